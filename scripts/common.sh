@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# Shared by scripts/run, scripts/test and scripts/bench: installs what the build needs and configures it.
+set -euo pipefail
+
+RUVADI_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+
+# Debian packages the build, the tests and the benchmarks need.
+RUVADI_PACKAGES=(
+    cmake ninja-build g++ clang libclang-rt-14-dev
+    googletest libgtest-dev libgmock-dev libbenchmark-dev
+    protobuf-compiler libprotobuf-dev libprotoc-dev
+    nlohmann-json3-dev libcpp-httplib-dev libcurl4-openssl-dev libssl-dev libpng-dev zlib1g-dev
+)
+
+ruvadi_install_packages() {
+    local missing=()
+    local pkg
+    for pkg in "${RUVADI_PACKAGES[@]}"; do
+        if ! dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q "install ok installed"; then
+            missing+=("$pkg")
+        fi
+    done
+    if ((${#missing[@]} == 0)); then
+        return 0
+    fi
+    echo "Installing missing packages: ${missing[*]}"
+    local sudo=()
+    if [[ $(id -u) -ne 0 ]]; then
+        sudo=(sudo)
+    fi
+    "${sudo[@]}" apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" ccache || \
+        DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+ruvadi_jobs() {
+    nproc 2>/dev/null || echo 4
+}
