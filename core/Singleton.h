@@ -1,0 +1,122 @@
+#pragma once
+// The service locator: one slot per interface type, filled at boot and read by every manager at the moment of use.
+// The slot shares ownership of its instance for the rest of the run. Main thread only; no locking.
+//
+//     Singleton<ISystemManager>::Set(std::make_shared<SystemManager>());
+//     if (auto* systems = Singleton<ISystemManager>::Get())
+//         systems->Startup({});
+//
+//     // In a test fixture: swapped for the fixture's lifetime, undone when the handle goes.
+//     Singleton<IClock>::Restore m_clockSwap = Singleton<IClock>::Temp(m_fakeClock);
+
+#include "core/Format.h"
+#include "core/LogGroup.h"
+#include "core/TypeName.h"
+
+#include <memory>
+#include <utility>
+
+namespace Ruvadi::Core
+{
+
+namespace SingletonInternal
+{
+// One group for every slot.
+[[nodiscard]] const LogGroup& Log();
+
+template <typename T> std::string InstanceText(const std::shared_ptr<T>& instance)
+{
+    return instance ? TypeNameOf(*instance) : std::string("null");
+}
+} // namespace SingletonInternal
+
+template <typename T> class Singleton
+{
+public:
+    // Undoes one temporary swap: puts the instance back that was in the slot before Temp. Move-only; disposing it
+    // explicitly or letting it go out of scope has the same effect, once.
+    class [[nodiscard]] Restore
+    {
+    public:
+        Restore() = default;
+        Restore(const Restore&) = delete;
+        Restore& operator=(const Restore&) = delete;
+        Restore(Restore&& other) noexcept
+            : m_prev(std::move(other.m_prev)), m_armed(std::exchange(other.m_armed, false))
+        {
+        }
+        Restore& operator=(Restore&& other) noexcept
+        {
+            if (this != &other)
+            {
+                Dispose();
+                m_prev = std::move(other.m_prev);
+                m_armed = std::exchange(other.m_armed, false);
+            }
+            return *this;
+        }
+        ~Restore() { Dispose(); }
+
+        void Dispose()
+        {
+            if (!m_armed)
+                return;
+            m_armed = false;
+            auto& slot = Slot();
+            SingletonInternal::Log().Trace("{0}: restore {1}->{2}", TypeName<T>(),
+                                           SingletonInternal::InstanceText(m_prev),
+                                           SingletonInternal::InstanceText(slot));
+            slot = std::move(m_prev);
+        }
+
+    private:
+        friend class Singleton;
+        explicit Restore(std::shared_ptr<T> previous) : m_prev(std::move(previous)), m_armed(true) {}
+        std::shared_ptr<T> m_prev;
+        bool m_armed = false;
+    };
+
+    // Installs the instance, replacing an earlier one without disposing it.
+    static void Set(std::shared_ptr<T> instance)
+    {
+        SingletonInternal::Log().Trace("{0}: set {1}", TypeName<T>(), SingletonInternal::InstanceText(instance));
+        Slot() = std::move(instance);
+    }
+
+    // The instance, or null when none is set. Borrowed: do not keep it beyond the current call.
+    [[nodiscard]] static T* Get() { return Slot().get(); }
+
+    // Disposes the current instance (when it has a Dispose member) and empties the slot.
+    static void Clear()
+    {
+        SingletonInternal::Log().Trace("{0}: clear", TypeName<T>());
+        auto instance = std::move(Slot());
+        Slot().reset();
+        if constexpr (requires(T & t) { t.Dispose(); })
+        {
+            if (instance)
+                instance->Dispose();
+        }
+    }
+
+    // Installs a temporary instance; the returned handle puts the previous one back.
+    [[nodiscard]] static Restore Temp(std::shared_ptr<T> temporary)
+    {
+        auto& slot = Slot();
+        SingletonInternal::Log().Trace("{0}: temp {1}->{2}", TypeName<T>(), SingletonInternal::InstanceText(slot),
+                                       SingletonInternal::InstanceText(temporary));
+        auto previous = std::move(slot);
+        slot = std::move(temporary);
+        return Restore(std::move(previous));
+    }
+
+    // The same, for an instance the caller owns and keeps alive until the handle is gone (a test's fake).
+    [[nodiscard]] static Restore Temp(T& borrowed) { return Temp(std::shared_ptr<T>(std::shared_ptr<T>(), &borrowed)); }
+
+private:
+    // The locator's own slot for T (constant-initialised: an empty shared_ptr).
+    static std::shared_ptr<T>& Slot() { return s_instance; }
+    static inline std::shared_ptr<T> s_instance;
+};
+
+} // namespace Ruvadi::Core

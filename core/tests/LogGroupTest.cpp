@@ -1,0 +1,163 @@
+#include "core/LogGroup.h"
+
+#include "core/tests/LogCapture.h"
+#include "engine/EngineLog.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+namespace Ruvadi::Core
+{
+namespace
+{
+
+using Engine::LogType;
+
+struct LineCase
+{
+    const char* Name;
+    LogLevel Level;
+    const char* Expected;
+    LogType Type;
+};
+
+class LogGroupLine : public testing::TestWithParam<LineCase>
+{
+};
+
+TEST_P(LogGroupLine, WritesLevelLetterGroupAndMessageWithTheEngineType)
+{
+    const auto& group = LogGroup::Create("test.line_format", LogLevel::Trace);
+    Testing::LogCapture capture;
+    group.Log(GetParam().Level, "hello");
+    ASSERT_EQ(capture.Lines.size(), 1u);
+    EXPECT_EQ(capture.Lines[0].Text, GetParam().Expected);
+    EXPECT_EQ(capture.Lines[0].Type, GetParam().Type);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Levels, LogGroupLine,
+    testing::Values(LineCase{"Trace", LogLevel::Trace, "T [test.line_format] hello", LogType::Log},
+                    LineCase{"Debug", LogLevel::Debug, "D [test.line_format] hello", LogType::Log},
+                    LineCase{"Info", LogLevel::Info, "I [test.line_format] hello", LogType::Log},
+                    LineCase{"Warning", LogLevel::Warning, "W [test.line_format] hello", LogType::Warning},
+                    LineCase{"Error", LogLevel::Error, "E [test.line_format] hello", LogType::Error},
+                    LineCase{"Assert", LogLevel::Assert, "A [test.line_format] hello", LogType::Error},
+                    LineCase{"Exception", LogLevel::Exception, "E [test.line_format] hello", LogType::Error},
+                    LineCase{"Fatal", LogLevel::Fatal, "F [test.line_format] hello", LogType::Error}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+TEST(LogGroup, WritesNothingBelowItsLevel)
+{
+    const auto& group = LogGroup::Create("test.error_only", LogLevel::Error);
+    Testing::LogCapture capture;
+    group.Info("ignored {0}", 1);
+    group.Warning("ignored");
+    group.Error("kept {0}", 2);
+    EXPECT_EQ(capture.Texts(), std::vector<std::string>{"E [test.error_only] kept 2"});
+}
+
+TEST(LogGroup, OffSilencesEveryLevel)
+{
+    const auto& group = LogGroup::Create("test.off", LogLevel::Off);
+    Testing::LogCapture capture;
+    group.Fatal("gone");
+    group.Log(LogLevel::Off, "gone");
+    EXPECT_FALSE(group.IsEnabled());
+    EXPECT_TRUE(capture.Lines.empty());
+}
+
+TEST(LogGroup, FirstCreationFixesLevelAndNameIsLowerCased)
+{
+    const auto& first = LogGroup::Create("Test.Avatar.Locomotor", LogLevel::Error);
+    const auto& second = LogGroup::Create("test.avatar.locomotor", LogLevel::Info, LogStack::On);
+    EXPECT_EQ(&first, &second);
+    EXPECT_EQ(second.Name(), "test.avatar.locomotor");
+    EXPECT_EQ(second.Level(), LogLevel::Error);
+    EXPECT_FALSE(second.StackTrace());
+}
+
+TEST(LogGroup, ListsAllGroupsInNameOrder)
+{
+    LogGroup::Create("test.zz_last", LogLevel::Error);
+    LogGroup::Create("test.aa_first", LogLevel::Error);
+    const auto groups = LogGroup::AllGroups();
+    ASSERT_GE(groups.size(), 2u);
+    for (std::size_t i = 1; i < groups.size(); ++i)
+        EXPECT_LT(groups[i - 1]->Name(), groups[i]->Name());
+}
+
+TEST(LogGroup, ExceptionShortcutPutsExceptionTextBeforeTheFormattedMessage)
+{
+    const auto& group = LogGroup::Create("test.exception", LogLevel::Error);
+    Testing::LogCapture capture;
+    group.Exception(std::runtime_error("boom"), "during call of {0}", "Listener");
+    group.Exception(std::make_exception_ptr(std::logic_error("bad")));
+    EXPECT_EQ(capture.Texts(),
+              (std::vector<std::string>{"E [test.exception] std::runtime_error: boom: during call of Listener",
+                                        "E [test.exception] std::logic_error: bad"}));
+}
+
+TEST(LogGroup, StackGroupsAppendTheCallersStackOnFollowingLines)
+{
+    const auto& group = LogGroup::Create("test.with_stack", LogLevel::Error, LogStack::On);
+    Testing::LogCapture capture;
+    group.Error("deep");
+    ASSERT_EQ(capture.Lines.size(), 1u);
+    const auto& text = capture.Lines[0].Text;
+    ASSERT_GT(text.size(), std::string("E [test.with_stack] deep\n").size());
+    EXPECT_EQ(text.rfind("E [test.with_stack] deep\n", 0), 0u);
+    EXPECT_EQ(text.find("Ruvadi::Core::LogGroup::"), std::string::npos) << text;
+}
+
+TEST(LogGroup, FatalOnTheMainThreadCallsTheDebugBreakAndGoesOn)
+{
+    int breaks = 0;
+    auto previous = Engine::EngineLog::SetBreakHook([&] { ++breaks; });
+    {
+        Testing::LogCapture capture;
+        LogGroup::RegisterLogHandler();
+        LogGroup::Create("test.fatal", LogLevel::Error).Fatal("cannot go on");
+        LogGroup::UnregisterLogHandler();
+        EXPECT_EQ(capture.Texts(), std::vector<std::string>{"F [test.fatal] cannot go on"});
+    }
+    Engine::EngineLog::SetBreakHook(std::move(previous));
+    EXPECT_EQ(breaks, 1);
+}
+
+// The engine's own lines, once the handler has taken the output over.
+class EngineOutput : public testing::Test
+{
+protected:
+    void SetUp() override { LogGroup::RegisterLogHandler(); }
+    void TearDown() override { LogGroup::UnregisterLogHandler(); }
+    Testing::LogCapture m_capture;
+};
+
+TEST_F(EngineOutput, EngineLinesLandInTheEngineGroupAtTheirLevel)
+{
+    Engine::EngineLog::Write(LogType::Warning, "texture missing");
+    Engine::EngineLog::Write(LogType::Log, "scene loaded");
+    ASSERT_EQ(m_capture.Lines.size(), 2u);
+    EXPECT_EQ(m_capture.Lines[0].Text.rfind("W [engine] texture missing\n", 0), 0u);
+    EXPECT_EQ(m_capture.Lines[0].Type, LogType::Warning);
+    EXPECT_EQ(m_capture.Lines[1].Text.rfind("I [engine] scene loaded\n", 0), 0u);
+}
+
+TEST_F(EngineOutput, UnhandledEngineExceptionArrivesAsMessageAtStack)
+{
+    Engine::EngineLog::ReportUnhandledException("NullReference", "Player.Update()");
+    const auto lines = m_capture.Containing("[engine]");
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0].rfind("E [engine] NullReference at Player.Update()\n", 0), 0u);
+}
+
+TEST_F(EngineOutput, GameLinesGoToTheSavedOutputOnlyOnce)
+{
+    LogGroup::Create("test.saved_output", LogLevel::Error).Error("once");
+    EXPECT_EQ(m_capture.Texts(), std::vector<std::string>{"E [test.saved_output] once"});
+}
+
+} // namespace
+} // namespace Ruvadi::Core
