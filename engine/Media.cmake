@@ -1,0 +1,19 @@
+# Value math, meshes, curves and textures of the engine stand-in, kept in their own list beside the runtime's.
+find_package(PNG REQUIRED)
+find_package(JPEG REQUIRED)
+target_sources(ruvadi_engine PRIVATE
+    AnimationCurve.cpp
+    Matrix4x4.cpp
+    Mesh.cpp
+    Quaternion.cpp
+    Texture2D.cpp
+)
+target_link_libraries(ruvadi_engine PRIVATE PNG::PNG JPEG::JPEG)
+if(TARGET ruvadi_engine_tests)
+    target_sources(ruvadi_engine_tests PRIVATE
+        tests/AnimationCurveTest.cpp
+        tests/MathTest.cpp
+        tests/MeshTest.cpp
+        tests/Texture2DTest.cpp
+    )
+endif()
