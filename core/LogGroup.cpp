@@ -1,6 +1,7 @@
 #include "core/LogGroup.h"
 
 #include "core/LogHandler.h"
+#include "core/StaticCh.h"
 #include "engine/EngineLog.h"
 
 #include <algorithm>
@@ -24,6 +25,7 @@ struct Registry
     std::shared_ptr<LogHandler> ThisLogHandler;
     std::uint64_t MessageListenerId = 0;
     std::thread::id MainThread;
+    LogGroup::MainThreadPoster Poster;
 };
 
 Registry& State()
@@ -79,7 +81,7 @@ std::string CutAfterLastFrameOf(const std::string& trace, std::initializer_list<
 } // namespace
 
 LogGroup::LogGroup(std::string name, LogLevel level, bool stack)
-    : m_name(std::move(name)), m_level(level), m_defaultLevel(level), m_stack(stack), m_defaultStack(stack)
+    : m_name(std::move(name)), m_level(level), m_stack(stack)
 {
 }
 
@@ -115,12 +117,19 @@ void LogGroup::Log(LogLevel level, std::string_view message) const
 
     std::shared_ptr<Engine::ILogHandler> output;
     std::thread::id mainThread;
+    LogGroup::MainThreadPoster poster;
     {
         auto& state = State();
         const std::lock_guard lock(state.Mutex);
         output = state.SavedOutput;
         mainThread = state.MainThread;
+        if (level >= LogLevel::Info)
+            poster = state.Poster;
     }
+    if (level >= LogLevel::Info && level != LogLevel::Off)
+        Publish(EvtLog{level, std::string(message), m_name,
+                       stack.empty() ? std::nullopt : std::optional<std::string>(stack.substr(1))},
+                mainThread, poster);
     if (!output)
         output = Engine::EngineLog::Handler();
 
@@ -133,6 +142,38 @@ void LogGroup::Log(LogLevel level, std::string_view message) const
 
     if (level == LogLevel::Fatal && std::this_thread::get_id() == mainThread)
         Engine::EngineLog::Break();
+}
+
+void LogGroup::Publish(EvtLog event, std::thread::id mainThread, const MainThreadPoster& poster)
+{
+    // A line logged by an EvtLog listener is written but not published again, so a listener cannot recurse.
+    static thread_local bool s_publishing = false;
+    if (s_publishing)
+        return;
+    const bool onMainThread = mainThread == std::thread::id() || mainThread == std::this_thread::get_id();
+    if (onMainThread)
+    {
+        s_publishing = true;
+        StaticCh<EvtLog>::Send(event);
+        s_publishing = false;
+        return;
+    }
+    // Channels belong to the main thread; lines of other threads are published there (or not at all before boot).
+    if (poster)
+        poster(
+            [event = std::move(event)]
+            {
+                s_publishing = true;
+                StaticCh<EvtLog>::Send(event);
+                s_publishing = false;
+            });
+}
+
+void LogGroup::SetMainThreadPoster(MainThreadPoster poster)
+{
+    auto& state = State();
+    const std::lock_guard lock(state.Mutex);
+    state.Poster = std::move(poster);
 }
 
 void LogGroup::Exception(const std::exception_ptr& exception) const

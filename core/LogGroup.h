@@ -13,9 +13,11 @@
 #include "core/LogLevel.h"
 
 #include <exception>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 namespace Ruvadi::Core
@@ -107,8 +109,13 @@ public:
     // Puts the engine's own output back (process shutdown, tests); a later RegisterLogHandler takes it over again.
     static void UnregisterLogHandler();
 
+    // How lines logged on other threads reach the main thread to be published (the engine's post queue).
+    using MainThreadPoster = std::function<void(std::function<void()>)>;
+    static void SetMainThreadPoster(MainThreadPoster poster);
+
 private:
     LogGroup(std::string name, LogLevel level, bool stack);
+    static void Publish(EvtLog event, std::thread::id mainThread, const MainThreadPoster& poster);
 
     template <typename... Args> void LogFormat(LogLevel level, std::string_view format, const Args&... args) const
     {
@@ -122,9 +129,7 @@ private:
 
     std::string m_name;
     LogLevel m_level;
-    LogLevel m_defaultLevel;
     bool m_stack;
-    bool m_defaultStack;
 };
 
 } // namespace Ruvadi::Core

@@ -1,0 +1,46 @@
+#pragma once
+// The one global event channel of message type T. Used either as a stream (Send: each message reaches the
+// listeners subscribed at that moment, once) or as a state (Set/Get/Clear: the stored value reaches the current
+// listeners once and every later subscriber at the moment it subscribes), never both for one type.
+// Delivery is synchronous: when the outermost Send or Set returns, every listener has been called. The newest
+// subscriber is called first. Main thread only.
+//
+//     ChList m_subscriptions = StaticCh<EvtLogin>::Subscribe([this](const EvtLogin& e) { OnLogin(e); });
+//     StaticCh<EvtLogin>::Send(EvtLogin{playerId});
+//     StaticCh<Location>::Set(fix);  // sticky: later subscribers get it at once
+
+#include "core/ChannelCore.h"
+
+namespace Ruvadi::Core
+{
+
+template <typename T> class StaticCh
+{
+public:
+    StaticCh() = delete;
+
+    static void Send(const T& message) { s_channel.Send(message); }
+    static void Set(const T& state) { s_channel.Set(state); }
+    // The stored value, or T's default when none is stored.
+    [[nodiscard]] static T Get() { return s_channel.Get(); }
+    [[nodiscard]] static bool HasValue() { return s_channel.DidSet(); }
+    // Forgets the stored value; listeners are not called.
+    static void Clear() { s_channel.Clear(); }
+
+    // A callable taking const T& and returning nothing (always kept) or ChListenerResult.
+    template <typename F>
+    requires(!std::is_base_of_v<IChListener<T>, std::decay_t<F>>) [[nodiscard]] static ChList Subscribe(F listener)
+    {
+        return s_channel.Subscribe(std::move(listener));
+    }
+    [[nodiscard]] static ChList Subscribe(IChListener<T>& listener) { return s_channel.Subscribe(listener); }
+
+    // Starts the channel afresh (a new head, no value, no queue); old listener nodes are abandoned.
+    static void ResetForTests() { s_channel.Reset(); }
+
+private:
+    // The channel's own global slot (constant-initialised).
+    static inline ChInternal::ChannelCore<T> s_channel{true};
+};
+
+} // namespace Ruvadi::Core

@@ -1,0 +1,387 @@
+#include "core/Ch.h"
+#include "core/ChRegistry.h"
+#include "core/StaticCh.h"
+#include "core/tests/LogCapture.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace Ruvadi::Core
+{
+namespace
+{
+
+// Each test uses its own message types so that channels start empty.
+template <int N> struct Msg
+{
+    int Value = 0;
+    [[nodiscard]] std::string ToString() const { return std::to_string(Value); }
+    bool operator==(const Msg&) const = default;
+};
+
+using Calls = std::vector<std::string>;
+
+template <typename T> auto Record(Calls& calls, std::string name)
+{
+    return [&calls, name](const T& m)
+    {
+        calls.push_back(name + ":" + std::to_string(m.Value));
+    };
+}
+
+TEST(StaticCh, SendWithoutListenersIsLostForLaterSubscribers)
+{
+    using M = Msg<1>;
+    StaticCh<M>::Send({7});
+    Calls calls;
+    ChList sub = StaticCh<M>::Subscribe(Record<M>(calls, "A"));
+    EXPECT_TRUE(calls.empty());
+    StaticCh<M>::Send({8});
+    EXPECT_EQ(calls, Calls{"A:8"});
+}
+
+TEST(StaticCh, NewestSubscriberIsCalledFirst)
+{
+    using M = Msg<2>;
+    Calls calls;
+    ChList subs = StaticCh<M>::Subscribe(Record<M>(calls, "A"));
+    subs.Move(StaticCh<M>::Subscribe(Record<M>(calls, "B")));
+    subs.Move(StaticCh<M>::Subscribe(Record<M>(calls, "C")));
+    StaticCh<M>::Send({1});
+    EXPECT_EQ(calls, (Calls{"C:1", "B:1", "A:1"}));
+    subs.Dispose();
+    StaticCh<M>::Send({2});
+    EXPECT_EQ(calls.size(), 3u);
+}
+
+TEST(StaticCh, StoredValueReachesEachNewSubscriberOnceAtSubscription)
+{
+    using M = Msg<3>;
+    StaticCh<M>::Set({5});
+    Calls calls;
+    ChList a = StaticCh<M>::Subscribe(Record<M>(calls, "A"));
+    ChList b = StaticCh<M>::Subscribe(Record<M>(calls, "B"));
+    EXPECT_EQ(calls, (Calls{"A:5", "B:5"}));
+    EXPECT_EQ(StaticCh<M>::Get().Value, 5);
+
+    StaticCh<M>::Clear();
+    Calls later;
+    ChList c = StaticCh<M>::Subscribe(Record<M>(later, "C"));
+    EXPECT_TRUE(later.empty());
+    EXPECT_EQ(StaticCh<M>::Get().Value, 0);
+    EXPECT_EQ(calls.size(), 2u);
+}
+
+TEST(StaticCh, SubscriberRemovingItselfAtReplayGetsAnEmptyHandle)
+{
+    using M = Msg<4>;
+    StaticCh<M>::Set({1});
+    int calls = 0;
+    ChList sub = StaticCh<M>::Subscribe(
+        [&](const M&)
+        {
+            ++calls;
+            return ChListenerResult::RemoveListener;
+        });
+    EXPECT_TRUE(sub.IsEmpty());
+    StaticCh<M>::Set({2});
+    EXPECT_EQ(calls, 1);
+}
+
+TEST(StaticCh, ListenerReturningRemoveIsNotCalledAgainAndOthersStillAre)
+{
+    using M = Msg<5>;
+    Calls calls;
+    ChList a = StaticCh<M>::Subscribe(Record<M>(calls, "A"));
+    ChList b = StaticCh<M>::Subscribe(
+        [&](const M& m)
+        {
+            calls.push_back("B:" + std::to_string(m.Value));
+            return ChListenerResult::RemoveListener;
+        });
+    StaticCh<M>::Send({1});
+    StaticCh<M>::Send({2});
+    EXPECT_EQ(calls, (Calls{"B:1", "A:1", "A:2"}));
+
+    // The node left the channel but stays with its handle until the handle is disposed; then it is reused.
+    b.Dispose();
+    const auto created = ChEntry::CreatedCount();
+    ChList c = StaticCh<M>::Subscribe(Record<M>(calls, "C"));
+    EXPECT_EQ(ChEntry::CreatedCount(), created);
+}
+
+TEST(StaticCh, ThrowingListenerIsLoggedAndKeptWhileOthersAreCalled)
+{
+    using M = Msg<6>;
+    Testing::LogCapture capture;
+    Calls calls;
+    ChList a = StaticCh<M>::Subscribe(Record<M>(calls, "A"));
+    ChList bad = StaticCh<M>::Subscribe(
+        [&](const M& m)
+        {
+            calls.push_back("bad:" + std::to_string(m.Value));
+            throw std::runtime_error("boom");
+        });
+    StaticCh<M>::Send({1});
+    StaticCh<M>::Send({2});
+    EXPECT_EQ(calls, (Calls{"bad:1", "A:1", "bad:2", "A:2"}));
+    const auto lines = capture.Containing("[core.static_ch]");
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0].rfind("E [core.static_ch] std::runtime_error: boom: during call of ", 0), 0u) << lines[0];
+    EXPECT_NE(lines[0].find(" with 1"), std::string::npos) << lines[0];
+}
+
+TEST(StaticCh, NestedSendReachesAllListenersBeforeTheOuterMessageGoesOn)
+{
+    using M = Msg<7>;
+    Calls calls;
+    ChList a = StaticCh<M>::Subscribe(Record<M>(calls, "A"));
+    ChList b = StaticCh<M>::Subscribe(
+        [&](const M& m)
+        {
+            calls.push_back("B:" + std::to_string(m.Value));
+            if (m.Value == 1)
+                StaticCh<M>::Send({2});
+        });
+    ChList c = StaticCh<M>::Subscribe(Record<M>(calls, "C"));
+    StaticCh<M>::Send({1});
+    EXPECT_EQ(calls, (Calls{"C:1", "B:1", "C:2", "B:2", "A:2", "A:1"}));
+}
+
+TEST(StaticCh, SetInsideAStatePassReachesAllAtOnceAndLaterListenersGetTheOlderValue)
+{
+    using M = Msg<8>;
+    Calls calls;
+    ChList a = StaticCh<M>::Subscribe(Record<M>(calls, "A"));
+    ChList b = StaticCh<M>::Subscribe(
+        [&](const M& m)
+        {
+            calls.push_back("B:" + std::to_string(m.Value));
+            if (m.Value == 1)
+                StaticCh<M>::Set({2});
+        });
+    ChList c = StaticCh<M>::Subscribe(Record<M>(calls, "C"));
+    StaticCh<M>::Set({1});
+    EXPECT_EQ(calls, (Calls{"C:1", "B:1", "C:2", "B:2", "A:2", "A:1"}));
+    EXPECT_EQ(StaticCh<M>::Get().Value, 2);
+}
+
+TEST(StaticCh, SendOnAnotherChannelFromAListenerIsDeliveredBeforeItReturns)
+{
+    using X = Msg<9>;
+    using Y = Msg<10>;
+    Calls calls;
+    ChList y = StaticCh<Y>::Subscribe(Record<Y>(calls, "Y"));
+    ChList x1 = StaticCh<X>::Subscribe(Record<X>(calls, "X1"));
+    ChList x2 = StaticCh<X>::Subscribe(
+        [&](const X& m)
+        {
+            StaticCh<Y>::Send({m.Value * 10});
+            calls.push_back("X2 after send");
+        });
+    StaticCh<X>::Send({3});
+    EXPECT_EQ(calls, (Calls{"Y:30", "X2 after send", "X1:3"}));
+}
+
+// A listener that unsubscribes a later one, and subscribes a new one, during the walk: the removed listener is not
+// called, nobody is called twice, and the one after it still is. Without deferred recycling the new subscription
+// would reuse the removed node while the walk still points at it.
+TEST(StaticCh, RemovalOfAnotherListenerDuringAWalkIsSafe)
+{
+    using M = Msg<11>;
+    Calls calls;
+    ChList c = StaticCh<M>::Subscribe(Record<M>(calls, "C"));
+    ChList b = StaticCh<M>::Subscribe(Record<M>(calls, "B"));
+    ChList late;
+    ChList a = StaticCh<M>::Subscribe(
+        [&](const M& m)
+        {
+            calls.push_back("A:" + std::to_string(m.Value));
+            if (m.Value == 1)
+            {
+                b.Dispose();
+                late = StaticCh<M>::Subscribe(Record<M>(calls, "D"));
+            }
+        });
+    StaticCh<M>::Send({1});
+    EXPECT_EQ(calls, (Calls{"A:1", "C:1"}));
+    calls.clear();
+    StaticCh<M>::Send({2});
+    EXPECT_EQ(calls, (Calls{"D:2", "A:2", "C:2"}));
+}
+
+TEST(StaticCh, RemovalOfSeveralFollowingListenersDuringAWalkStepsOverAll)
+{
+    using M = Msg<12>;
+    Calls calls;
+    ChList d = StaticCh<M>::Subscribe(Record<M>(calls, "D"));
+    ChList c = StaticCh<M>::Subscribe(Record<M>(calls, "C"));
+    ChList b = StaticCh<M>::Subscribe(Record<M>(calls, "B"));
+    ChList a = StaticCh<M>::Subscribe(
+        [&](const M&)
+        {
+            calls.push_back("A");
+            b.Dispose();
+            c.Dispose();
+        });
+    StaticCh<M>::Send({1});
+    EXPECT_EQ(calls, (Calls{"A", "D:1"}));
+}
+
+TEST(ChList, MoveGathersSubscriptionsAndTheEmptiedSourceDisposesNothing)
+{
+    using M = Msg<13>;
+    Calls calls;
+    ChList all;
+    ChList first = StaticCh<M>::Subscribe(Record<M>(calls, "A"));
+    ChList second = StaticCh<M>::Subscribe(Record<M>(calls, "B"));
+    all.Move(first).Move(second);
+    EXPECT_TRUE(first.IsEmpty());
+    first.Dispose();
+    StaticCh<M>::Send({1});
+    EXPECT_EQ(calls, (Calls{"B:1", "A:1"}));
+    all.Dispose();
+    StaticCh<M>::Send({2});
+    EXPECT_EQ(calls.size(), 2u);
+}
+
+TEST(ChList, DetachedListenerStaysSubscribed)
+{
+    using M = Msg<14>;
+    Calls calls;
+    {
+        ChList sub = StaticCh<M>::Subscribe(Record<M>(calls, "A"));
+        sub.Detach();
+    }
+    StaticCh<M>::Send({1});
+    EXPECT_EQ(calls, Calls{"A:1"});
+    StaticCh<M>::ResetForTests();
+}
+
+TEST(ChList, DestroyingTheHandleUnsubscribes)
+{
+    using M = Msg<15>;
+    Calls calls;
+    {
+        ChList sub = StaticCh<M>::Subscribe(Record<M>(calls, "A"));
+    }
+    StaticCh<M>::Send({1});
+    EXPECT_TRUE(calls.empty());
+}
+
+class CountingListener final : public IChListener<Msg<16>>
+{
+public:
+    ChListenerResult OnChannel(const Msg<16>& message) override
+    {
+        Total += message.Value;
+        return Total >= 3 ? ChListenerResult::RemoveListener : ChListenerResult::KeepListener;
+    }
+    int Total = 0;
+};
+
+TEST(StaticCh, InterfaceListenerCanUnsubscribeItself)
+{
+    CountingListener listener;
+    ChList sub = StaticCh<Msg<16>>::Subscribe(listener);
+    for (int i = 0; i < 4; ++i)
+        StaticCh<Msg<16>>::Send({1});
+    EXPECT_EQ(listener.Total, 3);
+}
+
+TEST(Ch, AssigningAnEqualValueDeliversNothing)
+{
+    Ch<int> score(0);
+    std::vector<int> seen;
+    ChList sub = score.Subscribe([&](const int& v) { seen.push_back(v); });
+    score.SetValue(0);
+    score.SetValue(5);
+    score.SetValue(5);
+    EXPECT_EQ(seen, (std::vector<int>{0, 5}));
+    EXPECT_EQ(score.Value(), 5);
+}
+
+TEST(Ch, FreshChannelStoresNothingWhenAssignedTheDefault)
+{
+    Ch<int> channel;
+    channel.SetValue(0);
+    std::vector<int> seen;
+    ChList sub = channel.Subscribe([&](const int& v) { seen.push_back(v); });
+    EXPECT_TRUE(seen.empty());
+}
+
+TEST(Ch, DisposeRemovesEveryListenerAndTheHandleStaysSafeToDispose)
+{
+    auto channel = std::make_unique<Ch<int>>();
+    std::vector<int> seen;
+    ChList sub = channel->Subscribe([&](const int& v) { seen.push_back(v); });
+    channel->Dispose();
+    channel->Send(1);
+    channel.reset();
+    sub.Dispose();
+    EXPECT_TRUE(seen.empty());
+}
+
+TEST(StaticCh, EvtLogCarriesInfoAndAboveButNeverTraceOrDebug)
+{
+    const auto& group = LogGroup::Create("test.evtlog", LogLevel::Trace);
+    Testing::LogCapture capture;
+    std::vector<LogGroup::EvtLog> seen;
+    ChList sub = StaticCh<LogGroup::EvtLog>::Subscribe(
+        [&](const LogGroup::EvtLog& e)
+        {
+            if (e.Group == "test.evtlog")
+                seen.push_back(e);
+        });
+    group.Trace("t");
+    group.Debug("d");
+    group.Info("i {0}", 1);
+    group.Error("e");
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_EQ(seen[0].Level, LogLevel::Info);
+    EXPECT_EQ(seen[0].Message, "i 1");
+    EXPECT_FALSE(seen[0].Stack.has_value());
+    EXPECT_EQ(seen[1].Level, LogLevel::Error);
+}
+
+TEST(StaticCh, EvtLogListenerThatLogsIsNotCalledForItsOwnLine)
+{
+    const auto& group = LogGroup::Create("test.evtlog_recursion", LogLevel::Info);
+    Testing::LogCapture capture;
+    int calls = 0;
+    ChList sub = StaticCh<LogGroup::EvtLog>::Subscribe(
+        [&](const LogGroup::EvtLog&)
+        {
+            ++calls;
+            group.Info("seen");
+        });
+    group.Info("first");
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(capture.Containing("[test.evtlog_recursion]").size(), 2u);
+}
+
+} // namespace
+} // namespace Ruvadi::Core
+
+namespace Ruvadi::Core
+{
+namespace
+{
+
+TEST(ChRegistry, SendsOnTheChannelOfTheRegisteredRunTimeType)
+{
+    using M = Msg<17>;
+    ChRegistry::Register<M>();
+    Calls calls;
+    ChList sub = StaticCh<M>::Subscribe(Record<M>(calls, "A"));
+    const M message{4};
+    EXPECT_TRUE(ChRegistry::Send(typeid(M), &message));
+    EXPECT_FALSE(ChRegistry::Send(typeid(Msg<18>), &message));
+    EXPECT_EQ(calls, Calls{"A:4"});
+}
+
+} // namespace
+} // namespace Ruvadi::Core

@@ -1,0 +1,51 @@
+#pragma once
+// Base of behaviour attached to a GameObject. The Runtime calls the lifecycle callbacks on the main thread:
+// Awake when added, OnEnable when it becomes active and enabled, Start before its first Update, Update and
+// LateUpdate once per frame, OnApplicationPause and OnApplicationQuit for the whole application, OnDisable when it
+// stops being active and enabled, OnDestroy when it goes. An exception from a callback is reported as an unhandled
+// engine exception; the component stays.
+
+namespace Ruvadi::Engine
+{
+
+class GameObject;
+class Runtime;
+
+class Component
+{
+public:
+    Component() = default;
+    Component(const Component&) = delete;
+    Component& operator=(const Component&) = delete;
+    virtual ~Component() = default;
+
+    [[nodiscard]] GameObject& Owner() const { return *m_owner; }
+    [[nodiscard]] Runtime& GetRuntime() const;
+    [[nodiscard]] bool Enabled() const { return m_enabled; }
+    void SetEnabled(bool enabled);
+    [[nodiscard]] bool IsActiveAndEnabled() const;
+
+protected:
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void OnApplicationPause(bool /*paused*/) {}
+    virtual void OnApplicationQuit() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+
+private:
+    friend class GameObject;
+    friend class Runtime;
+
+    GameObject* m_owner = nullptr;
+    bool m_enabled = true;
+    bool m_awoken = false;
+    bool m_started = false;
+    bool m_onEnableCalled = false; // OnEnable ran and OnDisable has not yet
+    bool m_destroyed = false;
+};
+
+} // namespace Ruvadi::Engine

@@ -1,0 +1,84 @@
+#pragma once
+// An engine object: a name, a place in the transform hierarchy, a scene, an active flag and its components.
+// Created, moved between scenes and destroyed through the Runtime, which owns it. Main thread only.
+//
+//     auto& object = runtime.CreateObject("[UpdateManager]");
+//     runtime.DontDestroyOnLoad(object);
+//     auto& loop = object.AddComponent<UpdateManager>();
+
+#include "engine/Component.h"
+#include "engine/Transform.h"
+
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace Ruvadi::Engine
+{
+
+class Runtime;
+class Scene;
+
+class GameObject
+{
+public:
+    GameObject(Runtime& runtime, std::string name, Scene* scene);
+    GameObject(const GameObject&) = delete;
+    GameObject& operator=(const GameObject&) = delete;
+    ~GameObject();
+
+    [[nodiscard]] const std::string& Name() const { return m_name; }
+    [[nodiscard]] Transform& GetTransform() { return m_transform; }
+    [[nodiscard]] const Transform& GetTransform() const { return m_transform; }
+    [[nodiscard]] Scene* GetScene() const { return m_scene; }
+    [[nodiscard]] Runtime& GetRuntime() const { return m_runtime; }
+
+    [[nodiscard]] bool ActiveSelf() const { return m_active; }
+    // Active itself and every parent active.
+    [[nodiscard]] bool ActiveInHierarchy() const;
+    void SetActive(bool active);
+    [[nodiscard]] bool IsDestroyed() const { return m_destroyed; }
+
+    // Adds a component (Awake, then OnEnable when active) and returns it. The object shares ownership with whoever
+    // else holds it (the service locator, for a manager that is a component).
+    template <typename C, typename... Args> C& AddComponent(Args&&... args)
+    {
+        auto component = std::make_shared<C>(std::forward<Args>(args)...);
+        auto& ref = *component;
+        Attach(component);
+        return ref;
+    }
+    void Attach(std::shared_ptr<Component> component);
+
+    template <typename C> [[nodiscard]] C* GetComponent() const
+    {
+        for (const auto& component : m_components)
+            if (auto* found = dynamic_cast<C*>(component.get()))
+                return found;
+        return nullptr;
+    }
+    template <typename C> [[nodiscard]] std::shared_ptr<C> GetComponentShared() const
+    {
+        for (const auto& component : m_components)
+            if (auto found = std::dynamic_pointer_cast<C>(component))
+                return found;
+        return nullptr;
+    }
+    [[nodiscard]] const std::vector<std::shared_ptr<Component>>& Components() const { return m_components; }
+
+private:
+    friend class Runtime;
+    // Brings every component's OnEnable/OnDisable in line with the hierarchy after an activation change.
+    void RefreshEnabledState();
+
+    Runtime& m_runtime;
+    std::string m_name;
+    Scene* m_scene;
+    Transform m_transform;
+    bool m_active = true;
+    bool m_destroyed = false;
+    std::vector<std::shared_ptr<Component>> m_components;
+};
+
+} // namespace Ruvadi::Engine

@@ -1,0 +1,376 @@
+#include "engine/Runtime.h"
+
+#include "engine/EngineLog.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <cxxabi.h>
+#include <exception>
+
+namespace Ruvadi::Engine
+{
+namespace
+{
+
+std::filesystem::path PrefsFile(const AppInfo& app)
+{
+    if (app.PersistentDataPath.empty())
+        return {};
+    return std::filesystem::path(app.PersistentDataPath) / "player.prefs";
+}
+
+std::string TypeText(const std::type_info& type)
+{
+    int status = 0;
+    char* demangled = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
+    std::string text = (status == 0 && demangled != nullptr) ? demangled : type.name();
+    std::free(demangled);
+    return text;
+}
+
+const char* CallbackName(int callback)
+{
+    static constexpr const char* kNames[] = {"Awake",
+                                             "OnEnable",
+                                             "Start",
+                                             "Update",
+                                             "LateUpdate",
+                                             "OnApplicationPause",
+                                             "OnApplicationPause",
+                                             "OnApplicationQuit",
+                                             "OnDisable",
+                                             "OnDestroy"};
+    return kNames[callback];
+}
+
+std::string CurrentExceptionText()
+{
+    try
+    {
+        throw;
+    }
+    catch (const std::exception& e)
+    {
+        return TypeText(typeid(e)) + ": " + e.what();
+    }
+    catch (...)
+    {
+        return "unknown exception";
+    }
+}
+
+} // namespace
+
+Runtime::Runtime(std::shared_ptr<IClock> clock, AppInfo app, DeviceInfo device)
+    : m_clock(std::move(clock)), m_app(std::move(app)), m_device(std::move(device)), m_prefs(PrefsFile(m_app)),
+      m_mainThread(std::this_thread::get_id())
+{
+    m_scenes.push_back(std::make_unique<Scene>(Scene::kPersistentName, 0));
+    m_persistentScene = m_scenes.back().get();
+    m_activeScene = m_persistentScene;
+    if (!m_prefs.File().empty() && !m_prefs.Load())
+        EngineLog::Write(LogType::Warning, "player preferences unreadable, starting empty: " + m_prefs.File().string());
+}
+
+Runtime::~Runtime()
+{
+    if (!m_hasQuit)
+        FinishQuit();
+}
+
+void Runtime::Tick()
+{
+    if (m_hasQuit || m_paused)
+        return;
+    const double now = m_clock->MonotonicSeconds();
+    m_unscaledDeltaTime = m_frameCount == 0 ? 0.0f : static_cast<float>(now - m_lastFrameSeconds);
+    m_lastFrameSeconds = now;
+    ++m_frameCount;
+
+    m_inFrame = true;
+    m_queue.Drain([this](MainThreadQueue::Task& task) { RunTask(task); });
+    const auto components = LiveComponents();
+    for (const auto& component : components)
+        if (component->m_onEnableCalled && !component->m_started && component->IsActiveAndEnabled())
+        {
+            component->m_started = true;
+            Invoke(*component, Callback::Start);
+        }
+    for (const auto& component : components)
+        if (component->m_started && component->IsActiveAndEnabled())
+            Invoke(*component, Callback::Update);
+    for (const auto& component : components)
+        if (component->m_started && component->IsActiveAndEnabled())
+            Invoke(*component, Callback::LateUpdate);
+    m_inFrame = false;
+
+    FlushDestroyed();
+    if (m_quitRequested)
+        FinishQuit();
+}
+
+void Runtime::SetPaused(bool paused)
+{
+    if (m_paused == paused || m_hasQuit)
+        return;
+    m_paused = paused;
+    for (const auto& component : LiveComponents())
+        if (component->IsActiveAndEnabled())
+            Invoke(*component, paused ? Callback::OnPause : Callback::OnResume);
+}
+
+void Runtime::Quit()
+{
+    if (m_inFrame)
+        m_quitRequested = true;
+    else if (!m_hasQuit)
+        FinishQuit();
+}
+
+Scene& Runtime::LoadScene(std::string_view name, LoadSceneMode mode)
+{
+    if (mode == LoadSceneMode::Single)
+    {
+        for (const auto& sceneName : SceneNames())
+            if (sceneName != Scene::kPersistentName)
+                UnloadScene(sceneName);
+    }
+    m_scenes.push_back(std::make_unique<Scene>(std::string(name), m_nextSceneHandle++));
+    Scene& scene = *m_scenes.back();
+    if (mode == LoadSceneMode::Single || m_activeScene == m_persistentScene)
+        m_activeScene = &scene;
+    return scene;
+}
+
+bool Runtime::UnloadScene(std::string_view name)
+{
+    Scene* scene = GetScene(name);
+    if (scene == nullptr || scene->IsPersistent())
+        return false;
+    std::vector<GameObject*> doomed;
+    for (const auto& object : m_objects)
+        if (object->GetScene() == scene && object->GetTransform().Parent() == nullptr)
+            doomed.push_back(object.get());
+    for (auto* object : doomed)
+        DestroyNow(*object);
+    std::erase_if(m_scenes, [scene](const auto& s) { return s.get() == scene; });
+    if (m_activeScene == scene)
+        m_activeScene = m_scenes.size() > 1 ? m_scenes.back().get() : m_persistentScene;
+    return true;
+}
+
+Scene* Runtime::GetScene(std::string_view name) const
+{
+    for (const auto& scene : m_scenes)
+        if (scene->Name() == name)
+            return scene.get();
+    return nullptr;
+}
+
+std::vector<std::string> Runtime::SceneNames() const
+{
+    std::vector<std::string> names;
+    for (std::size_t i = 1; i < m_scenes.size(); ++i)
+        names.push_back(m_scenes[i]->Name());
+    names.push_back(m_persistentScene->Name());
+    return names;
+}
+
+GameObject& Runtime::CreateObject(std::string name, Scene* scene)
+{
+    m_objects.push_back(std::make_unique<GameObject>(*this, std::move(name), scene != nullptr ? scene : m_activeScene));
+    return *m_objects.back();
+}
+
+void Runtime::DontDestroyOnLoad(GameObject& object)
+{
+    if (object.GetTransform().Parent() != nullptr)
+    {
+        EngineLog::Write(LogType::Warning, "DontDestroyOnLoad only works for root objects: " + object.Name());
+        return;
+    }
+    std::vector<GameObject*> subtree;
+    CollectSubtree(object, subtree);
+    for (auto* member : subtree)
+        member->m_scene = m_persistentScene;
+}
+
+void Runtime::Destroy(GameObject& object)
+{
+    if (object.m_destroyed)
+        return;
+    if (!m_inFrame)
+    {
+        DestroyNow(object);
+        return;
+    }
+    std::vector<GameObject*> subtree;
+    CollectSubtree(object, subtree);
+    for (auto* member : subtree)
+        member->m_destroyed = true;
+    m_pendingDestroy.push_back(&object);
+}
+
+GameObject* Runtime::Find(std::string_view name) const
+{
+    for (const auto& object : m_objects)
+        if (!object->m_destroyed && object->Name() == name)
+            return object.get();
+    return nullptr;
+}
+
+void Runtime::Invoke(Component& component, Callback callback)
+{
+    try
+    {
+        switch (callback)
+        {
+        case Callback::Awake:
+            component.Awake();
+            break;
+        case Callback::OnEnable:
+            component.OnEnable();
+            break;
+        case Callback::Start:
+            component.Start();
+            break;
+        case Callback::Update:
+            component.Update();
+            break;
+        case Callback::LateUpdate:
+            component.LateUpdate();
+            break;
+        case Callback::OnPause:
+            component.OnApplicationPause(true);
+            break;
+        case Callback::OnResume:
+            component.OnApplicationPause(false);
+            break;
+        case Callback::OnApplicationQuit:
+            component.OnApplicationQuit();
+            break;
+        case Callback::OnDisable:
+            component.OnDisable();
+            break;
+        case Callback::OnDestroy:
+            component.OnDestroy();
+            break;
+        }
+    }
+    catch (...)
+    {
+        EngineLog::ReportUnhandledException(CurrentExceptionText(), TypeText(typeid(component)) + "." +
+                                                                        CallbackName(static_cast<int>(callback)) +
+                                                                        " ()");
+    }
+}
+
+void Runtime::RunTask(MainThreadQueue::Task& task)
+{
+    try
+    {
+        task();
+    }
+    catch (...)
+    {
+        EngineLog::ReportUnhandledException(CurrentExceptionText(), "main thread task");
+    }
+}
+
+void Runtime::EnableIfActive(Component& component)
+{
+    if (component.m_destroyed || component.m_onEnableCalled || !component.IsActiveAndEnabled())
+        return;
+    if (!component.m_awoken)
+    {
+        component.m_awoken = true;
+        Invoke(component, Callback::Awake);
+        // Awake may have disabled or destroyed it.
+        if (component.m_destroyed || !component.IsActiveAndEnabled())
+            return;
+    }
+    component.m_onEnableCalled = true;
+    Invoke(component, Callback::OnEnable);
+}
+
+void Runtime::DisableIfEnabled(Component& component)
+{
+    if (!component.m_onEnableCalled)
+        return;
+    component.m_onEnableCalled = false;
+    Invoke(component, Callback::OnDisable);
+}
+
+void Runtime::CollectSubtree(GameObject& object, std::vector<GameObject*>& out) const
+{
+    out.push_back(&object);
+    for (auto* child : object.GetTransform().Children())
+        CollectSubtree(child->Owner(), out);
+}
+
+void Runtime::DestroyNow(GameObject& object)
+{
+    std::vector<GameObject*> subtree;
+    CollectSubtree(object, subtree);
+    for (auto* member : subtree)
+    {
+        member->m_destroyed = true;
+        for (const auto& component : std::vector<std::shared_ptr<Component>>(member->m_components))
+        {
+            DisableIfEnabled(*component);
+            if (component->m_awoken && !component->m_destroyed)
+            {
+                component->m_destroyed = true;
+                Invoke(*component, Callback::OnDestroy);
+            }
+            component->m_destroyed = true;
+        }
+    }
+    std::erase_if(m_objects, [&subtree](const std::unique_ptr<GameObject>& candidate)
+                  { return std::find(subtree.begin(), subtree.end(), candidate.get()) != subtree.end(); });
+}
+
+void Runtime::FlushDestroyed()
+{
+    while (!m_pendingDestroy.empty())
+    {
+        auto pending = std::move(m_pendingDestroy);
+        m_pendingDestroy.clear();
+        for (auto* object : pending)
+        {
+            const bool stillThere = std::any_of(m_objects.begin(), m_objects.end(),
+                                                [object](const auto& candidate) { return candidate.get() == object; });
+            if (stillThere)
+                DestroyNow(*object);
+        }
+    }
+}
+
+void Runtime::FinishQuit()
+{
+    m_hasQuit = true;
+    for (const auto& component : LiveComponents())
+        if (component->IsActiveAndEnabled())
+            Invoke(*component, Callback::OnApplicationQuit);
+    while (!m_objects.empty())
+    {
+        GameObject* root = m_objects.front().get();
+        while (root->GetTransform().Parent() != nullptr)
+            root = &root->GetTransform().Parent()->Owner();
+        DestroyNow(*root);
+    }
+    m_pendingDestroy.clear();
+    if (!m_prefs.File().empty() && m_prefs.IsDirty() && !m_prefs.Save())
+        EngineLog::Write(LogType::Error, "player preferences could not be saved: " + m_prefs.File().string());
+}
+
+std::vector<std::shared_ptr<Component>> Runtime::LiveComponents() const
+{
+    std::vector<std::shared_ptr<Component>> components;
+    for (const auto& object : m_objects)
+        if (!object->m_destroyed)
+            components.insert(components.end(), object->m_components.begin(), object->m_components.end());
+    return components;
+}
+
+} // namespace Ruvadi::Engine

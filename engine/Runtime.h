@@ -1,0 +1,136 @@
+#pragma once
+// The headless engine: owns the scenes and their objects, runs one frame per Tick on the main thread (posted tasks,
+// then Start, Update and LateUpdate of every active component, then deferred destruction), and carries the
+// application's pause and quit, its facts and its player preferences. The thread that constructs it is the main
+// thread; Post is the only member other threads may call.
+//
+//     Runtime runtime(clock, app, DeviceInfo::FromHost());
+//     while (!runtime.HasQuit())
+//     {
+//         clock->Advance(1.0 / 30);
+//         runtime.Tick();
+//     }
+
+#include "engine/AppInfo.h"
+#include "engine/GameObject.h"
+#include "engine/IClock.h"
+#include "engine/MainThreadQueue.h"
+#include "engine/PlayerPrefs.h"
+#include "engine/Scene.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <thread>
+#include <vector>
+
+namespace Ruvadi::Engine
+{
+
+class Runtime
+{
+public:
+    Runtime(std::shared_ptr<IClock> clock, AppInfo app, DeviceInfo device);
+    Runtime(const Runtime&) = delete;
+    Runtime& operator=(const Runtime&) = delete;
+    // Destroys every object (OnDisable, OnDestroy) and saves the preferences.
+    ~Runtime();
+
+    // One frame. Does nothing while paused or after quitting.
+    void Tick();
+
+    // The duration of the current frame in real seconds, not scaled and not clamped (0 in the first frame).
+    [[nodiscard]] float UnscaledDeltaTime() const { return m_unscaledDeltaTime; }
+    // Frames begun so far (1 during the first frame).
+    [[nodiscard]] std::int64_t FrameCount() const { return m_frameCount; }
+    [[nodiscard]] const IClock& Clock() const { return *m_clock; }
+
+    // Any thread: runs the task on the main thread at the start of the next frame.
+    void Post(MainThreadQueue::Task task) { m_queue.Post(std::move(task)); }
+    [[nodiscard]] bool IsMainThread() const { return std::this_thread::get_id() == m_mainThread; }
+
+    // The application going to the background and back: OnApplicationPause on every active component.
+    void SetPaused(bool paused);
+    [[nodiscard]] bool IsPaused() const { return m_paused; }
+    // Ends the run after the current frame (or at once outside a frame): OnApplicationQuit on every component,
+    // then every object is destroyed and the preferences are saved.
+    void Quit();
+    [[nodiscard]] bool HasQuit() const { return m_hasQuit; }
+
+    [[nodiscard]] Scene& LoadScene(std::string_view name, LoadSceneMode mode = LoadSceneMode::Additive);
+    // Destroys the scene's objects; false when no scene of that name is loaded (the persistent one never is).
+    bool UnloadScene(std::string_view name);
+    [[nodiscard]] Scene* GetScene(std::string_view name) const;
+    [[nodiscard]] Scene& ActiveScene() const { return *m_activeScene; }
+    void SetActiveScene(Scene& scene) { m_activeScene = &scene; }
+    [[nodiscard]] Scene& PersistentScene() const { return *m_persistentScene; }
+    // Names of the loaded scenes in load order, the persistent one last.
+    [[nodiscard]] std::vector<std::string> SceneNames() const;
+
+    // A new root object in the given scene (the active one by default).
+    GameObject& CreateObject(std::string name, Scene* scene = nullptr);
+    // Moves a root object and its children into the persistent scene.
+    void DontDestroyOnLoad(GameObject& object);
+    // Destroys the object and its children at the end of the frame (at once outside a frame).
+    void Destroy(GameObject& object);
+    [[nodiscard]] GameObject* Find(std::string_view name) const;
+    [[nodiscard]] std::size_t ObjectCount() const { return m_objects.size(); }
+
+    [[nodiscard]] const AppInfo& App() const { return m_app; }
+    [[nodiscard]] const DeviceInfo& Device() const { return m_device; }
+    [[nodiscard]] PlayerPrefs& Prefs() { return m_prefs; }
+
+private:
+    friend class GameObject;
+    friend class Component;
+
+    enum class Callback
+    {
+        Awake,
+        OnEnable,
+        Start,
+        Update,
+        LateUpdate,
+        OnPause,
+        OnResume,
+        OnApplicationQuit,
+        OnDisable,
+        OnDestroy,
+    };
+    // The engine's fault boundary for component callbacks.
+    void Invoke(Component& component, Callback callback);
+    void RunTask(MainThreadQueue::Task& task);
+    void EnableIfActive(Component& component);
+    void DisableIfEnabled(Component& component);
+    void DestroyNow(GameObject& object);
+    void CollectSubtree(GameObject& object, std::vector<GameObject*>& out) const;
+    void FlushDestroyed();
+    void FinishQuit();
+    [[nodiscard]] std::vector<std::shared_ptr<Component>> LiveComponents() const;
+
+    std::shared_ptr<IClock> m_clock;
+    AppInfo m_app;
+    DeviceInfo m_device;
+    PlayerPrefs m_prefs;
+    MainThreadQueue m_queue;
+    std::thread::id m_mainThread;
+
+    std::vector<std::unique_ptr<Scene>> m_scenes; // the persistent scene first
+    Scene* m_persistentScene = nullptr;
+    Scene* m_activeScene = nullptr;
+    int m_nextSceneHandle = 1;
+    std::vector<std::unique_ptr<GameObject>> m_objects; // creation order
+    std::vector<GameObject*> m_pendingDestroy;
+
+    double m_lastFrameSeconds = 0;
+    float m_unscaledDeltaTime = 0;
+    std::int64_t m_frameCount = 0;
+    bool m_inFrame = false;
+    bool m_paused = false;
+    bool m_quitRequested = false;
+    bool m_hasQuit = false;
+};
+
+} // namespace Ruvadi::Engine

@@ -1,0 +1,237 @@
+#include "engine/Runtime.h"
+
+#include "engine/EngineLog.h"
+#include "engine/ManualClock.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace Ruvadi::Engine
+{
+namespace
+{
+
+using Events = std::vector<std::string>;
+
+class Recorder final : public Component
+{
+public:
+    Recorder(Events& events, std::string name) : m_events(events), m_name(std::move(name)) {}
+    std::function<void()> OnUpdate;
+
+protected:
+    void Awake() override { Add("Awake"); }
+    void OnEnable() override { Add("OnEnable"); }
+    void Start() override { Add("Start"); }
+    void Update() override
+    {
+        Add("Update");
+        if (OnUpdate)
+            OnUpdate();
+    }
+    void LateUpdate() override { Add("LateUpdate"); }
+    void OnApplicationPause(bool paused) override { Add(paused ? "Pause" : "Resume"); }
+    void OnApplicationQuit() override { Add("Quit"); }
+    void OnDisable() override { Add("OnDisable"); }
+    void OnDestroy() override { Add("OnDestroy"); }
+
+private:
+    void Add(const char* what) { m_events.push_back(m_name + "." + what); }
+    Events& m_events;
+    std::string m_name;
+};
+
+class RuntimeTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_previousWriter =
+            EngineLog::SetConsoleWriter([this](LogType, std::string_view line) { Console.emplace_back(line); });
+    }
+    void TearDown() override
+    {
+        m_runtime.reset();
+        EngineLog::SetConsoleWriter(std::move(m_previousWriter));
+    }
+    void Frame(double seconds)
+    {
+        m_clock->Advance(seconds);
+        m_runtime->Tick();
+    }
+
+    Events events; // outlives the runtime, whose teardown still calls the recorders
+    std::shared_ptr<ManualClock> m_clock = std::make_shared<ManualClock>();
+    std::unique_ptr<Runtime> m_runtime = std::make_unique<Runtime>(m_clock, AppInfo{}, DeviceInfo{});
+    Events Console;
+
+private:
+    EngineLog::ConsoleWriter m_previousWriter;
+};
+
+TEST_F(RuntimeTest, ComponentsLiveThroughTheirCallbacksInOrder)
+{
+    auto& object = m_runtime->CreateObject("thing");
+    object.AddComponent<Recorder>(events, "A");
+    Frame(0.02);
+    Frame(0.02);
+    object.SetActive(false);
+    m_runtime->Destroy(object);
+    EXPECT_EQ(events, (Events{"A.Awake", "A.OnEnable", "A.Start", "A.Update", "A.LateUpdate", "A.Update",
+                              "A.LateUpdate", "A.OnDisable", "A.OnDestroy"}));
+    EXPECT_EQ(m_runtime->ObjectCount(), 0u);
+}
+
+TEST_F(RuntimeTest, TickReportsUnscaledFrameTimeAndFrameCount)
+{
+    Frame(0.5);
+    EXPECT_EQ(m_runtime->FrameCount(), 1);
+    EXPECT_FLOAT_EQ(m_runtime->UnscaledDeltaTime(), 0.0f);
+    Frame(0.25);
+    EXPECT_EQ(m_runtime->FrameCount(), 2);
+    EXPECT_FLOAT_EQ(m_runtime->UnscaledDeltaTime(), 0.25f);
+}
+
+TEST_F(RuntimeTest, TasksPostedFromAnotherThreadRunOnTheMainThreadAtTheNextFrame)
+{
+    std::vector<bool> ranOnMain;
+    std::thread worker(
+        [&]
+        {
+            for (int i = 0; i < 3; ++i)
+                m_runtime->Post([&] { ranOnMain.push_back(m_runtime->IsMainThread()); });
+        });
+    worker.join();
+    EXPECT_TRUE(ranOnMain.empty());
+    Frame(0.01);
+    EXPECT_EQ(ranOnMain, (std::vector<bool>{true, true, true}));
+}
+
+TEST_F(RuntimeTest, TaskPostedByATaskWaitsForTheNextFrame)
+{
+    int runs = 0;
+    m_runtime->Post(
+        [&]
+        {
+            ++runs;
+            m_runtime->Post([&] { ++runs; });
+        });
+    Frame(0.01);
+    EXPECT_EQ(runs, 1);
+    Frame(0.01);
+    EXPECT_EQ(runs, 2);
+}
+
+TEST_F(RuntimeTest, ThrowingComponentIsReportedAndTheOthersRun)
+{
+    std::vector<LogMessage> reported;
+    const auto id = EngineLog::AddMessageReceived([&](const LogMessage& m) { reported.push_back(m); });
+    auto& object = m_runtime->CreateObject("thing");
+    object.AddComponent<Recorder>(events, "A").OnUpdate = []
+    {
+        throw std::runtime_error("bad frame");
+    };
+    object.AddComponent<Recorder>(events, "B");
+    Frame(0.01);
+    EngineLog::RemoveMessageReceived(id);
+    EXPECT_EQ(std::count(events.begin(), events.end(), "B.Update"), 1);
+    ASSERT_EQ(reported.size(), 1u);
+    EXPECT_EQ(reported[0].Type, LogType::Exception);
+    EXPECT_EQ(reported[0].Condition, "std::runtime_error: bad frame");
+}
+
+TEST_F(RuntimeTest, PausedApplicationRunsNoFramesAndComponentsHearPauseAndResume)
+{
+    m_runtime->CreateObject("thing").AddComponent<Recorder>(events, "A");
+    Frame(0.01);
+    m_runtime->SetPaused(true);
+    Frame(0.01);
+    m_runtime->SetPaused(false);
+    EXPECT_EQ(m_runtime->FrameCount(), 1);
+    EXPECT_EQ(events, (Events{"A.Awake", "A.OnEnable", "A.Start", "A.Update", "A.LateUpdate", "A.Pause", "A.Resume"}));
+}
+
+TEST_F(RuntimeTest, QuitDuringAFrameEndsTheRunAfterIt)
+{
+    auto& recorder = m_runtime->CreateObject("thing").AddComponent<Recorder>(events, "A");
+    recorder.OnUpdate = [&]
+    {
+        m_runtime->Quit();
+    };
+    Frame(0.01);
+    EXPECT_TRUE(m_runtime->HasQuit());
+    EXPECT_EQ(events, (Events{"A.Awake", "A.OnEnable", "A.Start", "A.Update", "A.LateUpdate", "A.Quit", "A.OnDisable",
+                              "A.OnDestroy"}));
+    Frame(0.01);
+    EXPECT_EQ(m_runtime->FrameCount(), 1);
+}
+
+TEST_F(RuntimeTest, ObjectDestroyedInAFrameGoesAtItsEndAndGetsNoFurtherCalls)
+{
+    auto& doomed = m_runtime->CreateObject("doomed");
+    doomed.AddComponent<Recorder>(events, "B");
+    auto& killer = m_runtime->CreateObject("killer").AddComponent<Recorder>(events, "A");
+    Frame(0.01);
+    events.clear();
+    killer.OnUpdate = [&]
+    {
+        m_runtime->Destroy(doomed);
+    };
+    Frame(0.01);
+    EXPECT_EQ(events, (Events{"B.Update", "A.Update", "A.LateUpdate", "B.OnDisable", "B.OnDestroy"}));
+    EXPECT_EQ(m_runtime->Find("doomed"), nullptr);
+}
+
+TEST_F(RuntimeTest, ScenesLoadAdditivelyAndUnloadingKeepsPersistentObjects)
+{
+    auto& boot = m_runtime->LoadScene("Boot");
+    EXPECT_EQ(&m_runtime->ActiveScene(), &boot);
+    (void)m_runtime->LoadScene("Login");
+    auto& keeper = m_runtime->CreateObject("[UpdateManager]", &boot);
+    keeper.AddComponent<Recorder>(events, "K");
+    m_runtime->DontDestroyOnLoad(keeper);
+    auto& child = m_runtime->CreateObject("child", &boot);
+    child.GetTransform().SetParent(&keeper.GetTransform());
+    m_runtime->CreateObject("bootOnly", &boot).AddComponent<Recorder>(events, "B");
+    EXPECT_EQ(m_runtime->SceneNames(), (std::vector<std::string>{"Boot", "Login", "DontDestroyOnLoad"}));
+
+    EXPECT_TRUE(m_runtime->UnloadScene("Boot"));
+    EXPECT_FALSE(m_runtime->UnloadScene("DontDestroyOnLoad"));
+    EXPECT_EQ(m_runtime->SceneNames(), (std::vector<std::string>{"Login", "DontDestroyOnLoad"}));
+    EXPECT_NE(m_runtime->Find("[UpdateManager]"), nullptr);
+    EXPECT_EQ(m_runtime->Find("bootOnly"), nullptr);
+    EXPECT_EQ(events.back(), "B.OnDestroy");
+    (void)m_runtime->LoadScene("Map", LoadSceneMode::Single);
+    EXPECT_EQ(m_runtime->SceneNames(), (std::vector<std::string>{"Map", "DontDestroyOnLoad"}));
+}
+
+TEST_F(RuntimeTest, InactiveParentHidesChildrenUntilReactivated)
+{
+    auto& parent = m_runtime->CreateObject("parent");
+    auto& child = m_runtime->CreateObject("child");
+    EXPECT_TRUE(child.GetTransform().SetParent(&parent.GetTransform()));
+    EXPECT_FALSE(parent.GetTransform().SetParent(&child.GetTransform()));
+    child.AddComponent<Recorder>(events, "C");
+    parent.SetActive(false);
+    Frame(0.01);
+    parent.SetActive(true);
+    EXPECT_EQ(events, (Events{"C.Awake", "C.OnEnable", "C.OnDisable", "C.OnEnable"}));
+    parent.GetTransform().LocalPosition = {1, 2, 3};
+    child.GetTransform().LocalPosition = {1, 1, 1};
+    EXPECT_EQ(child.GetTransform().Position(), (Vector3{2, 3, 4}));
+}
+
+TEST_F(RuntimeTest, DisabledComponentGetsNoFrameCalls)
+{
+    auto& recorder = m_runtime->CreateObject("thing").AddComponent<Recorder>(events, "A");
+    recorder.SetEnabled(false);
+    Frame(0.01);
+    EXPECT_EQ(events, (Events{"A.Awake", "A.OnEnable", "A.OnDisable"}));
+}
+
+} // namespace
+} // namespace Ruvadi::Engine
