@@ -15,5 +15,6 @@ if(TARGET ruvadi_engine_tests)
         tests/MathTest.cpp
         tests/MeshTest.cpp
         tests/Texture2DTest.cpp
+        tests/TransformSpaceTest.cpp
     )
 endif()
