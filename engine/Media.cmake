@@ -3,6 +3,7 @@ find_package(PNG REQUIRED)
 find_package(JPEG REQUIRED)
 target_sources(ruvadi_engine PRIVATE
     AnimationCurve.cpp
+    Camera.cpp
     Matrix4x4.cpp
     Mesh.cpp
     Quaternion.cpp

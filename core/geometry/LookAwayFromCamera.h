@@ -1,0 +1,30 @@
+#pragma once
+// Keeps its object turned away from the camera (its forward axis points from the camera to it), for sprites and
+// labels that must face the viewer from behind. Uses the main camera unless one is set; with only the y rotation
+// kept, the object turns about the vertical axis only. Runs every frame on the main thread.
+
+#include "engine/Camera.h"
+#include "engine/Component.h"
+
+namespace Ruvadi::Core::Util
+{
+
+class LookAwayFromCamera final : public Engine::Component
+{
+public:
+    explicit LookAwayFromCamera(Engine::Camera* camera = nullptr, bool onlyY = false) : _camera(camera), _onlyY(onlyY)
+    {
+    }
+
+    // Recomputes the rotation now (also run every frame).
+    void Apply();
+
+protected:
+    void Update() override { Apply(); }
+
+private:
+    Engine::Camera* _camera; // borrowed; the main camera when unset
+    bool _onlyY;
+};
+
+} // namespace Ruvadi::Core::Util
