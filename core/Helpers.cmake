@@ -6,3 +6,9 @@ target_sources(ruvadi_core PRIVATE
 )
 add_subdirectory(xfer)
 add_subdirectory(geometry)
+if(TARGET ruvadi_core_tests)
+    target_sources(ruvadi_core_tests PRIVATE
+        tests/ConstantsAndDbgValuesTest.cpp
+        tests/StateMachineTest.cpp
+    )
+endif()
