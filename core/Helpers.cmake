@@ -1,14 +1,23 @@
 # Value helpers of the core beside the framework proper: GUIDs, UTF-8, local settings, constants and the
 # object helpers; Xfer and geometry are libraries of their own.
+include(BuildSettings.cmake)
 target_sources(ruvadi_core PRIVATE
+    BuildConstants.cpp
+    DevicePrefs.cpp
+    LocalSettings.cpp
+    PlayerPrefsHelper.cpp
     Guid.cpp
     Utf8.cpp
 )
+# Only the build constants read the generated settings.
+set_source_files_properties(BuildConstants.cpp PROPERTIES INCLUDE_DIRECTORIES ${CMAKE_CURRENT_BINARY_DIR}/generated)
 add_subdirectory(xfer)
 add_subdirectory(geometry)
 if(TARGET ruvadi_core_tests)
     target_sources(ruvadi_core_tests PRIVATE
         tests/ConstantsAndDbgValuesTest.cpp
+        tests/DevicePrefsTest.cpp
+        tests/LocalSettingsTest.cpp
         tests/StateMachineTest.cpp
     )
 endif()

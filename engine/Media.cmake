@@ -4,6 +4,7 @@ find_package(JPEG REQUIRED)
 target_sources(ruvadi_engine PRIVATE
     AnimationCurve.cpp
     Camera.cpp
+    FileSecureStore.cpp
     Matrix4x4.cpp
     Mesh.cpp
     Quaternion.cpp
@@ -13,6 +14,7 @@ target_link_libraries(ruvadi_engine PRIVATE PNG::PNG JPEG::JPEG)
 if(TARGET ruvadi_engine_tests)
     target_sources(ruvadi_engine_tests PRIVATE
         tests/AnimationCurveTest.cpp
+        tests/FileSecureStoreTest.cpp
         tests/MathTest.cpp
         tests/MeshTest.cpp
         tests/Texture2DTest.cpp
