@@ -37,4 +37,19 @@ template <typename T> [[nodiscard]] constexpr std::string_view TypeName()
     return pretty.substr(begin, end - begin);
 }
 
+// The name of a compile-time value such as a member function pointer ("Ruvadi::Core::SystemManager::Step").
+template <auto V> [[nodiscard]] constexpr std::string_view ValueName()
+{
+    constexpr std::string_view pretty = __PRETTY_FUNCTION__;
+    constexpr std::string_view marker = "V = ";
+    constexpr auto begin = pretty.find(marker) + marker.size();
+#if defined(__clang__)
+    constexpr auto end = pretty.rfind(']');
+#else
+    constexpr auto end = pretty.find_first_of(";]", begin);
+#endif
+    constexpr std::string_view name = pretty.substr(begin, end - begin);
+    return name.starts_with('&') ? name.substr(1) : name;
+}
+
 } // namespace Ruvadi::Core

@@ -46,6 +46,7 @@ public:
     // Frames begun so far (1 during the first frame).
     [[nodiscard]] std::int64_t FrameCount() const { return m_frameCount; }
     [[nodiscard]] const IClock& Clock() const { return *m_clock; }
+    [[nodiscard]] std::shared_ptr<const IClock> SharedClock() const { return m_clock; }
 
     // Any thread: runs the task on the main thread at the start of the next frame.
     void Post(MainThreadQueue::Task task) { m_queue.Post(std::move(task)); }

@@ -1,0 +1,25 @@
+#include "core/SystemHelper.h"
+
+#include "core/Dbg.h"
+#include "core/ISystemManager.h"
+#include "core/Singleton.h"
+
+namespace Ruvadi::Core
+{
+
+void SystemHelper::Register(ISystem& system, std::string_view name)
+{
+    auto* manager = Singleton<ISystemManager>::Get();
+    if (Dbg::Check(manager != nullptr, "no system manager to register '{0}' with", name))
+        manager->Register(name, system);
+}
+
+ISystem& SystemHelper::AddDependency(ISystem& system, std::string_view dependsOn)
+{
+    auto* manager = Singleton<ISystemManager>::Get();
+    if (Dbg::Check(manager != nullptr, "no system manager for the dependency on '{0}'", dependsOn))
+        manager->AddDependency(system, dependsOn);
+    return system;
+}
+
+} // namespace Ruvadi::Core

@@ -1,0 +1,25 @@
+#pragma once
+// What a system's constructor calls to register itself and declare its dependencies with the system manager in the
+// service locator. Register first, then the dependencies:
+//
+//     EnvironmentManager::EnvironmentManager()
+//     {
+//         SystemHelper::Register(*this, "environment_manager");
+//         SystemHelper::AddDependency(*this, "ccs_manager");
+//     }
+
+#include <string_view>
+
+namespace Ruvadi::Core
+{
+
+class ISystem;
+
+class SystemHelper
+{
+public:
+    static void Register(ISystem& system, std::string_view name);
+    static ISystem& AddDependency(ISystem& system, std::string_view dependsOn);
+};
+
+} // namespace Ruvadi::Core

@@ -1,0 +1,63 @@
+#pragma once
+// A per-frame callback with an identity: a function bound to an object. Two are equal when they are the same
+// function bound to the same object, which is what IUpdateManager::Add and Remove compare. Cheap to copy; it does
+// not own its object, so the object removes its callbacks before it goes.
+//
+//     updates.Add(UpdateFunc::Of<&SystemManager::Step>(*this));   // a member function
+//     updates.Add(UpdateFunc::Of(pump));                          // an object with operator()(float)
+
+#include "core/RepeatCall.h"
+#include "core/TypeName.h"
+
+#include <string_view>
+
+namespace Ruvadi::Core
+{
+
+class UpdateFunc
+{
+public:
+    using Thunk = RepeatCall (*)(void* target, float frameTime);
+
+    UpdateFunc() = default;
+
+    // A member function RepeatCall (T::*)(float) bound to an object.
+    template <auto Method, typename T> [[nodiscard]] static UpdateFunc Of(T& object)
+    {
+        return UpdateFunc(
+            &object, [](void* target, float frameTime) { return (static_cast<T*>(target)->*Method)(frameTime); },
+            ValueName<Method>());
+    }
+
+    // An object called as RepeatCall(float); its identity is its address.
+    template <typename F>
+    requires requires(F& f, float t)
+    {
+        {
+            f(t)
+            } -> std::same_as<RepeatCall>;
+    }
+    [[nodiscard]] static UpdateFunc Of(F& callable)
+    {
+        return UpdateFunc(
+            &callable, [](void* target, float frameTime) { return (*static_cast<F*>(target))(frameTime); },
+            TypeName<F>());
+    }
+
+    RepeatCall operator()(float frameTime) const { return m_thunk(m_target, frameTime); }
+    explicit operator bool() const { return m_thunk != nullptr; }
+    bool operator==(const UpdateFunc& other) const { return m_target == other.m_target && m_thunk == other.m_thunk; }
+
+    // The function's name, for log lines and debug views.
+    [[nodiscard]] std::string_view Name() const { return m_name; }
+    [[nodiscard]] std::string_view ToString() const { return m_name; }
+
+private:
+    UpdateFunc(void* target, Thunk thunk, std::string_view name) : m_target(target), m_thunk(thunk), m_name(name) {}
+
+    void* m_target = nullptr;
+    Thunk m_thunk = nullptr;
+    std::string_view m_name;
+};
+
+} // namespace Ruvadi::Core

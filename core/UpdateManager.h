@@ -1,0 +1,56 @@
+#pragma once
+// The frame loop as an engine component on the persistent object "[UpdateManager]". Installed at boot by Create;
+// reached through Singleton<IUpdateManager>. Main thread only. One pass allocates nothing.
+
+#include "core/IUpdateManager.h"
+#include "engine/Component.h"
+
+#include <vector>
+
+namespace Ruvadi::Core
+{
+
+class LogGroup;
+
+class UpdateManager final : public Engine::Component, public IUpdateManager
+{
+public:
+    static constexpr const char* kObjectName = "[UpdateManager]";
+
+    // The callback list and its pass, apart from the engine so that it can be driven directly.
+    class Impl
+    {
+    public:
+        void Add(UpdateFunc f);
+        void Remove(UpdateFunc f);
+        // One pass over the slots with the already clamped frame time.
+        void Pass(float frameTime);
+        [[nodiscard]] const std::vector<UpdateFunc>& Slots() const { return m_func; }
+
+    private:
+        void Drop(std::size_t index);
+        std::vector<UpdateFunc> m_func; // an empty slot was removed and waits to be dropped by the pass
+    };
+
+    // Boot entry (priority 0): creates "[UpdateManager]" in the persistent scene of the engine runtime found in the
+    // locator and installs the loop under IUpdateManager.
+    static void Create();
+
+    // The frame time the loop hands on: below 0 becomes 0, above 0.1 becomes 0.1.
+    [[nodiscard]] static float ClampFrameTime(float seconds);
+
+    void Add(UpdateFunc f) override { m_impl.Add(f); }
+    void Remove(UpdateFunc f) override { m_impl.Remove(f); }
+    [[nodiscard]] Engine::Component& GetMonoBehavior() override { return *this; }
+    [[nodiscard]] const std::vector<UpdateFunc>& DebugFuncs() const { return m_impl.Slots(); }
+
+    [[nodiscard]] static const LogGroup& Log();
+
+protected:
+    void Update() override;
+
+private:
+    Impl m_impl;
+};
+
+} // namespace Ruvadi::Core

@@ -1,0 +1,119 @@
+#include "core/BootManager.h"
+
+#include "core/ISystemManager.h"
+#include "core/Singleton.h"
+#include "core/tests/LogCapture.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace Ruvadi::Core
+{
+namespace
+{
+
+struct KeyCase
+{
+    const char* Name;
+    const char* Before;
+    const char* After;
+};
+
+class BootKeyOrder : public testing::TestWithParam<KeyCase>
+{
+};
+
+TEST_P(BootKeyOrder, OrdersKeysAlphabeticallyWithoutRegardToCaseFirst)
+{
+    EXPECT_LT(BootManager::CompareKeys(GetParam().Before, GetParam().After), 0);
+    EXPECT_GT(BootManager::CompareKeys(GetParam().After, GetParam().Before), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, BootKeyOrder,
+    testing::Values(
+        KeyCase{"LowerBeforeUpperLetterLater", "Ruvadi.Allowance.AllowanceManager:Create",
+                "Ruvadi.AR.ARManager:Create"},
+        KeyCase{"BareTypeName", "CharacterParamsLoader:Create", "Ruvadi.Addressables.AddressablesManager:Create"},
+        KeyCase{"DotBeforeLetters", "Ruvadi.Map.MapManager:Create", "Ruvadi.MapAvatar.MapAvatarManager:Create"},
+        KeyCase{"ColonBeforeLetters", "Ruvadi.Core.X:Create", "Ruvadi.Core.XY:Create"},
+        KeyCase{"DigitsBeforeLetters", "Ruvadi.Avatar2.AvatarManager:Create", "Ruvadi.AvatarX.AvatarManager:Create"},
+        KeyCase{"SameLettersLowerCaseFirst", "Ruvadi.ui.Thing:Create", "Ruvadi.UI.Thing:Create"},
+        KeyCase{"ShorterPrefixFirst", "Ruvadi.Core.Log:Create", "Ruvadi.Core.Log:CreateLate"}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+std::vector<std::string>* g_calls = nullptr; // the boot methods are plain functions; the test points this at its log
+
+template <int N> void Record()
+{
+    g_calls->push_back(std::to_string(N));
+}
+
+void Throw()
+{
+    g_calls->push_back("throw");
+    throw std::runtime_error("manager failed");
+}
+
+class RecordingSystemManager final : public ISystemManager
+{
+public:
+    void Register(std::string_view, ISystem&) override {}
+    void AddDependency(ISystem&, std::string_view) override {}
+    bool IsBusy() const override { return false; }
+    void Startup(OnDone) override { ++Startups; }
+    void Restart(OnDone) override {}
+    void Shutdown(OnDone) override {}
+    std::vector<SystemStatusInfo> AllSystemStatusesInfo() const override { return {}; }
+    void Dispose() override {}
+    int Startups = 0;
+};
+
+class Boot : public testing::Test
+{
+protected:
+    void SetUp() override { g_calls = &m_calls; }
+    void TearDown() override { g_calls = nullptr; }
+    std::vector<std::string> m_calls;
+    RecordingSystemManager m_systems;
+    Singleton<ISystemManager>::Restore m_swap = Singleton<ISystemManager>::Temp(m_systems);
+};
+
+TEST_F(Boot, RunsEachMethodOnceByPriorityThenKeyThenStartsTheSystems)
+{
+    const BootMethod table[] = {
+        {"Ruvadi.UI.UIManager", "Create", ExecOnBoot::Default, &Record<5>},
+        {"Ruvadi.Core.UpdateManager", "Create", 0, &Record<3>},
+        {"Ruvadi.Core.LogGroup", "RegisterLogHandler", -1, &Record<1>},
+        {"Ruvadi.Core.SystemManager", "Create", 0, &Record<2>},
+        {"Ruvadi.Triggers.TriggerManager", "Create", ExecOnBoot::First, &Record<4>},
+        {"Ruvadi.Allowance.AllowanceManager", "Create", ExecOnBoot::Default, &Record<6>},
+        {"Ruvadi.AR.ARManager", "Create", ExecOnBoot::Default, &Record<7>},
+        {"Ruvadi.AR.ARManager", "Alpha", ExecOnBoot::Default, &Record<8>},
+    };
+    ASSERT_TRUE(BootManager::BeforeSceneLoad(table));
+    EXPECT_EQ(m_calls, (std::vector<std::string>{"1", "2", "3", "4", "6", "8", "7", "5"}));
+    EXPECT_EQ(m_systems.Startups, 1);
+}
+
+TEST_F(Boot, ThrowingMethodEndsTheBootBeforeLaterMethodsAndTheSystems)
+{
+    Testing::LogCapture capture;
+    const BootMethod table[] = {
+        {"A.First", "Create", 0, &Record<1>},
+        {"B.Broken", "Create", 1, &Throw},
+        {"C.Later", "Create", 2, &Record<3>},
+    };
+    const auto result = BootManager::BeforeSceneLoad(table);
+    ASSERT_FALSE(result);
+    EXPECT_NE(result.Error().Message.find("B.Broken:Create"), std::string::npos);
+    EXPECT_EQ(m_calls, (std::vector<std::string>{"1", "throw"}));
+    EXPECT_EQ(m_systems.Startups, 0);
+    EXPECT_EQ(capture.Containing("manager failed").size(), 1u);
+}
+
+} // namespace
+} // namespace Ruvadi::Core

@@ -1,0 +1,159 @@
+#include "core/UpdateManager.h"
+
+#include "core/Singleton.h"
+#include "core/tests/LogCapture.h"
+#include "engine/ManualClock.h"
+#include "engine/Runtime.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace Ruvadi::Core
+{
+namespace
+{
+
+struct Counter
+{
+    explicit Counter(std::string name, std::vector<std::string>* log = nullptr) : Name(std::move(name)), Log(log) {}
+    std::string Name;
+    std::vector<std::string>* Log;
+    RepeatCall Answer = RepeatCall::Again;
+    bool Throw = false;
+    std::vector<float> Times;
+    RepeatCall Step(float frameTime)
+    {
+        Times.push_back(frameTime);
+        if (Log != nullptr)
+            Log->push_back(Name);
+        if (Throw)
+            throw std::runtime_error("step failed");
+        return Answer;
+    }
+};
+
+struct ClampCase
+{
+    const char* Name;
+    float Input;
+    float Expected;
+};
+
+class FrameTimeClamp : public testing::TestWithParam<ClampCase>
+{
+};
+
+TEST_P(FrameTimeClamp, KeepsFrameTimeInRange)
+{
+    EXPECT_FLOAT_EQ(UpdateManager::ClampFrameTime(GetParam().Input), GetParam().Expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, FrameTimeClamp,
+                         testing::Values(ClampCase{"Negative", -0.5f, 0.0f}, ClampCase{"Inside", 0.016f, 0.016f},
+                                         ClampCase{"Long", 0.5f, 0.1f}),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+class FramePass : public testing::Test
+{
+protected:
+    UpdateManager::Impl m_loop;
+    std::vector<std::string> m_calls;
+    Counter a{"a", &m_calls}, b{"b", &m_calls}, c{"c", &m_calls};
+    static UpdateFunc F(Counter& counter) { return UpdateFunc::Of<&Counter::Step>(counter); }
+};
+
+TEST_F(FramePass, DoneCallbackIsReplacedByTheLastOneInTheSamePass)
+{
+    m_loop.Add(F(a));
+    m_loop.Add(F(b));
+    m_loop.Add(F(c));
+    a.Answer = RepeatCall::Done;
+    m_loop.Pass(0.02f);
+    EXPECT_EQ(m_calls, (std::vector<std::string>{"a", "c", "b"}));
+    m_calls.clear();
+    m_loop.Pass(0.02f);
+    EXPECT_EQ(m_calls, (std::vector<std::string>{"c", "b"}));
+}
+
+TEST_F(FramePass, AddingARegisteredCallbackChangesNothing)
+{
+    m_loop.Add(F(a));
+    m_loop.Add(F(a));
+    m_loop.Pass(0.01f);
+    EXPECT_EQ(m_calls, std::vector<std::string>{"a"});
+}
+
+TEST_F(FramePass, RemoveThenAddInOneFrameLeavesOneRegistration)
+{
+    m_loop.Add(F(a));
+    m_loop.Remove(F(a));
+    m_loop.Add(F(a));
+    m_loop.Pass(0.01f);
+    m_loop.Pass(0.01f);
+    EXPECT_EQ(m_calls, (std::vector<std::string>{"a", "a"}));
+    EXPECT_EQ(m_loop.Slots().size(), 1u);
+}
+
+TEST_F(FramePass, CallbackAddedDuringAPassRunsInThatPass)
+{
+    struct Adder
+    {
+        UpdateManager::Impl* Loop;
+        UpdateFunc Late;
+        RepeatCall operator()(float)
+        {
+            Loop->Add(Late);
+            return RepeatCall::Done;
+        }
+    } adder{&m_loop, F(b)};
+    m_loop.Add(UpdateFunc::Of(adder));
+    m_loop.Pass(0.01f);
+    EXPECT_EQ(m_calls, std::vector<std::string>{"b"});
+}
+
+TEST_F(FramePass, ThrowingCallbackIsLoggedWithItsNameAndDropped)
+{
+    Testing::LogCapture capture;
+    m_loop.Add(F(a));
+    m_loop.Add(F(b));
+    a.Throw = true;
+    m_loop.Pass(0.01f);
+    m_loop.Pass(0.01f);
+    EXPECT_EQ(m_calls, (std::vector<std::string>{"a", "b", "b"}));
+    ASSERT_EQ(capture.Lines.size(), 1u);
+    // The callback is named by its function (compilers spell the enclosing anonymous namespace differently).
+    const auto& text = capture.Lines[0].Text;
+    EXPECT_EQ(text.rfind("E [core.update_manager] std::runtime_error: step failed: during IUpdateManager call of ", 0),
+              0u)
+        << text;
+    EXPECT_TRUE(text.ends_with("Counter::Step")) << text;
+}
+
+TEST(UpdateManagerComponent, RunsOnThePersistentObjectWithTheClampedEngineFrameTime)
+{
+    auto clock = std::make_shared<Engine::ManualClock>();
+    auto runtime = std::make_shared<Engine::Runtime>(clock, Engine::AppInfo{}, Engine::DeviceInfo{});
+    auto runtimeSwap = Singleton<Engine::Runtime>::Temp(runtime);
+    UpdateManager::Create();
+    auto* loop = Singleton<IUpdateManager>::Get();
+    ASSERT_NE(loop, nullptr);
+    Counter counter{"x"};
+    loop->Add(UpdateFunc::Of<&Counter::Step>(counter));
+    runtime->Tick();
+    clock->Advance(0.5);
+    runtime->Tick();
+    clock->Advance(0.0625);
+    runtime->Tick();
+    EXPECT_EQ(counter.Times, (std::vector<float>{0.0f, 0.1f, 0.0625f}));
+    auto* object = runtime->Find(UpdateManager::kObjectName);
+    ASSERT_NE(object, nullptr);
+    EXPECT_EQ(object->GetScene(), &runtime->PersistentScene());
+    loop->Remove(UpdateFunc::Of<&Counter::Step>(counter));
+    Singleton<IUpdateManager>::Set(nullptr);
+}
+
+} // namespace
+} // namespace Ruvadi::Core
