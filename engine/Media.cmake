@@ -1,6 +1,7 @@
 # Value math, meshes, curves and textures of the engine stand-in, kept in their own list beside the runtime's.
 find_package(PNG REQUIRED)
 find_package(JPEG REQUIRED)
+find_package(CURL REQUIRED)
 target_sources(ruvadi_engine PRIVATE
     AnimationCurve.cpp
     Camera.cpp
@@ -9,8 +10,9 @@ target_sources(ruvadi_engine PRIVATE
     Mesh.cpp
     Quaternion.cpp
     Texture2D.cpp
+    WebRequest.cpp
 )
-target_link_libraries(ruvadi_engine PRIVATE PNG::PNG JPEG::JPEG)
+target_link_libraries(ruvadi_engine PRIVATE PNG::PNG JPEG::JPEG CURL::libcurl)
 if(TARGET ruvadi_engine_tests)
     target_sources(ruvadi_engine_tests PRIVATE
         tests/AnimationCurveTest.cpp
@@ -19,5 +21,9 @@ if(TARGET ruvadi_engine_tests)
         tests/MeshTest.cpp
         tests/Texture2DTest.cpp
         tests/TransformSpaceTest.cpp
+        tests/WebRequestTest.cpp
     )
+    # Loopback HTTP servers for the web request tests.
+    find_library(RUVADI_HTTPLIB cpp-httplib REQUIRED)
+    target_link_libraries(ruvadi_engine_tests PRIVATE ${RUVADI_HTTPLIB})
 endif()
