@@ -5,10 +5,14 @@ target_sources(ruvadi_core PRIVATE
     BuildConstants.cpp
     DevicePrefs.cpp
     LocalSettings.cpp
+    LogPersistenceManager.cpp
+    LogSignature.cpp
     PlayerPrefsHelper.cpp
     Guid.cpp
     Utf8.cpp
 )
+find_package(OpenSSL REQUIRED)
+target_link_libraries(ruvadi_core PRIVATE OpenSSL::Crypto)
 # Only the build constants read the generated settings.
 set_source_files_properties(BuildConstants.cpp PROPERTIES INCLUDE_DIRECTORIES ${CMAKE_CURRENT_BINARY_DIR}/generated)
 add_subdirectory(xfer)
@@ -18,6 +22,9 @@ if(TARGET ruvadi_core_tests)
         tests/ConstantsAndDbgValuesTest.cpp
         tests/DevicePrefsTest.cpp
         tests/LocalSettingsTest.cpp
+        tests/LogPersistenceManagerTest.cpp
         tests/StateMachineTest.cpp
     )
+    target_compile_definitions(ruvadi_core_tests PRIVATE CPPHTTPLIB_OPENSSL_SUPPORT)
+    target_link_libraries(ruvadi_core_tests PRIVATE ${RUVADI_HTTPLIB} OpenSSL::SSL OpenSSL::Crypto)
 endif()

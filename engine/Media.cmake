@@ -25,5 +25,8 @@ if(TARGET ruvadi_engine_tests)
     )
     # Loopback HTTP servers for the web request tests.
     find_library(RUVADI_HTTPLIB cpp-httplib REQUIRED)
-    target_link_libraries(ruvadi_engine_tests PRIVATE ${RUVADI_HTTPLIB})
+    # The Debian build of cpp-httplib has TLS support; its header declares the TLS server only with this define.
+    find_package(OpenSSL REQUIRED)
+    target_compile_definitions(ruvadi_engine_tests PRIVATE CPPHTTPLIB_OPENSSL_SUPPORT)
+    target_link_libraries(ruvadi_engine_tests PRIVATE ${RUVADI_HTTPLIB} OpenSSL::SSL OpenSSL::Crypto)
 endif()

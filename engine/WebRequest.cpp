@@ -27,7 +27,7 @@ bool IsFetchable(std::string_view url)
 
 WebResponse Transfer(const std::string& method, const std::string& url,
                      const std::vector<std::pair<std::string, std::string>>& headers, const std::string& body,
-                     long timeoutSeconds)
+                     long timeoutSeconds, const std::string& caFile)
 {
     WebResponse response;
     if (!IsFetchable(url))
@@ -58,6 +58,8 @@ WebResponse Transfer(const std::string& method, const std::string& url,
     curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "https");
     curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+    if (!caFile.empty())
+        curl_easy_setopt(curl, CURLOPT_CAINFO, caFile.c_str());
     curl_easy_setopt(curl, CURLOPT_TIMEOUT, timeoutSeconds);
     curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, timeoutSeconds < 10 ? timeoutSeconds : 10L);
     curl_easy_setopt(curl, CURLOPT_CUSTOMREQUEST, method.c_str());
@@ -124,9 +126,9 @@ void WebRequest::Send(Runtime& runtime, Completion onComplete)
     // The worker works on copies, so the request may change or go while the transfer runs.
     m_worker = std::thread(
         [shared = m_shared, &runtime, method = m_method, url = m_url, headers = m_headers, body = m_body,
-         timeout = m_timeoutSeconds]
+         timeout = m_timeoutSeconds, caFile = m_caFile]
         {
-            WebResponse response = Transfer(method, url, headers, body, timeout);
+            WebResponse response = Transfer(method, url, headers, body, timeout, caFile);
             runtime.Post(
                 [shared, response = std::move(response)]
                 {

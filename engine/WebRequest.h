@@ -44,6 +44,8 @@ public:
     // The raw body, sent as application/octet-stream unless a Content-Type header is set.
     void SetUploadBody(std::string body);
     void SetTimeoutSeconds(long seconds) { m_timeoutSeconds = seconds; }
+    // Trust only the certificates in this PEM file for https (certificate pinning); the system's roots when empty.
+    void SetCaCertificateFile(std::string path) { m_caFile = std::move(path); }
 
     [[nodiscard]] const std::string& Method() const { return m_method; }
     [[nodiscard]] const std::string& Url() const { return m_url; }
@@ -65,6 +67,7 @@ private:
     std::vector<std::pair<std::string, std::string>> m_headers;
     std::string m_body;
     long m_timeoutSeconds = 30;
+    std::string m_caFile;
     bool m_sent = false;
     std::shared_ptr<Shared> m_shared; // what the worker and the posted completion share with the request
     std::thread m_worker;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <unistd.h>
 
 namespace Ruvadi::Core
 {
@@ -17,7 +18,8 @@ protected:
 
     std::filesystem::path m_root =
         std::filesystem::temp_directory_path() /
-        ("ruvadi_device_prefs_" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
+        ("ruvadi_device_prefs_" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()) + "_" +
+         std::to_string(::getpid()));
     DevicePrefs m_prefs{m_root / "data"};
 };
 

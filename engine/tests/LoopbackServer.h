@@ -5,6 +5,7 @@
 #include <httplib.h>
 
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -32,7 +33,20 @@ class LoopbackServer
 public:
     // respond fills the response for each request (200 and "ok" when not set).
     explicit LoopbackServer(std::function<void(const httplib::Request&, httplib::Response&)> respond = {})
-        : m_respond(std::move(respond))
+        : LoopbackServer(std::make_unique<httplib::Server>(), std::move(respond))
+    {
+    }
+    // An https server with the given certificate and key (PEM files).
+    LoopbackServer(const std::string& certFile, const std::string& keyFile,
+                   std::function<void(const httplib::Request&, httplib::Response&)> respond = {})
+        : LoopbackServer(std::make_unique<httplib::SSLServer>(certFile.c_str(), keyFile.c_str()), std::move(respond))
+    {
+    }
+
+private:
+    LoopbackServer(std::unique_ptr<httplib::Server> server,
+                   std::function<void(const httplib::Request&, httplib::Response&)> respond)
+        : m_respond(std::move(respond)), m_serverOwner(std::move(server)), m_server(*m_serverOwner)
     {
         auto handler = [this](const httplib::Request& request, httplib::Response& response)
         {
@@ -54,6 +68,8 @@ public:
         while (!m_server.is_running())
             std::this_thread::yield();
     }
+
+public:
     LoopbackServer(const LoopbackServer&) = delete;
     LoopbackServer& operator=(const LoopbackServer&) = delete;
     ~LoopbackServer()
@@ -62,6 +78,7 @@ public:
         m_thread.join();
     }
 
+    [[nodiscard]] bool IsValid() const { return m_server.is_valid(); }
     [[nodiscard]] int Port() const { return m_port; }
     [[nodiscard]] std::string HostAndPort() const { return "127.0.0.1:" + std::to_string(m_port); }
     [[nodiscard]] std::vector<RecordedRequest> Requests() const
@@ -72,7 +89,8 @@ public:
 
 private:
     std::function<void(const httplib::Request&, httplib::Response&)> m_respond;
-    httplib::Server m_server;
+    std::unique_ptr<httplib::Server> m_serverOwner;
+    httplib::Server& m_server;
     int m_port = 0;
     std::thread m_thread;
     mutable std::mutex m_mutex;

@@ -3,6 +3,7 @@
 #include "engine/ManualClock.h"
 #include "engine/Runtime.h"
 #include "engine/tests/LoopbackServer.h"
+#include "engine/tests/TestCertificate.h"
 
 #include <gtest/gtest.h>
 
@@ -53,6 +54,33 @@ TEST_F(WebRequestTest, PostsHeadersAndBodyAndCompletesOnTheMainThread)
     EXPECT_EQ(requests[0].Header("API-SIGNATURE"), "abc=");
     EXPECT_EQ(requests[0].Header("Content-Type"), "application/octet-stream");
     EXPECT_EQ(requests[0].Body, "line one\n\nline two \xC3\xA9");
+}
+
+TEST_F(WebRequestTest, SpeaksHttpsToAPinnedCertificateOnly)
+{
+    Testing::TestCertificate certificate("web_request");
+    Testing::LoopbackServer server(certificate.CertFile(), certificate.KeyFile());
+    ASSERT_TRUE(server.IsValid());
+    const std::string url = "https://" + server.HostAndPort() + "/secure";
+
+    auto pinned = WebRequest::Create("POST", url);
+    pinned->SetCaCertificateFile(certificate.CertFile());
+    pinned->SetUploadBody("x");
+    std::optional<WebResponse> pinnedResult;
+    pinned->Send(m_runtime, [&](const WebResponse& response) { pinnedResult = response; });
+    pinned->Wait();
+
+    auto untrusted = WebRequest::Create("POST", url);
+    std::optional<WebResponse> untrustedResult;
+    untrusted->Send(m_runtime, [&](const WebResponse& response) { untrustedResult = response; });
+    untrusted->Wait();
+    m_runtime.Tick();
+
+    ASSERT_TRUE(pinnedResult && untrustedResult);
+    EXPECT_TRUE(pinnedResult->Succeeded) << pinnedResult->Error;
+    EXPECT_EQ(pinnedResult->StatusCode, 200);
+    EXPECT_FALSE(untrustedResult->Succeeded) << "a self-signed certificate is not in the system's roots";
+    EXPECT_EQ(server.Requests().size(), 1u);
 }
 
 TEST_F(WebRequestTest, CompletesWithAnErrorWhenNothingAnswers)
