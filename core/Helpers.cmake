@@ -8,6 +8,7 @@ target_sources(ruvadi_core PRIVATE
     LogPersistenceManager.cpp
     LogSignature.cpp
     PlayerPrefsHelper.cpp
+    TypeRegistry.cpp
     Guid.cpp
     Utf8.cpp
 )
@@ -24,6 +25,7 @@ if(TARGET ruvadi_core_tests)
         tests/LocalSettingsTest.cpp
         tests/LogPersistenceManagerTest.cpp
         tests/StateMachineTest.cpp
+        tests/TypeHelpersTest.cpp
     )
     target_compile_definitions(ruvadi_core_tests PRIVATE CPPHTTPLIB_OPENSSL_SUPPORT)
     target_link_libraries(ruvadi_core_tests PRIVATE ${RUVADI_HTTPLIB} OpenSSL::SSL OpenSSL::Crypto)
