@@ -2,13 +2,19 @@
 # object helpers; Xfer and geometry are libraries of their own.
 include(BuildSettings.cmake)
 target_sources(ruvadi_core PRIVATE
+    BitArrayExtensions.cpp
     BuildConstants.cpp
+    ColorHelper.cpp
     DevicePrefs.cpp
+    ImageHelper.cpp
     LocalSettings.cpp
     LogPersistenceManager.cpp
     LogSignature.cpp
+    MiscHelper.cpp
     PlayerPrefsHelper.cpp
+    ToHex.cpp
     TypeRegistry.cpp
+    util/FPSCounterLoader.cpp
     Guid.cpp
     Utf8.cpp
 )
@@ -24,6 +30,8 @@ if(TARGET ruvadi_core_tests)
         tests/DevicePrefsTest.cpp
         tests/LocalSettingsTest.cpp
         tests/LogPersistenceManagerTest.cpp
+        tests/ObjectHelpersTest.cpp
+        tests/UtilityHelpersTest.cpp
         tests/StateMachineTest.cpp
         tests/TypeHelpersTest.cpp
     )
