@@ -26,6 +26,7 @@ add_subdirectory(xfer)
 add_subdirectory(geometry)
 if(TARGET ruvadi_core_tests)
     target_sources(ruvadi_core_tests PRIVATE
+        tests/ComponentReferenceTest.cpp
         tests/ConstantsAndDbgValuesTest.cpp
         tests/DevicePrefsTest.cpp
         tests/LocalSettingsTest.cpp

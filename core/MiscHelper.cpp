@@ -23,7 +23,7 @@ Result<std::string> MiscHelper::HexDump(std::span<const std::uint8_t> data, std:
     const auto columns = static_cast<std::size_t>(numCol);
     const std::size_t end = ofs + length;
     std::string out;
-    char cell[16];
+    char cell[24];
     for (std::size_t row = ofs - ofs % columns; row < end; row += columns)
     {
         std::snprintf(cell, sizeof(cell), "%04zX", row);

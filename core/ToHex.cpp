@@ -13,7 +13,7 @@ Result<std::string> ToHex::Bytes(std::span<const std::uint8_t> buf, std::size_t 
     if (ofs > buf.size() || length > buf.size() - ofs)
         return Result<std::string>::Fail(ErrorCode::InvalidInput, "ToHex.Bytes range lies outside the buffer");
     std::string out;
-    char cell[16];
+    char cell[24];
     for (std::size_t row = 0; row < length; row += 16)
     {
         std::snprintf(cell, sizeof(cell), "%04zx", row);

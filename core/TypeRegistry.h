@@ -73,13 +73,13 @@ class TypeRegistry
 {
 public:
     // Registers T with its direct bases. Polymorphic types with pure virtual functions count as abstract.
-    template <typename T, typename... Bases> TypeInfo& Add(std::string fullName, std::string module)
+    template <typename T, typename... BaseTypes> TypeInfo& Add(std::string fullName, std::string module)
     {
-        static_assert((std::is_base_of_v<Bases, T> && ...), "each listed base must be a base of T");
+        static_assert((std::is_base_of_v<BaseTypes, T> && ...), "each listed base must be a base of T");
         TypeInfo& info = m_types.emplace_back(std::type_index(typeid(T)));
         info.FullName = std::move(fullName);
         info.Module = std::move(module);
-        info.Bases = {std::type_index(typeid(Bases))...};
+        info.Bases = {std::type_index(typeid(BaseTypes))...};
         info.IsAbstract = std::is_abstract_v<T>;
         return info;
     }

@@ -4,6 +4,7 @@ find_package(JPEG REQUIRED)
 find_package(CURL REQUIRED)
 target_sources(ruvadi_engine PRIVATE
     AnimationCurve.cpp
+    AssetTable.cpp
     Camera.cpp
     FileSecureStore.cpp
     Matrix4x4.cpp
