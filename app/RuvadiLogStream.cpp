@@ -39,7 +39,10 @@ void RuvadiLogStream::LogMessage(std::string_view channel, Corvane::Platform::De
     const auto gameLevel = GameLevel(level);
     if (!m_logGroup.IsEnabled(gameLevel))
         return;
-    m_logGroup.Log(gameLevel, "(" + std::string(channel) + ") " + std::string(message));
+    std::string line;
+    line.reserve(channel.size() + message.size() + 3);
+    line.append("(").append(channel).append(") ").append(message);
+    m_logGroup.Log(gameLevel, line);
 }
 
 } // namespace Ruvadi::App
