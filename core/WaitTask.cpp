@@ -61,6 +61,7 @@ void WaitTask::Poll(std::stop_token stop, std::shared_ptr<State> state, std::fun
     const auto finish = [&](Result<void> outcome)
     {
         const std::lock_guard lock(state->Mutex);
+        state->Polling = false;
         state->Outcome.emplace(std::move(outcome));
         state->Done.notify_all();
     };
@@ -125,6 +126,12 @@ Result<void> WaitTask::Wait() const
     std::unique_lock lock(m_state->Mutex);
     m_state->Done.wait(lock, [this] { return m_state->Outcome.has_value(); });
     return *m_state->Outcome;
+}
+
+bool WaitTask::IsPolling() const
+{
+    const std::lock_guard lock(m_state->Mutex);
+    return m_state->Polling;
 }
 
 int WaitTask::Evaluations() const

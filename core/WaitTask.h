@@ -38,6 +38,8 @@ public:
     [[nodiscard]] Result<void> Wait() const;
     // How many times the condition was evaluated (debug views and tests).
     [[nodiscard]] int Evaluations() const;
+    // True while the worker may still evaluate the condition; false from the moment the outcome is known.
+    [[nodiscard]] bool IsPolling() const;
 
 private:
     struct State
@@ -46,6 +48,7 @@ private:
         mutable std::condition_variable Done;
         std::optional<Result<void>> Outcome;
         int Evaluations = 0;
+        bool Polling = true;
     };
     static void Poll(std::stop_token stop, std::shared_ptr<State> state, std::function<bool()> condition,
                      bool whileValue, Options options, std::shared_ptr<IPollClock> clock);

@@ -371,6 +371,36 @@ namespace Ruvadi::Core
 namespace
 {
 
+// A message whose copy sends on another channel: that send happens while the outer Send is in progress, so its
+// delivery waits until the outermost Send is about to return instead of running inside the copy.
+struct SendsWhenCopied
+{
+    int Value = 0;
+    bool* CopyFinished = nullptr;
+    SendsWhenCopied(int value, bool* copyFinished) : Value(value), CopyFinished(copyFinished) {}
+    SendsWhenCopied(const SendsWhenCopied& other) : Value(other.Value), CopyFinished(other.CopyFinished)
+    {
+        *CopyFinished = false;
+        StaticCh<Msg<19>>::Send({Value});
+        *CopyFinished = true;
+    }
+    SendsWhenCopied(SendsWhenCopied&&) noexcept = default;
+    SendsWhenCopied& operator=(const SendsWhenCopied&) = default;
+};
+
+TEST(StaticCh, SendDuringAnotherSendIsDeliveredWhenTheOutermostReturns)
+{
+    bool copyFinished = false;
+    std::vector<bool> copyFinishedAtDelivery;
+    int outerCalls = 0;
+    ChList inner =
+        StaticCh<Msg<19>>::Subscribe([&](const Msg<19>&) { copyFinishedAtDelivery.push_back(copyFinished); });
+    ChList outer = StaticCh<SendsWhenCopied>::Subscribe([&](const SendsWhenCopied&) { ++outerCalls; });
+    StaticCh<SendsWhenCopied>::Send(SendsWhenCopied(1, &copyFinished));
+    EXPECT_EQ(copyFinishedAtDelivery, std::vector<bool>{true});
+    EXPECT_EQ(outerCalls, 1);
+}
+
 TEST(ChRegistry, SendsOnTheChannelOfTheRegisteredRunTimeType)
 {
     using M = Msg<17>;

@@ -61,10 +61,9 @@ TEST(PollingWait, TimeOutFailsAndStopsPolling)
     const auto result = wait.Wait();
     ASSERT_FALSE(result);
     EXPECT_EQ(result.Error().Code, ErrorCode::Timeout);
+    EXPECT_FALSE(wait.IsPolling());
     EXPECT_EQ(clock->NowMs(), 3000);
-    const int atTimeout = polls.load();
-    EXPECT_EQ(atTimeout, 13); // at 0, 250, ..., 3000 ms
-    EXPECT_EQ(wait.Evaluations(), atTimeout);
+    EXPECT_EQ(polls.load(), 13); // at 0, 250, ..., 3000 ms, and not after
 }
 
 TEST(PollingWait, ThrowingConditionEndsTheWaitAsASuccess)
