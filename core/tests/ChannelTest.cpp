@@ -7,6 +7,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace Ruvadi::Core
@@ -411,6 +412,39 @@ TEST(ChRegistry, SendsOnTheChannelOfTheRegisteredRunTimeType)
     EXPECT_TRUE(ChRegistry::Send(typeid(M), &message));
     EXPECT_FALSE(ChRegistry::Send(typeid(Msg<18>), &message));
     EXPECT_EQ(calls, Calls{"A:4"});
+}
+
+} // namespace
+} // namespace Ruvadi::Core
+
+namespace Ruvadi::Core
+{
+namespace
+{
+
+TEST(StaticCh, EvtLogOfAnotherThreadIsPublishedOnTheMainThread)
+{
+    const auto& group = LogGroup::Create("test.evtlog_thread", LogLevel::Info);
+    Testing::LogCapture capture;
+    std::vector<std::function<void()>> mainQueue;
+    LogGroup::RegisterLogHandler(); // this thread is the main one from here on
+    LogGroup::SetMainThreadPoster([&](std::function<void()> task) { mainQueue.push_back(std::move(task)); });
+    std::vector<std::thread::id> publishedOn;
+    ChList sub = StaticCh<LogGroup::EvtLog>::Subscribe(
+        [&](const LogGroup::EvtLog& e)
+        {
+            if (e.Group == "test.evtlog_thread")
+                publishedOn.push_back(std::this_thread::get_id());
+        });
+    std::thread worker([&] { group.Info("from the worker"); });
+    worker.join();
+    EXPECT_TRUE(publishedOn.empty());
+    EXPECT_EQ(capture.Containing("I [test.evtlog_thread] from the worker").size(), 1u);
+    for (auto& task : mainQueue)
+        task();
+    LogGroup::SetMainThreadPoster(nullptr);
+    LogGroup::UnregisterLogHandler();
+    EXPECT_EQ(publishedOn, std::vector<std::thread::id>{std::this_thread::get_id()});
 }
 
 } // namespace
