@@ -449,3 +449,52 @@ TEST(StaticCh, EvtLogOfAnotherThreadIsPublishedOnTheMainThread)
 
 } // namespace
 } // namespace Ruvadi::Core
+
+namespace Ruvadi::Core
+{
+namespace
+{
+
+TEST(Ch, DisposedByItsOwnListenerStopsTheWalkSafely)
+{
+    Ch<int> channel;
+    std::vector<std::string> calls;
+    ChList c = channel.Subscribe([&](const int&) { calls.push_back("C"); });
+    ChList b = channel.Subscribe(
+        [&](const int&)
+        {
+            calls.push_back("B");
+            channel.Dispose();
+        });
+    ChList a = channel.Subscribe(
+        [&](const int&)
+        {
+            calls.push_back("A");
+            return ChListenerResult::RemoveListener;
+        });
+    channel.Send(1);
+    channel.Send(2);
+    a.Dispose();
+    b.Dispose();
+    EXPECT_EQ(calls, (std::vector<std::string>{"A", "B"}));
+}
+
+TEST(StaticCh, ListenerDisposingItsOwnHandleDuringItsCallIsSafe)
+{
+    using M = Msg<20>;
+    int calls = 0;
+    ChList self;
+    self = StaticCh<M>::Subscribe(
+        [&, big = std::vector<int>(64, 7)](const M&)
+        {
+            ++calls;
+            self.Dispose(); // the callback's captured state must outlive this call
+            return big.front() == 7 ? ChListenerResult::RemoveListener : ChListenerResult::KeepListener;
+        });
+    StaticCh<M>::Send({1});
+    StaticCh<M>::Send({2});
+    EXPECT_EQ(calls, 1);
+}
+
+} // namespace
+} // namespace Ruvadi::Core
