@@ -1,7 +1,9 @@
 #include "app/RuvadiLogStream.h"
 
+#include "app/CorvaneLogServiceManager.h"
 #include "core/LogGroup.h"
 #include "core/tests/LogCapture.h"
+#include "platform/debugging/Log.h"
 
 #include <gtest/gtest.h>
 
@@ -48,6 +50,26 @@ INSTANTIATE_TEST_SUITE_P(
         MappingCase{"VerboseIsDebugAndDropped", LogLevel::Verbose, "Rpc", ""},
         MappingCase{"TraceDropped", LogLevel::Trace, "Rpc", ""}),
     [](const auto& info) { return std::string(info.param.Name); });
+
+} // namespace
+} // namespace Ruvadi::App
+
+namespace Ruvadi::App
+{
+namespace
+{
+
+TEST(CorvaneLogServiceManager, PlatformLinesReachTheGameGroupOnceTheStreamIsRegistered)
+{
+    namespace Debugging = Corvane::Platform::Debugging;
+    Core::Testing::LogCapture capture;
+    Debugging::Log::ErrorToChannel("Auth", "before boot");
+    CorvaneLogServiceManager::Create();
+    Debugging::Log::ErrorToChannel("Auth", "login failed with {0}", 3);
+    Debugging::Log::Verbose("dropped by the group");
+    Debugging::LogService::ClearLogStreams();
+    EXPECT_EQ(capture.Texts(), std::vector<std::string>{"E [corvane.log_service] (Auth) login failed with 3"});
+}
 
 } // namespace
 } // namespace Ruvadi::App
