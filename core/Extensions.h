@@ -4,8 +4,8 @@
 // The condition runs on the worker thread, so it may only read state that is safe to read from another thread;
 // a condition that throws ends the wait as a success.
 //
-//     auto wait = Extensions::WaitUntil([&] { return bank.IsLoaded(); }, 250, 3000);
-//     ... each frame: if (auto r = wait.TryResult()) { if (!*r) FailLoad(); }
+//     m_wait = Extensions::WaitUntil([&] { return bank.IsLoaded(); }, 250, 3000);
+//     m_wait.OnCompleted([this](const Result<void>& r) { if (!r) FailLoad(); });   // on the main thread
 
 #include "core/WaitTask.h"
 

@@ -78,6 +78,31 @@ std::string CutAfterLastFrameOf(const std::string& trace, std::initializer_list<
     return trace.substr(cut);
 }
 
+void Publish(LogGroup::EvtLog event, std::thread::id mainThread, const LogGroup::MainThreadPoster& poster)
+{
+    // A line logged by an EvtLog listener is written but not published again, so a listener cannot recurse.
+    static thread_local bool s_publishing = false;
+    if (s_publishing)
+        return;
+    const bool onMainThread = mainThread == std::thread::id() || mainThread == std::this_thread::get_id();
+    if (onMainThread)
+    {
+        s_publishing = true;
+        StaticCh<LogGroup::EvtLog>::Send(event);
+        s_publishing = false;
+        return;
+    }
+    // Channels belong to the main thread; lines of other threads are published there (or not at all before boot).
+    if (poster)
+        poster(
+            [event = std::move(event)]
+            {
+                s_publishing = true;
+                StaticCh<LogGroup::EvtLog>::Send(event);
+                s_publishing = false;
+            });
+}
+
 } // namespace
 
 LogGroup::LogGroup(std::string name, LogLevel level, bool stack)
@@ -142,31 +167,6 @@ void LogGroup::Log(LogLevel level, std::string_view message) const
 
     if (level == LogLevel::Fatal && std::this_thread::get_id() == mainThread)
         Engine::EngineLog::Break();
-}
-
-void LogGroup::Publish(EvtLog event, std::thread::id mainThread, const MainThreadPoster& poster)
-{
-    // A line logged by an EvtLog listener is written but not published again, so a listener cannot recurse.
-    static thread_local bool s_publishing = false;
-    if (s_publishing)
-        return;
-    const bool onMainThread = mainThread == std::thread::id() || mainThread == std::this_thread::get_id();
-    if (onMainThread)
-    {
-        s_publishing = true;
-        StaticCh<EvtLog>::Send(event);
-        s_publishing = false;
-        return;
-    }
-    // Channels belong to the main thread; lines of other threads are published there (or not at all before boot).
-    if (poster)
-        poster(
-            [event = std::move(event)]
-            {
-                s_publishing = true;
-                StaticCh<EvtLog>::Send(event);
-                s_publishing = false;
-            });
 }
 
 void LogGroup::SetMainThreadPoster(MainThreadPoster poster)

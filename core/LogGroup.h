@@ -17,7 +17,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <thread>
 #include <vector>
 
 namespace Ruvadi::Core
@@ -115,7 +114,6 @@ public:
 
 private:
     LogGroup(std::string name, LogLevel level, bool stack);
-    static void Publish(EvtLog event, std::thread::id mainThread, const MainThreadPoster& poster);
 
     template <typename... Args> void LogFormat(LogLevel level, std::string_view format, const Args&... args) const
     {

@@ -2,6 +2,7 @@
 
 #include "core/Extensions.h"
 #include "core/Format.h"
+#include "core/ScopedUpdate.h"
 
 #include <algorithm>
 #include <chrono>
@@ -46,8 +47,49 @@ WaitTask::WaitTask(std::function<bool()> condition, bool whileValue, Options opt
 {
 }
 
+// Runs the completion action on the main thread: a frame callback that waits for the outcome, then answers Done.
+class WaitTask::Continuation
+{
+public:
+    Continuation(std::shared_ptr<State> state, std::function<void(const Result<void>&)> onDone)
+        : m_state(std::move(state)), m_onDone(std::move(onDone)),
+          m_registration(UpdateFunc::Of<&Continuation::Step>(*this))
+    {
+    }
+
+    RepeatCall Step(float /*frameTime*/)
+    {
+        std::optional<Result<void>> outcome;
+        {
+            const std::lock_guard lock(m_state->Mutex);
+            outcome = m_state->Outcome;
+        }
+        if (!outcome)
+            return RepeatCall::Again;
+        auto onDone = std::move(m_onDone);
+        m_onDone = nullptr;
+        if (onDone)
+            onDone(*outcome);
+        return RepeatCall::Done;
+    }
+
+private:
+    std::shared_ptr<State> m_state;
+    std::function<void(const Result<void>&)> m_onDone;
+    ScopedUpdate m_registration; // last: removed before the members it reads go
+};
+
+WaitTask::WaitTask(WaitTask&&) noexcept = default;
+WaitTask& WaitTask::operator=(WaitTask&&) noexcept = default;
+
+void WaitTask::OnCompleted(std::function<void(const Result<void>&)> onDone)
+{
+    m_continuation = std::make_unique<Continuation>(m_state, std::move(onDone));
+}
+
 WaitTask::~WaitTask()
 {
+    m_continuation.reset();
     if (m_worker.joinable())
     {
         m_worker.request_stop();
@@ -61,6 +103,7 @@ void WaitTask::Poll(std::stop_token stop, std::shared_ptr<State> state, std::fun
     const auto finish = [&](Result<void> outcome)
     {
         const std::lock_guard lock(state->Mutex);
+        state->Polling = false;
         state->Outcome.emplace(std::move(outcome));
         state->Done.notify_all();
     };
@@ -125,6 +168,12 @@ Result<void> WaitTask::Wait() const
     std::unique_lock lock(m_state->Mutex);
     m_state->Done.wait(lock, [this] { return m_state->Outcome.has_value(); });
     return *m_state->Outcome;
+}
+
+bool WaitTask::IsPolling() const
+{
+    const std::lock_guard lock(m_state->Mutex);
+    return m_state->Polling;
 }
 
 int WaitTask::Evaluations() const

@@ -7,6 +7,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace Ruvadi::Core
@@ -60,6 +61,7 @@ TEST(StaticCh, NewestSubscriberIsCalledFirst)
 TEST(StaticCh, StoredValueReachesEachNewSubscriberOnceAtSubscription)
 {
     using M = Msg<3>;
+    StaticCh<M>::ResetForTests(); // a state outlives a test; start from none
     StaticCh<M>::Set({5});
     Calls calls;
     ChList a = StaticCh<M>::Subscribe(Record<M>(calls, "A"));
@@ -78,6 +80,7 @@ TEST(StaticCh, StoredValueReachesEachNewSubscriberOnceAtSubscription)
 TEST(StaticCh, SubscriberRemovingItselfAtReplayGetsAnEmptyHandle)
 {
     using M = Msg<4>;
+    StaticCh<M>::ResetForTests(); // a state outlives a test; start from none
     StaticCh<M>::Set({1});
     int calls = 0;
     ChList sub = StaticCh<M>::Subscribe(
@@ -154,6 +157,7 @@ TEST(StaticCh, NestedSendReachesAllListenersBeforeTheOuterMessageGoesOn)
 TEST(StaticCh, SetInsideAStatePassReachesAllAtOnceAndLaterListenersGetTheOlderValue)
 {
     using M = Msg<8>;
+    StaticCh<M>::ResetForTests(); // a state outlives a test; start from none
     Calls calls;
     ChList a = StaticCh<M>::Subscribe(Record<M>(calls, "A"));
     ChList b = StaticCh<M>::Subscribe(
@@ -371,6 +375,36 @@ namespace Ruvadi::Core
 namespace
 {
 
+// A message whose copy sends on another channel: that send happens while the outer Send is in progress, so its
+// delivery waits until the outermost Send is about to return instead of running inside the copy.
+struct SendsWhenCopied
+{
+    int Value = 0;
+    bool* CopyFinished = nullptr;
+    SendsWhenCopied(int value, bool* copyFinished) : Value(value), CopyFinished(copyFinished) {}
+    SendsWhenCopied(const SendsWhenCopied& other) : Value(other.Value), CopyFinished(other.CopyFinished)
+    {
+        *CopyFinished = false;
+        StaticCh<Msg<19>>::Send({Value});
+        *CopyFinished = true;
+    }
+    SendsWhenCopied(SendsWhenCopied&&) noexcept = default;
+    SendsWhenCopied& operator=(const SendsWhenCopied&) = default;
+};
+
+TEST(StaticCh, SendDuringAnotherSendIsDeliveredWhenTheOutermostReturns)
+{
+    bool copyFinished = false;
+    std::vector<bool> copyFinishedAtDelivery;
+    int outerCalls = 0;
+    ChList inner =
+        StaticCh<Msg<19>>::Subscribe([&](const Msg<19>&) { copyFinishedAtDelivery.push_back(copyFinished); });
+    ChList outer = StaticCh<SendsWhenCopied>::Subscribe([&](const SendsWhenCopied&) { ++outerCalls; });
+    StaticCh<SendsWhenCopied>::Send(SendsWhenCopied(1, &copyFinished));
+    EXPECT_EQ(copyFinishedAtDelivery, std::vector<bool>{true});
+    EXPECT_EQ(outerCalls, 1);
+}
+
 TEST(ChRegistry, SendsOnTheChannelOfTheRegisteredRunTimeType)
 {
     using M = Msg<17>;
@@ -381,6 +415,88 @@ TEST(ChRegistry, SendsOnTheChannelOfTheRegisteredRunTimeType)
     EXPECT_TRUE(ChRegistry::Send(typeid(M), &message));
     EXPECT_FALSE(ChRegistry::Send(typeid(Msg<18>), &message));
     EXPECT_EQ(calls, Calls{"A:4"});
+}
+
+} // namespace
+} // namespace Ruvadi::Core
+
+namespace Ruvadi::Core
+{
+namespace
+{
+
+TEST(StaticCh, EvtLogOfAnotherThreadIsPublishedOnTheMainThread)
+{
+    const auto& group = LogGroup::Create("test.evtlog_thread", LogLevel::Info);
+    Testing::LogCapture capture;
+    std::vector<std::function<void()>> mainQueue;
+    LogGroup::RegisterLogHandler(); // this thread is the main one from here on
+    LogGroup::SetMainThreadPoster([&](std::function<void()> task) { mainQueue.push_back(std::move(task)); });
+    std::vector<std::thread::id> publishedOn;
+    ChList sub = StaticCh<LogGroup::EvtLog>::Subscribe(
+        [&](const LogGroup::EvtLog& e)
+        {
+            if (e.Group == "test.evtlog_thread")
+                publishedOn.push_back(std::this_thread::get_id());
+        });
+    std::thread worker([&] { group.Info("from the worker"); });
+    worker.join();
+    EXPECT_TRUE(publishedOn.empty());
+    EXPECT_EQ(capture.Containing("I [test.evtlog_thread] from the worker").size(), 1u);
+    for (auto& task : mainQueue)
+        task();
+    LogGroup::SetMainThreadPoster(nullptr);
+    LogGroup::UnregisterLogHandler();
+    EXPECT_EQ(publishedOn, std::vector<std::thread::id>{std::this_thread::get_id()});
+}
+
+} // namespace
+} // namespace Ruvadi::Core
+
+namespace Ruvadi::Core
+{
+namespace
+{
+
+TEST(Ch, DisposedByItsOwnListenerStopsTheWalkSafely)
+{
+    Ch<int> channel;
+    std::vector<std::string> calls;
+    ChList c = channel.Subscribe([&](const int&) { calls.push_back("C"); });
+    ChList b = channel.Subscribe(
+        [&](const int&)
+        {
+            calls.push_back("B");
+            channel.Dispose();
+        });
+    ChList a = channel.Subscribe(
+        [&](const int&)
+        {
+            calls.push_back("A");
+            return ChListenerResult::RemoveListener;
+        });
+    channel.Send(1);
+    channel.Send(2);
+    a.Dispose();
+    b.Dispose();
+    EXPECT_EQ(calls, (std::vector<std::string>{"A", "B"}));
+}
+
+TEST(StaticCh, ListenerDisposingItsOwnHandleDuringItsCallIsSafe)
+{
+    using M = Msg<20>;
+    int calls = 0;
+    ChList self;
+    self = StaticCh<M>::Subscribe(
+        [&, big = std::vector<int>(64, 7)](const M&)
+        {
+            ++calls;
+            self.Dispose(); // the callback's captured state must outlive this call
+            return big.front() == 7 ? ChListenerResult::RemoveListener : ChListenerResult::KeepListener;
+        });
+    StaticCh<M>::Send({1});
+    StaticCh<M>::Send({2});
+    EXPECT_EQ(calls, 1);
 }
 
 } // namespace

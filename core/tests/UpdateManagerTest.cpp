@@ -1,6 +1,8 @@
 #include "core/UpdateManager.h"
 
+#include "core/ScopedUpdate.h"
 #include "core/Singleton.h"
+#include "core/tests/FakeFrameLoop.h"
 #include "core/tests/LogCapture.h"
 #include "engine/ManualClock.h"
 #include "engine/Runtime.h"
@@ -130,6 +132,19 @@ TEST_F(FramePass, ThrowingCallbackIsLoggedWithItsNameAndDropped)
               0u)
         << text;
     EXPECT_TRUE(text.ends_with("Counter::Step")) << text;
+}
+
+TEST(ScopedUpdate, RegistersForItsLifetime)
+{
+    Testing::FakeFrameLoop loop;
+    Counter counter("scoped");
+    {
+        ScopedUpdate registration(UpdateFunc::Of<&Counter::Step>(counter));
+        loop.Frame(0.01f);
+    }
+    loop.Frame(0.01f);
+    EXPECT_EQ(counter.Times.size(), 1u);
+    EXPECT_EQ(loop.Count(), 0u);
 }
 
 TEST(UpdateManagerComponent, RunsOnThePersistentObjectWithTheClampedEngineFrameTime)

@@ -1,9 +1,11 @@
 #include "core/Extensions.h"
+#include "core/tests/FakeFrameLoop.h"
 
 #include <gtest/gtest.h>
 
 #include <atomic>
 #include <mutex>
+#include <vector>
 
 namespace Ruvadi::Core
 {
@@ -61,10 +63,9 @@ TEST(PollingWait, TimeOutFailsAndStopsPolling)
     const auto result = wait.Wait();
     ASSERT_FALSE(result);
     EXPECT_EQ(result.Error().Code, ErrorCode::Timeout);
+    EXPECT_FALSE(wait.IsPolling());
     EXPECT_EQ(clock->NowMs(), 3000);
-    const int atTimeout = polls.load();
-    EXPECT_EQ(atTimeout, 13); // at 0, 250, ..., 3000 ms
-    EXPECT_EQ(wait.Evaluations(), atTimeout);
+    EXPECT_EQ(polls.load(), 13); // at 0, 250, ..., 3000 ms, and not after
 }
 
 TEST(PollingWait, ThrowingConditionEndsTheWaitAsASuccess)
@@ -72,6 +73,33 @@ TEST(PollingWait, ThrowingConditionEndsTheWaitAsASuccess)
     auto wait = Extensions::WaitUntil([]() -> bool { throw std::runtime_error("sensor gone"); }, 25, 1000,
                                       std::make_shared<VirtualPollClock>());
     EXPECT_TRUE(wait.Wait());
+}
+
+TEST(PollingWait, CompletionReachesTheMainThreadThroughTheFrameLoop)
+{
+    Testing::FakeFrameLoop loop;
+    auto wait = Extensions::WaitWhile([] { return true; }, 250, 1000, std::make_shared<VirtualPollClock>());
+    std::vector<ErrorCode> outcomes;
+    wait.OnCompleted([&](const Result<void>& r) { outcomes.push_back(r ? ErrorCode{} : r.Error().Code); });
+    const auto result = wait.Wait(); // the worker is done; the frame loop has not run yet
+    EXPECT_FALSE(result);
+    EXPECT_TRUE(outcomes.empty());
+    loop.Frame(0.02f);
+    loop.Frame(0.02f);
+    EXPECT_EQ(outcomes, std::vector<ErrorCode>{ErrorCode::Timeout});
+    EXPECT_EQ(loop.Count(), 0u);
+}
+
+TEST(PollingWait, DroppedTaskNeverRunsItsCompletion)
+{
+    Testing::FakeFrameLoop loop;
+    bool called = false;
+    {
+        auto wait = Extensions::WaitUntil([] { return true; }, 25, -1, std::make_shared<VirtualPollClock>());
+        wait.OnCompleted([&](const Result<void>&) { called = true; });
+    }
+    loop.Frame(0.02f);
+    EXPECT_FALSE(called);
 }
 
 TEST(PollingWait, DroppingTheTaskStopsTheWorker)

@@ -1,0 +1,28 @@
+#pragma once
+// The command line of the headless client.
+
+#include "core/Result.h"
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace Ruvadi::App
+{
+
+struct AppOptions
+{
+    std::int64_t Frames = 90;       // frames to run
+    double FrameSeconds = 1.0 / 30; // fixed frame time of the headless clock
+    std::string DataDir;            // preference and cache files; empty: the default folder
+    bool Help = false;
+
+    // Parses the arguments after the program name. Bad input is an error with the reason, never a crash.
+    [[nodiscard]] static Core::Result<AppOptions> Parse(std::span<const std::string_view> args);
+    [[nodiscard]] static std::string Usage();
+    // $XDG_DATA_HOME/ruvadi, else $HOME/.local/share/ruvadi, else ./ruvadi-data.
+    [[nodiscard]] static std::string DefaultDataDir();
+};
+
+} // namespace Ruvadi::App

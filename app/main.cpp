@@ -1,0 +1,30 @@
+// The headless client: parses the command line and runs the client on the engine stand-in.
+
+#include "app/AppOptions.h"
+#include "app/ClientApp.h"
+#include "engine/EngineLog.h"
+
+#include <string_view>
+#include <vector>
+
+int main(int argc, char** argv)
+{
+    using Ruvadi::App::AppOptions;
+    using Ruvadi::Engine::EngineLog;
+    using Ruvadi::Engine::LogType;
+
+    const std::vector<std::string_view> args(argv + 1, argv + argc);
+    const auto options = AppOptions::Parse(args);
+    if (!options)
+    {
+        EngineLog::WriteConsole(LogType::Error, "ruvadi: " + options.Error().Message);
+        EngineLog::WriteConsole(LogType::Log, AppOptions::Usage());
+        return 2;
+    }
+    if (options->Help)
+    {
+        EngineLog::WriteConsole(LogType::Log, AppOptions::Usage());
+        return 0;
+    }
+    return Ruvadi::App::ClientApp(*options).Run();
+}

@@ -1,0 +1,65 @@
+#include "app/AppOptions.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace Ruvadi::App
+{
+namespace
+{
+
+struct OptionsCase
+{
+    const char* Name;
+    std::vector<std::string_view> Args;
+    bool Ok;
+    std::int64_t Frames;
+    double Seconds;
+    const char* DataDir;
+};
+
+class ParseOptions : public testing::TestWithParam<OptionsCase>
+{
+};
+
+TEST_P(ParseOptions, AcceptsTheFourOptionsAndRejectsBadValues)
+{
+    const auto& c = GetParam();
+    const auto options = AppOptions::Parse(c.Args);
+    ASSERT_EQ(options.HasValue(), c.Ok) << (options ? "" : options.Error().Message);
+    if (!c.Ok)
+    {
+        EXPECT_FALSE(options.Error().Message.empty());
+        return;
+    }
+    EXPECT_EQ(options->Frames, c.Frames);
+    EXPECT_DOUBLE_EQ(options->FrameSeconds, c.Seconds);
+    EXPECT_EQ(options->DataDir, c.DataDir);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ParseOptions,
+    testing::Values(OptionsCase{"Defaults", {}, true, 90, 1.0 / 30, ""},
+                    OptionsCase{
+                        "AllSet", {"--frames", "5", "--dt", "0.5", "--data-dir", "/tmp/r"}, true, 5, 0.5, "/tmp/r"},
+                    OptionsCase{"ZeroFrames", {"--frames", "0"}, true, 0, 1.0 / 30, ""},
+                    OptionsCase{"NegativeFrames", {"--frames", "-1"}, false, 0, 0, ""},
+                    OptionsCase{"FramesNotANumber", {"--frames", "ten"}, false, 0, 0, ""},
+                    OptionsCase{"FramesMissingValue", {"--frames"}, false, 0, 0, ""},
+                    OptionsCase{"DtNotFinite", {"--dt", "nan"}, false, 0, 0, ""},
+                    OptionsCase{"DtTrailingText", {"--dt", "0.1s"}, false, 0, 0, ""},
+                    OptionsCase{"EmptyDataDir", {"--data-dir", ""}, false, 0, 0, ""},
+                    OptionsCase{"UnknownOption", {"--fast"}, false, 0, 0, ""}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+TEST(ParseOptions, HelpIsAFlag)
+{
+    const std::vector<std::string_view> args{"--help"};
+    const auto options = AppOptions::Parse(args);
+    ASSERT_TRUE(options);
+    EXPECT_TRUE(options->Help);
+}
+
+} // namespace
+} // namespace Ruvadi::App

@@ -1,0 +1,27 @@
+#include "app/BootTable.h"
+
+#include "core/BootManager.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace Ruvadi::App
+{
+namespace
+{
+
+TEST(BootTable, RunsTheLogHandlerFirstAndTheSystemManagerAndFrameLoopBeforeAnyManager)
+{
+    std::vector<std::string> order;
+    for (const auto& pair : Core::BootManager::Order(BootTable()))
+        order.push_back(pair.SortKey);
+    EXPECT_EQ(order,
+              (std::vector<std::string>{"Ruvadi.Core.LogGroup:RegisterLogHandler", "Ruvadi.Core.SystemManager:Create",
+                                        "Ruvadi.Core.UpdateManager:Create", "Ruvadi.Core.TimeTriggerManager:Create",
+                                        "Ruvadi.Scripts.Core.CorvaneLogServiceManager:Create"}));
+}
+
+} // namespace
+} // namespace Ruvadi::App

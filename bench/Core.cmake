@@ -1,0 +1,1 @@
+ruvadi_add_bench(ruvadi_core_bench SOURCES ${CMAKE_CURRENT_LIST_DIR}/CoreBench.cpp LIBS ruvadi_core)

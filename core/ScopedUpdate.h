@@ -1,0 +1,53 @@
+#pragma once
+// A frame-loop registration that is undone when the handle goes: adds the callback to the frame loop in the locator
+// when constructed and removes it when destroyed. Keep it as a member of the object the callback is bound to.
+// Main thread only.
+//
+//     ScopedUpdate m_pump{UpdateFunc::Of<&EventPump::Step>(*this)};
+
+#include "core/IUpdateManager.h"
+#include "core/Singleton.h"
+
+#include <utility>
+
+namespace Ruvadi::Core
+{
+
+class [[nodiscard]] ScopedUpdate
+{
+public:
+    ScopedUpdate() = default;
+    explicit ScopedUpdate(UpdateFunc f) : m_func(f)
+    {
+        if (auto* updates = Singleton<IUpdateManager>::Get())
+            updates->Add(m_func);
+    }
+    ScopedUpdate(const ScopedUpdate&) = delete;
+    ScopedUpdate& operator=(const ScopedUpdate&) = delete;
+    ScopedUpdate(ScopedUpdate&& other) noexcept : m_func(std::exchange(other.m_func, UpdateFunc())) {}
+    ScopedUpdate& operator=(ScopedUpdate&& other) noexcept
+    {
+        if (this != &other)
+        {
+            Reset();
+            m_func = std::exchange(other.m_func, UpdateFunc());
+        }
+        return *this;
+    }
+    ~ScopedUpdate() { Reset(); }
+
+    // Removes the callback now (a callback that already answered Done is gone anyway).
+    void Reset()
+    {
+        if (!m_func)
+            return;
+        if (auto* updates = Singleton<IUpdateManager>::Get())
+            updates->Remove(m_func);
+        m_func = UpdateFunc();
+    }
+
+private:
+    UpdateFunc m_func;
+};
+
+} // namespace Ruvadi::Core
