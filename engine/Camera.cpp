@@ -15,6 +15,15 @@ Camera* Camera::Main(const Runtime& runtime)
     return camera != nullptr && camera->Enabled() ? camera : nullptr;
 }
 
+std::shared_ptr<Camera> Camera::MainShared(const Runtime& runtime)
+{
+    GameObject* object = runtime.Find(kMainCameraName);
+    if (object == nullptr || !object->ActiveInHierarchy())
+        return nullptr;
+    auto camera = object->GetComponentShared<Camera>();
+    return camera != nullptr && camera->Enabled() ? camera : nullptr;
+}
+
 float Camera::Aspect() const
 {
     if (m_aspectPinned)

@@ -9,6 +9,7 @@
 #include "engine/Vector3.h"
 
 #include <cstdint>
+#include <memory>
 
 namespace Ruvadi::Engine
 {
@@ -72,6 +73,8 @@ public:
 
     // The Camera of the active object named "Main Camera", or null.
     [[nodiscard]] static Camera* Main(const Runtime& runtime);
+    // The same, sharing ownership, for holders that keep it beyond the current call.
+    [[nodiscard]] static std::shared_ptr<Camera> MainShared(const Runtime& runtime);
 
     bool AllowDynamicResolution = false;
     bool AllowHDR = true;

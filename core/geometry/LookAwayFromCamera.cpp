@@ -8,15 +8,19 @@ namespace Ruvadi::Core::Util
 
 void LookAwayFromCamera::Apply()
 {
-    if (_camera == nullptr || _camera->Owner().IsDestroyed())
-        _camera = Engine::Camera::Main(GetRuntime());
+    auto camera = _camera.lock();
+    if (camera == nullptr || camera->Owner().IsDestroyed())
+    {
+        camera = Engine::Camera::MainShared(GetRuntime());
+        _camera = camera;
+    }
     auto& transform = Owner().GetTransform();
-    if (_camera == nullptr)
+    if (camera == nullptr)
     {
         transform.SetRotation(Engine::Quaternion::Identity());
         return;
     }
-    const Engine::Vector3 away = transform.Position() - _camera->Owner().GetTransform().Position();
+    const Engine::Vector3 away = transform.Position() - camera->Owner().GetTransform().Position();
     Engine::Quaternion rotation = Engine::Quaternion::LookRotation(away);
     if (_onlyY)
     {

@@ -6,13 +6,16 @@
 #include "engine/Camera.h"
 #include "engine/Component.h"
 
+#include <memory>
+
 namespace Ruvadi::Core::Util
 {
 
 class LookAwayFromCamera final : public Engine::Component
 {
 public:
-    explicit LookAwayFromCamera(Engine::Camera* camera = nullptr, bool onlyY = false) : _camera(camera), _onlyY(onlyY)
+    explicit LookAwayFromCamera(const std::shared_ptr<Engine::Camera>& camera = nullptr, bool onlyY = false)
+        : _camera(camera), _onlyY(onlyY)
     {
     }
 
@@ -23,7 +26,8 @@ protected:
     void Update() override { Apply(); }
 
 private:
-    Engine::Camera* _camera; // borrowed; the main camera when unset
+    // Weak: the camera's object may be destroyed at any time; then the main camera is looked up again.
+    std::weak_ptr<Engine::Camera> _camera;
     bool _onlyY;
 };
 

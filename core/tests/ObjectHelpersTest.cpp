@@ -106,9 +106,17 @@ TEST_F(ObjectHelpers, DestroysTheCounterWithItsLoader)
 {
     auto& counter = Make("FPSCounter");
     auto& host = Make("host");
-    host.AddComponent<Util::FPSCounterLoader>().SetCounter(&counter);
+    host.AddComponent<Util::FPSCounterLoader>().SetCounter(counter);
     m_runtime.Destroy(host);
     EXPECT_EQ(m_runtime.Find("FPSCounter"), nullptr);
+
+    auto& second = Make("FPSCounter");
+    auto& other = Make("other host");
+    auto& loader = other.AddComponent<Util::FPSCounterLoader>();
+    loader.SetCounter(second);
+    m_runtime.Destroy(second);
+    EXPECT_EQ(loader.Counter(), nullptr) << "a counter destroyed first is forgotten";
+    m_runtime.Destroy(other);
 }
 
 TEST(GizmosUtil, DrawsTheAxesAndRestoresTheColour)

@@ -4,6 +4,8 @@
 
 #include "engine/Component.h"
 
+#include <memory>
+
 namespace Ruvadi::Engine
 {
 class GameObject;
@@ -17,15 +19,19 @@ class FPSCounterLoader final : public Engine::Component
 public:
     static constexpr const char* ASSET_ID = "FPSCounter";
 
-    // The instantiated counter object (borrowed; owned by the runtime), or null.
-    void SetCounter(Engine::GameObject* counter) { m_counter = counter; }
-    [[nodiscard]] Engine::GameObject* Counter() const { return m_counter; }
+    // The instantiated counter object (owned by the runtime). It is tracked through a marker component, so a counter
+    // destroyed elsewhere first is simply gone.
+    void SetCounter(Engine::GameObject& counter);
+    [[nodiscard]] Engine::GameObject* Counter() const;
 
 protected:
     void OnDestroy() override;
 
 private:
-    Engine::GameObject* m_counter = nullptr;
+    class CounterMark final : public Engine::Component
+    {
+    };
+    std::weak_ptr<CounterMark> m_counter;
 };
 
 } // namespace Ruvadi::Core::Util

@@ -79,14 +79,32 @@ TEST_F(SceneHelpers, TurnsAwayFromTheMainCamera)
 TEST_F(SceneHelpers, KeepsOnlyTheVerticalTurnWhenAsked)
 {
     auto& cameraObject = m_runtime.CreateObject("other camera");
-    auto& camera = cameraObject.AddComponent<Engine::Camera>();
+    cameraObject.AddComponent<Engine::Camera>();
+    const auto camera = cameraObject.GetComponentShared<Engine::Camera>();
     cameraObject.GetTransform().LocalPosition = {0, -5, 0};
     auto& sign = m_runtime.CreateObject("sign");
     sign.GetTransform().LocalPosition = {0, 0, 5};
-    sign.AddComponent<Util::LookAwayFromCamera>(&camera, true).Apply();
+    sign.AddComponent<Util::LookAwayFromCamera>(camera, true).Apply();
     const Quaternion rotation = sign.GetTransform().Rotation();
     EXPECT_EQ(rotation.x, 0.0f);
     EXPECT_EQ(rotation.z, 0.0f);
+}
+
+TEST_F(SceneHelpers, FallsBackToTheMainCameraWhenItsCameraIsDestroyed)
+{
+    auto& own = m_runtime.CreateObject("own camera");
+    own.AddComponent<Engine::Camera>();
+    own.GetTransform().LocalPosition = {0, 0, -5};
+    auto& main = m_runtime.CreateObject(Engine::Camera::kMainCameraName);
+    main.AddComponent<Engine::Camera>();
+    main.GetTransform().LocalPosition = {5, 0, 0};
+    auto& sign = m_runtime.CreateObject("sign");
+    auto& look = sign.AddComponent<Util::LookAwayFromCamera>(own.GetComponentShared<Engine::Camera>());
+    look.Apply();
+    ExpectNear(sign.GetTransform().Rotation() * Vector3::Forward(), {0, 0, 1});
+    m_runtime.Destroy(own);
+    look.Apply();
+    ExpectNear(sign.GetTransform().Rotation() * Vector3::Forward(), {-1, 0, 0});
 }
 
 TEST_F(SceneHelpers, FacesTheIdentityWithoutACamera)
