@@ -58,9 +58,10 @@ LogPersistenceManager::LogPersistenceManager(Guid execId, std::string apiKey)
 
 LogPersistenceManager::~LogPersistenceManager()
 {
-    _chList.Dispose();
-    if (auto* updates = Singleton<IUpdateManager>::Get())
-        updates->Remove(Callback(*this));
+    // A manager that was shut down holds nothing; only a running one (a test, an aborted run) unhooks itself here.
+    // Uploads still in flight end with their requests, which wait for their transfers.
+    if (_isReady)
+        (void)Shutdown(0.0f);
 }
 
 RepeatCall LogPersistenceManager::Startup(float)
