@@ -2,6 +2,10 @@
 // A cpp-httplib server on 127.0.0.1 and a free port, run on its own thread for one test, recording every request
 // it receives. Handlers run on the server's thread.
 
+// The Debian build of cpp-httplib has TLS support; its header declares the TLS server only with this define.
+#ifndef CPPHTTPLIB_OPENSSL_SUPPORT
+#define CPPHTTPLIB_OPENSSL_SUPPORT
+#endif
 #include <httplib.h>
 
 #include <functional>
