@@ -42,3 +42,10 @@ list(APPEND RUVADI_PROTO_FILES
     core/UseLimitsCommon.proto
     core/UserEntity.proto
 )
+list(APPEND RUVADI_PROTOCOL_SOURCES
+    core/ColorDataExtensions.cpp
+    core/LocalNotificationDataJson.cpp
+    core/MessageRef.cpp
+    core/StatKeyId.cpp
+    core/Vector2DataExtensions.cpp
+)

@@ -29,3 +29,8 @@ list(APPEND RUVADI_PROTO_FILES
     gmt/Task.proto
     gmt/Valuecurve.proto
 )
+list(APPEND RUVADI_PROTOCOL_SOURCES
+    gmt/RewardBoxExpansion.cpp
+    gmt/TemplateEnvelope.cpp
+    gmt/TemplateKinds.cpp
+)

@@ -31,7 +31,8 @@ inline constexpr std::string_view kPlayerLevelEntitlement = "PlayerLevel";
 
 // The reality the player is in: the record's, or startingReality (the first alternate-reality template marked as
 // the starting one, empty when there is none) when the record is missing or names none.
-[[nodiscard]] std::string_view CurrentRealityId(const PlayerAltReality* record, std::string_view startingReality) noexcept;
+[[nodiscard]] std::string_view CurrentRealityId(const PlayerAltReality* record,
+                                                std::string_view startingReality) noexcept;
 
 // A collectable is owned through a record with a name that is not only a blueprint.
 [[nodiscard]] bool IsOwnedCollectable(const PlayerAvatarCollectableProto& record) noexcept;
@@ -42,7 +43,8 @@ FindNotificationHistory(const PlayerLocalNotificationHistoryProto* history, std:
 
 // The candidate text or icon to leave out of the next draw: the position that the history chose last time,
 // when it is not 0 and lies inside the template's list of candidateCount entries.
-[[nodiscard]] std::optional<std::size_t> CandidateToSkip(std::uint32_t chosenIndex, std::size_t candidateCount) noexcept;
+[[nodiscard]] std::optional<std::size_t> CandidateToSkip(std::uint32_t chosenIndex,
+                                                         std::size_t candidateCount) noexcept;
 
 // Whether the entity carries upgrade-material spawn data.
 [[nodiscard]] bool HasUpgradeSpawn(const LocalMapEntity& entity) noexcept;

@@ -7,8 +7,7 @@ namespace Ruvadi::Protos::Inventory
 namespace
 {
 
-template <class T>
-const T* At(const std::vector<T>& list, std::int32_t index) noexcept
+template <class T> const T* At(const std::vector<T>& list, std::int32_t index) noexcept
 {
     if (index < 0 || static_cast<std::size_t>(index) >= list.size())
     {

@@ -1,6 +1,7 @@
 #include "protocol/inventory/CharacterAvailability.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace Ruvadi::Protos::Inventory
 {
@@ -8,23 +9,26 @@ namespace
 {
 
 constexpr std::int64_t kOverThresholdMs = 999;
+constexpr std::uint64_t kInt64Max = static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max());
 
-// expiry - now in milliseconds, saturated to the int64 range (expiry is unsigned on the wire).
+// expiry - now in milliseconds, saturated to the int64 range: expiry is unsigned on the wire and may lie
+// anywhere in it, so neither operand is converted to the other's type unchecked.
 std::int64_t MillisUntil(std::uint64_t expiry, std::int64_t nowMs) noexcept
 {
     if (nowMs < 0)
     {
-        const std::uint64_t span = expiry + static_cast<std::uint64_t>(-(nowMs + 1)) + 1;
-        return span > static_cast<std::uint64_t>(INT64_MAX) ? INT64_MAX : static_cast<std::int64_t>(span);
+        // expiry + |nowMs|, without negating INT64_MIN.
+        const std::uint64_t magnitude = static_cast<std::uint64_t>(-(nowMs + 1)) + 1;
+        const bool overflows = expiry > kInt64Max || magnitude > kInt64Max - expiry;
+        return overflows ? std::numeric_limits<std::int64_t>::max() : static_cast<std::int64_t>(expiry + magnitude);
     }
     const auto now = static_cast<std::uint64_t>(nowMs);
     if (expiry >= now)
     {
         const std::uint64_t span = expiry - now;
-        return span > static_cast<std::uint64_t>(INT64_MAX) ? INT64_MAX : static_cast<std::int64_t>(span);
+        return span > kInt64Max ? std::numeric_limits<std::int64_t>::max() : static_cast<std::int64_t>(span);
     }
-    const std::uint64_t span = now - expiry;
-    return span > static_cast<std::uint64_t>(INT64_MAX) ? INT64_MIN : -static_cast<std::int64_t>(span);
+    return -static_cast<std::int64_t>(now - expiry); // now - expiry <= now <= INT64_MAX
 }
 
 } // namespace

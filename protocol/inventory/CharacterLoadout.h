@@ -23,6 +23,7 @@ inline constexpr std::int32_t kMaxAbilitySlots = 16;
 
 // The selected abilities as a list indexed by slot, as long as the highest slot key plus one; slots without an
 // entry stay empty. Negative keys and keys from kMaxAbilitySlots on are left out.
-[[nodiscard]] std::vector<std::string> SelectedAbilityList(const Ruvadi::Protos::Common::PlayerOrCharacterAbilityData& data);
+[[nodiscard]] std::vector<std::string>
+SelectedAbilityList(const Ruvadi::Protos::Common::PlayerOrCharacterAbilityData& data);
 
 } // namespace Ruvadi::Protos::Inventory

@@ -10,12 +10,12 @@ bool HasResetCountdown(const DailyMissionSlotStatusProto& slot) noexcept
     return slot.IntervalTracker.HasValue() && slot.IntervalTracker->ResetTime > 0;
 }
 
-bool AreAllMissionsComplete(const DailyMissionSlotStatusProto_AllMissionCompleteMissionData& data) noexcept
+bool AreAllMissionsComplete(const DailyMissionSlotStatusProto::Types::AllMissionCompleteMissionData& data) noexcept
 {
     return data.AllMissionCompletedProgress >= data.TotalMission;
 }
 
-std::string AllMissionsProgressText(const DailyMissionSlotStatusProto_AllMissionCompleteMissionData& data)
+std::string AllMissionsProgressText(const DailyMissionSlotStatusProto::Types::AllMissionCompleteMissionData& data)
 {
     return std::to_string(data.AllMissionCompletedProgress) + "/" + std::to_string(data.TotalMission);
 }

@@ -15,10 +15,12 @@ namespace Ruvadi::Protos::Inventory
 [[nodiscard]] bool HasResetCountdown(const DailyMissionSlotStatusProto& slot) noexcept;
 
 // The all-missions slot resolves once the completed count has reached the total.
-[[nodiscard]] bool AreAllMissionsComplete(const DailyMissionSlotStatusProto_AllMissionCompleteMissionData& data) noexcept;
+[[nodiscard]] bool
+AreAllMissionsComplete(const DailyMissionSlotStatusProto::Types::AllMissionCompleteMissionData& data) noexcept;
 
 // "completed/total", as the slot shows it.
-[[nodiscard]] std::string AllMissionsProgressText(const DailyMissionSlotStatusProto_AllMissionCompleteMissionData& data);
+[[nodiscard]] std::string
+AllMissionsProgressText(const DailyMissionSlotStatusProto::Types::AllMissionCompleteMissionData& data);
 
 enum class DailySlotTap
 {

@@ -48,3 +48,20 @@ list(APPEND RUVADI_PROTO_FILES
     inventory/UpgradeMaterials.proto
     inventory/VaultOverflowMessage.proto
 )
+
+# Readers of the player-state records.
+list(APPEND RUVADI_PROTOCOL_SOURCES
+    inventory/AccountRecords.cpp
+    inventory/AllowanceKeys.cpp
+    inventory/AwayMissionIds.cpp
+    inventory/CampaignProgress.cpp
+    inventory/CharacterAvailability.cpp
+    inventory/CharacterLoadout.cpp
+    inventory/ClientMessageOrder.cpp
+    inventory/DailyMissionSlots.cpp
+    inventory/InventoryRecordKeys.cpp
+    inventory/MapEntityTypes.cpp
+    inventory/PlayerCharacterOrder.cpp
+    inventory/StoreSlots.cpp
+    inventory/TrainingProgress.cpp
+)

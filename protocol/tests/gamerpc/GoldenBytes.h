@@ -68,8 +68,7 @@ inline std::string ToHex(std::string_view bytes)
 }
 
 // Parses hex into a T, failing the test when the bytes do not decode.
-template <class T>
-[[nodiscard]] T ParseHex(std::string_view hex)
+template <class T> [[nodiscard]] T ParseHex(std::string_view hex)
 {
     auto parsed = T::ParseFrom(FromHex(hex));
     EXPECT_TRUE(parsed.HasValue()) << "bytes " << hex << " do not decode";

@@ -88,6 +88,19 @@ INSTANTIATE_TEST_SUITE_P(
         BusyCase{"NegativeClockDoesNotWrap", Reason::Crafting, 0, 1000, -5000, true, 6.0, 0.0, false}),
     [](const auto& info) { return std::string(info.param.Name); });
 
+TEST(CharacterAvailability, ExtremeInstantsSaturateInsteadOfOverflowing)
+{
+    const AvailabilityStatus farFuture = MakeStatus(Reason::Crafting, 0, UINT64_MAX);
+    EXPECT_FALSE(IsBusyPeriodOver(farFuture, 0));
+    EXPECT_FALSE(IsBusyPeriodOver(farFuture, INT64_MIN));
+    EXPECT_GT(BusySecondsLeft(farFuture, INT64_MIN), 9.0e15);
+
+    const AvailabilityStatus past = MakeStatus(Reason::Crafting, 0, 0);
+    EXPECT_TRUE(IsBusyPeriodOver(past, INT64_MAX));
+    EXPECT_DOUBLE_EQ(BusySecondsLeft(past, INT64_MAX), 0.0);
+    EXPECT_FALSE(IsBusyPeriodOver(past, INT64_MIN));
+}
+
 TEST(CharacterAvailability, AvatarMissingRecordAndMissingStatusReadAsAvailable)
 {
     PlayerCharacter busy;
@@ -139,17 +152,16 @@ TEST_P(TierStates, FollowTheEntriesReached)
     EXPECT_EQ(TierStateOf(&node, GetParam().Tier), GetParam().Expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, TierStates,
-    testing::Values(TierCase{"FirstOfTwoDone", {1, 1, 0}, 0, TierState::Completed},
-                    TierCase{"SecondDone", {1, 1, 0}, 1, TierState::Completed},
-                    TierCase{"LastEntryZeroRuns", {1, 1, 0}, 2, TierState::InProgress},
-                    TierCase{"BeyondEntriesNotBegun", {1, 1, 0}, 3, TierState::NotBegun},
-                    TierCase{"LastEntryOneIsDone", {1, 1, 1}, 2, TierState::Completed},
-                    TierCase{"LastEntryPartialRuns", {4}, 0, TierState::InProgress},
-                    TierCase{"EmptyNodeNotBegun", {}, 0, TierState::NotBegun},
-                    TierCase{"NegativeTierNotBegun", {1, 1, 1}, -1, TierState::NotBegun}),
-    [](const auto& info) { return std::string(info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Cases, TierStates,
+                         testing::Values(TierCase{"FirstOfTwoDone", {1, 1, 0}, 0, TierState::Completed},
+                                         TierCase{"SecondDone", {1, 1, 0}, 1, TierState::Completed},
+                                         TierCase{"LastEntryZeroRuns", {1, 1, 0}, 2, TierState::InProgress},
+                                         TierCase{"BeyondEntriesNotBegun", {1, 1, 0}, 3, TierState::NotBegun},
+                                         TierCase{"LastEntryOneIsDone", {1, 1, 1}, 2, TierState::Completed},
+                                         TierCase{"LastEntryPartialRuns", {4}, 0, TierState::InProgress},
+                                         TierCase{"EmptyNodeNotBegun", {}, 0, TierState::NotBegun},
+                                         TierCase{"NegativeTierNotBegun", {1, 1, 1}, -1, TierState::NotBegun}),
+                         [](const auto& info) { return std::string(info.param.Name); });
 
 TEST(TrainingProgress, NextTierAndProgressOfNodes)
 {
@@ -221,44 +233,47 @@ TEST_P(CharacterStateBytes, EncodeAsExpected)
     CheckEncoding();
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, CharacterStateBytes,
-    testing::Values(
-        GoldenCase{"CraftingReasonUnderTagTen",
-                   [] { return MakeStatus(Reason::Crafting, 0, 0).ToByteArray(); }, "52 08 0A 06 48 65 72 6F 5F 41"},
-        GoldenCase{"InstantsBeforeReason",
-                   [] {
-                       AvailabilityStatus status;
-                       status.Expiry = 2;
-                       status.Start = 1;
-                       status.MutableAwayMission();
-                       return status.ToByteArray();
-                   },
-                   "08 02 10 01 5A 00"},
-        GoldenCase{"SlotStatusZeroIsNotWritten",
-                   [] {
-                       UpgradeSlot slot;
-                       slot.Status = UpgradeSlotStatus::NOT_EQUIPPED;
-                       slot.CraftingExpiry = 1;
-                       return slot.ToByteArray();
-                   },
-                   "18 01"},
-        GoldenCase{"EquipableUseTrackerUnderTagTen",
-                   [] {
-                       PlayerEquipableProto equipable;
-                       equipable.RefCcoeqEquipableId = "e";
-                       equipable.UseLimitsTracker.Mutable();
-                       return equipable.ToByteArray();
-                   },
-                   "0A 01 65 52 00"},
-        GoldenCase{"TierProgressIsPacked",
-                   [] {
-                       NodeStatus node;
-                       node.TierProgress = {1, 1, 0};
-                       return node.ToByteArray();
-                   },
-                   "0A 03 01 01 00"}),
-    Tests::GoldenCaseName);
+INSTANTIATE_TEST_SUITE_P(Cases, CharacterStateBytes,
+                         testing::Values(GoldenCase{"CraftingReasonUnderTagTen",
+                                                    [] { return MakeStatus(Reason::Crafting, 0, 0).ToByteArray(); },
+                                                    "52 08 0A 06 48 65 72 6F 5F 41"},
+                                         GoldenCase{"InstantsBeforeReason",
+                                                    []
+                                                    {
+                                                        AvailabilityStatus status;
+                                                        status.Expiry = 2;
+                                                        status.Start = 1;
+                                                        status.MutableAwayMission();
+                                                        return status.ToByteArray();
+                                                    },
+                                                    "08 02 10 01 5A 00"},
+                                         GoldenCase{"SlotStatusZeroIsNotWritten",
+                                                    []
+                                                    {
+                                                        UpgradeSlot slot;
+                                                        slot.Status = UpgradeSlotStatus::NOT_EQUIPPED;
+                                                        slot.CraftingExpiry = 1;
+                                                        return slot.ToByteArray();
+                                                    },
+                                                    "18 01"},
+                                         GoldenCase{"EquipableUseTrackerUnderTagTen",
+                                                    []
+                                                    {
+                                                        PlayerEquipableProto equipable;
+                                                        equipable.RefCcoeqEquipableId = "e";
+                                                        equipable.UseLimitsTracker.Mutable();
+                                                        return equipable.ToByteArray();
+                                                    },
+                                                    "0A 01 65 52 00"},
+                                         GoldenCase{"TierProgressIsPacked",
+                                                    []
+                                                    {
+                                                        NodeStatus node;
+                                                        node.TierProgress = {1, 1, 0};
+                                                        return node.ToByteArray();
+                                                    },
+                                                    "0A 03 01 01 00"}),
+                         Tests::GoldenCaseName);
 
 } // namespace
 } // namespace Ruvadi::Protos::Inventory

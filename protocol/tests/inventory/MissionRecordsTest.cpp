@@ -132,14 +132,17 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         //      name                    kind                   wait   expire has   quest  prog total expected
         TapCase{"WaitingForResetWins", SlotKind::Away, true, 500, true, true, 0, 0, DailySlotTap::Nothing},
-        TapCase{"AwayNotStartedOpens", SlotKind::Away, false, 0, true, false, 0, 0, DailySlotTap::OpenAwayMissionDetails},
+        TapCase{"AwayNotStartedOpens", SlotKind::Away, false, 0, true, false, 0, 0,
+                DailySlotTap::OpenAwayMissionDetails},
         TapCase{"AwayOutDoesNothing", SlotKind::Away, false, 1001, true, false, 0, 0, DailySlotTap::Nothing},
         TapCase{"AwayDueNowResolves", SlotKind::Away, false, 1000, true, false, 0, 0, DailySlotTap::Resolve},
         TapCase{"AwayWithoutRecordDoesNothing", SlotKind::Away, false, 0, false, false, 0, 0, DailySlotTap::Nothing},
         TapCase{"QuestCompleteResolves", SlotKind::Quest, false, 0, false, true, 0, 0, DailySlotTap::Resolve},
         TapCase{"QuestOpenDoesNothing", SlotKind::Quest, false, 0, false, false, 0, 0, DailySlotTap::Nothing},
-        TapCase{"AllMissionsReachedResolves", SlotKind::AllMissions, false, 0, false, false, 5, 5, DailySlotTap::Resolve},
-        TapCase{"AllMissionsShortDoesNothing", SlotKind::AllMissions, false, 0, false, false, 4, 5, DailySlotTap::Nothing},
+        TapCase{"AllMissionsReachedResolves", SlotKind::AllMissions, false, 0, false, false, 5, 5,
+                DailySlotTap::Resolve},
+        TapCase{"AllMissionsShortDoesNothing", SlotKind::AllMissions, false, 0, false, false, 4, 5,
+                DailySlotTap::Nothing},
         TapCase{"EmptySlotDoesNothing", SlotKind::Empty, false, 0, false, true, 0, 0, DailySlotTap::Nothing}),
     [](const auto& info) { return std::string(info.param.Name); });
 
@@ -155,7 +158,7 @@ TEST(DailyMissionSlots, CountdownNeedsATrackerWithAResetTime)
 
 TEST(DailyMissionSlots, AllMissionsProgressTextJoinsBothNumbers)
 {
-    DailyMissionSlotStatusProto_AllMissionCompleteMissionData data;
+    DailyMissionSlotStatusProto::Types::AllMissionCompleteMissionData data;
     data.AllMissionCompletedProgress = 2;
     data.TotalMission = 5;
     EXPECT_EQ(AllMissionsProgressText(data), "2/5");
@@ -224,7 +227,8 @@ TEST_P(MissionRecordBytes, EncodeAsExpected)
 INSTANTIATE_TEST_SUITE_P(
     Cases, MissionRecordBytes,
     testing::Values(GoldenCase{"DistanceTrackerUsesNumbersThreeToSix",
-                               [] {
+                               []
+                               {
                                    AllowanceDistanceTracker tracker;
                                    tracker.ReadyToCollectAllowanceFromDistance.emplace_back().Quantity = 1;
                                    tracker.DistanceResetIntervalTracker.Mutable();
@@ -234,14 +238,16 @@ INSTANTIATE_TEST_SUITE_P(
                                },
                                "1A 02 10 01 22 00 28 02 30 03"},
                     GoldenCase{"NotStartedAwayMissionHasOnlyItsId",
-                               [] {
+                               []
+                               {
                                    AwayMissionStatusProto mission;
                                    mission.Id = "a.b";
                                    return mission.ToByteArray();
                                },
                                "0A 03 61 2E 62"},
                     GoldenCase{"EmptyAllMissionsCaseIsWritten",
-                               [] {
+                               []
+                               {
                                    DailyMissionSlotStatusProto slot;
                                    slot.MutableAllMissionCompleted();
                                    return slot.ToByteArray();

@@ -133,21 +133,28 @@ TEST_P(CampaignFraction, CountsCompleteMissions)
     const PlayerCampaignProgress record = Campaign(row.Chapters);
     // Missions at position 1 are task nodes in this campaign.
     const NodeCompletionOf completionOf = [](std::size_t, std::size_t mission)
-    { return mission == 1 ? NodeCompletion::ByTaskReward : NodeCompletion::ByCompletedFlag; };
+    {
+        return mission == 1 ? NodeCompletion::ByTaskReward : NodeCompletion::ByCompletedFlag;
+    };
     EXPECT_DOUBLE_EQ(CompletedFraction(row.HasRecord ? &record : nullptr, row.Difficulty, completionOf), row.Expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, CampaignFraction,
-    testing::Values(
-        FractionCase{"NoRecord", false, {Chapter({Completed(true)})}, 0, 0.0},
-        FractionCase{"NoEntryForDifficulty", true, {Chapter({Completed(true)})}, 1, 0.0},
-        FractionCase{"NoChapter", true, {}, 0, 0.0},
-        FractionCase{"ChaptersWithoutMissions", true, {Chapter({}), Chapter({})}, 0, 1.0},
-        FractionCase{"HalfOfFour", true, {Chapter({Completed(true), Task(false)}), Chapter({Completed(false), Task(true)})}, 0,
-                     0.5},
-        FractionCase{"CompletedChapterCountsAll", true, {Chapter({Completed(false), Task(false)}, true), Chapter({Stars(2)})},
-                     0, 2.0 / 3.0}),
+    testing::Values(FractionCase{"NoRecord", false, {Chapter({Completed(true)})}, 0, 0.0},
+                    FractionCase{"NoEntryForDifficulty", true, {Chapter({Completed(true)})}, 1, 0.0},
+                    FractionCase{"NoChapter", true, {}, 0, 0.0},
+                    FractionCase{"ChaptersWithoutMissions", true, {Chapter({}), Chapter({})}, 0, 1.0},
+                    FractionCase{"HalfOfFour",
+                                 true,
+                                 {Chapter({Completed(true), Task(false)}), Chapter({Completed(false), Task(true)})},
+                                 0,
+                                 0.5},
+                    FractionCase{"CompletedChapterCountsAll",
+                                 true,
+                                 {Chapter({Completed(false), Task(false)}, true), Chapter({Stars(2)})},
+                                 0,
+                                 2.0 / 3.0}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 TEST(CampaignProgress, ActivationIsReadAtTheFirstDifficultyByMissionName)
@@ -198,24 +205,26 @@ TEST_P(ProgressRecordBytes, EncodeAsExpected)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ProgressRecordBytes,
-    testing::Values(GoldenCase{"CompletedFalseIsWritten", [] { return Completed(false).ToByteArray(); }, "10 00"},
-                    GoldenCase{"StarsZeroIsWritten", [] { return Stars(0).ToByteArray(); }, "18 00"},
-                    GoldenCase{"EmptyTaskProgressIsWritten", [] { return Task(false).ToByteArray(); }, "22 00"},
-                    GoldenCase{"DifficultyNormalIsNotWritten",
-                               [] {
-                                   DifficultyProgress difficulty;
-                                   difficulty.Difficulty = Difficulty::Normal;
-                                   return difficulty.ToByteArray();
-                               },
-                               ""},
-                    GoldenCase{"MilestoneStatesArePacked",
-                               [] {
-                                   PlayerAchievementStatus status;
-                                   status.MilestoneStates = {MilestoneState::MILESTONE_ACTIVE,
-                                                             MilestoneState::MILESTONE_INVALID};
-                                   return status.ToByteArray();
-                               },
-                               "2A 02 02 00"}),
+    testing::Values(
+        GoldenCase{"CompletedFalseIsWritten", [] { return Completed(false).ToByteArray(); }, "10 00"},
+        GoldenCase{"StarsZeroIsWritten", [] { return Stars(0).ToByteArray(); }, "18 00"},
+        GoldenCase{"EmptyTaskProgressIsWritten", [] { return Task(false).ToByteArray(); }, "22 00"},
+        GoldenCase{"DifficultyNormalIsNotWritten",
+                   []
+                   {
+                       DifficultyProgress difficulty;
+                       difficulty.Difficulty = Difficulty::Normal;
+                       return difficulty.ToByteArray();
+                   },
+                   ""},
+        GoldenCase{"MilestoneStatesArePacked",
+                   []
+                   {
+                       PlayerAchievementStatus status;
+                       status.MilestoneStates = {MilestoneState::MILESTONE_ACTIVE, MilestoneState::MILESTONE_INVALID};
+                       return status.ToByteArray();
+                   },
+                   "2A 02 02 00"}),
     Tests::GoldenCaseName);
 
 } // namespace

@@ -4,21 +4,76 @@
 //
 //     const WireCase kRows[] = {
 //         Writes<GcmToken>("EmptyTokenWritesNothing", [](GcmToken&) {}, ""),
-//         Reads<GcmToken>("UnknownFieldDropped", "0a 01 61 48 01", [](const GcmToken& m) { EXPECT_EQ(m.RegistrationId, "a"); }, "0a 01 61"),
+//         Reads<GcmToken>("UnknownFieldDropped", "0a 01 61 48 01",
+//                         [](const GcmToken& m) { EXPECT_EQ(m.RegistrationId, "a"); }, "0a 01 61"),
 //     };
 
 #include "protocol/runtime/ParseResult.h"
-#include "protocol/tests/TestBytes.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <utility>
 
-namespace Ruvadi::Protocol::Tests
+namespace Corvane::Platform::WireTests
 {
+
+using Ruvadi::Protocol::DescribeParseError;
+using Ruvadi::Protocol::ParseError;
+
+// Bytes as lower-case hex pairs separated by spaces: "08 96 01".
+inline std::string Hex(std::string_view bytes)
+{
+    static constexpr char kDigits[] = "0123456789abcdef";
+    std::string out;
+    for (const char c : bytes)
+    {
+        const auto byte = static_cast<unsigned char>(c);
+        if (!out.empty())
+        {
+            out += ' ';
+        }
+        out += kDigits[byte >> 4];
+        out += kDigits[byte & 15];
+    }
+    return out;
+}
+
+// The bytes that hex pairs spell; characters other than lower-case hex digits are ignored.
+inline std::string FromHex(std::string_view hex)
+{
+    std::string out;
+    int high = -1;
+    for (const char c : hex)
+    {
+        int digit = -1;
+        if (c >= '0' && c <= '9')
+        {
+            digit = c - '0';
+        }
+        else if (c >= 'a' && c <= 'f')
+        {
+            digit = c - 'a' + 10;
+        }
+        if (digit < 0)
+        {
+            continue;
+        }
+        if (high < 0)
+        {
+            high = digit;
+        }
+        else
+        {
+            out += static_cast<char>(high * 16 + digit);
+            high = -1;
+        }
+    }
+    return out;
+}
 
 struct WireCase
 {
@@ -49,7 +104,7 @@ template <class T> WireCase Writes(std::string name, std::function<void(T&)> bui
                 EXPECT_EQ(message.CalculateSize(), bytes.size());
                 const auto parsed = T::ParseFrom(FromHex(hex));
                 ASSERT_TRUE(parsed) << DescribeParseError(parsed.Error());
-                EXPECT_EQ(*parsed, message);
+                EXPECT_TRUE(*parsed == message) << "read back as " << Hex(parsed->ToByteArray());
             }};
 }
 
@@ -83,4 +138,4 @@ inline WireCase Holds(std::string name, std::function<void()> check)
     return {std::move(name), std::move(check)};
 }
 
-} // namespace Ruvadi::Protocol::Tests
+} // namespace Corvane::Platform::WireTests

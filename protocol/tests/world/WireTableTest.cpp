@@ -8,7 +8,7 @@ namespace Ruvadi::Protos::Gmt::WorldTests
 TEST_P(WireTable, WritesExpectedBytes)
 {
     const std::string bytes = GetParam().Produce();
-    EXPECT_EQ(Ruvadi::Protocol::Tests::Hex(bytes), GetParam().ExpectedHex);
+    EXPECT_EQ(Hex(bytes), GetParam().ExpectedHex);
 }
 
 } // namespace Ruvadi::Protos::Gmt::WorldTests
