@@ -1,6 +1,6 @@
 #pragma once
 // The preview of a reward box: every item that a draw from it could award, its nested boxes expanded in place.
-// Weights, strategies and pick counts play no part. Pure over the lookup it is given; any thread that may call
+// Weights, strategies and pick counts are not consulted. Pure over the lookup it is given; any thread that may call
 // the lookup.
 //
 //     const auto items = ExpandRewardBox(box, [&](std::string_view name) { return templates.TryGetBox(name); });

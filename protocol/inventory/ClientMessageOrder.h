@@ -15,8 +15,8 @@ namespace Ruvadi::Protos::Inventory
 class ClientMessageProto;
 
 // -1 when message sorts before other, 1 when after, 0 when neither. Messages with a non-zero Expiry come first,
-// soonest first, then those with Expiry 0; equal expiries are ordered by TimeStamp. No other is "nothing"
-// (nullptr) and sorts before message.
+// soonest first, then those with Expiry 0; equal expiries are ordered by TimeStamp. A missing
+// other (nullptr) gives 1.
 [[nodiscard]] std::int32_t CompareTo(const ClientMessageProto& message, const ClientMessageProto* other) noexcept;
 
 // The type of the selected kind's member; nullptr (no type) when no kind this schema knows is selected.

@@ -8,8 +8,8 @@ namespace Ruvadi::Protos::Inventory
 
 class PlayerCharacter;
 
-// -1 when hero has the lower level, 1 when the higher, 0 when equal (whatever else the records hold). No other
-// is nothing (nullptr) and sorts before hero.
+// -1 when hero has the lower level, 1 when the higher, 0 when equal (whatever else the records hold). A missing
+// other (nullptr) gives 1.
 [[nodiscard]] std::int32_t CompareTo(const PlayerCharacter& hero, const PlayerCharacter* other) noexcept;
 
 } // namespace Ruvadi::Protos::Inventory

@@ -1,5 +1,6 @@
 #include "protocol/inventory/InventoryRecordKeys.h"
 
+#include "protocol/core/StatKeyId.h"
 #include "protocol/inventory/ActiveTeamUp.msg.h"
 #include "protocol/inventory/CompletedCinematic.msg.h"
 #include "protocol/inventory/DebugState.msg.h"
@@ -7,6 +8,7 @@
 #include "protocol/inventory/PlayerSettings.msg.h"
 #include "protocol/inventory/PlayerStat.msg.h"
 #include "protocol/inventory/PlayerVaultItem.msg.h"
+#include "protocol/runtime/RandomMessage.h"
 #include "protocol/tests/core/HexBytes.h"
 
 #include <gtest/gtest.h>
@@ -320,6 +322,44 @@ TEST(OneofItem, TwoMembersOnTheWireKeepTheLater)
     const auto item = Item::ParseFrom(Bytes("1A 02 10 01 42 02 08 01"));
     ASSERT_TRUE(item.HasValue());
     EXPECT_EQ(item->TypeCase(), Item::TypeOneofCase::ClientMessage);
+}
+
+// Whatever record arrives, its key text and the text of its key union agree (or both name nothing), so that a
+// deletion always finds what an update filed; random records include unnamed enum numbers and invalid stat keys.
+TEST(RecordKey, AgreesWithItsKeyUnionForRandomRecords)
+{
+    for (std::uint64_t seed = 1; seed <= 500; ++seed)
+    {
+        SCOPED_TRACE(seed);
+        const auto item = Protocol::RandomMessage<Item>(seed);
+        const auto text = ExtractKeyString(item);
+        const auto key = ExtractKey(item);
+        if (item.TypeCase() == Item::TypeOneofCase::None)
+        {
+            EXPECT_FALSE(text.has_value());
+            EXPECT_FALSE(key.HasValue());
+            continue;
+        }
+        ASSERT_TRUE(key.HasValue()) << key.Message();
+        EXPECT_EQ(AsKeyString(*key), text);
+        if (text.has_value())
+        {
+            EXPECT_EQ(static_cast<int>(key->TypeCase()), static_cast<int>(item.TypeCase()));
+        }
+    }
+}
+
+TEST(KeyUnion, KeyTextOfRandomKeysNeverFails)
+{
+    for (std::uint64_t seed = 1; seed <= 500; ++seed)
+    {
+        SCOPED_TRACE(seed);
+        const auto key = Protocol::RandomMessage<Key>(seed);
+        const auto text = AsKeyString(key);
+        EXPECT_EQ(text.has_value(),
+                  key.TypeCase() != Key::TypeOneofCase::None &&
+                      (key.TypeCase() != Key::TypeOneofCase::Stat || Common::GetIdAsString(key.Stat()).HasValue()));
+    }
 }
 
 } // namespace
