@@ -191,7 +191,7 @@ private:
 
     void FillMap(const MapInfo& map, void* mapObject, int depth)
     {
-        if (map.ValueKind == FieldKind::Message && depth >= m_options.MaxDepth)
+        if (!m_options.FillMaps || (map.ValueKind == FieldKind::Message && depth >= m_options.MaxDepth))
         {
             return;
         }

@@ -21,6 +21,7 @@ struct RandomOptions
     int FieldPercent = 60;            // chance that a singular field or a oneof is set
     bool UnnamedEnumValues = true;    // now and then an enum number that the enum does not name
     bool SpecialFloats = false;       // NaN, infinities and negative zero among floats
+    bool FillMaps = true;             // false leaves map fields empty (for byte comparisons with other encoders)
 };
 
 // Fills every field of message at random (replacing what it held in set fields, appending to containers).
