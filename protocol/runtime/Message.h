@@ -32,13 +32,8 @@ public:
     // A new message holding the decoded bytes, or the reason they do not decode.
     [[nodiscard]] static ParseResult<T> ParseFrom(std::span<const std::uint8_t> bytes)
     {
-        T message;
-        const ParseError error = MergeFromWire(&message, T::kMessageInfo, bytes.data(), bytes.size());
-        if (error != ParseError::None)
-        {
-            return ParseResult<T>(error);
-        }
-        return ParseResult<T>(std::move(message));
+        return ParseResult<T>::Decode(
+            [bytes](T& message) { return MergeFromWire(&message, T::kMessageInfo, bytes.data(), bytes.size()); });
     }
     [[nodiscard]] static ParseResult<T> ParseFrom(std::string_view bytes)
     {
