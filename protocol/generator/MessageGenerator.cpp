@@ -518,6 +518,11 @@ private:
             }
             out += "\n";
         }
+        // Special members are defined out of line in the generated source: each is compiled once, in its own
+        // file, instead of being expanded inline into every user of the type.
+        out += "    " + name + "();\n    " + name + "(const " + name + "& other);\n    " + name + "(" + name +
+               "&& other) noexcept;\n    " + name + "& operator=(const " + name + "& other);\n    " + name +
+               "& operator=(" + name + "&& other) noexcept;\n    ~" + name + "();\n\n";
         out += "    static const " + std::string(kRuntime) + "MessageInfo kMessageInfo;\n";
         const bool hasFields = message->field_count() > 0;
         const bool hasOneofs = message->real_oneof_decl_count() > 0;
@@ -742,6 +747,10 @@ private:
             }
             out += "};\n";
         }
+        out += name + "::" + name + "() = default;\n" + name + "::" + name + "(const " + name + "&) = default;\n" +
+               name + "::" + name + "(" + name + "&&) noexcept = default;\n" + name + "& " + name +
+               "::operator=(const " + name + "&) = default;\n" + name + "& " + name + "::operator=(" + name +
+               "&&) noexcept = default;\n" + name + "::~" + name + "() = default;\n";
         out += "constinit const " + std::string(kRuntime) + "MessageInfo " + name + "::kMessageInfo = {\"" +
                message->full_name() + "\", " + (fields.empty() ? "nullptr" : "kFields") + ", " +
                std::to_string(fields.size()) + ", " + (message->real_oneof_decl_count() > 0 ? "kOneofs" : "nullptr") +

@@ -32,8 +32,8 @@ public:
     // A new message holding the decoded bytes, or the reason they do not decode.
     [[nodiscard]] static ParseResult<T> ParseFrom(std::span<const std::uint8_t> bytes)
     {
-        return ParseResult<T>::Decode(
-            [bytes](T& message) { return MergeFromWire(&message, T::kMessageInfo, bytes.data(), bytes.size()); });
+        return ParseResult<T>::Decode([bytes](T& message)
+                                      { return MergeFromWire(&message, T::kMessageInfo, bytes.data(), bytes.size()); });
     }
     [[nodiscard]] static ParseResult<T> ParseFrom(std::string_view bytes)
     {
