@@ -62,9 +62,7 @@ public:
     // The encoding, as a byte string (also the form bytes fields hold).
     [[nodiscard]] std::string ToByteArray() const
     {
-        std::string out;
-        AppendEncoded(&Self(), T::kMessageInfo, out);
-        return out;
+        return Encode(&Self(), T::kMessageInfo);
     }
     // Appends the encoding to out.
     void WriteTo(std::string& out) const { AppendEncoded(&Self(), T::kMessageInfo, out); }
