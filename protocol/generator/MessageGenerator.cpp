@@ -247,9 +247,9 @@ public:
         }
         for (const pb::Descriptor* message : m_messages)
         {
-            std::set<std::string> names = {"Types",        "ParseFrom",     "MergeFrom",   "ToByteArray",
-                                           "WriteTo",      "CalculateSize", "GetHashCode", "Clone",
-                                           "kMessageInfo", "kFields",       "kOneofs"};
+            std::set<std::string> names = {"Types",    "ParseFrom",     "MergeFrom",   "ToByteArray",
+                                           "WriteTo",  "CalculateSize", "GetHashCode", "Clone",
+                                           "ToString", "kMessageInfo",  "kFields",     "kOneofs"};
             const auto claim = [&](const std::string& name)
             {
                 if (!names.insert(name).second)

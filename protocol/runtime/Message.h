@@ -14,11 +14,13 @@
 #include "protocol/runtime/Map.h"
 #include "protocol/runtime/MessageCodec.h"
 #include "protocol/runtime/MessageField.h"
+#include "protocol/runtime/MessageText.h"
 #include "protocol/runtime/MessageValue.h"
 #include "protocol/runtime/ParseResult.h"
 
 #include <cstddef>
 #include <cstdint>
+#include <iosfwd>
 #include <span>
 #include <string>
 #include <string_view>
@@ -60,10 +62,7 @@ public:
     void MergeFrom(const T& other) { MergeMessage(&Self(), &other, T::kMessageInfo); }
 
     // The encoding, as a byte string (also the form bytes fields hold).
-    [[nodiscard]] std::string ToByteArray() const
-    {
-        return Encode(&Self(), T::kMessageInfo);
-    }
+    [[nodiscard]] std::string ToByteArray() const { return Encode(&Self(), T::kMessageInfo); }
     // Appends the encoding to out.
     void WriteTo(std::string& out) const { AppendEncoded(&Self(), T::kMessageInfo, out); }
 
@@ -71,7 +70,13 @@ public:
     [[nodiscard]] std::size_t GetHashCode() const { return MessageHash(&Self(), T::kMessageInfo); }
     [[nodiscard]] T Clone() const { return Self(); }
 
+    // A one-line text form for logs and test failures ("{Status: SUCCESS, RpcResponse: \"...\"}").
+    [[nodiscard]] std::string ToString() const { return MessageToText(&Self(), T::kMessageInfo); }
+
     friend bool operator==(const T& a, const T& b) { return MessagesEqual(&a, &b, T::kMessageInfo); }
+
+    // GoogleTest prints messages through this in failure output.
+    friend void PrintTo(const T& message, std::ostream* out) { PrintMessage(&message, T::kMessageInfo, *out); }
 
 private:
     [[nodiscard]] T& Self() noexcept { return static_cast<T&>(*this); }

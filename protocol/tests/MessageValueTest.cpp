@@ -431,6 +431,22 @@ TEST(NameTables, GiveExactEnumValueAndOneofCaseNames)
     EXPECT_EQ(values.back().Number, 300);
 }
 
+TEST(TextForm, ShowsWrittenFieldsByTheirNames)
+{
+    AllKinds message;
+    message.Int32Value = -3;
+    message.StringValue = "a\"b";
+    message.EnumValue = Colour{77};
+    message.Nested.Mutable().Depth = AllKinds_Nested_Depth::DEEP;
+    message.Int32List = {1, 2};
+    message.StringToInt32["k"] = 4;
+    message.SetChoiceFlag(false);
+    message.FloatValue = -0.0f; // not written, not shown
+    EXPECT_EQ(message.ToString(), "{Int32Value: -3, EnumValue: 77, StringValue: \"a\\\"b\", Nested: {Depth: DEEP}, "
+                                  "Int32List: [1, 2], StringToInt32: {\"k\": 4}, ChoiceFlag: false}");
+    EXPECT_EQ(testing::PrintToString(AllKinds()), "{}");
+}
+
 TEST(SeededRoundTrip, RandomMessagesDecodeEqualWithTheirComputedSize)
 {
     for (std::uint64_t seed = 0; seed < 300; ++seed)
