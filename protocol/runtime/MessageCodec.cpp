@@ -847,10 +847,15 @@ private:
 
     void Reserve(std::size_t size)
     {
-        if (static_cast<std::size_t>(m_pos - Begin()) >= size)
+        if (static_cast<std::size_t>(m_pos - Begin()) < size) [[unlikely]]
         {
-            return;
+            Grow(size);
         }
+    }
+
+    // Kept out of line so the check above stays small enough to inline at every write.
+    [[gnu::noinline]] void Grow(std::size_t size)
+    {
         const std::size_t used = Written();
         std::string grown(std::max(m_buffer.size() * 2, used + size + 64), '\0');
         std::memcpy(grown.data() + grown.size() - used, m_pos, used);
