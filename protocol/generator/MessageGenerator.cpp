@@ -45,16 +45,22 @@ std::string StringOption(const pb::Message& options, int number)
     return value;
 }
 
+// A member named like its message gets a trailing "_", as other generators do (C++ forbids the clash).
+std::string AvoidClassName(std::string name, const pb::Descriptor* message)
+{
+    return name == message->name() ? name + "_" : name;
+}
+
 std::string MemberName(const pb::FieldDescriptor* field)
 {
     std::string custom = StringOption(field->options(), kFieldNameOption);
-    return custom.empty() ? PascalCase(field->name()) : custom;
+    return custom.empty() ? AvoidClassName(PascalCase(field->name()), field->containing_type()) : custom;
 }
 
 std::string OneofName(const pb::OneofDescriptor* oneof)
 {
     std::string custom = StringOption(oneof->options(), kOneofNameOption);
-    return custom.empty() ? PascalCase(oneof->name()) : custom;
+    return custom.empty() ? AvoidClassName(PascalCase(oneof->name()), oneof->containing_type()) : custom;
 }
 
 std::string ClassName(const pb::Descriptor* message)

@@ -395,6 +395,13 @@ TEST(FieldAccess, NestedTypesLiveInTypesBesideMembersOfTheSameName)
     EXPECT_EQ(Hex(message.ToByteArray()), "82 01 02 08 02");
 }
 
+TEST(FieldAccess, AFieldNamedLikeItsMessageGetsATrailingUnderscore)
+{
+    Label label;
+    label.Label_ = "x";
+    EXPECT_EQ(Hex(label.ToByteArray()), "0a 01 78");
+}
+
 struct NameCase
 {
     const char* Name;
