@@ -666,7 +666,12 @@ private:
                 {
                     cases.emplace_back(oneof->field(i)->number(), MemberName(oneof->field(i)));
                 }
-                const std::string table = "k" + ClassName(message) + "_" + OneofName(oneof) + "Cases";
+                // Appended piece by piece: g++ 12 warns falsely (-Wrestrict) on "k" + std::string here.
+                std::string table = "k";
+                table += ClassName(message);
+                table += "_";
+                table += OneofName(oneof);
+                table += "Cases";
                 WriteNameTable(table, table, false, message->full_name() + "." + oneof->name(), cases, out);
             }
             for (int i = 0; i < message->field_count(); ++i)
