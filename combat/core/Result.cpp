@@ -39,20 +39,21 @@ const std::vector<std::shared_ptr<ProcInstance>>* Result::ProcRemove() const
 
 void Result::SetDamage(int value)
 {
-    Ruvadi::Core::Dbg::Assert(s_log, !InSession, "damage of a result changed after it entered the runner");
-    m_damage = value;
+    // Later writes would leave the prediction of the temp states behind: refused.
+    if (Ruvadi::Core::Dbg::Check(s_log, !InSession, "damage of a result changed after it entered the runner"))
+        m_damage = value;
 }
 
 void Result::SetShieldDamage(int value)
 {
-    Ruvadi::Core::Dbg::Assert(s_log, !InSession, "shield damage of a result changed after it entered the runner");
-    m_shieldDamage = value;
+    if (Ruvadi::Core::Dbg::Check(s_log, !InSession, "shield damage of a result changed after it entered the runner"))
+        m_shieldDamage = value;
 }
 
 void Result::SetTag(Gmt::ActionResultsTag value)
 {
-    Ruvadi::Core::Dbg::Assert(s_log, !InSession, "tag of a result changed after it entered the runner");
-    m_tag = value;
+    if (Ruvadi::Core::Dbg::Check(s_log, !InSession, "tag of a result changed after it entered the runner"))
+        m_tag = value;
 }
 
 bool Result::IsOutcome(Gmt::CCOOutcome outcome) const
