@@ -16,17 +16,19 @@ using namespace Testing;
 
 CharacterSpec Energetic(std::vector<float> boosts, int caMax = 100, int obMax = 50)
 {
-    return CharacterSpec{
-        .Stats = {{Stat::CCO_CS_MAX_HP, 100}, {Stat::CCO_CS_CA_ENERGY_MAX, caMax}, {Stat::CCO_CS_OB_ENERGY_MAX, obMax}},
-        .Boosts = std::move(boosts)};
+    return CharacterSpec{}
+        .WithStats(
+            {{Stat::CCO_CS_MAX_HP, 100}, {Stat::CCO_CS_CA_ENERGY_MAX, caMax}, {Stat::CCO_CS_OB_ENERGY_MAX, obMax}})
+        .WithBoosts(std::move(boosts));
 }
 
 TEST(ActorConstruction, OnlyWrappersWithATemplateMakeCharacters)
 {
     Fight fight;
-    std::vector<Gmt::CharacterProtoWrapper> wrappers = {MakeCharacter({.Name = "a"}), MakeCharacter({.Name = "b"}),
-                                                        MakeCharacter({.Name = "c", .WithTemplate = false}),
-                                                        MakeCharacter({.Name = "d", .WithTemplate = false})};
+    std::vector<Gmt::CharacterProtoWrapper> wrappers = {
+        MakeCharacter(CharacterSpec{}.WithName("a")), MakeCharacter(CharacterSpec{}.WithName("b")),
+        MakeCharacter(CharacterSpec{}.WithName("c").WithTemplateData(false)),
+        MakeCharacter(CharacterSpec{}.WithName("d").WithTemplateData(false))};
     Actor& actor = fight.Runner->CreateActor(1, wrappers, {}, Gmt::CombatTeam::CCO_T_TEAMA, {});
     EXPECT_EQ(actor.GetNumberOfCharacters(), 2);
     EXPECT_EQ(actor.Name(), "0_a");
@@ -37,8 +39,8 @@ TEST(ActorConstruction, OnlyWrappersWithATemplateMakeCharacters)
 TEST(ActorConstruction, VersionOutOfRangeGivesNoVersionAndNoAbilities)
 {
     Fight fight;
-    Actor& actor = fight.Add({CharacterSpec{.Name = "ok"}, CharacterSpec{.Name = "bad", .VersionIndex = 3},
-                              CharacterSpec{.Name = "neg", .VersionIndex = -1}});
+    Actor& actor = fight.Add({CharacterSpec{}.WithName("ok"), CharacterSpec{}.WithName("bad").WithVersionIndex(3),
+                              CharacterSpec{}.WithName("neg").WithVersionIndex(-1)});
     EXPECT_NE(actor.CharacterAt(0).VersionData(), nullptr);
     EXPECT_EQ(actor.CharacterAt(1).VersionData(), nullptr);
     EXPECT_EQ(actor.CharacterAt(1).Ability_01_Ref(), nullptr);
@@ -48,7 +50,7 @@ TEST(ActorConstruction, VersionOutOfRangeGivesNoVersionAndNoAbilities)
 TEST(ActorConstruction, NameOnlyVersionCountsAsAbsent)
 {
     Fight fight;
-    auto wrapper = MakeCharacter({.Name = "named"});
+    auto wrapper = MakeCharacter(CharacterSpec{}.WithName("named"));
     Gmt::VersioningWrapper named;
     named.SetRefCcocvVersion("CCOCV_SOMETHING");
     wrapper.CharacterGmt.Mutable().Version = {named};
@@ -126,7 +128,7 @@ TEST(ActorEnergy, FacadeWithMinusOneChangesEveryCharacterWithAnEventEach)
 TEST(ActorHealth, EventOnlyWhenTheReadableHealthChanges)
 {
     Fight fight;
-    Actor& actor = fight.Add({CharacterSpec{.Stats = {{Stat::CCO_CS_MAX_HP, 100}}}});
+    Actor& actor = fight.Add({CharacterSpec{}.WithStats({{Stat::CCO_CS_MAX_HP, 100}})});
     (void)fight.Drain();
     actor.SetHealth(150);
     EXPECT_TRUE(fight.Drain().empty()) << "already at the maximum";
@@ -176,7 +178,7 @@ TEST(ActorState, CloneKeepsTheSourceValuesAndProcsAreSharedOrCopied)
 TEST(ActorState, FacadeChangesMirrorIntoTheTempStateOnce)
 {
     Fight fight;
-    Actor& actor = fight.Add({CharacterSpec{.Stats = {{Stat::CCO_CS_DODGE_CHANCE_PCT, 5}}}});
+    Actor& actor = fight.Add({CharacterSpec{}.WithStats({{Stat::CCO_CS_DODGE_CHANCE_PCT, 5}})});
     actor.TempState();
     (void)fight.Drain();
     actor.Change(Stat::CCO_CS_DODGE_CHANCE_PCT, 3, false, -1);
@@ -191,7 +193,7 @@ TEST(ActorState, FacadeChangesMirrorIntoTheTempStateOnce)
 TEST(ActorState, IsDeadReadsTheTempStateWhileOneExists)
 {
     Fight fight;
-    Actor& actor = fight.Add({CharacterSpec{.Stats = {{Stat::CCO_CS_MAX_HP, 10}}}});
+    Actor& actor = fight.Add({CharacterSpec{}.WithStats({{Stat::CCO_CS_MAX_HP, 10}})});
     actor.TempState().SetHealth(0);
     EXPECT_TRUE(actor.IsDead());
     EXPECT_EQ(actor.Health(), 10);
@@ -225,7 +227,7 @@ TEST(ActorState, ProcsSkipUpdateOrStack)
 TEST(ActorState, ShieldAbsorbsDamageOverTime)
 {
     Fight fight;
-    Actor& actor = fight.Add({CharacterSpec{.Stats = {{Stat::CCO_CS_SHIELD, 5}}}});
+    Actor& actor = fight.Add({CharacterSpec{}.WithStats({{Stat::CCO_CS_SHIELD, 5}})});
     EXPECT_EQ(actor.MainState().ProcessShield(10), 5);
     EXPECT_EQ(actor.Shield(), 0);
     EXPECT_EQ(actor.MainState().ProcessShield(10), 10);

@@ -21,6 +21,7 @@ namespace Ruvadi::Combat::Core::Testing
 
 using Stat = Gmt::CCOCharacterStats;
 
+// One character of a test actor; the With... setters chain: CharacterSpec{}.WithName("a").WithLevel(3).
 struct CharacterSpec
 {
     std::string Name = "hero";
@@ -29,6 +30,43 @@ struct CharacterSpec
     int Level = 1;
     int VersionIndex = 0;
     bool WithTemplate = true;
+
+    CharacterSpec WithName(std::string name) const
+    {
+        auto copy = *this;
+        copy.Name = std::move(name);
+        return copy;
+    }
+    CharacterSpec WithStats(std::vector<std::pair<Stat, int>> stats) const
+    {
+        auto copy = *this;
+        copy.Stats = std::move(stats);
+        return copy;
+    }
+    CharacterSpec WithBoosts(std::vector<float> boosts) const
+    {
+        auto copy = *this;
+        copy.Boosts = std::move(boosts);
+        return copy;
+    }
+    CharacterSpec WithLevel(int level) const
+    {
+        auto copy = *this;
+        copy.Level = level;
+        return copy;
+    }
+    CharacterSpec WithVersionIndex(int index) const
+    {
+        auto copy = *this;
+        copy.VersionIndex = index;
+        return copy;
+    }
+    CharacterSpec WithTemplateData(bool withTemplate) const
+    {
+        auto copy = *this;
+        copy.WithTemplate = withTemplate;
+        return copy;
+    }
 };
 
 inline Gmt::CharacterProtoWrapper MakeCharacter(const CharacterSpec& spec)

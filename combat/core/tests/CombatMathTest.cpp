@@ -83,8 +83,10 @@ TEST(CombatMath, AttackFormulaIsNotFused)
     constants.AttkDefScoocher = 0x1.9502p-22f;
     constants.BaseStatPctTeamA = 0x1.000142p+0f;
     Fight fight(25, constants);
-    Actor& actor = fight.Add(
-        {CharacterSpec{.Stats = {{Stat::CCO_CS_ATTACK_PCT, 100}}, .Boosts = {-1023.0f, 0, 1, 1, 0, 0, 1}, .Level = 1}});
+    Actor& actor = fight.Add({CharacterSpec{}
+                                  .WithStats({{Stat::CCO_CS_ATTACK_PCT, 100}})
+                                  .WithBoosts({-1023.0f, 0, 1, 1, 0, 0, 1})
+                                  .WithLevel(1)});
     EXPECT_EQ(actor.Attack(), 1);
 }
 

@@ -37,10 +37,14 @@ TEST(CombatDeterminism, EngineSourcesUseNoClockOrOutsideRandomness)
         std::stringstream text;
         text << in.rdbuf();
         for (const auto& word : forbidden)
+        {
             EXPECT_EQ(text.str().find(word), std::string::npos) << file.filename() << " uses " << word;
+        }
         if (file.filename() != "CombatMath.cpp")
+        {
             EXPECT_EQ(text.str().find("std::pow("), std::string::npos)
                 << file.filename() << " bypasses CombatMath::Pow";
+        }
     }
 }
 

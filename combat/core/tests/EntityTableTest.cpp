@@ -36,7 +36,7 @@ TEST(EntityTable, NewActorsTakeTheMostRecentlyFreedSlotsFirst)
 TEST(EntityTable, RemovedActorsStayAliveForTheEvents)
 {
     Fight fight;
-    Actor& gone = fight.Add({CharacterSpec{.Name = "gone"}});
+    Actor& gone = fight.Add({CharacterSpec{}.WithName("gone")});
     ASSERT_TRUE(fight.Runner->RemoveEntity(gone.Id()));
     EXPECT_EQ(fight.Runner->GetActor(gone.Id()), nullptr);
     EXPECT_EQ(gone.ToString(), "0 gone") << "still readable after its removal";
@@ -55,12 +55,12 @@ TEST(EntityTable, DummyActorsConsumeIdsButStayOut)
 TEST(EntityTable, LookupsFollowSlotOrderAndRelationships)
 {
     Fight fight;
-    Actor& a0 = fight.Add({CharacterSpec{.Stats = {{Stat::CCO_CS_MAX_HP, 10}}}});
+    Actor& a0 = fight.Add({CharacterSpec{}.WithStats({{Stat::CCO_CS_MAX_HP, 10}})});
     Actor& b1 =
-        fight.Add({CharacterSpec{.Stats = {{Stat::CCO_CS_MAX_HP, 10}}}}, Gmt::CombatTeam::CCO_T_ENEMIES_OR_TEAMB);
+        fight.Add({CharacterSpec{}.WithStats({{Stat::CCO_CS_MAX_HP, 10}})}, Gmt::CombatTeam::CCO_T_ENEMIES_OR_TEAMB);
     Actor& b2 =
-        fight.Add({CharacterSpec{.Stats = {{Stat::CCO_CS_MAX_HP, 10}}}}, Gmt::CombatTeam::CCO_T_ENEMIES_OR_TEAMB);
-    Actor& a3 = fight.Add({CharacterSpec{.Stats = {{Stat::CCO_CS_MAX_HP, 10}}}});
+        fight.Add({CharacterSpec{}.WithStats({{Stat::CCO_CS_MAX_HP, 10}})}, Gmt::CombatTeam::CCO_T_ENEMIES_OR_TEAMB);
+    Actor& a3 = fight.Add({CharacterSpec{}.WithStats({{Stat::CCO_CS_MAX_HP, 10}})});
     b1.UpdateHealthValueForPartialMission(0);
 
     std::vector<Actor*> found;
