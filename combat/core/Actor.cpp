@@ -32,6 +32,8 @@ Actor::Actor(int maxActionPoints, const std::vector<Gmt::CharacterProtoWrapper>&
     for (std::size_t i = 0; i < n; ++i)
         m_characters.push_back(
             std::make_unique<Character>(session, static_cast<int>(i), characterData[i], team, *this));
+    if (n == 0)
+        s_log.Warning("actor {0} has no character with a template", id);
     m_main = std::make_shared<ActorState>(*this, position, static_cast<int>(n), maxActionPoints);
     m_name = std::to_string(id) + "_" + (n > 0 ? m_characters[0]->Name() : std::string());
     m_characterEntities.reserve(n);

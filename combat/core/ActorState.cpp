@@ -130,6 +130,9 @@ bool ActorState::IsInState(Gmt::CCOState state) const
 
 int ActorState::ResolveCharacter(int charIndex) const
 {
+    // An actor without characters comes from a broken record (reported where it is built): it reads zeros.
+    if (m_current.empty())
+        return -1;
     const int c = charIndex == SelectedCharacter ? m_selected : charIndex;
     if (!Ruvadi::Core::Dbg::Check(s_log, c >= 0 && c < NumberOfCharacters(), "character {0} of {1} (actor {2})", c,
                                   NumberOfCharacters(), m_owner->Id()))

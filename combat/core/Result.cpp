@@ -117,10 +117,9 @@ void Result::Apply(SessionRunner& runner, ResultStates states)
     const bool main = states == ResultStates::Main;
     auto stateOf = [&](int id) -> IActorState*
     {
-        Actor* actor = runner.GetActor(id);
-        if (actor == nullptr)
-            return nullptr;
-        return main ? static_cast<IActorState*>(actor) : static_cast<IActorState*>(&runner.TempStateGather(id));
+        if (!main)
+            return runner.TempStateGather(id);
+        return runner.GetActor(id);
     };
     IActorState* src = stateOf(m_sourceId);
     IActorState* tgt = stateOf(m_targetId);

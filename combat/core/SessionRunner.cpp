@@ -83,11 +83,10 @@ void SessionRunner::ResimulateResults()
     }
 }
 
-IActorState& SessionRunner::TempStateGather(int id)
+IActorState* SessionRunner::TempStateGather(int id)
 {
     Actor* actor = GetActor(id);
-    Ruvadi::Core::Dbg::FatalAssert(actor != nullptr, "temp state of unknown actor {0}", id);
-    return actor->TempState();
+    return actor != nullptr ? &actor->TempState() : nullptr;
 }
 
 void SessionRunner::ClearTempStates()

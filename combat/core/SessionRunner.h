@@ -64,8 +64,8 @@ public:
     // Pending results.
     void AddResult(const std::shared_ptr<Result>& r, bool resimulate);
     void ResimulateResults();
-    // The temp state of actor id, created on demand. The id must name an actor of the fight.
-    [[nodiscard]] IActorState& TempStateGather(int id);
+    // The temp state of actor id, created on demand; none when the id names no actor of the entity table.
+    [[nodiscard]] IActorState* TempStateGather(int id);
     void ClearTempStates();
     [[nodiscard]] int ResultCount() const { return static_cast<int>(m_results.size()); }
     // None when index is out of range.

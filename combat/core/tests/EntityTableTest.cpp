@@ -78,3 +78,39 @@ TEST(EntityTable, LookupsFollowSlotOrderAndRelationships)
 
 } // namespace
 } // namespace Ruvadi::Combat::Core
+
+namespace Ruvadi::Combat::Core
+{
+namespace
+{
+
+TEST(EntityTable, UnknownIdsGiveNone)
+{
+    Testing::Fight fight;
+    EXPECT_EQ(fight.Runner->TempStateGather(42), nullptr);
+    EXPECT_EQ(fight.Runner->GetEntity(-1), nullptr);
+    EXPECT_EQ(fight.Runner->ParseResult(0), nullptr);
+    // A result between actors that are not in the table changes nothing and does not crash.
+    auto r = std::make_shared<Result>(7, 8, Gmt::CCOTaskType::CCO_TASK_ATTACK, 1, 1, 0, std::vector<int>{0});
+    r->SetDamage(5);
+    fight.Runner->AddResult(r, true);
+    r->Apply(*fight.Runner, ResultStates::Main);
+    EXPECT_EQ(fight.Runner->ResultCount(), 1);
+}
+
+TEST(EntityTable, ActorWithoutCharactersReadsZerosSafely)
+{
+    Testing::Fight fight;
+    Actor& empty = fight.Runner->CreateActor(1, {}, {}, Gmt::CombatTeam::CCO_T_TEAMA, {});
+    EXPECT_EQ(empty.GetNumberOfCharacters(), 0);
+    EXPECT_EQ(empty.Health(), 0);
+    EXPECT_TRUE(empty.IsDead());
+    EXPECT_EQ(empty.Attack(), 0);
+    empty.Change(Gmt::CCOCharacterStats::CCO_CS_MAX_HP, 10, false, -1);
+    empty.SetCharAbilityEnergy(5, 0);
+    EXPECT_EQ(empty.GetCharAbilityEnergy(0), 0);
+    EXPECT_EQ(empty.Name(), "0_");
+}
+
+} // namespace
+} // namespace Ruvadi::Combat::Core
