@@ -75,6 +75,51 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         r->ExecResultEvents(runner);
         runner.ResimulateResults();
     }
+    // The entity table against a plain model of its slot order: removals free slots, new actors take the most
+    // recently freed one, else a new slot at the end.
+    std::vector<int> model;
+    std::vector<std::size_t> freed;
+    runner.Entities().ForEach([&](Actor& a) { model.push_back(a.Id()); });
+    std::uint32_t bits = record->RandomSeed;
+    for (std::size_t step = 0; step < 16 && !actors.empty(); ++step, bits = bits * 1103515245u + 12345u)
+    {
+        if ((bits >> 16) % 3 != 0)
+        {
+            const std::size_t slot = (bits >> 8) % model.size();
+            if (model[slot] >= 0 && runner.RemoveEntity(model[slot]))
+            {
+                model[slot] = -1;
+                freed.push_back(slot);
+            }
+            continue;
+        }
+        const Actor& added = runner.CreateActor(1, {}, {}, Gmt::CombatTeam::CCO_T_TEAMA, {});
+        if (!freed.empty())
+        {
+            model[freed.back()] = added.Id();
+            freed.pop_back();
+        }
+        else
+        {
+            model.push_back(added.Id());
+        }
+    }
+    std::vector<int> expected;
+    for (const int id : model)
+        if (id >= 0)
+            expected.push_back(id);
+    std::vector<int> actual;
+    runner.Entities().ForEach([&](Actor& a) { actual.push_back(a.Id()); });
+    if (actual != expected)
+        __builtin_trap();
+    runner.ClearTempStates();
+    runner.Entities().ForEach(
+        [](Actor& a)
+        {
+            if (a.HasTempState() ||
+                (a.GetNumberOfCharacters() > 0 && a.Health() > a.Get(Stat::CCO_CS_MAX_HP, false, -1)))
+                __builtin_trap();
+        });
     while (runner.GetNextEvent())
     {
     }

@@ -21,6 +21,7 @@
 #include <memory>
 #include <optional>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 namespace Ruvadi::Combat::Core
@@ -104,6 +105,44 @@ public:
 
     // The first proc template of the fight of that type, or none.
     [[nodiscard]] const Gmt::ProcProto* GetProcData(Gmt::CCOProcType type) const;
+
+    // The effect of the first status-effect record of kind T whose name equals statusEffectId (exact text), or
+    // none. T is one of the eleven CombatCoreStatusEffect... messages.
+    template <typename T> [[nodiscard]] const T* GetStatusEffect(std::string_view statusEffectId) const
+    {
+        const auto find = [&](const auto& list, auto member) -> const T*
+        {
+            for (const auto& record : list)
+                if (record.StatusEffectName == statusEffectId)
+                    return (record.*member).HasValue() ? &(record.*member).Get() : nullptr;
+            return nullptr;
+        };
+        const auto& r = m_record;
+        if constexpr (std::is_same_v<T, Gmt::CombatCoreStatusEffectStunned>)
+            return find(r.StunStatusDatabase, &Gmt::StunnedEffectData::StunStatusEffect);
+        else if constexpr (std::is_same_v<T, Gmt::CombatCoreStatusEffectBound>)
+            return find(r.BoundStatusDatabase, &Gmt::BoundEffectData::BoundStatusEffect);
+        else if constexpr (std::is_same_v<T, Gmt::CombatCoreStatusEffectWeakened>)
+            return find(r.WeakenedStatusDatabase, &Gmt::WeakenedEffectData::WeakenedStatusEffect);
+        else if constexpr (std::is_same_v<T, Gmt::CombatCoreStatusEffectEnhanced>)
+            return find(r.EnhancedStatusDatabase, &Gmt::EnhancedEffectData::EnhancedStatusEffect);
+        else if constexpr (std::is_same_v<T, Gmt::CombatCoreStatusEffectMegaBoosted>)
+            return find(r.MboostedStatusDatabase, &Gmt::MegaboostedEffectData::MegaboostedStatusEffect);
+        else if constexpr (std::is_same_v<T, Gmt::CombatCoreStatusEffectProtected>)
+            return find(r.ProtectedStatusDatabase, &Gmt::ProtectedEffectData::ProtectedStatusEffect);
+        else if constexpr (std::is_same_v<T, Gmt::CombatCoreStatusEffectDodging>)
+            return find(r.DodgingStatusDatabase, &Gmt::DodgingEffectData::DodgingStatusEffect);
+        else if constexpr (std::is_same_v<T, Gmt::CombatCoreStatusEffectBlocking>)
+            return find(r.BlockingStatusDatabase, &Gmt::BlockingEffectData::BlockingStatusEffect);
+        else if constexpr (std::is_same_v<T, Gmt::CombatCoreStatusEffectSplash>)
+            return find(r.SplashStatusDatabase, &Gmt::SplashEffectData::SplashStatusEffect);
+        else if constexpr (std::is_same_v<T, Gmt::CombatCoreStatusEffectRicochet>)
+            return find(r.RicochetStatusDatabase, &Gmt::RicochetEffectData::RicochetStatusEffect);
+        else if constexpr (std::is_same_v<T, Gmt::CombatCoreStatusEffectPiercing>)
+            return find(r.PiercingStatusDatabase, &Gmt::PiercingEffectData::PiercingStatusEffect);
+        else
+            static_assert(sizeof(T) == 0, "not a status-effect kind of the fight record");
+    }
 
     // The session's stat-lock undo records (one list per fight, shared by its actors).
     std::optional<std::vector<StatUndo>> StatLockUndo;

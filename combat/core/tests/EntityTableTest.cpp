@@ -114,3 +114,37 @@ TEST(EntityTable, ActorWithoutCharactersReadsZerosSafely)
 
 } // namespace
 } // namespace Ruvadi::Combat::Core
+
+namespace Ruvadi::Combat::Core
+{
+namespace
+{
+
+TEST(SessionRunnerLookups, StatusEffectsAreFoundByExactNameInTheirOwnKind)
+{
+    Gmt::CombatCoreDataProto record;
+    Gmt::StunnedEffectData stun;
+    stun.StatusEffectName = "StunShort";
+    stun.StunStatusEffect = Gmt::CombatCoreStatusEffectStunned{};
+    record.StunStatusDatabase.push_back(stun);
+    Gmt::StunnedEffectData empty;
+    empty.StatusEffectName = "NoEffect";
+    record.StunStatusDatabase.push_back(empty);
+    Gmt::WeakenedEffectData weaken;
+    weaken.StatusEffectName = "WeakA";
+    weaken.WeakenedStatusEffect = Gmt::CombatCoreStatusEffectWeakened{};
+    record.WeakenedStatusDatabase.push_back(weaken);
+    SessionRunner runner(Testing::MakeConstants(), record, nullptr);
+
+    EXPECT_NE(runner.GetStatusEffect<Gmt::CombatCoreStatusEffectStunned>("StunShort"), nullptr);
+    EXPECT_EQ(runner.GetStatusEffect<Gmt::CombatCoreStatusEffectStunned>("stunshort"), nullptr) << "ordinal";
+    EXPECT_EQ(runner.GetStatusEffect<Gmt::CombatCoreStatusEffectStunned>("WeakA"), nullptr) << "another kind";
+    EXPECT_EQ(runner.GetStatusEffect<Gmt::CombatCoreStatusEffectStunned>("NoEffect"), nullptr)
+        << "record without effect";
+    EXPECT_NE(runner.GetStatusEffect<Gmt::CombatCoreStatusEffectWeakened>("WeakA"), nullptr);
+    EXPECT_EQ(runner.GetStatusEffect<Gmt::CombatCoreStatusEffectPiercing>("WeakA"), nullptr);
+    EXPECT_EQ(runner.GetProcData(Gmt::CCOProcType::CCO_PT_HOT), nullptr);
+}
+
+} // namespace
+} // namespace Ruvadi::Combat::Core
