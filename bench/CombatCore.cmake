@@ -1,0 +1,1 @@
+ruvadi_add_bench(ruvadi_combat_core_bench SOURCES ${CMAKE_CURRENT_LIST_DIR}/CombatCoreBench.cpp LIBS ruvadi_combat_core)

@@ -1,0 +1,138 @@
+#pragma once
+// The battle state of one actor: health, shield, action points, position, per-character stats, boosts and
+// energies, locks and procs. An actor keeps its main state for the whole fight and, while results are pending, a
+// temp state cloned from it. Operations change only this state and emit nothing, except stat updates, locks and
+// unlocks, which every state reports to the runner's event queue. Main thread only.
+
+#include "combat/core/CombatTypes.h"
+#include "combat/core/CoreConstants.h"
+#include "combat/core/IActorState.h"
+
+#include <array>
+#include <memory>
+#include <vector>
+
+namespace Ruvadi::Combat::Core
+{
+
+class ActorState final : public IActorState, public std::enable_shared_from_this<ActorState>
+{
+public:
+    using StatArray = std::array<int, CoreConstants::StatCount>;
+    using BoostArray = std::array<float, CoreConstants::UpgradeTypeCount>;
+
+    // A fresh state from the owner's character templates.
+    ActorState(Actor& owner, Position position, int numberOfCharacters, int maxActionPoints);
+
+    // An independent copy. Shallow: the same proc objects, each proc's TempNumTurns set to its TurnsLeft. Deep:
+    // copies of the procs.
+    [[nodiscard]] std::shared_ptr<ActorState> Clone(bool deepClone) const;
+
+    [[nodiscard]] Actor& GetActor() const override { return *m_owner; }
+    [[nodiscard]] std::shared_ptr<IActorState> KeepAlive() override { return shared_from_this(); }
+
+    [[nodiscard]] int Health() const override;
+    void SetHealth(int value) override { m_health = value; }
+    [[nodiscard]] int RawHealth() const { return m_health; }
+    [[nodiscard]] int Shield() const override { return m_shield; }
+    void SetShield(int value) override { m_shield = value; }
+    [[nodiscard]] int MaxHealth() const override { return m_maxHealth; }
+    [[nodiscard]] int MaxShield() const override { return m_maxShield; }
+    [[nodiscard]] int ActionPoints() const override { return m_actionPoints; }
+    void SetActionPoints(int value) override;
+    [[nodiscard]] int MaxActionPoints() const { return m_maxActionPoints; }
+    [[nodiscard]] bool PrimaryAttack() const override { return m_primaryAttack; }
+    void SetPrimaryAttack(bool value) override { m_primaryAttack = value; }
+
+    void SetSelectedCharacter(int index) override;
+    [[nodiscard]] int GetSelectedCharacter() const override { return m_selected; }
+    void SetPosition(Position position) override { m_position = position; }
+    [[nodiscard]] Position GetPosition() const override { return m_position; }
+    [[nodiscard]] bool IsInState(Gmt::CCOState state) const override;
+    [[nodiscard]] int NumberOfCharacters() const { return static_cast<int>(m_current.size()); }
+
+    [[nodiscard]] int Get(Gmt::CCOCharacterStats stat, bool getBaseValue, int charIndex) const override;
+    [[nodiscard]] int GetEffective(Gmt::CCOCharacterStats stat, bool getBaseValue, int charIndex) const override;
+    void Change(Gmt::CCOCharacterStats stat, int delta, bool useBaseValue, int charIndex) override;
+    void Lock(Gmt::CCOCharacterStats stat, int value) override;
+    void UnLock(Gmt::CCOCharacterStats stat) override;
+    [[nodiscard]] bool IsLocked(Gmt::CCOCharacterStats stat) const;
+
+    // Derived values of the selected character.
+    [[nodiscard]] int Attack() const;
+    [[nodiscard]] int RangedAttack() const;
+    [[nodiscard]] int Defense() const;
+    [[nodiscard]] float Boost(int charIndex, CoreConstants::UpgradeType type) const;
+
+    ProcAddStatus AddProc(IActorState& srcState, const std::shared_ptr<ProcInstance>& proc) override;
+    void RemoveProc(const std::shared_ptr<ProcInstance>& proc) override { RemoveProcInView(proc, ProcView::Own); }
+    void ModifyProcDuration(const std::shared_ptr<ProcInstance>& proc, int durationDelta) override;
+    [[nodiscard]] bool HasProc(Gmt::CCOProcType procType) const override;
+    [[nodiscard]] std::shared_ptr<ProcInstance> EnumProc(int index) const override;
+    [[nodiscard]] const std::vector<std::shared_ptr<ProcInstance>>& Procs() const { return m_procs; }
+
+    // The main view (the actor facade's) counts a proc's TurnsLeft; a state's own view counts TempNumTurns.
+    enum class ProcView
+    {
+        Main,
+        Own
+    };
+    void RemoveProcInView(const std::shared_ptr<ProcInstance>& proc, ProcView view);
+
+    void SetCharAbilityEnergy(int delta, int charIndex) override;
+    [[nodiscard]] int GetCharAbilityEnergy(int charIndex) const override;
+    [[nodiscard]] bool IsCAAvailable(int charIndex) const override;
+    void SetOBEnergy(int delta, int charIndex) override;
+    [[nodiscard]] int GetOBEnergy(int charIndex) const override;
+    [[nodiscard]] bool IsOBAvailable(int charIndex) const override;
+    // An index outside the characters means the selected one.
+    void SetCharAbilityToMax(int charIndex);
+    void SetOBAbilityToMax(int charIndex);
+
+    // Damage over time against the shield: returns what passes through to health.
+    int ProcessShield(int incomingDamage);
+
+    void StunActor(const Gmt::CombatCoreStatusEffectStunned& effect, Result* result) override;
+    void BindActor(const Gmt::CombatCoreStatusEffectBound& effect, Result* result) override;
+    void WeakenActor(const Gmt::CombatCoreStatusEffectWeakened& effect, Result* result) override;
+
+private:
+    struct CloneTag
+    {
+    };
+
+public:
+    // For Clone only (the tag is private).
+    ActorState(const ActorState& source, CloneTag);
+
+private:
+    // The character an index names (-1: the selected one); -1 when it names none (a caller error).
+    [[nodiscard]] int ResolveCharacter(int charIndex) const;
+    [[nodiscard]] int Derived(Gmt::CCOCharacterStats stat, CoreConstants::UpgradeType additive,
+                              CoreConstants::UpgradeType teamAMultiplier) const;
+    void EmitStatUpdate(int charIndex, Gmt::CCOCharacterStats stat, StatUpdateType type, int oldValue,
+                        int newValue) const;
+    void SetEnergy(std::vector<int>& energies, Gmt::CCOCharacterStats maxStat, int delta, int charIndex);
+
+    Actor* m_owner;
+    Position m_position;
+    std::vector<Gmt::CCOState> m_inState;
+    std::vector<std::shared_ptr<ProcInstance>> m_procs;
+    int m_health = 0;
+    int m_shield = 0;
+    int m_actionPoints = 0;
+    int m_maxActionPoints = 0;
+    int m_maxHealth = 0;
+    int m_maxShield = 0;
+    std::vector<StatArray> m_current;
+    std::vector<StatArray> m_base;
+    std::vector<BoostArray> m_boosts;
+    std::array<bool, CoreConstants::StatCount> m_locked{};
+    StatArray m_lockValue{};
+    int m_selected = 0;
+    std::vector<int> m_caEnergy;
+    std::vector<int> m_obEnergy;
+    bool m_primaryAttack = true;
+};
+
+} // namespace Ruvadi::Combat::Core

@@ -1,0 +1,70 @@
+#include "combat/core/Character.h"
+
+#include "combat/core/Actor.h"
+#include "core/LogGroup.h"
+
+namespace Ruvadi::Combat::Core
+{
+namespace
+{
+Ruvadi::Core::LogGroup& s_log = Ruvadi::Core::LogGroup::Create("combat.character", Ruvadi::Core::LogLevel::Warning);
+
+const Gmt::ActionTask* Inline(const Gmt::ActionTaskWrapper& wrapper)
+{
+    // A wrapper that still holds a name counts as absent: the builder resolves names before a fight.
+    if (wrapper.OneofTaskCase() != Gmt::ActionTaskWrapper::OneofTaskOneofCase::ActionTask)
+        return nullptr;
+    return &wrapper.ActionTask();
+}
+} // namespace
+
+Character::Character(SessionRunner& session, int index, Gmt::CharacterProtoWrapper data, Gmt::CombatTeam team,
+                     Actor& owner)
+    : m_session(&session), m_index(index), m_data(std::move(data)), m_team(team), m_owner(&owner)
+{
+    if (m_data.CharacterLevel.HasValue() &&
+        m_data.CharacterLevel->TypeCase() == Gmt::CharacterLevelProto::TypeOneofCase::CharacterLevel)
+        m_level = m_data.CharacterLevel->CharacterLevel();
+
+    // The version in force is the entry at CurrentVersionInt. Out of range, or an entry without its message: no
+    // version and no abilities, never an out-of-range read; the record check reports such records.
+    const Gmt::CharacterProto& gmt = m_data.CharacterGmt.Get();
+    const int versionIndex = gmt.CurrentVersionInt;
+    if (versionIndex < 0 || versionIndex >= static_cast<int>(gmt.Version.size()) ||
+        gmt.Version[static_cast<std::size_t>(versionIndex)].TypeCase() !=
+            Gmt::VersioningWrapper::TypeOneofCase::CharVersion)
+    {
+        s_log.Warning("character {0} ({1}) has no version at index {2} of {3}", index, gmt.Name, versionIndex,
+                      gmt.Version.size());
+        return;
+    }
+    m_version = &gmt.Version[static_cast<std::size_t>(versionIndex)].CharVersion();
+    switch (m_version->OneofVersionCase())
+    {
+    case Gmt::CombatCoreCharacterVersion::OneofVersionOneofCase::Npc:
+        m_ability01 = Inline(m_version->Npc().Ability01.Get());
+        break;
+    case Gmt::CombatCoreCharacterVersion::OneofVersionOneofCase::Collectible:
+        m_ability01 = Inline(m_version->Collectible().Ability01.Get());
+        m_ability02 = Inline(m_version->Collectible().Ability02.Get());
+        break;
+    case Gmt::CombatCoreCharacterVersion::OneofVersionOneofCase::Avatar:
+        m_ability01 = Inline(m_version->Avatar().Ability01.Get());
+        m_ability02 = Inline(m_version->Avatar().Ability02.Get());
+        break;
+    default:
+        break;
+    }
+}
+
+int Character::GetCharacterStat(Gmt::CCOCharacterStats stat) const
+{
+    return m_owner->MainState().Get(stat, false, m_index);
+}
+
+IEntity& Character::OwnerEntity() const
+{
+    return *m_owner;
+}
+
+} // namespace Ruvadi::Combat::Core

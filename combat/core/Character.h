@@ -1,0 +1,54 @@
+#pragma once
+// One character of an actor: its template wrapper (a deep copy), the version in force, its level and its two
+// abilities. Owned by its actor; main thread only.
+
+#include "combat/core/ICharacterEntity.h"
+#include "protocol/combat/CombatcoreCharacter.msg.h"
+
+namespace Ruvadi::Combat::Core
+{
+
+class Actor;
+class SessionRunner;
+
+class Character final : public ICharacterEntity
+{
+public:
+    using CharacterTypeCase = Gmt::CharacterProtoWrapper::OneofCharacterOneofCase;
+
+    Character(SessionRunner& session, int index, Gmt::CharacterProtoWrapper data, Gmt::CombatTeam team, Actor& owner);
+    Character(const Character&) = delete;
+    Character& operator=(const Character&) = delete;
+
+    [[nodiscard]] const std::string& Name() const override { return m_data.CharacterGmt.Get().Name; }
+    [[nodiscard]] int GetCharacterStat(Gmt::CCOCharacterStats stat) const override;
+    [[nodiscard]] IEntity& OwnerEntity() const override;
+    [[nodiscard]] Actor& Owner() const { return *m_owner; }
+    [[nodiscard]] int CharacterLevel() const override { return m_level; }
+    [[nodiscard]] const Gmt::ActionTask* Ability_01_Ref() const override { return m_ability01; }
+    [[nodiscard]] const Gmt::ActionTask* Ability_02_Ref() const override { return m_ability02; }
+    [[nodiscard]] const Gmt::CharacterProtoWrapper& DataProto() const override { return m_data; }
+    [[nodiscard]] const Gmt::CombatCoreCharacterVersion* VersionData() const override { return m_version; }
+    [[nodiscard]] int Index() const override { return m_index; }
+    [[nodiscard]] CharacterTypeCase CharacterType() const { return m_data.OneofCharacterCase(); }
+    [[nodiscard]] Gmt::CombatTeam Team() const { return m_team; }
+    // Characters have no board slot of their own.
+    [[nodiscard]] Position GetPosition() const { return {}; }
+    [[nodiscard]] SessionRunner& Session() const { return *m_session; }
+
+    bool HasUsedAB01 = false;
+    bool HasUsedAB02 = false;
+
+private:
+    SessionRunner* m_session;
+    int m_index;
+    Gmt::CharacterProtoWrapper m_data;
+    Gmt::CombatTeam m_team;
+    Actor* m_owner;
+    int m_level = 0;
+    const Gmt::CombatCoreCharacterVersion* m_version = nullptr;
+    const Gmt::ActionTask* m_ability01 = nullptr;
+    const Gmt::ActionTask* m_ability02 = nullptr;
+};
+
+} // namespace Ruvadi::Combat::Core

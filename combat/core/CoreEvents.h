@@ -1,0 +1,354 @@
+#pragma once
+// The core events: the engine's only output to the presentation and, through their text forms, the fight's
+// trace. Each visible change of a fight is one event queued on the runner. Events carry live pointers to engine
+// objects (actors, characters, procs, results, the board list), which the session keeps valid until it is
+// destroyed; an event is a notice, not a snapshot. Main thread only.
+
+#include "combat/core/CombatTypes.h"
+#include "protocol/combat/CombatcoreEnumandstats.msg.h"
+#include "protocol/combat/CombatcoreObjectives.msg.h"
+#include "protocol/combat/CombatcoreStatusEffects.msg.h"
+
+#include <memory>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace Ruvadi::Combat::Core
+{
+
+class Actor;
+class ICharacterEntity;
+class IConsumableInstance;
+class IEntity;
+class IProcInstance;
+class Result;
+
+// The kinds, for dispatch without a cast chain.
+enum class EventKind
+{
+    AddStatusEffect,
+    UpdateStatusEffect,
+    RemoveStatusEffect,
+    CAEnergy,
+    OBEnergy,
+    CombatResolution,
+    Consumable,
+    Destroy,
+    Health,
+    Shield,
+    HealthOverTime,
+    InputAbilityUpdate,
+    NewWave,
+    NextInput,
+    PassiveTrigger,
+    Position,
+    Proc,
+    ProcUpdate,
+    RepositionEnemies,
+    Result,
+    Spawn,
+    State,
+    StatUpdate,
+    SwapCharacter,
+    TurnSwitch,
+};
+
+class Event
+{
+public:
+    virtual ~Event() = default;
+    [[nodiscard]] virtual EventKind Kind() const = 0;
+    // The text form: the line the log callback receives when the event is queued.
+    [[nodiscard]] virtual std::string ToString() const = 0;
+};
+
+// The message's text form (the three status-effect events print it): the effect kind's member name.
+[[nodiscard]] std::string StatusEffectText(const Gmt::CombatCoreStatusEffect& effect);
+
+class EventAddStatusEffect final : public Event
+{
+public:
+    [[nodiscard]] EventKind Kind() const override { return EventKind::AddStatusEffect; }
+    [[nodiscard]] std::string ToString() const override { return StatusEffectText(StatusEffectToAdd); }
+    IEntity* Entity = nullptr;
+    Gmt::CombatCoreStatusEffect StatusEffectToAdd;
+};
+
+class EventUpdateStatusEffect final : public Event
+{
+public:
+    [[nodiscard]] EventKind Kind() const override { return EventKind::UpdateStatusEffect; }
+    [[nodiscard]] std::string ToString() const override { return StatusEffectText(StatusEffectToUpdate); }
+    IEntity* Entity = nullptr;
+    Gmt::CombatCoreStatusEffect StatusEffectToUpdate;
+};
+
+class EventRemoveStatusEffect final : public Event
+{
+public:
+    [[nodiscard]] EventKind Kind() const override { return EventKind::RemoveStatusEffect; }
+    [[nodiscard]] std::string ToString() const override { return StatusEffectText(StatusEffectToRemove); }
+    IEntity* Entity = nullptr;
+    Gmt::CombatCoreStatusEffect StatusEffectToRemove;
+};
+
+class EventCAEnergy final : public Event
+{
+public:
+    [[nodiscard]] EventKind Kind() const override { return EventKind::CAEnergy; }
+    [[nodiscard]] std::string ToString() const override;
+    IEntity* Entity = nullptr;
+    int CharacterIndex = 0;
+    int CharacterAbilityEnergy = 0;
+};
+
+class EventOBEnergy final : public Event
+{
+public:
+    [[nodiscard]] EventKind Kind() const override { return EventKind::OBEnergy; }
+    [[nodiscard]] std::string ToString() const override;
+    IEntity* Entity = nullptr;
+    int CharacterIndex = 0;
+    int OBEnergy = 0;
+};
+
+// Base of the events that end a round: the resolution and a new wave. Never created itself.
+class EventCombatEndOfRound : public Event
+{
+};
+
+class EventCombatResolution final : public EventCombatEndOfRound
+{
+public:
+    [[nodiscard]] EventKind Kind() const override { return EventKind::CombatResolution; }
+    [[nodiscard]] std::string ToString() const override;
+    Gmt::CombatTeam Winner{};
+};
+
+class EventConsumable final : public Event
+{
+public:
+    [[nodiscard]] EventKind Kind() const override { return EventKind::Consumable; }
+    [[nodiscard]] std::string ToString() const override;
+    std::shared_ptr<IConsumableInstance> ConsumableUsed;
+};
+
+class EventDestroy final : public Event
+{
+public:
+    [[nodiscard]] EventKind Kind() const override { return EventKind::Destroy; }
+    [[nodiscard]] std::string ToString() const override;
+    IEntity* Entity = nullptr;
+};
+
+class EventHealth final : public Event
+{
+public:
+    [[nodiscard]] EventKind Kind() const override { return EventKind::Health; }
+    [[nodiscard]] std::string ToString() const override;
+    IEntity* Entity = nullptr;
+    int OldHealth = 0;
+    int Health = 0;
+};
+
+class EventShield final : public Event
+{
+public:
+    [[nodiscard]] EventKind Kind() const override { return EventKind::Shield; }
+    [[nodiscard]] std::string ToString() const override;
+    IEntity* Entity = nullptr;
+    int OldShield = 0;
+    int Shield = 0;
+};
+
+class EventHealthOverTime final : public Event
+{
+public:
+    [[nodiscard]] EventKind Kind() const override { return EventKind::HealthOverTime; }
+    [[nodiscard]] std::string ToString() const override;
+    IEntity* Entity = nullptr;
+    int Change = 0;
+    int OldHealth = 0;
+};
+
+class EventInputAbilityUpdate final : public Event
+{
+public:
+    // Per character, in the order added (never sorted or hashed).
+    template <typename V> using PerCharacter = std::vector<std::pair<const ICharacterEntity*, V>>;
+
+    [[nodiscard]] EventKind Kind() const override { return EventKind::InputAbilityUpdate; }
+    [[nodiscard]] std::string ToString() const override;
+    bool CanAttack = false;
+    bool CanSwipe = false;
+    bool CanOB = false;
+    PerCharacter<bool> CanCharAbility;
+    PerCharacter<bool> CanSwapCharacter;
+    bool CanSwitchLeft = false;
+    bool CanSwitchRight = false;
+    PerCharacter<std::set<int>> Ability01Targets;
+    PerCharacter<std::set<int>> Ability02Targets;
+    // One slot per bench character; none (empty) for a bot.
+    std::vector<bool> Ability01Bonus;
+    std::vector<bool> Ability02Bonus;
+};
+
+class EventNewWave final : public EventCombatEndOfRound
+{
+public:
+    EventNewWave(int waveNumber, int waveCount, Gmt::CombatTeam whichTeam,
+                 std::shared_ptr<const std::vector<Actor*>> actorBoard, Gmt::CombatObjective objective,
+                 std::vector<std::shared_ptr<IConsumableInstance>> consumablesAvailable,
+                 std::shared_ptr<EventInputAbilityUpdate> updatePlayer);
+    [[nodiscard]] EventKind Kind() const override { return EventKind::NewWave; }
+    [[nodiscard]] std::string ToString() const override;
+    int WaveNumber;
+    Gmt::CombatTeam WhichTeam;
+    // The wave's own list of actors in play, shared: later removals show through it.
+    std::shared_ptr<const std::vector<Actor*>> ActorBoard;
+    Gmt::CombatObjective Objective;
+    int TotalWaveCount;
+    std::vector<std::shared_ptr<IConsumableInstance>> ConsumablesAvailable;
+    std::shared_ptr<EventInputAbilityUpdate> UpdateEvent;
+};
+
+class EventNextInput final : public Event
+{
+public:
+    explicit EventNextInput(IEntity* entity) : Entity(entity) {}
+    [[nodiscard]] EventKind Kind() const override { return EventKind::NextInput; }
+    [[nodiscard]] std::string ToString() const override { return "event next input"; }
+    IEntity* Entity;
+};
+
+class EventPassiveTrigger final : public Event
+{
+public:
+    [[nodiscard]] EventKind Kind() const override { return EventKind::PassiveTrigger; }
+    [[nodiscard]] std::string ToString() const override;
+    IEntity* Entity = nullptr;
+};
+
+class EventPosition final : public Event
+{
+public:
+    EventPosition(std::vector<IEntity*> entity, std::vector<Core::Position> newPos, std::vector<IEntity*> target)
+        : Entity(std::move(entity)), TargetEntity(std::move(target)), Position(std::move(newPos))
+    {
+    }
+    [[nodiscard]] EventKind Kind() const override { return EventKind::Position; }
+    [[nodiscard]] std::string ToString() const override;
+    // Parallel lists: entity i moved to position i and now faces target i.
+    std::vector<IEntity*> Entity;
+    std::vector<IEntity*> TargetEntity;
+    std::vector<Core::Position> Position;
+};
+
+class EventProc final : public Event
+{
+public:
+    [[nodiscard]] EventKind Kind() const override { return EventKind::Proc; }
+    [[nodiscard]] std::string ToString() const override;
+    IEntity* SrcEntity = nullptr;
+    IEntity* Entity = nullptr;
+    std::shared_ptr<IProcInstance> Proc;
+    bool IsOn = false;
+};
+
+class EventProcUpdate final : public Event
+{
+public:
+    [[nodiscard]] EventKind Kind() const override { return EventKind::ProcUpdate; }
+    [[nodiscard]] std::string ToString() const override;
+    IEntity* Entity = nullptr;
+    std::shared_ptr<IProcInstance> Proc;
+    int Delta = 0;
+};
+
+class EventRepositionEnemies final : public Event
+{
+public:
+    [[nodiscard]] EventKind Kind() const override { return EventKind::RepositionEnemies; }
+    [[nodiscard]] std::string ToString() const override { return "reposition enemies"; }
+};
+
+// Results grouped by cut-scene key, keys in the order first used. Each list is shared with whoever stored it.
+using ResultList = std::vector<std::shared_ptr<Result>>;
+using CutsceneResultMap = std::vector<std::pair<std::string, std::shared_ptr<ResultList>>>;
+
+class EventResult final : public Event
+{
+public:
+    explicit EventResult(Gmt::CCOTaskType taskType) : TaskType(taskType) {}
+    [[nodiscard]] EventKind Kind() const override { return EventKind::Result; }
+    [[nodiscard]] std::string ToString() const override;
+    std::vector<std::shared_ptr<Core::Result>> Result;
+    // None until a handler files results under a cut-scene.
+    std::unique_ptr<CutsceneResultMap> CutsceneToResultMap;
+    Gmt::CCOTaskType TaskType;
+};
+
+class EventSpawn final : public Event
+{
+public:
+    EventSpawn(IEntity* entity, int maxActionPoints);
+    [[nodiscard]] EventKind Kind() const override { return EventKind::Spawn; }
+    [[nodiscard]] std::string ToString() const override;
+    IEntity* Entity;
+    int MaxActionPoints;
+    std::vector<int> MaxCaEnergyPerCharacter;
+    std::vector<int> StartCaEnergyPerCharacter;
+    std::vector<int> MaxObEnergyPerCharacter;
+    std::vector<int> StartObEnergyPerCharacter;
+};
+
+class EventState final : public Event
+{
+public:
+    [[nodiscard]] EventKind Kind() const override { return EventKind::State; }
+    [[nodiscard]] std::string ToString() const override;
+    IEntity* Entity = nullptr;
+    Gmt::CCOState State{};
+    bool IsOn = false;
+};
+
+class EventStatUpdate final : public Event
+{
+public:
+    [[nodiscard]] EventKind Kind() const override { return EventKind::StatUpdate; }
+    [[nodiscard]] std::string ToString() const override;
+    IEntity* Entity = nullptr;
+    int CharacterIndex = 0;
+    int OldValue = 0;
+    int NewValue = 0;
+    StatUpdateType UpdateType = StatUpdateType::Update;
+    Gmt::CCOCharacterStats WhichStatIsUpdated{};
+};
+
+class EventSwapCharacter final : public Event
+{
+public:
+    EventSwapCharacter(IEntity* entity, const ICharacterEntity* old, const ICharacterEntity* newOne)
+        : Entity(entity), Old(old), New(newOne)
+    {
+    }
+    [[nodiscard]] EventKind Kind() const override { return EventKind::SwapCharacter; }
+    [[nodiscard]] std::string ToString() const override;
+    IEntity* Entity;
+    const ICharacterEntity* Old;
+    const ICharacterEntity* New;
+};
+
+class EventTurnSwitch final : public Event
+{
+public:
+    [[nodiscard]] EventKind Kind() const override { return EventKind::TurnSwitch; }
+    [[nodiscard]] std::string ToString() const override;
+    IEntity* Current = nullptr;
+    // None for the first turn.
+    IEntity* Old = nullptr;
+};
+
+} // namespace Ruvadi::Combat::Core

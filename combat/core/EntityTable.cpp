@@ -1,0 +1,57 @@
+#include "combat/core/EntityTable.h"
+
+namespace Ruvadi::Combat::Core
+{
+
+int EntityTable::SlotOf(int id) const
+{
+    for (std::size_t i = 0; i < m_slots.size(); ++i)
+        if (m_slots[i].Entry != nullptr && m_slots[i].Id == id)
+            return static_cast<int>(i);
+    return -1;
+}
+
+bool EntityTable::Add(int id, Actor& actor)
+{
+    if (SlotOf(id) >= 0)
+        return false;
+    if (!m_freeSlots.empty())
+    {
+        const std::size_t slot = m_freeSlots.back();
+        m_freeSlots.pop_back();
+        m_slots[slot] = Slot{id, &actor};
+    }
+    else
+    {
+        m_slots.push_back(Slot{id, &actor});
+    }
+    ++m_count;
+    return true;
+}
+
+bool EntityTable::Remove(int id)
+{
+    const int slot = SlotOf(id);
+    if (slot < 0)
+        return false;
+    m_slots[static_cast<std::size_t>(slot)] = Slot{};
+    m_freeSlots.push_back(static_cast<std::size_t>(slot));
+    --m_count;
+    return true;
+}
+
+Actor* EntityTable::Find(int id) const
+{
+    const int slot = SlotOf(id);
+    return slot < 0 ? nullptr : m_slots[static_cast<std::size_t>(slot)].Entry;
+}
+
+std::vector<Actor*> EntityTable::Snapshot() const
+{
+    std::vector<Actor*> actors;
+    actors.reserve(m_count);
+    ForEach([&](Actor& actor) { actors.push_back(&actor); });
+    return actors;
+}
+
+} // namespace Ruvadi::Combat::Core

@@ -1,0 +1,47 @@
+#pragma once
+// The runner's table of actors by id, iterated in slot order: a new actor takes the slot most recently freed by a
+// removal, else a new slot at the end. Every walk over all actors follows this order, so it is part of the
+// fight's rules; it is never a sorted or hashed map. Borrows the actors (the runner keeps them); main thread only.
+
+#include <cstddef>
+#include <vector>
+
+namespace Ruvadi::Combat::Core
+{
+
+class Actor;
+
+class EntityTable
+{
+public:
+    // An id already in the table is a caller error: the entry is not added.
+    bool Add(int id, Actor& actor);
+    // False when the id is not in the table.
+    bool Remove(int id);
+    [[nodiscard]] Actor* Find(int id) const;
+    [[nodiscard]] std::size_t Count() const { return m_count; }
+
+    // The actors in slot order (a snapshot: safe against removals during the walk).
+    [[nodiscard]] std::vector<Actor*> Snapshot() const;
+
+    template <typename F> void ForEach(F&& visit) const
+    {
+        for (const Slot& slot : m_slots)
+            if (slot.Entry != nullptr)
+                visit(*slot.Entry);
+    }
+
+private:
+    struct Slot
+    {
+        int Id = -1;
+        Actor* Entry = nullptr;
+    };
+    [[nodiscard]] int SlotOf(int id) const;
+
+    std::vector<Slot> m_slots;
+    std::vector<std::size_t> m_freeSlots; // most recently freed last
+    std::size_t m_count = 0;
+};
+
+} // namespace Ruvadi::Combat::Core

@@ -1,0 +1,216 @@
+#include "combat/core/SessionRunner.h"
+
+#include "combat/core/Actor.h"
+#include "combat/core/CoreEvents.h"
+#include "combat/core/Result.h"
+#include "core/Dbg.h"
+#include "core/LogGroup.h"
+
+namespace Ruvadi::Combat::Core
+{
+namespace
+{
+Ruvadi::Core::LogGroup& s_log = Ruvadi::Core::LogGroup::Create("combat.runner", Ruvadi::Core::LogLevel::Warning);
+}
+
+SessionRunner::SessionRunner(Gmt::CombatConstantsProto constantsProto, Gmt::CombatCoreDataProto combatData, OnLog onLog)
+    : m_onLog(std::move(onLog)), m_constants(std::move(constantsProto)), m_record(std::move(combatData)),
+      m_rng(m_record.RandomSeed), m_currentTeam(m_record.CurrentPlayer)
+{
+}
+
+SessionRunner::~SessionRunner() = default;
+
+void SessionRunner::Log(std::string_view line) const
+{
+    if (m_onLog)
+        m_onLog(line);
+}
+
+void SessionRunner::AddEvent(std::shared_ptr<Event> e)
+{
+    if (!e)
+        return;
+    if (m_onLog)
+        m_onLog(e->ToString());
+    m_events.push_back(e);
+    if (OnEventAdded)
+        OnEventAdded(*e);
+    if (OnCombatResolution && e->Kind() == EventKind::CombatResolution)
+        OnCombatResolution(*e);
+}
+
+std::shared_ptr<Event> SessionRunner::GetNextEvent()
+{
+    if (m_events.empty())
+        return nullptr;
+    auto e = std::move(m_events.front());
+    m_events.pop_front();
+    return e;
+}
+
+void SessionRunner::AddResult(const std::shared_ptr<Result>& r, bool resimulate)
+{
+    if (!r)
+        return;
+    m_results.push_back(r);
+    if (r->OnAdded)
+    {
+        auto callback = std::move(r->OnAdded);
+        r->OnAdded = nullptr;
+        callback(*this, *r);
+    }
+    r->InSession = true;
+    if (resimulate)
+        ResimulateResults();
+    else
+        r->Apply(*this, ResultStates::Temp);
+}
+
+void SessionRunner::ResimulateResults()
+{
+    ClearTempStates();
+    for (std::size_t i = 0; i < m_results.size(); ++i)
+    {
+        const auto& r = m_results[i];
+        if (!Ruvadi::Core::Dbg::Check(s_log, r->InSession && !r->OnAdded, "pending result {0} not settled", i))
+        {
+            // Safe path for our own slip: settle it the way AddResult would have.
+            r->OnAdded = nullptr;
+            r->InSession = true;
+        }
+        r->Apply(*this, ResultStates::Temp);
+    }
+}
+
+IActorState* SessionRunner::TempStateGather(int id)
+{
+    Actor* actor = GetActor(id);
+    return actor != nullptr ? &actor->TempState() : nullptr;
+}
+
+void SessionRunner::ClearTempStates()
+{
+    m_entities.ForEach([](Actor& actor) { actor.ClearTempState(); });
+}
+
+std::shared_ptr<Result> SessionRunner::ParseResult(int index) const
+{
+    if (index < 0 || index >= ResultCount())
+        return nullptr;
+    return m_results[static_cast<std::size_t>(index)];
+}
+
+std::shared_ptr<Result> SessionRunner::TakeOldestResult()
+{
+    if (m_results.empty())
+        return nullptr;
+    auto r = m_results.front();
+    m_results.erase(m_results.begin());
+    return r;
+}
+
+int SessionRunner::GetLastResultIndex(const ResultTest& test, int from, int to) const
+{
+    if (from < 0)
+        from = 0;
+    if (to < 0 || to >= ResultCount())
+        to = ResultCount() - 1;
+    for (int i = to; i >= from; --i)
+        if (!test || test(*m_results[static_cast<std::size_t>(i)]))
+            return i;
+    return -1;
+}
+
+std::shared_ptr<Result> SessionRunner::GetLastResult(const ResultTest& test, int from, int to) const
+{
+    const int index = GetLastResultIndex(test, from, to);
+    return index < 0 ? nullptr : m_results[static_cast<std::size_t>(index)];
+}
+
+Actor& SessionRunner::CreateActor(int maxActionPoints, const std::vector<Gmt::CharacterProtoWrapper>& characterData,
+                                  Position position, Gmt::CombatTeam team,
+                                  std::vector<Gmt::StatModifierTaskEntry> actorStatMods)
+{
+    const int id = m_nextId++;
+    m_actors.push_back(
+        std::make_unique<Actor>(maxActionPoints, characterData, position, team, id, *this, std::move(actorStatMods)));
+    Actor& actor = *m_actors.back();
+    m_entities.Add(id, actor);
+    actor.InitEnergies();
+    actor.OnCurrent(m_current);
+    return actor;
+}
+
+Actor& SessionRunner::CreateDummyActor(int maxActionPoints,
+                                       const std::vector<Gmt::CharacterProtoWrapper>& characterData, Position position,
+                                       Gmt::CombatTeam team)
+{
+    const int id = m_nextId++;
+    m_actors.push_back(std::make_unique<Actor>(maxActionPoints, characterData, position, team, id, *this,
+                                               std::vector<Gmt::StatModifierTaskEntry>{}));
+    return *m_actors.back();
+}
+
+bool SessionRunner::RemoveEntity(int id)
+{
+    return m_entities.Remove(id);
+}
+
+void SessionRunner::GetActors(std::vector<Actor*>& res, const Actor* except, const Actor* sourceActor,
+                              Gmt::CCORelationship rel) const
+{
+    res.clear();
+    m_entities.ForEach(
+        [&](Actor& actor)
+        {
+            if (&actor == except || actor.IsDead())
+                return;
+            if (sourceActor != nullptr)
+            {
+                const bool sameTeam = actor.Team() == sourceActor->Team();
+                if (rel == Gmt::CCORelationship::CCO_R_ENEMY && sameTeam)
+                    return;
+                if (rel == Gmt::CCORelationship::CCO_R_ALLY && !sameTeam)
+                    return;
+            }
+            res.push_back(&actor);
+        });
+}
+
+Actor* SessionRunner::GetActor(const Actor* except, Actor* sourceActor, Gmt::CCORelationship rel) const
+{
+    std::vector<Actor*> actors;
+    GetActors(actors, except, sourceActor, rel);
+    return actors.empty() ? sourceActor : actors.front();
+}
+
+Actor* SessionRunner::GetDefaultActor(const Actor* sourceActor) const
+{
+    const Actor* other = sourceActor != nullptr ? sourceActor : m_current;
+    Actor* found = nullptr;
+    m_entities.ForEach(
+        [&](Actor& actor)
+        {
+            if (found == nullptr && &actor != other && !actor.IsDead())
+                found = &actor;
+        });
+    return found;
+}
+
+void SessionRunner::OnCharacterChange()
+{
+    for (Actor* actor : m_entities.Snapshot())
+        if (!actor->IsDead())
+            actor->OnCurrent(m_current);
+}
+
+const Gmt::ProcProto* SessionRunner::GetProcData(Gmt::CCOProcType type) const
+{
+    for (const auto& proc : m_record.ProcDatabase)
+        if (proc.Type == type)
+            return &proc;
+    return nullptr;
+}
+
+} // namespace Ruvadi::Combat::Core

@@ -1,0 +1,178 @@
+#pragma once
+// The engine of one fight: the fight's only random generator, the event queue, the pending results with the
+// temp-state prediction, and the entity table with its lookups. Every other class of the engine reaches the fight
+// through it. It owns every actor created in the fight until it is destroyed (an actor removed from the entity
+// table is kept), so the pointers that events carry stay valid. Single-threaded: one fight, one thread.
+//
+//     SessionRunner runner(constants, record, [&](std::string_view line) { trace.Append(line); });
+//     Actor& hero = runner.CreateActor(1, characters, {0, 0}, CombatTeam::CCO_T_TEAMA, {});
+//     runner.AddResult(result, false);              // predicted at once on the temp states
+//     std::shared_ptr<Event> next = runner.GetNextEvent();
+
+#include "combat/core/CombatRNG.h"
+#include "combat/core/CombatTypes.h"
+#include "combat/core/EntityTable.h"
+#include "combat/core/StatUndo.h"
+#include "protocol/combat/Combatcore.msg.h"
+#include "protocol/combat/CombatcoreConstants.msg.h"
+
+#include <deque>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+namespace Ruvadi::Combat::Core
+{
+
+class Actor;
+class Event;
+class ICombatRules;
+class Result;
+
+class SessionRunner
+{
+public:
+    // The log callback: receives each queued event's text and the runner's own lines. Texts are formatted only
+    // when one is set.
+    using OnLog = std::function<void(std::string_view)>;
+    using ResultTest = std::function<bool(const Result&)>;
+
+    SessionRunner(Gmt::CombatConstantsProto constantsProto, Gmt::CombatCoreDataProto combatData, OnLog onLog);
+    ~SessionRunner();
+    SessionRunner(const SessionRunner&) = delete;
+    SessionRunner& operator=(const SessionRunner&) = delete;
+
+    [[nodiscard]] CombatRNG& Rng() { return m_rng; }
+    [[nodiscard]] const Gmt::CombatConstantsProto& CombatConstantsProto() const { return m_constants; }
+    [[nodiscard]] const Gmt::CombatCoreDataProto& CombatData() const { return m_record; }
+    // The later layers' rules (borrowed; may be none).
+    [[nodiscard]] ICombatRules* Rules() const { return m_rules; }
+    void SetRules(ICombatRules* rules) { m_rules = rules; }
+    void Log(std::string_view line) const;
+    [[nodiscard]] bool HasLogCallback() const { return static_cast<bool>(m_onLog); }
+
+    // Events.
+    void AddEvent(std::shared_ptr<Event> e);
+    // The oldest queued event, removed from the queue; none when it is empty.
+    [[nodiscard]] std::shared_ptr<Event> GetNextEvent();
+    [[nodiscard]] std::size_t EventCount() const { return m_events.size(); }
+    std::function<void(const Event&)> OnEventAdded;
+    std::function<void(const Event&)> OnCombatResolution;
+
+    // Pending results.
+    void AddResult(const std::shared_ptr<Result>& r, bool resimulate);
+    void ResimulateResults();
+    // The temp state of actor id, created on demand; none when the id names no actor of the entity table.
+    [[nodiscard]] IActorState* TempStateGather(int id);
+    void ClearTempStates();
+    [[nodiscard]] int ResultCount() const { return static_cast<int>(m_results.size()); }
+    // None when index is out of range.
+    [[nodiscard]] std::shared_ptr<Result> ParseResult(int index) const;
+    // The oldest pending result, removed from the pending list; none when nothing is pending.
+    [[nodiscard]] std::shared_ptr<Result> TakeOldestResult();
+    [[nodiscard]] int GetLastResultIndex(const ResultTest& test, int from, int to) const;
+    [[nodiscard]] std::shared_ptr<Result> GetLastResult(const ResultTest& test, int from, int to) const;
+
+    // Actors.
+    Actor& CreateActor(int maxActionPoints, const std::vector<Gmt::CharacterProtoWrapper>& characterData,
+                       Position position, Gmt::CombatTeam team, std::vector<Gmt::StatModifierTaskEntry> actorStatMods);
+    // Consumes the next id but stays out of the entity table.
+    Actor& CreateDummyActor(int maxActionPoints, const std::vector<Gmt::CharacterProtoWrapper>& characterData,
+                            Position position, Gmt::CombatTeam team);
+    // Takes the actor out of the entity table; the actor itself lives on with the session.
+    bool RemoveEntity(int id);
+    [[nodiscard]] Actor* GetEntity(int id) const { return m_entities.Find(id); }
+    [[nodiscard]] Actor* GetActor(int id) const { return m_entities.Find(id); }
+    [[nodiscard]] const EntityTable& Entities() const { return m_entities; }
+    void GetActors(std::vector<Actor*>& res, const Actor* except, const Actor* sourceActor,
+                   Gmt::CCORelationship rel) const;
+    [[nodiscard]] Actor* GetActor(const Actor* except, Actor* sourceActor, Gmt::CCORelationship rel) const;
+    [[nodiscard]] Actor* GetDefaultActor(const Actor* sourceActor) const;
+    // Every living actor refreshes its passive stats against the current actor.
+    void OnCharacterChange();
+
+    [[nodiscard]] Actor* Current() const { return m_current; }
+    void SetCurrent(Actor* actor) { m_current = actor; }
+    [[nodiscard]] Gmt::CombatTeam CurrentTeam() const { return m_currentTeam; }
+    void SetCurrentTeam(Gmt::CombatTeam team) { m_currentTeam = team; }
+    [[nodiscard]] Gmt::CombatTeam Winner() const { return m_winner; }
+    void SetWinner(Gmt::CombatTeam team) { m_winner = team; }
+    [[nodiscard]] bool IsWinnerDecided() const { return m_winner != Gmt::CombatTeam::CCO_T_UNDEFINED; }
+    [[nodiscard]] int NextId() const { return m_nextId; }
+
+    // The first proc template of the fight of that type, or none.
+    [[nodiscard]] const Gmt::ProcProto* GetProcData(Gmt::CCOProcType type) const;
+
+    // The effect of the first status-effect record of kind T whose name equals statusEffectId (exact text), or
+    // none. T is one of the eleven CombatCoreStatusEffect... messages.
+    template <typename T> [[nodiscard]] const T* GetStatusEffect(std::string_view statusEffectId) const
+    {
+        const auto find = [&](const auto& list, auto member) -> const T*
+        {
+            for (const auto& record : list)
+                if (record.StatusEffectName == statusEffectId)
+                    return (record.*member).HasValue() ? &(record.*member).Get() : nullptr;
+            return nullptr;
+        };
+        const auto& r = m_record;
+        if constexpr (std::is_same_v<T, Gmt::CombatCoreStatusEffectStunned>)
+            return find(r.StunStatusDatabase, &Gmt::StunnedEffectData::StunStatusEffect);
+        else if constexpr (std::is_same_v<T, Gmt::CombatCoreStatusEffectBound>)
+            return find(r.BoundStatusDatabase, &Gmt::BoundEffectData::BoundStatusEffect);
+        else if constexpr (std::is_same_v<T, Gmt::CombatCoreStatusEffectWeakened>)
+            return find(r.WeakenedStatusDatabase, &Gmt::WeakenedEffectData::WeakenedStatusEffect);
+        else if constexpr (std::is_same_v<T, Gmt::CombatCoreStatusEffectEnhanced>)
+            return find(r.EnhancedStatusDatabase, &Gmt::EnhancedEffectData::EnhancedStatusEffect);
+        else if constexpr (std::is_same_v<T, Gmt::CombatCoreStatusEffectMegaBoosted>)
+            return find(r.MboostedStatusDatabase, &Gmt::MegaboostedEffectData::MegaboostedStatusEffect);
+        else if constexpr (std::is_same_v<T, Gmt::CombatCoreStatusEffectProtected>)
+            return find(r.ProtectedStatusDatabase, &Gmt::ProtectedEffectData::ProtectedStatusEffect);
+        else if constexpr (std::is_same_v<T, Gmt::CombatCoreStatusEffectDodging>)
+            return find(r.DodgingStatusDatabase, &Gmt::DodgingEffectData::DodgingStatusEffect);
+        else if constexpr (std::is_same_v<T, Gmt::CombatCoreStatusEffectBlocking>)
+            return find(r.BlockingStatusDatabase, &Gmt::BlockingEffectData::BlockingStatusEffect);
+        else if constexpr (std::is_same_v<T, Gmt::CombatCoreStatusEffectSplash>)
+            return find(r.SplashStatusDatabase, &Gmt::SplashEffectData::SplashStatusEffect);
+        else if constexpr (std::is_same_v<T, Gmt::CombatCoreStatusEffectRicochet>)
+            return find(r.RicochetStatusDatabase, &Gmt::RicochetEffectData::RicochetStatusEffect);
+        else if constexpr (std::is_same_v<T, Gmt::CombatCoreStatusEffectPiercing>)
+            return find(r.PiercingStatusDatabase, &Gmt::PiercingEffectData::PiercingStatusEffect);
+        else
+            static_assert(sizeof(T) == 0, "not a status-effect kind of the fight record");
+    }
+
+    // The session's stat-lock undo records (one list per fight, shared by its actors).
+    std::optional<std::vector<StatUndo>> StatLockUndo;
+
+    // Debug toggles.
+    bool IsDamageDisabled = false;
+    bool OneShotKillForPlayer = false;
+    bool AlwaysDodge = false;
+    bool AlwaysBlock = false;
+    bool PlayerNoDamage = false;
+    bool IsAbilityMeterAlwaysFull = false;
+    bool IsUnitTest = false;
+    int CurrentBotCombo = 0;
+
+private:
+    OnLog m_onLog;
+    Gmt::CombatConstantsProto m_constants;
+    // The fight record, a deep copy; its proc and status-effect databases are the runner's.
+    Gmt::CombatCoreDataProto m_record;
+    CombatRNG m_rng;
+    std::deque<std::shared_ptr<Event>> m_events;
+    std::vector<std::shared_ptr<Result>> m_results;
+    Actor* m_current = nullptr;
+    Gmt::CombatTeam m_currentTeam{};
+    int m_nextId = 0;
+    EntityTable m_entities;
+    // Every actor of the fight, in creation order; never shrinks.
+    std::vector<std::unique_ptr<Actor>> m_actors;
+    Gmt::CombatTeam m_winner{};
+    ICombatRules* m_rules = nullptr;
+};
+
+} // namespace Ruvadi::Combat::Core

@@ -1,0 +1,351 @@
+#include "combat/core/CoreEvents.h"
+
+#include "combat/core/CoreConsumableInstance.h"
+#include "combat/core/ProcInstance.h"
+#include "combat/core/Result.h"
+#include "combat/core/tests/CombatFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace Ruvadi::Combat::Core
+{
+namespace
+{
+
+using namespace Testing;
+
+class CoreEventText : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        hero = &fight.Add({CharacterSpec{}.WithName("avatar"), CharacterSpec{}.WithName("ally")});
+        enemy = &fight.Add({CharacterSpec{}.WithName("grunt")}, Gmt::CombatTeam::CCO_T_ENEMIES_OR_TEAMB);
+        (void)fight.Drain();
+    }
+
+    Fight fight;
+    Actor* hero = nullptr;
+    Actor* enemy = nullptr;
+};
+
+TEST_F(CoreEventText, EveryKindHasItsTextForm)
+{
+    Gmt::ProcProto burn;
+    burn.Name = "burn";
+    burn.Type = Gmt::CCOProcType::CCO_PT_DOT_BURN;
+    auto proc = std::make_shared<ProcInstance>(&burn, 1, 3);
+    auto board = std::make_shared<std::vector<Actor*>>(std::vector<Actor*>{hero, enemy});
+    Gmt::CombatObjective killAll;
+    killAll.SetKillAll({});
+
+    struct Row
+    {
+        const char* Name;
+        std::function<std::shared_ptr<Event>()> Make;
+        const char* Text;
+    };
+    const std::vector<Row> rows = {
+        {"AddStatusEffect",
+         [&]
+         {
+             auto e = std::make_shared<EventAddStatusEffect>();
+             e->StatusEffectToAdd.SetEffectStun({});
+             return e;
+         },
+         "statuseffect(EffectStun)"},
+        {"UpdateStatusEffect",
+         [&]
+         {
+             auto e = std::make_shared<EventUpdateStatusEffect>();
+             e->StatusEffectToUpdate.SetEffectDodging({});
+             return e;
+         },
+         "statuseffect(EffectDodging)"},
+        {"RemoveStatusEffect", [&] { return std::make_shared<EventRemoveStatusEffect>(); }, "statuseffect(None)"},
+        {"CAEnergy",
+         [&]
+         {
+             auto e = std::make_shared<EventCAEnergy>();
+             e->Entity = hero;
+             e->CharacterIndex = 1;
+             e->CharacterAbilityEnergy = 40;
+             return e;
+         },
+         "CAEnergy(0_avatar CharId:1 Energy:40)"},
+        {"OBEnergy",
+         [&]
+         {
+             auto e = std::make_shared<EventOBEnergy>();
+             e->Entity = hero;
+             e->OBEnergy = 7;
+             return e;
+         },
+         "OBEnergy(0_avatar CharId:0 Energy:7)"},
+        {"CombatResolution",
+         [&]
+         {
+             auto e = std::make_shared<EventCombatResolution>();
+             e->Winner = Gmt::CombatTeam::CCO_T_TEAMA;
+             return e;
+         },
+         "winner(CCO_T_TEAMA)"},
+        {"Consumable",
+         [&]
+         {
+             auto e = std::make_shared<EventConsumable>();
+             e->ConsumableUsed =
+                 std::make_shared<CoreConsumableInstance>("VI_POTION", 3, Protos::Gmt::VaultItemProto{});
+             return e;
+         },
+         "consumable VI_POTION used"},
+        {"Destroy",
+         [&]
+         {
+             auto e = std::make_shared<EventDestroy>();
+             e->Entity = hero;
+             return e;
+         },
+         "destroyed 0 avatar ally"},
+        {"Health",
+         [&]
+         {
+             auto e = std::make_shared<EventHealth>();
+             e->Entity = enemy;
+             e->OldHealth = 30;
+             e->Health = 19;
+             return e;
+         },
+         "health(1_grunt 30->19)"},
+        {"Shield",
+         [&]
+         {
+             auto e = std::make_shared<EventShield>();
+             e->Entity = enemy;
+             e->OldShield = 5;
+             e->Shield = 0;
+             return e;
+         },
+         "shield(1_grunt 5->0)"},
+        {"HealthOverTime",
+         [&]
+         {
+             auto e = std::make_shared<EventHealthOverTime>();
+             e->Entity = enemy;
+             e->Change = -4;
+             e->OldHealth = 19;
+             return e;
+         },
+         "hot(1_grunt -4 19)"},
+        {"InputAbilityUpdate", [&] { return std::make_shared<EventInputAbilityUpdate>(); },
+         "updating player input ability status..."},
+        {"NewWave",
+         [&]
+         {
+             return std::make_shared<EventNewWave>(0, 2, Gmt::CombatTeam::CCO_T_ENEMIES_OR_TEAMB, board, killAll,
+                                                   std::vector<std::shared_ptr<IConsumableInstance>>{}, nullptr);
+         },
+         "new wave(0 CCO_T_ENEMIES_OR_TEAMB 0,1 KillAll)"},
+        {"NextInput", [&] { return std::make_shared<EventNextInput>(enemy); }, "event next input"},
+        {"PassiveTrigger",
+         [&]
+         {
+             auto e = std::make_shared<EventPassiveTrigger>();
+             e->Entity = enemy;
+             return e;
+         },
+         "passive trigger 1 grunt"},
+        {"Position",
+         [&]
+         {
+             return std::make_shared<EventPosition>(std::vector<IEntity*>{hero, enemy},
+                                                    std::vector<Position>{{0, 0}, {-1, 1}},
+                                                    std::vector<IEntity*>{enemy, hero});
+         },
+         "position change(0 avatar ally-x:0 y:0) \nposition change(1 grunt-x:-1 y:1) \n"},
+        {"ProcOn",
+         [&]
+         {
+             auto e = std::make_shared<EventProc>();
+             e->SrcEntity = hero;
+             e->Entity = enemy;
+             e->Proc = proc;
+             e->IsOn = true;
+             return e;
+         },
+         "proc(1 + CCO_PT_DOT_BURN:3/3)"},
+        {"ProcUpdate",
+         [&]
+         {
+             auto e = std::make_shared<EventProcUpdate>();
+             e->Entity = enemy;
+             e->Proc = proc;
+             e->Delta = -1;
+             return e;
+         },
+         "proc(1 update burn -1)"},
+        {"RepositionEnemies", [&] { return std::make_shared<EventRepositionEnemies>(); }, "reposition enemies"},
+        {"Result",
+         [&]
+         {
+             auto e = std::make_shared<EventResult>(Gmt::CCOTaskType::CCO_TASK_ATTACK);
+             e->Result.push_back(
+                 std::make_shared<Result>(0, 1, Gmt::CCOTaskType::CCO_TASK_ATTACK, 1, 1, 0, std::vector<int>{0}));
+             e->Result.push_back(
+                 std::make_shared<Result>(0, 1, Gmt::CCOTaskType::CCO_TASK_UNDEFINED, 0, 0, 0, std::vector<int>{}));
+             return e;
+         },
+         "CCO_TASK_ATTACK 0->1 char:0->{0} l:1 c:1 dam:0 sh:0 ap:0 outcomes:{} obe:0 che:0\n"
+         "CCO_TASK_UNDEFINED 0->1 char:0->{} l:0 c:0 dam:0 sh:0 ap:0 outcomes:{} obe:0 che:0"},
+        {"Spawn", [&] { return std::make_shared<EventSpawn>(hero, 1); }, "spawn(0 avatar ally)"},
+        {"State",
+         [&]
+         {
+             auto e = std::make_shared<EventState>();
+             e->Entity = enemy;
+             e->State = Gmt::CCOState::CCO_STATE_STUNNED;
+             e->IsOn = false;
+             return e;
+         },
+         "state(1 grunt - CCO_STATE_STUNNED)"},
+        {"StatUpdate",
+         [&]
+         {
+             auto e = std::make_shared<EventStatUpdate>();
+             e->Entity = enemy;
+             e->UpdateType = StatUpdateType::Lock;
+             e->WhichStatIsUpdated = Stat::CCO_CS_DODGE_CHANCE_PCT;
+             e->OldValue = 3;
+             e->NewValue = 3;
+             return e;
+         },
+         "stat Lock CCO_CS_DODGE_CHANCE_PCT(1_grunt 0 3->3)"},
+        {"SwapCharacter",
+         [&] { return std::make_shared<EventSwapCharacter>(hero, hero->Characters()[0], hero->Characters()[1]); },
+         "swap character 0 (avatar-ally)"},
+        {"TurnSwitch",
+         [&]
+         {
+             auto e = std::make_shared<EventTurnSwitch>();
+             e->Current = enemy;
+             e->Old = hero;
+             return e;
+         },
+         "current turn actor(1_grunt)"},
+        {"UnknownEnumValue",
+         [&]
+         {
+             auto e = std::make_shared<EventCombatResolution>();
+             e->Winner = static_cast<Gmt::CombatTeam>(77);
+             return e;
+         },
+         "winner(77)"},
+    };
+    for (const auto& row : rows)
+    {
+        fight.Runner->AddEvent(row.Make());
+        EXPECT_EQ(fight.Trace.Lines().back(), row.Text) << row.Name;
+    }
+    EXPECT_EQ(fight.Runner->EventCount(), rows.size());
+}
+
+TEST_F(CoreEventText, NewWaveBoardShowsTheIdsJoined)
+{
+    std::vector<Actor*> added;
+    for (int i = 0; i < 5; ++i)
+        added.push_back(&fight.Add({CharacterSpec{}}));
+    auto board = std::make_shared<std::vector<Actor*>>(std::vector<Actor*>{added[2], added[3], added[4]});
+    EventNewWave wave(1, 3, Gmt::CombatTeam::CCO_T_ENEMIES_OR_TEAMB, board, Gmt::CombatObjective{}, {}, nullptr);
+    EXPECT_EQ(wave.ToString(), "new wave(1 CCO_T_ENEMIES_OR_TEAMB 4,5,6 None)");
+    board->erase(board->begin());
+    EXPECT_EQ(wave.ToString(), "new wave(1 CCO_T_ENEMIES_OR_TEAMB 5,6 None)") << "the board is shared, not copied";
+}
+
+TEST_F(CoreEventText, SpawnListsEachCharactersEnergies)
+{
+    Actor& actor = fight.Add({CharacterSpec{}.WithStats({{Stat::CCO_CS_CA_ENERGY_MAX, 100},
+                                                         {Stat::CCO_CS_CA_ENERGY_START, 10},
+                                                         {Stat::CCO_CS_OB_ENERGY_MAX, 50},
+                                                         {Stat::CCO_CS_OB_ENERGY_START, 5}}),
+                              CharacterSpec{}.WithStats({{Stat::CCO_CS_CA_ENERGY_MAX, 80}})});
+    EventSpawn spawn(&actor, 2);
+    EXPECT_EQ(spawn.MaxCaEnergyPerCharacter, (std::vector<int>{100, 80}));
+    EXPECT_EQ(spawn.StartCaEnergyPerCharacter, (std::vector<int>{10, 0}));
+    EXPECT_EQ(spawn.MaxObEnergyPerCharacter, (std::vector<int>{50, 0}));
+    EXPECT_EQ(spawn.StartObEnergyPerCharacter, (std::vector<int>{5, 0}));
+}
+
+TEST_F(CoreEventText, QueueingNoneDoesNothingAndAnEmptyQueueGivesNone)
+{
+    const auto linesBefore = fight.Trace.Lines().size();
+    int added = 0;
+    fight.Runner->OnEventAdded = [&](const Event&)
+    {
+        ++added;
+    };
+    fight.Runner->AddEvent(nullptr);
+    EXPECT_EQ(fight.Trace.Lines().size(), linesBefore) << "not even a log line";
+    EXPECT_EQ(added, 0);
+    EXPECT_EQ(fight.Runner->GetNextEvent(), nullptr);
+    EXPECT_EQ(fight.Runner->GetNextEvent(), nullptr);
+}
+
+TEST_F(CoreEventText, ListenersRunAfterQueueingAndResolutionHasItsOwn)
+{
+    std::vector<std::string> seen;
+    fight.Runner->OnEventAdded = [&](const Event& e)
+    {
+        seen.push_back("added " + e.ToString());
+    };
+    fight.Runner->OnCombatResolution = [&](const Event& e)
+    {
+        seen.push_back("resolved " + e.ToString());
+    };
+    fight.Runner->AddEvent(std::make_shared<EventRepositionEnemies>());
+    auto resolution = std::make_shared<EventCombatResolution>();
+    resolution->Winner = Gmt::CombatTeam::CCO_T_ENEMIES_OR_TEAMB;
+    fight.Runner->AddEvent(resolution);
+    EXPECT_EQ(seen, (std::vector<std::string>{"added reposition enemies", "added winner(CCO_T_ENEMIES_OR_TEAMB)",
+                                              "resolved winner(CCO_T_ENEMIES_OR_TEAMB)"}));
+    EXPECT_EQ(fight.Runner->GetNextEvent()->Kind(), EventKind::RepositionEnemies);
+    EXPECT_EQ(fight.Runner->GetNextEvent(), resolution);
+}
+
+TEST(CoreEventLog, TextsAreFormattedOnlyWithALogCallback)
+{
+    // A proc whose text would read a template that is gone: formatting it would be the only way to notice.
+    SessionRunner runner(MakeConstants(), Gmt::CombatCoreDataProto{}, nullptr);
+    struct CountingEvent final : Event
+    {
+        explicit CountingEvent(int& calls) : Calls(&calls) {}
+        EventKind Kind() const override { return EventKind::RepositionEnemies; }
+        std::string ToString() const override
+        {
+            ++*Calls;
+            return "counted";
+        }
+        int* Calls;
+    };
+    int calls = 0;
+    runner.AddEvent(std::make_shared<CountingEvent>(calls));
+    EXPECT_EQ(calls, 0);
+    EXPECT_EQ(runner.EventCount(), 1u);
+}
+
+TEST(TraceRecorder, HashIsFnv1aOverTheLinesAndTheirNewlines)
+{
+    TraceRecorder trace;
+    EXPECT_EQ(trace.Hash(), 14695981039346656037ull);
+    trace.Append("a");
+    // FNV-1a 64 of "a\n".
+    EXPECT_EQ(trace.Hash(), TraceRecorder::Fnv1a("a\n"));
+    EXPECT_EQ(TraceRecorder::Fnv1a("a"), 0xaf63dc4c8601ec8cull);
+    TraceRecorder other;
+    other.Append("a\n");
+    EXPECT_NE(other.Hash(), trace.Hash());
+}
+
+} // namespace
+} // namespace Ruvadi::Combat::Core
