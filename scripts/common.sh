@@ -33,16 +33,11 @@ ruvadi_install_packages() {
         DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
-# Parallel jobs: RUVADI_JOBS when set, else the processor count capped at 8 (the build machines are shared).
+# Parallel jobs: RUVADI_JOBS when set (to share a machine with other builds), else the processor count.
 ruvadi_jobs() {
     if [[ -n "${RUVADI_JOBS:-}" ]]; then
         echo "$RUVADI_JOBS"
         return 0
     fi
-    local cpus
-    cpus=$(nproc 2>/dev/null || echo 4)
-    if ((cpus > 8)); then
-        cpus=8
-    fi
-    echo "$cpus"
+    nproc 2>/dev/null || echo 4
 }
