@@ -3,6 +3,7 @@
 #include "core/Format.h"
 #include "platform/LatLng.h"
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <cstdio>
@@ -36,14 +37,19 @@ std::string FormatNumber(double value, std::string_view format)
     case 'N':
     {
         std::snprintf(buffer, sizeof buffer, "%.*f", digits < 0 ? 2 : digits, value);
-        std::string fixed = buffer;
-        const auto start = (fixed.front() == '-') ? 1u : 0u;
-        auto point = fixed.find('.');
-        if (point == std::string::npos)
-            point = fixed.size();
-        for (auto i = point; i > start + 3; i -= 3)
-            fixed.insert(i - 3, ",");
-        return fixed;
+        const std::string_view fixed = buffer;
+        const std::size_t start = (!fixed.empty() && fixed.front() == '-') ? 1 : 0;
+        const std::size_t point = std::min(fixed.find('.'), fixed.size());
+        // Copy with a group separator before every third integer digit counted from the point.
+        std::string grouped(fixed.substr(0, start));
+        for (std::size_t i = start; i < point; ++i)
+        {
+            if (i > start && (point - i) % 3 == 0)
+                grouped += ',';
+            grouped += fixed[i];
+        }
+        grouped += fixed.substr(point);
+        return grouped;
     }
     default:
         return Ruvadi::Core::ToText(value);

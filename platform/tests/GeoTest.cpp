@@ -65,6 +65,9 @@ TEST(VectorD3, MagnitudeTextsAndDivisionByZero)
     const auto inf = v / 0.0;
     EXPECT_TRUE(std::isinf(inf.x) && std::isinf(inf.y) && std::isinf(inf.z));
     EXPECT_EQ(FormatNumber(1234567.5, "N1"), "1,234,567.5");
+    EXPECT_EQ(FormatNumber(-1234567.5, "N1"), "-1,234,567.5");
+    EXPECT_EQ(FormatNumber(999.25, "N2"), "999.25");
+    EXPECT_EQ(FormatNumber(-1000, "N0"), "-1,000");
 }
 
 TEST(MapBookmark, OffersFourteenNamedPlaces)
