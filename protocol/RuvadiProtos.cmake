@@ -1,0 +1,43 @@
+# ruvadi_add_protos(TARGET <library> FILES <files...> [LIBS <proto libraries...>])
+#
+# Compiles .proto files with protoc-gen-ruvadi into the static library <library>. FILES are paths relative to
+# protocol/, which is the single import root (`import "core/Rpc.proto";`). For core/Rpc.proto the generated
+# header is included as "protocol/core/Rpc.msg.h". LIBS are other proto libraries whose files these import.
+# One protoc run per file, with protoc's dependency file, so a change to an imported file regenerates its users.
+set(RUVADI_PROTO_ROOT ${CMAKE_CURRENT_LIST_DIR})
+set(RUVADI_PROTO_GEN_DIR ${PROJECT_BINARY_DIR}/generated)
+
+function(ruvadi_add_protos)
+    cmake_parse_arguments(ARG "" "TARGET" "FILES;LIBS" ${ARGN})
+    if(NOT ARG_TARGET)
+        message(FATAL_ERROR "ruvadi_add_protos: TARGET is required")
+    endif()
+    set(out_dir ${RUVADI_PROTO_GEN_DIR}/protocol)
+    set(sources)
+    foreach(file IN LISTS ARG_FILES)
+        string(REGEX REPLACE "\\.proto$" "" stem ${file})
+        set(header ${out_dir}/${stem}.msg.h)
+        set(source ${out_dir}/${stem}.msg.cpp)
+        # The generator is built with the tree's sanitizers; libprotobuf keeps its descriptor pools until exit,
+        # which LeakSanitizer would report as leaks, so the generator runs without leak detection.
+        add_custom_command(
+            OUTPUT ${header} ${source}
+            COMMAND ${CMAKE_COMMAND} -E make_directory ${out_dir}
+            COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0
+                    $<TARGET_FILE:protobuf::protoc>
+                    --plugin=protoc-gen-ruvadi=$<TARGET_FILE:protoc-gen-ruvadi>
+                    --ruvadi_out=include_prefix=protocol/:${out_dir}
+                    --dependency_out=${out_dir}/${stem}.msg.d
+                    -I${RUVADI_PROTO_ROOT} -I${Protobuf_INCLUDE_DIRS}
+                    ${file}
+            WORKING_DIRECTORY ${RUVADI_PROTO_ROOT}
+            DEPENDS protoc-gen-ruvadi ${RUVADI_PROTO_ROOT}/${file}
+            DEPFILE ${out_dir}/${stem}.msg.d
+            COMMENT "Generating messages of ${file}"
+            VERBATIM)
+        list(APPEND sources ${source})
+    endforeach()
+    add_library(${ARG_TARGET} STATIC ${sources})
+    target_include_directories(${ARG_TARGET} PUBLIC ${RUVADI_PROTO_GEN_DIR} ${PROJECT_SOURCE_DIR})
+    target_link_libraries(${ARG_TARGET} PUBLIC ruvadi_protocol_runtime ${ARG_LIBS})
+endfunction()

@@ -1,0 +1,36 @@
+list(APPEND RUVADI_PROTO_FILES
+    gmt/AllowanceConfig.proto
+    gmt/CategoryToCrimeType.proto
+    gmt/ClientSettings.proto
+    gmt/Conditional.proto
+    gmt/CostBoxGmt.proto
+    gmt/CrimeTypeToReward.proto
+    gmt/CrimeTypeToRewardTable.proto
+    gmt/Crimetype.proto
+    gmt/Deeplinking.proto
+    gmt/Entitlement.proto
+    gmt/FriendsGlobalConstants.proto
+    gmt/GameMasterTemplate.proto
+    gmt/GearCategory.proto
+    gmt/GearCategoryToReward.proto
+    gmt/ItemSource.proto
+    gmt/LocalNotifications.proto
+    gmt/NueVersion.proto
+    gmt/NumExpression.proto
+    gmt/RewardBox.proto
+    gmt/RewardBoxItem.proto
+    gmt/RewardOption.proto
+    gmt/RewardScaling.proto
+    gmt/RewardTable.proto
+    gmt/SegmentPointRange.proto
+    gmt/SysCap.proto
+    gmt/TagsCategory.proto
+    gmt/TagsGlobal.proto
+    gmt/Task.proto
+    gmt/Valuecurve.proto
+)
+list(APPEND RUVADI_PROTOCOL_SOURCES
+    gmt/RewardBoxExpansion.cpp
+    gmt/TemplateEnvelope.cpp
+    gmt/TemplateKinds.cpp
+)

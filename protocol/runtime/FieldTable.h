@@ -1,0 +1,178 @@
+#pragma once
+// The per-message tables that generated code emits and the generic runtime reads: one FieldInfo per field, one
+// MessageInfo per message, name tables for enums and oneof cases. Tables are constant-initialised data; the
+// type-erased operations they point to are small template instances made once per message, map or enum type.
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+namespace Ruvadi::Protocol
+{
+
+// The value kinds a schema field can have. Enums are stored as 32-bit numbers; bytes are held in std::string.
+enum class FieldKind : std::uint8_t
+{
+    Int32,
+    Int64,
+    UInt32,
+    UInt64,
+    Bool,
+    Enum,
+    Float,
+    Double,
+    String,
+    Bytes,
+    Message,
+};
+
+enum class FieldShape : std::uint8_t
+{
+    Singular, // plain member; message kinds are a MessageField<T>
+    Repeated, // std::vector<T>
+    Map,      // Map<K, V>
+    Oneof,    // private storage slot of a oneof member; the oneof's case says whether it is set
+};
+
+// One named value of an enum, or one case of a oneof (case number and member name).
+struct EnumValue
+{
+    std::int32_t Number;
+    std::string_view Name;
+};
+
+// Name table of an enum or of a oneof's cases. Values are sorted by number; ByName holds indices into Values
+// sorted by name, so both directions of lookup are binary searches.
+struct EnumInfo
+{
+    std::string_view Name;
+    const EnumValue* Values;
+    const std::uint16_t* ByName;
+    std::uint32_t Count;
+};
+
+struct MessageInfo;
+
+// Type-erased operations on a message type T and on std::vector<T>.
+struct MessageOps
+{
+    void* (*New)();
+    void (*Delete)(void* message) noexcept;
+    void (*Assign)(void* target, const void* source);
+    void (*Reset)(void* message);
+    std::size_t (*VectorSize)(const void* vector) noexcept;
+    void* (*VectorAt)(const void* vector, std::size_t index) noexcept;
+    void* (*VectorAppend)(void* vector);
+};
+
+// Type-erased operations on std::vector<E> for an enum E.
+struct EnumVectorOps
+{
+    std::size_t (*Size)(const void* vector) noexcept;
+    std::int32_t (*At)(const void* vector, std::size_t index) noexcept;
+    void (*Append)(void* vector, std::int32_t value);
+};
+
+// Type-erased operations on Map<K, V>. Keys and values are passed as pointers to K and V.
+struct MapOps
+{
+    std::size_t (*Size)(const void* map) noexcept;
+    const void* (*KeyAt)(const void* map, std::size_t index) noexcept;
+    void* (*ValueAt)(const void* map, std::size_t index) noexcept;
+    void* (*FindOrInsert)(void* map, const void* key);
+    const void* (*Find)(const void* map, const void* key);
+};
+
+struct MapInfo
+{
+    FieldKind KeyKind;
+    FieldKind ValueKind;
+    const MessageInfo* ValueMessage; // ValueKind == Message
+    const EnumInfo* ValueEnum;       // ValueKind == Enum
+    const MapOps* Ops;
+};
+
+struct FieldInfo
+{
+    std::uint32_t Number;
+    std::uint32_t Offset; // of the member (or oneof slot) inside the message object
+    FieldKind Kind;       // element kind for repeated fields; unused for maps (see MapInfo)
+    FieldShape Shape;
+    std::uint16_t OneofIndex;        // Shape == Oneof
+    std::string_view Name;           // the member name in C++ (PascalCase)
+    const MessageInfo* Message;      // Kind == Message
+    const EnumInfo* Enum;            // Kind == Enum
+    const EnumVectorOps* EnumVector; // repeated enum fields
+    const MapInfo* Map;              // Shape == Map
+};
+
+struct OneofInfo
+{
+    std::string_view Name;    // the oneof's PascalCase name
+    std::uint32_t CaseOffset; // of the case member (a 32-bit enum) inside the message object
+    const EnumInfo* Cases;    // "None" = 0 and one value per member, named like the member
+};
+
+struct MessageInfo
+{
+    std::string_view FullName; // the schema's full name, for error texts and test output
+    const FieldInfo* Fields;   // sorted by field number
+    std::uint32_t FieldCount;
+    const OneofInfo* Oneofs;
+    std::uint32_t OneofCount;
+    const MessageOps* Ops;
+};
+
+namespace Detail
+{
+
+template <class T> struct MessageOpsFor
+{
+    static void* New() { return std::make_unique<T>().release(); }
+    static void Delete(void* message) noexcept { std::unique_ptr<T> owned(static_cast<T*>(message)); }
+    static void Assign(void* target, const void* source) { *static_cast<T*>(target) = *static_cast<const T*>(source); }
+    static void Reset(void* message) { *static_cast<T*>(message) = T(); }
+    static std::size_t VectorSize(const void* vector) noexcept
+    {
+        return static_cast<const std::vector<T>*>(vector)->size();
+    }
+    static void* VectorAt(const void* vector, std::size_t index) noexcept
+    {
+        return const_cast<T*>(static_cast<const std::vector<T>*>(vector)->data() + index);
+    }
+    static void* VectorAppend(void* vector) { return &static_cast<std::vector<T>*>(vector)->emplace_back(); }
+};
+
+template <class E> struct EnumVectorOpsFor
+{
+    static std::size_t Size(const void* vector) noexcept { return static_cast<const std::vector<E>*>(vector)->size(); }
+    static std::int32_t At(const void* vector, std::size_t index) noexcept
+    {
+        return static_cast<std::int32_t>((*static_cast<const std::vector<E>*>(vector))[index]);
+    }
+    static void Append(void* vector, std::int32_t value)
+    {
+        static_cast<std::vector<E>*>(vector)->push_back(static_cast<E>(value));
+    }
+};
+
+} // namespace Detail
+
+template <class T>
+inline constexpr MessageOps kMessageOps = {
+    &Detail::MessageOpsFor<T>::New,          &Detail::MessageOpsFor<T>::Delete,     &Detail::MessageOpsFor<T>::Assign,
+    &Detail::MessageOpsFor<T>::Reset,        &Detail::MessageOpsFor<T>::VectorSize, &Detail::MessageOpsFor<T>::VectorAt,
+    &Detail::MessageOpsFor<T>::VectorAppend,
+};
+
+template <class E>
+inline constexpr EnumVectorOps kEnumVectorOps = {
+    &Detail::EnumVectorOpsFor<E>::Size,
+    &Detail::EnumVectorOpsFor<E>::At,
+    &Detail::EnumVectorOpsFor<E>::Append,
+};
+
+} // namespace Ruvadi::Protocol

@@ -1,0 +1,167 @@
+// What is written, and in which form: golden bytes for the encoding rules, one named row per case.
+
+#include "protocol/tests/AllKinds.msg.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <limits>
+#include <ostream>
+#include <string>
+
+namespace Ruvadi::Protocol::Tests
+{
+namespace
+{
+
+std::string Hex(const std::string& bytes)
+{
+    static constexpr char kDigits[] = "0123456789abcdef";
+    std::string out;
+    for (const char c : bytes)
+    {
+        const auto byte = static_cast<unsigned char>(c);
+        if (!out.empty())
+        {
+            out += ' ';
+        }
+        out += kDigits[byte >> 4];
+        out += kDigits[byte & 15];
+    }
+    return out;
+}
+
+struct EncodingCase
+{
+    const char* Name;
+    std::function<void(AllKinds&)> Build;
+    const char* ExpectedHex;
+};
+
+void PrintTo(const EncodingCase& row, std::ostream* out)
+{
+    *out << row.Name;
+}
+
+class Encoding : public testing::TestWithParam<EncodingCase>
+{
+};
+
+TEST_P(Encoding, WritesExpectedBytes)
+{
+    AllKinds message;
+    GetParam().Build(message);
+    const std::string bytes = message.ToByteArray();
+    EXPECT_EQ(Hex(bytes), GetParam().ExpectedHex);
+    EXPECT_EQ(bytes.size(), message.CalculateSize());
+}
+
+TEST_P(Encoding, ReadsBackEqualUnlessNaN)
+{
+    AllKinds message;
+    GetParam().Build(message);
+    const auto parsed = AllKinds::ParseFrom(message.ToByteArray());
+    ASSERT_TRUE(parsed);
+    EXPECT_EQ(parsed->ToByteArray(), message.ToByteArray());
+    if (!std::isnan(message.FloatValue))
+    {
+        EXPECT_EQ(*parsed, message);
+    }
+}
+
+const EncodingCase kEncodingCases[] = {
+    {"AllDefaultsWriteNothing", [](AllKinds&) {}, ""},
+    {"DefaultScalarsWriteNothing",
+     [](AllKinds& m)
+     {
+         m.Int32Value = 0;
+         m.StringValue = "";
+         m.BoolValue = false;
+         m.EnumValue = Colour::COLOUR_UNSET;
+     },
+     ""},
+    {"PositiveInt32", [](AllKinds& m) { m.Int32Value = 150; }, "08 96 01"},
+    {"NegativeInt32IsTenBytes", [](AllKinds& m) { m.Int32Value = -1; }, "08 ff ff ff ff ff ff ff ff ff 01"},
+    {"NegativeEnumIsTenBytes", [](AllKinds& m) { m.EnumValue = Colour::NEGATIVE; }, "30 fb ff ff ff ff ff ff ff ff 01"},
+    {"UnnamedEnumNumberWritten", [](AllKinds& m) { m.EnumValue = static_cast<Colour>(77); }, "30 4d"},
+    {"MaxUint64", [](AllKinds& m) { m.Uint64Value = std::numeric_limits<std::uint64_t>::max(); },
+     "20 ff ff ff ff ff ff ff ff ff 01"},
+    {"BoolTrue", [](AllKinds& m) { m.BoolValue = true; }, "28 01"},
+    {"FloatLittleEndian", [](AllKinds& m) { m.FloatValue = 1.0f; }, "3d 00 00 80 3f"},
+    {"DoubleLittleEndian", [](AllKinds& m) { m.DoubleValue = 1.0; }, "41 00 00 00 00 00 00 f0 3f"},
+    {"NegativeZeroFloatNotWritten", [](AllKinds& m) { m.FloatValue = -0.0f; }, ""},
+    {"NegativeZeroDoubleNotWritten", [](AllKinds& m) { m.DoubleValue = -0.0; }, ""},
+    {"NaNFloatWritten", [](AllKinds& m) { m.FloatValue = std::numeric_limits<float>::quiet_NaN(); }, "3d 00 00 c0 7f"},
+    {"String", [](AllKinds& m) { m.StringValue = "hi"; }, "4a 02 68 69"},
+    {"Bytes", [](AllKinds& m) { m.BytesValue = std::string("\0\xff", 2); }, "52 02 00 ff"},
+    {"EmptySubMessageWritten", [](AllKinds& m) { m.Nested.Mutable(); }, "5a 00"},
+    {"SubMessage", [](AllKinds& m) { m.Nested.Mutable().Value = 1; }, "5a 02 08 01"},
+    {"FieldsInNumberOrder",
+     [](AllKinds& m)
+     {
+         m.HighNumber = 1;
+         m.LowNumber = 1;
+         m.Int32Value = 1;
+     },
+     "08 01 98 01 01 80 ea 30 01"},
+    {"PackedInt32",
+     [](AllKinds& m) {
+         m.Int32List = {1, 2, 300};
+     },
+     "aa 01 04 01 02 ac 02"},
+    {"PackedNegativeInt32", [](AllKinds& m) { m.Int32List = {-1}; }, "aa 01 0a ff ff ff ff ff ff ff ff ff 01"},
+    {"PackedBool",
+     [](AllKinds& m) {
+         m.BoolList = {true, false};
+     },
+     "ca 01 02 01 00"},
+    {"PackedEnum",
+     [](AllKinds& m) {
+         m.EnumList = {Colour::RED, Colour::BLUE};
+     },
+     "d2 01 03 01 ac 02"},
+    {"PackedFloat", [](AllKinds& m) { m.FloatList = {1.0f}; }, "da 01 04 00 00 80 3f"},
+    {"RepeatedStringOneRecordEach",
+     [](AllKinds& m) {
+         m.StringList = {"a", ""};
+     },
+     "ea 01 01 61 ea 01 00"},
+    {"RepeatedMessageOneRecordEach", [](AllKinds& m) { m.NestedList.resize(2); }, "fa 01 00 fa 01 00"},
+    {"EmptyRepeatedWritesNothing", [](AllKinds& m) { m.Int32List.clear(); }, ""},
+    {"MapEntriesInInsertionOrder",
+     [](AllKinds& m)
+     {
+         m.StringToInt32["b"] = 1;
+         m.StringToInt32["a"] = 2;
+     },
+     "c2 02 05 0a 01 62 10 01 c2 02 05 0a 01 61 10 02"},
+    {"MapDefaultKeyAndValueLeftOut", [](AllKinds& m) { m.StringToInt32[""] = 0; }, "c2 02 00"},
+    {"MapEmptyMessageValueWritten", [](AllKinds& m) { m.Int64ToNested[0]; }, "d2 02 02 12 00"},
+    {"MapReplacedValueKeepsPosition",
+     [](AllKinds& m)
+     {
+         m.Int32ToString[1] = "x";
+         m.Int32ToString[2] = "y";
+         m.Int32ToString.Set(1, "z");
+     },
+     "ca 02 05 08 01 12 01 7a ca 02 05 08 02 12 01 79"},
+    {"OneofEmptyStringWritten", [](AllKinds& m) { m.SetChoiceText(""); }, "9a 03 00"},
+    {"OneofZeroDoubleWritten", [](AllKinds& m) { m.SetChoiceDouble(0.0); }, "a9 03 00 00 00 00 00 00 00 00"},
+    {"OneofFalseWritten", [](AllKinds& m) { m.SetChoiceFlag(false); }, "b0 03 00"},
+    {"OneofEmptyMessageWritten", [](AllKinds& m) { m.MutableChoiceNested(); }, "a2 03 00"},
+    {"OneofLastSetMemberOnly",
+     [](AllKinds& m)
+     {
+         m.SetChoiceInt(5);
+         m.SetChoiceText("t");
+     },
+     "9a 03 01 74"},
+    {"CustomNamedField", [](AllKinds& m) { m.CustomName = "c"; }, "92 01 01 63"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Rules, Encoding, testing::ValuesIn(kEncodingCases),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+} // namespace
+} // namespace Ruvadi::Protocol::Tests

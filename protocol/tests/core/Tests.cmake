@@ -1,0 +1,7 @@
+list(APPEND RUVADI_PROTOCOL_TEST_SOURCES
+    tests/core/ColorDataExtensionsTest.cpp
+    tests/core/CoreRoundTripTest.cpp
+    tests/core/CoreWireTest.cpp
+    tests/core/LocalNotificationDataJsonTest.cpp
+    tests/core/StatKeyIdTest.cpp
+)

@@ -1,0 +1,127 @@
+// Reward result messages on the wire.
+
+#include "protocol/gamerpc/RewardSystemRpc.msg.h"
+#include "protocol/tests/gamerpc/GoldenBytes.h"
+
+#include <gtest/gtest.h>
+
+namespace Ruvadi::Protos::Rpc
+{
+namespace
+{
+
+using Tests::GoldenBytesTest;
+using Tests::GoldenCase;
+using Tests::ParseHex;
+
+class RewardResultBytes : public GoldenBytesTest
+{
+};
+
+TEST_P(RewardResultBytes, EncodeAsExpected)
+{
+    CheckEncoding();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RewardResultBytes,
+    testing::Values(GoldenCase{"UnsetEmptyBoxIsEmpty", [] { return RewardBoxResultsProto().ToByteArray(); }, ""},
+                    GoldenCase{"BoxGainsUnderTag12",
+                               []
+                               {
+                                   RewardBoxResultsProto box;
+                                   box.SuccessLevel = SuccessLevel::SUCCESSLEVEL_STANDARD;
+                                   box.Reward.emplace_back();
+                                   box.RefRbRewardBox = "r";
+                                   return box.ToByteArray();
+                               },
+                               "08 02 12 00 1A 01 72"},
+                    GoldenCase{"UnmodifiedGainWritesOnlyItsItem",
+                               []
+                               {
+                                   AwardedItemProto gain;
+                                   gain.Item.Mutable();
+                                   return gain.ToByteArray();
+                               },
+                               "0A 00"},
+                    GoldenCase{"GainWithoutItemWritesTheFlags",
+                               []
+                               {
+                                   AwardedItemProto gain;
+                                   gain.Modified = true;
+                                   gain.ModifiedBy = "m";
+                                   return gain.ToByteArray();
+                               },
+                               "10 01 1A 01 6D"},
+                    GoldenCase{"BareListUnderTag0A",
+                               []
+                               {
+                                   GetRewardResultsProto results;
+                                   results.Items.emplace_back();
+                                   return results.ToByteArray();
+                               },
+                               "0A 00"},
+                    GoldenCase{"SpinGainsUnderTag12",
+                               []
+                               {
+                                   DevSpinBoxResponseProto response;
+                                   response.Items.emplace_back();
+                                   return response.ToByteArray();
+                               },
+                               "12 00"},
+                    GoldenCase{"BoxIdsAreRepeatedStrings",
+                               []
+                               {
+                                   GetAllRewardBoxesResponseProto response;
+                                   response.BoxIds = {"a", "b"};
+                                   return response.ToByteArray();
+                               },
+                               "0A 01 61 0A 01 62"},
+                    GoldenCase{"OddsZeroIsNotWritten", [] { return PossibleRewardItemProto().ToByteArray(); }, ""},
+                    GoldenCase{"OddsAreAFloatUnderTag15",
+                               []
+                               {
+                                   PossibleRewardItemProto item;
+                                   item.Odds = 0.5F;
+                                   return item.ToByteArray();
+                               },
+                               "15 00 00 00 3F"},
+                    GoldenCase{"SpinRequestMirrorsTheRewardRequest",
+                               []
+                               {
+                                   DevSpinBoxRequestProto request;
+                                   request.RefRbRewardBox = "r";
+                                   request.Strategy = Ruvadi::Protos::Common::PickStrategyEnum::ALL;
+                                   request.NumberOfPicks = 2;
+                                   request.NumberOfSpins = 3;
+                                   request.AddToInventory = true;
+                                   return request.ToByteArray();
+                               },
+                               "0A 01 72 10 04 18 02 20 03 28 01"},
+                    GoldenCase{"GetAllRewardBoxesIsEmpty", [] { return GetAllRewardBoxesRequestProto().ToByteArray(); },
+                               ""}),
+    Tests::GoldenCaseName);
+
+TEST(RewardResults, LevelOutsideTheTableSurvivesAsItsNumber)
+{
+    const auto box = ParseHex<RewardBoxResultsProto>("08 0D");
+    EXPECT_EQ(static_cast<int>(box.SuccessLevel), 13);
+    EXPECT_EQ(Ruvadi::Protocol::EnumName(box.SuccessLevel), "");
+    EXPECT_EQ(Tests::ToHex(box.ToByteArray()), "08 0D");
+}
+
+TEST(RewardResults, GainsKeepTheServersOrder)
+{
+    const auto box = ParseHex<RewardBoxResultsProto>("12 02 1A 00 12 00 12 04 1A 02 6D 6D");
+    ASSERT_EQ(box.Reward.size(), 3u);
+    EXPECT_EQ(box.Reward[0].ModifiedBy, "");
+    EXPECT_EQ(box.Reward[2].ModifiedBy, "mm");
+}
+
+TEST(RewardResults, InspectionRequestSkipsEveryField)
+{
+    EXPECT_EQ(ParseHex<GetAllRewardBoxesRequestProto>("08 01 12 01 61").ToByteArray(), "");
+}
+
+} // namespace
+} // namespace Ruvadi::Protos::Rpc

@@ -1,0 +1,388 @@
+// Golden wire bytes of the player-state records and the map-object messages, one table per schema area.
+
+#include "protocol/inventory/ActiveTeamUp.msg.h"
+#include "protocol/inventory/AllowanceTracker.msg.h"
+#include "protocol/inventory/BadgeMessage.msg.h"
+#include "protocol/inventory/ClientMessage.msg.h"
+#include "protocol/inventory/LocationCategoryWrapper.msg.h"
+#include "protocol/inventory/MapObjectEntity.msg.h"
+#include "protocol/inventory/MapPoiObject.msg.h"
+#include "protocol/inventory/PlayerCharacter.msg.h"
+#include "protocol/inventory/PlayerLevelUp.msg.h"
+#include "protocol/inventory/PlayerVault.msg.h"
+#include "protocol/inventory/PlexoEntity.msg.h"
+#include "protocol/inventory/QuestGiverItem.msg.h"
+#include "protocol/inventory/RiftRescueShotItem.msg.h"
+#include "protocol/inventory/TermsOfService.msg.h"
+#include "protocol/inventory/UpgradeMaterials.msg.h"
+#include "protocol/inventory/VaultOverflowMessage.msg.h"
+#include "protocol/tests/core/WireCheck.h"
+
+#include <gtest/gtest.h>
+
+namespace Ruvadi::Protos
+{
+namespace
+{
+
+using Protocol::Testing::Bytes;
+using Protocol::Testing::ExpectWireCases;
+using Protocol::Testing::Wire;
+
+TEST(PlayerRecordWire, MatchesTheGoldenBytes)
+{
+    using namespace Inventory;
+    ExpectWireCases({
+        Wire(
+            "team-up without members",
+            []
+            {
+                ActiveTeamUpProto m;
+                m.Id = "T";
+                return m;
+            }(),
+            "0A 01 54"),
+        Wire(
+            "team-up members in order",
+            []
+            {
+                ActiveTeamUpProto m;
+                m.Members.emplace_back().PlayerId = "a";
+                m.Members.emplace_back().PlayerId = "b";
+                return m;
+            }(),
+            "12 03 0A 01 61 12 03 0A 01 62"),
+        Wire(
+            "tracker id then its time tracker",
+            []
+            {
+                AllowanceTracker m;
+                m.Id = "k";
+                m.MutableAllowanceTimeTracker();
+                return m;
+            }(),
+            "0A 01 6B 12 00"),
+        Wire(
+            "tracker without member",
+            []
+            {
+                AllowanceTracker m;
+                m.Id = "k";
+                return m;
+            }(),
+            "0A 01 6B"),
+        Wire(
+            "rank-up takes a two-byte tag",
+            []
+            {
+                ClientMessageProto m;
+                m.MutableCharacterRankUp();
+                return m;
+            }(),
+            "8A 01 00"),
+        Wire(
+            "vault-full popup",
+            []
+            {
+                ClientMessageProto m;
+                m.MutableVaultOverflowPopup();
+                return m;
+            }(),
+            "82 01 00"),
+        Wire(
+            "badge metadata with an empty tier name",
+            []
+            {
+                Messages::BadgeMetadata m;
+                m.SetRefStrtTrainingNodeTierProto("");
+                return m;
+            }(),
+            "0A 00"),
+        Wire(
+            "overflow starts with field 4",
+            []
+            {
+                Messages::VaultOverflowMessage m;
+                m.ClaimExpiry = 1;
+                return m;
+            }(),
+            "20 01"),
+        Wire(
+            "level-up: new level, rewards, old level",
+            []
+            {
+                Messages::PlayerLevelUp m;
+                m.NewLevel = 2;
+                m.Reward.emplace_back().MutablePlayerVaultItem().Quantity = 1;
+                m.OldLevel = 1;
+                return m;
+            }(),
+            "08 02 12 04 0A 02 10 01 18 01"),
+        Wire(
+            "available hero writes no status",
+            []
+            {
+                PlayerCharacter m;
+                m.Level = 1;
+                return m;
+            }(),
+            "20 01"),
+        Wire(
+            "an empty set status is written",
+            []
+            {
+                PlayerCharacter m;
+                m.AvailabilityStatus.Mutable();
+                return m;
+            }(),
+            "2A 00"),
+        Wire(
+            "abilities and use tracker take two-byte tags",
+            []
+            {
+                PlayerCharacter m;
+                m.AbilityData.Mutable();
+                m.CombatUseLimitsTracker.Mutable();
+                return m;
+            }(),
+            "82 01 00 8A 01 00"),
+        Wire(
+            "item collected once mapped to false writes the key alone",
+            []
+            {
+                PlayerVault m;
+                m.ItemsCollectedOnce.Set("x", false);
+                return m;
+            }(),
+            "22 03 0A 01 78"),
+        Wire(
+            "quest without source",
+            []
+            {
+                QuestGiverItemProto m;
+                m.Id = "q";
+                return m;
+            }(),
+            "0A 01 71"),
+        Wire(
+            "shot of tier 0",
+            []
+            {
+                RiftRescueShotItemProto m;
+                m.RefRrscShotConfig = "s";
+                return m;
+            }(),
+            "0A 01 73"),
+        Wire(
+            "terms with only the two versions",
+            []
+            {
+                TermsOfService m;
+                m.TermsOfServiceVersion = "1";
+                m.PrivacyPolicyVersion = "2";
+                return m;
+            }(),
+            "12 01 31 22 01 32"),
+    });
+}
+
+TEST(PlayerRecordWire, OverflowSkipsTheUnusedNumbers)
+{
+    const auto overflow = Inventory::Messages::VaultOverflowMessage::ParseFrom(Bytes("08 01 12 00 18 05 20 07"));
+    ASSERT_TRUE(overflow.HasValue());
+    EXPECT_EQ(overflow->ToByteArray(), Bytes("20 07"));
+}
+
+TEST(PoiObjectWire, MatchesTheGoldenBytes)
+{
+    ExpectWireCases({
+        Wire(
+            "faction base of level 3",
+            []
+            {
+                PoiObjectProto::Types::PoiData m;
+                m.Level = 3;
+                m.MutableFactionBase();
+                return m;
+            }(),
+            "08 03 C2 01 00"),
+        Wire("level 0 without base", PoiObjectProto::Types::PoiData(), ""),
+        Wire(
+            "interaction flags are packed",
+            []
+            {
+                EnemyBase m;
+                m.PlayerInteracting = {true, false};
+                m.LockExpireTime = {1};
+                return m;
+            }(),
+            "22 02 01 00 2A 01 01"),
+        Wire(
+            "faction base floors and temporary state",
+            []
+            {
+                FactionBase m;
+                m.FbAttackingFloor.Mutable();
+                m.FbDefendingFloor.Mutable();
+                m.InTempState = true;
+                return m;
+            }(),
+            "F2 01 00 FA 01 00 C0 02 01"),
+        Wire(
+            "room: wave, enemies, cost box",
+            []
+            {
+                FactionBaseRoom m;
+                m.CurrentWave = 1;
+                m.Enemies[1].HealthDamage = 2;
+                m.CostBoxEntryId = "c";
+                return m;
+            }(),
+            "38 01 42 06 08 01 12 02 18 02 4A 01 63"),
+    });
+}
+
+TEST(PoiObjectWire, ReadsUnpackedFlagsAndSkipsUnassignedNumbers)
+{
+    const auto base = EnemyBase::ParseFrom(Bytes("20 01 20 00"));
+    ASSERT_TRUE(base.HasValue());
+    EXPECT_EQ(base->PlayerInteracting, (std::vector<bool>{true, false}));
+    const auto room = FactionBaseRoom::ParseFrom(Bytes("30 05 08 02"));
+    ASSERT_TRUE(room.HasValue());
+    EXPECT_EQ(room->ToByteArray(), Bytes("08 02"));
+    const auto poi = PoiObjectProto::ParseFrom(Bytes("22 07 0A 01 72 12 02 08 01 22 07 0A 01 72 12 02 08 02"));
+    ASSERT_TRUE(poi.HasValue());
+    ASSERT_EQ(poi->PoiDataPerReality.size(), 1U);
+    EXPECT_EQ(poi->PoiDataPerReality.Find("r")->Level, 2);
+}
+
+TEST(MapObjectWire, MatchesTheGoldenBytes)
+{
+    ExpectWireCases({
+        Wire(
+            "location at (0, 0) is written as a set point",
+            []
+            {
+                EncounterSpawnProto m;
+                m.Location.Mutable();
+                return m;
+            }(),
+            "12 00"),
+        Wire(
+            "location categories are packed",
+            []
+            {
+                ClientStaticMapObjectProto m;
+                m.LocationCategory = {Common::RuvadiLocationCategory::Banks, Common::RuvadiLocationCategory::Default};
+                return m;
+            }(),
+            "42 03 03 E8 07"),
+        Wire(
+            "base kinds and sponsorship take two-byte tags",
+            []
+            {
+                ClientStaticMapObjectProto m;
+                m.MutableFactionBase();
+                m.IsSponsored = true;
+                return m;
+            }(),
+            "C2 01 00 F0 01 01"),
+        Wire(
+            "enemy base",
+            []
+            {
+                ClientStaticMapObjectProto m;
+                m.MutableEnemyBase();
+                return m;
+            }(),
+            "A2 01 00"),
+        Wire(
+            "reward character set empty",
+            []
+            {
+                RiftRescueSpawnProto m;
+                m.SetRefCiRewardCharacter("");
+                return m;
+            }(),
+            "CA 01 00"),
+        Wire(
+            "reality and interaction settings",
+            []
+            {
+                EncounterSpawnProto m;
+                m.RefArpRealityId = "r";
+                m.RefMeisInteractionSettingsId = "m";
+                return m;
+            }(),
+            "A2 01 01 72 AA 01 01 6D"),
+        Wire(
+            "debug spawn point member",
+            []
+            {
+                PlexoMapEntity m;
+                m.MutableDebugSpawnPointProto();
+                return m;
+            }(),
+            "92 03 00"),
+        Wire(
+            "no location category is a two-byte varint",
+            []
+            {
+                LocationCategoryWrapperProto m;
+                m.LocationCategoryId = Common::RuvadiLocationCategory::Default;
+                return m;
+            }(),
+            "08 E8 07"),
+        Wire("antique shops writes nothing", LocationCategoryWrapperProto(), ""),
+        Wire(
+            "box expiry above 2^63",
+            []
+            {
+                UpgradesMaterialBoxSpawnProto m;
+                m.Expiry = 18446744073709551615ULL;
+                return m;
+            }(),
+            "20 FF FF FF FF FF FF FF FF FF 01"),
+        Wire(
+            "point at latitude -0 writes only the longitude",
+            []
+            {
+                Point m;
+                m.LatDegrees = -0.0;
+                m.LonDegrees = 1.0;
+                return m;
+            }(),
+            "11 00 00 00 00 00 00 F0 3F"),
+        Wire("point at (0, 0)", Point(), ""),
+    });
+}
+
+TEST(MapObjectWire, AWrapperKeepsTheLaterMemberAndMergesTheSameOne)
+{
+    const auto later = LocationCategoryWrapperProto::ParseFrom(Bytes("12 03 0A 01 61 1A 03 0A 01 62"));
+    ASSERT_TRUE(later.HasValue());
+    EXPECT_EQ(later->LocationCategoryTypeCase(), LocationCategoryWrapperProto::LocationCategoryTypeOneofCase::PoiInfo);
+    const auto merged = LocationCategoryWrapperProto::ParseFrom(Bytes("1A 03 0A 01 61 1A 03 12 01 62"));
+    ASSERT_TRUE(merged.HasValue());
+    EXPECT_EQ(merged->PoiInfo().Title, "a");
+    EXPECT_EQ(merged->PoiInfo().ImgUrl, "b");
+    LocationCategoryWrapperProto pou;
+    pou.MutablePouInfo().Title = "a";
+    LocationCategoryWrapperProto poi;
+    poi.MutablePoiInfo().Title = "a";
+    EXPECT_FALSE(pou == poi);
+}
+
+TEST(MapObjectWire, MergingAPoiReplacesItsBaseWhole)
+{
+    ClientStaticMapObjectProto target;
+    target.MutableEnemyBase().Name = "old";
+    ClientStaticMapObjectProto source;
+    source.MutableAllyBase().RefFacFactionProto = "F";
+    target.MergeFrom(source);
+    EXPECT_EQ(target.PoiTypeCase(), ClientStaticMapObjectProto::PoiTypeOneofCase::AllyBase);
+    EXPECT_EQ(target.AllyBase().RefFacFactionProto, "F");
+}
+
+} // namespace
+} // namespace Ruvadi::Protos

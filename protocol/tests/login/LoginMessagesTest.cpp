@@ -1,0 +1,114 @@
+// Golden bytes and seeded round trips of the login credential messages and the login front end's Apple exchange.
+
+#include "protocol/login/AuthTokens.msg.h"
+#include "protocol/login/CorvaneSharedLoginToken.msg.h"
+#include "protocol/login/CvxAuthService.msg.h"
+#include "protocol/runtime/EnumNames.h"
+#include "protocol/tests/platform/RoundTrip.h"
+#include "protocol/tests/platform/WireCase.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+
+namespace Corvane::Platform::Auth
+{
+namespace
+{
+
+using Corvane::Platform::WireTests::FromHex;
+using Corvane::Platform::WireTests::Reads;
+using Corvane::Platform::WireTests::RoundTripRows;
+using Corvane::Platform::WireTests::WireCase;
+using Corvane::Platform::WireTests::WireCaseName;
+using Corvane::Platform::WireTests::Writes;
+using Ruvadi::Protocol::EnumName;
+
+using Token::AppleToken;
+using Token::CorvaneSharedLoginProto;
+using Token::FbTokenProto;
+using Token::GoogleToken;
+using Token::SuperAwesomeTokenProto;
+
+class LoginWire : public testing::TestWithParam<WireCase>
+{
+};
+
+TEST_P(LoginWire, MatchesGoldenBytes)
+{
+    GetParam().Check();
+}
+
+// The credential messages each login provider hands to the server session.
+const WireCase kCredentials[] = {
+    Writes<GoogleToken>(
+        "EmptyGoogleTokenIsEmpty", [](GoogleToken&) {}, ""),
+    Writes<GoogleToken>(
+        "GoogleIdToken", [](GoogleToken& m) { m.IdToken = "abc"; }, "0a 03 61 62 63"),
+    Writes<AppleToken>(
+        "AppleSessionTokenAloneIsFieldTwo", [](AppleToken& m) { m.SessionToken = FromHex("00 ff"); }, "12 02 00 ff"),
+    Writes<FbTokenProto>(
+        "FacebookToken", [](FbTokenProto& m) { m.Token = "t"; }, "0a 01 74"),
+    Writes<SuperAwesomeTokenProto>(
+        "KidSafeToken", [](SuperAwesomeTokenProto& m) { m.Token = "t"; }, "0a 01 74"),
+    Writes<CorvaneSharedLoginProto>(
+        "SharedLoginTokenBytesAndDevice",
+        [](CorvaneSharedLoginProto& m)
+        {
+            m.Token = FromHex("00 ff");
+            m.DeviceId = "d";
+        },
+        "0a 02 00 ff 12 01 64"),
+};
+INSTANTIATE_TEST_SUITE_P(Credentials, LoginWire, testing::ValuesIn(kCredentials), WireCaseName);
+
+// The Apple session token exchange with the login front end.
+const WireCase kAppleExchange[] = {
+    Writes<CvxAuth::AuthenticateAppleSignInRequestProto>(
+        "SignInRequestCarriesTokenAndCode",
+        [](CvxAuth::AuthenticateAppleSignInRequestProto& m)
+        {
+            m.AppleIdToken = "t";
+            m.AuthCode = "c";
+        },
+        "0a 01 74 12 01 63"),
+    Reads<CvxAuth::AuthenticateAppleSignInResponseProto>(
+        "SignInAnswerWithSessionToken", "08 01 12 01 6b",
+        [](const CvxAuth::AuthenticateAppleSignInResponseProto& m)
+        {
+            EXPECT_EQ(m.Status, CvxAuth::AuthenticateAppleSignInResponseProto::Types::Status::SUCCESS);
+            EXPECT_EQ(m.CvxAppleAuthToken, "k");
+        },
+        "08 01 12 01 6b"),
+    Reads<CvxAuth::ValidateCvxAppleAuthTokenResponseProto>(
+        "ExpiredIsThreeWhenValidating", "08 03",
+        [](const CvxAuth::ValidateCvxAppleAuthTokenResponseProto& m) { EXPECT_EQ(EnumName(m.Status), "EXPIRED_AUTH"); },
+        "08 03"),
+    Reads<CvxAuth::AuthenticateAppleSignInResponseProto>(
+        "ThreeIsServerErrorWhenSigningIn", "08 03",
+        [](const CvxAuth::AuthenticateAppleSignInResponseProto& m) { EXPECT_EQ(EnumName(m.Status), "SERVER_ERROR"); },
+        "08 03"),
+    Writes<CvxAuth::ValidateCvxAppleAuthTokenResponseProto>(
+        "ValidationAnswer",
+        [](CvxAuth::ValidateCvxAppleAuthTokenResponseProto& m)
+        {
+            m.Status = CvxAuth::ValidateCvxAppleAuthTokenResponseProto::Types::Status::SUCCESS;
+            m.AppleUserId = "u";
+            m.AppleEmail = "e";
+            m.AppleClientId = "c";
+        },
+        "08 01 12 01 75 1a 01 65 22 01 63"),
+};
+INSTANTIATE_TEST_SUITE_P(AppleExchange, LoginWire, testing::ValuesIn(kAppleExchange), WireCaseName);
+
+INSTANTIATE_TEST_SUITE_P(
+    RoundTrip, LoginWire,
+    testing::ValuesIn(
+        RoundTripRows<GoogleToken, AppleToken, FbTokenProto, SuperAwesomeTokenProto, CorvaneSharedLoginProto,
+                      CvxAuth::AuthenticateAppleSignInRequestProto, CvxAuth::AuthenticateAppleSignInResponseProto,
+                      CvxAuth::ValidateCvxAppleAuthTokenRequestProto,
+                      CvxAuth::ValidateCvxAppleAuthTokenResponseProto>()),
+    WireCaseName);
+
+} // namespace
+} // namespace Corvane::Platform::Auth

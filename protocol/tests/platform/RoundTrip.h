@@ -1,0 +1,84 @@
+#pragma once
+// Seeded round trips over lists of message types: every type gets one named row that fills random messages from a
+// run of fixed seeds and checks that writing and reading them loses nothing.
+//
+//     const auto kRows = RoundTripRows<InventoryDeltaProto, GetInventoryProto>();
+
+#include "protocol/runtime/ParseResult.h"
+#include "protocol/runtime/RandomMessage.h"
+#include "protocol/tests/platform/WireCase.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace Corvane::Platform::WireTests
+{
+
+using Ruvadi::Protocol::RandomMessage;
+using Ruvadi::Protocol::RandomOptions;
+
+inline constexpr std::uint64_t kRoundTripSeeds = 40;
+
+template <class T> void CheckRoundTrip(std::uint64_t seed)
+{
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    const T message = RandomMessage<T>(seed);
+    const std::string bytes = message.ToByteArray();
+    EXPECT_EQ(message.CalculateSize(), bytes.size());
+
+    const auto parsed = T::ParseFrom(bytes);
+    ASSERT_TRUE(parsed) << DescribeParseError(parsed.Error());
+    EXPECT_TRUE(*parsed == message) << "wrote " << Hex(bytes) << ", read back " << Hex(parsed->ToByteArray());
+    EXPECT_EQ(parsed->GetHashCode(), message.GetHashCode());
+    EXPECT_EQ(parsed->ToByteArray(), bytes);
+    EXPECT_TRUE(message.Clone() == message);
+
+    T merged;
+    merged.MergeFrom(message);
+    EXPECT_TRUE(merged == message);
+
+    // Two encodings one after the other read as the second merged into the first.
+    T twice = message;
+    twice.MergeFrom(message);
+    const auto concatenated = T::ParseFrom(bytes + bytes);
+    ASSERT_TRUE(concatenated) << DescribeParseError(concatenated.Error());
+    EXPECT_TRUE(*concatenated == twice);
+
+    // NaN, infinities, negative zero and unnamed enum numbers still write back byte for byte.
+    RandomOptions special;
+    special.SpecialFloats = true;
+    const T unusual = RandomMessage<T>(seed, special);
+    const std::string unusualBytes = unusual.ToByteArray();
+    const auto unusualParsed = T::ParseFrom(unusualBytes);
+    ASSERT_TRUE(unusualParsed) << DescribeParseError(unusualParsed.Error());
+    EXPECT_EQ(Hex(unusualParsed->ToByteArray()), Hex(unusualBytes));
+}
+
+template <class T> WireCase RoundTripRow()
+{
+    std::string name(T::kMessageInfo.FullName);
+    for (char& c : name)
+    {
+        if (c == '.')
+        {
+            c = '_';
+        }
+    }
+    return {name, []
+            {
+                for (std::uint64_t seed = 1; seed <= kRoundTripSeeds; ++seed)
+                {
+                    CheckRoundTrip<T>(seed);
+                }
+            }};
+}
+
+template <class... Ts> std::vector<WireCase> RoundTripRows()
+{
+    return {RoundTripRow<Ts>()...};
+}
+
+} // namespace Corvane::Platform::WireTests

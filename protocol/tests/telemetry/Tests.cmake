@@ -1,0 +1,3 @@
+list(APPEND RUVADI_PROTOCOL_TEST_SOURCES
+    tests/telemetry/RoundTripTest.cpp
+    tests/telemetry/TelemetryMessagesTest.cpp)

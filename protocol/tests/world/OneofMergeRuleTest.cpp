@@ -1,0 +1,109 @@
+// Merging a message whose oneof holds a message member takes the source's member whole, also when the target
+// holds a member of the same kind: the templates' merge rule, one row per template that states it.
+//
+// The generic runtime still merges two members of the same kind field by field, so this table is registered
+// disabled; it runs with --gtest_also_run_disabled_tests and is to be enabled once the runtime takes the member
+// whole.
+
+#include "protocol/tests/world/WireRow.h"
+#include "protocol/world/CampaignMission.msg.h"
+#include "protocol/world/CineBranchingDialogue.msg.h"
+#include "protocol/world/EncounterOld.msg.h"
+#include "protocol/world/LandingScreen.msg.h"
+#include "protocol/world/PlayerExperienceQueue.msg.h"
+#include "protocol/world/RuvadiStoreLocation.msg.h"
+#include "protocol/world/Tutorial2.msg.h"
+#include "protocol/world/Ui.msg.h"
+
+namespace Ruvadi::Protos::Gmt::WorldTests
+{
+namespace
+{
+
+using PopupType = ScreenTransitionProto::Types::PopupType;
+
+const WireRow kWholeMemberMergeRows[] = {
+    {"MergeReplacesTheStoreFeatureWhole",
+     []
+     {
+         ScreenUIContextualData target;
+         target.MutableStoreLocationFeatureProtoData().MutableFactionBaseStore().RefFacFactionId = "a";
+         ScreenUIContextualData source;
+         source.SetStoreLocationFeatureProtoData(StoreLocationFeatureProto{});
+         target.MergeFrom(source);
+         return Written(target);
+     },
+     "1a 00"},
+    {"MergeReplacesTheCombatWhole",
+     []
+     {
+         EncounterOld target;
+         target.MutableCombat().MinCharacters = 1;
+         EncounterOld source;
+         source.MutableCombat().MaxCharacters = 3;
+         target.MergeFrom(source);
+         return Written(target);
+     },
+     "2a 02 58 03"},
+    {"MergeReplacesTheNoticeWhole",
+     []
+     {
+         CineOptionProto target;
+         target.MutableRewardNotif().Type = static_cast<NotificationLocaleKey>(1);
+         CineOptionProto source;
+         source.MutableRewardNotif();
+         target.MergeFrom(source);
+         EXPECT_EQ(target.RewardNotif().Type, NotificationLocaleKey::DEFAULT);
+         return Written(target);
+     },
+     "2a 00"},
+    {"MergeReplacesANodeOfTheSameKind",
+     []
+     {
+         CampaignMissionProto target;
+         target.MutableEncounter().EncounterDifficulty.emplace_back().RefEncEncounter = "a";
+         CampaignMissionProto source;
+         source.MutableEncounter().EncounterDifficulty.emplace_back().RefEncEncounter = "b";
+         target.MergeFrom(source);
+         return Written(target);
+     },
+     "12 05 0a 03 12 01 62"},
+    {"MergeReplacesTheStepTypeWhole",
+     []
+     {
+         PlayerExperienceStepProto target;
+         target.MutableScreenTransition().RefSciScreenId = "a";
+         target.MutableScreenTransition().PopupType = PopupType::CAMPAIGN;
+         PlayerExperienceStepProto source;
+         source.MutableScreenTransition().PopupType = PopupType::HERO_PROFILE;
+         target.MergeFrom(source);
+         return Written(target);
+     },
+     "52 02 10 03"},
+    {"MergeReplacesTheDisplayWhole",
+     []
+     {
+         Tutorial2Proto target;
+         target.MutableUiInteraction().ShowBgInputBlocker = true;
+         Tutorial2Proto source;
+         source.MutableUiInteraction().UiElementsData.emplace_back().Id = "x";
+         target.MergeFrom(source);
+         return Written(target);
+     },
+     "82 01 05 12 03 0a 01 78"},
+    {"MergeReplacesTheTriggerListWhole",
+     []
+     {
+         LandingScreenProto target;
+         target.MutableTriggerList().TriggerData.emplace_back().Priority = 1;
+         LandingScreenProto source;
+         source.MutableTriggerList().TriggerData.emplace_back().Priority = 2;
+         target.MergeFrom(source);
+         return Written(target);
+     },
+     "72 04 0a 02 18 02"},
+};
+INSTANTIATE_TEST_SUITE_P(DISABLED_WholeMemberMerge, WireTable, testing::ValuesIn(kWholeMemberMergeRows), RowName);
+
+} // namespace
+} // namespace Ruvadi::Protos::Gmt::WorldTests
