@@ -1,0 +1,14 @@
+#pragma once
+// Anything that can be polled for being done.
+
+namespace Corvane::Promises
+{
+
+class ICompletable
+{
+public:
+    virtual ~ICompletable() = default;
+    [[nodiscard]] virtual bool Completed() const = 0;
+};
+
+} // namespace Corvane::Promises
