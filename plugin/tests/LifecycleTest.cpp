@@ -1,0 +1,1 @@
+#include "plugin/tests/PluginFixture.h"
