@@ -30,7 +30,7 @@ protected:
 TEST_F(RpcHelperTest, SucceedsWithTheParsedReply)
 {
     RpcHelper helper(*Rpc);
-    auto future = helper.SendRpc<MutatingRPCRequest>(7, MutatingRPCRequest{.TimestampMillis = 12});
+    auto future = helper.SendRpc<MutatingRPCRequest>(7, Message(12));
     future.OnSucceeded([&](const MutatingRPCRequest& reply) { Value = reply.TimestampMillis; }).Dispose();
     Frame();
     EXPECT_EQ(Value, 12);
@@ -107,7 +107,7 @@ TEST_F(RpcHelperTest, BuilderSendsOneRpcAndCompletesAfterEveryAction)
     RpcBuilder builder(*Rpc);
     std::vector<std::int64_t> stamps;
     for (const std::int64_t stamp : {3, 4})
-        builder.AddRpc<MutatingRPCRequest>(7, MutatingRPCRequest{.TimestampMillis = stamp})
+        builder.AddRpc<MutatingRPCRequest>(7, Message(stamp))
             .OnSucceeded([&](const MutatingRPCRequest& reply) { stamps.push_back(reply.TimestampMillis); })
             .Dispose();
     bool done = false;
