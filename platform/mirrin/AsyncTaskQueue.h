@@ -1,0 +1,86 @@
+#pragma once
+// The plug-in client's task queue: every native callback, every log line of the plug-in client and every
+// background completion reaches the main thread through it. Any thread may dispatch; ProcessOnMain runs on the main
+// thread within a time budget. The lock is held for one append, removal or count, never while a task runs.
+//
+//     queue.DispatchOnMain([reply] { Handle(reply); }, token);        // from the plug-in thread
+//     queue.ProcessOnMain(10.0);                                      // once per frame
+
+#include "platform/mirrin/CancellationToken.h"
+#include "platform/mirrin/SteadyClock.h"
+
+#include <deque>
+#include <functional>
+#include <memory>
+#include <mutex>
+
+namespace Corvane::Platform::Mirrin::Tasks
+{
+
+using Action = std::function<void()>;
+using TokenPtr = std::shared_ptr<const CancellationToken>;
+
+class IAsyncTaskQueue
+{
+public:
+    virtual ~IAsyncTaskQueue() = default;
+    virtual void DispatchOnMain(Action action, TokenPtr token) = 0;
+    // The action runs on a worker, then the completion (may be empty) on the main thread.
+    virtual void DispatchAsync(Action action, Action complete, TokenPtr token) = 0;
+    // Runs queued work until the budget (milliseconds) is spent; returns the number still queued.
+    virtual std::int32_t ProcessOnMain(double budgetMs) = 0;
+};
+
+// Where background actions run: a pool in the app, inline in deterministic tests.
+using Executor = std::function<void(Action work)>;
+
+class AsyncTaskQueueImpl final : public IAsyncTaskQueue
+{
+public:
+    // Without an executor, background work runs on a small pool owned by the queue.
+    explicit AsyncTaskQueueImpl(std::shared_ptr<const IElapsedTime> clock, Executor executor = {});
+    ~AsyncTaskQueueImpl() override;
+    AsyncTaskQueueImpl(const AsyncTaskQueueImpl&) = delete;
+    AsyncTaskQueueImpl& operator=(const AsyncTaskQueueImpl&) = delete;
+
+    void DispatchOnMain(Action action, TokenPtr token) override;
+    void DispatchAsync(Action action, Action complete, TokenPtr token) override;
+    std::int32_t ProcessOnMain(double budgetMs) override;
+
+    // Runs the given executor work inline: the executor of deterministic tests.
+    static void RunInline(Action work) { work(); }
+
+private:
+    struct Task
+    {
+        Action Complete;
+        TokenPtr Token;
+    };
+    class Pool;
+
+    void Append(Task task);
+
+    std::shared_ptr<const IElapsedTime> m_clock;
+    std::unique_ptr<Pool> m_pool;
+    Executor m_executor;
+    std::mutex m_lock;
+    std::deque<Task> m_tasksToComplete;
+};
+
+// The process-wide queue and its shortcuts.
+class AsyncTaskQueue
+{
+public:
+    [[nodiscard]] static IAsyncTaskQueue& GetInstance();
+    static void RunAsync(Action action, Action complete = {}, TokenPtr token = {})
+    {
+        GetInstance().DispatchAsync(std::move(action), std::move(complete), std::move(token));
+    }
+    static void RunOnUnityMain(Action action, TokenPtr token = {})
+    {
+        GetInstance().DispatchOnMain(std::move(action), std::move(token));
+    }
+    static std::int32_t Process(std::int64_t budgetMs) { return GetInstance().ProcessOnMain(double(budgetMs)); }
+};
+
+} // namespace Corvane::Platform::Mirrin::Tasks

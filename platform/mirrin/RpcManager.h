@@ -1,0 +1,60 @@
+#pragma once
+// The one RPC manager of a run, made by the plug-in object. The pending-id set and the hook lists are locked: the
+// set is touched by the plug-in's reply thread, the hooks by whichever thread sends.
+
+#include "platform/mirrin/IRpcManager.h"
+
+#include <mutex>
+#include <unordered_set>
+
+namespace Corvane::Platform::Mirrin::Rpc
+{
+
+class RpcManager final : public IRpcManager
+{
+public:
+    explicit RpcManager(Tasks::IAsyncTaskQueue& queue);
+    RpcManager(const RpcManager&) = delete;
+    RpcManager& operator=(const RpcManager&) = delete;
+
+    [[nodiscard]] std::int32_t PendingRequestCount() const override;
+    void SetDebugInfo(const std::string& serialized) override;
+    using IRpcManager::CreateActionRequest;
+    [[nodiscard]] ActionRequestPtr CreateActionRequest(std::int32_t method, std::string payload,
+                                                       ActionCallback outCallback,
+                                                       Tasks::TokenPtr cancelToken) override;
+    [[nodiscard]] std::shared_ptr<const IActionResponse> CreateActionResponse(std::int32_t rpcId, RpcStatus status,
+                                                                              PayloadBytes payload) const override;
+    std::int32_t Send(ActionRequestPtr request, std::int32_t timeoutMs, std::int32_t retryDelayMs) override;
+    std::int32_t Send(std::vector<ActionRequestPtr> requests, std::int32_t timeoutMs,
+                      std::int32_t retryDelayMs) override;
+    void Cancel(std::int32_t rpcId) override;
+    HookId AddPreAction(ActionHook hook) override;
+    void RemovePreAction(HookId hook) override;
+    HookId AddPostAction(ActionHook hook) override;
+    void RemovePostAction(HookId hook) override;
+    [[nodiscard]] Tasks::IAsyncTaskQueue& TaskQueue() const override { return m_queue; }
+
+    // Shared with the reply receivers, which may outlive a manager in tests.
+    struct Pending
+    {
+        mutable std::mutex Lock;
+        std::unordered_set<std::int32_t> Ids;
+    };
+
+private:
+    struct Hook
+    {
+        HookId Id;
+        ActionHook Make;
+    };
+
+    Tasks::IAsyncTaskQueue& m_queue;
+    std::shared_ptr<Pending> m_pending = std::make_shared<Pending>();
+    mutable std::mutex m_hookLock;
+    std::vector<Hook> m_preActionHooks;
+    std::vector<Hook> m_postActionHooks;
+    HookId m_nextHook = 1;
+};
+
+} // namespace Corvane::Platform::Mirrin::Rpc
