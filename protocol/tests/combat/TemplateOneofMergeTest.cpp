@@ -1,10 +1,6 @@
 // Merging a template whose oneof holds a message member takes the source's member whole, also when the target
 // holds a member of the same kind: the combat and avatar templates' merge rule, one row per template that states
-// it.
-//
-// The generic runtime still merges two members of the same kind field by field, so this table is registered
-// disabled; it runs with --gtest_also_run_disabled_tests and is to be enabled once the runtime takes the member
-// whole.
+// it (their schema files set the option oneof_merge_replaces).
 
 #include "protocol/combat/CombatcoreCharacter.msg.h"
 #include "protocol/combat/CombatcoreObjectives.msg.h"
@@ -89,8 +85,7 @@ const EncodeRow kWholeMemberMerges[] = {
          }),
      "0a 03 12 01 62"},
 };
-INSTANTIATE_TEST_SUITE_P(DISABLED_WholeMemberMerge, TemplateEncodesTo, testing::ValuesIn(kWholeMemberMerges),
-                         EncodeRowName);
+INSTANTIATE_TEST_SUITE_P(WholeMemberMerge, TemplateEncodesTo, testing::ValuesIn(kWholeMemberMerges), EncodeRowName);
 
 } // namespace
 } // namespace Ruvadi::Protocol::TemplateTests

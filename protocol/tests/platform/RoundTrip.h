@@ -4,6 +4,7 @@
 //
 //     const auto kRows = RoundTripRows<InventoryDeltaProto, GetInventoryProto>();
 
+#include "protocol/runtime/FieldTable.h"
 #include "protocol/runtime/ParseResult.h"
 #include "protocol/runtime/RandomMessage.h"
 #include "protocol/tests/platform/WireCase.h"
@@ -12,6 +13,7 @@
 
 #include <cstdint>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 namespace Corvane::Platform::WireTests
@@ -21,6 +23,33 @@ using Ruvadi::Protocol::RandomMessage;
 using Ruvadi::Protocol::RandomOptions;
 
 inline constexpr std::uint64_t kRoundTripSeeds = 40;
+
+// Whether merging two objects of this type can differ from reading their encodings one after the other: true when
+// the type, or a type it holds, takes a oneof's message member whole (option oneof_merge_replaces).
+inline bool MergeDiffersFromConcatenation(const Ruvadi::Protocol::MessageInfo& info,
+                                          std::unordered_set<const Ruvadi::Protocol::MessageInfo*>& seen)
+{
+    using namespace Ruvadi::Protocol;
+    if (!seen.insert(&info).second)
+    {
+        return false;
+    }
+    for (std::uint32_t i = 0; i < info.FieldCount; ++i)
+    {
+        const FieldInfo& field = info.Fields[i];
+        if (field.Shape == FieldShape::Oneof && field.Kind == FieldKind::Message &&
+            info.OneofMergeRule == OneofMerge::ReplaceWithWhole)
+        {
+            return true;
+        }
+        const MessageInfo* sub = field.Shape == FieldShape::Map ? field.Map->ValueMessage : field.Message;
+        if (sub != nullptr && MergeDiffersFromConcatenation(*sub, seen))
+        {
+            return true;
+        }
+    }
+    return false;
+}
 
 template <class T> void CheckRoundTrip(std::uint64_t seed)
 {
@@ -40,12 +69,20 @@ template <class T> void CheckRoundTrip(std::uint64_t seed)
     merged.MergeFrom(message);
     EXPECT_TRUE(merged == message);
 
-    // Two encodings one after the other read as the second merged into the first.
-    T twice = message;
-    twice.MergeFrom(message);
+    // Two encodings one after the other read as the second merged into the first: from bytes always, and as
+    // objects where the type merges oneof members the way reading does.
     const auto concatenated = T::ParseFrom(bytes + bytes);
     ASSERT_TRUE(concatenated) << DescribeParseError(concatenated.Error());
-    EXPECT_TRUE(*concatenated == twice);
+    T twiceFromBytes = message;
+    ASSERT_EQ(twiceFromBytes.MergeFrom(bytes), ParseError::None);
+    EXPECT_TRUE(*concatenated == twiceFromBytes);
+    std::unordered_set<const Ruvadi::Protocol::MessageInfo*> seen;
+    if (!MergeDiffersFromConcatenation(T::kMessageInfo, seen))
+    {
+        T twice = message;
+        twice.MergeFrom(message);
+        EXPECT_TRUE(*concatenated == twice);
+    }
 
     // NaN, infinities, negative zero and unnamed enum numbers still write back byte for byte.
     RandomOptions special;

@@ -1,9 +1,6 @@
 // Merging a message whose oneof holds a message member takes the source's member whole, also when the target
-// holds a member of the same kind: the templates' merge rule, one row per template that states it.
-//
-// The generic runtime still merges two members of the same kind field by field, so this table is registered
-// disabled; it runs with --gtest_also_run_disabled_tests and is to be enabled once the runtime takes the member
-// whole.
+// holds a member of the same kind: the templates' merge rule (option oneof_merge_replaces in their schema files),
+// one row per template that states it.
 
 #include "protocol/tests/world/WireRow.h"
 #include "protocol/world/CampaignMission.msg.h"
@@ -103,7 +100,7 @@ const WireRow kWholeMemberMergeRows[] = {
      },
      "72 04 0a 02 18 02"},
 };
-INSTANTIATE_TEST_SUITE_P(DISABLED_WholeMemberMerge, WireTable, testing::ValuesIn(kWholeMemberMergeRows), RowName);
+INSTANTIATE_TEST_SUITE_P(WholeMemberMerge, WireTable, testing::ValuesIn(kWholeMemberMergeRows), RowName);
 
 } // namespace
 } // namespace Ruvadi::Protos::Gmt::WorldTests
