@@ -2,8 +2,8 @@
 // two sub-messages field by field, WholeOneofMerge.proto (option oneof_merge_replaces) takes the source's whole.
 
 #include "protocol/tests/AllKinds.msg.h"
-#include "protocol/tests/TestBytes.h"
 #include "protocol/tests/WholeOneofMerge.msg.h"
+#include "protocol/tests/WireTest.h"
 
 #include <gtest/gtest.h>
 

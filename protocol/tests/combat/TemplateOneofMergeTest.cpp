@@ -8,7 +8,7 @@
 #include "protocol/heroes/AvatarCollectable.msg.h"
 #include "protocol/heroes/AvatarColor.msg.h"
 #include "protocol/heroes/TrainingNodeTier.msg.h"
-#include "protocol/tests/combat/GoldenRows.h"
+#include "protocol/tests/WireTest.h"
 
 #include <gtest/gtest.h>
 
@@ -18,6 +18,8 @@ namespace Ruvadi::Protocol::TemplateTests
 {
 namespace
 {
+
+using namespace ::Ruvadi::Protocol::Tests;
 
 using namespace Ruvadi::Protos::Gmt;
 using namespace Ruvadi::Protos::Gmt::Combat;
@@ -35,7 +37,7 @@ template <class T, class Fill> std::function<std::string()> Merged(Fill fill)
     };
 }
 
-const EncodeRow kWholeMemberMerges[] = {
+const GoldenRow kWholeMemberMerges[] = {
     {"StatusEffectTakesTheConditionWhole",
      Merged<CombatCoreStatusEffect>(
          [](auto& target, auto& source)
@@ -85,7 +87,7 @@ const EncodeRow kWholeMemberMerges[] = {
          }),
      "0a 03 12 01 62"},
 };
-INSTANTIATE_TEST_SUITE_P(WholeMemberMerge, TemplateEncodesTo, testing::ValuesIn(kWholeMemberMerges), EncodeRowName);
+INSTANTIATE_TEST_SUITE_P(WholeMemberMerge, GoldenRowTable, testing::ValuesIn(kWholeMemberMerges), GoldenRowName);
 
 } // namespace
 } // namespace Ruvadi::Protocol::TemplateTests

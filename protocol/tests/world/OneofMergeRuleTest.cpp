@@ -2,7 +2,7 @@
 // holds a member of the same kind: the templates' merge rule (option oneof_merge_replaces in their schema files),
 // one row per template that states it.
 
-#include "protocol/tests/world/WireRow.h"
+#include "protocol/tests/WireTest.h"
 #include "protocol/world/CampaignMission.msg.h"
 #include "protocol/world/CineBranchingDialogue.msg.h"
 #include "protocol/world/EncounterOld.msg.h"
@@ -17,9 +17,11 @@ namespace Ruvadi::Protos::Gmt::WorldTests
 namespace
 {
 
+using namespace ::Ruvadi::Protocol::Tests;
+
 using PopupType = ScreenTransitionProto::Types::PopupType;
 
-const WireRow kWholeMemberMergeRows[] = {
+const GoldenRow kWholeMemberMergeRows[] = {
     {"MergeReplacesTheStoreFeatureWhole",
      []
      {
@@ -100,7 +102,7 @@ const WireRow kWholeMemberMergeRows[] = {
      },
      "72 04 0a 02 18 02"},
 };
-INSTANTIATE_TEST_SUITE_P(WholeMemberMerge, WireTable, testing::ValuesIn(kWholeMemberMergeRows), RowName);
+INSTANTIATE_TEST_SUITE_P(WholeMemberMerge, GoldenRowTable, testing::ValuesIn(kWholeMemberMergeRows), GoldenRowName);
 
 } // namespace
 } // namespace Ruvadi::Protos::Gmt::WorldTests
