@@ -20,6 +20,12 @@ std::filesystem::path Folder()
     return std::filesystem::temp_directory_path() / ("ruvadi_prefs_fuzz_" + std::to_string(::getpid()));
 }
 
+void RemoveFolder()
+{
+    std::error_code error;
+    std::filesystem::remove_all(Folder(), error);
+}
+
 std::string ReadAll(const std::filesystem::path& file)
 {
     std::ifstream in(file, std::ios::binary);
@@ -27,6 +33,13 @@ std::string ReadAll(const std::filesystem::path& file)
 }
 
 } // namespace
+
+// The run's scratch folder goes when the fuzzer exits.
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    std::atexit(RemoveFolder);
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
