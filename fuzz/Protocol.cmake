@@ -1,2 +1,6 @@
 ruvadi_add_fuzzer(ProtocolMessageFuzz SOURCES ${CMAKE_CURRENT_LIST_DIR}/ProtocolMessageFuzz.cpp
                   LIBS ruvadi_protocol_testschema)
+ruvadi_add_fuzzer(ProtocolNotificationJsonFuzz SOURCES ${CMAKE_CURRENT_LIST_DIR}/ProtocolNotificationJsonFuzz.cpp
+                  LIBS ruvadi_protocol)
+ruvadi_add_fuzzer(ProtocolTemplateEnvelopeFuzz SOURCES ${CMAKE_CURRENT_LIST_DIR}/ProtocolTemplateEnvelopeFuzz.cpp
+                  LIBS ruvadi_protocol)

@@ -8,7 +8,8 @@ if(RUVADI_PROTOCOL_SOURCES)
     target_link_libraries(ruvadi_protocol PRIVATE nlohmann_json::nlohmann_json)
 endif()
 
-set(RUVADI_PROTOCOL_TEST_SOURCES)
+# The shared table tests of tests/WireTest.h run in the schema test executable.
+set(RUVADI_PROTOCOL_TEST_SOURCES tests/WireTest.cpp)
 file(GLOB RUVADI_PROTOCOL_TEST_LISTS CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/*/Tests.cmake)
 foreach(list IN LISTS RUVADI_PROTOCOL_TEST_LISTS)
     include(${list})

@@ -1,6 +1,8 @@
 #pragma once
 // The outcome of a hand-written operation on wire messages: a value, or the kind of failure with a message.
 // Operations on outside data report failures this way and never throw; the caller decides whether to log.
+// Kept beside core's Result<T> on purpose: callers and tests tell these five failure kinds apart, which core's
+// broad ErrorCode classes do not, and the wire library stays free of core and the engine.
 
 #include <optional>
 #include <string>

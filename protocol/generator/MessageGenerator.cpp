@@ -26,6 +26,7 @@ namespace pb = google::protobuf;
 // Numbers of the generator's own options in protocol/options/RuvadiOptions.proto.
 constexpr int kFieldNameOption = 50001;
 constexpr int kOneofNameOption = 50002;
+constexpr int kOneofMergeReplacesOption = 50003;
 
 constexpr const char* kRuntime = "::Ruvadi::Protocol::";
 
@@ -40,6 +41,22 @@ std::string StringOption(const pb::Message& options, int number)
         if (field.number() == number && field.type() == pb::UnknownField::TYPE_LENGTH_DELIMITED)
         {
             value = field.length_delimited();
+        }
+    }
+    return value;
+}
+
+// A bool option of ours, read like StringOption; the last occurrence wins, as when parsing.
+bool BoolOption(const pb::Message& options, int number)
+{
+    const pb::UnknownFieldSet& unknown = options.GetReflection()->GetUnknownFields(options);
+    bool value = false;
+    for (int i = 0; i < unknown.field_count(); ++i)
+    {
+        const pb::UnknownField& field = unknown.field(i);
+        if (field.number() == number && field.type() == pb::UnknownField::TYPE_VARINT)
+        {
+            value = field.varint() != 0;
         }
     }
     return value;
@@ -766,7 +783,10 @@ private:
                message->full_name() + "\", " + (fields.empty() ? "nullptr" : "kFields") + ", " +
                std::to_string(fields.size()) + ", " + (message->real_oneof_decl_count() > 0 ? "kOneofs" : "nullptr") +
                ", " + std::to_string(message->real_oneof_decl_count()) + ", &" + kRuntime + "kMessageOps<" + name +
-               ">};\n\n";
+               ">, " + kRuntime + "OneofMerge::" +
+               (BoolOption(message->file()->options(), kOneofMergeReplacesOption) ? "ReplaceWithWhole"
+                                                                                  : "MergeSameMember") +
+               "};\n\n";
     }
 
     const pb::FileDescriptor* m_file;

@@ -116,6 +116,14 @@ struct OneofInfo
     const EnumInfo* Cases;    // "None" = 0 and one value per member, named like the member
 };
 
+// How merging another message object into this one treats a oneof whose source and target hold the same
+// message member. Merging from bytes always merges a repeated member into the held one.
+enum class OneofMerge : std::uint8_t
+{
+    MergeSameMember,  // the two sub-messages are merged field by field (the common rule)
+    ReplaceWithWhole, // the source's member replaces the held one whole (option oneof_merge_replaces)
+};
+
 struct MessageInfo
 {
     std::string_view FullName; // the schema's full name, for error texts and test output
@@ -124,6 +132,7 @@ struct MessageInfo
     const OneofInfo* Oneofs;
     std::uint32_t OneofCount;
     const MessageOps* Ops;
+    OneofMerge OneofMergeRule;
 };
 
 namespace Detail

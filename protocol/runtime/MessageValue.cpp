@@ -583,16 +583,20 @@ void MergeMessage(void* target, const void* source, const MessageInfo& info)
             {
                 const void* sub = static_cast<const MessageFieldBase*>(from)->RawValue();
                 void* held = static_cast<MessageFieldBase*>(to)->RawEnsure(*field.Message->Ops);
-                if (sub != nullptr)
+                if (same && info.OneofMergeRule == OneofMerge::MergeSameMember)
                 {
-                    if (same)
+                    if (sub != nullptr)
                     {
                         MergeMessage(held, sub, *field.Message);
                     }
-                    else
-                    {
-                        field.Message->Ops->Assign(held, sub);
-                    }
+                }
+                else if (sub != nullptr)
+                {
+                    field.Message->Ops->Assign(held, sub);
+                }
+                else
+                {
+                    field.Message->Ops->Reset(held);
                 }
             }
             else

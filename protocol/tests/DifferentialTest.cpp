@@ -6,7 +6,7 @@
 #include "protocol/runtime/RandomMessage.h"
 #include "protocol/tests/AllKinds.msg.h"
 #include "protocol/tests/GoogleMessageFiller.h"
-#include "protocol/tests/TestBytes.h"
+#include "protocol/tests/WireTest.h"
 
 #include <google/protobuf/unknown_field_set.h>
 #include <google/protobuf/util/message_differencer.h>

@@ -3,7 +3,7 @@
 
 #include "protocol/runtime/RandomMessage.h"
 #include "protocol/tests/AllKinds.msg.h"
-#include "protocol/tests/TestBytes.h"
+#include "protocol/tests/WireTest.h"
 
 #include <gtest/gtest.h>
 

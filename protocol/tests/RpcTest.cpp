@@ -1,7 +1,7 @@
 // The call envelope on the wire: what a first call carries, and the code vocabularies as the server spells them.
 
 #include "protocol/core/Rpc.msg.h"
-#include "protocol/tests/TestBytes.h"
+#include "protocol/tests/WireTest.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // string repair, and the inputs that fail the whole parse.
 
 #include "protocol/tests/AllKinds.msg.h"
-#include "protocol/tests/TestBytes.h"
+#include "protocol/tests/WireTest.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // What is written, and in which form: golden bytes for the encoding rules, one named row per case.
 
 #include "protocol/tests/AllKinds.msg.h"
-#include "protocol/tests/TestBytes.h"
+#include "protocol/tests/WireTest.h"
 
 #include <gtest/gtest.h>
 

@@ -12,7 +12,7 @@
 #include "protocol/combat/CombatcoreStatusEffects.msg.h"
 #include "protocol/combat/CombatcoreUpgrades.msg.h"
 #include "protocol/combat/PlayerRegenConfig.msg.h"
-#include "protocol/tests/combat/GoldenRows.h"
+#include "protocol/tests/WireTest.h"
 
 #include <gtest/gtest.h>
 
@@ -23,6 +23,8 @@ namespace Ruvadi::Protocol::TemplateTests
 {
 namespace
 {
+
+using namespace ::Ruvadi::Protocol::Tests;
 
 using namespace Ruvadi::Protos::Gmt::Combat;
 
@@ -41,7 +43,7 @@ LevelNumber OneStep(int forLevel, int value)
 }
 
 // The fight record, its boss and environment templates, and its options.
-const EncodeRow kFightRecordEncodings[] = {
+const GoldenRow kFightRecordEncodings[] = {
     {"EmptyRecordWritesNothing", Encoded<CombatCoreDataProto>([](auto&) {}), ""},
     {"EnvironmentWritesNothing", Encoded<EnvironmentProto>([](auto&) {}), ""},
     {"FirstEnemyWaveIsNotWritten",
@@ -104,7 +106,7 @@ const EncodeRow kFightRecordEncodings[] = {
          }),
      "0a 02 08 00"},
 };
-INSTANTIATE_TEST_SUITE_P(FightRecord, TemplateEncodesTo, testing::ValuesIn(kFightRecordEncodings), EncodeRowName);
+INSTANTIATE_TEST_SUITE_P(FightRecord, GoldenRowTable, testing::ValuesIn(kFightRecordEncodings), GoldenRowName);
 
 const DecodeRow kFightRecordDecodings[] = {
     {"EmptyInputIsAnEmptyRecord", "",
@@ -139,7 +141,7 @@ const DecodeRow kFightRecordDecodings[] = {
              EXPECT_FALSE(m.ShouldSpawn());
          })},
 };
-INSTANTIATE_TEST_SUITE_P(FightRecord, TemplateDecodesFrom, testing::ValuesIn(kFightRecordDecodings), DecodeRowName);
+INSTANTIATE_TEST_SUITE_P(FightRecord, DecodeRowTable, testing::ValuesIn(kFightRecordDecodings), DecodeRowName);
 
 TEST(FightRecord, RecordsDifferingInTheOrderOfAListAreNotEqual)
 {
@@ -164,7 +166,7 @@ TEST(FightRecord, CloneSharesNothingWithItsSource)
 }
 
 // Bot presets, level rules and looks.
-const EncodeRow kBotPresetEncodings[] = {
+const GoldenRow kBotPresetEncodings[] = {
     {"EmptyPresetWritesNothing", Encoded<CombatCoreBots>([](auto&) {}), ""},
     {"FixedLevelZeroIsWritten", Encoded<CharacterLevelProto>([](auto& m) { m.SetCharacterLevel(0); }), "08 00"},
     {"EmptyLevelRuleWritesNothing", Encoded<CharacterLevelProto>([](auto&) {}), ""},
@@ -181,7 +183,7 @@ const EncodeRow kBotPresetEncodings[] = {
          }),
      "10 02 1a 01 61 32 02 28 02 3a 03 12 01 70 48 03"},
 };
-INSTANTIATE_TEST_SUITE_P(BotPreset, TemplateEncodesTo, testing::ValuesIn(kBotPresetEncodings), EncodeRowName);
+INSTANTIATE_TEST_SUITE_P(BotPreset, GoldenRowTable, testing::ValuesIn(kBotPresetEncodings), GoldenRowName);
 
 const DecodeRow kBotPresetDecodings[] = {
     {"FixedLevelZeroKeepsItsCase", "08 00",
@@ -202,7 +204,7 @@ const DecodeRow kBotPresetDecodings[] = {
      Decoded<AvatarModel>([](const auto& m)
                           { EXPECT_EQ(m.ModelTypeCase(), AvatarModel::ModelTypeOneofCase::RandomModel); })},
 };
-INSTANTIATE_TEST_SUITE_P(BotPreset, TemplateDecodesFrom, testing::ValuesIn(kBotPresetDecodings), DecodeRowName);
+INSTANTIATE_TEST_SUITE_P(BotPreset, DecodeRowTable, testing::ValuesIn(kBotPresetDecodings), DecodeRowName);
 
 TEST(BotPreset, FixedLevelZeroDiffersFromNoLevel)
 {
@@ -212,7 +214,7 @@ TEST(BotPreset, FixedLevelZeroDiffersFromNoLevel)
 }
 
 // Steps of action tasks, stat modifiers, tasks and their slots.
-const EncodeRow kActionEncodings[] = {
+const GoldenRow kActionEncodings[] = {
     {"EmptyStatusReferenceIsWritten", Encoded<Action>([](auto& m) { m.SetRefSestunStun(""); }), "a2 06 00"},
     {"AttackKindTakesATwoByteTag", Encoded<Action>([](auto& m) { m.SetAttack(ActionAttack{}); }), "f2 01 00"},
     {"AttributeListTakesATwoByteTag", Encoded<Action>([](auto& m) { m.StatusAttribute.emplace_back(); }), "c2 0c 00"},
@@ -298,7 +300,7 @@ const EncodeRow kActionEncodings[] = {
      "08 01 12 01 03"},
     {"FilterOutSelf", Encoded<Filter>([](auto& m) { m.FilterOutType = CCOActorFilter::CCO_AF_SELF; }), "38 03"},
 };
-INSTANTIATE_TEST_SUITE_P(ActionTask, TemplateEncodesTo, testing::ValuesIn(kActionEncodings), EncodeRowName);
+INSTANTIATE_TEST_SUITE_P(ActionTask, GoldenRowTable, testing::ValuesIn(kActionEncodings), GoldenRowName);
 
 const DecodeRow kActionDecodings[] = {
     {"EmptyStatusReferenceKeepsItsCase", "a2 06 00",
@@ -328,10 +330,10 @@ const DecodeRow kActionDecodings[] = {
      Decoded<ProcProto>([](const auto& m)
                         { EXPECT_EQ(m.ProcModuleCase(), ProcProto::ProcModuleOneofCase::BaseProc); })},
 };
-INSTANTIATE_TEST_SUITE_P(ActionTask, TemplateDecodesFrom, testing::ValuesIn(kActionDecodings), DecodeRowName);
+INSTANTIATE_TEST_SUITE_P(ActionTask, DecodeRowTable, testing::ValuesIn(kActionDecodings), DecodeRowName);
 
 // Status effects: the conditions, the attack attributes, the union of one condition and the overrides.
-const EncodeRow kStatusEffectEncodings[] = {
+const GoldenRow kStatusEffectEncodings[] = {
     {"WeakenedPutsItsOverrideThird",
      Encoded<CombatCoreStatusEffectWeakened>(
          [](auto& m)
@@ -386,10 +388,10 @@ const EncodeRow kStatusEffectEncodings[] = {
          }),
      "0a 0b 0a 09 08 03 15 00 00 00 3f 18 02"},
 };
-INSTANTIATE_TEST_SUITE_P(StatusEffect, TemplateEncodesTo, testing::ValuesIn(kStatusEffectEncodings), EncodeRowName);
+INSTANTIATE_TEST_SUITE_P(StatusEffect, GoldenRowTable, testing::ValuesIn(kStatusEffectEncodings), GoldenRowName);
 
 // Objectives, constants, synergy, equipables, upgrades and regeneration.
-const EncodeRow kCombatTemplateEncodings[] = {
+const GoldenRow kCombatTemplateEncodings[] = {
     {"EmptyObjectiveWritesNothing", Encoded<CombatObjective>([](auto&) {}), ""},
     {"KillAllEnemiesIsAnEmptyMember",
      Encoded<CombatObjective>([](auto& m) { m.MutableKillAll().KillType = KillType::CCO_AllEnemies; }), "0a 00"},
@@ -445,8 +447,7 @@ const EncodeRow kCombatTemplateEncodings[] = {
          }),
      "08 01 10 05"},
 };
-INSTANTIATE_TEST_SUITE_P(CombatTemplates, TemplateEncodesTo, testing::ValuesIn(kCombatTemplateEncodings),
-                         EncodeRowName);
+INSTANTIATE_TEST_SUITE_P(CombatTemplates, GoldenRowTable, testing::ValuesIn(kCombatTemplateEncodings), GoldenRowName);
 
 const DecodeRow kCombatTemplateDecodings[] = {
     {"UnpackedSlotPercentagesRead", "0d 00 00 80 3f 0d 00 00 00 40",
@@ -470,8 +471,7 @@ const DecodeRow kCombatTemplateDecodings[] = {
              EXPECT_FALSE(m.PlayerShieldRegenTimeConfig.HasValue());
          })},
 };
-INSTANTIATE_TEST_SUITE_P(CombatTemplates, TemplateDecodesFrom, testing::ValuesIn(kCombatTemplateDecodings),
-                         DecodeRowName);
+INSTANTIATE_TEST_SUITE_P(CombatTemplates, DecodeRowTable, testing::ValuesIn(kCombatTemplateDecodings), DecodeRowName);
 
 } // namespace
 } // namespace Ruvadi::Protocol::TemplateTests

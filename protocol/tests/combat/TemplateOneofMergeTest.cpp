@@ -1,10 +1,6 @@
 // Merging a template whose oneof holds a message member takes the source's member whole, also when the target
 // holds a member of the same kind: the combat and avatar templates' merge rule, one row per template that states
-// it.
-//
-// The generic runtime still merges two members of the same kind field by field, so this table is registered
-// disabled; it runs with --gtest_also_run_disabled_tests and is to be enabled once the runtime takes the member
-// whole.
+// it (their schema files set the option oneof_merge_replaces).
 
 #include "protocol/combat/CombatcoreCharacter.msg.h"
 #include "protocol/combat/CombatcoreObjectives.msg.h"
@@ -12,7 +8,7 @@
 #include "protocol/heroes/AvatarCollectable.msg.h"
 #include "protocol/heroes/AvatarColor.msg.h"
 #include "protocol/heroes/TrainingNodeTier.msg.h"
-#include "protocol/tests/combat/GoldenRows.h"
+#include "protocol/tests/WireTest.h"
 
 #include <gtest/gtest.h>
 
@@ -22,6 +18,8 @@ namespace Ruvadi::Protocol::TemplateTests
 {
 namespace
 {
+
+using namespace ::Ruvadi::Protocol::Tests;
 
 using namespace Ruvadi::Protos::Gmt;
 using namespace Ruvadi::Protos::Gmt::Combat;
@@ -39,7 +37,7 @@ template <class T, class Fill> std::function<std::string()> Merged(Fill fill)
     };
 }
 
-const EncodeRow kWholeMemberMerges[] = {
+const GoldenRow kWholeMemberMerges[] = {
     {"StatusEffectTakesTheConditionWhole",
      Merged<CombatCoreStatusEffect>(
          [](auto& target, auto& source)
@@ -89,8 +87,7 @@ const EncodeRow kWholeMemberMerges[] = {
          }),
      "0a 03 12 01 62"},
 };
-INSTANTIATE_TEST_SUITE_P(DISABLED_WholeMemberMerge, TemplateEncodesTo, testing::ValuesIn(kWholeMemberMerges),
-                         EncodeRowName);
+INSTANTIATE_TEST_SUITE_P(WholeMemberMerge, GoldenRowTable, testing::ValuesIn(kWholeMemberMerges), GoldenRowName);
 
 } // namespace
 } // namespace Ruvadi::Protocol::TemplateTests

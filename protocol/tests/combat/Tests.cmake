@@ -1,6 +1,5 @@
 list(APPEND RUVADI_PROTOCOL_TEST_SOURCES
     tests/combat/CombatTemplateRoundTripTest.cpp
     tests/combat/CombatTemplateWireTest.cpp
-    tests/combat/GoldenRows.cpp
     tests/combat/TemplateOneofMergeTest.cpp
 )

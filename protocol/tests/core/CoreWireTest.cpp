@@ -18,7 +18,7 @@
 #include "protocol/gmt/SysCap.msg.h"
 #include "protocol/gmt/Task.msg.h"
 #include "protocol/gmt/Valuecurve.msg.h"
-#include "protocol/tests/core/WireCheck.h"
+#include "protocol/tests/WireTest.h"
 
 #include <gtest/gtest.h>
 
@@ -29,13 +29,11 @@ namespace Ruvadi::Protos
 namespace
 {
 
-using Protocol::Testing::Bytes;
-using Protocol::Testing::ExpectWireCases;
-using Protocol::Testing::Wire;
+using namespace ::Ruvadi::Protocol::Tests;
 
 TEST(CallEnvelopeWire, MatchesTheGoldenBytes)
 {
-    ExpectWireCases({
+    ExpectGoldenRows({
         Wire(
             "request before any delta has no timestamp",
             []
@@ -79,7 +77,7 @@ TEST(CallEnvelopeWire, MatchesTheGoldenBytes)
 
 TEST(PlayerRecordsWire, MatchesTheGoldenBytes)
 {
-    ExpectWireCases({
+    ExpectGoldenRows({
         Wire(
             "device info as the client builds it leaves the empty texts out",
             []
@@ -114,7 +112,7 @@ TEST(PlayerRecordsWire, MatchesTheGoldenBytes)
 TEST(LivePoiWire, MatchesTheGoldenBytes)
 {
     using namespace Websocket;
-    ExpectWireCases({
+    ExpectGoldenRows({
         Wire(
             "join report of the first room as defender still writes its attack data",
             []
@@ -160,7 +158,7 @@ TEST(LivePoiWire, MatchesTheGoldenBytes)
 
 TEST(LivePoiWire, ReplyWithoutResponseReadsAsError)
 {
-    const auto reply = Websocket::EnemyPOIAttackResponseProto::ParseFrom(Bytes("12 02 6F 6B"));
+    const auto reply = Websocket::EnemyPOIAttackResponseProto::ParseFrom(FromHex("12 02 6F 6B"));
     ASSERT_TRUE(reply.HasValue());
     EXPECT_EQ(reply->Response, Websocket::EnemyPOIAttackResponse::POI_ATTACK_ERROR);
 }
@@ -168,7 +166,7 @@ TEST(LivePoiWire, ReplyWithoutResponseReadsAsError)
 TEST(TelemetryWire, MatchesTheGoldenBytes)
 {
     using namespace Telemetry;
-    ExpectWireCases({
+    ExpectGoldenRows({
         Wire(
             "an event with all defaults still writes its member",
             []
@@ -203,7 +201,7 @@ TEST(TelemetryWire, MatchesTheGoldenBytes)
 TEST(TriggerWire, MatchesTheGoldenBytes)
 {
     using namespace Common;
-    ExpectWireCases({
+    ExpectGoldenRows({
         Wire("no kind", TriggerProto(), ""),
         Wire(
             "basic combat trigger 0 is written",
@@ -302,7 +300,7 @@ TEST(TriggerWire, MatchesTheGoldenBytes)
 
 TEST(TriggerWire, BasicCombatTriggerZeroDecodesAsSet)
 {
-    const auto trigger = Common::CombatTrigger::ParseFrom(Bytes("08 00"));
+    const auto trigger = Common::CombatTrigger::ParseFrom(FromHex("08 00"));
     ASSERT_TRUE(trigger.HasValue());
     EXPECT_EQ(trigger->TypeCase(), Common::CombatTrigger::TypeOneofCase::BasicTrigger);
 }
@@ -310,7 +308,7 @@ TEST(TriggerWire, BasicCombatTriggerZeroDecodesAsSet)
 TEST(EncounterSourceWire, MatchesTheGoldenBytes)
 {
     using namespace Common;
-    ExpectWireCases({
+    ExpectGoldenRows({
         Wire(
             "faction base then its cost box",
             []
@@ -345,7 +343,7 @@ TEST(EncounterSourceWire, MatchesTheGoldenBytes)
 
 TEST(EncounterSourceWire, SpawnWithoutRarityReadsAsCommon)
 {
-    const auto source = Common::EncounterSource::ParseFrom(Bytes("0A 02 0A 00"));
+    const auto source = Common::EncounterSource::ParseFrom(FromHex("0A 02 0A 00"));
     ASSERT_TRUE(source.HasValue());
     ASSERT_EQ(source->SourceTypeCase(), Common::EncounterSource::SourceTypeOneofCase::Spawn);
     EXPECT_EQ(source->Spawn().Rarity, Gmt::RarityType::Common);
@@ -354,7 +352,7 @@ TEST(EncounterSourceWire, SpawnWithoutRarityReadsAsCommon)
 TEST(GiftWire, MatchesTheGoldenBytes)
 {
     using namespace Common;
-    ExpectWireCases({
+    ExpectGoldenRows({
         Wire(
             "type without its gift",
             []
@@ -388,7 +386,7 @@ TEST(GiftWire, MatchesTheGoldenBytes)
 TEST(EffectWire, MatchesTheGoldenBytes)
 {
     using namespace Common;
-    ExpectWireCases({
+    ExpectGoldenRows({
         Wire("no effect", EffectDataProto(), ""),
         Wire(
             "action points restore has no fields",
@@ -450,7 +448,7 @@ TEST(EffectWire, MatchesTheGoldenBytes)
 TEST(RuleMessagesWire, MatchesTheGoldenBytes)
 {
     using namespace Gmt;
-    ExpectWireCases({
+    ExpectGoldenRows({
         Wire(
             "table without rows",
             []
@@ -662,17 +660,17 @@ TEST(RuleMessagesWire, MatchesTheGoldenBytes)
 
 TEST(RuleMessagesWire, SpawnScalarsAlsoReadUnpacked)
 {
-    const auto scaling = Gmt::SpawnRewardScaling::ParseFrom(Bytes("0D 00 00 80 3F 0D 00 00 C0 3F"));
+    const auto scaling = Gmt::SpawnRewardScaling::ParseFrom(FromHex("0D 00 00 80 3F 0D 00 00 C0 3F"));
     ASSERT_TRUE(scaling.HasValue());
     EXPECT_EQ(scaling->StarRewardScalar, (std::vector<float>{1.0F, 1.5F}));
 }
 
 TEST(RuleMessagesWire, FieldlessSourceSkipsAnyFieldAndWritesNoneBack)
 {
-    const auto location = Gmt::ItemSourceProto::Types::SourceLocation::ParseFrom(Bytes("0A 05 08 07 12 01 41"));
+    const auto location = Gmt::ItemSourceProto::Types::SourceLocation::ParseFrom(FromHex("0A 05 08 07 12 01 41"));
     ASSERT_TRUE(location.HasValue());
     EXPECT_EQ(location->TypeCase(), Gmt::ItemSourceProto::Types::SourceLocation::TypeOneofCase::Store);
-    EXPECT_EQ(location->ToByteArray(), Bytes("0A 00"));
+    EXPECT_EQ(location->ToByteArray(), FromHex("0A 00"));
 }
 
 } // namespace

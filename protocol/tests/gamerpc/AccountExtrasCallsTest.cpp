@@ -8,7 +8,7 @@
 #include "protocol/gamerpc/PlayerAvatarRpc.msg.h"
 #include "protocol/gamerpc/QuestGiverRpc.msg.h"
 #include "protocol/gamerpc/RedisIntegrationTest.msg.h"
-#include "protocol/tests/gamerpc/GoldenBytes.h"
+#include "protocol/tests/WireTest.h"
 
 #include <gtest/gtest.h>
 
@@ -19,57 +19,54 @@ namespace Ruvadi::Protos::Rpc
 namespace
 {
 
-using Tests::FromHex;
-using Tests::GoldenBytesTest;
-using Tests::GoldenCase;
-using Tests::ParseHex;
+using namespace ::Ruvadi::Protocol::Tests;
 
-class QuestRealityCallBytes : public GoldenBytesTest
+class QuestRealityCallBytes : public GoldenRowTable
 {
 };
 
 TEST_P(QuestRealityCallBytes, EncodeAsExpected)
 {
-    CheckEncoding();
+    ExpectGolden(GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, QuestRealityCallBytes,
-                         testing::Values(GoldenCase{"AddQuestWithoutSource",
-                                                    []
-                                                    {
-                                                        AddQuestGiverTaskRequestProto request;
-                                                        request.EncounterId = "e";
-                                                        return request.ToByteArray();
-                                                    },
-                                                    "0A 01 65"},
-                                         GoldenCase{"AddQuestSourceUnderTag18",
-                                                    []
-                                                    {
-                                                        AddQuestGiverTaskRequestProto request;
-                                                        request.EncounterId = "e";
-                                                        request.Source.Mutable().RefCbpCostBoxEntry = "c";
-                                                        return request.ToByteArray();
-                                                    },
-                                                    "0A 01 65 12 03 52 01 63"},
-                                         GoldenCase{"NegativeViewRadiusIsTenBytes",
-                                                    []
-                                                    {
-                                                        SwitchRealityRequestProto request;
-                                                        request.TargetRealityId = "r";
-                                                        request.EntityViewRadiusM = -1;
-                                                        return request.ToByteArray();
-                                                    },
-                                                    "0A 01 72 10 FF FF FF FF FF FF FF FF FF 01"},
-                                         GoldenCase{"DeveloperSwitchHasTheSameLayout",
-                                                    []
-                                                    {
-                                                        DevSwitchRealityRequestProto request;
-                                                        request.TargetRealityId = "r";
-                                                        request.EntityViewRadiusM = 500;
-                                                        return request.ToByteArray();
-                                                    },
-                                                    "0A 01 72 10 F4 03"}),
-                         Tests::GoldenCaseName);
+                         testing::Values(GoldenRow{"AddQuestWithoutSource",
+                                                   []
+                                                   {
+                                                       AddQuestGiverTaskRequestProto request;
+                                                       request.EncounterId = "e";
+                                                       return request.ToByteArray();
+                                                   },
+                                                   "0A 01 65"},
+                                         GoldenRow{"AddQuestSourceUnderTag18",
+                                                   []
+                                                   {
+                                                       AddQuestGiverTaskRequestProto request;
+                                                       request.EncounterId = "e";
+                                                       request.Source.Mutable().RefCbpCostBoxEntry = "c";
+                                                       return request.ToByteArray();
+                                                   },
+                                                   "0A 01 65 12 03 52 01 63"},
+                                         GoldenRow{"NegativeViewRadiusIsTenBytes",
+                                                   []
+                                                   {
+                                                       SwitchRealityRequestProto request;
+                                                       request.TargetRealityId = "r";
+                                                       request.EntityViewRadiusM = -1;
+                                                       return request.ToByteArray();
+                                                   },
+                                                   "0A 01 72 10 FF FF FF FF FF FF FF FF FF 01"},
+                                         GoldenRow{"DeveloperSwitchHasTheSameLayout",
+                                                   []
+                                                   {
+                                                       DevSwitchRealityRequestProto request;
+                                                       request.TargetRealityId = "r";
+                                                       request.EntityViewRadiusM = 500;
+                                                       return request.ToByteArray();
+                                                   },
+                                                   "0A 01 72 10 F4 03"}),
+                         GoldenRowName);
 
 TEST(QuestCalls, ClaimWithoutRewardsIsStillASuccess)
 {
@@ -80,56 +77,56 @@ TEST(QuestCalls, ClaimWithoutRewardsIsStillASuccess)
     EXPECT_EQ(added.QuestGiverItem->Id, "q");
 }
 
-class AvatarCallBytes : public GoldenBytesTest
+class AvatarCallBytes : public GoldenRowTable
 {
 };
 
 TEST_P(AvatarCallBytes, EncodeAsExpected)
 {
-    CheckEncoding();
+    ExpectGolden(GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, AvatarCallBytes,
-    testing::Values(GoldenCase{"ActivatingSlotZeroIsEmpty",
-                               [] { return SetPlayerAvatarPresetIndexRequestProto().ToByteArray(); }, ""},
-                    GoldenCase{"SaveWithoutPortraitAtSlotZero",
-                               []
-                               {
-                                   UpdatePlayerAvatarRequestProto request;
-                                   request.NewPlayerAvatar.Mutable();
-                                   return request.ToByteArray();
-                               },
-                               "0A 00"},
-                    GoldenCase{"PortraitIsOneLengthDelimitedField",
-                               []
-                               {
-                                   UpdatePlayerAvatarRequestProto request;
-                                   request.Image = FromHex("89 50 4E 47 0D 0A 1A 0A");
-                                   request.ForPresetIndex = 1;
-                                   return request.ToByteArray();
-                               },
-                               "12 08 89 50 4E 47 0D 0A 1A 0A 18 01"},
-                    GoldenCase{"StorePresetBodyParts",
-                               []
-                               {
-                                   UpdatePlayerAvatarPresetRequestProto request;
-                                   request.PresetIndex = 2;
-                                   request.PresetData.Mutable().BodyPart = {"p"};
-                                   return request.ToByteArray();
-                               },
-                               "08 02 12 03 0A 01 70"},
-                    GoldenCase{"AliasRequest",
-                               []
-                               {
-                                   SetAvatarAliasRequestProto request;
-                                   request.DesiredAlias = "a";
-                                   return request.ToByteArray();
-                               },
-                               "0A 01 61"},
-                    GoldenCase{"UnlockAllCollectablesIsEmpty",
-                               [] { return DevUnlockAllCollectablesRequestProto().ToByteArray(); }, ""}),
-    Tests::GoldenCaseName);
+    testing::Values(GoldenRow{"ActivatingSlotZeroIsEmpty",
+                              [] { return SetPlayerAvatarPresetIndexRequestProto().ToByteArray(); }, ""},
+                    GoldenRow{"SaveWithoutPortraitAtSlotZero",
+                              []
+                              {
+                                  UpdatePlayerAvatarRequestProto request;
+                                  request.NewPlayerAvatar.Mutable();
+                                  return request.ToByteArray();
+                              },
+                              "0A 00"},
+                    GoldenRow{"PortraitIsOneLengthDelimitedField",
+                              []
+                              {
+                                  UpdatePlayerAvatarRequestProto request;
+                                  request.Image = FromHex("89 50 4E 47 0D 0A 1A 0A");
+                                  request.ForPresetIndex = 1;
+                                  return request.ToByteArray();
+                              },
+                              "12 08 89 50 4E 47 0D 0A 1A 0A 18 01"},
+                    GoldenRow{"StorePresetBodyParts",
+                              []
+                              {
+                                  UpdatePlayerAvatarPresetRequestProto request;
+                                  request.PresetIndex = 2;
+                                  request.PresetData.Mutable().BodyPart = {"p"};
+                                  return request.ToByteArray();
+                              },
+                              "08 02 12 03 0A 01 70"},
+                    GoldenRow{"AliasRequest",
+                              []
+                              {
+                                  SetAvatarAliasRequestProto request;
+                                  request.DesiredAlias = "a";
+                                  return request.ToByteArray();
+                              },
+                              "0A 01 61"},
+                    GoldenRow{"UnlockAllCollectablesIsEmpty",
+                              [] { return DevUnlockAllCollectablesRequestProto().ToByteArray(); }, ""}),
+    GoldenRowName);
 
 TEST(AvatarCalls, RefusedAliasStatusesDecode)
 {
@@ -140,67 +137,67 @@ TEST(AvatarCalls, RefusedAliasStatusesDecode)
     EXPECT_TRUE(empty.PresetData->BodyPart.empty());
 }
 
-class ToolCallBytes : public GoldenBytesTest
+class ToolCallBytes : public GoldenRowTable
 {
 };
 
 TEST_P(ToolCallBytes, EncodeAsExpected)
 {
-    CheckEncoding();
+    ExpectGolden(GetParam());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, ToolCallBytes,
-    testing::Values(GoldenCase{"EmptyLogBatchIsEmpty", [] { return DevSendLogsRequestProto().ToByteArray(); }, ""},
-                    GoldenCase{"LogEntriesInQueueOrder",
-                               []
-                               {
-                                   DevSendLogsRequestProto request;
-                                   auto& entry = request.Entries.emplace_back();
-                                   entry.Level = "E";
-                                   entry.Message = "m";
-                                   request.Entries.emplace_back();
-                                   return request.ToByteArray();
-                               },
-                               "1A 06 0A 01 45 12 01 6D 1A 00"},
-                    GoldenCase{"UploadFileAndDevice",
-                               []
-                               {
-                                   DevUploadLogsRequestProto request;
-                                   request.File = "f";
-                                   request.DeviceModel = "d";
-                                   return request.ToByteArray();
-                               },
-                               "0A 01 66 1A 01 64"},
-                    GoldenCase{"EmptySegmentAndZeroScoreIsEmpty",
-                               [] { return LeaderboardPushScoreRequestProto().ToByteArray(); }, ""},
-                    GoldenCase{"ScoreMinusOneIsTenBytes",
-                               []
-                               {
-                                   LeaderboardAddScoreRequestProto request;
-                                   request.Score = -1;
-                                   return request.ToByteArray();
-                               },
-                               "10 FF FF FF FF FF FF FF FF FF 01"},
-                    GoldenCase{"RankingEntriesAreMessages",
-                               []
-                               {
-                                   LeaderboardGetPlayerScoresRankingsResponseProto response;
-                                   response.LeaderboardScores.emplace_back().Score = 1;
-                                   response.LeaderboardScores.emplace_back();
-                                   return response.ToByteArray();
-                               },
-                               "12 02 18 01 12 00"},
-                    GoldenCase{"RedisTest",
-                               []
-                               {
-                                   RedisIntegrationTestRequestProto request;
-                                   request.RedisChannel = "c";
-                                   request.RedisMessage = "m";
-                                   return request.ToByteArray();
-                               },
-                               "0A 01 63 12 01 6D"}),
-    Tests::GoldenCaseName);
+INSTANTIATE_TEST_SUITE_P(Cases, ToolCallBytes,
+                         testing::Values(GoldenRow{"EmptyLogBatchIsEmpty",
+                                                   [] { return DevSendLogsRequestProto().ToByteArray(); }, ""},
+                                         GoldenRow{"LogEntriesInQueueOrder",
+                                                   []
+                                                   {
+                                                       DevSendLogsRequestProto request;
+                                                       auto& entry = request.Entries.emplace_back();
+                                                       entry.Level = "E";
+                                                       entry.Message = "m";
+                                                       request.Entries.emplace_back();
+                                                       return request.ToByteArray();
+                                                   },
+                                                   "1A 06 0A 01 45 12 01 6D 1A 00"},
+                                         GoldenRow{"UploadFileAndDevice",
+                                                   []
+                                                   {
+                                                       DevUploadLogsRequestProto request;
+                                                       request.File = "f";
+                                                       request.DeviceModel = "d";
+                                                       return request.ToByteArray();
+                                                   },
+                                                   "0A 01 66 1A 01 64"},
+                                         GoldenRow{"EmptySegmentAndZeroScoreIsEmpty",
+                                                   [] { return LeaderboardPushScoreRequestProto().ToByteArray(); }, ""},
+                                         GoldenRow{"ScoreMinusOneIsTenBytes",
+                                                   []
+                                                   {
+                                                       LeaderboardAddScoreRequestProto request;
+                                                       request.Score = -1;
+                                                       return request.ToByteArray();
+                                                   },
+                                                   "10 FF FF FF FF FF FF FF FF FF 01"},
+                                         GoldenRow{"RankingEntriesAreMessages",
+                                                   []
+                                                   {
+                                                       LeaderboardGetPlayerScoresRankingsResponseProto response;
+                                                       response.LeaderboardScores.emplace_back().Score = 1;
+                                                       response.LeaderboardScores.emplace_back();
+                                                       return response.ToByteArray();
+                                                   },
+                                                   "12 02 18 01 12 00"},
+                                         GoldenRow{"RedisTest",
+                                                   []
+                                                   {
+                                                       RedisIntegrationTestRequestProto request;
+                                                       request.RedisChannel = "c";
+                                                       request.RedisMessage = "m";
+                                                       return request.ToByteArray();
+                                                   },
+                                                   "0A 01 63 12 01 6D"}),
+                         GoldenRowName);
 
 TEST(ToolCalls, UploadReplyWithOnlyAnIdReadsAsFailure)
 {

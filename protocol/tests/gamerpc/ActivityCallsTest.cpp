@@ -3,7 +3,7 @@
 #include "protocol/gamerpc/HeroicChoiceRpc.msg.h"
 #include "protocol/gamerpc/IncidentSystemRpc.msg.h"
 #include "protocol/gamerpc/RiftRescueRpc.msg.h"
-#include "protocol/tests/gamerpc/GoldenBytes.h"
+#include "protocol/tests/WireTest.h"
 
 #include <gtest/gtest.h>
 
@@ -12,115 +12,114 @@ namespace Ruvadi::Protos::Rpc
 namespace
 {
 
-using Ruvadi::Protos::Gmt::RarityType;
-using Tests::GoldenBytesTest;
-using Tests::GoldenCase;
-using Tests::ParseHex;
+using namespace ::Ruvadi::Protocol::Tests;
 
-class ActivityCallBytes : public GoldenBytesTest
+using Ruvadi::Protos::Gmt::RarityType;
+
+class ActivityCallBytes : public GoldenRowTable
 {
 };
 
 TEST_P(ActivityCallBytes, EncodeAsExpected)
 {
-    CheckEncoding();
+    ExpectGolden(GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ActivityCallBytes,
-                         testing::Values(GoldenCase{"FirstHeroicOptionSendsNoChoice",
-                                                    []
-                                                    {
-                                                        ResolveHeroicChoiceRequestProto request;
-                                                        request.EncounterId = "e";
-                                                        request.Choice = 0;
-                                                        return request.ToByteArray();
-                                                    },
-                                                    "0A 01 65"},
-                                         GoldenCase{"HeroicChoiceWithSource",
-                                                    []
-                                                    {
-                                                        ResolveHeroicChoiceRequestProto request;
-                                                        request.EncounterSource.Mutable();
-                                                        request.Choice = 2;
-                                                        return request.ToByteArray();
-                                                    },
-                                                    "12 00 18 02"},
-                                         GoldenCase{"LostOnStabilityAtCommonRarity",
-                                                    []
-                                                    {
-                                                        ResolveRiftRescueRequestProto request;
-                                                        request.EncounterResult = 0;
-                                                        request.Rarity = RarityType::Common;
-                                                        return request.ToByteArray();
-                                                    },
-                                                    ""},
-                                         GoldenCase{"NoRarityIs48_04",
-                                                    []
-                                                    {
-                                                        ResolveRiftRescueRequestProto request;
-                                                        request.Rarity = RarityType::NoRarity;
-                                                        return request.ToByteArray();
-                                                    },
-                                                    "48 04"},
-                                         GoldenCase{"SourceUnder5ALevelUnder50",
-                                                    []
-                                                    {
-                                                        ResolveRiftRescueRequestProto request;
-                                                        request.RefRrRiftRescueDataId = "r";
-                                                        request.EncounterResult = 3;
-                                                        request.CrLevel = 7;
-                                                        request.EncounterSource.Mutable();
-                                                        return request.ToByteArray();
-                                                    },
-                                                    "1A 01 72 28 03 50 07 5A 00"},
-                                         GoldenCase{"IncidentWithoutConsumablesHasNoField3",
-                                                    []
-                                                    {
-                                                        ResolveIncidentRequestProto request;
-                                                        request.RefCiSelectedCharacter = "h";
-                                                        request.SpawnProto.Mutable();
-                                                        request.EncounterResult = 3;
-                                                        return request.ToByteArray();
-                                                    },
-                                                    "0A 01 68 12 00 20 03"},
-                                         GoldenCase{"TwoUsesOfOneItemAreOneEntry",
-                                                    []
-                                                    {
-                                                        ResolveIncidentRequestProto request;
-                                                        auto& spent = request.ConsumablesToSpend.emplace_back();
-                                                        spent.RefViItemId = "c";
-                                                        spent.AmountToSpend = 2;
-                                                        return request.ToByteArray();
-                                                    },
-                                                    "1A 05 0A 01 63 10 02"},
-                                         GoldenCase{"ShotNamesItsConfiguration",
-                                                    []
-                                                    {
-                                                        PlayerShotRequestProto request;
-                                                        request.ShotId = "RRSC_default_shot";
-                                                        return request.ToByteArray();
-                                                    },
-                                                    "0A 11 52 52 53 43 5F 64 65 66 61 75 6C 74 5F 73 68 6F 74"},
-                                         GoldenCase{"GeneratedIncidentErrorIsAMessage",
-                                                    []
-                                                    {
-                                                        DevGenerateIncidentResponseProto response;
-                                                        response.ErrorStatus.Mutable().Status = StatusCode::ERR;
-                                                        return response.ToByteArray();
-                                                    },
-                                                    "12 02 08 03"},
-                                         GoldenCase{"GenerateIncidentSkipsNumberThree",
-                                                    []
-                                                    {
-                                                        DevGenerateIncidentRequestProto request;
-                                                        request.SkillRequired =
-                                                            Ruvadi::Protos::Common::CharacterSkillType::CST_TECH;
-                                                        request.RefIncIncidentData = "i";
-                                                        request.U3DCutsceneVisuals = "v";
-                                                        return request.ToByteArray();
-                                                    },
-                                                    "10 0C 22 01 69 32 01 76"}),
-                         Tests::GoldenCaseName);
+                         testing::Values(GoldenRow{"FirstHeroicOptionSendsNoChoice",
+                                                   []
+                                                   {
+                                                       ResolveHeroicChoiceRequestProto request;
+                                                       request.EncounterId = "e";
+                                                       request.Choice = 0;
+                                                       return request.ToByteArray();
+                                                   },
+                                                   "0A 01 65"},
+                                         GoldenRow{"HeroicChoiceWithSource",
+                                                   []
+                                                   {
+                                                       ResolveHeroicChoiceRequestProto request;
+                                                       request.EncounterSource.Mutable();
+                                                       request.Choice = 2;
+                                                       return request.ToByteArray();
+                                                   },
+                                                   "12 00 18 02"},
+                                         GoldenRow{"LostOnStabilityAtCommonRarity",
+                                                   []
+                                                   {
+                                                       ResolveRiftRescueRequestProto request;
+                                                       request.EncounterResult = 0;
+                                                       request.Rarity = RarityType::Common;
+                                                       return request.ToByteArray();
+                                                   },
+                                                   ""},
+                                         GoldenRow{"NoRarityIs48_04",
+                                                   []
+                                                   {
+                                                       ResolveRiftRescueRequestProto request;
+                                                       request.Rarity = RarityType::NoRarity;
+                                                       return request.ToByteArray();
+                                                   },
+                                                   "48 04"},
+                                         GoldenRow{"SourceUnder5ALevelUnder50",
+                                                   []
+                                                   {
+                                                       ResolveRiftRescueRequestProto request;
+                                                       request.RefRrRiftRescueDataId = "r";
+                                                       request.EncounterResult = 3;
+                                                       request.CrLevel = 7;
+                                                       request.EncounterSource.Mutable();
+                                                       return request.ToByteArray();
+                                                   },
+                                                   "1A 01 72 28 03 50 07 5A 00"},
+                                         GoldenRow{"IncidentWithoutConsumablesHasNoField3",
+                                                   []
+                                                   {
+                                                       ResolveIncidentRequestProto request;
+                                                       request.RefCiSelectedCharacter = "h";
+                                                       request.SpawnProto.Mutable();
+                                                       request.EncounterResult = 3;
+                                                       return request.ToByteArray();
+                                                   },
+                                                   "0A 01 68 12 00 20 03"},
+                                         GoldenRow{"TwoUsesOfOneItemAreOneEntry",
+                                                   []
+                                                   {
+                                                       ResolveIncidentRequestProto request;
+                                                       auto& spent = request.ConsumablesToSpend.emplace_back();
+                                                       spent.RefViItemId = "c";
+                                                       spent.AmountToSpend = 2;
+                                                       return request.ToByteArray();
+                                                   },
+                                                   "1A 05 0A 01 63 10 02"},
+                                         GoldenRow{"ShotNamesItsConfiguration",
+                                                   []
+                                                   {
+                                                       PlayerShotRequestProto request;
+                                                       request.ShotId = "RRSC_default_shot";
+                                                       return request.ToByteArray();
+                                                   },
+                                                   "0A 11 52 52 53 43 5F 64 65 66 61 75 6C 74 5F 73 68 6F 74"},
+                                         GoldenRow{"GeneratedIncidentErrorIsAMessage",
+                                                   []
+                                                   {
+                                                       DevGenerateIncidentResponseProto response;
+                                                       response.ErrorStatus.Mutable().Status = StatusCode::ERR;
+                                                       return response.ToByteArray();
+                                                   },
+                                                   "12 02 08 03"},
+                                         GoldenRow{"GenerateIncidentSkipsNumberThree",
+                                                   []
+                                                   {
+                                                       DevGenerateIncidentRequestProto request;
+                                                       request.SkillRequired =
+                                                           Ruvadi::Protos::Common::CharacterSkillType::CST_TECH;
+                                                       request.RefIncIncidentData = "i";
+                                                       request.U3DCutsceneVisuals = "v";
+                                                       return request.ToByteArray();
+                                                   },
+                                                   "10 0C 22 01 69 32 01 76"}),
+                         GoldenRowName);
 
 TEST(ActivityCalls, AbsentChoiceReadsAsTheFirstOption)
 {

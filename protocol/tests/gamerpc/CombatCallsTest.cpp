@@ -3,7 +3,7 @@
 #include "protocol/gamerpc/CombatAbilitiesRpc.msg.h"
 #include "protocol/gamerpc/CombatEquipablesRpc.msg.h"
 #include "protocol/gamerpc/CombatSystemRpc.msg.h"
-#include "protocol/tests/gamerpc/GoldenBytes.h"
+#include "protocol/tests/WireTest.h"
 
 #include <gtest/gtest.h>
 
@@ -12,108 +12,106 @@ namespace Ruvadi::Protos::Rpc
 namespace
 {
 
-using Tests::GoldenBytesTest;
-using Tests::GoldenCase;
-using Tests::ParseHex;
+using namespace ::Ruvadi::Protocol::Tests;
 
-class CombatCallBytes : public GoldenBytesTest
+class CombatCallBytes : public GoldenRowTable
 {
 };
 
 TEST_P(CombatCallBytes, EncodeAsExpected)
 {
-    CheckEncoding();
+    ExpectGolden(GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, CombatCallBytes,
-    testing::Values(GoldenCase{"StartHoldsOnlyInstanceAndEncounter",
-                               []
-                               {
-                                   StartCombatRequestProto request;
-                                   request.CombatInstance.Mutable();
-                                   request.MutableEncounterData();
-                                   return request.ToByteArray();
-                               },
-                               "1A 00 2A 00"},
-                    GoldenCase{"EmptyCampaignCaseIsWritten",
-                               []
-                               {
-                                   StartCombatRequestProto request;
-                                   request.MutableCampaignData();
-                                   return request.ToByteArray();
-                               },
-                               "22 00"},
-                    GoldenCase{"ResolveListsAreOneTagPerElement",
-                               []
-                               {
-                                   ResolveCombatRequestProto request;
-                                   request.EquipablesUsed = {"e", "f"};
-                                   request.AbilitiesUsed.emplace_back();
-                                   return request.ToByteArray();
-                               },
-                               "3A 01 65 3A 01 66 42 00"},
-                    GoldenCase{"EmptyListsAreNotWritten", [] { return ResolveCombatRequestProto().ToByteArray(); }, ""},
-                    GoldenCase{"NegativeDamageIsATenByteVarint",
-                               []
-                               {
-                                   ResolveCombatRequestProto request;
-                                   request.PlayerHealthDamage = -1;
-                                   return request.ToByteArray();
-                               },
-                               "48 FF FF FF FF FF FF FF FF FF 01"},
-                    GoldenCase{"TwoUsesOfOneConsumableAreTwoEntries",
-                               []
-                               {
-                                   ResolveCombatRequestProto request;
-                                   for (int use = 0; use < 2; ++use)
-                                   {
-                                       auto& spent = request.ConsumabledUsed.emplace_back();
-                                       spent.RefViConsumableId = "c";
-                                       spent.Quantity = 1;
-                                   }
-                                   return request.ToByteArray();
-                               },
-                               "22 05 0A 01 63 10 01 22 05 0A 01 63 10 01"},
-                    GoldenCase{"WonFightWithEncounterAndHeroes",
-                               []
-                               {
-                                   ResolveCombatRequestProto request;
-                                   request.CombatToken = "t";
-                                   request.SuccessLevel = SuccessLevel::SUCCESSLEVEL_STANDARD;
-                                   request.MutableEncounterData().EncounterId = "x";
-                                   request.RefCbpCostBoxEntry = "b";
-                                   request.CharactersUsed = {"h"};
-                                   return request.ToByteArray();
-                               },
-                               "0A 01 74 18 02 32 03 0A 01 78 5A 01 62 62 01 68"},
-                    GoldenCase{"AbilityNoticeHasNoToken",
-                               []
-                               {
-                                   AbilityUsedCombatRequestProto request;
-                                   request.CharacterId = "n";
-                                   request.AbilityType = Ruvadi::Protos::Gmt::Combat::AbilityType::CCO_ABILITY_02;
-                                   return request.ToByteArray();
-                               },
-                               "0A 01 6E 10 02"},
-                    GoldenCase{"FullHealIsEmpty", [] { return DevFullyHealPlayerRequestProto().ToByteArray(); }, ""},
-                    GoldenCase{"ResetAbilityUses",
-                               []
-                               {
-                                   ResetCombatAbilityUsesRequestProto request;
-                                   request.AbilityInfo.Mutable().IsPlayer = true;
-                                   return request.ToByteArray();
-                               },
-                               "0A 02 18 01"},
-                    GoldenCase{"ResetEquipableUses",
-                               []
-                               {
-                                   ResetCombatEquipableUsesRequestProto request;
-                                   request.EquipableId = "q";
-                                   return request.ToByteArray();
-                               },
-                               "0A 01 71"}),
-    Tests::GoldenCaseName);
+    testing::Values(GoldenRow{"StartHoldsOnlyInstanceAndEncounter",
+                              []
+                              {
+                                  StartCombatRequestProto request;
+                                  request.CombatInstance.Mutable();
+                                  request.MutableEncounterData();
+                                  return request.ToByteArray();
+                              },
+                              "1A 00 2A 00"},
+                    GoldenRow{"EmptyCampaignCaseIsWritten",
+                              []
+                              {
+                                  StartCombatRequestProto request;
+                                  request.MutableCampaignData();
+                                  return request.ToByteArray();
+                              },
+                              "22 00"},
+                    GoldenRow{"ResolveListsAreOneTagPerElement",
+                              []
+                              {
+                                  ResolveCombatRequestProto request;
+                                  request.EquipablesUsed = {"e", "f"};
+                                  request.AbilitiesUsed.emplace_back();
+                                  return request.ToByteArray();
+                              },
+                              "3A 01 65 3A 01 66 42 00"},
+                    GoldenRow{"EmptyListsAreNotWritten", [] { return ResolveCombatRequestProto().ToByteArray(); }, ""},
+                    GoldenRow{"NegativeDamageIsATenByteVarint",
+                              []
+                              {
+                                  ResolveCombatRequestProto request;
+                                  request.PlayerHealthDamage = -1;
+                                  return request.ToByteArray();
+                              },
+                              "48 FF FF FF FF FF FF FF FF FF 01"},
+                    GoldenRow{"TwoUsesOfOneConsumableAreTwoEntries",
+                              []
+                              {
+                                  ResolveCombatRequestProto request;
+                                  for (int use = 0; use < 2; ++use)
+                                  {
+                                      auto& spent = request.ConsumabledUsed.emplace_back();
+                                      spent.RefViConsumableId = "c";
+                                      spent.Quantity = 1;
+                                  }
+                                  return request.ToByteArray();
+                              },
+                              "22 05 0A 01 63 10 01 22 05 0A 01 63 10 01"},
+                    GoldenRow{"WonFightWithEncounterAndHeroes",
+                              []
+                              {
+                                  ResolveCombatRequestProto request;
+                                  request.CombatToken = "t";
+                                  request.SuccessLevel = SuccessLevel::SUCCESSLEVEL_STANDARD;
+                                  request.MutableEncounterData().EncounterId = "x";
+                                  request.RefCbpCostBoxEntry = "b";
+                                  request.CharactersUsed = {"h"};
+                                  return request.ToByteArray();
+                              },
+                              "0A 01 74 18 02 32 03 0A 01 78 5A 01 62 62 01 68"},
+                    GoldenRow{"AbilityNoticeHasNoToken",
+                              []
+                              {
+                                  AbilityUsedCombatRequestProto request;
+                                  request.CharacterId = "n";
+                                  request.AbilityType = Ruvadi::Protos::Gmt::Combat::AbilityType::CCO_ABILITY_02;
+                                  return request.ToByteArray();
+                              },
+                              "0A 01 6E 10 02"},
+                    GoldenRow{"FullHealIsEmpty", [] { return DevFullyHealPlayerRequestProto().ToByteArray(); }, ""},
+                    GoldenRow{"ResetAbilityUses",
+                              []
+                              {
+                                  ResetCombatAbilityUsesRequestProto request;
+                                  request.AbilityInfo.Mutable().IsPlayer = true;
+                                  return request.ToByteArray();
+                              },
+                              "0A 02 18 01"},
+                    GoldenRow{"ResetEquipableUses",
+                              []
+                              {
+                                  ResetCombatEquipableUsesRequestProto request;
+                                  request.EquipableId = "q";
+                                  return request.ToByteArray();
+                              },
+                              "0A 01 71"}),
+    GoldenRowName);
 
 TEST(CombatCalls, HealRequestSkipsEveryField)
 {

@@ -1,7 +1,7 @@
 // Player calls on the wire: get-or-create, code name, location upload, deletion, stats and developer calls.
 
 #include "protocol/gamerpc/PlayerRpc.msg.h"
-#include "protocol/tests/gamerpc/GoldenBytes.h"
+#include "protocol/tests/WireTest.h"
 
 #include <gtest/gtest.h>
 
@@ -10,77 +10,75 @@ namespace Ruvadi::Protos::Rpc
 namespace
 {
 
-using Tests::GoldenBytesTest;
-using Tests::GoldenCase;
-using Tests::ParseHex;
+using namespace ::Ruvadi::Protocol::Tests;
 
-class PlayerCallBytes : public GoldenBytesTest
+class PlayerCallBytes : public GoldenRowTable
 {
 };
 
 TEST_P(PlayerCallBytes, EncodeAsExpected)
 {
-    CheckEncoding();
+    ExpectGolden(GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, PlayerCallBytes,
     testing::Values(
-        GoldenCase{"LocationAtZeroIsEmpty", [] { return UpdatePlayerLocationRequestProto().ToByteArray(); }, ""},
-        GoldenCase{"LocationDoublesAreFixed64",
-                   []
-                   {
-                       UpdatePlayerLocationRequestProto request;
-                       request.LatDegrees = 1.0;
-                       request.LngDegrees = -2.0;
-                       request.Heading = 0.5;
-                       return request.ToByteArray();
-                   },
-                   "09 00 00 00 00 00 00 F0 3F 11 00 00 00 00 00 00 00 C0 19 00 00 00 00 00 00 E0 3F"},
-        GoldenCase{"NegativeZeroLatitudeIsNotWritten",
-                   []
-                   {
-                       UpdatePlayerLocationRequestProto request;
-                       request.LatDegrees = -0.0;
-                       return request.ToByteArray();
-                   },
-                   ""},
-        GoldenCase{"DeleteScopeAllIsTen",
-                   []
-                   {
-                       DeletePlayerRequestProto request;
-                       request.DeletionScope = DeletePlayerRequestProto::Types::DeleteScope::ALL;
-                       return request.ToByteArray();
-                   },
-                   "08 0A"},
-        GoldenCase{"GetOrCreateWithLocaleAndDevice",
-                   []
-                   {
-                       GetOrCreatePlayerRequestProto request;
-                       request.CreateIfNeeded = true;
-                       request.PlayerLocale.Mutable().Language = "en";
-                       request.DeviceInfo.Mutable().ClientVersion = "0.12.0";
-                       return request.ToByteArray();
-                   },
-                   "08 01 12 04 12 02 65 6E 1A 08 22 06 30 2E 31 32 2E 30"},
-        GoldenCase{"EmptyDeletedKeyIsWritten",
-                   []
-                   {
-                       DevChangeInventoryItemsRequestProto request;
-                       request.Deleted.emplace_back();
-                       return request.ToByteArray();
-                   },
-                   "12 00"},
-        GoldenCase{"EmptyDeveloperReply", [] { return DevChangeInventoryItemsReplyProto().ToByteArray(); }, ""},
-        GoldenCase{"StatsEntryKeyAndValue",
-                   []
-                   {
-                       GetStatsResponseProto response;
-                       response.Stats.Set("a", 1);
-                       return response.ToByteArray();
-                   },
-                   "12 05 0A 01 61 10 01"}),
-    Tests::GoldenCaseName);
+        GoldenRow{"LocationAtZeroIsEmpty", [] { return UpdatePlayerLocationRequestProto().ToByteArray(); }, ""},
+        GoldenRow{"LocationDoublesAreFixed64",
+                  []
+                  {
+                      UpdatePlayerLocationRequestProto request;
+                      request.LatDegrees = 1.0;
+                      request.LngDegrees = -2.0;
+                      request.Heading = 0.5;
+                      return request.ToByteArray();
+                  },
+                  "09 00 00 00 00 00 00 F0 3F 11 00 00 00 00 00 00 00 C0 19 00 00 00 00 00 00 E0 3F"},
+        GoldenRow{"NegativeZeroLatitudeIsNotWritten",
+                  []
+                  {
+                      UpdatePlayerLocationRequestProto request;
+                      request.LatDegrees = -0.0;
+                      return request.ToByteArray();
+                  },
+                  ""},
+        GoldenRow{"DeleteScopeAllIsTen",
+                  []
+                  {
+                      DeletePlayerRequestProto request;
+                      request.DeletionScope = DeletePlayerRequestProto::Types::DeleteScope::ALL;
+                      return request.ToByteArray();
+                  },
+                  "08 0A"},
+        GoldenRow{"GetOrCreateWithLocaleAndDevice",
+                  []
+                  {
+                      GetOrCreatePlayerRequestProto request;
+                      request.CreateIfNeeded = true;
+                      request.PlayerLocale.Mutable().Language = "en";
+                      request.DeviceInfo.Mutable().ClientVersion = "0.12.0";
+                      return request.ToByteArray();
+                  },
+                  "08 01 12 04 12 02 65 6E 1A 08 22 06 30 2E 31 32 2E 30"},
+        GoldenRow{"EmptyDeletedKeyIsWritten",
+                  []
+                  {
+                      DevChangeInventoryItemsRequestProto request;
+                      request.Deleted.emplace_back();
+                      return request.ToByteArray();
+                  },
+                  "12 00"},
+        GoldenRow{"EmptyDeveloperReply", [] { return DevChangeInventoryItemsReplyProto().ToByteArray(); }, ""},
+        GoldenRow{"StatsEntryKeyAndValue",
+                  []
+                  {
+                      GetStatsResponseProto response;
+                      response.Stats.Set("a", 1);
+                      return response.ToByteArray();
+                  },
+                  "12 05 0A 01 61 10 01"}),
+    GoldenRowName);
 
 TEST(PlayerCalls, SuccessfulReplyWithoutReasonReadsExistingPlayerFailed)
 {

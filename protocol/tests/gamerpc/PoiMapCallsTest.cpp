@@ -4,7 +4,7 @@
 #include "protocol/gamerpc/PoiEncounterRpc.msg.h"
 #include "protocol/gamerpc/PoiSystemRpc.msg.h"
 #include "protocol/gamerpc/PouRpc.msg.h"
-#include "protocol/tests/gamerpc/GoldenBytes.h"
+#include "protocol/tests/WireTest.h"
 
 #include <gtest/gtest.h>
 
@@ -16,62 +16,60 @@ namespace Ruvadi::Protos::Rpc
 namespace
 {
 
-using Tests::GoldenBytesTest;
-using Tests::GoldenCase;
-using Tests::ParseHex;
+using namespace ::Ruvadi::Protocol::Tests;
 
-class PoiCallBytes : public GoldenBytesTest
+class PoiCallBytes : public GoldenRowTable
 {
 };
 
 TEST_P(PoiCallBytes, EncodeAsExpected)
 {
-    CheckEncoding();
+    ExpectGolden(GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, PoiCallBytes,
-                         testing::Values(GoldenCase{"EncounterWithEmptyCombatCase",
-                                                    []
-                                                    {
-                                                        PoiEncounterInteractionRequestProto request;
-                                                        request.EncounterId = "e";
-                                                        request.MutableCombatReqest();
-                                                        return request.ToByteArray();
-                                                    },
-                                                    "0A 01 65 12 00"},
-                                         GoldenCase{"EncounterWithoutCaseWritesNothingMore",
-                                                    []
-                                                    {
-                                                        PoiEncounterInteractionRequestProto request;
-                                                        request.EncounterId = "e";
-                                                        return request.ToByteArray();
-                                                    },
-                                                    "0A 01 65"},
-                                         GoldenCase{"ChangePoiToFactionBase",
-                                                    []
-                                                    {
-                                                        DevChangePoiRequestProto request;
-                                                        request.NewPoiType = PoiType::FACTION_BASE;
-                                                        return request.ToByteArray();
-                                                    },
-                                                    "18 06"},
-                                         GoldenCase{"InstrumentationHasATwoByteTag",
-                                                    []
-                                                    {
-                                                        SubscribedPoiObjectSASUpdateMessageProto update;
-                                                        update.InstrumentationData = "x";
-                                                        return update.ToByteArray();
-                                                    },
-                                                    "F2 01 01 78"},
-                                         GoldenCase{"BasicInteractionNamesThePoi",
-                                                    []
-                                                    {
-                                                        PoiBasicInteractionRequestProto request;
-                                                        request.PoiId = "p";
-                                                        return request.ToByteArray();
-                                                    },
-                                                    "0A 01 70"}),
-                         Tests::GoldenCaseName);
+                         testing::Values(GoldenRow{"EncounterWithEmptyCombatCase",
+                                                   []
+                                                   {
+                                                       PoiEncounterInteractionRequestProto request;
+                                                       request.EncounterId = "e";
+                                                       request.MutableCombatReqest();
+                                                       return request.ToByteArray();
+                                                   },
+                                                   "0A 01 65 12 00"},
+                                         GoldenRow{"EncounterWithoutCaseWritesNothingMore",
+                                                   []
+                                                   {
+                                                       PoiEncounterInteractionRequestProto request;
+                                                       request.EncounterId = "e";
+                                                       return request.ToByteArray();
+                                                   },
+                                                   "0A 01 65"},
+                                         GoldenRow{"ChangePoiToFactionBase",
+                                                   []
+                                                   {
+                                                       DevChangePoiRequestProto request;
+                                                       request.NewPoiType = PoiType::FACTION_BASE;
+                                                       return request.ToByteArray();
+                                                   },
+                                                   "18 06"},
+                                         GoldenRow{"InstrumentationHasATwoByteTag",
+                                                   []
+                                                   {
+                                                       SubscribedPoiObjectSASUpdateMessageProto update;
+                                                       update.InstrumentationData = "x";
+                                                       return update.ToByteArray();
+                                                   },
+                                                   "F2 01 01 78"},
+                                         GoldenRow{"BasicInteractionNamesThePoi",
+                                                   []
+                                                   {
+                                                       PoiBasicInteractionRequestProto request;
+                                                       request.PoiId = "p";
+                                                       return request.ToByteArray();
+                                                   },
+                                                   "0A 01 70"}),
+                         GoldenRowName);
 
 TEST(PoiCalls, PushFieldsParseInAnyOrder)
 {
@@ -89,73 +87,73 @@ TEST(PoiCalls, InteractionSuccessWithoutRewards)
     EXPECT_TRUE(response.Rewards.empty());
 }
 
-class MapCallBytes : public GoldenBytesTest
+class MapCallBytes : public GoldenRowTable
 {
 };
 
 TEST_P(MapCallBytes, EncodeAsExpected)
 {
-    CheckEncoding();
+    ExpectGolden(GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, MapCallBytes,
     testing::Values(
-        GoldenCase{"LocalMapObjectsIsEmpty", [] { return GetLocalMapObjectsRequestProto().ToByteArray(); }, ""},
-        GoldenCase{"RadiusRequestIsEmpty", [] { return DevGetSpawnsVisibilityRadiusRequestProto().ToByteArray(); }, ""},
-        GoldenCase{"SurroundingPousIsEmpty", [] { return DevGetSurroundingPousRequestProto().ToByteArray(); }, ""},
-        GoldenCase{"RadiusIsAFloatUnderTag0D",
-                   []
-                   {
-                       DevGetSpawnsVisibilityRadiusResponseProto response;
-                       response.VisibilityRadius = 1.5F;
-                       return response.ToByteArray();
-                   },
-                   "0D 00 00 C0 3F"},
-        GoldenCase{"NegativeZeroRadiusIsNotWritten",
-                   []
-                   {
-                       DevGetSpawnsVisibilityRadiusResponseProto response;
-                       response.VisibilityRadius = -0.0F;
-                       return response.ToByteArray();
-                   },
-                   ""},
-        GoldenCase{"NanRadiusIsWritten",
-                   []
-                   {
-                       DevGetSpawnsVisibilityRadiusResponseProto response;
-                       response.VisibilityRadius = std::numeric_limits<float>::quiet_NaN();
-                       return response.ToByteArray();
-                   },
-                   "0D 00 00 C0 7F"},
-        GoldenCase{"PouWithOnlyTitle",
-                   []
-                   {
-                       DebugPouData pou;
-                       pou.Title = "A";
-                       return pou.ToByteArray();
-                   },
-                   "2A 01 41"},
-        GoldenCase{"PouCoordinatesAreFixed64Under09_11_21",
-                   []
-                   {
-                       DebugPouData pou;
-                       pou.LatDegrees = 1.0;
-                       pou.LonDegrees = 1.0;
-                       pou.DistanceFromPlayer = 1.0;
-                       return pou.ToByteArray();
-                   },
-                   "09 00 00 00 00 00 00 F0 3F 11 00 00 00 00 00 00 F0 3F 21 00 00 00 00 00 00 F0 3F"},
-        GoldenCase{"CategoryIdsAreSeparateRecords",
-                   []
-                   {
-                       DevGetPousFromCategoryRequestProto request;
-                       request.CategoryIds = {"a", "b"};
-                       return request.ToByteArray();
-                   },
-                   "0A 01 61 0A 01 62"},
-        GoldenCase{"NoCategoriesWriteNothing", [] { return DevGetPousFromCategoryRequestProto().ToByteArray(); }, ""}),
-    Tests::GoldenCaseName);
+        GoldenRow{"LocalMapObjectsIsEmpty", [] { return GetLocalMapObjectsRequestProto().ToByteArray(); }, ""},
+        GoldenRow{"RadiusRequestIsEmpty", [] { return DevGetSpawnsVisibilityRadiusRequestProto().ToByteArray(); }, ""},
+        GoldenRow{"SurroundingPousIsEmpty", [] { return DevGetSurroundingPousRequestProto().ToByteArray(); }, ""},
+        GoldenRow{"RadiusIsAFloatUnderTag0D",
+                  []
+                  {
+                      DevGetSpawnsVisibilityRadiusResponseProto response;
+                      response.VisibilityRadius = 1.5F;
+                      return response.ToByteArray();
+                  },
+                  "0D 00 00 C0 3F"},
+        GoldenRow{"NegativeZeroRadiusIsNotWritten",
+                  []
+                  {
+                      DevGetSpawnsVisibilityRadiusResponseProto response;
+                      response.VisibilityRadius = -0.0F;
+                      return response.ToByteArray();
+                  },
+                  ""},
+        GoldenRow{"NanRadiusIsWritten",
+                  []
+                  {
+                      DevGetSpawnsVisibilityRadiusResponseProto response;
+                      response.VisibilityRadius = std::numeric_limits<float>::quiet_NaN();
+                      return response.ToByteArray();
+                  },
+                  "0D 00 00 C0 7F"},
+        GoldenRow{"PouWithOnlyTitle",
+                  []
+                  {
+                      DebugPouData pou;
+                      pou.Title = "A";
+                      return pou.ToByteArray();
+                  },
+                  "2A 01 41"},
+        GoldenRow{"PouCoordinatesAreFixed64Under09_11_21",
+                  []
+                  {
+                      DebugPouData pou;
+                      pou.LatDegrees = 1.0;
+                      pou.LonDegrees = 1.0;
+                      pou.DistanceFromPlayer = 1.0;
+                      return pou.ToByteArray();
+                  },
+                  "09 00 00 00 00 00 00 F0 3F 11 00 00 00 00 00 00 F0 3F 21 00 00 00 00 00 00 F0 3F"},
+        GoldenRow{"CategoryIdsAreSeparateRecords",
+                  []
+                  {
+                      DevGetPousFromCategoryRequestProto request;
+                      request.CategoryIds = {"a", "b"};
+                      return request.ToByteArray();
+                  },
+                  "0A 01 61 0A 01 62"},
+        GoldenRow{"NoCategoriesWriteNothing", [] { return DevGetPousFromCategoryRequestProto().ToByteArray(); }, ""}),
+    GoldenRowName);
 
 TEST(MapCalls, EmptyRequestsParseFromAnyBytes)
 {

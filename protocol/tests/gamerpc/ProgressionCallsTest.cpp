@@ -4,7 +4,7 @@
 #include "protocol/gamerpc/AwayMissionsRpc.msg.h"
 #include "protocol/gamerpc/CampaignRpc.msg.h"
 #include "protocol/gamerpc/DailyMissionsRpc.msg.h"
-#include "protocol/tests/gamerpc/GoldenBytes.h"
+#include "protocol/tests/WireTest.h"
 
 #include <gtest/gtest.h>
 
@@ -15,64 +15,63 @@ namespace Ruvadi::Protos::Rpc
 namespace
 {
 
-using Inventory::MilestoneState;
-using Tests::GoldenBytesTest;
-using Tests::GoldenCase;
-using Tests::ParseHex;
+using namespace ::Ruvadi::Protocol::Tests;
 
-class CampaignCallBytes : public GoldenBytesTest
+using Inventory::MilestoneState;
+
+class CampaignCallBytes : public GoldenRowTable
 {
 };
 
 TEST_P(CampaignCallBytes, EncodeAsExpected)
 {
-    CheckEncoding();
+    ExpectGolden(GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, CampaignCallBytes,
-                         testing::Values(GoldenCase{"FirstNodeCarriesOnlyTheCampaign",
-                                                    []
-                                                    {
-                                                        CompleteCampaignMissionNodeRequestProto request;
-                                                        request.CampaignId = "c";
-                                                        return request.ToByteArray();
-                                                    },
-                                                    "0A 01 63"},
-                                         GoldenCase{"ActivationWithAllPositions",
-                                                    []
-                                                    {
-                                                        ActivateCampaignMissionNodeRequestProto request;
-                                                        request.CampaignId = "c";
-                                                        request.ChapterIdx = 1;
-                                                        request.MissionIdx = 2;
-                                                        request.DifficultyIdx = 1;
-                                                        return request.ToByteArray();
-                                                    },
-                                                    "0A 01 63 10 01 18 02 20 01"},
-                                         GoldenCase{"CinematicNodeDifficultyUnderFieldSix",
-                                                    []
-                                                    {
-                                                        CompleteCampaignCinematicNodeRequestProto request;
-                                                        request.DifficultyIdx = 1;
-                                                        return request.ToByteArray();
-                                                    },
-                                                    "30 01"},
-                                         GoldenCase{"CompletionReplyWithRewards",
-                                                    []
-                                                    {
-                                                        CompleteCampaignRewardNodeResponseProto response;
-                                                        response.ErrorStatus = StatusCode::SUCCESS;
-                                                        response.Rewards.Mutable();
-                                                        return response.ToByteArray();
-                                                    },
-                                                    "08 01 12 00"}),
-                         Tests::GoldenCaseName);
+                         testing::Values(GoldenRow{"FirstNodeCarriesOnlyTheCampaign",
+                                                   []
+                                                   {
+                                                       CompleteCampaignMissionNodeRequestProto request;
+                                                       request.CampaignId = "c";
+                                                       return request.ToByteArray();
+                                                   },
+                                                   "0A 01 63"},
+                                         GoldenRow{"ActivationWithAllPositions",
+                                                   []
+                                                   {
+                                                       ActivateCampaignMissionNodeRequestProto request;
+                                                       request.CampaignId = "c";
+                                                       request.ChapterIdx = 1;
+                                                       request.MissionIdx = 2;
+                                                       request.DifficultyIdx = 1;
+                                                       return request.ToByteArray();
+                                                   },
+                                                   "0A 01 63 10 01 18 02 20 01"},
+                                         GoldenRow{"CinematicNodeDifficultyUnderFieldSix",
+                                                   []
+                                                   {
+                                                       CompleteCampaignCinematicNodeRequestProto request;
+                                                       request.DifficultyIdx = 1;
+                                                       return request.ToByteArray();
+                                                   },
+                                                   "30 01"},
+                                         GoldenRow{"CompletionReplyWithRewards",
+                                                   []
+                                                   {
+                                                       CompleteCampaignRewardNodeResponseProto response;
+                                                       response.ErrorStatus = StatusCode::SUCCESS;
+                                                       response.Rewards.Mutable();
+                                                       return response.ToByteArray();
+                                                   },
+                                                   "08 01 12 00"}),
+                         GoldenRowName);
 
 TEST(CampaignCalls, CinematicNodeSkipsADifficultyUnderFieldFour)
 {
     const auto request = ParseHex<CompleteCampaignCinematicNodeRequestProto>("20 05 30 01");
     EXPECT_EQ(request.DifficultyIdx, 1);
-    EXPECT_EQ(Tests::ToHex(request.ToByteArray()), "30 01");
+    EXPECT_EQ(UpperHex(request.ToByteArray()), "30 01");
 }
 
 TEST(CampaignCalls, CompletionReplyWithoutRewardsLeavesThemAbsent)
@@ -80,61 +79,61 @@ TEST(CampaignCalls, CompletionReplyWithoutRewardsLeavesThemAbsent)
     EXPECT_FALSE(ParseHex<CompleteCampaignMissionNodeResponseProto>("08 01").Rewards.HasValue());
 }
 
-class MissionCallBytes : public GoldenBytesTest
+class MissionCallBytes : public GoldenRowTable
 {
 };
 
 TEST_P(MissionCallBytes, EncodeAsExpected)
 {
-    CheckEncoding();
+    ExpectGolden(GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, MissionCallBytes,
-                         testing::Values(GoldenCase{"UpdateSlotsIsEmpty",
-                                                    [] { return UpdateDailyMissionSlotsRequestProto().ToByteArray(); },
-                                                    ""},
-                                         GoldenCase{"StartWithoutHeroesStillWritesTheMember",
-                                                    []
-                                                    {
-                                                        StartDailyMissionRequestProto request;
-                                                        request.MutableAwayMission();
-                                                        return request.ToByteArray();
-                                                    },
-                                                    "52 00"},
-                                         GoldenCase{"HeroesKeepTheirSlotsInFillingOrder",
-                                                    []
-                                                    {
-                                                        StartDailyMissionRequestProto request;
-                                                        request.DailyMissionSlotStatusId = "d";
-                                                        auto& second =
-                                                            request.MutableAwayMission().Characters.emplace_back();
-                                                        second.Slot = 1;
-                                                        second.RefCiCharacterId = "b";
-                                                        auto& first =
-                                                            request.MutableAwayMission().Characters.emplace_back();
-                                                        first.RefCiCharacterId = "a";
-                                                        return request.ToByteArray();
-                                                    },
-                                                    "0A 01 64 52 0C 0A 05 08 01 12 01 62 0A 03 12 01 61"},
-                                         GoldenCase{"ResolveNamesTheSlot",
-                                                    []
-                                                    {
-                                                        ResolveDailyMissionRequestProto request;
-                                                        request.DailyMissionSlotStatusId = "s";
-                                                        return request.ToByteArray();
-                                                    },
-                                                    "0A 01 73"},
-                                         GoldenCase{"StandaloneAwayMissionStart",
-                                                    []
-                                                    {
-                                                        StartAwayMissionRequestProto request;
-                                                        request.Characters.emplace_back().Slot = 2;
-                                                        request.RefAmAwayMissionId = "m";
-                                                        request.StartedBy = "o";
-                                                        return request.ToByteArray();
-                                                    },
-                                                    "0A 02 08 02 12 01 6D 1A 01 6F"}),
-                         Tests::GoldenCaseName);
+                         testing::Values(GoldenRow{"UpdateSlotsIsEmpty",
+                                                   [] { return UpdateDailyMissionSlotsRequestProto().ToByteArray(); },
+                                                   ""},
+                                         GoldenRow{"StartWithoutHeroesStillWritesTheMember",
+                                                   []
+                                                   {
+                                                       StartDailyMissionRequestProto request;
+                                                       request.MutableAwayMission();
+                                                       return request.ToByteArray();
+                                                   },
+                                                   "52 00"},
+                                         GoldenRow{"HeroesKeepTheirSlotsInFillingOrder",
+                                                   []
+                                                   {
+                                                       StartDailyMissionRequestProto request;
+                                                       request.DailyMissionSlotStatusId = "d";
+                                                       auto& second =
+                                                           request.MutableAwayMission().Characters.emplace_back();
+                                                       second.Slot = 1;
+                                                       second.RefCiCharacterId = "b";
+                                                       auto& first =
+                                                           request.MutableAwayMission().Characters.emplace_back();
+                                                       first.RefCiCharacterId = "a";
+                                                       return request.ToByteArray();
+                                                   },
+                                                   "0A 01 64 52 0C 0A 05 08 01 12 01 62 0A 03 12 01 61"},
+                                         GoldenRow{"ResolveNamesTheSlot",
+                                                   []
+                                                   {
+                                                       ResolveDailyMissionRequestProto request;
+                                                       request.DailyMissionSlotStatusId = "s";
+                                                       return request.ToByteArray();
+                                                   },
+                                                   "0A 01 73"},
+                                         GoldenRow{"StandaloneAwayMissionStart",
+                                                   []
+                                                   {
+                                                       StartAwayMissionRequestProto request;
+                                                       request.Characters.emplace_back().Slot = 2;
+                                                       request.RefAmAwayMissionId = "m";
+                                                       request.StartedBy = "o";
+                                                       return request.ToByteArray();
+                                                   },
+                                                   "0A 02 08 02 12 01 6D 1A 01 6F"}),
+                         GoldenRowName);
 
 TEST(MissionCalls, ResolveRepliesCarryRewardLists)
 {
@@ -145,36 +144,36 @@ TEST(MissionCalls, ResolveRepliesCarryRewardLists)
     EXPECT_EQ(away.Rewards[0].SuccessLevel, SuccessLevel::SUCCESSLEVEL_STANDARD);
 }
 
-class AchievementCallBytes : public GoldenBytesTest
+class AchievementCallBytes : public GoldenRowTable
 {
 };
 
 TEST_P(AchievementCallBytes, EncodeAsExpected)
 {
-    CheckEncoding();
+    ExpectGolden(GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, AchievementCallBytes,
     testing::Values(
-        GoldenCase{"GetIsEmpty", [] { return GetAchievementsRequestProto().ToByteArray(); }, ""},
-        GoldenCase{"EmptyStatusIsStillAnElement",
-                   []
-                   {
-                       GetAchievementsResponseProto response;
-                       response.Achievements.emplace_back();
-                       return response.ToByteArray();
-                   },
-                   "12 00"},
-        GoldenCase{"MilestonesArePacked",
-                   []
-                   {
-                       GetAchievementsResponseProto::Types::WireAchievementStatusProto status;
-                       status.MilestoneStatus = {MilestoneState::MILESTONE_ACTIVE, MilestoneState::MILESTONE_CLAIMED};
-                       return status.ToByteArray();
-                   },
-                   "1A 02 02 03"}),
-    Tests::GoldenCaseName);
+        GoldenRow{"GetIsEmpty", [] { return GetAchievementsRequestProto().ToByteArray(); }, ""},
+        GoldenRow{"EmptyStatusIsStillAnElement",
+                  []
+                  {
+                      GetAchievementsResponseProto response;
+                      response.Achievements.emplace_back();
+                      return response.ToByteArray();
+                  },
+                  "12 00"},
+        GoldenRow{"MilestonesArePacked",
+                  []
+                  {
+                      GetAchievementsResponseProto::Types::WireAchievementStatusProto status;
+                      status.MilestoneStatus = {MilestoneState::MILESTONE_ACTIVE, MilestoneState::MILESTONE_CLAIMED};
+                      return status.ToByteArray();
+                  },
+                  "1A 02 02 03"}),
+    GoldenRowName);
 
 TEST(AchievementCalls, UnpackedMilestonesReadLikePacked)
 {

@@ -10,7 +10,7 @@
 #include "protocol/gamerpc/PlayerSettingsRpc.msg.h"
 #include "protocol/gamerpc/PlayerSocialRpc.msg.h"
 #include "protocol/gamerpc/TutorialRpc.msg.h"
-#include "protocol/tests/gamerpc/GoldenBytes.h"
+#include "protocol/tests/WireTest.h"
 
 #include <gtest/gtest.h>
 
@@ -21,100 +21,98 @@ namespace Ruvadi::Protos::Rpc
 namespace
 {
 
-using Tests::GoldenBytesTest;
-using Tests::GoldenCase;
-using Tests::ParseHex;
+using namespace ::Ruvadi::Protocol::Tests;
 
-class ReportCallBytes : public GoldenBytesTest
+class ReportCallBytes : public GoldenRowTable
 {
 };
 
 TEST_P(ReportCallBytes, EncodeAsExpected)
 {
-    CheckEncoding();
+    ExpectGolden(GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ReportCallBytes,
-    testing::Values(GoldenCase{"EmailSubscriptionOn",
-                               []
-                               {
-                                   PlayerSettingsRequestProto request;
-                                   request.EmailSubscription = true;
-                                   return request.ToByteArray();
-                               },
-                               "08 01"},
-                    GoldenCase{"EmailSubscriptionOffIsEmpty", [] { return PlayerSettingsRequestProto().ToByteArray(); },
-                               ""},
-                    GoldenCase{"SocialStatusWithoutLastOnlineTime",
-                               []
-                               {
-                                   UpdatePlayerSocialStatusRequestProto request;
-                                   request.PlayerLocale.Mutable().Country = "DE";
-                                   return request.ToByteArray();
-                               },
-                               "0A 04 0A 02 44 45"},
-                    GoldenCase{"QueueReplyWritesItemsBeforeStatus",
-                               []
-                               {
-                                   ResolvePlayerExperienceQueueResponseProto response;
-                                   response.ErrorStatus = StatusCode::SUCCESS;
-                                   response.Items.emplace_back();
-                                   return response.ToByteArray();
-                               },
-                               "0A 00 10 01"},
-                    GoldenCase{"LandingReplyWritesItemsBeforeStatus",
-                               []
-                               {
-                                   ResolveLandingScreenResponseProto response;
-                                   response.ErrorStatus = StatusCode::ERR;
-                                   response.Items.emplace_back();
-                                   return response.ToByteArray();
-                               },
-                               "0A 00 10 03"},
-                    GoldenCase{"TutorialResultsWriteStatusBeforeItems",
-                               []
-                               {
-                                   CompleteTutorialResultsProto results;
-                                   results.Items.emplace_back();
-                                   results.Status = StatusCode::SUCCESS;
-                                   return results.ToByteArray();
-                               },
-                               "08 01 12 00"},
-                    GoldenCase{"ThreeChoicesInPickingOrder",
-                               []
-                               {
-                                   CineCompleteRequestProto request;
-                                   request.CineId = "c";
-                                   for (const char* option : {"a", "b", "a"})
-                                   {
-                                       auto& choice = request.ChoicesSelected.emplace_back();
-                                       choice.DecisionId = "d";
-                                       choice.OptionId = option;
-                                   }
-                                   return request.ToByteArray();
-                               },
-                               "0A 01 63 12 06 0A 01 64 12 01 61 12 06 0A 01 64 12 01 62 12 06 0A 01 64 12 01 61"},
-                    GoldenCase{"NotificationUpdateIdAndData",
-                               []
-                               {
-                                   UpdateLocalNotificationRequestProto request;
-                                   request.NotificationId = "7";
-                                   request.NotificationData.Mutable().OsId = "7";
-                                   request.NotificationData.Mutable().FireTime = 3600000;
-                                   return request.ToByteArray();
-                               },
-                               "0A 01 37 12 08 0A 01 37 38 80 DD DB 01"},
-                    GoldenCase{"DeveloperErrorDetail",
-                               []
-                               {
-                                   DevRpcErrorProto error;
-                                   error.Status = StatusCode::ERR;
-                                   error.Message = "m";
-                                   return error.ToByteArray();
-                               },
-                               "08 03 12 01 6D"}),
-    Tests::GoldenCaseName);
+    testing::Values(GoldenRow{"EmailSubscriptionOn",
+                              []
+                              {
+                                  PlayerSettingsRequestProto request;
+                                  request.EmailSubscription = true;
+                                  return request.ToByteArray();
+                              },
+                              "08 01"},
+                    GoldenRow{"EmailSubscriptionOffIsEmpty", [] { return PlayerSettingsRequestProto().ToByteArray(); },
+                              ""},
+                    GoldenRow{"SocialStatusWithoutLastOnlineTime",
+                              []
+                              {
+                                  UpdatePlayerSocialStatusRequestProto request;
+                                  request.PlayerLocale.Mutable().Country = "DE";
+                                  return request.ToByteArray();
+                              },
+                              "0A 04 0A 02 44 45"},
+                    GoldenRow{"QueueReplyWritesItemsBeforeStatus",
+                              []
+                              {
+                                  ResolvePlayerExperienceQueueResponseProto response;
+                                  response.ErrorStatus = StatusCode::SUCCESS;
+                                  response.Items.emplace_back();
+                                  return response.ToByteArray();
+                              },
+                              "0A 00 10 01"},
+                    GoldenRow{"LandingReplyWritesItemsBeforeStatus",
+                              []
+                              {
+                                  ResolveLandingScreenResponseProto response;
+                                  response.ErrorStatus = StatusCode::ERR;
+                                  response.Items.emplace_back();
+                                  return response.ToByteArray();
+                              },
+                              "0A 00 10 03"},
+                    GoldenRow{"TutorialResultsWriteStatusBeforeItems",
+                              []
+                              {
+                                  CompleteTutorialResultsProto results;
+                                  results.Items.emplace_back();
+                                  results.Status = StatusCode::SUCCESS;
+                                  return results.ToByteArray();
+                              },
+                              "08 01 12 00"},
+                    GoldenRow{"ThreeChoicesInPickingOrder",
+                              []
+                              {
+                                  CineCompleteRequestProto request;
+                                  request.CineId = "c";
+                                  for (const char* option : {"a", "b", "a"})
+                                  {
+                                      auto& choice = request.ChoicesSelected.emplace_back();
+                                      choice.DecisionId = "d";
+                                      choice.OptionId = option;
+                                  }
+                                  return request.ToByteArray();
+                              },
+                              "0A 01 63 12 06 0A 01 64 12 01 61 12 06 0A 01 64 12 01 62 12 06 0A 01 64 12 01 61"},
+                    GoldenRow{"NotificationUpdateIdAndData",
+                              []
+                              {
+                                  UpdateLocalNotificationRequestProto request;
+                                  request.NotificationId = "7";
+                                  request.NotificationData.Mutable().OsId = "7";
+                                  request.NotificationData.Mutable().FireTime = 3600000;
+                                  return request.ToByteArray();
+                              },
+                              "0A 01 37 12 08 0A 01 37 38 80 DD DB 01"},
+                    GoldenRow{"DeveloperErrorDetail",
+                              []
+                              {
+                                  DevRpcErrorProto error;
+                                  error.Status = StatusCode::ERR;
+                                  error.Message = "m";
+                                  return error.ToByteArray();
+                              },
+                              "08 03 12 01 6D"}),
+    GoldenRowName);
 
 TEST(ReportCalls, PasscodeStatusesDecodeByNumberWhateverTheirOrder)
 {
@@ -130,7 +128,7 @@ TEST(ReportCalls, AppOpenedReportHasTheUpdateLayout)
     UpdateLocalNotificationRequestProto update;
     update.NotificationId = "42";
     update.NotificationData.Mutable().GmtId = "LN_a";
-    const auto opened = ParseHex<LocalNotificationAppOpenedRequestProto>(Tests::ToHex(update.ToByteArray()));
+    const auto opened = ParseHex<LocalNotificationAppOpenedRequestProto>(UpperHex(update.ToByteArray()));
     EXPECT_EQ(opened.NotificationId, "42");
     EXPECT_EQ(opened.NotificationData->GmtId, "LN_a");
 }

@@ -1,7 +1,7 @@
 // Reward result messages on the wire.
 
 #include "protocol/gamerpc/RewardSystemRpc.msg.h"
-#include "protocol/tests/gamerpc/GoldenBytes.h"
+#include "protocol/tests/WireTest.h"
 
 #include <gtest/gtest.h>
 
@@ -10,104 +10,102 @@ namespace Ruvadi::Protos::Rpc
 namespace
 {
 
-using Tests::GoldenBytesTest;
-using Tests::GoldenCase;
-using Tests::ParseHex;
+using namespace ::Ruvadi::Protocol::Tests;
 
-class RewardResultBytes : public GoldenBytesTest
+class RewardResultBytes : public GoldenRowTable
 {
 };
 
 TEST_P(RewardResultBytes, EncodeAsExpected)
 {
-    CheckEncoding();
+    ExpectGolden(GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, RewardResultBytes,
-    testing::Values(GoldenCase{"UnsetEmptyBoxIsEmpty", [] { return RewardBoxResultsProto().ToByteArray(); }, ""},
-                    GoldenCase{"BoxGainsUnderTag12",
-                               []
-                               {
-                                   RewardBoxResultsProto box;
-                                   box.SuccessLevel = SuccessLevel::SUCCESSLEVEL_STANDARD;
-                                   box.Reward.emplace_back();
-                                   box.RefRbRewardBox = "r";
-                                   return box.ToByteArray();
-                               },
-                               "08 02 12 00 1A 01 72"},
-                    GoldenCase{"UnmodifiedGainWritesOnlyItsItem",
-                               []
-                               {
-                                   AwardedItemProto gain;
-                                   gain.Item.Mutable();
-                                   return gain.ToByteArray();
-                               },
-                               "0A 00"},
-                    GoldenCase{"GainWithoutItemWritesTheFlags",
-                               []
-                               {
-                                   AwardedItemProto gain;
-                                   gain.Modified = true;
-                                   gain.ModifiedBy = "m";
-                                   return gain.ToByteArray();
-                               },
-                               "10 01 1A 01 6D"},
-                    GoldenCase{"BareListUnderTag0A",
-                               []
-                               {
-                                   GetRewardResultsProto results;
-                                   results.Items.emplace_back();
-                                   return results.ToByteArray();
-                               },
-                               "0A 00"},
-                    GoldenCase{"SpinGainsUnderTag12",
-                               []
-                               {
-                                   DevSpinBoxResponseProto response;
-                                   response.Items.emplace_back();
-                                   return response.ToByteArray();
-                               },
-                               "12 00"},
-                    GoldenCase{"BoxIdsAreRepeatedStrings",
-                               []
-                               {
-                                   GetAllRewardBoxesResponseProto response;
-                                   response.BoxIds = {"a", "b"};
-                                   return response.ToByteArray();
-                               },
-                               "0A 01 61 0A 01 62"},
-                    GoldenCase{"OddsZeroIsNotWritten", [] { return PossibleRewardItemProto().ToByteArray(); }, ""},
-                    GoldenCase{"OddsAreAFloatUnderTag15",
-                               []
-                               {
-                                   PossibleRewardItemProto item;
-                                   item.Odds = 0.5F;
-                                   return item.ToByteArray();
-                               },
-                               "15 00 00 00 3F"},
-                    GoldenCase{"SpinRequestMirrorsTheRewardRequest",
-                               []
-                               {
-                                   DevSpinBoxRequestProto request;
-                                   request.RefRbRewardBox = "r";
-                                   request.Strategy = Ruvadi::Protos::Common::PickStrategyEnum::ALL;
-                                   request.NumberOfPicks = 2;
-                                   request.NumberOfSpins = 3;
-                                   request.AddToInventory = true;
-                                   return request.ToByteArray();
-                               },
-                               "0A 01 72 10 04 18 02 20 03 28 01"},
-                    GoldenCase{"GetAllRewardBoxesIsEmpty", [] { return GetAllRewardBoxesRequestProto().ToByteArray(); },
-                               ""}),
-    Tests::GoldenCaseName);
+    testing::Values(GoldenRow{"UnsetEmptyBoxIsEmpty", [] { return RewardBoxResultsProto().ToByteArray(); }, ""},
+                    GoldenRow{"BoxGainsUnderTag12",
+                              []
+                              {
+                                  RewardBoxResultsProto box;
+                                  box.SuccessLevel = SuccessLevel::SUCCESSLEVEL_STANDARD;
+                                  box.Reward.emplace_back();
+                                  box.RefRbRewardBox = "r";
+                                  return box.ToByteArray();
+                              },
+                              "08 02 12 00 1A 01 72"},
+                    GoldenRow{"UnmodifiedGainWritesOnlyItsItem",
+                              []
+                              {
+                                  AwardedItemProto gain;
+                                  gain.Item.Mutable();
+                                  return gain.ToByteArray();
+                              },
+                              "0A 00"},
+                    GoldenRow{"GainWithoutItemWritesTheFlags",
+                              []
+                              {
+                                  AwardedItemProto gain;
+                                  gain.Modified = true;
+                                  gain.ModifiedBy = "m";
+                                  return gain.ToByteArray();
+                              },
+                              "10 01 1A 01 6D"},
+                    GoldenRow{"BareListUnderTag0A",
+                              []
+                              {
+                                  GetRewardResultsProto results;
+                                  results.Items.emplace_back();
+                                  return results.ToByteArray();
+                              },
+                              "0A 00"},
+                    GoldenRow{"SpinGainsUnderTag12",
+                              []
+                              {
+                                  DevSpinBoxResponseProto response;
+                                  response.Items.emplace_back();
+                                  return response.ToByteArray();
+                              },
+                              "12 00"},
+                    GoldenRow{"BoxIdsAreRepeatedStrings",
+                              []
+                              {
+                                  GetAllRewardBoxesResponseProto response;
+                                  response.BoxIds = {"a", "b"};
+                                  return response.ToByteArray();
+                              },
+                              "0A 01 61 0A 01 62"},
+                    GoldenRow{"OddsZeroIsNotWritten", [] { return PossibleRewardItemProto().ToByteArray(); }, ""},
+                    GoldenRow{"OddsAreAFloatUnderTag15",
+                              []
+                              {
+                                  PossibleRewardItemProto item;
+                                  item.Odds = 0.5F;
+                                  return item.ToByteArray();
+                              },
+                              "15 00 00 00 3F"},
+                    GoldenRow{"SpinRequestMirrorsTheRewardRequest",
+                              []
+                              {
+                                  DevSpinBoxRequestProto request;
+                                  request.RefRbRewardBox = "r";
+                                  request.Strategy = Ruvadi::Protos::Common::PickStrategyEnum::ALL;
+                                  request.NumberOfPicks = 2;
+                                  request.NumberOfSpins = 3;
+                                  request.AddToInventory = true;
+                                  return request.ToByteArray();
+                              },
+                              "0A 01 72 10 04 18 02 20 03 28 01"},
+                    GoldenRow{"GetAllRewardBoxesIsEmpty", [] { return GetAllRewardBoxesRequestProto().ToByteArray(); },
+                              ""}),
+    GoldenRowName);
 
 TEST(RewardResults, LevelOutsideTheTableSurvivesAsItsNumber)
 {
     const auto box = ParseHex<RewardBoxResultsProto>("08 0D");
     EXPECT_EQ(static_cast<int>(box.SuccessLevel), 13);
     EXPECT_EQ(Ruvadi::Protocol::EnumName(box.SuccessLevel), "");
-    EXPECT_EQ(Tests::ToHex(box.ToByteArray()), "08 0D");
+    EXPECT_EQ(UpperHex(box.ToByteArray()), "08 0D");
 }
 
 TEST(RewardResults, GainsKeepTheServersOrder)

@@ -4,7 +4,7 @@
 #include "protocol/gamerpc/InboxRpc.msg.h"
 #include "protocol/gamerpc/MessageRpc.msg.h"
 #include "protocol/gamerpc/TeamUpServiceRpc.msg.h"
-#include "protocol/tests/gamerpc/GoldenBytes.h"
+#include "protocol/tests/WireTest.h"
 
 #include <gtest/gtest.h>
 
@@ -13,62 +13,60 @@ namespace Ruvadi::Protos::Rpc
 namespace
 {
 
-using Tests::GoldenBytesTest;
-using Tests::GoldenCase;
-using Tests::ParseHex;
+using namespace ::Ruvadi::Protocol::Tests;
 
-class TeamUpCallBytes : public GoldenBytesTest
+class TeamUpCallBytes : public GoldenRowTable
 {
 };
 
 TEST_P(TeamUpCallBytes, EncodeAsExpected)
 {
-    CheckEncoding();
+    ExpectGolden(GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, TeamUpCallBytes,
-    testing::Values(GoldenCase{"RejoinIsEmpty", [] { return RejoinTeamUpRequestProto().ToByteArray(); }, ""},
-                    GoldenCase{"CreateIsEmpty", [] { return CreateTeamUpRequestProto().ToByteArray(); }, ""},
-                    GoldenCase{"LeaveIsEmpty", [] { return LeaveTeamUpRequestProto().ToByteArray(); }, ""},
-                    GoldenCase{"DisbandIsEmpty", [] { return DisbandTeamUpRequestProto().ToByteArray(); }, ""},
-                    GoldenCase{"JoinWithEmptyTextHasNoId", [] { return JoinTeamUpRequestProto().ToByteArray(); }, ""},
-                    GoldenCase{"JoinWithScannedText",
-                               []
-                               {
-                                   JoinTeamUpRequestProto request;
-                                   request.TeamUpId = "q";
-                                   return request.ToByteArray();
-                               },
-                               "0A 01 71"},
-                    GoldenCase{"LocationHeadingIsFixed64UnderTag33",
-                               []
-                               {
-                                   TeamMateLocationBroadcastProto broadcast;
-                                   broadcast.PlayerId = "p";
-                                   broadcast.UpdatedTimeMs = 5;
-                                   broadcast.PlayerLocation.Mutable();
-                                   broadcast.Heading = 90.0;
-                                   return broadcast.ToByteArray();
-                               },
-                               "0A 01 70 10 05 1A 00 21 00 00 00 00 00 80 56 40"},
-                    GoldenCase{"NorthHeadingIsAbsent",
-                               []
-                               {
-                                   TeamMateLocationBroadcastProto broadcast;
-                                   broadcast.Heading = 0.0;
-                                   return broadcast.ToByteArray();
-                               },
-                               ""},
-                    GoldenCase{"ValidateInvite",
-                               []
-                               {
-                                   ValidateAcceptFriendInviteRequestProto request;
-                                   request.SenderCvxAccountId = "s";
-                                   return request.ToByteArray();
-                               },
-                               "0A 01 73"}),
-    Tests::GoldenCaseName);
+    testing::Values(GoldenRow{"RejoinIsEmpty", [] { return RejoinTeamUpRequestProto().ToByteArray(); }, ""},
+                    GoldenRow{"CreateIsEmpty", [] { return CreateTeamUpRequestProto().ToByteArray(); }, ""},
+                    GoldenRow{"LeaveIsEmpty", [] { return LeaveTeamUpRequestProto().ToByteArray(); }, ""},
+                    GoldenRow{"DisbandIsEmpty", [] { return DisbandTeamUpRequestProto().ToByteArray(); }, ""},
+                    GoldenRow{"JoinWithEmptyTextHasNoId", [] { return JoinTeamUpRequestProto().ToByteArray(); }, ""},
+                    GoldenRow{"JoinWithScannedText",
+                              []
+                              {
+                                  JoinTeamUpRequestProto request;
+                                  request.TeamUpId = "q";
+                                  return request.ToByteArray();
+                              },
+                              "0A 01 71"},
+                    GoldenRow{"LocationHeadingIsFixed64UnderTag33",
+                              []
+                              {
+                                  TeamMateLocationBroadcastProto broadcast;
+                                  broadcast.PlayerId = "p";
+                                  broadcast.UpdatedTimeMs = 5;
+                                  broadcast.PlayerLocation.Mutable();
+                                  broadcast.Heading = 90.0;
+                                  return broadcast.ToByteArray();
+                              },
+                              "0A 01 70 10 05 1A 00 21 00 00 00 00 00 80 56 40"},
+                    GoldenRow{"NorthHeadingIsAbsent",
+                              []
+                              {
+                                  TeamMateLocationBroadcastProto broadcast;
+                                  broadcast.Heading = 0.0;
+                                  return broadcast.ToByteArray();
+                              },
+                              ""},
+                    GoldenRow{"ValidateInvite",
+                              []
+                              {
+                                  ValidateAcceptFriendInviteRequestProto request;
+                                  request.SenderCvxAccountId = "s";
+                                  return request.ToByteArray();
+                              },
+                              "0A 01 73"}),
+    GoldenRowName);
 
 TEST(TeamUpCalls, BroadcastWithoutLocationReadsAsAbsent)
 {
@@ -87,45 +85,45 @@ TEST(TeamUpCalls, FriendListFlagsReadIndependently)
     EXPECT_TRUE(sender.SenderFriendListFull);
 }
 
-class MessageCallBytes : public GoldenBytesTest
+class MessageCallBytes : public GoldenRowTable
 {
 };
 
 TEST_P(MessageCallBytes, EncodeAsExpected)
 {
-    CheckEncoding();
+    ExpectGolden(GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, MessageCallBytes,
-    testing::Values(GoldenCase{"NoIdsIsEmpty", [] { return ConsumeMessagesRequestProto().ToByteArray(); }, ""},
-                    GoldenCase{"IdsAreKeptInOrderWithDuplicatesAndEmpties",
-                               []
-                               {
-                                   ConsumeMessagesRequestProto request;
-                                   request.MessageId = {"a", "", "a"};
-                                   return request.ToByteArray();
-                               },
-                               "0A 01 61 0A 00 0A 01 61"},
-                    GoldenCase{"GetInboxIsEmpty", [] { return GetInboxRequestProto().ToByteArray(); }, ""},
-                    GoldenCase{"DeleteNamesTheMessage",
-                               []
-                               {
-                                   DeleteMessageRequestProto request;
-                                   request.MessageId = "m";
-                                   return request.ToByteArray();
-                               },
-                               "0A 01 6D"},
-                    GoldenCase{"InboxMapEntryKeyThenMessage",
-                               []
-                               {
-                                   GetInboxResponseProto response;
-                                   response.Result = Ruvadi::Protos::Common::InboxResult::INBOX_SUCCESS;
-                                   response.Messages["k"];
-                                   return response.ToByteArray();
-                               },
-                               "08 01 12 05 0A 01 6B 12 00"}),
-    Tests::GoldenCaseName);
+    testing::Values(GoldenRow{"NoIdsIsEmpty", [] { return ConsumeMessagesRequestProto().ToByteArray(); }, ""},
+                    GoldenRow{"IdsAreKeptInOrderWithDuplicatesAndEmpties",
+                              []
+                              {
+                                  ConsumeMessagesRequestProto request;
+                                  request.MessageId = {"a", "", "a"};
+                                  return request.ToByteArray();
+                              },
+                              "0A 01 61 0A 00 0A 01 61"},
+                    GoldenRow{"GetInboxIsEmpty", [] { return GetInboxRequestProto().ToByteArray(); }, ""},
+                    GoldenRow{"DeleteNamesTheMessage",
+                              []
+                              {
+                                  DeleteMessageRequestProto request;
+                                  request.MessageId = "m";
+                                  return request.ToByteArray();
+                              },
+                              "0A 01 6D"},
+                    GoldenRow{"InboxMapEntryKeyThenMessage",
+                              []
+                              {
+                                  GetInboxResponseProto response;
+                                  response.Result = Ruvadi::Protos::Common::InboxResult::INBOX_SUCCESS;
+                                  response.Messages["k"];
+                                  return response.ToByteArray();
+                              },
+                              "08 01 12 05 0A 01 6B 12 00"}),
+    GoldenRowName);
 
 TEST(MessageCalls, ConsumeReplyWithEmptyRewardsIsNormal)
 {

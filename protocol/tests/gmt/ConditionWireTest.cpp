@@ -5,7 +5,7 @@
 #include "protocol/gmt/Crimetype.msg.h"
 #include "protocol/gmt/FriendsGlobalConstants.msg.h"
 #include "protocol/gmt/GameMasterTemplate.msg.h"
-#include "protocol/tests/core/WireCheck.h"
+#include "protocol/tests/WireTest.h"
 
 #include <gtest/gtest.h>
 
@@ -14,13 +14,11 @@ namespace Ruvadi::Protos::Gmt
 namespace
 {
 
-using Protocol::Testing::Bytes;
-using Protocol::Testing::ExpectWireCases;
-using Protocol::Testing::Wire;
+using namespace ::Ruvadi::Protocol::Tests;
 
 TEST(ConditionWire, MatchesTheGoldenBytes)
 {
-    ExpectWireCases({
+    ExpectGoldenRows({
         Wire("no member", ConditionalProto(), ""),
         Wire(
             "true",
@@ -118,32 +116,32 @@ TEST(ConditionWire, MatchesTheGoldenBytes)
 
 TEST(ConditionWire, LaterMemberWinsAndTheSameNumericTestMerges)
 {
-    const auto later = ConditionalProto::ParseFrom(Bytes("2A 00 32 00"));
+    const auto later = ConditionalProto::ParseFrom(FromHex("2A 00 32 00"));
     ASSERT_TRUE(later.HasValue());
     EXPECT_EQ(later->ConditionCase(), ConditionalProto::ConditionOneofCase::FalseValue);
 
     // NumTest { Op = 3 } then NumTest { Right = 2.0 }: both kept, the operator of the first survives.
-    const auto merged = ConditionalProto::ParseFrom(Bytes("0A 02 10 03 0A 0B 1A 09 49 00 00 00 00 00 00 00 40"));
+    const auto merged = ConditionalProto::ParseFrom(FromHex("0A 02 10 03 0A 0B 1A 09 49 00 00 00 00 00 00 00 40"));
     ASSERT_TRUE(merged.HasValue());
     ASSERT_EQ(merged->ConditionCase(), ConditionalProto::ConditionOneofCase::NumTest);
     EXPECT_EQ(merged->NumTest().Op, NumTest::Types::OpEnum::OP_GREATER);
     EXPECT_EQ(merged->NumTest().Right->Value(), 2.0);
 
-    const auto quest = HasQuest::ParseFrom(Bytes("0A 01 61 12 01 62"));
+    const auto quest = HasQuest::ParseFrom(FromHex("0A 01 61 12 01 62"));
     ASSERT_TRUE(quest.HasValue());
     EXPECT_EQ(quest->QuestEntryCase(), HasQuest::QuestEntryOneofCase::RefQgQuestId);
 }
 
 TEST(ConditionWire, FieldsInsideTrueAreSkipped)
 {
-    const auto condition = ConditionalProto::ParseFrom(Bytes("2A 02 08 01"));
+    const auto condition = ConditionalProto::ParseFrom(FromHex("2A 02 08 01"));
     ASSERT_TRUE(condition.HasValue());
-    EXPECT_EQ(condition->ToByteArray(), Bytes("2A 00"));
+    EXPECT_EQ(condition->ToByteArray(), FromHex("2A 00"));
 }
 
 TEST(TemplateAdministrationWire, MatchesTheGoldenBytes)
 {
-    ExpectWireCases({
+    ExpectGoldenRows({
         Wire(
             "two templates and both flags",
             []
@@ -187,7 +185,7 @@ TEST(TemplateAdministrationWire, MergingAppendsTemplatesAndTrueFlags)
 
 TEST(RewardMappingWire, MatchesTheGoldenBytes)
 {
-    ExpectWireCases({
+    ExpectGoldenRows({
         Wire("crime type has no content", CrimeTypeProto(), ""),
         Wire(
             "an empty reward box member is written",
@@ -201,7 +199,7 @@ TEST(RewardMappingWire, MatchesTheGoldenBytes)
             "0A 01 63 12 00"),
         Wire("friends capacity 0", FriendsGlobalConstantsProto(), ""),
     });
-    const auto crimeType = CrimeTypeProto::ParseFrom(Bytes("08 01 12 01 61"));
+    const auto crimeType = CrimeTypeProto::ParseFrom(FromHex("08 01 12 01 61"));
     ASSERT_TRUE(crimeType.HasValue());
     EXPECT_EQ(crimeType->ToByteArray(), "");
 }

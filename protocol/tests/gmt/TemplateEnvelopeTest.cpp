@@ -3,7 +3,7 @@
 #include "protocol/gmt/NueVersion.msg.h"
 #include "protocol/gmt/RewardBox.msg.h"
 #include "protocol/gmt/Task.msg.h"
-#include "protocol/tests/core/WireCheck.h"
+#include "protocol/tests/WireTest.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +14,8 @@ namespace Ruvadi::Protos::Gmt
 namespace
 {
 
-using Protocol::Testing::Bytes;
+using namespace ::Ruvadi::Protocol::Tests;
+
 using Kind = TemplateKindCase;
 
 RuvadiGMTProto Envelope(Kind kind, std::string id)
@@ -140,8 +141,8 @@ TEST(MakeTemplate, FailsForKindsWithoutARowOrMember)
 
 TEST(TemplateEnvelopeWire, MatchesTheGoldenBytes)
 {
-    Protocol::Testing::ExpectWireCases({
-        Protocol::Testing::Wire(
+    Protocol::Tests::ExpectGoldenRows({
+        Protocol::Tests::Wire(
             "no kind writes only its three fields",
             []
             {
@@ -152,14 +153,14 @@ TEST(TemplateEnvelopeWire, MatchesTheGoldenBytes)
                 return m;
             }(),
             "C2 3E 01 61 C8 3E 01 D2 3E 01 62"),
-        Protocol::Testing::Wire("an empty payload is written", Envelope(Kind::Task, ""), "82 03 00"),
-        Protocol::Testing::Wire("payload before the plain fields", Envelope(Kind::RewardBox, "r"), "0A 00 C2 3E 01 72"),
+        Protocol::Tests::Wire("an empty payload is written", Envelope(Kind::Task, ""), "82 03 00"),
+        Protocol::Tests::Wire("payload before the plain fields", Envelope(Kind::RewardBox, "r"), "0A 00 C2 3E 01 72"),
     });
 }
 
 TEST(TemplateEnvelopeWire, EmptyPayloadReadsBackAsSelected)
 {
-    const auto envelope = RuvadiGMTProto::ParseFrom(Bytes("82 03 00"));
+    const auto envelope = RuvadiGMTProto::ParseFrom(FromHex("82 03 00"));
     ASSERT_TRUE(envelope.HasValue());
     EXPECT_EQ(envelope->MessageTypeCase(), Kind::Task);
     EXPECT_TRUE(OneofMessage(*envelope).has_value());
@@ -169,22 +170,22 @@ TEST(TemplateEnvelopeWire, EmptyPayloadReadsBackAsSelected)
 TEST(TemplateEnvelopeWire, LastPayloadDecidesAndTheSameKindMerges)
 {
     // A campaign then a task; then two tasks, one with a threshold and one with an icon.
-    const auto last = RuvadiGMTProto::ParseFrom(Bytes("B2 01 00 82 03 00"));
+    const auto last = RuvadiGMTProto::ParseFrom(FromHex("B2 01 00 82 03 00"));
     ASSERT_TRUE(last.HasValue());
     EXPECT_EQ(last->MessageTypeCase(), Kind::Task);
-    const auto merged = RuvadiGMTProto::ParseFrom(Bytes("82 03 03 A8 01 05 82 03 04 BA 01 01 69"));
+    const auto merged = RuvadiGMTProto::ParseFrom(FromHex("82 03 03 A8 01 05 82 03 04 BA 01 01 69"));
     ASSERT_TRUE(merged.HasValue());
     EXPECT_EQ(merged->Task().Threshold, 5);
     EXPECT_EQ(merged->Task().U3DRefTaskIcon, "i");
-    EXPECT_EQ(merged->ToByteArray(), Bytes("82 03 07 A8 01 05 BA 01 01 69"));
+    EXPECT_EQ(merged->ToByteArray(), FromHex("82 03 07 A8 01 05 BA 01 01 69"));
 }
 
 TEST(TemplateEnvelopeWire, UndeclaredNumbersAreSkippedAndNotWrittenAgain)
 {
-    const auto envelope = RuvadiGMTProto::ParseFrom(Bytes("82 01 00 DA 3E 01 00 C2 3E 01 78"));
+    const auto envelope = RuvadiGMTProto::ParseFrom(FromHex("82 01 00 DA 3E 01 00 C2 3E 01 78"));
     ASSERT_TRUE(envelope.HasValue());
     EXPECT_EQ(envelope->MessageTypeCase(), Kind::None);
-    EXPECT_EQ(envelope->ToByteArray(), Bytes("C2 3E 01 78"));
+    EXPECT_EQ(envelope->ToByteArray(), FromHex("C2 3E 01 78"));
 }
 
 } // namespace

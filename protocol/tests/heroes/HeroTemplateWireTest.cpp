@@ -34,7 +34,7 @@
 #include "protocol/heroes/UpgradesGlobalSettings.msg.h"
 #include "protocol/heroes/VaultCharacterUpgrades.msg.h"
 #include "protocol/heroes/VaultItem.msg.h"
-#include "protocol/tests/combat/GoldenRows.h"
+#include "protocol/tests/WireTest.h"
 
 #include <gtest/gtest.h>
 
@@ -47,6 +47,8 @@ namespace Ruvadi::Protocol::TemplateTests
 {
 namespace
 {
+
+using namespace ::Ruvadi::Protocol::Tests;
 
 using namespace Ruvadi::Protos::Gmt;
 using Ruvadi::Gmt::CharacterPoolProto;
@@ -67,7 +69,7 @@ using Ruvadi::Gmt::RiftRescueGameplayProto;
 using Ruvadi::Gmt::RiftRescueProto;
 
 // Rift rescue, face-off and heroic choice templates.
-const EncodeRow kMiniGameEncodings[] = {
+const GoldenRow kMiniGameEncodings[] = {
     {"RescueWithoutRewardWritesNothing", Encoded<RiftRescueProto>([](auto&) {}), ""},
     {"RescueRewardingAFaction", Encoded<RiftRescueProto>([](auto& m) { m.SetRefFacFaction("f"); }), "12 01 66"},
     {"StabilityAndMonsterHealth",
@@ -107,7 +109,7 @@ const EncodeRow kMiniGameEncodings[] = {
          }),
      "08 01 32 01 61 32 00"},
 };
-INSTANTIATE_TEST_SUITE_P(MiniGames, TemplateEncodesTo, testing::ValuesIn(kMiniGameEncodings), EncodeRowName);
+INSTANTIATE_TEST_SUITE_P(MiniGames, GoldenRowTable, testing::ValuesIn(kMiniGameEncodings), GoldenRowName);
 
 const DecodeRow kMiniGameDecodings[] = {
     {"NoRewardReadsAsNoCase", "",
@@ -146,10 +148,10 @@ const DecodeRow kMiniGameDecodings[] = {
              EXPECT_FALSE(m.VillainData.HasValue());
          })},
 };
-INSTANTIATE_TEST_SUITE_P(MiniGames, TemplateDecodesFrom, testing::ValuesIn(kMiniGameDecodings), DecodeRowName);
+INSTANTIATE_TEST_SUITE_P(MiniGames, DecodeRowTable, testing::ValuesIn(kMiniGameDecodings), DecodeRowName);
 
 // Character, encounter, place-of-use, faction and gear-category pools; factions; player leveling; progressives.
-const EncodeRow kPoolEncodings[] = {
+const GoldenRow kPoolEncodings[] = {
     {"EmptyPoolWritesNothing", Encoded<CharacterPoolProto>([](auto&) {}), ""},
     {"CharacterEntryVersionAndWeight",
      Encoded<CharacterPoolProto::Types::CharacterPoolEntry>(
@@ -197,7 +199,7 @@ const EncodeRow kPoolEncodings[] = {
      "28 01 5a 00 a2 01 00"},
     {"PrizeTag", Encoded<ProgressiveProto>([](auto& m) { m.MutablePrize(); }), "aa 01 00"},
 };
-INSTANTIATE_TEST_SUITE_P(Pools, TemplateEncodesTo, testing::ValuesIn(kPoolEncodings), EncodeRowName);
+INSTANTIATE_TEST_SUITE_P(Pools, GoldenRowTable, testing::ValuesIn(kPoolEncodings), GoldenRowName);
 
 const DecodeRow kPoolDecodings[] = {
     {"AbsentPriorityIsPlacesOfUse", "",
@@ -235,7 +237,7 @@ const DecodeRow kPoolDecodings[] = {
              EXPECT_EQ(m.RewardCase(), ProgressiveProto::RewardOneofCase::None);
          })},
 };
-INSTANTIATE_TEST_SUITE_P(Pools, TemplateDecodesFrom, testing::ValuesIn(kPoolDecodings), DecodeRowName);
+INSTANTIATE_TEST_SUITE_P(Pools, DecodeRowTable, testing::ValuesIn(kPoolDecodings), DecodeRowName);
 
 TEST(Progressive, TemplatesDifferingOnlyInTheirEmptyRuleAreNotEqual)
 {
@@ -247,7 +249,7 @@ TEST(Progressive, TemplatesDifferingOnlyInTheirEmptyRuleAreNotEqual)
 }
 
 // Experiments and vault items.
-const EncodeRow kExperimentAndVaultEncodings[] = {
+const GoldenRow kExperimentAndVaultEncodings[] = {
     {"CriteriaMapEntryWithEmptyValue",
      Encoded<ExperimentCondition::Types::PlayerCriteria>([](auto& m) { m.Attributes["k"]; }), "0a 05 0a 01 6b 12 00"},
     {"CellIdsArePacked",
@@ -268,8 +270,8 @@ const EncodeRow kExperimentAndVaultEncodings[] = {
          }),
      "12 02 00 02"},
 };
-INSTANTIATE_TEST_SUITE_P(ExperimentsAndVault, TemplateEncodesTo, testing::ValuesIn(kExperimentAndVaultEncodings),
-                         EncodeRowName);
+INSTANTIATE_TEST_SUITE_P(ExperimentsAndVault, GoldenRowTable, testing::ValuesIn(kExperimentAndVaultEncodings),
+                         GoldenRowName);
 
 const DecodeRow kExperimentAndVaultDecodings[] = {
     {"UnpackedCellIdsRead", "08 01 08 02",
@@ -285,7 +287,7 @@ const DecodeRow kExperimentAndVaultDecodings[] = {
      Decoded<VaultItemProto>([](const auto& m)
                              { EXPECT_EQ(m.TypeCase(), VaultItemProto::TypeOneofCase::BeaconData); })},
 };
-INSTANTIATE_TEST_SUITE_P(ExperimentsAndVault, TemplateDecodesFrom, testing::ValuesIn(kExperimentAndVaultDecodings),
+INSTANTIATE_TEST_SUITE_P(ExperimentsAndVault, DecodeRowTable, testing::ValuesIn(kExperimentAndVaultDecodings),
                          DecodeRowName);
 
 TEST(Experiment, ModificationOrderMatters)
@@ -298,7 +300,7 @@ TEST(Experiment, ModificationOrderMatters)
 }
 
 // Characters, upgrades, rarities, attributes, training tiers and accuracy ranges.
-const EncodeRow kHeroEncodings[] = {
+const GoldenRow kHeroEncodings[] = {
     {"TraitsArePacked",
      Encoded<CharacterInfoProto>(
          [](auto& m)
@@ -345,7 +347,7 @@ const EncodeRow kHeroEncodings[] = {
     {"NegativeZeroRangeIsNotWritten", Encoded<AccuracyRangeProto>([](auto& m) { m.ValidRange = -0.0f; }), ""},
     {"EmptyFeedbackIsWritten", Encoded<AccuracyRangeProto>([](auto& m) { m.AccuracyFeedbackData.Mutable(); }), "12 00"},
 };
-INSTANTIATE_TEST_SUITE_P(Heroes, TemplateEncodesTo, testing::ValuesIn(kHeroEncodings), EncodeRowName);
+INSTANTIATE_TEST_SUITE_P(Heroes, GoldenRowTable, testing::ValuesIn(kHeroEncodings), GoldenRowName);
 
 const DecodeRow kHeroDecodings[] = {
     {"UnpackedTraitsRead", "40 01 40 02",
@@ -389,7 +391,7 @@ const DecodeRow kHeroDecodings[] = {
     {"EmptyFeedbackIsPresent", "12 00",
      Decoded<AccuracyRangeProto>([](const auto& m) { EXPECT_TRUE(m.AccuracyFeedbackData.HasValue()); })},
 };
-INSTANTIATE_TEST_SUITE_P(Heroes, TemplateDecodesFrom, testing::ValuesIn(kHeroDecodings), DecodeRowName);
+INSTANTIATE_TEST_SUITE_P(Heroes, DecodeRowTable, testing::ValuesIn(kHeroDecodings), DecodeRowName);
 
 TEST(AccuracyRange, NaNRangesAreNeverEqual)
 {
@@ -400,7 +402,7 @@ TEST(AccuracyRange, NaNRangesAreNeverEqual)
 }
 
 // The player avatar and its parts, colours, blend shapes, collectables and editor layout.
-const EncodeRow kAvatarEncodings[] = {
+const GoldenRow kAvatarEncodings[] = {
     {"EmptyAvatarWritesNothing", Encoded<PlayerAvatar>([](auto&) {}), ""},
     {"ZeroBlendWeightIsStillAnEntry", Encoded<PlayerAvatar>([](auto& m) { m.BlendWeight.emplace_back(); }), "1a 00"},
     {"MaterialColourIsItsTag", Encoded<AvColorProto>([](auto& m) { m.SetMaterial(AvColorProto::Types::Material{}); }),
@@ -420,7 +422,7 @@ const EncodeRow kAvatarEncodings[] = {
          }),
      "0a 02 01 02"},
 };
-INSTANTIATE_TEST_SUITE_P(Avatar, TemplateEncodesTo, testing::ValuesIn(kAvatarEncodings), EncodeRowName);
+INSTANTIATE_TEST_SUITE_P(Avatar, GoldenRowTable, testing::ValuesIn(kAvatarEncodings), GoldenRowName);
 
 const DecodeRow kAvatarDecodings[] = {
     {"ZeroBlendWeightKeepsTheListLength", "1a 00",
@@ -448,7 +450,7 @@ const DecodeRow kAvatarDecodings[] = {
      Decoded<ColorPickerEditor>([](const auto& m)
                                 { EXPECT_EQ(m.ColorCategory, AvColorProto::Types::Category::SKIN); })},
 };
-INSTANTIATE_TEST_SUITE_P(Avatar, TemplateDecodesFrom, testing::ValuesIn(kAvatarDecodings), DecodeRowName);
+INSTANTIATE_TEST_SUITE_P(Avatar, DecodeRowTable, testing::ValuesIn(kAvatarDecodings), DecodeRowName);
 
 TEST(PlayerAvatar, PartOrderMakesAvatarsDifferent)
 {

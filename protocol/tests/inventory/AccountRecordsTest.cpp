@@ -6,7 +6,7 @@
 #include "protocol/inventory/DebugState.msg.h"
 #include "protocol/inventory/PlayerSettings.msg.h"
 #include "protocol/inventory/PlayerStat.msg.h"
-#include "protocol/tests/gamerpc/GoldenBytes.h"
+#include "protocol/tests/WireTest.h"
 
 #include <gtest/gtest.h>
 
@@ -19,9 +19,7 @@ namespace Ruvadi::Protos::Inventory
 namespace
 {
 
-using Tests::GoldenBytesTest;
-using Tests::GoldenCase;
-using Tests::ParseHex;
+using namespace ::Ruvadi::Protocol::Tests;
 
 PlayerEntitlement Entitlement(std::int32_t value)
 {
@@ -142,63 +140,63 @@ INSTANTIATE_TEST_SUITE_P(Cases, UpgradeSpawnVisibility,
                                          SpawnCase{"NegativeClockKeepsItShown", true, 0, 0, -1, false}),
                          [](const auto& info) { return std::string(info.param.Name); });
 
-class AccountRecordBytes : public GoldenBytesTest
+class AccountRecordBytes : public GoldenRowTable
 {
 };
 
 TEST_P(AccountRecordBytes, EncodeAsExpected)
 {
-    CheckEncoding();
+    ExpectGolden(GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, AccountRecordBytes,
-                         testing::Values(GoldenCase{"EntitlementFieldFourComesLast",
-                                                    []
-                                                    {
-                                                        PlayerEntitlement entitlement;
-                                                        entitlement.Id = "a";
-                                                        entitlement.RefEnEntitlementId = "b";
-                                                        entitlement.TimeGranted = 1;
-                                                        entitlement.Value = 2;
-                                                        return entitlement.ToByteArray();
-                                                    },
-                                                    "0A 01 61 10 01 18 02 22 01 62"},
-                                         GoldenCase{"SettingsBothFalseIsEmpty",
-                                                    [] { return PlayerSettings().ToByteArray(); }, ""},
-                                         GoldenCase{"DebugStateSwitches",
-                                                    []
-                                                    {
-                                                        DebugStateProto state;
-                                                        state.ShowDebugMapView = true;
-                                                        return state.ToByteArray();
-                                                    },
-                                                    "10 01"},
-                                         GoldenCase{"EntityWithoutMetadataHasNoFieldFifteen",
-                                                    []
-                                                    {
-                                                        LocalMapEntity entity;
-                                                        entity.Id = "x";
-                                                        return entity.ToByteArray();
-                                                    },
-                                                    "0A 01 78"},
-                                         GoldenCase{"EmptySpawnMetadataIsWritten",
-                                                    []
-                                                    {
-                                                        LocalMapEntity entity;
-                                                        entity.MutableUpgradesSpawnMetadata();
-                                                        return entity.ToByteArray();
-                                                    },
-                                                    "7A 00"},
-                                         GoldenCase{"StatKeyUnderFieldOne",
-                                                    []
-                                                    {
-                                                        PlayerStat stat;
-                                                        stat.Id.Mutable();
-                                                        stat.Value = 3;
-                                                        return stat.ToByteArray();
-                                                    },
-                                                    "0A 00 10 03"}),
-                         Tests::GoldenCaseName);
+                         testing::Values(GoldenRow{"EntitlementFieldFourComesLast",
+                                                   []
+                                                   {
+                                                       PlayerEntitlement entitlement;
+                                                       entitlement.Id = "a";
+                                                       entitlement.RefEnEntitlementId = "b";
+                                                       entitlement.TimeGranted = 1;
+                                                       entitlement.Value = 2;
+                                                       return entitlement.ToByteArray();
+                                                   },
+                                                   "0A 01 61 10 01 18 02 22 01 62"},
+                                         GoldenRow{"SettingsBothFalseIsEmpty",
+                                                   [] { return PlayerSettings().ToByteArray(); }, ""},
+                                         GoldenRow{"DebugStateSwitches",
+                                                   []
+                                                   {
+                                                       DebugStateProto state;
+                                                       state.ShowDebugMapView = true;
+                                                       return state.ToByteArray();
+                                                   },
+                                                   "10 01"},
+                                         GoldenRow{"EntityWithoutMetadataHasNoFieldFifteen",
+                                                   []
+                                                   {
+                                                       LocalMapEntity entity;
+                                                       entity.Id = "x";
+                                                       return entity.ToByteArray();
+                                                   },
+                                                   "0A 01 78"},
+                                         GoldenRow{"EmptySpawnMetadataIsWritten",
+                                                   []
+                                                   {
+                                                       LocalMapEntity entity;
+                                                       entity.MutableUpgradesSpawnMetadata();
+                                                       return entity.ToByteArray();
+                                                   },
+                                                   "7A 00"},
+                                         GoldenRow{"StatKeyUnderFieldOne",
+                                                   []
+                                                   {
+                                                       PlayerStat stat;
+                                                       stat.Id.Mutable();
+                                                       stat.Value = 3;
+                                                       return stat.ToByteArray();
+                                                   },
+                                                   "0A 00 10 03"}),
+                         GoldenRowName);
 
 TEST(AccountRecords, SettingsWithoutBytesReadAsUnsubscribed)
 {

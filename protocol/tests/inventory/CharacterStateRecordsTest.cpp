@@ -4,7 +4,7 @@
 #include "protocol/inventory/CharacterLoadout.h"
 #include "protocol/inventory/PlayerEquipables.msg.h"
 #include "protocol/inventory/TrainingProgress.h"
-#include "protocol/tests/gamerpc/GoldenBytes.h"
+#include "protocol/tests/WireTest.h"
 
 #include <gtest/gtest.h>
 
@@ -17,11 +17,7 @@ namespace Ruvadi::Protos::Inventory
 namespace
 {
 
-using Tests::FromHex;
-using Tests::GoldenBytesTest;
-using Tests::GoldenCase;
-using Tests::ParseHex;
-using Tests::ToHex;
+using namespace ::Ruvadi::Protocol::Tests;
 
 enum class Reason
 {
@@ -204,9 +200,9 @@ TEST(CharacterLoadout, SlotZeroSurvivesTheWireAndMissingSlotsAreEmpty)
 {
     PlayerCharactersLoadout loadout;
     loadout.SelectedCharacterLoadout.Set(0, "Hero_A");
-    EXPECT_EQ(ToHex(loadout.ToByteArray()), "0A 08 12 06 48 65 72 6F 5F 41");
+    EXPECT_EQ(UpperHex(loadout.ToByteArray()), "0A 08 12 06 48 65 72 6F 5F 41");
 
-    const auto parsed = ParseHex<PlayerCharactersLoadout>(ToHex(loadout.ToByteArray()));
+    const auto parsed = ParseHex<PlayerCharactersLoadout>(UpperHex(loadout.ToByteArray()));
     EXPECT_EQ(LoadoutHero(parsed, 0), "Hero_A");
     EXPECT_EQ(LoadoutHero(parsed, 1), "");
 }
@@ -224,56 +220,56 @@ TEST(CharacterLoadout, AbilityListGrowsToTheHighestSlotWithinBounds)
     EXPECT_TRUE(SelectedAbilityList(Ruvadi::Protos::Common::PlayerOrCharacterAbilityData()).empty());
 }
 
-class CharacterStateBytes : public GoldenBytesTest
+class CharacterStateBytes : public GoldenRowTable
 {
 };
 
 TEST_P(CharacterStateBytes, EncodeAsExpected)
 {
-    CheckEncoding();
+    ExpectGolden(GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, CharacterStateBytes,
-                         testing::Values(GoldenCase{"CraftingReasonUnderTagTen",
-                                                    [] { return MakeStatus(Reason::Crafting, 0, 0).ToByteArray(); },
-                                                    "52 08 0A 06 48 65 72 6F 5F 41"},
-                                         GoldenCase{"InstantsBeforeReason",
-                                                    []
-                                                    {
-                                                        AvailabilityStatus status;
-                                                        status.Expiry = 2;
-                                                        status.Start = 1;
-                                                        status.MutableAwayMission();
-                                                        return status.ToByteArray();
-                                                    },
-                                                    "08 02 10 01 5A 00"},
-                                         GoldenCase{"SlotStatusZeroIsNotWritten",
-                                                    []
-                                                    {
-                                                        UpgradeSlot slot;
-                                                        slot.Status = UpgradeSlotStatus::NOT_EQUIPPED;
-                                                        slot.CraftingExpiry = 1;
-                                                        return slot.ToByteArray();
-                                                    },
-                                                    "18 01"},
-                                         GoldenCase{"EquipableUseTrackerUnderTagTen",
-                                                    []
-                                                    {
-                                                        PlayerEquipableProto equipable;
-                                                        equipable.RefCcoeqEquipableId = "e";
-                                                        equipable.UseLimitsTracker.Mutable();
-                                                        return equipable.ToByteArray();
-                                                    },
-                                                    "0A 01 65 52 00"},
-                                         GoldenCase{"TierProgressIsPacked",
-                                                    []
-                                                    {
-                                                        NodeStatus node;
-                                                        node.TierProgress = {1, 1, 0};
-                                                        return node.ToByteArray();
-                                                    },
-                                                    "0A 03 01 01 00"}),
-                         Tests::GoldenCaseName);
+                         testing::Values(GoldenRow{"CraftingReasonUnderTagTen",
+                                                   [] { return MakeStatus(Reason::Crafting, 0, 0).ToByteArray(); },
+                                                   "52 08 0A 06 48 65 72 6F 5F 41"},
+                                         GoldenRow{"InstantsBeforeReason",
+                                                   []
+                                                   {
+                                                       AvailabilityStatus status;
+                                                       status.Expiry = 2;
+                                                       status.Start = 1;
+                                                       status.MutableAwayMission();
+                                                       return status.ToByteArray();
+                                                   },
+                                                   "08 02 10 01 5A 00"},
+                                         GoldenRow{"SlotStatusZeroIsNotWritten",
+                                                   []
+                                                   {
+                                                       UpgradeSlot slot;
+                                                       slot.Status = UpgradeSlotStatus::NOT_EQUIPPED;
+                                                       slot.CraftingExpiry = 1;
+                                                       return slot.ToByteArray();
+                                                   },
+                                                   "18 01"},
+                                         GoldenRow{"EquipableUseTrackerUnderTagTen",
+                                                   []
+                                                   {
+                                                       PlayerEquipableProto equipable;
+                                                       equipable.RefCcoeqEquipableId = "e";
+                                                       equipable.UseLimitsTracker.Mutable();
+                                                       return equipable.ToByteArray();
+                                                   },
+                                                   "0A 01 65 52 00"},
+                                         GoldenRow{"TierProgressIsPacked",
+                                                   []
+                                                   {
+                                                       NodeStatus node;
+                                                       node.TierProgress = {1, 1, 0};
+                                                       return node.ToByteArray();
+                                                   },
+                                                   "0A 03 01 01 00"}),
+                         GoldenRowName);
 
 } // namespace
 } // namespace Ruvadi::Protos::Inventory

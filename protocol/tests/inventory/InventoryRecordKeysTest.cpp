@@ -9,7 +9,7 @@
 #include "protocol/inventory/PlayerStat.msg.h"
 #include "protocol/inventory/PlayerVaultItem.msg.h"
 #include "protocol/runtime/RandomMessage.h"
-#include "protocol/tests/core/HexBytes.h"
+#include "protocol/tests/WireTest.h"
 
 #include <gtest/gtest.h>
 
@@ -21,9 +21,10 @@ namespace Ruvadi::Protos::Inventory
 namespace
 {
 
+using namespace ::Ruvadi::Protocol::Tests;
+
 using Item = RuvadiInventoryItemProto;
 using Key = RuvadiInventoryKeyProto;
-using Protocol::Testing::Bytes;
 
 Common::StatKeyProto WalkedMeters()
 {
@@ -206,7 +207,7 @@ TEST(RecordKey, StatWithoutIdGivesAKeyUnionWithoutCase)
 
 TEST(RecordKey, EnvelopeWithoutKindNamesNoRecord)
 {
-    const auto onlyField23 = Item::ParseFrom(Bytes("BA 01 00"));
+    const auto onlyField23 = Item::ParseFrom(FromHex("BA 01 00"));
     ASSERT_TRUE(onlyField23.HasValue());
     EXPECT_EQ(onlyField23->TypeCase(), Item::TypeOneofCase::None);
     EXPECT_FALSE(ExtractKeyString(*onlyField23).has_value());
@@ -273,7 +274,7 @@ TEST(KeyUnion, BooleanMembersAreWrittenAlsoWhenFalse)
 {
     Key profile;
     profile.SetProfile(false);
-    EXPECT_EQ(profile.ToByteArray(), Bytes("08 00"));
+    EXPECT_EQ(profile.ToByteArray(), FromHex("08 00"));
     const auto back = Key::ParseFrom(profile.ToByteArray());
     ASSERT_TRUE(back.HasValue());
     EXPECT_EQ(back->TypeCase(), Key::TypeOneofCase::Profile);
@@ -281,7 +282,7 @@ TEST(KeyUnion, BooleanMembersAreWrittenAlsoWhenFalse)
     for (const char* hex : {"80 01 01", "A8 01 01", "C8 01 01", "D8 01 01", "F8 01 01", "88 02 01", "F8 07 01"})
     {
         SCOPED_TRACE(hex);
-        const auto key = Key::ParseFrom(Bytes(hex));
+        const auto key = Key::ParseFrom(FromHex(hex));
         ASSERT_TRUE(key.HasValue());
         EXPECT_EQ(AsKeyString(*key), "true");
     }
@@ -291,9 +292,9 @@ TEST(KeyUnion, EmptyTextMemberIsWrittenAndLaterMemberWins)
 {
     Key key;
     key.SetVaultItem("");
-    EXPECT_EQ(key.ToByteArray(), Bytes("1A 00"));
+    EXPECT_EQ(key.ToByteArray(), FromHex("1A 00"));
     EXPECT_EQ(AsKeyString(key), "");
-    const auto later = Key::ParseFrom(Bytes("1A 01 61 22 01 62"));
+    const auto later = Key::ParseFrom(FromHex("1A 01 61 22 01 62"));
     ASSERT_TRUE(later.HasValue());
     EXPECT_EQ(later->TypeCase(), Key::TypeOneofCase::Character);
     EXPECT_FALSE(AsKeyString(Key()).has_value());
@@ -319,7 +320,7 @@ TEST(OneofItem, HandsOutTheHeldRecordAndSetsByType)
 
 TEST(OneofItem, TwoMembersOnTheWireKeepTheLater)
 {
-    const auto item = Item::ParseFrom(Bytes("1A 02 10 01 42 02 08 01"));
+    const auto item = Item::ParseFrom(FromHex("1A 02 10 01 42 02 08 01"));
     ASSERT_TRUE(item.HasValue());
     EXPECT_EQ(item->TypeCase(), Item::TypeOneofCase::ClientMessage);
 }

@@ -16,7 +16,7 @@
 #include "protocol/inventory/TermsOfService.msg.h"
 #include "protocol/inventory/UpgradeMaterials.msg.h"
 #include "protocol/inventory/VaultOverflowMessage.msg.h"
-#include "protocol/tests/core/WireCheck.h"
+#include "protocol/tests/WireTest.h"
 
 #include <gtest/gtest.h>
 
@@ -25,14 +25,12 @@ namespace Ruvadi::Protos
 namespace
 {
 
-using Protocol::Testing::Bytes;
-using Protocol::Testing::ExpectWireCases;
-using Protocol::Testing::Wire;
+using namespace ::Ruvadi::Protocol::Tests;
 
 TEST(PlayerRecordWire, MatchesTheGoldenBytes)
 {
     using namespace Inventory;
-    ExpectWireCases({
+    ExpectGoldenRows({
         Wire(
             "team-up without members",
             []
@@ -188,14 +186,14 @@ TEST(PlayerRecordWire, MatchesTheGoldenBytes)
 
 TEST(PlayerRecordWire, OverflowSkipsTheUnusedNumbers)
 {
-    const auto overflow = Inventory::Messages::VaultOverflowMessage::ParseFrom(Bytes("08 01 12 00 18 05 20 07"));
+    const auto overflow = Inventory::Messages::VaultOverflowMessage::ParseFrom(FromHex("08 01 12 00 18 05 20 07"));
     ASSERT_TRUE(overflow.HasValue());
-    EXPECT_EQ(overflow->ToByteArray(), Bytes("20 07"));
+    EXPECT_EQ(overflow->ToByteArray(), FromHex("20 07"));
 }
 
 TEST(PoiObjectWire, MatchesTheGoldenBytes)
 {
-    ExpectWireCases({
+    ExpectGoldenRows({
         Wire(
             "faction base of level 3",
             []
@@ -244,13 +242,13 @@ TEST(PoiObjectWire, MatchesTheGoldenBytes)
 
 TEST(PoiObjectWire, ReadsUnpackedFlagsAndSkipsUnassignedNumbers)
 {
-    const auto base = EnemyBase::ParseFrom(Bytes("20 01 20 00"));
+    const auto base = EnemyBase::ParseFrom(FromHex("20 01 20 00"));
     ASSERT_TRUE(base.HasValue());
     EXPECT_EQ(base->PlayerInteracting, (std::vector<bool>{true, false}));
-    const auto room = FactionBaseRoom::ParseFrom(Bytes("30 05 08 02"));
+    const auto room = FactionBaseRoom::ParseFrom(FromHex("30 05 08 02"));
     ASSERT_TRUE(room.HasValue());
-    EXPECT_EQ(room->ToByteArray(), Bytes("08 02"));
-    const auto poi = PoiObjectProto::ParseFrom(Bytes("22 07 0A 01 72 12 02 08 01 22 07 0A 01 72 12 02 08 02"));
+    EXPECT_EQ(room->ToByteArray(), FromHex("08 02"));
+    const auto poi = PoiObjectProto::ParseFrom(FromHex("22 07 0A 01 72 12 02 08 01 22 07 0A 01 72 12 02 08 02"));
     ASSERT_TRUE(poi.HasValue());
     ASSERT_EQ(poi->PoiDataPerReality.size(), 1U);
     EXPECT_EQ(poi->PoiDataPerReality.Find("r")->Level, 2);
@@ -258,7 +256,7 @@ TEST(PoiObjectWire, ReadsUnpackedFlagsAndSkipsUnassignedNumbers)
 
 TEST(MapObjectWire, MatchesTheGoldenBytes)
 {
-    ExpectWireCases({
+    ExpectGoldenRows({
         Wire(
             "location at (0, 0) is written as a set point",
             []
@@ -359,10 +357,10 @@ TEST(MapObjectWire, MatchesTheGoldenBytes)
 
 TEST(MapObjectWire, AWrapperKeepsTheLaterMemberAndMergesTheSameOne)
 {
-    const auto later = LocationCategoryWrapperProto::ParseFrom(Bytes("12 03 0A 01 61 1A 03 0A 01 62"));
+    const auto later = LocationCategoryWrapperProto::ParseFrom(FromHex("12 03 0A 01 61 1A 03 0A 01 62"));
     ASSERT_TRUE(later.HasValue());
     EXPECT_EQ(later->LocationCategoryTypeCase(), LocationCategoryWrapperProto::LocationCategoryTypeOneofCase::PoiInfo);
-    const auto merged = LocationCategoryWrapperProto::ParseFrom(Bytes("1A 03 0A 01 61 1A 03 12 01 62"));
+    const auto merged = LocationCategoryWrapperProto::ParseFrom(FromHex("1A 03 0A 01 61 1A 03 12 01 62"));
     ASSERT_TRUE(merged.HasValue());
     EXPECT_EQ(merged->PoiInfo().Title, "a");
     EXPECT_EQ(merged->PoiInfo().ImgUrl, "b");

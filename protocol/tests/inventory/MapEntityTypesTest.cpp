@@ -2,7 +2,7 @@
 
 #include "protocol/inventory/MapObjectEntity.msg.h"
 #include "protocol/inventory/UpgradeMaterials.msg.h"
-#include "protocol/tests/core/HexBytes.h"
+#include "protocol/tests/WireTest.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,8 @@ namespace Ruvadi::Protos
 namespace
 {
 
-using Protocol::Testing::Bytes;
+using namespace ::Ruvadi::Protocol::Tests;
+
 using Kind = MapEntityKind;
 
 TEST(MapEntityType, OfEachKind)
@@ -26,7 +27,7 @@ TEST(MapEntityType, OfEachKind)
 
 TEST(MapEntityType, OfAParsedBoxEqualsItsCase)
 {
-    const auto entity = PlexoMapEntity::ParseFrom(Bytes("1A 03 0A 01 62"));
+    const auto entity = PlexoMapEntity::ParseFrom(FromHex("1A 03 0A 01 62"));
     ASSERT_TRUE(entity.HasValue());
     const auto member = OneofEntity(*entity);
     ASSERT_TRUE(member.has_value());
@@ -51,7 +52,7 @@ TEST(MapEntityId, ReadsTheIdUnderItsCase)
 
 TEST(MapEntityUnion, LaterMemberWinsAndNoMemberHasNoEntity)
 {
-    const auto later = PlexoMapEntity::ParseFrom(Bytes("0A 00 32 03 0A 01 65"));
+    const auto later = PlexoMapEntity::ParseFrom(FromHex("0A 00 32 03 0A 01 65"));
     ASSERT_TRUE(later.HasValue());
     EXPECT_EQ(later->EntityCase(), Kind::EncounterSpawn);
     const auto empty = PlexoMapEntity::ParseFrom(std::string());

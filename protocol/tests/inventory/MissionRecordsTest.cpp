@@ -3,7 +3,7 @@
 #include "protocol/inventory/AllowanceKeys.h"
 #include "protocol/inventory/AwayMissionIds.h"
 #include "protocol/inventory/DailyMissionSlots.h"
-#include "protocol/tests/gamerpc/GoldenBytes.h"
+#include "protocol/tests/WireTest.h"
 
 #include <gtest/gtest.h>
 
@@ -16,10 +16,7 @@ namespace Ruvadi::Protos::Inventory
 namespace
 {
 
-using Tests::GoldenBytesTest;
-using Tests::GoldenCase;
-using Tests::ParseHex;
-using Tests::ToHex;
+using namespace ::Ruvadi::Protocol::Tests;
 
 struct IdCase
 {
@@ -212,48 +209,48 @@ TEST(MissionRecords, DistanceTrackerSkipsTheUndeclaredNumbersOneAndTwo)
     const auto tracker = ParseHex<AllowanceDistanceTracker>("0A 00 10 07 28 05");
     EXPECT_EQ(tracker.MetersWalked, 5);
     EXPECT_TRUE(tracker.ReadyToCollectAllowanceFromDistance.empty());
-    EXPECT_EQ(ToHex(tracker.ToByteArray()), "28 05");
+    EXPECT_EQ(UpperHex(tracker.ToByteArray()), "28 05");
 }
 
-class MissionRecordBytes : public GoldenBytesTest
+class MissionRecordBytes : public GoldenRowTable
 {
 };
 
 TEST_P(MissionRecordBytes, EncodeAsExpected)
 {
-    CheckEncoding();
+    ExpectGolden(GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, MissionRecordBytes,
-    testing::Values(GoldenCase{"DistanceTrackerUsesNumbersThreeToSix",
-                               []
-                               {
-                                   AllowanceDistanceTracker tracker;
-                                   tracker.ReadyToCollectAllowanceFromDistance.emplace_back().Quantity = 1;
-                                   tracker.DistanceResetIntervalTracker.Mutable();
-                                   tracker.MetersWalked = 2;
-                                   tracker.AllowanceDistanceRedeemAmount = 3;
-                                   return tracker.ToByteArray();
-                               },
-                               "1A 02 10 01 22 00 28 02 30 03"},
-                    GoldenCase{"NotStartedAwayMissionHasOnlyItsId",
-                               []
-                               {
-                                   AwayMissionStatusProto mission;
-                                   mission.Id = "a.b";
-                                   return mission.ToByteArray();
-                               },
-                               "0A 03 61 2E 62"},
-                    GoldenCase{"EmptyAllMissionsCaseIsWritten",
-                               []
-                               {
-                                   DailyMissionSlotStatusProto slot;
-                                   slot.MutableAllMissionCompleted();
-                                   return slot.ToByteArray();
-                               },
-                               "62 00"}),
-    Tests::GoldenCaseName);
+    testing::Values(GoldenRow{"DistanceTrackerUsesNumbersThreeToSix",
+                              []
+                              {
+                                  AllowanceDistanceTracker tracker;
+                                  tracker.ReadyToCollectAllowanceFromDistance.emplace_back().Quantity = 1;
+                                  tracker.DistanceResetIntervalTracker.Mutable();
+                                  tracker.MetersWalked = 2;
+                                  tracker.AllowanceDistanceRedeemAmount = 3;
+                                  return tracker.ToByteArray();
+                              },
+                              "1A 02 10 01 22 00 28 02 30 03"},
+                    GoldenRow{"NotStartedAwayMissionHasOnlyItsId",
+                              []
+                              {
+                                  AwayMissionStatusProto mission;
+                                  mission.Id = "a.b";
+                                  return mission.ToByteArray();
+                              },
+                              "0A 03 61 2E 62"},
+                    GoldenRow{"EmptyAllMissionsCaseIsWritten",
+                              []
+                              {
+                                  DailyMissionSlotStatusProto slot;
+                                  slot.MutableAllMissionCompleted();
+                                  return slot.ToByteArray();
+                              },
+                              "62 00"}),
+    GoldenRowName);
 
 } // namespace
 } // namespace Ruvadi::Protos::Inventory

@@ -2,7 +2,7 @@
 
 #include "protocol/inventory/CampaignProgress.h"
 #include "protocol/inventory/PlayerAchievementStatus.msg.h"
-#include "protocol/tests/gamerpc/GoldenBytes.h"
+#include "protocol/tests/WireTest.h"
 
 #include <gtest/gtest.h>
 
@@ -15,9 +15,7 @@ namespace Ruvadi::Protos::Inventory
 namespace
 {
 
-using Tests::GoldenBytesTest;
-using Tests::GoldenCase;
-using Tests::ParseHex;
+using namespace ::Ruvadi::Protocol::Tests;
 
 MissionProgress Completed(bool value)
 {
@@ -194,38 +192,38 @@ TEST(ProgressRecords, UnpackedMilestoneStatesParseLikePacked)
     EXPECT_EQ(unpacked, packed);
 }
 
-class ProgressRecordBytes : public GoldenBytesTest
+class ProgressRecordBytes : public GoldenRowTable
 {
 };
 
 TEST_P(ProgressRecordBytes, EncodeAsExpected)
 {
-    CheckEncoding();
+    ExpectGolden(GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ProgressRecordBytes,
     testing::Values(
-        GoldenCase{"CompletedFalseIsWritten", [] { return Completed(false).ToByteArray(); }, "10 00"},
-        GoldenCase{"StarsZeroIsWritten", [] { return Stars(0).ToByteArray(); }, "18 00"},
-        GoldenCase{"EmptyTaskProgressIsWritten", [] { return Task(false).ToByteArray(); }, "22 00"},
-        GoldenCase{"DifficultyNormalIsNotWritten",
-                   []
-                   {
-                       DifficultyProgress difficulty;
-                       difficulty.Difficulty = Difficulty::Normal;
-                       return difficulty.ToByteArray();
-                   },
-                   ""},
-        GoldenCase{"MilestoneStatesArePacked",
-                   []
-                   {
-                       PlayerAchievementStatus status;
-                       status.MilestoneStates = {MilestoneState::MILESTONE_ACTIVE, MilestoneState::MILESTONE_INVALID};
-                       return status.ToByteArray();
-                   },
-                   "2A 02 02 00"}),
-    Tests::GoldenCaseName);
+        GoldenRow{"CompletedFalseIsWritten", [] { return Completed(false).ToByteArray(); }, "10 00"},
+        GoldenRow{"StarsZeroIsWritten", [] { return Stars(0).ToByteArray(); }, "18 00"},
+        GoldenRow{"EmptyTaskProgressIsWritten", [] { return Task(false).ToByteArray(); }, "22 00"},
+        GoldenRow{"DifficultyNormalIsNotWritten",
+                  []
+                  {
+                      DifficultyProgress difficulty;
+                      difficulty.Difficulty = Difficulty::Normal;
+                      return difficulty.ToByteArray();
+                  },
+                  ""},
+        GoldenRow{"MilestoneStatesArePacked",
+                  []
+                  {
+                      PlayerAchievementStatus status;
+                      status.MilestoneStates = {MilestoneState::MILESTONE_ACTIVE, MilestoneState::MILESTONE_INVALID};
+                      return status.ToByteArray();
+                  },
+                  "2A 02 02 00"}),
+    GoldenRowName);
 
 } // namespace
 } // namespace Ruvadi::Protos::Inventory

@@ -1,7 +1,7 @@
 // Store slot records: offer limits, units left, location expiry, purchase matching, and their bytes.
 
 #include "protocol/inventory/StoreSlots.h"
-#include "protocol/tests/gamerpc/GoldenBytes.h"
+#include "protocol/tests/WireTest.h"
 
 #include <gtest/gtest.h>
 
@@ -13,8 +13,7 @@ namespace Ruvadi::Protos::Inventory
 namespace
 {
 
-using Tests::GoldenBytesTest;
-using Tests::GoldenCase;
+using namespace ::Ruvadi::Protocol::Tests;
 
 Ruvadi::Protos::Gmt::RuvadiStoreItemPoolProto Pool()
 {
@@ -111,35 +110,35 @@ TEST(StoreSlots, PurchaseMatchesTheLastLocationAndItsLastSlot)
     EXPECT_EQ(FindPurchasedSlot(record, "faction", "slot_1").Location, nullptr);
 }
 
-class StoreSlotBytes : public GoldenBytesTest
+class StoreSlotBytes : public GoldenRowTable
 {
 };
 
 TEST_P(StoreSlotBytes, EncodeAsExpected)
 {
-    CheckEncoding();
+    ExpectGolden(GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, StoreSlotBytes,
-                         testing::Values(GoldenCase{"SlotFieldsInNumberOrder",
-                                                    []
-                                                    {
-                                                        PlayerStoreSlot slot;
-                                                        slot.PurchaseCount = 1;
-                                                        slot.RefPsspSlot = "s";
-                                                        slot.RefPsipipItem = "i";
-                                                        return slot.ToByteArray();
-                                                    },
-                                                    "0A 01 69 12 01 73 18 01"},
-                                         GoldenCase{"LocationWithEmptyTracker",
-                                                    []
-                                                    {
-                                                        PlayerSlotLocation location;
-                                                        location.IntervalTracker.Mutable();
-                                                        return location.ToByteArray();
-                                                    },
-                                                    "1A 00"}),
-                         Tests::GoldenCaseName);
+                         testing::Values(GoldenRow{"SlotFieldsInNumberOrder",
+                                                   []
+                                                   {
+                                                       PlayerStoreSlot slot;
+                                                       slot.PurchaseCount = 1;
+                                                       slot.RefPsspSlot = "s";
+                                                       slot.RefPsipipItem = "i";
+                                                       return slot.ToByteArray();
+                                                   },
+                                                   "0A 01 69 12 01 73 18 01"},
+                                         GoldenRow{"LocationWithEmptyTracker",
+                                                   []
+                                                   {
+                                                       PlayerSlotLocation location;
+                                                       location.IntervalTracker.Mutable();
+                                                       return location.ToByteArray();
+                                                   },
+                                                   "1A 00"}),
+                         GoldenRowName);
 
 } // namespace
 } // namespace Ruvadi::Protos::Inventory

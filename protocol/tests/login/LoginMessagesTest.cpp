@@ -4,8 +4,7 @@
 #include "protocol/login/CorvaneSharedLoginToken.msg.h"
 #include "protocol/login/CvxAuthService.msg.h"
 #include "protocol/runtime/EnumNames.h"
-#include "protocol/tests/platform/RoundTrip.h"
-#include "protocol/tests/platform/WireCase.h"
+#include "protocol/tests/WireTest.h"
 
 #include <gtest/gtest.h>
 
@@ -16,13 +15,8 @@ namespace Corvane::Platform::Auth
 namespace
 {
 
-using Corvane::Platform::WireTests::FromHex;
-using Corvane::Platform::WireTests::Reads;
-using Corvane::Platform::WireTests::RoundTripRows;
-using Corvane::Platform::WireTests::WireCase;
-using Corvane::Platform::WireTests::WireCaseName;
-using Corvane::Platform::WireTests::Writes;
 using Ruvadi::Protocol::EnumName;
+using namespace ::Ruvadi::Protocol::Tests;
 
 using Token::AppleToken;
 using Token::CorvaneSharedLoginProto;
@@ -30,17 +24,17 @@ using Token::FbTokenProto;
 using Token::GoogleToken;
 using Token::SuperAwesomeTokenProto;
 
-class LoginWire : public testing::TestWithParam<WireCase>
+class LoginWire : public testing::TestWithParam<GoldenRow>
 {
 };
 
 TEST_P(LoginWire, MatchesGoldenBytes)
 {
-    GetParam().Check();
+    ExpectGolden(GetParam());
 }
 
 // The credential messages each login provider hands to the server session.
-const WireCase kCredentials[] = {
+const GoldenRow kCredentials[] = {
     Writes<GoogleToken>(
         "EmptyGoogleTokenIsEmpty", [](GoogleToken&) {}, ""),
     Writes<GoogleToken>(
@@ -60,10 +54,10 @@ const WireCase kCredentials[] = {
         },
         "0a 02 00 ff 12 01 64"),
 };
-INSTANTIATE_TEST_SUITE_P(Credentials, LoginWire, testing::ValuesIn(kCredentials), WireCaseName);
+INSTANTIATE_TEST_SUITE_P(Credentials, LoginWire, testing::ValuesIn(kCredentials), GoldenRowName);
 
 // The Apple session token exchange with the login front end.
-const WireCase kAppleExchange[] = {
+const GoldenRow kAppleExchange[] = {
     Writes<CvxAuth::AuthenticateAppleSignInRequestProto>(
         "SignInRequestCarriesTokenAndCode",
         [](CvxAuth::AuthenticateAppleSignInRequestProto& m)
@@ -99,16 +93,18 @@ const WireCase kAppleExchange[] = {
         },
         "08 01 12 01 75 1a 01 65 22 01 63"),
 };
-INSTANTIATE_TEST_SUITE_P(AppleExchange, LoginWire, testing::ValuesIn(kAppleExchange), WireCaseName);
+INSTANTIATE_TEST_SUITE_P(AppleExchange, LoginWire, testing::ValuesIn(kAppleExchange), GoldenRowName);
+
+constexpr std::uint64_t kRoundTripSeeds = 40;
 
 INSTANTIATE_TEST_SUITE_P(
-    RoundTrip, LoginWire,
+    Credentials, RoundTripTable,
     testing::ValuesIn(
         RoundTripRows<GoogleToken, AppleToken, FbTokenProto, SuperAwesomeTokenProto, CorvaneSharedLoginProto,
                       CvxAuth::AuthenticateAppleSignInRequestProto, CvxAuth::AuthenticateAppleSignInResponseProto,
-                      CvxAuth::ValidateCvxAppleAuthTokenRequestProto,
-                      CvxAuth::ValidateCvxAppleAuthTokenResponseProto>()),
-    WireCaseName);
+                      CvxAuth::ValidateCvxAppleAuthTokenRequestProto, CvxAuth::ValidateCvxAppleAuthTokenResponseProto>(
+            kRoundTripSeeds)),
+    RoundTripRowName);
 
 } // namespace
 } // namespace Corvane::Platform::Auth

@@ -11,7 +11,7 @@
 #include "protocol/platform/PelvoClientRpc.msg.h"
 #include "protocol/platform/PelvoCommon.msg.h"
 #include "protocol/runtime/EnumNames.h"
-#include "protocol/tests/platform/WireCase.h"
+#include "protocol/tests/WireTest.h"
 
 #include <gtest/gtest.h>
 
@@ -24,13 +24,8 @@ namespace Corvane::Platform::Internal::Protos
 namespace
 {
 
-using Corvane::Platform::WireTests::FromHex;
-using Corvane::Platform::WireTests::Hex;
-using Corvane::Platform::WireTests::Holds;
-using Corvane::Platform::WireTests::Reads;
-using Corvane::Platform::WireTests::WireCase;
-using Corvane::Platform::WireTests::WireCaseName;
-using Corvane::Platform::WireTests::Writes;
+using namespace ::Ruvadi::Protocol::Tests;
+
 using Ruvadi::Protocol::EnumName;
 
 using ConsentStatus = AccountContactSettings::Types::ConsentStatus;
@@ -38,17 +33,17 @@ using ContactType = GetMyAccountResponse::Types::ContactProto::Types::Type;
 using SharedLoginSettings = CorvanePublicSharedLoginTokenSettings;
 using AppSettings = CorvanePublicSharedLoginTokenSettings::Types::AppSettings;
 
-class PlatformAccountWire : public testing::TestWithParam<WireCase>
+class PlatformAccountWire : public testing::TestWithParam<GoldenRow>
 {
 };
 
 TEST_P(PlatformAccountWire, MatchesGoldenBytes)
 {
-    GetParam().Check();
+    ExpectGolden(GetParam());
 }
 
 // Guest login tokens and the account link.
-const WireCase kGuestLoginAndLink[] = {
+const GoldenRow kGuestLoginAndLink[] = {
     Writes<GuestLoginAuthToken>(
         "DeviceIdAloneIsFiveBytes", [](GuestLoginAuthToken& m) { m.DeviceId = "abc"; }, "1a 03 61 62 63"),
     Reads<CreateGuestLoginSecretTokenResponseProto>(
@@ -115,10 +110,10 @@ const WireCase kGuestLoginAndLink[] = {
         },
         "0a 03 0a 01 74 12 06 67 6f 6f 67 6c 65"),
 };
-INSTANTIATE_TEST_SUITE_P(GuestLoginAndLink, PlatformAccountWire, testing::ValuesIn(kGuestLoginAndLink), WireCaseName);
+INSTANTIATE_TEST_SUITE_P(GuestLoginAndLink, PlatformAccountWire, testing::ValuesIn(kGuestLoginAndLink), GoldenRowName);
 
 // The Pelvo account record and phone-number messages.
-const WireCase kPelvoAccount[] = {
+const GoldenRow kPelvoAccount[] = {
     Writes<GetMyAccountRequest>(
         "AccountRequestIsEmpty", [](GetMyAccountRequest&) {}, ""),
     Writes<SetAccountContactSettingsRequest>(
@@ -176,10 +171,10 @@ const WireCase kPelvoAccount[] = {
     Writes<DeletePhoneNumberRequest>(
         "DeleteNamesTheContactPoint", [](DeletePhoneNumberRequest& m) { m.ContactId = "c"; }, "0a 01 63"),
 };
-INSTANTIATE_TEST_SUITE_P(PelvoAccount, PlatformAccountWire, testing::ValuesIn(kPelvoAccount), WireCaseName);
+INSTANTIATE_TEST_SUITE_P(PelvoAccount, PlatformAccountWire, testing::ValuesIn(kPelvoAccount), GoldenRowName);
 
 // Shared login tokens and their settings file.
-const WireCase kSharedLogin[] = {
+const GoldenRow kSharedLogin[] = {
     Writes<CreateSharedLoginTokenResponse::Types::TokenMetaData>(
         "NegativeExpiryIsTenBytes",
         [](CreateSharedLoginTokenResponse::Types::TokenMetaData& m) { m.ExpirationTimestampMs = -1; },
@@ -247,10 +242,10 @@ const WireCase kSharedLogin[] = {
         },
         "08 01 12 01 67 1a 01 6b"),
 };
-INSTANTIATE_TEST_SUITE_P(SharedLogin, PlatformAccountWire, testing::ValuesIn(kSharedLogin), WireCaseName);
+INSTANTIATE_TEST_SUITE_P(SharedLogin, PlatformAccountWire, testing::ValuesIn(kSharedLogin), GoldenRowName);
 
 // Pelvo client settings and account settings data.
-const WireCase kPelvoSettings[] = {
+const GoldenRow kPelvoSettings[] = {
     Writes<GetClientSettingsResponse>(
         "PresentEmptyCountryListIsTwoBytes", [](GetClientSettingsResponse& m) { m.PhoneNumberSettings.Mutable(); },
         "0a 00"),
@@ -287,10 +282,10 @@ const WireCase kPelvoSettings[] = {
         "UndeclaredFieldIsDropped", "0a 02 55 53 10 01",
         [](const GetClientSettingsRequest& m) { EXPECT_EQ(m.CountryCode, "US"); }, "0a 02 55 53"),
 };
-INSTANTIATE_TEST_SUITE_P(PelvoSettings, PlatformAccountWire, testing::ValuesIn(kPelvoSettings), WireCaseName);
+INSTANTIATE_TEST_SUITE_P(PelvoSettings, PlatformAccountWire, testing::ValuesIn(kPelvoSettings), GoldenRowName);
 
 // Login management.
-const WireCase kLoginManagement[] = {
+const GoldenRow kLoginManagement[] = {
     Writes<RemoveLoginActionProto>(
         "ProviderIdAlone", [](RemoveLoginActionProto& m) { m.AuthProviderId = "abc"; }, "1a 03 61 62 63"),
     Reads<RemoveLoginActionProto>(
@@ -353,10 +348,10 @@ const WireCase kLoginManagement[] = {
         },
         "08 01 12 01 74"),
 };
-INSTANTIATE_TEST_SUITE_P(LoginManagement, PlatformAccountWire, testing::ValuesIn(kLoginManagement), WireCaseName);
+INSTANTIATE_TEST_SUITE_P(LoginManagement, PlatformAccountWire, testing::ValuesIn(kLoginManagement), GoldenRowName);
 
 // The Pelvo and CRM envelopes.
-const WireCase kServiceEnvelopes[] = {
+const GoldenRow kServiceEnvelopes[] = {
     Reads<PelvoProxyResponseProto>(
         "ZeroBytesAreAPelvoSuccess", "",
         [](const PelvoProxyResponseProto& m)
@@ -410,10 +405,10 @@ const WireCase kServiceEnvelopes[] = {
         },
         "08 10 12 01 78"),
 };
-INSTANTIATE_TEST_SUITE_P(ServiceEnvelopes, PlatformAccountWire, testing::ValuesIn(kServiceEnvelopes), WireCaseName);
+INSTANTIATE_TEST_SUITE_P(ServiceEnvelopes, PlatformAccountWire, testing::ValuesIn(kServiceEnvelopes), GoldenRowName);
 
 // The CRM account deletion and data access messages.
-const WireCase kCrm[] = {
+const GoldenRow kCrm[] = {
     Writes<DeleteAccountRequest>(
         "EmptyEmailWithLanguage", [](DeleteAccountRequest& m) { m.LanguageShortCode = "en"; }, "12 02 65 6e"),
     Writes<DeleteAccountRequest>(
@@ -477,7 +472,7 @@ const WireCase kCrm[] = {
         },
         "0a 01 65 12 02 65 6e"),
 };
-INSTANTIATE_TEST_SUITE_P(Crm, PlatformAccountWire, testing::ValuesIn(kCrm), WireCaseName);
+INSTANTIATE_TEST_SUITE_P(Crm, PlatformAccountWire, testing::ValuesIn(kCrm), GoldenRowName);
 
 } // namespace
 } // namespace Corvane::Platform::Internal::Protos

@@ -1,7 +1,5 @@
 // Seeded round trips over every platform message type and the standard empty and field-mask messages.
 
-#include "protocol/tests/platform/RoundTrip.h"
-
 #include "protocol/platform/AccountRpcClient.msg.h"
 #include "protocol/platform/ClientInAppPurchaseActions.msg.h"
 #include "protocol/platform/ClientTelemetry.msg.h"
@@ -24,49 +22,43 @@
 #include "protocol/platform/ProxyRpc.msg.h"
 #include "protocol/platform/SettingsAction.msg.h"
 #include "protocol/platform/SkuData.msg.h"
+#include "protocol/tests/WireTest.h"
 #include "protocol/wellknown/Empty.msg.h"
 #include "protocol/wellknown/FieldMask.msg.h"
 
 #include <gtest/gtest.h>
+
+#include <cstdint>
 
 namespace Corvane::Platform::Internal::Protos
 {
 namespace
 {
 
-using Corvane::Platform::WireTests::RoundTripRows;
-using Corvane::Platform::WireTests::WireCase;
-using Corvane::Platform::WireTests::WireCaseName;
+using namespace ::Ruvadi::Protocol::Tests;
 
 using SharedLoginSettings = CorvanePublicSharedLoginTokenSettings;
 using AppSettings = CorvanePublicSharedLoginTokenSettings::Types::AppSettings;
 
-class PlatformRoundTrip : public testing::TestWithParam<WireCase>
-{
-};
-
-TEST_P(PlatformRoundTrip, WritesAndReadsBackEveryField)
-{
-    GetParam().Check();
-}
+constexpr std::uint64_t kRoundTripSeeds = 40;
 
 INSTANTIATE_TEST_SUITE_P(
-    Accounts, PlatformRoundTrip,
+    Accounts, RoundTripTable,
     testing::ValuesIn(
-        RoundTripRows<LoginDetail, AddLoginActionProto, AddLoginActionOutProto, RemoveLoginActionProto,
-                      RemoveLoginActionOutProto, ReplaceLoginActionProto, ReplaceLoginActionOutProto,
-                      ListLoginActionOutProto, GetWebTokenActionProto, GetWebTokenActionOutProto,
-                      SetBirthdayRequestProto, SetBirthdayResponseProto, PelvoProxyRequestProto,
-                      PelvoProxyResponseProto, CrmProxyRequestProto, CrmProxyResponseProto, DeleteAccountRequest,
-                      DeleteAccountResponse, DeleteAccountEmailOnFileRequest, DeleteAccountEmailOnFileResponse,
-                      DataAccessRequest, DataAccessResponse, LinkToAccountLoginRequestProto,
-                      LinkToAccountLoginResponseProto, CreateGuestLoginSecretTokenRequestProto,
-                      CreateGuestLoginSecretTokenResponseProto, RotateGuestLoginSecretTokenRequestProto,
-                      RotateGuestLoginSecretTokenResponseProto, GuestLoginSecretToken, GuestLoginAuthToken>()),
-    WireCaseName);
+        RoundTripRows<
+            LoginDetail, AddLoginActionProto, AddLoginActionOutProto, RemoveLoginActionProto, RemoveLoginActionOutProto,
+            ReplaceLoginActionProto, ReplaceLoginActionOutProto, ListLoginActionOutProto, GetWebTokenActionProto,
+            GetWebTokenActionOutProto, SetBirthdayRequestProto, SetBirthdayResponseProto, PelvoProxyRequestProto,
+            PelvoProxyResponseProto, CrmProxyRequestProto, CrmProxyResponseProto, DeleteAccountRequest,
+            DeleteAccountResponse, DeleteAccountEmailOnFileRequest, DeleteAccountEmailOnFileResponse, DataAccessRequest,
+            DataAccessResponse, LinkToAccountLoginRequestProto, LinkToAccountLoginResponseProto,
+            CreateGuestLoginSecretTokenRequestProto, CreateGuestLoginSecretTokenResponseProto,
+            RotateGuestLoginSecretTokenRequestProto, RotateGuestLoginSecretTokenResponseProto, GuestLoginSecretToken,
+            GuestLoginAuthToken>(kRoundTripSeeds)),
+    RoundTripRowName);
 
 INSTANTIATE_TEST_SUITE_P(
-    Pelvo, PlatformRoundTrip,
+    Pelvo, RoundTripTable,
     testing::ValuesIn(
         RoundTripRows<AccountContactSettings, GetMyAccountRequest, GetMyAccountResponse::Types::ContactProto,
                       GetMyAccountResponse, SendSmsVerificationCodeRequest, SendSmsVerificationCodeResponse,
@@ -79,11 +71,12 @@ INSTANTIATE_TEST_SUITE_P(
                       DeletePhoneNumberResponse, AccountSettingsDataProto::Types::Onboarded,
                       AccountSettingsDataProto::Types::Visibility, AccountSettingsDataProto::Types::GameSettings,
                       AccountSettingsDataProto::Types::Consent, AccountSettingsDataProto, PhoneNumberCountryProto,
-                      Google::Protobuf::WellKnownTypes::Empty, Google::Protobuf::WellKnownTypes::FieldMask>()),
-    WireCaseName);
+                      Google::Protobuf::WellKnownTypes::Empty, Google::Protobuf::WellKnownTypes::FieldMask>(
+            kRoundTripSeeds)),
+    RoundTripRowName);
 
 INSTANTIATE_TEST_SUITE_P(
-    Services, PlatformRoundTrip,
+    Services, RoundTripTable,
     testing::ValuesIn(
         RoundTripRows<
             ProxyRequestProto, ProxyResponseProto, InventoryItemProto, InventoryDeltaProto, InventoryProto,
@@ -99,8 +92,8 @@ INSTANTIATE_TEST_SUITE_P(
             RedeemPasscodeResponseProto::Types::AcquiredItem, RedeemPasscodeResponseProto,
             GetOutstandingWarningsRequestProto, GetOutstandingWarningsResponseProto::Types::WarningInfo,
             GetOutstandingWarningsResponseProto, AcknowledgeWarningsRequestProto, AcknowledgeWarningsResponseProto,
-            PlatformPlayerLocaleProto, InAppPurchaseBalanceProto>()),
-    WireCaseName);
+            PlatformPlayerLocaleProto, InAppPurchaseBalanceProto>(kRoundTripSeeds)),
+    RoundTripRowName);
 
 } // namespace
 } // namespace Corvane::Platform::Internal::Protos

@@ -17,7 +17,7 @@
 #include "protocol/platform/SettingsAction.msg.h"
 #include "protocol/platform/SkuData.msg.h"
 #include "protocol/runtime/EnumNames.h"
-#include "protocol/tests/platform/WireCase.h"
+#include "protocol/tests/WireTest.h"
 
 #include <gtest/gtest.h>
 
@@ -30,14 +30,8 @@ namespace Corvane::Platform::Internal::Protos
 namespace
 {
 
-using Corvane::Platform::WireTests::FromHex;
-using Corvane::Platform::WireTests::Hex;
-using Corvane::Platform::WireTests::Holds;
-using Corvane::Platform::WireTests::Reads;
-using Corvane::Platform::WireTests::Rejects;
-using Corvane::Platform::WireTests::WireCase;
-using Corvane::Platform::WireTests::WireCaseName;
-using Corvane::Platform::WireTests::Writes;
+using namespace ::Ruvadi::Protocol::Tests;
+
 using Ruvadi::Protocol::EnumName;
 using Ruvadi::Protocol::ParseError;
 
@@ -47,17 +41,17 @@ using TemplatesResult = DownloadGmTemplatesResponseProto::Types::Result;
 using PingRequestProto = PlatformGameAction::PingRequestProto;
 using PingResponseProto = PlatformGameAction::PingResponseProto;
 
-class PlatformServiceWire : public testing::TestWithParam<WireCase>
+class PlatformServiceWire : public testing::TestWithParam<GoldenRow>
 {
 };
 
 TEST_P(PlatformServiceWire, MatchesGoldenBytes)
 {
-    GetParam().Check();
+    ExpectGolden(GetParam());
 }
 
 // The social proxy envelope.
-const WireCase kSocialProxy[] = {
+const GoldenRow kSocialProxy[] = {
     Writes<ProxyRequestProto>(
         "ActionOnlyIsThreeBytes", [](ProxyRequestProto& m) { m.Action = 10000; }, "08 90 4e"),
     Writes<ProxyRequestProto>(
@@ -97,10 +91,10 @@ const WireCase kSocialProxy[] = {
         "08 0b"),
     Rejects<ProxyRequestProto>("PayloadPastTheEndFails", "1a 05 01 02", ParseError::LengthOutOfBounds),
 };
-INSTANTIATE_TEST_SUITE_P(SocialProxy, PlatformServiceWire, testing::ValuesIn(kSocialProxy), WireCaseName);
+INSTANTIATE_TEST_SUITE_P(SocialProxy, PlatformServiceWire, testing::ValuesIn(kSocialProxy), GoldenRowName);
 
 // The inventory delta, its entries and the inventory request.
-const WireCase kInventory[] = {
+const GoldenRow kInventory[] = {
     Writes<InventoryDeltaProto>(
         "DefaultsWriteNothing", [](InventoryDeltaProto&) {}, ""),
     Reads<InventoryDeltaProto>(
@@ -189,10 +183,10 @@ const WireCase kInventory[] = {
               EXPECT_EQ(target.InventoryDelta->InventoryItem[1].DeletedItemKey(), "b");
           }),
 };
-INSTANTIATE_TEST_SUITE_P(Inventory, PlatformServiceWire, testing::ValuesIn(kInventory), WireCaseName);
+INSTANTIATE_TEST_SUITE_P(Inventory, PlatformServiceWire, testing::ValuesIn(kInventory), GoldenRowName);
 
 // The paged template download.
-const WireCase kTemplateDownload[] = {
+const GoldenRow kTemplateDownload[] = {
     Writes<DownloadGmTemplatesRequestProto>(
         "FirstRequestWithoutCacheIsTwoBytes", [](DownloadGmTemplatesRequestProto& m) { m.ApplyExperiments = true; },
         "20 01"),
@@ -255,10 +249,10 @@ const WireCase kTemplateDownload[] = {
         },
         "08 04 10 09 18 03 20 01 32 01 01"),
 };
-INSTANTIATE_TEST_SUITE_P(TemplateDownload, PlatformServiceWire, testing::ValuesIn(kTemplateDownload), WireCaseName);
+INSTANTIATE_TEST_SUITE_P(TemplateDownload, PlatformServiceWire, testing::ValuesIn(kTemplateDownload), GoldenRowName);
 
 // The settings download and the store catalogue records.
-const WireCase kSettingsAndCatalogue[] = {
+const GoldenRow kSettingsAndCatalogue[] = {
     Writes<DownloadSettingsActionProto>(
         "FirstRequestIsEmpty", [](DownloadSettingsActionProto&) {}, ""),
     Writes<DownloadSettingsActionProto>(
@@ -313,10 +307,10 @@ const WireCase kSettingsAndCatalogue[] = {
         "0a 01 61 10 01 1a 05 0a 01 78 10 02 22 05 0a 01 63 10 05 28 02 30 07 40 08 48 09 52 01 73"),
 };
 INSTANTIATE_TEST_SUITE_P(SettingsAndCatalogue, PlatformServiceWire, testing::ValuesIn(kSettingsAndCatalogue),
-                         WireCaseName);
+                         GoldenRowName);
 
 // The platform telemetry filter, client upgrade and debug info.
-const WireCase kFilterUpgradeDebugInfo[] = {
+const GoldenRow kFilterUpgradeDebugInfo[] = {
     Writes<DebugInfoProto>(
         "OriginIsEmpty", [](DebugInfoProto&) {}, ""),
     Writes<DebugInfoProto>(
@@ -369,10 +363,10 @@ const WireCase kFilterUpgradeDebugInfo[] = {
         "NeedsUpgrade", [](ClientUpgradeResponseProto& m) { m.NeedsUpgrade = true; }, "08 01"),
 };
 INSTANTIATE_TEST_SUITE_P(FilterUpgradeDebugInfo, PlatformServiceWire, testing::ValuesIn(kFilterUpgradeDebugInfo),
-                         WireCaseName);
+                         GoldenRowName);
 
 // The in-game currency exchange rate.
-const WireCase kCurrencyExchangeRate[] = {
+const GoldenRow kCurrencyExchangeRate[] = {
     Writes<SetInGameCurrencyExchangeRateProto>(
         "QuarterUnitIsCarriedTimesAMillion",
         [](SetInGameCurrencyExchangeRateProto& m) { m.FiatCurrencyCostE6PerInGameUnit = 250000; }, "18 90 a1 0f"),
@@ -399,10 +393,10 @@ const WireCase kCurrencyExchangeRate[] = {
         "08 02"),
 };
 INSTANTIATE_TEST_SUITE_P(CurrencyExchangeRate, PlatformServiceWire, testing::ValuesIn(kCurrencyExchangeRate),
-                         WireCaseName);
+                         GoldenRowName);
 
 // The notification inbox and the push registration.
-const WireCase kNotifications[] = {
+const GoldenRow kNotifications[] = {
     Writes<UpdateNotificationProto>(
         "IdsTimesAndState",
         [](UpdateNotificationProto& m)
@@ -476,10 +470,10 @@ const WireCase kNotifications[] = {
     Rejects<UpdateNotificationProto>("TruncatedVarintFails", "18", ParseError::TruncatedVarint),
     Rejects<UpdateNotificationProto>("LengthPastTheEndFails", "0a 05 61", ParseError::LengthOutOfBounds),
 };
-INSTANTIATE_TEST_SUITE_P(Notifications, PlatformServiceWire, testing::ValuesIn(kNotifications), WireCaseName);
+INSTANTIATE_TEST_SUITE_P(Notifications, PlatformServiceWire, testing::ValuesIn(kNotifications), GoldenRowName);
 
 // Ping and passcode.
-const WireCase kPingAndPasscode[] = {
+const GoldenRow kPingAndPasscode[] = {
     Writes<PingRequestProto>(
         "NegativeInt32SignExtendsToTenBytes", [](PingRequestProto& m) { m.ResponseSizeBytes = -1; },
         "08 ff ff ff ff ff ff ff ff ff 01"),
@@ -513,10 +507,10 @@ const WireCase kPingAndPasscode[] = {
         },
         "08 01 12 05 0a 01 61 10 02 1a 02 08 01 22 01 70"),
 };
-INSTANTIATE_TEST_SUITE_P(PingAndPasscode, PlatformServiceWire, testing::ValuesIn(kPingAndPasscode), WireCaseName);
+INSTANTIATE_TEST_SUITE_P(PingAndPasscode, PlatformServiceWire, testing::ValuesIn(kPingAndPasscode), GoldenRowName);
 
 // Account warnings and player info.
-const WireCase kWarningsAndPlayerInfo[] = {
+const GoldenRow kWarningsAndPlayerInfo[] = {
     Reads<GetOutstandingWarningsRequestProto>(
         "AnyInputReadsAsTheEmptyRequest", "08 01 12 01 61",
         [](const GetOutstandingWarningsRequestProto& m)
@@ -569,7 +563,7 @@ const WireCase kWarningsAndPlayerInfo[] = {
         "0a 02 4e 5a 12 02 65 6e 1a 01 78"),
 };
 INSTANTIATE_TEST_SUITE_P(WarningsAndPlayerInfo, PlatformServiceWire, testing::ValuesIn(kWarningsAndPlayerInfo),
-                         WireCaseName);
+                         GoldenRowName);
 
 } // namespace
 } // namespace Corvane::Platform::Internal::Protos

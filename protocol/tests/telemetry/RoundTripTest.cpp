@@ -1,7 +1,5 @@
 // Seeded round trips over every telemetry message type.
 
-#include "protocol/tests/platform/RoundTrip.h"
-
 #include "protocol/telemetry/AnalyticsTelemetryBaseEnvelope.msg.h"
 #include "protocol/telemetry/AnalyticsTelemetryV1Envelope.msg.h"
 #include "protocol/telemetry/ClientTelemetryMetric.msg.h"
@@ -15,29 +13,23 @@
 #include "protocol/telemetry/CommonTelemetryPrelogin.msg.h"
 #include "protocol/telemetry/CommonTelemetryQuorrelPoiSubmission.msg.h"
 #include "protocol/telemetry/CommonTelemetryShop.msg.h"
+#include "protocol/tests/WireTest.h"
 
 #include <gtest/gtest.h>
+
+#include <cstdint>
 
 namespace Corvane::Platform::Analytics::Telemetry
 {
 namespace
 {
 
-using Corvane::Platform::WireTests::RoundTripRows;
-using Corvane::Platform::WireTests::WireCase;
-using Corvane::Platform::WireTests::WireCaseName;
+using namespace ::Ruvadi::Protocol::Tests;
 
-class TelemetryRoundTrip : public testing::TestWithParam<WireCase>
-{
-};
-
-TEST_P(TelemetryRoundTrip, WritesAndReadsBackEveryField)
-{
-    GetParam().Check();
-}
+constexpr std::uint64_t kRoundTripSeeds = 40;
 
 INSTANTIATE_TEST_SUITE_P(
-    RecordsAndTracking, TelemetryRoundTrip,
+    RecordsAndTracking, RoundTripTable,
     testing::ValuesIn(
         RoundTripRows<ClientTelemetryBatchProto, ClientTelemetryRecordProto, ClientTelemetryResponseProto,
                       ClientTelemetryRecordResult, ServerRecordMetadata, ClientTelemetryCommonFilterProto, MetricRecord,
@@ -45,28 +37,28 @@ INSTANTIATE_TEST_SUITE_P(
                       PlatformPreLoginTrackingPlexoproto, PreLoginMetadata, ClientEnvironmentProto,
                       StartupMeasurementProto::Types::ComponentLoadDurations, StartupMeasurementProto, Datapoint,
                       AgeGateStartup, AgeGateResult, LoginStartup, LoginNewPlayer, LoginReturningPlayer,
-                      LoginNewPlayerCreateAccount, LoginReturningPlayerSignIn>()),
-    WireCaseName);
+                      LoginNewPlayerCreateAccount, LoginReturningPlayerSignIn>(kRoundTripSeeds)),
+    RoundTripRowName);
 
 INSTANTIATE_TEST_SUITE_P(
-    Envelopes, TelemetryRoundTrip,
+    Envelopes, RoundTripTable,
     testing::ValuesIn(
         RoundTripRows<V1::TelemetryBatchProto, V1::TelemetryEventRecordProto, V1::TelemetryMetricRecordProto,
                       V1::TelemetryAttributeRecordProto, V1::TelemetryAttribute::Types::Label, V1::TelemetryAttribute,
                       V1::TelemetryField, V1::TelemetryKey, V1::TelemetryValue, V1::TelemetryMetadataProto,
-                      TelemetryRequestProto, TelemetryResponseProto, TelemetryRecordResult>()),
-    WireCaseName);
+                      TelemetryRequestProto, TelemetryResponseProto, TelemetryRecordResult>(kRoundTripSeeds)),
+    RoundTripRowName);
 
 INSTANTIATE_TEST_SUITE_P(
-    CommonEvents, TelemetryRoundTrip,
+    CommonEvents, RoundTripTable,
     testing::ValuesIn(
         RoundTripRows<ApprovedCommonTelemetryProto, CommonTelemetryBootTime, CommonTelemetryLogIn,
                       CommonTelemetryLogOut, CommonTelemetryShopClick, CommonTelemetryShopView, InGamePurchaseDetails,
                       PoiSubmissionTelemetry, PoiSubmissionPhotoUploadErrorTelemetry, PlinthorOnboardingFlowTelemetry,
                       PoiCategorizationEntryTelemetry, PoiCategorizationOperationTelemetry,
                       PoiCategorySelectedTelemetry, PoiCategoryRemovedTelemetry, StrideLinkPermissionFlowTelemetry,
-                      CommonTelemetryPlexoPushEvent>()),
-    WireCaseName);
+                      CommonTelemetryPlexoPushEvent>(kRoundTripSeeds)),
+    RoundTripRowName);
 
 } // namespace
 } // namespace Corvane::Platform::Analytics::Telemetry

@@ -12,7 +12,7 @@
 #include "protocol/telemetry/CommonTelemetryPrelogin.msg.h"
 #include "protocol/telemetry/CommonTelemetryQuorrelPoiSubmission.msg.h"
 #include "protocol/telemetry/CommonTelemetryShop.msg.h"
-#include "protocol/tests/platform/WireCase.h"
+#include "protocol/tests/WireTest.h"
 
 #include <gtest/gtest.h>
 
@@ -25,13 +25,8 @@ namespace Corvane::Platform::Analytics::Telemetry
 namespace
 {
 
-using Corvane::Platform::WireTests::FromHex;
-using Corvane::Platform::WireTests::Hex;
-using Corvane::Platform::WireTests::Holds;
-using Corvane::Platform::WireTests::Reads;
-using Corvane::Platform::WireTests::WireCase;
-using Corvane::Platform::WireTests::WireCaseName;
-using Corvane::Platform::WireTests::Writes;
+using namespace ::Ruvadi::Protocol::Tests;
+
 using Ruvadi::Protocol::EnumName;
 
 using ScopeId = ClientTelemetryBatchProto::Types::TelemetryScopeId;
@@ -42,17 +37,17 @@ using DataCase = ApprovedCommonTelemetryProto::TelemetryDataOneofCase;
 // A record id in the 26-character ULID text form.
 constexpr const char* kRecordId = "01ARZ3NDEKTSV4RRFFQ69G5FAV";
 
-class TelemetryWire : public testing::TestWithParam<WireCase>
+class TelemetryWire : public testing::TestWithParam<GoldenRow>
 {
 };
 
 TEST_P(TelemetryWire, MatchesGoldenBytes)
 {
-    GetParam().Check();
+    ExpectGolden(GetParam());
 }
 
 // Records, envelopes and the messages of the receiving side.
-const WireCase kRecordsAndBatches[] = {
+const GoldenRow kRecordsAndBatches[] = {
     Writes<ClientTelemetryRecordProto>(
         "RecordAsTheClientBuildsIt",
         [](ClientTelemetryRecordProto& m)
@@ -130,10 +125,10 @@ const WireCase kRecordsAndBatches[] = {
         },
         "0a 03 22 01 03 12 04 18 01 28 03"),
 };
-INSTANTIATE_TEST_SUITE_P(RecordsAndBatches, TelemetryWire, testing::ValuesIn(kRecordsAndBatches), WireCaseName);
+INSTANTIATE_TEST_SUITE_P(RecordsAndBatches, TelemetryWire, testing::ValuesIn(kRecordsAndBatches), GoldenRowName);
 
 // The common filter block and the client environment.
-const WireCase kCommonFilter[] = {
+const GoldenRow kCommonFilter[] = {
     Writes<ClientTelemetryCommonFilterProto>(
         "SamplingProbabilityIsADouble", [](ClientTelemetryCommonFilterProto& m) { m.SamplingProbability = 1.0; },
         "31 00 00 00 00 00 00 f0 3f"),
@@ -170,10 +165,10 @@ const WireCase kCommonFilter[] = {
         },
         "0a 02 65 6e 5a 01 73"),
 };
-INSTANTIATE_TEST_SUITE_P(CommonFilter, TelemetryWire, testing::ValuesIn(kCommonFilter), WireCaseName);
+INSTANTIATE_TEST_SUITE_P(CommonFilter, TelemetryWire, testing::ValuesIn(kCommonFilter), GoldenRowName);
 
 // The pre-login tracking messages.
-const WireCase kPreLoginTracking[] = {
+const GoldenRow kPreLoginTracking[] = {
     Writes<PlatformPreAgeGateTrackingPlexoproto>(
         "ResultThenMetadataThenFilters",
         [](PlatformPreAgeGateTrackingPlexoproto& m)
@@ -229,10 +224,10 @@ const WireCase kPreLoginTracking[] = {
         },
         "18 07 52 01 75"),
 };
-INSTANTIATE_TEST_SUITE_P(PreLoginTracking, TelemetryWire, testing::ValuesIn(kPreLoginTracking), WireCaseName);
+INSTANTIATE_TEST_SUITE_P(PreLoginTracking, TelemetryWire, testing::ValuesIn(kPreLoginTracking), GoldenRowName);
 
 // The V1 envelope of the pre-login path.
-const WireCase kV1Envelope[] = {
+const GoldenRow kV1Envelope[] = {
     Writes<V1::TelemetryMetadataProto>(
         "MinorRecordLeavesIsQueryableOut",
         [](V1::TelemetryMetadataProto& m)
@@ -280,10 +275,10 @@ const WireCase kV1Envelope[] = {
         },
         "0a 01 31 12 0b 0a 02 30 01 12 01 65 1a 02 0a 00"),
 };
-INSTANTIATE_TEST_SUITE_P(V1Envelope, TelemetryWire, testing::ValuesIn(kV1Envelope), WireCaseName);
+INSTANTIATE_TEST_SUITE_P(V1Envelope, TelemetryWire, testing::ValuesIn(kV1Envelope), GoldenRowName);
 
 // The upload envelope of the pre-login path and the reply read in its place.
-const WireCase kUploadEnvelope[] = {
+const GoldenRow kUploadEnvelope[] = {
     Holds("ReplyEnvelopeReadsAsTheRecordBatchResponse",
           []
           {
@@ -332,10 +327,10 @@ const WireCase kUploadEnvelope[] = {
         },
         "10 14 28 e8 07"),
 };
-INSTANTIATE_TEST_SUITE_P(UploadEnvelope, TelemetryWire, testing::ValuesIn(kUploadEnvelope), WireCaseName);
+INSTANTIATE_TEST_SUITE_P(UploadEnvelope, TelemetryWire, testing::ValuesIn(kUploadEnvelope), GoldenRowName);
 
 // The approved common wrapper.
-const WireCase kApprovedCommon[] = {
+const GoldenRow kApprovedCommon[] = {
     Writes<ApprovedCommonTelemetryProto>(
         "DefaultLogInIsTwoBytes", [](ApprovedCommonTelemetryProto& m) { m.SetLogIn({}); }, "32 00"),
     Writes<ApprovedCommonTelemetryProto>(
@@ -380,10 +375,10 @@ const WireCase kApprovedCommon[] = {
         },
         "5a 02 18 02"),
 };
-INSTANTIATE_TEST_SUITE_P(ApprovedCommon, TelemetryWire, testing::ValuesIn(kApprovedCommon), WireCaseName);
+INSTANTIATE_TEST_SUITE_P(ApprovedCommon, TelemetryWire, testing::ValuesIn(kApprovedCommon), GoldenRowName);
 
 // The pre-login event payloads.
-const WireCase kPreLoginEvents[] = {
+const GoldenRow kPreLoginEvents[] = {
     Writes<LoginStartup>(
         "LoginStartup", [](LoginStartup& m) { m.MethodName = "STARTUP"; }, "0a 07 53 54 41 52 54 55 50"),
     Writes<AgeGateStartup>(
@@ -395,10 +390,10 @@ const WireCase kPreLoginEvents[] = {
         "OtherFieldIsSkipped", "0a 01 61 10 01", [](const AgeGateResult& m) { EXPECT_EQ(m.MethodName, "a"); },
         "0a 01 61"),
 };
-INSTANTIATE_TEST_SUITE_P(PreLoginEvents, TelemetryWire, testing::ValuesIn(kPreLoginEvents), WireCaseName);
+INSTANTIATE_TEST_SUITE_P(PreLoginEvents, TelemetryWire, testing::ValuesIn(kPreLoginEvents), GoldenRowName);
 
 // The common event messages.
-const WireCase kCommonEvents[] = {
+const GoldenRow kCommonEvents[] = {
     Writes<StrideLinkPermissionFlowTelemetry>(
         "ServicesArePacked",
         [](StrideLinkPermissionFlowTelemetry& m) {
@@ -470,7 +465,7 @@ const WireCase kCommonEvents[] = {
     Writes<CommonTelemetryBootTime>(
         "DefaultBootTimeIsEmpty", [](CommonTelemetryBootTime&) {}, ""),
 };
-INSTANTIATE_TEST_SUITE_P(CommonEvents, TelemetryWire, testing::ValuesIn(kCommonEvents), WireCaseName);
+INSTANTIATE_TEST_SUITE_P(CommonEvents, TelemetryWire, testing::ValuesIn(kCommonEvents), GoldenRowName);
 
 } // namespace
 } // namespace Corvane::Platform::Analytics::Telemetry

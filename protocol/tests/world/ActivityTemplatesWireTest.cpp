@@ -1,7 +1,7 @@
 // Golden bytes of the activity templates: incidents, ring matches, quest givers, the store, away missions, UI
 // screens, achievements and challenge ratings.
 
-#include "protocol/tests/world/WireRow.h"
+#include "protocol/tests/WireTest.h"
 #include "protocol/world/Achievement.msg.h"
 #include "protocol/world/AwayMission.msg.h"
 #include "protocol/world/ChallengeRatings.msg.h"
@@ -22,7 +22,9 @@ namespace Ruvadi::Protos::Gmt::WorldTests
 namespace
 {
 
-const WireRow kIncidentRows[] = {
+using namespace ::Ruvadi::Protocol::Tests;
+
+const GoldenRow kIncidentRows[] = {
     {"RingMatchOnlyTypesArePacked",
      []
      {
@@ -34,7 +36,7 @@ const WireRow kIncidentRows[] = {
     {"UnpackedAndMixedTypesAreRead",
      []
      {
-         const auto incident = Decode<IncidentDataProto>("98 01 01 9a 01 02 02 00 98 01 00");
+         const auto incident = ParseHex<IncidentDataProto>("98 01 01 9a 01 02 02 00 98 01 00");
          EXPECT_EQ(incident.TypesToPlay, (std::vector<MiniGameType>{MiniGameType::RiftRescue, MiniGameType::FaceOff,
                                                                     MiniGameType::RingMatch, MiniGameType::RingMatch}));
          return Written(incident);
@@ -52,14 +54,14 @@ const WireRow kIncidentRows[] = {
     {"SkillNumbersOutsideTheEnumsAreKept",
      []
      {
-         const auto incident = Decode<IncidentDataProto>("20 63 68 09");
+         const auto incident = ParseHex<IncidentDataProto>("20 63 68 09");
          EXPECT_EQ(static_cast<std::int32_t>(incident.SkillType), 99);
          EXPECT_EQ(static_cast<std::int32_t>(incident.SkillDiffType), 9);
          return Written(incident);
      },
      "20 63 68 09"},
     {"UnusedNumbersSixSevenSeventeenAreDropped",
-     [] { return Written(Decode<IncidentDataProto>("30 01 38 02 88 01 03 0a 01 74")); }, "0a 01 74"},
+     [] { return Written(ParseHex<IncidentDataProto>("30 01 38 02 88 01 03 0a 01 74")); }, "0a 01 74"},
     {"StarRangeWithZeroLowerBound",
      []
      {
@@ -79,9 +81,9 @@ const WireRow kIncidentRows[] = {
      },
      "0a 04 4e 50 43 31"},
 };
-INSTANTIATE_TEST_SUITE_P(IncidentTemplates, WireTable, testing::ValuesIn(kIncidentRows), RowName);
+INSTANTIATE_TEST_SUITE_P(IncidentTemplates, GoldenRowTable, testing::ValuesIn(kIncidentRows), GoldenRowName);
 
-const WireRow kRingMatchRows[] = {
+const GoldenRow kRingMatchRows[] = {
     {"TargetRadiusOneAndAHalf",
      []
      {
@@ -96,7 +98,7 @@ const WireRow kRingMatchRows[] = {
          RingMatchDataProto match;
          match.Width = -0.0F;
          match.IntroDuration = 0.0F;
-         const auto parsed = Decode<RingMatchDataProto>("");
+         const auto parsed = ParseHex<RingMatchDataProto>("");
          EXPECT_EQ(parsed.Width, 0.0F);
          return Written(match);
      },
@@ -113,7 +115,7 @@ const WireRow kRingMatchRows[] = {
     {"ColourOutsideTheEnumKeepsItsNumber",
      []
      {
-         const auto match = Decode<RingMatchDataProto>("58 0b");
+         const auto match = ParseHex<RingMatchDataProto>("58 0b");
          EXPECT_EQ(static_cast<std::int32_t>(match.InitialColor), 11);
          return Written(match);
      },
@@ -121,7 +123,7 @@ const WireRow kRingMatchRows[] = {
     {"LinearEaseIsNotWrittenOtherNumbersAreKept",
      []
      {
-         const auto ring = Decode<RingMatchDataProto::Types::RingData>("30 01 38 03");
+         const auto ring = ParseHex<RingMatchDataProto::Types::RingData>("30 01 38 03");
          EXPECT_TRUE(ring.Clockwise);
          EXPECT_EQ(static_cast<std::int32_t>(ring.RotateType), 3);
          RingMatchDataProto match;
@@ -131,28 +133,28 @@ const WireRow kRingMatchRows[] = {
      },
      "42 04 30 01 38 03 42 00"},
 };
-INSTANTIATE_TEST_SUITE_P(RingMatchTemplates, WireTable, testing::ValuesIn(kRingMatchRows), RowName);
+INSTANTIATE_TEST_SUITE_P(RingMatchTemplates, GoldenRowTable, testing::ValuesIn(kRingMatchRows), GoldenRowName);
 
-const WireRow kQuestRows[] = {
+const GoldenRow kQuestRows[] = {
     {"EmptyCinematicMemberIsWritten",
      []
      {
          QuestInteraction interaction;
          interaction.MutableQuestCinematic();
-         EXPECT_EQ(Decode<QuestInteraction>("12 00").InteractionCase(),
+         EXPECT_EQ(ParseHex<QuestInteraction>("12 00").InteractionCase(),
                    QuestInteraction::InteractionOneofCase::QuestCinematic);
          return Written(interaction);
      },
      "12 00"},
     {"CinematicReadTwiceTakesTheSecondAddress",
-     [] { return Written(Decode<QuestInteraction>("12 03 0a 01 61 12 03 0a 01 62")); }, "12 03 0a 01 62"},
+     [] { return Written(ParseHex<QuestInteraction>("12 03 0a 01 61 12 03 0a 01 62")); }, "12 03 0a 01 62"},
     {"CinematicReadTwiceKeepsAddressWhenSecondIsEmpty",
-     [] { return Written(Decode<QuestInteraction>("12 03 0a 01 61 12 00")); }, "12 03 0a 01 61"},
+     [] { return Written(ParseHex<QuestInteraction>("12 03 0a 01 61 12 00")); }, "12 03 0a 01 61"},
     {"QuestCapReadTwiceKeepsTheLastValue",
      []
      {
          const auto config =
-             Decode<QuestConfigProto>("0a 09 0a 05 53 50 41 57 4e 10 02 0a 09 0a 05 53 50 41 57 4e 10 03");
+             ParseHex<QuestConfigProto>("0a 09 0a 05 53 50 41 57 4e 10 02 0a 09 0a 05 53 50 41 57 4e 10 03");
          EXPECT_EQ(config.MaxQuests.size(), 1u);
          return Written(config);
      },
@@ -170,16 +172,16 @@ const WireRow kQuestRows[] = {
      {
          QuestConfigProto config;
          config.MaxQuests.Set("NONE", 0);
-         const auto parsed = Decode<QuestConfigProto>("0a 06 0a 04 4e 4f 4e 45");
+         const auto parsed = ParseHex<QuestConfigProto>("0a 06 0a 04 4e 4f 4e 45");
          const auto* cap = parsed.MaxQuests.Find("NONE");
          EXPECT_TRUE(cap != nullptr && *cap == 0);
          return Written(config);
      },
      "0a 06 0a 04 4e 4f 4e 45"},
-    {"QuestGiverDropsNumbersSixAndSeven", [] { return Written(Decode<QuestGiverProto>("30 01 3a 01 78 20 01")); },
+    {"QuestGiverDropsNumbersSixAndSeven", [] { return Written(ParseHex<QuestGiverProto>("30 01 3a 01 78 20 01")); },
      "20 01"},
 };
-INSTANTIATE_TEST_SUITE_P(QuestGiverTemplates, WireTable, testing::ValuesIn(kQuestRows), RowName);
+INSTANTIATE_TEST_SUITE_P(QuestGiverTemplates, GoldenRowTable, testing::ValuesIn(kQuestRows), GoldenRowName);
 
 StoreLocationFeatureProto MainStore(bool value)
 {
@@ -195,12 +197,12 @@ StoreLocationFeatureProto FactionStore(const char* faction)
     return feature;
 }
 
-const WireRow kStoreRows[] = {
+const GoldenRow kStoreRows[] = {
     {"MainStoreFalseIsWrittenAndIsNotTheMainStore",
      []
      {
          const auto feature = MainStore(false);
-         EXPECT_EQ(Decode<StoreLocationFeatureProto>("08 00").LocationFeatureCase(),
+         EXPECT_EQ(ParseHex<StoreLocationFeatureProto>("08 00").LocationFeatureCase(),
                    StoreLocationFeatureProto::LocationFeatureOneofCase::MainStore);
          EXPECT_NE(feature, MainStore(true));
          return Written(feature);
@@ -241,9 +243,9 @@ const WireRow kStoreRows[] = {
      },
      "10 85 80 80 80 80 80 80 80 80 01"},
 };
-INSTANTIATE_TEST_SUITE_P(StoreTemplates, WireTable, testing::ValuesIn(kStoreRows), RowName);
+INSTANTIATE_TEST_SUITE_P(StoreTemplates, GoldenRowTable, testing::ValuesIn(kStoreRows), GoldenRowName);
 
-const WireRow kAwayMissionRows[] = {
+const GoldenRow kAwayMissionRows[] = {
     {"RequirementsKeepEmptyEntries",
      []
      {
@@ -262,15 +264,15 @@ const WireRow kAwayMissionRows[] = {
      },
      "08 90 1c"},
 };
-INSTANTIATE_TEST_SUITE_P(AwayMissionTemplates, WireTable, testing::ValuesIn(kAwayMissionRows), RowName);
+INSTANTIATE_TEST_SUITE_P(AwayMissionTemplates, GoldenRowTable, testing::ValuesIn(kAwayMissionRows), GoldenRowName);
 
-const WireRow kUiRows[] = {
+const GoldenRow kUiRows[] = {
     {"IntDataZeroIsWritten",
      []
      {
          ScreenUIContextualData data;
          data.SetIntData(0);
-         EXPECT_EQ(Decode<ScreenUIContextualData>("10 00").ContextualDataTypeCase(),
+         EXPECT_EQ(ParseHex<ScreenUIContextualData>("10 00").ContextualDataTypeCase(),
                    ScreenUIContextualData::ContextualDataTypeOneofCase::IntData);
          return Written(data);
      },
@@ -283,9 +285,9 @@ const WireRow kUiRows[] = {
          return Written(data);
      },
      "0a 00"},
-    {"LastContextMemberWins", [] { return Written(Decode<ScreenUIContextualData>("0a 01 61 10 05")); }, "10 05"},
+    {"LastContextMemberWins", [] { return Written(ParseHex<ScreenUIContextualData>("0a 01 61 10 05")); }, "10 05"},
     {"StoreFeatureReadTwiceMerges",
-     [] { return Written(Decode<ScreenUIContextualData>("1a 05 12 03 0a 01 61 1a 05 12 03 0a 01 62")); },
+     [] { return Written(ParseHex<ScreenUIContextualData>("1a 05 12 03 0a 01 61 1a 05 12 03 0a 01 62")); },
      "1a 05 12 03 0a 01 62"},
     {"ZeroIntDataDiffersFromNoValue",
      []
@@ -305,9 +307,9 @@ const WireRow kUiRows[] = {
      },
      "10 01"},
 };
-INSTANTIATE_TEST_SUITE_P(UiTemplates, WireTable, testing::ValuesIn(kUiRows), RowName);
+INSTANTIATE_TEST_SUITE_P(UiTemplates, GoldenRowTable, testing::ValuesIn(kUiRows), GoldenRowName);
 
-const WireRow kAchievementRows[] = {
+const GoldenRow kAchievementRows[] = {
     {"MilestonesUseTag3A",
      []
      {
@@ -325,7 +327,7 @@ const WireRow kAchievementRows[] = {
          return Written(achievement);
      },
      "3a 00"},
-    {"TypeOutsideTheEnumKeepsItsNumber", [] { return Written(Decode<AchievementProto>("10 07")); }, "10 07"},
+    {"TypeOutsideTheEnumKeepsItsNumber", [] { return Written(ParseHex<AchievementProto>("10 07")); }, "10 07"},
     {"MergeAppendsMilestonesAndMergesTheInterval",
      []
      {
@@ -340,9 +342,9 @@ const WireRow kAchievementRows[] = {
      },
      "22 04 08 03 10 02 3a 02 08 01 3a 02 08 02"},
 };
-INSTANTIATE_TEST_SUITE_P(AchievementTemplates, WireTable, testing::ValuesIn(kAchievementRows), RowName);
+INSTANTIATE_TEST_SUITE_P(AchievementTemplates, GoldenRowTable, testing::ValuesIn(kAchievementRows), GoldenRowName);
 
-const WireRow kChallengeRatingRows[] = {
+const GoldenRow kChallengeRatingRows[] = {
     {"NamesInOrderIncludingEmpty",
      []
      {
@@ -363,7 +365,8 @@ const WireRow kChallengeRatingRows[] = {
      },
      "0a 01 61 0a 01 62"},
 };
-INSTANTIATE_TEST_SUITE_P(ChallengeRatingTemplates, WireTable, testing::ValuesIn(kChallengeRatingRows), RowName);
+INSTANTIATE_TEST_SUITE_P(ChallengeRatingTemplates, GoldenRowTable, testing::ValuesIn(kChallengeRatingRows),
+                         GoldenRowName);
 
 } // namespace
 } // namespace Ruvadi::Protos::Gmt::WorldTests

@@ -1,7 +1,7 @@
 // Golden bytes of the encounter templates: encounters and their difficulty, combat encounters, legacy encounters,
 // the challenge-rating table and face-off curves, daily mission slots and mini-game selection.
 
-#include "protocol/tests/world/WireRow.h"
+#include "protocol/tests/WireTest.h"
 #include "protocol/world/CrTable.msg.h"
 #include "protocol/world/DailyMissionSlot.msg.h"
 #include "protocol/world/Encounter.msg.h"
@@ -17,32 +17,34 @@ namespace Ruvadi::Protos::Gmt::WorldTests
 namespace
 {
 
-const WireRow kEncounterRows[] = {
+using namespace ::Ruvadi::Protocol::Tests;
+
+const GoldenRow kEncounterRows[] = {
     {"EmptyTypeMemberIsWrittenAndSelectsItsKind",
      []
      {
          EncounterProto encounter;
          encounter.SetRefEncoCombat("");
-         EXPECT_EQ(Decode<EncounterProto>("0a 00").TypeCase(), EncounterProto::TypeOneofCase::RefEncoCombat);
+         EXPECT_EQ(ParseHex<EncounterProto>("0a 00").TypeCase(), EncounterProto::TypeOneofCase::RefEncoCombat);
          return Written(encounter);
      },
      "0a 00"},
     {"LaterTypeMemberWins",
      []
      {
-         const auto encounter = Decode<EncounterProto>("0a 01 61 32 01 62");
+         const auto encounter = ParseHex<EncounterProto>("0a 01 61 32 01 62");
          EXPECT_EQ(encounter.TypeCase(), EncounterProto::TypeOneofCase::RefQgQuestGiver);
          EXPECT_EQ(encounter.RefEncoCombat(), "");
          return Written(encounter);
      },
      "32 01 62"},
-    {"UnlistedNumberNineIsDropped", [] { return Written(Decode<EncounterProto>("48 01 0a 01 61")); }, "0a 01 61"},
+    {"UnlistedNumberNineIsDropped", [] { return Written(ParseHex<EncounterProto>("48 01 0a 01 61")); }, "0a 01 61"},
     {"LevelDeltaZeroIsWritten",
      []
      {
          CRDifficulty difficulty;
          difficulty.SetEncounterLevelDelta(0);
-         EXPECT_EQ(Decode<CRDifficulty>("90 03 00").EncounterLevelCase(),
+         EXPECT_EQ(ParseHex<CRDifficulty>("90 03 00").EncounterLevelCase(),
                    CRDifficulty::EncounterLevelOneofCase::EncounterLevelDelta);
          return Written(difficulty);
      },
@@ -58,7 +60,7 @@ const WireRow kEncounterRows[] = {
     {"CrTypeOutsideTheEnumKeepsItsNumber",
      []
      {
-         const auto difficulty = Decode<CRDifficulty>("f0 01 07");
+         const auto difficulty = ParseHex<CRDifficulty>("f0 01 07");
          EXPECT_EQ(static_cast<std::int32_t>(difficulty.CrType), 7);
          return Written(difficulty);
      },
@@ -76,11 +78,11 @@ const WireRow kEncounterRows[] = {
      },
      "92 03 0a f0 01 01 9a 03 04 08 01 10 03"},
 };
-INSTANTIATE_TEST_SUITE_P(EncounterTemplates, WireTable, testing::ValuesIn(kEncounterRows), RowName);
+INSTANTIATE_TEST_SUITE_P(EncounterTemplates, GoldenRowTable, testing::ValuesIn(kEncounterRows), GoldenRowName);
 
 using PoolDetails = EncounterCombatProto::Types::EnemyEncounterPoolDetails;
 
-const WireRow kCombatEncounterRows[] = {
+const GoldenRow kCombatEncounterRows[] = {
     {"EmptyLevelCurveSetsTheMember",
      []
      {
@@ -92,7 +94,7 @@ const WireRow kCombatEncounterRows[] = {
     {"CombatTypeOutsideTheEnumKeepsItsNumber",
      []
      {
-         const auto details = Decode<EncounterCombatProto::Types::CombatEncounterDetails>("18 05");
+         const auto details = ParseHex<EncounterCombatProto::Types::CombatEncounterDetails>("18 05");
          EXPECT_EQ(static_cast<std::int32_t>(details.EncounterCombatType), 5);
          return Written(details);
      },
@@ -132,34 +134,36 @@ const WireRow kCombatEncounterRows[] = {
      },
      "0a 05 0a 01 65 18 03"},
 };
-INSTANTIATE_TEST_SUITE_P(CombatEncounterTemplates, WireTable, testing::ValuesIn(kCombatEncounterRows), RowName);
+INSTANTIATE_TEST_SUITE_P(CombatEncounterTemplates, GoldenRowTable, testing::ValuesIn(kCombatEncounterRows),
+                         GoldenRowName);
 
-const WireRow kLegacyEncounterRows[] = {
+const GoldenRow kLegacyEncounterRows[] = {
     {"NoCombatWritesNothing", [] { return Written(EncounterOld{}); }, ""},
     {"EmptyCombatIsWritten",
      []
      {
          EncounterOld encounter;
          encounter.MutableCombat();
-         const auto parsed = Decode<EncounterOld>("2a 00");
+         const auto parsed = ParseHex<EncounterOld>("2a 00");
          EXPECT_EQ(parsed.TypeCase(), EncounterOld::TypeOneofCase::Combat);
          EXPECT_FALSE(parsed.AvailabilityRequirement.HasValue());
          EXPECT_FALSE(parsed.PreEncCinematicRef.HasValue());
          return Written(encounter);
      },
      "2a 00"},
-    {"CombatReadTwiceMerges", [] { return Written(Decode<EncounterOld>("2a 02 50 01 2a 02 58 03")); },
+    {"CombatReadTwiceMerges", [] { return Written(ParseHex<EncounterOld>("2a 02 50 01 2a 02 58 03")); },
      "2a 04 50 01 58 03"},
 };
-INSTANTIATE_TEST_SUITE_P(LegacyEncounterTemplates, WireTable, testing::ValuesIn(kLegacyEncounterRows), RowName);
+INSTANTIATE_TEST_SUITE_P(LegacyEncounterTemplates, GoldenRowTable, testing::ValuesIn(kLegacyEncounterRows),
+                         GoldenRowName);
 
-const WireRow kChallengeRatingTableRows[] = {
+const GoldenRow kChallengeRatingTableRows[] = {
     {"PresentZeroBoundsAreAnEmptyRecord",
      []
      {
          CrTableProto table;
          table.MinBounds.Mutable();
-         const auto parsed = Decode<CrTableProto>("12 00");
+         const auto parsed = ParseHex<CrTableProto>("12 00");
          EXPECT_TRUE(parsed.MinBounds.HasValue());
          EXPECT_EQ(parsed.MinBounds->Max, 0);
          return Written(table);
@@ -177,19 +181,19 @@ const WireRow kChallengeRatingTableRows[] = {
     {"AbsentHeroCurvesStayAbsent",
      []
      {
-         EXPECT_FALSE(Decode<FaceOffCRCurveProto>("").HeroCurves.HasValue());
+         EXPECT_FALSE(ParseHex<FaceOffCRCurveProto>("").HeroCurves.HasValue());
          return Written(FaceOffCRCurveProto{});
      },
      ""},
 };
-INSTANTIATE_TEST_SUITE_P(ChallengeRatingTableTemplates, WireTable, testing::ValuesIn(kChallengeRatingTableRows),
-                         RowName);
+INSTANTIATE_TEST_SUITE_P(ChallengeRatingTableTemplates, GoldenRowTable, testing::ValuesIn(kChallengeRatingTableRows),
+                         GoldenRowName);
 
-const WireRow kDailyMissionRows[] = {
+const GoldenRow kDailyMissionRows[] = {
     {"LaterEncounterMemberWins",
      []
      {
-         const auto slot = Decode<DailyMissionSlotProto>("a2 01 01 70 aa 01 01 65");
+         const auto slot = ParseHex<DailyMissionSlotProto>("a2 01 01 70 aa 01 01 65");
          EXPECT_EQ(slot.EncounterCase(), DailyMissionSlotProto::EncounterOneofCase::RefEncEncounter);
          return Written(slot);
      },
@@ -211,15 +215,15 @@ const WireRow kDailyMissionRows[] = {
      },
      "1a 00"},
 };
-INSTANTIATE_TEST_SUITE_P(DailyMissionTemplates, WireTable, testing::ValuesIn(kDailyMissionRows), RowName);
+INSTANTIATE_TEST_SUITE_P(DailyMissionTemplates, GoldenRowTable, testing::ValuesIn(kDailyMissionRows), GoldenRowName);
 
-const WireRow kMiniGameRows[] = {
+const GoldenRow kMiniGameRows[] = {
     {"EmptyGameplayMemberIsWritten",
      []
      {
          GenericGameplayProto gameplay;
          gameplay.MutableRiftrescue();
-         EXPECT_EQ(Decode<GenericGameplayProto>("12 00").MiniGameTypeCase(),
+         EXPECT_EQ(ParseHex<GenericGameplayProto>("12 00").MiniGameTypeCase(),
                    GenericGameplayProto::MiniGameTypeOneofCase::Riftrescue);
          return Written(gameplay);
      },
@@ -237,7 +241,7 @@ const WireRow kMiniGameRows[] = {
      {
          GameplaySetProto set;
          set.RefGgGameplay = {"g"};
-         const auto parsed = Decode<GameplaySetProto>("1a 01 67");
+         const auto parsed = ParseHex<GameplaySetProto>("1a 01 67");
          EXPECT_EQ(parsed.GameType, MiniGameType::RingMatch);
          EXPECT_EQ(parsed.Cr, 0);
          return Written(set);
@@ -252,7 +256,7 @@ const WireRow kMiniGameRows[] = {
      },
      "0a 01 61 0a 01 62"},
 };
-INSTANTIATE_TEST_SUITE_P(MiniGameTemplates, WireTable, testing::ValuesIn(kMiniGameRows), RowName);
+INSTANTIATE_TEST_SUITE_P(MiniGameTemplates, GoldenRowTable, testing::ValuesIn(kMiniGameRows), GoldenRowName);
 
 } // namespace
 } // namespace Ruvadi::Protos::Gmt::WorldTests

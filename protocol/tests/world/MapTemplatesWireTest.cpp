@@ -1,7 +1,7 @@
 // Golden bytes of the map's templates: spawns and distance bands, local map entities, points of interest, ally,
 // faction and enemy bases, construction sites and alternate realities.
 
-#include "protocol/tests/world/WireRow.h"
+#include "protocol/tests/WireTest.h"
 #include "protocol/world/AllyBaseGmt.msg.h"
 #include "protocol/world/AltReality.msg.h"
 #include "protocol/world/ConstructionSite.msg.h"
@@ -23,14 +23,16 @@ namespace Ruvadi::Protos::Gmt::WorldTests
 namespace
 {
 
+using namespace ::Ruvadi::Protocol::Tests;
+
 using Band = MapEntityThresholdSettings;
 using BandState = MapEntityThresholdSettings::Types::MapEntityInteractionState;
 
-const WireRow kSpawnRows[] = {
+const GoldenRow kSpawnRows[] = {
     {"BandStateOutsideTheEnumKeepsItsNumber",
      []
      {
-         const auto band = Decode<Band>("08 32 20 07");
+         const auto band = ParseHex<Band>("08 32 20 07");
          EXPECT_EQ(static_cast<std::int32_t>(band.MapEntityInteractionState), 7);
          EXPECT_NE(band.MapEntityInteractionState, BandState::NEAR);
          return Written(band);
@@ -47,7 +49,7 @@ const WireRow kSpawnRows[] = {
     {"BandsOfEqualRangeKeepListOrder",
      []
      {
-         const auto settings = Decode<MapEntityInteractionSettings>("0a 04 08 0a 20 01 0a 04 08 0a 20 02");
+         const auto settings = ParseHex<MapEntityInteractionSettings>("0a 04 08 0a 20 01 0a 04 08 0a 20 02");
          EXPECT_EQ(settings.MapEntityThresholdSettings.size(), 2u);
          if (settings.MapEntityThresholdSettings.size() == 2)
          {
@@ -60,7 +62,7 @@ const WireRow kSpawnRows[] = {
     {"LastEncTypeMemberWins",
      []
      {
-         const auto drop = Decode<SpawnDropProto>("32 01 61 3a 01 62");
+         const auto drop = ParseHex<SpawnDropProto>("32 01 61 3a 01 62");
          EXPECT_EQ(drop.EncTypeCase(), SpawnDropProto::EncTypeOneofCase::RefEpEncounterPoolId);
          EXPECT_EQ(drop.RefEpEncounterPoolId(), "b");
          EXPECT_EQ(drop.RefEncEncounterId(), "");
@@ -122,13 +124,13 @@ const WireRow kSpawnRows[] = {
      },
      "12 00"},
 };
-INSTANTIATE_TEST_SUITE_P(SpawnTemplates, WireTable, testing::ValuesIn(kSpawnRows), RowName);
+INSTANTIATE_TEST_SUITE_P(SpawnTemplates, GoldenRowTable, testing::ValuesIn(kSpawnRows), GoldenRowName);
 
-const WireRow kLocalEntityRows[] = {
+const GoldenRow kLocalEntityRows[] = {
     {"LastEntityMemberWins",
      []
      {
-         const auto entity = Decode<LocalMapEntityTemplate>("52 00 7a 00");
+         const auto entity = ParseHex<LocalMapEntityTemplate>("52 00 7a 00");
          EXPECT_EQ(entity.EntityCase(), LocalMapEntityTemplate::EntityOneofCase::EncounterSpawn);
          return Written(entity);
      },
@@ -136,7 +138,7 @@ const WireRow kLocalEntityRows[] = {
     {"LastMapBehaviorMemberWins",
      []
      {
-         const auto entity = Decode<LocalMapEntityTemplate>("f2 01 00 fa 01 00");
+         const auto entity = ParseHex<LocalMapEntityTemplate>("f2 01 00 fa 01 00");
          EXPECT_EQ(entity.MapBehaviorCase(), LocalMapEntityTemplate::MapBehaviorOneofCase::FollowMapBehavior);
          return Written(entity);
      },
@@ -170,22 +172,22 @@ const WireRow kLocalEntityRows[] = {
     {"CrimeSceneEncounterDropsUnlistedFields",
      []
      {
-         const auto scene = Decode<LocalCrimeScene>("1a 05 30 01 0a 01 74");
+         const auto scene = ParseHex<LocalCrimeScene>("1a 05 30 01 0a 01 74");
          EXPECT_EQ(scene.Encounter->Title, "t");
          return Written(scene);
      },
      "1a 03 0a 01 74"},
 };
-INSTANTIATE_TEST_SUITE_P(LocalMapEntityTemplates, WireTable, testing::ValuesIn(kLocalEntityRows), RowName);
+INSTANTIATE_TEST_SUITE_P(LocalMapEntityTemplates, GoldenRowTable, testing::ValuesIn(kLocalEntityRows), GoldenRowName);
 
-const WireRow kPoiRows[] = {
+const GoldenRow kPoiRows[] = {
     {"AntiqueShopsLabelWritesNoCategory",
      []
      {
          RuvadiPouLabel label;
          label.Categories = {"a"};
          label.LocationCategory = Common::RuvadiLocationCategory::AntiqueShops;
-         EXPECT_EQ(Decode<RuvadiPouLabel>("").LocationCategory, Common::RuvadiLocationCategory::AntiqueShops);
+         EXPECT_EQ(ParseHex<RuvadiPouLabel>("").LocationCategory, Common::RuvadiLocationCategory::AntiqueShops);
          return Written(label);
      },
      "12 01 61"},
@@ -217,7 +219,7 @@ const WireRow kPoiRows[] = {
      []
      {
          const auto distribution =
-             Decode<PoiInitialDistribution>("2a 09 0a 01 72 12 04 0a 02 08 01 2a 09 0a 01 72 12 04 0a 02 08 02");
+             ParseHex<PoiInitialDistribution>("2a 09 0a 01 72 12 04 0a 02 08 01 2a 09 0a 01 72 12 04 0a 02 08 02");
          EXPECT_EQ(distribution.RefArpPerRealityPoiTypes.size(), 1u);
          const auto* types = distribution.RefArpPerRealityPoiTypes.Find("r");
          EXPECT_TRUE(types != nullptr && types->PoiTypes.size() == 1 && types->PoiTypes[0].Type == PoiType::ALLY_BASE);
@@ -227,7 +229,7 @@ const WireRow kPoiRows[] = {
     {"UnlistedPoiTypeAndFactionKeepTheirNumbers",
      []
      {
-         const auto entry = Decode<PoiFactionPoolMapProto::Types::PoiFactionPoolMapEntry>("10 03 18 09");
+         const auto entry = ParseHex<PoiFactionPoolMapProto::Types::PoiFactionPoolMapEntry>("10 03 18 09");
          EXPECT_EQ(static_cast<std::int32_t>(entry.PoiType), 3);
          EXPECT_EQ(static_cast<std::int32_t>(entry.Type), 9);
          return Written(entry);
@@ -263,9 +265,9 @@ const WireRow kPoiRows[] = {
      },
      "30 1e 4a 01 6d"},
 };
-INSTANTIATE_TEST_SUITE_P(PoiTemplates, WireTable, testing::ValuesIn(kPoiRows), RowName);
+INSTANTIATE_TEST_SUITE_P(PoiTemplates, GoldenRowTable, testing::ValuesIn(kPoiRows), GoldenRowName);
 
-const WireRow kBaseRows[] = {
+const GoldenRow kBaseRows[] = {
     {"AllyBaseDisplayIdUsesTagFifty",
      []
      {
@@ -277,7 +279,7 @@ const WireRow kBaseRows[] = {
     {"AllyBaseDropsNumbersOneToFive",
      []
      {
-         const auto base = Decode<AllyBaseProto>("08 01 12 01 61 32 01 78");
+         const auto base = ParseHex<AllyBaseProto>("08 01 12 01 61 32 01 78");
          EXPECT_EQ(base.MapDisplayId, "x");
          return Written(base);
      },
@@ -287,7 +289,7 @@ const WireRow kBaseRows[] = {
      {
          AllyBaseLevel level;
          level.MaxTime = std::numeric_limits<std::uint64_t>::max();
-         EXPECT_EQ(Decode<AllyBaseLevel>("18 ff ff ff ff ff ff ff ff ff 01").MaxTime, level.MaxTime);
+         EXPECT_EQ(ParseHex<AllyBaseLevel>("18 ff ff ff ff ff ff ff ff ff 01").MaxTime, level.MaxTime);
          return Written(level);
      },
      "18 ff ff ff ff ff ff ff ff ff 01"},
@@ -314,7 +316,7 @@ const WireRow kBaseRows[] = {
     {"FactionRoomKeepsTheLaterEncounterMember",
      []
      {
-         const auto room = Decode<FactionRoomSlot>("3a 01 61 42 01 62");
+         const auto room = ParseHex<FactionRoomSlot>("3a 01 61 42 01 62");
          EXPECT_EQ(room.EncounterTypeCase(), FactionRoomSlot::EncounterTypeOneofCase::RefEpEncounterPoolId);
          return Written(room);
      },
@@ -355,14 +357,14 @@ const WireRow kBaseRows[] = {
     {"EnemyBaseDropsNumbersOneAndTwo",
      []
      {
-         const auto base = Decode<EnemyBaseProto>("08 01 12 01 61 3a 01 66");
+         const auto base = ParseHex<EnemyBaseProto>("08 01 12 01 61 3a 01 66");
          EXPECT_EQ(base.Faction, "f");
          return Written(base);
      },
      "3a 01 66"},
     {"ZeroBonusTimeIsNotWritten", [] { return Written(ConstructionSiteProto{}); }, ""},
     {"ConstructionSiteDropsNumbersOneAndTwo",
-     [] { return Written(Decode<ConstructionSiteProto>("08 01 12 01 61 20 05")); }, "20 05"},
+     [] { return Written(ParseHex<ConstructionSiteProto>("08 01 12 01 61 20 05")); }, "20 05"},
     {"EmptyContributionItemIsAnElement",
      []
      {
@@ -372,9 +374,9 @@ const WireRow kBaseRows[] = {
      },
      "12 00"},
 };
-INSTANTIATE_TEST_SUITE_P(BaseTemplates, WireTable, testing::ValuesIn(kBaseRows), RowName);
+INSTANTIATE_TEST_SUITE_P(BaseTemplates, GoldenRowTable, testing::ValuesIn(kBaseRows), GoldenRowName);
 
-const WireRow kRealityRows[] = {
+const GoldenRow kRealityRows[] = {
     {"StartingRealityFalseWritesNothing", [] { return Written(AltRealityProto{}); }, ""},
     {"StartingRealityTrue",
      []
@@ -401,7 +403,7 @@ const WireRow kRealityRows[] = {
      },
      "a2 01 01 76"},
 };
-INSTANTIATE_TEST_SUITE_P(AltRealityTemplates, WireTable, testing::ValuesIn(kRealityRows), RowName);
+INSTANTIATE_TEST_SUITE_P(AltRealityTemplates, GoldenRowTable, testing::ValuesIn(kRealityRows), GoldenRowName);
 
 } // namespace
 } // namespace Ruvadi::Protos::Gmt::WorldTests

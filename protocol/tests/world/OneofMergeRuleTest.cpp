@@ -1,11 +1,8 @@
 // Merging a message whose oneof holds a message member takes the source's member whole, also when the target
-// holds a member of the same kind: the templates' merge rule, one row per template that states it.
-//
-// The generic runtime still merges two members of the same kind field by field, so this table is registered
-// disabled; it runs with --gtest_also_run_disabled_tests and is to be enabled once the runtime takes the member
-// whole.
+// holds a member of the same kind: the templates' merge rule (option oneof_merge_replaces in their schema files),
+// one row per template that states it.
 
-#include "protocol/tests/world/WireRow.h"
+#include "protocol/tests/WireTest.h"
 #include "protocol/world/CampaignMission.msg.h"
 #include "protocol/world/CineBranchingDialogue.msg.h"
 #include "protocol/world/EncounterOld.msg.h"
@@ -20,9 +17,11 @@ namespace Ruvadi::Protos::Gmt::WorldTests
 namespace
 {
 
+using namespace ::Ruvadi::Protocol::Tests;
+
 using PopupType = ScreenTransitionProto::Types::PopupType;
 
-const WireRow kWholeMemberMergeRows[] = {
+const GoldenRow kWholeMemberMergeRows[] = {
     {"MergeReplacesTheStoreFeatureWhole",
      []
      {
@@ -103,7 +102,7 @@ const WireRow kWholeMemberMergeRows[] = {
      },
      "72 04 0a 02 18 02"},
 };
-INSTANTIATE_TEST_SUITE_P(DISABLED_WholeMemberMerge, WireTable, testing::ValuesIn(kWholeMemberMergeRows), RowName);
+INSTANTIATE_TEST_SUITE_P(WholeMemberMerge, GoldenRowTable, testing::ValuesIn(kWholeMemberMergeRows), GoldenRowName);
 
 } // namespace
 } // namespace Ruvadi::Protos::Gmt::WorldTests

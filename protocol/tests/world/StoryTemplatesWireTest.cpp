@@ -1,7 +1,7 @@
 // Golden bytes of the story templates: cinematics and branching dialogue, campaigns, player experience queues,
 // tutorials and landing screens.
 
-#include "protocol/tests/world/WireRow.h"
+#include "protocol/tests/WireTest.h"
 #include "protocol/world/Campaign.msg.h"
 #include "protocol/world/CampaignChapters.msg.h"
 #include "protocol/world/CampaignConfigValues.msg.h"
@@ -20,20 +20,22 @@ namespace Ruvadi::Protos::Gmt::WorldTests
 namespace
 {
 
-const WireRow kCinematicRows[] = {
+using namespace ::Ruvadi::Protocol::Tests;
+
+const GoldenRow kCinematicRows[] = {
     {"LaterNoticeReplacesTheEarlierKind",
      []
      {
-         const auto option = Decode<CineOptionProto>("22 00 2a 02 08 01");
+         const auto option = ParseHex<CineOptionProto>("22 00 2a 02 08 01");
          EXPECT_EQ(option.TypeCase(), CineOptionProto::TypeOneofCase::RewardNotif);
          EXPECT_EQ(static_cast<std::int32_t>(option.RewardNotif().Type), 1);
          return Written(option);
      },
      "2a 02 08 01"},
     {"RewardNoticeReadTwiceMergesSecondKeyWins",
-     [] { return Written(Decode<CineOptionProto>("2a 02 08 01 2a 02 08 02")); }, "2a 02 08 02"},
+     [] { return Written(ParseHex<CineOptionProto>("2a 02 08 01 2a 02 08 02")); }, "2a 02 08 02"},
     {"RewardNoticeReadTwiceKeepsKeyWhenSecondIsZero",
-     [] { return Written(Decode<CineOptionProto>("2a 02 08 02 2a 00")); }, "2a 02 08 02"},
+     [] { return Written(ParseHex<CineOptionProto>("2a 02 08 02 2a 00")); }, "2a 02 08 02"},
     {"ClearingTheNoticeDropsIt",
      []
      {
@@ -47,7 +49,7 @@ const WireRow kCinematicRows[] = {
     {"NoticeKeyOutsideTheEnumKeepsItsNumber",
      []
      {
-         const auto notice = Decode<RewardNotification>("08 05");
+         const auto notice = ParseHex<RewardNotification>("08 05");
          EXPECT_NE(notice.Type, NotificationLocaleKey::DEFAULT);
          return Written(notice);
      },
@@ -63,7 +65,7 @@ const WireRow kCinematicRows[] = {
     {"OptionNextSegmentIsUnsignedThirtyTwoBits",
      []
      {
-         const auto option = Decode<CineOptionProto>("18 ff ff ff ff 0f");
+         const auto option = ParseHex<CineOptionProto>("18 ff ff ff ff 0f");
          EXPECT_EQ(option.ReadonlyNextSegment, std::numeric_limits<std::uint32_t>::max());
          return Written(option);
      },
@@ -88,9 +90,9 @@ const WireRow kCinematicRows[] = {
      },
      "0a 01 64 12 01 6f"},
 };
-INSTANTIATE_TEST_SUITE_P(CinematicTemplates, WireTable, testing::ValuesIn(kCinematicRows), RowName);
+INSTANTIATE_TEST_SUITE_P(CinematicTemplates, GoldenRowTable, testing::ValuesIn(kCinematicRows), GoldenRowName);
 
-const WireRow kCampaignRows[] = {
+const GoldenRow kCampaignRows[] = {
     {"StarCutoffsArePacked",
      []
      {
@@ -103,7 +105,7 @@ const WireRow kCampaignRows[] = {
     {"UnpackedCutoffsAreAppended",
      []
      {
-         const auto config = Decode<CampaignConfigValuesProto>("0d 00 00 00 3f 0a 04 00 00 80 3f 0d 00 00 00 40");
+         const auto config = ParseHex<CampaignConfigValuesProto>("0d 00 00 00 3f 0a 04 00 00 80 3f 0d 00 00 00 40");
          EXPECT_EQ(config.StarMinHealthCutoff, (std::vector<float>{0.5F, 1.0F, 2.0F}));
          return Written(config);
      },
@@ -137,10 +139,10 @@ const WireRow kCampaignRows[] = {
      },
      "22 02 0a 00"},
     {"NodeReadTwiceOfTheSameKindMerges",
-     [] { return Written(Decode<CampaignMissionProto>("12 05 0a 03 12 01 61 12 05 0a 03 12 01 62")); },
+     [] { return Written(ParseHex<CampaignMissionProto>("12 05 0a 03 12 01 61 12 05 0a 03 12 01 62")); },
      "12 0a 0a 03 12 01 61 0a 03 12 01 62"},
     {"NodeOfAnotherKindOnTheWireReplaces",
-     [] { return Written(Decode<CampaignMissionProto>("12 05 0a 03 12 01 61 22 00")); }, "22 00"},
+     [] { return Written(ParseHex<CampaignMissionProto>("12 05 0a 03 12 01 61 22 00")); }, "22 00"},
     {"NormalDifficultyIsNotWritten", [] { return Written(EncounterDifficulty{}); }, ""},
     {"HardDifficulty",
      []
@@ -160,18 +162,18 @@ const WireRow kCampaignRows[] = {
      },
      "08 01"},
 };
-INSTANTIATE_TEST_SUITE_P(CampaignTemplates, WireTable, testing::ValuesIn(kCampaignRows), RowName);
+INSTANTIATE_TEST_SUITE_P(CampaignTemplates, GoldenRowTable, testing::ValuesIn(kCampaignRows), GoldenRowName);
 
 using Step = PlayerExperienceStepProto;
 using PopupType = ScreenTransitionProto::Types::PopupType;
 
-const WireRow kExperienceQueueRows[] = {
+const GoldenRow kExperienceQueueRows[] = {
     {"EmptyEncounterMemberSelectsItsKind",
      []
      {
          Step step;
          step.SetRefEncEncounter("");
-         EXPECT_EQ(Decode<Step>("5a 00").TypeCase(), Step::TypeOneofCase::RefEncEncounter);
+         EXPECT_EQ(ParseHex<Step>("5a 00").TypeCase(), Step::TypeOneofCase::RefEncEncounter);
          return Written(step);
      },
      "5a 00"},
@@ -188,7 +190,7 @@ const WireRow kExperienceQueueRows[] = {
      {
          Step step;
          step.SetRefTutoTutorial("");
-         EXPECT_EQ(Decode<Step>("72 00").TypeCase(), Step::TypeOneofCase::RefTutoTutorial);
+         EXPECT_EQ(ParseHex<Step>("72 00").TypeCase(), Step::TypeOneofCase::RefTutoTutorial);
          return Written(step);
      },
      "72 00"},
@@ -209,7 +211,7 @@ const WireRow kExperienceQueueRows[] = {
          return Written(queue);
      },
      "10 ff ff ff ff ff ff ff ff ff 01"},
-    {"StepTypeReadTwiceOfTheSameKindMerges", [] { return Written(Decode<Step>("52 03 0a 01 61 52 02 10 03")); },
+    {"StepTypeReadTwiceOfTheSameKindMerges", [] { return Written(ParseHex<Step>("52 03 0a 01 61 52 02 10 03")); },
      "52 05 0a 01 61 10 03"},
     {"AliasPrompt",
      []
@@ -220,15 +222,16 @@ const WireRow kExperienceQueueRows[] = {
      },
      "82 01 02 08 01"},
 };
-INSTANTIATE_TEST_SUITE_P(ExperienceQueueTemplates, WireTable, testing::ValuesIn(kExperienceQueueRows), RowName);
+INSTANTIATE_TEST_SUITE_P(ExperienceQueueTemplates, GoldenRowTable, testing::ValuesIn(kExperienceQueueRows),
+                         GoldenRowName);
 
-const WireRow kTutorialRows[] = {
+const GoldenRow kTutorialRows[] = {
     {"AnyUiInteractionFalseIsWritten",
      []
      {
          Tutorial2Proto step;
          step.SetAnyUiInteraction(false);
-         EXPECT_EQ(Decode<Tutorial2Proto>("a0 01 00").ResolutionCondCase(),
+         EXPECT_EQ(ParseHex<Tutorial2Proto>("a0 01 00").ResolutionCondCase(),
                    Tutorial2Proto::ResolutionCondOneofCase::AnyUiInteraction);
          return Written(step);
      },
@@ -270,7 +273,7 @@ const WireRow kTutorialRows[] = {
      {
          SpecificUIInteraction interaction;
          interaction.SetListIndex(0);
-         EXPECT_EQ(Decode<SpecificUIInteraction>("18 00").ContextCase(),
+         EXPECT_EQ(ParseHex<SpecificUIInteraction>("18 00").ContextCase(),
                    SpecificUIInteraction::ContextOneofCase::ListIndex);
          return Written(interaction);
      },
@@ -279,12 +282,12 @@ const WireRow kTutorialRows[] = {
     {"LastDisplayMemberWins",
      []
      {
-         const auto step = Decode<Tutorial2Proto>("5a 00 82 01 00");
+         const auto step = ParseHex<Tutorial2Proto>("5a 00 82 01 00");
          EXPECT_EQ(step.DisplayTypeCase(), Tutorial2Proto::DisplayTypeOneofCase::UiInteraction);
          return Written(step);
      },
      "82 01 00"},
-    {"DisplayMemberReadTwiceMerges", [] { return Written(Decode<Tutorial2Proto>("82 01 02 08 01 82 01 02 12 00")); },
+    {"DisplayMemberReadTwiceMerges", [] { return Written(ParseHex<Tutorial2Proto>("82 01 02 08 01 82 01 02 12 00")); },
      "82 01 04 08 01 12 00"},
     {"ArrowDirectionAndOffset",
      []
@@ -304,9 +307,9 @@ const WireRow kTutorialRows[] = {
      },
      "0a 05 12 03 0a 01 6e"},
 };
-INSTANTIATE_TEST_SUITE_P(TutorialTemplates, WireTable, testing::ValuesIn(kTutorialRows), RowName);
+INSTANTIATE_TEST_SUITE_P(TutorialTemplates, GoldenRowTable, testing::ValuesIn(kTutorialRows), GoldenRowName);
 
-const WireRow kLandingScreenRows[] = {
+const GoldenRow kLandingScreenRows[] = {
     {"ExperienceQueueUsesTwoByteTag",
      []
      {
@@ -320,14 +323,14 @@ const WireRow kLandingScreenRows[] = {
      {
          LandingScreenProto screen;
          screen.SetRefSciScreenStart("");
-         EXPECT_EQ(Decode<LandingScreenProto>("12 00").StartingTypeCase(),
+         EXPECT_EQ(ParseHex<LandingScreenProto>("12 00").StartingTypeCase(),
                    LandingScreenProto::StartingTypeOneofCase::RefSciScreenStart);
          return Written(screen);
      },
      "12 00"},
-    {"LastStartingMemberWins", [] { return Written(Decode<LandingScreenProto>("12 01 61 3a 01 62")); }, "3a 01 62"},
+    {"LastStartingMemberWins", [] { return Written(ParseHex<LandingScreenProto>("12 01 61 3a 01 62")); }, "3a 01 62"},
     {"TriggerListsReadTwiceAreConcatenated",
-     [] { return Written(Decode<LandingScreenProto>("72 02 0a 00 72 02 0a 00")); }, "72 04 0a 00 0a 00"},
+     [] { return Written(ParseHex<LandingScreenProto>("72 02 0a 00 72 02 0a 00")); }, "72 04 0a 00 0a 00"},
     {"MergeCombinesRewardRequestsFieldByField",
      []
      {
@@ -351,7 +354,7 @@ const WireRow kLandingScreenRows[] = {
      },
      "12 01 73 32 01 63 5a 01 65 6a 01 64"},
 };
-INSTANTIATE_TEST_SUITE_P(LandingScreenTemplates, WireTable, testing::ValuesIn(kLandingScreenRows), RowName);
+INSTANTIATE_TEST_SUITE_P(LandingScreenTemplates, GoldenRowTable, testing::ValuesIn(kLandingScreenRows), GoldenRowName);
 
 } // namespace
 } // namespace Ruvadi::Protos::Gmt::WorldTests

@@ -4,7 +4,6 @@ list(APPEND RUVADI_PROTOCOL_TEST_SOURCES
     tests/world/MapTemplatesWireTest.cpp
     tests/world/OneofMergeRuleTest.cpp
     tests/world/StoryTemplatesWireTest.cpp
-    tests/world/WireTableTest.cpp
     tests/world/WorldEnvelopeTest.cpp
     tests/world/WorldRoundTripTest.cpp
 )

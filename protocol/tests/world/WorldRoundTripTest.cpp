@@ -1,7 +1,7 @@
 // Seeded round trips over every world template message: a random message reads back equal, writes the same bytes
 // again and sizes what it writes; with special floats (NaN, infinities, -0) the bytes still survive a round trip.
 
-#include "protocol/runtime/RandomMessage.h"
+#include "protocol/tests/WireTest.h"
 #include "protocol/world/Achievement.msg.h"
 #include "protocol/world/AllyBaseGmt.msg.h"
 #include "protocol/world/AltReality.msg.h"
@@ -53,213 +53,60 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <ostream>
-#include <string>
 
 namespace Ruvadi::Protos::Gmt::WorldTests
 {
 namespace
 {
 
+using namespace ::Ruvadi::Protocol::Tests;
+
 constexpr std::uint64_t kSeeds = 40;
 
-template <class T> void RoundTripsWithSeeds()
-{
-    for (std::uint64_t seed = 1; seed <= kSeeds; ++seed)
-    {
-        const T message = Ruvadi::Protocol::RandomMessage<T>(seed);
-        const std::string bytes = message.ToByteArray();
-        ASSERT_EQ(bytes.size(), message.CalculateSize()) << "seed " << seed;
-        const auto parsed = T::ParseFrom(bytes);
-        ASSERT_TRUE(parsed) << "seed " << seed;
-        EXPECT_EQ(*parsed, message) << "seed " << seed;
-        EXPECT_EQ(parsed->GetHashCode(), message.GetHashCode()) << "seed " << seed;
-        EXPECT_EQ(parsed->ToByteArray(), bytes) << "seed " << seed;
-
-        Ruvadi::Protocol::RandomOptions special;
-        special.SpecialFloats = true;
-        const T unusual = Ruvadi::Protocol::RandomMessage<T>(seed, special);
-        const std::string unusualBytes = unusual.ToByteArray();
-        const auto unusualParsed = T::ParseFrom(unusualBytes);
-        ASSERT_TRUE(unusualParsed) << "seed " << seed;
-        EXPECT_EQ(unusualParsed->ToByteArray(), unusualBytes) << "seed " << seed;
-    }
-}
-
-struct RoundTripRow
-{
-    const char* Name;
-    void (*Run)();
-};
-
-void PrintTo(const RoundTripRow& row, std::ostream* out)
-{
-    *out << row.Name;
-}
-
-class WorldRoundTrip : public testing::TestWithParam<RoundTripRow>
-{
-};
-
-TEST_P(WorldRoundTrip, RandomMessagesSurviveTheWire)
-{
-    GetParam().Run();
-}
-
-const RoundTripRow kRows[] = {
-    {"AchievementProto", &RoundTripsWithSeeds<AchievementProto>},
-    {"AchievementMilestoneProto", &RoundTripsWithSeeds<AchievementMilestoneProto>},
-    {"AllyBaseProto", &RoundTripsWithSeeds<AllyBaseProto>},
-    {"AllyBaseLevel", &RoundTripsWithSeeds<AllyBaseLevel>},
-    {"AllyRoomSlot", &RoundTripsWithSeeds<AllyRoomSlot>},
-    {"AltRealityProto", &RoundTripsWithSeeds<AltRealityProto>},
-    {"AwayMissionProto", &RoundTripsWithSeeds<AwayMissionProto>},
-    {"CampaignProto", &RoundTripsWithSeeds<CampaignProto>},
-    {"CampaignChaptersProto", &RoundTripsWithSeeds<CampaignChaptersProto>},
-    {"CampaignChapter", &RoundTripsWithSeeds<CampaignChapter>},
-    {"CampaignConfigValuesProto", &RoundTripsWithSeeds<CampaignConfigValuesProto>},
-    {"CampaignMissionProto", &RoundTripsWithSeeds<CampaignMissionProto>},
-    {"CinematicNode", &RoundTripsWithSeeds<CinematicNode>},
-    {"EncounterNode", &RoundTripsWithSeeds<EncounterNode>},
-    {"EncounterDifficulty", &RoundTripsWithSeeds<EncounterDifficulty>},
-    {"RewardNode", &RoundTripsWithSeeds<RewardNode>},
-    {"RewardDifficulty", &RoundTripsWithSeeds<RewardDifficulty>},
-    {"TaskNode", &RoundTripsWithSeeds<TaskNode>},
-    {"TaskDifficulty", &RoundTripsWithSeeds<TaskDifficulty>},
-    {"ParentMission", &RoundTripsWithSeeds<ParentMission>},
-    {"CampaignCinematicTriggerData", &RoundTripsWithSeeds<CampaignCinematicTriggerData>},
-    {"ChallengeRatingsDataProto", &RoundTripsWithSeeds<ChallengeRatingsDataProto>},
-    {"CineBranchingDialogueProto", &RoundTripsWithSeeds<CineBranchingDialogueProto>},
-    {"CineDecisionProto", &RoundTripsWithSeeds<CineDecisionProto>},
-    {"CrucialDecisionNotification", &RoundTripsWithSeeds<CrucialDecisionNotification>},
-    {"RewardNotification", &RoundTripsWithSeeds<RewardNotification>},
-    {"ChoiceSelected", &RoundTripsWithSeeds<ChoiceSelected>},
-    {"CineOptionProto", &RoundTripsWithSeeds<CineOptionProto>},
-    {"CinematicExperience", &RoundTripsWithSeeds<CinematicExperience>},
-    {"ConstructionSiteProto", &RoundTripsWithSeeds<ConstructionSiteProto>},
-    {"ConstructionSiteFactionProto", &RoundTripsWithSeeds<ConstructionSiteFactionProto>},
-    {"ConstructionSiteFactionProto_Item", &RoundTripsWithSeeds<ConstructionSiteFactionProto::Types::Item>},
-    {"CrTableProto", &RoundTripsWithSeeds<CrTableProto>},
-    {"DailyMissionSlotProto", &RoundTripsWithSeeds<DailyMissionSlotProto>},
-    {"CRDifficulty", &RoundTripsWithSeeds<CRDifficulty>},
-    {"EncounterProto", &RoundTripsWithSeeds<EncounterProto>},
-    {"EncounterCombatProto", &RoundTripsWithSeeds<EncounterCombatProto>},
-    {"EncounterCombatProto_CombatEncounterDetails",
-     &RoundTripsWithSeeds<EncounterCombatProto::Types::CombatEncounterDetails>},
-    {"EncounterCombatProto_WaveEnemyWrapper", &RoundTripsWithSeeds<EncounterCombatProto::Types::WaveEnemyWrapper>},
-    {"EncounterCombatProto_RowEnemyWrapper", &RoundTripsWithSeeds<EncounterCombatProto::Types::RowEnemyWrapper>},
-    {"EncounterCombatProto_EnemyEncounterPoolDetails",
-     &RoundTripsWithSeeds<EncounterCombatProto::Types::EnemyEncounterPoolDetails>},
-    {"EncounterCombatProto_EnemyEncounterPoolDetails_LevelDifficultyType",
-     &RoundTripsWithSeeds<EncounterCombatProto::Types::EnemyEncounterPoolDetails::Types::LevelDifficultyType>},
-    {"EncounterCombatProto_EnemyEncounterPoolDetails_LevelDifficultyType_RandomFromRange",
-     &RoundTripsWithSeeds<
-         EncounterCombatProto::Types::EnemyEncounterPoolDetails::Types::LevelDifficultyType::Types::RandomFromRange>},
-    {"EnvironmentPoolProto", &RoundTripsWithSeeds<EnvironmentPoolProto>},
-    {"EnvironmentPoolProto_EnvironmentPoolEntry",
-     &RoundTripsWithSeeds<EnvironmentPoolProto::Types::EnvironmentPoolEntry>},
-    {"EncounterOld", &RoundTripsWithSeeds<EncounterOld>},
-    {"CombatEncounterOld", &RoundTripsWithSeeds<CombatEncounterOld>},
-    {"EnemyBaseProto", &RoundTripsWithSeeds<EnemyBaseProto>},
-    {"EnemyBaseLevel", &RoundTripsWithSeeds<EnemyBaseLevel>},
-    {"EnemyRoomSlot", &RoundTripsWithSeeds<EnemyRoomSlot>},
-    {"FaceOffCRCurveProto", &RoundTripsWithSeeds<FaceOffCRCurveProto>},
-    {"FaceOffCRCurveProto_CharacterData", &RoundTripsWithSeeds<FaceOffCRCurveProto::Types::CharacterData>},
-    {"FactionBaseProto", &RoundTripsWithSeeds<FactionBaseProto>},
-    {"FactionBaseLevel", &RoundTripsWithSeeds<FactionBaseLevel>},
-    {"FactionRoomSlot", &RoundTripsWithSeeds<FactionRoomSlot>},
-    {"IncidentDataProto", &RoundTripsWithSeeds<IncidentDataProto>},
-    {"IncidentDataProto_RewardProbability", &RoundTripsWithSeeds<IncidentDataProto::Types::RewardProbability>},
-    {"IncidentDataProto_StarValue", &RoundTripsWithSeeds<IncidentDataProto::Types::StarValue>},
-    {"IncidentDataProto_SceneData", &RoundTripsWithSeeds<IncidentDataProto::Types::SceneData>},
-    {"Entity", &RoundTripsWithSeeds<Entity>},
-    {"IncidentConfigValuesProto", &RoundTripsWithSeeds<IncidentConfigValuesProto>},
-    {"LandingScreenProto", &RoundTripsWithSeeds<LandingScreenProto>},
-    {"LandingScreenProto_CinematicTriggerList", &RoundTripsWithSeeds<LandingScreenProto::Types::CinematicTriggerList>},
-    {"LandingScreenProto_CinematicTriggerData", &RoundTripsWithSeeds<LandingScreenProto::Types::CinematicTriggerData>},
-    {"LocalMapEntityTemplate", &RoundTripsWithSeeds<LocalMapEntityTemplate>},
-    {"LocalPoiEntity", &RoundTripsWithSeeds<LocalPoiEntity>},
-    {"LocalCrimeScene", &RoundTripsWithSeeds<LocalCrimeScene>},
-    {"FollowMapBehavior", &RoundTripsWithSeeds<FollowMapBehavior>},
-    {"StaticMapBehavior", &RoundTripsWithSeeds<StaticMapBehavior>},
-    {"GameplayMapProto", &RoundTripsWithSeeds<GameplayMapProto>},
-    {"GameplaySetProto", &RoundTripsWithSeeds<GameplaySetProto>},
-    {"GenericGameplayProto", &RoundTripsWithSeeds<GenericGameplayProto>},
-    {"GenericGameplayProto_RingMatchGameplay", &RoundTripsWithSeeds<GenericGameplayProto::Types::RingMatchGameplay>},
-    {"GenericGameplayProto_RiftRescueGameplaySet",
-     &RoundTripsWithSeeds<GenericGameplayProto::Types::RiftRescueGameplaySet>},
-    {"GenericGameplayProto_FaceOffGameplay", &RoundTripsWithSeeds<GenericGameplayProto::Types::FaceOffGameplay>},
-    {"PlayerExperienceQueueProto", &RoundTripsWithSeeds<PlayerExperienceQueueProto>},
-    {"PlayerExperienceQueueProto_NueInfo", &RoundTripsWithSeeds<PlayerExperienceQueueProto::Types::NueInfo>},
-    {"PlayerExperienceStepProto", &RoundTripsWithSeeds<PlayerExperienceStepProto>},
-    {"PlayerExperienceStepProto_PEQCampaignDataProto",
-     &RoundTripsWithSeeds<PlayerExperienceStepProto::Types::PEQCampaignDataProto>},
-    {"PlayerExperienceStepProto_GenericPromptProto",
-     &RoundTripsWithSeeds<PlayerExperienceStepProto::Types::GenericPromptProto>},
-    {"ScreenTransitionProto", &RoundTripsWithSeeds<ScreenTransitionProto>},
-    {"PoiFactionPoolMapProto", &RoundTripsWithSeeds<PoiFactionPoolMapProto>},
-    {"PoiFactionPoolMapProto_PoiFactionPoolMapEntry",
-     &RoundTripsWithSeeds<PoiFactionPoolMapProto::Types::PoiFactionPoolMapEntry>},
-    {"PoiFactionSettingsProto", &RoundTripsWithSeeds<PoiFactionSettingsProto>},
-    {"PoiInitialDistribution", &RoundTripsWithSeeds<PoiInitialDistribution>},
-    {"PoiInitialDistribution_ListWeightedFactionWithEnemy",
-     &RoundTripsWithSeeds<PoiInitialDistribution::Types::ListWeightedFactionWithEnemy>},
-    {"PoiInitialDistribution_WeightedFactionWithEnemy",
-     &RoundTripsWithSeeds<PoiInitialDistribution::Types::WeightedFactionWithEnemy>},
-    {"PoiInitialDistribution_WeightedFaction", &RoundTripsWithSeeds<PoiInitialDistribution::Types::WeightedFaction>},
-    {"PoiInitialDistribution_ListWeightedPoiType",
-     &RoundTripsWithSeeds<PoiInitialDistribution::Types::ListWeightedPoiType>},
-    {"PoiInitialDistribution_WeightedPoiType", &RoundTripsWithSeeds<PoiInitialDistribution::Types::WeightedPoiType>},
-    {"PoiGlobalSettingProto", &RoundTripsWithSeeds<PoiGlobalSettingProto>},
-    {"PoiGlobalPerRealitySettings", &RoundTripsWithSeeds<PoiGlobalPerRealitySettings>},
-    {"QuestConfigProto", &RoundTripsWithSeeds<QuestConfigProto>},
-    {"QuestGiverProto", &RoundTripsWithSeeds<QuestGiverProto>},
-    {"QuestInteraction", &RoundTripsWithSeeds<QuestInteraction>},
-    {"QuestCinematic", &RoundTripsWithSeeds<QuestCinematic>},
-    {"RingMatchDataProto", &RoundTripsWithSeeds<RingMatchDataProto>},
-    {"RingMatchDataProto_RingData", &RoundTripsWithSeeds<RingMatchDataProto::Types::RingData>},
-    {"RuvadiPouLabel", &RoundTripsWithSeeds<RuvadiPouLabel>},
-    {"RuvadiStoreProto", &RoundTripsWithSeeds<RuvadiStoreProto>},
-    {"RuvadiStoreItemProto", &RoundTripsWithSeeds<RuvadiStoreItemProto>},
-    {"RuvadiStoreItemPoolProto", &RoundTripsWithSeeds<RuvadiStoreItemPoolProto>},
-    {"RuvadiStoreItemPoolProto_RuvadiStoreIPoolItemEntry",
-     &RoundTripsWithSeeds<RuvadiStoreItemPoolProto::Types::RuvadiStoreIPoolItemEntry>},
-    {"RuvadiStoreItemPoolItemProto", &RoundTripsWithSeeds<RuvadiStoreItemPoolItemProto>},
-    {"RuvadiStoreLocationProto", &RoundTripsWithSeeds<RuvadiStoreLocationProto>},
-    {"StoreLocationFeatureProto", &RoundTripsWithSeeds<StoreLocationFeatureProto>},
-    {"FactionBaseStoreLocationFeature", &RoundTripsWithSeeds<FactionBaseStoreLocationFeature>},
-    {"RuvadiStoreOfferProto", &RoundTripsWithSeeds<RuvadiStoreOfferProto>},
-    {"RuvadiStoreSlotProto", &RoundTripsWithSeeds<RuvadiStoreSlotProto>},
-    {"SpawnConfigProto", &RoundTripsWithSeeds<SpawnConfigProto>},
-    {"SpawnsPointSettingProto", &RoundTripsWithSeeds<SpawnsPointSettingProto>},
-    {"SpawnSettingsProto", &RoundTripsWithSeeds<SpawnSettingsProto>},
-    {"MapEntityThresholdSettings", &RoundTripsWithSeeds<MapEntityThresholdSettings>},
-    {"SpawnsPointSettingClientProto", &RoundTripsWithSeeds<SpawnsPointSettingClientProto>},
-    {"AnimatedActorVisualReferenceProto", &RoundTripsWithSeeds<AnimatedActorVisualReferenceProto>},
-    {"BasicPrefabVisualReferenceProto", &RoundTripsWithSeeds<BasicPrefabVisualReferenceProto>},
-    {"SpawnVisualReferenceProto", &RoundTripsWithSeeds<SpawnVisualReferenceProto>},
-    {"SpawnDropProto", &RoundTripsWithSeeds<SpawnDropProto>},
-    {"SpawnTypeProto", &RoundTripsWithSeeds<SpawnTypeProto>},
-    {"MapEntityInteractionSettings", &RoundTripsWithSeeds<MapEntityInteractionSettings>},
-    {"Tutorial2Proto", &RoundTripsWithSeeds<Tutorial2Proto>},
-    {"DialogueDisplay", &RoundTripsWithSeeds<DialogueDisplay>},
-    {"ArrowDisplay", &RoundTripsWithSeeds<ArrowDisplay>},
-    {"UIInteractionDisplay", &RoundTripsWithSeeds<UIInteractionDisplay>},
-    {"Dialogue", &RoundTripsWithSeeds<Dialogue>},
-    {"Arrow", &RoundTripsWithSeeds<Arrow>},
-    {"UIElementData", &RoundTripsWithSeeds<UIElementData>},
-    {"SpecificUIInteraction", &RoundTripsWithSeeds<SpecificUIInteraction>},
-    {"CompletionAction", &RoundTripsWithSeeds<CompletionAction>},
-    {"ActionNextTutorial", &RoundTripsWithSeeds<ActionNextTutorial>},
-    {"NextTutorialId", &RoundTripsWithSeeds<NextTutorialId>},
-    {"ScreenInfoProto", &RoundTripsWithSeeds<ScreenInfoProto>},
-    {"ScreenUIContextualData", &RoundTripsWithSeeds<ScreenUIContextualData>},
-    {"UIElementProto", &RoundTripsWithSeeds<UIElementProto>},
-    {"UpgradeMaterialBoxDropEntryProto", &RoundTripsWithSeeds<UpgradeMaterialBoxDropEntryProto>},
-    {"UpgradesSpawnSettingsProto", &RoundTripsWithSeeds<UpgradesSpawnSettingsProto>},
-};
-INSTANTIATE_TEST_SUITE_P(WorldTemplates, WorldRoundTrip, testing::ValuesIn(kRows),
-                         [](const testing::TestParamInfo<RoundTripRow>& info) { return std::string(info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(
+    WorldTemplates, RoundTripTable,
+    testing::ValuesIn(
+        RoundTripRows<
+            AchievementProto, AchievementMilestoneProto, AllyBaseProto, AllyBaseLevel, AllyRoomSlot, AltRealityProto,
+            AwayMissionProto, CampaignProto, CampaignChaptersProto, CampaignChapter, CampaignConfigValuesProto,
+            CampaignMissionProto, CinematicNode, EncounterNode, EncounterDifficulty, RewardNode, RewardDifficulty,
+            TaskNode, TaskDifficulty, ParentMission, CampaignCinematicTriggerData, ChallengeRatingsDataProto,
+            CineBranchingDialogueProto, CineDecisionProto, CrucialDecisionNotification, RewardNotification,
+            ChoiceSelected, CineOptionProto, CinematicExperience, ConstructionSiteProto, ConstructionSiteFactionProto,
+            ConstructionSiteFactionProto::Types::Item, CrTableProto, DailyMissionSlotProto, CRDifficulty,
+            EncounterProto, EncounterCombatProto, EncounterCombatProto::Types::CombatEncounterDetails,
+            EncounterCombatProto::Types::WaveEnemyWrapper, EncounterCombatProto::Types::RowEnemyWrapper,
+            EncounterCombatProto::Types::EnemyEncounterPoolDetails,
+            EncounterCombatProto::Types::EnemyEncounterPoolDetails::Types::LevelDifficultyType,
+            EncounterCombatProto::Types::EnemyEncounterPoolDetails::Types::LevelDifficultyType::Types::RandomFromRange,
+            EnvironmentPoolProto, EnvironmentPoolProto::Types::EnvironmentPoolEntry, EncounterOld, CombatEncounterOld,
+            EnemyBaseProto, EnemyBaseLevel, EnemyRoomSlot, FaceOffCRCurveProto,
+            FaceOffCRCurveProto::Types::CharacterData, FactionBaseProto, FactionBaseLevel, FactionRoomSlot,
+            IncidentDataProto, IncidentDataProto::Types::RewardProbability, IncidentDataProto::Types::StarValue,
+            IncidentDataProto::Types::SceneData, Entity, IncidentConfigValuesProto, LandingScreenProto,
+            LandingScreenProto::Types::CinematicTriggerList, LandingScreenProto::Types::CinematicTriggerData,
+            LocalMapEntityTemplate, LocalPoiEntity, LocalCrimeScene, FollowMapBehavior, StaticMapBehavior,
+            GameplayMapProto, GameplaySetProto, GenericGameplayProto, GenericGameplayProto::Types::RingMatchGameplay,
+            GenericGameplayProto::Types::RiftRescueGameplaySet, GenericGameplayProto::Types::FaceOffGameplay,
+            PlayerExperienceQueueProto, PlayerExperienceQueueProto::Types::NueInfo, PlayerExperienceStepProto,
+            PlayerExperienceStepProto::Types::PEQCampaignDataProto,
+            PlayerExperienceStepProto::Types::GenericPromptProto, ScreenTransitionProto, PoiFactionPoolMapProto,
+            PoiFactionPoolMapProto::Types::PoiFactionPoolMapEntry, PoiFactionSettingsProto, PoiInitialDistribution,
+            PoiInitialDistribution::Types::ListWeightedFactionWithEnemy,
+            PoiInitialDistribution::Types::WeightedFactionWithEnemy, PoiInitialDistribution::Types::WeightedFaction,
+            PoiInitialDistribution::Types::ListWeightedPoiType, PoiInitialDistribution::Types::WeightedPoiType,
+            PoiGlobalSettingProto, PoiGlobalPerRealitySettings, QuestConfigProto, QuestGiverProto, QuestInteraction,
+            QuestCinematic, RingMatchDataProto, RingMatchDataProto::Types::RingData, RuvadiPouLabel, RuvadiStoreProto,
+            RuvadiStoreItemProto, RuvadiStoreItemPoolProto, RuvadiStoreItemPoolProto::Types::RuvadiStoreIPoolItemEntry,
+            RuvadiStoreItemPoolItemProto, RuvadiStoreLocationProto, StoreLocationFeatureProto,
+            FactionBaseStoreLocationFeature, RuvadiStoreOfferProto, RuvadiStoreSlotProto, SpawnConfigProto,
+            SpawnsPointSettingProto, SpawnSettingsProto, MapEntityThresholdSettings, SpawnsPointSettingClientProto,
+            AnimatedActorVisualReferenceProto, BasicPrefabVisualReferenceProto, SpawnVisualReferenceProto,
+            SpawnDropProto, SpawnTypeProto, MapEntityInteractionSettings, Tutorial2Proto, DialogueDisplay, ArrowDisplay,
+            UIInteractionDisplay, Dialogue, Arrow, UIElementData, SpecificUIInteraction, CompletionAction,
+            ActionNextTutorial, NextTutorialId, ScreenInfoProto, ScreenUIContextualData, UIElementProto,
+            UpgradeMaterialBoxDropEntryProto, UpgradesSpawnSettingsProto>(kSeeds)),
+    RoundTripRowName);
 
 } // namespace
 } // namespace Ruvadi::Protos::Gmt::WorldTests

@@ -1,0 +1,100 @@
+// The two merge rules for a oneof whose source and target hold the same message member: AllKinds.proto merges the
+// two sub-messages field by field, WholeOneofMerge.proto (option oneof_merge_replaces) takes the source's whole.
+
+#include "protocol/tests/AllKinds.msg.h"
+#include "protocol/tests/WholeOneofMerge.msg.h"
+#include "protocol/tests/WireTest.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <ostream>
+#include <string>
+
+namespace Ruvadi::Protocol::Tests
+{
+namespace
+{
+
+using Ruvadi::Protocol::Tests::Whole::Holder;
+using Ruvadi::Protocol::Tests::Whole::Part;
+
+TEST(OneofMergeRule, CommonRuleMergesTheSameMemberFieldByField)
+{
+    AllKinds target;
+    target.MutableChoiceNested().Value = 1;
+    AllKinds source;
+    source.MutableChoiceNested().Label = "l";
+    target.MergeFrom(source);
+    EXPECT_EQ(target.ChoiceNested().Value, 1);
+    EXPECT_EQ(target.ChoiceNested().Label, "l");
+}
+
+TEST(OneofMergeRule, FileOptionTakesTheSameMemberWhole)
+{
+    Holder target;
+    target.MutablePart().Value = 1;
+    Holder source;
+    source.MutablePart().Label = "l";
+    target.MergeFrom(source);
+    ASSERT_EQ(target.ChoiceCase(), Holder::ChoiceOneofCase::Part);
+    EXPECT_EQ(target.Part().Value, 0);
+    EXPECT_EQ(target.Part().Label, "l");
+}
+
+struct WholeMergeCase
+{
+    const char* Name;
+    std::function<void(Holder&)> Target;
+    std::function<void(Holder&)> Source;
+    const char* ExpectedHex;
+};
+
+void PrintTo(const WholeMergeCase& row, std::ostream* out)
+{
+    *out << row.Name;
+}
+
+class WholeOneofMerge : public testing::TestWithParam<WholeMergeCase>
+{
+};
+
+TEST_P(WholeOneofMerge, MergesByTheFileRule)
+{
+    Holder target;
+    GetParam().Target(target);
+    Holder source;
+    GetParam().Source(source);
+    const Holder sourceBefore = source;
+    target.MergeFrom(source);
+    EXPECT_EQ(Hex(target.ToByteArray()), GetParam().ExpectedHex);
+    EXPECT_EQ(source, sourceBefore); // the member is copied, not moved out of the source
+}
+
+const WholeMergeCase kWholeMergeCases[] = {
+    {"EmptySameMemberClearsTheHeldOne", [](Holder& m) { m.MutablePart().Value = 5; },
+     [](Holder& m) { m.MutablePart(); }, "0a 00"},
+    {"OtherMessageMemberReplacesTheHeldOne", [](Holder& m) { m.MutablePart().Value = 5; },
+     [](Holder& m) { m.MutableOtherPart().Value = 2; }, "1a 02 08 02"},
+    {"StringMemberReplacesTheHeldMessage", [](Holder& m) { m.MutablePart().Value = 5; },
+     [](Holder& m) { m.SetText("t"); }, "12 01 74"},
+    {"NoneInSourceLeavesTheHeldMember", [](Holder& m) { m.MutablePart().Value = 5; }, [](Holder&) {}, "0a 02 08 05"},
+    {"PlainSubMessageStillMergesFieldByField", [](Holder& m) { m.Plain.Mutable().Value = 5; },
+     [](Holder& m) { m.Plain.Mutable().Label = "b"; }, "22 05 08 05 12 01 62"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Rules, WholeOneofMerge, testing::ValuesIn(kWholeMergeCases),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+TEST(OneofMergeRule, MergingFromBytesStillMergesTheSameMember)
+{
+    // The option is about merging objects; a member that occurs twice on the wire is read into the held one.
+    Holder target;
+    target.MutablePart().Value = 5;
+    ASSERT_EQ(target.MergeFrom(FromHex("0a 03 12 01 62")), ParseError::None);
+    EXPECT_EQ(target.Part().Value, 5);
+    EXPECT_EQ(target.Part().Label, "b");
+}
+
+} // namespace
+} // namespace Ruvadi::Protocol::Tests
