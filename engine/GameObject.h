@@ -39,6 +39,9 @@ public:
     [[nodiscard]] bool ActiveInHierarchy() const;
     void SetActive(bool active);
     [[nodiscard]] bool IsDestroyed() const { return m_destroyed; }
+    // The render layer (0 to 31) that cameras filter by.
+    [[nodiscard]] int Layer() const { return m_layer; }
+    void SetLayer(int layer) { m_layer = layer; }
 
     // Adds a component (Awake, then OnEnable when active) and returns it. The object shares ownership with whoever
     // else holds it (the service locator, for a manager that is a component).
@@ -78,6 +81,7 @@ private:
     Transform m_transform;
     bool m_active = true;
     bool m_destroyed = false;
+    int m_layer = 0;
     std::vector<std::shared_ptr<Component>> m_components;
 };
 

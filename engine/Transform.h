@@ -1,6 +1,10 @@
 #pragma once
-// The place of a GameObject in the hierarchy: its parent, its children and its position relative to the parent
-// (translation only: the headless engine needs no rotation or scale yet). Main thread only.
+// The place of a GameObject in the hierarchy: its parent, its children and its position, rotation and scale
+// relative to the parent. Main thread only.
+
+#include "engine/Matrix4x4.h"
+#include "engine/Quaternion.h"
+#include "engine/Vector3.h"
 
 #include <vector>
 
@@ -8,14 +12,6 @@ namespace Ruvadi::Engine
 {
 
 class GameObject;
-
-struct Vector3
-{
-    float X = 0;
-    float Y = 0;
-    float Z = 0;
-    bool operator==(const Vector3&) const = default;
-};
 
 class Transform
 {
@@ -32,7 +28,18 @@ public:
     [[nodiscard]] bool IsChildOf(const Transform& other) const;
 
     Vector3 LocalPosition;
+    Quaternion LocalRotation;
+    Vector3 LocalScale{1.0f, 1.0f, 1.0f};
+
+    // World-space values through the parent chain.
     [[nodiscard]] Vector3 Position() const;
+    [[nodiscard]] Quaternion Rotation() const;
+    // The product of the scales up the chain (exact without rotated non-uniform scales).
+    [[nodiscard]] Vector3 LossyScale() const;
+    [[nodiscard]] Matrix4x4 LocalToWorldMatrix() const;
+    // Sets the world position and rotation in one call (the local values are derived from the parent's).
+    void SetPositionAndRotation(Vector3 position, Quaternion rotation);
+    void SetRotation(Quaternion rotation);
 
 private:
     GameObject& m_owner;

@@ -63,8 +63,10 @@ public:
             return;
         auto mainPool = std::make_unique<PoolClass<T>>(createFunc, resetFunc);
         auto lockedPool = std::make_unique<PoolClass<T>>(std::move(createFunc), std::move(resetFunc));
+        Slots<PoolClass<T>>::Main = mainPool.get();
         s_mainThreadPools.emplace(key, std::move(mainPool));
         std::lock_guard lock(s_poolLockObject);
+        Slots<PoolClass<T>>::Locked = lockedPool.get();
         s_threadSafePools.emplace(key, std::move(lockedPool));
     }
     template <typename T> static void CreatePool(ResetFunc<T> resetFunc = nullptr)
@@ -75,23 +77,23 @@ public:
     // An idle object, or a new one when none is idle. Fails with UndefinedPoolException for an unregistered type.
     template <typename T> [[nodiscard]] static std::unique_ptr<T> GetObject()
     {
-        return OnChosenSide([](Pools& pools) { return FindPool<T>(pools, "get").GetObject(); });
+        return OnChosenSide([](Pools&, Side side) { return FindPool<T>(side, "get").GetObject(); });
     }
     // Resets the object (when the pool has a reset function) and keeps it for reuse.
     template <typename T> static void PutObject(std::unique_ptr<T> value)
     {
-        OnChosenSide([&](Pools& pools) { FindPool<T>(pools, "put").PutObject(std::move(value)); });
+        OnChosenSide([&](Pools&, Side side) { FindPool<T>(side, "put").PutObject(std::move(value)); });
     }
 
     // An empty list from the pool of lists of T; the pool is made on first use on the side in use.
     template <typename T> [[nodiscard]] static std::vector<T> GetList()
     {
-        return OnChosenSide([](Pools& pools) { return ListPool<T>(pools).GetList(); });
+        return OnChosenSide([](Pools& pools, Side side) { return ListPool<T>(pools, side).GetList(); });
     }
     // Empties the list and keeps it, with its capacity, for reuse.
     template <typename T> static void PutList(std::vector<T>&& list)
     {
-        OnChosenSide([&](Pools& pools) { ListPool<T>(pools).PutList(std::move(list)); });
+        OnChosenSide([&](Pools& pools, Side side) { ListPool<T>(pools, side).PutList(std::move(list)); });
     }
     template <typename Range> [[nodiscard]] static auto ToPooledList(const Range& source)
     {
@@ -109,7 +111,7 @@ public:
     template <typename T> [[nodiscard]] static std::size_t IdleCount()
     {
         return OnChosenSide(
-            [](Pools& pools)
+            [](Pools& pools, Side)
             {
                 const auto found = pools.find(std::type_index(typeid(T)));
                 return found == pools.end() ? std::size_t{0} : found->second->IdleCount();
@@ -196,13 +198,28 @@ private:
         return std::string(cut == std::string_view::npos ? full : full.substr(cut + 2));
     }
 
-    template <typename T> static PoolClass<T>& FindPool(Pools& pools, std::string_view verb)
+    enum class Side
     {
-        const auto found = pools.find(std::type_index(typeid(T)));
-        if (found == pools.end())
+        Main,
+        Locked,
+    };
+
+    // The pools of one type on each side, found without a map lookup. Main is touched only by the marked thread
+    // (and by CreatePool on the main thread), Locked only under the lock. Pools are never removed.
+    template <typename P> struct Slots
+    {
+        static inline P* Main = nullptr;
+        static inline P* Locked = nullptr;
+        static P*& Of(Side side) { return side == Side::Main ? Main : Locked; }
+    };
+
+    template <typename T> static PoolClass<T>& FindPool(Side side, std::string_view verb)
+    {
+        auto* pool = Slots<PoolClass<T>>::Of(side);
+        if (pool == nullptr)
             throw UndefinedPoolException("Attempt to " + std::string(verb) + " pooled object of type " +
                                          ShortName<T>() + " when pool has not been created");
-        return static_cast<PoolClass<T>&>(*found->second);
+        return *pool;
     }
 
     // List pools have a key of their own, so a registered pool of std::vector<T> objects never meets them.
@@ -210,12 +227,17 @@ private:
     {
     };
 
-    template <typename T> static ListPoolClass<T>& ListPool(Pools& pools)
+    template <typename T> static ListPoolClass<T>& ListPool(Pools& pools, Side side)
     {
-        auto& slot = pools[std::type_index(typeid(ListKey<T>))];
-        if (!slot)
-            slot = std::make_unique<ListPoolClass<T>>();
-        return static_cast<ListPoolClass<T>&>(*slot);
+        auto*& cached = Slots<ListPoolClass<T>>::Of(side);
+        if (cached == nullptr)
+        {
+            auto& slot = pools[std::type_index(typeid(ListKey<T>))];
+            if (!slot)
+                slot = std::make_unique<ListPoolClass<T>>();
+            cached = static_cast<ListPoolClass<T>*>(slot.get());
+        }
+        return *cached;
     }
 
     // The marked thread uses its pools without a lock; every other thread (all of them before MarkMainThread)
@@ -224,9 +246,9 @@ private:
     {
         EnsureStarted();
         if (Promises::ThreadChecker::CurrentThreadToken() == MainThreadToken())
-            return op(s_mainThreadPools);
+            return op(s_mainThreadPools, Side::Main);
         std::lock_guard lock(s_poolLockObject);
-        return op(s_threadSafePools);
+        return op(s_threadSafePools, Side::Locked);
     }
 
     static void EnsureStarted();

@@ -2,8 +2,10 @@
 # RUVADI_PROTOCOL_SOURCES, and protocol/tests/<group>/Tests.cmake add test sources to RUVADI_PROTOCOL_TEST_SOURCES
 # (both relative to protocol/). The sources join ruvadi_protocol; the tests make one executable.
 if(RUVADI_PROTOCOL_SOURCES)
+    find_package(nlohmann_json REQUIRED)
     list(TRANSFORM RUVADI_PROTOCOL_SOURCES PREPEND ${CMAKE_CURRENT_SOURCE_DIR}/)
     target_sources(ruvadi_protocol PRIVATE ${RUVADI_PROTOCOL_SOURCES})
+    target_link_libraries(ruvadi_protocol PRIVATE nlohmann_json::nlohmann_json)
 endif()
 
 set(RUVADI_PROTOCOL_TEST_SOURCES)

@@ -26,10 +26,11 @@ public:
     using SuccessFn = typename Core::SuccessFn;
     using View = std::conditional_t<Cancellable, ICancellableFuture, IFuture>;
 
-    BasicFuture() = default;
+    // A handle that refers to no operation: every call is reported and ignored.
+    BasicFuture() : m_core(Core::Detached()) {}
     BasicFuture(typename Core::Ptr core, Internal::Generation gen) : m_core(std::move(core)), m_generation(gen) {}
 
-    [[nodiscard]] bool IsValid() const { return m_core != nullptr; }
+    [[nodiscard]] bool IsValid() const { return m_core != Core::Detached(); }
     [[nodiscard]] PromiseStatus Status() const { return m_core->Status(m_generation); }
     [[nodiscard]] bool IsCompleted() const { return m_core->IsCompleted(m_generation); }
     [[nodiscard]] ExceptionPtr FailedException() const { return m_core->FailedException(m_generation); }

@@ -14,13 +14,14 @@ namespace Corvane::Platform::Promises
 class IFuture
 {
 public:
-    IFuture() = default;
+    // A handle that refers to no operation: every call is reported and ignored.
+    IFuture() : m_core(Internal::FutureCore<void, false>::Detached()) {}
     IFuture(std::shared_ptr<Internal::FutureCoreBase> core, Internal::Generation gen)
         : m_core(std::move(core)), m_generation(gen)
     {
     }
 
-    [[nodiscard]] bool IsValid() const { return m_core != nullptr; }
+    [[nodiscard]] bool IsValid() const { return m_core != Internal::FutureCore<void, false>::Detached(); }
     [[nodiscard]] bool IsCompleted() const { return Core().IsCompleted(m_generation); }
     [[nodiscard]] PromiseStatus Status() const { return Core().Status(m_generation); }
     [[nodiscard]] ExceptionPtr FailedException() const { return Core().FailedException(m_generation); }

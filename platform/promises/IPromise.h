@@ -16,7 +16,8 @@ namespace Corvane::Platform::Promises
 class IPromise
 {
 public:
-    IPromise() = default;
+    // A handle that refers to no operation: every call is reported and ignored.
+    IPromise() : m_core(Internal::PromiseCore<void, false>::Detached()) {}
     IPromise(std::shared_ptr<Internal::PromiseCoreBase> core, Internal::Generation gen)
         : m_core(std::move(core)), m_generation(gen)
     {

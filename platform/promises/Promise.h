@@ -28,7 +28,8 @@ public:
     using FutureType = BasicFuture<T, Cancellable>;
     using View = std::conditional_t<Cancellable, ICancellablePromise, IPromise>;
 
-    BasicPromise() = default;
+    // A handle that refers to no operation: every call is reported and ignored.
+    BasicPromise() : m_core(Core::Detached()) {}
 
     // A ready promise (from the pool, oldest first, or new) with its first future.
     [[nodiscard]] static BasicPromise Create(FutureType& future)

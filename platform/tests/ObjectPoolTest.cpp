@@ -130,18 +130,20 @@ TEST(ObjectPool, ClearKeepsRegistrations)
     EXPECT_NE(ObjectPool::GetObject<Cleared>(), nullptr);
 }
 
-// Runs last in this file: it marks the test thread as the main one.
 TEST(ObjectPool, WorkerThreadsShareTheLockedSideAndTheMarkedThreadHasItsOwn)
 {
     ObjectPool::CreatePool<Shared>();
-    // Before MarkMainThread every thread takes the locked side: an object put here is seen by a worker.
+    ObjectPool::Clear();
+    // With another thread marked as the main one, this thread takes the locked side like every worker: an object
+    // put here is seen by a worker.
+    std::thread([] { ObjectPool::MarkMainThread(); }).join();
     ObjectPool::PutObject(std::make_unique<Shared>());
     std::size_t seenByWorker = 0;
     std::thread([&] { seenByWorker = ObjectPool::IdleCount<Shared>(); }).join();
     EXPECT_EQ(seenByWorker, 1u);
 
     ObjectPool::MarkMainThread();
-    EXPECT_EQ(ObjectPool::IdleCount<Shared>(), 0u) << "the main side starts empty";
+    EXPECT_EQ(ObjectPool::IdleCount<Shared>(), 0u) << "the main side has its own idle objects";
 
     constexpr int kThreads = 4;
     constexpr int kRounds = 500;

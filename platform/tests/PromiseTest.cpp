@@ -446,3 +446,30 @@ TEST_F(PromiseFixture, UntypedViewsForwardToTheTypedFuture)
 
 } // namespace
 } // namespace Corvane::Platform::Promises
+
+namespace Corvane::Platform::Promises
+{
+namespace
+{
+
+TEST_F(PromiseFixture, DefaultHandlesReferToNoOperationAndAreReportedNotFollowed)
+{
+    Future<int> future;
+    Promise<int> promise;
+    IFuture view;
+    IPromise untyped;
+    EXPECT_FALSE(future.IsValid());
+    EXPECT_FALSE(view.IsValid());
+    bool ran = false;
+    future.OnSucceeded([&](const int&) { ran = true; }).Dispose();
+    view.OnCompleted([&] { ran = true; }).Dispose();
+    promise.CompleteSucceeded(1);
+    untyped.CompleteFailed(MakeException<std::runtime_error>("x"));
+    EXPECT_EQ(future.Status(), PromiseStatus::InProgress);
+    EXPECT_THROW((void)promise.CreateFuture(), InvalidOperationException);
+    EXPECT_FALSE(ran);
+    EXPECT_GE(AssertCount(), 6);
+}
+
+} // namespace
+} // namespace Corvane::Platform::Promises

@@ -45,16 +45,22 @@ std::string StringOption(const pb::Message& options, int number)
     return value;
 }
 
+// A member named like its message gets a trailing "_", as other generators do (C++ forbids the clash).
+std::string AvoidClassName(std::string name, const pb::Descriptor* message)
+{
+    return name == message->name() ? name + "_" : name;
+}
+
 std::string MemberName(const pb::FieldDescriptor* field)
 {
     std::string custom = StringOption(field->options(), kFieldNameOption);
-    return custom.empty() ? PascalCase(field->name()) : custom;
+    return custom.empty() ? AvoidClassName(PascalCase(field->name()), field->containing_type()) : custom;
 }
 
 std::string OneofName(const pb::OneofDescriptor* oneof)
 {
     std::string custom = StringOption(oneof->options(), kOneofNameOption);
-    return custom.empty() ? PascalCase(oneof->name()) : custom;
+    return custom.empty() ? AvoidClassName(PascalCase(oneof->name()), oneof->containing_type()) : custom;
 }
 
 std::string ClassName(const pb::Descriptor* message)
@@ -247,9 +253,9 @@ public:
         }
         for (const pb::Descriptor* message : m_messages)
         {
-            std::set<std::string> names = {"Types",        "ParseFrom",     "MergeFrom",   "ToByteArray",
-                                           "WriteTo",      "CalculateSize", "GetHashCode", "Clone",
-                                           "kMessageInfo", "kFields",       "kOneofs"};
+            std::set<std::string> names = {"Types",    "ParseFrom",     "MergeFrom",   "ToByteArray",
+                                           "WriteTo",  "CalculateSize", "GetHashCode", "Clone",
+                                           "ToString", "kMessageInfo",  "kFields",     "kOneofs"};
             const auto claim = [&](const std::string& name)
             {
                 if (!names.insert(name).second)
@@ -518,6 +524,11 @@ private:
             }
             out += "\n";
         }
+        // Special members are defined out of line in the generated source: each is compiled once, in its own
+        // file, instead of being expanded inline into every user of the type.
+        out += "    " + name + "();\n    " + name + "(const " + name + "& other);\n    " + name + "(" + name +
+               "&& other) noexcept;\n    " + name + "& operator=(const " + name + "& other);\n    " + name +
+               "& operator=(" + name + "&& other) noexcept;\n    ~" + name + "();\n\n";
         out += "    static const " + std::string(kRuntime) + "MessageInfo kMessageInfo;\n";
         const bool hasFields = message->field_count() > 0;
         const bool hasOneofs = message->real_oneof_decl_count() > 0;
@@ -655,7 +666,12 @@ private:
                 {
                     cases.emplace_back(oneof->field(i)->number(), MemberName(oneof->field(i)));
                 }
-                const std::string table = "k" + ClassName(message) + "_" + OneofName(oneof) + "Cases";
+                // Appended piece by piece: g++ 12 warns falsely (-Wrestrict) on "k" + std::string here.
+                std::string table = "k";
+                table += ClassName(message);
+                table += "_";
+                table += OneofName(oneof);
+                table += "Cases";
                 WriteNameTable(table, table, false, message->full_name() + "." + oneof->name(), cases, out);
             }
             for (int i = 0; i < message->field_count(); ++i)
@@ -742,6 +758,10 @@ private:
             }
             out += "};\n";
         }
+        out += name + "::" + name + "() = default;\n" + name + "::" + name + "(const " + name + "&) = default;\n" +
+               name + "::" + name + "(" + name + "&&) noexcept = default;\n" + name + "& " + name +
+               "::operator=(const " + name + "&) = default;\n" + name + "& " + name + "::operator=(" + name +
+               "&&) noexcept = default;\n" + name + "::~" + name + "() = default;\n";
         out += "constinit const " + std::string(kRuntime) + "MessageInfo " + name + "::kMessageInfo = {\"" +
                message->full_name() + "\", " + (fields.empty() ? "nullptr" : "kFields") + ", " +
                std::to_string(fields.size()) + ", " + (message->real_oneof_decl_count() > 0 ? "kOneofs" : "nullptr") +

@@ -134,7 +134,11 @@ template <class T> struct MessageOpsFor
     static void* New() { return std::make_unique<T>().release(); }
     static void Delete(void* message) noexcept { std::unique_ptr<T> owned(static_cast<T*>(message)); }
     static void Assign(void* target, const void* source) { *static_cast<T*>(target) = *static_cast<const T*>(source); }
-    static void Reset(void* message) { *static_cast<T*>(message) = T(); }
+    static void Reset(void* message)
+    {
+        std::destroy_at(static_cast<T*>(message));
+        std::construct_at(static_cast<T*>(message));
+    }
     static std::size_t VectorSize(const void* vector) noexcept
     {
         return static_cast<const std::vector<T>*>(vector)->size();

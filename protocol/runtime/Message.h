@@ -14,11 +14,13 @@
 #include "protocol/runtime/Map.h"
 #include "protocol/runtime/MessageCodec.h"
 #include "protocol/runtime/MessageField.h"
+#include "protocol/runtime/MessageText.h"
 #include "protocol/runtime/MessageValue.h"
 #include "protocol/runtime/ParseResult.h"
 
 #include <cstddef>
 #include <cstdint>
+#include <iosfwd>
 #include <span>
 #include <string>
 #include <string_view>
@@ -32,13 +34,8 @@ public:
     // A new message holding the decoded bytes, or the reason they do not decode.
     [[nodiscard]] static ParseResult<T> ParseFrom(std::span<const std::uint8_t> bytes)
     {
-        T message;
-        const ParseError error = MergeFromWire(&message, T::kMessageInfo, bytes.data(), bytes.size());
-        if (error != ParseError::None)
-        {
-            return ParseResult<T>(error);
-        }
-        return ParseResult<T>(std::move(message));
+        return ParseResult<T>::Decode([bytes](T& message)
+                                      { return MergeFromWire(&message, T::kMessageInfo, bytes.data(), bytes.size()); });
     }
     [[nodiscard]] static ParseResult<T> ParseFrom(std::string_view bytes)
     {
@@ -65,12 +62,7 @@ public:
     void MergeFrom(const T& other) { MergeMessage(&Self(), &other, T::kMessageInfo); }
 
     // The encoding, as a byte string (also the form bytes fields hold).
-    [[nodiscard]] std::string ToByteArray() const
-    {
-        std::string out;
-        AppendEncoded(&Self(), T::kMessageInfo, out);
-        return out;
-    }
+    [[nodiscard]] std::string ToByteArray() const { return Encode(&Self(), T::kMessageInfo); }
     // Appends the encoding to out.
     void WriteTo(std::string& out) const { AppendEncoded(&Self(), T::kMessageInfo, out); }
 
@@ -78,7 +70,13 @@ public:
     [[nodiscard]] std::size_t GetHashCode() const { return MessageHash(&Self(), T::kMessageInfo); }
     [[nodiscard]] T Clone() const { return Self(); }
 
+    // A one-line text form for logs and test failures ("{Status: SUCCESS, RpcResponse: \"...\"}").
+    [[nodiscard]] std::string ToString() const { return MessageToText(&Self(), T::kMessageInfo); }
+
     friend bool operator==(const T& a, const T& b) { return MessagesEqual(&a, &b, T::kMessageInfo); }
+
+    // GoogleTest prints messages through this in failure output.
+    friend void PrintTo(const T& message, std::ostream* out) { PrintMessage(&message, T::kMessageInfo, *out); }
 
 private:
     [[nodiscard]] T& Self() noexcept { return static_cast<T&>(*this); }

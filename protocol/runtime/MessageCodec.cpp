@@ -5,6 +5,7 @@
 #include "protocol/runtime/Utf8.h"
 #include "protocol/runtime/WireFormat.h"
 
+#include <algorithm>
 #include <bit>
 #include <string>
 #include <vector>
@@ -530,12 +531,8 @@ bool ParseFields(void* message, const MessageInfo& info, Input& in, int depth)
 }
 
 // ---- sizing ----
-// The size pass records the length of every nested record (sub-message, packed run, map entry) in pre-order;
-// the write pass reads them back in the same order instead of sizing sub-messages again.
 
-using SizeList = std::vector<std::size_t>;
-
-std::size_t SizeFields(const void* message, const MessageInfo& info, SizeList& sizes);
+std::size_t SizeFields(const void* message, const MessageInfo& info);
 
 constexpr std::size_t TagSize(std::uint32_t number) noexcept
 {
@@ -600,12 +597,9 @@ std::size_t ValueSize(FieldKind kind, const void* slot) noexcept
     }
 }
 
-std::size_t NestedSize(const void* message, const MessageInfo& info, SizeList& sizes)
+std::size_t NestedSize(const void* message, const MessageInfo& info)
 {
-    const std::size_t index = sizes.size();
-    sizes.push_back(0);
-    const std::size_t size = SizeFields(message, info, sizes);
-    sizes[index] = size;
+    const std::size_t size = SizeFields(message, info);
     return Wire::VarintSize(size) + size;
 }
 
@@ -693,10 +687,8 @@ bool MapPartWritten(FieldKind kind, const void* slot) noexcept
     return kind == FieldKind::Message || IsSet(kind, slot);
 }
 
-std::size_t MapEntrySize(const MapInfo& map, const void* key, const void* value, SizeList& sizes)
+std::size_t MapEntrySize(const MapInfo& map, const void* key, const void* value)
 {
-    const std::size_t index = sizes.size();
-    sizes.push_back(0);
     std::size_t size = 0;
     if (MapPartWritten(map.KeyKind, key))
     {
@@ -704,17 +696,16 @@ std::size_t MapEntrySize(const MapInfo& map, const void* key, const void* value,
     }
     if (map.ValueKind == FieldKind::Message)
     {
-        size += 1 + NestedSize(value, *map.ValueMessage, sizes);
+        size += 1 + NestedSize(value, *map.ValueMessage);
     }
     else if (MapPartWritten(map.ValueKind, value))
     {
         size += 1 + ValueSize(map.ValueKind, value);
     }
-    sizes[index] = size;
     return Wire::VarintSize(size) + size;
 }
 
-std::size_t SizeFields(const void* message, const MessageInfo& info, SizeList& sizes)
+std::size_t SizeFields(const void* message, const MessageInfo& info)
 {
     std::size_t total = 0;
     for (std::uint32_t i = 0; i < info.FieldCount; ++i)
@@ -732,7 +723,7 @@ std::size_t SizeFields(const void* message, const MessageInfo& info, SizeList& s
             if (field.Kind == FieldKind::Message)
             {
                 const void* sub = static_cast<const MessageFieldBase*>(slot)->RawValue();
-                total += tagSize + (sub != nullptr ? NestedSize(sub, *field.Message, sizes) : (sizes.push_back(0), 1));
+                total += tagSize + (sub != nullptr ? NestedSize(sub, *field.Message) : 1);
             }
             else
             {
@@ -746,8 +737,7 @@ std::size_t SizeFields(const void* message, const MessageInfo& info, SizeList& s
             }
             if (field.Kind == FieldKind::Message)
             {
-                total +=
-                    tagSize + NestedSize(static_cast<const MessageFieldBase*>(slot)->RawValue(), *field.Message, sizes);
+                total += tagSize + NestedSize(static_cast<const MessageFieldBase*>(slot)->RawValue(), *field.Message);
             }
             else
             {
@@ -765,7 +755,7 @@ std::size_t SizeFields(const void* message, const MessageInfo& info, SizeList& s
             {
                 for (std::size_t e = 0; e < count; ++e)
                 {
-                    total += tagSize + NestedSize(field.Message->Ops->VectorAt(slot, e), *field.Message, sizes);
+                    total += tagSize + NestedSize(field.Message->Ops->VectorAt(slot, e), *field.Message);
                 }
             }
             else if (field.Kind == FieldKind::String || field.Kind == FieldKind::Bytes)
@@ -778,7 +768,6 @@ std::size_t SizeFields(const void* message, const MessageInfo& info, SizeList& s
             else
             {
                 const std::size_t payload = PackedSize(field, slot);
-                sizes.push_back(payload);
                 total += tagSize + Wire::VarintSize(payload) + payload;
             }
             break;
@@ -789,7 +778,7 @@ std::size_t SizeFields(const void* message, const MessageInfo& info, SizeList& s
             const std::size_t count = map.Ops->Size(slot);
             for (std::size_t e = 0; e < count; ++e)
             {
-                total += tagSize + MapEntrySize(map, map.Ops->KeyAt(slot, e), map.Ops->ValueAt(slot, e), sizes);
+                total += tagSize + MapEntrySize(map, map.Ops->KeyAt(slot, e), map.Ops->ValueAt(slot, e));
             }
             break;
         }
@@ -799,66 +788,136 @@ std::size_t SizeFields(const void* message, const MessageInfo& info, SizeList& s
 }
 
 // ---- writing ----
+// Messages are written back to front into a buffer that grows towards its start: a sub-message is written before
+// its length is known, and the length goes in front of it afterwards. One pass, no sizing of sub-messages.
 
-struct Output
+class ReverseWriter
 {
-    std::uint8_t* P;
-    const SizeList& Sizes;
-    std::size_t Next = 0;
+public:
+    explicit ReverseWriter(std::size_t capacity) : m_buffer(capacity, '\0') { Reset(); }
 
-    std::size_t TakeSize() noexcept { return Sizes[Next++]; }
+    [[nodiscard]] std::size_t Written() const noexcept { return static_cast<std::size_t>(m_end - m_pos); }
+
+    void Varint(std::uint64_t value)
+    {
+        const std::size_t size = Wire::VarintSize(value);
+        Reserve(size);
+        m_pos -= size;
+        Wire::WriteVarint(m_pos, value);
+    }
+    void Tag(std::uint32_t number, std::uint32_t wireType) { Varint(Wire::MakeTag(number, wireType)); }
+    void Fixed32(std::uint32_t value)
+    {
+        Reserve(4);
+        m_pos -= 4;
+        Wire::WriteFixed32(m_pos, value);
+    }
+    void Fixed64(std::uint64_t value)
+    {
+        Reserve(8);
+        m_pos -= 8;
+        Wire::WriteFixed64(m_pos, value);
+    }
+    void Raw(const std::string& bytes)
+    {
+        Reserve(bytes.size());
+        m_pos -= bytes.size();
+        if (!bytes.empty())
+        {
+            std::memcpy(m_pos, bytes.data(), bytes.size());
+        }
+    }
+
+    // The bytes written, moved out of the buffer.
+    [[nodiscard]] std::string Take() &&
+    {
+        m_buffer.erase(0, static_cast<std::size_t>(m_pos - Begin()));
+        return std::move(m_buffer);
+    }
+    void AppendTo(std::string& out) const { out.append(reinterpret_cast<const char*>(m_pos), Written()); }
+
+private:
+    [[nodiscard]] std::uint8_t* Begin() noexcept { return reinterpret_cast<std::uint8_t*>(m_buffer.data()); }
+
+    void Reset() noexcept
+    {
+        m_end = Begin() + m_buffer.size();
+        m_pos = m_end;
+    }
+
+    void Reserve(std::size_t size)
+    {
+        if (static_cast<std::size_t>(m_pos - Begin()) < size) [[unlikely]]
+        {
+            Grow(size);
+        }
+    }
+
+    // Kept out of line so the check above stays small enough to inline at every write.
+    [[gnu::noinline]] void Grow(std::size_t size)
+    {
+        const std::size_t used = Written();
+        std::string grown(std::max(m_buffer.size() * 2, used + size + 64), '\0');
+        std::memcpy(grown.data() + grown.size() - used, m_pos, used);
+        m_buffer.swap(grown);
+        m_end = Begin() + m_buffer.size();
+        m_pos = m_end - used;
+    }
+
+    std::string m_buffer;
+    std::uint8_t* m_pos = nullptr;
+    std::uint8_t* m_end = nullptr;
 };
 
-void WriteFields(const void* message, const MessageInfo& info, Output& out);
+void WriteFields(const void* message, const MessageInfo& info, ReverseWriter& out);
 
-void WriteTag(Output& out, std::uint32_t number, std::uint32_t wireType) noexcept
-{
-    out.P = Wire::WriteVarint(out.P, Wire::MakeTag(number, wireType));
-}
-
-void WriteValue(Output& out, FieldKind kind, const void* slot) noexcept
+void WriteValue(ReverseWriter& out, FieldKind kind, const void* slot)
 {
     switch (kind)
     {
     case FieldKind::Float:
-        out.P = Wire::WriteFixed32(out.P, std::bit_cast<std::uint32_t>(LoadAt<float>(slot)));
+        out.Fixed32(std::bit_cast<std::uint32_t>(LoadAt<float>(slot)));
         break;
     case FieldKind::Double:
-        out.P = Wire::WriteFixed64(out.P, std::bit_cast<std::uint64_t>(LoadAt<double>(slot)));
+        out.Fixed64(std::bit_cast<std::uint64_t>(LoadAt<double>(slot)));
         break;
     case FieldKind::String:
     case FieldKind::Bytes:
     {
         const auto& text = *static_cast<const std::string*>(slot);
-        out.P = Wire::WriteVarint(out.P, text.size());
-        if (!text.empty())
-        {
-            std::memcpy(out.P, text.data(), text.size());
-            out.P += text.size();
-        }
+        out.Raw(text);
+        out.Varint(text.size());
         break;
     }
     default:
-        out.P = Wire::WriteVarint(out.P, VarintBits(kind, slot));
+        out.Varint(VarintBits(kind, slot));
         break;
     }
 }
 
-void WriteNested(Output& out, const void* message, const MessageInfo& info)
+// Writes message (may be null: an empty message) as a length-delimited record under number.
+void WriteNested(ReverseWriter& out, std::uint32_t number, const void* message, const MessageInfo& info)
 {
-    out.P = Wire::WriteVarint(out.P, out.TakeSize());
-    WriteFields(message, info, out);
+    const std::size_t before = out.Written();
+    if (message != nullptr)
+    {
+        WriteFields(message, info, out);
+    }
+    out.Varint(out.Written() - before);
+    out.Tag(number, Wire::kLengthDelimited);
 }
 
-template <class T> void WritePackedValues(Output& out, const void* vector, FieldKind kind) noexcept
+template <class T> void WritePackedValues(ReverseWriter& out, const void* vector, FieldKind kind)
 {
-    for (const T value : *static_cast<const std::vector<T>*>(vector))
+    const auto& values = *static_cast<const std::vector<T>*>(vector);
+    for (std::size_t i = values.size(); i-- > 0;)
     {
+        const T value = values[i];
         WriteValue(out, kind, &value);
     }
 }
 
-void WritePacked(Output& out, const FieldInfo& field, const void* vector) noexcept
+void WritePacked(ReverseWriter& out, const FieldInfo& field, const void* vector)
 {
     switch (field.Kind)
     {
@@ -875,10 +934,7 @@ void WritePacked(Output& out, const FieldInfo& field, const void* vector) noexce
         WritePackedValues<std::uint64_t>(out, vector, field.Kind);
         break;
     case FieldKind::Bool:
-        for (const bool value : *static_cast<const std::vector<bool>*>(vector))
-        {
-            *out.P++ = value ? 1 : 0;
-        }
+        WritePackedValues<bool>(out, vector, field.Kind);
         break;
     case FieldKind::Float:
         WritePackedValues<float>(out, vector, field.Kind);
@@ -887,23 +943,41 @@ void WritePacked(Output& out, const FieldInfo& field, const void* vector) noexce
         WritePackedValues<double>(out, vector, field.Kind);
         break;
     case FieldKind::Enum:
-    {
-        const std::size_t count = field.EnumVector->Size(vector);
-        for (std::size_t i = 0; i < count; ++i)
+        for (std::size_t i = field.EnumVector->Size(vector); i-- > 0;)
         {
             const std::int32_t value = field.EnumVector->At(vector, i);
             WriteValue(out, FieldKind::Enum, &value);
         }
         break;
-    }
     default:
         break;
     }
 }
 
-void WriteFields(const void* message, const MessageInfo& info, Output& out)
+void WriteMapEntry(ReverseWriter& out, std::uint32_t number, const MapInfo& map, const void* key, const void* value)
 {
-    for (std::uint32_t i = 0; i < info.FieldCount; ++i)
+    const std::size_t before = out.Written();
+    if (map.ValueKind == FieldKind::Message)
+    {
+        WriteNested(out, 2, value, *map.ValueMessage);
+    }
+    else if (MapPartWritten(map.ValueKind, value))
+    {
+        WriteValue(out, map.ValueKind, value);
+        out.Tag(2, ExpectedWireType(map.ValueKind));
+    }
+    if (MapPartWritten(map.KeyKind, key))
+    {
+        WriteValue(out, map.KeyKind, key);
+        out.Tag(1, ExpectedWireType(map.KeyKind));
+    }
+    out.Varint(out.Written() - before);
+    out.Tag(number, Wire::kLengthDelimited);
+}
+
+void WriteFields(const void* message, const MessageInfo& info, ReverseWriter& out)
+{
+    for (std::uint32_t i = info.FieldCount; i-- > 0;)
     {
         const FieldInfo& field = info.Fields[i];
         const void* slot = MemberAt<char>(message, field.Offset);
@@ -916,22 +990,12 @@ void WriteFields(const void* message, const MessageInfo& info, Output& out)
             }
             if (field.Kind == FieldKind::Message)
             {
-                WriteTag(out, field.Number, Wire::kLengthDelimited);
-                const void* sub = static_cast<const MessageFieldBase*>(slot)->RawValue();
-                if (sub != nullptr)
-                {
-                    WriteNested(out, sub, *field.Message);
-                }
-                else
-                {
-                    out.TakeSize();
-                    *out.P++ = 0;
-                }
+                WriteNested(out, field.Number, static_cast<const MessageFieldBase*>(slot)->RawValue(), *field.Message);
             }
             else
             {
-                WriteTag(out, field.Number, ExpectedWireType(field.Kind));
                 WriteValue(out, field.Kind, slot);
+                out.Tag(field.Number, ExpectedWireType(field.Kind));
             }
             break;
         case FieldShape::Singular:
@@ -939,14 +1003,14 @@ void WriteFields(const void* message, const MessageInfo& info, Output& out)
             {
                 break;
             }
-            WriteTag(out, field.Number, ExpectedWireType(field.Kind));
             if (field.Kind == FieldKind::Message)
             {
-                WriteNested(out, static_cast<const MessageFieldBase*>(slot)->RawValue(), *field.Message);
+                WriteNested(out, field.Number, static_cast<const MessageFieldBase*>(slot)->RawValue(), *field.Message);
             }
             else
             {
                 WriteValue(out, field.Kind, slot);
+                out.Tag(field.Number, ExpectedWireType(field.Kind));
             }
             break;
         case FieldShape::Repeated:
@@ -958,59 +1022,44 @@ void WriteFields(const void* message, const MessageInfo& info, Output& out)
             }
             if (field.Kind == FieldKind::Message)
             {
-                for (std::size_t e = 0; e < count; ++e)
+                for (std::size_t e = count; e-- > 0;)
                 {
-                    WriteTag(out, field.Number, Wire::kLengthDelimited);
-                    WriteNested(out, field.Message->Ops->VectorAt(slot, e), *field.Message);
+                    WriteNested(out, field.Number, field.Message->Ops->VectorAt(slot, e), *field.Message);
                 }
             }
             else if (field.Kind == FieldKind::String || field.Kind == FieldKind::Bytes)
             {
-                for (const std::string& text : *static_cast<const std::vector<std::string>*>(slot))
+                const auto& texts = *static_cast<const std::vector<std::string>*>(slot);
+                for (std::size_t e = count; e-- > 0;)
                 {
-                    WriteTag(out, field.Number, Wire::kLengthDelimited);
-                    WriteValue(out, field.Kind, &text);
+                    WriteValue(out, field.Kind, &texts[e]);
+                    out.Tag(field.Number, Wire::kLengthDelimited);
                 }
             }
             else
             {
-                WriteTag(out, field.Number, Wire::kLengthDelimited);
-                out.P = Wire::WriteVarint(out.P, out.TakeSize());
+                const std::size_t before = out.Written();
                 WritePacked(out, field, slot);
+                out.Varint(out.Written() - before);
+                out.Tag(field.Number, Wire::kLengthDelimited);
             }
             break;
         }
         case FieldShape::Map:
         {
             const MapInfo& map = *field.Map;
-            const std::size_t count = map.Ops->Size(slot);
-            for (std::size_t e = 0; e < count; ++e)
+            for (std::size_t e = map.Ops->Size(slot); e-- > 0;)
             {
-                const void* key = map.Ops->KeyAt(slot, e);
-                const void* value = map.Ops->ValueAt(slot, e);
-                WriteTag(out, field.Number, Wire::kLengthDelimited);
-                out.P = Wire::WriteVarint(out.P, out.TakeSize());
-                if (MapPartWritten(map.KeyKind, key))
-                {
-                    WriteTag(out, 1, ExpectedWireType(map.KeyKind));
-                    WriteValue(out, map.KeyKind, key);
-                }
-                if (map.ValueKind == FieldKind::Message)
-                {
-                    WriteTag(out, 2, Wire::kLengthDelimited);
-                    WriteNested(out, value, *map.ValueMessage);
-                }
-                else if (MapPartWritten(map.ValueKind, value))
-                {
-                    WriteTag(out, 2, ExpectedWireType(map.ValueKind));
-                    WriteValue(out, map.ValueKind, value);
-                }
+                WriteMapEntry(out, field.Number, map, map.Ops->KeyAt(slot, e), map.Ops->ValueAt(slot, e));
             }
             break;
         }
         }
     }
 }
+
+// A first buffer that fits most messages; larger ones grow it by doubling.
+constexpr std::size_t kInitialBuffer = 256;
 
 } // namespace
 
@@ -1026,18 +1075,21 @@ ParseError MergeFromWire(void* message, const MessageInfo& info, const std::uint
 
 std::size_t EncodedSize(const void* message, const MessageInfo& info)
 {
-    SizeList sizes;
-    return SizeFields(message, info, sizes);
+    return SizeFields(message, info);
 }
 
 void AppendEncoded(const void* message, const MessageInfo& info, std::string& out)
 {
-    SizeList sizes;
-    const std::size_t size = SizeFields(message, info, sizes);
-    const std::size_t start = out.size();
-    out.resize(start + size);
-    Output writer{reinterpret_cast<std::uint8_t*>(out.data()) + start, sizes};
+    ReverseWriter writer(kInitialBuffer);
     WriteFields(message, info, writer);
+    writer.AppendTo(out);
+}
+
+std::string Encode(const void* message, const MessageInfo& info)
+{
+    ReverseWriter writer(kInitialBuffer);
+    WriteFields(message, info, writer);
+    return std::move(writer).Take();
 }
 
 } // namespace Ruvadi::Protocol

@@ -23,4 +23,7 @@ namespace Ruvadi::Protocol
 // Appends the encoding of message to out.
 void AppendEncoded(const void* message, const MessageInfo& info, std::string& out);
 
+// The encoding of message.
+[[nodiscard]] std::string Encode(const void* message, const MessageInfo& info);
+
 } // namespace Ruvadi::Protocol

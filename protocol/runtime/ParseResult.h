@@ -52,6 +52,20 @@ public:
     explicit ParseResult(T value) : m_value(std::move(value)) {}
     explicit ParseResult(ParseError error) : m_error(error) {}
 
+    // A result whose message is decoded in place by fill (a callable taking T& and returning a ParseError), so the
+    // message is never moved; on an error the message is dropped.
+    template <class Fill> [[nodiscard]] static ParseResult Decode(Fill&& fill)
+    {
+        ParseResult result;
+        T& message = result.m_value.emplace();
+        result.m_error = fill(message);
+        if (result.m_error != ParseError::None)
+        {
+            result.m_value.reset();
+        }
+        return result;
+    }
+
     [[nodiscard]] bool HasValue() const noexcept { return m_value.has_value(); }
     explicit operator bool() const noexcept { return m_value.has_value(); }
     [[nodiscard]] ParseError Error() const noexcept { return m_error; }
@@ -67,6 +81,8 @@ public:
     [[nodiscard]] std::optional<T> ToOptional() && { return std::move(m_value); }
 
 private:
+    ParseResult() = default;
+
     std::optional<T> m_value;
     ParseError m_error = ParseError::None;
 };

@@ -115,12 +115,16 @@ private:
         }
     }
 
-    std::size_t Count() noexcept { return static_cast<std::size_t>(m_random.Below(m_options.MaxElements + 1)); }
+    // Containers shrink with depth, so recursive schemas stay small: at most MaxElements >> depth elements.
+    std::size_t Count(int depth) noexcept
+    {
+        return static_cast<std::size_t>(m_random.Below((m_options.MaxElements >> depth) + 1));
+    }
 
-    template <class T> void AppendValues(FieldKind kind, const EnumInfo* enumInfo, void* vector)
+    template <class T> void AppendValues(FieldKind kind, const EnumInfo* enumInfo, void* vector, int depth)
     {
         auto& values = *static_cast<std::vector<T>*>(vector);
-        const std::size_t count = Count();
+        const std::size_t count = Count(depth);
         for (std::size_t i = 0; i < count; ++i)
         {
             T value{};
@@ -134,33 +138,33 @@ private:
         switch (field.Kind)
         {
         case FieldKind::Int32:
-            AppendValues<std::int32_t>(field.Kind, nullptr, vector);
+            AppendValues<std::int32_t>(field.Kind, nullptr, vector, depth);
             break;
         case FieldKind::UInt32:
-            AppendValues<std::uint32_t>(field.Kind, nullptr, vector);
+            AppendValues<std::uint32_t>(field.Kind, nullptr, vector, depth);
             break;
         case FieldKind::Int64:
-            AppendValues<std::int64_t>(field.Kind, nullptr, vector);
+            AppendValues<std::int64_t>(field.Kind, nullptr, vector, depth);
             break;
         case FieldKind::UInt64:
-            AppendValues<std::uint64_t>(field.Kind, nullptr, vector);
+            AppendValues<std::uint64_t>(field.Kind, nullptr, vector, depth);
             break;
         case FieldKind::Bool:
-            AppendValues<bool>(field.Kind, nullptr, vector);
+            AppendValues<bool>(field.Kind, nullptr, vector, depth);
             break;
         case FieldKind::Float:
-            AppendValues<float>(field.Kind, nullptr, vector);
+            AppendValues<float>(field.Kind, nullptr, vector, depth);
             break;
         case FieldKind::Double:
-            AppendValues<double>(field.Kind, nullptr, vector);
+            AppendValues<double>(field.Kind, nullptr, vector, depth);
             break;
         case FieldKind::String:
         case FieldKind::Bytes:
-            AppendValues<std::string>(field.Kind, nullptr, vector);
+            AppendValues<std::string>(field.Kind, nullptr, vector, depth);
             break;
         case FieldKind::Enum:
         {
-            const std::size_t count = Count();
+            const std::size_t count = Count(depth);
             for (std::size_t i = 0; i < count; ++i)
             {
                 std::int32_t value = 0;
@@ -175,7 +179,7 @@ private:
             {
                 break;
             }
-            const std::size_t count = Count();
+            const std::size_t count = Count(depth);
             for (std::size_t i = 0; i < count; ++i)
             {
                 Fill(field.Message->Ops->VectorAppend(vector), *field.Message, depth + 1);
@@ -187,11 +191,11 @@ private:
 
     void FillMap(const MapInfo& map, void* mapObject, int depth)
     {
-        if (map.ValueKind == FieldKind::Message && depth >= m_options.MaxDepth)
+        if (!m_options.FillMaps || (map.ValueKind == FieldKind::Message && depth >= m_options.MaxDepth))
         {
             return;
         }
-        const std::size_t count = Count();
+        const std::size_t count = Count(depth);
         for (std::size_t i = 0; i < count; ++i)
         {
             MapKeyBuffer buffer;

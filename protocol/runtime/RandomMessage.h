@@ -16,11 +16,12 @@ namespace Ruvadi::Protocol
 struct RandomOptions
 {
     int MaxDepth = 4;                 // sub-messages below this depth stay unset
-    std::size_t MaxElements = 4;      // per repeated or map field
+    std::size_t MaxElements = 4;      // per repeated or map field at the top; halved at each level down
     std::size_t MaxStringLength = 12; // in characters; strings mix ASCII with two- to four-byte characters
     int FieldPercent = 60;            // chance that a singular field or a oneof is set
     bool UnnamedEnumValues = true;    // now and then an enum number that the enum does not name
     bool SpecialFloats = false;       // NaN, infinities and negative zero among floats
+    bool FillMaps = true;             // false leaves map fields empty (for byte comparisons with other encoders)
 };
 
 // Fills every field of message at random (replacing what it held in set fields, appending to containers).

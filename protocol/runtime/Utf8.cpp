@@ -1,5 +1,7 @@
 #include "protocol/runtime/Utf8.h"
 
+#include <cstring>
+
 namespace Ruvadi::Protocol
 {
 namespace
@@ -60,41 +62,69 @@ std::size_t SequenceAt(const std::uint8_t* p, const std::uint8_t* end, std::size
     return need + 1;
 }
 
+// Validation as a finite automaton over byte classes (after Bjoern Hoehrmann's decoder): one table step per byte
+// and no data-dependent branches, so mixed scripts cost little more than ASCII. States are multiples of 12.
+constexpr std::uint8_t kAccept = 0;
+constexpr std::uint8_t kReject = 12;
+
+constexpr std::uint8_t kByteClass[256] = {
+    0,  0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+    0,  0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+    0,  0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+    0,  0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, // 00..7f
+    1,  1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1,                                                 // 80..8f
+    9,  9, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9,                                                 // 90..9f
+    7,  7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7,                                                 // a0..af
+    7,  7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7,                                                 // b0..bf
+    8,  8, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2,                                                 // c0..cf
+    2,  2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2,                                                 // d0..df
+    10, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 4, 3, 3,                                                 // e0..ef
+    11, 6, 6, 6, 5, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8,                                                 // f0..ff
+};
+
+constexpr std::uint8_t kTransition[108] = {
+    0,  12, 24, 36, 60, 96, 84, 12, 12, 12, 48, 72, // accept
+    12, 12, 12, 12, 12, 12, 12, 12, 12, 12, 12, 12, // reject
+    12, 0,  12, 12, 12, 12, 12, 0,  12, 0,  12, 12, // one continuation byte to go
+    12, 24, 12, 12, 12, 12, 12, 24, 12, 24, 12, 12, // two to go
+    12, 12, 12, 12, 12, 12, 12, 24, 12, 12, 12, 12, // after e0: a0..bf
+    12, 24, 12, 12, 12, 12, 12, 12, 12, 24, 12, 12, // after ed: 80..9f
+    12, 12, 12, 12, 12, 12, 12, 36, 12, 36, 12, 12, // after f0: 90..bf
+    12, 36, 12, 12, 12, 12, 12, 36, 12, 36, 12, 12, // after f1..f3
+    12, 36, 12, 12, 12, 12, 12, 12, 12, 12, 12, 12, // after f4: 80..8f
+};
+
 } // namespace
 
 bool IsValidUtf8(std::string_view text) noexcept
 {
     const auto* p = reinterpret_cast<const std::uint8_t*>(text.data());
-    const auto* end = p + text.size();
+    const auto* const end = p + text.size();
+    std::uint8_t state = kAccept;
     while (p < end)
     {
-        // Eight ASCII bytes at a time: most text in templates is ASCII.
-        while (end - p >= 8)
+        // Eight ASCII bytes at a time between characters: most text in templates is ASCII.
+        if (state == kAccept && end - p >= 8)
         {
             std::uint64_t block = 0;
-            for (int i = 0; i < 8; ++i)
+            std::memcpy(&block, p, 8);
+            if ((block & 0x8080808080808080ull) == 0)
             {
-                block |= static_cast<std::uint64_t>(p[i]) << (8 * i);
+                p += 8;
+                continue;
             }
-            if ((block & 0x8080808080808080ull) != 0)
-            {
-                break;
-            }
-            p += 8;
         }
-        if (p == end)
+        const std::uint8_t* const stop = end - p > 16 ? p + 16 : end;
+        while (p < stop)
         {
-            break;
+            state = kTransition[state + kByteClass[*p++]];
         }
-        std::size_t invalid = 0;
-        const std::size_t length = SequenceAt(p, end, invalid);
-        if (length == 0)
+        if (state == kReject)
         {
             return false;
         }
-        p += length;
     }
-    return true;
+    return state == kAccept;
 }
 
 void AssignUtf8(std::string& out, const std::uint8_t* data, std::size_t size)

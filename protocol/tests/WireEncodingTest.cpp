@@ -1,6 +1,7 @@
 // What is written, and in which form: golden bytes for the encoding rules, one named row per case.
 
 #include "protocol/tests/AllKinds.msg.h"
+#include "protocol/tests/TestBytes.h"
 
 #include <gtest/gtest.h>
 
@@ -14,23 +15,6 @@ namespace Ruvadi::Protocol::Tests
 {
 namespace
 {
-
-std::string Hex(const std::string& bytes)
-{
-    static constexpr char kDigits[] = "0123456789abcdef";
-    std::string out;
-    for (const char c : bytes)
-    {
-        const auto byte = static_cast<unsigned char>(c);
-        if (!out.empty())
-        {
-            out += ' ';
-        }
-        out += kDigits[byte >> 4];
-        out += kDigits[byte & 15];
-    }
-    return out;
-}
 
 struct EncodingCase
 {

@@ -143,6 +143,20 @@ public:
 
     [[nodiscard]] static std::size_t PoolSize() { return s_pool.size(); }
 
+    // What a default handle refers to: an object never handed out, so every call through it is reported as a
+    // call through a stale handle and changes nothing.
+    [[nodiscard]] static const Ptr& Detached()
+    {
+        static const Ptr detached = []
+        {
+            auto future = std::make_shared<FutureCore>(Token{});
+            future->m_generation = 1;
+            future->m_isDisposed = true;
+            return future;
+        }();
+        return detached;
+    }
+
     // Reading state. A stale handle reads like a disposed future.
     [[nodiscard]] PromiseStatus Status(Generation gen) const override
     {
@@ -389,6 +403,19 @@ public:
     }
 
     [[nodiscard]] static std::size_t PoolSize() { return s_pool.size(); }
+
+    // What a default handle refers to (see FutureCore::Detached).
+    [[nodiscard]] static const Ptr& Detached()
+    {
+        static const Ptr detached = []
+        {
+            auto promise = std::make_shared<PromiseCore>(Token{});
+            promise->m_generation = 1;
+            promise->m_hasCompleted = true;
+            return promise;
+        }();
+        return detached;
+    }
 
     [[nodiscard]] std::pair<typename Future::Ptr, Generation> CreateFuture(Generation gen)
     {

@@ -1,0 +1,1 @@
+ruvadi_add_bench(core_geometry_bench SOURCES ${CMAKE_CURRENT_LIST_DIR}/CoreGeometryBench.cpp LIBS ruvadi_core_geometry)

@@ -1,0 +1,41 @@
+#include "core/BuildConstants.h"
+
+#include "core/BuildSettings.h"
+
+namespace Ruvadi::Core
+{
+
+std::string_view BuildConstants::ClientId()
+{
+    return BuildSettings::kClientId;
+}
+std::string_view BuildConstants::ServerURL()
+{
+    return BuildSettings::kServerUrl;
+}
+std::string_view BuildConstants::AddressablesURL()
+{
+    return BuildSettings::kAddressablesUrl;
+}
+std::string_view BuildConstants::CorvaneKidsApiKey()
+{
+    return BuildSettings::kCorvaneKidsApiKey;
+}
+std::string_view BuildConstants::PreLoginAPIKey()
+{
+    return BuildSettings::kPreLoginApiKey;
+}
+std::string_view BuildConstants::GuestLoginAPIKey()
+{
+    return BuildSettings::kGuestLoginApiKey;
+}
+std::string_view BuildConstants::LogServiceAPIKey()
+{
+    return BuildSettings::kLogServiceApiKey;
+}
+std::string_view BuildConstants::AppsFlyerDevKey()
+{
+    return BuildSettings::kAppsFlyerDevKey;
+}
+
+} // namespace Ruvadi::Core

@@ -1,0 +1,38 @@
+#pragma once
+// The fixed values of one build. Keys, identifiers and hosts are build settings (see core/BuildSettings.cmake),
+// empty unless the build supplies them; the others are ordinary values of this build.
+
+#include "core/SharedLoginBuildEnvironment.h"
+
+#include <cstdint>
+#include <string_view>
+
+namespace Ruvadi::Core
+{
+
+class BuildConstants
+{
+public:
+    static constexpr bool UseCCS = true;
+    static constexpr bool DisplayWatermark = false;
+    static constexpr std::string_view BundleId = "com.corvanelabs.astrellevalorgrid";
+    static constexpr std::string_view iOSStoreAppId = "";
+    static constexpr std::string_view CorvaneKidsClientId = "astrelle-valorgrid";
+    static constexpr Core::SharedLoginBuildEnvironment SharedLoginBuildEnvironment =
+        Core::SharedLoginBuildEnvironment::Release;
+    static constexpr std::string_view SharedLoginEnvironmentSuffix = "";
+    static constexpr std::string_view BuildVersion = "0.12.0";
+    static constexpr std::int32_t BuildNumber = 1384548;
+
+    // Build settings.
+    [[nodiscard]] static std::string_view ClientId();
+    [[nodiscard]] static std::string_view ServerURL();
+    [[nodiscard]] static std::string_view AddressablesURL();
+    [[nodiscard]] static std::string_view CorvaneKidsApiKey();
+    [[nodiscard]] static std::string_view PreLoginAPIKey();
+    [[nodiscard]] static std::string_view GuestLoginAPIKey();
+    [[nodiscard]] static std::string_view LogServiceAPIKey();
+    [[nodiscard]] static std::string_view AppsFlyerDevKey();
+};
+
+} // namespace Ruvadi::Core

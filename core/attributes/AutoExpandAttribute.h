@@ -1,0 +1,13 @@
+#pragma once
+// Marks a section the editor shows expanded; carries no data at run time.
+
+#include "core/TypeRegistry.h"
+
+namespace Ruvadi::Core
+{
+
+class AutoExpandAttribute final : public Attribute
+{
+};
+
+} // namespace Ruvadi::Core

@@ -1,0 +1,13 @@
+#pragma once
+// Marks a field the editor shows but does not let anyone edit; carries no data at run time.
+
+#include "core/TypeRegistry.h"
+
+namespace Ruvadi::Core
+{
+
+class ReadOnlyAttribute final : public Attribute
+{
+};
+
+} // namespace Ruvadi::Core

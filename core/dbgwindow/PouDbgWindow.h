@@ -1,0 +1,13 @@
+#pragma once
+// Placeholder of the point-of-use debug window; nothing creates it in this client.
+
+namespace Ruvadi::DbgWindow
+{
+
+class PouDbgWindow
+{
+public:
+    PouDbgWindow() = default;
+};
+
+} // namespace Ruvadi::DbgWindow

@@ -1,0 +1,13 @@
+#pragma once
+// Placeholder of the roster manager's debug window; nothing creates it in this client.
+
+namespace Ruvadi::DbgWindow
+{
+
+class RosterManagerDbgWindow
+{
+public:
+    RosterManagerDbgWindow() = default;
+};
+
+} // namespace Ruvadi::DbgWindow

@@ -1,0 +1,91 @@
+#pragma once
+// Collects vertices (position, normal, texture coordinate, colour) and triangle indices in growable buffers and
+// turns them into one engine mesh. A builder is reused: Clear keeps the buffers' capacity so the next tile fills
+// the same memory. Vertices can be lifted by 0.0015 per map layer and further for three marker colours; quads can
+// carry an outline. Main thread only.
+//
+//     builder.Clear();
+//     builder.AddQuad(v0, v1, v2, v3, colour, 0.01f, outline, 0.1f, layer);
+//     auto mesh = builder.Build("roads_12_34");
+
+#include "engine/Color.h"
+#include "engine/Mesh.h"
+#include "engine/Vector2.h"
+#include "engine/Vector3.h"
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string_view>
+#include <vector>
+
+namespace Ruvadi::Core
+{
+
+class MeshBuilder
+{
+public:
+    static constexpr float LAYER_FACTOR = 0.0015f;
+    // Above this many vertices a built mesh switches to 32-bit indices.
+    static constexpr std::size_t kMax16BitVertices = 65535;
+
+    MeshBuilder() = default;
+
+    void Clear();
+    [[nodiscard]] int VertexCount() const { return static_cast<int>(m_vertices.size()); }
+    [[nodiscard]] int IndexCount() const { return static_cast<int>(m_indices.size()); }
+
+    // Each vertex-adding operation returns the index of the first vertex it added (the count before the call).
+    int Add(Engine::Vector3 v, Engine::Vector3 n, Engine::Vector2 uv);
+    int Add(Engine::Vector3 v, Engine::Vector3 n, Engine::Vector2 uv, Engine::Color color, float colorFactor,
+            int maplayer);
+    int AddBatch(std::span<const Engine::Vector3> v, Engine::Vector3 n);
+    int AddBatch(std::span<const Engine::Vector3> v, Engine::Vector3 n, Engine::Color color, float colorFactor,
+                 int maplayer);
+    int AddBatch(std::span<const Engine::Vector3> v, Engine::Vector3 dv, Engine::Vector3 n, Engine::Color color,
+                 float colorFactor, int maplayer);
+    // dv must hold at least as many entries as v; a shorter dv adds nothing and is reported.
+    int AddBatch(std::span<const Engine::Vector3> v, std::span<const Engine::Vector3> dv, Engine::Vector3 n,
+                 Engine::Color color, float colorFactor, int maplayer);
+
+    void Add(int t1, int t2, int t3);
+    void AddBatch(std::span<const int> tri, int offset);
+
+    // A quad with texture coordinates (0,0), (1,0), (1,1), (0,1).
+    int AddQuad(Engine::Vector3 v0, Engine::Vector3 v1, Engine::Vector3 v2, Engine::Vector3 v3, Engine::Color color,
+                float colorFactor, Engine::Color outlineColor, float outlineWidth, int maplayer);
+    // A quad and, for a non-zero outlineWidth, its outline: a second quad grown by the width along both edges of
+    // each corner and lifted by it along the face normal, wound the other way. Returns the first vertex of the last
+    // quad added.
+    int AddQuad(Engine::Vector3 v0, Engine::Vector3 v1, Engine::Vector3 v2, Engine::Vector3 v3, Engine::Vector2 uv0,
+                Engine::Vector2 uv1, Engine::Vector2 uv2, Engine::Vector2 uv3, Engine::Color color, float colorFactor,
+                Engine::Color outlineColor, float outlineWidth, int maplayer);
+
+    // A new mesh named "MeshBuilder_Build_" + meshName from copies of the buffers, uploaded and no longer readable.
+    // The builder keeps its data.
+    [[nodiscard]] std::unique_ptr<Engine::Mesh> Build(std::string_view meshName) const;
+
+    // Layer height of a vertex: maplayer * 0.0015 plus colorFactor times 1, 2, 3 for pure blue, green, red.
+    [[nodiscard]] static float LayerHeight(Engine::Color color, float colorFactor, int maplayer);
+
+    [[nodiscard]] const std::vector<Engine::Vector3>& Vertices() const { return m_vertices; }
+    [[nodiscard]] const std::vector<Engine::Vector3>& Normals() const { return m_normals; }
+    [[nodiscard]] const std::vector<Engine::Vector2>& UVs() const { return m_uv; }
+    [[nodiscard]] const std::vector<Engine::Color>& Colors() const { return m_colors; }
+    [[nodiscard]] const std::vector<std::int32_t>& Indices() const { return m_indices; }
+    // The smallest capacity among the vertex buffers (to check that a rebuilt tile reuses its memory).
+    [[nodiscard]] std::size_t VertexCapacity() const;
+    [[nodiscard]] std::size_t IndexCapacity() const { return m_indices.capacity(); }
+
+private:
+    void ReserveVertices(std::size_t batch);
+    void Push(Engine::Vector3 v, Engine::Vector3 n, Engine::Vector2 uv, Engine::Color color);
+
+    std::vector<Engine::Vector3> m_vertices;
+    std::vector<Engine::Vector3> m_normals;
+    std::vector<Engine::Vector2> m_uv;
+    std::vector<Engine::Color> m_colors;
+    std::vector<std::int32_t> m_indices;
+};
+
+} // namespace Ruvadi::Core

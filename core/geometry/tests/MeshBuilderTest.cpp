@@ -1,0 +1,141 @@
+#include "core/geometry/MeshBuilder.h"
+
+#include <gtest/gtest.h>
+
+namespace Ruvadi::Core
+{
+namespace
+{
+using Engine::Color;
+using Engine::Vector2;
+using Engine::Vector3;
+
+void ExpectNear(Vector3 actual, Vector3 expected, float tolerance = 1e-6f)
+{
+    EXPECT_NEAR(actual.x, expected.x, tolerance);
+    EXPECT_NEAR(actual.y, expected.y, tolerance);
+    EXPECT_NEAR(actual.z, expected.z, tolerance);
+}
+
+TEST(MeshBuilder, LiftsVerticesByLayerAndMarkerColour)
+{
+    MeshBuilder builder;
+    EXPECT_EQ(builder.Add({0, 0, 0}, {0, 1, 0}, {0, 0}, Color(1, 0, 0, 1), 0.01f, 2), 0);
+    EXPECT_EQ(builder.Add({0, 0, 0}, {0, 1, 0}, {0, 0}, Color(0.5f, 0.5f, 0.5f, 1), 0.01f, 2), 1);
+    EXPECT_EQ(builder.Add({0, 0, 0}, {0, 1, 0}, {0, 0}, Color(0, 1, 0, 1), 0.01f, 0), 2);
+    EXPECT_EQ(builder.Add({0, 0, 0}, {0, 1, 0}, {0, 0}, Color(0, 0, 1, 1), 0.01f, 0), 3);
+    EXPECT_NEAR(builder.Vertices()[0].y, 0.033f, 1e-6f);
+    EXPECT_NEAR(builder.Vertices()[1].y, 0.003f, 1e-6f);
+    EXPECT_NEAR(builder.Vertices()[2].y, 0.02f, 1e-6f);
+    EXPECT_NEAR(builder.Vertices()[3].y, 0.01f, 1e-6f);
+    EXPECT_EQ(builder.Add({1, 2, 3}, {0, 1, 0}, {5, 6}), 4);
+    EXPECT_EQ(builder.Colors()[4], Color());
+}
+
+TEST(MeshBuilder, AddsAQuadWithItsNormal)
+{
+    MeshBuilder builder;
+    const Color grey(0.5f, 0.5f, 0.5f, 1);
+    EXPECT_EQ(builder.AddQuad({0, 0, 0}, {1, 0, 0}, {1, 0, 1}, {0, 0, 1}, grey, 0.0f, grey, 0.0f, 0), 0);
+    EXPECT_EQ(builder.VertexCount(), 4);
+    EXPECT_EQ(builder.IndexCount(), 6);
+    ExpectNear(builder.Normals()[0], {0, -1, 0});
+    EXPECT_EQ(builder.Indices(), (std::vector<std::int32_t>{0, 1, 2, 0, 2, 3}));
+    EXPECT_EQ(builder.UVs()[2], Vector2(1, 1));
+
+    EXPECT_EQ(builder.AddQuad({0, 0, 1}, {1, 0, 1}, {1, 0, 0}, {0, 0, 0}, grey, 0.0f, grey, 0.0f, 0), 4);
+    ExpectNear(builder.Normals()[4], {0, 1, 0});
+}
+
+TEST(MeshBuilder, AddsAnOutlineGrownAlongEdgesAndNormal)
+{
+    MeshBuilder builder;
+    const Color grey(0.5f, 0.5f, 0.5f, 1);
+    const Color outline(0.2f, 0.2f, 0.2f, 1);
+    builder.Add({9, 9, 9}, {0, 1, 0}, {0, 0}); // so the returned index is not simply 4
+    EXPECT_EQ(builder.AddQuad({0, 0, 0}, {1, 0, 0}, {1, 0, 1}, {0, 0, 1}, grey, 0.0f, outline, 0.1f, 0), 5);
+    EXPECT_EQ(builder.VertexCount(), 9);
+    EXPECT_EQ(builder.IndexCount(), 12);
+    ExpectNear(builder.Vertices()[5], {-0.1f, -0.1f, -0.1f});
+    ExpectNear(builder.Vertices()[6], {1.1f, -0.1f, -0.1f});
+    ExpectNear(builder.Vertices()[7], {1.1f, -0.1f, 1.1f});
+    ExpectNear(builder.Vertices()[8], {-0.1f, -0.1f, 1.1f});
+    EXPECT_EQ(builder.Colors()[5], outline);
+    const std::vector<std::int32_t> outlineTriangles(builder.Indices().begin() + 6, builder.Indices().end());
+    EXPECT_EQ(outlineTriangles, (std::vector<std::int32_t>{5, 7, 6, 5, 8, 7}));
+}
+
+TEST(MeshBuilder, AddsBatchesWithTextureCoordinatesOfTheUnshiftedPoints)
+{
+    MeshBuilder builder;
+    EXPECT_EQ(builder.AddBatch(std::span<const Vector3>(), {0, 1, 0}), 0);
+    EXPECT_EQ(builder.VertexCount(), 0);
+
+    const std::vector<Vector3> points{{1, 0, 2}, {3, 0, 4}};
+    EXPECT_EQ(builder.AddBatch(points, {0, 1, 0}), 0);
+    EXPECT_EQ(builder.UVs()[1], Vector2(3, 4));
+    EXPECT_EQ(builder.AddBatch(points, {0, 1, 0}, Color::Blue(), 0.5f, 1), 2);
+    EXPECT_NEAR(builder.Vertices()[2].y, 0.5015f, 1e-6f);
+    EXPECT_EQ(builder.UVs()[2], Vector2(1, 2));
+    EXPECT_EQ(builder.AddBatch(points, Vector3(10, 0, 0), {0, 1, 0}, Color::White(), 0.5f, 0), 4);
+    EXPECT_EQ(builder.Vertices()[4], Vector3(11, 0, 2));
+    EXPECT_EQ(builder.UVs()[4], Vector2(1, 2));
+    const std::vector<Vector3> offsets{{0, 1, 0}, {0, 2, 0}};
+    EXPECT_EQ(builder.AddBatch(points, offsets, {0, 1, 0}, Color::White(), 0.0f, 0), 6);
+    EXPECT_EQ(builder.Vertices()[7], Vector3(3, 2, 4));
+    const std::vector<Vector3> tooFew{{0, 1, 0}};
+    EXPECT_EQ(builder.AddBatch(points, tooFew, {0, 1, 0}, Color::White(), 0.0f, 0), 8);
+    EXPECT_EQ(builder.VertexCount(), 8) << "a short offset list adds nothing";
+
+    const std::vector<int> triangles{0, 1, 2};
+    builder.AddBatch(triangles, 4);
+    EXPECT_EQ(builder.Indices(), (std::vector<std::int32_t>{4, 5, 6}));
+}
+
+TEST(MeshBuilder, BuildsANamedUploadedMeshAndKeepsItsData)
+{
+    MeshBuilder builder;
+    const Color grey(0.5f, 0.5f, 0.5f, 1);
+    builder.AddQuad({0, 0, 0}, {1, 0, 0}, {1, 0, 1}, {0, 0, 1}, grey, 0.0f, grey, 0.0f, 0);
+    const auto first = builder.Build("tile");
+    const auto second = builder.Build("tile");
+    EXPECT_EQ(first->Name(), "MeshBuilder_Build_tile");
+    EXPECT_FALSE(first->IsReadable());
+    EXPECT_EQ(first->GetIndexFormat(), Engine::IndexFormat::UInt16);
+    EXPECT_EQ(first->DeviceVertices(), builder.Vertices());
+    EXPECT_EQ(first->DeviceVertices(), second->DeviceVertices());
+    EXPECT_EQ(first->DeviceIndices(), (std::vector<std::uint32_t>{0, 1, 2, 0, 2, 3}));
+    EXPECT_EQ(builder.VertexCount(), 4);
+}
+
+TEST(MeshBuilder, SwitchesTo32BitIndicesAbove65535Vertices)
+{
+    MeshBuilder builder;
+    const Color grey(0.5f, 0.5f, 0.5f, 1);
+    for (int i = 0; i < 17500; ++i) // 70000 vertices
+        builder.AddQuad({0, 0, 0}, {1, 0, 0}, {1, 0, 1}, {0, 0, 1}, grey, 0.0f, grey, 0.0f, 0);
+    const auto mesh = builder.Build("big");
+    EXPECT_EQ(mesh->GetIndexFormat(), Engine::IndexFormat::UInt32);
+    EXPECT_EQ(mesh->DeviceIndices().back(), 69999u);
+}
+
+TEST(MeshBuilder, ReusesItsBuffersAfterClear)
+{
+    MeshBuilder builder;
+    const Color grey(0.5f, 0.5f, 0.5f, 1);
+    for (int i = 0; i < 1000; ++i)
+        builder.AddQuad({0, 0, 0}, {1, 0, 0}, {1, 0, 1}, {0, 0, 1}, grey, 0.0f, grey, 0.1f, 0);
+    const auto vertexCapacity = builder.VertexCapacity();
+    const auto indexCapacity = builder.IndexCapacity();
+    const auto* data = builder.Vertices().data();
+    builder.Clear();
+    EXPECT_EQ(builder.VertexCount(), 0);
+    for (int i = 0; i < 1000; ++i)
+        builder.AddQuad({0, 0, 0}, {1, 0, 0}, {1, 0, 1}, {0, 0, 1}, grey, 0.0f, grey, 0.1f, 0);
+    EXPECT_EQ(builder.VertexCapacity(), vertexCapacity);
+    EXPECT_EQ(builder.IndexCapacity(), indexCapacity);
+    EXPECT_EQ(builder.Vertices().data(), data);
+}
+
+} // namespace
+} // namespace Ruvadi::Core

@@ -1,0 +1,15 @@
+#pragma once
+// The tag vocabulary edited in the editor, kept as a data asset.
+
+#include <string>
+#include <vector>
+
+namespace Ruvadi::Tags
+{
+
+struct TagList
+{
+    std::vector<std::string> Entries;
+};
+
+} // namespace Ruvadi::Tags

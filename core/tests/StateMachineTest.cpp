@@ -1,0 +1,140 @@
+#include "core/StateMachine.h"
+
+#include "core/tests/LogCapture.h"
+
+#include <gtest/gtest.h>
+
+namespace Ruvadi::Core
+{
+namespace
+{
+
+enum class Mode
+{
+    None = 0,
+    A = 1,
+    B = 2,
+    Missing = 9,
+};
+
+const char* ToString(Mode mode)
+{
+    switch (mode)
+    {
+    case Mode::None:
+        return "None";
+    case Mode::A:
+        return "A";
+    case Mode::B:
+        return "B";
+    case Mode::Missing:
+        return "Missing";
+    }
+    return "?";
+}
+
+class RecordingState final : public State<Mode>
+{
+public:
+    RecordingState(Mode id, std::vector<std::string>& calls) : State(id), m_calls(calls) {}
+    void Enter() override { Record("Enter"); }
+    void Exit() override { Record("Exit"); }
+    void Activate() override { Record("Activate"); }
+    void Deactivate() override { Record("Deactivate"); }
+    void Update(float) override { Record("Update"); }
+
+private:
+    void Record(const char* what) { m_calls.push_back(std::string(ToString(Id)) + "." + what); }
+    std::vector<std::string>& m_calls;
+};
+
+class StateMachineTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_machine.AddState(std::make_unique<RecordingState>(Mode::A, m_calls));
+        m_machine.AddState(std::make_unique<RecordingState>(Mode::B, m_calls));
+    }
+
+    Testing::LogCapture m_log;
+    std::vector<std::string> m_calls;
+    std::vector<Mode> m_changes;
+    StateMachine<Mode> m_machine;
+    StateChangedEvent<Mode>::Subscription m_subscription =
+        m_machine.OnStateChanged.Subscribe([this](Mode id) { m_changes.push_back(id); });
+};
+
+TEST_F(StateMachineTest, SetStateExitsTheCurrentStateButKeepsItOnTheStack)
+{
+    m_machine.SetState(Mode::A);
+    m_machine.SetState(Mode::B);
+    EXPECT_EQ(m_machine.StackDepth(), 2u);
+    EXPECT_EQ(m_machine.CurrentStateId(), Mode::B);
+    m_machine.PopState();
+    EXPECT_EQ(m_calls, (std::vector<std::string>{"A.Enter", "A.Exit", "B.Enter", "B.Exit", "A.Activate"}));
+    EXPECT_EQ(m_changes, (std::vector<Mode>{Mode::A, Mode::B, Mode::A}));
+}
+
+TEST_F(StateMachineTest, SetStateOfTheCurrentIdExitsAndEntersItAgain)
+{
+    m_machine.SetState(Mode::A);
+    m_machine.SetState(Mode::A);
+    EXPECT_EQ(m_calls, (std::vector<std::string>{"A.Enter", "A.Exit", "A.Enter"}));
+    EXPECT_EQ(m_machine.StackDepth(), 2u);
+}
+
+TEST_F(StateMachineTest, PushThenPopDeactivatesAndActivatesTheStateBelow)
+{
+    m_machine.PushState(Mode::A);
+    m_machine.PushState(Mode::B);
+    m_machine.PopState();
+    EXPECT_EQ(m_calls, (std::vector<std::string>{"A.Enter", "A.Deactivate", "B.Enter", "B.Exit", "A.Activate"}));
+    EXPECT_EQ(m_changes, (std::vector<Mode>{Mode::A, Mode::B, Mode::A}));
+}
+
+TEST_F(StateMachineTest, PoppingTheLastStateExitsItWithoutAnEvent)
+{
+    m_machine.PopState();
+    EXPECT_TRUE(m_calls.empty());
+    m_machine.PushState(Mode::A);
+    m_machine.PopState();
+    EXPECT_EQ(m_calls, (std::vector<std::string>{"A.Enter", "A.Exit"}));
+    EXPECT_EQ(m_changes, (std::vector<Mode>{Mode::A}));
+    EXPECT_EQ(m_machine.CurrentStateId(), Mode::None);
+    EXPECT_EQ(m_machine.CurrentState(), nullptr);
+}
+
+TEST_F(StateMachineTest, ClearStateCallsNothingAndStopsUpdates)
+{
+    m_machine.SetState(Mode::A);
+    m_machine.Update(0.1f);
+    m_machine.ClearState();
+    m_machine.Update(0.1f);
+    EXPECT_EQ(m_calls, (std::vector<std::string>{"A.Enter", "A.Update"}));
+    m_machine.Reset();
+    EXPECT_EQ(m_machine.GetStateById(Mode::A), nullptr);
+}
+
+TEST_F(StateMachineTest, UnknownIdsChangeNothingAndAreLogged)
+{
+    m_machine.SetState(Mode::A);
+    m_machine.SetState(Mode::Missing);
+    m_machine.PushState(Mode::Missing);
+    EXPECT_EQ(m_calls, (std::vector<std::string>{"A.Enter"}));
+    EXPECT_EQ(m_machine.CurrentStateId(), Mode::A);
+    EXPECT_EQ(m_log.Containing("State Missing not found!").size(), 2u);
+}
+
+TEST_F(StateMachineTest, KeepsTheFirstStateOfADuplicateId)
+{
+    std::vector<std::string> otherCalls;
+    m_machine.AddState(std::make_unique<RecordingState>(Mode::A, otherCalls));
+    m_machine.SetState(Mode::A);
+    EXPECT_EQ(m_calls, (std::vector<std::string>{"A.Enter"}));
+    EXPECT_TRUE(otherCalls.empty());
+    EXPECT_EQ(m_log.Containing("same key").size(), 1u);
+}
+
+} // namespace
+} // namespace Ruvadi::Core

@@ -1,0 +1,33 @@
+#include "engine/AndroidBridge.h"
+
+namespace Ruvadi::Engine
+{
+
+void AndroidBridge::RegisterClass(std::string className, Factory factory)
+{
+    std::lock_guard lock(m_mutex);
+    m_classes.insert_or_assign(std::move(className), std::move(factory));
+}
+
+void AndroidBridge::UnregisterClass(std::string_view className)
+{
+    std::lock_guard lock(m_mutex);
+    if (const auto found = m_classes.find(className); found != m_classes.end())
+        m_classes.erase(found);
+}
+
+std::shared_ptr<IAndroidJavaObject> AndroidBridge::NewObject(std::string_view className,
+                                                             const AndroidArgs& constructorArgs) const
+{
+    Factory factory;
+    {
+        std::lock_guard lock(m_mutex);
+        const auto found = m_classes.find(className);
+        if (found == m_classes.end())
+            return nullptr;
+        factory = found->second;
+    }
+    return factory(constructorArgs);
+}
+
+} // namespace Ruvadi::Engine

@@ -1,0 +1,36 @@
+#pragma once
+// A curve of keyframes (time, value, tangents) evaluated by cubic Hermite interpolation between keys and held
+// constant outside them, the engine's value type for tunable response curves.
+
+#include <vector>
+
+namespace Ruvadi::Engine
+{
+
+struct Keyframe
+{
+    float Time = 0.0f;
+    float Value = 0.0f;
+    float InTangent = 0.0f;
+    float OutTangent = 0.0f;
+};
+
+class AnimationCurve
+{
+public:
+    AnimationCurve() = default;
+    explicit AnimationCurve(std::vector<Keyframe> keys);
+
+    // A straight line from (timeStart, valueStart) to (timeEnd, valueEnd).
+    [[nodiscard]] static AnimationCurve Linear(float timeStart, float valueStart, float timeEnd, float valueEnd);
+    [[nodiscard]] static AnimationCurve Constant(float timeStart, float timeEnd, float value);
+
+    // 0 for a curve without keys.
+    [[nodiscard]] float Evaluate(float time) const;
+    [[nodiscard]] const std::vector<Keyframe>& Keys() const { return m_keys; }
+
+private:
+    std::vector<Keyframe> m_keys; // sorted by time
+};
+
+} // namespace Ruvadi::Engine

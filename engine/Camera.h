@@ -1,0 +1,114 @@
+#pragma once
+// A camera component: the settings a renderer would use (clipping, projection, clearing, culling, sorting). The
+// headless engine draws nothing; features read and copy the settings. The main camera is the Camera on the object
+// named "Main Camera", the engine's default main camera object. Main thread only.
+
+#include "engine/Color.h"
+#include "engine/Component.h"
+#include "engine/Rect.h"
+#include "engine/Vector3.h"
+
+#include <cstdint>
+#include <memory>
+
+namespace Ruvadi::Engine
+{
+
+class Runtime;
+class Scene;
+
+enum class CameraClearFlags
+{
+    Skybox = 1,
+    SolidColor = 2,
+    Depth = 3,
+    Nothing = 4,
+};
+
+enum class CameraType
+{
+    Game = 1,
+    SceneView = 2,
+    Preview = 4,
+    VR = 256,
+    Reflection = 512,
+};
+
+enum class RenderingPath
+{
+    UsePlayerSettings = -1,
+    VertexLit = 0,
+    Forward = 1,
+    DeferredShading = 3,
+};
+
+enum class OpaqueSortMode
+{
+    Default = 0,
+    FrontToBack = 1,
+    NoDistanceSort = 2,
+};
+
+enum class TransparencySortMode
+{
+    Default = 0,
+    Perspective = 1,
+    Orthographic = 2,
+    CustomAxis = 3,
+};
+
+// Bits of the extra depth textures a camera renders.
+enum class DepthTextureMode : std::uint32_t
+{
+    None = 0,
+    Depth = 1,
+    DepthNormals = 2,
+    MotionVectors = 4,
+};
+
+class Camera final : public Component
+{
+public:
+    static constexpr const char* kMainCameraName = "Main Camera";
+
+    // The Camera of the active object named "Main Camera", or null.
+    [[nodiscard]] static Camera* Main(const Runtime& runtime);
+    // The same, sharing ownership, for holders that keep it beyond the current call.
+    [[nodiscard]] static std::shared_ptr<Camera> MainShared(const Runtime& runtime);
+
+    bool AllowDynamicResolution = false;
+    bool AllowHDR = true;
+    bool AllowMSAA = true;
+    Color BackgroundColor{0.19215687f, 0.3019608f, 0.4745098f, 0.0f};
+    Engine::CameraType Type = Engine::CameraType::Game;
+    CameraClearFlags ClearFlags = CameraClearFlags::Skybox;
+    bool ClearStencilAfterLightingPass = false;
+    std::int32_t CullingMask = -1;
+    float Depth = 0.0f;
+    Engine::DepthTextureMode DepthTextureMode = Engine::DepthTextureMode::None;
+    std::int32_t EventMask = -1;
+    float FarClipPlane = 1000.0f;
+    float FieldOfView = 60.0f;
+    float NearClipPlane = 0.3f;
+    Engine::OpaqueSortMode OpaqueSortMode = Engine::OpaqueSortMode::Default;
+    bool Orthographic = false;
+    float OrthographicSize = 5.0f;
+    Rect ViewportRect{0.0f, 0.0f, 1.0f, 1.0f};
+    Engine::RenderingPath RenderingPath = Engine::RenderingPath::UsePlayerSettings;
+    Engine::Scene* TargetScene = nullptr;
+    Vector3 TransparencySortAxis{0.0f, 0.0f, 1.0f};
+    Engine::TransparencySortMode TransparencySortMode = Engine::TransparencySortMode::Default;
+    bool UseJitteredProjectionMatrixForTransparentRendering = true;
+    bool UseOcclusionCulling = true;
+
+    // Width over height of the screen area; pinned once set, otherwise from the viewport of a 16:9 screen.
+    [[nodiscard]] float Aspect() const;
+    void SetAspect(float aspect);
+    [[nodiscard]] bool IsAspectPinned() const { return m_aspectPinned; }
+
+private:
+    float m_aspect = 16.0f / 9.0f;
+    bool m_aspectPinned = false;
+};
+
+} // namespace Ruvadi::Engine

@@ -1,0 +1,50 @@
+#pragma once
+// Base of the fakes of the platform's Java classes: records every call made on the object, keeps the interface
+// proxy handed to its "start" method, and answers through that proxy from its own thread, like the real Java side.
+// Calls may come from any thread; the record is locked.
+
+#include "engine/AndroidBridge.h"
+#include "engine/AndroidThread.h"
+
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+namespace Ruvadi::Engine
+{
+
+struct RecordedCall
+{
+    std::string Method;
+    AndroidArgs Args;
+};
+
+class FakeJavaObject : public IAndroidJavaObject
+{
+public:
+    bool Call(std::string_view method, const AndroidArgs& args) override;
+
+    [[nodiscard]] std::vector<RecordedCall> Calls() const;
+    [[nodiscard]] std::shared_ptr<AndroidJavaProxy> Receiver() const;
+    // Runs a call of the receiver on the fake's own thread.
+    void InvokeReceiverOnOwnThread(std::string method, AndroidArgs args);
+    // Blocks until everything the fake has posted to its thread so far has run.
+    void WaitIdle() { m_thread.WaitIdle(); }
+    [[nodiscard]] std::thread::id ThreadId() const { return m_thread.Id(); }
+
+    // Registers a factory under the class name that hands out this one object.
+    static void Install(AndroidBridge& bridge, std::string className, std::shared_ptr<FakeJavaObject> object);
+
+protected:
+    // A method the fake knows besides "start"; false for an unknown one.
+    virtual bool OnCall(std::string_view method, const AndroidArgs& args) = 0;
+
+private:
+    mutable std::mutex m_mutex;
+    std::vector<RecordedCall> m_calls;
+    std::shared_ptr<AndroidJavaProxy> m_receiver;
+    AndroidThread m_thread;
+};
+
+} // namespace Ruvadi::Engine

@@ -1,0 +1,73 @@
+#pragma once
+// A triangle mesh as the engine keeps it: per-vertex positions, normals, first texture channel and colours, and a
+// triangle index list in the mesh's index format. Owned by whoever built it; main thread only.
+
+#include "engine/Color.h"
+#include "engine/IndexFormat.h"
+#include "engine/Vector2.h"
+#include "engine/Vector3.h"
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace Ruvadi::Engine
+{
+
+class Mesh
+{
+public:
+    explicit Mesh(std::string name) : m_name(std::move(name)) {}
+
+    [[nodiscard]] const std::string& Name() const { return m_name; }
+
+    // Must be chosen before the triangles are set; 16-bit indices address at most 65535 vertices.
+    void SetIndexFormat(IndexFormat format) { m_indexFormat = format; }
+    [[nodiscard]] IndexFormat GetIndexFormat() const { return m_indexFormat; }
+
+    void SetVertices(std::vector<Vector3> vertices) { m_vertices = std::move(vertices); }
+    void SetNormals(std::vector<Vector3> normals) { m_normals = std::move(normals); }
+    void SetUVs(std::vector<Vector2> uv) { m_uv = std::move(uv); }
+    void SetColors(std::vector<Color> colors) { m_colors = std::move(colors); }
+    // Indices are stored at the width of the index format, as the device would hold them: with 16-bit indices a
+    // value above 65535 keeps only its low 16 bits.
+    void SetTriangles(std::span<const std::int32_t> indices);
+
+    // Sends the data to the graphics device; with markNoLongerReadable the CPU copy is released.
+    void UploadMeshData(bool markNoLongerReadable);
+
+    [[nodiscard]] bool IsReadable() const { return m_readable; }
+    [[nodiscard]] bool IsUploaded() const { return m_uploaded; }
+    [[nodiscard]] std::size_t VertexCount() const { return m_vertexCount; }
+
+    // The device-side copy: what was uploaded (the CPU copy may be gone).
+    [[nodiscard]] const std::vector<Vector3>& DeviceVertices() const { return m_deviceVertices; }
+    [[nodiscard]] const std::vector<Vector3>& DeviceNormals() const { return m_deviceNormals; }
+    [[nodiscard]] const std::vector<Vector2>& DeviceUVs() const { return m_deviceUv; }
+    [[nodiscard]] const std::vector<Color>& DeviceColors() const { return m_deviceColors; }
+    [[nodiscard]] const std::vector<std::uint32_t>& DeviceIndices() const { return m_deviceIndices; }
+
+    // The CPU copy (empty once the mesh is no longer readable).
+    [[nodiscard]] const std::vector<Vector3>& Vertices() const { return m_vertices; }
+    [[nodiscard]] const std::vector<std::uint32_t>& Triangles() const { return m_indices; }
+
+private:
+    std::string m_name;
+    IndexFormat m_indexFormat = IndexFormat::UInt16;
+    std::vector<Vector3> m_vertices;
+    std::vector<Vector3> m_normals;
+    std::vector<Vector2> m_uv;
+    std::vector<Color> m_colors;
+    std::vector<std::uint32_t> m_indices;
+    std::vector<Vector3> m_deviceVertices;
+    std::vector<Vector3> m_deviceNormals;
+    std::vector<Vector2> m_deviceUv;
+    std::vector<Color> m_deviceColors;
+    std::vector<std::uint32_t> m_deviceIndices;
+    std::size_t m_vertexCount = 0;
+    bool m_readable = true;
+    bool m_uploaded = false;
+};
+
+} // namespace Ruvadi::Engine

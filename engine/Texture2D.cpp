@@ -1,0 +1,179 @@
+#include "engine/Texture2D.h"
+
+#include <png.h>
+
+#include <csetjmp>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <jpeglib.h>
+
+namespace Ruvadi::Engine
+{
+
+namespace
+{
+constexpr std::uint8_t kPngSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+// Decoded images beyond this many pixels are refused rather than allocated (a hostile header can claim any size).
+constexpr std::uint64_t kMaxPixels = 16384ull * 16384ull;
+
+struct JpegErrorManager
+{
+    jpeg_error_mgr Base;
+    std::jmp_buf Jump;
+};
+
+void OnJpegError(j_common_ptr info)
+{
+    auto* manager = reinterpret_cast<JpegErrorManager*>(info->err);
+    std::longjmp(manager->Jump, 1);
+}
+
+void OnJpegMessage(j_common_ptr) {}
+
+// Plain C-style decoding so that the longjmp of libjpeg's error path skips no destructor. Fills out with RGB rows.
+bool DecodeJpeg(const std::uint8_t* data, unsigned long size, unsigned char** out, int* width, int* height)
+{
+    jpeg_decompress_struct info;
+    JpegErrorManager errors;
+    info.err = jpeg_std_error(&errors.Base);
+    errors.Base.error_exit = OnJpegError;
+    errors.Base.output_message = OnJpegMessage;
+    *out = nullptr;
+    if (setjmp(errors.Jump))
+    {
+        jpeg_destroy_decompress(&info);
+        std::free(*out);
+        *out = nullptr;
+        return false;
+    }
+    jpeg_create_decompress(&info);
+    jpeg_mem_src(&info, data, size);
+    if (jpeg_read_header(&info, TRUE) != JPEG_HEADER_OK)
+    {
+        jpeg_destroy_decompress(&info);
+        return false;
+    }
+    info.out_color_space = JCS_RGB;
+    jpeg_start_decompress(&info);
+    const std::uint64_t pixels = static_cast<std::uint64_t>(info.output_width) * info.output_height;
+    if (info.output_components != 3 || pixels == 0 || pixels > kMaxPixels)
+    {
+        jpeg_destroy_decompress(&info);
+        return false;
+    }
+    const std::size_t stride = static_cast<std::size_t>(info.output_width) * 3;
+    *out = static_cast<unsigned char*>(std::malloc(stride * info.output_height));
+    if (*out == nullptr)
+    {
+        jpeg_destroy_decompress(&info);
+        return false;
+    }
+    while (info.output_scanline < info.output_height)
+    {
+        JSAMPROW row = *out + stride * info.output_scanline;
+        jpeg_read_scanlines(&info, &row, 1);
+    }
+    jpeg_finish_decompress(&info);
+    *width = static_cast<int>(info.output_width);
+    *height = static_cast<int>(info.output_height);
+    jpeg_destroy_decompress(&info);
+    return true;
+}
+} // namespace
+
+Texture2D::Texture2D(int width, int height)
+    : m_width(width > 0 ? width : 0), m_height(height > 0 ? height : 0),
+      m_pixels(static_cast<std::size_t>(m_width) * static_cast<std::size_t>(m_height))
+{
+}
+
+Color32 Texture2D::GetPixel(int x, int y) const
+{
+    if (x < 0 || y < 0 || x >= m_width || y >= m_height)
+        return {};
+    return m_pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(m_width) + static_cast<std::size_t>(x)];
+}
+
+void Texture2D::SetPixel(int x, int y, Color32 color)
+{
+    if (x < 0 || y < 0 || x >= m_width || y >= m_height)
+        return;
+    m_pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(m_width) + static_cast<std::size_t>(x)] = color;
+}
+
+bool Texture2D::LoadImage(std::span<const std::uint8_t> bytes)
+{
+    if (bytes.size() >= sizeof(kPngSignature) && std::memcmp(bytes.data(), kPngSignature, sizeof(kPngSignature)) == 0)
+        return LoadPng(bytes);
+    if (bytes.size() >= 3 && bytes[0] == 0xFF && bytes[1] == 0xD8 && bytes[2] == 0xFF)
+        return LoadJpeg(bytes);
+    return false;
+}
+
+bool Texture2D::LoadPng(std::span<const std::uint8_t> bytes)
+{
+    png_image image;
+    std::memset(&image, 0, sizeof(image));
+    image.version = PNG_IMAGE_VERSION;
+    if (png_image_begin_read_from_memory(&image, bytes.data(), bytes.size()) == 0)
+        return false;
+    const std::uint64_t pixels = static_cast<std::uint64_t>(image.width) * image.height;
+    if (pixels == 0 || pixels > kMaxPixels)
+    {
+        png_image_free(&image);
+        return false;
+    }
+    image.format = PNG_FORMAT_RGBA;
+    std::vector<Color32> decoded(static_cast<std::size_t>(pixels));
+    static_assert(sizeof(Color32) == 4);
+    if (png_image_finish_read(&image, nullptr, decoded.data(), 0, nullptr) == 0)
+    {
+        png_image_free(&image);
+        return false;
+    }
+    m_width = static_cast<int>(image.width);
+    m_height = static_cast<int>(image.height);
+    m_pixels = std::move(decoded);
+    return true;
+}
+
+bool Texture2D::LoadJpeg(std::span<const std::uint8_t> bytes)
+{
+    unsigned char* rgb = nullptr;
+    int width = 0;
+    int height = 0;
+    if (!DecodeJpeg(bytes.data(), static_cast<unsigned long>(bytes.size()), &rgb, &width, &height))
+        return false;
+    const std::size_t count = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
+    std::vector<Color32> decoded(count);
+    for (std::size_t i = 0; i < count; ++i)
+        decoded[i] = Color32{rgb[i * 3], rgb[i * 3 + 1], rgb[i * 3 + 2], 255};
+    std::free(rgb);
+    m_width = width;
+    m_height = height;
+    m_pixels = std::move(decoded);
+    return true;
+}
+
+std::vector<std::uint8_t> Texture2D::EncodeToPNG() const
+{
+    if (m_pixels.empty())
+        return {};
+    png_image image;
+    std::memset(&image, 0, sizeof(image));
+    image.version = PNG_IMAGE_VERSION;
+    image.width = static_cast<png_uint_32>(m_width);
+    image.height = static_cast<png_uint_32>(m_height);
+    image.format = PNG_FORMAT_RGBA;
+    png_alloc_size_t size = 0;
+    if (png_image_write_to_memory(&image, nullptr, &size, 0, m_pixels.data(), 0, nullptr) == 0)
+        return {};
+    std::vector<std::uint8_t> out(size);
+    if (png_image_write_to_memory(&image, out.data(), &size, 0, m_pixels.data(), 0, nullptr) == 0)
+        return {};
+    out.resize(size);
+    return out;
+}
+
+} // namespace Ruvadi::Engine

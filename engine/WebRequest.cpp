@@ -1,0 +1,150 @@
+#include "engine/WebRequest.h"
+
+#include "engine/Runtime.h"
+
+#include <curl/curl.h>
+
+#include <atomic>
+#include <mutex>
+
+namespace Ruvadi::Engine
+{
+
+namespace
+{
+std::once_flag s_curlInit; // libcurl's process-wide set-up, run before the first transfer
+
+std::size_t AppendBody(char* data, std::size_t size, std::size_t count, void* user)
+{
+    static_cast<std::string*>(user)->append(data, size * count);
+    return size * count;
+}
+
+bool IsFetchable(std::string_view url)
+{
+    return url.starts_with("http://") || url.starts_with("https://");
+}
+
+WebResponse Transfer(const std::string& method, const std::string& url,
+                     const std::vector<std::pair<std::string, std::string>>& headers, const std::string& body,
+                     long timeoutSeconds, const std::string& caFile)
+{
+    WebResponse response;
+    if (!IsFetchable(url))
+    {
+        response.Error = "unsupported URL scheme";
+        return response;
+    }
+    std::call_once(s_curlInit, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+    CURL* curl = curl_easy_init();
+    if (curl == nullptr)
+    {
+        response.Error = "cannot create a transfer";
+        return response;
+    }
+    curl_slist* list = nullptr;
+    bool hasContentType = false;
+    for (const auto& [name, value] : headers)
+    {
+        if (curl_strnequal(name.c_str(), "Content-Type", 13) && name.size() == 12)
+            hasContentType = true;
+        list = curl_slist_append(list, (name + ": " + value).c_str());
+    }
+    if (!hasContentType && !body.empty())
+        list = curl_slist_append(list, "Content-Type: application/octet-stream");
+    list = curl_slist_append(list, "Expect:"); // no 100-continue round trip for larger bodies
+
+    curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
+    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "https");
+    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+    if (!caFile.empty())
+        curl_easy_setopt(curl, CURLOPT_CAINFO, caFile.c_str());
+    curl_easy_setopt(curl, CURLOPT_TIMEOUT, timeoutSeconds);
+    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, timeoutSeconds < 10 ? timeoutSeconds : 10L);
+    curl_easy_setopt(curl, CURLOPT_CUSTOMREQUEST, method.c_str());
+    if (!body.empty() || method == "POST" || method == "PUT")
+    {
+        curl_easy_setopt(curl, CURLOPT_POSTFIELDS, body.data());
+        curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(body.size()));
+    }
+    curl_easy_setopt(curl, CURLOPT_HTTPHEADER, list);
+    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &AppendBody);
+    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &response.Body);
+
+    const CURLcode result = curl_easy_perform(curl);
+    if (result == CURLE_OK)
+    {
+        response.Succeeded = true;
+        curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &response.StatusCode);
+    }
+    else
+        response.Error = curl_easy_strerror(result);
+    curl_slist_free_all(list);
+    curl_easy_cleanup(curl);
+    return response;
+}
+} // namespace
+
+struct WebRequest::Shared
+{
+    std::atomic<bool> Cancelled = false;
+    Completion OnComplete;
+};
+
+std::unique_ptr<WebRequest> WebRequest::Create(std::string method, std::string url)
+{
+    return std::unique_ptr<WebRequest>(new WebRequest(std::move(method), std::move(url)));
+}
+
+WebRequest::WebRequest(std::string method, std::string url) : m_method(std::move(method)), m_url(std::move(url)) {}
+
+WebRequest::~WebRequest()
+{
+    if (m_shared)
+        m_shared->Cancelled = true;
+    Wait();
+}
+
+void WebRequest::SetRequestHeader(std::string name, std::string value)
+{
+    m_headers.emplace_back(std::move(name), std::move(value));
+}
+
+void WebRequest::SetUploadBody(std::string body)
+{
+    m_body = std::move(body);
+}
+
+void WebRequest::Send(Runtime& runtime, Completion onComplete)
+{
+    if (m_sent)
+        return;
+    m_sent = true;
+    m_shared = std::make_shared<Shared>();
+    m_shared->OnComplete = std::move(onComplete);
+    // The worker works on copies, so the request may change or go while the transfer runs.
+    m_worker = std::thread(
+        [shared = m_shared, &runtime, method = m_method, url = m_url, headers = m_headers, body = m_body,
+         timeout = m_timeoutSeconds, caFile = m_caFile]
+        {
+            WebResponse response = Transfer(method, url, headers, body, timeout, caFile);
+            runtime.Post(
+                [shared, response = std::move(response)]
+                {
+                    if (shared->Cancelled || !shared->OnComplete)
+                        return;
+                    // Taken out first: the completion may destroy the request that owns this state.
+                    auto complete = std::move(shared->OnComplete);
+                    complete(response);
+                });
+        });
+}
+
+void WebRequest::Wait()
+{
+    if (m_worker.joinable() && m_worker.get_id() != std::this_thread::get_id())
+        m_worker.join();
+}
+
+} // namespace Ruvadi::Engine

@@ -1,0 +1,76 @@
+#pragma once
+// An HTTP request as the engine offers it: method, URL, request headers and a raw upload body, sent on a worker
+// thread by libcurl; the completion runs on the main thread (through the Runtime's post queue) in every outcome.
+// Only http and https URLs are fetched. Destroying the request before it completes waits for the transfer to end and
+// drops the completion. Main thread only, except where noted.
+//
+//     auto request = WebRequest::Create("POST", url);
+//     request->SetRequestHeader("API-SIGNATURE", signature);
+//     request->SetUploadBody(body);
+//     request->Send(runtime, [](const WebResponse& response) { ... });
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <thread>
+#include <utility>
+#include <vector>
+
+namespace Ruvadi::Engine
+{
+
+class Runtime;
+
+struct WebResponse
+{
+    bool Succeeded = false; // a response arrived (any status)
+    long StatusCode = 0;    // 0 when no response arrived
+    std::string Body;
+    std::string Error; // the transfer's error text when nothing arrived
+};
+
+class WebRequest
+{
+public:
+    using Completion = std::function<void(const WebResponse&)>;
+
+    [[nodiscard]] static std::unique_ptr<WebRequest> Create(std::string method, std::string url);
+    WebRequest(const WebRequest&) = delete;
+    WebRequest& operator=(const WebRequest&) = delete;
+    ~WebRequest();
+
+    void SetRequestHeader(std::string name, std::string value);
+    // The raw body, sent as application/octet-stream unless a Content-Type header is set.
+    void SetUploadBody(std::string body);
+    void SetTimeoutSeconds(long seconds) { m_timeoutSeconds = seconds; }
+    // Trust only the certificates in this PEM file for https (certificate pinning); the system's roots when empty.
+    void SetCaCertificateFile(std::string path) { m_caFile = std::move(path); }
+
+    [[nodiscard]] const std::string& Method() const { return m_method; }
+    [[nodiscard]] const std::string& Url() const { return m_url; }
+    [[nodiscard]] const std::vector<std::pair<std::string, std::string>>& Headers() const { return m_headers; }
+
+    // Starts the transfer once; the completion is posted to the runtime's main thread. The runtime must outlive the
+    // request.
+    void Send(Runtime& runtime, Completion onComplete);
+    // Blocks until the transfer has ended and its completion is posted (it still runs on the next frame).
+    void Wait();
+    [[nodiscard]] bool IsSent() const { return m_sent; }
+
+private:
+    struct Shared;
+    WebRequest(std::string method, std::string url);
+
+    std::string m_method;
+    std::string m_url;
+    std::vector<std::pair<std::string, std::string>> m_headers;
+    std::string m_body;
+    long m_timeoutSeconds = 30;
+    std::string m_caFile;
+    bool m_sent = false;
+    std::shared_ptr<Shared> m_shared; // what the worker and the posted completion share with the request
+    std::thread m_worker;
+};
+
+} // namespace Ruvadi::Engine

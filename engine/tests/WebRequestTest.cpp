@@ -1,0 +1,147 @@
+#include "engine/WebRequest.h"
+
+#include "engine/ManualClock.h"
+#include "engine/Runtime.h"
+#include "engine/tests/LoopbackServer.h"
+#include "engine/tests/TestCertificate.h"
+
+#include <gtest/gtest.h>
+
+namespace Ruvadi::Engine
+{
+namespace
+{
+
+class WebRequestTest : public testing::Test
+{
+protected:
+    std::shared_ptr<ManualClock> m_clock = std::make_shared<ManualClock>();
+    Runtime m_runtime{m_clock, AppInfo{}, DeviceInfo{}};
+};
+
+TEST_F(WebRequestTest, PostsHeadersAndBodyAndCompletesOnTheMainThread)
+{
+    Testing::LoopbackServer server(
+        [](const httplib::Request&, httplib::Response& response)
+        {
+            response.status = 201;
+            response.set_content("created", "text/plain");
+        });
+    auto request = WebRequest::Create("POST", "http://" + server.HostAndPort() + "/plfe/logging");
+    request->SetRequestHeader("API-SIGNATURE", "abc=");
+    request->SetUploadBody(std::string("line one\n\nline two \xC3\xA9"));
+    std::optional<WebResponse> result;
+    bool onMainThread = false;
+    request->Send(m_runtime,
+                  [&](const WebResponse& response)
+                  {
+                      result = response;
+                      onMainThread = m_runtime.IsMainThread();
+                  });
+    request->Wait();
+    EXPECT_FALSE(result) << "completions wait for the next frame";
+    m_runtime.Tick();
+    ASSERT_TRUE(result);
+    EXPECT_TRUE(onMainThread);
+    EXPECT_TRUE(result->Succeeded);
+    EXPECT_EQ(result->StatusCode, 201);
+    EXPECT_EQ(result->Body, "created");
+
+    const auto requests = server.Requests();
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0].Method, "POST");
+    EXPECT_EQ(requests[0].Path, "/plfe/logging");
+    EXPECT_EQ(requests[0].Header("API-SIGNATURE"), "abc=");
+    EXPECT_EQ(requests[0].Header("Content-Type"), "application/octet-stream");
+    EXPECT_EQ(requests[0].Body, "line one\n\nline two \xC3\xA9");
+}
+
+TEST_F(WebRequestTest, SpeaksHttpsToAPinnedCertificateOnly)
+{
+    Testing::TestCertificate certificate("web_request");
+    Testing::LoopbackServer server(certificate.CertFile(), certificate.KeyFile());
+    ASSERT_TRUE(server.IsValid());
+    const std::string url = "https://" + server.HostAndPort() + "/secure";
+
+    auto pinned = WebRequest::Create("POST", url);
+    pinned->SetCaCertificateFile(certificate.CertFile());
+    pinned->SetUploadBody("x");
+    std::optional<WebResponse> pinnedResult;
+    pinned->Send(m_runtime, [&](const WebResponse& response) { pinnedResult = response; });
+    pinned->Wait();
+
+    auto untrusted = WebRequest::Create("POST", url);
+    std::optional<WebResponse> untrustedResult;
+    untrusted->Send(m_runtime, [&](const WebResponse& response) { untrustedResult = response; });
+    untrusted->Wait();
+    m_runtime.Tick();
+
+    ASSERT_TRUE(pinnedResult && untrustedResult);
+    EXPECT_TRUE(pinnedResult->Succeeded) << pinnedResult->Error;
+    EXPECT_EQ(pinnedResult->StatusCode, 200);
+    EXPECT_FALSE(untrustedResult->Succeeded) << "a self-signed certificate is not in the system's roots";
+    EXPECT_EQ(server.Requests().size(), 1u);
+}
+
+TEST_F(WebRequestTest, CompletesWithAnErrorWhenNothingAnswers)
+{
+    std::string unusedUrl;
+    {
+        Testing::LoopbackServer closed;
+        unusedUrl = "http://" + closed.HostAndPort() + "/";
+    }
+    auto request = WebRequest::Create("POST", unusedUrl);
+    std::optional<WebResponse> result;
+    request->Send(m_runtime, [&](const WebResponse& response) { result = response; });
+    request->Wait();
+    m_runtime.Tick();
+    ASSERT_TRUE(result);
+    EXPECT_FALSE(result->Succeeded);
+    EXPECT_EQ(result->StatusCode, 0);
+    EXPECT_FALSE(result->Error.empty());
+}
+
+TEST_F(WebRequestTest, RefusesSchemesOtherThanHttp)
+{
+    auto request = WebRequest::Create("GET", "file:///etc/passwd");
+    std::optional<WebResponse> result;
+    request->Send(m_runtime, [&](const WebResponse& response) { result = response; });
+    request->Wait();
+    m_runtime.Tick();
+    ASSERT_TRUE(result);
+    EXPECT_FALSE(result->Succeeded);
+    EXPECT_TRUE(result->Body.empty());
+}
+
+TEST_F(WebRequestTest, DropsTheCompletionOfADestroyedRequest)
+{
+    Testing::LoopbackServer server;
+    bool called = false;
+    {
+        auto request = WebRequest::Create("POST", "http://" + server.HostAndPort() + "/x");
+        request->Send(m_runtime, [&](const WebResponse&) { called = true; });
+    }
+    m_runtime.Tick();
+    EXPECT_FALSE(called);
+}
+
+TEST_F(WebRequestTest, MayBeReleasedByItsOwnCompletion)
+{
+    Testing::LoopbackServer server;
+    auto request = WebRequest::Create("POST", "http://" + server.HostAndPort() + "/x");
+    auto* raw = request.get();
+    bool called = false;
+    raw->Send(m_runtime,
+              [&](const WebResponse&)
+              {
+                  called = true;
+                  request.reset();
+              });
+    raw->Wait();
+    m_runtime.Tick();
+    EXPECT_TRUE(called);
+    EXPECT_EQ(request, nullptr);
+}
+
+} // namespace
+} // namespace Ruvadi::Engine

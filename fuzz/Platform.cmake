@@ -1,0 +1,1 @@
+ruvadi_add_fuzzer(ruvadi_platform_bridge_fuzz SOURCES ${CMAKE_CURRENT_LIST_DIR}/BridgePayloadFuzz.cpp LIBS ruvadi_platform)

@@ -1,0 +1,58 @@
+// The fast validator against the repairing decoder: a byte string is valid exactly when repair leaves it as it is.
+
+#include "protocol/runtime/Utf8.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+
+namespace Ruvadi::Protocol
+{
+namespace
+{
+
+bool RepairKeeps(const std::string& text)
+{
+    std::string repaired;
+    AssignUtf8(repaired, reinterpret_cast<const std::uint8_t*>(text.data()), text.size());
+    return repaired == text;
+}
+
+TEST(Utf8, ValidatorAgreesWithRepairOnEveryTwoByteString)
+{
+    for (int a = 0; a < 256; ++a)
+    {
+        for (int b = 0; b < 256; ++b)
+        {
+            const std::string text{static_cast<char>(a), static_cast<char>(b)};
+            ASSERT_EQ(IsValidUtf8(text), RepairKeeps(text)) << a << " " << b;
+        }
+    }
+}
+
+TEST(Utf8, ValidatorAgreesWithRepairOnBoundaryBytesUpToFourLong)
+{
+    static constexpr std::uint8_t kBytes[] = {0x00, 0x41, 0x7f, 0x80, 0x8f, 0x90, 0x9f, 0xa0, 0xbf,
+                                              0xc0, 0xc1, 0xc2, 0xdf, 0xe0, 0xe1, 0xec, 0xed, 0xee,
+                                              0xef, 0xf0, 0xf1, 0xf3, 0xf4, 0xf5, 0xff};
+    for (const std::uint8_t a : kBytes)
+    {
+        for (const std::uint8_t b : kBytes)
+        {
+            for (const std::uint8_t c : kBytes)
+            {
+                for (const std::uint8_t d : kBytes)
+                {
+                    // Padded past the eight-byte ASCII fast path, so the tail is checked byte by byte.
+                    const std::string text = std::string("abcdefgh") + static_cast<char>(a) + static_cast<char>(b) +
+                                             static_cast<char>(c) + static_cast<char>(d);
+                    ASSERT_EQ(IsValidUtf8(text), RepairKeeps(text)) << int{a} << " " << int{b} << " " << int{c};
+                }
+            }
+        }
+    }
+}
+
+} // namespace
+} // namespace Ruvadi::Protocol
