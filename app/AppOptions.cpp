@@ -49,7 +49,8 @@ Result<AppOptions> AppOptions::Parse(std::span<const std::string_view> args)
             options.Help = true;
             continue;
         }
-        if (arg != "--frames" && arg != "--dt" && arg != "--data-dir")
+        if (arg != "--frames" && arg != "--dt" && arg != "--data-dir" && arg != "--plugin-dir" && arg != "--server" &&
+            arg != "--login")
             return Result<AppOptions>::Fail(ErrorCode::InvalidInput, Core::Format("unknown option '{0}'", arg));
         if (i + 1 >= args.size())
             return Result<AppOptions>::Fail(ErrorCode::Truncated, Core::Format("{0} needs a value", arg));
@@ -68,6 +69,26 @@ Result<AppOptions> AppOptions::Parse(std::span<const std::string_view> args)
                 return seconds.Error();
             options.FrameSeconds = *seconds;
         }
+        else if (arg == "--plugin-dir")
+        {
+            if (value.empty())
+                return Result<AppOptions>::Fail(ErrorCode::InvalidInput, "--plugin-dir needs a folder");
+            options.PluginDir = std::string(value);
+        }
+        else if (arg == "--server")
+        {
+            if (value.find(':') == std::string_view::npos)
+                return Result<AppOptions>::Fail(ErrorCode::InvalidInput,
+                                                Core::Format("--server needs host:port, not '{0}'", value));
+            options.Server = std::string(value);
+        }
+        else if (arg == "--login")
+        {
+            if (value != "developer" && value != "guest" && value != "none")
+                return Result<AppOptions>::Fail(ErrorCode::InvalidInput,
+                                                Core::Format("--login is developer, guest or none, not '{0}'", value));
+            options.Login = std::string(value);
+        }
         else
         {
             if (value.empty())
@@ -80,10 +101,14 @@ Result<AppOptions> AppOptions::Parse(std::span<const std::string_view> args)
 
 std::string AppOptions::Usage()
 {
-    return "usage: ruvadi [--frames N] [--dt SECONDS] [--data-dir DIR] [--help]\n"
+    return "usage: ruvadi [--frames N] [--dt SECONDS] [--data-dir DIR] [--plugin-dir DIR] [--server HOST:PORT]\n"
+           "              [--login developer|guest|none] [--help]\n"
            "  --frames N        frames to run (default 90)\n"
            "  --dt SECONDS      fixed frame time of the headless clock (default 0.0333)\n"
            "  --data-dir DIR    folder for preferences and caches (default $XDG_DATA_HOME/ruvadi)\n"
+           "  --plugin-dir DIR  folder of libCorvaneLabsPlugin.so (default: beside the executable)\n"
+           "  --server H:P      server of the session (default 127.0.0.1:9100)\n"
+           "  --login KIND      developer (token from RUVADI_DEV_TOKEN), guest, or none (default developer)\n"
            "  --help            this text";
 }
 

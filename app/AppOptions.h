@@ -13,9 +13,12 @@ namespace Ruvadi::App
 
 struct AppOptions
 {
-    std::int64_t Frames = 90;       // frames to run
-    double FrameSeconds = 1.0 / 30; // fixed frame time of the headless clock
-    std::string DataDir;            // preference and cache files; empty: the default folder
+    std::int64_t Frames = 90;              // frames to run
+    double FrameSeconds = 1.0 / 30;        // fixed frame time of the headless clock
+    std::string DataDir;                   // preference and cache files; empty: the default folder
+    std::string PluginDir;                 // folder of libCorvaneLabsPlugin.so; empty: beside the executable
+    std::string Server = "127.0.0.1:9100"; // host:port of the server session
+    std::string Login = "developer";       // developer, guest or none (no session)
     bool Help = false;
 
     // Parses the arguments after the program name. Bad input is an error with the reason, never a crash.

@@ -1,6 +1,7 @@
 #include "app/ClientApp.h"
 
 #include "app/BootTable.h"
+#include "app/PluginSession.h"
 #include "core/BootManager.h"
 #include "core/ChList.h"
 #include "core/EvtSystemStartupTelemetryData.h"
@@ -81,11 +82,15 @@ int ClientApp::Run()
             names += (names.empty() ? "" : ", ") + info.SystemName;
         Log().Info("boot ran {0} methods; systems registered: {1}; starting them", table.size(), names);
         (void)runtime->LoadScene("Boot");
+        PluginSession plugin(*runtime, m_options);
+        if (const auto started = plugin.Start(); !started)
+            Log().Error("plug-in not started: {0}", started.Error().Message);
 
         bool reportedUp = false;
         for (std::int64_t frame = 0; frame < m_options.Frames && !runtime->HasQuit(); ++frame)
         {
             clock->Advance(m_options.FrameSeconds);
+            plugin.BeforeFrame();
             runtime->Tick();
             if (!reportedUp && !systems->IsBusy())
             {
@@ -96,6 +101,12 @@ int ClientApp::Run()
         if (!reportedUp)
             Log().Warning("systems still starting after {0} frames", runtime->FrameCount());
 
+        plugin.StopSession();
+        for (int frame = 0; frame < 2; ++frame) // the session's last events reach their listeners
+        {
+            plugin.BeforeFrame();
+            runtime->Tick();
+        }
         bool stopped = false;
         systems->Shutdown([&stopped] { stopped = true; });
         for (int frame = 0; frame < kMaxShutdownFrames && !stopped; ++frame)
@@ -103,6 +114,7 @@ int ClientApp::Run()
             clock->Advance(m_options.FrameSeconds);
             runtime->Tick();
         }
+        runtime->Quit(); // stops the plug-in while its session object still exists
         if (stopped)
             Log().Info("all systems down; ran {0} frames", runtime->FrameCount());
         else

@@ -63,3 +63,39 @@ TEST(ParseOptions, HelpIsAFlag)
 
 } // namespace
 } // namespace Ruvadi::App
+
+namespace Ruvadi::App
+{
+namespace
+{
+struct SessionOptionsCase
+{
+    const char* Name;
+    std::vector<std::string_view> Args;
+    bool Ok;
+    const char* Login;
+    const char* Server;
+};
+class ParseSessionOptions : public testing::TestWithParam<SessionOptionsCase>
+{
+};
+
+TEST_P(ParseSessionOptions, AcceptsTheSessionOptionsAndRejectsBadValues)
+{
+    const auto options = AppOptions::Parse(GetParam().Args);
+    ASSERT_EQ(options.HasValue(), GetParam().Ok);
+    if (!options)
+        return;
+    EXPECT_EQ(options->Login, GetParam().Login);
+    EXPECT_EQ(options->Server, GetParam().Server);
+}
+INSTANTIATE_TEST_SUITE_P(Cases, ParseSessionOptions,
+                         testing::Values(SessionOptionsCase{"Defaults", {}, true, "developer", "127.0.0.1:9100"},
+                                         SessionOptionsCase{
+                                             "Guest", {"--login", "guest", "--server", "h:1"}, true, "guest", "h:1"},
+                                         SessionOptionsCase{"UnknownLogin", {"--login", "root"}, false, "", ""},
+                                         SessionOptionsCase{"ServerWithoutPort", {"--server", "host"}, false, "", ""},
+                                         SessionOptionsCase{"EmptyPluginDir", {"--plugin-dir", ""}, false, "", ""}),
+                         [](const auto& info) { return std::string(info.param.Name); });
+} // namespace
+} // namespace Ruvadi::App

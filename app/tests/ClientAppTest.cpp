@@ -31,5 +31,41 @@ TEST(ClientApp, BootsStartsItsSystemsAndStopsThemAgain)
     std::filesystem::remove_all(dataDir);
 }
 
+struct LoginCase
+{
+    const char* Name;
+    const char* Login;
+    const char* Provider;
+};
+class ClientAppSession : public testing::TestWithParam<LoginCase>
+{
+};
+
+TEST_P(ClientAppSession, OpensAServerSessionThroughThePlugInStandIn)
+{
+    const auto dataDir = std::filesystem::path(testing::TempDir()) / "ruvadi-client-session";
+    std::filesystem::remove_all(dataDir);
+    Core::Testing::LogCapture capture;
+    AppOptions options;
+    options.Frames = 4;
+    options.DataDir = dataDir.string();
+    options.Login = GetParam().Login;
+    options.Server = "127.0.0.1:9200";
+    EXPECT_EQ(ClientApp(options).Run(), 0);
+
+    EXPECT_EQ(
+        capture.Containing(std::string("Session start [server: 127.0.0.1:9200, auth source: ") + GetParam().Provider)
+            .size(),
+        1u);
+    for (const char* event : {"SessionStarted", "AuthorizationPending", "Authorized", "SessionStopped"})
+        EXPECT_EQ(capture.Containing(std::string("I [app.plugin] session event ") + event).size(), 1u) << event;
+    EXPECT_TRUE(capture.Containing("local-developer-token").empty());
+    std::filesystem::remove_all(dataDir);
+}
+INSTANTIATE_TEST_SUITE_P(Logins, ClientAppSession,
+                         testing::Values(LoginCase{"Developer", "developer", "developer"},
+                                         LoginCase{"Guest", "guest", "guest"}),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
 } // namespace
 } // namespace Ruvadi::App

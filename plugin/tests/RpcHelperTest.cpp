@@ -1,0 +1,95 @@
+#include "platform/network/RpcHelper.h"
+
+#include "platform/network/CancellableRpcGroup.h"
+#include "plugin/tests/PluginFixture.h"
+#include "plugin/tests/TestMessages.h"
+
+namespace Corvane::Platform::Mirrin::Testing
+{
+namespace
+{
+using Promises::ExceptionPtr;
+using RpcExtensions::CancellableRpcGroup;
+using RpcExtensions::RpcHelper;
+
+class RpcHelperTest : public PluginFixture
+{
+protected:
+    void SetUp() override
+    {
+        PluginFixture::SetUp();
+        Rpc = &Start().RpcManager();
+        Fake.SetRpcHandler(7, &EchoHandler, nullptr);
+        Fake.SetRpcHandler(5, &GarbageHandler, nullptr);
+    }
+    Rpc::IRpcManager* Rpc = nullptr;
+    std::optional<std::int64_t> Value;
+    ExceptionPtr Failure;
+};
+
+TEST_F(RpcHelperTest, SucceedsWithTheParsedReply)
+{
+    RpcHelper helper(*Rpc);
+    auto future = helper.SendRpc<MutatingRPCRequest>(7, MutatingRPCRequest{.TimestampMillis = 12});
+    future.OnSucceeded([&](const MutatingRPCRequest& reply) { Value = reply.TimestampMillis; }).Dispose();
+    Frame();
+    EXPECT_EQ(Value, 12);
+}
+
+TEST_F(RpcHelperTest, NonSuccessStatusFailsTheFutureNamingMethodIdAndStatus)
+{
+    Fake.SetRpcFault(7, static_cast<std::int32_t>(Rpc::RpcStatus::ServerError), 0, 0);
+    RpcHelper helper(*Rpc);
+    auto future = helper.SendRpc<MutatingRPCRequest>(7, MutatingRPCRequest{});
+    future.OnFailed([&](const ExceptionPtr& error) { Failure = error; }).Dispose();
+    Frame();
+    ASSERT_TRUE(Failure);
+    const std::string text = Failure->what();
+    EXPECT_EQ(text.rfind("RPC failed. Method: 7, Rpc Id: ", 0), 0u) << text;
+    EXPECT_TRUE(text.ends_with("Rpc Status: ServerError")) << text;
+}
+
+TEST_F(RpcHelperTest, UnparsableReplyFails)
+{
+    RpcHelper helper(*Rpc);
+    auto future = helper.SendRpc<MutatingRPCRequest>(5, MutatingRPCRequest{});
+    future.OnFailed([&](const ExceptionPtr& error) { Failure = error; }).Dispose();
+    Frame();
+    ASSERT_TRUE(Failure);
+    EXPECT_NE(std::string(Failure->what()).find("Unable to parse data to type"), std::string::npos);
+}
+
+TEST_F(RpcHelperTest, CancellingBeforeTheReplyCancelsTheRpcAndFailsWithCancellation)
+{
+    RpcHelper helper(*Rpc);
+    auto future = helper.SendRpc<MutatingRPCRequest>(7, MutatingRPCRequest{});
+    future.OnSucceeded([&](const MutatingRPCRequest&) { Value = 1; })
+        .OnFailed([&](const ExceptionPtr& error) { Failure = error; });
+    future.RequestCancel();
+    future.Dispose();
+    EXPECT_EQ(Rpc->PendingRequestCount(), 0);
+    Frame();
+    ASSERT_TRUE(Failure);
+    EXPECT_TRUE(Promises::IsCancellation(Failure));
+    EXPECT_FALSE(Value);
+}
+
+TEST_F(RpcHelperTest, GroupCancelsEveryCallInProgress)
+{
+    RpcHelper helper(*Rpc);
+    CancellableRpcGroup group(helper);
+    int cancelled = 0;
+    for (int i = 0; i < 3; ++i)
+        group.SendRpc<MutatingRPCRequest>(7, MutatingRPCRequest{})
+            .OnFailed([&](const ExceptionPtr& error) { cancelled += Promises::IsCancellation(error) ? 1 : 0; })
+            .Dispose();
+    EXPECT_EQ(group.InProgressCount(), 3u);
+    group.CancelAllRpcsInProgress();
+    EXPECT_EQ(cancelled, 3);
+    EXPECT_EQ(group.InProgressCount(), 0u);
+    Frame();
+    EXPECT_EQ(cancelled, 3);
+}
+
+} // namespace
+} // namespace Corvane::Platform::Mirrin::Testing
