@@ -63,6 +63,7 @@ struct MainRoad::State : std::enable_shared_from_this<MainRoad::State>
     Mirrin::IMirrinPlugin* Plugin = nullptr;
     Mirrin::ListenerId Listener = 0;
     bool Started = false;
+    bool Stopped = false; // the session ended: no further calls, so none is left in flight at exit
     int Steps = 0;
     int TemplatePages = 0;
     std::size_t Templates = 0;
@@ -70,6 +71,8 @@ struct MainRoad::State : std::enable_shared_from_this<MainRoad::State>
 
     template <typename TResponse, typename TRequest, typename TNext> void Call(const TRequest& request, TNext next)
     {
+        if (Stopped)
+            return;
         const auto* action = IMessageExt::FindAction(TRequest::kMessageInfo);
         const auto name = IMessageExt::CodeName(action != nullptr ? action->Code : 0) + " " +
                           ShortName(TRequest::kMessageInfo.FullName);
@@ -216,10 +219,13 @@ void MainRoad::Start(Mirrin::IMirrinPlugin& plugin)
     m_state->Listener = plugin.AuthManager().AddAuthEvents(
         [weak = std::weak_ptr<State>(m_state)](Mirrin::AuthEvent event)
         {
-            if (event != Mirrin::AuthEvent::Authorized)
+            const auto self = weak.lock();
+            if (!self)
                 return;
-            if (const auto self = weak.lock())
+            if (event == Mirrin::AuthEvent::Authorized)
                 self->Begin();
+            else if (event == Mirrin::AuthEvent::SessionStopped)
+                self->Stopped = true;
         });
 }
 
