@@ -147,6 +147,10 @@ void FakeServer::DeliverEvent(Receiver receiver, std::function<void(Native::Call
 
 void FakeServer::Log(const std::string& line)
 {
+    // A capture for tests and short runs: bounded, so a long run cannot grow it without end.
+    constexpr std::size_t kMaxCallLog = 4 * 1024 * 1024;
+    if (m_callLog.size() + line.size() + 1 > kMaxCallLog)
+        return;
     m_callLog += line;
     m_callLog += '\n';
 }
@@ -348,8 +352,10 @@ std::int32_t FakeServer::Send(std::int32_t timeoutMs, std::int32_t retryDelayMs,
 
     {
         std::lock_guard lock(m_mutex);
-        m_callLog += "KestroServerSend rpc=" + std::to_string(rpcId) + " count=" + std::to_string(count) + '\n';
-        m_sent.push_back(std::move(sent));
+        Log("KestroServerSend rpc=" + std::to_string(rpcId) + " count=" + std::to_string(count));
+        constexpr std::size_t kMaxSent = 100000;
+        if (m_sent.size() < kMaxSent)
+            m_sent.push_back(std::move(sent));
     }
     Deliver(
         [rpcId, status, handle, call, release, payloads = std::move(payloads)]

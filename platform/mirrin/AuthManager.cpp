@@ -83,8 +83,10 @@ void AuthManager::RemoveAuthEvents(ListenerId listener)
 void AuthManager::Raise(AuthEvent event)
 {
     m_taskQueue.DispatchOnMain(
-        [this, event]
+        [this, alive = weak_from_this(), event]
         {
+            if (alive.expired())
+                return; // the manager went before the main thread got here
             std::vector<AuthEventListener> listeners;
             {
                 std::lock_guard lock(m_listenerLock);
@@ -144,11 +146,18 @@ void AuthManager::RequestCredentials()
         return;
     const auto generation = m_generation;
     m_authSource->GetCredentials(
-        [this, generation](std::optional<std::vector<std::uint8_t>> credential)
+        [this, alive = weak_from_this(), generation](std::optional<std::vector<std::uint8_t>> credential)
         {
-            m_taskQueue.DispatchOnMain([this, generation, credential = std::move(credential)]() mutable
-                                       { OnCredentials(generation, std::move(credential)); },
-                                       {});
+            const auto self = alive.lock(); // any thread: keep the manager while queueing
+            if (!self)
+                return;
+            m_taskQueue.DispatchOnMain(
+                [this, alive, generation, credential = std::move(credential)]() mutable
+                {
+                    if (!alive.expired())
+                        OnCredentials(generation, std::move(credential));
+                },
+                {});
         });
 }
 
@@ -183,8 +192,10 @@ void AuthManager::OnNativeChannelAuthEvent(const std::uint8_t* buffer)
     std::memcpy(&params, buffer, sizeof(params));
     const auto status = static_cast<NativeChannelAuthEvent>(params.status_);
     m_taskQueue.DispatchOnMain(
-        [this, status]
+        [this, alive = weak_from_this(), status]
         {
+            if (alive.expired())
+                return; // the manager went before the main thread got here
             if (!m_sessionStarted)
                 return; // no session listens: dropped without a line
             try

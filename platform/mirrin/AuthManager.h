@@ -7,13 +7,15 @@
 #include "platform/mirrin/AuthBindings.h"
 #include "platform/mirrin/IAuthManager.h"
 
+#include <memory>
 #include <mutex>
 #include <vector>
 
 namespace Corvane::Platform::Mirrin
 {
 
-class AuthManager final : public IAuthManager
+// Made with std::make_shared: its queued work holds it weakly, so work left in the queue after it goes does nothing.
+class AuthManager final : public IAuthManager, public std::enable_shared_from_this<AuthManager>
 {
 public:
     static constexpr std::int32_t AuthTokenRequestsMax = 3;

@@ -40,7 +40,7 @@ struct PluginStartInfo
     std::string ProductName;
     std::string ProductVersion;
     // When given, the game-entity stream is set up.
-    GameEntityParser GameEntityParser;
+    Mirrin::GameEntityParser GameEntityParser;
     // The answer to the plug-in's sync request; KestroPluginSync when empty.
     std::function<void()> OnPlatformSyncRequested;
     bool InitializeMapTileStreamService = false; // accepted, no effect

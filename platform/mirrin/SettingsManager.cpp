@@ -21,8 +21,10 @@ SettingsListenerId SettingsManager::ListenToMapSettings(OnMapSettingsUpdated han
 {
     m_onMapSettingsUpdated.push_back(Handler{m_nextId, std::move(handler)});
     m_taskQueue.DispatchOnMain(
-        [this]
+        [this, alive = weak_from_this()]
         {
+            if (alive.expired())
+                return; // the manager went before the main thread got here
             if (m_cachedMapSettings && !m_cachedMapSettings->empty())
                 Notify();
         },
@@ -47,8 +49,10 @@ void SettingsManager::OnNativeClientSettingsUpdated(const std::uint8_t* buffer)
     const auto size = params.payload != nullptr ? std::max(params.payloadSize, 0) : 0;
     auto bytes = std::make_shared<const std::vector<std::uint8_t>>(params.payload, params.payload + size);
     m_taskQueue.DispatchOnMain(
-        [this, bytes = std::move(bytes)]
+        [this, alive = weak_from_this(), bytes = std::move(bytes)]
         {
+            if (alive.expired())
+                return; // the manager went before the main thread got here
             m_cachedMapSettings = bytes;
             Notify();
         },

@@ -8,7 +8,8 @@
 namespace Corvane::Platform::Mirrin
 {
 
-class SettingsManager final : public ISettingsManager
+// Made with std::make_shared: queued deliveries hold it weakly.
+class SettingsManager final : public ISettingsManager, public std::enable_shared_from_this<SettingsManager>
 {
 public:
     explicit SettingsManager(Tasks::IAsyncTaskQueue& taskQueue);

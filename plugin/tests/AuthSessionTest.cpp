@@ -175,5 +175,15 @@ TEST_F(AuthSessionTest, EventQueuedBeforeStopIsDropped)
                 ElementsAre(AuthEvent::SessionStarted, AuthEvent::AuthorizationPending, AuthEvent::SessionStopped));
 }
 
+TEST_F(AuthSessionTest, WorkLeftInTheQueueAfterThePluginStopsDoesNothing)
+{
+    Auth->StartSession("host:1", std::make_shared<HeldSource>("guest"));
+    Emit(NativeChannelAuthEvent::GotAuthToken);
+    Fake.DeliverPending();
+    m_runtime->Quit(); // the plug-in object and its managers go
+    Queue.ProcessOnMain(10);
+    EXPECT_TRUE(Events.empty());
+}
+
 } // namespace
 } // namespace Corvane::Platform::Mirrin::Testing

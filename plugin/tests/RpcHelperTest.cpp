@@ -30,7 +30,7 @@ protected:
 TEST_F(RpcHelperTest, SucceedsWithTheParsedReply)
 {
     RpcHelper helper(*Rpc);
-    auto future = helper.SendRpc<MutatingRPCRequest>(7, MutatingRPCRequest{.TimestampMillis = 12});
+    auto future = helper.SendRpc<MutatingRPCRequest>(7, Message(12));
     future.OnSucceeded([&](const MutatingRPCRequest& reply) { Value = reply.TimestampMillis; }).Dispose();
     Frame();
     EXPECT_EQ(Value, 12);
@@ -89,6 +89,63 @@ TEST_F(RpcHelperTest, GroupCancelsEveryCallInProgress)
     EXPECT_EQ(group.InProgressCount(), 0u);
     Frame();
     EXPECT_EQ(cancelled, 3);
+}
+
+} // namespace
+} // namespace Corvane::Platform::Mirrin::Testing
+
+#include "platform/network/RpcBuilder.h"
+
+namespace Corvane::Platform::Mirrin::Testing
+{
+namespace
+{
+using RpcExtensions::RpcBuilder;
+
+TEST_F(RpcHelperTest, BuilderSendsOneRpcAndCompletesAfterEveryAction)
+{
+    RpcBuilder builder(*Rpc);
+    std::vector<std::int64_t> stamps;
+    for (const std::int64_t stamp : {3, 4})
+        builder.AddRpc<MutatingRPCRequest>(7, Message(stamp))
+            .OnSucceeded([&](const MutatingRPCRequest& reply) { stamps.push_back(reply.TimestampMillis); })
+            .Dispose();
+    bool done = false;
+    builder.Send().OnSucceeded([&] { done = true; }).Dispose();
+    EXPECT_THROW((void)builder.AddRpc<MutatingRPCRequest>(7, MutatingRPCRequest{}),
+                 Promises::InvalidOperationException);
+    EXPECT_THROW((void)builder.Send(), Promises::InvalidOperationException);
+    EXPECT_EQ(Fake.SentRpcCount(), 1);
+    EXPECT_FALSE(done);
+    Frame();
+    EXPECT_EQ(stamps, (std::vector<std::int64_t>{3, 4}));
+    EXPECT_TRUE(done);
+}
+
+TEST_F(RpcHelperTest, CancellingTheBuilderFailsTheBatchAndOpenActionsWithOneException)
+{
+    RpcBuilder builder(*Rpc);
+    std::vector<ExceptionPtr> failures;
+    for (int i = 0; i < 2; ++i)
+        builder.AddRpc<MutatingRPCRequest>(7, MutatingRPCRequest{})
+            .OnFailed([&](const ExceptionPtr& error) { failures.push_back(error); })
+            .Dispose();
+    auto batch = builder.Send();
+    batch.OnFailed([&](const ExceptionPtr& error) { failures.push_back(error); });
+    batch.RequestCancel();
+    batch.Dispose();
+    Frame();
+    ASSERT_EQ(failures.size(), 3u);
+    EXPECT_TRUE(Promises::IsCancellation(failures[0]));
+    EXPECT_EQ(failures[0], failures[1]);
+    EXPECT_EQ(failures[1], failures[2]);
+    EXPECT_EQ(Rpc->PendingRequestCount(), 0);
+}
+
+TEST_F(RpcHelperTest, BuilderWithoutActionsRefusesToSend)
+{
+    RpcBuilder builder(*Rpc);
+    EXPECT_THROW((void)builder.Send(), Promises::InvalidOperationException);
 }
 
 } // namespace

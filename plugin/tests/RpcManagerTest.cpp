@@ -224,6 +224,15 @@ TEST_F(RpcManagerTest, TypedFormParsesOrReportsParsingError)
     EXPECT_TRUE(Logged("threw an exception while parsing"));
 }
 
+TEST_F(RpcManagerTest, DebugInfoReachesThePluginWithItsExactSize)
+{
+    Rpc->SetDebugInfo(Request(5, "debug"));
+    Rpc->SetDebugInfo({});
+    const auto log = CallLog();
+    EXPECT_NE(log.find("KestroServerSetDebugInfo " + std::to_string(Request(5, "debug").size())), std::string::npos);
+    EXPECT_NE(log.find("KestroServerSetDebugInfo 0"), std::string::npos);
+}
+
 TEST_F(RpcManagerTest, MissingCallbackIsAnArgumentError)
 {
     EXPECT_THROW((void)Rpc->CreateActionRequest(7, Request(1), Rpc::ActionCallback{}, {}), std::invalid_argument);

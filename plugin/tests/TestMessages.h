@@ -20,6 +20,13 @@ inline std::string Request(std::int64_t stamp, std::string body = {})
     return message.ToByteArray();
 }
 
+inline MutatingRPCRequest Message(std::int64_t stamp)
+{
+    MutatingRPCRequest message;
+    message.TimestampMillis = stamp;
+    return message;
+}
+
 // Answers every action with its own request bytes.
 inline std::int32_t EchoHandler(void*, std::int32_t, const std::uint8_t* body, std::int32_t size,
                                 Native::KestroFakeWriteFn write, void* context)
