@@ -1,6 +1,7 @@
 #include "app/ClientApp.h"
 
 #include "app/BootTable.h"
+#include "app/MainRoad.h"
 #include "app/PluginSession.h"
 #include "core/BootManager.h"
 #include "core/ChList.h"
@@ -85,6 +86,9 @@ int ClientApp::Run()
         PluginSession plugin(*runtime, m_options);
         if (const auto started = plugin.Start(); !started)
             Log().Error("plug-in not started: {0}", started.Error().Message);
+        MainRoad road;
+        if (auto* started = plugin.Plugin(); started != nullptr && m_options.Login != "none")
+            road.Start(*started);
 
         bool reportedUp = false;
         for (std::int64_t frame = 0; frame < m_options.Frames && !runtime->HasQuit(); ++frame)

@@ -1,0 +1,314 @@
+#include "platform/mirrin/CancellationToken.h"
+#include "platform/network/IMessageExt.h"
+#include "platform/network/tests/GameRpcFixture.h"
+#include "protocol/core/EnemyPoiAttack.msg.h"
+#include "protocol/gamerpc/CombatSystemRpc.msg.h"
+#include "protocol/gamerpc/AltRealityRpc.msg.h"
+#include "protocol/gamerpc/PlayerRpc.msg.h"
+#include "protocol/gamerpc/TeamUpServiceRpc.msg.h"
+#include "protocol/platform/GameMasterRpc.msg.h"
+#include "protocol/platform/Inventory.msg.h"
+#include "protocol/runtime/EnumNames.h"
+
+#include <gtest/gtest.h>
+
+namespace Ruvadi::Network::Testing
+{
+namespace
+{
+using namespace Ruvadi::Protos;
+namespace Platform = Corvane::Platform::Internal::Protos;
+namespace Native = Corvane::Platform::Mirrin::Native;
+
+constexpr std::int32_t kStartCombat = 80;
+
+std::string MutatingReply(StatusCode status, std::int64_t newTimestamp, const std::string& typed)
+{
+    MutatingRPCResponse reply;
+    reply.Status = status;
+    if (newTimestamp != 0)
+    {
+        Platform::InventoryDeltaProto delta;
+        delta.OriginalTimestamp = newTimestamp - 1;
+        delta.NewTimestamp = newTimestamp;
+        reply.InventoryDelta = delta.ToByteArray();
+    }
+    reply.RpcResponse = typed;
+    return reply.ToByteArray();
+}
+
+std::string CombatReply(StatusCode errorStatus)
+{
+    Rpc::StartCombatResponseProto response;
+    response.ErrorStatus = errorStatus;
+    return response.ToByteArray();
+}
+
+Rpc::StartCombatRequestProto CombatRequest()
+{
+    Rpc::StartCombatRequestProto request;
+    request.CombatToken = "fight-7";
+    return request;
+}
+
+// The RPC's body as the fake received it (the actions back to back).
+std::string SentBody(const Native::KestroFakeControl& fake, std::int32_t index)
+{
+    std::string body(4096, '\0');
+    const auto size = fake.GetSentRpcBody(index, reinterpret_cast<std::uint8_t*>(body.data()),
+                                          static_cast<std::int32_t>(body.size()));
+    body.resize(static_cast<std::size_t>(size));
+    return body;
+}
+
+TEST(RequestTable, HoldsNinetyFourRowsSeventyFiveOfThemMutatingSortedByCode)
+{
+    const auto rows = IMessageExt::Rows();
+    ASSERT_EQ(rows.size(), 94u);
+    EXPECT_EQ(std::count_if(rows.begin(), rows.end(), [](const auto& row) { return row.Binding.MutatesInventory; }),
+              75);
+    EXPECT_TRUE(std::is_sorted(rows.begin(), rows.end(),
+                               [](const auto& a, const auto& b) { return a.Binding.Code < b.Binding.Code; }));
+    for (const auto& row : rows)
+    {
+        ASSERT_NE(IMessageExt::FindAction(*row.Request), nullptr) << row.Request->FullName;
+        EXPECT_EQ(IMessageExt::FindAction(*row.Request)->Code, row.Binding.Code);
+    }
+}
+
+struct BindingCase
+{
+    const char* Name;
+    const Protocol::MessageInfo* Request;
+    std::int32_t Code;
+    bool Mutating;
+};
+
+class RequestBinding : public testing::TestWithParam<BindingCase>
+{
+};
+
+TEST_P(RequestBinding, BindsTheExactRequestTypeToItsCodeAndFlag)
+{
+    const auto* action = IMessageExt::FindAction(*GetParam().Request);
+    ASSERT_NE(action, nullptr);
+    EXPECT_EQ(action->Code, GetParam().Code);
+    EXPECT_EQ(action->MutatesInventory, GetParam().Mutating);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, RequestBinding,
+    testing::Values(BindingCase{"GetOrCreatePlayer", &Rpc::GetOrCreatePlayerRequestProto::kMessageInfo, 2, false},
+                    BindingCase{"UpdatePlayerLocation", &Rpc::UpdatePlayerLocationRequestProto::kMessageInfo, 38, true},
+                    BindingCase{"StartCombat", &Rpc::StartCombatRequestProto::kMessageInfo, 80, true},
+                    BindingCase{"PoiSubscribe", &Websocket::PoiSubscribeRequestProto::kMessageInfo, 106, false},
+                    BindingCase{"JoinTeamUp", &Rpc::JoinTeamUpRequestProto::kMessageInfo, 452, false},
+                    BindingCase{"DevSwitchReality", &Rpc::DevSwitchRealityRequestProto::kMessageInfo, 9029, true},
+                    BindingCase{"Templates", &Platform::DownloadGmTemplatesRequestProto::kMessageInfo, 340000, false},
+                    BindingCase{"Inventory", &Platform::GetInventoryProto::kMessageInfo, 380000, false}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+TEST(RequestTable, LooksUpOnlyTheExactTypeSoAResponseTypeHasNoRow)
+{
+    EXPECT_EQ(IMessageExt::FindAction(Rpc::StartCombatResponseProto::kMessageInfo), nullptr);
+    EXPECT_EQ(IMessageExt::FindAction(MutatingRPCRequest::kMessageInfo), nullptr);
+}
+
+TEST(RequestTable, NamesCodesByTheMethodVocabularyOrByNumber)
+{
+    EXPECT_EQ(IMessageExt::CodeName(80), "START_COMBAT");
+    EXPECT_EQ(IMessageExt::CodeName(340000), "340000");
+}
+
+class MessageExtTest : public GameRpcFixture
+{
+protected:
+    void SetUp() override
+    {
+        GameRpcFixture::SetUp();
+        Answer(kStartCombat, Combat);
+    }
+
+    Core::Result<std::int32_t> SendCombat(Corvane::Platform::Mirrin::Tasks::TokenPtr token = {})
+    {
+        return IMessageExt::Send<Rpc::StartCombatResponseProto>(
+            CombatRequest(),
+            [this](const Rpc::StartCombatResponseProto& reply)
+            {
+                Responses.push_back(reply);
+                Events.push_back("response");
+            },
+            [this](const RpcException&) { ++Errors; }, std::move(token));
+    }
+
+    ScriptedAnswer Combat;
+    std::vector<Rpc::StartCombatResponseProto> Responses;
+    int Errors = 0;
+};
+
+TEST_F(MessageExtTest, WrapsAMutatingRequestWithTheInventoryTimeAndAppliesTheDeltaBeforeTheCallback)
+{
+    InventoryTime = 1234;
+    Combat.Reply = MutatingReply(StatusCode::SUCCESS, 99, CombatReply(StatusCode::SUCCESS));
+    const auto id = SendCombat();
+    ASSERT_TRUE(id);
+    EXPECT_NE(*id, 0);
+
+    ASSERT_EQ(Fake.SentRpcCount(), 1);
+    Native::KestroFakeSentRpc sent{};
+    ASSERT_EQ(Fake.GetSentRpc(0, &sent), 1);
+    EXPECT_EQ(sent.count, 1);
+    EXPECT_EQ(sent.methods[0], kStartCombat);
+    EXPECT_EQ(sent.timeoutMs, 10000);
+    EXPECT_EQ(sent.retryDelayMs, 1000);
+    const auto envelope = MutatingRPCRequest::ParseFrom(SentBody(Fake, 0));
+    ASSERT_TRUE(envelope);
+    EXPECT_EQ(envelope->TimestampMillis, 1234);
+    EXPECT_EQ(envelope->RpcRequest, CombatRequest().ToByteArray());
+
+    Frame();
+    EXPECT_EQ(Events, (std::vector<std::string>{"delta 99", "response"}));
+    ASSERT_EQ(Responses.size(), 1u);
+    EXPECT_EQ(Responses[0].ErrorStatus, StatusCode::SUCCESS);
+    EXPECT_EQ(Errors, 0);
+}
+
+TEST_F(MessageExtTest, SendsAPlainRequestAsItIs)
+{
+    ScriptedAnswer subscribe;
+    Answer(106, subscribe);
+    Websocket::PoiSubscribeRequestProto request;
+    const auto id = IMessageExt::Send(request);
+    ASSERT_TRUE(id);
+    Frame();
+    ASSERT_EQ(subscribe.Bodies.size(), 1u);
+    EXPECT_EQ(subscribe.Bodies[0], request.ToByteArray());
+    EXPECT_TRUE(Deltas.empty());
+}
+
+TEST_F(MessageExtTest, ARefusedMutatingCallAppliesNothingButDeliversItsTypedResponse)
+{
+    Combat.Reply = MutatingReply(StatusCode::ERR, 99, CombatReply(StatusCode::ERR));
+    ASSERT_TRUE(SendCombat());
+    Frame();
+    EXPECT_TRUE(Deltas.empty());
+    ASSERT_EQ(Responses.size(), 1u);
+    EXPECT_EQ(Responses[0].ErrorStatus, StatusCode::ERR);
+}
+
+TEST_F(MessageExtTest, ASuccessWithEmptyDeltaBytesStillCallsTheInventoryHook)
+{
+    Combat.Reply = MutatingReply(StatusCode::SUCCESS, 0, CombatReply(StatusCode::SUCCESS));
+    ASSERT_TRUE(SendCombat());
+    Frame();
+    ASSERT_EQ(Deltas.size(), 1u);
+    EXPECT_EQ(Deltas[0], Platform::InventoryDeltaProto{});
+    EXPECT_EQ(Responses.size(), 1u);
+}
+
+TEST_F(MessageExtTest, WithoutAResponseCallbackTheDeltaIsStillApplied)
+{
+    Combat.Reply = MutatingReply(StatusCode::SUCCESS, 5, CombatReply(StatusCode::SUCCESS));
+    ASSERT_TRUE(IMessageExt::Send<Rpc::StartCombatResponseProto>(CombatRequest(), {}));
+    ASSERT_TRUE(IMessageExt::Send(CombatRequest()));
+    Frame();
+    EXPECT_EQ(Events, (std::vector<std::string>{"delta 5", "delta 5"}));
+}
+
+struct FailureCase
+{
+    const char* Name;
+    std::int32_t ForcedStatus;
+    std::int32_t Timeouts;
+    const char* StatusName;
+};
+
+class FailedCall : public MessageExtTest, public testing::WithParamInterface<FailureCase>
+{
+};
+
+TEST_P(FailedCall, DeliversAnEmptyResponseAppliesNothingAndLogsTheFailure)
+{
+    Combat.Reply = MutatingReply(StatusCode::SUCCESS, 99, CombatReply(StatusCode::SUCCESS));
+    Combat.WriteReply = false;
+    Fake.SetRpcFault(kStartCombat, GetParam().ForcedStatus, GetParam().Timeouts, 0);
+    const auto id = SendCombat();
+    ASSERT_TRUE(id);
+    for (int i = 0; i < 8 && Responses.empty(); ++i)
+        Frame();
+    ASSERT_EQ(Responses.size(), 1u);
+    EXPECT_EQ(Responses[0], Rpc::StartCombatResponseProto{});
+    EXPECT_TRUE(Deltas.empty());
+    EXPECT_EQ(Errors, 0);
+    EXPECT_TRUE(ConsoleHas(Core::Format("Rpc ID '{0}' of type ruvadi.protos.MutatingRPCRequest and code START_COMBAT "
+                                        "failed with status '{1}'",
+                                        *id, GetParam().StatusName)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, FailedCall,
+                         testing::Values(FailureCase{"ServerError", 6, 0, "ServerError"},
+                                         FailureCase{"AuthenticationError", 9, 0, "AuthenticationError"},
+                                         FailureCase{"TimedOut", 0, 4, "NoRetriesError"}),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+TEST_F(MessageExtTest, ASuccessfulCallWithoutPayloadDeliversAnEmptyResponse)
+{
+    Combat.WriteReply = false;
+    ASSERT_TRUE(SendCombat());
+    Frame();
+    ASSERT_EQ(Responses.size(), 1u);
+    EXPECT_EQ(Responses[0], Rpc::StartCombatResponseProto{});
+    EXPECT_TRUE(Deltas.empty());
+}
+
+TEST_F(MessageExtTest, ACancelledCallStillAppliesItsDeltaButRunsNoCallback)
+{
+    Combat.Reply = MutatingReply(StatusCode::SUCCESS, 42, CombatReply(StatusCode::SUCCESS));
+    auto token = std::make_shared<Corvane::Platform::Mirrin::Tasks::CancellationToken>(&Queue);
+    ASSERT_TRUE(SendCombat(token));
+    token->SetCancelled(true);
+    Frame();
+    EXPECT_EQ(Events, (std::vector<std::string>{"delta 42"}));
+    EXPECT_TRUE(Responses.empty());
+    EXPECT_EQ(Errors, 0);
+}
+
+TEST_F(MessageExtTest, AMutatingSendBeforeTheInventoryTimeIsSetFailsAndSendsNothing)
+{
+    IMessageExt::SetInventoryUpdateTime({});
+    const auto id = SendCombat();
+    ASSERT_FALSE(id);
+    EXPECT_NE(id.Error().Message.find("no inventory time"), std::string::npos);
+    EXPECT_EQ(Fake.SentRpcCount(), 0);
+}
+
+TEST_F(MessageExtTest, ARequestTypeWithoutARowFailsAndSendsNothing)
+{
+    const auto id = IMessageExt::Send<Rpc::StartCombatResponseProto>(Rpc::StartCombatResponseProto{}, {});
+    ASSERT_FALSE(id);
+    EXPECT_EQ(id.Error().Code, Core::ErrorCode::NotFound);
+    EXPECT_EQ(Fake.SentRpcCount(), 0);
+}
+
+TEST_F(MessageExtTest, AReplyThatDoesNotParseRunsNoCallbackAndIsLogged)
+{
+    Combat.Reply = std::string("\x0a\x7f", 2); // a length beyond the bytes left
+    ASSERT_TRUE(SendCombat());
+    Frame();
+    EXPECT_TRUE(Responses.empty());
+    EXPECT_TRUE(Deltas.empty());
+    EXPECT_TRUE(ConsoleHas("the reply does not parse"));
+}
+
+TEST_F(MessageExtTest, AnInventoryReplyBeforeTheUpdateHookIsSetRunsNoCallback)
+{
+    IMessageExt::SetInventoryUpdate({});
+    Combat.Reply = MutatingReply(StatusCode::SUCCESS, 3, CombatReply(StatusCode::SUCCESS));
+    ASSERT_TRUE(SendCombat());
+    Frame();
+    EXPECT_TRUE(Responses.empty());
+    EXPECT_TRUE(ConsoleHas("no inventory update is set"));
+}
+
+} // namespace
+} // namespace Ruvadi::Network::Testing

@@ -1,0 +1,357 @@
+#include "plugin/fakegame/FakeGameServer.h"
+
+#include "core/Format.h"
+#include "platform/network/IMessageExt.h"
+#include "protocol/core/RuvadiClientSettings.msg.h"
+#include "protocol/gamerpc/PlayerRpc.msg.h"
+#include "protocol/gmt/GameMasterTemplate.msg.h"
+#include "protocol/platform/GameMasterRpc.msg.h"
+#include "protocol/platform/SettingsAction.msg.h"
+
+#include <algorithm>
+#include <cctype>
+#include <fstream>
+#include <iterator>
+
+namespace Ruvadi::FakeGame
+{
+namespace
+{
+using namespace Ruvadi::Protos;
+namespace Platform = Corvane::Platform::Internal::Protos;
+namespace Native = Corvane::Platform::Mirrin::Native;
+
+constexpr std::int32_t kRpcSuccess = 1;
+constexpr std::int32_t kRpcActionError = 4;
+constexpr std::int32_t kSasUpdate = 520;
+constexpr std::int32_t kGetOrCreatePlayer = 2;
+constexpr std::int32_t kSetCodename = 3;
+constexpr std::int32_t kDownloadSettings = 10;
+constexpr std::int32_t kDownloadTemplates = 340000;
+constexpr std::int32_t kGetInventory = 380000;
+constexpr std::int64_t kTemplateBatchId = 7001;
+constexpr std::size_t kMinCodename = 3;
+constexpr std::size_t kMaxCodename = 15;
+
+Core::Result<std::string> ReadFile(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        return Core::Result<std::string>::Fail(Core::ErrorCode::NotFound, "cannot open " + path);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+bool ValidCodename(std::string_view name)
+{
+    return name.size() >= kMinCodename && name.size() <= kMaxCodename &&
+           std::all_of(name.begin(), name.end(), [](unsigned char c) { return std::isalnum(c) != 0; });
+}
+
+GlobalSettingsProto Settings()
+{
+    GlobalSettingsProto settings;
+    settings.PortraitCdnUrlBase = "https://cdn.localhost/portraits/";
+    settings.AssetsCdnUrlBase = "https://cdn.localhost/assets/";
+    settings.KillSwitchSettings.Mutable().SwitchesMap.Set("feature.team_up", false);
+    return settings;
+}
+} // namespace
+
+std::string FakeGameData::DefaultFolder()
+{
+    return RUVADI_FAKEGAME_DATA_DIR;
+}
+
+Core::Result<FakeGameData> FakeGameData::Load(const std::string& folder)
+{
+    const auto templatesBytes = ReadFile(folder + "/Templates.bin");
+    if (!templatesBytes)
+        return templatesBytes.Error();
+    const auto inventoryBytes = ReadFile(folder + "/Inventory.bin");
+    if (!inventoryBytes)
+        return inventoryBytes.Error();
+    const auto templates = Ruvadi::Protos::Gmt::UploadGameMasterTemplateRequest::ParseFrom(*templatesBytes);
+    if (!templates)
+        return Core::Result<FakeGameData>::Fail(Core::ErrorCode::Corrupt, "Templates.bin is not a template list");
+    const auto inventory = Rpc::DevChangeInventoryItemsRequestProto::ParseFrom(*inventoryBytes);
+    if (!inventory)
+        return Core::Result<FakeGameData>::Fail(Core::ErrorCode::Corrupt, "Inventory.bin is not a record list");
+    FakeGameData data;
+    for (const auto& entry : templates->Template)
+        data.Templates.push_back({entry.TemplateId, entry.ToByteArray()});
+    for (const auto& item : inventory->Items)
+        data.InventoryItems.push_back(item.ToByteArray());
+    return data;
+}
+
+FakeGameServer::FakeGameServer(const Native::KestroFakeControl& control, FakeGameData data)
+    : m_control(control), m_data(std::move(data))
+{
+}
+
+FakeGameServer::~FakeGameServer()
+{
+    // The stand-in must not call into a server that is gone.
+    for (const auto code : m_installed)
+        m_control.SetRpcHandler(code, nullptr, nullptr);
+}
+
+void FakeGameServer::Install()
+{
+    std::vector<std::int32_t> codes{kGetOrCreatePlayer, kSetCodename, kDownloadSettings, kDownloadTemplates,
+                                    kGetInventory};
+    for (const auto& row : Network::IMessageExt::Rows())
+    {
+        if (row.Binding.MutatesInventory)
+            codes.push_back(row.Binding.Code);
+    }
+    for (const auto code : codes)
+    {
+        m_control.SetRpcHandler(code, &FakeGameServer::Answer, this);
+        m_installed.push_back(code);
+    }
+    // Player location (38) answers success with no change to the records.
+    SetMutatingHandler(static_cast<std::int32_t>(Method::UPDATE_PLAYER_LOCATION),
+                       [this](std::int32_t, std::string_view request)
+                       {
+                           MutatingAnswer answer;
+                           Rpc::UpdatePlayerLocationResponseProto reply;
+                           reply.Success = Rpc::UpdatePlayerLocationRequestProto::ParseFrom(request).HasValue();
+                           answer.Status = reply.Success ? StatusCode::SUCCESS : StatusCode::ERR;
+                           answer.TypedReply = reply.ToByteArray();
+                           ++m_locationUpdates;
+                           return answer;
+                       });
+}
+
+void FakeGameServer::SetMutatingHandler(std::int32_t code, MutatingHandler handler)
+{
+    std::lock_guard lock(m_lock);
+    m_handlers[code] = std::move(handler);
+}
+
+void FakeGameServer::Push(const std::vector<MutatingSasUpdate>& updates)
+{
+    std::vector<std::string> payloads;
+    payloads.reserve(updates.size());
+    for (const auto& update : updates)
+        payloads.push_back(update.ToByteArray());
+    std::vector<Native::KestroFakeAction> actions;
+    for (std::size_t i = 0; i < payloads.size(); ++i)
+        actions.push_back({kSasUpdate, static_cast<std::uint64_t>(i + 1),
+                           reinterpret_cast<const std::uint8_t*>(payloads[i].data()),
+                           static_cast<std::int32_t>(payloads[i].size())});
+    m_control.PushActions(actions.data(), static_cast<std::int32_t>(actions.size()));
+}
+
+std::int64_t FakeGameServer::InventoryTime() const
+{
+    std::lock_guard lock(m_lock);
+    return m_inventoryTime;
+}
+
+std::string FakeGameServer::Codename() const
+{
+    std::lock_guard lock(m_lock);
+    return m_codename;
+}
+
+std::int32_t FakeGameServer::LocationUpdates() const
+{
+    std::lock_guard lock(m_lock);
+    return m_locationUpdates;
+}
+
+std::int32_t FakeGameServer::Answer(void* user, std::int32_t method, const std::uint8_t* body, std::int32_t size,
+                                    Native::KestroFakeWriteFn write, void* writeContext)
+{
+    // Called from the stand-in's C boundary: nothing may escape.
+    try
+    {
+        std::string reply;
+        const auto status = static_cast<FakeGameServer*>(user)->Answer(
+            method, std::string_view(reinterpret_cast<const char*>(body), static_cast<std::size_t>(size)), reply);
+        if (!reply.empty())
+            write(writeContext, reinterpret_cast<const std::uint8_t*>(reply.data()),
+                  static_cast<std::int32_t>(reply.size()));
+        return status;
+    }
+    catch (...)
+    {
+        return kRpcActionError;
+    }
+}
+
+std::int32_t FakeGameServer::Answer(std::int32_t method, std::string_view body, std::string& reply)
+{
+    switch (method)
+    {
+    case kDownloadSettings:
+        reply = AnswerSettings(body);
+        return kRpcSuccess;
+    case kGetOrCreatePlayer:
+        reply = AnswerPlayer(body);
+        return kRpcSuccess;
+    case kSetCodename:
+        reply = AnswerCodename(body);
+        return kRpcSuccess;
+    case kDownloadTemplates:
+        reply = AnswerTemplates(body);
+        return kRpcSuccess;
+    case kGetInventory:
+        reply = AnswerInventory();
+        return kRpcSuccess;
+    default:
+        reply = AnswerMutating(method, body);
+        return kRpcSuccess;
+    }
+}
+
+std::string FakeGameServer::AnswerSettings(std::string_view body) const
+{
+    Platform::DownloadSettingsResponseProto reply;
+    const auto request = Platform::DownloadSettingsActionProto::ParseFrom(body);
+    if (!request)
+    {
+        reply.Error = "malformed request";
+        return reply.ToByteArray();
+    }
+    reply.Sha1 = kSettingsSha1;
+    if (request->Sha1 != kSettingsSha1)
+        reply.Values = Settings().ToByteArray();
+    return reply.ToByteArray();
+}
+
+std::string FakeGameServer::AnswerPlayer(std::string_view body)
+{
+    using Reason = Rpc::GetOrCreatePlayerResponseProto::Types::Reason;
+    Rpc::GetOrCreatePlayerResponseProto reply;
+    const auto request = Rpc::GetOrCreatePlayerRequestProto::ParseFrom(body);
+    std::lock_guard lock(m_lock);
+    if (!request || (!m_playerExists && !request->CreateIfNeeded))
+    {
+        reply.Reason = request ? Reason::PLAYER_NOT_FOUND_AND_NOT_REQUESTED : Reason::EXISTING_PLAYER_FAILED;
+        return reply.ToByteArray();
+    }
+    reply.WasCreated = !m_playerExists;
+    m_playerExists = true;
+    reply.Success = true;
+    auto& player = reply.Player.Mutable();
+    player.PlayerId = "fake-player-1";
+    player.Codename = m_codename;
+    player.CreationTimeMs = 1700000000000;
+    return reply.ToByteArray();
+}
+
+std::string FakeGameServer::AnswerCodename(std::string_view body)
+{
+    using Status = Rpc::SetCodenameResponseProto::Types::Status;
+    Rpc::SetCodenameResponseProto reply;
+    const auto request = Rpc::SetCodenameRequestProto::ParseFrom(body);
+    std::lock_guard lock(m_lock);
+    if (!m_playerExists)
+        reply.Status = Status::PLAYER_NONEXISTENT;
+    else if (!request || !ValidCodename(request->DesiredCodename))
+        reply.Status = Status::INVALID;
+    else if (request->DesiredCodename == m_codename)
+        reply.Status = Status::UNCHANGED;
+    else
+    {
+        m_codename = request->DesiredCodename;
+        reply.Status = Status::ASSIGNED;
+    }
+    return reply.ToByteArray();
+}
+
+std::string FakeGameServer::AnswerTemplates(std::string_view body) const
+{
+    using Result = Platform::DownloadGmTemplatesResponseProto::Types::Result;
+    Platform::DownloadGmTemplatesResponseProto reply;
+    const auto request = Platform::DownloadGmTemplatesRequestProto::ParseFrom(body);
+    if (!request)
+        return reply.ToByteArray(); // UNSET: the client tells a refused request by the result
+    const auto total = static_cast<std::int32_t>(m_data.Templates.size());
+    if (request->PageOffset < 0 || request->PageOffset > total ||
+        (request->BatchId != 0 && request->BatchId != kTemplateBatchId))
+    {
+        reply.Result = Result::BATCH_ID_NOT_LIVE;
+        return reply.ToByteArray();
+    }
+    const auto end = std::min(total, request->PageOffset + kTemplatesPerPage);
+    for (auto i = request->PageOffset; i < end; ++i)
+    {
+        Platform::ClientGameMasterTemplateProto entry;
+        entry.TemplateId = m_data.Templates[static_cast<std::size_t>(i)].TemplateId;
+        entry.Data = m_data.Templates[static_cast<std::size_t>(i)].Data;
+        reply.Template.push_back(std::move(entry));
+    }
+    reply.BatchId = kTemplateBatchId;
+    reply.PageOffset = end;
+    reply.Result = end < total ? Result::MORE_RESULTS : Result::COMPLETE;
+    return reply.ToByteArray();
+}
+
+std::string FakeGameServer::AnswerInventory() const
+{
+    Platform::GetInventoryResponseProto reply;
+    reply.Success = true;
+    auto& delta = reply.InventoryDelta.Mutable();
+    std::lock_guard lock(m_lock);
+    delta.OriginalTimestamp = 0; // a complete inventory
+    delta.NewTimestamp = m_inventoryTime;
+    for (const auto& item : m_data.InventoryItems)
+    {
+        Platform::InventoryItemProto entry;
+        entry.ModifiedTimestamp = m_inventoryTime;
+        entry.SetItem(item);
+        delta.InventoryItem.push_back(std::move(entry));
+    }
+    return reply.ToByteArray();
+}
+
+std::string FakeGameServer::AnswerMutating(std::int32_t code, std::string_view body)
+{
+    MutatingRPCResponse reply;
+    const auto envelope = MutatingRPCRequest::ParseFrom(body);
+    if (!envelope)
+    {
+        reply.Status = StatusCode::ERR;
+        return reply.ToByteArray();
+    }
+    MutatingHandler handler;
+    {
+        std::lock_guard lock(m_lock);
+        if (const auto found = m_handlers.find(code); found != m_handlers.end())
+            handler = found->second;
+    }
+    MutatingAnswer answer;
+    if (handler)
+        answer = handler(code, envelope->RpcRequest);
+    reply.Status = answer.Status;
+    reply.RpcResponse = std::move(answer.TypedReply);
+    if (answer.Status == StatusCode::SUCCESS)
+    {
+        std::lock_guard lock(m_lock);
+        reply.InventoryDelta = Delta(answer.ChangedItems);
+    }
+    return reply.ToByteArray();
+}
+
+std::string FakeGameServer::Delta(const std::vector<std::string>& items)
+{
+    Platform::InventoryDeltaProto delta;
+    delta.OriginalTimestamp = m_inventoryTime;
+    if (!items.empty())
+        ++m_inventoryTime;
+    delta.NewTimestamp = m_inventoryTime;
+    for (const auto& item : items)
+    {
+        Platform::InventoryItemProto entry;
+        entry.ModifiedTimestamp = m_inventoryTime;
+        entry.SetItem(item);
+        delta.InventoryItem.push_back(std::move(entry));
+    }
+    return delta.ToByteArray();
+}
+
+} // namespace Ruvadi::FakeGame

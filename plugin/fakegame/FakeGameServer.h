@@ -1,0 +1,103 @@
+#pragma once
+// The game server's answers behind our plug-in stand-in: settings download, get-or-create player, code names,
+// the paged template download, the inventory, player location, a generic answer for every other
+// inventory-changing call (unwraps MutatingRPCRequest, answers MutatingRPCResponse), and pushes of SAS_UPDATE
+// batches. Installed through the stand-in's control export; answers run on the plug-in's thread (or the thread
+// that delivers in manual mode), so the player state is locked.
+//
+//     auto data = FakeGameData::Load(FakeGameData::DefaultFolder());
+//     FakeGameServer game(control, std::move(*data));
+//     game.Install();
+
+#include "core/Result.h"
+#include "plugin/KestroFakeControl.h"
+#include "protocol/core/Rpc.msg.h"
+#include "protocol/platform/Inventory.msg.h"
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Ruvadi::FakeGame
+{
+
+// The fixture data of the fake: templates and a new player's records, read from encoded files.
+struct FakeGameData
+{
+    struct Template
+    {
+        std::string TemplateId;
+        std::string Data; // a serialized RuvadiGMTProto
+    };
+    std::vector<Template> Templates;
+    std::vector<std::string> InventoryItems; // serialized RuvadiInventoryItemProto records
+
+    // The folder the build encodes the fixtures into.
+    [[nodiscard]] static std::string DefaultFolder();
+    // Reads "Templates.bin" and "Inventory.bin" from the folder; a missing or corrupt file is an error.
+    [[nodiscard]] static Core::Result<FakeGameData> Load(const std::string& folder);
+};
+
+// What the generic handler answers for one inventory-changing call.
+struct MutatingAnswer
+{
+    Protos::StatusCode Status = Protos::StatusCode::SUCCESS;
+    std::vector<std::string> ChangedItems; // serialized RuvadiInventoryItemProto records
+    std::string TypedReply;                // the serialized typed response
+};
+
+class FakeGameServer
+{
+public:
+    // A feature's answer: the code and the unwrapped request bytes to the answer.
+    using MutatingHandler = std::function<MutatingAnswer(std::int32_t code, std::string_view request)>;
+
+    static constexpr std::int32_t kTemplatesPerPage = 2;
+    static constexpr const char* kSettingsSha1 = "fake-settings-1";
+
+    FakeGameServer(const Corvane::Platform::Mirrin::Native::KestroFakeControl& control, FakeGameData data);
+    ~FakeGameServer();
+    FakeGameServer(const FakeGameServer&) = delete;
+    FakeGameServer& operator=(const FakeGameServer&) = delete;
+
+    // Registers the answers for the main road's calls and the generic answer for every other inventory-changing
+    // code of the request table.
+    void Install();
+    // Replaces the generic answer of one inventory-changing code.
+    void SetMutatingHandler(std::int32_t code, MutatingHandler handler);
+    // Sends one batch of pushes (method 520); each update's delta is stamped with the server's inventory time.
+    void Push(const std::vector<Protos::MutatingSasUpdate>& updates);
+
+    [[nodiscard]] std::int64_t InventoryTime() const;
+    [[nodiscard]] std::string Codename() const;
+    [[nodiscard]] std::int32_t LocationUpdates() const;
+
+private:
+    static std::int32_t Answer(void* user, std::int32_t method, const std::uint8_t* body, std::int32_t size,
+                               Corvane::Platform::Mirrin::Native::KestroFakeWriteFn write, void* writeContext);
+    [[nodiscard]] std::int32_t Answer(std::int32_t method, std::string_view body, std::string& reply);
+    [[nodiscard]] std::string AnswerSettings(std::string_view body) const;
+    [[nodiscard]] std::string AnswerPlayer(std::string_view body);
+    [[nodiscard]] std::string AnswerCodename(std::string_view body);
+    [[nodiscard]] std::string AnswerTemplates(std::string_view body) const;
+    [[nodiscard]] std::string AnswerInventory() const;
+    [[nodiscard]] std::string AnswerMutating(std::int32_t code, std::string_view body);
+    // Stamps the changed records as one delta on the server's inventory time (under the lock).
+    [[nodiscard]] std::string Delta(const std::vector<std::string>& items);
+
+    Corvane::Platform::Mirrin::Native::KestroFakeControl m_control;
+    FakeGameData m_data;
+    mutable std::mutex m_lock;
+    std::map<std::int32_t, MutatingHandler> m_handlers;
+    std::vector<std::int32_t> m_installed;
+    bool m_playerExists = false;
+    std::string m_codename;
+    std::int64_t m_inventoryTime = 1000;
+    std::int32_t m_locationUpdates = 0;
+};
+
+} // namespace Ruvadi::FakeGame

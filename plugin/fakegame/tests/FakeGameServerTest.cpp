@@ -1,0 +1,270 @@
+// The main road's first calls through the whole stack: the game RPC client, the plug-in client, our
+// libCorvaneLabsPlugin.so and the fake game server's answers.
+
+#include "plugin/fakegame/FakeGameServer.h"
+
+#include "core/ISystemManager.h"
+#include "core/StaticCh.h"
+#include "platform/network/SasUpdateListener.h"
+#include "platform/network/tests/GameRpcFixture.h"
+#include "protocol/core/EnemyPoiAttack.msg.h"
+#include "protocol/core/RuvadiClientSettings.msg.h"
+#include "protocol/gamerpc/CombatSystemRpc.msg.h"
+#include "protocol/gamerpc/PlayerRpc.msg.h"
+#include "protocol/gamerpc/TutorialRpc.msg.h"
+#include "protocol/gmt/GameMasterTemplate.msg.h"
+#include "protocol/inventory/RuvadiInventory.msg.h"
+#include "protocol/platform/GameMasterRpc.msg.h"
+#include "protocol/platform/SettingsAction.msg.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+namespace Ruvadi::FakeGame
+{
+namespace
+{
+using namespace Ruvadi::Protos;
+namespace Platform = Corvane::Platform::Internal::Protos;
+using Network::IMessageExt;
+
+class FakeGameServerTest : public Network::Testing::GameRpcFixture
+{
+protected:
+    void SetUp() override
+    {
+        GameRpcFixture::SetUp();
+        auto data = FakeGameData::Load(FakeGameData::DefaultFolder());
+        ASSERT_TRUE(data) << data.Error().Message;
+        Game = std::make_unique<FakeGameServer>(Fake, std::move(*data));
+        Game->Install();
+    }
+
+    void TearDown() override
+    {
+        Game.reset();
+        GameRpcFixture::TearDown();
+    }
+
+    // Sends one request and returns its reply after the next frame.
+    template <typename TResponse, typename TRequest> TResponse Call(const TRequest& request)
+    {
+        std::optional<TResponse> reply;
+        const auto id = IMessageExt::Send<TResponse>(request,
+                                                     [&](const TResponse& response)
+                                                     {
+                                                         reply = response;
+                                                         Events.push_back("response");
+                                                     });
+        EXPECT_TRUE(id);
+        Frame();
+        EXPECT_TRUE(reply.has_value());
+        return reply.value_or(TResponse{});
+    }
+
+    std::unique_ptr<FakeGameServer> Game;
+};
+
+TEST_F(FakeGameServerTest, DownloadsSettingsOnceAndThenReportsThemCurrent)
+{
+    const auto first = Call<Platform::DownloadSettingsResponseProto>(Platform::DownloadSettingsActionProto{});
+    EXPECT_EQ(first.Sha1, FakeGameServer::kSettingsSha1);
+    const auto settings = GlobalSettingsProto::ParseFrom(first.Values);
+    ASSERT_TRUE(settings);
+    EXPECT_FALSE(settings->AssetsCdnUrlBase.empty());
+
+    Platform::DownloadSettingsActionProto again;
+    again.Sha1 = first.Sha1;
+    const auto second = Call<Platform::DownloadSettingsResponseProto>(again);
+    EXPECT_EQ(second.Sha1, first.Sha1);
+    EXPECT_TRUE(second.Values.empty());
+}
+
+TEST_F(FakeGameServerTest, CreatesThePlayerOnlyWhenAskedAndOnlyOnce)
+{
+    Rpc::GetOrCreatePlayerRequestProto request;
+    const auto missing = Call<Rpc::GetOrCreatePlayerResponseProto>(request);
+    EXPECT_FALSE(missing.Success);
+    EXPECT_EQ(missing.Reason, Rpc::GetOrCreatePlayerResponseProto::Types::Reason::PLAYER_NOT_FOUND_AND_NOT_REQUESTED);
+
+    request.CreateIfNeeded = true;
+    const auto created = Call<Rpc::GetOrCreatePlayerResponseProto>(request);
+    EXPECT_TRUE(created.Success);
+    EXPECT_TRUE(created.WasCreated);
+    EXPECT_FALSE(created.Player->PlayerId.empty());
+    const auto existing = Call<Rpc::GetOrCreatePlayerResponseProto>(request);
+    EXPECT_TRUE(existing.Success);
+    EXPECT_FALSE(existing.WasCreated);
+}
+
+TEST_F(FakeGameServerTest, AssignsAValidCodeNameOnce)
+{
+    using Status = Rpc::SetCodenameResponseProto::Types::Status;
+    const auto codename = [this](const char* name)
+    {
+        Rpc::SetCodenameRequestProto request;
+        request.DesiredCodename = name;
+        return Call<Rpc::SetCodenameResponseProto>(request).Status;
+    };
+    EXPECT_EQ(codename("Agent7"), Status::PLAYER_NONEXISTENT);
+    Rpc::GetOrCreatePlayerRequestProto create;
+    create.CreateIfNeeded = true;
+    (void)Call<Rpc::GetOrCreatePlayerResponseProto>(create);
+    EXPECT_EQ(codename("ab"), Status::INVALID);
+    EXPECT_EQ(codename("bad name!"), Status::INVALID);
+    EXPECT_EQ(codename("Agent7"), Status::ASSIGNED);
+    EXPECT_EQ(codename("Agent7"), Status::UNCHANGED);
+    EXPECT_EQ(Game->Codename(), "Agent7");
+}
+
+TEST_F(FakeGameServerTest, DownloadsEveryFixtureTemplateInPages)
+{
+    using Result = Platform::DownloadGmTemplatesResponseProto::Types::Result;
+    Platform::DownloadGmTemplatesRequestProto request;
+    std::vector<std::string> ids;
+    int pages = 0;
+    for (;;)
+    {
+        const auto page = Call<Platform::DownloadGmTemplatesResponseProto>(request);
+        ++pages;
+        ASSERT_LE(page.Template.size(), static_cast<std::size_t>(FakeGameServer::kTemplatesPerPage));
+        for (const auto& entry : page.Template)
+        {
+            const auto decoded = Ruvadi::Protos::Gmt::RuvadiGMTProto::ParseFrom(entry.Data);
+            ASSERT_TRUE(decoded);
+            EXPECT_EQ(decoded->TemplateId, entry.TemplateId);
+            ids.push_back(decoded->TemplateId);
+        }
+        if (page.Result != Result::MORE_RESULTS)
+        {
+            EXPECT_EQ(page.Result, Result::COMPLETE);
+            break;
+        }
+        ASSERT_LT(pages, 10);
+        request.BatchId = static_cast<std::int64_t>(page.BatchId);
+        request.PageOffset = page.PageOffset;
+        request.ApplyExperiments = true;
+    }
+    EXPECT_EQ(pages, 3);
+    EXPECT_EQ(ids, (std::vector<std::string>{"EN_starter_pack", "EN_daily_bonus", "SCREEN_landing", "SCREEN_map",
+                                             "SCREEN_roster"}));
+}
+
+TEST_F(FakeGameServerTest, RefusesATemplatePageOfAnotherBatch)
+{
+    Platform::DownloadGmTemplatesRequestProto request;
+    request.BatchId = 1;
+    EXPECT_EQ(Call<Platform::DownloadGmTemplatesResponseProto>(request).Result,
+              Platform::DownloadGmTemplatesResponseProto::Types::Result::BATCH_ID_NOT_LIVE);
+}
+
+TEST_F(FakeGameServerTest, SendsTheWholeInventoryAsACompleteDelta)
+{
+    const auto reply = Call<Platform::GetInventoryResponseProto>(Platform::GetInventoryProto{});
+    EXPECT_TRUE(reply.Success);
+    EXPECT_EQ(reply.InventoryDelta->OriginalTimestamp, 0);
+    EXPECT_EQ(reply.InventoryDelta->NewTimestamp, Game->InventoryTime());
+    ASSERT_EQ(reply.InventoryDelta->InventoryItem.size(), 3u);
+    for (const auto& item : reply.InventoryDelta->InventoryItem)
+        EXPECT_TRUE(Inventory::RuvadiInventoryItemProto::ParseFrom(item.Item()));
+}
+
+TEST_F(FakeGameServerTest, AnswersAPlayerLocationAsAnInventoryChangingCall)
+{
+    Rpc::UpdatePlayerLocationRequestProto request;
+    request.LatDegrees = 51.5;
+    request.LngDegrees = -0.12;
+    const auto reply = Call<Rpc::UpdatePlayerLocationResponseProto>(request);
+    EXPECT_TRUE(reply.Success);
+    EXPECT_EQ(Events, (std::vector<std::string>{"delta 1000", "response"}));
+    EXPECT_EQ(Game->LocationUpdates(), 1);
+}
+
+TEST_F(FakeGameServerTest, AFeaturesChangedRecordsReachTheInventoryBeforeItsReply)
+{
+    Inventory::RuvadiInventoryItemProto record;
+    record.MutablePlayerEntitlement().Id = "EN_reward";
+    Game->SetMutatingHandler(80,
+                             [&](std::int32_t, std::string_view request)
+                             {
+                                 MutatingAnswer answer;
+                                 answer.ChangedItems.push_back(record.ToByteArray());
+                                 Rpc::StartCombatResponseProto reply;
+                                 reply.ErrorStatus =
+                                     Rpc::StartCombatRequestProto::ParseFrom(request)->CombatToken == "fight-1"
+                                         ? StatusCode::SUCCESS
+                                         : StatusCode::ERR;
+                                 answer.TypedReply = reply.ToByteArray();
+                                 return answer;
+                             });
+    Rpc::StartCombatRequestProto request;
+    request.CombatToken = "fight-1";
+    const auto reply = Call<Rpc::StartCombatResponseProto>(request);
+    EXPECT_EQ(reply.ErrorStatus, StatusCode::SUCCESS);
+    EXPECT_EQ(Events, (std::vector<std::string>{"delta 1001", "response"}));
+    ASSERT_EQ(Deltas.size(), 1u);
+    EXPECT_EQ(Deltas[0].OriginalTimestamp, 1000);
+    ASSERT_EQ(Deltas[0].InventoryItem.size(), 1u);
+    EXPECT_EQ(Deltas[0].InventoryItem[0].Item(), record.ToByteArray());
+}
+
+TEST_F(FakeGameServerTest, AnswersEveryOtherInventoryChangingCallWithAnEmptySuccess)
+{
+    const auto reply = Call<Rpc::CompleteTutorialResultsProto>(Rpc::CompleteTutorialRequestProto{});
+    EXPECT_EQ(reply, Rpc::CompleteTutorialResultsProto{});
+    EXPECT_EQ(Events, (std::vector<std::string>{"delta 1000", "response"}));
+}
+
+// Registers nothing; the push listener only needs a system manager to register with.
+class NoSystems final : public Core::ISystemManager
+{
+public:
+    void Register(std::string_view, Core::ISystem&) override {}
+    void AddDependency(Core::ISystem&, std::string_view) override {}
+    [[nodiscard]] bool IsBusy() const override { return false; }
+    void Startup(OnDone) override {}
+    void Restart(OnDone) override {}
+    void Shutdown(OnDone) override {}
+    [[nodiscard]] std::vector<Core::SystemStatusInfo> AllSystemStatusesInfo() const override { return {}; }
+    void Dispose() override {}
+};
+
+TEST_F(FakeGameServerTest, PushesReachTheirChannelsAfterTheirDeltas)
+{
+    auto systems = Core::Singleton<Core::ISystemManager>::Temp(std::make_shared<NoSystems>());
+    Network::SasUpdateListener listener;
+    ASSERT_EQ(listener.Startup(0), Core::RepeatCall::Done);
+    auto subscription = Core::StaticCh<Websocket::POIUpdateMessageProto>::Subscribe(
+        [this](const Websocket::POIUpdateMessageProto& message) { Events.push_back("poi " + message.Id); });
+
+    Platform::InventoryDeltaProto delta;
+    delta.NewTimestamp = 2000;
+    Websocket::POIUpdateMessageProto poi;
+    poi.Id = "poi-9";
+    MutatingSasUpdate update;
+    update.RpcMethod = Method::POI_UPDATE_MESSAGE;
+    update.InventoryDelta = delta.ToByteArray();
+    update.Message = poi.ToByteArray();
+    Game->Push({update, update});
+    Frame();
+    EXPECT_EQ(Events, (std::vector<std::string>{"delta 2000", "poi poi-9", "delta 2000", "poi poi-9"}));
+}
+
+TEST(FakeGameData, AMissingOrCorruptFixtureIsAnError)
+{
+    const auto folder = std::filesystem::path(testing::TempDir()) / "fakegame-corrupt";
+    std::filesystem::create_directories(folder);
+    const auto missing = FakeGameData::Load((folder / "nowhere").string());
+    ASSERT_FALSE(missing);
+    EXPECT_EQ(missing.Error().Code, Core::ErrorCode::NotFound);
+    std::ofstream(folder / "Templates.bin", std::ios::binary) << std::string("\x0a\x7f", 2);
+    std::ofstream(folder / "Inventory.bin", std::ios::binary) << "";
+    const auto corrupt = FakeGameData::Load(folder.string());
+    ASSERT_FALSE(corrupt);
+    EXPECT_EQ(corrupt.Error().Code, Core::ErrorCode::Corrupt);
+}
+
+} // namespace
+} // namespace Ruvadi::FakeGame
