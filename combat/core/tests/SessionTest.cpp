@@ -5,6 +5,7 @@
 
 #include "combat/core/Actions/ActionAttackHelper.h"
 #include "combat/core/Actor.h"
+#include "combat/core/Character.h"
 #include "combat/core/CoreEvents.h"
 #include "combat/core/FightDriver.h"
 #include "combat/core/RecordCheck.h"
@@ -430,6 +431,173 @@ TEST(Board, LanesFanOutFromTheMiddle)
         for (Actor* a : session.GetWaveHandler(Team::CCO_T_ENEMIES_OR_TEAMB).ActorsInPlay())
             lanes.push_back(a->GetPosition().x);
         EXPECT_EQ(lanes, count == 3 ? (std::vector<int>{0, 1, -1}) : (std::vector<int>{0, 1, -1, 2, -2}));
+    }
+}
+
+} // namespace
+
+namespace
+{
+
+// A board of one row of n enemies (lanes 0, 1, -1, 2, ...) beside the player, laid out without playing.
+struct Board
+{
+    Board(int n, int rows = 1)
+    {
+        FightFixture f = Load("first-fight");
+        auto& wave = f.Record.TeamB[0];
+        const auto entry = wave.Rows[0].Actor[0];
+        wave.Rows.clear();
+        for (int r = 0; r < rows; ++r)
+        {
+            wave.Rows.emplace_back();
+            for (int k = 0; k < (r == 0 ? n : 1); ++k)
+                wave.Rows.back().Actor.push_back(entry);
+        }
+        session = std::make_unique<Session>(f.Record, f.Constants, SessionRunner::OnLog{}, true);
+        session->GetWaveHandler(Team::CCO_T_TEAMA).StartNextWave();
+        Enemies().StartNextWave();
+    }
+    WaveHandler& Enemies() { return session->GetWaveHandler(Team::CCO_T_ENEMIES_OR_TEAMB); }
+    Actor* At(int x, int y) { return Enemies().GetActorAtPosition(x, y); }
+    void Kill(Actor& a)
+    {
+        a.SetHealth(0);
+        const std::vector<int> ids{a.Id()};
+        Enemies().UpdateFormation(&ids, true, true);
+    }
+    std::vector<int> Lanes()
+    {
+        std::vector<int> lanes;
+        for (Actor* a : Enemies().ActorsInPlay())
+            lanes.push_back(a->GetPosition().x);
+        return lanes;
+    }
+    std::unique_ptr<Session> session;
+};
+
+TEST(Board, GapsCloseTowardsTheMiddle)
+{
+    const struct
+    {
+        const char* name;
+        int count;
+        int dyingLane;
+        std::vector<int> after;
+    } rows[] = {
+        {"lane 1 of 0, 1, 2, -1", 5, 1, {0, -1, 1, -2}},
+        {"lane 0 of 0, 1, -1", 3, 0, {0, -1}},
+    };
+    for (const auto& row : rows)
+    {
+        Board b(row.count);
+        Actor* dying = b.At(row.dyingLane, 0);
+        ASSERT_NE(dying, nullptr) << row.name;
+        b.Kill(*dying);
+        EXPECT_EQ(b.Lanes(), row.after) << row.name;
+    }
+}
+
+TEST(Board, AnEmptiedFrontRowCollapsesAndThePlayerIsReaimed)
+{
+    Board b(1, 2);
+    Actor* player = b.session->PlayerActors().front();
+    Actor* back = b.At(0, 1);
+    ASSERT_NE(back, nullptr);
+    player->SetPosition(Position{1, 0});
+    b.Kill(*b.At(0, 0));
+    EXPECT_EQ(back->GetPosition(), (Position{0, 0}));
+    EXPECT_EQ(b.Enemies().Rows().size(), 1u);
+    EXPECT_EQ(player->GetPosition(), (Position{0, 0}));
+    EXPECT_EQ(b.session->GetDefaultTarget(player), back);
+}
+
+TEST(Board, AMeleeActorBehindTheFrontRowIsSkipped)
+{
+    Board b(1, 2);
+    Actor* back = b.At(0, 1);
+    auto& gmt = const_cast<Gmt::CharacterProtoWrapper&>(back->CharacterAt(0).DataProto()).CharacterGmt.Mutable();
+    gmt.AttackerType = Gmt::CCOAttackSubType::CCO_AST_MELEE;
+    EXPECT_TRUE(b.Enemies().ShouldSkipActorTurn(*back));
+    EXPECT_EQ(b.Enemies().GetNext(b.At(0, 0)), nullptr);
+    b.Kill(*b.At(0, 0));
+    EXPECT_FALSE(b.Enemies().ShouldSkipActorTurn(*back));
+    EXPECT_EQ(b.Enemies().GetNext(nullptr), back);
+}
+
+TEST(Board, ALaterStartingWaveKeepsTheIdsOfTheFullFight)
+{
+    FightFixture f = Load("first-fight");
+    f.Record.TeamB.push_back(f.Record.TeamB[0]);
+    f.Record.CurrentWaveTeamB = 2;
+    Played p(f);
+    // Player 0, dummies 1 and 2 for waves 0 and 1, the first real enemy 3.
+    ASSERT_GE(p.spawned.size(), 2u);
+    EXPECT_EQ(p.spawned[1], 3);
+    EXPECT_EQ(p.session.Runner().Winner(), Team::CCO_T_TEAMA);
+}
+
+TEST(Board, AnActorKilledByItsHistoryIsNeverSpawned)
+{
+    FightFixture f = Load("first-fight");
+    Gmt::CombatCoreDataProto::Types::ActorHistoryData history;
+    history.HealthDamage = 30;
+    auto& row = f.Record.TeamB[0].Rows[0].Actor;
+    row.push_back(row.front());
+    row[0].ActorHistoryData = history;
+    Played p(f);
+    // Enemy 1 is created and removed at once; enemy 2 (lane 1) closes up to lane 0 and is the first spawned.
+    ASSERT_GE(p.spawned.size(), 2u);
+    EXPECT_EQ(p.spawned[1], 2);
+    EXPECT_EQ(p.session.Runner().Winner(), Team::CCO_T_TEAMA);
+}
+
+TEST(Objectives, AndOrKillAllAndUseAbility)
+{
+    FightFixture f = Load("first-fight");
+    using O = Gmt::CombatObjective;
+    const auto kill = []
+    {
+        O o;
+        O::Types::ObjectiveKillAll k;
+        o.SetKillAll(k);
+        return o;
+    };
+    const auto use = []
+    {
+        O o;
+        O::Types::ObjectiveUseAbility u;
+        u.AbilityType = Gmt::AbilityType{1};
+        o.SetUseAbility(u);
+        return o;
+    };
+    const auto andOr = [](bool isAnd, std::vector<O> list)
+    {
+        O o;
+        O::Types::ObjectiveAndOr a;
+        a.IsAnd = isAnd;
+        a.Objectives = std::move(list);
+        o.SetAndOr(a);
+        return o;
+    };
+    const struct
+    {
+        const char* name;
+        O objective;
+        bool winsAfterTheFirstWave;
+    } rows[] = {
+        {"or of complete and incomplete", andOr(false, {kill(), use()}), true},
+        {"and of complete and incomplete", andOr(true, {kill(), use()}), false},
+        {"empty and-or", andOr(true, {}), true},
+    };
+    for (const auto& row : rows)
+    {
+        auto record = f.Record;
+        record.TeamB.pop_back();
+        record.TeamA[0].HowToEndWave = row.objective;
+        Session session(record, f.Constants, {}, true);
+        session.StartNextThing(true);
+        EXPECT_EQ(session.Runner().Winner() == Team::CCO_T_TEAMA, row.winsAfterTheFirstWave) << row.name;
     }
 }
 
