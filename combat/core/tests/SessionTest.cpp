@@ -4,6 +4,7 @@
 #include "combat/core/Session.h"
 
 #include "combat/core/Actions/ActionAttackHelper.h"
+#include "combat/core/Actions/ActionContent.h"
 #include "combat/core/Actor.h"
 #include "combat/core/Character.h"
 #include "combat/core/CoreEvents.h"
@@ -598,6 +599,112 @@ TEST(Objectives, AndOrKillAllAndUseAbility)
         Session session(record, f.Constants, {}, true);
         session.StartNextThing(true);
         EXPECT_EQ(session.Runner().Winner() == Team::CCO_T_TEAMA, row.winsAfterTheFirstWave) << row.name;
+    }
+}
+
+} // namespace
+
+namespace
+{
+
+// One tap of the player on the first enemy, computed without adding the results; base damage set by the constants.
+struct Hit
+{
+    Hit(float baseMaxHp, std::vector<std::pair<int, int>> playerStats, std::vector<std::pair<int, int>> enemyStats,
+        int enemyShield)
+    {
+        FightFixture f = Load("first-fight");
+        f.Constants.BaseMaxHP = baseMaxHp;
+        auto set = [](Gmt::CombatCoreDataProto::Types::CombatWaves& w, const std::vector<std::pair<int, int>>& stats)
+        {
+            auto& gmt = w.Rows[0].Actor[0].CharacterData[0].CharacterGmt.Mutable();
+            for (const auto& [stat, value] : stats)
+                gmt.CharacterStat[static_cast<std::size_t>(stat)] = value;
+        };
+        set(f.Record.TeamA[0], playerStats);
+        set(f.Record.TeamB[0], enemyStats);
+        session = std::make_unique<Session>(f.Record, f.Constants, SessionRunner::OnLog{}, true);
+        session->GetWaveHandler(Team::CCO_T_TEAMA).StartNextWave();
+        session->GetWaveHandler(Team::CCO_T_ENEMIES_OR_TEAMB).StartNextWave();
+        player = session->PlayerActors().front();
+        enemy = session->GetWaveHandler(Team::CCO_T_ENEMIES_OR_TEAMB).ActorsInPlay().front();
+        if (enemyShield > 0)
+            enemy->UpdateShieldValueForPartialMission(enemyShield);
+    }
+    Actions::ActionAttackHelper::Results Run(int split)
+    {
+        ActionContent content;
+        content.owner = player;
+        content.primary = player;
+        content.session = &session->Runner();
+        content.taskType = Gmt::CCOTaskType::CCO_TASK_ATTACK;
+        content.combo = 1;
+        static const Gmt::Action action;
+        content.data = &action;
+        const int before = session->Runner().Rng().DrawCount();
+        auto results = Actions::ActionAttackHelper::PerformAttackCalculation(
+            content, enemy->TempState(), split, session->Runner().Rng(),
+            Actions::ActionAttackHelper::CalculationType::Action);
+        draws = session->Runner().Rng().DrawCount() - before;
+        return results;
+    }
+    std::unique_ptr<Session> session;
+    Actor* player = nullptr;
+    Actor* enemy = nullptr;
+    int draws = 0;
+};
+
+TEST(AttackCalculation, HitsSplitCriticalBlockAndShield)
+{
+    using O = Gmt::CCOOutcome;
+    const struct
+    {
+        const char* name;
+        float baseMaxHp;
+        std::vector<std::pair<int, int>> player, enemy;
+        int shield, split;
+        std::vector<int> damage;
+        int shieldDamage;
+        std::vector<O> outcomes;
+        int draws;
+    } rows[] = {
+        {"a negative split gives no hit, the rolls are drawn", 990, {}, {}, 0, -1, {}, 0, {}, 3},
+        {"split 1", 990, {}, {}, 0, 1, {100}, 0, {O::CCO_O_HIT}, 3},
+        // Without a shield each hit deals the whole health base (kept as the rules give it).
+        {"split 3", 990, {}, {}, 0, 3, {100, 100, 100}, 0, {O::CCO_O_HIT}, 3},
+        {"critical 50 then block 30",
+         990,
+         {{8, 100}, {9, 50}},
+         {{11, 100}, {12, 30}},
+         0,
+         1,
+         {105},
+         0,
+         {O::CCO_O_CRITICAL, O::CCO_O_BLOCKED, O::CCO_O_HIT},
+         3},
+        {"critical 50 alone", 990, {{8, 100}, {9, 50}}, {}, 0, 1, {150}, 0, {O::CCO_O_CRITICAL, O::CCO_O_HIT}, 3},
+        {"dodged draws once", 990, {}, {{10, 100}}, 0, 1, {0}, 0, {O::CCO_O_DODGED}, 1},
+        {"shield 10 against 40", 390, {}, {}, 10, 1, {30}, 10, {O::CCO_O_HIT}, 4},
+    };
+    for (const auto& row : rows)
+    {
+        auto enemyStats = row.enemy;
+        enemyStats.emplace_back(1, 1000);
+        Hit hit(row.baseMaxHp, row.player, enemyStats, row.shield);
+        const auto results = hit.Run(row.split);
+        EXPECT_EQ(hit.draws, row.draws) << row.name;
+        if (row.split < 0)
+        {
+            EXPECT_TRUE(results.empty()) << row.name;
+            continue;
+        }
+        ASSERT_EQ(results.size(), row.damage.size()) << row.name;
+        for (std::size_t i = 0; i < results.size(); ++i)
+        {
+            EXPECT_EQ(results[i]->Damage(), row.damage[i]) << row.name;
+            EXPECT_EQ(results[i]->ShieldDamage(), row.shieldDamage) << row.name;
+            EXPECT_EQ(results[i]->Outcome, row.outcomes) << row.name;
+        }
     }
 }
 
