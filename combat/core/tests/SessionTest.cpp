@@ -709,3 +709,35 @@ TEST(AttackCalculation, HitsSplitCriticalBlockAndShield)
 }
 
 } // namespace
+
+namespace
+{
+
+TEST(Session, ThreeHeroesPlaysInTestModeOnAWorkerSizedStack)
+{
+    const FightFixture f = Load("three-heroes");
+    struct Run
+    {
+        const FightFixture* f;
+        FightOutcome outcome;
+    } run{&f, {}};
+    const auto body = [](void* arg) -> void*
+    {
+        auto& r = *static_cast<Run*>(arg);
+        r.outcome = FightDriver::Run(*r.f, std::nullopt, FightMode::Test, false);
+        return nullptr;
+    };
+    pthread_attr_t attr;
+    pthread_attr_init(&attr);
+    pthread_attr_setstacksize(&attr, kStackScale * 1024 * 1024);
+    pthread_t thread;
+    ASSERT_EQ(pthread_create(&thread, &attr, body, &run), 0);
+    pthread_join(thread, nullptr);
+    pthread_attr_destroy(&attr);
+    EXPECT_EQ(run.outcome.Winner, Team::CCO_T_TEAMA);
+    EXPECT_LT(run.outcome.Moves, SessionSettings{}.MaxMoves);
+    std::printf("three-heroes in test mode: %d moves, deepest nesting %d\n", run.outcome.Moves,
+                run.outcome.DeepestNesting);
+}
+
+} // namespace
