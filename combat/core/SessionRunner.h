@@ -31,6 +31,7 @@ class Actor;
 class Event;
 class ICombatRules;
 class Result;
+class Session;
 
 class SessionRunner
 {
@@ -51,6 +52,9 @@ public:
     // The later layers' rules (borrowed; may be none).
     [[nodiscard]] ICombatRules* Rules() const { return m_rules; }
     void SetRules(ICombatRules* rules) { m_rules = rules; }
+    // The session that drives this runner (borrowed; none for a runner used on its own).
+    [[nodiscard]] Session* Owner() const { return m_owner; }
+    void SetOwner(Session* owner) { m_owner = owner; }
     void Log(std::string_view line) const;
     [[nodiscard]] bool HasLogCallback() const { return static_cast<bool>(m_onLog); }
 
@@ -173,6 +177,7 @@ private:
     std::vector<std::unique_ptr<Actor>> m_actors;
     Gmt::CombatTeam m_winner{};
     ICombatRules* m_rules = nullptr;
+    Session* m_owner = nullptr;
 };
 
 } // namespace Ruvadi::Combat::Core

@@ -1,0 +1,182 @@
+// Whole fights of "three-heroes", the project's measure of the engine against its goal of 5,000 fights per second
+// per core (under 0.2 ms a fight): test mode and the presentation's driver, without a log callback and with the
+// trace collected; allocations per fight; the longest single Session call of a driven fight. Every run checks its
+// fight's hash against the golden trace, so a speed change that changes the fight fails.
+
+#include "combat/core/CoreEvents.h"
+#include "combat/core/FightDriver.h"
+#include "combat/core/Session.h"
+
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <new>
+#include <string>
+
+namespace
+{
+
+std::atomic<long long> g_allocations{0};
+
+} // namespace
+
+// Allocations are counted by replacing the global allocator, which AddressSanitizer must own: under it the count
+// stays 0.
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define RUVADI_BENCH_NO_COUNTING 1
+#endif
+#endif
+#if !defined(RUVADI_BENCH_NO_COUNTING) && !defined(__SANITIZE_ADDRESS__)
+void* operator new(std::size_t size)
+{
+    g_allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size == 0 ? 1 : size))
+        return p;
+    throw std::bad_alloc();
+}
+
+void operator delete(void* p) noexcept
+{
+    std::free(p);
+}
+
+void operator delete(void* p, std::size_t) noexcept
+{
+    std::free(p);
+}
+#endif
+
+namespace
+{
+
+using namespace Ruvadi::Combat::Core;
+
+const FightFixture& Fixture()
+{
+    static const FightFixture fixture = []
+    {
+        auto f = FightDriver::LoadFixture("three-heroes", RUVADI_COMBAT_FIXTURE_DIR);
+        if (!f)
+        {
+            std::fprintf(stderr, "%s\n", f.Error().Message.c_str());
+            std::abort();
+        }
+        return std::move(*f);
+    }();
+    return fixture;
+}
+
+std::string GoldenHash(const char* mode)
+{
+    std::ifstream in(std::string(RUVADI_COMBAT_GOLDEN_DIR) + "/three-heroes." + mode + ".trace");
+    std::string last;
+    for (std::string line; std::getline(in, line);)
+        if (line.rfind("hash ", 0) == 0)
+            last = line.substr(5);
+    return last;
+}
+
+void Fights(benchmark::State& state, FightMode mode, bool trace)
+{
+    const FightFixture& f = Fixture();
+    const char* name = mode == FightMode::Test ? "test" : "driver";
+    const std::string golden = GoldenHash(name);
+    // The hash covers the calls and, with a trace, the log lines: only the traced run can be held to the golden
+    // hash; the untraced one is held to the traced run's draw count.
+    const FightOutcome reference = FightDriver::Run(f, std::nullopt, mode, true);
+    if (FightDriver::Hex(reference.Hash) != golden)
+    {
+        state.SkipWithError(("hash differs from the golden trace: " + FightDriver::Hex(reference.Hash)).c_str());
+        return;
+    }
+    long long allocations = 0;
+    for (auto _ : state)
+    {
+        const long long before = g_allocations.load(std::memory_order_relaxed);
+        const FightOutcome outcome = FightDriver::Run(f, std::nullopt, mode, trace);
+        allocations += g_allocations.load(std::memory_order_relaxed) - before;
+        if (outcome.Draws != reference.Draws || (trace && outcome.Hash != reference.Hash))
+        {
+            state.SkipWithError("the fight changed");
+            return;
+        }
+        benchmark::DoNotOptimize(outcome.Hash);
+    }
+    state.counters["fights/s"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["allocs/fight"] =
+        benchmark::Counter(static_cast<double>(allocations) / static_cast<double>(state.iterations()));
+    state.counters["goal fights/s"] = 5000;
+}
+
+void BM_FightTestMode(benchmark::State& state)
+{
+    Fights(state, FightMode::Test, false);
+}
+void BM_FightTestModeTraced(benchmark::State& state)
+{
+    Fights(state, FightMode::Test, true);
+}
+void BM_FightDriver(benchmark::State& state)
+{
+    Fights(state, FightMode::Driver, false);
+}
+void BM_FightDriverTraced(benchmark::State& state)
+{
+    Fights(state, FightMode::Driver, true);
+}
+
+// The presentation's loop with each Session call timed; reports the longest.
+void BM_LongestDriverCall(benchmark::State& state)
+{
+    const FightFixture& f = Fixture();
+    double longest = 0;
+    for (auto _ : state)
+    {
+        using Clock = std::chrono::steady_clock;
+        const auto timed = [&](auto&& call)
+        {
+            const auto start = Clock::now();
+            call();
+            longest = std::max(longest, std::chrono::duration<double, std::micro>(Clock::now() - start).count());
+        };
+        std::unique_ptr<Session> session;
+        timed([&] { session = std::make_unique<Session>(f.Record, f.Constants, SessionRunner::OnLog{}, false); });
+        for (int guard = 0; guard < 100000; ++guard)
+        {
+            auto e = session->GetNextEvent();
+            if (!e)
+            {
+                if (session->IsCombatWinnerResolved())
+                    break;
+                if (session->ResultCount() > 0)
+                    timed([&] { session->Advance(); });
+                else
+                    timed([&] { session->PerformActionRequest(Gmt::CCOTaskType::CCO_TASK_ATTACK, 1); });
+                continue;
+            }
+            if (e->Kind() == EventKind::Result)
+                for (std::size_t i = 0; i < static_cast<const EventResult&>(*e).Result.size(); ++i)
+                    timed([&] { session->Advance(); });
+            else if (e->Kind() == EventKind::NextInput)
+                timed([&] { session->BotNextMove(static_cast<const EventNextInput&>(*e).Entity); });
+            else if (e->Kind() == EventKind::TurnSwitch)
+                timed([&] { session->UpdateEnemyFormation(); });
+        }
+    }
+    state.counters["longest call us"] = longest;
+}
+
+BENCHMARK(BM_FightTestMode)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FightTestModeTraced)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FightDriver)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FightDriverTraced)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LongestDriverCall)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,52 @@
+#pragma once
+// The damage rules: dodge, block, critical hit, the amount, its split between shield and health, shield pierce and
+// piercing, and splash and ricochet to extra targets. One result per hit; nothing is changed on an actor here.
+// Stateless apart from the session's ricochet count; main thread only.
+
+#include "combat/core/Actions/ActionContent.h"
+#include "protocol/combat/CombatcoreConstants.msg.h"
+
+#include <memory>
+#include <utility>
+#include <vector>
+
+namespace Ruvadi::Combat::Core
+{
+class Actor;
+class CombatRNG;
+class EventResult;
+class IActorState;
+class Result;
+} // namespace Ruvadi::Combat::Core
+
+namespace Ruvadi::Combat::Core::Actions
+{
+
+struct ActionAttackHelper
+{
+    enum class CalculationType
+    {
+        Action = 0,
+        Splash = 1,
+        Ricochet = 2,
+    };
+    using Results = std::vector<std::shared_ptr<Result>>;
+
+    static void DoAction(const Gmt::ActionAttack& d, const ActionContent& content, int actionIndex,
+                         EventResult& eventResult, IActorState& t);
+    [[nodiscard]] static Results PerformAttackCalculation(const ActionContent& content, IActorState& target,
+                                                          int splitNumber, CombatRNG& rng,
+                                                          CalculationType calculationType);
+    [[nodiscard]] static float CalculateSplashPercent(const ActionContent& content, const Actor& actionOwner);
+    [[nodiscard]] static bool CanSplash(const ActionContent& content);
+    [[nodiscard]] static bool CanRicochet(const ActionContent& content);
+    [[nodiscard]] static std::vector<Actor*> GetSplashTargets(const ActionContent& content);
+    [[nodiscard]] static float CalculateRicochetPercent(const ActionContent& content, const Actor& actionOwner);
+    [[nodiscard]] static std::pair<float, int> GetRicochetDetails(const ActionContent& content);
+    [[nodiscard]] static Results SendRicochet(const ActionContent& content, int splitNumber, Actor& target);
+
+    // Base damage of step 6: R(HP x P / Q); 0 when the quotient is zero or not finite.
+    [[nodiscard]] static int BaseDamage(const Gmt::CombatConstantsProto& c, int level, int attack, int defense);
+};
+
+} // namespace Ruvadi::Combat::Core::Actions

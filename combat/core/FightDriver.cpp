@@ -1,0 +1,402 @@
+#include "combat/core/FightDriver.h"
+
+#include "combat/core/Actor.h"
+#include "combat/core/CoreEvents.h"
+#include "combat/core/RecordCheck.h"
+#include "combat/core/Result.h"
+#include "combat/core/TaskPerformer.h"
+#include "combat/core/TraceRecorder.h"
+
+#include <cstdio>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <sstream>
+
+namespace Ruvadi::Combat::Core
+{
+
+namespace
+{
+
+using Ruvadi::Core::ErrorCode;
+using Task = Gmt::CCOTaskType;
+
+Ruvadi::Core::Result<std::string> ReadFile(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        return Ruvadi::Core::Result<std::string>::Fail(ErrorCode::NotFound, "cannot open " + path);
+    return Ruvadi::Core::Result<std::string>::Ok(
+        std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()));
+}
+
+const char* ModeName(FightMode mode)
+{
+    return mode == FightMode::Test ? "test" : "driver";
+}
+
+// One fight with its recorder: every call and log line, in order, hashed.
+struct Recorder
+{
+    bool keep;
+    TraceRecorder body;
+    std::vector<std::string> lines;
+    int events = 0;
+    int results = 0;
+    // A multi-line text (an event result lists its results) becomes one trace line per text line.
+    void Log(std::string_view text)
+    {
+        std::size_t start = 0;
+        while (true)
+        {
+            const std::size_t end = text.find('\n', start);
+            Line("log " +
+                 std::string(text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start)));
+            if (end == std::string_view::npos)
+                return;
+            start = end + 1;
+        }
+    }
+    void Line(std::string text)
+    {
+        body.Append(text);
+        if (keep)
+            lines.push_back(std::move(text));
+    }
+};
+
+struct Play
+{
+    Session& session;
+    Recorder& rec;
+    void Call(const std::string& text) { rec.Line("call " + text); }
+
+    void Advance()
+    {
+        Call("Advance");
+        session.Advance();
+    }
+    void BotNextMove(const IEntity* entity)
+    {
+        Call("BotNextMove " + std::to_string(entity != nullptr ? entity->Id() : -1));
+        session.BotNextMove(entity);
+    }
+    void UpdateEnemyFormation()
+    {
+        Call("UpdateEnemyFormation");
+        session.UpdateEnemyFormation();
+    }
+    void Perform(Task task, int combo)
+    {
+        Call("PerformActionRequest " + std::to_string(static_cast<int>(task)) + " " + std::to_string(combo));
+        session.PerformActionRequest(task, combo);
+    }
+    void SwapCharacter(int index, Task task)
+    {
+        Call("SwapCharacter " + std::to_string(index) + " " + std::to_string(static_cast<int>(task)));
+        session.SwapCharacter(index, task);
+    }
+    void Quit()
+    {
+        Call("QuitSession 1");
+        session.QuitSession(Gmt::CombatTeam::CCO_T_TEAMA);
+    }
+
+    // Team A's policy: the first ready ability in character order, else the tap attack.
+    bool PlayerMove()
+    {
+        Actor* current = session.Current();
+        if (current == nullptr || current->Team() != Gmt::CombatTeam::CCO_T_TEAMA)
+            return false;
+        for (int i = 0; i < current->GetNumberOfCharacters(); ++i)
+            for (Task t : {Task::CCO_TASK_ABILITY_01, Task::CCO_TASK_ABILITY_02})
+                if (TaskPerformer::GetActionStatus(session, *current, t, false, i))
+                {
+                    if (i == 0)
+                        Perform(t, 1);
+                    else
+                        SwapCharacter(i, t);
+                    return true;
+                }
+        Perform(Task::CCO_TASK_ATTACK, 1);
+        return true;
+    }
+
+    void Drive()
+    {
+        // Guards the driver itself: a fight the engine leaves waiting with nothing to show and no input possible.
+        int idle = 0;
+        while (true)
+        {
+            auto e = session.GetNextEvent();
+            if (e)
+            {
+                idle = 0;
+                ++rec.events;
+                if (e->Kind() == EventKind::Result)
+                    rec.results += static_cast<int>(static_cast<const EventResult&>(*e).Result.size());
+                switch (e->Kind())
+                {
+                case EventKind::Result:
+                    for (std::size_t i = 0; i < static_cast<const EventResult&>(*e).Result.size(); ++i)
+                        Advance();
+                    break;
+                case EventKind::NextInput:
+                    BotNextMove(static_cast<const EventNextInput&>(*e).Entity);
+                    break;
+                case EventKind::TurnSwitch:
+                    UpdateEnemyFormation();
+                    break;
+                default:
+                    break;
+                }
+                continue;
+            }
+            if (session.IsCombatWinnerResolved())
+                return;
+            if (session.ResultCount() == 0 && PlayerMove() && ++idle < 3)
+                continue;
+            if (session.ResultCount() > 0)
+            {
+                Advance();
+                continue;
+            }
+            Quit();
+        }
+    }
+};
+
+std::vector<std::string> Header(const FightFixture& f, std::uint32_t seed, FightMode mode)
+{
+    return {"# ruvadi-fight trace 1",
+            "fixture " + f.Name,
+            "record " + FightDriver::Hex(TraceRecorder::Fnv1a(f.Record.ToByteArray())),
+            "constants " + FightDriver::Hex(TraceRecorder::Fnv1a(f.Constants.ToByteArray())),
+            "seed " + std::to_string(seed),
+            std::string("mode ") + ModeName(mode)};
+}
+
+FightOutcome Finish(Session& session, Recorder& rec, std::vector<std::string> header)
+{
+    FightOutcome out;
+    out.Winner = session.Runner().Winner();
+    out.Events = rec.events;
+    out.Results = rec.results;
+    out.Draws = session.Runner().Rng().DrawCount();
+    out.Moves = session.Moves();
+    out.DeepestNesting = session.DeepestNesting();
+    out.Hash = rec.body.Hash();
+    if (rec.keep)
+    {
+        out.Trace = std::move(header);
+        out.Trace.insert(out.Trace.end(), rec.lines.begin(), rec.lines.end());
+        out.Trace.push_back("hash " + FightDriver::Hex(out.Hash));
+        out.Trace.push_back(out.Summary());
+    }
+    return out;
+}
+
+void Count(Session& session, Recorder& rec)
+{
+    session.OnEventAdded = [&rec](const Event& e)
+    {
+        ++rec.events;
+        if (e.Kind() == EventKind::Result)
+            rec.results += static_cast<int>(static_cast<const EventResult&>(e).Result.size());
+    };
+}
+
+} // namespace
+
+std::string FightOutcome::Summary() const
+{
+    return "winner " + std::to_string(static_cast<int>(Winner)) + " events " + std::to_string(Events) + " results " +
+           std::to_string(Results) + " draws " + std::to_string(Draws) + " hash " + FightDriver::Hex(Hash);
+}
+
+std::string FightDriver::Hex(std::uint64_t value)
+{
+    char text[17];
+    std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(value));
+    return text;
+}
+
+Ruvadi::Core::Result<FightFixture> FightDriver::LoadFixture(const std::string& name, const std::string& fixtureDir)
+{
+    using R = Ruvadi::Core::Result<FightFixture>;
+    const bool isPath = name.find('/') != std::string::npos;
+    const std::string prefix = isPath ? name : fixtureDir + "/" + name;
+    auto recordBytes = ReadFile(prefix + ".record.bin");
+    auto constantBytes = ReadFile(prefix + ".constants.bin");
+    if (!recordBytes || !constantBytes)
+        return R::Fail(ErrorCode::NotFound, "no fixture " + name + " (" + prefix + ".record.bin, .constants.bin)");
+    auto record = Gmt::CombatCoreDataProto::ParseFrom(*recordBytes);
+    auto constants = Gmt::CombatConstantsProto::ParseFrom(*constantBytes);
+    if (!record || !constants)
+        return R::Fail(ErrorCode::InvalidInput, "fixture " + name + " does not parse");
+    auto check = RecordCheck::Check(*record, *constants);
+    if (!check)
+        return R::Fail(check.Error().Code, check.Error().Message);
+    const auto slash = name.find_last_of('/');
+    return R::Ok(FightFixture{slash == std::string::npos ? name : name.substr(slash + 1), std::move(*record),
+                              std::move(*constants)});
+}
+
+FightOutcome FightDriver::Run(const FightFixture& fixture, std::optional<std::uint32_t> seed, FightMode mode,
+                              bool collectTrace, SessionSettings settings)
+{
+    const std::uint32_t s = seed.value_or(fixture.Record.RandomSeed);
+    Recorder rec{collectTrace, {}, {}};
+    if (mode == FightMode::Test)
+    {
+        auto record = fixture.Record;
+        record.RandomSeed = s;
+        // The log callback is what costs: without a trace the lines are neither formatted nor kept.
+        SessionRunner::OnLog onLog;
+        if (rec.keep)
+            onLog = [&rec](std::string_view line)
+            {
+                rec.Log(line);
+            };
+        auto session =
+            std::make_unique<Session>(std::move(record), fixture.Constants, std::move(onLog), true, settings);
+        Count(*session, rec);
+        Play play{*session, rec};
+        play.Call("StartNextThing 1");
+        session->StartNextThing(true);
+        return Finish(*session, rec, Header(fixture, s, mode));
+    }
+    // Driver mode: the session starts in its constructor, so the call is recorded first.
+    rec.Line("call Session");
+    std::unique_ptr<Session> session;
+    {
+        auto record = fixture.Record;
+        record.RandomSeed = s;
+        SessionRunner::OnLog onLog;
+        if (rec.keep)
+            onLog = [&rec](std::string_view line)
+            {
+                rec.Log(line);
+            };
+        session = std::make_unique<Session>(std::move(record), fixture.Constants, std::move(onLog), false, settings);
+    }
+    Play play{*session, rec};
+    play.Drive();
+    return Finish(*session, rec, Header(fixture, s, mode));
+}
+
+Ruvadi::Core::Result<FightOutcome> FightDriver::Replay(const std::vector<std::string>& trace,
+                                                       const std::string& fixtureDir)
+{
+    using R = Ruvadi::Core::Result<FightOutcome>;
+    if (trace.size() < 6 || trace[0] != "# ruvadi-fight trace 1")
+        return R::Fail(ErrorCode::InvalidInput, "not a ruvadi-fight trace");
+    const auto value = [&](std::size_t i, const std::string& key) -> std::optional<std::string>
+    {
+        if (trace[i].rfind(key + " ", 0) != 0)
+            return std::nullopt;
+        return trace[i].substr(key.size() + 1);
+    };
+    const auto name = value(1, "fixture");
+    const auto seedText = value(4, "seed");
+    const auto modeText = value(5, "mode");
+    if (!name || !seedText || !modeText || (*modeText != "test" && *modeText != "driver"))
+        return R::Fail(ErrorCode::InvalidInput, "trace header incomplete");
+    auto fixture = LoadFixture(*name, fixtureDir);
+    if (!fixture)
+        return R::Fail(fixture.Error().Code, fixture.Error().Message);
+    const FightMode mode = *modeText == "test" ? FightMode::Test : FightMode::Driver;
+    std::uint32_t seed = 0;
+    try
+    {
+        seed = static_cast<std::uint32_t>(std::stoul(*seedText));
+    }
+    catch (const std::exception&)
+    {
+        return R::Fail(ErrorCode::InvalidInput, "bad seed in trace: " + *seedText);
+    }
+
+    // Re-issue every recorded call in order.
+    Recorder rec{true, {}, {}};
+    std::unique_ptr<Session> session;
+    const auto onLog = [&rec](std::string_view line)
+    {
+        rec.Log(line);
+    };
+    auto record = fixture->Record;
+    record.RandomSeed = seed;
+    if (mode == FightMode::Test)
+    {
+        session = std::make_unique<Session>(record, fixture->Constants, onLog, true);
+        Count(*session, rec);
+    }
+    // The driver counted the events as it took them; the replay takes them after each call.
+    const auto drain = [&]()
+    {
+        if (mode != FightMode::Driver || !session)
+            return;
+        while (auto e = session->GetNextEvent())
+        {
+            ++rec.events;
+            if (e->Kind() == EventKind::Result)
+                rec.results += static_cast<int>(static_cast<const EventResult&>(*e).Result.size());
+        }
+    };
+    for (std::size_t i = 6; i < trace.size(); ++i)
+    {
+        const std::string& line = trace[i];
+        if (line.rfind("call ", 0) != 0)
+            continue;
+        std::istringstream in(line.substr(5));
+        std::string op;
+        in >> op;
+        if (op == "Session")
+        {
+            rec.Line(line);
+            session = std::make_unique<Session>(record, fixture->Constants, onLog, false);
+            drain();
+            continue;
+        }
+        if (!session)
+            return R::Fail(ErrorCode::InvalidInput,
+                           "trace line " + std::to_string(i + 1) + ": call before the session");
+        Play play{*session, rec};
+        int a = 0, b = 0;
+        if (op == "StartNextThing")
+        {
+            play.Call("StartNextThing 1");
+            session->StartNextThing(true);
+        }
+        else if (op == "Advance")
+            play.Advance();
+        else if (op == "BotNextMove" && (in >> a))
+            play.BotNextMove(session->Runner().GetEntity(a));
+        else if (op == "UpdateEnemyFormation")
+            play.UpdateEnemyFormation();
+        else if (op == "PerformActionRequest" && (in >> a >> b))
+            play.Perform(static_cast<Task>(a), b);
+        else if (op == "SwapCharacter" && (in >> a >> b))
+            play.SwapCharacter(a, static_cast<Task>(b));
+        else if (op == "QuitSession")
+            play.Quit();
+        else
+            return R::Fail(ErrorCode::InvalidInput, "trace line " + std::to_string(i + 1) + ": unknown call: " + line);
+        drain();
+    }
+    if (!session)
+        return R::Fail(ErrorCode::InvalidInput, "trace without calls");
+    FightOutcome out = Finish(*session, rec, Header(*fixture, seed, mode));
+    const std::size_t n = std::min(out.Trace.size(), trace.size());
+    for (std::size_t i = 0; i < n; ++i)
+        if (out.Trace[i] != trace[i])
+            return R::Fail(ErrorCode::Corrupt, "line " + std::to_string(i + 1) + " differs\n  trace:  " + trace[i] +
+                                                   "\n  replay: " + out.Trace[i]);
+    if (out.Trace.size() != trace.size())
+        return R::Fail(ErrorCode::Corrupt, "line " + std::to_string(n + 1) + " differs: the trace has " +
+                                               std::to_string(trace.size()) + " lines, the replay " +
+                                               std::to_string(out.Trace.size()));
+    return R::Ok(std::move(out));
+}
+
+} // namespace Ruvadi::Combat::Core

@@ -1,0 +1,565 @@
+#include "combat/core/Session.h"
+
+#include "combat/core/Actions/IActionRules.h"
+#include "combat/core/Actor.h"
+#include "combat/core/Character.h"
+#include "combat/core/CoreConstants.h"
+#include "combat/core/CoreEvents.h"
+#include "combat/core/Result.h"
+#include "combat/core/TaskPerformer.h"
+
+#include <algorithm>
+#include <string>
+
+namespace Ruvadi::Combat::Core
+{
+
+namespace
+{
+
+using Team = Gmt::CombatTeam;
+using Task = Gmt::CCOTaskType;
+
+int Index(Team t)
+{
+    return t == Team::CCO_T_ENEMIES_OR_TEAMB ? 1 : 0;
+}
+
+Team TeamOf(int index)
+{
+    return index == 1 ? Team::CCO_T_ENEMIES_OR_TEAMB : Team::CCO_T_TEAMA;
+}
+
+bool IsSwitch(Task t)
+{
+    return std::find(CoreConstants::SwitchTargetTasks.begin(), CoreConstants::SwitchTargetTasks.end(), t) !=
+           CoreConstants::SwitchTargetTasks.end();
+}
+
+bool ObjectiveCompleted(const Gmt::CombatObjective& o, Session& s, Team myTeam)
+{
+    using Case = Gmt::CombatObjective::ObjectiveTypeOneofCase;
+    switch (o.ObjectiveTypeCase())
+    {
+    case Case::KillAll:
+    {
+        const WaveHandler& side =
+            s.GetWaveHandler(myTeam == Team::CCO_T_TEAMA ? Team::CCO_T_ENEMIES_OR_TEAMB : Team::CCO_T_TEAMA);
+        return o.KillAll().KillType == Gmt::KillType::CCO_AllBosses ? side.AreAllBossesDead() : side.IsSideEmpty();
+    }
+    case Case::UseAbility:
+    {
+        const auto& players = s.PlayerActors();
+        return !players.empty() && players.front()->HasUsedAbility(o.UseAbility().AbilityType);
+    }
+    case Case::AndOr:
+    {
+        const auto& list = o.AndOr().Objectives;
+        std::size_t done = 0;
+        for (const auto& sub : list)
+            if (ObjectiveCompleted(sub, s, myTeam))
+                ++done;
+        return done == list.size() || (done > 0 && !o.AndOr().IsAnd);
+    }
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+Session::Nesting::Nesting(Session& s) : session(s)
+{
+    session.m_deepest = std::max(session.m_deepest, ++session.m_nesting);
+}
+
+Session::Nesting::~Nesting()
+{
+    --session.m_nesting;
+}
+
+Session::Session(Gmt::CombatCoreDataProto combatData, Gmt::CombatConstantsProto constantsProto,
+                 SessionRunner::OnLog onLog, bool isUnitTest, SessionSettings settings)
+    : m_isUnitTest(isUnitTest), m_settings(settings)
+{
+    auto teamA = combatData.TeamA;
+    auto teamB = combatData.TeamB;
+    const int waveB = combatData.CurrentWaveTeamB;
+    m_runner = std::make_unique<SessionRunner>(std::move(constantsProto), std::move(combatData), std::move(onLog));
+    m_runner->SetOwner(this);
+    m_runner->IsUnitTest = isUnitTest;
+    m_waves[0] = std::make_unique<WaveHandler>(*this, Team::CCO_T_TEAMA, std::move(teamA), 0);
+    m_waves[1] = std::make_unique<WaveHandler>(*this, Team::CCO_T_ENEMIES_OR_TEAMB, std::move(teamB), waveB);
+    m_objectives[0].Team = Team::CCO_T_TEAMA;
+    m_objectives[1].Team = Team::CCO_T_ENEMIES_OR_TEAMB;
+    m_runner->OnEventAdded = [this](const Event& e)
+    {
+        if (OnEventAdded)
+            OnEventAdded(e);
+        CheckForBotActions(e);
+    };
+    if (!isUnitTest)
+        StartNextThing(true);
+}
+
+Session::~Session() = default;
+
+Session& Session::Of(const SessionRunner& runner)
+{
+    return *runner.Owner();
+}
+
+WaveHandler& Session::GetWaveHandler(Team forTeam)
+{
+    return *m_waves[static_cast<std::size_t>(Index(forTeam))];
+}
+
+bool Session::CountMove()
+{
+    if (++m_moves <= m_settings.MaxMoves)
+        return true;
+    EndFight("move cap of " + std::to_string(m_settings.MaxMoves) + " reached");
+    return false;
+}
+
+void Session::EndFight(const std::string& reason)
+{
+    if (m_runner->IsWinnerDecided())
+        return;
+    m_runner->Log("I: fight ended undecided: " + reason);
+    Quit(Team::CCO_T_TEAMA);
+}
+
+void Session::StartNextThing(bool isFirstWave)
+{
+    Nesting nesting(*this);
+    SessionRunner& r = *m_runner;
+    CheckAndStartNewWave(0, isFirstWave, 1);
+    CheckAndStartNewWave(1, isFirstWave, 0);
+    if (r.IsWinnerDecided())
+        return;
+    Actor* old = r.Current();
+    Actor* next = GetWaveHandler(r.CurrentTeam()).GetNext(old);
+    if (next != nullptr)
+    {
+        r.SetCurrent(next);
+    }
+    else
+    {
+        r.SetCurrent(nullptr);
+        r.SetCurrentTeam(r.CurrentTeam() == Team::CCO_T_TEAMA ? Team::CCO_T_ENEMIES_OR_TEAMB : Team::CCO_T_TEAMA);
+        r.SetCurrent(GetWaveHandler(r.CurrentTeam()).GetNext(nullptr));
+        if (m_actionRules != nullptr)
+        {
+            using E = Gmt::ProcProto::Types::CCOProcExpiration;
+            std::vector<Actor*> all;
+            r.Entities().ForEach([&](Actor& a) { all.push_back(&a); });
+            for (Actor* a : all)
+            {
+                const bool playing = a->Team() == r.CurrentTeam();
+                m_actionRules->OnTrigger(*a, playing ? E::CCO_PE_START_OF_FRIENDLY_SIDE : E::CCO_PE_START_OF_ENEMY_SIDE,
+                                         nullptr);
+                m_actionRules->OnTrigger(*a, playing ? E::CCO_PE_END_OF_ENEMY_SIDE : E::CCO_PE_END_OF_FRIENDLY_SIDE,
+                                         nullptr);
+            }
+        }
+        if (r.Current() == nullptr)
+        {
+            EndFight("no actor of team " + std::to_string(static_cast<int>(r.CurrentTeam())) + " may act");
+            return;
+        }
+    }
+    Actor& current = *r.Current();
+    current.SetTurnNumber(current.TurnNumber() + 1);
+    if (current.MainState().ActionPoints() < 1)
+    {
+        TryMoveToNextThing();
+        return;
+    }
+    auto turn = std::make_shared<EventTurnSwitch>();
+    turn->Current = &current;
+    turn->Old = old;
+    r.AddEvent(turn);
+    TaskPerformer::OnTurnStart(*this, current);
+    if (r.CurrentTeam() == Team::CCO_T_ENEMIES_OR_TEAMB || m_isUnitTest)
+    {
+        r.CurrentBotCombo = 1;
+        ConsumeAllResults();
+        ProcessBotInput(current);
+    }
+    // The on-start passives of the first wave run here once passives are built.
+    if (r.CurrentTeam() == Team::CCO_T_TEAMA && r.Current() != nullptr && !r.IsWinnerDecided())
+        TaskPerformer::OnNewActionPoint(*this, *r.Current(), [this] { ConsumeAllResults(); });
+    r.OnCharacterChange();
+    r.AddEvent(ConstructUpdateEvent());
+}
+
+void Session::TryMoveToNextThing()
+{
+    SessionRunner& r = *m_runner;
+    r.ClearTempStates();
+    if (r.IsWinnerDecided() || r.Current() == nullptr)
+        return;
+    if (r.Current()->MainState().ActionPoints() < 1)
+    {
+        OnEndingTurn();
+        return;
+    }
+    if (r.Current()->Team() == Team::CCO_T_TEAMA)
+        TaskPerformer::OnNewActionPoint(*this, *r.Current(), [this] { ConsumeAllResults(); });
+}
+
+void Session::OnEndingTurn()
+{
+    SessionRunner& r = *m_runner;
+    Actor& current = *r.Current();
+    r.Log("I: " + std::to_string(current.Id()) + "_" + current.Name() + " ending turn");
+    TaskPerformer::OnTurnEnd(*this, current);
+    RemoveDeadCharacters(true, true);
+    StartNextThing(false);
+}
+
+void Session::Perform(Task taskType, int combo, bool switchStateImmediately)
+{
+    SessionRunner& r = *m_runner;
+    if (r.IsWinnerDecided() || !CountMove())
+        return;
+    Actor* current = r.Current();
+    if (current == nullptr || current->MainState().ActionPoints() < 1)
+        return;
+    Actor* on = GetDefaultTarget(current);
+    if (on == nullptr && !IsSwitch(taskType))
+        return;
+    TaskPerformer::Perform(*this, *current, taskType, on, combo, switchStateImmediately);
+    if (IsSwitch(taskType))
+        RemoveDeadCharacters(false, false);
+}
+
+void Session::PerformActionRequest(Task taskType, int combo)
+{
+    Perform(taskType, combo == -1 ? 0 : combo, false);
+}
+
+void Session::SwipeAttack(Task switchTargetDir, int combo)
+{
+    Actor* current = m_runner->Current();
+    if (!IsSwitch(switchTargetDir) || current == nullptr ||
+        !TaskPerformer::GetActionStatus(*this, *current, switchTargetDir, false, -1))
+        return;
+    Perform(switchTargetDir, combo, false);
+    Perform(Task::CCO_TASK_SWIPE_ATTACK, combo, true);
+}
+
+void Session::SwapCharacter(int charIndex, Task taskType)
+{
+    Actor* current = m_runner->Current();
+    if (current == nullptr || charIndex < 0 || charIndex >= current->GetNumberOfCharacters())
+        return;
+    TaskPerformer::SwapCharacter(*this, *current, charIndex);
+    Perform(taskType, 1, true);
+    TaskPerformer::SwapCharacter(*this, *current, 0);
+}
+
+void Session::Advance()
+{
+    Nesting nesting(*this);
+    SessionRunner& r = *m_runner;
+    auto result = r.TakeOldestResult();
+    if (!result)
+    {
+        r.Log("Advance called, but results are empty. Too many Advances called");
+        return;
+    }
+    if (Actor* target = r.GetActor(result->TargetID()))
+        target->ClearTempState();
+    result->Apply(r, ResultStates::Main);
+    result->ExecResultEvents(r);
+    const Task a = result->Ability();
+    const bool ability = a == Task::CCO_TASK_ABILITY_01 || a == Task::CCO_TASK_ABILITY_02 ||
+                         a == Task::CCO_TASK_PASSIVE_ABILITY || a == Task::CCO_TASK_CONSUMABLE;
+    RemoveDeadCharacters((ability && r.ResultCount() == 0) || m_isUnitTest, true);
+    if (r.ResultCount() > 0)
+        r.ResimulateResults();
+    else
+        TryMoveToNextThing();
+    // The queued passives run here once passives are built.
+}
+
+void Session::ConsumeAllResults()
+{
+    while (m_runner->ResultCount() > 0)
+        Advance();
+}
+
+void Session::CheckForFinalResult()
+{
+    SessionRunner& r = *m_runner;
+    if (r.IsWinnerDecided())
+        return;
+    const auto resolve = [&](Team winner)
+    {
+        r.SetWinner(winner);
+        auto e = std::make_shared<EventCombatResolution>();
+        e->Winner = winner;
+        r.AddEvent(e);
+    };
+    if (m_waves[0]->IsLastWave() && IsObjectiveCompleted(1))
+        resolve(Team::CCO_T_ENEMIES_OR_TEAMB);
+    if (m_waves[1]->IsLastWave() && IsObjectiveCompleted(0))
+        resolve(Team::CCO_T_TEAMA);
+}
+
+bool Session::IsObjectiveCompleted(int teamIndex)
+{
+    const ObjectiveInstance& o = m_objectives[static_cast<std::size_t>(teamIndex)];
+    return o.Objective != nullptr && ObjectiveCompleted(*o.Objective, *this, o.Team);
+}
+
+void Session::Quit(Team whichTeamQuit)
+{
+    const Team winner =
+        whichTeamQuit == Team::CCO_T_ENEMIES_OR_TEAMB ? Team::CCO_T_TEAMA : Team::CCO_T_ENEMIES_OR_TEAMB;
+    m_runner->SetWinner(winner);
+    auto e = std::make_shared<EventCombatResolution>();
+    e->Winner = winner;
+    m_runner->AddEvent(e);
+}
+
+void Session::ProcessBotInput(Actor& entity)
+{
+    Nesting nesting(*this);
+    SessionRunner& r = *m_runner;
+    if (r.IsWinnerDecided())
+        return;
+    if (entity.MainState().ActionPoints() < 1)
+    {
+        TryMoveToNextThing();
+        return;
+    }
+    if (TaskPerformer::OnNewActionPoint(*this, entity, nullptr))
+    {
+        ConsumeAllResults();
+        BotNextMove(&entity);
+        return;
+    }
+    bool acted = false;
+    for (int i = 0; i < entity.GetNumberOfCharacters() && !acted; ++i)
+    {
+        Task task = Task::CCO_TASK_UNDEFINED;
+        if (TaskPerformer::GetActionStatus(*this, entity, Task::CCO_TASK_ABILITY_01, false, i))
+            task = Task::CCO_TASK_ABILITY_01;
+        else if (TaskPerformer::GetActionStatus(*this, entity, Task::CCO_TASK_ABILITY_02, false, i))
+            task = Task::CCO_TASK_ABILITY_02;
+        if (task == Task::CCO_TASK_UNDEFINED)
+            continue;
+        r.CurrentBotCombo = 1;
+        if (i == 0)
+            PerformActionRequest(task, 1);
+        else
+            SwapCharacter(i, task);
+        acted = true;
+    }
+    if (!acted)
+    {
+        Perform(Task::CCO_TASK_ATTACK, r.CurrentBotCombo, false);
+        ++r.CurrentBotCombo;
+    }
+    r.AddEvent(std::make_shared<EventNextInput>(&entity));
+}
+
+void Session::BotNextMove(const IEntity* entity)
+{
+    Actor* current = m_runner->Current();
+    if (current != nullptr && entity == current)
+        ProcessBotInput(*current);
+}
+
+void Session::CheckForBotActions(const Event& e)
+{
+    if (!m_isUnitTest || m_runner->IsWinnerDecided() || e.Kind() != EventKind::NextInput)
+        return;
+    IEntity* entity = static_cast<const EventNextInput&>(e).Entity;
+    if (entity == nullptr)
+        return;
+    ConsumeAllResults();
+    BotNextMove(entity);
+}
+
+Actor* Session::GetDefaultTarget(const Actor* forActor)
+{
+    const Actor* a = forActor != nullptr ? forActor : m_runner->Current();
+    if (a == nullptr)
+        return nullptr;
+    if (a->Team() != Team::CCO_T_TEAMA)
+    {
+        const auto& players = PlayerActors();
+        return players.empty() ? nullptr : players.front();
+    }
+    return m_waves[1]->GetFrontLiner(*a);
+}
+
+void Session::CheckAndStartNewWave(int currentIndex, bool isFirstWave, int otherIndex)
+{
+    WaveHandler& handler = *m_waves[static_cast<std::size_t>(currentIndex)];
+    if (!isFirstWave)
+    {
+        if (!handler.IsSideEmpty() && !IsObjectiveCompleted(otherIndex))
+            return;
+        handler.WaveEnded();
+        const auto& players = PlayerActors();
+        if (currentIndex == 1 && !players.empty())
+        {
+            Actor& player = *players.front();
+            TaskPerformer::SwapCharacter(*this, player, 0);
+            RepositionPlayerActor(Position{0, 0});
+            (void)TaskPerformer::CreateAPGenResult(*this, player);
+            m_runner->AddEvent(ConstructUpdateEvent());
+        }
+    }
+    if (!handler.HasCurrentWave())
+    {
+        // The side's last wave is over and the fight is still open: no wave to lay out.
+        EndFight("team " + std::to_string(static_cast<int>(TeamOf(currentIndex))) + " has no next wave");
+        return;
+    }
+    handler.StartNextWave();
+    m_objectives[static_cast<std::size_t>(currentIndex)].Objective = &handler.GetCurrentObjectiveData();
+}
+
+void Session::RemoveDeadCharacters(bool updatePosition, bool sendDeathEvent)
+{
+    SessionRunner& r = *m_runner;
+    std::vector<int> dead;
+    std::vector<Actor*> deadActors;
+    r.Entities().ForEach(
+        [&](Actor& a)
+        {
+            if (!a.IsDead())
+                return;
+            for (int i = 0; i < r.ResultCount(); ++i)
+            {
+                const auto p = r.ParseResult(i);
+                if (p->SourceID() == a.Id() || p->TargetID() == a.Id())
+                    return;
+            }
+            dead.push_back(a.Id());
+            deadActors.push_back(&a);
+        });
+    m_waves[1]->UpdateFormation(&dead, false, m_isUnitTest);
+    m_waves[0]->UpdateFormation(&dead, false, m_isUnitTest);
+    if (!dead.empty())
+        r.AddEvent(std::make_shared<EventRepositionEnemies>());
+    CheckForFinalResult();
+    for (Actor* a : deadActors)
+        if (sendDeathEvent && !a->DestroyedOnClient())
+        {
+            auto e = std::make_shared<EventDestroy>();
+            e->Entity = a;
+            r.AddEvent(e);
+            a->SetDestroyedOnClient(true);
+        }
+    m_waves[1]->UpdateFormation(&dead, true, updatePosition);
+    m_waves[0]->UpdateFormation(&dead, true, updatePosition);
+    if (!r.IsWinnerDecided())
+    {
+        CheckAndStartNewWave(0, false, 1);
+        CheckAndStartNewWave(1, false, 0);
+    }
+}
+
+void Session::RemoveEntities(const std::vector<int>& remove)
+{
+    for (int id : remove)
+        (void)m_runner->RemoveEntity(id);
+}
+
+void Session::RepositionPlayerActor(Position pos)
+{
+    const auto& players = PlayerActors();
+    if (players.empty() || players.front()->GetPosition() == pos)
+        return;
+    Actor& player = *players.front();
+    player.SetPosition(pos);
+    m_runner->AddEvent(std::make_shared<EventPosition>(std::vector<IEntity*>{&player}, std::vector<Position>{pos},
+                                                       std::vector<IEntity*>{GetDefaultTarget(&player)}));
+}
+
+void Session::UpdateEnemyFormation()
+{
+    m_waves[1]->UpdateFormation(nullptr, true, true);
+    m_runner->AddEvent(ConstructUpdateEvent());
+    CheckForFinalResult();
+    if (!m_runner->IsWinnerDecided())
+        CheckAndStartNewWave(1, false, 0);
+}
+
+void Session::DefeatCurrentEnemyWave()
+{
+    std::vector<int> ids;
+    for (Actor* a : std::vector<Actor*>(m_waves[1]->ActorsInPlay()))
+    {
+        ids.push_back(a->Id());
+        auto e = std::make_shared<EventDestroy>();
+        e->Entity = a;
+        m_runner->AddEvent(e);
+    }
+    m_waves[1]->UpdateFormation(&ids, false, false);
+    RemoveEntities(ids);
+    CheckForFinalResult();
+    if (!m_runner->IsWinnerDecided())
+        CheckAndStartNewWave(1, false, 0);
+}
+
+void Session::KillAllEnemyMinions()
+{
+    std::vector<int> ids;
+    std::vector<Actor*> minions;
+    for (Actor* a : m_waves[1]->ActorsInPlay())
+        if (a->GetNumberOfCharacters() > 0 && a->CharacterAt(0).Ability_01_Ref() == nullptr)
+        {
+            ids.push_back(a->Id());
+            minions.push_back(a);
+        }
+    m_waves[1]->UpdateFormation(&ids, false, false);
+    for (Actor* a : minions)
+    {
+        auto e = std::make_shared<EventDestroy>();
+        e->Entity = a;
+        m_runner->AddEvent(e);
+    }
+    m_waves[1]->UpdateFormation(&ids, true, true);
+    RemoveEntities(ids);
+    CheckForFinalResult();
+    if (!m_runner->IsWinnerDecided())
+        CheckAndStartNewWave(1, false, 0);
+}
+
+std::shared_ptr<Event> Session::ConstructUpdateEvent()
+{
+    if (m_isUnitTest)
+        return nullptr;
+    auto e = std::make_shared<EventInputAbilityUpdate>();
+    Actor* current = m_runner->Current();
+    if (current == nullptr || current->Team() != Team::CCO_T_TEAMA)
+        return e;
+    const bool hasPoints = current->TempOrCurrent().ActionPoints() >= 1;
+    e->CanAttack = hasPoints && GetDefaultTarget(current) != nullptr;
+    e->CanSwipe = e->CanAttack;
+    e->CanSwitchLeft = TaskPerformer::CanSwitchTarget(*this, *current, Task::CCO_TASK_SWITCH_TARGET_LEFT);
+    e->CanSwitchRight = TaskPerformer::CanSwitchTarget(*this, *current, Task::CCO_TASK_SWITCH_TARGET_RIGHT);
+    for (int i = 0; i < current->GetNumberOfCharacters(); ++i)
+    {
+        const ICharacterEntity* c = &current->CharacterAt(i);
+        e->CanCharAbility.emplace_back(
+            c, hasPoints && TaskPerformer::GetActionStatus(*this, *current, Task::CCO_TASK_ABILITY_01, false, i));
+        e->CanSwapCharacter.emplace_back(c, false);
+    }
+    return e;
+}
+
+void Session::UpdatePlayerInputAbility()
+{
+    m_runner->AddEvent(ConstructUpdateEvent());
+}
+
+} // namespace Ruvadi::Combat::Core

@@ -1,0 +1,141 @@
+#pragma once
+// One fight as the presentation drives it: the facade over the runner with the turn loop, the two sides' waves,
+// the objectives, the bots and the debug toggles. The presentation forwards inputs, pops one event at a time and
+// calls Advance once per shown result; test mode plays both sides by the bot policy inside StartNextThing(true).
+// Build it only from a record that RecordCheck::Check accepted. Single-threaded; calls re-enter one another.
+//
+//     Session session(record, constants, onLog, /*isUnitTest=*/true);
+//     session.StartNextThing(true);   // test mode: the whole fight runs here
+//     session.Runner().Winner();
+
+#include "combat/core/CombatTypes.h"
+#include "combat/core/SessionRunner.h"
+#include "combat/core/WaveHandler.h"
+#include "protocol/combat/Combatcore.msg.h"
+#include "protocol/combat/CombatcoreConstants.msg.h"
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace Ruvadi::Combat::Core
+{
+
+class Actor;
+class Event;
+class IActionRules;
+class IEntity;
+class Result;
+
+struct SessionSettings
+{
+    // Moves (inputs and bot decisions) after which a fight that has not ended is ended as a quit of team A. A
+    // test-mode fight runs nested, about one level per move: 400 keeps it inside a 1 MB stack.
+    int MaxMoves = 400;
+};
+
+// Who must meet which objective of its current wave.
+struct ObjectiveInstance
+{
+    Gmt::CombatTeam Team{};
+    const Gmt::CombatObjective* Objective = nullptr;
+};
+
+class Session
+{
+public:
+    Session(Gmt::CombatCoreDataProto combatData, Gmt::CombatConstantsProto constantsProto, SessionRunner::OnLog onLog,
+            bool isUnitTest, SessionSettings settings = {});
+    ~Session();
+    Session(const Session&) = delete;
+    Session& operator=(const Session&) = delete;
+
+    // The presentation's interface.
+    [[nodiscard]] Actor* Current() const { return m_runner->Current(); }
+    [[nodiscard]] int ResultCount() const { return m_runner->ResultCount(); }
+    void PerformActionRequest(Gmt::CCOTaskType taskType, int combo);
+    void SwipeAttack(Gmt::CCOTaskType switchTargetDir, int combo);
+    void SwapCharacter(int charIndex, Gmt::CCOTaskType taskType);
+    [[nodiscard]] std::shared_ptr<Result> ParseResult(int index) const { return m_runner->ParseResult(index); }
+    void Advance();
+    [[nodiscard]] std::shared_ptr<Event> GetNextEvent() { return m_runner->GetNextEvent(); }
+    [[nodiscard]] bool IsCombatWinnerResolved() const { return m_runner->IsWinnerDecided(); }
+    void QuitSession(Gmt::CombatTeam whichTeamQuit) { Quit(whichTeamQuit); }
+    void BotNextMove(const IEntity* entity);
+    void UpdateEnemyFormation();
+    void DefeatCurrentEnemyWave();
+    void KillAllEnemyMinions();
+    void ToggleDamage(bool disable) { m_runner->IsDamageDisabled = disable; }
+    void TogglePlayerOneShotKill(bool enable) { m_runner->OneShotKillForPlayer = enable; }
+    void TogglePlayerNoDamage(bool enable) { m_runner->PlayerNoDamage = enable; }
+    void ToggleAlwaysBlock(bool enable) { m_runner->AlwaysBlock = enable; }
+    void ToggleAlwaysDodge(bool enable) { m_runner->AlwaysDodge = enable; }
+    std::function<void(const Event&)> OnEventAdded;
+
+    // The loop.
+    void StartNextThing(bool isFirstWave);
+    void TryMoveToNextThing();
+    void OnEndingTurn();
+    void Perform(Gmt::CCOTaskType taskType, int combo, bool switchStateImmediately);
+    void ConsumeAllResults();
+    void CheckForFinalResult();
+    void Quit(Gmt::CombatTeam whichTeamQuit);
+    void ProcessBotInput(Actor& entity);
+    // Ends an open fight that cannot go on as a quit of team A (team B wins), with a log line naming the reason.
+    void EndFight(const std::string& reason);
+
+    // The board.
+    [[nodiscard]] WaveHandler& GetWaveHandler(Gmt::CombatTeam forTeam);
+    [[nodiscard]] const std::vector<Actor*>& PlayerActors() const { return m_waves[0]->ActorsInPlay(); }
+    // forActor none: the current actor.
+    [[nodiscard]] Actor* GetDefaultTarget(const Actor* forActor);
+    void CheckAndStartNewWave(int currentIndex, bool isFirstWave, int otherIndex);
+    void RemoveDeadCharacters(bool updatePosition, bool sendDeathEvent);
+    void RemoveEntities(const std::vector<int>& remove);
+    void RepositionPlayerActor(Position pos);
+    [[nodiscard]] bool IsObjectiveCompleted(int teamIndex);
+    // The input display for the current actor (nothing in test mode).
+    [[nodiscard]] std::shared_ptr<Event> ConstructUpdateEvent();
+    void UpdatePlayerInputAbility();
+
+    [[nodiscard]] SessionRunner& Runner() { return *m_runner; }
+    [[nodiscard]] const SessionRunner& Runner() const { return *m_runner; }
+    [[nodiscard]] bool IsUnitTest() const { return m_isUnitTest; }
+    // The heal, energy, stun and proc actions and the status effects (borrowed; may be none).
+    [[nodiscard]] IActionRules* ActionRules() const { return m_actionRules; }
+    void SetActionRules(IActionRules* rules) { m_actionRules = rules; }
+    // The number of inputs and bot decisions so far, and the deepest nesting of loop calls.
+    [[nodiscard]] int Moves() const { return m_moves; }
+    [[nodiscard]] int DeepestNesting() const { return m_deepest; }
+    // The ricochet bounces left in the chain being computed.
+    int RicochetTargetsLeft = 0;
+
+    // The session a runner belongs to (every runner made by a session has one).
+    [[nodiscard]] static Session& Of(const SessionRunner& runner);
+
+private:
+    struct Nesting
+    {
+        explicit Nesting(Session& s);
+        ~Nesting();
+        Nesting(const Nesting&) = delete;
+        Nesting& operator=(const Nesting&) = delete;
+        Session& session;
+    };
+    void CheckForBotActions(const Event& e);
+    [[nodiscard]] bool CountMove();
+
+    std::unique_ptr<SessionRunner> m_runner;
+    std::array<std::unique_ptr<WaveHandler>, 2> m_waves;
+    std::array<ObjectiveInstance, 2> m_objectives;
+    bool m_isUnitTest;
+    SessionSettings m_settings;
+    IActionRules* m_actionRules = nullptr;
+    int m_moves = 0;
+    int m_nesting = 0;
+    int m_deepest = 0;
+};
+
+} // namespace Ruvadi::Combat::Core

@@ -1,0 +1,369 @@
+#include "combat/core/WaveHandler.h"
+
+#include "combat/core/Actor.h"
+#include "combat/core/Character.h"
+#include "combat/core/CoreConstants.h"
+#include "combat/core/CoreEvents.h"
+#include "combat/core/Session.h"
+#include "combat/core/SessionRunner.h"
+
+#include <algorithm>
+
+namespace Ruvadi::Combat::Core
+{
+
+namespace
+{
+
+using Waves = Gmt::CombatCoreDataProto::Types::CombatWaves;
+
+bool Spawns(const Protocol::MessageField<Gmt::SpawningConditional>& f)
+{
+    return f.HasValue() && f->TypeCase() == Gmt::SpawningConditional::TypeOneofCase::ShouldSpawn && f->ShouldSpawn();
+}
+
+int Lane(std::size_t k)
+{
+    return k < CoreConstants::GridColumnOrder.size() ? CoreConstants::GridColumnOrder[k] : 0;
+}
+
+void Erase(std::vector<Actor*>& list, const Actor* a)
+{
+    list.erase(std::remove(list.begin(), list.end(), a), list.end());
+}
+
+} // namespace
+
+WaveHandler::WaveHandler(Session& session, Gmt::CombatTeam forTeam, std::vector<Waves> waves, int currentWave)
+    : m_session(&session), m_team(forTeam), m_actorsInPlay(std::make_shared<std::vector<Actor*>>()),
+      m_currentWave(currentWave), m_waves(std::move(waves))
+{
+    if (HasCurrentWave())
+        m_currentObjective = m_waves[static_cast<std::size_t>(m_currentWave)].HowToEndWave.Get();
+}
+
+void WaveHandler::StartNextWave()
+{
+    const int teamIndex = static_cast<int>(m_team) - 1;
+    if (!HasCurrentWave())
+    {
+        m_session->EndFight("no wave left for team " + std::to_string(static_cast<int>(m_team)));
+        return;
+    }
+    const Waves& w = m_waves[static_cast<std::size_t>(m_currentWave)];
+    if (!Spawns(w.ShouldSpawn))
+    {
+        // A wave that does not spawn is passed over like a finished one, also the first: passing the first over
+        // as a first wave would lay out the same wave again without end.
+        m_session->CheckAndStartNewWave(teamIndex, false, 1 - teamIndex);
+        return;
+    }
+    SessionRunner& runner = m_session->Runner();
+    if (!m_prevWaveEnded)
+        for (int earlier = 0; earlier < m_currentWave; ++earlier)
+        {
+            const Waves& e = m_waves[static_cast<std::size_t>(earlier)];
+            if (!Spawns(e.ShouldSpawn))
+                continue;
+            for (std::size_t r = 0; r < e.Rows.size(); ++r)
+                for (std::size_t k = 0; k < e.Rows[r].Actor.size(); ++k)
+                {
+                    const auto& info = e.Rows[r].Actor[k];
+                    (void)runner.CreateDummyActor(info.ActionPoints, info.CharacterData,
+                                                  Position{Lane(k), static_cast<int>(r)}, m_team);
+                }
+        }
+    m_actorsInPlay = std::make_shared<std::vector<Actor*>>();
+    m_rows.clear();
+    m_bosses.clear();
+    std::vector<int> dead;
+    std::vector<Actor*> damaged;
+    for (std::size_t r = 0; r < w.Rows.size(); ++r)
+    {
+        m_rows.emplace_back();
+        m_currentObjective = w.HowToEndWave.Get();
+        for (std::size_t k = 0; k < w.Rows[r].Actor.size(); ++k)
+        {
+            const auto& info = w.Rows[r].Actor[k];
+            Actor& actor = runner.CreateActor(info.ActionPoints, info.CharacterData,
+                                              Position{Lane(k), static_cast<int>(r)}, m_team, info.ActorStatModApplied);
+            bool isDamaged = false;
+            if (info.ActorHistoryData.HasValue())
+            {
+                const auto& history = info.ActorHistoryData.Get();
+                actor.UpdateHealthValueForPartialMission(actor.Health() - history.HealthDamage);
+                actor.UpdateShieldValueForPartialMission(actor.Shield() - history.ShieldDamage);
+                isDamaged = history.HealthDamage > 0 || history.ShieldDamage > 0;
+            }
+            const bool spawns = Spawns(info.ShouldSpawn);
+            if (isDamaged && spawns)
+                damaged.push_back(&actor);
+            m_rows.back().push_back(&actor);
+            m_actorsInPlay->push_back(&actor);
+            if (info.ActorTypeCase() ==
+                Gmt::CombatCoreDataProto::Types::ActorInfo::ActorTypeOneofCase::RefBossActorDetails)
+                m_bosses.push_back(&actor);
+            if (actor.IsDead() || !spawns)
+                dead.push_back(actor.Id());
+        }
+    }
+    UpdateFormation(&dead, false, true);
+    m_session->RemoveEntities(dead);
+    for (Actor* a : *m_actorsInPlay)
+        runner.AddEvent(std::make_shared<EventSpawn>(a, a->GetMaxActionPoints()));
+    auto update = std::dynamic_pointer_cast<EventInputAbilityUpdate>(m_session->ConstructUpdateEvent());
+    runner.AddEvent(std::make_shared<EventNewWave>(m_currentWave, static_cast<int>(m_waves.size()), m_team,
+                                                   m_actorsInPlay, m_currentObjective,
+                                                   std::vector<std::shared_ptr<IConsumableInstance>>{}, update));
+    m_prevWaveEnded = false;
+    for (Actor* a : damaged)
+    {
+        auto health = std::make_shared<EventHealth>();
+        health->Entity = a;
+        health->OldHealth = a->MaxHealth();
+        health->Health = a->Health();
+        runner.AddEvent(health);
+        auto shield = std::make_shared<EventShield>();
+        shield->Entity = a;
+        shield->OldShield = a->MaxShield();
+        shield->Shield = a->Shield();
+        runner.AddEvent(shield);
+    }
+}
+
+void WaveHandler::WaveEnded()
+{
+    m_prevWaveEnded = true;
+    ++m_currentWave;
+    m_actorsInPlay->clear();
+    m_rows.clear();
+    m_bosses.clear();
+    m_session->RemoveEntities(m_pendingDead);
+    m_pendingDead.clear();
+}
+
+Actor* WaveHandler::GetNext(const Actor* current) const
+{
+    const auto& list = *m_actorsInPlay;
+    std::size_t start = 0;
+    if (current != nullptr)
+    {
+        const auto it =
+            std::find_if(list.begin(), list.end(), [&](const Actor* a) { return a->Id() == current->Id(); });
+        if (it == list.end())
+            return nullptr;
+        start = static_cast<std::size_t>(it - list.begin()) + 1;
+    }
+    for (std::size_t i = start; i < list.size(); ++i)
+        if (!list[i]->IsDead() && !ShouldSkipActorTurn(*list[i]))
+            return list[i];
+    return nullptr;
+}
+
+bool WaveHandler::ShouldSkipActorTurn(const Actor& actor) const
+{
+    const int sel = actor.GetSelectedCharacter();
+    if (sel < 0 || sel >= actor.GetNumberOfCharacters())
+        return false;
+    const auto& gmt = actor.CharacterAt(sel).DataProto().CharacterGmt;
+    return gmt.HasValue() && gmt->AttackerType == Gmt::CCOAttackSubType::CCO_AST_MELEE && actor.GetPosition().y > 0;
+}
+
+Actor* WaveHandler::GetFrontLiner(const Actor& inFrontOf) const
+{
+    const auto& list = *m_actorsInPlay;
+    if (list.empty())
+        return nullptr;
+    const int firstRow = list.front()->GetPosition().y;
+    for (Actor* a : list)
+    {
+        if (a->GetPosition().y > firstRow)
+            break;
+        if (a->GetPosition().x == inFrontOf.GetPosition().x)
+            return a;
+    }
+    return nullptr;
+}
+
+Actor* WaveHandler::GetActorAtPosition(int x, int y) const
+{
+    for (Actor* a : *m_actorsInPlay)
+        if (a->GetPosition().x == x && a->GetPosition().y == y)
+            return a;
+    return nullptr;
+}
+
+std::vector<Actor*> WaveHandler::GetActorsToEitherSide(Position pos, int dir) const
+{
+    std::vector<Actor*> out;
+    if (dir != 0 && dir != 1)
+        return out;
+    for (Actor* a : *m_actorsInPlay)
+    {
+        const Position p = a->GetPosition();
+        if (p.y == pos.y && (dir == 1 ? p.x > pos.x : p.x < pos.x))
+            out.push_back(a);
+    }
+    std::stable_sort(out.begin(), out.end(),
+                     [&](const Actor* a, const Actor* b) {
+                         return dir == 1 ? a->GetPosition().x < b->GetPosition().x
+                                         : a->GetPosition().x > b->GetPosition().x;
+                     });
+    return out;
+}
+
+int WaveHandler::GetCountForActorsInRow(int rowNumber) const
+{
+    if (rowNumber < 0 || rowNumber >= static_cast<int>(m_rows.size()))
+        return 0;
+    return static_cast<int>(m_rows[static_cast<std::size_t>(rowNumber)].size());
+}
+
+bool WaveHandler::IsActorPresentInRow(const Actor& entity, Gmt::CCORowSelect rowSelect) const
+{
+    const int n = static_cast<int>(m_rows.size());
+    const auto inRow = [&](int row)
+    {
+        if (row < 0 || row >= n)
+            return false;
+        const auto& r = m_rows[static_cast<std::size_t>(row)];
+        return std::find(r.begin(), r.end(), &entity) != r.end();
+    };
+    switch (rowSelect)
+    {
+    case Gmt::CCORowSelect::CCO_ROW_SELECT_FRONT:
+        return inRow(0);
+    case Gmt::CCORowSelect::CCO_ROW_SELECT_BOSS_ROW:
+        return inRow(n - 1);
+    case Gmt::CCORowSelect::CCO_ROW_SELECT_BACK:
+        return inRow(std::max(0, n - 1 - (m_bosses.empty() ? 0 : 1)));
+    default:
+        return true;
+    }
+}
+
+bool WaveHandler::IsFirstRowActor(const Actor& a) const
+{
+    return std::any_of(m_rows.begin(), m_rows.end(), [&](const auto& r) { return !r.empty() && r.front() == &a; });
+}
+
+bool WaveHandler::IsActorPresentInLane(const Actor& target, const Actor& owner, Gmt::CCOLaneSelect laneSelect) const
+{
+    switch (laneSelect)
+    {
+    case Gmt::CCOLaneSelect::CCO_LANE_SELECT_MIDDLE_LANE:
+        return IsFirstRowActor(target);
+    case Gmt::CCOLaneSelect::CCO_LANE_SELECT_CURRENT_LANE:
+        return std::any_of(m_rows.begin(), m_rows.end(),
+                           [&](const auto& r) { return std::find(r.begin(), r.end(), &target) != r.end(); }) &&
+               target.GetPosition().x == owner.GetPosition().x;
+    default:
+        return false;
+    }
+}
+
+bool WaveHandler::IsActorOfType(const Actor& target, const Actor& source, Gmt::CCOActorFilter actorFilter) const
+{
+    const bool boss = std::find(m_bosses.begin(), m_bosses.end(), &target) != m_bosses.end();
+    switch (actorFilter)
+    {
+    case Gmt::CCOActorFilter::CCO_AF_BOSS:
+        return boss;
+    case Gmt::CCOActorFilter::CCO_AF_STANDARD:
+        return !boss;
+    case Gmt::CCOActorFilter::CCO_AF_SELF:
+        return &target == &source;
+    default:
+        return true;
+    }
+}
+
+void WaveHandler::UpdateFormation(const std::vector<int>* deadCharacters, bool sendPositionEvent, bool updatePosition)
+{
+    std::vector<int> list;
+    bool fromPending = false;
+    if (updatePosition && deadCharacters == nullptr)
+    {
+        list = m_pendingDead;
+        m_pendingDead.clear();
+        fromPending = true;
+    }
+    else if (deadCharacters != nullptr)
+    {
+        list = *deadCharacters;
+    }
+    if (!updatePosition)
+        for (int id : list)
+            if (std::find(m_pendingDead.begin(), m_pendingDead.end(), id) == m_pendingDead.end())
+                m_pendingDead.push_back(id);
+    SessionRunner& runner = m_session->Runner();
+    for (int id : list)
+    {
+        Actor* a = runner.GetActor(id);
+        if (a != nullptr && a->Team() == m_team)
+            UpdatePositions(*a, sendPositionEvent, updatePosition);
+    }
+    if (fromPending || m_session->IsUnitTest())
+        m_session->RemoveEntities(list);
+}
+
+void WaveHandler::UpdatePositions(Actor& dead, bool sendPositionEvent, bool updatePosition)
+{
+    const Position p = dead.GetPosition();
+    const int x = p.x;
+    const int y = p.y;
+    Erase(*m_actorsInPlay, &dead);
+    Erase(m_bosses, &dead);
+    if (y >= 0 && y < static_cast<int>(m_rows.size()))
+        Erase(m_rows[static_cast<std::size_t>(y)], &dead);
+    if (updatePosition)
+        m_pendingDead.erase(std::remove(m_pendingDead.begin(), m_pendingDead.end(), dead.Id()), m_pendingDead.end());
+
+    std::vector<IEntity*> moved;
+    std::vector<Position> newPositions;
+    std::vector<IEntity*> targets;
+    const auto move = [&](Actor& a, Position to)
+    {
+        a.SetPosition(to);
+        moved.push_back(&a);
+        newPositions.push_back(to);
+        targets.push_back(m_session->GetDefaultTarget(&a));
+    };
+    const auto& players = m_session->PlayerActors();
+    const bool hasPlayer = !players.empty();
+
+    if (updatePosition && y >= 0 && y < static_cast<int>(m_rows.size()) && m_rows[static_cast<std::size_t>(y)].empty())
+    {
+        for (Actor* a : std::vector<Actor*>(*m_actorsInPlay))
+            if (a->GetPosition().y > y)
+                move(*a, Position{a->GetPosition().x, a->GetPosition().y - 1});
+        m_rows.erase(m_rows.begin() + y);
+        m_pendingDead.clear();
+        if (sendPositionEvent && !m_rows.empty() && hasPlayer)
+            m_session->RepositionPlayerActor(Position{0, 0});
+    }
+    if (updatePosition && hasPlayer && x >= 0)
+        for (int e = x; GetActorAtPosition(e + 1, y) != nullptr && GetActorAtPosition(e, y) == nullptr; ++e)
+            move(*GetActorAtPosition(e + 1, y), Position{e, y});
+    if (updatePosition && hasPlayer && x <= 0)
+        for (int e = x; GetActorAtPosition(e - 1, y) != nullptr && GetActorAtPosition(e, y) == nullptr; --e)
+            move(*GetActorAtPosition(e - 1, y), Position{e, y});
+    if (hasPlayer && updatePosition && sendPositionEvent)
+    {
+        const auto noTarget = [&]()
+        {
+            return m_session->GetDefaultTarget(players.front()) == nullptr;
+        };
+        if (GetActorAtPosition(x - 1, y) != nullptr && noTarget())
+            m_session->RepositionPlayerActor(Position{x - 1, y});
+        else if (GetActorAtPosition(x + 1, y) != nullptr && noTarget())
+            m_session->RepositionPlayerActor(Position{x + 1, y});
+        else if (noTarget() && GetCountForActorsInRow(0) > 0)
+            m_session->RepositionPlayerActor(Position{0, 0});
+    }
+    if (sendPositionEvent && !moved.empty())
+        m_session->Runner().AddEvent(
+            std::make_shared<EventPosition>(std::move(moved), std::move(newPositions), std::move(targets)));
+}
+
+} // namespace Ruvadi::Combat::Core

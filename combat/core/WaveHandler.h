@@ -1,0 +1,77 @@
+#pragma once
+// One side's waves: the current wave's rows and lanes, the actors on the board, its bosses and its objective. The
+// session asks it who acts next, who stands in front of whom, and closes the gaps the dead leave. Main thread only.
+
+#include "combat/core/CombatTypes.h"
+#include "protocol/combat/Combatcore.msg.h"
+#include "protocol/combat/CombatcoreObjectives.msg.h"
+
+#include <memory>
+#include <vector>
+
+namespace Ruvadi::Combat::Core
+{
+
+class Actor;
+class Session;
+
+class WaveHandler
+{
+public:
+    WaveHandler(Session& session, Gmt::CombatTeam forTeam,
+                std::vector<Gmt::CombatCoreDataProto::Types::CombatWaves> waves, int currentWave);
+
+    // Lays out the current wave: creates, spawns and announces its actors.
+    void StartNextWave();
+    void WaveEnded();
+    [[nodiscard]] bool IsLastWave() const { return m_currentWave + 1 == static_cast<int>(m_waves.size()); }
+    // The current wave index names a wave of the side.
+    [[nodiscard]] bool HasCurrentWave() const
+    {
+        return m_currentWave >= 0 && m_currentWave < static_cast<int>(m_waves.size());
+    }
+    [[nodiscard]] bool IsSideEmpty() const { return m_actorsInPlay->empty(); }
+    [[nodiscard]] bool AreAllBossesDead() const { return m_bosses.empty(); }
+    [[nodiscard]] const Gmt::CombatObjective& GetCurrentObjectiveData() const { return m_currentObjective; }
+    [[nodiscard]] int CurrentWave() const { return m_currentWave; }
+    [[nodiscard]] int WaveCount() const { return static_cast<int>(m_waves.size()); }
+    [[nodiscard]] Gmt::CombatTeam Team() const { return m_team; }
+
+    // The next actor after current (the first when none) that is alive and not skipped; none past the end or when
+    // current is not on the board.
+    [[nodiscard]] Actor* GetNext(const Actor* current) const;
+    [[nodiscard]] bool ShouldSkipActorTurn(const Actor& actor) const;
+    [[nodiscard]] Actor* GetFrontLiner(const Actor& inFrontOf) const;
+    [[nodiscard]] Actor* GetActorAtPosition(int x, int y) const;
+    // Direction 1 right (x ascending), 0 left (x descending), nearest first.
+    [[nodiscard]] std::vector<Actor*> GetActorsToEitherSide(Position pos, int dir) const;
+    [[nodiscard]] int GetCountForActorsInRow(int rowNumber) const;
+    [[nodiscard]] bool IsActorPresentInRow(const Actor& entity, Gmt::CCORowSelect rowSelect) const;
+    [[nodiscard]] bool IsActorPresentInLane(const Actor& target, const Actor& owner,
+                                            Gmt::CCOLaneSelect laneSelect) const;
+    [[nodiscard]] bool IsActorOfType(const Actor& target, const Actor& source, Gmt::CCOActorFilter actorFilter) const;
+
+    // deadCharacters none: the pending dead (with updatePosition).
+    void UpdateFormation(const std::vector<int>* deadCharacters, bool sendPositionEvent, bool updatePosition);
+    void UpdatePositions(Actor& dead, bool sendPositionEvent, bool updatePosition);
+
+    // The board, in creation order; shared with the wave's announcement.
+    [[nodiscard]] const std::vector<Actor*>& ActorsInPlay() const { return *m_actorsInPlay; }
+    [[nodiscard]] const std::vector<std::vector<Actor*>>& Rows() const { return m_rows; }
+    [[nodiscard]] const std::vector<int>& PendingDead() const { return m_pendingDead; }
+
+private:
+    [[nodiscard]] bool IsFirstRowActor(const Actor& a) const;
+    Session* m_session;
+    Gmt::CombatTeam m_team;
+    std::vector<std::vector<Actor*>> m_rows;
+    std::vector<Actor*> m_bosses;
+    std::shared_ptr<std::vector<Actor*>> m_actorsInPlay;
+    Gmt::CombatObjective m_currentObjective;
+    int m_currentWave;
+    std::vector<Gmt::CombatCoreDataProto::Types::CombatWaves> m_waves;
+    std::vector<int> m_pendingDead;
+    bool m_prevWaveEnded = false;
+};
+
+} // namespace Ruvadi::Combat::Core

@@ -1,0 +1,1 @@
+ruvadi_add_fuzzer(ruvadi_combat_fight_fuzz SOURCES ${CMAKE_CURRENT_LIST_DIR}/CombatFightFuzz.cpp LIBS ruvadi_combat_core)
