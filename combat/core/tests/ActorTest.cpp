@@ -14,9 +14,9 @@ namespace
 
 using namespace Testing;
 
-CharacterSpec Energetic(std::vector<float> boosts, int caMax = 100, int obMax = 50)
+CharacterSetup Energetic(std::vector<float> boosts, int caMax = 100, int obMax = 50)
 {
-    return CharacterSpec{}
+    return CharacterSetup{}
         .WithStats(
             {{Stat::CCO_CS_MAX_HP, 100}, {Stat::CCO_CS_CA_ENERGY_MAX, caMax}, {Stat::CCO_CS_OB_ENERGY_MAX, obMax}})
         .WithBoosts(std::move(boosts));
@@ -26,9 +26,9 @@ TEST(ActorConstruction, OnlyWrappersWithATemplateMakeCharacters)
 {
     Fight fight;
     std::vector<Gmt::CharacterProtoWrapper> wrappers = {
-        MakeCharacter(CharacterSpec{}.WithName("a")), MakeCharacter(CharacterSpec{}.WithName("b")),
-        MakeCharacter(CharacterSpec{}.WithName("c").WithTemplateData(false)),
-        MakeCharacter(CharacterSpec{}.WithName("d").WithTemplateData(false))};
+        MakeCharacter(CharacterSetup{}.WithName("a")), MakeCharacter(CharacterSetup{}.WithName("b")),
+        MakeCharacter(CharacterSetup{}.WithName("c").WithTemplateData(false)),
+        MakeCharacter(CharacterSetup{}.WithName("d").WithTemplateData(false))};
     Actor& actor = fight.Runner->CreateActor(1, wrappers, {}, Gmt::CombatTeam::CCO_T_TEAMA, {});
     EXPECT_EQ(actor.GetNumberOfCharacters(), 2);
     EXPECT_EQ(actor.Name(), "0_a");
@@ -39,8 +39,8 @@ TEST(ActorConstruction, OnlyWrappersWithATemplateMakeCharacters)
 TEST(ActorConstruction, VersionOutOfRangeGivesNoVersionAndNoAbilities)
 {
     Fight fight;
-    Actor& actor = fight.Add({CharacterSpec{}.WithName("ok"), CharacterSpec{}.WithName("bad").WithVersionIndex(3),
-                              CharacterSpec{}.WithName("neg").WithVersionIndex(-1)});
+    Actor& actor = fight.Add({CharacterSetup{}.WithName("ok"), CharacterSetup{}.WithName("bad").WithVersionIndex(3),
+                              CharacterSetup{}.WithName("neg").WithVersionIndex(-1)});
     EXPECT_NE(actor.CharacterAt(0).VersionData(), nullptr);
     EXPECT_EQ(actor.CharacterAt(1).VersionData(), nullptr);
     EXPECT_EQ(actor.CharacterAt(1).Ability_01_Ref(), nullptr);
@@ -50,7 +50,7 @@ TEST(ActorConstruction, VersionOutOfRangeGivesNoVersionAndNoAbilities)
 TEST(ActorConstruction, NameOnlyVersionCountsAsAbsent)
 {
     Fight fight;
-    auto wrapper = MakeCharacter(CharacterSpec{}.WithName("named"));
+    auto wrapper = MakeCharacter(CharacterSetup{}.WithName("named"));
     Gmt::VersioningWrapper named;
     named.SetRefCcocvVersion("CCOCV_SOMETHING");
     wrapper.CharacterGmt.Mutable().Version = {named};
@@ -128,7 +128,7 @@ TEST(ActorEnergy, FacadeWithMinusOneChangesEveryCharacterWithAnEventEach)
 TEST(ActorHealth, EventOnlyWhenTheReadableHealthChanges)
 {
     Fight fight;
-    Actor& actor = fight.Add({CharacterSpec{}.WithStats({{Stat::CCO_CS_MAX_HP, 100}})});
+    Actor& actor = fight.Add({CharacterSetup{}.WithStats({{Stat::CCO_CS_MAX_HP, 100}})});
     (void)fight.Drain();
     actor.SetHealth(150);
     EXPECT_TRUE(fight.Drain().empty()) << "already at the maximum";
@@ -178,7 +178,7 @@ TEST(ActorState, CloneKeepsTheSourceValuesAndProcsAreSharedOrCopied)
 TEST(ActorState, FacadeChangesMirrorIntoTheTempStateOnce)
 {
     Fight fight;
-    Actor& actor = fight.Add({CharacterSpec{}.WithStats({{Stat::CCO_CS_DODGE_CHANCE_PCT, 5}})});
+    Actor& actor = fight.Add({CharacterSetup{}.WithStats({{Stat::CCO_CS_DODGE_CHANCE_PCT, 5}})});
     actor.TempState();
     (void)fight.Drain();
     actor.Change(Stat::CCO_CS_DODGE_CHANCE_PCT, 3, false, -1);
@@ -193,7 +193,7 @@ TEST(ActorState, FacadeChangesMirrorIntoTheTempStateOnce)
 TEST(ActorState, IsDeadReadsTheTempStateWhileOneExists)
 {
     Fight fight;
-    Actor& actor = fight.Add({CharacterSpec{}.WithStats({{Stat::CCO_CS_MAX_HP, 10}})});
+    Actor& actor = fight.Add({CharacterSetup{}.WithStats({{Stat::CCO_CS_MAX_HP, 10}})});
     actor.TempState().SetHealth(0);
     EXPECT_TRUE(actor.IsDead());
     EXPECT_EQ(actor.Health(), 10);
@@ -204,7 +204,7 @@ TEST(ActorState, IsDeadReadsTheTempStateWhileOneExists)
 TEST(ActorState, ProcsSkipUpdateOrStack)
 {
     Fight fight;
-    Actor& actor = fight.Add({CharacterSpec{}});
+    Actor& actor = fight.Add({CharacterSetup{}});
     Gmt::ProcProto data;
     data.Name = "burn";
     data.Type = Gmt::CCOProcType::CCO_PT_DOT_BURN;
@@ -227,7 +227,7 @@ TEST(ActorState, ProcsSkipUpdateOrStack)
 TEST(ActorState, ShieldAbsorbsDamageOverTime)
 {
     Fight fight;
-    Actor& actor = fight.Add({CharacterSpec{}.WithStats({{Stat::CCO_CS_SHIELD, 5}})});
+    Actor& actor = fight.Add({CharacterSetup{}.WithStats({{Stat::CCO_CS_SHIELD, 5}})});
     EXPECT_EQ(actor.MainState().ProcessShield(10), 5);
     EXPECT_EQ(actor.Shield(), 0);
     EXPECT_EQ(actor.MainState().ProcessShield(10), 10);
@@ -237,9 +237,9 @@ TEST(ActorState, ShieldAbsorbsDamageOverTime)
 TEST(ActorCompare, ByColumnOnly)
 {
     Fight fight;
-    Actor& left = fight.Add({CharacterSpec{}}, Gmt::CombatTeam::CCO_T_TEAMA, {-1, 0});
-    Actor& right = fight.Add({CharacterSpec{}}, Gmt::CombatTeam::CCO_T_TEAMA, {1, 2});
-    Actor& sameColumn = fight.Add({CharacterSpec{}}, Gmt::CombatTeam::CCO_T_TEAMA, {1, 0});
+    Actor& left = fight.Add({CharacterSetup{}}, Gmt::CombatTeam::CCO_T_TEAMA, {-1, 0});
+    Actor& right = fight.Add({CharacterSetup{}}, Gmt::CombatTeam::CCO_T_TEAMA, {1, 2});
+    Actor& sameColumn = fight.Add({CharacterSetup{}}, Gmt::CombatTeam::CCO_T_TEAMA, {1, 0});
     EXPECT_LT(left.CompareTo(&right), 0);
     EXPECT_GT(right.CompareTo(&left), 0);
     EXPECT_EQ(right.CompareTo(&sameColumn), 0);
@@ -249,7 +249,7 @@ TEST(ActorCompare, ByColumnOnly)
 TEST(ActorStatusEffect, AttachingReplacesTheEffectAndRecordsTheEvent)
 {
     Fight fight;
-    Actor& actor = fight.Add({CharacterSpec{}});
+    Actor& actor = fight.Add({CharacterSetup{}});
     (void)fight.Drain();
     Result result(0, 0, Gmt::CCOTaskType::CCO_TASK_ATTACK, 1, 1, 0, {0});
     actor.StunActor(Gmt::CombatCoreStatusEffectStunned{}, &result);
@@ -266,7 +266,7 @@ TEST(SessionStatLockUndo, IsOneListPerFight)
 {
     Fight first;
     Fight second;
-    Actor& a = first.Add({CharacterSpec{}});
+    Actor& a = first.Add({CharacterSetup{}});
     first.Runner->StatLockUndo.emplace();
     first.Runner->StatLockUndo->emplace_back(a, Stat::CCO_CS_DODGE_CHANCE_PCT, 1, false, false, -1);
     EXPECT_FALSE(second.Runner->StatLockUndo.has_value());

@@ -21,8 +21,8 @@ namespace Ruvadi::Combat::Core::Testing
 
 using Stat = Gmt::CCOCharacterStats;
 
-// One character of a test actor; the With... setters chain: CharacterSpec{}.WithName("a").WithLevel(3).
-struct CharacterSpec
+// One character of a test actor; the With... setters chain: CharacterSetup{}.WithName("a").WithLevel(3).
+struct CharacterSetup
 {
     std::string Name = "hero";
     std::vector<std::pair<Stat, int>> Stats;
@@ -31,37 +31,37 @@ struct CharacterSpec
     int VersionIndex = 0;
     bool WithTemplate = true;
 
-    CharacterSpec WithName(std::string name) const
+    CharacterSetup WithName(std::string name) const
     {
         auto copy = *this;
         copy.Name = std::move(name);
         return copy;
     }
-    CharacterSpec WithStats(std::vector<std::pair<Stat, int>> stats) const
+    CharacterSetup WithStats(std::vector<std::pair<Stat, int>> stats) const
     {
         auto copy = *this;
         copy.Stats = std::move(stats);
         return copy;
     }
-    CharacterSpec WithBoosts(std::vector<float> boosts) const
+    CharacterSetup WithBoosts(std::vector<float> boosts) const
     {
         auto copy = *this;
         copy.Boosts = std::move(boosts);
         return copy;
     }
-    CharacterSpec WithLevel(int level) const
+    CharacterSetup WithLevel(int level) const
     {
         auto copy = *this;
         copy.Level = level;
         return copy;
     }
-    CharacterSpec WithVersionIndex(int index) const
+    CharacterSetup WithVersionIndex(int index) const
     {
         auto copy = *this;
         copy.VersionIndex = index;
         return copy;
     }
-    CharacterSpec WithTemplateData(bool withTemplate) const
+    CharacterSetup WithTemplateData(bool withTemplate) const
     {
         auto copy = *this;
         copy.WithTemplate = withTemplate;
@@ -69,30 +69,30 @@ struct CharacterSpec
     }
 };
 
-inline Gmt::CharacterProtoWrapper MakeCharacter(const CharacterSpec& spec)
+inline Gmt::CharacterProtoWrapper MakeCharacter(const CharacterSetup& setup)
 {
     Gmt::CharacterProtoWrapper wrapper;
     Gmt::NonAvatarCharacterProto reference;
-    reference.RefCcocCharacterId = spec.Name;
+    reference.RefCcocCharacterId = setup.Name;
     wrapper.SetCharacter(reference);
     Gmt::CharacterLevelProto level;
-    level.SetCharacterLevel(spec.Level);
+    level.SetCharacterLevel(setup.Level);
     wrapper.CharacterLevel = level;
-    if (!spec.WithTemplate)
+    if (!setup.WithTemplate)
         return wrapper;
     Gmt::CharacterProto character;
-    character.Name = spec.Name;
+    character.Name = setup.Name;
     character.CharacterStat.assign(26, 0);
-    for (const auto& [stat, value] : spec.Stats)
+    for (const auto& [stat, value] : setup.Stats)
         character.CharacterStat[static_cast<std::size_t>(stat)] = value;
-    character.UpgradeBoost = spec.Boosts;
+    character.UpgradeBoost = setup.Boosts;
     Gmt::CombatCoreCharacterVersion version;
-    version.Name = spec.Name + "_npc";
+    version.Name = setup.Name + "_npc";
     version.SetNpc(Gmt::NPCVersion{});
     Gmt::VersioningWrapper versionWrapper;
     versionWrapper.SetCharVersion(version);
     character.Version.push_back(versionWrapper);
-    character.CurrentVersionInt = spec.VersionIndex;
+    character.CurrentVersionInt = setup.VersionIndex;
     wrapper.CharacterGmt = character;
     return wrapper;
 }
@@ -122,12 +122,12 @@ struct Fight
         Runner = std::make_unique<SessionRunner>(std::move(constants), std::move(record), Trace.Callback());
     }
 
-    Actor& Add(std::vector<CharacterSpec> characters, Gmt::CombatTeam team = Gmt::CombatTeam::CCO_T_TEAMA,
+    Actor& Add(std::vector<CharacterSetup> characters, Gmt::CombatTeam team = Gmt::CombatTeam::CCO_T_TEAMA,
                Position position = {}, int actionPoints = 1)
     {
         std::vector<Gmt::CharacterProtoWrapper> wrappers;
-        for (const auto& spec : characters)
-            wrappers.push_back(MakeCharacter(spec));
+        for (const auto& setup : characters)
+            wrappers.push_back(MakeCharacter(setup));
         return Runner->CreateActor(actionPoints, wrappers, position, team, {});
     }
 

@@ -83,7 +83,7 @@ TEST(CombatMath, AttackFormulaIsNotFused)
     constants.AttkDefScoocher = 0x1.9502p-22f;
     constants.BaseStatPctTeamA = 0x1.000142p+0f;
     Fight fight(25, constants);
-    Actor& actor = fight.Add({CharacterSpec{}
+    Actor& actor = fight.Add({CharacterSetup{}
                                   .WithStats({{Stat::CCO_CS_ATTACK_PCT, 100}})
                                   .WithBoosts({-1023.0f, 0, 1, 1, 0, 0, 1})
                                   .WithLevel(1)});

@@ -21,8 +21,8 @@ class CoreEventText : public testing::Test
 protected:
     void SetUp() override
     {
-        hero = &fight.Add({CharacterSpec{}.WithName("avatar"), CharacterSpec{}.WithName("ally")});
-        enemy = &fight.Add({CharacterSpec{}.WithName("grunt")}, Gmt::CombatTeam::CCO_T_ENEMIES_OR_TEAMB);
+        hero = &fight.Add({CharacterSetup{}.WithName("avatar"), CharacterSetup{}.WithName("ally")});
+        enemy = &fight.Add({CharacterSetup{}.WithName("grunt")}, Gmt::CombatTeam::CCO_T_ENEMIES_OR_TEAMB);
         (void)fight.Drain();
     }
 
@@ -255,7 +255,7 @@ TEST_F(CoreEventText, NewWaveBoardShowsTheIdsJoined)
 {
     std::vector<Actor*> added;
     for (int i = 0; i < 5; ++i)
-        added.push_back(&fight.Add({CharacterSpec{}}));
+        added.push_back(&fight.Add({CharacterSetup{}}));
     auto board = std::make_shared<std::vector<Actor*>>(std::vector<Actor*>{added[2], added[3], added[4]});
     EventNewWave wave(1, 3, Gmt::CombatTeam::CCO_T_ENEMIES_OR_TEAMB, board, Gmt::CombatObjective{}, {}, nullptr);
     EXPECT_EQ(wave.ToString(), "new wave(1 CCO_T_ENEMIES_OR_TEAMB 4,5,6 None)");
@@ -265,11 +265,11 @@ TEST_F(CoreEventText, NewWaveBoardShowsTheIdsJoined)
 
 TEST_F(CoreEventText, SpawnListsEachCharactersEnergies)
 {
-    Actor& actor = fight.Add({CharacterSpec{}.WithStats({{Stat::CCO_CS_CA_ENERGY_MAX, 100},
+    Actor& actor = fight.Add({CharacterSetup{}.WithStats({{Stat::CCO_CS_CA_ENERGY_MAX, 100},
                                                          {Stat::CCO_CS_CA_ENERGY_START, 10},
                                                          {Stat::CCO_CS_OB_ENERGY_MAX, 50},
                                                          {Stat::CCO_CS_OB_ENERGY_START, 5}}),
-                              CharacterSpec{}.WithStats({{Stat::CCO_CS_CA_ENERGY_MAX, 80}})});
+                              CharacterSetup{}.WithStats({{Stat::CCO_CS_CA_ENERGY_MAX, 80}})});
     EventSpawn spawn(&actor, 2);
     EXPECT_EQ(spawn.MaxCaEnergyPerCharacter, (std::vector<int>{100, 80}));
     EXPECT_EQ(spawn.StartCaEnergyPerCharacter, (std::vector<int>{10, 0}));

@@ -22,21 +22,21 @@ TEST(EntityTable, NewActorsTakeTheMostRecentlyFreedSlotsFirst)
 {
     Fight fight;
     for (int i = 0; i < 5; ++i)
-        fight.Add({CharacterSpec{}});
+        fight.Add({CharacterSetup{}});
     EXPECT_EQ(Ids(*fight.Runner), (std::vector<int>{0, 1, 2, 3, 4}));
     ASSERT_TRUE(fight.Runner->RemoveEntity(1));
     ASSERT_TRUE(fight.Runner->RemoveEntity(3));
     EXPECT_FALSE(fight.Runner->RemoveEntity(3));
-    fight.Add({CharacterSpec{}}); // id 5 takes slot 3 (freed last)
-    fight.Add({CharacterSpec{}}); // id 6 takes slot 1
-    fight.Add({CharacterSpec{}}); // id 7 at the end
+    fight.Add({CharacterSetup{}}); // id 5 takes slot 3 (freed last)
+    fight.Add({CharacterSetup{}}); // id 6 takes slot 1
+    fight.Add({CharacterSetup{}}); // id 7 at the end
     EXPECT_EQ(Ids(*fight.Runner), (std::vector<int>{0, 6, 2, 5, 4, 7}));
 }
 
 TEST(EntityTable, RemovedActorsStayAliveForTheEvents)
 {
     Fight fight;
-    Actor& gone = fight.Add({CharacterSpec{}.WithName("gone")});
+    Actor& gone = fight.Add({CharacterSetup{}.WithName("gone")});
     ASSERT_TRUE(fight.Runner->RemoveEntity(gone.Id()));
     EXPECT_EQ(fight.Runner->GetActor(gone.Id()), nullptr);
     EXPECT_EQ(gone.ToString(), "0 gone") << "still readable after its removal";
@@ -46,7 +46,7 @@ TEST(EntityTable, DummyActorsConsumeIdsButStayOut)
 {
     Fight fight;
     Actor& dummy = fight.Runner->CreateDummyActor(1, {MakeCharacter({})}, {}, Gmt::CombatTeam::CCO_T_ENEMIES_OR_TEAMB);
-    Actor& real = fight.Add({CharacterSpec{}});
+    Actor& real = fight.Add({CharacterSetup{}});
     EXPECT_EQ(dummy.Id(), 0);
     EXPECT_EQ(real.Id(), 1);
     EXPECT_EQ(Ids(*fight.Runner), (std::vector<int>{1}));
@@ -55,12 +55,12 @@ TEST(EntityTable, DummyActorsConsumeIdsButStayOut)
 TEST(EntityTable, LookupsFollowSlotOrderAndRelationships)
 {
     Fight fight;
-    Actor& a0 = fight.Add({CharacterSpec{}.WithStats({{Stat::CCO_CS_MAX_HP, 10}})});
+    Actor& a0 = fight.Add({CharacterSetup{}.WithStats({{Stat::CCO_CS_MAX_HP, 10}})});
     Actor& b1 =
-        fight.Add({CharacterSpec{}.WithStats({{Stat::CCO_CS_MAX_HP, 10}})}, Gmt::CombatTeam::CCO_T_ENEMIES_OR_TEAMB);
+        fight.Add({CharacterSetup{}.WithStats({{Stat::CCO_CS_MAX_HP, 10}})}, Gmt::CombatTeam::CCO_T_ENEMIES_OR_TEAMB);
     Actor& b2 =
-        fight.Add({CharacterSpec{}.WithStats({{Stat::CCO_CS_MAX_HP, 10}})}, Gmt::CombatTeam::CCO_T_ENEMIES_OR_TEAMB);
-    Actor& a3 = fight.Add({CharacterSpec{}.WithStats({{Stat::CCO_CS_MAX_HP, 10}})});
+        fight.Add({CharacterSetup{}.WithStats({{Stat::CCO_CS_MAX_HP, 10}})}, Gmt::CombatTeam::CCO_T_ENEMIES_OR_TEAMB);
+    Actor& a3 = fight.Add({CharacterSetup{}.WithStats({{Stat::CCO_CS_MAX_HP, 10}})});
     b1.UpdateHealthValueForPartialMission(0);
 
     std::vector<Actor*> found;

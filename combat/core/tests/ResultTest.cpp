@@ -48,12 +48,12 @@ protected:
     void SetUp() override
     {
         fight.Runner->SetRules(&rules);
-        hero = &fight.Add({CharacterSpec{}.WithName("hero").WithStats({{Stat::CCO_CS_MAX_HP, 100},
+        hero = &fight.Add({CharacterSetup{}.WithName("hero").WithStats({{Stat::CCO_CS_MAX_HP, 100},
                                                                        {Stat::CCO_CS_SHIELD, 20},
                                                                        {Stat::CCO_CS_CA_ENERGY_MAX, 100},
                                                                        {Stat::CCO_CS_OB_ENERGY_MAX, 100}})},
                           Gmt::CombatTeam::CCO_T_TEAMA, {}, 3);
-        enemy = &fight.Add({CharacterSpec{}.WithName("grunt").WithStats({{Stat::CCO_CS_MAX_HP, 100},
+        enemy = &fight.Add({CharacterSetup{}.WithName("grunt").WithStats({{Stat::CCO_CS_MAX_HP, 100},
                                                                          {Stat::CCO_CS_SHIELD, 20},
                                                                          {Stat::CCO_CS_CA_ENERGY_MAX, 100},
                                                                          {Stat::CCO_CS_OB_ENERGY_MAX, 100}})},

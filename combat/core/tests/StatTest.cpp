@@ -41,9 +41,9 @@ class StatRules : public testing::TestWithParam<StatCase>
 TEST_P(StatRules, GiveTheExpectedValue)
 {
     Fight fight;
-    std::vector<CharacterSpec> specs;
+    std::vector<CharacterSetup> specs;
     for (const auto& stats : GetParam().Characters)
-        specs.push_back(CharacterSpec{}.WithStats(stats));
+        specs.push_back(CharacterSetup{}.WithStats(stats));
     Actor& actor = fight.Add(specs);
     if (GetParam().StartHealth >= 0)
         actor.UpdateHealthValueForPartialMission(GetParam().StartHealth);
@@ -201,8 +201,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(StatLocks, LockedStatReadsTheLockValueForEveryCharacterAndIgnoresChanges)
 {
     Fight fight;
-    Actor& actor = fight.Add({CharacterSpec{}.WithStats({{Stat::CCO_CS_DODGE_CHANCE_PCT, 10}}),
-                              CharacterSpec{}.WithStats({{Stat::CCO_CS_DODGE_CHANCE_PCT, 20}})});
+    Actor& actor = fight.Add({CharacterSetup{}.WithStats({{Stat::CCO_CS_DODGE_CHANCE_PCT, 10}}),
+                              CharacterSetup{}.WithStats({{Stat::CCO_CS_DODGE_CHANCE_PCT, 20}})});
     actor.Lock(Stat::CCO_CS_DODGE_CHANCE_PCT, 55);
     (void)fight.Drain();
     actor.Change(Stat::CCO_CS_DODGE_CHANCE_PCT, 5, false, 1);
@@ -218,7 +218,7 @@ TEST(StatLocks, LockedStatReadsTheLockValueForEveryCharacterAndIgnoresChanges)
 TEST(StatLocks, LockingTwiceKeepsTheFirstLock)
 {
     Fight fight;
-    Actor& actor = fight.Add({CharacterSpec{}});
+    Actor& actor = fight.Add({CharacterSetup{}});
     actor.Lock(Stat::CCO_CS_BLOCK_CHANCE_PCT, 5);
     actor.Lock(Stat::CCO_CS_BLOCK_CHANCE_PCT, 9);
     EXPECT_EQ(actor.Get(Stat::CCO_CS_BLOCK_CHANCE_PCT, false, -1), 5);
@@ -271,8 +271,8 @@ Gmt::SimpleStatModifier Simple(Stat stat, int value)
 TEST(StatUndo, RecordForTheSelectedCharacterIsTakenBackFromWhoeverIsSelected)
 {
     Fight fight;
-    Actor& actor = fight.Add({CharacterSpec{}.WithName("a").WithStats({{Stat::CCO_CS_CRIT_CHANCE_PCT, 10}}),
-                              CharacterSpec{}.WithName("b").WithStats({{Stat::CCO_CS_CRIT_CHANCE_PCT, 30}})});
+    Actor& actor = fight.Add({CharacterSetup{}.WithName("a").WithStats({{Stat::CCO_CS_CRIT_CHANCE_PCT, 10}}),
+                              CharacterSetup{}.WithName("b").WithStats({{Stat::CCO_CS_CRIT_CHANCE_PCT, 30}})});
     UndoList undo;
     const std::vector<Gmt::SimpleStatModifier> modifiers = {Simple(Stat::CCO_CS_CRIT_CHANCE_PCT, 5)};
     GeneralHelper::Apply(&modifiers, undo, &actor, &actor, actor, 1, 0, -1);
@@ -288,7 +288,7 @@ TEST(StatUndo, RecordForTheSelectedCharacterIsTakenBackFromWhoeverIsSelected)
 TEST(StatUndo, BaseScaledChangesCancelAndPlainOnesDoNot)
 {
     Fight fight;
-    Actor& actor = fight.Add({CharacterSpec{}.WithStats({{Stat::CCO_CS_DEFENSE_PCT, 100}})});
+    Actor& actor = fight.Add({CharacterSetup{}.WithStats({{Stat::CCO_CS_DEFENSE_PCT, 100}})});
     {
         StatUndo record(actor, Stat::CCO_CS_DEFENSE_PCT, 20, false, true, -1);
         EXPECT_EQ(actor.Get(Stat::CCO_CS_DEFENSE_PCT, false, -1), 120);
@@ -306,7 +306,7 @@ TEST(StatUndo, BaseScaledChangesCancelAndPlainOnesDoNot)
 TEST(StatModifiers, ZeroValuedModifierMakesNoRecordButZeroSimpleModifierDoes)
 {
     Fight fight;
-    Actor& actor = fight.Add({CharacterSpec{}.WithStats({{Stat::CCO_CS_CRIT_CHANCE_PCT, 10}})});
+    Actor& actor = fight.Add({CharacterSetup{}.WithStats({{Stat::CCO_CS_CRIT_CHANCE_PCT, 10}})});
     actor.SetRole(Gmt::CCOOnActor::CCO_OC_PRIMARY);
     (void)fight.Drain();
 
@@ -330,8 +330,8 @@ TEST(StatModifiers, ZeroValuedModifierMakesNoRecordButZeroSimpleModifierDoes)
 TEST(StatModifiers, RoleDecidesAndSelfGoesToTheOwner)
 {
     Fight fight;
-    Actor& owner = fight.Add({CharacterSpec{}.WithName("o").WithStats({{Stat::CCO_CS_DODGE_CHANCE_PCT, 1}})});
-    Actor& target = fight.Add({CharacterSpec{}.WithName("t").WithStats({{Stat::CCO_CS_DODGE_CHANCE_PCT, 1}})},
+    Actor& owner = fight.Add({CharacterSetup{}.WithName("o").WithStats({{Stat::CCO_CS_DODGE_CHANCE_PCT, 1}})});
+    Actor& target = fight.Add({CharacterSetup{}.WithName("t").WithStats({{Stat::CCO_CS_DODGE_CHANCE_PCT, 1}})},
                               Gmt::CombatTeam::CCO_T_ENEMIES_OR_TEAMB);
     Gmt::StatModifier onPrimary;
     onPrimary.CharacterStat = Stat::CCO_CS_DODGE_CHANCE_PCT;
@@ -357,7 +357,7 @@ TEST(StatModifiers, RoleDecidesAndSelfGoesToTheOwner)
 TEST(StatLockHelper, HasEntryForNeedsEveryStatOfTheData)
 {
     Fight fight;
-    Actor& actor = fight.Add({CharacterSpec{}.WithStats({{Stat::CCO_CS_ATTACK_PCT, 100}})});
+    Actor& actor = fight.Add({CharacterSetup{}.WithStats({{Stat::CCO_CS_ATTACK_PCT, 100}})});
     UndoList none;
     EXPECT_FALSE(StatLockHelper::HasEntryFor(none, &actor, nullptr));
     UndoList undo;
@@ -386,8 +386,8 @@ TEST(DerivedStats, TeamARangedAttackIsZeroWithoutItsBoostAndTeamBBoostsMultiplyN
     Fight fight;
     const std::vector<std::pair<Stat, int>> stats = {
         {Stat::CCO_CS_ATTACK_PCT, 100}, {Stat::CCO_CS_RANGED_ATTACK_PCT, 100}, {Stat::CCO_CS_DEFENSE_PCT, 50}};
-    Actor& hero = fight.Add({CharacterSpec{}.WithStats(stats).WithBoosts({2, 1, 1, 1, 0, 0, 0}).WithLevel(3)});
-    Actor& enemy = fight.Add({CharacterSpec{}.WithStats(stats).WithBoosts({2, 1, 9, 9, 0, 0, 9}).WithLevel(3)},
+    Actor& hero = fight.Add({CharacterSetup{}.WithStats(stats).WithBoosts({2, 1, 1, 1, 0, 0, 0}).WithLevel(3)});
+    Actor& enemy = fight.Add({CharacterSetup{}.WithStats(stats).WithBoosts({2, 1, 9, 9, 0, 0, 9}).WithLevel(3)},
                              Gmt::CombatTeam::CCO_T_ENEMIES_OR_TEAMB);
     EXPECT_EQ(hero.Attack(), 32);      // (3 * 10 * 1.0 + 2) * 1
     EXPECT_EQ(hero.RangedAttack(), 0); // ranged boost 0
