@@ -23,7 +23,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     const std::string bytes = envelope->ToByteArray();
     const auto again = RuvadiGMTProto::ParseFrom(bytes);
-    if (bytes.size() != envelope->CalculateSize() || !again || !(*again == *envelope) || again->ToByteArray() != bytes)
+    if (bytes.size() != envelope->CalculateSize() || !again || again->ToByteArray() != bytes ||
+        again->GetHashCode() != envelope->GetHashCode())
+    {
+        std::abort();
+    }
+    // A template holding a NaN float is unequal to itself by the equality rules, so equality is only asked of
+    // envelopes that equal themselves.
+    if (*envelope == *envelope && !(*again == *envelope))
     {
         std::abort();
     }
