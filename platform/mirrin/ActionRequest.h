@@ -18,6 +18,9 @@ public:
     [[nodiscard]] virtual std::int32_t Method() const = 0;
     [[nodiscard]] virtual const std::string& Payload() const = 0; // the serialized message
     virtual void OnResponse(std::shared_ptr<const IActionResponse> response) = 0;
+    // The reply of an RPC cancelled by id (IRpcManager::Cancel). No callback of the requester runs; an action whose
+    // reply carries state the server already changed keeps that state here. Plug-in thread. Default: dropped.
+    virtual void OnCancelledResponse(std::shared_ptr<const IActionResponse> /*response*/) {}
 };
 
 class ActionRequest final : public IActionRequest

@@ -95,7 +95,8 @@ public:
     // The given requests as one RPC, no hooks.
     virtual std::int32_t Send(std::vector<ActionRequestPtr> requests, std::int32_t timeoutMs,
                               std::int32_t retryDelayMs) = 0;
-    // Stops waiting: a reply that arrives later is dropped and no callback of the RPC runs.
+    // Stops waiting: no callback of the RPC runs and PendingRequestCount drops by one. A reply that arrives later
+    // goes only to each action's OnCancelledResponse (dropped, unless the action keeps a change the server made).
     virtual void Cancel(std::int32_t rpcId) = 0;
 
     virtual HookId AddPreAction(ActionHook hook) = 0;

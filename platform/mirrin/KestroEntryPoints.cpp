@@ -9,6 +9,7 @@
 #include <mutex>
 #include <optional>
 #include <unistd.h>
+#include <unordered_map>
 #include <vector>
 
 namespace Corvane::Platform::Mirrin
@@ -23,6 +24,7 @@ using Ruvadi::Core::Result;
 struct Receiver
 {
     ProcessResponseDelegate Call;
+    bool Event = false; // an event receiver: kept for the whole run, a release request leaves it alone
 };
 
 struct LoadedLibrary
@@ -33,14 +35,26 @@ struct LoadedLibrary
     void* Handle = nullptr;
     std::atomic<bool> Ready{false};
     std::atomic<std::int64_t> LiveHandles{0};
-    std::mutex EventLock;
-    std::vector<std::unique_ptr<Receiver>> EventReceivers; // for the whole run, as the plug-in may call them any time
+    // Handles are numbers, never reused, so a release that comes twice (the client at stop, the plug-in later) or a
+    // call on a released handle finds nothing instead of freed memory. A call holds its receiver while it runs.
+    std::mutex HandleLock;
+    std::unordered_map<std::uintptr_t, std::shared_ptr<const Receiver>> Handles;
+    std::uintptr_t NextHandle = 1;
 };
 
 LoadedLibrary& Library()
 {
     static LoadedLibrary library; // the plug-in boundary exists once per process, like the library itself
     return library;
+}
+
+std::uintptr_t AddHandle(ProcessResponseDelegate receiver, bool event)
+{
+    auto& library = Library();
+    std::lock_guard lock(library.HandleLock);
+    const auto handle = library.NextHandle++;
+    library.Handles.emplace(handle, std::make_shared<const Receiver>(Receiver{std::move(receiver), event}));
+    return handle;
 }
 
 Result<void> Open(LoadedLibrary& library, const std::string& folder)
@@ -148,16 +162,14 @@ KestroEntryPoints::ApiError KestroEntryPoints::CheckResult(std::string_view bind
 
 std::uintptr_t KestroEntryPoints::MakeHandle(ProcessResponseDelegate receiver)
 {
+    const auto handle = AddHandle(std::move(receiver), false);
     Library().LiveHandles.fetch_add(1, std::memory_order_relaxed);
-    return reinterpret_cast<std::uintptr_t>(std::make_unique<Receiver>(Receiver{std::move(receiver)}).release());
+    return handle;
 }
 
 std::uintptr_t KestroEntryPoints::MakeEventHandle(ProcessResponseDelegate receiver)
 {
-    auto& library = Library();
-    std::lock_guard lock(library.EventLock);
-    library.EventReceivers.push_back(std::make_unique<Receiver>(Receiver{std::move(receiver)}));
-    return reinterpret_cast<std::uintptr_t>(library.EventReceivers.back().get());
+    return AddHandle(std::move(receiver), true);
 }
 
 void KestroEntryPoints::CallCallbackImpl(std::uintptr_t handle, const std::uint8_t* buffer) noexcept
@@ -166,9 +178,17 @@ void KestroEntryPoints::CallCallbackImpl(std::uintptr_t handle, const std::uint8
         return;
     try
     {
-        const auto& receiver = *reinterpret_cast<const Receiver*>(handle);
-        if (receiver.Call)
-            receiver.Call(buffer);
+        std::shared_ptr<const Receiver> receiver;
+        {
+            auto& library = Library();
+            std::lock_guard lock(library.HandleLock);
+            const auto found = library.Handles.find(handle);
+            if (found == library.Handles.end())
+                return; // released already: a late reply has nowhere to go
+            receiver = found->second;
+        }
+        if (receiver->Call)
+            receiver->Call(buffer);
     }
     catch (const std::exception& e)
     {
@@ -184,8 +204,17 @@ void KestroEntryPoints::DeleteCallbackImpl(std::uintptr_t handle) noexcept
 {
     if (handle == 0)
         return;
-    std::unique_ptr<Receiver> released(reinterpret_cast<Receiver*>(handle));
-    Library().LiveHandles.fetch_sub(1, std::memory_order_relaxed);
+    std::shared_ptr<const Receiver> released; // destroyed outside the lock
+    auto& library = Library();
+    {
+        std::lock_guard lock(library.HandleLock);
+        const auto found = library.Handles.find(handle);
+        if (found == library.Handles.end() || found->second->Event)
+            return;
+        released = std::move(found->second);
+        library.Handles.erase(found);
+    }
+    library.LiveHandles.fetch_sub(1, std::memory_order_relaxed);
 }
 
 std::int64_t KestroEntryPoints::LiveHandleCount()

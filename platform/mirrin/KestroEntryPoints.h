@@ -71,7 +71,8 @@ public:
             (table->*slot)(args...);
     }
 
-    // A handle for a receiver; released by the plug-in through DeleteCallbackImpl (or never, for event receivers).
+    // A handle for a receiver; released through DeleteCallbackImpl by the plug-in after delivery, or by the RPC
+    // manager at stop. Releasing twice, or calling a released handle, does nothing.
     [[nodiscard]] static std::uintptr_t MakeHandle(ProcessResponseDelegate receiver);
     // A handle the plug-in keeps for the rest of the run (the five event receivers); owned here, never released.
     [[nodiscard]] static std::uintptr_t MakeEventHandle(ProcessResponseDelegate receiver);

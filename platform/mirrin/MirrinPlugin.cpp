@@ -134,6 +134,8 @@ void MirrinPlugin::Destroy()
     if (m_onPlatformSyncRequested)
         *m_onPlatformSyncRequested = nullptr;
     PluginBindings::OnStop();
+    if (m_rpcManager)
+        m_rpcManager->Shutdown(); // the stopped plug-in delivers nothing more: release what is still in flight
 }
 
 LogLevel MirrinPlugin::GetLogLevel() const

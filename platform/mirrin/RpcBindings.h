@@ -22,13 +22,12 @@ public:
         return id;
     }
 
-    // The reply receiver gets a handle that the plug-in releases after delivering. Returns the ApiError, so the
-    // RPC manager can take back an RPC that never reached the plug-in.
+    // The reply receiver's handle (KestroEntryPoints::MakeHandle) is released by the plug-in after delivering.
+    // Returns the ApiError, so the RPC manager can take back an RPC that never reached the plug-in.
     static KestroEntryPoints::ApiError Send(std::int32_t rpcId, std::int32_t timeoutMs, std::int32_t retryDelayMs,
                                             std::span<const std::int32_t> methods, const std::uint8_t* bodies,
-                                            std::span<const std::int32_t> sizes, ProcessResponseDelegate callback)
+                                            std::span<const std::int32_t> sizes, std::uintptr_t handle)
     {
-        const auto handle = KestroEntryPoints::MakeHandle(std::move(callback));
         const auto error = KestroEntryPoints::Invoke(&Table::KestroServerSend, kLabel, "Send", timeoutMs, retryDelayMs,
                                                      static_cast<std::int32_t>(methods.size()), methods.data(), bodies,
                                                      sizes.data(), rpcId, handle, &KestroEntryPoints::CallCallbackImpl,

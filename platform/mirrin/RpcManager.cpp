@@ -23,7 +23,7 @@ const PayloadBytes& EmptyPayload()
 }
 
 void DispatchCallbacks(const std::vector<ActionRequestPtr>& requests, std::int32_t rpcId, RpcStatus status,
-                       const std::vector<PayloadBytes>& payloads)
+                       const std::vector<PayloadBytes>& payloads, bool cancelled)
 {
     const auto actionCount = static_cast<std::int32_t>(payloads.size());
     LogApi::LogTo(Group(rpcId), LogLevelInternal::Info, "Recv : sts = {0} num responses = {1}", ToString(status),
@@ -34,8 +34,18 @@ void DispatchCallbacks(const std::vector<ActionRequestPtr>& requests, std::int32
     for (std::size_t i = 0; i < requests.size(); ++i)
     {
         const auto& payload = i < payloads.size() ? payloads[i] : EmptyPayload();
-        requests[i]->OnResponse(std::make_shared<ActionResponse>(rpcId, status, payload));
+        auto response = std::make_shared<ActionResponse>(rpcId, status, payload);
+        if (cancelled)
+            requests[i]->OnCancelledResponse(std::move(response));
+        else
+            requests[i]->OnResponse(std::move(response));
     }
+}
+
+void FailAll(const std::vector<ActionRequestPtr>& requests, std::int32_t rpcId)
+{
+    for (const auto& request : requests)
+        request->OnResponse(std::make_shared<ActionResponse>(rpcId, RpcStatus::DispatchError, EmptyPayload()));
 }
 } // namespace
 
@@ -126,6 +136,16 @@ std::int32_t RpcManager::Send(std::vector<ActionRequestPtr> requests, std::int32
         block.Write(std::span(reinterpret_cast<const std::uint8_t*>(payload.data()), payload.size()), 0, sizes[i]);
     }
 
+    {
+        std::lock_guard lock(m_pending->Lock);
+        if (m_pending->Stopped)
+        {
+            LogApi::LogError("RPC : The plugin has stopped; nothing was sent.");
+            FailAll(requests, 0);
+            return 0;
+        }
+    }
+
     const auto rpcId = RpcBindings::GenerateRpcId();
     if (rpcId == 0)
     {
@@ -134,12 +154,19 @@ std::int32_t RpcManager::Send(std::vector<ActionRequestPtr> requests, std::int32
     }
 
     // The reply receiver of this RPC: it runs on the plug-in's thread and owns copies of everything it hands on.
+    // A reply to an RPC cancelled by id goes to each action's OnCancelledResponse (dropped unless the action keeps
+    // what the server already did); one that finds the id in neither set (stopped, or answered) is dropped.
     auto onReply = [pending = m_pending, requests, rpcId](const std::uint8_t* buffer)
     {
+        bool cancelled = false;
         {
             std::lock_guard lock(pending->Lock);
             if (pending->Ids.erase(rpcId) == 0)
-                return; // cancelled: dropped
+            {
+                if (pending->Cancelled.erase(rpcId) == 0)
+                    return;
+                cancelled = true;
+            }
         }
         try
         {
@@ -159,7 +186,7 @@ std::int32_t RpcManager::Send(std::vector<ActionRequestPtr> requests, std::int32
                 else
                     payloads.push_back(std::make_shared<const std::vector<std::uint8_t>>());
             }
-            DispatchCallbacks(requests, reply.rpcId, static_cast<RpcStatus>(reply.status), payloads);
+            DispatchCallbacks(requests, reply.rpcId, static_cast<RpcStatus>(reply.status), payloads, cancelled);
         }
         catch (...)
         {
@@ -167,20 +194,33 @@ std::int32_t RpcManager::Send(std::vector<ActionRequestPtr> requests, std::int32
         }
     };
 
+    const auto handle = KestroEntryPoints::MakeHandle(std::move(onReply));
+    bool stopped = false;
     {
         std::lock_guard lock(m_pending->Lock);
-        m_pending->Ids.insert(rpcId);
+        stopped = m_pending->Stopped;
+        if (!stopped)
+            m_pending->Ids.emplace(rpcId, handle);
+    }
+    if (stopped) // stopped while this send was being prepared
+    {
+        KestroEntryPoints::DeleteCallbackImpl(handle);
+        LogApi::LogError("RPC : The plugin has stopped; nothing was sent.");
+        FailAll(requests, 0);
+        return 0;
     }
     KestroEntryPoints::ApiError error{};
     try
     {
-        error =
-            RpcBindings::Send(rpcId, timeoutMs, retryDelayMs, methods, block.GetBuffer(), sizes, std::move(onReply));
+        error = RpcBindings::Send(rpcId, timeoutMs, retryDelayMs, methods, block.GetBuffer(), sizes, handle);
     }
     catch (...)
     {
-        std::lock_guard lock(m_pending->Lock);
-        m_pending->Ids.erase(rpcId);
+        {
+            std::lock_guard lock(m_pending->Lock);
+            m_pending->Ids.erase(rpcId);
+        }
+        KestroEntryPoints::DeleteCallbackImpl(handle);
         throw;
     }
     if (error != KestroEntryPoints::ApiError::Success)
@@ -192,8 +232,7 @@ std::int32_t RpcManager::Send(std::vector<ActionRequestPtr> requests, std::int32
             m_pending->Ids.erase(rpcId);
         }
         LogApi::LogTo(Group(rpcId), LogLevelInternal::Error, "Dispatch failed : num actions = {0}", requests.size());
-        for (const auto& request : requests)
-            request->OnResponse(std::make_shared<ActionResponse>(rpcId, RpcStatus::DispatchError, EmptyPayload()));
+        FailAll(requests, rpcId);
         return 0;
     }
     LogApi::LogTo(Group(rpcId), LogLevelInternal::Info, "Dispatching : num actions = {0}", requests.size());
@@ -204,7 +243,32 @@ void RpcManager::Cancel(std::int32_t rpcId)
 {
     LogApi::LogTo(Group(rpcId), LogLevelInternal::Info, "Cancelled");
     std::lock_guard lock(m_pending->Lock);
-    m_pending->Ids.erase(rpcId);
+    const auto found = m_pending->Ids.find(rpcId);
+    if (found == m_pending->Ids.end())
+        return; // unknown, answered or cancelled already
+    m_pending->Cancelled.emplace(found->first, found->second);
+    m_pending->Ids.erase(found);
+}
+
+void RpcManager::Shutdown()
+{
+    std::vector<std::uintptr_t> handles;
+    {
+        std::lock_guard lock(m_pending->Lock);
+        m_pending->Stopped = true;
+        for (const auto& [id, handle] : m_pending->Ids)
+            handles.push_back(handle);
+        for (const auto& [id, handle] : m_pending->Cancelled)
+            handles.push_back(handle);
+        m_pending->Ids.clear();
+        m_pending->Cancelled.clear();
+    }
+    if (!handles.empty())
+        LogApi::LogInfo("RPC : Stopping with {0} RPCs in flight; their replies are dropped.", handles.size());
+    // Outside the lock: a release destroys the receiver and the requests it holds. A reply running right now keeps
+    // its receiver alive until it returns and finds its id gone.
+    for (const auto handle : handles)
+        KestroEntryPoints::DeleteCallbackImpl(handle);
 }
 
 HookId RpcManager::AddPreAction(ActionHook hook)

@@ -1,11 +1,11 @@
 #pragma once
-// The one RPC manager of a run, made by the plug-in object. The pending-id set and the hook lists are locked: the
-// set is touched by the plug-in's reply thread, the hooks by whichever thread sends.
+// The one RPC manager of a run, made by the plug-in object. The pending-id sets and the hook lists are locked: the
+// sets are touched by the plug-in's reply thread, the hooks by whichever thread sends.
 
 #include "platform/mirrin/IRpcManager.h"
 
 #include <mutex>
-#include <unordered_set>
+#include <unordered_map>
 
 namespace Corvane::Platform::Mirrin::Rpc
 {
@@ -35,11 +35,18 @@ public:
     void RemovePostAction(HookId hook) override;
     [[nodiscard]] Tasks::IAsyncTaskQueue& TaskQueue() const override { return m_queue; }
 
-    // Shared with the reply receivers, which may outlive a manager in tests.
+    // The plug-in is stopping: every RPC still in flight is dropped as if cancelled (no callback runs, a reply that
+    // still comes finds nothing) and its reply handle is released here, as the plug-in will not deliver it. Later
+    // sends are refused with DispatchError. Idempotent.
+    void Shutdown();
+
+    // Shared with the reply receivers, which may outlive a manager in tests. Each id maps to its reply handle.
     struct Pending
     {
         mutable std::mutex Lock;
-        std::unordered_set<std::int32_t> Ids;
+        std::unordered_map<std::int32_t, std::uintptr_t> Ids;       // replies still wanted
+        std::unordered_map<std::int32_t, std::uintptr_t> Cancelled; // cancelled by id, reply not yet in
+        bool Stopped = false;
     };
 
 private:

@@ -201,6 +201,31 @@ void ReportStatus(const MirrinRpc::IActionResponse& response, std::string_view p
                     MirrinRpc::ToString(status), payloadType, IMessageExt::CodeName(code));
 }
 
+// A request of the RPC manager whose reply, when the RPC was cancelled by id, still reaches keep.
+class DeltaKeepingRequest final : public MirrinRpc::IActionRequest
+{
+public:
+    using Keep = std::function<void(std::shared_ptr<const MirrinRpc::IActionResponse>)>;
+    DeltaKeepingRequest(MirrinRpc::ActionRequestPtr inner, Keep keep)
+        : m_inner(std::move(inner)), m_keep(std::move(keep))
+    {
+    }
+    [[nodiscard]] std::int32_t Method() const override { return m_inner->Method(); }
+    [[nodiscard]] const std::string& Payload() const override { return m_inner->Payload(); }
+    void OnResponse(std::shared_ptr<const MirrinRpc::IActionResponse> response) override
+    {
+        m_inner->OnResponse(std::move(response));
+    }
+    void OnCancelledResponse(std::shared_ptr<const MirrinRpc::IActionResponse> response) override
+    {
+        m_keep(std::move(response));
+    }
+
+private:
+    MirrinRpc::ActionRequestPtr m_inner;
+    Keep m_keep;
+};
+
 std::string_view AsText(std::span<const std::uint8_t> bytes)
 {
     return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
@@ -299,14 +324,37 @@ MirrinRpc::ActionRequestPtr IMessageExt::CreateActionRequestBytes(std::string pa
     if (rpc == nullptr)
         return nullptr;
     const ReplyInfo info{code, mutatesInventory, {}, false};
-    return rpc->CreateActionRequest(
-        code, std::move(payload),
-        [info](const Corvane::Platform::Mirrin::Tasks::IFuture<MirrinRpc::IActionResponse>& future)
+    return KeepDeltaWhenCancelled(
+        rpc->CreateActionRequest(
+            code, std::move(payload),
+            [info](const Corvane::Platform::Mirrin::Tasks::IFuture<MirrinRpc::IActionResponse>& future)
+            {
+                std::optional<MutatingRPCResponse> envelope;
+                (void)Unwrap(future.Value(), info, envelope);
+            },
+            {}),
+        info);
+}
+
+MirrinRpc::ActionRequestPtr IMessageExt::KeepDeltaWhenCancelled(MirrinRpc::ActionRequestPtr request,
+                                                                const ReplyInfo& info)
+{
+    auto* rpc = RpcManager();
+    if (!request || !info.MutatesInventory || rpc == nullptr)
+        return request;
+    auto& queue = rpc->TaskQueue();
+    return std::make_shared<DeltaKeepingRequest>(
+        std::move(request),
+        [&queue, info](std::shared_ptr<const MirrinRpc::IActionResponse> response)
         {
-            std::optional<MutatingRPCResponse> envelope;
-            (void)Unwrap(future.Value(), info, envelope);
-        },
-        {});
+            queue.DispatchOnMain(
+                [info, response = std::move(response)]
+                {
+                    std::optional<MutatingRPCResponse> envelope;
+                    (void)Unwrap(*response, info, envelope); // the delta only: the caller asked for no callback
+                },
+                {});
+        });
 }
 
 std::optional<std::string_view> IMessageExt::Unwrap(const MirrinRpc::IActionResponse& response, const ReplyInfo& info,

@@ -132,6 +132,10 @@ private:
     [[nodiscard]] static Corvane::Platform::Mirrin::Rpc::ActionRequestPtr
     CreateActionRequestBytes(std::string payload, std::int32_t code, bool mutatesInventory);
     [[nodiscard]] static Corvane::Platform::Mirrin::Rpc::IRpcManager* RpcManager();
+    // An inventory-changing request that still applies its reply's delta, on the main thread, when the RPC is
+    // cancelled by id; other requests are returned as they are.
+    [[nodiscard]] static Corvane::Platform::Mirrin::Rpc::ActionRequestPtr
+    KeepDeltaWhenCancelled(Corvane::Platform::Mirrin::Rpc::ActionRequestPtr request, const ReplyInfo& info);
 
     // Logs a failed RPC status, unwraps an inventory-changing reply and applies its delta. Returns the bytes of the
     // typed response (a view into the reply or into envelope), or nothing when the handling ends here.
@@ -154,8 +158,8 @@ private:
             return nullptr;
         ReplyInfo info{code, mutatesInventory, payloadType, static_cast<bool>(onError)};
         // The token is checked here, not by the RPC manager, so a cancelled inventory-changing call still applies
-        // the delta of a change the server made.
-        return rpc->CreateActionRequest(
+        // the delta of a change the server made (a cancel by RPC id likewise, through KeepDeltaWhenCancelled).
+        auto request = rpc->CreateActionRequest(
             code, std::move(payload),
             [info, onResponse = std::move(onResponse), onError = std::move(onError),
              cancelToken = std::move(cancelToken)](
@@ -196,6 +200,7 @@ private:
                 }
             },
             {});
+        return KeepDeltaWhenCancelled(std::move(request), info);
     }
 };
 

@@ -73,6 +73,39 @@ TEST_F(RpcManagerTest, DeliversEachActionsPayloadOnTheMainThreadAndReleasesTheHa
     EXPECT_TRUE(Logged("Recv : sts = Success num responses = 2"));
 }
 
+// The plug-in stops with an RPC in flight (the stand-in holds its reply): the stop releases the reply handle and
+// the pending actions, no callback runs, and the reply the stand-in still delivers after the stop finds nothing.
+TEST_F(RpcManagerTest, StoppingThePluginReleasesAnRpcInFlightAndRunsNoCallback)
+{
+    const auto handlesBefore = KestroEntryPoints::LiveHandleCount();
+    ASSERT_NE(Send({Recording(7, Request(1)), Recording(8, Request(2))}), 0);
+    ASSERT_EQ(Fake.PendingCount(), 1);
+    EXPECT_EQ(KestroEntryPoints::LiveHandleCount(), handlesBefore + 1);
+    m_runtime->Quit();
+    Rpc = nullptr; // gone with the plug-in object
+    EXPECT_EQ(KestroEntryPoints::LiveHandleCount(), handlesBefore);
+    EXPECT_TRUE(Logged("Stopping with 1 RPCs in flight"));
+    EXPECT_EQ(Fake.DeliverPending(), 1); // the reply loses the race with the stop
+    Queue.ProcessOnMain(10);
+    EXPECT_TRUE(Replies.empty());
+    EXPECT_EQ(KestroEntryPoints::LiveHandleCount(), handlesBefore);
+}
+
+// After the stop, a send reaches no plug-in: each action fails once with DispatchError.
+TEST_F(RpcManagerTest, ASendAfterShutdownIsRefusedAndFailsEachActionOnce)
+{
+    auto& manager = static_cast<Rpc::RpcManager&>(*Rpc);
+    const auto handlesBefore = KestroEntryPoints::LiveHandleCount();
+    manager.Shutdown();
+    EXPECT_EQ(Send({Recording(7, Request(1))}), 0);
+    Frame();
+    ASSERT_EQ(Replies.size(), 1u);
+    EXPECT_EQ(Replies[0].Status, RpcStatus::DispatchError);
+    EXPECT_EQ(Fake.SentRpcCount(), 0);
+    EXPECT_EQ(Rpc->PendingRequestCount(), 0);
+    EXPECT_EQ(KestroEntryPoints::LiveHandleCount(), handlesBefore);
+}
+
 TEST_F(RpcManagerTest, PacksPayloadsBackToBackWithParallelMethodsAndSizes)
 {
     const auto first = Request(1, "xy");

@@ -2,8 +2,8 @@
 #include "platform/network/IMessageExt.h"
 #include "platform/network/tests/GameRpcFixture.h"
 #include "protocol/core/EnemyPoiAttack.msg.h"
-#include "protocol/gamerpc/CombatSystemRpc.msg.h"
 #include "protocol/gamerpc/AltRealityRpc.msg.h"
+#include "protocol/gamerpc/CombatSystemRpc.msg.h"
 #include "protocol/gamerpc/PlayerRpc.msg.h"
 #include "protocol/gamerpc/TeamUpServiceRpc.msg.h"
 #include "protocol/platform/GameMasterRpc.msg.h"
@@ -271,6 +271,25 @@ TEST_F(MessageExtTest, ACancelledCallStillAppliesItsDeltaButRunsNoCallback)
     EXPECT_EQ(Events, (std::vector<std::string>{"delta 42"}));
     EXPECT_TRUE(Responses.empty());
     EXPECT_EQ(Errors, 0);
+}
+
+// Cancelling by RPC id, as a feature does with the id Send returned: the server carried the call out, so its delta
+// still lands; only the feature's callbacks are skipped. A read-only call cancelled the same way leaves no trace.
+TEST_F(MessageExtTest, ACallCancelledByIdStillAppliesItsDeltaButRunsNoCallback)
+{
+    Combat.Reply = MutatingReply(StatusCode::SUCCESS, 42, CombatReply(StatusCode::SUCCESS));
+    const auto id = SendCombat();
+    ASSERT_TRUE(id);
+    auto& rpc = Core::Singleton<Corvane::Platform::Mirrin::IMirrinPlugin>::Get()->RpcManager();
+    rpc.Cancel(*id);
+    EXPECT_EQ(rpc.PendingRequestCount(), 0);
+    Frame();
+    EXPECT_EQ(Events, (std::vector<std::string>{"delta 42"}));
+    EXPECT_TRUE(Responses.empty());
+    EXPECT_EQ(Errors, 0);
+    rpc.Cancel(*id); // after the reply: nothing more happens
+    Frame();
+    EXPECT_EQ(Events, (std::vector<std::string>{"delta 42"}));
 }
 
 TEST_F(MessageExtTest, AMutatingSendBeforeTheInventoryTimeIsSetFailsAndSendsNothing)
