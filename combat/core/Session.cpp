@@ -3,6 +3,7 @@
 #include "combat/core/Actions/IActionRules.h"
 #include "combat/core/Actor.h"
 #include "combat/core/Character.h"
+#include "combat/core/CombatRules.h"
 #include "combat/core/CoreConstants.h"
 #include "combat/core/CoreEvents.h"
 #include "combat/core/Result.h"
@@ -66,6 +67,13 @@ bool ObjectiveCompleted(const Gmt::CombatObjective& o, Session& s, Team myTeam)
     }
 }
 
+// The engine's rules keep no state, so every fight shares one instance.
+CombatRules& EngineRules()
+{
+    static CombatRules rules;
+    return rules;
+}
+
 } // namespace
 
 Session::Nesting::Nesting(Session& s) : session(s)
@@ -88,6 +96,8 @@ Session::Session(Gmt::CombatCoreDataProto combatData, Gmt::CombatConstantsProto 
     m_runner = std::make_unique<SessionRunner>(std::move(constantsProto), std::move(combatData), std::move(onLog));
     m_runner->SetOwner(this);
     m_runner->IsUnitTest = isUnitTest;
+    m_runner->SetRules(&EngineRules());
+    m_actionRules = &EngineRules();
     m_waves[0] = std::make_unique<WaveHandler>(*this, Team::CCO_T_TEAMA, std::move(teamA), 0);
     m_waves[1] = std::make_unique<WaveHandler>(*this, Team::CCO_T_ENEMIES_OR_TEAMB, std::move(teamB), waveB);
     m_objectives[0].Team = Team::CCO_T_TEAMA;

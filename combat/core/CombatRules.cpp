@@ -1,0 +1,67 @@
+#include "combat/core/CombatRules.h"
+
+#include "combat/core/Actions/FilterHelper.h"
+#include "combat/core/Actor.h"
+#include "combat/core/PassiveHelper.h"
+#include "combat/core/ProcProtoHelper.h"
+#include "combat/core/StatusEffects/StatusEffectHelper.h"
+
+namespace Ruvadi::Combat::Core
+{
+
+bool CombatRules::IsValid(const Gmt::Filter& filter, const Actor* owner, const Actor* target,
+                          const Character* character)
+{
+    // A condition needs both ends; one asked without them does not hold.
+    if (owner == nullptr || target == nullptr)
+        return false;
+    return FilterHelper::IsValid(&filter, *owner, *target, character);
+}
+
+void CombatRules::OnProcAdded(const Gmt::ProcProto& data, IActorState& source, IActorState& target, ProcInstance& proc)
+{
+    ProcProtoHelper::OnAdd(data, source, target, proc);
+}
+
+void CombatRules::OnProcRemoved(IActorState& holder, ProcInstance& proc)
+{
+    ProcProtoHelper::OnRemove(holder, proc);
+}
+
+void CombatRules::RefreshPassiveStats(Actor& actor, Actor* current)
+{
+    PassiveHelper::RefreshPassiveStats(actor, current);
+}
+
+void CombatRules::RaiseBelowHealth(Actor& target, Actor* attacker, const NumberChange& change)
+{
+    PassiveHelper::RaiseBelowHealth(target, attacker, change);
+}
+
+void CombatRules::DoAction(const Gmt::Action& /*action*/, const ActionContent& /*content*/, int /*actionIndex*/,
+                           EventResult& /*eventResult*/, IActorState& /*target*/)
+{
+}
+
+void CombatRules::ProcessStatusEffects(const ActionContent& content, int actionIndex, EventResult& eventResult,
+                                       IActorState& target)
+{
+    StatusEffectHelper::ProcessStatusEffects(content, actionIndex, eventResult, target);
+}
+
+void CombatRules::UpdateStatusEffect(Actor& actor, Gmt::TurnOrActionPoint mode, Result* result)
+{
+    StatusEffectHelper::UpdateStatusEffect(actor, mode, result);
+}
+
+bool CombatRules::LosesActionPoint(const Actor& actor)
+{
+    return StatusEffectHelper::LosesActionPoint(actor);
+}
+
+void CombatRules::OnTrigger(Actor& actor, Gmt::ProcProto::Types::CCOProcExpiration trigger, Result* result)
+{
+    ProcProtoHelper::OnTrigger(actor, trigger, result);
+}
+
+} // namespace Ruvadi::Combat::Core
