@@ -15,6 +15,9 @@ struct PassiveHelper
     static void RefreshPassiveStats(Actor& actor, Actor* current);
     // The damaged actor raises its below-health trigger for every actor of the board.
     static void RaiseBelowHealth(Actor& target, Actor* attacker, const NumberChange& change);
+    // The dying actor raises its death trigger for every actor of the board (itself included); runNow performs
+    // the matching passives at once instead of queueing them for the next advance.
+    static void RaiseDeath(Actor& dying, bool runNow);
 };
 
 } // namespace Ruvadi::Combat::Core
