@@ -32,9 +32,10 @@ void ActionHealHelper::PerformHealCalculation(Result& res, const Gmt::ActionHeal
     int heal = StatHelper::MultiplyPctUp(amount, CombatMath::WrapAdd(pct, 100));
     const int health = target.Health();
     const int max = target.MaxHealth();
-    // Compared in 64 bits: a sum near the 32-bit end must not wrap below the maximum.
+    // Compared in 64 bits: a sum near the 32-bit end must not wrap below the maximum. The maximum is the one fixed
+    // at the start; a health raised above it by a maximum-health modifier is cut to no heal, never to damage.
     if (static_cast<std::int64_t>(health) + heal > max)
-        heal = CombatMath::WrapSub(max, health);
+        heal = health >= max ? 0 : CombatMath::WrapSub(max, health);
     res.SetDamage(CombatMath::WrapNeg(heal));
     res.SetShieldDamage(0);
     res.Outcome = {Gmt::CCOOutcome::CCO_O_HEAL};

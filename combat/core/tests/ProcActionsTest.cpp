@@ -83,6 +83,24 @@ TEST(HealAction, TheBonusRoundsUpAndTheHealStopsAtTheMaximum)
     }
 }
 
+TEST(HealAction, AHealthRaisedAboveTheStartMaximumIsNotDamagedByAHeal)
+{
+    ProcBoard b;
+    Actor& healer = b.Add({});
+    Actor& target = b.Add({}, Team::CCO_T_TEAMA, {1, 0});
+    // A maximum-health modifier raises health and its stat to 120; the maximum of the start stays 100.
+    target.Change(Stat::CCO_CS_MAX_HP, 20, false, 0);
+    ASSERT_EQ(target.Health(), 120);
+    ASSERT_EQ(target.MaxHealth(), 100);
+    Gmt::ActionHeal heal;
+    heal.HealAmt = Number(10);
+    EventResult er(Gmt::CCOTaskType::CCO_TASK_ABILITY_01);
+    Actions::ActionHealHelper::DoAction(heal, b.Content(healer), 0, er, target.TempState());
+    ASSERT_EQ(er.Result.size(), 1u);
+    EXPECT_EQ(er.Result[0]->Damage(), 0) << "cut to no heal, not to 20 damage";
+    EXPECT_EQ(target.TempState().Health(), 120);
+}
+
 // ---- energy
 
 TEST(EnergyAction, TheDeltaIsTheAmountTimesTheScaledMaximum)
