@@ -1,11 +1,15 @@
 // Consumables used in a fight: each effect kind on the using actor, the cost of one action point, the one event
 // result emitted once per recorded effect, the ignored items and effects, and the session's use of owned units.
+// Then the objective checks (kill all, kill all bosses, use an ability, and/or), which the session also runs
+// outside the action tasks.
 
 #include "combat/core/Actor.h"
+#include "combat/core/Character.h"
 #include "combat/core/ConsumableActionHelper.h"
 #include "combat/core/CoreConsumableInstance.h"
 #include "combat/core/CoreEvents.h"
 #include "combat/core/FightDriver.h"
+#include "combat/core/ObjectiveHelper.h"
 #include "combat/core/Result.h"
 #include "combat/core/Session.h"
 #include "combat/core/tests/CombatFixture.h"
@@ -517,6 +521,136 @@ TEST(SessionConsumables, AConsumableUsedDuringTheEnemysTurnActsOnThePlayersActor
     }
     EXPECT_EQ(s.Current(), enemy);
     EXPECT_EQ(LivingIds(s), (std::vector<int>{0, 1}));
+}
+
+// Objectives.
+
+using Obj = Gmt::CombatObjective;
+
+Obj KillAll(Gmt::KillType type)
+{
+    Obj o;
+    Obj::Types::ObjectiveKillAll k;
+    k.KillType = type;
+    o.SetKillAll(k);
+    return o;
+}
+
+Obj UseAbility(Gmt::AbilityType type)
+{
+    Obj o;
+    Obj::Types::ObjectiveUseAbility u;
+    u.AbilityType = type;
+    o.SetUseAbility(u);
+    return o;
+}
+
+Obj AndOr(bool isAnd, std::vector<Obj> list)
+{
+    Obj o;
+    Obj::Types::ObjectiveAndOr a;
+    a.IsAnd = isAnd;
+    a.Objectives = std::move(list);
+    o.SetAndOr(a);
+    return o;
+}
+
+// The first fight with a boss beside team B's first enemy, both waves laid out, the boss dead and removed.
+struct BossDown
+{
+    BossDown()
+    {
+        auto f = FightDriver::LoadFixture("first-fight", RUVADI_COMBAT_FIXTURE_DIR);
+        EXPECT_TRUE(f.HasValue()) << (f ? "" : f.Error().Message);
+        if (!f)
+            return;
+        auto& row = f->Record.TeamB[0].Rows[0];
+        auto boss = row.Actor[0];
+        boss.SetRefBossActorDetails("boss");
+        row.Actor.push_back(boss);
+        session = std::make_unique<Session>(f->Record, f->Constants, SessionRunner::OnLog{}, true);
+        session->GetWaveHandler(Team::CCO_T_TEAMA).StartNextWave();
+        WaveHandler& enemies = session->GetWaveHandler(Team::CCO_T_ENEMIES_OR_TEAMB);
+        enemies.StartNextWave();
+        EXPECT_EQ(enemies.ActorsInPlay().size(), 2u);
+        bossesAliveAtStart = !enemies.AreAllBossesDead();
+        // The boss is the row's second actor, created last.
+        enemies.ActorsInPlay().back()->UpdateHealthValueForPartialMission(0);
+        session->RemoveDeadCharacters(false, true);
+    }
+    [[nodiscard]] bool Met(const Obj& o, Team team = Team::CCO_T_TEAMA) const
+    {
+        return ObjectiveHelper::IsCompleted(o, session->Runner(), team);
+    }
+    std::unique_ptr<Session> session;
+    bool bossesAliveAtStart = false;
+};
+
+TEST(ObjectiveHelper, KillAllAndOrAndUseAbilityOnABoardWithTheBossDeadAndAMinionAlive)
+{
+    BossDown board;
+    ASSERT_TRUE(board.session);
+    EXPECT_TRUE(board.bossesAliveAtStart);
+    ASSERT_EQ(board.session->GetWaveHandler(Team::CCO_T_ENEMIES_OR_TEAMB).ActorsInPlay().size(), 1u);
+    const Obj bosses = KillAll(Gmt::KillType::CCO_AllBosses);
+    const Obj enemies = KillAll(Gmt::KillType::CCO_AllEnemies);
+    const Obj ability = UseAbility(Gmt::AbilityType::CCO_ABILITY_01);
+    const struct
+    {
+        const char* name;
+        Obj objective;
+        bool met;
+    } rows[] = {
+        {"all bosses of team B dead while a minion lives", bosses, true},
+        {"all enemies while a minion lives", enemies, false},
+        {"an ability not used yet", ability, false},
+        {"or of met and unmet", AndOr(false, {bosses, enemies}), true},
+        {"and of met and unmet", AndOr(true, {bosses, enemies}), false},
+        {"and of met ones", AndOr(true, {bosses, bosses}), true},
+        {"or of unmet ones", AndOr(false, {enemies, ability}), false},
+        {"empty and", AndOr(true, {}), true},
+        {"empty or", AndOr(false, {}), true},
+        {"nested", AndOr(true, {AndOr(false, {enemies, bosses}), bosses}), true},
+        {"no case", Obj{}, false},
+    };
+    for (const auto& row : rows)
+        EXPECT_EQ(board.Met(row.objective), row.met) << row.name;
+}
+
+TEST(ObjectiveHelper, EachTeamLooksAtTheOtherSide)
+{
+    BossDown board;
+    ASSERT_TRUE(board.session);
+    // Team A's side has no boss and the player lives.
+    EXPECT_TRUE(board.Met(KillAll(Gmt::KillType::CCO_AllBosses), Team::CCO_T_ENEMIES_OR_TEAMB));
+    EXPECT_FALSE(board.Met(KillAll(Gmt::KillType::CCO_AllEnemies), Team::CCO_T_ENEMIES_OR_TEAMB));
+}
+
+TEST(ObjectiveHelper, UseAbilityAsksThePlayersActorWhateverTheTeam)
+{
+    BossDown board;
+    ASSERT_TRUE(board.session);
+    board.session->PlayerActors().front()->CharacterAt(0).HasUsedAB01 = true;
+    for (const Team team : {Team::CCO_T_TEAMA, Team::CCO_T_ENEMIES_OR_TEAMB})
+    {
+        EXPECT_TRUE(board.Met(UseAbility(Gmt::AbilityType::CCO_ABILITY_01), team));
+        EXPECT_FALSE(board.Met(UseAbility(Gmt::AbilityType::CCO_ABILITY_02), team));
+    }
+}
+
+TEST(ObjectiveHelper, WithoutPlayerActorOrSessionNoBoardObjectiveIsMet)
+{
+    auto f = FightDriver::LoadFixture("first-fight", RUVADI_COMBAT_FIXTURE_DIR);
+    ASSERT_TRUE(f.HasValue());
+    Session session(f->Record, f->Constants, {}, true);
+    EXPECT_FALSE(ObjectiveHelper::IsCompleted(UseAbility(Gmt::AbilityType::CCO_ABILITY_01), session.Runner(),
+                                              Team::CCO_T_TEAMA));
+
+    Testing::Fight alone;
+    for (const Obj& o : {KillAll(Gmt::KillType::CCO_AllEnemies), KillAll(Gmt::KillType::CCO_AllBosses),
+                         UseAbility(Gmt::AbilityType::CCO_ABILITY_01)})
+        EXPECT_FALSE(ObjectiveHelper::IsCompleted(o, *alone.Runner, Team::CCO_T_TEAMA));
+    EXPECT_TRUE(ObjectiveHelper::IsCompleted(AndOr(true, {}), *alone.Runner, Team::CCO_T_TEAMA));
 }
 
 } // namespace
