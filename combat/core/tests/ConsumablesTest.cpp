@@ -13,6 +13,7 @@
 #include "combat/core/Result.h"
 #include "combat/core/Session.h"
 #include "combat/core/tests/CombatFixture.h"
+#include "combat/core/tests/ProcTestSupport.h"
 #include "protocol/core/EffectData.msg.h"
 #include "protocol/heroes/VaultItem.msg.h"
 #include "state/PlayerConsumablesData.h"
@@ -363,6 +364,91 @@ TEST(Consumables, ABuffOrCleanseWithoutItsActionIsIgnoredAndTheOtherEffectsAct)
     ASSERT_EQ(use.fight.Runner->ResultCount(), 2);
     EXPECT_EQ(use.Pending(1)->Damage(), -100);
     EXPECT_EQ(use.emitted.size(), 1u);
+}
+
+// Buffs and cleanses go through the proc actions on the actor's working state; their results join the one event
+// result, tagged A (the content carries no tags).
+
+struct ProcUse
+{
+    explicit ProcUse(const ProcSetup& proc) : board({proc}), hero(board.Add({{Stat::CCO_CS_MAX_HP, 1000}}))
+    {
+        board.session->OnEventAdded = [this](const Event& e)
+        {
+            if (e.Kind() == EventKind::Result)
+                emitted.push_back(&static_cast<const EventResult&>(e));
+        };
+    }
+    [[nodiscard]] std::shared_ptr<Result> Pending(int index) { return board.Runner().ParseResult(index); }
+
+    ProcBoard board;
+    Actor& hero;
+    std::vector<const EventResult*> emitted;
+};
+
+void ExpectConsumableProcResult(const Result& r, const Actor& hero)
+{
+    EXPECT_EQ(r.Ability(), Gmt::CCOTaskType::CCO_TASK_CONSUMABLE);
+    EXPECT_EQ(r.SourceID(), hero.Id());
+    EXPECT_EQ(r.TargetID(), hero.Id());
+    EXPECT_EQ(r.Tag(), Gmt::ActionResultsTag::CCO_RESULT_A);
+}
+
+TEST(Consumables, ABuffAddsItsProcInTheSameEventResult)
+{
+    ProcUse use(
+        ProcSetup("rage", Gmt::CCOProcType::CCO_PT_OFFENSE_UP).WithCategory(Gmt::CCOProcCategory::CCO_PC_POSITIVE));
+    use.hero.UpdateHealthValueForPartialMission(500);
+    Gmt::ActionProcAdd add;
+    Gmt::ActionProcAdd::Types::Entry entry;
+    entry.Type = Gmt::CCOProcType::CCO_PT_OFFENSE_UP;
+    entry.SelectPct = Number(100);
+    entry.UseCount = Number(2);
+    add.Entry.push_back(entry);
+    add.ApplyCount = Number(1);
+    EffectDataProto buff;
+    Fx::CharacterApplyBuffEffectProto p;
+    p.BuffsAdd = add;
+    buff.SetCharacterApplyBuffs(p);
+
+    ConsumableActionHelper::DoAction(Item({buff, Heal(20)}), 0, use.hero, use.board.Runner());
+    ASSERT_EQ(use.board.Runner().ResultCount(), 3);
+    const auto added = use.Pending(1);
+    ExpectConsumableProcResult(*added, use.hero);
+    ASSERT_NE(added->ProcAdd(), nullptr);
+    ASSERT_EQ(added->ProcAdd()->size(), 1u);
+    EXPECT_EQ((*added->ProcAdd())[0]->TurnsLeft(), 2);
+    // Emitted by the heal only, holding the cost, the buff and the heal.
+    ASSERT_EQ(use.emitted.size(), 1u);
+    EXPECT_EQ(use.emitted[0]->Result, (std::vector<std::shared_ptr<Result>>{use.Pending(0), added, use.Pending(2)}));
+    use.board.Settle();
+    EXPECT_TRUE(use.hero.HasProc(Gmt::CCOProcType::CCO_PT_OFFENSE_UP));
+}
+
+TEST(Consumables, ACleanseRemovesANerfWithoutEmitting)
+{
+    ProcUse use(
+        ProcSetup("weak", Gmt::CCOProcType::CCO_PT_OFFENSE_DOWN).WithCategory(Gmt::CCOProcCategory::CCO_PC_NEGATIVE));
+    const auto nerf = use.board.Proc(Gmt::CCOProcType::CCO_PT_OFFENSE_DOWN, 3);
+    (void)use.hero.AddProc(use.hero, nerf);
+    ASSERT_TRUE(use.hero.HasProc(Gmt::CCOProcType::CCO_PT_OFFENSE_DOWN));
+    Gmt::ActionProcRemove remove;
+    remove.Category = Gmt::CCOProcCategory::CCO_PC_NEGATIVE;
+    remove.NumOfProcs = Number(1);
+    EffectDataProto cleanse;
+    Fx::CharacterRemoveNerfEffectProto p;
+    p.NerfsRemoved = remove;
+    cleanse.SetCharacterRemoveNerfs(p);
+
+    ConsumableActionHelper::DoAction(Item({cleanse}), 0, use.hero, use.board.Runner());
+    ASSERT_EQ(use.board.Runner().ResultCount(), 2);
+    const auto removal = use.Pending(1);
+    ExpectConsumableProcResult(*removal, use.hero);
+    ASSERT_NE(removal->ProcRemove(), nullptr);
+    EXPECT_EQ(*removal->ProcRemove(), std::vector<std::shared_ptr<ProcInstance>>{nerf});
+    EXPECT_TRUE(use.emitted.empty());
+    use.board.Settle();
+    EXPECT_FALSE(use.hero.HasProc(Gmt::CCOProcType::CCO_PT_OFFENSE_DOWN));
 }
 
 // The session side: owned units, their use and the event that announces it.
