@@ -5,6 +5,7 @@
 
 #include "combat/core/Actions/ActionAttackHelper.h"
 #include "combat/core/Actions/ActionContent.h"
+#include "combat/core/Actions/ActionHelper.h"
 #include "combat/core/Actor.h"
 #include "combat/core/CombatRNG.h"
 #include "combat/core/CoreEvents.h"
@@ -630,6 +631,24 @@ TEST(StatusEffectHelper, AReferenceTheRecordCannotAnswerIsSkippedWithoutADraw)
     }
 }
 
+TEST(StatusEffectHelper, TheFirstRecordOfANameWins)
+{
+    const auto edit = [](Gmt::CombatCoreDataProto& record)
+    {
+        for (const float percent : {100.0f, 0.0f})
+        {
+            Gmt::StunnedEffectData daze;
+            daze.StatusEffectName = "Daze";
+            daze.StunStatusEffect = Stun(1, percent);
+            record.StunStatusDatabase.push_back(daze);
+        }
+    };
+    Pair p(25, MakeConstants(), edit);
+    p.action.SetRefSestunStun("Daze");
+    StatusEffectHelper::ProcessStatusEffects(p.content, 0, p.eventResult, p.foe.TempState());
+    EXPECT_EQ(p.foe.StatusEffects.StatusEffectTypeCase(), Case::EffectStun) << "the first record, at 100 percent";
+}
+
 TEST(StatusEffectFamily, AnEffectStoredWithoutACountIsInertUntilReplaced)
 {
     for (const int count : {0, -3})
@@ -670,6 +689,46 @@ TEST(StunStatusEffect, IsActiveOnlyForTheStoredEffectWithACountLeft)
     EXPECT_FALSE(StunStatusEffectHelper::IsStatusEffectActive(Stun(2, 50), p.foe)) << "another template";
     EXPECT_FALSE(BoundStatusEffectHelper::IsStatusEffectActive(Make<Bound>(2), p.foe)) << "another kind";
     EXPECT_FALSE(StunStatusEffectHelper::IsStatusEffectActive(Stun(2, 100), p.hero)) << "another actor";
+}
+
+TEST(StatusEffectHelper, TheDispatchTriggersAfterTheKindWithTheTriggerDrawsLast)
+{
+    Board b(
+        [](FightFixture& f)
+        {
+            Gmt::StunnedEffectData daze;
+            daze.StatusEffectName = "Daze";
+            daze.StunStatusEffect = Stun(1, 100);
+            f.Record.StunStatusDatabase.push_back(daze);
+        });
+    Gmt::ActionTarget enemies;
+    enemies.Relation = Gmt::CCORelationship::CCO_R_ENEMY;
+    Gmt::ActionTargetWrapper target;
+    target.SetActionTarget(enemies);
+    b.action.Target = target;
+    b.action.SetAttack(Gmt::ActionAttack{});
+    b.action.SetRefSestunStun("Daze");
+    // A plain stun kind beside a status reference is skipped: only the referenced effect lands.
+    Gmt::Action stunKind = b.action;
+    stunKind.SetStun(Gmt::ActionStun{});
+
+    for (const Gmt::Action* action : {&b.action, &stunKind})
+    {
+        b.content.data = action;
+        b.enemy->StatusEffects.ClearStatusEffectType();
+        SessionRunner& r = b.session->Runner();
+        const auto draws = r.Rng().DrawCount();
+        EventResult eventResult(Gmt::CCOTaskType::CCO_TASK_ATTACK);
+        std::vector<Actor*> targets;
+        int limit = 0;
+        ActionHelper::DoAction(b.content, 0, eventResult, targets, limit, {}, {});
+        const bool attacks = action == &b.action;
+        // Dodge, critical and block rolls of the attack, then the stun's chance.
+        EXPECT_EQ(r.Rng().DrawCount() - draws, attacks ? 4u : 1u);
+        ASSERT_EQ(eventResult.Result.size(), attacks ? 2u : 1u);
+        EXPECT_EQ(eventResult.Result.back()->Outcome, std::vector<O>{O::CCO_O_STUN});
+        EXPECT_EQ(b.enemy->StatusEffects.StatusEffectTypeCase(), Case::EffectStun);
+    }
 }
 
 // ---- Whole turns through the session loop ----
