@@ -24,11 +24,24 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <pthread.h>
 #include <string>
 #include <vector>
 
 namespace
 {
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr std::size_t kStackScale = 4;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr std::size_t kStackScale = 4;
+#else
+constexpr std::size_t kStackScale = 1;
+#endif
+#else
+constexpr std::size_t kStackScale = 1;
+#endif
 
 using namespace Ruvadi::Combat::Core;
 using namespace Ruvadi::Combat::Core::Testing;
@@ -815,8 +828,8 @@ TEST(StatusEffectsInTheLoop, AStunnedPlayersTurnsAndTheBotsTurnsRunInsideOneAdva
     }
     EXPECT_GE(playerTurns, 2) << "several of the player's turns inside the one call";
     EXPECT_EQ(playerRemovals, playerTurns) << "each turn's stun ends with that turn";
-    // Every move inside the call was the enemy's: one tap per player turn it followed.
-    EXPECT_EQ(session.Moves() - movesBefore, playerTurns);
+    // The moves inside the call: each player turn's lost point and the enemy's tap after it.
+    EXPECT_EQ(session.Moves() - movesBefore, 2 * playerTurns);
 }
 
 TEST(StatusEffectsInTheLoop, AStunnedBotLosesItsPointWithoutAskingForInput)
@@ -849,6 +862,63 @@ TEST(StatusEffectsInTheLoop, AStunnedBotLosesItsPointWithoutAskingForInput)
     EXPECT_EQ(enemy->StatusEffects.StatusEffectTypeCase(), Case::None);
     EXPECT_EQ(player->Health(), playerHealth) << "the enemy never attacked";
     EXPECT_FALSE(r.IsWinnerDecided());
+}
+
+TEST(StatusEffectsInTheLoop, SidesStunnedForLongAreStoppedByTheMoveCapOnASmallStack)
+{
+    // The player's first tap stuns itself and the enemy for a million turns: from then on nobody can act and
+    // every turn is one lost point after another.
+    FightFixture f = LoadWith(Team::CCO_T_TEAMA, Team::CCO_T_TEAMA);
+    f.Record.StunStatusDatabase[0].StunStatusEffect.Mutable().TurnCount = 1000000;
+    auto& tap = f.Record.TeamA[0]
+                    .Rows[0]
+                    .Actor[0]
+                    .CharacterData[0]
+                    .CharacterGmt.Mutable()
+                    .Version[0]
+                    .MutableCharVersion()
+                    .MutableNpc()
+                    .TapAttack.Mutable()
+                    .MutableActionTask()
+                    .Actions[0];
+    tap.Target.Mutable().MutableActionTarget().Relation = Gmt::CCORelationship::CCO_R_ALLY;
+    tap.ClearType();
+    struct Run
+    {
+        const FightFixture* f;
+        Team winner{};
+        int moves = 0;
+        std::vector<std::string> lines;
+        FightOutcome driven;
+    } run{&f, {}, 0, {}, {}};
+    const auto body = [](void* arg) -> void*
+    {
+        auto& r = *static_cast<Run*>(arg);
+        TraceRecorder trace;
+        SessionSettings settings;
+        settings.MaxMoves = 40;
+        Session session(r.f->Record, r.f->Constants, trace.Callback(), true, settings);
+        session.StartNextThing(true);
+        r.winner = session.Runner().Winner();
+        r.moves = session.Moves();
+        r.lines = trace.Lines();
+        r.driven = FightDriver::Run(*r.f, std::nullopt, FightMode::Driver, false, settings);
+        return nullptr;
+    };
+    pthread_attr_t attr;
+    pthread_attr_init(&attr);
+    // An Android worker's stack, four times that under AddressSanitizer.
+    pthread_attr_setstacksize(&attr, kStackScale * 1024 * 1024);
+    pthread_t thread;
+    ASSERT_EQ(pthread_create(&thread, &attr, body, &run), 0);
+    pthread_join(thread, nullptr);
+    pthread_attr_destroy(&attr);
+    EXPECT_EQ(run.winner, Team::CCO_T_ENEMIES_OR_TEAMB);
+    EXPECT_EQ(run.moves, 41);
+    EXPECT_NE(std::find(run.lines.begin(), run.lines.end(), "I: fight ended undecided: move cap of 40 reached"),
+              run.lines.end());
+    EXPECT_EQ(run.driven.Winner, Team::CCO_T_ENEMIES_OR_TEAMB) << "driven as the presentation does";
+    EXPECT_EQ(run.driven.Moves, 41);
 }
 
 } // namespace
