@@ -197,7 +197,7 @@ void Session::StartNextThing(bool isFirstWave)
     }
     // The on-start passives of the first wave run here once passives are built.
     if (r.CurrentTeam() == Team::CCO_T_TEAMA && r.Current() != nullptr && !r.IsWinnerDecided())
-        TaskPerformer::OnNewActionPoint(*this, *r.Current(), [this] { ConsumeAllResults(); });
+        TaskPerformer::OnNewActionPoint(*this, *r.Current(), [this] { ConsumeLostPoint(); });
     r.OnCharacterChange();
     r.AddEvent(ConstructUpdateEvent());
 }
@@ -214,7 +214,7 @@ void Session::TryMoveToNextThing()
         return;
     }
     if (r.Current()->Team() == Team::CCO_T_TEAMA)
-        TaskPerformer::OnNewActionPoint(*this, *r.Current(), [this] { ConsumeAllResults(); });
+        TaskPerformer::OnNewActionPoint(*this, *r.Current(), [this] { ConsumeLostPoint(); });
 }
 
 void Session::OnEndingTurn()
@@ -324,6 +324,16 @@ void Session::Advance()
     // The queued passives run here once passives are built.
 }
 
+bool Session::ConsumeLostPoint()
+{
+    // A point lost to a stun or bind plays on without any input; counted as a move, sides that stun one another
+    // for long end at the cap instead of nesting without end.
+    if (!CountMove())
+        return false;
+    ConsumeAllResults();
+    return true;
+}
+
 void Session::ConsumeAllResults()
 {
     while (m_runner->ResultCount() > 0)
@@ -377,8 +387,8 @@ void Session::ProcessBotInput(Actor& entity)
     }
     if (TaskPerformer::OnNewActionPoint(*this, entity, nullptr))
     {
-        ConsumeAllResults();
-        BotNextMove(&entity);
+        if (ConsumeLostPoint())
+            BotNextMove(&entity);
         return;
     }
     bool acted = false;

@@ -39,8 +39,9 @@ class Result;
 
 struct SessionSettings
 {
-    // Moves (inputs and bot decisions) after which a fight that has not ended is ended as a quit of team A. A
-    // test-mode fight runs nested, about one level per move: 400 keeps it inside a 1 MB stack.
+    // Moves (inputs, bot decisions and action points lost to a stun or bind) after which a fight that has not
+    // ended is ended as a quit of team A. A test-mode fight runs nested, about one level per move: 400 keeps it
+    // inside a 1 MB stack.
     int MaxMoves = 400;
 };
 
@@ -150,6 +151,8 @@ private:
     };
     void CheckForBotActions(const Event& e);
     [[nodiscard]] bool CountMove();
+    // Counts the point a stun or bind took as a move and plays on; false when that reached the move cap.
+    bool ConsumeLostPoint();
 
     std::unique_ptr<SessionRunner> m_runner;
     std::array<std::unique_ptr<WaveHandler>, 2> m_waves;

@@ -12,6 +12,7 @@
 #include "protocol/combat/CombatcoreConstants.msg.h"
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -119,6 +120,18 @@ struct Fight
         dodge.Name = "dodge";
         dodge.Type = Gmt::CCOProcType::CCO_PT_DODGE_ONCE;
         record.ProcDatabase.push_back(dodge);
+        Runner = std::make_unique<SessionRunner>(std::move(constants), std::move(record), Trace.Callback());
+    }
+
+    // The same runner over a record that edit has changed first (status-effect databases, procs, ...).
+    Fight(std::uint32_t seed, Gmt::CombatConstantsProto constants,
+          const std::function<void(Gmt::CombatCoreDataProto&)>& edit)
+    {
+        Gmt::CombatCoreDataProto record;
+        record.RandomSeed = seed;
+        record.CurrentPlayer = Gmt::CombatTeam::CCO_T_TEAMA;
+        if (edit)
+            edit(record);
         Runner = std::make_unique<SessionRunner>(std::move(constants), std::move(record), Trace.Callback());
     }
 
