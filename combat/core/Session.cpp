@@ -6,6 +6,7 @@
 #include "combat/core/CombatRules.h"
 #include "combat/core/CoreConstants.h"
 #include "combat/core/CoreEvents.h"
+#include "combat/core/PassiveHelper.h"
 #include "combat/core/Result.h"
 #include "combat/core/TaskPerformer.h"
 
@@ -197,7 +198,9 @@ void Session::StartNextThing(bool isFirstWave)
         ConsumeAllResults();
         ProcessBotInput(current);
     }
-    // The on-start passives of the first wave run here once passives are built.
+    if (isFirstWave && r.Current() != nullptr)
+        (void)PassiveHelper::RunGlobalPassive(*r.Current(), Gmt::CCOPassiveExecType::CCO_PE_ON_START, r.Current(), {},
+                                              nullptr, false, nullptr);
     if (r.CurrentTeam() == Team::CCO_T_TEAMA && r.Current() != nullptr && !r.IsWinnerDecided())
         TaskPerformer::OnNewActionPoint(*this, *r.Current(), [this] { ConsumeAllResults(); });
     r.OnCharacterChange();
@@ -282,6 +285,7 @@ void Session::Advance()
     }
     if (Actor* target = r.GetActor(result->TargetID()))
         target->ClearTempState();
+    Actor* source = r.GetActor(result->SourceID());
     result->Apply(r, ResultStates::Main);
     result->ExecResultEvents(r);
     const Task a = result->Ability();
@@ -292,7 +296,30 @@ void Session::Advance()
         r.ResimulateResults();
     else
         TryMoveToNextThing();
-    // The queued passives run here once passives are built.
+    PerformPassives(r.GetDefaultActor(source));
+}
+
+void Session::PerformPassives(Actor* /*primary*/)
+{
+    SessionRunner& r = *m_runner;
+    const int startRes = r.ResultCount();
+    auto queued = r.TakePassiveQueue();
+    if (!queued.empty())
+    {
+        for (auto& passive : queued)
+            passive();
+        r.AddPassiveLabelEvent(startRes, nullptr);
+    }
+    const int count = r.ResultCount();
+    for (int i = startRes; i < count; ++i)
+    {
+        const auto result = r.ParseResult(i);
+        if (result == nullptr || !result->IsOutcome(Gmt::CCOOutcome::CCO_O_KILLED))
+            continue;
+        Actor* dead = r.GetActor(result->TargetID());
+        if (dead != nullptr && dead->IsDead())
+            PassiveHelper::RaiseDeath(*dead, true);
+    }
 }
 
 void Session::ConsumeAllResults()
