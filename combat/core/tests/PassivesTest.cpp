@@ -288,7 +288,9 @@ TEST(Passives, AQueuedPassiveOfAHolderThatDiedRunsOnlyForADeath)
         const auto results = b.PassiveResults();
         ASSERT_EQ(results.size(), row.runs ? 1u : 0u) << row.name;
         if (row.runs)
+        {
             EXPECT_EQ(results[0]->SourceID(), b.enemy->Id()) << row.name;
+        }
     }
 }
 
