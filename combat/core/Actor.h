@@ -22,6 +22,14 @@ namespace Ruvadi::Combat::Core
 class Character;
 class SessionRunner;
 
+// A critical hitter whose trigger was already raised during the acting actor's turn.
+struct TargetPassiveCache
+{
+    int TargetId = 0;
+    Gmt::CCOPassiveExecType PassiveType{};
+    bool operator==(const TargetPassiveCache&) const = default;
+};
+
 class Actor final : public IActorState, public IEntity
 {
 public:
@@ -136,6 +144,8 @@ public:
     float MegaBoostedPercent = 0.0f;
     // The undo records of the selected character's passive stats.
     std::optional<std::vector<StatUndo>> PassiveStatUndo;
+    // The critical hitters already raised during this actor's turn; emptied when the turn ends.
+    std::vector<TargetPassiveCache> PassiveCache;
 
 private:
     void AttachStatusEffect(Gmt::CombatCoreStatusEffect effect, Result* result);

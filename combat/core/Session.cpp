@@ -9,6 +9,7 @@
 #include "combat/core/CoreConsumableInstance.h"
 #include "combat/core/CoreEvents.h"
 #include "combat/core/ObjectiveHelper.h"
+#include "combat/core/PassiveHelper.h"
 #include "combat/core/Result.h"
 #include "combat/core/TaskPerformer.h"
 #include "state/PlayerConsumablesData.h"
@@ -195,7 +196,9 @@ void Session::StartNextThing(bool isFirstWave)
         ConsumeAllResults();
         ProcessBotInput(current);
     }
-    // The on-start passives of the first wave run here once passives are built.
+    if (isFirstWave && r.Current() != nullptr)
+        (void)PassiveHelper::RunGlobalPassive(*r.Current(), Gmt::CCOPassiveExecType::CCO_PE_ON_START, r.Current(), {},
+                                              nullptr, false, nullptr);
     if (r.CurrentTeam() == Team::CCO_T_TEAMA && r.Current() != nullptr && !r.IsWinnerDecided())
         TaskPerformer::OnNewActionPoint(*this, *r.Current(), [this] { ConsumeLostPoint(); });
     r.OnCharacterChange();
@@ -311,6 +314,7 @@ void Session::Advance()
     }
     if (Actor* target = r.GetActor(result->TargetID()))
         target->ClearTempState();
+    Actor* source = r.GetActor(result->SourceID());
     result->Apply(r, ResultStates::Main);
     result->ExecResultEvents(r);
     const Task a = result->Ability();
@@ -321,7 +325,30 @@ void Session::Advance()
         r.ResimulateResults();
     else
         TryMoveToNextThing();
-    // The queued passives run here once passives are built.
+    PerformPassives(r.GetDefaultActor(source));
+}
+
+void Session::PerformPassives(Actor* /*primary*/)
+{
+    SessionRunner& r = *m_runner;
+    const int startRes = r.ResultCount();
+    auto queued = r.TakePassiveQueue();
+    if (!queued.empty())
+    {
+        for (auto& passive : queued)
+            passive();
+        r.AddPassiveLabelEvent(startRes, nullptr);
+    }
+    const int count = r.ResultCount();
+    for (int i = startRes; i < count; ++i)
+    {
+        const auto result = r.ParseResult(i);
+        if (result == nullptr || !result->IsOutcome(Gmt::CCOOutcome::CCO_O_KILLED))
+            continue;
+        Actor* dead = r.GetActor(result->TargetID());
+        if (dead != nullptr && dead->IsDead())
+            PassiveHelper::RaiseDeath(*dead, true);
+    }
 }
 
 bool Session::ConsumeLostPoint()

@@ -97,6 +97,9 @@ public:
     void OnEndingTurn();
     void Perform(Gmt::CCOTaskType taskType, int combo, bool switchStateImmediately);
     void ConsumeAllResults();
+    // Runs the queued passives, labels their last result, then raises the death passives (at once) of every
+    // actor that a result added since then killed. primary is handed to the death trigger.
+    void PerformPassives(Actor* primary);
     void CheckForFinalResult();
     void Quit(Gmt::CombatTeam whichTeamQuit);
     void ProcessBotInput(Actor& entity);

@@ -1,8 +1,12 @@
 #include "combat/core/SessionRunner.h"
 
 #include "combat/core/Actor.h"
+#include "combat/core/Character.h"
 #include "combat/core/CoreEvents.h"
+#include "combat/core/ICombatRules.h"
+#include "combat/core/LevelNumberHelper.h"
 #include "combat/core/Result.h"
+#include "combat/core/TaskPerformer.h"
 #include "core/Dbg.h"
 #include "core/LogGroup.h"
 
@@ -139,6 +143,25 @@ Actor& SessionRunner::CreateActor(int maxActionPoints, const std::vector<Gmt::Ch
     m_entities.Add(id, actor);
     actor.InitEnergies();
     actor.OnCurrent(m_current);
+    // Entries may be added below while this walks them: index, do not iterate.
+    const std::size_t registered = m_globalStat.size();
+    for (std::size_t i = 0; i < registered; ++i)
+        TryGlobalStat(m_globalStat[i], actor);
+    using VersionCase = Gmt::CombatCoreCharacterVersion::OneofVersionOneofCase;
+    for (int c = 0; c < actor.GetNumberOfCharacters(); ++c)
+    {
+        const Gmt::CombatCoreCharacterVersion* v = actor.CharacterAt(c).VersionData();
+        if (v == nullptr)
+            continue;
+        const std::vector<Gmt::GlobalStatModifier>* auras = nullptr;
+        if (v->OneofVersionCase() == VersionCase::Avatar)
+            auras = &v->Avatar().GlobalStats;
+        else if (v->OneofVersionCase() == VersionCase::Npc)
+            auras = &v->Npc().GlobalStats;
+        if (auras != nullptr)
+            for (const auto& aura : *auras)
+                AddGlobalStat(aura, actor);
+    }
     return actor;
 }
 
@@ -203,6 +226,69 @@ void SessionRunner::OnCharacterChange()
     for (Actor* actor : m_entities.Snapshot())
         if (!actor->IsDead())
             actor->OnCurrent(m_current);
+}
+
+void SessionRunner::AddPassiveToQueue(std::function<void()> action)
+{
+    if (action)
+        m_passiveQueue.push_back(std::move(action));
+}
+
+std::vector<std::function<void()>> SessionRunner::TakePassiveQueue()
+{
+    return std::exchange(m_passiveQueue, {});
+}
+
+void SessionRunner::AddPassiveLabelEvent(int startRes, IEntity* e)
+{
+    if (startRes < 0)
+        startRes = 0;
+    for (int i = ResultCount() - 1; i >= startRes; --i)
+    {
+        Result& r = *m_results[static_cast<std::size_t>(i)];
+        if (r.Ability() != Gmt::CCOTaskType::CCO_TASK_PASSIVE_ABILITY)
+            continue;
+        auto label = std::make_shared<EventPassiveTrigger>();
+        label->Entity = e != nullptr ? e : GetEntity(r.SourceID());
+        r.AddResultEvents(std::move(label));
+        return;
+    }
+}
+
+void SessionRunner::AddGlobalStat(const Gmt::GlobalStatModifier& s, Actor& owner)
+{
+    if (s.OnlySelf)
+    {
+        TryGlobalStat(GlobalStatEntry(s, owner), owner);
+        return;
+    }
+    // Each character holds its own copy of the templates, so one aura carried by two actors is recognised by
+    // its content.
+    for (const auto& entry : m_globalStat)
+        if (entry.Owner->Team() == owner.Team() && (entry.Global == &s || *entry.Global == s))
+            return;
+    m_globalStat.emplace_back(s, owner);
+    const GlobalStatEntry entry = m_globalStat.back();
+    for (Actor* target : m_entities.Snapshot())
+        if (!target->IsDead())
+            TryGlobalStat(entry, *target);
+}
+
+void SessionRunner::TryGlobalStat(const GlobalStatEntry& entry, Actor& target)
+{
+    const Gmt::GlobalStatModifier& s = *entry.Global;
+    if (!s.ApplyIf.HasValue() || s.ApplyIf->FilterTypeCase() != Gmt::FilterWrapper::FilterTypeOneofCase::FilterValue)
+        return;
+    if (m_rules == nullptr)
+    {
+        s_log.Warning("aura with an inline filter but no filter rules: not applied");
+        return;
+    }
+    const int level = TaskPerformer::GetAbilityLevel(*entry.Owner, Gmt::CCOTaskType::CCO_TASK_PASSIVE_ABILITY);
+    const int delta = LevelNumberHelper::Get(s.CharacterDelta, level, 0);
+    for (int c = 0; c < target.GetNumberOfCharacters(); ++c)
+        if (m_rules->IsValid(s.ApplyIf->FilterValue(), entry.Owner, &target, &target.CharacterAt(c)))
+            target.Change(s.CharacterStat, delta, false, 99);
 }
 
 const Gmt::ProcProto* SessionRunner::GetProcData(Gmt::CCOProcType type) const

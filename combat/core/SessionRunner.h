@@ -22,6 +22,7 @@
 #include <optional>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 namespace Ruvadi::Combat::Core
@@ -30,6 +31,7 @@ namespace Ruvadi::Combat::Core
 class Actor;
 class Event;
 class ICombatRules;
+class IEntity;
 class Result;
 class Session;
 
@@ -98,6 +100,29 @@ public:
     // Every living actor refreshes its passive stats against the current actor.
     void OnCharacterChange();
 
+    // Passives waiting for the next advance, run in the order queued.
+    void AddPassiveToQueue(std::function<void()> action);
+    // The queued passives, oldest first; the queue is empty afterwards.
+    [[nodiscard]] std::vector<std::function<void()>> TakePassiveQueue();
+    [[nodiscard]] std::size_t PassiveQueueSize() const { return m_passiveQueue.size(); }
+    // Attaches an EventPassiveTrigger to the newest pending passive result from index startRes on, naming e
+    // (none: that result's source). Nothing when there is no such result.
+    void AddPassiveLabelEvent(int startRes, IEntity* e);
+
+    // An aura: a stat change that an owner's character grants to the actors its filter accepts.
+    struct GlobalStatEntry
+    {
+        GlobalStatEntry(const Gmt::GlobalStatModifier& global, Actor& owner) : Global(&global), Owner(&owner) {}
+        const Gmt::GlobalStatModifier* Global;
+        Actor* Owner;
+    };
+    // Registers the aura (once per team for equal modifiers) and tries it on every living actor; an OnlySelf
+    // modifier is tried on its owner alone and not registered.
+    void AddGlobalStat(const Gmt::GlobalStatModifier& s, Actor& owner);
+    // Changes target's stat once per character of target that the aura's inline filter accepts; never undone.
+    void TryGlobalStat(const GlobalStatEntry& entry, Actor& target);
+    [[nodiscard]] const std::vector<GlobalStatEntry>& GlobalStats() const { return m_globalStat; }
+
     [[nodiscard]] Actor* Current() const { return m_current; }
     void SetCurrent(Actor* actor) { m_current = actor; }
     [[nodiscard]] Gmt::CombatTeam CurrentTeam() const { return m_currentTeam; }
@@ -163,6 +188,8 @@ public:
 
 private:
     OnLog m_onLog;
+    std::vector<std::function<void()>> m_passiveQueue;
+    std::vector<GlobalStatEntry> m_globalStat;
     Gmt::CombatConstantsProto m_constants;
     // The fight record, a deep copy; its proc and status-effect databases are the runner's.
     Gmt::CombatCoreDataProto m_record;

@@ -31,6 +31,8 @@ struct CharacterSetup
     int Level = 1;
     int VersionIndex = 0;
     bool WithTemplate = true;
+    // The auras of the character's version.
+    std::vector<Gmt::GlobalStatModifier> GlobalStats;
 
     CharacterSetup WithName(std::string name) const
     {
@@ -62,6 +64,12 @@ struct CharacterSetup
         copy.VersionIndex = index;
         return copy;
     }
+    CharacterSetup WithGlobalStats(std::vector<Gmt::GlobalStatModifier> auras) const
+    {
+        auto copy = *this;
+        copy.GlobalStats = std::move(auras);
+        return copy;
+    }
     CharacterSetup WithTemplateData(bool withTemplate) const
     {
         auto copy = *this;
@@ -89,7 +97,9 @@ inline Gmt::CharacterProtoWrapper MakeCharacter(const CharacterSetup& setup)
     character.UpgradeBoost = setup.Boosts;
     Gmt::CombatCoreCharacterVersion version;
     version.Name = setup.Name + "_npc";
-    version.SetNpc(Gmt::NPCVersion{});
+    Gmt::NPCVersion npc;
+    npc.GlobalStats = setup.GlobalStats;
+    version.SetNpc(npc);
     Gmt::VersioningWrapper versionWrapper;
     versionWrapper.SetCharVersion(version);
     character.Version.push_back(versionWrapper);
