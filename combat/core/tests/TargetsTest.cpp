@@ -3,6 +3,7 @@
 // conditions, read on the performer (owner and main state of the task alike).
 
 #include "combat/core/Actions/ActionTargetHelper.h"
+#include "combat/core/Actions/FilterHelper.h"
 #include "combat/core/Actor.h"
 #include "combat/core/CombatRNG.h"
 #include "combat/core/Result.h"
@@ -371,6 +372,138 @@ TEST(ActionSelfConditions, AreReadOnThePerformersOwnState)
         EXPECT_EQ(hits > 0, row.hits) << row.name;
         EXPECT_EQ(static_cast<int>(r.Rng().DrawCount() - before), row.draws) << row.name;
     }
+}
+
+TEST(Filters, Table)
+{
+    using Trait = Gmt::CombatTraits;
+    using Prep = std::function<void(Board&)>;
+    const auto relation = [](R r)
+    {
+        Gmt::Filter f;
+        f.Relationship = r;
+        return f;
+    };
+    const auto list = [](std::vector<Gmt::Filter> entries, int which)
+    {
+        Gmt::Filter f;
+        for (const auto& e : entries)
+            (which == 0 ? f.OrFilter : which == 1 ? f.AndFilter : f.NotFilter).push_back(Inline(e));
+        return f;
+    };
+    const auto traits = [](Gmt::Filter::Types::TraitFilter t)
+    {
+        Gmt::Filter f;
+        f.TargetTraits.push_back(std::move(t));
+        return f;
+    };
+    const auto traitsOf = [](std::vector<Trait> any, std::vector<Trait> notAny)
+    {
+        Gmt::Filter::Types::TraitFilter t;
+        t.Traits = std::move(any);
+        if (!notAny.empty())
+        {
+            Gmt::Filter::Types::TraitFilter n;
+            n.Traits = std::move(notAny);
+            t.NotTrait.push_back(n);
+        }
+        return t;
+    };
+    const auto targetHealthBelow = [](int pct)
+    {
+        Gmt::Filter f;
+        Gmt::Filter::Types::ActorCheck check;
+        check.PerformCheck = true;
+        check.HealthPct = Number(Cond::CCO_C_LESS, pct);
+        f.Target = check;
+        return f;
+    };
+    const auto targetHealthIs = [](int pct)
+    {
+        Gmt::Filter f;
+        Gmt::Filter::Types::ActorCheck check;
+        check.PerformCheck = true;
+        check.HealthPct = Number(Cond::CCO_C_EQUAL, pct);
+        f.Target = check;
+        return f;
+    };
+    const auto health = [](int value)
+    {
+        return Prep(
+            [value](Board& b)
+            {
+                b.A(1).Change(Stat::CCO_CS_MAX_HP, 1000 - b.A(1).MaxHealth(), false, -1);
+                b.A(1).SetHealth(value);
+            });
+    };
+    Gmt::Filter unchecked;
+    unchecked.Target = Gmt::Filter::Types::ActorCheck{};
+    unchecked.Target.Mutable().HealthPct = Number(Cond::CCO_C_LESS, 0);
+    // The target is enemy 1 (traits valiquor and tank), the owner the player.
+    const struct
+    {
+        const char* name;
+        Gmt::Filter filter;
+        Prep prep;
+        bool passes;
+    } rows[] = {
+        {"an empty filter", Gmt::Filter{}, {}, true},
+        {"enemy relation", relation(R::CCO_R_ENEMY), {}, true},
+        {"ally relation", relation(R::CCO_R_ALLY), {}, false},
+        {"or: one passing entry", list({relation(R::CCO_R_ALLY), relation(R::CCO_R_ENEMY)}, 0), {}, true},
+        {"or: no passing entry", list({relation(R::CCO_R_ALLY)}, 0), {}, false},
+        {"and: a failing entry", list({relation(R::CCO_R_ENEMY), relation(R::CCO_R_ALLY)}, 1), {}, false},
+        {"not: a failing entry fails the filter", list({relation(R::CCO_R_ALLY)}, 2), {}, false},
+        {"not: a passing entry does not", list({relation(R::CCO_R_ENEMY)}, 2), {}, true},
+        {"a trait the target has", traits(traitsOf({Trait::CCO_CT_HEALER, Trait::CCO_CT_TANK}, {})), {}, true},
+        {"a trait the target lacks", traits(traitsOf({Trait::CCO_CT_HEALER}, {})), {}, false},
+        {"a trait filter without traits", traits(traitsOf({}, {})), {}, false},
+        {"a matching not-trait", traits(traitsOf({Trait::CCO_CT_TANK}, {Trait::CCO_CT_VALIQUOR})), {}, false},
+        {"a not-trait the target lacks", traits(traitsOf({Trait::CCO_CT_TANK}, {Trait::CCO_CT_HEALER})), {}, true},
+        {"health 499 of 1000 is 49 percent", targetHealthBelow(50), health(499), true},
+        {"health 500 of 1000 is 50 percent", targetHealthBelow(50), health(500), false},
+        {"health 1 of 1000 counts as 1 percent", targetHealthIs(1), health(1), true},
+        {"a check without PerformCheck is not made", unchecked, {}, true},
+    };
+    for (const auto& row : rows)
+    {
+        Board b(
+            [](Gmt::CombatCoreDataProto& record)
+            {
+                VersionOf(record.TeamB[0].Rows[0].Actor[0].CharacterData[0]).CharacterTraits = {Trait::CCO_CT_VALIQUOR,
+                                                                                                Trait::CCO_CT_TANK};
+            });
+        if (row.prep)
+            row.prep(b);
+        EXPECT_EQ(FilterHelper::IsValid(&row.filter, b.A(0), b.A(1), nullptr), row.passes) << row.name;
+    }
+}
+
+TEST(ActionTargets, AreProcessedRowByRowByLaneAndTheLimitDoesNotCutThem)
+{
+    // Limit 1, a selector of every enemy: enemies 1 (0, 0), 2 (1, 0), 3 (-1, 0) and 4 (0, 1).
+    Board b(
+        [](Gmt::CombatCoreDataProto& record)
+        {
+            auto& action = VersionOf(record.TeamA[0].Rows[0].Actor[0].CharacterData[0])
+                               .MutableNpc()
+                               .TapAttack.Mutable()
+                               .MutableActionTask()
+                               .Actions[0];
+            action.Target = Inline(Selector(R::CCO_R_ENEMY));
+            action.Limit = LevelValue(1);
+        });
+    SessionRunner& r = b.session->Runner();
+    r.SetCurrent(&b.A(0));
+    b.session->Perform(Gmt::CCOTaskType::CCO_TASK_ATTACK, 1, false);
+    std::vector<int> order;
+    for (int i = 0; i < r.ResultCount(); ++i)
+    {
+        const auto res = r.ParseResult(i);
+        if (res->Ability() == Gmt::CCOTaskType::CCO_TASK_ATTACK && res->SourceID() == 0 && res->TargetID() != 0)
+            order.push_back(res->TargetID());
+    }
+    EXPECT_EQ(order, (std::vector<int>{3, 1, 2, 4}));
 }
 
 } // namespace

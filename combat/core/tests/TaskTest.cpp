@@ -121,10 +121,10 @@ TEST(Perform, OneCutscenePerActionKeepsTheNameForPreviousTargets)
         {
             actor.ActionPoints = 2;
             auto& c = actor.CharacterData[0];
-            auto named = [](const char* name)
+            auto named = [](std::string name)
             {
                 Gmt::Action a = AttackAction(PrimarySelector());
-                a.U3DCutSceneEach = name;
+                a.U3DCutSceneEach = std::move(name);
                 return a;
             };
             Gmt::ActionTarget previous;
