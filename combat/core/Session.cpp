@@ -1,5 +1,6 @@
 #include "combat/core/Session.h"
 
+#include "combat/core/Actions/FilterHelper.h"
 #include "combat/core/Actions/IActionRules.h"
 #include "combat/core/Actor.h"
 #include "combat/core/Character.h"
@@ -612,23 +613,70 @@ void Session::KillAllEnemyMinions()
 
 std::shared_ptr<Event> Session::ConstructUpdateEvent()
 {
-    if (m_isUnitTest)
+    Actor* current = m_runner->Current();
+    if (m_isUnitTest || current == nullptr)
         return nullptr;
     auto e = std::make_shared<EventInputAbilityUpdate>();
-    Actor* current = m_runner->Current();
-    if (current == nullptr || current->Team() != Team::CCO_T_TEAMA)
-        return e;
-    const bool hasPoints = current->TempOrCurrent().ActionPoints() >= 1;
-    e->CanAttack = hasPoints && GetDefaultTarget(current) != nullptr;
-    e->CanSwipe = e->CanAttack;
-    e->CanSwitchLeft = TaskPerformer::CanSwitchTarget(*this, *current, Task::CCO_TASK_SWITCH_TARGET_LEFT);
-    e->CanSwitchRight = TaskPerformer::CanSwitchTarget(*this, *current, Task::CCO_TASK_SWITCH_TARGET_RIGHT);
+    const bool player = current->Team() == Team::CCO_T_TEAMA;
+    const bool abilities = player && !current->AreAbilitiesDisabled;
+    e->CanAttack = player;
+    e->CanSwipe = player;
+    e->CanOB = abilities && TaskPerformer::GetActionStatus(*this, *current, Task::CCO_TASK_ABILITY_02, false, -1);
+    // The target picks draw from the fight's generator, for a bot as well: character by character, ability 1 first.
     for (int i = 0; i < current->GetNumberOfCharacters(); ++i)
     {
-        const ICharacterEntity* c = &current->CharacterAt(i);
+        const Character& c = current->CharacterAt(i);
+        e->Ability01Targets.emplace_back(&c, c.GetTargetData(Task::CCO_TASK_ABILITY_01));
+        e->Ability02Targets.emplace_back(&c, c.GetTargetData(Task::CCO_TASK_ABILITY_02));
         e->CanCharAbility.emplace_back(
-            c, hasPoints && TaskPerformer::GetActionStatus(*this, *current, Task::CCO_TASK_ABILITY_01, false, i));
-        e->CanSwapCharacter.emplace_back(c, false);
+            &c, abilities && TaskPerformer::GetActionStatus(*this, *current, Task::CCO_TASK_ABILITY_01, false, i));
+        e->CanSwapCharacter.emplace_back(&c, player && !current->IsSwapBlocked);
+    }
+    if (!player)
+        return e;
+    e->CanSwitchLeft = TaskPerformer::CanSwitchTarget(*this, *current, Task::CCO_TASK_SWITCH_TARGET_LEFT);
+    e->CanSwitchRight = TaskPerformer::CanSwitchTarget(*this, *current, Task::CCO_TASK_SWITCH_TARGET_RIGHT);
+    const std::size_t bench = static_cast<std::size_t>(std::max(current->GetNumberOfCharacters() - 1, 0));
+    e->Ability01Bonus.assign(bench, false);
+    e->Ability02Bonus.assign(bench, false);
+    Actor* target = GetDefaultTarget(current);
+    if (target == nullptr)
+        return e;
+    const Gmt::CombatCoreCharacterVersion* targetVersion = nullptr;
+    const int selected = target->GetSelectedCharacter();
+    if (selected >= 0 && selected < target->GetNumberOfCharacters())
+        targetVersion = target->CharacterAt(selected).VersionData();
+    // True when a stat modifier of one of the ability's actions has an inline condition that holds on the target.
+    const auto filterBonus = [&](const Gmt::ActionTask* ability)
+    {
+        if (ability == nullptr)
+            return false;
+        for (const Gmt::Action& action : ability->Actions)
+            for (const Gmt::StatModifier& mod : action.StatMod)
+                if (mod.ApplyIf.HasValue() &&
+                    mod.ApplyIf->FilterTypeCase() == Gmt::FilterWrapper::FilterTypeOneofCase::FilterValue &&
+                    FilterHelper::IsValid(&mod.ApplyIf->FilterValue(), *current, *target, nullptr))
+                    return true;
+        return false;
+    };
+    for (std::size_t slot = 0; slot < bench; ++slot)
+    {
+        const Character& c = current->CharacterAt(static_cast<int>(slot) + 1);
+        const Gmt::CombatCoreCharacterVersion* own = c.VersionData();
+        if (own != nullptr && targetVersion != nullptr)
+        {
+            const auto& bonus = own->FactionBonus;
+            for (const Gmt::CombatTraits trait : targetVersion->CharacterTraits)
+                if (std::find(bonus.begin(), bonus.end(), trait) != bonus.end())
+                {
+                    e->Ability01Bonus[slot] = true;
+                    e->Ability02Bonus[slot] = true;
+                }
+        }
+        if (filterBonus(c.Ability_01_Ref()))
+            e->Ability01Bonus[slot] = true;
+        if (filterBonus(c.Ability_02_Ref()))
+            e->Ability02Bonus[slot] = true;
     }
     return e;
 }

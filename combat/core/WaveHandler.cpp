@@ -302,6 +302,14 @@ void WaveHandler::UpdateFormation(const std::vector<int>* deadCharacters, bool s
     for (int id : list)
     {
         Actor* a = runner.GetActor(id);
+        // In test mode the other side's update may already have taken this side's dead out of the entity table;
+        // its board must still let them go.
+        if (a == nullptr)
+        {
+            const auto it = std::find_if(m_actorsInPlay->begin(), m_actorsInPlay->end(),
+                                         [id](const Actor* p) { return p->Id() == id; });
+            a = it != m_actorsInPlay->end() ? *it : nullptr;
+        }
         if (a != nullptr && a->Team() == m_team)
             UpdatePositions(*a, sendPositionEvent, updatePosition);
     }
