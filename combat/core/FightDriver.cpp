@@ -265,7 +265,8 @@ FightOutcome FightDriver::Run(const FightFixture& fixture, std::optional<std::ui
         Play play{*session, rec};
         play.Call("StartNextThing 1");
         session->StartNextThing(true);
-        return Finish(*session, rec, Header(fixture, s, mode));
+        // The header digests the whole record and constants: only a kept trace needs it.
+        return Finish(*session, rec, rec.keep ? Header(fixture, s, mode) : std::vector<std::string>{});
     }
     // Driver mode: the session starts in its constructor, so the call is recorded first.
     rec.Line("call Session");
@@ -283,7 +284,7 @@ FightOutcome FightDriver::Run(const FightFixture& fixture, std::optional<std::ui
     }
     Play play{*session, rec};
     play.Drive();
-    return Finish(*session, rec, Header(fixture, s, mode));
+    return Finish(*session, rec, rec.keep ? Header(fixture, s, mode) : std::vector<std::string>{});
 }
 
 Ruvadi::Core::Result<FightOutcome> FightDriver::Replay(const std::vector<std::string>& trace,
