@@ -207,9 +207,14 @@ Actor* SessionRunner::GetDefaultActor(const Actor* sourceActor) const
 
 void SessionRunner::OnCharacterChange()
 {
-    for (Actor* actor : m_entities.Snapshot())
+    // Every shown result changes the character: the walk reuses one buffer. A nested change (from a passive)
+    // finds it taken and fills a fresh one.
+    std::vector<Actor*> actors = std::move(m_walkBuffer);
+    m_entities.SnapshotInto(actors);
+    for (Actor* actor : actors)
         if (!actor->IsDead())
             actor->OnCurrent(m_current);
+    m_walkBuffer = std::move(actors);
 }
 
 const Gmt::ProcProto* SessionRunner::GetProcData(Gmt::CCOProcType type) const

@@ -191,6 +191,8 @@ private:
     // Every actor of the fight, in creation order; never shrinks.
     std::vector<std::unique_ptr<Actor>> m_actors;
     Gmt::CombatTeam m_winner{};
+    // The buffer of OnCharacterChange's walk.
+    std::vector<Actor*> m_walkBuffer;
     ICombatRules* m_rules = nullptr;
     Session* m_owner = nullptr;
 };
