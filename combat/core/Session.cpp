@@ -78,28 +78,41 @@ Session::Nesting::~Nesting()
 
 Session::Session(Gmt::CombatCoreDataProto combatData, Gmt::CombatConstantsProto constantsProto,
                  SessionRunner::OnLog onLog, bool isUnitTest, SessionSettings settings)
-    : Session(std::move(combatData), std::move(constantsProto), std::move(onLog), nullptr, isUnitTest, settings)
+    : Session(std::make_unique<SessionRunner>(std::move(constantsProto), std::move(combatData), std::move(onLog)),
+              nullptr, isUnitTest, settings)
 {
 }
 
 Session::Session(Gmt::CombatCoreDataProto combatData, Gmt::CombatConstantsProto constantsProto,
                  SessionRunner::OnLog onLog, const Manager::PlayerConsumablesData* playerConsumablesData,
                  bool isUnitTest, SessionSettings settings)
-    : m_isUnitTest(isUnitTest), m_settings(settings)
+    : Session(std::make_unique<SessionRunner>(std::move(constantsProto), std::move(combatData), std::move(onLog)),
+              playerConsumablesData, isUnitTest, settings)
+{
+}
+
+Session::Session(BorrowedFightData data, SessionRunner::OnLog onLog, bool isUnitTest, SessionSettings settings)
+    : Session(std::make_unique<SessionRunner>(data, std::move(onLog)), nullptr, isUnitTest, settings)
+{
+}
+
+Session::Session(std::unique_ptr<SessionRunner> runner, const Manager::PlayerConsumablesData* playerConsumablesData,
+                 bool isUnitTest, SessionSettings settings)
+    : m_runner(std::move(runner)), m_isUnitTest(isUnitTest), m_settings(settings)
 {
     if (playerConsumablesData != nullptr)
         m_playerConsumables = std::make_unique<const Manager::PlayerConsumablesData>(*playerConsumablesData);
     m_playerOwnedConsumables = ConsumableInstances(m_playerConsumables.get());
-    auto teamA = combatData.TeamA;
-    auto teamB = combatData.TeamB;
-    const int waveB = combatData.CurrentWaveTeamB;
-    m_runner = std::make_unique<SessionRunner>(std::move(constantsProto), std::move(combatData), std::move(onLog));
+    // The waves are read in place from the runner's record.
+    const auto& teamA = m_runner->CombatData().TeamA;
+    const auto& teamB = m_runner->CombatData().TeamB;
+    const int waveB = m_runner->CombatData().CurrentWaveTeamB;
     m_runner->SetOwner(this);
     m_runner->IsUnitTest = isUnitTest;
     m_runner->SetRules(&EngineRules());
     m_actionRules = &EngineRules();
-    m_waves[0] = std::make_unique<WaveHandler>(*this, Team::CCO_T_TEAMA, std::move(teamA), 0);
-    m_waves[1] = std::make_unique<WaveHandler>(*this, Team::CCO_T_ENEMIES_OR_TEAMB, std::move(teamB), waveB);
+    m_waves[0] = std::make_unique<WaveHandler>(*this, Team::CCO_T_TEAMA, teamA, 0);
+    m_waves[1] = std::make_unique<WaveHandler>(*this, Team::CCO_T_ENEMIES_OR_TEAMB, teamB, waveB);
     m_objectives[0].Team = Team::CCO_T_TEAMA;
     m_objectives[1].Team = Team::CCO_T_ENEMIES_OR_TEAMB;
     m_runner->OnEventAdded = [this](const Event& e)

@@ -61,6 +61,9 @@ public:
     Session(Gmt::CombatCoreDataProto combatData, Gmt::CombatConstantsProto constantsProto, SessionRunner::OnLog onLog,
             const Manager::PlayerConsumablesData* playerConsumablesData, bool isUnitTest,
             SessionSettings settings = {});
+    // Plays on a record and constants the caller keeps alive and unchanged until the session is destroyed,
+    // without copying them (see BorrowedFightData).
+    Session(BorrowedFightData data, SessionRunner::OnLog onLog, bool isUnitTest, SessionSettings settings = {});
     ~Session();
     Session(const Session&) = delete;
     Session& operator=(const Session&) = delete;
@@ -144,6 +147,8 @@ public:
     [[nodiscard]] static Session& Of(const SessionRunner& runner);
 
 private:
+    Session(std::unique_ptr<SessionRunner> runner, const Manager::PlayerConsumablesData* playerConsumablesData,
+            bool isUnitTest, SessionSettings settings);
     struct Nesting
     {
         explicit Nesting(Session& s);

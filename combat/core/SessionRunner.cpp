@@ -18,8 +18,15 @@ Ruvadi::Core::LogGroup& s_log = Ruvadi::Core::LogGroup::Create("combat.runner", 
 }
 
 SessionRunner::SessionRunner(Gmt::CombatConstantsProto constantsProto, Gmt::CombatCoreDataProto combatData, OnLog onLog)
-    : m_onLog(std::move(onLog)), m_constants(std::move(constantsProto)), m_record(std::move(combatData)),
-      m_rng(m_record.RandomSeed), m_currentTeam(m_record.CurrentPlayer)
+    : m_onLog(std::move(onLog)), m_ownConstants(std::move(constantsProto)), m_ownRecord(std::move(combatData)),
+      m_constants(*m_ownConstants), m_record(*m_ownRecord), m_rng(m_record.RandomSeed),
+      m_currentTeam(m_record.CurrentPlayer)
+{
+}
+
+SessionRunner::SessionRunner(BorrowedFightData data, OnLog onLog)
+    : m_onLog(std::move(onLog)), m_constants(data.Constants), m_record(data.Record), m_rng(data.Seed),
+      m_currentTeam(m_record.CurrentPlayer)
 {
 }
 
@@ -223,9 +230,14 @@ Actor* SessionRunner::GetDefaultActor(const Actor* sourceActor) const
 
 void SessionRunner::OnCharacterChange()
 {
-    for (Actor* actor : m_entities.Snapshot())
+    // Every shown result changes the character: the walk reuses one buffer. A nested change (from a passive)
+    // finds it taken and fills a fresh one.
+    std::vector<Actor*> actors = std::move(m_walkBuffer);
+    m_entities.SnapshotInto(actors);
+    for (Actor* actor : actors)
         if (!actor->IsDead())
             actor->OnCurrent(m_current);
+    m_walkBuffer = std::move(actors);
 }
 
 void SessionRunner::AddPassiveToQueue(std::function<void()> action)

@@ -16,6 +16,7 @@
 #include "protocol/combat/Combatcore.msg.h"
 #include "protocol/combat/CombatcoreConstants.msg.h"
 
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -35,6 +36,15 @@ class IEntity;
 class Result;
 class Session;
 
+// A fight record and constants read in place instead of copied: the caller keeps both alive and unchanged until
+// the runner (or the session holding it) is destroyed. Seed stands in for the record's RandomSeed.
+struct BorrowedFightData
+{
+    const Gmt::CombatCoreDataProto& Record;
+    const Gmt::CombatConstantsProto& Constants;
+    std::uint32_t Seed = 0;
+};
+
 class SessionRunner
 {
 public:
@@ -44,6 +54,8 @@ public:
     using ResultTest = std::function<bool(const Result&)>;
 
     SessionRunner(Gmt::CombatConstantsProto constantsProto, Gmt::CombatCoreDataProto combatData, OnLog onLog);
+    // Borrows the record and constants (see BorrowedFightData for the lifetime rule).
+    SessionRunner(BorrowedFightData data, OnLog onLog);
     ~SessionRunner();
     SessionRunner(const SessionRunner&) = delete;
     SessionRunner& operator=(const SessionRunner&) = delete;
@@ -190,9 +202,12 @@ private:
     OnLog m_onLog;
     std::vector<std::function<void()>> m_passiveQueue;
     std::vector<GlobalStatEntry> m_globalStat;
-    Gmt::CombatConstantsProto m_constants;
-    // The fight record, a deep copy; its proc and status-effect databases are the runner's.
-    Gmt::CombatCoreDataProto m_record;
+    // The runner's own copies when it was given the data by value; empty when it borrows them.
+    std::optional<Gmt::CombatConstantsProto> m_ownConstants;
+    std::optional<Gmt::CombatCoreDataProto> m_ownRecord;
+    const Gmt::CombatConstantsProto& m_constants;
+    // The fight record (own or borrowed); its proc and status-effect databases are the runner's.
+    const Gmt::CombatCoreDataProto& m_record;
     CombatRNG m_rng;
     std::deque<std::shared_ptr<Event>> m_events;
     std::vector<std::shared_ptr<Result>> m_results;
@@ -203,6 +218,8 @@ private:
     // Every actor of the fight, in creation order; never shrinks.
     std::vector<std::unique_ptr<Actor>> m_actors;
     Gmt::CombatTeam m_winner{};
+    // The buffer of OnCharacterChange's walk.
+    std::vector<Actor*> m_walkBuffer;
     ICombatRules* m_rules = nullptr;
     Session* m_owner = nullptr;
 };

@@ -34,9 +34,9 @@ void Erase(std::vector<Actor*>& list, const Actor* a)
 
 } // namespace
 
-WaveHandler::WaveHandler(Session& session, Gmt::CombatTeam forTeam, std::vector<Waves> waves, int currentWave)
+WaveHandler::WaveHandler(Session& session, Gmt::CombatTeam forTeam, const std::vector<Waves>& waves, int currentWave)
     : m_session(&session), m_team(forTeam), m_actorsInPlay(std::make_shared<std::vector<Actor*>>()),
-      m_currentWave(currentWave), m_waves(std::move(waves))
+      m_currentWave(currentWave), m_waves(waves)
 {
     if (HasCurrentWave())
         m_currentObjective = m_waves[static_cast<std::size_t>(m_currentWave)].HowToEndWave.Get();
