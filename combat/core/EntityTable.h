@@ -23,6 +23,8 @@ public:
 
     // The actors in slot order (a snapshot: safe against removals during the walk).
     [[nodiscard]] std::vector<Actor*> Snapshot() const;
+    // The id in each slot, -1 for a free slot.
+    [[nodiscard]] std::vector<int> SlotIds() const;
 
     template <typename F> void ForEach(F&& visit) const
     {

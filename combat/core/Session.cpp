@@ -293,6 +293,8 @@ void Session::Advance()
     else
         TryMoveToNextThing();
     // The queued passives run here once passives are built.
+    if (OnAdvanced)
+        OnAdvanced();
 }
 
 void Session::ConsumeAllResults()
