@@ -46,6 +46,15 @@ Actor* EntityTable::Find(int id) const
     return slot < 0 ? nullptr : m_slots[static_cast<std::size_t>(slot)].Entry;
 }
 
+std::vector<int> EntityTable::SlotIds() const
+{
+    std::vector<int> ids;
+    ids.reserve(m_slots.size());
+    for (const Slot& slot : m_slots)
+        ids.push_back(slot.Entry != nullptr ? slot.Id : -1);
+    return ids;
+}
+
 std::vector<Actor*> EntityTable::Snapshot() const
 {
     std::vector<Actor*> actors;

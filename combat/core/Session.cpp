@@ -340,6 +340,8 @@ void Session::Advance()
     else
         TryMoveToNextThing();
     PerformPassives(r.GetDefaultActor(source));
+    if (OnAdvanced)
+        OnAdvanced();
 }
 
 void Session::PerformPassives(Actor* /*primary*/)

@@ -93,6 +93,8 @@ public:
     void ToggleAlwaysBlock(bool enable) { m_runner->AlwaysBlock = enable; }
     void ToggleAlwaysDodge(bool enable) { m_runner->AlwaysDodge = enable; }
     std::function<void(const Event&)> OnEventAdded;
+    // Called at the end of every Advance that applied a result (checks of the engine's invariants hang here).
+    std::function<void()> OnAdvanced;
 
     // The loop.
     void StartNextThing(bool isFirstWave);

@@ -148,6 +148,8 @@ Actor& SessionRunner::CreateActor(int maxActionPoints, const std::vector<Gmt::Ch
         std::make_unique<Actor>(maxActionPoints, characterData, position, team, id, *this, std::move(actorStatMods)));
     Actor& actor = *m_actors.back();
     m_entities.Add(id, actor);
+    if (OnEntitiesChanged)
+        OnEntitiesChanged(id, true);
     actor.InitEnergies();
     actor.OnCurrent(m_current);
     // Entries may be added below while this walks them: index, do not iterate.
@@ -184,7 +186,10 @@ Actor& SessionRunner::CreateDummyActor(int maxActionPoints,
 
 bool SessionRunner::RemoveEntity(int id)
 {
-    return m_entities.Remove(id);
+    const bool removed = m_entities.Remove(id);
+    if (removed && OnEntitiesChanged)
+        OnEntitiesChanged(id, false);
+    return removed;
 }
 
 void SessionRunner::GetActors(std::vector<Actor*>& res, const Actor* except, const Actor* sourceActor,

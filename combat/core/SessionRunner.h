@@ -102,6 +102,8 @@ public:
                             Position position, Gmt::CombatTeam team);
     // Takes the actor out of the entity table; the actor itself lives on with the session.
     bool RemoveEntity(int id);
+    // Called after an actor enters the entity table (added true) or leaves it (false).
+    std::function<void(int id, bool added)> OnEntitiesChanged;
     [[nodiscard]] Actor* GetEntity(int id) const { return m_entities.Find(id); }
     [[nodiscard]] Actor* GetActor(int id) const { return m_entities.Find(id); }
     [[nodiscard]] const EntityTable& Entities() const { return m_entities; }
