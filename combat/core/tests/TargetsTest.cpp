@@ -537,7 +537,9 @@ TEST(ActionRequiredOutcomes, LookAtThePerformersPendingResultsAlsoOfAnEarlierTas
         const char* name = earlierCritical ? "after a critical ability" : "no earlier result";
         EXPECT_EQ(hits > 0, earlierCritical) << name;
         if (!earlierCritical)
+        {
             EXPECT_EQ(r.Rng().DrawCount(), draws) << "the gate ends the action before any draw";
+        }
     }
 }
 
