@@ -121,7 +121,7 @@ public:
     void RemoveEntities(const std::vector<int>& remove);
     void RepositionPlayerActor(Position pos);
     [[nodiscard]] bool IsObjectiveCompleted(int teamIndex);
-    // The input display for the current actor (nothing in test mode).
+    // The input display for the current actor: none in test mode or without a current actor.
     [[nodiscard]] std::shared_ptr<Event> ConstructUpdateEvent();
     void UpdatePlayerInputAbility();
 

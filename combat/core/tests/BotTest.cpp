@@ -1,6 +1,7 @@
 // The bot's policy as the presentation paces it: which character and ability it picks, the team-up and the return
 // to the first character, and the combo count of its basic attacks.
 
+#include "combat/core/Actions/IActionRules.h"
 #include "combat/core/Actor.h"
 #include "combat/core/CoreEvents.h"
 #include "combat/core/Result.h"
@@ -164,6 +165,55 @@ TEST(Bot, OutsideTestModeTheNextInputWaitsForThePresentation)
     // One decision in the constructor; the queued next-input did not make a second one.
     EXPECT_EQ(t.AttackCombos(), std::vector<int>{1});
     EXPECT_GT(t.session->ResultCount(), 0);
+}
+
+// Rules under which every actor of team B is stunned: each of its action points is lost as it comes.
+class StunnedBots final : public IActionRules
+{
+public:
+    void DoAction(const Gmt::Action&, const ActionContent&, int, EventResult&, IActorState&) override {}
+    void ProcessStatusEffects(const ActionContent&, int, EventResult&, IActorState&) override {}
+    void UpdateStatusEffect(Actor&, Gmt::TurnOrActionPoint, Result*) override {}
+    bool LosesActionPoint(const Actor& actor) override
+    {
+        if (actor.Team() != Team::CCO_T_ENEMIES_OR_TEAMB)
+            return false;
+        if (actor.Id() == 1)
+            ++lostByTheFirstEnemy;
+        return true;
+    }
+    void OnTrigger(Actor&, Gmt::ProcProto::Types::CCOProcExpiration, Result*) override {}
+    int lostByTheFirstEnemy = 0;
+};
+
+TEST(Bot, AStunnedBotLosesItsPointsOneByOneAndAsksForNoNextInput)
+{
+    FightFixture f = LoadFixture("first-fight");
+    f.Record.TeamB[0].Rows[0].Actor[0].ActionPoints = 2;
+    StunnedBots rules;
+    Session session(f.Record, f.Constants, SessionRunner::OnLog{}, true);
+    session.SetActionRules(&rules);
+    int botNextInputs = 0;
+    int enemyAttacks = 0;
+    session.OnEventAdded = [&](const Event& e)
+    {
+        if (e.Kind() == EventKind::NextInput &&
+            static_cast<const EventNextInput&>(e).Entity->Team() == Team::CCO_T_ENEMIES_OR_TEAMB)
+            ++botNextInputs;
+        if (e.Kind() != EventKind::Result)
+            return;
+        for (const auto& r : static_cast<const EventResult&>(e).Result)
+        {
+            if (r->SourceID() != 0 && r->Ability() == Task::CCO_TASK_ATTACK)
+                ++enemyAttacks;
+        }
+    };
+    session.StartNextThing(true);
+    EXPECT_EQ(session.Runner().Winner(), Team::CCO_T_TEAMA);
+    EXPECT_EQ(botNextInputs, 0);
+    EXPECT_EQ(enemyAttacks, 0);
+    // The first enemy lives through the player's first two taps (30 health, 11 a tap): two turns of two points.
+    EXPECT_EQ(rules.lostByTheFirstEnemy, 4);
 }
 
 } // namespace

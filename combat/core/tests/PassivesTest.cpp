@@ -11,6 +11,7 @@
 #include "combat/core/ResultHelper.h"
 #include "combat/core/Session.h"
 #include "combat/core/TaskPerformer.h"
+#include "combat/core/TraceRecorder.h"
 #include "combat/core/tests/CombatFixture.h"
 
 #include <gtest/gtest.h>
@@ -530,6 +531,39 @@ TEST(Passives, NoPassiveRunsWithoutTheEngineRules)
     b.Runner().SetRules(nullptr);
     EXPECT_FALSE(PassiveHelper::RunPassive(*b.enemy, Exec::CCO_PE_ANY_TURN_END, b.player, {}, nullptr, false));
     EXPECT_EQ(b.Runner().PassiveQueueSize(), 0u);
+}
+
+TEST(Passives, AWholeFightFullOfPassivesEndsTheSameWayEveryTime)
+{
+    FightFixture f = FirstFight();
+    const std::vector<Exec> all = {Exec::CCO_PE_DEATH,        Exec::CCO_PE_TURN_END, Exec::CCO_PE_ANY_TURN_END,
+                                   Exec::CCO_PE_CRITICAL_HIT, Exec::CCO_PE_ON_START, Exec::CCO_PE_ON_TURN,
+                                   Exec::CCO_PE_BELOW_HEALTH};
+    Give(f, f.Record.TeamA[0], all, 50);
+    for (auto& wave : f.Record.TeamB)
+        Give(f, wave, all, 50);
+    const auto play = [&f](int& passiveResults)
+    {
+        TraceRecorder trace;
+        Session session(f.Record, f.Constants, trace.Callback(), true);
+        session.OnEventAdded = [&](const Event& e)
+        {
+            if (e.Kind() == EventKind::Result &&
+                static_cast<const EventResult&>(e).TaskType == Task::CCO_TASK_PASSIVE_ABILITY)
+                passiveResults += static_cast<int>(static_cast<const EventResult&>(e).Result.size());
+        };
+        session.StartNextThing(true);
+        EXPECT_TRUE(session.IsCombatWinnerResolved());
+        for (const auto& line : trace.Lines())
+            EXPECT_EQ(line.find("fight ended undecided"), std::string::npos) << line;
+        return trace.Hash();
+    };
+    int first = 0;
+    int second = 0;
+    const auto hash = play(first);
+    EXPECT_EQ(play(second), hash);
+    EXPECT_GT(first, 0);
+    EXPECT_EQ(first, second);
 }
 
 } // namespace

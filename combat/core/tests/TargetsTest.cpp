@@ -339,6 +339,7 @@ TEST(ActionSelfConditions, AreReadOnThePerformersOwnState)
         {"every entry must pass", {relation(R::CCO_R_ALLY), relation(R::CCO_R_ENEMY)}, 0, {}, false, 0},
         {"chance 5 on draw 1 runs", {}, 5, {}, true, 4},
         {"chance 1 on draw 1 is skipped", {}, 1, {}, false, 1},
+        {"chance 10 always runs and still draws", {}, 10, {}, true, 4},
         {"the chance is drawn before a failing self condition", {relation(R::CCO_R_ENEMY)}, 10, {}, false, 1},
     };
     for (const auto& row : rows)
@@ -504,6 +505,42 @@ TEST(ActionTargets, AreProcessedRowByRowByLaneAndTheLimitDoesNotCutThem)
             order.push_back(res->TargetID());
     }
     EXPECT_EQ(order, (std::vector<int>{3, 1, 2, 4}));
+}
+
+TEST(ActionRequiredOutcomes, LookAtThePerformersPendingResultsAlsoOfAnEarlierTask)
+{
+    for (const bool earlierCritical : {false, true})
+    {
+        // The tap requires a critical hit among the player's results; ability 1 is a plain attack that always
+        // lands one (critical chance 100).
+        Board b(
+            [](Gmt::CombatCoreDataProto& record)
+            {
+                auto& c = record.TeamA[0].Rows[0].Actor[0].CharacterData[0];
+                SetStat(c, Stat::CCO_CS_CRIT_CHANCE_PCT, 100);
+                StartFull(c, 10);
+                auto& npc = VersionOf(c).MutableNpc();
+                npc.Ability01 =
+                    Inline(MakeTask(Gmt::CCOTaskType::CCO_TASK_ABILITY_01, {AttackAction(PrimarySelector())}));
+                npc.TapAttack.Mutable().MutableActionTask().Actions[0].HasOutcomes = {Gmt::CCOOutcome::CCO_O_CRITICAL};
+            });
+        SessionRunner& r = b.session->Runner();
+        r.SetCurrent(&b.A(0));
+        if (earlierCritical)
+            b.session->Perform(Gmt::CCOTaskType::CCO_TASK_ABILITY_01, 1, false);
+        const int first = r.ResultCount();
+        const auto draws = r.Rng().DrawCount();
+        b.session->Perform(Gmt::CCOTaskType::CCO_TASK_ATTACK, 1, false);
+        int hits = 0;
+        for (int i = first; i < r.ResultCount(); ++i)
+            hits += r.ParseResult(i)->TargetID() == 1 ? 1 : 0;
+        const char* name = earlierCritical ? "after a critical ability" : "no earlier result";
+        EXPECT_EQ(hits > 0, earlierCritical) << name;
+        if (!earlierCritical)
+        {
+            EXPECT_EQ(r.Rng().DrawCount(), draws) << "the gate ends the action before any draw";
+        }
+    }
 }
 
 } // namespace

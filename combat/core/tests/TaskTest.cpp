@@ -141,4 +141,72 @@ TEST(Perform, OneCutscenePerActionKeepsTheNameForPreviousTargets)
     EXPECT_EQ(t.events[0], (std::vector<std::string>{"A", "B"}));
 }
 
+TEST(Perform, AnAvatarsTapYieldsOBEnergyByItsComboOnlyWithMoreThanOneCharacter)
+{
+    const struct
+    {
+        const char* name;
+        int characters;
+        int combo;
+        int obEnergy;
+    } rows[] = {
+        {"three characters, combo 2: multiplier 20 at rate 50", 3, 2, 10},
+        {"three characters, combo 1: multiplier 4 at rate 50", 3, 1, 2},
+        {"three characters, a combo past the table", 3, 5, 0},
+        {"one character", 1, 2, 0},
+    };
+    for (const auto& row : rows)
+    {
+        PlayerTurn t(
+            [&](auto& actor)
+            {
+                actor.ActionPoints = 2;
+                auto& chars = actor.CharacterData;
+                Gmt::AvatarVersion avatar;
+                avatar.TapAttack = VersionOf(chars[0]).Npc().TapAttack;
+                avatar.EnergyRelatedStats = VersionOf(chars[0]).Npc().EnergyRelatedStats;
+                avatar.Ab02EnergyMultipler = {4, 20};
+                VersionOf(chars[0]).SetAvatar(avatar);
+                SetStat(chars[0], Stat::CCO_CS_PCT_AB02_ENERGY_GEN_RATE, 50);
+                while (static_cast<int>(chars.size()) < row.characters)
+                    chars.push_back(chars.front());
+            });
+        t.session->PerformActionRequest(Task::CCO_TASK_ATTACK, row.combo);
+        int cost = 0;
+        for (int i = 0; i < t.session->ResultCount(); ++i)
+        {
+            const auto r = t.session->ParseResult(i);
+            if (r->SourceID() == 0 && r->TargetID() == 0 && r->ActionPoints == -1)
+            {
+                ++cost;
+                EXPECT_EQ(r->ObEnergyDelta(), row.obEnergy) << row.name;
+            }
+        }
+        EXPECT_EQ(cost, 1) << row.name;
+    }
+}
+
+TEST(Perform, AbilityOneEmptiesItsMeterAndFeedsTheOtherCharacters)
+{
+    PlayerTurn t(
+        [](auto& actor)
+        {
+            actor.ActionPoints = 2;
+            auto& chars = actor.CharacterData;
+            chars.push_back(chars.front());
+            chars.push_back(chars.front());
+            for (auto& c : chars)
+                SetStat(c, Stat::CCO_CS_CA_ENERGY_MAX, 100);
+            auto& npc = VersionOf(chars[0]).MutableNpc();
+            npc.Ability01 = Ability(Task::CCO_TASK_ABILITY_01, {AttackAction(PrimarySelector())});
+            npc.EnergyRelatedStats.Mutable().Ab01EnergyAlliesOnAb01Attack = 10;
+            StartFull(chars[0], 30);
+        });
+    t.session->PerformActionRequest(Task::CCO_TASK_ABILITY_01, 1);
+    IActorState& state = t.player->TempOrCurrent();
+    EXPECT_EQ(state.GetCharAbilityEnergy(0), 0);
+    EXPECT_EQ(state.GetCharAbilityEnergy(1), 10);
+    EXPECT_EQ(state.GetCharAbilityEnergy(2), 10);
+}
+
 } // namespace
