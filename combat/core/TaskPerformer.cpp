@@ -208,7 +208,8 @@ void TaskPerformer::DoPerform(Session& s, Actor& actor, Task taskType, Actor* on
 
     ActionContent content;
     content.owner = &performing;
-    content.primary = &performing;
+    // The action's self conditions are asked of the performer against the main target.
+    content.primary = on;
     content.session = &runner;
     content.char_level = level;
     content.combo = combo;

@@ -296,7 +296,7 @@ struct SelfCheck
     int draws;
 };
 
-TEST(ActionSelfConditions, AreReadOnThePerformersOwnState)
+TEST(ActionSelfConditions, AreAskedOfThePerformerAgainstTheMainTarget)
 {
     const auto relation = [](R r)
     {
@@ -321,26 +321,26 @@ TEST(ActionSelfConditions, AreReadOnThePerformersOwnState)
     {
         b.A(0).SetHealth(40);
     };
-    // The perform hands its own working state in as the task's main state, so both sides of a self condition are
-    // the performer; the enemy it attacks is not consulted. Seed 25's first Get(0, 10) is 1.
+    // The owner of a self condition is the performer, its target the enemy the perform is aimed at. Seed 25's
+    // first Get(0, 10) is 1.
     const SelfCheck rows[] = {
         {"no condition", {}, 0, {}, true, 3},
-        {"the performer is its own ally", {relation(R::CCO_R_ALLY)}, 0, {}, true, 3},
-        {"the performer is not its own enemy", {relation(R::CCO_R_ENEMY)}, 0, {}, false, 0},
-        {"a target check reads the performer: wounded enemy, healthy performer",
+        {"the main target is not the performer's ally", {relation(R::CCO_R_ALLY)}, 0, {}, false, 0},
+        {"the main target is the performer's enemy", {relation(R::CCO_R_ENEMY)}, 0, {}, true, 3},
+        {"a target check reads the main target: wounded enemy", {health(false, 50)}, 0, woundEnemy, true, 3},
+        {"a target check reads the main target: only the performer wounded",
          {health(false, 50)},
          0,
-         woundEnemy,
+         woundPlayer,
          false,
          0},
-        {"a target check reads the performer: wounded performer", {health(false, 50)}, 0, woundPlayer, true, 3},
         {"an owner check reads the performer", {health(true, 50)}, 0, woundPlayer, true, 3},
         {"an owner check on a healthy performer", {health(true, 50)}, 0, woundEnemy, false, 0},
-        {"every entry must pass", {relation(R::CCO_R_ALLY), relation(R::CCO_R_ENEMY)}, 0, {}, false, 0},
+        {"every entry must pass", {relation(R::CCO_R_ENEMY), relation(R::CCO_R_ALLY)}, 0, {}, false, 0},
         {"chance 5 on draw 1 runs", {}, 5, {}, true, 4},
         {"chance 1 on draw 1 is skipped", {}, 1, {}, false, 1},
         {"chance 10 always runs and still draws", {}, 10, {}, true, 4},
-        {"the chance is drawn before a failing self condition", {relation(R::CCO_R_ENEMY)}, 10, {}, false, 1},
+        {"the chance is drawn before a failing self condition", {relation(R::CCO_R_ALLY)}, 10, {}, false, 1},
     };
     for (const auto& row : rows)
     {
