@@ -98,6 +98,7 @@ TEST(HealAction, AHealthRaisedAboveTheStartMaximumIsNotDamagedByAHeal)
     Actions::ActionHealHelper::DoAction(heal, b.Content(healer), 0, er, target.TempState());
     ASSERT_EQ(er.Result.size(), 1u);
     EXPECT_EQ(er.Result[0]->Damage(), 0) << "cut to no heal, not to 20 damage";
+    EXPECT_EQ(b.Draws(), 0u);
     EXPECT_EQ(target.TempState().Health(), 120);
 }
 
@@ -560,6 +561,7 @@ TEST(SupportActions, TheEngineRulesDispatchEveryKindAndTagByActionNumber)
         const char* name;
         Gmt::Action action;
         Outcome outcome;
+        std::uint64_t draws;
     };
     std::vector<Row> rows;
     {
@@ -567,19 +569,19 @@ TEST(SupportActions, TheEngineRulesDispatchEveryKindAndTagByActionNumber)
         Gmt::ActionHeal heal;
         heal.HealAmt = Number(5);
         a.SetHeal(heal);
-        rows.push_back({"heal", a, Outcome::CCO_O_HEAL});
+        rows.push_back({"heal", a, Outcome::CCO_O_HEAL, 0});
     }
     {
         Gmt::Action a;
         Gmt::ActionAbilityEnergy energy;
         energy.PrimaryAbilityAmount = Number(1);
         a.SetEnergy(energy);
-        rows.push_back({"energy", a, Outcome::CCO_O_ENERGY_GAINED});
+        rows.push_back({"energy", a, Outcome::CCO_O_ENERGY_GAINED, 0});
     }
     {
         Gmt::Action a;
         a.SetStun(Gmt::ActionStun{});
-        rows.push_back({"stun", a, Outcome::CCO_O_STUN});
+        rows.push_back({"stun", a, Outcome::CCO_O_STUN, 0});
     }
     {
         Gmt::Action a;
@@ -587,12 +589,12 @@ TEST(SupportActions, TheEngineRulesDispatchEveryKindAndTagByActionNumber)
         add.Entry = {Entry(PT::CCO_PT_DOT_BURN)};
         add.ApplyCount = Number(1);
         a.SetProcAdd(add);
-        rows.push_back({"proc add", a, Outcome::CCO_O_PROC_ADD});
+        rows.push_back({"proc add", a, Outcome::CCO_O_PROC_ADD, 1});
     }
     {
         Gmt::Action a;
         a.SetProcRemove(Remove(Category::CCO_PC_NEGATIVE, 1));
-        rows.push_back({"proc remove", a, Outcome::CCO_O_PROC_REMOVE});
+        rows.push_back({"proc remove", a, Outcome::CCO_O_PROC_REMOVE, 0});
     }
     for (const auto& row : rows)
     {
@@ -609,6 +611,7 @@ TEST(SupportActions, TheEngineRulesDispatchEveryKindAndTagByActionNumber)
         EXPECT_TRUE(er.Result[0]->IsOutcome(row.outcome)) << row.name;
         EXPECT_EQ(er.Result[0]->Tag(), Gmt::ActionResultsTag::CCO_RESULT_C) << row.name << ": the tag of action 1";
         EXPECT_EQ(er.CutsceneToResultMap, nullptr) << row.name << ": no cut-scene list, no filing";
+        EXPECT_EQ(b.Draws(), row.draws) << row.name << ": an ally's entry draw; one candidate needs none";
     }
 }
 
@@ -640,6 +643,7 @@ TEST(SupportActions, AConsumableResultIsUntaggedAndAnAbilityResultIsFiledUnderIt
     EXPECT_EQ((*er2.CutsceneToResultMap)[0].first, "second");
     EXPECT_EQ((*er2.CutsceneToResultMap)[0].second->size(), 2u) << "an index past the list files under the last";
     EXPECT_EQ(er2.Result[1]->Tag(), Gmt::ActionResultsTag::CCO_RESULT_A) << "no tag for action 5";
+    EXPECT_EQ(b.Draws(), 0u);
 }
 
 } // namespace

@@ -76,6 +76,7 @@ TEST(ProcEffects, PoisonPassesTheShieldAndBurnHitsItFirst)
         EXPECT_EQ(ProcProtoHelper::ApplyDOT(*p->Data(), s, *p, row.bypass), row.returned) << row.name;
         EXPECT_EQ(s.Health(), row.afterHealth) << row.name;
         EXPECT_EQ(s.Shield(), row.afterShield) << row.name;
+        EXPECT_EQ(b.Draws(), 0u) << row.name;
     }
 }
 
@@ -104,6 +105,7 @@ TEST(ProcEffects, TheAmountIsFixedFromMaximumHealthWhenAdded)
         a.AddProc(a, p);
         ProcProtoHelper::OnAdd(*p->Data(), a, a, *p);
         EXPECT_EQ(p->Amount, row.amount) << row.name;
+        EXPECT_EQ(b.Draws(), 0u) << row.name;
     }
 }
 
@@ -122,6 +124,7 @@ TEST(ProcEffects, ModifiersHoldWhileTheProcIsHeld)
     target.RemoveProc(p);
     EXPECT_EQ(target.Get(Stat::CCO_CS_CRIT_CHANCE_PCT, false, -1), 5);
     EXPECT_FALSE(target.HasProc(PT::CCO_PT_OFFENSE_UP));
+    EXPECT_EQ(b.Draws(), 0u);
 }
 
 // ---- placing and removing through the facade
@@ -154,6 +157,7 @@ TEST(ProcStorage, ASecondProcOfTheSameNameRefreshesUnlessItStacks)
         EXPECT_EQ(a.AddProc(src, b.Proc(PT::CCO_PT_DOT_BURN, row.second)), row.status) << row.name;
         EXPECT_EQ(a.MainState().Procs().size(), row.held) << row.name;
         EXPECT_EQ(first->TurnsLeft(), row.firstTurns) << row.name;
+        EXPECT_EQ(b.Draws(), 0u) << row.name;
         if (row.status == ProcAddStatus::added)
         {
             EXPECT_EQ(b.Take<EventProc>(EventKind::Proc).size(), 1u) << row.name;
@@ -200,6 +204,7 @@ TEST(ProcStorage, AnEndOfTurnProcAnActorGivesItselfGetsOneMoreTurn)
     ProcProtoHelper::OnTrigger(a, Expiration::CCO_PE_END_OF_TURN, nullptr);
     b.Settle();
     EXPECT_FALSE(a.HasProc(PT::CCO_PT_OFFENSE_UP));
+    EXPECT_EQ(b.Draws(), 0u);
 }
 
 TEST(ProcStorage, AnOnUseProcLosesOneUsePerRemovalInTheMainView)
@@ -221,6 +226,7 @@ TEST(ProcStorage, AnOnUseProcLosesOneUsePerRemovalInTheMainView)
     EXPECT_FALSE(a.HasProc(PT::CCO_PT_DEFENSE_UP));
     EXPECT_TRUE(p->Removed());
     EXPECT_EQ(a.EnumProc(0), nullptr);
+    EXPECT_EQ(b.Draws(), 0u);
 }
 
 TEST(ProcStorage, DurationChangesCountInTheirOwnView)
@@ -239,6 +245,7 @@ TEST(ProcStorage, DurationChangesCountInTheirOwnView)
     temp.ModifyProcDuration(p, -1);
     EXPECT_EQ(p->TempNumTurns, 1);
     EXPECT_EQ(p->TurnsLeft(), 2) << "the temp view counts only its own";
+    EXPECT_EQ(b.Draws(), 0u);
 }
 
 // ---- swap block and disable
@@ -263,6 +270,7 @@ TEST(ProcTick, DisableAndSwapBlockMarkWhenTheTriggerFiresAndClearWhenRemoved)
         a.RemoveProc(p);
         EXPECT_FALSE(mark);
         EXPECT_FALSE(a.HasProc(type));
+        EXPECT_EQ(b.Draws(), 0u);
     }
 }
 
@@ -346,6 +354,7 @@ TEST(ProcTick, AHealAtFullHealthIsStillShownWithoutADamageResult)
     EXPECT_EQ(advanced.healthOverTime[0]->Change, 10);
     EXPECT_EQ(advanced.healthOverTime[0]->OldHealth, 100);
     EXPECT_EQ(p->TurnsLeft(), 2);
+    EXPECT_EQ(b.Draws(), 0u);
 }
 
 TEST(ProcTick, AHealBelowTheMaximumIsNegativeDamage)
@@ -363,6 +372,7 @@ TEST(ProcTick, AHealBelowTheMaximumIsNegativeDamage)
     EXPECT_EQ(shown.results[0]->Damage(), -5) << "capped at the maximum";
     b.Settle();
     EXPECT_EQ(a.Health(), 100);
+    EXPECT_EQ(b.Draws(), 0u);
 }
 
 TEST(ProcTick, ABurnThatKillsRecordsTheKillAndStopsBeforeExpiring)
@@ -388,6 +398,7 @@ TEST(ProcTick, ABurnThatKillsRecordsTheKillAndStopsBeforeExpiring)
     // A dead actor's procs no longer tick.
     ProcProtoHelper::OnTrigger(a, kTrigger, nullptr);
     EXPECT_TRUE(Drain(b).results.empty());
+    EXPECT_EQ(b.Draws(), 0u);
 }
 
 TEST(ProcTick, AGivenResultCarriesTheExpiries)
@@ -411,6 +422,7 @@ TEST(ProcTick, AGivenResultCarriesTheExpiries)
         << "the other trigger's proc stays";
     EXPECT_EQ(attack.Outcome, (std::vector<Outcome>{Outcome::CCO_O_DODGED, Outcome::CCO_O_PROC_REMOVE}));
     EXPECT_EQ(dodge->TurnsLeft(), 2) << "an on-use proc's use is taken when the removal is advanced";
+    EXPECT_EQ(b.Draws(), 0u);
 }
 
 TEST(ProcTick, WithoutAResultTheNewestPendingOneAimedAtTheActorCarriesTheExpiries)
@@ -438,6 +450,7 @@ TEST(ProcTick, WithoutAResultTheNewestPendingOneAimedAtTheActorCarriesTheExpirie
     EXPECT_FALSE(a.TempState().HasProc(PT::CCO_PT_OFFENSE_UP)) << "a pending result removes at once in its view";
     b.Settle();
     EXPECT_FALSE(a.HasProc(PT::CCO_PT_OFFENSE_UP));
+    EXPECT_EQ(b.Draws(), 0u);
 }
 
 TEST(ProcTick, ProcsOfOtherTriggersAndSpentProcsAreLeftAlone)
