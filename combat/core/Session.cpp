@@ -196,7 +196,10 @@ void Session::StartNextThing(bool isFirstWave)
     current.SetTurnNumber(current.TurnNumber() + 1);
     if (current.MainState().ActionPoints() < 1)
     {
-        TryMoveToNextThing();
+        // A turn without an action point passes at once. Counted as a move, so sides none of whose actors has a
+        // point end at the cap instead of passing turns to one another without end.
+        if (CountMove())
+            TryMoveToNextThing();
         return;
     }
     auto turn = std::make_shared<EventTurnSwitch>();

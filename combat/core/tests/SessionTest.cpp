@@ -228,48 +228,60 @@ TEST(Session, BotNextMoveForAnotherEntityDoesNothing)
     EXPECT_EQ(session.Runner().Rng().DrawCount(), draws);
 }
 
-// A fight that cannot end: no damage on either side.
+// Fights that cannot end: no damage on either side; no actor with an action point.
 TEST(Session, AFightThatCannotEndIsStoppedByTheMoveCapOnASmallStack)
 {
-    const FightFixture f = Load("first-fight");
+    FightFixture noPoints = Load("first-fight");
+    for (auto* side : {&noPoints.Record.TeamA, &noPoints.Record.TeamB})
+        for (auto& wave : *side)
+            for (auto& row : wave.Rows)
+                for (auto& actor : row.Actor)
+                    actor.ActionPoints = 0;
     struct Run
     {
-        const FightFixture* f;
+        const char* name;
+        FightFixture f;
+        bool disableDamage;
         Team winner{};
         int moves = 0;
         int deepest = 0;
         std::vector<std::string> lines;
-    } run{&f, {}, 0, 0, {}};
-    const auto body = [](void* arg) -> void*
-    {
-        auto& r = *static_cast<Run*>(arg);
-        TraceRecorder trace;
-        SessionSettings settings;
-        settings.MaxMoves = 40;
-        Session session(r.f->Record, r.f->Constants, trace.Callback(), true, settings);
-        session.ToggleDamage(true);
-        session.StartNextThing(true);
-        r.winner = session.Runner().Winner();
-        r.moves = session.Moves();
-        r.deepest = session.DeepestNesting();
-        r.lines = trace.Lines();
-        return nullptr;
     };
-    pthread_attr_t attr;
-    pthread_attr_init(&attr);
-    // An Android worker's stack, four times that under AddressSanitizer, whose frames are several times larger.
-    pthread_attr_setstacksize(&attr, kStackScale * 1024 * 1024);
-    pthread_t thread;
-    ASSERT_EQ(pthread_create(&thread, &attr, body, &run), 0);
-    pthread_join(thread, nullptr);
-    pthread_attr_destroy(&attr);
-    EXPECT_EQ(run.winner, Team::CCO_T_ENEMIES_OR_TEAMB);
-    EXPECT_EQ(run.moves, 41);
-    bool named = false;
-    for (const auto& line : run.lines)
-        named = named || line == "I: fight ended undecided: move cap of 40 reached";
-    EXPECT_TRUE(named);
-    std::printf("deepest nesting of a 40-move test-mode fight: %d\n", run.deepest);
+    Run runs[] = {{"no damage", Load("first-fight"), true, {}, 0, 0, {}},
+                  {"no action points", noPoints, false, {}, 0, 0, {}}};
+    for (Run& run : runs)
+    {
+        const auto body = [](void* arg) -> void*
+        {
+            auto& r = *static_cast<Run*>(arg);
+            TraceRecorder trace;
+            SessionSettings settings;
+            settings.MaxMoves = 40;
+            Session session(r.f.Record, r.f.Constants, trace.Callback(), true, settings);
+            session.ToggleDamage(r.disableDamage);
+            session.StartNextThing(true);
+            r.winner = session.Runner().Winner();
+            r.moves = session.Moves();
+            r.deepest = session.DeepestNesting();
+            r.lines = trace.Lines();
+            return nullptr;
+        };
+        pthread_attr_t attr;
+        pthread_attr_init(&attr);
+        // An Android worker's stack, four times that under AddressSanitizer, whose frames are several times larger.
+        pthread_attr_setstacksize(&attr, kStackScale * 1024 * 1024);
+        pthread_t thread;
+        ASSERT_EQ(pthread_create(&thread, &attr, body, &run), 0);
+        pthread_join(thread, nullptr);
+        pthread_attr_destroy(&attr);
+        EXPECT_EQ(run.winner, Team::CCO_T_ENEMIES_OR_TEAMB) << run.name;
+        EXPECT_EQ(run.moves, 41) << run.name;
+        bool named = false;
+        for (const auto& line : run.lines)
+            named = named || line == "I: fight ended undecided: move cap of 40 reached";
+        EXPECT_TRUE(named) << run.name;
+        std::printf("deepest nesting of a 40-move test-mode fight (%s): %d\n", run.name, run.deepest);
+    }
 }
 
 TEST(Session, ALastWaveThatEndsUndecidedEndsTheFight)
