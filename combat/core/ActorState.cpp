@@ -30,9 +30,11 @@ using CombatMath::WrapMul;
 int StatIndex(Stat stat)
 {
     const auto s = static_cast<int>(stat);
-    if (!Ruvadi::Core::Dbg::Check(s_log, s >= 0 && s < CoreConstants::StatCount, "stat {0} out of range", s))
-        return -1;
-    return s;
+    // The valid index returns before the check, whose report the compiler would otherwise set up on every read.
+    if (s >= 0 && s < CoreConstants::StatCount)
+        return s;
+    Ruvadi::Core::Dbg::Check(s_log, false, "stat {0} out of range", s);
+    return -1;
 }
 
 bool IsAttackOrDefensePct(Stat stat)
@@ -143,10 +145,11 @@ int ActorState::ResolveCharacter(int charIndex) const
     if (m_current.empty())
         return -1;
     const int c = charIndex == SelectedCharacter ? m_selected : charIndex;
-    if (!Ruvadi::Core::Dbg::Check(s_log, c >= 0 && c < NumberOfCharacters(), "character {0} of {1} (actor {2})", c,
-                                  NumberOfCharacters(), m_owner->Id()))
-        return -1;
-    return c;
+    // As in StatIndex, the valid index returns before the check.
+    if (c >= 0 && c < NumberOfCharacters())
+        return c;
+    Ruvadi::Core::Dbg::Check(s_log, false, "character {0} of {1} (actor {2})", c, NumberOfCharacters(), m_owner->Id());
+    return -1;
 }
 
 int ActorState::Get(Stat stat, bool getBaseValue, int charIndex) const
