@@ -27,14 +27,24 @@ using CombatMath::WrapAdd;
 using CombatMath::WrapMul;
 
 // The stat's index into the 26-entry arrays, or -1 for a value outside the enumeration (a caller error).
+// The reports of a bad stat or character index, out of line so that the formatting they need stays out of every
+// stat read.
+[[gnu::noinline, gnu::cold]] int BadStat(int s)
+{
+    Ruvadi::Core::Dbg::Check(s_log, false, "stat {0} out of range", s);
+    return -1;
+}
+
+[[gnu::noinline, gnu::cold]] int BadCharacter(int c, int count, int actorId)
+{
+    Ruvadi::Core::Dbg::Check(s_log, false, "character {0} of {1} (actor {2})", c, count, actorId);
+    return -1;
+}
+
 int StatIndex(Stat stat)
 {
     const auto s = static_cast<int>(stat);
-    // The valid index returns before the check, whose report the compiler would otherwise set up on every read.
-    if (s >= 0 && s < CoreConstants::StatCount)
-        return s;
-    Ruvadi::Core::Dbg::Check(s_log, false, "stat {0} out of range", s);
-    return -1;
+    return s >= 0 && s < CoreConstants::StatCount ? s : BadStat(s);
 }
 
 bool IsAttackOrDefensePct(Stat stat)
@@ -145,11 +155,7 @@ int ActorState::ResolveCharacter(int charIndex) const
     if (m_current.empty())
         return -1;
     const int c = charIndex == SelectedCharacter ? m_selected : charIndex;
-    // As in StatIndex, the valid index returns before the check.
-    if (c >= 0 && c < NumberOfCharacters())
-        return c;
-    Ruvadi::Core::Dbg::Check(s_log, false, "character {0} of {1} (actor {2})", c, NumberOfCharacters(), m_owner->Id());
-    return -1;
+    return c >= 0 && c < NumberOfCharacters() ? c : BadCharacter(c, NumberOfCharacters(), m_owner->Id());
 }
 
 int ActorState::Get(Stat stat, bool getBaseValue, int charIndex) const
