@@ -83,6 +83,13 @@ std::string GoldenHash(const char* mode)
     return last;
 }
 
+// The measured fight, out of line so that a profiler can single it out from the reference run, e.g.
+// valgrind --tool=callgrind --toggle-collect='*MeasuredFight*' ruvadi_combat_fight_bench --benchmark_min_time=0
+[[gnu::noinline]] FightOutcome MeasuredFight(const FightFixture& f, FightMode mode, bool trace)
+{
+    return FightDriver::Run(f, std::nullopt, mode, trace);
+}
+
 void Fights(benchmark::State& state, FightMode mode, bool trace)
 {
     const FightFixture& f = Fixture();
@@ -100,7 +107,7 @@ void Fights(benchmark::State& state, FightMode mode, bool trace)
     for (auto _ : state)
     {
         const long long before = g_allocations.load(std::memory_order_relaxed);
-        const FightOutcome outcome = FightDriver::Run(f, std::nullopt, mode, trace);
+        const FightOutcome outcome = MeasuredFight(f, mode, trace);
         allocations += g_allocations.load(std::memory_order_relaxed) - before;
         if (outcome.Draws != reference.Draws || (trace && outcome.Hash != reference.Hash))
         {
