@@ -9,12 +9,14 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
 #include <new>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -31,7 +33,8 @@ std::atomic<long long> g_allocations{0};
 #endif
 #endif
 #if !defined(RUVADI_BENCH_NO_COUNTING) && !defined(__SANITIZE_ADDRESS__)
-void* operator new(std::size_t size)
+// Kept out of line: inlined into the callers, g++ pairs the malloc and the free and warns of a mismatch.
+[[gnu::noinline]] void* operator new(std::size_t size)
 {
     g_allocations.fetch_add(1, std::memory_order_relaxed);
     if (void* p = std::malloc(size == 0 ? 1 : size))
@@ -39,12 +42,12 @@ void* operator new(std::size_t size)
     throw std::bad_alloc();
 }
 
-void operator delete(void* p) noexcept
+[[gnu::noinline]] void operator delete(void* p) noexcept
 {
     std::free(p);
 }
 
-void operator delete(void* p, std::size_t) noexcept
+[[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept
 {
     std::free(p);
 }
@@ -80,6 +83,13 @@ std::string GoldenHash(const char* mode)
     return last;
 }
 
+// The measured fight, out of line so that a profiler can single it out from the reference run, e.g.
+// valgrind --tool=callgrind --toggle-collect='*MeasuredFight*' ruvadi_combat_fight_bench --benchmark_min_time=0
+[[gnu::noinline]] FightOutcome MeasuredFight(const FightFixture& f, FightMode mode, bool trace)
+{
+    return FightDriver::Run(f, std::nullopt, mode, trace);
+}
+
 void Fights(benchmark::State& state, FightMode mode, bool trace)
 {
     const FightFixture& f = Fixture();
@@ -97,7 +107,7 @@ void Fights(benchmark::State& state, FightMode mode, bool trace)
     for (auto _ : state)
     {
         const long long before = g_allocations.load(std::memory_order_relaxed);
-        const FightOutcome outcome = FightDriver::Run(f, std::nullopt, mode, trace);
+        const FightOutcome outcome = MeasuredFight(f, mode, trace);
         allocations += g_allocations.load(std::memory_order_relaxed) - before;
         if (outcome.Draws != reference.Draws || (trace && outcome.Hash != reference.Hash))
         {
@@ -130,22 +140,31 @@ void BM_FightDriverTraced(benchmark::State& state)
     Fights(state, FightMode::Driver, true);
 }
 
-// The presentation's loop with each Session call timed; reports the longest.
+// The presentation's loop with each Session call timed (wall clock): the longest call of all fights, and the
+// median over the fights of each fight's longest call (steadier on a loaded machine).
 void BM_LongestDriverCall(benchmark::State& state)
 {
     const FightFixture& f = Fixture();
     double longest = 0;
+    std::vector<double> perFight;
     for (auto _ : state)
     {
         using Clock = std::chrono::steady_clock;
+        double fightLongest = 0;
         const auto timed = [&](auto&& call)
         {
             const auto start = Clock::now();
             call();
-            longest = std::max(longest, std::chrono::duration<double, std::micro>(Clock::now() - start).count());
+            fightLongest =
+                std::max(fightLongest, std::chrono::duration<double, std::micro>(Clock::now() - start).count());
         };
         std::unique_ptr<Session> session;
-        timed([&] { session = std::make_unique<Session>(f.Record, f.Constants, SessionRunner::OnLog{}, false); });
+        timed(
+            [&]
+            {
+                session = std::make_unique<Session>(BorrowedFightData{f.Record, f.Constants, f.Record.RandomSeed},
+                                                    SessionRunner::OnLog{}, false);
+            });
         for (int guard = 0; guard < 100000; ++guard)
         {
             auto e = session->GetNextEvent();
@@ -167,8 +186,16 @@ void BM_LongestDriverCall(benchmark::State& state)
             else if (e->Kind() == EventKind::TurnSwitch)
                 timed([&] { session->UpdateEnemyFormation(); });
         }
+        longest = std::max(longest, fightLongest);
+        perFight.push_back(fightLongest);
     }
     state.counters["longest call us"] = longest;
+    if (!perFight.empty())
+    {
+        std::nth_element(perFight.begin(), perFight.begin() + static_cast<std::ptrdiff_t>(perFight.size() / 2),
+                         perFight.end());
+        state.counters["median fight's longest call us"] = perFight[perFight.size() / 2];
+    }
 }
 
 BENCHMARK(BM_FightTestMode)->Unit(benchmark::kMicrosecond);

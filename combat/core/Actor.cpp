@@ -23,7 +23,7 @@ using Stat = Gmt::CCOCharacterStats;
 
 Actor::Actor(int maxActionPoints, const std::vector<Gmt::CharacterProtoWrapper>& characterData, Position position,
              Gmt::CombatTeam team, int id, SessionRunner& session,
-             std::vector<Gmt::StatModifierTaskEntry> actorStatMods)
+             std::vector<Gmt::StatModifierTaskEntry> actorStatMods, CharacterData ownership)
     : m_id(id), m_team(team), m_session(&session), m_statMods(std::move(actorStatMods))
 {
     const auto n = static_cast<std::size_t>(std::count_if(characterData.begin(), characterData.end(),
@@ -31,7 +31,7 @@ Actor::Actor(int maxActionPoints, const std::vector<Gmt::CharacterProtoWrapper>&
     m_characters.reserve(n);
     for (std::size_t i = 0; i < n; ++i)
         m_characters.push_back(
-            std::make_unique<Character>(session, static_cast<int>(i), characterData[i], team, *this));
+            std::make_unique<Character>(session, static_cast<int>(i), characterData[i], team, *this, ownership));
     if (n == 0)
         s_log.Warning("actor {0} has no character with a template", id);
     m_main = std::make_shared<ActorState>(*this, position, static_cast<int>(n), maxActionPoints);

@@ -34,7 +34,8 @@ class Actor final : public IActorState, public IEntity
 {
 public:
     Actor(int maxActionPoints, const std::vector<Gmt::CharacterProtoWrapper>& characterData, Position position,
-          Gmt::CombatTeam team, int id, SessionRunner& session, std::vector<Gmt::StatModifierTaskEntry> actorStatMods);
+          Gmt::CombatTeam team, int id, SessionRunner& session, std::vector<Gmt::StatModifierTaskEntry> actorStatMods,
+          CharacterData ownership = CharacterData::Copied);
     ~Actor() override;
     Actor(const Actor&) = delete;
     Actor& operator=(const Actor&) = delete;

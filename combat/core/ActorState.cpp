@@ -27,12 +27,24 @@ using CombatMath::WrapAdd;
 using CombatMath::WrapMul;
 
 // The stat's index into the 26-entry arrays, or -1 for a value outside the enumeration (a caller error).
+// The reports of a bad stat or character index, out of line so that the formatting they need stays out of every
+// stat read.
+[[gnu::noinline, gnu::cold]] int BadStat(int s)
+{
+    Ruvadi::Core::Dbg::Check(s_log, false, "stat {0} out of range", s);
+    return -1;
+}
+
+[[gnu::noinline, gnu::cold]] int BadCharacter(int c, int count, int actorId)
+{
+    Ruvadi::Core::Dbg::Check(s_log, false, "character {0} of {1} (actor {2})", c, count, actorId);
+    return -1;
+}
+
 int StatIndex(Stat stat)
 {
     const auto s = static_cast<int>(stat);
-    if (!Ruvadi::Core::Dbg::Check(s_log, s >= 0 && s < CoreConstants::StatCount, "stat {0} out of range", s))
-        return -1;
-    return s;
+    return s >= 0 && s < CoreConstants::StatCount ? s : BadStat(s);
 }
 
 bool IsAttackOrDefensePct(Stat stat)
@@ -143,10 +155,7 @@ int ActorState::ResolveCharacter(int charIndex) const
     if (m_current.empty())
         return -1;
     const int c = charIndex == SelectedCharacter ? m_selected : charIndex;
-    if (!Ruvadi::Core::Dbg::Check(s_log, c >= 0 && c < NumberOfCharacters(), "character {0} of {1} (actor {2})", c,
-                                  NumberOfCharacters(), m_owner->Id()))
-        return -1;
-    return c;
+    return c >= 0 && c < NumberOfCharacters() ? c : BadCharacter(c, NumberOfCharacters(), m_owner->Id());
 }
 
 int ActorState::Get(Stat stat, bool getBaseValue, int charIndex) const

@@ -24,9 +24,11 @@ const Gmt::ActionTask* Inline(const Gmt::ActionTaskWrapper& wrapper)
 }
 } // namespace
 
-Character::Character(SessionRunner& session, int index, Gmt::CharacterProtoWrapper data, Gmt::CombatTeam team,
-                     Actor& owner)
-    : m_session(&session), m_index(index), m_data(std::move(data)), m_team(team), m_owner(&owner)
+Character::Character(SessionRunner& session, int index, const Gmt::CharacterProtoWrapper& data, Gmt::CombatTeam team,
+                     Actor& owner, CharacterData ownership)
+    : m_session(&session), m_index(index),
+      m_ownData(ownership == CharacterData::Copied ? std::optional<Gmt::CharacterProtoWrapper>(data) : std::nullopt),
+      m_data(m_ownData ? *m_ownData : data), m_team(team), m_owner(&owner)
 {
     if (m_data.CharacterLevel.HasValue() &&
         m_data.CharacterLevel->TypeCase() == Gmt::CharacterLevelProto::TypeOneofCase::CharacterLevel)

@@ -1,12 +1,14 @@
 #pragma once
-// One character of an actor: its template wrapper (a deep copy), the version in force, its level and its two
-// abilities. Owned by its actor; main thread only.
+// One character of an actor: its template wrapper (a deep copy, or borrowed from the session's record), the
+// version in force, its level and its two abilities. Owned by its actor; main thread only.
 
 #include "combat/core/ICharacterEntity.h"
 #include "protocol/combat/CombatcoreCharacter.msg.h"
 #include "protocol/combat/CombatcoreEnumandstats.msg.h"
 
 #include <set>
+
+#include <optional>
 
 namespace Ruvadi::Combat::Core
 {
@@ -19,7 +21,9 @@ class Character final : public ICharacterEntity
 public:
     using CharacterTypeCase = Gmt::CharacterProtoWrapper::OneofCharacterOneofCase;
 
-    Character(SessionRunner& session, int index, Gmt::CharacterProtoWrapper data, Gmt::CombatTeam team, Actor& owner);
+    // data is copied, or with CharacterData::Borrowed read in place (it must then outlive the character).
+    Character(SessionRunner& session, int index, const Gmt::CharacterProtoWrapper& data, Gmt::CombatTeam team,
+              Actor& owner, CharacterData ownership = CharacterData::Copied);
     Character(const Character&) = delete;
     Character& operator=(const Character&) = delete;
 
@@ -49,7 +53,9 @@ public:
 private:
     SessionRunner* m_session;
     int m_index;
-    Gmt::CharacterProtoWrapper m_data;
+    // The character's own copy; empty when the template is borrowed.
+    std::optional<Gmt::CharacterProtoWrapper> m_ownData;
+    const Gmt::CharacterProtoWrapper& m_data;
     Gmt::CombatTeam m_team;
     Actor* m_owner;
     int m_level = 0;

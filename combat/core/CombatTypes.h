@@ -50,6 +50,14 @@ enum class ResultStates
     Main,
 };
 
+// Whether an actor keeps copies of its character templates or reads them in place. Borrowed templates must
+// outlive the actor: the session's own record does (the runner destroys its actors before its record).
+enum class CharacterData
+{
+    Copied,
+    Borrowed,
+};
+
 // The character index that means "every character of the actor".
 inline constexpr int ACTORSTATEIDX = 99;
 // The character index that means "the selected character".

@@ -36,11 +36,12 @@ const char* ModeName(FightMode mode)
     return mode == FightMode::Test ? "test" : "driver";
 }
 
-// One fight with its recorder: every call and log line, in order, hashed.
+// One fight with its recorder: every call and log line, in order, hashed (as TraceRecorder hashes them).
 struct Recorder
 {
+    explicit Recorder(bool keepLines) : keep(keepLines) {}
     bool keep;
-    TraceRecorder body;
+    std::uint64_t hash = TraceRecorder::kOffsetBasis;
     std::vector<std::string> lines;
     int events = 0;
     int results = 0;
@@ -51,26 +52,32 @@ struct Recorder
         while (true)
         {
             const std::size_t end = text.find('\n', start);
-            Line("log " +
-                 std::string(text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start)));
+            Line("log ", text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
             if (end == std::string_view::npos)
                 return;
             start = end + 1;
         }
     }
-    void Line(std::string text)
+    // A line given as prefix and text: the hash runs over the two pieces as over their concatenation, so a
+    // fight without a kept trace builds no line.
+    void Line(std::string_view prefix, std::string_view text)
     {
-        body.Append(text);
-        if (keep)
-            lines.push_back(std::move(text));
+        hash = TraceRecorder::Fnv1a("\n", TraceRecorder::Fnv1a(text, TraceRecorder::Fnv1a(prefix, hash)));
+        if (!keep)
+            return;
+        std::string line;
+        line.reserve(prefix.size() + text.size());
+        line.append(prefix).append(text);
+        lines.push_back(std::move(line));
     }
+    void Line(std::string_view text) { Line({}, text); }
 };
 
 struct Play
 {
     Session& session;
     Recorder& rec;
-    void Call(const std::string& text) { rec.Line("call " + text); }
+    void Call(const std::string& text) { rec.Line("call ", text); }
 
     void Advance()
     {
@@ -186,11 +193,13 @@ FightOutcome Finish(Session& session, Recorder& rec, std::vector<std::string> he
     out.Draws = session.Runner().Rng().DrawCount();
     out.Moves = session.Moves();
     out.DeepestNesting = session.DeepestNesting();
-    out.Hash = rec.body.Hash();
+    out.Hash = rec.hash;
     if (rec.keep)
     {
         out.Trace = std::move(header);
-        out.Trace.insert(out.Trace.end(), rec.lines.begin(), rec.lines.end());
+        // The recorder is done with its lines.
+        out.Trace.insert(out.Trace.end(), std::make_move_iterator(rec.lines.begin()),
+                         std::make_move_iterator(rec.lines.end()));
         out.Trace.push_back("hash " + FightDriver::Hex(out.Hash));
         out.Trace.push_back(out.Summary());
     }
@@ -247,7 +256,7 @@ FightOutcome FightDriver::Run(const FightFixture& fixture, std::optional<std::ui
                               bool collectTrace, SessionSettings settings)
 {
     const std::uint32_t s = seed.value_or(fixture.Record.RandomSeed);
-    Recorder rec{collectTrace, {}, {}};
+    Recorder rec{collectTrace};
     if (mode == FightMode::Test)
     {
         // The log callback is what costs: without a trace the lines are neither formatted nor kept.
@@ -317,7 +326,7 @@ Ruvadi::Core::Result<FightOutcome> FightDriver::Replay(const std::vector<std::st
     }
 
     // Re-issue every recorded call in order.
-    Recorder rec{true, {}, {}};
+    Recorder rec{true};
     std::unique_ptr<Session> session;
     const auto onLog = [&rec](std::string_view line)
     {

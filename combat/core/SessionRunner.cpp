@@ -141,11 +141,11 @@ std::shared_ptr<Result> SessionRunner::GetLastResult(const ResultTest& test, int
 
 Actor& SessionRunner::CreateActor(int maxActionPoints, const std::vector<Gmt::CharacterProtoWrapper>& characterData,
                                   Position position, Gmt::CombatTeam team,
-                                  std::vector<Gmt::StatModifierTaskEntry> actorStatMods)
+                                  std::vector<Gmt::StatModifierTaskEntry> actorStatMods, CharacterData ownership)
 {
     const int id = m_nextId++;
-    m_actors.push_back(
-        std::make_unique<Actor>(maxActionPoints, characterData, position, team, id, *this, std::move(actorStatMods)));
+    m_actors.push_back(std::make_unique<Actor>(maxActionPoints, characterData, position, team, id, *this,
+                                               std::move(actorStatMods), ownership));
     Actor& actor = *m_actors.back();
     m_entities.Add(id, actor);
     if (OnEntitiesChanged)
@@ -176,11 +176,11 @@ Actor& SessionRunner::CreateActor(int maxActionPoints, const std::vector<Gmt::Ch
 
 Actor& SessionRunner::CreateDummyActor(int maxActionPoints,
                                        const std::vector<Gmt::CharacterProtoWrapper>& characterData, Position position,
-                                       Gmt::CombatTeam team)
+                                       Gmt::CombatTeam team, CharacterData ownership)
 {
     const int id = m_nextId++;
     m_actors.push_back(std::make_unique<Actor>(maxActionPoints, characterData, position, team, id, *this,
-                                               std::vector<Gmt::StatModifierTaskEntry>{}));
+                                               std::vector<Gmt::StatModifierTaskEntry>{}, ownership));
     return *m_actors.back();
 }
 

@@ -95,11 +95,13 @@ public:
     [[nodiscard]] std::shared_ptr<Result> GetLastResult(const ResultTest& test, int from, int to) const;
 
     // Actors.
+    // ownership Borrowed: characterData is part of CombatData() (or outlives the runner) and is read in place.
     Actor& CreateActor(int maxActionPoints, const std::vector<Gmt::CharacterProtoWrapper>& characterData,
-                       Position position, Gmt::CombatTeam team, std::vector<Gmt::StatModifierTaskEntry> actorStatMods);
+                       Position position, Gmt::CombatTeam team, std::vector<Gmt::StatModifierTaskEntry> actorStatMods,
+                       CharacterData ownership = CharacterData::Copied);
     // Consumes the next id but stays out of the entity table.
     Actor& CreateDummyActor(int maxActionPoints, const std::vector<Gmt::CharacterProtoWrapper>& characterData,
-                            Position position, Gmt::CombatTeam team);
+                            Position position, Gmt::CombatTeam team, CharacterData ownership = CharacterData::Copied);
     // Takes the actor out of the entity table; the actor itself lives on with the session.
     bool RemoveEntity(int id);
     // Called after an actor enters the entity table (added true) or leaves it (false).

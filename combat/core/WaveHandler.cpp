@@ -70,7 +70,8 @@ void WaveHandler::StartNextWave()
                 {
                     const auto& info = e.Rows[r].Actor[k];
                     (void)runner.CreateDummyActor(info.ActionPoints, info.CharacterData,
-                                                  Position{Lane(k), static_cast<int>(r)}, m_team);
+                                                  Position{Lane(k), static_cast<int>(r)}, m_team,
+                                                  CharacterData::Borrowed);
                 }
         }
     m_actorsInPlay = std::make_shared<std::vector<Actor*>>();
@@ -85,8 +86,10 @@ void WaveHandler::StartNextWave()
         for (std::size_t k = 0; k < w.Rows[r].Actor.size(); ++k)
         {
             const auto& info = w.Rows[r].Actor[k];
-            Actor& actor = runner.CreateActor(info.ActionPoints, info.CharacterData,
-                                              Position{Lane(k), static_cast<int>(r)}, m_team, info.ActorStatModApplied);
+            // The waves are the session's record: the actors read their characters in place.
+            Actor& actor =
+                runner.CreateActor(info.ActionPoints, info.CharacterData, Position{Lane(k), static_cast<int>(r)},
+                                   m_team, info.ActorStatModApplied, CharacterData::Borrowed);
             bool isDamaged = false;
             if (info.ActorHistoryData.HasValue())
             {
