@@ -183,6 +183,10 @@ void Session::StartNextThing(bool isFirstWave)
     current.SetTurnNumber(current.TurnNumber() + 1);
     if (current.MainState().ActionPoints() < 1)
     {
+        // A turn passed over counts as a move: when no actor ever has action points the fight ends at the cap
+        // instead of passing turns (three loop levels each) without end.
+        if (!CountMove())
+            return;
         TryMoveToNextThing();
         return;
     }
