@@ -7,13 +7,15 @@
 //         duplicated, emptied or removed (waves, rows, actors, characters, procs).
 // A record the check accepts is played in test mode under the move cap, with the engine's invariants checked after
 // every Advance, and then through the presentation's driver. A broken invariant aborts with its name.
-// RUVADI_FUZZ_DUMP=1 in the environment prints each input's record and constants as text, and the check's answer.
+// RUVADI_FUZZ_DUMP=1 in the environment prints each input's record and constants as text, and the check's answer;
+// RUVADI_FUZZ_WRITE=DIR keeps each accepted record as a fixture pair in DIR.
 
 #include "combat/core/Actor.h"
 #include "combat/core/FightDriver.h"
 #include "combat/core/RecordCheck.h"
 #include "combat/core/Result.h"
 #include "combat/core/Session.h"
+#include "combat/core/TraceRecorder.h"
 #include "protocol/runtime/FieldAccess.h"
 #include "protocol/runtime/MessageText.h"
 #include "protocol/runtime/MessageValue.h"
@@ -444,6 +446,17 @@ void Play(const Gmt::CombatCoreDataProto& record, const Gmt::CombatConstantsProt
         std::fprintf(stderr, "check: %s\n", check ? "passes" : check.Error().Message.c_str());
     if (!check)
         return;
+    // RUVADI_FUZZ_WRITE=DIR keeps each accepted record as DIR/<digest>.record.bin and .constants.bin, a fixture
+    // that ruvadi-fight plays (the cross-processor check compares such fights).
+    if (const char* dir = std::getenv("RUVADI_FUZZ_WRITE"))
+    {
+        const std::string recordBytes = record.ToByteArray();
+        const std::string constantBytes = constants.ToByteArray();
+        const std::string prefix =
+            std::string(dir) + "/" + FightDriver::Hex(TraceRecorder::Fnv1a(recordBytes + constantBytes));
+        std::ofstream(prefix + ".record.bin", std::ios::binary) << recordBytes;
+        std::ofstream(prefix + ".constants.bin", std::ios::binary) << constantBytes;
+    }
     SessionSettings settings;
     settings.MaxMoves = kMaxMoves;
     {

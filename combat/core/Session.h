@@ -39,8 +39,9 @@ class Result;
 
 struct SessionSettings
 {
-    // Moves (inputs, bot decisions and action points lost to a stun or bind) after which a fight that has not
-    // ended is ended as a quit of team A. A test-mode fight runs nested, about one level per move: 400 keeps it
+    // Moves (inputs, bot decisions, action points lost to a stun or bind and turns passed for want of an action
+    // point) after which a fight that has not ended is ended as a quit of team A. A test-mode fight runs nested,
+    // about three levels per move: 400 keeps it
     // inside a 1 MB stack.
     int MaxMoves = 400;
 };
@@ -139,7 +140,7 @@ public:
     // The heal, energy, stun and proc actions and the status effects (borrowed; may be none).
     [[nodiscard]] IActionRules* ActionRules() const { return m_actionRules; }
     void SetActionRules(IActionRules* rules) { m_actionRules = rules; }
-    // The number of inputs and bot decisions so far, and the deepest nesting of loop calls.
+    // The number of moves so far (see SessionSettings::MaxMoves), and the deepest nesting of loop calls.
     [[nodiscard]] int Moves() const { return m_moves; }
     [[nodiscard]] int DeepestNesting() const { return m_deepest; }
     // The ricochet bounces left in the chain being computed.

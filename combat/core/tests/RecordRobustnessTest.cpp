@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 
@@ -63,5 +64,31 @@ INSTANTIATE_TEST_SUITE_P(Records, SplitAttack,
                                            SplitCase{"aboveBound", 101, false}, SplitCase{"millions", 16900063, false},
                                            SplitCase{"largest", 2147483647, false}),
                          [](const auto& info) { return std::string(info.param.Name); });
+
+// Actors whose action points are never above 0 pass their turns over one after another, each a few loop levels
+// deeper: the stack overflowed. The turns passed over count as moves, so the fight ends at the move cap.
+TEST(NoActionPoints, FightEndsAtTheMoveCap)
+{
+    for (const FightMode mode : {FightMode::Test, FightMode::Driver})
+        for (const int points : {0, -50567321})
+        {
+            FightFixture f = Load("first-fight");
+            for (auto* side : {&f.Record.TeamA, &f.Record.TeamB})
+                for (auto& wave : *side)
+                    for (auto& row : wave.Rows)
+                        for (auto& actor : row.Actor)
+                            actor.ActionPoints = points;
+            ASSERT_TRUE(RecordCheck::Check(f.Record, f.Constants).HasValue());
+            SessionSettings settings;
+            settings.MaxMoves = 50;
+            const FightOutcome out = FightDriver::Run(f, std::nullopt, mode, true, settings);
+            EXPECT_EQ(out.Winner, Gmt::CombatTeam::CCO_T_ENEMIES_OR_TEAMB) << points;
+            EXPECT_LE(out.Moves, settings.MaxMoves + 1) << points;
+            EXPECT_NE(
+                std::find(out.Trace.begin(), out.Trace.end(), "log I: fight ended undecided: move cap of 50 reached"),
+                out.Trace.end())
+                << points;
+        }
+}
 
 } // namespace
