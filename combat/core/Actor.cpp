@@ -136,7 +136,7 @@ ProcAddStatus Actor::AddProc(IActorState& srcState, const std::shared_ptr<ProcIn
     // A proc the holder gives itself at the end of its turn would otherwise lose a turn at once.
     if (&srcState.GetActor() == this && data != nullptr &&
         data->Expiration == Gmt::ProcProto_CCOProcExpiration::CCO_PE_END_OF_TURN)
-        proc->SetTurnsLeft(proc->TurnsLeft() + 1);
+        proc->SetTurnsLeft(CombatMath::WrapAdd(proc->TurnsLeft(), 1));
     const ProcAddStatus status = m_main->AddProc(srcState, proc);
     if (data == nullptr)
         return status;

@@ -1,5 +1,10 @@
 #include "combat/core/CombatRules.h"
 
+#include "combat/core/Actions/ActionAbilityEnergyHelper.h"
+#include "combat/core/Actions/ActionHealHelper.h"
+#include "combat/core/Actions/ActionProcAddHelper.h"
+#include "combat/core/Actions/ActionProcRemoveHelper.h"
+#include "combat/core/Actions/ActionStunHelper.h"
 #include "combat/core/Actions/FilterHelper.h"
 #include "combat/core/Actor.h"
 #include "combat/core/PassiveHelper.h"
@@ -38,9 +43,30 @@ void CombatRules::RaiseBelowHealth(Actor& target, Actor* attacker, const NumberC
     PassiveHelper::RaiseBelowHealth(target, attacker, change);
 }
 
-void CombatRules::DoAction(const Gmt::Action& /*action*/, const ActionContent& /*content*/, int /*actionIndex*/,
-                           EventResult& /*eventResult*/, IActorState& /*target*/)
+void CombatRules::DoAction(const Gmt::Action& action, const ActionContent& content, int actionIndex,
+                           EventResult& eventResult, IActorState& target)
 {
+    using Case = Gmt::Action::TypeOneofCase;
+    switch (action.TypeCase())
+    {
+    case Case::Heal:
+        Actions::ActionHealHelper::DoAction(action.Heal(), content, actionIndex, eventResult, target);
+        break;
+    case Case::Energy:
+        Actions::ActionAbilityEnergyHelper::DoAction(action.Energy(), content, actionIndex, eventResult, target);
+        break;
+    case Case::Stun:
+        Actions::ActionStunHelper::DoAction(action.Stun(), content, actionIndex, eventResult, target);
+        break;
+    case Case::ProcAdd:
+        Actions::ActionProcAddHelper::DoAction(action.ProcAdd(), content, actionIndex, eventResult, target);
+        break;
+    case Case::ProcRemove:
+        Actions::ActionProcRemoveHelper::DoAction(action.ProcRemove(), content, actionIndex, eventResult, target);
+        break;
+    default:
+        break;
+    }
 }
 
 void CombatRules::ProcessStatusEffects(const ActionContent& content, int actionIndex, EventResult& eventResult,

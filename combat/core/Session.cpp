@@ -4,13 +4,18 @@
 #include "combat/core/Actor.h"
 #include "combat/core/Character.h"
 #include "combat/core/CombatRules.h"
+#include "combat/core/ConsumableActionHelper.h"
 #include "combat/core/CoreConstants.h"
+#include "combat/core/CoreConsumableInstance.h"
 #include "combat/core/CoreEvents.h"
+#include "combat/core/ObjectiveHelper.h"
 #include "combat/core/Result.h"
 #include "combat/core/TaskPerformer.h"
+#include "state/PlayerConsumablesData.h"
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 namespace Ruvadi::Combat::Core
 {
@@ -37,34 +42,17 @@ bool IsSwitch(Task t)
            CoreConstants::SwitchTargetTasks.end();
 }
 
-bool ObjectiveCompleted(const Gmt::CombatObjective& o, Session& s, Team myTeam)
+// One instance per owned unit, with living ids 0, 1, 2, ... across all items in their order.
+std::vector<std::shared_ptr<CoreConsumableInstance>> ConsumableInstances(const Manager::PlayerConsumablesData* data)
 {
-    using Case = Gmt::CombatObjective::ObjectiveTypeOneofCase;
-    switch (o.ObjectiveTypeCase())
-    {
-    case Case::KillAll:
-    {
-        const WaveHandler& side =
-            s.GetWaveHandler(myTeam == Team::CCO_T_TEAMA ? Team::CCO_T_ENEMIES_OR_TEAMB : Team::CCO_T_TEAMA);
-        return o.KillAll().KillType == Gmt::KillType::CCO_AllBosses ? side.AreAllBossesDead() : side.IsSideEmpty();
-    }
-    case Case::UseAbility:
-    {
-        const auto& players = s.PlayerActors();
-        return !players.empty() && players.front()->HasUsedAbility(o.UseAbility().AbilityType);
-    }
-    case Case::AndOr:
-    {
-        const auto& list = o.AndOr().Objectives;
-        std::size_t done = 0;
-        for (const auto& sub : list)
-            if (ObjectiveCompleted(sub, s, myTeam))
-                ++done;
-        return done == list.size() || (done > 0 && !o.AndOr().IsAnd);
-    }
-    default:
-        return false;
-    }
+    std::vector<std::shared_ptr<CoreConsumableInstance>> instances;
+    if (data == nullptr)
+        return instances;
+    int livingId = 0;
+    for (const auto& entry : data->ConsumablesOwned)
+        for (const auto& item : entry.Value)
+            instances.push_back(std::make_shared<CoreConsumableInstance>(entry.Key, livingId++, item));
+    return instances;
 }
 
 // The engine's rules keep no state, so every fight shares one instance.
@@ -88,8 +76,18 @@ Session::Nesting::~Nesting()
 
 Session::Session(Gmt::CombatCoreDataProto combatData, Gmt::CombatConstantsProto constantsProto,
                  SessionRunner::OnLog onLog, bool isUnitTest, SessionSettings settings)
+    : Session(std::move(combatData), std::move(constantsProto), std::move(onLog), nullptr, isUnitTest, settings)
+{
+}
+
+Session::Session(Gmt::CombatCoreDataProto combatData, Gmt::CombatConstantsProto constantsProto,
+                 SessionRunner::OnLog onLog, const Manager::PlayerConsumablesData* playerConsumablesData,
+                 bool isUnitTest, SessionSettings settings)
     : m_isUnitTest(isUnitTest), m_settings(settings)
 {
+    if (playerConsumablesData != nullptr)
+        m_playerConsumables = std::make_unique<const Manager::PlayerConsumablesData>(*playerConsumablesData);
+    m_playerOwnedConsumables = ConsumableInstances(m_playerConsumables.get());
     auto teamA = combatData.TeamA;
     auto teamB = combatData.TeamB;
     const int waveB = combatData.CurrentWaveTeamB;
@@ -270,6 +268,37 @@ void Session::SwapCharacter(int charIndex, Task taskType)
     TaskPerformer::SwapCharacter(*this, *current, 0);
 }
 
+void Session::ApplyConsumable(std::shared_ptr<IConsumableInstance> consumableInstance, int charIndex)
+{
+    if (!consumableInstance)
+        return;
+    const int livingId = consumableInstance->LivingID();
+    const auto owned = std::find_if(m_playerOwnedConsumables.begin(), m_playerOwnedConsumables.end(),
+                                    [livingId](const std::shared_ptr<CoreConsumableInstance>& c)
+                                    { return c->LivingID() == livingId; });
+    if (owned == m_playerOwnedConsumables.end())
+        return;
+    const auto& players = PlayerActors();
+    if (players.empty())
+    {
+        // Nobody to use it on (before the first wave or after the player's actor is gone): kept for later.
+        m_runner->Log("W: consumable " + consumableInstance->ToString() + " used without a player actor: ignored");
+        return;
+    }
+    ConsumableActionHelper::DoAction((*owned)->DataProto, charIndex, *players.front(), *m_runner);
+    if (!m_isUnitTest)
+        m_playerOwnedConsumables.erase(owned);
+    auto e = std::make_shared<EventConsumable>();
+    e->ConsumableUsed = std::move(consumableInstance);
+    m_runner->AddEvent(e);
+}
+
+std::vector<std::shared_ptr<IConsumableInstance>> Session::NewConsumableInstances() const
+{
+    auto instances = ConsumableInstances(m_playerConsumables.get());
+    return {instances.begin(), instances.end()};
+}
+
 void Session::Advance()
 {
     Nesting nesting(*this);
@@ -322,7 +351,7 @@ void Session::CheckForFinalResult()
 bool Session::IsObjectiveCompleted(int teamIndex)
 {
     const ObjectiveInstance& o = m_objectives[static_cast<std::size_t>(teamIndex)];
-    return o.Objective != nullptr && ObjectiveCompleted(*o.Objective, *this, o.Team);
+    return o.Objective != nullptr && ObjectiveHelper::IsCompleted(*o.Objective, *m_runner, o.Team);
 }
 
 void Session::Quit(Team whichTeamQuit)

@@ -19,13 +19,21 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
+
+namespace Ruvadi::Manager
+{
+struct PlayerConsumablesData;
+} // namespace Ruvadi::Manager
 
 namespace Ruvadi::Combat::Core
 {
 
 class Actor;
+class CoreConsumableInstance;
 class Event;
 class IActionRules;
+class IConsumableInstance;
 class IEntity;
 class Result;
 
@@ -48,6 +56,10 @@ class Session
 public:
     Session(Gmt::CombatCoreDataProto combatData, Gmt::CombatConstantsProto constantsProto, SessionRunner::OnLog onLog,
             bool isUnitTest, SessionSettings settings = {});
+    // With the player's consumables (copied; none: the player owns none).
+    Session(Gmt::CombatCoreDataProto combatData, Gmt::CombatConstantsProto constantsProto, SessionRunner::OnLog onLog,
+            const Manager::PlayerConsumablesData* playerConsumablesData, bool isUnitTest,
+            SessionSettings settings = {});
     ~Session();
     Session(const Session&) = delete;
     Session& operator=(const Session&) = delete;
@@ -58,6 +70,10 @@ public:
     void PerformActionRequest(Gmt::CCOTaskType taskType, int combo);
     void SwipeAttack(Gmt::CCOTaskType switchTargetDir, int combo);
     void SwapCharacter(int charIndex, Gmt::CCOTaskType taskType);
+    // Uses the owned unit with the instance's living id on the first player actor, whatever the turn; the unit is
+    // used up outside test mode. An instance the player does not own, or a fight without a player actor, changes
+    // nothing.
+    void ApplyConsumable(std::shared_ptr<IConsumableInstance> consumableInstance, int charIndex);
     [[nodiscard]] std::shared_ptr<Result> ParseResult(int index) const { return m_runner->ParseResult(index); }
     void Advance();
     [[nodiscard]] std::shared_ptr<Event> GetNextEvent() { return m_runner->GetNextEvent(); }
@@ -100,6 +116,14 @@ public:
     [[nodiscard]] std::shared_ptr<Event> ConstructUpdateEvent();
     void UpdatePlayerInputAbility();
 
+    // The player's usable consumables, and fresh instances of every consumable the fight started with (the ones
+    // team A's waves announce; their living ids match the owned ones).
+    [[nodiscard]] const std::vector<std::shared_ptr<CoreConsumableInstance>>& PlayerOwnedConsumables() const
+    {
+        return m_playerOwnedConsumables;
+    }
+    [[nodiscard]] std::vector<std::shared_ptr<IConsumableInstance>> NewConsumableInstances() const;
+
     [[nodiscard]] SessionRunner& Runner() { return *m_runner; }
     [[nodiscard]] const SessionRunner& Runner() const { return *m_runner; }
     [[nodiscard]] bool IsUnitTest() const { return m_isUnitTest; }
@@ -130,6 +154,8 @@ private:
     std::unique_ptr<SessionRunner> m_runner;
     std::array<std::unique_ptr<WaveHandler>, 2> m_waves;
     std::array<ObjectiveInstance, 2> m_objectives;
+    std::unique_ptr<const Manager::PlayerConsumablesData> m_playerConsumables;
+    std::vector<std::shared_ptr<CoreConsumableInstance>> m_playerOwnedConsumables;
     bool m_isUnitTest;
     SessionSettings m_settings;
     IActionRules* m_actionRules = nullptr;

@@ -112,9 +112,11 @@ void WaveHandler::StartNextWave()
     for (Actor* a : *m_actorsInPlay)
         runner.AddEvent(std::make_shared<EventSpawn>(a, a->GetMaxActionPoints()));
     auto update = std::dynamic_pointer_cast<EventInputAbilityUpdate>(m_session->ConstructUpdateEvent());
-    runner.AddEvent(std::make_shared<EventNewWave>(m_currentWave, static_cast<int>(m_waves.size()), m_team,
-                                                   m_actorsInPlay, m_currentObjective,
-                                                   std::vector<std::shared_ptr<IConsumableInstance>>{}, update));
+    runner.AddEvent(std::make_shared<EventNewWave>(
+        m_currentWave, static_cast<int>(m_waves.size()), m_team, m_actorsInPlay, m_currentObjective,
+        m_team == Gmt::CombatTeam::CCO_T_TEAMA ? m_session->NewConsumableInstances()
+                                               : std::vector<std::shared_ptr<IConsumableInstance>>{},
+        update));
     m_prevWaveEnded = false;
     for (Actor* a : damaged)
     {

@@ -1,5 +1,7 @@
 #pragma once
-// The proc-remove action: one result for its target, recorded on the task's event result.
+// The proc-remove action: one result for its target, recorded on the task's event result when it removed at least
+// one proc (a dodge is recorded untagged). Draws, in order: the dodge roll (targets of the other team only), one
+// draw per removal among two or more candidates.
 
 #include "combat/core/Actions/ActionContent.h"
 

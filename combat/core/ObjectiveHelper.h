@@ -1,0 +1,30 @@
+#pragma once
+// Whether a wave's or a fight's objective is met for a team: kill all enemies, kill all bosses, use an ability, or
+// an and/or of objectives. Reads the board through the runner's session; a runner without a session meets no
+// board objective. Stateless; main thread only.
+
+#include "combat/core/CombatTypes.h"
+#include "protocol/combat/CombatcoreEnumandstats.msg.h"
+#include "protocol/combat/CombatcoreObjectives.msg.h"
+
+namespace Ruvadi::Combat::Core
+{
+
+class SessionRunner;
+
+struct ObjectiveHelper
+{
+    // No case set: false.
+    [[nodiscard]] static bool IsCompleted(const Gmt::CombatObjective& o, SessionRunner& s, Gmt::CombatTeam myTeam);
+    // Every sub-objective is evaluated (no short cut); all met, or with IsAnd false at least one. An empty list is
+    // met.
+    [[nodiscard]] static bool IsCompeletedAndOr(const Gmt::CombatObjective& o, SessionRunner& s, Gmt::CombatTeam team);
+    // The opposing side's board is empty.
+    [[nodiscard]] static bool IsCompletedKillAll(const Gmt::CombatObjective& o, SessionRunner& s,
+                                                 Gmt::CombatTeam myTeam);
+    // Every boss of the opposing side's wave is dead; other enemies may live.
+    [[nodiscard]] static bool IsCompletedKillBoss(const Gmt::CombatObjective& o, SessionRunner& s,
+                                                  Gmt::CombatTeam myTeam);
+};
+
+} // namespace Ruvadi::Combat::Core
