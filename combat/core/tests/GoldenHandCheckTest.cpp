@@ -607,4 +607,40 @@ TEST(GoldenHandCheck, TypicalFightIsAValidRecordThatCarriesEveryRuleItIsMeantToS
     EXPECT_EQ(f->Record.RicochetStatusDatabase.size(), 1u);
 }
 
+// A fault the typical fight showed: a bot whose burn killed it at its turn start was off the board and out of the
+// entity table, yet it went on to act; its action-point costs named no actor of the table and were skipped, so it
+// attacked for ever and the fight ended at the move cap, undecided. A dead actor makes no move: its turn ends.
+TEST(GoldenHandCheck, ABotKilledByABurnAtItsTurnStartMakesNoMoveAndTheFightGoesOn)
+{
+    auto f = FightDriver::LoadFixture("typical-fight", RUVADI_COMBAT_FIXTURE_DIR);
+    ASSERT_TRUE(f.HasValue());
+    // The burn takes its target's whole MAX_HP: amount = MAX_HP x 100 / 100.
+    ASSERT_EQ(f->Record.ProcDatabase[1].Type, Gmt::CCOProcType::CCO_PT_DOT_BURN);
+    f->Record.ProcDatabase[1].MutableDot().Percentage.Mutable().PerLevel.at(0).PerCombo.at(0) = 100;
+    for (const FightMode mode : {FightMode::Test, FightMode::Driver})
+    {
+        const FightOutcome run = FightDriver::Run(*f, std::nullopt, mode, true);
+        EXPECT_EQ(run.Winner, Gmt::CombatTeam::CCO_T_TEAMA);
+        EXPECT_LT(run.Moves, SessionSettings{}.MaxMoves);
+        std::vector<int> destroyed;
+        bool burnKilled = false;
+        static const std::regex destroy(R"(^log destroyed (\d+) .*$)");
+        static const std::regex act(R"(^log CCO_TASK_(ATTACK|ABILITY_01|ABILITY_02) (\d+)->.*$)");
+        static const std::regex burnDeath(
+            R"(^log CCO_TASK_UNDEFINED (\d+)->\1 .* dam:\d+ .*outcomes:\{CCO_O_KILLED.*$)");
+        for (const std::string& line : run.Trace)
+        {
+            std::smatch m;
+            EXPECT_EQ(line.find("undecided"), std::string::npos) << line;
+            if (std::regex_match(line, m, destroy))
+                destroyed.push_back(std::stoi(m[1]));
+            else if (std::regex_match(line, m, act))
+                EXPECT_EQ(std::count(destroyed.begin(), destroyed.end(), std::stoi(m[2])), 0) << line;
+            else if (std::regex_match(line, m, burnDeath))
+                burnKilled = true;
+        }
+        EXPECT_TRUE(burnKilled) << "the fixture no longer kills by a burn";
+    }
+}
+
 } // namespace
