@@ -11,6 +11,8 @@ RUVADI_PACKAGES=(
     protobuf-compiler libprotobuf-dev libprotoc-dev
     nlohmann-json3-dev libcpp-httplib-dev libcurl4-openssl-dev libssl-dev libpng-dev zlib1g-dev
 )
+# Added by scripts/cross-aarch64: the ARM cross compilers and the emulator that runs their programs.
+RUVADI_CROSS_PACKAGES=(g++-aarch64-linux-gnu qemu-user)
 
 ruvadi_install_packages() {
     local missing=()

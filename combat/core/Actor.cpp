@@ -304,9 +304,24 @@ void Actor::Protect(const Gmt::CombatCoreStatusEffectProtected& effect, Result* 
 
 ActorState& Actor::TempState()
 {
+    if (!m_temp && m_spareTemp)
+    {
+        m_spareTemp->AssignShallowClone(*m_main);
+        m_temp = std::move(m_spareTemp);
+    }
     if (!m_temp)
         m_temp = m_main->Clone(false);
     return *m_temp;
+}
+
+void Actor::ClearTempState()
+{
+    if (m_temp && m_temp.use_count() == 1)
+    {
+        m_temp->ReleaseProcs();
+        m_spareTemp = std::move(m_temp);
+    }
+    m_temp.reset();
 }
 
 IActorState& Actor::TempOrCurrent()

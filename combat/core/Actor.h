@@ -22,6 +22,14 @@ namespace Ruvadi::Combat::Core
 class Character;
 class SessionRunner;
 
+// A critical hitter whose trigger was already raised during the acting actor's turn.
+struct TargetPassiveCache
+{
+    int TargetId = 0;
+    Gmt::CCOPassiveExecType PassiveType{};
+    bool operator==(const TargetPassiveCache&) const = default;
+};
+
 class Actor final : public IActorState, public IEntity
 {
 public:
@@ -96,7 +104,9 @@ public:
     ActorState& TempState();
     // The temp state if one exists, else the actor itself.
     [[nodiscard]] IActorState& TempOrCurrent();
-    void ClearTempState() { m_temp.reset(); }
+    // Drops the temp state. Its storage is kept for the next one unless something else still holds it (an undo
+    // record keeps the state it changed alive): a state dropped here is never handed out again while held.
+    void ClearTempState();
 
     [[nodiscard]] SessionRunner& Session() const { return *m_session; }
     [[nodiscard]] int GetNumberOfCharacters() const { return static_cast<int>(m_characters.size()); }
@@ -136,6 +146,8 @@ public:
     float MegaBoostedPercent = 0.0f;
     // The undo records of the selected character's passive stats.
     std::optional<std::vector<StatUndo>> PassiveStatUndo;
+    // The critical hitters already raised during this actor's turn; emptied when the turn ends.
+    std::vector<TargetPassiveCache> PassiveCache;
 
 private:
     void AttachStatusEffect(Gmt::CombatCoreStatusEffect effect, Result* result);
@@ -149,6 +161,8 @@ private:
     std::vector<ICharacterEntity*> m_characterEntities;
     std::shared_ptr<ActorState> m_main;
     std::shared_ptr<ActorState> m_temp;
+    // A dropped temp state nobody else holds, reused by TempState instead of a new clone.
+    std::shared_ptr<ActorState> m_spareTemp;
     std::string m_name;
     int m_turnNumber = 0;
     bool m_destroyedOnClient = false;

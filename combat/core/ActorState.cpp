@@ -105,6 +105,15 @@ std::shared_ptr<ActorState> ActorState::Clone(bool deepClone) const
     return copy;
 }
 
+void ActorState::AssignShallowClone(const ActorState& source)
+{
+    // Keep in step with the clone constructor and Clone(false).
+    *this = source;
+    m_primaryAttack = true;
+    for (const auto& proc : m_procs)
+        proc->TempNumTurns = proc->TurnsLeft();
+}
+
 int ActorState::Health() const
 {
     return std::min(m_health, Get(Stat::CCO_CS_MAX_HP, false, SelectedCharacter));

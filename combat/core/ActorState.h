@@ -27,6 +27,10 @@ public:
     // An independent copy. Shallow: the same proc objects, each proc's TempNumTurns set to its TurnsLeft. Deep:
     // copies of the procs.
     [[nodiscard]] std::shared_ptr<ActorState> Clone(bool deepClone) const;
+    // Makes this state what source.Clone(false) would give, reusing this state's storage.
+    void AssignShallowClone(const ActorState& source);
+    // Lets go of the procs (a dropped state kept for reuse holds none).
+    void ReleaseProcs() { m_procs.clear(); }
 
     [[nodiscard]] Actor& GetActor() const override { return *m_owner; }
     [[nodiscard]] std::shared_ptr<IActorState> KeepAlive() override { return shared_from_this(); }
@@ -106,6 +110,8 @@ public:
     ActorState(const ActorState& source, CloneTag);
 
 private:
+    // Every member; AssignShallowClone then sets what the clone constructor sets apart.
+    ActorState& operator=(const ActorState&) = default;
     // The character an index names (-1: the selected one); -1 when it names none (a caller error).
     [[nodiscard]] int ResolveCharacter(int charIndex) const;
     [[nodiscard]] int Derived(Gmt::CCOCharacterStats stat, CoreConstants::UpgradeType additive,

@@ -1,7 +1,13 @@
 #include "combat/core/Character.h"
 
+#include "combat/core/Actions/ActionTargetHelper.h"
 #include "combat/core/Actor.h"
+#include "combat/core/LevelNumberHelper.h"
+#include "combat/core/SessionRunner.h"
 #include "core/LogGroup.h"
+
+#include <algorithm>
+#include <vector>
 
 namespace Ruvadi::Combat::Core
 {
@@ -65,6 +71,29 @@ int Character::GetCharacterStat(Gmt::CCOCharacterStats stat) const
 IEntity& Character::OwnerEntity() const
 {
     return *m_owner;
+}
+
+std::set<int> Character::GetTargetData(Gmt::CCOTaskType taskType) const
+{
+    std::set<int> ids;
+    const Gmt::ActionTask* ability = taskType == Gmt::CCOTaskType::CCO_TASK_ABILITY_01 ? m_ability01 : m_ability02;
+    if (ability == nullptr)
+        return ids;
+    for (const Gmt::Action& action : ability->Actions)
+    {
+        const int limit = LevelNumberHelper::Get(action.Limit, ability->Level, 0);
+        // A missing selector selects nobody, as when the action runs.
+        if (!action.Target.HasValue() ||
+            action.Target->TargetTypeCase() != Gmt::ActionTargetWrapper::TargetTypeOneofCase::ActionTarget)
+            continue;
+        std::vector<Actor*> targets;
+        ActionTargetHelper::GetTarget(action.Target->ActionTarget(), *m_owner, *m_session, targets, limit,
+                                      m_session->Rng());
+        const std::size_t keep = static_cast<std::size_t>(std::max(limit, 1));
+        for (std::size_t k = 0; k < targets.size() && k < keep; ++k)
+            ids.insert(targets[k]->Id());
+    }
+    return ids;
 }
 
 } // namespace Ruvadi::Combat::Core

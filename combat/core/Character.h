@@ -4,6 +4,9 @@
 
 #include "combat/core/ICharacterEntity.h"
 #include "protocol/combat/CombatcoreCharacter.msg.h"
+#include "protocol/combat/CombatcoreEnumandstats.msg.h"
+
+#include <set>
 
 namespace Ruvadi::Combat::Core
 {
@@ -35,6 +38,10 @@ public:
     // Characters have no board slot of their own.
     [[nodiscard]] Position GetPosition() const { return {}; }
     [[nodiscard]] SessionRunner& Session() const { return *m_session; }
+    // The ids of the actors the ability of that task (ability 1, else ability 2) would hit, as the input display
+    // shows them: each action's selector at the ability's level, its first max(limit, 1) picks. Empty without the
+    // ability. Repeatable selectors draw from the fight's generator.
+    [[nodiscard]] std::set<int> GetTargetData(Gmt::CCOTaskType taskType) const;
 
     bool HasUsedAB01 = false;
     bool HasUsedAB02 = false;

@@ -46,12 +46,27 @@ Actor* EntityTable::Find(int id) const
     return slot < 0 ? nullptr : m_slots[static_cast<std::size_t>(slot)].Entry;
 }
 
+std::vector<int> EntityTable::SlotIds() const
+{
+    std::vector<int> ids;
+    ids.reserve(m_slots.size());
+    for (const Slot& slot : m_slots)
+        ids.push_back(slot.Entry != nullptr ? slot.Id : -1);
+    return ids;
+}
+
 std::vector<Actor*> EntityTable::Snapshot() const
 {
     std::vector<Actor*> actors;
     actors.reserve(m_count);
     ForEach([&](Actor& actor) { actors.push_back(&actor); });
     return actors;
+}
+
+void EntityTable::SnapshotInto(std::vector<Actor*>& actors) const
+{
+    actors.clear();
+    ForEach([&](Actor& actor) { actors.push_back(&actor); });
 }
 
 } // namespace Ruvadi::Combat::Core

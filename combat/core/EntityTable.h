@@ -23,6 +23,10 @@ public:
 
     // The actors in slot order (a snapshot: safe against removals during the walk).
     [[nodiscard]] std::vector<Actor*> Snapshot() const;
+    // The same snapshot into a buffer the caller keeps (cleared first), so a frequent walk allocates nothing.
+    void SnapshotInto(std::vector<Actor*>& actors) const;
+    // The id in each slot, -1 for a free slot.
+    [[nodiscard]] std::vector<int> SlotIds() const;
 
     template <typename F> void ForEach(F&& visit) const
     {

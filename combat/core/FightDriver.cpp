@@ -258,8 +258,6 @@ FightOutcome FightDriver::Run(const FightFixture& fixture, std::optional<std::ui
     Recorder rec{collectTrace, {}, {}};
     if (mode == FightMode::Test)
     {
-        auto record = fixture.Record;
-        record.RandomSeed = s;
         // The log callback is what costs: without a trace the lines are neither formatted nor kept.
         SessionRunner::OnLog onLog;
         if (rec.keep)
@@ -267,31 +265,32 @@ FightOutcome FightDriver::Run(const FightFixture& fixture, std::optional<std::ui
             {
                 rec.Log(line);
             };
-        auto session =
-            std::make_unique<Session>(std::move(record), fixture.Constants, std::move(onLog), true, settings);
+        // The fixture outlives the session: it is read in place.
+        auto session = std::make_unique<Session>(BorrowedFightData{fixture.Record, fixture.Constants, s},
+                                                 std::move(onLog), true, settings);
         Count(*session, rec);
         Play play{*session, rec};
         play.Call("StartNextThing 1");
         session->StartNextThing(true);
-        return Finish(*session, rec, Header(fixture, s, mode));
+        // The header digests the whole record and constants: only a kept trace needs it.
+        return Finish(*session, rec, rec.keep ? Header(fixture, s, mode) : std::vector<std::string>{});
     }
     // Driver mode: the session starts in its constructor, so the call is recorded first.
     rec.Line("call Session");
     std::unique_ptr<Session> session;
     {
-        auto record = fixture.Record;
-        record.RandomSeed = s;
         SessionRunner::OnLog onLog;
         if (rec.keep)
             onLog = [&rec](std::string_view line)
             {
                 rec.Log(line);
             };
-        session = std::make_unique<Session>(std::move(record), fixture.Constants, std::move(onLog), false, settings);
+        session = std::make_unique<Session>(BorrowedFightData{fixture.Record, fixture.Constants, s}, std::move(onLog),
+                                            false, settings);
     }
     Play play{*session, rec};
     play.Drive();
-    return Finish(*session, rec, Header(fixture, s, mode));
+    return Finish(*session, rec, rec.keep ? Header(fixture, s, mode) : std::vector<std::string>{});
 }
 
 Ruvadi::Core::Result<FightOutcome> FightDriver::Replay(const std::vector<std::string>& trace,

@@ -1,12 +1,244 @@
 #include "combat/core/PassiveHelper.h"
 
+#include "combat/core/Actor.h"
+#include "combat/core/Character.h"
+#include "combat/core/LevelNumberHelper.h"
+#include "combat/core/Result.h"
+#include "combat/core/Session.h"
+#include "combat/core/SessionRunner.h"
+#include "combat/core/StatModifierHelpers.h"
+#include "combat/core/TaskPerformer.h"
+
+#include <algorithm>
+
 namespace Ruvadi::Combat::Core
 {
 
-void PassiveHelper::RefreshPassiveStats(Actor& /*actor*/, Actor* /*current*/) {}
+namespace
+{
 
-void PassiveHelper::RaiseBelowHealth(Actor& /*target*/, Actor* /*attacker*/, const NumberChange& /*change*/) {}
+using Exec = Gmt::CCOPassiveExecType;
+using VersionCase = Gmt::CombatCoreCharacterVersion::OneofVersionOneofCase;
 
-void PassiveHelper::RaiseDeath(Actor& /*dying*/, bool /*runNow*/) {}
+const Gmt::CombatCoreCharacterVersion* SelectedVersion(const Actor& actor, int sel)
+{
+    if (sel < 0 || sel >= actor.GetNumberOfCharacters())
+        return nullptr;
+    return actor.CharacterAt(sel).VersionData();
+}
+
+// The passive list of a version; none for a collectible (or unknown) version.
+const std::vector<Gmt::PassiveAbilityWrapper>* PassivesOf(const Gmt::CombatCoreCharacterVersion& v)
+{
+    switch (v.OneofVersionCase())
+    {
+    case VersionCase::Npc:
+        return &v.Npc().PassiveAbilities;
+    case VersionCase::Avatar:
+        return &v.Avatar().PassiveAbilities;
+    default:
+        return nullptr;
+    }
+}
+
+const std::vector<Gmt::SimpleStatModifier>* PassiveStatsOf(const Gmt::CombatCoreCharacterVersion& v)
+{
+    switch (v.OneofVersionCase())
+    {
+    case VersionCase::Npc:
+        return &v.Npc().PassiveStats;
+    case VersionCase::Avatar:
+        return &v.Avatar().PassiveStats;
+    default:
+        return nullptr;
+    }
+}
+
+// The task of a passive; none when its slot holds no inline task (the passive then fires without effect).
+const Gmt::ActionTask* TaskOf(const Gmt::PassiveAbility& p)
+{
+    if (!p.Abilities.HasValue() ||
+        p.Abilities->OneofTaskCase() != Gmt::ActionTaskWrapper::OneofTaskOneofCase::ActionTask)
+        return nullptr;
+    return &p.Abilities->ActionTask();
+}
+
+bool Matches(const Gmt::PassiveAbility& p, Exec exec, const PassiveExtra& extra, int level)
+{
+    if (p.Exec != exec)
+        return false;
+    switch (exec)
+    {
+    case Exec::CCO_PE_ENTER_STATE:
+    case Exec::CCO_PE_LEAVE_STATE:
+    {
+        const auto* state = std::get_if<Gmt::CCOState>(&extra);
+        return state != nullptr && p.OnState == *state;
+    }
+    case Exec::CCO_PE_BELOW_HEALTH:
+    {
+        const auto* change = std::get_if<NumberChange>(&extra);
+        if (change == nullptr)
+            return false;
+        const int threshold = LevelNumberHelper::Get(p.ExecNumber, level, 0);
+        return change->Old >= threshold && change->New < threshold;
+    }
+    default:
+        return true;
+    }
+}
+
+void Perform(Actor& holder, Actor* target, const Gmt::ActionTask* task, int level)
+{
+    Session* s = holder.Session().Owner();
+    if (s == nullptr)
+        return;
+    TaskPerformer::DoPerform(*s, holder, Gmt::CCOTaskType::CCO_TASK_PASSIVE_ABILITY, target, task, level, false);
+}
+
+} // namespace
+
+void PassiveHelper::RefreshPassiveStats(Actor& actor, Actor* current)
+{
+    if (current == nullptr)
+        return;
+    GeneralHelper::Dispose(actor.PassiveStatUndo);
+    const int sel = actor.MainState().GetSelectedCharacter();
+    const Gmt::CombatCoreCharacterVersion* v = SelectedVersion(actor, sel);
+    if (v == nullptr)
+        return;
+    const std::vector<Gmt::SimpleStatModifier>* stats = PassiveStatsOf(*v);
+    if (stats == nullptr)
+        return;
+    const int level = std::max(actor.CharacterAt(sel).CharacterLevel(), 1);
+    GeneralHelper::Apply(stats, actor.PassiveStatUndo, &actor, current, actor, level, 0, sel);
+}
+
+void PassiveHelper::RaiseBelowHealth(Actor& target, Actor* attacker, const NumberChange& change)
+{
+    (void)RunGlobalPassive(target, Exec::CCO_PE_BELOW_HEALTH, attacker, change, nullptr, false, nullptr);
+}
+
+void PassiveHelper::RaiseDeath(Actor& dying, bool runNow)
+{
+    (void)RunGlobalPassive(dying, Exec::CCO_PE_DEATH, nullptr, true, nullptr, runNow, nullptr);
+}
+
+bool PassiveHelper::RunPassive(Actor& actor, Exec exec, Actor* on, const PassiveExtra& extra,
+                               const std::vector<Gmt::PassiveAbilityWrapper>* passiveData, bool runNow)
+{
+    SessionRunner& runner = actor.Session();
+    // Passives are part of the engine's rules: a runner without them (or without a session to perform in) runs
+    // none.
+    if (runner.Rules() == nullptr || runner.Owner() == nullptr)
+        return false;
+    const int sel = actor.TempOrCurrent().GetSelectedCharacter();
+    const Gmt::CombatCoreCharacterVersion* v = SelectedVersion(actor, sel);
+    if (v == nullptr)
+        return false;
+    const std::vector<Gmt::PassiveAbilityWrapper>* passives = passiveData != nullptr ? passiveData : PassivesOf(*v);
+    if (passives == nullptr || passives->empty())
+        return false;
+    const int level = std::max(actor.CharacterAt(sel).CharacterLevel(), 1);
+
+    const int startRes = runner.ResultCount();
+    bool matched = false;
+    bool performed = false;
+    for (const auto& slot : *passives)
+    {
+        // A slot still holding a template name counts as absent.
+        if (slot.TypeCase() != Gmt::PassiveAbilityWrapper::TypeOneofCase::PassiveAbl)
+            continue;
+        const Gmt::PassiveAbility& p = slot.PassiveAbl();
+        if (!Matches(p, exec, extra, level))
+            continue;
+        Actor* target = on != nullptr ? on : &actor;
+        const Gmt::ActionTask* task = TaskOf(p);
+        if (exec == Exec::CCO_PE_ON_START || exec == Exec::CCO_PE_ON_TURN || runNow)
+        {
+            Perform(actor, target, task, level);
+            performed = true;
+        }
+        else
+        {
+            Actor* holder = &actor;
+            runner.AddPassiveToQueue(
+                [holder, target, task, level, exec]
+                {
+                    if (holder->IsDead() && exec != Exec::CCO_PE_DEATH)
+                        return;
+                    Perform(*holder, target, task, level);
+                });
+        }
+        matched = true;
+    }
+    if (performed)
+        runner.AddPassiveLabelEvent(startRes, nullptr);
+    return matched;
+}
+
+std::vector<Actor*> PassiveHelper::RunGlobalPassive(Actor& actor, Exec exec, Actor* /*primary*/,
+                                                    const PassiveExtra& extra, const std::vector<Actor*>* except,
+                                                    bool runNow, Actor* source)
+{
+    SessionRunner& runner = actor.Session();
+    std::vector<Actor*> living;
+    runner.GetActors(living, nullptr, nullptr, Gmt::CCORelationship::CCO_R_ANY);
+    if (exec == Exec::CCO_PE_DEATH && actor.IsDead() && std::find(living.begin(), living.end(), &actor) == living.end())
+        living.push_back(&actor);
+    std::vector<Actor*> matched;
+    for (Actor* x : living)
+    {
+        if (except != nullptr && std::find(except->begin(), except->end(), x) != except->end())
+            continue;
+        if (RunPassive(*x, exec, &actor, extra, nullptr, runNow))
+            matched.push_back(x);
+        else if (source != nullptr)
+            RemoveLastTargetPassive(*source, *x, exec);
+    }
+    return matched;
+}
+
+void PassiveHelper::RunGlobalPassiveForExecType(Actor& actor, const std::function<bool()>& testToAdd,
+                                                const std::function<bool()>& testToRun, Actor& target, Exec type,
+                                                Actor* /*primary*/, const PassiveExtra& extra)
+{
+    if (testToAdd && !testToAdd())
+        return;
+    const TargetPassiveCache entry{target.Id(), type};
+    auto& cache = actor.PassiveCache;
+    if (std::find(cache.begin(), cache.end(), entry) != cache.end())
+        return;
+    cache.push_back(entry);
+    if (!testToRun || testToRun())
+        (void)RunGlobalPassive(target, type, nullptr, extra, nullptr, false, &actor);
+}
+
+void PassiveHelper::RemoveLastTargetPassive(Actor& actor, const Actor& target, Exec type)
+{
+    auto& cache = actor.PassiveCache;
+    const auto it = std::find(cache.begin(), cache.end(), TargetPassiveCache{target.Id(), type});
+    if (it != cache.end())
+        cache.erase(it);
+}
+
+void PassiveHelper::EndOfTurn(Actor& actor, int startRes, Actor* on)
+{
+    SessionRunner& runner = actor.Session();
+    (void)RunPassive(actor, Exec::CCO_PE_TURN_END, on, {}, nullptr, false);
+    (void)RunGlobalPassive(actor, Exec::CCO_PE_ANY_TURN_END, nullptr, {}, nullptr, false, nullptr);
+    const int count = runner.ResultCount();
+    for (int i = std::max(startRes, 0); i < count; ++i)
+    {
+        const std::shared_ptr<Result> r = runner.ParseResult(i);
+        Actor* src = r != nullptr ? runner.GetActor(r->SourceID()) : nullptr;
+        if (src == nullptr)
+            continue;
+        RunGlobalPassiveForExecType(
+            actor, [&r] { return r->IsOutcome(Gmt::CCOOutcome::CCO_O_CRITICAL); }, [src] { return !src->IsDead(); },
+            *src, Exec::CCO_PE_CRITICAL_HIT, nullptr, {});
+    }
+    actor.PassiveCache.clear();
+}
 
 } // namespace Ruvadi::Combat::Core

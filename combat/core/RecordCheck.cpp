@@ -14,6 +14,9 @@ using Waves = Gmt::CombatCoreDataProto::Types::CombatWaves;
 using Fail = Ruvadi::Core::Result<void>;
 using Ruvadi::Core::ErrorCode;
 
+// The most hits one attack may be split into.
+constexpr int kMaxSplitHits = 100;
+
 bool SpawnFlag(const Protocol::MessageField<Gmt::SpawningConditional>& f)
 {
     return f.HasValue() && f->TypeCase() == Gmt::SpawningConditional::TypeOneofCase::ShouldSpawn && f->ShouldSpawn();
@@ -96,6 +99,10 @@ struct Checker
             if (!found)
                 return Refuse(where + ": attribute \"" + name + "\" names no record of the fight");
         }
+        // Every hit of a split attack is a result of its own: a count in the millions never ends.
+        if (a.TypeCase() == Gmt::Action::TypeOneofCase::Attack && a.Attack().SplitDamageNumber > kMaxSplitHits)
+            return Refuse(where + ": an attack split into " + std::to_string(a.Attack().SplitDamageNumber) +
+                          " hits (at most " + std::to_string(kMaxSplitHits) + ")");
         if (a.TypeCase() == Gmt::Action::TypeOneofCase::ProcAdd)
             for (const auto& entry : a.ProcAdd().Entry)
             {

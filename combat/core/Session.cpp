@@ -1,5 +1,6 @@
 #include "combat/core/Session.h"
 
+#include "combat/core/Actions/FilterHelper.h"
 #include "combat/core/Actions/IActionRules.h"
 #include "combat/core/Actor.h"
 #include "combat/core/Character.h"
@@ -9,6 +10,7 @@
 #include "combat/core/CoreConsumableInstance.h"
 #include "combat/core/CoreEvents.h"
 #include "combat/core/ObjectiveHelper.h"
+#include "combat/core/PassiveHelper.h"
 #include "combat/core/Result.h"
 #include "combat/core/TaskPerformer.h"
 #include "state/PlayerConsumablesData.h"
@@ -76,28 +78,41 @@ Session::Nesting::~Nesting()
 
 Session::Session(Gmt::CombatCoreDataProto combatData, Gmt::CombatConstantsProto constantsProto,
                  SessionRunner::OnLog onLog, bool isUnitTest, SessionSettings settings)
-    : Session(std::move(combatData), std::move(constantsProto), std::move(onLog), nullptr, isUnitTest, settings)
+    : Session(std::make_unique<SessionRunner>(std::move(constantsProto), std::move(combatData), std::move(onLog)),
+              nullptr, isUnitTest, settings)
 {
 }
 
 Session::Session(Gmt::CombatCoreDataProto combatData, Gmt::CombatConstantsProto constantsProto,
                  SessionRunner::OnLog onLog, const Manager::PlayerConsumablesData* playerConsumablesData,
                  bool isUnitTest, SessionSettings settings)
-    : m_isUnitTest(isUnitTest), m_settings(settings)
+    : Session(std::make_unique<SessionRunner>(std::move(constantsProto), std::move(combatData), std::move(onLog)),
+              playerConsumablesData, isUnitTest, settings)
+{
+}
+
+Session::Session(BorrowedFightData data, SessionRunner::OnLog onLog, bool isUnitTest, SessionSettings settings)
+    : Session(std::make_unique<SessionRunner>(data, std::move(onLog)), nullptr, isUnitTest, settings)
+{
+}
+
+Session::Session(std::unique_ptr<SessionRunner> runner, const Manager::PlayerConsumablesData* playerConsumablesData,
+                 bool isUnitTest, SessionSettings settings)
+    : m_runner(std::move(runner)), m_isUnitTest(isUnitTest), m_settings(settings)
 {
     if (playerConsumablesData != nullptr)
         m_playerConsumables = std::make_unique<const Manager::PlayerConsumablesData>(*playerConsumablesData);
     m_playerOwnedConsumables = ConsumableInstances(m_playerConsumables.get());
-    auto teamA = combatData.TeamA;
-    auto teamB = combatData.TeamB;
-    const int waveB = combatData.CurrentWaveTeamB;
-    m_runner = std::make_unique<SessionRunner>(std::move(constantsProto), std::move(combatData), std::move(onLog));
+    // The waves are read in place from the runner's record.
+    const auto& teamA = m_runner->CombatData().TeamA;
+    const auto& teamB = m_runner->CombatData().TeamB;
+    const int waveB = m_runner->CombatData().CurrentWaveTeamB;
     m_runner->SetOwner(this);
     m_runner->IsUnitTest = isUnitTest;
     m_runner->SetRules(&EngineRules());
     m_actionRules = &EngineRules();
-    m_waves[0] = std::make_unique<WaveHandler>(*this, Team::CCO_T_TEAMA, std::move(teamA), 0);
-    m_waves[1] = std::make_unique<WaveHandler>(*this, Team::CCO_T_ENEMIES_OR_TEAMB, std::move(teamB), waveB);
+    m_waves[0] = std::make_unique<WaveHandler>(*this, Team::CCO_T_TEAMA, teamA, 0);
+    m_waves[1] = std::make_unique<WaveHandler>(*this, Team::CCO_T_ENEMIES_OR_TEAMB, teamB, waveB);
     m_objectives[0].Team = Team::CCO_T_TEAMA;
     m_objectives[1].Team = Team::CCO_T_ENEMIES_OR_TEAMB;
     m_runner->OnEventAdded = [this](const Event& e)
@@ -195,9 +210,11 @@ void Session::StartNextThing(bool isFirstWave)
         ConsumeAllResults();
         ProcessBotInput(current);
     }
-    // The on-start passives of the first wave run here once passives are built.
+    if (isFirstWave && r.Current() != nullptr)
+        (void)PassiveHelper::RunGlobalPassive(*r.Current(), Gmt::CCOPassiveExecType::CCO_PE_ON_START, r.Current(), {},
+                                              nullptr, false, nullptr);
     if (r.CurrentTeam() == Team::CCO_T_TEAMA && r.Current() != nullptr && !r.IsWinnerDecided())
-        TaskPerformer::OnNewActionPoint(*this, *r.Current(), [this] { ConsumeAllResults(); });
+        TaskPerformer::OnNewActionPoint(*this, *r.Current(), [this] { ConsumeLostPoint(); });
     r.OnCharacterChange();
     r.AddEvent(ConstructUpdateEvent());
 }
@@ -215,7 +232,7 @@ void Session::TryMoveToNextThing()
         return;
     }
     if (r.Current()->Team() == Team::CCO_T_TEAMA)
-        TaskPerformer::OnNewActionPoint(*this, *r.Current(), [this] { ConsumeAllResults(); });
+        TaskPerformer::OnNewActionPoint(*this, *r.Current(), [this] { ConsumeLostPoint(); });
 }
 
 void Session::OnEndingTurn()
@@ -312,6 +329,7 @@ void Session::Advance()
     }
     if (Actor* target = r.GetActor(result->TargetID()))
         target->ClearTempState();
+    Actor* source = r.GetActor(result->SourceID());
     result->Apply(r, ResultStates::Main);
     result->ExecResultEvents(r);
     const Task a = result->Ability();
@@ -322,7 +340,42 @@ void Session::Advance()
         r.ResimulateResults();
     else
         TryMoveToNextThing();
-    // The queued passives run here once passives are built.
+    PerformPassives(r.GetDefaultActor(source));
+    if (OnAdvanced)
+        OnAdvanced();
+}
+
+void Session::PerformPassives(Actor* /*primary*/)
+{
+    SessionRunner& r = *m_runner;
+    const int startRes = r.ResultCount();
+    auto queued = r.TakePassiveQueue();
+    if (!queued.empty())
+    {
+        for (auto& passive : queued)
+            passive();
+        r.AddPassiveLabelEvent(startRes, nullptr);
+    }
+    const int count = r.ResultCount();
+    for (int i = startRes; i < count; ++i)
+    {
+        const auto result = r.ParseResult(i);
+        if (result == nullptr || !result->IsOutcome(Gmt::CCOOutcome::CCO_O_KILLED))
+            continue;
+        Actor* dead = r.GetActor(result->TargetID());
+        if (dead != nullptr && dead->IsDead())
+            PassiveHelper::RaiseDeath(*dead, true);
+    }
+}
+
+bool Session::ConsumeLostPoint()
+{
+    // A point lost to a stun or bind plays on without any input; counted as a move, sides that stun one another
+    // for long end at the cap instead of nesting without end.
+    if (!CountMove())
+        return false;
+    ConsumeAllResults();
+    return true;
 }
 
 void Session::ConsumeAllResults()
@@ -386,8 +439,8 @@ void Session::ProcessBotInput(Actor& entity)
     }
     if (TaskPerformer::OnNewActionPoint(*this, entity, nullptr))
     {
-        ConsumeAllResults();
-        BotNextMove(&entity);
+        if (ConsumeLostPoint())
+            BotNextMove(&entity);
         return;
     }
     bool acted = false;
@@ -584,23 +637,70 @@ void Session::KillAllEnemyMinions()
 
 std::shared_ptr<Event> Session::ConstructUpdateEvent()
 {
-    if (m_isUnitTest)
+    Actor* current = m_runner->Current();
+    if (m_isUnitTest || current == nullptr)
         return nullptr;
     auto e = std::make_shared<EventInputAbilityUpdate>();
-    Actor* current = m_runner->Current();
-    if (current == nullptr || current->Team() != Team::CCO_T_TEAMA)
-        return e;
-    const bool hasPoints = current->TempOrCurrent().ActionPoints() >= 1;
-    e->CanAttack = hasPoints && GetDefaultTarget(current) != nullptr;
-    e->CanSwipe = e->CanAttack;
-    e->CanSwitchLeft = TaskPerformer::CanSwitchTarget(*this, *current, Task::CCO_TASK_SWITCH_TARGET_LEFT);
-    e->CanSwitchRight = TaskPerformer::CanSwitchTarget(*this, *current, Task::CCO_TASK_SWITCH_TARGET_RIGHT);
+    const bool player = current->Team() == Team::CCO_T_TEAMA;
+    const bool abilities = player && !current->AreAbilitiesDisabled;
+    e->CanAttack = player;
+    e->CanSwipe = player;
+    e->CanOB = abilities && TaskPerformer::GetActionStatus(*this, *current, Task::CCO_TASK_ABILITY_02, false, -1);
+    // The target picks draw from the fight's generator, for a bot as well: character by character, ability 1 first.
     for (int i = 0; i < current->GetNumberOfCharacters(); ++i)
     {
-        const ICharacterEntity* c = &current->CharacterAt(i);
+        const Character& c = current->CharacterAt(i);
+        e->Ability01Targets.emplace_back(&c, c.GetTargetData(Task::CCO_TASK_ABILITY_01));
+        e->Ability02Targets.emplace_back(&c, c.GetTargetData(Task::CCO_TASK_ABILITY_02));
         e->CanCharAbility.emplace_back(
-            c, hasPoints && TaskPerformer::GetActionStatus(*this, *current, Task::CCO_TASK_ABILITY_01, false, i));
-        e->CanSwapCharacter.emplace_back(c, false);
+            &c, abilities && TaskPerformer::GetActionStatus(*this, *current, Task::CCO_TASK_ABILITY_01, false, i));
+        e->CanSwapCharacter.emplace_back(&c, player && !current->IsSwapBlocked);
+    }
+    if (!player)
+        return e;
+    e->CanSwitchLeft = TaskPerformer::CanSwitchTarget(*this, *current, Task::CCO_TASK_SWITCH_TARGET_LEFT);
+    e->CanSwitchRight = TaskPerformer::CanSwitchTarget(*this, *current, Task::CCO_TASK_SWITCH_TARGET_RIGHT);
+    const std::size_t bench = static_cast<std::size_t>(std::max(current->GetNumberOfCharacters() - 1, 0));
+    e->Ability01Bonus.assign(bench, false);
+    e->Ability02Bonus.assign(bench, false);
+    Actor* target = GetDefaultTarget(current);
+    if (target == nullptr)
+        return e;
+    const Gmt::CombatCoreCharacterVersion* targetVersion = nullptr;
+    const int selected = target->GetSelectedCharacter();
+    if (selected >= 0 && selected < target->GetNumberOfCharacters())
+        targetVersion = target->CharacterAt(selected).VersionData();
+    // True when a stat modifier of one of the ability's actions has an inline condition that holds on the target.
+    const auto filterBonus = [&](const Gmt::ActionTask* ability)
+    {
+        if (ability == nullptr)
+            return false;
+        for (const Gmt::Action& action : ability->Actions)
+            for (const Gmt::StatModifier& mod : action.StatMod)
+                if (mod.ApplyIf.HasValue() &&
+                    mod.ApplyIf->FilterTypeCase() == Gmt::FilterWrapper::FilterTypeOneofCase::FilterValue &&
+                    FilterHelper::IsValid(&mod.ApplyIf->FilterValue(), *current, *target, nullptr))
+                    return true;
+        return false;
+    };
+    for (std::size_t slot = 0; slot < bench; ++slot)
+    {
+        const Character& c = current->CharacterAt(static_cast<int>(slot) + 1);
+        const Gmt::CombatCoreCharacterVersion* own = c.VersionData();
+        if (own != nullptr && targetVersion != nullptr)
+        {
+            const auto& bonus = own->FactionBonus;
+            for (const Gmt::CombatTraits trait : targetVersion->CharacterTraits)
+                if (std::find(bonus.begin(), bonus.end(), trait) != bonus.end())
+                {
+                    e->Ability01Bonus[slot] = true;
+                    e->Ability02Bonus[slot] = true;
+                }
+        }
+        if (filterBonus(c.Ability_01_Ref()))
+            e->Ability01Bonus[slot] = true;
+        if (filterBonus(c.Ability_02_Ref()))
+            e->Ability02Bonus[slot] = true;
     }
     return e;
 }

@@ -39,8 +39,9 @@ class Result;
 
 struct SessionSettings
 {
-    // Moves (inputs and bot decisions) after which a fight that has not ended is ended as a quit of team A. A
-    // test-mode fight runs nested, about one level per move: 400 keeps it inside a 1 MB stack.
+    // Moves (inputs, bot decisions and action points lost to a stun or bind) after which a fight that has not
+    // ended is ended as a quit of team A. A test-mode fight runs nested, about one level per move: 400 keeps it
+    // inside a 1 MB stack.
     int MaxMoves = 400;
 };
 
@@ -60,6 +61,9 @@ public:
     Session(Gmt::CombatCoreDataProto combatData, Gmt::CombatConstantsProto constantsProto, SessionRunner::OnLog onLog,
             const Manager::PlayerConsumablesData* playerConsumablesData, bool isUnitTest,
             SessionSettings settings = {});
+    // Plays on a record and constants the caller keeps alive and unchanged until the session is destroyed,
+    // without copying them (see BorrowedFightData).
+    Session(BorrowedFightData data, SessionRunner::OnLog onLog, bool isUnitTest, SessionSettings settings = {});
     ~Session();
     Session(const Session&) = delete;
     Session& operator=(const Session&) = delete;
@@ -89,6 +93,8 @@ public:
     void ToggleAlwaysBlock(bool enable) { m_runner->AlwaysBlock = enable; }
     void ToggleAlwaysDodge(bool enable) { m_runner->AlwaysDodge = enable; }
     std::function<void(const Event&)> OnEventAdded;
+    // Called at the end of every Advance that applied a result (checks of the engine's invariants hang here).
+    std::function<void()> OnAdvanced;
 
     // The loop.
     void StartNextThing(bool isFirstWave);
@@ -96,6 +102,9 @@ public:
     void OnEndingTurn();
     void Perform(Gmt::CCOTaskType taskType, int combo, bool switchStateImmediately);
     void ConsumeAllResults();
+    // Runs the queued passives, labels their last result, then raises the death passives (at once) of every
+    // actor that a result added since then killed. primary is handed to the death trigger.
+    void PerformPassives(Actor* primary);
     void CheckForFinalResult();
     void Quit(Gmt::CombatTeam whichTeamQuit);
     void ProcessBotInput(Actor& entity);
@@ -112,7 +121,7 @@ public:
     void RemoveEntities(const std::vector<int>& remove);
     void RepositionPlayerActor(Position pos);
     [[nodiscard]] bool IsObjectiveCompleted(int teamIndex);
-    // The input display for the current actor (nothing in test mode).
+    // The input display for the current actor: none in test mode or without a current actor.
     [[nodiscard]] std::shared_ptr<Event> ConstructUpdateEvent();
     void UpdatePlayerInputAbility();
 
@@ -140,6 +149,8 @@ public:
     [[nodiscard]] static Session& Of(const SessionRunner& runner);
 
 private:
+    Session(std::unique_ptr<SessionRunner> runner, const Manager::PlayerConsumablesData* playerConsumablesData,
+            bool isUnitTest, SessionSettings settings);
     struct Nesting
     {
         explicit Nesting(Session& s);
@@ -150,6 +161,8 @@ private:
     };
     void CheckForBotActions(const Event& e);
     [[nodiscard]] bool CountMove();
+    // Counts the point a stun or bind took as a move and plays on; false when that reached the move cap.
+    bool ConsumeLostPoint();
 
     std::unique_ptr<SessionRunner> m_runner;
     std::array<std::unique_ptr<WaveHandler>, 2> m_waves;

@@ -1,8 +1,12 @@
 #include "combat/core/SessionRunner.h"
 
 #include "combat/core/Actor.h"
+#include "combat/core/Character.h"
 #include "combat/core/CoreEvents.h"
+#include "combat/core/ICombatRules.h"
+#include "combat/core/LevelNumberHelper.h"
 #include "combat/core/Result.h"
+#include "combat/core/TaskPerformer.h"
 #include "core/Dbg.h"
 #include "core/LogGroup.h"
 
@@ -14,8 +18,15 @@ Ruvadi::Core::LogGroup& s_log = Ruvadi::Core::LogGroup::Create("combat.runner", 
 }
 
 SessionRunner::SessionRunner(Gmt::CombatConstantsProto constantsProto, Gmt::CombatCoreDataProto combatData, OnLog onLog)
-    : m_onLog(std::move(onLog)), m_constants(std::move(constantsProto)), m_record(std::move(combatData)),
-      m_rng(m_record.RandomSeed), m_currentTeam(m_record.CurrentPlayer)
+    : m_onLog(std::move(onLog)), m_ownConstants(std::move(constantsProto)), m_ownRecord(std::move(combatData)),
+      m_constants(*m_ownConstants), m_record(*m_ownRecord), m_rng(m_record.RandomSeed),
+      m_currentTeam(m_record.CurrentPlayer)
+{
+}
+
+SessionRunner::SessionRunner(BorrowedFightData data, OnLog onLog)
+    : m_onLog(std::move(onLog)), m_constants(data.Constants), m_record(data.Record), m_rng(data.Seed),
+      m_currentTeam(m_record.CurrentPlayer)
 {
 }
 
@@ -137,8 +148,29 @@ Actor& SessionRunner::CreateActor(int maxActionPoints, const std::vector<Gmt::Ch
         std::make_unique<Actor>(maxActionPoints, characterData, position, team, id, *this, std::move(actorStatMods)));
     Actor& actor = *m_actors.back();
     m_entities.Add(id, actor);
+    if (OnEntitiesChanged)
+        OnEntitiesChanged(id, true);
     actor.InitEnergies();
     actor.OnCurrent(m_current);
+    // Entries may be added below while this walks them: index, do not iterate.
+    const std::size_t registered = m_globalStat.size();
+    for (std::size_t i = 0; i < registered; ++i)
+        TryGlobalStat(m_globalStat[i], actor);
+    using VersionCase = Gmt::CombatCoreCharacterVersion::OneofVersionOneofCase;
+    for (int c = 0; c < actor.GetNumberOfCharacters(); ++c)
+    {
+        const Gmt::CombatCoreCharacterVersion* v = actor.CharacterAt(c).VersionData();
+        if (v == nullptr)
+            continue;
+        const std::vector<Gmt::GlobalStatModifier>* auras = nullptr;
+        if (v->OneofVersionCase() == VersionCase::Avatar)
+            auras = &v->Avatar().GlobalStats;
+        else if (v->OneofVersionCase() == VersionCase::Npc)
+            auras = &v->Npc().GlobalStats;
+        if (auras != nullptr)
+            for (const auto& aura : *auras)
+                AddGlobalStat(aura, actor);
+    }
     return actor;
 }
 
@@ -154,7 +186,10 @@ Actor& SessionRunner::CreateDummyActor(int maxActionPoints,
 
 bool SessionRunner::RemoveEntity(int id)
 {
-    return m_entities.Remove(id);
+    const bool removed = m_entities.Remove(id);
+    if (removed && OnEntitiesChanged)
+        OnEntitiesChanged(id, false);
+    return removed;
 }
 
 void SessionRunner::GetActors(std::vector<Actor*>& res, const Actor* except, const Actor* sourceActor,
@@ -200,9 +235,77 @@ Actor* SessionRunner::GetDefaultActor(const Actor* sourceActor) const
 
 void SessionRunner::OnCharacterChange()
 {
-    for (Actor* actor : m_entities.Snapshot())
+    // Every shown result changes the character: the walk reuses one buffer. A nested change (from a passive)
+    // finds it taken and fills a fresh one.
+    std::vector<Actor*> actors = std::move(m_walkBuffer);
+    m_entities.SnapshotInto(actors);
+    for (Actor* actor : actors)
         if (!actor->IsDead())
             actor->OnCurrent(m_current);
+    m_walkBuffer = std::move(actors);
+}
+
+void SessionRunner::AddPassiveToQueue(std::function<void()> action)
+{
+    if (action)
+        m_passiveQueue.push_back(std::move(action));
+}
+
+std::vector<std::function<void()>> SessionRunner::TakePassiveQueue()
+{
+    return std::exchange(m_passiveQueue, {});
+}
+
+void SessionRunner::AddPassiveLabelEvent(int startRes, IEntity* e)
+{
+    if (startRes < 0)
+        startRes = 0;
+    for (int i = ResultCount() - 1; i >= startRes; --i)
+    {
+        Result& r = *m_results[static_cast<std::size_t>(i)];
+        if (r.Ability() != Gmt::CCOTaskType::CCO_TASK_PASSIVE_ABILITY)
+            continue;
+        auto label = std::make_shared<EventPassiveTrigger>();
+        label->Entity = e != nullptr ? e : GetEntity(r.SourceID());
+        r.AddResultEvents(std::move(label));
+        return;
+    }
+}
+
+void SessionRunner::AddGlobalStat(const Gmt::GlobalStatModifier& s, Actor& owner)
+{
+    if (s.OnlySelf)
+    {
+        TryGlobalStat(GlobalStatEntry(s, owner), owner);
+        return;
+    }
+    // Each character holds its own copy of the templates, so one aura carried by two actors is recognised by
+    // its content.
+    for (const auto& entry : m_globalStat)
+        if (entry.Owner->Team() == owner.Team() && (entry.Global == &s || *entry.Global == s))
+            return;
+    m_globalStat.emplace_back(s, owner);
+    const GlobalStatEntry entry = m_globalStat.back();
+    for (Actor* target : m_entities.Snapshot())
+        if (!target->IsDead())
+            TryGlobalStat(entry, *target);
+}
+
+void SessionRunner::TryGlobalStat(const GlobalStatEntry& entry, Actor& target)
+{
+    const Gmt::GlobalStatModifier& s = *entry.Global;
+    if (!s.ApplyIf.HasValue() || s.ApplyIf->FilterTypeCase() != Gmt::FilterWrapper::FilterTypeOneofCase::FilterValue)
+        return;
+    if (m_rules == nullptr)
+    {
+        s_log.Warning("aura with an inline filter but no filter rules: not applied");
+        return;
+    }
+    const int level = TaskPerformer::GetAbilityLevel(*entry.Owner, Gmt::CCOTaskType::CCO_TASK_PASSIVE_ABILITY);
+    const int delta = LevelNumberHelper::Get(s.CharacterDelta, level, 0);
+    for (int c = 0; c < target.GetNumberOfCharacters(); ++c)
+        if (m_rules->IsValid(s.ApplyIf->FilterValue(), entry.Owner, &target, &target.CharacterAt(c)))
+            target.Change(s.CharacterStat, delta, false, 99);
 }
 
 const Gmt::ProcProto* SessionRunner::GetProcData(Gmt::CCOProcType type) const

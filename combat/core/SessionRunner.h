@@ -16,12 +16,14 @@
 #include "protocol/combat/Combatcore.msg.h"
 #include "protocol/combat/CombatcoreConstants.msg.h"
 
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 namespace Ruvadi::Combat::Core
@@ -30,8 +32,18 @@ namespace Ruvadi::Combat::Core
 class Actor;
 class Event;
 class ICombatRules;
+class IEntity;
 class Result;
 class Session;
+
+// A fight record and constants read in place instead of copied: the caller keeps both alive and unchanged until
+// the runner (or the session holding it) is destroyed. Seed stands in for the record's RandomSeed.
+struct BorrowedFightData
+{
+    const Gmt::CombatCoreDataProto& Record;
+    const Gmt::CombatConstantsProto& Constants;
+    std::uint32_t Seed = 0;
+};
 
 class SessionRunner
 {
@@ -42,6 +54,8 @@ public:
     using ResultTest = std::function<bool(const Result&)>;
 
     SessionRunner(Gmt::CombatConstantsProto constantsProto, Gmt::CombatCoreDataProto combatData, OnLog onLog);
+    // Borrows the record and constants (see BorrowedFightData for the lifetime rule).
+    SessionRunner(BorrowedFightData data, OnLog onLog);
     ~SessionRunner();
     SessionRunner(const SessionRunner&) = delete;
     SessionRunner& operator=(const SessionRunner&) = delete;
@@ -88,6 +102,8 @@ public:
                             Position position, Gmt::CombatTeam team);
     // Takes the actor out of the entity table; the actor itself lives on with the session.
     bool RemoveEntity(int id);
+    // Called after an actor enters the entity table (added true) or leaves it (false).
+    std::function<void(int id, bool added)> OnEntitiesChanged;
     [[nodiscard]] Actor* GetEntity(int id) const { return m_entities.Find(id); }
     [[nodiscard]] Actor* GetActor(int id) const { return m_entities.Find(id); }
     [[nodiscard]] const EntityTable& Entities() const { return m_entities; }
@@ -97,6 +113,29 @@ public:
     [[nodiscard]] Actor* GetDefaultActor(const Actor* sourceActor) const;
     // Every living actor refreshes its passive stats against the current actor.
     void OnCharacterChange();
+
+    // Passives waiting for the next advance, run in the order queued.
+    void AddPassiveToQueue(std::function<void()> action);
+    // The queued passives, oldest first; the queue is empty afterwards.
+    [[nodiscard]] std::vector<std::function<void()>> TakePassiveQueue();
+    [[nodiscard]] std::size_t PassiveQueueSize() const { return m_passiveQueue.size(); }
+    // Attaches an EventPassiveTrigger to the newest pending passive result from index startRes on, naming e
+    // (none: that result's source). Nothing when there is no such result.
+    void AddPassiveLabelEvent(int startRes, IEntity* e);
+
+    // An aura: a stat change that an owner's character grants to the actors its filter accepts.
+    struct GlobalStatEntry
+    {
+        GlobalStatEntry(const Gmt::GlobalStatModifier& global, Actor& owner) : Global(&global), Owner(&owner) {}
+        const Gmt::GlobalStatModifier* Global;
+        Actor* Owner;
+    };
+    // Registers the aura (once per team for equal modifiers) and tries it on every living actor; an OnlySelf
+    // modifier is tried on its owner alone and not registered.
+    void AddGlobalStat(const Gmt::GlobalStatModifier& s, Actor& owner);
+    // Changes target's stat once per character of target that the aura's inline filter accepts; never undone.
+    void TryGlobalStat(const GlobalStatEntry& entry, Actor& target);
+    [[nodiscard]] const std::vector<GlobalStatEntry>& GlobalStats() const { return m_globalStat; }
 
     [[nodiscard]] Actor* Current() const { return m_current; }
     void SetCurrent(Actor* actor) { m_current = actor; }
@@ -163,9 +202,14 @@ public:
 
 private:
     OnLog m_onLog;
-    Gmt::CombatConstantsProto m_constants;
-    // The fight record, a deep copy; its proc and status-effect databases are the runner's.
-    Gmt::CombatCoreDataProto m_record;
+    std::vector<std::function<void()>> m_passiveQueue;
+    std::vector<GlobalStatEntry> m_globalStat;
+    // The runner's own copies when it was given the data by value; empty when it borrows them.
+    std::optional<Gmt::CombatConstantsProto> m_ownConstants;
+    std::optional<Gmt::CombatCoreDataProto> m_ownRecord;
+    const Gmt::CombatConstantsProto& m_constants;
+    // The fight record (own or borrowed); its proc and status-effect databases are the runner's.
+    const Gmt::CombatCoreDataProto& m_record;
     CombatRNG m_rng;
     std::deque<std::shared_ptr<Event>> m_events;
     std::vector<std::shared_ptr<Result>> m_results;
@@ -176,6 +220,8 @@ private:
     // Every actor of the fight, in creation order; never shrinks.
     std::vector<std::unique_ptr<Actor>> m_actors;
     Gmt::CombatTeam m_winner{};
+    // The buffer of OnCharacterChange's walk.
+    std::vector<Actor*> m_walkBuffer;
     ICombatRules* m_rules = nullptr;
     Session* m_owner = nullptr;
 };

@@ -8,6 +8,7 @@
 #include "combat/core/CombatMath.h"
 #include "combat/core/CoreConstants.h"
 #include "combat/core/CoreEvents.h"
+#include "combat/core/PassiveHelper.h"
 #include "combat/core/Result.h"
 #include "combat/core/Session.h"
 #include "combat/core/SessionRunner.h"
@@ -207,7 +208,8 @@ void TaskPerformer::DoPerform(Session& s, Actor& actor, Task taskType, Actor* on
 
     ActionContent content;
     content.owner = &performing;
-    content.primary = &performing;
+    // The action's self conditions are asked of the performer against the main target.
+    content.primary = on;
     content.session = &runner;
     content.char_level = level;
     content.combo = combo;
@@ -381,6 +383,8 @@ void TaskPerformer::OnTurnStart(Session& s, Actor& actor)
     }
     if (IActionRules* rules = s.ActionRules())
         rules->OnTrigger(actor, Gmt::ProcProto::Types::CCOProcExpiration::CCO_PE_START_OF_TURN, nullptr);
+    (void)PassiveHelper::RunGlobalPassive(actor, Gmt::CCOPassiveExecType::CCO_PE_ON_TURN, &actor, {}, nullptr, false,
+                                          nullptr);
 }
 
 void TaskPerformer::OnTurnEnd(Session& s, Actor& actor)
@@ -422,10 +426,10 @@ bool TaskPerformer::OnNewActionPoint(Session& s, Actor& actor, const std::functi
     return true;
 }
 
-void TaskPerformer::EndOfTurn(Session& /*s*/, Actor& /*actor*/, int /*startRes*/, Actor* /*on*/)
+void TaskPerformer::EndOfTurn(Session& /*s*/, Actor& actor, int startRes, Actor* on)
 {
-    // The turn-end, any-turn-end and critical-hit passives run here once passives are built; the runner itself
-    // ends the turn when the last pending result is advanced.
+    // Only the passives are raised here; the runner itself ends the turn when the last pending result is advanced.
+    PassiveHelper::EndOfTurn(actor, startRes, on);
 }
 
 void TaskPerformer::UpdateStatusEffect(Session& s, Actor& actor, Gmt::TurnOrActionPoint mode, Result* result)

@@ -34,9 +34,9 @@ void Erase(std::vector<Actor*>& list, const Actor* a)
 
 } // namespace
 
-WaveHandler::WaveHandler(Session& session, Gmt::CombatTeam forTeam, std::vector<Waves> waves, int currentWave)
+WaveHandler::WaveHandler(Session& session, Gmt::CombatTeam forTeam, const std::vector<Waves>& waves, int currentWave)
     : m_session(&session), m_team(forTeam), m_actorsInPlay(std::make_shared<std::vector<Actor*>>()),
-      m_currentWave(currentWave), m_waves(std::move(waves))
+      m_currentWave(currentWave), m_waves(waves)
 {
     if (HasCurrentWave())
         m_currentObjective = m_waves[static_cast<std::size_t>(m_currentWave)].HowToEndWave.Get();
@@ -302,6 +302,14 @@ void WaveHandler::UpdateFormation(const std::vector<int>* deadCharacters, bool s
     for (int id : list)
     {
         Actor* a = runner.GetActor(id);
+        // In test mode the other side's update may already have taken this side's dead out of the entity table;
+        // its board must still let them go.
+        if (a == nullptr)
+        {
+            const auto it = std::find_if(m_actorsInPlay->begin(), m_actorsInPlay->end(),
+                                         [id](const Actor* p) { return p->Id() == id; });
+            a = it != m_actorsInPlay->end() ? *it : nullptr;
+        }
         if (a != nullptr && a->Team() == m_team)
             UpdatePositions(*a, sendPositionEvent, updatePosition);
     }

@@ -18,8 +18,9 @@ class Session;
 class WaveHandler
 {
 public:
+    // waves is borrowed: the side's waves in the session's record, which outlives the handler.
     WaveHandler(Session& session, Gmt::CombatTeam forTeam,
-                std::vector<Gmt::CombatCoreDataProto::Types::CombatWaves> waves, int currentWave);
+                const std::vector<Gmt::CombatCoreDataProto::Types::CombatWaves>& waves, int currentWave);
 
     // Lays out the current wave: creates, spawns and announces its actors.
     void StartNextWave();
@@ -69,7 +70,7 @@ private:
     std::shared_ptr<std::vector<Actor*>> m_actorsInPlay;
     Gmt::CombatObjective m_currentObjective;
     int m_currentWave;
-    std::vector<Gmt::CombatCoreDataProto::Types::CombatWaves> m_waves;
+    const std::vector<Gmt::CombatCoreDataProto::Types::CombatWaves>& m_waves;
     std::vector<int> m_pendingDead;
     bool m_prevWaveEnded = false;
 };

@@ -12,7 +12,7 @@
 #include "combat/core/SessionRunner.h"
 
 #include <algorithm>
-#include <map>
+#include <utility>
 
 namespace Ruvadi::Combat::Core
 {
@@ -69,17 +69,17 @@ void ActionHelper::DoAction(const ActionContent& data, int actionIndex, EventRes
     if (limit < 1 || prevTargets.empty())
         return;
 
-    // Board order: rows front first, inside a row by lane.
-    std::map<int, std::vector<Actor*>> rows;
-    for (Actor* a : prevTargets)
-        rows[a->GetPosition().y].push_back(a);
-    prevTargets.clear();
-    for (auto& [row, actors] : rows)
+    // Board order: rows front first, inside a row by lane; actors on the same place keep their order. The list
+    // is a few actors long: a stable insertion sort in place, without the buffers of a map or std::stable_sort.
+    const auto before = [](const Actor* a, const Actor* b)
     {
-        std::stable_sort(actors.begin(), actors.end(),
-                         [](const Actor* a, const Actor* b) { return a->CompareTo(b) < 0; });
-        prevTargets.insert(prevTargets.end(), actors.begin(), actors.end());
-    }
+        const int rowA = a->GetPosition().y;
+        const int rowB = b->GetPosition().y;
+        return rowA != rowB ? rowA < rowB : a->CompareTo(b) < 0;
+    };
+    for (std::size_t i = 1; i < prevTargets.size(); ++i)
+        for (std::size_t j = i; j > 0 && before(prevTargets[j], prevTargets[j - 1]); --j)
+            std::swap(prevTargets[j], prevTargets[j - 1]);
 
     Session* owner = session.Owner();
     IActionRules* rules = owner != nullptr ? owner->ActionRules() : nullptr;

@@ -4,6 +4,7 @@
 
 #include "combat/core/Actor.h"
 #include "combat/core/CoreEvents.h"
+#include "combat/core/FightDriver.h"
 #include "combat/core/Result.h"
 #include "combat/core/SessionRunner.h"
 #include "combat/core/TraceRecorder.h"
@@ -12,6 +13,7 @@
 #include "protocol/combat/CombatcoreConstants.msg.h"
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -30,6 +32,8 @@ struct CharacterSetup
     int Level = 1;
     int VersionIndex = 0;
     bool WithTemplate = true;
+    // The auras of the character's version.
+    std::vector<Gmt::GlobalStatModifier> GlobalStats;
 
     CharacterSetup WithName(std::string name) const
     {
@@ -61,6 +65,12 @@ struct CharacterSetup
         copy.VersionIndex = index;
         return copy;
     }
+    CharacterSetup WithGlobalStats(std::vector<Gmt::GlobalStatModifier> auras) const
+    {
+        auto copy = *this;
+        copy.GlobalStats = std::move(auras);
+        return copy;
+    }
     CharacterSetup WithTemplateData(bool withTemplate) const
     {
         auto copy = *this;
@@ -88,7 +98,9 @@ inline Gmt::CharacterProtoWrapper MakeCharacter(const CharacterSetup& setup)
     character.UpgradeBoost = setup.Boosts;
     Gmt::CombatCoreCharacterVersion version;
     version.Name = setup.Name + "_npc";
-    version.SetNpc(Gmt::NPCVersion{});
+    Gmt::NPCVersion npc;
+    npc.GlobalStats = setup.GlobalStats;
+    version.SetNpc(npc);
     Gmt::VersioningWrapper versionWrapper;
     versionWrapper.SetCharVersion(version);
     character.Version.push_back(versionWrapper);
@@ -122,6 +134,18 @@ struct Fight
         Runner = std::make_unique<SessionRunner>(std::move(constants), std::move(record), Trace.Callback());
     }
 
+    // The same runner over a record that edit has changed first (status-effect databases, procs, ...).
+    Fight(std::uint32_t seed, Gmt::CombatConstantsProto constants,
+          const std::function<void(Gmt::CombatCoreDataProto&)>& edit)
+    {
+        Gmt::CombatCoreDataProto record;
+        record.RandomSeed = seed;
+        record.CurrentPlayer = Gmt::CombatTeam::CCO_T_TEAMA;
+        if (edit)
+            edit(record);
+        Runner = std::make_unique<SessionRunner>(std::move(constants), std::move(record), Trace.Callback());
+    }
+
     Actor& Add(std::vector<CharacterSetup> characters, Gmt::CombatTeam team = Gmt::CombatTeam::CCO_T_TEAMA,
                Position position = {}, int actionPoints = 1)
     {
@@ -143,5 +167,103 @@ struct Fight
     TraceRecorder Trace;
     std::unique_ptr<SessionRunner> Runner;
 };
+
+// Whole-session helpers: a fixture of combat/core/fixtures, level tables, inline selectors, abilities and filters.
+inline FightFixture LoadFixture(const std::string& name)
+{
+    auto f = FightDriver::LoadFixture(name, RUVADI_COMBAT_FIXTURE_DIR);
+    return f ? std::move(*f) : FightFixture{};
+}
+
+// A level table with one entry (every level) of one value.
+inline Gmt::LevelNumber LevelValue(int value)
+{
+    Gmt::LevelNumber n;
+    Gmt::LevelNumber::Types::PerLevelNumber entry;
+    entry.ForLevel = 0;
+    entry.PerCombo = {value};
+    n.PerLevel.push_back(entry);
+    return n;
+}
+
+inline Gmt::FilterWrapper Inline(const Gmt::Filter& filter)
+{
+    Gmt::FilterWrapper w;
+    w.SetFilterValue(filter);
+    return w;
+}
+
+inline Gmt::ActionTargetWrapper Inline(const Gmt::ActionTarget& target)
+{
+    Gmt::ActionTargetWrapper w;
+    w.SetActionTarget(target);
+    return w;
+}
+
+inline Gmt::ActionTaskWrapper Inline(const Gmt::ActionTask& task)
+{
+    Gmt::ActionTaskWrapper w;
+    w.SetActionTask(task);
+    return w;
+}
+
+// An attack action on the selector's targets at the given limit.
+inline Gmt::Action AttackAction(const Gmt::ActionTarget& target, int limit = 1)
+{
+    Gmt::Action action;
+    action.Limit = LevelValue(limit);
+    action.Target = Inline(target);
+    action.SetAttack(Gmt::ActionAttack{});
+    return action;
+}
+
+inline Gmt::ActionTask MakeTask(Gmt::CCOTaskType type, std::vector<Gmt::Action> actions)
+{
+    Gmt::ActionTask task;
+    task.Name = "task" + std::to_string(static_cast<int>(type));
+    task.Type = type;
+    task.Actions = std::move(actions);
+    return task;
+}
+
+inline Gmt::ActionTarget PrimarySelector()
+{
+    Gmt::ActionTarget target;
+    target.Relation = Gmt::CCORelationship::CCO_R_ANY;
+    target.PrimaryTarget = true;
+    return target;
+}
+
+inline Gmt::ActionTarget RelationSelector(Gmt::CCORelationship relation, bool repeatable = false)
+{
+    Gmt::ActionTarget target;
+    target.Relation = relation;
+    target.Repeatable = repeatable;
+    return target;
+}
+
+// The version in force of a character of a fixture's record.
+inline Gmt::CombatCoreCharacterVersion& VersionOf(Gmt::CharacterProtoWrapper& c)
+{
+    auto& gmt = c.CharacterGmt.Mutable();
+    return gmt.Version[static_cast<std::size_t>(gmt.CurrentVersionInt)].MutableCharVersion();
+}
+
+inline void SetStat(Gmt::CharacterProtoWrapper& c, Stat stat, int value)
+{
+    auto& gmt = c.CharacterGmt.Mutable();
+    if (gmt.CharacterStat.size() < 26)
+        gmt.CharacterStat.resize(26, 0);
+    gmt.CharacterStat[static_cast<std::size_t>(stat)] = value;
+}
+
+// Ability-1 (and, with obEnergy, ability-2) meters that start full.
+inline void StartFull(Gmt::CharacterProtoWrapper& c, int caEnergy, int obEnergy = 0)
+{
+    SetStat(c, Stat::CCO_CS_CA_ENERGY_MAX, caEnergy);
+    SetStat(c, Stat::CCO_CS_CA_ENERGY_START, caEnergy);
+    SetStat(c, Stat::CCO_CS_OB_ENERGY_MAX, obEnergy);
+    SetStat(c, Stat::CCO_CS_OB_ENERGY_START, obEnergy);
+}
 
 } // namespace Ruvadi::Combat::Core::Testing

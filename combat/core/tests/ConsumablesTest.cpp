@@ -505,8 +505,12 @@ TEST(SessionConsumables, OwnedUnitsCountAcrossItemsAndTeamAsWaveAnnouncesCopiesO
         EXPECT_NE(wave->ConsumablesAvailable[i].get(), s.PlayerOwnedConsumables()[i].get());
     }
     for (const auto& e : events)
+    {
         if (e->Kind() == EventKind::NewWave && static_cast<const EventNewWave&>(*e).WhichTeam != Team::CCO_T_TEAMA)
+        {
             EXPECT_TRUE(static_cast<const EventNewWave&>(*e).ConsumablesAvailable.empty());
+        }
+    }
 }
 
 TEST(SessionConsumables, AUsedUnitIsGoneOutsideTestModeAndAnnouncedWithTheGivenInstance)

@@ -2,7 +2,9 @@
 // over time, and the actor's proc tick at a trigger (the health result, death, expiry, the lost heal).
 
 #include "combat/core/CombatRules.h"
+#include "combat/core/FightDriver.h"
 #include "combat/core/ProcProtoHelper.h"
+#include "combat/core/RecordCheck.h"
 #include "combat/core/tests/ProcTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -459,6 +461,53 @@ TEST(ProcTick, ProcsOfOtherTriggersAndSpentProcsAreLeftAlone)
     EXPECT_EQ(burn->TurnsLeft(), 2);
     EXPECT_EQ(spent->TurnsLeft(), 0);
     EXPECT_EQ(a.TempState().Health(), 50);
+}
+
+// The first fight with a one-turn burn added by the player's tap: the proc rides the whole turn loop in both
+// modes, ticking at the enemy's turn end and expiring there.
+TEST(ProcsInAFight, ABurnFromTheTapTicksAndExpiresThroughTheTurnLoop)
+{
+    auto loaded = FightDriver::LoadFixture("first-fight", RUVADI_COMBAT_FIXTURE_DIR);
+    ASSERT_TRUE(loaded.HasValue());
+    FightFixture f = std::move(*loaded);
+    f.Record.ProcDatabase.push_back(ProcSetup("burn", PT::CCO_PT_DOT_BURN, Expiration::CCO_PE_END_OF_TURN)
+                                        .WithDotPct(10)
+                                        .WithCategory(Gmt::CCOProcCategory::CCO_PC_NEGATIVE)
+                                        .Proto);
+    auto& character = f.Record.TeamA[0].Rows[0].Actor[0].CharacterData[0].CharacterGmt.Mutable();
+    auto& task = character.Version[0].MutableCharVersion().MutableNpc().TapAttack.Mutable().MutableActionTask();
+    ASSERT_EQ(task.Actions.size(), 1u);
+    Gmt::Action burn = task.Actions[0];
+    Gmt::ActionProcAdd add;
+    Gmt::ActionProcAdd::Types::Entry entry;
+    entry.Type = PT::CCO_PT_DOT_BURN;
+    entry.SelectPct = Number(100);
+    entry.UseCount = Number(1);
+    add.Entry.push_back(entry);
+    add.ApplyCount = Number(1);
+    burn.SetProcAdd(add);
+    task.Actions.push_back(burn);
+    ASSERT_TRUE(RecordCheck::Check(f.Record, f.Constants).HasValue());
+
+    for (const FightMode mode : {FightMode::Test, FightMode::Driver})
+    {
+        const FightOutcome outcome = FightDriver::Run(f, std::nullopt, mode, true);
+        EXPECT_EQ(outcome.Winner, Team::CCO_T_TEAMA);
+        int procsOn = 0;
+        int procsOff = 0;
+        int burns = 0;
+        for (const auto& line : outcome.Trace)
+        {
+            procsOn += line.find("proc(") != std::string::npos && line.find(" + ") != std::string::npos;
+            procsOff += line.find("proc(") != std::string::npos && line.find(" - ") != std::string::npos;
+            burns += line.find("hot(") != std::string::npos;
+        }
+        EXPECT_GT(procsOn, 0) << "the burn is placed";
+        EXPECT_GT(burns, 0) << "and ticks at the enemy's turn end";
+        EXPECT_GT(procsOff, 0) << "and is taken off when spent";
+        // The same fight again gives the same trace.
+        EXPECT_EQ(FightDriver::Run(f, std::nullopt, mode, true).Hash, outcome.Hash);
+    }
 }
 
 } // namespace

@@ -1,0 +1,169 @@
+// The attack's numbers the other tables leave out, each with its draws: split 0, shield pierce rolls per hit, the
+// piercing share of a shield; and the ricochet bounces, counted per fight.
+
+#include "combat/core/Actions/ActionAttackHelper.h"
+#include "combat/core/Actions/ActionContent.h"
+#include "combat/core/Actor.h"
+#include "combat/core/CoreEvents.h"
+#include "combat/core/Result.h"
+#include "combat/core/Session.h"
+#include "combat/core/tests/CombatFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+namespace
+{
+
+using namespace Ruvadi::Combat::Core;
+using namespace Ruvadi::Combat::Core::Testing;
+using Team = Gmt::CombatTeam;
+using O = Gmt::CCOOutcome;
+
+// The player's tap on the first enemy of a row of `enemies`, an attack of the given split. A base max HP
+// of 990 gives a hit of 100 against these enemies, 390 one of 40.
+struct Strike
+{
+    Strike(float baseMaxHp, int enemies, int shield, float piercePct = 0.0f, bool pierceRecord = true)
+    {
+        FightFixture f = LoadFixture("first-fight");
+        f.Constants.BaseMaxHP = baseMaxHp;
+        f.Constants.PiercePercentage = piercePct;
+        f.Constants.RicochetTargetCount = 2;
+        f.Constants.RicochetDamagePercent = 0.5f;
+        auto& row = f.Record.TeamB[0].Rows[0].Actor;
+        SetStat(row[0].CharacterData[0], Stat::CCO_CS_MAX_HP, 1000);
+        while (static_cast<int>(row.size()) < enemies)
+            row.push_back(row.front());
+        if (pierceRecord)
+        {
+            Gmt::PiercingEffectData pierce;
+            pierce.StatusEffectName = "pierce";
+            pierce.PiercingStatusEffect = Gmt::CombatCoreStatusEffectPiercing{};
+            f.Record.PiercingStatusDatabase.push_back(pierce);
+        }
+        session = std::make_unique<Session>(f.Record, f.Constants, SessionRunner::OnLog{}, true);
+        session->GetWaveHandler(Team::CCO_T_TEAMA).StartNextWave();
+        session->GetWaveHandler(Team::CCO_T_ENEMIES_OR_TEAMB).StartNextWave();
+        player = session->PlayerActors().front();
+        enemy = session->GetWaveHandler(Team::CCO_T_ENEMIES_OR_TEAMB).ActorsInPlay().front();
+        if (shield > 0)
+            enemy->UpdateShieldValueForPartialMission(shield);
+    }
+    Actions::ActionAttackHelper::Results Run(int split, const Gmt::Action& action)
+    {
+        ActionContent content;
+        content.owner = player;
+        content.primary = player;
+        content.session = &session->Runner();
+        content.taskType = Gmt::CCOTaskType::CCO_TASK_ATTACK;
+        content.combo = 1;
+        content.data = &action;
+        Gmt::ActionAttack attack;
+        attack.SplitDamageNumber = split;
+        EventResult event(content.taskType);
+        const auto before = session->Runner().Rng().DrawCount();
+        Actions::ActionAttackHelper::DoAction(attack, content, 0, event, enemy->TempState());
+        draws = static_cast<int>(session->Runner().Rng().DrawCount() - before);
+        return event.Result;
+    }
+    std::unique_ptr<Session> session;
+    Actor* player = nullptr;
+    Actor* enemy = nullptr;
+    int draws = 0;
+};
+
+Gmt::Action WithAttribute(void (Gmt::StatusAttribute::*set)(std::string), const char* name)
+{
+    Gmt::Action action;
+    Gmt::StatusAttribute a;
+    (a.*set)(name);
+    action.StatusAttribute.push_back(a);
+    return action;
+}
+
+TEST(AttackNumbers, Table)
+{
+    const Gmt::Action plain;
+    const Gmt::Action piercing = WithAttribute(&Gmt::StatusAttribute::SetRefSepiercePiercing, "pierce");
+    const struct
+    {
+        const char* name;
+        float baseMaxHp;
+        int shield, split;
+        float piercePct;
+        bool pierceRecord;
+        const Gmt::Action* action;
+        std::vector<int> damage;
+        int shieldDamage;
+        std::vector<O> outcomes;
+        int draws;
+    } rows[] = {
+        {"split 0 is one hit", 990, 0, 0, 0, true, &plain, {100}, 0, {O::CCO_O_HIT}, 3},
+        {"three hits on a shield draw a pierce roll each",
+         990,
+         500,
+         3,
+         0,
+         true,
+         &plain,
+         {0, 0, 0},
+         100,
+         {O::CCO_O_HIT},
+         6},
+        {"shield 10 against 40", 390, 10, 1, 0, true, &plain, {30}, 10, {O::CCO_O_HIT}, 4},
+        {"piercing 0.25 against a shield of 100",
+         390,
+         100,
+         1,
+         0.25f,
+         true,
+         &piercing,
+         {8},
+         30,
+         {O::CCO_O_PIERCING, O::CCO_O_HIT},
+         4},
+        {"a piercing reference without its record", 390, 100, 1, 0.25f, false, &piercing, {0}, 40, {O::CCO_O_HIT}, 4},
+    };
+    for (const auto& row : rows)
+    {
+        Strike s(row.baseMaxHp, 1, row.shield, row.piercePct, row.pierceRecord);
+        const auto results = s.Run(row.split, *row.action);
+        EXPECT_EQ(s.draws, row.draws) << row.name;
+        ASSERT_EQ(results.size(), row.damage.size()) << row.name;
+        for (std::size_t i = 0; i < results.size(); ++i)
+        {
+            EXPECT_EQ(results[i]->Damage(), row.damage[i]) << row.name << " hit " << i;
+            EXPECT_EQ(results[i]->ShieldDamage(), row.shieldDamage) << row.name << " hit " << i;
+            EXPECT_EQ(results[i]->Outcome, row.outcomes) << row.name << " hit " << i;
+        }
+    }
+}
+
+TEST(AttackNumbers, RicochetBouncesAreCountedPerFight)
+{
+    const Gmt::Action ricochet = WithAttribute(&Gmt::StatusAttribute::SetRefSericochetRicochet, "bounce");
+    Strike a(990, 3, 0);
+    Strike b(990, 3, 0);
+    const auto bounces = [](const Actions::ActionAttackHelper::Results& results)
+    {
+        int n = 0;
+        for (const auto& r : results)
+            n += r->IsOutcome(O::CCO_O_RICOCHET) ? 1 : 0;
+        return n;
+    };
+    b.session->RicochetTargetsLeft = 7;
+    EXPECT_EQ(bounces(a.Run(1, ricochet)), 2);
+    EXPECT_EQ(a.session->RicochetTargetsLeft, 0);
+    EXPECT_EQ(b.session->RicochetTargetsLeft, 7) << "another fight's chain leaves this fight's count alone";
+    EXPECT_EQ(bounces(b.Run(1, ricochet)), 2);
+    EXPECT_EQ(b.session->RicochetTargetsLeft, 0);
+    // Interleaved: a fight's count set aside mid-way is still its own when the other fight's chain has run.
+    a.session->RicochetTargetsLeft = 1;
+    EXPECT_EQ(bounces(b.Run(1, ricochet)), 2);
+    EXPECT_EQ(a.session->RicochetTargetsLeft, 1);
+}
+
+} // namespace
