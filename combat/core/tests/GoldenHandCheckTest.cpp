@@ -592,9 +592,9 @@ TEST(GoldenHandCheck, TypicalFightIsAValidRecordThatCarriesEveryRuleItIsMeantToS
     EXPECT_FALSE(avatar.Avatar().GlobalStats[0].OnlySelf);
     for (const auto& wave : f->Record.TeamB)
     {
-        const auto& grunt = wave.Rows[0].Actor[0].CharacterData[0].CharacterGmt->Version[0].CharVersion().Npc();
-        ASSERT_EQ(grunt.PassiveAbilities.size(), 1u);
-        EXPECT_EQ(grunt.PassiveAbilities[0].PassiveAbl().Exec, Gmt::CCOPassiveExecType::CCO_PE_DEATH);
+        const auto& brute = wave.Rows[0].Actor[1].CharacterData[0].CharacterGmt->Version[0].CharVersion().Npc();
+        ASSERT_EQ(brute.PassiveAbilities.size(), 1u);
+        EXPECT_EQ(brute.PassiveAbilities[0].PassiveAbl().Exec, Gmt::CCOPassiveExecType::CCO_PE_DEATH);
     }
     std::vector<Gmt::CCOProcType> procs;
     for (const auto& p : f->Record.ProcDatabase)
@@ -607,6 +607,291 @@ TEST(GoldenHandCheck, TypicalFightIsAValidRecordThatCarriesEveryRuleItIsMeantToS
     EXPECT_EQ(f->Record.RicochetStatusDatabase.size(), 1u);
 }
 
+// The fixture's numbers beyond three-heroes: DamageMultiplier 2, WeakenPercentage 0.5, SplashPercentage 0.5,
+// RicochetDamagePercent 0.25 with one target. Attack, ranged attack and defense are 20 for everyone as before.
+//   plain hit: P = 2 x 20 + 20 = 60, Q = (2 x 20 + 20) x 5 x 2 = 600, base = R(120 x 60 / 600) = 12.
+// The avatar's aura lowers PCT_SELF_DAMAGE_HEALTH by 5 for every character of every ally that passes its filter
+// (relationship ally), once per matching character: the avatar has four, so each of its characters falls to
+// 100 + 4 x (-5) = 80, and a hit on the avatar deals R(K x fH) with fH = (80 / 100) x (100 / 100) = 0.8.
+constexpr int kTypicalHit = (120 * 60) / 600;
+static_assert(120 * 60 == kTypicalHit * 600);
+constexpr int kAvatarSelfDamageHealth = 100 + 4 * -5;
+// R(12 x 0.8) = R(9.6) = 10.
+constexpr int kHitOnAvatar = 10;
+static_assert(kTypicalHit * kAvatarSelfDamageHealth > (kHitOnAvatar * 100 - 50) &&
+              kTypicalHit * kAvatarSelfDamageHealth < (kHitOnAvatar * 100 + 50));
+
+const Trace& TypicalTest()
+{
+    static const Trace t("typical-fight.test.trace");
+    return t;
+}
+const Trace& TypicalDriver()
+{
+    static const Trace t("typical-fight.driver.trace");
+    return t;
+}
+
+bool IsPassive(const TraceResult& r)
+{
+    return r.Task == "CCO_TASK_PASSIVE_ABILITY";
+}
+
+TEST(GoldenHandCheck, TypicalFightPlainHitsAndTheAuraOnTheAvatar)
+{
+    const Trace& t = TypicalTest();
+    ASSERT_GT(t.Results().size(), 100u);
+    // The avatar's first tap on the full grunt: 12, health 40 -> 28.
+    const auto tap = t.First([](const TraceResult& r) { return IsHit(r) && r.Source == 0 && r.Target == 1; });
+    ASSERT_TRUE(tap.has_value());
+    EXPECT_EQ(tap->Damage, kTypicalHit);
+    // The grunt's first tap on the avatar: K = 12, then R(12 x 0.8) = 10: 400 -> 390.
+    const auto grunt = t.First([](const TraceResult& r) { return IsHit(r) && r.Source == 1 && r.Target == 0; });
+    ASSERT_TRUE(grunt.has_value());
+    EXPECT_EQ(grunt->Task, "CCO_TASK_ATTACK");
+    EXPECT_EQ(grunt->Damage, kHitOnAvatar);
+    const auto health = t.HealthOf(0, grunt->Line);
+    ASSERT_TRUE(health.has_value());
+    EXPECT_EQ(health->Before, 400);
+    EXPECT_EQ(health->After, 400 - kHitOnAvatar);
+
+    // The aura in a live fight: every character of the avatar holds 80.
+    const auto f = FightDriver::LoadFixture("typical-fight", RUVADI_COMBAT_FIXTURE_DIR);
+    ASSERT_TRUE(f.HasValue());
+    TraceRecorder trace;
+    Session session(f->Record, f->Constants, trace.Callback(), true);
+    std::vector<int> selfDamage;
+    session.OnEventAdded = [&](const Event& e)
+    {
+        if (e.Kind() != EventKind::TurnSwitch || !selfDamage.empty())
+            return;
+        const Actor* avatar = session.Runner().GetActor(0);
+        for (int k = 0; avatar != nullptr && k < avatar->GetNumberOfCharacters(); ++k)
+            selfDamage.push_back(
+                avatar->MainState().Get(Gmt::CCOCharacterStats::CCO_CS_PCT_SELF_DAMAGE_HEALTH, false, k));
+    };
+    session.StartNextThing(true);
+    EXPECT_EQ(selfDamage, std::vector<int>(4, kAvatarSelfDamageHealth));
+}
+
+TEST(GoldenHandCheck, TypicalFightSplashAndRicochet)
+{
+    const Trace& t = TypicalTest();
+    // Hero 2's strike splashes the boss row: s = 0.5 (its table's only entry, level 1, serves ability level 2),
+    // K = 0.5 x 12 = 6, a hit of R(6) = 6 on the boss (id 3, the last row) with the outcome SPLASH, right after
+    // the main hit of the same calculation on the front liner.
+    const auto splash = t.First([](const TraceResult& r) { return r.Has("CCO_O_SPLASH"); });
+    ASSERT_TRUE(splash.has_value());
+    EXPECT_EQ(splash->SourceChar, 2);
+    EXPECT_EQ(splash->Target, 3);
+    EXPECT_EQ(splash->Damage, 6);
+    EXPECT_EQ(splash->Outcomes, (std::vector<std::string>{"CCO_O_HIT", "CCO_O_SPLASH"}));
+    const auto main = t.First([&](const TraceResult& r) { return IsHit(r) && r.Line == splash->Line - 1; });
+    ASSERT_TRUE(main.has_value());
+    EXPECT_EQ(main->Target, 2);
+    EXPECT_EQ(main->Damage, kTypicalHit);
+    // Hero 3's strike ricochets once: the table's entry for level = the action's limit value 1 gives
+    // (0.25, 1 target). The only other enemy is the boss, which hero 2's second action has just weakened, so the
+    // bounce meets D' = 20 - R(0.5 x 20) = 10: P = 2 x 20 + 10 = 50, Q = (2 x 10 + 20) x 10 = 400,
+    // J = R(120 x 50 / 400) = 15, K = 0.25 x 15 = 3.75, health damage R(3.75) = 4.
+    const auto bounce = t.First([](const TraceResult& r) { return r.Has("CCO_O_RICOCHET"); });
+    ASSERT_TRUE(bounce.has_value());
+    EXPECT_EQ(bounce->SourceChar, 3);
+    EXPECT_EQ(bounce->Target, 3);
+    EXPECT_EQ(bounce->Damage, 4);
+    const auto hit = t.First([&](const TraceResult& r) { return IsHit(r) && r.Line == bounce->Line - 1; });
+    ASSERT_TRUE(hit.has_value());
+    EXPECT_EQ(hit->Target, 2);
+    EXPECT_EQ(hit->Damage, kTypicalHit);
+    // One bounce only: the next result of the perform is the burn, not another ricochet.
+    const auto after = t.First([&](const TraceResult& r) { return r.Line == bounce->Line + 1; });
+    ASSERT_TRUE(after.has_value());
+    EXPECT_EQ(after->Outcomes, std::vector<std::string>{"CCO_O_PROC_ADD"});
+}
+
+TEST(GoldenHandCheck, TypicalFightBurnTicksAtTheTurnStart)
+{
+    const Trace& t = TypicalTest();
+    // Hero 3's second action burns the brute (id 2) for 2 turns (select 100: always; its dodge chance 0: never).
+    // The amount is fixed when added: MAX_HP x 10 / 100 = 40 x 10 / 100 = 4. The brute stands at
+    // 40 - 12 (hero 1) - 12 (hero 2) - 12 (hero 3) = 4 when its turn starts, so the first tick kills it: a result
+    // of the brute on itself, damage 4, outcome KILLED, and "hot(2_w0brute -4 4)".
+    const std::size_t added = t.Find("log proc(2 + CCO_PT_DOT_BURN:2/2)");
+    ASSERT_NE(added, std::string::npos);
+    const auto tick =
+        t.First([](const TraceResult& r)
+                { return r.Task == "CCO_TASK_UNDEFINED" && r.Source == 2 && r.Target == 2 && r.Damage != 0; },
+                added);
+    ASSERT_TRUE(tick.has_value());
+    EXPECT_EQ(tick->Damage, 40 * 10 / 100);
+    EXPECT_EQ(tick->Outcomes, std::vector<std::string>{"CCO_O_KILLED"});
+    EXPECT_NE(t.Find("log hot(2_w0brute -4 4)", tick->Line), std::string::npos);
+    // The dead brute makes no move: its turn ends at once, its point unspent (refill max 1 - 1 left = 0), and as
+    // it has left the board the side's turn passes to team A (the boss does not act this time).
+    const std::size_t ending = t.Find("log I: 2_2_w0brute ending turn", tick->Line);
+    ASSERT_NE(ending, std::string::npos);
+    EXPECT_EQ(t.Lines()[ending + 1],
+              "log CCO_TASK_UNDEFINED 2->2 char:0->{0} l:0 c:0 dam:0 sh:0 ap:0 outcomes:{CCO_O_AP_LOST} obe:0 che:0");
+    EXPECT_EQ(t.Lines()[ending + 2], "log current turn actor(0_avatar)");
+    // The bosses' slam burns the avatar: 400 x 10 / 100 = 40 at its next turn start, from 370 to 330.
+    const auto onAvatar =
+        t.First([](const TraceResult& r)
+                { return r.Task == "CCO_TASK_UNDEFINED" && r.Source == 0 && r.Target == 0 && r.Damage > 0; });
+    ASSERT_TRUE(onAvatar.has_value());
+    EXPECT_EQ(onAvatar->Damage, 400 * 10 / 100);
+    EXPECT_NE(t.Find("log hot(0_avatar -40 370)", onAvatar->Line), std::string::npos);
+}
+
+TEST(GoldenHandCheck, TypicalFightDodgeProcTakesTheNextAttackAndIsGone)
+{
+    const Trace& t = TypicalTest();
+    // Hero 1's second action gives the avatar (its only ally) a dodge-once proc: no evasion roll on an ally.
+    const std::size_t added = t.Find("log proc(0 + CCO_PT_DODGE_ONCE:1/1)");
+    ASSERT_NE(added, std::string::npos);
+    // The brute is stunned, so the next attack on the avatar is the boss's tap: its dodge roll is drawn and fails
+    // (chance 0), then the proc counts: no damage, outcome DODGED; the evade trigger spends the proc's one turn and
+    // records its removal on that result.
+    const auto dodged = t.First([](const TraceResult& r) { return r.OnOther() && r.Target == 0; }, added);
+    ASSERT_TRUE(dodged.has_value());
+    EXPECT_EQ(dodged->Source, 3);
+    EXPECT_EQ(dodged->Damage, 0);
+    EXPECT_EQ(dodged->Outcomes, (std::vector<std::string>{"CCO_O_DODGED", "CCO_O_PROC_REMOVE"}));
+    EXPECT_NE(t.Find("log proc(0 - CCO_PT_DODGE_ONCE:0/1)", dodged->Line), std::string::npos);
+    // The attack after it lands again.
+    const auto next = t.First([](const TraceResult& r) { return IsHit(r) && r.Target == 0; }, dodged->Line + 1);
+    ASSERT_TRUE(next.has_value());
+    EXPECT_GT(next->Damage, 0);
+
+    // A dodged attack draws exactly one number, the dodge roll: the perform of that tap draws 1.
+    const auto f = FightDriver::LoadFixture("typical-fight", RUVADI_COMBAT_FIXTURE_DIR);
+    ASSERT_TRUE(f.HasValue());
+    TraceRecorder trace;
+    Session session(f->Record, f->Constants, trace.Callback(), true);
+    int previous = 0;
+    std::optional<int> dodgeDraws;
+    session.OnEventAdded = [&](const Event& e)
+    {
+        if (e.Kind() != EventKind::Result)
+            return;
+        const int now = session.Runner().Rng().DrawCount();
+        for (const auto& r : static_cast<const EventResult&>(e).Result)
+            if (!dodgeDraws && r->IsOutcome(Gmt::CCOOutcome::CCO_O_DODGED))
+                dodgeDraws = now - previous;
+        previous = now;
+    };
+    session.StartNextThing(true);
+    ASSERT_TRUE(dodgeDraws.has_value());
+    EXPECT_EQ(*dodgeDraws, 1);
+}
+
+TEST(GoldenHandCheck, TypicalFightStunTakesTheNextActionPoint)
+{
+    const Trace& t = TypicalTest();
+    // Hero 1's strike stuns the brute after its hit: one draw against StunPercent 100, which always lands.
+    const auto stun = t.First([](const TraceResult& r) { return r.SourceChar == 1 && r.Has("CCO_O_STUN"); });
+    ASSERT_TRUE(stun.has_value());
+    EXPECT_EQ(stun->Target, 2);
+    EXPECT_EQ(stun->Damage, 0);
+    EXPECT_EQ(stun->Tail, " statuseffectadd: statuseffect(EffectStun)");
+    // At the brute's next turn its only action point is lost to the stun (a result of its own, shown in no event
+    // result), the stun of one action point is counted down and removed, and the brute makes no attack: its turn
+    // ends with the refill of max 1 - 0 left = 1.
+    const std::size_t turn = t.Find("log current turn actor(2_w0brute)", stun->Line);
+    ASSERT_NE(turn, std::string::npos);
+    const std::size_t ending = t.Find("log I: 2_2_w0brute ending turn", turn);
+    ASSERT_NE(ending, std::string::npos);
+    EXPECT_EQ(t.Lines()[ending - 1], "log statuseffect(EffectStun)");
+    EXPECT_EQ(t.Lines()[ending + 1],
+              "log CCO_TASK_UNDEFINED 2->2 char:0->{0} l:0 c:0 dam:0 sh:0 ap:1 outcomes:{CCO_O_AP_LOST} obe:0 che:0");
+    EXPECT_FALSE(
+        t.First([&](const TraceResult& r) { return r.Source == 2 && r.Line > turn && r.Line < ending; }).has_value());
+}
+
+TEST(GoldenHandCheck, TypicalFightWeakenCutsTheAttackersHitAndOpensTheDefender)
+{
+    const Trace& t = TypicalTest();
+    // Hero 2's second action weakens the boss row (the boss, id 3): no chance draw, turn count 2, counted at the
+    // end of the boss's turns.
+    const auto weaken = t.First([](const TraceResult& r) { return r.Has("CCO_O_WEAKENED"); });
+    ASSERT_TRUE(weaken.has_value());
+    EXPECT_EQ(weaken->SourceChar, 2);
+    EXPECT_EQ(weaken->Target, 3);
+    EXPECT_EQ(weaken->Tail, " statuseffectadd: statuseffect(EffectWeakened)");
+    // As attacker the weakened boss reads the constant: W = R(WeakenPercentage 0.5 x RangedAttack 20) = 10,
+    // A' = 10; P = 2 x 10 + 20 = 40, Q = (2 x 20 + 10) x 10 = 500, J = R(120 x 40 / 500) = R(9.6) = 10; on the
+    // avatar R(10 x 0.8) = 8. Its next attack is the slam.
+    const auto cut =
+        t.First([&](const TraceResult& r) { return IsHit(r) && r.Source == 3 && r.Target == 0; }, weaken->Line + 1);
+    ASSERT_TRUE(cut.has_value());
+    EXPECT_EQ(cut->Task, "CCO_TASK_ABILITY_01");
+    EXPECT_EQ(cut->Damage, 8);
+    // As defender (still active: one of its two counts left) it reads its WeakenPercent 0.5: D' = 10, and the
+    // avatar's split strike lands R(120 x 50 / 400) = 15 with each of its two hits.
+    const auto opened = t.First(
+        [&](const TraceResult& r)
+        { return IsHit(r) && r.Source == 0 && r.Target == 3 && r.Task == "CCO_TASK_ABILITY_01" && r.SourceChar == 0; },
+        cut->Line);
+    ASSERT_TRUE(opened.has_value());
+    EXPECT_EQ(opened->Damage, 15);
+    const auto second = t.First([&](const TraceResult& r) { return r.Line == opened->Line + 1; });
+    ASSERT_TRUE(second.has_value());
+    EXPECT_EQ(second->Damage, 15);
+}
+
+TEST(GoldenHandCheck, TypicalFightPassivesFire)
+{
+    const Trace& t = TypicalTest();
+    // Death: the burn that kills the brute raises the death passives from it; its own "last blow" (queued, run
+    // after the next advance) strikes the avatar from the dead brute. A passive reads RangedAttack 20: J = 12,
+    // R(12 x 0.8) = 10; the level 2 and, in the combo place, the level again.
+    const auto blow = t.First([](const TraceResult& r) { return IsPassive(r) && r.Source == 2 && r.Target == 0; });
+    ASSERT_TRUE(blow.has_value());
+    EXPECT_GT(blow->Line, t.Find("log CCO_TASK_UNDEFINED 2->2 char:0->{0} l:0 c:0 dam:4 sh:0 ap:0 "
+                                 "outcomes:{CCO_O_KILLED} obe:0 che:0"));
+    EXPECT_EQ(blow->Level, 2);
+    EXPECT_EQ(blow->Combo, 2);
+    EXPECT_EQ(blow->Damage, kHitOnAvatar);
+    EXPECT_NE(t.Find("log passive trigger 2 w0brute", blow->Line), std::string::npos);
+
+    // On turn: at every turn start the avatar heals itself by MultiplyPctUp(HealAmt 2, HealPct 0 + 100) =
+    // (2 x 100 + 99) / 100 = 2, cut to the missing health: 0 at the first turn, at full health.
+    const auto regen = t.All([](const TraceResult& r)
+                             { return IsPassive(r) && r.Source == 0 && r.Target == 0 && r.Has("CCO_O_HEAL"); });
+    ASSERT_GT(regen.size(), 10u);
+    EXPECT_EQ(regen.front().Damage, 0);
+    EXPECT_EQ(regen[2].Damage, -2) << "the third turn start, after the grunt's tap (400 -> 390)";
+    for (const auto& r : regen)
+        EXPECT_TRUE(r.Damage == 0 || r.Damage == -2) << t.Lines()[r.Line];
+
+    // Below health: the burn on the avatar ticks 370 -> 330: Old = 370 x 100 / 400 = 92 >= 90 and
+    // New = 330 x 100 / 400 = 82 < 90, so "second wind" adds a heal over time of 2 turns. Its amount is
+    // MAX_HP x 5 / 100 = 20: at the next turn start it meets the burn's second tick, net 40 - 20 = 20
+    // (330 -> 310), and at the one after it heals 20 alone (298 -> 318) and runs out.
+    const auto wind = t.First([](const TraceResult& r) { return IsPassive(r) && r.Has("CCO_O_PROC_ADD"); });
+    ASSERT_TRUE(wind.has_value());
+    EXPECT_EQ(wind->Target, 0);
+    EXPECT_GT(wind->Line, t.Find("log CCO_TASK_UNDEFINED 0->0 char:0->{0|1|2|3} l:0 c:0 dam:40 sh:0 ap:0 "
+                                 "outcomes:{CCO_O_HIT} obe:0 che:0"));
+    const std::size_t hot = t.Find("log proc(0 + CCO_PT_HOT:2/2)", wind->Line);
+    ASSERT_NE(hot, std::string::npos);
+    EXPECT_NE(t.Find("log hot(0_avatar -20 330)", hot), std::string::npos);
+    const std::size_t heal = t.Find("log hot(0_avatar 20 298)", hot);
+    ASSERT_NE(heal, std::string::npos);
+    EXPECT_EQ(t.Lines()[heal - 1], "log health(0_avatar 298->318)");
+    EXPECT_EQ(t.Lines()[heal + 1], "log proc(0 - CCO_PT_HOT:0/2)");
+
+    // On start: in the driver's fight the avatar's first strike hits the grunt at once, 12. In test mode the
+    // first turn plays the whole fight inside the start call, so the trigger comes when a winner is decided and
+    // selects nobody: no such hit.
+    const auto first = TypicalDriver().First(IsHit);
+    ASSERT_TRUE(first.has_value());
+    EXPECT_TRUE(IsPassive(*first));
+    EXPECT_EQ(first->Target, 1);
+    EXPECT_EQ(first->Damage, kTypicalHit);
+    EXPECT_FALSE(
+        t.First([](const TraceResult& r) { return IsPassive(r) && r.Source == 0 && r.Target == 1; }).has_value());
+}
+
 // A fault the typical fight showed: a bot whose burn killed it at its turn start was off the board and out of the
 // entity table, yet it went on to act; its action-point costs named no actor of the table and were skipped, so it
 // attacked for ever and the fight ended at the move cap, undecided. A dead actor makes no move: its turn ends.
@@ -617,6 +902,21 @@ TEST(GoldenHandCheck, ABotKilledByABurnAtItsTurnStartMakesNoMoveAndTheFightGoesO
     // The burn takes its target's whole MAX_HP: amount = MAX_HP x 100 / 100.
     ASSERT_EQ(f->Record.ProcDatabase[1].Type, Gmt::CCOProcType::CCO_PT_DOT_BURN);
     f->Record.ProcDatabase[1].MutableDot().Percentage.Mutable().PerLevel.at(0).PerCombo.at(0) = 100;
+    // Only the heroes burn: the bosses' slams lose their burn on the avatar.
+    for (auto& wave : f->Record.TeamB)
+    {
+        auto& slam = wave.Rows.at(1)
+                         .Actor.at(0)
+                         .CharacterData.at(0)
+                         .CharacterGmt.Mutable()
+                         .Version.at(0)
+                         .MutableCharVersion()
+                         .MutableNpc()
+                         .Ability01.Mutable()
+                         .MutableActionTask();
+        ASSERT_EQ(slam.Actions.size(), 2u);
+        slam.Actions.pop_back();
+    }
     for (const FightMode mode : {FightMode::Test, FightMode::Driver})
     {
         const FightOutcome run = FightDriver::Run(*f, std::nullopt, mode, true);
