@@ -110,12 +110,20 @@ struct Play
         session.QuitSession(Gmt::CombatTeam::CCO_T_TEAMA);
     }
 
-    // Team A's policy: the first ready ability in character order, else the tap attack.
+    // Team A's policy: without an enemy in its lane, a target switch (right first) as a player would aim; else the
+    // first ready ability in character order, else the tap attack.
     bool PlayerMove()
     {
         Actor* current = session.Current();
         if (current == nullptr || current->Team() != Gmt::CombatTeam::CCO_T_TEAMA)
             return false;
+        if (session.GetDefaultTarget(current) == nullptr)
+            for (Task t : {Task::CCO_TASK_SWITCH_TARGET_RIGHT, Task::CCO_TASK_SWITCH_TARGET_LEFT})
+                if (TaskPerformer::GetActionStatus(session, *current, t, false, -1))
+                {
+                    Perform(t, 1);
+                    return true;
+                }
         for (int i = 0; i < current->GetNumberOfCharacters(); ++i)
             for (Task t : {Task::CCO_TASK_ABILITY_01, Task::CCO_TASK_ABILITY_02})
                 if (TaskPerformer::GetActionStatus(session, *current, t, false, i))

@@ -228,7 +228,8 @@ void Session::TryMoveToNextThing()
     r.ClearTempStates();
     if (r.IsWinnerDecided() || r.Current() == nullptr)
         return;
-    if (r.Current()->MainState().ActionPoints() < 1)
+    // A current actor that died in its own turn (a burn at its turn start) has no move left either.
+    if (r.Current()->MainState().ActionPoints() < 1 || r.Current()->IsDead())
     {
         OnEndingTurn();
         return;
@@ -253,7 +254,7 @@ void Session::Perform(Task taskType, int combo, bool switchStateImmediately)
     if (r.IsWinnerDecided() || !CountMove())
         return;
     Actor* current = r.Current();
-    if (current == nullptr || current->MainState().ActionPoints() < 1)
+    if (current == nullptr || current->MainState().ActionPoints() < 1 || current->IsDead())
         return;
     Actor* on = GetDefaultTarget(current);
     if (on == nullptr && !IsSwitch(taskType))
@@ -426,6 +427,14 @@ void Session::ProcessBotInput(Actor& entity)
     SessionRunner& r = *m_runner;
     if (r.IsWinnerDecided())
         return;
+    // A bot killed at its turn start is off the board and out of the table: its cost results would be skipped and
+    // it would attack for ever. It makes no move; its turn ends, unless that already happened.
+    if (entity.IsDead())
+    {
+        if (r.Current() == &entity)
+            TryMoveToNextThing();
+        return;
+    }
     if (entity.MainState().ActionPoints() < 1)
     {
         TryMoveToNextThing();

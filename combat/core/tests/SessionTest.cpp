@@ -137,7 +137,8 @@ TEST_P(GoldenTrace, HoldsAndReplays)
 INSTANTIATE_TEST_SUITE_P(Fixtures, GoldenTrace,
                          ::testing::Values("first-fight.test.trace", "first-fight.driver.trace",
                                            "first-fight-chances.test.trace", "first-fight-chances.driver.trace",
-                                           "three-heroes.test.trace", "three-heroes.driver.trace"));
+                                           "three-heroes.test.trace", "three-heroes.driver.trace",
+                                           "typical-fight.test.trace", "typical-fight.driver.trace"));
 
 TEST(Session, ReplayNamesTheFirstLineThatDiffers)
 {
