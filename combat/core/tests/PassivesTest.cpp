@@ -25,6 +25,7 @@ namespace
 {
 
 using namespace Ruvadi::Combat::Core;
+using Ruvadi::Combat::Core::Testing::LevelValue;
 using Exec = Gmt::CCOPassiveExecType;
 using Team = Gmt::CombatTeam;
 using Task = Gmt::CCOTaskType;
@@ -44,16 +45,6 @@ Gmt::CombatCoreCharacterVersion& VersionOf(Waves& wave)
     return wave.Rows[0].Actor[0].CharacterData[0].CharacterGmt.Mutable().Version[0].MutableCharVersion();
 }
 
-Gmt::LevelNumber Number(int value)
-{
-    Gmt::LevelNumber n;
-    Gmt::LevelNumber::Types::PerLevelNumber entry;
-    entry.ForLevel = 0;
-    entry.PerCombo = {value};
-    n.PerLevel.push_back(entry);
-    return n;
-}
-
 // A passive of exec whose task is the fixture's tap attack on the actor the trigger is about.
 Gmt::PassiveAbilityWrapper Passive(const FightFixture& f, Exec exec, int threshold = 0)
 {
@@ -70,7 +61,7 @@ Gmt::PassiveAbilityWrapper Passive(const FightFixture& f, Exec exec, int thresho
                            .TapAttack->ActionTask());
     p.Abilities = task;
     if (threshold != 0)
-        p.ExecNumber = Number(threshold);
+        p.ExecNumber = LevelValue(threshold);
     Gmt::PassiveAbilityWrapper slot;
     slot.SetPassiveAbl(p);
     return slot;
@@ -414,7 +405,7 @@ TEST(Passives, ACollectibleVersionHasNoPassivesAndNoPassiveStats)
         Give(f, f.Record.TeamA[0], {Exec::CCO_PE_ANY_TURN_END});
         Gmt::SimpleStatModifier crit;
         crit.CharacterStat = Stat::CCO_CS_CRIT_CHANCE_PCT;
-        crit.CharacterDelta = Number(7);
+        crit.CharacterDelta = LevelValue(7);
         version.MutableNpc().PassiveStats.push_back(crit);
         if (collectible)
         {
@@ -439,7 +430,7 @@ TEST(Passives, PassiveStatsAreReappliedAgainstTheCurrentActorAtEveryChange)
     // +7 critical chance while an ally of the holder is the current actor.
     Gmt::SimpleStatModifier crit;
     crit.CharacterStat = Stat::CCO_CS_CRIT_CHANCE_PCT;
-    crit.CharacterDelta = Number(7);
+    crit.CharacterDelta = LevelValue(7);
     Gmt::Filter allies;
     allies.Relationship = Gmt::CCORelationship::CCO_R_ALLY;
     Gmt::FilterWrapper condition;
@@ -478,7 +469,7 @@ TEST(Passives, AnAuraIsRegisteredOncePerTeam)
     using namespace Ruvadi::Combat::Core::Testing;
     Gmt::GlobalStatModifier aura;
     aura.CharacterStat = Stat::CCO_CS_CRIT_CHANCE_PCT;
-    aura.CharacterDelta = Number(5);
+    aura.CharacterDelta = LevelValue(5);
     aura.ApplyIf = []
     {
         Gmt::FilterWrapper everyone;
@@ -514,7 +505,7 @@ TEST(Passives, AnAuraWithoutAnInlineFilterChangesNothing)
     using namespace Ruvadi::Combat::Core::Testing;
     Gmt::GlobalStatModifier aura;
     aura.CharacterStat = Stat::CCO_CS_CRIT_CHANCE_PCT;
-    aura.CharacterDelta = Number(5);
+    aura.CharacterDelta = LevelValue(5);
     CombatRules rules;
     Fight fight;
     fight.Runner->SetRules(&rules);
