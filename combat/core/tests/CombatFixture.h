@@ -13,8 +13,10 @@
 #include "protocol/combat/CombatcoreConstants.msg.h"
 
 #include <array>
+#include <cstddef>
 #include <functional>
 #include <memory>
+#include <pthread.h>
 #include <string>
 #include <vector>
 
@@ -22,6 +24,39 @@ namespace Ruvadi::Combat::Core::Testing
 {
 
 using Stat = Gmt::CCOCharacterStats;
+
+// An Android worker's stack, four times that under AddressSanitizer, whose frames are several times larger.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr std::size_t kStackScale = 4;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr std::size_t kStackScale = 4;
+#else
+constexpr std::size_t kStackScale = 1;
+#endif
+#else
+constexpr std::size_t kStackScale = 1;
+#endif
+constexpr std::size_t kWorkerStackBytes = kStackScale * 1024 * 1024;
+
+// Runs body to its end on a thread of its own with a worker's stack; false when the thread could not be started.
+inline bool RunOnWorkerStack(const std::function<void()>& body)
+{
+    pthread_attr_t attr;
+    pthread_attr_init(&attr);
+    pthread_attr_setstacksize(&attr, kWorkerStackBytes);
+    const auto entry = [](void* arg) -> void*
+    {
+        (*static_cast<const std::function<void()>*>(arg))();
+        return nullptr;
+    };
+    pthread_t thread;
+    const bool started = pthread_create(&thread, &attr, entry, const_cast<std::function<void()>*>(&body)) == 0;
+    if (started)
+        pthread_join(thread, nullptr);
+    pthread_attr_destroy(&attr);
+    return started;
+}
 
 // One character of a test actor; the With... setters chain: CharacterSetup{}.WithName("a").WithLevel(3).
 struct CharacterSetup

@@ -12,29 +12,17 @@
 #include "combat/core/RecordCheck.h"
 #include "combat/core/Result.h"
 #include "combat/core/TraceRecorder.h"
+#include "combat/core/tests/CombatFixture.h"
 
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <functional>
-#include <pthread.h>
 #include <string>
 #include <vector>
 
 namespace
 {
-
-#if defined(__SANITIZE_ADDRESS__)
-constexpr std::size_t kStackScale = 4;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr std::size_t kStackScale = 4;
-#else
-constexpr std::size_t kStackScale = 1;
-#endif
-#else
-constexpr std::size_t kStackScale = 1;
-#endif
 
 using namespace Ruvadi::Combat::Core;
 using Team = Gmt::CombatTeam;
@@ -255,14 +243,7 @@ TEST(Session, AFightThatCannotEndIsStoppedByTheMoveCapOnASmallStack)
         r.lines = trace.Lines();
         return nullptr;
     };
-    pthread_attr_t attr;
-    pthread_attr_init(&attr);
-    // An Android worker's stack, four times that under AddressSanitizer, whose frames are several times larger.
-    pthread_attr_setstacksize(&attr, kStackScale * 1024 * 1024);
-    pthread_t thread;
-    ASSERT_EQ(pthread_create(&thread, &attr, body, &run), 0);
-    pthread_join(thread, nullptr);
-    pthread_attr_destroy(&attr);
+    ASSERT_TRUE(Testing::RunOnWorkerStack([&] { body(&run); }));
     EXPECT_EQ(run.winner, Team::CCO_T_ENEMIES_OR_TEAMB);
     EXPECT_EQ(run.moves, 41);
     bool named = false;
@@ -727,13 +708,7 @@ TEST(Session, ThreeHeroesPlaysInTestModeOnAWorkerSizedStack)
         r.outcome = FightDriver::Run(*r.f, std::nullopt, FightMode::Test, false);
         return nullptr;
     };
-    pthread_attr_t attr;
-    pthread_attr_init(&attr);
-    pthread_attr_setstacksize(&attr, kStackScale * 1024 * 1024);
-    pthread_t thread;
-    ASSERT_EQ(pthread_create(&thread, &attr, body, &run), 0);
-    pthread_join(thread, nullptr);
-    pthread_attr_destroy(&attr);
+    ASSERT_TRUE(Testing::RunOnWorkerStack([&] { body(&run); }));
     EXPECT_EQ(run.outcome.Winner, Team::CCO_T_TEAMA);
     EXPECT_LT(run.outcome.Moves, SessionSettings{}.MaxMoves);
     std::printf("three-heroes in test mode: %d moves, deepest nesting %d\n", run.outcome.Moves,

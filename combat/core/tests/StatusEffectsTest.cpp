@@ -24,24 +24,11 @@
 #include <functional>
 #include <memory>
 #include <optional>
-#include <pthread.h>
 #include <string>
 #include <vector>
 
 namespace
 {
-
-#if defined(__SANITIZE_ADDRESS__)
-constexpr std::size_t kStackScale = 4;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr std::size_t kStackScale = 4;
-#else
-constexpr std::size_t kStackScale = 1;
-#endif
-#else
-constexpr std::size_t kStackScale = 1;
-#endif
 
 using namespace Ruvadi::Combat::Core;
 using namespace Ruvadi::Combat::Core::Testing;
@@ -905,14 +892,7 @@ TEST(StatusEffectsInTheLoop, SidesStunnedForLongAreStoppedByTheMoveCapOnASmallSt
         r.driven = FightDriver::Run(*r.f, std::nullopt, FightMode::Driver, false, settings);
         return nullptr;
     };
-    pthread_attr_t attr;
-    pthread_attr_init(&attr);
-    // An Android worker's stack, four times that under AddressSanitizer.
-    pthread_attr_setstacksize(&attr, kStackScale * 1024 * 1024);
-    pthread_t thread;
-    ASSERT_EQ(pthread_create(&thread, &attr, body, &run), 0);
-    pthread_join(thread, nullptr);
-    pthread_attr_destroy(&attr);
+    ASSERT_TRUE(RunOnWorkerStack([&] { body(&run); }));
     EXPECT_EQ(run.winner, Team::CCO_T_ENEMIES_OR_TEAMB);
     EXPECT_EQ(run.moves, 41);
     EXPECT_NE(std::find(run.lines.begin(), run.lines.end(), "I: fight ended undecided: move cap of 40 reached"),
