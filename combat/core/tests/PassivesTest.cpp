@@ -25,6 +25,7 @@ namespace
 {
 
 using namespace Ruvadi::Combat::Core;
+using Ruvadi::Combat::Core::Testing::Inline;
 using Ruvadi::Combat::Core::Testing::LevelValue;
 using Exec = Gmt::CCOPassiveExecType;
 using Team = Gmt::CombatTeam;
@@ -50,16 +51,14 @@ Gmt::PassiveAbilityWrapper Passive(const FightFixture& f, Exec exec, int thresho
 {
     Gmt::PassiveAbility p;
     p.Exec = exec;
-    Gmt::ActionTaskWrapper task;
-    task.SetActionTask(f.Record.TeamA[0]
-                           .Rows[0]
-                           .Actor[0]
-                           .CharacterData[0]
-                           .CharacterGmt->Version[0]
-                           .CharVersion()
-                           .Npc()
-                           .TapAttack->ActionTask());
-    p.Abilities = task;
+    p.Abilities = Inline(f.Record.TeamA[0]
+                             .Rows[0]
+                             .Actor[0]
+                             .CharacterData[0]
+                             .CharacterGmt->Version[0]
+                             .CharVersion()
+                             .Npc()
+                             .TapAttack->ActionTask());
     if (threshold != 0)
         p.ExecNumber = LevelValue(threshold);
     Gmt::PassiveAbilityWrapper slot;
@@ -433,9 +432,7 @@ TEST(Passives, PassiveStatsAreReappliedAgainstTheCurrentActorAtEveryChange)
     crit.CharacterDelta = LevelValue(7);
     Gmt::Filter allies;
     allies.Relationship = Gmt::CCORelationship::CCO_R_ALLY;
-    Gmt::FilterWrapper condition;
-    condition.SetFilterValue(allies);
-    crit.ApplyIf = condition;
+    crit.ApplyIf = Inline(allies);
     VersionOf(f.Record.TeamA[0]).MutableNpc().PassiveStats.push_back(crit);
     Board b(std::move(f));
     const auto critOf = [&]
@@ -470,12 +467,7 @@ TEST(Passives, AnAuraIsRegisteredOncePerTeam)
     Gmt::GlobalStatModifier aura;
     aura.CharacterStat = Stat::CCO_CS_CRIT_CHANCE_PCT;
     aura.CharacterDelta = LevelValue(5);
-    aura.ApplyIf = []
-    {
-        Gmt::FilterWrapper everyone;
-        everyone.SetFilterValue(Gmt::Filter{});
-        return everyone;
-    }();
+    aura.ApplyIf = Inline(Gmt::Filter{});
     Gmt::GlobalStatModifier self = aura;
     self.OnlySelf = true;
     self.CharacterStat = Stat::CCO_CS_DODGE_CHANCE_PCT;

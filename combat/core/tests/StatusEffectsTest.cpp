@@ -279,8 +279,7 @@ TEST(StatusEffectFamily, AFailingConditionStopsEveryKindButProtectedBeforeAnyDra
     // Hero and foe are enemies, so an ally condition fails; an entry that names a filter template only passes.
     Gmt::Filter allies;
     allies.Relationship = Gmt::CCORelationship::CCO_R_ALLY;
-    Gmt::FilterWrapper failing;
-    failing.SetFilterValue(allies);
+    const Gmt::FilterWrapper failing = Inline(allies);
     Gmt::FilterWrapper byName;
     byName.SetRefCcofFilterId("SomeFilter");
 
@@ -703,9 +702,7 @@ TEST(StatusEffectHelper, TheDispatchTriggersAfterTheKindWithTheTriggerDrawsLast)
         });
     Gmt::ActionTarget enemies;
     enemies.Relation = Gmt::CCORelationship::CCO_R_ENEMY;
-    Gmt::ActionTargetWrapper target;
-    target.SetActionTarget(enemies);
-    b.action.Target = target;
+    b.action.Target = Inline(enemies);
     b.action.SetAttack(Gmt::ActionAttack{});
     b.action.SetRefSestunStun("Daze");
     // A plain stun kind beside a status reference is skipped: only the referenced effect lands.
