@@ -2,10 +2,12 @@
 // Builds the small fights the state-layer tests need: constants, a record, character wrappers with given stats,
 // and a runner whose trace is recorded.
 
+#include "combat/core/Actions/ActionContent.h"
 #include "combat/core/Actor.h"
 #include "combat/core/CoreEvents.h"
 #include "combat/core/FightDriver.h"
 #include "combat/core/Result.h"
+#include "combat/core/Session.h"
 #include "combat/core/SessionRunner.h"
 #include "combat/core/TraceRecorder.h"
 #include "protocol/combat/Combatcore.msg.h"
@@ -208,6 +210,34 @@ inline FightFixture LoadFixture(const std::string& name)
 {
     auto f = FightDriver::LoadFixture(name, RUVADI_COMBAT_FIXTURE_DIR);
     return f ? std::move(*f) : FightFixture{};
+}
+
+// A test-mode session of the fixture that does not run by itself, with the first waves of both sides laid out.
+inline std::unique_ptr<Session> LayOut(const FightFixture& f)
+{
+    auto session = std::make_unique<Session>(f.Record, f.Constants, SessionRunner::OnLog{}, true);
+    session->GetWaveHandler(Gmt::CombatTeam::CCO_T_TEAMA).StartNextWave();
+    session->GetWaveHandler(Gmt::CombatTeam::CCO_T_ENEMIES_OR_TEAMB).StartNextWave();
+    return session;
+}
+
+// The first enemy in play of a laid-out session.
+inline Actor* FirstEnemy(Session& session)
+{
+    return session.GetWaveHandler(Gmt::CombatTeam::CCO_T_ENEMIES_OR_TEAMB).ActorsInPlay().front();
+}
+
+// The content of the player's tap attack (combo 1) performing action.
+inline ActionContent TapContent(Actor* player, SessionRunner& runner, const Gmt::Action& action)
+{
+    ActionContent content;
+    content.owner = player;
+    content.primary = player;
+    content.session = &runner;
+    content.taskType = Gmt::CCOTaskType::CCO_TASK_ATTACK;
+    content.combo = 1;
+    content.data = &action;
+    return content;
 }
 
 // A level table with one entry (every level) of one value.

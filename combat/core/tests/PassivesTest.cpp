@@ -25,7 +25,9 @@ namespace
 {
 
 using namespace Ruvadi::Combat::Core;
+using Ruvadi::Combat::Core::Testing::FirstEnemy;
 using Ruvadi::Combat::Core::Testing::Inline;
+using Ruvadi::Combat::Core::Testing::LayOut;
 using Ruvadi::Combat::Core::Testing::LevelValue;
 using Exec = Gmt::CCOPassiveExecType;
 using Team = Gmt::CombatTeam;
@@ -77,16 +79,13 @@ struct Board
 {
     explicit Board(FightFixture fixture) : f(std::move(fixture))
     {
-        session = std::make_unique<Session>(f.Record, f.Constants, SessionRunner::OnLog{}, true);
+        session = LayOut(f);
         session->OnEventAdded = [this](const Event& e)
         {
             kinds.push_back(e.Kind());
         };
-        session->GetWaveHandler(Team::CCO_T_TEAMA).StartNextWave();
-        session->GetWaveHandler(Team::CCO_T_ENEMIES_OR_TEAMB).StartNextWave();
         player = session->PlayerActors().front();
-        enemy = session->GetWaveHandler(Team::CCO_T_ENEMIES_OR_TEAMB).ActorsInPlay().front();
-        kinds.clear();
+        enemy = FirstEnemy(*session);
     }
     SessionRunner& Runner() { return session->Runner(); }
     // The pending passive results, oldest first.

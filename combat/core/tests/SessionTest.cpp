@@ -604,24 +604,16 @@ struct Hit
         };
         set(f.Record.TeamA[0], playerStats);
         set(f.Record.TeamB[0], enemyStats);
-        session = std::make_unique<Session>(f.Record, f.Constants, SessionRunner::OnLog{}, true);
-        session->GetWaveHandler(Team::CCO_T_TEAMA).StartNextWave();
-        session->GetWaveHandler(Team::CCO_T_ENEMIES_OR_TEAMB).StartNextWave();
+        session = Testing::LayOut(f);
         player = session->PlayerActors().front();
-        enemy = session->GetWaveHandler(Team::CCO_T_ENEMIES_OR_TEAMB).ActorsInPlay().front();
+        enemy = Testing::FirstEnemy(*session);
         if (enemyShield > 0)
             enemy->UpdateShieldValueForPartialMission(enemyShield);
     }
     Actions::ActionAttackHelper::Results Run(int split)
     {
-        ActionContent content;
-        content.owner = player;
-        content.primary = player;
-        content.session = &session->Runner();
-        content.taskType = Gmt::CCOTaskType::CCO_TASK_ATTACK;
-        content.combo = 1;
         static const Gmt::Action action;
-        content.data = &action;
+        ActionContent content = Testing::TapContent(player, session->Runner(), action);
         const int before = session->Runner().Rng().DrawCount();
         auto results = Actions::ActionAttackHelper::PerformAttackCalculation(
             content, enemy->TempState(), split, session->Runner().Rng(),

@@ -140,17 +140,10 @@ struct Board
         FightFixture f = loaded ? std::move(*loaded) : FightFixture{};
         if (edit)
             edit(f);
-        session = std::make_unique<Session>(f.Record, f.Constants, SessionRunner::OnLog{}, true);
-        session->GetWaveHandler(Team::CCO_T_TEAMA).StartNextWave();
-        session->GetWaveHandler(Team::CCO_T_ENEMIES_OR_TEAMB).StartNextWave();
+        session = LayOut(f);
         player = session->PlayerActors().front();
-        enemy = session->GetWaveHandler(Team::CCO_T_ENEMIES_OR_TEAMB).ActorsInPlay().front();
-        content.owner = player;
-        content.primary = player;
-        content.session = &session->Runner();
-        content.taskType = Gmt::CCOTaskType::CCO_TASK_ATTACK;
-        content.combo = 1;
-        content.data = &action;
+        enemy = FirstEnemy(*session);
+        content = TapContent(player, session->Runner(), action);
     }
     // The damage of one tap of the player on the enemy, computed without adding the result.
     int TapDamage()
