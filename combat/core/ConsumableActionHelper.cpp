@@ -1,5 +1,6 @@
 #include "combat/core/ConsumableActionHelper.h"
 
+#include "combat/core/Actions/ActionAbilityEnergyHelper.h"
 #include "combat/core/Actions/ActionContent.h"
 #include "combat/core/Actions/ActionProcAddHelper.h"
 #include "combat/core/Actions/ActionProcRemoveHelper.h"
@@ -38,12 +39,6 @@ int PercentOf(float percent, int value)
 int CutToMax(int amount, int current, int max)
 {
     return static_cast<std::int64_t>(current) + amount > max ? CombatMath::WrapSub(max, current) : amount;
-}
-
-void AppendEnergyOutcome(Result& r, int delta)
-{
-    if (delta != 0)
-        r.Outcome.push_back(delta > 0 ? Outcome::CCO_O_ENERGY_GAINED : Outcome::CCO_O_ENERGY_LOST);
 }
 
 } // namespace
@@ -134,8 +129,8 @@ void ConsumableActionHelper::DoAction(const Protos::Gmt::VaultItemProto& consuma
             const int dOB = PercentOf(e.IncreasePercentObAbility, actor.GetMaxOBEnergy(-1));
             r->AddCharacterAbilityEnergy(dCA);
             r->AddOBAbilityEnergy(dOB);
-            AppendEnergyOutcome(*r, dCA);
-            AppendEnergyOutcome(*r, dOB);
+            Actions::ActionAbilityEnergyHelper::AddEnergyOutcome(*r, dCA);
+            Actions::ActionAbilityEnergyHelper::AddEnergyOutcome(*r, dOB);
             record(r);
             break;
         }

@@ -13,15 +13,15 @@ namespace Ruvadi::Combat::Core::Actions
 namespace
 {
 using Stat = Gmt::CCOCharacterStats;
+} // namespace
 
-void AddOutcome(Result& res, int delta)
+void ActionAbilityEnergyHelper::AddEnergyOutcome(Result& res, int delta)
 {
     if (delta > 0)
         res.Outcome.push_back(Gmt::CCOOutcome::CCO_O_ENERGY_GAINED);
     else if (delta < 0)
         res.Outcome.push_back(Gmt::CCOOutcome::CCO_O_ENERGY_LOST);
 }
-} // namespace
 
 int ActionAbilityEnergyHelper::ScaledDelta(int amount, int max, int rate)
 {
@@ -42,7 +42,7 @@ void ActionAbilityEnergyHelper::DoAction(const Gmt::ActionAbilityEnergy& d, cons
         const int r = acting.Get(Stat::CCO_CS_PCT_AB01_ENERGY_GEN_RATE, false, SelectedCharacter);
         const int delta = ScaledDelta(a, m, r);
         res->AddCharacterAbilityEnergy(delta);
-        AddOutcome(*res, delta);
+        AddEnergyOutcome(*res, delta);
     }
     if (d.UltimateAbilityAmount.HasValue())
     {
@@ -51,7 +51,7 @@ void ActionAbilityEnergyHelper::DoAction(const Gmt::ActionAbilityEnergy& d, cons
         const int r = acting.Get(Stat::CCO_CS_PCT_AB02_ENERGY_GEN_RATE, false, SelectedCharacter);
         const int delta = ScaledDelta(a, m, r);
         res->AddOBAbilityEnergy(delta);
-        AddOutcome(*res, delta);
+        AddEnergyOutcome(*res, delta);
     }
     ActionRecordHelper::Record(content, actionIndex, eventResult, res);
 }

@@ -8,6 +8,7 @@ namespace Ruvadi::Combat::Core
 {
 class EventResult;
 class IActorState;
+class Result;
 } // namespace Ruvadi::Combat::Core
 
 namespace Ruvadi::Combat::Core::Actions
@@ -19,6 +20,8 @@ struct ActionAbilityEnergyHelper
                          EventResult& eventResult, IActorState& t);
     // amount x (max x rate / 10000), the rate in hundredths of a percent, each step in 32-bit integers.
     [[nodiscard]] static int ScaledDelta(int amount, int max, int rate);
+    // Names an energy change in the result's outcomes: gained above 0, lost below, nothing for 0.
+    static void AddEnergyOutcome(Result& res, int delta);
 };
 
 } // namespace Ruvadi::Combat::Core::Actions

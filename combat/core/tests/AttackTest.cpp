@@ -44,23 +44,15 @@ struct Strike
             pierce.PiercingStatusEffect = Gmt::CombatCoreStatusEffectPiercing{};
             f.Record.PiercingStatusDatabase.push_back(pierce);
         }
-        session = std::make_unique<Session>(f.Record, f.Constants, SessionRunner::OnLog{}, true);
-        session->GetWaveHandler(Team::CCO_T_TEAMA).StartNextWave();
-        session->GetWaveHandler(Team::CCO_T_ENEMIES_OR_TEAMB).StartNextWave();
+        session = LayOut(f);
         player = session->PlayerActors().front();
-        enemy = session->GetWaveHandler(Team::CCO_T_ENEMIES_OR_TEAMB).ActorsInPlay().front();
+        enemy = FirstEnemy(*session);
         if (shield > 0)
             enemy->UpdateShieldValueForPartialMission(shield);
     }
     Actions::ActionAttackHelper::Results Run(int split, const Gmt::Action& action)
     {
-        ActionContent content;
-        content.owner = player;
-        content.primary = player;
-        content.session = &session->Runner();
-        content.taskType = Gmt::CCOTaskType::CCO_TASK_ATTACK;
-        content.combo = 1;
-        content.data = &action;
+        ActionContent content = TapContent(player, session->Runner(), action);
         Gmt::ActionAttack attack;
         attack.SplitDamageNumber = split;
         EventResult event(content.taskType);

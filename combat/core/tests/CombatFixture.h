@@ -2,10 +2,12 @@
 // Builds the small fights the state-layer tests need: constants, a record, character wrappers with given stats,
 // and a runner whose trace is recorded.
 
+#include "combat/core/Actions/ActionContent.h"
 #include "combat/core/Actor.h"
 #include "combat/core/CoreEvents.h"
 #include "combat/core/FightDriver.h"
 #include "combat/core/Result.h"
+#include "combat/core/Session.h"
 #include "combat/core/SessionRunner.h"
 #include "combat/core/TraceRecorder.h"
 #include "protocol/combat/Combatcore.msg.h"
@@ -13,8 +15,10 @@
 #include "protocol/combat/CombatcoreConstants.msg.h"
 
 #include <array>
+#include <cstddef>
 #include <functional>
 #include <memory>
+#include <pthread.h>
 #include <string>
 #include <vector>
 
@@ -22,6 +26,39 @@ namespace Ruvadi::Combat::Core::Testing
 {
 
 using Stat = Gmt::CCOCharacterStats;
+
+// An Android worker's stack, four times that under AddressSanitizer, whose frames are several times larger.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr std::size_t kStackScale = 4;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr std::size_t kStackScale = 4;
+#else
+constexpr std::size_t kStackScale = 1;
+#endif
+#else
+constexpr std::size_t kStackScale = 1;
+#endif
+constexpr std::size_t kWorkerStackBytes = kStackScale * 1024 * 1024;
+
+// Runs body to its end on a thread of its own with a worker's stack; false when the thread could not be started.
+inline bool RunOnWorkerStack(const std::function<void()>& body)
+{
+    pthread_attr_t attr;
+    pthread_attr_init(&attr);
+    pthread_attr_setstacksize(&attr, kWorkerStackBytes);
+    const auto entry = [](void* arg) -> void*
+    {
+        (*static_cast<const std::function<void()>*>(arg))();
+        return nullptr;
+    };
+    pthread_t thread;
+    const bool started = pthread_create(&thread, &attr, entry, const_cast<std::function<void()>*>(&body)) == 0;
+    if (started)
+        pthread_join(thread, nullptr);
+    pthread_attr_destroy(&attr);
+    return started;
+}
 
 // One character of a test actor; the With... setters chain: CharacterSetup{}.WithName("a").WithLevel(3).
 struct CharacterSetup
@@ -173,6 +210,34 @@ inline FightFixture LoadFixture(const std::string& name)
 {
     auto f = FightDriver::LoadFixture(name, RUVADI_COMBAT_FIXTURE_DIR);
     return f ? std::move(*f) : FightFixture{};
+}
+
+// A test-mode session of the fixture that does not run by itself, with the first waves of both sides laid out.
+inline std::unique_ptr<Session> LayOut(const FightFixture& f)
+{
+    auto session = std::make_unique<Session>(f.Record, f.Constants, SessionRunner::OnLog{}, true);
+    session->GetWaveHandler(Gmt::CombatTeam::CCO_T_TEAMA).StartNextWave();
+    session->GetWaveHandler(Gmt::CombatTeam::CCO_T_ENEMIES_OR_TEAMB).StartNextWave();
+    return session;
+}
+
+// The first enemy in play of a laid-out session.
+inline Actor* FirstEnemy(Session& session)
+{
+    return session.GetWaveHandler(Gmt::CombatTeam::CCO_T_ENEMIES_OR_TEAMB).ActorsInPlay().front();
+}
+
+// The content of the player's tap attack (combo 1) performing action.
+inline ActionContent TapContent(Actor* player, SessionRunner& runner, const Gmt::Action& action)
+{
+    ActionContent content;
+    content.owner = player;
+    content.primary = player;
+    content.session = &runner;
+    content.taskType = Gmt::CCOTaskType::CCO_TASK_ATTACK;
+    content.combo = 1;
+    content.data = &action;
+    return content;
 }
 
 // A level table with one entry (every level) of one value.

@@ -402,10 +402,10 @@ TEST(Consumables, ABuffAddsItsProcInTheSameEventResult)
     Gmt::ActionProcAdd add;
     Gmt::ActionProcAdd::Types::Entry entry;
     entry.Type = Gmt::CCOProcType::CCO_PT_OFFENSE_UP;
-    entry.SelectPct = Number(100);
-    entry.UseCount = Number(2);
+    entry.SelectPct = LevelValue(100);
+    entry.UseCount = LevelValue(2);
     add.Entry.push_back(entry);
-    add.ApplyCount = Number(1);
+    add.ApplyCount = LevelValue(1);
     EffectDataProto buff;
     Fx::CharacterApplyBuffEffectProto p;
     p.BuffsAdd = add;
@@ -434,7 +434,7 @@ TEST(Consumables, ACleanseRemovesANerfWithoutEmitting)
     ASSERT_TRUE(use.hero.HasProc(Gmt::CCOProcType::CCO_PT_OFFENSE_DOWN));
     Gmt::ActionProcRemove remove;
     remove.Category = Gmt::CCOProcCategory::CCO_PC_NEGATIVE;
-    remove.NumOfProcs = Number(1);
+    remove.NumOfProcs = LevelValue(1);
     EffectDataProto cleanse;
     Fx::CharacterRemoveNerfEffectProto p;
     p.NerfsRemoved = remove;

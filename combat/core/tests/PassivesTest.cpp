@@ -25,6 +25,10 @@ namespace
 {
 
 using namespace Ruvadi::Combat::Core;
+using Ruvadi::Combat::Core::Testing::FirstEnemy;
+using Ruvadi::Combat::Core::Testing::Inline;
+using Ruvadi::Combat::Core::Testing::LayOut;
+using Ruvadi::Combat::Core::Testing::LevelValue;
 using Exec = Gmt::CCOPassiveExecType;
 using Team = Gmt::CombatTeam;
 using Task = Gmt::CCOTaskType;
@@ -44,33 +48,21 @@ Gmt::CombatCoreCharacterVersion& VersionOf(Waves& wave)
     return wave.Rows[0].Actor[0].CharacterData[0].CharacterGmt.Mutable().Version[0].MutableCharVersion();
 }
 
-Gmt::LevelNumber Number(int value)
-{
-    Gmt::LevelNumber n;
-    Gmt::LevelNumber::Types::PerLevelNumber entry;
-    entry.ForLevel = 0;
-    entry.PerCombo = {value};
-    n.PerLevel.push_back(entry);
-    return n;
-}
-
 // A passive of exec whose task is the fixture's tap attack on the actor the trigger is about.
 Gmt::PassiveAbilityWrapper Passive(const FightFixture& f, Exec exec, int threshold = 0)
 {
     Gmt::PassiveAbility p;
     p.Exec = exec;
-    Gmt::ActionTaskWrapper task;
-    task.SetActionTask(f.Record.TeamA[0]
-                           .Rows[0]
-                           .Actor[0]
-                           .CharacterData[0]
-                           .CharacterGmt->Version[0]
-                           .CharVersion()
-                           .Npc()
-                           .TapAttack->ActionTask());
-    p.Abilities = task;
+    p.Abilities = Inline(f.Record.TeamA[0]
+                             .Rows[0]
+                             .Actor[0]
+                             .CharacterData[0]
+                             .CharacterGmt->Version[0]
+                             .CharVersion()
+                             .Npc()
+                             .TapAttack->ActionTask());
     if (threshold != 0)
-        p.ExecNumber = Number(threshold);
+        p.ExecNumber = LevelValue(threshold);
     Gmt::PassiveAbilityWrapper slot;
     slot.SetPassiveAbl(p);
     return slot;
@@ -87,16 +79,13 @@ struct Board
 {
     explicit Board(FightFixture fixture) : f(std::move(fixture))
     {
-        session = std::make_unique<Session>(f.Record, f.Constants, SessionRunner::OnLog{}, true);
+        session = LayOut(f);
         session->OnEventAdded = [this](const Event& e)
         {
             kinds.push_back(e.Kind());
         };
-        session->GetWaveHandler(Team::CCO_T_TEAMA).StartNextWave();
-        session->GetWaveHandler(Team::CCO_T_ENEMIES_OR_TEAMB).StartNextWave();
         player = session->PlayerActors().front();
-        enemy = session->GetWaveHandler(Team::CCO_T_ENEMIES_OR_TEAMB).ActorsInPlay().front();
-        kinds.clear();
+        enemy = FirstEnemy(*session);
     }
     SessionRunner& Runner() { return session->Runner(); }
     // The pending passive results, oldest first.
@@ -414,7 +403,7 @@ TEST(Passives, ACollectibleVersionHasNoPassivesAndNoPassiveStats)
         Give(f, f.Record.TeamA[0], {Exec::CCO_PE_ANY_TURN_END});
         Gmt::SimpleStatModifier crit;
         crit.CharacterStat = Stat::CCO_CS_CRIT_CHANCE_PCT;
-        crit.CharacterDelta = Number(7);
+        crit.CharacterDelta = LevelValue(7);
         version.MutableNpc().PassiveStats.push_back(crit);
         if (collectible)
         {
@@ -439,12 +428,10 @@ TEST(Passives, PassiveStatsAreReappliedAgainstTheCurrentActorAtEveryChange)
     // +7 critical chance while an ally of the holder is the current actor.
     Gmt::SimpleStatModifier crit;
     crit.CharacterStat = Stat::CCO_CS_CRIT_CHANCE_PCT;
-    crit.CharacterDelta = Number(7);
+    crit.CharacterDelta = LevelValue(7);
     Gmt::Filter allies;
     allies.Relationship = Gmt::CCORelationship::CCO_R_ALLY;
-    Gmt::FilterWrapper condition;
-    condition.SetFilterValue(allies);
-    crit.ApplyIf = condition;
+    crit.ApplyIf = Inline(allies);
     VersionOf(f.Record.TeamA[0]).MutableNpc().PassiveStats.push_back(crit);
     Board b(std::move(f));
     const auto critOf = [&]
@@ -478,13 +465,8 @@ TEST(Passives, AnAuraIsRegisteredOncePerTeam)
     using namespace Ruvadi::Combat::Core::Testing;
     Gmt::GlobalStatModifier aura;
     aura.CharacterStat = Stat::CCO_CS_CRIT_CHANCE_PCT;
-    aura.CharacterDelta = Number(5);
-    aura.ApplyIf = []
-    {
-        Gmt::FilterWrapper everyone;
-        everyone.SetFilterValue(Gmt::Filter{});
-        return everyone;
-    }();
+    aura.CharacterDelta = LevelValue(5);
+    aura.ApplyIf = Inline(Gmt::Filter{});
     Gmt::GlobalStatModifier self = aura;
     self.OnlySelf = true;
     self.CharacterStat = Stat::CCO_CS_DODGE_CHANCE_PCT;
@@ -514,7 +496,7 @@ TEST(Passives, AnAuraWithoutAnInlineFilterChangesNothing)
     using namespace Ruvadi::Combat::Core::Testing;
     Gmt::GlobalStatModifier aura;
     aura.CharacterStat = Stat::CCO_CS_CRIT_CHANCE_PCT;
-    aura.CharacterDelta = Number(5);
+    aura.CharacterDelta = LevelValue(5);
     CombatRules rules;
     Fight fight;
     fight.Runner->SetRules(&rules);

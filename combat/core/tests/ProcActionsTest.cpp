@@ -66,9 +66,9 @@ TEST(HealAction, TheBonusRoundsUpAndTheHealStopsAtTheMaximum)
         target.SetHealth(1000 - row.missing);
         Gmt::ActionHeal heal;
         if (row.amount)
-            heal.HealAmt = Number(*row.amount);
+            heal.HealAmt = LevelValue(*row.amount);
         if (row.pct)
-            heal.HealPct = Number(*row.pct);
+            heal.HealPct = LevelValue(*row.pct);
         EventResult er(Gmt::CCOTaskType::CCO_TASK_ABILITY_01);
         const auto draws = b.Draws();
         Actions::ActionHealHelper::DoAction(heal, b.Content(healer), 0, er, target.TempState());
@@ -93,7 +93,7 @@ TEST(HealAction, AHealthRaisedAboveTheStartMaximumIsNotDamagedByAHeal)
     ASSERT_EQ(target.Health(), 120);
     ASSERT_EQ(target.MaxHealth(), 100);
     Gmt::ActionHeal heal;
-    heal.HealAmt = Number(10);
+    heal.HealAmt = LevelValue(10);
     EventResult er(Gmt::CCOTaskType::CCO_TASK_ABILITY_01);
     Actions::ActionHealHelper::DoAction(heal, b.Content(healer), 0, er, target.TempState());
     ASSERT_EQ(er.Result.size(), 1u);
@@ -132,9 +132,9 @@ TEST(EnergyAction, TheDeltaIsTheAmountTimesTheScaledMaximum)
         Actor& target = b.Add({}, Team::CCO_T_TEAMA, {1, 0});
         Gmt::ActionAbilityEnergy energy;
         if (row.ultimate)
-            energy.UltimateAbilityAmount = Number(row.amount);
+            energy.UltimateAbilityAmount = LevelValue(row.amount);
         else
-            energy.PrimaryAbilityAmount = Number(row.amount);
+            energy.PrimaryAbilityAmount = LevelValue(row.amount);
         EventResult er(Gmt::CCOTaskType::CCO_TASK_ABILITY_01);
         const auto draws = b.Draws();
         Actions::ActionAbilityEnergyHelper::DoAction(energy, b.Content(acting), 0, er, target.TempState());
@@ -184,9 +184,9 @@ Gmt::ActionProcAdd::Types::Entry Entry(PT type, std::optional<int> selectPct = 1
     Gmt::ActionProcAdd::Types::Entry e;
     e.Type = type;
     if (selectPct)
-        e.SelectPct = Number(*selectPct);
+        e.SelectPct = LevelValue(*selectPct);
     if (useCount)
-        e.UseCount = Number(*useCount);
+        e.UseCount = LevelValue(*useCount);
     return e;
 }
 
@@ -232,7 +232,7 @@ TEST(ProcAddAction, EntriesAreTriedInOrderUpToTheApplyCountWithOneDrawEach)
         for (const PT t : three)
             add.Entry.push_back(Entry(t, row.selectPct, row.useCount));
         if (row.applyCount)
-            add.ApplyCount = Number(*row.applyCount);
+            add.ApplyCount = LevelValue(*row.applyCount);
         EventResult er(Gmt::CCOTaskType::CCO_TASK_ABILITY_01);
         const auto draws = b.Draws();
         Actions::ActionProcAddHelper::DoAction(add, b.Content(acting), 0, er, target.TempState());
@@ -263,7 +263,7 @@ TEST(ProcAddAction, RandomShufflesWithOneDrawPerStepBeforeTheEntryDraws)
         Gmt::ActionProcAdd add;
         for (const PT t : three)
             add.Entry.push_back(Entry(t));
-        add.ApplyCount = Number(2);
+        add.ApplyCount = LevelValue(2);
         add.Random = true;
 
         // The order a fresh generator of the same seed gives: for i = 3, 2 swap i - 1 with a draw from [0, i).
@@ -302,7 +302,7 @@ TEST(ProcAddAction, AKindWithoutATemplateKeepsItsDrawAndAddsNothing)
     Actor& target = b.Add({}, Team::CCO_T_TEAMA, {1, 0});
     Gmt::ActionProcAdd add;
     add.Entry = {Entry(PT::CCO_PT_SWAP_BLOCK), Entry(PT::CCO_PT_HOT)};
-    add.ApplyCount = Number(2);
+    add.ApplyCount = LevelValue(2);
     EventResult er(Gmt::CCOTaskType::CCO_TASK_ABILITY_01);
     Actions::ActionProcAddHelper::DoAction(add, b.Content(acting), 0, er, target.TempState());
     EXPECT_EQ(b.Draws(), 2u) << "the entry without a template still draws";
@@ -349,7 +349,7 @@ TEST(ProcAddAction, OnlyEnemiesDodge)
         b.Runner().AlwaysDodge = row.alwaysDodge;
         Gmt::ActionProcAdd add;
         add.Entry = {Entry(PT::CCO_PT_DOT_BURN)};
-        add.ApplyCount = Number(1);
+        add.ApplyCount = LevelValue(1);
         EventResult er(Gmt::CCOTaskType::CCO_TASK_ABILITY_01);
         Actions::ActionProcAddHelper::DoAction(add, b.Content(acting), 0, er, target.TempState());
         EXPECT_EQ(b.Draws(), row.draws) << row.name;
@@ -366,7 +366,7 @@ TEST(ProcAddAction, ADeadTargetDrawsNothing)
     target.SetHealth(0);
     Gmt::ActionProcAdd add;
     add.Entry = {Entry(PT::CCO_PT_DOT_BURN)};
-    add.ApplyCount = Number(1);
+    add.ApplyCount = LevelValue(1);
     EventResult er(Gmt::CCOTaskType::CCO_TASK_ABILITY_01);
     Actions::ActionProcAddHelper::DoAction(add, b.Content(acting), 0, er, target.TempState());
     EXPECT_EQ(b.Draws(), 0u);
@@ -380,7 +380,7 @@ TEST(ProcAddAction, TheProcReachesTheTargetWhenTheResultIsAdvanced)
     Actor& target = b.Add({{Stat::CCO_CS_MAX_HP, 250}}, Team::CCO_T_TEAMA, {1, 0});
     Gmt::ActionProcAdd add;
     add.Entry = {Entry(PT::CCO_PT_DOT_POISON, 100, 3)};
-    add.ApplyCount = Number(1);
+    add.ApplyCount = LevelValue(1);
     EventResult er(Gmt::CCOTaskType::CCO_TASK_ABILITY_01);
     Actions::ActionProcAddHelper::DoAction(add, b.Content(acting), 0, er, target.TempState());
     EXPECT_FALSE(target.HasProc(PT::CCO_PT_DOT_POISON)) << "not before the advance";
@@ -397,7 +397,7 @@ Gmt::ActionProcRemove Remove(Category category, std::optional<int> count)
     Gmt::ActionProcRemove d;
     d.Category = category;
     if (count)
-        d.NumOfProcs = Number(*count);
+        d.NumOfProcs = LevelValue(*count);
     return d;
 }
 
@@ -567,14 +567,14 @@ TEST(SupportActions, TheEngineRulesDispatchEveryKindAndTagByActionNumber)
     {
         Gmt::Action a;
         Gmt::ActionHeal heal;
-        heal.HealAmt = Number(5);
+        heal.HealAmt = LevelValue(5);
         a.SetHeal(heal);
         rows.push_back({"heal", a, Outcome::CCO_O_HEAL, 0});
     }
     {
         Gmt::Action a;
         Gmt::ActionAbilityEnergy energy;
-        energy.PrimaryAbilityAmount = Number(1);
+        energy.PrimaryAbilityAmount = LevelValue(1);
         a.SetEnergy(energy);
         rows.push_back({"energy", a, Outcome::CCO_O_ENERGY_GAINED, 0});
     }
@@ -587,7 +587,7 @@ TEST(SupportActions, TheEngineRulesDispatchEveryKindAndTagByActionNumber)
         Gmt::Action a;
         Gmt::ActionProcAdd add;
         add.Entry = {Entry(PT::CCO_PT_DOT_BURN)};
-        add.ApplyCount = Number(1);
+        add.ApplyCount = LevelValue(1);
         a.SetProcAdd(add);
         rows.push_back({"proc add", a, Outcome::CCO_O_PROC_ADD, 1});
     }

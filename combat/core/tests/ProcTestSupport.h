@@ -16,16 +16,6 @@
 namespace Ruvadi::Combat::Core::Testing
 {
 
-inline Gmt::LevelNumber Number(int value)
-{
-    Gmt::LevelNumber n;
-    Gmt::LevelNumber::Types::PerLevelNumber entry;
-    entry.ForLevel = 0;
-    entry.PerCombo = {value};
-    n.PerLevel.push_back(entry);
-    return n;
-}
-
 // A proc template; the With... setters chain.
 struct ProcSetup
 {
@@ -61,7 +51,7 @@ struct ProcSetup
     {
         auto copy = *this;
         Gmt::ProcHot hot;
-        hot.Percentage = Number(pct);
+        hot.Percentage = LevelValue(pct);
         copy.Proto.SetHot(hot);
         return copy;
     }
@@ -69,7 +59,7 @@ struct ProcSetup
     {
         auto copy = *this;
         Gmt::ProcDot dot;
-        dot.Percentage = Number(pct);
+        dot.Percentage = LevelValue(pct);
         copy.Proto.SetDot(dot);
         return copy;
     }
@@ -78,7 +68,7 @@ struct ProcSetup
         auto copy = *this;
         Gmt::SimpleStatModifier m;
         m.CharacterStat = stat;
-        m.CharacterDelta = Number(delta);
+        m.CharacterDelta = LevelValue(delta);
         copy.Proto.Modifier.push_back(m);
         return copy;
     }

@@ -12,29 +12,17 @@
 #include "combat/core/RecordCheck.h"
 #include "combat/core/Result.h"
 #include "combat/core/TraceRecorder.h"
+#include "combat/core/tests/CombatFixture.h"
 
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <functional>
-#include <pthread.h>
 #include <string>
 #include <vector>
 
 namespace
 {
-
-#if defined(__SANITIZE_ADDRESS__)
-constexpr std::size_t kStackScale = 4;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr std::size_t kStackScale = 4;
-#else
-constexpr std::size_t kStackScale = 1;
-#endif
-#else
-constexpr std::size_t kStackScale = 1;
-#endif
 
 using namespace Ruvadi::Combat::Core;
 using Team = Gmt::CombatTeam;
@@ -252,29 +240,20 @@ TEST(Session, AFightThatCannotEndIsStoppedByTheMoveCapOnASmallStack)
                   {"no action points", noPoints, false, {}, 0, 0, {}}};
     for (Run& run : runs)
     {
-        const auto body = [](void* arg) -> void*
-        {
-            auto& r = *static_cast<Run*>(arg);
-            TraceRecorder trace;
-            SessionSettings settings;
-            settings.MaxMoves = 40;
-            Session session(r.f.Record, r.f.Constants, trace.Callback(), true, settings);
-            session.ToggleDamage(r.disableDamage);
-            session.StartNextThing(true);
-            r.winner = session.Runner().Winner();
-            r.moves = session.Moves();
-            r.deepest = session.DeepestNesting();
-            r.lines = trace.Lines();
-            return nullptr;
-        };
-        pthread_attr_t attr;
-        pthread_attr_init(&attr);
-        // An Android worker's stack, four times that under AddressSanitizer, whose frames are several times larger.
-        pthread_attr_setstacksize(&attr, kStackScale * 1024 * 1024);
-        pthread_t thread;
-        ASSERT_EQ(pthread_create(&thread, &attr, body, &run), 0);
-        pthread_join(thread, nullptr);
-        pthread_attr_destroy(&attr);
+        ASSERT_TRUE(Testing::RunOnWorkerStack(
+            [&run]
+            {
+                TraceRecorder trace;
+                SessionSettings settings;
+                settings.MaxMoves = 40;
+                Session session(run.f.Record, run.f.Constants, trace.Callback(), true, settings);
+                session.ToggleDamage(run.disableDamage);
+                session.StartNextThing(true);
+                run.winner = session.Runner().Winner();
+                run.moves = session.Moves();
+                run.deepest = session.DeepestNesting();
+                run.lines = trace.Lines();
+            }));
         EXPECT_EQ(run.winner, Team::CCO_T_ENEMIES_OR_TEAMB) << run.name;
         EXPECT_EQ(run.moves, 41) << run.name;
         bool named = false;
@@ -636,24 +615,16 @@ struct Hit
         };
         set(f.Record.TeamA[0], playerStats);
         set(f.Record.TeamB[0], enemyStats);
-        session = std::make_unique<Session>(f.Record, f.Constants, SessionRunner::OnLog{}, true);
-        session->GetWaveHandler(Team::CCO_T_TEAMA).StartNextWave();
-        session->GetWaveHandler(Team::CCO_T_ENEMIES_OR_TEAMB).StartNextWave();
+        session = Testing::LayOut(f);
         player = session->PlayerActors().front();
-        enemy = session->GetWaveHandler(Team::CCO_T_ENEMIES_OR_TEAMB).ActorsInPlay().front();
+        enemy = Testing::FirstEnemy(*session);
         if (enemyShield > 0)
             enemy->UpdateShieldValueForPartialMission(enemyShield);
     }
     Actions::ActionAttackHelper::Results Run(int split)
     {
-        ActionContent content;
-        content.owner = player;
-        content.primary = player;
-        content.session = &session->Runner();
-        content.taskType = Gmt::CCOTaskType::CCO_TASK_ATTACK;
-        content.combo = 1;
         static const Gmt::Action action;
-        content.data = &action;
+        ActionContent content = Testing::TapContent(player, session->Runner(), action);
         const int before = session->Runner().Rng().DrawCount();
         auto results = Actions::ActionAttackHelper::PerformAttackCalculation(
             content, enemy->TempState(), split, session->Runner().Rng(),
@@ -740,13 +711,7 @@ TEST(Session, ThreeHeroesPlaysInTestModeOnAWorkerSizedStack)
         r.outcome = FightDriver::Run(*r.f, std::nullopt, FightMode::Test, false);
         return nullptr;
     };
-    pthread_attr_t attr;
-    pthread_attr_init(&attr);
-    pthread_attr_setstacksize(&attr, kStackScale * 1024 * 1024);
-    pthread_t thread;
-    ASSERT_EQ(pthread_create(&thread, &attr, body, &run), 0);
-    pthread_join(thread, nullptr);
-    pthread_attr_destroy(&attr);
+    ASSERT_TRUE(Testing::RunOnWorkerStack([&] { body(&run); }));
     EXPECT_EQ(run.outcome.Winner, Team::CCO_T_TEAMA);
     EXPECT_LT(run.outcome.Moves, SessionSettings{}.MaxMoves);
     std::printf("three-heroes in test mode: %d moves, deepest nesting %d\n", run.outcome.Moves,

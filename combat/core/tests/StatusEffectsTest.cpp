@@ -24,24 +24,11 @@
 #include <functional>
 #include <memory>
 #include <optional>
-#include <pthread.h>
 #include <string>
 #include <vector>
 
 namespace
 {
-
-#if defined(__SANITIZE_ADDRESS__)
-constexpr std::size_t kStackScale = 4;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr std::size_t kStackScale = 4;
-#else
-constexpr std::size_t kStackScale = 1;
-#endif
-#else
-constexpr std::size_t kStackScale = 1;
-#endif
 
 using namespace Ruvadi::Combat::Core;
 using namespace Ruvadi::Combat::Core::Testing;
@@ -153,17 +140,10 @@ struct Board
         FightFixture f = loaded ? std::move(*loaded) : FightFixture{};
         if (edit)
             edit(f);
-        session = std::make_unique<Session>(f.Record, f.Constants, SessionRunner::OnLog{}, true);
-        session->GetWaveHandler(Team::CCO_T_TEAMA).StartNextWave();
-        session->GetWaveHandler(Team::CCO_T_ENEMIES_OR_TEAMB).StartNextWave();
+        session = LayOut(f);
         player = session->PlayerActors().front();
-        enemy = session->GetWaveHandler(Team::CCO_T_ENEMIES_OR_TEAMB).ActorsInPlay().front();
-        content.owner = player;
-        content.primary = player;
-        content.session = &session->Runner();
-        content.taskType = Gmt::CCOTaskType::CCO_TASK_ATTACK;
-        content.combo = 1;
-        content.data = &action;
+        enemy = FirstEnemy(*session);
+        content = TapContent(player, session->Runner(), action);
     }
     // The damage of one tap of the player on the enemy, computed without adding the result.
     int TapDamage()
@@ -292,8 +272,7 @@ TEST(StatusEffectFamily, AFailingConditionStopsEveryKindButProtectedBeforeAnyDra
     // Hero and foe are enemies, so an ally condition fails; an entry that names a filter template only passes.
     Gmt::Filter allies;
     allies.Relationship = Gmt::CCORelationship::CCO_R_ALLY;
-    Gmt::FilterWrapper failing;
-    failing.SetFilterValue(allies);
+    const Gmt::FilterWrapper failing = Inline(allies);
     Gmt::FilterWrapper byName;
     byName.SetRefCcofFilterId("SomeFilter");
 
@@ -716,9 +695,7 @@ TEST(StatusEffectHelper, TheDispatchTriggersAfterTheKindWithTheTriggerDrawsLast)
         });
     Gmt::ActionTarget enemies;
     enemies.Relation = Gmt::CCORelationship::CCO_R_ENEMY;
-    Gmt::ActionTargetWrapper target;
-    target.SetActionTarget(enemies);
-    b.action.Target = target;
+    b.action.Target = Inline(enemies);
     b.action.SetAttack(Gmt::ActionAttack{});
     b.action.SetRefSestunStun("Daze");
     // A plain stun kind beside a status reference is skipped: only the referenced effect lands.
@@ -905,14 +882,7 @@ TEST(StatusEffectsInTheLoop, SidesStunnedForLongAreStoppedByTheMoveCapOnASmallSt
         r.driven = FightDriver::Run(*r.f, std::nullopt, FightMode::Driver, false, settings);
         return nullptr;
     };
-    pthread_attr_t attr;
-    pthread_attr_init(&attr);
-    // An Android worker's stack, four times that under AddressSanitizer.
-    pthread_attr_setstacksize(&attr, kStackScale * 1024 * 1024);
-    pthread_t thread;
-    ASSERT_EQ(pthread_create(&thread, &attr, body, &run), 0);
-    pthread_join(thread, nullptr);
-    pthread_attr_destroy(&attr);
+    ASSERT_TRUE(RunOnWorkerStack([&] { body(&run); }));
     EXPECT_EQ(run.winner, Team::CCO_T_ENEMIES_OR_TEAMB);
     EXPECT_EQ(run.moves, 41);
     EXPECT_NE(std::find(run.lines.begin(), run.lines.end(), "I: fight ended undecided: move cap of 40 reached"),

@@ -41,9 +41,7 @@ struct Board
         player.ActionPoints = 2;
         if (edit)
             edit(f.Record);
-        session = std::make_unique<Session>(f.Record, f.Constants, SessionRunner::OnLog{}, true);
-        session->GetWaveHandler(Team::CCO_T_TEAMA).StartNextWave();
-        session->GetWaveHandler(Team::CCO_T_ENEMIES_OR_TEAMB).StartNextWave();
+        session = LayOut(f);
     }
     Actor& A(int id) { return *session->Runner().GetActor(id); }
     std::unique_ptr<Session> session;
