@@ -494,10 +494,10 @@ TEST(ProcsInAFight, ABurnFromTheTapTicksAndExpiresThroughTheTurnLoop)
     Gmt::ActionProcAdd add;
     Gmt::ActionProcAdd::Types::Entry entry;
     entry.Type = PT::CCO_PT_DOT_BURN;
-    entry.SelectPct = Number(100);
-    entry.UseCount = Number(1);
+    entry.SelectPct = LevelValue(100);
+    entry.UseCount = LevelValue(1);
     add.Entry.push_back(entry);
-    add.ApplyCount = Number(1);
+    add.ApplyCount = LevelValue(1);
     burn.SetProcAdd(add);
     task.Actions.push_back(burn);
     ASSERT_TRUE(RecordCheck::Check(f.Record, f.Constants).HasValue());
