@@ -6,16 +6,25 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
+#include <unistd.h>
 
 namespace Ruvadi::App
 {
 namespace
 {
 
+// A data folder of this test process alone: ctest runs the cases of one suite in parallel processes.
+std::filesystem::path FreshDataDir(const std::string& name)
+{
+    const auto dir = std::filesystem::path(testing::TempDir()) / (name + "-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dir);
+    return dir;
+}
+
 TEST(ClientApp, BootsStartsItsSystemsAndStopsThemAgain)
 {
-    const auto dataDir = std::filesystem::path(testing::TempDir()) / "ruvadi-client-app";
-    std::filesystem::remove_all(dataDir);
+    const auto dataDir = FreshDataDir("ruvadi-client-app");
     Core::Testing::LogCapture capture;
     AppOptions options;
     options.Frames = 3;
@@ -43,8 +52,7 @@ class ClientAppSession : public testing::TestWithParam<LoginCase>
 
 TEST_P(ClientAppSession, OpensAServerSessionThroughThePlugInStandIn)
 {
-    const auto dataDir = std::filesystem::path(testing::TempDir()) / "ruvadi-client-session";
-    std::filesystem::remove_all(dataDir);
+    const auto dataDir = FreshDataDir(std::string("ruvadi-client-session-") + GetParam().Name);
     Core::Testing::LogCapture capture;
     AppOptions options;
     options.Frames = 4;

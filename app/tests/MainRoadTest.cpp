@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
+#include <unistd.h>
 
 namespace Ruvadi::App
 {
@@ -12,7 +14,8 @@ namespace
 
 std::filesystem::path FreshDataDir(const char* name)
 {
-    const auto dir = std::filesystem::path(testing::TempDir()) / name;
+    // Of this test process alone: ctest runs the tests of one file in parallel processes.
+    const auto dir = std::filesystem::path(testing::TempDir()) / (std::string(name) + "-" + std::to_string(::getpid()));
     std::filesystem::remove_all(dir);
     return dir;
 }
