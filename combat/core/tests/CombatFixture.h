@@ -240,6 +240,28 @@ inline ActionContent TapContent(Actor* player, SessionRunner& runner, const Gmt:
     return content;
 }
 
+// What a test-mode fight under a move cap ended with.
+struct CappedFight
+{
+    Gmt::CombatTeam Winner{};
+    int Moves = 0;
+    int DeepestNesting = 0;
+    std::vector<std::string> Lines;
+};
+
+// Plays the fixture in test mode under a cap of maxMoves; before may change the session first (debug toggles).
+inline CappedFight PlayCapped(const FightFixture& f, int maxMoves, const std::function<void(Session&)>& before = {})
+{
+    TraceRecorder trace;
+    SessionSettings settings;
+    settings.MaxMoves = maxMoves;
+    Session session(f.Record, f.Constants, trace.Callback(), true, settings);
+    if (before)
+        before(session);
+    session.StartNextThing(true);
+    return {session.Runner().Winner(), session.Moves(), session.DeepestNesting(), trace.Lines()};
+}
+
 // A level table with one entry (every level) of one value.
 inline Gmt::LevelNumber LevelValue(int value)
 {

@@ -220,37 +220,16 @@ TEST(Session, BotNextMoveForAnotherEntityDoesNothing)
 TEST(Session, AFightThatCannotEndIsStoppedByTheMoveCapOnASmallStack)
 {
     const FightFixture f = Load("first-fight");
-    struct Run
-    {
-        const FightFixture* f;
-        Team winner{};
-        int moves = 0;
-        int deepest = 0;
-        std::vector<std::string> lines;
-    } run{&f, {}, 0, 0, {}};
-    const auto body = [](void* arg) -> void*
-    {
-        auto& r = *static_cast<Run*>(arg);
-        TraceRecorder trace;
-        SessionSettings settings;
-        settings.MaxMoves = 40;
-        Session session(r.f->Record, r.f->Constants, trace.Callback(), true, settings);
-        session.ToggleDamage(true);
-        session.StartNextThing(true);
-        r.winner = session.Runner().Winner();
-        r.moves = session.Moves();
-        r.deepest = session.DeepestNesting();
-        r.lines = trace.Lines();
-        return nullptr;
-    };
-    ASSERT_TRUE(Testing::RunOnWorkerStack([&] { body(&run); }));
-    EXPECT_EQ(run.winner, Team::CCO_T_ENEMIES_OR_TEAMB);
-    EXPECT_EQ(run.moves, 41);
+    Testing::CappedFight run;
+    ASSERT_TRUE(Testing::RunOnWorkerStack(
+        [&] { run = Testing::PlayCapped(f, 40, [](Session& session) { session.ToggleDamage(true); }); }));
+    EXPECT_EQ(run.Winner, Team::CCO_T_ENEMIES_OR_TEAMB);
+    EXPECT_EQ(run.Moves, 41);
     bool named = false;
-    for (const auto& line : run.lines)
+    for (const auto& line : run.Lines)
         named = named || line == "I: fight ended undecided: move cap of 40 reached";
     EXPECT_TRUE(named);
-    std::printf("deepest nesting of a 40-move test-mode fight: %d\n", run.deepest);
+    std::printf("deepest nesting of a 40-move test-mode fight: %d\n", run.DeepestNesting);
 }
 
 TEST(Session, ALastWaveThatEndsUndecidedEndsTheFight)
