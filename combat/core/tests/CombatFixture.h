@@ -20,6 +20,7 @@
 #include <memory>
 #include <pthread.h>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Ruvadi::Combat::Core::Testing
@@ -327,6 +328,13 @@ inline Gmt::ActionTarget RelationSelector(Gmt::CCORelationship relation, bool re
     target.Relation = relation;
     target.Repeatable = repeatable;
     return target;
+}
+
+// An inline ability task of the given type; by default one attack on the primary target.
+inline Gmt::ActionTaskWrapper InlineAbility(Gmt::CCOTaskType type,
+                                            std::vector<Gmt::Action> actions = {AttackAction(PrimarySelector())})
+{
+    return Inline(MakeTask(type, std::move(actions)));
 }
 
 // The version in force of a character of a fixture's record.
