@@ -14,6 +14,8 @@
 #include "protocol/combat/CombatcoreCharacter.msg.h"
 #include "protocol/combat/CombatcoreConstants.msg.h"
 
+#include <gtest/gtest.h>
+
 #include <array>
 #include <cstddef>
 #include <functional>
@@ -210,6 +212,14 @@ struct Fight
 inline FightFixture LoadFixture(const std::string& name)
 {
     auto f = FightDriver::LoadFixture(name, RUVADI_COMBAT_FIXTURE_DIR);
+    return f ? std::move(*f) : FightFixture{};
+}
+
+// The same, failing the calling test (with the reason) when the fixture cannot be read.
+inline FightFixture LoadCheckedFixture(const std::string& name)
+{
+    auto f = FightDriver::LoadFixture(name, RUVADI_COMBAT_FIXTURE_DIR);
+    EXPECT_TRUE(f.HasValue()) << (f ? "" : f.Error().Message);
     return f ? std::move(*f) : FightFixture{};
 }
 

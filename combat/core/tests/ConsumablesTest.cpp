@@ -453,13 +453,6 @@ TEST(Consumables, ACleanseRemovesANerfWithoutEmitting)
 
 // The session side: owned units, their use and the event that announces it.
 
-FightFixture Load(const std::string& name)
-{
-    auto f = FightDriver::LoadFixture(name, RUVADI_COMBAT_FIXTURE_DIR);
-    EXPECT_TRUE(f.HasValue()) << (f ? "" : f.Error().Message);
-    return f ? std::move(*f) : FightFixture{};
-}
-
 Ruvadi::Manager::PlayerConsumablesData Owned()
 {
     Ruvadi::Manager::PlayerConsumablesData data;
@@ -486,7 +479,7 @@ std::vector<int> LivingIds(const Session& s)
 
 TEST(SessionConsumables, OwnedUnitsCountAcrossItemsAndTeamAsWaveAnnouncesCopiesOfThem)
 {
-    FightFixture f = Load("first-fight");
+    FightFixture f = LoadCheckedFixture("first-fight");
     const auto data = Owned();
     Session s(f.Record, f.Constants, {}, &data, false);
     EXPECT_EQ(LivingIds(s), (std::vector<int>{0, 1, 2}));
@@ -515,7 +508,7 @@ TEST(SessionConsumables, OwnedUnitsCountAcrossItemsAndTeamAsWaveAnnouncesCopiesO
 
 TEST(SessionConsumables, AUsedUnitIsGoneOutsideTestModeAndAnnouncedWithTheGivenInstance)
 {
-    FightFixture f = Load("first-fight");
+    FightFixture f = LoadCheckedFixture("first-fight");
     const auto data = Owned();
     Session s(f.Record, f.Constants, {}, &data, false);
     std::shared_ptr<IConsumableInstance> announced;
@@ -546,7 +539,7 @@ TEST(SessionConsumables, AUsedUnitIsGoneOutsideTestModeAndAnnouncedWithTheGivenI
 
 TEST(SessionConsumables, AnInstanceThePlayerDoesNotOwnChangesNothing)
 {
-    FightFixture f = Load("first-fight");
+    FightFixture f = LoadCheckedFixture("first-fight");
     const auto data = Owned();
     Session s(f.Record, f.Constants, {}, &data, false);
     (void)Drain(s);
@@ -568,7 +561,7 @@ TEST(SessionConsumables, AnInstanceThePlayerDoesNotOwnChangesNothing)
 
 TEST(SessionConsumables, TestModeKeepsTheUnitAndAFightWithoutPlayerActorIgnoresTheUse)
 {
-    FightFixture f = Load("first-fight");
+    FightFixture f = LoadCheckedFixture("first-fight");
     const auto data = Owned();
     Session s(f.Record, f.Constants, {}, &data, true);
     const auto unit = s.PlayerOwnedConsumables()[0];
@@ -592,7 +585,7 @@ TEST(SessionConsumables, TestModeKeepsTheUnitAndAFightWithoutPlayerActorIgnoresT
 
 TEST(SessionConsumables, AConsumableUsedDuringTheEnemysTurnActsOnThePlayersActor)
 {
-    FightFixture f = Load("first-fight");
+    FightFixture f = LoadCheckedFixture("first-fight");
     f.Record.CurrentPlayer = Team::CCO_T_ENEMIES_OR_TEAMB;
     const auto data = Owned();
     Session s(f.Record, f.Constants, {}, &data, false);

@@ -25,14 +25,14 @@ namespace
 {
 
 using namespace Ruvadi::Combat::Core;
+using Ruvadi::Combat::Core::Testing::CappedFight;
+using Ruvadi::Combat::Core::Testing::FirstEnemy;
+using Ruvadi::Combat::Core::Testing::LayOut;
+using Ruvadi::Combat::Core::Testing::LoadCheckedFixture;
+using Ruvadi::Combat::Core::Testing::PlayCapped;
+using Ruvadi::Combat::Core::Testing::RunOnWorkerStack;
+using Ruvadi::Combat::Core::Testing::TapContent;
 using Team = Gmt::CombatTeam;
-
-FightFixture Load(const std::string& name)
-{
-    auto f = FightDriver::LoadFixture(name, RUVADI_COMBAT_FIXTURE_DIR);
-    EXPECT_TRUE(f.HasValue()) << (f ? "" : f.Error().Message);
-    return f ? std::move(*f) : FightFixture{};
-}
 
 std::vector<std::string> ReadLines(const std::string& path)
 {
@@ -69,7 +69,7 @@ struct Played
 
 TEST(Session, FirstFightEndsInTeamAsWinWithTheHandCheckedNumbers)
 {
-    const FightFixture f = Load("first-fight");
+    const FightFixture f = LoadCheckedFixture("first-fight");
     Played p(f);
     SessionRunner& r = p.session.Runner();
     EXPECT_EQ(r.Winner(), Team::CCO_T_TEAMA);
@@ -91,7 +91,7 @@ TEST(Session, FirstFightEndsInTeamAsWinWithTheHandCheckedNumbers)
 
 TEST(Session, TheSameRecordSeedAndCallsGiveTheSameTrace)
 {
-    const FightFixture f = Load("first-fight-chances");
+    const FightFixture f = LoadCheckedFixture("first-fight-chances");
     for (const FightMode mode : {FightMode::Test, FightMode::Driver})
     {
         const FightOutcome a = FightDriver::Run(f, 7, mode, true);
@@ -116,7 +116,7 @@ TEST_P(GoldenTrace, HoldsAndReplays)
     ASSERT_GT(golden.size(), 8u) << file;
     const std::string name = file.substr(0, file.find('.'));
     const FightMode mode = file.find(".driver.") != std::string::npos ? FightMode::Driver : FightMode::Test;
-    const FightOutcome now = FightDriver::Run(Load(name), std::nullopt, mode, true);
+    const FightOutcome now = FightDriver::Run(LoadCheckedFixture(name), std::nullopt, mode, true);
     EXPECT_EQ(now.Trace, golden);
     auto replay = FightDriver::Replay(golden, RUVADI_COMBAT_FIXTURE_DIR);
     EXPECT_TRUE(replay.HasValue()) << (replay ? "" : replay.Error().Message);
@@ -140,7 +140,7 @@ TEST(Session, ReplayNamesTheFirstLineThatDiffers)
 
 TEST(Session, AFreshSessionWithTeamAFirstHasQueuedItsOpening)
 {
-    const FightFixture f = Load("first-fight");
+    const FightFixture f = LoadCheckedFixture("first-fight");
     Session session(f.Record, f.Constants, {}, false);
     std::vector<EventKind> kinds;
     while (auto e = session.GetNextEvent())
@@ -154,7 +154,7 @@ TEST(Session, AFreshSessionWithTeamAFirstHasQueuedItsOpening)
 
 TEST(Session, TeamBFirstActsInsideTheConstructor)
 {
-    FightFixture f = Load("first-fight");
+    FightFixture f = LoadCheckedFixture("first-fight");
     f.Record.CurrentPlayer = Team::CCO_T_ENEMIES_OR_TEAMB;
     Session session(f.Record, f.Constants, {}, false);
     EXPECT_EQ(session.Current()->Team(), Team::CCO_T_ENEMIES_OR_TEAMB);
@@ -164,7 +164,7 @@ TEST(Session, TeamBFirstActsInsideTheConstructor)
 
 TEST(Session, OneAdvanceTooManyLogsAndChangesNothing)
 {
-    const FightFixture f = Load("first-fight");
+    const FightFixture f = LoadCheckedFixture("first-fight");
     TraceRecorder trace;
     Session session(f.Record, f.Constants, trace.Callback(), false);
     session.PerformActionRequest(Gmt::CCOTaskType::CCO_TASK_ATTACK, 1);
@@ -194,7 +194,7 @@ TEST(Session, OneAdvanceTooManyLogsAndChangesNothing)
 
 TEST(Session, QuittingTwiceQueuesTwoResolutions)
 {
-    const FightFixture f = Load("first-fight");
+    const FightFixture f = LoadCheckedFixture("first-fight");
     Session session(f.Record, f.Constants, {}, false);
     session.QuitSession(Team::CCO_T_TEAMA);
     session.QuitSession(Team::CCO_T_ENEMIES_OR_TEAMB);
@@ -208,7 +208,7 @@ TEST(Session, QuittingTwiceQueuesTwoResolutions)
 
 TEST(Session, BotNextMoveForAnotherEntityDoesNothing)
 {
-    const FightFixture f = Load("first-fight");
+    const FightFixture f = LoadCheckedFixture("first-fight");
     Session session(f.Record, f.Constants, {}, false);
     const int draws = session.Runner().Rng().DrawCount();
     session.BotNextMove(session.Runner().GetActor(1));
@@ -219,10 +219,10 @@ TEST(Session, BotNextMoveForAnotherEntityDoesNothing)
 // A fight that cannot end: no damage on either side.
 TEST(Session, AFightThatCannotEndIsStoppedByTheMoveCapOnASmallStack)
 {
-    const FightFixture f = Load("first-fight");
-    Testing::CappedFight run;
-    ASSERT_TRUE(Testing::RunOnWorkerStack(
-        [&] { run = Testing::PlayCapped(f, 40, [](Session& session) { session.ToggleDamage(true); }); }));
+    const FightFixture f = LoadCheckedFixture("first-fight");
+    CappedFight run;
+    ASSERT_TRUE(
+        RunOnWorkerStack([&] { run = PlayCapped(f, 40, [](Session& session) { session.ToggleDamage(true); }); }));
     EXPECT_EQ(run.Winner, Team::CCO_T_ENEMIES_OR_TEAMB);
     EXPECT_EQ(run.Moves, 41);
     bool named = false;
@@ -236,7 +236,7 @@ TEST(Session, ALastWaveThatEndsUndecidedEndsTheFight)
 {
     // Team A's objective can never complete (use an ability it does not have), so team B's only wave ends
     // empty without a decision and there is no next wave.
-    FightFixture f = Load("first-fight");
+    FightFixture f = LoadCheckedFixture("first-fight");
     f.Record.TeamB.pop_back();
     Gmt::CombatObjective never;
     Gmt::CombatObjective::Types::ObjectiveUseAbility use;
@@ -299,7 +299,7 @@ TEST(AttackCalculation, BaseDamageTable)
 
 TEST(RecordCheck, RefusesBrokenRecordsWithTheirReason)
 {
-    const FightFixture f = Load("first-fight");
+    const FightFixture f = LoadCheckedFixture("first-fight");
     using Mutate = std::function<void(Gmt::CombatCoreDataProto&, Gmt::CombatConstantsProto&)>;
     const struct
     {
@@ -378,7 +378,7 @@ TEST(RecordCheck, RefusesBrokenRecordsWithTheirReason)
 
 TEST(Board, LanesFanOutFromTheMiddle)
 {
-    FightFixture f = Load("first-fight");
+    FightFixture f = LoadCheckedFixture("first-fight");
     for (const int count : {3, 5})
     {
         auto record = f.Record;
@@ -405,7 +405,7 @@ struct Board
 {
     Board(int n, int rows = 1)
     {
-        FightFixture f = Load("first-fight");
+        FightFixture f = LoadCheckedFixture("first-fight");
         auto& wave = f.Record.TeamB[0];
         const auto entry = wave.Rows[0].Actor[0];
         wave.Rows.clear();
@@ -488,7 +488,7 @@ TEST(Board, AMeleeActorBehindTheFrontRowIsSkipped)
 
 TEST(Board, ALaterStartingWaveKeepsTheIdsOfTheFullFight)
 {
-    FightFixture f = Load("first-fight");
+    FightFixture f = LoadCheckedFixture("first-fight");
     f.Record.TeamB.push_back(f.Record.TeamB[0]);
     f.Record.CurrentWaveTeamB = 2;
     Played p(f);
@@ -500,7 +500,7 @@ TEST(Board, ALaterStartingWaveKeepsTheIdsOfTheFullFight)
 
 TEST(Board, AnActorKilledByItsHistoryIsNeverSpawned)
 {
-    FightFixture f = Load("first-fight");
+    FightFixture f = LoadCheckedFixture("first-fight");
     Gmt::CombatCoreDataProto::Types::ActorHistoryData history;
     history.HealthDamage = 30;
     auto& row = f.Record.TeamB[0].Rows[0].Actor;
@@ -515,7 +515,7 @@ TEST(Board, AnActorKilledByItsHistoryIsNeverSpawned)
 
 TEST(Objectives, AndOrKillAllAndUseAbility)
 {
-    FightFixture f = Load("first-fight");
+    FightFixture f = LoadCheckedFixture("first-fight");
     using O = Gmt::CombatObjective;
     const auto kill = []
     {
@@ -573,7 +573,7 @@ struct Hit
     Hit(float baseMaxHp, std::vector<std::pair<int, int>> playerStats, std::vector<std::pair<int, int>> enemyStats,
         int enemyShield)
     {
-        FightFixture f = Load("first-fight");
+        FightFixture f = LoadCheckedFixture("first-fight");
         f.Constants.BaseMaxHP = baseMaxHp;
         auto set = [](Gmt::CombatCoreDataProto::Types::CombatWaves& w, const std::vector<std::pair<int, int>>& stats)
         {
@@ -583,16 +583,16 @@ struct Hit
         };
         set(f.Record.TeamA[0], playerStats);
         set(f.Record.TeamB[0], enemyStats);
-        session = Testing::LayOut(f);
+        session = LayOut(f);
         player = session->PlayerActors().front();
-        enemy = Testing::FirstEnemy(*session);
+        enemy = FirstEnemy(*session);
         if (enemyShield > 0)
             enemy->UpdateShieldValueForPartialMission(enemyShield);
     }
     Actions::ActionAttackHelper::Results Run(int split)
     {
         static const Gmt::Action action;
-        ActionContent content = Testing::TapContent(player, session->Runner(), action);
+        ActionContent content = TapContent(player, session->Runner(), action);
         const int before = session->Runner().Rng().DrawCount();
         auto results = Actions::ActionAttackHelper::PerformAttackCalculation(
             content, enemy->TempState(), split, session->Runner().Rng(),
@@ -667,7 +667,7 @@ namespace
 
 TEST(Session, ThreeHeroesPlaysInTestModeOnAWorkerSizedStack)
 {
-    const FightFixture f = Load("three-heroes");
+    const FightFixture f = LoadCheckedFixture("three-heroes");
     struct Run
     {
         const FightFixture* f;
@@ -679,7 +679,7 @@ TEST(Session, ThreeHeroesPlaysInTestModeOnAWorkerSizedStack)
         r.outcome = FightDriver::Run(*r.f, std::nullopt, FightMode::Test, false);
         return nullptr;
     };
-    ASSERT_TRUE(Testing::RunOnWorkerStack([&] { body(&run); }));
+    ASSERT_TRUE(RunOnWorkerStack([&] { body(&run); }));
     EXPECT_EQ(run.outcome.Winner, Team::CCO_T_TEAMA);
     EXPECT_LT(run.outcome.Moves, SessionSettings{}.MaxMoves);
     std::printf("three-heroes in test mode: %d moves, deepest nesting %d\n", run.outcome.Moves,

@@ -135,9 +135,7 @@ struct Board
 {
     explicit Board(const std::function<void(FightFixture&)>& edit = {})
     {
-        auto loaded = FightDriver::LoadFixture("first-fight", RUVADI_COMBAT_FIXTURE_DIR);
-        EXPECT_TRUE(loaded.HasValue());
-        FightFixture f = loaded ? std::move(*loaded) : FightFixture{};
+        FightFixture f = LoadCheckedFixture("first-fight");
         if (edit)
             edit(f);
         session = LayOut(f);
@@ -743,9 +741,7 @@ void StunningTaps(FightFixture& f, Team side)
 
 FightFixture LoadWith(Team stunningSide, Team first)
 {
-    auto loaded = FightDriver::LoadFixture("first-fight", RUVADI_COMBAT_FIXTURE_DIR);
-    EXPECT_TRUE(loaded.HasValue());
-    FightFixture f = loaded ? std::move(*loaded) : FightFixture{};
+    FightFixture f = LoadCheckedFixture("first-fight");
     StunningTaps(f, stunningSide);
     f.Record.CurrentPlayer = first;
     return f;
