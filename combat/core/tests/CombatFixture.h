@@ -347,6 +347,35 @@ inline Gmt::ActionTaskWrapper InlineAbility(Gmt::CCOTaskType type,
     return Inline(MakeTask(type, std::move(actions)));
 }
 
+// Wave objectives: every enemy of a kind killed, an ability used, all or any of a list.
+inline Gmt::CombatObjective KillAll(Gmt::KillType type)
+{
+    Gmt::CombatObjective o;
+    Gmt::CombatObjective::Types::ObjectiveKillAll k;
+    k.KillType = type;
+    o.SetKillAll(k);
+    return o;
+}
+
+inline Gmt::CombatObjective UseAbility(Gmt::AbilityType type)
+{
+    Gmt::CombatObjective o;
+    Gmt::CombatObjective::Types::ObjectiveUseAbility u;
+    u.AbilityType = type;
+    o.SetUseAbility(u);
+    return o;
+}
+
+inline Gmt::CombatObjective AndOr(bool isAnd, std::vector<Gmt::CombatObjective> list)
+{
+    Gmt::CombatObjective o;
+    Gmt::CombatObjective::Types::ObjectiveAndOr a;
+    a.IsAnd = isAnd;
+    a.Objectives = std::move(list);
+    o.SetAndOr(a);
+    return o;
+}
+
 // The version in force of a character of a fixture's record.
 inline Gmt::CombatCoreCharacterVersion& VersionOf(Gmt::CharacterProtoWrapper& c)
 {

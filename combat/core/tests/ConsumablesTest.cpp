@@ -610,34 +610,6 @@ TEST(SessionConsumables, AConsumableUsedDuringTheEnemysTurnActsOnThePlayersActor
 
 using Obj = Gmt::CombatObjective;
 
-Obj KillAll(Gmt::KillType type)
-{
-    Obj o;
-    Obj::Types::ObjectiveKillAll k;
-    k.KillType = type;
-    o.SetKillAll(k);
-    return o;
-}
-
-Obj UseAbility(Gmt::AbilityType type)
-{
-    Obj o;
-    Obj::Types::ObjectiveUseAbility u;
-    u.AbilityType = type;
-    o.SetUseAbility(u);
-    return o;
-}
-
-Obj AndOr(bool isAnd, std::vector<Obj> list)
-{
-    Obj o;
-    Obj::Types::ObjectiveAndOr a;
-    a.IsAnd = isAnd;
-    a.Objectives = std::move(list);
-    o.SetAndOr(a);
-    return o;
-}
-
 // The first fight with a boss beside team B's first enemy, both waves laid out, the boss dead and removed.
 struct BossDown
 {

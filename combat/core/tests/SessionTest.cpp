@@ -25,13 +25,16 @@ namespace
 {
 
 using namespace Ruvadi::Combat::Core;
+using Ruvadi::Combat::Core::Testing::AndOr;
 using Ruvadi::Combat::Core::Testing::CappedFight;
 using Ruvadi::Combat::Core::Testing::FirstEnemy;
+using Ruvadi::Combat::Core::Testing::KillAll;
 using Ruvadi::Combat::Core::Testing::LayOut;
 using Ruvadi::Combat::Core::Testing::LoadCheckedFixture;
 using Ruvadi::Combat::Core::Testing::PlayCapped;
 using Ruvadi::Combat::Core::Testing::RunOnWorkerStack;
 using Ruvadi::Combat::Core::Testing::TapContent;
+using Ruvadi::Combat::Core::Testing::UseAbility;
 using Team = Gmt::CombatTeam;
 
 std::vector<std::string> ReadLines(const std::string& path)
@@ -238,11 +241,7 @@ TEST(Session, ALastWaveThatEndsUndecidedEndsTheFight)
     // empty without a decision and there is no next wave.
     FightFixture f = LoadCheckedFixture("first-fight");
     f.Record.TeamB.pop_back();
-    Gmt::CombatObjective never;
-    Gmt::CombatObjective::Types::ObjectiveUseAbility use;
-    use.AbilityType = Gmt::AbilityType{2};
-    never.SetUseAbility(use);
-    f.Record.TeamA[0].HowToEndWave = never;
+    f.Record.TeamA[0].HowToEndWave = UseAbility(Gmt::AbilityType{2});
     TraceRecorder trace;
     Session session(f.Record, f.Constants, trace.Callback(), true);
     session.StartNextThing(true);
@@ -517,39 +516,17 @@ TEST(Objectives, AndOrKillAllAndUseAbility)
 {
     FightFixture f = LoadCheckedFixture("first-fight");
     using O = Gmt::CombatObjective;
-    const auto kill = []
-    {
-        O o;
-        O::Types::ObjectiveKillAll k;
-        o.SetKillAll(k);
-        return o;
-    };
-    const auto use = []
-    {
-        O o;
-        O::Types::ObjectiveUseAbility u;
-        u.AbilityType = Gmt::AbilityType{1};
-        o.SetUseAbility(u);
-        return o;
-    };
-    const auto andOr = [](bool isAnd, std::vector<O> list)
-    {
-        O o;
-        O::Types::ObjectiveAndOr a;
-        a.IsAnd = isAnd;
-        a.Objectives = std::move(list);
-        o.SetAndOr(a);
-        return o;
-    };
+    const auto kill = KillAll(Gmt::KillType{});
+    const auto use = UseAbility(Gmt::AbilityType{1});
     const struct
     {
         const char* name;
         O objective;
         bool winsAfterTheFirstWave;
     } rows[] = {
-        {"or of complete and incomplete", andOr(false, {kill(), use()}), true},
-        {"and of complete and incomplete", andOr(true, {kill(), use()}), false},
-        {"empty and-or", andOr(true, {}), true},
+        {"or of complete and incomplete", AndOr(false, {kill, use}), true},
+        {"and of complete and incomplete", AndOr(true, {kill, use}), false},
+        {"empty and-or", AndOr(true, {}), true},
     };
     for (const auto& row : rows)
     {
