@@ -273,6 +273,15 @@ inline CappedFight PlayCapped(const FightFixture& f, int maxMoves, const std::fu
     return {session.Runner().Winner(), session.Moves(), session.DeepestNesting(), trace.Lines()};
 }
 
+// Takes every event queued by the session, oldest first.
+inline std::vector<std::shared_ptr<Event>> TakeEvents(Session& session)
+{
+    std::vector<std::shared_ptr<Event>> events;
+    while (auto e = session.GetNextEvent())
+        events.push_back(e);
+    return events;
+}
+
 // A level table with one entry (every level) of one value.
 inline Gmt::LevelNumber LevelValue(int value)
 {

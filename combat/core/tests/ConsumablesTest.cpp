@@ -461,14 +461,6 @@ Ruvadi::Manager::PlayerConsumablesData Owned()
     return data;
 }
 
-std::vector<std::shared_ptr<Event>> Drain(Session& s)
-{
-    std::vector<std::shared_ptr<Event>> events;
-    while (auto e = s.GetNextEvent())
-        events.push_back(e);
-    return events;
-}
-
 std::vector<int> LivingIds(const Session& s)
 {
     std::vector<int> ids;
@@ -486,7 +478,7 @@ TEST(SessionConsumables, OwnedUnitsCountAcrossItemsAndTeamAsWaveAnnouncesCopiesO
     EXPECT_EQ(s.PlayerOwnedConsumables()[1]->ToString(), "potion");
     EXPECT_EQ(s.PlayerOwnedConsumables()[2]->ToString(), "shield");
     const EventNewWave* wave = nullptr;
-    const auto events = Drain(s);
+    const auto events = TakeEvents(s);
     for (const auto& e : events)
         if (e->Kind() == EventKind::NewWave && static_cast<const EventNewWave&>(*e).WhichTeam == Team::CCO_T_TEAMA)
             wave = static_cast<const EventNewWave*>(e.get());
@@ -512,7 +504,7 @@ TEST(SessionConsumables, AUsedUnitIsGoneOutsideTestModeAndAnnouncedWithTheGivenI
     const auto data = Owned();
     Session s(f.Record, f.Constants, {}, &data, false);
     std::shared_ptr<IConsumableInstance> announced;
-    for (const auto& e : Drain(s))
+    for (const auto& e : TakeEvents(s))
         if (e->Kind() == EventKind::NewWave && static_cast<const EventNewWave&>(*e).WhichTeam == Team::CCO_T_TEAMA)
             announced = static_cast<const EventNewWave&>(*e).ConsumablesAvailable[1];
     ASSERT_TRUE(announced);
@@ -524,7 +516,7 @@ TEST(SessionConsumables, AUsedUnitIsGoneOutsideTestModeAndAnnouncedWithTheGivenI
     EXPECT_EQ(LivingIds(s), (std::vector<int>{0, 2}));
     ASSERT_EQ(s.ResultCount(), results + 2);
     EXPECT_EQ(s.ParseResult(results + 1)->Damage(), -10);
-    const auto events = Drain(s);
+    const auto events = TakeEvents(s);
     ASSERT_EQ(events.size(), 2u);
     EXPECT_EQ(events[0]->Kind(), EventKind::Result);
     ASSERT_EQ(events[1]->Kind(), EventKind::Consumable);
@@ -533,7 +525,7 @@ TEST(SessionConsumables, AUsedUnitIsGoneOutsideTestModeAndAnnouncedWithTheGivenI
     // Used up: a second use of the same unit changes nothing.
     s.ApplyConsumable(announced, 0);
     EXPECT_EQ(s.ResultCount(), results + 2);
-    EXPECT_TRUE(Drain(s).empty());
+    EXPECT_TRUE(TakeEvents(s).empty());
     EXPECT_EQ(LivingIds(s), (std::vector<int>{0, 2}));
 }
 
@@ -542,7 +534,7 @@ TEST(SessionConsumables, AnInstanceThePlayerDoesNotOwnChangesNothing)
     FightFixture f = LoadCheckedFixture("first-fight");
     const auto data = Owned();
     Session s(f.Record, f.Constants, {}, &data, false);
-    (void)Drain(s);
+    (void)TakeEvents(s);
     Actor& player = *s.PlayerActors().front();
     player.UpdateHealthValueForPartialMission(50);
     const int results = s.ResultCount();
@@ -552,7 +544,7 @@ TEST(SessionConsumables, AnInstanceThePlayerDoesNotOwnChangesNothing)
     {
         s.ApplyConsumable(instance, 0);
         EXPECT_EQ(s.ResultCount(), results);
-        EXPECT_TRUE(Drain(s).empty());
+        EXPECT_TRUE(TakeEvents(s).empty());
         EXPECT_EQ(LivingIds(s), (std::vector<int>{0, 1, 2}));
         EXPECT_EQ(player.Health(), 50);
         EXPECT_EQ(player.ActionPoints(), points);
@@ -572,13 +564,13 @@ TEST(SessionConsumables, TestModeKeepsTheUnitAndAFightWithoutPlayerActorIgnoresT
     EXPECT_EQ(s.Runner().EventCount(), 0u);
 
     s.GetWaveHandler(Team::CCO_T_TEAMA).StartNextWave();
-    (void)Drain(s);
+    (void)TakeEvents(s);
     s.ApplyConsumable(unit, 0);
     s.ApplyConsumable(unit, 0);
     EXPECT_EQ(s.ResultCount(), 4) << "two uses of one kept unit";
     EXPECT_EQ(LivingIds(s), (std::vector<int>{0, 1, 2}));
     std::size_t announcements = 0;
-    for (const auto& e : Drain(s))
+    for (const auto& e : TakeEvents(s))
         announcements += e->Kind() == EventKind::Consumable ? 1 : 0;
     EXPECT_EQ(announcements, 2u);
 }
