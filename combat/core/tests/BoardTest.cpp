@@ -32,13 +32,6 @@ struct Laid
         }
     }
     WaveHandler& Enemies() { return session.GetWaveHandler(Team::CCO_T_ENEMIES_OR_TEAMB); }
-    std::vector<std::shared_ptr<Event>> Drain()
-    {
-        std::vector<std::shared_ptr<Event>> events;
-        while (auto e = session.GetNextEvent())
-            events.push_back(e);
-        return events;
-    }
     Session session;
 };
 
@@ -62,7 +55,7 @@ TEST(Board, ALaneOneDeathInARowOfFourMovesLaneTwoInOneEvent)
     EXPECT_EQ(lane2->GetPosition(), (Position{1, 0}));
     EXPECT_EQ(laneMinus1->GetPosition(), (Position{-1, 0}));
     int positionEvents = 0;
-    for (const auto& e : b.Drain())
+    for (const auto& e : TakeEvents(b.session))
         if (e->Kind() == EventKind::Position)
         {
             ++positionEvents;
@@ -132,7 +125,7 @@ TEST(Board, BothSidesBeatenInOneRemovalQueueTwoDecisionsAndTeamAWins)
     b.Enemies().ActorsInPlay().front()->SetHealth(0);
     b.session.RemoveDeadCharacters(true, true);
     std::vector<Team> winners;
-    for (const auto& e : b.Drain())
+    for (const auto& e : TakeEvents(b.session))
         if (e->Kind() == EventKind::CombatResolution)
             winners.push_back(static_cast<const EventCombatResolution&>(*e).Winner);
     EXPECT_EQ(winners, (std::vector<Team>{Team::CCO_T_ENEMIES_OR_TEAMB, Team::CCO_T_TEAMA}));

@@ -70,11 +70,6 @@ struct BotTurn
     std::vector<std::shared_ptr<Result>> results;
 };
 
-Gmt::ActionTaskWrapper AbilityOn(Task type)
-{
-    return Inline(MakeTask(type, {AttackAction(PrimarySelector())}));
-}
-
 TEST(Bot, TeamsUpWithTheFirstCharacterWhoseAbilityIsReadyAndReturnsToTheFirst)
 {
     BotTurn t(
@@ -83,7 +78,7 @@ TEST(Bot, TeamsUpWithTheFirstCharacterWhoseAbilityIsReadyAndReturnsToTheFirst)
             auto& chars = actor.CharacterData;
             chars.push_back(chars.front());
             chars.push_back(chars.front());
-            VersionOf(chars[2]).MutableNpc().Ability01 = AbilityOn(Task::CCO_TASK_ABILITY_01);
+            VersionOf(chars[2]).MutableNpc().Ability01 = InlineAbility(Task::CCO_TASK_ABILITY_01);
             StartFull(chars[2], 10);
         });
     ASSERT_NE(t.bot, nullptr);
@@ -107,12 +102,12 @@ TEST(Bot, TriesCharactersInOrderAndAbilityOneBeforeTwo)
             chars.push_back(chars.front());
             // Character 0: a collectible whose second ability alone is ready.
             Gmt::CollectibleVersion collectible;
-            collectible.Ability02 = AbilityOn(Task::CCO_TASK_ABILITY_02);
+            collectible.Ability02 = InlineAbility(Task::CCO_TASK_ABILITY_02);
             collectible.EnergyStats = VersionOf(chars[0]).Npc().EnergyRelatedStats;
             VersionOf(chars[0]).SetCollectible(collectible);
             StartFull(chars[0], 0, 10);
             // Character 1: its first ability is ready.
-            VersionOf(chars[1]).MutableNpc().Ability01 = AbilityOn(Task::CCO_TASK_ABILITY_01);
+            VersionOf(chars[1]).MutableNpc().Ability01 = InlineAbility(Task::CCO_TASK_ABILITY_01);
             StartFull(chars[1], 10);
         });
     ASSERT_NE(t.bot, nullptr);
@@ -137,7 +132,7 @@ TEST(Bot, BasicAttacksCountTheComboAndAnAbilityResetsIt)
             {
                 actor.ActionPoints = row.abilityBeforeTheThirdMove ? 4 : 3;
                 auto& c = actor.CharacterData[0];
-                VersionOf(c).MutableNpc().Ability01 = AbilityOn(Task::CCO_TASK_ABILITY_01);
+                VersionOf(c).MutableNpc().Ability01 = InlineAbility(Task::CCO_TASK_ABILITY_01);
                 // A meter that does not start full.
                 StartFull(c, 10);
                 SetStat(c, Stat::CCO_CS_CA_ENERGY_START, 0);

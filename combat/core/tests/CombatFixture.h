@@ -14,12 +14,15 @@
 #include "protocol/combat/CombatcoreCharacter.msg.h"
 #include "protocol/combat/CombatcoreConstants.msg.h"
 
+#include <gtest/gtest.h>
+
 #include <array>
 #include <cstddef>
 #include <functional>
 #include <memory>
 #include <pthread.h>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Ruvadi::Combat::Core::Testing
@@ -212,6 +215,14 @@ inline FightFixture LoadFixture(const std::string& name)
     return f ? std::move(*f) : FightFixture{};
 }
 
+// The same, failing the calling test (with the reason) when the fixture cannot be read.
+inline FightFixture LoadCheckedFixture(const std::string& name)
+{
+    auto f = FightDriver::LoadFixture(name, RUVADI_COMBAT_FIXTURE_DIR);
+    EXPECT_TRUE(f.HasValue()) << (f ? "" : f.Error().Message);
+    return f ? std::move(*f) : FightFixture{};
+}
+
 // A test-mode session of the fixture that does not run by itself, with the first waves of both sides laid out.
 inline std::unique_ptr<Session> LayOut(const FightFixture& f)
 {
@@ -238,6 +249,37 @@ inline ActionContent TapContent(Actor* player, SessionRunner& runner, const Gmt:
     content.combo = 1;
     content.data = &action;
     return content;
+}
+
+// What a test-mode fight under a move cap ended with.
+struct CappedFight
+{
+    Gmt::CombatTeam Winner{};
+    int Moves = 0;
+    int DeepestNesting = 0;
+    std::vector<std::string> Lines;
+};
+
+// Plays the fixture in test mode under a cap of maxMoves; before may change the session first (debug toggles).
+inline CappedFight PlayCapped(const FightFixture& f, int maxMoves, const std::function<void(Session&)>& before = {})
+{
+    TraceRecorder trace;
+    SessionSettings settings;
+    settings.MaxMoves = maxMoves;
+    Session session(f.Record, f.Constants, trace.Callback(), true, settings);
+    if (before)
+        before(session);
+    session.StartNextThing(true);
+    return {session.Runner().Winner(), session.Moves(), session.DeepestNesting(), trace.Lines()};
+}
+
+// Takes every event queued by the session, oldest first.
+inline std::vector<std::shared_ptr<Event>> TakeEvents(Session& session)
+{
+    std::vector<std::shared_ptr<Event>> events;
+    while (auto e = session.GetNextEvent())
+        events.push_back(e);
+    return events;
 }
 
 // A level table with one entry (every level) of one value.
@@ -305,6 +347,42 @@ inline Gmt::ActionTarget RelationSelector(Gmt::CCORelationship relation, bool re
     target.Relation = relation;
     target.Repeatable = repeatable;
     return target;
+}
+
+// An inline ability task of the given type; by default one attack on the primary target.
+inline Gmt::ActionTaskWrapper InlineAbility(Gmt::CCOTaskType type,
+                                            std::vector<Gmt::Action> actions = {AttackAction(PrimarySelector())})
+{
+    return Inline(MakeTask(type, std::move(actions)));
+}
+
+// Wave objectives: every enemy of a kind killed, an ability used, all or any of a list.
+inline Gmt::CombatObjective KillAll(Gmt::KillType type)
+{
+    Gmt::CombatObjective o;
+    Gmt::CombatObjective::Types::ObjectiveKillAll k;
+    k.KillType = type;
+    o.SetKillAll(k);
+    return o;
+}
+
+inline Gmt::CombatObjective UseAbility(Gmt::AbilityType type)
+{
+    Gmt::CombatObjective o;
+    Gmt::CombatObjective::Types::ObjectiveUseAbility u;
+    u.AbilityType = type;
+    o.SetUseAbility(u);
+    return o;
+}
+
+inline Gmt::CombatObjective AndOr(bool isAnd, std::vector<Gmt::CombatObjective> list)
+{
+    Gmt::CombatObjective o;
+    Gmt::CombatObjective::Types::ObjectiveAndOr a;
+    a.IsAnd = isAnd;
+    a.Objectives = std::move(list);
+    o.SetAndOr(a);
+    return o;
 }
 
 // The version in force of a character of a fixture's record.

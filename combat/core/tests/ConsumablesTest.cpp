@@ -453,27 +453,12 @@ TEST(Consumables, ACleanseRemovesANerfWithoutEmitting)
 
 // The session side: owned units, their use and the event that announces it.
 
-FightFixture Load(const std::string& name)
-{
-    auto f = FightDriver::LoadFixture(name, RUVADI_COMBAT_FIXTURE_DIR);
-    EXPECT_TRUE(f.HasValue()) << (f ? "" : f.Error().Message);
-    return f ? std::move(*f) : FightFixture{};
-}
-
 Ruvadi::Manager::PlayerConsumablesData Owned()
 {
     Ruvadi::Manager::PlayerConsumablesData data;
     data.ConsumablesOwned.Set("potion", {Item({Heal(20)}), Item({Heal(20)})});
     data.ConsumablesOwned.Set("shield", {Item({ShieldUp(10)})});
     return data;
-}
-
-std::vector<std::shared_ptr<Event>> Drain(Session& s)
-{
-    std::vector<std::shared_ptr<Event>> events;
-    while (auto e = s.GetNextEvent())
-        events.push_back(e);
-    return events;
 }
 
 std::vector<int> LivingIds(const Session& s)
@@ -486,14 +471,14 @@ std::vector<int> LivingIds(const Session& s)
 
 TEST(SessionConsumables, OwnedUnitsCountAcrossItemsAndTeamAsWaveAnnouncesCopiesOfThem)
 {
-    FightFixture f = Load("first-fight");
+    FightFixture f = LoadCheckedFixture("first-fight");
     const auto data = Owned();
     Session s(f.Record, f.Constants, {}, &data, false);
     EXPECT_EQ(LivingIds(s), (std::vector<int>{0, 1, 2}));
     EXPECT_EQ(s.PlayerOwnedConsumables()[1]->ToString(), "potion");
     EXPECT_EQ(s.PlayerOwnedConsumables()[2]->ToString(), "shield");
     const EventNewWave* wave = nullptr;
-    const auto events = Drain(s);
+    const auto events = TakeEvents(s);
     for (const auto& e : events)
         if (e->Kind() == EventKind::NewWave && static_cast<const EventNewWave&>(*e).WhichTeam == Team::CCO_T_TEAMA)
             wave = static_cast<const EventNewWave*>(e.get());
@@ -515,11 +500,11 @@ TEST(SessionConsumables, OwnedUnitsCountAcrossItemsAndTeamAsWaveAnnouncesCopiesO
 
 TEST(SessionConsumables, AUsedUnitIsGoneOutsideTestModeAndAnnouncedWithTheGivenInstance)
 {
-    FightFixture f = Load("first-fight");
+    FightFixture f = LoadCheckedFixture("first-fight");
     const auto data = Owned();
     Session s(f.Record, f.Constants, {}, &data, false);
     std::shared_ptr<IConsumableInstance> announced;
-    for (const auto& e : Drain(s))
+    for (const auto& e : TakeEvents(s))
         if (e->Kind() == EventKind::NewWave && static_cast<const EventNewWave&>(*e).WhichTeam == Team::CCO_T_TEAMA)
             announced = static_cast<const EventNewWave&>(*e).ConsumablesAvailable[1];
     ASSERT_TRUE(announced);
@@ -531,7 +516,7 @@ TEST(SessionConsumables, AUsedUnitIsGoneOutsideTestModeAndAnnouncedWithTheGivenI
     EXPECT_EQ(LivingIds(s), (std::vector<int>{0, 2}));
     ASSERT_EQ(s.ResultCount(), results + 2);
     EXPECT_EQ(s.ParseResult(results + 1)->Damage(), -10);
-    const auto events = Drain(s);
+    const auto events = TakeEvents(s);
     ASSERT_EQ(events.size(), 2u);
     EXPECT_EQ(events[0]->Kind(), EventKind::Result);
     ASSERT_EQ(events[1]->Kind(), EventKind::Consumable);
@@ -540,16 +525,16 @@ TEST(SessionConsumables, AUsedUnitIsGoneOutsideTestModeAndAnnouncedWithTheGivenI
     // Used up: a second use of the same unit changes nothing.
     s.ApplyConsumable(announced, 0);
     EXPECT_EQ(s.ResultCount(), results + 2);
-    EXPECT_TRUE(Drain(s).empty());
+    EXPECT_TRUE(TakeEvents(s).empty());
     EXPECT_EQ(LivingIds(s), (std::vector<int>{0, 2}));
 }
 
 TEST(SessionConsumables, AnInstanceThePlayerDoesNotOwnChangesNothing)
 {
-    FightFixture f = Load("first-fight");
+    FightFixture f = LoadCheckedFixture("first-fight");
     const auto data = Owned();
     Session s(f.Record, f.Constants, {}, &data, false);
-    (void)Drain(s);
+    (void)TakeEvents(s);
     Actor& player = *s.PlayerActors().front();
     player.UpdateHealthValueForPartialMission(50);
     const int results = s.ResultCount();
@@ -559,7 +544,7 @@ TEST(SessionConsumables, AnInstanceThePlayerDoesNotOwnChangesNothing)
     {
         s.ApplyConsumable(instance, 0);
         EXPECT_EQ(s.ResultCount(), results);
-        EXPECT_TRUE(Drain(s).empty());
+        EXPECT_TRUE(TakeEvents(s).empty());
         EXPECT_EQ(LivingIds(s), (std::vector<int>{0, 1, 2}));
         EXPECT_EQ(player.Health(), 50);
         EXPECT_EQ(player.ActionPoints(), points);
@@ -568,7 +553,7 @@ TEST(SessionConsumables, AnInstanceThePlayerDoesNotOwnChangesNothing)
 
 TEST(SessionConsumables, TestModeKeepsTheUnitAndAFightWithoutPlayerActorIgnoresTheUse)
 {
-    FightFixture f = Load("first-fight");
+    FightFixture f = LoadCheckedFixture("first-fight");
     const auto data = Owned();
     Session s(f.Record, f.Constants, {}, &data, true);
     const auto unit = s.PlayerOwnedConsumables()[0];
@@ -579,20 +564,20 @@ TEST(SessionConsumables, TestModeKeepsTheUnitAndAFightWithoutPlayerActorIgnoresT
     EXPECT_EQ(s.Runner().EventCount(), 0u);
 
     s.GetWaveHandler(Team::CCO_T_TEAMA).StartNextWave();
-    (void)Drain(s);
+    (void)TakeEvents(s);
     s.ApplyConsumable(unit, 0);
     s.ApplyConsumable(unit, 0);
     EXPECT_EQ(s.ResultCount(), 4) << "two uses of one kept unit";
     EXPECT_EQ(LivingIds(s), (std::vector<int>{0, 1, 2}));
     std::size_t announcements = 0;
-    for (const auto& e : Drain(s))
+    for (const auto& e : TakeEvents(s))
         announcements += e->Kind() == EventKind::Consumable ? 1 : 0;
     EXPECT_EQ(announcements, 2u);
 }
 
 TEST(SessionConsumables, AConsumableUsedDuringTheEnemysTurnActsOnThePlayersActor)
 {
-    FightFixture f = Load("first-fight");
+    FightFixture f = LoadCheckedFixture("first-fight");
     f.Record.CurrentPlayer = Team::CCO_T_ENEMIES_OR_TEAMB;
     const auto data = Owned();
     Session s(f.Record, f.Constants, {}, &data, false);
@@ -616,34 +601,6 @@ TEST(SessionConsumables, AConsumableUsedDuringTheEnemysTurnActsOnThePlayersActor
 // Objectives.
 
 using Obj = Gmt::CombatObjective;
-
-Obj KillAll(Gmt::KillType type)
-{
-    Obj o;
-    Obj::Types::ObjectiveKillAll k;
-    k.KillType = type;
-    o.SetKillAll(k);
-    return o;
-}
-
-Obj UseAbility(Gmt::AbilityType type)
-{
-    Obj o;
-    Obj::Types::ObjectiveUseAbility u;
-    u.AbilityType = type;
-    o.SetUseAbility(u);
-    return o;
-}
-
-Obj AndOr(bool isAnd, std::vector<Obj> list)
-{
-    Obj o;
-    Obj::Types::ObjectiveAndOr a;
-    a.IsAnd = isAnd;
-    a.Objectives = std::move(list);
-    o.SetAndOr(a);
-    return o;
-}
 
 // The first fight with a boss beside team B's first enemy, both waves laid out, the boss dead and removed.
 struct BossDown

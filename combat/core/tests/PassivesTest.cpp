@@ -29,19 +29,13 @@ using Ruvadi::Combat::Core::Testing::FirstEnemy;
 using Ruvadi::Combat::Core::Testing::Inline;
 using Ruvadi::Combat::Core::Testing::LayOut;
 using Ruvadi::Combat::Core::Testing::LevelValue;
+using Ruvadi::Combat::Core::Testing::LoadCheckedFixture;
 using Exec = Gmt::CCOPassiveExecType;
 using Team = Gmt::CombatTeam;
 using Task = Gmt::CCOTaskType;
 using Outcome = Gmt::CCOOutcome;
 using Stat = Gmt::CCOCharacterStats;
 using Waves = Gmt::CombatCoreDataProto::Types::CombatWaves;
-
-FightFixture FirstFight()
-{
-    auto f = FightDriver::LoadFixture("first-fight", RUVADI_COMBAT_FIXTURE_DIR);
-    EXPECT_TRUE(f.HasValue()) << (f ? "" : f.Error().Message);
-    return f ? std::move(*f) : FightFixture{};
-}
 
 Gmt::CombatCoreCharacterVersion& VersionOf(Waves& wave)
 {
@@ -126,7 +120,7 @@ TEST(Passives, BelowHealthFiresWhenTheThresholdIsCrossedDownwards)
     };
     for (const auto& row : rows)
     {
-        FightFixture f = FirstFight();
+        FightFixture f = LoadCheckedFixture("first-fight");
         Give(f, f.Record.TeamB[0], {Exec::CCO_PE_BELOW_HEALTH}, 50);
         Board b(std::move(f));
         const bool matched = PassiveHelper::RunPassive(*b.enemy, Exec::CCO_PE_BELOW_HEALTH, b.player,
@@ -154,7 +148,7 @@ TEST(Passives, ADamagingResultRaisesBelowHealthWithTheHealthPercentages)
     };
     for (const auto& row : rows)
     {
-        FightFixture f = FirstFight();
+        FightFixture f = LoadCheckedFixture("first-fight");
         Give(f, f.Record.TeamB[0], {Exec::CCO_PE_BELOW_HEALTH}, row.threshold);
         Board b(std::move(f));
         ASSERT_EQ(b.player->GetEffective(Stat::CCO_CS_MAX_HP, false, -1), 100);
@@ -184,7 +178,7 @@ TEST(Passives, ACriticalHitterRaisesItsTriggerOncePerTurnWhileItsOwnPassivesMatc
     };
     for (const auto& row : rows)
     {
-        FightFixture f = FirstFight();
+        FightFixture f = LoadCheckedFixture("first-fight");
         if (row.hitterHolds)
             Give(f, f.Record.TeamA[0], {Exec::CCO_PE_CRITICAL_HIT});
         if (row.enemyHolds)
@@ -207,7 +201,7 @@ TEST(Passives, ACriticalOfADeadHitterRaisesNothing)
 {
     for (const bool hitterDead : {false, true})
     {
-        FightFixture f = FirstFight();
+        FightFixture f = LoadCheckedFixture("first-fight");
         Give(f, f.Record.TeamA[0], {Exec::CCO_PE_CRITICAL_HIT});
         Board b(std::move(f));
         if (hitterDead)
@@ -235,7 +229,7 @@ TEST(Passives, TurnEndIsTheActorsOwnAndAnyTurnEndEveryonesQueuedUntilTheNextRun)
     };
     for (const auto& row : rows)
     {
-        FightFixture f = FirstFight();
+        FightFixture f = LoadCheckedFixture("first-fight");
         Give(f, row.onPlayer ? f.Record.TeamA[0] : f.Record.TeamB[0], {row.exec});
         Board b(std::move(f));
         TaskPerformer::EndOfTurn(*b.session, *b.player, b.Runner().ResultCount(), b.enemy);
@@ -268,7 +262,7 @@ TEST(Passives, AQueuedPassiveOfAHolderThatDiedRunsOnlyForADeath)
     };
     for (const auto& row : rows)
     {
-        FightFixture f = FirstFight();
+        FightFixture f = LoadCheckedFixture("first-fight");
         Give(f, f.Record.TeamB[0], {row.exec}, 50);
         Board b(std::move(f));
         ASSERT_TRUE(PassiveHelper::RunPassive(*b.enemy, row.exec, b.player, NumberChange(60, 40), nullptr, false))
@@ -286,7 +280,7 @@ TEST(Passives, AQueuedPassiveOfAHolderThatDiedRunsOnlyForADeath)
 
 TEST(Passives, AKillByAQueuedPassiveRunsTheDeathPassivesAtOnce)
 {
-    FightFixture f = FirstFight();
+    FightFixture f = LoadCheckedFixture("first-fight");
     Give(f, f.Record.TeamA[0], {Exec::CCO_PE_TURN_END, Exec::CCO_PE_DEATH});
     Board b(std::move(f));
     b.enemy->UpdateHealthValueForPartialMission(1);
@@ -323,7 +317,7 @@ TEST(Passives, StartAndTurnPassivesRunAtOnceWhenTheFightOpens)
     };
     for (const auto& row : rows)
     {
-        FightFixture f = FirstFight();
+        FightFixture f = LoadCheckedFixture("first-fight");
         Give(f, f.Record.TeamB[0], {row.exec});
         // Not a test-mode session: the constructor opens the fight and waits for the player's input.
         Session session(f.Record, f.Constants, SessionRunner::OnLog{}, false);
@@ -356,7 +350,7 @@ TEST(Passives, StartAndTurnPassivesRunAtOnceWhenTheFightOpens)
 
 TEST(Passives, TheLabelGoesOnTheNewestPassiveResultSinceTheStart)
 {
-    Board b(FirstFight());
+    Board b(LoadCheckedFixture("first-fight"));
     std::vector<std::shared_ptr<Result>> added;
     const auto add = [&](Actor& source, Task task)
     {
@@ -398,7 +392,7 @@ TEST(Passives, ACollectibleVersionHasNoPassivesAndNoPassiveStats)
 {
     for (const bool collectible : {false, true})
     {
-        FightFixture f = FirstFight();
+        FightFixture f = LoadCheckedFixture("first-fight");
         auto& version = VersionOf(f.Record.TeamA[0]);
         Give(f, f.Record.TeamA[0], {Exec::CCO_PE_ANY_TURN_END});
         Gmt::SimpleStatModifier crit;
@@ -424,7 +418,7 @@ TEST(Passives, ACollectibleVersionHasNoPassivesAndNoPassiveStats)
 
 TEST(Passives, PassiveStatsAreReappliedAgainstTheCurrentActorAtEveryChange)
 {
-    FightFixture f = FirstFight();
+    FightFixture f = LoadCheckedFixture("first-fight");
     // +7 critical chance while an ally of the holder is the current actor.
     Gmt::SimpleStatModifier crit;
     crit.CharacterStat = Stat::CCO_CS_CRIT_CHANCE_PCT;
@@ -507,7 +501,7 @@ TEST(Passives, AnAuraWithoutAnInlineFilterChangesNothing)
 
 TEST(Passives, NoPassiveRunsWithoutTheEngineRules)
 {
-    FightFixture f = FirstFight();
+    FightFixture f = LoadCheckedFixture("first-fight");
     Give(f, f.Record.TeamB[0], {Exec::CCO_PE_ANY_TURN_END});
     Board b(std::move(f));
     b.Runner().SetRules(nullptr);
@@ -517,7 +511,7 @@ TEST(Passives, NoPassiveRunsWithoutTheEngineRules)
 
 TEST(Passives, AWholeFightFullOfPassivesEndsTheSameWayEveryTime)
 {
-    FightFixture f = FirstFight();
+    FightFixture f = LoadCheckedFixture("first-fight");
     const std::vector<Exec> all = {Exec::CCO_PE_DEATH,        Exec::CCO_PE_TURN_END, Exec::CCO_PE_ANY_TURN_END,
                                    Exec::CCO_PE_CRITICAL_HIT, Exec::CCO_PE_ON_START, Exec::CCO_PE_ON_TURN,
                                    Exec::CCO_PE_BELOW_HEALTH};

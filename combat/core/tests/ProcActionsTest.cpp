@@ -23,8 +23,6 @@ using namespace Ruvadi::Combat::Core;
 using namespace Ruvadi::Combat::Core::Testing;
 using Team = Gmt::CombatTeam;
 using Outcome = Gmt::CCOOutcome;
-using PT = Gmt::CCOProcType;
-using Expiration = Gmt::ProcProto::Types::CCOProcExpiration;
 using Category = Gmt::CCOProcCategory;
 
 std::vector<ProcSetup> StandardProcs()

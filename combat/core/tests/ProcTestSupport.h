@@ -16,14 +16,15 @@
 namespace Ruvadi::Combat::Core::Testing
 {
 
+using PT = Gmt::CCOProcType;
+using Expiration = Gmt::ProcProto::Types::CCOProcExpiration;
+
 // A proc template; the With... setters chain.
 struct ProcSetup
 {
     Gmt::ProcProto Proto;
 
-    explicit ProcSetup(std::string name, Gmt::CCOProcType type,
-                       Gmt::ProcProto::Types::CCOProcExpiration expiration =
-                           Gmt::ProcProto::Types::CCOProcExpiration::CCO_PE_END_OF_TURN)
+    explicit ProcSetup(std::string name, PT type, Expiration expiration = Expiration::CCO_PE_END_OF_TURN)
     {
         Proto.Name = std::move(name);
         Proto.Type = type;

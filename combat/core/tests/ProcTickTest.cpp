@@ -19,8 +19,6 @@ using namespace Ruvadi::Combat::Core;
 using namespace Ruvadi::Combat::Core::Testing;
 using Team = Gmt::CombatTeam;
 using Outcome = Gmt::CCOOutcome;
-using PT = Gmt::CCOProcType;
-using Expiration = Gmt::ProcProto::Types::CCOProcExpiration;
 
 constexpr Expiration kTrigger = Expiration::CCO_PE_START_OF_TURN;
 

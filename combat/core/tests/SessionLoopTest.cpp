@@ -23,8 +23,7 @@ std::unique_ptr<Session> PlayerFirst(int actionPoints, bool abilityReady)
     auto& actor = f.Record.TeamA[0].Rows[0].Actor[0];
     actor.ActionPoints = actionPoints;
     auto& c = actor.CharacterData[0];
-    VersionOf(c).MutableNpc().Ability01 =
-        Inline(MakeTask(Task::CCO_TASK_ABILITY_01, {AttackAction(PrimarySelector())}));
+    VersionOf(c).MutableNpc().Ability01 = InlineAbility(Task::CCO_TASK_ABILITY_01);
     StartFull(c, abilityReady ? 10 : 0);
     return std::make_unique<Session>(f.Record, f.Constants, SessionRunner::OnLog{}, false);
 }

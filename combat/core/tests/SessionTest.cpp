@@ -25,14 +25,17 @@ namespace
 {
 
 using namespace Ruvadi::Combat::Core;
+using Ruvadi::Combat::Core::Testing::AndOr;
+using Ruvadi::Combat::Core::Testing::CappedFight;
+using Ruvadi::Combat::Core::Testing::FirstEnemy;
+using Ruvadi::Combat::Core::Testing::KillAll;
+using Ruvadi::Combat::Core::Testing::LayOut;
+using Ruvadi::Combat::Core::Testing::LoadCheckedFixture;
+using Ruvadi::Combat::Core::Testing::PlayCapped;
+using Ruvadi::Combat::Core::Testing::RunOnWorkerStack;
+using Ruvadi::Combat::Core::Testing::TapContent;
+using Ruvadi::Combat::Core::Testing::UseAbility;
 using Team = Gmt::CombatTeam;
-
-FightFixture Load(const std::string& name)
-{
-    auto f = FightDriver::LoadFixture(name, RUVADI_COMBAT_FIXTURE_DIR);
-    EXPECT_TRUE(f.HasValue()) << (f ? "" : f.Error().Message);
-    return f ? std::move(*f) : FightFixture{};
-}
 
 std::vector<std::string> ReadLines(const std::string& path)
 {
@@ -69,7 +72,7 @@ struct Played
 
 TEST(Session, FirstFightEndsInTeamAsWinWithTheHandCheckedNumbers)
 {
-    const FightFixture f = Load("first-fight");
+    const FightFixture f = LoadCheckedFixture("first-fight");
     Played p(f);
     SessionRunner& r = p.session.Runner();
     EXPECT_EQ(r.Winner(), Team::CCO_T_TEAMA);
@@ -91,7 +94,7 @@ TEST(Session, FirstFightEndsInTeamAsWinWithTheHandCheckedNumbers)
 
 TEST(Session, TheSameRecordSeedAndCallsGiveTheSameTrace)
 {
-    const FightFixture f = Load("first-fight-chances");
+    const FightFixture f = LoadCheckedFixture("first-fight-chances");
     for (const FightMode mode : {FightMode::Test, FightMode::Driver})
     {
         const FightOutcome a = FightDriver::Run(f, 7, mode, true);
@@ -116,7 +119,7 @@ TEST_P(GoldenTrace, HoldsAndReplays)
     ASSERT_GT(golden.size(), 8u) << file;
     const std::string name = file.substr(0, file.find('.'));
     const FightMode mode = file.find(".driver.") != std::string::npos ? FightMode::Driver : FightMode::Test;
-    const FightOutcome now = FightDriver::Run(Load(name), std::nullopt, mode, true);
+    const FightOutcome now = FightDriver::Run(LoadCheckedFixture(name), std::nullopt, mode, true);
     EXPECT_EQ(now.Trace, golden);
     auto replay = FightDriver::Replay(golden, RUVADI_COMBAT_FIXTURE_DIR);
     EXPECT_TRUE(replay.HasValue()) << (replay ? "" : replay.Error().Message);
@@ -141,7 +144,7 @@ TEST(Session, ReplayNamesTheFirstLineThatDiffers)
 
 TEST(Session, AFreshSessionWithTeamAFirstHasQueuedItsOpening)
 {
-    const FightFixture f = Load("first-fight");
+    const FightFixture f = LoadCheckedFixture("first-fight");
     Session session(f.Record, f.Constants, {}, false);
     std::vector<EventKind> kinds;
     while (auto e = session.GetNextEvent())
@@ -155,7 +158,7 @@ TEST(Session, AFreshSessionWithTeamAFirstHasQueuedItsOpening)
 
 TEST(Session, TeamBFirstActsInsideTheConstructor)
 {
-    FightFixture f = Load("first-fight");
+    FightFixture f = LoadCheckedFixture("first-fight");
     f.Record.CurrentPlayer = Team::CCO_T_ENEMIES_OR_TEAMB;
     Session session(f.Record, f.Constants, {}, false);
     EXPECT_EQ(session.Current()->Team(), Team::CCO_T_ENEMIES_OR_TEAMB);
@@ -165,7 +168,7 @@ TEST(Session, TeamBFirstActsInsideTheConstructor)
 
 TEST(Session, OneAdvanceTooManyLogsAndChangesNothing)
 {
-    const FightFixture f = Load("first-fight");
+    const FightFixture f = LoadCheckedFixture("first-fight");
     TraceRecorder trace;
     Session session(f.Record, f.Constants, trace.Callback(), false);
     session.PerformActionRequest(Gmt::CCOTaskType::CCO_TASK_ATTACK, 1);
@@ -195,7 +198,7 @@ TEST(Session, OneAdvanceTooManyLogsAndChangesNothing)
 
 TEST(Session, QuittingTwiceQueuesTwoResolutions)
 {
-    const FightFixture f = Load("first-fight");
+    const FightFixture f = LoadCheckedFixture("first-fight");
     Session session(f.Record, f.Constants, {}, false);
     session.QuitSession(Team::CCO_T_TEAMA);
     session.QuitSession(Team::CCO_T_ENEMIES_OR_TEAMB);
@@ -209,7 +212,7 @@ TEST(Session, QuittingTwiceQueuesTwoResolutions)
 
 TEST(Session, BotNextMoveForAnotherEntityDoesNothing)
 {
-    const FightFixture f = Load("first-fight");
+    const FightFixture f = LoadCheckedFixture("first-fight");
     Session session(f.Record, f.Constants, {}, false);
     const int draws = session.Runner().Rng().DrawCount();
     session.BotNextMove(session.Runner().GetActor(1));
@@ -217,64 +220,29 @@ TEST(Session, BotNextMoveForAnotherEntityDoesNothing)
     EXPECT_EQ(session.Runner().Rng().DrawCount(), draws);
 }
 
-// Fights that cannot end: no damage on either side; no actor with an action point.
+// A fight that cannot end: no damage on either side (a fight without action points: the record robustness tests).
 TEST(Session, AFightThatCannotEndIsStoppedByTheMoveCapOnASmallStack)
 {
-    FightFixture noPoints = Load("first-fight");
-    for (auto* side : {&noPoints.Record.TeamA, &noPoints.Record.TeamB})
-        for (auto& wave : *side)
-            for (auto& row : wave.Rows)
-                for (auto& actor : row.Actor)
-                    actor.ActionPoints = 0;
-    struct Run
-    {
-        const char* name;
-        FightFixture f;
-        bool disableDamage;
-        Team winner{};
-        int moves = 0;
-        int deepest = 0;
-        std::vector<std::string> lines;
-    };
-    Run runs[] = {{"no damage", Load("first-fight"), true, {}, 0, 0, {}},
-                  {"no action points", noPoints, false, {}, 0, 0, {}}};
-    for (Run& run : runs)
-    {
-        ASSERT_TRUE(Testing::RunOnWorkerStack(
-            [&run]
-            {
-                TraceRecorder trace;
-                SessionSettings settings;
-                settings.MaxMoves = 40;
-                Session session(run.f.Record, run.f.Constants, trace.Callback(), true, settings);
-                session.ToggleDamage(run.disableDamage);
-                session.StartNextThing(true);
-                run.winner = session.Runner().Winner();
-                run.moves = session.Moves();
-                run.deepest = session.DeepestNesting();
-                run.lines = trace.Lines();
-            }));
-        EXPECT_EQ(run.winner, Team::CCO_T_ENEMIES_OR_TEAMB) << run.name;
-        EXPECT_EQ(run.moves, 41) << run.name;
-        bool named = false;
-        for (const auto& line : run.lines)
-            named = named || line == "I: fight ended undecided: move cap of 40 reached";
-        EXPECT_TRUE(named) << run.name;
-        std::printf("deepest nesting of a 40-move test-mode fight (%s): %d\n", run.name, run.deepest);
-    }
+    const FightFixture f = LoadCheckedFixture("first-fight");
+    CappedFight run;
+    ASSERT_TRUE(
+        RunOnWorkerStack([&] { run = PlayCapped(f, 40, [](Session& session) { session.ToggleDamage(true); }); }));
+    EXPECT_EQ(run.Winner, Team::CCO_T_ENEMIES_OR_TEAMB);
+    EXPECT_EQ(run.Moves, 41);
+    bool named = false;
+    for (const auto& line : run.Lines)
+        named = named || line == "I: fight ended undecided: move cap of 40 reached";
+    EXPECT_TRUE(named);
+    std::printf("deepest nesting of a 40-move test-mode fight: %d\n", run.DeepestNesting);
 }
 
 TEST(Session, ALastWaveThatEndsUndecidedEndsTheFight)
 {
     // Team A's objective can never complete (use an ability it does not have), so team B's only wave ends
     // empty without a decision and there is no next wave.
-    FightFixture f = Load("first-fight");
+    FightFixture f = LoadCheckedFixture("first-fight");
     f.Record.TeamB.pop_back();
-    Gmt::CombatObjective never;
-    Gmt::CombatObjective::Types::ObjectiveUseAbility use;
-    use.AbilityType = Gmt::AbilityType{2};
-    never.SetUseAbility(use);
-    f.Record.TeamA[0].HowToEndWave = never;
+    f.Record.TeamA[0].HowToEndWave = UseAbility(Gmt::AbilityType{2});
     TraceRecorder trace;
     Session session(f.Record, f.Constants, trace.Callback(), true);
     session.StartNextThing(true);
@@ -331,7 +299,7 @@ TEST(AttackCalculation, BaseDamageTable)
 
 TEST(RecordCheck, RefusesBrokenRecordsWithTheirReason)
 {
-    const FightFixture f = Load("first-fight");
+    const FightFixture f = LoadCheckedFixture("first-fight");
     using Mutate = std::function<void(Gmt::CombatCoreDataProto&, Gmt::CombatConstantsProto&)>;
     const struct
     {
@@ -410,7 +378,7 @@ TEST(RecordCheck, RefusesBrokenRecordsWithTheirReason)
 
 TEST(Board, LanesFanOutFromTheMiddle)
 {
-    FightFixture f = Load("first-fight");
+    FightFixture f = LoadCheckedFixture("first-fight");
     for (const int count : {3, 5})
     {
         auto record = f.Record;
@@ -437,7 +405,7 @@ struct Board
 {
     Board(int n, int rows = 1)
     {
-        FightFixture f = Load("first-fight");
+        FightFixture f = LoadCheckedFixture("first-fight");
         auto& wave = f.Record.TeamB[0];
         const auto entry = wave.Rows[0].Actor[0];
         wave.Rows.clear();
@@ -520,7 +488,7 @@ TEST(Board, AMeleeActorBehindTheFrontRowIsSkipped)
 
 TEST(Board, ALaterStartingWaveKeepsTheIdsOfTheFullFight)
 {
-    FightFixture f = Load("first-fight");
+    FightFixture f = LoadCheckedFixture("first-fight");
     f.Record.TeamB.push_back(f.Record.TeamB[0]);
     f.Record.CurrentWaveTeamB = 2;
     Played p(f);
@@ -532,7 +500,7 @@ TEST(Board, ALaterStartingWaveKeepsTheIdsOfTheFullFight)
 
 TEST(Board, AnActorKilledByItsHistoryIsNeverSpawned)
 {
-    FightFixture f = Load("first-fight");
+    FightFixture f = LoadCheckedFixture("first-fight");
     Gmt::CombatCoreDataProto::Types::ActorHistoryData history;
     history.HealthDamage = 30;
     auto& row = f.Record.TeamB[0].Rows[0].Actor;
@@ -547,41 +515,19 @@ TEST(Board, AnActorKilledByItsHistoryIsNeverSpawned)
 
 TEST(Objectives, AndOrKillAllAndUseAbility)
 {
-    FightFixture f = Load("first-fight");
+    FightFixture f = LoadCheckedFixture("first-fight");
     using O = Gmt::CombatObjective;
-    const auto kill = []
-    {
-        O o;
-        O::Types::ObjectiveKillAll k;
-        o.SetKillAll(k);
-        return o;
-    };
-    const auto use = []
-    {
-        O o;
-        O::Types::ObjectiveUseAbility u;
-        u.AbilityType = Gmt::AbilityType{1};
-        o.SetUseAbility(u);
-        return o;
-    };
-    const auto andOr = [](bool isAnd, std::vector<O> list)
-    {
-        O o;
-        O::Types::ObjectiveAndOr a;
-        a.IsAnd = isAnd;
-        a.Objectives = std::move(list);
-        o.SetAndOr(a);
-        return o;
-    };
+    const auto kill = KillAll(Gmt::KillType{});
+    const auto use = UseAbility(Gmt::AbilityType{1});
     const struct
     {
         const char* name;
         O objective;
         bool winsAfterTheFirstWave;
     } rows[] = {
-        {"or of complete and incomplete", andOr(false, {kill(), use()}), true},
-        {"and of complete and incomplete", andOr(true, {kill(), use()}), false},
-        {"empty and-or", andOr(true, {}), true},
+        {"or of complete and incomplete", AndOr(false, {kill, use}), true},
+        {"and of complete and incomplete", AndOr(true, {kill, use}), false},
+        {"empty and-or", AndOr(true, {}), true},
     };
     for (const auto& row : rows)
     {
@@ -605,7 +551,7 @@ struct Hit
     Hit(float baseMaxHp, std::vector<std::pair<int, int>> playerStats, std::vector<std::pair<int, int>> enemyStats,
         int enemyShield)
     {
-        FightFixture f = Load("first-fight");
+        FightFixture f = LoadCheckedFixture("first-fight");
         f.Constants.BaseMaxHP = baseMaxHp;
         auto set = [](Gmt::CombatCoreDataProto::Types::CombatWaves& w, const std::vector<std::pair<int, int>>& stats)
         {
@@ -615,16 +561,16 @@ struct Hit
         };
         set(f.Record.TeamA[0], playerStats);
         set(f.Record.TeamB[0], enemyStats);
-        session = Testing::LayOut(f);
+        session = LayOut(f);
         player = session->PlayerActors().front();
-        enemy = Testing::FirstEnemy(*session);
+        enemy = FirstEnemy(*session);
         if (enemyShield > 0)
             enemy->UpdateShieldValueForPartialMission(enemyShield);
     }
     Actions::ActionAttackHelper::Results Run(int split)
     {
         static const Gmt::Action action;
-        ActionContent content = Testing::TapContent(player, session->Runner(), action);
+        ActionContent content = TapContent(player, session->Runner(), action);
         const int before = session->Runner().Rng().DrawCount();
         auto results = Actions::ActionAttackHelper::PerformAttackCalculation(
             content, enemy->TempState(), split, session->Runner().Rng(),
@@ -699,7 +645,7 @@ namespace
 
 TEST(Session, ThreeHeroesPlaysInTestModeOnAWorkerSizedStack)
 {
-    const FightFixture f = Load("three-heroes");
+    const FightFixture f = LoadCheckedFixture("three-heroes");
     struct Run
     {
         const FightFixture* f;
@@ -711,7 +657,7 @@ TEST(Session, ThreeHeroesPlaysInTestModeOnAWorkerSizedStack)
         r.outcome = FightDriver::Run(*r.f, std::nullopt, FightMode::Test, false);
         return nullptr;
     };
-    ASSERT_TRUE(Testing::RunOnWorkerStack([&] { body(&run); }));
+    ASSERT_TRUE(RunOnWorkerStack([&] { body(&run); }));
     EXPECT_EQ(run.outcome.Winner, Team::CCO_T_TEAMA);
     EXPECT_LT(run.outcome.Moves, SessionSettings{}.MaxMoves);
     std::printf("three-heroes in test mode: %d moves, deepest nesting %d\n", run.outcome.Moves,

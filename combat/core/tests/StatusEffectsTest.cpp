@@ -135,9 +135,7 @@ struct Board
 {
     explicit Board(const std::function<void(FightFixture&)>& edit = {})
     {
-        auto loaded = FightDriver::LoadFixture("first-fight", RUVADI_COMBAT_FIXTURE_DIR);
-        EXPECT_TRUE(loaded.HasValue());
-        FightFixture f = loaded ? std::move(*loaded) : FightFixture{};
+        FightFixture f = LoadCheckedFixture("first-fight");
         if (edit)
             edit(f);
         session = LayOut(f);
@@ -743,9 +741,7 @@ void StunningTaps(FightFixture& f, Team side)
 
 FightFixture LoadWith(Team stunningSide, Team first)
 {
-    auto loaded = FightDriver::LoadFixture("first-fight", RUVADI_COMBAT_FIXTURE_DIR);
-    EXPECT_TRUE(loaded.HasValue());
-    FightFixture f = loaded ? std::move(*loaded) : FightFixture{};
+    FightFixture f = LoadCheckedFixture("first-fight");
     StunningTaps(f, stunningSide);
     f.Record.CurrentPlayer = first;
     return f;
@@ -860,35 +856,22 @@ TEST(StatusEffectsInTheLoop, SidesStunnedForLongAreStoppedByTheMoveCapOnASmallSt
                     .Actions[0];
     tap.Target.Mutable().MutableActionTarget().Relation = Gmt::CCORelationship::CCO_R_ALLY;
     tap.ClearType();
-    struct Run
-    {
-        const FightFixture* f;
-        Team winner{};
-        int moves = 0;
-        std::vector<std::string> lines;
-        FightOutcome driven;
-    } run{&f, {}, 0, {}, {}};
-    const auto body = [](void* arg) -> void*
-    {
-        auto& r = *static_cast<Run*>(arg);
-        TraceRecorder trace;
-        SessionSettings settings;
-        settings.MaxMoves = 40;
-        Session session(r.f->Record, r.f->Constants, trace.Callback(), true, settings);
-        session.StartNextThing(true);
-        r.winner = session.Runner().Winner();
-        r.moves = session.Moves();
-        r.lines = trace.Lines();
-        r.driven = FightDriver::Run(*r.f, std::nullopt, FightMode::Driver, false, settings);
-        return nullptr;
-    };
-    ASSERT_TRUE(RunOnWorkerStack([&] { body(&run); }));
-    EXPECT_EQ(run.winner, Team::CCO_T_ENEMIES_OR_TEAMB);
-    EXPECT_EQ(run.moves, 41);
-    EXPECT_NE(std::find(run.lines.begin(), run.lines.end(), "I: fight ended undecided: move cap of 40 reached"),
-              run.lines.end());
-    EXPECT_EQ(run.driven.Winner, Team::CCO_T_ENEMIES_OR_TEAMB) << "driven as the presentation does";
-    EXPECT_EQ(run.driven.Moves, 41);
+    CappedFight run;
+    FightOutcome driven;
+    ASSERT_TRUE(RunOnWorkerStack(
+        [&]
+        {
+            run = PlayCapped(f, 40);
+            SessionSettings settings;
+            settings.MaxMoves = 40;
+            driven = FightDriver::Run(f, std::nullopt, FightMode::Driver, false, settings);
+        }));
+    EXPECT_EQ(run.Winner, Team::CCO_T_ENEMIES_OR_TEAMB);
+    EXPECT_EQ(run.Moves, 41);
+    EXPECT_NE(std::find(run.Lines.begin(), run.Lines.end(), "I: fight ended undecided: move cap of 40 reached"),
+              run.Lines.end());
+    EXPECT_EQ(driven.Winner, Team::CCO_T_ENEMIES_OR_TEAMB) << "driven as the presentation does";
+    EXPECT_EQ(driven.Moves, 41);
 }
 
 } // namespace

@@ -518,8 +518,7 @@ TEST(ActionRequiredOutcomes, LookAtThePerformersPendingResultsAlsoOfAnEarlierTas
                 SetStat(c, Stat::CCO_CS_CRIT_CHANCE_PCT, 100);
                 StartFull(c, 10);
                 auto& npc = VersionOf(c).MutableNpc();
-                npc.Ability01 =
-                    Inline(MakeTask(Gmt::CCOTaskType::CCO_TASK_ABILITY_01, {AttackAction(PrimarySelector())}));
+                npc.Ability01 = InlineAbility(Gmt::CCOTaskType::CCO_TASK_ABILITY_01);
                 npc.TapAttack.Mutable().MutableActionTask().Actions[0].HasOutcomes = {Gmt::CCOOutcome::CCO_O_CRITICAL};
             });
         SessionRunner& r = b.session->Runner();

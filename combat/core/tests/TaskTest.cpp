@@ -53,11 +53,6 @@ struct PlayerTurn
     std::vector<std::vector<std::string>> events;
 };
 
-Gmt::ActionTaskWrapper Ability(Task type, std::vector<Gmt::Action> actions)
-{
-    return Inline(MakeTask(type, std::move(actions)));
-}
-
 TEST(Perform, DisabledAbilitiesAndATaskWithoutActionsDoNothing)
 {
     const struct
@@ -81,7 +76,7 @@ TEST(Perform, DisabledAbilitiesAndATaskWithoutActionsDoNothing)
                 std::vector<Gmt::Action> actions;
                 if (row.withActions)
                     actions.push_back(AttackAction(PrimarySelector()));
-                VersionOf(c).MutableNpc().Ability01 = Ability(Task::CCO_TASK_ABILITY_01, actions);
+                VersionOf(c).MutableNpc().Ability01 = InlineAbility(Task::CCO_TASK_ABILITY_01, actions);
                 StartFull(c, 10);
             });
         t.player->AreAbilitiesDisabled = row.disabled;
@@ -198,7 +193,7 @@ TEST(Perform, AbilityOneEmptiesItsMeterAndFeedsTheOtherCharacters)
             for (auto& c : chars)
                 SetStat(c, Stat::CCO_CS_CA_ENERGY_MAX, 100);
             auto& npc = VersionOf(chars[0]).MutableNpc();
-            npc.Ability01 = Ability(Task::CCO_TASK_ABILITY_01, {AttackAction(PrimarySelector())});
+            npc.Ability01 = InlineAbility(Task::CCO_TASK_ABILITY_01);
             npc.EnergyRelatedStats.Mutable().Ab01EnergyAlliesOnAb01Attack = 10;
             StartFull(chars[0], 30);
         });
