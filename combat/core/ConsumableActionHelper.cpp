@@ -34,11 +34,14 @@ int PercentOf(float percent, int value)
     return CombatMath::TruncToInt(percent * static_cast<float>(value) / 100.0f);
 }
 
-// amount, cut to what is missing up to max. The sum is compared in 64 bits: a saturated amount wrapped in 32 would
-// pass the test and take the value round past its negative end.
+// amount, cut to what is missing up to max; a value already above max (raised by a maximum modifier) gains nothing
+// rather than losing the excess. The sum is compared in 64 bits: a saturated amount wrapped in 32 would pass the
+// test and take the value round past its negative end.
 int CutToMax(int amount, int current, int max)
 {
-    return static_cast<std::int64_t>(current) + amount > max ? CombatMath::WrapSub(max, current) : amount;
+    if (static_cast<std::int64_t>(current) + amount <= max)
+        return amount;
+    return current >= max ? 0 : CombatMath::WrapSub(max, current);
 }
 
 } // namespace

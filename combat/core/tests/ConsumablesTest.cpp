@@ -214,6 +214,19 @@ TEST(Consumables, HealthAndShieldGainsAreOfTheCurrentHealthAndCutAtTheMaximum)
     }
 }
 
+TEST(Consumables, AHealthRaisedAboveTheStartMaximumIsNotLoweredByAHeal)
+{
+    Use use;
+    // A maximum-health modifier raises health and its stat by 200; the maximum of the start stays 1000.
+    use.actor.Change(Gmt::CCOCharacterStats::CCO_CS_MAX_HP, 200, false, 0);
+    ASSERT_EQ(use.actor.Health(), 1200);
+    ASSERT_EQ(use.actor.MaxHealth(), 1000);
+    use.Run(Item({Heal(20)}));
+    ASSERT_EQ(use.fight.Runner->ResultCount(), 2);
+    EXPECT_EQ(use.Pending(1)->Damage(), 0) << "cut to no heal, not to 200 damage";
+    EXPECT_EQ(use.actor.TempState().Health(), 1200);
+}
+
 TEST(Consumables, TwoHealsEmitTheSameEventResultTwiceBothOfTheMainHealth)
 {
     Use use;
