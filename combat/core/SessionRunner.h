@@ -21,6 +21,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <type_traits>
 #include <utility>
@@ -188,6 +189,12 @@ public:
         else
             static_assert(sizeof(T) == 0, "not a status-effect kind of the fight record");
     }
+
+    // The result tags and cut-scene keys of the task being performed (TaskPerformer::DoPerform): taken for the
+    // task and given back after it so that their storage is reused; a nested task finds them taken and starts
+    // new ones.
+    std::vector<Gmt::ActionResultsTag> TaskTagScratch;
+    std::vector<std::string> TaskCutsceneScratch;
 
     // The session's stat-lock undo records (one list per fight, shared by its actors).
     std::optional<std::vector<StatUndo>> StatLockUndo;

@@ -176,11 +176,13 @@ void TaskPerformer::DoPerform(Session& s, Actor& actor, Task taskType, Actor* on
     std::vector<Actor*> prevTargets;
     int prevLimit = 9999;
 
-    std::vector<Gmt::ActionResultsTag> tags;
-    tags.reserve(a->Actions.size());
+    // The runner's scratch lists, given back at the end (a nested task finds them taken and starts new ones).
+    std::vector<Gmt::ActionResultsTag> tags = std::move(runner.TaskTagScratch);
+    tags.clear();
     for (const auto& action : a->Actions)
         tags.push_back(action.ResultsTag);
-    std::vector<std::string> cutscenes;
+    std::vector<std::string> cutscenes = std::move(runner.TaskCutsceneScratch);
+    cutscenes.clear();
     if (a->CutsceneType == Gmt::CutsceneType::CUTSCENE_EACH_ACTION)
     {
         std::string kept;
@@ -241,6 +243,8 @@ void TaskPerformer::DoPerform(Session& s, Actor& actor, Task taskType, Actor* on
         (void)ran;
     }
     runner.AddEvent(eventResult);
+    runner.TaskTagScratch = std::move(tags);
+    runner.TaskCutsceneScratch = std::move(cutscenes);
 }
 
 void TaskPerformer::DeductAPAndEnergy(Session& s, Actor& actor, Task taskType, EventResult& eventResult, int level,
