@@ -265,7 +265,7 @@ void ActorState::UnLock(Stat stat)
 
 void ActorState::EmitStatUpdate(int charIndex, Stat stat, StatUpdateType type, int oldValue, int newValue) const
 {
-    auto event = std::make_shared<EventStatUpdate>();
+    auto event = m_owner->Session().Make<EventStatUpdate>();
     event->Entity = m_owner;
     event->CharacterIndex = charIndex;
     event->OldValue = oldValue;

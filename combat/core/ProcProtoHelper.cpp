@@ -35,13 +35,13 @@ int Amount(const Protocol::MessageField<Gmt::LevelNumber>& percentage, const Pro
 // The bookkeeping result of a tick: the actor to itself, the main state's selected character, every character.
 std::shared_ptr<Result> TickResult(Actor& actor)
 {
-    return std::make_shared<Result>(actor.Id(), actor.Id(), Task::CCO_TASK_UNDEFINED, 0, 0,
-                                    actor.MainState().GetSelectedCharacter(), actor.GetCharacterIndexes());
+    return actor.Session().Make<Result>(actor.Id(), actor.Id(), Task::CCO_TASK_UNDEFINED, 0, 0,
+                                        actor.MainState().GetSelectedCharacter(), actor.GetCharacterIndexes());
 }
 
 std::shared_ptr<EventHealthOverTime> HealthOverTime(Actor& actor, int change, int oldHealth)
 {
-    auto e = std::make_shared<EventHealthOverTime>();
+    auto e = actor.Session().Make<EventHealthOverTime>();
     e->Entity = &actor;
     e->Change = change;
     e->OldHealth = oldHealth;
@@ -70,7 +70,7 @@ bool Ticks(const ProcInstance& p, Gmt::ProcProto::Types::CCOProcExpiration trigg
 void AddAndShow(SessionRunner& runner, const std::shared_ptr<Result>& r)
 {
     runner.AddResult(r, false);
-    auto e = std::make_shared<EventResult>(Task::CCO_TASK_UNDEFINED);
+    auto e = runner.Make<EventResult>(Task::CCO_TASK_UNDEFINED);
     e->Result.push_back(r);
     runner.AddEvent(std::move(e));
 }
