@@ -42,7 +42,8 @@ void* ObjectPool::Allocate(std::size_t bytes)
     const std::size_t size = (cls + 1) * Granule;
     if (m_left < size)
     {
-        m_chunks.push_back(std::make_unique<std::byte[]>(ChunkBytes));
+        // Left uninitialised: every block is constructed before use.
+        m_chunks.push_back(std::unique_ptr<std::byte[]>(new std::byte[ChunkBytes]));
         m_cursor = m_chunks.back().get();
         m_left = ChunkBytes;
     }
