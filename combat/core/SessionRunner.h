@@ -203,6 +203,9 @@ public:
     // new ones.
     std::vector<Gmt::ActionResultsTag> TaskTagScratch;
     std::vector<std::string> TaskCutsceneScratch;
+    // The same for the task's action targets and for the actors a global passive walks (PassiveHelper).
+    std::vector<Actor*> TaskTargetScratch;
+    std::vector<Actor*> PassiveActorScratch;
 
     // The session's stat-lock undo records (one list per fight, shared by its actors).
     std::optional<std::vector<StatUndo>> StatLockUndo;

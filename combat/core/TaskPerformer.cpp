@@ -173,7 +173,8 @@ void TaskPerformer::DoPerform(Session& s, Actor& actor, Task taskType, Actor* on
 
     IActorState& performing = switchStateImmediately ? static_cast<IActorState&>(actor) : actor.TempState();
     UndoList performUndo;
-    std::vector<Actor*> prevTargets;
+    std::vector<Actor*> prevTargets = std::move(runner.TaskTargetScratch);
+    prevTargets.clear();
     int prevLimit = 9999;
 
     // The runner's scratch lists, given back at the end (a nested task finds them taken and starts new ones).
@@ -243,6 +244,7 @@ void TaskPerformer::DoPerform(Session& s, Actor& actor, Task taskType, Actor* on
         (void)ran;
     }
     runner.AddEvent(eventResult);
+    runner.TaskTargetScratch = std::move(prevTargets);
     runner.TaskTagScratch = std::move(tags);
     runner.TaskCutsceneScratch = std::move(cutscenes);
 }
