@@ -68,7 +68,7 @@ void Actor::SetHealth(int value)
     const int after = m_main->Health();
     if (after == before)
         return;
-    auto event = std::make_shared<EventHealth>();
+    auto event = Session().Make<EventHealth>();
     event->Entity = this;
     event->OldHealth = before;
     event->Health = after;
@@ -83,7 +83,7 @@ void Actor::SetShield(int value)
     if (value == before)
         return;
     m_main->SetShield(value);
-    auto event = std::make_shared<EventShield>();
+    auto event = Session().Make<EventShield>();
     event->Entity = this;
     event->OldShield = before;
     event->Shield = value;
@@ -145,7 +145,7 @@ ProcAddStatus Actor::AddProc(IActorState& srcState, const std::shared_ptr<ProcIn
         const auto& procs = m_main->Procs();
         const auto stored =
             std::find_if(procs.begin(), procs.end(), [&](const auto& p) { return p->Name() == proc->Name(); });
-        auto event = std::make_shared<EventProcUpdate>();
+        auto event = Session().Make<EventProcUpdate>();
         event->Entity = this;
         event->Proc = stored != procs.end() ? *stored : proc;
         event->Delta = 0;
@@ -153,7 +153,7 @@ ProcAddStatus Actor::AddProc(IActorState& srcState, const std::shared_ptr<ProcIn
     }
     else if (status == ProcAddStatus::added)
     {
-        auto event = std::make_shared<EventProc>();
+        auto event = Session().Make<EventProc>();
         event->SrcEntity = &srcState.GetActor();
         event->Entity = this;
         event->Proc = proc;
@@ -171,7 +171,7 @@ void Actor::RemoveProc(const std::shared_ptr<ProcInstance>& proc)
     m_main->RemoveProcInView(proc, ActorState::ProcView::Main);
     if (proc->Data() == nullptr)
         return;
-    auto event = std::make_shared<EventProc>();
+    auto event = Session().Make<EventProc>();
     event->Entity = this;
     event->Proc = proc;
     event->IsOn = false;
@@ -184,7 +184,7 @@ void Actor::ModifyProcDuration(const std::shared_ptr<ProcInstance>& proc, int du
     if (!proc)
         return;
     proc->SetTurnsLeft(CombatMath::WrapAdd(proc->TurnsLeft(), durationDelta));
-    auto event = std::make_shared<EventProcUpdate>();
+    auto event = Session().Make<EventProcUpdate>();
     event->Entity = this;
     event->Proc = proc;
     event->Delta = durationDelta;
@@ -195,14 +195,14 @@ void Actor::EmitEnergy(bool abilityEnergy, int charIndex)
 {
     if (abilityEnergy)
     {
-        auto event = std::make_shared<EventCAEnergy>();
+        auto event = Session().Make<EventCAEnergy>();
         event->Entity = this;
         event->CharacterIndex = charIndex;
         event->CharacterAbilityEnergy = m_main->GetCharAbilityEnergy(charIndex);
         m_session->AddEvent(std::move(event));
         return;
     }
-    auto event = std::make_shared<EventOBEnergy>();
+    auto event = Session().Make<EventOBEnergy>();
     event->Entity = this;
     event->CharacterIndex = charIndex;
     event->OBEnergy = m_main->GetOBEnergy(charIndex);
@@ -252,7 +252,7 @@ int Actor::GetOBEnergy(int charIndex) const
 void Actor::AttachStatusEffect(Gmt::CombatCoreStatusEffect effect, Result* result)
 {
     StatusEffects = effect;
-    auto event = std::make_shared<EventAddStatusEffect>();
+    auto event = Session().Make<EventAddStatusEffect>();
     event->Entity = this;
     event->StatusEffectToAdd = std::move(effect);
     if (result != nullptr)

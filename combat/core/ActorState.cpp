@@ -149,13 +149,12 @@ bool ActorState::IsInState(Gmt::CCOState state) const
     return std::find(m_inState.begin(), m_inState.end(), state) != m_inState.end();
 }
 
-int ActorState::ResolveCharacter(int charIndex) const
+int ActorState::ResolveOutOfRange(int c) const
 {
     // An actor without characters comes from a broken record (reported where it is built): it reads zeros.
     if (m_current.empty())
         return -1;
-    const int c = charIndex == SelectedCharacter ? m_selected : charIndex;
-    return c >= 0 && c < NumberOfCharacters() ? c : BadCharacter(c, NumberOfCharacters(), m_owner->Id());
+    return BadCharacter(c, NumberOfCharacters(), m_owner->Id());
 }
 
 int ActorState::Get(Stat stat, bool getBaseValue, int charIndex) const
@@ -265,7 +264,7 @@ void ActorState::UnLock(Stat stat)
 
 void ActorState::EmitStatUpdate(int charIndex, Stat stat, StatUpdateType type, int oldValue, int newValue) const
 {
-    auto event = std::make_shared<EventStatUpdate>();
+    auto event = m_owner->Session().Make<EventStatUpdate>();
     event->Entity = m_owner;
     event->CharacterIndex = charIndex;
     event->OldValue = oldValue;

@@ -112,8 +112,14 @@ public:
 private:
     // Every member; AssignShallowClone then sets what the clone constructor sets apart.
     ActorState& operator=(const ActorState&) = default;
-    // The character an index names (-1: the selected one); -1 when it names none (a caller error).
-    [[nodiscard]] int ResolveCharacter(int charIndex) const;
+    // The character an index names (-1: the selected one); -1 when it names none (a caller error). Inline: every
+    // stat read asks it.
+    [[nodiscard]] int ResolveCharacter(int charIndex) const
+    {
+        const int c = charIndex == SelectedCharacter ? m_selected : charIndex;
+        return c >= 0 && c < NumberOfCharacters() ? c : ResolveOutOfRange(c);
+    }
+    [[nodiscard]] int ResolveOutOfRange(int c) const;
     [[nodiscard]] int Derived(Gmt::CCOCharacterStats stat, CoreConstants::UpgradeType additive,
                               CoreConstants::UpgradeType teamAMultiplier) const;
     void EmitStatUpdate(int charIndex, Gmt::CCOCharacterStats stat, StatUpdateType type, int oldValue,

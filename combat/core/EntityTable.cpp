@@ -5,10 +5,22 @@ namespace Ruvadi::Combat::Core
 
 int EntityTable::SlotOf(int id) const
 {
+    if (Indexed(id))
+        return static_cast<std::size_t>(id) < m_slotOfId.size() ? m_slotOfId[static_cast<std::size_t>(id)] : -1;
     for (std::size_t i = 0; i < m_slots.size(); ++i)
         if (m_slots[i].Entry != nullptr && m_slots[i].Id == id)
             return static_cast<int>(i);
     return -1;
+}
+
+void EntityTable::SetSlotOf(int id, int slot)
+{
+    if (!Indexed(id))
+        return;
+    const auto i = static_cast<std::size_t>(id);
+    if (i >= m_slotOfId.size())
+        m_slotOfId.resize(i + 1, -1);
+    m_slotOfId[i] = slot;
 }
 
 bool EntityTable::Add(int id, Actor& actor)
@@ -20,10 +32,12 @@ bool EntityTable::Add(int id, Actor& actor)
         const std::size_t slot = m_freeSlots.back();
         m_freeSlots.pop_back();
         m_slots[slot] = Slot{id, &actor};
+        SetSlotOf(id, static_cast<int>(slot));
     }
     else
     {
         m_slots.push_back(Slot{id, &actor});
+        SetSlotOf(id, static_cast<int>(m_slots.size() - 1));
     }
     ++m_count;
     return true;
@@ -35,6 +49,7 @@ bool EntityTable::Remove(int id)
     if (slot < 0)
         return false;
     m_slots[static_cast<std::size_t>(slot)] = Slot{};
+    SetSlotOf(id, -1);
     m_freeSlots.push_back(static_cast<std::size_t>(slot));
     --m_count;
     return true;

@@ -42,9 +42,16 @@ private:
         Actor* Entry = nullptr;
     };
     [[nodiscard]] int SlotOf(int id) const;
+    // Ids from 0 to below MaxIndexedId (a fight's ids count up from 0) are found through m_slotOfId; others by a
+    // walk over the slots.
+    static constexpr int MaxIndexedId = 4096;
+    [[nodiscard]] static bool Indexed(int id) { return id >= 0 && id < MaxIndexedId; }
+    void SetSlotOf(int id, int slot);
 
     std::vector<Slot> m_slots;
     std::vector<std::size_t> m_freeSlots; // most recently freed last
+    // The slot of each indexed id in the table, -1 for none.
+    std::vector<int> m_slotOfId;
     std::size_t m_count = 0;
 };
 

@@ -182,7 +182,8 @@ std::vector<Actor*> PassiveHelper::RunGlobalPassive(Actor& actor, Exec exec, Act
                                                     bool runNow, Actor* source)
 {
     SessionRunner& runner = actor.Session();
-    std::vector<Actor*> living;
+    // The runner's scratch list, given back at the end (a nested walk finds it taken and starts a new one).
+    std::vector<Actor*> living = std::move(runner.PassiveActorScratch);
     runner.GetActors(living, nullptr, nullptr, Gmt::CCORelationship::CCO_R_ANY);
     if (exec == Exec::CCO_PE_DEATH && actor.IsDead() && std::find(living.begin(), living.end(), &actor) == living.end())
         living.push_back(&actor);
@@ -196,6 +197,7 @@ std::vector<Actor*> PassiveHelper::RunGlobalPassive(Actor& actor, Exec exec, Act
         else if (source != nullptr)
             RemoveLastTargetPassive(*source, *x, exec);
     }
+    runner.PassiveActorScratch = std::move(living);
     return matched;
 }
 

@@ -13,6 +13,7 @@
 #include "combat/core/SessionRunner.h"
 #include "combat/core/StatModifierHelpers.h"
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -34,23 +35,42 @@ int Amount(const Protocol::MessageField<Gmt::LevelNumber>& percentage, const Pro
 // The bookkeeping result of a tick: the actor to itself, the main state's selected character, every character.
 std::shared_ptr<Result> TickResult(Actor& actor)
 {
-    return std::make_shared<Result>(actor.Id(), actor.Id(), Task::CCO_TASK_UNDEFINED, 0, 0,
-                                    actor.MainState().GetSelectedCharacter(), actor.GetCharacterIndexes());
+    return actor.Session().Make<Result>(actor.Id(), actor.Id(), Task::CCO_TASK_UNDEFINED, 0, 0,
+                                        actor.MainState().GetSelectedCharacter(), actor.GetCharacterIndexes());
 }
 
 std::shared_ptr<EventHealthOverTime> HealthOverTime(Actor& actor, int change, int oldHealth)
 {
-    auto e = std::make_shared<EventHealthOverTime>();
+    auto e = actor.Session().Make<EventHealthOverTime>();
     e->Entity = &actor;
     e->Change = change;
     e->OldHealth = oldHealth;
     return e;
 }
 
+// Whether the proc does something in the tick loop of OnTrigger at that trigger.
+bool Ticks(const ProcInstance& p, Gmt::ProcProto::Types::CCOProcExpiration trigger)
+{
+    const Gmt::ProcProto* data = p.Data();
+    if (data == nullptr || data->Expiration != trigger || p.TempNumTurns <= 0)
+        return false;
+    switch (data->Type)
+    {
+    case Type::CCO_PT_HOT:
+    case Type::CCO_PT_DOT_BURN:
+    case Type::CCO_PT_DOT_POISON:
+    case Type::CCO_PT_DISABLE:
+    case Type::CCO_PT_SWAP_BLOCK:
+        return true;
+    default:
+        return false;
+    }
+}
+
 void AddAndShow(SessionRunner& runner, const std::shared_ptr<Result>& r)
 {
     runner.AddResult(r, false);
-    auto e = std::make_shared<EventResult>(Task::CCO_TASK_UNDEFINED);
+    auto e = runner.Make<EventResult>(Task::CCO_TASK_UNDEFINED);
     e->Result.push_back(r);
     runner.AddEvent(std::move(e));
 }
@@ -151,35 +171,41 @@ void ProcProtoHelper::OnTrigger(Actor& actor, Gmt::ProcProto::Types::CCOProcExpi
         result = pending.get();
     }
 
-    // The ticks run on a work copy: only its health difference becomes the result's damage.
-    const std::shared_ptr<ActorState> work = temp.Clone(true);
+    // The ticks run on a work copy: only its health difference becomes the result's damage. Without a proc that
+    // ticks the copy would stay as it is, so none is made.
     int heal = 0;
-    for (const auto& p : work->Procs())
+    int workHealth = tempHealth;
+    if (std::any_of(temp.Procs().begin(), temp.Procs().end(),
+                    [trigger](const std::shared_ptr<ProcInstance>& p) { return Ticks(*p, trigger); }))
     {
-        const Gmt::ProcProto* data = p->Data();
-        if (data == nullptr || data->Expiration != trigger || p->TempNumTurns <= 0)
-            continue;
-        switch (data->Type)
+        const std::shared_ptr<ActorState> work = temp.Clone(true);
+        for (const auto& p : work->Procs())
         {
-        case Type::CCO_PT_HOT:
-            heal = CombatMath::WrapAdd(heal, ApplyHOT(*data, *work, *p));
-            break;
-        case Type::CCO_PT_DOT_BURN:
-            ApplyDOT(*data, *work, *p, false);
-            break;
-        case Type::CCO_PT_DOT_POISON:
-            ApplyDOT(*data, *work, *p, true);
-            break;
-        case Type::CCO_PT_DISABLE:
-        case Type::CCO_PT_SWAP_BLOCK:
-            UpdatePlayerForProc(actor, data->Type, true);
-            break;
-        default:
-            break;
+            if (!Ticks(*p, trigger))
+                continue;
+            const Gmt::ProcProto* data = p->Data();
+            switch (data->Type)
+            {
+            case Type::CCO_PT_HOT:
+                heal = CombatMath::WrapAdd(heal, ApplyHOT(*data, *work, *p));
+                break;
+            case Type::CCO_PT_DOT_BURN:
+                ApplyDOT(*data, *work, *p, false);
+                break;
+            case Type::CCO_PT_DOT_POISON:
+                ApplyDOT(*data, *work, *p, true);
+                break;
+            case Type::CCO_PT_DISABLE:
+            case Type::CCO_PT_SWAP_BLOCK:
+                UpdatePlayerForProc(actor, data->Type, true);
+                break;
+            default:
+                break;
+            }
         }
+        workHealth = work->Health();
     }
 
-    const int workHealth = work->Health();
     if (workHealth != tempHealth)
     {
         if (workHealth <= 0)

@@ -13,8 +13,9 @@ namespace Ruvadi::Combat::Core
 std::shared_ptr<Result> ResultHelper::NewResult(IActorState& attacker, IActorState& target, Gmt::CCOTaskType taskType,
                                                 int level, int combo)
 {
-    return std::make_shared<Result>(attacker.GetActor().Id(), target.GetActor().Id(), taskType, level, combo,
-                                    attacker.GetSelectedCharacter(), target.GetActor().GetCharacterIndexes());
+    return attacker.GetActor().Session().Make<Result>(attacker.GetActor().Id(), target.GetActor().Id(), taskType, level,
+                                                      combo, attacker.GetSelectedCharacter(),
+                                                      target.GetActor().GetCharacterIndexes());
 }
 
 void ResultHelper::SetOnAddHandler(Result& res, IActorState& attacker, IActorState& /*target*/,

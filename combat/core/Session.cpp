@@ -202,7 +202,7 @@ void Session::StartNextThing(bool isFirstWave)
             TryMoveToNextThing();
         return;
     }
-    auto turn = std::make_shared<EventTurnSwitch>();
+    auto turn = m_runner->Make<EventTurnSwitch>();
     turn->Current = &current;
     turn->Old = old;
     r.AddEvent(turn);
@@ -309,7 +309,7 @@ void Session::ApplyConsumable(std::shared_ptr<IConsumableInstance> consumableIns
     ConsumableActionHelper::DoAction((*owned)->DataProto, charIndex, *players.front(), *m_runner);
     if (!m_isUnitTest)
         m_playerOwnedConsumables.erase(owned);
-    auto e = std::make_shared<EventConsumable>();
+    auto e = m_runner->Make<EventConsumable>();
     e->ConsumableUsed = std::move(consumableInstance);
     m_runner->AddEvent(e);
 }
@@ -395,7 +395,7 @@ void Session::CheckForFinalResult()
     const auto resolve = [&](Team winner)
     {
         r.SetWinner(winner);
-        auto e = std::make_shared<EventCombatResolution>();
+        auto e = m_runner->Make<EventCombatResolution>();
         e->Winner = winner;
         r.AddEvent(e);
     };
@@ -416,7 +416,7 @@ void Session::Quit(Team whichTeamQuit)
     const Team winner =
         whichTeamQuit == Team::CCO_T_ENEMIES_OR_TEAMB ? Team::CCO_T_TEAMA : Team::CCO_T_ENEMIES_OR_TEAMB;
     m_runner->SetWinner(winner);
-    auto e = std::make_shared<EventCombatResolution>();
+    auto e = m_runner->Make<EventCombatResolution>();
     e->Winner = winner;
     m_runner->AddEvent(e);
 }
@@ -468,7 +468,7 @@ void Session::ProcessBotInput(Actor& entity)
         Perform(Task::CCO_TASK_ATTACK, r.CurrentBotCombo, false);
         ++r.CurrentBotCombo;
     }
-    r.AddEvent(std::make_shared<EventNextInput>(&entity));
+    r.AddEvent(m_runner->Make<EventNextInput>(&entity));
 }
 
 void Session::BotNextMove(const IEntity* entity)
@@ -552,12 +552,12 @@ void Session::RemoveDeadCharacters(bool updatePosition, bool sendDeathEvent)
     m_waves[1]->UpdateFormation(&dead, false, m_isUnitTest);
     m_waves[0]->UpdateFormation(&dead, false, m_isUnitTest);
     if (!dead.empty())
-        r.AddEvent(std::make_shared<EventRepositionEnemies>());
+        r.AddEvent(m_runner->Make<EventRepositionEnemies>());
     CheckForFinalResult();
     for (Actor* a : deadActors)
         if (sendDeathEvent && !a->DestroyedOnClient())
         {
-            auto e = std::make_shared<EventDestroy>();
+            auto e = m_runner->Make<EventDestroy>();
             e->Entity = a;
             r.AddEvent(e);
             a->SetDestroyedOnClient(true);
@@ -584,8 +584,8 @@ void Session::RepositionPlayerActor(Position pos)
         return;
     Actor& player = *players.front();
     player.SetPosition(pos);
-    m_runner->AddEvent(std::make_shared<EventPosition>(std::vector<IEntity*>{&player}, std::vector<Position>{pos},
-                                                       std::vector<IEntity*>{GetDefaultTarget(&player)}));
+    m_runner->AddEvent(m_runner->Make<EventPosition>(std::vector<IEntity*>{&player}, std::vector<Position>{pos},
+                                                     std::vector<IEntity*>{GetDefaultTarget(&player)}));
 }
 
 void Session::UpdateEnemyFormation()
@@ -603,7 +603,7 @@ void Session::DefeatCurrentEnemyWave()
     for (Actor* a : std::vector<Actor*>(m_waves[1]->ActorsInPlay()))
     {
         ids.push_back(a->Id());
-        auto e = std::make_shared<EventDestroy>();
+        auto e = m_runner->Make<EventDestroy>();
         e->Entity = a;
         m_runner->AddEvent(e);
     }
@@ -627,7 +627,7 @@ void Session::KillAllEnemyMinions()
     m_waves[1]->UpdateFormation(&ids, false, false);
     for (Actor* a : minions)
     {
-        auto e = std::make_shared<EventDestroy>();
+        auto e = m_runner->Make<EventDestroy>();
         e->Entity = a;
         m_runner->AddEvent(e);
     }
@@ -643,7 +643,7 @@ std::shared_ptr<Event> Session::ConstructUpdateEvent()
     Actor* current = m_runner->Current();
     if (m_isUnitTest || current == nullptr)
         return nullptr;
-    auto e = std::make_shared<EventInputAbilityUpdate>();
+    auto e = m_runner->Make<EventInputAbilityUpdate>();
     const bool player = current->Team() == Team::CCO_T_TEAMA;
     const bool abilities = player && !current->AreAbilitiesDisabled;
     e->CanAttack = player;

@@ -265,7 +265,7 @@ void SessionRunner::AddPassiveLabelEvent(int startRes, IEntity* e)
         Result& r = *m_results[static_cast<std::size_t>(i)];
         if (r.Ability() != Gmt::CCOTaskType::CCO_TASK_PASSIVE_ABILITY)
             continue;
-        auto label = std::make_shared<EventPassiveTrigger>();
+        auto label = Make<EventPassiveTrigger>();
         label->Entity = e != nullptr ? e : GetEntity(r.SourceID());
         r.AddResultEvents(std::move(label));
         return;

@@ -12,6 +12,7 @@
 #include "combat/core/CombatRNG.h"
 #include "combat/core/CombatTypes.h"
 #include "combat/core/EntityTable.h"
+#include "combat/core/ObjectPool.h"
 #include "combat/core/StatUndo.h"
 #include "protocol/combat/Combatcore.msg.h"
 #include "protocol/combat/CombatcoreConstants.msg.h"
@@ -21,6 +22,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <type_traits>
 #include <utility>
@@ -71,6 +73,13 @@ public:
     void SetOwner(Session* owner) { m_owner = owner; }
     void Log(std::string_view line) const;
     [[nodiscard]] bool HasLogCallback() const { return static_cast<bool>(m_onLog); }
+
+    // A new shared event or result (any small shared object of the fight) in the runner's pool. It may outlive
+    // the runner (see ObjectPool for the lifetime rule) but is released on the fight's thread.
+    template <typename T, typename... Args> [[nodiscard]] std::shared_ptr<T> Make(Args&&... args)
+    {
+        return std::allocate_shared<T>(PoolAllocator<T>(*m_pool), std::forward<Args>(args)...);
+    }
 
     // Events.
     void AddEvent(std::shared_ptr<Event> e);
@@ -189,6 +198,15 @@ public:
             static_assert(sizeof(T) == 0, "not a status-effect kind of the fight record");
     }
 
+    // The result tags and cut-scene keys of the task being performed (TaskPerformer::DoPerform): taken for the
+    // task and given back after it so that their storage is reused; a nested task finds them taken and starts
+    // new ones.
+    std::vector<Gmt::ActionResultsTag> TaskTagScratch;
+    std::vector<std::string> TaskCutsceneScratch;
+    // The same for the task's action targets and for the actors a global passive walks (PassiveHelper).
+    std::vector<Actor*> TaskTargetScratch;
+    std::vector<Actor*> PassiveActorScratch;
+
     // The session's stat-lock undo records (one list per fight, shared by its actors).
     std::optional<std::vector<StatUndo>> StatLockUndo;
 
@@ -203,6 +221,12 @@ public:
     int CurrentBotCombo = 0;
 
 private:
+    // Released, not deleted, when the runner goes (ObjectPool).
+    struct PoolRelease
+    {
+        void operator()(ObjectPool* pool) const noexcept { pool->Release(); }
+    };
+    std::unique_ptr<ObjectPool, PoolRelease> m_pool{new ObjectPool};
     OnLog m_onLog;
     std::vector<std::function<void()>> m_passiveQueue;
     std::vector<GlobalStatEntry> m_globalStat;

@@ -173,14 +173,17 @@ void TaskPerformer::DoPerform(Session& s, Actor& actor, Task taskType, Actor* on
 
     IActorState& performing = switchStateImmediately ? static_cast<IActorState&>(actor) : actor.TempState();
     UndoList performUndo;
-    std::vector<Actor*> prevTargets;
+    std::vector<Actor*> prevTargets = std::move(runner.TaskTargetScratch);
+    prevTargets.clear();
     int prevLimit = 9999;
 
-    std::vector<Gmt::ActionResultsTag> tags;
-    tags.reserve(a->Actions.size());
+    // The runner's scratch lists, given back at the end (a nested task finds them taken and starts new ones).
+    std::vector<Gmt::ActionResultsTag> tags = std::move(runner.TaskTagScratch);
+    tags.clear();
     for (const auto& action : a->Actions)
         tags.push_back(action.ResultsTag);
-    std::vector<std::string> cutscenes;
+    std::vector<std::string> cutscenes = std::move(runner.TaskCutsceneScratch);
+    cutscenes.clear();
     if (a->CutsceneType == Gmt::CutsceneType::CUTSCENE_EACH_ACTION)
     {
         std::string kept;
@@ -201,7 +204,7 @@ void TaskPerformer::DoPerform(Session& s, Actor& actor, Task taskType, Actor* on
     {
         cutscenes.push_back(a->U3DCutSceneForAll);
     }
-    auto eventResult = std::make_shared<EventResult>(taskType);
+    auto eventResult = s.Runner().Make<EventResult>(taskType);
     if (!IsIn(taskType, CoreConstants::DontDeductActionPoints))
         DeductAPAndEnergy(s, actor, taskType, *eventResult, level, combo);
     const std::vector<Gmt::StatModifier> taskMods = actor.GetStatModifierForTask(taskType);
@@ -241,6 +244,9 @@ void TaskPerformer::DoPerform(Session& s, Actor& actor, Task taskType, Actor* on
         (void)ran;
     }
     runner.AddEvent(eventResult);
+    runner.TaskTargetScratch = std::move(prevTargets);
+    runner.TaskTagScratch = std::move(tags);
+    runner.TaskCutsceneScratch = std::move(cutscenes);
 }
 
 void TaskPerformer::DeductAPAndEnergy(Session& s, Actor& actor, Task taskType, EventResult& eventResult, int level,
@@ -259,7 +265,7 @@ void TaskPerformer::DeductAPAndEnergy(Session& s, Actor& actor, Task taskType, E
     };
     const auto make = [&](std::vector<int> affected)
     {
-        return std::make_shared<Result>(actor.Id(), actor.Id(), taskType, level, combo, sel, std::move(affected));
+        return s.Runner().Make<Result>(actor.Id(), actor.Id(), taskType, level, combo, sel, std::move(affected));
     };
     using Stat = Gmt::CCOCharacterStats;
     switch (taskType)
@@ -344,8 +350,8 @@ void TaskPerformer::SwitchTarget(Session& s, Actor& actor, Task taskType)
         return;
     const Position pos = side.front()->GetPosition();
     actor.MainState().SetPosition(pos);
-    s.Runner().AddEvent(std::make_shared<EventPosition>(std::vector<IEntity*>{&actor}, std::vector<Position>{pos},
-                                                        std::vector<IEntity*>{s.GetDefaultTarget(&actor)}));
+    s.Runner().AddEvent(s.Runner().Make<EventPosition>(std::vector<IEntity*>{&actor}, std::vector<Position>{pos},
+                                                       std::vector<IEntity*>{s.GetDefaultTarget(&actor)}));
 }
 
 void TaskPerformer::SwapCharacter(Session& s, Actor& actor, int charIndex)
@@ -354,10 +360,10 @@ void TaskPerformer::SwapCharacter(Session& s, Actor& actor, int charIndex)
     actor.SetSelectedCharacter(charIndex);
     if (old == charIndex)
         return;
-    auto r = std::make_shared<Result>(actor.Id(), actor.Id(), Task::CCO_TASK_SWITCH_CHARACTER, 0, 0, charIndex,
-                                      std::vector<int>{old, charIndex});
+    auto r = s.Runner().Make<Result>(actor.Id(), actor.Id(), Task::CCO_TASK_SWITCH_CHARACTER, 0, 0, charIndex,
+                                     std::vector<int>{old, charIndex});
     s.Runner().AddResult(r, false);
-    auto e = std::make_shared<EventResult>(Task::CCO_TASK_SWITCH_CHARACTER);
+    auto e = s.Runner().Make<EventResult>(Task::CCO_TASK_SWITCH_CHARACTER);
     e->Result.push_back(r);
     s.Runner().AddEvent(e);
 }
@@ -367,7 +373,7 @@ void TaskPerformer::OnTurnStart(Session& s, Actor& actor)
     SessionRunner& runner = s.Runner();
     for (int i = 0; i < actor.GetNumberOfCharacters(); ++i)
     {
-        auto e = std::make_shared<EventCAEnergy>();
+        auto e = s.Runner().Make<EventCAEnergy>();
         e->Entity = &actor;
         e->CharacterIndex = i;
         e->CharacterAbilityEnergy = actor.MainState().GetCharAbilityEnergy(i);
@@ -375,7 +381,7 @@ void TaskPerformer::OnTurnStart(Session& s, Actor& actor)
     }
     for (int i = 0; i < actor.GetNumberOfCharacters(); ++i)
     {
-        auto e = std::make_shared<EventOBEnergy>();
+        auto e = s.Runner().Make<EventOBEnergy>();
         e->Entity = &actor;
         e->CharacterIndex = i;
         e->OBEnergy = actor.MainState().GetOBEnergy(i);
@@ -399,12 +405,12 @@ std::shared_ptr<Result> TaskPerformer::CreateAPGenResult(Session& s, Actor& acto
 {
     const int sel = actor.MainState().GetSelectedCharacter();
     auto r =
-        std::make_shared<Result>(actor.Id(), actor.Id(), Task::CCO_TASK_UNDEFINED, 0, 0, sel, std::vector<int>{sel});
+        s.Runner().Make<Result>(actor.Id(), actor.Id(), Task::CCO_TASK_UNDEFINED, 0, 0, sel, std::vector<int>{sel});
     r->ActionPoints = CombatMath::WrapSub(actor.GetMaxActionPoints(), actor.MainState().ActionPoints());
     actor.MainState().SetActionPoints(actor.GetMaxActionPoints());
     r->Outcome = {Gmt::CCOOutcome::CCO_O_AP_LOST};
     s.Runner().AddResult(r, false);
-    auto e = std::make_shared<EventResult>(Task::CCO_TASK_UNDEFINED);
+    auto e = s.Runner().Make<EventResult>(Task::CCO_TASK_UNDEFINED);
     e->Result.push_back(r);
     s.Runner().AddEvent(e);
     return r;
@@ -415,8 +421,8 @@ bool TaskPerformer::OnNewActionPoint(Session& s, Actor& actor, const std::functi
     IActionRules* rules = s.ActionRules();
     if (rules == nullptr || !rules->LosesActionPoint(actor))
         return false;
-    auto r = std::make_shared<Result>(actor.Id(), actor.Id(), Task::CCO_TASK_UNDEFINED, 1, 1,
-                                      actor.MainState().GetSelectedCharacter(), AllCharacters(actor));
+    auto r = s.Runner().Make<Result>(actor.Id(), actor.Id(), Task::CCO_TASK_UNDEFINED, 1, 1,
+                                     actor.MainState().GetSelectedCharacter(), AllCharacters(actor));
     r->ActionPoints = -1;
     r->Outcome = {Gmt::CCOOutcome::CCO_O_AP_LOST};
     s.Runner().AddResult(r, false);

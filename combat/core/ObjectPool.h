@@ -1,0 +1,80 @@
+#pragma once
+// Storage for a fight's many small shared objects (events, results): blocks in size classes of 16 bytes up to
+// 512, carved from 16 KiB chunks and kept on free lists for reuse; larger blocks come from operator new. Used
+// through PoolAllocator with std::allocate_shared:
+//
+//     auto e = std::allocate_shared<EventHealth>(PoolAllocator<EventHealth>(pool));
+//
+// Lifetime: the pool lives while its owner holds it or any block is out. The owner calls Release() instead of
+// deleting it; the pool deletes itself when the owner has released it and the last block comes back, so an
+// object may outlive the session that made it. Single-threaded: every block of a pool is allocated and freed on
+// the thread of its session. Under AddressSanitizer each block is its own operator new allocation, so the
+// sanitizer still sees every block (the lifetime counting stays the same).
+
+#include <cstddef>
+#include <memory>
+#include <new>
+#include <vector>
+
+namespace Ruvadi::Combat::Core
+{
+
+class ObjectPool
+{
+public:
+    static constexpr std::size_t Granule = 16;
+    static constexpr std::size_t LargestPooled = 512;
+
+    ObjectPool() = default;
+    ObjectPool(const ObjectPool&) = delete;
+    ObjectPool& operator=(const ObjectPool&) = delete;
+
+    [[nodiscard]] void* Allocate(std::size_t bytes);
+    void Deallocate(void* p, std::size_t bytes) noexcept;
+    // The owner lets go; the pool is deleted now or when its last block comes back.
+    void Release() noexcept;
+    [[nodiscard]] std::size_t BlocksOut() const { return m_blocksOut; }
+
+private:
+    ~ObjectPool();
+    struct FreeBlock
+    {
+        FreeBlock* Next;
+    };
+    static constexpr std::size_t ClassCount = LargestPooled / Granule;
+    static constexpr std::size_t ChunkBytes = 16 * 1024;
+
+    FreeBlock* m_free[ClassCount] = {};
+    std::vector<std::unique_ptr<std::byte[]>> m_chunks;
+    std::byte* m_cursor = nullptr;
+    std::size_t m_left = 0;
+    std::size_t m_blocksOut = 0;
+    bool m_released = false;
+};
+
+template <typename T> class PoolAllocator
+{
+public:
+    using value_type = T;
+
+    explicit PoolAllocator(ObjectPool& pool) noexcept : m_pool(&pool) {}
+    template <typename U> PoolAllocator(const PoolAllocator<U>& other) noexcept : m_pool(other.Pool()) {}
+
+    [[nodiscard]] T* allocate(std::size_t n)
+    {
+        static_assert(alignof(T) <= ObjectPool::Granule, "the pool's blocks are aligned to 16 bytes");
+        return static_cast<T*>(m_pool->Allocate(n * sizeof(T)));
+    }
+    void deallocate(T* p, std::size_t n) noexcept { m_pool->Deallocate(p, n * sizeof(T)); }
+    [[nodiscard]] ObjectPool* Pool() const noexcept { return m_pool; }
+
+    template <typename U> bool operator==(const PoolAllocator<U>& other) const noexcept
+    {
+        return m_pool == other.Pool();
+    }
+
+private:
+    ObjectPool* m_pool;
+};
+
+} // namespace Ruvadi::Combat::Core
