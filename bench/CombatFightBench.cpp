@@ -1,4 +1,5 @@
-// Whole fights of "three-heroes", the project's measure of the engine against its goal of 5,000 fights per second
+// Whole fights of "three-heroes" and of "typical-fight" (the same board with passives, an aura, procs, status
+// effects, splash and ricochet), the project's measure of the engine against its goal of 5,000 fights per second
 // per core (under 0.2 ms a fight): test mode and the presentation's driver, without a log callback and with the
 // trace collected; allocations per fight; the longest single Session call of a driven fight. Every run checks its
 // fight's hash against the golden trace, so a speed change that changes the fight fails.
@@ -14,6 +15,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
+#include <map>
 #include <new>
 #include <string>
 #include <vector>
@@ -58,24 +60,26 @@ namespace
 
 using namespace Ruvadi::Combat::Core;
 
-const FightFixture& Fixture()
+const FightFixture& Fixture(const std::string& name)
 {
-    static const FightFixture fixture = []
+    static std::map<std::string, FightFixture> loaded;
+    auto it = loaded.find(name);
+    if (it == loaded.end())
     {
-        auto f = FightDriver::LoadFixture("three-heroes", RUVADI_COMBAT_FIXTURE_DIR);
+        auto f = FightDriver::LoadFixture(name, RUVADI_COMBAT_FIXTURE_DIR);
         if (!f)
         {
             std::fprintf(stderr, "%s\n", f.Error().Message.c_str());
             std::abort();
         }
-        return std::move(*f);
-    }();
-    return fixture;
+        it = loaded.emplace(name, std::move(*f)).first;
+    }
+    return it->second;
 }
 
-std::string GoldenHash(const char* mode)
+std::string GoldenHash(const std::string& fixture, const char* mode)
 {
-    std::ifstream in(std::string(RUVADI_COMBAT_GOLDEN_DIR) + "/three-heroes." + mode + ".trace");
+    std::ifstream in(std::string(RUVADI_COMBAT_GOLDEN_DIR) + "/" + fixture + "." + mode + ".trace");
     std::string last;
     for (std::string line; std::getline(in, line);)
         if (line.rfind("hash ", 0) == 0)
@@ -90,11 +94,11 @@ std::string GoldenHash(const char* mode)
     return FightDriver::Run(f, std::nullopt, mode, trace);
 }
 
-void Fights(benchmark::State& state, FightMode mode, bool trace)
+void Fights(benchmark::State& state, const std::string& fixture, FightMode mode, bool trace)
 {
-    const FightFixture& f = Fixture();
+    const FightFixture& f = Fixture(fixture);
     const char* name = mode == FightMode::Test ? "test" : "driver";
-    const std::string golden = GoldenHash(name);
+    const std::string golden = GoldenHash(fixture, name);
     // The hash covers the calls and, with a trace, the log lines: only the traced run can be held to the golden
     // hash; the untraced one is held to the traced run's draw count.
     const FightOutcome reference = FightDriver::Run(f, std::nullopt, mode, true);
@@ -123,28 +127,28 @@ void Fights(benchmark::State& state, FightMode mode, bool trace)
     state.counters["goal fights/s"] = 5000;
 }
 
-void BM_FightTestMode(benchmark::State& state)
+void BM_FightTestMode(benchmark::State& state, const char* fixture)
 {
-    Fights(state, FightMode::Test, false);
+    Fights(state, fixture, FightMode::Test, false);
 }
-void BM_FightTestModeTraced(benchmark::State& state)
+void BM_FightTestModeTraced(benchmark::State& state, const char* fixture)
 {
-    Fights(state, FightMode::Test, true);
+    Fights(state, fixture, FightMode::Test, true);
 }
-void BM_FightDriver(benchmark::State& state)
+void BM_FightDriver(benchmark::State& state, const char* fixture)
 {
-    Fights(state, FightMode::Driver, false);
+    Fights(state, fixture, FightMode::Driver, false);
 }
-void BM_FightDriverTraced(benchmark::State& state)
+void BM_FightDriverTraced(benchmark::State& state, const char* fixture)
 {
-    Fights(state, FightMode::Driver, true);
+    Fights(state, fixture, FightMode::Driver, true);
 }
 
 // The presentation's loop with each Session call timed (wall clock): the longest call of all fights, and the
 // median over the fights of each fight's longest call (steadier on a loaded machine).
-void BM_LongestDriverCall(benchmark::State& state)
+void BM_LongestDriverCall(benchmark::State& state, const char* fixture)
 {
-    const FightFixture& f = Fixture();
+    const FightFixture& f = Fixture(fixture);
     double longest = 0;
     std::vector<double> perFight;
     for (auto _ : state)
@@ -198,11 +202,15 @@ void BM_LongestDriverCall(benchmark::State& state)
     }
 }
 
-BENCHMARK(BM_FightTestMode)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_FightTestModeTraced)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_FightDriver)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_FightDriverTraced)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_LongestDriverCall)->Unit(benchmark::kMicrosecond);
+#define RUVADI_FIGHT_BENCHMARKS(tag, fixture)                                                                          \
+    BENCHMARK_CAPTURE(BM_FightTestMode, tag, fixture)->Unit(benchmark::kMicrosecond);                                  \
+    BENCHMARK_CAPTURE(BM_FightTestModeTraced, tag, fixture)->Unit(benchmark::kMicrosecond);                            \
+    BENCHMARK_CAPTURE(BM_FightDriver, tag, fixture)->Unit(benchmark::kMicrosecond);                                    \
+    BENCHMARK_CAPTURE(BM_FightDriverTraced, tag, fixture)->Unit(benchmark::kMicrosecond);                              \
+    BENCHMARK_CAPTURE(BM_LongestDriverCall, tag, fixture)->Unit(benchmark::kMicrosecond)
+
+RUVADI_FIGHT_BENCHMARKS(three_heroes, "three-heroes");
+RUVADI_FIGHT_BENCHMARKS(typical_fight, "typical-fight");
 
 } // namespace
 
