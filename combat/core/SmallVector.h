@@ -101,6 +101,15 @@ public:
         }
         return *::new (static_cast<void*>(m_data + m_size++)) T(std::forward<Args>(args)...);
     }
+    // Inserts copies of [first, last) before `pos`; the range must not be of this list.
+    template <typename It> iterator insert(const_iterator pos, It first, It last)
+    {
+        const auto at = static_cast<size_type>(pos - begin());
+        const size_type oldSize = m_size;
+        Append(first, last);
+        std::rotate(begin() + at, begin() + oldSize, end());
+        return begin() + at;
+    }
     void reserve(size_type capacity)
     {
         if (capacity > m_capacity)

@@ -91,6 +91,26 @@ TEST(SmallVector, PushingAnOwnElementWhileGrowingCopiesItBeforeTheStorageMoves)
     EXPECT_EQ(list, (std::vector<std::string>{Text(0), Text(1), Text(0), Text(0)}));
 }
 
+TEST(SmallVector, InsertPutsARangeBeforeThePositionAndGrowsWhenNeeded)
+{
+    struct Row
+    {
+        const char* name;
+        int at;
+        std::vector<int> expected;
+    };
+    const std::vector<int> added{7, 8};
+    for (const Row& row :
+         {Row{"front", 0, {7, 8, 1, 2, 3}}, Row{"middle", 2, {1, 2, 7, 8, 3}}, Row{"end", 3, {1, 2, 3, 7, 8}}})
+    {
+        SmallVector<int, 4> list{1, 2, 3};
+        const auto it = list.insert(list.begin() + row.at, added.begin(), added.end());
+        EXPECT_EQ(it - list.begin(), row.at) << row.name;
+        EXPECT_EQ(list, row.expected) << row.name;
+        EXPECT_FALSE(list.IsInline()) << row.name;
+    }
+}
+
 TEST(SmallVector, HoldsMoveOnlyElementsAndComparesLikeAVector)
 {
     SmallVector<std::unique_ptr<int>, 1> owned;
