@@ -229,14 +229,15 @@ void TaskPerformer::DoPerform(Session& s, Actor& actor, Task taskType, Actor* on
         content.data = &action;
         UndoList actionUndo;
         bool ran = false;
+        const auto onTarget = [&](Actor& t)
+        {
+            roles.Set(t, a->StatLock, actor, Gmt::CCOOnActor::CCO_OC_SECONDARY, level, combo);
+            StatModHelper::Apply(&action.StatMod, actionUndo, performing, t.TempState(), level, false);
+            ran = true;
+        };
+        // Handed on through a one-reference wrapper, which the std::function keeps without a heap block.
         ActionHelper::DoAction(
-            content, static_cast<int>(i), *eventResult, prevTargets, prevLimit,
-            [&](Actor& t)
-            {
-                roles.Set(t, a->StatLock, actor, Gmt::CCOOnActor::CCO_OC_SECONDARY, level, combo);
-                StatModHelper::Apply(&action.StatMod, actionUndo, performing, t.TempState(), level, false);
-                ran = true;
-            },
+            content, static_cast<int>(i), *eventResult, prevTargets, prevLimit, [&onTarget](Actor& t) { onTarget(t); },
             [&]() { GeneralHelper::Dispose(actionUndo); });
         StatModHelper::Apply(&taskMods, performUndo, performing, performing, a->Level, true);
         StatModHelper::Apply(&action.StatMod, performUndo, performing, performing, a->Level, true);

@@ -153,10 +153,12 @@ void ActionAttackHelper::DoAction(const Gmt::ActionAttack& d, const ActionConten
         content.session->AddResult(r, false);
     }
     eventResult.Result.insert(eventResult.Result.end(), results.begin(), results.end());
+    if (!ResultHelper::FilesUnderCutscene(content.taskType))
+        return;
     static const std::vector<std::string> noCutscenes;
     ResultHelper::UpdateEventResultCutsceneData(eventResult, content.taskType, content.cutsceneType,
                                                 content.cutsceneData != nullptr ? *content.cutsceneData : noCutscenes,
-                                                actionIndex, std::make_shared<ResultList>(results));
+                                                actionIndex, std::make_shared<ResultList>(std::move(results)));
 }
 
 ActionAttackHelper::Results ActionAttackHelper::PerformAttackCalculation(const ActionContent& content,
