@@ -331,11 +331,12 @@ IActorState& Actor::TempOrCurrent()
     return *this;
 }
 
-std::vector<int> Actor::GetCharacterIndexes() const
+CharacterIndexList Actor::GetCharacterIndexes() const
 {
-    std::vector<int> indexes(m_characters.size());
-    for (std::size_t i = 0; i < indexes.size(); ++i)
-        indexes[i] = static_cast<int>(i);
+    CharacterIndexList indexes;
+    indexes.reserve(m_characters.size());
+    for (std::size_t i = 0; i < m_characters.size(); ++i)
+        indexes.push_back(static_cast<int>(i));
     return indexes;
 }
 

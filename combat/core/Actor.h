@@ -113,7 +113,7 @@ public:
     [[nodiscard]] int GetNumberOfCharacters() const { return static_cast<int>(m_characters.size()); }
     [[nodiscard]] Character& CharacterAt(int index) const { return *m_characters[static_cast<std::size_t>(index)]; }
     [[nodiscard]] const std::vector<std::unique_ptr<Character>>& GetCharacters() const { return m_characters; }
-    [[nodiscard]] std::vector<int> GetCharacterIndexes() const;
+    [[nodiscard]] CharacterIndexList GetCharacterIndexes() const;
     [[nodiscard]] bool HasUsedAbility(Gmt::AbilityType abilityType) const;
     [[nodiscard]] int GetMaxOBEnergy(int charIndex) const;
     [[nodiscard]] float GetBaseStatPct(const Gmt::CombatConstantsProto& constantsProto) const;

@@ -2,6 +2,8 @@
 // Small value types and names shared by the whole combat engine: the board position, the outcomes of adding a
 // proc and of a stat update, and the alias of the combat template messages' namespace.
 
+#include "combat/core/SmallVector.h"
+
 #include <cstdint>
 #include <string>
 
@@ -24,6 +26,9 @@ struct Position
     bool operator==(const Position&) const = default;
     [[nodiscard]] std::string ToString() const { return "x:" + std::to_string(x) + " y:" + std::to_string(y); }
 };
+
+// Character indexes of one actor (an actor has a handful of characters).
+using CharacterIndexList = SmallVector<int, 4>;
 
 enum class ProcAddStatus : int
 {

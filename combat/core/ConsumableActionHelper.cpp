@@ -64,7 +64,7 @@ void ConsumableActionHelper::DoAction(const Protos::Gmt::VaultItemProto& consuma
         return;
     }
     auto eventResult = std::make_shared<EventResult>(Task::CCO_TASK_CONSUMABLE);
-    const std::vector<int> all = actor.GetCharacterIndexes();
+    const std::vector<int> all = actor.GetCharacterIndexes().ToVector();
 
     auto cost = CreateNewResult(actor, charIndex, all);
     cost->ActionPoints = -1;

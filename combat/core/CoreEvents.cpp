@@ -164,6 +164,11 @@ EventSpawn::EventSpawn(IEntity* entity, int maxActionPoints) : Entity(entity), M
 {
     if (entity == nullptr)
         return;
+    const std::size_t count = entity->Characters().size();
+    MaxCaEnergyPerCharacter.reserve(count);
+    StartCaEnergyPerCharacter.reserve(count);
+    MaxObEnergyPerCharacter.reserve(count);
+    StartObEnergyPerCharacter.reserve(count);
     for (const ICharacterEntity* character : entity->Characters())
     {
         MaxCaEnergyPerCharacter.push_back(character->GetCharacterStat(Gmt::CCOCharacterStats::CCO_CS_CA_ENERGY_MAX));

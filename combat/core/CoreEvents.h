@@ -284,7 +284,7 @@ public:
     explicit EventResult(Gmt::CCOTaskType taskType) : TaskType(taskType) {}
     [[nodiscard]] EventKind Kind() const override { return EventKind::Result; }
     [[nodiscard]] std::string ToString() const override;
-    std::vector<std::shared_ptr<Core::Result>> Result;
+    SmallVector<std::shared_ptr<Core::Result>, 2> Result;
     // None until a handler files results under a cut-scene.
     std::unique_ptr<CutsceneResultMap> CutsceneToResultMap;
     Gmt::CCOTaskType TaskType;

@@ -21,7 +21,7 @@ Ruvadi::Core::LogGroup& s_log = Ruvadi::Core::LogGroup::Create("combat.result", 
 }
 
 Result::Result(int sId, int tId, Gmt::CCOTaskType taskType, int level, int combo, int sourceChar,
-               std::vector<int> affectedCharsIndex)
+               CharacterIndexList affectedCharsIndex)
     : m_sourceId(sId), m_targetId(tId), m_affectedChars(std::move(affectedCharsIndex)), m_sourceChar(sourceChar),
       m_ability(taskType), m_level(level), m_combo(combo)
 {

@@ -28,9 +28,10 @@ class Result
 {
 public:
     using OnAddedCallback = std::function<void(SessionRunner&, Result&)>;
+    using OutcomeList = SmallVector<Gmt::CCOOutcome, 4>;
 
     Result(int sId, int tId, Gmt::CCOTaskType taskType, int level, int combo, int sourceChar,
-           std::vector<int> affectedCharsIndex);
+           CharacterIndexList affectedCharsIndex);
 
     [[nodiscard]] int SourceID() const { return m_sourceId; }
     [[nodiscard]] int TargetID() const { return m_targetId; }
@@ -38,7 +39,7 @@ public:
     [[nodiscard]] int Level() const { return m_level; }
     [[nodiscard]] int Combo() const { return m_combo; }
     [[nodiscard]] int SourceChar() const { return m_sourceChar; }
-    [[nodiscard]] const std::vector<int>& AffectedCharacterIndexes() const { return m_affectedChars; }
+    [[nodiscard]] const CharacterIndexList& AffectedCharacterIndexes() const { return m_affectedChars; }
     [[nodiscard]] int CharacterEnergyDelta() const { return m_characterEnergyDelta; }
     [[nodiscard]] int ObEnergyDelta() const { return m_obEnergyDelta; }
     [[nodiscard]] const std::vector<std::shared_ptr<ProcInstance>>* ProcAdd() const;
@@ -61,7 +62,7 @@ public:
     [[nodiscard]] Gmt::ActionResultsTag Tag() const { return m_tag; }
     void SetTag(Gmt::ActionResultsTag value);
     int ActionPoints = 0;
-    std::vector<Gmt::CCOOutcome> Outcome;
+    OutcomeList Outcome;
     OnAddedCallback OnAdded;
     bool InSession = false;
 
@@ -94,10 +95,10 @@ private:
     int m_shieldDamage = 0;
     int m_sourceId;
     int m_targetId;
-    std::vector<int> m_affectedChars;
+    CharacterIndexList m_affectedChars;
     int m_sourceChar;
     Gmt::CCOTaskType m_ability;
-    std::vector<std::shared_ptr<Event>> m_resultEvents;
+    SmallVector<std::shared_ptr<Event>, 2> m_resultEvents;
     int m_level;
     int m_combo;
     std::optional<std::vector<std::shared_ptr<ProcInstance>>> m_procRemove;

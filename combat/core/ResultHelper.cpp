@@ -67,7 +67,7 @@ void ResultHelper::UpdateEventResultCutsceneData(EventResult& eventResult, Gmt::
                                                  const std::vector<std::string>& cutsceneData, int actionIndex,
                                                  const std::shared_ptr<ResultList>& results)
 {
-    if (taskType != Gmt::CCOTaskType::CCO_TASK_ABILITY_01 && taskType != Gmt::CCOTaskType::CCO_TASK_ABILITY_02)
+    if (!FilesUnderCutscene(taskType))
         return;
     static const std::string kNoCutscene;
     const int last = static_cast<int>(cutsceneData.size()) - 1;

@@ -26,6 +26,12 @@ struct ResultHelper
     static void SetOnAddHandler(Result& res, IActorState& attacker, IActorState& target, Gmt::CCOTaskType ability);
     // One draw of Get(0, 100) against the state's effective stat: true when the draw is below it.
     [[nodiscard]] static bool CheckSideOutcome(IActorState& t, Gmt::CCOCharacterStats statToCheck, CombatRNG& rng);
+    // Whether a task's results are filed under cut-scene keys (abilities only); callers skip building the list
+    // for other tasks.
+    [[nodiscard]] static bool FilesUnderCutscene(Gmt::CCOTaskType taskType)
+    {
+        return taskType == Gmt::CCOTaskType::CCO_TASK_ABILITY_01 || taskType == Gmt::CCOTaskType::CCO_TASK_ABILITY_02;
+    }
     // Files one action's results under the task's cut-scene key (abilities only). With one cut-scene per action
     // and an empty list the results go under the empty key rather than being lost.
     static void UpdateEventResultCutsceneData(EventResult& eventResult, Gmt::CCOTaskType taskType,

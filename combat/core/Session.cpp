@@ -549,10 +549,13 @@ void Session::RemoveDeadCharacters(bool updatePosition, bool sendDeathEvent)
             dead.push_back(a.Id());
             deadActors.push_back(&a);
         });
-    m_waves[1]->UpdateFormation(&dead, false, m_isUnitTest);
-    m_waves[0]->UpdateFormation(&dead, false, m_isUnitTest);
+    // A formation update with no dead changes nothing.
     if (!dead.empty())
+    {
+        m_waves[1]->UpdateFormation(&dead, false, m_isUnitTest);
+        m_waves[0]->UpdateFormation(&dead, false, m_isUnitTest);
         r.AddEvent(m_runner->Make<EventRepositionEnemies>());
+    }
     CheckForFinalResult();
     for (Actor* a : deadActors)
         if (sendDeathEvent && !a->DestroyedOnClient())
@@ -562,8 +565,11 @@ void Session::RemoveDeadCharacters(bool updatePosition, bool sendDeathEvent)
             r.AddEvent(e);
             a->SetDestroyedOnClient(true);
         }
-    m_waves[1]->UpdateFormation(&dead, true, updatePosition);
-    m_waves[0]->UpdateFormation(&dead, true, updatePosition);
+    if (!dead.empty())
+    {
+        m_waves[1]->UpdateFormation(&dead, true, updatePosition);
+        m_waves[0]->UpdateFormation(&dead, true, updatePosition);
+    }
     if (!r.IsWinnerDecided())
     {
         CheckAndStartNewWave(0, false, 1);

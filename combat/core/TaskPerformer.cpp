@@ -54,7 +54,7 @@ const Gmt::EnergyStats* EnergyOf(const Gmt::CombatCoreCharacterVersion* v)
     }
 }
 
-std::vector<int> AllCharacters(const Actor& actor)
+CharacterIndexList AllCharacters(const Actor& actor)
 {
     return actor.GetCharacterIndexes();
 }
@@ -229,14 +229,15 @@ void TaskPerformer::DoPerform(Session& s, Actor& actor, Task taskType, Actor* on
         content.data = &action;
         UndoList actionUndo;
         bool ran = false;
+        const auto onTarget = [&](Actor& t)
+        {
+            roles.Set(t, a->StatLock, actor, Gmt::CCOOnActor::CCO_OC_SECONDARY, level, combo);
+            StatModHelper::Apply(&action.StatMod, actionUndo, performing, t.TempState(), level, false);
+            ran = true;
+        };
+        // Handed on through a one-reference wrapper, which the std::function keeps without a heap block.
         ActionHelper::DoAction(
-            content, static_cast<int>(i), *eventResult, prevTargets, prevLimit,
-            [&](Actor& t)
-            {
-                roles.Set(t, a->StatLock, actor, Gmt::CCOOnActor::CCO_OC_SECONDARY, level, combo);
-                StatModHelper::Apply(&action.StatMod, actionUndo, performing, t.TempState(), level, false);
-                ran = true;
-            },
+            content, static_cast<int>(i), *eventResult, prevTargets, prevLimit, [&onTarget](Actor& t) { onTarget(t); },
             [&]() { GeneralHelper::Dispose(actionUndo); });
         StatModHelper::Apply(&taskMods, performUndo, performing, performing, a->Level, true);
         StatModHelper::Apply(&action.StatMod, performUndo, performing, performing, a->Level, true);
@@ -263,7 +264,7 @@ void TaskPerformer::DeductAPAndEnergy(Session& s, Actor& actor, Task taskType, E
         runner.AddResult(r, false);
         eventResult.Result.push_back(r);
     };
-    const auto make = [&](std::vector<int> affected)
+    const auto make = [&](CharacterIndexList affected)
     {
         return s.Runner().Make<Result>(actor.Id(), actor.Id(), taskType, level, combo, sel, std::move(affected));
     };
@@ -313,7 +314,7 @@ void TaskPerformer::DeductAPAndEnergy(Session& s, Actor& actor, Task taskType, E
         UpdateStatusEffect(s, actor, Gmt::TurnOrActionPoint::ActionPoints, r.get());
         if (first && e != nullptr && e->Ab01EnergyAlliesOnAb01Attack >= 1)
         {
-            std::vector<int> others;
+            CharacterIndexList others;
             for (int i : AllCharacters(actor))
                 if (i != sel)
                     others.push_back(i);
@@ -361,7 +362,7 @@ void TaskPerformer::SwapCharacter(Session& s, Actor& actor, int charIndex)
     if (old == charIndex)
         return;
     auto r = s.Runner().Make<Result>(actor.Id(), actor.Id(), Task::CCO_TASK_SWITCH_CHARACTER, 0, 0, charIndex,
-                                     std::vector<int>{old, charIndex});
+                                     CharacterIndexList{old, charIndex});
     s.Runner().AddResult(r, false);
     auto e = s.Runner().Make<EventResult>(Task::CCO_TASK_SWITCH_CHARACTER);
     e->Result.push_back(r);
@@ -405,7 +406,7 @@ std::shared_ptr<Result> TaskPerformer::CreateAPGenResult(Session& s, Actor& acto
 {
     const int sel = actor.MainState().GetSelectedCharacter();
     auto r =
-        s.Runner().Make<Result>(actor.Id(), actor.Id(), Task::CCO_TASK_UNDEFINED, 0, 0, sel, std::vector<int>{sel});
+        s.Runner().Make<Result>(actor.Id(), actor.Id(), Task::CCO_TASK_UNDEFINED, 0, 0, sel, CharacterIndexList{sel});
     r->ActionPoints = CombatMath::WrapSub(actor.GetMaxActionPoints(), actor.MainState().ActionPoints());
     actor.MainState().SetActionPoints(actor.GetMaxActionPoints());
     r->Outcome = {Gmt::CCOOutcome::CCO_O_AP_LOST};

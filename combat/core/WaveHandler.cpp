@@ -285,17 +285,14 @@ bool WaveHandler::IsActorOfType(const Actor& target, const Actor& source, Gmt::C
 
 void WaveHandler::UpdateFormation(const std::vector<int>* deadCharacters, bool sendPositionEvent, bool updatePosition)
 {
-    std::vector<int> list;
+    // The caller's list is read in place; the pending dead are taken over.
+    std::vector<int> pending;
+    const std::vector<int>& list = deadCharacters != nullptr ? *deadCharacters : pending;
     bool fromPending = false;
     if (updatePosition && deadCharacters == nullptr)
     {
-        list = m_pendingDead;
-        m_pendingDead.clear();
+        pending.swap(m_pendingDead);
         fromPending = true;
-    }
-    else if (deadCharacters != nullptr)
-    {
-        list = *deadCharacters;
     }
     if (!updatePosition)
         for (int id : list)

@@ -153,10 +153,12 @@ void ActionAttackHelper::DoAction(const Gmt::ActionAttack& d, const ActionConten
         content.session->AddResult(r, false);
     }
     eventResult.Result.insert(eventResult.Result.end(), results.begin(), results.end());
+    if (!ResultHelper::FilesUnderCutscene(content.taskType))
+        return;
     static const std::vector<std::string> noCutscenes;
     ResultHelper::UpdateEventResultCutsceneData(eventResult, content.taskType, content.cutsceneType,
                                                 content.cutsceneData != nullptr ? *content.cutsceneData : noCutscenes,
-                                                actionIndex, std::make_shared<ResultList>(results));
+                                                actionIndex, std::make_shared<ResultList>(std::move(results)));
 }
 
 ActionAttackHelper::Results ActionAttackHelper::PerformAttackCalculation(const ActionContent& content,
@@ -238,7 +240,7 @@ ActionAttackHelper::Results ActionAttackHelper::PerformAttackCalculation(const A
     }
 
     // 9. Critical hit.
-    std::vector<Outcome> shared;
+    Result::OutcomeList shared;
     if (ResultHelper::CheckSideOutcome(attacker, Stat::CCO_CS_CRIT_CHANCE_PCT, rng))
     {
         h = h + h * static_cast<float>(attacker.Get(Stat::CCO_CS_CRIT_DAMAGE_PCT, false, -1)) / 100.0f;
@@ -293,7 +295,7 @@ ActionAttackHelper::Results ActionAttackHelper::PerformAttackCalculation(const A
     const Gmt::StatusAttribute* piercing = FirstAttribute(content, AttributeCase::RefSepiercePiercing);
     for (int i = 0; i < n; ++i)
     {
-        std::vector<Outcome> outcomes = shared;
+        Result::OutcomeList outcomes = shared;
         auto result =
             ResultHelper::NewResult(*content.owner, target, content.taskType, content.char_level, content.combo);
         int shieldDamage = 0;

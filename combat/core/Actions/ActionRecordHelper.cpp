@@ -28,7 +28,7 @@ void ActionRecordHelper::Record(const ActionContent& content, int actionIndex, E
     result->SetTag(TagOf(content, actionIndex));
     content.session->AddResult(result, false);
     eventResult.Result.push_back(result);
-    if (content.cutsceneData == nullptr)
+    if (content.cutsceneData == nullptr || !ResultHelper::FilesUnderCutscene(content.taskType))
         return;
     ResultHelper::UpdateEventResultCutsceneData(eventResult, content.taskType, content.cutsceneType,
                                                 *content.cutsceneData, actionIndex,

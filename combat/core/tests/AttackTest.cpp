@@ -59,7 +59,7 @@ struct Strike
         const auto before = session->Runner().Rng().DrawCount();
         Actions::ActionAttackHelper::DoAction(attack, content, 0, event, enemy->TempState());
         draws = static_cast<int>(session->Runner().Rng().DrawCount() - before);
-        return event.Result;
+        return event.Result.ToVector();
     }
     std::unique_ptr<Session> session;
     Actor* player = nullptr;

@@ -322,7 +322,8 @@ TEST(GoldenHandCheck, ThreeHeroesDrawsThreeNumbersPerCalculation)
     session.OnEventAdded = [&](const Event& e)
     {
         if (e.Kind() == EventKind::Result)
-            performs.emplace_back(session.Runner().Rng().DrawCount(), static_cast<const EventResult&>(e).Result);
+            performs.emplace_back(session.Runner().Rng().DrawCount(),
+                                  static_cast<const EventResult&>(e).Result.ToVector());
     };
     session.StartNextThing(true);
     ASSERT_GE(performs.size(), 4u);
