@@ -126,6 +126,16 @@ struct Checker
         return true;
     }
 
+    // The tasks of a version's passive abilities are checked like its other tasks.
+    bool Passives(const std::vector<Gmt::PassiveAbilityWrapper>& passives, const std::string& where)
+    {
+        for (const auto& p : passives)
+            if (p.TypeCase() == Gmt::PassiveAbilityWrapper::TypeOneofCase::PassiveAbl &&
+                p.PassiveAbl().Abilities.HasValue() && !Task(p.PassiveAbl().Abilities.Get(), where + " passive"))
+                return false;
+        return true;
+    }
+
     bool Character(const Gmt::CharacterProtoWrapper& c, const std::string& where)
     {
         if (!c.CharacterGmt.HasValue())
@@ -144,13 +154,14 @@ struct Checker
         case V::Npc:
             if (!v.Npc().EnergyRelatedStats.HasValue())
                 return Refuse(at + ": version without its energy stats");
-            return Task(v.Npc().TapAttack.Get(), at + " tap") && Task(v.Npc().Ability01.Get(), at + " ability 1");
+            return Task(v.Npc().TapAttack.Get(), at + " tap") && Task(v.Npc().Ability01.Get(), at + " ability 1") &&
+                   Passives(v.Npc().PassiveAbilities, at);
         case V::Avatar:
             if (!v.Avatar().EnergyRelatedStats.HasValue())
                 return Refuse(at + ": version without its energy stats");
             return Task(v.Avatar().TapAttack.Get(), at + " tap") && Task(v.Avatar().SwipeAttack.Get(), at + " swipe") &&
                    Task(v.Avatar().Ability01.Get(), at + " ability 1") &&
-                   Task(v.Avatar().Ability02.Get(), at + " ability 2");
+                   Task(v.Avatar().Ability02.Get(), at + " ability 2") && Passives(v.Avatar().PassiveAbilities, at);
         case V::Collectible:
             if (!v.Collectible().EnergyStats.HasValue())
                 return Refuse(at + ": version without its energy stats");

@@ -65,6 +65,37 @@ INSTANTIATE_TEST_SUITE_P(Records, SplitAttack,
                                            SplitCase{"largest", 2147483647, false}),
                          [](const auto& info) { return std::string(info.param.Name); });
 
+// A passive's task is checked like the other tasks: a passive attack split into 32767 hits made every shown result
+// re-simulate tens of thousands of pending ones, and the driven fight did not end.
+TEST(SplitAttack, APassiveAttackBeyondTheBoundIsRefused)
+{
+    FightFixture f = Load("typical-fight");
+    Gmt::ActionAttack* attack = nullptr;
+    for (auto& row : f.Record.TeamA[0].Rows)
+        for (auto& actor : row.Actor)
+            for (auto& c : actor.CharacterData)
+                for (auto& v : c.CharacterGmt.Mutable().Version)
+                    if (v.TypeCase() == Gmt::VersioningWrapper::TypeOneofCase::CharVersion &&
+                        v.CharVersion().OneofVersionCase() ==
+                            Gmt::CombatCoreCharacterVersion::OneofVersionOneofCase::Avatar)
+                        for (auto& p : v.MutableCharVersion().MutableAvatar().PassiveAbilities)
+                            if (attack == nullptr &&
+                                p.TypeCase() == Gmt::PassiveAbilityWrapper::TypeOneofCase::PassiveAbl &&
+                                p.PassiveAbl().Abilities.HasValue() &&
+                                p.PassiveAbl().Abilities->OneofTaskCase() ==
+                                    Gmt::ActionTaskWrapper::OneofTaskOneofCase::ActionTask)
+                                for (auto& a : p.MutablePassiveAbl().Abilities.Mutable().MutableActionTask().Actions)
+                                    if (attack == nullptr && a.TypeCase() == Gmt::Action::TypeOneofCase::Attack)
+                                        attack = &a.MutableAttack();
+    ASSERT_NE(attack, nullptr) << "typical-fight's avatar has a passive attack";
+    ASSERT_TRUE(RecordCheck::Check(f.Record, f.Constants).HasValue());
+    attack->SplitDamageNumber = 32767;
+    const auto check = RecordCheck::Check(f.Record, f.Constants);
+    ASSERT_FALSE(check.HasValue());
+    EXPECT_NE(check.Error().Message.find("passive"), std::string::npos) << check.Error().Message;
+    EXPECT_NE(check.Error().Message.find("split into 32767 hits"), std::string::npos) << check.Error().Message;
+}
+
 // Actors whose action points are never above 0 pass their turns over one after another, each a few loop levels
 // deeper: the stack overflowed. The turns passed over count as moves, so the fight ends at the move cap.
 TEST(NoActionPoints, FightEndsAtTheMoveCap)
