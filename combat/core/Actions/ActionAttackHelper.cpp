@@ -373,7 +373,9 @@ ActionAttackHelper::Results ActionAttackHelper::PerformAttackCalculation(const A
         }
     if (calculationType == CalculationType::Action && CanRicochet(content) && owner != nullptr)
     {
-        owner->RicochetTargetsLeft = GetRicochetDetails(content).second;
+        // Each bounce is one call deeper; a count from the record in the thousands would overflow the stack.
+        constexpr int kMaxRicochetBounces = 100;
+        owner->RicochetTargetsLeft = std::min(GetRicochetDetails(content).second, kMaxRicochetBounces);
         Results more = SendRicochet(content, n, targetActor);
         out.insert(out.end(), more.begin(), more.end());
     }

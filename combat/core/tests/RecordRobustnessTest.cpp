@@ -3,6 +3,7 @@
 
 #include "combat/core/FightDriver.h"
 #include "combat/core/RecordCheck.h"
+#include "combat/core/tests/CombatFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -94,6 +95,25 @@ TEST(SplitAttack, APassiveAttackBeyondTheBoundIsRefused)
     ASSERT_FALSE(check.HasValue());
     EXPECT_NE(check.Error().Message.find("passive"), std::string::npos) << check.Error().Message;
     EXPECT_NE(check.Error().Message.find("split into 32767 hits"), std::string::npos) << check.Error().Message;
+}
+
+// Every ricochet bounce is one call deeper: a bounce count in the millions overflowed the stack. The chain stops
+// after 100 bounces.
+TEST(Ricochet, AHugeBounceCountEndsOnAWorkerStack)
+{
+    FightFixture f = Load("typical-fight");
+    ASSERT_FALSE(f.Record.RicochetStatusDatabase.empty());
+    auto& table = f.Record.RicochetStatusDatabase[0].RicochetStatusEffect.Mutable().OverrideRicochetPerLevel.Mutable();
+    ASSERT_FALSE(table.PercentAndTargetsPerLevel.empty());
+    for (auto& entry : table.PercentAndTargetsPerLevel)
+        entry.MaxtargetCount = 1000000;
+    ASSERT_TRUE(RecordCheck::Check(f.Record, f.Constants).HasValue());
+    for (const FightMode mode : {FightMode::Test, FightMode::Driver})
+    {
+        FightOutcome out;
+        ASSERT_TRUE(Testing::RunOnWorkerStack([&] { out = FightDriver::Run(f, std::nullopt, mode, false); }));
+        EXPECT_NE(out.Winner, Gmt::CombatTeam::CCO_T_UNDEFINED);
+    }
 }
 
 // Actors whose action points are never above 0 pass their turns over one after another, each a few loop levels
