@@ -2,6 +2,7 @@
 
 #include "core/Format.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -24,16 +25,61 @@ Result<std::int64_t> ParseFrames(std::string_view text)
     return value;
 }
 
+bool IsDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+// Plain decimal numbers only ("0.033", "1", ".5"): no sign, exponent, hexadecimal, "inf" or "nan", and no
+// surrounding spaces, all of which strtod would take.
+bool IsPlainDecimal(std::string_view text)
+{
+    const auto dot = text.find('.');
+    const auto whole = text.substr(0, dot);
+    const auto fraction = dot == std::string_view::npos ? std::string_view() : text.substr(dot + 1);
+    return (!whole.empty() || !fraction.empty()) && std::all_of(whole.begin(), whole.end(), IsDigit) &&
+           std::all_of(fraction.begin(), fraction.end(), IsDigit);
+}
+
 Result<double> ParseSeconds(std::string_view text)
 {
-    // strtod accepts the forms people type ("0.033", "1e-2"); the whole text must be the number.
     const std::string copy(text);
-    char* end = nullptr;
-    const double value = std::strtod(copy.c_str(), &end);
-    if (copy.empty() || end != copy.c_str() + copy.size() || !std::isfinite(value) || value < 0 || value > 10)
+    const double value = IsPlainDecimal(text) ? std::strtod(copy.c_str(), nullptr) : -1.0;
+    if (!std::isfinite(value) || value < 0 || value > 10)
         return Result<double>::Fail(ErrorCode::InvalidInput,
                                     Core::Format("--dt needs seconds between 0 and 10, not '{0}'", text));
     return value;
+}
+
+// A host name (letters, digits, '-' and '.', as in DNS names and dotted IPv4 addresses) or a bracketed IPv6
+// address, then ':' and a port from 1 to 65535.
+bool IsHostPort(std::string_view text)
+{
+    const auto colon = text.rfind(':');
+    if (colon == std::string_view::npos)
+        return false;
+    const auto host = text.substr(0, colon);
+    const auto port = text.substr(colon + 1);
+    int portNumber = 0;
+    const auto [end, error] = std::from_chars(port.data(), port.data() + port.size(), portNumber);
+    if (port.empty() || error != std::errc{} || end != port.data() + port.size() || portNumber < 1 ||
+        portNumber > 65535 || !std::all_of(port.begin(), port.end(), IsDigit))
+        return false;
+    constexpr std::size_t kMaxHostChars = 253;
+    if (host.size() > 2 && host.front() == '[' && host.back() == ']')
+    {
+        const auto address = host.substr(1, host.size() - 2);
+        return std::all_of(address.begin(), address.end(),
+                           [](char c) {
+                               return IsDigit(c) || c == ':' || c == '.' || (c >= 'a' && c <= 'f') ||
+                                      (c >= 'A' && c <= 'F');
+                           });
+    }
+    if (host.empty() || host.size() > kMaxHostChars || host.front() == '-' || host.front() == '.')
+        return false;
+    return std::all_of(
+        host.begin(), host.end(),
+        [](char c) { return IsDigit(c) || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '-' || c == '.'; });
 }
 
 } // namespace
@@ -77,9 +123,10 @@ Result<AppOptions> AppOptions::Parse(std::span<const std::string_view> args)
         }
         else if (arg == "--server")
         {
-            if (value.find(':') == std::string_view::npos)
-                return Result<AppOptions>::Fail(ErrorCode::InvalidInput,
-                                                Core::Format("--server needs host:port, not '{0}'", value));
+            if (!IsHostPort(value))
+                return Result<AppOptions>::Fail(
+                    ErrorCode::InvalidInput,
+                    Core::Format("--server needs HOST:PORT with a port from 1 to 65535, not '{0}'", value));
             options.Server = std::string(value);
         }
         else if (arg == "--login")
@@ -103,7 +150,7 @@ std::string AppOptions::Usage()
 {
     return "usage: ruvadi [--frames N] [--dt SECONDS] [--data-dir DIR] [--plugin-dir DIR] [--server HOST:PORT]\n"
            "              [--login developer|guest|none] [--help]\n"
-           "  --frames N        frames to run (default 90)\n"
+           "  --frames N        frames to run (default: until the main road ends, at most 3000)\n"
            "  --dt SECONDS      fixed frame time of the headless clock (default 0.0333)\n"
            "  --data-dir DIR    folder for preferences and caches (default $XDG_DATA_HOME/ruvadi)\n"
            "  --plugin-dir DIR  folder of libCorvaneLabsPlugin.so (default: beside the executable)\n"

@@ -4,6 +4,7 @@
 #include "core/Result.h"
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -13,7 +14,8 @@ namespace Ruvadi::App
 
 struct AppOptions
 {
-    std::int64_t Frames = 90;              // frames to run
+    // Frames to run; unset: until the main road ends (or the road's frame budget passes).
+    std::optional<std::int64_t> Frames;
     double FrameSeconds = 1.0 / 30;        // fixed frame time of the headless clock
     std::string DataDir;                   // preference and cache files; empty: the default folder
     std::string PluginDir;                 // folder of libCorvaneLabsPlugin.so; empty: beside the executable

@@ -1,19 +1,39 @@
 #pragma once
-// One headless run of the client: makes the engine runtime on a fixed-step clock, boots through the boot table,
-// loads the first scene, ticks the frames, then shuts the systems down and quits. Everything it prints goes through
-// the log system. Main thread; one run per process at a time (it installs and clears the locator's slots).
+// One headless run of the client: makes the services (engine runtime on a fixed-step clock, boot table, plug-in,
+// game RPC client), loads the first scene, plays the main road, then shuts the systems down and quits. Everything
+// it prints goes through the log system. Main thread; one run per process at a time.
 
 #include "app/AppOptions.h"
+
+#include <cstdint>
+#include <vector>
 
 namespace Ruvadi::App
 {
 
+// What one run did, for its caller and its tests.
+struct RunReport
+{
+    int ExitCode = 0;
+    std::int64_t Frames = 0;            // frames ticked before the shutdown
+    int RoadSteps = 0;                  // calls of the main road answered
+    bool RoadDone = false;              // the road's last call was answered
+    std::vector<std::int32_t> Received; // method codes the fake backend received, in order
+};
+
 class ClientApp
 {
 public:
+    // Frames a run without a frame count may take to finish the road before it gives up (at 30 frames a second,
+    // well over a minute of headless time).
+    static constexpr std::int64_t kRoadFrameBudget = 3000;
+
     explicit ClientApp(AppOptions options) : m_options(std::move(options)) {}
-    // The process exit code: 0 after a clean run, 1 when the boot failed.
-    [[nodiscard]] int Run();
+    // The process exit code: 0 when the run did its job (the main road ended, or no session was asked for); 1 when
+    // the data folder cannot be used or is held by another client, a service cannot start (the plug-in missing),
+    // or the road did not end within the frames.
+    [[nodiscard]] int Run() { return RunWithReport().ExitCode; }
+    [[nodiscard]] RunReport RunWithReport();
 
 private:
     AppOptions m_options;

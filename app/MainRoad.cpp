@@ -4,16 +4,11 @@
 #include "core/Singleton.h"
 #include "platform/mirrin/AuthEvent.h"
 #include "platform/mirrin/IAuthManager.h"
-#include "platform/mirrin/IMirrinPlugin.h"
-#include "platform/mirrin/KestroEntryPoints.h"
-#include "platform/network/IMessageExt.h"
-#include "plugin/KestroFakeControl.h"
-#include "plugin/fakegame/FakeGameServer.h"
+#include "platform/network/IGameRpc.h"
+#include "platform/network/MessageExt.h"
 #include "protocol/gamerpc/PlayerRpc.msg.h"
 #include "protocol/platform/GameMasterRpc.msg.h"
 #include "protocol/platform/SettingsAction.msg.h"
-
-#include <dlfcn.h>
 
 namespace Ruvadi::App
 {
@@ -22,7 +17,8 @@ namespace
 using namespace Ruvadi::Protos;
 namespace Platform = Corvane::Platform::Internal::Protos;
 namespace Mirrin = Corvane::Platform::Mirrin;
-using Network::IMessageExt;
+using Network::IGameRpc;
+using Network::MessageExt;
 
 const Core::LogGroup& Log()
 {
@@ -59,11 +55,10 @@ std::string ShortName(std::string_view fullName)
 
 struct MainRoad::State : std::enable_shared_from_this<MainRoad::State>
 {
-    std::unique_ptr<FakeGame::FakeGameServer> Game;
-    Mirrin::IMirrinPlugin* Plugin = nullptr;
     Mirrin::ListenerId Listener = 0;
     bool Started = false;
     bool Stopped = false; // the session ended: no further calls, so none is left in flight at exit
+    bool Done = false;
     int Steps = 0;
     int TemplatePages = 0;
     std::size_t Templates = 0;
@@ -73,20 +68,23 @@ struct MainRoad::State : std::enable_shared_from_this<MainRoad::State>
     {
         if (Stopped)
             return;
-        const auto* action = IMessageExt::FindAction(TRequest::kMessageInfo);
-        const auto name = IMessageExt::CodeName(action != nullptr ? action->Code : 0) + " " +
-                          ShortName(TRequest::kMessageInfo.FullName);
-        Log().Info("rpc > {0} {1}", name, OneLine(request.ToString()));
-        const auto sent = IMessageExt::Send<TResponse>(request,
-                                                       [weak = weak_from_this(), name, next](const TResponse& reply)
-                                                       {
-                                                           Log().Info("rpc < {0} {1}", name, OneLine(reply.ToString()));
-                                                           if (const auto self = weak.lock())
-                                                           {
-                                                               ++self->Steps;
-                                                               next(*self, reply);
-                                                           }
-                                                       });
+        const auto* action = MessageExt::FindAction(TRequest::kMessageInfo);
+        const auto method = MessageExt::CodeName(action != nullptr ? action->Code : 0);
+        Log().Info("rpc > {0} {1} {2}", method, ShortName(TRequest::kMessageInfo.FullName),
+                   OneLine(request.ToString()));
+        const auto sent = Core::Singleton<IGameRpc>::Require().Send<TResponse>(
+            request,
+            [weak = weak_from_this(), method, next](const TResponse& reply)
+            {
+                Log().Info("rpc < {0} {1} {2}", method, ShortName(TResponse::kMessageInfo.FullName),
+                           OneLine(reply.ToString()));
+                if (const auto self = weak.lock())
+                {
+                    ++self->Steps;
+                    next(*self, reply);
+                }
+            });
+        const auto name = method + " " + std::string(ShortName(TRequest::kMessageInfo.FullName));
         if (!sent)
             Log().Error("rpc {0} not sent: {1}", name, sent.Error().Message);
     }
@@ -148,14 +146,15 @@ struct MainRoad::State : std::enable_shared_from_this<MainRoad::State>
 
     void Inventory()
     {
-        Call<Platform::GetInventoryResponseProto>(Platform::GetInventoryProto{},
-                                                  [](State& self, const Platform::GetInventoryResponseProto& reply)
-                                                  {
-                                                      // What the inventory manager does with the full inventory.
-                                                      if (reply.Success)
-                                                          (void)IMessageExt::ApplyInventoryDelta(*reply.InventoryDelta);
-                                                      self.Location();
-                                                  });
+        Call<Platform::GetInventoryResponseProto>(
+            Platform::GetInventoryProto{},
+            [](State& self, const Platform::GetInventoryResponseProto& reply)
+            {
+                // What the inventory manager does with the full inventory.
+                if (reply.Success)
+                    (void)Core::Singleton<IGameRpc>::Require().ApplyInventoryDelta(*reply.InventoryDelta);
+                self.Location();
+            });
     }
 
     void Location()
@@ -163,8 +162,12 @@ struct MainRoad::State : std::enable_shared_from_this<MainRoad::State>
         Rpc::UpdatePlayerLocationRequestProto request;
         request.LatDegrees = kStandInLatDeg;
         request.LngDegrees = kStandInLngDeg;
-        Call<Rpc::UpdatePlayerLocationResponseProto>(request, [](State& self, const auto&)
-                                                     { Log().Info("main road: {0} calls answered", self.Steps); });
+        Call<Rpc::UpdatePlayerLocationResponseProto>(request,
+                                                     [](State& self, const auto&)
+                                                     {
+                                                         self.Done = true;
+                                                         Log().Info("main road: {0} calls answered", self.Steps);
+                                                     });
     }
 };
 
@@ -172,36 +175,19 @@ MainRoad::MainRoad() : m_state(std::make_shared<State>()) {}
 
 MainRoad::~MainRoad()
 {
-    // The session listener holds the road only weakly; the plug-in may already be stopped here.
-    IMessageExt::SetInventoryUpdate({});
-    IMessageExt::SetInventoryUpdateTime({});
-    Core::Singleton<Mirrin::IMirrinPlugin>::Set(nullptr);
+    // The session listener holds the road only weakly (the plug-in may be gone already). The road's hooks go with it;
+    // the game RPC client may already be cleared when the road outlives the services (a failed start).
+    if (auto* rpc = Core::Singleton<IGameRpc>::Get())
+    {
+        rpc->SetInventoryUpdate({});
+        rpc->SetInventoryUpdateTime({});
+    }
 }
 
-void MainRoad::Start(Mirrin::IMirrinPlugin& plugin)
+void MainRoad::Start(Mirrin::IAuthManager& auth)
 {
-    m_state->Plugin = &plugin;
-    // Borrowed: the plug-in initializer owns the plug-in.
-    Core::Singleton<Mirrin::IMirrinPlugin>::Set(
-        std::shared_ptr<Mirrin::IMirrinPlugin>(std::shared_ptr<void>{}, &plugin));
-
-    if (auto* getControl = reinterpret_cast<Mirrin::Native::GetKestroFakeControlFn>(
-            dlsym(Mirrin::KestroEntryPoints::LibraryHandle(), Mirrin::Native::kGetKestroFakeControlName));
-        getControl != nullptr)
-    {
-        Mirrin::Native::KestroFakeControl control{};
-        auto data = FakeGame::FakeGameData::Load(FakeGame::FakeGameData::DefaultFolder());
-        if (getControl(&control) == 0 && data)
-        {
-            m_state->Game = std::make_unique<FakeGame::FakeGameServer>(control, std::move(*data));
-            m_state->Game->Install();
-            Log().Info("fake game server answering on the stand-in");
-        }
-        else if (!data)
-            Log().Error("fake game server not installed: {0}", data.Error().Message);
-    }
-
-    IMessageExt::SetInventoryUpdate(
+    auto& rpc = Core::Singleton<IGameRpc>::Require();
+    rpc.SetInventoryUpdate(
         [weak = std::weak_ptr<State>(m_state)](const Network::InventoryDeltaProto& delta)
         {
             Log().Info("inventory delta {0} -> {1}, {2} records", delta.OriginalTimestamp, delta.NewTimestamp,
@@ -209,14 +195,14 @@ void MainRoad::Start(Mirrin::IMirrinPlugin& plugin)
             if (const auto self = weak.lock())
                 self->InventoryTime = delta.NewTimestamp;
         });
-    IMessageExt::SetInventoryUpdateTime(
+    rpc.SetInventoryUpdateTime(
         [weak = std::weak_ptr<State>(m_state)]
         {
             const auto self = weak.lock();
             return self ? self->InventoryTime : 0;
         });
 
-    m_state->Listener = plugin.AuthManager().AddAuthEvents(
+    m_state->Listener = auth.AddAuthEvents(
         [weak = std::weak_ptr<State>(m_state)](Mirrin::AuthEvent event)
         {
             const auto self = weak.lock();
@@ -232,6 +218,11 @@ void MainRoad::Start(Mirrin::IMirrinPlugin& plugin)
 int MainRoad::StepsDone() const
 {
     return m_state->Steps;
+}
+
+bool MainRoad::IsDone() const
+{
+    return m_state->Done;
 }
 
 } // namespace Ruvadi::App

@@ -1,8 +1,8 @@
 #pragma once
 // The main road's first server calls once the session is authorised: settings download, get-or-create player,
 // code name, the paged template download, the inventory and the player's location, each request and reply printed
-// on one line. On our plug-in stand-in it installs the fake game server's answers first. Until the game's
-// inventory manager exists, the road holds the two inventory hooks itself and prints each delta. Main thread.
+// on one line, all through the game RPC client (IGameRpc). Until the game's inventory manager exists, the road
+// holds the client's two inventory hooks itself and prints each delta. Main thread.
 
 #include <cstdint>
 #include <memory>
@@ -10,7 +10,7 @@
 
 namespace Corvane::Platform::Mirrin
 {
-class IMirrinPlugin;
+class IAuthManager;
 }
 
 namespace Ruvadi::App
@@ -24,10 +24,12 @@ public:
     MainRoad(const MainRoad&) = delete;
     MainRoad& operator=(const MainRoad&) = delete;
 
-    // Borrows the plug-in (it outlives the road) and waits for the session to be authorised.
-    void Start(Corvane::Platform::Mirrin::IMirrinPlugin& plugin);
+    // Borrows the session's auth manager (it outlives the road) and waits for the session to be authorised.
+    void Start(Corvane::Platform::Mirrin::IAuthManager& auth);
     // The steps answered so far.
     [[nodiscard]] int StepsDone() const;
+    // Whether the last call of the road has been answered.
+    [[nodiscard]] bool IsDone() const;
 
 private:
     struct State;

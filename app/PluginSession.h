@@ -1,8 +1,7 @@
 #pragma once
-// The app's start of the plug-in client: loads libCorvaneLabsPlugin.so, starts the plug-in on the engine runtime,
-// opens a server session with developer or guest credentials and prints the session's events. On our stand-in the
-// plug-in's callbacks are delivered at the start of each frame, so a headless run is the same every time. Main
-// thread.
+// The app's owner of the plug-in client: opens libCorvaneLabsPlugin.so (the one place that does), starts the
+// plug-in on the engine runtime with a task queue of its own, installs it in the service locator and clears it
+// again, and opens a server session with developer or guest credentials. Main thread.
 
 #include "app/AppOptions.h"
 #include "core/Result.h"
@@ -18,6 +17,10 @@ namespace Corvane::Platform::Mirrin
 {
 class MirrinPluginInitializer;
 class IMirrinPlugin;
+namespace Tasks
+{
+class AsyncTaskQueueImpl;
+}
 } // namespace Corvane::Platform::Mirrin
 
 namespace Ruvadi::App
@@ -31,18 +34,23 @@ public:
     PluginSession(const PluginSession&) = delete;
     PluginSession& operator=(const PluginSession&) = delete;
 
+    // Opens the library; the value is its dlopen handle (what stands behind it may need it before the start).
+    [[nodiscard]] Core::Result<void*> Load();
+    // Starts the plug-in on the loaded library and installs it as Singleton<IMirrinPlugin>.
     [[nodiscard]] Core::Result<void> Start();
-    // Before each frame: hands over what the stand-in has ready.
-    void BeforeFrame();
+    // Opens the server session with the credentials the options name ("developer" or "guest").
+    void StartSession();
     void StopSession();
+    // Clears the locator's slot and destroys the plug-in (before the queue it delivers through goes).
+    void Shutdown();
     [[nodiscard]] Corvane::Platform::Mirrin::IMirrinPlugin* Plugin() const;
 
 private:
-    struct Stand;
     Engine::Runtime& m_runtime;
     AppOptions m_options;
+    std::unique_ptr<Corvane::Platform::Mirrin::Tasks::AsyncTaskQueueImpl> m_queue;
     std::unique_ptr<Corvane::Platform::Mirrin::MirrinPluginInitializer> m_initializer;
-    std::unique_ptr<Stand> m_stand;
+    bool m_installed = false;
 };
 
 } // namespace Ruvadi::App

@@ -17,8 +17,8 @@ int main(int argc, char** argv)
     const auto options = AppOptions::Parse(args);
     if (!options)
     {
-        EngineLog::WriteConsole(LogType::Error, "ruvadi: " + options.Error().Message);
-        EngineLog::WriteConsole(LogType::Log, AppOptions::Usage());
+        EngineLog::WriteErrorConsole(LogType::Error, "ruvadi: " + options.Error().Message);
+        EngineLog::WriteErrorConsole(LogType::Log, AppOptions::Usage());
         return 2;
     }
     if (options->Help)

@@ -1,4 +1,4 @@
-// Typed game calls per second through the whole stack in manual delivery: IMessageExt::Send (table lookup,
+// Typed game calls per second through the whole stack in manual delivery: IGameRpc::Send (table lookup,
 // envelope), the RPC manager, our libCorvaneLabsPlugin.so, the fake game server's answer, the reply split, the
 // main-thread task queue, the envelope unwrapped, the delta applied and the typed reply parsed for the callback.
 // A plain call (get-or-create player) and an inventory-changing one (player location) are compared.
@@ -6,8 +6,8 @@
 #include "core/Singleton.h"
 #include "platform/mirrin/KestroEntryPoints.h"
 #include "platform/mirrin/MirrinPlugin.h"
-#include "platform/network/IMessageExt.h"
-#include "plugin/KestroFakeControl.h"
+#include "platform/mirrin/tests/KestroFakeControl.h"
+#include "platform/network/GameRpc.h"
 #include "plugin/fakegame/FakeGameServer.h"
 #include "protocol/gamerpc/PlayerRpc.msg.h"
 
@@ -19,7 +19,6 @@
 namespace
 {
 using namespace Corvane::Platform::Mirrin;
-using Ruvadi::Network::IMessageExt;
 namespace Rpc = Ruvadi::Protos::Rpc;
 
 class FrozenElapsed final : public Tasks::IElapsedTime
@@ -35,6 +34,7 @@ struct Stand
     Tasks::AsyncTaskQueueImpl Queue{std::make_shared<FrozenElapsed>(), &Tasks::AsyncTaskQueueImpl::RunInline};
     std::unique_ptr<MirrinPlugin> Plugin;
     std::unique_ptr<Ruvadi::FakeGame::FakeGameServer> Game;
+    Ruvadi::Network::GameRpc Client;
     std::int64_t Deltas = 0;
 
     Stand()
@@ -50,7 +50,7 @@ struct Stand
         PluginStartInfo info;
         info.ProductName = "bench";
         info.ProductVersion = "1";
-        auto plugin = MirrinPlugin::Create(std::move(info), &Queue);
+        auto plugin = MirrinPlugin::Create(std::move(info), Queue);
         auto data = Ruvadi::FakeGame::FakeGameData::Load(Ruvadi::FakeGame::FakeGameData::DefaultFolder());
         if (!plugin || !data)
             std::abort();
@@ -59,13 +59,13 @@ struct Stand
             std::shared_ptr<IMirrinPlugin>(std::shared_ptr<void>{}, Plugin.get()));
         Game = std::make_unique<Ruvadi::FakeGame::FakeGameServer>(Fake, std::move(*data));
         Game->Install();
-        IMessageExt::SetInventoryUpdate([this](const Ruvadi::Network::InventoryDeltaProto&) { ++Deltas; });
-        IMessageExt::SetInventoryUpdateTime([] { return std::int64_t{1000}; });
+        Client.SetInventoryUpdate([this](const Ruvadi::Network::InventoryDeltaProto&) { ++Deltas; });
+        Client.SetInventoryUpdateTime([] { return std::int64_t{1000}; });
     }
     ~Stand()
     {
-        IMessageExt::SetInventoryUpdate({});
-        IMessageExt::SetInventoryUpdateTime({});
+        Client.SetInventoryUpdate({});
+        Client.SetInventoryUpdateTime({});
         Game.reset();
         Ruvadi::Core::Singleton<IMirrinPlugin>::Set(nullptr);
         Fake.Reset(Native::kFakeDeliveryManual);
@@ -83,7 +83,7 @@ template <typename TResponse, typename TRequest> void TypedCalls(benchmark::Stat
     std::int64_t replies = 0;
     for (auto _ : state)
     {
-        auto id = IMessageExt::Send<TResponse>(request, [&replies](const TResponse&) { ++replies; });
+        auto id = stand.Client.Send<TResponse>(request, [&replies](const TResponse&) { ++replies; });
         benchmark::DoNotOptimize(id);
         stand.Deliver();
     }

@@ -5,15 +5,14 @@
 
 #include "platform/mirrin/KestroEntryPoints.h"
 #include "platform/mirrin/MirrinPlugin.h"
-#include "plugin/KestroFakeControl.h"
+#include "platform/mirrin/tests/KestroFakeControl.h"
 #include "protocol/core/Rpc.msg.h"
 
 #include <benchmark/benchmark.h>
 
-#include <dlfcn.h>
-
 #include <atomic>
 #include <cstdlib>
+#include <dlfcn.h>
 #include <new>
 #include <string>
 
@@ -78,11 +77,12 @@ struct Stand
         info.ProductName = "bench";
         info.ProductVersion = "1";
         if (entities)
-            info.GameEntityParser = [](const std::string&, std::span<const std::uint8_t> payload) {
+            info.GameEntityParser = [](const std::string&, std::span<const std::uint8_t> payload)
+            {
                 auto message = MutatingRPCRequest::ParseFrom(payload);
                 return message ? GameEntity::Of(std::move(*message)) : GameEntity();
             };
-        auto plugin = MirrinPlugin::Create(std::move(info), &Queue);
+        auto plugin = MirrinPlugin::Create(std::move(info), Queue);
         if (!plugin)
             std::abort();
         Plugin = std::move(*plugin);
@@ -114,8 +114,8 @@ void RpcRoundTrip(benchmark::State& state)
     }
     if (replies != state.iterations() * actions)
         state.SkipWithError("replies lost");
-    state.counters["allocs/call"] = benchmark::Counter(
-        static_cast<double>(g_allocations.load() - before) / static_cast<double>(state.iterations()));
+    state.counters["allocs/call"] = benchmark::Counter(static_cast<double>(g_allocations.load() - before) /
+                                                       static_cast<double>(state.iterations()));
     state.SetItemsProcessed(state.iterations() * actions);
 }
 BENCHMARK(RpcRoundTrip)->Arg(1)->Arg(10)->Unit(benchmark::kMicrosecond);
@@ -125,10 +125,8 @@ void EntityDrain(benchmark::State& state)
     Stand stand(true);
     auto* entities = stand.Plugin->GameEntityManager();
     std::int64_t delivered = 0;
-    entities->ListenTo<MutatingRPCRequest>(
-        [&delivered](const std::vector<GameEntityUpdate<MutatingRPCRequest>>& list) {
-            delivered += static_cast<std::int64_t>(list.size());
-        });
+    entities->ListenTo<MutatingRPCRequest>([&delivered](const std::vector<GameEntityUpdate<MutatingRPCRequest>>& list)
+                                           { delivered += static_cast<std::int64_t>(list.size()); });
     constexpr int kEvents = 500;
     MutatingRPCRequest entity;
     entity.RpcRequest = std::string(190, 'e');

@@ -96,6 +96,7 @@ Result<void> BootManager::BeforeSceneLoad(std::span<const BootMethod> table)
                                       Format("boot method {0} failed: unknown exception", pair.SortKey));
         }
     }
+    // Absence is the boot table's fault (no row creates the system manager): reported as the boot's failure.
     auto* systems = Singleton<ISystemManager>::Get();
     if (systems == nullptr)
         return Result<void>::Fail(ErrorCode::Internal, "no system manager after boot");

@@ -2,7 +2,7 @@
 // Timed triggers: callbacks that fire once when the wall clock passes a given instant, tested every frame between
 // the systems' AfterStartup and BeforeShutdown. Main thread only.
 //
-//     auto* timers = Singleton<ITimerTriggerManager>::Get();
+//     auto* timers = &Singleton<ITimerTriggerManager>::Require();
 //     ITimerTriggerManager::TimeTrigger refresh{resetAtMs, DailySlot{3}, [this](const TriggerContext&) { ... }};
 //     if (!timers->ContainsTrigger(refresh))
 //         timers->AddTrigger(refresh);

@@ -2,7 +2,7 @@
 // The frame loop: every frame it calls each registered callback with the frame time (unscaled, clamped to
 // [0, 0.1] s) until the callback answers Done or throws. Callback order is not kept. Main thread only.
 //
-//     Singleton<IUpdateManager>::Get()->Add(UpdateFunc::Of<&TileBuilder::Step>(*this));
+//     Singleton<IUpdateManager>::Require().Add(UpdateFunc::Of<&TileBuilder::Step>(*this));
 
 #include "core/UpdateFunc.h"
 

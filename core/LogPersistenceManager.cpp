@@ -41,7 +41,7 @@ UpdateFunc Callback(LogPersistenceManager& manager)
 
 void LogPersistenceManager::Create()
 {
-    Singleton<LogPersistenceManager>::Set(std::make_shared<LogPersistenceManager>());
+    Singleton<ILogPersistenceManager>::Set(std::make_shared<LogPersistenceManager>());
 }
 
 LogPersistenceManager::LogPersistenceManager()
@@ -69,6 +69,7 @@ RepeatCall LogPersistenceManager::Startup(float)
     _timeThreshold = FREQUENCY_S;
     _isReady = true;
     _chList = StaticCh<LogGroup::EvtLog>::Subscribe([this](const LogGroup::EvtLog& event) { OnLogEvent(event); });
+    // The upload window needs the frame loop; without one (a test of the buffer alone) lines are only kept.
     if (auto* updates = Singleton<IUpdateManager>::Get())
         updates->Add(Callback(*this));
     return RepeatCall::Done;
@@ -128,6 +129,7 @@ void LogPersistenceManager::OnLogEvent(const LogGroup::EvtLog& event)
     // Lines logged after shutdown (while the subscription is being taken down) are not collected.
     if (!_isReady)
         return;
+    // A log line can come while the engine is gone (shutdown): it is stamped 0 rather than lost.
     auto* runtime = Singleton<Engine::Runtime>::Get();
     const std::int64_t now = runtime != nullptr ? runtime->Clock().UnixMillis() : 0;
     Append(FormatLine(event, now));
@@ -163,7 +165,7 @@ std::string LogPersistenceManager::UploadUrl(const std::string& serverBaseUrl)
 
 std::string LogPersistenceManager::Header() const
 {
-    const auto* runtime = Singleton<Engine::Runtime>::Get();
+    const auto* runtime = Singleton<Engine::Runtime>::Get(); // as in OnLogEvent: empty facts, not a lost upload
     const std::string bundle = runtime != nullptr ? runtime->App().Identifier : std::string();
     const std::string os = runtime != nullptr ? runtime->Device().OperatingSystem : std::string();
     const std::string model = runtime != nullptr ? runtime->Device().Model : std::string();
@@ -189,6 +191,7 @@ void LogPersistenceManager::Upload()
         m_droppedLines = 0;
     }
 
+    // Before the environment exists there is no address to upload to: the buffer waits (and warns once below).
     const auto* environment = Singleton<IEnvironment>::Get();
     auto* runtime = Singleton<Engine::Runtime>::Get();
     const std::string baseUrl = environment != nullptr ? environment->ServerBaseURL() : std::string();

@@ -3,11 +3,11 @@
 // signed HTTP POST to "/plfe/logging" once ten seconds of frame time have passed since the first waiting line.
 // Nothing is written to disk; a batch that fails is lost. The buffer is capped (the oldest lines go first), and a
 // base URL that names plain "http://" is refused rather than sent unencrypted. A system ("log_persistence_manager",
-// after "environment_manager"), reached as Singleton<LogPersistenceManager>. Main thread only.
+// after "environment_manager"), reached as Singleton<ILogPersistenceManager>. Main thread only.
 
 #include "core/ChList.h"
 #include "core/Guid.h"
-#include "core/ISystem.h"
+#include "core/ILogPersistenceManager.h"
 #include "core/LogGroup.h"
 #include "core/RepeatCall.h"
 
@@ -26,7 +26,7 @@ class WebRequest;
 namespace Ruvadi::Core
 {
 
-class LogPersistenceManager final : public ISystem
+class LogPersistenceManager final : public ILogPersistenceManager
 {
 public:
     static constexpr float FREQUENCY_S = 10.0f;
@@ -35,7 +35,7 @@ public:
     static constexpr std::size_t kMaxBufferedLines = 1000;
     static constexpr std::size_t kMaxBufferedBytes = 512 * 1024;
 
-    // Boot entry (default priority): constructs the manager and installs it as Singleton<LogPersistenceManager>.
+    // Boot entry (default priority): constructs the manager and installs it as Singleton<ILogPersistenceManager>.
     static void Create();
 
     // A new random run id, the build's log-service key.
@@ -54,7 +54,7 @@ public:
     void OnLogEvent(const LogGroup::EvtLog& event);
     RepeatCall OnUpdate(float dt);
 
-    [[nodiscard]] const std::string& ExecId() const { return _execId; }
+    [[nodiscard]] const std::string& ExecId() const override { return _execId; }
     [[nodiscard]] const std::deque<std::string>& Buffer() const { return buffer; }
     [[nodiscard]] std::size_t UploadsInFlight() const { return m_inFlight.size(); }
     // Trust only the certificates in this PEM file for uploads (pinning); the system's roots by default.

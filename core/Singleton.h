@@ -1,10 +1,10 @@
 #pragma once
 // The service locator: one slot per interface type, filled at boot and read by every manager at the moment of use.
-// The slot shares ownership of its instance for the rest of the run. Main thread only; no locking.
+// The slot shares ownership of its instance for the rest of the run. Main thread only; no locking. Services are
+// installed under their interface, and only the app's services owner installs and clears them (tests swap them).
 //
 //     Singleton<ISystemManager>::Set(std::make_shared<SystemManager>());
-//     if (auto* systems = Singleton<ISystemManager>::Get())
-//         systems->Startup({});
+//     Singleton<ISystemManager>::Require().Startup({});
 //
 //     // In a test fixture: swapped for the fixture's lifetime, undone when the handle goes.
 //     Singleton<IClock>::Restore m_clockSwap = Singleton<IClock>::Temp(m_fakeClock);
@@ -14,6 +14,7 @@
 #include "core/TypeName.h"
 
 #include <memory>
+#include <string_view>
 #include <utility>
 
 namespace Ruvadi::Core
@@ -23,6 +24,9 @@ namespace SingletonInternal
 {
 // One group for every slot.
 [[nodiscard]] const LogGroup& Log();
+// A service was asked for before it was installed or after it was cleared: fails the debug check naming the
+// interface and ends the process, since there is no instance to hand out.
+[[noreturn]] void Missing(std::string_view interfaceName);
 
 template <typename T> std::string InstanceText(const std::shared_ptr<T>& instance)
 {
@@ -83,7 +87,18 @@ public:
         Slot() = std::move(instance);
     }
 
-    // The instance, or null when none is set. Borrowed: do not keep it beyond the current call.
+    // The instance. Borrowed: do not keep it beyond the current call. An empty slot is a bug of the boot order (a
+    // service used before its owner installed it), reported with the interface's name before anything uses it.
+    [[nodiscard]] static T& Require()
+    {
+        T* instance = Slot().get();
+        if (instance == nullptr) [[unlikely]]
+            SingletonInternal::Missing(TypeName<T>());
+        return *instance;
+    }
+
+    // The instance, or null when none is set: only for callers that have something sound to do without it (each
+    // says why at the call). Borrowed: do not keep it beyond the current call.
     [[nodiscard]] static T* Get() { return Slot().get(); }
 
     // Disposes the current instance (when it has a Dispose member) and empties the slot.

@@ -52,9 +52,7 @@ SystemManager::SystemManager(std::shared_ptr<const Engine::IClock> clock) : m_cl
 
 void SystemManager::Create()
 {
-    auto* runtime = Singleton<Engine::Runtime>::Get();
-    if (runtime == nullptr)
-        throw std::runtime_error("SystemManager.Create: no engine runtime in the service locator");
+    auto* runtime = &Singleton<Engine::Runtime>::Require();
     Singleton<ISystemManager>::Set(std::make_shared<SystemManager>(runtime->SharedClock()));
 }
 
@@ -196,6 +194,7 @@ void SystemManager::SetStatus(SystemStatus status)
 
 void SystemManager::Schedule()
 {
+    // Without a frame loop (a test stepping the manager itself) the check reports it and nothing is scheduled.
     auto* updates = Singleton<IUpdateManager>::Get();
     if (Dbg::Check(Log(), updates != nullptr, "no frame loop to run the system manager"))
         updates->Add(UpdateFunc::Of<&SystemManager::Step>(*this));

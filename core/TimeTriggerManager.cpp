@@ -26,9 +26,7 @@ TimeTriggerManager::TimeTriggerManager(std::shared_ptr<const Engine::IClock> clo
 
 void TimeTriggerManager::Create()
 {
-    auto* runtime = Singleton<Engine::Runtime>::Get();
-    if (runtime == nullptr)
-        throw std::runtime_error("TimeTriggerManager.Create: no engine runtime in the service locator");
+    auto* runtime = &Singleton<Engine::Runtime>::Require();
     Singleton<ITimerTriggerManager>::Set(std::make_shared<TimeTriggerManager>(runtime->SharedClock()));
 }
 
@@ -57,6 +55,7 @@ bool TimeTriggerManager::RemoveTrigger(const TimeTrigger& data)
 
 void TimeTriggerManager::AfterStartup()
 {
+    // Without a frame loop (tests drive CheckTimers themselves) the triggers are only checked when called.
     if (auto* updates = Singleton<IUpdateManager>::Get())
         updates->Add(UpdateFunc::Of<&TimeTriggerManager::CheckTimers>(*this));
 }

@@ -76,9 +76,7 @@ void UpdateManager::Update()
 
 void UpdateManager::Create()
 {
-    auto* runtime = Singleton<Engine::Runtime>::Get();
-    if (runtime == nullptr)
-        throw std::runtime_error("UpdateManager.Create: no engine runtime in the service locator");
+    auto* runtime = &Singleton<Engine::Runtime>::Require();
     auto& object = runtime->CreateObject(kObjectName, &runtime->PersistentScene());
     runtime->DontDestroyOnLoad(object);
     object.AddComponent<UpdateManager>();

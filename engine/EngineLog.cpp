@@ -203,6 +203,16 @@ EngineLog::ConsoleWriter EngineLog::SetConsoleWriter(ConsoleWriter writer)
 
 void EngineLog::WriteConsole(LogType type, std::string_view line)
 {
+    WriteTo(stdout, type, line);
+}
+
+void EngineLog::WriteErrorConsole(LogType type, std::string_view line)
+{
+    WriteTo(stderr, type, line);
+}
+
+void EngineLog::WriteTo(std::FILE* stream, LogType type, std::string_view line)
+{
     auto& state = State();
     ConsoleWriter writer;
     {
@@ -215,9 +225,9 @@ void EngineLog::WriteConsole(LogType type, std::string_view line)
         return;
     }
     const std::lock_guard lock(state.ConsoleMutex);
-    std::fwrite(line.data(), 1, line.size(), stdout);
-    std::fputc('\n', stdout);
-    std::fflush(stdout);
+    std::fwrite(line.data(), 1, line.size(), stream);
+    std::fputc('\n', stream);
+    std::fflush(stream);
 }
 
 } // namespace Ruvadi::Engine

@@ -9,6 +9,7 @@
 #include "engine/LogMessage.h"
 
 #include <cstdint>
+#include <cstdio>
 #include <exception>
 #include <functional>
 #include <memory>
@@ -54,6 +55,12 @@ public:
     using ConsoleWriter = std::function<void(LogType, std::string_view)>;
     static ConsoleWriter SetConsoleWriter(ConsoleWriter writer);
     static void WriteConsole(LogType type, std::string_view line);
+    // The same on standard error, for what the program says about its own invocation (a bad command line), so the
+    // run's output on standard output stays the run's. A replaced writer gets these lines too.
+    static void WriteErrorConsole(LogType type, std::string_view line);
+
+private:
+    static void WriteTo(std::FILE* stream, LogType type, std::string_view line);
 };
 
 } // namespace Ruvadi::Engine

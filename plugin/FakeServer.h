@@ -1,10 +1,13 @@
 #pragma once
 // The in-process fake of the maker's servers behind our plug-in library: RPC handlers per method code with fault
 // injection, scripted logins, pushed batches, the entity world, the view table and the device's sensors. One
-// instance lives in the library for the whole process; the entry points and the control export forward to it.
-// Callbacks into the client run on the plug-in thread, or, in manual delivery, on the thread that asks for them.
+// instance lives in the library for the whole process; the entry points and the control export forward to it. Its
+// members are defined by slot family: FakeServer.cpp (delivery, forced errors, state, call log), FakeServerRpc.cpp,
+// FakeServerLogin.cpp, FakeServerEntities.cpp (entities and views) and FakeServerSensors.cpp.
+// An RPC handler answers on the thread that sends the RPC; callbacks into the client run on the plug-in thread, or,
+// in manual delivery, on the thread that asks for them.
 
-#include "plugin/KestroFakeControl.h"
+#include "platform/mirrin/tests/KestroFakeControl.h"
 
 #include <condition_variable>
 #include <cstdint>

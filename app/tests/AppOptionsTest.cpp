@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <vector>
 
 namespace Ruvadi::App
@@ -14,7 +15,7 @@ struct OptionsCase
     const char* Name;
     std::vector<std::string_view> Args;
     bool Ok;
-    std::int64_t Frames;
+    std::optional<std::int64_t> Frames; // unset: until the road ends
     double Seconds;
     const char* DataDir;
 };
@@ -40,7 +41,7 @@ TEST_P(ParseOptions, AcceptsTheFourOptionsAndRejectsBadValues)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ParseOptions,
-    testing::Values(OptionsCase{"Defaults", {}, true, 90, 1.0 / 30, ""},
+    testing::Values(OptionsCase{"Defaults", {}, true, std::nullopt, 1.0 / 30, ""},
                     OptionsCase{
                         "AllSet", {"--frames", "5", "--dt", "0.5", "--data-dir", "/tmp/r"}, true, 5, 0.5, "/tmp/r"},
                     OptionsCase{"ZeroFrames", {"--frames", "0"}, true, 0, 1.0 / 30, ""},
@@ -49,6 +50,14 @@ INSTANTIATE_TEST_SUITE_P(
                     OptionsCase{"FramesMissingValue", {"--frames"}, false, 0, 0, ""},
                     OptionsCase{"DtNotFinite", {"--dt", "nan"}, false, 0, 0, ""},
                     OptionsCase{"DtTrailingText", {"--dt", "0.1s"}, false, 0, 0, ""},
+                    OptionsCase{"DtExponent", {"--dt", "1e-2"}, false, 0, 0, ""},
+                    OptionsCase{"DtHex", {"--dt", "0x1p-4"}, false, 0, 0, ""},
+                    OptionsCase{"DtInfinity", {"--dt", "inf"}, false, 0, 0, ""},
+                    OptionsCase{"DtSigned", {"--dt", "+0.5"}, false, 0, 0, ""},
+                    OptionsCase{"DtLeadingSpace", {"--dt", " 0.5"}, false, 0, 0, ""},
+                    OptionsCase{"DtDotOnly", {"--dt", "."}, false, 0, 0, ""},
+                    OptionsCase{"DtTooLong", {"--dt", "10.5"}, false, 0, 0, ""},
+                    OptionsCase{"DtNoWholePart", {"--dt", ".25"}, true, std::nullopt, 0.25, ""},
                     OptionsCase{"EmptyDataDir", {"--data-dir", ""}, false, 0, 0, ""},
                     OptionsCase{"UnknownOption", {"--fast"}, false, 0, 0, ""}),
     [](const auto& info) { return std::string(info.param.Name); });
@@ -89,13 +98,24 @@ TEST_P(ParseSessionOptions, AcceptsTheSessionOptionsAndRejectsBadValues)
     EXPECT_EQ(options->Login, GetParam().Login);
     EXPECT_EQ(options->Server, GetParam().Server);
 }
-INSTANTIATE_TEST_SUITE_P(Cases, ParseSessionOptions,
-                         testing::Values(SessionOptionsCase{"Defaults", {}, true, "developer", "127.0.0.1:9100"},
-                                         SessionOptionsCase{
-                                             "Guest", {"--login", "guest", "--server", "h:1"}, true, "guest", "h:1"},
-                                         SessionOptionsCase{"UnknownLogin", {"--login", "root"}, false, "", ""},
-                                         SessionOptionsCase{"ServerWithoutPort", {"--server", "host"}, false, "", ""},
-                                         SessionOptionsCase{"EmptyPluginDir", {"--plugin-dir", ""}, false, "", ""}),
-                         [](const auto& info) { return std::string(info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ParseSessionOptions,
+    testing::Values(SessionOptionsCase{"Defaults", {}, true, "developer", "127.0.0.1:9100"},
+                    SessionOptionsCase{"Guest", {"--login", "guest", "--server", "h:1"}, true, "guest", "h:1"},
+                    SessionOptionsCase{"UnknownLogin", {"--login", "root"}, false, "", ""},
+                    SessionOptionsCase{"ServerWithoutPort", {"--server", "host"}, false, "", ""},
+                    SessionOptionsCase{"ServerWithoutHost", {"--server", ":9100"}, false, "", ""},
+                    SessionOptionsCase{"ServerEmptyPort", {"--server", "127.0.0.1:"}, false, "", ""},
+                    SessionOptionsCase{"ServerPortZero", {"--server", "h:0"}, false, "", ""},
+                    SessionOptionsCase{"ServerPortTooLarge", {"--server", "h:99999"}, false, "", ""},
+                    SessionOptionsCase{"ServerPortNegative", {"--server", "h:-1"}, false, "", ""},
+                    SessionOptionsCase{"ServerPortSigned", {"--server", "h:+80"}, false, "", ""},
+                    SessionOptionsCase{"ServerNewline", {"--server", "a\nb:1"}, false, "", ""},
+                    SessionOptionsCase{"ServerSpace", {"--server", "a b:1"}, false, "", ""},
+                    SessionOptionsCase{
+                        "ServerName", {"--server", "play.example.org:443"}, true, "developer", "play.example.org:443"},
+                    SessionOptionsCase{"ServerIpv6", {"--server", "[::1]:9100"}, true, "developer", "[::1]:9100"},
+                    SessionOptionsCase{"EmptyPluginDir", {"--plugin-dir", ""}, false, "", ""}),
+    [](const auto& info) { return std::string(info.param.Name); });
 } // namespace
 } // namespace Ruvadi::App

@@ -28,6 +28,7 @@ TEST(ClientApp, BootsStartsItsSystemsAndStopsThemAgain)
     Core::Testing::LogCapture capture;
     AppOptions options;
     options.Frames = 3;
+    options.Login = "none"; // the boot alone
     options.DataDir = dataDir.string();
     EXPECT_EQ(ClientApp(options).Run(), 0);
 
@@ -55,14 +56,12 @@ TEST_P(ClientAppSession, OpensAServerSessionThroughThePlugInStandIn)
     const auto dataDir = FreshDataDir(std::string("ruvadi-client-session-") + GetParam().Name);
     Core::Testing::LogCapture capture;
     AppOptions options;
-    options.Frames = 4;
     options.DataDir = dataDir.string();
     options.Login = GetParam().Login;
-    options.Server = "127.0.0.1:9200";
     EXPECT_EQ(ClientApp(options).Run(), 0);
 
     EXPECT_EQ(
-        capture.Containing(std::string("Session start [server: 127.0.0.1:9200, auth source: ") + GetParam().Provider)
+        capture.Containing(std::string("Session start [server: 127.0.0.1:9100, auth source: ") + GetParam().Provider)
             .size(),
         1u);
     for (const char* event : {"SessionStarted", "AuthorizationPending", "Authorized", "SessionStopped"})

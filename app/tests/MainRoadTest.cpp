@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string>
 #include <unistd.h>
+#include <vector>
 
 namespace Ruvadi::App
 {
@@ -20,25 +21,62 @@ std::filesystem::path FreshDataDir(const char* name)
     return dir;
 }
 
-TEST(MainRoad, MakesTheFirstGameCallsOnTheStandInAndPrintsEachRequestAndReply)
+// The road's calls as the fake backend receives them: settings, player, code name, three template pages, the
+// inventory, the player's location.
+const std::vector<std::int32_t> kRoadMethods = {10, 2, 3, 340000, 340000, 340000, 380000, 38};
+
+TEST(MainRoad, MakesTheFirstGameCallsOnTheStandInInOrder)
 {
     const auto dataDir = FreshDataDir("ruvadi-main-road");
+    AppOptions options;
+    options.Frames = 30;
+    options.DataDir = dataDir.string();
+    const auto report = ClientApp(options).RunWithReport();
+    EXPECT_EQ(report.ExitCode, 0);
+    EXPECT_TRUE(report.RoadDone);
+    EXPECT_EQ(report.RoadSteps, 8);
+    EXPECT_EQ(report.Received, kRoadMethods);
+    EXPECT_EQ(report.Frames, 30);
+    std::filesystem::remove_all(dataDir);
+}
+
+TEST(MainRoad, NamesTheReplyTypeOnEachReplyLine)
+{
+    const auto dataDir = FreshDataDir("ruvadi-main-road-lines");
     Core::Testing::LogCapture capture;
     AppOptions options;
     options.Frames = 30;
     options.DataDir = dataDir.string();
-    EXPECT_EQ(ClientApp(options).Run(), 0);
+    ASSERT_EQ(ClientApp(options).Run(), 0);
+    EXPECT_EQ(capture.Containing("rpc > GET_OR_CREATE_PLAYER GetOrCreatePlayerRequestProto").size(), 1u);
+    EXPECT_EQ(capture.Containing("rpc < GET_OR_CREATE_PLAYER GetOrCreatePlayerResponseProto").size(), 1u);
+    EXPECT_EQ(capture.Containing("rpc < 340000 DownloadGmTemplatesResponseProto").size(), 3u);
+    std::filesystem::remove_all(dataDir);
+}
 
-    for (const char* call :
-         {"DOWNLOAD_SETTINGS", "GET_OR_CREATE_PLAYER", "SET_CODENAME", "380000", "UPDATE_PLAYER_LOCATION"})
-    {
-        EXPECT_EQ(capture.Containing(std::string("rpc > ") + call).size(), 1u) << call;
-        EXPECT_EQ(capture.Containing(std::string("rpc < ") + call).size(), 1u) << call;
-    }
-    EXPECT_EQ(capture.Containing("rpc < 340000").size(), 3u); // five templates, two per page
-    EXPECT_EQ(capture.Containing("templates downloaded: 5").size(), 1u);
-    EXPECT_EQ(capture.Containing("inventory delta 0 -> 1000, 3 records").size(), 1u);
-    EXPECT_EQ(capture.Containing("main road: 8 calls answered").size(), 1u);
+TEST(MainRoad, ARunWithoutAFrameCountStopsWhenTheRoadEnds)
+{
+    const auto dataDir = FreshDataDir("ruvadi-main-road-until-done");
+    AppOptions options;
+    options.DataDir = dataDir.string();
+    const auto report = ClientApp(options).RunWithReport();
+    EXPECT_EQ(report.ExitCode, 0);
+    EXPECT_TRUE(report.RoadDone);
+    EXPECT_EQ(report.Received, kRoadMethods);
+    EXPECT_LT(report.Frames, ClientApp::kRoadFrameBudget);
+    std::filesystem::remove_all(dataDir);
+}
+
+TEST(MainRoad, ARunWithoutAFrameCountGivesUpAtTheBudgetWhenTheRoadCannotEnd)
+{
+    const auto dataDir = FreshDataDir("ruvadi-main-road-budget");
+    AppOptions options;
+    options.DataDir = dataDir.string();
+    options.Login = "none"; // no session: the road never starts
+    const auto report = ClientApp(options).RunWithReport();
+    EXPECT_FALSE(report.RoadDone);
+    EXPECT_TRUE(report.Received.empty());
+    EXPECT_EQ(report.Frames, ClientApp::kRoadFrameBudget);
     std::filesystem::remove_all(dataDir);
 }
 

@@ -68,6 +68,15 @@ TEST(LogGroup, OffSilencesEveryLevel)
     EXPECT_TRUE(capture.Lines.empty());
 }
 
+TEST(LogGroup, WritesControlCharactersOfTheMessageEscapedSoOneRecordStaysOneLine)
+{
+    const auto& group = LogGroup::Create("test.one_line", LogLevel::Info);
+    Testing::LogCapture capture;
+    group.Info("server {0}", std::string("a\nI [app] forged\r\x01\tend"));
+    ASSERT_EQ(capture.Texts().size(), 1u);
+    EXPECT_EQ(capture.Texts()[0], "I [test.one_line] server a\\nI [app] forged\\r\\x01\tend");
+}
+
 TEST(LogGroup, FirstCreationFixesLevelAndNameIsLowerCased)
 {
     const auto& first = LogGroup::Create("Test.Avatar.Locomotor", LogLevel::Error);

@@ -1,8 +1,12 @@
 #include "core/Singleton.h"
 
+#include "engine/EngineLog.h"
+
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <memory>
+#include <string_view>
 
 namespace Ruvadi::Core
 {
@@ -81,6 +85,30 @@ TEST_F(SingletonSlot, SlotsOfDifferentTypesAreIndependent)
 {
     Singleton<FixedClock>::Set(std::make_shared<FixedClock>(9));
     EXPECT_EQ(Singleton<IClockService>::Get(), nullptr);
+}
+
+TEST_F(SingletonSlot, RequireHandsOutTheInstalledService)
+{
+    FixedClock clock(42);
+    const auto swap = Singleton<IClockService>::Temp(clock);
+    EXPECT_EQ(&Singleton<IClockService>::Require(), &clock);
+    EXPECT_EQ(Singleton<IClockService>::Require().Now(), 42);
+}
+
+using SingletonSlotDeathTest = SingletonSlot;
+
+TEST_F(SingletonSlotDeathTest, RequireOnAnEmptySlotNamesTheInterfaceAndStops)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    // The log's console is standard output; the dying process writes it to standard error for the check.
+    EXPECT_DEATH(
+        {
+            (void)Engine::EngineLog::SetConsoleWriter(
+                [](Engine::LogType, std::string_view line)
+                { std::fprintf(stderr, "%.*s\n", int(line.size()), line.data()); });
+            (void)Singleton<IClockService>::Require();
+        },
+        "service .*IClockService is not installed");
 }
 
 } // namespace

@@ -141,11 +141,4 @@ std::int32_t AsyncTaskQueueImpl::ProcessOnMain(double budgetMs)
     }
 }
 
-IAsyncTaskQueue& AsyncTaskQueue::GetInstance()
-{
-    // The plug-in client's one queue, made on first use and kept to the end of the process.
-    static AsyncTaskQueueImpl queue(std::make_shared<SteadyClock>());
-    return queue;
-}
-
 } // namespace Corvane::Platform::Mirrin::Tasks

@@ -67,20 +67,4 @@ private:
     std::deque<Task> m_tasksToComplete;
 };
 
-// The process-wide queue and its shortcuts.
-class AsyncTaskQueue
-{
-public:
-    [[nodiscard]] static IAsyncTaskQueue& GetInstance();
-    static void RunAsync(Action action, Action complete = {}, TokenPtr token = {})
-    {
-        GetInstance().DispatchAsync(std::move(action), std::move(complete), std::move(token));
-    }
-    static void RunOnUnityMain(Action action, TokenPtr token = {})
-    {
-        GetInstance().DispatchOnMain(std::move(action), std::move(token));
-    }
-    static std::int32_t Process(std::int64_t budgetMs) { return GetInstance().ProcessOnMain(double(budgetMs)); }
-};
-
 } // namespace Corvane::Platform::Mirrin::Tasks

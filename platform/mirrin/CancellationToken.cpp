@@ -32,8 +32,7 @@ void CancellationToken::SetCancelled(bool value)
     }
     if (!any)
         return;
-    auto& queue = m_queue != nullptr ? *m_queue : AsyncTaskQueue::GetInstance();
-    queue.DispatchOnMain(
+    m_queue.DispatchOnMain(
         [weak = weak_from_this()]
         {
             const auto self = weak.lock();

@@ -21,8 +21,8 @@ class CancellationToken : public std::enable_shared_from_this<CancellationToken>
 public:
     using HandlerId = std::int64_t;
 
-    // The queue that runs OnCancelled handlers (the process-wide one when null).
-    explicit CancellationToken(IAsyncTaskQueue* queue = nullptr) : m_queue(queue) {}
+    // The queue that runs OnCancelled handlers; it must outlive the token.
+    explicit CancellationToken(IAsyncTaskQueue& queue) : m_queue(queue) {}
     CancellationToken(const CancellationToken&) = delete;
     CancellationToken& operator=(const CancellationToken&) = delete;
 
@@ -43,7 +43,7 @@ private:
     };
     [[nodiscard]] std::vector<std::function<void()>> Snapshot(const std::vector<Entry>& list) const;
 
-    IAsyncTaskQueue* m_queue;
+    IAsyncTaskQueue& m_queue;
     std::atomic<std::int32_t> m_cancelled{0};
     mutable std::mutex m_lock; // handler lists only; never held while a handler runs
     std::vector<Entry> m_onCancelling;

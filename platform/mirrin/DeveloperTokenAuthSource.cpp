@@ -25,7 +25,7 @@ void WriteField(std::vector<std::uint8_t>& out, std::uint32_t field, const std::
 } // namespace
 
 DeveloperTokenAuthSource::DeveloperTokenAuthSource(std::string clientHash, std::string email,
-                                                   Tasks::IAsyncTaskQueue* queue)
+                                                   Tasks::IAsyncTaskQueue& queue)
     : m_clientHash(std::move(clientHash)), m_email(std::move(email)), m_queue(queue)
 {
 }
@@ -41,10 +41,9 @@ std::vector<std::uint8_t> DeveloperTokenAuthSource::CreateRequest(const std::str
 
 void DeveloperTokenAuthSource::GetCredentials(CredentialCallback callback)
 {
-    auto& queue = m_queue != nullptr ? *m_queue : Tasks::AsyncTaskQueue::GetInstance();
-    queue.DispatchOnMain([callback = std::move(callback), credential = CreateRequest(m_clientHash, m_email)]
-                         { callback(credential); },
-                         {});
+    m_queue.DispatchOnMain([callback = std::move(callback), credential = CreateRequest(m_clientHash, m_email)]
+                           { callback(credential); },
+                           {});
 }
 
 } // namespace Corvane::Platform::Mirrin

@@ -21,8 +21,8 @@ public:
     static constexpr std::uint32_t EMAIL_FIELD_NUM = 2;
     static constexpr std::uint32_t PROTOBUF_DELIMITED_MESSAGE_TYPE = 2;
 
-    // The queue that delivers the answer (the process-wide one when null).
-    DeveloperTokenAuthSource(std::string clientHash, std::string email, Tasks::IAsyncTaskQueue* queue = nullptr);
+    // The queue that delivers the answer; it must outlive the source.
+    DeveloperTokenAuthSource(std::string clientHash, std::string email, Tasks::IAsyncTaskQueue& queue);
 
     [[nodiscard]] std::string AuthenticationProviderId() const override { return "developer"; }
     [[nodiscard]] std::string AccountName() const override { return "developer"; }
@@ -34,7 +34,7 @@ public:
 private:
     std::string m_clientHash;
     std::string m_email;
-    Tasks::IAsyncTaskQueue* m_queue;
+    Tasks::IAsyncTaskQueue& m_queue;
 };
 
 } // namespace Corvane::Platform::Mirrin

@@ -31,6 +31,7 @@ struct LoadedLibrary
 {
     std::mutex Lock;
     std::optional<Result<void>> Outcome;
+    std::string Folder; // the folder the first call named (empty: the default places)
     Native::KestroNativeBindings Table{};
     void* Handle = nullptr;
     std::atomic<bool> Ready{false};
@@ -102,7 +103,17 @@ Result<void> KestroEntryPoints::LoadApiBindings(const std::string& folder)
     auto& library = Library();
     std::lock_guard lock(library.Lock);
     if (!library.Outcome)
+    {
         library.Outcome = Open(library, folder);
+        library.Folder = folder;
+    }
+    else if (folder != library.Folder)
+    {
+        // One library per process: a request for another folder must not be told that its library is loaded.
+        return Result<void>::Fail(ErrorCode::Unsupported,
+                                  "the plug-in library was already opened from another folder ('" + library.Folder +
+                                      "'); one library per process");
+    }
     return *library.Outcome;
 }
 

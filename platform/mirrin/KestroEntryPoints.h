@@ -34,7 +34,8 @@ public:
     static constexpr const char* kLibraryFile = "libCorvaneLabsPlugin.so";
 
     // Opens the library in the folder (the executable's folder when empty, then the folder the build put it in)
-    // and fills the table. Once per process: later calls return the first outcome.
+    // and fills the table. Once per process: later calls naming the same folder return the first outcome; a call
+    // naming another folder fails, since that library cannot be opened beside the first.
     static Ruvadi::Core::Result<void> LoadApiBindings(const std::string& folder = {});
     [[nodiscard]] static bool IsLoaded();
     // The dlopen handle of the loaded library (tests resolve the fake's control export through it); null before.

@@ -18,13 +18,12 @@ template <typename Manager, auto Method> ProcessResponseDelegate Receiver(const 
 } // namespace
 
 Ruvadi::Core::Result<std::unique_ptr<MirrinPlugin>> MirrinPlugin::Create(PluginStartInfo startInfo,
-                                                                         Tasks::IAsyncTaskQueue* taskQueue)
+                                                                         Tasks::IAsyncTaskQueue& taskQueue)
 {
-    auto loaded = KestroEntryPoints::LoadApiBindings(startInfo.PluginFolder);
-    if (!loaded)
-        return loaded.Error();
-    auto& queue = taskQueue != nullptr ? *taskQueue : Tasks::AsyncTaskQueue::GetInstance();
-    return std::unique_ptr<MirrinPlugin>(new MirrinPlugin(std::move(startInfo), queue));
+    if (!KestroEntryPoints::IsLoaded())
+        return Ruvadi::Core::Result<std::unique_ptr<MirrinPlugin>>::Fail(
+            Ruvadi::Core::ErrorCode::Internal, "the plug-in library is not loaded: nothing to start");
+    return std::unique_ptr<MirrinPlugin>(new MirrinPlugin(std::move(startInfo), taskQueue));
 }
 
 MirrinPlugin::MirrinPlugin(PluginStartInfo startInfo, Tasks::IAsyncTaskQueue& taskQueue)

@@ -23,10 +23,10 @@ namespace Corvane::Platform::Mirrin
 class MirrinPlugin final : public IMirrinPlugin
 {
 public:
-    // Loads the library (PluginFolder) and starts the plug-in; fails when the library cannot be opened. The queue
-    // is the process-wide one unless a test gives its own (it must outlive the plug-in object).
-    [[nodiscard]] static Ruvadi::Core::Result<std::unique_ptr<MirrinPlugin>>
-    Create(PluginStartInfo startInfo, Tasks::IAsyncTaskQueue* taskQueue = nullptr);
+    // Starts the plug-in on the library its owner opened (KestroEntryPoints::LoadApiBindings); fails while no library
+    // is loaded. The queue delivers every callback on the main thread and must outlive the plug-in object.
+    [[nodiscard]] static Ruvadi::Core::Result<std::unique_ptr<MirrinPlugin>> Create(PluginStartInfo startInfo,
+                                                                                    Tasks::IAsyncTaskQueue& taskQueue);
     ~MirrinPlugin() override;
     MirrinPlugin(const MirrinPlugin&) = delete;
     MirrinPlugin& operator=(const MirrinPlugin&) = delete;

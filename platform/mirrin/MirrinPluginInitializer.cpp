@@ -40,7 +40,7 @@ void MirrinPluginComponent::Stop()
 }
 
 Ruvadi::Core::Result<IMirrinPlugin*> MirrinPluginInitializer::Initialize(PluginStartInfo startInfo,
-                                                                         Tasks::IAsyncTaskQueue* taskQueue)
+                                                                         Tasks::IAsyncTaskQueue& taskQueue)
 {
     if (m_component)
     {
@@ -57,6 +57,12 @@ Ruvadi::Core::Result<IMirrinPlugin*> MirrinPluginInitializer::Initialize(PluginS
     m_component->SetPlugin(std::move(*plugin));
     m_component->Plugin()->Resume();
     return static_cast<IMirrinPlugin*>(m_component->Plugin());
+}
+
+void MirrinPluginInitializer::Shutdown()
+{
+    if (m_component)
+        m_component->Stop();
 }
 
 IMirrinPlugin* MirrinPluginInitializer::PluginInstance() const

@@ -22,6 +22,8 @@ public:
     void SetPlugin(std::unique_ptr<MirrinPlugin> plugin) { m_innerPlugin = std::move(plugin); }
     [[nodiscard]] MirrinPlugin* Plugin() const { return m_innerPlugin.get(); }
     [[nodiscard]] bool IsPaused() const { return m_isPaused; }
+    // Pauses and destroys the plug-in; nothing when there is none.
+    void Stop();
 
 protected:
     void Update() override;
@@ -30,7 +32,6 @@ protected:
     void OnDestroy() override { Stop(); }
 
 private:
-    void Stop();
     std::unique_ptr<MirrinPlugin> m_innerPlugin;
     bool m_isPaused = false;
 };
@@ -43,7 +44,9 @@ public:
     // A second call writes "There can only be 1 MirrinPlugin" and returns the plug-in that exists (null after a
     // quit). Fails when the library cannot be loaded.
     [[nodiscard]] Ruvadi::Core::Result<IMirrinPlugin*> Initialize(PluginStartInfo startInfo,
-                                                                  Tasks::IAsyncTaskQueue* taskQueue = nullptr);
+                                                                  Tasks::IAsyncTaskQueue& taskQueue);
+    // Stops and destroys the plug-in now (its owner is going); the application's quit does the same.
+    void Shutdown();
     [[nodiscard]] IMirrinPlugin* PluginInstance() const;
     [[nodiscard]] MirrinPluginComponent* Component() const { return m_component.get(); }
 

@@ -45,8 +45,6 @@ struct PluginStartInfo
     std::function<void()> OnPlatformSyncRequested;
     bool InitializeMapTileStreamService = false; // accepted, no effect
     bool DeferLocationPermissionRequest = false;
-    // Where libCorvaneLabsPlugin.so lies; beside the executable when empty.
-    std::string PluginFolder;
 };
 
 } // namespace Corvane::Platform::Mirrin

@@ -6,13 +6,12 @@
 #include "core/SystemHelper.h"
 #include "platform/mirrin/IActionManager.h"
 #include "platform/mirrin/IMirrinPlugin.h"
-#include "platform/network/IMessageExt.h"
+#include "platform/network/IGameRpc.h"
+#include "platform/network/MessageExt.h"
 #include "protocol/core/EnemyPoiAttack.msg.h"
 #include "protocol/gamerpc/PoiSystemRpc.msg.h"
 #include "protocol/gamerpc/TeamUpServiceRpc.msg.h"
 #include "protocol/platform/Inventory.msg.h"
-
-#include <stdexcept>
 
 namespace Ruvadi::Network
 {
@@ -44,13 +43,13 @@ template <typename T> std::pair<const std::int32_t, SasUpdateListener::Action> R
 
 std::string KindName(Method kind)
 {
-    return IMessageExt::CodeName(static_cast<std::int32_t>(kind));
+    return MessageExt::CodeName(static_cast<std::int32_t>(kind));
 }
 } // namespace
 
 void SasUpdateListener::Create()
 {
-    Core::Singleton<SasUpdateListener>::Set(std::make_shared<SasUpdateListener>());
+    Core::Singleton<ISasUpdateListener>::Set(std::make_shared<SasUpdateListener>());
 }
 
 SasUpdateListener::SasUpdateListener()
@@ -81,6 +80,7 @@ Core::RepeatCall SasUpdateListener::Startup(float /*deltaTime*/)
         FillPushTable();
     if (!m_listenerSetup)
     {
+        // Started before the plug-in (a boot without one): says so and receives nothing.
         if (auto* plugin = Core::Singleton<Corvane::Platform::Mirrin::IMirrinPlugin>::Get())
         {
             (void)plugin->ActionManager().ListenTo<MutatingSasUpdate>(kSasUpdate, [this](const PushBatch& actions)
@@ -113,7 +113,9 @@ void SasUpdateListener::OnSasUpdateReceived(const PushBatch& actions)
         // One bad push must not cost the pushes after it in the same batch.
         try
         {
-            Handle(action->Action);
+            if (const auto handled = Handle(action->Action); !handled)
+                Log().Error("push {0} of kind {1} failed: {2}", action->Id, KindName(action->Action.RpcMethod),
+                            handled.Error().Message);
         }
         catch (const std::exception& e)
         {
@@ -127,25 +129,30 @@ void SasUpdateListener::OnSasUpdateReceived(const PushBatch& actions)
     }
 }
 
-void SasUpdateListener::Handle(const MutatingSasUpdate& update)
+Core::Result<void> SasUpdateListener::Handle(const MutatingSasUpdate& update)
 {
+    using Core::ErrorCode;
+    using Core::Result;
     const auto kind = KindName(update.RpcMethod);
     Log().Trace("Received {0} from SAS", kind);
     if (!update.InventoryDelta.empty())
     {
         auto delta = InventoryDeltaProto::ParseFrom(update.InventoryDelta);
         if (!delta)
-            throw std::runtime_error(
-                Core::Format("the inventory delta does not parse: {0}", Protocol::DescribeParseError(delta.Error())));
-        if (!IMessageExt::ApplyInventoryDelta(*delta))
-            throw std::runtime_error("an inventory delta arrived but no inventory update is set");
+            return Result<void>::Fail(ErrorCode::Corrupt, Core::Format("the inventory delta does not parse: {0}",
+                                                                       Protocol::DescribeParseError(delta.Error())));
+        // Without the game RPC client nobody holds the inventory hook: the same outcome as an empty hook.
+        auto* rpc = Core::Singleton<IGameRpc>::Get();
+        if (rpc == nullptr || !rpc->ApplyInventoryDelta(*delta))
+            return Result<void>::Fail(ErrorCode::Internal, "an inventory delta arrived but no inventory update is set");
     }
     const auto found = m_codeToAction.find(static_cast<std::int32_t>(update.RpcMethod));
     if (found == m_codeToAction.end())
-        return;
+        return Result<void>::Ok();
     Log().Trace("Invoking Static send for sas update for rpc method {0}", kind);
     if (!found->second.ParseAndPublish(update.Message))
-        throw std::runtime_error("the push message does not parse");
+        return Result<void>::Fail(ErrorCode::Corrupt, "the push message does not parse");
+    return Result<void>::Ok();
 }
 
 } // namespace Ruvadi::Network

@@ -1,10 +1,11 @@
 #pragma once
 // The system that receives the server's pushes (pushed actions of SAS_UPDATE, each a MutatingSasUpdate): applies
-// a push's inventory delta through the game RPC client's inventory hook, then parses the push message by its kind
-// and publishes it on the global channel of its type. Installed at boot; main thread.
+// a push's inventory delta through the game RPC client's (IGameRpc) inventory hook, then parses the push message by its
+// kind and publishes it on the global channel of its type. Installed at boot; main thread.
 
-#include "core/ISystem.h"
+#include "core/Result.h"
 #include "platform/mirrin/DownstreamAction.h"
+#include "platform/network/ISasUpdateListener.h"
 #include "protocol/core/Rpc.msg.h"
 
 #include <cstdint>
@@ -17,7 +18,7 @@
 namespace Ruvadi::Network
 {
 
-class SasUpdateListener final : public Core::ISystem
+class SasUpdateListener final : public ISasUpdateListener
 {
 public:
     using PushBatch = std::vector<
@@ -30,7 +31,7 @@ public:
         bool (*ParseAndPublish)(std::string_view bytes);
     };
 
-    // Boot method: constructs the listener and installs it in the service locator.
+    // Boot method: constructs the listener and installs it in the service locator as ISasUpdateListener.
     static void Create();
 
     SasUpdateListener();
@@ -46,11 +47,12 @@ public:
     // rest of the batch is still handled.
     void OnSasUpdateReceived(const PushBatch& actions);
 
-    [[nodiscard]] std::size_t PushKindCount() const { return m_codeToAction.size(); }
+    [[nodiscard]] std::size_t PushKindCount() const override { return m_codeToAction.size(); }
 
 private:
     void FillPushTable();
-    void Handle(const Protos::MutatingSasUpdate& update);
+    // Applies the push's delta and publishes its message; the reason when either cannot be done.
+    [[nodiscard]] Core::Result<void> Handle(const Protos::MutatingSasUpdate& update);
 
     std::map<std::int32_t, Action> m_codeToAction;
     bool m_listenerSetup = false;

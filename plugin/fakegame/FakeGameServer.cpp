@@ -1,11 +1,14 @@
 #include "plugin/fakegame/FakeGameServer.h"
 
 #include "core/Format.h"
-#include "platform/network/IMessageExt.h"
+#include "platform/mirrin/RpcStatus.h"
+#include "plugin/fakegame/WireShape.h"
 #include "protocol/core/RuvadiClientSettings.msg.h"
 #include "protocol/gamerpc/PlayerRpc.msg.h"
 #include "protocol/gmt/GameMasterTemplate.msg.h"
+#include "protocol/platform/GameGmtActions.msg.h"
 #include "protocol/platform/GameMasterRpc.msg.h"
+#include "protocol/platform/GamePlayerActions.msg.h"
 #include "protocol/platform/SettingsAction.msg.h"
 
 #include <algorithm>
@@ -21,14 +24,17 @@ using namespace Ruvadi::Protos;
 namespace Platform = Corvane::Platform::Internal::Protos;
 namespace Native = Corvane::Platform::Mirrin::Native;
 
-constexpr std::int32_t kRpcSuccess = 1;
-constexpr std::int32_t kRpcActionError = 4;
-constexpr std::int32_t kSasUpdate = 520;
-constexpr std::int32_t kGetOrCreatePlayer = 2;
-constexpr std::int32_t kSetCodename = 3;
-constexpr std::int32_t kDownloadSettings = 10;
-constexpr std::int32_t kDownloadTemplates = 340000;
-constexpr std::int32_t kGetInventory = 380000;
+using Corvane::Platform::Mirrin::Rpc::RpcStatus;
+
+constexpr auto kRpcSuccess = static_cast<std::int32_t>(RpcStatus::Success);
+constexpr auto kRpcActionError = static_cast<std::int32_t>(RpcStatus::ActionError);
+constexpr auto kSasUpdate = static_cast<std::int32_t>(Method::SAS_UPDATE);
+constexpr auto kGetOrCreatePlayer = static_cast<std::int32_t>(Method::GET_OR_CREATE_PLAYER);
+constexpr auto kSetCodename = static_cast<std::int32_t>(Method::SET_CODENAME);
+constexpr auto kDownloadSettings = static_cast<std::int32_t>(Method::DOWNLOAD_SETTINGS);
+constexpr auto kDownloadTemplates =
+    static_cast<std::int32_t>(Platform::GameGmTemplatesAction::DOWNLOAD_GAME_MASTER_TEMPLATES);
+constexpr auto kGetInventory = static_cast<std::int32_t>(Platform::GamePlayerAction::GET_INVENTORY);
 constexpr std::int64_t kTemplateBatchId = 7001;
 constexpr std::size_t kMinCodename = 3;
 constexpr std::size_t kMaxCodename = 15;
@@ -84,6 +90,90 @@ Core::Result<FakeGameData> FakeGameData::Load(const std::string& folder)
     return data;
 }
 
+std::span<const Method> FakeGameServer::MutatingMethods()
+{
+    // Every game method that changes the player's records, and so carries the client's inventory time and answers
+    // with a delta.
+    static constexpr Method kMethods[] = {
+        Method::RESOLVE_LANDING_SCREEN,
+        Method::UPDATE_PLAYER_LOCATION,
+        Method::WEBSOCKET_POI_CONSTRUCTION,
+        Method::FACTION_BASE_ATTACK,
+        Method::RESOLVE_INCIDENT,
+        Method::START_COMBAT,
+        Method::RESOLVE_COMBAT,
+        Method::ABILITY_USED_COMBAT,
+        Method::CONSUME_MESSAGE,
+        Method::DELETE_MESSAGE,
+        Method::CONSUME_MESSAGES,
+        Method::GET_LOCAL_MAP_OBJECTS,
+        Method::POI_BASIC_INTERACTION,
+        Method::POI_ENCOUNTER_INTERACTION,
+        Method::RESOLVE_CAMPAIGN_MISSION,
+        Method::ACTIVATE_CAMPAIGN_MISSION,
+        Method::RESOLVE_RIFTRESCUE,
+        Method::PLAYER_SHOT,
+        Method::COMPLETE_TUTORIAL,
+        Method::RESOLVE_PLAYER_EXPERIENCE_QUEUE,
+        Method::DISCARD_VAULT_ITEM,
+        Method::PURCHASE_VAULT_EXPANSION,
+        Method::RESOLVE_AWAY_MISSION,
+        Method::START_AWAY_MISSION,
+        Method::UPDATE_DAILY_MISSION_SLOTS,
+        Method::REFRESH_DAILY_MISSION_SLOTS,
+        Method::RESOLVE_DAILY_MISSION,
+        Method::START_DAILY_MISSION,
+        Method::UPDATE_STORE_SLOTS,
+        Method::PURCHASE_STORE_SLOT,
+        Method::OPEN_BRIEFCASE,
+        Method::COMPLETE_TRAINING_NODE_TIER,
+        Method::UPDATE_LOADOUT_ABILITY,
+        Method::UPDATE_LOADOUT_EQUIPMENT,
+        Method::UPDATE_LOADOUT_CHARACTER,
+        Method::CONSUME_ITEMS,
+        Method::TRIGGER_BEACON,
+        Method::RESET_COMBAT_EQUIPABLE_USES,
+        Method::RESET_COMBAT_ABILITY_USES,
+        Method::RESET_COMBAT_CHARACTER_USES,
+        Method::ADD_QUEST,
+        Method::REMOVE_QUEST,
+        Method::CLAIM_QUEST_REWARD,
+        Method::SWITCH_REALITY,
+        Method::RESOLVE_HEROIC_ENCOUNTER,
+        Method::REJOIN_TEAM_UP,
+        Method::CREATE_TEAM_UP,
+        Method::UPDATE_AVATAR,
+        Method::SET_ALIAS,
+        Method::SET_PRESET_INDEX,
+        Method::UPDATE_PRESET,
+        Method::CRAFT_BLUEPRINT,
+        Method::CONSUME_INBOX_MESSAGE,
+        Method::PLAYER_SETTINGS,
+        Method::CINE_COMPLETE,
+        Method::UPDATE_ALL_ALLOWANCE_TRACKERS,
+        Method::UPDATE_ALLOWANCE_TRACKER_BY_ID,
+        Method::COLLECT_ALL_ALLOWANCES,
+        Method::COLLECT_ALLOWANCE_BY_ID,
+        Method::UPDATE_LOCAL_NOTIFICATION,
+        Method::DEV_CHANGE_INVENTORY_ITEMS,
+        Method::DEV_CHANGE_POI_STATE,
+        Method::DEV_UNLOCK_CHARACTER,
+        Method::DEV_SET_CHARACTER_LEVEL,
+        Method::DEV_SET_ENTITLEMENT_VALUE,
+        Method::DEV_UNLOCK_CAMPAIGN,
+        Method::DEV_SPIN_BOX,
+        Method::DEV_INCREMENT_PLAYER_STATS,
+        Method::DEV_COMPLETE_CAMPAIGN,
+        Method::DEV_RESET_CAMPAIGN_PROGRESS,
+        Method::DEV_FULLY_HEAL_PLAYER,
+        Method::DEV_COMPLETE_TRAINING_NODE_TIER,
+        Method::DEV_UNLOCK_ALL_ABILITIES,
+        Method::DEV_UNLOCK_ALL_AVATAR_COLLECTABLES,
+        Method::DEV_SWITCH_REALITY,
+    };
+    return kMethods;
+}
+
 FakeGameServer::FakeGameServer(const Native::KestroFakeControl& control, FakeGameData data)
     : m_control(control), m_data(std::move(data))
 {
@@ -100,11 +190,8 @@ void FakeGameServer::Install()
 {
     std::vector<std::int32_t> codes{kGetOrCreatePlayer, kSetCodename, kDownloadSettings, kDownloadTemplates,
                                     kGetInventory};
-    for (const auto& row : Network::IMessageExt::Rows())
-    {
-        if (row.Binding.MutatesInventory)
-            codes.push_back(row.Binding.Code);
-    }
+    for (const auto method : MutatingMethods())
+        codes.push_back(static_cast<std::int32_t>(method));
     for (const auto code : codes)
     {
         m_control.SetRpcHandler(code, &FakeGameServer::Answer, this);
@@ -182,8 +269,45 @@ std::int32_t FakeGameServer::Answer(void* user, std::int32_t method, const std::
     }
 }
 
+std::int32_t FakeGameServer::RefusedCalls() const
+{
+    std::lock_guard lock(m_lock);
+    return m_refused;
+}
+
+std::int32_t FakeGameServer::Refuse()
+{
+    std::lock_guard lock(m_lock);
+    ++m_refused;
+    return kRpcActionError;
+}
+
 std::int32_t FakeGameServer::Answer(std::int32_t method, std::string_view body, std::string& reply)
 {
+    // The request type each plain answer reads; every other installed method takes the mutating envelope.
+    const Protocol::MessageInfo* plainType = nullptr;
+    switch (method)
+    {
+    case kDownloadSettings:
+        plainType = &Platform::DownloadSettingsActionProto::kMessageInfo;
+        break;
+    case kGetOrCreatePlayer:
+        plainType = &Rpc::GetOrCreatePlayerRequestProto::kMessageInfo;
+        break;
+    case kSetCodename:
+        plainType = &Rpc::SetCodenameRequestProto::kMessageInfo;
+        break;
+    case kDownloadTemplates:
+        plainType = &Platform::DownloadGmTemplatesRequestProto::kMessageInfo;
+        break;
+    case kGetInventory:
+        plainType = &Platform::GetInventoryProto::kMessageInfo;
+        break;
+    default:
+        break;
+    }
+    if (!MatchesShape(plainType != nullptr ? *plainType : MutatingRPCRequest::kMessageInfo, body))
+        return Refuse();
     switch (method)
     {
     case kDownloadSettings:

@@ -2,15 +2,17 @@
 // The game server's answers behind our plug-in stand-in: settings download, get-or-create player, code names,
 // the paged template download, the inventory, player location, a generic answer for every other
 // inventory-changing call (unwraps MutatingRPCRequest, answers MutatingRPCResponse), and pushes of SAS_UPDATE
-// batches. Installed through the stand-in's control export; answers run on the plug-in's thread (or the thread
-// that delivers in manual mode), so the player state is locked.
+// batches. Installed through the stand-in's control export. The stand-in calls the answers on the thread that sends
+// the RPC (the client's main thread), while pushes and tests may come from others, so the player state is locked.
+// Like a real server it reads requests strictly: a request in the wrong envelope for its method is refused with
+// an action error.
 //
 //     auto data = FakeGameData::Load(FakeGameData::DefaultFolder());
 //     FakeGameServer game(control, std::move(*data));
 //     game.Install();
 
 #include "core/Result.h"
-#include "plugin/KestroFakeControl.h"
+#include "platform/mirrin/tests/KestroFakeControl.h"
 #include "protocol/core/Rpc.msg.h"
 #include "protocol/platform/Inventory.msg.h"
 
@@ -18,6 +20,7 @@
 #include <functional>
 #include <map>
 #include <mutex>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -64,9 +67,11 @@ public:
     FakeGameServer(const FakeGameServer&) = delete;
     FakeGameServer& operator=(const FakeGameServer&) = delete;
 
-    // Registers the answers for the main road's calls and the generic answer for every other inventory-changing
-    // code of the request table.
+    // Registers the answers for the main road's calls and the generic answer for every inventory-changing method.
     void Install();
+    // The methods whose requests this server expects in the mutating envelope: its own statement, kept apart from
+    // the client's request table so a wrong client row shows as a refused call.
+    [[nodiscard]] static std::span<const Protos::Method> MutatingMethods();
     // Replaces the generic answer of one inventory-changing code.
     void SetMutatingHandler(std::int32_t code, MutatingHandler handler);
     // Sends one batch of pushes (method 520); each update's delta is stamped with the server's inventory time.
@@ -75,11 +80,15 @@ public:
     [[nodiscard]] std::int64_t InventoryTime() const;
     [[nodiscard]] std::string Codename() const;
     [[nodiscard]] std::int32_t LocationUpdates() const;
+    // Calls refused because their request did not have the form the method takes.
+    [[nodiscard]] std::int32_t RefusedCalls() const;
 
 private:
     static std::int32_t Answer(void* user, std::int32_t method, const std::uint8_t* body, std::int32_t size,
                                Corvane::Platform::Mirrin::Native::KestroFakeWriteFn write, void* writeContext);
     [[nodiscard]] std::int32_t Answer(std::int32_t method, std::string_view body, std::string& reply);
+    // Counts a refused call and returns the status that refuses it.
+    [[nodiscard]] std::int32_t Refuse();
     [[nodiscard]] std::string AnswerSettings(std::string_view body) const;
     [[nodiscard]] std::string AnswerPlayer(std::string_view body);
     [[nodiscard]] std::string AnswerCodename(std::string_view body);
@@ -98,6 +107,7 @@ private:
     std::string m_codename;
     std::int64_t m_inventoryTime = 1000;
     std::int32_t m_locationUpdates = 0;
+    std::int32_t m_refused = 0;
 };
 
 } // namespace Ruvadi::FakeGame

@@ -6,8 +6,8 @@
 #include "core/Singleton.h"
 #include "core/tests/LogCapture.h"
 #include "platform/mirrin/IMirrinPlugin.h"
-#include "platform/network/IMessageExt.h"
-#include "plugin/tests/PluginFixture.h"
+#include "platform/mirrin/tests/PluginFixture.h"
+#include "platform/network/GameRpc.h"
 
 #include <algorithm>
 #include <string>
@@ -47,19 +47,21 @@ protected:
         // Borrowed: the fixture's initializer owns the plug-in.
         m_pluginSwap = Core::Singleton<Corvane::Platform::Mirrin::IMirrinPlugin>::Temp(
             std::shared_ptr<Corvane::Platform::Mirrin::IMirrinPlugin>(std::shared_ptr<void>{}, &plugin));
-        IMessageExt::SetInventoryUpdate(
+        m_rpcSwap = Core::Singleton<IGameRpc>::Temp(Client);
+        Client.SetInventoryUpdate(
             [this](const InventoryDeltaProto& delta)
             {
                 Deltas.push_back(delta);
                 Events.push_back("delta " + std::to_string(delta.NewTimestamp));
             });
-        IMessageExt::SetInventoryUpdateTime([this] { return InventoryTime; });
+        Client.SetInventoryUpdateTime([this] { return InventoryTime; });
     }
 
     void TearDown() override
     {
-        IMessageExt::SetInventoryUpdate({});
-        IMessageExt::SetInventoryUpdateTime({});
+        Client.SetInventoryUpdate({});
+        Client.SetInventoryUpdateTime({});
+        m_rpcSwap.Dispose();
         m_pluginSwap.Dispose();
         PluginFixture::TearDown();
     }
@@ -76,6 +78,7 @@ protected:
                            [&](const std::string& line) { return line.find(text) != std::string::npos; });
     }
 
+    GameRpc Client;
     Core::Testing::LogCapture Console;
     std::int64_t InventoryTime = 0;
     std::vector<InventoryDeltaProto> Deltas;
@@ -83,6 +86,7 @@ protected:
 
 private:
     Core::Singleton<Corvane::Platform::Mirrin::IMirrinPlugin>::Restore m_pluginSwap;
+    Core::Singleton<IGameRpc>::Restore m_rpcSwap;
 };
 
 } // namespace Ruvadi::Network::Testing

@@ -1,5 +1,6 @@
+#include "platform/network/MessageExt.h"
+
 #include "platform/mirrin/CancellationToken.h"
-#include "platform/network/IMessageExt.h"
 #include "platform/network/tests/GameRpcFixture.h"
 #include "protocol/core/EnemyPoiAttack.msg.h"
 #include "protocol/gamerpc/AltRealityRpc.msg.h"
@@ -61,21 +62,6 @@ std::string SentBody(const Native::KestroFakeControl& fake, std::int32_t index)
     return body;
 }
 
-TEST(RequestTable, HoldsNinetyFourRowsSeventyFiveOfThemMutatingSortedByCode)
-{
-    const auto rows = IMessageExt::Rows();
-    ASSERT_EQ(rows.size(), 94u);
-    EXPECT_EQ(std::count_if(rows.begin(), rows.end(), [](const auto& row) { return row.Binding.MutatesInventory; }),
-              75);
-    EXPECT_TRUE(std::is_sorted(rows.begin(), rows.end(),
-                               [](const auto& a, const auto& b) { return a.Binding.Code < b.Binding.Code; }));
-    for (const auto& row : rows)
-    {
-        ASSERT_NE(IMessageExt::FindAction(*row.Request), nullptr) << row.Request->FullName;
-        EXPECT_EQ(IMessageExt::FindAction(*row.Request)->Code, row.Binding.Code);
-    }
-}
-
 struct BindingCase
 {
     const char* Name;
@@ -90,7 +76,7 @@ class RequestBinding : public testing::TestWithParam<BindingCase>
 
 TEST_P(RequestBinding, BindsTheExactRequestTypeToItsCodeAndFlag)
 {
-    const auto* action = IMessageExt::FindAction(*GetParam().Request);
+    const auto* action = MessageExt::FindAction(*GetParam().Request);
     ASSERT_NE(action, nullptr);
     EXPECT_EQ(action->Code, GetParam().Code);
     EXPECT_EQ(action->MutatesInventory, GetParam().Mutating);
@@ -110,14 +96,14 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(RequestTable, LooksUpOnlyTheExactTypeSoAResponseTypeHasNoRow)
 {
-    EXPECT_EQ(IMessageExt::FindAction(Rpc::StartCombatResponseProto::kMessageInfo), nullptr);
-    EXPECT_EQ(IMessageExt::FindAction(MutatingRPCRequest::kMessageInfo), nullptr);
+    EXPECT_EQ(MessageExt::FindAction(Rpc::StartCombatResponseProto::kMessageInfo), nullptr);
+    EXPECT_EQ(MessageExt::FindAction(MutatingRPCRequest::kMessageInfo), nullptr);
 }
 
 TEST(RequestTable, NamesCodesByTheMethodVocabularyOrByNumber)
 {
-    EXPECT_EQ(IMessageExt::CodeName(80), "START_COMBAT");
-    EXPECT_EQ(IMessageExt::CodeName(340000), "340000");
+    EXPECT_EQ(MessageExt::CodeName(80), "START_COMBAT");
+    EXPECT_EQ(MessageExt::CodeName(340000), "340000");
 }
 
 class MessageExtTest : public GameRpcFixture
@@ -131,7 +117,7 @@ protected:
 
     Core::Result<std::int32_t> SendCombat(Corvane::Platform::Mirrin::Tasks::TokenPtr token = {})
     {
-        return IMessageExt::Send<Rpc::StartCombatResponseProto>(
+        return Client.Send<Rpc::StartCombatResponseProto>(
             CombatRequest(),
             [this](const Rpc::StartCombatResponseProto& reply)
             {
@@ -178,7 +164,7 @@ TEST_F(MessageExtTest, SendsAPlainRequestAsItIs)
     ScriptedAnswer subscribe;
     Answer(106, subscribe);
     Websocket::PoiSubscribeRequestProto request;
-    const auto id = IMessageExt::Send(request);
+    const auto id = Client.Send(request);
     ASSERT_TRUE(id);
     Frame();
     ASSERT_EQ(subscribe.Bodies.size(), 1u);
@@ -209,8 +195,8 @@ TEST_F(MessageExtTest, ASuccessWithEmptyDeltaBytesStillCallsTheInventoryHook)
 TEST_F(MessageExtTest, WithoutAResponseCallbackTheDeltaIsStillApplied)
 {
     Combat.Reply = MutatingReply(StatusCode::SUCCESS, 5, CombatReply(StatusCode::SUCCESS));
-    ASSERT_TRUE(IMessageExt::Send<Rpc::StartCombatResponseProto>(CombatRequest(), {}));
-    ASSERT_TRUE(IMessageExt::Send(CombatRequest()));
+    ASSERT_TRUE(Client.Send<Rpc::StartCombatResponseProto>(CombatRequest(), {}));
+    ASSERT_TRUE(Client.Send(CombatRequest()));
     Frame();
     EXPECT_EQ(Events, (std::vector<std::string>{"delta 5", "delta 5"}));
 }
@@ -264,7 +250,7 @@ TEST_F(MessageExtTest, ASuccessfulCallWithoutPayloadDeliversAnEmptyResponse)
 TEST_F(MessageExtTest, ACancelledCallStillAppliesItsDeltaButRunsNoCallback)
 {
     Combat.Reply = MutatingReply(StatusCode::SUCCESS, 42, CombatReply(StatusCode::SUCCESS));
-    auto token = std::make_shared<Corvane::Platform::Mirrin::Tasks::CancellationToken>(&Queue);
+    auto token = std::make_shared<Corvane::Platform::Mirrin::Tasks::CancellationToken>(Queue);
     ASSERT_TRUE(SendCombat(token));
     token->SetCancelled(true);
     Frame();
@@ -294,7 +280,7 @@ TEST_F(MessageExtTest, ACallCancelledByIdStillAppliesItsDeltaButRunsNoCallback)
 
 TEST_F(MessageExtTest, AMutatingSendBeforeTheInventoryTimeIsSetFailsAndSendsNothing)
 {
-    IMessageExt::SetInventoryUpdateTime({});
+    Client.SetInventoryUpdateTime({});
     const auto id = SendCombat();
     ASSERT_FALSE(id);
     EXPECT_NE(id.Error().Message.find("no inventory time"), std::string::npos);
@@ -303,7 +289,7 @@ TEST_F(MessageExtTest, AMutatingSendBeforeTheInventoryTimeIsSetFailsAndSendsNoth
 
 TEST_F(MessageExtTest, ARequestTypeWithoutARowFailsAndSendsNothing)
 {
-    const auto id = IMessageExt::Send<Rpc::StartCombatResponseProto>(Rpc::StartCombatResponseProto{}, {});
+    const auto id = Client.Send<Rpc::StartCombatResponseProto>(Rpc::StartCombatResponseProto{}, {});
     ASSERT_FALSE(id);
     EXPECT_EQ(id.Error().Code, Core::ErrorCode::NotFound);
     EXPECT_EQ(Fake.SentRpcCount(), 0);
@@ -321,7 +307,7 @@ TEST_F(MessageExtTest, AReplyThatDoesNotParseRunsNoCallbackAndIsLogged)
 
 TEST_F(MessageExtTest, AnInventoryReplyBeforeTheUpdateHookIsSetRunsNoCallback)
 {
-    IMessageExt::SetInventoryUpdate({});
+    Client.SetInventoryUpdate({});
     Combat.Reply = MutatingReply(StatusCode::SUCCESS, 3, CombatReply(StatusCode::SUCCESS));
     ASSERT_TRUE(SendCombat());
     Frame();

@@ -5,6 +5,8 @@
 
 #include "core/ISystemManager.h"
 #include "core/StaticCh.h"
+#include "platform/network/GameRpc.h"
+#include "platform/network/MessageExt.h"
 #include "platform/network/SasUpdateListener.h"
 #include "platform/network/tests/GameRpcFixture.h"
 #include "protocol/core/EnemyPoiAttack.msg.h"
@@ -21,6 +23,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <vector>
 
 namespace Ruvadi::FakeGame
 {
@@ -28,7 +32,6 @@ namespace
 {
 using namespace Ruvadi::Protos;
 namespace Platform = Corvane::Platform::Internal::Protos;
-using Network::IMessageExt;
 
 class FakeGameServerTest : public Network::Testing::GameRpcFixture
 {
@@ -52,12 +55,12 @@ protected:
     template <typename TResponse, typename TRequest> TResponse Call(const TRequest& request)
     {
         std::optional<TResponse> reply;
-        const auto id = IMessageExt::Send<TResponse>(request,
-                                                     [&](const TResponse& response)
-                                                     {
-                                                         reply = response;
-                                                         Events.push_back("response");
-                                                     });
+        const auto id = Client.Send<TResponse>(request,
+                                               [&](const TResponse& response)
+                                               {
+                                                   reply = response;
+                                                   Events.push_back("response");
+                                               });
         EXPECT_TRUE(id);
         Frame();
         EXPECT_TRUE(reply.has_value());
@@ -186,7 +189,7 @@ TEST_F(FakeGameServerTest, AFeaturesChangedRecordsReachTheInventoryBeforeItsRepl
 {
     Inventory::RuvadiInventoryItemProto record;
     record.MutablePlayerEntitlement().Id = "EN_reward";
-    Game->SetMutatingHandler(80,
+    Game->SetMutatingHandler(static_cast<std::int32_t>(Method::START_COMBAT),
                              [&](std::int32_t, std::string_view request)
                              {
                                  MutatingAnswer answer;
@@ -215,6 +218,69 @@ TEST_F(FakeGameServerTest, AnswersEveryOtherInventoryChangingCallWithAnEmptySucc
     const auto reply = Call<Rpc::CompleteTutorialResultsProto>(Rpc::CompleteTutorialRequestProto{});
     EXPECT_EQ(reply, Rpc::CompleteTutorialResultsProto{});
     EXPECT_EQ(Events, (std::vector<std::string>{"delta 1000", "response"}));
+}
+
+// A client whose request table has one row's envelope flag turned over, as a wrong row in the game's table would.
+std::vector<Network::MessageExt::Row> TableWithFlippedRow(const Protocol::MessageInfo& request)
+{
+    std::vector<Network::MessageExt::Row> rows(Network::MessageExt::Rows().begin(), Network::MessageExt::Rows().end());
+    for (auto& row : rows)
+    {
+        if (row.Request == &request)
+            row.Binding.MutatesInventory = !row.Binding.MutatesInventory;
+    }
+    return rows;
+}
+
+TEST_F(FakeGameServerTest, RefusesACallWhoseClientRowHasTheWrongEnvelopeForItsMethod)
+{
+    Rpc::UpdatePlayerLocationRequestProto location;
+    location.LatDegrees = 51.5;
+    location.LngDegrees = -0.12;
+    const auto locationRows = TableWithFlippedRow(Rpc::UpdatePlayerLocationRequestProto::kMessageInfo);
+    const auto codenameRows = TableWithFlippedRow(Rpc::SetCodenameRequestProto::kMessageInfo);
+    Rpc::SetCodenameRequestProto codename;
+    codename.DesiredCodename = "Agent7";
+
+    struct FlipCase
+    {
+        const char* Name;
+        const std::vector<Network::MessageExt::Row>* Rows;
+        std::function<Core::Result<std::int32_t>(Network::GameRpc&, bool&)> Send;
+    };
+    const FlipCase cases[] = {
+        {"LocationSentPlain", &locationRows,
+         [&](Network::GameRpc& client, bool& succeeded)
+         {
+             return client.Send<Rpc::UpdatePlayerLocationResponseProto>(
+                 location, [&](const Rpc::UpdatePlayerLocationResponseProto& reply) { succeeded = reply.Success; });
+         }},
+        {"CodenameSentInTheEnvelope", &codenameRows,
+         [&](Network::GameRpc& client, bool& succeeded)
+         {
+             return client.Send<Rpc::SetCodenameResponseProto>(
+                 codename, [&](const Rpc::SetCodenameResponseProto& reply)
+                 { succeeded = reply.Status == Rpc::SetCodenameResponseProto::Types::Status::ASSIGNED; });
+         }},
+    };
+    std::int32_t refusedBefore = Game->RefusedCalls();
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.Name);
+        Network::GameRpc flipped(*c.Rows);
+        flipped.SetInventoryUpdate([](const Network::InventoryDeltaProto&) {});
+        flipped.SetInventoryUpdateTime([] { return std::int64_t{1000}; });
+        bool succeeded = true;
+        ASSERT_TRUE(c.Send(flipped, succeeded));
+        Frame();
+        EXPECT_FALSE(succeeded);
+        EXPECT_EQ(Game->RefusedCalls(), refusedBefore + 1);
+        refusedBefore = Game->RefusedCalls();
+    }
+    // The game's own table gets the same calls answered.
+    const auto reply = Call<Rpc::UpdatePlayerLocationResponseProto>(location);
+    EXPECT_TRUE(reply.Success);
+    EXPECT_EQ(Game->RefusedCalls(), refusedBefore);
 }
 
 // Registers nothing; the push listener only needs a system manager to register with.

@@ -1,6 +1,6 @@
 #include "platform/mirrin/IGameEntityManager.h"
-#include "plugin/tests/PluginFixture.h"
-#include "plugin/tests/TestMessages.h"
+#include "platform/mirrin/tests/PluginFixture.h"
+#include "platform/mirrin/tests/TestMessages.h"
 
 #include <gmock/gmock.h>
 

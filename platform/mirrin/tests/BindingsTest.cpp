@@ -3,7 +3,7 @@
 #include "platform/mirrin/PluginUtils.h"
 #include "platform/mirrin/UnmanagedStream.h"
 #include "platform/mirrin/ViewPoint.h"
-#include "plugin/tests/PluginFixture.h"
+#include "platform/mirrin/tests/PluginFixture.h"
 
 #include <cmath>
 

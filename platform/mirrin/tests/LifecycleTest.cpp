@@ -1,7 +1,7 @@
 #include "platform/mirrin/IDebugManager.h"
 #include "platform/mirrin/ISettingsManager.h"
-#include "plugin/tests/PluginFixture.h"
-#include "plugin/tests/TestMessages.h"
+#include "platform/mirrin/tests/PluginFixture.h"
+#include "platform/mirrin/tests/TestMessages.h"
 
 #include <gmock/gmock.h>
 
@@ -63,7 +63,7 @@ TEST_F(LifecycleTest, PauseTwiceQuitWhilePausedAndASecondQuit)
     EXPECT_EQ(std::count(names.begin(), names.end(), "KestroPluginOnStop"), 1);
     EXPECT_EQ(m_initializer->PluginInstance(), nullptr);
     CaptureLog(); // the stopped plug-in took its log handler with it
-    EXPECT_FALSE(*m_initializer->Initialize(DefaultStartInfo(), &Queue));
+    EXPECT_FALSE(*m_initializer->Initialize(DefaultStartInfo(), Queue));
     EXPECT_TRUE(Logged("There can only be 1 MirrinPlugin"));
 }
 
@@ -125,7 +125,7 @@ TEST(AsyncTaskQueue, BudgetZeroRunsNothingAndCancelledWorkIsSkipped)
     Tasks::AsyncTaskQueueImpl queue(std::make_shared<FrozenElapsed>(), &Tasks::AsyncTaskQueueImpl::RunInline);
     EXPECT_EQ(queue.ProcessOnMain(10), 0);
     int ran = 0;
-    auto token = std::make_shared<Tasks::CancellationToken>(&queue);
+    auto token = std::make_shared<Tasks::CancellationToken>(queue);
     queue.DispatchOnMain([&] { ++ran; }, token);
     queue.DispatchOnMain([&] { queue.DispatchOnMain([&] { ran += 10; }, {}); }, {});
     EXPECT_EQ(queue.ProcessOnMain(0), 2);
@@ -143,7 +143,7 @@ TEST(AsyncTaskQueue, BudgetZeroRunsNothingAndCancelledWorkIsSkipped)
 TEST(CancellationTokenHandlers, CancellingTwiceRaisesOnceAndClearingIsSilent)
 {
     Tasks::AsyncTaskQueueImpl queue(std::make_shared<FrozenElapsed>(), &Tasks::AsyncTaskQueueImpl::RunInline);
-    auto token = std::make_shared<Tasks::CancellationToken>(&queue);
+    auto token = std::make_shared<Tasks::CancellationToken>(queue);
     int cancelling = 0, cancelled = 0;
     token->AddOnCancelling([&] { ++cancelling; });
     token->AddOnCancelled([&] { ++cancelled; });

@@ -1,7 +1,7 @@
 #include "platform/mirrin/DeveloperTokenAuthSource.h"
 #include "platform/mirrin/IAuthManager.h"
 #include "platform/mirrin/IAuthSource.h"
-#include "plugin/tests/PluginFixture.h"
+#include "platform/mirrin/tests/PluginFixture.h"
 
 #include <gmock/gmock.h>
 
@@ -57,7 +57,7 @@ protected:
 TEST_F(AuthSessionTest, DeveloperLoginIsAuthorizedWithoutTheCredentialInAnyCapture)
 {
     const std::string token = "dev-secret-token";
-    Auth->StartSession("127.0.0.1:9100", std::make_shared<DeveloperTokenAuthSource>(token, "dev@example.org", &Queue));
+    Auth->StartSession("127.0.0.1:9100", std::make_shared<DeveloperTokenAuthSource>(token, "dev@example.org", Queue));
     EXPECT_TRUE(Events.empty()); // listeners never run inside StartSession
     Frame();                     // the credential answer reaches the plug-in
     Frame();                     // its GotAuthToken comes back

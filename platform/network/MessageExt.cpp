@@ -1,8 +1,5 @@
-#include "platform/network/IMessageExt.h"
+#include "platform/network/MessageExt.h"
 
-#include "core/LogGroup.h"
-#include "core/Singleton.h"
-#include "platform/mirrin/IMirrinPlugin.h"
 #include "protocol/core/EnemyPoiAttack.msg.h"
 #include "protocol/core/Rpc.msg.h"
 #include "protocol/gamerpc/AllowanceRpc.msg.h"
@@ -60,19 +57,18 @@ namespace
 {
 using namespace Ruvadi::Protos;
 namespace Platform = Corvane::Platform::Internal::Protos;
-namespace MirrinRpc = Corvane::Platform::Mirrin::Rpc;
 
 constexpr bool kMutating = true;
 constexpr bool kPlain = false;
 
-template <typename TRequest, typename TCode> constexpr IMessageExt::Row Bind(TCode code, bool mutatesInventory)
+template <typename TRequest, typename TCode> constexpr MessageExt::Row Bind(TCode code, bool mutatesInventory)
 {
-    return IMessageExt::Row{&TRequest::kMessageInfo, {static_cast<std::int32_t>(code), mutatesInventory}};
+    return MessageExt::Row{&TRequest::kMessageInfo, {static_cast<std::int32_t>(code), mutatesInventory}};
 }
 
 // The binding of request types to codes, sorted by code. Codes are the game's methods except the two platform
 // actions at the end.
-const IMessageExt::Row kRows[] = {
+const MessageExt::Row kRows[] = {
     Bind<Rpc::GetOrCreatePlayerRequestProto>(Method::GET_OR_CREATE_PLAYER, kPlain),
     Bind<Rpc::SetCodenameRequestProto>(Method::SET_CODENAME, kPlain),
     Bind<Rpc::DeletePlayerRequestProto>(Method::DELETE_PLAYER, kPlain),
@@ -170,74 +166,14 @@ const IMessageExt::Row kRows[] = {
     Bind<Platform::GetInventoryProto>(Platform::GamePlayerAction::GET_INVENTORY, kPlain),
 };
 
-const Core::LogGroup& Log()
-{
-    static const Core::LogGroup& s_log = Core::LogGroup::Create("network.message_ext", Core::LogLevel::Error);
-    return s_log;
-}
-
-// The inventory manager's two hooks, empty until it starts.
-struct Hooks
-{
-    IMessageExt::InventoryUpdateFn InventoryUpdate;
-    IMessageExt::InventoryUpdateTimeFn GetInventoryUpdateTime;
-};
-Hooks& InventoryHooks()
-{
-    static Hooks s_hooks;
-    return s_hooks;
-}
-
-void ReportStatus(const MirrinRpc::IActionResponse& response, std::string_view payloadType, std::int32_t code)
-{
-    const auto status = response.RpcStatus();
-    if (status == MirrinRpc::RpcStatus::Success)
-        return;
-    if (status == MirrinRpc::RpcStatus::CancelledRequest)
-        Log().Error("Rpc ID '{0}' of type {1} and code {2} was cancelled", response.RpcId(), payloadType,
-                    IMessageExt::CodeName(code));
-    else
-        Log().Error("Rpc ID '{0}' of type {2} and code {3} failed with status '{1}'", response.RpcId(),
-                    MirrinRpc::ToString(status), payloadType, IMessageExt::CodeName(code));
-}
-
-// A request of the RPC manager whose reply, when the RPC was cancelled by id, still reaches keep.
-class DeltaKeepingRequest final : public MirrinRpc::IActionRequest
-{
-public:
-    using Keep = std::function<void(std::shared_ptr<const MirrinRpc::IActionResponse>)>;
-    DeltaKeepingRequest(MirrinRpc::ActionRequestPtr inner, Keep keep)
-        : m_inner(std::move(inner)), m_keep(std::move(keep))
-    {
-    }
-    [[nodiscard]] std::int32_t Method() const override { return m_inner->Method(); }
-    [[nodiscard]] const std::string& Payload() const override { return m_inner->Payload(); }
-    void OnResponse(std::shared_ptr<const MirrinRpc::IActionResponse> response) override
-    {
-        m_inner->OnResponse(std::move(response));
-    }
-    void OnCancelledResponse(std::shared_ptr<const MirrinRpc::IActionResponse> response) override
-    {
-        m_keep(std::move(response));
-    }
-
-private:
-    MirrinRpc::ActionRequestPtr m_inner;
-    Keep m_keep;
-};
-
-std::string_view AsText(std::span<const std::uint8_t> bytes)
-{
-    return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
-}
 } // namespace
 
-std::span<const IMessageExt::Row> IMessageExt::Rows()
+std::span<const MessageExt::Row> MessageExt::Rows()
 {
     return kRows;
 }
 
-const IMessageExt::Action* IMessageExt::FindAction(const Protocol::MessageInfo& requestType)
+const MessageExt::Action* MessageExt::FindAction(const Protocol::MessageInfo& requestType)
 {
     // An index over the constant table, built on first use; the table itself never changes.
     static const auto s_index = []
@@ -251,167 +187,10 @@ const IMessageExt::Action* IMessageExt::FindAction(const Protocol::MessageInfo& 
     return found == s_index.end() ? nullptr : found->second;
 }
 
-void IMessageExt::SetInventoryUpdate(InventoryUpdateFn hook)
-{
-    InventoryHooks().InventoryUpdate = std::move(hook);
-}
-
-void IMessageExt::SetInventoryUpdateTime(InventoryUpdateTimeFn hook)
-{
-    InventoryHooks().GetInventoryUpdateTime = std::move(hook);
-}
-
-bool IMessageExt::HasInventoryUpdate()
-{
-    return static_cast<bool>(InventoryHooks().InventoryUpdate);
-}
-
-bool IMessageExt::HasInventoryUpdateTime()
-{
-    return static_cast<bool>(InventoryHooks().GetInventoryUpdateTime);
-}
-
-bool IMessageExt::ApplyInventoryDelta(const InventoryDeltaProto& delta)
-{
-    const auto& hook = InventoryHooks().InventoryUpdate;
-    if (!hook)
-        return false;
-    hook(delta);
-    return true;
-}
-
-std::string IMessageExt::CodeName(std::int32_t code)
+std::string MessageExt::CodeName(std::int32_t code)
 {
     const auto name = Protocol::EnumName(static_cast<Method>(code));
     return name.empty() ? std::to_string(code) : std::string(name);
-}
-
-Core::Result<IMessageExt::PreparedPayload> IMessageExt::Payload(const Protocol::MessageInfo& type, std::string request)
-{
-    const auto* action = FindAction(type);
-    if (action == nullptr)
-        return Core::Result<PreparedPayload>::Fail(
-            Core::ErrorCode::NotFound,
-            Core::Format("request type {0} has no method code: nothing sent", type.FullName));
-    if (!action->MutatesInventory)
-        return PreparedPayload{std::move(request), *action, type.FullName};
-    const auto& timeHook = InventoryHooks().GetInventoryUpdateTime;
-    if (!timeHook)
-        return Core::Result<PreparedPayload>::Fail(
-            Core::ErrorCode::Internal,
-            Core::Format("{0} changes the inventory but no inventory time is set yet: nothing sent", type.FullName));
-    MutatingRPCRequest envelope;
-    envelope.TimestampMillis = timeHook();
-    envelope.RpcRequest = std::move(request);
-    return PreparedPayload{envelope.ToByteArray(), *action, MutatingRPCRequest::kMessageInfo.FullName};
-}
-
-MirrinRpc::IRpcManager* IMessageExt::RpcManager()
-{
-    auto* plugin = Core::Singleton<Corvane::Platform::Mirrin::IMirrinPlugin>::Get();
-    if (plugin == nullptr)
-    {
-        Log().Error("no plug-in to build an action with: nothing sent");
-        return nullptr;
-    }
-    return &plugin->RpcManager();
-}
-
-MirrinRpc::ActionRequestPtr IMessageExt::CreateActionRequestBytes(std::string payload, std::int32_t code,
-                                                                  bool mutatesInventory)
-{
-    auto* rpc = RpcManager();
-    if (rpc == nullptr)
-        return nullptr;
-    const ReplyInfo info{code, mutatesInventory, {}, false};
-    return KeepDeltaWhenCancelled(
-        rpc->CreateActionRequest(
-            code, std::move(payload),
-            [info](const Corvane::Platform::Mirrin::Tasks::IFuture<MirrinRpc::IActionResponse>& future)
-            {
-                std::optional<MutatingRPCResponse> envelope;
-                (void)Unwrap(future.Value(), info, envelope);
-            },
-            {}),
-        info);
-}
-
-MirrinRpc::ActionRequestPtr IMessageExt::KeepDeltaWhenCancelled(MirrinRpc::ActionRequestPtr request,
-                                                                const ReplyInfo& info)
-{
-    auto* rpc = RpcManager();
-    if (!request || !info.MutatesInventory || rpc == nullptr)
-        return request;
-    auto& queue = rpc->TaskQueue();
-    return std::make_shared<DeltaKeepingRequest>(
-        std::move(request),
-        [&queue, info](std::shared_ptr<const MirrinRpc::IActionResponse> response)
-        {
-            queue.DispatchOnMain(
-                [info, response = std::move(response)]
-                {
-                    std::optional<MutatingRPCResponse> envelope;
-                    (void)Unwrap(*response, info, envelope); // the delta only: the caller asked for no callback
-                },
-                {});
-        });
-}
-
-std::optional<std::string_view> IMessageExt::Unwrap(const MirrinRpc::IActionResponse& response, const ReplyInfo& info,
-                                                    std::optional<MutatingRPCResponse>& envelope)
-{
-    const auto payloadType = info.MutatesInventory ? MutatingRPCRequest::kMessageInfo.FullName : info.PayloadType;
-    ReportStatus(response, payloadType, info.Code);
-    const auto bytes = response.CodedInputStream();
-    if (!info.MutatesInventory)
-        return AsText(bytes);
-
-    auto parsed = MutatingRPCResponse::ParseFrom(bytes);
-    if (!parsed)
-    {
-        ReportParseFailure(response, info, Protocol::DescribeParseError(parsed.Error()));
-        return std::nullopt;
-    }
-    envelope = std::move(*parsed);
-    if (envelope->Status == StatusCode::SUCCESS)
-    {
-        auto delta = InventoryDeltaProto::ParseFrom(envelope->InventoryDelta);
-        if (!delta)
-        {
-            ReportParseFailure(response, info, Protocol::DescribeParseError(delta.Error()));
-            return std::nullopt;
-        }
-        try
-        {
-            if (!ApplyInventoryDelta(*delta))
-            {
-                Log().Error("Rpc ID '{0}' of code {1}: an inventory delta arrived but no inventory update is set; "
-                            "the reply is dropped",
-                            response.RpcId(), CodeName(info.Code));
-                return std::nullopt;
-            }
-        }
-        catch (const std::exception& e)
-        {
-            Log().Error("Rpc ID '{0}' of code {1}: the inventory update failed: {2}", response.RpcId(),
-                        CodeName(info.Code), e.what());
-            return std::nullopt;
-        }
-    }
-    return std::string_view(envelope->RpcResponse);
-}
-
-void IMessageExt::ReportParseFailure(const MirrinRpc::IActionResponse& response, const ReplyInfo& info,
-                                     std::string_view what)
-{
-    Log().Error("Rpc ID '{0}' of code {1}: the reply does not parse: {2}", response.RpcId(), CodeName(info.Code), what);
-}
-
-void IMessageExt::ReportCallbackFailure(const MirrinRpc::IActionResponse& response, const ReplyInfo& info,
-                                        std::string_view what)
-{
-    Log().Error("Rpc ID '{0}' of code {1}: the response callback failed: {2}", response.RpcId(), CodeName(info.Code),
-                what);
 }
 
 } // namespace Ruvadi::Network

@@ -1,6 +1,6 @@
 #include "platform/mirrin/IDeviceManager.h"
 #include "platform/mirrin/IMapViewManager.h"
-#include "plugin/tests/PluginFixture.h"
+#include "platform/mirrin/tests/PluginFixture.h"
 
 namespace Corvane::Platform::Mirrin::Testing
 {

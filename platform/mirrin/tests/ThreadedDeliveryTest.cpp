@@ -3,8 +3,8 @@
 
 #include "platform/mirrin/IDeviceManager.h"
 #include "platform/mirrin/RpcManager.h"
-#include "plugin/tests/PluginFixture.h"
-#include "plugin/tests/TestMessages.h"
+#include "platform/mirrin/tests/PluginFixture.h"
+#include "platform/mirrin/tests/TestMessages.h"
 
 #include <atomic>
 #include <thread>

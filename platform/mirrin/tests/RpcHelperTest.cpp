@@ -1,8 +1,8 @@
 #include "platform/network/RpcHelper.h"
 
 #include "platform/network/CancellableRpcGroup.h"
-#include "plugin/tests/PluginFixture.h"
-#include "plugin/tests/TestMessages.h"
+#include "platform/mirrin/tests/PluginFixture.h"
+#include "platform/mirrin/tests/TestMessages.h"
 
 namespace Corvane::Platform::Mirrin::Testing
 {

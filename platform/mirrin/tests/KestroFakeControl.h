@@ -1,6 +1,7 @@
 #pragma once
 // The test-only second export of our plug-in library: steers the in-process fake of the maker's servers. Used by
-// tests, benchmarks and the app's scripted runs; the plug-in client never calls it. C layouts only.
+// tests, benchmarks and the fake backend of the app's embedded default; the plug-in client never calls it. It lives
+// with the plug-in client's tests, and the stand-in library implements it. C layouts only.
 //
 //     auto* control = reinterpret_cast<GetKestroFakeControlFn>(dlsym(handle, kGetKestroFakeControlName));
 //     KestroFakeControl fake{};
@@ -67,7 +68,7 @@ extern "C"
         // and the payload count reported differs by `payloadCountDelta` (records beyond the actions are empty).
         void (*SetRpcFault)(std::int32_t method, std::int32_t status, std::int32_t timeouts,
                             std::int32_t payloadCountDelta);
-        // Manual mode: replies wait until released (so a test can cancel before the reply).
+        // The RPCs sent so far (their replies wait for DeliverPending in manual mode, so a test can cancel first).
         std::int32_t (*SentRpcCount)();
         std::int32_t (*GetSentRpc)(std::int32_t index, KestroFakeSentRpc* out);
         // Copies the body bytes of one sent RPC (all actions back to back); returns the byte count.

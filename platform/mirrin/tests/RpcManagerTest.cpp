@@ -1,7 +1,7 @@
 #include "platform/mirrin/RpcManager.h"
 
-#include "plugin/tests/PluginFixture.h"
-#include "plugin/tests/TestMessages.h"
+#include "platform/mirrin/tests/PluginFixture.h"
+#include "platform/mirrin/tests/TestMessages.h"
 
 #include <gmock/gmock.h>
 
@@ -181,7 +181,7 @@ TEST_F(RpcManagerTest, CancelBeforeTheReplyDropsItAndEveryCallback)
 
 TEST_F(RpcManagerTest, CancelledTokenSkipsTheCallbackAfterTheReplyArrives)
 {
-    auto token = std::make_shared<Tasks::CancellationToken>(&Queue);
+    auto token = std::make_shared<Tasks::CancellationToken>(Queue);
     Send({Recording(7, Request(1), token)});
     token->SetCancelled(true);
     Frame();

@@ -1,7 +1,7 @@
 #pragma once
 // Messages and fake-server handlers shared by the plug-in client's tests.
 
-#include "plugin/KestroFakeControl.h"
+#include "platform/mirrin/tests/KestroFakeControl.h"
 #include "protocol/core/Rpc.msg.h"
 
 #include <string>

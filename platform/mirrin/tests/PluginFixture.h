@@ -7,7 +7,7 @@
 #include "engine/Runtime.h"
 #include "platform/mirrin/KestroEntryPoints.h"
 #include "platform/mirrin/MirrinPluginInitializer.h"
-#include "plugin/KestroFakeControl.h"
+#include "platform/mirrin/tests/KestroFakeControl.h"
 
 #include <gtest/gtest.h>
 
@@ -74,7 +74,7 @@ protected:
         m_runtime =
             std::make_unique<Ruvadi::Engine::Runtime>(m_clock, Ruvadi::Engine::AppInfo{}, Ruvadi::Engine::DeviceInfo{});
         m_initializer = std::make_unique<MirrinPluginInitializer>(*m_runtime);
-        auto plugin = m_initializer->Initialize(std::move(info), &Queue);
+        auto plugin = m_initializer->Initialize(std::move(info), Queue);
         EXPECT_TRUE(plugin);
         CaptureLog(); // the plug-in installs its own handler; tests read lines as they are written
         return **plugin;

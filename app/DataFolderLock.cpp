@@ -1,0 +1,74 @@
+#include "app/DataFolderLock.h"
+
+#include "core/Format.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace Ruvadi::App
+{
+namespace
+{
+using Failure = Core::Result<std::unique_ptr<DataFolderLock>>;
+
+std::string Reason(int error)
+{
+    return std::strerror(error);
+}
+
+// Makes every missing folder of the path, each private to the user.
+bool MakeFolders(const std::string& folder, int& error)
+{
+    for (std::size_t slash = folder.find('/', 1);; slash = folder.find('/', slash + 1))
+    {
+        const std::string part = folder.substr(0, slash);
+        if (!part.empty() && ::mkdir(part.c_str(), 0700) != 0 && errno != EEXIST)
+        {
+            error = errno;
+            return false;
+        }
+        if (slash == std::string::npos)
+            return true;
+    }
+}
+} // namespace
+
+Core::Result<std::unique_ptr<DataFolderLock>> DataFolderLock::Acquire(const std::string& folder)
+{
+    int error = 0;
+    if (folder.empty() || !MakeFolders(folder, error))
+        return Failure::Fail(Core::ErrorCode::Io,
+                             Core::Format("data folder {0} cannot be made: {1}", folder, Reason(error)));
+    struct stat info
+    {
+    };
+    if (::stat(folder.c_str(), &info) != 0 || !S_ISDIR(info.st_mode))
+        return Failure::Fail(Core::ErrorCode::Io, Core::Format("data folder {0} is not a folder", folder));
+    const std::string path = folder + "/" + kLockFile;
+    const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+    if (fd < 0)
+        return Failure::Fail(Core::ErrorCode::Io,
+                             Core::Format("data folder {0} cannot be written: {1}", folder, Reason(errno)));
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0)
+    {
+        const int lockError = errno;
+        ::close(fd);
+        if (lockError == EWOULDBLOCK)
+            return Failure::Fail(Core::ErrorCode::Io,
+                                 Core::Format("data folder {0} is in use by another client", folder));
+        return Failure::Fail(Core::ErrorCode::Io,
+                             Core::Format("data folder {0} cannot be locked: {1}", folder, Reason(lockError)));
+    }
+    return std::unique_ptr<DataFolderLock>(new DataFolderLock(fd));
+}
+
+DataFolderLock::~DataFolderLock()
+{
+    ::close(m_fd); // closing drops the lock
+}
+
+} // namespace Ruvadi::App

@@ -1,0 +1,167 @@
+#include "app/Services.h"
+
+#include "app/BootTable.h"
+#include "app/PluginSession.h"
+#include "core/BootManager.h"
+#include "core/ISystemManager.h"
+#include "core/ITimerTriggerManager.h"
+#include "core/IUpdateManager.h"
+#include "core/LogGroup.h"
+#include "core/Singleton.h"
+#include "engine/ManualClock.h"
+#include "engine/Runtime.h"
+#include "platform/debugging/LogService.h"
+#include "platform/network/GameRpc.h"
+// The one file of the client that knows the fake backend: everything else reaches the server through the plug-in.
+#include "plugin/fakegame/FakeBackend.h"
+
+namespace Ruvadi::App
+{
+namespace
+{
+const Core::LogGroup& Log()
+{
+    static const Core::LogGroup& s_log = Core::LogGroup::Create("app", Core::LogLevel::Info);
+    return s_log;
+}
+
+Core::Result<void> Ok()
+{
+    return Core::Result<void>::Ok();
+}
+} // namespace
+
+struct Services::Backend
+{
+    std::unique_ptr<FakeGame::FakeBackend> Fake;
+};
+
+Services::Services(const AppOptions& options, Engine::AppInfo app)
+    : m_options(options), m_clock(std::make_shared<Engine::ManualClock>()),
+      m_runtime(std::make_shared<Engine::Runtime>(m_clock, std::move(app), Engine::DeviceInfo::FromHost())),
+      m_plugin(std::make_unique<PluginSession>(*m_runtime, m_options)), m_backend(std::make_unique<Backend>()),
+      m_table(Rows())
+{
+}
+
+Services::~Services()
+{
+    Clear();
+}
+
+std::vector<ServiceTable::Row> Services::Rows()
+{
+    std::vector<ServiceTable::Row> rows;
+    rows.push_back({std::string(kOrder[0]),
+                    [this]
+                    {
+                        Core::Singleton<Engine::Runtime>::Set(m_runtime);
+                        Core::LogGroup::SetMainThreadPoster(
+                            [weak = std::weak_ptr<Engine::Runtime>(m_runtime)](std::function<void()> task)
+                            {
+                                if (const auto target = weak.lock())
+                                    target->Post(std::move(task));
+                            });
+                        return Ok();
+                    },
+                    []
+                    {
+                        Core::LogGroup::SetMainThreadPoster(nullptr);
+                        Core::Singleton<Engine::Runtime>::Set(nullptr);
+                    }});
+    rows.push_back({std::string(kOrder[1]),
+                    []
+                    {
+                        const auto table = BootTable();
+                        for (const auto& pair : Core::BootManager::Order(table))
+                            Log().Info("boot method {0} (priority {1})", pair.SortKey, pair.Priority);
+                        return Core::BootManager::BeforeSceneLoad(table);
+                    },
+                    []
+                    {
+                        // The system manager goes first: it disposes the systems it holds (the timer manager among
+                        // them), which must still exist. Then the reverse of the boot order; the frame loop is an
+                        // engine component that the runtime destroys.
+                        Core::Singleton<Core::ISystemManager>::Clear();
+                        Corvane::Platform::Debugging::LogService::ClearLogStreams();
+                        Core::Singleton<Core::ITimerTriggerManager>::Set(nullptr);
+                        Core::Singleton<Core::IUpdateManager>::Set(nullptr);
+                        Core::LogGroup::UnregisterLogHandler();
+                    }});
+    rows.push_back({std::string(kOrder[2]), [this] { return InstallPlugin(); },
+                    [this]
+                    {
+                        m_plugin->Shutdown();
+                        m_backend->Fake.reset();
+                    }});
+    rows.push_back({std::string(kOrder[3]),
+                    []
+                    {
+                        Core::Singleton<Network::IGameRpc>::Set(std::make_shared<Network::GameRpc>());
+                        return Ok();
+                    },
+                    []
+                    {
+                        Core::Singleton<Network::IGameRpc>::Clear();
+                    }});
+    return rows;
+}
+
+Core::Result<void> Services::Install()
+{
+    return m_table.InstallAll();
+}
+
+void Services::Clear()
+{
+    m_table.ClearAll();
+}
+
+bool Services::IsEmbedded() const
+{
+    return m_options.Server == AppOptions{}.Server;
+}
+
+Core::Result<void> Services::InstallPlugin()
+{
+    auto library = m_plugin->Load();
+    if (!library)
+        return library.Error();
+    if (IsEmbedded())
+    {
+        // Before the plug-in starts: the backend takes the stand-in over from a fresh state.
+        auto fake = FakeGame::FakeBackend::Start(*library);
+        if (!fake)
+            return fake.Error();
+        m_backend->Fake = std::move(*fake);
+        Log().Info(
+            "fake backend answering on the plug-in stand-in; callbacks are delivered at the start of each frame");
+    }
+    return m_plugin->Start();
+}
+
+void Services::BeforeFrame()
+{
+    if (m_backend->Fake)
+        m_backend->Fake->DeliverPending();
+}
+
+std::vector<std::int32_t> Services::ReceivedMethods() const
+{
+    std::vector<std::int32_t> methods;
+    if (!m_backend->Fake)
+        return methods;
+    const auto& control = m_backend->Fake->Control();
+    const auto count = control.SentRpcCount();
+    for (std::int32_t i = 0; i < count; ++i)
+    {
+        Corvane::Platform::Mirrin::Native::KestroFakeSentRpc sent{};
+        if (control.GetSentRpc(i, &sent) == 0)
+            continue;
+        for (std::int32_t action = 0; action < sent.count && action < 16; ++action)
+            methods.push_back(sent.methods[action]);
+    }
+    return methods;
+}
+
+} // namespace Ruvadi::App

@@ -1,0 +1,76 @@
+#pragma once
+// The client's composition root: owns the engine runtime, the plug-in session and, when the embedded default is
+// selected, the fake backend behind the plug-in stand-in, and installs the services in the service locator in the
+// order of its table (kOrder), clearing them in the reverse order when it goes. No other code installs or empties
+// a slot. Main thread; one per process at a time.
+//
+//     Services services(options);
+//     if (auto installed = services.Install(); !installed) ...
+//     services.BeforeFrame();   // every frame, before the runtime ticks
+
+#include "app/AppOptions.h"
+#include "app/ServiceTable.h"
+#include "core/Result.h"
+#include "engine/AppInfo.h"
+
+#include <array>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+namespace Ruvadi::Engine
+{
+class ManualClock;
+class Runtime;
+} // namespace Ruvadi::Engine
+
+namespace Ruvadi::App
+{
+
+class PluginSession;
+
+class Services
+{
+public:
+    // The order in which the services are installed; they are cleared in the reverse order.
+    static constexpr std::array<std::string_view, 4> kOrder = {
+        "Engine::Runtime", // the engine stand-in: clock, objects, scenes, preferences
+        "boot table",      // the boot methods: log handler, ISystemManager, IUpdateManager, ITimerTriggerManager,
+                           // the platform log stream
+        "IMirrinPlugin",   // the plug-in client (and the fake backend behind our stand-in)
+        "IGameRpc",        // the game RPC client over the plug-in
+    };
+
+    Services(const AppOptions& options, Engine::AppInfo app);
+    ~Services();
+    Services(const Services&) = delete;
+    Services& operator=(const Services&) = delete;
+
+    // Installs every service in order; the first failure names its row. What was installed stays until Clear.
+    [[nodiscard]] Core::Result<void> Install();
+    void Clear();
+    // Runs what the fake backend has ready (nothing against a real server).
+    void BeforeFrame();
+
+    [[nodiscard]] Engine::ManualClock& Clock() { return *m_clock; }
+    [[nodiscard]] Engine::Runtime& Runtime() { return *m_runtime; }
+    [[nodiscard]] PluginSession& Plugin() { return *m_plugin; }
+    // Whether the fake backend answers behind the stand-in (the server address left at its default).
+    [[nodiscard]] bool IsEmbedded() const;
+    // The method codes the fake backend received, in order (empty against a real server).
+    [[nodiscard]] std::vector<std::int32_t> ReceivedMethods() const;
+
+private:
+    struct Backend;
+    [[nodiscard]] std::vector<ServiceTable::Row> Rows();
+    [[nodiscard]] Core::Result<void> InstallPlugin();
+
+    AppOptions m_options;
+    std::shared_ptr<Engine::ManualClock> m_clock;
+    std::shared_ptr<Engine::Runtime> m_runtime;
+    std::unique_ptr<PluginSession> m_plugin;
+    std::unique_ptr<Backend> m_backend;
+    ServiceTable m_table;
+};
+
+} // namespace Ruvadi::App

@@ -1,0 +1,117 @@
+#include "app/ClientApp.h"
+#include "app/DataFolderLock.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace Ruvadi::App
+{
+namespace
+{
+
+std::filesystem::path FreshDataDir(const std::string& name)
+{
+    const auto dir = std::filesystem::path(testing::TempDir()) / (name + "-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dir);
+    return dir;
+}
+
+struct ExitCase
+{
+    const char* Name;
+    std::function<void(AppOptions&, const std::filesystem::path& dataDir)> Arrange;
+    int ExitCode;
+};
+
+class ClientExitStatus : public testing::TestWithParam<ExitCase>
+{
+};
+
+TEST_P(ClientExitStatus, SaysWhetherTheRunDidItsJob)
+{
+    const auto dataDir = FreshDataDir(std::string("ruvadi-exit-") + GetParam().Name);
+    AppOptions options;
+    options.DataDir = dataDir.string();
+    GetParam().Arrange(options, dataDir);
+    EXPECT_EQ(ClientApp(options).Run(), GetParam().ExitCode);
+    std::filesystem::remove_all(dataDir);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ClientExitStatus,
+    testing::Values(ExitCase{"RoadComplete", [](AppOptions&, const auto&) {}, 0},
+                    ExitCase{"NoSessionAskedFor", [](AppOptions& o, const auto&) { o.Login = "none"; }, 0},
+                    ExitCase{"RoadCutByTheFrames", [](AppOptions& o, const auto&) { o.Frames = 5; }, 1},
+                    ExitCase{"PlugInMissing", [](AppOptions& o, const auto&) { o.PluginDir = "/nonexistent"; }, 1},
+                    ExitCase{"DataFolderIsAFile",
+                             [](AppOptions&, const std::filesystem::path& dir) { std::ofstream(dir.string()) << "x"; },
+                             1}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+TEST(DataFolderLock, MakesTheFolderPrivateToTheUser)
+{
+    const auto dir = FreshDataDir("ruvadi-lock-mode") / "nested";
+    auto lock = DataFolderLock::Acquire(dir.string());
+    ASSERT_TRUE(lock) << lock.Error().Message;
+    struct stat info
+    {
+    };
+    ASSERT_EQ(::stat(dir.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0700u);
+    ASSERT_EQ(::stat((dir / DataFolderLock::kLockFile).c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0600u);
+    lock->reset();
+    std::filesystem::remove_all(dir.parent_path());
+}
+
+TEST(DataFolderLock, ASecondHolderIsRefusedUntilTheFirstLetsGo)
+{
+    const auto dir = FreshDataDir("ruvadi-lock-twice");
+    auto first = DataFolderLock::Acquire(dir.string());
+    ASSERT_TRUE(first);
+    const auto second = DataFolderLock::Acquire(dir.string());
+    ASSERT_FALSE(second);
+    EXPECT_NE(second.Error().Message.find("in use by another client"), std::string::npos);
+    first->reset();
+    EXPECT_TRUE(DataFolderLock::Acquire(dir.string()));
+    std::filesystem::remove_all(dir);
+}
+
+TEST(DataFolderLock, AClientInAnotherProcessIsRefusedAndTheHoldersFilesStay)
+{
+    const auto dir = FreshDataDir("ruvadi-lock-process");
+    auto held = DataFolderLock::Acquire(dir.string());
+    ASSERT_TRUE(held);
+    std::ofstream(dir / "player.prefs") << "kept\n";
+
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0)
+    {
+        // A second client on the same folder: it must stop at once with exit status 1.
+        AppOptions options;
+        options.DataDir = dir.string();
+        options.Login = "none";
+        ::_exit(ClientApp(options).Run());
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 1);
+    std::ifstream prefs(dir / "player.prefs");
+    std::string line;
+    std::getline(prefs, line);
+    EXPECT_EQ(line, "kept");
+    held->reset();
+    std::filesystem::remove_all(dir);
+}
+
+} // namespace
+} // namespace Ruvadi::App

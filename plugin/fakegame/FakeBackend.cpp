@@ -1,0 +1,40 @@
+#include "plugin/fakegame/FakeBackend.h"
+
+#include <dlfcn.h>
+
+namespace Ruvadi::FakeGame
+{
+namespace Native = Corvane::Platform::Mirrin::Native;
+
+Core::Result<std::unique_ptr<FakeBackend>> FakeBackend::Start(void* libraryHandle, const std::string& dataFolder)
+{
+    using Failure = Core::Result<std::unique_ptr<FakeBackend>>;
+    auto* getControl =
+        libraryHandle != nullptr
+            ? reinterpret_cast<Native::GetKestroFakeControlFn>(dlsym(libraryHandle, Native::kGetKestroFakeControlName))
+            : nullptr;
+    Native::KestroFakeControl control{};
+    if (getControl == nullptr || getControl(&control) != 0)
+        return Failure::Fail(Core::ErrorCode::NotFound, "the plug-in library has no fake control: not our stand-in");
+    auto data = FakeGameData::Load(dataFolder);
+    if (!data)
+        return data.Error();
+    control.Reset(Native::kFakeDeliveryManual);
+    std::unique_ptr<FakeBackend> backend(new FakeBackend(control, std::move(*data)));
+    backend->m_game.Install();
+    return backend;
+}
+
+FakeBackend::FakeBackend(const Native::KestroFakeControl& control, FakeGameData data)
+    : m_control(control), m_game(m_control, std::move(data))
+{
+}
+
+FakeBackend::~FakeBackend() = default;
+
+void FakeBackend::DeliverPending()
+{
+    m_control.DeliverPending();
+}
+
+} // namespace Ruvadi::FakeGame
