@@ -85,10 +85,15 @@ RunReport ClientApp::RunWithReport()
 
     MainRoad road;
     auto& plugin = services.Plugin();
-    if (auto* started = plugin.Plugin(); started != nullptr && m_options.Login != "none")
+    bool roadCanEnd = m_options.Login != "none";
+    if (auto* started = plugin.Plugin(); started != nullptr && roadCanEnd)
     {
         road.Start(started->AuthManager());
-        plugin.StartSession();
+        if (const auto session = plugin.StartSession(services.IsEmbedded()); !session)
+        {
+            Log().Error("no session: {0}", session.Error().Message);
+            roadCanEnd = false;
+        }
     }
 
     bool reportedUp = false;
@@ -102,7 +107,8 @@ RunReport ClientApp::RunWithReport()
             reportedUp = true;
             Log().Info("all systems up at frame {0}", runtime.FrameCount());
         }
-        if (untilRoadEnds && road.IsDone() && reportedUp)
+        // A run without a frame count stops once the road ended, or at once when it cannot run (a refused session).
+        if (untilRoadEnds && reportedUp && (road.IsDone() || (!roadCanEnd && m_options.Login != "none")))
             break;
     }
     report.Frames = runtime.FrameCount();

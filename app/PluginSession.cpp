@@ -4,6 +4,7 @@
 #include "app/PlatformLogLevel.h"
 #include "core/LogGroup.h"
 #include "core/Singleton.h"
+#include "engine/ISecureStore.h"
 #include "engine/Runtime.h"
 #include "platform/mirrin/AsyncTaskQueue.h"
 #include "platform/mirrin/AuthEvent.h"
@@ -33,11 +34,13 @@ const Core::LogGroup& MirrinLog()
     return s_log;
 }
 
-// Build setting with a test default: never a real credential in the source.
-std::string DeveloperToken()
+// The token the fake backend accepts; a real server gets only the one the environment gives.
+constexpr const char* kEmbeddedDeveloperToken = "local-developer-token";
+
+std::string DeveloperTokenFromEnvironment()
 {
     const char* token = std::getenv("RUVADI_DEV_TOKEN");
-    return token != nullptr && *token != '\0' ? token : "local-developer-token";
+    return token != nullptr ? std::string(token) : std::string();
 }
 } // namespace
 
@@ -86,19 +89,33 @@ Core::Result<void> PluginSession::Start()
     return Core::Result<void>::Ok();
 }
 
-void PluginSession::StartSession()
+Core::Result<void> PluginSession::StartSession(bool embeddedBackend)
 {
     auto* plugin = Plugin();
     if (plugin == nullptr || m_options.Login == "none")
-        return;
-    auto& auth = plugin->AuthManager();
-    (void)auth.AddAuthEvents([](AuthEvent event) { Log().Info("session event {0}", ToString(event)); });
+        return Core::Result<void>::Ok();
     std::shared_ptr<IAuthSource> source;
     if (m_options.Login == "guest")
-        source = std::make_shared<GuestAuthSource>(m_runtime.Prefs());
+        source = std::make_shared<GuestAuthSource>(Core::Singleton<Engine::ISecureStore>::Require(), m_runtime.Prefs());
     else
-        source = std::make_shared<DeveloperTokenAuthSource>(DeveloperToken(), "developer@localhost", *m_queue);
+    {
+        auto token = DeveloperTokenFromEnvironment();
+        if (token.empty())
+        {
+            if (!embeddedBackend)
+                return Core::Result<void>::Fail(Core::ErrorCode::InvalidInput,
+                                                "developer login to " + m_options.Server +
+                                                    " needs RUVADI_DEV_TOKEN; the built-in token serves only the "
+                                                    "embedded fake backend");
+            Log().Warning("RUVADI_DEV_TOKEN is not set: the built-in developer token of the fake backend is used");
+            token = kEmbeddedDeveloperToken;
+        }
+        source = std::make_shared<DeveloperTokenAuthSource>(std::move(token), "developer@localhost", *m_queue);
+    }
+    auto& auth = plugin->AuthManager();
+    (void)auth.AddAuthEvents([](AuthEvent event) { Log().Info("session event {0}", ToString(event)); });
     auth.StartSession(m_options.Server, std::move(source));
+    return Core::Result<void>::Ok();
 }
 
 void PluginSession::StopSession()

@@ -38,8 +38,10 @@ public:
     [[nodiscard]] Core::Result<void*> Load();
     // Starts the plug-in on the loaded library and installs it as Singleton<IMirrinPlugin>.
     [[nodiscard]] Core::Result<void> Start();
-    // Opens the server session with the credentials the options name ("developer" or "guest").
-    void StartSession();
+    // Opens the server session with the credentials the options name ("developer" or "guest"). The built-in
+    // developer token serves only the embedded fake backend: against another server RUVADI_DEV_TOKEN must be set,
+    // else the session is refused.
+    [[nodiscard]] Core::Result<void> StartSession(bool embeddedBackend);
     void StopSession();
     // Clears the locator's slot and destroys the plug-in (before the queue it delivers through goes).
     void Shutdown();

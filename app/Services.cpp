@@ -8,12 +8,15 @@
 #include "core/IUpdateManager.h"
 #include "core/LogGroup.h"
 #include "core/Singleton.h"
+#include "engine/FileSecureStore.h"
 #include "engine/ManualClock.h"
 #include "engine/Runtime.h"
 #include "platform/debugging/LogService.h"
 #include "platform/network/GameRpc.h"
 // The one file of the client that knows the fake backend: everything else reaches the server through the plug-in.
 #include "plugin/fakegame/FakeBackend.h"
+
+#include <filesystem>
 
 namespace Ruvadi::App
 {
@@ -70,6 +73,20 @@ std::vector<ServiceTable::Row> Services::Rows()
                         Core::Singleton<Engine::Runtime>::Set(nullptr);
                     }});
     rows.push_back({std::string(kOrder[1]),
+                    [this]
+                    {
+                        const auto& folder = m_runtime->App().PersistentDataPath;
+                        if (folder.empty())
+                            return Core::Result<void>::Fail(Core::ErrorCode::Io, "no data folder for the secure store");
+                        Core::Singleton<Engine::ISecureStore>::Set(std::make_shared<Engine::FileSecureStore>(
+                            std::filesystem::path(folder) / kSecureStoreFile));
+                        return Ok();
+                    },
+                    []
+                    {
+                        Core::Singleton<Engine::ISecureStore>::Set(nullptr);
+                    }});
+    rows.push_back({std::string(kOrder[2]),
                     []
                     {
                         const auto table = BootTable();
@@ -88,13 +105,13 @@ std::vector<ServiceTable::Row> Services::Rows()
                         Core::Singleton<Core::IUpdateManager>::Set(nullptr);
                         Core::LogGroup::UnregisterLogHandler();
                     }});
-    rows.push_back({std::string(kOrder[2]), [this] { return InstallPlugin(); },
+    rows.push_back({std::string(kOrder[3]), [this] { return InstallPlugin(); },
                     [this]
                     {
                         m_plugin->Shutdown();
                         m_backend->Fake.reset();
                     }});
-    rows.push_back({std::string(kOrder[3]),
+    rows.push_back({std::string(kOrder[4]),
                     []
                     {
                         Core::Singleton<Network::IGameRpc>::Set(std::make_shared<Network::GameRpc>());

@@ -33,8 +33,9 @@ class Services
 {
 public:
     // The order in which the services are installed; they are cleared in the reverse order.
-    static constexpr std::array<std::string_view, 4> kOrder = {
+    static constexpr std::array<std::string_view, 5> kOrder = {
         "Engine::Runtime", // the engine stand-in: clock, objects, scenes, preferences
+        "ISecureStore",    // the credentials' store in the data folder (the device keystore's stand-in)
         "boot table",      // the boot methods: log handler, ISystemManager, IUpdateManager, ITimerTriggerManager,
                            // the platform log stream
         "IMirrinPlugin",   // the plug-in client (and the fake backend behind our stand-in)
@@ -55,6 +56,9 @@ public:
     [[nodiscard]] Engine::ManualClock& Clock() { return *m_clock; }
     [[nodiscard]] Engine::Runtime& Runtime() { return *m_runtime; }
     [[nodiscard]] PluginSession& Plugin() { return *m_plugin; }
+    // The file of the secure store inside the data folder.
+    static constexpr const char* kSecureStoreFile = "secure.store";
+
     // Whether the fake backend answers behind the stand-in (the server address left at its default).
     [[nodiscard]] bool IsEmbedded() const;
     // The method codes the fake backend received, in order (empty against a real server).

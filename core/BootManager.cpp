@@ -77,10 +77,10 @@ Result<void> BootManager::BeforeSceneLoad(std::span<const BootMethod> table)
     for (const auto& pair : Order(table))
     {
         Log().Debug("boot {0} (priority {1})", pair.SortKey, pair.Priority);
+        if (pair.Method.Method == nullptr)
+            return Result<void>::Fail(ErrorCode::Internal, Format("boot method {0} has no function", pair.SortKey));
         try
         {
-            if (pair.Method.Method == nullptr)
-                throw std::invalid_argument("boot method " + pair.SortKey + " has no function");
             pair.Method.Method();
         }
         catch (const std::exception& e)

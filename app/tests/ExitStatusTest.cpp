@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -50,6 +51,13 @@ INSTANTIATE_TEST_SUITE_P(
                     ExitCase{"NoSessionAskedFor", [](AppOptions& o, const auto&) { o.Login = "none"; }, 0},
                     ExitCase{"RoadCutByTheFrames", [](AppOptions& o, const auto&) { o.Frames = 5; }, 1},
                     ExitCase{"PlugInMissing", [](AppOptions& o, const auto&) { o.PluginDir = "/nonexistent"; }, 1},
+                    ExitCase{"DeveloperLoginToARealServerWithoutAToken",
+                             [](AppOptions& o, const auto&)
+                             {
+                                 ::unsetenv("RUVADI_DEV_TOKEN");
+                                 o.Server = "127.0.0.1:9200";
+                             },
+                             1},
                     ExitCase{"DataFolderIsAFile",
                              [](AppOptions&, const std::filesystem::path& dir) { std::ofstream(dir.string()) << "x"; },
                              1}),
