@@ -11,6 +11,7 @@
 //     machine.SetState(AvatarState::Idle);
 //     machine.Update(dt);
 
+#include "core/EnumText.h"
 #include "core/LogGroup.h"
 #include "core/State.h"
 
@@ -28,8 +29,8 @@ namespace Ruvadi::Core
 
 namespace StateMachineInternal
 {
-// The id's text for log lines: a ToString found for the type (enumerations with a name table), else the streamed
-// value, else the enumeration's number.
+// The id's text for log lines: a ToString found for the type (enumerations with a name table), else a scoped
+// enumeration's declared member name, else the streamed value, else the enumeration's number.
 template <typename T> std::string IdText(const T& id)
 {
     if constexpr (requires {
@@ -38,6 +39,11 @@ template <typename T> std::string IdText(const T& id)
                           } -> std::convertible_to<std::string>;
                   })
         return std::string(ToString(id));
+    else if constexpr (requires { DeclaredEnumName(id); })
+    {
+        const auto name = DeclaredEnumName(id);
+        return name.empty() ? std::to_string(static_cast<std::underlying_type_t<T>>(id)) : std::string(name);
+    }
     else if constexpr (std::is_enum_v<T>)
         return std::to_string(static_cast<std::underlying_type_t<T>>(id));
     else if constexpr (requires(std::ostream & out) { out << id; })

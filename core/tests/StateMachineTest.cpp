@@ -136,5 +136,21 @@ TEST_F(StateMachineTest, KeepsTheFirstStateOfADuplicateId)
     EXPECT_EQ(m_log.Containing("same key").size(), 1u);
 }
 
+// An id type with no name table: the line names the declared member.
+enum class Plain
+{
+    Start = 0,
+    Lost = 4,
+};
+
+TEST(StateMachineWithoutNames, NamesAnUnknownIdByItsDeclaredMember)
+{
+    Testing::LogCapture log;
+    StateMachine<Plain> machine;
+    machine.SetState(Plain::Lost);
+    EXPECT_EQ(log.Containing("State Lost not found!").size(), 1u);
+    EXPECT_TRUE(log.Containing("State 4 not found!").empty());
+}
+
 } // namespace
 } // namespace Ruvadi::Core

@@ -2,6 +2,7 @@
 // Client settings pushed by the plug-in (map settings, one opaque message): the latest copy is kept and handed to
 // raw and typed listeners on the main thread; a new listener gets the cached copy on the next task pass.
 
+#include "platform/mirrin/LogApi.h"
 #include "platform/mirrin/MessageParserFor.h"
 
 #include <cstdint>
@@ -38,7 +39,11 @@ public:
             {
                 auto message = Rpc::MessageParserFor<T>::Parse(bytes);
                 if (!message)
-                    throw std::runtime_error("map settings are not a valid message of the listener's type");
+                {
+                    LogApi::LogWarning("Skipping map settings of {0} bytes: not a valid message of the listener's type",
+                                       bytes.size());
+                    return;
+                }
                 callback(*message);
             });
     }

@@ -135,6 +135,8 @@ std::string LocalizerFromStreamingAssets::LocalizeFormat(std::string_view key, s
     auto formatted = StringExtensions::Fmt(text, args);
     if (!formatted)
     {
+        // Formatting fails as a value here, not as an exception, so there is no stack trace to show: the line
+        // carries the formatter's reason in its place.
         Log::Error("Format exception for key <{0}>:\n{1}", key, formatted.Error().Message);
         return std::string(text);
     }
