@@ -1,8 +1,9 @@
 // The plug-in client's hot paths through our stand-in library, in manual delivery so every callback runs on the
 // benchmark thread: an RPC round trip (create, pack, send, reply, split, main-thread callback) with 1 and 10
 // actions per batch, and one frame's drain of 500 entity events with 200-byte payloads. Allocations per iteration
-// are counted by the program's own operator new.
+// are counted by the program's own operator new (bench/AllocationCounter.h).
 
+#include "bench/AllocationCounter.h"
 #include "platform/mirrin/KestroEntryPoints.h"
 #include "platform/mirrin/MirrinPlugin.h"
 #include "plugin/KestroFakeControl.h"
@@ -12,31 +13,8 @@
 
 #include <dlfcn.h>
 
-#include <atomic>
 #include <cstdlib>
-#include <new>
 #include <string>
-
-namespace
-{
-std::atomic<std::int64_t> g_allocations{0};
-}
-
-void* operator new(std::size_t size)
-{
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size == 0 ? 1 : size))
-        return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept
-{
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept
-{
-    std::free(p);
-}
 
 namespace
 {
@@ -76,7 +54,7 @@ struct Stand
         LogApi::SetLogLevelInternal(LogLevelInternal::Off);
         PluginStartInfo info;
         info.ProductName = "bench";
-        info.ProductVersion = "1";
+        info.ProductVersion = std::string("1");
         if (entities)
             info.GameEntityParser = [](const std::string&, std::span<const std::uint8_t> payload) {
                 auto message = MutatingRPCRequest::ParseFrom(payload);
@@ -100,7 +78,7 @@ void RpcRoundTrip(benchmark::State& state)
     request.RpcRequest = std::string(64, 'r');
     const auto payload = request.ToByteArray();
     std::int64_t replies = 0;
-    const auto before = g_allocations.load();
+    const auto before = Ruvadi::Bench::AllocationCount();
     for (auto _ : state)
     {
         std::vector<Rpc::ActionRequestPtr> batch;
@@ -115,7 +93,7 @@ void RpcRoundTrip(benchmark::State& state)
     if (replies != state.iterations() * actions)
         state.SkipWithError("replies lost");
     state.counters["allocs/call"] = benchmark::Counter(
-        static_cast<double>(g_allocations.load() - before) / static_cast<double>(state.iterations()));
+        static_cast<double>(Ruvadi::Bench::AllocationCount() - before) / static_cast<double>(state.iterations()));
     state.SetItemsProcessed(state.iterations() * actions);
 }
 BENCHMARK(RpcRoundTrip)->Arg(1)->Arg(10)->Unit(benchmark::kMicrosecond);
