@@ -7,7 +7,7 @@
 
 namespace
 {
-using namespace Ruvadi::Core;
+using namespace Ruvadi::Core::Geometry;
 using Ruvadi::Engine::Color;
 
 constexpr int kQuads = 20000;

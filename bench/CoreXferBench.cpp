@@ -9,7 +9,7 @@
 
 namespace
 {
-using namespace Ruvadi::Core;
+using namespace Ruvadi::Core::Xfer;
 
 class Record final : public IXferable
 {

@@ -49,7 +49,7 @@ struct Stand
         LogApi::SetLogLevelInternal(LogLevelInternal::Off);
         PluginStartInfo info;
         info.ProductName = "bench";
-        info.ProductVersion = "1";
+        info.ProductVersion = std::string("1");
         auto plugin = MirrinPlugin::Create(std::move(info), Queue);
         auto data = Ruvadi::FakeGame::FakeGameData::Load(Ruvadi::FakeGame::FakeGameData::DefaultFolder());
         if (!plugin || !data)

@@ -81,14 +81,14 @@ struct Pooled
 
 void ObjectPoolMainThreadSide(benchmark::State& state)
 {
-    Corvane::ObjectPool::CreatePool<Pooled>([](Pooled& p) { p.Value = 0; });
-    Corvane::ObjectPool::MarkMainThread();
-    Corvane::ObjectPool::PutObject(Corvane::ObjectPool::GetObject<Pooled>());
+    Corvane::Platform::ObjectPool::CreatePool<Pooled>([](Pooled& p) { p.Value = 0; });
+    Corvane::Platform::ObjectPool::MarkMainThread();
+    Corvane::Platform::ObjectPool::PutObject(Corvane::Platform::ObjectPool::GetObject<Pooled>());
     for (auto _ : state)
     {
-        auto object = Corvane::ObjectPool::GetObject<Pooled>();
+        auto object = Corvane::Platform::ObjectPool::GetObject<Pooled>();
         benchmark::DoNotOptimize(object.get());
-        Corvane::ObjectPool::PutObject(std::move(object));
+        Corvane::Platform::ObjectPool::PutObject(std::move(object));
     }
     state.SetItemsProcessed(state.iterations());
 }
@@ -98,15 +98,15 @@ void ObjectPoolLockedSide(benchmark::State& state)
 {
     if (state.thread_index() == 0)
     {
-        Corvane::ObjectPool::CreatePool<Pooled>([](Pooled& p) { p.Value = 0; });
+        Corvane::Platform::ObjectPool::CreatePool<Pooled>([](Pooled& p) { p.Value = 0; });
         // Another thread is the main one, so every benchmark thread takes the lock.
-        std::thread([] { Corvane::ObjectPool::MarkMainThread(); }).join();
+        std::thread([] { Corvane::Platform::ObjectPool::MarkMainThread(); }).join();
     }
     for (auto _ : state)
     {
-        auto object = Corvane::ObjectPool::GetObject<Pooled>();
+        auto object = Corvane::Platform::ObjectPool::GetObject<Pooled>();
         benchmark::DoNotOptimize(object.get());
-        Corvane::ObjectPool::PutObject(std::move(object));
+        Corvane::Platform::ObjectPool::PutObject(std::move(object));
     }
     state.SetItemsProcessed(state.iterations());
 }

@@ -1,8 +1,9 @@
 // The plug-in client's hot paths through our stand-in library, in manual delivery so every callback runs on the
 // benchmark thread: an RPC round trip (create, pack, send, reply, split, main-thread callback) with 1 and 10
 // actions per batch, and one frame's drain of 500 entity events with 200-byte payloads. Allocations per iteration
-// are counted by the program's own operator new.
+// are counted by the program's own operator new (bench/AllocationCounter.h).
 
+#include "bench/AllocationCounter.h"
 #include "platform/mirrin/KestroEntryPoints.h"
 #include "platform/mirrin/MirrinPlugin.h"
 #include "platform/mirrin/tests/KestroFakeControl.h"
@@ -10,32 +11,10 @@
 
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
 #include <dlfcn.h>
-#include <new>
+
+#include <cstdlib>
 #include <string>
-
-namespace
-{
-std::atomic<std::int64_t> g_allocations{0};
-}
-
-void* operator new(std::size_t size)
-{
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size == 0 ? 1 : size))
-        return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept
-{
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept
-{
-    std::free(p);
-}
 
 namespace
 {
@@ -75,10 +54,9 @@ struct Stand
         LogApi::SetLogLevelInternal(LogLevelInternal::Off);
         PluginStartInfo info;
         info.ProductName = "bench";
-        info.ProductVersion = "1";
+        info.ProductVersion = std::string("1");
         if (entities)
-            info.GameEntityParser = [](const std::string&, std::span<const std::uint8_t> payload)
-            {
+            info.GameEntityParser = [](const std::string&, std::span<const std::uint8_t> payload) {
                 auto message = MutatingRPCRequest::ParseFrom(payload);
                 return message ? GameEntity::Of(std::move(*message)) : GameEntity();
             };
@@ -100,7 +78,7 @@ void RpcRoundTrip(benchmark::State& state)
     request.RpcRequest = std::string(64, 'r');
     const auto payload = request.ToByteArray();
     std::int64_t replies = 0;
-    const auto before = g_allocations.load();
+    const auto before = Ruvadi::Bench::AllocationCount();
     for (auto _ : state)
     {
         std::vector<Rpc::ActionRequestPtr> batch;
@@ -114,8 +92,8 @@ void RpcRoundTrip(benchmark::State& state)
     }
     if (replies != state.iterations() * actions)
         state.SkipWithError("replies lost");
-    state.counters["allocs/call"] = benchmark::Counter(static_cast<double>(g_allocations.load() - before) /
-                                                       static_cast<double>(state.iterations()));
+    state.counters["allocs/call"] = benchmark::Counter(
+        static_cast<double>(Ruvadi::Bench::AllocationCount() - before) / static_cast<double>(state.iterations()));
     state.SetItemsProcessed(state.iterations() * actions);
 }
 BENCHMARK(RpcRoundTrip)->Arg(1)->Arg(10)->Unit(benchmark::kMicrosecond);
@@ -125,8 +103,10 @@ void EntityDrain(benchmark::State& state)
     Stand stand(true);
     auto* entities = stand.Plugin->GameEntityManager();
     std::int64_t delivered = 0;
-    entities->ListenTo<MutatingRPCRequest>([&delivered](const std::vector<GameEntityUpdate<MutatingRPCRequest>>& list)
-                                           { delivered += static_cast<std::int64_t>(list.size()); });
+    entities->ListenTo<MutatingRPCRequest>(
+        [&delivered](const std::vector<GameEntityUpdate<MutatingRPCRequest>>& list) {
+            delivered += static_cast<std::int64_t>(list.size());
+        });
     constexpr int kEvents = 500;
     MutatingRPCRequest entity;
     entity.RpcRequest = std::string(190, 'e');

@@ -10,6 +10,7 @@
 namespace
 {
 using namespace Ruvadi::Core;
+using namespace Ruvadi::Core::Xfer;
 
 class Node final : public IXferable
 {

@@ -4,7 +4,7 @@
 
 #include <bit>
 
-namespace Corvane
+namespace Corvane::Platform
 {
 
 std::int32_t DoubleHash(double value)
@@ -28,4 +28,4 @@ std::int32_t LatLng::GetHashCode() const
     return static_cast<std::int32_t>(hash);
 }
 
-} // namespace Corvane
+} // namespace Corvane::Platform

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-namespace Corvane
+namespace Corvane::Platform
 {
 
 class LatLng
@@ -44,4 +44,4 @@ public:
 // folded to 32 bits by XOR of its halves.
 [[nodiscard]] std::int32_t DoubleHash(double value);
 
-} // namespace Corvane
+} // namespace Corvane::Platform

@@ -1,6 +1,6 @@
 #include "platform/MapBookmark.h"
 
-namespace Corvane
+namespace Corvane::Platform
 {
 
 const MapBookmark MapBookmark::SanFranciscoFerryBuilding = Make(37.795490, -122.393738, "San Francisco Ferry Building");
@@ -24,4 +24,4 @@ const std::array<MapBookmark, 14> MapBookmark::All = {
     TokyoShibuyaCrossing,      SeoulGyeongbokgung, SingaporeMarinaBay,    HongKongVictoriaPeak,
 };
 
-} // namespace Corvane
+} // namespace Corvane::Platform

@@ -6,7 +6,7 @@
 #include <array>
 #include <string_view>
 
-namespace Corvane
+namespace Corvane::Platform
 {
 
 class MapBookmark
@@ -36,4 +36,4 @@ public:
     static const std::array<MapBookmark, 14> All;
 };
 
-} // namespace Corvane
+} // namespace Corvane::Platform

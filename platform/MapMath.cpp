@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-namespace Corvane
+namespace Corvane::Platform
 {
 
 LatLng MapMath::OffsetLocationByMeters(const LatLng& location, double metersNorth, double metersEast)
@@ -25,4 +25,4 @@ double MapMath::MetersBetween(const LatLng& location1, const LatLng& location2)
     return 2 * std::atan2(std::sqrt(a), std::sqrt(1 - a)) * EARTH_RADIUS;
 }
 
-} // namespace Corvane
+} // namespace Corvane::Platform

@@ -4,7 +4,7 @@
 
 #include "platform/LatLng.h"
 
-namespace Corvane
+namespace Corvane::Platform
 {
 
 class MapMath
@@ -19,4 +19,4 @@ public:
     [[nodiscard]] static double MetersBetween(const LatLng& location1, const LatLng& location2);
 };
 
-} // namespace Corvane
+} // namespace Corvane::Platform

@@ -18,7 +18,7 @@
 #include <type_traits>
 #include <vector>
 
-namespace Corvane::NotLinq
+namespace Corvane::Platform::NotLinq
 {
 
 class ArgumentNullException : public std::invalid_argument
@@ -258,4 +258,4 @@ private:
     }
 };
 
-} // namespace Corvane::NotLinq
+} // namespace Corvane::Platform::NotLinq

@@ -2,7 +2,7 @@
 
 #include <atomic>
 
-namespace Corvane
+namespace Corvane::Platform
 {
 
 namespace
@@ -27,12 +27,12 @@ StartUp& State()
 
 void ObjectPool::MarkMainThread()
 {
-    State().MainThreadId.store(Promises::ThreadChecker::CurrentThreadToken().ManagedThreadId());
+    State().MainThreadId.store(Promises::Callback::ThreadChecker::CurrentThreadToken().ManagedThreadId());
 }
 
-Promises::ThreadCheckerToken ObjectPool::MainThreadToken()
+Promises::Callback::ThreadCheckerToken ObjectPool::MainThreadToken()
 {
-    return Promises::ThreadCheckerToken(State().MainThreadId.load(std::memory_order_relaxed));
+    return Promises::Callback::ThreadCheckerToken(State().MainThreadId.load(std::memory_order_relaxed));
 }
 
 void ObjectPool::AddInitializer(std::function<void()> setup)
@@ -80,4 +80,4 @@ void ObjectPool::Clear()
         pool->Clear();
 }
 
-} // namespace Corvane
+} // namespace Corvane::Platform

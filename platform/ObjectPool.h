@@ -25,7 +25,7 @@
 #include <utility>
 #include <vector>
 
-namespace Corvane
+namespace Corvane::Platform
 {
 
 class ObjectPool
@@ -245,18 +245,18 @@ private:
     template <typename Op> static decltype(auto) OnChosenSide(Op&& op)
     {
         EnsureStarted();
-        if (Promises::ThreadChecker::CurrentThreadToken() == MainThreadToken())
+        if (Promises::Callback::ThreadChecker::CurrentThreadToken() == MainThreadToken())
             return op(s_mainThreadPools, Side::Main);
         std::lock_guard lock(s_poolLockObject);
         return op(s_threadSafePools, Side::Locked);
     }
 
     static void EnsureStarted();
-    [[nodiscard]] static Promises::ThreadCheckerToken MainThreadToken();
+    [[nodiscard]] static Promises::Callback::ThreadCheckerToken MainThreadToken();
 
     static inline std::recursive_mutex s_poolLockObject;
     static inline Pools s_mainThreadPools;
     static inline Pools s_threadSafePools;
 };
 
-} // namespace Corvane
+} // namespace Corvane::Platform

@@ -8,7 +8,7 @@
 #include <charconv>
 #include <cstdio>
 
-namespace Corvane
+namespace Corvane::Platform
 {
 
 std::string FormatNumber(double value, std::string_view format)
@@ -75,4 +75,4 @@ std::int32_t VectorD3::GetHashCode() const
     return static_cast<std::int32_t>(hash);
 }
 
-} // namespace Corvane
+} // namespace Corvane::Platform

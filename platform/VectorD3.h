@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-namespace Corvane
+namespace Corvane::Platform
 {
 
 class VectorD3
@@ -47,4 +47,4 @@ public:
 // One double in a numeric format as VectorD3::ToString(format) reads it.
 [[nodiscard]] std::string FormatNumber(double value, std::string_view format);
 
-} // namespace Corvane
+} // namespace Corvane::Platform

@@ -4,12 +4,20 @@ set -euo pipefail
 
 RUVADI_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
-# Debian packages the build, the tests and the benchmarks need.
+# Debian packages the build, the tests and the benchmarks need, one line per need. Each find_package, find_library
+# and find_program of the tree's CMake files is here:
+#   toolchain: cmake, ninja, g++ (release builds), clang and its runtime (sanitizers, libFuzzer), ccache (optional
+#     compiler cache, find_program in cmake/RuvadiHelpers.cmake), git (the source tree guard of the tests);
+#   GTest, GMock (tests), benchmark (bench/);
+#   Protobuf and protoc (protocol/, plugin/fakegame/, combat/core fixtures), nlohmann_json (platform/, protocol/);
+#   PNG, JPEG, CURL (engine/), OpenSSL (core/, engine/ tests), cpp-httplib (loopback servers of the tests);
+#   zlib (linked by libpng and protobuf).
 RUVADI_PACKAGES=(
-    cmake ninja-build g++ clang libclang-rt-14-dev
+    cmake ninja-build g++ clang libclang-rt-14-dev ccache git
     googletest libgtest-dev libgmock-dev libbenchmark-dev
-    protobuf-compiler libprotobuf-dev libprotoc-dev
-    nlohmann-json3-dev libcpp-httplib-dev libcurl4-openssl-dev libssl-dev libpng-dev zlib1g-dev
+    protobuf-compiler libprotobuf-dev libprotoc-dev nlohmann-json3-dev
+    libpng-dev libjpeg-dev libcurl4-openssl-dev libssl-dev libcpp-httplib-dev
+    zlib1g-dev
 )
 # Added by scripts/cross-aarch64: the ARM cross compilers and the emulator that runs their programs.
 RUVADI_CROSS_PACKAGES=(g++-aarch64-linux-gnu qemu-user)
@@ -31,8 +39,7 @@ ruvadi_install_packages() {
         sudo=(sudo)
     fi
     "${sudo[@]}" apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" ccache || \
-        DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
 # Parallel jobs: RUVADI_JOBS when set (to share a machine with other builds), else the processor count.

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-namespace Ruvadi::Core
+namespace Ruvadi::Core::Attributes
 {
 
 class DrawIfEnumEqualsAttribute final : public Attribute
@@ -21,4 +21,4 @@ public:
     std::vector<int> enumValues;
 };
 
-} // namespace Ruvadi::Core
+} // namespace Ruvadi::Core::Attributes

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-namespace Ruvadi::Core
+namespace Ruvadi::Core::Attributes
 {
 
 class GlobalTagsAttribute final : public Attribute
@@ -24,4 +24,4 @@ public:
     std::vector<std::string> DefaultDisplayedCategories;
 };
 
-} // namespace Ruvadi::Core
+} // namespace Ruvadi::Core::Attributes

@@ -3,11 +3,11 @@
 
 #include "core/TypeRegistry.h"
 
-namespace Ruvadi::Core
+namespace Ruvadi::Core::Attributes
 {
 
 class ReadOnlyAttribute final : public Attribute
 {
 };
 
-} // namespace Ruvadi::Core
+} // namespace Ruvadi::Core::Attributes

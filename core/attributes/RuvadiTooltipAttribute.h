@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string>
 
-namespace Ruvadi::Core
+namespace Ruvadi::Core::Attributes
 {
 
 enum class TooltipColor : std::int32_t
@@ -49,4 +49,4 @@ private:
     }
 };
 
-} // namespace Ruvadi::Core
+} // namespace Ruvadi::Core::Attributes

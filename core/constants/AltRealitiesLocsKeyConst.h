@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-namespace Ruvadi::Common
+namespace Ruvadi::Core::Constants
 {
 
 struct AltRealitiesLocsKeyConst
@@ -12,4 +12,4 @@ struct AltRealitiesLocsKeyConst
     static constexpr std::string_view NewRealityBanner = "UI.Alt_Realities.new_reality_txt";
 };
 
-} // namespace Ruvadi::Common
+} // namespace Ruvadi::Core::Constants

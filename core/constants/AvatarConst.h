@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-namespace Ruvadi::Common
+namespace Ruvadi::Core::Constants
 {
 
 struct AvatarConst
@@ -17,4 +17,4 @@ struct AvatarConst
     static constexpr std::string_view AVATAR_MESH_ID = "PlayerAvatar";
 };
 
-} // namespace Ruvadi::Common
+} // namespace Ruvadi::Core::Constants

@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-namespace Ruvadi::Common
+namespace Ruvadi::Core::Constants
 {
 
 struct CampaignConst
@@ -15,4 +15,4 @@ struct CampaignConst
     static constexpr std::string_view TaskMission = "Task";
 };
 
-} // namespace Ruvadi::Common
+} // namespace Ruvadi::Core::Constants

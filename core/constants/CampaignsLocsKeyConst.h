@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-namespace Ruvadi::Common
+namespace Ruvadi::Core::Constants
 {
 
 struct CampaignsLocsKeyConst
@@ -24,4 +24,4 @@ struct CampaignsLocsKeyConst
     static constexpr std::string_view ReqNumber = "UI.Campaign.Label.req_num";
 };
 
-} // namespace Ruvadi::Common
+} // namespace Ruvadi::Core::Constants

@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-namespace Ruvadi::Common
+namespace Ruvadi::Core::Constants
 {
 
 struct CombatLocsKeyConst
@@ -15,4 +15,4 @@ struct CombatLocsKeyConst
     static constexpr std::string_view DefenseLabelLocsKey = "UI.Combat.txt_defense";
 };
 
-} // namespace Ruvadi::Common
+} // namespace Ruvadi::Core::Constants

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string_view>
 
-namespace Ruvadi::Common
+namespace Ruvadi::Core::Constants
 {
 
 struct EncounterConstants
@@ -13,4 +13,4 @@ struct EncounterConstants
     static constexpr std::string_view CrimeAbduction = "Abduction";
 };
 
-} // namespace Ruvadi::Common
+} // namespace Ruvadi::Core::Constants

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-namespace Ruvadi::Common
+namespace Ruvadi::Core::Constants
 {
 
 enum class FightingStyleType : std::int32_t
@@ -31,4 +31,4 @@ enum class FightingStyleType : std::int32_t
     Boomerang = 19,
 };
 
-} // namespace Ruvadi::Common
+} // namespace Ruvadi::Core::Constants

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string_view>
 
-namespace Ruvadi::Common
+namespace Ruvadi::Core::Constants
 {
 
 struct GameConstants
@@ -86,4 +86,4 @@ struct GameConstants
     static constexpr float DIFFICULTY_EASY_PERCENT = 0.25f;
 };
 
-} // namespace Ruvadi::Common
+} // namespace Ruvadi::Core::Constants

@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-namespace Ruvadi::Common
+namespace Ruvadi::Core::Constants
 {
 
 struct GenericLocsKeyConst
@@ -34,4 +34,4 @@ struct GenericLocsKeyConst
     static constexpr std::string_view CharacterLimitReached = "UI.Common.character_limit_reached";
 };
 
-} // namespace Ruvadi::Common
+} // namespace Ruvadi::Core::Constants

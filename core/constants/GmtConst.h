@@ -3,7 +3,7 @@
 
 #include <string_view>
 
-namespace Ruvadi::Common
+namespace Ruvadi::Core::Constants
 {
 
 struct GmtConst
@@ -13,4 +13,4 @@ struct GmtConst
     static constexpr std::string_view NULL_FILE_NAME = "-- null --";
 };
 
-} // namespace Ruvadi::Common
+} // namespace Ruvadi::Core::Constants

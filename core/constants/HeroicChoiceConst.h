@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-namespace Ruvadi::Common
+namespace Ruvadi::Core::Constants
 {
 
 struct HeroicChoiceConst
@@ -13,4 +13,4 @@ struct HeroicChoiceConst
     static constexpr std::int32_t MaxHeroicChoiceCostPerOptionCount = 4;
 };
 
-} // namespace Ruvadi::Common
+} // namespace Ruvadi::Core::Constants

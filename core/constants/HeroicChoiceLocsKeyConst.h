@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-namespace Ruvadi::Common
+namespace Ruvadi::Core::Constants
 {
 
 struct HeroicChoiceLocsKeyConst
@@ -14,4 +14,4 @@ struct HeroicChoiceLocsKeyConst
     static constexpr std::string_view HeroicChoiceCostLocsKey = "UI.HeroicChoice.Option_cost_label";
 };
 
-} // namespace Ruvadi::Common
+} // namespace Ruvadi::Core::Constants

@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-namespace Ruvadi::Common
+namespace Ruvadi::Core::Constants
 {
 
 struct KillSwitchConst
@@ -13,4 +13,4 @@ struct KillSwitchConst
     static constexpr std::string_view HEROIC_CHOICE_KILLSWITCH = "heroic_choice";
 };
 
-} // namespace Ruvadi::Common
+} // namespace Ruvadi::Core::Constants

@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-namespace Ruvadi::Common
+namespace Ruvadi::Core::Constants
 {
 
 struct MapInteractionNoticeLocsKeyConst
@@ -14,4 +14,4 @@ struct MapInteractionNoticeLocsKeyConst
     static constexpr std::string_view MoveCloserHeaderKey = "UI.Map.Map_Controller.move_closer_text";
 };
 
-} // namespace Ruvadi::Common
+} // namespace Ruvadi::Core::Constants

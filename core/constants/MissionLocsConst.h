@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-namespace Ruvadi::Common
+namespace Ruvadi::Core::Constants
 {
 
 struct MissionLocsConst
@@ -13,4 +13,4 @@ struct MissionLocsConst
     static constexpr std::string_view DailyObjectivesLabelLocsKey = "UI.Mission.daily_objectives_label";
 };
 
-} // namespace Ruvadi::Common
+} // namespace Ruvadi::Core::Constants

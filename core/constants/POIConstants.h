@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-namespace Ruvadi::Common
+namespace Ruvadi::Core::Constants
 {
 
 struct POIConstants
@@ -21,4 +21,4 @@ struct POIConstants
         "UI.PoiOverview.faction_landing_controller.faction_base_loading_screen_txt";
 };
 
-} // namespace Ruvadi::Common
+} // namespace Ruvadi::Core::Constants

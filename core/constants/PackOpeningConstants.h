@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-namespace Ruvadi::Common
+namespace Ruvadi::Core::Constants
 {
 
 struct PackOpeningConstants
@@ -19,4 +19,4 @@ struct PackOpeningConstants
     static constexpr std::string_view StageAddressPrefix = "PO_Stage_";
 };
 
-} // namespace Ruvadi::Common
+} // namespace Ruvadi::Core::Constants

@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-namespace Ruvadi::Common
+namespace Ruvadi::Core::Constants
 {
 
 struct QuestConst
@@ -33,4 +33,4 @@ struct QuestConst
     static constexpr std::string_view QuestEmptySlotAssetId = "bg_info_empty_slot";
 };
 
-} // namespace Ruvadi::Common
+} // namespace Ruvadi::Core::Constants

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string_view>
 
-namespace Ruvadi::Common
+namespace Ruvadi::Core::Constants
 {
 
 struct RewardConst
@@ -20,4 +20,4 @@ struct RewardConst
     static constexpr std::string_view RewardsCollectLocsKey = "UI.Rewards.CollectRewards";
 };
 
-} // namespace Ruvadi::Common
+} // namespace Ruvadi::Core::Constants

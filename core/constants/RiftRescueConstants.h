@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string_view>
 
-namespace Ruvadi::Common
+namespace Ruvadi::Core::Constants
 {
 
 struct RiftRescueConstants
@@ -19,4 +19,4 @@ struct RiftRescueConstants
     static constexpr std::string_view DefaultShotRef = "RRSC_default_shot";
 };
 
-} // namespace Ruvadi::Common
+} // namespace Ruvadi::Core::Constants

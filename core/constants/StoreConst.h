@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-namespace Ruvadi::Common
+namespace Ruvadi::Core::Constants
 {
 
 struct StoreConst
@@ -12,4 +12,4 @@ struct StoreConst
     static constexpr std::string_view TempIdToIconAddress = "TempStoreIdToIconMap";
 };
 
-} // namespace Ruvadi::Common
+} // namespace Ruvadi::Core::Constants

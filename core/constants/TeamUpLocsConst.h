@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-namespace Ruvadi::Common
+namespace Ruvadi::Core::Constants
 {
 
 struct TeamUpLocsConst
@@ -12,4 +12,4 @@ struct TeamUpLocsConst
     static constexpr std::string_view PlayerNotInTeamUpLocsKey = "UI.TeamUp.txt_player_not_in_team_up";
 };
 
-} // namespace Ruvadi::Common
+} // namespace Ruvadi::Core::Constants

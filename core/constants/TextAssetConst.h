@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-namespace Ruvadi::Common
+namespace Ruvadi::Core::Constants
 {
 
 struct TextAssetConst
@@ -13,4 +13,4 @@ struct TextAssetConst
     static constexpr std::string_view ZuumeSemiBoldBlackShadowMaterialId = "Zuume-SemiBoldItalic Black Shadow";
 };
 
-} // namespace Ruvadi::Common
+} // namespace Ruvadi::Core::Constants

@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-namespace Ruvadi::Common
+namespace Ruvadi::Core::Constants
 {
 
 struct TextConst
@@ -17,4 +17,4 @@ struct TextConst
     static constexpr std::string_view TeamUpMemberPlayerIdentifier = " - me";
 };
 
-} // namespace Ruvadi::Common
+} // namespace Ruvadi::Core::Constants

@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-namespace Ruvadi::Common
+namespace Ruvadi::Core::Constants
 {
 
 struct TrainingLocsKeyConst
@@ -19,4 +19,4 @@ struct TrainingLocsKeyConst
     static constexpr std::string_view UpgradeButtonKey = "UI.TrainingNodeTier.upgrade_button";
 };
 
-} // namespace Ruvadi::Common
+} // namespace Ruvadi::Core::Constants

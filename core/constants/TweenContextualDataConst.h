@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-namespace Ruvadi::Common
+namespace Ruvadi::Core::Constants
 {
 
 struct TweenContextualDataConst
@@ -17,4 +17,4 @@ struct TweenContextualDataConst
     static constexpr std::string_view FILL_TO_KEY = "fill_to";
 };
 
-} // namespace Ruvadi::Common
+} // namespace Ruvadi::Core::Constants

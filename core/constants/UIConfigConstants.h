@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-namespace Ruvadi::Common
+namespace Ruvadi::Core::Constants
 {
 
 struct UIConfigConstants
@@ -13,4 +13,4 @@ struct UIConfigConstants
     static constexpr std::string_view COLOR_CONFIG_ASSET_ID = "color_config";
 };
 
-} // namespace Ruvadi::Common
+} // namespace Ruvadi::Core::Constants

@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-namespace Ruvadi::Common
+namespace Ruvadi::Core::Constants
 {
 
 struct UIConst
@@ -48,4 +48,4 @@ struct UIConst
     static constexpr std::string_view Zero = "0";
 };
 
-} // namespace Ruvadi::Common
+} // namespace Ruvadi::Core::Constants

@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-namespace Ruvadi::Common
+namespace Ruvadi::Core::Constants
 {
 
 struct UIScreenConst
@@ -50,4 +50,4 @@ struct UIScreenConst
     static constexpr std::string_view AvatarCustomizationState = "avatarcustomization";
 };
 
-} // namespace Ruvadi::Common
+} // namespace Ruvadi::Core::Constants

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-namespace Ruvadi::Common
+namespace Ruvadi::Core::Constants
 {
 
 struct VillainSpawnConst
@@ -16,4 +16,4 @@ struct VillainSpawnConst
     static constexpr std::int32_t NumDifficulties = 4;
 };
 
-} // namespace Ruvadi::Common
+} // namespace Ruvadi::Core::Constants

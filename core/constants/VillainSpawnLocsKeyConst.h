@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-namespace Ruvadi::Common
+namespace Ruvadi::Core::Constants
 {
 
 struct VillainSpawnLocsKeyConst
@@ -13,4 +13,4 @@ struct VillainSpawnLocsKeyConst
     static constexpr std::string_view VillainSpawnEnemyLevelLocsKey = "UI.Spawn.VillainSpawn.Enemy_level_label_text";
 };
 
-} // namespace Ruvadi::Common
+} // namespace Ruvadi::Core::Constants

@@ -1,7 +1,7 @@
 #pragma once
 // Placeholder of the point-of-use debug window; nothing creates it in this client.
 
-namespace Ruvadi::DbgWindow
+namespace Ruvadi::Core::DbgWindow
 {
 
 class PouDbgWindow
@@ -10,4 +10,4 @@ public:
     PouDbgWindow() = default;
 };
 
-} // namespace Ruvadi::DbgWindow
+} // namespace Ruvadi::Core::DbgWindow

@@ -1,7 +1,7 @@
 #pragma once
 // Placeholder of the roster manager's debug window; nothing creates it in this client.
 
-namespace Ruvadi::DbgWindow
+namespace Ruvadi::Core::DbgWindow
 {
 
 class RosterManagerDbgWindow
@@ -10,4 +10,4 @@ public:
     RosterManagerDbgWindow() = default;
 };
 
-} // namespace Ruvadi::DbgWindow
+} // namespace Ruvadi::Core::DbgWindow

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace Ruvadi::Core
+namespace Ruvadi::Core::Geometry
 {
 
 using Engine::Vector3;
@@ -106,4 +106,4 @@ Vector3 CatmullRomCurve::EvalForward(float t) const
     return (EvalPosition(t + 0.001f) - EvalPosition(t - 0.001f)).Normalized();
 }
 
-} // namespace Ruvadi::Core
+} // namespace Ruvadi::Core::Geometry

@@ -6,7 +6,7 @@
 
 #include <vector>
 
-namespace Ruvadi::Core
+namespace Ruvadi::Core::Geometry
 {
 
 class CatmullRomCurve final : public ICurve
@@ -44,4 +44,4 @@ private:
     mutable float m_estLength = -1.0f;  // cache: -1 until computed
 };
 
-} // namespace Ruvadi::Core
+} // namespace Ruvadi::Core::Geometry

@@ -1,6 +1,6 @@
 #include "core/geometry/CharNavigationUtils.h"
 
-namespace Ruvadi::MathHelpers
+namespace Ruvadi::Core::Geometry
 {
 
 float CharNavigationUtils::CalculateAverageVelocity(Engine::Vector2 current, Engine::Vector2 pos,
@@ -30,4 +30,4 @@ float CharNavigationUtils::CalculateAverageVelocity(Engine::Vector2 current, Eng
     return static_cast<float>(sum / intervals);
 }
 
-} // namespace Ruvadi::MathHelpers
+} // namespace Ruvadi::Core::Geometry

@@ -6,7 +6,7 @@
 
 #include <deque>
 
-namespace Ruvadi::MathHelpers
+namespace Ruvadi::Core::Geometry
 {
 
 // One sample: local time in seconds and the displacement since the previous position.
@@ -29,4 +29,4 @@ public:
                                                         float maxTime, double now);
 };
 
-} // namespace Ruvadi::MathHelpers
+} // namespace Ruvadi::Core::Geometry

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-namespace Ruvadi::Core
+namespace Ruvadi::Core::Geometry
 {
 
 std::string DegreeExt::ToMinSecString(double a, std::string_view pos, std::string_view neg)
@@ -22,4 +22,4 @@ std::string DegreeExt::ToMinSecString(double a, std::string_view pos, std::strin
     return text;
 }
 
-} // namespace Ruvadi::Core
+} // namespace Ruvadi::Core::Geometry

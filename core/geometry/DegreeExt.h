@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-namespace Ruvadi::Core
+namespace Ruvadi::Core::Geometry
 {
 
 class DegreeExt
@@ -15,4 +15,4 @@ public:
     [[nodiscard]] static std::string ToMinSecString(double a, std::string_view pos, std::string_view neg);
 };
 
-} // namespace Ruvadi::Core
+} // namespace Ruvadi::Core::Geometry

@@ -4,7 +4,7 @@
 
 #include "engine/Vector3.h"
 
-namespace Ruvadi::Core
+namespace Ruvadi::Core::Geometry
 {
 
 class ICurve
@@ -16,4 +16,4 @@ public:
     [[nodiscard]] virtual Engine::Vector3 EvalForward(float t) const = 0;
 };
 
-} // namespace Ruvadi::Core
+} // namespace Ruvadi::Core::Geometry

@@ -3,7 +3,7 @@
 #include "engine/GameObject.h"
 #include "engine/Runtime.h"
 
-namespace Ruvadi::Core::Util
+namespace Ruvadi::Core::Geometry
 {
 
 void LookAwayFromCamera::Apply()
@@ -31,4 +31,4 @@ void LookAwayFromCamera::Apply()
     transform.SetRotation(rotation);
 }
 
-} // namespace Ruvadi::Core::Util
+} // namespace Ruvadi::Core::Geometry

@@ -8,7 +8,7 @@
 
 #include <memory>
 
-namespace Ruvadi::Core::Util
+namespace Ruvadi::Core::Geometry
 {
 
 class LookAwayFromCamera final : public Engine::Component
@@ -31,4 +31,4 @@ private:
     bool _onlyY;
 };
 
-} // namespace Ruvadi::Core::Util
+} // namespace Ruvadi::Core::Geometry

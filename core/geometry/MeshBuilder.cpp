@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <string>
 
-namespace Ruvadi::Core
+namespace Ruvadi::Core::Geometry
 {
 
 using Engine::Color;
@@ -193,4 +193,4 @@ std::unique_ptr<Engine::Mesh> MeshBuilder::Build(std::string_view meshName) cons
     return mesh;
 }
 
-} // namespace Ruvadi::Core
+} // namespace Ruvadi::Core::Geometry

@@ -19,7 +19,7 @@
 #include <string_view>
 #include <vector>
 
-namespace Ruvadi::Core
+namespace Ruvadi::Core::Geometry
 {
 
 class MeshBuilder
@@ -88,4 +88,4 @@ private:
     std::vector<std::int32_t> m_indices;
 };
 
-} // namespace Ruvadi::Core
+} // namespace Ruvadi::Core::Geometry

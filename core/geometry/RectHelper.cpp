@@ -1,6 +1,6 @@
 #include "core/geometry/RectHelper.h"
 
-namespace Ruvadi::Core
+namespace Ruvadi::Core::Geometry
 {
 
 void RectHelper::Grow(Engine::Rect& r, float s)
@@ -35,4 +35,4 @@ void RectHelper::Normalize(Engine::Rect& r)
     }
 }
 
-} // namespace Ruvadi::Core
+} // namespace Ruvadi::Core::Geometry

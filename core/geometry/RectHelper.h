@@ -4,7 +4,7 @@
 #include "engine/Rect.h"
 #include "engine/Vector2.h"
 
-namespace Ruvadi::Core
+namespace Ruvadi::Core::Geometry
 {
 
 class RectHelper
@@ -22,4 +22,4 @@ public:
     static void Normalize(Engine::Rect& r);
 };
 
-} // namespace Ruvadi::Core
+} // namespace Ruvadi::Core::Geometry

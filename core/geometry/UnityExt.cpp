@@ -5,7 +5,7 @@
 
 #include <vector>
 
-namespace Ruvadi::Core
+namespace Ruvadi::Core::Geometry
 {
 
 Engine::Vector3 UnityExt::Flatten(Engine::Vector3 v)
@@ -28,4 +28,4 @@ void UnityExt::DestroyAllChildren(Engine::Transform* transform)
         runtime.Destroy(*child);
 }
 
-} // namespace Ruvadi::Core
+} // namespace Ruvadi::Core::Geometry

@@ -4,7 +4,7 @@
 #include "engine/Transform.h"
 #include "engine/Vector3.h"
 
-namespace Ruvadi::Core
+namespace Ruvadi::Core::Geometry
 {
 
 class UnityExt
@@ -18,4 +18,4 @@ public:
     static void DestroyAllChildren(Engine::Transform* transform);
 };
 
-} // namespace Ruvadi::Core
+} // namespace Ruvadi::Core::Geometry

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <numbers>
 
-namespace Ruvadi::Core
+namespace Ruvadi::Core::Geometry
 {
 
 namespace
@@ -49,4 +49,4 @@ double WebMercator::DeltaX(double l, double r)
     return d;
 }
 
-} // namespace Ruvadi::Core
+} // namespace Ruvadi::Core::Geometry

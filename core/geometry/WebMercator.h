@@ -3,7 +3,7 @@
 // longitude -180 to 4096 at +180 (eastwards), y 2048 at the equator growing southwards. Angles in degrees.
 // Latitudes are not clamped; LatLimit is the limit callers keep to.
 
-namespace Ruvadi::Core
+namespace Ruvadi::Core::Geometry
 {
 
 class WebMercator
@@ -24,4 +24,4 @@ public:
     [[nodiscard]] static double DeltaX(double l, double r);
 };
 
-} // namespace Ruvadi::Core
+} // namespace Ruvadi::Core::Geometry

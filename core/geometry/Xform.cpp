@@ -1,6 +1,6 @@
 #include "core/geometry/Xform.h"
 
-namespace Ruvadi::MathHelpers
+namespace Ruvadi::Core::Geometry
 {
 
 Xform Xform::FromMatrix(const Engine::Matrix4x4& m)
@@ -32,4 +32,4 @@ Engine::Matrix4x4 Xform::ToMatrix() const
     return Engine::Matrix4x4::TRS(Position, Rotation, {Scale, Scale, Scale});
 }
 
-} // namespace Ruvadi::MathHelpers
+} // namespace Ruvadi::Core::Geometry

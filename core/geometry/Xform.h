@@ -7,7 +7,7 @@
 #include "engine/Transform.h"
 #include "engine/Vector3.h"
 
-namespace Ruvadi::MathHelpers
+namespace Ruvadi::Core::Geometry
 {
 
 struct Xform
@@ -26,4 +26,4 @@ struct Xform
     [[nodiscard]] Engine::Matrix4x4 ToMatrix() const;
 };
 
-} // namespace Ruvadi::MathHelpers
+} // namespace Ruvadi::Core::Geometry

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace Ruvadi::Tags
+namespace Ruvadi::Core::Tags
 {
 
 class TagAttribute final : public Core::Attribute
@@ -23,4 +23,4 @@ private:
     std::vector<std::string> _tags;
 };
 
-} // namespace Ruvadi::Tags
+} // namespace Ruvadi::Core::Tags

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-namespace Ruvadi::Tags
+namespace Ruvadi::Core::Tags
 {
 
 struct TagList
@@ -12,4 +12,4 @@ struct TagList
     std::vector<std::string> Entries;
 };
 
-} // namespace Ruvadi::Tags
+} // namespace Ruvadi::Core::Tags

@@ -19,7 +19,7 @@ namespace Ruvadi::Core
 {
 namespace
 {
-using namespace Ruvadi::Common;
+using namespace Ruvadi::Core::Constants;
 
 TEST(GameConstants, FormatsFillTheirPlaceholdersWithTheCoreFormatter)
 {

@@ -118,8 +118,8 @@ protected:
     Singleton<IUpdateManager>::Restore m_updatesSwap = Singleton<IUpdateManager>::Temp(m_updates);
     FakeEnvironment m_environment;
     Singleton<IEnvironment>::Restore m_environmentSwap = Singleton<IEnvironment>::Temp(m_environment);
-    Ruvadi::Testing::TestCertificate m_certificate{"log_persistence"};
-    Ruvadi::Testing::LoopbackServer m_server{m_certificate.CertFile(), m_certificate.KeyFile()};
+    Ruvadi::Engine::Testing::TestCertificate m_certificate{"log_persistence"};
+    Ruvadi::Engine::Testing::LoopbackServer m_server{m_certificate.CertFile(), m_certificate.KeyFile()};
     std::unique_ptr<LogPersistenceManager> m_manager;
 };
 

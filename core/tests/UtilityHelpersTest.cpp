@@ -142,11 +142,11 @@ TEST(TagCat, ComparesTagAndCategory)
 
 TEST(RuvadiTooltipAttribute, MapsTheNamedColours)
 {
-    EXPECT_EQ(RuvadiTooltipAttribute("t").Color, Engine::Color::White());
-    EXPECT_EQ(RuvadiTooltipAttribute("t", TooltipColor::Yellow).Color,
+    EXPECT_EQ(Attributes::RuvadiTooltipAttribute("t").Color, Engine::Color::White());
+    EXPECT_EQ(Attributes::RuvadiTooltipAttribute("t", Attributes::TooltipColor::Yellow).Color,
               Engine::Color(1.0f, 0.92156863f, 0.015686275f, 1.0f));
-    EXPECT_EQ(RuvadiTooltipAttribute("t", TooltipColor::Blue).Color, Engine::Color::Blue());
-    EXPECT_EQ(RuvadiTooltipAttribute("t", static_cast<TooltipColor>(7)).Color, Engine::Color());
+    EXPECT_EQ(Attributes::RuvadiTooltipAttribute("t", Attributes::TooltipColor::Blue).Color, Engine::Color::Blue());
+    EXPECT_EQ(Attributes::RuvadiTooltipAttribute("t", static_cast<Attributes::TooltipColor>(7)).Color, Engine::Color());
 }
 
 class ImageHelperTest : public testing::Test

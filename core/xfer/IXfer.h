@@ -15,7 +15,7 @@
 #include <string>
 #include <string_view>
 
-namespace Ruvadi::Core
+namespace Ruvadi::Core::Xfer
 {
 
 class IXfer
@@ -51,4 +51,4 @@ public:
     }
 };
 
-} // namespace Ruvadi::Core
+} // namespace Ruvadi::Core::Xfer

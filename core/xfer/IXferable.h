@@ -1,7 +1,7 @@
 #pragma once
 // A type that transfers itself through an IXfer: X hands every field, always in the same order, to the transfer.
 
-namespace Ruvadi::Core
+namespace Ruvadi::Core::Xfer
 {
 
 class IXfer;
@@ -13,4 +13,4 @@ public:
     virtual void X(IXfer& xfer) = 0;
 };
 
-} // namespace Ruvadi::Core
+} // namespace Ruvadi::Core::Xfer

@@ -2,7 +2,7 @@
 
 #include "core/xfer/IXfer.h"
 
-namespace Ruvadi::Core
+namespace Ruvadi::Core::Xfer
 {
 
 void QuatEuler::Set(Engine::Quaternion q)
@@ -17,4 +17,4 @@ void QuatEuler::X(IXfer& xfer)
     xfer.X(_euler.x).X(_euler.y).X(_euler.z);
 }
 
-} // namespace Ruvadi::Core
+} // namespace Ruvadi::Core::Xfer

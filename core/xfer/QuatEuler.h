@@ -5,7 +5,7 @@
 #include "engine/Quaternion.h"
 #include "engine/Vector3.h"
 
-namespace Ruvadi::Core
+namespace Ruvadi::Core::Xfer
 {
 
 class IXfer;
@@ -27,4 +27,4 @@ private:
     Engine::Vector3 _euler;
 };
 
-} // namespace Ruvadi::Core
+} // namespace Ruvadi::Core::Xfer

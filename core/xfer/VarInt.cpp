@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace Ruvadi::Core
+namespace Ruvadi::Core::Xfer
 {
 
 namespace
@@ -92,4 +92,4 @@ bool VarInt::IsValid(std::span<const std::uint8_t> src, std::size_t offset, std:
     return false;
 }
 
-} // namespace Ruvadi::Core
+} // namespace Ruvadi::Core::Xfer

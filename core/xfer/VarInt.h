@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <span>
 
-namespace Ruvadi::Core
+namespace Ruvadi::Core::Xfer
 {
 
 class VarInt
@@ -33,4 +33,4 @@ public:
     [[nodiscard]] static bool IsValid(std::span<const std::uint8_t> src, std::size_t offset, std::size_t len);
 };
 
-} // namespace Ruvadi::Core
+} // namespace Ruvadi::Core::Xfer

@@ -12,7 +12,7 @@
 #include <string>
 #include <variant>
 
-namespace Ruvadi::Core
+namespace Ruvadi::Core::Xfer
 {
 
 struct XferEnumValue
@@ -27,4 +27,4 @@ using XferAny =
     std::variant<std::monostate, std::shared_ptr<IXferable>, std::int32_t, float, std::string, bool, std::uint16_t,
                  std::uint32_t, Engine::Vector3, Engine::Vector4, Engine::Quaternion, XferEnumValue>;
 
-} // namespace Ruvadi::Core
+} // namespace Ruvadi::Core::Xfer

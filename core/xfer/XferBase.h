@@ -3,7 +3,7 @@
 
 #include "core/xfer/IXfer.h"
 
-namespace Ruvadi::Core
+namespace Ruvadi::Core::Xfer
 {
 
 class XferBase : public IXfer
@@ -20,4 +20,4 @@ private:
     std::optional<Core::Error> m_failure;
 };
 
-} // namespace Ruvadi::Core
+} // namespace Ruvadi::Core::Xfer

@@ -2,7 +2,7 @@
 
 #include <charconv>
 
-namespace Ruvadi::Core
+namespace Ruvadi::Core::Xfer
 {
 
 namespace
@@ -149,4 +149,4 @@ void XferDebug::Close()
     m_log = nullptr;
 }
 
-} // namespace Ruvadi::Core
+} // namespace Ruvadi::Core::Xfer

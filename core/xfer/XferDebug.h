@@ -7,7 +7,7 @@
 
 #include <ostream>
 
-namespace Ruvadi::Core
+namespace Ruvadi::Core::Xfer
 {
 
 class XferDebug final : public XferBase
@@ -59,4 +59,4 @@ private:
     IXfer* m_inner = nullptr; // borrowed
 };
 
-} // namespace Ruvadi::Core
+} // namespace Ruvadi::Core::Xfer

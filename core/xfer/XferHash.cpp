@@ -4,7 +4,7 @@
 
 #include <bit>
 
-namespace Ruvadi::Core
+namespace Ruvadi::Core::Xfer
 {
 
 void XferHash::Round(std::uint32_t lo, std::uint32_t hi)
@@ -78,4 +78,4 @@ IXfer& XferHash::X(std::uint32_t& value)
     return *this;
 }
 
-} // namespace Ruvadi::Core
+} // namespace Ruvadi::Core::Xfer

@@ -5,7 +5,7 @@
 
 #include "core/xfer/XferBase.h"
 
-namespace Ruvadi::Core
+namespace Ruvadi::Core::Xfer
 {
 
 class XferHash final : public XferBase
@@ -36,4 +36,4 @@ private:
     std::uint32_t m_hash = 0;
 };
 
-} // namespace Ruvadi::Core
+} // namespace Ruvadi::Core::Xfer

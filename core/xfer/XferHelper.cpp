@@ -3,7 +3,7 @@
 #include "core/Format.h"
 #include "core/TypeName.h"
 
-namespace Ruvadi::Core
+namespace Ruvadi::Core::Xfer
 {
 
 bool XferHelper::CheckCount(IXfer& xfer, std::int32_t count)
@@ -312,4 +312,4 @@ IXfer& XferHelper::Xany(IXfer& xfer, XferAny& value, const XferTypeRegistry& reg
     return xfer;
 }
 
-} // namespace Ruvadi::Core
+} // namespace Ruvadi::Core::Xfer

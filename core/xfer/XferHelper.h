@@ -20,7 +20,7 @@
 #include <type_traits>
 #include <vector>
 
-namespace Ruvadi::Core
+namespace Ruvadi::Core::Xfer
 {
 
 class XferHelper
@@ -133,4 +133,4 @@ private:
     static bool CheckCount(IXfer& xfer, std::int32_t count);
 };
 
-} // namespace Ruvadi::Core
+} // namespace Ruvadi::Core::Xfer

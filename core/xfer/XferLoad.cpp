@@ -4,7 +4,7 @@
 
 #include <bit>
 
-namespace Ruvadi::Core
+namespace Ruvadi::Core::Xfer
 {
 
 namespace
@@ -152,4 +152,4 @@ IXfer& XferLoad::X(std::uint32_t& value)
     return *this;
 }
 
-} // namespace Ruvadi::Core
+} // namespace Ruvadi::Core::Xfer

@@ -9,7 +9,7 @@
 #include <cstddef>
 #include <span>
 
-namespace Ruvadi::Core
+namespace Ruvadi::Core::Xfer
 {
 
 class XferLoad final : public XferBase
@@ -45,4 +45,4 @@ private:
     std::size_t m_position = 0;
 };
 
-} // namespace Ruvadi::Core
+} // namespace Ruvadi::Core::Xfer

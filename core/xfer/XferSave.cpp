@@ -3,7 +3,7 @@
 #include <bit>
 #include <cstring>
 
-namespace Ruvadi::Core
+namespace Ruvadi::Core::Xfer
 {
 
 void XferSave::WriteVarUInt(std::uint64_t value)
@@ -69,4 +69,4 @@ IXfer& XferSave::X(std::uint32_t& value)
     return *this;
 }
 
-} // namespace Ruvadi::Core
+} // namespace Ruvadi::Core::Xfer

@@ -7,7 +7,7 @@
 
 #include <vector>
 
-namespace Ruvadi::Core
+namespace Ruvadi::Core::Xfer
 {
 
 class XferSave final : public XferBase
@@ -39,4 +39,4 @@ private:
     std::vector<std::uint8_t>* m_stream; // borrowed: the caller's buffer
 };
 
-} // namespace Ruvadi::Core
+} // namespace Ruvadi::Core::Xfer

@@ -1,6 +1,6 @@
 #include "core/xfer/XferTypeRegistry.h"
 
-namespace Ruvadi::Core
+namespace Ruvadi::Core::Xfer
 {
 
 std::string XferTypeRegistry::NameOf(const IXferable& value) const
@@ -20,4 +20,4 @@ bool XferTypeRegistry::HasEnum(std::string_view fullName) const
     return m_enums.find(fullName) != m_enums.end();
 }
 
-} // namespace Ruvadi::Core
+} // namespace Ruvadi::Core::Xfer

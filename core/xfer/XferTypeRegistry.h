@@ -15,7 +15,7 @@
 #include <typeindex>
 #include <unordered_map>
 
-namespace Ruvadi::Core
+namespace Ruvadi::Core::Xfer
 {
 
 class XferTypeRegistry
@@ -57,4 +57,4 @@ private:
     std::set<std::string, std::less<>> m_enums;
 };
 
-} // namespace Ruvadi::Core
+} // namespace Ruvadi::Core::Xfer

@@ -15,7 +15,7 @@
 #include <thread>
 #include <vector>
 
-namespace Ruvadi::Testing
+namespace Ruvadi::Engine::Testing
 {
 
 struct RecordedRequest
@@ -101,4 +101,4 @@ private:
     std::vector<RecordedRequest> m_requests;
 };
 
-} // namespace Ruvadi::Testing
+} // namespace Ruvadi::Engine::Testing

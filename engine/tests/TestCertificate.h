@@ -14,7 +14,7 @@
 #include <string>
 #include <unistd.h>
 
-namespace Ruvadi::Testing
+namespace Ruvadi::Engine::Testing
 {
 
 class TestCertificate
@@ -79,4 +79,4 @@ private:
     std::filesystem::path m_dir;
 };
 
-} // namespace Ruvadi::Testing
+} // namespace Ruvadi::Engine::Testing

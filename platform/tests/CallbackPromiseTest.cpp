@@ -11,7 +11,7 @@
 #include <thread>
 #include <vector>
 
-namespace Corvane::Promises
+namespace Corvane::Platform::Promises::Callback
 {
 namespace
 {
@@ -333,4 +333,4 @@ TEST(ThreadChecker, ReportsAnotherThreadThroughTheEvent)
 }
 
 } // namespace
-} // namespace Corvane::Promises
+} // namespace Corvane::Platform::Promises::Callback

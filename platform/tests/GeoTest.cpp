@@ -9,7 +9,7 @@
 #include <limits>
 #include <numbers>
 
-namespace Corvane
+namespace Corvane::Platform
 {
 namespace
 {
@@ -81,4 +81,4 @@ TEST(MapBookmark, OffersFourteenNamedPlaces)
 }
 
 } // namespace
-} // namespace Corvane
+} // namespace Corvane::Platform

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace Corvane::NotLinq
+namespace Corvane::Platform::NotLinq
 {
 namespace
 {
@@ -151,4 +151,4 @@ TEST(NL, SumWrapsAndProjectionsKeepOrder)
 }
 
 } // namespace
-} // namespace Corvane::NotLinq
+} // namespace Corvane::Platform::NotLinq

@@ -7,7 +7,7 @@
 #include <thread>
 #include <vector>
 
-namespace Corvane
+namespace Corvane::Platform
 {
 namespace
 {
@@ -172,4 +172,4 @@ TEST(ObjectPool, WorkerThreadsShareTheLockedSideAndTheMarkedThreadHasItsOwn)
 }
 
 } // namespace
-} // namespace Corvane
+} // namespace Corvane::Platform

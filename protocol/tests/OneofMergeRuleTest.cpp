@@ -24,7 +24,7 @@ TEST(OneofMergeRule, CommonRuleMergesTheSameMemberFieldByField)
     AllKinds target;
     target.MutableChoiceNested().Value = 1;
     AllKinds source;
-    source.MutableChoiceNested().Label = "l";
+    source.MutableChoiceNested().Label = std::string("l");
     target.MergeFrom(source);
     EXPECT_EQ(target.ChoiceNested().Value, 1);
     EXPECT_EQ(target.ChoiceNested().Label, "l");
@@ -35,7 +35,7 @@ TEST(OneofMergeRule, FileOptionTakesTheSameMemberWhole)
     Holder target;
     target.MutablePart().Value = 1;
     Holder source;
-    source.MutablePart().Label = "l";
+    source.MutablePart().Label = std::string("l");
     target.MergeFrom(source);
     ASSERT_EQ(target.ChoiceCase(), Holder::ChoiceOneofCase::Part);
     EXPECT_EQ(target.Part().Value, 0);
@@ -80,7 +80,7 @@ const WholeMergeCase kWholeMergeCases[] = {
      [](Holder& m) { m.SetText("t"); }, "12 01 74"},
     {"NoneInSourceLeavesTheHeldMember", [](Holder& m) { m.MutablePart().Value = 5; }, [](Holder&) {}, "0a 02 08 05"},
     {"PlainSubMessageStillMergesFieldByField", [](Holder& m) { m.Plain.Mutable().Value = 5; },
-     [](Holder& m) { m.Plain.Mutable().Label = "b"; }, "22 05 08 05 12 01 62"},
+     [](Holder& m) { m.Plain.Mutable().Label = std::string("b"); }, "22 05 08 05 12 01 62"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Rules, WholeOneofMerge, testing::ValuesIn(kWholeMergeCases),

@@ -125,8 +125,8 @@ const EncodingCase kEncodingCases[] = {
     {"MapReplacedValueKeepsPosition",
      [](AllKinds& m)
      {
-         m.Int32ToString[1] = "x";
-         m.Int32ToString[2] = "y";
+         m.Int32ToString[1] = std::string("x");
+         m.Int32ToString[2] = std::string("y");
          m.Int32ToString.Set(1, "z");
      },
      "ca 02 05 08 01 12 01 7a ca 02 05 08 02 12 01 79"},
@@ -141,7 +141,7 @@ const EncodingCase kEncodingCases[] = {
          m.SetChoiceText("t");
      },
      "9a 03 01 74"},
-    {"CustomNamedField", [](AllKinds& m) { m.CustomName = "c"; }, "92 01 01 63"},
+    {"CustomNamedField", [](AllKinds& m) { m.CustomName = std::string("c"); }, "92 01 01 63"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Rules, Encoding, testing::ValuesIn(kEncodingCases),

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-namespace Ruvadi::Core
+namespace Ruvadi::Core::Geometry
 {
 namespace
 {
@@ -89,4 +89,4 @@ TEST(CatmullRomCurve, StaysFiniteAndPassesThroughRepeatedPoints)
 }
 
 } // namespace
-} // namespace Ruvadi::Core
+} // namespace Ruvadi::Core::Geometry

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-namespace Ruvadi::MathHelpers
+namespace Ruvadi::Core::Geometry
 {
 namespace
 {
@@ -59,4 +59,4 @@ TEST_F(AverageVelocity, SkipsIntervalsOfZeroSeconds)
 }
 
 } // namespace
-} // namespace Ruvadi::MathHelpers
+} // namespace Ruvadi::Core::Geometry

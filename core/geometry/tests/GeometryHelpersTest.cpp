@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-namespace Ruvadi::Core
+namespace Ruvadi::Core::Geometry
 {
 namespace
 {
@@ -58,12 +58,12 @@ TEST(DegreeExt, WritesDegreesMinutesAndSeconds)
 
 TEST(Xform, RoundTripsThroughAMatrix)
 {
-    const MathHelpers::Xform xform{{1, 2, 3}, Engine::Quaternion::Euler({0, 30, 0}), 2.0f};
+    const Xform xform{{1, 2, 3}, Engine::Quaternion::Euler({0, 30, 0}), 2.0f};
     const auto m = xform.ToMatrix();
     EXPECT_EQ(m.m[12], 1.0f);
     EXPECT_EQ(m.m[13], 2.0f);
     EXPECT_EQ(m.m[14], 3.0f);
-    const auto back = MathHelpers::Xform::FromMatrix(m);
+    const auto back = Xform::FromMatrix(m);
     EXPECT_EQ(back.Position, xform.Position);
     EXPECT_NEAR(back.Scale, 2.0f, 1e-5f);
     const Vector3 f1 = back.Rotation * Vector3::Forward();
@@ -73,4 +73,4 @@ TEST(Xform, RoundTripsThroughAMatrix)
 }
 
 } // namespace
-} // namespace Ruvadi::Core
+} // namespace Ruvadi::Core::Geometry

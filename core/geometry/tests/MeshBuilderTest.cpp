@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace Ruvadi::Core
+namespace Ruvadi::Core::Geometry
 {
 namespace
 {
@@ -138,4 +138,4 @@ TEST(MeshBuilder, ReusesItsBuffersAfterClear)
 }
 
 } // namespace
-} // namespace Ruvadi::Core
+} // namespace Ruvadi::Core::Geometry

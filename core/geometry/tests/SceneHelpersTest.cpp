@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-namespace Ruvadi::Core
+namespace Ruvadi::Core::Geometry
 {
 namespace
 {
@@ -55,10 +55,10 @@ TEST_F(SceneHelpers, XformReadsAndAppliesWorldSpace)
     parent.GetTransform().LocalScale = {2, 2, 2};
     parent.GetTransform().LocalPosition = {1, 0, 0};
     auto& child = Child(parent, "child");
-    const MathHelpers::Xform xform{{4, 5, 6}, Quaternion::Euler({0, 90, 0}), 3.0f};
+    const Xform xform{{4, 5, 6}, Quaternion::Euler({0, 90, 0}), 3.0f};
     xform.ToWorldTransform(child.GetTransform());
     EXPECT_FLOAT_EQ(child.GetTransform().LocalScale.x, 1.5f);
-    const auto back = MathHelpers::Xform::FromWorldTransform(child.GetTransform());
+    const auto back = Xform::FromWorldTransform(child.GetTransform());
     ExpectNear(back.Position, {4, 5, 6});
     EXPECT_FLOAT_EQ(back.Scale, 3.0f);
     ExpectNear(back.Rotation * Vector3::Forward(), {1, 0, 0});
@@ -71,7 +71,7 @@ TEST_F(SceneHelpers, TurnsAwayFromTheMainCamera)
     auto& sign = m_runtime.CreateObject("sign");
     sign.GetTransform().LocalPosition = {0, 0, 5};
     cameraObject.GetTransform().LocalPosition = {5, 0, 5};
-    auto& look = sign.AddComponent<Util::LookAwayFromCamera>();
+    auto& look = sign.AddComponent<LookAwayFromCamera>();
     look.Apply();
     ExpectNear(sign.GetTransform().Rotation() * Vector3::Forward(), {-1, 0, 0});
 }
@@ -84,7 +84,7 @@ TEST_F(SceneHelpers, KeepsOnlyTheVerticalTurnWhenAsked)
     cameraObject.GetTransform().LocalPosition = {0, -5, 0};
     auto& sign = m_runtime.CreateObject("sign");
     sign.GetTransform().LocalPosition = {0, 0, 5};
-    sign.AddComponent<Util::LookAwayFromCamera>(camera, true).Apply();
+    sign.AddComponent<LookAwayFromCamera>(camera, true).Apply();
     const Quaternion rotation = sign.GetTransform().Rotation();
     EXPECT_EQ(rotation.x, 0.0f);
     EXPECT_EQ(rotation.z, 0.0f);
@@ -99,7 +99,7 @@ TEST_F(SceneHelpers, FallsBackToTheMainCameraWhenItsCameraIsDestroyed)
     main.AddComponent<Engine::Camera>();
     main.GetTransform().LocalPosition = {5, 0, 0};
     auto& sign = m_runtime.CreateObject("sign");
-    auto& look = sign.AddComponent<Util::LookAwayFromCamera>(own.GetComponentShared<Engine::Camera>());
+    auto& look = sign.AddComponent<LookAwayFromCamera>(own.GetComponentShared<Engine::Camera>());
     look.Apply();
     ExpectNear(sign.GetTransform().Rotation() * Vector3::Forward(), {0, 0, 1});
     m_runtime.Destroy(own);
@@ -111,9 +111,9 @@ TEST_F(SceneHelpers, FacesTheIdentityWithoutACamera)
 {
     auto& sign = m_runtime.CreateObject("sign");
     sign.GetTransform().LocalRotation = Quaternion::Euler({0, 40, 0});
-    sign.AddComponent<Util::LookAwayFromCamera>().Apply();
+    sign.AddComponent<LookAwayFromCamera>().Apply();
     EXPECT_EQ(sign.GetTransform().Rotation(), Quaternion::Identity());
 }
 
 } // namespace
-} // namespace Ruvadi::Core
+} // namespace Ruvadi::Core::Geometry

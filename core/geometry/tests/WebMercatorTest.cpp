@@ -4,7 +4,7 @@
 
 #include <string>
 
-namespace Ruvadi::Core
+namespace Ruvadi::Core::Geometry
 {
 namespace
 {
@@ -62,4 +62,4 @@ TEST(WebMercator, MeasuresEastWestDistanceAcrossTheDateLine)
 }
 
 } // namespace
-} // namespace Ruvadi::Core
+} // namespace Ruvadi::Core::Geometry

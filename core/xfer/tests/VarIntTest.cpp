@@ -5,7 +5,7 @@
 #include <array>
 #include <vector>
 
-namespace Ruvadi::Core
+namespace Ruvadi::Core::Xfer
 {
 namespace
 {
@@ -78,4 +78,4 @@ TEST(VarInt, IsValidFindsAFinalByteWithinTheWindow)
 }
 
 } // namespace
-} // namespace Ruvadi::Core
+} // namespace Ruvadi::Core::Xfer

@@ -8,7 +8,7 @@
 
 #include <sstream>
 
-namespace Ruvadi::Core
+namespace Ruvadi::Core::Xfer
 {
 namespace
 {
@@ -82,4 +82,4 @@ TEST(XferDebug, WrappedRoundALoadPrintsTheLoadedValues)
 }
 
 } // namespace
-} // namespace Ruvadi::Core
+} // namespace Ruvadi::Core::Xfer

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-namespace Ruvadi::Core
+namespace Ruvadi::Core::Xfer
 {
 namespace
 {
@@ -100,4 +100,4 @@ TEST(XferHash, ChangesWithAnyValue)
 }
 
 } // namespace
-} // namespace Ruvadi::Core
+} // namespace Ruvadi::Core::Xfer

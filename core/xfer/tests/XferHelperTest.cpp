@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-namespace Ruvadi::Core
+namespace Ruvadi::Core::Xfer
 {
 namespace
 {
@@ -247,4 +247,4 @@ TEST(QuatEuler, ReportsNegativeAnglesAsPositiveDegrees)
 }
 
 } // namespace
-} // namespace Ruvadi::Core
+} // namespace Ruvadi::Core::Xfer

@@ -6,7 +6,7 @@
 #include <limits>
 #include <string>
 
-namespace Ruvadi::Core
+namespace Ruvadi::Core::Xfer
 {
 namespace
 {
@@ -175,4 +175,4 @@ TEST(XferLoad, DropsBitsBeyondTheWidthInTheLastByte)
 }
 
 } // namespace
-} // namespace Ruvadi::Core
+} // namespace Ruvadi::Core::Xfer

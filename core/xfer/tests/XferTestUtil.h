@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <vector>
 
-namespace Ruvadi::Core::Testing
+namespace Ruvadi::Core::Xfer::Testing
 {
 
 template <typename T> std::vector<std::uint8_t> SaveOne(T value)
@@ -25,4 +25,4 @@ template <typename T> T LoadOne(const std::vector<std::uint8_t>& bytes, T initia
     return initial;
 }
 
-} // namespace Ruvadi::Core::Testing
+} // namespace Ruvadi::Core::Xfer::Testing

@@ -1,7 +1,7 @@
 #pragma once
 // Anything that can be polled for being done.
 
-namespace Corvane::Promises
+namespace Corvane::Platform::Promises::Callback
 {
 
 class ICompletable
@@ -11,4 +11,4 @@ public:
     [[nodiscard]] virtual bool Completed() const = 0;
 };
 
-} // namespace Corvane::Promises
+} // namespace Corvane::Platform::Promises::Callback

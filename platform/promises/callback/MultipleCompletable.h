@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-namespace Corvane::Promises
+namespace Corvane::Platform::Promises::Callback
 {
 
 class MultipleCompletable final : public ICompletable
@@ -29,4 +29,4 @@ private:
     std::vector<std::shared_ptr<const ICompletable>> m_completables;
 };
 
-} // namespace Corvane::Promises
+} // namespace Corvane::Platform::Promises::Callback

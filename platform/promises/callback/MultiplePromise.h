@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-namespace Corvane::Promises
+namespace Corvane::Platform::Promises::Callback
 {
 
 class MultiplePromiseBase
@@ -272,4 +272,4 @@ template <typename T> class MultiplePromise<T> final : public PromiseInternal::M
 {
 };
 
-} // namespace Corvane::Promises
+} // namespace Corvane::Platform::Promises::Callback

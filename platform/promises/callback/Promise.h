@@ -23,7 +23,7 @@
 #include <utility>
 #include <vector>
 
-namespace Corvane::Promises
+namespace Corvane::Platform::Promises::Callback
 {
 
 namespace PromiseInternal
@@ -368,4 +368,4 @@ private:
     U m_returnedValue{};
 };
 
-} // namespace Corvane::Promises
+} // namespace Corvane::Platform::Promises::Callback

@@ -6,7 +6,7 @@
 #include <stdexcept>
 #include <string>
 
-namespace Corvane::Promises
+namespace Corvane::Platform::Promises::Callback
 {
 
 class ArgumentNullException : public std::invalid_argument
@@ -39,4 +39,4 @@ private:
     std::exception_ptr m_inner;
 };
 
-} // namespace Corvane::Promises
+} // namespace Corvane::Platform::Promises::Callback

@@ -1,8 +1,8 @@
 #include "platform/promises/callback/Receipt.h"
 
-namespace Corvane::Promises
+namespace Corvane::Platform::Promises::Callback
 {
 
 Receipt Receipt::Empty([] {});
 
-} // namespace Corvane::Promises
+} // namespace Corvane::Platform::Promises::Callback

@@ -7,7 +7,7 @@
 
 #include <functional>
 
-namespace Corvane::Promises
+namespace Corvane::Platform::Promises::Callback
 {
 
 class IReceipt : public ICompletable
@@ -38,4 +38,4 @@ private:
     bool m_completed = false;
 };
 
-} // namespace Corvane::Promises
+} // namespace Corvane::Platform::Promises::Callback

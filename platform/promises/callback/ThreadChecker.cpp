@@ -1,6 +1,6 @@
 #include "platform/promises/callback/ThreadChecker.h"
 
-namespace Corvane::Promises
+namespace Corvane::Platform::Promises::Callback
 {
 
 ThreadCheckerToken ThreadChecker::CurrentThreadToken()
@@ -51,4 +51,4 @@ void ThreadChecker::UnsubscribeInvokedFromWrongThread(std::int64_t id)
     }
 }
 
-} // namespace Corvane::Promises
+} // namespace Corvane::Platform::Promises::Callback

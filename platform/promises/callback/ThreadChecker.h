@@ -10,7 +10,7 @@
 #include <memory>
 #include <vector>
 
-namespace Corvane::Promises
+namespace Corvane::Platform::Promises::Callback
 {
 
 class ThreadCheckerToken
@@ -52,4 +52,4 @@ private:
     static inline thread_local std::int32_t s_currentThreadId = 0;
 };
 
-} // namespace Corvane::Promises
+} // namespace Corvane::Platform::Promises::Callback

@@ -76,7 +76,7 @@ const GoldenRow kFightRecordEncodings[] = {
          [](auto& m)
          {
              MegaboostedEffectData record;
-             record.StatusEffectName = "x";
+             record.StatusEffectName = std::string("x");
              m.MboostedStatusDatabase.push_back(record);
          }),
      "8a 01 03 0a 01 78"},
@@ -93,7 +93,7 @@ const GoldenRow kFightRecordEncodings[] = {
      Encoded<CombatCinematicTriggerData>(
          [](auto& m)
          {
-             m.U3DRefCinematic = "c";
+             m.U3DRefCinematic = std::string("c");
              m.Priority = -1;
          }),
      "12 01 63 18 ff ff ff ff ff ff ff ff ff 01"},
@@ -178,7 +178,7 @@ const GoldenRow kBotPresetEncodings[] = {
              m.Ab02Level = 3;
              m.AvatarModel.Mutable().SetRefPlavAvatarPreset("p");
              m.BotAllies.emplace_back().Ab01Level = 2;
-             m.RefCcoaAb01 = "a";
+             m.RefCcoaAb01 = std::string("a");
              m.Difficulty = DifficultyTag::DIFFICULT;
          }),
      "10 02 1a 01 61 32 02 28 02 3a 03 12 01 70 48 03"},

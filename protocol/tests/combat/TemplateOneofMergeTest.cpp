@@ -66,7 +66,7 @@ const GoldenRow kWholeMemberMerges[] = {
      Merged<TrainingNodeTierProto>(
          [](auto& target, auto& source)
          {
-             target.TierEffect.Mutable().MutablePlayerAbility().RefCcoaAbilityId = "a";
+             target.TierEffect.Mutable().MutablePlayerAbility().RefCcoaAbilityId = std::string("a");
              source.TierEffect.Mutable().MutablePlayerAbility().LevelDelta = 2;
          }),
      "3a 04 0a 02 10 02"},

@@ -367,7 +367,7 @@ TEST(GiftWire, MatchesTheGoldenBytes)
             []
             {
                 PoiGiftProto m;
-                m.DisplayInfo.Mutable().Title = "t";
+                m.DisplayInfo.Mutable().Title = std::string("t");
                 return m;
             }(),
             "5A 03 12 01 74"),

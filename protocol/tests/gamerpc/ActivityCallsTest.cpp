@@ -30,7 +30,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, ActivityCallBytes,
                                                    []
                                                    {
                                                        ResolveHeroicChoiceRequestProto request;
-                                                       request.EncounterId = "e";
+                                                       request.EncounterId = std::string("e");
                                                        request.Choice = 0;
                                                        return request.ToByteArray();
                                                    },
@@ -65,7 +65,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, ActivityCallBytes,
                                                    []
                                                    {
                                                        ResolveRiftRescueRequestProto request;
-                                                       request.RefRrRiftRescueDataId = "r";
+                                                       request.RefRrRiftRescueDataId = std::string("r");
                                                        request.EncounterResult = 3;
                                                        request.CrLevel = 7;
                                                        request.EncounterSource.Mutable();
@@ -76,7 +76,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, ActivityCallBytes,
                                                    []
                                                    {
                                                        ResolveIncidentRequestProto request;
-                                                       request.RefCiSelectedCharacter = "h";
+                                                       request.RefCiSelectedCharacter = std::string("h");
                                                        request.SpawnProto.Mutable();
                                                        request.EncounterResult = 3;
                                                        return request.ToByteArray();
@@ -87,7 +87,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, ActivityCallBytes,
                                                    {
                                                        ResolveIncidentRequestProto request;
                                                        auto& spent = request.ConsumablesToSpend.emplace_back();
-                                                       spent.RefViItemId = "c";
+                                                       spent.RefViItemId = std::string("c");
                                                        spent.AmountToSpend = 2;
                                                        return request.ToByteArray();
                                                    },
@@ -114,8 +114,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, ActivityCallBytes,
                                                        DevGenerateIncidentRequestProto request;
                                                        request.SkillRequired =
                                                            Ruvadi::Protos::Common::CharacterSkillType::CST_TECH;
-                                                       request.RefIncIncidentData = "i";
-                                                       request.U3DCutsceneVisuals = "v";
+                                                       request.RefIncIncidentData = std::string("i");
+                                                       request.U3DCutsceneVisuals = std::string("v");
                                                        return request.ToByteArray();
                                                    },
                                                    "10 0C 22 01 69 32 01 76"}),

@@ -67,7 +67,7 @@ INSTANTIATE_TEST_SUITE_P(
                                   for (int use = 0; use < 2; ++use)
                                   {
                                       auto& spent = request.ConsumabledUsed.emplace_back();
-                                      spent.RefViConsumableId = "c";
+                                      spent.RefViConsumableId = std::string("c");
                                       spent.Quantity = 1;
                                   }
                                   return request.ToByteArray();
@@ -77,10 +77,10 @@ INSTANTIATE_TEST_SUITE_P(
                               []
                               {
                                   ResolveCombatRequestProto request;
-                                  request.CombatToken = "t";
+                                  request.CombatToken = std::string("t");
                                   request.SuccessLevel = SuccessLevel::SUCCESSLEVEL_STANDARD;
-                                  request.MutableEncounterData().EncounterId = "x";
-                                  request.RefCbpCostBoxEntry = "b";
+                                  request.MutableEncounterData().EncounterId = std::string("x");
+                                  request.RefCbpCostBoxEntry = std::string("b");
                                   request.CharactersUsed = {"h"};
                                   return request.ToByteArray();
                               },
@@ -89,7 +89,7 @@ INSTANTIATE_TEST_SUITE_P(
                               []
                               {
                                   AbilityUsedCombatRequestProto request;
-                                  request.CharacterId = "n";
+                                  request.CharacterId = std::string("n");
                                   request.AbilityType = Ruvadi::Protos::Gmt::Combat::AbilityType::CCO_ABILITY_02;
                                   return request.ToByteArray();
                               },
@@ -107,7 +107,7 @@ INSTANTIATE_TEST_SUITE_P(
                               []
                               {
                                   ResetCombatEquipableUsesRequestProto request;
-                                  request.EquipableId = "q";
+                                  request.EquipableId = std::string("q");
                                   return request.ToByteArray();
                               },
                               "0A 01 71"}),

@@ -83,11 +83,11 @@ INSTANTIATE_TEST_SUITE_P(
                               []
                               {
                                   CineCompleteRequestProto request;
-                                  request.CineId = "c";
+                                  request.CineId = std::string("c");
                                   for (const char* option : {"a", "b", "a"})
                                   {
                                       auto& choice = request.ChoicesSelected.emplace_back();
-                                      choice.DecisionId = "d";
+                                      choice.DecisionId = std::string("d");
                                       choice.OptionId = option;
                                   }
                                   return request.ToByteArray();
@@ -97,8 +97,8 @@ INSTANTIATE_TEST_SUITE_P(
                               []
                               {
                                   UpdateLocalNotificationRequestProto request;
-                                  request.NotificationId = "7";
-                                  request.NotificationData.Mutable().OsId = "7";
+                                  request.NotificationId = std::string("7");
+                                  request.NotificationData.Mutable().OsId = std::string("7");
                                   request.NotificationData.Mutable().FireTime = 3600000;
                                   return request.ToByteArray();
                               },
@@ -108,7 +108,7 @@ INSTANTIATE_TEST_SUITE_P(
                               {
                                   DevRpcErrorProto error;
                                   error.Status = StatusCode::ERR;
-                                  error.Message = "m";
+                                  error.Message = std::string("m");
                                   return error.ToByteArray();
                               },
                               "08 03 12 01 6D"}),

@@ -30,7 +30,7 @@ INSTANTIATE_TEST_SUITE_P(
                                   RewardBoxResultsProto box;
                                   box.SuccessLevel = SuccessLevel::SUCCESSLEVEL_STANDARD;
                                   box.Reward.emplace_back();
-                                  box.RefRbRewardBox = "r";
+                                  box.RefRbRewardBox = std::string("r");
                                   return box.ToByteArray();
                               },
                               "08 02 12 00 1A 01 72"},
@@ -47,7 +47,7 @@ INSTANTIATE_TEST_SUITE_P(
                               {
                                   AwardedItemProto gain;
                                   gain.Modified = true;
-                                  gain.ModifiedBy = "m";
+                                  gain.ModifiedBy = std::string("m");
                                   return gain.ToByteArray();
                               },
                               "10 01 1A 01 6D"},
@@ -88,7 +88,7 @@ INSTANTIATE_TEST_SUITE_P(
                               []
                               {
                                   DevSpinBoxRequestProto request;
-                                  request.RefRbRewardBox = "r";
+                                  request.RefRbRewardBox = std::string("r");
                                   request.Strategy = Ruvadi::Protos::Common::PickStrategyEnum::ALL;
                                   request.NumberOfPicks = 2;
                                   request.NumberOfSpins = 3;

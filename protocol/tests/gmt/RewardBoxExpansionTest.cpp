@@ -20,6 +20,14 @@ class RewardBoxExpansionTest : public testing::Test
 protected:
     RewardBoxProto& Box(const std::string& name) { return m_boxes[name]; }
 
+    // "B3" for ('B', 3): the names of a chain of boxes.
+    static std::string Numbered(char prefix, std::size_t number)
+    {
+        std::string name(1, prefix);
+        name += std::to_string(number);
+        return name;
+    }
+
     static void AddItem(RewardBoxProto& box, const std::string& vaultItem)
     {
         box.Items.emplace_back().MutableItem().MutablePlayerVaultItem().RefViId = vaultItem;
@@ -109,9 +117,9 @@ TEST_F(RewardBoxExpansionTest, DeepChainFails)
 {
     for (std::size_t i = 0; i <= kMaxRewardBoxNesting; ++i)
     {
-        AddNested(Box("B" + std::to_string(i)), "B" + std::to_string(i + 1));
+        AddNested(Box(Numbered('B', i)), Numbered('B', i + 1));
     }
-    AddItem(Box("B" + std::to_string(kMaxRewardBoxNesting + 1)), "A");
+    AddItem(Box(Numbered('B', kMaxRewardBoxNesting + 1)), "A");
     EXPECT_FALSE(Expand("B0").HasValue());
     EXPECT_EQ(Names("B1"), std::vector<std::string>{"A"});
 }
@@ -121,8 +129,8 @@ TEST_F(RewardBoxExpansionTest, ExponentialFanOutFailsAtTheItemLimit)
     // Each level holds the next twice: 2^20 items at the bottom.
     for (int i = 0; i < 20; ++i)
     {
-        AddNested(Box("L" + std::to_string(i)), "L" + std::to_string(i + 1));
-        AddNested(Box("L" + std::to_string(i)), "L" + std::to_string(i + 1));
+        AddNested(Box(Numbered('L', i)), Numbered('L', i + 1));
+        AddNested(Box(Numbered('L', i)), Numbered('L', i + 1));
     }
     AddItem(Box("L20"), "A");
     const auto items = Expand("L0");

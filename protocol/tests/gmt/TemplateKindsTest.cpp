@@ -68,7 +68,10 @@ TEST(TemplateKinds, EnvelopeMembersMatchTheKindTableAndMissingKindsAreListed)
         const auto* field = Protocol::FindField(RuvadiGMTProto::kMessageInfo, static_cast<std::uint32_t>(kind.Number));
         if (field == nullptr)
         {
-            missing += (missing.empty() ? "" : " ") + std::to_string(kind.Number) + ":" + std::string(kind.Name);
+            missing += missing.empty() ? "" : " ";
+            missing += std::to_string(kind.Number);
+            missing += ':';
+            missing += kind.Name;
             continue;
         }
         ++declared;

@@ -74,7 +74,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, RecordKey,
                                                  []
                                                  {
                                                      Item i;
-                                                     i.MutablePlayerProfile().PlayerName = "x";
+                                                     i.MutablePlayerProfile().PlayerName = std::string("x");
                                                      return i;
                                                  },
                                                  "true", Key::TypeOneofCase::Profile},

@@ -376,7 +376,7 @@ TEST(MapObjectWire, MergingAPoiReplacesItsBaseWhole)
     ClientStaticMapObjectProto target;
     target.MutableEnemyBase().Name = "old";
     ClientStaticMapObjectProto source;
-    source.MutableAllyBase().RefFacFactionProto = "F";
+    source.MutableAllyBase().RefFacFactionProto = std::string("F");
     target.MergeFrom(source);
     EXPECT_EQ(target.PoiTypeCase(), ClientStaticMapObjectProto::PoiTypeOneofCase::AllyBase);
     EXPECT_EQ(target.AllyBase().RefFacFactionProto, "F");

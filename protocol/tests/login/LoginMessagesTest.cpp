@@ -42,9 +42,9 @@ const GoldenRow kCredentials[] = {
     Writes<AppleToken>(
         "AppleSessionTokenAloneIsFieldTwo", [](AppleToken& m) { m.SessionToken = FromHex("00 ff"); }, "12 02 00 ff"),
     Writes<FbTokenProto>(
-        "FacebookToken", [](FbTokenProto& m) { m.Token = "t"; }, "0a 01 74"),
+        "FacebookToken", [](FbTokenProto& m) { m.Token = std::string("t"); }, "0a 01 74"),
     Writes<SuperAwesomeTokenProto>(
-        "KidSafeToken", [](SuperAwesomeTokenProto& m) { m.Token = "t"; }, "0a 01 74"),
+        "KidSafeToken", [](SuperAwesomeTokenProto& m) { m.Token = std::string("t"); }, "0a 01 74"),
     Writes<CorvaneSharedLoginProto>(
         "SharedLoginTokenBytesAndDevice",
         [](CorvaneSharedLoginProto& m)
@@ -62,7 +62,7 @@ const GoldenRow kAppleExchange[] = {
         "SignInRequestCarriesTokenAndCode",
         [](CvxAuth::AuthenticateAppleSignInRequestProto& m)
         {
-            m.AppleIdToken = "t";
+            m.AppleIdToken = std::string("t");
             m.AuthCode = "c";
         },
         "0a 01 74 12 01 63"),
@@ -88,7 +88,7 @@ const GoldenRow kAppleExchange[] = {
         {
             m.Status = CvxAuth::ValidateCvxAppleAuthTokenResponseProto::Types::Status::SUCCESS;
             m.AppleUserId = "u";
-            m.AppleEmail = "e";
+            m.AppleEmail = std::string("e");
             m.AppleClientId = "c";
         },
         "08 01 12 01 75 1a 01 65 22 01 63"),

@@ -165,11 +165,11 @@ const GoldenRow kPelvoAccount[] = {
             m.PhoneNumber = "+1";
             m.VerificationCode = "7";
             m.CountryCode = "US";
-            m.ContactId = "c";
+            m.ContactId = std::string("c");
         },
         "0a 02 2b 31 12 01 37 1a 02 55 53 22 01 63"),
     Writes<DeletePhoneNumberRequest>(
-        "DeleteNamesTheContactPoint", [](DeletePhoneNumberRequest& m) { m.ContactId = "c"; }, "0a 01 63"),
+        "DeleteNamesTheContactPoint", [](DeletePhoneNumberRequest& m) { m.ContactId = std::string("c"); }, "0a 01 63"),
 };
 INSTANTIATE_TEST_SUITE_P(PelvoAccount, PlatformAccountWire, testing::ValuesIn(kPelvoAccount), GoldenRowName);
 
@@ -184,7 +184,7 @@ const GoldenRow kSharedLogin[] = {
         [](CreateSharedLoginTokenResponse& m)
         {
             m.Status = CreateSharedLoginTokenResponse::Types::Status::SUCCESS;
-            m.SharedLoginToken = "t";
+            m.SharedLoginToken = std::string("t");
             m.TokenMetaData.Mutable().Email = "e";
             m.TokenMetaData.Mutable().ExpirationTimestampMs = 5;
         },
@@ -256,7 +256,7 @@ const GoldenRow kPelvoSettings[] = {
         [](PhoneNumberCountryProto& m)
         {
             m.EnglishName = "A";
-            m.CountryCode = "B";
+            m.CountryCode = std::string("B");
             m.CallingCode = "1";
         },
         "0a 01 41 1a 01 42 22 01 31"),
@@ -344,7 +344,7 @@ const GoldenRow kLoginManagement[] = {
         [](GetWebTokenActionOutProto& m)
         {
             m.Status = GetWebTokenActionOutProto::Types::Status::SUCCESS;
-            m.AccessToken = "t";
+            m.AccessToken = std::string("t");
         },
         "08 01 12 01 74"),
 };
@@ -401,7 +401,7 @@ const GoldenRow kServiceEnvelopes[] = {
         [](PelvoProxyResponseProto& m)
         {
             m.Status = PelvoProxyResponseProto::Types::Status::ERROR_UNAUTHENTICATED;
-            m.ErrorMessage = "x";
+            m.ErrorMessage = std::string("x");
         },
         "08 10 12 01 78"),
 };
@@ -459,7 +459,7 @@ const GoldenRow kCrm[] = {
         [](DeleteAccountEmailOnFileResponse& m)
         {
             m.Status = DeleteAccountEmailOnFileResponse::Types::Status::SUCCESS;
-            m.ConfirmationEmail = "e";
+            m.ConfirmationEmail = std::string("e");
             m.HasAppleProvider = true;
         },
         "08 01 1a 01 65 20 01"),

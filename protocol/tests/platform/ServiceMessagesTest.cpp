@@ -59,7 +59,7 @@ const GoldenRow kSocialProxy[] = {
         [](ProxyRequestProto& m)
         {
             m.Action = 1;
-            m.Host = "h";
+            m.Host = std::string("h");
             m.Payload = FromHex("08 01");
         },
         "08 01 12 01 68 1a 02 08 01"),
@@ -68,7 +68,7 @@ const GoldenRow kSocialProxy[] = {
         [](ProxyResponseProto& m)
         {
             m.Status = ProxyStatus::COMPLETED_AND_REASSIGNED;
-            m.AssignedHost = "h";
+            m.AssignedHost = std::string("h");
         },
         "08 02 12 01 68"),
     Reads<ProxyResponseProto>(
@@ -269,8 +269,8 @@ const GoldenRow kSettingsAndCatalogue[] = {
         "AllResponseFields",
         [](DownloadSettingsResponseProto& m)
         {
-            m.Error = "e";
-            m.Sha1 = "s";
+            m.Error = std::string("e");
+            m.Sha1 = std::string("s");
             m.Values = FromHex("08 01");
         },
         "0a 01 65 12 01 73 1a 02 08 01"),
@@ -375,13 +375,13 @@ const GoldenRow kCurrencyExchangeRate[] = {
         "18 ff ff ff ff ff ff ff ff ff 01"),
     Writes<SetInGameCurrencyExchangeRateTrackingProto>(
         "EmptyTrackingStatusIsNotWritten",
-        [](SetInGameCurrencyExchangeRateTrackingProto& m) { m.InGameCurrency = "g"; }, "0a 01 67"),
+        [](SetInGameCurrencyExchangeRateTrackingProto& m) { m.InGameCurrency = std::string("g"); }, "0a 01 67"),
     Writes<SetInGameCurrencyExchangeRateTrackingProto>(
         "TrackingStatusIsText",
         [](SetInGameCurrencyExchangeRateTrackingProto& m)
         {
             m.InGameCurrency = "g";
-            m.FiatCurrency = "f";
+            m.FiatCurrency = std::string("f");
             m.FiatCurrencyCostE6PerInGameUnit = 1;
             m.Status = "ok";
         },
@@ -443,8 +443,8 @@ const GoldenRow kNotifications[] = {
         "ApnTokenFields",
         [](ApnToken& m)
         {
-            m.RegistrationId = "r";
-            m.BundleIdentifier = "b";
+            m.RegistrationId = std::string("r");
+            m.BundleIdentifier = std::string("b");
             m.PayloadByteSize = 256;
         },
         "0a 01 72 12 01 62 18 80 02"),
@@ -489,7 +489,7 @@ const GoldenRow kPingAndPasscode[] = {
         [](RedeemPasscodeResponseProto& m) { m.Result = RedeemPasscodeResponseProto::Types::Result::ALREADY_REDEEMED; },
         "08 04"),
     Writes<RedeemPasscodeResponseProto::Types::AcquiredItem>(
-        "ZeroCountWritesItemAlone", [](RedeemPasscodeResponseProto::Types::AcquiredItem& m) { m.Item = "a"; },
+        "ZeroCountWritesItemAlone", [](RedeemPasscodeResponseProto::Types::AcquiredItem& m) { m.Item = std::string("a"); },
         "0a 01 61"),
     Reads<RedeemPasscodeResponseProto>(
         "ResultAboveFiveIsKept", "08 06",
@@ -503,7 +503,7 @@ const GoldenRow kPingAndPasscode[] = {
             item.Item = "a";
             item.Count = 2;
             m.AcquiredItemsProto = FromHex("08 01");
-            m.Passcode = "p";
+            m.Passcode = std::string("p");
         },
         "08 01 12 05 0a 01 61 10 02 1a 02 08 01 22 01 70"),
 };
@@ -558,7 +558,7 @@ const GoldenRow kWarningsAndPlayerInfo[] = {
         {
             m.Country = "NZ";
             m.Language = "en";
-            m.Timezone = "x";
+            m.Timezone = std::string("x");
         },
         "0a 02 4e 5a 12 02 65 6e 1a 01 78"),
 };

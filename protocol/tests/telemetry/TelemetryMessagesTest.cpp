@@ -66,7 +66,7 @@ const GoldenRow kRecordsAndBatches[] = {
         [](ClientTelemetryBatchProto& m)
         {
             m.TelemetryScopeId = ScopeId::GAME;
-            m.ApiVersion = "1";
+            m.ApiVersion = std::string("1");
             m.MessageVersion = "1";
         },
         "08 02 22 01 31 2a 01 31"),
@@ -74,7 +74,7 @@ const GoldenRow kRecordsAndBatches[] = {
         "UnsetScopeIsLeftOut",
         [](ClientTelemetryBatchProto& m)
         {
-            m.ApiVersion = "1";
+            m.ApiVersion = std::string("1");
             m.MessageVersion = "1";
         },
         "22 01 31 2a 01 31"),
@@ -139,7 +139,7 @@ const GoldenRow kCommonFilter[] = {
         "GraphicsFieldsHaveTwoByteTags",
         [](ClientTelemetryCommonFilterProto& m)
         {
-            m.GraphicsDeviceVendor = "v";
+            m.GraphicsDeviceVendor = std::string("v");
             m.GraphicsShaderLevel = "s";
         },
         "8a 01 01 76 a2 01 01 73"),
@@ -161,7 +161,7 @@ const GoldenRow kCommonFilter[] = {
         [](ClientEnvironmentProto& m)
         {
             m.LanguageCode = "en";
-            m.GraphicsShaderLevel = "s";
+            m.GraphicsShaderLevel = std::string("s");
         },
         "0a 02 65 6e 5a 01 73"),
 };
@@ -220,7 +220,7 @@ const GoldenRow kPreLoginTracking[] = {
         [](PreLoginMetadata& m)
         {
             m.ClientTimestampMs = 7;
-            m.PreLoginUserId = "u";
+            m.PreLoginUserId = std::string("u");
         },
         "18 07 52 01 75"),
 };
@@ -232,7 +232,7 @@ const GoldenRow kV1Envelope[] = {
         "MinorRecordLeavesIsQueryableOut",
         [](V1::TelemetryMetadataProto& m)
         {
-            m.RecordId = "r";
+            m.RecordId = std::string("r");
             m.TelemetryScopeId = V1::TelemetryMetadataProto::Types::TelemetryScopeId::GAME_CLIENT;
         },
         "22 01 72 28 04"),
@@ -240,7 +240,7 @@ const GoldenRow kV1Envelope[] = {
         "ClientMetadataIsFieldsFourToSix",
         [](V1::TelemetryMetadataProto& m)
         {
-            m.RecordId = "r";
+            m.RecordId = std::string("r");
             m.TelemetryScopeId = V1::TelemetryMetadataProto::Types::TelemetryScopeId::GAME_CLIENT;
             m.IsQueryable = true;
         },
@@ -409,7 +409,7 @@ const GoldenRow kCommonEvents[] = {
         },
         "12 02 02 03"),
     Writes<CommonTelemetryShopClick>(
-        "FormattedPriceHasATwoByteTag", [](CommonTelemetryShopClick& m) { m.FiatFormattedPrice = "x"; }, "82 01 01 78"),
+        "FormattedPriceHasATwoByteTag", [](CommonTelemetryShopClick& m) { m.FiatFormattedPrice = std::string("x"); }, "82 01 01 78"),
     Writes<CommonTelemetryShopClick>(
         "EachInGamePriceIsARecord",
         [](CommonTelemetryShopClick& m)
@@ -434,7 +434,7 @@ const GoldenRow kCommonEvents[] = {
             m.GuiEventId = PoiSubmissionTelemetry::Types::PoiSubmissionGuiEventId::POI_MAP_TUTORIAL_SELECTED;
             m.ImageType = PoiImageType::MAIN;
             m.CameraStepId = PoiSubmissionTelemetry::Types::PoiCameraStepIds::CONFIRM;
-            m.PoiId = "p";
+            m.PoiId = std::string("p");
         },
         "08 16 10 01 18 03 22 01 70"),
     Writes<PoiCategoryRemovedTelemetry>(
@@ -449,7 +449,7 @@ const GoldenRow kCommonEvents[] = {
         "PushEvent",
         [](CommonTelemetryPlexoPushEvent& m)
         {
-            m.CampaignId = "c";
+            m.CampaignId = std::string("c");
             m.PushEvent = CommonTelemetryPlexoPushEvent::Types::PushEventType::OPENED;
             m.EventTimestampMs = 5;
         },
@@ -459,7 +459,7 @@ const GoldenRow kCommonEvents[] = {
         [](CommonTelemetryLogIn& m)
         {
             m.TimestampMs = 1;
-            m.PreLoginUserId = "u";
+            m.PreLoginUserId = std::string("u");
         },
         "08 01 12 01 75"),
     Writes<CommonTelemetryBootTime>(

@@ -212,7 +212,7 @@ const GoldenRow kStoreRows[] = {
      []
      {
          auto feature = MainStore(true);
-         feature.MutableFactionBaseStore().RefFacFactionId = "f";
+         feature.MutableFactionBaseStore().RefFacFactionId = std::string("f");
          return Written(feature);
      },
      "12 03 0a 01 66"},
@@ -229,7 +229,7 @@ const GoldenRow kStoreRows[] = {
      {
          RuvadiStoreItemPoolProto pool;
          auto& entry = pool.PoolItemEntries.emplace_back();
-         entry.RefPsipipItem = "i";
+         entry.RefPsipipItem = std::string("i");
          entry.PurchaseLimit = 3;
          return Written(pool);
      },

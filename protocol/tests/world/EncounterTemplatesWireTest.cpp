@@ -232,7 +232,7 @@ const GoldenRow kMiniGameRows[] = {
      []
      {
          GenericGameplayProto gameplay;
-         gameplay.MutableFaceoff().RefFogGameplay = "f";
+         gameplay.MutableFaceoff().RefFogGameplay = std::string("f");
          return Written(gameplay);
      },
      "1a 03 0a 01 66"},

@@ -74,7 +74,7 @@ const GoldenRow kSpawnRows[] = {
      {
          SpawnDropProto drop;
          drop.SetRefPepPouEncounterPoolId("p");
-         drop.RefCbpCostBoxEntry = "c";
+         drop.RefCbpCostBoxEntry = std::string("c");
          return Written(drop);
      },
      "5a 01 63 62 01 70"},
@@ -111,7 +111,7 @@ const GoldenRow kSpawnRows[] = {
      []
      {
          SpawnVisualReferenceProto visual;
-         visual.MutableVisualObjectActor().RefCiCharacter = "x";
+         visual.MutableVisualObjectActor().RefCiCharacter = std::string("x");
          return Written(visual);
      },
      "0a 03 0a 01 78"},
@@ -260,7 +260,7 @@ const GoldenRow kPoiRows[] = {
      {
          PoiGlobalSettingProto settings;
          settings.FactionBaseDotIntervalSeconds = 30;
-         settings.RefMeisInteractionSettingsId = "m";
+         settings.RefMeisInteractionSettingsId = std::string("m");
          return Written(settings);
      },
      "30 1e 4a 01 6d"},
@@ -272,7 +272,7 @@ const GoldenRow kBaseRows[] = {
      []
      {
          AllyBaseProto base;
-         base.MapDisplayId = "x";
+         base.MapDisplayId = std::string("x");
          return Written(base);
      },
      "32 01 78"},
@@ -333,8 +333,8 @@ const GoldenRow kBaseRows[] = {
      []
      {
          EnemyRoomSlot room;
-         room.RefEncEncounterId = "a";
-         room.RefEpEncounterPoolId = "b";
+         room.RefEncEncounterId = std::string("a");
+         room.RefEpEncounterPoolId = std::string("b");
          return Written(room);
      },
      "22 01 61 2a 01 62"},
@@ -398,7 +398,7 @@ const GoldenRow kRealityRows[] = {
      []
      {
          AltRealityProto reality;
-         reality.U3DRefVisualSettings = "v";
+         reality.U3DRefVisualSettings = std::string("v");
          return Written(reality);
      },
      "a2 01 01 76"},

@@ -26,7 +26,7 @@ const GoldenRow kWholeMemberMergeRows[] = {
      []
      {
          ScreenUIContextualData target;
-         target.MutableStoreLocationFeatureProtoData().MutableFactionBaseStore().RefFacFactionId = "a";
+         target.MutableStoreLocationFeatureProtoData().MutableFactionBaseStore().RefFacFactionId = std::string("a");
          ScreenUIContextualData source;
          source.SetStoreLocationFeatureProtoData(StoreLocationFeatureProto{});
          target.MergeFrom(source);
@@ -60,9 +60,9 @@ const GoldenRow kWholeMemberMergeRows[] = {
      []
      {
          CampaignMissionProto target;
-         target.MutableEncounter().EncounterDifficulty.emplace_back().RefEncEncounter = "a";
+         target.MutableEncounter().EncounterDifficulty.emplace_back().RefEncEncounter = std::string("a");
          CampaignMissionProto source;
-         source.MutableEncounter().EncounterDifficulty.emplace_back().RefEncEncounter = "b";
+         source.MutableEncounter().EncounterDifficulty.emplace_back().RefEncEncounter = std::string("b");
          target.MergeFrom(source);
          return Written(target);
      },
@@ -71,7 +71,7 @@ const GoldenRow kWholeMemberMergeRows[] = {
      []
      {
          PlayerExperienceStepProto target;
-         target.MutableScreenTransition().RefSciScreenId = "a";
+         target.MutableScreenTransition().RefSciScreenId = std::string("a");
          target.MutableScreenTransition().PopupType = PopupType::CAMPAIGN;
          PlayerExperienceStepProto source;
          source.MutableScreenTransition().PopupType = PopupType::HERO_PROFILE;
@@ -85,7 +85,7 @@ const GoldenRow kWholeMemberMergeRows[] = {
          Tutorial2Proto target;
          target.MutableUiInteraction().ShowBgInputBlocker = true;
          Tutorial2Proto source;
-         source.MutableUiInteraction().UiElementsData.emplace_back().Id = "x";
+         source.MutableUiInteraction().UiElementsData.emplace_back().Id = std::string("x");
          target.MergeFrom(source);
          return Written(target);
      },

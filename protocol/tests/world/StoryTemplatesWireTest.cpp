@@ -75,7 +75,7 @@ const GoldenRow kCinematicRows[] = {
      []
      {
          CinematicExperience cinematic;
-         cinematic.U3DRefCinematic = "c";
+         cinematic.U3DRefCinematic = std::string("c");
          cinematic.U3DRefEnvironment = "scene_x";
          return Written(cinematic);
      },
@@ -84,8 +84,8 @@ const GoldenRow kCinematicRows[] = {
      []
      {
          ChoiceSelected choice;
-         choice.DecisionId = "d";
-         choice.OptionId = "o";
+         choice.DecisionId = std::string("d");
+         choice.OptionId = std::string("o");
          return Written(choice);
      },
      "0a 01 64 12 01 6f"},
@@ -302,7 +302,7 @@ const GoldenRow kTutorialRows[] = {
      []
      {
          CompletionAction action;
-         action.MutableActionNextTutorial().MutableTutorialId().RefTutTutorialId = "n";
+         action.MutableActionNextTutorial().MutableTutorialId().RefTutTutorialId = std::string("n");
          return Written(action);
      },
      "0a 05 12 03 0a 01 6e"},
@@ -335,7 +335,7 @@ const GoldenRow kLandingScreenRows[] = {
      []
      {
          LandingScreenProto target;
-         target.RewardBox.Mutable().RefRbRewardBoxId = "a";
+         target.RewardBox.Mutable().RefRbRewardBoxId = std::string("a");
          LandingScreenProto source;
          source.RewardBox.Mutable().NumberOfPicks = 2;
          target.MergeFrom(source);
