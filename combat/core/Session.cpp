@@ -45,7 +45,7 @@ bool IsSwitch(Task t)
 }
 
 // One instance per owned unit, with living ids 0, 1, 2, ... across all items in their order.
-std::vector<std::shared_ptr<CoreConsumableInstance>> ConsumableInstances(const Manager::PlayerConsumablesData* data)
+std::vector<std::shared_ptr<CoreConsumableInstance>> ConsumableInstances(const State::PlayerConsumablesData* data)
 {
     std::vector<std::shared_ptr<CoreConsumableInstance>> instances;
     if (data == nullptr)
@@ -84,7 +84,7 @@ Session::Session(Gmt::CombatCoreDataProto combatData, Gmt::CombatConstantsProto 
 }
 
 Session::Session(Gmt::CombatCoreDataProto combatData, Gmt::CombatConstantsProto constantsProto,
-                 SessionRunner::OnLog onLog, const Manager::PlayerConsumablesData* playerConsumablesData,
+                 SessionRunner::OnLog onLog, const State::PlayerConsumablesData* playerConsumablesData,
                  bool isUnitTest, SessionSettings settings)
     : Session(std::make_unique<SessionRunner>(std::move(constantsProto), std::move(combatData), std::move(onLog)),
               playerConsumablesData, isUnitTest, settings)
@@ -96,12 +96,12 @@ Session::Session(BorrowedFightData data, SessionRunner::OnLog onLog, bool isUnit
 {
 }
 
-Session::Session(std::unique_ptr<SessionRunner> runner, const Manager::PlayerConsumablesData* playerConsumablesData,
+Session::Session(std::unique_ptr<SessionRunner> runner, const State::PlayerConsumablesData* playerConsumablesData,
                  bool isUnitTest, SessionSettings settings)
     : m_runner(std::move(runner)), m_isUnitTest(isUnitTest), m_settings(settings)
 {
     if (playerConsumablesData != nullptr)
-        m_playerConsumables = std::make_unique<const Manager::PlayerConsumablesData>(*playerConsumablesData);
+        m_playerConsumables = std::make_unique<const State::PlayerConsumablesData>(*playerConsumablesData);
     m_playerOwnedConsumables = ConsumableInstances(m_playerConsumables.get());
     // The waves are read in place from the runner's record.
     const auto& teamA = m_runner->CombatData().TeamA;
@@ -688,7 +688,7 @@ std::shared_ptr<Event> Session::ConstructUpdateEvent()
             for (const Gmt::StatModifier& mod : action.StatMod)
                 if (mod.ApplyIf.HasValue() &&
                     mod.ApplyIf->FilterTypeCase() == Gmt::FilterWrapper::FilterTypeOneofCase::FilterValue &&
-                    FilterHelper::IsValid(&mod.ApplyIf->FilterValue(), *current, *target, nullptr))
+                    Actions::FilterHelper::IsValid(&mod.ApplyIf->FilterValue(), *current, *target, nullptr))
                     return true;
         return false;
     };

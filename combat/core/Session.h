@@ -21,10 +21,10 @@
 #include <string>
 #include <vector>
 
-namespace Ruvadi::Manager
+namespace Ruvadi::State
 {
 struct PlayerConsumablesData;
-} // namespace Ruvadi::Manager
+} // namespace Ruvadi::State
 
 namespace Ruvadi::Combat::Core
 {
@@ -32,10 +32,13 @@ namespace Ruvadi::Combat::Core
 class Actor;
 class CoreConsumableInstance;
 class Event;
-class IActionRules;
 class IConsumableInstance;
 class IEntity;
 class Result;
+namespace Actions
+{
+class IActionRules;
+}
 
 struct SessionSettings
 {
@@ -60,7 +63,7 @@ public:
             bool isUnitTest, SessionSettings settings = {});
     // With the player's consumables (copied; none: the player owns none).
     Session(Gmt::CombatCoreDataProto combatData, Gmt::CombatConstantsProto constantsProto, SessionRunner::OnLog onLog,
-            const Manager::PlayerConsumablesData* playerConsumablesData, bool isUnitTest,
+            const State::PlayerConsumablesData* playerConsumablesData, bool isUnitTest,
             SessionSettings settings = {});
     // Plays on a record and constants the caller keeps alive and unchanged until the session is destroyed,
     // without copying them (see BorrowedFightData).
@@ -138,8 +141,8 @@ public:
     [[nodiscard]] const SessionRunner& Runner() const { return *m_runner; }
     [[nodiscard]] bool IsUnitTest() const { return m_isUnitTest; }
     // The heal, energy, stun and proc actions and the status effects (borrowed; may be none).
-    [[nodiscard]] IActionRules* ActionRules() const { return m_actionRules; }
-    void SetActionRules(IActionRules* rules) { m_actionRules = rules; }
+    [[nodiscard]] Actions::IActionRules* ActionRules() const { return m_actionRules; }
+    void SetActionRules(Actions::IActionRules* rules) { m_actionRules = rules; }
     // The number of moves so far (see SessionSettings::MaxMoves), and the deepest nesting of loop calls.
     [[nodiscard]] int Moves() const { return m_moves; }
     [[nodiscard]] int DeepestNesting() const { return m_deepest; }
@@ -150,7 +153,7 @@ public:
     [[nodiscard]] static Session& Of(const SessionRunner& runner);
 
 private:
-    Session(std::unique_ptr<SessionRunner> runner, const Manager::PlayerConsumablesData* playerConsumablesData,
+    Session(std::unique_ptr<SessionRunner> runner, const State::PlayerConsumablesData* playerConsumablesData,
             bool isUnitTest, SessionSettings settings);
     struct Nesting
     {
@@ -168,11 +171,11 @@ private:
     std::unique_ptr<SessionRunner> m_runner;
     std::array<std::unique_ptr<WaveHandler>, 2> m_waves;
     std::array<ObjectiveInstance, 2> m_objectives;
-    std::unique_ptr<const Manager::PlayerConsumablesData> m_playerConsumables;
+    std::unique_ptr<const State::PlayerConsumablesData> m_playerConsumables;
     std::vector<std::shared_ptr<CoreConsumableInstance>> m_playerOwnedConsumables;
     bool m_isUnitTest;
     SessionSettings m_settings;
-    IActionRules* m_actionRules = nullptr;
+    Actions::IActionRules* m_actionRules = nullptr;
     int m_moves = 0;
     int m_nesting = 0;
     int m_deepest = 0;

@@ -570,7 +570,7 @@ struct Hit
     Actions::ActionAttackHelper::Results Run(int split)
     {
         static const Gmt::Action action;
-        ActionContent content = TapContent(player, session->Runner(), action);
+        Ruvadi::Combat::Core::Actions::ActionContent content = TapContent(player, session->Runner(), action);
         const int before = session->Runner().Rng().DrawCount();
         auto results = Actions::ActionAttackHelper::PerformAttackCalculation(
             content, enemy->TempState(), split, session->Runner().Rng(),
