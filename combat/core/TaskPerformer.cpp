@@ -286,7 +286,7 @@ void TaskPerformer::DeductAPAndEnergy(Session& s, Actor& actor, Task taskType, E
         {
             // A combo past the table adds no energy.
             const auto& table = v->Avatar().Ab02EnergyMultipler;
-            const int index = combo - 1;
+            const int index = CombatMath::WrapSub(combo, 1);
             if (index >= 0 && index < static_cast<int>(table.size()))
                 r->AddOBAbilityEnergy(CombatMath::Div(
                     CombatMath::WrapMul(table[static_cast<std::size_t>(index)],

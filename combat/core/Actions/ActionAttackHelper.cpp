@@ -192,7 +192,7 @@ float WithTaskBonusOrCombo(float damage, const ActionContent& content, const Act
         return damage;
     // A combo outside the table (a bot's count grows without end) leaves the damage unchanged.
     const auto& table = attackerCharacter->VersionData()->ComboMultipler;
-    const int index = content.combo - 2;
+    const int index = CombatMath::WrapSub(content.combo, 2);
     if (index < 0 || index >= static_cast<int>(table.size()))
         return damage;
     return damage * (static_cast<float>(table[static_cast<std::size_t>(index)]) / 100.0f);

@@ -940,7 +940,9 @@ TEST(StatusEffectsInTheLoop, SidesStunnedForLongAreStoppedByTheMoveCapOnASmallSt
     EXPECT_NE(std::find(run.Lines.begin(), run.Lines.end(), "I: fight ended undecided: move cap of 40 reached"),
               run.Lines.end());
     EXPECT_EQ(driven.Winner, Team::CCO_T_ENEMIES_OR_TEAMB) << "driven as the presentation does";
-    EXPECT_EQ(driven.Moves, 41);
+    // Driven, only moves after which nothing changed count: the tap that stuns both sides is not one of them,
+    // the 41 lost points after it are.
+    EXPECT_EQ(driven.Moves, 42);
 }
 
 } // namespace
