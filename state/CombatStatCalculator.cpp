@@ -2,7 +2,7 @@
 
 #include "protocol/combat/CombatcoreStatusEffects.msg.h"
 
-namespace Ruvadi::Manager
+namespace Ruvadi::State
 {
 
 float CombatStatCalculator::GetPercentValueForLevel(const Protos::Gmt::Combat::OverridePercentPerLevel* data, int level,
@@ -33,4 +33,4 @@ std::pair<float, int> CombatStatCalculator::GetPercentAndTargetValueForLevel(
     return defaultValue;
 }
 
-} // namespace Ruvadi::Manager
+} // namespace Ruvadi::State

@@ -11,7 +11,7 @@ class OverridePercentPerLevel;
 class OverridePercentAndTargetsPerLevel;
 } // namespace Ruvadi::Protos::Gmt::Combat
 
-namespace Ruvadi::Manager
+namespace Ruvadi::State
 {
 
 struct CombatStatCalculator
@@ -26,4 +26,4 @@ struct CombatStatCalculator
                                      std::pair<float, int> defaultValue);
 };
 
-} // namespace Ruvadi::Manager
+} // namespace Ruvadi::State

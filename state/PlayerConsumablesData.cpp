@@ -1,6 +1,6 @@
 #include "state/PlayerConsumablesData.h"
 
-namespace Ruvadi::Manager
+namespace Ruvadi::State
 {
 
 PlayerConsumablesData::PlayerConsumablesData(const Protocol::Map<std::string, Protos::Gmt::VaultItemProto>& items)
@@ -9,4 +9,4 @@ PlayerConsumablesData::PlayerConsumablesData(const Protocol::Map<std::string, Pr
         ConsumablesOwned.Set(entry.Key, {entry.Value});
 }
 
-} // namespace Ruvadi::Manager
+} // namespace Ruvadi::State

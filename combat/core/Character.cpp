@@ -89,8 +89,8 @@ std::set<int> Character::GetTargetData(Gmt::CCOTaskType taskType) const
             action.Target->TargetTypeCase() != Gmt::ActionTargetWrapper::TargetTypeOneofCase::ActionTarget)
             continue;
         std::vector<Actor*> targets;
-        ActionTargetHelper::GetTarget(action.Target->ActionTarget(), *m_owner, *m_session, targets, limit,
-                                      m_session->Rng());
+        Actions::ActionTargetHelper::GetTarget(action.Target->ActionTarget(), *m_owner, *m_session, targets, limit,
+                                               m_session->Rng());
         const std::size_t keep = static_cast<std::size_t>(std::max(limit, 1));
         for (std::size_t k = 0; k < targets.size() && k < keep; ++k)
             ids.insert(targets[k]->Id());

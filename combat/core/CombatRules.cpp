@@ -20,7 +20,7 @@ bool CombatRules::IsValid(const Gmt::Filter& filter, const Actor* owner, const A
     // A condition needs both ends; one asked without them does not hold.
     if (owner == nullptr || target == nullptr)
         return false;
-    return FilterHelper::IsValid(&filter, *owner, *target, character);
+    return Actions::FilterHelper::IsValid(&filter, *owner, *target, character);
 }
 
 void CombatRules::OnProcAdded(const Gmt::ProcProto& data, IActorState& source, IActorState& target, ProcInstance& proc)
@@ -43,7 +43,7 @@ void CombatRules::RaiseBelowHealth(Actor& target, Actor* attacker, const NumberC
     PassiveHelper::RaiseBelowHealth(target, attacker, change);
 }
 
-void CombatRules::DoAction(const Gmt::Action& action, const ActionContent& content, int actionIndex,
+void CombatRules::DoAction(const Gmt::Action& action, const Actions::ActionContent& content, int actionIndex,
                            EventResult& eventResult, IActorState& target)
 {
     using Case = Gmt::Action::TypeOneofCase;
@@ -69,20 +69,20 @@ void CombatRules::DoAction(const Gmt::Action& action, const ActionContent& conte
     }
 }
 
-void CombatRules::ProcessStatusEffects(const ActionContent& content, int actionIndex, EventResult& eventResult,
+void CombatRules::ProcessStatusEffects(const Actions::ActionContent& content, int actionIndex, EventResult& eventResult,
                                        IActorState& target)
 {
-    StatusEffectHelper::ProcessStatusEffects(content, actionIndex, eventResult, target);
+    StatusEffects::StatusEffectHelper::ProcessStatusEffects(content, actionIndex, eventResult, target);
 }
 
 void CombatRules::UpdateStatusEffect(Actor& actor, Gmt::TurnOrActionPoint mode, Result* result)
 {
-    StatusEffectHelper::UpdateStatusEffect(actor, mode, result);
+    StatusEffects::StatusEffectHelper::UpdateStatusEffect(actor, mode, result);
 }
 
 bool CombatRules::LosesActionPoint(const Actor& actor)
 {
-    return StatusEffectHelper::LosesActionPoint(actor);
+    return StatusEffects::StatusEffectHelper::LosesActionPoint(actor);
 }
 
 void CombatRules::OnTrigger(Actor& actor, Gmt::ProcProto::Types::CCOProcExpiration trigger, Result* result)

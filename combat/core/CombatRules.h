@@ -9,7 +9,7 @@
 namespace Ruvadi::Combat::Core
 {
 
-class CombatRules final : public ICombatRules, public IActionRules
+class CombatRules final : public ICombatRules, public Actions::IActionRules
 {
 public:
     // ICombatRules
@@ -21,9 +21,9 @@ public:
     void RaiseBelowHealth(Actor& target, Actor* attacker, const NumberChange& change) override;
 
     // IActionRules
-    void DoAction(const Gmt::Action& action, const ActionContent& content, int actionIndex, EventResult& eventResult,
-                  IActorState& target) override;
-    void ProcessStatusEffects(const ActionContent& content, int actionIndex, EventResult& eventResult,
+    void DoAction(const Gmt::Action& action, const Actions::ActionContent& content, int actionIndex,
+                  EventResult& eventResult, IActorState& target) override;
+    void ProcessStatusEffects(const Actions::ActionContent& content, int actionIndex, EventResult& eventResult,
                               IActorState& target) override;
     void UpdateStatusEffect(Actor& actor, Gmt::TurnOrActionPoint mode, Result* result) override;
     [[nodiscard]] bool LosesActionPoint(const Actor& actor) override;

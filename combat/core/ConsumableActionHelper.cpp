@@ -82,7 +82,7 @@ void ConsumableActionHelper::DoAction(const Protos::Gmt::VaultItemProto& consuma
     UndoList undo = std::vector<StatUndo>{};
     const auto content = [&]
     {
-        ActionContent c;
+        Actions::ActionContent c;
         c.owner = &actor.TempState();
         c.primary = c.owner;
         c.session = &sessionRunner;
@@ -156,7 +156,7 @@ void ConsumableActionHelper::DoAction(const Protos::Gmt::VaultItemProto& consuma
                 s_log.Warning("buff effect of item {0} has no proc action: ignored", consumableData.ItemName);
                 break;
             }
-            const ActionContent c = content();
+            const Actions::ActionContent c = content();
             Actions::ActionProcAddHelper::DoAction(buffs.Get(), c, 0, *eventResult, actor.TempState());
             break;
         }
@@ -168,7 +168,7 @@ void ConsumableActionHelper::DoAction(const Protos::Gmt::VaultItemProto& consuma
                 s_log.Warning("cleanse effect of item {0} has no proc action: ignored", consumableData.ItemName);
                 break;
             }
-            const ActionContent c = content();
+            const Actions::ActionContent c = content();
             Actions::ActionProcRemoveHelper::DoAction(nerfs.Get(), c, 0, *eventResult, actor.TempState());
             break;
         }

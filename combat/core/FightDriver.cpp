@@ -379,6 +379,16 @@ Ruvadi::Core::Result<FightOutcome> FightDriver::Replay(const std::vector<std::st
                            "trace line " + std::to_string(i + 1) + ": call before the session");
         Play play{*session, rec};
         int a = 0, b = 0;
+        // A damaged trace is refused rather than played: a task must be a named task, a combo a combo count, a
+        // character index and an entity id not negative.
+        const auto refuse = [&](const std::string& what)
+        {
+            return R::Fail(ErrorCode::InvalidInput, "trace line " + std::to_string(i + 1) + ": " + what + ": " + line);
+        };
+        const auto isTask = [](int value)
+        {
+            return !::Ruvadi::Protocol::EnumName(static_cast<Task>(value)).empty();
+        };
         if (op == "StartNextThing")
         {
             play.Call("StartNextThing 1");
@@ -387,13 +397,29 @@ Ruvadi::Core::Result<FightOutcome> FightDriver::Replay(const std::vector<std::st
         else if (op == "Advance")
             play.Advance();
         else if (op == "BotNextMove" && (in >> a))
+        {
+            if (a < -1)
+                return refuse("entity id out of range");
             play.BotNextMove(session->Runner().GetEntity(a));
+        }
         else if (op == "UpdateEnemyFormation")
             play.UpdateEnemyFormation();
         else if (op == "PerformActionRequest" && (in >> a >> b))
+        {
+            if (!isTask(a))
+                return refuse("unknown task");
+            if (b < -1)
+                return refuse("combo out of range");
             play.Perform(static_cast<Task>(a), b);
+        }
         else if (op == "SwapCharacter" && (in >> a >> b))
+        {
+            if (a < 0)
+                return refuse("character index out of range");
+            if (!isTask(b))
+                return refuse("unknown task");
             play.SwapCharacter(a, static_cast<Task>(b));
+        }
         else if (op == "QuitSession")
             play.Quit();
         else

@@ -237,13 +237,15 @@ void ProcProtoHelper::OnTrigger(Actor& actor, Gmt::ProcProto::Types::CCOProcExpi
     for (const auto& p : held)
     {
         const Gmt::ProcProto* data = p->Data();
-        if ((data != nullptr && data->Expiration != trigger) || p->TurnsLeft() < 1)
-            continue;
+        // A proc without a template belongs to no trigger and has no turns to count: whatever its turns left, it
+        // is removed at the first trigger (skipping it at fewer than one turn kept it for the rest of the fight).
         if (data == nullptr)
         {
             recordOn().RemoveProc(temp, p, true);
             continue;
         }
+        if (data->Expiration != trigger || p->TurnsLeft() < 1)
+            continue;
         if (data->OnUse)
         {
             // One use is spent; the removal takes the proc away with its last use.

@@ -45,7 +45,7 @@ bool IsSwitch(Task t)
 }
 
 // One instance per owned unit, with living ids 0, 1, 2, ... across all items in their order.
-std::vector<std::shared_ptr<CoreConsumableInstance>> ConsumableInstances(const Manager::PlayerConsumablesData* data)
+std::vector<std::shared_ptr<CoreConsumableInstance>> ConsumableInstances(const State::PlayerConsumablesData* data)
 {
     std::vector<std::shared_ptr<CoreConsumableInstance>> instances;
     if (data == nullptr)
@@ -84,8 +84,8 @@ Session::Session(Gmt::CombatCoreDataProto combatData, Gmt::CombatConstantsProto 
 }
 
 Session::Session(Gmt::CombatCoreDataProto combatData, Gmt::CombatConstantsProto constantsProto,
-                 SessionRunner::OnLog onLog, const Manager::PlayerConsumablesData* playerConsumablesData,
-                 bool isUnitTest, SessionSettings settings)
+                 SessionRunner::OnLog onLog, const State::PlayerConsumablesData* playerConsumablesData, bool isUnitTest,
+                 SessionSettings settings)
     : Session(std::make_unique<SessionRunner>(std::move(constantsProto), std::move(combatData), std::move(onLog)),
               playerConsumablesData, isUnitTest, settings)
 {
@@ -96,12 +96,12 @@ Session::Session(BorrowedFightData data, SessionRunner::OnLog onLog, bool isUnit
 {
 }
 
-Session::Session(std::unique_ptr<SessionRunner> runner, const Manager::PlayerConsumablesData* playerConsumablesData,
+Session::Session(std::unique_ptr<SessionRunner> runner, const State::PlayerConsumablesData* playerConsumablesData,
                  bool isUnitTest, SessionSettings settings)
     : m_runner(std::move(runner)), m_isUnitTest(isUnitTest), m_settings(settings)
 {
     if (playerConsumablesData != nullptr)
-        m_playerConsumables = std::make_unique<const Manager::PlayerConsumablesData>(*playerConsumablesData);
+        m_playerConsumables = std::make_unique<const State::PlayerConsumablesData>(*playerConsumablesData);
     m_playerOwnedConsumables = ConsumableInstances(m_playerConsumables.get());
     // The waves are read in place from the runner's record.
     const auto& teamA = m_runner->CombatData().TeamA;
@@ -139,10 +139,79 @@ WaveHandler& Session::GetWaveHandler(Team forTeam)
 
 bool Session::CountMove()
 {
-    if (++m_moves <= m_settings.MaxMoves)
+    ++m_moves;
+    if (m_isUnitTest)
+    {
+        if (m_moves <= m_settings.MaxMoves)
+            return true;
+        EndFight("move cap of " + std::to_string(m_settings.MaxMoves) + " reached");
+        return false;
+    }
+    std::vector<int> progress = Progress();
+    if (progress != m_lastProgress)
+    {
+        m_lastProgress = std::move(progress);
+        m_movesWithoutProgress = 0;
+    }
+    if (++m_movesWithoutProgress > m_settings.MaxMoves)
+    {
+        EndFight("move cap of " + std::to_string(m_settings.MaxMoves) + " reached");
+        return false;
+    }
+    const long long ceiling =
+        static_cast<long long>(m_settings.MaxMoves) * static_cast<long long>(m_settings.DriverMoveCeilingFactor);
+    if (m_moves > ceiling)
+    {
+        EndFight("move ceiling of " + std::to_string(ceiling) + " reached");
+        return false;
+    }
+    return true;
+}
+
+bool Session::AcceptsCombo(int combo) const
+{
+    // A combo counts from 1 (0 and -1 mean none); any other negative number is no combo count at all, and the
+    // combo tables would be read at an index that does not exist.
+    if (combo >= -1)
         return true;
-    EndFight("move cap of " + std::to_string(m_settings.MaxMoves) + " reached");
+    m_runner->Log("W: input refused: combo " + std::to_string(combo) + " is not a combo count");
     return false;
+}
+
+std::vector<int> Session::Progress() const
+{
+    std::vector<int> progress;
+    for (const auto& waves : m_waves)
+        progress.push_back(waves->CurrentWave());
+    m_runner->Entities().ForEach(
+        [&](const Actor& actor)
+        {
+            progress.insert(progress.end(), {actor.Id(), actor.Health(), actor.Shield(),
+                                             static_cast<int>(actor.StatusEffects.StatusEffectTypeCase())});
+            for (int i = 0; i < actor.GetNumberOfCharacters(); ++i)
+                progress.insert(progress.end(), {actor.GetCharAbilityEnergy(i), actor.GetOBEnergy(i)});
+        });
+    return progress;
+}
+
+void Session::ToggleFullAbilityMeter(bool enable)
+{
+    m_runner->IsAbilityMeterAlwaysFull = enable;
+    if (!enable)
+        return;
+    // A change of 0 with the flag set fills each meter to its maximum and emits the energy events.
+    std::vector<Actor*> living;
+    m_runner->Entities().ForEach(
+        [&](Actor& actor)
+        {
+            if (!actor.IsDead())
+                living.push_back(&actor);
+        });
+    for (Actor* actor : living)
+    {
+        actor->SetCharAbilityEnergy(0, -1);
+        actor->SetOBEnergy(0, -1);
+    }
 }
 
 void Session::EndFight(const std::string& reason)
@@ -266,13 +335,15 @@ void Session::Perform(Task taskType, int combo, bool switchStateImmediately)
 
 void Session::PerformActionRequest(Task taskType, int combo)
 {
+    if (!AcceptsCombo(combo))
+        return;
     Perform(taskType, combo == -1 ? 0 : combo, false);
 }
 
 void Session::SwipeAttack(Task switchTargetDir, int combo)
 {
     Actor* current = m_runner->Current();
-    if (!IsSwitch(switchTargetDir) || current == nullptr ||
+    if (!AcceptsCombo(combo) || !IsSwitch(switchTargetDir) || current == nullptr ||
         !TaskPerformer::GetActionStatus(*this, *current, switchTargetDir, false, -1))
         return;
     Perform(switchTargetDir, combo, false);
@@ -688,7 +759,7 @@ std::shared_ptr<Event> Session::ConstructUpdateEvent()
             for (const Gmt::StatModifier& mod : action.StatMod)
                 if (mod.ApplyIf.HasValue() &&
                     mod.ApplyIf->FilterTypeCase() == Gmt::FilterWrapper::FilterTypeOneofCase::FilterValue &&
-                    FilterHelper::IsValid(&mod.ApplyIf->FilterValue(), *current, *target, nullptr))
+                    Actions::FilterHelper::IsValid(&mod.ApplyIf->FilterValue(), *current, *target, nullptr))
                     return true;
         return false;
     };

@@ -21,10 +21,10 @@
 #include <string>
 #include <vector>
 
-namespace Ruvadi::Manager
+namespace Ruvadi::State
 {
 struct PlayerConsumablesData;
-} // namespace Ruvadi::Manager
+} // namespace Ruvadi::State
 
 namespace Ruvadi::Combat::Core
 {
@@ -32,18 +32,26 @@ namespace Ruvadi::Combat::Core
 class Actor;
 class CoreConsumableInstance;
 class Event;
-class IActionRules;
 class IConsumableInstance;
 class IEntity;
 class Result;
+namespace Actions
+{
+class IActionRules;
+}
 
 struct SessionSettings
 {
     // Moves (inputs, bot decisions, action points lost to a stun or bind and turns passed for want of an action
-    // point) after which a fight that has not ended is ended as a quit of team A. A test-mode fight runs nested,
-    // about three levels per move: 400 keeps it
-    // inside a 1 MB stack.
+    // point) after which a fight that has not ended is ended as a quit of team A. In test mode every move counts:
+    // a test-mode fight runs nested, about three levels per move, and 400 keeps it inside a 1 MB stack. Outside
+    // test mode (the presentation drives, one call per input) only moves in a row after which no health, shield,
+    // energy, status effect, actor or wave changed count, so a long fight that is being decided plays on to its
+    // winner, and a fight that has stopped moving ends.
     int MaxMoves = 400;
+    // Outside test mode, the bound on all moves of a fight whose numbers change without end (two sides that heal
+    // what they take): MaxMoves times this.
+    int DriverMoveCeilingFactor = 100;
 };
 
 // Who must meet which objective of its current wave.
@@ -60,8 +68,7 @@ public:
             bool isUnitTest, SessionSettings settings = {});
     // With the player's consumables (copied; none: the player owns none).
     Session(Gmt::CombatCoreDataProto combatData, Gmt::CombatConstantsProto constantsProto, SessionRunner::OnLog onLog,
-            const Manager::PlayerConsumablesData* playerConsumablesData, bool isUnitTest,
-            SessionSettings settings = {});
+            const State::PlayerConsumablesData* playerConsumablesData, bool isUnitTest, SessionSettings settings = {});
     // Plays on a record and constants the caller keeps alive and unchanged until the session is destroyed,
     // without copying them (see BorrowedFightData).
     Session(BorrowedFightData data, SessionRunner::OnLog onLog, bool isUnitTest, SessionSettings settings = {});
@@ -93,6 +100,9 @@ public:
     void TogglePlayerNoDamage(bool enable) { m_runner->PlayerNoDamage = enable; }
     void ToggleAlwaysBlock(bool enable) { m_runner->AlwaysBlock = enable; }
     void ToggleAlwaysDodge(bool enable) { m_runner->AlwaysDodge = enable; }
+    // Turned on, every living actor's meters fill at once (with their energy events) and every later energy change
+    // fills them; turned off, only the flag clears.
+    void ToggleFullAbilityMeter(bool enable);
     std::function<void(const Event&)> OnEventAdded;
     // Called at the end of every Advance that applied a result (checks of the engine's invariants hang here).
     std::function<void()> OnAdvanced;
@@ -138,9 +148,10 @@ public:
     [[nodiscard]] const SessionRunner& Runner() const { return *m_runner; }
     [[nodiscard]] bool IsUnitTest() const { return m_isUnitTest; }
     // The heal, energy, stun and proc actions and the status effects (borrowed; may be none).
-    [[nodiscard]] IActionRules* ActionRules() const { return m_actionRules; }
-    void SetActionRules(IActionRules* rules) { m_actionRules = rules; }
-    // The number of moves so far (see SessionSettings::MaxMoves), and the deepest nesting of loop calls.
+    [[nodiscard]] Actions::IActionRules* ActionRules() const { return m_actionRules; }
+    void SetActionRules(Actions::IActionRules* rules) { m_actionRules = rules; }
+    // The number of moves so far (all of them, in either mode; see SessionSettings::MaxMoves), and the deepest
+    // nesting of loop calls.
     [[nodiscard]] int Moves() const { return m_moves; }
     [[nodiscard]] int DeepestNesting() const { return m_deepest; }
     // The ricochet bounces left in the chain being computed.
@@ -150,7 +161,7 @@ public:
     [[nodiscard]] static Session& Of(const SessionRunner& runner);
 
 private:
-    Session(std::unique_ptr<SessionRunner> runner, const Manager::PlayerConsumablesData* playerConsumablesData,
+    Session(std::unique_ptr<SessionRunner> runner, const State::PlayerConsumablesData* playerConsumablesData,
             bool isUnitTest, SessionSettings settings);
     struct Nesting
     {
@@ -162,18 +173,25 @@ private:
     };
     void CheckForBotActions(const Event& e);
     [[nodiscard]] bool CountMove();
+    // What a move can change that decides a fight, outside test mode (see SessionSettings::MaxMoves).
+    [[nodiscard]] std::vector<int> Progress() const;
+    // False, with a log line, for a number that is no combo count.
+    [[nodiscard]] bool AcceptsCombo(int combo) const;
     // Counts the point a stun or bind took as a move and plays on; false when that reached the move cap.
     bool ConsumeLostPoint();
 
     std::unique_ptr<SessionRunner> m_runner;
     std::array<std::unique_ptr<WaveHandler>, 2> m_waves;
     std::array<ObjectiveInstance, 2> m_objectives;
-    std::unique_ptr<const Manager::PlayerConsumablesData> m_playerConsumables;
+    std::unique_ptr<const State::PlayerConsumablesData> m_playerConsumables;
     std::vector<std::shared_ptr<CoreConsumableInstance>> m_playerOwnedConsumables;
     bool m_isUnitTest;
     SessionSettings m_settings;
-    IActionRules* m_actionRules = nullptr;
+    Actions::IActionRules* m_actionRules = nullptr;
     int m_moves = 0;
+    // Outside test mode: the moves in a row without progress, and the progress after the last counted move.
+    int m_movesWithoutProgress = 0;
+    std::vector<int> m_lastProgress;
     int m_nesting = 0;
     int m_deepest = 0;
 };

@@ -12,7 +12,7 @@
 #include "combat/core/CombatRNG.h"
 #include "combat/core/CombatTypes.h"
 #include "combat/core/EntityTable.h"
-#include "combat/core/ObjectPool.h"
+#include "combat/core/SessionObjectPool.h"
 #include "combat/core/StatUndo.h"
 #include "protocol/combat/Combatcore.msg.h"
 #include "protocol/combat/CombatcoreConstants.msg.h"
@@ -75,7 +75,7 @@ public:
     [[nodiscard]] bool HasLogCallback() const { return static_cast<bool>(m_onLog); }
 
     // A new shared event or result (any small shared object of the fight) in the runner's pool. It may outlive
-    // the runner (see ObjectPool for the lifetime rule) but is released on the fight's thread.
+    // the runner (see SessionObjectPool for the lifetime rule) but is released on the fight's thread.
     template <typename T, typename... Args> [[nodiscard]] std::shared_ptr<T> Make(Args&&... args)
     {
         return std::allocate_shared<T>(PoolAllocator<T>(*m_pool), std::forward<Args>(args)...);
@@ -221,12 +221,12 @@ public:
     int CurrentBotCombo = 0;
 
 private:
-    // Released, not deleted, when the runner goes (ObjectPool).
+    // Released, not deleted, when the runner goes (SessionObjectPool).
     struct PoolRelease
     {
-        void operator()(ObjectPool* pool) const noexcept { pool->Release(); }
+        void operator()(SessionObjectPool* pool) const noexcept { pool->Release(); }
     };
-    std::unique_ptr<ObjectPool, PoolRelease> m_pool{new ObjectPool};
+    std::unique_ptr<SessionObjectPool, PoolRelease> m_pool{new SessionObjectPool};
     OnLog m_onLog;
     std::vector<std::function<void()>> m_passiveQueue;
     std::vector<GlobalStatEntry> m_globalStat;

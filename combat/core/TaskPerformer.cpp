@@ -209,7 +209,7 @@ void TaskPerformer::DoPerform(Session& s, Actor& actor, Task taskType, Actor* on
         DeductAPAndEnergy(s, actor, taskType, *eventResult, level, combo);
     const std::vector<Gmt::StatModifier> taskMods = actor.GetStatModifierForTask(taskType);
 
-    ActionContent content;
+    Actions::ActionContent content;
     content.owner = &performing;
     // The action's self conditions are asked of the performer against the main target.
     content.primary = on;
@@ -236,7 +236,7 @@ void TaskPerformer::DoPerform(Session& s, Actor& actor, Task taskType, Actor* on
             ran = true;
         };
         // Handed on through a one-reference wrapper, which the std::function keeps without a heap block.
-        ActionHelper::DoAction(
+        Actions::ActionHelper::DoAction(
             content, static_cast<int>(i), *eventResult, prevTargets, prevLimit, [&onTarget](Actor& t) { onTarget(t); },
             [&]() { GeneralHelper::Dispose(actionUndo); });
         StatModHelper::Apply(&taskMods, performUndo, performing, performing, a->Level, true);
@@ -286,7 +286,7 @@ void TaskPerformer::DeductAPAndEnergy(Session& s, Actor& actor, Task taskType, E
         {
             // A combo past the table adds no energy.
             const auto& table = v->Avatar().Ab02EnergyMultipler;
-            const int index = combo - 1;
+            const int index = CombatMath::WrapSub(combo, 1);
             if (index >= 0 && index < static_cast<int>(table.size()))
                 r->AddOBAbilityEnergy(CombatMath::Div(
                     CombatMath::WrapMul(table[static_cast<std::size_t>(index)],
@@ -388,7 +388,7 @@ void TaskPerformer::OnTurnStart(Session& s, Actor& actor)
         e->OBEnergy = actor.MainState().GetOBEnergy(i);
         runner.AddEvent(e);
     }
-    if (IActionRules* rules = s.ActionRules())
+    if (Actions::IActionRules* rules = s.ActionRules())
         rules->OnTrigger(actor, Gmt::ProcProto::Types::CCOProcExpiration::CCO_PE_START_OF_TURN, nullptr);
     (void)PassiveHelper::RunGlobalPassive(actor, Gmt::CCOPassiveExecType::CCO_PE_ON_TURN, &actor, {}, nullptr, false,
                                           nullptr);
@@ -396,7 +396,7 @@ void TaskPerformer::OnTurnStart(Session& s, Actor& actor)
 
 void TaskPerformer::OnTurnEnd(Session& s, Actor& actor)
 {
-    if (IActionRules* rules = s.ActionRules())
+    if (Actions::IActionRules* rules = s.ActionRules())
         rules->OnTrigger(actor, Gmt::ProcProto::Types::CCOProcExpiration::CCO_PE_END_OF_TURN, nullptr);
     auto r = CreateAPGenResult(s, actor);
     UpdateStatusEffect(s, actor, Gmt::TurnOrActionPoint::Turns, r.get());
@@ -419,7 +419,7 @@ std::shared_ptr<Result> TaskPerformer::CreateAPGenResult(Session& s, Actor& acto
 
 bool TaskPerformer::OnNewActionPoint(Session& s, Actor& actor, const std::function<void()>& moveOn)
 {
-    IActionRules* rules = s.ActionRules();
+    Actions::IActionRules* rules = s.ActionRules();
     if (rules == nullptr || !rules->LosesActionPoint(actor))
         return false;
     auto r = s.Runner().Make<Result>(actor.Id(), actor.Id(), Task::CCO_TASK_UNDEFINED, 1, 1,
@@ -441,7 +441,7 @@ void TaskPerformer::EndOfTurn(Session& /*s*/, Actor& actor, int startRes, Actor*
 
 void TaskPerformer::UpdateStatusEffect(Session& s, Actor& actor, Gmt::TurnOrActionPoint mode, Result* result)
 {
-    if (IActionRules* rules = s.ActionRules())
+    if (Actions::IActionRules* rules = s.ActionRules())
         rules->UpdateStatusEffect(actor, mode, result);
 }
 

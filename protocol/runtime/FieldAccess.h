@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <cstring>
 #include <string>
+#include <type_traits>
 
 namespace Ruvadi::Protocol::Detail
 {
@@ -131,6 +132,96 @@ struct MapKeyBuffer
 [[nodiscard]] constexpr bool IsVarintKind(FieldKind kind) noexcept
 {
     return kind <= FieldKind::Enum;
+}
+
+// Tags for the one dispatch over value kinds below: Stored<T> for the kinds held as a plain T (the numbers, bool,
+// and std::string for string and bytes), StoredEnum for enums (a 32-bit number; vectors of a generated enum type
+// are reached through EnumVectorOps) and StoredMessage for messages.
+template <class T> struct Stored
+{
+    using Type = T;
+};
+struct StoredEnum
+{
+    using Type = void; // no one plain type: each enum has its own
+};
+struct StoredMessage
+{
+    using Type = void;
+};
+template <class Tag> inline constexpr bool kIsStoredEnum = std::is_same_v<Tag, StoredEnum>;
+template <class Tag> inline constexpr bool kIsStoredMessage = std::is_same_v<Tag, StoredMessage>;
+template <class Tag> inline constexpr bool kIsStoredText = std::is_same_v<typename Tag::Type, std::string>;
+
+// The one switch over value kinds: calls visit with the tag of kind's storage. Every operation that differs by
+// the stored type (vector sizes, packed runs, merging, hashing, printing) is one generic lambda over these tags.
+template <class Visit> constexpr decltype(auto) VisitKind(FieldKind kind, Visit&& visit)
+{
+    switch (kind)
+    {
+    case FieldKind::Int32:
+        return visit(Stored<std::int32_t>{});
+    case FieldKind::Int64:
+        return visit(Stored<std::int64_t>{});
+    case FieldKind::UInt32:
+        return visit(Stored<std::uint32_t>{});
+    case FieldKind::UInt64:
+        return visit(Stored<std::uint64_t>{});
+    case FieldKind::Bool:
+        return visit(Stored<bool>{});
+    case FieldKind::Float:
+        return visit(Stored<float>{});
+    case FieldKind::Double:
+        return visit(Stored<double>{});
+    case FieldKind::String:
+    case FieldKind::Bytes:
+        return visit(Stored<std::string>{});
+    case FieldKind::Enum:
+        return visit(StoredEnum{});
+    case FieldKind::Message:
+        break;
+    }
+    return visit(StoredMessage{});
+}
+
+// The one rule for whether a singular value at slot is set, and so written, printed and merged: it differs from
+// its kind's default, compared numerically for floats, so negative zero counts as unset (and NaN as set); a
+// message member is set when it holds a message.
+[[nodiscard]] inline bool IsSet(FieldKind kind, const void* slot) noexcept
+{
+    return VisitKind(kind,
+                     [slot]<class Tag>(Tag) noexcept -> bool
+                     {
+                         if constexpr (kIsStoredEnum<Tag>)
+                         {
+                             return LoadAt<std::int32_t>(slot) != 0;
+                         }
+                         else if constexpr (kIsStoredMessage<Tag>)
+                         {
+                             return static_cast<const MessageFieldBase*>(slot)->RawValue() != nullptr;
+                         }
+                         else if constexpr (kIsStoredText<Tag>)
+                         {
+                             return !static_cast<const std::string*>(slot)->empty();
+                         }
+                         else
+                         {
+                             using T = typename Tag::Type;
+                             return LoadAt<T>(slot) != T{};
+                         }
+                     });
+}
+
+// Whether a singular or oneof member of message is present: a oneof member whenever its oneof holds it (even at
+// its default value, and a message member even when empty), a singular field when it is set.
+[[nodiscard]] inline bool IsPresent(const void* message, const MessageInfo& info, const FieldInfo& field,
+                                    const void* slot) noexcept
+{
+    if (field.Shape == FieldShape::Oneof)
+    {
+        return OneofCase(message, info.Oneofs[field.OneofIndex]) == static_cast<std::int32_t>(field.Number);
+    }
+    return IsSet(field.Kind, slot);
 }
 
 } // namespace Ruvadi::Protocol::Detail

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <bit>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace Ruvadi::Protocol
@@ -224,10 +225,45 @@ bool ReadString(Input& in, FieldKind kind, std::string& out)
     return true;
 }
 
-template <class T> bool AppendNumber(Input& in, FieldKind kind, void* vector)
+// The one kind whose values are stored as the number type T.
+template <class T> constexpr FieldKind NumberKind() noexcept
+{
+    if constexpr (std::is_same_v<T, std::int32_t>)
+    {
+        return FieldKind::Int32;
+    }
+    else if constexpr (std::is_same_v<T, std::int64_t>)
+    {
+        return FieldKind::Int64;
+    }
+    else if constexpr (std::is_same_v<T, std::uint32_t>)
+    {
+        return FieldKind::UInt32;
+    }
+    else if constexpr (std::is_same_v<T, std::uint64_t>)
+    {
+        return FieldKind::UInt64;
+    }
+    else if constexpr (std::is_same_v<T, bool>)
+    {
+        return FieldKind::Bool;
+    }
+    else if constexpr (std::is_same_v<T, float>)
+    {
+        return FieldKind::Float;
+    }
+    else
+    {
+        static_assert(std::is_same_v<T, double>);
+        return FieldKind::Double;
+    }
+}
+
+// The kind is T's own, so each instance reads (and stores) exactly one width.
+template <class T> bool AppendNumber(Input& in, void* vector)
 {
     T value{};
-    if (!ReadScalar(in, kind, &value))
+    if (!ReadScalar(in, NumberKind<T>(), &value))
     {
         return false;
     }
@@ -237,35 +273,28 @@ template <class T> bool AppendNumber(Input& in, FieldKind kind, void* vector)
 
 bool AppendRepeatedNumber(Input& in, const FieldInfo& field, void* vector)
 {
-    switch (field.Kind)
-    {
-    case FieldKind::Int32:
-        return AppendNumber<std::int32_t>(in, field.Kind, vector);
-    case FieldKind::UInt32:
-        return AppendNumber<std::uint32_t>(in, field.Kind, vector);
-    case FieldKind::Int64:
-        return AppendNumber<std::int64_t>(in, field.Kind, vector);
-    case FieldKind::UInt64:
-        return AppendNumber<std::uint64_t>(in, field.Kind, vector);
-    case FieldKind::Bool:
-        return AppendNumber<bool>(in, field.Kind, vector);
-    case FieldKind::Float:
-        return AppendNumber<float>(in, field.Kind, vector);
-    case FieldKind::Double:
-        return AppendNumber<double>(in, field.Kind, vector);
-    case FieldKind::Enum:
-    {
-        std::int32_t value = 0;
-        if (!ReadScalar(in, field.Kind, &value))
-        {
-            return false;
-        }
-        field.EnumVector->Append(vector, value);
-        return true;
-    }
-    default:
-        return false;
-    }
+    return VisitKind(field.Kind,
+                     [&]<class Tag>(Tag) -> bool
+                     {
+                         if constexpr (kIsStoredEnum<Tag>)
+                         {
+                             std::int32_t value = 0;
+                             if (!ReadScalar(in, field.Kind, &value))
+                             {
+                                 return false;
+                             }
+                             field.EnumVector->Append(vector, value);
+                             return true;
+                         }
+                         else if constexpr (kIsStoredMessage<Tag> || kIsStoredText<Tag>)
+                         {
+                             return false;
+                         }
+                         else
+                         {
+                             return AppendNumber<typename Tag::Type>(in, vector);
+                         }
+                     });
 }
 
 bool ParseRepeated(Input& in, const FieldInfo& field, std::uint32_t wireType, void* vector, int depth, bool& skip)
@@ -558,25 +587,6 @@ std::uint64_t VarintBits(FieldKind kind, const void* slot) noexcept
     }
 }
 
-// Whether a singular scalar or string at slot differs from its default (numerically for floats).
-bool IsSet(FieldKind kind, const void* slot) noexcept
-{
-    switch (kind)
-    {
-    case FieldKind::Float:
-        return LoadAt<float>(slot) != 0.0f;
-    case FieldKind::Double:
-        return LoadAt<double>(slot) != 0.0;
-    case FieldKind::String:
-    case FieldKind::Bytes:
-        return !static_cast<const std::string*>(slot)->empty();
-    case FieldKind::Message:
-        return static_cast<const MessageFieldBase*>(slot)->RawValue() != nullptr;
-    default:
-        return VarintBits(kind, slot) != 0;
-    }
-}
-
 // Size of one value (without tag) of a non-message kind.
 std::size_t ValueSize(FieldKind kind, const void* slot) noexcept
 {
@@ -620,65 +630,53 @@ template <class T> std::size_t PackedPayload(const void* vector, FieldKind kind)
 
 std::size_t RepeatedCount(const FieldInfo& field, const void* vector) noexcept
 {
-    switch (field.Kind)
-    {
-    case FieldKind::Int32:
-        return static_cast<const std::vector<std::int32_t>*>(vector)->size();
-    case FieldKind::UInt32:
-        return static_cast<const std::vector<std::uint32_t>*>(vector)->size();
-    case FieldKind::Int64:
-        return static_cast<const std::vector<std::int64_t>*>(vector)->size();
-    case FieldKind::UInt64:
-        return static_cast<const std::vector<std::uint64_t>*>(vector)->size();
-    case FieldKind::Bool:
-        return static_cast<const std::vector<bool>*>(vector)->size();
-    case FieldKind::Float:
-        return static_cast<const std::vector<float>*>(vector)->size();
-    case FieldKind::Double:
-        return static_cast<const std::vector<double>*>(vector)->size();
-    case FieldKind::Enum:
-        return field.EnumVector->Size(vector);
-    case FieldKind::String:
-    case FieldKind::Bytes:
-        return static_cast<const std::vector<std::string>*>(vector)->size();
-    case FieldKind::Message:
-        return field.Message->Ops->VectorSize(vector);
-    }
-    return 0;
+    return VisitKind(field.Kind,
+                     [&]<class Tag>(Tag) noexcept -> std::size_t
+                     {
+                         if constexpr (kIsStoredEnum<Tag>)
+                         {
+                             return field.EnumVector->Size(vector);
+                         }
+                         else if constexpr (kIsStoredMessage<Tag>)
+                         {
+                             return field.Message->Ops->VectorSize(vector);
+                         }
+                         else
+                         {
+                             return static_cast<const std::vector<typename Tag::Type>*>(vector)->size();
+                         }
+                     });
 }
 
 std::size_t PackedSize(const FieldInfo& field, const void* vector) noexcept
 {
-    switch (field.Kind)
-    {
-    case FieldKind::Int32:
-        return PackedPayload<std::int32_t>(vector, field.Kind);
-    case FieldKind::UInt32:
-        return PackedPayload<std::uint32_t>(vector, field.Kind);
-    case FieldKind::Int64:
-        return PackedPayload<std::int64_t>(vector, field.Kind);
-    case FieldKind::UInt64:
-        return PackedPayload<std::uint64_t>(vector, field.Kind);
-    case FieldKind::Bool:
-        return static_cast<const std::vector<bool>*>(vector)->size();
-    case FieldKind::Float:
-        return PackedPayload<float>(vector, field.Kind);
-    case FieldKind::Double:
-        return PackedPayload<double>(vector, field.Kind);
-    case FieldKind::Enum:
-    {
-        std::size_t total = 0;
-        const std::size_t count = field.EnumVector->Size(vector);
-        for (std::size_t i = 0; i < count; ++i)
-        {
-            const std::int32_t value = field.EnumVector->At(vector, i);
-            total += ValueSize(FieldKind::Enum, &value);
-        }
-        return total;
-    }
-    default:
-        return 0;
-    }
+    return VisitKind(field.Kind,
+                     [&]<class Tag>(Tag) noexcept -> std::size_t
+                     {
+                         if constexpr (kIsStoredEnum<Tag>)
+                         {
+                             std::size_t total = 0;
+                             const std::size_t count = field.EnumVector->Size(vector);
+                             for (std::size_t i = 0; i < count; ++i)
+                             {
+                                 const std::int32_t value = field.EnumVector->At(vector, i);
+                                 total += ValueSize(FieldKind::Enum, &value);
+                             }
+                             return total;
+                         }
+                         else if constexpr (kIsStoredMessage<Tag> || kIsStoredText<Tag>)
+                         {
+                             return 0;
+                         }
+                         else if constexpr (std::is_same_v<typename Tag::Type, bool>)
+                         {
+                             return static_cast<const std::vector<bool>*>(vector)->size();
+                         }
+                         else
+                         {
+                             return PackedPayload<typename Tag::Type>(vector, field.Kind);
+                         }
+                     });
 }
 
 // Whether a map key or value at slot is written inside its entry (message values always are).
@@ -715,29 +713,17 @@ std::size_t SizeFields(const void* message, const MessageInfo& info)
         const std::size_t tagSize = TagSize(field.Number);
         switch (field.Shape)
         {
+        case FieldShape::Singular:
         case FieldShape::Oneof:
-            if (OneofCase(message, info.Oneofs[field.OneofIndex]) != static_cast<std::int32_t>(field.Number))
+            if (!IsPresent(message, info, field, slot))
             {
                 break;
             }
             if (field.Kind == FieldKind::Message)
             {
+                // A oneof may hold an empty message member, written as a zero length.
                 const void* sub = static_cast<const MessageFieldBase*>(slot)->RawValue();
                 total += tagSize + (sub != nullptr ? NestedSize(sub, *field.Message) : 1);
-            }
-            else
-            {
-                total += tagSize + ValueSize(field.Kind, slot);
-            }
-            break;
-        case FieldShape::Singular:
-            if (!IsSet(field.Kind, slot))
-            {
-                break;
-            }
-            if (field.Kind == FieldKind::Message)
-            {
-                total += tagSize + NestedSize(static_cast<const MessageFieldBase*>(slot)->RawValue(), *field.Message);
             }
             else
             {
@@ -919,39 +905,22 @@ template <class T> void WritePackedValues(ReverseWriter& out, const void* vector
 
 void WritePacked(ReverseWriter& out, const FieldInfo& field, const void* vector)
 {
-    switch (field.Kind)
-    {
-    case FieldKind::Int32:
-        WritePackedValues<std::int32_t>(out, vector, field.Kind);
-        break;
-    case FieldKind::UInt32:
-        WritePackedValues<std::uint32_t>(out, vector, field.Kind);
-        break;
-    case FieldKind::Int64:
-        WritePackedValues<std::int64_t>(out, vector, field.Kind);
-        break;
-    case FieldKind::UInt64:
-        WritePackedValues<std::uint64_t>(out, vector, field.Kind);
-        break;
-    case FieldKind::Bool:
-        WritePackedValues<bool>(out, vector, field.Kind);
-        break;
-    case FieldKind::Float:
-        WritePackedValues<float>(out, vector, field.Kind);
-        break;
-    case FieldKind::Double:
-        WritePackedValues<double>(out, vector, field.Kind);
-        break;
-    case FieldKind::Enum:
-        for (std::size_t i = field.EnumVector->Size(vector); i-- > 0;)
-        {
-            const std::int32_t value = field.EnumVector->At(vector, i);
-            WriteValue(out, FieldKind::Enum, &value);
-        }
-        break;
-    default:
-        break;
-    }
+    VisitKind(field.Kind,
+              [&]<class Tag>(Tag)
+              {
+                  if constexpr (kIsStoredEnum<Tag>)
+                  {
+                      for (std::size_t i = field.EnumVector->Size(vector); i-- > 0;)
+                      {
+                          const std::int32_t value = field.EnumVector->At(vector, i);
+                          WriteValue(out, FieldKind::Enum, &value);
+                      }
+                  }
+                  else if constexpr (!kIsStoredMessage<Tag> && !kIsStoredText<Tag>)
+                  {
+                      WritePackedValues<typename Tag::Type>(out, vector, field.Kind);
+                  }
+              });
 }
 
 void WriteMapEntry(ReverseWriter& out, std::uint32_t number, const MapInfo& map, const void* key, const void* value)
@@ -983,23 +952,9 @@ void WriteFields(const void* message, const MessageInfo& info, ReverseWriter& ou
         const void* slot = MemberAt<char>(message, field.Offset);
         switch (field.Shape)
         {
-        case FieldShape::Oneof:
-            if (OneofCase(message, info.Oneofs[field.OneofIndex]) != static_cast<std::int32_t>(field.Number))
-            {
-                break;
-            }
-            if (field.Kind == FieldKind::Message)
-            {
-                WriteNested(out, field.Number, static_cast<const MessageFieldBase*>(slot)->RawValue(), *field.Message);
-            }
-            else
-            {
-                WriteValue(out, field.Kind, slot);
-                out.Tag(field.Number, ExpectedWireType(field.Kind));
-            }
-            break;
         case FieldShape::Singular:
-            if (!IsSet(field.Kind, slot))
+        case FieldShape::Oneof:
+            if (!IsPresent(message, info, field, slot))
             {
                 break;
             }

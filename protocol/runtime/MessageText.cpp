@@ -55,33 +55,6 @@ void AppendReal(std::string& out, double value)
 
 void AppendMessage(std::string& out, const void* message, const MessageInfo& info);
 
-// Whether a singular scalar is written on the wire (numeric test for floats).
-bool IsWritten(FieldKind kind, const void* slot) noexcept
-{
-    switch (kind)
-    {
-    case FieldKind::Int32:
-    case FieldKind::UInt32:
-    case FieldKind::Enum:
-        return LoadAt<std::uint32_t>(slot) != 0;
-    case FieldKind::Int64:
-    case FieldKind::UInt64:
-        return LoadAt<std::uint64_t>(slot) != 0;
-    case FieldKind::Bool:
-        return LoadAt<bool>(slot);
-    case FieldKind::Float:
-        return LoadAt<float>(slot) != 0.0f;
-    case FieldKind::Double:
-        return LoadAt<double>(slot) != 0.0;
-    case FieldKind::String:
-    case FieldKind::Bytes:
-        return !static_cast<const std::string*>(slot)->empty();
-    case FieldKind::Message:
-        return static_cast<const MessageFieldBase*>(slot)->RawValue() != nullptr;
-    }
-    return false;
-}
-
 void AppendValue(std::string& out, FieldKind kind, const MessageInfo* messageInfo, const EnumInfo* enumInfo,
                  const void* slot)
 {
@@ -139,49 +112,31 @@ template <class T> void AppendNumbers(std::string& out, const FieldInfo& field, 
 void AppendRepeated(std::string& out, const FieldInfo& field, const void* vector)
 {
     out += '[';
-    switch (field.Kind)
-    {
-    case FieldKind::Int32:
-        AppendNumbers<std::int32_t>(out, field, vector);
-        break;
-    case FieldKind::UInt32:
-        AppendNumbers<std::uint32_t>(out, field, vector);
-        break;
-    case FieldKind::Int64:
-        AppendNumbers<std::int64_t>(out, field, vector);
-        break;
-    case FieldKind::UInt64:
-        AppendNumbers<std::uint64_t>(out, field, vector);
-        break;
-    case FieldKind::Bool:
-        AppendNumbers<bool>(out, field, vector);
-        break;
-    case FieldKind::Float:
-        AppendNumbers<float>(out, field, vector);
-        break;
-    case FieldKind::Double:
-        AppendNumbers<double>(out, field, vector);
-        break;
-    case FieldKind::String:
-    case FieldKind::Bytes:
-        AppendNumbers<std::string>(out, field, vector);
-        break;
-    case FieldKind::Enum:
-        for (std::size_t i = 0; i < field.EnumVector->Size(vector); ++i)
-        {
-            const std::int32_t value = field.EnumVector->At(vector, i);
-            out += i == 0 ? "" : ", ";
-            AppendValue(out, FieldKind::Enum, nullptr, field.Enum, &value);
-        }
-        break;
-    case FieldKind::Message:
-        for (std::size_t i = 0; i < field.Message->Ops->VectorSize(vector); ++i)
-        {
-            out += i == 0 ? "" : ", ";
-            AppendMessage(out, field.Message->Ops->VectorAt(vector, i), *field.Message);
-        }
-        break;
-    }
+    VisitKind(field.Kind,
+              [&]<class Tag>(Tag)
+              {
+                  if constexpr (kIsStoredEnum<Tag>)
+                  {
+                      for (std::size_t i = 0; i < field.EnumVector->Size(vector); ++i)
+                      {
+                          const std::int32_t value = field.EnumVector->At(vector, i);
+                          out += i == 0 ? "" : ", ";
+                          AppendValue(out, FieldKind::Enum, nullptr, field.Enum, &value);
+                      }
+                  }
+                  else if constexpr (kIsStoredMessage<Tag>)
+                  {
+                      for (std::size_t i = 0; i < field.Message->Ops->VectorSize(vector); ++i)
+                      {
+                          out += i == 0 ? "" : ", ";
+                          AppendMessage(out, field.Message->Ops->VectorAt(vector, i), *field.Message);
+                      }
+                  }
+                  else
+                  {
+                      AppendNumbers<typename Tag::Type>(out, field, vector);
+                  }
+              });
     out += ']';
 }
 
@@ -202,30 +157,28 @@ void AppendMessage(std::string& out, const void* message, const MessageInfo& inf
         const void* slot = MemberAt<char>(message, field.Offset);
         switch (field.Shape)
         {
+        case FieldShape::Singular:
         case FieldShape::Oneof:
-            if (OneofCase(message, info.Oneofs[field.OneofIndex]) != static_cast<std::int32_t>(field.Number))
+            if (!IsPresent(message, info, field, slot))
             {
                 break;
             }
-            [[fallthrough]];
-        case FieldShape::Singular:
+            name(field);
             if (field.Kind == FieldKind::Message)
             {
+                // A oneof may hold an empty message member.
                 const void* sub = static_cast<const MessageFieldBase*>(slot)->RawValue();
                 if (sub != nullptr)
                 {
-                    name(field);
                     AppendMessage(out, sub, *field.Message);
                 }
-                else if (field.Shape == FieldShape::Oneof)
+                else
                 {
-                    name(field);
                     out += "{}";
                 }
             }
-            else if (field.Shape == FieldShape::Oneof || IsWritten(field.Kind, slot))
+            else
             {
-                name(field);
                 AppendValue(out, field.Kind, field.Message, field.Enum, slot);
             }
             break;

@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace Ruvadi::Protocol
@@ -91,60 +92,53 @@ template <class T> bool VectorsEqual(const void* a, const void* b, FieldKind kin
 
 bool RepeatedEqual(const FieldInfo& field, const void* a, const void* b)
 {
-    switch (field.Kind)
-    {
-    case FieldKind::Int32:
-        return *static_cast<const std::vector<std::int32_t>*>(a) == *static_cast<const std::vector<std::int32_t>*>(b);
-    case FieldKind::UInt32:
-        return *static_cast<const std::vector<std::uint32_t>*>(a) == *static_cast<const std::vector<std::uint32_t>*>(b);
-    case FieldKind::Int64:
-        return *static_cast<const std::vector<std::int64_t>*>(a) == *static_cast<const std::vector<std::int64_t>*>(b);
-    case FieldKind::UInt64:
-        return *static_cast<const std::vector<std::uint64_t>*>(a) == *static_cast<const std::vector<std::uint64_t>*>(b);
-    case FieldKind::Bool:
-        return *static_cast<const std::vector<bool>*>(a) == *static_cast<const std::vector<bool>*>(b);
-    case FieldKind::Float:
-        return VectorsEqual<float>(a, b, field.Kind);
-    case FieldKind::Double:
-        return VectorsEqual<double>(a, b, field.Kind);
-    case FieldKind::String:
-    case FieldKind::Bytes:
-        return *static_cast<const std::vector<std::string>*>(a) == *static_cast<const std::vector<std::string>*>(b);
-    case FieldKind::Enum:
-    {
-        const std::size_t count = field.EnumVector->Size(a);
-        if (count != field.EnumVector->Size(b))
-        {
-            return false;
-        }
-        for (std::size_t i = 0; i < count; ++i)
-        {
-            if (field.EnumVector->At(a, i) != field.EnumVector->At(b, i))
-            {
-                return false;
-            }
-        }
-        return true;
-    }
-    case FieldKind::Message:
-    {
-        const MessageOps& ops = *field.Message->Ops;
-        const std::size_t count = ops.VectorSize(a);
-        if (count != ops.VectorSize(b))
-        {
-            return false;
-        }
-        for (std::size_t i = 0; i < count; ++i)
-        {
-            if (!MessagesEqual(ops.VectorAt(a, i), ops.VectorAt(b, i), *field.Message))
-            {
-                return false;
-            }
-        }
-        return true;
-    }
-    }
-    return false;
+    return VisitKind(field.Kind,
+                     [&]<class Tag>(Tag) -> bool
+                     {
+                         if constexpr (kIsStoredEnum<Tag>)
+                         {
+                             const std::size_t count = field.EnumVector->Size(a);
+                             if (count != field.EnumVector->Size(b))
+                             {
+                                 return false;
+                             }
+                             for (std::size_t i = 0; i < count; ++i)
+                             {
+                                 if (field.EnumVector->At(a, i) != field.EnumVector->At(b, i))
+                                 {
+                                     return false;
+                                 }
+                             }
+                             return true;
+                         }
+                         else if constexpr (kIsStoredMessage<Tag>)
+                         {
+                             const MessageOps& ops = *field.Message->Ops;
+                             const std::size_t count = ops.VectorSize(a);
+                             if (count != ops.VectorSize(b))
+                             {
+                                 return false;
+                             }
+                             for (std::size_t i = 0; i < count; ++i)
+                             {
+                                 if (!MessagesEqual(ops.VectorAt(a, i), ops.VectorAt(b, i), *field.Message))
+                                 {
+                                     return false;
+                                 }
+                             }
+                             return true;
+                         }
+                         else if constexpr (std::is_floating_point_v<typename Tag::Type>)
+                         {
+                             // Elementwise, so that two NaNs at one place count as equal.
+                             return VectorsEqual<typename Tag::Type>(a, b, field.Kind);
+                         }
+                         else
+                         {
+                             using Vector = std::vector<typename Tag::Type>;
+                             return *static_cast<const Vector*>(a) == *static_cast<const Vector*>(b);
+                         }
+                     });
 }
 
 bool MapsEqual(const MapInfo& map, const void* a, const void* b)
@@ -249,54 +243,39 @@ template <class T> std::size_t VectorHash(const void* vector, FieldKind kind)
 
 std::size_t RepeatedHash(const FieldInfo& field, const void* vector)
 {
-    switch (field.Kind)
-    {
-    case FieldKind::Int32:
-        return VectorHash<std::int32_t>(vector, field.Kind);
-    case FieldKind::UInt32:
-        return VectorHash<std::uint32_t>(vector, field.Kind);
-    case FieldKind::Int64:
-        return VectorHash<std::int64_t>(vector, field.Kind);
-    case FieldKind::UInt64:
-        return VectorHash<std::uint64_t>(vector, field.Kind);
-    case FieldKind::Bool:
-        return VectorHash<bool>(vector, field.Kind);
-    case FieldKind::Float:
-        return VectorHash<float>(vector, field.Kind);
-    case FieldKind::Double:
-        return VectorHash<double>(vector, field.Kind);
-    case FieldKind::String:
-    case FieldKind::Bytes:
-    {
-        std::size_t hash = 0;
-        for (const std::string& text : *static_cast<const std::vector<std::string>*>(vector))
-        {
-            hash = Mix(hash, std::hash<std::string>{}(text));
-        }
-        return hash;
-    }
-    case FieldKind::Enum:
-    {
-        std::size_t hash = 0;
-        const std::size_t count = field.EnumVector->Size(vector);
-        for (std::size_t i = 0; i < count; ++i)
-        {
-            hash = Mix(hash, static_cast<std::uint32_t>(field.EnumVector->At(vector, i)));
-        }
-        return hash;
-    }
-    case FieldKind::Message:
-    {
-        std::size_t hash = 0;
-        const std::size_t count = field.Message->Ops->VectorSize(vector);
-        for (std::size_t i = 0; i < count; ++i)
-        {
-            hash = Mix(hash, MessageHash(field.Message->Ops->VectorAt(vector, i), *field.Message));
-        }
-        return hash;
-    }
-    }
-    return 0;
+    return VisitKind(field.Kind,
+                     [&]<class Tag>(Tag) -> std::size_t
+                     {
+                         std::size_t hash = 0;
+                         if constexpr (kIsStoredEnum<Tag>)
+                         {
+                             const std::size_t count = field.EnumVector->Size(vector);
+                             for (std::size_t i = 0; i < count; ++i)
+                             {
+                                 hash = Mix(hash, static_cast<std::uint32_t>(field.EnumVector->At(vector, i)));
+                             }
+                         }
+                         else if constexpr (kIsStoredMessage<Tag>)
+                         {
+                             const std::size_t count = field.Message->Ops->VectorSize(vector);
+                             for (std::size_t i = 0; i < count; ++i)
+                             {
+                                 hash = Mix(hash, MessageHash(field.Message->Ops->VectorAt(vector, i), *field.Message));
+                             }
+                         }
+                         else if constexpr (kIsStoredText<Tag>)
+                         {
+                             for (const std::string& text : *static_cast<const std::vector<std::string>*>(vector))
+                             {
+                                 hash = Mix(hash, std::hash<std::string>{}(text));
+                             }
+                         }
+                         else
+                         {
+                             hash = VectorHash<typename Tag::Type>(vector, field.Kind);
+                         }
+                         return hash;
+                     });
 }
 
 // ---- merging ----
@@ -329,33 +308,6 @@ void CopyValue(FieldKind kind, const MessageInfo* message, void* target, const v
     }
 }
 
-// Whether a scalar differs from its default; numerically for floats, so -0 counts as default.
-bool ScalarIsSet(FieldKind kind, const void* slot) noexcept
-{
-    switch (kind)
-    {
-    case FieldKind::Float:
-        return LoadAt<float>(slot) != 0.0f;
-    case FieldKind::Double:
-        return LoadAt<double>(slot) != 0.0;
-    case FieldKind::Int32:
-    case FieldKind::UInt32:
-    case FieldKind::Enum:
-        return LoadAt<std::uint32_t>(slot) != 0;
-    case FieldKind::Int64:
-    case FieldKind::UInt64:
-        return LoadAt<std::uint64_t>(slot) != 0;
-    case FieldKind::Bool:
-        return LoadAt<bool>(slot);
-    case FieldKind::String:
-    case FieldKind::Bytes:
-        return !static_cast<const std::string*>(slot)->empty();
-    case FieldKind::Message:
-        return static_cast<const MessageFieldBase*>(slot)->RawValue() != nullptr;
-    }
-    return false;
-}
-
 template <class T> void AppendVector(void* target, const void* source)
 {
     auto& to = *static_cast<std::vector<T>*>(target);
@@ -365,55 +317,33 @@ template <class T> void AppendVector(void* target, const void* source)
 
 void MergeRepeated(const FieldInfo& field, void* target, const void* source)
 {
-    switch (field.Kind)
-    {
-    case FieldKind::Int32:
-        AppendVector<std::int32_t>(target, source);
-        break;
-    case FieldKind::UInt32:
-        AppendVector<std::uint32_t>(target, source);
-        break;
-    case FieldKind::Int64:
-        AppendVector<std::int64_t>(target, source);
-        break;
-    case FieldKind::UInt64:
-        AppendVector<std::uint64_t>(target, source);
-        break;
-    case FieldKind::Bool:
-        AppendVector<bool>(target, source);
-        break;
-    case FieldKind::Float:
-        AppendVector<float>(target, source);
-        break;
-    case FieldKind::Double:
-        AppendVector<double>(target, source);
-        break;
-    case FieldKind::String:
-    case FieldKind::Bytes:
-        AppendVector<std::string>(target, source);
-        break;
-    case FieldKind::Enum:
-    {
-        // Read the count first: target and source may be the same vector.
-        const std::size_t count = field.EnumVector->Size(source);
-        for (std::size_t i = 0; i < count; ++i)
-        {
-            field.EnumVector->Append(target, field.EnumVector->At(source, i));
-        }
-        break;
-    }
-    case FieldKind::Message:
-    {
-        const MessageOps& ops = *field.Message->Ops;
-        const std::size_t count = ops.VectorSize(source);
-        for (std::size_t i = 0; i < count; ++i)
-        {
-            void* element = ops.VectorAppend(target);
-            ops.Assign(element, ops.VectorAt(source, i));
-        }
-        break;
-    }
-    }
+    VisitKind(field.Kind,
+              [&]<class Tag>(Tag)
+              {
+                  if constexpr (kIsStoredEnum<Tag>)
+                  {
+                      // Read the count first: target and source may be the same vector.
+                      const std::size_t count = field.EnumVector->Size(source);
+                      for (std::size_t i = 0; i < count; ++i)
+                      {
+                          field.EnumVector->Append(target, field.EnumVector->At(source, i));
+                      }
+                  }
+                  else if constexpr (kIsStoredMessage<Tag>)
+                  {
+                      const MessageOps& ops = *field.Message->Ops;
+                      const std::size_t count = ops.VectorSize(source);
+                      for (std::size_t i = 0; i < count; ++i)
+                      {
+                          void* element = ops.VectorAppend(target);
+                          ops.Assign(element, ops.VectorAt(source, i));
+                      }
+                  }
+                  else
+                  {
+                      AppendVector<typename Tag::Type>(target, source);
+                  }
+              });
 }
 
 void MergeMap(const MapInfo& map, void* target, const void* source)
@@ -556,7 +486,7 @@ void MergeMessage(void* target, const void* source, const MessageInfo& info)
         switch (field.Shape)
         {
         case FieldShape::Singular:
-            if (!ScalarIsSet(field.Kind, from))
+            if (!IsSet(field.Kind, from))
             {
                 break;
             }

@@ -7,7 +7,7 @@
 namespace
 {
 
-using Ruvadi::Manager::CombatStatCalculator;
+using Ruvadi::State::CombatStatCalculator;
 namespace Gmt = Ruvadi::Protos::Gmt::Combat;
 
 Gmt::OverridePercentPerLevel Table(std::initializer_list<std::pair<int, float>> entries)

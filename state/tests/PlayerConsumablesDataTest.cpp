@@ -8,8 +8,8 @@
 namespace
 {
 
-using Ruvadi::Manager::PlayerConsumablesData;
 using Ruvadi::Protos::Gmt::VaultItemProto;
+using Ruvadi::State::PlayerConsumablesData;
 
 TEST(PlayerConsumablesData, EachItemOfAMapIsOneOwnedUnitInTheMapsOrder)
 {

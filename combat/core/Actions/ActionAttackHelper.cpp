@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace Ruvadi::Combat::Core::Actions
 {
@@ -31,26 +32,28 @@ using Task = Gmt::CCOTaskType;
 using Expiration = Gmt::ProcProto::Types::CCOProcExpiration;
 using EffectCase = Gmt::CombatCoreStatusEffect::StatusEffectTypeOneofCase;
 using AttributeCase = Gmt::StatusAttribute::AttributeTypeOneofCase;
+using CalculationType = ActionAttackHelper::CalculationType;
+using Results = ActionAttackHelper::Results;
 
-int R(double x)
+int Round(double value)
 {
-    return CombatMath::RoundHalfEven(x);
+    return CombatMath::RoundHalfEven(value);
 }
 
 const Gmt::StatusAttribute* FirstAttribute(const ActionContent& content, AttributeCase kind)
 {
     if (content.data == nullptr)
         return nullptr;
-    for (const auto& a : content.data->StatusAttribute)
-        if (a.AttributeTypeCase() == kind)
-            return &a;
+    for (const auto& attribute : content.data->StatusAttribute)
+        if (attribute.AttributeTypeCase() == kind)
+            return &attribute;
     return nullptr;
 }
 
 Character* Selected(const Actor& actor)
 {
-    const int s = actor.GetSelectedCharacter();
-    return s >= 0 && s < actor.GetNumberOfCharacters() ? &actor.CharacterAt(s) : nullptr;
+    const int selected = actor.GetSelectedCharacter();
+    return selected >= 0 && selected < actor.GetNumberOfCharacters() ? &actor.CharacterAt(selected) : nullptr;
 }
 
 int AbilityLevel(const Actor& actor, Task task)
@@ -58,30 +61,30 @@ int AbilityLevel(const Actor& actor, Task task)
     if (task != Task::CCO_TASK_ABILITY_01 && task != Task::CCO_TASK_ABILITY_02 &&
         task != Task::CCO_TASK_PASSIVE_ABILITY)
         return 0;
-    const Character* c = Selected(actor);
-    return c != nullptr ? c->CharacterLevel() : 0;
+    const Character* character = Selected(actor);
+    return character != nullptr ? character->CharacterLevel() : 0;
 }
 
 // The effect of the kind is attached and still counts at least one turn.
 bool Active(const Actor& actor, EffectCase kind)
 {
-    const auto& e = actor.StatusEffects;
-    if (e.StatusEffectTypeCase() != kind)
+    const auto& effect = actor.StatusEffects;
+    if (effect.StatusEffectTypeCase() != kind)
         return false;
     switch (kind)
     {
     case EffectCase::EffectWeakened:
-        return e.EffectWeakened().TurnCount >= 1;
+        return effect.EffectWeakened().TurnCount >= 1;
     case EffectCase::EffectEnhanced:
-        return e.EffectEnhanced().TurnCount >= 1;
+        return effect.EffectEnhanced().TurnCount >= 1;
     case EffectCase::EffectMegaboosted:
-        return e.EffectMegaboosted().TurnCount >= 1;
+        return effect.EffectMegaboosted().TurnCount >= 1;
     case EffectCase::EffectProtected:
-        return e.EffectProtected().TurnCount >= 1;
+        return effect.EffectProtected().TurnCount >= 1;
     case EffectCase::EffectDodging:
-        return e.EffectDodging().TurnCount >= 1;
+        return effect.EffectDodging().TurnCount >= 1;
     case EffectCase::EffectBlocking:
-        return e.EffectBlocking().TurnCount >= 1;
+        return effect.EffectBlocking().TurnCount >= 1;
     default:
         return false;
     }
@@ -95,16 +98,16 @@ void RaiseTrigger(SessionRunner& session, Actor& actor, Expiration trigger, Resu
 }
 
 // One result per hit with the one outcome, each followed by the target's trigger.
-ActionAttackHelper::Results Avoided(const ActionContent& content, IActorState& target, int n, Outcome outcome,
-                                    Expiration trigger)
+Results Avoided(const ActionContent& content, IActorState& target, int hitCount, Outcome outcome, Expiration trigger)
 {
-    ActionAttackHelper::Results out;
-    for (int i = 0; i < n; ++i)
+    Results out;
+    for (int hit = 0; hit < hitCount; ++hit)
     {
-        auto r = ResultHelper::NewResult(*content.owner, target, content.taskType, content.char_level, content.combo);
-        r->Outcome = {outcome};
-        out.push_back(r);
-        RaiseTrigger(*content.session, target.GetActor(), trigger, r.get());
+        auto result =
+            ResultHelper::NewResult(*content.owner, target, content.taskType, content.char_level, content.combo);
+        result->Outcome = {outcome};
+        out.push_back(result);
+        RaiseTrigger(*content.session, target.GetActor(), trigger, result.get());
     }
     return out;
 }
@@ -116,41 +119,330 @@ int LimitValue(const ActionContent& content)
     return LevelNumberHelper::Get(limit, content.ability_level, 0);
 }
 
-const Gmt::ActionTarget* InlineTarget(const Gmt::ActionTargetWrapper& w)
+const Gmt::ActionTarget* InlineTarget(const Gmt::ActionTargetWrapper& wrapper)
 {
-    return w.TargetTypeCase() == Gmt::ActionTargetWrapper::TargetTypeOneofCase::ActionTarget ? &w.ActionTarget()
-                                                                                             : nullptr;
+    return wrapper.TargetTypeCase() == Gmt::ActionTargetWrapper::TargetTypeOneofCase::ActionTarget
+               ? &wrapper.ActionTarget()
+               : nullptr;
+}
+
+// The steps of one attack below run in this order, and the order of their rolls is part of the fight's replay:
+// dodge, critical hit, block, then one shield-pierce roll per hit on a shielded target.
+
+// Step 1. The dodge roll is always drawn, even when a proc, a debug switch or the dodging status decides anyway.
+bool Dodges(IActorState& target, const SessionRunner& session, CombatRNG& rng)
+{
+    Actor& targetActor = target.GetActor();
+    const bool rolled = ResultHelper::CheckSideOutcome(targetActor, Stat::CCO_CS_DODGE_CHANCE_PCT, rng);
+    return rolled || target.HasProc(Gmt::CCOProcType::CCO_PT_DODGE_ONCE) ||
+           target.HasProc(Gmt::CCOProcType::CCO_PT_DODGE_TURN) || session.AlwaysDodge ||
+           Active(targetActor, EffectCase::EffectDodging);
+}
+
+// Step 3. Splash and ricochet hits deal a share of the damage.
+float ExtraTargetScale(const ActionContent& content, const Actor& attacker, CalculationType calculationType)
+{
+    if (calculationType == CalculationType::Splash)
+        return ActionAttackHelper::CalculateSplashPercent(content, attacker);
+    if (calculationType == CalculationType::Ricochet)
+        return ActionAttackHelper::CalculateRicochetPercent(content, attacker);
+    return 1.0f;
+}
+
+// Step 4. The attacker's attack after its own weakened, enhanced and megaboosted statuses.
+int EffectiveAttack(const ActionContent& content, const Actor& attacker, const Gmt::CombatConstantsProto& constants)
+{
+    const int attack = content.taskType == Task::CCO_TASK_ATTACK ? attacker.Attack() : attacker.RangedAttack();
+    const float attackValue = static_cast<float>(attack);
+    const int weakened =
+        Active(attacker, EffectCase::EffectWeakened) ? Round(constants.WeakenPercentage * attackValue) : 0;
+    const int enhanced =
+        Active(attacker, EffectCase::EffectEnhanced) ? Round(constants.EnhancePercentage * attackValue) : 0;
+    const int megaboosted =
+        Active(attacker, EffectCase::EffectMegaboosted) ? Round(constants.MegaboostedPercentage * attackValue) : 0;
+    return CombatMath::WrapAdd(CombatMath::WrapAdd(CombatMath::WrapSub(attack, weakened), enhanced), megaboosted);
+}
+
+// Step 5. The defender's defense after its statuses; its enhance and megaboost are taken of the effective attack.
+int EffectiveDefense(const Actor& targetActor, int effectiveAttack)
+{
+    const int defense = targetActor.Defense();
+    const float attackValue = static_cast<float>(effectiveAttack);
+    const int weakened = Active(targetActor, EffectCase::EffectWeakened)
+                             ? Round(targetActor.WeakenPercent * static_cast<float>(defense))
+                             : 0;
+    const int enhanced =
+        Active(targetActor, EffectCase::EffectEnhanced) ? Round(targetActor.EnhancePercent * attackValue) : 0;
+    const int megaboosted =
+        Active(targetActor, EffectCase::EffectMegaboosted) ? Round(targetActor.MegaBoostedPercent * attackValue) : 0;
+    return CombatMath::WrapAdd(CombatMath::WrapAdd(CombatMath::WrapSub(defense, weakened), enhanced), megaboosted);
+}
+
+// Step 7. The two abilities add their damage bonus; the primary attack of a combo takes the combo's multiplier.
+float WithTaskBonusOrCombo(float damage, const ActionContent& content, const Actor& attacker,
+                           const Character* attackerCharacter)
+{
+    if (content.taskType == Task::CCO_TASK_ABILITY_02)
+        return damage + damage * static_cast<float>(attacker.Get(Stat::CCO_CS_OB_DAMAGE_BONUS_PCT, false, -1)) / 100.0f;
+    if (content.taskType == Task::CCO_TASK_ABILITY_01)
+        return damage +
+               damage * static_cast<float>(attacker.Get(Stat::CCO_CS_ABILITY_DAMAGE_BONUS_PCT, false, -1)) / 100.0f;
+    if (attackerCharacter == nullptr || attackerCharacter->VersionData() == nullptr ||
+        attackerCharacter->VersionData()->ComboMultipler.empty() || content.combo == 1 || !attacker.PrimaryAttack())
+        return damage;
+    // A combo outside the table (a bot's count grows without end) leaves the damage unchanged.
+    const auto& table = attackerCharacter->VersionData()->ComboMultipler;
+    const int index = CombatMath::WrapSub(content.combo, 2);
+    if (index < 0 || index >= static_cast<int>(table.size()))
+        return damage;
+    return damage * (static_cast<float>(table[static_cast<std::size_t>(index)]) / 100.0f);
+}
+
+// Step 8. The faction bonus applies once however many of the target's traits match.
+float WithFactionBonus(float damage, const Character* attackerCharacter, const Character* targetCharacter,
+                       const Gmt::CombatConstantsProto& constants)
+{
+    if (attackerCharacter == nullptr || attackerCharacter->VersionData() == nullptr || targetCharacter == nullptr ||
+        targetCharacter->VersionData() == nullptr)
+        return damage;
+    const auto& bonus = attackerCharacter->VersionData()->FactionBonus;
+    const auto& traits = targetCharacter->VersionData()->CharacterTraits;
+    const bool matches = std::any_of(traits.begin(), traits.end(),
+                                     [&](Gmt::CombatTraits trait)
+                                     { return std::find(bonus.begin(), bonus.end(), trait) != bonus.end(); });
+    if (!matches)
+        return damage;
+    return damage + static_cast<float>(CombatMath::TruncToInt(damage * constants.FactionBonusPercentage));
+}
+
+// Step 10. The block roll is always drawn, even when a proc or a debug switch decides anyway.
+bool Blocks(IActorState& target, const SessionRunner& session, CombatRNG& rng)
+{
+    const bool rolled = ResultHelper::CheckSideOutcome(target.GetActor(), Stat::CCO_CS_BLOCK_CHANCE_PCT, rng);
+    return rolled || target.HasProc(Gmt::CCOProcType::CCO_PT_BLOCK_ONCE) ||
+           target.HasProc(Gmt::CCOProcType::CCO_PT_BLOCK_TURN) || session.AlwaysBlock;
+}
+
+// Step 11. The debug switches and the protected status override the amount.
+float WithOverrides(float damage, const SessionRunner& session, const Actor& attacker, IActorState& target)
+{
+    const Actor& targetActor = target.GetActor();
+    float amount = session.IsDamageDisabled ? 0.0f : damage;
+    if (attacker.Team() == Gmt::CombatTeam::CCO_T_TEAMA &&
+        targetActor.Team() == Gmt::CombatTeam::CCO_T_ENEMIES_OR_TEAMB && session.OneShotKillForPlayer)
+        amount = static_cast<float>(CombatMath::WrapAdd(target.Health(), target.Shield()));
+    if (targetActor.Team() == Gmt::CombatTeam::CCO_T_TEAMA && session.PlayerNoDamage)
+        amount = 0.0f;
+    if (Active(targetActor, EffectCase::EffectProtected))
+        amount = 0.0f;
+    return amount;
+}
+
+// The amounts of step 13 that the shield and the health of the target are hit with.
+struct DamageBases
+{
+    float Shield;
+    float Health;
+};
+
+// Step 13. The avatar's attacks weigh shield and health by the constants of its primary or secondary attack.
+DamageBases ShieldAndHealthBases(float damage, const ActionContent& content, const Actor& attacker,
+                                 const Character* attackerCharacter, const Gmt::CombatConstantsProto& constants)
+{
+    float primaryShield = damage;
+    float secondaryShield = damage;
+    float primaryHealth = damage;
+    float secondaryHealth = damage;
+    if (attackerCharacter != nullptr && attackerCharacter->CharacterType() == Character::CharacterTypeCase::Avatar)
+    {
+        if (content.taskType == Task::CCO_TASK_ATTACK || content.taskType == Task::CCO_TASK_SWIPE_ATTACK)
+        {
+            primaryShield = damage * constants.PrimaryShieldAtkBonus;
+            primaryHealth = damage * constants.PrimaryHealthAtkBonus;
+        }
+        else if (content.taskType == Task::CCO_TASK_SECONDARY_ATTACK)
+        {
+            secondaryShield = damage * constants.SecondaryShieldAtkBonus;
+            secondaryHealth = damage * constants.SecondaryHealthAtkBonus;
+        }
+    }
+    const bool primary = attacker.PrimaryAttack();
+    return {primary ? primaryShield : secondaryShield, primary ? primaryHealth : secondaryHealth};
+}
+
+// What one hit does to a shield and what it carries on to the health.
+struct ShieldHit
+{
+    int ShieldDamage = 0;
+    float Carry = 0.0f;
+    std::optional<Outcome> ShieldOutcome;
+};
+
+// The share of piercing that the attack's status attribute gives at the attacker's level; 0 for none.
+float PiercePercent(const ActionContent& content, const Actor& attacker, const Gmt::CombatConstantsProto& constants)
+{
+    const Gmt::StatusAttribute* piercing = FirstAttribute(content, AttributeCase::RefSepiercePiercing);
+    if (piercing == nullptr)
+        return 0.0f;
+    const auto* effect =
+        content.session->GetStatusEffect<Gmt::CombatCoreStatusEffectPiercing>(piercing->RefSepiercePiercing());
+    // A reference naming no record of the fight has no effect.
+    if (effect == nullptr)
+        return 0.0f;
+    return State::CombatStatCalculator::GetPercentValueForLevel(
+        effect->OverridePiercePercent.HasValue() ? &effect->OverridePiercePercent.Get() : nullptr,
+        AbilityLevel(attacker, content.taskType), constants.PiercePercentage);
+}
+
+// Step 14, the shield part of one hit. A shield pierce roll lets the whole hit through to the health; otherwise
+// the shield takes its share (less any piercing), and what the shield could not hold carries on.
+ShieldHit HitShield(IActorState& target, Actor& attacker, float shieldBase, float perHit, float piercePercent,
+                    CombatRNG& rng)
+{
+    ShieldHit hit;
+    if (target.Shield() < 1)
+    {
+        hit.Carry = perHit;
+        return hit;
+    }
+    if (ResultHelper::CheckSideOutcome(attacker, Stat::CCO_CS_SHIELD_PIERCE_PCT, rng))
+    {
+        hit.ShieldOutcome = Outcome::CCO_O_SHIELD_PIERCE;
+        hit.Carry = perHit;
+        return hit;
+    }
+    const float armorFactor = (static_cast<float>(target.Get(Stat::CCO_CS_PCT_SELF_DAMAGE_ARMOR, false, -1)) / 100.0f) *
+                              static_cast<float>(attacker.Get(Stat::CCO_CS_PCT_ENEMY_DAMAGE_ARMOR, false, -1)) / 100.0f;
+    float shieldRaw = shieldBase * armorFactor;
+    float pierce = 0.0f;
+    if (piercePercent > 0.0f)
+    {
+        shieldRaw = shieldRaw * (1.0f - piercePercent);
+        pierce = piercePercent * shieldRaw;
+        hit.ShieldOutcome = Outcome::CCO_O_PIERCING;
+    }
+    const int rawRounded = Round(static_cast<double>(shieldRaw));
+    hit.ShieldDamage = std::min(target.Shield(), rawRounded);
+    hit.Carry = pierce;
+    if (hit.ShieldDamage != rawRounded)
+        hit.Carry += perHit - static_cast<float>(hit.ShieldDamage);
+    return hit;
+}
+
+// Step 14, the health part of one hit: what the shield let through, weighed by the health factors.
+int HealthDamage(IActorState& target, const Actor& attacker, float carry, float healthBase, float perHit)
+{
+    if (carry <= 0.0f)
+        return 0;
+    const float healthFactor =
+        (static_cast<float>(target.Get(Stat::CCO_CS_PCT_SELF_DAMAGE_HEALTH, false, -1)) / 100.0f) *
+        static_cast<float>(attacker.Get(Stat::CCO_CS_PCT_ENEMY_DAMAGE_HEALTH, false, -1)) / 100.0f;
+    return Round(static_cast<double>(carry + healthBase * healthFactor - perHit));
+}
+
+// What every hit of one attack shares: the amount per hit, the two bases and the outcomes rolled once.
+struct HitPlan
+{
+    float PerHit;
+    DamageBases Bases;
+    float PiercePercent;
+    Result::OutcomeList SharedOutcomes;
+    CalculationType Calculation;
+};
+
+// Step 14. One result per hit.
+Results PerformHits(const ActionContent& content, IActorState& target, int hitCount, const HitPlan& plan,
+                    CombatRNG& rng)
+{
+    Actor& attacker = content.owner->GetActor();
+    Results out;
+    for (int hit = 0; hit < hitCount; ++hit)
+    {
+        Result::OutcomeList outcomes = plan.SharedOutcomes;
+        auto result =
+            ResultHelper::NewResult(*content.owner, target, content.taskType, content.char_level, content.combo);
+        const ShieldHit shield = HitShield(target, attacker, plan.Bases.Shield, plan.PerHit, plan.PiercePercent, rng);
+        if (shield.ShieldOutcome.has_value())
+            outcomes.push_back(*shield.ShieldOutcome);
+        const int healthDamage = HealthDamage(target, attacker, shield.Carry, plan.Bases.Health, plan.PerHit);
+        outcomes.push_back(Outcome::CCO_O_HIT);
+        if (healthDamage >= target.Health())
+            outcomes.push_back(Outcome::CCO_O_KILLED);
+        if (plan.Calculation == CalculationType::Splash)
+            outcomes.push_back(Outcome::CCO_O_SPLASH);
+        else if (plan.Calculation == CalculationType::Ricochet)
+            outcomes.push_back(Outcome::CCO_O_RICOCHET);
+        result->SetDamage(healthDamage);
+        result->SetShieldDamage(shield.ShieldDamage);
+        result->Outcome = std::move(outcomes);
+        out.push_back(result);
+    }
+    return out;
+}
+
+// Steps 15 to 17. The first target's attack spreads to the splash targets and starts the ricochet chain; each
+// ricochet hit passes the chain on.
+Results PerformExtraTargets(const ActionContent& content, Actor& targetActor, int hitCount, CombatRNG& rng,
+                            CalculationType calculationType)
+{
+    Results out;
+    Session* owner = content.session->Owner();
+    if (calculationType == CalculationType::Action && ActionAttackHelper::CanSplash(content))
+        for (Actor* extra : ActionAttackHelper::GetSplashTargets(content))
+        {
+            Results more = ActionAttackHelper::PerformAttackCalculation(content, extra->TempState(), hitCount, rng,
+                                                                        CalculationType::Splash);
+            out.insert(out.end(), more.begin(), more.end());
+        }
+    if (calculationType == CalculationType::Action && ActionAttackHelper::CanRicochet(content) && owner != nullptr)
+    {
+        // Each bounce is one call deeper; a count from the record in the thousands would overflow the stack.
+        constexpr int kMaxRicochetBounces = 100;
+        owner->RicochetTargetsLeft =
+            std::min(ActionAttackHelper::GetRicochetDetails(content).second, kMaxRicochetBounces);
+        Results more = ActionAttackHelper::SendRicochet(content, hitCount, targetActor);
+        out.insert(out.end(), more.begin(), more.end());
+    }
+    if (calculationType == CalculationType::Ricochet && ActionAttackHelper::CanRicochet(content))
+    {
+        Results more = ActionAttackHelper::SendRicochet(content, hitCount, targetActor);
+        out.insert(out.end(), more.begin(), more.end());
+    }
+    return out;
 }
 
 } // namespace
 
-int ActionAttackHelper::BaseDamage(const Gmt::CombatConstantsProto& c, int level, int attack, int defense)
+int ActionAttackHelper::BaseDamage(const Gmt::CombatConstantsProto& constants, int level, int attack, int defense)
 {
-    const double hp = CombatMath::Pow(static_cast<double>(level), static_cast<double>(c.BaseMaxHPExponent)) *
-                          static_cast<double>(c.MaxHPPerLevel) +
-                      static_cast<double>(c.BaseMaxHP);
-    const float a = static_cast<float>(attack);
-    const float d = static_cast<float>(defense);
-    const float p = c.DamageMultiplier * a + d;
-    const float q = (c.DamageMultiplier * d + a) * c.TargetRounds * c.TargetActionsPerRound;
-    const double quotient = hp * static_cast<double>(p) / static_cast<double>(q);
+    const double maxHealth =
+        CombatMath::Pow(static_cast<double>(level), static_cast<double>(constants.BaseMaxHPExponent)) *
+            static_cast<double>(constants.MaxHPPerLevel) +
+        static_cast<double>(constants.BaseMaxHP);
+    const float attackValue = static_cast<float>(attack);
+    const float defenseValue = static_cast<float>(defense);
+    const float numerator = constants.DamageMultiplier * attackValue + defenseValue;
+    const float denominator = (constants.DamageMultiplier * defenseValue + attackValue) * constants.TargetRounds *
+                              constants.TargetActionsPerRound;
+    const double quotient = maxHealth * static_cast<double>(numerator) / static_cast<double>(denominator);
     // A zero denominator (no attack and no defense, or a zero constant) gives no damage rather than NaN.
-    if (q == 0.0f || !std::isfinite(quotient))
+    if (denominator == 0.0f || !std::isfinite(quotient))
         return 0;
-    return R(quotient);
+    return Round(quotient);
 }
 
-void ActionAttackHelper::DoAction(const Gmt::ActionAttack& d, const ActionContent& content, int actionIndex,
-                                  EventResult& eventResult, IActorState& t)
+void ActionAttackHelper::DoAction(const Gmt::ActionAttack& attack, const ActionContent& content, int actionIndex,
+                                  EventResult& eventResult, IActorState& target)
 {
-    const int n = d.SplitDamageNumber == 0 ? 1 : d.SplitDamageNumber;
-    Results results = PerformAttackCalculation(content, t, n, content.session->Rng(), CalculationType::Action);
-    for (const auto& r : results)
+    const int hitCount = attack.SplitDamageNumber == 0 ? 1 : attack.SplitDamageNumber;
+    Results results =
+        PerformAttackCalculation(content, target, hitCount, content.session->Rng(), CalculationType::Action);
+    for (const auto& result : results)
     {
         if (content.resultsTags != nullptr && actionIndex >= 0 &&
             actionIndex < static_cast<int>(content.resultsTags->size()))
-            r->SetTag((*content.resultsTags)[static_cast<std::size_t>(actionIndex)]);
-        content.session->AddResult(r, false);
+            result->SetTag((*content.resultsTags)[static_cast<std::size_t>(actionIndex)]);
+        content.session->AddResult(result, false);
     }
     eventResult.Result.insert(eventResult.Result.end(), results.begin(), results.end());
     if (!ResultHelper::FilesUnderCutscene(content.taskType))
@@ -169,221 +461,51 @@ ActionAttackHelper::Results ActionAttackHelper::PerformAttackCalculation(const A
     SessionRunner& session = *content.session;
     Actor& attacker = content.owner->GetActor();
     Actor& targetActor = target.GetActor();
-    const Gmt::CombatConstantsProto& c = session.CombatConstantsProto();
-    const int n = splitNumber;
+    const Gmt::CombatConstantsProto& constants = session.CombatConstantsProto();
 
-    // 1. Dodge: the roll is always drawn.
-    bool dodged = ResultHelper::CheckSideOutcome(targetActor, Stat::CCO_CS_DODGE_CHANCE_PCT, rng);
-    dodged = dodged || target.HasProc(Gmt::CCOProcType::CCO_PT_DODGE_ONCE) ||
-             target.HasProc(Gmt::CCOProcType::CCO_PT_DODGE_TURN) || session.AlwaysDodge ||
-             Active(targetActor, EffectCase::EffectDodging);
-    if (dodged)
-        return Avoided(content, target, n, Outcome::CCO_O_DODGED, Expiration::CCO_PE_ON_EVADE);
-    // 2. Blocking status.
+    // Steps 1 and 2: a dodge or the blocking status avoids every hit.
+    if (Dodges(target, session, rng))
+        return Avoided(content, target, splitNumber, Outcome::CCO_O_DODGED, Expiration::CCO_PE_ON_EVADE);
     if (Active(targetActor, EffectCase::EffectBlocking))
-        return Avoided(content, target, n, Outcome::CCO_O_BLOCKED, Expiration::CCO_PE_ON_BLOCK);
+        return Avoided(content, target, splitNumber, Outcome::CCO_O_BLOCKED, Expiration::CCO_PE_ON_BLOCK);
 
-    // 3. Scale.
-    float s = 1.0f;
-    if (calculationType == CalculationType::Splash)
-        s = CalculateSplashPercent(content, attacker);
-    else if (calculationType == CalculationType::Ricochet)
-        s = CalculateRicochetPercent(content, attacker);
+    const float extraTargetScale = ExtraTargetScale(content, attacker, calculationType);
+    const int effectiveAttack = EffectiveAttack(content, attacker, constants);
+    const int effectiveDefense = EffectiveDefense(targetActor, effectiveAttack);
 
-    // 4. Attack.
-    const int a = content.taskType == Task::CCO_TASK_ATTACK ? attacker.Attack() : attacker.RangedAttack();
-    const int w = Active(attacker, EffectCase::EffectWeakened) ? R(c.WeakenPercentage * static_cast<float>(a)) : 0;
-    const int e = Active(attacker, EffectCase::EffectEnhanced) ? R(c.EnhancePercentage * static_cast<float>(a)) : 0;
-    const int m =
-        Active(attacker, EffectCase::EffectMegaboosted) ? R(c.MegaboostedPercentage * static_cast<float>(a)) : 0;
-    const int aEff = CombatMath::WrapAdd(CombatMath::WrapAdd(CombatMath::WrapSub(a, w), e), m);
-    // 5. Defense (the defender's enhance and megaboost are taken of the effective attack).
-    const int d = targetActor.Defense();
-    const int dw =
-        Active(targetActor, EffectCase::EffectWeakened) ? R(targetActor.WeakenPercent * static_cast<float>(d)) : 0;
-    const int de =
-        Active(targetActor, EffectCase::EffectEnhanced) ? R(targetActor.EnhancePercent * static_cast<float>(aEff)) : 0;
-    const int dm = Active(targetActor, EffectCase::EffectMegaboosted)
-                       ? R(targetActor.MegaBoostedPercent * static_cast<float>(aEff))
-                       : 0;
-    const int dEff = CombatMath::WrapAdd(CombatMath::WrapAdd(CombatMath::WrapSub(d, dw), de), dm);
+    // Step 6.
+    const Character* attackerCharacter = Selected(attacker);
+    const int level = attackerCharacter != nullptr ? attackerCharacter->CharacterLevel() : 0;
+    float damage = static_cast<float>(BaseDamage(constants, level, effectiveAttack, effectiveDefense));
+    damage = WithTaskBonusOrCombo(damage, content, attacker, attackerCharacter);
+    damage = WithFactionBonus(damage, attackerCharacter, Selected(targetActor), constants);
 
-    // 6. Base damage.
-    const Character* own = Selected(attacker);
-    const int level = own != nullptr ? own->CharacterLevel() : 0;
-    float h = static_cast<float>(BaseDamage(c, level, aEff, dEff));
-
-    // 7. Task bonus or combo.
-    if (content.taskType == Task::CCO_TASK_ABILITY_02)
-        h = h + h * static_cast<float>(attacker.Get(Stat::CCO_CS_OB_DAMAGE_BONUS_PCT, false, -1)) / 100.0f;
-    else if (content.taskType == Task::CCO_TASK_ABILITY_01)
-        h = h + h * static_cast<float>(attacker.Get(Stat::CCO_CS_ABILITY_DAMAGE_BONUS_PCT, false, -1)) / 100.0f;
-    else if (own != nullptr && own->VersionData() != nullptr && !own->VersionData()->ComboMultipler.empty() &&
-             content.combo != 1 && attacker.PrimaryAttack())
-    {
-        // A combo outside the table (a bot's count grows without end) leaves the damage unchanged.
-        const auto& table = own->VersionData()->ComboMultipler;
-        const int index = content.combo - 2;
-        if (index >= 0 && index < static_cast<int>(table.size()))
-            h = h * (static_cast<float>(table[static_cast<std::size_t>(index)]) / 100.0f);
-    }
-
-    // 8. Faction bonus, once however many traits match.
-    const Character* theirs = Selected(targetActor);
-    if (own != nullptr && own->VersionData() != nullptr && theirs != nullptr && theirs->VersionData() != nullptr)
-    {
-        const auto& bonus = own->VersionData()->FactionBonus;
-        const auto& traits = theirs->VersionData()->CharacterTraits;
-        if (std::any_of(traits.begin(), traits.end(),
-                        [&](Gmt::CombatTraits t) { return std::find(bonus.begin(), bonus.end(), t) != bonus.end(); }))
-            h = h + static_cast<float>(CombatMath::TruncToInt(h * c.FactionBonusPercentage));
-    }
-
-    // 9. Critical hit.
-    Result::OutcomeList shared;
+    // Step 9. Critical hit.
+    Result::OutcomeList sharedOutcomes;
     if (ResultHelper::CheckSideOutcome(attacker, Stat::CCO_CS_CRIT_CHANCE_PCT, rng))
     {
-        h = h + h * static_cast<float>(attacker.Get(Stat::CCO_CS_CRIT_DAMAGE_PCT, false, -1)) / 100.0f;
-        shared.push_back(Outcome::CCO_O_CRITICAL);
+        damage = damage + damage * static_cast<float>(attacker.Get(Stat::CCO_CS_CRIT_DAMAGE_PCT, false, -1)) / 100.0f;
+        sharedOutcomes.push_back(Outcome::CCO_O_CRITICAL);
     }
-    // 10. Block: the roll is always drawn.
-    bool blocked = ResultHelper::CheckSideOutcome(targetActor, Stat::CCO_CS_BLOCK_CHANCE_PCT, rng);
-    blocked = blocked || target.HasProc(Gmt::CCOProcType::CCO_PT_BLOCK_ONCE) ||
-              target.HasProc(Gmt::CCOProcType::CCO_PT_BLOCK_TURN) || session.AlwaysBlock;
-    if (blocked)
+    if (Blocks(target, session, rng))
     {
-        const float k = static_cast<float>(targetActor.Get(Stat::CCO_CS_BLOCK_AMOUNT_PCT, false, -1));
-        shared.push_back(Outcome::CCO_O_BLOCKED);
+        // The amount is read before the trigger, which may end what grants it.
+        const float blockAmountPct = static_cast<float>(targetActor.Get(Stat::CCO_CS_BLOCK_AMOUNT_PCT, false, -1));
+        sharedOutcomes.push_back(Outcome::CCO_O_BLOCKED);
         RaiseTrigger(session, targetActor, Expiration::CCO_PE_ON_BLOCK, nullptr);
-        h = h - h * k / 100.0f;
+        damage = damage - damage * blockAmountPct / 100.0f;
     }
 
-    // 11. Overrides.
-    float j = session.IsDamageDisabled ? 0.0f : h;
-    if (attacker.Team() == Gmt::CombatTeam::CCO_T_TEAMA &&
-        targetActor.Team() == Gmt::CombatTeam::CCO_T_ENEMIES_OR_TEAMB && session.OneShotKillForPlayer)
-        j = static_cast<float>(CombatMath::WrapAdd(target.Health(), target.Shield()));
-    if (targetActor.Team() == Gmt::CombatTeam::CCO_T_TEAMA && session.PlayerNoDamage)
-        j = 0.0f;
-    if (Active(targetActor, EffectCase::EffectProtected))
-        j = 0.0f;
-    // 12. Scale.
-    const float k = calculationType == CalculationType::Action ? j : s * j;
+    damage = WithOverrides(damage, session, attacker, target);
+    // Step 12.
+    const float scaled = calculationType == CalculationType::Action ? damage : extraTargetScale * damage;
 
-    // 13. Shield and health bases.
-    float sp = k, ss = k, hpBase = k, hs = k;
-    if (own != nullptr && own->CharacterType() == Character::CharacterTypeCase::Avatar)
-    {
-        if (content.taskType == Task::CCO_TASK_ATTACK || content.taskType == Task::CCO_TASK_SWIPE_ATTACK)
-        {
-            sp = k * c.PrimaryShieldAtkBonus;
-            hpBase = k * c.PrimaryHealthAtkBonus;
-        }
-        else if (content.taskType == Task::CCO_TASK_SECONDARY_ATTACK)
-        {
-            ss = k * c.SecondaryShieldAtkBonus;
-            hs = k * c.SecondaryHealthAtkBonus;
-        }
-    }
-    const bool primary = attacker.PrimaryAttack();
-    const float shieldBase = primary ? sp : ss;
-    const float healthBase = primary ? hpBase : hs;
-
-    // 14. Hits.
-    Results out;
-    const float perHit = k / static_cast<float>(n);
-    const Gmt::StatusAttribute* piercing = FirstAttribute(content, AttributeCase::RefSepiercePiercing);
-    for (int i = 0; i < n; ++i)
-    {
-        Result::OutcomeList outcomes = shared;
-        auto result =
-            ResultHelper::NewResult(*content.owner, target, content.taskType, content.char_level, content.combo);
-        int shieldDamage = 0;
-        float carry = 0.0f;
-        if (target.Shield() >= 1)
-        {
-            if (ResultHelper::CheckSideOutcome(attacker, Stat::CCO_CS_SHIELD_PIERCE_PCT, rng))
-            {
-                outcomes.push_back(Outcome::CCO_O_SHIELD_PIERCE);
-                carry = perHit;
-            }
-            else
-            {
-                const float fA =
-                    (static_cast<float>(target.Get(Stat::CCO_CS_PCT_SELF_DAMAGE_ARMOR, false, -1)) / 100.0f) *
-                    static_cast<float>(attacker.Get(Stat::CCO_CS_PCT_ENEMY_DAMAGE_ARMOR, false, -1)) / 100.0f;
-                float shieldRaw = shieldBase * fA;
-                float pierce = 0.0f;
-                if (piercing != nullptr)
-                {
-                    const auto* effect =
-                        session.GetStatusEffect<Gmt::CombatCoreStatusEffectPiercing>(piercing->RefSepiercePiercing());
-                    // A reference naming no record of the fight has no effect.
-                    if (effect != nullptr)
-                    {
-                        const float pct = Manager::CombatStatCalculator::GetPercentValueForLevel(
-                            effect->OverridePiercePercent.HasValue() ? &effect->OverridePiercePercent.Get() : nullptr,
-                            AbilityLevel(attacker, content.taskType), c.PiercePercentage);
-                        if (pct > 0.0f)
-                        {
-                            shieldRaw = shieldRaw * (1.0f - pct);
-                            pierce = pct * shieldRaw;
-                            outcomes.push_back(Outcome::CCO_O_PIERCING);
-                        }
-                    }
-                }
-                const int rawRounded = R(static_cast<double>(shieldRaw));
-                shieldDamage = std::min(target.Shield(), rawRounded);
-                carry = pierce;
-                if (shieldDamage != rawRounded)
-                    carry += perHit - static_cast<float>(shieldDamage);
-            }
-        }
-        else
-        {
-            carry = perHit;
-        }
-        int healthDamage = 0;
-        if (carry > 0.0f)
-        {
-            const float fH = (static_cast<float>(target.Get(Stat::CCO_CS_PCT_SELF_DAMAGE_HEALTH, false, -1)) / 100.0f) *
-                             static_cast<float>(attacker.Get(Stat::CCO_CS_PCT_ENEMY_DAMAGE_HEALTH, false, -1)) / 100.0f;
-            healthDamage = R(static_cast<double>(carry + healthBase * fH - perHit));
-        }
-        outcomes.push_back(Outcome::CCO_O_HIT);
-        if (healthDamage >= target.Health())
-            outcomes.push_back(Outcome::CCO_O_KILLED);
-        if (calculationType == CalculationType::Splash)
-            outcomes.push_back(Outcome::CCO_O_SPLASH);
-        else if (calculationType == CalculationType::Ricochet)
-            outcomes.push_back(Outcome::CCO_O_RICOCHET);
-        result->SetDamage(healthDamage);
-        result->SetShieldDamage(shieldDamage);
-        result->Outcome = std::move(outcomes);
-        out.push_back(result);
-    }
-
-    // 15 to 17. Splash and ricochet.
-    Session* owner = session.Owner();
-    if (calculationType == CalculationType::Action && CanSplash(content))
-        for (Actor* extra : GetSplashTargets(content))
-        {
-            Results more = PerformAttackCalculation(content, extra->TempState(), n, rng, CalculationType::Splash);
-            out.insert(out.end(), more.begin(), more.end());
-        }
-    if (calculationType == CalculationType::Action && CanRicochet(content) && owner != nullptr)
-    {
-        // Each bounce is one call deeper; a count from the record in the thousands would overflow the stack.
-        constexpr int kMaxRicochetBounces = 100;
-        owner->RicochetTargetsLeft = std::min(GetRicochetDetails(content).second, kMaxRicochetBounces);
-        Results more = SendRicochet(content, n, targetActor);
-        out.insert(out.end(), more.begin(), more.end());
-    }
-    if (calculationType == CalculationType::Ricochet && CanRicochet(content))
-    {
-        Results more = SendRicochet(content, n, targetActor);
-        out.insert(out.end(), more.begin(), more.end());
-    }
+    const HitPlan plan{scaled / static_cast<float>(splitNumber),
+                       ShieldAndHealthBases(scaled, content, attacker, attackerCharacter, constants),
+                       PiercePercent(content, attacker, constants), std::move(sharedOutcomes), calculationType};
+    Results out = PerformHits(content, target, splitNumber, plan, rng);
+    Results extra = PerformExtraTargets(content, targetActor, splitNumber, rng, calculationType);
+    out.insert(out.end(), extra.begin(), extra.end());
     return out;
 }
 
@@ -405,7 +527,7 @@ float ActionAttackHelper::CalculateSplashPercent(const ActionContent& content, c
     const auto* effect = content.session->GetStatusEffect<Gmt::CombatCoreStatusEffectSplash>(attr->RefSesplashSplash());
     const auto* table =
         effect != nullptr && effect->OverrideSplashPercent.HasValue() ? &effect->OverrideSplashPercent.Get() : nullptr;
-    return Manager::CombatStatCalculator::GetPercentValueForLevel(
+    return State::CombatStatCalculator::GetPercentValueForLevel(
         table, AbilityLevel(actionOwner, content.taskType), content.session->CombatConstantsProto().SplashPercentage);
 }
 
@@ -433,8 +555,8 @@ std::vector<Actor*> ActionAttackHelper::GetSplashTargets(const ActionContent& co
 
 std::pair<float, int> ActionAttackHelper::GetRicochetDetails(const ActionContent& content)
 {
-    const auto& c = content.session->CombatConstantsProto();
-    const std::pair<float, int> fallback{c.RicochetDamagePercent, c.RicochetTargetCount};
+    const auto& constants = content.session->CombatConstantsProto();
+    const std::pair<float, int> fallback{constants.RicochetDamagePercent, constants.RicochetTargetCount};
     const Gmt::StatusAttribute* attr = FirstAttribute(content, AttributeCase::RefSericochetRicochet);
     const auto* effect =
         attr != nullptr
@@ -443,7 +565,7 @@ std::pair<float, int> ActionAttackHelper::GetRicochetDetails(const ActionContent
     const auto* table = effect != nullptr && effect->OverrideRicochetPerLevel.HasValue()
                             ? &effect->OverrideRicochetPerLevel.Get()
                             : nullptr;
-    return Manager::CombatStatCalculator::GetPercentAndTargetValueForLevel(table, LimitValue(content), fallback);
+    return State::CombatStatCalculator::GetPercentAndTargetValueForLevel(table, LimitValue(content), fallback);
 }
 
 float ActionAttackHelper::CalculateRicochetPercent(const ActionContent& content, const Actor& /*actionOwner*/)
@@ -456,9 +578,9 @@ float ActionAttackHelper::CalculateRicochetPercent(const ActionContent& content,
 ActionAttackHelper::Results ActionAttackHelper::SendRicochet(const ActionContent& content, int splitNumber,
                                                              Actor& target)
 {
-    const auto& c = content.session->CombatConstantsProto();
+    const auto& constants = content.session->CombatConstantsProto();
     const Gmt::ActionTarget* selector =
-        c.DefaultRicochetTarget.HasValue() ? InlineTarget(c.DefaultRicochetTarget.Get()) : nullptr;
+        constants.DefaultRicochetTarget.HasValue() ? InlineTarget(constants.DefaultRicochetTarget.Get()) : nullptr;
     if (selector == nullptr)
         return {};
     std::vector<Actor*> candidates;

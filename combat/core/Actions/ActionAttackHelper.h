@@ -32,8 +32,8 @@ struct ActionAttackHelper
     };
     using Results = std::vector<std::shared_ptr<Result>>;
 
-    static void DoAction(const Gmt::ActionAttack& d, const ActionContent& content, int actionIndex,
-                         EventResult& eventResult, IActorState& t);
+    static void DoAction(const Gmt::ActionAttack& attack, const ActionContent& content, int actionIndex,
+                         EventResult& eventResult, IActorState& target);
     [[nodiscard]] static Results PerformAttackCalculation(const ActionContent& content, IActorState& target,
                                                           int splitNumber, CombatRNG& rng,
                                                           CalculationType calculationType);
@@ -45,8 +45,10 @@ struct ActionAttackHelper
     [[nodiscard]] static std::pair<float, int> GetRicochetDetails(const ActionContent& content);
     [[nodiscard]] static Results SendRicochet(const ActionContent& content, int splitNumber, Actor& target);
 
-    // Base damage of step 6: R(HP x P / Q); 0 when the quotient is zero or not finite.
-    [[nodiscard]] static int BaseDamage(const Gmt::CombatConstantsProto& c, int level, int attack, int defense);
+    // Base damage of step 6: the level's maximum health times (multiplier x attack + defense) over (multiplier x
+    // defense
+    // + attack) x rounds x actions per round, rounded half to even; 0 when the quotient is zero or not finite.
+    [[nodiscard]] static int BaseDamage(const Gmt::CombatConstantsProto& constants, int level, int attack, int defense);
 };
 
 } // namespace Ruvadi::Combat::Core::Actions

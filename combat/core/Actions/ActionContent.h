@@ -16,6 +16,11 @@ namespace Ruvadi::Combat::Core
 class IActorState;
 class SessionRunner;
 
+} // namespace Ruvadi::Combat::Core
+
+namespace Ruvadi::Combat::Core::Actions
+{
+
 struct ActionContent
 {
     IActorState* owner = nullptr;
@@ -32,4 +37,4 @@ struct ActionContent
     const std::vector<Gmt::ActionResultsTag>* resultsTags = nullptr;
 };
 
-} // namespace Ruvadi::Combat::Core
+} // namespace Ruvadi::Combat::Core::Actions

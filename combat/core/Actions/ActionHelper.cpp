@@ -14,7 +14,7 @@
 #include <algorithm>
 #include <utility>
 
-namespace Ruvadi::Combat::Core
+namespace Ruvadi::Combat::Core::Actions
 {
 
 int ActionHelper::GetLimit(const ActionContent& content)
@@ -126,4 +126,4 @@ void ActionHelper::ProcessStatusEffects(const ActionContent& data, int actionInd
         owner->ActionRules()->ProcessStatusEffects(data, actionIndex, eventResult, tempState);
 }
 
-} // namespace Ruvadi::Combat::Core
+} // namespace Ruvadi::Combat::Core::Actions

@@ -14,6 +14,11 @@ class Actor;
 class EventResult;
 class IActorState;
 
+} // namespace Ruvadi::Combat::Core
+
+namespace Ruvadi::Combat::Core::Actions
+{
+
 struct ActionHelper
 {
     using OnActor = std::function<void(Actor&)>;
@@ -27,4 +32,4 @@ struct ActionHelper
     [[nodiscard]] static int GetLimit(const ActionContent& content);
 };
 
-} // namespace Ruvadi::Combat::Core
+} // namespace Ruvadi::Combat::Core::Actions

@@ -9,7 +9,7 @@
 
 #include <algorithm>
 
-namespace Ruvadi::Combat::Core
+namespace Ruvadi::Combat::Core::Actions
 {
 
 void ActionTargetHelper::GetTarget(const Gmt::ActionTarget& data, IActorState& owner, SessionRunner& sessionRunner,
@@ -86,4 +86,4 @@ void ActionTargetHelper::SortTargetsByStat(std::vector<Actor*>& prevTarget, Gmt:
     }
 }
 
-} // namespace Ruvadi::Combat::Core
+} // namespace Ruvadi::Combat::Core::Actions

@@ -16,6 +16,11 @@ class CombatRNG;
 class IActorState;
 class SessionRunner;
 
+} // namespace Ruvadi::Combat::Core
+
+namespace Ruvadi::Combat::Core::Actions
+{
+
 struct ActionTargetHelper
 {
     // Fills prevTarget (left as it is for a "previous" selector or once the fight is decided).
@@ -24,4 +29,4 @@ struct ActionTargetHelper
     static void SortTargetsByStat(std::vector<Actor*>& prevTarget, Gmt::CCOStatsFilter statsFilter);
 };
 
-} // namespace Ruvadi::Combat::Core
+} // namespace Ruvadi::Combat::Core::Actions

@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <cstdlib>
 
-namespace Ruvadi::Combat::Core
+namespace Ruvadi::Combat::Core::Actions
 {
 
 namespace
@@ -174,4 +174,4 @@ bool NumberFilterHelper::Test(const Gmt::Filter::Types::NumberFilter& data, int 
     }
 }
 
-} // namespace Ruvadi::Combat::Core
+} // namespace Ruvadi::Combat::Core::Actions

@@ -17,6 +17,11 @@ class Actor;
 class Character;
 class IActorState;
 
+} // namespace Ruvadi::Combat::Core
+
+namespace Ruvadi::Combat::Core::Actions
+{
+
 struct FilterHelper
 {
     // filter none passes; c none reads the target's selected character's traits.
@@ -38,4 +43,4 @@ struct NumberFilterHelper
     [[nodiscard]] static bool Test(const Gmt::Filter::Types::NumberFilter& data, int number);
 };
 
-} // namespace Ruvadi::Combat::Core
+} // namespace Ruvadi::Combat::Core::Actions

@@ -15,6 +15,11 @@ class EventResult;
 class IActorState;
 class Result;
 
+} // namespace Ruvadi::Combat::Core
+
+namespace Ruvadi::Combat::Core::Actions
+{
+
 class IActionRules
 {
 public:
@@ -33,4 +38,4 @@ public:
     virtual void OnTrigger(Actor& actor, Gmt::ProcProto::Types::CCOProcExpiration trigger, Result* result) = 0;
 };
 
-} // namespace Ruvadi::Combat::Core
+} // namespace Ruvadi::Combat::Core::Actions

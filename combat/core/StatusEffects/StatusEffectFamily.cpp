@@ -15,7 +15,7 @@
 #include <memory>
 #include <type_traits>
 
-namespace Ruvadi::Combat::Core
+namespace Ruvadi::Combat::Core::StatusEffects
 {
 
 namespace
@@ -165,12 +165,12 @@ std::shared_ptr<Result> OwnResult(Actor& actor)
                                     actor.MainState().GetSelectedCharacter(), actor.GetCharacterIndexes());
 }
 
-bool ConditionsHold(const ActionContent& content, const Actor& acting, const Actor& target)
+bool ConditionsHold(const Actions::ActionContent& content, const Actor& acting, const Actor& target)
 {
     if (content.data == nullptr)
         return true;
     for (const auto& entry : content.data->StatusEffectConditional)
-        if (!FilterHelper::IsValid(entry, acting, target, nullptr))
+        if (!Actions::FilterHelper::IsValid(entry, acting, target, nullptr))
             return false;
     return true;
 }
@@ -192,7 +192,7 @@ template <typename Effect> const Effect* StatusEffectFamily<Effect>::Stored(cons
 }
 
 template <typename Effect>
-float StatusEffectFamily<Effect>::Percentage(const Effect& data, const ActionContent& content)
+float StatusEffectFamily<Effect>::Percentage(const Effect& data, const Actions::ActionContent& content)
 {
     using K = Kind<Effect>;
     if constexpr (kHas<K::kOverride>)
@@ -200,8 +200,8 @@ float StatusEffectFamily<Effect>::Percentage(const Effect& data, const ActionCon
         const auto& table = data.*K::kOverride;
         const float fallback =
             content.session != nullptr ? content.session->CombatConstantsProto().*K::kConstant : 0.0f;
-        return Manager::CombatStatCalculator::GetPercentValueForLevel(table.HasValue() ? &table.Get() : nullptr,
-                                                                      content.ability_level, fallback);
+        return State::CombatStatCalculator::GetPercentValueForLevel(table.HasValue() ? &table.Get() : nullptr,
+                                                                    content.ability_level, fallback);
     }
     else
     {
@@ -212,8 +212,8 @@ float StatusEffectFamily<Effect>::Percentage(const Effect& data, const ActionCon
 }
 
 template <typename Effect>
-void StatusEffectFamily<Effect>::TriggerStatusEffect(const Effect& data, const ActionContent& content, int actionIndex,
-                                                     EventResult& eventResult, IActorState& t)
+void StatusEffectFamily<Effect>::TriggerStatusEffect(const Effect& data, const Actions::ActionContent& content,
+                                                     int actionIndex, EventResult& eventResult, IActorState& t)
 {
     using K = Kind<Effect>;
     if (content.owner == nullptr || content.session == nullptr)
@@ -341,4 +341,4 @@ template class StatusEffectFamily<Gmt::CombatCoreStatusEffectProtected>;
 template class StatusEffectFamily<Gmt::CombatCoreStatusEffectDodging>;
 template class StatusEffectFamily<Gmt::CombatCoreStatusEffectBlocking>;
 
-} // namespace Ruvadi::Combat::Core
+} // namespace Ruvadi::Combat::Core::StatusEffects

@@ -21,12 +21,17 @@ class IActorState;
 class Result;
 class SessionRunner;
 
+} // namespace Ruvadi::Combat::Core
+
+namespace Ruvadi::Combat::Core::StatusEffects
+{
+
 template <typename Effect> class StatusEffectFamily
 {
 public:
     // The template lands on t's actor unless a condition of the action fails (protected ignores them) or, for a
     // stun, the chance draw misses; then nothing happens at all.
-    static void TriggerStatusEffect(const Effect& data, const ActionContent& content, int actionIndex,
+    static void TriggerStatusEffect(const Effect& data, const Actions::ActionContent& content, int actionIndex,
                                     EventResult& eventResult, IActorState& t);
     // One count of the actor's stored effect: false, and nothing else, when it has no count left. The update
     // event goes to a result of the actor's own (stunned, bound) or to result; the last count removes it.
@@ -41,7 +46,7 @@ public:
     [[nodiscard]] static const Effect* Stored(const Actor& actor);
     // The fraction stored on the actor when the kind triggers: the template's level table read at the action's
     // ability level, else the fight's constant of the kind. 0 for the kinds without one.
-    [[nodiscard]] static float Percentage(const Effect& data, const ActionContent& content);
+    [[nodiscard]] static float Percentage(const Effect& data, const Actions::ActionContent& content);
 };
 
 extern template class StatusEffectFamily<Gmt::CombatCoreStatusEffectStunned>;
@@ -93,7 +98,8 @@ struct WeakenedStatusEffectHelper : StatusEffectFamily<Gmt::CombatCoreStatusEffe
         Remove(targetActor, result);
     }
     [[nodiscard]] static float GetWeakenPercentage(const Gmt::CombatCoreStatusEffectWeakened& data,
-                                                   const Actor& /*affectedActor*/, const ActionContent& content)
+                                                   const Actor& /*affectedActor*/,
+                                                   const Actions::ActionContent& content)
     {
         return Percentage(data, content);
     }
@@ -112,7 +118,8 @@ struct EnhancedStatusEffectHelper : StatusEffectFamily<Gmt::CombatCoreStatusEffe
         Remove(targetActor, result);
     }
     [[nodiscard]] static float GetEnhancePercentage(const Gmt::CombatCoreStatusEffectEnhanced& data,
-                                                    const Actor& /*affectedActor*/, const ActionContent& content)
+                                                    const Actor& /*affectedActor*/,
+                                                    const Actions::ActionContent& content)
     {
         return Percentage(data, content);
     }
@@ -130,7 +137,8 @@ struct MegaBoostedStatusEffectHelper : StatusEffectFamily<Gmt::CombatCoreStatusE
         Remove(targetActor, result);
     }
     [[nodiscard]] static float GetMegaBoostPercentage(const Gmt::CombatCoreStatusEffectMegaBoosted& data,
-                                                      const Actor& /*affectedActor*/, const ActionContent& content)
+                                                      const Actor& /*affectedActor*/,
+                                                      const Actions::ActionContent& content)
     {
         return Percentage(data, content);
     }
@@ -175,4 +183,4 @@ struct BlockingStatusEffectHelper : StatusEffectFamily<Gmt::CombatCoreStatusEffe
     }
 };
 
-} // namespace Ruvadi::Combat::Core
+} // namespace Ruvadi::Combat::Core::StatusEffects

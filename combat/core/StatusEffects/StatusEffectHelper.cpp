@@ -7,7 +7,7 @@
 
 #include <string>
 
-namespace Ruvadi::Combat::Core
+namespace Ruvadi::Combat::Core::StatusEffects
 {
 
 namespace
@@ -21,7 +21,7 @@ using Ref = Gmt::Action::StatusTypeOneofCase;
 // A reference the fight record cannot answer is skipped before anything is drawn: the action's kind has already
 // run, and an effect we cannot read cannot land.
 template <typename Helper, typename Effect>
-void Trigger(const std::string& name, const ActionContent& content, int actionIndex, EventResult& eventResult,
+void Trigger(const std::string& name, const Actions::ActionContent& content, int actionIndex, EventResult& eventResult,
              IActorState& target)
 {
     const Effect* data = content.session->GetStatusEffect<Effect>(name);
@@ -49,8 +49,8 @@ template <typename... Effects> void VisitInOrder(Actor& actor, Gmt::TurnOrAction
 
 } // namespace
 
-void StatusEffectHelper::ProcessStatusEffects(const ActionContent& content, int actionIndex, EventResult& eventResult,
-                                              IActorState& target)
+void StatusEffectHelper::ProcessStatusEffects(const Actions::ActionContent& content, int actionIndex,
+                                              EventResult& eventResult, IActorState& target)
 {
     if (content.data == nullptr || content.session == nullptr || content.owner == nullptr)
         return;
@@ -112,4 +112,4 @@ bool StatusEffectHelper::LosesActionPoint(const Actor& actor)
     return false;
 }
 
-} // namespace Ruvadi::Combat::Core
+} // namespace Ruvadi::Combat::Core::StatusEffects

@@ -13,10 +13,15 @@ class EventResult;
 class IActorState;
 class Result;
 
+} // namespace Ruvadi::Combat::Core
+
+namespace Ruvadi::Combat::Core::StatusEffects
+{
+
 struct StatusEffectHelper
 {
     // The action's status effect on one target, after all targets had the action's kind.
-    static void ProcessStatusEffects(const ActionContent& content, int actionIndex, EventResult& eventResult,
+    static void ProcessStatusEffects(const Actions::ActionContent& content, int actionIndex, EventResult& eventResult,
                                      IActorState& target);
     // The actor's stored effect counts down when its update mode is mode.
     static void UpdateStatusEffect(Actor& actor, Gmt::TurnOrActionPoint mode, Result* result);
@@ -24,4 +29,4 @@ struct StatusEffectHelper
     [[nodiscard]] static bool LosesActionPoint(const Actor& actor);
 };
 
-} // namespace Ruvadi::Combat::Core
+} // namespace Ruvadi::Combat::Core::StatusEffects

@@ -52,7 +52,7 @@ struct Strike
     }
     Actions::ActionAttackHelper::Results Run(int split, const Gmt::Action& action)
     {
-        ActionContent content = TapContent(player, session->Runner(), action);
+        Ruvadi::Combat::Core::Actions::ActionContent content = TapContent(player, session->Runner(), action);
         Gmt::ActionAttack attack;
         attack.SplitDamageNumber = split;
         EventResult event(content.taskType);

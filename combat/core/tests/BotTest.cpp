@@ -163,11 +163,17 @@ TEST(Bot, OutsideTestModeTheNextInputWaitsForThePresentation)
 }
 
 // Rules under which every actor of team B is stunned: each of its action points is lost as it comes.
-class StunnedBots final : public IActionRules
+class StunnedBots final : public Ruvadi::Combat::Core::Actions::IActionRules
 {
 public:
-    void DoAction(const Gmt::Action&, const ActionContent&, int, EventResult&, IActorState&) override {}
-    void ProcessStatusEffects(const ActionContent&, int, EventResult&, IActorState&) override {}
+    void DoAction(const Gmt::Action&, const Ruvadi::Combat::Core::Actions::ActionContent&, int, EventResult&,
+                  IActorState&) override
+    {
+    }
+    void ProcessStatusEffects(const Ruvadi::Combat::Core::Actions::ActionContent&, int, EventResult&,
+                              IActorState&) override
+    {
+    }
     void UpdateStatusEffect(Actor&, Gmt::TurnOrActionPoint, Result*) override {}
     bool LosesActionPoint(const Actor& actor) override
     {

@@ -239,9 +239,9 @@ inline Actor* FirstEnemy(Session& session)
 }
 
 // The content of the player's tap attack (combo 1) performing action.
-inline ActionContent TapContent(Actor* player, SessionRunner& runner, const Gmt::Action& action)
+inline Actions::ActionContent TapContent(Actor* player, SessionRunner& runner, const Gmt::Action& action)
 {
-    ActionContent content;
+    Actions::ActionContent content;
     content.owner = player;
     content.primary = player;
     content.session = &runner;

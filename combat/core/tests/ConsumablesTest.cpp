@@ -466,9 +466,9 @@ TEST(Consumables, ACleanseRemovesANerfWithoutEmitting)
 
 // The session side: owned units, their use and the event that announces it.
 
-Ruvadi::Manager::PlayerConsumablesData Owned()
+Ruvadi::State::PlayerConsumablesData Owned()
 {
-    Ruvadi::Manager::PlayerConsumablesData data;
+    Ruvadi::State::PlayerConsumablesData data;
     data.ConsumablesOwned.Set("potion", {Item({Heal(20)}), Item({Heal(20)})});
     data.ConsumablesOwned.Set("shield", {Item({ShieldUp(10)})});
     return data;

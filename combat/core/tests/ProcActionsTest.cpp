@@ -620,7 +620,7 @@ TEST(SupportActions, AConsumableResultIsUntaggedAndAnAbilityResultIsFiledUnderIt
     Actor& target = b.Add({}, Team::CCO_T_TEAMA, {1, 0});
     Gmt::ActionStun stun;
 
-    ActionContent consumable = b.Content(acting);
+    Ruvadi::Combat::Core::Actions::ActionContent consumable = b.Content(acting);
     consumable.taskType = Gmt::CCOTaskType::CCO_TASK_CONSUMABLE;
     consumable.resultsTags = nullptr;
     EventResult er(Gmt::CCOTaskType::CCO_TASK_CONSUMABLE);
@@ -630,7 +630,7 @@ TEST(SupportActions, AConsumableResultIsUntaggedAndAnAbilityResultIsFiledUnderIt
     EXPECT_EQ(er.CutsceneToResultMap, nullptr);
 
     const std::vector<std::string> cutscenes = {"first", "second"};
-    ActionContent ability = b.Content(acting);
+    Ruvadi::Combat::Core::Actions::ActionContent ability = b.Content(acting);
     ability.cutsceneData = &cutscenes;
     ability.cutsceneType = Gmt::CutsceneType::CUTSCENE_EACH_ACTION;
     EventResult er2(Gmt::CCOTaskType::CCO_TASK_ABILITY_01);

@@ -105,9 +105,9 @@ struct ProcBoard
     }
 
     // The content of action number 0 of an ability of owner, tagged B, without a cut-scene list.
-    ActionContent Content(Actor& owner, int abilityLevel = 1)
+    Actions::ActionContent Content(Actor& owner, int abilityLevel = 1)
     {
-        ActionContent c;
+        Actions::ActionContent c;
         c.owner = &owner;
         c.primary = &owner;
         c.session = &Runner();

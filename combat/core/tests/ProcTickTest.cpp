@@ -474,6 +474,27 @@ TEST(ProcTick, ProcsOfOtherTriggersAndSpentProcsAreLeftAlone)
     EXPECT_EQ(a.TempState().Health(), 50);
 }
 
+TEST(ProcTick, AProcWithoutATemplateIsRemovedAtTheFirstTriggerWhateverItsTurnsLeft)
+{
+    for (const int turns : {2, 0, -3})
+    {
+        ProcBoard b({ProcSetup("hot", PT::CCO_PT_HOT, kTrigger)});
+        Actor& src = b.Add({});
+        Actor& a = b.Add({}, Team::CCO_T_ENEMIES_OR_TEAMB);
+        const auto bare = std::make_shared<ProcInstance>(nullptr, 1, turns);
+        a.AddProc(src, bare);
+        ASSERT_EQ(a.MainState().Procs().size(), 1u) << turns;
+        Drain(b);
+        ProcProtoHelper::OnTrigger(a, kTrigger, nullptr);
+        const auto shown = Drain(b);
+        ASSERT_EQ(shown.results.size(), 1u) << turns;
+        const auto* removed = shown.results[0]->ProcRemove();
+        ASSERT_NE(removed, nullptr) << turns;
+        EXPECT_EQ(removed->size(), 1u) << turns;
+        EXPECT_EQ(removed->front(), bare) << turns;
+    }
+}
+
 // The first fight with a one-turn burn added by the player's tap: the proc rides the whole turn loop in both
 // modes, ticking at the enemy's turn end and expiring there.
 TEST(ProcsInAFight, ABurnFromTheTapTicksAndExpiresThroughTheTurnLoop)

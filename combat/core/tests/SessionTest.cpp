@@ -16,8 +16,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -36,6 +38,7 @@ using Ruvadi::Combat::Core::Testing::RunOnWorkerStack;
 using Ruvadi::Combat::Core::Testing::TapContent;
 using Ruvadi::Combat::Core::Testing::UseAbility;
 using Team = Gmt::CombatTeam;
+using Stat = Gmt::CCOCharacterStats;
 
 std::vector<std::string> ReadLines(const std::string& path)
 {
@@ -570,7 +573,7 @@ struct Hit
     Actions::ActionAttackHelper::Results Run(int split)
     {
         static const Gmt::Action action;
-        ActionContent content = TapContent(player, session->Runner(), action);
+        Ruvadi::Combat::Core::Actions::ActionContent content = TapContent(player, session->Runner(), action);
         const int before = session->Runner().Rng().DrawCount();
         auto results = Actions::ActionAttackHelper::PerformAttackCalculation(
             content, enemy->TempState(), split, session->Runner().Rng(),
@@ -662,6 +665,144 @@ TEST(Session, ThreeHeroesPlaysInTestModeOnAWorkerSizedStack)
     EXPECT_LT(run.outcome.Moves, SessionSettings{}.MaxMoves);
     std::printf("three-heroes in test mode: %d moves, deepest nesting %d\n", run.outcome.Moves,
                 run.outcome.DeepestNesting);
+}
+
+// The first fight with a 20,000-health player against 5,000-health enemies: every hit deals 11, so the fight is
+// decided after some 1,800 moves, far past the move cap.
+FightFixture LongFight()
+{
+    FightFixture f = LoadCheckedFixture("first-fight");
+    Ruvadi::Combat::Core::Testing::SetStat(f.Record.TeamA[0].Rows[0].Actor[0].CharacterData[0], Stat::CCO_CS_MAX_HP,
+                                           20000);
+    for (auto& wave : f.Record.TeamB)
+        Ruvadi::Combat::Core::Testing::SetStat(wave.Rows[0].Actor[0].CharacterData[0], Stat::CCO_CS_MAX_HP, 5000);
+    return f;
+}
+
+TEST(MoveCap, ALongFightDrivenAsThePresentationDoesReachesItsWinner)
+{
+    const FightFixture f = LongFight();
+    FightOutcome driven;
+    ASSERT_TRUE(RunOnWorkerStack([&] { driven = FightDriver::Run(f, std::nullopt, FightMode::Driver, true); }));
+    EXPECT_EQ(driven.Winner, Team::CCO_T_TEAMA);
+    EXPECT_GT(driven.Moves, SessionSettings{}.MaxMoves);
+    for (const auto& line : driven.Trace)
+        EXPECT_EQ(line.find("fight ended undecided"), std::string::npos) << line;
+}
+
+TEST(MoveCap, TestModeKeepsItsCapOnTheLongFight)
+{
+    const FightFixture f = LongFight();
+    FightOutcome tested;
+    ASSERT_TRUE(RunOnWorkerStack([&] { tested = FightDriver::Run(f, std::nullopt, FightMode::Test, true); }));
+    EXPECT_EQ(tested.Winner, Team::CCO_T_ENEMIES_OR_TEAMB);
+    EXPECT_EQ(tested.Moves, SessionSettings{}.MaxMoves + 1);
+}
+
+TEST(MoveCap, ADrivenFightWhoseNumbersKeepChangingEndsAtTheCeiling)
+{
+    SessionSettings settings;
+    settings.MaxMoves = 40;
+    settings.DriverMoveCeilingFactor = 2;
+    FightOutcome driven;
+    ASSERT_TRUE(RunOnWorkerStack(
+        [&] { driven = FightDriver::Run(LongFight(), std::nullopt, FightMode::Driver, true, settings); }));
+    EXPECT_EQ(driven.Winner, Team::CCO_T_ENEMIES_OR_TEAMB);
+    EXPECT_EQ(driven.Moves, 81);
+    EXPECT_NE(
+        std::find(driven.Trace.begin(), driven.Trace.end(), "log I: fight ended undecided: move ceiling of 80 reached"),
+        driven.Trace.end());
+}
+
+TEST(DebugToggles, FullAbilityMeterFillsEveryLivingActorsMetersWithTheirEvents)
+{
+    const FightFixture f = LoadCheckedFixture("three-heroes");
+    Session session(f.Record, f.Constants, {}, false);
+    (void)Ruvadi::Combat::Core::Testing::TakeEvents(session);
+    session.ToggleFullAbilityMeter(true);
+    EXPECT_TRUE(session.Runner().IsAbilityMeterAlwaysFull);
+    std::vector<std::string> events;
+    for (const auto& e : Ruvadi::Combat::Core::Testing::TakeEvents(session))
+    {
+        if (e->Kind() == EventKind::CAEnergy)
+        {
+            const auto& energy = static_cast<const EventCAEnergy&>(*e);
+            events.push_back("CA " + std::to_string(energy.Entity->Id()) + ":" + std::to_string(energy.CharacterIndex));
+        }
+        else if (e->Kind() == EventKind::OBEnergy)
+        {
+            const auto& energy = static_cast<const EventOBEnergy&>(*e);
+            events.push_back("OB " + std::to_string(energy.Entity->Id()) + ":" + std::to_string(energy.CharacterIndex));
+        }
+    }
+    std::vector<std::string> expected;
+    int actors = 0;
+    session.Runner().Entities().ForEach(
+        [&](const Actor& actor)
+        {
+            ++actors;
+            for (int i = 0; i < actor.GetNumberOfCharacters(); ++i)
+            {
+                EXPECT_EQ(actor.GetCharAbilityEnergy(i), actor.Get(Stat::CCO_CS_CA_ENERGY_MAX, false, i));
+                EXPECT_EQ(actor.GetOBEnergy(i), actor.GetMaxOBEnergy(i));
+            }
+            for (int i = 0; i < actor.GetNumberOfCharacters(); ++i)
+                expected.push_back("CA " + std::to_string(actor.Id()) + ":" + std::to_string(i));
+            for (int i = 0; i < actor.GetNumberOfCharacters(); ++i)
+                expected.push_back("OB " + std::to_string(actor.Id()) + ":" + std::to_string(i));
+        });
+    EXPECT_GE(actors, 2);
+    EXPECT_EQ(events, expected);
+
+    session.ToggleFullAbilityMeter(false);
+    EXPECT_FALSE(session.Runner().IsAbilityMeterAlwaysFull);
+    EXPECT_TRUE(Ruvadi::Combat::Core::Testing::TakeEvents(session).empty()) << "turning it off only clears the flag";
+}
+
+// A combo of INT_MIN reached the combo tables' index arithmetic, which overflowed.
+TEST(Session, AnInputWithANumberThatIsNoComboCountIsRefusedWithALogLine)
+{
+    const FightFixture f = LoadCheckedFixture("first-fight");
+    for (const int combo : {-2, std::numeric_limits<int>::min()})
+    {
+        TraceRecorder trace;
+        Session session(f.Record, f.Constants, trace.Callback(), false);
+        (void)Ruvadi::Combat::Core::Testing::TakeEvents(session);
+        session.PerformActionRequest(Gmt::CCOTaskType::CCO_TASK_ATTACK, combo);
+        session.SwipeAttack(Gmt::CCOTaskType::CCO_TASK_SWITCH_TARGET_RIGHT, combo);
+        EXPECT_EQ(session.ResultCount(), 0) << combo;
+        const std::string refused = "W: input refused: combo " + std::to_string(combo) + " is not a combo count";
+        EXPECT_EQ(std::count(trace.Lines().begin(), trace.Lines().end(), refused), 2) << combo;
+    }
+}
+
+TEST(Session, ReplayRefusesADamagedCallLine)
+{
+    const auto golden = ReadLines(std::string(RUVADI_COMBAT_GOLDEN_DIR) + "/first-fight.driver.trace");
+    std::size_t call = 0;
+    while (call < golden.size() && golden[call] != "call Session")
+        ++call;
+    ASSERT_LT(call, golden.size());
+    const struct
+    {
+        const char* Name;
+        std::string Line;
+        std::string Error;
+    } rows[] = {
+        {"combo INT_MIN", "call PerformActionRequest 10 -2147483648", "combo out of range"},
+        {"task without a name", "call PerformActionRequest 999999 1", "unknown task"},
+        {"negative character index", "call SwapCharacter -5 10", "character index out of range"},
+        {"negative entity", "call BotNextMove -7", "entity id out of range"},
+    };
+    for (const auto& row : rows)
+    {
+        std::vector<std::string> trace(golden.begin(), golden.begin() + static_cast<std::ptrdiff_t>(call + 1));
+        trace.push_back(row.Line);
+        const auto replay = FightDriver::Replay(trace, RUVADI_COMBAT_FIXTURE_DIR);
+        ASSERT_FALSE(replay.HasValue()) << row.Name;
+        EXPECT_NE(replay.Error().Message.find(row.Error), std::string::npos)
+            << row.Name << ": " << replay.Error().Message;
+    }
 }
 
 } // namespace

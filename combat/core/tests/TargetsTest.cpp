@@ -252,7 +252,8 @@ TEST(TargetSelection, Table)
         SessionRunner& r = b.session->Runner();
         std::vector<Actor*> list{&b.A(1)};
         const auto before = r.Rng().DrawCount();
-        ActionTargetHelper::GetTarget(row.selector, b.A(row.acting), r, list, row.limit, r.Rng());
+        Ruvadi::Combat::Core::Actions::ActionTargetHelper::GetTarget(row.selector, b.A(row.acting), r, list, row.limit,
+                                                                     r.Rng());
         EXPECT_EQ(static_cast<int>(r.Rng().DrawCount() - before), row.draws) << row.name;
         auto ids = Ids(list);
         // -2 stands for "one of the others", the random repeat.
@@ -278,7 +279,7 @@ TEST(TargetSelection, APreviousSelectorOrADecidedFightKeepsTheList)
             selector.Type = Gmt::ActionTarget::Types::CCOSelectionType::CCO_ST_PREVIOUS;
         std::vector<Actor*> list{&b.A(3), &b.A(2)};
         SessionRunner& r = b.session->Runner();
-        ActionTargetHelper::GetTarget(selector, b.A(0), r, list, 1, r.Rng());
+        Ruvadi::Combat::Core::Actions::ActionTargetHelper::GetTarget(selector, b.A(0), r, list, 1, r.Rng());
         EXPECT_EQ(Ids(list), (std::vector<int>{3, 2})) << (decided ? "decided" : "previous");
     }
 }
@@ -474,7 +475,9 @@ TEST(Filters, Table)
             });
         if (row.prep)
             row.prep(b);
-        EXPECT_EQ(FilterHelper::IsValid(&row.filter, b.A(0), b.A(1), nullptr), row.passes) << row.name;
+        EXPECT_EQ(Ruvadi::Combat::Core::Actions::FilterHelper::IsValid(&row.filter, b.A(0), b.A(1), nullptr),
+                  row.passes)
+            << row.name;
     }
 }
 

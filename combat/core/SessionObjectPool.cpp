@@ -1,4 +1,4 @@
-#include "combat/core/ObjectPool.h"
+#include "combat/core/SessionObjectPool.h"
 
 namespace Ruvadi::Combat::Core
 {
@@ -22,9 +22,9 @@ constexpr bool kPerBlock = false;
 
 } // namespace
 
-ObjectPool::~ObjectPool() = default;
+SessionObjectPool::~SessionObjectPool() = default;
 
-void* ObjectPool::Allocate(std::size_t bytes)
+void* SessionObjectPool::Allocate(std::size_t bytes)
 {
     if (kPerBlock || bytes == 0 || bytes > LargestPooled)
     {
@@ -54,7 +54,7 @@ void* ObjectPool::Allocate(std::size_t bytes)
     return p;
 }
 
-void ObjectPool::Deallocate(void* p, std::size_t bytes) noexcept
+void SessionObjectPool::Deallocate(void* p, std::size_t bytes) noexcept
 {
     if (p == nullptr)
         return;
@@ -74,7 +74,7 @@ void ObjectPool::Deallocate(void* p, std::size_t bytes) noexcept
         delete this;
 }
 
-void ObjectPool::Release() noexcept
+void SessionObjectPool::Release() noexcept
 {
     m_released = true;
     if (m_blocksOut == 0)

@@ -1,4 +1,4 @@
-#include "combat/core/ObjectPool.h"
+#include "combat/core/SessionObjectPool.h"
 
 #include "combat/core/CoreEvents.h"
 #include "combat/core/FightDriver.h"
@@ -35,7 +35,7 @@ using namespace Testing;
 
 struct Pool
 {
-    ObjectPool* pool = new ObjectPool;
+    SessionObjectPool* pool = new SessionObjectPool;
     ~Pool()
     {
         if (pool != nullptr)
@@ -43,7 +43,7 @@ struct Pool
     }
 };
 
-TEST(ObjectPool, CountsItsBlocksAndHandsAFreedOneOutAgain)
+TEST(SessionObjectPool, CountsItsBlocksAndHandsAFreedOneOutAgain)
 {
     Pool p;
     void* small = p.pool->Allocate(40);
@@ -60,7 +60,7 @@ TEST(ObjectPool, CountsItsBlocksAndHandsAFreedOneOutAgain)
 #endif
 }
 
-TEST(ObjectPool, SharedObjectsKeepTheirValuesWhileOthersComeAndGo)
+TEST(SessionObjectPool, SharedObjectsKeepTheirValuesWhileOthersComeAndGo)
 {
     Pool p;
     // Each object is made with a value of its own; some are dropped along the way and their blocks reused.
@@ -85,9 +85,9 @@ TEST(ObjectPool, SharedObjectsKeepTheirValuesWhileOthersComeAndGo)
     EXPECT_EQ(p.pool->BlocksOut(), events.size() + lists.size());
 }
 
-TEST(ObjectPool, AReleasedPoolLastsUntilItsLastBlockComesBack)
+TEST(SessionObjectPool, AReleasedPoolLastsUntilItsLastBlockComesBack)
 {
-    auto* pool = new ObjectPool;
+    auto* pool = new SessionObjectPool;
     auto e = std::allocate_shared<EventHealth>(PoolAllocator<EventHealth>(*pool));
     e->Health = 17;
     pool->Release();
@@ -96,7 +96,7 @@ TEST(ObjectPool, AReleasedPoolLastsUntilItsLastBlockComesBack)
     e.reset(); // the pool goes with it
 }
 
-TEST(ObjectPool, EventsAndResultsOutliveTheirSession)
+TEST(SessionObjectPool, EventsAndResultsOutliveTheirSession)
 {
     const FightFixture f = LoadFixture("first-fight");
     std::vector<std::shared_ptr<Event>> kept;

@@ -19,15 +19,15 @@
 namespace Ruvadi::Combat::Core
 {
 
-class ObjectPool
+class SessionObjectPool
 {
 public:
     static constexpr std::size_t Granule = 16;
     static constexpr std::size_t LargestPooled = 512;
 
-    ObjectPool() = default;
-    ObjectPool(const ObjectPool&) = delete;
-    ObjectPool& operator=(const ObjectPool&) = delete;
+    SessionObjectPool() = default;
+    SessionObjectPool(const SessionObjectPool&) = delete;
+    SessionObjectPool& operator=(const SessionObjectPool&) = delete;
 
     [[nodiscard]] void* Allocate(std::size_t bytes);
     void Deallocate(void* p, std::size_t bytes) noexcept;
@@ -36,7 +36,7 @@ public:
     [[nodiscard]] std::size_t BlocksOut() const { return m_blocksOut; }
 
 private:
-    ~ObjectPool();
+    ~SessionObjectPool();
     struct FreeBlock
     {
         FreeBlock* Next;
@@ -57,16 +57,16 @@ template <typename T> class PoolAllocator
 public:
     using value_type = T;
 
-    explicit PoolAllocator(ObjectPool& pool) noexcept : m_pool(&pool) {}
+    explicit PoolAllocator(SessionObjectPool& pool) noexcept : m_pool(&pool) {}
     template <typename U> PoolAllocator(const PoolAllocator<U>& other) noexcept : m_pool(other.Pool()) {}
 
     [[nodiscard]] T* allocate(std::size_t n)
     {
-        static_assert(alignof(T) <= ObjectPool::Granule, "the pool's blocks are aligned to 16 bytes");
+        static_assert(alignof(T) <= SessionObjectPool::Granule, "the pool's blocks are aligned to 16 bytes");
         return static_cast<T*>(m_pool->Allocate(n * sizeof(T)));
     }
     void deallocate(T* p, std::size_t n) noexcept { m_pool->Deallocate(p, n * sizeof(T)); }
-    [[nodiscard]] ObjectPool* Pool() const noexcept { return m_pool; }
+    [[nodiscard]] SessionObjectPool* Pool() const noexcept { return m_pool; }
 
     template <typename U> bool operator==(const PoolAllocator<U>& other) const noexcept
     {
@@ -74,7 +74,7 @@ public:
     }
 
 private:
-    ObjectPool* m_pool;
+    SessionObjectPool* m_pool;
 };
 
 } // namespace Ruvadi::Combat::Core

@@ -1,0 +1,25 @@
+# Game state sits below the combat engine: combat/core uses state/, and state/ never includes combat/ (the
+# fight-record builder that needs both lives in combat/). Run by ctest as
+#   cmake -DSTATE_DIR=<source>/state -P StateLayering.cmake
+# and fails, naming each file and line, when a header or source of state/ includes a file of combat/.
+if(NOT STATE_DIR)
+    message(FATAL_ERROR "StateLayering.cmake needs -DSTATE_DIR=<the state folder>")
+endif()
+file(GLOB_RECURSE state_files LIST_DIRECTORIES false "${STATE_DIR}/*.h" "${STATE_DIR}/*.cpp")
+list(LENGTH state_files file_count)
+if(file_count EQUAL 0)
+    message(FATAL_ERROR "no sources found under ${STATE_DIR}")
+endif()
+set(offences)
+foreach(file IN LISTS state_files)
+    file(STRINGS "${file}" lines REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"]combat/")
+    foreach(line IN LISTS lines)
+        file(RELATIVE_PATH shown "${STATE_DIR}/.." "${file}")
+        list(APPEND offences "${shown}: ${line}")
+    endforeach()
+endforeach()
+if(offences)
+    list(JOIN offences "\n  " shown)
+    message(FATAL_ERROR "state/ must not include combat/ (combat/core builds on state/):\n  ${shown}")
+endif()
+message(STATUS "state/: ${file_count} files, none includes combat/")
