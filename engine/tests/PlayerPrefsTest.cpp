@@ -147,6 +147,22 @@ TEST_F(PlayerPrefsFile, FilesOfTheFormatWithoutAnEndLineStillLoad)
     EXPECT_EQ(FolderNames(), std::vector<std::string>{"player.prefs"});
 }
 
+// The bytes of a file saved by this version: a later version that reads them as damaged would move every player's
+// preferences aside.
+TEST_F(PlayerPrefsFile, ReadsTheFilesThisVersionWrites)
+{
+    const std::string saved = "ruvadi-prefs 2\ni\tlevel\t12\ns\tname\tPlayer\\tOne\nf\tvolume\t0.75\n"
+                              "end\t3\t9e18b98bb074044e\n";
+    WriteFile(m_file, saved);
+    PlayerPrefs prefs(m_file, m_clock);
+    ASSERT_TRUE(prefs.Load()) << Log();
+    EXPECT_EQ(prefs.GetString("name"), "Player\tOne");
+    EXPECT_EQ(prefs.GetInt("level"), 12);
+    EXPECT_FLOAT_EQ(prefs.GetFloat("volume"), 0.75f);
+    ASSERT_TRUE(prefs.Save());
+    EXPECT_EQ(ReadAll(m_file), saved);
+}
+
 // How a load ends.
 enum class Outcome
 {
