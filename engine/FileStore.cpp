@@ -111,6 +111,21 @@ void SyncFolder(const std::filesystem::path& folder)
     ::close(fd);
 }
 
+// A moved-aside copy may hold what a private file held, so it is made owner-only too (an earlier version could
+// leave a store wider than that). Opened without following a link, so only the plain file itself is changed.
+void RestrictToOwner(const std::filesystem::path& file)
+{
+    const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    struct stat info
+    {
+    };
+    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode))
+        (void)::fchmod(fd, 0600);
+    ::close(fd);
+}
+
 std::filesystem::path FolderOf(const std::filesystem::path& file)
 {
     return file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
@@ -352,6 +367,7 @@ MovedFile FileStore::MoveAside(const std::filesystem::path& file, std::int64_t u
         if (error != 0)
             return MovedFile{
                 Fail(FileStatus::WriteFailed, "cannot move " + file.string() + " aside: " + ErrnoText(error)), {}};
+        RestrictToOwner(to);
         SyncFolder(folder);
         PruneCopies(file, to);
         return MovedFile{{}, to};

@@ -69,8 +69,8 @@ public:
     // Creates the folder and any missing parents with mode 0700. A folder that is already there keeps its mode.
     [[nodiscard]] static FileResult CreatePrivateFolder(const std::filesystem::path& folder);
 
-    // Renames a damaged file to "<name>.damaged-<UTC time>" beside it (never over another file), then removes the
-    // oldest such copies beyond kKeptDamagedCopies. unixMillis is the time put into the name.
+    // Renames a damaged file to "<name>.damaged-<UTC time>" beside it (never over another file), makes the copy
+    // mode 0600, then removes the oldest such copies beyond kKeptDamagedCopies. unixMillis is the time in the name.
     [[nodiscard]] static MovedFile MoveAside(const std::filesystem::path& file, std::int64_t unixMillis);
 };
 

@@ -201,8 +201,15 @@ EntryLine ParseEntry(std::string_view line)
 struct ParsedFile
 {
     PlayerPrefs::Values Values;
-    std::vector<BadLine> BadLines;
+    std::vector<BadLine> BadLines; // the first few, for the log
+    std::size_t BadLineCount = 0;
     std::string Fault; // what is wrong with the file as a whole; empty when nothing is
+
+    void AddBadLine(BadLine bad)
+    {
+        if (++BadLineCount <= kMaxLoggedBadLines)
+            BadLines.push_back(bad);
+    }
 };
 
 bool EndLineMatches(std::string_view line, std::size_t entries, std::string_view before)
@@ -241,7 +248,7 @@ ParsedFile Parse(std::string_view bytes)
         pos = cut ? bytes.size() : lineEnd + 1;
         if (ended)
         {
-            parsed.BadLines.push_back({number, {}, "follows the end line"});
+            parsed.AddBadLine({number, {}, "follows the end line"});
             continue;
         }
         if (needsEnd && line.starts_with(kEndTag))
@@ -254,9 +261,9 @@ ParsedFile Parse(std::string_view bytes)
         ++entries;
         auto entry = ParseEntry(line);
         if (cut)
-            parsed.BadLines.push_back({number, entry.RawKey, "is cut short"});
+            parsed.AddBadLine({number, entry.RawKey, "is cut short"});
         else if (!entry.Value)
-            parsed.BadLines.push_back({number, entry.RawKey, entry.Reason});
+            parsed.AddBadLine({number, entry.RawKey, entry.Reason});
         else
             parsed.Values.insert_or_assign(std::move(entry.Key), std::move(*entry.Value));
     }
@@ -265,18 +272,17 @@ ParsedFile Parse(std::string_view bytes)
     return parsed;
 }
 
-void LogBadLines(const std::filesystem::path& file, const std::vector<BadLine>& badLines)
+void LogBadLines(const std::filesystem::path& file, const ParsedFile& parsed)
 {
-    for (std::size_t i = 0; i < badLines.size() && i < kMaxLoggedBadLines; ++i)
+    for (const auto& bad : parsed.BadLines)
     {
-        const auto& bad = badLines[i];
         const std::string key = bad.RawKey.empty() ? std::string() : " (key \"" + LogSafe(bad.RawKey) + "\")";
         EngineLog::Write(LogType::Warning, "player preferences " + file.string() + ": line " +
                                                std::to_string(bad.Number) + key + " " + bad.Reason + ", left out");
     }
-    if (badLines.size() > kMaxLoggedBadLines)
+    if (parsed.BadLineCount > parsed.BadLines.size())
         EngineLog::Write(LogType::Warning, "player preferences " + file.string() + ": " +
-                                               std::to_string(badLines.size() - kMaxLoggedBadLines) +
+                                               std::to_string(parsed.BadLineCount - parsed.BadLines.size()) +
                                                " more bad lines left out");
 }
 
@@ -316,15 +322,14 @@ bool PlayerPrefs::Load()
         parsed = Parse(read.Bytes);
     else
         parsed.Fault = read.Result.Message;
-    if (parsed.Fault.empty() && parsed.BadLines.empty())
+    if (parsed.Fault.empty() && parsed.BadLineCount == 0)
     {
         m_values = std::move(parsed.Values);
         return true;
     }
 
-    LogBadLines(m_file, parsed.BadLines);
-    const std::string what =
-        parsed.Fault.empty() ? std::to_string(parsed.BadLines.size()) + " bad lines" : parsed.Fault;
+    LogBadLines(m_file, parsed);
+    const std::string what = parsed.Fault.empty() ? std::to_string(parsed.BadLineCount) + " bad lines" : parsed.Fault;
     const std::string kept = std::to_string(parsed.Values.size()) + " good entries";
     m_values = std::move(parsed.Values);
     // The damaged file goes aside before anything can be saved over it.

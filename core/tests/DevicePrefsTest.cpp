@@ -2,12 +2,14 @@
 
 #include "core/tests/LogCapture.h"
 #include "engine/FileStore.h"
+#include "engine/tests/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <ostream>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -66,6 +68,12 @@ struct BadKeyCase
     std::string Key;
 };
 
+// Test names in ctest show the case's name rather than its bytes.
+void PrintTo(const BadKeyCase& c, std::ostream* out)
+{
+    *out << c.Name;
+}
+
 class DevicePrefsBadKey : public DevicePrefsTest, public testing::WithParamInterface<BadKeyCase>
 {
 };
@@ -99,13 +107,7 @@ TEST_F(DevicePrefsTest, ReportsFileErrorsToTheCaller)
     EXPECT_EQ(result.Error().Code, ErrorCode::Io);
 }
 
-unsigned ModeOf(const std::filesystem::path& path)
-{
-    struct stat info
-    {
-    };
-    return ::lstat(path.c_str(), &info) == 0 ? info.st_mode & 07777 : 0;
-}
+using Engine::Testing::ModeOf;
 
 TEST_F(DevicePrefsTest, WritesOwnerOnlyFilesInAnOwnerOnlyFolder)
 {
@@ -123,8 +125,7 @@ TEST_F(DevicePrefsTest, NeverWritesThroughALinkAtATemporaryOrKeyName)
     std::filesystem::create_symlink(outside, m_prefs.PersistentDataPath() / "b.prefs");
     ASSERT_TRUE(m_prefs.SetString("a", "1"));
     ASSERT_TRUE(m_prefs.SetString("b", "2"));
-    std::ifstream in(outside);
-    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()), "not ours");
+    EXPECT_EQ(Engine::Testing::ReadAll(outside), "not ours");
     EXPECT_EQ(m_prefs.GetString("b"), "2");
     EXPECT_EQ(ModeOf(m_prefs.PersistentDataPath() / "b.prefs"), 0600u);
 }
@@ -135,6 +136,12 @@ struct UnreadableCase
     std::function<void(const std::filesystem::path& file)> Make;
     const char* Logged;
 };
+
+// Test names in ctest show the case's name rather than its bytes.
+void PrintTo(const UnreadableCase& c, std::ostream* out)
+{
+    *out << c.Name;
+}
 
 class DevicePrefsUnreadable : public DevicePrefsTest, public testing::WithParamInterface<UnreadableCase>
 {

@@ -1,6 +1,7 @@
 #include "engine/FileSecureStore.h"
 
 #include "engine/ManualClock.h"
+#include "engine/tests/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -15,34 +16,14 @@ namespace Ruvadi::Engine
 namespace
 {
 
-std::string ReadAll(const std::filesystem::path& file)
-{
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-unsigned ModeOf(const std::filesystem::path& path)
-{
-    struct stat info
-    {
-    };
-    return ::lstat(path.c_str(), &info) == 0 ? info.st_mode & 07777 : 0;
-}
+using Testing::ModeOf;
+using Testing::ReadAll;
 
 class FileSecureStoreTest : public testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        m_dir = std::filesystem::temp_directory_path() /
-                ("ruvadi_secure_" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()) + "_" +
-                 std::to_string(::getpid()));
-        std::filesystem::remove_all(m_dir);
-        std::filesystem::create_directories(m_dir);
-    }
-    void TearDown() override { std::filesystem::remove_all(m_dir); }
-
-    std::filesystem::path m_dir;
+    Testing::ScratchFolder m_folder{"secure-"};
+    std::filesystem::path m_dir = m_folder.Path();
 };
 
 TEST_F(FileSecureStoreTest, KeepsValuesAcrossInstancesInAnOwnerOnlyFile)

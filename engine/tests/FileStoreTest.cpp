@@ -1,5 +1,7 @@
 #include "engine/FileStore.h"
 
+#include "engine/tests/ScratchFolder.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -7,6 +9,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <ostream>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -17,19 +20,8 @@ namespace
 
 namespace fs = std::filesystem;
 
-std::string ReadAll(const fs::path& file)
-{
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-unsigned ModeOf(const fs::path& path)
-{
-    struct stat info
-    {
-    };
-    return ::lstat(path.c_str(), &info) == 0 ? info.st_mode & 07777 : 0;
-}
+using Testing::ModeOf;
+using Testing::ReadAll;
 
 // Sets the process's umask for one test and puts the old one back.
 class ScopedUmask
@@ -47,27 +39,10 @@ private:
 class FileStoreTest : public testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        // Parameterised test names hold a '/', which must not make nested folders.
-        std::string name = testing::UnitTest::GetInstance()->current_test_info()->name();
-        std::replace(name.begin(), name.end(), '/', '_');
-        m_dir = fs::path(testing::TempDir()) / ("filestore-" + name + "-" + std::to_string(::getpid()));
-        fs::remove_all(m_dir);
-        fs::create_directories(m_dir);
-    }
-    void TearDown() override { fs::remove_all(m_dir); }
+    [[nodiscard]] std::vector<std::string> Names() const { return m_folder.Names(); }
 
-    [[nodiscard]] std::vector<std::string> Names() const
-    {
-        std::vector<std::string> names;
-        for (const auto& entry : fs::directory_iterator(m_dir))
-            names.push_back(entry.path().filename().string());
-        std::sort(names.begin(), names.end());
-        return names;
-    }
-
-    fs::path m_dir;
+    Testing::ScratchFolder m_folder{"filestore-"};
+    fs::path m_dir = m_folder.Path();
 };
 
 struct ReadCase
@@ -78,6 +53,12 @@ struct ReadCase
     std::string Bytes;   // read when Expected is Ok
     std::string Message; // appears in the message otherwise
 };
+
+// Test names in ctest show the case's name rather than its bytes.
+void PrintTo(const ReadCase& c, std::ostream* out)
+{
+    *out << c.Name;
+}
 
 class FileStoreRead : public FileStoreTest, public testing::WithParamInterface<ReadCase>
 {
@@ -214,14 +195,16 @@ TEST_F(FileStoreTest, MoveAsideNeverReplacesAnEarlierCopyAndLeavesOtherNamesAlon
 {
     // 2026-12-27 00:49:28.005 UTC
     constexpr std::int64_t kNow = 1'798'332'568'005;
+    const ScopedUmask mask(022);
     const fs::path file = m_dir / "store";
     std::ofstream(m_dir / "store.damaged-notes") << "not a copy";
     for (int i = 0; i < 5; ++i)
     {
-        std::ofstream(file) << "copy " << i;
+        std::ofstream(file) << "copy " << i; // 0644
         const MovedFile moved = FileStore::MoveAside(file, kNow);
         ASSERT_TRUE(moved.Result.Ok()) << moved.Result.Message;
         EXPECT_EQ(ReadAll(moved.To), "copy " + std::to_string(i));
+        EXPECT_EQ(ModeOf(moved.To), 0600u);
     }
     EXPECT_EQ(Names(),
               (std::vector<std::string>{"store.damaged-20261227T004928.005Z-3", "store.damaged-20261227T004928.005Z-4",

@@ -3,6 +3,7 @@
 #include "engine/EngineLog.h"
 #include "engine/FileStore.h"
 #include "engine/ManualClock.h"
+#include "engine/tests/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -12,6 +13,7 @@
 #include <functional>
 #include <iterator>
 #include <map>
+#include <ostream>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -26,24 +28,9 @@ namespace fs = std::filesystem;
 constexpr std::int64_t kNow = 1'798'332'568'500;
 constexpr const char* kDamagedName = "player.prefs.damaged-20261227T004928.500Z";
 
-std::string ReadAll(const fs::path& file)
-{
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void WriteFile(const fs::path& file, std::string_view text)
-{
-    std::ofstream(file, std::ios::binary) << text;
-}
-
-unsigned ModeOf(const fs::path& path)
-{
-    struct stat info
-    {
-    };
-    return ::lstat(path.c_str(), &info) == 0 ? info.st_mode & 07777 : 0;
-}
+using Testing::ModeOf;
+using Testing::ReadAll;
+using Testing::WriteFile;
 
 // A file written by the current writer, with these entries.
 std::string SavedFile(const fs::path& scratch, const std::map<std::string, std::int32_t>& entries)
@@ -62,13 +49,6 @@ class PlayerPrefsFile : public testing::Test
 protected:
     void SetUp() override
     {
-        // Parameterised test names hold a '/', which must not make nested folders.
-        std::string name = testing::UnitTest::GetInstance()->current_test_info()->name();
-        std::replace(name.begin(), name.end(), '/', '_');
-        m_dir = fs::path(testing::TempDir()) / ("prefs-" + name + "-" + std::to_string(::getpid()));
-        fs::remove_all(m_dir);
-        fs::create_directories(m_dir);
-        m_file = m_dir / "player.prefs";
         m_previousHandler = EngineLog::SetHandler(nullptr);
         m_previousWriter =
             EngineLog::SetConsoleWriter([this](LogType, std::string_view line) { m_log.emplace_back(line); });
@@ -77,8 +57,6 @@ protected:
     {
         EngineLog::SetConsoleWriter(std::move(m_previousWriter));
         EngineLog::SetHandler(std::move(m_previousHandler));
-        fs::permissions(m_dir, fs::perms::owner_all, fs::perm_options::add);
-        fs::remove_all(m_dir);
     }
 
     [[nodiscard]] std::string Log() const
@@ -88,17 +66,11 @@ protected:
             all += line + "\n";
         return all;
     }
-    [[nodiscard]] std::vector<std::string> FolderNames() const
-    {
-        std::vector<std::string> names;
-        for (const auto& entry : fs::directory_iterator(m_dir))
-            names.push_back(entry.path().filename().string());
-        std::sort(names.begin(), names.end());
-        return names;
-    }
+    [[nodiscard]] std::vector<std::string> FolderNames() const { return m_folder.Names(); }
 
-    fs::path m_dir;
-    fs::path m_file;
+    Testing::ScratchFolder m_folder{"prefs-"};
+    fs::path m_dir = m_folder.Path();
+    fs::path m_file = m_dir / "player.prefs";
     std::shared_ptr<ManualClock> m_clock = std::make_shared<ManualClock>(kNow);
     std::vector<std::string> m_log;
 
@@ -180,6 +152,12 @@ struct DamageCase
     std::vector<std::string> Logged;    // each appears in the log
     bool NeedsPermissionChecks = false; // root reads and writes whatever the mode says
 };
+
+// Test names in ctest show the case's name rather than its bytes.
+void PrintTo(const DamageCase& c, std::ostream* out)
+{
+    *out << c.Name;
+}
 
 void Text(const fs::path& file, std::string_view text)
 {
