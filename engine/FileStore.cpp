@@ -55,6 +55,25 @@ FileContent ReadFailure(FileStatus status, std::string message)
     return FileContent{Fail(status, std::move(message)), {}};
 }
 
+// Owns a descriptor and closes it when it goes.
+class ScopedFd
+{
+public:
+    explicit ScopedFd(int fd) : m_fd(fd) {}
+    ScopedFd(const ScopedFd&) = delete;
+    ScopedFd& operator=(const ScopedFd&) = delete;
+    ~ScopedFd()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+
+    [[nodiscard]] int Get() const { return m_fd; }
+
+private:
+    int m_fd;
+};
+
 // Closes the descriptor and removes the temporary file unless the write got as far as renaming it.
 class TemporaryFile
 {
@@ -104,26 +123,21 @@ bool WriteAll(int fd, std::string_view bytes)
 // rename has happened by then and readers see the new content, so this stays best effort.
 void SyncFolder(const std::filesystem::path& folder)
 {
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0)
-        return;
-    (void)::fsync(fd);
-    ::close(fd);
+    const ScopedFd fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (fd.Get() >= 0)
+        (void)::fsync(fd.Get());
 }
 
 // A moved-aside copy may hold what a private file held, so it is made owner-only too (an earlier version could
 // leave a store wider than that). Opened without following a link, so only the plain file itself is changed.
 void RestrictToOwner(const std::filesystem::path& file)
 {
-    const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0)
-        return;
+    const ScopedFd fd(::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC));
     struct stat info
     {
     };
-    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode))
-        (void)::fchmod(fd, 0600);
-    ::close(fd);
+    if (fd.Get() >= 0 && ::fstat(fd.Get(), &info) == 0 && S_ISREG(info.st_mode))
+        (void)::fchmod(fd.Get(), 0600);
 }
 
 std::filesystem::path FolderOf(const std::filesystem::path& file)
@@ -230,8 +244,8 @@ FileContent FileStore::Read(const std::filesystem::path& file, std::size_t maxBy
     if (!S_ISREG(info.st_mode))
         return ReadFailure(FileStatus::NotRegular, file.string() + " is " + KindOf(info.st_mode));
     // O_NONBLOCK and O_NOFOLLOW hold if the name was swapped for a FIFO or a link since the check.
-    const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0)
+    const ScopedFd fd(::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC));
+    if (fd.Get() < 0)
     {
         const int error = errno;
         if (error == ENOENT)
@@ -242,15 +256,11 @@ FileContent FileStore::Read(const std::filesystem::path& file, std::size_t maxBy
     }
     const auto tooLarge = [&](std::uint64_t size)
     {
-        ::close(fd);
         return ReadFailure(FileStatus::TooLarge, file.string() + " is larger than the " + std::to_string(maxBytes) +
                                                      " bytes allowed (" + std::to_string(size) + " bytes or more)");
     };
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode))
-    {
-        ::close(fd);
+    if (::fstat(fd.Get(), &info) != 0 || !S_ISREG(info.st_mode))
         return ReadFailure(FileStatus::NotRegular, file.string() + " is not a plain file");
-    }
     if (static_cast<std::uint64_t>(info.st_size) > maxBytes)
         return tooLarge(static_cast<std::uint64_t>(info.st_size));
 
@@ -260,23 +270,17 @@ FileContent FileStore::Read(const std::filesystem::path& file, std::size_t maxBy
     char chunk[16 * 1024];
     while (true)
     {
-        const auto n = ::read(fd, chunk, sizeof chunk);
+        const auto n = ::read(fd.Get(), chunk, sizeof chunk);
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0)
-        {
-            const int error = errno;
-            ::close(fd);
-            return ReadFailure(FileStatus::Unreadable, "cannot read " + file.string() + ": " + ErrnoText(error));
-        }
+            return ReadFailure(FileStatus::Unreadable, "cannot read " + file.string() + ": " + ErrnoText(errno));
         if (n == 0)
-            break;
+            return content;
         if (content.Bytes.size() + static_cast<std::size_t>(n) > maxBytes)
             return tooLarge(content.Bytes.size() + static_cast<std::size_t>(n));
         content.Bytes.append(chunk, static_cast<std::size_t>(n));
     }
-    ::close(fd);
-    return content;
 }
 
 FileResult FileStore::Write(const std::filesystem::path& file, std::string_view bytes)
