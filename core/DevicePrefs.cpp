@@ -2,9 +2,7 @@
 
 #include "core/Format.h"
 #include "core/LogGroup.h"
-
-#include <fstream>
-#include <sstream>
+#include "engine/FileStore.h"
 
 namespace Ruvadi::Core
 {
@@ -31,8 +29,9 @@ bool DevicePrefs::IsValidKey(std::string_view key)
 
 std::filesystem::path DevicePrefs::GetPersistentDataPath() const
 {
-    std::error_code error;
-    std::filesystem::create_directories(m_folder, error);
+    // A folder that cannot be made shows up as the file error of the next write.
+    if (const auto made = Engine::FileStore::CreatePrivateFolder(m_folder); !made.Ok())
+        Log().Warning("{0}", made.Message);
     return m_folder;
 }
 
@@ -57,7 +56,7 @@ bool DevicePrefs::HasKey(std::string_view key)
 {
     const auto file = FileOf(key);
     std::error_code error;
-    return file && std::filesystem::is_regular_file(*file, error);
+    return file && std::filesystem::is_regular_file(std::filesystem::symlink_status(*file, error));
 }
 
 std::string DevicePrefs::GetString(std::string_view key, std::string_view defaultValue)
@@ -65,12 +64,12 @@ std::string DevicePrefs::GetString(std::string_view key, std::string_view defaul
     const auto file = FileOf(key);
     if (!file)
         return std::string(defaultValue);
-    std::ifstream input(*file, std::ios::binary);
-    if (!input)
-        return std::string(defaultValue);
-    std::ostringstream content;
-    content << input.rdbuf();
-    return content.str();
+    auto read = Engine::FileStore::Read(*file);
+    if (read.Result.Ok())
+        return std::move(read.Bytes);
+    if (read.Result.Status != Engine::FileStatus::Missing)
+        Log().Warning("device preference read as its default: {0}", read.Result.Message);
+    return std::string(defaultValue);
 }
 
 Result<void> DevicePrefs::SetString(std::string_view key, std::string_view val)
@@ -78,26 +77,8 @@ Result<void> DevicePrefs::SetString(std::string_view key, std::string_view val)
     const auto file = FileOf(key);
     if (!file)
         return Result<void>::Fail(ErrorCode::InvalidInput, "invalid device preference key");
-    const std::filesystem::path temporary = file->string() + ".tmp";
-    {
-        std::ofstream output(temporary, std::ios::binary | std::ios::trunc);
-        output.write(val.data(), static_cast<std::streamsize>(val.size()));
-        output.flush();
-        if (!output)
-        {
-            std::error_code ignored;
-            std::filesystem::remove(temporary, ignored);
-            return Result<void>::Fail(ErrorCode::Io, Format("cannot write {0}", file->filename().string()));
-        }
-    }
-    std::error_code error;
-    std::filesystem::rename(temporary, *file, error);
-    if (error)
-    {
-        std::error_code ignored;
-        std::filesystem::remove(temporary, ignored);
-        return IoError("cannot replace", *file, error);
-    }
+    if (auto written = Engine::FileStore::Write(*file, val); !written.Ok())
+        return Result<void>::Fail(ErrorCode::Io, std::move(written.Message));
     return Result<void>::Ok();
 }
 

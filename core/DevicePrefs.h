@@ -1,7 +1,9 @@
 #pragma once
 // Text values kept as one file per key, "{key}.prefs", in the app's persistent data folder; the file holds the
 // value's text and nothing else. Keys become file names, so a key that could leave the folder or name no plain
-// file (empty, holding "/", "\", "..", or NUL) is refused. Main thread only.
+// file (empty, holding "/", "\", "..", or NUL) is refused. Files are read and written through the engine's
+// FileStore: only plain files up to its cap are read, writes replace the file atomically with mode 0600, and the
+// folder is created with mode 0700. Main thread only.
 
 #include "core/Result.h"
 
@@ -28,8 +30,10 @@ public:
 
     [[nodiscard]] static bool IsValidKey(std::string_view key);
 
+    // Whether the key's file exists as a plain file (a link or FIFO of that name is not read, so it is no value).
     [[nodiscard]] bool HasKey(std::string_view key);
-    // The whole text of the key's file, or defaultValue when it does not exist (or the key is refused).
+    // The whole text of the key's file, or defaultValue when it does not exist, is no plain file or is larger than
+    // the read cap (those two are logged), or the key is refused.
     [[nodiscard]] std::string GetString(std::string_view key, std::string_view defaultValue = {});
     // Writes val as the whole content of the key's file (replaced atomically).
     [[nodiscard]] Result<void> SetString(std::string_view key, std::string_view val);

@@ -1,11 +1,8 @@
 #include "engine/FileSecureStore.h"
 
-#include <cstdio>
-#include <fcntl.h>
-#include <fstream>
-#include <sstream>
-#include <sys/stat.h>
-#include <unistd.h>
+#include "engine/EngineLog.h"
+#include "engine/FileStore.h"
+#include "engine/SystemClock.h"
 
 namespace Ruvadi::Engine
 {
@@ -41,26 +38,55 @@ bool ReadField(std::string_view& in, std::string& out)
 }
 } // namespace
 
-FileSecureStore::FileSecureStore(std::filesystem::path file) : m_file(std::move(file))
+FileSecureStore::FileSecureStore(std::filesystem::path file, std::shared_ptr<const IClock> clock)
+    : m_file(std::move(file))
 {
-    std::ifstream input(m_file, std::ios::binary);
-    if (!input)
+    Load(clock.get());
+}
+
+void FileSecureStore::Load(const IClock* clock)
+{
+    const FileContent read = FileStore::Read(m_file);
+    if (read.Result.Status == FileStatus::Missing)
         return;
-    std::ostringstream buffer;
-    buffer << input.rdbuf();
-    const std::string content = buffer.str();
-    std::string_view in = content;
-    std::map<std::string, std::string, std::less<>> values;
-    while (!in.empty())
+    if (read.Result.Status == FileStatus::NotRegular || read.Result.Status == FileStatus::Unreadable)
+    {
+        m_writable = false;
+        EngineLog::Write(LogType::Warning, "secure store cannot be read (" + read.Result.Message +
+                                               "); it is left alone and nothing is stored in it this run");
+        return;
+    }
+    std::string_view in = read.Bytes;
+    std::string fault = read.Result.Message;
+    while (fault.empty() && !in.empty())
     {
         std::string key;
         std::string value;
         if (!ReadField(in, key) || !ReadField(in, value) || in.empty() || in.front() != '\n')
-            return; // corrupt: start empty rather than trust part of it
+        {
+            fault = "entry " + std::to_string(m_values.size() + 1) + " is damaged";
+            break;
+        }
         in.remove_prefix(1);
-        values[key] = value;
+        m_values[key] = value;
     }
-    m_values = std::move(values);
+    if (fault.empty())
+        return;
+    // Length fields cannot be trusted past the first bad one, so only the entries before it are kept. The file
+    // goes aside before any write could replace it.
+    const MovedFile moved = FileStore::MoveAside(m_file, clock ? clock->UnixMillis() : SystemClock().UnixMillis());
+    const std::string kept = std::to_string(m_values.size()) + " entries before it";
+    if (!moved.Result.Ok())
+    {
+        m_writable = false;
+        EngineLog::Write(LogType::Warning, "secure store " + m_file.string() + " is damaged (" + fault + ") and " +
+                                               moved.Result.Message + "; kept " + kept +
+                                               " in memory, the file is left alone and nothing is stored this run");
+        return;
+    }
+    m_damagedCopy = moved.To;
+    EngineLog::Write(LogType::Warning, "secure store " + m_file.string() + " is damaged (" + fault + "); kept " + kept +
+                                           ", the file as it was is now " + moved.To.filename().string());
 }
 
 std::optional<std::string> FileSecureStore::GetString(std::string_view key) const
@@ -96,6 +122,8 @@ bool FileSecureStore::DeleteKey(std::string_view key)
 
 bool FileSecureStore::Write(const std::map<std::string, std::string, std::less<>>& values) const
 {
+    if (!m_writable)
+        return false;
     std::string content;
     for (const auto& [key, value] : values)
     {
@@ -103,30 +131,9 @@ bool FileSecureStore::Write(const std::map<std::string, std::string, std::less<>
         AppendField(content, value);
         content += '\n';
     }
-    std::error_code error;
-    if (m_file.has_parent_path())
-        std::filesystem::create_directories(m_file.parent_path(), error);
-    const std::filesystem::path temporary = m_file.string() + ".tmp";
-    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-    if (fd < 0)
-        return false;
-    std::size_t written = 0;
-    while (written < content.size())
+    if (const FileResult written = FileStore::Write(m_file, content); !written.Ok())
     {
-        const auto n = ::write(fd, content.data() + written, content.size() - written);
-        if (n <= 0)
-        {
-            ::close(fd);
-            std::filesystem::remove(temporary, error);
-            return false;
-        }
-        written += static_cast<std::size_t>(n);
-    }
-    const bool synced = ::fsync(fd) == 0;
-    ::close(fd);
-    if (!synced || std::rename(temporary.c_str(), m_file.c_str()) != 0)
-    {
-        std::filesystem::remove(temporary, error);
+        EngineLog::Write(LogType::Error, "secure store not saved: " + written.Message);
         return false;
     }
     return true;

@@ -68,8 +68,8 @@ Runtime::Runtime(std::shared_ptr<IClock> clock, AppInfo app, DeviceInfo device)
     m_scenes.push_back(std::make_unique<Scene>(Scene::kPersistentName, 0));
     m_persistentScene = m_scenes.back().get();
     m_activeScene = m_persistentScene;
-    if (!m_prefs.File().empty() && !m_prefs.Load())
-        EngineLog::Write(LogType::Warning, "player preferences unreadable, starting empty: " + m_prefs.File().string());
+    // Load logs what it found wrong with the file and how it went on.
+    (void)m_prefs.Load();
 }
 
 Runtime::~Runtime()
@@ -360,8 +360,8 @@ void Runtime::FinishQuit()
         DestroyNow(*root);
     }
     m_pendingDestroy.clear();
-    if (!m_prefs.File().empty() && m_prefs.IsDirty() && !m_prefs.Save())
-        EngineLog::Write(LogType::Error, "player preferences could not be saved: " + m_prefs.File().string());
+    if (m_prefs.IsDirty())
+        (void)m_prefs.Save(); // a failed save is logged by the preferences, with its reason
 }
 
 std::vector<std::shared_ptr<Component>> Runtime::LiveComponents() const

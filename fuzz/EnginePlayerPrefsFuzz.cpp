@@ -1,6 +1,8 @@
-// Feeds arbitrary bytes as the player-preferences file: a bad file is refused and leaves an empty store, never a
-// crash; a file that loads saves to a canonical file that loads again and saves to the same bytes.
+// Feeds arbitrary bytes as the player-preferences file: never a crash; whatever the store keeps of the file (all of
+// it, or the good entries of a damaged one, which is moved aside) saves to a canonical file that loads again whole
+// and saves to the same bytes.
 
+#include "engine/EngineLog.h"
 #include "engine/PlayerPrefs.h"
 
 #include <cstddef>
@@ -34,10 +36,11 @@ std::string ReadAll(const std::filesystem::path& file)
 
 } // namespace
 
-// The run's scratch folder goes when the fuzzer exits.
+// The run's scratch folder goes when the fuzzer exits; the warnings about damaged inputs are not printed.
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
     std::atexit(RemoveFolder);
+    (void)Ruvadi::Engine::EngineLog::SetConsoleWriter([](Ruvadi::Engine::LogType, std::string_view) {});
     return 0;
 }
 
@@ -52,24 +55,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
 
     Ruvadi::Engine::PlayerPrefs prefs(file);
-    if (!prefs.Load())
-    {
-        if (prefs.HasKey("") || prefs.IsDirty())
-        {
-            std::abort();
-        }
-        return 0;
-    }
-    const std::filesystem::path saved = folder / "saved.prefs";
-    Ruvadi::Engine::PlayerPrefs copy(saved);
-    std::filesystem::copy_file(file, saved, std::filesystem::copy_options::overwrite_existing);
-    if (!copy.Load() || !copy.Save())
+    (void)prefs.Load();
+    // A plain file in a folder of our own can always be read or moved aside.
+    if (prefs.IsMemoryOnly() || !prefs.Save())
     {
         std::abort();
     }
-    const std::string first = ReadAll(saved);
-    Ruvadi::Engine::PlayerPrefs reread(saved);
-    if (!reread.Load() || !reread.Save() || ReadAll(saved) != first)
+    const std::string first = ReadAll(file);
+    Ruvadi::Engine::PlayerPrefs reread(file);
+    if (!reread.Load() || !reread.Save() || ReadAll(file) != first)
     {
         std::abort();
     }

@@ -1,8 +1,16 @@
 #include "core/DevicePrefs.h"
 
+#include "core/tests/LogCapture.h"
+#include "engine/FileStore.h"
+#include "engine/tests/ScratchFolder.h"
+
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
+#include <iterator>
+#include <ostream>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace Ruvadi::Core
@@ -60,6 +68,12 @@ struct BadKeyCase
     std::string Key;
 };
 
+// Test names in ctest show the case's name rather than its bytes.
+void PrintTo(const BadKeyCase& c, std::ostream* out)
+{
+    *out << c.Name;
+}
+
 class DevicePrefsBadKey : public DevicePrefsTest, public testing::WithParamInterface<BadKeyCase>
 {
 };
@@ -91,6 +105,78 @@ TEST_F(DevicePrefsTest, ReportsFileErrorsToTheCaller)
     const auto result = broken.SetString("k", "v");
     ASSERT_FALSE(result);
     EXPECT_EQ(result.Error().Code, ErrorCode::Io);
+}
+
+using Engine::Testing::ModeOf;
+
+TEST_F(DevicePrefsTest, WritesOwnerOnlyFilesInAnOwnerOnlyFolder)
+{
+    ASSERT_TRUE(m_prefs.SetString("device_id", "abc"));
+    EXPECT_EQ(ModeOf(m_root / "data"), 0700u);
+    EXPECT_EQ(ModeOf(m_root / "data" / "device_id.prefs"), 0600u);
+}
+
+TEST_F(DevicePrefsTest, NeverWritesThroughALinkAtATemporaryOrKeyName)
+{
+    std::filesystem::create_directories(m_prefs.PersistentDataPath());
+    const auto outside = m_root / "outside";
+    std::ofstream(outside) << "not ours";
+    std::filesystem::create_symlink(outside, m_prefs.PersistentDataPath() / "a.prefs.tmp");
+    std::filesystem::create_symlink(outside, m_prefs.PersistentDataPath() / "b.prefs");
+    ASSERT_TRUE(m_prefs.SetString("a", "1"));
+    ASSERT_TRUE(m_prefs.SetString("b", "2"));
+    EXPECT_EQ(Engine::Testing::ReadAll(outside), "not ours");
+    EXPECT_EQ(m_prefs.GetString("b"), "2");
+    EXPECT_EQ(ModeOf(m_prefs.PersistentDataPath() / "b.prefs"), 0600u);
+}
+
+struct UnreadableCase
+{
+    const char* Name;
+    std::function<void(const std::filesystem::path& file)> Make;
+    const char* Logged;
+};
+
+// Test names in ctest show the case's name rather than its bytes.
+void PrintTo(const UnreadableCase& c, std::ostream* out)
+{
+    *out << c.Name;
+}
+
+class DevicePrefsUnreadable : public DevicePrefsTest, public testing::WithParamInterface<UnreadableCase>
+{
+};
+
+TEST_P(DevicePrefsUnreadable, ReadsTheDefaultWithoutBlockingAndSaysWhy)
+{
+    const auto file = m_prefs.PersistentDataPath() / "device_id.prefs";
+    GetParam().Make(file);
+    const Testing::LogCapture log;
+    EXPECT_FALSE(m_prefs.HasKey("device_id"));
+    EXPECT_EQ(m_prefs.GetString("device_id", "fallback"), "fallback");
+    ASSERT_EQ(log.Lines.size(), 1u);
+    EXPECT_NE(log.Lines[0].Text.find(GetParam().Logged), std::string::npos) << log.Lines[0].Text;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DevicePrefsUnreadable,
+    testing::Values(
+        UnreadableCase{"Fifo", [](const auto& f) { ASSERT_EQ(::mkfifo(f.c_str(), 0600), 0); }, "is a FIFO"},
+        UnreadableCase{"Folder", [](const auto& f) { std::filesystem::create_directory(f); }, "is a folder"},
+        UnreadableCase{"LinkToADevice", [](const auto& f) { std::filesystem::create_symlink("/dev/zero", f); },
+                       "is a symbolic link"}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+TEST_F(DevicePrefsTest, AFileOverTheReadCapReadsAsTheDefault)
+{
+    const auto file = m_prefs.PersistentDataPath() / "device_id.prefs";
+    std::ofstream(file) << "x";
+    std::filesystem::resize_file(file, Engine::FileStore::kMaxFileBytes + 1);
+    const Testing::LogCapture log;
+    EXPECT_TRUE(m_prefs.HasKey("device_id"));
+    EXPECT_EQ(m_prefs.GetString("device_id", "fallback"), "fallback");
+    ASSERT_EQ(log.Lines.size(), 1u);
+    EXPECT_NE(log.Lines[0].Text.find("larger than the 4194304 bytes allowed"), std::string::npos) << log.Lines[0].Text;
 }
 
 } // namespace

@@ -1,9 +1,13 @@
 #include "engine/FileSecureStore.h"
 
+#include "engine/ManualClock.h"
+#include "engine/tests/ScratchFolder.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -12,20 +16,14 @@ namespace Ruvadi::Engine
 namespace
 {
 
+using Testing::ModeOf;
+using Testing::ReadAll;
+
 class FileSecureStoreTest : public testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        m_dir = std::filesystem::temp_directory_path() /
-                ("ruvadi_secure_" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()) + "_" +
-                 std::to_string(::getpid()));
-        std::filesystem::remove_all(m_dir);
-        std::filesystem::create_directories(m_dir);
-    }
-    void TearDown() override { std::filesystem::remove_all(m_dir); }
-
-    std::filesystem::path m_dir;
+    Testing::ScratchFolder m_folder{"secure-"};
+    std::filesystem::path m_dir = m_folder.Path();
 };
 
 TEST_F(FileSecureStoreTest, KeepsValuesAcrossInstancesInAnOwnerOnlyFile)
@@ -49,12 +47,65 @@ TEST_F(FileSecureStoreTest, KeepsValuesAcrossInstancesInAnOwnerOnlyFile)
     EXPECT_EQ(FileSecureStore(file).GetString("other"), std::nullopt);
 }
 
-TEST_F(FileSecureStoreTest, StartsEmptyFromACorruptFile)
+TEST_F(FileSecureStoreTest, MovesADamagedFileAsideKeepingTheEntriesBeforeTheDamage)
 {
     const auto file = m_dir / "secure.store";
-    std::ofstream(file) << "99999:short";
-    FileSecureStore store(file);
+    const std::string damaged = "15:game.login_user4:anna\n99999:short";
+    std::ofstream(file) << damaged;
+    // 2026-12-27 00:49:28 UTC
+    FileSecureStore store(file, std::make_shared<ManualClock>(1'798'332'568'000));
+    EXPECT_EQ(store.GetString("game.login_user"), "anna");
     EXPECT_EQ(store.GetString("short"), std::nullopt);
+    const auto copy = m_dir / "secure.store.damaged-20261227T004928.000Z";
+    EXPECT_EQ(store.DamagedCopy(), copy);
+    EXPECT_EQ(ReadAll(copy), damaged);
+    ASSERT_TRUE(store.SetString("game.login_token", "t"));
+    FileSecureStore reopened(file);
+    EXPECT_EQ(reopened.GetString("game.login_user"), "anna");
+    EXPECT_EQ(reopened.GetString("game.login_token"), "t");
+    EXPECT_TRUE(reopened.DamagedCopy().empty());
+}
+
+TEST_F(FileSecureStoreTest, LeavesANonPlainFileAloneAndRefusesWrites)
+{
+    const auto file = m_dir / "secure.store";
+    ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0);
+    FileSecureStore store(file); // must not block on the FIFO
+    EXPECT_FALSE(store.IsWritable());
+    EXPECT_FALSE(store.SetString("game.login_token", "t"));
+    EXPECT_EQ(store.GetString("game.login_token"), std::nullopt);
+    EXPECT_TRUE(std::filesystem::is_fifo(file));
+}
+
+TEST_F(FileSecureStoreTest, ALeftoverWideTemporaryFileCannotWidenTheStore)
+{
+    const auto file = m_dir / "secure.store";
+    std::ofstream(file.string() + ".tmp") << "left over";
+    std::filesystem::permissions(file.string() + ".tmp",
+                                 std::filesystem::perms::owner_read | std::filesystem::perms::owner_write |
+                                     std::filesystem::perms::group_read | std::filesystem::perms::others_read);
+    FileSecureStore store(file);
+    ASSERT_TRUE(store.SetString("game.login_token", "t"));
+    EXPECT_EQ(ModeOf(file), 0600u);
+}
+
+TEST_F(FileSecureStoreTest, NeverWritesThroughALinkAtATemporaryOrTargetName)
+{
+    const auto outside = m_dir / "outside";
+    std::ofstream(outside) << "not ours";
+    const auto file = m_dir / "secure.store";
+    std::filesystem::create_symlink(outside, file.string() + ".tmp");
+    FileSecureStore store(file);
+    ASSERT_TRUE(store.SetString("game.login_token", "t"));
+    EXPECT_EQ(ReadAll(outside), "not ours");
+    EXPECT_EQ(ModeOf(file), 0600u);
+
+    const auto linked = m_dir / "linked.store";
+    std::filesystem::create_symlink(outside, linked);
+    FileSecureStore refused(linked);
+    EXPECT_FALSE(refused.SetString("game.login_token", "t")) << "a link is not read, so it is never replaced";
+    EXPECT_EQ(ReadAll(outside), "not ours");
+    EXPECT_TRUE(std::filesystem::is_symlink(linked));
 }
 
 TEST_F(FileSecureStoreTest, ReportsAFailedWriteAndKeepsTheOldValue)

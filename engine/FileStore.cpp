@@ -1,0 +1,382 @@
+#include "engine/FileStore.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <ctime>
+#include <fcntl.h>
+#include <optional>
+#include <sys/stat.h>
+#include <system_error>
+#include <unistd.h>
+#include <utility>
+#include <vector>
+
+namespace Ruvadi::Engine
+{
+namespace
+{
+
+constexpr std::string_view kDamagedInfix = ".damaged-";
+// "20261227T004928.123Z": fixed width, so names sort by time.
+constexpr std::size_t kStampLength = 20;
+// Moving aside gives up after this many taken names for one instant.
+constexpr int kMaxNameAttempts = 100;
+
+std::string ErrnoText(int error)
+{
+    return std::generic_category().message(error);
+}
+
+FileResult Fail(FileStatus status, std::string message)
+{
+    return FileResult{status, std::move(message)};
+}
+
+const char* KindOf(mode_t mode)
+{
+    if (S_ISREG(mode))
+        return "a plain file";
+    if (S_ISDIR(mode))
+        return "a folder";
+    if (S_ISFIFO(mode))
+        return "a FIFO";
+    if (S_ISCHR(mode) || S_ISBLK(mode))
+        return "a device";
+    if (S_ISSOCK(mode))
+        return "a socket";
+    if (S_ISLNK(mode))
+        return "a symbolic link";
+    return "not a plain file";
+}
+
+FileContent ReadFailure(FileStatus status, std::string message)
+{
+    return FileContent{Fail(status, std::move(message)), {}};
+}
+
+// Owns a descriptor and closes it when it goes.
+class ScopedFd
+{
+public:
+    explicit ScopedFd(int fd) : m_fd(fd) {}
+    ScopedFd(const ScopedFd&) = delete;
+    ScopedFd& operator=(const ScopedFd&) = delete;
+    ~ScopedFd()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+
+    [[nodiscard]] int Get() const { return m_fd; }
+
+private:
+    int m_fd;
+};
+
+// Closes the descriptor and removes the temporary file unless the write got as far as renaming it.
+class TemporaryFile
+{
+public:
+    TemporaryFile(int fd, std::string path) : m_fd(fd), m_path(std::move(path)) {}
+    TemporaryFile(const TemporaryFile&) = delete;
+    TemporaryFile& operator=(const TemporaryFile&) = delete;
+    ~TemporaryFile()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+        if (!m_renamed)
+            ::unlink(m_path.c_str());
+    }
+
+    [[nodiscard]] int Fd() const { return m_fd; }
+    [[nodiscard]] const std::string& Path() const { return m_path; }
+    // Closing reports write-back errors that fsync may not have seen, so it is checked.
+    [[nodiscard]] bool Close()
+    {
+        const int fd = std::exchange(m_fd, -1);
+        return ::close(fd) == 0;
+    }
+    void Renamed() { m_renamed = true; }
+
+private:
+    int m_fd;
+    std::string m_path;
+    bool m_renamed = false;
+};
+
+bool WriteAll(int fd, std::string_view bytes)
+{
+    while (!bytes.empty())
+    {
+        const auto n = ::write(fd, bytes.data(), bytes.size());
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        bytes.remove_prefix(static_cast<std::size_t>(n));
+    }
+    return true;
+}
+
+// A rename is durable only once its folder is synced. Some file systems cannot sync a folder (EINVAL); the
+// rename has happened by then and readers see the new content, so this stays best effort.
+void SyncFolder(const std::filesystem::path& folder)
+{
+    const ScopedFd fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (fd.Get() >= 0)
+        (void)::fsync(fd.Get());
+}
+
+// A moved-aside copy may hold what a private file held, so it is made owner-only too (an earlier version could
+// leave a store wider than that). Opened without following a link, so only the plain file itself is changed.
+void RestrictToOwner(const std::filesystem::path& file)
+{
+    const ScopedFd fd(::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC));
+    struct stat info
+    {
+    };
+    if (fd.Get() >= 0 && ::fstat(fd.Get(), &info) == 0 && S_ISREG(info.st_mode))
+        (void)::fchmod(fd.Get(), 0600);
+}
+
+std::filesystem::path FolderOf(const std::filesystem::path& file)
+{
+    return file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
+}
+
+std::string Stamp(std::int64_t unixMillis)
+{
+    unixMillis = std::max<std::int64_t>(unixMillis, 0);
+    const std::time_t seconds = static_cast<std::time_t>(unixMillis / 1000);
+    std::tm utc{};
+    ::gmtime_r(&seconds, &utc);
+    char text[32];
+    std::snprintf(text, sizeof text, "%04d%02d%02dT%02d%02d%02d.%03dZ", (utc.tm_year + 1900) % 10000, utc.tm_mon + 1,
+                  utc.tm_mday, utc.tm_hour, utc.tm_min, utc.tm_sec, static_cast<int>(unixMillis % 1000));
+    return text;
+}
+
+// Renames without replacing: a name already taken (an earlier copy) fails with EEXIST.
+int RenameNoReplace(const std::filesystem::path& from, const std::filesystem::path& to)
+{
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0)
+        return 0;
+    if (errno != EINVAL && errno != ENOSYS)
+        return errno;
+    // The file system cannot rename without replacing: check first (a single client owns its data folder).
+    struct stat taken
+    {
+    };
+    if (::lstat(to.c_str(), &taken) == 0)
+        return EEXIST;
+    return ::rename(from.c_str(), to.c_str()) == 0 ? 0 : errno;
+}
+
+// The sort key of a moved-aside copy's suffix ("<stamp>" or "<stamp>-<n>"), or nothing for a name not made here.
+std::optional<std::pair<std::string, int>> CopyOrder(std::string_view suffix)
+{
+    if (suffix.size() < kStampLength || suffix[8] != 'T' || suffix[15] != '.' || suffix[kStampLength - 1] != 'Z')
+        return std::nullopt;
+    const std::string_view rest = suffix.substr(kStampLength);
+    int counter = 0;
+    if (!rest.empty())
+    {
+        if (rest.size() < 2 || rest.size() > 4 || rest[0] != '-')
+            return std::nullopt;
+        for (const char c : rest.substr(1))
+        {
+            if (c < '0' || c > '9')
+                return std::nullopt;
+            counter = counter * 10 + (c - '0');
+        }
+    }
+    return std::pair{std::string(suffix.substr(0, kStampLength)), counter};
+}
+
+using CopyList = std::vector<std::pair<std::pair<std::string, int>, std::filesystem::path>>;
+
+// The moved-aside copies of the file that are there now, oldest first.
+CopyList CopiesOf(const std::filesystem::path& file)
+{
+    const std::string prefix = file.filename().string() + std::string(kDamagedInfix);
+    CopyList copies;
+    std::error_code error;
+    for (std::filesystem::directory_iterator it(FolderOf(file), error), end; !error && it != end; it.increment(error))
+    {
+        const std::string name = it->path().filename().string();
+        if (name.compare(0, prefix.size(), prefix) != 0 || it->is_symlink(error) || !it->is_regular_file(error))
+            continue;
+        if (const auto order = CopyOrder(std::string_view(name).substr(prefix.size())))
+            copies.emplace_back(*order, it->path());
+    }
+    std::sort(copies.begin(), copies.end());
+    return copies;
+}
+
+// Removes the oldest copies beyond the kept number. The copy just made is never one of them, even when the clock
+// went back and its name sorts first.
+void PruneCopies(const std::filesystem::path& file, const std::filesystem::path& newest)
+{
+    CopyList others = CopiesOf(file);
+    std::erase_if(others, [&](const auto& copy) { return copy.second == newest; });
+    std::error_code error;
+    for (std::size_t i = 0; i + FileStore::kKeptDamagedCopies < others.size() + 1; ++i)
+        std::filesystem::remove(others[i].second, error);
+}
+
+} // namespace
+
+FileContent FileStore::Read(const std::filesystem::path& file, std::size_t maxBytes)
+{
+    // lstat first, so that a FIFO or device is never even opened.
+    struct stat info
+    {
+    };
+    if (::lstat(file.c_str(), &info) != 0)
+    {
+        const int error = errno;
+        // ENOTDIR: a part of the path is a file, so this file cannot exist.
+        if (error == ENOENT || error == ENOTDIR)
+            return ReadFailure(FileStatus::Missing, file.string() + " does not exist");
+        return ReadFailure(FileStatus::Unreadable, "cannot read " + file.string() + ": " + ErrnoText(error));
+    }
+    if (!S_ISREG(info.st_mode))
+        return ReadFailure(FileStatus::NotRegular, file.string() + " is " + KindOf(info.st_mode));
+    // O_NONBLOCK and O_NOFOLLOW hold if the name was swapped for a FIFO or a link since the check.
+    const ScopedFd fd(::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC));
+    if (fd.Get() < 0)
+    {
+        const int error = errno;
+        if (error == ENOENT)
+            return ReadFailure(FileStatus::Missing, file.string() + " does not exist");
+        if (error == ELOOP)
+            return ReadFailure(FileStatus::NotRegular, file.string() + " is a symbolic link");
+        return ReadFailure(FileStatus::Unreadable, "cannot open " + file.string() + ": " + ErrnoText(error));
+    }
+    const auto tooLarge = [&](std::uint64_t size)
+    {
+        return ReadFailure(FileStatus::TooLarge, file.string() + " is larger than the " + std::to_string(maxBytes) +
+                                                     " bytes allowed (" + std::to_string(size) + " bytes or more)");
+    };
+    if (::fstat(fd.Get(), &info) != 0 || !S_ISREG(info.st_mode))
+        return ReadFailure(FileStatus::NotRegular, file.string() + " is not a plain file");
+    if (static_cast<std::uint64_t>(info.st_size) > maxBytes)
+        return tooLarge(static_cast<std::uint64_t>(info.st_size));
+
+    FileContent content;
+    content.Bytes.reserve(static_cast<std::size_t>(info.st_size));
+    // The file may grow after fstat, so the cap holds while reading too.
+    char chunk[16 * 1024];
+    while (true)
+    {
+        const auto n = ::read(fd.Get(), chunk, sizeof chunk);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return ReadFailure(FileStatus::Unreadable, "cannot read " + file.string() + ": " + ErrnoText(errno));
+        if (n == 0)
+            return content;
+        if (content.Bytes.size() + static_cast<std::size_t>(n) > maxBytes)
+            return tooLarge(content.Bytes.size() + static_cast<std::size_t>(n));
+        content.Bytes.append(chunk, static_cast<std::size_t>(n));
+    }
+}
+
+FileResult FileStore::Write(const std::filesystem::path& file, std::string_view bytes)
+{
+    if (!file.has_filename())
+        return Fail(FileStatus::WriteFailed, "cannot write " + file.string() + ": no file name");
+    const std::filesystem::path folder = FolderOf(file);
+    if (auto made = CreatePrivateFolder(folder); !made.Ok())
+        return Fail(FileStatus::WriteFailed, std::move(made.Message));
+
+    // mkostemp creates the name with O_EXCL and mode 0600: a file or link already at that name is never opened.
+    std::string pattern = (folder / (file.filename().string() + ".tmp-XXXXXX")).string();
+    const int fd = ::mkostemp(pattern.data(), O_CLOEXEC);
+    if (fd < 0)
+        return Fail(FileStatus::WriteFailed,
+                    "cannot create a temporary file for " + file.string() + ": " + ErrnoText(errno));
+    TemporaryFile temporary(fd, pattern);
+    const auto failed = [&](std::string_view what)
+    {
+        return Fail(FileStatus::WriteFailed, std::string(what) + " " + file.string() + ": " + ErrnoText(errno));
+    };
+    if (::fchmod(temporary.Fd(), 0600) != 0)
+        return failed("cannot restrict");
+    if (!WriteAll(temporary.Fd(), bytes))
+        return failed("cannot write");
+    if (::fsync(temporary.Fd()) != 0)
+        return failed("cannot sync");
+    if (!temporary.Close())
+        return failed("cannot close");
+    if (::rename(temporary.Path().c_str(), file.c_str()) != 0)
+        return failed("cannot replace");
+    temporary.Renamed();
+    SyncFolder(folder);
+    return {};
+}
+
+FileResult FileStore::CreatePrivateFolder(const std::filesystem::path& folder)
+{
+    if (folder.empty())
+        return {};
+    struct stat info
+    {
+    };
+    // stat, not lstat: a data folder reached through a link is the user's choice.
+    if (::stat(folder.c_str(), &info) == 0)
+    {
+        if (S_ISDIR(info.st_mode))
+            return {};
+        return Fail(FileStatus::NotRegular, folder.string() + " is " + KindOf(info.st_mode) + ", not a folder");
+    }
+    if (errno == ENOTDIR)
+        return Fail(FileStatus::NotRegular, "cannot use folder " + folder.string() + ": a part of it is not a folder");
+    if (errno != ENOENT)
+        return Fail(FileStatus::Unreadable, "cannot use folder " + folder.string() + ": " + ErrnoText(errno));
+    const std::filesystem::path parent = folder.parent_path();
+    if (!parent.empty() && parent != folder)
+        if (auto made = CreatePrivateFolder(parent); !made.Ok())
+            return made;
+    if (::mkdir(folder.c_str(), 0700) != 0)
+    {
+        // Another process may have made it in the meantime; whatever it is, the check above judges it.
+        if (errno == EEXIST)
+            return CreatePrivateFolder(folder);
+        return Fail(FileStatus::WriteFailed, "cannot create folder " + folder.string() + ": " + ErrnoText(errno));
+    }
+    // The umask may only take bits away; setting the mode makes the owner's access certain.
+    if (::chmod(folder.c_str(), 0700) != 0)
+        return Fail(FileStatus::WriteFailed, "cannot restrict folder " + folder.string() + ": " + ErrnoText(errno));
+    return {};
+}
+
+MovedFile FileStore::MoveAside(const std::filesystem::path& file, std::int64_t unixMillis)
+{
+    const std::string stamp = Stamp(unixMillis);
+    const std::string base = file.filename().string() + std::string(kDamagedInfix) + stamp;
+    const std::filesystem::path folder = FolderOf(file);
+    // Copies of one instant are numbered on from the highest there, so their names keep their order.
+    int first = 1;
+    for (const auto& copy : CopiesOf(file))
+        if (copy.first.first == stamp)
+            first = std::max(first, copy.first.second + 1);
+    for (int attempt = first; attempt < first + kMaxNameAttempts; ++attempt)
+    {
+        const std::filesystem::path to = folder / (attempt == 1 ? base : base + "-" + std::to_string(attempt));
+        const int error = RenameNoReplace(file, to);
+        if (error == EEXIST)
+            continue;
+        if (error != 0)
+            return MovedFile{
+                Fail(FileStatus::WriteFailed, "cannot move " + file.string() + " aside: " + ErrnoText(error)), {}};
+        RestrictToOwner(to);
+        SyncFolder(folder);
+        PruneCopies(file, to);
+        return MovedFile{{}, to};
+    }
+    return MovedFile{Fail(FileStatus::WriteFailed, "cannot move " + file.string() + " aside: every name is taken"), {}};
+}
+
+} // namespace Ruvadi::Engine

@@ -1,0 +1,77 @@
+#pragma once
+// The one way the client reads and writes its own small files in its data folder. Reads open regular files only
+// (never a FIFO, device, folder or symbolic link, so nothing can hang or stream without end) and stop at a cap.
+// Writes go to a fresh owner-only temporary file in the same folder, which is synced and renamed over the target,
+// so a reader sees the old content or the new one, never a mix, and nobody but the owner can read either.
+// Holds no state; any thread.
+//
+//     const auto read = FileStore::Read(file);
+//     if (read.Status == FileStatus::Ok)
+//         Parse(read.Bytes);
+//     if (const auto written = FileStore::Write(file, bytes); !written.Ok())
+//         log.Error(written.Message);
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace Ruvadi::Engine
+{
+
+// Why a file could not be read, written or moved.
+enum class FileStatus
+{
+    Ok,
+    Missing,     // no such file (reads)
+    NotRegular,  // a folder, FIFO, device, socket or symbolic link where a plain file belongs
+    Unreadable,  // there, but it cannot be opened or read (permissions, an I/O error)
+    TooLarge,    // longer than the read cap
+    WriteFailed, // the new content could not be made durable, or the file could not be moved; nothing changed
+};
+
+struct FileResult
+{
+    FileStatus Status = FileStatus::Ok;
+    std::string Message; // what went wrong, naming the file but never its content; empty on success
+
+    [[nodiscard]] bool Ok() const { return Status == FileStatus::Ok; }
+};
+
+struct FileContent
+{
+    FileResult Result;
+    std::string Bytes; // the whole file, when Result is Ok
+};
+
+struct MovedFile
+{
+    FileResult Result;
+    std::filesystem::path To; // where the file went, when Result is Ok
+};
+
+class FileStore
+{
+public:
+    // The longest file the client reads back: its own files are a few kilobytes, so anything near this is damage.
+    static constexpr std::size_t kMaxFileBytes = 4 * 1024 * 1024;
+    // How many moved-aside copies of one file are kept; the oldest beyond this go.
+    static constexpr std::size_t kKeptDamagedCopies = 3;
+
+    // The whole content of a regular file of at most maxBytes bytes.
+    [[nodiscard]] static FileContent Read(const std::filesystem::path& file, std::size_t maxBytes = kMaxFileBytes);
+
+    // Replaces the file with bytes, atomically and durably, mode 0600; creates its missing folders as by
+    // CreatePrivateFolder. On failure the old file is as it was and no temporary file is left.
+    [[nodiscard]] static FileResult Write(const std::filesystem::path& file, std::string_view bytes);
+
+    // Creates the folder and any missing parents with mode 0700. A folder that is already there keeps its mode.
+    [[nodiscard]] static FileResult CreatePrivateFolder(const std::filesystem::path& folder);
+
+    // Renames a damaged file to "<name>.damaged-<UTC time>" beside it (never over another file), makes the copy
+    // mode 0600, then removes the oldest such copies beyond kKeptDamagedCopies. unixMillis is the time in the name.
+    [[nodiscard]] static MovedFile MoveAside(const std::filesystem::path& file, std::int64_t unixMillis);
+};
+
+} // namespace Ruvadi::Engine
