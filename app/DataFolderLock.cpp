@@ -1,6 +1,7 @@
 #include "app/DataFolderLock.h"
 
 #include "core/Format.h"
+#include "engine/FileStore.h"
 
 #include <cerrno>
 #include <cstring>
@@ -20,29 +21,15 @@ std::string Reason(int error)
     return std::strerror(error);
 }
 
-// Makes every missing folder of the path, each private to the user.
-bool MakeFolders(const std::string& folder, int& error)
-{
-    for (std::size_t slash = folder.find('/', 1);; slash = folder.find('/', slash + 1))
-    {
-        const std::string part = folder.substr(0, slash);
-        if (!part.empty() && ::mkdir(part.c_str(), 0700) != 0 && errno != EEXIST)
-        {
-            error = errno;
-            return false;
-        }
-        if (slash == std::string::npos)
-            return true;
-    }
-}
 } // namespace
 
 Core::Result<std::unique_ptr<DataFolderLock>> DataFolderLock::Acquire(const std::string& folder)
 {
-    int error = 0;
-    if (folder.empty() || !MakeFolders(folder, error))
+    if (folder.empty())
+        return Failure::Fail(Core::ErrorCode::InvalidInput, "no data folder");
+    if (const auto made = Engine::FileStore::CreatePrivateFolder(folder); !made.Ok())
         return Failure::Fail(Core::ErrorCode::Io,
-                             Core::Format("data folder {0} cannot be made: {1}", folder, Reason(error)));
+                             Core::Format("data folder {0} cannot be made: {1}", folder, made.Message));
     struct stat info
     {
     };

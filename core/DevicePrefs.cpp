@@ -3,6 +3,7 @@
 #include "core/Format.h"
 #include "core/LogGroup.h"
 #include "engine/FileStore.h"
+#include "engine/PlayerPrefs.h"
 
 namespace Ruvadi::Core
 {
@@ -24,7 +25,14 @@ Result<void> IoError(std::string_view what, const std::filesystem::path& file, c
 bool DevicePrefs::IsValidKey(std::string_view key)
 {
     return !key.empty() && key.find('/') == std::string_view::npos && key.find('\\') == std::string_view::npos &&
-           key.find("..") == std::string_view::npos && key.find('\0') == std::string_view::npos;
+           key.find("..") == std::string_view::npos && key.find('\0') == std::string_view::npos &&
+           !IsEnginePrefsFile(std::string(key) + std::string(SUFFIX));
+}
+
+bool DevicePrefs::IsEnginePrefsFile(std::string_view fileName)
+{
+    // The engine's player preferences share the data folder and the suffix: never a device key, never deleted here.
+    return fileName == Engine::PlayerPrefs::kFileName;
 }
 
 std::filesystem::path DevicePrefs::GetPersistentDataPath() const
@@ -102,7 +110,8 @@ Result<void> DevicePrefs::DeleteAll()
         return IoError("cannot list", PersistentDataPath(), error);
     for (const auto& entry : it)
     {
-        if (!entry.is_regular_file(error) || entry.path().extension() != SUFFIX)
+        if (!entry.is_regular_file(error) || entry.path().extension() != SUFFIX ||
+            IsEnginePrefsFile(entry.path().filename().string()))
             continue;
         std::filesystem::remove(entry.path(), error);
         if (error)

@@ -29,6 +29,8 @@ public:
     [[nodiscard]] std::filesystem::path GetPersistentDataPath() const;
 
     [[nodiscard]] static bool IsValidKey(std::string_view key);
+    // Whether a file of the data folder is the engine's own preference file (the key "player" would be it).
+    [[nodiscard]] static bool IsEnginePrefsFile(std::string_view fileName);
 
     // Whether the key's file exists as a plain file (a link or FIFO of that name is not read, so it is no value).
     [[nodiscard]] bool HasKey(std::string_view key);

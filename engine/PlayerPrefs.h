@@ -23,6 +23,9 @@ class IClock;
 class PlayerPrefs
 {
 public:
+    // The name of the engine's preference file in the app's data folder.
+    static constexpr const char* kFileName = "player.prefs";
+
     // An empty path keeps the preferences in memory only. The clock dates moved-aside files; the system clock
     // when none is given.
     explicit PlayerPrefs(std::filesystem::path file = {}, std::shared_ptr<const IClock> clock = nullptr);

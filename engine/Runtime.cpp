@@ -16,7 +16,7 @@ std::filesystem::path PrefsFile(const AppInfo& app)
 {
     if (app.PersistentDataPath.empty())
         return {};
-    return std::filesystem::path(app.PersistentDataPath) / "player.prefs";
+    return std::filesystem::path(app.PersistentDataPath) / PlayerPrefs::kFileName;
 }
 
 std::string TypeText(const std::type_info& type)

@@ -2,6 +2,7 @@
 
 #include "core/tests/LogCapture.h"
 #include "engine/FileStore.h"
+#include "engine/PlayerPrefs.h"
 #include "engine/tests/ScratchFolder.h"
 
 #include <gtest/gtest.h>
@@ -53,12 +54,14 @@ TEST_F(DevicePrefsTest, DeleteAllKeepsOtherFilesAndSubfolders)
     ASSERT_TRUE(m_prefs.SetString("a", "1"));
     ASSERT_TRUE(m_prefs.SetString("b", "2"));
     std::ofstream(m_prefs.PersistentDataPath() / "keep.txt") << "x";
+    std::ofstream(m_prefs.PersistentDataPath() / Engine::PlayerPrefs::kFileName) << "ruvadi-prefs 1\n";
     std::filesystem::create_directories(m_prefs.PersistentDataPath() / "sub");
     std::ofstream(m_prefs.PersistentDataPath() / "sub" / "nested.prefs") << "y";
     ASSERT_TRUE(m_prefs.DeleteAll());
     EXPECT_FALSE(m_prefs.HasKey("a"));
     EXPECT_FALSE(m_prefs.HasKey("b"));
     EXPECT_TRUE(std::filesystem::exists(m_prefs.PersistentDataPath() / "keep.txt"));
+    EXPECT_TRUE(std::filesystem::exists(m_prefs.PersistentDataPath() / Engine::PlayerPrefs::kFileName));
     EXPECT_TRUE(std::filesystem::exists(m_prefs.PersistentDataPath() / "sub" / "nested.prefs"));
 }
 
@@ -94,7 +97,8 @@ TEST_P(DevicePrefsBadKey, RefusesKeysThatCouldLeaveTheFolder)
 INSTANTIATE_TEST_SUITE_P(Cases, DevicePrefsBadKey,
                          testing::Values(BadKeyCase{"Empty", ""}, BadKeyCase{"Slash", "../escaped"},
                                          BadKeyCase{"Absolute", "/tmp/escaped"}, BadKeyCase{"Backslash", "a\\b"},
-                                         BadKeyCase{"DotDot", "a..b"}, BadKeyCase{"Nul", std::string("a\0b", 3)}),
+                                         BadKeyCase{"DotDot", "a..b"}, BadKeyCase{"Nul", std::string("a\0b", 3)},
+                                         BadKeyCase{"TheEnginesPreferenceFile", "player"}),
                          [](const auto& info) { return std::string(info.param.Name); });
 
 TEST_F(DevicePrefsTest, ReportsFileErrorsToTheCaller)
