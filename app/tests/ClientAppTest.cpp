@@ -1,5 +1,6 @@
 #include "app/ClientApp.h"
 
+#include "app/tests/FreshDataDir.h"
 #include "core/tests/LogCapture.h"
 #include "platform/debugging/Log.h"
 
@@ -14,13 +15,7 @@ namespace Ruvadi::App
 namespace
 {
 
-// A data folder of this test process alone: ctest runs the cases of one suite in parallel processes.
-std::filesystem::path FreshDataDir(const std::string& name)
-{
-    const auto dir = std::filesystem::path(testing::TempDir()) / (name + "-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(dir);
-    return dir;
-}
+using Testing::FreshDataDir;
 
 TEST(ClientApp, BootsStartsItsSystemsAndStopsThemAgain)
 {

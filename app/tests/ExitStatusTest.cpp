@@ -1,5 +1,6 @@
 #include "app/ClientApp.h"
 #include "app/DataFolderLock.h"
+#include "app/tests/FreshDataDir.h"
 
 #include <gtest/gtest.h>
 
@@ -17,12 +18,7 @@ namespace Ruvadi::App
 namespace
 {
 
-std::filesystem::path FreshDataDir(const std::string& name)
-{
-    const auto dir = std::filesystem::path(testing::TempDir()) / (name + "-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(dir);
-    return dir;
-}
+using Testing::FreshDataDir;
 
 struct ExitCase
 {

@@ -1,4 +1,5 @@
 #include "app/ClientApp.h"
+#include "app/tests/FreshDataDir.h"
 #include "core/tests/LogCapture.h"
 
 #include <gtest/gtest.h>
@@ -13,13 +14,7 @@ namespace Ruvadi::App
 namespace
 {
 
-std::filesystem::path FreshDataDir(const char* name)
-{
-    // Of this test process alone: ctest runs the tests of one file in parallel processes.
-    const auto dir = std::filesystem::path(testing::TempDir()) / (std::string(name) + "-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(dir);
-    return dir;
-}
+using Testing::FreshDataDir;
 
 // The road's calls as the fake backend receives them: settings, player, code name, three template pages, the
 // inventory, the player's location.
