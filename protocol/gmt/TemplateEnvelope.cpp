@@ -125,16 +125,6 @@ Protocol::OperationResult<RuvadiGMTProto> MakeTemplate(TemplateKindCase kind, st
     return envelope;
 }
 
-UploadGameMasterTemplateRequest MakeUploadRequest(std::vector<RuvadiGMTProto> templates, bool promoteLive,
-                                                  bool appendOnly)
-{
-    UploadGameMasterTemplateRequest request;
-    request.Template = std::move(templates);
-    request.PromoteLive = promoteLive;
-    request.AppendOnly = appendOnly;
-    return request;
-}
-
 std::optional<Protocol::MessageRef> OneofMessage(const RuvadiGMTProto& envelope) noexcept
 {
     return Protocol::SelectedOneofMessage(&envelope, RuvadiGMTProto::kMessageInfo, 0);

@@ -14,7 +14,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace Ruvadi::Protos::Gmt
 {
@@ -54,12 +53,6 @@ template <class T> [[nodiscard]] Protocol::OperationResult<std::string_view> Get
 // KeyNotFound for None, for the kinds without a prefix row and for kinds whose member is not declared.
 [[nodiscard]] Protocol::OperationResult<RuvadiGMTProto> MakeTemplate(TemplateKindCase kind, std::string templateId,
                                                                      std::int32_t experimentId);
-
-// An upload of templates: the list becomes the request's Template list as it is (moved in, never copied; the
-// message owns its list, so the caller changes the templates through the request from then on), PromoteLive and
-// AppendOnly from the flags, Owner empty.
-[[nodiscard]] UploadGameMasterTemplateRequest MakeUploadRequest(std::vector<RuvadiGMTProto> templates, bool promoteLive,
-                                                                bool appendOnly);
 
 // The payload of the selected kind, or nothing when no kind is selected. Borrowed from envelope.
 [[nodiscard]] std::optional<Protocol::MessageRef> OneofMessage(const RuvadiGMTProto& envelope) noexcept;

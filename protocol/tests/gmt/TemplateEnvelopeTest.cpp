@@ -188,30 +188,5 @@ TEST(TemplateEnvelopeWire, UndeclaredNumbersAreSkippedAndNotWrittenAgain)
     EXPECT_EQ(envelope->ToByteArray(), FromHex("C2 3E 01 78"));
 }
 
-TEST(TemplateUpload, TakesTheListAsItIsAndTheTwoFlags)
-{
-    auto first = MakeTemplate(Kind::Task, "TA_first", 0);
-    auto second = MakeTemplate(Kind::Task, "TA_second", 3);
-    ASSERT_TRUE(first.HasValue());
-    ASSERT_TRUE(second.HasValue());
-    std::vector<RuvadiGMTProto> templates{*first, *second};
-    const auto* storage = templates.data();
-
-    const auto request = MakeUploadRequest(std::move(templates), true, false);
-    ASSERT_EQ(request.Template.size(), 2u);
-    EXPECT_EQ(request.Template.data(), storage); // the list itself, not a copy
-    EXPECT_EQ(request.Template[1].TemplateId, "TA_second");
-    EXPECT_TRUE(request.PromoteLive);
-    EXPECT_FALSE(request.AppendOnly);
-    EXPECT_TRUE(request.Owner.empty());
-    EXPECT_EQ(MakeUploadRequest({}, false, true),
-              []
-              {
-                  UploadGameMasterTemplateRequest plain;
-                  plain.AppendOnly = true;
-                  return plain;
-              }());
-}
-
 } // namespace
 } // namespace Ruvadi::Protos::Gmt
