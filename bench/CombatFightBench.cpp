@@ -4,6 +4,7 @@
 // trace collected; allocations per fight; the longest single Session call of a driven fight. Every run checks its
 // fight's hash against the golden trace, so a speed change that changes the fight fails.
 
+#include "bench/AllocationCounter.h"
 #include "combat/core/CoreEvents.h"
 #include "combat/core/FightDriver.h"
 #include "combat/core/Session.h"
@@ -11,49 +12,12 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
 #include <map>
-#include <new>
 #include <string>
 #include <vector>
-
-namespace
-{
-
-std::atomic<long long> g_allocations{0};
-
-} // namespace
-
-// Allocations are counted by replacing the global allocator, which AddressSanitizer must own: under it the count
-// stays 0.
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define RUVADI_BENCH_NO_COUNTING 1
-#endif
-#endif
-#if !defined(RUVADI_BENCH_NO_COUNTING) && !defined(__SANITIZE_ADDRESS__)
-// Kept out of line: inlined into the callers, g++ pairs the malloc and the free and warns of a mismatch.
-[[gnu::noinline]] void* operator new(std::size_t size)
-{
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size == 0 ? 1 : size))
-        return p;
-    throw std::bad_alloc();
-}
-
-[[gnu::noinline]] void operator delete(void* p) noexcept
-{
-    std::free(p);
-}
-
-[[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept
-{
-    std::free(p);
-}
-#endif
 
 namespace
 {
@@ -110,9 +74,9 @@ void Fights(benchmark::State& state, const std::string& fixture, FightMode mode,
     long long allocations = 0;
     for (auto _ : state)
     {
-        const long long before = g_allocations.load(std::memory_order_relaxed);
+        const long long before = Ruvadi::Bench::AllocationCount();
         const FightOutcome outcome = MeasuredFight(f, mode, trace);
-        allocations += g_allocations.load(std::memory_order_relaxed) - before;
+        allocations += Ruvadi::Bench::AllocationCount() - before;
         if (outcome.Draws != reference.Draws || (trace && outcome.Hash != reference.Hash))
         {
             state.SkipWithError("the fight changed");

@@ -11,9 +11,8 @@
 
 #include <benchmark/benchmark.h>
 
-#include <dlfcn.h>
-
 #include <cstdlib>
+#include <dlfcn.h>
 #include <string>
 
 namespace
@@ -56,7 +55,8 @@ struct Stand
         info.ProductName = "bench";
         info.ProductVersion = std::string("1");
         if (entities)
-            info.GameEntityParser = [](const std::string&, std::span<const std::uint8_t> payload) {
+            info.GameEntityParser = [](const std::string&, std::span<const std::uint8_t> payload)
+            {
                 auto message = MutatingRPCRequest::ParseFrom(payload);
                 return message ? GameEntity::Of(std::move(*message)) : GameEntity();
             };
@@ -92,8 +92,8 @@ void RpcRoundTrip(benchmark::State& state)
     }
     if (replies != state.iterations() * actions)
         state.SkipWithError("replies lost");
-    state.counters["allocs/call"] = benchmark::Counter(
-        static_cast<double>(Ruvadi::Bench::AllocationCount() - before) / static_cast<double>(state.iterations()));
+    state.counters["allocs/call"] = benchmark::Counter(static_cast<double>(Ruvadi::Bench::AllocationCount() - before) /
+                                                       static_cast<double>(state.iterations()));
     state.SetItemsProcessed(state.iterations() * actions);
 }
 BENCHMARK(RpcRoundTrip)->Arg(1)->Arg(10)->Unit(benchmark::kMicrosecond);
@@ -103,10 +103,8 @@ void EntityDrain(benchmark::State& state)
     Stand stand(true);
     auto* entities = stand.Plugin->GameEntityManager();
     std::int64_t delivered = 0;
-    entities->ListenTo<MutatingRPCRequest>(
-        [&delivered](const std::vector<GameEntityUpdate<MutatingRPCRequest>>& list) {
-            delivered += static_cast<std::int64_t>(list.size());
-        });
+    entities->ListenTo<MutatingRPCRequest>([&delivered](const std::vector<GameEntityUpdate<MutatingRPCRequest>>& list)
+                                           { delivered += static_cast<std::int64_t>(list.size()); });
     constexpr int kEvents = 500;
     MutatingRPCRequest entity;
     entity.RpcRequest = std::string(190, 'e');

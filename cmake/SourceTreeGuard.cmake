@@ -10,21 +10,27 @@ if(NOT buildInSource MATCHES "^\\.\\./" AND NOT IS_ABSOLUTE "${buildInSource}" A
     # A build folder inside the tree that .gitignore does not cover must not count as a change.
     list(APPEND pathspec ":(exclude)${buildInSource}")
 endif()
+# A checkout owned by another user (a CI container) is read all the same: the check only reads.
+set(git "${GIT}" -c "safe.directory=${SOURCE}" -C "${SOURCE}")
 execute_process(
-    COMMAND "${GIT}" -C "${SOURCE}" status --porcelain=v1 --untracked-files=all -- ${pathspec}
+    COMMAND ${git} status --porcelain=v1 --untracked-files=all -- ${pathspec}
     OUTPUT_VARIABLE status
-    RESULT_VARIABLE result
+    RESULT_VARIABLE statusResult
     ERROR_VARIABLE error)
-if(NOT result EQUAL 0)
-    message(FATAL_ERROR "source tree guard: git status failed: ${error}")
-endif()
 # Edits to files that were already changed before the run keep their status line; their content tells them apart.
 execute_process(
-    COMMAND "${GIT}" -C "${SOURCE}" diff --no-ext-diff --binary HEAD -- ${pathspec}
+    COMMAND ${git} diff --no-ext-diff --binary HEAD -- ${pathspec}
     OUTPUT_VARIABLE diff
-    RESULT_VARIABLE result)
-string(SHA256 diffHash "${diff}")
-set(current "${status}diff ${diffHash}\n")
+    RESULT_VARIABLE diffResult
+    ERROR_QUIET)
+if(NOT statusResult EQUAL 0 OR NOT diffResult EQUAL 0)
+    # Not a tree git can read (an export without history, a broken checkout): nothing to compare against.
+    message(STATUS "source tree guard: git cannot read ${SOURCE}, the tree is not checked: ${error}")
+    set(current "unreadable\n")
+else()
+    string(SHA256 diffHash "${diff}")
+    set(current "${status}diff ${diffHash}\n")
+endif()
 
 if(MODE STREQUAL "snapshot")
     file(WRITE "${STATE}" "${current}")

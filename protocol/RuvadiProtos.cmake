@@ -20,8 +20,10 @@ function(ruvadi_add_protos)
         set(source ${out_dir}/${stem}.msg.cpp)
         # The generator is built with the tree's sanitizers; libprotobuf keeps its descriptor pools until exit,
         # which LeakSanitizer would report as leaks, so the generator runs without leak detection.
+        # protoc names the source first in its dependency file, and ninja reads the file only for the first output:
+        # listed the other way round, every build would take the messages for stale and regenerate them all.
         add_custom_command(
-            OUTPUT ${header} ${source}
+            OUTPUT ${source} ${header}
             COMMAND ${CMAKE_COMMAND} -E make_directory ${out_dir}
             COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0
                     $<TARGET_FILE:protobuf::protoc>

@@ -175,7 +175,8 @@ const GoldenRow kPoolEncodings[] = {
      Encoded<GearCategoryPoolEntry>([](auto& m) { m.Weight = std::numeric_limits<std::uint32_t>::max(); }),
      "10 ff ff ff ff 0f"},
     {"GearCategoryEntriesAreField1",
-     Encoded<GearCategoryPoolProto>([](auto& m) { m.GearCategoryPool.emplace_back().RefGcpGearCategory = std::string("g"); }),
+     Encoded<GearCategoryPoolProto>([](auto& m)
+                                    { m.GearCategoryPool.emplace_back().RefGcpGearCategory = std::string("g"); }),
      "0a 03 0a 01 67"},
     {"BlackFactionWritesNothing", Encoded<FactionProto>([](auto& m) { m.Color = 0; }), ""},
     {"NegativeColourIsTenBytes", Encoded<FactionProto>([](auto& m) { m.Color = -1; }),

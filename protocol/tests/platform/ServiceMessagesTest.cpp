@@ -489,8 +489,8 @@ const GoldenRow kPingAndPasscode[] = {
         [](RedeemPasscodeResponseProto& m) { m.Result = RedeemPasscodeResponseProto::Types::Result::ALREADY_REDEEMED; },
         "08 04"),
     Writes<RedeemPasscodeResponseProto::Types::AcquiredItem>(
-        "ZeroCountWritesItemAlone", [](RedeemPasscodeResponseProto::Types::AcquiredItem& m) { m.Item = std::string("a"); },
-        "0a 01 61"),
+        "ZeroCountWritesItemAlone",
+        [](RedeemPasscodeResponseProto::Types::AcquiredItem& m) { m.Item = std::string("a"); }, "0a 01 61"),
     Reads<RedeemPasscodeResponseProto>(
         "ResultAboveFiveIsKept", "08 06",
         [](const RedeemPasscodeResponseProto& m) { EXPECT_EQ(static_cast<std::int32_t>(m.Result), 6); }, "08 06"),

@@ -409,7 +409,8 @@ const GoldenRow kCommonEvents[] = {
         },
         "12 02 02 03"),
     Writes<CommonTelemetryShopClick>(
-        "FormattedPriceHasATwoByteTag", [](CommonTelemetryShopClick& m) { m.FiatFormattedPrice = std::string("x"); }, "82 01 01 78"),
+        "FormattedPriceHasATwoByteTag", [](CommonTelemetryShopClick& m) { m.FiatFormattedPrice = std::string("x"); },
+        "82 01 01 78"),
     Writes<CommonTelemetryShopClick>(
         "EachInGamePriceIsARecord",
         [](CommonTelemetryShopClick& m)
