@@ -24,6 +24,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <unistd.h>
 #include <vector>
 
 namespace Ruvadi::FakeGame
@@ -320,7 +321,7 @@ TEST_F(FakeGameServerTest, PushesReachTheirChannelsAfterTheirDeltas)
 
 TEST(FakeGameData, AMissingOrCorruptFixtureIsAnError)
 {
-    const auto folder = std::filesystem::path(testing::TempDir()) / "fakegame-corrupt";
+    const auto folder = std::filesystem::path(testing::TempDir()) / ("fakegame-corrupt-" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder);
     const auto missing = FakeGameData::Load((folder / "nowhere").string());
     ASSERT_FALSE(missing);
