@@ -170,12 +170,16 @@ TEST_P(HistoryDamage, NegativeDamageIsRefusedAndAnyOtherNeverWrapsTheHealth)
     const auto check = RecordCheck::Check(f.Record, f.Constants);
     ASSERT_EQ(check.HasValue(), row.Accepted) << (check ? "" : check.Error().Message);
     if (!check)
+    {
         EXPECT_NE(check.Error().Message.find("negative history damage"), std::string::npos) << check.Error().Message;
+    }
     // Played unchecked too, as a caller that skipped the check would: the wave's start must stay defined.
     Session session(f.Record, f.Constants, {}, false);
     const Actor* enemy = session.Runner().GetActor(1);
     if (row.EnemyHealth < 0)
+    {
         EXPECT_TRUE(enemy == nullptr || enemy->IsDead()) << row.Name;
+    }
     else
     {
         ASSERT_NE(enemy, nullptr) << row.Name;
