@@ -37,6 +37,18 @@ namespace Ruvadi::Combat::Core::CombatMath
     return WrapSub(0, a);
 }
 
+// The difference held at the ends of the 32-bit range, for amounts that come from a record: there wrapping would
+// turn a huge damage into a heal.
+[[nodiscard]] constexpr std::int32_t SaturatingSub(std::int32_t a, std::int32_t b)
+{
+    const std::int64_t difference = static_cast<std::int64_t>(a) - static_cast<std::int64_t>(b);
+    if (difference > std::numeric_limits<std::int32_t>::max())
+        return std::numeric_limits<std::int32_t>::max();
+    if (difference < std::numeric_limits<std::int32_t>::min())
+        return std::numeric_limits<std::int32_t>::min();
+    return static_cast<std::int32_t>(difference);
+}
+
 // Integer division truncating toward zero; INT32_MIN / -1 wraps to INT32_MIN and a zero divisor gives 0
 // (both undefined in C++; neither arises from sound templates).
 [[nodiscard]] constexpr std::int32_t Div(std::int32_t a, std::int32_t b)

@@ -194,6 +194,13 @@ struct Checker
                         return Refuse(at + ": no ShouldSpawn message");
                     if (info.CharacterData.empty())
                         return Refuse(at + ": no character");
+                    // The damage an actor took in an earlier part of the mission: never negative (that would be a
+                    // heal past the maximum).
+                    if (info.ActorHistoryData.HasValue() &&
+                        (info.ActorHistoryData->HealthDamage < 0 || info.ActorHistoryData->ShieldDamage < 0))
+                        return Refuse(at + ": negative history damage (health " +
+                                      std::to_string(info.ActorHistoryData->HealthDamage) + ", shield " +
+                                      std::to_string(info.ActorHistoryData->ShieldDamage) + ")");
                     for (const auto& c : info.CharacterData)
                         if (!Character(c, at))
                             return false;

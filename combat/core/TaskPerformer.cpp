@@ -248,6 +248,12 @@ void TaskPerformer::DoPerform(Session& s, Actor& actor, Task taskType, Actor* on
     runner.TaskTargetScratch = std::move(prevTargets);
     runner.TaskTagScratch = std::move(tags);
     runner.TaskCutsceneScratch = std::move(cutscenes);
+    // The performer's state and each target's were asked for their temp states before it was known whether the
+    // task yields a result. A task that yielded none (a passive whose steps have no kind, an action that found
+    // nothing to act on) leaves no result pending, and a temp state then only repeats its main state: dropped
+    // here, so none outlives the results it stands for.
+    if (runner.ResultCount() == 0)
+        runner.ClearTempStates();
 }
 
 void TaskPerformer::DeductAPAndEnergy(Session& s, Actor& actor, Task taskType, EventResult& eventResult, int level,

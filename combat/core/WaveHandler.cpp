@@ -2,6 +2,7 @@
 
 #include "combat/core/Actor.h"
 #include "combat/core/Character.h"
+#include "combat/core/CombatMath.h"
 #include "combat/core/CoreConstants.h"
 #include "combat/core/CoreEvents.h"
 #include "combat/core/Session.h"
@@ -94,8 +95,12 @@ void WaveHandler::StartNextWave()
             if (info.ActorHistoryData.HasValue())
             {
                 const auto& history = info.ActorHistoryData.Get();
-                actor.UpdateHealthValueForPartialMission(actor.Health() - history.HealthDamage);
-                actor.UpdateShieldValueForPartialMission(actor.Shield() - history.ShieldDamage);
+                // The record check refuses negative damage; the difference saturates so that no damage from a
+                // record can wrap the health round.
+                actor.UpdateHealthValueForPartialMission(
+                    CombatMath::SaturatingSub(actor.Health(), history.HealthDamage));
+                actor.UpdateShieldValueForPartialMission(
+                    CombatMath::SaturatingSub(actor.Shield(), history.ShieldDamage));
                 isDamaged = history.HealthDamage > 0 || history.ShieldDamage > 0;
             }
             const bool spawns = Spawns(info.ShouldSpawn);

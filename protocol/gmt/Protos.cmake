@@ -33,4 +33,5 @@ list(APPEND RUVADI_PROTOCOL_SOURCES
     gmt/RewardBoxExpansion.cpp
     gmt/TemplateEnvelope.cpp
     gmt/TemplateKinds.cpp
+    gmt/TemplateUpload.cpp
 )

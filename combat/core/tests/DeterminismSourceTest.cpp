@@ -70,7 +70,9 @@ TEST(CombatDeterminism, EngineSourcesUseNoClockOrOutsideRandomness)
         for (const auto& word : forbidden)
             EXPECT_EQ(text.find(word), std::string::npos) << file << " uses " << word;
         if (file != "CombatMath.cpp")
+        {
             EXPECT_EQ(text.find("std::pow("), std::string::npos) << file << " bypasses CombatMath::Pow";
+        }
     }
 }
 

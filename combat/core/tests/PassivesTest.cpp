@@ -7,6 +7,7 @@
 #include "combat/core/CoreEvents.h"
 #include "combat/core/FightDriver.h"
 #include "combat/core/PassiveHelper.h"
+#include "combat/core/RecordCheck.h"
 #include "combat/core/Result.h"
 #include "combat/core/ResultHelper.h"
 #include "combat/core/Session.h"
@@ -540,6 +541,46 @@ TEST(Passives, AWholeFightFullOfPassivesEndsTheSameWayEveryTime)
     EXPECT_EQ(play(second), hash);
     EXPECT_GT(first, 0);
     EXPECT_EQ(first, second);
+}
+
+// The typical fight with three edits a fuzzer made: the avatar's tap removes no proc (an empty proc removal), and
+// its regeneration passive runs at every turn's end with a step of no kind and one empty stat modifier. That
+// passive yields no result, but performing it made temp states for the avatar and its targets, which then outlived
+// every pending result (the runner's rule: a temp state exists only while results are pending).
+TEST(PassivesInTheLoop, APassiveThatYieldsNoResultLeavesNoTempState)
+{
+    FightFixture f = LoadCheckedFixture("typical-fight");
+    auto& avatar = f.Record.TeamA[0].Rows[0].Actor[0].CharacterData[0].CharacterGmt.Mutable().Version[0];
+    auto& version = avatar.MutableCharVersion().MutableAvatar();
+    version.TapAttack.Mutable().MutableActionTask().Actions[0].MutableProcRemove() = {};
+    bool edited = false;
+    for (auto& slot : version.PassiveAbilities)
+    {
+        auto& passive = slot.MutablePassiveAbl();
+        auto& task = passive.Abilities.Mutable().MutableActionTask();
+        if (task.Name != "avatar regeneration")
+            continue;
+        passive.Exec = Exec::CCO_PE_ANY_TURN_END;
+        task.Actions[0].ClearType();
+        task.Actions[0].StatMod.emplace_back();
+        edited = true;
+    }
+    ASSERT_TRUE(edited);
+    ASSERT_TRUE(RecordCheck::Check(f.Record, f.Constants).HasValue());
+    SessionSettings settings;
+    settings.MaxMoves = 60;
+    Session session(f.Record, f.Constants, {}, true, settings);
+    int checks = 0;
+    session.OnAdvanced = [&]()
+    {
+        ++checks;
+        if (session.ResultCount() > 0)
+            return;
+        session.Runner().Entities().ForEach([&](const Actor& actor)
+                                            { EXPECT_FALSE(actor.HasTempState()) << "actor " << actor.Id(); });
+    };
+    ASSERT_TRUE(Ruvadi::Combat::Core::Testing::RunOnWorkerStack([&] { session.StartNextThing(true); }));
+    EXPECT_GT(checks, 10);
 }
 
 } // namespace

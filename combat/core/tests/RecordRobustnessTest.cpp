@@ -1,13 +1,16 @@
 // Damaged fight records that the fight fuzzer found: each is refused by the record check, or plays to its end with
 // the engine's invariants holding.
 
+#include "combat/core/Actor.h"
 #include "combat/core/FightDriver.h"
 #include "combat/core/RecordCheck.h"
+#include "combat/core/Session.h"
 #include "combat/core/tests/CombatFixture.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 #include <functional>
 #include <string>
 
@@ -141,5 +144,58 @@ TEST(NoActionPoints, FightEndsAtTheMoveCap)
                 << points;
         }
 }
+
+struct HistoryCase
+{
+    const char* Name;
+    int HealthDamage;
+    int ShieldDamage;
+    bool Accepted;
+    int EnemyHealth; // after the history, when the enemy spawns (held at its maximum of 30); -1: it spawns dead
+};
+
+class HistoryDamage : public ::testing::TestWithParam<HistoryCase>
+{
+};
+
+// A history damage of INT_MIN was subtracted from the actor's health at its wave's start: a signed overflow. The
+// check reads the history and refuses negative damage; what it accepts saturates.
+TEST_P(HistoryDamage, NegativeDamageIsRefusedAndAnyOtherNeverWrapsTheHealth)
+{
+    const HistoryCase& row = GetParam();
+    FightFixture f = Load("first-fight");
+    auto& history = f.Record.TeamB.at(0).Rows.at(0).Actor.at(0).ActorHistoryData.Mutable();
+    history.HealthDamage = row.HealthDamage;
+    history.ShieldDamage = row.ShieldDamage;
+    const auto check = RecordCheck::Check(f.Record, f.Constants);
+    ASSERT_EQ(check.HasValue(), row.Accepted) << (check ? "" : check.Error().Message);
+    if (!check)
+    {
+        EXPECT_NE(check.Error().Message.find("negative history damage"), std::string::npos) << check.Error().Message;
+    }
+    // Played unchecked too, as a caller that skipped the check would: the wave's start must stay defined.
+    Session session(f.Record, f.Constants, {}, false);
+    const Actor* enemy = session.Runner().GetActor(1);
+    if (row.EnemyHealth < 0)
+    {
+        EXPECT_TRUE(enemy == nullptr || enemy->IsDead()) << row.Name;
+    }
+    else
+    {
+        ASSERT_NE(enemy, nullptr) << row.Name;
+        EXPECT_EQ(enemy->Health(), row.EnemyHealth) << row.Name;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Records, HistoryDamage,
+                         ::testing::Values(HistoryCase{"None", 0, 0, true, 30},
+                                           HistoryCase{"SomeHealth", 10, 0, true, 20},
+                                           HistoryCase{"AllHealth", 30, 0, true, -1},
+                                           HistoryCase{"IntMaxHealth", INT_MAX, 0, true, -1},
+                                           HistoryCase{"IntMaxShield", 0, INT_MAX, true, 30},
+                                           HistoryCase{"NegativeHealth", -1, 0, false, 30},
+                                           HistoryCase{"IntMinHealth", INT_MIN, 0, false, 30},
+                                           HistoryCase{"IntMinShield", 0, INT_MIN, false, 30}),
+                         [](const auto& info) { return std::string(info.param.Name); });
 
 } // namespace

@@ -3,4 +3,5 @@ list(APPEND RUVADI_PROTOCOL_TEST_SOURCES
     tests/gmt/RewardBoxExpansionTest.cpp
     tests/gmt/TemplateEnvelopeTest.cpp
     tests/gmt/TemplateKindsTest.cpp
+    tests/gmt/TemplateUploadTest.cpp
 )
