@@ -79,7 +79,7 @@ RepeatCall LogPersistenceManager::Shutdown(float)
 {
     _isReady = false;
     _chList.Dispose();
-    if (auto* updates = Singleton<IUpdateManager>::Get())
+    if (auto* updates = Singleton<IUpdateManager>::Get()) // as in Startup
         updates->Remove(Callback(*this));
     return RepeatCall::Done;
 }
@@ -133,7 +133,7 @@ void LogPersistenceManager::OnLogEvent(const LogGroup::EvtLog& event)
     auto* runtime = Singleton<Engine::Runtime>::Get();
     const std::int64_t now = runtime != nullptr ? runtime->Clock().UnixMillis() : 0;
     Append(FormatLine(event, now));
-    if (auto* updates = Singleton<IUpdateManager>::Get())
+    if (auto* updates = Singleton<IUpdateManager>::Get()) // as in Startup
     {
         // Exactly one registration: remove and add again; the accumulated time is kept.
         updates->Remove(Callback(*this));
@@ -147,7 +147,7 @@ RepeatCall LogPersistenceManager::OnUpdate(float dt)
     if (!(_timeThreshold > FREQUENCY_S))
         return RepeatCall::Again;
     _timeThreshold = 0.0f;
-    if (auto* updates = Singleton<IUpdateManager>::Get())
+    if (auto* updates = Singleton<IUpdateManager>::Get()) // as in Startup
         updates->Remove(Callback(*this));
     if (buffer.empty())
         return RepeatCall::Again;

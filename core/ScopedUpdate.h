@@ -19,6 +19,8 @@ public:
     ScopedUpdate() = default;
     explicit ScopedUpdate(UpdateFunc f) : m_func(f)
     {
+        // Without a frame loop (a test, a tool) nothing runs the callback; a registration made after the loop is
+        // gone (shutdown) must not fail either.
         if (auto* updates = Singleton<IUpdateManager>::Get())
             updates->Add(m_func);
     }
@@ -41,7 +43,7 @@ public:
     {
         if (!m_func)
             return;
-        if (auto* updates = Singleton<IUpdateManager>::Get())
+        if (auto* updates = Singleton<IUpdateManager>::Get()) // gone at shutdown: nothing to remove from
             updates->Remove(m_func);
         m_func = UpdateFunc();
     }

@@ -3,7 +3,7 @@
 // is none). Generic over the manager and the template type, so the core needs neither the messages nor the
 // template manager's library.
 //
-//     auto task = TaskHelper::GetTaskProtoById<TaskProto>(taskId, *Singleton<ITemplateManager>::Get());
+//     auto task = TaskHelper::GetTaskProtoById<TaskProto>(taskId, Singleton<ITemplateManager>::Require());
 
 #include <memory>
 #include <string_view>

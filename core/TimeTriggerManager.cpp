@@ -62,7 +62,7 @@ void TimeTriggerManager::AfterStartup()
 
 void TimeTriggerManager::BeforeShutdown()
 {
-    if (auto* updates = Singleton<IUpdateManager>::Get())
+    if (auto* updates = Singleton<IUpdateManager>::Get()) // as in AfterStartup
         updates->Remove(UpdateFunc::Of<&TimeTriggerManager::CheckTimers>(*this));
 }
 
