@@ -50,3 +50,9 @@ ruvadi_jobs() {
     fi
     nproc 2>/dev/null || echo 4
 }
+
+# The compiler cache keys on paths relative to the checkout and ignores the build folder's own path, so a fresh clone
+# in another folder reuses what an earlier build on this machine compiled (the debug information then names the
+# earlier build's folder, which costs nothing but a debugger's path mapping).
+export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$RUVADI_ROOT}"
+export CCACHE_NOHASHDIR="${CCACHE_NOHASHDIR:-1}"
