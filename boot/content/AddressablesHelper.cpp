@@ -1,0 +1,134 @@
+#include "boot/content/AddressablesHelper.h"
+
+#include "core/BuildConstants.h"
+#include "core/Format.h"
+#include "engine/EngineLog.h"
+#include "engine/Runtime.h"
+#include "engine/TextAsset.h"
+
+#include <nlohmann/json.hpp>
+
+#include <limits>
+
+namespace Ruvadi::Boot::Content
+{
+namespace
+{
+
+using Manifest = AddressablesHelper::AddressableVersionManifest;
+
+Core::Result<Manifest> Refuse(std::string reason)
+{
+    return Core::Result<Manifest>::Fail(Core::ErrorCode::InvalidInput, "version manifest refused: " + reason);
+}
+
+bool ReadInt32(const nlohmann::json& root, const char* name, std::int32_t& out)
+{
+    const auto found = root.find(name);
+    if (found == root.end())
+        return true;
+    if (!found->is_number_integer() || (found->is_number_unsigned() && found->get<std::uint64_t>() > INT32_MAX))
+        return false;
+    const auto value = found->get<std::int64_t>();
+    if (value < std::numeric_limits<std::int32_t>::min() || value > std::numeric_limits<std::int32_t>::max())
+        return false;
+    out = static_cast<std::int32_t>(value);
+    return true;
+}
+
+bool ReadText(const nlohmann::json& root, const char* name, std::string& out)
+{
+    const auto found = root.find(name);
+    if (found == root.end())
+        return true;
+    if (!found->is_string())
+        return false;
+    out = found->get<std::string>();
+    return true;
+}
+
+} // namespace
+
+const char* ToString(ContentEnvironment environment)
+{
+    switch (environment)
+    {
+    case ContentEnvironment::DEV_TEST:
+        return "DEV_TEST";
+    case ContentEnvironment::DEV:
+        return "DEV";
+    case ContentEnvironment::QA:
+        return "QA";
+    case ContentEnvironment::PRODUCTION:
+        return "PRODUCTION";
+    }
+    return "?";
+}
+
+const Core::LogGroup& AddressablesHelper::Logger()
+{
+    static const Core::LogGroup& s_log =
+        Core::LogGroup::Create("Addresssables.Helper", Core::LogLevel::Trace, Core::LogStack::On);
+    return s_log;
+}
+
+Core::Result<Manifest> Manifest::Parse(std::string_view json)
+{
+    const auto root = nlohmann::json::parse(json, nullptr, false);
+    if (root.is_discarded() || !root.is_object())
+        return Refuse("not a JSON object");
+    Manifest manifest;
+    if (!ReadInt32(root, "majorContentVersion", manifest.majorContentVersion) ||
+        !ReadInt32(root, "minorContentVersion", manifest.minorContentVersion))
+        return Refuse("a content version is not a 32-bit integer");
+    if (!ReadText(root, "buildTime", manifest.buildTime) ||
+        !ReadText(root, "buildPipelineJobId", manifest.buildPipelineJobId))
+        return Refuse("buildTime or buildPipelineJobId is not text");
+    std::int32_t environment = 0;
+    if (!ReadInt32(root, "contentEnvironment", environment) || environment < 0 || environment > 3)
+        return Refuse("contentEnvironment is not 0 to 3");
+    manifest.contentEnvironment = static_cast<ContentEnvironment>(environment);
+    return manifest;
+}
+
+std::string Manifest::ToString() const
+{
+    return Core::Format("Content Environment: {0}\nBuild Time: {1}\n", Content::ToString(contentEnvironment),
+                        buildTime) +
+           Core::Format("MajorContentVersion: {0}\nMinorContentVersion: {1}", majorContentVersion, minorContentVersion);
+}
+
+std::optional<Manifest> AddressablesHelper::GetVersionManifest(const Engine::Runtime& runtime)
+{
+    const std::string platform = runtime.App().ContentPlatform == "Android" ? "Android" : "iOS";
+    const std::string name = Core::Format(addressableVersionManifestPattern, platform);
+    const auto* resource = runtime.LoadResource<Engine::TextAsset>(name);
+    if (resource == nullptr)
+    {
+        Engine::EngineLog::Write(Engine::LogType::Error, Core::Format("'{0}' not found", name));
+        return std::nullopt;
+    }
+    auto parsed = Manifest::Parse(resource->Text());
+    if (!parsed)
+    {
+        Engine::EngineLog::Write(Engine::LogType::Error, Core::Format("'{0}': {1}", name, parsed.Error().Message));
+        return std::nullopt;
+    }
+    return std::move(parsed).Value();
+}
+
+std::string_view AddressablesHelper::RemoteHost()
+{
+    return Core::BuildConstants::AddressablesURL();
+}
+
+std::string AddressablesHelper::RemotePath(const Engine::Runtime& runtime)
+{
+    const auto manifest = GetVersionManifest(runtime);
+    if (!manifest)
+        return {};
+    return Core::Format("/appV_{0}/contentV_{1}.{2}/{3}", runtime.App().Version, manifest->majorContentVersion,
+                        manifest->minorContentVersion, manifest->buildPipelineJobId);
+}
+
+} // namespace Ruvadi::Boot::Content
