@@ -46,6 +46,7 @@ public:
         // Members absent keep their defaults; a member of the wrong type or an unknown environment is an error.
         [[nodiscard]] static Core::Result<AddressableVersionManifest> Parse(std::string_view json);
         [[nodiscard]] std::string ToString() const;
+        bool operator==(const AddressableVersionManifest&) const = default;
     };
 
     AddressablesHelper() = delete;
