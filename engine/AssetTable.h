@@ -66,6 +66,11 @@ public:
     // Reads the catalog on the next frame. Fails (with the catalog's error) when the file is missing or malformed;
     // the built-in locator serves either way. The result is the first locator.
     [[nodiscard]] AsyncOperationHandle<ResourceLocator> InitializeAsync();
+    // Replaces the catalog's locators (a catalog made in code, without a file).
+    void UseLocators(std::vector<std::shared_ptr<ResourceLocator>> locators)
+    {
+        m_catalogLocators = std::move(locators);
+    }
     // The locators in lookup order: the catalog's, then the built-in one.
     [[nodiscard]] std::vector<const ResourceLocator*> ResourceLocators() const;
     // The locations of the key in the first locator that knows it.

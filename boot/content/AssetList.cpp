@@ -59,24 +59,35 @@ void AssetList::AddAsset(std::string_view assetAddress)
     }
 }
 
-void AssetList::AddByGuid(const std::string& guid)
+void AssetList::AddByGuid(std::string_view guid)
 {
-    if (!_assets.insert(guid).second)
+    if (_assets.contains(guid))
         return;
-    m_order.push_back(guid);
-    std::vector<std::string> todo{guid};
-    std::vector<std::string> dep;
+    _assets.insert(m_order.emplace_back(guid));
+    // Per call: the work stack (of catalog indices), the scratch list and the marks of the indices already looked
+    // at, so a dependency seen before in this expansion costs one bit test.
+    std::vector<bool> seen(m_loader.CatalogTextCount());
+    std::vector<std::int32_t> todo;
+    std::vector<std::int32_t> dep;
+    if (const std::int32_t first = m_loader.CatalogIndexOf(guid); first >= 0)
+        todo.push_back(first);
     while (!todo.empty())
     {
-        const std::string current = std::move(todo.back());
+        const std::int32_t current = todo.back();
         todo.pop_back();
-        m_loader.GetDependencies(current, _filter.get(), dep);
-        for (auto& next : dep)
-            if (_assets.insert(next).second)
-            {
-                m_order.push_back(next);
-                todo.push_back(std::move(next));
-            }
+        m_loader.GetDependencyIndices(current, _filter.get(), dep);
+        for (const std::int32_t index : dep)
+        {
+            const auto slot = static_cast<std::size_t>(index);
+            if (slot >= seen.size() || seen[slot])
+                continue;
+            seen[slot] = true;
+            const std::string_view next = m_loader.CatalogText(index);
+            if (_assets.contains(next))
+                continue;
+            _assets.insert(m_order.emplace_back(next));
+            todo.push_back(index);
+        }
         dep.clear();
     }
 }

@@ -5,6 +5,7 @@
 
 #include "boot/content/IAssetList.h"
 
+#include <deque>
 #include <map>
 #include <memory>
 #include <optional>
@@ -45,9 +46,9 @@ public:
     void Dispose() override;
 
     // Adds the GUID text and its closure over the catalog, without recursion.
-    void AddByGuid(const std::string& guid);
-    // The list's GUID texts in insertion order.
-    [[nodiscard]] const std::vector<std::string>& Keys() const { return m_order; }
+    void AddByGuid(std::string_view guid);
+    // The list's GUID texts in the order they came.
+    [[nodiscard]] std::vector<std::string> Keys() const { return {m_order.begin(), m_order.end()}; }
 
 private:
     using LoadOp = Engine::AsyncOperationHandle<std::vector<Engine::Object*>>;
@@ -59,8 +60,9 @@ private:
     const IAssetLoader& m_loader;
     std::map<std::string, Engine::Object*, std::less<>> _assetNameToAsset;
     std::shared_ptr<const IAssetLoaderFilter> _filter;
-    std::unordered_set<std::string> _assets;
-    std::vector<std::string> m_order; // the set's members in the order they came
+    // The set's texts live in m_order (a deque: they never move), the set holds views of them.
+    std::deque<std::string> m_order;
+    std::unordered_set<std::string_view> _assets;
     std::vector<std::string> _assetList;
     std::optional<LoadOp> _loadOp;
 };

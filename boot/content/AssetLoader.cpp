@@ -92,6 +92,7 @@ std::optional<std::string_view> AssetLoader::Text(std::int32_t index) const
 void AssetLoader::ReadCatalog(std::shared_ptr<const DependencyCatalog> catalog)
 {
     _guid2asset.clear();
+    m_recordAt.clear();
     _depCat = std::move(catalog);
     if (_depCat == nullptr)
         return;
@@ -100,9 +101,15 @@ void AssetLoader::ReadCatalog(std::shared_ptr<const DependencyCatalog> catalog)
         const auto guid = Text(record._guidIndex);
         if (!guid)
             continue;
-        if (!_guid2asset.emplace(std::string(*guid), &record).second)
+        if (!_guid2asset.emplace(*guid, &record).second)
             Log().Error("GUID {0} occurs twice in the dependency catalog; the first record is kept", *guid);
     }
+    // A GUID text may stand at several indices; each of them leads to the GUID's record.
+    const auto& strings = _depCat->Strings();
+    m_recordAt.resize(strings.size(), nullptr);
+    for (std::size_t i = 0; i < strings.size(); ++i)
+        if (const auto found = _guid2asset.find(strings[i]); found != _guid2asset.end())
+            m_recordAt[i] = found->second;
 }
 
 void AssetLoader::BuildInverseMaps(const std::vector<const Engine::ResourceLocator*>& locators)
@@ -165,29 +172,55 @@ const IAssetLoader::LocationMap* AssetLoader::TryLookupResourceLocationMap(const
     return found != _inverseMap.end() ? &found->second : nullptr;
 }
 
-void AssetLoader::GetDependencies(std::string_view guid, const IAssetLoaderFilter* filter,
-                                  std::vector<std::string>& result) const
+std::int32_t AssetLoader::CatalogIndexOf(std::string_view guid) const
 {
-    const auto found = _guid2asset.find(std::string(guid));
-    if (found == _guid2asset.end())
+    const auto found = _guid2asset.find(guid);
+    return found != _guid2asset.end() ? found->second->_guidIndex : -1;
+}
+
+void AssetLoader::GetDependencyIndices(std::int32_t index, const IAssetLoaderFilter* filter,
+                                       std::vector<std::int32_t>& result) const
+{
+    if (index < 0 || static_cast<std::size_t>(index) >= m_recordAt.size() || m_recordAt[index] == nullptr)
         return;
-    for (const RtDependency& dependency : found->second->_dep)
+    for (const RtDependency& dependency : m_recordAt[static_cast<std::size_t>(index)]->_dep)
     {
         const auto type = filter != nullptr ? Text(dependency._typeIndex) : std::nullopt;
         for (std::size_t j = 0; j < dependency._guids.size(); ++j)
         {
-            const auto text = Text(dependency._guids[j]);
-            if (!text)
+            const std::int32_t guid = dependency._guids[j];
+            if (guid < 0)
+                continue; // names no asset
+            if (_depCat->OutOfTable(guid))
+            {
+                Log().Error("string index {0} past the table of {1}", guid, _depCat->Strings().size());
                 continue;
+            }
             if (filter != nullptr)
             {
                 const auto option = j < dependency._assetOpt.size() ? Text(dependency._assetOpt[j]) : std::nullopt;
                 if (!filter->ShouldLoadAsset(type, option))
                     continue;
             }
-            result.emplace_back(*text);
+            result.push_back(guid);
         }
     }
+}
+
+void AssetLoader::GetDependencies(std::string_view guid, const IAssetLoaderFilter* filter,
+                                  std::vector<std::string_view>& result) const
+{
+    std::vector<std::int32_t> indices;
+    GetDependencyIndices(CatalogIndexOf(guid), filter, indices);
+    for (const std::int32_t index : indices)
+        result.push_back(CatalogText(index));
+}
+
+std::string_view AssetLoader::CatalogText(std::int32_t index) const
+{
+    if (_depCat == nullptr)
+        return {};
+    return _depCat->GetString(index).value_or(std::string_view());
 }
 
 } // namespace Ruvadi::Boot::Content

@@ -38,7 +38,15 @@ public:
     [[nodiscard]] const LocationMap*
     TryLookupResourceLocationMap(const Engine::ResourceLocator* locator) const override;
     void GetDependencies(std::string_view guid, const IAssetLoaderFilter* filter,
-                         std::vector<std::string>& result) const override;
+                         std::vector<std::string_view>& result) const override;
+    [[nodiscard]] std::int32_t CatalogIndexOf(std::string_view guid) const override;
+    void GetDependencyIndices(std::int32_t index, const IAssetLoaderFilter* filter,
+                              std::vector<std::int32_t>& result) const override;
+    [[nodiscard]] std::string_view CatalogText(std::int32_t index) const override;
+    [[nodiscard]] std::size_t CatalogTextCount() const override
+    {
+        return _depCat != nullptr ? _depCat->Strings().size() : 0;
+    }
 
     Core::RepeatCall Startup(float deltaTime) override;
     Core::RepeatCall Shutdown(float deltaTime) override;
@@ -57,7 +65,8 @@ private:
 
     Engine::AssetTable& m_content;
     std::shared_ptr<const DependencyCatalog> _depCat;
-    std::unordered_map<std::string, const RtAsset*> _guid2asset; // records of _depCat
+    std::unordered_map<std::string_view, const RtAsset*> _guid2asset; // records and texts of _depCat
+    std::vector<const RtAsset*> m_recordAt; // per string-table index: the record of the GUID written there
     std::optional<Engine::AsyncOperationHandle<Engine::GameObject>> _depCatOp;
     std::unordered_map<const Engine::ResourceLocator*, LocationMap> _inverseMap;
     std::map<Core::Guid, std::string> _assetGuidToName;
