@@ -1,5 +1,7 @@
 #include "engine/ContentCatalog.h"
 
+#include "engine/JsonFields.h"
+
 #include <nlohmann/json.hpp>
 
 #include <fstream>
@@ -17,51 +19,13 @@ ContentCatalog::Parsed Refuse(std::string reason)
     return {{}, "content catalog refused: " + std::move(reason)};
 }
 
-// A text member, or the empty text when absent; false when present with another type.
-bool ReadText(const Json& object, const char* name, std::string& out)
-{
-    const auto found = object.find(name);
-    if (found == object.end())
-        return true;
-    if (!found->is_string())
-        return false;
-    out = found->get<std::string>();
-    return true;
-}
-
 } // namespace
 
 ContentCatalog::Parsed ContentCatalog::Parse(std::string_view text)
 {
-    // Depth is bounded by the format (four levels); the parser's own recursion is bounded by nesting of the text,
-    // so a hostile file of deep brackets is refused before parsing.
-    constexpr int kMaxDepth = 16;
-    int depth = 0;
-    bool inString = false;
-    bool escaped = false;
-    for (const char c : text)
-    {
-        if (inString)
-        {
-            if (escaped)
-                escaped = false;
-            else if (c == '\\')
-                escaped = true;
-            else if (c == '"')
-                inString = false;
-            continue;
-        }
-        if (c == '"')
-            inString = true;
-        else if (c == '[' || c == '{')
-        {
-            if (++depth > kMaxDepth)
-                return Refuse("nested too deeply");
-        }
-        else if (c == ']' || c == '}')
-            --depth;
-    }
-
+    // The format nests four levels deep; the parser recurses by the nesting of the text.
+    if (!JsonFields::NestsWithin(text, 16))
+        return Refuse("nested too deeply");
     const Json root = Json::parse(text, nullptr, false);
     if (root.is_discarded())
         return Refuse("not JSON");
@@ -82,7 +46,7 @@ ContentCatalog::Parsed ContentCatalog::Parse(std::string_view text)
         if (!locator.is_object())
             return Refuse(where + " is not an object");
         std::string id;
-        if (!ReadText(locator, "id", id) || id.empty())
+        if (!JsonFields::ReadText(locator, "id", id) || id.empty())
             return Refuse(where + " has no id");
         const auto entries = locator.find("entries");
         if (entries == locator.end() || !entries->is_array())
@@ -93,7 +57,7 @@ ContentCatalog::Parsed ContentCatalog::Parse(std::string_view text)
             const Json& entry = (*entries)[e];
             const std::string at = where + " entry " + std::to_string(e);
             std::string key;
-            if (!entry.is_object() || !ReadText(entry, "key", key) || key.empty())
+            if (!entry.is_object() || !JsonFields::ReadText(entry, "key", key) || key.empty())
                 return Refuse(at + " has no key");
             const auto locations = entry.find("locations");
             if (locations == entry.end() || !locations->is_array() || locations->empty())
@@ -101,17 +65,13 @@ ContentCatalog::Parsed ContentCatalog::Parse(std::string_view text)
             for (const Json& location : *locations)
             {
                 ResourceLocation found;
-                if (!location.is_object() || !ReadText(location, "internalId", found.InternalId) ||
+                if (!location.is_object() || !JsonFields::ReadText(location, "internalId", found.InternalId) ||
                     found.InternalId.empty())
                     return Refuse(at + " has a location without internalId");
-                if (!ReadText(location, "providerData", found.ProviderData))
+                if (!JsonFields::ReadText(location, "providerData", found.ProviderData))
                     return Refuse(at + " has a providerData that is not text");
-                if (const auto size = location.find("size"); size != location.end())
-                {
-                    if (!size->is_number_integer() || size->get<std::int64_t>() < 0)
-                        return Refuse(at + " has a size that is not a count of bytes");
-                    found.DownloadBytes = size->get<std::int64_t>();
-                }
+                if (!JsonFields::ReadInt(location, "size", found.DownloadBytes) || found.DownloadBytes < 0)
+                    return Refuse(at + " has a size that is not a count of bytes");
                 made->Add(key, std::move(found));
             }
         }

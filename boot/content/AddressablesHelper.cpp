@@ -3,12 +3,11 @@
 #include "core/BuildConstants.h"
 #include "core/Format.h"
 #include "engine/EngineLog.h"
+#include "engine/JsonFields.h"
 #include "engine/Runtime.h"
 #include "engine/TextAsset.h"
 
 #include <nlohmann/json.hpp>
-
-#include <limits>
 
 namespace Ruvadi::Boot::Content
 {
@@ -20,31 +19,6 @@ using Manifest = AddressablesHelper::AddressableVersionManifest;
 Core::Result<Manifest> Refuse(std::string reason)
 {
     return Core::Result<Manifest>::Fail(Core::ErrorCode::InvalidInput, "version manifest refused: " + reason);
-}
-
-bool ReadInt32(const nlohmann::json& root, const char* name, std::int32_t& out)
-{
-    const auto found = root.find(name);
-    if (found == root.end())
-        return true;
-    if (!found->is_number_integer() || (found->is_number_unsigned() && found->get<std::uint64_t>() > INT32_MAX))
-        return false;
-    const auto value = found->get<std::int64_t>();
-    if (value < std::numeric_limits<std::int32_t>::min() || value > std::numeric_limits<std::int32_t>::max())
-        return false;
-    out = static_cast<std::int32_t>(value);
-    return true;
-}
-
-bool ReadText(const nlohmann::json& root, const char* name, std::string& out)
-{
-    const auto found = root.find(name);
-    if (found == root.end())
-        return true;
-    if (!found->is_string())
-        return false;
-    out = found->get<std::string>();
-    return true;
 }
 
 } // namespace
@@ -78,14 +52,14 @@ Core::Result<Manifest> Manifest::Parse(std::string_view json)
     if (root.is_discarded() || !root.is_object())
         return Refuse("not a JSON object");
     Manifest manifest;
-    if (!ReadInt32(root, "majorContentVersion", manifest.majorContentVersion) ||
-        !ReadInt32(root, "minorContentVersion", manifest.minorContentVersion))
+    if (!Engine::JsonFields::ReadInt(root, "majorContentVersion", manifest.majorContentVersion) ||
+        !Engine::JsonFields::ReadInt(root, "minorContentVersion", manifest.minorContentVersion))
         return Refuse("a content version is not a 32-bit integer");
-    if (!ReadText(root, "buildTime", manifest.buildTime) ||
-        !ReadText(root, "buildPipelineJobId", manifest.buildPipelineJobId))
+    if (!Engine::JsonFields::ReadText(root, "buildTime", manifest.buildTime) ||
+        !Engine::JsonFields::ReadText(root, "buildPipelineJobId", manifest.buildPipelineJobId))
         return Refuse("buildTime or buildPipelineJobId is not text");
     std::int32_t environment = 0;
-    if (!ReadInt32(root, "contentEnvironment", environment) || environment < 0 || environment > 3)
+    if (!Engine::JsonFields::ReadInt(root, "contentEnvironment", environment) || environment < 0 || environment > 3)
         return Refuse("contentEnvironment is not 0 to 3");
     manifest.contentEnvironment = static_cast<ContentEnvironment>(environment);
     return manifest;

@@ -49,6 +49,37 @@ void AssetLoadingExtensions::Guarded(const std::string& key, const std::function
     (void)Core::GuardCall(Log(), call, [&key] { return Core::Format("in the load callback of {0}", key); });
 }
 
+template <typename Asset, typename Target, typename Show, typename ShowMissing>
+void AssetLoadingExtensions::FinishPictureLoad(const Engine::AsyncOperationHandle<Asset>& done, const std::string& key,
+                                               const std::weak_ptr<Target>& target, const TextCallback& callback,
+                                               Show show, ShowMissing showMissing, const char* targetName)
+{
+    auto* shown = Alive(target);
+    if (done.Status() != Engine::AsyncOperationStatus::Succeeded)
+    {
+        // The missing picture, when it is known, stands in; callers that track the shown picture get its id.
+        if (auto* missing = MissingSprite(); missing != nullptr)
+        {
+            if (shown != nullptr)
+                showMissing(*shown, *missing);
+            if (callback)
+                Guarded(key, [&] { callback(missingSpriteId); });
+        }
+        done.Release();
+        Log().Warning("Could not load sprite with key {0}", key);
+        return;
+    }
+    if (shown != nullptr)
+    {
+        show(*shown, *done.Result());
+        if (callback)
+            Guarded(key, [&] { callback(key); });
+        return;
+    }
+    done.Release();
+    Log().Warning("{0} or its object was destroyed while loading {1}", targetName, key);
+}
+
 Engine::Sprite* AssetLoadingExtensions::MissingSprite()
 {
     if (_defaultMissingSprite != nullptr && !Content().IsLoaded(_defaultMissingSprite))
@@ -116,29 +147,10 @@ AssetLoadingExtensions::LoadAsync(Engine::Image& image, std::string_view id, Tex
                 Log().Warning("Load result for {0} was invalid after load", key);
                 return;
             }
-            auto* shown = Alive(target);
-            if (done.Status() != Engine::AsyncOperationStatus::Succeeded)
-            {
-                if (auto* missing = MissingSprite(); missing != nullptr)
-                {
-                    if (shown != nullptr)
-                        shown->SetSprite(missing);
-                    if (callback)
-                        Guarded(key, [&] { callback(missingSpriteId); });
-                }
-                done.Release();
-                Log().Warning("Could not load sprite with key {0}", key);
-                return;
-            }
-            if (shown != nullptr)
-            {
-                shown->SetSprite(done.Result());
-                if (callback)
-                    Guarded(key, [&] { callback(key); });
-                return;
-            }
-            done.Release();
-            Log().Warning("Image or its object was destroyed while loading {0}", key);
+            FinishPictureLoad(
+                done, key, target, callback,
+                [](Engine::Image& image, Engine::Sprite& sprite) { image.SetSprite(&sprite); },
+                [](Engine::Image& image, Engine::Sprite& missing) { image.SetSprite(&missing); }, "Image");
         });
     return op;
 }
@@ -156,29 +168,11 @@ AssetLoadingExtensions::LoadAsync(Engine::RawImage& image, std::string_view id, 
                 Log().Warning("Load result for {0} was invalid after load", key);
                 return;
             }
-            auto* shown = Alive(target);
-            if (done.Status() != Engine::AsyncOperationStatus::Succeeded)
-            {
-                if (auto* missing = MissingSprite(); missing != nullptr)
-                {
-                    if (shown != nullptr)
-                        shown->SetTexture(missing->Texture());
-                    if (callback)
-                        Guarded(key, [&] { callback(missingSpriteId); });
-                }
-                done.Release();
-                Log().Warning("Could not load sprite with key {0}", key);
-                return;
-            }
-            if (shown != nullptr)
-            {
-                shown->SetTexture(&done.Result()->Texture());
-                if (callback)
-                    Guarded(key, [&] { callback(key); });
-                return;
-            }
-            done.Release();
-            Log().Warning("Raw image or its object was destroyed while loading {0}", key);
+            FinishPictureLoad(
+                done, key, target, callback,
+                [](Engine::RawImage& image, Engine::TextureAsset& texture) { image.SetTexture(&texture.Texture()); },
+                [](Engine::RawImage& image, Engine::Sprite& missing) { image.SetTexture(missing.Texture()); },
+                "Raw image");
         });
     return op;
 }

@@ -97,6 +97,12 @@ public:
 private:
     [[nodiscard]] static Engine::AssetTable& Content() { return Core::Singleton<Engine::Runtime>::Require().Content(); }
     static void Guarded(const std::string& key, const std::function<void()>& call);
+    // The shared end of a picture load into a UI target (an image, a raw image), once the load is known valid and
+    // not cancelled.
+    template <typename Asset, typename Target, typename Show, typename ShowMissing>
+    static void FinishPictureLoad(const Engine::AsyncOperationHandle<Asset>& done, const std::string& key,
+                                  const std::weak_ptr<Target>& target, const TextCallback& callback, Show show,
+                                  ShowMissing showMissing, const char* targetName);
 
     // The one piece of state the toolbox shares: the picture every failed image load shows, written when
     // SetMissingSpriteIndicator's load completes and cleared by ReleaseMissingSpriteIndicator. Read only while the

@@ -1,8 +1,8 @@
 #include "boot/content/DependencyCatalog.h"
 
-#include <nlohmann/json.hpp>
+#include "engine/JsonFields.h"
 
-#include <limits>
+#include <nlohmann/json.hpp>
 
 namespace Ruvadi::Boot::Content
 {
@@ -17,19 +17,6 @@ Core::Result<DependencyCatalog> Refuse(std::string reason)
                                                  "dependency catalog refused: " + std::move(reason));
 }
 
-template <typename Int> bool ReadInt(const Json& value, Int& out)
-{
-    if (!value.is_number_integer())
-        return false;
-    const auto wide = value.get<std::int64_t>();
-    if (value.is_number_unsigned() && value.get<std::uint64_t>() > static_cast<std::uint64_t>(INT64_MAX))
-        return false;
-    if (wide < std::numeric_limits<Int>::min() || wide > std::numeric_limits<Int>::max())
-        return false;
-    out = static_cast<Int>(wide);
-    return true;
-}
-
 bool ReadIndices(const Json& object, const char* name, std::vector<std::int16_t>& out, bool required)
 {
     const auto found = object.find(name);
@@ -41,36 +28,9 @@ bool ReadIndices(const Json& object, const char* name, std::vector<std::int16_t>
     for (const Json& item : *found)
     {
         std::int16_t index = 0;
-        if (!ReadInt(item, index))
+        if (!Engine::JsonFields::ReadInt(item, index))
             return false;
         out.push_back(index);
-    }
-    return true;
-}
-
-// The serialized form nests four levels; deeper text is hostile and is refused before the parser recurses.
-bool NestsWithin(std::string_view text, int maxDepth)
-{
-    int depth = 0;
-    bool inString = false;
-    bool escaped = false;
-    for (const char c : text)
-    {
-        if (inString)
-        {
-            if (escaped)
-                escaped = false;
-            else if (c == '\\')
-                escaped = true;
-            else if (c == '"')
-                inString = false;
-        }
-        else if (c == '"')
-            inString = true;
-        else if ((c == '[' || c == '{') && ++depth > maxDepth)
-            return false;
-        else if (c == ']' || c == '}')
-            --depth;
     }
     return true;
 }
@@ -81,7 +41,8 @@ Core::Result<DependencyCatalog> DependencyCatalog::FromJson(std::string_view tex
 {
     if (text.size() > kMaxFileBytes)
         return Refuse("larger than " + std::to_string(kMaxFileBytes) + " bytes");
-    if (!NestsWithin(text, 16))
+    // The serialized form nests four levels deep; the parser recurses by the nesting of the text.
+    if (!Engine::JsonFields::NestsWithin(text, 16))
         return Refuse("nested too deeply");
     const Json root = Json::parse(text, nullptr, false);
     if (root.is_discarded())
@@ -109,7 +70,8 @@ Core::Result<DependencyCatalog> DependencyCatalog::FromJson(std::string_view tex
     {
         const std::string where = "asset " + std::to_string(records.size());
         RtAsset record;
-        if (!item.is_object() || !item.contains("_guidIndex") || !ReadInt(item["_guidIndex"], record._guidIndex))
+        if (!item.is_object() || !item.contains("_guidIndex") ||
+            !Engine::JsonFields::ReadInt(item["_guidIndex"], record._guidIndex))
             return Refuse(where + " has no 32-bit _guidIndex");
         if (const auto deps = item.find("_dep"); deps != item.end())
         {
@@ -119,7 +81,7 @@ Core::Result<DependencyCatalog> DependencyCatalog::FromJson(std::string_view tex
             {
                 RtDependency dependency;
                 if (!dep.is_object() || !dep.contains("_typeIndex") ||
-                    !ReadInt(dep["_typeIndex"], dependency._typeIndex))
+                    !Engine::JsonFields::ReadInt(dep["_typeIndex"], dependency._typeIndex))
                     return Refuse(where + " has a dependency without a 32-bit _typeIndex");
                 if (!ReadIndices(dep, "_guids", dependency._guids, true) ||
                     !ReadIndices(dep, "_assetOpt", dependency._assetOpt, false))
