@@ -3,6 +3,7 @@
 #include "app/DataFolderLock.h"
 #include "app/MainRoad.h"
 #include "app/PluginSession.h"
+#include "app/RoadLines.h"
 #include "app/Services.h"
 #include "core/ChList.h"
 #include "core/EvtSystemStartupTelemetryData.h"
@@ -81,7 +82,8 @@ RunReport ClientApp::RunWithReport()
     }
     auto& systems = Core::Singleton<Core::ISystemManager>::Require();
     ReportSystemsRegistered(systems);
-    (void)runtime.LoadScene("Boot");
+    // The engine loads its first scene ("Boot") in the first frame, after the boot methods ran.
+    runtime.CreateObject("[road-lines]", &runtime.PersistentScene()).AddComponent<RoadLines>();
 
     MainRoad road;
     auto& plugin = services.Plugin();

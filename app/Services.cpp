@@ -2,6 +2,10 @@
 
 #include "app/BootTable.h"
 #include "app/PluginSession.h"
+#include "boot/ISceneManager.h"
+#include "boot/content/IAddressablesManager.h"
+#include "boot/content/IAssetLoader.h"
+#include "boot/content/IDownloadTracker.h"
 #include "core/BootManager.h"
 #include "core/ISystemManager.h"
 #include "core/ITimerTriggerManager.h"
@@ -100,6 +104,10 @@ std::vector<ServiceTable::Row> Services::Rows()
                         // them), which must still exist. Then the reverse of the boot order; the frame loop is an
                         // engine component that the runtime destroys.
                         Core::Singleton<Core::ISystemManager>::Clear();
+                        Core::Singleton<Boot::ISceneManager>::Clear();
+                        Core::Singleton<Boot::Content::IDownloadTracker>::Clear();
+                        Core::Singleton<Boot::Content::IAssetLoader>::Clear();
+                        Core::Singleton<Boot::Content::IAddressablesManager>::Clear();
                         Corvane::Platform::Debugging::LogService::ClearLogStreams();
                         Core::Singleton<Core::ITimerTriggerManager>::Set(nullptr);
                         Core::Singleton<Core::IUpdateManager>::Set(nullptr);

@@ -37,7 +37,7 @@ public:
         "Engine::Runtime", // the engine stand-in: clock, objects, scenes, preferences
         "ISecureStore",    // the credentials' store in the data folder (the device keystore's stand-in)
         "boot table",      // the boot methods: log handler, ISystemManager, IUpdateManager, ITimerTriggerManager,
-                           // the platform log stream
+                           // the platform log stream, the content and scene systems
         "IMirrinPlugin",   // the plug-in client (and the fake backend behind our stand-in)
         "IGameRpc",        // the game RPC client over the plug-in
     };

@@ -1,109 +1,395 @@
 #include "engine/AssetTable.h"
 
+#include "engine/ContentCatalog.h"
 #include "engine/GameObject.h"
 #include "engine/Runtime.h"
+
+#include <algorithm>
 
 namespace Ruvadi::Engine
 {
 
-void AssetTable::Register(std::string guid, Builder builder)
+AssetTable::AssetTable(Runtime& runtime) : m_runtime(runtime) {}
+
+AssetTable::~AssetTable()
 {
-    m_entries[std::move(guid)] = Entry{std::move(builder), nullptr, 0};
+    *m_alive = false;
 }
 
-AsyncOperationHandle<GameObject> AssetTable::LoadAssetAsync(std::string_view guid)
+void AssetTable::Register(std::string internalId, Builder builder)
 {
-    AsyncOperationHandle<GameObject> handle;
+    if (!m_entries.contains(internalId)) // registering again replaces the content, not the key
+        m_builtIn.Add(internalId, ResourceLocation{internalId, {}, 0});
+    m_entries[std::move(internalId)] = Entry{std::move(builder), nullptr, {}, nullptr, 0};
+}
+
+void AssetTable::Register(std::string internalId, std::shared_ptr<Object> asset)
+{
+    if (!m_entries.contains(internalId)) // registering again replaces the content, not the key
+        m_builtIn.Add(internalId, ResourceLocation{internalId, {}, 0});
+    m_entries[std::move(internalId)] = Entry{{}, std::move(asset), {}, nullptr, 0};
+}
+
+void AssetTable::RegisterScene(std::string internalId, std::string sceneName)
+{
+    if (!m_entries.contains(internalId)) // registering again replaces the content, not the key
+        m_builtIn.Add(internalId, ResourceLocation{internalId, {}, 0});
+    m_entries[std::move(internalId)] = Entry{{}, nullptr, std::move(sceneName), nullptr, 0};
+}
+
+AsyncOperationHandle<ResourceLocator> AssetTable::InitializeAsync()
+{
+    AsyncOperationHandle<ResourceLocator> handle;
     m_runtime.Post(
-        [this, handle, key = std::string(guid)]
+        [this, alive = m_alive, handle]
         {
-            const auto found = m_entries.find(key);
-            if (found == m_entries.end())
+            if (!*alive)
             {
-                handle.Complete(nullptr, "Invalid key " + key);
+                handle.Complete(nullptr, "Content system gone");
                 return;
             }
-            Entry& entry = found->second;
-            if (entry.Loaded == nullptr)
+            if (m_catalogFile.empty())
             {
-                entry.Loaded = &entry.Build(m_runtime);
-                entry.Loaded->SetActive(false); // a loaded template is data, not a live object
+                handle.Complete(&m_builtIn);
+                return;
             }
-            ++entry.Loads;
-            handle.Complete(entry.Loaded);
+            auto parsed = ContentCatalog::Read(m_catalogFile);
+            if (!parsed.Error.empty())
+            {
+                handle.Complete(&m_builtIn, parsed.Error);
+                return;
+            }
+            m_catalogLocators = std::move(parsed.Locators);
+            handle.Complete(m_catalogLocators.empty() ? &m_builtIn : m_catalogLocators.front().get());
         });
     return handle;
 }
 
-AsyncOperationHandle<GameObject> AssetTable::InstantiateAsync(std::string_view guid, Vector3 position,
+std::vector<const ResourceLocator*> AssetTable::ResourceLocators() const
+{
+    std::vector<const ResourceLocator*> locators;
+    locators.reserve(m_catalogLocators.size() + 1);
+    for (const auto& locator : m_catalogLocators)
+        locators.push_back(locator.get());
+    locators.push_back(&m_builtIn);
+    return locators;
+}
+
+std::vector<const ResourceLocation*> AssetTable::Locate(std::string_view key) const
+{
+    for (const ResourceLocator* locator : ResourceLocators())
+        if (const auto& found = locator->Locate(key); !found.empty())
+            return found;
+    return {};
+}
+
+AssetTable::Entry* AssetTable::Resolve(std::string_view key, std::string* internalId)
+{
+    const auto locations = Locate(key);
+    if (locations.empty())
+        return nullptr;
+    const auto found = m_entries.find(locations.front()->InternalId);
+    if (found == m_entries.end())
+        return nullptr;
+    if (internalId != nullptr)
+        *internalId = found->first;
+    return &found->second;
+}
+
+Object* AssetTable::Acquire(Entry& entry)
+{
+    if (!entry.SceneName.empty())
+        return nullptr;
+    if (entry.Data != nullptr)
+    {
+        ++entry.Loads;
+        return entry.Data.get();
+    }
+    if (entry.Loaded == nullptr || !m_runtime.Owns(entry.Loaded))
+    {
+        GameObject& made = entry.Build(m_runtime);
+        // A loaded template is data, not a live object: it stays inactive and outlives scene changes.
+        made.SetActive(false);
+        if (made.GetTransform().Parent() == nullptr)
+            m_runtime.DontDestroyOnLoad(made);
+        entry.Loaded = &made;
+        entry.Loads = 0;
+    }
+    ++entry.Loads;
+    return entry.Loaded;
+}
+
+void AssetTable::Drop(Entry& entry)
+{
+    if (entry.Loads == 0)
+        return;
+    if (--entry.Loads > 0 || entry.Loaded == nullptr)
+        return;
+    if (m_runtime.Owns(entry.Loaded))
+        m_runtime.Destroy(*entry.Loaded);
+    entry.Loaded = nullptr;
+}
+
+AsyncOperationHandle<Object> AssetTable::LoadObjectAsync(std::string_view key)
+{
+    AsyncOperationHandle<Object> handle;
+    m_runtime.Post(
+        [this, alive = m_alive, handle, key = std::string(key)]
+        {
+            if (!*alive || !handle.IsValid())
+            {
+                handle.Complete(nullptr, "Operation released before it ran");
+                return;
+            }
+            std::string internalId;
+            Entry* entry = Resolve(key, &internalId);
+            Object* object = entry != nullptr ? Acquire(*entry) : nullptr;
+            if (object == nullptr)
+            {
+                handle.Complete(nullptr, "Invalid key " + key);
+                return;
+            }
+            m_downloaded.insert(internalId);
+            handle.OnRelease(
+                [this, alive, internalId]
+                {
+                    if (!*alive)
+                        return;
+                    if (const auto found = m_entries.find(internalId); found != m_entries.end())
+                        Drop(found->second);
+                });
+            handle.Complete(object);
+        });
+    return handle;
+}
+
+AsyncOperationHandle<std::vector<Object*>> AssetTable::LoadAssetsAsync(std::vector<std::string> keys,
+                                                                       MergeMode /*mode*/)
+{
+    AsyncOperationHandle<std::vector<Object*>> handle;
+    m_runtime.Post(
+        [this, alive = m_alive, handle, keys = std::move(keys)]
+        {
+            if (!*alive || !handle.IsValid())
+            {
+                handle.Complete(nullptr, "Operation released before it ran");
+                return;
+            }
+            std::vector<std::string> ids;
+            std::set<std::string, std::less<>> seen;
+            std::string missing;
+            for (const auto& key : keys)
+            {
+                const auto locations = Locate(key);
+                if (locations.empty() && missing.empty())
+                    missing = key;
+                for (const ResourceLocation* location : locations)
+                    if (seen.insert(location->InternalId).second)
+                        ids.push_back(location->InternalId);
+            }
+            auto objects = std::make_shared<std::vector<Object*>>();
+            std::vector<std::string> acquired;
+            for (const auto& id : ids)
+            {
+                const auto found = m_entries.find(id);
+                Object* object = found != m_entries.end() ? Acquire(found->second) : nullptr;
+                if (object == nullptr)
+                {
+                    if (missing.empty())
+                        missing = id;
+                    continue;
+                }
+                acquired.push_back(id);
+                objects->push_back(object);
+            }
+            auto dropAll = [this, alive, acquired]
+            {
+                if (!*alive)
+                    return;
+                for (const auto& id : acquired)
+                    if (const auto found = m_entries.find(id); found != m_entries.end())
+                        Drop(found->second);
+            };
+            if (!missing.empty())
+            {
+                dropAll();
+                handle.Complete(nullptr, "Invalid key " + missing);
+                return;
+            }
+            m_downloaded.insert(ids.begin(), ids.end());
+            handle.OnRelease(std::move(dropAll));
+            handle.Complete(objects.get(), {}, objects);
+        });
+    return handle;
+}
+
+AsyncOperationHandle<GameObject> AssetTable::Instantiate(std::string_view key, std::function<void(GameObject&)> place)
+{
+    AsyncOperationHandle<GameObject> handle;
+    m_runtime.Post(
+        [this, alive = m_alive, handle, key = std::string(key), place = std::move(place)]
+        {
+            if (!*alive || !handle.IsValid())
+            {
+                handle.Complete(nullptr, "Operation released before it ran");
+                return;
+            }
+            Entry* entry = Resolve(key, nullptr);
+            if (entry == nullptr || !entry->Build)
+            {
+                handle.Complete(nullptr, "Invalid key " + key);
+                return;
+            }
+            GameObject& instance = entry->Build(m_runtime);
+            place(instance);
+            handle.Complete(&instance);
+        });
+    return handle;
+}
+
+AsyncOperationHandle<GameObject> AssetTable::InstantiateAsync(std::string_view key, Vector3 position,
                                                               Quaternion rotation, Transform* parent)
 {
-    AsyncOperationHandle<GameObject> handle;
+    return Instantiate(key,
+                       [position, rotation, parent](GameObject& instance)
+                       {
+                           instance.GetTransform().SetParent(parent);
+                           instance.GetTransform().SetPositionAndRotation(position, rotation);
+                       });
+}
+
+AsyncOperationHandle<GameObject> AssetTable::InstantiateAsync(std::string_view key, Transform* parent,
+                                                              bool instantiateInWorldSpace)
+{
+    return Instantiate(key,
+                       [parent, instantiateInWorldSpace](GameObject& instance)
+                       {
+                           auto& transform = instance.GetTransform();
+                           const Vector3 position = transform.Position();
+                           const Quaternion rotation = transform.Rotation();
+                           transform.SetParent(parent);
+                           if (instantiateInWorldSpace)
+                               transform.SetPositionAndRotation(position, rotation);
+                       });
+}
+
+AsyncOperationHandle<std::int64_t> AssetTable::GetDownloadSizeAsync(const std::vector<std::string>& keys)
+{
+    AsyncOperationHandle<std::int64_t> handle;
     m_runtime.Post(
-        [this, handle, key = std::string(guid), position, rotation, parent]
+        [this, alive = m_alive, handle, keys]
         {
-            const auto found = m_entries.find(key);
-            if (found == m_entries.end())
+            if (!*alive || !handle.IsValid())
             {
-                handle.Complete(nullptr, "Invalid key " + key);
+                handle.Complete(nullptr, "Operation released before it ran");
                 return;
             }
-            GameObject& instance = found->second.Build(m_runtime);
-            instance.GetTransform().SetParent(parent);
-            instance.GetTransform().SetPositionAndRotation(position, rotation);
-            handle.Complete(&instance);
+            auto bytes = std::make_shared<std::int64_t>(0);
+            std::set<std::string, std::less<>> seen;
+            for (const auto& key : keys)
+                for (const ResourceLocation* location : Locate(key))
+                    if (seen.insert(location->InternalId).second && !m_downloaded.contains(location->InternalId))
+                        *bytes += location->DownloadBytes;
+            handle.Complete(bytes.get(), {}, bytes);
         });
     return handle;
 }
 
-AsyncOperationHandle<GameObject> AssetTable::InstantiateAsync(std::string_view guid, Transform* parent,
-                                                              bool instantiateInWorldSpace)
+AsyncOperation AssetTable::DownloadDependenciesAsync(const std::vector<std::string>& keys, bool autoRelease)
 {
-    AsyncOperationHandle<GameObject> handle;
+    AsyncOperation handle;
     m_runtime.Post(
-        [this, handle, key = std::string(guid), parent, instantiateInWorldSpace]
+        [this, alive = m_alive, handle, keys, autoRelease]
         {
-            const auto found = m_entries.find(key);
-            if (found == m_entries.end())
+            if (!*alive || !handle.IsValid())
+            {
+                handle.Complete(nullptr, "Operation released before it ran");
+                return;
+            }
+            for (const auto& key : keys)
+                for (const ResourceLocation* location : Locate(key))
+                    m_downloaded.insert(location->InternalId);
+            handle.Complete(nullptr);
+            if (autoRelease)
+                handle.Release();
+        });
+    return handle;
+}
+
+AsyncOperationHandle<Scene> AssetTable::LoadSceneAsync(std::string_view key, LoadSceneMode mode,
+                                                       bool /*activateOnLoad*/, int /*priority*/)
+{
+    AsyncOperationHandle<Scene> handle;
+    m_runtime.Post(
+        [this, alive = m_alive, handle, key = std::string(key), mode]
+        {
+            if (!*alive || !handle.IsValid())
+            {
+                handle.Complete(nullptr, "Operation released before it ran");
+                return;
+            }
+            const Entry* entry = Resolve(key, nullptr);
+            if (entry == nullptr || entry->SceneName.empty())
             {
                 handle.Complete(nullptr, "Invalid key " + key);
                 return;
             }
-            GameObject& instance = found->second.Build(m_runtime);
-            auto& transform = instance.GetTransform();
-            const Vector3 position = transform.Position();
-            const Quaternion rotation = transform.Rotation();
-            transform.SetParent(parent);
-            if (instantiateInWorldSpace)
-                transform.SetPositionAndRotation(position, rotation);
-            handle.Complete(&instance);
+            // Half way: the scene's content is in; it is built on the next frame.
+            handle.SetPercentComplete(0.5f);
+            m_runtime.Post(
+                [this, alive, handle, name = entry->SceneName, mode]
+                {
+                    if (!*alive || !handle.IsValid())
+                    {
+                        handle.Complete(nullptr, "Operation released before it ran");
+                        return;
+                    }
+                    handle.Complete(&m_runtime.LoadScene(name, mode));
+                });
         });
     return handle;
 }
 
 void AssetTable::ReleaseAsset(GameObject& object)
 {
-    for (auto& [guid, entry] : m_entries)
-    {
-        if (entry.Loaded != &object || entry.Loads == 0)
-            continue;
-        if (--entry.Loads == 0)
+    ReleaseObject(object);
+}
+
+void AssetTable::ReleaseObject(Object& object)
+{
+    for (auto& [id, entry] : m_entries)
+        if (entry.Loads > 0 && (entry.Loaded == &object || entry.Data.get() == &object))
         {
-            m_runtime.Destroy(object);
-            entry.Loaded = nullptr;
+            Drop(entry);
+            return;
         }
-        return;
-    }
 }
 
 void AssetTable::ReleaseInstance(GameObject& object)
 {
-    m_runtime.Destroy(object);
+    if (m_runtime.Owns(&object))
+        m_runtime.Destroy(object);
 }
 
-int AssetTable::LoadCount(std::string_view guid) const
+bool AssetTable::IsLoaded(const Object* object) const
 {
-    const auto found = m_entries.find(guid);
+    if (object == nullptr)
+        return false;
+    return std::any_of(m_entries.begin(), m_entries.end(),
+                       [this, object](const auto& pair)
+                       {
+                           const Entry& entry = pair.second;
+                           if (entry.Loads == 0)
+                               return false;
+                           if (entry.Data.get() == object)
+                               return true;
+                           return entry.Loaded == object && m_runtime.Owns(entry.Loaded);
+                       });
+}
+
+int AssetTable::LoadCount(std::string_view internalId) const
+{
+    const auto found = m_entries.find(internalId);
     return found != m_entries.end() ? found->second.Loads : 0;
 }
 

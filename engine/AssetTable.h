@@ -1,17 +1,34 @@
 #pragma once
-// The engine's minimal addressable asset table: object templates by asset GUID, each a builder that makes the
-// template's object tree. Loading an asset builds its shared object once (counted per load, released when the
-// last load is released); instantiating builds a fresh copy. Results arrive on the next frame through the
-// runtime's post queue. Main thread only.
+// The engine's addressable content system. Content is registered in code under an internal id: object templates
+// (builders of an object tree), data assets (sprites, atlases, texts, textures) and scenes (built by the runtime's
+// scene builders). Every registration is also a key of the built-in locator; the catalog file read at
+// initialisation adds the locators in front of it, whose keys (GUID texts, addresses, labels) lead to the same
+// internal ids. Loads resolve a key through the locators in order and complete on a later frame through the
+// runtime's post queue; releasing a load gives up what it held (a template object goes with its last load).
+// Main thread only.
+//
+//     content.Register("ui_missing_sprite_indicator", std::make_shared<Sprite>("missing"));
+//     auto init = content.InitializeAsync();            // reads the catalog file, if one is set
+//     auto sprite = content.LoadAsync<Sprite>("ui_missing_sprite_indicator");
+//     sprite.OnCompleted([](const auto& done) { ... }); // next frame
+//     sprite.Release();
 
 #include "engine/AsyncOperationHandle.h"
+#include "engine/Object.h"
 #include "engine/Quaternion.h"
+#include "engine/ResourceLocator.h"
+#include "engine/Scene.h"
 #include "engine/Vector3.h"
 
+#include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <map>
+#include <memory>
+#include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace Ruvadi::Engine
 {
@@ -20,41 +37,142 @@ class GameObject;
 class Runtime;
 class Transform;
 
+// How the locations of several keys are combined into one load.
+enum class MergeMode
+{
+    Union, // every location that any key locates, once
+};
+
 class AssetTable
 {
 public:
     using Builder = std::function<GameObject&(Runtime&)>;
+    static constexpr const char* kBuiltInLocatorId = "BuiltIn";
+    static constexpr int kDefaultMaxConcurrentWebRequests = 500;
 
-    explicit AssetTable(Runtime& runtime) : m_runtime(runtime) {}
+    explicit AssetTable(Runtime& runtime);
     AssetTable(const AssetTable&) = delete;
     AssetTable& operator=(const AssetTable&) = delete;
+    ~AssetTable();
 
-    void Register(std::string guid, Builder builder);
+    // Content registered in code, under its internal id (also its key in the built-in locator).
+    void Register(std::string internalId, Builder builder);
+    void Register(std::string internalId, std::shared_ptr<Object> asset);
+    // An addressable scene: loading the id builds the runtime's scene of that name.
+    void RegisterScene(std::string internalId, std::string sceneName);
 
-    // The template's shared object; fails (null, error text) for an unknown GUID.
-    [[nodiscard]] AsyncOperationHandle<GameObject> LoadAssetAsync(std::string_view guid);
-    [[nodiscard]] AsyncOperationHandle<GameObject> InstantiateAsync(std::string_view guid, Vector3 position,
+    // The catalog file read at initialisation; none means only the built-in locator.
+    void SetCatalogFile(std::filesystem::path file) { m_catalogFile = std::move(file); }
+    // Reads the catalog on the next frame. Fails (with the catalog's error) when the file is missing or malformed;
+    // the built-in locator serves either way. The result is the first locator.
+    [[nodiscard]] AsyncOperationHandle<ResourceLocator> InitializeAsync();
+    // Replaces the catalog's locators (a catalog made in code, without a file).
+    void UseLocators(std::vector<std::shared_ptr<ResourceLocator>> locators)
+    {
+        m_catalogLocators = std::move(locators);
+    }
+    // The locators in lookup order: the catalog's, then the built-in one.
+    [[nodiscard]] std::vector<const ResourceLocator*> ResourceLocators() const;
+    // The locations of the key in the first locator that knows it.
+    [[nodiscard]] std::vector<const ResourceLocation*> Locate(std::string_view key) const;
+
+    // One asset of the key; the result is any content object.
+    [[nodiscard]] AsyncOperationHandle<Object> LoadObjectAsync(std::string_view key);
+    // One asset of type T (GameObject or a data asset); an asset of another type fails the load.
+    template <typename T> [[nodiscard]] AsyncOperationHandle<T> LoadAsync(std::string_view key)
+    {
+        const auto inner = LoadObjectAsync(key);
+        AsyncOperationHandle<T> outer;
+        // Until the inner load completes it holds the typed one (through its callback), so the typed one holds it
+        // back only weakly; once complete, the typed one holds it for its release.
+        outer.OnRelease(
+            [weak = inner.Weak()]
+            {
+                bool alive = false;
+                if (const auto held = AsyncOperationHandle<Object>::Lock(weak, alive); alive)
+                    held.Release();
+            });
+        inner.OnCompleted(
+            [outer, key = std::string(key)](const AsyncOperationHandle<Object>& done)
+            {
+                outer.OnRelease([done] { done.Release(); });
+                if (done.Status() != AsyncOperationStatus::Succeeded)
+                {
+                    outer.Complete(nullptr, done.Error());
+                    return;
+                }
+                T* typed = dynamic_cast<T*>(done.Result());
+                if (typed == nullptr)
+                    done.Release(); // an asset of the wrong type is not kept for a load that failed
+                outer.Complete(typed, typed != nullptr ? std::string() : "Asset of key " + key + " has another type");
+            });
+        return outer;
+    }
+    // The template's shared object; fails (null, error text) for an unknown key.
+    [[nodiscard]] AsyncOperationHandle<GameObject> LoadAssetAsync(std::string_view key)
+    {
+        return LoadAsync<GameObject>(key);
+    }
+    // Every asset that any of the keys locates, once each, in key order; fails when any of them fails.
+    [[nodiscard]] AsyncOperationHandle<std::vector<Object*>> LoadAssetsAsync(std::vector<std::string> keys,
+                                                                             MergeMode mode = MergeMode::Union);
+
+    [[nodiscard]] AsyncOperationHandle<GameObject> InstantiateAsync(std::string_view key, Vector3 position,
                                                                     Quaternion rotation, Transform* parent);
-    [[nodiscard]] AsyncOperationHandle<GameObject> InstantiateAsync(std::string_view guid, Transform* parent,
+    [[nodiscard]] AsyncOperationHandle<GameObject> InstantiateAsync(std::string_view key, Transform* parent,
                                                                     bool instantiateInWorldSpace);
+
+    // Bytes that loading the keys would still download.
+    [[nodiscard]] AsyncOperationHandle<std::int64_t> GetDownloadSizeAsync(const std::vector<std::string>& keys);
+    // Brings the keys' content onto the device without loading it; released when complete if autoRelease.
+    [[nodiscard]] AsyncOperation DownloadDependenciesAsync(const std::vector<std::string>& keys, bool autoRelease);
+
+    // An addressable scene; it completes on a later frame with the built scene, reporting progress meanwhile.
+    [[nodiscard]] AsyncOperationHandle<Scene> LoadSceneAsync(std::string_view key,
+                                                             LoadSceneMode mode = LoadSceneMode::Additive,
+                                                             bool activateOnLoad = true, int priority = 100);
 
     // One load of the object released; the shared object goes with the last one.
     void ReleaseAsset(GameObject& object);
+    // Gives up one load of a loaded object of any kind.
+    void ReleaseObject(Object& object);
     // Destroys an instance made by InstantiateAsync.
     void ReleaseInstance(GameObject& object);
+    // Whether the object is loaded content now (a released template object is gone).
+    [[nodiscard]] bool IsLoaded(const Object* object) const;
 
-    [[nodiscard]] int LoadCount(std::string_view guid) const;
+    [[nodiscard]] int LoadCount(std::string_view internalId) const;
+
+    // The web request queue's limit of requests running at the same time.
+    void SetMaxConcurrentWebRequests(int limit) { m_maxConcurrentWebRequests = limit; }
+    [[nodiscard]] int MaxConcurrentWebRequests() const { return m_maxConcurrentWebRequests; }
 
 private:
     struct Entry
     {
         Builder Build;
+        std::shared_ptr<Object> Data;
+        std::string SceneName; // a scene entry when not empty
         GameObject* Loaded = nullptr;
         int Loads = 0;
     };
 
+    [[nodiscard]] Entry* Resolve(std::string_view key, std::string* internalId);
+    // Brings the entry's object into memory and counts the load; null when it cannot be made.
+    Object* Acquire(Entry& entry);
+    void Drop(Entry& entry);
+    [[nodiscard]] AsyncOperationHandle<GameObject> Instantiate(std::string_view key,
+                                                               std::function<void(GameObject&)> place);
+
     Runtime& m_runtime;
     std::map<std::string, Entry, std::less<>> m_entries;
+    std::filesystem::path m_catalogFile;
+    std::vector<std::shared_ptr<ResourceLocator>> m_catalogLocators;
+    ResourceLocator m_builtIn{kBuiltInLocatorId};
+    std::set<std::string, std::less<>> m_downloaded; // internal ids on the device
+    int m_maxConcurrentWebRequests = kDefaultMaxConcurrentWebRequests;
+    // Pending posted work checks this so that a table that went first does nothing.
+    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };
 
 } // namespace Ruvadi::Engine

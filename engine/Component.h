@@ -1,9 +1,9 @@
 #pragma once
 // Base of behaviour attached to a GameObject. The Runtime calls the lifecycle callbacks on the main thread:
 // Awake when added, OnEnable when it becomes active and enabled, Start before its first Update, Update and
-// LateUpdate once per frame, OnApplicationPause and OnApplicationQuit for the whole application, OnDisable when it
-// stops being active and enabled, OnDestroy when it goes. An exception from a callback is reported as an unhandled
-// engine exception; the component stays.
+// LateUpdate once per frame, OnApplicationPause and OnApplicationQuit for the whole application, OnGUI in the frame's
+// GUI pass, OnDisable when it stops being active and enabled, OnDestroy when it goes. An exception from a callback is
+// reported as an unhandled engine exception; the component stays.
 
 namespace Ruvadi::Engine
 {
@@ -35,6 +35,8 @@ protected:
     virtual void OnApplicationQuit() {}
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
+    // Draws into the runtime's immediate-mode GUI; called once per frame after LateUpdate.
+    virtual void OnGUI() {}
 
 private:
     friend class GameObject;

@@ -7,6 +7,7 @@
 //     auto& loop = object.AddComponent<UpdateManager>();
 
 #include "engine/Component.h"
+#include "engine/Object.h"
 #include "engine/Transform.h"
 
 #include <memory>
@@ -20,15 +21,13 @@ namespace Ruvadi::Engine
 class Runtime;
 class Scene;
 
-class GameObject
+class GameObject final : public Object
 {
 public:
     GameObject(Runtime& runtime, std::string name, Scene* scene);
-    GameObject(const GameObject&) = delete;
-    GameObject& operator=(const GameObject&) = delete;
-    ~GameObject();
+    ~GameObject() override;
 
-    [[nodiscard]] const std::string& Name() const { return m_name; }
+    [[nodiscard]] const std::string& Name() const override { return m_name; }
     [[nodiscard]] Transform& GetTransform() { return m_transform; }
     [[nodiscard]] const Transform& GetTransform() const { return m_transform; }
     [[nodiscard]] Scene* GetScene() const { return m_scene; }

@@ -1,6 +1,7 @@
 #include "engine/Runtime.h"
 
 #include "engine/EngineLog.h"
+#include "engine/TextAsset.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -11,6 +12,9 @@ namespace Ruvadi::Engine
 {
 namespace
 {
+
+constexpr const char* kBuiltInContentManifest =
+    R"({"majorContentVersion":1,"minorContentVersion":0,"buildTime":"0","buildPipelineJobId":"0","contentEnvironment":1})";
 
 std::filesystem::path PrefsFile(const AppInfo& app)
 {
@@ -39,7 +43,8 @@ const char* CallbackName(int callback)
                                              "OnApplicationPause",
                                              "OnApplicationQuit",
                                              "OnDisable",
-                                             "OnDestroy"};
+                                             "OnDestroy",
+                                             "OnGUI"};
     return kNames[callback];
 }
 
@@ -63,11 +68,14 @@ std::string CurrentExceptionText()
 
 Runtime::Runtime(std::shared_ptr<IClock> clock, AppInfo app, DeviceInfo device)
     : m_clock(std::move(clock)), m_app(std::move(app)), m_device(std::move(device)), m_prefs(PrefsFile(m_app)),
-      m_mainThread(std::this_thread::get_id())
+      m_mainThread(std::this_thread::get_id()), m_content(std::make_unique<AssetTable>(*this))
 {
     m_scenes.push_back(std::make_unique<Scene>(Scene::kPersistentName, 0));
     m_persistentScene = m_scenes.back().get();
     m_activeScene = m_persistentScene;
+    // The content version manifest that ships inside the application.
+    RegisterResource("AddressableVersionManifest-Android",
+                     std::make_shared<TextAsset>("AddressableVersionManifest-Android", kBuiltInContentManifest));
     // Load logs what it found wrong with the file and how it went on.
     (void)m_prefs.Load();
 }
@@ -85,9 +93,12 @@ void Runtime::Tick()
     const double now = m_clock->MonotonicSeconds();
     m_unscaledDeltaTime = m_frameCount == 0 ? 0.0f : static_cast<float>(now - m_lastFrameSeconds);
     m_lastFrameSeconds = now;
+    m_time += m_unscaledDeltaTime;
     ++m_frameCount;
 
     m_inFrame = true;
+    if (m_frameCount == 1 && !m_app.FirstScene.empty())
+        SetActiveScene(LoadScene(m_app.FirstScene));
     m_queue.Drain([this](MainThreadQueue::Task& task) { RunTask(task); });
     const auto components = LiveComponents();
     for (const auto& component : components)
@@ -102,6 +113,10 @@ void Runtime::Tick()
     for (const auto& component : components)
         if (component->m_started && component->IsActiveAndEnabled())
             Invoke(*component, Callback::LateUpdate);
+    m_gui.BeginPass();
+    for (const auto& component : components)
+        if (component->m_started && component->IsActiveAndEnabled())
+            Invoke(*component, Callback::OnGUI);
     m_inFrame = false;
 
     FlushDestroyed();
@@ -139,7 +154,84 @@ Scene& Runtime::LoadScene(std::string_view name, LoadSceneMode mode)
     Scene& scene = *m_scenes.back();
     if (mode == LoadSceneMode::Single || m_activeScene == m_persistentScene)
         m_activeScene = &scene;
+    if (const auto builder = m_sceneBuilders.find(name); builder != m_sceneBuilders.end())
+    {
+        try
+        {
+            builder->second(*this, scene);
+        }
+        catch (...)
+        {
+            EngineLog::ReportUnhandledException(CurrentExceptionText(), "scene builder " + scene.Name());
+        }
+    }
+    if (m_sceneLoaded)
+        m_sceneLoaded(scene);
     return scene;
+}
+
+void Runtime::RegisterResource(std::string name, std::shared_ptr<Object> resource)
+{
+    m_resources[std::move(name)] = std::move(resource);
+}
+
+Object* Runtime::LoadResource(std::string_view name) const
+{
+    const auto found = m_resources.find(name);
+    return found != m_resources.end() ? found->second.get() : nullptr;
+}
+
+void Runtime::RegisterSceneBuilder(std::string name, SceneBuilder builder)
+{
+    m_sceneBuilders[std::move(name)] = std::move(builder);
+}
+
+AsyncOperationHandle<Scene> Runtime::LoadSceneAsync(std::string_view name, LoadSceneMode mode)
+{
+    AsyncOperationHandle<Scene> handle;
+    Post([this, handle, name = std::string(name), mode] { handle.Complete(&LoadScene(name, mode)); });
+    return handle;
+}
+
+AsyncOperation Runtime::UnloadSceneAsync(int sceneHandle)
+{
+    AsyncOperation handle;
+    Post(
+        [this, handle, sceneHandle]
+        {
+            Scene* scene = GetSceneByHandle(sceneHandle);
+            if (scene == nullptr || scene->IsPersistent())
+            {
+                handle.Complete(nullptr, "scene not loaded: " + std::to_string(sceneHandle));
+                return;
+            }
+            UnloadSceneNow(*scene);
+            handle.Complete(nullptr);
+        });
+    return handle;
+}
+
+Scene* Runtime::GetSceneByHandle(int sceneHandle) const
+{
+    for (const auto& scene : m_scenes)
+        if (scene->Handle() == sceneHandle)
+            return scene.get();
+    return nullptr;
+}
+
+std::vector<GameObject*> Runtime::RootObjects(const Scene& scene) const
+{
+    std::vector<GameObject*> roots;
+    for (const auto& object : m_objects)
+        if (!object->m_destroyed && object->GetScene() == &scene && object->GetTransform().Parent() == nullptr)
+            roots.push_back(object.get());
+    return roots;
+}
+
+bool Runtime::Owns(const GameObject* object) const
+{
+    return std::any_of(m_objects.begin(), m_objects.end(),
+                       [object](const auto& candidate) { return candidate.get() == object; });
 }
 
 bool Runtime::UnloadScene(std::string_view name)
@@ -147,6 +239,13 @@ bool Runtime::UnloadScene(std::string_view name)
     Scene* scene = GetScene(name);
     if (scene == nullptr || scene->IsPersistent())
         return false;
+    UnloadSceneNow(*scene);
+    return true;
+}
+
+void Runtime::UnloadSceneNow(Scene& target)
+{
+    Scene* scene = &target;
     std::vector<GameObject*> doomed;
     for (const auto& object : m_objects)
         if (object->GetScene() == scene && object->GetTransform().Parent() == nullptr)
@@ -156,7 +255,6 @@ bool Runtime::UnloadScene(std::string_view name)
     std::erase_if(m_scenes, [scene](const auto& s) { return s.get() == scene; });
     if (m_activeScene == scene)
         m_activeScene = m_scenes.size() > 1 ? m_scenes.back().get() : m_persistentScene;
-    return true;
 }
 
 Scene* Runtime::GetScene(std::string_view name) const
@@ -254,6 +352,9 @@ void Runtime::Invoke(Component& component, Callback callback)
             break;
         case Callback::OnDestroy:
             component.OnDestroy();
+            break;
+        case Callback::OnGUI:
+            component.OnGUI();
             break;
         }
     }

@@ -1,6 +1,7 @@
 #pragma once
-// The headless engine: owns the scenes and their objects, runs one frame per Tick on the main thread (posted tasks,
-// then Start, Update and LateUpdate of every active component, then deferred destruction), and carries the
+// The headless engine: owns the scenes and their objects and the content system, runs one frame per Tick on the main
+// thread (the first frame loads the first scene; then posted tasks, Start, Update and LateUpdate of every active
+// component, the GUI pass, then deferred destruction), and carries the
 // application's pause and quit, its facts and its player preferences. The thread that constructs it is the main
 // thread; Post is the only member other threads may call.
 //
@@ -12,7 +13,10 @@
 //     }
 
 #include "engine/AppInfo.h"
+#include "engine/AssetTable.h"
+#include "engine/AsyncOperationHandle.h"
 #include "engine/GameObject.h"
+#include "engine/GuiRecorder.h"
 #include "engine/IClock.h"
 #include "engine/MainThreadQueue.h"
 #include "engine/PlayerPrefs.h"
@@ -20,6 +24,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -60,12 +65,37 @@ public:
     void Quit();
     [[nodiscard]] bool HasQuit() const { return m_hasQuit; }
 
+    // A scene built into the application: its builder makes its objects when it loads. A name without a builder
+    // loads as an empty scene.
+    using SceneBuilder = std::function<void(Runtime&, Scene&)>;
+    void RegisterSceneBuilder(std::string name, SceneBuilder builder);
+    // Loads at once (building the scene's objects) and reports the scene loaded.
     [[nodiscard]] Scene& LoadScene(std::string_view name, LoadSceneMode mode = LoadSceneMode::Additive);
+    // Loads on the next frame; the result is the loaded scene.
+    [[nodiscard]] AsyncOperationHandle<Scene> LoadSceneAsync(std::string_view name,
+                                                             LoadSceneMode mode = LoadSceneMode::Additive);
+    // Unloads on the next frame; fails when the scene is gone by then.
+    [[nodiscard]] AsyncOperation UnloadSceneAsync(int sceneHandle);
+    [[nodiscard]] Scene* GetSceneByHandle(int sceneHandle) const;
+    // The scene's objects without a parent, in creation order (destroyed ones left out).
+    [[nodiscard]] std::vector<GameObject*> RootObjects(const Scene& scene) const;
+    // Called with every scene that finished loading (the app prints it).
+    void SetSceneLoadedListener(std::function<void(const Scene&)> listener) { m_sceneLoaded = std::move(listener); }
     // Destroys the scene's objects; false when no scene of that name is loaded (the persistent one never is).
     bool UnloadScene(std::string_view name);
     [[nodiscard]] Scene* GetScene(std::string_view name) const;
     [[nodiscard]] Scene& ActiveScene() const { return *m_activeScene; }
     void SetActiveScene(Scene& scene) { m_activeScene = &scene; }
+    // The distance in metres up to which shadows are drawn (the quality setting).
+    [[nodiscard]] float ShadowDistance() const { return m_shadowDistance; }
+    void SetShadowDistance(float metres) { m_shadowDistance = metres; }
+    // Light-probe rebuilds and unused-asset sweeps: nothing to do headless, so they are only counted.
+    void TetrahedralizeLightProbesAsync() { ++m_lightProbeRebuilds; }
+    [[nodiscard]] int LightProbeRebuilds() const { return m_lightProbeRebuilds; }
+    void UnloadUnusedAssets() { ++m_unusedAssetSweeps; }
+    [[nodiscard]] int UnusedAssetSweeps() const { return m_unusedAssetSweeps; }
+    // Engine time: the seconds of the frames run so far.
+    [[nodiscard]] float Time() const { return static_cast<float>(m_time); }
     [[nodiscard]] Scene& PersistentScene() const { return *m_persistentScene; }
     // Names of the loaded scenes in load order, the persistent one last.
     [[nodiscard]] std::vector<std::string> SceneNames() const;
@@ -77,11 +107,24 @@ public:
     // Destroys the object and its children at the end of the frame (at once outside a frame).
     void Destroy(GameObject& object);
     [[nodiscard]] GameObject* Find(std::string_view name) const;
+    // Whether the object is one of the runtime's live objects (compares addresses only).
+    [[nodiscard]] bool Owns(const GameObject* object) const;
     [[nodiscard]] std::size_t ObjectCount() const { return m_objects.size(); }
 
     [[nodiscard]] const AppInfo& App() const { return m_app; }
     [[nodiscard]] const DeviceInfo& Device() const { return m_device; }
     [[nodiscard]] PlayerPrefs& Prefs() { return m_prefs; }
+    // The resources built into the application (not addressable content), by name.
+    void RegisterResource(std::string name, std::shared_ptr<Object> resource);
+    [[nodiscard]] Object* LoadResource(std::string_view name) const;
+    template <typename T> [[nodiscard]] T* LoadResource(std::string_view name) const
+    {
+        return dynamic_cast<T*>(LoadResource(name));
+    }
+    // The addressable content system.
+    [[nodiscard]] AssetTable& Content() { return *m_content; }
+    // The immediate-mode GUI; holds the last frame's pass.
+    [[nodiscard]] GuiRecorder& Gui() { return m_gui; }
 
 private:
     friend class GameObject;
@@ -99,6 +142,7 @@ private:
         OnApplicationQuit,
         OnDisable,
         OnDestroy,
+        OnGUI,
     };
     // The engine's fault boundary for component callbacks.
     void Invoke(Component& component, Callback callback);
@@ -106,6 +150,7 @@ private:
     void EnableIfActive(Component& component);
     void DisableIfEnabled(Component& component);
     void DestroyNow(GameObject& object);
+    void UnloadSceneNow(Scene& scene);
     void CollectSubtree(GameObject& object, std::vector<GameObject*>& out) const;
     void FlushDestroyed();
     void FinishQuit();
@@ -118,6 +163,15 @@ private:
     MainThreadQueue m_queue;
     std::thread::id m_mainThread;
 
+    std::unique_ptr<AssetTable> m_content;
+    GuiRecorder m_gui;
+    std::map<std::string, SceneBuilder, std::less<>> m_sceneBuilders;
+    std::map<std::string, std::shared_ptr<Object>, std::less<>> m_resources;
+    std::function<void(const Scene&)> m_sceneLoaded;
+    float m_shadowDistance = 150.0f;
+    int m_lightProbeRebuilds = 0;
+    int m_unusedAssetSweeps = 0;
+    double m_time = 0;
     std::vector<std::unique_ptr<Scene>> m_scenes; // the persistent scene first
     Scene* m_persistentScene = nullptr;
     Scene* m_activeScene = nullptr;

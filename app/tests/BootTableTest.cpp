@@ -17,10 +17,12 @@ TEST(BootTable, RunsTheLogHandlerFirstAndTheSystemManagerAndFrameLoopBeforeAnyMa
     std::vector<std::string> order;
     for (const auto& pair : Core::BootManager::Order(BootTable()))
         order.push_back(pair.SortKey);
-    EXPECT_EQ(order,
-              (std::vector<std::string>{"Ruvadi.Core.LogGroup:RegisterLogHandler", "Ruvadi.Core.SystemManager:Create",
-                                        "Ruvadi.Core.UpdateManager:Create", "Ruvadi.Core.TimeTriggerManager:Create",
-                                        "Ruvadi.Scripts.Core.CorvaneLogServiceManager:Create"}));
+    EXPECT_EQ(order, (std::vector<std::string>{
+                         "Ruvadi.Core.LogGroup:RegisterLogHandler", "Ruvadi.Core.SystemManager:Create",
+                         "Ruvadi.Core.UpdateManager:Create", "Ruvadi.Addressables.AddressablesManager:Create",
+                         "Ruvadi.Core.AssetLoader:Create", "Ruvadi.Core.DownloadTracker:Create",
+                         "Ruvadi.Core.SceneManager:Create", "Ruvadi.Core.TimeTriggerManager:Create",
+                         "Ruvadi.Scripts.Core.CorvaneLogServiceManager:Create"}));
 }
 
 } // namespace

@@ -27,9 +27,23 @@ TEST(ClientApp, BootsStartsItsSystemsAndStopsThemAgain)
     options.DataDir = dataDir.string();
     EXPECT_EQ(ClientApp(options).Run(), 0);
 
-    EXPECT_EQ(capture.Containing("systems registered: time_trigger_manager").size(), 1u);
+    EXPECT_EQ(capture
+                  .Containing("systems registered: addressables_manager, download_tracker, time_trigger_manager, "
+                              "asset_loader, scene_manager")
+                  .size(),
+              1u);
     EXPECT_EQ(capture.Containing("I [app] system time_trigger_manager up after").size(), 1u);
-    EXPECT_EQ(capture.Containing("I [app] all systems up at frame 1").size(), 1u);
+    // The content system initialises in the first frame; the start scenes load in the next.
+    EXPECT_EQ(capture.Containing("I [app] all systems up at frame 3").size(), 1u);
+    for (const char* line :
+         {"I [app] frame 1: system addressables_manager Startup", "I [app] frame 2: system addressables_manager Up",
+          "I [app] frame 3: system asset_loader Up", "I [app] frame 3: system scene_manager Up",
+          "I [app] scene Boot loaded", "I [app] scene Boot activated", "I [app] scene Login loaded",
+          "I [app] scene LoadingScreen loaded"})
+        EXPECT_EQ(capture.Containing(line).size(), 1u) << line;
+    // Loaded, not activated: the boot sequence activates them.
+    EXPECT_TRUE(capture.Containing("scene Login activated").empty());
+    EXPECT_TRUE(capture.Containing("scene LoadingScreen activated").empty());
     EXPECT_EQ(capture.Containing("I [app] all systems down").size(), 1u);
     // The run leaves nothing behind: the platform log has no stream again.
     EXPECT_FALSE(Corvane::Platform::Debugging::Log::IsErrorEnabled());

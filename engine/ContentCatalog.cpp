@@ -1,0 +1,93 @@
+#include "engine/ContentCatalog.h"
+
+#include "engine/JsonFields.h"
+
+#include <nlohmann/json.hpp>
+
+#include <fstream>
+#include <sstream>
+
+namespace Ruvadi::Engine
+{
+namespace
+{
+
+using Json = nlohmann::json;
+
+ContentCatalog::Parsed Refuse(std::string reason)
+{
+    return {{}, "content catalog refused: " + std::move(reason)};
+}
+
+} // namespace
+
+ContentCatalog::Parsed ContentCatalog::Parse(std::string_view text)
+{
+    // The format nests four levels deep; the parser recurses by the nesting of the text.
+    if (!JsonFields::NestsWithin(text, 16))
+        return Refuse("nested too deeply");
+    const Json root = Json::parse(text, nullptr, false);
+    if (root.is_discarded())
+        return Refuse("not JSON");
+    if (!root.is_object())
+        return Refuse("not an object");
+    const auto version = root.find("version");
+    if (version == root.end() || !version->is_number_integer() || version->get<std::int64_t>() != kVersion)
+        return Refuse("version is not 1");
+    const auto locators = root.find("locators");
+    if (locators == root.end() || !locators->is_array())
+        return Refuse("no locators array");
+
+    Parsed parsed;
+    for (std::size_t i = 0; i < locators->size(); ++i)
+    {
+        const Json& locator = (*locators)[i];
+        const std::string where = "locator " + std::to_string(i);
+        if (!locator.is_object())
+            return Refuse(where + " is not an object");
+        std::string id;
+        if (!JsonFields::ReadText(locator, "id", id) || id.empty())
+            return Refuse(where + " has no id");
+        const auto entries = locator.find("entries");
+        if (entries == locator.end() || !entries->is_array())
+            return Refuse(where + " has no entries array");
+        auto made = std::make_shared<ResourceLocator>(id);
+        for (std::size_t e = 0; e < entries->size(); ++e)
+        {
+            const Json& entry = (*entries)[e];
+            const std::string at = where + " entry " + std::to_string(e);
+            std::string key;
+            if (!entry.is_object() || !JsonFields::ReadText(entry, "key", key) || key.empty())
+                return Refuse(at + " has no key");
+            const auto locations = entry.find("locations");
+            if (locations == entry.end() || !locations->is_array() || locations->empty())
+                return Refuse(at + " has no locations");
+            for (const Json& location : *locations)
+            {
+                ResourceLocation found;
+                if (!location.is_object() || !JsonFields::ReadText(location, "internalId", found.InternalId) ||
+                    found.InternalId.empty())
+                    return Refuse(at + " has a location without internalId");
+                if (!JsonFields::ReadText(location, "providerData", found.ProviderData))
+                    return Refuse(at + " has a providerData that is not text");
+                if (!JsonFields::ReadInt(location, "size", found.DownloadBytes) || found.DownloadBytes < 0)
+                    return Refuse(at + " has a size that is not a count of bytes");
+                made->Add(key, std::move(found));
+            }
+        }
+        parsed.Locators.push_back(std::move(made));
+    }
+    return parsed;
+}
+
+ContentCatalog::Parsed ContentCatalog::Read(const std::filesystem::path& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    if (!in)
+        return Refuse("cannot read " + file.string());
+    std::ostringstream text;
+    text << in.rdbuf();
+    return Parse(text.str());
+}
+
+} // namespace Ruvadi::Engine

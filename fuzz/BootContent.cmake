@@ -1,0 +1,1 @@
+ruvadi_add_fuzzer(boot_content_catalog_fuzz SOURCES ${CMAKE_CURRENT_LIST_DIR}/BootContentCatalogFuzz.cpp LIBS ruvadi_boot)
