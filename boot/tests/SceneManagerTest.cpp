@@ -381,6 +381,20 @@ TEST_F(SceneManagerTest, ActivatingALoadedSceneTellsItsRootOnce)
     EXPECT_EQ(std::count(Reports.begin(), Reports.end(), "Login activated"), 1);
 }
 
+TEST_F(SceneManagerTest, LoadingAdditivelyShowsOneMoreBuiltInSceneOnceAndRetiresNone)
+{
+    Start();
+    m_runtime->RegisterSceneBuilder("hud", [](Engine::Runtime& runtime, Engine::Scene& scene)
+                                    { runtime.CreateObject("hudRoot", &scene).AddComponent<SceneRootDefault>(); });
+    Reports.clear();
+    m_manager.LoadSceneAdditively("Hud"); // built in, under the lower-case name
+    Frame();
+    m_manager.LoadSceneAdditively("HUD"); // already active: nothing
+    EXPECT_EQ(Reports, std::vector<std::string>{"hud activated"});
+    EXPECT_EQ(m_manager.CurrentSceneNames(), (std::vector<std::string>{"Boot", "Login", "LoadingScreen", "hud"}));
+    EXPECT_TRUE(m_manager.IsSceneActive("HUD"));
+}
+
 TEST_F(SceneManagerTest, ARestartUnloadsAllButBootAndStartsAfresh)
 {
     Start();
