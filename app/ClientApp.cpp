@@ -109,8 +109,9 @@ RunReport ClientApp::RunWithReport()
             reportedUp = true;
             Log().Info("all systems up at frame {0}", runtime.FrameCount());
         }
-        // A run without a frame count stops once the road ended, or at once when it cannot run (a refused session).
-        if (untilRoadEnds && reportedUp && (road.IsDone() || (!roadCanEnd && m_options.Login != "none")))
+        // A run without a frame count stops once the road ended, or once the systems are up when there is no road to
+        // play (no session asked for, or a refused one).
+        if (untilRoadEnds && reportedUp && (road.IsDone() || !roadCanEnd))
             break;
     }
     report.Frames = runtime.FrameCount();

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <unistd.h>
@@ -64,14 +65,30 @@ TEST(MainRoad, ARunWithoutAFrameCountStopsWhenTheRoadEnds)
 
 TEST(MainRoad, ARunWithoutAFrameCountGivesUpAtTheBudgetWhenTheRoadCannotEnd)
 {
+    // Another server: no fake backend answers behind the stand-in, so the road's calls fail and it never ends.
     const auto dataDir = FreshDataDir("ruvadi-main-road-budget");
+    ::setenv("RUVADI_DEV_TOKEN", "test-token", 1);
     AppOptions options;
     options.DataDir = dataDir.string();
-    options.Login = "none"; // no session: the road never starts
+    options.Server = "127.0.0.1:9200";
     const auto report = ClientApp(options).RunWithReport();
+    ::unsetenv("RUVADI_DEV_TOKEN");
     EXPECT_FALSE(report.RoadDone);
-    EXPECT_TRUE(report.Received.empty());
+    EXPECT_EQ(report.ExitCode, 1);
     EXPECT_EQ(report.Frames, ClientApp::kRoadFrameBudget);
+    std::filesystem::remove_all(dataDir);
+}
+
+TEST(MainRoad, ARunWithoutAFrameCountOrASessionEndsOnceTheSystemsAreUp)
+{
+    const auto dataDir = FreshDataDir("ruvadi-main-road-no-session");
+    AppOptions options;
+    options.DataDir = dataDir.string();
+    options.Login = "none";
+    const auto report = ClientApp(options).RunWithReport();
+    EXPECT_EQ(report.ExitCode, 0);
+    EXPECT_TRUE(report.Received.empty());
+    EXPECT_LT(report.Frames, ClientApp::kRoadFrameBudget);
     std::filesystem::remove_all(dataDir);
 }
 
