@@ -117,7 +117,7 @@ RunReport ClientApp::RunWithReport()
     report.Frames = runtime.FrameCount();
     if (!reportedUp)
         Log().Warning("systems still starting after {0} frames", runtime.FrameCount());
-    if (untilRoadEnds)
+    if (untilRoadEnds && m_options.Login != "none")
     {
         if (road.IsDone())
             Log().Info("road done at frame {0}", runtime.FrameCount());
