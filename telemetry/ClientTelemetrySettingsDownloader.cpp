@@ -18,6 +18,23 @@ namespace
 {
 constexpr std::int64_t kTimerLimitMs = ClientTelemetrySettingsDownloader::OUTRAGEOUS_UPDATE_INTERVAL_MS - 1;
 const std::set<std::string> kDefaultForceNames{"CommonTelemetryLogIn"};
+
+// Runs one step of the downloader as a fault boundary: a failure is logged at the location and goes no further.
+template <typename Step> void Guarded(const Logging::InternalLogHandler& log, std::string_view location, Step&& step)
+{
+    try
+    {
+        step();
+    }
+    catch (const std::exception& e)
+    {
+        log.Error(location, Ruvadi::Core::ExceptionText(e));
+    }
+    catch (...)
+    {
+        log.Error(location, "unknown exception");
+    }
+}
 } // namespace
 
 ClientTelemetrySettingsDownloader::ClientTelemetrySettingsDownloader(const Utils::TimeUtil& time,
@@ -235,20 +252,7 @@ void ClientTelemetrySettingsDownloader::UpdateTelemetrySetting(ClientTelemetryCl
     }
     m_subscribers->ForEach(
         [&](const SettingsUpdatedDelegate& handler)
-        {
-            try
-            {
-                handler(old, newTelemetrySettings);
-            }
-            catch (const std::exception& e)
-            {
-                m_settingsLogger.Error("ClientTelemetrySettingsUpdated", Ruvadi::Core::ExceptionText(e));
-            }
-            catch (...)
-            {
-                m_settingsLogger.Error("ClientTelemetrySettingsUpdated", "unknown exception");
-            }
-        });
+        { Guarded(m_settingsLogger, "ClientTelemetrySettingsUpdated", [&] { handler(old, newTelemetrySettings); }); });
     m_settingsLogger.Info("Completed updating settings.");
 }
 
@@ -299,7 +303,11 @@ void ClientTelemetrySettingsDownloader::StopSettingsUpdateTimer()
 
 void ClientTelemetrySettingsDownloader::DownloadSettings()
 {
-    try
+    Guarded(m_settingsLogger, "DownloadSettings", [this] { SendSettingsRequest(); });
+}
+
+void ClientTelemetrySettingsDownloader::SendSettingsRequest()
+{
     {
         const std::int64_t now = m_time.MonotonicMs();
         const std::int64_t previous = m_lastTimeSettingsUpdate.exchange(now);
@@ -323,20 +331,17 @@ void ClientTelemetrySettingsDownloader::DownloadSettings()
         rpc->Send(std::move(request), rpc->DefaultTimeoutMs(), rpc->DefaultRetryDelayMs());
         m_settingsLogger.Info("Completed scheduling for DownloadSettings RPC.");
     }
-    catch (const std::exception& e)
-    {
-        m_settingsLogger.Error("DownloadSettings", Ruvadi::Core::ExceptionText(e));
-    }
-    catch (...)
-    {
-        m_settingsLogger.Error("DownloadSettings", "unknown exception");
-    }
 }
 
 void ClientTelemetrySettingsDownloader::OnSettingsReply(RpcStatus status,
                                                         std::optional<ClientTelemetryClientSettingsProto> settings)
 {
-    try
+    Guarded(m_settingsLogger, "DownloadSettings-Future", [&] { ApplyReply(status, std::move(settings)); });
+}
+
+void ClientTelemetrySettingsDownloader::ApplyReply(RpcStatus status,
+                                                   std::optional<ClientTelemetryClientSettingsProto> settings)
+{
     {
         if (status == RpcStatus::ParsingError)
         {
@@ -357,14 +362,6 @@ void ClientTelemetrySettingsDownloader::OnSettingsReply(RpcStatus status,
         }
         UpdateTelemetrySetting(std::move(*settings));
         m_settingsLogger.Info("Successfully completed downloading settings.");
-    }
-    catch (const std::exception& e)
-    {
-        m_settingsLogger.Error("DownloadSettings-Future", Ruvadi::Core::ExceptionText(e));
-    }
-    catch (...)
-    {
-        m_settingsLogger.Error("DownloadSettings-Future", "unknown exception");
     }
 }
 

@@ -109,6 +109,9 @@ private:
     static constexpr std::int64_t kNever = std::numeric_limits<std::int64_t>::min();
 
     void OnAuthConnectionChanged(bool isConnected);
+    void SendSettingsRequest();
+    void ApplyReply(Corvane::Platform::Mirrin::Rpc::RpcStatus status,
+                    std::optional<ClientTelemetryClientSettingsProto> settings);
     void ResumeSettingsUpdateTimer(bool updateImmediately); // settings lock held
     void StopSettingsUpdateTimer();
     // One field of the current record, read under the settings lock.

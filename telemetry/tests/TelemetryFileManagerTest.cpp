@@ -1,6 +1,7 @@
 #include "telemetry/TelemetryFileManager.h"
 
 #include "engine/ManualClock.h"
+#include "engine/tests/ScratchFolder.h"
 #include "telemetry/IPlexoTelemetryConfig.h"
 #include "telemetry/LogService.h"
 #include "telemetry/PlexoTelemetryFileManager.h"
@@ -114,15 +115,9 @@ class TelemetryFileManagerTest : public testing::Test
 protected:
     void SetUp() override
     {
-        m_root =
-            std::filesystem::temp_directory_path() / ("ruvadi-telemetry-spool-" + std::to_string(::getpid()) + "-" +
-                                                      testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(m_root);
-        m_folder = m_root / "client-telemetry";
         m_logService.SetEnabledLogOptions(Logging::LogOptions::All);
         m_logService.RegisterLogHandler(m_log);
     }
-    void TearDown() override { std::filesystem::remove_all(m_root); }
 
     [[nodiscard]] std::unique_ptr<TelemetryFileManager>
     Manager(std::size_t maxFiles = TelemetryFileManager::kDefaultMaxFiles)
@@ -140,11 +135,12 @@ protected:
     }
     void Plant(const std::string& name, const std::string& bytes) const
     {
-        std::ofstream(m_folder / name, std::ios::binary) << bytes;
+        Ruvadi::Engine::Testing::WriteFile(m_folder / name, bytes);
     }
 
-    std::filesystem::path m_root;
-    std::filesystem::path m_folder;
+    Ruvadi::Engine::Testing::ScratchFolder m_scratch{"ruvadi-telemetry-spool-"};
+    std::filesystem::path m_root = m_scratch.Path();
+    std::filesystem::path m_folder = m_root / "client-telemetry";
     Ruvadi::Engine::ManualClock m_clock{1'700'000'000'000};
     Utils::TimeUtil m_time{m_clock};
     Logging::LogService m_logService;

@@ -1,6 +1,7 @@
 #include "telemetry/TelemetryRecorderUtilities.h"
 
 #include "engine/ManualClock.h"
+#include "engine/tests/ScratchFolder.h"
 #include "telemetry/LogService.h"
 #include "telemetry/TimeUtil.h"
 #include "telemetry/tests/TelemetryFakes.h"
@@ -22,23 +23,14 @@ class TelemetryRecorderUtilitiesTest : public testing::Test
 protected:
     void SetUp() override
     {
-        m_folder =
-            std::filesystem::temp_directory_path() / ("ruvadi-telemetry-utilities-" + std::to_string(::getpid()) + "-" +
-                                                      testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(m_folder);
-        std::filesystem::create_directories(m_folder);
         m_logService.SetEnabledLogOptions(Logging::LogOptions::All);
         m_logService.RegisterLogHandler(m_log);
     }
-    void TearDown() override { std::filesystem::remove_all(m_folder); }
 
-    [[nodiscard]] std::string ReadIdFile() const
-    {
-        std::ifstream file(m_folder / "Guid.txt", std::ios::binary);
-        return {std::istreambuf_iterator<char>(file), {}};
-    }
+    [[nodiscard]] std::string ReadIdFile() const { return Ruvadi::Engine::Testing::ReadAll(m_folder / "Guid.txt"); }
 
-    std::filesystem::path m_folder;
+    Ruvadi::Engine::Testing::ScratchFolder m_scratch{"ruvadi-telemetry-utilities-"};
+    std::filesystem::path m_folder = m_scratch.Path();
     Ruvadi::Engine::ManualClock m_clock{1'700'000'000'000};
     Utils::TimeUtil m_time{m_clock};
     Logging::LogService m_logService;
