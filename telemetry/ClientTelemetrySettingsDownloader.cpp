@@ -308,29 +308,27 @@ void ClientTelemetrySettingsDownloader::DownloadSettings()
 
 void ClientTelemetrySettingsDownloader::SendSettingsRequest()
 {
+    const std::int64_t now = m_time.MonotonicMs();
+    const std::int64_t previous = m_lastTimeSettingsUpdate.exchange(now);
+    m_settingsLogger.Info("Called getting DownloadSettings. Elapsed period: {0} Ms",
+                          previous == kNever ? now : now - previous);
+    auto* rpc = m_rpcManager.load();
+    if (!IsEnabled() || m_isPaused.load() || rpc == nullptr)
     {
-        const std::int64_t now = m_time.MonotonicMs();
-        const std::int64_t previous = m_lastTimeSettingsUpdate.exchange(now);
-        m_settingsLogger.Info("Called getting DownloadSettings. Elapsed period: {0} Ms",
-                              previous == kNever ? now : now - previous);
-        auto* rpc = m_rpcManager.load();
-        if (!IsEnabled() || m_isPaused.load() || rpc == nullptr)
-        {
-            m_settingsLogger.Info("Not scheduling DownloadSettings RPC");
-            return;
-        }
-        std::weak_ptr<ClientTelemetrySettingsDownloader*> alive = m_alive;
-        auto request = rpc->CreateActionRequest<ClientTelemetryClientSettingsProto>(
-            PLATFORM_SETTINGS_ACTION, ClientTelemetrySettingsRequestProto{}.ToByteArray(),
-            [alive](std::int32_t, RpcStatus status, std::optional<ClientTelemetryClientSettingsProto> settings)
-            {
-                if (const auto self = alive.lock())
-                    (*self)->OnSettingsReply(status, std::move(settings));
-            },
-            nullptr);
-        rpc->Send(std::move(request), rpc->DefaultTimeoutMs(), rpc->DefaultRetryDelayMs());
-        m_settingsLogger.Info("Completed scheduling for DownloadSettings RPC.");
+        m_settingsLogger.Info("Not scheduling DownloadSettings RPC");
+        return;
     }
+    std::weak_ptr<ClientTelemetrySettingsDownloader*> alive = m_alive;
+    auto request = rpc->CreateActionRequest<ClientTelemetryClientSettingsProto>(
+        PLATFORM_SETTINGS_ACTION, ClientTelemetrySettingsRequestProto{}.ToByteArray(),
+        [alive](std::int32_t, RpcStatus status, std::optional<ClientTelemetryClientSettingsProto> settings)
+        {
+            if (const auto self = alive.lock())
+                (*self)->OnSettingsReply(status, std::move(settings));
+        },
+        nullptr);
+    rpc->Send(std::move(request), rpc->DefaultTimeoutMs(), rpc->DefaultRetryDelayMs());
+    m_settingsLogger.Info("Completed scheduling for DownloadSettings RPC.");
 }
 
 void ClientTelemetrySettingsDownloader::OnSettingsReply(RpcStatus status,
@@ -342,27 +340,25 @@ void ClientTelemetrySettingsDownloader::OnSettingsReply(RpcStatus status,
 void ClientTelemetrySettingsDownloader::ApplyReply(RpcStatus status,
                                                    std::optional<ClientTelemetryClientSettingsProto> settings)
 {
+    if (status == RpcStatus::ParsingError)
     {
-        if (status == RpcStatus::ParsingError)
-        {
-            m_settingsLogger.Error("DownloadSettings-Future", "the settings reply does not parse");
-            return;
-        }
-        if (status != RpcStatus::Success)
-        {
-            const char* name = Corvane::Platform::Mirrin::Rpc::ToStringOrNull(status);
-            m_settingsLogger.Error("DownloadSettingsRpc", "RPC returned {0}",
-                                   name != nullptr ? std::string(name) : std::to_string(static_cast<int>(status)));
-            return;
-        }
-        if (!settings)
-        {
-            m_settingsLogger.Error("DownloadSettingsRpc", "null data");
-            return;
-        }
-        UpdateTelemetrySetting(std::move(*settings));
-        m_settingsLogger.Info("Successfully completed downloading settings.");
+        m_settingsLogger.Error("DownloadSettings-Future", "the settings reply does not parse");
+        return;
     }
+    if (status != RpcStatus::Success)
+    {
+        const char* name = Corvane::Platform::Mirrin::Rpc::ToStringOrNull(status);
+        m_settingsLogger.Error("DownloadSettingsRpc", "RPC returned {0}",
+                               name != nullptr ? std::string(name) : std::to_string(static_cast<int>(status)));
+        return;
+    }
+    if (!settings)
+    {
+        m_settingsLogger.Error("DownloadSettingsRpc", "null data");
+        return;
+    }
+    UpdateTelemetrySetting(std::move(*settings));
+    m_settingsLogger.Info("Successfully completed downloading settings.");
 }
 
 } // namespace Corvane::Platform::Analytics::Telemetry
