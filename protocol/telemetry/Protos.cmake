@@ -3,6 +3,7 @@ list(APPEND RUVADI_PROTO_FILES
     telemetry/AnalyticsTelemetryV1Envelope.proto
     telemetry/ClientTelemetryMetric.proto
     telemetry/ClientTelemetryPlatform.proto
+    telemetry/ClientTelemetrySettings.proto
     telemetry/CommonTelemetry.proto
     telemetry/CommonTelemetryBootTime.proto
     telemetry/CommonTelemetryLogIn.proto

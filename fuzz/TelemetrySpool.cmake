@@ -1,0 +1,1 @@
+ruvadi_add_fuzzer(telemetry_spool_fuzz SOURCES ${CMAKE_CURRENT_LIST_DIR}/TelemetrySpoolFuzz.cpp LIBS ruvadi_telemetry)

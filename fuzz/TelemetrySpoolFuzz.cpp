@@ -1,0 +1,83 @@
+// Feeds arbitrary bytes as spool files (the input split at each 0xFF byte, one file a piece, with one valid envelope
+// among them): never a crash; every file that parses is popped once, every other one is set aside, and the valid
+// envelope always comes back.
+
+#include "engine/ManualClock.h"
+#include "protocol/telemetry/ClientTelemetryPlatform.msg.h"
+#include "telemetry/TelemetryFileManager.h"
+#include "telemetry/TimeUtil.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <string_view>
+#include <unistd.h>
+
+namespace
+{
+
+namespace Telemetry = Corvane::Platform::Analytics::Telemetry;
+
+std::filesystem::path Folder()
+{
+    return std::filesystem::temp_directory_path() / ("ruvadi_spool_fuzz_" + std::to_string(::getpid()));
+}
+
+void RemoveFolder()
+{
+    std::error_code error;
+    std::filesystem::remove_all(Folder(), error);
+}
+
+void WriteFile(const std::filesystem::path& file, std::string_view bytes)
+{
+    std::ofstream(file, std::ios::binary | std::ios::trunc)
+        .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    std::atexit(RemoveFolder);
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    RemoveFolder();
+    const std::filesystem::path folder = Folder();
+    std::filesystem::create_directories(folder);
+
+    const std::string_view input(reinterpret_cast<const char*>(data), size);
+    std::size_t files = 0;
+    std::size_t parseable = 0;
+    for (std::size_t begin = 0; begin <= input.size() && files < 16; ++files)
+    {
+        const auto end = std::min(input.find('\xff', begin), input.size());
+        const auto piece = input.substr(begin, end - begin);
+        parseable += Telemetry::ClientTelemetryBatchProto::ParseFrom(piece).HasValue() ? 1 : 0;
+        WriteFile(folder / ("_1_" + std::to_string(files) + ".dat"), piece);
+        begin = end + 1;
+    }
+    Telemetry::ClientTelemetryBatchProto valid;
+    valid.MessageVersion = "valid";
+    WriteFile(folder / "_2_1.dat", valid.ToByteArray());
+
+    Ruvadi::Engine::ManualClock clock;
+    const Telemetry::Utils::TimeUtil time(clock);
+    Telemetry::TelemetryFileManager manager({folder.string(), folder.string()}, time, nullptr);
+    const auto popped = manager.PopTelemetryFromDisk("");
+    bool sawValid = false;
+    for (const auto& spooled : popped)
+        sawValid = sawValid || spooled.FileName == "_2_1.dat";
+    if (!sawValid || popped.size() != parseable + 1 ||
+        static_cast<std::size_t>(manager.SetAside()) != files - parseable || !manager.PopTelemetryFromDisk("").empty())
+    {
+        std::abort();
+    }
+    return 0;
+}

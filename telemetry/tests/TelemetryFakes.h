@@ -1,0 +1,142 @@
+#pragma once
+// Hand-written fakes of the recorders' neighbours, shared by the telemetry tests: the login state, an RPC manager
+// that is only ever present, the uploader and the sampling settings.
+
+#include "login/api/IAuthService.h"
+#include "platform/mirrin/IRpcManager.h"
+#include "telemetry/ILogHandler.h"
+#include "telemetry/ITelemetrySampling.h"
+#include "telemetry/ITelemetryUploader.h"
+
+#include <mutex>
+#include <set>
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace Corvane::Platform::Analytics::Telemetry::Testing
+{
+
+class FakeAuthService final : public Ruvadi::Login::Api::IAuthService
+{
+public:
+    [[nodiscard]] bool IsConnected() const override { return Connected; }
+    [[nodiscard]] bool IsMinor() const override { return Minor; }
+    [[nodiscard]] Ruvadi::Core::Ch<bool>& OnConnected() override { return m_onConnected; }
+
+    void Connect(bool connected)
+    {
+        Connected = connected;
+        m_onConnected.Send(connected);
+    }
+
+    bool Connected = false;
+    bool Minor = false;
+
+private:
+    Ruvadi::Core::Ch<bool> m_onConnected;
+};
+
+// The recorders only ask whether an RPC manager exists; any call into it is a bug of the test.
+class PresentRpcManager final : public Corvane::Platform::Mirrin::Rpc::IRpcManager
+{
+public:
+    using ActionRequestPtr = Corvane::Platform::Mirrin::Rpc::ActionRequestPtr;
+    using ActionHook = Corvane::Platform::Mirrin::Rpc::ActionHook;
+    using HookId = Corvane::Platform::Mirrin::Rpc::HookId;
+
+    [[nodiscard]] std::int32_t PendingRequestCount() const override { return 0; }
+    void SetDebugInfo(const std::string&) override {}
+    [[nodiscard]] ActionRequestPtr CreateActionRequest(std::int32_t, std::string,
+                                                       Corvane::Platform::Mirrin::Rpc::ActionCallback,
+                                                       Corvane::Platform::Mirrin::Tasks::TokenPtr) override
+    {
+        throw std::logic_error("not used by the recorders");
+    }
+    [[nodiscard]] std::shared_ptr<const Corvane::Platform::Mirrin::Rpc::IActionResponse>
+    CreateActionResponse(std::int32_t, Corvane::Platform::Mirrin::Rpc::RpcStatus,
+                         Corvane::Platform::Mirrin::Rpc::PayloadBytes) const override
+    {
+        throw std::logic_error("not used by the recorders");
+    }
+    std::int32_t Send(ActionRequestPtr, std::int32_t, std::int32_t) override { return 0; }
+    std::int32_t Send(std::vector<ActionRequestPtr>, std::int32_t, std::int32_t) override { return 0; }
+    void Cancel(std::int32_t) override {}
+    HookId AddPreAction(ActionHook) override { return {}; }
+    void RemovePreAction(HookId) override {}
+    HookId AddPostAction(ActionHook) override { return {}; }
+    void RemovePostAction(HookId) override {}
+    [[nodiscard]] Corvane::Platform::Mirrin::Tasks::IAsyncTaskQueue& TaskQueue() const override
+    {
+        throw std::logic_error("not used by the recorders");
+    }
+};
+
+class FakeUploader final : public ITelemetryUploader
+{
+public:
+    void AddEvent(ClientTelemetryRecordProto record,
+                  ClientTelemetryBatchProto::Types::TelemetryScopeId scopeId) override
+    {
+        std::lock_guard lock(m_lock);
+        Added.emplace_back(std::move(record), scopeId);
+    }
+    void Flush() override { ++Flushes; }
+    void ConditionalFlush() override { ++ConditionalFlushes; }
+    void Pause() override { Paused = true; }
+    void Resume() override { Paused = false; }
+
+    std::vector<std::pair<ClientTelemetryRecordProto, ClientTelemetryBatchProto::Types::TelemetryScopeId>> Added;
+    int Flushes = 0;
+    int ConditionalFlushes = 0;
+    bool Paused = false;
+
+private:
+    std::mutex m_lock;
+};
+
+class FakeSampling final : public ITelemetrySampling
+{
+public:
+    [[nodiscard]] SamplingResult ShouldEventBeSampled(std::string_view typeName) const override
+    {
+        if (NotSampled.contains(std::string(typeName)))
+            return {false, Probability};
+        return {true, Probability};
+    }
+    [[nodiscard]] bool ShouldEventBeForceFlushed(std::string_view typeName) const override
+    {
+        return ForceFlushed.contains(std::string(typeName));
+    }
+
+    std::set<std::string> NotSampled;
+    std::set<std::string> ForceFlushed;
+    double Probability = 1.0;
+};
+
+class RecordingLogHandler final : public Logging::ILogHandler
+{
+public:
+    void LogMessage(Logging::LogLevel, std::string_view message) override
+    {
+        std::lock_guard lock(m_lock);
+        Lines.emplace_back(message);
+    }
+    [[nodiscard]] bool Contains(std::string_view text)
+    {
+        std::lock_guard lock(m_lock);
+        for (const auto& line : Lines)
+        {
+            if (line.find(text) != std::string::npos)
+                return true;
+        }
+        return false;
+    }
+    std::vector<std::string> Lines;
+
+private:
+    std::mutex m_lock;
+};
+
+} // namespace Corvane::Platform::Analytics::Telemetry::Testing
