@@ -3,6 +3,7 @@
 #include "login/api/AuthSessionOptions.h"
 #include "login/auth/AuthException.h"
 #include "login/auth/TokenProviderResult.h"
+#include "login/tests/FakeAuthSource.h"
 
 #include <gtest/gtest.h>
 
@@ -15,15 +16,6 @@ namespace
 {
 
 using Mirrin::AuthEvent;
-
-class NamedSource final : public Mirrin::IAuthSource
-{
-public:
-    std::string AuthenticationProviderId() const override { return "guest_login_token"; }
-    std::string AccountName() const override { return "guest"; }
-    void GetCredentials(Mirrin::CredentialCallback callback) override { callback(std::nullopt); }
-    void ClearCredentials() override {}
-};
 
 class CountingReceipt final : public Promises::IReceipt
 {
@@ -47,7 +39,7 @@ TEST(AuthTypes, ProviderLoginResultSucceedsExactlyWithASource)
     EXPECT_EQ(failed.Status, AuthEvent::Unauthorized);
     EXPECT_EQ(failed.AuthSource, nullptr);
 
-    const auto source = std::make_shared<NamedSource>();
+    const auto source = std::make_shared<Testing::FakeAuthSource>();
     const AuthProviderLoginResult succeeded(source);
     EXPECT_TRUE(succeeded.Success());
     EXPECT_EQ(succeeded.Status, AuthEvent::Authorized);
