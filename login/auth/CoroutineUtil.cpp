@@ -71,26 +71,10 @@ RoutineId CoroutineUtil::WaitUntil(std::function<bool()> predicate, std::functio
         std::move(onAbandoned));
 }
 
-void CoroutineUtil::AddUpdateEvent(std::function<void()> method)
-{
-    Instance().m_onUpdate.Add(std::move(method));
-}
-
-void CoroutineUtil::RemoveUpdateEvents()
-{
-    if (auto* host = FindSceneHost<CoroutineUtil>(ObjectName))
-    {
-        host->m_onUpdate.RemoveAll();
-    }
-}
-
 void CoroutineUtil::Update()
 {
     RoutineHost::Update();
-    if (m_onUpdate.HasListeners())
-    {
-        m_onUpdate.Raise(ObjectName);
-    }
+    RaiseUpdate();
 }
 
 } // namespace Corvane::Platform::Auth

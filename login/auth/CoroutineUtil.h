@@ -7,7 +7,7 @@
 //     CoroutineUtil::WaitUntil([&] { return request.IsDone(); }, [&] { Finish(request); });
 
 #include "engine/RoutineHost.h"
-#include "login/auth/UpdateEvent.h"
+#include "login/auth/UpdateEventHost.h"
 
 #include <functional>
 #include <optional>
@@ -15,7 +15,7 @@
 namespace Corvane::Platform::Auth
 {
 
-class CoroutineUtil final : public Ruvadi::Engine::RoutineHost
+class CoroutineUtil final : public UpdateEventHost<CoroutineUtil, Ruvadi::Engine::RoutineHost>
 {
 public:
     static constexpr const char* ObjectName = "CACoroutineUtil";
@@ -31,13 +31,8 @@ public:
     // Tests the predicate now and then once per frame; when it holds, calls the callback (a null one is skipped).
     static Ruvadi::Engine::RoutineId WaitUntil(std::function<bool()> predicate, std::function<void()> callback,
                                                std::function<void()> onAbandoned = {});
-    static void AddUpdateEvent(std::function<void()> method);
-    static void RemoveUpdateEvents();
 
     void Update() override;
-
-private:
-    UpdateEvent m_onUpdate;
 };
 
 } // namespace Corvane::Platform::Auth

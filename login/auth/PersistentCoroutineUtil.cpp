@@ -12,25 +12,9 @@ PersistentCoroutineUtil& PersistentCoroutineUtil::Instance()
     return FindOrCreateSceneHost<PersistentCoroutineUtil>(ObjectName, HostLifetime::Persistent);
 }
 
-void PersistentCoroutineUtil::AddUpdateEvent(std::function<void()> method)
-{
-    Instance().m_onUpdate.Add(std::move(method));
-}
-
-void PersistentCoroutineUtil::RemoveUpdateEvents()
-{
-    if (auto* host = FindSceneHost<PersistentCoroutineUtil>(ObjectName))
-    {
-        host->m_onUpdate.RemoveAll();
-    }
-}
-
 void PersistentCoroutineUtil::Update()
 {
-    if (m_onUpdate.HasListeners())
-    {
-        m_onUpdate.Raise(ObjectName);
-    }
+    RaiseUpdate();
 }
 
 } // namespace Corvane::Platform::Auth
