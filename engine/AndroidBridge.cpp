@@ -30,4 +30,26 @@ std::shared_ptr<IAndroidJavaObject> AndroidBridge::NewObject(std::string_view cl
     return factory(constructorArgs);
 }
 
+namespace
+{
+
+// The activity stands for the Android app itself; the Java side never calls back into it.
+class CurrentActivityObject final : public AndroidJavaProxy
+{
+public:
+    static constexpr const char* kClassName = "android.app.Activity";
+    CurrentActivityObject() : AndroidJavaProxy(kClassName) {}
+    void Invoke(std::string_view, const AndroidArgs&) override {}
+};
+
+} // namespace
+
+std::shared_ptr<AndroidJavaProxy> AndroidBridge::CurrentActivity() const
+{
+    std::lock_guard lock(m_mutex);
+    if (!m_currentActivity)
+        m_currentActivity = std::make_shared<CurrentActivityObject>();
+    return m_currentActivity;
+}
+
 } // namespace Ruvadi::Engine

@@ -60,9 +60,13 @@ public:
     // Empty when no such class is registered.
     [[nodiscard]] std::shared_ptr<IAndroidJavaObject> NewObject(std::string_view className,
                                                                 const AndroidArgs& constructorArgs = {}) const;
+    // The app's current activity, which the platform's Android classes take in "start" and "initialize": one
+    // object for the life of the bridge, made on first use.
+    [[nodiscard]] std::shared_ptr<AndroidJavaProxy> CurrentActivity() const;
 
 private:
     mutable std::mutex m_mutex;
+    mutable std::shared_ptr<AndroidJavaProxy> m_currentActivity;
     std::map<std::string, Factory, std::less<>> m_classes;
 };
 

@@ -4,8 +4,11 @@
 
 #include <curl/curl.h>
 
+#include <algorithm>
 #include <atomic>
 #include <mutex>
+#include <optional>
+#include <string>
 
 namespace Ruvadi::Engine
 {
@@ -14,10 +17,31 @@ namespace
 {
 std::once_flag s_curlInit; // libcurl's process-wide set-up, run before the first transfer
 
+// The body as it arrives, up to its cap; a body beyond the cap ends the transfer with a write error.
+struct BodySink
+{
+    std::string* Body = nullptr;
+    std::size_t MaxBytes = 0;
+    bool Exceeded = false;
+};
+
 std::size_t AppendBody(char* data, std::size_t size, std::size_t count, void* user)
 {
-    static_cast<std::string*>(user)->append(data, size * count);
-    return size * count;
+    auto* sink = static_cast<BodySink*>(user);
+    const std::size_t bytes = size * count;
+    if (bytes > sink->MaxBytes - std::min(sink->MaxBytes, sink->Body->size()))
+    {
+        sink->Exceeded = true;
+        return 0;
+    }
+    sink->Body->append(data, bytes);
+    return bytes;
+}
+
+// Polled by libcurl about once a second and whenever data moves; a non-zero answer ends the transfer.
+int AbortWhenCancelled(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
+{
+    return static_cast<const std::atomic<bool>*>(user)->load() ? 1 : 0;
 }
 
 bool IsFetchable(std::string_view url)
@@ -27,7 +51,8 @@ bool IsFetchable(std::string_view url)
 
 WebResponse Transfer(const std::string& method, const std::string& url,
                      const std::vector<std::pair<std::string, std::string>>& headers, const std::string& body,
-                     long timeoutSeconds, const std::string& caFile)
+                     long timeoutSeconds, const std::string& caFile, std::size_t maxResponseBytes,
+                     const std::atomic<bool>& cancelled)
 {
     WebResponse response;
     if (!IsFetchable(url))
@@ -70,7 +95,11 @@ WebResponse Transfer(const std::string& method, const std::string& url,
     }
     curl_easy_setopt(curl, CURLOPT_HTTPHEADER, list);
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &AppendBody);
-    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &response.Body);
+    BodySink sink{&response.Body, maxResponseBytes, false};
+    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &sink);
+    curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
+    curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, &AbortWhenCancelled);
+    curl_easy_setopt(curl, CURLOPT_XFERINFODATA, const_cast<std::atomic<bool>*>(&cancelled));
 
     const CURLcode result = curl_easy_perform(curl);
     if (result == CURLE_OK)
@@ -78,6 +107,13 @@ WebResponse Transfer(const std::string& method, const std::string& url,
         response.Succeeded = true;
         curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &response.StatusCode);
     }
+    else if (sink.Exceeded)
+    {
+        response.Body.clear();
+        response.Error = "the response body is larger than " + std::to_string(maxResponseBytes) + " bytes";
+    }
+    else if (result == CURLE_ABORTED_BY_CALLBACK)
+        response.Error = "the transfer was aborted";
     else
         response.Error = curl_easy_strerror(result);
     curl_slist_free_all(list);
@@ -90,6 +126,8 @@ struct WebRequest::Shared
 {
     std::atomic<bool> Cancelled = false;
     Completion OnComplete;
+    // Main thread only: set when the completion runs.
+    std::optional<WebResponse> Response;
 };
 
 std::unique_ptr<WebRequest> WebRequest::Create(std::string method, std::string url)
@@ -126,19 +164,31 @@ void WebRequest::Send(Runtime& runtime, Completion onComplete)
     // The worker works on copies, so the request may change or go while the transfer runs.
     m_worker = std::thread(
         [shared = m_shared, &runtime, method = m_method, url = m_url, headers = m_headers, body = m_body,
-         timeout = m_timeoutSeconds, caFile = m_caFile]
+         timeout = m_timeoutSeconds, caFile = m_caFile, maxBytes = m_maxResponseBytes]
         {
-            WebResponse response = Transfer(method, url, headers, body, timeout, caFile);
+            WebResponse response = Transfer(method, url, headers, body, timeout, caFile, maxBytes, shared->Cancelled);
             runtime.Post(
                 [shared, response = std::move(response)]
                 {
                     if (shared->Cancelled || !shared->OnComplete)
                         return;
+                    shared->Response = response;
                     // Taken out first: the completion may destroy the request that owns this state.
                     auto complete = std::move(shared->OnComplete);
                     complete(response);
                 });
         });
+}
+
+void WebRequest::Abort()
+{
+    if (m_shared)
+        m_shared->Cancelled = true;
+}
+
+const WebResponse* WebRequest::Response() const
+{
+    return m_shared && m_shared->Response ? &*m_shared->Response : nullptr;
 }
 
 void WebRequest::Wait()

@@ -1,14 +1,16 @@
 #pragma once
 // An HTTP request as the engine offers it: method, URL, request headers and a raw upload body, sent on a worker
 // thread by libcurl; the completion runs on the main thread (through the Runtime's post queue) in every outcome.
-// Only http and https URLs are fetched. Destroying the request before it completes waits for the transfer to end and
-// drops the completion. Main thread only, except where noted.
+// Only http and https URLs are fetched; redirects are not followed. Abort, or destroying the request, ends the
+// transfer within one progress poll of libcurl and drops the completion. A body beyond the cap ends the transfer
+// with an error. Main thread only, except where noted.
 //
 //     auto request = WebRequest::Create("POST", url);
 //     request->SetRequestHeader("API-SIGNATURE", signature);
 //     request->SetUploadBody(body);
 //     request->Send(runtime, [](const WebResponse& response) { ... });
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <string>
@@ -44,6 +46,8 @@ public:
     // The raw body, sent as application/octet-stream unless a Content-Type header is set.
     void SetUploadBody(std::string body);
     void SetTimeoutSeconds(long seconds) { m_timeoutSeconds = seconds; }
+    // The most body bytes taken in; a larger body fails the transfer with an error naming the cap.
+    void SetMaxResponseBytes(std::size_t bytes) { m_maxResponseBytes = bytes; }
     // Trust only the certificates in this PEM file for https (certificate pinning); the system's roots when empty.
     void SetCaCertificateFile(std::string path) { m_caFile = std::move(path); }
 
@@ -57,6 +61,10 @@ public:
     // Blocks until the transfer has ended and its completion is posted (it still runs on the next frame).
     void Wait();
     [[nodiscard]] bool IsSent() const { return m_sent; }
+    // Ends a transfer in flight; its completion never runs. Nothing happens before Send or after the completion.
+    void Abort();
+    // The response once the completion has run (any outcome), else null.
+    [[nodiscard]] const WebResponse* Response() const;
 
 private:
     struct Shared;
@@ -67,6 +75,7 @@ private:
     std::vector<std::pair<std::string, std::string>> m_headers;
     std::string m_body;
     long m_timeoutSeconds = 30;
+    std::size_t m_maxResponseBytes = 16 * 1024 * 1024;
     std::string m_caFile;
     bool m_sent = false;
     std::shared_ptr<Shared> m_shared; // what the worker and the posted completion share with the request

@@ -31,7 +31,7 @@ namespace Corvane::Platform::Analytics::Telemetry
 struct RecorderServices
 {
     const Corvane::Platform::Mirrin::Rpc::IRpcManager* RpcManager = nullptr;
-    const Ruvadi::Login::Api::IAuthService* AuthService = nullptr;
+    const Corvane::Platform::Auth::IAuthService* AuthService = nullptr;
     ITelemetryUploader* Uploader = nullptr;
     const ITelemetrySampling* Sampling = nullptr;
     const TelemetryRecorderUtilities* Utilities = nullptr;

@@ -50,6 +50,15 @@ ClientTelemetrySettingsDownloader::ClientTelemetrySettingsDownloader(const Utils
 ClientTelemetrySettingsDownloader::~ClientTelemetrySettingsDownloader()
 {
     m_timer.Stop();
+    StopListeningToAuth();
+}
+
+void ClientTelemetrySettingsDownloader::StopListeningToAuth()
+{
+    if (m_listenedAuth != nullptr)
+        m_listenedAuth->RemoveOnConnected(m_authListener);
+    m_listenedAuth = nullptr;
+    m_authListener = 0;
 }
 
 ClientTelemetryClientSettingsProto ClientTelemetrySettingsDownloader::CreateDefaultSettingsProto()
@@ -68,7 +77,7 @@ ClientTelemetryClientSettingsProto ClientTelemetrySettingsDownloader::CreateDefa
 }
 
 void ClientTelemetrySettingsDownloader::Initialize(Corvane::Platform::Mirrin::Rpc::IRpcManager* rpcManager,
-                                                   Ruvadi::Login::Api::IAuthService* authService,
+                                                   Corvane::Platform::Auth::IAuthService* authService,
                                                    const std::set<std::string>& forceSampleEventNames,
                                                    const std::set<std::string>& forceFlushEventNames,
                                                    bool initialIsUploadEnabled)
@@ -89,10 +98,12 @@ void ClientTelemetrySettingsDownloader::Initialize(Corvane::Platform::Mirrin::Rp
         m_playerHashOrSessionValue = m_randomSessionValue;
     }
     m_subscribers->Clear();
-    m_authSubscription.Dispose();
+    StopListeningToAuth();
     if (authService != nullptr)
-        m_authSubscription =
-            authService->OnConnected().Subscribe([this](bool connected) { OnAuthConnectionChanged(connected); });
+    {
+        m_authListener = authService->AddOnConnected([this](bool connected) { OnAuthConnectionChanged(connected); });
+        m_listenedAuth = authService;
+    }
     m_isPaused.store(false);
     m_lastTimeSettingsUpdate.store(kNever);
     m_isInitialized.store(true);

@@ -27,7 +27,7 @@ namespace Corvane::Platform::Mirrin::Rpc
 {
 class IRpcManager;
 }
-namespace Ruvadi::Login::Api
+namespace Corvane::Platform::Auth
 {
 class IAuthService;
 }
@@ -63,7 +63,8 @@ public:
 
     // Restarts with the defaults and drops every subscriber; main thread. The neighbours are borrowed.
     void Initialize(Corvane::Platform::Mirrin::Rpc::IRpcManager* rpcManager,
-                    Ruvadi::Login::Api::IAuthService* authService, const std::set<std::string>& forceSampleEventNames,
+                    Corvane::Platform::Auth::IAuthService* authService,
+                    const std::set<std::string>& forceSampleEventNames,
                     const std::set<std::string>& forceFlushEventNames, bool initialIsUploadEnabled);
 
     [[nodiscard]] bool IsEnabled() const;
@@ -106,6 +107,7 @@ public:
                          std::optional<ClientTelemetryClientSettingsProto> settings);
 
 private:
+    void StopListeningToAuth();
     static constexpr std::int64_t kNever = std::numeric_limits<std::int64_t>::min();
 
     void OnAuthConnectionChanged(bool isConnected);
@@ -134,14 +136,16 @@ private:
     std::set<std::string, std::less<>> m_alwaysFlushedEventNames{"CommonTelemetryLogIn"};
 
     std::atomic<Corvane::Platform::Mirrin::Rpc::IRpcManager*> m_rpcManager{nullptr};
-    std::atomic<Ruvadi::Login::Api::IAuthService*> m_authService{nullptr};
+    std::atomic<Corvane::Platform::Auth::IAuthService*> m_authService{nullptr};
     std::atomic<bool> m_isPaused{false};
     std::atomic<bool> m_isInitialized{false};
     // Monotonic milliseconds of the last timer-driven attempt, so that clock changes do not move it.
     std::atomic<std::int64_t> m_lastTimeSettingsUpdate{kNever};
 
     std::shared_ptr<SettingsSubscribers> m_subscribers = std::make_shared<SettingsSubscribers>();
-    Ruvadi::Core::ChList m_authSubscription;
+    // The connection listener on the auth service of the last Initialize; removed at the next one and at the end.
+    Corvane::Platform::Auth::IAuthService* m_listenedAuth = nullptr;
+    std::int64_t m_authListener = 0;
     // Replies that arrive after the downloader went find this empty and do nothing.
     std::shared_ptr<ClientTelemetrySettingsDownloader*> m_alive;
 };

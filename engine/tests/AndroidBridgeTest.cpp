@@ -84,5 +84,15 @@ TEST(AndroidThread, RunsTasksInOrderAndWaitIdleSeesThemAll)
         EXPECT_EQ(order[static_cast<std::size_t>(i)], i);
 }
 
+TEST(AndroidBridge, HandsOutOneCurrentActivityForItsLife)
+{
+    AndroidBridge bridge;
+    const auto activity = bridge.CurrentActivity();
+    ASSERT_NE(activity, nullptr);
+    EXPECT_EQ(activity->InterfaceName(), "android.app.Activity");
+    EXPECT_EQ(bridge.CurrentActivity(), activity);
+    EXPECT_NE(AndroidBridge().CurrentActivity(), activity);
+}
+
 } // namespace
 } // namespace Ruvadi::Engine

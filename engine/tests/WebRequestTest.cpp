@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <future>
+#include <string>
+
 namespace Ruvadi::Engine
 {
 namespace
@@ -141,6 +144,60 @@ TEST_F(WebRequestTest, MayBeReleasedByItsOwnCompletion)
     m_runtime.Tick();
     EXPECT_TRUE(called);
     EXPECT_EQ(request, nullptr);
+}
+
+TEST_F(WebRequestTest, RefusesABodyBeyondItsCapAndKeepsTheResponseForLaterReads)
+{
+    Testing::LoopbackServer server([](const httplib::Request&, httplib::Response& response)
+                                   { response.set_content(std::string(100, 'x'), "text/plain"); });
+    for (const std::size_t cap : {std::size_t{10}, std::size_t{100}})
+    {
+        auto request = WebRequest::Create("GET", "http://" + server.HostAndPort() + "/big");
+        request->SetMaxResponseBytes(cap);
+        request->Send(m_runtime, [](const WebResponse&) {});
+        EXPECT_EQ(request->Response(), nullptr);
+        request->Wait();
+        m_runtime.Tick();
+        const WebResponse* response = request->Response();
+        ASSERT_NE(response, nullptr);
+        if (cap < 100)
+        {
+            EXPECT_FALSE(response->Succeeded);
+            EXPECT_TRUE(response->Body.empty());
+            EXPECT_EQ(response->Error, "the response body is larger than 10 bytes");
+        }
+        else
+        {
+            EXPECT_TRUE(response->Succeeded) << response->Error;
+            EXPECT_EQ(response->Body.size(), 100U);
+        }
+    }
+}
+
+TEST_F(WebRequestTest, AbortEndsAStalledTransferAndDropsItsCompletion)
+{
+    std::promise<void> release;
+    std::shared_future<void> released = release.get_future().share();
+    std::promise<void> arrived;
+    Testing::LoopbackServer server(
+        [&](const httplib::Request&, httplib::Response& response)
+        {
+            arrived.set_value();
+            released.wait();
+            response.set_content("late", "text/plain");
+        });
+    auto request = WebRequest::Create("GET", "http://" + server.HostAndPort() + "/stall");
+    // Far beyond the test's life: only the abort can end this transfer.
+    request->SetTimeoutSeconds(3600);
+    bool called = false;
+    request->Send(m_runtime, [&](const WebResponse&) { called = true; });
+    arrived.get_future().wait();
+    request->Abort();
+    request->Wait();
+    m_runtime.Tick();
+    EXPECT_FALSE(called);
+    EXPECT_EQ(request->Response(), nullptr);
+    release.set_value();
 }
 
 } // namespace

@@ -8,6 +8,8 @@
 #include "telemetry/ITelemetrySampling.h"
 #include "telemetry/ITelemetryUploader.h"
 
+#include <functional>
+#include <memory>
 #include <mutex>
 #include <set>
 #include <stdexcept>
@@ -18,24 +20,69 @@
 namespace Corvane::Platform::Analytics::Telemetry::Testing
 {
 
-class FakeAuthService final : public Ruvadi::Login::Api::IAuthService
+// What the telemetry reads of the login: connected, minor, and the connection event. The rest of the service is
+// never called by the telemetry; those members answer empty.
+class FakeAuthService final : public Corvane::Platform::Auth::IAuthService
 {
 public:
+    using AuthListenerId = Corvane::Platform::Auth::AuthListenerId;
+    using AuthResult = Corvane::Platform::Auth::AuthResult;
+
     [[nodiscard]] bool IsConnected() const override { return Connected; }
     [[nodiscard]] bool IsMinor() const override { return Minor; }
-    [[nodiscard]] Ruvadi::Core::Ch<bool>& OnConnected() override { return m_onConnected; }
+    AuthListenerId AddOnConnected(std::function<void(bool)> listener) override
+    {
+        m_onConnected.emplace_back(++m_nextId, std::move(listener));
+        return m_nextId;
+    }
+    void RemoveOnConnected(AuthListenerId listener) override
+    {
+        std::erase_if(m_onConnected, [listener](const auto& entry) { return entry.first == listener; });
+    }
+    [[nodiscard]] std::size_t ConnectedListeners() const { return m_onConnected.size(); }
 
     void Connect(bool connected)
     {
         Connected = connected;
-        m_onConnected.Send(connected);
+        const auto listeners = m_onConnected;
+        for (const auto& [id, listener] : listeners)
+            listener(connected);
     }
+
+    AuthListenerId AddOnAuthorizationRevoked(std::function<void(const AuthResult&)>) override { return 0; }
+    void RemoveOnAuthorizationRevoked(AuthListenerId) override {}
+    AuthListenerId AddOnLogout(std::function<void()>) override { return 0; }
+    void RemoveOnLogout(AuthListenerId) override {}
+    [[nodiscard]] std::string ServerHost() const override { return {}; }
+    [[nodiscard]] std::string ActiveAuthProviderId() const override { return {}; }
+    [[nodiscard]] bool CachedCredentialsExist() const override { return false; }
+    [[nodiscard]] std::string CachedAuthProviderId() const override { return {}; }
+    void SetCachedAuthProviderId(const std::string&) override {}
+    [[nodiscard]] bool FirstTimeAuthCompleted() const override { return false; }
+    [[nodiscard]] bool MetricsDisabled() const override { return false; }
+    [[nodiscard]] bool UserAboveMinimumMarketingAge() const override { return true; }
+    [[nodiscard]] bool IsActiveAuthProviderDeprecated() const override { return false; }
+    void RegisterAuthProviders(std::vector<std::shared_ptr<Corvane::Platform::Auth::IAuthProvider>>) override {}
+    Corvane::Platform::Promises::Future<AuthResult> Login(const std::string&,
+                                                          const Corvane::Platform::Auth::IAuthProviderOptions*,
+                                                          Corvane::Platform::Auth::AuthSessionOptions) override
+    {
+        throw std::logic_error("the telemetry never logs in");
+    }
+    Corvane::Platform::Promises::Future<AuthResult> LoginWithCachedCredentials() override
+    {
+        throw std::logic_error("the telemetry never logs in");
+    }
+    Corvane::Platform::Promises::Future<> Logout() override { throw std::logic_error("the telemetry never logs out"); }
+    void CancelPendingLogin() override {}
+    void DebugClearCachedData() override {}
 
     bool Connected = false;
     bool Minor = false;
 
 private:
-    Ruvadi::Core::Ch<bool> m_onConnected;
+    std::vector<std::pair<AuthListenerId, std::function<void(bool)>>> m_onConnected;
+    AuthListenerId m_nextId = 0;
 };
 
 // The recorders only ask whether an RPC manager exists; any call into it is a bug of the test.

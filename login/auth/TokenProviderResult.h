@@ -1,0 +1,35 @@
+#pragma once
+// The outcome of a token request for account linking: the provider's token message and the receipt that releases
+// what the provider holds for it, or the reason there is none. Main thread.
+
+#include "platform/promises/IReceipt.h"
+
+#include <any>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace Corvane::Platform::Auth
+{
+
+class TokenProviderResult
+{
+public:
+    // A produced token; token holds the provider's message by value (GoogleToken, FbTokenProto, ...).
+    TokenProviderResult(std::any token, std::shared_ptr<Promises::IReceipt> finishReceipt);
+    // An unsuccessful request.
+    explicit TokenProviderResult(std::string errorMsg);
+
+    // Runs the provider's clean-up through the finish receipt, once; without a receipt it does nothing.
+    void CleanupToken();
+
+    bool Success = false;
+    std::any Token;
+    std::optional<std::string> ErrorMsg;
+    bool WasCanceled = false;
+
+private:
+    std::shared_ptr<Promises::IReceipt> m_finishReceipt;
+};
+
+} // namespace Corvane::Platform::Auth

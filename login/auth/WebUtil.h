@@ -1,0 +1,38 @@
+#pragma once
+// An engine web request with a time limit, for the login libraries: sends a request the caller has built and
+// reports how it ended; the caller reads the status and body from the request afterwards (WebRequest::Response).
+// A request past its limit is aborted, so a late answer changes nothing; when the routine host dies with its scene
+// the wait ends as timed out. The future never fails. Main thread only.
+//
+//     std::shared_ptr<WebRequest> request = WebRequest::Create("POST", url);
+//     WebUtil::SendRequest(request, 90000).OnSucceeded([request](WebUtil::SendRequestResult result) { ... }).Dispose();
+
+#include "platform/promises/Future.h"
+
+#include <cstdint>
+#include <memory>
+
+namespace Ruvadi::Engine
+{
+class WebRequest;
+}
+
+namespace Corvane::Platform::Auth
+{
+
+class WebUtil
+{
+public:
+    enum class SendRequestResult : std::int32_t
+    {
+        Success = 0,
+        TimedOutError = 1,
+        NetworkError = 2,
+    };
+
+    // The request is kept alive until the future completes.
+    [[nodiscard]] static Promises::Future<SendRequestResult>
+    SendRequest(std::shared_ptr<Ruvadi::Engine::WebRequest> request, std::int64_t webRequestTimeoutMillis);
+};
+
+} // namespace Corvane::Platform::Auth
