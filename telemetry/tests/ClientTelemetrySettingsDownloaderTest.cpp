@@ -264,5 +264,18 @@ TEST_F(SettingsDownloaderTest, MinorGetsNoDownloads)
     EXPECT_FALSE(m_timer.IsRunning());
 }
 
+TEST_F(SettingsDownloaderTest, ListensToTheAuthServiceOnceAndStopsWhenItGoes)
+{
+    Testing::FakeAuthService auth;
+    {
+        ClientTelemetrySettingsDownloader downloader{m_time, &m_logService, m_timer, 42};
+        downloader.Initialize(nullptr, &auth, {}, {}, true);
+        downloader.Initialize(nullptr, &auth, {}, {}, true);
+        EXPECT_EQ(auth.ConnectedListeners(), 1u);
+    }
+    EXPECT_EQ(auth.ConnectedListeners(), 0u);
+    auth.Connect(true); // nothing is left to call into the downloader that went
+}
+
 } // namespace
 } // namespace Corvane::Platform::Analytics::Telemetry
