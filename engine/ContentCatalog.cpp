@@ -23,14 +23,11 @@ ContentCatalog::Parsed Refuse(std::string reason)
 
 ContentCatalog::Parsed ContentCatalog::Parse(std::string_view text)
 {
-    // The format nests four levels deep; the parser recurses by the nesting of the text.
-    if (!JsonFields::NestsWithin(text, 16))
-        return Refuse("nested too deeply");
-    const Json root = Json::parse(text, nullptr, false);
-    if (root.is_discarded())
-        return Refuse("not JSON");
-    if (!root.is_object())
-        return Refuse("not an object");
+    // The format nests four levels deep.
+    const auto object = JsonFields::ParseObject(text, 16);
+    if (!object.Error.empty())
+        return Refuse(object.Error);
+    const Json& root = object.Value;
     const auto version = root.find("version");
     if (version == root.end() || !version->is_number_integer() || version->get<std::int64_t>() != kVersion)
         return Refuse("version is not 1");

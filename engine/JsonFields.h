@@ -9,6 +9,7 @@
 #include <limits>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace Ruvadi::Engine::JsonFields
 {
@@ -38,6 +39,26 @@ namespace Ruvadi::Engine::JsonFields
             --depth;
     }
     return true;
+}
+
+// The text read as one JSON object: on success Error is empty; otherwise it says why the text is none ("nested too
+// deeply", "not JSON", "not an object").
+struct ObjectText
+{
+    nlohmann::json Value;
+    std::string Error;
+};
+[[nodiscard]] inline ObjectText ParseObject(std::string_view text, int maxDepth)
+{
+    // The parser recurses by the nesting of the text, so the depth is checked first.
+    if (!NestsWithin(text, maxDepth))
+        return {{}, "nested too deeply"};
+    auto root = nlohmann::json::parse(text, nullptr, false);
+    if (root.is_discarded())
+        return {{}, "not JSON"};
+    if (!root.is_object())
+        return {{}, "not an object"};
+    return {std::move(root), {}};
 }
 
 // An integer value that fits Int.

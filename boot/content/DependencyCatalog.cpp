@@ -41,14 +41,11 @@ Core::Result<DependencyCatalog> DependencyCatalog::FromJson(std::string_view tex
 {
     if (text.size() > kMaxFileBytes)
         return Refuse("larger than " + std::to_string(kMaxFileBytes) + " bytes");
-    // The serialized form nests four levels deep; the parser recurses by the nesting of the text.
-    if (!Engine::JsonFields::NestsWithin(text, 16))
-        return Refuse("nested too deeply");
-    const Json root = Json::parse(text, nullptr, false);
-    if (root.is_discarded())
-        return Refuse("not JSON");
-    if (!root.is_object())
-        return Refuse("not an object");
+    // The serialized form nests four levels deep.
+    const auto parsed = Engine::JsonFields::ParseObject(text, 16);
+    if (!parsed.Error.empty())
+        return Refuse(parsed.Error);
+    const Json& root = parsed.Value;
     const auto assets = root.find("_assets");
     const auto strings = root.find("_strings");
     if (assets == root.end() || !assets->is_array())
