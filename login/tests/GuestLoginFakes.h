@@ -7,6 +7,7 @@
 #include "engine/Runtime.h"
 #include "login/auth/AuthException.h"
 #include "login/providers/GuestTokenCreatorServer.h"
+#include "login/tests/FutureOutcome.h"
 #include "platform/mirrin/AsyncTaskQueue.h"
 #include "platform/promises/Promise.h"
 #include "platform/tests/PromiseTestSupport.h"
@@ -85,55 +86,6 @@ public:
 private:
     std::deque<Mirrin::Tasks::Action> m_main;
 };
-
-// How a future ended.
-template <typename T> struct Outcome
-{
-    bool Completed = false;
-    std::optional<T> Value;
-    std::string Failure;
-};
-
-template <typename T> std::shared_ptr<Outcome<T>> Watch(Promises::Future<T> future)
-{
-    auto outcome = std::make_shared<Outcome<T>>();
-    future
-        .OnSucceeded(
-            [outcome](const T& value)
-            {
-                outcome->Completed = true;
-                outcome->Value = value;
-            })
-        .OnFailed(
-            [outcome](const Promises::ExceptionPtr& error)
-            {
-                outcome->Completed = true;
-                outcome->Failure = error->what();
-            })
-        .Dispose();
-    return outcome;
-}
-
-// An untyped future: the value tells only that it succeeded.
-inline std::shared_ptr<Outcome<bool>> Watch(Promises::Future<> future)
-{
-    auto outcome = std::make_shared<Outcome<bool>>();
-    future
-        .OnSucceeded(
-            [outcome]
-            {
-                outcome->Completed = true;
-                outcome->Value = true;
-            })
-        .OnFailed(
-            [outcome](const Promises::ExceptionPtr& error)
-            {
-                outcome->Completed = true;
-                outcome->Failure = error->what();
-            })
-        .Dispose();
-    return outcome;
-}
 
 class GuestLoginFixture : public Promises::Testing::PromiseFixture
 {

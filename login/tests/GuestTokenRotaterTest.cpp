@@ -2,6 +2,7 @@
 
 #include "login/auth/CoreUtil.h"
 #include "login/providers/GuestTokenCache.h"
+#include "login/tests/FutureOutcome.h"
 #include "platform/mirrin/IMirrinPlugin.h"
 #include "platform/mirrin/RpcStatus.h"
 #include "platform/mirrin/tests/PluginFixture.h"
@@ -45,13 +46,6 @@ struct RotationServer
               static_cast<std::int32_t>(self.Reply.size()));
         return self.Status;
     }
-};
-
-struct Rotation
-{
-    bool Completed = false;
-    std::optional<GuestTokenRotationResult> Result;
-    std::string Failure;
 };
 
 class GuestTokenRotaterTest : public Mirrin::Testing::PluginFixture
@@ -100,23 +94,9 @@ protected:
         return token;
     }
 
-    std::shared_ptr<Rotation> Rotate()
+    std::shared_ptr<Testing::Outcome<GuestTokenRotationResult>> Rotate()
     {
-        auto rotation = std::make_shared<Rotation>();
-        m_rotater->RotateToken()
-            .OnSucceeded(
-                [rotation](const GuestTokenRotationResult& result)
-                {
-                    rotation->Completed = true;
-                    rotation->Result = result;
-                })
-            .OnFailed(
-                [rotation](const Promises::ExceptionPtr& error)
-                {
-                    rotation->Completed = true;
-                    rotation->Failure = error->what();
-                })
-            .Dispose();
+        auto rotation = Testing::Watch(m_rotater->RotateToken());
         for (int frame = 0; frame < 10 && !rotation->Completed; ++frame)
         {
             Frame();
@@ -135,9 +115,9 @@ protected:
 TEST_F(GuestTokenRotaterTest, WithoutACachedTokenNothingIsSent)
 {
     const auto rotation = Rotate();
-    ASSERT_TRUE(rotation->Result);
-    EXPECT_EQ(rotation->Result->Status, GuestTokenRotationStatus::MissingSavedToken);
-    EXPECT_EQ(rotation->Result->ErrorMessage,
+    ASSERT_TRUE(rotation->Value);
+    EXPECT_EQ(rotation->Value->Status, GuestTokenRotationStatus::MissingSavedToken);
+    EXPECT_EQ(rotation->Value->ErrorMessage,
               "Could not find token in local cache!  This would indicate that guest login has not succeeded yet.");
     EXPECT_TRUE(m_server.Bodies.empty());
 }
@@ -147,9 +127,9 @@ TEST_F(GuestTokenRotaterTest, ASuccessSendsTheCurrentSecretAndCachesTheNewOne)
     CacheSecret(kOldSecret);
     Answer(1, kNewSecret);
     const auto rotation = Rotate();
-    ASSERT_TRUE(rotation->Result) << rotation->Failure;
-    EXPECT_EQ(rotation->Result->Status, GuestTokenRotationStatus::Succeeded);
-    EXPECT_FALSE(rotation->Result->ErrorMessage);
+    ASSERT_TRUE(rotation->Value) << rotation->Failure;
+    EXPECT_EQ(rotation->Value->Status, GuestTokenRotationStatus::Succeeded);
+    EXPECT_FALSE(rotation->Value->ErrorMessage);
     EXPECT_EQ(Cached(), CoreUtil::Base64Encode(std::vector<std::uint8_t>(kNewSecret.begin(), kNewSecret.end())));
 
     ASSERT_EQ(m_server.Bodies.size(), 1u);
@@ -178,9 +158,9 @@ TEST_P(GuestTokenRotaterRefusals, MapTheStatusAndKeepTheToken)
     CacheSecret(kOldSecret);
     Answer(GetParam().Status, kNewSecret);
     const auto rotation = Rotate();
-    ASSERT_TRUE(rotation->Result) << rotation->Failure;
-    EXPECT_EQ(rotation->Result->Status, GetParam().Expected);
-    EXPECT_EQ(rotation->Result->ErrorMessage,
+    ASSERT_TRUE(rotation->Value) << rotation->Failure;
+    EXPECT_EQ(rotation->Value->Status, GetParam().Expected);
+    EXPECT_EQ(rotation->Value->ErrorMessage,
               std::string("Failure during attempt to rotate guest account token. Status: ") + GetParam().StatusText);
     EXPECT_EQ(Cached(), CoreUtil::Base64Encode(std::vector<std::uint8_t>(kOldSecret.begin(), kOldSecret.end())));
     EXPECT_EQ(AuthLogged("Received unexpected value for RotateGuestLoginSecretTokenResponseProto.Types.Status"),
@@ -203,7 +183,7 @@ TEST_F(GuestTokenRotaterTest, AFailedActionFailsTheRotationAndKeepsTheToken)
     Fake.SetRpcFault(kRotateAction, static_cast<std::int32_t>(Mirrin::Rpc::RpcStatus::ServerError), 0, 0);
     const auto rotation = Rotate();
     ASSERT_TRUE(rotation->Completed);
-    EXPECT_FALSE(rotation->Result);
+    EXPECT_FALSE(rotation->Value);
     EXPECT_NE(rotation->Failure.find("RPC failed."), std::string::npos) << rotation->Failure;
     EXPECT_EQ(Cached(), CoreUtil::Base64Encode(std::vector<std::uint8_t>(kOldSecret.begin(), kOldSecret.end())));
 }
