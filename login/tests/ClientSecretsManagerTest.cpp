@@ -5,6 +5,8 @@
 #include "engine/ManualClock.h"
 #include "engine/Runtime.h"
 #include "login/device/FakeClientSecretsManagedApi.h"
+#include "login/providers/GuestTokenCache.h"
+#include "login/tests/FutureOutcome.h"
 #include "platform/debugging/AssertException.h"
 #include "platform/native/NativeProxy.h"
 #include "platform/native/NativeProxyManager.h"
@@ -25,14 +27,7 @@ namespace
 using Fault = FakeClientSecretsManagedApi::Fault;
 using Ruvadi::Engine::FakeManagedProxyManager;
 
-// What a future ended with: a value, or the failure's message and whether it was an assertion failure.
-template <typename T> struct Outcome
-{
-    bool Completed = false;
-    std::optional<T> Value;
-    std::string Failure;
-    bool AssertFailure = false;
-};
+using Auth::Testing::Outcome;
 
 class ClientSecretsManagerTest : public Promises::Testing::PromiseFixture
 {
@@ -65,43 +60,14 @@ protected:
 
     template <typename T> Outcome<T> Await(Promises::Future<T> future)
     {
-        auto outcome = std::make_shared<Outcome<T>>();
-        future
-            .OnSucceeded(
-                [outcome](const T& value)
-                {
-                    outcome->Completed = true;
-                    outcome->Value = value;
-                })
-            .OnFailed(
-                [outcome](const Promises::ExceptionPtr& e)
-                {
-                    outcome->Completed = true;
-                    outcome->Failure = e->what();
-                    outcome->AssertFailure = dynamic_cast<const Debugging::AssertException*>(e.get()) != nullptr;
-                })
-            .Dispose();
+        auto outcome = Auth::Testing::Watch(std::move(future));
         Frame();
         return *outcome;
     }
 
     Outcome<bool> AwaitVoid(Promises::Future<> future)
     {
-        auto outcome = std::make_shared<Outcome<bool>>();
-        future
-            .OnSucceeded(
-                [outcome]
-                {
-                    outcome->Completed = true;
-                    outcome->Value = true;
-                })
-            .OnFailed(
-                [outcome](const Promises::ExceptionPtr& e)
-                {
-                    outcome->Completed = true;
-                    outcome->Failure = e->what();
-                })
-            .Dispose();
+        auto outcome = Auth::Testing::Watch(std::move(future));
         Frame();
         return *outcome;
     }
@@ -140,6 +106,23 @@ TEST_F(ClientSecretsManagerTest, MissingKeyIsNullForTryGetAndAFailureNamingTheKe
     EXPECT_FALSE(got.Value);
     EXPECT_TRUE(got.AssertFailure);
     EXPECT_EQ(got.Failure, "Expected to find secret with key 'cvx-auth-guest-token' but none was found");
+}
+
+TEST_F(ClientSecretsManagerTest, TheGuestTokenCacheKeepsItsTokenUnderItsSecretName)
+{
+    Auth::GuestTokenCacheKeyStoreKeyChain cache(*m_secrets);
+    const auto none = Await(cache.TryGetToken());
+    ASSERT_TRUE(none.Value) << none.Failure;
+    EXPECT_FALSE(*none.Value);
+    EXPECT_EQ(Await(cache.DeleteToken()).Value, false);
+
+    ASSERT_TRUE(AwaitVoid(cache.SetToken("AP8QQn8=")).Value);
+    EXPECT_EQ(m_store->GetString(Auth::GuestTokenCacheKeyStoreKeyChain::ClientSecretName), "AP8QQn8=");
+    EXPECT_EQ(Await(cache.TryGetToken()).Value, std::optional<std::string>("AP8QQn8="));
+
+    EXPECT_EQ(Await(cache.DeleteToken()).Value, true);
+    EXPECT_EQ(Await(cache.DeleteToken()).Value, false);
+    EXPECT_FALSE(m_store->GetString(Auth::GuestTokenCacheKeyStoreKeyChain::ClientSecretName));
 }
 
 TEST_F(ClientSecretsManagerTest, SetGetAndDeleteGoThroughTheStoreWithKeysIntact)

@@ -1,0 +1,44 @@
+#pragma once
+// Asks the login front end for a new guest secret: one POST of the serialized create request to the server URL
+// followed by "/guesttoken", sent through WebUtil with the login web calls' limit. Only an "https:" URL is used, so
+// the secret never travels in the clear; another URL fails every creation with a clear error. Main thread only.
+//
+//     GuestTokenCreatorServer creator("https://" + serverBase + "/plfe", apiKey, deviceId);
+//     creator.CreateToken().OnSucceeded([](const std::vector<std::uint8_t>& secret) { ... }).Dispose();
+
+#include "platform/promises/Future.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace Corvane::Platform::Auth
+{
+
+class IGuestTokenCreator
+{
+public:
+    virtual ~IGuestTokenCreator() = default;
+    // The new guest secret; fails with an AuthException (or the parse error) when the front end gives none.
+    virtual Promises::Future<std::vector<std::uint8_t>> CreateToken() = 0;
+};
+
+class GuestTokenCreatorServer final : public IGuestTokenCreator
+{
+public:
+    static constexpr std::int64_t WebRequestTimeoutMillis = 90000;
+
+    // caFile: the certificates trusted for the front end (PEM), the system's roots when empty.
+    GuestTokenCreatorServer(std::string serverUrl, std::string apiKey, std::string deviceId, std::string caFile = {});
+
+    Promises::Future<std::vector<std::uint8_t>> CreateToken() override;
+
+private:
+    std::string _serverUrl;
+    std::string _apiKey;
+    std::string _deviceId;
+    std::string m_caFile;
+    bool m_secureUrl = false;
+};
+
+} // namespace Corvane::Platform::Auth
