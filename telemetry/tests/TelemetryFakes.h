@@ -88,16 +88,34 @@ private:
     AuthListenerId m_nextId = 0;
 };
 
-// The recorders only ask whether an RPC manager exists; any call into it is a bug of the test.
-class PresentRpcManager final : public Corvane::Platform::Mirrin::Rpc::IRpcManager
+// The members of an RPC manager that no telemetry fake uses: batches, cancels, hooks and the task queue.
+class RpcManagerStub : public Corvane::Platform::Mirrin::Rpc::IRpcManager
 {
 public:
     using ActionRequestPtr = Corvane::Platform::Mirrin::Rpc::ActionRequestPtr;
     using ActionHook = Corvane::Platform::Mirrin::Rpc::ActionHook;
     using HookId = Corvane::Platform::Mirrin::Rpc::HookId;
 
-    [[nodiscard]] std::int32_t PendingRequestCount() const override { return 0; }
     void SetDebugInfo(const std::string&) override {}
+    std::int32_t Send(std::vector<ActionRequestPtr>, std::int32_t, std::int32_t) override { return 0; }
+    void Cancel(std::int32_t) override {}
+    HookId AddPreAction(ActionHook) override { return {}; }
+    void RemovePreAction(HookId) override {}
+    HookId AddPostAction(ActionHook) override { return {}; }
+    void RemovePostAction(HookId) override {}
+    [[nodiscard]] Corvane::Platform::Mirrin::Tasks::IAsyncTaskQueue& TaskQueue() const override
+    {
+        throw std::logic_error("not used by the telemetry");
+    }
+};
+
+// The recorders only ask whether an RPC manager exists; any call into it is a bug of the test.
+class PresentRpcManager final : public RpcManagerStub
+{
+public:
+    using RpcManagerStub::Send;
+
+    [[nodiscard]] std::int32_t PendingRequestCount() const override { return 0; }
     [[nodiscard]] ActionRequestPtr CreateActionRequest(std::int32_t, std::string,
                                                        Corvane::Platform::Mirrin::Rpc::ActionCallback,
                                                        Corvane::Platform::Mirrin::Tasks::TokenPtr) override
@@ -111,26 +129,14 @@ public:
         throw std::logic_error("not used by the recorders");
     }
     std::int32_t Send(ActionRequestPtr, std::int32_t, std::int32_t) override { return 0; }
-    std::int32_t Send(std::vector<ActionRequestPtr>, std::int32_t, std::int32_t) override { return 0; }
-    void Cancel(std::int32_t) override {}
-    HookId AddPreAction(ActionHook) override { return {}; }
-    void RemovePreAction(HookId) override {}
-    HookId AddPostAction(ActionHook) override { return {}; }
-    void RemovePostAction(HookId) override {}
-    [[nodiscard]] Corvane::Platform::Mirrin::Tasks::IAsyncTaskQueue& TaskQueue() const override
-    {
-        throw std::logic_error("not used by the recorders");
-    }
 };
 
 // An RPC manager that keeps every sent action; the test answers each with a status of its choice, as the plug-in
 // would on the main thread.
-class ScriptedRpcManager final : public Corvane::Platform::Mirrin::Rpc::IRpcManager
+class ScriptedRpcManager final : public RpcManagerStub
 {
 public:
-    using ActionRequestPtr = Corvane::Platform::Mirrin::Rpc::ActionRequestPtr;
-    using ActionHook = Corvane::Platform::Mirrin::Rpc::ActionHook;
-    using HookId = Corvane::Platform::Mirrin::Rpc::HookId;
+    using RpcManagerStub::Send;
     using RpcStatus = Corvane::Platform::Mirrin::Rpc::RpcStatus;
 
     struct Sent
@@ -147,7 +153,6 @@ public:
         std::lock_guard lock(m_lock);
         return static_cast<std::int32_t>(Pending.size());
     }
-    void SetDebugInfo(const std::string&) override {}
     [[nodiscard]] ActionRequestPtr CreateActionRequest(std::int32_t method, std::string payload,
                                                        Corvane::Platform::Mirrin::Rpc::ActionCallback callback,
                                                        Corvane::Platform::Mirrin::Tasks::TokenPtr) override
@@ -172,16 +177,6 @@ public:
         std::lock_guard lock(m_lock);
         Pending.push_back({request->Method(), request->Payload(), *m_callbacks.back(), timeoutMs, retryDelayMs});
         return ++m_lastId;
-    }
-    std::int32_t Send(std::vector<ActionRequestPtr>, std::int32_t, std::int32_t) override { return 0; }
-    void Cancel(std::int32_t) override {}
-    HookId AddPreAction(ActionHook) override { return {}; }
-    void RemovePreAction(HookId) override {}
-    HookId AddPostAction(ActionHook) override { return {}; }
-    void RemovePostAction(HookId) override {}
-    [[nodiscard]] Corvane::Platform::Mirrin::Tasks::IAsyncTaskQueue& TaskQueue() const override
-    {
-        throw std::logic_error("not used by the uploader");
     }
 
     // Answers the oldest pending action with the status.
