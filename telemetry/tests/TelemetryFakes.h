@@ -4,11 +4,14 @@
 
 #include "login/api/IAuthService.h"
 #include "platform/mirrin/IRpcManager.h"
+#include "platform/mirrin/RpcFuture.h"
 #include "telemetry/ILogHandler.h"
+#include "telemetry/ITelemetryFileManager.h"
 #include "telemetry/ITelemetrySampling.h"
 #include "telemetry/ITelemetryUploader.h"
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <set>
@@ -85,16 +88,34 @@ private:
     AuthListenerId m_nextId = 0;
 };
 
-// The recorders only ask whether an RPC manager exists; any call into it is a bug of the test.
-class PresentRpcManager final : public Corvane::Platform::Mirrin::Rpc::IRpcManager
+// The members of an RPC manager that no telemetry fake uses: batches, cancels, hooks and the task queue.
+class RpcManagerStub : public Corvane::Platform::Mirrin::Rpc::IRpcManager
 {
 public:
     using ActionRequestPtr = Corvane::Platform::Mirrin::Rpc::ActionRequestPtr;
     using ActionHook = Corvane::Platform::Mirrin::Rpc::ActionHook;
     using HookId = Corvane::Platform::Mirrin::Rpc::HookId;
 
-    [[nodiscard]] std::int32_t PendingRequestCount() const override { return 0; }
     void SetDebugInfo(const std::string&) override {}
+    std::int32_t Send(std::vector<ActionRequestPtr>, std::int32_t, std::int32_t) override { return 0; }
+    void Cancel(std::int32_t) override {}
+    HookId AddPreAction(ActionHook) override { return {}; }
+    void RemovePreAction(HookId) override {}
+    HookId AddPostAction(ActionHook) override { return {}; }
+    void RemovePostAction(HookId) override {}
+    [[nodiscard]] Corvane::Platform::Mirrin::Tasks::IAsyncTaskQueue& TaskQueue() const override
+    {
+        throw std::logic_error("not used by the telemetry");
+    }
+};
+
+// The recorders only ask whether an RPC manager exists; any call into it is a bug of the test.
+class PresentRpcManager final : public RpcManagerStub
+{
+public:
+    using RpcManagerStub::Send;
+
+    [[nodiscard]] std::int32_t PendingRequestCount() const override { return 0; }
     [[nodiscard]] ActionRequestPtr CreateActionRequest(std::int32_t, std::string,
                                                        Corvane::Platform::Mirrin::Rpc::ActionCallback,
                                                        Corvane::Platform::Mirrin::Tasks::TokenPtr) override
@@ -108,16 +129,123 @@ public:
         throw std::logic_error("not used by the recorders");
     }
     std::int32_t Send(ActionRequestPtr, std::int32_t, std::int32_t) override { return 0; }
-    std::int32_t Send(std::vector<ActionRequestPtr>, std::int32_t, std::int32_t) override { return 0; }
-    void Cancel(std::int32_t) override {}
-    HookId AddPreAction(ActionHook) override { return {}; }
-    void RemovePreAction(HookId) override {}
-    HookId AddPostAction(ActionHook) override { return {}; }
-    void RemovePostAction(HookId) override {}
-    [[nodiscard]] Corvane::Platform::Mirrin::Tasks::IAsyncTaskQueue& TaskQueue() const override
+};
+
+// An RPC manager that keeps every sent action; the test answers each with a status of its choice, as the plug-in
+// would on the main thread.
+class ScriptedRpcManager final : public RpcManagerStub
+{
+public:
+    using RpcManagerStub::Send;
+    using RpcStatus = Corvane::Platform::Mirrin::Rpc::RpcStatus;
+
+    struct Sent
     {
-        throw std::logic_error("not used by the recorders");
+        std::int32_t Method = 0;
+        std::string Payload;
+        Corvane::Platform::Mirrin::Rpc::ActionCallback Callback;
+        std::int32_t TimeoutMs = 0;
+        std::int32_t RetryDelayMs = 0;
+    };
+
+    [[nodiscard]] std::int32_t PendingRequestCount() const override
+    {
+        std::lock_guard lock(m_lock);
+        return static_cast<std::int32_t>(Pending.size());
     }
+    [[nodiscard]] ActionRequestPtr CreateActionRequest(std::int32_t method, std::string payload,
+                                                       Corvane::Platform::Mirrin::Rpc::ActionCallback callback,
+                                                       Corvane::Platform::Mirrin::Tasks::TokenPtr) override
+    {
+        if (FailCreate)
+            throw std::runtime_error("create failed");
+        auto stored = std::make_shared<Corvane::Platform::Mirrin::Rpc::ActionCallback>(std::move(callback));
+        m_callbacks.push_back(stored);
+        return std::make_shared<Corvane::Platform::Mirrin::Rpc::ActionRequest>(
+            method, std::move(payload), [](std::shared_ptr<const Corvane::Platform::Mirrin::Rpc::IActionResponse>) {});
+    }
+    [[nodiscard]] std::shared_ptr<const Corvane::Platform::Mirrin::Rpc::IActionResponse>
+    CreateActionResponse(std::int32_t id, RpcStatus status,
+                         Corvane::Platform::Mirrin::Rpc::PayloadBytes payload) const override
+    {
+        return std::make_shared<Corvane::Platform::Mirrin::Rpc::ActionResponse>(id, status, std::move(payload));
+    }
+    std::int32_t Send(ActionRequestPtr request, std::int32_t timeoutMs, std::int32_t retryDelayMs) override
+    {
+        if (FailSend)
+            throw std::runtime_error("send failed");
+        std::lock_guard lock(m_lock);
+        Pending.push_back({request->Method(), request->Payload(), *m_callbacks.back(), timeoutMs, retryDelayMs});
+        return ++m_lastId;
+    }
+
+    // Answers the oldest pending action with the status.
+    void Answer(RpcStatus status)
+    {
+        Sent sent;
+        {
+            std::lock_guard lock(m_lock);
+            sent = std::move(Pending.front());
+            Pending.erase(Pending.begin());
+        }
+        const Corvane::Platform::Mirrin::Rpc::RpcFuture future(CreateActionResponse(1, status, {}));
+        sent.Callback(future);
+    }
+
+    std::vector<Sent> Pending;
+    bool FailCreate = false;
+    bool FailSend = false;
+
+private:
+    mutable std::mutex m_lock;
+    std::vector<std::shared_ptr<Corvane::Platform::Mirrin::Rpc::ActionCallback>> m_callbacks;
+    std::int32_t m_lastId = 0;
+};
+
+// A spool folder in memory with the in-flight marks of the real one.
+class MemoryFileManager final : public ITelemetryFileManager
+{
+public:
+    void ClearAllDataFromDisk(std::string_view) override
+    {
+        std::lock_guard lock(m_lock);
+        Files.clear();
+        InFlight.clear();
+    }
+    [[nodiscard]] std::vector<SpooledEnvelope> PopTelemetryFromDisk(std::string_view) override
+    {
+        std::lock_guard lock(m_lock);
+        std::vector<SpooledEnvelope> popped;
+        for (const auto& [name, envelope] : Files)
+        {
+            if (InFlight.insert(name).second)
+                popped.push_back({name, envelope});
+        }
+        return popped;
+    }
+    [[nodiscard]] bool WriteToDisk(const ClientTelemetryBatchProto& envelope, std::string_view) override
+    {
+        std::lock_guard lock(m_lock);
+        if (FailWrites)
+            return false;
+        Files.emplace(std::to_string(++m_counter) + ".dat", envelope);
+        return true;
+    }
+    void CompleteUpload(const std::string& fileName, SpoolVerdict verdict) override
+    {
+        std::lock_guard lock(m_lock);
+        InFlight.erase(fileName);
+        if (verdict == SpoolVerdict::Delivered)
+            Files.erase(fileName);
+    }
+
+    std::map<std::string, ClientTelemetryBatchProto> Files;
+    std::set<std::string> InFlight;
+    bool FailWrites = false;
+
+private:
+    std::mutex m_lock;
+    int m_counter = 0;
 };
 
 class FakeUploader final : public ITelemetryUploader
