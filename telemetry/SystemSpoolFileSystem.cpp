@@ -1,5 +1,7 @@
 #include "telemetry/SystemSpoolFileSystem.h"
 
+#include "engine/FileStore.h"
+
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -83,7 +85,7 @@ std::optional<bool> SystemSpoolFileSystem::Exists(const std::string& path, std::
 std::optional<std::size_t> SystemSpoolFileSystem::Write(const std::string& path, std::string_view bytes,
                                                         std::string& error)
 {
-    const Descriptor fd(::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600));
+    const Descriptor fd(::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0600));
     if (fd.Get() < 0)
     {
         error = ErrnoText();
@@ -128,28 +130,15 @@ bool SystemSpoolFileSystem::Rename(const std::string& from, const std::string& t
 
 std::optional<std::string> SystemSpoolFileSystem::Read(const std::string& path, std::string& error)
 {
-    const Descriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
-    if (fd.Get() < 0)
+    // The data folder's one reader: regular files only (a FIFO or link planted as a spool file is refused, never
+    // waited on or followed), bounded in size.
+    auto content = Ruvadi::Engine::FileStore::Read(path);
+    if (!content.Result.Ok())
     {
-        error = ErrnoText();
+        error = content.Result.Message;
         return std::nullopt;
     }
-    std::string content;
-    char buffer[16 * 1024];
-    while (true)
-    {
-        const auto n = ::read(fd.Get(), buffer, sizeof(buffer));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0)
-        {
-            error = ErrnoText();
-            return std::nullopt;
-        }
-        if (n == 0)
-            return content;
-        content.append(buffer, static_cast<std::size_t>(n));
-    }
+    return std::move(content.Bytes);
 }
 
 bool SystemSpoolFileSystem::Remove(const std::string& path, std::string& error)

@@ -245,6 +245,17 @@ TEST_F(TelemetryFileManagerTest, UnreadableFileStaysForALaterPop)
     EXPECT_EQ(manager->PopTelemetryFromDisk("").size(), 1u);
 }
 
+TEST_F(TelemetryFileManagerTest, ALinkPlantedAsASpoolFileIsNeverFollowed)
+{
+    auto manager = Manager();
+    ASSERT_TRUE(manager->WriteToDisk(Envelope("a"), ""));
+    const auto outside = m_root / "outside.dat";
+    Ruvadi::Engine::Testing::WriteFile(outside, Envelope("b").ToByteArray());
+    std::filesystem::create_symlink(outside, m_folder / "_1600000000000_1.dat");
+    EXPECT_EQ(manager->PopTelemetryFromDisk("").size(), 1u); // only the spool's own file
+    EXPECT_TRUE(std::filesystem::exists(outside));
+}
+
 class SpoolWriteFault : public TelemetryFileManagerTest, public testing::WithParamInterface<FaultyFileSystem::Fault>
 {
 };
