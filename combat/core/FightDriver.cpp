@@ -7,11 +7,14 @@
 #include "combat/core/TaskPerformer.h"
 #include "combat/core/TraceRecorder.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
 #include <sstream>
+#include <system_error>
 
 namespace Ruvadi::Combat::Core
 {
@@ -22,13 +25,37 @@ namespace
 using Ruvadi::Core::ErrorCode;
 using Task = Gmt::CCOTaskType;
 
+// Fixture files are regular files: a folder or a device in their place (the stream would throw reading a folder,
+// or wait on a pipe) is no fixture, and a name holding a NUL byte would name another file than it shows.
 Ruvadi::Core::Result<std::string> ReadFile(const std::string& path)
 {
+    using R = Ruvadi::Core::Result<std::string>;
+    std::error_code error;
+    if (path.find('\0') != std::string::npos || !std::filesystem::is_regular_file(path, error))
+        return R::Fail(ErrorCode::NotFound, "no file " + path);
     std::ifstream in(path, std::ios::binary);
     if (!in)
-        return Ruvadi::Core::Result<std::string>::Fail(ErrorCode::NotFound, "cannot open " + path);
-    return Ruvadi::Core::Result<std::string>::Ok(
-        std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()));
+        return R::Fail(ErrorCode::NotFound, "cannot open " + path);
+    try
+    {
+        return R::Ok(std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()));
+    }
+    catch (const std::exception& e)
+    {
+        return R::Fail(ErrorCode::Io, "cannot read " + path + ": " + e.what());
+    }
+}
+
+// A trace names its fixture as the driver wrote it: a plain name, never a path.
+bool IsPlainFixtureName(const std::string& name)
+{
+    return !name.empty() && name != "." && name != ".." &&
+           std::all_of(name.begin(), name.end(),
+                       [](char c)
+                       {
+                           return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+                                  c == '-' || c == '_' || c == '.';
+                       });
 }
 
 const char* ModeName(FightMode mode)
@@ -319,6 +346,8 @@ Ruvadi::Core::Result<FightOutcome> FightDriver::Replay(const std::vector<std::st
     const auto modeText = value(5, "mode");
     if (!name || !seedText || !modeText || (*modeText != "test" && *modeText != "driver"))
         return R::Fail(ErrorCode::InvalidInput, "trace header incomplete");
+    if (!IsPlainFixtureName(*name))
+        return R::Fail(ErrorCode::InvalidInput, "trace names no plain fixture");
     auto fixture = LoadFixture(*name, fixtureDir);
     if (!fixture)
         return R::Fail(fixture.Error().Code, fixture.Error().Message);

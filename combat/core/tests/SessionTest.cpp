@@ -805,4 +805,22 @@ TEST(Session, ReplayRefusesADamagedCallLine)
     }
 }
 
+TEST(Session, ReplayRefusesAFixtureThatIsNoPlainName)
+{
+    const auto golden = ReadLines(std::string(RUVADI_COMBAT_GOLDEN_DIR) + "/first-fight.driver.trace");
+    ASSERT_GT(golden.size(), 1u);
+    // A name with NUL bytes reads as the fixture folder itself (its stream threw reading a folder); a path or a
+    // parent step would reach files outside the fixtures.
+    for (const std::string& name : {std::string("\0\0ght", 5), std::string("../fixtures/first-fight"),
+                                   std::string("/tmp/first-fight"), std::string("..")})
+    {
+        auto trace = golden;
+        trace[1] = "fixture " + name;
+        const auto replay = FightDriver::Replay(trace, RUVADI_COMBAT_FIXTURE_DIR);
+        ASSERT_FALSE(replay.HasValue());
+        EXPECT_NE(replay.Error().Message.find("no plain fixture"), std::string::npos) << replay.Error().Message;
+    }
+    EXPECT_FALSE(FightDriver::LoadFixture(std::string("\0x", 2), RUVADI_COMBAT_FIXTURE_DIR).HasValue());
+}
+
 } // namespace
