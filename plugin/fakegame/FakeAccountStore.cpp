@@ -203,7 +203,8 @@ std::string FakeAccountStore::Serialize() const
                                   {"account", guest.AccountId}});
     for (const auto& [digest, account] : m_developers)
         json["developers"].push_back({{"token", digest}, {"account", account}});
-    return json.dump(1);
+    // Texts come from clients: bytes that are not UTF-8 are saved replaced rather than failing the save.
+    return json.dump(1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
 void FakeAccountStore::Save()
