@@ -2,8 +2,8 @@
 
 #include "engine/ManualClock.h"
 #include "engine/Runtime.h"
-#include "engine/tests/LoopbackServer.h"
-#include "engine/tests/TestCertificate.h"
+#include "engine/loopback/LoopbackCertificate.h"
+#include "engine/loopback/LoopbackServer.h"
 
 #include <gtest/gtest.h>
 
@@ -24,7 +24,7 @@ protected:
 
 TEST_F(WebRequestTest, PostsHeadersAndBodyAndCompletesOnTheMainThread)
 {
-    Testing::LoopbackServer server(
+    Loopback::LoopbackServer server(
         [](const httplib::Request&, httplib::Response& response)
         {
             response.status = 201;
@@ -61,8 +61,8 @@ TEST_F(WebRequestTest, PostsHeadersAndBodyAndCompletesOnTheMainThread)
 
 TEST_F(WebRequestTest, SpeaksHttpsToAPinnedCertificateOnly)
 {
-    Testing::TestCertificate certificate("web_request");
-    Testing::LoopbackServer server(certificate.CertFile(), certificate.KeyFile());
+    Loopback::LoopbackCertificate certificate("web_request");
+    Loopback::LoopbackServer server(certificate.CertFile(), certificate.KeyFile());
     ASSERT_TRUE(server.IsValid());
     const std::string url = "https://" + server.HostAndPort() + "/secure";
 
@@ -90,7 +90,7 @@ TEST_F(WebRequestTest, CompletesWithAnErrorWhenNothingAnswers)
 {
     std::string unusedUrl;
     {
-        Testing::LoopbackServer closed;
+        Loopback::LoopbackServer closed;
         unusedUrl = "http://" + closed.HostAndPort() + "/";
     }
     auto request = WebRequest::Create("POST", unusedUrl);
@@ -118,7 +118,7 @@ TEST_F(WebRequestTest, RefusesSchemesOtherThanHttp)
 
 TEST_F(WebRequestTest, DropsTheCompletionOfADestroyedRequest)
 {
-    Testing::LoopbackServer server;
+    Loopback::LoopbackServer server;
     bool called = false;
     {
         auto request = WebRequest::Create("POST", "http://" + server.HostAndPort() + "/x");
@@ -130,7 +130,7 @@ TEST_F(WebRequestTest, DropsTheCompletionOfADestroyedRequest)
 
 TEST_F(WebRequestTest, MayBeReleasedByItsOwnCompletion)
 {
-    Testing::LoopbackServer server;
+    Loopback::LoopbackServer server;
     auto request = WebRequest::Create("POST", "http://" + server.HostAndPort() + "/x");
     auto* raw = request.get();
     bool called = false;
@@ -148,8 +148,8 @@ TEST_F(WebRequestTest, MayBeReleasedByItsOwnCompletion)
 
 TEST_F(WebRequestTest, RefusesABodyBeyondItsCapAndKeepsTheResponseForLaterReads)
 {
-    Testing::LoopbackServer server([](const httplib::Request&, httplib::Response& response)
-                                   { response.set_content(std::string(100, 'x'), "text/plain"); });
+    Loopback::LoopbackServer server([](const httplib::Request&, httplib::Response& response)
+                                    { response.set_content(std::string(100, 'x'), "text/plain"); });
     for (const std::size_t cap : {std::size_t{10}, std::size_t{100}})
     {
         auto request = WebRequest::Create("GET", "http://" + server.HostAndPort() + "/big");
@@ -179,7 +179,7 @@ TEST_F(WebRequestTest, AbortEndsAStalledTransferAndDropsItsCompletion)
     std::promise<void> release;
     std::shared_future<void> released = release.get_future().share();
     std::promise<void> arrived;
-    Testing::LoopbackServer server(
+    Loopback::LoopbackServer server(
         [&](const httplib::Request&, httplib::Response& response)
         {
             arrived.set_value();

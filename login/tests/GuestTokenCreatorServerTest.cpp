@@ -1,7 +1,7 @@
 #include "login/providers/GuestTokenCreatorServer.h"
 
-#include "engine/tests/LoopbackServer.h"
-#include "engine/tests/TestCertificate.h"
+#include "engine/loopback/LoopbackCertificate.h"
+#include "engine/loopback/LoopbackServer.h"
 #include "login/tests/GuestLoginFakes.h"
 #include "protocol/platform/GameAuthenticationActions.msg.h"
 
@@ -20,8 +20,8 @@ namespace
 
 using Internal::Protos::CreateGuestLoginSecretTokenRequestProto;
 using Internal::Protos::CreateGuestLoginSecretTokenResponseProto;
-using Ruvadi::Engine::Testing::LoopbackServer;
-using Ruvadi::Engine::Testing::TestCertificate;
+using Ruvadi::Engine::Loopback::LoopbackCertificate;
+using Ruvadi::Engine::Loopback::LoopbackServer;
 using Testing::GuestLoginFixture;
 using Testing::Outcome;
 using Testing::Watch;
@@ -63,7 +63,7 @@ protected:
         return "https://" + server.HostAndPort() + "/plfe";
     }
 
-    TestCertificate m_certificate{"guest_creator"};
+    LoopbackCertificate m_certificate{"guest_creator"};
 };
 
 TEST_F(GuestTokenCreatorServerTest, PostsTheRequestAndAnswersTheIssuedSecret)
@@ -169,7 +169,7 @@ TEST_F(GuestTokenCreatorServerTest, AStalledFrontEndFailsAtTheLimit)
 
 TEST_F(GuestTokenCreatorServerTest, AnUntrustedCertificateIsRefusedAndNothingIsSent)
 {
-    TestCertificate other("guest_creator_other");
+    LoopbackCertificate other("guest_creator_other");
     LoopbackServer server(m_certificate.CertFile(), m_certificate.KeyFile());
     GuestTokenCreatorServer creator(Url(server), kApiKey, kDeviceId, other.CertFile());
     const auto outcome = Create(creator);
