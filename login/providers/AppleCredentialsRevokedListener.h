@@ -1,0 +1,23 @@
+#pragma once
+// The revocation listener over the authentication service; inert on this platform (it keeps nothing and every
+// operation returns at once). Main thread.
+
+#include "login/providers/IAppleCredentialsRevokedListener.h"
+
+namespace Corvane::Platform::Auth
+{
+
+class IAuthService;
+
+class AppleCredentialsRevokedListener final : public IAppleCredentialsRevokedListener
+{
+public:
+    explicit AppleCredentialsRevokedListener(IAuthService* /*authService*/) {}
+    void StartListener() override {}
+    void StopListener() override {}
+    void PauseListener() override {}
+    void ResumeListener() override {}
+    void Dispose() {}
+};
+
+} // namespace Corvane::Platform::Auth

@@ -1,0 +1,18 @@
+#pragma once
+// Notice of a revoked Apple login. On this platform nothing reports revocations: a revoked login shows only when
+// the stored session token fails the front end's check at the next credential request. Main thread.
+
+namespace Corvane::Platform::Auth
+{
+
+class IAppleCredentialsRevokedListener
+{
+public:
+    virtual ~IAppleCredentialsRevokedListener() = default;
+    virtual void StartListener() = 0;
+    virtual void StopListener() = 0;
+    virtual void PauseListener() = 0;
+    virtual void ResumeListener() = 0;
+};
+
+} // namespace Corvane::Platform::Auth
