@@ -18,6 +18,7 @@
 #include "platform/promises/PromiseUtil.h"
 #include "protocol/login/AuthTokens.msg.h"
 
+#include <algorithm>
 #include <limits>
 #include <utility>
 
@@ -464,8 +465,15 @@ SuperAwesomeAuthSource::ActivateUser(const std::string& username, const std::str
     const auto claims = SuperAwesomeParsedToken::FromJWT(accessTokenResponse.access_token);
     if (!claims || claims->UserId.empty())
     {
-        // Without a user id there is no account to activate (the address would be "/v1/users//apps").
-        AuthLog::Info("Failure to parse SuperAwesome JWT.");
+        if (claims)
+        {
+            // Without a user id there is no account to activate (the address would be "/v1/users//apps").
+            AuthLog::Info("The SuperAwesome JWT carries no integer userId; the user cannot be activated.");
+        }
+        else
+        {
+            AuthLog::Info("Failure to parse SuperAwesome JWT.");
+        }
         m_lastFailureReason = Reason::Unknown;
         promise.CompleteFailed(Failure("Unknown"));
         return future;

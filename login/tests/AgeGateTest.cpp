@@ -1,5 +1,6 @@
 #include "login/providers/AgeGate.h"
 
+#include "login/tests/StallingResponder.h"
 #include "login/tests/WebLoginFixture.h"
 #include "platform/mirrin/IDeviceManager.h"
 
@@ -123,23 +124,12 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(AgeGateTest, AStalledServiceFailsAtTheLimit)
 {
-    std::promise<void> release;
-    std::shared_future<void> released = release.get_future().share();
-    struct Release
-    {
-        std::promise<void>& Promise;
-        ~Release() { Promise.set_value(); }
-    };
-    LoopbackServer server(m_certificate.CertFile(), m_certificate.KeyFile(),
-                          [released](const httplib::Request&, httplib::Response& response)
-                          {
-                              released.wait();
-                              response.set_content(R"({"country":"NL","consentAgeForCountry":16})", "application/json");
-                          });
-    const Release releaseAtEnd{release};
-    AgeGate gate(m_device, 90000, Hosts(server), [] { return kNow; });
+    std::unique_ptr<LoopbackServer> server;
+    const Testing::StallingResponder stall(R"({"country":"NL","consentAgeForCountry":16})", "application/json");
+    server = std::make_unique<LoopbackServer>(m_certificate.CertFile(), m_certificate.KeyFile(), stall.Handler());
+    AgeGate gate(m_device, 90000, Hosts(*server), [] { return kNow; });
     gate.InitializeAgeGate();
-    RunUntil([&] { return !server.Requests().empty(); });
+    RunUntil([&] { return !server->Requests().empty(); });
     Frame(91.0);
     Frame(0);
     EXPECT_TRUE(AnyLineHas("Request failed. Using default minimum age and device country code."));

@@ -26,6 +26,7 @@ using SignInStatus = AuthenticateAppleSignInResponseProto::Types::Status;
 using ValidateStatus = ValidateCvxAppleAuthTokenResponseProto::Types::Status;
 
 const std::string kSession("\x01\xAB\x00session", 10);
+constexpr const char* kPosted = "state=s&code=apple-code-value&id_token=apple-id-token-value";
 
 std::string SignInAnswer(SignInStatus status, std::string token = kSession)
 {
@@ -179,6 +180,7 @@ TEST_F(AppleLoginTest, ExchangesTheWebAnswerAndStoresTheTokenEncrypted)
 {
     auto provider = Provider("state=s&code=c&id_token=t");
     const auto outcome = Login(provider);
+    EXPECT_EQ(Count("id_token=t"), 0);
     ASSERT_TRUE(outcome.Value && outcome.Value->Success());
     EXPECT_EQ(m_shownUrl.rfind("https://appleid.example.test/auth/authorize?client_id=x&", 0), 0u);
 
@@ -228,18 +230,23 @@ TEST_P(AppleLoginFailure, CompletesUnsuccessfully)
     EXPECT_EQ(m_server->Requests().size(), row.FrontEndCalled ? 1u : 0u);
     EXPECT_TRUE(AnyLineHas("Apple login failed: "));
     EXPECT_EQ(StoredText(), "");
+    EXPECT_EQ(Count("apple-code-value"), 0);
+    EXPECT_EQ(Count("apple-id-token-value"), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Outcomes, AppleLoginFailure,
-    testing::Values(LoginFailureCase{"PlayerBacksOut", std::nullopt, 200, SignInStatus::SUCCESS, true, false},
-                    LoginFailureCase{"AppleErrorReadsAsCancelled", "error=invalid_request", 200, SignInStatus::SUCCESS,
-                                     true, false},
-                    LoginFailureCase{"NoCode", "id_token=t", 200, SignInStatus::SUCCESS, true, false},
-                    LoginFailureCase{"InvalidAuth", "code=c&id_token=t", 200, SignInStatus::INVALID_AUTH, false, true},
-                    LoginFailureCase{"ServerErrorStatus", "code=c&id_token=t", 200, SignInStatus::SERVER_ERROR, false,
-                                     true},
-                    LoginFailureCase{"HttpError", "code=c&id_token=t", 502, SignInStatus::SUCCESS, false, true}),
+    testing::Values(
+        LoginFailureCase{"PlayerBacksOut", std::nullopt, 200, SignInStatus::SUCCESS, true, false},
+        LoginFailureCase{"AppleErrorReadsAsCancelled", "error=invalid_request", 200, SignInStatus::SUCCESS, true,
+                         false},
+        LoginFailureCase{"NoCode", "id_token=apple-id-token-value", 200, SignInStatus::SUCCESS, true, false},
+        LoginFailureCase{"DuplicateCode", "code=apple-code-value&code=apple-code-value&id_token=apple-id-token-value",
+                         200, SignInStatus::SUCCESS, true, false},
+        LoginFailureCase{"InvalidAuth", kPosted, 200, SignInStatus::INVALID_AUTH, false, true},
+        LoginFailureCase{"ServerErrorStatus", kPosted, 200, SignInStatus::SERVER_ERROR, false, true},
+        LoginFailureCase{"UnnamedStatus", kPosted, 200, static_cast<SignInStatus>(9), false, true},
+        LoginFailureCase{"HttpError", kPosted, 502, SignInStatus::SUCCESS, false, true}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 struct ValidateCase

@@ -2,6 +2,7 @@
 #include "login/providers/SuperAwesomeAuthProvider.h"
 #include "login/providers/SuperAwesomeParsedToken.h"
 #include "login/providers/SuperAwesomeUtil.h"
+#include "login/tests/StallingResponder.h"
 #include "login/tests/WebLoginFixture.h"
 #include "protocol/login/AuthTokens.msg.h"
 
@@ -354,24 +355,13 @@ TEST_F(SuperAwesomeLoginTest, APasswordWithFormSyntaxAddsNoField)
 
 TEST_F(SuperAwesomeLoginTest, AStallEndsInATimeOut)
 {
-    std::promise<void> release;
-    std::shared_future<void> released = release.get_future().share();
-    struct Release
-    {
-        std::promise<void>& Promise;
-        ~Release() { Promise.set_value(); }
-    };
-    LoopbackServer server(m_certificate.CertFile(), m_certificate.KeyFile(),
-                          [released](const httplib::Request&, httplib::Response& response)
-                          {
-                              released.wait();
-                              response.set_content(TokenAnswer(kAdult), "application/json");
-                          });
-    const Release releaseAtEnd{release};
-    auto provider = Provider(server, 18000);
+    std::unique_ptr<LoopbackServer> server;
+    const Testing::StallingResponder stall(TokenAnswer(kAdult), "application/json");
+    server = std::make_unique<LoopbackServer>(m_certificate.CertFile(), m_certificate.KeyFile(), stall.Handler());
+    auto provider = Provider(*server, 18000);
     const SuperAwesomeAuthProviderOptions options(kUser, kPassword, {"location"});
     auto outcome = Watch(provider.Login(&options));
-    RunUntil([&] { return !server.Requests().empty(); });
+    RunUntil([&] { return !server->Requests().empty(); });
     Frame(17.0);
     m_queue.RunAll();
     EXPECT_FALSE(outcome->Completed);
