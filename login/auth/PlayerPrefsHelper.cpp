@@ -1,5 +1,6 @@
 #include "login/auth/PlayerPrefsHelper.h"
 
+#include "core/HexDigits.h"
 #include "core/PlayerPrefsHelper.h"
 #include "core/Result.h"
 #include "login/auth/AuthLog.h"
@@ -12,25 +13,6 @@ namespace Corvane::Platform::Auth
 {
 namespace
 {
-
-constexpr std::string_view kHexDigits = "0123456789ABCDEF";
-
-int HexValue(char c)
-{
-    if (c >= '0' && c <= '9')
-    {
-        return c - '0';
-    }
-    if (c >= 'A' && c <= 'F')
-    {
-        return c - 'A' + 10;
-    }
-    if (c >= 'a' && c <= 'f')
-    {
-        return c - 'a' + 10;
-    }
-    return -1;
-}
 
 using Encrypt = std::function<Ruvadi::Core::Result<std::string>(std::string_view)>;
 
@@ -94,8 +76,8 @@ std::string PlayerPrefsHelper::ToHexString(std::span<const std::uint8_t> bytes)
     text.reserve(bytes.size() * 2);
     for (const std::uint8_t byte : bytes)
     {
-        text += kHexDigits[byte >> 4];
-        text += kHexDigits[byte & 0x0F];
+        text += Ruvadi::Core::kUpperHexDigits[byte >> 4];
+        text += Ruvadi::Core::kUpperHexDigits[byte & 0x0F];
     }
     return text;
 }
@@ -110,8 +92,8 @@ std::optional<std::vector<std::uint8_t>> PlayerPrefsHelper::FromHexString(std::s
     bytes.reserve(text.size() / 2);
     for (std::size_t i = 0; i < text.size(); i += 2)
     {
-        const int high = HexValue(text[i]);
-        const int low = HexValue(text[i + 1]);
+        const int high = Ruvadi::Core::HexDigitValue(text[i]);
+        const int low = Ruvadi::Core::HexDigitValue(text[i + 1]);
         if (high < 0 || low < 0)
         {
             return std::nullopt;

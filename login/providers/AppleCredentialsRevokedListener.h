@@ -9,15 +9,10 @@ namespace Corvane::Platform::Auth
 
 class IAuthService;
 
-class AppleCredentialsRevokedListener final : public IAppleCredentialsRevokedListener
+class AppleCredentialsRevokedListener final : public InertAppleCredentialsRevokedListener
 {
 public:
     explicit AppleCredentialsRevokedListener(IAuthService* /*authService*/) {}
-    void StartListener() override {}
-    void StopListener() override {}
-    void PauseListener() override {}
-    void ResumeListener() override {}
-    void Dispose() {}
 };
 
 } // namespace Corvane::Platform::Auth

@@ -9,15 +9,10 @@
 namespace Corvane::Platform::Auth
 {
 
-class CustomAppleCredentialsRevokedListener final : public IAppleCredentialsRevokedListener
+class CustomAppleCredentialsRevokedListener final : public InertAppleCredentialsRevokedListener
 {
 public:
     explicit CustomAppleCredentialsRevokedListener(const std::function<void()>& /*onCredentialsRevoked*/) {}
-    void StartListener() override {}
-    void StopListener() override {}
-    void PauseListener() override {}
-    void ResumeListener() override {}
-    void Dispose() {}
 };
 
 } // namespace Corvane::Platform::Auth

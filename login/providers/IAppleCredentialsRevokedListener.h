@@ -15,4 +15,15 @@ public:
     virtual void ResumeListener() = 0;
 };
 
+// What both listeners do on this platform: nothing, in any order.
+class InertAppleCredentialsRevokedListener : public IAppleCredentialsRevokedListener
+{
+public:
+    void StartListener() final {}
+    void StopListener() final {}
+    void PauseListener() final {}
+    void ResumeListener() final {}
+    void Dispose() {}
+};
+
 } // namespace Corvane::Platform::Auth

@@ -1,13 +1,12 @@
 #include "login/providers/WebFormRequest.h"
 
+#include "core/HexDigits.h"
 #include "engine/WebRequest.h"
 
 namespace Corvane::Platform::Auth
 {
 namespace
 {
-
-constexpr std::string_view kHexDigits = "0123456789ABCDEF";
 
 bool IsUnreserved(unsigned char c)
 {
@@ -30,8 +29,8 @@ std::string WebFormRequest::PercentEncode(std::string_view text)
             continue;
         }
         encoded += '%';
-        encoded += kHexDigits[byte >> 4];
-        encoded += kHexDigits[byte & 0x0F];
+        encoded += Ruvadi::Core::kUpperHexDigits[byte >> 4];
+        encoded += Ruvadi::Core::kUpperHexDigits[byte & 0x0F];
     }
     return encoded;
 }
