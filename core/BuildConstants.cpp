@@ -37,5 +37,9 @@ std::string_view BuildConstants::AppsFlyerDevKey()
 {
     return BuildSettings::kAppsFlyerDevKey;
 }
+std::string_view BuildConstants::SsoAuthKey()
+{
+    return BuildSettings::kSsoAuthKey;
+}
 
 } // namespace Ruvadi::Core

@@ -33,6 +33,8 @@ public:
     [[nodiscard]] static std::string_view GuestLoginAPIKey();
     [[nodiscard]] static std::string_view LogServiceAPIKey();
     [[nodiscard]] static std::string_view AppsFlyerDevKey();
+    // The kid-safe service's single-sign-on client credential (Base64 of a client id and secret).
+    [[nodiscard]] static std::string_view SsoAuthKey();
 };
 
 } // namespace Ruvadi::Core

@@ -10,6 +10,7 @@ set(RUVADI_BUILD_SETTING_NAMES
     GUEST_LOGIN_API_KEY
     LOG_SERVICE_API_KEY
     APPSFLYER_DEV_KEY
+    SSO_AUTH_KEY
 )
 foreach(name IN LISTS RUVADI_BUILD_SETTING_NAMES)
     set(RUVADI_${name} "" CACHE STRING "Build setting ${name} (empty by default)")

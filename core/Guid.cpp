@@ -1,5 +1,7 @@
 #include "core/Guid.h"
 
+#include "core/HexDigits.h"
+
 namespace Ruvadi::Core
 {
 
@@ -7,17 +9,6 @@ namespace
 {
 // Text position of each byte of the array: the first three groups are printed most significant byte first.
 constexpr std::array<int, 16> kTextOrder = {3, 2, 1, 0, 5, 4, 7, 6, 8, 9, 10, 11, 12, 13, 14, 15};
-
-int HexValue(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
 } // namespace
 
 Guid Guid::NewGuid(std::mt19937_64& random)
@@ -45,8 +36,8 @@ std::optional<Guid> Guid::Parse(std::string_view text)
     {
         if (text[pos] == '-')
             ++pos;
-        const int high = HexValue(text[pos]);
-        const int low = HexValue(text[pos + 1]);
+        const int high = HexDigitValue(text[pos]);
+        const int low = HexDigitValue(text[pos + 1]);
         if (high < 0 || low < 0)
             return std::nullopt;
         bytes[static_cast<std::size_t>(index)] = static_cast<std::uint8_t>(high * 16 + low);

@@ -21,35 +21,37 @@ constexpr long kFirstErrorStatus = 400;
 struct PendingRequest
 {
     std::shared_ptr<Ruvadi::Engine::WebRequest> Request;
-    Promises::Promise<WebUtil::SendRequestResult> Promise;
+    WebUtil::EndedCallback OnEnded;
     bool Done = false;
     bool Decided = false;
 
-    void Complete(WebUtil::SendRequestResult result)
+    // A transfer still in flight is aborted, so its late answer changes nothing.
+    void End()
     {
         if (Decided)
         {
             return;
         }
         Decided = true;
-        if (result != WebUtil::SendRequestResult::Success && !Done)
+        const Ruvadi::Engine::WebResponse* response = Done ? Request->Response() : nullptr;
+        if (response == nullptr)
         {
             Request->Abort();
         }
-        Promise.CompleteSucceeded(result);
+        auto onEnded = std::move(OnEnded);
+        onEnded(response);
     }
 };
 
 } // namespace
 
-Promises::Future<WebUtil::SendRequestResult> WebUtil::SendRequest(std::shared_ptr<Ruvadi::Engine::WebRequest> request,
-                                                                  std::int64_t webRequestTimeoutMillis)
+void WebUtil::AwaitRequest(std::shared_ptr<Ruvadi::Engine::WebRequest> request, std::int64_t webRequestTimeoutMillis,
+                           EndedCallback onEnded)
 {
     auto& runtime = Ruvadi::Core::Singleton<Ruvadi::Engine::Runtime>::Require();
-    Promises::Future<SendRequestResult> future;
     auto pending = std::make_shared<PendingRequest>();
     pending->Request = std::move(request);
-    pending->Promise = Promises::Promise<SendRequestResult>::Create(future);
+    pending->OnEnded = std::move(onEnded);
 
     // The request holds its completion until it runs (never, once aborted): a weak reference keeps the two apart.
     pending->Request->Send(runtime,
@@ -62,37 +64,39 @@ Promises::Future<WebUtil::SendRequestResult> WebUtil::SendRequest(std::shared_pt
                            });
     const double deadline = runtime.Clock().MonotonicSeconds() + static_cast<double>(webRequestTimeoutMillis) / 1000.0;
 
-    CoroutineUtil::WaitUntil(
-        [pending, &runtime, deadline] { return pending->Done || runtime.Clock().MonotonicSeconds() > deadline; },
-        [pending]
-        {
-            const Ruvadi::Engine::WebResponse* response = pending->Request->Response();
-            if (pending->Done && response != nullptr)
-            {
-                if (!response->Succeeded)
-                {
-                    AuthLog::Error("Web Request Failed with Error: {0}", response->Error);
-                    pending->Complete(SendRequestResult::NetworkError);
-                }
-                else if (response->StatusCode >= kFirstErrorStatus)
-                {
-                    AuthLog::Error("Web Request Failed with Error: HTTP/1.1 {0}", response->StatusCode);
-                    pending->Complete(SendRequestResult::NetworkError);
-                }
-                else
-                {
-                    pending->Complete(SendRequestResult::Success);
-                }
-                return;
-            }
-            AuthLog::Error("Request timed out.");
-            pending->Complete(SendRequestResult::TimedOutError);
-        },
-        [pending]
-        {
-            AuthLog::Error("Request timed out.");
-            pending->Complete(SendRequestResult::TimedOutError);
-        });
+    CoroutineUtil::WaitUntil([pending, &runtime, deadline]
+                             { return pending->Done || runtime.Clock().MonotonicSeconds() > deadline; },
+                             [pending] { pending->End(); }, [pending] { pending->End(); });
+}
+
+Promises::Future<WebUtil::SendRequestResult> WebUtil::SendRequest(std::shared_ptr<Ruvadi::Engine::WebRequest> request,
+                                                                  std::int64_t webRequestTimeoutMillis)
+{
+    Promises::Future<SendRequestResult> future;
+    auto promise = Promises::Promise<SendRequestResult>::Create(future);
+    AwaitRequest(std::move(request), webRequestTimeoutMillis,
+                 [promise](const Ruvadi::Engine::WebResponse* response) mutable
+                 {
+                     if (response == nullptr)
+                     {
+                         AuthLog::Error("Request timed out.");
+                         promise.CompleteSucceeded(SendRequestResult::TimedOutError);
+                     }
+                     else if (!response->Succeeded)
+                     {
+                         AuthLog::Error("Web Request Failed with Error: {0}", response->Error);
+                         promise.CompleteSucceeded(SendRequestResult::NetworkError);
+                     }
+                     else if (response->StatusCode >= kFirstErrorStatus)
+                     {
+                         AuthLog::Error("Web Request Failed with Error: HTTP/1.1 {0}", response->StatusCode);
+                         promise.CompleteSucceeded(SendRequestResult::NetworkError);
+                     }
+                     else
+                     {
+                         promise.CompleteSucceeded(SendRequestResult::Success);
+                     }
+                 });
     return future;
 }
 

@@ -10,12 +10,14 @@
 #include "platform/promises/Future.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 namespace Ruvadi::Engine
 {
 class WebRequest;
-}
+struct WebResponse;
+} // namespace Ruvadi::Engine
 
 namespace Corvane::Platform::Auth
 {
@@ -33,6 +35,14 @@ public:
     // The request is kept alive until the future completes.
     [[nodiscard]] static Promises::Future<SendRequestResult>
     SendRequest(std::shared_ptr<Ruvadi::Engine::WebRequest> request, std::int64_t webRequestTimeoutMillis);
+
+    // The one per-frame wait behind SendRequest, for callers that map the ending to results of their own: onEnded
+    // runs once on the main thread with the response when the transfer ended (any outcome), or with null when the
+    // limit passed first or the routine host died (the request is then aborted). The request is kept alive until
+    // onEnded has run.
+    using EndedCallback = std::function<void(const Ruvadi::Engine::WebResponse* response)>;
+    static void AwaitRequest(std::shared_ptr<Ruvadi::Engine::WebRequest> request, std::int64_t webRequestTimeoutMillis,
+                             EndedCallback onEnded);
 };
 
 } // namespace Corvane::Platform::Auth

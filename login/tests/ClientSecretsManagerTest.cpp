@@ -6,6 +6,7 @@
 #include "engine/Runtime.h"
 #include "login/device/FakeClientSecretsManagedApi.h"
 #include "login/providers/GuestTokenCache.h"
+#include "login/providers/InstallationTextKey.h"
 #include "login/tests/FutureOutcome.h"
 #include "platform/debugging/AssertException.h"
 #include "platform/native/NativeProxy.h"
@@ -231,6 +232,60 @@ TEST_F(ClientSecretsManagerTest, AMissingAndroidClassFailsWithAClearError)
     const auto got = Await(m_secrets->GetSecret("k"));
     ASSERT_TRUE(got.Completed);
     EXPECT_NE(got.Failure.find(ClientSecretsManager::AndroidClassName), std::string::npos) << got.Failure;
+}
+
+TEST_F(ClientSecretsManagerTest, TheInstallationTextKeyIsMadeOnceKeptAndSharedWhileMade)
+{
+    int draws = 0;
+    auto random = [&draws](std::span<std::uint8_t> out)
+    {
+        for (auto& byte : out)
+        {
+            byte = static_cast<std::uint8_t>(++draws);
+        }
+        return true;
+    };
+    auto key = std::make_shared<Auth::InstallationTextKey>(*m_secrets, "text-key", random);
+    auto first = Auth::Testing::Watch(key->GetKey());
+    auto second = Auth::Testing::Watch(key->GetKey());
+    Frame();
+    Frame();
+    ASSERT_TRUE(first->Value && *first->Value);
+    ASSERT_TRUE(second->Value && *second->Value);
+    EXPECT_EQ((*first->Value)->Key, (*second->Value)->Key) << "one key for asks that overlap";
+    EXPECT_EQ((*first->Value)->Key.size(), 32u);
+    EXPECT_EQ((*first->Value)->Vector.size(), 16u);
+    EXPECT_EQ(draws, 48);
+    const auto stored = m_store->GetString("text-key");
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(Auth::InstallationTextKey::Decode(*stored)->Key, (*first->Value)->Key);
+
+    // A later run reads the kept key and makes none.
+    auto later = std::make_shared<Auth::InstallationTextKey>(*m_secrets, "text-key", random);
+    const auto read = Await(later->GetKey());
+    ASSERT_TRUE(read.Value && *read.Value);
+    EXPECT_EQ((*read.Value)->Vector, (*first->Value)->Vector);
+    EXPECT_EQ(draws, 48);
+}
+
+TEST_F(ClientSecretsManagerTest, ADamagedTextKeyIsReplacedAndAStoreThatFailsGivesNone)
+{
+    ASSERT_TRUE(m_store->SetString("text-key", "c2hvcnQ="));
+    auto key = std::make_shared<Auth::InstallationTextKey>(*m_secrets, "text-key");
+    auto made = Auth::Testing::Watch(key->GetKey());
+    Frame();
+    Frame();
+    ASSERT_TRUE(made->Value && *made->Value);
+    EXPECT_TRUE(Auth::InstallationTextKey::Decode(*m_store->GetString("text-key")));
+    EXPECT_EQ(Count("c2hvcnQ="), 0);
+
+    m_api->SetFault("setSecret", Fault::Unsuccessful);
+    auto unkept = std::make_shared<Auth::InstallationTextKey>(*m_secrets, "other-key");
+    auto none = Auth::Testing::Watch(unkept->GetKey());
+    Frame();
+    Frame();
+    ASSERT_TRUE(none->Value);
+    EXPECT_FALSE(*none->Value) << "a key that is not kept is not used";
 }
 
 } // namespace

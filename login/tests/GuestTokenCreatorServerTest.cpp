@@ -3,6 +3,7 @@
 #include "engine/loopback/LoopbackCertificate.h"
 #include "engine/loopback/LoopbackServer.h"
 #include "login/tests/GuestLoginFakes.h"
+#include "login/tests/StallingResponder.h"
 #include "protocol/platform/GameAuthenticationActions.msg.h"
 
 #include <gtest/gtest.h>
@@ -135,29 +136,17 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(GuestTokenCreatorServerTest, AStalledFrontEndFailsAtTheLimit)
 {
-    std::promise<void> release;
-    std::shared_future<void> released = release.get_future().share();
-    // Lets the stalled handler go before the server stops, whatever the test's outcome.
-    struct Release
-    {
-        std::promise<void>& Promise;
-        ~Release() { Promise.set_value(); }
-    };
-    LoopbackServer server(m_certificate.CertFile(), m_certificate.KeyFile(),
-                          [released](const httplib::Request&, httplib::Response& response)
-                          {
-                              released.wait();
-                              response.set_content(Answer(Status::SUCCESS, "late"), "application/protobuf");
-                          });
-    GuestTokenCreatorServer creator(Url(server), kApiKey, kDeviceId, m_certificate.CertFile());
+    std::unique_ptr<LoopbackServer> server;
+    const Testing::StallingResponder stall(Answer(Status::SUCCESS, "late"), "application/protobuf");
+    server = std::make_unique<LoopbackServer>(m_certificate.CertFile(), m_certificate.KeyFile(), stall.Handler());
+    GuestTokenCreatorServer creator(Url(*server), kApiKey, kDeviceId, m_certificate.CertFile());
     auto outcome = Watch(creator.CreateToken());
-    const Release releaseAtEnd{release};
-    for (int frame = 0; frame < 2'000'000 && server.Requests().empty(); ++frame)
+    for (int frame = 0; frame < 2'000'000 && server->Requests().empty(); ++frame)
     {
         Frame(0);
         std::this_thread::yield();
     }
-    ASSERT_EQ(server.Requests().size(), 1u);
+    ASSERT_EQ(server->Requests().size(), 1u);
     Frame(89.0);
     EXPECT_FALSE(outcome->Completed);
     Frame(2.0);

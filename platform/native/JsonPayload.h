@@ -2,8 +2,10 @@
 // The JSON payload rules of the Android bridge. A payload record lists its fields, in order, with their JSON
 // names; the record is written as one object with one member per field in that order (a record without fields is
 // "{}"). Strings, booleans and 32- and 64-bit integers are scalars, std::vector is an array, a nested record an
-// object. Reading: empty text is no record; members missing from the text keep the record's defaults; text that
-// is not JSON, or a member of the wrong type or out of range, is an error, never a crash.
+// object, and std::optional a member that may be absent (written as null when empty; read as empty when missing or
+// null, so a record can tell an absent member from an empty one). Reading: empty text is no record; members missing
+// from the text keep the record's defaults; text that is not JSON, or a member of the wrong type or out of range, is an
+// error, never a crash.
 //
 //     struct SecretRequest
 //     {
@@ -57,6 +59,12 @@ template <typename T> struct IsVector : std::false_type
 template <typename T> struct IsVector<std::vector<T>> : std::true_type
 {
 };
+template <typename T> struct IsOptional : std::false_type
+{
+};
+template <typename T> struct IsOptional<std::optional<T>> : std::true_type
+{
+};
 
 template <typename T> Json ToJson(const T& value)
 {
@@ -67,6 +75,10 @@ template <typename T> Json ToJson(const T& value)
                    { ((object[std::string(field.Name)] = ToJson(value.*(field.Member))), ...); },
                    T::Fields);
         return object;
+    }
+    else if constexpr (IsOptional<T>::value)
+    {
+        return value ? ToJson(*value) : Json(nullptr);
     }
     else if constexpr (IsVector<T>::value)
     {
@@ -111,6 +123,14 @@ template <typename T> bool FromJson(const Json& json, T& out, std::string& error
             },
             T::Fields);
         return ok;
+    }
+    else if constexpr (IsOptional<T>::value)
+    {
+        typename T::value_type value{};
+        if (!FromJson(json, value, error, path))
+            return false;
+        out = std::move(value);
+        return true;
     }
     else if constexpr (IsVector<T>::value)
     {

@@ -1,0 +1,1 @@
+ruvadi_add_fuzzer(ruvadi_login_providers_fuzz SOURCES ${CMAKE_CURRENT_LIST_DIR}/LoginProvidersFuzz.cpp LIBS ruvadi_login)

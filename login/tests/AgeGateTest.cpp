@@ -1,0 +1,177 @@
+#include "login/providers/AgeGate.h"
+
+#include "login/tests/StallingResponder.h"
+#include "login/tests/WebLoginFixture.h"
+#include "platform/mirrin/IDeviceManager.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <future>
+#include <mutex>
+#include <string>
+
+namespace Corvane::Platform::Auth
+{
+namespace
+{
+
+using namespace std::chrono;
+using Ruvadi::Engine::Testing::LoopbackServer;
+
+class FakeDeviceManager final : public Mirrin::IDeviceManager
+{
+public:
+    std::int64_t AddLocationUpdate(Mirrin::LocationListener) override { return 0; }
+    void RemoveLocationUpdate(std::int64_t) override {}
+    [[nodiscard]] Mirrin::CompassHeading CurrentHeading() const override { return {}; }
+    [[nodiscard]] Mirrin::Location CurrentLocation() const override { return {}; }
+    [[nodiscard]] std::string CountryCode() const override { return Country; }
+    [[nodiscard]] std::string LanguageCode() const override { return "en"; }
+    [[nodiscard]] std::string Timezone() const override { return "UTC"; }
+    std::string Country = "US";
+};
+
+// 2026-12-27 10:30:05 on the device.
+const local_seconds kNow = local_days{2026y / December / 27} + hours{10} + minutes{30} + seconds{5};
+
+class AgeGateTest : public Testing::WebLoginFixture
+{
+protected:
+    // A gate over the server, initialised and waited for.
+    std::unique_ptr<AgeGate> InitializedGate(const LoopbackServer& server)
+    {
+        auto gate = std::make_unique<AgeGate>(m_device, 90000, Hosts(server), [] { return kNow; });
+        gate->InitializeAgeGate();
+        RunUntil([&] { return AnyLineHas("Request succeeded.") || AnyLineHas("Request failed."); });
+        return gate;
+    }
+
+    FakeDeviceManager m_device;
+};
+
+TEST_F(AgeGateTest, AnswerOfTheServiceWinsOverTheTableAndTheDobArrivesDecoded)
+{
+    std::mutex lock;
+    std::string dob;
+    LoopbackServer server(m_certificate.CertFile(), m_certificate.KeyFile(),
+                          [&](const httplib::Request& request, httplib::Response& response)
+                          {
+                              std::lock_guard guard(lock);
+                              dob = request.get_param_value("dob");
+                              response.set_content(R"({"country":"KR","consentAgeForCountry":14,"age":1})",
+                                                   "application/json");
+                          });
+    m_device.Country = "US";
+    auto gate = InitializedGate(server);
+    EXPECT_TRUE(gate->IsInitialized());
+    EXPECT_EQ(gate->CountryCode(), "KR");
+    EXPECT_EQ(gate->MinimumAge(), 14);
+    ASSERT_EQ(server.Requests().size(), 1u);
+    EXPECT_EQ(server.Requests()[0].Path, "/v1/countries/child-age");
+    std::lock_guard guard(lock);
+    EXPECT_EQ(dob, "12/27/2025 10:30:05");
+
+    gate->InitializeAgeGate();
+    RunUntil([] { return true; });
+    Frame(0);
+    EXPECT_EQ(server.Requests().size(), 1u) << "a second initialisation sends nothing";
+}
+
+struct FallbackCase
+{
+    const char* Name;
+    int Status;
+    const char* Body;
+    const char* DeviceCountry;
+    const char* Country;
+    int MinimumAge;
+};
+
+class AgeGateFallback : public AgeGateTest, public testing::WithParamInterface<FallbackCase>
+{
+};
+
+TEST_P(AgeGateFallback, UsesTheDeviceCountryAndTheTableWithoutAnAnswer)
+{
+    const FallbackCase& row = GetParam();
+    LoopbackServer server(m_certificate.CertFile(), m_certificate.KeyFile(),
+                          [&row](const httplib::Request&, httplib::Response& response)
+                          {
+                              response.status = row.Status;
+                              response.set_content(row.Body, "application/json");
+                          });
+    m_device.Country = row.DeviceCountry;
+    auto gate = InitializedGate(server);
+    EXPECT_FALSE(gate->IsInitialized());
+    EXPECT_TRUE(AnyLineHas("Request failed. Using default minimum age and device country code."));
+    EXPECT_EQ(gate->CountryCode(), row.Country);
+    EXPECT_EQ(gate->MinimumAge(), row.MinimumAge);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, AgeGateFallback,
+    testing::Values(FallbackCase{"KoreaWithoutAnAnswer", 500, "", "KR", "KR", 0},
+                    FallbackCase{"UsWithoutAnAnswer", 503, "", "US", "US", 13},
+                    FallbackCase{"Unauthorised", 401, "{}", "NL", "NL", 13},
+                    FallbackCase{"OnlyCodeMeaning", 200,
+                                 R"({"country":"NL","consentAgeForCountry":16,"codeMeaning":"x"})", "US", "US", 13},
+                    FallbackCase{"ErrorMembers", 200, R"({"code":"5","codeMeaning":"bad","errorMessage":"no dob"})",
+                                 "KR", "KR", 0},
+                    FallbackCase{"BodyIsNotJson", 200, "<html>", "US", "US", 13},
+                    FallbackCase{"WrongType", 200, R"({"country":7})", "US", "US", 13}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+TEST_F(AgeGateTest, AStalledServiceFailsAtTheLimit)
+{
+    std::unique_ptr<LoopbackServer> server;
+    const Testing::StallingResponder stall(R"({"country":"NL","consentAgeForCountry":16})", "application/json");
+    server = std::make_unique<LoopbackServer>(m_certificate.CertFile(), m_certificate.KeyFile(), stall.Handler());
+    AgeGate gate(m_device, 90000, Hosts(*server), [] { return kNow; });
+    gate.InitializeAgeGate();
+    RunUntil([&] { return !server->Requests().empty(); });
+    Frame(91.0);
+    Frame(0);
+    EXPECT_TRUE(AnyLineHas("Request failed. Using default minimum age and device country code."));
+    EXPECT_FALSE(gate.IsInitialized());
+}
+
+struct AgeCase
+{
+    const char* Name;
+    year_month_day Birthdate;
+    year_month_day Today;
+    int Age;
+};
+
+class AgeGateAge : public testing::TestWithParam<AgeCase>
+{
+};
+
+TEST_P(AgeGateAge, CountsWholeYears)
+{
+    EXPECT_EQ(AgeGate::AgeOn(GetParam().Birthdate, GetParam().Today), GetParam().Age);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Dates, AgeGateAge,
+    testing::Values(AgeCase{"BirthdayToday", 2013y / May / 10, 2026y / May / 10, 13},
+                    AgeCase{"BirthdayTomorrow", 2013y / May / 11, 2026y / May / 10, 12},
+                    AgeCase{"LeapDayOnTheLast28February", 2012y / February / 29, 2025y / February / 28, 12},
+                    AgeCase{"LeapDayOnTheFirstOfMarch", 2012y / February / 29, 2025y / March / 1, 13},
+                    AgeCase{"FutureDate", 2030y / January / 1, 2026y / May / 10, 0}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+TEST_F(AgeGateTest, PassesFromTheMinimumAgeOn)
+{
+    m_device.Country = "US"; // no answer: 13
+    AgeGate gate(m_device, 90000, {}, [] { return kNow; });
+    EXPECT_TRUE(gate.AgeGatePassed(2013y / December / 27));
+    EXPECT_FALSE(gate.AgeGatePassed(2013y / December / 28));
+    EXPECT_FALSE(gate.AgeGatePassed(2030y / January / 1)) << "a future date is age 0";
+    m_device.Country = "KR"; // 0
+    EXPECT_TRUE(gate.AgeGatePassed(2030y / January / 1));
+}
+
+} // namespace
+} // namespace Corvane::Platform::Auth
