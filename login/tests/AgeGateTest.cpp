@@ -17,7 +17,7 @@ namespace
 {
 
 using namespace std::chrono;
-using Ruvadi::Engine::Testing::LoopbackServer;
+using Ruvadi::Engine::Loopback::LoopbackServer;
 
 class FakeDeviceManager final : public Mirrin::IDeviceManager
 {

@@ -20,7 +20,7 @@ namespace
 using CvxAuth::AuthenticateAppleSignInRequestProto;
 using CvxAuth::AuthenticateAppleSignInResponseProto;
 using CvxAuth::ValidateCvxAppleAuthTokenResponseProto;
-using Ruvadi::Engine::Testing::LoopbackServer;
+using Ruvadi::Engine::Loopback::LoopbackServer;
 using Testing::Watch;
 using SignInStatus = AuthenticateAppleSignInResponseProto::Types::Status;
 using ValidateStatus = ValidateCvxAppleAuthTokenResponseProto::Types::Status;

@@ -5,7 +5,7 @@
 //
 //     LoopbackServer server(cert, key, stall.Handler());   // with StallingResponder stall{"late", "text/plain"};
 
-#include "engine/tests/LoopbackServer.h"
+#include "engine/loopback/LoopbackServer.h"
 
 #include <functional>
 #include <future>

@@ -21,7 +21,7 @@ namespace
 {
 
 using namespace std::chrono;
-using Ruvadi::Engine::Testing::LoopbackServer;
+using Ruvadi::Engine::Loopback::LoopbackServer;
 using Testing::Outcome;
 using Testing::UnsignedJwt;
 using Testing::Watch;

@@ -3,8 +3,8 @@
 // fixture, a task queue run by hand, a fixed text key, a test certificate for the loopback HTTPS servers, and
 // frames run until a condition holds. Test-only.
 
-#include "engine/tests/LoopbackServer.h"
-#include "engine/tests/TestCertificate.h"
+#include "engine/loopback/LoopbackServer.h"
+#include "engine/loopback/LoopbackCertificate.h"
 #include "login/auth/CoreUtil.h"
 #include "login/providers/InstallationTextKey.h"
 #include "login/providers/WebServiceHosts.h"
@@ -59,7 +59,7 @@ protected:
         }
     }
 
-    [[nodiscard]] WebServiceHosts Hosts(const Ruvadi::Engine::Testing::LoopbackServer& server) const
+    [[nodiscard]] WebServiceHosts Hosts(const Ruvadi::Engine::Loopback::LoopbackServer& server) const
     {
         WebServiceHosts hosts;
         hosts.KidSafeApiUrl = "https://" + server.HostAndPort();
@@ -72,7 +72,7 @@ protected:
 
     ManualTaskQueue m_queue;
     std::shared_ptr<FixedTextKeySource> m_keys = std::make_shared<FixedTextKeySource>();
-    Ruvadi::Engine::Testing::TestCertificate m_certificate{"web_login"};
+    Ruvadi::Engine::Loopback::LoopbackCertificate m_certificate{"web_login"};
 };
 
 } // namespace Corvane::Platform::Auth::Testing
