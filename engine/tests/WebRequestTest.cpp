@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <future>
 #include <string>
 
@@ -198,6 +199,143 @@ TEST_F(WebRequestTest, AbortEndsAStalledTransferAndDropsItsCompletion)
     EXPECT_FALSE(called);
     EXPECT_EQ(request->Response(), nullptr);
     release.set_value();
+}
+
+struct EscapeCase
+{
+    const char* Name;
+    std::string Text;
+    std::string Escaped;
+};
+class EscapeUrl : public testing::TestWithParam<EscapeCase>
+{
+};
+
+TEST_P(EscapeUrl, KeepsOnlyUnreservedBytes)
+{
+    EXPECT_EQ(WebRequest::EscapeUrl(GetParam().Text), GetParam().Escaped);
+}
+INSTANTIATE_TEST_SUITE_P(
+    Cases, EscapeUrl,
+    testing::Values(EscapeCase{"Empty", "", ""}, EscapeCase{"Unreserved", "AZaz09-._~", "AZaz09-._~"},
+                    EscapeCase{"Delimiters", "a b&c=d+e?f/g#h%i", "a%20b%26c%3Dd%2Be%3Ff%2Fg%23h%25i"},
+                    EscapeCase{"NonAscii", "\xC3\xA9", "%C3%A9"}, EscapeCase{"Nul", std::string("a\0b", 3), "a%00b"},
+                    EscapeCase{"Controls", "\r\n\x7F", "%0D%0A%7F"}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+// Keys and values that a form or a query would misread if they went in unescaped.
+const WebRequest::Fields kAwkwardFields = {
+    {"grant type", "a&b=c"}, {"code", "x+y/z?#%"}, {"name", "\xC3\xA9t\xC3\xA9"}, {"empty", ""}, {"k=&", "v"}};
+
+TEST_F(WebRequestTest, PostsAFormWhoseFieldsTheServerReadsBackExactly)
+{
+    httplib::Params received;
+    Testing::LoopbackServer server([&](const httplib::Request& request, httplib::Response&)
+                                   { received = request.params; });
+    auto request = WebRequest::PostForm("http://" + server.HostAndPort() + "/token", kAwkwardFields);
+    request->Send(m_runtime, [](const WebResponse&) {});
+    request->Wait();
+    m_runtime.Tick();
+    ASSERT_NE(request->Response(), nullptr);
+    EXPECT_TRUE(request->Response()->Succeeded) << request->Response()->Error;
+
+    const auto requests = server.Requests();
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0].Method, "POST");
+    EXPECT_EQ(requests[0].Header("Content-Type"), "application/x-www-form-urlencoded");
+    EXPECT_EQ(requests[0].Body, "grant%20type=a%26b%3Dc&code=x%2By%2Fz%3F%23%25&name=%C3%A9t%C3%A9&empty=&k%3D%26=v");
+    EXPECT_EQ(received.size(), kAwkwardFields.size());
+    for (const auto& [key, value] : kAwkwardFields)
+    {
+        const auto found = received.find(key);
+        ASSERT_NE(found, received.end()) << key;
+        EXPECT_EQ(found->second, value) << key;
+    }
+}
+
+TEST_F(WebRequestTest, GetsWithAQueryWhoseValuesTheServerReadsBackExactly)
+{
+    std::string target;
+    httplib::Params received;
+    Testing::LoopbackServer server(
+        [&](const httplib::Request& request, httplib::Response&)
+        {
+            target = request.target;
+            received = request.params;
+        });
+    auto request = WebRequest::Get("http://" + server.HostAndPort() + "/authorize", kAwkwardFields);
+    request->Send(m_runtime, [](const WebResponse&) {});
+    request->Wait();
+    m_runtime.Tick();
+    ASSERT_NE(request->Response(), nullptr);
+    EXPECT_TRUE(request->Response()->Succeeded) << request->Response()->Error;
+    EXPECT_EQ(target, "/authorize?grant%20type=a%26b%3Dc&code=x%2By%2Fz%3F%23%25&name=%C3%A9t%C3%A9&empty=&k%3D%26=v");
+    for (const auto& [key, value] : kAwkwardFields)
+    {
+        const auto found = received.find(key);
+        ASSERT_NE(found, received.end()) << key;
+        EXPECT_EQ(found->second, value) << key;
+    }
+    EXPECT_EQ(server.Requests().at(0).Method, "GET");
+}
+
+struct QueryUrlCase
+{
+    const char* Name;
+    const char* Url;
+    const char* Expected;
+};
+class GetQueryUrl : public testing::TestWithParam<QueryUrlCase>
+{
+};
+
+TEST_P(GetQueryUrl, JoinsTheQueryToTheUrl)
+{
+    EXPECT_EQ(WebRequest::Get(GetParam().Url, {{"a", "1 2"}})->Url(), GetParam().Expected);
+}
+INSTANTIATE_TEST_SUITE_P(
+    Cases, GetQueryUrl,
+    testing::Values(QueryUrlCase{"Plain", "https://h/p", "https://h/p?a=1%202"},
+                    QueryUrlCase{"WithQuery", "https://h/p?x=y", "https://h/p?x=y&a=1%202"},
+                    QueryUrlCase{"EmptyQuery", "https://h/p?", "https://h/p?a=1%202"},
+                    QueryUrlCase{"Fragment", "https://h/p#top", "https://h/p?a=1%202#top"},
+                    QueryUrlCase{"QueryAndFragment", "https://h/p?x=y#t?u", "https://h/p?x=y&a=1%202#t?u"},
+                    QueryUrlCase{"QuestionMarkInFragment", "https://h/p#t?u", "https://h/p?a=1%202#t?u"}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+TEST_F(WebRequestTest, AGetWithoutFieldsKeepsItsUrl)
+{
+    EXPECT_EQ(WebRequest::Get("https://h/p?x", {})->Url(), "https://h/p?x");
+}
+
+TEST_F(WebRequestTest, CountsTransfersInFlightUntilTheirCompletionIsQueued)
+{
+    std::promise<void> release;
+    std::shared_future<void> released = release.get_future().share();
+    std::promise<void> arrived;
+    Testing::LoopbackServer server(
+        [&](const httplib::Request&, httplib::Response& response)
+        {
+            arrived.set_value();
+            released.wait();
+            response.set_content("done", "text/plain");
+        });
+    EXPECT_EQ(m_runtime.WebRequestsInFlight(), 0);
+    EXPECT_TRUE(m_runtime.WaitForWebRequests(std::chrono::milliseconds(0)));
+    auto request = WebRequest::Create("GET", "http://" + server.HostAndPort() + "/slow");
+    bool called = false;
+    request->Send(m_runtime, [&](const WebResponse&) { called = true; });
+    arrived.get_future().wait();
+    EXPECT_EQ(m_runtime.WebRequestsInFlight(), 1);
+    EXPECT_FALSE(m_runtime.WaitForWebRequests(std::chrono::milliseconds(0)));
+
+    release.set_value();
+    // Bounded only so that a broken count fails the test instead of hanging it.
+    ASSERT_TRUE(m_runtime.WaitForWebRequests(std::chrono::minutes(1)));
+    EXPECT_EQ(m_runtime.WebRequestsInFlight(), 0);
+    EXPECT_FALSE(called);
+    m_runtime.Tick();
+    EXPECT_TRUE(called) << "the wait ends only once the completion is queued for the next frame";
 }
 
 } // namespace
