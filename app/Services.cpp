@@ -1,6 +1,7 @@
 #include "app/Services.h"
 
 #include "app/BootTable.h"
+#include "app/LoginServices.h"
 #include "app/PluginSession.h"
 #include "boot/ISceneManager.h"
 #include "boot/content/IAddressablesManager.h"
@@ -20,6 +21,7 @@
 // The one file of the client that knows the fake backend: everything else reaches the server through the plug-in.
 #include "plugin/fakegame/FakeBackend.h"
 
+#include <chrono>
 #include <filesystem>
 
 namespace Ruvadi::App
@@ -36,6 +38,9 @@ Core::Result<void> Ok()
 {
     return Core::Result<void>::Ok();
 }
+
+// The developer token the fake backend accepts; a real server gets only the one RUVADI_DEV_TOKEN gives.
+constexpr const char* kEmbeddedDeveloperToken = "local-developer-token";
 } // namespace
 
 struct Services::Backend
@@ -43,9 +48,9 @@ struct Services::Backend
     std::unique_ptr<FakeGame::FakeBackend> Fake;
 };
 
-Services::Services(const AppOptions& options, Engine::AppInfo app)
+Services::Services(const AppOptions& options, Engine::AppInfo app, Engine::DeviceInfo device)
     : m_options(options), m_clock(std::make_shared<Engine::ManualClock>()),
-      m_runtime(std::make_shared<Engine::Runtime>(m_clock, std::move(app), Engine::DeviceInfo::FromHost())),
+      m_runtime(std::make_shared<Engine::Runtime>(m_clock, std::move(app), std::move(device))),
       m_plugin(std::make_unique<PluginSession>(*m_runtime, m_options)), m_backend(std::make_unique<Backend>()),
       m_table(Rows())
 {
@@ -82,13 +87,15 @@ std::vector<ServiceTable::Row> Services::Rows()
                         const auto& folder = m_runtime->App().PersistentDataPath;
                         if (folder.empty())
                             return Core::Result<void>::Fail(Core::ErrorCode::Io, "no data folder for the secure store");
-                        Core::Singleton<Engine::ISecureStore>::Set(std::make_shared<Engine::FileSecureStore>(
-                            std::filesystem::path(folder) / kSecureStoreFile));
+                        m_secureStore = std::make_shared<Engine::FileSecureStore>(std::filesystem::path(folder) /
+                                                                                  kSecureStoreFile);
+                        Core::Singleton<Engine::ISecureStore>::Set(m_secureStore);
                         return Ok();
                     },
-                    []
+                    [this]
                     {
                         Core::Singleton<Engine::ISecureStore>::Set(nullptr);
+                        m_secureStore.reset();
                     }});
     rows.push_back({std::string(kOrder[2]),
                     []
@@ -129,6 +136,13 @@ std::vector<ServiceTable::Row> Services::Rows()
                     {
                         Core::Singleton<Network::IGameRpc>::Clear();
                     }});
+    rows.push_back({std::string(kOrder[5]), [this] { return InstallLogin(); },
+                    [this]
+                    {
+                        if (m_login)
+                            m_login->Clear();
+                        m_login.reset();
+                    }});
     return rows;
 }
 
@@ -165,8 +179,42 @@ Core::Result<void> Services::InstallPlugin()
     return m_plugin->Start();
 }
 
+Core::Result<void> Services::InstallLogin()
+{
+    m_login = std::make_unique<LoginServices>(*m_runtime, *m_plugin, m_secureStore);
+    LoginServices::Setup setup;
+    setup.ServerBase = m_options.Server;
+    setup.Editor = m_runtime->App().IsEditor;
+    if (IsEmbedded())
+        setup.FallbackDeveloperToken = kEmbeddedDeveloperToken;
+    return m_login->Install(setup);
+}
+
+void Services::WaitForWebRequests()
+{
+    using std::chrono::milliseconds;
+    if (m_runtime->WebRequestsInFlight() == 0)
+    {
+        m_webWaitSpent = milliseconds(0);
+        return;
+    }
+    if (m_webWaitSpent >= kWebWaitBudget)
+        return;
+    const auto started = std::chrono::steady_clock::now();
+    const bool idle = m_runtime->WaitForWebRequests(kWebWaitBudget - m_webWaitSpent);
+    m_webWaitSpent += std::chrono::duration_cast<milliseconds>(std::chrono::steady_clock::now() - started);
+    if (idle)
+        m_webWaitSpent = milliseconds(0);
+    else
+        Log().Warning("web requests still in flight after {0} ms; the frames go on without waiting for them",
+                      kWebWaitBudget.count());
+}
+
 void Services::BeforeFrame()
 {
+    WaitForWebRequests();
+    if (m_login)
+        m_login->BeforeFrame();
     if (m_backend->Fake)
         m_backend->Fake->DeliverPending();
 }

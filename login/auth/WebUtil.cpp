@@ -5,6 +5,7 @@
 #include "engine/WebRequest.h"
 #include "login/auth/AuthLog.h"
 #include "login/auth/CoroutineUtil.h"
+#include "login/auth/ILoginWebSettings.h"
 #include "platform/promises/Promise.h"
 
 #include <string>
@@ -46,6 +47,14 @@ Promises::Future<WebUtil::SendRequestResult> WebUtil::SendRequest(std::shared_pt
                                                                   std::int64_t webRequestTimeoutMillis)
 {
     auto& runtime = Ruvadi::Core::Singleton<Ruvadi::Engine::Runtime>::Require();
+    // Get: a run that installs no settings trusts the system's roots.
+    if (const auto* settings = Ruvadi::Core::Singleton<ILoginWebSettings>::Get())
+    {
+        if (auto caFile = settings->TrustedCaFile(); !caFile.empty())
+        {
+            request->SetCaCertificateFile(std::move(caFile));
+        }
+    }
     Promises::Future<SendRequestResult> future;
     auto pending = std::make_shared<PendingRequest>();
     pending->Request = std::move(request);

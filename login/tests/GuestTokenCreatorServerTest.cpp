@@ -2,7 +2,9 @@
 
 #include "engine/tests/LoopbackServer.h"
 #include "engine/tests/TestCertificate.h"
+#include "login/auth/LoginWebSettings.h"
 #include "login/tests/GuestLoginFakes.h"
+#include "core/Singleton.h"
 #include "protocol/platform/GameAuthenticationActions.msg.h"
 
 #include <gtest/gtest.h>
@@ -64,6 +66,9 @@ protected:
     }
 
     TestCertificate m_certificate{"guest_creator"};
+    // Every login web call trusts the test front end's certificate, as the app's run trusts the fake one's.
+    Ruvadi::Core::Singleton<ILoginWebSettings>::Restore m_trust =
+        Ruvadi::Core::Singleton<ILoginWebSettings>::Temp(std::make_shared<LoginWebSettings>(m_certificate.CertFile()));
 };
 
 TEST_F(GuestTokenCreatorServerTest, PostsTheRequestAndAnswersTheIssuedSecret)
@@ -72,7 +77,7 @@ TEST_F(GuestTokenCreatorServerTest, PostsTheRequestAndAnswersTheIssuedSecret)
         m_certificate.CertFile(), m_certificate.KeyFile(),
         [](const httplib::Request&, httplib::Response& response)
         { response.set_content(Answer(Status::SUCCESS, std::string("\x00\x01s", 3)), "application/protobuf"); });
-    GuestTokenCreatorServer creator(Url(server), kApiKey, kDeviceId, m_certificate.CertFile());
+    GuestTokenCreatorServer creator(Url(server), kApiKey, kDeviceId);
     const auto outcome = Create(creator);
     ASSERT_TRUE(outcome->Value) << outcome->Failure;
     EXPECT_EQ(*outcome->Value, (std::vector<std::uint8_t>{0x00, 0x01, 's'}));
@@ -109,7 +114,7 @@ TEST_P(GuestTokenCreatorFailures, FailWithAClearError)
                               response.status = failure.HttpStatus;
                               response.set_content(failure.Body, "application/protobuf");
                           });
-    GuestTokenCreatorServer creator(Url(server), kApiKey, kDeviceId, m_certificate.CertFile());
+    GuestTokenCreatorServer creator(Url(server), kApiKey, kDeviceId);
     const auto outcome = Create(creator);
     ASSERT_TRUE(outcome->Completed);
     EXPECT_FALSE(outcome->Value);
@@ -149,7 +154,7 @@ TEST_F(GuestTokenCreatorServerTest, AStalledFrontEndFailsAtTheLimit)
                               released.wait();
                               response.set_content(Answer(Status::SUCCESS, "late"), "application/protobuf");
                           });
-    GuestTokenCreatorServer creator(Url(server), kApiKey, kDeviceId, m_certificate.CertFile());
+    GuestTokenCreatorServer creator(Url(server), kApiKey, kDeviceId);
     auto outcome = Watch(creator.CreateToken());
     const Release releaseAtEnd{release};
     for (int frame = 0; frame < 2'000'000 && server.Requests().empty(); ++frame)
@@ -171,11 +176,36 @@ TEST_F(GuestTokenCreatorServerTest, AnUntrustedCertificateIsRefusedAndNothingIsS
 {
     TestCertificate other("guest_creator_other");
     LoopbackServer server(m_certificate.CertFile(), m_certificate.KeyFile());
-    GuestTokenCreatorServer creator(Url(server), kApiKey, kDeviceId, other.CertFile());
+    const auto trustOther =
+        Ruvadi::Core::Singleton<ILoginWebSettings>::Temp(std::make_shared<LoginWebSettings>(other.CertFile()));
+    GuestTokenCreatorServer creator(Url(server), kApiKey, kDeviceId);
     const auto outcome = Create(creator);
     ASSERT_TRUE(outcome->Completed);
     EXPECT_FALSE(outcome->Value);
     EXPECT_EQ(outcome->Failure.rfind("Server returned error code '0'", 0), 0u) << outcome->Failure;
+    EXPECT_TRUE(server.Requests().empty());
+}
+
+TEST_F(GuestTokenCreatorServerTest, WithoutTrustedCertificatesTheSystemsRootsRefuseTheSelfSignedOne)
+{
+    LoopbackServer server(m_certificate.CertFile(), m_certificate.KeyFile());
+    const auto noSettings = Ruvadi::Core::Singleton<ILoginWebSettings>::Temp(nullptr);
+    GuestTokenCreatorServer creator(Url(server), kApiKey, kDeviceId);
+    const auto outcome = Create(creator);
+    ASSERT_TRUE(outcome->Completed);
+    EXPECT_FALSE(outcome->Value);
+    EXPECT_TRUE(server.Requests().empty());
+}
+
+TEST_F(GuestTokenCreatorServerTest, TheHostNameIsCheckedAgainstTheCertificate)
+{
+    // The certificate names 127.0.0.1 only: the same server reached as "localhost" is refused.
+    LoopbackServer server(m_certificate.CertFile(), m_certificate.KeyFile());
+    const std::string port = server.HostAndPort().substr(server.HostAndPort().rfind(':'));
+    GuestTokenCreatorServer creator("https://localhost" + port + "/plfe", kApiKey, kDeviceId);
+    const auto outcome = Create(creator);
+    ASSERT_TRUE(outcome->Completed);
+    EXPECT_FALSE(outcome->Value);
     EXPECT_TRUE(server.Requests().empty());
 }
 

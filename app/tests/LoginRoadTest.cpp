@@ -1,0 +1,98 @@
+#include "app/ClientApp.h"
+#include "app/LoginServices.h"
+#include "app/Services.h"
+#include "app/tests/FreshDataDir.h"
+#include "core/tests/LogCapture.h"
+#include "engine/FileSecureStore.h"
+#include "engine/FileStore.h"
+#include "engine/PlayerPrefs.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+namespace Ruvadi::App
+{
+namespace
+{
+
+using Testing::FreshDataDir;
+
+AppOptions RunIn(const std::filesystem::path& dataDir, const char* login)
+{
+    AppOptions options;
+    options.DataDir = dataDir.string();
+    options.Login = login;
+    return options;
+}
+
+class LoginRoad : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        if (AppOptions::ThisBuild() != AppOptions::BuildKind::Development)
+            GTEST_SKIP() << "the developer login is the editor run's, which needs a development build";
+        m_dataDir = FreshDataDir(std::string("ruvadi-login-road-") +
+                                 testing::UnitTest::GetInstance()->current_test_info()->name());
+    }
+    void TearDown() override { std::filesystem::remove_all(m_dataDir); }
+
+    std::filesystem::path m_dataDir;
+};
+
+TEST_F(LoginRoad, TheDeveloperSignsInAndTheNextStartUsesTheCachedLogin)
+{
+    {
+        Core::Testing::LogCapture capture;
+        EXPECT_EQ(ClientApp(RunIn(m_dataDir, "developer")).Run(), 0);
+        EXPECT_EQ(capture.Containing("I [app] login developer -> Authorized").size(), 1u);
+        EXPECT_TRUE(capture.Containing("login cached").empty());
+        EXPECT_EQ(capture.Containing("I [app.plugin] session event Authorized").size(), 1u);
+    }
+    Core::Testing::LogCapture capture;
+    EXPECT_EQ(ClientApp(RunIn(m_dataDir, "developer")).Run(), 0);
+    EXPECT_EQ(capture.Containing("I [app] login cached developer -> Authorized").size(), 1u);
+    EXPECT_TRUE(capture.Containing("login developer").empty());
+}
+
+TEST_F(LoginRoad, AStartRemovesTheGuestIdOfAnEarlierVersion)
+{
+    {
+        // As an earlier version left it: in the secure store and, older still, in the plain preferences.
+        Engine::FileSecureStore secure(m_dataDir / Services::kSecureStoreFile);
+        ASSERT_TRUE(secure.SetString(LoginServices::kOldGuestIdKey, "0123456789abcdef0123456789abcdef"));
+        Engine::PlayerPrefs prefs(m_dataDir / Engine::PlayerPrefs::kFileName);
+        prefs.SetString(LoginServices::kOldGuestIdKey, "fedcba9876543210fedcba9876543210");
+        ASSERT_TRUE(prefs.Save());
+    }
+    Core::Testing::LogCapture capture;
+    AppOptions options = RunIn(m_dataDir, "none");
+    options.Frames = 1;
+    EXPECT_EQ(ClientApp(options).Run(), 0);
+    EXPECT_EQ(capture.Containing("the guest id of an earlier version was removed").size(), 1u);
+    EXPECT_TRUE(capture.Containing("0123456789abcdef0123456789abcdef").empty());
+
+    Engine::FileSecureStore secure(m_dataDir / Services::kSecureStoreFile);
+    EXPECT_FALSE(secure.GetString(LoginServices::kOldGuestIdKey));
+    Engine::PlayerPrefs prefs(m_dataDir / Engine::PlayerPrefs::kFileName);
+    ASSERT_TRUE(prefs.Load());
+    EXPECT_FALSE(prefs.HasKey(LoginServices::kOldGuestIdKey));
+}
+
+TEST_F(LoginRoad, TheDeviceIdIsMadeOnceAndKeptAcrossRuns)
+{
+    AppOptions options = RunIn(m_dataDir, "none");
+    options.Frames = 1;
+    ASSERT_EQ(ClientApp(options).Run(), 0);
+    const auto first = Engine::FileStore::Read(m_dataDir / "device.id");
+    ASSERT_TRUE(first.Result.Ok());
+    ASSERT_EQ(ClientApp(options).Run(), 0);
+    const auto second = Engine::FileStore::Read(m_dataDir / "device.id");
+    ASSERT_TRUE(second.Result.Ok());
+    EXPECT_EQ(second.Bytes, first.Bytes);
+}
+
+} // namespace
+} // namespace Ruvadi::App
