@@ -9,7 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 namespace Ruvadi::App
@@ -55,6 +57,22 @@ TEST_F(LoginRoad, TheDeveloperSignsInAndTheNextStartUsesTheCachedLogin)
     EXPECT_EQ(ClientApp(RunIn(m_dataDir, "developer")).Run(), 0);
     EXPECT_EQ(capture.Containing("I [app] login cached developer -> Authorized").size(), 1u);
     EXPECT_TRUE(capture.Containing("login developer").empty());
+}
+
+TEST_F(LoginRoad, NoLineOfADeveloperLoginShowsItsTokenOrEmail)
+{
+    constexpr const char* kToken = "dev-token-5c1e9a77d3";
+    ::setenv("RUVADI_DEV_TOKEN", kToken, 1);
+    Core::Testing::LogCapture capture;
+    const int exitCode = ClientApp(RunIn(m_dataDir, "developer")).Run();
+    ::unsetenv("RUVADI_DEV_TOKEN");
+    EXPECT_EQ(exitCode, 0);
+    EXPECT_EQ(capture.Containing("I [app] login developer -> Authorized").size(), 1u);
+    EXPECT_TRUE(capture.Containing(kToken).empty());
+    EXPECT_TRUE(capture.Containing(LoginServices::kDeveloperEmail).empty());
+    // The token went where the developer login reads it, and nowhere else.
+    Engine::FileSecureStore secure(m_dataDir / Services::kSecureStoreFile);
+    EXPECT_EQ(secure.GetString("game.login_token"), std::optional<std::string>(kToken));
 }
 
 TEST_F(LoginRoad, AStartRemovesTheGuestIdOfAnEarlierVersion)
