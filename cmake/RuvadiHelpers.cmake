@@ -61,16 +61,13 @@ function(ruvadi_add_source_tree_guard)
 endfunction()
 
 # ruvadi_use_loopback_servers(<test target>)
-# For tests that start the loopback HTTP and HTTPS servers of engine/tests/LoopbackServer.h: cpp-httplib with its
-# TLS server. The Debian build of cpp-httplib has TLS support; its header declares the TLS server only with the define.
+# For tests that start the loopback HTTP and HTTPS servers and certificates of engine/loopback/
+# (ruvadi_engine_loopback: cpp-httplib with its TLS server, OpenSSL).
 function(ruvadi_use_loopback_servers target)
     if(NOT TARGET ${target})
         return()
     endif()
-    find_library(RUVADI_HTTPLIB cpp-httplib REQUIRED)
-    find_package(OpenSSL REQUIRED)
-    target_compile_definitions(${target} PRIVATE CPPHTTPLIB_OPENSSL_SUPPORT)
-    target_link_libraries(${target} PRIVATE ${RUVADI_HTTPLIB} OpenSSL::SSL OpenSSL::Crypto)
+    target_link_libraries(${target} PRIVATE ruvadi_engine_loopback)
 endfunction()
 
 # ruvadi_add_bench(<name> SOURCES <files...> LIBS <targets...>)

@@ -152,6 +152,8 @@ void FakeServer::Reset(std::int32_t mode)
     m_server.clear();
     m_loginScript.clear();
     m_credentialDigest = 0;
+    m_loginHandler = nullptr;
+    m_loginUser = nullptr;
     m_events.clear();
     m_inView.clear();
     m_views.clear();

@@ -42,7 +42,8 @@ public:
                       std::int32_t rpcId, std::uintptr_t handle, Native::CallCallbackDelegate call,
                       Native::FreeHandleDelegate release);
     std::int32_t SetServer(const char* hostPort);
-    std::int32_t RequestAuthToken(const char* authId, const std::uint8_t* token, std::int32_t size);
+    std::int32_t RequestAuthToken(const char* authId, const std::uint8_t* token, std::int32_t size,
+                                  std::int32_t preventAccountCreation);
     std::int32_t ProcessEvents(Native::GameEventDelegateType onEvent, Native::ByteAllocatorDelegateType allocate,
                                Native::DeallocatorDelegateType deallocate, std::int32_t* updatesLeft);
     std::int32_t FindEntitiesInView(std::int32_t viewId);
@@ -86,6 +87,7 @@ public:
     std::int32_t GetCallLog(char* out, std::int32_t capacity);
     std::int32_t GetServer(char* out, std::int32_t capacity);
     std::uint64_t LastCredentialDigest();
+    void SetLoginHandler(Native::KestroFakeLoginHandler handler, void* user);
 
 private:
     struct Fault
@@ -128,7 +130,8 @@ private:
 
     void Deliver(std::function<void()> run, std::function<void()> drop = {}); // under no lock
     void DeliverEvent(Receiver receiver, std::function<void(Native::CallCallbackDelegate, std::uintptr_t)> call);
-    void AnswerTokenRequest(bool hasCredential);
+    void AnswerTokenRequest(const std::string& providerId, const std::string& credential,
+                            std::int32_t preventAccountCreation);
     void RunThread();
     void StopThread();
     void Log(const std::string& line); // under m_mutex
@@ -155,6 +158,8 @@ private:
     std::string m_server;
     std::deque<std::vector<std::uint32_t>> m_loginScript;
     std::uint64_t m_credentialDigest = 0;
+    Native::KestroFakeLoginHandler m_loginHandler = nullptr;
+    void* m_loginUser = nullptr;
 
     std::deque<QueuedEvent> m_events;
     std::multimap<std::int32_t, std::string> m_inView;

@@ -1,7 +1,10 @@
 #include "plugin/FakeServer.h"
 #include "plugin/FakeServerDetail.h"
 
-// Logins: the server address, the scripted answers to a token request and the credential's digest.
+#include <algorithm>
+
+// Logins: the server address, the answers to a token request (a script, the login handler, or the default) and the
+// credential's digest.
 
 namespace Corvane::Platform::Mirrin::Fake
 {
@@ -59,26 +62,42 @@ std::int32_t FakeServer::SetServer(const char* hostPort)
     return m_forced[36];
 }
 
-std::int32_t FakeServer::RequestAuthToken(const char* authId, const std::uint8_t* token, std::int32_t size)
+void FakeServer::SetLoginHandler(KestroFakeLoginHandler handler, void* user)
 {
+    std::lock_guard lock(m_mutex);
+    m_loginHandler = handler;
+    m_loginUser = handler != nullptr ? user : nullptr;
+}
+
+std::int32_t FakeServer::RequestAuthToken(const char* authId, const std::uint8_t* token, std::int32_t size,
+                                          std::int32_t preventAccountCreation)
+{
+    const std::string providerId = authId != nullptr ? authId : "";
     std::int32_t forced = 0;
     {
         std::lock_guard lock(m_mutex);
-        // Never the credential itself: the provider id and the byte count are enough to follow a login.
-        Log("KestroServerRequestAuthToken " + std::string(authId != nullptr ? authId : "") +
-            " bytes=" + std::to_string(std::max(0, size)));
+        // Never the credential itself: the provider id, the byte count and the option are enough to follow a login.
+        Log("KestroServerRequestAuthToken " + providerId + " bytes=" + std::to_string(std::max(0, size)) +
+            " prevent=" + std::to_string(preventAccountCreation));
         m_credentialDigest = token != nullptr && size > 0 ? Digest(token, size) : 0;
         forced = m_forced[32];
     }
     if (forced != 0)
         return forced;
-    AnswerTokenRequest(token != nullptr && size > 0);
+    // Copied before the call returns: the caller frees its buffer right after it.
+    const std::string credential =
+        token != nullptr && size > 0 ? std::string(reinterpret_cast<const char*>(token), static_cast<std::size_t>(size))
+                                     : std::string();
+    AnswerTokenRequest(providerId, credential, preventAccountCreation);
     return kApiSuccess;
 }
 
-void FakeServer::AnswerTokenRequest(bool hasCredential)
+void FakeServer::AnswerTokenRequest(const std::string& providerId, const std::string& credential,
+                                    std::int32_t preventAccountCreation)
 {
     std::vector<std::uint32_t> answer;
+    KestroFakeLoginHandler handler = nullptr;
+    void* user = nullptr;
     {
         std::lock_guard lock(m_mutex);
         if (!m_loginScript.empty())
@@ -86,8 +105,22 @@ void FakeServer::AnswerTokenRequest(bool hasCredential)
             answer = std::move(m_loginScript.front());
             m_loginScript.pop_front();
         }
+        else if (m_loginHandler != nullptr)
+        {
+            handler = m_loginHandler;
+            user = m_loginUser;
+        }
         else
-            answer.push_back(hasCredential ? kGotAuthToken : kAuthTokenRequestFailed);
+            answer.push_back(!credential.empty() ? kGotAuthToken : kAuthTokenRequestFailed);
+    }
+    if (handler != nullptr)
+    {
+        // Called under no lock: a handler may call back into the fake (its log, its RPC records).
+        std::uint32_t events[kFakeLoginEventCapacity] = {};
+        const auto written = handler(user, providerId.c_str(), reinterpret_cast<const std::uint8_t*>(credential.data()),
+                                     static_cast<std::int32_t>(credential.size()), preventAccountCreation, events,
+                                     kFakeLoginEventCapacity);
+        answer.assign(events, events + std::clamp<std::int32_t>(written, 0, kFakeLoginEventCapacity));
     }
     for (const auto event : answer)
         EmitAuthEvent(event);

@@ -175,9 +175,14 @@ std::int32_t ProcessEvents(GameEventDelegateType onEvent, ByteAllocatorDelegateT
     return Guarded([&] { return Server().ProcessEvents(onEvent, allocate, deallocate, updatesLeft); });
 }
 std::int32_t RequestAuthToken(const char* authId, const std::uint8_t* token, std::int32_t size,
-                              const SessionOptionsData* /*options*/) noexcept
+                              const SessionOptionsData* options) noexcept
 {
-    return Guarded([&] { return Server().RequestAuthToken(authId, token, size); });
+    return Guarded(
+        [&]
+        {
+            return Server().RequestAuthToken(authId, token, size,
+                                             options != nullptr && options->preventAccountCreation != 0 ? 1 : 0);
+        });
 }
 std::int32_t GenerateRpcId(std::int32_t* rpcId) noexcept
 {
@@ -346,6 +351,8 @@ extern "C" __attribute__((visibility("default"))) std::int32_t GetKestroFakeCont
         [](char* out, std::int32_t capacity) noexcept { return Control<&FakeServer::GetCallLog>(out, capacity); },
         [](char* out, std::int32_t capacity) noexcept { return Control<&FakeServer::GetServer>(out, capacity); },
         []() noexcept { return Control<&FakeServer::LastCredentialDigest>(); },
+        [](KestroFakeLoginHandler handler, void* user) noexcept
+        { Control<&FakeServer::SetLoginHandler>(handler, user); },
     };
     return kApiSuccess;
 }

@@ -9,8 +9,8 @@
 #include "core/tests/LogCapture.h"
 #include "engine/ManualClock.h"
 #include "engine/Runtime.h"
-#include "engine/tests/LoopbackServer.h"
-#include "engine/tests/TestCertificate.h"
+#include "engine/loopback/LoopbackCertificate.h"
+#include "engine/loopback/LoopbackServer.h"
 
 #include <gtest/gtest.h>
 
@@ -118,8 +118,8 @@ protected:
     Singleton<IUpdateManager>::Restore m_updatesSwap = Singleton<IUpdateManager>::Temp(m_updates);
     FakeEnvironment m_environment;
     Singleton<IEnvironment>::Restore m_environmentSwap = Singleton<IEnvironment>::Temp(m_environment);
-    Ruvadi::Engine::Testing::TestCertificate m_certificate{"log_persistence"};
-    Ruvadi::Engine::Testing::LoopbackServer m_server{m_certificate.CertFile(), m_certificate.KeyFile()};
+    Ruvadi::Engine::Loopback::LoopbackCertificate m_certificate{"log_persistence"};
+    Ruvadi::Engine::Loopback::LoopbackServer m_server{m_certificate.CertFile(), m_certificate.KeyFile()};
     std::unique_ptr<LogPersistenceManager> m_manager;
 };
 

@@ -2,8 +2,8 @@
 
 #include "engine/ManualClock.h"
 #include "engine/Runtime.h"
-#include "engine/tests/LoopbackServer.h"
-#include "engine/tests/TestCertificate.h"
+#include "engine/loopback/LoopbackCertificate.h"
+#include "engine/loopback/LoopbackServer.h"
 
 #include <gtest/gtest.h>
 
@@ -25,7 +25,7 @@ protected:
 
 TEST_F(WebRequestTest, PostsHeadersAndBodyAndCompletesOnTheMainThread)
 {
-    Testing::LoopbackServer server(
+    Loopback::LoopbackServer server(
         [](const httplib::Request&, httplib::Response& response)
         {
             response.status = 201;
@@ -62,8 +62,8 @@ TEST_F(WebRequestTest, PostsHeadersAndBodyAndCompletesOnTheMainThread)
 
 TEST_F(WebRequestTest, SpeaksHttpsToAPinnedCertificateOnly)
 {
-    Testing::TestCertificate certificate("web_request");
-    Testing::LoopbackServer server(certificate.CertFile(), certificate.KeyFile());
+    Loopback::LoopbackCertificate certificate("web_request");
+    Loopback::LoopbackServer server(certificate.CertFile(), certificate.KeyFile());
     ASSERT_TRUE(server.IsValid());
     const std::string url = "https://" + server.HostAndPort() + "/secure";
 
@@ -91,7 +91,7 @@ TEST_F(WebRequestTest, CompletesWithAnErrorWhenNothingAnswers)
 {
     std::string unusedUrl;
     {
-        Testing::LoopbackServer closed;
+        Loopback::LoopbackServer closed;
         unusedUrl = "http://" + closed.HostAndPort() + "/";
     }
     auto request = WebRequest::Create("POST", unusedUrl);
@@ -119,7 +119,7 @@ TEST_F(WebRequestTest, RefusesSchemesOtherThanHttp)
 
 TEST_F(WebRequestTest, DropsTheCompletionOfADestroyedRequest)
 {
-    Testing::LoopbackServer server;
+    Loopback::LoopbackServer server;
     bool called = false;
     {
         auto request = WebRequest::Create("POST", "http://" + server.HostAndPort() + "/x");
@@ -131,7 +131,7 @@ TEST_F(WebRequestTest, DropsTheCompletionOfADestroyedRequest)
 
 TEST_F(WebRequestTest, MayBeReleasedByItsOwnCompletion)
 {
-    Testing::LoopbackServer server;
+    Loopback::LoopbackServer server;
     auto request = WebRequest::Create("POST", "http://" + server.HostAndPort() + "/x");
     auto* raw = request.get();
     bool called = false;
@@ -149,8 +149,8 @@ TEST_F(WebRequestTest, MayBeReleasedByItsOwnCompletion)
 
 TEST_F(WebRequestTest, RefusesABodyBeyondItsCapAndKeepsTheResponseForLaterReads)
 {
-    Testing::LoopbackServer server([](const httplib::Request&, httplib::Response& response)
-                                   { response.set_content(std::string(100, 'x'), "text/plain"); });
+    Loopback::LoopbackServer server([](const httplib::Request&, httplib::Response& response)
+                                    { response.set_content(std::string(100, 'x'), "text/plain"); });
     for (const std::size_t cap : {std::size_t{10}, std::size_t{100}})
     {
         auto request = WebRequest::Create("GET", "http://" + server.HostAndPort() + "/big");
@@ -180,7 +180,7 @@ TEST_F(WebRequestTest, AbortEndsAStalledTransferAndDropsItsCompletion)
     std::promise<void> release;
     std::shared_future<void> released = release.get_future().share();
     std::promise<void> arrived;
-    Testing::LoopbackServer server(
+    Loopback::LoopbackServer server(
         [&](const httplib::Request&, httplib::Response& response)
         {
             arrived.set_value();
@@ -230,8 +230,8 @@ const WebRequest::Fields kAwkwardFields = {
 TEST_F(WebRequestTest, PostsAFormWhoseFieldsTheServerReadsBackExactly)
 {
     httplib::Params received;
-    Testing::LoopbackServer server([&](const httplib::Request& request, httplib::Response&)
-                                   { received = request.params; });
+    Loopback::LoopbackServer server([&](const httplib::Request& request, httplib::Response&)
+                                    { received = request.params; });
     auto request = WebRequest::PostForm("http://" + server.HostAndPort() + "/token", kAwkwardFields);
     request->Send(m_runtime, [](const WebResponse&) {});
     request->Wait();
@@ -257,7 +257,7 @@ TEST_F(WebRequestTest, GetsWithAQueryWhoseValuesTheServerReadsBackExactly)
 {
     std::string target;
     httplib::Params received;
-    Testing::LoopbackServer server(
+    Loopback::LoopbackServer server(
         [&](const httplib::Request& request, httplib::Response&)
         {
             target = request.target;
@@ -313,7 +313,7 @@ TEST_F(WebRequestTest, CountsTransfersInFlightUntilTheirCompletionIsQueued)
     std::promise<void> release;
     std::shared_future<void> released = release.get_future().share();
     std::promise<void> arrived;
-    Testing::LoopbackServer server(
+    Loopback::LoopbackServer server(
         [&](const httplib::Request&, httplib::Response& response)
         {
             arrived.set_value();

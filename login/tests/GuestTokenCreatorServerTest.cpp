@@ -1,10 +1,10 @@
 #include "login/providers/GuestTokenCreatorServer.h"
 
-#include "engine/tests/LoopbackServer.h"
-#include "engine/tests/TestCertificate.h"
+#include "core/Singleton.h"
+#include "engine/loopback/LoopbackCertificate.h"
+#include "engine/loopback/LoopbackServer.h"
 #include "login/auth/LoginWebSettings.h"
 #include "login/tests/GuestLoginFakes.h"
-#include "core/Singleton.h"
 #include "protocol/platform/GameAuthenticationActions.msg.h"
 
 #include <gtest/gtest.h>
@@ -22,8 +22,8 @@ namespace
 
 using Internal::Protos::CreateGuestLoginSecretTokenRequestProto;
 using Internal::Protos::CreateGuestLoginSecretTokenResponseProto;
-using Ruvadi::Engine::Testing::LoopbackServer;
-using Ruvadi::Engine::Testing::TestCertificate;
+using Ruvadi::Engine::Loopback::LoopbackCertificate;
+using Ruvadi::Engine::Loopback::LoopbackServer;
 using Testing::GuestLoginFixture;
 using Testing::Outcome;
 using Testing::Watch;
@@ -65,7 +65,7 @@ protected:
         return "https://" + server.HostAndPort() + "/plfe";
     }
 
-    TestCertificate m_certificate{"guest_creator"};
+    LoopbackCertificate m_certificate{"guest_creator"};
     // Every login web call trusts the test front end's certificate, as the app's run trusts the fake one's.
     Ruvadi::Core::Singleton<ILoginWebSettings>::Restore m_trust =
         Ruvadi::Core::Singleton<ILoginWebSettings>::Temp(std::make_shared<LoginWebSettings>(m_certificate.CertFile()));
@@ -174,7 +174,7 @@ TEST_F(GuestTokenCreatorServerTest, AStalledFrontEndFailsAtTheLimit)
 
 TEST_F(GuestTokenCreatorServerTest, AnUntrustedCertificateIsRefusedAndNothingIsSent)
 {
-    TestCertificate other("guest_creator_other");
+    LoopbackCertificate other("guest_creator_other");
     LoopbackServer server(m_certificate.CertFile(), m_certificate.KeyFile());
     const auto trustOther =
         Ruvadi::Core::Singleton<ILoginWebSettings>::Temp(std::make_shared<LoginWebSettings>(other.CertFile()));

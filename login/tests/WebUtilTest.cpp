@@ -4,7 +4,7 @@
 #include "engine/ManualClock.h"
 #include "engine/Runtime.h"
 #include "engine/WebRequest.h"
-#include "engine/tests/LoopbackServer.h"
+#include "engine/loopback/LoopbackServer.h"
 
 #include <gtest/gtest.h>
 
@@ -68,7 +68,7 @@ class WebUtilStatus : public WebUtilTest, public testing::WithParamInterface<Sta
 TEST_P(WebUtilStatus, ReportsHowTheRequestEnded)
 {
     const int status = GetParam().Status;
-    Ruvadi::Engine::Testing::LoopbackServer server(
+    Ruvadi::Engine::Loopback::LoopbackServer server(
         [status](const httplib::Request&, httplib::Response& response)
         {
             response.status = status;
@@ -91,7 +91,7 @@ TEST_F(WebUtilTest, AConnectionErrorIsANetworkError)
 {
     std::string address;
     {
-        Ruvadi::Engine::Testing::LoopbackServer closed;
+        Ruvadi::Engine::Loopback::LoopbackServer closed;
         address = closed.HostAndPort();
     }
     std::shared_ptr<WebRequest> request = WebRequest::Create("GET", "http://" + address + "/x");
@@ -103,7 +103,7 @@ TEST_F(WebUtilTest, ARequestPastItsLimitTimesOutAndIsAborted)
     std::promise<void> release;
     std::shared_future<void> released = release.get_future().share();
     std::promise<void> arrived;
-    Ruvadi::Engine::Testing::LoopbackServer server(
+    Ruvadi::Engine::Loopback::LoopbackServer server(
         [&](const httplib::Request&, httplib::Response& response)
         {
             arrived.set_value();
@@ -129,7 +129,7 @@ TEST_F(WebUtilTest, AWaitWhoseHostDiesWithItsSceneEndsAsTimedOut)
 {
     std::promise<void> release;
     std::shared_future<void> released = release.get_future().share();
-    Ruvadi::Engine::Testing::LoopbackServer server(
+    Ruvadi::Engine::Loopback::LoopbackServer server(
         [&](const httplib::Request&, httplib::Response& response)
         {
             released.wait();

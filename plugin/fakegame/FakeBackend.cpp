@@ -6,7 +6,8 @@ namespace Ruvadi::FakeGame
 {
 namespace Native = Corvane::Platform::Mirrin::Native;
 
-Core::Result<std::unique_ptr<FakeBackend>> FakeBackend::Start(void* libraryHandle, const std::string& dataFolder)
+Core::Result<std::unique_ptr<FakeBackend>> FakeBackend::Start(void* libraryHandle, const std::string& dataFolder,
+                                                              std::shared_ptr<FakeAccountStore> accounts)
 {
     using Failure = Core::Result<std::unique_ptr<FakeBackend>>;
     auto* getControl =
@@ -22,6 +23,11 @@ Core::Result<std::unique_ptr<FakeBackend>> FakeBackend::Start(void* libraryHandl
     control.Reset(Native::kFakeDeliveryManual);
     std::unique_ptr<FakeBackend> backend(new FakeBackend(control, std::move(*data)));
     backend->m_game.Install();
+    if (accounts)
+    {
+        backend->m_login = std::make_unique<FakeLoginServer>(backend->m_control, std::move(accounts));
+        backend->m_login->Install();
+    }
     return backend;
 }
 

@@ -1,16 +1,19 @@
 #pragma once
 // The fake game backend that lets the client play its road on a machine with nothing else installed: it takes
 // over our plug-in stand-in through the stand-in's control export (manual delivery, so a headless run is the same
-// every time) and installs the game server's answers behind it. The loopback front ends of the login, boot and
-// telemetry services join it here, on one account store. Made by the app's composition root only when the
-// embedded default is selected; main thread.
+// every time) and installs the game server's answers behind it; given an account store, also the login answers
+// (token requests, guest secret rotation) on it, which the fake web side (plugin/fakegame/web/) shares. Made by
+// the app's composition root only when the embedded default is selected; main thread.
 //
-//     auto backend = FakeBackend::Start(libraryHandle);   // after the library is opened, before the plug-in starts
+//     auto accounts = FakeAccountStore::Open(dataFolder / FakeAccountStore::kFileName, clock);
+//     auto backend = FakeBackend::Start(libraryHandle, FakeGameData::DefaultFolder(), accounts);
 //     backend->DeliverPending();                           // at the start of every frame
 
 #include "core/Result.h"
 #include "platform/mirrin/tests/KestroFakeControl.h"
+#include "plugin/fakegame/FakeAccountStore.h"
 #include "plugin/fakegame/FakeGameServer.h"
+#include "plugin/fakegame/FakeLoginServer.h"
 
 #include <memory>
 #include <string>
@@ -22,8 +25,10 @@ class FakeBackend
 {
 public:
     // Fails when the opened library is not our stand-in (no control export) or the fixtures cannot be read.
+    // Without an account store the stand-in answers token requests as it does by default.
     [[nodiscard]] static Core::Result<std::unique_ptr<FakeBackend>>
-    Start(void* libraryHandle, const std::string& dataFolder = FakeGameData::DefaultFolder());
+    Start(void* libraryHandle, const std::string& dataFolder = FakeGameData::DefaultFolder(),
+          std::shared_ptr<FakeAccountStore> accounts = nullptr);
     ~FakeBackend();
     FakeBackend(const FakeBackend&) = delete;
     FakeBackend& operator=(const FakeBackend&) = delete;
@@ -32,6 +37,8 @@ public:
     void DeliverPending();
 
     [[nodiscard]] FakeGameServer& Game() { return m_game; }
+    // The login answers; null when started without an account store.
+    [[nodiscard]] FakeLoginServer* Login() { return m_login.get(); }
     [[nodiscard]] const Corvane::Platform::Mirrin::Native::KestroFakeControl& Control() const { return m_control; }
 
 private:
@@ -39,6 +46,7 @@ private:
 
     Corvane::Platform::Mirrin::Native::KestroFakeControl m_control;
     FakeGameServer m_game;
+    std::unique_ptr<FakeLoginServer> m_login;
 };
 
 } // namespace Ruvadi::FakeGame

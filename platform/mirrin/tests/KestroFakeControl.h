@@ -28,6 +28,14 @@ extern "C"
     using KestroFakeRpcHandler = std::int32_t (*)(void* user, std::int32_t method, const std::uint8_t* body,
                                                   std::int32_t size, KestroFakeWriteFn write, void* writeContext);
 
+    // Answers one token request of a session: the provider id, the credential bytes and the session's
+    // prevent-account-creation option (0 or 1). Writes at most `capacity` channel-auth events into `events` and
+    // returns how many it wrote; none leaves the request unanswered. Runs on the thread that requests the token.
+    using KestroFakeLoginHandler = std::int32_t (*)(void* user, const char* providerId, const std::uint8_t* credential,
+                                                    std::int32_t size, std::int32_t preventAccountCreation,
+                                                    std::uint32_t* events, std::int32_t capacity);
+    inline constexpr std::int32_t kFakeLoginEventCapacity = 8;
+
     // One pushed action of a batch.
     struct KestroFakeAction
     {
@@ -80,8 +88,9 @@ extern "C"
         void (*RequestSync)();
 
         // Login: each token request is answered by the next scripted answer (a list of channel-auth events,
-        // terminated by 0); without a script a credential of one or more bytes gets GotAuthToken and an empty one
-        // AuthTokenRequestFailed. EmitAuthEvent sends one event now.
+        // terminated by 0); without a script, by the login handler when one is set; with neither, a credential of
+        // one or more bytes gets GotAuthToken and an empty one AuthTokenRequestFailed. EmitAuthEvent sends one
+        // event now.
         void (*ScriptLogin)(const std::uint32_t* events, std::int32_t count);
         void (*EmitAuthEvent)(std::uint32_t status);
 
@@ -98,12 +107,16 @@ extern "C"
         void (*SetPluginState)(std::int32_t state);
 
         // The names of the entry points called since Reset, one per line, with arguments that carry no secret
-        // (a token request shows the provider id and the credential's byte count only). Returns the full length.
+        // (a token request shows the provider id, the credential's byte count and the prevent-account-creation
+        // option only: "KestroServerRequestAuthToken guest_login_token bytes=52 prevent=1"). Returns the full length.
         std::int32_t (*GetCallLog)(char* out, std::int32_t capacity);
         // The server text last set ("" when none).
         std::int32_t (*GetServer)(char* out, std::int32_t capacity);
         // Credential bytes of the last token request, reduced to a 64-bit digest (never the bytes themselves).
         std::uint64_t (*LastCredentialDigest)();
+
+        // The login handler that answers token requests a script does not (null: none). Kept until Reset.
+        void (*SetLoginHandler)(KestroFakeLoginHandler handler, void* user);
     };
 
     using GetKestroFakeControlFn = std::int32_t (*)(KestroFakeControl* control);

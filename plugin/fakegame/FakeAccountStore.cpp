@@ -1,0 +1,329 @@
+#include "plugin/fakegame/FakeAccountStore.h"
+
+#include "core/BuildConstants.h"
+#include "core/LogGroup.h"
+#include "engine/FileStore.h"
+#include "login/api/AuthProviderIds.h"
+#include "protocol/platform/GuestLoginClient.msg.h"
+
+#include <nlohmann/json.hpp>
+#include <openssl/evp.h>
+#include <openssl/rand.h>
+
+#include <array>
+#include <optional>
+#include <stdexcept>
+
+namespace Ruvadi::FakeGame
+{
+namespace
+{
+using Corvane::Platform::Auth::AuthProviderIds;
+using Corvane::Platform::Internal::Protos::GuestLoginAuthToken;
+
+constexpr std::int32_t kFormat = 1;
+constexpr std::size_t kSecretBytes = 32;
+constexpr std::int32_t kRotationSuccess = 1;
+constexpr std::int32_t kRotationUnauthorized = 3;
+constexpr std::int32_t kRotationInvalidAuthToken = 4;
+
+const Core::LogGroup& Log()
+{
+    static const Core::LogGroup& s_log = Core::LogGroup::Create("fakegame.accounts", Core::LogLevel::Info);
+    return s_log;
+}
+
+// Lower-case hexadecimal SHA-256 of the bytes: how the store keeps what a client presents.
+std::string Digest(std::string_view bytes)
+{
+    std::array<unsigned char, EVP_MAX_MD_SIZE> digest{};
+    unsigned int size = 0;
+    if (EVP_Digest(bytes.data(), bytes.size(), digest.data(), &size, EVP_sha256(), nullptr) != 1)
+        throw std::runtime_error("SHA-256 failed");
+    static constexpr char kHex[] = "0123456789abcdef";
+    std::string text;
+    for (unsigned int i = 0; i < size; ++i)
+    {
+        text += kHex[digest[i] >> 4];
+        text += kHex[digest[i] & 15];
+    }
+    return text;
+}
+
+std::string RandomSecret()
+{
+    std::string secret(kSecretBytes, '\0');
+    if (RAND_bytes(reinterpret_cast<unsigned char*>(secret.data()), static_cast<int>(secret.size())) != 1)
+        throw std::runtime_error("the system's random generator gave no bytes");
+    return secret;
+}
+
+// One varint of a protocol-buffers message, bounded by the bytes left.
+std::optional<std::uint64_t> ReadVarint(std::string_view bytes, std::size_t& at)
+{
+    std::uint64_t value = 0;
+    for (int shift = 0; shift < 64 && at < bytes.size(); shift += 7)
+    {
+        const auto byte = static_cast<std::uint8_t>(bytes[at++]);
+        value |= static_cast<std::uint64_t>(byte & 0x7F) << shift;
+        if ((byte & 0x80) == 0)
+            return value;
+    }
+    return std::nullopt;
+}
+
+// The token (field 1) of the developer token message: two length-delimited fields, token and e-mail. None when
+// the bytes are not such a message.
+std::optional<std::string> DeveloperToken(std::string_view bytes)
+{
+    std::optional<std::string> token;
+    std::size_t at = 0;
+    while (at < bytes.size())
+    {
+        const auto key = ReadVarint(bytes, at);
+        if (!key || (*key & 7) != 2)
+            return std::nullopt;
+        const auto length = ReadVarint(bytes, at);
+        if (!length || *length > bytes.size() - at)
+            return std::nullopt;
+        if ((*key >> 3) == 1)
+            token = std::string(bytes.substr(at, static_cast<std::size_t>(*length)));
+        at += static_cast<std::size_t>(*length);
+    }
+    return token;
+}
+
+FakeLoginAnswer Refuse(std::string reason)
+{
+    return FakeLoginAnswer{FakeLoginOutcome::Refused, {}, false, std::move(reason)};
+}
+
+} // namespace
+
+std::shared_ptr<FakeAccountStore> FakeAccountStore::Open(const std::filesystem::path& file, const Engine::IClock& clock)
+{
+    return Open(file, clock, std::string(Core::BuildConstants::GuestLoginAPIKey()), {});
+}
+
+std::shared_ptr<FakeAccountStore> FakeAccountStore::Open(const std::filesystem::path& file, const Engine::IClock& clock,
+                                                         std::string apiKey, SecretSource secrets)
+{
+    std::shared_ptr<FakeAccountStore> store(new FakeAccountStore(
+        file, clock, std::move(apiKey), secrets ? std::move(secrets) : SecretSource(RandomSecret)));
+    store->Load();
+    return store;
+}
+
+FakeAccountStore::FakeAccountStore(std::filesystem::path file, const Engine::IClock& clock, std::string apiKey,
+                                   SecretSource secrets)
+    : m_file(std::move(file)), m_clock(clock), m_apiKey(std::move(apiKey)), m_secrets(std::move(secrets)),
+      m_memoryOnly(m_file.empty())
+{
+}
+
+void FakeAccountStore::Load()
+{
+    if (m_file.empty())
+        return;
+    const auto read = Engine::FileStore::Read(m_file);
+    if (read.Result.Status == Engine::FileStatus::Missing)
+        return;
+    if (!read.Result.Ok())
+    {
+        m_loadError = read.Result.Message;
+        m_memoryOnly = true;
+        Log().Warning("the fake account store cannot be read ({0}): accounts are kept in memory only",
+                      read.Result.Message);
+        return;
+    }
+    try
+    {
+        const auto json = nlohmann::json::parse(read.Bytes);
+        if (json.at("format").get<std::int32_t>() != kFormat)
+            throw std::runtime_error("unknown format " + json.at("format").dump());
+        std::map<std::string, Guest> guests;
+        std::map<std::string, std::string> developers;
+        std::map<std::string, Account> accounts;
+        for (const auto& entry : json.at("accounts"))
+            accounts[entry.at("id").get<std::string>()] =
+                Account{entry.at("provider").get<std::string>(), entry.at("created").get<std::int64_t>(),
+                        entry.at("lastLogin").get<std::int64_t>()};
+        const auto known = [&](const std::string& id)
+        {
+            if (!id.empty() && !accounts.contains(id))
+                throw std::runtime_error("an entry names the unknown account " + id);
+            return id;
+        };
+        for (const auto& entry : json.at("guests"))
+            guests[entry.at("secret").get<std::string>()] =
+                Guest{entry.at("device").get<std::string>(), entry.at("issued").get<std::int64_t>(),
+                      known(entry.at("account").get<std::string>())};
+        for (const auto& entry : json.at("developers"))
+            developers[entry.at("token").get<std::string>()] = known(entry.at("account").get<std::string>());
+        const auto next = json.at("nextAccount").get<std::int64_t>();
+        if (next < 1)
+            throw std::runtime_error("the next account number is not positive");
+        m_guests = std::move(guests);
+        m_developers = std::move(developers);
+        m_accounts = std::move(accounts);
+        m_nextAccount = next;
+    }
+    catch (const std::exception& e)
+    {
+        m_loadError = std::string("the fake account store is damaged: ") + e.what();
+        const auto moved = Engine::FileStore::MoveAside(m_file, m_clock.UnixMillis());
+        if (!moved.Result.Ok())
+        {
+            m_memoryOnly = true;
+            Log().Error("{0}; it cannot be moved aside ({1}): accounts are kept in memory only", m_loadError,
+                        moved.Result.Message);
+            return;
+        }
+        m_movedAsideTo = moved.To;
+        Log().Error("{0}; moved aside to {1}, starting with no accounts", m_loadError, moved.To.string());
+    }
+}
+
+std::string FakeAccountStore::Serialize() const
+{
+    nlohmann::json json = {{"format", kFormat},
+                           {"nextAccount", m_nextAccount},
+                           {"accounts", nlohmann::json::array()},
+                           {"guests", nlohmann::json::array()},
+                           {"developers", nlohmann::json::array()}};
+    for (const auto& [id, account] : m_accounts)
+        json["accounts"].push_back({{"id", id},
+                                    {"provider", account.ProviderId},
+                                    {"created", account.CreatedMillis},
+                                    {"lastLogin", account.LastLoginMillis}});
+    for (const auto& [digest, guest] : m_guests)
+        json["guests"].push_back({{"secret", digest},
+                                  {"device", guest.DeviceId},
+                                  {"issued", guest.IssuedMillis},
+                                  {"account", guest.AccountId}});
+    for (const auto& [digest, account] : m_developers)
+        json["developers"].push_back({{"token", digest}, {"account", account}});
+    return json.dump(1);
+}
+
+void FakeAccountStore::Save()
+{
+    if (m_memoryOnly)
+        return;
+    if (const auto written = Engine::FileStore::Write(m_file, Serialize()); !written.Ok())
+        Log().Error("the fake account store was not saved: {0}", written.Message);
+}
+
+std::string FakeAccountStore::IssueGuestSecret(std::string_view deviceId)
+{
+    std::string secret = m_secrets();
+    std::lock_guard lock(m_mutex);
+    m_guests[Digest(secret)] = Guest{std::string(deviceId), m_clock.UnixMillis(), {}};
+    Save();
+    return secret;
+}
+
+FakeLoginAnswer FakeAccountStore::Login(std::string_view providerId, std::string_view credential,
+                                        bool preventAccountCreation)
+{
+    if (providerId == AuthProviderIds::GuestLoginToken)
+        return LoginGuest(credential, preventAccountCreation);
+    if (providerId == AuthProviderIds::Developer)
+        return LoginDeveloper(credential, preventAccountCreation);
+    return Refuse("no login for the provider " + std::string(providerId));
+}
+
+FakeLoginAnswer FakeAccountStore::SignIn(std::string& accountId, std::string_view providerId,
+                                         bool preventAccountCreation)
+{
+    const auto now = m_clock.UnixMillis();
+    if (!accountId.empty())
+    {
+        m_accounts[accountId].LastLoginMillis = now;
+        Save();
+        return FakeLoginAnswer{FakeLoginOutcome::Authorized, accountId, false, {}};
+    }
+    if (preventAccountCreation)
+        return FakeLoginAnswer{FakeLoginOutcome::UserNotFound, {}, false, "no account, and creation prevented"};
+    accountId = "fake-account-" + std::to_string(m_nextAccount++);
+    m_accounts[accountId] = Account{std::string(providerId), now, now};
+    Save();
+    return FakeLoginAnswer{FakeLoginOutcome::Authorized, accountId, true, {}};
+}
+
+FakeLoginAnswer FakeAccountStore::LoginGuest(std::string_view credential, bool preventAccountCreation)
+{
+    const auto token = GuestLoginAuthToken::ParseFrom(credential);
+    if (!token)
+        return Refuse("the guest credential does not parse");
+    if (!AcceptsApiKey(token->ApiKey))
+        return Refuse("the guest credential carries another API key");
+    const auto digest = Digest(token->Secret);
+    std::lock_guard lock(m_mutex);
+    const auto guest = m_guests.find(digest);
+    if (token->Secret.empty() || guest == m_guests.end())
+        return Refuse("the guest secret was not issued here");
+    if (guest->second.DeviceId != token->DeviceId)
+        return Refuse("the guest secret was issued to another device");
+    return SignIn(guest->second.AccountId, AuthProviderIds::GuestLoginToken, preventAccountCreation);
+}
+
+FakeLoginAnswer FakeAccountStore::LoginDeveloper(std::string_view credential, bool preventAccountCreation)
+{
+    const auto token = DeveloperToken(credential);
+    if (!token || token->empty())
+        return Refuse("the developer credential holds no token");
+    const auto digest = Digest(*token);
+    std::lock_guard lock(m_mutex);
+    return SignIn(m_developers[digest], AuthProviderIds::Developer, preventAccountCreation);
+}
+
+FakeRotation FakeAccountStore::RotateGuestSecret(std::string_view secret, std::string_view apiKey,
+                                                 std::string_view deviceId)
+{
+    if (!AcceptsApiKey(apiKey))
+        return FakeRotation{kRotationUnauthorized, {}};
+    std::string fresh = m_secrets();
+    std::lock_guard lock(m_mutex);
+    const auto guest = m_guests.find(Digest(secret));
+    if (secret.empty() || guest == m_guests.end() || guest->second.DeviceId != deviceId)
+        return FakeRotation{kRotationInvalidAuthToken, {}};
+    Guest moved = guest->second;
+    moved.IssuedMillis = m_clock.UnixMillis();
+    m_guests.erase(guest);
+    m_guests[Digest(fresh)] = std::move(moved);
+    Save();
+    return FakeRotation{kRotationSuccess, std::move(fresh)};
+}
+
+std::size_t FakeAccountStore::AccountCount() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_accounts.size();
+}
+
+std::size_t FakeAccountStore::GuestSecretCount() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_guests.size();
+}
+
+std::string FakeAccountStore::LoadError() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_loadError;
+}
+
+std::filesystem::path FakeAccountStore::MovedAsideTo() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_movedAsideTo;
+}
+
+bool FakeAccountStore::IsMemoryOnly() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_memoryOnly;
+}
+
+} // namespace Ruvadi::FakeGame

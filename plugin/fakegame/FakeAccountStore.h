@@ -1,0 +1,128 @@
+#pragma once
+// The fake servers' accounts: the guest secrets the fake login front end issued, and the accounts that sessions
+// signed into, saved in the data folder. Shared by the fake session's login answers (the client's main thread) and
+// the fake web side (its own threads), so every operation is locked. Secrets and developer tokens are kept as
+// SHA-256 digests only, so the saved file holds nothing a client could present. Times come from the engine clock
+// the app and the tests advance.
+//
+//     auto accounts = FakeAccountStore::Open(dataFolder / FakeAccountStore::kFileName, clock);
+//     const std::string secret = accounts->IssueGuestSecret("device-1");          // web side
+//     const auto answer = accounts->Login("guest_login_token", credential, false);  // session
+
+#include "engine/IClock.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <string_view>
+
+namespace Ruvadi::FakeGame
+{
+
+// How the fake server answers one session credential.
+enum class FakeLoginOutcome
+{
+    Authorized,   // the credential names an account (made now unless creation was prevented)
+    UserNotFound, // a valid credential without an account, and account creation prevented
+    Refused,      // not a credential this server issued or accepts
+};
+
+struct FakeLoginAnswer
+{
+    FakeLoginOutcome Outcome = FakeLoginOutcome::Refused;
+    std::string AccountId; // set when Authorized
+    bool Created = false;  // the account was made by this login
+    std::string Reason;    // why it was refused; never holds the credential
+};
+
+// The outcome of a rotation, by the status numbers of the rotation response.
+struct FakeRotation
+{
+    std::int32_t Status =
+        0; // RotateGuestLoginSecretTokenResponseProto status: 1 SUCCESS, 3 UNAUTHORIZED, 4 INVALID_AUTH_TOKEN
+    std::string NewSecret; // set with SUCCESS
+};
+
+class FakeAccountStore
+{
+public:
+    // Makes the bytes of a new guest secret (any thread).
+    using SecretSource = std::function<std::string()>;
+
+    static constexpr const char* kFileName = "fake.accounts";
+    // The developer token that the app presents to the embedded fake backend when none is given.
+    static constexpr std::string_view kFixtureDeveloperToken = "local-developer-token";
+
+    // Loads the store saved in file; a missing file is an empty store. A damaged file is logged as an error, moved
+    // aside and replaced by an empty store; a file that cannot be read or moved aside is left alone and the store
+    // keeps its accounts in memory only. An empty path: memory only. apiKey is the guest-login API key the fake
+    // front end and session accept (the build's by default); secrets: random bytes of the system's generator by
+    // default. The clock must outlive the store.
+    [[nodiscard]] static std::shared_ptr<FakeAccountStore> Open(const std::filesystem::path& file,
+                                                                const Engine::IClock& clock);
+    [[nodiscard]] static std::shared_ptr<FakeAccountStore>
+    Open(const std::filesystem::path& file, const Engine::IClock& clock, std::string apiKey, SecretSource secrets);
+    FakeAccountStore(const FakeAccountStore&) = delete;
+    FakeAccountStore& operator=(const FakeAccountStore&) = delete;
+
+    [[nodiscard]] bool AcceptsApiKey(std::string_view apiKey) const { return apiKey == m_apiKey; }
+    // A new guest secret for the device; its account is made at its first session.
+    [[nodiscard]] std::string IssueGuestSecret(std::string_view deviceId);
+    // The answer to a session credential of the provider: "guest_login_token" (a serialized GuestLoginAuthToken)
+    // or "developer" (the developer token message); every other provider is refused.
+    [[nodiscard]] FakeLoginAnswer Login(std::string_view providerId, std::string_view credential,
+                                        bool preventAccountCreation);
+    // Replaces a guest secret issued for the device by a new one.
+    [[nodiscard]] FakeRotation RotateGuestSecret(std::string_view secret, std::string_view apiKey,
+                                                 std::string_view deviceId);
+
+    [[nodiscard]] std::size_t AccountCount() const;
+    [[nodiscard]] std::size_t GuestSecretCount() const;
+    // Why the saved file was not loaded ("" when it was, or there was none).
+    [[nodiscard]] std::string LoadError() const;
+    // Where a damaged file was moved ("" when none was).
+    [[nodiscard]] std::filesystem::path MovedAsideTo() const;
+    [[nodiscard]] bool IsMemoryOnly() const;
+
+private:
+    struct Guest
+    {
+        std::string DeviceId;
+        std::int64_t IssuedMillis = 0;
+        std::string AccountId; // empty until its first session
+    };
+    struct Account
+    {
+        std::string ProviderId;
+        std::int64_t CreatedMillis = 0;
+        std::int64_t LastLoginMillis = 0;
+    };
+
+    FakeAccountStore(std::filesystem::path file, const Engine::IClock& clock, std::string apiKey, SecretSource secrets);
+    void Load();                                 // under no lock: before the store is shared
+    [[nodiscard]] std::string Serialize() const; // under m_mutex
+    void Save();                                 // under m_mutex
+    [[nodiscard]] FakeLoginAnswer SignIn(std::string& accountId, std::string_view providerId,
+                                         bool preventAccountCreation); // under m_mutex
+    [[nodiscard]] FakeLoginAnswer LoginGuest(std::string_view credential, bool preventAccountCreation);
+    [[nodiscard]] FakeLoginAnswer LoginDeveloper(std::string_view credential, bool preventAccountCreation);
+
+    std::filesystem::path m_file;
+    const Engine::IClock& m_clock;
+    const std::string m_apiKey;
+    SecretSource m_secrets;
+    mutable std::mutex m_mutex;
+    std::map<std::string, Guest> m_guests;           // by the digest of the secret
+    std::map<std::string, std::string> m_developers; // digest of the token to account id
+    std::map<std::string, Account> m_accounts;       // by account id
+    std::int64_t m_nextAccount = 1;
+    bool m_memoryOnly = false;
+    std::string m_loadError;
+    std::filesystem::path m_movedAsideTo;
+};
+
+} // namespace Ruvadi::FakeGame

@@ -1,0 +1,156 @@
+#include "plugin/fakegame/FakeLoginServer.h"
+
+#include "core/LogGroup.h"
+#include "platform/mirrin/AuthEvent.h"
+#include "protocol/platform/GameAuthenticationActions.msg.h"
+
+#include <algorithm>
+#include <exception>
+#include <optional>
+
+namespace Ruvadi::FakeGame
+{
+namespace
+{
+using Corvane::Platform::Internal::Protos::RotateGuestLoginSecretTokenRequestProto;
+using Corvane::Platform::Internal::Protos::RotateGuestLoginSecretTokenResponseProto;
+using Corvane::Platform::Mirrin::NativeChannelAuthEvent;
+using RotationStatus = RotateGuestLoginSecretTokenResponseProto::Types::Status;
+namespace Native = Corvane::Platform::Mirrin::Native;
+
+constexpr std::int32_t kRpcSuccess = 1;
+constexpr std::int32_t kRpcActionError = 4;
+
+const Core::LogGroup& Log()
+{
+    static const Core::LogGroup& s_log = Core::LogGroup::Create("fakegame.login", Core::LogLevel::Warning);
+    return s_log;
+}
+
+std::uint32_t Event(NativeChannelAuthEvent event)
+{
+    return static_cast<std::uint32_t>(event);
+}
+
+} // namespace
+
+FakeLoginServer::FakeLoginServer(const Native::KestroFakeControl& control, std::shared_ptr<FakeAccountStore> accounts)
+    : m_control(control), m_accounts(std::move(accounts))
+{
+}
+
+FakeLoginServer::~FakeLoginServer()
+{
+    // The stand-in must not call into a server that is gone.
+    if (m_installed)
+    {
+        m_control.SetLoginHandler(nullptr, nullptr);
+        m_control.SetRpcHandler(kRotateAction, nullptr, nullptr);
+    }
+}
+
+void FakeLoginServer::Install()
+{
+    m_control.SetLoginHandler(&FakeLoginServer::OnToken, this);
+    m_control.SetRpcHandler(kRotateAction, &FakeLoginServer::OnRotation, this);
+    m_installed = true;
+}
+
+void FakeLoginServer::ScriptRotation(std::vector<std::int32_t> statuses)
+{
+    std::lock_guard lock(m_mutex);
+    m_rotationScript.insert(m_rotationScript.end(), statuses.begin(), statuses.end());
+}
+
+std::vector<std::uint32_t> FakeLoginServer::AnswerToken(std::string_view providerId, std::string_view credential,
+                                                        bool preventAccountCreation)
+{
+    const auto answer = m_accounts->Login(providerId, credential, preventAccountCreation);
+    switch (answer.Outcome)
+    {
+    case FakeLoginOutcome::Authorized:
+        Log().Info("login {0}: {1} {2}", providerId, answer.Created ? "created" : "found", answer.AccountId);
+        return {Event(NativeChannelAuthEvent::GotAuthToken)};
+    case FakeLoginOutcome::UserNotFound:
+        Log().Info("login {0}: no account, and creation prevented", providerId);
+        return {Event(NativeChannelAuthEvent::UserNotFound)};
+    case FakeLoginOutcome::Refused:
+        break;
+    }
+    Log().Info("login {0} refused: {1}", providerId, answer.Reason);
+    return {Event(NativeChannelAuthEvent::AuthTokenRequestFailed)};
+}
+
+std::string FakeLoginServer::AnswerRotation(std::string_view request)
+{
+    RotateGuestLoginSecretTokenResponseProto response;
+    std::optional<std::int32_t> scripted;
+    {
+        std::lock_guard lock(m_mutex);
+        if (!m_rotationScript.empty())
+        {
+            scripted = m_rotationScript.front();
+            m_rotationScript.pop_front();
+        }
+    }
+    if (scripted)
+        response.Status = static_cast<RotationStatus>(*scripted);
+    else if (const auto parsed = RotateGuestLoginSecretTokenRequestProto::ParseFrom(request); !parsed)
+        response.Status = RotationStatus::INVALID_AUTH_TOKEN;
+    else
+    {
+        auto rotation = m_accounts->RotateGuestSecret(parsed->Secret, parsed->ApiKey, parsed->DeviceId);
+        response.Status = static_cast<RotationStatus>(rotation.Status);
+        response.NewSecret = std::move(rotation.NewSecret);
+    }
+    return response.ToByteArray();
+}
+
+std::int32_t FakeLoginServer::OnToken(void* user, const char* providerId, const std::uint8_t* credential,
+                                      std::int32_t size, std::int32_t preventAccountCreation, std::uint32_t* events,
+                                      std::int32_t capacity)
+{
+    try
+    {
+        const auto answer = static_cast<FakeLoginServer*>(user)->AnswerToken(
+            providerId != nullptr ? providerId : "",
+            std::string_view(reinterpret_cast<const char*>(credential), credential != nullptr && size > 0 ? size : 0),
+            preventAccountCreation != 0);
+        const auto count = std::min<std::size_t>(answer.size(), static_cast<std::size_t>(std::max(0, capacity)));
+        std::copy_n(answer.begin(), count, events);
+        return static_cast<std::int32_t>(count);
+    }
+    catch (const std::exception& e)
+    {
+        Log().Error("the login answer failed: {0}", e.what());
+    }
+    catch (...)
+    {
+        Log().Error("the login answer failed: unknown exception");
+    }
+    return 0;
+}
+
+std::int32_t FakeLoginServer::OnRotation(void* user, std::int32_t, const std::uint8_t* body, std::int32_t size,
+                                         Native::KestroFakeWriteFn write, void* writeContext)
+{
+    try
+    {
+        const auto reply = static_cast<FakeLoginServer*>(user)->AnswerRotation(
+            std::string_view(reinterpret_cast<const char*>(body), body != nullptr && size > 0 ? size : 0));
+        write(writeContext, reinterpret_cast<const std::uint8_t*>(reply.data()),
+              static_cast<std::int32_t>(reply.size()));
+        return kRpcSuccess;
+    }
+    catch (const std::exception& e)
+    {
+        Log().Error("the rotation answer failed: {0}", e.what());
+    }
+    catch (...)
+    {
+        Log().Error("the rotation answer failed: unknown exception");
+    }
+    return kRpcActionError;
+}
+
+} // namespace Ruvadi::FakeGame

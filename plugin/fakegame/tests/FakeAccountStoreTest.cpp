@@ -1,0 +1,265 @@
+#include "plugin/fakegame/FakeAccountStore.h"
+
+#include "engine/FileStore.h"
+#include "engine/ManualClock.h"
+#include "platform/mirrin/DeveloperTokenAuthSource.h"
+#include "protocol/platform/GuestLoginClient.msg.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <unistd.h>
+
+namespace Ruvadi::FakeGame
+{
+namespace
+{
+using Corvane::Platform::Internal::Protos::GuestLoginAuthToken;
+using Corvane::Platform::Mirrin::DeveloperTokenAuthSource;
+
+constexpr const char* kApiKey = "4a5b6c7d-0000-4111-8222-933344455566";
+constexpr const char* kGuest = "guest_login_token";
+
+std::string GuestCredential(const std::string& secret, const std::string& apiKey = kApiKey,
+                            const std::string& deviceId = "device-1")
+{
+    GuestLoginAuthToken token;
+    token.Secret = secret;
+    token.ApiKey = apiKey;
+    token.DeviceId = deviceId;
+    return token.ToByteArray();
+}
+
+std::string DeveloperCredential(const std::string& token)
+{
+    const auto bytes = DeveloperTokenAuthSource::CreateRequest(token, "dev@localhost");
+    return std::string(bytes.begin(), bytes.end());
+}
+
+class FakeAccountStoreTest : public testing::Test
+{
+protected:
+    void SetUp() override { ASSERT_TRUE(Engine::FileStore::CreatePrivateFolder(m_folder).Ok()); }
+    void TearDown() override
+    {
+        std::error_code ignored;
+        std::filesystem::remove_all(m_folder, ignored);
+    }
+
+    [[nodiscard]] std::shared_ptr<FakeAccountStore> Open()
+    {
+        return FakeAccountStore::Open(File(), m_clock, kApiKey,
+                                      [this] { return "secret-" + std::to_string(++m_secrets); });
+    }
+    [[nodiscard]] std::filesystem::path File() const { return m_folder / FakeAccountStore::kFileName; }
+    void WriteFile(const std::string& text) const { std::ofstream(File(), std::ios::binary) << text; }
+
+    std::filesystem::path m_folder =
+        std::filesystem::temp_directory_path() / ("ruvadi_fake_accounts_" + std::to_string(::getpid()));
+    Engine::ManualClock m_clock;
+    int m_secrets = 0;
+};
+
+TEST_F(FakeAccountStoreTest, AGuestAccountIsMadeAtItsFirstSessionAndFoundAfterAReload)
+{
+    std::string accountId;
+    std::string secret;
+    {
+        auto store = Open();
+        secret = store->IssueGuestSecret("device-1");
+        EXPECT_EQ(store->AccountCount(), 0u) << "issuing a secret makes no account";
+        const auto first = store->Login(kGuest, GuestCredential(secret), false);
+        ASSERT_EQ(first.Outcome, FakeLoginOutcome::Authorized);
+        EXPECT_TRUE(first.Created);
+        accountId = first.AccountId;
+    }
+    const auto reloaded = Open();
+    EXPECT_TRUE(reloaded->LoadError().empty()) << reloaded->LoadError();
+    EXPECT_EQ(reloaded->AccountCount(), 1u);
+    const auto again = reloaded->Login(kGuest, GuestCredential(secret), true);
+    ASSERT_EQ(again.Outcome, FakeLoginOutcome::Authorized);
+    EXPECT_FALSE(again.Created);
+    EXPECT_EQ(again.AccountId, accountId);
+}
+
+TEST_F(FakeAccountStoreTest, TheSavedFileHoldsNoSecretOrToken)
+{
+    auto store = Open();
+    const auto secret = store->IssueGuestSecret("device-1");
+    ASSERT_EQ(store->Login("developer", DeveloperCredential("dev-token-xyz"), false).Outcome,
+              FakeLoginOutcome::Authorized);
+    const auto saved = Engine::FileStore::Read(File());
+    ASSERT_TRUE(saved.Result.Ok());
+    EXPECT_EQ(saved.Bytes.find(secret), std::string::npos);
+    EXPECT_EQ(saved.Bytes.find("dev-token-xyz"), std::string::npos);
+    EXPECT_NE(saved.Bytes.find("device-1"), std::string::npos);
+}
+
+struct LoginCase
+{
+    const char* Name;
+    const char* Provider;
+    std::function<std::string(const std::string& issuedSecret)> Credential;
+    bool Prevent;
+    FakeLoginOutcome Outcome;
+};
+
+class FakeAccountStoreLogin : public FakeAccountStoreTest, public testing::WithParamInterface<LoginCase>
+{
+};
+
+TEST_P(FakeAccountStoreLogin, AnswersTheCredential)
+{
+    const auto& row = GetParam();
+    auto store = Open();
+    const auto secret = store->IssueGuestSecret("device-1");
+    const auto answer = store->Login(row.Provider, row.Credential(secret), row.Prevent);
+    EXPECT_EQ(answer.Outcome, row.Outcome) << answer.Reason;
+    EXPECT_EQ(store->AccountCount(), row.Outcome == FakeLoginOutcome::Authorized ? 1u : 0u);
+    EXPECT_EQ(answer.Reason.find(secret), std::string::npos) << "a reason never shows the credential";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, FakeAccountStoreLogin,
+    testing::Values(
+        LoginCase{"GuestCreated", kGuest, [](const std::string& s) { return GuestCredential(s); }, false,
+                  FakeLoginOutcome::Authorized},
+        LoginCase{"GuestCreationPrevented", kGuest, [](const std::string& s) { return GuestCredential(s); }, true,
+                  FakeLoginOutcome::UserNotFound},
+        LoginCase{"GuestUnknownSecret", kGuest, [](const std::string&) { return GuestCredential("not-issued"); }, false,
+                  FakeLoginOutcome::Refused},
+        LoginCase{"GuestEmptySecret", kGuest, [](const std::string&) { return GuestCredential(""); }, false,
+                  FakeLoginOutcome::Refused},
+        LoginCase{"GuestWrongApiKey", kGuest, [](const std::string& s) { return GuestCredential(s, "other-key"); },
+                  false, FakeLoginOutcome::Refused},
+        LoginCase{"GuestOtherDevice", kGuest,
+                  [](const std::string& s) { return GuestCredential(s, kApiKey, "device-2"); }, false,
+                  FakeLoginOutcome::Refused},
+        LoginCase{"GuestBytesThatDoNotParse", kGuest, [](const std::string&) { return std::string("\x0a\x7f", 2); },
+                  false, FakeLoginOutcome::Refused},
+        LoginCase{"DeveloperCreated", "developer", [](const std::string&) { return DeveloperCredential("tok"); }, false,
+                  FakeLoginOutcome::Authorized},
+        LoginCase{"DeveloperFixtureToken", "developer",
+                  [](const std::string&)
+                  { return DeveloperCredential(std::string(FakeAccountStore::kFixtureDeveloperToken)); },
+                  false, FakeLoginOutcome::Authorized},
+        LoginCase{"DeveloperCreationPrevented", "developer",
+                  [](const std::string&) { return DeveloperCredential("tok"); }, true, FakeLoginOutcome::UserNotFound},
+        LoginCase{"DeveloperEmptyToken", "developer", [](const std::string&) { return DeveloperCredential(""); }, false,
+                  FakeLoginOutcome::Refused},
+        LoginCase{"DeveloperTruncated", "developer", [](const std::string&) { return std::string("\x0a\x09tok", 5); },
+                  false, FakeLoginOutcome::Refused},
+        LoginCase{"UnknownProvider", "google", [](const std::string& s) { return GuestCredential(s); }, false,
+                  FakeLoginOutcome::Refused}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+TEST_F(FakeAccountStoreTest, ADeveloperTokenKeepsItsAccount)
+{
+    auto store = Open();
+    const auto first = store->Login("developer", DeveloperCredential("tok"), false);
+    const auto second = store->Login("developer", DeveloperCredential("tok"), true);
+    const auto other = store->Login("developer", DeveloperCredential("other"), false);
+    EXPECT_EQ(second.Outcome, FakeLoginOutcome::Authorized);
+    EXPECT_EQ(second.AccountId, first.AccountId);
+    EXPECT_NE(other.AccountId, first.AccountId);
+    EXPECT_EQ(store->AccountCount(), 2u);
+}
+
+TEST_F(FakeAccountStoreTest, RotationReplacesTheSecretAndKeepsTheAccount)
+{
+    auto store = Open();
+    const auto old = store->IssueGuestSecret("device-1");
+    const auto account = store->Login(kGuest, GuestCredential(old), false).AccountId;
+    const auto rotation = store->RotateGuestSecret(old, kApiKey, "device-1");
+    ASSERT_EQ(rotation.Status, 1);
+    ASSERT_FALSE(rotation.NewSecret.empty());
+    EXPECT_EQ(store->Login(kGuest, GuestCredential(old), false).Outcome, FakeLoginOutcome::Refused);
+    const auto renewed = store->Login(kGuest, GuestCredential(rotation.NewSecret), true);
+    EXPECT_EQ(renewed.Outcome, FakeLoginOutcome::Authorized);
+    EXPECT_EQ(renewed.AccountId, account);
+}
+
+TEST_F(FakeAccountStoreTest, RotationRefusesAWrongKeyAndAnUnknownSecret)
+{
+    auto store = Open();
+    const auto secret = store->IssueGuestSecret("device-1");
+    EXPECT_EQ(store->RotateGuestSecret(secret, "other-key", "device-1").Status, 3);
+    EXPECT_EQ(store->RotateGuestSecret("unknown", kApiKey, "device-1").Status, 4);
+    EXPECT_EQ(store->RotateGuestSecret(secret, kApiKey, "device-2").Status, 4);
+    EXPECT_EQ(store->Login(kGuest, GuestCredential(secret), false).Outcome, FakeLoginOutcome::Authorized)
+        << "a refused rotation keeps the secret";
+}
+
+TEST_F(FakeAccountStoreTest, IssuedTimesComeFromTheEngineClock)
+{
+    m_clock.SetUnixMillis(1'234'567'000);
+    auto store = Open();
+    (void)store->IssueGuestSecret("device-1");
+    const auto saved = Engine::FileStore::Read(File());
+    ASSERT_TRUE(saved.Result.Ok());
+    EXPECT_NE(saved.Bytes.find("1234567000"), std::string::npos);
+}
+
+struct DamageCase
+{
+    const char* Name;
+    const char* Text;
+};
+
+class FakeAccountStoreDamage : public FakeAccountStoreTest, public testing::WithParamInterface<DamageCase>
+{
+};
+
+TEST_P(FakeAccountStoreDamage, MovesTheFileAsideAndStartsFresh)
+{
+    WriteFile(GetParam().Text);
+    auto store = Open();
+    EXPECT_NE(store->LoadError().find("damaged"), std::string::npos) << store->LoadError();
+    EXPECT_FALSE(store->IsMemoryOnly());
+    EXPECT_EQ(store->AccountCount(), 0u);
+    ASSERT_FALSE(store->MovedAsideTo().empty());
+    std::ifstream aside(store->MovedAsideTo(), std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(aside), {}), GetParam().Text) << "the copy aside is whole";
+
+    // The fresh store saves and loads again.
+    (void)store->Login("developer", DeveloperCredential("tok"), false);
+    EXPECT_EQ(Open()->AccountCount(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, FakeAccountStoreDamage,
+    testing::Values(
+        DamageCase{"Empty", ""}, DamageCase{"NotJson", "accounts: none"},
+        DamageCase{"Truncated", R"({"format":1,"nextAccount":2,"accounts":[{"id":"a")"},
+        DamageCase{"WrongType", R"({"format":1,"nextAccount":"two","accounts":[],"guests":[],"developers":[]})"},
+        DamageCase{"UnknownFormat", R"({"format":7,"nextAccount":1,"accounts":[],"guests":[],"developers":[]})"},
+        DamageCase{"MissingList", R"({"format":1,"nextAccount":1,"accounts":[],"guests":[]})"},
+        DamageCase{
+            "UnknownAccount",
+            R"({"format":1,"nextAccount":1,"accounts":[],"guests":[],"developers":[{"token":"t","account":"x"}]})"},
+        DamageCase{"NextAccountNotPositive",
+                   R"({"format":1,"nextAccount":0,"accounts":[],"guests":[],"developers":[]})"}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+TEST_F(FakeAccountStoreTest, AFileThatIsNotPlainIsLeftAloneAndTheStoreKeepsToMemory)
+{
+    std::filesystem::create_directory(File());
+    auto store = Open();
+    EXPECT_TRUE(store->IsMemoryOnly());
+    EXPECT_FALSE(store->LoadError().empty());
+    EXPECT_EQ(store->Login("developer", DeveloperCredential("tok"), false).Outcome, FakeLoginOutcome::Authorized);
+    EXPECT_TRUE(std::filesystem::is_directory(File()));
+}
+
+TEST_F(FakeAccountStoreTest, AStoreWithoutAFileKeepsToMemory)
+{
+    auto store = FakeAccountStore::Open({}, m_clock);
+    EXPECT_TRUE(store->IsMemoryOnly());
+    EXPECT_TRUE(store->LoadError().empty());
+}
+
+} // namespace
+} // namespace Ruvadi::FakeGame

@@ -1,0 +1,226 @@
+#include "plugin/fakegame/web/FakeWebServer.h"
+
+#include "core/LogGroup.h"
+#include "engine/loopback/LoopbackCertificate.h"
+#include "engine/loopback/LoopbackServer.h"
+#include "protocol/platform/GameAuthenticationActions.msg.h"
+
+#include <exception>
+
+namespace Ruvadi::FakeGame
+{
+namespace
+{
+using Corvane::Platform::Internal::Protos::CreateGuestLoginSecretTokenRequestProto;
+using Corvane::Platform::Internal::Protos::CreateGuestLoginSecretTokenResponseProto;
+using GuestTokenStatus = CreateGuestLoginSecretTokenResponseProto::Types::Status;
+
+constexpr std::string_view kProtobuf = "application/protobuf";
+// Field 1, length-delimited, five bytes announced and two given: no message parses from it.
+constexpr std::string_view kUnparsableBody = "\x0a\x05xy";
+
+const Core::LogGroup& Log()
+{
+    static const Core::LogGroup& s_log = Core::LogGroup::Create("fakegame.web", Core::LogLevel::Warning);
+    return s_log;
+}
+
+// The media type of a Content-Type value, without parameters such as "; charset=".
+std::string_view MediaType(std::string_view value)
+{
+    value = value.substr(0, value.find(';'));
+    while (!value.empty() && value.back() == ' ')
+        value.remove_suffix(1);
+    return value;
+}
+
+} // namespace
+
+// The endpoints, one row each. A new endpoint is a row here and its answer function.
+const FakeWebServer::Route FakeWebServer::kRoutes[] = {
+    {kGuestTokenPath, "POST", kProtobuf, &FakeWebServer::AnswerGuestToken},
+};
+
+Core::Result<std::unique_ptr<FakeWebServer>> FakeWebServer::Start(const std::string& certFolder,
+                                                                  std::shared_ptr<FakeAccountStore> accounts)
+{
+    using Failure = Core::Result<std::unique_ptr<FakeWebServer>>;
+    if (!accounts)
+        return Failure::Fail(Core::ErrorCode::InvalidInput, "the fake web side needs an account store");
+    auto made = Engine::Loopback::LoopbackCertificate::Make(certFolder);
+    if (!made.Certificate)
+        return Failure::Fail(Core::ErrorCode::Io, "the fake web side has no certificate: " + made.Error);
+    std::unique_ptr<FakeWebServer> web(new FakeWebServer(std::move(accounts)));
+    web->m_certificate = std::move(made.Certificate);
+    web->m_server = std::make_unique<Engine::Loopback::LoopbackServer>(
+        web->m_certificate->CertFile(), web->m_certificate->KeyFile(),
+        [self = web.get()](const httplib::Request& request, httplib::Response& response)
+        { self->Dispatch(request, response); });
+    if (!web->m_server->IsValid())
+        return Failure::Fail(Core::ErrorCode::Io, "the fake web side could not start its server on 127.0.0.1");
+    Log().Info("fake web side listening on {0}", web->Host());
+    return Failure::Ok(std::move(web));
+}
+
+FakeWebServer::FakeWebServer(std::shared_ptr<FakeAccountStore> accounts) : m_accounts(std::move(accounts)) {}
+
+FakeWebServer::~FakeWebServer()
+{
+    {
+        std::lock_guard lock(m_mutex);
+        m_stopping = true;
+    }
+    m_released.notify_all();
+    m_server.reset();
+}
+
+std::string FakeWebServer::Host() const
+{
+    return m_server->HostAndPort();
+}
+
+std::string FakeWebServer::CaFile() const
+{
+    return m_certificate->CertFile();
+}
+
+std::vector<std::string> FakeWebServer::TakeRequestLines()
+{
+    std::lock_guard lock(m_mutex);
+    std::vector<std::string> lines;
+    lines.swap(m_lines);
+    return lines;
+}
+
+std::size_t FakeWebServer::RequestsInFlight() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_inFlight;
+}
+
+std::size_t FakeWebServer::StalledRequests() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_stalled;
+}
+
+void FakeWebServer::Script(std::string_view path, std::vector<FakeWebAnswer> answers)
+{
+    std::lock_guard lock(m_mutex);
+    auto& script = m_scripts[std::string(path)];
+    script.insert(script.end(), answers.begin(), answers.end());
+}
+
+FakeWebAnswer FakeWebServer::NextAnswer(std::string_view path)
+{
+    std::lock_guard lock(m_mutex);
+    const auto found = m_scripts.find(path);
+    if (found == m_scripts.end() || found->second.empty())
+        return FakeWebAnswer{};
+    const FakeWebAnswer answer = found->second.front();
+    found->second.pop_front();
+    return answer;
+}
+
+void FakeWebServer::Dispatch(const httplib::Request& request, httplib::Response& response)
+{
+    {
+        std::lock_guard lock(m_mutex);
+        ++m_inFlight;
+    }
+    try
+    {
+        Handle(request, response);
+    }
+    catch (const std::exception& e)
+    {
+        Log().Error("fake web: {0} {1} failed: {2}", request.method, request.path, e.what());
+        response.status = 500;
+        Finish(request, "500");
+    }
+    catch (...)
+    {
+        Log().Error("fake web: {0} {1} failed: unknown exception", request.method, request.path);
+        response.status = 500;
+        Finish(request, "500");
+    }
+}
+
+void FakeWebServer::Handle(const httplib::Request& request, httplib::Response& response)
+{
+    const Route* route = nullptr;
+    for (const auto& row : kRoutes)
+        if (row.Path == request.path)
+            route = &row;
+    const auto refuse = [&](int status, std::string text)
+    {
+        response.status = status;
+        response.set_content(std::move(text), "text/plain");
+        Finish(request, std::to_string(status));
+    };
+    if (route == nullptr)
+        return refuse(404, "no such endpoint");
+    if (request.method != route->Method)
+    {
+        response.set_header("Allow", std::string(route->Method));
+        return refuse(405, "this endpoint takes " + std::string(route->Method));
+    }
+    if (MediaType(request.get_header_value("Content-Type")) != route->ContentType)
+        return refuse(415, "this endpoint takes " + std::string(route->ContentType));
+
+    const FakeWebAnswer script = NextAnswer(route->Path);
+    switch (script.Kind)
+    {
+    case FakeWebAnswer::Fault::HttpError:
+        return refuse(500, "scripted server error");
+    case FakeWebAnswer::Fault::Unparsable:
+        response.set_content(std::string(kUnparsableBody), std::string(route->ContentType));
+        return Finish(request, "200");
+    case FakeWebAnswer::Fault::Stall:
+        StallUntilStopped(request);
+        response.status = 503;
+        return;
+    case FakeWebAnswer::Fault::None:
+        break;
+    }
+    const Reply reply = (this->*route->Respond)(request, script);
+    response.status = reply.HttpStatus;
+    response.set_content(reply.Body, reply.HttpStatus == 200 ? std::string(route->ContentType) : "text/plain");
+    Finish(request, std::to_string(reply.HttpStatus));
+}
+
+void FakeWebServer::StallUntilStopped(const httplib::Request& request)
+{
+    std::unique_lock lock(m_mutex);
+    m_lines.push_back("fake web: " + request.method + " " + request.path + " -> stalled");
+    --m_inFlight;
+    ++m_stalled;
+    m_released.wait(lock, [this] { return m_stopping; });
+    --m_stalled;
+}
+
+void FakeWebServer::Finish(const httplib::Request& request, const std::string& outcome)
+{
+    std::lock_guard lock(m_mutex);
+    m_lines.push_back("fake web: " + request.method + " " + request.path + " -> " + outcome);
+    --m_inFlight;
+}
+
+FakeWebServer::Reply FakeWebServer::AnswerGuestToken(const httplib::Request& request, const FakeWebAnswer& script)
+{
+    const auto parsed = CreateGuestLoginSecretTokenRequestProto::ParseFrom(std::string_view(request.body));
+    if (!parsed)
+        return Reply{400, "the body is not a CreateGuestLoginSecretTokenRequestProto"};
+    CreateGuestLoginSecretTokenResponseProto answer;
+    if (!m_accounts->AcceptsApiKey(parsed->ApiKey))
+        answer.Status = GuestTokenStatus::UNAUTHORIZED;
+    else
+    {
+        answer.Status = static_cast<GuestTokenStatus>(script.Status);
+        if (answer.Status == GuestTokenStatus::SUCCESS && !script.EmptyValue)
+            answer.Secret = m_accounts->IssueGuestSecret(parsed->DeviceId);
+    }
+    return Reply{200, answer.ToByteArray()};
+}
+
+} // namespace Ruvadi::FakeGame

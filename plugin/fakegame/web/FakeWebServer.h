@@ -1,0 +1,134 @@
+#pragma once
+// The fake servers' HTTPS side: one loopback TLS server on 127.0.0.1 and a free port, with a certificate made fresh
+// at each start, answering the login front end's endpoints from a route table over the shared account store. Each
+// endpoint's next answers can be scripted (a status of its own, an empty value, HTTP 500, a body that does not
+// parse, a stall that lasts until the server stops). Started in-process by the app and by tests; its requests are
+// answered on the server's threads, everything else may be called from any thread.
+//
+//     auto web = FakeWebServer::Start(dataFolder + "/fake-web", accounts);
+//     creator = GuestTokenCreatorServer("https://" + (*web)->Host() + "/plfe", apiKey, deviceId, (*web)->CaFile());
+//     for (const auto& line : (*web)->TakeRequestLines())   // each frame, on the main thread
+//         print(line);                                      // "fake web: POST /plfe/guesttoken -> 200"
+
+#include "core/Result.h"
+#include "plugin/fakegame/FakeAccountStore.h"
+
+#include <condition_variable>
+#include <cstddef>
+#include <cstdint>
+#include <deque>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace httplib
+{
+struct Request;
+struct Response;
+} // namespace httplib
+
+namespace Ruvadi::Engine::Loopback
+{
+class LoopbackCertificate;
+class LoopbackServer;
+} // namespace Ruvadi::Engine::Loopback
+
+namespace Ruvadi::FakeGame
+{
+
+// A scripted answer of one endpoint.
+struct FakeWebAnswer
+{
+    enum class Fault
+    {
+        None,       // the endpoint answers with Status
+        HttpError,  // HTTP 500
+        Unparsable, // HTTP 200 with a body that is not the endpoint's answer message
+        Stall,      // no answer until the server stops (past any client's limit)
+    };
+    Fault Kind = Fault::None;
+    std::int32_t Status = 1; // the endpoint's own status value (for the guest token: 1 SUCCESS, 4 DISABLED, ...)
+    bool EmptyValue = false; // the status without the value it normally carries (SUCCESS without a secret)
+
+    [[nodiscard]] static FakeWebAnswer WithStatus(std::int32_t status, bool emptyValue = false)
+    {
+        return FakeWebAnswer{Fault::None, status, emptyValue};
+    }
+    [[nodiscard]] static FakeWebAnswer WithFault(Fault fault) { return FakeWebAnswer{fault, 1, false}; }
+};
+
+class FakeWebServer
+{
+public:
+    static constexpr const char* kGuestTokenPath = "/plfe/guesttoken";
+
+    // Makes a fresh certificate for 127.0.0.1 in certFolder (created 0700 when missing; the certificate files go
+    // when the server stops) and starts the server. Fails when the certificate cannot be written or no port bound.
+    [[nodiscard]] static Core::Result<std::unique_ptr<FakeWebServer>> Start(const std::string& certFolder,
+                                                                            std::shared_ptr<FakeAccountStore> accounts);
+    // Releases every stalled request, then stops the server and waits for its threads.
+    ~FakeWebServer();
+    FakeWebServer(const FakeWebServer&) = delete;
+    FakeWebServer& operator=(const FakeWebServer&) = delete;
+
+    // "127.0.0.1:{port}".
+    [[nodiscard]] std::string Host() const;
+    // The PEM file the client must trust for this server.
+    [[nodiscard]] std::string CaFile() const;
+    // One line per request answered (or stalled) since the last call, in arrival order:
+    // "fake web: POST /plfe/guesttoken -> 200" ("-> stalled" for a stall).
+    [[nodiscard]] std::vector<std::string> TakeRequestLines();
+    // Requests received whose answer is being made; a stalled request does not count, since no answer comes.
+    [[nodiscard]] std::size_t RequestsInFlight() const;
+    // Requests held by a stall.
+    [[nodiscard]] std::size_t StalledRequests() const;
+
+    // The next answers of the endpoint at path, in order; once they are used it answers normally again.
+    void Script(std::string_view path, std::vector<FakeWebAnswer> answers);
+
+    [[nodiscard]] FakeAccountStore& Accounts() { return *m_accounts; }
+
+private:
+    // What an endpoint gives back: the HTTP status and the body (of the route's answer type).
+    struct Reply
+    {
+        int HttpStatus = 200;
+        std::string Body;
+    };
+    using Answer = Reply (FakeWebServer::*)(const httplib::Request& request, const FakeWebAnswer& script);
+    // One endpoint: its path, the method and content type it takes, and its answer.
+    struct Route
+    {
+        std::string_view Path;
+        std::string_view Method;
+        std::string_view ContentType;
+        Answer Respond;
+    };
+    static const Route kRoutes[];
+
+    explicit FakeWebServer(std::shared_ptr<FakeAccountStore> accounts);
+    void Dispatch(const httplib::Request& request, httplib::Response& response); // server threads
+    void Handle(const httplib::Request& request, httplib::Response& response);
+    [[nodiscard]] FakeWebAnswer NextAnswer(std::string_view path);
+    void StallUntilStopped(const httplib::Request& request);
+    void Finish(const httplib::Request& request, const std::string& outcome);
+
+    Reply AnswerGuestToken(const httplib::Request& request, const FakeWebAnswer& script);
+
+    std::shared_ptr<FakeAccountStore> m_accounts;
+    std::unique_ptr<Engine::Loopback::LoopbackCertificate> m_certificate;
+    mutable std::mutex m_mutex;
+    std::condition_variable m_released;
+    bool m_stopping = false;
+    std::map<std::string, std::deque<FakeWebAnswer>, std::less<>> m_scripts;
+    std::vector<std::string> m_lines;
+    std::size_t m_inFlight = 0;
+    std::size_t m_stalled = 0;
+    // Last, so it is stopped before anything its threads use goes.
+    std::unique_ptr<Engine::Loopback::LoopbackServer> m_server;
+};
+
+} // namespace Ruvadi::FakeGame

@@ -1,0 +1,262 @@
+#include "plugin/fakegame/web/FakeWebServer.h"
+
+#include "engine/ManualClock.h"
+#include "engine/Runtime.h"
+#include "engine/WebRequest.h"
+#include "engine/loopback/LoopbackCertificate.h"
+#include "protocol/platform/GameAuthenticationActions.msg.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <thread>
+#include <unistd.h>
+
+namespace Ruvadi::FakeGame
+{
+namespace
+{
+using Corvane::Platform::Internal::Protos::CreateGuestLoginSecretTokenRequestProto;
+using Corvane::Platform::Internal::Protos::CreateGuestLoginSecretTokenResponseProto;
+using Status = CreateGuestLoginSecretTokenResponseProto::Types::Status;
+using Fault = FakeWebAnswer::Fault;
+
+constexpr const char* kApiKey = "6b0d8f7e-1c2a-4e5b-9d3f-7a8c9b0e1d2f";
+constexpr const char* kDeviceId = "device-42";
+
+std::string CreateRequest(const std::string& apiKey = kApiKey)
+{
+    CreateGuestLoginSecretTokenRequestProto request;
+    request.ApiKey = apiKey;
+    request.DeviceId = kDeviceId;
+    return request.ToByteArray();
+}
+
+class FakeWebServerTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        auto started = FakeWebServer::Start(m_folder.string(), m_accounts);
+        ASSERT_TRUE(started) << started.Error().Message;
+        m_web = std::move(*started);
+    }
+    void TearDown() override
+    {
+        m_web.reset();
+        std::error_code ignored;
+        std::filesystem::remove_all(m_folder, ignored);
+    }
+
+    // Sends one request to the fake and returns its answer (blocking on the transfer, then one frame).
+    Engine::WebResponse Send(const std::string& method, const std::string& path, const std::string& body,
+                             const std::string& contentType = "application/protobuf", std::string caFile = {})
+    {
+        auto request = Engine::WebRequest::Create(method, "https://" + m_web->Host() + path);
+        if (!contentType.empty())
+            request->SetRequestHeader("Content-Type", contentType);
+        request->SetUploadBody(body);
+        request->SetCaCertificateFile(caFile.empty() ? m_web->CaFile() : std::move(caFile));
+        std::optional<Engine::WebResponse> answer;
+        request->Send(m_runtime, [&](const Engine::WebResponse& response) { answer = response; });
+        request->Wait();
+        m_runtime.Tick();
+        return answer.value_or(Engine::WebResponse{});
+    }
+
+    std::filesystem::path m_folder =
+        std::filesystem::temp_directory_path() / ("ruvadi_fake_web_" + std::to_string(::getpid()));
+    std::shared_ptr<Engine::ManualClock> m_clock = std::make_shared<Engine::ManualClock>();
+    Engine::Runtime m_runtime{m_clock, Engine::AppInfo{}, Engine::DeviceInfo{}};
+    std::shared_ptr<FakeAccountStore> m_accounts = FakeAccountStore::Open({}, *m_clock, kApiKey, {});
+    std::unique_ptr<FakeWebServer> m_web;
+};
+
+TEST_F(FakeWebServerTest, IssuesAGuestSecretAndReportsTheRequest)
+{
+    EXPECT_EQ(m_web->Host().rfind("127.0.0.1:", 0), 0u);
+    EXPECT_TRUE(std::filesystem::is_regular_file(m_web->CaFile()));
+
+    const auto response = Send("POST", FakeWebServer::kGuestTokenPath, CreateRequest());
+    ASSERT_TRUE(response.Succeeded) << response.Error;
+    EXPECT_EQ(response.StatusCode, 200);
+    const auto answer = CreateGuestLoginSecretTokenResponseProto::ParseFrom(std::string_view(response.Body));
+    ASSERT_TRUE(answer);
+    EXPECT_EQ(answer->Status, Status::SUCCESS);
+    EXPECT_EQ(answer->Secret.size(), 32u);
+    EXPECT_EQ(m_accounts->GuestSecretCount(), 1u);
+    EXPECT_EQ(m_web->TakeRequestLines(), std::vector<std::string>{"fake web: POST /plfe/guesttoken -> 200"});
+    EXPECT_TRUE(m_web->TakeRequestLines().empty()) << "taken lines are gone";
+    EXPECT_EQ(m_web->RequestsInFlight(), 0u);
+}
+
+TEST_F(FakeWebServerTest, EachSuccessIssuesADifferentSecret)
+{
+    const auto first = CreateGuestLoginSecretTokenResponseProto::ParseFrom(
+        std::string_view(Send("POST", FakeWebServer::kGuestTokenPath, CreateRequest()).Body));
+    const auto second = CreateGuestLoginSecretTokenResponseProto::ParseFrom(
+        std::string_view(Send("POST", FakeWebServer::kGuestTokenPath, CreateRequest()).Body));
+    ASSERT_TRUE(first && second);
+    EXPECT_NE(first->Secret, second->Secret);
+    EXPECT_EQ(m_accounts->GuestSecretCount(), 2u);
+}
+
+struct ScriptCase
+{
+    const char* Name;
+    FakeWebAnswer Answer;
+    long HttpStatus;
+    std::optional<Status> AnswerStatus; // none: the body does not parse (or is not read)
+    bool SecretIssued;
+};
+
+class FakeWebServerScript : public FakeWebServerTest, public testing::WithParamInterface<ScriptCase>
+{
+};
+
+TEST_P(FakeWebServerScript, AnswersTheScriptedOutcomeOnce)
+{
+    const auto& row = GetParam();
+    m_web->Script(FakeWebServer::kGuestTokenPath, {row.Answer});
+    const auto response = Send("POST", FakeWebServer::kGuestTokenPath, CreateRequest());
+    ASSERT_TRUE(response.Succeeded) << response.Error;
+    EXPECT_EQ(response.StatusCode, row.HttpStatus);
+    if (row.HttpStatus == 200)
+    {
+        const auto answer = CreateGuestLoginSecretTokenResponseProto::ParseFrom(std::string_view(response.Body));
+        ASSERT_EQ(answer.HasValue(), row.AnswerStatus.has_value());
+        if (answer)
+        {
+            EXPECT_EQ(answer->Status, *row.AnswerStatus);
+            EXPECT_EQ(answer->Secret.empty(), !row.SecretIssued);
+        }
+    }
+    EXPECT_EQ(m_accounts->GuestSecretCount(), row.SecretIssued ? 1u : 0u);
+    EXPECT_EQ(m_web->TakeRequestLines(),
+              std::vector<std::string>{"fake web: POST /plfe/guesttoken -> " + std::to_string(row.HttpStatus)});
+
+    // The script is used up: the next request is answered normally.
+    const auto next = CreateGuestLoginSecretTokenResponseProto::ParseFrom(
+        std::string_view(Send("POST", FakeWebServer::kGuestTokenPath, CreateRequest()).Body));
+    ASSERT_TRUE(next);
+    EXPECT_EQ(next->Status, Status::SUCCESS);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, FakeWebServerScript,
+    testing::Values(
+        ScriptCase{"Success", FakeWebAnswer::WithStatus(1), 200, Status::SUCCESS, true},
+        ScriptCase{"Disabled", FakeWebAnswer::WithStatus(4), 200, Status::DISABLED, false},
+        ScriptCase{"ExceededRateLimit", FakeWebAnswer::WithStatus(5), 200, Status::EXCEEDED_RATE_LIMIT, false},
+        ScriptCase{"SuccessWithAnEmptySecret", FakeWebAnswer::WithStatus(1, true), 200, Status::SUCCESS, false},
+        ScriptCase{"UnnamedStatus", FakeWebAnswer::WithStatus(9), 200, static_cast<Status>(9), false},
+        ScriptCase{"HttpError", FakeWebAnswer::WithFault(Fault::HttpError), 500, std::nullopt, false},
+        ScriptCase{"BodyThatDoesNotParse", FakeWebAnswer::WithFault(Fault::Unparsable), 200, std::nullopt, false}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+struct RefusalCase
+{
+    const char* Name;
+    const char* Method;
+    const char* Path;
+    const char* ContentType;
+    bool OtherApiKey;
+    bool BadBody;
+    long HttpStatus;
+};
+
+class FakeWebServerRefusal : public FakeWebServerTest, public testing::WithParamInterface<RefusalCase>
+{
+};
+
+TEST_P(FakeWebServerRefusal, IssuesNoSecret)
+{
+    const auto& row = GetParam();
+    const std::string body =
+        row.BadBody ? std::string("\x0a\x09short", 7) : CreateRequest(row.OtherApiKey ? "other" : kApiKey);
+    const auto response = Send(row.Method, row.Path, body, row.ContentType);
+    ASSERT_TRUE(response.Succeeded) << response.Error;
+    EXPECT_EQ(response.StatusCode, row.HttpStatus);
+    if (row.OtherApiKey)
+    {
+        const auto answer = CreateGuestLoginSecretTokenResponseProto::ParseFrom(std::string_view(response.Body));
+        ASSERT_TRUE(answer);
+        EXPECT_EQ(answer->Status, Status::UNAUTHORIZED);
+        EXPECT_TRUE(answer->Secret.empty());
+    }
+    EXPECT_EQ(m_accounts->GuestSecretCount(), 0u);
+    EXPECT_EQ(m_web->TakeRequestLines(), std::vector<std::string>{"fake web: " + std::string(row.Method) + " " +
+                                                                  row.Path + " -> " + std::to_string(row.HttpStatus)});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, FakeWebServerRefusal,
+    testing::Values(RefusalCase{"WrongMethod", "PUT", "/plfe/guesttoken", "application/protobuf", false, false, 405},
+                    RefusalCase{"WrongContentType", "POST", "/plfe/guesttoken", "application/json", false, false, 415},
+                    RefusalCase{"NoContentType", "POST", "/plfe/guesttoken", "", false, false, 415},
+                    RefusalCase{"WrongApiKey", "POST", "/plfe/guesttoken", "application/protobuf", true, false, 200},
+                    RefusalCase{"BodyThatDoesNotParse", "POST", "/plfe/guesttoken", "application/protobuf", false, true,
+                                400},
+                    RefusalCase{"UnknownPath", "POST", "/plfe/nothing", "application/protobuf", false, false, 404}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+TEST_F(FakeWebServerTest, AcceptsAContentTypeWithParameters)
+{
+    const auto response =
+        Send("POST", FakeWebServer::kGuestTokenPath, CreateRequest(), "application/protobuf; charset=binary");
+    EXPECT_EQ(response.StatusCode, 200);
+    EXPECT_EQ(m_accounts->GuestSecretCount(), 1u);
+}
+
+TEST_F(FakeWebServerTest, AClientThatDoesNotTrustTheCertificateSendsNothing)
+{
+    Engine::Loopback::LoopbackCertificate other("fake_web_other");
+    const auto response =
+        Send("POST", FakeWebServer::kGuestTokenPath, CreateRequest(), "application/protobuf", other.CertFile());
+    EXPECT_FALSE(response.Succeeded);
+    EXPECT_EQ(response.StatusCode, 0);
+    EXPECT_TRUE(m_web->TakeRequestLines().empty());
+    EXPECT_EQ(m_accounts->GuestSecretCount(), 0u);
+}
+
+TEST_F(FakeWebServerTest, AStallHoldsTheAnswerAndDoesNotHoldUpTheShutdown)
+{
+    m_web->Script(FakeWebServer::kGuestTokenPath, {FakeWebAnswer::WithFault(Fault::Stall)});
+    auto request = Engine::WebRequest::Create("POST", "https://" + m_web->Host() + FakeWebServer::kGuestTokenPath);
+    request->SetRequestHeader("Content-Type", "application/protobuf");
+    request->SetUploadBody(CreateRequest());
+    request->SetCaCertificateFile(m_web->CaFile());
+    bool completed = false;
+    request->Send(m_runtime, [&](const Engine::WebResponse&) { completed = true; });
+    // Bounded: the request reaches the server within moments; a broken server fails here rather than hanging.
+    for (int spin = 0; spin < 50'000'000 && m_web->StalledRequests() == 0; ++spin)
+        std::this_thread::yield();
+    ASSERT_EQ(m_web->StalledRequests(), 1u);
+    EXPECT_EQ(m_web->RequestsInFlight(), 0u) << "a stalled request is not waited for";
+    EXPECT_EQ(m_web->TakeRequestLines(), std::vector<std::string>{"fake web: POST /plfe/guesttoken -> stalled"});
+    m_runtime.Tick();
+    EXPECT_FALSE(completed);
+    request->Abort(); // as the client does past its limit; the server still holds the stalled answer
+    m_web.reset();    // returns although the answer was still held
+    EXPECT_EQ(m_accounts->GuestSecretCount(), 0u);
+}
+
+TEST(FakeWebServerStart, FailsWithoutAnAccountStore)
+{
+    const auto started = FakeWebServer::Start(std::filesystem::temp_directory_path().string(), nullptr);
+    EXPECT_FALSE(started);
+}
+
+TEST(FakeWebServerStart, FailsWhenTheCertificateCannotBeWritten)
+{
+    Engine::ManualClock clock;
+    const auto started = FakeWebServer::Start("/proc/ruvadi-no-such-folder", FakeAccountStore::Open({}, clock));
+    ASSERT_FALSE(started);
+    EXPECT_NE(started.Error().Message.find("certificate"), std::string::npos);
+}
+
+} // namespace
+} // namespace Ruvadi::FakeGame
