@@ -62,9 +62,8 @@ std::shared_ptr<bool> SignIn(const AppOptions& options, const LoginServices& log
         if (!cached.empty())
             Log().Info("the cached login {0} does not exist in this run; signing in with {1}", cached, options.Login);
         const Auth::GuestAuthProviderOptions guest;
-        result = options.Login == "guest"
-                     ? auth.Login(std::string(Auth::AuthProviderIds::GuestLoginToken), &guest, {})
-                     : auth.Login(std::string(Auth::AuthProviderIds::Developer), nullptr, {});
+        result = options.Login == "guest" ? auth.Login(std::string(Auth::AuthProviderIds::GuestLoginToken), &guest, {})
+                                          : auth.Login(std::string(Auth::AuthProviderIds::Developer), nullptr, {});
     }
     result
         .OnSucceeded([failed](const Auth::AuthResult& outcome)
@@ -101,9 +100,9 @@ RunReport ClientApp::RunWithReport()
     app.IsDebugBuild = build == AppOptions::BuildKind::Development;
     app.IsEditor = m_options.IsEditorRun();
     Engine::DeviceInfo device = Engine::DeviceInfo::FromHost();
-    const auto unixMillis = std::chrono::duration_cast<std::chrono::milliseconds>(
-                                std::chrono::system_clock::now().time_since_epoch())
-                                .count();
+    const auto unixMillis =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
+            .count();
     auto deviceId = DeviceIdentifier::LoadOrCreate(dataDir, DeviceIdentifier::SystemRandom(), unixMillis);
     if (!deviceId)
     {

@@ -39,13 +39,17 @@ std::string NewId(const DeviceIdentifier::RandomSource& random)
 
 DeviceIdentifier::RandomSource DeviceIdentifier::SystemRandom()
 {
-    return [] { return static_cast<std::uint32_t>(std::random_device()()); };
+    return []
+    {
+        return static_cast<std::uint32_t>(std::random_device()());
+    };
 }
 
 bool DeviceIdentifier::IsWellFormed(std::string_view text)
 {
     return text.size() == kDigits &&
-           std::all_of(text.begin(), text.end(), [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
+           std::all_of(text.begin(), text.end(),
+                       [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
 }
 
 Core::Result<std::string> DeviceIdentifier::LoadOrCreate(const std::filesystem::path& folder,
@@ -73,16 +77,15 @@ Core::Result<std::string> DeviceIdentifier::LoadOrCreate(const std::filesystem::
         // Damaged: kept aside for whoever looks into it; the player starts as a new device.
         const auto moved = FileStore::MoveAside(file, unixMillis);
         if (!moved.Result.Ok())
-            return Core::Result<std::string>::Fail(Core::ErrorCode::Io,
-                                                   "the damaged device id cannot be moved aside: " +
-                                                       moved.Result.Message);
+            return Core::Result<std::string>::Fail(
+                Core::ErrorCode::Io, "the damaged device id cannot be moved aside: " + moved.Result.Message);
         Log().Warning("the device id file was damaged; it was moved to {0} and a new id made",
                       moved.To.filename().string());
     }
     const std::string id = NewId(random);
     if (const auto written = FileStore::Write(file, id + "\n"); !written.Ok())
-        return Core::Result<std::string>::Fail(Core::ErrorCode::Io, "the new device id cannot be kept: " +
-                                                                        written.Message);
+        return Core::Result<std::string>::Fail(Core::ErrorCode::Io,
+                                               "the new device id cannot be kept: " + written.Message);
     Log().Info("a new device id was made for this installation");
     return id;
 }

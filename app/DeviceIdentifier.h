@@ -31,8 +31,7 @@ public:
 
     // The id kept in the folder, or a new one written there. unixMillis names the copy of a damaged file.
     [[nodiscard]] static Core::Result<std::string> LoadOrCreate(const std::filesystem::path& folder,
-                                                                const RandomSource& random,
-                                                                std::int64_t unixMillis);
+                                                                const RandomSource& random, std::int64_t unixMillis);
     // Whether the text is an id this class makes.
     [[nodiscard]] static bool IsWellFormed(std::string_view text);
 };

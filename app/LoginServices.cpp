@@ -118,6 +118,8 @@ Core::Result<void> LoginServices::Install(const Setup& setup)
 
     // The secure store's Android side keeps its values in the same store as the local settings' tokens.
     Engine::FakeJavaObject::Install(parts.Bridge, Engine::FakeManagedProxyManager::ClassName, parts.Dispatcher);
+    // Its answers reach the bridge before the next frame, never during one.
+    parts.Dispatcher->SetDelivery(Engine::FakeJavaObject::Delivery::Held);
     parts.SecretsApi = std::make_shared<Corvane::Platform::ClientSecrets::FakeClientSecretsManagedApi>(m_secureStore);
     Corvane::Platform::ClientSecrets::FakeClientSecretsManagedApi::Install(parts.SecretsApi, parts.Bridge,
                                                                            *parts.Dispatcher);
@@ -175,7 +177,7 @@ void LoginServices::Clear()
     Core::Singleton<Auth::IAuthService>::Set(nullptr);
     if (m_parts->WebSettingsInstalled)
         Core::Singleton<Auth::ILoginWebSettings>::Set(nullptr);
-    // No answer of the stand-in may reach the bridge's queue while it goes.
+    // No answer of the stand-in may reach the bridge's queue while it goes (held answers are simply dropped).
     m_parts->Dispatcher->WaitIdle();
     m_parts.reset();
 }
@@ -183,7 +185,7 @@ void LoginServices::Clear()
 void LoginServices::BeforeFrame()
 {
     if (m_parts)
-        m_parts->Dispatcher->WaitIdle();
+        m_parts->Dispatcher->DeliverHeld();
 }
 
 bool LoginServices::HasProvider(std::string_view providerId) const

@@ -55,7 +55,8 @@ public:
 
     [[nodiscard]] Core::Result<void> Install(const Setup& setup);
     void Clear();
-    // Lets the secure store's stand-in deliver every answer it has made, so a frame sees them all.
+    // Hands the bridge the answers the secure store's stand-in made during the last frame, so a frame sees them all
+    // and a run is the same every time.
     void BeforeFrame();
     // Whether a login of that provider id is registered in this run.
     [[nodiscard]] bool HasProvider(std::string_view providerId) const;

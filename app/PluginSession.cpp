@@ -11,7 +11,6 @@
 #include "platform/mirrin/MirrinPluginInitializer.h"
 #include "platform/mirrin/SteadyClock.h"
 
-
 namespace Ruvadi::App
 {
 namespace

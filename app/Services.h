@@ -81,6 +81,8 @@ private:
     [[nodiscard]] Core::Result<void> InstallPlugin();
     [[nodiscard]] Core::Result<void> InstallLogin();
     void WaitForWebRequests();
+    // The client's web transfers and the fake web side's answers in the making.
+    [[nodiscard]] bool WebRequestsInFlight() const;
 
     AppOptions m_options;
     std::shared_ptr<Engine::ManualClock> m_clock;

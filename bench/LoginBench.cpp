@@ -17,12 +17,11 @@
 #include <benchmark/benchmark.h>
 
 #include <arpa/inet.h>
+#include <memory>
 #include <netinet/in.h>
+#include <string>
 #include <sys/socket.h>
 #include <unistd.h>
-
-#include <memory>
-#include <string>
 #include <vector>
 
 namespace

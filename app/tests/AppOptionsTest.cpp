@@ -159,16 +159,16 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, ParseEditorOptions,
     testing::Values(
         EditorCase{"DevelopmentDefault", {}, Build::Development, true, "developer", true, ""},
-        EditorCase{"DevelopmentEditorGuest", {"--editor", "--login", "guest"}, Build::Development, true, "guest", true,
-                   ""},
+        EditorCase{
+            "DevelopmentEditorGuest", {"--editor", "--login", "guest"}, Build::Development, true, "guest", true, ""},
         EditorCase{"DevelopmentGuest", {"--login", "guest"}, Build::Development, true, "guest", false, ""},
         EditorCase{"ReleaseDefaultIsGuest", {}, Build::Release, true, "guest", false, ""},
         EditorCase{"ReleaseNone", {"--login", "none"}, Build::Release, true, "none", false, ""},
         EditorCase{"ReleaseEditor", {"--editor"}, Build::Release, false, "", false, "--editor needs a development"},
-        EditorCase{"ReleaseDeveloperLogin", {"--login", "developer"}, Build::Release, false, "", false,
-                   "--login developer"},
-        EditorCase{"ReleaseEditorWithGuest", {"--login", "guest", "--editor"}, Build::Release, false, "", false,
-                   "--editor"}),
+        EditorCase{
+            "ReleaseDeveloperLogin", {"--login", "developer"}, Build::Release, false, "", false, "--login developer"},
+        EditorCase{
+            "ReleaseEditorWithGuest", {"--login", "guest", "--editor"}, Build::Release, false, "", false, "--editor"}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 TEST(ParseEditorOptions, HelpIsShownEvenWhenTheBuildRefusesTheRun)

@@ -2,10 +2,13 @@
 #include "app/LoginServices.h"
 #include "app/Services.h"
 #include "app/tests/FreshDataDir.h"
+#include "core/BuildConstants.h"
 #include "core/tests/LogCapture.h"
 #include "engine/FileSecureStore.h"
 #include "engine/FileStore.h"
 #include "engine/PlayerPrefs.h"
+#include "login/auth/CoreUtil.h"
+#include "login/providers/GuestTokenCache.h"
 
 #include <gtest/gtest.h>
 
@@ -57,6 +60,49 @@ TEST_F(LoginRoad, TheDeveloperSignsInAndTheNextStartUsesTheCachedLogin)
     EXPECT_EQ(ClientApp(RunIn(m_dataDir, "developer")).Run(), 0);
     EXPECT_EQ(capture.Containing("I [app] login cached developer -> Authorized").size(), 1u);
     EXPECT_TRUE(capture.Containing("login developer").empty());
+}
+
+TEST_F(LoginRoad, AFreshGuestGetsASecretOnceAndTheNextStartSignsInWithIt)
+{
+    {
+        Core::Testing::LogCapture capture;
+        EXPECT_EQ(ClientApp(RunIn(m_dataDir, "guest")).Run(), 0);
+        EXPECT_EQ(capture.Containing("I [app] fake web: POST /plfe/guesttoken -> 200").size(), 1u);
+        EXPECT_EQ(capture.Containing("I [app] login guest_login_token -> Authorized").size(), 1u);
+        EXPECT_EQ(capture.Containing("fake web:").size(), 1u);
+    }
+    Core::Testing::LogCapture capture;
+    EXPECT_EQ(ClientApp(RunIn(m_dataDir, "guest")).Run(), 0);
+    EXPECT_TRUE(capture.Containing("fake web:").empty()) << "the cached secret needs no new one";
+    EXPECT_EQ(capture.Containing("I [app] login cached guest_login_token -> Authorized").size(), 1u);
+    EXPECT_EQ(capture.Containing("I [app.plugin] session event Authorized").size(), 1u);
+}
+
+TEST_F(LoginRoad, ACachedLoginThisRunLacksGivesWayToTheLoginAskedFor)
+{
+    ASSERT_EQ(ClientApp(RunIn(m_dataDir, "developer")).Run(), 0);
+    Core::Testing::LogCapture capture;
+    EXPECT_EQ(ClientApp(RunIn(m_dataDir, "guest")).Run(), 0);
+    EXPECT_EQ(capture.Containing("the cached login developer does not exist in this run; signing in with guest").size(),
+              1u);
+    EXPECT_EQ(capture.Containing("I [app] login guest_login_token -> Authorized").size(), 1u);
+    EXPECT_TRUE(capture.Containing("login cached").empty());
+}
+
+TEST_F(LoginRoad, NoLineOfAGuestLoginShowsTheSecretOrTheApiKey)
+{
+    Core::Testing::LogCapture capture;
+    ASSERT_EQ(ClientApp(RunIn(m_dataDir, "guest")).Run(), 0);
+    ASSERT_EQ(ClientApp(RunIn(m_dataDir, "guest")).Run(), 0);
+    Engine::FileSecureStore secure(m_dataDir / Services::kSecureStoreFile);
+    const auto cached = secure.GetString(Corvane::Platform::Auth::GuestTokenCacheKeyStoreKeyChain::ClientSecretName);
+    ASSERT_TRUE(cached && !cached->empty()) << "the secret is cached as Base64";
+    const auto secret = Corvane::Platform::Auth::CoreUtil::Base64Decode(*cached);
+    ASSERT_TRUE(secret);
+    EXPECT_TRUE(capture.Containing(*cached).empty());
+    EXPECT_TRUE(capture.Containing(std::string(secret->begin(), secret->end())).empty());
+    if (const auto apiKey = Core::BuildConstants::GuestLoginAPIKey(); !apiKey.empty())
+        EXPECT_TRUE(capture.Containing(apiKey).empty());
 }
 
 TEST_F(LoginRoad, NoLineOfADeveloperLoginShowsItsTokenOrEmail)

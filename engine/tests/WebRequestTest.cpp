@@ -16,6 +16,31 @@ namespace Ruvadi::Engine
 namespace
 {
 
+// A server that holds its one answer until the test releases it.
+struct HeldServer
+{
+    // The server's thread must finish its answer before the server can stop.
+    ~HeldServer() { Release(); }
+    void WaitArrived() { Arrived.get_future().wait(); }
+    void Release()
+    {
+        if (!IsReleased)
+            Released.set_value();
+        IsReleased = true;
+    }
+
+    bool IsReleased = false;
+    std::promise<void> Released;
+    std::shared_future<void> ReleasedFuture = Released.get_future().share();
+    std::promise<void> Arrived;
+    Loopback::LoopbackServer Server{[this](const httplib::Request&, httplib::Response& response)
+                                    {
+                                        Arrived.set_value();
+                                        ReleasedFuture.wait();
+                                        response.set_content("late", "text/plain");
+                                    }};
+};
+
 class WebRequestTest : public testing::Test
 {
 protected:
@@ -177,28 +202,19 @@ TEST_F(WebRequestTest, RefusesABodyBeyondItsCapAndKeepsTheResponseForLaterReads)
 
 TEST_F(WebRequestTest, AbortEndsAStalledTransferAndDropsItsCompletion)
 {
-    std::promise<void> release;
-    std::shared_future<void> released = release.get_future().share();
-    std::promise<void> arrived;
-    Loopback::LoopbackServer server(
-        [&](const httplib::Request&, httplib::Response& response)
-        {
-            arrived.set_value();
-            released.wait();
-            response.set_content("late", "text/plain");
-        });
-    auto request = WebRequest::Create("GET", "http://" + server.HostAndPort() + "/stall");
+    HeldServer held;
+    auto request = WebRequest::Create("GET", "http://" + held.Server.HostAndPort() + "/stall");
     // Far beyond the test's life: only the abort can end this transfer.
     request->SetTimeoutSeconds(3600);
     bool called = false;
     request->Send(m_runtime, [&](const WebResponse&) { called = true; });
-    arrived.get_future().wait();
+    held.WaitArrived();
     request->Abort();
     request->Wait();
     m_runtime.Tick();
     EXPECT_FALSE(called);
     EXPECT_EQ(request->Response(), nullptr);
-    release.set_value();
+    held.Release();
 }
 
 struct EscapeCase
@@ -310,26 +326,17 @@ TEST_F(WebRequestTest, AGetWithoutFieldsKeepsItsUrl)
 
 TEST_F(WebRequestTest, CountsTransfersInFlightUntilTheirCompletionIsQueued)
 {
-    std::promise<void> release;
-    std::shared_future<void> released = release.get_future().share();
-    std::promise<void> arrived;
-    Loopback::LoopbackServer server(
-        [&](const httplib::Request&, httplib::Response& response)
-        {
-            arrived.set_value();
-            released.wait();
-            response.set_content("done", "text/plain");
-        });
+    HeldServer held;
     EXPECT_EQ(m_runtime.WebRequestsInFlight(), 0);
     EXPECT_TRUE(m_runtime.WaitForWebRequests(std::chrono::milliseconds(0)));
-    auto request = WebRequest::Create("GET", "http://" + server.HostAndPort() + "/slow");
+    auto request = WebRequest::Create("GET", "http://" + held.Server.HostAndPort() + "/slow");
     bool called = false;
     request->Send(m_runtime, [&](const WebResponse&) { called = true; });
-    arrived.get_future().wait();
+    held.WaitArrived();
     EXPECT_EQ(m_runtime.WebRequestsInFlight(), 1);
     EXPECT_FALSE(m_runtime.WaitForWebRequests(std::chrono::milliseconds(0)));
 
-    release.set_value();
+    held.Release();
     // Bounded only so that a broken count fails the test instead of hanging it.
     ASSERT_TRUE(m_runtime.WaitForWebRequests(std::chrono::minutes(1)));
     EXPECT_EQ(m_runtime.WebRequestsInFlight(), 0);

@@ -488,7 +488,8 @@ TEST_F(AuthServiceLoginFinished, HearsEachLoginOnceBeforeItsCaller)
     m_guest->Succeed();
     Script({AuthEvent::SessionStarted, AuthEvent::Authorized});
     ASSERT_TRUE(authorized->Completed);
-    EXPECT_EQ(m_events, (std::vector<std::string>{"connected:true", "finished guest_login_token Authorized", "result"}));
+    EXPECT_EQ(m_events,
+              (std::vector<std::string>{"connected:true", "finished guest_login_token Authorized", "result"}));
 
     m_events.clear();
     auto cached = Watch(m_service.LoginWithCachedCredentials());
@@ -529,7 +530,8 @@ TEST_F(AuthServiceLoginFinished, ASupersededLoginIsHeardOnceAsTheLoginThatReplac
 TEST_F(AuthServiceLoginFinished, ARemovedListenerHearsNothing)
 {
     std::vector<std::string> heard;
-    const auto id = m_service.AddOnLoginFinished([&heard](const LoginOutcome& o) { heard.push_back(o.AuthProviderId); });
+    const auto id =
+        m_service.AddOnLoginFinished([&heard](const LoginOutcome& o) { heard.push_back(o.AuthProviderId); });
     m_service.RemoveOnLoginFinished(id);
     auto unknown = Watch(m_service.Login("apple", nullptr, AuthSessionOptions{}));
     ASSERT_TRUE(unknown->Completed);
