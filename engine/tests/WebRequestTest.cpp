@@ -112,6 +112,25 @@ TEST_F(WebRequestTest, SpeaksHttpsToAPinnedCertificateOnly)
     EXPECT_EQ(server.Requests().size(), 1u);
 }
 
+TEST_F(WebRequestTest, DoesNotFollowARedirect)
+{
+    Loopback::LoopbackServer server(
+        [](const httplib::Request& request, httplib::Response& response)
+        {
+            if (request.path == "/from")
+                response.set_redirect("/to", 302);
+        });
+    auto request = WebRequest::Create("GET", "http://" + server.HostAndPort() + "/from");
+    request->Send(m_runtime, [](const WebResponse&) {});
+    request->Wait();
+    m_runtime.Tick();
+    ASSERT_NE(request->Response(), nullptr);
+    EXPECT_TRUE(request->Response()->Succeeded) << request->Response()->Error;
+    EXPECT_EQ(request->Response()->StatusCode, 302);
+    ASSERT_EQ(server.Requests().size(), 1u);
+    EXPECT_EQ(server.Requests()[0].Path, "/from");
+}
+
 TEST_F(WebRequestTest, CompletesWithAnErrorWhenNothingAnswers)
 {
     std::string unusedUrl;
