@@ -38,15 +38,23 @@ LoopbackServer::LoopbackServer(std::unique_ptr<httplib::Server> server, Respond 
     m_server->Put(".*", handler);
     m_server->Patch(".*", handler);
     m_server->Delete(".*", handler);
+    // Bodies from clients are read whole: a bound keeps a runaway one from growing without end.
+    m_server->set_payload_max_length(kMaxRequestBytes);
     if (!m_server->is_valid())
         return; // a TLS server whose certificate did not load: no thread, IsValid() is false
     m_port = m_server->bind_to_any_port("127.0.0.1");
     if (m_port <= 0)
         return;
     // The socket already listens after the bind: connections made before the loop runs wait in its backlog.
-    m_thread = std::thread([this] { m_server->listen_after_bind(); });
-    // stop() only ends a loop that has started; wait for it so a short-lived server can always be stopped.
-    while (!m_server->is_running())
+    m_thread = std::thread(
+        [this]
+        {
+            m_server->listen_after_bind();
+            m_listenEnded = true;
+        });
+    // stop() only ends a loop that has started; wait for it so a short-lived server can always be stopped (a loop
+    // that could not start ends at once, and is not waited for).
+    while (!m_server->is_running() && !m_listenEnded)
         std::this_thread::yield();
 }
 

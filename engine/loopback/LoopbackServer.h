@@ -14,6 +14,8 @@
 #endif
 #include <httplib.h>
 
+#include <atomic>
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -38,6 +40,8 @@ class LoopbackServer
 {
 public:
     using Respond = std::function<void(const httplib::Request&, httplib::Response&)>;
+    // The longest request body read; a longer one is answered 413 without reaching respond.
+    static constexpr std::size_t kMaxRequestBytes = 16 * 1024 * 1024;
 
     // A plain http server; respond fills the response for each request (200 and "ok" when not set).
     explicit LoopbackServer(Respond respond = {});
@@ -60,6 +64,7 @@ private:
     Respond m_respond;
     std::unique_ptr<httplib::Server> m_server;
     int m_port = 0;
+    std::atomic<bool> m_listenEnded{false};
     std::thread m_thread;
     mutable std::mutex m_mutex;
     std::vector<RecordedRequest> m_requests;

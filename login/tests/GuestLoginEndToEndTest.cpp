@@ -3,6 +3,7 @@
 // fake web side issuing the secret.
 
 #include "core/Singleton.h"
+#include "core/tests/LogCapture.h"
 #include "engine/FakeManagedProxyManager.h"
 #include "engine/FileSecureStore.h"
 #include "engine/loopback/LoopbackCertificate.h"
@@ -21,6 +22,7 @@
 #include "platform/mirrin/IMirrinPlugin.h"
 #include "platform/mirrin/tests/PluginFixture.h"
 #include "platform/native/NativeProxyManager.h"
+#include "platform/tests/RecordingStream.h"
 #include "plugin/fakegame/FakeBackend.h"
 #include "plugin/fakegame/web/FakeWebServer.h"
 #include "protocol/platform/GuestLoginClient.msg.h"
@@ -66,6 +68,8 @@ protected:
     void SetUp() override
     {
         PluginFixture::SetUp();
+        Debugging::LogService::SetMaxLogLevel(Debugging::LogLevel::Verbose);
+        Debugging::LogService::RegisterLogStream(m_platformLog);
         std::filesystem::remove_all(m_folder);
         std::filesystem::create_directories(m_folder);
         m_plugin = &Start();
@@ -100,6 +104,7 @@ protected:
         m_web.reset();
         m_backend.reset();
         m_runtimeSwap.reset();
+        Debugging::LogService::ClearLogStreams();
         PluginFixture::TearDown();
         std::error_code ignored;
         std::filesystem::remove_all(m_folder, ignored);
@@ -198,8 +203,22 @@ protected:
         return at == std::string::npos ? std::string() : log.substr(at, log.find('\n', at) - at);
     }
 
+    // Every line written anywhere: the login's platform log, the plug-in client's log, the engine console.
+    [[nodiscard]] std::vector<std::string> AllLogLines() const
+    {
+        std::vector<std::string> lines = m_console.Texts();
+        for (const auto& line : m_platformLog->Lines)
+            lines.push_back(line.Message);
+        for (const auto& line : Lines())
+            lines.push_back(line.Text);
+        return lines;
+    }
+
     std::filesystem::path m_folder =
         std::filesystem::temp_directory_path() / ("ruvadi_guest_e2e_" + std::to_string(::getpid()));
+    Ruvadi::Core::Testing::LogCapture m_console;
+    std::shared_ptr<Debugging::Testing::RecordingStream> m_platformLog =
+        std::make_shared<Debugging::Testing::RecordingStream>();
     Mirrin::IMirrinPlugin* m_plugin = nullptr;
     std::optional<Ruvadi::Core::Singleton<Ruvadi::Engine::Runtime>::Restore> m_runtimeSwap;
     int m_issued = 0;
@@ -247,6 +266,23 @@ TEST_F(GuestLoginEndToEnd, TheSecondStartSignsInFromTheCacheWithoutARequestAndWi
     EXPECT_NE(LastTokenRequest().find("guest_login_token"), std::string::npos);
     EXPECT_NE(LastTokenRequest().find(" prevent=1"), std::string::npos) << LastTokenRequest();
     EXPECT_EQ(m_accounts->AccountCount(), 1u);
+}
+
+TEST_F(GuestLoginEndToEnd, NoLogLineCarriesTheSecretOrTheKey)
+{
+    ASSERT_TRUE(GuestLogin()->Value);
+    RestartClient();
+    ASSERT_TRUE(CachedLogin()->Value);
+    const std::string secret = kIssued + "1";
+    const std::string base64 = CoreUtil::Base64Encode(std::vector<std::uint8_t>(secret.begin(), secret.end()));
+    const auto lines = AllLogLines();
+    ASSERT_FALSE(lines.empty());
+    for (const auto& line : lines)
+    {
+        EXPECT_EQ(line.find(kApiKey), std::string::npos) << line;
+        EXPECT_EQ(line.find(base64), std::string::npos) << line;
+        EXPECT_EQ(line.find(secret), std::string::npos) << line;
+    }
 }
 
 struct FailedCreationCase

@@ -203,7 +203,8 @@ std::string FakeAccountStore::Serialize() const
                                   {"account", guest.AccountId}});
     for (const auto& [digest, account] : m_developers)
         json["developers"].push_back({{"token", digest}, {"account", account}});
-    return json.dump(1);
+    // Texts come from clients: bytes that are not UTF-8 are saved replaced rather than failing the save.
+    return json.dump(1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
 void FakeAccountStore::Save()
@@ -240,14 +241,12 @@ FakeLoginAnswer FakeAccountStore::SignIn(std::string& accountId, std::string_vie
     if (!accountId.empty())
     {
         m_accounts[accountId].LastLoginMillis = now;
-        Save();
         return FakeLoginAnswer{FakeLoginOutcome::Authorized, accountId, false, {}};
     }
     if (preventAccountCreation)
         return FakeLoginAnswer{FakeLoginOutcome::UserNotFound, {}, false, "no account, and creation prevented"};
     accountId = "fake-account-" + std::to_string(m_nextAccount++);
     m_accounts[accountId] = Account{std::string(providerId), now, now};
-    Save();
     return FakeLoginAnswer{FakeLoginOutcome::Authorized, accountId, true, {}};
 }
 
@@ -265,7 +264,10 @@ FakeLoginAnswer FakeAccountStore::LoginGuest(std::string_view credential, bool p
         return Refuse("the guest secret was not issued here");
     if (guest->second.DeviceId != token->DeviceId)
         return Refuse("the guest secret was issued to another device");
-    return SignIn(guest->second.AccountId, AuthProviderIds::GuestLoginToken, preventAccountCreation);
+    auto answer = SignIn(guest->second.AccountId, AuthProviderIds::GuestLoginToken, preventAccountCreation);
+    if (answer.Outcome == FakeLoginOutcome::Authorized)
+        Save();
+    return answer;
 }
 
 FakeLoginAnswer FakeAccountStore::LoginDeveloper(std::string_view credential, bool preventAccountCreation)
@@ -275,7 +277,14 @@ FakeLoginAnswer FakeAccountStore::LoginDeveloper(std::string_view credential, bo
         return Refuse("the developer credential holds no token");
     const auto digest = Digest(*token);
     std::lock_guard lock(m_mutex);
-    return SignIn(m_developers[digest], AuthProviderIds::Developer, preventAccountCreation);
+    const auto known = m_developers.find(digest);
+    std::string accountId = known != m_developers.end() ? known->second : std::string();
+    auto answer = SignIn(accountId, AuthProviderIds::Developer, preventAccountCreation);
+    if (answer.Outcome != FakeLoginOutcome::Authorized)
+        return answer;
+    m_developers[digest] = accountId;
+    Save();
+    return answer;
 }
 
 FakeRotation FakeAccountStore::RotateGuestSecret(std::string_view secret, std::string_view apiKey,
@@ -283,11 +292,11 @@ FakeRotation FakeAccountStore::RotateGuestSecret(std::string_view secret, std::s
 {
     if (!AcceptsApiKey(apiKey))
         return FakeRotation{kRotationUnauthorized, {}};
-    std::string fresh = m_secrets();
     std::lock_guard lock(m_mutex);
     const auto guest = m_guests.find(Digest(secret));
     if (secret.empty() || guest == m_guests.end() || guest->second.DeviceId != deviceId)
         return FakeRotation{kRotationInvalidAuthToken, {}};
+    std::string fresh = m_secrets();
     Guest moved = guest->second;
     moved.IssuedMillis = m_clock.UnixMillis();
     m_guests.erase(guest);

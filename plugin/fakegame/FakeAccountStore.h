@@ -106,8 +106,9 @@ private:
     void Load();                                 // under no lock: before the store is shared
     [[nodiscard]] std::string Serialize() const; // under m_mutex
     void Save();                                 // under m_mutex
+    // Finds or makes the account (accountId empty: none yet); the caller saves. Under m_mutex.
     [[nodiscard]] FakeLoginAnswer SignIn(std::string& accountId, std::string_view providerId,
-                                         bool preventAccountCreation); // under m_mutex
+                                         bool preventAccountCreation);
     [[nodiscard]] FakeLoginAnswer LoginGuest(std::string_view credential, bool preventAccountCreation);
     [[nodiscard]] FakeLoginAnswer LoginDeveloper(std::string_view credential, bool preventAccountCreation);
 

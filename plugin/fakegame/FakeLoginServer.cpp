@@ -32,6 +32,24 @@ std::uint32_t Event(NativeChannelAuthEvent event)
     return static_cast<std::uint32_t>(event);
 }
 
+// The stand-in's callbacks are a C boundary: nothing thrown crosses it. A failed answer is logged and gives fallback.
+template <typename Answer> std::int32_t Guarded(const char* what, std::int32_t fallback, Answer&& answer)
+{
+    try
+    {
+        return answer();
+    }
+    catch (const std::exception& e)
+    {
+        Log().Error("the {0} answer failed: {1}", what, e.what());
+    }
+    catch (...)
+    {
+        Log().Error("the {0} answer failed: unknown exception", what);
+    }
+    return fallback;
+}
+
 } // namespace
 
 FakeLoginServer::FakeLoginServer(const Native::KestroFakeControl& control, std::shared_ptr<FakeAccountStore> accounts)
@@ -110,47 +128,34 @@ std::int32_t FakeLoginServer::OnToken(void* user, const char* providerId, const 
                                       std::int32_t size, std::int32_t preventAccountCreation, std::uint32_t* events,
                                       std::int32_t capacity)
 {
-    try
-    {
-        const auto answer = static_cast<FakeLoginServer*>(user)->AnswerToken(
-            providerId != nullptr ? providerId : "",
-            std::string_view(reinterpret_cast<const char*>(credential), credential != nullptr && size > 0 ? size : 0),
-            preventAccountCreation != 0);
-        const auto count = std::min<std::size_t>(answer.size(), static_cast<std::size_t>(std::max(0, capacity)));
-        std::copy_n(answer.begin(), count, events);
-        return static_cast<std::int32_t>(count);
-    }
-    catch (const std::exception& e)
-    {
-        Log().Error("the login answer failed: {0}", e.what());
-    }
-    catch (...)
-    {
-        Log().Error("the login answer failed: unknown exception");
-    }
-    return 0;
+    return Guarded("login", 0,
+                   [&]
+                   {
+                       const auto answer = static_cast<FakeLoginServer*>(user)->AnswerToken(
+                           providerId != nullptr ? providerId : "",
+                           std::string_view(reinterpret_cast<const char*>(credential),
+                                            credential != nullptr && size > 0 ? static_cast<std::size_t>(size) : 0),
+                           preventAccountCreation != 0);
+                       const auto count =
+                           std::min<std::size_t>(answer.size(), static_cast<std::size_t>(std::max(0, capacity)));
+                       std::copy_n(answer.begin(), count, events);
+                       return static_cast<std::int32_t>(count);
+                   });
 }
 
 std::int32_t FakeLoginServer::OnRotation(void* user, std::int32_t, const std::uint8_t* body, std::int32_t size,
                                          Native::KestroFakeWriteFn write, void* writeContext)
 {
-    try
-    {
-        const auto reply = static_cast<FakeLoginServer*>(user)->AnswerRotation(
-            std::string_view(reinterpret_cast<const char*>(body), body != nullptr && size > 0 ? size : 0));
-        write(writeContext, reinterpret_cast<const std::uint8_t*>(reply.data()),
-              static_cast<std::int32_t>(reply.size()));
-        return kRpcSuccess;
-    }
-    catch (const std::exception& e)
-    {
-        Log().Error("the rotation answer failed: {0}", e.what());
-    }
-    catch (...)
-    {
-        Log().Error("the rotation answer failed: unknown exception");
-    }
-    return kRpcActionError;
+    return Guarded("rotation", kRpcActionError,
+                   [&]
+                   {
+                       const auto reply = static_cast<FakeLoginServer*>(user)->AnswerRotation(
+                           std::string_view(reinterpret_cast<const char*>(body),
+                                            body != nullptr && size > 0 ? static_cast<std::size_t>(size) : 0));
+                       write(writeContext, reinterpret_cast<const std::uint8_t*>(reply.data()),
+                             static_cast<std::int32_t>(reply.size()));
+                       return kRpcSuccess;
+                   });
 }
 
 } // namespace Ruvadi::FakeGame

@@ -156,6 +156,17 @@ INSTANTIATE_TEST_SUITE_P(
                   FakeLoginOutcome::Refused}),
     [](const auto& info) { return std::string(info.param.Name); });
 
+TEST_F(FakeAccountStoreTest, APreventedLoginLeavesNothingBehind)
+{
+    auto store = Open();
+    ASSERT_EQ(store->Login("developer", DeveloperCredential("tok"), true).Outcome, FakeLoginOutcome::UserNotFound);
+    (void)store->IssueGuestSecret("device-1"); // saves the store
+    const auto saved = Engine::FileStore::Read(File());
+    ASSERT_TRUE(saved.Result.Ok());
+    EXPECT_EQ(saved.Bytes.find("\"token\""), std::string::npos) << saved.Bytes;
+    EXPECT_EQ(store->AccountCount(), 0u);
+}
+
 TEST_F(FakeAccountStoreTest, ADeveloperTokenKeepsItsAccount)
 {
     auto store = Open();

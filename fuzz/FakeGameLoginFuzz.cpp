@@ -1,0 +1,96 @@
+// Feeds arbitrary bytes to what the fake servers read from outside: a session credential of the guest or developer
+// provider, a guest secret rotation request, and the saved account store. Never a crash or a read out of bounds; a
+// store file that loads saves to one that loads to the same accounts.
+
+#include "engine/EngineLog.h"
+#include "engine/ManualClock.h"
+#include "plugin/fakegame/FakeAccountStore.h"
+#include "plugin/fakegame/FakeLoginServer.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <unistd.h>
+
+namespace
+{
+using Ruvadi::FakeGame::FakeAccountStore;
+
+std::filesystem::path Folder()
+{
+    return std::filesystem::temp_directory_path() / ("ruvadi_fake_accounts_fuzz_" + std::to_string(::getpid()));
+}
+
+void RemoveFolder()
+{
+    std::error_code error;
+    std::filesystem::remove_all(Folder(), error);
+}
+
+} // namespace
+
+// The run's scratch folder goes when the fuzzer exits; the errors about damaged inputs are not printed.
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    std::atexit(RemoveFolder);
+    (void)Ruvadi::Engine::EngineLog::SetConsoleWriter([](Ruvadi::Engine::LogType, std::string_view) {});
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    if (size == 0)
+        return 0;
+    const std::string bytes(reinterpret_cast<const char*>(data) + 1, size - 1);
+    Ruvadi::Engine::ManualClock clock;
+    int issued = 0;
+    const auto secrets = [&issued]
+    {
+        return "secret-" + std::to_string(++issued);
+    };
+    switch (data[0] % 4)
+    {
+    case 0:
+    case 1:
+    {
+        auto accounts = FakeAccountStore::Open({}, clock, "key", secrets);
+        (void)accounts->IssueGuestSecret("device");
+        (void)accounts->Login(data[0] % 4 == 0 ? "guest_login_token" : "developer", bytes, (data[0] & 4) != 0);
+        break;
+    }
+    case 2:
+    {
+        Ruvadi::FakeGame::FakeLoginServer login(Corvane::Platform::Mirrin::Native::KestroFakeControl{},
+                                                FakeAccountStore::Open({}, clock, "key", secrets));
+        (void)login.AnswerRotation(bytes);
+        break;
+    }
+    default:
+    {
+        const std::filesystem::path folder = Folder();
+        std::filesystem::create_directories(folder);
+        const std::filesystem::path file = folder / FakeAccountStore::kFileName;
+        std::filesystem::remove(file);
+        {
+            std::ofstream out(file, std::ios::binary | std::ios::trunc);
+            out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        }
+        auto loaded = FakeAccountStore::Open(file, clock, "key", secrets);
+        if (!loaded->LoadError().empty())
+            break;
+        const auto accounts = loaded->AccountCount();
+        const auto guests = loaded->GuestSecretCount();
+        // A change saves the whole store; it loads back the same.
+        (void)loaded->IssueGuestSecret("device");
+        const auto reloaded = FakeAccountStore::Open(file, clock, "key", secrets);
+        if (!reloaded->LoadError().empty() || reloaded->AccountCount() != accounts ||
+            reloaded->GuestSecretCount() != guests + 1)
+            std::abort();
+        break;
+    }
+    }
+    return 0;
+}
