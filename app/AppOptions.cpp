@@ -6,6 +6,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 
 namespace Ruvadi::App
 {
@@ -84,15 +85,41 @@ bool IsHostPort(std::string_view text)
 
 } // namespace
 
-Result<AppOptions> AppOptions::Parse(std::span<const std::string_view> args)
+AppOptions::BuildKind AppOptions::ThisBuild()
+{
+#if RUVADI_DEVELOPMENT_BUILD
+    return BuildKind::Development;
+#else
+    return BuildKind::Release;
+#endif
+}
+
+std::optional<std::string> AppOptions::RefusalIn(BuildKind build) const
+{
+    if (build == BuildKind::Development || !IsEditorRun())
+        return std::nullopt;
+    return Editor ? std::string("--editor needs a development build (configure with -DRUVADI_DEVELOPMENT_BUILD=ON)")
+                  : std::string("--login developer is the editor run's login, which needs a development build "
+                                "(configure with -DRUVADI_DEVELOPMENT_BUILD=ON)");
+}
+
+Result<AppOptions> AppOptions::Parse(std::span<const std::string_view> args, BuildKind build)
 {
     AppOptions options;
+    // A build for players signs in as a guest unless told otherwise; the developer login is the editor's.
+    if (build == BuildKind::Release)
+        options.Login = "guest";
     for (std::size_t i = 0; i < args.size(); ++i)
     {
         const std::string_view arg = args[i];
         if (arg == "--help" || arg == "-h")
         {
             options.Help = true;
+            continue;
+        }
+        if (arg == "--editor")
+        {
+            options.Editor = true;
             continue;
         }
         if (arg != "--frames" && arg != "--dt" && arg != "--data-dir" && arg != "--plugin-dir" && arg != "--server" &&
@@ -143,19 +170,24 @@ Result<AppOptions> AppOptions::Parse(std::span<const std::string_view> args)
             options.DataDir = std::string(value);
         }
     }
+    if (const auto refusal = options.RefusalIn(build); refusal && !options.Help)
+        return Result<AppOptions>::Fail(ErrorCode::InvalidInput, *refusal);
     return options;
 }
 
 std::string AppOptions::Usage()
 {
     return "usage: ruvadi [--frames N] [--dt SECONDS] [--data-dir DIR] [--plugin-dir DIR] [--server HOST:PORT]\n"
-           "              [--login developer|guest|none] [--help]\n"
+           "              [--login developer|guest|none] [--editor] [--help]\n"
            "  --frames N        frames to run (default: until the main road ends, at most 3000)\n"
            "  --dt SECONDS      fixed frame time of the headless clock (default 0.0333)\n"
            "  --data-dir DIR    folder for preferences and caches (default $XDG_DATA_HOME/ruvadi)\n"
            "  --plugin-dir DIR  folder of libCorvaneLabsPlugin.so (default: beside the executable)\n"
            "  --server H:P      server of the session (default 127.0.0.1:9100)\n"
-           "  --login KIND      developer (token from RUVADI_DEV_TOKEN), guest, or none (default developer)\n"
+           "  --login KIND      developer (token from RUVADI_DEV_TOKEN; implies --editor), guest, or none\n"
+           "                    (default: developer in a development build, else guest); a start with cached\n"
+           "                    credentials signs in with them, unless none\n"
+           "  --editor          the desktop development run (development builds only)\n"
            "  --help            this text";
 }
 

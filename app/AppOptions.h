@@ -14,17 +14,34 @@ namespace Ruvadi::App
 
 struct AppOptions
 {
+    // Whether this is a development build (the CMake option RUVADI_DEVELOPMENT_BUILD): only such a build has the
+    // editor run and its developer login.
+    enum class BuildKind
+    {
+        Development,
+        Release,
+    };
+
     // Frames to run; unset: until the main road ends (or the road's frame budget passes).
     std::optional<std::int64_t> Frames;
     double FrameSeconds = 1.0 / 30;        // fixed frame time of the headless clock
     std::string DataDir;                   // preference and cache files; empty: the default folder
     std::string PluginDir;                 // folder of libCorvaneLabsPlugin.so; empty: beside the executable
     std::string Server = "127.0.0.1:9100"; // host:port of the server session
-    std::string Login = "developer";       // developer, guest or none (no session)
+    std::string Login = "developer";       // developer, guest or none (no login); guest in a release build
+    bool Editor = false;                   // --editor: the desktop development run (--login developer implies it)
     bool Help = false;
 
-    // Parses the arguments after the program name. Bad input is an error with the reason, never a crash.
-    [[nodiscard]] static Core::Result<AppOptions> Parse(std::span<const std::string_view> args);
+    // The editor run: asked for, or implied by the developer login.
+    [[nodiscard]] bool IsEditorRun() const { return Editor || Login == "developer"; }
+
+    [[nodiscard]] static BuildKind ThisBuild();
+    // Parses the arguments after the program name. Bad input is an error with the reason, never a crash; so is an
+    // editor run (--editor, --login developer) in a build that is not a development build.
+    [[nodiscard]] static Core::Result<AppOptions> Parse(std::span<const std::string_view> args,
+                                                        BuildKind build = ThisBuild());
+    // Why this build cannot make the run the options ask for, or nothing when it can.
+    [[nodiscard]] std::optional<std::string> RefusalIn(BuildKind build) const;
     [[nodiscard]] static std::string Usage();
     // $XDG_DATA_HOME/ruvadi, else $HOME/.local/share/ruvadi, else ./ruvadi-data.
     [[nodiscard]] static std::string DefaultDataDir();

@@ -1,6 +1,8 @@
 #include "app/ClientApp.h"
 
 #include "app/DataFolderLock.h"
+#include "app/DeviceIdentifier.h"
+#include "app/LoginServices.h"
 #include "app/MainRoad.h"
 #include "app/PluginSession.h"
 #include "app/RoadLines.h"
@@ -13,8 +15,12 @@
 #include "core/StaticCh.h"
 #include "engine/ManualClock.h"
 #include "engine/Runtime.h"
+#include "login/api/AuthProviderIds.h"
+#include "login/api/IAuthService.h"
+#include "login/providers/GuestAuthProvider.h"
 #include "platform/mirrin/IMirrinPlugin.h"
 
+#include <chrono>
 #include <memory>
 
 namespace Ruvadi::App
@@ -39,6 +45,34 @@ void ReportSystemsRegistered(const Core::ISystemManager& systems)
     Log().Info("boot done; systems registered: {0}; starting them", names);
 }
 
+// Signs in as the options ask, or with the cached credentials of an earlier run when this run has their provider.
+// The road line of the outcome comes from the login services' listener; the caller only learns whether the road
+// can go on: the flag turns true when the login did not authorise (shared, since the login may outlive the run).
+std::shared_ptr<bool> SignIn(const AppOptions& options, const LoginServices& login)
+{
+    auto failed = std::make_shared<bool>(false);
+    namespace Auth = Corvane::Platform::Auth;
+    auto& auth = Core::Singleton<Auth::IAuthService>::Require();
+    Corvane::Platform::Promises::Future<Auth::AuthResult> result;
+    const std::string cached = auth.CachedAuthProviderId();
+    if (!cached.empty() && login.HasProvider(cached))
+        result = auth.LoginWithCachedCredentials();
+    else
+    {
+        if (!cached.empty())
+            Log().Info("the cached login {0} does not exist in this run; signing in with {1}", cached, options.Login);
+        const Auth::GuestAuthProviderOptions guest;
+        result = options.Login == "guest" ? auth.Login(std::string(Auth::AuthProviderIds::GuestLoginToken), &guest, {})
+                                          : auth.Login(std::string(Auth::AuthProviderIds::Developer), nullptr, {});
+    }
+    result
+        .OnSucceeded([failed](const Auth::AuthResult& outcome)
+                     { *failed = outcome.AuthStatus != Corvane::Platform::Mirrin::AuthEvent::Authorized; })
+        .OnFailed([failed](const Corvane::Platform::Promises::ExceptionPtr&) { *failed = true; })
+        .Dispose();
+    return failed;
+}
+
 } // namespace
 
 RunReport ClientApp::RunWithReport()
@@ -54,10 +88,31 @@ RunReport ClientApp::RunWithReport()
         report.ExitCode = 1;
         return report;
     }
+    const auto build = AppOptions::ThisBuild();
+    if (const auto refusal = m_options.RefusalIn(build))
+    {
+        Log().Fatal("{0}", *refusal);
+        report.ExitCode = 1;
+        return report;
+    }
     Engine::AppInfo app;
     app.PersistentDataPath = dataDir;
+    app.IsDebugBuild = build == AppOptions::BuildKind::Development;
+    app.IsEditor = m_options.IsEditorRun();
+    Engine::DeviceInfo device = Engine::DeviceInfo::FromHost();
+    const auto unixMillis =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
+            .count();
+    auto deviceId = DeviceIdentifier::LoadOrCreate(dataDir, DeviceIdentifier::SystemRandom(), unixMillis);
+    if (!deviceId)
+    {
+        Log().Fatal("{0}", deviceId.Error().Message);
+        report.ExitCode = 1;
+        return report;
+    }
+    device.UniqueIdentifier = std::move(*deviceId);
 
-    Services services(m_options, app);
+    Services services(m_options, app, device);
     auto& runtime = services.Runtime();
     const bool untilRoadEnds = !m_options.Frames.has_value();
     const std::int64_t frames = m_options.Frames.value_or(kRoadFrameBudget);
@@ -87,15 +142,13 @@ RunReport ClientApp::RunWithReport()
 
     MainRoad road;
     auto& plugin = services.Plugin();
-    bool roadCanEnd = m_options.Login != "none";
-    if (auto* started = plugin.Plugin(); started != nullptr && roadCanEnd)
+    const bool roadAsked = m_options.Login != "none";
+    auto loginFailed = std::make_shared<bool>(false);
+    if (auto* started = plugin.Plugin(); started != nullptr && roadAsked)
     {
         road.Start(started->AuthManager());
-        if (const auto session = plugin.StartSession(services.IsEmbedded()); !session)
-        {
-            Log().Error("no session: {0}", session.Error().Message);
-            roadCanEnd = false;
-        }
+        plugin.PrintSessionEvents();
+        loginFailed = SignIn(m_options, services.Login());
     }
 
     bool reportedUp = false;
@@ -110,8 +163,8 @@ RunReport ClientApp::RunWithReport()
             Log().Info("all systems up at frame {0}", runtime.FrameCount());
         }
         // A run without a frame count stops once the road ended, or once the systems are up when there is no road to
-        // play (no session asked for, or a refused one).
-        if (untilRoadEnds && reportedUp && (road.IsDone() || !roadCanEnd))
+        // play (no session asked for, or a failed login).
+        if (untilRoadEnds && reportedUp && (road.IsDone() || !roadAsked || *loginFailed))
             break;
     }
     report.Frames = runtime.FrameCount();
@@ -148,6 +201,8 @@ RunReport ClientApp::RunWithReport()
         runtime.Tick();
     }
     report.Received = services.ReceivedMethods();
+    // The auth service borrows the plug-in's session manager, which the quit destroys: it goes first.
+    services.Login().Clear();
     runtime.Quit(); // stops the plug-in while its session object still exists
     if (stopped)
         Log().Info("all systems down; ran {0} frames", runtime.FrameCount());

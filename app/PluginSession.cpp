@@ -1,20 +1,15 @@
 #include "app/PluginSession.h"
 
-#include "app/GuestAuthSource.h"
 #include "app/PlatformLogLevel.h"
 #include "core/LogGroup.h"
 #include "core/Singleton.h"
-#include "engine/ISecureStore.h"
 #include "engine/Runtime.h"
 #include "platform/mirrin/AsyncTaskQueue.h"
 #include "platform/mirrin/AuthEvent.h"
-#include "platform/mirrin/DeveloperTokenAuthSource.h"
 #include "platform/mirrin/IAuthManager.h"
 #include "platform/mirrin/KestroEntryPoints.h"
 #include "platform/mirrin/MirrinPluginInitializer.h"
 #include "platform/mirrin/SteadyClock.h"
-
-#include <cstdlib>
 
 namespace Ruvadi::App
 {
@@ -33,15 +28,6 @@ const Core::LogGroup& MirrinLog()
     static const Core::LogGroup& s_log = Core::LogGroup::Create("mirrin", Core::LogLevel::Info);
     return s_log;
 }
-
-// The token the fake backend accepts; a real server gets only the one the environment gives.
-constexpr const char* kEmbeddedDeveloperToken = "local-developer-token";
-
-std::string DeveloperTokenFromEnvironment()
-{
-    const char* token = std::getenv("RUVADI_DEV_TOKEN");
-    return token != nullptr ? std::string(token) : std::string();
-}
 } // namespace
 
 PluginSession::PluginSession(Engine::Runtime& runtime, const AppOptions& options)
@@ -58,6 +44,11 @@ PluginSession::~PluginSession()
 IMirrinPlugin* PluginSession::Plugin() const
 {
     return m_initializer ? m_initializer->PluginInstance() : nullptr;
+}
+
+Tasks::IAsyncTaskQueue& PluginSession::Queue() const
+{
+    return *m_queue;
 }
 
 Core::Result<void*> PluginSession::Load()
@@ -89,33 +80,14 @@ Core::Result<void> PluginSession::Start()
     return Core::Result<void>::Ok();
 }
 
-Core::Result<void> PluginSession::StartSession(bool embeddedBackend)
+void PluginSession::PrintSessionEvents()
 {
-    auto* plugin = Plugin();
-    if (plugin == nullptr || m_options.Login == "none")
-        return Core::Result<void>::Ok();
-    std::shared_ptr<IAuthSource> source;
-    if (m_options.Login == "guest")
-        source = std::make_shared<GuestAuthSource>(Core::Singleton<Engine::ISecureStore>::Require(), m_runtime.Prefs());
-    else
+    if (auto* plugin = Plugin(); plugin != nullptr && !m_printing)
     {
-        auto token = DeveloperTokenFromEnvironment();
-        if (token.empty())
-        {
-            if (!embeddedBackend)
-                return Core::Result<void>::Fail(Core::ErrorCode::InvalidInput,
-                                                "developer login to " + m_options.Server +
-                                                    " needs RUVADI_DEV_TOKEN; the built-in token serves only the "
-                                                    "embedded fake backend");
-            Log().Warning("RUVADI_DEV_TOKEN is not set: the built-in developer token of the fake backend is used");
-            token = kEmbeddedDeveloperToken;
-        }
-        source = std::make_shared<DeveloperTokenAuthSource>(std::move(token), "developer@localhost", *m_queue);
+        m_printing = true;
+        (void)plugin->AuthManager().AddAuthEvents([](AuthEvent event)
+                                                  { Log().Info("session event {0}", ToString(event)); });
     }
-    auto& auth = plugin->AuthManager();
-    (void)auth.AddAuthEvents([](AuthEvent event) { Log().Info("session event {0}", ToString(event)); });
-    auth.StartSession(m_options.Server, std::move(source));
-    return Core::Result<void>::Ok();
 }
 
 void PluginSession::StopSession()

@@ -1,6 +1,7 @@
 #include "app/Services.h"
 
 #include "app/BootTable.h"
+#include "app/LoginServices.h"
 #include "app/PluginSession.h"
 #include "boot/ISceneManager.h"
 #include "boot/content/IAddressablesManager.h"
@@ -18,9 +19,13 @@
 #include "platform/debugging/LogService.h"
 #include "platform/network/GameRpc.h"
 // The one file of the client that knows the fake backend: everything else reaches the server through the plug-in.
+#include "plugin/fakegame/FakeAccountStore.h"
 #include "plugin/fakegame/FakeBackend.h"
+#include "plugin/fakegame/web/FakeWebServer.h"
 
+#include <chrono>
 #include <filesystem>
+#include <thread>
 
 namespace Ruvadi::App
 {
@@ -36,16 +41,22 @@ Core::Result<void> Ok()
 {
     return Core::Result<void>::Ok();
 }
+
+// The fake web side's certificate and key, inside the data folder (made afresh at each start).
+constexpr const char* kFakeWebFolder = "fake-web";
 } // namespace
 
 struct Services::Backend
 {
+    // Shared by the fake session's login answers and the fake web side; saved in the data folder.
+    std::shared_ptr<FakeGame::FakeAccountStore> Accounts;
     std::unique_ptr<FakeGame::FakeBackend> Fake;
+    std::unique_ptr<FakeGame::FakeWebServer> Web;
 };
 
-Services::Services(const AppOptions& options, Engine::AppInfo app)
+Services::Services(const AppOptions& options, Engine::AppInfo app, Engine::DeviceInfo device)
     : m_options(options), m_clock(std::make_shared<Engine::ManualClock>()),
-      m_runtime(std::make_shared<Engine::Runtime>(m_clock, std::move(app), Engine::DeviceInfo::FromHost())),
+      m_runtime(std::make_shared<Engine::Runtime>(m_clock, std::move(app), std::move(device))),
       m_plugin(std::make_unique<PluginSession>(*m_runtime, m_options)), m_backend(std::make_unique<Backend>()),
       m_table(Rows())
 {
@@ -82,13 +93,15 @@ std::vector<ServiceTable::Row> Services::Rows()
                         const auto& folder = m_runtime->App().PersistentDataPath;
                         if (folder.empty())
                             return Core::Result<void>::Fail(Core::ErrorCode::Io, "no data folder for the secure store");
-                        Core::Singleton<Engine::ISecureStore>::Set(std::make_shared<Engine::FileSecureStore>(
-                            std::filesystem::path(folder) / kSecureStoreFile));
+                        m_secureStore =
+                            std::make_shared<Engine::FileSecureStore>(std::filesystem::path(folder) / kSecureStoreFile);
+                        Core::Singleton<Engine::ISecureStore>::Set(m_secureStore);
                         return Ok();
                     },
-                    []
+                    [this]
                     {
                         Core::Singleton<Engine::ISecureStore>::Set(nullptr);
+                        m_secureStore.reset();
                     }});
     rows.push_back({std::string(kOrder[2]),
                     []
@@ -118,6 +131,7 @@ std::vector<ServiceTable::Row> Services::Rows()
                     {
                         m_plugin->Shutdown();
                         m_backend->Fake.reset();
+                        m_backend->Accounts.reset();
                     }});
     rows.push_back({std::string(kOrder[4]),
                     []
@@ -128,6 +142,14 @@ std::vector<ServiceTable::Row> Services::Rows()
                     []
                     {
                         Core::Singleton<Network::IGameRpc>::Clear();
+                    }});
+    rows.push_back({std::string(kOrder[5]), [this] { return InstallLogin(); },
+                    [this]
+                    {
+                        if (m_login)
+                            m_login->Clear();
+                        m_login.reset();
+                        m_backend->Web.reset();
                     }});
     return rows;
 }
@@ -155,7 +177,11 @@ Core::Result<void> Services::InstallPlugin()
     if (IsEmbedded())
     {
         // Before the plug-in starts: the backend takes the stand-in over from a fresh state.
-        auto fake = FakeGame::FakeBackend::Start(*library);
+        m_backend->Accounts = FakeGame::FakeAccountStore::Open(
+            std::filesystem::path(m_runtime->App().PersistentDataPath) / FakeGame::FakeAccountStore::kFileName,
+            *m_clock);
+        auto fake =
+            FakeGame::FakeBackend::Start(*library, FakeGame::FakeGameData::DefaultFolder(), m_backend->Accounts);
         if (!fake)
             return fake.Error();
         m_backend->Fake = std::move(*fake);
@@ -165,8 +191,73 @@ Core::Result<void> Services::InstallPlugin()
     return m_plugin->Start();
 }
 
+Core::Result<void> Services::InstallLogin()
+{
+    m_login = std::make_unique<LoginServices>(*m_runtime, *m_plugin, m_secureStore);
+    LoginServices::Setup setup;
+    setup.ServerBase = m_options.Server;
+    setup.Editor = m_runtime->App().IsEditor;
+    if (IsEmbedded())
+    {
+        // The login front end is the fake servers' web side, with a certificate of its own made for this run.
+        auto web = FakeGame::FakeWebServer::Start(
+            (std::filesystem::path(m_runtime->App().PersistentDataPath) / kFakeWebFolder).string(),
+            m_backend->Accounts);
+        if (!web)
+            return web.Error();
+        m_backend->Web = std::move(*web);
+        Log().Info("fake web side answering on 127.0.0.1 with a certificate made for this run");
+        setup.ServerBase = m_backend->Web->Host();
+        setup.TrustedCaFile = m_backend->Web->CaFile();
+        setup.FallbackDeveloperToken = std::string(FakeGame::FakeAccountStore::kFixtureDeveloperToken);
+    }
+    return m_login->Install(setup);
+}
+
+bool Services::WebRequestsInFlight() const
+{
+    return m_runtime->WebRequestsInFlight() > 0 || (m_backend->Web && m_backend->Web->RequestsInFlight() > 0);
+}
+
+void Services::WaitForWebRequests()
+{
+    using std::chrono::milliseconds;
+    using std::chrono::steady_clock;
+    if (!WebRequestsInFlight())
+    {
+        m_webWaitSpent = milliseconds(0);
+        return;
+    }
+    if (m_webWaitSpent >= kWebWaitBudget)
+        return;
+    const auto started = steady_clock::now();
+    const auto deadline = started + (kWebWaitBudget - m_webWaitSpent);
+    // The client's transfers end with a signal; the server side's answers are polled (they end within moments).
+    bool idle = m_runtime->WaitForWebRequests(kWebWaitBudget - m_webWaitSpent);
+    while (idle && WebRequestsInFlight() && steady_clock::now() < deadline)
+    {
+        std::this_thread::sleep_for(milliseconds(1));
+        idle = m_runtime->WaitForWebRequests(std::chrono::duration_cast<milliseconds>(deadline - steady_clock::now()));
+    }
+    idle = idle && !WebRequestsInFlight();
+    m_webWaitSpent += std::chrono::duration_cast<milliseconds>(steady_clock::now() - started);
+    if (idle)
+        m_webWaitSpent = milliseconds(0);
+    else
+        Log().Warning("web requests still in flight after {0} ms; the frames go on without waiting for them",
+                      kWebWaitBudget.count());
+}
+
 void Services::BeforeFrame()
 {
+    WaitForWebRequests();
+    if (m_backend->Web)
+    {
+        for (const auto& line : m_backend->Web->TakeRequestLines())
+            Log().Info("{0}", line);
+    }
+    if (m_login)
+        m_login->BeforeFrame();
     if (m_backend->Fake)
         m_backend->Fake->DeliverPending();
 }

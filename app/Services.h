@@ -1,8 +1,8 @@
 #pragma once
-// The client's composition root: owns the engine runtime, the plug-in session and, when the embedded default is
-// selected, the fake backend behind the plug-in stand-in, and installs the services in the service locator in the
-// order of its table (kOrder), clearing them in the reverse order when it goes. No other code installs or empties
-// a slot. Main thread; one per process at a time.
+// The client's composition root: owns the engine runtime, the plug-in session, the login side and, when the
+// embedded default is selected, the fake backend behind the plug-in stand-in and the fake servers' web side, and
+// installs the services in the service locator in the order of its table (kOrder), clearing them in the reverse
+// order when it goes. No other code installs or empties a slot. Main thread; one per process at a time.
 //
 //     Services services(options);
 //     if (auto installed = services.Install(); !installed) ...
@@ -14,12 +14,14 @@
 #include "engine/AppInfo.h"
 
 #include <array>
+#include <chrono>
 #include <memory>
 #include <string_view>
 #include <vector>
 
 namespace Ruvadi::Engine
 {
+class ISecureStore;
 class ManualClock;
 class Runtime;
 } // namespace Ruvadi::Engine
@@ -27,22 +29,28 @@ class Runtime;
 namespace Ruvadi::App
 {
 
+class LoginServices;
 class PluginSession;
 
 class Services
 {
 public:
     // The order in which the services are installed; they are cleared in the reverse order.
-    static constexpr std::array<std::string_view, 5> kOrder = {
+    static constexpr std::array<std::string_view, 6> kOrder = {
         "Engine::Runtime", // the engine stand-in: clock, objects, scenes, preferences
         "ISecureStore",    // the credentials' store in the data folder (the device keystore's stand-in)
         "boot table",      // the boot methods: log handler, ISystemManager, IUpdateManager, ITimerTriggerManager,
                            // the platform log stream, the content and scene systems
         "IMirrinPlugin",   // the plug-in client (and the fake backend behind our stand-in)
         "IGameRpc",        // the game RPC client over the plug-in
+        "IAuthService",    // the login: secure store client, providers, the authentication service (and the fake
+                           // servers' web side it signs in against, embedded default only)
     };
+    // The most real time that frames wait in a row for web requests in flight: a request that takes longer (a
+    // stalled server) lets the frames go on without it.
+    static constexpr std::chrono::milliseconds kWebWaitBudget{10000};
 
-    Services(const AppOptions& options, Engine::AppInfo app);
+    Services(const AppOptions& options, Engine::AppInfo app, Engine::DeviceInfo device);
     ~Services();
     Services(const Services&) = delete;
     Services& operator=(const Services&) = delete;
@@ -50,12 +58,15 @@ public:
     // Installs every service in order; the first failure names its row. What was installed stays until Clear.
     [[nodiscard]] Core::Result<void> Install();
     void Clear();
-    // Runs what the fake backend has ready (nothing against a real server).
+    // Before each frame: waits (bounded in real time) for the web requests in flight and for the stand-ins'
+    // answers, prints the requests the fake web side received, and runs what the fake backend has ready, so a
+    // headless run prints the same road every time.
     void BeforeFrame();
 
     [[nodiscard]] Engine::ManualClock& Clock() { return *m_clock; }
     [[nodiscard]] Engine::Runtime& Runtime() { return *m_runtime; }
     [[nodiscard]] PluginSession& Plugin() { return *m_plugin; }
+    [[nodiscard]] LoginServices& Login() { return *m_login; }
     // The file of the secure store inside the data folder.
     static constexpr const char* kSecureStoreFile = "secure.store";
 
@@ -68,12 +79,20 @@ private:
     struct Backend;
     [[nodiscard]] std::vector<ServiceTable::Row> Rows();
     [[nodiscard]] Core::Result<void> InstallPlugin();
+    [[nodiscard]] Core::Result<void> InstallLogin();
+    void WaitForWebRequests();
+    // The client's web transfers and the fake web side's answers in the making.
+    [[nodiscard]] bool WebRequestsInFlight() const;
 
     AppOptions m_options;
     std::shared_ptr<Engine::ManualClock> m_clock;
     std::shared_ptr<Engine::Runtime> m_runtime;
     std::unique_ptr<PluginSession> m_plugin;
+    std::shared_ptr<Engine::ISecureStore> m_secureStore;
+    std::unique_ptr<LoginServices> m_login;
     std::unique_ptr<Backend> m_backend;
+    // Real time spent waiting for web requests since none was last in flight.
+    std::chrono::milliseconds m_webWaitSpent{0};
     ServiceTable m_table;
 };
 

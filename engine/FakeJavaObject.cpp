@@ -32,12 +32,40 @@ std::shared_ptr<AndroidJavaProxy> FakeJavaObject::Receiver() const
 
 void FakeJavaObject::InvokeReceiverOnOwnThread(std::string method, AndroidArgs args)
 {
+    {
+        std::lock_guard lock(m_mutex);
+        if (m_delivery == Delivery::Held)
+        {
+            m_held.emplace_back(std::move(method), std::move(args));
+            return;
+        }
+    }
     m_thread.Post(
         [this, method = std::move(method), args = std::move(args)]
         {
             if (const auto receiver = Receiver())
                 receiver->Invoke(method, args);
         });
+}
+
+void FakeJavaObject::SetDelivery(Delivery delivery)
+{
+    std::lock_guard lock(m_mutex);
+    m_delivery = delivery;
+}
+
+void FakeJavaObject::DeliverHeld()
+{
+    std::vector<std::pair<std::string, AndroidArgs>> held;
+    {
+        std::lock_guard lock(m_mutex);
+        held.swap(m_held);
+    }
+    const auto receiver = Receiver();
+    if (!receiver)
+        return;
+    for (const auto& [method, args] : held)
+        receiver->Invoke(method, args);
 }
 
 void FakeJavaObject::Install(AndroidBridge& bridge, std::string className, std::shared_ptr<FakeJavaObject> object)

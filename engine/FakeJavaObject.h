@@ -9,6 +9,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Ruvadi::Engine
@@ -23,12 +24,26 @@ struct RecordedCall
 class FakeJavaObject : public IAndroidJavaObject
 {
 public:
+    // How calls of the receiver are made: on the fake's own thread (as the real Java side does), or held until
+    // DeliverHeld runs them on the thread that calls it (the headless app, before each frame, so that what a run
+    // prints does not depend on how fast the fake's thread is).
+    enum class Delivery
+    {
+        OwnThread,
+        Held,
+    };
+
     bool Call(std::string_view method, const AndroidArgs& args) override;
 
     [[nodiscard]] std::vector<RecordedCall> Calls() const;
     [[nodiscard]] std::shared_ptr<AndroidJavaProxy> Receiver() const;
-    // Runs a call of the receiver on the fake's own thread.
+    // Runs a call of the receiver on the fake's own thread, or holds it (Delivery::Held).
     void InvokeReceiverOnOwnThread(std::string method, AndroidArgs args);
+    // Calls made from now on; held calls already waiting stay held until DeliverHeld.
+    void SetDelivery(Delivery delivery);
+    // Runs the held calls of the receiver in the order they were made, on this thread; calls they cause wait for the
+    // next DeliverHeld.
+    void DeliverHeld();
     // Blocks until everything the fake has posted to its thread so far has run.
     void WaitIdle() { m_thread.WaitIdle(); }
     [[nodiscard]] std::thread::id ThreadId() const { return m_thread.Id(); }
@@ -44,6 +59,8 @@ private:
     mutable std::mutex m_mutex;
     std::vector<RecordedCall> m_calls;
     std::shared_ptr<AndroidJavaProxy> m_receiver;
+    Delivery m_delivery = Delivery::OwnThread;
+    std::vector<std::pair<std::string, AndroidArgs>> m_held;
     AndroidThread m_thread;
 };
 

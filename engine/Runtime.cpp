@@ -134,6 +134,33 @@ void Runtime::SetPaused(bool paused)
             Invoke(*component, paused ? Callback::OnPause : Callback::OnResume);
 }
 
+int Runtime::WebRequestsInFlight() const
+{
+    std::lock_guard lock(m_webMutex);
+    return m_webInFlight;
+}
+
+bool Runtime::WaitForWebRequests(std::chrono::milliseconds bound) const
+{
+    std::unique_lock lock(m_webMutex);
+    return m_webIdle.wait_for(lock, bound, [this] { return m_webInFlight == 0; });
+}
+
+void Runtime::BeginWebRequest()
+{
+    std::lock_guard lock(m_webMutex);
+    ++m_webInFlight;
+}
+
+void Runtime::EndWebRequest()
+{
+    {
+        std::lock_guard lock(m_webMutex);
+        --m_webInFlight;
+    }
+    m_webIdle.notify_all();
+}
+
 void Runtime::Quit()
 {
     if (m_inFrame)

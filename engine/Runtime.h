@@ -22,10 +22,13 @@
 #include "engine/PlayerPrefs.h"
 #include "engine/Scene.h"
 
+#include <chrono>
+#include <condition_variable>
 #include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -56,6 +59,12 @@ public:
     // Any thread: runs the task on the main thread at the start of the next frame.
     void Post(MainThreadQueue::Task task) { m_queue.Post(std::move(task)); }
     [[nodiscard]] bool IsMainThread() const { return std::this_thread::get_id() == m_mainThread; }
+
+    // Web transfers sent on this runtime (WebRequest::Send) whose completion is not posted yet. Any thread.
+    [[nodiscard]] int WebRequestsInFlight() const;
+    // Blocks until no web transfer is in flight or the bound of real time has passed; true when none is left. The
+    // headless app calls it before each frame, so what a run prints does not depend on how fast the network is.
+    bool WaitForWebRequests(std::chrono::milliseconds bound) const;
 
     // The application going to the background and back: OnApplicationPause on every active component.
     void SetPaused(bool paused);
@@ -129,6 +138,7 @@ public:
 private:
     friend class GameObject;
     friend class Component;
+    friend class WebRequest;
 
     enum class Callback
     {
@@ -154,6 +164,9 @@ private:
     void CollectSubtree(GameObject& object, std::vector<GameObject*>& out) const;
     void FlushDestroyed();
     void FinishQuit();
+    // Any thread: a transfer started, and its completion posted.
+    void BeginWebRequest();
+    void EndWebRequest();
     [[nodiscard]] std::vector<std::shared_ptr<Component>> LiveComponents() const;
 
     std::shared_ptr<IClock> m_clock;
@@ -162,6 +175,10 @@ private:
     PlayerPrefs m_prefs;
     MainThreadQueue m_queue;
     std::thread::id m_mainThread;
+    // Web transfers in flight; the worker threads end them.
+    mutable std::mutex m_webMutex;
+    mutable std::condition_variable m_webIdle;
+    int m_webInFlight = 0;
 
     std::unique_ptr<AssetTable> m_content;
     GuiRecorder m_gui;

@@ -135,6 +135,65 @@ std::unique_ptr<WebRequest> WebRequest::Create(std::string method, std::string u
     return std::unique_ptr<WebRequest>(new WebRequest(std::move(method), std::move(url)));
 }
 
+std::unique_ptr<WebRequest> WebRequest::PostForm(std::string url, const Fields& fields)
+{
+    auto request = Create("POST", std::move(url));
+    request->SetRequestHeader("Content-Type", "application/x-www-form-urlencoded");
+    request->SetUploadBody(EncodeFields(fields));
+    return request;
+}
+
+std::unique_ptr<WebRequest> WebRequest::Get(std::string url, const Fields& query)
+{
+    if (!query.empty())
+    {
+        const auto fragment = url.find('#');
+        const auto beforeFragment = fragment == std::string::npos ? url.size() : fragment;
+        const auto mark = url.find('?');
+        const bool hasQuery = mark != std::string::npos && mark < beforeFragment;
+        const bool emptyQuery = hasQuery && mark + 1 == beforeFragment;
+        url.insert(beforeFragment, (hasQuery ? (emptyQuery ? "" : "&") : "?") + EncodeFields(query));
+    }
+    return Create("GET", std::move(url));
+}
+
+std::string WebRequest::EscapeUrl(std::string_view text)
+{
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string escaped;
+    escaped.reserve(text.size());
+    for (const char c : text)
+    {
+        const auto byte = static_cast<unsigned char>(c);
+        const bool unreserved = (byte >= 'A' && byte <= 'Z') || (byte >= 'a' && byte <= 'z') ||
+                                (byte >= '0' && byte <= '9') || byte == '-' || byte == '.' || byte == '_' ||
+                                byte == '~';
+        if (unreserved)
+        {
+            escaped += c;
+            continue;
+        }
+        escaped += '%';
+        escaped += kHex[byte >> 4];
+        escaped += kHex[byte & 0x0f];
+    }
+    return escaped;
+}
+
+std::string WebRequest::EncodeFields(const Fields& fields)
+{
+    std::string encoded;
+    for (const auto& [key, value] : fields)
+    {
+        if (!encoded.empty())
+            encoded += '&';
+        encoded += EscapeUrl(key);
+        encoded += '=';
+        encoded += EscapeUrl(value);
+    }
+    return encoded;
+}
+
 WebRequest::WebRequest(std::string method, std::string url) : m_method(std::move(method)), m_url(std::move(url)) {}
 
 WebRequest::~WebRequest()
@@ -161,6 +220,7 @@ void WebRequest::Send(Runtime& runtime, Completion onComplete)
     m_sent = true;
     m_shared = std::make_shared<Shared>();
     m_shared->OnComplete = std::move(onComplete);
+    runtime.BeginWebRequest();
     // The worker works on copies, so the request may change or go while the transfer runs.
     m_worker = std::thread(
         [shared = m_shared, &runtime, method = m_method, url = m_url, headers = m_headers, body = m_body,
@@ -177,6 +237,8 @@ void WebRequest::Send(Runtime& runtime, Completion onComplete)
                     auto complete = std::move(shared->OnComplete);
                     complete(response);
                 });
+            // After the post: a frame that waited for this transfer finds its completion queued.
+            runtime.EndWebRequest();
         });
 }
 

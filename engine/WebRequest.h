@@ -9,6 +9,9 @@
 //     request->SetRequestHeader("API-SIGNATURE", signature);
 //     request->SetUploadBody(body);
 //     request->Send(runtime, [](const WebResponse& response) { ... });
+//
+//     auto form = WebRequest::PostForm(url, {{"grant_type", "authorization_code"}, {"code", code}});
+//     auto query = WebRequest::Get(url, {{"client_id", id}, {"redirect_uri", redirect}});
 
 #include <cstddef>
 #include <functional>
@@ -36,8 +39,19 @@ class WebRequest
 {
 public:
     using Completion = std::function<void(const WebResponse&)>;
+    // Named text fields of a form or a query, in order; a key may repeat.
+    using Fields = std::vector<std::pair<std::string, std::string>>;
 
     [[nodiscard]] static std::unique_ptr<WebRequest> Create(std::string method, std::string url);
+    // A POST of the fields as an application/x-www-form-urlencoded body, every key and value percent-encoded.
+    [[nodiscard]] static std::unique_ptr<WebRequest> PostForm(std::string url, const Fields& fields);
+    // A GET with the fields as the URL's query, every key and value percent-encoded; joined to a query the URL has
+    // already with "&", and placed before a fragment.
+    [[nodiscard]] static std::unique_ptr<WebRequest> Get(std::string url, const Fields& query);
+    // Percent-encodes every byte but the unreserved ones (letters, digits, "-", ".", "_", "~"), upper-case hex.
+    [[nodiscard]] static std::string EscapeUrl(std::string_view text);
+    // "k1=v1&k2=v2", both sides of each field escaped.
+    [[nodiscard]] static std::string EncodeFields(const Fields& fields);
     WebRequest(const WebRequest&) = delete;
     WebRequest& operator=(const WebRequest&) = delete;
     ~WebRequest();

@@ -42,6 +42,10 @@ ruvadi_install_packages() {
     DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
+# CMake settings of every build the scripts make: these are the developers' builds, so they are development builds
+# (the editor run "ruvadi --editor" and its developer login exist). A build for players leaves the option off.
+RUVADI_CMAKE_SETTINGS=(-DRUVADI_DEVELOPMENT_BUILD=ON)
+
 # Parallel jobs: RUVADI_JOBS when set (to share a machine with other builds), else the processor count.
 ruvadi_jobs() {
     if [[ -n "${RUVADI_JOBS:-}" ]]; then

@@ -27,7 +27,7 @@ class ParseOptions : public testing::TestWithParam<OptionsCase>
 TEST_P(ParseOptions, AcceptsTheFourOptionsAndRejectsBadValues)
 {
     const auto& c = GetParam();
-    const auto options = AppOptions::Parse(c.Args);
+    const auto options = AppOptions::Parse(c.Args, AppOptions::BuildKind::Development);
     ASSERT_EQ(options.HasValue(), c.Ok) << (options ? "" : options.Error().Message);
     if (!c.Ok)
     {
@@ -65,7 +65,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(ParseOptions, HelpIsAFlag)
 {
     const std::vector<std::string_view> args{"--help"};
-    const auto options = AppOptions::Parse(args);
+    const auto options = AppOptions::Parse(args, AppOptions::BuildKind::Development);
     ASSERT_TRUE(options);
     EXPECT_TRUE(options->Help);
 }
@@ -91,7 +91,7 @@ class ParseSessionOptions : public testing::TestWithParam<SessionOptionsCase>
 
 TEST_P(ParseSessionOptions, AcceptsTheSessionOptionsAndRejectsBadValues)
 {
-    const auto options = AppOptions::Parse(GetParam().Args);
+    const auto options = AppOptions::Parse(GetParam().Args, AppOptions::BuildKind::Development);
     ASSERT_EQ(options.HasValue(), GetParam().Ok);
     if (!options)
         return;
@@ -117,5 +117,67 @@ INSTANTIATE_TEST_SUITE_P(
                     SessionOptionsCase{"ServerIpv6", {"--server", "[::1]:9100"}, true, "developer", "[::1]:9100"},
                     SessionOptionsCase{"EmptyPluginDir", {"--plugin-dir", ""}, false, "", ""}),
     [](const auto& info) { return std::string(info.param.Name); });
+} // namespace
+} // namespace Ruvadi::App
+
+namespace Ruvadi::App
+{
+namespace
+{
+using Build = AppOptions::BuildKind;
+
+struct EditorCase
+{
+    const char* Name;
+    std::vector<std::string_view> Args;
+    Build Kind;
+    bool Ok;
+    const char* Login;  // when Ok
+    bool EditorRun;     // when Ok
+    const char* Reason; // the error names it, when not Ok
+};
+class ParseEditorOptions : public testing::TestWithParam<EditorCase>
+{
+};
+
+TEST_P(ParseEditorOptions, AllowsTheEditorRunOnlyInADevelopmentBuild)
+{
+    const auto& c = GetParam();
+    const auto options = AppOptions::Parse(c.Args, c.Kind);
+    ASSERT_EQ(options.HasValue(), c.Ok) << (options ? "" : options.Error().Message);
+    if (!options)
+    {
+        EXPECT_NE(options.Error().Message.find(c.Reason), std::string::npos) << options.Error().Message;
+        EXPECT_NE(options.Error().Message.find("RUVADI_DEVELOPMENT_BUILD"), std::string::npos);
+        return;
+    }
+    EXPECT_EQ(options->Login, c.Login);
+    EXPECT_EQ(options->IsEditorRun(), c.EditorRun);
+    EXPECT_FALSE(options->RefusalIn(c.Kind));
+}
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ParseEditorOptions,
+    testing::Values(
+        EditorCase{"DevelopmentDefault", {}, Build::Development, true, "developer", true, ""},
+        EditorCase{
+            "DevelopmentEditorGuest", {"--editor", "--login", "guest"}, Build::Development, true, "guest", true, ""},
+        EditorCase{"DevelopmentGuest", {"--login", "guest"}, Build::Development, true, "guest", false, ""},
+        EditorCase{"ReleaseDefaultIsGuest", {}, Build::Release, true, "guest", false, ""},
+        EditorCase{"ReleaseNone", {"--login", "none"}, Build::Release, true, "none", false, ""},
+        EditorCase{"ReleaseEditor", {"--editor"}, Build::Release, false, "", false, "--editor needs a development"},
+        EditorCase{
+            "ReleaseDeveloperLogin", {"--login", "developer"}, Build::Release, false, "", false, "--login developer"},
+        EditorCase{
+            "ReleaseEditorWithGuest", {"--login", "guest", "--editor"}, Build::Release, false, "", false, "--editor"}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+TEST(ParseEditorOptions, HelpIsShownEvenWhenTheBuildRefusesTheRun)
+{
+    const std::vector<std::string_view> args{"--editor", "--help"};
+    const auto options = AppOptions::Parse(args, Build::Release);
+    ASSERT_TRUE(options);
+    EXPECT_TRUE(options->Help);
+    EXPECT_TRUE(options->RefusalIn(Build::Release));
+}
 } // namespace
 } // namespace Ruvadi::App

@@ -69,10 +69,11 @@ TEST_P(ClientAppSession, OpensAServerSessionThroughThePlugInStandIn)
     options.Login = GetParam().Login;
     EXPECT_EQ(ClientApp(options).Run(), 0);
 
-    EXPECT_EQ(
-        capture.Containing(std::string("Session start [server: 127.0.0.1:9100, auth source: ") + GetParam().Provider)
-            .size(),
-        1u);
+    // The session goes to the login front end's host: the fake web side's address followed by "/plfe".
+    const auto starts = capture.Containing("Session start [server: 127.0.0.1:");
+    ASSERT_EQ(starts.size(), 1u);
+    EXPECT_NE(starts[0].find(std::string("/plfe, auth source: ") + GetParam().Provider + ","), std::string::npos)
+        << starts[0];
     for (const char* event : {"SessionStarted", "AuthorizationPending", "Authorized", "SessionStopped"})
         EXPECT_EQ(capture.Containing(std::string("I [app.plugin] session event ") + event).size(), 1u) << event;
     EXPECT_TRUE(capture.Containing("local-developer-token").empty());
@@ -80,7 +81,7 @@ TEST_P(ClientAppSession, OpensAServerSessionThroughThePlugInStandIn)
 }
 INSTANTIATE_TEST_SUITE_P(Logins, ClientAppSession,
                          testing::Values(LoginCase{"Developer", "developer", "developer"},
-                                         LoginCase{"Guest", "guest", "guest"}),
+                                         LoginCase{"Guest", "guest", "guest_login_token"}),
                          [](const auto& info) { return std::string(info.param.Name); });
 
 } // namespace

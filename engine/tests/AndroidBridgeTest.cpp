@@ -68,6 +68,31 @@ TEST(AndroidBridge, FakeAnswersTwoWayRequestsFromItsOwnThread)
     EXPECT_NE(receiver->Threads[0], std::this_thread::get_id());
 }
 
+TEST(AndroidBridge, AHeldFakeAnswersOnlyWhenToldAndOnTheCallersThread)
+{
+    FakeManagedProxyManager fake;
+    auto receiver = std::make_shared<RecordingProxy>();
+    ASSERT_TRUE(fake.Call("start", {receiver}));
+    fake.SetDelivery(FakeJavaObject::Delivery::Held);
+    fake.SetResponder("p", "get",
+                      [](const BridgeMessage& request)
+                      { return std::optional<std::string>(std::to_string(request.RequestId)); });
+    for (const int id : {7, 8})
+        ASSERT_TRUE(fake.Call("receiveMessage",
+                              {std::string("p"), std::string("TwoWayRequest"), std::string("get"), id, std::string()}));
+    fake.WaitIdle();
+    {
+        std::lock_guard lock(receiver->Mutex);
+        EXPECT_TRUE(receiver->Methods.empty()) << "held answers wait for DeliverHeld";
+    }
+    fake.DeliverHeld();
+    std::lock_guard lock(receiver->Mutex);
+    ASSERT_EQ(receiver->Args.size(), 2u);
+    EXPECT_EQ(receiver->Args[0].back(), AndroidValue(std::string("7")));
+    EXPECT_EQ(receiver->Args[1].back(), AndroidValue(std::string("8")));
+    EXPECT_EQ(receiver->Threads[0], std::this_thread::get_id());
+}
+
 TEST(AndroidThread, RunsTasksInOrderAndWaitIdleSeesThemAll)
 {
     std::vector<int> order;

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <future>
 #include <string>
 
@@ -14,6 +15,31 @@ namespace Ruvadi::Engine
 {
 namespace
 {
+
+// A server that holds its one answer until the test releases it.
+struct HeldServer
+{
+    // The server's thread must finish its answer before the server can stop.
+    ~HeldServer() { Release(); }
+    void WaitArrived() { Arrived.get_future().wait(); }
+    void Release()
+    {
+        if (!IsReleased)
+            Released.set_value();
+        IsReleased = true;
+    }
+
+    bool IsReleased = false;
+    std::promise<void> Released;
+    std::shared_future<void> ReleasedFuture = Released.get_future().share();
+    std::promise<void> Arrived;
+    Loopback::LoopbackServer Server{[this](const httplib::Request&, httplib::Response& response)
+                                    {
+                                        Arrived.set_value();
+                                        ReleasedFuture.wait();
+                                        response.set_content("late", "text/plain");
+                                    }};
+};
 
 class WebRequestTest : public testing::Test
 {
@@ -84,6 +110,25 @@ TEST_F(WebRequestTest, SpeaksHttpsToAPinnedCertificateOnly)
     EXPECT_EQ(pinnedResult->StatusCode, 200);
     EXPECT_FALSE(untrustedResult->Succeeded) << "a self-signed certificate is not in the system's roots";
     EXPECT_EQ(server.Requests().size(), 1u);
+}
+
+TEST_F(WebRequestTest, DoesNotFollowARedirect)
+{
+    Loopback::LoopbackServer server(
+        [](const httplib::Request& request, httplib::Response& response)
+        {
+            if (request.path == "/from")
+                response.set_redirect("/to", 302);
+        });
+    auto request = WebRequest::Create("GET", "http://" + server.HostAndPort() + "/from");
+    request->Send(m_runtime, [](const WebResponse&) {});
+    request->Wait();
+    m_runtime.Tick();
+    ASSERT_NE(request->Response(), nullptr);
+    EXPECT_TRUE(request->Response()->Succeeded) << request->Response()->Error;
+    EXPECT_EQ(request->Response()->StatusCode, 302);
+    ASSERT_EQ(server.Requests().size(), 1u);
+    EXPECT_EQ(server.Requests()[0].Path, "/from");
 }
 
 TEST_F(WebRequestTest, CompletesWithAnErrorWhenNothingAnswers)
@@ -176,28 +221,147 @@ TEST_F(WebRequestTest, RefusesABodyBeyondItsCapAndKeepsTheResponseForLaterReads)
 
 TEST_F(WebRequestTest, AbortEndsAStalledTransferAndDropsItsCompletion)
 {
-    std::promise<void> release;
-    std::shared_future<void> released = release.get_future().share();
-    std::promise<void> arrived;
-    Loopback::LoopbackServer server(
-        [&](const httplib::Request&, httplib::Response& response)
-        {
-            arrived.set_value();
-            released.wait();
-            response.set_content("late", "text/plain");
-        });
-    auto request = WebRequest::Create("GET", "http://" + server.HostAndPort() + "/stall");
+    HeldServer held;
+    auto request = WebRequest::Create("GET", "http://" + held.Server.HostAndPort() + "/stall");
     // Far beyond the test's life: only the abort can end this transfer.
     request->SetTimeoutSeconds(3600);
     bool called = false;
     request->Send(m_runtime, [&](const WebResponse&) { called = true; });
-    arrived.get_future().wait();
+    held.WaitArrived();
     request->Abort();
     request->Wait();
     m_runtime.Tick();
     EXPECT_FALSE(called);
     EXPECT_EQ(request->Response(), nullptr);
-    release.set_value();
+    held.Release();
+}
+
+struct EscapeCase
+{
+    const char* Name;
+    std::string Text;
+    std::string Escaped;
+};
+class EscapeUrl : public testing::TestWithParam<EscapeCase>
+{
+};
+
+TEST_P(EscapeUrl, KeepsOnlyUnreservedBytes)
+{
+    EXPECT_EQ(WebRequest::EscapeUrl(GetParam().Text), GetParam().Escaped);
+}
+INSTANTIATE_TEST_SUITE_P(
+    Cases, EscapeUrl,
+    testing::Values(EscapeCase{"Empty", "", ""}, EscapeCase{"Unreserved", "AZaz09-._~", "AZaz09-._~"},
+                    EscapeCase{"Delimiters", "a b&c=d+e?f/g#h%i", "a%20b%26c%3Dd%2Be%3Ff%2Fg%23h%25i"},
+                    EscapeCase{"NonAscii", "\xC3\xA9", "%C3%A9"}, EscapeCase{"Nul", std::string("a\0b", 3), "a%00b"},
+                    EscapeCase{"Controls", "\r\n\x7F", "%0D%0A%7F"}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+// Keys and values that a form or a query would misread if they went in unescaped.
+const WebRequest::Fields kAwkwardFields = {
+    {"grant type", "a&b=c"}, {"code", "x+y/z?#%"}, {"name", "\xC3\xA9t\xC3\xA9"}, {"empty", ""}, {"k=&", "v"}};
+
+TEST_F(WebRequestTest, PostsAFormWhoseFieldsTheServerReadsBackExactly)
+{
+    httplib::Params received;
+    Loopback::LoopbackServer server([&](const httplib::Request& request, httplib::Response&)
+                                    { received = request.params; });
+    auto request = WebRequest::PostForm("http://" + server.HostAndPort() + "/token", kAwkwardFields);
+    request->Send(m_runtime, [](const WebResponse&) {});
+    request->Wait();
+    m_runtime.Tick();
+    ASSERT_NE(request->Response(), nullptr);
+    EXPECT_TRUE(request->Response()->Succeeded) << request->Response()->Error;
+
+    const auto requests = server.Requests();
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0].Method, "POST");
+    EXPECT_EQ(requests[0].Header("Content-Type"), "application/x-www-form-urlencoded");
+    EXPECT_EQ(requests[0].Body, "grant%20type=a%26b%3Dc&code=x%2By%2Fz%3F%23%25&name=%C3%A9t%C3%A9&empty=&k%3D%26=v");
+    EXPECT_EQ(received.size(), kAwkwardFields.size());
+    for (const auto& [key, value] : kAwkwardFields)
+    {
+        const auto found = received.find(key);
+        ASSERT_NE(found, received.end()) << key;
+        EXPECT_EQ(found->second, value) << key;
+    }
+}
+
+TEST_F(WebRequestTest, GetsWithAQueryWhoseValuesTheServerReadsBackExactly)
+{
+    std::string target;
+    httplib::Params received;
+    Loopback::LoopbackServer server(
+        [&](const httplib::Request& request, httplib::Response&)
+        {
+            target = request.target;
+            received = request.params;
+        });
+    auto request = WebRequest::Get("http://" + server.HostAndPort() + "/authorize", kAwkwardFields);
+    request->Send(m_runtime, [](const WebResponse&) {});
+    request->Wait();
+    m_runtime.Tick();
+    ASSERT_NE(request->Response(), nullptr);
+    EXPECT_TRUE(request->Response()->Succeeded) << request->Response()->Error;
+    EXPECT_EQ(target, "/authorize?grant%20type=a%26b%3Dc&code=x%2By%2Fz%3F%23%25&name=%C3%A9t%C3%A9&empty=&k%3D%26=v");
+    for (const auto& [key, value] : kAwkwardFields)
+    {
+        const auto found = received.find(key);
+        ASSERT_NE(found, received.end()) << key;
+        EXPECT_EQ(found->second, value) << key;
+    }
+    EXPECT_EQ(server.Requests().at(0).Method, "GET");
+}
+
+struct QueryUrlCase
+{
+    const char* Name;
+    const char* Url;
+    const char* Expected;
+};
+class GetQueryUrl : public testing::TestWithParam<QueryUrlCase>
+{
+};
+
+TEST_P(GetQueryUrl, JoinsTheQueryToTheUrl)
+{
+    EXPECT_EQ(WebRequest::Get(GetParam().Url, {{"a", "1 2"}})->Url(), GetParam().Expected);
+}
+INSTANTIATE_TEST_SUITE_P(
+    Cases, GetQueryUrl,
+    testing::Values(QueryUrlCase{"Plain", "https://h/p", "https://h/p?a=1%202"},
+                    QueryUrlCase{"WithQuery", "https://h/p?x=y", "https://h/p?x=y&a=1%202"},
+                    QueryUrlCase{"EmptyQuery", "https://h/p?", "https://h/p?a=1%202"},
+                    QueryUrlCase{"Fragment", "https://h/p#top", "https://h/p?a=1%202#top"},
+                    QueryUrlCase{"QueryAndFragment", "https://h/p?x=y#t?u", "https://h/p?x=y&a=1%202#t?u"},
+                    QueryUrlCase{"QuestionMarkInFragment", "https://h/p#t?u", "https://h/p?a=1%202#t?u"}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+TEST_F(WebRequestTest, AGetWithoutFieldsKeepsItsUrl)
+{
+    EXPECT_EQ(WebRequest::Get("https://h/p?x", {})->Url(), "https://h/p?x");
+}
+
+TEST_F(WebRequestTest, CountsTransfersInFlightUntilTheirCompletionIsQueued)
+{
+    HeldServer held;
+    EXPECT_EQ(m_runtime.WebRequestsInFlight(), 0);
+    EXPECT_TRUE(m_runtime.WaitForWebRequests(std::chrono::milliseconds(0)));
+    auto request = WebRequest::Create("GET", "http://" + held.Server.HostAndPort() + "/slow");
+    bool called = false;
+    request->Send(m_runtime, [&](const WebResponse&) { called = true; });
+    held.WaitArrived();
+    EXPECT_EQ(m_runtime.WebRequestsInFlight(), 1);
+    EXPECT_FALSE(m_runtime.WaitForWebRequests(std::chrono::milliseconds(0)));
+
+    held.Release();
+    // Bounded only so that a broken count fails the test instead of hanging it.
+    ASSERT_TRUE(m_runtime.WaitForWebRequests(std::chrono::minutes(1)));
+    EXPECT_EQ(m_runtime.WebRequestsInFlight(), 0);
+    EXPECT_FALSE(called);
+    m_runtime.Tick();
+    EXPECT_TRUE(called) << "the wait ends only once the completion is queued for the next frame";
 }
 
 } // namespace

@@ -113,6 +113,17 @@ void AuthService::RemoveOnLogout(AuthListenerId listener)
     RemoveListener(m_onLogout, listener);
 }
 
+AuthListenerId AuthService::AddOnLoginFinished(std::function<void(const LoginOutcome&)> listener)
+{
+    m_onLoginFinished.emplace_back(m_nextListener, std::move(listener));
+    return m_nextListener++;
+}
+
+void AuthService::RemoveOnLoginFinished(AuthListenerId listener)
+{
+    RemoveListener(m_onLoginFinished, listener);
+}
+
 std::string AuthService::ActiveAuthProviderId() const
 {
     return m_activeProvider ? m_activeProvider->Id() : std::string();
@@ -237,6 +248,9 @@ Promises::Future<AuthResult> AuthService::DoLogin(const std::string& authProvide
     }
     // Every caller of a pending login reads the same outcome through a handle of its own to dispose.
     const Promises::Future<AuthResult> result = m_connectionFuture->Clone();
+    m_pendingOutcome = LoginOutcome();
+    m_pendingOutcome.AuthProviderId = authProviderId;
+    m_pendingOutcome.Cached = call == ProviderCall::Cached;
 
     const auto found = m_providers.find(authProviderId);
     if (found == m_providers.end())
@@ -506,6 +520,9 @@ void AuthService::CompletePending(const AuthResult& result)
     }
     if (promise)
     {
+        LoginOutcome outcome = std::exchange(m_pendingOutcome, LoginOutcome());
+        outcome.Result = result;
+        RaiseLoginFinished(outcome);
         promise->CompleteSucceeded(result);
     }
 }
@@ -519,8 +536,17 @@ void AuthService::FailPending(const Promises::ExceptionPtr& exception)
     }
     if (promise)
     {
+        LoginOutcome outcome = std::exchange(m_pendingOutcome, LoginOutcome());
+        outcome.Failure = exception ? exception->what() : "unknown failure";
+        RaiseLoginFinished(outcome);
         promise->CompleteFailed(exception);
     }
+}
+
+void AuthService::RaiseLoginFinished(const LoginOutcome& outcome)
+{
+    // A listener that logs in again sees its new login's state, never the ended one's: the pair is released.
+    Raise(m_onLoginFinished, "OnLoginFinished", [&outcome](const auto& listener) { listener(outcome); });
 }
 
 Promises::Future<> AuthService::Logout()

@@ -25,6 +25,18 @@ namespace Corvane::Platform::Auth
 
 struct AuthProviderLoginResult;
 
+// How one login through the service ended, for the listeners of AuthService::AddOnLoginFinished.
+struct LoginOutcome
+{
+    std::string AuthProviderId;
+    // LoginWithCachedCredentials, not Login.
+    bool Cached = false;
+    // Undefined when the login failed.
+    AuthResult Result;
+    // The failure's message (never a credential), empty when the login completed with a result.
+    std::string Failure;
+};
+
 class AuthService final : public IAuthService
 {
 public:
@@ -50,6 +62,10 @@ public:
     void RemoveOnAuthorizationRevoked(AuthListenerId listener) override;
     AuthListenerId AddOnLogout(std::function<void()> listener) override;
     void RemoveOnLogout(AuthListenerId listener) override;
+    // Every login's end, whoever started it, just before its future completes: the app's road reports logins
+    // from here, not from their callers.
+    AuthListenerId AddOnLoginFinished(std::function<void(const LoginOutcome& outcome)> listener);
+    void RemoveOnLoginFinished(AuthListenerId listener);
 
     [[nodiscard]] std::string ServerHost() const override { return m_serverHost; }
     [[nodiscard]] bool IsConnected() const override { return m_isConnected; }
@@ -100,6 +116,7 @@ private:
     // Releases the pending pair, then completes it: a continuation that logs in again gets a new pair.
     void CompletePending(const AuthResult& result);
     void FailPending(const Promises::ExceptionPtr& exception);
+    void RaiseLoginFinished(const LoginOutcome& outcome);
     [[nodiscard]] AuthSessionOptions& ActiveSessionOptions();
 
     std::string m_serverHost;
@@ -119,6 +136,8 @@ private:
     bool m_sessionInitialized = false;
     // Counts logins; a provider answer carries the generation of the login that asked.
     std::uint64_t m_loginGeneration = 0;
+    // The pending login as its listeners hear of it.
+    LoginOutcome m_pendingOutcome;
     bool m_isConnected = false;
     bool m_isMinor = false;
     bool m_isDeprecated = false;
@@ -126,6 +145,7 @@ private:
     Listeners<bool> m_onConnected;
     Listeners<const AuthResult&> m_onAuthorizationRevoked;
     Listeners<> m_onLogout;
+    Listeners<const LoginOutcome&> m_onLoginFinished;
     AuthListenerId m_nextListener = 1;
     // Provider futures, plug-in events and routines may outlive the service: they hold this weakly.
     std::shared_ptr<AuthService*> m_self;

@@ -5,6 +5,7 @@
 #include "engine/WebRequest.h"
 #include "login/auth/AuthLog.h"
 #include "login/auth/CoroutineUtil.h"
+#include "login/auth/ILoginWebSettings.h"
 #include "platform/promises/Promise.h"
 
 #include <string>
@@ -49,6 +50,14 @@ void WebUtil::AwaitRequest(std::shared_ptr<Ruvadi::Engine::WebRequest> request, 
                            EndedCallback onEnded)
 {
     auto& runtime = Ruvadi::Core::Singleton<Ruvadi::Engine::Runtime>::Require();
+    // Get: a run that installs no settings trusts the system's roots.
+    if (const auto* settings = Ruvadi::Core::Singleton<ILoginWebSettings>::Get())
+    {
+        if (auto caFile = settings->TrustedCaFile(); !caFile.empty())
+        {
+            request->SetCaCertificateFile(std::move(caFile));
+        }
+    }
     auto pending = std::make_shared<PendingRequest>();
     pending->Request = std::move(request);
     pending->OnEnded = std::move(onEnded);

@@ -2,7 +2,8 @@
 // An engine web request with a time limit, for the login libraries: sends a request the caller has built and
 // reports how it ended; the caller reads the status and body from the request afterwards (WebRequest::Response).
 // A request past its limit is aborted, so a late answer changes nothing; when the routine host dies with its scene
-// the wait ends as timed out. The future never fails. Main thread only.
+// the wait ends as timed out. Every request trusts the certificates of the login web settings (ILoginWebSettings)
+// when the app installed them. The future never fails. Main thread only.
 //
 //     std::shared_ptr<WebRequest> request = WebRequest::Create("POST", url);
 //     WebUtil::SendRequest(request, 90000).OnSucceeded([request](WebUtil::SendRequestResult result) { ... }).Dispose();

@@ -37,10 +37,9 @@ std::string StatusName(CreateGuestLoginSecretTokenResponseProto::Types::Status s
 
 } // namespace
 
-GuestTokenCreatorServer::GuestTokenCreatorServer(std::string serverUrl, std::string apiKey, std::string deviceId,
-                                                 std::string caFile)
+GuestTokenCreatorServer::GuestTokenCreatorServer(std::string serverUrl, std::string apiKey, std::string deviceId)
     : _serverUrl(std::move(serverUrl)), _apiKey(std::move(apiKey)), _deviceId(std::move(deviceId)),
-      m_caFile(std::move(caFile)), m_secureUrl(_serverUrl.starts_with(kSecureScheme))
+      m_secureUrl(_serverUrl.starts_with(kSecureScheme))
 {
     if (!m_secureUrl)
     {
@@ -69,10 +68,6 @@ Promises::Future<std::vector<std::uint8_t>> GuestTokenCreatorServer::CreateToken
     std::shared_ptr<WebRequest> request = WebRequest::Create("POST", url);
     request->SetRequestHeader("Content-Type", "application/protobuf");
     request->SetUploadBody(body.ToByteArray());
-    if (!m_caFile.empty())
-    {
-        request->SetCaCertificateFile(m_caFile);
-    }
 
     WebUtil::SendRequest(request, WebRequestTimeoutMillis)
         .OnSucceeded(

@@ -28,8 +28,8 @@ class GuestTokenCreatorServer final : public IGuestTokenCreator
 public:
     static constexpr std::int64_t WebRequestTimeoutMillis = 90000;
 
-    // caFile: the certificates trusted for the front end (PEM), the system's roots when empty.
-    GuestTokenCreatorServer(std::string serverUrl, std::string apiKey, std::string deviceId, std::string caFile = {});
+    // The front end's certificate is checked against the login web settings' trusted certificates (WebUtil).
+    GuestTokenCreatorServer(std::string serverUrl, std::string apiKey, std::string deviceId);
 
     Promises::Future<std::vector<std::uint8_t>> CreateToken() override;
 
@@ -37,7 +37,6 @@ private:
     std::string _serverUrl;
     std::string _apiKey;
     std::string _deviceId;
-    std::string m_caFile;
     bool m_secureUrl = false;
 };
 

@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <string>
@@ -450,6 +451,91 @@ TEST_F(AuthServiceTest, AMinorDisablesMetricsForGoodAndLogoutClearsOnlyTheMinorF
     EXPECT_TRUE(m_service.MetricsDisabled());
     EXPECT_EQ(m_service.CachedAuthProviderId(), "");
     EXPECT_EQ(m_events, (std::vector<std::string>{"connected:false", "logout"}));
+}
+
+} // namespace
+} // namespace Corvane::Platform::Auth
+
+namespace Corvane::Platform::Auth
+{
+namespace
+{
+
+// What the login-finished listeners hear, one text per login: "[cached ]PROVIDER STATUS[ canceled][: FAILURE]".
+class AuthServiceLoginFinished : public AuthServiceTest
+{
+protected:
+    void SetUp() override
+    {
+        AuthServiceTest::SetUp();
+        m_service.AddOnLoginFinished(
+            [this](const LoginOutcome& outcome)
+            {
+                std::string text = (outcome.Cached ? "cached " : "") + outcome.AuthProviderId + " " +
+                                   Mirrin::ToString(outcome.Result.AuthStatus);
+                if (outcome.Result.WasCanceled)
+                    text += " canceled";
+                if (!outcome.Failure.empty())
+                    text += ": " + outcome.Failure;
+                m_events.push_back("finished " + text);
+            });
+    }
+};
+
+TEST_F(AuthServiceLoginFinished, HearsEachLoginOnceBeforeItsCaller)
+{
+    auto authorized = Watch(m_service.Login("guest_login_token", nullptr, AuthSessionOptions{}));
+    m_guest->Succeed();
+    Script({AuthEvent::SessionStarted, AuthEvent::Authorized});
+    ASSERT_TRUE(authorized->Completed);
+    EXPECT_EQ(m_events,
+              (std::vector<std::string>{"connected:true", "finished guest_login_token Authorized", "result"}));
+
+    m_events.clear();
+    auto cached = Watch(m_service.LoginWithCachedCredentials());
+    m_guest->Succeed();
+    Script({AuthEvent::SessionStarted, AuthEvent::UserNotFound, AuthEvent::SessionStopped});
+    ASSERT_TRUE(cached->Completed);
+    EXPECT_EQ(m_events.back(), "result");
+    EXPECT_EQ(m_events.at(m_events.size() - 2), "finished cached guest_login_token UserNotFound");
+}
+
+TEST_F(AuthServiceLoginFinished, HearsRefusalsCancellationsAndFailures)
+{
+    auto refused = Watch(m_service.Login("google", nullptr, AuthSessionOptions{}));
+    m_google->Refuse(true);
+    auto failed = Watch(m_service.Login("guest_login_token", nullptr, AuthSessionOptions{}));
+    m_guest->Fail();
+    auto unknown = Watch(m_service.Login("apple", nullptr, AuthSessionOptions{}));
+    ASSERT_TRUE(refused->Completed && failed->Completed && unknown->Completed);
+    EXPECT_EQ(m_events, (std::vector<std::string>{"finished google Unauthorized canceled", "result",
+                                                  "finished guest_login_token Undefined: provider broke",
+                                                  "finished apple Undefined: IAuthProvider not found: apple"}));
+}
+
+TEST_F(AuthServiceLoginFinished, ASupersededLoginIsHeardOnceAsTheLoginThatReplacedIt)
+{
+    auto first = Watch(m_service.Login("guest_login_token", nullptr, AuthSessionOptions{}));
+    auto second = Watch(m_service.Login("google", nullptr, AuthSessionOptions{}));
+    m_guest->Succeed(); // late: dropped
+    m_google->Succeed();
+    Script({AuthEvent::SessionStarted, AuthEvent::Authorized});
+    ASSERT_TRUE(first->Completed && second->Completed);
+    EXPECT_EQ(std::count(m_events.begin(), m_events.end(), "finished google Authorized"), 1);
+    EXPECT_EQ(std::count_if(m_events.begin(), m_events.end(),
+                            [](const std::string& event) { return event.starts_with("finished"); }),
+              1);
+}
+
+TEST_F(AuthServiceLoginFinished, ARemovedListenerHearsNothing)
+{
+    std::vector<std::string> heard;
+    const auto id =
+        m_service.AddOnLoginFinished([&heard](const LoginOutcome& o) { heard.push_back(o.AuthProviderId); });
+    m_service.RemoveOnLoginFinished(id);
+    auto unknown = Watch(m_service.Login("apple", nullptr, AuthSessionOptions{}));
+    ASSERT_TRUE(unknown->Completed);
+    EXPECT_TRUE(heard.empty());
 }
 
 } // namespace

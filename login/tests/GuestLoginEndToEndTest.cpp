@@ -10,6 +10,7 @@
 #include "login/api/AuthProviderIds.h"
 #include "login/auth/AuthService.h"
 #include "login/auth/CoreUtil.h"
+#include "login/auth/LoginWebSettings.h"
 #include "login/device/ClientSecretsManager.h"
 #include "login/device/FakeClientSecretsManagedApi.h"
 #include "login/providers/GuestAuthProvider.h"
@@ -111,13 +112,16 @@ protected:
 
     // The login as a start of the game makes it: a new cache, creator, source, provider and service over the same
     // secure store and preferences (the secure store's Android side starts once per process). The front end's URL
-    // and its CA file are set here only.
+    // and the certificates every login web call trusts are set here only.
     void StartClient(const std::string& frontEnd = {}, const std::string& caFile = {})
     {
         m_cache = std::make_shared<GuestTokenCacheKeyStoreKeyChain>(*m_secrets);
+        // Undone before it is made again: a swap restores what was in the slot when it was made.
+        m_trust.Dispose();
+        m_trust = Ruvadi::Core::Singleton<ILoginWebSettings>::Temp(
+            std::make_shared<LoginWebSettings>(caFile.empty() ? m_web->CaFile() : caFile));
         auto creator = std::make_shared<GuestTokenCreatorServer>(
-            frontEnd.empty() ? "https://" + m_web->Host() + "/plfe" : frontEnd, kApiKey, kDeviceId,
-            caFile.empty() ? m_web->CaFile() : caFile);
+            frontEnd.empty() ? "https://" + m_web->Host() + "/plfe" : frontEnd, kApiKey, kDeviceId);
         auto source = std::make_shared<GuestAuthSource>(m_cache, kApiKey, kDeviceId, Queue);
         m_service = std::make_unique<AuthService>(AuthService::InitOptions{kGameServer, &m_plugin->AuthManager()});
         m_service->RegisterAuthProviders({std::make_shared<GuestAuthProvider>(m_cache, creator, source)});
@@ -229,6 +233,7 @@ protected:
     std::unique_ptr<NativeUtil::NativeProxyManager> m_proxies;
     std::unique_ptr<ClientSecrets::ClientSecretsManager> m_secrets;
     std::shared_ptr<IGuestTokenCache> m_cache;
+    Ruvadi::Core::Singleton<ILoginWebSettings>::Restore m_trust;
     std::unique_ptr<AuthService> m_service;
 };
 

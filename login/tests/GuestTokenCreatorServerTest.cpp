@@ -1,7 +1,9 @@
 #include "login/providers/GuestTokenCreatorServer.h"
 
+#include "core/Singleton.h"
 #include "engine/loopback/LoopbackCertificate.h"
 #include "engine/loopback/LoopbackServer.h"
+#include "login/auth/LoginWebSettings.h"
 #include "login/tests/GuestLoginFakes.h"
 #include "login/tests/StallingResponder.h"
 #include "protocol/platform/GameAuthenticationActions.msg.h"
@@ -65,6 +67,9 @@ protected:
     }
 
     LoopbackCertificate m_certificate{"guest_creator"};
+    // Every login web call trusts the test front end's certificate, as the app's run trusts the fake one's.
+    Ruvadi::Core::Singleton<ILoginWebSettings>::Restore m_trust =
+        Ruvadi::Core::Singleton<ILoginWebSettings>::Temp(std::make_shared<LoginWebSettings>(m_certificate.CertFile()));
 };
 
 TEST_F(GuestTokenCreatorServerTest, PostsTheRequestAndAnswersTheIssuedSecret)
@@ -73,7 +78,7 @@ TEST_F(GuestTokenCreatorServerTest, PostsTheRequestAndAnswersTheIssuedSecret)
         m_certificate.CertFile(), m_certificate.KeyFile(),
         [](const httplib::Request&, httplib::Response& response)
         { response.set_content(Answer(Status::SUCCESS, std::string("\x00\x01s", 3)), "application/protobuf"); });
-    GuestTokenCreatorServer creator(Url(server), kApiKey, kDeviceId, m_certificate.CertFile());
+    GuestTokenCreatorServer creator(Url(server), kApiKey, kDeviceId);
     const auto outcome = Create(creator);
     ASSERT_TRUE(outcome->Value) << outcome->Failure;
     EXPECT_EQ(*outcome->Value, (std::vector<std::uint8_t>{0x00, 0x01, 's'}));
@@ -110,7 +115,7 @@ TEST_P(GuestTokenCreatorFailures, FailWithAClearError)
                               response.status = failure.HttpStatus;
                               response.set_content(failure.Body, "application/protobuf");
                           });
-    GuestTokenCreatorServer creator(Url(server), kApiKey, kDeviceId, m_certificate.CertFile());
+    GuestTokenCreatorServer creator(Url(server), kApiKey, kDeviceId);
     const auto outcome = Create(creator);
     ASSERT_TRUE(outcome->Completed);
     EXPECT_FALSE(outcome->Value);
@@ -139,7 +144,7 @@ TEST_F(GuestTokenCreatorServerTest, AStalledFrontEndFailsAtTheLimit)
     std::unique_ptr<LoopbackServer> server;
     const Testing::StallingResponder stall(Answer(Status::SUCCESS, "late"), "application/protobuf");
     server = std::make_unique<LoopbackServer>(m_certificate.CertFile(), m_certificate.KeyFile(), stall.Handler());
-    GuestTokenCreatorServer creator(Url(*server), kApiKey, kDeviceId, m_certificate.CertFile());
+    GuestTokenCreatorServer creator(Url(*server), kApiKey, kDeviceId);
     auto outcome = Watch(creator.CreateToken());
     for (int frame = 0; frame < 2'000'000 && server->Requests().empty(); ++frame)
     {
@@ -160,11 +165,36 @@ TEST_F(GuestTokenCreatorServerTest, AnUntrustedCertificateIsRefusedAndNothingIsS
 {
     LoopbackCertificate other("guest_creator_other");
     LoopbackServer server(m_certificate.CertFile(), m_certificate.KeyFile());
-    GuestTokenCreatorServer creator(Url(server), kApiKey, kDeviceId, other.CertFile());
+    const auto trustOther =
+        Ruvadi::Core::Singleton<ILoginWebSettings>::Temp(std::make_shared<LoginWebSettings>(other.CertFile()));
+    GuestTokenCreatorServer creator(Url(server), kApiKey, kDeviceId);
     const auto outcome = Create(creator);
     ASSERT_TRUE(outcome->Completed);
     EXPECT_FALSE(outcome->Value);
     EXPECT_EQ(outcome->Failure.rfind("Server returned error code '0'", 0), 0u) << outcome->Failure;
+    EXPECT_TRUE(server.Requests().empty());
+}
+
+TEST_F(GuestTokenCreatorServerTest, WithoutTrustedCertificatesTheSystemsRootsRefuseTheSelfSignedOne)
+{
+    LoopbackServer server(m_certificate.CertFile(), m_certificate.KeyFile());
+    const auto noSettings = Ruvadi::Core::Singleton<ILoginWebSettings>::Temp(nullptr);
+    GuestTokenCreatorServer creator(Url(server), kApiKey, kDeviceId);
+    const auto outcome = Create(creator);
+    ASSERT_TRUE(outcome->Completed);
+    EXPECT_FALSE(outcome->Value);
+    EXPECT_TRUE(server.Requests().empty());
+}
+
+TEST_F(GuestTokenCreatorServerTest, TheHostNameIsCheckedAgainstTheCertificate)
+{
+    // The certificate names 127.0.0.1 only: the same server reached as "localhost" is refused.
+    LoopbackServer server(m_certificate.CertFile(), m_certificate.KeyFile());
+    const std::string port = server.HostAndPort().substr(server.HostAndPort().rfind(':'));
+    GuestTokenCreatorServer creator("https://localhost" + port + "/plfe", kApiKey, kDeviceId);
+    const auto outcome = Create(creator);
+    ASSERT_TRUE(outcome->Completed);
+    EXPECT_FALSE(outcome->Value);
     EXPECT_TRUE(server.Requests().empty());
 }
 

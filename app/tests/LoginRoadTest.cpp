@@ -1,0 +1,162 @@
+#include "app/ClientApp.h"
+#include "app/LoginServices.h"
+#include "app/Services.h"
+#include "app/tests/FreshDataDir.h"
+#include "core/BuildConstants.h"
+#include "core/tests/LogCapture.h"
+#include "engine/FileSecureStore.h"
+#include "engine/FileStore.h"
+#include "engine/PlayerPrefs.h"
+#include "login/auth/CoreUtil.h"
+#include "login/providers/GuestTokenCache.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace Ruvadi::App
+{
+namespace
+{
+
+using Testing::FreshDataDir;
+
+AppOptions RunIn(const std::filesystem::path& dataDir, const char* login)
+{
+    AppOptions options;
+    options.DataDir = dataDir.string();
+    options.Login = login;
+    return options;
+}
+
+class LoginRoad : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        if (AppOptions::ThisBuild() != AppOptions::BuildKind::Development)
+            GTEST_SKIP() << "the developer login is the editor run's, which needs a development build";
+        m_dataDir = FreshDataDir(std::string("ruvadi-login-road-") +
+                                 testing::UnitTest::GetInstance()->current_test_info()->name());
+    }
+    void TearDown() override { std::filesystem::remove_all(m_dataDir); }
+
+    std::filesystem::path m_dataDir;
+};
+
+TEST_F(LoginRoad, TheDeveloperSignsInAndTheNextStartUsesTheCachedLogin)
+{
+    {
+        Core::Testing::LogCapture capture;
+        EXPECT_EQ(ClientApp(RunIn(m_dataDir, "developer")).Run(), 0);
+        EXPECT_EQ(capture.Containing("I [app] login developer -> Authorized").size(), 1u);
+        EXPECT_TRUE(capture.Containing("login cached").empty());
+        EXPECT_EQ(capture.Containing("I [app.plugin] session event Authorized").size(), 1u);
+    }
+    Core::Testing::LogCapture capture;
+    EXPECT_EQ(ClientApp(RunIn(m_dataDir, "developer")).Run(), 0);
+    EXPECT_EQ(capture.Containing("I [app] login cached developer -> Authorized").size(), 1u);
+    EXPECT_TRUE(capture.Containing("login developer").empty());
+}
+
+TEST_F(LoginRoad, AFreshGuestGetsASecretOnceAndTheNextStartSignsInWithIt)
+{
+    {
+        Core::Testing::LogCapture capture;
+        EXPECT_EQ(ClientApp(RunIn(m_dataDir, "guest")).Run(), 0);
+        EXPECT_EQ(capture.Containing("I [app] fake web: POST /plfe/guesttoken -> 200").size(), 1u);
+        EXPECT_EQ(capture.Containing("I [app] login guest_login_token -> Authorized").size(), 1u);
+        EXPECT_EQ(capture.Containing("fake web:").size(), 1u);
+    }
+    Core::Testing::LogCapture capture;
+    EXPECT_EQ(ClientApp(RunIn(m_dataDir, "guest")).Run(), 0);
+    EXPECT_TRUE(capture.Containing("fake web:").empty()) << "the cached secret needs no new one";
+    EXPECT_EQ(capture.Containing("I [app] login cached guest_login_token -> Authorized").size(), 1u);
+    EXPECT_EQ(capture.Containing("I [app.plugin] session event Authorized").size(), 1u);
+}
+
+TEST_F(LoginRoad, ACachedLoginThisRunLacksGivesWayToTheLoginAskedFor)
+{
+    ASSERT_EQ(ClientApp(RunIn(m_dataDir, "developer")).Run(), 0);
+    Core::Testing::LogCapture capture;
+    EXPECT_EQ(ClientApp(RunIn(m_dataDir, "guest")).Run(), 0);
+    EXPECT_EQ(capture.Containing("the cached login developer does not exist in this run; signing in with guest").size(),
+              1u);
+    EXPECT_EQ(capture.Containing("I [app] login guest_login_token -> Authorized").size(), 1u);
+    EXPECT_TRUE(capture.Containing("login cached").empty());
+}
+
+TEST_F(LoginRoad, NoLineOfAGuestLoginShowsTheSecretOrTheApiKey)
+{
+    Core::Testing::LogCapture capture;
+    ASSERT_EQ(ClientApp(RunIn(m_dataDir, "guest")).Run(), 0);
+    ASSERT_EQ(ClientApp(RunIn(m_dataDir, "guest")).Run(), 0);
+    Engine::FileSecureStore secure(m_dataDir / Services::kSecureStoreFile);
+    const auto cached = secure.GetString(Corvane::Platform::Auth::GuestTokenCacheKeyStoreKeyChain::ClientSecretName);
+    ASSERT_TRUE(cached && !cached->empty()) << "the secret is cached as Base64";
+    const auto secret = Corvane::Platform::Auth::CoreUtil::Base64Decode(*cached);
+    ASSERT_TRUE(secret);
+    EXPECT_TRUE(capture.Containing(*cached).empty());
+    EXPECT_TRUE(capture.Containing(std::string(secret->begin(), secret->end())).empty());
+    if (const auto apiKey = Core::BuildConstants::GuestLoginAPIKey(); !apiKey.empty())
+        EXPECT_TRUE(capture.Containing(apiKey).empty());
+}
+
+TEST_F(LoginRoad, NoLineOfADeveloperLoginShowsItsTokenOrEmail)
+{
+    constexpr const char* kToken = "dev-token-5c1e9a77d3";
+    ::setenv("RUVADI_DEV_TOKEN", kToken, 1);
+    Core::Testing::LogCapture capture;
+    const int exitCode = ClientApp(RunIn(m_dataDir, "developer")).Run();
+    ::unsetenv("RUVADI_DEV_TOKEN");
+    EXPECT_EQ(exitCode, 0);
+    EXPECT_EQ(capture.Containing("I [app] login developer -> Authorized").size(), 1u);
+    EXPECT_TRUE(capture.Containing(kToken).empty());
+    EXPECT_TRUE(capture.Containing(LoginServices::kDeveloperEmail).empty());
+    // The token went where the developer login reads it, and nowhere else.
+    Engine::FileSecureStore secure(m_dataDir / Services::kSecureStoreFile);
+    EXPECT_EQ(secure.GetString("game.login_token"), std::optional<std::string>(kToken));
+}
+
+TEST_F(LoginRoad, AStartRemovesTheGuestIdOfAnEarlierVersion)
+{
+    {
+        // As an earlier version left it: in the secure store and, older still, in the plain preferences.
+        Engine::FileSecureStore secure(m_dataDir / Services::kSecureStoreFile);
+        ASSERT_TRUE(secure.SetString(LoginServices::kOldGuestIdKey, "0123456789abcdef0123456789abcdef"));
+        Engine::PlayerPrefs prefs(m_dataDir / Engine::PlayerPrefs::kFileName);
+        prefs.SetString(LoginServices::kOldGuestIdKey, "fedcba9876543210fedcba9876543210");
+        ASSERT_TRUE(prefs.Save());
+    }
+    Core::Testing::LogCapture capture;
+    AppOptions options = RunIn(m_dataDir, "none");
+    options.Frames = 1;
+    EXPECT_EQ(ClientApp(options).Run(), 0);
+    EXPECT_EQ(capture.Containing("the guest id of an earlier version was removed").size(), 1u);
+    EXPECT_TRUE(capture.Containing("0123456789abcdef0123456789abcdef").empty());
+
+    Engine::FileSecureStore secure(m_dataDir / Services::kSecureStoreFile);
+    EXPECT_FALSE(secure.GetString(LoginServices::kOldGuestIdKey));
+    Engine::PlayerPrefs prefs(m_dataDir / Engine::PlayerPrefs::kFileName);
+    ASSERT_TRUE(prefs.Load());
+    EXPECT_FALSE(prefs.HasKey(LoginServices::kOldGuestIdKey));
+}
+
+TEST_F(LoginRoad, TheDeviceIdIsMadeOnceAndKeptAcrossRuns)
+{
+    AppOptions options = RunIn(m_dataDir, "none");
+    options.Frames = 1;
+    ASSERT_EQ(ClientApp(options).Run(), 0);
+    const auto first = Engine::FileStore::Read(m_dataDir / "device.id");
+    ASSERT_TRUE(first.Result.Ok());
+    ASSERT_EQ(ClientApp(options).Run(), 0);
+    const auto second = Engine::FileStore::Read(m_dataDir / "device.id");
+    ASSERT_TRUE(second.Result.Ok());
+    EXPECT_EQ(second.Bytes, first.Bytes);
+}
+
+} // namespace
+} // namespace Ruvadi::App
