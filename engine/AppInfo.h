@@ -13,6 +13,8 @@ struct AppInfo
     std::string Version = "0.12.0";
     std::string PersistentDataPath; // folder for preference and cache files
     bool IsDebugBuild = false;
+    // The client runs inside the engine's editor on a desktop (development tools such as the desktop login path).
+    bool IsEditor = false;
     // The scene the engine loads and makes active in its first frame, after the boot methods ran; none when empty.
     std::string FirstScene = "Boot";
     // The platform the content is built for: it names the built-in content manifest.
