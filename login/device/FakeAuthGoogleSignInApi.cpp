@@ -167,10 +167,8 @@ std::string FakeAuthGoogleSignInApi::LastConfiguration() const
 std::string FakeAuthGoogleSignInApi::MakeUnsignedIdToken(std::string_view email, std::int64_t expUnixSeconds)
 {
     const nlohmann::ordered_json header = {{"alg", "none"}, {"typ", "JWT"}};
-    const nlohmann::ordered_json payload = {{"iss", "https://accounts.google.com"},
-                                            {"email", email},
-                                            {"email_verified", true},
-                                            {"exp", expUnixSeconds}};
+    const nlohmann::ordered_json payload = {
+        {"iss", "https://accounts.google.com"}, {"email", email}, {"email_verified", true}, {"exp", expUnixSeconds}};
     return Base64Url(header.dump()) + "." + Base64Url(payload.dump()) + ".";
 }
 

@@ -67,8 +67,7 @@ Token::FbTokenProto FacebookAuthSource::TokenOf(const IFacebookSdk& sdk)
 void FacebookAuthSource::Deliver(Mirrin::Tasks::IAsyncTaskQueue& queue, Mirrin::CredentialCallback callback,
                                  std::optional<std::vector<std::uint8_t>> credential)
 {
-    queue.DispatchOnMain([callback = std::move(callback), credential = std::move(credential)]
-                         { callback(credential); },
+    queue.DispatchOnMain([callback = std::move(callback), credential = std::move(credential)] { callback(credential); },
                          {});
 }
 
@@ -123,25 +122,24 @@ Promises::Future<> FacebookAuthSource::FacebookLoginSequence()
 {
     Promises::Future<> future;
     auto promise = Promises::Promise<>::Create(future);
-    m_sdk.LogInWithReadPermissions(std::vector<std::string>(FACEBOOK_PERMISSIONS.begin(), FACEBOOK_PERMISSIONS.end()),
-                                   [&sdk = m_sdk, promise](const FacebookResult& result) mutable
-                                   {
-                                       if (sdk.IsLoggedIn())
-                                       {
-                                           promise.CompleteSucceeded();
-                                       }
-                                       else if (result.Cancelled)
-                                       {
-                                           promise.CompleteFailed(
-                                               Promises::MakeException<AuthException>(CANCELED_ERROR));
-                                       }
-                                       else
-                                       {
-                                           AuthLog::Warn("Unhandled Facebook Login Error: {0}", result.Error);
-                                           promise.CompleteFailed(
-                                               Promises::MakeException<AuthException>(GENERIC_ERROR));
-                                       }
-                                   });
+    m_sdk.LogInWithReadPermissions(
+        std::vector<std::string>(FACEBOOK_PERMISSIONS.begin(), FACEBOOK_PERMISSIONS.end()),
+        [&sdk = m_sdk, promise](const FacebookResult& result) mutable
+        {
+            if (sdk.IsLoggedIn())
+            {
+                promise.CompleteSucceeded();
+            }
+            else if (result.Cancelled)
+            {
+                promise.CompleteFailed(Promises::MakeException<AuthException>(CANCELED_ERROR));
+            }
+            else
+            {
+                AuthLog::Warn("Unhandled Facebook Login Error: {0}", result.Error);
+                promise.CompleteFailed(Promises::MakeException<AuthException>(GENERIC_ERROR));
+            }
+        });
     return future;
 }
 

@@ -87,9 +87,8 @@ void GoogleAuthSource::GetCredentials(Mirrin::CredentialCallback callback)
 
 void GoogleAuthSource::Deliver(Mirrin::CredentialCallback callback, std::optional<std::vector<std::uint8_t>> credential)
 {
-    m_queue.DispatchOnMain([callback = std::move(callback), credential = std::move(credential)]
-                           { callback(credential); },
-                           {});
+    m_queue.DispatchOnMain(
+        [callback = std::move(callback), credential = std::move(credential)] { callback(credential); }, {});
 }
 
 void GoogleAuthSource::ClearCredentials()
@@ -165,8 +164,7 @@ void GoogleAuthSource::HandleSignInResponse(const SignInResponse& response, bool
         promise.CompleteSucceeded(SignInResult::Cancelled);
         return;
     case SignInResult::Success:
-        GoogleSignInLog::Verbose("Received an id token of {0} characters from Google sign in",
-                                 response.IdToken.size());
+        GoogleSignInLog::Verbose("Received an id token of {0} characters from Google sign in", response.IdToken.size());
         _accountName = response.Email;
         _token.IdToken = response.IdToken;
         promise.CompleteSucceeded(SignInResult::Success);

@@ -51,8 +51,9 @@ struct ConfigureSignInRequest
 {
     std::string ClientId;
     std::string WebClientId;
-    static constexpr auto Fields = std::tuple{NativeUtil::JsonField{"ClientId", &ConfigureSignInRequest::ClientId},
-                                              NativeUtil::JsonField{"WebClientId", &ConfigureSignInRequest::WebClientId}};
+    static constexpr auto Fields =
+        std::tuple{NativeUtil::JsonField{"ClientId", &ConfigureSignInRequest::ClientId},
+                   NativeUtil::JsonField{"WebClientId", &ConfigureSignInRequest::WebClientId}};
 };
 
 // The answer of "signIn" and "silentSignIn".

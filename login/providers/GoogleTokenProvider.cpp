@@ -11,7 +11,8 @@ namespace Corvane::Platform::Auth
 GoogleTokenProvider::GoogleTokenProvider(std::string clientId, std::string webClientId,
                                          GoogleSignInServiceProvider& signInServices,
                                          Mirrin::Tasks::IAsyncTaskQueue& queue)
-    : LoginTokenProvider(GoogleAuthProvider::ID, {"Active GoogleToken already exists.", "Google token request failed."}),
+    : LoginTokenProvider(GoogleAuthProvider::ID,
+                         {"Active GoogleToken already exists.", "Google token request failed."}),
       m_clientId(std::move(clientId)), m_webClientId(std::move(webClientId)), m_signInServices(signInServices),
       m_queue(queue)
 {

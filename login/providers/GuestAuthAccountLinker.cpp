@@ -42,12 +42,6 @@ std::optional<std::string> SerializeToken(const std::any& token)
         token);
 }
 
-std::string StatusName(ResponseStatus status)
-{
-    const std::string_view name = Ruvadi::Protocol::EnumName(status);
-    return name.empty() ? std::to_string(static_cast<std::int32_t>(status)) : std::string(name);
-}
-
 } // namespace
 
 std::string_view ToString(GuestLinkStatus status)
@@ -84,7 +78,10 @@ GuestAuthAccountLinker::LinkAccountThenLogIn(const std::string& authProviderId,
 {
     Promises::Future<GuestLinkAndLoginResult> future;
     auto promise = Promises::Promise<GuestLinkAndLoginResult>::Create(future);
-    const auto fail = [promise](const Promises::ExceptionPtr& error) mutable { promise.CompleteFailed(error); };
+    const auto fail = [promise](const Promises::ExceptionPtr& error) mutable
+    {
+        promise.CompleteFailed(error);
+    };
     LinkAccount(authProviderId, tokenRequestOptions)
         .OnSucceeded(
             [&auth = _authService, promise, fail, authProviderId](const GuestLinkResult& link) mutable
@@ -139,12 +136,13 @@ Promises::Future<GuestLinkResult> GuestAuthAccountLinker::LinkAccount(const std:
                 auto token = SerializeToken(result.Token);
                 if (!token)
                 {
-                    promise.CompleteSucceeded(GuestLinkResult(
-                        GuestLinkStatus::UnknownError, "The token provider " + authProviderId +
-                                                           " answered a token of no known credential message"));
+                    promise.CompleteSucceeded(GuestLinkResult(GuestLinkStatus::UnknownError,
+                                                              "The token provider " + authProviderId +
+                                                                  " answered a token of no known credential message"));
                     return;
                 }
-                AuthLog::Verbose("Successfully obtained third party auth token.  Sending link request RPC to server...");
+                AuthLog::Verbose(
+                    "Successfully obtained third party auth token.  Sending link request RPC to server...");
                 SendLinkRpc(helper, cache, promise, authProviderId, std::move(*token));
             })
         .OnFailed([promise](const Promises::ExceptionPtr& error) mutable { promise.CompleteFailed(error); })
@@ -160,8 +158,7 @@ void GuestAuthAccountLinker::SendLinkRpc(RpcExtensions::RpcHelper rpcHelper,
     LinkToAccountLoginRequestProto request;
     request.NewAuthToken = std::move(token);
     request.NewAuthProviderId = authProviderId;
-    rpcHelper
-        .SendRpc<LinkToAccountLoginResponseProto>(kLinkAction, request, kLinkRpcTimeoutMs, kLinkRpcRetryDelayMs)
+    rpcHelper.SendRpc<LinkToAccountLoginResponseProto>(kLinkAction, request, kLinkRpcTimeoutMs, kLinkRpcRetryDelayMs)
         .OnSucceeded(
             [tokenCache, promise, authProviderId](const LinkToAccountLoginResponseProto& response) mutable
             {
@@ -169,7 +166,7 @@ void GuestAuthAccountLinker::SendLinkRpc(RpcExtensions::RpcHelper rpcHelper,
                 {
                     // The same text for every provider.
                     std::string text = "Failure during attempt to upgrade guest account to google account. Status: " +
-                                       StatusName(response.Status);
+                                       Ruvadi::Protocol::EnumNameOrNumber(response.Status);
                     AuthLog::Warn("{0}", text);
                     promise.CompleteSucceeded(GuestLinkResult(ConvertToLinkStatus(response.Status), std::move(text)));
                     return;
@@ -220,7 +217,8 @@ GuestLinkStatus GuestAuthAccountLinker::ConvertToLinkStatus(ResponseStatus statu
     case ResponseStatus::GUEST_LOGIN_DISABLED:
         return GuestLinkStatus::GuestLoginDisabledError;
     default:
-        AuthLog::Warn("Received unexpected value for LinkAccountErrorResponse: '{0}'", StatusName(status));
+        AuthLog::Warn("Received unexpected value for LinkAccountErrorResponse: '{0}'",
+                      Ruvadi::Protocol::EnumNameOrNumber(status));
         return GuestLinkStatus::UnknownError;
     }
 }

@@ -41,8 +41,8 @@ Promises::Future<TokenProviderResult> LoginTokenProvider::RequestToken(const ITo
             [this, texts = m_texts, weakState, promise](const AuthProviderLoginResult& result) mutable
             {
                 const auto state = weakState.lock();
-                const auto token = state && result.Success() && result.AuthSource ? TokenOf(*result.AuthSource)
-                                                                                   : std::nullopt;
+                const auto token =
+                    state && result.Success() && result.AuthSource ? TokenOf(*result.AuthSource) : std::nullopt;
                 if (!token)
                 {
                     TokenProviderResult failed(texts.RequestFailed);

@@ -1,5 +1,4 @@
 #include "login/providers/FacebookAuthProvider.h"
-
 #include "login/providers/FacebookAuthSource.h"
 #include "login/tests/ProviderFakes.h"
 
@@ -88,9 +87,21 @@ INSTANTIATE_TEST_SUITE_P(
         LoginCase{"CachedWithASignedInUserShowsNothing", true, true, {}, true, false, {"Init"}, nullptr},
         LoginCase{"CachedWithoutAUserLogsInInteractively", false, true, {}, true, false, kInteractive, nullptr},
         LoginCase{"InteractiveLogsOutEvenWhenSignedIn", true, false, {}, true, false, kInteractive, nullptr},
-        LoginCase{"Cancelled", false, false, {Answer::Cancelled}, false, true, kInteractive,
+        LoginCase{"Cancelled",
+                  false,
+                  false,
+                  {Answer::Cancelled},
+                  false,
+                  true,
+                  kInteractive,
                   "Initial Facebook login failed. Details: fb_auth_user_canceled"},
-        LoginCase{"Error", false, false, {Answer::Error}, false, false, kInteractive,
+        LoginCase{"Error",
+                  false,
+                  false,
+                  {Answer::Error},
+                  false,
+                  false,
+                  kInteractive,
                   "Initial Facebook login failed. Details: fb_auth_failed"}),
     [](const auto& info) { return std::string(info.param.Name); });
 
@@ -156,13 +167,21 @@ TEST_P(FacebookCredentials, TokenNearExpiryIsRefreshedBeforeItIsSent)
 
 INSTANTIATE_TEST_SUITE_P(
     Answers, FacebookCredentials,
-    testing::Values(
-        CredentialCase{"SixMinutesFromExpiryIsSentAsItIs", 6 * 60, {}, false, "fake-fb-token-1", nullptr},
-        CredentialCase{"FourMinutesFromExpiryIsRefreshed", 4 * 60, {Answer::SignIn}, true, "fake-fb-token-2", nullptr},
-        CredentialCase{"RefreshCancelledSendsNothing", 4 * 60, {Answer::Cancelled}, true, nullptr,
-                       "Failure while refreshing facebook auth token.  Details: fb_auth_user_canceled"},
-        CredentialCase{"RefreshErrorSendsNothing", 4 * 60, {Answer::Error}, true, nullptr,
-                       "Unhandled Facebook Login Error: fake facebook error"}),
+    testing::Values(CredentialCase{"SixMinutesFromExpiryIsSentAsItIs", 6 * 60, {}, false, "fake-fb-token-1", nullptr},
+                    CredentialCase{
+                        "FourMinutesFromExpiryIsRefreshed", 4 * 60, {Answer::SignIn}, true, "fake-fb-token-2", nullptr},
+                    CredentialCase{"RefreshCancelledSendsNothing",
+                                   4 * 60,
+                                   {Answer::Cancelled},
+                                   true,
+                                   nullptr,
+                                   "Failure while refreshing facebook auth token.  Details: fb_auth_user_canceled"},
+                    CredentialCase{"RefreshErrorSendsNothing",
+                                   4 * 60,
+                                   {Answer::Error},
+                                   true,
+                                   nullptr,
+                                   "Unhandled Facebook Login Error: fake facebook error"}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 } // namespace

@@ -73,8 +73,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         ExpiryCase{"Readable", TokenWithPayload(R"({"exp":1700000600})"), At(1700000300), nullptr},
         ExpiryCase{"OnlyTwoParts", Part(R"({"alg":"none"})") + "." + Part(R"({"exp":1000})"), At(700), nullptr},
-        ExpiryCase{"NoDot", "abcdef", kMin, kWrongLength},
-        ExpiryCase{"Empty", "", kMin, kWrongLength},
+        ExpiryCase{"NoDot", "abcdef", kMin, kWrongLength}, ExpiryCase{"Empty", "", kMin, kWrongLength},
         ExpiryCase{"EmptyPayload", "a..", kMin, kWrongLength},
         ExpiryCase{"PayloadNotBase64Url", "a.$$$$.b", kMin, kWrongLength},
         ExpiryCase{"PayloadLengthOneModFour", "a.abcde.b", kMin, kWrongLength},
@@ -82,8 +81,7 @@ INSTANTIATE_TEST_SUITE_P(
         ExpiryCase{"PayloadNotAnObject", TokenWithPayload("[1,2]"), kMin, kWrongLength},
         ExpiryCase{"PayloadNotUtf8", TokenWithPayload("{\"exp\":1,\"n\":\"\xff\"}"), kMin, kWrongLength},
         ExpiryCase{"NoExp", TokenWithPayload(R"({"iat":1})"), kMin, "JWT Missing expiration time"},
-        ExpiryCase{"ExpText", TokenWithPayload(R"({"exp":"1700000000"})"), kMin,
-                   "Expiration time was not an integer."},
+        ExpiryCase{"ExpText", TokenWithPayload(R"({"exp":"1700000000"})"), kMin, "Expiration time was not an integer."},
         ExpiryCase{"ExpFraction", TokenWithPayload(R"({"exp":1700000000.5})"), kMin,
                    "Expiration time was not an integer."},
         ExpiryCase{"ExpHugeSaturatesAtTheFarFuture", TokenWithPayload(R"({"exp":9223372036854775807})"), kMax, nullptr},
@@ -102,8 +100,8 @@ TEST(GoogleIdTokenUtil, TokenIsValidOnlyWhileMoreThanFiveMinutesFromExpiry)
         std::int64_t ExpFromNowSeconds;
         bool Valid;
     };
-    for (const Row row : {Row{6 * 60, true}, Row{5 * 60 + 1, true}, Row{5 * 60, false}, Row{4 * 60, false},
-                          Row{-60, false}})
+    for (const Row row :
+         {Row{6 * 60, true}, Row{5 * 60 + 1, true}, Row{5 * 60, false}, Row{4 * 60, false}, Row{-60, false}})
     {
         const auto token =
             FakeAuthGoogleSignInApi::MakeUnsignedIdToken("someone@example.org", kNow + row.ExpFromNowSeconds);

@@ -1,11 +1,10 @@
-#include "login/providers/GoogleAuthProvider.h"
-
 #include "engine/tests/LoopbackServer.h"
 #include "engine/tests/TestCertificate.h"
 #include "login/providers/CorvaneAuthPlugin.h"
 #include "login/providers/CorvaneRcUtil.h"
-#include "login/providers/GoogleIdTokenUtil.h"
+#include "login/providers/GoogleAuthProvider.h"
 #include "login/providers/GoogleAuthSource.h"
+#include "login/providers/GoogleIdTokenUtil.h"
 #include "login/tests/ProviderFakes.h"
 
 #include <gmock/gmock.h>
@@ -20,10 +19,10 @@ namespace Corvane::Platform::Auth
 namespace
 {
 
+using testing::ElementsAre;
 using Testing::Outcome;
 using Testing::SignInAnswer;
 using Testing::Watch;
-using testing::ElementsAre;
 
 using Credential = std::optional<std::vector<std::uint8_t>>;
 

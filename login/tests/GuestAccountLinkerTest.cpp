@@ -1,5 +1,3 @@
-#include "login/providers/GuestAuthAccountLinker.h"
-
 #include "core/Singleton.h"
 #include "login/api/AuthProviderIds.h"
 #include "login/auth/AuthService.h"
@@ -8,11 +6,13 @@
 #include "login/providers/GoogleAuthProvider.h"
 #include "login/providers/GoogleIdTokenUtil.h"
 #include "login/providers/GoogleTokenProvider.h"
+#include "login/providers/GuestAuthAccountLinker.h"
 #include "login/providers/GuestAuthProvider.h"
 #include "login/providers/GuestAuthSource.h"
 #include "login/providers/GuestTokenCache.h"
 #include "login/providers/TokenProviderService.h"
 #include "login/tests/ProviderFakes.h"
+#include "login/tests/ScriptedRpcServer.h"
 #include "platform/mirrin/IMirrinPlugin.h"
 #include "platform/mirrin/RpcStatus.h"
 #include "platform/mirrin/tests/PluginFixture.h"
@@ -34,29 +34,11 @@ using Internal::Protos::LinkToAccountLoginRequestProto;
 using Internal::Protos::LinkToAccountLoginResponseProto;
 using LinkStatus = LinkToAccountLoginResponseProto::Types::Status;
 using Mirrin::AuthEvent;
-using Testing::SignInAnswer;
 using testing::ElementsAre;
+using Testing::SignInAnswer;
 
 constexpr std::int32_t kLinkAction = 600006;
 const std::string kGuestToken = "AQID";
-
-// The account registry's answer to every link request, and the requests it received.
-struct LinkServer
-{
-    std::int32_t Status = 1;
-    std::string Reply;
-    std::vector<std::string> Bodies;
-
-    static std::int32_t Answer(void* user, std::int32_t, const std::uint8_t* body, std::int32_t size,
-                               Mirrin::Native::KestroFakeWriteFn write, void* writeContext)
-    {
-        auto& self = *static_cast<LinkServer*>(user);
-        self.Bodies.emplace_back(reinterpret_cast<const char*>(body), static_cast<std::size_t>(size));
-        write(writeContext, reinterpret_cast<const std::uint8_t*>(self.Reply.data()),
-              static_cast<std::int32_t>(self.Reply.size()));
-        return self.Status;
-    }
-};
 
 // A cache whose delete answers false although the token goes.
 class RefusingDeleteCache final : public IGuestTokenCache
@@ -85,7 +67,7 @@ protected:
         m_plugin = &Start();
         m_runtime->SetActiveScene(m_runtime->LoadScene("Login"));
         m_runtimeSwap = Ruvadi::Core::Singleton<Ruvadi::Engine::Runtime>::Temp(*m_runtime);
-        Fake.SetRpcHandler(kLinkAction, &LinkServer::Answer, &m_server);
+        Fake.SetRpcHandler(kLinkAction, &Testing::ScriptedRpcServer::Answer, &m_server);
         Answer(true, LinkStatus::UNSET);
         Build(std::make_shared<GuestTokenCacheRuntimeOnly>());
     }
@@ -120,7 +102,8 @@ protected:
         m_cache = std::move(cache);
         m_cache->SetToken(kGuestToken).Dispose();
         m_fakes = std::make_unique<Testing::IdentityFakes>(*m_runtime, m_clock);
-        m_service = std::make_unique<AuthService>(AuthService::InitOptions{"127.0.0.1:9100/plfe", &m_plugin->AuthManager()});
+        m_service =
+            std::make_unique<AuthService>(AuthService::InitOptions{"127.0.0.1:9100/plfe", &m_plugin->AuthManager()});
         auto guestSource = std::make_shared<GuestAuthSource>(m_cache, "api-key", "device-7", Queue);
         m_service->RegisterAuthProviders(
             {std::make_shared<GoogleAuthProvider>("client-id.apps", "", m_fakes->SignInServices, Queue),
@@ -177,7 +160,8 @@ protected:
 
     [[nodiscard]] int AuthCount(std::string_view text) const
     {
-        return static_cast<int>(std::count_if(m_log->Lines.begin(), m_log->Lines.end(), [&](const auto& line)
+        return static_cast<int>(std::count_if(m_log->Lines.begin(), m_log->Lines.end(),
+                                              [&](const auto& line)
                                               { return line.Message.find(text) != std::string::npos; }));
     }
 
@@ -185,7 +169,7 @@ protected:
         std::make_shared<Debugging::Testing::RecordingStream>();
     Mirrin::IMirrinPlugin* m_plugin = nullptr;
     Ruvadi::Core::Singleton<Ruvadi::Engine::Runtime>::Restore m_runtimeSwap;
-    LinkServer m_server;
+    Testing::ScriptedRpcServer m_server;
     std::shared_ptr<IGuestTokenCache> m_cache;
     std::unique_ptr<Testing::IdentityFakes> m_fakes;
     std::unique_ptr<AuthService> m_service;
@@ -314,15 +298,14 @@ TEST_P(GuestLinkRefused, ARefusedLinkMapsItsStatusAndChangesNothing)
 
 INSTANTIATE_TEST_SUITE_P(
     Statuses, GuestLinkRefused,
-    testing::Values(StatusCase{"Unset", 0, GuestLinkStatus::UnknownError, "UNSET", false},
-                    StatusCase{"UnknownError", 1, GuestLinkStatus::UnknownError, "UNKNOWN_ERROR", false},
-                    StatusCase{"AuthFailure", 2, GuestLinkStatus::AuthFailure, "AUTH_FAILURE", false},
-                    StatusCase{"LoginTaken", 3, GuestLinkStatus::LoginTakenError, "LOGIN_TAKEN", false},
-                    StatusCase{"GuestLoginDisabled", 4, GuestLinkStatus::GuestLoginDisabledError,
-                               "GUEST_LOGIN_DISABLED", false},
-                    StatusCase{"SuccessAlreadyLinked", 5, GuestLinkStatus::UnknownError, "SUCCESS_ALREADY_LINKED",
-                               true},
-                    StatusCase{"Unnamed", 9, GuestLinkStatus::UnknownError, "9", true}),
+    testing::Values(
+        StatusCase{"Unset", 0, GuestLinkStatus::UnknownError, "UNSET", false},
+        StatusCase{"UnknownError", 1, GuestLinkStatus::UnknownError, "UNKNOWN_ERROR", false},
+        StatusCase{"AuthFailure", 2, GuestLinkStatus::AuthFailure, "AUTH_FAILURE", false},
+        StatusCase{"LoginTaken", 3, GuestLinkStatus::LoginTakenError, "LOGIN_TAKEN", false},
+        StatusCase{"GuestLoginDisabled", 4, GuestLinkStatus::GuestLoginDisabledError, "GUEST_LOGIN_DISABLED", false},
+        StatusCase{"SuccessAlreadyLinked", 5, GuestLinkStatus::UnknownError, "SUCCESS_ALREADY_LINKED", true},
+        StatusCase{"Unnamed", 9, GuestLinkStatus::UnknownError, "9", true}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 TEST_F(GuestAccountLinkerTest, AFailedLinkRpcFailsTheFutureAndKeepsTheGuest)

@@ -50,7 +50,9 @@ struct IdentityFakes
     std::shared_ptr<FakeAuthGoogleSignInApi> Android;
     NativeUtil::NativeProxyManager Proxies;
     GoogleSignInServiceProvider SignInServices{[this]
-                                               { return GoogleSignInServiceFactory::Create(Proxies, Bridge); }};
+                                               {
+                                                   return GoogleSignInServiceFactory::Create(Proxies, Bridge);
+                                               }};
     FakeFacebookSdk Facebook;
 };
 

@@ -1,8 +1,7 @@
-#include "login/providers/TokenProviderService.h"
-
 #include "login/providers/FacebookTokenProvider.h"
 #include "login/providers/GoogleIdTokenUtil.h"
 #include "login/providers/GoogleTokenProvider.h"
+#include "login/providers/TokenProviderService.h"
 #include "login/tests/ProviderFakes.h"
 #include "protocol/login/AuthTokens.msg.h"
 
@@ -14,8 +13,8 @@ namespace Corvane::Platform::Auth
 namespace
 {
 
-using Testing::SignInAnswer;
 using testing::ElementsAre;
+using Testing::SignInAnswer;
 
 class TokenProviderTest : public Testing::ProviderFixture
 {
@@ -35,7 +34,8 @@ protected:
     }
 
     TokenProviderService m_service;
-    std::shared_ptr<FacebookTokenProvider> m_facebookTokens = std::make_shared<FacebookTokenProvider>(m_facebook, m_queue);
+    std::shared_ptr<FacebookTokenProvider> m_facebookTokens =
+        std::make_shared<FacebookTokenProvider>(m_facebook, m_queue);
     std::shared_ptr<GoogleTokenProvider> m_googleTokens =
         std::make_shared<GoogleTokenProvider>("client-id.apps", "", m_signInServices, m_queue);
 };
@@ -110,14 +110,13 @@ TEST_P(TokenRefusal, AnUnsuccessfulLoginIsAnUnsuccessfulResult)
     EXPECT_EQ(result->Value->ErrorMsg, param.ErrorMsg);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, TokenRefusal,
-                         testing::Values(RefusalCase{"GoogleCancelled", "google", true, "Google token request failed."},
-                                         RefusalCase{"GoogleFailed", "google", false, "Google token request failed."},
-                                         RefusalCase{"FacebookCancelled", "facebook", true,
-                                                     "Facebook token request failed."},
-                                         RefusalCase{"FacebookFailed", "facebook", false,
-                                                     "Facebook token request failed."}),
-                         [](const auto& info) { return std::string(info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TokenRefusal,
+    testing::Values(RefusalCase{"GoogleCancelled", "google", true, "Google token request failed."},
+                    RefusalCase{"GoogleFailed", "google", false, "Google token request failed."},
+                    RefusalCase{"FacebookCancelled", "facebook", true, "Facebook token request failed."},
+                    RefusalCase{"FacebookFailed", "facebook", false, "Facebook token request failed."}),
+    [](const auto& info) { return std::string(info.param.Name); });
 
 TEST_F(TokenProviderTest, ASecondRequestForgetsTheFirstSourceWithoutClearingIt)
 {
@@ -127,8 +126,7 @@ TEST_F(TokenProviderTest, ASecondRequestForgetsTheFirstSourceWithoutClearingIt)
     EXPECT_EQ(Count("Active GoogleToken already exists."), 1);
     const auto requests = AndroidRequests();
     // Each request signs out before its own sign-in, never after the earlier one.
-    EXPECT_THAT(requests,
-                ElementsAre("configureSignIn", "signOut", "signIn", "configureSignIn", "signOut", "signIn"));
+    EXPECT_THAT(requests, ElementsAre("configureSignIn", "signOut", "signIn", "configureSignIn", "signOut", "signIn"));
 }
 
 TEST_F(TokenProviderTest, AGoogleServiceThatCannotStartIsAnUnsuccessfulResult)

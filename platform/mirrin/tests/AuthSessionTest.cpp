@@ -132,16 +132,14 @@ TEST_P(AccountNameMask, KeepsTheFirstCharacterAndTheDomain)
     EXPECT_EQ(AuthManager::MaskedAccountName(GetParam().Account), GetParam().Masked);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, AccountNameMask,
-                         testing::Values(MaskCase{"Email", "player.one@example.com", "p***@example.com"},
-                                         MaskCase{"PlainName", "developer", "d***"},
-                                         MaskCase{"Empty", "", ""},
-                                         MaskCase{"OneCharacter", "x", "x***"},
-                                         MaskCase{"StartsWithAt", "@example.com", "@***"},
-                                         MaskCase{"LastAtCounts", "a@b@example.com", "a***@example.com"},
-                                         MaskCase{"MultiByteFirstCharacter", "\xc3\xa9lise@example.com",
-                                                  "\xc3\xa9***@example.com"}),
-                         [](const auto& info) { return std::string(info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, AccountNameMask,
+    testing::Values(MaskCase{"Email", "player.one@example.com", "p***@example.com"},
+                    MaskCase{"PlainName", "developer", "d***"}, MaskCase{"Empty", "", ""},
+                    MaskCase{"OneCharacter", "x", "x***"}, MaskCase{"StartsWithAt", "@example.com", "@***"},
+                    MaskCase{"LastAtCounts", "a@b@example.com", "a***@example.com"},
+                    MaskCase{"MultiByteFirstCharacter", "\xc3\xa9lise@example.com", "\xc3\xa9***@example.com"}),
+    [](const auto& info) { return std::string(info.param.Name); });
 
 TEST_F(AuthSessionTest, AccessDeniedIsADeadEndForLaterSessions)
 {
