@@ -12,8 +12,9 @@ struct AppInfo
     std::string ProductName = "Ruvadi";
     std::string Version = "0.12.0";
     std::string PersistentDataPath; // folder for preference and cache files
+    // A development build (the CMake option RUVADI_DEVELOPMENT_BUILD): debug tools and the editor run are allowed.
     bool IsDebugBuild = false;
-    // The client runs inside the engine's editor on a desktop (development tools such as the desktop login path).
+    // A desktop development run ("ruvadi --editor", only in a development build): the editor-only logins exist.
     bool IsEditor = false;
     // The scene the engine loads and makes active in its first frame, after the boot methods ran; none when empty.
     std::string FirstScene = "Boot";
@@ -25,6 +26,7 @@ struct DeviceInfo
 {
     std::string Model = "headless";
     std::string OperatingSystem = "Linux";
+    // A random id of this installation, made on the first start and kept in the data folder; empty when unknown.
     std::string UniqueIdentifier;
 
     // The facts of the machine this process runs on.

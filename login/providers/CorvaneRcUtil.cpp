@@ -70,8 +70,8 @@ std::string FormEncode(std::string_view text)
     return out;
 }
 
-// A form POST (URL-encoded fields). The engine's own form POST takes the fields in the same way; until it is in
-// this tree, this one call builds the body here.
+// A form POST (URL-encoded fields), shaped as the engine's WebRequest::PostForm(url, fields); until that is in this
+// tree, this one function builds the body here, and becomes a call of it.
 std::shared_ptr<WebRequest> MakeFormPost(std::string url, const FormFields& fields)
 {
     std::string body;

@@ -43,9 +43,10 @@ bool FacebookAuthSource::IsTokenValid() const
         return false;
     }
     const std::int64_t nowMillis = Ruvadi::Core::Singleton<Ruvadi::Engine::Runtime>::Require().Clock().UnixMillis();
-    // In milliseconds: an SDK date-time times 1000 stays inside 64 bits for any year the SDK reports.
-    const std::int64_t renewAtMillis = (token->ExpirationTime - REFRESH_TIME_SLOP).time_since_epoch().count() * 1000;
-    return renewAtMillis > nowMillis;
+    // In whole seconds with the margin on the clock's side, so no expiry the SDK reports can overflow: for whole
+    // seconds e, e - slop > now / 1000 exactly when e - slop > floor(now / 1000).
+    const std::int64_t nowSeconds = nowMillis / 1000 - (nowMillis % 1000 < 0 ? 1 : 0);
+    return token->ExpirationTime.time_since_epoch().count() > nowSeconds + REFRESH_TIME_SLOP.count();
 }
 
 Token::FbTokenProto FacebookAuthSource::CurrentToken() const

@@ -11,9 +11,10 @@ FakeFacebookSdk::FakeFacebookSdk(std::shared_ptr<const Ruvadi::Engine::IClock> c
 
 void FakeFacebookSdk::SignInNow()
 {
-    const std::int64_t nowSeconds = m_clock->UnixMillis() / 1000;
-    m_token = FacebookAccessToken{"fake-fb-token-" + std::to_string(++m_issued),
-                                  std::chrono::sys_seconds(std::chrono::seconds(nowSeconds + m_lifetimeSeconds))};
+    const std::int64_t expiresSeconds = m_clock->UnixMillis() / 1000 + m_lifetimeSeconds;
+    m_token =
+        FacebookAccessToken{"fake-fb-token-" + std::to_string(++m_issued) + "-exp-" + std::to_string(expiresSeconds),
+                            std::chrono::sys_seconds(std::chrono::seconds(expiresSeconds))};
 }
 
 void FakeFacebookSdk::Init(std::function<void()> onInitComplete)

@@ -1,9 +1,9 @@
 #pragma once
 // The stand-in of the Facebook SDK: a signed-in state and an access token that expires by the clock it is given.
 // Logins and refreshes answer from a script (signed in, cancelled, an error) and, when nothing is scripted, sign
-// in with a fresh token of the configured lifetime. Its tokens are plain texts "fake-fb-token-N" that carry
-// nothing. Every call is recorded by name. Main thread only; answers are made inside the call, like an SDK that
-// shows nothing.
+// in with a fresh token of the configured lifetime. Its tokens are plain texts "fake-fb-token-N-exp-S" (S: the
+// expiry in Unix seconds), so a fake server can refuse an expired one. Every call is recorded by name. Main thread
+// only; answers are made inside the call, like an SDK that shows nothing.
 
 #include "login/providers/IFacebookSdk.h"
 

@@ -5,6 +5,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace Corvane::Platform::Auth
 {
 namespace
@@ -127,9 +129,11 @@ struct CredentialCase
     std::int64_t LifetimeSeconds;
     std::vector<Answer> Refresh;
     bool Refreshed;
-    const char* Sent; // the token sent, or null for no credential
+    bool Sent; // a credential goes out: the SDK's token (a new one after a refresh)
     const char* Logged;
 };
+
+constexpr std::int64_t kFarFutureSeconds = std::numeric_limits<std::int64_t>::max() - 4'000'000'000;
 
 class FacebookCredentials : public FacebookLoginTest, public testing::WithParamInterface<CredentialCase>
 {
@@ -142,6 +146,7 @@ TEST_P(FacebookCredentials, TokenNearExpiryIsRefreshedBeforeItIsSent)
     const auto login = Login(false);
     ASSERT_TRUE(login->Value && login->Value->Success());
     m_facebook.ScriptRefresh(param.Refresh);
+    const std::string before = m_facebook.CurrentAccessToken()->TokenString;
 
     std::optional<Credential> delivered;
     login->Value->AuthSource->GetCredentials([&](Credential credential) { delivered = std::move(credential); });
@@ -150,10 +155,11 @@ TEST_P(FacebookCredentials, TokenNearExpiryIsRefreshedBeforeItIsSent)
     ASSERT_TRUE(delivered.has_value());
     const auto& calls = m_facebook.Calls();
     EXPECT_EQ(std::count(calls.begin(), calls.end(), "RefreshCurrentAccessToken"), param.Refreshed ? 1 : 0);
-    if (param.Sent != nullptr)
+    if (param.Sent)
     {
         ASSERT_TRUE(*delivered);
-        EXPECT_EQ(TokenOf(*delivered), param.Sent);
+        EXPECT_EQ(TokenOf(*delivered), m_facebook.CurrentAccessToken()->TokenString);
+        EXPECT_EQ(TokenOf(*delivered) != before, param.Refreshed);
     }
     else
     {
@@ -167,20 +173,21 @@ TEST_P(FacebookCredentials, TokenNearExpiryIsRefreshedBeforeItIsSent)
 
 INSTANTIATE_TEST_SUITE_P(
     Answers, FacebookCredentials,
-    testing::Values(CredentialCase{"SixMinutesFromExpiryIsSentAsItIs", 6 * 60, {}, false, "fake-fb-token-1", nullptr},
-                    CredentialCase{
-                        "FourMinutesFromExpiryIsRefreshed", 4 * 60, {Answer::SignIn}, true, "fake-fb-token-2", nullptr},
+    testing::Values(CredentialCase{"SixMinutesFromExpiryIsSentAsItIs", 6 * 60, {}, false, true, nullptr},
+                    // An expiry at the end of the SDK's range compares without overflow.
+                    CredentialCase{"FarFutureExpiryIsSentAsItIs", kFarFutureSeconds, {}, false, true, nullptr},
+                    CredentialCase{"FourMinutesFromExpiryIsRefreshed", 4 * 60, {Answer::SignIn}, true, true, nullptr},
                     CredentialCase{"RefreshCancelledSendsNothing",
                                    4 * 60,
                                    {Answer::Cancelled},
                                    true,
-                                   nullptr,
+                                   false,
                                    "Failure while refreshing facebook auth token.  Details: fb_auth_user_canceled"},
                     CredentialCase{"RefreshErrorSendsNothing",
                                    4 * 60,
                                    {Answer::Error},
                                    true,
-                                   nullptr,
+                                   false,
                                    "Unhandled Facebook Login Error: fake facebook error"}),
     [](const auto& info) { return std::string(info.param.Name); });
 

@@ -308,6 +308,17 @@ INSTANTIATE_TEST_SUITE_P(
         StatusCase{"Unnamed", 9, GuestLinkStatus::UnknownError, "9", true}),
     [](const auto& info) { return std::string(info.param.Name); });
 
+TEST_F(GuestAccountLinkerTest, TheRefusalTextSaysGoogleAccountForEveryProvider)
+{
+    LogInAsGuest();
+    Answer(false, LinkStatus::LOGIN_TAKEN);
+    const auto result = Link("facebook");
+    ASSERT_TRUE(result->Value) << result->Failure;
+    EXPECT_EQ(result->Value->LinkResult.Status, GuestLinkStatus::LoginTakenError);
+    EXPECT_EQ(result->Value->LinkResult.ErrorMessage,
+              "Failure during attempt to upgrade guest account to google account. Status: LOGIN_TAKEN");
+}
+
 TEST_F(GuestAccountLinkerTest, AFailedLinkRpcFailsTheFutureAndKeepsTheGuest)
 {
     LogInAsGuest();
