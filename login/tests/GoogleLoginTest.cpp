@@ -25,6 +25,8 @@ using Testing::SignInAnswer;
 using Testing::Watch;
 
 using Credential = std::optional<std::vector<std::uint8_t>>;
+using Ruvadi::Engine::Testing::LoopbackServer;
+using Ruvadi::Engine::Testing::TestCertificate;
 
 class GoogleLoginTest : public Testing::ProviderFixture
 {
@@ -321,7 +323,7 @@ protected:
         R"({"refresh_token":"1//refresh&token=x","client_id":"desk.apps","client_secret":"s3cr3t value"})";
 
     std::filesystem::path m_folder;
-    Ruvadi::Engine::Testing::TestCertificate m_certificate{"google_oauth"};
+    TestCertificate m_certificate{"google_oauth"};
     std::unique_ptr<Ruvadi::Engine::Runtime> m_editor;
     Ruvadi::Core::Singleton<Ruvadi::Engine::Runtime>::Restore m_editorSwap;
     std::shared_ptr<CorvaneAuthPlugin> m_plugin;
@@ -344,12 +346,12 @@ class GoogleEditorOAuth : public GoogleEditorLoginTest, public testing::WithPara
 TEST_P(GoogleEditorOAuth, PostsTheRefreshGrantAndReadsTheIdToken)
 {
     const auto& param = GetParam();
-    Ruvadi::Engine::Testing::LoopbackServer server(m_certificate.CertFile(), m_certificate.KeyFile(),
-                                                   [&](const httplib::Request&, httplib::Response& response)
-                                                   {
-                                                       response.status = param.Status;
-                                                       response.set_content(param.Body, "application/json");
-                                                   });
+    LoopbackServer server(m_certificate.CertFile(), m_certificate.KeyFile(),
+                          [&](const httplib::Request&, httplib::Response& response)
+                          {
+                              response.status = param.Status;
+                              response.set_content(param.Body, "application/json");
+                          });
     EditorRuntime();
     UsePlugin("https://" + server.HostAndPort(), kRc);
     auto source = std::make_shared<GoogleAuthSource>(m_signInServices.Instance(), m_queue);
