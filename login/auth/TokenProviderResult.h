@@ -15,6 +15,8 @@ namespace Corvane::Platform::Auth
 class TokenProviderResult
 {
 public:
+    // An unsuccessful request without a reason (what a future holds before it completes).
+    TokenProviderResult() = default;
     // A produced token; token holds the provider's message by value (GoogleToken, FbTokenProto, ...).
     TokenProviderResult(std::any token, std::shared_ptr<Promises::IReceipt> finishReceipt);
     // An unsuccessful request.

@@ -28,13 +28,6 @@ Promises::ExceptionPtr Failure(std::string message)
     return Promises::MakeException<AuthException>(std::move(message));
 }
 
-// The status's name, or its number when the enumeration names no such value.
-std::string StatusName(CreateGuestLoginSecretTokenResponseProto::Types::Status status)
-{
-    const std::string_view name = Ruvadi::Protocol::EnumName(status);
-    return name.empty() ? std::to_string(static_cast<std::int32_t>(status)) : std::string(name);
-}
-
 } // namespace
 
 GuestTokenCreatorServer::GuestTokenCreatorServer(std::string serverUrl, std::string apiKey, std::string deviceId)
@@ -99,7 +92,7 @@ Promises::Future<std::vector<std::uint8_t>> GuestTokenCreatorServer::CreateToken
                 {
                     promise.CompleteFailed(Failure(Ruvadi::Core::Format(
                         "Server returned error status during request to create new guest token:  {0}",
-                        StatusName(parsed->Status))));
+                        Ruvadi::Protocol::EnumNameOrNumber(parsed->Status))));
                     return;
                 }
                 if (parsed->Secret.empty())

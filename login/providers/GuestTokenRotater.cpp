@@ -41,12 +41,6 @@ GuestTokenRotationStatus MapStatus(ResponseStatus status)
     }
 }
 
-std::string StatusName(ResponseStatus status)
-{
-    const std::string_view name = Ruvadi::Protocol::EnumName(status);
-    return name.empty() ? std::to_string(static_cast<std::int32_t>(status)) : std::string(name);
-}
-
 void StoreNewSecret(const std::shared_ptr<IGuestTokenCache>& cache, const std::string& newSecret, Promise promise)
 {
     AuthLog::Info("Successfully rotated guest account token!  Now updating cache...");
@@ -113,7 +107,7 @@ Promises::Future<GuestTokenRotationResult> GuestTokenRotater::RotateToken()
                                 return;
                             }
                             std::string text = "Failure during attempt to rotate guest account token. Status: " +
-                                               StatusName(response.Status);
+                                               Ruvadi::Protocol::EnumNameOrNumber(response.Status);
                             AuthLog::Warn("{0}", text);
                             promise.CompleteSucceeded(GuestTokenRotationResult(mapped, std::move(text)));
                         })

@@ -3,6 +3,7 @@
 #include "login/auth/CoreUtil.h"
 #include "login/providers/GuestTokenCache.h"
 #include "login/tests/FutureOutcome.h"
+#include "login/tests/ScriptedRpcServer.h"
 #include "platform/mirrin/IMirrinPlugin.h"
 #include "platform/mirrin/RpcStatus.h"
 #include "platform/mirrin/tests/PluginFixture.h"
@@ -30,24 +31,6 @@ constexpr std::int32_t kRotateAction = 250011;
 const std::string kOldSecret("\x01\x02\x03", 3);
 const std::string kNewSecret("\x09\x08\x07\x06", 4);
 
-// The server's answer to every rotation, and the requests it received.
-struct RotationServer
-{
-    std::int32_t Status = 1;
-    std::string Reply;
-    std::vector<std::string> Bodies;
-
-    static std::int32_t Answer(void* user, std::int32_t, const std::uint8_t* body, std::int32_t size,
-                               Mirrin::Native::KestroFakeWriteFn write, void* writeContext)
-    {
-        auto& self = *static_cast<RotationServer*>(user);
-        self.Bodies.emplace_back(reinterpret_cast<const char*>(body), static_cast<std::size_t>(size));
-        write(writeContext, reinterpret_cast<const std::uint8_t*>(self.Reply.data()),
-              static_cast<std::int32_t>(self.Reply.size()));
-        return self.Status;
-    }
-};
-
 class GuestTokenRotaterTest : public Mirrin::Testing::PluginFixture
 {
 protected:
@@ -57,7 +40,7 @@ protected:
         Debugging::LogService::SetMaxLogLevel(Debugging::LogLevel::Verbose);
         Debugging::LogService::RegisterLogStream(m_log);
         m_rpc = &Start().RpcManager();
-        Fake.SetRpcHandler(kRotateAction, &RotationServer::Answer, &m_server);
+        Fake.SetRpcHandler(kRotateAction, &Testing::ScriptedRpcServer::Answer, &m_server);
         m_rotater = std::make_unique<GuestTokenRotater>(*m_rpc, m_cache, "api-key", "device-7");
     }
 
@@ -107,7 +90,7 @@ protected:
     std::shared_ptr<Debugging::Testing::RecordingStream> m_log =
         std::make_shared<Debugging::Testing::RecordingStream>();
     Mirrin::Rpc::IRpcManager* m_rpc = nullptr;
-    RotationServer m_server;
+    Testing::ScriptedRpcServer m_server;
     std::shared_ptr<GuestTokenCacheRuntimeOnly> m_cache = std::make_shared<GuestTokenCacheRuntimeOnly>();
     std::unique_ptr<GuestTokenRotater> m_rotater;
 };

@@ -22,6 +22,27 @@ template <typename... Args> void Error(std::string_view message, const Args&... 
 }
 } // namespace
 
+std::string AuthManager::MaskedAccountName(std::string_view accountName)
+{
+    if (accountName.empty())
+    {
+        return {};
+    }
+    // The whole first character: a UTF-8 lead byte and its continuation bytes.
+    std::size_t first = 1;
+    while (first < accountName.size() && (static_cast<unsigned char>(accountName[first]) & 0xC0) == 0x80)
+    {
+        ++first;
+    }
+    std::string masked(accountName.substr(0, first));
+    masked += "***";
+    if (const auto at = accountName.rfind('@'); at != std::string_view::npos && at >= first)
+    {
+        masked += accountName.substr(at);
+    }
+    return masked;
+}
+
 const char* ToString(AuthEvent event)
 {
     switch (event)
@@ -122,7 +143,7 @@ void AuthManager::StartSession(std::optional<std::string> serverHostPort, std::s
     {
         Error("Session [server: {0}, auth source: {1}, acct name: {2}] already in progress", m_serverHostPort,
               m_authSource ? m_authSource->AuthenticationProviderId() : std::string(),
-              m_authSource ? m_authSource->AccountName() : std::string());
+              MaskedAccountName(m_authSource ? m_authSource->AccountName() : std::string()));
         return;
     }
     m_serverHostPort = std::move(*serverHostPort);
@@ -130,7 +151,7 @@ void AuthManager::StartSession(std::optional<std::string> serverHostPort, std::s
     m_sessionOptions = sessionOptions != nullptr ? sessionOptions->Data() : Native::SessionOptionsData{0};
     ++m_generation;
     Info("Session start [server: {0}, auth source: {1}, acct name: {2}]", m_serverHostPort,
-         m_authSource->AuthenticationProviderId(), m_authSource->AccountName());
+         m_authSource->AuthenticationProviderId(), MaskedAccountName(m_authSource->AccountName()));
     m_authBindings.SetServer(m_serverHostPort);
     m_tokenRequestCount = AuthTokenRequestsMax;
     m_sessionStarted = true;

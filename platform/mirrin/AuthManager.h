@@ -9,6 +9,8 @@
 
 #include <memory>
 #include <mutex>
+#include <string>
+#include <string_view>
 #include <vector>
 
 namespace Corvane::Platform::Mirrin
@@ -32,6 +34,10 @@ public:
     void StartSession(std::optional<std::string> serverHostPort, std::shared_ptr<IAuthSource> authSource,
                       const SessionOptions* sessionOptions) override;
     void StopSession() override;
+
+    // The account name as the session lines show it: its first character and, for an e-mail address, the domain
+    // ("p***@example.com"), so a player's address never reaches the log.
+    [[nodiscard]] static std::string MaskedAccountName(std::string_view accountName);
 
     // The channel-auth receiver (plug-in thread).
     void OnNativeChannelAuthEvent(const std::uint8_t* buffer);

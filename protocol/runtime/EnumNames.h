@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 
 namespace Ruvadi::Protocol
@@ -27,6 +28,13 @@ template <class E> [[nodiscard]] const EnumInfo& EnumInfoFor() noexcept
 template <class E> [[nodiscard]] std::string_view EnumName(E value) noexcept
 {
     return EnumNumberName(EnumInfoOf(E{}), static_cast<std::int32_t>(value));
+}
+
+// The value's name, or its number as text when the enum names no such value (an unknown value from the wire).
+template <class E> [[nodiscard]] std::string EnumNameOrNumber(E value)
+{
+    const std::string_view name = EnumName(value);
+    return name.empty() ? std::to_string(static_cast<std::int32_t>(value)) : std::string(name);
 }
 
 template <class E> [[nodiscard]] std::optional<E> EnumFromName(std::string_view name) noexcept

@@ -1,9 +1,12 @@
+#include "platform/mirrin/AuthManager.h"
 #include "platform/mirrin/DeveloperTokenAuthSource.h"
 #include "platform/mirrin/IAuthManager.h"
 #include "platform/mirrin/IAuthSource.h"
 #include "platform/mirrin/tests/PluginFixture.h"
 
 #include <gmock/gmock.h>
+
+#include <algorithm>
 
 namespace Corvane::Platform::Mirrin::Testing
 {
@@ -15,9 +18,12 @@ using testing::ElementsAre;
 class HeldSource final : public IAuthSource
 {
 public:
-    explicit HeldSource(std::string provider) : m_provider(std::move(provider)) {}
+    explicit HeldSource(std::string provider, std::string account = "player")
+        : m_provider(std::move(provider)), m_account(std::move(account))
+    {
+    }
     std::string AuthenticationProviderId() const override { return m_provider; }
-    std::string AccountName() const override { return "player"; }
+    std::string AccountName() const override { return m_account; }
     void GetCredentials(CredentialCallback callback) override { Pending.push_back(std::move(callback)); }
     void ClearCredentials() override { ++Cleared; }
     void Answer(std::optional<std::vector<std::uint8_t>> credential)
@@ -31,6 +37,7 @@ public:
 
 private:
     std::string m_provider;
+    std::string m_account;
 };
 
 class AuthSessionTest : public PluginFixture
@@ -93,6 +100,47 @@ TEST_F(AuthSessionTest, SessionSurvivesThreeFailedTokenRequestsAndEndsAtTheFourt
     EXPECT_EQ(Auth->ServerHostPort(), "");
 }
 
+TEST_F(AuthSessionTest, SessionLinesShowTheAccountNameMasked)
+{
+    Auth->StartSession("host:1", std::make_shared<HeldSource>("google", "player.one@example.com"));
+    Auth->StartSession("host:1", std::make_shared<HeldSource>("google", "player.two@example.com"));
+    const auto lines = Lines();
+    const auto has = [&](std::string_view text)
+    {
+        return std::count_if(lines.begin(), lines.end(),
+                             [&](const LoggedLine& line) { return line.Text.find(text) != std::string::npos; });
+    };
+    EXPECT_EQ(has("Session start [server: host:1, auth source: google, acct name: p***@example.com]"), 1);
+    EXPECT_EQ(has("already in progress"), 1);
+    EXPECT_EQ(has("acct name: p***@example.com] already in progress"), 1);
+    EXPECT_EQ(has("player.one"), 0);
+}
+
+struct MaskCase
+{
+    const char* Name;
+    std::string Account;
+    std::string Masked;
+};
+
+class AccountNameMask : public testing::TestWithParam<MaskCase>
+{
+};
+
+TEST_P(AccountNameMask, KeepsTheFirstCharacterAndTheDomain)
+{
+    EXPECT_EQ(AuthManager::MaskedAccountName(GetParam().Account), GetParam().Masked);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, AccountNameMask,
+    testing::Values(MaskCase{"Email", "player.one@example.com", "p***@example.com"},
+                    MaskCase{"PlainName", "developer", "d***"}, MaskCase{"Empty", "", ""},
+                    MaskCase{"OneCharacter", "x", "x***"}, MaskCase{"StartsWithAt", "@example.com", "@***"},
+                    MaskCase{"LastAtCounts", "a@b@example.com", "a***@example.com"},
+                    MaskCase{"MultiByteFirstCharacter", "\xc3\xa9lise@example.com", "\xc3\xa9***@example.com"}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
 TEST_F(AuthSessionTest, AccessDeniedIsADeadEndForLaterSessions)
 {
     auto source = std::make_shared<HeldSource>("guest");
@@ -147,7 +195,7 @@ TEST_F(AuthSessionTest, BadStartsChangeNothing)
     EXPECT_TRUE(Logged("The server name cannot be null"));
     Auth->StartSession("host:1", std::make_shared<HeldSource>("guest"));
     Auth->StartSession("host:2", std::make_shared<HeldSource>("google"));
-    EXPECT_TRUE(Logged("Session [server: host:1, auth source: guest, acct name: player] already in progress"));
+    EXPECT_TRUE(Logged("Session [server: host:1, auth source: guest, acct name: p***] already in progress"));
 }
 
 TEST_F(AuthSessionTest, SessionFailedKeepsTheSessionAndUnknownEventsAreReported)

@@ -1,0 +1,199 @@
+#include "login/providers/CorvaneRcUtil.h"
+
+#include "core/Singleton.h"
+#include "engine/Runtime.h"
+#include "engine/WebRequest.h"
+#include "login/auth/AuthException.h"
+#include "login/auth/AuthLog.h"
+#include "login/auth/WebUtil.h"
+#include "login/providers/CorvaneAuthPlugin.h"
+#include "platform/promises/Promise.h"
+#include "platform/promises/PromiseUtil.h"
+
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace Corvane::Platform::Auth
+{
+namespace
+{
+
+using Ruvadi::Engine::WebRequest;
+using FormFields = std::vector<std::pair<std::string, std::string>>;
+
+Promises::Future<std::string> Failed(const std::string& message)
+{
+    return Promises::PromiseUtil::GetFailedFuture<std::string>(Promises::MakeException<AuthException>(message));
+}
+
+// The string member, or none when it is missing, not a string or empty.
+std::optional<std::string> Text(const nlohmann::json& object, std::string_view name)
+{
+    const auto found = object.find(name);
+    if (found == object.end() || !found->is_string() || found->get_ref<const std::string&>().empty())
+    {
+        return std::nullopt;
+    }
+    return found->get<std::string>();
+}
+
+#ifdef RUVADI_DESKTOP_RC_TOKEN
+// Percent-encodes everything but the unreserved characters, so a key or value never changes the form's shape.
+std::string FormEncode(std::string_view text)
+{
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string out;
+    out.reserve(text.size());
+    for (const char c : text)
+    {
+        const auto byte = static_cast<unsigned char>(c);
+        const bool unreserved = (byte >= 'A' && byte <= 'Z') || (byte >= 'a' && byte <= 'z') ||
+                                (byte >= '0' && byte <= '9') || byte == '-' || byte == '.' || byte == '_' ||
+                                byte == '~';
+        if (unreserved)
+        {
+            out += c;
+        }
+        else
+        {
+            out += '%';
+            out += kHex[byte >> 4];
+            out += kHex[byte & 0x0F];
+        }
+    }
+    return out;
+}
+
+// A form POST (URL-encoded fields), shaped as the engine's WebRequest::PostForm(url, fields); until that is in this
+// tree, this one function builds the body here, and becomes a call of it.
+std::shared_ptr<WebRequest> MakeFormPost(std::string url, const FormFields& fields)
+{
+    std::string body;
+    for (const auto& [key, value] : fields)
+    {
+        if (!body.empty())
+        {
+            body += '&';
+        }
+        body += FormEncode(key) + '=' + FormEncode(value);
+    }
+    std::shared_ptr<WebRequest> request = WebRequest::Create("POST", std::move(url));
+    request->SetRequestHeader("Content-Type", "application/x-www-form-urlencoded");
+    request->SetUploadBody(std::move(body));
+    return request;
+}
+
+// The file's text; none when there is no path, no regular file or one beyond the size bound.
+std::optional<std::string> ReadRcFile(const std::optional<std::string>& path)
+{
+    if (!path || path->empty())
+    {
+        return std::nullopt;
+    }
+    std::error_code error;
+    const std::filesystem::path file(*path);
+    if (!std::filesystem::is_regular_file(file, error))
+    {
+        return std::nullopt;
+    }
+    const auto size = std::filesystem::file_size(file, error);
+    if (error || size > CorvaneRcUtil::kMaxRcFileBytes)
+    {
+        return std::nullopt;
+    }
+    std::ifstream stream(file, std::ios::binary);
+    std::string text(static_cast<std::size_t>(size), '\0');
+    if (!stream.read(text.data(), static_cast<std::streamsize>(text.size())))
+    {
+        return std::nullopt;
+    }
+    return text;
+}
+
+void Finish(Promises::Promise<std::string> promise, const WebRequest& request)
+{
+    const Ruvadi::Engine::WebResponse* response = request.Response();
+    const long status = response != nullptr ? response->StatusCode : 0;
+    if (status != 200)
+    {
+        AuthLog::Error("Received error response from token refresh request");
+        promise.CompleteFailed(
+            Promises::MakeException<AuthException>("OAuth id_token request failure: " + std::to_string(status)));
+        return;
+    }
+    const auto answer = nlohmann::json::parse(response->Body, nullptr, false);
+    const auto idToken = answer.is_object() ? Text(answer, "id_token") : std::nullopt;
+    if (!idToken)
+    {
+        AuthLog::Error("Received Empty id_token in OAuth response.");
+        promise.CompleteFailed(Promises::MakeException<AuthException>("Empty id_token in OAuth response."));
+        return;
+    }
+    AuthLog::Info("Successfully received new Google id_token.");
+    promise.CompleteSucceeded(*idToken);
+}
+#endif
+
+} // namespace
+
+std::optional<ParsedCorvaneRc> CorvaneRcUtil::ParseCorvaneRc(const std::string& text)
+{
+    const auto json = nlohmann::json::parse(text, nullptr, false);
+    if (!json.is_object())
+    {
+        return std::nullopt;
+    }
+    auto refreshToken = Text(json, "refresh_token");
+    auto clientId = Text(json, "client_id");
+    auto clientSecret = Text(json, "client_secret");
+    if (!refreshToken || !clientId || !clientSecret)
+    {
+        return std::nullopt;
+    }
+    return ParsedCorvaneRc{std::move(*refreshToken), std::move(*clientId), std::move(*clientSecret)};
+}
+
+Promises::Future<std::string> CorvaneRcUtil::GetTokenForEditor()
+{
+#ifndef RUVADI_DESKTOP_RC_TOKEN
+    // Release builds carry no desktop path.
+    return Failed("Using corvane rc token in non editor. This will fail.");
+#else
+    if (!Ruvadi::Core::Singleton<Ruvadi::Engine::Runtime>::Require().App().IsEditor)
+    {
+        return Failed("Using corvane rc token in non editor. This will fail.");
+    }
+    const auto* plugin = Ruvadi::Core::Singleton<CorvaneAuthPlugin>::Get();
+    const auto text = ReadRcFile(plugin != nullptr ? plugin->DesktopRcPath() : std::nullopt);
+    const auto rc = text ? ParseCorvaneRc(*text) : std::nullopt;
+    if (!rc)
+    {
+        return Failed("CorvaneRc not found or malformed.");
+    }
+
+    const auto& settings = plugin->EndpointSettings();
+    auto request = MakeFormPost(settings.GoogleOAuthHost + GOOGLE_OAUTH_URL, {{"grant_type", "refresh_token"},
+                                                                              {"client_id", rc->client_id},
+                                                                              {"client_secret", rc->client_secret},
+                                                                              {"refresh_token", rc->refresh_token}});
+    if (!settings.GoogleOAuthCaFile.empty())
+    {
+        request->SetCaCertificateFile(settings.GoogleOAuthCaFile);
+    }
+    AuthLog::Info("Sending OAuth id_token request with corvaneRc credentials...");
+    Promises::Future<std::string> future;
+    auto promise = Promises::Promise<std::string>::Create(future);
+    WebUtil::SendRequest(request, kRequestTimeoutMillis)
+        .OnSucceeded([promise, request](WebUtil::SendRequestResult) { Finish(promise, *request); })
+        .Dispose();
+    return future;
+#endif
+}
+
+} // namespace Corvane::Platform::Auth
