@@ -21,8 +21,6 @@ public:
     TokenProviderResult(std::any token, std::shared_ptr<Promises::IReceipt> finishReceipt);
     // An unsuccessful request.
     explicit TokenProviderResult(std::string errorMsg);
-    // An unsuccessful request without a message (the empty value that a pending future holds).
-    TokenProviderResult() = default;
 
     // Runs the provider's clean-up through the finish receipt, once; without a receipt it does nothing.
     void CleanupToken();

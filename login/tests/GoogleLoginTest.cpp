@@ -1,5 +1,5 @@
-#include "engine/loopback/LoopbackServer.h"
 #include "engine/loopback/LoopbackCertificate.h"
+#include "engine/loopback/LoopbackServer.h"
 #include "login/providers/CorvaneAuthPlugin.h"
 #include "login/providers/CorvaneRcUtil.h"
 #include "login/providers/GoogleAuthProvider.h"
@@ -25,8 +25,8 @@ using Testing::SignInAnswer;
 using Testing::Watch;
 
 using Credential = std::optional<std::vector<std::uint8_t>>;
-using Ruvadi::Engine::Loopback::LoopbackServer;
 using Ruvadi::Engine::Loopback::LoopbackCertificate;
+using Ruvadi::Engine::Loopback::LoopbackServer;
 
 class GoogleLoginTest : public Testing::ProviderFixture
 {
@@ -323,7 +323,7 @@ protected:
         R"({"refresh_token":"1//refresh&token=x","client_id":"desk.apps","client_secret":"s3cr3t value"})";
 
     std::filesystem::path m_folder;
-    TestCertificate m_certificate{"google_oauth"};
+    LoopbackCertificate m_certificate{"google_oauth"};
     std::unique_ptr<Ruvadi::Engine::Runtime> m_editor;
     Ruvadi::Core::Singleton<Ruvadi::Engine::Runtime>::Restore m_editorSwap;
     std::shared_ptr<CorvaneAuthPlugin> m_plugin;
