@@ -11,6 +11,7 @@
 #include "core/Result.h"
 #include "platform/mirrin/tests/KestroFakeControl.h"
 #include "plugin/fakegame/FakeGameServer.h"
+#include "plugin/fakegame/FakeTelemetryServer.h"
 
 #include <memory>
 #include <string>
@@ -32,6 +33,7 @@ public:
     void DeliverPending();
 
     [[nodiscard]] FakeGameServer& Game() { return m_game; }
+    [[nodiscard]] FakeTelemetryServer& Telemetry() { return m_telemetry; }
     [[nodiscard]] const Corvane::Platform::Mirrin::Native::KestroFakeControl& Control() const { return m_control; }
 
 private:
@@ -39,6 +41,7 @@ private:
 
     Corvane::Platform::Mirrin::Native::KestroFakeControl m_control;
     FakeGameServer m_game;
+    FakeTelemetryServer m_telemetry;
 };
 
 } // namespace Ruvadi::FakeGame
