@@ -174,6 +174,40 @@ TEST_F(TelemetryPluginTest, TheDownloadedIntervalDecidesWhenToFlush)
     EXPECT_EQ(DeliveredTags(), (std::vector<std::int64_t>{1, 2, 3}));
 }
 
+// The fake reads requests strictly: a body that is not the action's request is refused, and nothing is kept.
+TEST_F(TelemetryPluginTest, TheFakeRefusesBodiesThatAreNotTheActionsRequest)
+{
+    struct Case
+    {
+        const char* Name;
+        std::int32_t Method;
+        std::string Body;
+    };
+    const Case cases[] = {
+        {"a truncated batch", kCollect, std::string{'\x12', '\x05', 'a', 'b'}},
+        {"a batch field of the wrong wire type", kCollect, std::string{'\x10', '\x01'}},
+        {"a settings request with a field", Server::kGetClientTelemetrySettings, std::string{'\x08', '\x01'}},
+    };
+    StartClient(FreshFolder());
+    std::int32_t refused = 0;
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.Name);
+        std::optional<RpcStatus> status;
+        auto request = Rpc->CreateActionRequest(
+            c.Method, c.Body,
+            [&status](const Corvane::Platform::Mirrin::Tasks::IFuture<Corvane::Platform::Mirrin::Rpc::IActionResponse>&
+                          response) { status = response.Value().RpcStatus(); },
+            nullptr);
+        ASSERT_NE(Rpc->Send(request, Rpc->DefaultTimeoutMs(), Rpc->DefaultRetryDelayMs()), Rpc->InvalidRpcId());
+        Pump();
+        EXPECT_EQ(status, RpcStatus::ActionError);
+        EXPECT_EQ(Server->RefusedCalls(), ++refused);
+    }
+    EXPECT_TRUE(Server->Batches().empty());
+    EXPECT_EQ(Server->SettingsRequests(), 1); // the start's download only
+}
+
 // Cancelled uploads and uploads the plug-in gave up on stay in their spool files, which a new uploader on the same
 // folder sends at its first check after login.
 TEST_F(TelemetryPluginTest, FailedUploadsStayInSpoolFilesThatANewUploaderOnTheSameFolderSends)
@@ -452,9 +486,9 @@ TEST_F(TelemetryPluginTest, FourRecordingThreadsLoseNoRecord)
     // A well server then receives every record (those dropped on a server error had reached it already).
     Fake.SetRpcFault(kCollect, 0, 0, 0);
     Uploader->Flush();
+    quiesce();
     for (int attempt = 0; attempt < 3 && SpoolFileCount() > 0; ++attempt)
     {
-        quiesce();
         Uploader->UploadEnvelopeOnDisk();
         quiesce();
     }
