@@ -4,6 +4,7 @@
 
 #include "telemetry/SpooledEnvelope.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,7 +22,12 @@ public:
     // Writes one complete file; false when nothing was written.
     [[nodiscard]] virtual bool WriteToDisk(const ClientTelemetryBatchProto& telemetryToFlush,
                                            std::string_view filePrefix) = 0;
-    // The end of the upload of a popped envelope.
+    // Writes one complete file that is already marked in flight, so no pop takes it while its upload runs: the
+    // envelope is durable before it leaves. Its name, or none when nothing was written; the upload ends with
+    // CompleteUpload.
+    [[nodiscard]] virtual std::optional<std::string> WriteInFlight(const ClientTelemetryBatchProto& telemetryToFlush,
+                                                                   std::string_view filePrefix) = 0;
+    // The end of the upload of a popped or in-flight envelope.
     virtual void CompleteUpload(const std::string& fileName, SpoolVerdict verdict) = 0;
 };
 

@@ -25,6 +25,10 @@ public:
     void ClearAllDataFromDisk(std::string_view) override {}
     [[nodiscard]] std::vector<SpooledEnvelope> PopTelemetryFromDisk(std::string_view filePrefix) override;
     [[nodiscard]] bool WriteToDisk(const ClientTelemetryBatchProto&, std::string_view) override { return false; }
+    [[nodiscard]] std::optional<std::string> WriteInFlight(const ClientTelemetryBatchProto&, std::string_view) override
+    {
+        return std::nullopt;
+    }
     void CompleteUpload(const std::string& fileName, SpoolVerdict verdict) override;
 
 private:

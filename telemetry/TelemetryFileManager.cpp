@@ -143,10 +143,28 @@ std::string TelemetryFileManager::GetDataFileName(std::string_view filePrefix)
 
 bool TelemetryFileManager::WriteToDisk(const ClientTelemetryBatchProto& telemetryToFlush, std::string_view filePrefix)
 {
+    return Write(telemetryToFlush, filePrefix, Mark::Waiting).has_value();
+}
+
+std::optional<std::string> TelemetryFileManager::WriteInFlight(const ClientTelemetryBatchProto& telemetryToFlush,
+                                                               std::string_view filePrefix)
+{
+    return Write(telemetryToFlush, filePrefix, Mark::InFlight);
+}
+
+std::optional<std::string> TelemetryFileManager::Write(const ClientTelemetryBatchProto& telemetryToFlush,
+                                                       std::string_view filePrefix, Mark mark)
+{
     const std::string bytes = telemetryToFlush.ToByteArray();
-    const std::string name = GetDataFileName(filePrefix);
+    std::string name = GetDataFileName(filePrefix);
     const std::string finalPath = PathOf(name);
     const std::string temporaryPath = finalPath + std::string(kTemporarySuffix);
+    if (mark == Mark::InFlight)
+    {
+        // Marked before the rename makes it visible, so no pop can take a file whose upload is starting.
+        std::lock_guard lock(m_fileNumLock);
+        m_inFlight.insert(name);
+    }
 
     std::string error;
     const auto written = m_fileSystem->Write(temporaryPath, bytes, error);
@@ -160,11 +178,16 @@ bool TelemetryFileManager::WriteToDisk(const ClientTelemetryBatchProto& telemetr
         m_flushLogger.Error("FlushToDisk", error);
         std::string removeError;
         (void)m_fileSystem->Remove(temporaryPath, removeError);
-        return false;
+        if (mark == Mark::InFlight)
+        {
+            std::lock_guard lock(m_fileNumLock);
+            m_inFlight.erase(name);
+        }
+        return std::nullopt;
     }
     m_flushLogger.Info("Telemetry written to disk.");
     EnforceCapacity(filePrefix);
-    return true;
+    return name;
 }
 
 void TelemetryFileManager::EnforceCapacity(std::string_view filePrefix)

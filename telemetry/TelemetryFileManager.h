@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -53,6 +54,8 @@ public:
     [[nodiscard]] std::vector<SpooledEnvelope> PopTelemetryFromDisk(std::string_view filePrefix) override;
     [[nodiscard]] bool WriteToDisk(const ClientTelemetryBatchProto& telemetryToFlush,
                                    std::string_view filePrefix) override;
+    [[nodiscard]] std::optional<std::string> WriteInFlight(const ClientTelemetryBatchProto& telemetryToFlush,
+                                                           std::string_view filePrefix) override;
     void CompleteUpload(const std::string& fileName, SpoolVerdict verdict) override;
 
     // Deletes the file of that name (a spool file's name, not a path).
@@ -69,6 +72,13 @@ public:
 private:
     [[nodiscard]] std::string PathOf(std::string_view name) const;
     [[nodiscard]] std::vector<std::string> FilesOfPrefix(std::string_view filePrefix, std::string_view location);
+    enum class Mark
+    {
+        Waiting,  // a later pop takes it
+        InFlight, // its upload has started
+    };
+    [[nodiscard]] std::optional<std::string> Write(const ClientTelemetryBatchProto& telemetryToFlush,
+                                                   std::string_view filePrefix, Mark mark);
     void RemoveLeftoverTemporaryFiles();
     void EnforceCapacity(std::string_view filePrefix);
 

@@ -121,6 +121,14 @@ TelemetryRecorderUtilities::CreateTelemetryEventRecordProto(std::string eventVal
     return record;
 }
 
+TelemetryRequestMetadata TelemetryRecorderUtilities::CreateTelemetryRequestMetadata() const
+{
+    TelemetryRequestMetadata metadata;
+    metadata.IsMinor = IsMinor();
+    metadata.UserId = UserId();
+    return metadata;
+}
+
 void TelemetryRecorderUtilities::SetRelativeDirectoryPath(std::string directory)
 {
     if (directory != m_preloginUserIdDirectory)

@@ -6,6 +6,7 @@
 
 #include "protocol/telemetry/AnalyticsTelemetryV1Envelope.msg.h"
 #include "protocol/telemetry/ClientTelemetryPlatform.msg.h"
+#include "protocol/telemetry/ClientTelemetryV2Request.msg.h"
 #include "telemetry/InternalLogHandler.h"
 #include "telemetry/PlatformInformation.h"
 
@@ -48,6 +49,8 @@ public:
                                                                         double samplingProbability) const;
     // The filters of a record, without a sampling probability.
     [[nodiscard]] ClientTelemetryCommonFilterProto CreateCommonFiltersProto() const;
+    // Who sends, for the gateway's requests: the user id and the minor flag of the shared values; no environment id.
+    [[nodiscard]] TelemetryRequestMetadata CreateTelemetryRequestMetadata() const;
     // The pre-login record of an encoded message; the caller adds its event name and scope.
     [[nodiscard]] V1::TelemetryEventRecordProto CreateTelemetryEventRecordProto(std::string eventValueWrapper) const;
 

@@ -200,7 +200,29 @@ void TelemetryUploader::UploadEnvelopeOnDisk()
 
 void TelemetryUploader::UploadInNewThread(PendingEnvelope telemetryToFlush)
 {
-    m_executor([this, envelope = std::move(telemetryToFlush)]() mutable { UploadWithRpc(std::move(envelope)); });
+    m_executor(
+        [this, envelope = std::move(telemetryToFlush)]() mutable
+        {
+            if (envelope.Source == nullptr)
+                SpoolBeforeUpload(envelope);
+            UploadWithRpc(std::move(envelope));
+        });
+}
+
+void TelemetryUploader::SpoolBeforeUpload(PendingEnvelope& telemetryToFlush)
+{
+    // A fresh envelope is durable before it leaves: should the process die during the upload, the next one finds
+    // the file and sends it again.
+    auto fileName = m_telemetryFileManager.WriteInFlight(telemetryToFlush.Envelope, "");
+    if (!fileName)
+    {
+        // Sent all the same: the upload may still deliver it, and a failed one writes it again.
+        m_logger.Error("UploadInNewThread", "{0} records go out without a spool file",
+                       telemetryToFlush.Envelope.Events.size());
+        return;
+    }
+    telemetryToFlush.FileName = std::move(*fileName);
+    telemetryToFlush.Source = &m_telemetryFileManager;
 }
 
 void TelemetryUploader::UploadWithRpc(PendingEnvelope telemetryToFlush)
@@ -234,11 +256,13 @@ void TelemetryUploader::UploadWithRpc(PendingEnvelope telemetryToFlush)
 Corvane::Platform::Mirrin::Rpc::ActionCallback
 TelemetryUploader::CreateRpcCompleteCallback(PendingEnvelope telemetryToFlush)
 {
-    return [this, envelope = std::move(telemetryToFlush)](
+    // An answer that comes after the uploader went finds nothing; its spool file stays for the next uploader.
+    return [alive = std::weak_ptr<TelemetryUploader*>(m_alive), envelope = std::move(telemetryToFlush)](
                const Corvane::Platform::Mirrin::Tasks::IFuture<Corvane::Platform::Mirrin::Rpc::IActionResponse>&
                    response) mutable
     {
-        OnRpcComplete(envelope, response.Value().RpcStatus());
+        if (const auto self = alive.lock())
+            (*self)->OnRpcComplete(envelope, response.Value().RpcStatus());
     };
 }
 
@@ -248,6 +272,7 @@ void TelemetryUploader::OnRpcComplete(PendingEnvelope& telemetryToFlush, RpcStat
     {
     case RpcStatus::Success:
         m_logger.Info("Rpc upload succeeded.");
+        m_delivered.fetch_add(static_cast<std::int64_t>(telemetryToFlush.Envelope.Events.size()));
         Finish(telemetryToFlush);
         return;
     case RpcStatus::CancelledRequest:

@@ -8,7 +8,8 @@
 //
 // Threads: AddEvent, ConditionalFlush and Flush on the recording thread (any thread is safe); uploads and file
 // writes run as work items on the executor; the completion runs where the RPC manager delivers answers. The
-// borrowed neighbours must outlive the uploader; the executor's work items must have run before it goes.
+// borrowed neighbours must outlive the uploader; the executor's work items must have run before it goes, while an
+// answer that arrives after it went is dropped (its spool file stays for the next uploader).
 
 #include "platform/mirrin/AsyncTaskQueue.h"
 #include "platform/mirrin/IRpcManager.h"
@@ -22,6 +23,7 @@
 #include <atomic>
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <shared_mutex>
 #include <string>
 #include <string_view>
@@ -50,7 +52,8 @@ public:
     static constexpr std::string_view API_VERSION = "1";
     static constexpr std::string_view MESSAGE_VERSION = "1";
 
-    // An envelope on its way; FileName is its spool file when it was popped from one, else empty.
+    // An envelope on its way; FileName is its spool file (popped, or written before the upload), Source the
+    // manager that holds it; both empty when no file holds it.
     struct PendingEnvelope
     {
         ClientTelemetryBatchProto Envelope;
@@ -93,9 +96,13 @@ public:
     [[nodiscard]] std::int32_t TotalEnvelopeSize() const { return m_totalEnvelopeSize.load(); }
     [[nodiscard]] std::int32_t TotalEnvelopeEventsCount() const { return m_totalEnvelopeEventsCount.load(); }
     [[nodiscard]] DropCounts Dropped() const { return {m_droppedMinor.load(), m_droppedServerError.load()}; }
+    // Records whose upload ended in Success.
+    [[nodiscard]] std::int64_t DeliveredRecords() const { return m_delivered.load(); }
 
 private:
+    // Queues the upload; a fresh envelope is first written to a spool file marked in flight.
     void UploadInNewThread(PendingEnvelope telemetryToFlush);
+    void SpoolBeforeUpload(PendingEnvelope& telemetryToFlush);
     void UploadWithRpc(PendingEnvelope telemetryToFlush);
     [[nodiscard]] Corvane::Platform::Mirrin::Rpc::ActionCallback
     CreateRpcCompleteCallback(PendingEnvelope telemetryToFlush);
@@ -133,10 +140,13 @@ private:
     // the way are sent again.
     std::atomic<std::int64_t> m_lastTimeUpdate;
     std::atomic<std::int64_t> m_retryNotBefore{0};
+    std::atomic<std::int64_t> m_delivered{0};
     std::atomic<std::int64_t> m_droppedMinor{0};
     std::atomic<std::int64_t> m_droppedServerError{0};
 
     SettingsSubscription m_settingsSubscription;
+    // Completions of uploads still in flight when the uploader goes hold it weakly (main thread, like them).
+    std::shared_ptr<TelemetryUploader*> m_alive = std::make_shared<TelemetryUploader*>(this);
 };
 
 } // namespace Corvane::Platform::Analytics::Telemetry

@@ -3,16 +3,20 @@
 #include "platform/mirrin/LogApi.h"
 
 #include <condition_variable>
+#include <map>
 #include <thread>
 #include <vector>
 
 namespace Corvane::Platform::Mirrin::Tasks
 {
 
-// Background work of the queue: a fixed set of threads over one FIFO, joined when the queue goes.
+// Background work of the queue: a fixed set of threads over one FIFO and a set of timed items, joined when the
+// queue goes. An idle worker sleeps until the earliest timed item is due; a due item joins the FIFO's end.
 class AsyncTaskQueueImpl::Pool
 {
 public:
+    using TimePoint = std::chrono::steady_clock::time_point;
+
     explicit Pool(unsigned threads)
     {
         for (unsigned i = 0; i < threads; ++i)
@@ -27,29 +31,58 @@ public:
         m_wake.notify_all();
         for (auto& thread : m_threads)
             thread.join();
+        // Timed items that never came due are released here, outside the lock.
     }
     void Post(Action work)
     {
         {
             std::lock_guard lock(m_lock);
+            if (m_stop)
+                return;
             m_work.push_back(std::move(work));
         }
         m_wake.notify_one();
+    }
+    void PostAt(TimePoint due, Action work)
+    {
+        {
+            std::lock_guard lock(m_lock);
+            if (m_stop)
+                return;
+            m_timed.emplace(due, std::move(work));
+        }
+        // Every sleeper re-reads the earliest due time.
+        m_wake.notify_all();
     }
 
 private:
     void Run()
     {
         std::unique_lock lock(m_lock);
-        while (true)
+        while (!m_stop)
         {
-            m_wake.wait(lock, [this] { return m_stop || !m_work.empty(); });
-            if (m_stop)
-                return;
+            const auto now = std::chrono::steady_clock::now();
+            while (!m_timed.empty() && m_timed.begin()->first <= now)
+            {
+                m_work.push_back(std::move(m_timed.begin()->second));
+                m_timed.erase(m_timed.begin());
+            }
+            if (m_work.empty())
+            {
+                if (m_timed.empty())
+                    m_wake.wait(lock);
+                else
+                {
+                    const TimePoint earliest = m_timed.begin()->first; // another worker may take the item meanwhile
+                    m_wake.wait_until(lock, earliest);
+                }
+                continue;
+            }
             auto work = std::move(m_work.front());
             m_work.pop_front();
             lock.unlock();
             work();
+            work = nullptr; // what the work captured goes before the lock is taken again
             lock.lock();
         }
     }
@@ -57,6 +90,7 @@ private:
     std::mutex m_lock;
     std::condition_variable m_wake;
     std::deque<Action> m_work;
+    std::multimap<TimePoint, Action> m_timed;
     bool m_stop = false;
     std::vector<std::thread> m_threads;
 };
@@ -72,6 +106,16 @@ AsyncTaskQueueImpl::AsyncTaskQueueImpl(std::shared_ptr<const IElapsedTime> clock
             pool->Post(std::move(work));
         };
     }
+}
+
+TimedExecutor AsyncTaskQueueImpl::TimedBackgroundExecutor() const
+{
+    if (!m_pool)
+        return {};
+    return [pool = m_pool.get()](std::chrono::steady_clock::time_point due, Action work)
+    {
+        pool->PostAt(due, std::move(work));
+    };
 }
 
 AsyncTaskQueueImpl::~AsyncTaskQueueImpl()

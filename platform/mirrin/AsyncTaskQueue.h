@@ -9,6 +9,7 @@
 #include "platform/mirrin/CancellationToken.h"
 #include "platform/mirrin/SteadyClock.h"
 
+#include <chrono>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -33,6 +34,9 @@ public:
 
 // Where background actions run: a pool in the app, inline in deterministic tests.
 using Executor = std::function<void(Action work)>;
+// Where background actions run once their time (steady clock) has come: the same pool, whose workers wait for the
+// earliest due item. Work that is not due when the pool stops never runs.
+using TimedExecutor = std::function<void(std::chrono::steady_clock::time_point due, Action work)>;
 
 class AsyncTaskQueueImpl final : public IAsyncTaskQueue
 {
@@ -49,6 +53,13 @@ public:
 
     // Runs the given executor work inline: the executor of deterministic tests.
     static void RunInline(Action work) { work(); }
+
+    // The executor of background actions, for the other parts that share the plug-in client's pool (the
+    // telemetry's uploads and file writes). Valid while the queue lives.
+    [[nodiscard]] Executor BackgroundExecutor() const { return m_executor; }
+    // Timed work on the queue's own pool (timers); empty when the queue was given an executor, since then there is
+    // no pool and time is driven by the manual twins.
+    [[nodiscard]] TimedExecutor TimedBackgroundExecutor() const;
 
 private:
     struct Task

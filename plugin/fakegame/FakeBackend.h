@@ -14,6 +14,7 @@
 #include "plugin/fakegame/FakeAccountStore.h"
 #include "plugin/fakegame/FakeGameServer.h"
 #include "plugin/fakegame/FakeLoginServer.h"
+#include "plugin/fakegame/FakeTelemetryServer.h"
 
 #include <memory>
 #include <string>
@@ -39,6 +40,7 @@ public:
     [[nodiscard]] FakeGameServer& Game() { return m_game; }
     // The login answers; null when started without an account store.
     [[nodiscard]] FakeLoginServer* Login() { return m_login.get(); }
+    [[nodiscard]] FakeTelemetryServer& Telemetry() { return m_telemetry; }
     [[nodiscard]] const Corvane::Platform::Mirrin::Native::KestroFakeControl& Control() const { return m_control; }
 
 private:
@@ -47,6 +49,7 @@ private:
     Corvane::Platform::Mirrin::Native::KestroFakeControl m_control;
     FakeGameServer m_game;
     std::unique_ptr<FakeLoginServer> m_login;
+    FakeTelemetryServer m_telemetry;
 };
 
 } // namespace Ruvadi::FakeGame

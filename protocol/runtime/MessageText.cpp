@@ -140,80 +140,88 @@ void AppendRepeated(std::string& out, const FieldInfo& field, const void* vector
     out += ']';
 }
 
+// Appends what MessageToText writes for one field's value; false (and nothing appended) when the field is not
+// written: an unset or unheld member, a default scalar, an empty container.
+bool AppendField(std::string& out, const void* message, const MessageInfo& info, const FieldInfo& field)
+{
+    const void* slot = MemberAt<char>(message, field.Offset);
+    switch (field.Shape)
+    {
+    case FieldShape::Singular:
+    case FieldShape::Oneof:
+        if (!IsPresent(message, info, field, slot))
+        {
+            return false;
+        }
+        if (field.Kind == FieldKind::Message)
+        {
+            // A oneof may hold an empty message member.
+            const void* sub = static_cast<const MessageFieldBase*>(slot)->RawValue();
+            if (sub != nullptr)
+            {
+                AppendMessage(out, sub, *field.Message);
+            }
+            else
+            {
+                out += "{}";
+            }
+        }
+        else
+        {
+            AppendValue(out, field.Kind, field.Message, field.Enum, slot);
+        }
+        return true;
+    case FieldShape::Repeated:
+    {
+        std::string items;
+        AppendRepeated(items, field, slot);
+        if (items == "[]")
+        {
+            return false;
+        }
+        out += items;
+        return true;
+    }
+    case FieldShape::Map:
+    {
+        const MapInfo& map = *field.Map;
+        const std::size_t count = map.Ops->Size(slot);
+        if (count == 0)
+        {
+            return false;
+        }
+        out += '{';
+        for (std::size_t e = 0; e < count; ++e)
+        {
+            out += e == 0 ? "" : ", ";
+            AppendValue(out, map.KeyKind, nullptr, nullptr, map.Ops->KeyAt(slot, e));
+            out += ": ";
+            AppendValue(out, map.ValueKind, map.ValueMessage, map.ValueEnum, map.Ops->ValueAt(slot, e));
+        }
+        out += '}';
+        return true;
+    }
+    }
+    return false;
+}
+
 void AppendMessage(std::string& out, const void* message, const MessageInfo& info)
 {
     out += '{';
     bool first = true;
-    const auto name = [&](const FieldInfo& field)
+    for (std::uint32_t i = 0; i < info.FieldCount; ++i)
     {
+        const FieldInfo& field = info.Fields[i];
+        std::string value;
+        if (!AppendField(value, message, info, field))
+        {
+            continue;
+        }
         out += first ? "" : ", ";
         first = false;
         out += field.Name;
         out += ": ";
-    };
-    for (std::uint32_t i = 0; i < info.FieldCount; ++i)
-    {
-        const FieldInfo& field = info.Fields[i];
-        const void* slot = MemberAt<char>(message, field.Offset);
-        switch (field.Shape)
-        {
-        case FieldShape::Singular:
-        case FieldShape::Oneof:
-            if (!IsPresent(message, info, field, slot))
-            {
-                break;
-            }
-            name(field);
-            if (field.Kind == FieldKind::Message)
-            {
-                // A oneof may hold an empty message member.
-                const void* sub = static_cast<const MessageFieldBase*>(slot)->RawValue();
-                if (sub != nullptr)
-                {
-                    AppendMessage(out, sub, *field.Message);
-                }
-                else
-                {
-                    out += "{}";
-                }
-            }
-            else
-            {
-                AppendValue(out, field.Kind, field.Message, field.Enum, slot);
-            }
-            break;
-        case FieldShape::Repeated:
-        {
-            std::string items;
-            AppendRepeated(items, field, slot);
-            if (items != "[]")
-            {
-                name(field);
-                out += items;
-            }
-            break;
-        }
-        case FieldShape::Map:
-        {
-            const MapInfo& map = *field.Map;
-            const std::size_t count = map.Ops->Size(slot);
-            if (count == 0)
-            {
-                break;
-            }
-            name(field);
-            out += '{';
-            for (std::size_t e = 0; e < count; ++e)
-            {
-                out += e == 0 ? "" : ", ";
-                AppendValue(out, map.KeyKind, nullptr, nullptr, map.Ops->KeyAt(slot, e));
-                out += ": ";
-                AppendValue(out, map.ValueKind, map.ValueMessage, map.ValueEnum, map.Ops->ValueAt(slot, e));
-            }
-            out += '}';
-            break;
-        }
-        }
+        out += value;
     }
     out += '}';
 }
@@ -224,6 +232,13 @@ std::string MessageToText(const void* message, const MessageInfo& info)
 {
     std::string out;
     AppendMessage(out, message, info);
+    return out;
+}
+
+std::string FieldToText(const void* message, const MessageInfo& info, const FieldInfo& field)
+{
+    std::string out;
+    AppendField(out, message, info, field);
     return out;
 }
 

@@ -13,6 +13,10 @@ namespace Ruvadi::Protocol
 
 [[nodiscard]] std::string MessageToText(const void* message, const MessageInfo& info);
 
+// One field's value as MessageToText writes it (a repeated field as [a, b], a map as {k: v}, a string quoted); empty
+// when MessageToText leaves the field out.
+[[nodiscard]] std::string FieldToText(const void* message, const MessageInfo& info, const FieldInfo& field);
+
 void PrintMessage(const void* message, const MessageInfo& info, std::ostream& out);
 
 } // namespace Ruvadi::Protocol

@@ -4,6 +4,7 @@ list(APPEND RUVADI_PROTO_FILES
     telemetry/ClientTelemetryMetric.proto
     telemetry/ClientTelemetryPlatform.proto
     telemetry/ClientTelemetrySettings.proto
+    telemetry/ClientTelemetryV2Request.proto
     telemetry/CommonTelemetry.proto
     telemetry/CommonTelemetryBootTime.proto
     telemetry/CommonTelemetryLogIn.proto

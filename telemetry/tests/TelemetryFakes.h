@@ -14,6 +14,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -230,6 +231,17 @@ public:
             return false;
         Files.emplace(std::to_string(++m_counter) + ".dat", envelope);
         return true;
+    }
+    [[nodiscard]] std::optional<std::string> WriteInFlight(const ClientTelemetryBatchProto& envelope,
+                                                           std::string_view) override
+    {
+        std::lock_guard lock(m_lock);
+        if (FailWrites)
+            return std::nullopt;
+        std::string name = std::to_string(++m_counter) + ".dat";
+        Files.emplace(name, envelope);
+        InFlight.insert(name);
+        return name;
     }
     void CompleteUpload(const std::string& fileName, SpoolVerdict verdict) override
     {

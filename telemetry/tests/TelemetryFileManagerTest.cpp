@@ -197,6 +197,26 @@ TEST_F(TelemetryFileManagerTest, PoppedFilesStayInFlightUntilTheirUploadEnds)
     EXPECT_TRUE(FilesInFolder().empty());
 }
 
+TEST_F(TelemetryFileManagerTest, AFileWrittenForItsUploadIsNotPoppedUntilTheUploadEnds)
+{
+    auto manager = Manager();
+    const auto name = manager->WriteInFlight(Envelope("sending"), "");
+    ASSERT_TRUE(name.has_value());
+    EXPECT_EQ(FilesInFolder(), std::vector<std::string>{*name});
+    EXPECT_TRUE(manager->PopTelemetryFromDisk("").empty());
+
+    manager->CompleteUpload(*name, SpoolVerdict::Retry);
+    const auto popped = manager->PopTelemetryFromDisk("");
+    ASSERT_EQ(popped.size(), 1u);
+    EXPECT_EQ(popped[0].Envelope.MessageVersion, "sending");
+    manager->CompleteUpload(popped[0].FileName, SpoolVerdict::Delivered);
+    EXPECT_TRUE(FilesInFolder().empty());
+
+    // The mark dies with the process: the next one sends the file.
+    ASSERT_TRUE(manager->WriteInFlight(Envelope("killed"), "").has_value());
+    EXPECT_EQ(Manager()->PopTelemetryFromDisk("").size(), 1u);
+}
+
 TEST_F(TelemetryFileManagerTest, AfterARestartFilesInFlightAreSentAgain)
 {
     ASSERT_TRUE(Manager()->WriteToDisk(Envelope("a"), ""));
@@ -266,6 +286,7 @@ TEST_P(SpoolWriteFault, FailedWriteReportsFalseAndLeavesNoFile)
     ASSERT_TRUE(manager->WriteToDisk(Envelope("kept"), ""));
     m_fileSystem->Injected = GetParam();
     EXPECT_FALSE(manager->WriteToDisk(Envelope("failed", 5), ""));
+    EXPECT_FALSE(manager->WriteInFlight(Envelope("failed before its upload", 5), "").has_value());
     m_fileSystem->Injected = FaultyFileSystem::Fault::None;
 
     EXPECT_EQ(FilesInFolder(), std::vector<std::string>{"_1700000000000_1.dat"}); // no torn or temporary file

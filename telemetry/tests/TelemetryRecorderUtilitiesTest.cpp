@@ -108,6 +108,17 @@ TEST_F(TelemetryRecorderUtilitiesTest, PreLoginRecordIsQueryableUnlessMinor)
     EXPECT_NE(minor.Common->RecordId, adult.Common->RecordId);
 }
 
+TEST_F(TelemetryRecorderUtilitiesTest, RequestMetadataCarriesTheMinorFlagAndNoEnvironment)
+{
+    TelemetryRecorderUtilities utilities(m_time, &m_logService);
+    EXPECT_FALSE(utilities.CreateTelemetryRequestMetadata().IsMinor);
+    utilities.SetIsMinor(true);
+    const auto metadata = utilities.CreateTelemetryRequestMetadata();
+    EXPECT_TRUE(metadata.IsMinor);
+    EXPECT_EQ(metadata.UserId, utilities.UserId());
+    EXPECT_TRUE(metadata.EnvId.empty());
+}
+
 TEST_F(TelemetryRecorderUtilitiesTest, FiltersWithoutProbabilityTakeSharedValues)
 {
     TelemetryRecorderUtilities utilities(m_time, &m_logService);

@@ -199,6 +199,45 @@ TEST_F(UploaderTest, CompletionStatusByStatus)
     }
 }
 
+TEST_F(UploaderTest, AFlushedEnvelopeIsInItsSpoolFileBeforeItsUploadStarts)
+{
+    Start();
+    Record(Scope::GAME, 2);
+    m_uploader->Flush();
+    RunWork();
+    ASSERT_EQ(m_rpc.Pending.size(), 1U);
+    ASSERT_EQ(m_files.Files.size(), 1U);
+    EXPECT_EQ(m_files.Files.begin()->second.Events.size(), 2U);
+    EXPECT_EQ(m_files.InFlight.size(), 1U);
+    m_uploader->UploadEnvelopeOnDisk(); // the upload in flight holds its file
+    RunWork();
+    EXPECT_EQ(m_rpc.Pending.size(), 1U);
+
+    m_rpc.Answer(RpcStatus::Success);
+    RunWork();
+    EXPECT_TRUE(m_files.Files.empty());
+    EXPECT_TRUE(m_files.InFlight.empty());
+}
+
+TEST_F(UploaderTest, AnEnvelopeWhoseSpoolWriteFailsIsSentAllTheSameAndWrittenAgainWhenItsUploadFails)
+{
+    Start();
+    Record(Scope::GAME, 2);
+    m_files.FailWrites = true;
+    m_uploader->Flush();
+    RunWork();
+    ASSERT_EQ(m_rpc.Pending.size(), 1U);
+    EXPECT_TRUE(m_files.Files.empty());
+    EXPECT_TRUE(m_log->Contains("2 records go out without a spool file"));
+
+    m_files.FailWrites = false;
+    m_rpc.Answer(RpcStatus::CancelledRequest);
+    RunWork();
+    ASSERT_EQ(m_files.Files.size(), 1U);
+    EXPECT_EQ(m_files.Files.begin()->second.Events.size(), 2U);
+    EXPECT_TRUE(m_files.InFlight.empty());
+}
+
 TEST_F(UploaderTest, ASpoolFileStaysUntilItsUploadSucceeds)
 {
     Start();

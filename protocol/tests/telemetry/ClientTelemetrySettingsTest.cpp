@@ -1,6 +1,8 @@
-// Golden bytes of the telemetry settings record and of the empty request of the settings action.
+// Golden bytes of the telemetry settings record and of the empty request of the settings action, and of the request
+// metadata of the gateway.
 
 #include "protocol/telemetry/ClientTelemetrySettings.msg.h"
+#include "protocol/telemetry/ClientTelemetryV2Request.msg.h"
 #include "protocol/tests/WireTest.h"
 
 #include <gtest/gtest.h>
@@ -81,6 +83,30 @@ const GoldenRow kSettingsRows[] = {
         "RequestDropsWhatItDoesNotKnow", "08 01", [](const ClientTelemetrySettingsRequestProto&) {}, ""),
 };
 INSTANTIATE_TEST_SUITE_P(Settings, TelemetrySettingsWire, testing::ValuesIn(kSettingsRows), GoldenRowName);
+
+const GoldenRow kGatewayRows[] = {
+    Writes<TelemetryRequestMetadata>(
+        "MetadataInFieldOrder",
+        [](TelemetryRequestMetadata& m)
+        {
+            m.UserId = "u1";
+            m.IsMinor = true;
+            m.EnvId = "e";
+        },
+        "0a 02 75 31" // 1 UserId
+        "10 01"       // 2 IsMinor
+        "1a 01 65"),  // 3 EnvId
+    Writes<ClientTelemetryV2Request>(
+        "RequestWithMetadataAndAnEmptyBatch",
+        [](ClientTelemetryV2Request& m)
+        {
+            m.TelemetryRequestMetadata.Mutable().IsMinor = true;
+            m.BatchProto.Mutable();
+        },
+        "0a 02 10 01" // 1 TelemetryRequestMetadata
+        "12 00"),     // 2 BatchProto, present and empty
+};
+INSTANTIATE_TEST_SUITE_P(Gateway, TelemetrySettingsWire, testing::ValuesIn(kGatewayRows), GoldenRowName);
 
 } // namespace
 } // namespace Corvane::Platform::Analytics::Telemetry
