@@ -4,12 +4,12 @@
 // steps themselves, so every start is explicit), the frame loop is driven by the test, and the runtime's manual
 // clock gives the device's time.
 
-#include "core/ISystemManager.h"
 #include "core/Singleton.h"
 #include "core/tests/FakeFrameLoop.h"
 #include "engine/Runtime.h"
 #include "platform/network/tests/GameRpcFixture.h"
 #include "plugin/fakegame/FakeGameServer.h"
+#include "state/tests/RecordingSystems.h"
 
 #include <gtest/gtest.h>
 
@@ -22,28 +22,6 @@
 
 namespace Ruvadi::State::Testing
 {
-
-// Records the systems and their dependencies; starts nothing.
-class RecordingSystems final : public Core::ISystemManager
-{
-public:
-    void Register(std::string_view name, Core::ISystem& system) override { Systems[std::string(name)] = &system; }
-    void AddDependency(Core::ISystem& system, std::string_view dependsOn) override
-    {
-        for (const auto& [name, registered] : Systems)
-            if (registered == &system)
-                Dependencies[name].emplace_back(dependsOn);
-    }
-    [[nodiscard]] bool IsBusy() const override { return false; }
-    void Startup(OnDone) override {}
-    void Restart(OnDone) override {}
-    void Shutdown(OnDone) override {}
-    [[nodiscard]] std::vector<Core::SystemStatusInfo> AllSystemStatusesInfo() const override { return {}; }
-    void Dispose() override {}
-
-    std::map<std::string, Core::ISystem*> Systems;
-    std::map<std::string, std::vector<std::string>> Dependencies;
-};
 
 using Network::Testing::ScriptedAnswer;
 
