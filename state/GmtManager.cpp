@@ -70,6 +70,12 @@ const Protos::Gmt::RuvadiGMTProto* GmtManager::FindTemplate(std::string_view tem
     return found == m_all.end() ? nullptr : found->second.get();
 }
 
+const Protos::Gmt::RuvadiGMTProto* GmtManager::FindTemplate(TemplateKey key) const
+{
+    const auto found = m_all.find(key);
+    return found == m_all.end() ? nullptr : found->second.get();
+}
+
 std::shared_ptr<const GmtEnvelopeList> GmtManager::GetAllOf(const Protocol::MessageInfo& type) const
 {
     if (const auto cached = m_perType.find(&type); cached != m_perType.end())
@@ -192,6 +198,7 @@ void GmtManager::DownloadGmtsFromServer()
     if (m_downloadInFlight)
         return;
     m_gmtUpdateTimeStamp = NowSeconds();
+    m_requestingAllNew = false;
     Request request;
     request.BasisBatchId = m_basisBatchId;
     request.ApplyExperiments = true;
@@ -204,6 +211,7 @@ void GmtManager::RequestAllNew(std::string_view failure)
 {
     Log().Trace("Got RPC exception {0}, requesting all new", failure);
     DeleteCachedData();
+    m_requestingAllNew = true;
     Request request;
     request.ApplyExperiments = true;
     Send(request);
@@ -240,6 +248,7 @@ void GmtManager::Send(const Request& request)
 void GmtManager::OnDownloadFailed(std::string_view failure)
 {
     m_downloadInFlight = false;
+    m_requestingAllNew = false;
     const auto pause = m_retry.Arm();
     Log().Error("template download failed ({0}); the cache and basis {1} are kept, asking again in {2} s", failure,
                 m_basisBatchId, pause);
@@ -265,6 +274,12 @@ void GmtManager::OnBatch(const Response& response)
     const auto result = response.Result;
     if (result != ResultCode::COMPLETE && result != ResultCode::MORE_RESULTS)
     {
+        // Refused even with no basis at all: asking again at once would only loop, so it waits like a failure.
+        if (m_requestingAllNew)
+        {
+            OnDownloadFailed("the server refused a download of everything");
+            return;
+        }
         RequestAllNew("");
         return;
     }
@@ -331,6 +346,7 @@ void GmtManager::Finish()
 {
     Log().Info("Have {0} GMT entries total", m_all.size());
     m_downloadInFlight = false;
+    m_requestingAllNew = false;
     m_retry.Reset();
     m_gotAll = true;
     Core::StaticCh<EvtGmtReceived>::Send(EvtGmtReceived{});
@@ -439,6 +455,7 @@ void GmtManager::Dispose()
     m_gotAll = false;
     m_started = false;
     m_downloadInFlight = false;
+    m_requestingAllNew = false;
     m_gmtUpdateTimeStamp = 0;
     m_retry.Reset();
     if (auto* updates = Core::Singleton<Core::IUpdateManager>::Get())

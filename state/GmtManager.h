@@ -41,6 +41,7 @@ public:
     static void Create();
 
     [[nodiscard]] const Protos::Gmt::RuvadiGMTProto* FindTemplate(std::string_view templateId) const override;
+    [[nodiscard]] const Protos::Gmt::RuvadiGMTProto* FindTemplate(TemplateKey key) const override;
     [[nodiscard]] std::shared_ptr<const GmtEnvelopeList> GetAllOf(const Protocol::MessageInfo& type) const override;
     [[nodiscard]] std::vector<std::int32_t> DebugGetExperimentList() const override { return {}; }
     void DebugDownloadGmts() override {}
@@ -66,10 +67,38 @@ public:
     [[nodiscard]] std::optional<std::filesystem::path> CachePath() const;
 
 private:
-    struct StringHash
+    // Hashes (FNV-1a) and compares a full id and a two-part key alike, so a lookup never joins the parts.
+    struct KeyHash
     {
         using is_transparent = void;
-        std::size_t operator()(std::string_view text) const noexcept { return std::hash<std::string_view>{}(text); }
+        std::size_t operator()(std::string_view text) const noexcept { return Feed(kBasis, text); }
+        std::size_t operator()(TemplateKey key) const noexcept
+        {
+            return Feed(Feed(Feed(kBasis, key.Prefix), "_"), key.Name);
+        }
+
+    private:
+        static constexpr std::uint64_t kBasis = 14695981039346656037ULL;
+        static std::uint64_t Feed(std::uint64_t hash, std::string_view text) noexcept
+        {
+            for (const char c : text)
+                hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211ULL;
+            return hash;
+        }
+    };
+    struct KeyEqual
+    {
+        using is_transparent = void;
+        bool operator()(std::string_view a, std::string_view b) const noexcept { return a == b; }
+        bool operator()(TemplateKey key, std::string_view id) const noexcept { return Matches(key, id); }
+        bool operator()(std::string_view id, TemplateKey key) const noexcept { return Matches(key, id); }
+
+    private:
+        static bool Matches(TemplateKey key, std::string_view id) noexcept
+        {
+            return id.size() == key.Prefix.size() + 1 + key.Name.size() && id.starts_with(key.Prefix) &&
+                   id[key.Prefix.size()] == '_' && id.ends_with(key.Name);
+        }
     };
     using Envelope = Protos::Gmt::RuvadiGMTProto;
     using Response = Corvane::Platform::Internal::Protos::DownloadGmTemplatesResponseProto;
@@ -91,7 +120,7 @@ private:
 
     std::string m_dataFolder;
     bool m_saidNoFolder = false;
-    std::unordered_map<std::string, std::shared_ptr<const Envelope>, StringHash, std::equal_to<>> m_all;
+    std::unordered_map<std::string, std::shared_ptr<const Envelope>, KeyHash, KeyEqual> m_all;
     std::unordered_set<std::string> m_unchanged;
     // GetAll's lists, built on demand and dropped whenever m_all changes.
     mutable std::unordered_map<const Protocol::MessageInfo*, std::shared_ptr<const GmtEnvelopeList>> m_perType;
@@ -102,6 +131,7 @@ private:
     bool m_gotAll = false;
     bool m_started = false;
     bool m_downloadInFlight = false;
+    bool m_requestingAllNew = false; // the running request asks for everything (after a refused basis)
     std::uint64_t m_gmtUpdateTimeStamp = 0;
     // Counts starts: a reply to a request of an earlier start finds another number and is dropped.
     std::uint64_t m_generation = 0;

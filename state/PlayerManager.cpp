@@ -1,5 +1,6 @@
 #include "state/PlayerManager.h"
 
+#include "boot/login/api/IHelpshiftManager.h"
 #include "core/BuildConstants.h"
 #include "core/IUpdateManager.h"
 #include "core/LogGroup.h"
@@ -43,6 +44,17 @@ constexpr std::array<std::string_view, 43> kLanguageCodes = {
     "af", "ar", "eu", "by", "bg", "ca", "zh", "cs", "da", "nl", "en", "et", "fo", "fi", "fr",
     "de", "el", "iw", "hu", "is", "in", "it", "ja", "ko", "lv", "lt", "no", "pl", "pt", "ro",
     "ru", "sh", "sk", "sl", "es", "sv", "th", "tr", "uk", "vi", "zh", "zh", "en",
+};
+
+// The count of each gear attribute type, by its number (Might 1 to Charisma 6; None 0 has none).
+constexpr std::array<std::int32_t Protos::Gmt::HeroAttributesProto::*, 7> kAttributePoints = {
+    nullptr,
+    &Protos::Gmt::HeroAttributesProto::MightAttributeSkillpoints,
+    &Protos::Gmt::HeroAttributesProto::DurabilitySkillpoints,
+    &Protos::Gmt::HeroAttributesProto::AgilitySkillpoints,
+    &Protos::Gmt::HeroAttributesProto::PerceptionSkillpoints,
+    &Protos::Gmt::HeroAttributesProto::GeniusSkillpoints,
+    &Protos::Gmt::HeroAttributesProto::CharismaSkillpoints,
 };
 
 struct CodenameOutcome
@@ -259,6 +271,9 @@ void PlayerManager::OnReceivedResponse(const Rpc::GetOrCreatePlayerResponseProto
     Log().Info("player {0}: {1}", player.PlayerId, response.WasCreated ? "new" : "existing");
     if (response.WasCreated || player.Codename.empty())
         SetInitialCodename();
+    // Get: the support desk is a later service; without it there is nobody to log in.
+    if (auto* desk = Core::Singleton<Boot::Login::IHelpshiftManager>::Get())
+        desk->Login();
     // Published at once as well as after start-up: the inventory manager asks for the first inventory when it
     // hears the record, and the system that waits for that inventory is part of the start-up.
     Core::StaticCh<Protos::ClientPlayerProto>::Set(*m_player);
@@ -397,33 +412,12 @@ std::optional<Protos::Gmt::HeroAttributesProto> PlayerManager::GetPlayerAttribut
             Log().Info("{0} is missing its Gear stats,", collectable.RefAvcoId);
             continue;
         }
-        auto& points = *m_playerAttributes;
         for (const auto& wrapper : gear->GearAttributes)
         {
-            using Type = Protos::Gmt::GearAttributeTypes;
-            switch (wrapper.AttributeType)
-            {
-            case Type::Might:
-                points.MightAttributeSkillpoints += wrapper.PointsForAttribute;
-                break;
-            case Type::Durability:
-                points.DurabilitySkillpoints += wrapper.PointsForAttribute;
-                break;
-            case Type::Agility:
-                points.AgilitySkillpoints += wrapper.PointsForAttribute;
-                break;
-            case Type::Perception:
-                points.PerceptionSkillpoints += wrapper.PointsForAttribute;
-                break;
-            case Type::Genius:
-                points.GeniusSkillpoints += wrapper.PointsForAttribute;
-                break;
-            case Type::Charisma:
-                points.CharismaSkillpoints += wrapper.PointsForAttribute;
-                break;
-            default:
-                break;
-            }
+            const auto type = static_cast<std::size_t>(wrapper.AttributeType);
+            // None and values beyond the six attributes add nothing.
+            if (type > 0 && type < kAttributePoints.size())
+                (*m_playerAttributes).*kAttributePoints[type] += wrapper.PointsForAttribute;
         }
     }
     return m_playerAttributes;

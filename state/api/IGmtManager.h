@@ -13,12 +13,20 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace Ruvadi::State
 {
+
+// A template id in its two parts, the kind's prefix and the name, looked up without joining them.
+struct TemplateKey
+{
+    std::string_view Prefix;
+    std::string_view Name;
+};
 
 class IGmtManager
 {
@@ -27,6 +35,8 @@ public:
 
     // The envelope held under its full template id, or null.
     [[nodiscard]] virtual const Protos::Gmt::RuvadiGMTProto* FindTemplate(std::string_view templateId) const = 0;
+    // The envelope held under prefix, "_" and name, or null.
+    [[nodiscard]] virtual const Protos::Gmt::RuvadiGMTProto* FindTemplate(TemplateKey key) const = 0;
     // The envelopes whose payload is exactly of type, in template id order; built once per change of the set.
     [[nodiscard]] virtual std::shared_ptr<const GmtEnvelopeList> GetAllOf(const Protocol::MessageInfo& type) const = 0;
     [[nodiscard]] virtual std::vector<std::int32_t> DebugGetExperimentList() const = 0;
@@ -36,7 +46,7 @@ public:
     // payload of another kind under that key, or a T without a kind prefix, throws StateTypeError.
     template <class T> [[nodiscard]] const T* TryGet(std::string_view id) const
     {
-        const auto* envelope = FindTemplate(KeyOf<T>(id));
+        const auto* envelope = FindTemplate(TemplateKey{PrefixOf<T>(), id});
         if (envelope == nullptr)
             return nullptr;
         const auto payload = Protos::Gmt::OneofMessage(*envelope);
@@ -75,10 +85,15 @@ public:
 private:
     template <class T> static std::string_view PrefixOf()
     {
-        const auto prefix = Protos::Gmt::GetPrefixOfType<T>();
-        if (!prefix)
+        // A constant of the kind table, found once per type: lookups are the hot path of every feature.
+        static const std::optional<std::string_view> s_prefix = []() -> std::optional<std::string_view>
+        {
+            const auto prefix = Protos::Gmt::GetPrefixOfType<T>();
+            return prefix ? std::optional(*prefix) : std::nullopt;
+        }();
+        if (!s_prefix)
             throw StateTypeError(Core::Format("{0} is not a template kind with a prefix", T::kMessageInfo.FullName));
-        return *prefix;
+        return *s_prefix;
     }
     static std::string RemoveAll(std::string_view text, const std::string& cut)
     {

@@ -73,6 +73,17 @@ TEST(GmtCache, LaysTheFileOutAsVersionBasisExperimentsAndLengthPrefixedEnvelopes
     EXPECT_EQ(bytes, expected);
 }
 
+// The good file with the 32-bit value at byte at replaced.
+std::function<std::string()> GoodFileWith(std::size_t at, std::int32_t value)
+{
+    return [at, value]
+    {
+        auto bytes = GoodFile();
+        PutInt32(bytes, at, value);
+        return bytes;
+    };
+}
+
 struct CorruptCase
 {
     const char* Name;
@@ -109,48 +120,12 @@ INSTANTIATE_TEST_SUITE_P(
                                 {
                                     return GoodFile().substr(0, 6);
                                 }},
-                    CorruptCase{"NegativeExperimentCount",
-                                []
-                                {
-                                    auto bytes = GoodFile();
-                                    PutInt32(bytes, 9, -1);
-                                    return bytes;
-                                }},
-                    CorruptCase{"HugeExperimentCount",
-                                []
-                                {
-                                    auto bytes = GoodFile();
-                                    PutInt32(bytes, 9, 0x7FFFFFFF);
-                                    return bytes;
-                                }},
-                    CorruptCase{"NegativeTemplateCount",
-                                []
-                                {
-                                    auto bytes = GoodFile();
-                                    PutInt32(bytes, 21, -3);
-                                    return bytes;
-                                }},
-                    CorruptCase{"HugeTemplateCount",
-                                []
-                                {
-                                    auto bytes = GoodFile();
-                                    PutInt32(bytes, 21, 0x7FFFFFFF);
-                                    return bytes;
-                                }},
-                    CorruptCase{"NegativeRecordLength",
-                                []
-                                {
-                                    auto bytes = GoodFile();
-                                    PutInt32(bytes, 25, -1);
-                                    return bytes;
-                                }},
-                    CorruptCase{"RecordLengthPastTheEnd",
-                                []
-                                {
-                                    auto bytes = GoodFile();
-                                    PutInt32(bytes, 25, 0x7FFFFFF0);
-                                    return bytes;
-                                }},
+                    CorruptCase{"NegativeExperimentCount", GoodFileWith(9, -1)},
+                    CorruptCase{"HugeExperimentCount", GoodFileWith(9, 0x7FFFFFFF)},
+                    CorruptCase{"NegativeTemplateCount", GoodFileWith(21, -3)},
+                    CorruptCase{"HugeTemplateCount", GoodFileWith(21, 0x7FFFFFFF)},
+                    CorruptCase{"NegativeRecordLength", GoodFileWith(25, -1)},
+                    CorruptCase{"RecordLengthPastTheEnd", GoodFileWith(25, 0x7FFFFFF0)},
                     CorruptCase{"CutInsideARecord",
                                 []
                                 {

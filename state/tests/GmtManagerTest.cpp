@@ -207,6 +207,11 @@ TEST_P(InvalidBasis, DropsTheCacheAndAsksForEverything)
     EXPECT_TRUE(requests[1].ApplyExperiments);
     EXPECT_FALSE(std::filesystem::exists(CacheFile()));
     EXPECT_EQ(gmt.Count(), 0u);
+    // The full request refused as well: no loop of requests, but a pause as after a failure.
+    Frame();
+    Frame();
+    EXPECT_EQ(downloads.Bodies.size(), 2u);
+    EXPECT_TRUE(ConsoleHas("the server refused a download of everything"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Results, InvalidBasis,

@@ -1,5 +1,6 @@
 #include "state/PlayerManager.h"
 
+#include "boot/login/api/IHelpshiftManager.h"
 #include "core/StaticCh.h"
 #include "platform/mirrin/ViewPoint.h"
 #include "protocol/core/PlayerProfile.msg.h"
@@ -75,6 +76,23 @@ TEST_F(PlayerManagerTest, ANewPlayerComesUpWithAGeneratedCodeNameAndIsPublishedA
     EXPECT_EQ(published, (std::vector<std::string>{"fake-player-1"}));
     const auto locale = Player->GetLocale();
     EXPECT_EQ(locale.Language, "fr");
+}
+
+// Counts the desk logins.
+class FakeDesk final : public Boot::Login::IHelpshiftManager
+{
+public:
+    void Login() override { ++Logins; }
+    void ShowFaqs(std::string_view) override {}
+    int Logins = 0;
+};
+
+TEST_F(PlayerManagerTest, LogsThePlayerIntoTheSupportDeskWhenOneIsInstalled)
+{
+    FakeDesk desk;
+    auto swap = Core::Singleton<Boot::Login::IHelpshiftManager>::Temp(desk);
+    ASSERT_TRUE(StartSystem(*Player));
+    EXPECT_EQ(desk.Logins, 1);
 }
 
 TEST_F(PlayerManagerTest, ARejectedCodeNameIsTriedFiveTimesInAll)
