@@ -5,7 +5,10 @@
 #include "platform/mirrin/ViewPoint.h"
 #include "protocol/core/PlayerProfile.msg.h"
 #include "protocol/gamerpc/PlayerRpc.msg.h"
+#include "protocol/heroes/AvatarCollectable.msg.h"
+#include "protocol/inventory/PlayerAvatarCollectable.msg.h"
 #include "protocol/inventory/PlayerEntitlement.msg.h"
+#include "state/GmtManager.h"
 #include "state/InventoryManager.h"
 #include "state/api/StateChannels.h"
 #include "state/tests/StateFixture.h"
@@ -206,6 +209,48 @@ TEST_F(PlayerManagerTest, LevelIsThePlayerLevelEntitlementPlusOne)
     delta.InventoryItem.push_back(entry);
     ASSERT_TRUE(inventory.ProcessDelta(delta));
     EXPECT_EQ(Player->PlayerLevel(), 8);
+    (void)inventory.Shutdown(0);
+}
+
+TEST_F(PlayerManagerTest, GearAttributesHoldThePointsOfTheLastCollectableEnumerated)
+{
+    InventoryManager inventory;
+    GmtManager gmt("");
+    auto inventorySwap = Core::Singleton<IInventoryManager>::Temp(inventory);
+    auto gmtSwap = Core::Singleton<IGmtManager>::Temp(gmt);
+    ASSERT_EQ(inventory.Startup(0), Core::RepeatCall::Done);
+    EXPECT_FALSE(Player->GetPlayerAttributes().has_value()); // no collectables: none
+
+    using Wrapper = Protos::Gmt::AvatarCollectableProto_GearAttributeWrapper;
+    using Type = Protos::Gmt::GearAttributeTypes;
+    Protos::Gmt::RuvadiGMTProto gear;
+    gear.TemplateId = "AVCO_boots";
+    for (const auto& [type, points] : std::vector<std::pair<Type, std::int32_t>>{
+             {Type::Might, 2}, {Type::Might, 3}, {Type::Charisma, 4}, {Type::None, 9}})
+    {
+        Wrapper wrapper;
+        wrapper.AttributeType = type;
+        wrapper.PointsForAttribute = points;
+        gear.MutableAvatarCollectable().GearAttributes.push_back(wrapper);
+    }
+    gmt.SetTemplates({gear});
+    Platform::InventoryDeltaProto delta;
+    delta.NewTimestamp = 1;
+    // Enumerated in key order: "aa_plain" (no template) first, then "boots".
+    for (const auto* id : {"boots", "aa_plain"})
+    {
+        Protos::Inventory::RuvadiInventoryItemProto item;
+        item.MutablePlayerAvatarCollectable().RefAvcoId = id;
+        Platform::InventoryItemProto entry;
+        entry.SetItem(item.ToByteArray());
+        delta.InventoryItem.push_back(entry);
+    }
+    ASSERT_TRUE(inventory.ProcessDelta(delta));
+    const auto points = Player->GetPlayerAttributes();
+    ASSERT_TRUE(points.has_value());
+    EXPECT_EQ(points->MightAttributeSkillpoints, 5);
+    EXPECT_EQ(points->CharismaSkillpoints, 4);
+    EXPECT_EQ(points->AgilitySkillpoints, 0);
     (void)inventory.Shutdown(0);
 }
 
