@@ -13,7 +13,7 @@
 #include "combat/core/PassiveHelper.h"
 #include "combat/core/Result.h"
 #include "combat/core/TaskPerformer.h"
-#include "state/PlayerConsumablesData.h"
+#include "state/rules/PlayerConsumablesData.h"
 
 #include <algorithm>
 #include <string>
@@ -45,7 +45,8 @@ bool IsSwitch(Task t)
 }
 
 // One instance per owned unit, with living ids 0, 1, 2, ... across all items in their order.
-std::vector<std::shared_ptr<CoreConsumableInstance>> ConsumableInstances(const State::PlayerConsumablesData* data)
+std::vector<std::shared_ptr<CoreConsumableInstance>>
+ConsumableInstances(const State::Rules::PlayerConsumablesData* data)
 {
     std::vector<std::shared_ptr<CoreConsumableInstance>> instances;
     if (data == nullptr)
@@ -84,8 +85,8 @@ Session::Session(Gmt::CombatCoreDataProto combatData, Gmt::CombatConstantsProto 
 }
 
 Session::Session(Gmt::CombatCoreDataProto combatData, Gmt::CombatConstantsProto constantsProto,
-                 SessionRunner::OnLog onLog, const State::PlayerConsumablesData* playerConsumablesData, bool isUnitTest,
-                 SessionSettings settings)
+                 SessionRunner::OnLog onLog, const State::Rules::PlayerConsumablesData* playerConsumablesData,
+                 bool isUnitTest, SessionSettings settings)
     : Session(std::make_unique<SessionRunner>(std::move(constantsProto), std::move(combatData), std::move(onLog)),
               playerConsumablesData, isUnitTest, settings)
 {
@@ -96,12 +97,13 @@ Session::Session(BorrowedFightData data, SessionRunner::OnLog onLog, bool isUnit
 {
 }
 
-Session::Session(std::unique_ptr<SessionRunner> runner, const State::PlayerConsumablesData* playerConsumablesData,
-                 bool isUnitTest, SessionSettings settings)
+Session::Session(std::unique_ptr<SessionRunner> runner,
+                 const State::Rules::PlayerConsumablesData* playerConsumablesData, bool isUnitTest,
+                 SessionSettings settings)
     : m_runner(std::move(runner)), m_isUnitTest(isUnitTest), m_settings(settings)
 {
     if (playerConsumablesData != nullptr)
-        m_playerConsumables = std::make_unique<const State::PlayerConsumablesData>(*playerConsumablesData);
+        m_playerConsumables = std::make_unique<const State::Rules::PlayerConsumablesData>(*playerConsumablesData);
     m_playerOwnedConsumables = ConsumableInstances(m_playerConsumables.get());
     // The waves are read in place from the runner's record.
     const auto& teamA = m_runner->CombatData().TeamA;

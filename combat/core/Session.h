@@ -21,10 +21,10 @@
 #include <string>
 #include <vector>
 
-namespace Ruvadi::State
+namespace Ruvadi::State::Rules
 {
 struct PlayerConsumablesData;
-} // namespace Ruvadi::State
+} // namespace Ruvadi::State::Rules
 
 namespace Ruvadi::Combat::Core
 {
@@ -68,7 +68,8 @@ public:
             bool isUnitTest, SessionSettings settings = {});
     // With the player's consumables (copied; none: the player owns none).
     Session(Gmt::CombatCoreDataProto combatData, Gmt::CombatConstantsProto constantsProto, SessionRunner::OnLog onLog,
-            const State::PlayerConsumablesData* playerConsumablesData, bool isUnitTest, SessionSettings settings = {});
+            const State::Rules::PlayerConsumablesData* playerConsumablesData, bool isUnitTest,
+            SessionSettings settings = {});
     // Plays on a record and constants the caller keeps alive and unchanged until the session is destroyed,
     // without copying them (see BorrowedFightData).
     Session(BorrowedFightData data, SessionRunner::OnLog onLog, bool isUnitTest, SessionSettings settings = {});
@@ -161,7 +162,7 @@ public:
     [[nodiscard]] static Session& Of(const SessionRunner& runner);
 
 private:
-    Session(std::unique_ptr<SessionRunner> runner, const State::PlayerConsumablesData* playerConsumablesData,
+    Session(std::unique_ptr<SessionRunner> runner, const State::Rules::PlayerConsumablesData* playerConsumablesData,
             bool isUnitTest, SessionSettings settings);
     struct Nesting
     {
@@ -183,7 +184,7 @@ private:
     std::unique_ptr<SessionRunner> m_runner;
     std::array<std::unique_ptr<WaveHandler>, 2> m_waves;
     std::array<ObjectiveInstance, 2> m_objectives;
-    std::unique_ptr<const State::PlayerConsumablesData> m_playerConsumables;
+    std::unique_ptr<const State::Rules::PlayerConsumablesData> m_playerConsumables;
     std::vector<std::shared_ptr<CoreConsumableInstance>> m_playerOwnedConsumables;
     bool m_isUnitTest;
     SessionSettings m_settings;

@@ -168,19 +168,45 @@ MirrinRpc::ActionRequestPtr GameRpc::BuildActionRequest(std::string payload, std
 void GameRpc::HandleReply(const MirrinRpc::IActionResponse& response, const ReplyInfo& info, const ReplyReader& reader,
                           const ErrorCallback& onError, const CancelTokenPtr& cancelToken)
 {
+    const bool cancelled = cancelToken && cancelToken->IsCancelled();
+    // A failed call goes to the caller's failure handler when it gave one, so it can tell a failure from an
+    // answer; without one the caller gets the empty reply, as it always did.
+    if (response.RpcStatus() != MirrinRpc::RpcStatus::Success && onError)
+    {
+        if (!cancelled)
+            ReportToErrorHandler(response, info, onError, RpcException(response.RpcId(), response.RpcStatus()));
+        return;
+    }
     std::optional<MutatingRPCResponse> envelope;
     const auto bytes = Unwrap(response, info, envelope);
-    if (!bytes || !reader || (cancelToken && cancelToken->IsCancelled()))
+    if (cancelled)
+        return;
+    if (!bytes)
+    {
+        // Unwrap logged why: the envelope or its delta did not parse, or nobody could apply the delta.
+        if (onError)
+            ReportToErrorHandler(
+                response, info, onError,
+                RpcException(response.RpcId(), MirrinRpc::RpcStatus::ParsingError, "the reply could not be handled"));
+        return;
+    }
+    if (!reader)
         return;
     try
     {
         if (const auto parseError = reader(*bytes))
+        {
             ReportParseFailure(response, info.Code, *parseError);
+            if (onError)
+                ReportToErrorHandler(response, info, onError,
+                                     RpcException(response.RpcId(), MirrinRpc::RpcStatus::ParsingError,
+                                                  Core::Format("the reply does not parse: {0}", *parseError)));
+        }
     }
     catch (const RpcException& e)
     {
         if (onError)
-            onError(e);
+            ReportToErrorHandler(response, info, onError, e);
         else
             ReportCallbackFailure(response, info.Code, e.what());
     }
@@ -191,6 +217,25 @@ void GameRpc::HandleReply(const MirrinRpc::IActionResponse& response, const Repl
     catch (...)
     {
         ReportCallbackFailure(response, info.Code, "unknown exception");
+    }
+}
+
+void GameRpc::ReportToErrorHandler(const MirrinRpc::IActionResponse& response, const ReplyInfo& info,
+                                   const ErrorCallback& onError, const RpcException& failure)
+{
+    try
+    {
+        onError(failure);
+    }
+    catch (const std::exception& e)
+    {
+        Log().Error("Rpc ID '{0}' of code {1}: the error callback failed: {2}", response.RpcId(),
+                    MessageExt::CodeName(info.Code), e.what());
+    }
+    catch (...)
+    {
+        Log().Error("Rpc ID '{0}' of code {1}: the error callback failed: unknown exception", response.RpcId(),
+                    MessageExt::CodeName(info.Code));
     }
 }
 
@@ -234,7 +279,9 @@ std::optional<std::string_view> GameRpc::Unwrap(const MirrinRpc::IActionResponse
         return std::nullopt;
     }
     envelope = std::move(*parsed);
-    if (envelope->Status == StatusCode::SUCCESS)
+    // A success without delta bytes changed nothing: parsed, those bytes would read as a whole inventory with no
+    // records and wipe every record, so the hook is skipped, as it is for a push without a delta.
+    if (envelope->Status == StatusCode::SUCCESS && !envelope->InventoryDelta.empty())
     {
         auto delta = InventoryDeltaProto::ParseFrom(envelope->InventoryDelta);
         if (!delta)

@@ -53,6 +53,9 @@ private:
     [[nodiscard]] std::optional<std::string_view>
     Unwrap(const Corvane::Platform::Mirrin::Rpc::IActionResponse& response, const ReplyInfo& info,
            std::optional<Protos::MutatingRPCResponse>& envelope);
+    // Hands a failure to the caller's failure handler; an exception from it is logged, never passed on.
+    static void ReportToErrorHandler(const Corvane::Platform::Mirrin::Rpc::IActionResponse& response,
+                                     const ReplyInfo& info, const ErrorCallback& onError, const RpcException& failure);
     void HandleReply(const Corvane::Platform::Mirrin::Rpc::IActionResponse& response, const ReplyInfo& info,
                      const ReplyReader& reader, const ErrorCallback& onError, const CancelTokenPtr& cancelToken);
     // An inventory-changing request that still applies its reply's delta, on the main thread, when the RPC is

@@ -52,7 +52,8 @@ public:
     [[nodiscard]] virtual bool ApplyInventoryDelta(const InventoryDeltaProto& delta) = 0;
 
     // Sends the encoded request of the given type under its table row; reader (may be empty) gets the reply on the
-    // main thread (an empty reply when the call failed). The value is the RPC id (0 when the plug-in sent nothing).
+    // main thread. A failed call, or a reply that does not parse, goes to onError when it is given; without it the
+    // reader gets an empty reply for a failed call. The value is the RPC id (0 when the plug-in sent nothing).
     // Fails, sending nothing, for a type without a row, an inventory-changing call before the inventory time hook is
     // set, or no plug-in. A cancelled token skips the reader, but a delta the server sent is still applied.
     [[nodiscard]] virtual Core::Result<std::int32_t> SendRequest(const Protocol::MessageInfo& requestType,

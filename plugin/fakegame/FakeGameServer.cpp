@@ -6,6 +6,7 @@
 #include "protocol/core/RuvadiClientSettings.msg.h"
 #include "protocol/gamerpc/PlayerRpc.msg.h"
 #include "protocol/gmt/GameMasterTemplate.msg.h"
+#include "protocol/inventory/InventoryRecordKeys.h"
 #include "protocol/platform/GameGmtActions.msg.h"
 #include "protocol/platform/GameMasterRpc.msg.h"
 #include "protocol/platform/GamePlayerActions.msg.h"
@@ -35,7 +36,6 @@ constexpr auto kDownloadSettings = static_cast<std::int32_t>(Method::DOWNLOAD_SE
 constexpr auto kDownloadTemplates =
     static_cast<std::int32_t>(Platform::GameGmTemplatesAction::DOWNLOAD_GAME_MASTER_TEMPLATES);
 constexpr auto kGetInventory = static_cast<std::int32_t>(Platform::GamePlayerAction::GET_INVENTORY);
-constexpr std::int64_t kTemplateBatchId = 7001;
 constexpr std::size_t kMinCodename = 3;
 constexpr std::size_t kMaxCodename = 15;
 
@@ -373,7 +373,14 @@ std::string FakeGameServer::AnswerCodename(std::string_view body)
     Rpc::SetCodenameResponseProto reply;
     const auto request = Rpc::SetCodenameRequestProto::ParseFrom(body);
     std::lock_guard lock(m_lock);
-    if (!m_playerExists)
+    if (!m_codenameScript.empty())
+    {
+        reply.Status = m_codenameScript.front();
+        m_codenameScript.erase(m_codenameScript.begin());
+        if (reply.Status == Status::ASSIGNED && request)
+            m_codename = request->DesiredCodename;
+    }
+    else if (!m_playerExists)
         reply.Status = Status::PLAYER_NONEXISTENT;
     else if (!request || !ValidCodename(request->DesiredCodename))
         reply.Status = Status::INVALID;
@@ -394,9 +401,37 @@ std::string FakeGameServer::AnswerTemplates(std::string_view body) const
     const auto request = Platform::DownloadGmTemplatesRequestProto::ParseFrom(body);
     if (!request)
         return reply.ToByteArray(); // UNSET: the client tells a refused request by the result
-    const auto total = static_cast<std::int32_t>(m_data.Templates.size());
-    if (request->PageOffset < 0 || request->PageOffset > total ||
-        (request->BatchId != 0 && request->BatchId != kTemplateBatchId))
+    std::lock_guard lock(m_lock);
+    reply.ExperimentId = m_experiments;
+    if (request->BatchId != 0 && request->BatchId != m_templateBatchId)
+    {
+        reply.Result = Result::BATCH_ID_NOT_LIVE;
+        return reply.ToByteArray();
+    }
+    reply.BatchId = static_cast<std::uint64_t>(m_templateBatchId);
+    // What this basis lacks: everything from 0, the last batch's changes from the batch before it.
+    const std::vector<FakeGameData::Template>* list = nullptr;
+    const std::vector<std::string>* deleted = nullptr;
+    if (request->BasisBatchId == 0)
+        list = &m_data.Templates;
+    else if (request->BasisBatchId == m_templateBatchId)
+    {
+        reply.Result = Result::COMPLETE;
+        return reply.ToByteArray();
+    }
+    else if (request->BasisBatchId == m_previousTemplateBatchId)
+    {
+        list = &m_batchChanged;
+        deleted = &m_batchDeleted;
+    }
+    else
+    {
+        reply.BatchId = 0;
+        reply.Result = Result::INVALID_BASIS_BATCH_ID;
+        return reply.ToByteArray();
+    }
+    const auto total = static_cast<std::int32_t>(list->size());
+    if (request->PageOffset < 0 || request->PageOffset > total)
     {
         reply.Result = Result::BATCH_ID_NOT_LIVE;
         return reply.ToByteArray();
@@ -405,14 +440,43 @@ std::string FakeGameServer::AnswerTemplates(std::string_view body) const
     for (auto i = request->PageOffset; i < end; ++i)
     {
         Platform::ClientGameMasterTemplateProto entry;
-        entry.TemplateId = m_data.Templates[static_cast<std::size_t>(i)].TemplateId;
-        entry.Data = m_data.Templates[static_cast<std::size_t>(i)].Data;
+        entry.TemplateId = (*list)[static_cast<std::size_t>(i)].TemplateId;
+        entry.Data = (*list)[static_cast<std::size_t>(i)].Data;
         reply.Template.push_back(std::move(entry));
     }
-    reply.BatchId = kTemplateBatchId;
     reply.PageOffset = end;
     reply.Result = end < total ? Result::MORE_RESULTS : Result::COMPLETE;
+    if (reply.Result == Result::COMPLETE && deleted != nullptr)
+        reply.DeletedTemplate = *deleted;
     return reply.ToByteArray();
+}
+
+void FakeGameServer::PublishTemplateBatch(TemplateBatch batch)
+{
+    std::lock_guard lock(m_lock);
+    for (auto& changed : batch.Changed)
+    {
+        const auto found =
+            std::find_if(m_data.Templates.begin(), m_data.Templates.end(),
+                         [&](const FakeGameData::Template& t) { return t.TemplateId == changed.TemplateId; });
+        if (found != m_data.Templates.end())
+            *found = changed;
+        else
+            m_data.Templates.push_back(changed);
+    }
+    for (const auto& id : batch.Deleted)
+        std::erase_if(m_data.Templates, [&](const FakeGameData::Template& t) { return t.TemplateId == id; });
+    m_previousTemplateBatchId = m_templateBatchId;
+    m_templateBatchId = batch.BatchId;
+    m_batchChanged = std::move(batch.Changed);
+    m_batchDeleted = std::move(batch.Deleted);
+    m_experiments = std::move(batch.Experiments);
+}
+
+std::int64_t FakeGameServer::TemplateBatchId() const
+{
+    std::lock_guard lock(m_lock);
+    return m_templateBatchId;
 }
 
 std::string FakeGameServer::AnswerInventory() const
@@ -453,22 +517,45 @@ std::string FakeGameServer::AnswerMutating(std::int32_t code, std::string_view b
         answer = handler(code, envelope->RpcRequest);
     reply.Status = answer.Status;
     reply.RpcResponse = std::move(answer.TypedReply);
-    if (answer.Status == StatusCode::SUCCESS)
+    if (answer.Status == StatusCode::SUCCESS && !answer.OmitDelta)
     {
         std::lock_guard lock(m_lock);
-        reply.InventoryDelta = Delta(answer.ChangedItems);
+        reply.InventoryDelta = Delta(envelope->TimestampMillis, answer.ChangedItems);
     }
     return reply.ToByteArray();
 }
 
-std::string FakeGameServer::Delta(const std::vector<std::string>& items)
+std::string FakeGameServer::Delta(std::int64_t sinceMillis, const std::vector<std::string>& items)
 {
     Platform::InventoryDeltaProto delta;
-    delta.OriginalTimestamp = m_inventoryTime;
+    std::vector<std::string> records = items;
+    if (sinceMillis == 0)
+    {
+        // The whole inventory: the new player's records, each replaced by a changed record of the same key.
+        records = m_data.InventoryItems;
+        for (const auto& item : items)
+        {
+            const auto changed = Protos::Inventory::RuvadiInventoryItemProto::ParseFrom(item);
+            const auto changedKey = changed ? Protos::Inventory::ExtractKeyString(*changed) : std::nullopt;
+            const auto same =
+                std::find_if(records.begin(), records.end(),
+                             [&](const std::string& held)
+                             {
+                                 const auto record = Protos::Inventory::RuvadiInventoryItemProto::ParseFrom(held);
+                                 return changedKey && record && record->TypeCase() == changed->TypeCase() &&
+                                        Protos::Inventory::ExtractKeyString(*record) == changedKey;
+                             });
+            if (same != records.end())
+                *same = item;
+            else
+                records.push_back(item);
+        }
+    }
+    delta.OriginalTimestamp = sinceMillis;
     if (!items.empty())
         ++m_inventoryTime;
     delta.NewTimestamp = m_inventoryTime;
-    for (const auto& item : items)
+    for (const auto& item : records)
     {
         Platform::InventoryItemProto entry;
         entry.ModifiedTimestamp = m_inventoryTime;
@@ -476,6 +563,12 @@ std::string FakeGameServer::Delta(const std::vector<std::string>& items)
         delta.InventoryItem.push_back(std::move(entry));
     }
     return delta.ToByteArray();
+}
+
+void FakeGameServer::ScriptCodenameStatuses(std::vector<Rpc::SetCodenameResponseProto_Status> statuses)
+{
+    std::lock_guard lock(m_lock);
+    m_codenameScript = std::move(statuses);
 }
 
 } // namespace Ruvadi::FakeGame

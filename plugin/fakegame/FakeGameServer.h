@@ -14,6 +14,7 @@
 #include "core/Result.h"
 #include "platform/mirrin/tests/KestroFakeControl.h"
 #include "protocol/core/Rpc.msg.h"
+#include "protocol/gamerpc/PlayerRpc.msg.h"
 #include "protocol/platform/Inventory.msg.h"
 
 #include <cstdint>
@@ -51,6 +52,17 @@ struct MutatingAnswer
     Protos::StatusCode Status = Protos::StatusCode::SUCCESS;
     std::vector<std::string> ChangedItems; // serialized RuvadiInventoryItemProto records
     std::string TypedReply;                // the serialized typed response
+    // A success whose reply carries no delta bytes at all (not even an empty delta).
+    bool OmitDelta = false;
+};
+
+// A later template batch the server publishes: what changed since the batch before it.
+struct TemplateBatch
+{
+    std::int64_t BatchId = 0;
+    std::vector<FakeGameData::Template> Changed; // replaced or added
+    std::vector<std::string> Deleted;            // template ids
+    std::vector<std::int32_t> Experiments;
 };
 
 class FakeGameServer
@@ -76,6 +88,13 @@ public:
     void SetMutatingHandler(std::int32_t code, MutatingHandler handler);
     // Sends one batch of pushes (method 520); each update's delta is stamped with the server's inventory time.
     void Push(const std::vector<Protos::MutatingSasUpdate>& updates);
+    // Makes batch the current one: a download from the batch before gets only its changes (deletions on the last
+    // page), one from 0 the whole new set, one from the current batch COMPLETE with nothing, any other basis
+    // INVALID_BASIS_BATCH_ID.
+    void PublishTemplateBatch(TemplateBatch batch);
+    [[nodiscard]] std::int64_t TemplateBatchId() const;
+    // The statuses the next code-name calls answer, in order, whatever they ask for; then the usual rules.
+    void ScriptCodenameStatuses(std::vector<Protos::Rpc::SetCodenameResponseProto_Status> statuses);
 
     [[nodiscard]] std::int64_t InventoryTime() const;
     [[nodiscard]] std::string Codename() const;
@@ -95,8 +114,9 @@ private:
     [[nodiscard]] std::string AnswerTemplates(std::string_view body) const;
     [[nodiscard]] std::string AnswerInventory() const;
     [[nodiscard]] std::string AnswerMutating(std::int32_t code, std::string_view body);
-    // Stamps the changed records as one delta on the server's inventory time (under the lock).
-    [[nodiscard]] std::string Delta(const std::vector<std::string>& items);
+    // The changed records as one delta on the server's inventory time (under the lock): against the client's time
+    // stamp sinceMillis, or, when it is 0 (the client holds nothing yet), the whole inventory with the change.
+    [[nodiscard]] std::string Delta(std::int64_t sinceMillis, const std::vector<std::string>& items);
 
     Corvane::Platform::Mirrin::Native::KestroFakeControl m_control;
     FakeGameData m_data;
@@ -106,6 +126,12 @@ private:
     bool m_playerExists = false;
     std::string m_codename;
     std::int64_t m_inventoryTime = 1000;
+    std::int64_t m_templateBatchId = 7001;
+    std::int64_t m_previousTemplateBatchId = -1; // none
+    std::vector<FakeGameData::Template> m_batchChanged;
+    std::vector<std::string> m_batchDeleted;
+    std::vector<std::int32_t> m_experiments;
+    std::vector<Protos::Rpc::SetCodenameResponseProto_Status> m_codenameScript;
     std::int32_t m_locationUpdates = 0;
     std::int32_t m_refused = 0;
 };

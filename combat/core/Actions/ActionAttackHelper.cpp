@@ -14,7 +14,7 @@
 #include "combat/core/Session.h"
 #include "combat/core/SessionRunner.h"
 #include "protocol/combat/CombatcoreConstants.msg.h"
-#include "state/CombatStatCalculator.h"
+#include "state/rules/CombatStatCalculator.h"
 
 #include <algorithm>
 #include <cmath>
@@ -289,7 +289,7 @@ float PiercePercent(const ActionContent& content, const Actor& attacker, const G
     // A reference naming no record of the fight has no effect.
     if (effect == nullptr)
         return 0.0f;
-    return State::CombatStatCalculator::GetPercentValueForLevel(
+    return State::Rules::CombatStatCalculator::GetPercentValueForLevel(
         effect->OverridePiercePercent.HasValue() ? &effect->OverridePiercePercent.Get() : nullptr,
         AbilityLevel(attacker, content.taskType), constants.PiercePercentage);
 }
@@ -527,7 +527,7 @@ float ActionAttackHelper::CalculateSplashPercent(const ActionContent& content, c
     const auto* effect = content.session->GetStatusEffect<Gmt::CombatCoreStatusEffectSplash>(attr->RefSesplashSplash());
     const auto* table =
         effect != nullptr && effect->OverrideSplashPercent.HasValue() ? &effect->OverrideSplashPercent.Get() : nullptr;
-    return State::CombatStatCalculator::GetPercentValueForLevel(
+    return State::Rules::CombatStatCalculator::GetPercentValueForLevel(
         table, AbilityLevel(actionOwner, content.taskType), content.session->CombatConstantsProto().SplashPercentage);
 }
 
@@ -565,7 +565,7 @@ std::pair<float, int> ActionAttackHelper::GetRicochetDetails(const ActionContent
     const auto* table = effect != nullptr && effect->OverrideRicochetPerLevel.HasValue()
                             ? &effect->OverrideRicochetPerLevel.Get()
                             : nullptr;
-    return State::CombatStatCalculator::GetPercentAndTargetValueForLevel(table, LimitValue(content), fallback);
+    return State::Rules::CombatStatCalculator::GetPercentAndTargetValueForLevel(table, LimitValue(content), fallback);
 }
 
 float ActionAttackHelper::CalculateRicochetPercent(const ActionContent& content, const Actor& /*actionOwner*/)

@@ -9,7 +9,7 @@
 #include "combat/core/ResultHelper.h"
 #include "combat/core/SessionRunner.h"
 #include "protocol/combat/CombatcoreConstants.msg.h"
-#include "state/CombatStatCalculator.h"
+#include "state/rules/CombatStatCalculator.h"
 
 #include <cstddef>
 #include <memory>
@@ -200,8 +200,8 @@ float StatusEffectFamily<Effect>::Percentage(const Effect& data, const Actions::
         const auto& table = data.*K::kOverride;
         const float fallback =
             content.session != nullptr ? content.session->CombatConstantsProto().*K::kConstant : 0.0f;
-        return State::CombatStatCalculator::GetPercentValueForLevel(table.HasValue() ? &table.Get() : nullptr,
-                                                                    content.ability_level, fallback);
+        return State::Rules::CombatStatCalculator::GetPercentValueForLevel(table.HasValue() ? &table.Get() : nullptr,
+                                                                           content.ability_level, fallback);
     }
     else
     {

@@ -16,7 +16,7 @@
 #include "combat/core/tests/ProcTestSupport.h"
 #include "protocol/core/EffectData.msg.h"
 #include "protocol/heroes/VaultItem.msg.h"
-#include "state/PlayerConsumablesData.h"
+#include "state/rules/PlayerConsumablesData.h"
 
 #include <gtest/gtest.h>
 
@@ -466,9 +466,9 @@ TEST(Consumables, ACleanseRemovesANerfWithoutEmitting)
 
 // The session side: owned units, their use and the event that announces it.
 
-Ruvadi::State::PlayerConsumablesData Owned()
+Ruvadi::State::Rules::PlayerConsumablesData Owned()
 {
-    Ruvadi::State::PlayerConsumablesData data;
+    Ruvadi::State::Rules::PlayerConsumablesData data;
     data.ConsumablesOwned.Set("potion", {Item({Heal(20)}), Item({Heal(20)})});
     data.ConsumablesOwned.Set("shield", {Item({ShieldUp(10)})});
     return data;

@@ -182,13 +182,13 @@ TEST_F(MessageExtTest, ARefusedMutatingCallAppliesNothingButDeliversItsTypedResp
     EXPECT_EQ(Responses[0].ErrorStatus, StatusCode::ERR);
 }
 
-TEST_F(MessageExtTest, ASuccessWithEmptyDeltaBytesStillCallsTheInventoryHook)
+TEST_F(MessageExtTest, ASuccessWithEmptyDeltaBytesSkipsTheInventoryHookButDeliversTheResponse)
 {
+    // Parsed, empty delta bytes would read as a whole inventory without records.
     Combat.Reply = MutatingReply(StatusCode::SUCCESS, 0, CombatReply(StatusCode::SUCCESS));
     ASSERT_TRUE(SendCombat());
     Frame();
-    ASSERT_EQ(Deltas.size(), 1u);
-    EXPECT_EQ(Deltas[0], Platform::InventoryDeltaProto{});
+    EXPECT_TRUE(Deltas.empty());
     EXPECT_EQ(Responses.size(), 1u);
 }
 
@@ -213,19 +213,37 @@ class FailedCall : public MessageExtTest, public testing::WithParamInterface<Fai
 {
 };
 
-TEST_P(FailedCall, DeliversAnEmptyResponseAppliesNothingAndLogsTheFailure)
+TEST_P(FailedCall, GoesToTheErrorHandlerWithItsStatusAndAppliesNothing)
 {
     Combat.Reply = MutatingReply(StatusCode::SUCCESS, 99, CombatReply(StatusCode::SUCCESS));
     Combat.WriteReply = false;
     Fake.SetRpcFault(kStartCombat, GetParam().ForcedStatus, GetParam().Timeouts, 0);
-    const auto id = SendCombat();
+    std::vector<std::string> failures;
+    const auto id = Client.Send<Rpc::StartCombatResponseProto>(
+        CombatRequest(), [this](const Rpc::StartCombatResponseProto& reply) { Responses.push_back(reply); },
+        [&failures](const RpcException& failure)
+        { failures.push_back(Corvane::Platform::Mirrin::Rpc::ToString(failure.Status)); });
+    ASSERT_TRUE(id);
+    for (int i = 0; i < 8 && failures.empty(); ++i)
+        Frame();
+    EXPECT_EQ(failures, (std::vector<std::string>{GetParam().StatusName}));
+    EXPECT_TRUE(Responses.empty());
+    EXPECT_TRUE(Deltas.empty());
+}
+
+TEST_P(FailedCall, WithoutAnErrorHandlerDeliversAnEmptyResponseAndLogsTheFailure)
+{
+    Combat.Reply = MutatingReply(StatusCode::SUCCESS, 99, CombatReply(StatusCode::SUCCESS));
+    Combat.WriteReply = false;
+    Fake.SetRpcFault(kStartCombat, GetParam().ForcedStatus, GetParam().Timeouts, 0);
+    const auto id = Client.Send<Rpc::StartCombatResponseProto>(
+        CombatRequest(), [this](const Rpc::StartCombatResponseProto& reply) { Responses.push_back(reply); });
     ASSERT_TRUE(id);
     for (int i = 0; i < 8 && Responses.empty(); ++i)
         Frame();
     ASSERT_EQ(Responses.size(), 1u);
     EXPECT_EQ(Responses[0], Rpc::StartCombatResponseProto{});
     EXPECT_TRUE(Deltas.empty());
-    EXPECT_EQ(Errors, 0);
     EXPECT_TRUE(ConsoleHas(Core::Format("Rpc ID '{0}' of type ruvadi.protos.MutatingRPCRequest and code START_COMBAT "
                                         "failed with status '{1}'",
                                         *id, GetParam().StatusName)));
@@ -295,13 +313,14 @@ TEST_F(MessageExtTest, ARequestTypeWithoutARowFailsAndSendsNothing)
     EXPECT_EQ(Fake.SentRpcCount(), 0);
 }
 
-TEST_F(MessageExtTest, AReplyThatDoesNotParseRunsNoCallbackAndIsLogged)
+TEST_F(MessageExtTest, AReplyThatDoesNotParseRunsNoResponseCallbackAndIsLogged)
 {
     Combat.Reply = std::string("\x0a\x7f", 2); // a length beyond the bytes left
     ASSERT_TRUE(SendCombat());
     Frame();
     EXPECT_TRUE(Responses.empty());
     EXPECT_TRUE(Deltas.empty());
+    EXPECT_EQ(Errors, 1); // the caller's failure handler hears it
     EXPECT_TRUE(ConsoleHas("the reply does not parse"));
 }
 

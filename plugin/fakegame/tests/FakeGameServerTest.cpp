@@ -153,7 +153,7 @@ TEST_F(FakeGameServerTest, DownloadsEveryFixtureTemplateInPages)
     }
     EXPECT_EQ(pages, 3);
     EXPECT_EQ(ids, (std::vector<std::string>{"EN_starter_pack", "EN_daily_bonus", "SCREEN_landing", "SCREEN_map",
-                                             "SCREEN_roster"}));
+                                             "SCREEN_roster", "CSET_ClientSettings"}));
 }
 
 TEST_F(FakeGameServerTest, RefusesATemplatePageOfAnotherBatch)
@@ -162,6 +162,44 @@ TEST_F(FakeGameServerTest, RefusesATemplatePageOfAnotherBatch)
     request.BatchId = 1;
     EXPECT_EQ(Call<Platform::DownloadGmTemplatesResponseProto>(request).Result,
               Platform::DownloadGmTemplatesResponseProto::Types::Result::BATCH_ID_NOT_LIVE);
+}
+
+TEST_F(FakeGameServerTest, AnswersATemplateDownloadByItsBasis)
+{
+    using Result = Platform::DownloadGmTemplatesResponseProto::Types::Result;
+    Platform::DownloadGmTemplatesRequestProto request;
+    request.BasisBatchId = Game->TemplateBatchId();
+    const auto current = Call<Platform::DownloadGmTemplatesResponseProto>(request);
+    EXPECT_EQ(current.Result, Result::COMPLETE);
+    EXPECT_TRUE(current.Template.empty());
+    EXPECT_EQ(current.BatchId, 7001u);
+
+    request.BasisBatchId = 42;
+    EXPECT_EQ(Call<Platform::DownloadGmTemplatesResponseProto>(request).Result, Result::INVALID_BASIS_BATCH_ID);
+
+    Ruvadi::Protos::Gmt::RuvadiGMTProto changed;
+    changed.TemplateId = "CSET_ClientSettings";
+    changed.MutableClientSettings().UpdateGmtPollFrequency = 30;
+    Game->PublishTemplateBatch(TemplateBatch{7002, {{changed.TemplateId, changed.ToByteArray()}}, {"SCREEN_map"}, {5}});
+    request.BasisBatchId = 7001;
+    const auto next = Call<Platform::DownloadGmTemplatesResponseProto>(request);
+    EXPECT_EQ(next.Result, Result::COMPLETE);
+    EXPECT_EQ(next.BatchId, 7002u);
+    ASSERT_EQ(next.Template.size(), 1u);
+    EXPECT_EQ(next.Template[0].Data, changed.ToByteArray());
+    EXPECT_EQ(next.DeletedTemplate, (std::vector<std::string>{"SCREEN_map"}));
+    EXPECT_EQ(next.ExperimentId, (std::vector<std::int32_t>{5}));
+}
+
+TEST_F(FakeGameServerTest, AnswersScriptedCodeNameStatusesInOrder)
+{
+    using Status = Rpc::SetCodenameResponseProto::Types::Status;
+    Game->ScriptCodenameStatuses({Status::INVALID, Status::ASSIGNED});
+    Rpc::SetCodenameRequestProto request;
+    request.DesiredCodename = "Hero1";
+    EXPECT_EQ(Call<Rpc::SetCodenameResponseProto>(request).Status, Status::INVALID);
+    EXPECT_EQ(Call<Rpc::SetCodenameResponseProto>(request).Status, Status::ASSIGNED);
+    EXPECT_EQ(Game->Codename(), "Hero1");
 }
 
 TEST_F(FakeGameServerTest, SendsTheWholeInventoryAsACompleteDelta)
@@ -205,6 +243,7 @@ TEST_F(FakeGameServerTest, AFeaturesChangedRecordsReachTheInventoryBeforeItsRepl
                              });
     Rpc::StartCombatRequestProto request;
     request.CombatToken = "fight-1";
+    InventoryTime = 1000; // the client's time stamp: only what changed since
     const auto reply = Call<Rpc::StartCombatResponseProto>(request);
     EXPECT_EQ(reply.ErrorStatus, StatusCode::SUCCESS);
     EXPECT_EQ(Events, (std::vector<std::string>{"delta 1001", "response"}));
@@ -212,6 +251,39 @@ TEST_F(FakeGameServerTest, AFeaturesChangedRecordsReachTheInventoryBeforeItsRepl
     EXPECT_EQ(Deltas[0].OriginalTimestamp, 1000);
     ASSERT_EQ(Deltas[0].InventoryItem.size(), 1u);
     EXPECT_EQ(Deltas[0].InventoryItem[0].Item(), record.ToByteArray());
+}
+
+TEST_F(FakeGameServerTest, AChangeAgainstTimeStampZeroAnswersTheWholeInventoryWithTheChange)
+{
+    Inventory::RuvadiInventoryItemProto record;
+    record.MutablePlayerEntitlement().RefEnEntitlementId = "EN_reward";
+    Game->SetMutatingHandler(static_cast<std::int32_t>(Method::START_COMBAT),
+                             [&](std::int32_t, std::string_view)
+                             {
+                                 MutatingAnswer answer;
+                                 answer.ChangedItems.push_back(record.ToByteArray());
+                                 return answer;
+                             });
+    const auto whole = Call<Platform::GetInventoryResponseProto>(Platform::GetInventoryProto{});
+    InventoryTime = 0;
+    (void)Call<Rpc::StartCombatResponseProto>(Rpc::StartCombatRequestProto{});
+    ASSERT_EQ(Deltas.size(), 1u);
+    EXPECT_EQ(Deltas[0].OriginalTimestamp, 0);
+    EXPECT_EQ(Deltas[0].InventoryItem.size(), whole.InventoryDelta->InventoryItem.size() + 1);
+    EXPECT_EQ(Deltas[0].InventoryItem.back().Item(), record.ToByteArray());
+}
+
+TEST_F(FakeGameServerTest, AScriptedSuccessCanCarryNoDeltaBytes)
+{
+    Game->SetMutatingHandler(static_cast<std::int32_t>(Method::START_COMBAT),
+                             [](std::int32_t, std::string_view)
+                             {
+                                 MutatingAnswer answer;
+                                 answer.OmitDelta = true;
+                                 return answer;
+                             });
+    (void)Call<Rpc::StartCombatResponseProto>(Rpc::StartCombatRequestProto{});
+    EXPECT_TRUE(Deltas.empty());
 }
 
 TEST_F(FakeGameServerTest, AnswersEveryOtherInventoryChangingCallWithAnEmptySuccess)

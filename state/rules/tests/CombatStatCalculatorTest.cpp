@@ -1,4 +1,4 @@
-#include "state/CombatStatCalculator.h"
+#include "state/rules/CombatStatCalculator.h"
 
 #include "protocol/combat/CombatcoreStatusEffects.msg.h"
 
@@ -7,7 +7,7 @@
 namespace
 {
 
-using Ruvadi::State::CombatStatCalculator;
+using Ruvadi::State::Rules::CombatStatCalculator;
 namespace Gmt = Ruvadi::Protos::Gmt::Combat;
 
 Gmt::OverridePercentPerLevel Table(std::initializer_list<std::pair<int, float>> entries)

@@ -11,7 +11,7 @@ class OverridePercentPerLevel;
 class OverridePercentAndTargetsPerLevel;
 } // namespace Ruvadi::Protos::Gmt::Combat
 
-namespace Ruvadi::State
+namespace Ruvadi::State::Rules
 {
 
 struct CombatStatCalculator
@@ -26,4 +26,4 @@ struct CombatStatCalculator
                                      std::pair<float, int> defaultValue);
 };
 
-} // namespace Ruvadi::State
+} // namespace Ruvadi::State::Rules

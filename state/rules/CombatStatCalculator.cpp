@@ -1,8 +1,8 @@
-#include "state/CombatStatCalculator.h"
+#include "state/rules/CombatStatCalculator.h"
 
 #include "protocol/combat/CombatcoreStatusEffects.msg.h"
 
-namespace Ruvadi::State
+namespace Ruvadi::State::Rules
 {
 
 float CombatStatCalculator::GetPercentValueForLevel(const Protos::Gmt::Combat::OverridePercentPerLevel* data, int level,
@@ -33,4 +33,4 @@ std::pair<float, int> CombatStatCalculator::GetPercentAndTargetValueForLevel(
     return defaultValue;
 }
 
-} // namespace Ruvadi::State
+} // namespace Ruvadi::State::Rules

@@ -1,6 +1,6 @@
-#include "state/PlayerConsumablesData.h"
+#include "state/rules/PlayerConsumablesData.h"
 
-namespace Ruvadi::State
+namespace Ruvadi::State::Rules
 {
 
 PlayerConsumablesData::PlayerConsumablesData(const Protocol::Map<std::string, Protos::Gmt::VaultItemProto>& items)
@@ -9,4 +9,4 @@ PlayerConsumablesData::PlayerConsumablesData(const Protocol::Map<std::string, Pr
         ConsumablesOwned.Set(entry.Key, {entry.Value});
 }
 
-} // namespace Ruvadi::State
+} // namespace Ruvadi::State::Rules

@@ -1,4 +1,4 @@
-#include "state/PlayerConsumablesData.h"
+#include "state/rules/PlayerConsumablesData.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@ namespace
 {
 
 using Ruvadi::Protos::Gmt::VaultItemProto;
-using Ruvadi::State::PlayerConsumablesData;
+using Ruvadi::State::Rules::PlayerConsumablesData;
 
 TEST(PlayerConsumablesData, EachItemOfAMapIsOneOwnedUnitInTheMapsOrder)
 {

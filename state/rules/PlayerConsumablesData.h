@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-namespace Ruvadi::State
+namespace Ruvadi::State::Rules
 {
 
 struct PlayerConsumablesData
@@ -27,4 +27,4 @@ struct PlayerConsumablesData
     Owned ConsumablesOwned;
 };
 
-} // namespace Ruvadi::State
+} // namespace Ruvadi::State::Rules

@@ -1,0 +1,113 @@
+#pragma once
+// The game-master templates by kind and name: the complete set the server gave, kept on the device between runs.
+// A template's key is its kind's id prefix, "_" and its name. Installed at boot as Singleton<IGmtManager>; main
+// thread only.
+//
+//     const auto* settings = Singleton<IGmtManager>::Require().TryGet<ClientSettingsProto>("ClientSettings");
+//     const auto& must = Singleton<IGmtManager>::Require().Get<TaskProto>("WalkTenKm");  // throws when absent
+
+#include "protocol/gmt/TemplateEnvelope.h"
+#include "state/api/GmtList.h"
+#include "state/api/MessageName.h"
+#include "state/api/StateNotFoundError.h"
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Ruvadi::State
+{
+
+// A template id in its two parts, the kind's prefix and the name, looked up without joining them.
+struct TemplateKey
+{
+    std::string_view Prefix;
+    std::string_view Name;
+};
+
+class IGmtManager
+{
+public:
+    virtual ~IGmtManager() = default;
+
+    // The envelope held under its full template id, or null.
+    [[nodiscard]] virtual const Protos::Gmt::RuvadiGMTProto* FindTemplate(std::string_view templateId) const = 0;
+    // The envelope held under prefix, "_" and name, or null.
+    [[nodiscard]] virtual const Protos::Gmt::RuvadiGMTProto* FindTemplate(TemplateKey key) const = 0;
+    // The envelopes whose payload is exactly of type, in template id order; built once per change of the set.
+    [[nodiscard]] virtual std::shared_ptr<const GmtEnvelopeList> GetAllOf(const Protocol::MessageInfo& type) const = 0;
+    [[nodiscard]] virtual std::vector<std::int32_t> DebugGetExperimentList() const = 0;
+    virtual void DebugDownloadGmts() = 0;
+
+    // The payload of the template of kind T named id, or null when there is none or it carries no payload. A
+    // payload of another kind under that key, or a T without a kind prefix, throws StateTypeError.
+    template <class T> [[nodiscard]] const T* TryGet(std::string_view id) const
+    {
+        const auto* envelope = FindTemplate(TemplateKey{PrefixOf<T>(), id});
+        if (envelope == nullptr)
+            return nullptr;
+        const auto payload = Protos::Gmt::OneofMessage(*envelope);
+        if (!payload)
+            return nullptr;
+        const auto* typed = payload->template As<T>();
+        if (typed == nullptr)
+            throw StateTypeError(Core::Format("template '{0}' holds a {1}, not a {2}", envelope->TemplateId,
+                                              SimpleName(*payload->Type), SimpleName(T::kMessageInfo)));
+        return typed;
+    }
+    // As TryGet; nothing found throws StateNotFoundError "No {0} entry named '{1}' found".
+    template <class T> [[nodiscard]] const T& Get(std::string_view id) const
+    {
+        const auto* found = TryGet<T>(id);
+        if (found == nullptr)
+            throw StateNotFoundError(SimpleName(T::kMessageInfo), id);
+        return *found;
+    }
+    template <class T> [[nodiscard]] GmtList<T> GetAll() const { return GmtList<T>(GetAllOf(T::kMessageInfo)); }
+
+    // id with every occurrence of kind T's prefix and "_" removed, not only a leading one.
+    template <class T> [[nodiscard]] static std::string TrimPrefix(std::string_view id)
+    {
+        return RemoveAll(id, std::string(PrefixOf<T>()) + "_");
+    }
+
+    template <class T> [[nodiscard]] static std::string KeyOf(std::string_view id)
+    {
+        std::string key(PrefixOf<T>());
+        key += '_';
+        key += id;
+        return key;
+    }
+
+private:
+    template <class T> static std::string_view PrefixOf()
+    {
+        // A constant of the kind table, found once per type: lookups are the hot path of every feature.
+        static const std::optional<std::string_view> s_prefix = []() -> std::optional<std::string_view>
+        {
+            const auto prefix = Protos::Gmt::GetPrefixOfType<T>();
+            return prefix ? std::optional(*prefix) : std::nullopt;
+        }();
+        if (!s_prefix)
+            throw StateTypeError(Core::Format("{0} is not a template kind with a prefix", T::kMessageInfo.FullName));
+        return *s_prefix;
+    }
+    static std::string RemoveAll(std::string_view text, const std::string& cut)
+    {
+        std::string out;
+        out.reserve(text.size());
+        std::size_t at = 0;
+        for (auto found = text.find(cut); found != std::string_view::npos; found = text.find(cut, at))
+        {
+            out.append(text.substr(at, found - at));
+            at = found + cut.size();
+        }
+        out.append(text.substr(at));
+        return out;
+    }
+};
+
+} // namespace Ruvadi::State

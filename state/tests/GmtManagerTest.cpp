@@ -1,0 +1,412 @@
+#include "state/GmtManager.h"
+
+#include "core/StaticCh.h"
+#include "protocol/gmt/ClientSettings.msg.h"
+#include "protocol/gmt/SysCap.msg.h"
+#include "state/GmtCache.h"
+#include "state/api/EvtGmtReceived.h"
+#include "state/api/StateChannels.h"
+#include "state/tests/StateFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+namespace Ruvadi::State::Testing
+{
+namespace
+{
+using Protos::Gmt::ClientSettingsProto;
+using Protos::Gmt::RuvadiGMTProto;
+namespace Platform = Corvane::Platform::Internal::Protos;
+using ResultCode = Platform::DownloadGmTemplatesResponseProto_Result;
+constexpr std::int32_t kDownload = 340000;
+
+RuvadiGMTProto Settings(const std::string& id, std::uint32_t pollSeconds)
+{
+    RuvadiGMTProto envelope;
+    envelope.TemplateId = id;
+    envelope.MutableClientSettings().UpdateGmtPollFrequency = pollSeconds;
+    return envelope;
+}
+
+std::string Reply(ResultCode result, std::uint64_t batch, std::vector<std::int32_t> experiments = {})
+{
+    Platform::DownloadGmTemplatesResponseProto reply;
+    reply.Result = result;
+    reply.BatchId = batch;
+    reply.ExperimentId = std::move(experiments);
+    return reply.ToByteArray();
+}
+
+class GmtManagerTest : public StateFixture
+{
+protected:
+    void SetUp() override
+    {
+        StateFixture::SetUp();
+        m_subs.Move(StateChannels::SubscribeTemplates<ClientSettingsProto>(
+            [this](const GmtPair<ClientSettingsProto>& pair) { Announced.push_back(pair.TemplateId); }));
+        m_subs.Move(Core::StaticCh<EvtGmtReceived>::Subscribe([this](const EvtGmtReceived&) { ++Received; }));
+    }
+
+    // The download requests sent so far, as the server read them.
+    [[nodiscard]] std::vector<Platform::DownloadGmTemplatesRequestProto> Requests(const ScriptedAnswer& answer) const
+    {
+        std::vector<Platform::DownloadGmTemplatesRequestProto> requests;
+        for (const auto& body : answer.Bodies)
+            requests.push_back(Platform::DownloadGmTemplatesRequestProto::ParseFrom(body).Value());
+        return requests;
+    }
+    void WriteCache(std::int64_t basis, std::vector<std::int32_t> experiments, std::vector<RuvadiGMTProto> templates)
+    {
+        std::vector<const RuvadiGMTProto*> pointers;
+        for (const auto& envelope : templates)
+            pointers.push_back(&envelope);
+        ASSERT_TRUE(GmtCache::Save(CacheFile(), GmtCache::Serialize(basis, experiments, pointers)));
+    }
+    [[nodiscard]] std::filesystem::path CacheFile() const { return Folder / "gmt.dat"; }
+    [[nodiscard]] std::int32_t DownloadBatches() const
+    {
+        std::int32_t count = 0;
+        for (const auto& batch : SentBatches())
+            count += static_cast<std::int32_t>(std::count(batch.begin(), batch.end(), kDownload));
+        return count;
+    }
+
+    std::vector<std::string> Announced;
+    int Received = 0;
+
+private:
+    Core::ChList m_subs;
+};
+
+TEST_F(GmtManagerTest, RegistersAsGmtManagerAfterLoginAndThePlayer)
+{
+    GmtManager gmt(Folder.string());
+    EXPECT_EQ(Systems.Dependencies["gmt_manager"], (std::vector<std::string>{"auth_manager", "player_manager"}));
+}
+
+TEST_F(GmtManagerTest, AColdStartDownloadsEveryPageFromBasisZeroAndWritesTheCache)
+{
+    GmtManager gmt(Folder.string());
+    ASSERT_TRUE(StartSystem(gmt));
+    EXPECT_EQ(DownloadBatches(), 3); // six templates, two per page
+    EXPECT_EQ(gmt.BasisBatchId(), 7001);
+    EXPECT_EQ(Received, 1);
+    EXPECT_EQ(Announced, (std::vector<std::string>{"CSET_ClientSettings"}));
+    ASSERT_NE(gmt.TryGet<ClientSettingsProto>("ClientSettings"), nullptr);
+    EXPECT_EQ(gmt.TryGet<ClientSettingsProto>("ClientSettings")->UpdateGmtPollFrequency, 10u);
+
+    const auto cache = GmtCache::Load(CacheFile());
+    ASSERT_TRUE(cache) << cache.Error().Message;
+    EXPECT_EQ(cache->BasisBatchId, 7001);
+    EXPECT_EQ(cache->Templates.size(), gmt.Count());
+    std::ifstream file(CacheFile(), std::ios::binary);
+    EXPECT_EQ(file.get(), 3);
+}
+
+TEST_F(GmtManagerTest, AWarmStartSendsItsBasisAnnouncesTheCachedTemplatesOnceAndWritesNothing)
+{
+    {
+        GmtManager cold(Folder.string());
+        ASSERT_TRUE(StartSystem(cold));
+    }
+    const auto before = std::filesystem::last_write_time(CacheFile());
+    Announced.clear();
+    ScriptedAnswer downloads;
+    downloads.Reply = Reply(ResultCode::COMPLETE, 7001);
+    Answer(kDownload, downloads);
+    GmtManager warm(Folder.string());
+    ASSERT_TRUE(StartSystem(warm));
+    ASSERT_EQ(downloads.Bodies.size(), 1u);
+    EXPECT_EQ(Requests(downloads)[0].BasisBatchId, 7001);
+    EXPECT_TRUE(Requests(downloads)[0].ApplyExperiments);
+    EXPECT_EQ(Announced, (std::vector<std::string>{"CSET_ClientSettings"}));
+    EXPECT_EQ(std::filesystem::last_write_time(CacheFile()), before);
+    EXPECT_EQ(warm.Count(), 6u);
+}
+
+TEST_F(GmtManagerTest, APageChainKeepsTheOldBasisUntilTheLastPage)
+{
+    {
+        GmtManager cold(Folder.string());
+        ASSERT_TRUE(StartSystem(cold));
+    }
+    Game->PublishTemplateBatch(
+        FakeGame::TemplateBatch{7002,
+                                {{"CSET_A", Settings("CSET_A", 1).ToByteArray()},
+                                 {"CSET_B", Settings("CSET_B", 2).ToByteArray()},
+                                 {"CSET_ClientSettings", Settings("CSET_ClientSettings", 20).ToByteArray()}},
+                                {"SCREEN_map", "SCREEN_unknown"},
+                                {3, 4}});
+    Announced.clear();
+    GmtManager warm(Folder.string());
+    ASSERT_TRUE(StartSystem(warm));
+    EXPECT_EQ(DownloadBatches(), 3 + 2); // the cold start's three pages, then the batch's two
+    EXPECT_EQ(warm.BasisBatchId(), 7002);
+    EXPECT_EQ(warm.BasisExperiments(), (std::vector<std::int32_t>{3, 4}));
+    EXPECT_EQ(warm.FindTemplate("SCREEN_map"), nullptr);
+    EXPECT_EQ(warm.TryGet<ClientSettingsProto>("ClientSettings")->UpdateGmtPollFrequency, 20u);
+    // Changed templates as their page arrives; none of the cached ones is left unchanged of this kind.
+    EXPECT_EQ(Announced, (std::vector<std::string>{"CSET_A", "CSET_B", "CSET_ClientSettings"}));
+    const auto cache = GmtCache::Load(CacheFile());
+    ASSERT_TRUE(cache);
+    EXPECT_EQ(cache->BasisBatchId, 7002);
+    EXPECT_EQ(cache->Experiments, (std::vector<std::int32_t>{3, 4}));
+}
+
+TEST_F(GmtManagerTest, APageRequestNamesTheOldBasisAndPassesTheAnswersBatchPageAndExperiments)
+{
+    WriteCache(7001, {1}, {Settings("CSET_ClientSettings", 10)});
+    ScriptedAnswer downloads;
+    Platform::DownloadGmTemplatesResponseProto more;
+    more.Result = ResultCode::MORE_RESULTS;
+    more.BatchId = 7005;
+    more.PageOffset = 2;
+    more.ExperimentId = {8};
+    downloads.Reply = more.ToByteArray();
+    Answer(kDownload, downloads);
+    GmtManager gmt(Folder.string());
+    (void)gmt.Startup(0);
+    Frame();
+    ASSERT_GE(downloads.Bodies.size(), 2u);
+    const auto page = Requests(downloads)[1];
+    EXPECT_EQ(page.BasisBatchId, 7001);
+    EXPECT_EQ(page.BatchId, 7005);
+    EXPECT_EQ(page.PageOffset, 2);
+    EXPECT_EQ(page.BasisExperimentId, (std::vector<std::int32_t>{1}));
+    EXPECT_EQ(page.ExperimentId, (std::vector<std::int32_t>{8}));
+    EXPECT_EQ(gmt.BasisBatchId(), 7001);
+}
+
+struct DropCase
+{
+    const char* Name;
+    ResultCode Result;
+};
+
+class InvalidBasis : public GmtManagerTest, public testing::WithParamInterface<DropCase>
+{
+};
+
+TEST_P(InvalidBasis, DropsTheCacheAndAsksForEverything)
+{
+    WriteCache(7001, {1, 2}, {Settings("CSET_ClientSettings", 10)});
+    ScriptedAnswer downloads;
+    downloads.Reply = Reply(GetParam().Result, 0);
+    Answer(kDownload, downloads);
+    GmtManager gmt(Folder.string());
+    (void)gmt.Startup(0);
+    Frame();
+    ASSERT_GE(downloads.Bodies.size(), 2u);
+    const auto requests = Requests(downloads);
+    EXPECT_EQ(requests[0].BasisBatchId, 7001);
+    EXPECT_EQ(requests[1].BasisBatchId, 0);
+    EXPECT_TRUE(requests[1].BasisExperimentId.empty());
+    EXPECT_TRUE(requests[1].ApplyExperiments);
+    EXPECT_FALSE(std::filesystem::exists(CacheFile()));
+    EXPECT_EQ(gmt.Count(), 0u);
+    // The full request refused as well: no loop of requests, but a pause as after a failure.
+    Frame();
+    Frame();
+    EXPECT_EQ(downloads.Bodies.size(), 2u);
+    EXPECT_TRUE(ConsoleHas("the server refused a download of everything"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Results, InvalidBasis,
+                         testing::Values(DropCase{"Unset", ResultCode::UNSET},
+                                         DropCase{"BatchIdNotLive", ResultCode::BATCH_ID_NOT_LIVE},
+                                         DropCase{"InvalidBasisBatchId", ResultCode::INVALID_BASIS_BATCH_ID},
+                                         DropCase{"WrongExperiments", ResultCode::WRONG_EXPERIMENTS}),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+TEST_F(GmtManagerTest, AnEmptyCompleteAnswerWritesNothingAndAnnouncesTheCacheOnce)
+{
+    WriteCache(7001, {1}, {Settings("CSET_ClientSettings", 10)});
+    const auto before = std::filesystem::last_write_time(CacheFile());
+    ScriptedAnswer downloads;
+    downloads.Reply = Reply(ResultCode::COMPLETE, 7001, {1});
+    Answer(kDownload, downloads);
+    GmtManager gmt(Folder.string());
+    ASSERT_TRUE(StartSystem(gmt));
+    EXPECT_EQ(Announced, (std::vector<std::string>{"CSET_ClientSettings"}));
+    EXPECT_EQ(Received, 1);
+    EXPECT_EQ(std::filesystem::last_write_time(CacheFile()), before);
+}
+
+TEST_F(GmtManagerTest, TheSameExperimentsInAnotherOrderAreAdoptedAndSaved)
+{
+    WriteCache(7001, {1, 2}, {Settings("CSET_ClientSettings", 10)});
+    ScriptedAnswer downloads;
+    downloads.Reply = Reply(ResultCode::COMPLETE, 7001, {2, 1});
+    Answer(kDownload, downloads);
+    GmtManager gmt(Folder.string());
+    ASSERT_TRUE(StartSystem(gmt));
+    EXPECT_EQ(gmt.BasisExperiments(), (std::vector<std::int32_t>{2, 1}));
+    const auto cache = GmtCache::Load(CacheFile());
+    ASSERT_TRUE(cache);
+    EXPECT_EQ(cache->Experiments, (std::vector<std::int32_t>{2, 1}));
+}
+
+TEST_F(GmtManagerTest, ACorruptCacheIsDeletedAndTheDownloadStartsFromBasisZero)
+{
+    std::ofstream(CacheFile(), std::ios::binary) << std::string("\x02garbage", 8);
+    ScriptedAnswer downloads;
+    downloads.Reply = Reply(ResultCode::COMPLETE, 9000);
+    Answer(kDownload, downloads);
+    GmtManager gmt(Folder.string());
+    ASSERT_TRUE(StartSystem(gmt));
+    ASSERT_EQ(downloads.Bodies.size(), 1u);
+    EXPECT_EQ(Requests(downloads)[0].BasisBatchId, 0);
+    EXPECT_TRUE(Requests(downloads)[0].BasisExperimentId.empty());
+    const auto cache = GmtCache::Load(CacheFile());
+    ASSERT_TRUE(cache) << cache.Error().Message; // rebuilt from the answer
+    EXPECT_EQ(cache->BasisBatchId, 9000);
+}
+
+TEST_F(GmtManagerTest, AFailedCallKeepsTheCacheAndBasisAndIsAskedAgainAfterAPause)
+{
+    WriteCache(7001, {}, {Settings("CSET_ClientSettings", 10)});
+    const auto bytes = [this]
+    {
+        std::ifstream in(CacheFile(), std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    const auto before = bytes();
+    Fake.SetRpcFault(kDownload, 6, 0, 0); // ServerError
+    GmtManager gmt(Folder.string());
+    (void)gmt.Startup(0);
+    // One frame of 1/30 s each: the first pause is 2 s, so the second try goes out after about 60 frames.
+    for (int i = 0; i < 30; ++i)
+        (void)gmt.Startup(1.0F / 30);
+    Frame();
+    EXPECT_EQ(DownloadBatches(), 1);
+    EXPECT_EQ(bytes(), before);
+    EXPECT_EQ(gmt.BasisBatchId(), 7001);
+    EXPECT_FALSE(gmt.GotAll());
+    EXPECT_TRUE(ConsoleHas("template download failed"));
+
+    Fake.SetRpcFault(kDownload, 0, 0, 0);
+    EXPECT_TRUE(FramesUntil([&] { return gmt.Startup(0.25F) == Core::RepeatCall::Done; }, 40, 0.25F));
+    EXPECT_EQ(DownloadBatches(), 2);
+    EXPECT_EQ(gmt.BasisBatchId(), 7001);
+    EXPECT_EQ(Received, 1);
+}
+
+TEST_F(GmtManagerTest, WithoutADataFolderTheTemplatesStayInMemoryAndNoFileIsWritten)
+{
+    GmtManager gmt("");
+    ASSERT_TRUE(StartSystem(gmt));
+    EXPECT_EQ(gmt.Count(), 6u);
+    EXPECT_FALSE(gmt.CachePath().has_value());
+    EXPECT_TRUE(std::filesystem::is_empty(Folder));
+}
+
+struct PollCase
+{
+    const char* Name;
+    bool WithSettings;
+    std::uint32_t Interval;
+    std::int64_t WaitMs;
+    bool Polls;
+};
+
+class TemplatePoll : public GmtManagerTest, public testing::WithParamInterface<PollCase>
+{
+};
+
+TEST_P(TemplatePoll, StartsADownloadOnlyOnceTheIntervalHasPassed)
+{
+    GmtManager gmt(Folder.string());
+    std::vector<RuvadiGMTProto> templates;
+    if (GetParam().WithSettings)
+        templates.push_back(Settings("CSET_ClientSettings", GetParam().Interval));
+    gmt.SetTemplates(std::move(templates));
+    gmt.AfterStartup();
+    m_clock->SetUnixMillis(m_clock->UnixMillis() + GetParam().WaitMs);
+    Loop.Frame(0.1F);
+    EXPECT_EQ(gmt.DownloadInFlight(), GetParam().Polls);
+    EXPECT_EQ(DownloadBatches(), GetParam().Polls ? 1 : 0);
+    gmt.BeforeShutdown();
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, TemplatePoll,
+                         testing::Values(PollCase{"IntervalNotYetPassed", true, 10, 10'000, false},
+                                         PollCase{"IntervalPassed", true, 10, 11'000, true},
+                                         PollCase{"IntervalZeroWithinTheSecond", true, 0, 500, false},
+                                         PollCase{"IntervalZeroAfterAWholeSecond", true, 0, 1'000, true},
+                                         PollCase{"NoSettingsTemplateWaitsAnHour", false, 0, 3'600'000, false},
+                                         PollCase{"NoSettingsTemplateAfterAnHour", false, 0, 3'601'000, true},
+                                         PollCase{"TheClockMovedBack", true, 10, -5'000, true}),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+TEST_F(GmtManagerTest, APollStartsNoDownloadWhileOneRuns)
+{
+    GmtManager gmt(Folder.string());
+    gmt.SetTemplates({Settings("CSET_ClientSettings", 0)});
+    gmt.AfterStartup();
+    m_clock->SetUnixMillis(m_clock->UnixMillis() + 5'000);
+    Loop.Frame(0.1F);
+    m_clock->SetUnixMillis(m_clock->UnixMillis() + 5'000);
+    Loop.Frame(0.1F);
+    EXPECT_EQ(DownloadBatches(), 1);
+    gmt.BeforeShutdown();
+}
+
+TEST_F(GmtManagerTest, LookupsByKindAndName)
+{
+    GmtManager gmt(Folder.string());
+    RuvadiGMTProto capability;
+    capability.TemplateId = "CSET_Caps";
+    capability.MutableSysCap().Order = 1;
+    gmt.SetTemplates({Settings("CSET_ClientSettings", 10), Settings("CSET_Other", 5), capability});
+    EXPECT_EQ(gmt.TryGet<ClientSettingsProto>("Missing"), nullptr);
+    EXPECT_EQ(gmt.Get<ClientSettingsProto>("ClientSettings").UpdateGmtPollFrequency, 10u);
+    try
+    {
+        (void)gmt.Get<ClientSettingsProto>("Missing");
+        ADD_FAILURE() << "no failure";
+    }
+    catch (const StateNotFoundError& e)
+    {
+        EXPECT_STREQ(e.what(), "No ClientSettingsProto entry named 'Missing' found");
+    }
+    // A payload of another kind under the key is our data's fault, not an absence.
+    EXPECT_THROW((void)gmt.TryGet<ClientSettingsProto>("Caps"), StateTypeError);
+
+    const auto all = gmt.GetAll<ClientSettingsProto>();
+    ASSERT_EQ(all.size(), 2u);
+    EXPECT_EQ(all[0].first, "CSET_ClientSettings");
+    EXPECT_EQ(all[1].first, "CSET_Other");
+    EXPECT_EQ(gmt.GetAll<ClientSettingsProto>().Shared(), all.Shared());
+    gmt.SetTemplates({Settings("CSET_Third", 1)});
+    EXPECT_EQ(gmt.GetAll<ClientSettingsProto>().size(), 1u);
+    EXPECT_EQ(all.size(), 2u); // the earlier list stays whole for its holder
+    EXPECT_EQ(all[1].second.UpdateGmtPollFrequency, 5u);
+}
+
+struct TrimCase
+{
+    const char* Name;
+    const char* Id;
+    const char* Expected;
+};
+
+class TrimPrefix : public testing::TestWithParam<TrimCase>
+{
+};
+
+TEST_P(TrimPrefix, RemovesEveryOccurrenceOfTheKindsPrefix)
+{
+    EXPECT_EQ(IGmtManager::TrimPrefix<ClientSettingsProto>(GetParam().Id), GetParam().Expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, TrimPrefix,
+                         testing::Values(TrimCase{"Leading", "CSET_ClientSettings", "ClientSettings"},
+                                         TrimCase{"Twice", "CSET_CSET_A", "A"}, TrimCase{"Inside", "X_CSET_Y", "X_Y"},
+                                         TrimCase{"WithoutUnderscore", "CSETA", "CSETA"}, TrimCase{"Empty", "", ""}),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+} // namespace
+} // namespace Ruvadi::State::Testing

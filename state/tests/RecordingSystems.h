@@ -1,0 +1,37 @@
+#pragma once
+// A system manager that records the systems registered with it and their dependencies, and starts nothing: for
+// tests, benchmarks and fuzz targets that call the system steps themselves. Test-only.
+
+#include "core/ISystemManager.h"
+
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Ruvadi::State::Testing
+{
+
+// Records the systems and their dependencies; starts nothing.
+class RecordingSystems final : public Core::ISystemManager
+{
+public:
+    void Register(std::string_view name, Core::ISystem& system) override { Systems[std::string(name)] = &system; }
+    void AddDependency(Core::ISystem& system, std::string_view dependsOn) override
+    {
+        for (const auto& [name, registered] : Systems)
+            if (registered == &system)
+                Dependencies[name].emplace_back(dependsOn);
+    }
+    [[nodiscard]] bool IsBusy() const override { return false; }
+    void Startup(OnDone) override {}
+    void Restart(OnDone) override {}
+    void Shutdown(OnDone) override {}
+    [[nodiscard]] std::vector<Core::SystemStatusInfo> AllSystemStatusesInfo() const override { return {}; }
+    void Dispose() override {}
+
+    std::map<std::string, Core::ISystem*> Systems;
+    std::map<std::string, std::vector<std::string>> Dependencies;
+};
+
+} // namespace Ruvadi::State::Testing
