@@ -79,8 +79,13 @@ public:
     [[nodiscard]] int ActiveTweens() const { return CountLive(false); }
     [[nodiscard]] int ActiveSequences() const { return CountLive(true); }
 
-    // The seedable random source that shakes draw from.
-    [[nodiscard]] RandomSource& Random() { return m_random; }
+    // The seedable random source that shakes draw from (seeded from the settings when the library initialises).
+    [[nodiscard]] RandomSource& Random()
+    {
+        if (!m_initialised)
+            Init();
+        return m_random;
+    }
 
 private:
     template <typename D> friend class PlayableHandle;
