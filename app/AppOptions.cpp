@@ -95,6 +95,11 @@ Result<AppOptions> AppOptions::Parse(std::span<const std::string_view> args)
             options.Help = true;
             continue;
         }
+        if (arg == "--tween-demo")
+        {
+            options.TweenDemo = true;
+            continue;
+        }
         if (arg != "--frames" && arg != "--dt" && arg != "--data-dir" && arg != "--plugin-dir" && arg != "--server" &&
             arg != "--login")
             return Result<AppOptions>::Fail(ErrorCode::InvalidInput, Core::Format("unknown option '{0}'", arg));
@@ -149,13 +154,14 @@ Result<AppOptions> AppOptions::Parse(std::span<const std::string_view> args)
 std::string AppOptions::Usage()
 {
     return "usage: ruvadi [--frames N] [--dt SECONDS] [--data-dir DIR] [--plugin-dir DIR] [--server HOST:PORT]\n"
-           "              [--login developer|guest|none] [--help]\n"
+           "              [--login developer|guest|none] [--tween-demo] [--help]\n"
            "  --frames N        frames to run (default: until the main road ends, at most 3000)\n"
            "  --dt SECONDS      fixed frame time of the headless clock (default 0.0333)\n"
            "  --data-dir DIR    folder for preferences and caches (default $XDG_DATA_HOME/ruvadi)\n"
            "  --plugin-dir DIR  folder of libCorvaneLabsPlugin.so (default: beside the executable)\n"
            "  --server H:P      server of the session (default 127.0.0.1:9100)\n"
            "  --login KIND      developer (token from RUVADI_DEV_TOKEN), guest, or none (default developer)\n"
+           "  --tween-demo      run the engine alone with the tween demo (frame time from --dt)\n"
            "  --help            this text";
 }
 

@@ -22,6 +22,7 @@ struct AppOptions
     std::string Server = "127.0.0.1:9100"; // host:port of the server session
     std::string Login = "developer";       // developer, guest or none (no session)
     bool Help = false;
+    bool TweenDemo = false; // the engine alone, playing the tween demo (app/TweenDemo.h)
 
     // Parses the arguments after the program name. Bad input is an error with the reason, never a crash.
     [[nodiscard]] static Core::Result<AppOptions> Parse(std::span<const std::string_view> args);
