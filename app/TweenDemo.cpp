@@ -52,9 +52,8 @@ protected:
         imageObject.AddComponent<DemoImage>();
         m_image = imageObject.GetComponentShared<DemoImage>();
         DemoImage* image = m_image.get();
-        const Engine::Tween::Accessor<Engine::Color> colour{[image] { return image->Color; },
-                                                            [image](Engine::Color c) { image->Color = c; }, image,
-                                                            m_image};
+        const Engine::Tween::Accessor<Engine::Color> colour{
+            [image] { return image->Color; }, [image](Engine::Color c) { image->Color = c; }, image, m_image};
         m_sequence = m_tweens.CreateSequence()
                          .SetHeld()
                          .Append(Engine::Tween::LocalMoveAxis(m_tweens, *m_mover, Engine::Tween::Axis::X, 100.0f, 1.0)

@@ -22,8 +22,8 @@ using namespace Ruvadi::Engine;
 using namespace Ruvadi::Engine::Tween;
 
 constexpr double kFrame = 1.0 / 60;
-constexpr std::array kEases = {Ease::Linear, Ease::OutQuad, Ease::InOutCubic, Ease::OutBack, Ease::OutElastic,
-                               Ease::InOutSine, Ease::OutBounce, Ease::InExpo};
+constexpr std::array kEases = {Ease::Linear,     Ease::OutQuad,   Ease::InOutCubic, Ease::OutBack,
+                               Ease::OutElastic, Ease::InOutSine, Ease::OutBounce,  Ease::InExpo};
 
 TweenSettings WarmSettings()
 {
@@ -67,8 +67,8 @@ void StepRunningTweens(benchmark::State& state)
         allocations += Ruvadi::Bench::AllocationCount() - before;
         benchmark::DoNotOptimize(values.data());
     }
-    state.counters["allocs_per_step"] = benchmark::Counter(static_cast<double>(allocations) /
-                                                           static_cast<double>(state.iterations()));
+    state.counters["allocs_per_step"] =
+        benchmark::Counter(static_cast<double>(allocations) / static_cast<double>(state.iterations()));
     state.SetItemsProcessed(state.iterations() * 1'050);
 }
 BENCHMARK(StepRunningTweens);
@@ -138,8 +138,8 @@ void FreeTweensMadeAndCompleted(benchmark::State& state)
         if (library.ActiveTweens() != 0)
             state.SkipWithError("tweens left running");
     }
-    state.counters["allocs_per_round"] = benchmark::Counter(static_cast<double>(allocations) /
-                                                            static_cast<double>(state.iterations()));
+    state.counters["allocs_per_round"] =
+        benchmark::Counter(static_cast<double>(allocations) / static_cast<double>(state.iterations()));
     state.SetItemsProcessed(state.iterations() * 10'000);
 }
 BENCHMARK(FreeTweensMadeAndCompleted)->Unit(benchmark::kMillisecond);

@@ -1,7 +1,8 @@
 // The tween demo's printed run.
 
-#include "app/AppOptions.h"
 #include "app/TweenDemo.h"
+
+#include "app/AppOptions.h"
 #include "engine/EngineLog.h"
 
 #include <gtest/gtest.h>

@@ -39,8 +39,8 @@ void AnimationDriver::AttachTo(Runtime& runtime)
 void AnimationDriver::Step(double gameSeconds, double unscaledSeconds)
 {
     StepAll(m_animators, [gameSeconds](Animator& animator) { animator.Advance(gameSeconds); });
-    StepAll(m_systems, [gameSeconds, unscaledSeconds](ParticleSystem& system)
-            { system.Advance(gameSeconds, unscaledSeconds); });
+    StepAll(m_systems,
+            [gameSeconds, unscaledSeconds](ParticleSystem& system) { system.Advance(gameSeconds, unscaledSeconds); });
 }
 
 } // namespace Ruvadi::Engine::Tween

@@ -61,15 +61,15 @@ bool Animator::AddParameter(std::string_view name, AnimatorParameterType type)
 
 const Animator::Parameter* Animator::FindAny(int hash) const
 {
-    const auto found = std::find_if(m_parameters.begin(), m_parameters.end(),
-                                    [hash](const Parameter& p) { return p.Hash == hash; });
+    const auto found =
+        std::find_if(m_parameters.begin(), m_parameters.end(), [hash](const Parameter& p) { return p.Hash == hash; });
     return found != m_parameters.end() ? &*found : nullptr;
 }
 
 Animator::Parameter* Animator::Find(int hash, AnimatorParameterType wanted, const char* operation)
 {
-    const auto found = std::find_if(m_parameters.begin(), m_parameters.end(),
-                                    [hash](const Parameter& p) { return p.Hash == hash; });
+    const auto found =
+        std::find_if(m_parameters.begin(), m_parameters.end(), [hash](const Parameter& p) { return p.Hash == hash; });
     Parameter* parameter = found != m_parameters.end() ? &*found : nullptr;
     if (parameter == nullptr)
     {
@@ -165,7 +165,8 @@ int Animator::AddState(std::string_view name, float lengthSeconds, bool loop)
 
 Animator::State* Animator::FindState(int hash)
 {
-    const auto found = std::find_if(m_states.begin(), m_states.end(), [hash](const State& s) { return s.Hash == hash; });
+    const auto found =
+        std::find_if(m_states.begin(), m_states.end(), [hash](const State& s) { return s.Hash == hash; });
     return found != m_states.end() ? &*found : nullptr;
 }
 
@@ -273,9 +274,8 @@ void Animator::Advance(double seconds)
     const int from = m_states[static_cast<std::size_t>(m_current)].Hash;
     for (const auto& transition : m_transitions)
     {
-        if (transition.From != from ||
-            !std::all_of(transition.Conditions.begin(), transition.Conditions.end(),
-                         [this](const AnimatorCondition& c) { return Holds(c); }))
+        if (transition.From != from || !std::all_of(transition.Conditions.begin(), transition.Conditions.end(),
+                                                    [this](const AnimatorCondition& c) { return Holds(c); }))
             continue;
         // The triggers this transition tested are used up by it.
         for (auto& parameter : m_parameters)

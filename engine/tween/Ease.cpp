@@ -13,10 +13,10 @@ namespace
 constexpr double kPi = std::numbers::pi;
 
 constexpr std::array<std::string_view, static_cast<std::size_t>(kLastEase) + 1> kNames = {
-    "Unset",     "Linear",     "InSine",      "OutSine",  "InOutSine",  "InQuad",      "OutQuad",   "InOutQuad",
-    "InCubic",   "OutCubic",   "InOutCubic",  "InQuart",  "OutQuart",   "InOutQuart",  "InQuint",   "OutQuint",
-    "InOutQuint", "InExpo",    "OutExpo",     "InOutExpo", "InCirc",    "OutCirc",     "InOutCirc", "InBack",
-    "OutBack",   "InOutBack",  "InElastic",   "OutElastic", "InOutElastic", "InBounce", "OutBounce", "InOutBounce",
+    "Unset",      "Linear",    "InSine",     "OutSine",    "InOutSine",    "InQuad",     "OutQuad",   "InOutQuad",
+    "InCubic",    "OutCubic",  "InOutCubic", "InQuart",    "OutQuart",     "InOutQuart", "InQuint",   "OutQuint",
+    "InOutQuint", "InExpo",    "OutExpo",    "InOutExpo",  "InCirc",       "OutCirc",    "InOutCirc", "InBack",
+    "OutBack",    "InOutBack", "InElastic",  "OutElastic", "InOutElastic", "InBounce",   "OutBounce", "InOutBounce",
 };
 
 // The power eases share one shape: In is t^n, Out mirrors it, InOut joins the two halves.

@@ -60,7 +60,8 @@ struct EaseOptions
 
 [[nodiscard]] constexpr bool IsKnownEase(Ease ease)
 {
-    return static_cast<std::int32_t>(ease) >= 0 && static_cast<std::int32_t>(ease) <= static_cast<std::int32_t>(kLastEase);
+    return static_cast<std::int32_t>(ease) >= 0 &&
+           static_cast<std::int32_t>(ease) <= static_cast<std::int32_t>(kLastEase);
 }
 
 // The eased progress at t in [0, 1] (t outside is clamped). Unset and unknown values evaluate as Linear: the library

@@ -53,7 +53,8 @@ void ParticleSystem::Stop(ChildMode children, StopBehavior behavior)
             [behavior](ParticleSystem& system)
             {
                 if (system.m_state != State::Stopped)
-                    system.m_particlesLeft = behavior == StopBehavior::StopEmittingAndClear ? 0.0 : Checked(system.Main.StartLifetime);
+                    system.m_particlesLeft =
+                        behavior == StopBehavior::StopEmittingAndClear ? 0.0 : Checked(system.Main.StartLifetime);
                 else if (behavior == StopBehavior::StopEmittingAndClear)
                     system.m_particlesLeft = 0;
                 system.m_state = State::Stopped;

@@ -250,12 +250,18 @@ void Playable::JumpToStart()
 {
     if (m_startRead)
         Advance(kInfinity, false, Pass{false});
+    ResetPlayhead();
+}
+
+void Playable::ResetPlayhead()
+{
     m_delayElapsed = 0;
     m_completedLoops = 0;
     m_cycleTime = 0;
     m_complete = false;
     m_started = false;
     m_finishAtCycleEnd = false;
+    m_includeStart = false;
 }
 
 void Playable::Clear()
@@ -285,14 +291,8 @@ void Playable::Clear()
     m_playing = true;
     m_backwards = false;
     m_stepped = false;
-    m_finishAtCycleEnd = false;
-    m_delayElapsed = 0;
-    m_completedLoops = 0;
-    m_cycleTime = 0;
-    m_started = false;
+    ResetPlayhead();
     m_startRead = false;
-    m_includeStart = false;
-    m_complete = false;
     m_killed = false;
 }
 

@@ -93,6 +93,7 @@ private:
 
     // Shows cycle time u of the cycle with the given index (a back-and-forth cycle runs its content backwards).
     void RenderCycle(double u, std::int64_t cycle, bool forward, const Pass& pass);
+    void ResetPlayhead();
     void Clear();
 
     const Kind m_kind;

@@ -233,8 +233,8 @@ template <typename H>
 SequenceHandle& SequenceHandle::Add(const H& child, Placement placement, double at, const char* operation)
 {
     Playable* sequence = Resolve(operation);
-    Playable* node = child.m_library != nullptr ? child.m_library->Resolve(child.m_slot, child.m_generation, operation)
-                                                : nullptr;
+    Playable* node =
+        child.m_library != nullptr ? child.m_library->Resolve(child.m_slot, child.m_generation, operation) : nullptr;
     if (sequence == nullptr)
         return *this;
     if (node == nullptr || child.m_library != m_library)

@@ -72,7 +72,8 @@ void Sequence::RenderContent(double c, bool towardEnd, const Pass& pass)
             Item& item = m_items[i];
             if (item.Node == nullptr)
             {
-                const bool crossed = item.Start > from + kTimeEpsilon || (includeStart && item.Start >= from - kTimeEpsilon);
+                const bool crossed =
+                    item.Start > from + kTimeEpsilon || (includeStart && item.Start >= from - kTimeEpsilon);
                 if (pass.Callbacks && crossed && item.Start <= target + kTimeEpsilon)
                     Fire(item.Callback, "callback");
                 continue;

@@ -42,9 +42,8 @@ void ShakeTween::ReadStart()
     const int points = std::max(1, static_cast<int>(std::lround(m_duration * m_options.Vibrato)));
     m_path.clear();
     m_path.push_back(Vector3());
-    Vector3 direction = Vector3(m_random->Range(-1.0f, 1.0f), m_random->Range(-1.0f, 1.0f),
-                                m_random->Range(-1.0f, 1.0f))
-                            .Normalized();
+    Vector3 direction =
+        Vector3(m_random->Range(-1.0f, 1.0f), m_random->Range(-1.0f, 1.0f), m_random->Range(-1.0f, 1.0f)).Normalized();
     if (direction == Vector3())
         direction = Vector3(1.0f, 0.0f, 0.0f);
     for (int i = 1; i < points; ++i)

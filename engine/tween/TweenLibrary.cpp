@@ -51,14 +51,9 @@ bool TweenLibrary::Init(const TweenSettings& settings)
     m_random.Seed(m_settings.RandomSeed);
     const auto fill = [this](std::type_index type, int count, auto make)
     {
-        Pool* pool = nullptr;
-        for (auto& candidate : m_pools)
-            if (candidate.Type == type)
-                pool = &candidate;
-        if (pool == nullptr)
-            pool = &m_pools.emplace_back(Pool{type, {}});
+        Pool& pool = PoolFor(type);
         for (int i = 0; i < count; ++i)
-            pool->Free.push_back(make());
+            pool.Free.push_back(make());
     };
     const int tweens = std::max(0, m_settings.TweenCapacity);
     const int sequences = std::max(0, m_settings.SequenceCapacity);
@@ -100,6 +95,14 @@ double TweenLibrary::CheckedTime(double seconds, const char* what) const
     LogError(std::string("a ") + what + " must be a finite time of 0 or more, not " + std::to_string(seconds) +
              "; 0 is used");
     return 0;
+}
+
+TweenLibrary::Pool& TweenLibrary::PoolFor(std::type_index type)
+{
+    for (auto& pool : m_pools)
+        if (pool.Type == type)
+            return pool;
+    return m_pools.emplace_back(Pool{type, {}});
 }
 
 std::unique_ptr<Playable> TweenLibrary::TakeFromPool(std::type_index type)
@@ -295,14 +298,7 @@ void TweenLibrary::Release(Playable& node)
     ++slot.Generation;
     const std::uint32_t index = node.m_slot;
     node.Clear();
-    const std::type_index type = typeid(node);
-    Pool* pool = nullptr;
-    for (auto& candidate : m_pools)
-        if (candidate.Type == type)
-            pool = &candidate;
-    if (pool == nullptr)
-        pool = &m_pools.emplace_back(Pool{type, {}});
-    pool->Free.push_back(std::move(slot.Node));
+    PoolFor(typeid(node)).Free.push_back(std::move(slot.Node));
     m_freeSlots.push_back(index);
 }
 
@@ -418,7 +414,10 @@ void TweenLibrary::AddToSequence(Playable& sequence, Playable& child, Placement 
     if (RefuseBuilding(sequence, "adding to a sequence"))
         return;
     auto& target = static_cast<Sequence&>(sequence);
-    const auto refuse = [&](const std::string& why) { LogError("adding " + child.LogName() + " refused: " + why); };
+    const auto refuse = [&](const std::string& why)
+    {
+        LogError("adding " + child.LogName() + " refused: " + why);
+    };
     if (child.IsSequence() && static_cast<const Sequence&>(child).Contains(sequence))
         return refuse("a sequence cannot go into itself or into one of its children");
     if (child.m_parent != nullptr)

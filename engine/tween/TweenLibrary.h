@@ -107,6 +107,7 @@ private:
     class BusyScope;
 
     template <typename N> N& Acquire();
+    Pool& PoolFor(std::type_index type);
     std::unique_ptr<Playable> TakeFromPool(std::type_index type);
     Playable& Register(std::unique_ptr<Playable> node);
     TweenHandle HandleOf(Playable& node);

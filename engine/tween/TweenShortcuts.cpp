@@ -55,7 +55,10 @@ TweenHandle RotateThrough(TweenLibrary& library, Transform& transform, Vector3 e
                           bool local)
 {
     Transform* t = &transform;
-    auto getter = [t, local] { return (local ? t->LocalRotation : t->Rotation()).EulerAngles(); };
+    auto getter = [t, local]
+    {
+        return (local ? t->LocalRotation : t->Rotation()).EulerAngles();
+    };
     auto setter = [t, local](Vector3 euler)
     {
         if (local)
@@ -63,9 +66,9 @@ TweenHandle RotateThrough(TweenLibrary& library, Transform& transform, Vector3 e
         else
             t->SetRotation(Quaternion::Euler(euler));
     };
-    return OnTransform(library.To<Vector3>(getter, setter, end, duration,
-                                           mode == RotateMode::Shortest ? &ShortestEnd : nullptr),
-                       transform);
+    return OnTransform(
+        library.To<Vector3>(getter, setter, end, duration, mode == RotateMode::Shortest ? &ShortestEnd : nullptr),
+        transform);
 }
 
 } // namespace
@@ -132,10 +135,11 @@ TweenHandle LookAt(TweenLibrary& library, Transform& transform, Vector3 point, d
         direction.y = 0.0f;
     Transform* t = &transform;
     // A point where the transform stands (or straight above it, about the vertical axis) keeps the rotation.
-    const Quaternion end = direction.Normalized() == Vector3() ? transform.Rotation() : Quaternion::LookRotation(direction);
-    return OnTransform(library.To<Quaternion>([t] { return t->Rotation(); }, [t](Quaternion q) { t->SetRotation(q); },
-                                              end, duration),
-                       transform);
+    const Quaternion end =
+        direction.Normalized() == Vector3() ? transform.Rotation() : Quaternion::LookRotation(direction);
+    return OnTransform(
+        library.To<Quaternion>([t] { return t->Rotation(); }, [t](Quaternion q) { t->SetRotation(q); }, end, duration),
+        transform);
 }
 
 TweenHandle Scale(TweenLibrary& library, Transform& transform, Vector3 end, double duration)
@@ -149,9 +153,9 @@ TweenHandle Scale(TweenLibrary& library, Transform& transform, Vector3 end, doub
 TweenHandle ShakePosition(TweenLibrary& library, Transform& transform, double duration, const ShakeOptions& options)
 {
     Transform* t = &transform;
-    return OnTransform(library.Shake([t] { return t->LocalPosition; }, [t](Vector3 p) { t->LocalPosition = p; },
-                                     duration, options),
-                       transform);
+    return OnTransform(
+        library.Shake([t] { return t->LocalPosition; }, [t](Vector3 p) { t->LocalPosition = p; }, duration, options),
+        transform);
 }
 
 TweenHandle ShakeRotation(TweenLibrary& library, Transform& transform, double duration, const ShakeOptions& options)

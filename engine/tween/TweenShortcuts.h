@@ -75,8 +75,7 @@ TweenHandle CanvasGroupFade(TweenLibrary& library, Accessor<float> alpha, float 
 // The end is clamped to [0, 1], the range of a fill.
 TweenHandle FillAmount(TweenLibrary& library, Accessor<float> fill, float end, double duration);
 TweenHandle NormalizedPosition(TweenLibrary& library, Accessor<Vector2> position, Vector2 end, double duration);
-TweenHandle HorizontalNormalizedPosition(TweenLibrary& library, Accessor<float> position, float end,
-                                         double duration);
+TweenHandle HorizontalNormalizedPosition(TweenLibrary& library, Accessor<float> position, float end, double duration);
 TweenHandle VerticalNormalizedPosition(TweenLibrary& library, Accessor<float> position, float end, double duration);
 TweenHandle SliderValue(TweenLibrary& library, Accessor<float> value, float end, double duration,
                         bool snapping = false);

@@ -1,11 +1,12 @@
 // Animators: parameters by name and hash, transitions and triggers, state behaviours and the state snapshot.
 
+#include "engine/tween/Animator.h"
+
 #include "engine/AppInfo.h"
 #include "engine/GameObject.h"
 #include "engine/ManualClock.h"
 #include "engine/Runtime.h"
 #include "engine/tween/AnimationDriver.h"
-#include "engine/tween/Animator.h"
 #include "engine/tween/tests/TweenTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -20,15 +21,8 @@ namespace
 
 using Testing::LogLines;
 
-struct Stage
+struct Stage : Testing::HeadlessRuntime
 {
-    std::shared_ptr<ManualClock> Clock = std::make_shared<ManualClock>();
-    Runtime Engine{Clock, [] {
-                       AppInfo app;
-                       app.FirstScene.clear();
-                       return app;
-                   }(),
-                   DeviceInfo{}};
     AnimationDriver Driver;
     std::shared_ptr<Animator> Subject;
     Stage()
@@ -38,11 +32,6 @@ struct Stage
         Subject = object.GetComponentShared<Animator>();
         Driver.AttachTo(Engine);
         Driver.Add(Subject);
-    }
-    void Tick(double seconds)
-    {
-        Clock->Advance(seconds);
-        Engine.Tick();
     }
 };
 

@@ -1,4 +1,5 @@
 #include "engine/tween/Ease.h"
+
 #include "engine/tween/TweenLibrary.h"
 
 #include <gtest/gtest.h>
@@ -22,24 +23,96 @@ struct EaseCase
 
 // The standard equations, written out independently of the library's shared power helpers.
 const EaseCase kCases[] = {
-    {Ease::Linear, [](double t) { return t; }},
-    {Ease::InSine, [](double t) { return 1 - std::cos(t * kPi / 2); }},
-    {Ease::OutSine, [](double t) { return std::sin(t * kPi / 2); }},
-    {Ease::InOutSine, [](double t) { return 0.5 * (1 - std::cos(kPi * t)); }},
-    {Ease::InQuad, [](double t) { return t * t; }},
-    {Ease::OutQuad, [](double t) { return t * (2 - t); }},
-    {Ease::InOutQuad, [](double t) { return t < 0.5 ? 2 * t * t : -1 + (4 - 2 * t) * t; }},
-    {Ease::InCubic, [](double t) { return t * t * t; }},
-    {Ease::OutCubic, [](double t) { return (t - 1) * (t - 1) * (t - 1) + 1; }},
-    {Ease::InOutCubic, [](double t) { return t < 0.5 ? 4 * t * t * t : (t - 1) * (2 * t - 2) * (2 * t - 2) + 1; }},
-    {Ease::InQuart, [](double t) { return t * t * t * t; }},
-    {Ease::OutQuart, [](double t) { return 1 - (t - 1) * (t - 1) * (t - 1) * (t - 1); }},
-    {Ease::InOutQuart, [](double t) { return t < 0.5 ? 8 * t * t * t * t : 1 - 8 * std::pow(t - 1, 4); }},
-    {Ease::InQuint, [](double t) { return std::pow(t, 5); }},
-    {Ease::OutQuint, [](double t) { return 1 + std::pow(t - 1, 5); }},
-    {Ease::InOutQuint, [](double t) { return t < 0.5 ? 16 * std::pow(t, 5) : 1 + 16 * std::pow(t - 1, 5); }},
-    {Ease::InExpo, [](double t) { return t == 0 ? 0 : std::pow(2, 10 * (t - 1)); }},
-    {Ease::OutExpo, [](double t) { return t == 1 ? 1 : 1 - std::pow(2, -10 * t); }},
+    {Ease::Linear,
+     [](double t)
+     {
+         return t;
+     }},
+    {Ease::InSine,
+     [](double t)
+     {
+         return 1 - std::cos(t * kPi / 2);
+     }},
+    {Ease::OutSine,
+     [](double t)
+     {
+         return std::sin(t * kPi / 2);
+     }},
+    {Ease::InOutSine,
+     [](double t)
+     {
+         return 0.5 * (1 - std::cos(kPi * t));
+     }},
+    {Ease::InQuad,
+     [](double t)
+     {
+         return t * t;
+     }},
+    {Ease::OutQuad,
+     [](double t)
+     {
+         return t * (2 - t);
+     }},
+    {Ease::InOutQuad,
+     [](double t)
+     {
+         return t < 0.5 ? 2 * t * t : -1 + (4 - 2 * t) * t;
+     }},
+    {Ease::InCubic,
+     [](double t)
+     {
+         return t * t * t;
+     }},
+    {Ease::OutCubic,
+     [](double t)
+     {
+         return (t - 1) * (t - 1) * (t - 1) + 1;
+     }},
+    {Ease::InOutCubic,
+     [](double t)
+     {
+         return t < 0.5 ? 4 * t * t * t : (t - 1) * (2 * t - 2) * (2 * t - 2) + 1;
+     }},
+    {Ease::InQuart,
+     [](double t)
+     {
+         return t * t * t * t;
+     }},
+    {Ease::OutQuart,
+     [](double t)
+     {
+         return 1 - (t - 1) * (t - 1) * (t - 1) * (t - 1);
+     }},
+    {Ease::InOutQuart,
+     [](double t)
+     {
+         return t < 0.5 ? 8 * t * t * t * t : 1 - 8 * std::pow(t - 1, 4);
+     }},
+    {Ease::InQuint,
+     [](double t)
+     {
+         return std::pow(t, 5);
+     }},
+    {Ease::OutQuint,
+     [](double t)
+     {
+         return 1 + std::pow(t - 1, 5);
+     }},
+    {Ease::InOutQuint,
+     [](double t)
+     {
+         return t < 0.5 ? 16 * std::pow(t, 5) : 1 + 16 * std::pow(t - 1, 5);
+     }},
+    {Ease::InExpo,
+     [](double t)
+     {
+         return t == 0 ? 0 : std::pow(2, 10 * (t - 1));
+     }},
+    {Ease::OutExpo,
+     [](double t)
+     {
+         return t == 1 ? 1 : 1 - std::pow(2, -10 * t);
+     }},
     {Ease::InOutExpo,
      [](double t)
      {
@@ -47,13 +120,31 @@ const EaseCase kCases[] = {
              return t;
          return t < 0.5 ? 0.5 * std::pow(2, 20 * t - 10) : 1 - 0.5 * std::pow(2, 10 - 20 * t);
      }},
-    {Ease::InCirc, [](double t) { return 1 - std::sqrt(1 - t * t); }},
-    {Ease::OutCirc, [](double t) { return std::sqrt(1 - (t - 1) * (t - 1)); }},
+    {Ease::InCirc,
+     [](double t)
+     {
+         return 1 - std::sqrt(1 - t * t);
+     }},
+    {Ease::OutCirc,
+     [](double t)
+     {
+         return std::sqrt(1 - (t - 1) * (t - 1));
+     }},
     {Ease::InOutCirc,
      [](double t)
-     { return t < 0.5 ? 0.5 * (1 - std::sqrt(1 - 4 * t * t)) : 0.5 * (std::sqrt(1 - (2 * t - 2) * (2 * t - 2)) + 1); }},
-    {Ease::InBack, [](double t) { return t * t * (2.70158 * t - 1.70158); }},
-    {Ease::OutBack, [](double t) { return 1 + 2.70158 * std::pow(t - 1, 3) + 1.70158 * std::pow(t - 1, 2); }},
+     {
+         return t < 0.5 ? 0.5 * (1 - std::sqrt(1 - 4 * t * t)) : 0.5 * (std::sqrt(1 - (2 * t - 2) * (2 * t - 2)) + 1);
+     }},
+    {Ease::InBack,
+     [](double t)
+     {
+         return t * t * (2.70158 * t - 1.70158);
+     }},
+    {Ease::OutBack,
+     [](double t)
+     {
+         return 1 + 2.70158 * std::pow(t - 1, 3) + 1.70158 * std::pow(t - 1, 2);
+     }},
     {Ease::InOutBack,
      [](double t)
      {
@@ -173,12 +264,12 @@ TEST_P(LibraryEase, ShapesAHalfWayValue)
     EXPECT_NEAR(value, GetParam().Expected, 1e-6);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, LibraryEase,
-    testing::Values(LibraryEaseCase{"UnsetIsTheDefaultOutQuad", Ease::Unset, 0.75},
-                    LibraryEaseCase{"UnknownIsTheDefault", static_cast<Ease>(77), 0.75},
-                    LibraryEaseCase{"Linear", Ease::Linear, 0.5}, LibraryEaseCase{"InQuad", Ease::InQuad, 0.25}),
-    [](const auto& info) { return std::string(info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Cases, LibraryEase,
+                         testing::Values(LibraryEaseCase{"UnsetIsTheDefaultOutQuad", Ease::Unset, 0.75},
+                                         LibraryEaseCase{"UnknownIsTheDefault", static_cast<Ease>(77), 0.75},
+                                         LibraryEaseCase{"Linear", Ease::Linear, 0.5},
+                                         LibraryEaseCase{"InQuad", Ease::InQuad, 0.25}),
+                         [](const auto& info) { return std::string(info.param.Name); });
 
 TEST(LibraryEase, ACurveIsTheEase)
 {

@@ -1,11 +1,13 @@
 // Particle systems as timed data: duration, loops, stopping with children, simulation, time source.
 
+#include "engine/tween/ParticleSystem.h"
+
 #include "engine/AppInfo.h"
 #include "engine/GameObject.h"
 #include "engine/ManualClock.h"
 #include "engine/Runtime.h"
 #include "engine/tween/AnimationDriver.h"
-#include "engine/tween/ParticleSystem.h"
+#include "engine/tween/tests/TweenTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -16,15 +18,8 @@ namespace Ruvadi::Engine::Tween
 namespace
 {
 
-struct Stage
+struct Stage : Testing::HeadlessRuntime
 {
-    std::shared_ptr<ManualClock> Clock = std::make_shared<ManualClock>();
-    Runtime Engine{Clock, [] {
-                       AppInfo app;
-                       app.FirstScene.clear();
-                       return app;
-                   }(),
-                   DeviceInfo{}};
     AnimationDriver Driver;
     Stage() { Driver.AttachTo(Engine); }
     ParticleSystem& Make(const char* name, ParticleSystem::MainModule main, GameObject* parent = nullptr)
@@ -37,11 +32,6 @@ struct Stage
         object.Attach(system);
         Driver.Add(system);
         return *system;
-    }
-    void Tick(double seconds)
-    {
-        Clock->Advance(seconds);
-        Engine.Tick();
     }
 };
 

@@ -1,6 +1,7 @@
 // Sequences: the terms every animated screen is written in, and timelines sampled at given times.
 
 #include "engine/tween/Sequence.h"
+
 #include "engine/tween/TweenLibrary.h"
 #include "engine/tween/tests/TweenTestSupport.h"
 
@@ -29,7 +30,19 @@ struct Stage : SteppedLibrary
     TweenHandle MoveY(float end = 1.0f, double duration = 1.0) { return Move(Y, end, duration); }
     Handler Mark(std::string text)
     {
-        return [this, text] { Trace += text + ";"; };
+        return [this, text]
+        {
+            Trace += text + ";";
+        };
+    }
+    // x over 1 s with callbacks at its middle and its end.
+    SequenceHandle MarkedLine()
+    {
+        return Library.CreateSequence()
+            .Append(MoveX())
+            .InsertCallback(0.5, Mark("half"))
+            .AppendCallback(Mark("end"))
+            .OnComplete(Mark("complete"));
     }
     void Note()
     {
@@ -205,11 +218,7 @@ const TermCase kTerms[] = {
     {"CompleteSkipsTheCallbacksNotReached",
      [](Stage& s)
      {
-         auto sequence = s.Library.CreateSequence()
-                             .Append(s.MoveX())
-                             .InsertCallback(0.5, s.Mark("half"))
-                             .AppendCallback(s.Mark("end"))
-                             .OnComplete(s.Mark("complete"));
+         auto sequence = s.MarkedLine();
          s.Begin();
          s.Frame(0.25);
          sequence.Complete();
@@ -219,11 +228,7 @@ const TermCase kTerms[] = {
     {"CompleteWithCallbacksRunsThemInOrderFirst",
      [](Stage& s)
      {
-         auto sequence = s.Library.CreateSequence()
-                             .Append(s.MoveX())
-                             .InsertCallback(0.5, s.Mark("half"))
-                             .AppendCallback(s.Mark("end"))
-                             .OnComplete(s.Mark("complete"));
+         auto sequence = s.MarkedLine();
          s.Begin();
          s.Frame(0.25);
          sequence.Complete(true);
@@ -256,10 +261,8 @@ const TermCase kTerms[] = {
     {"HandlersOfATweenInsideRunInOrder",
      [](Stage& s)
      {
-         auto x = s.MoveX(1.0f, 0.5)
-                      .OnStart(s.Mark("start"))
-                      .OnStepComplete(s.Mark("step"))
-                      .OnComplete(s.Mark("complete"));
+         auto x =
+             s.MoveX(1.0f, 0.5).OnStart(s.Mark("start")).OnStepComplete(s.Mark("step")).OnComplete(s.Mark("complete"));
          s.Library.CreateSequence().Append(x).AppendInterval(0.5);
          s.Begin();
          s.Frame(0.25);
@@ -310,7 +313,9 @@ TEST(SequenceTimeline, ToastFromNestedSequencesStartsEachSlideOnTime)
     float content = 0, button = 0;
     bool finished = false;
     auto slide = [&](float& panel, float to)
-    { return s.Library.CreateSequence().Append(s.Move(panel, to, S)).SetHeld(); };
+    {
+        return s.Library.CreateSequence().Append(s.Move(panel, to, S)).SetHeld();
+    };
     auto buttonExit = slide(button, 0.0f).AppendCallback([&] { finished = true; });
     auto master = s.Library.CreateSequence()
                       .Insert(0, slide(content, 1.0f))
@@ -329,8 +334,8 @@ TEST(SequenceTimeline, ToastFromNestedSequencesStartsEachSlideOnTime)
         bool Finished;
     };
     const Sample samples[] = {
-        {0.05, 1.0f / 6, 0.0f, false}, {0.1, 1.0f / 3, 0.0f, false},   {0.15, 0.5f, 1.0f / 6, false},
-        {2.1, 1.0f, 1.0f, false},      {2.15, 5.0f / 6, 1.0f, false},  {2.2, 2.0f / 3, 1.0f, false},
+        {0.05, 1.0f / 6, 0.0f, false}, {0.1, 1.0f / 3, 0.0f, false},  {0.15, 0.5f, 1.0f / 6, false},
+        {2.1, 1.0f, 1.0f, false},      {2.15, 5.0f / 6, 1.0f, false}, {2.2, 2.0f / 3, 1.0f, false},
         {2.25, 0.5f, 5.0f / 6, false}, {2.45, 0.0f, 1.0f / 6, false}, {2.5, 0.0f, 0.0f, true},
     };
     double now = 0;
@@ -464,10 +469,8 @@ TEST(SequenceTimeline, AStepAcrossManyCyclesCountsThemAndRunsOnlyTheLastOnesCall
     SteppedLibrary s;
     float x = 0;
     int callbacks = 0;
-    auto sequence = s.Library.CreateSequence()
-                        .Append(s.Move(x, 1.0f, 0.001))
-                        .AppendCallback([&] { ++callbacks; })
-                        .SetLoops(-1);
+    auto sequence =
+        s.Library.CreateSequence().Append(s.Move(x, 1.0f, 0.001)).AppendCallback([&] { ++callbacks; }).SetLoops(-1);
     s.Begin();
     s.Frame(1e6 + 0.0005); // a billion cycles in one step
     EXPECT_EQ(sequence.CompletedLoops(), 1'000'000'000);

@@ -3,8 +3,8 @@
 #include "engine/AppInfo.h"
 #include "engine/Component.h"
 #include "engine/GameObject.h"
-#include "engine/Material.h"
 #include "engine/ManualClock.h"
+#include "engine/Material.h"
 #include "engine/Runtime.h"
 #include "engine/tween/TweenLibrary.h"
 #include "engine/tween/TweenShortcuts.h"
@@ -25,22 +25,10 @@ using Testing::LogLines;
 using Testing::SteppedLibrary;
 
 // A runtime on a manual clock with the library in its tween slot.
-struct Frames
+struct Frames : Testing::HeadlessRuntime
 {
-    std::shared_ptr<ManualClock> Clock = std::make_shared<ManualClock>();
-    Runtime Engine{Clock, [] {
-                       AppInfo app;
-                       app.FirstScene.clear();
-                       return app;
-                   }(),
-                   DeviceInfo{}};
     TweenLibrary Library;
     Frames() { Library.AttachTo(Engine); }
-    void Tick(double seconds)
-    {
-        Clock->Advance(seconds);
-        Engine.Tick();
-    }
 };
 
 float YawOf(const Transform& t)
@@ -152,7 +140,8 @@ TEST(TweenShortcut, MaterialAndUiValuesMoveThroughTheirAccessors)
     MaterialFloat(s.Library, material, "_Power", 4.0f, 1.0).SetEase(Ease::Linear);
     FillAmount(s.Library, Accessor<float>{[&] { return fill; }, [&](float v) { fill = v; }, &fill, {}}, 3.0f, 1.0)
         .SetEase(Ease::Linear);
-    GraphicFade(s.Library, Accessor<Color>{[&] { return graphic; }, [&](Color c) { graphic = c; }, &graphic, {}}, 0.0f, 1.0)
+    GraphicFade(s.Library, Accessor<Color>{[&] { return graphic; }, [&](Color c) { graphic = c; }, &graphic, {}}, 0.0f,
+                1.0)
         .SetEase(Ease::Linear);
     s.Begin();
     s.Frame(0.5);
@@ -195,7 +184,8 @@ TEST(TweenRuntime, ScaledTweensFollowTheTimeScaleAndUnscaledOnesRealTime)
 {
     Frames f;
     float scaled = 0, unscaled = 0, slow = 0;
-    const auto make = [&](float& v) {
+    const auto make = [&](float& v)
+    {
         return f.Library.To<float>([&v] { return v; }, [&v](float x) { v = x; }, 1.0f, 1.0).SetEase(Ease::Linear);
     };
     make(scaled);

@@ -24,8 +24,7 @@ constexpr double kInf = std::numeric_limits<double>::infinity();
 
 template <typename T> TweenHandle TweenOf(TweenLibrary& library, T& value, T end, double duration)
 {
-    return library.To<T>([&value] { return value; }, [&value](T v) { value = v; }, end, duration)
-        .SetEase(Ease::Linear);
+    return library.To<T>([&value] { return value; }, [&value](T v) { value = v; }, end, duration).SetEase(Ease::Linear);
 }
 
 TEST(Tween, IntegersAreTruncatedTowardZero)
@@ -96,9 +95,8 @@ TEST(Tween, AFrameTimeThatDoesNotSumExactlyStillLandsOnTheEndValue)
     SteppedLibrary s;
     float value = 0;
     int completions = 0;
-    s.Library.To<float>([&] { return value; }, [&](float v) { value = v; }, 1.0f, 1.0).OnComplete([&] {
-        ++completions;
-    });
+    s.Library.To<float>([&] { return value; }, [&](float v) { value = v; }, 1.0f, 1.0)
+        .OnComplete([&] { ++completions; });
     s.Begin();
     s.Frames(10, 0.1);
     EXPECT_EQ(completions, 1);
@@ -303,21 +301,22 @@ struct BadInputCase
 };
 
 const BadInputCase kBadInput[] = {
-    {"NegativeDuration", [](TweenLibrary& l, float& v) { return TweenOf(l, v, 1.0f, -1.0); }, "0 is used", true, 0, 1.0f},
+    {"NegativeDuration", [](TweenLibrary& l, float& v) { return TweenOf(l, v, 1.0f, -1.0); }, "0 is used", true, 0,
+     1.0f},
     {"NaNDuration", [](TweenLibrary& l, float& v) { return TweenOf(l, v, 1.0f, kNaN); }, "0 is used", true, 0, 1.0f},
-    {"InfiniteDelay", [](TweenLibrary& l, float& v) { return TweenOf(l, v, 1.0f, 1.0).SetDelay(kInf); },
-     "0 is used", true, 1, 0.5f},
-    {"NaNEnd", [](TweenLibrary& l, float& v) { return TweenOf(l, v, std::nanf(""), 1.0); }, "not finite", false, 0, 0.0f},
-    {"InfiniteFrom", [](TweenLibrary& l, float& v) { return TweenOf(l, v, 1.0f, 1.0).From(HUGE_VALF); },
-     "not finite", false, 0, 0.0f},
-    {"LoopsBelowMinusOne", [](TweenLibrary& l, float& v) { return TweenOf(l, v, 1.0f, 1.0).SetLoops(-5); },
-     "one cycle", true, 1, 0.5f},
+    {"InfiniteDelay", [](TweenLibrary& l, float& v) { return TweenOf(l, v, 1.0f, 1.0).SetDelay(kInf); }, "0 is used",
+     true, 1, 0.5f},
+    {"NaNEnd", [](TweenLibrary& l, float& v) { return TweenOf(l, v, std::nanf(""), 1.0); }, "not finite", false, 0,
+     0.0f},
+    {"InfiniteFrom", [](TweenLibrary& l, float& v) { return TweenOf(l, v, 1.0f, 1.0).From(HUGE_VALF); }, "not finite",
+     false, 0, 0.0f},
+    {"LoopsBelowMinusOne", [](TweenLibrary& l, float& v) { return TweenOf(l, v, 1.0f, 1.0).SetLoops(-5); }, "one cycle",
+     true, 1, 0.5f},
     {"NegativeTimeScale", [](TweenLibrary& l, float& v) { return TweenOf(l, v, 1.0f, 1.0).SetTimeScale(-2); },
      "refused", true, 1, 0.5f},
-    {"NaNTimeScale", [](TweenLibrary& l, float& v) { return TweenOf(l, v, 1.0f, 1.0).SetTimeScale(kNaN); },
-     "refused", true, 1, 0.5f},
-    {"UnknownEase",
-     [](TweenLibrary& l, float& v) { return TweenOf(l, v, 1.0f, 1.0).SetEase(static_cast<Ease>(1000)); },
+    {"NaNTimeScale", [](TweenLibrary& l, float& v) { return TweenOf(l, v, 1.0f, 1.0).SetTimeScale(kNaN); }, "refused",
+     true, 1, 0.5f},
+    {"UnknownEase", [](TweenLibrary& l, float& v) { return TweenOf(l, v, 1.0f, 1.0).SetEase(static_cast<Ease>(1000)); },
      "not an ease", true, 1, 0.75f},
     {"AFromValueOfAnotherType", [](TweenLibrary& l, float& v) { return TweenOf(l, v, 1.0f, 1.0).From(3); },
      "another type", true, 1, 0.5f},
