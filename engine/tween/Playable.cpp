@@ -69,12 +69,12 @@ void Playable::Fire(const Handler& handler, std::string_view what) const
     catch (const std::exception& e)
     {
         EngineLog::Write(LogType::Error,
-                         "tween " + LogName() + ": " + std::string(what) + " handler failed: " + e.what());
+                         "tween " + LogName() + ": " + std::string(what) + " failed: " + e.what());
     }
     catch (...)
     {
         EngineLog::Write(LogType::Error,
-                         "tween " + LogName() + ": " + std::string(what) + " handler failed: unknown exception");
+                         "tween " + LogName() + ": " + std::string(what) + " failed: unknown exception");
     }
 }
 
@@ -113,7 +113,7 @@ bool Playable::Advance(double delta, bool forward, const Pass& pass)
             m_started = true;
             m_includeStart = true;
             if (pass.Callbacks)
-                Fire(m_onStart, "start");
+                Fire(m_onStart, "start handler");
             if (m_killed)
                 return false;
         }
@@ -125,7 +125,7 @@ bool Playable::Advance(double delta, bool forward, const Pass& pass)
                 RenderCycle(0, m_completedLoops + cycles - 1, true, pass);
             m_completedLoops += std::max<std::int64_t>(cycles, 0);
             if (pass.Callbacks && cycles > 0)
-                Fire(m_onStepComplete, "step complete");
+                Fire(m_onStepComplete, "step complete handler");
             if (loops >= 0 || m_finishAtCycleEnd)
             {
                 m_complete = true;
@@ -149,7 +149,7 @@ bool Playable::Advance(double delta, bool forward, const Pass& pass)
                 return false;
             ++m_completedLoops;
             if (pass.Callbacks)
-                Fire(m_onStepComplete, "step complete");
+                Fire(m_onStepComplete, "step complete handler");
             if ((loops >= 0 && m_completedLoops >= loops) || m_finishAtCycleEnd)
             {
                 m_complete = true;
@@ -225,7 +225,7 @@ void Playable::MoveTo(double position, bool toEnd, const Pass& pass)
     if (toEnd && position >= full - kTimeEpsilon)
     {
         if (!m_complete && Advance(kInfinity, true, pass) && pass.Callbacks)
-            Fire(m_onComplete, "complete");
+            Fire(m_onComplete, "complete handler");
         return;
     }
     if (!toEnd && position <= kTimeEpsilon)
@@ -240,7 +240,7 @@ void Playable::MoveTo(double position, bool toEnd, const Pass& pass)
     if (position > current || (!m_started && toEnd))
     {
         if (Advance(position - current, true, pass) && pass.Callbacks)
-            Fire(m_onComplete, "complete");
+            Fire(m_onComplete, "complete handler");
     }
     else if (position < current)
         Advance(current - position, false, pass);

@@ -70,7 +70,7 @@ void ShakeTween::RenderContent(double c, bool towardEnd, const Pass& pass)
     if (m_setter)
         m_setter(value);
     if (pass.Callbacks)
-        Fire(m_onUpdate, "update");
+        Fire(m_onUpdate, "update handler");
 }
 
 void ShakeTween::ClearContent()

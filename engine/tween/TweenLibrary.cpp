@@ -239,7 +239,7 @@ void TweenLibrary::Step(double gameSeconds, double unscaledSeconds)
             if (node.m_killed)
                 continue;
             if (node.IsSequence())
-                node.Fire(node.m_onUpdate, "update");
+                node.Fire(node.m_onUpdate, "update handler");
             if (node.m_killed || !stopped)
                 continue;
             if (forward)
@@ -260,7 +260,7 @@ void TweenLibrary::Step(double gameSeconds, double unscaledSeconds)
 
 void TweenLibrary::FinishRoot(Playable& node)
 {
-    node.Fire(node.m_onComplete, "complete");
+    node.Fire(node.m_onComplete, "complete handler");
     if (node.m_killed)
         return;
     if (node.m_held)
@@ -275,7 +275,7 @@ void TweenLibrary::MarkKilled(Playable& node)
         return;
     node.m_killed = true;
     m_dead.push_back(&node);
-    node.Fire(node.m_onKill, "kill");
+    node.Fire(node.m_onKill, "kill handler");
     if (node.IsSequence())
         static_cast<Sequence&>(node).ForEachChild([this](Playable& child) { MarkKilled(child); });
 }

@@ -72,7 +72,7 @@ protected:
             value = TweenValue<T>::Snap(value);
         Write(value);
         if (pass.Callbacks)
-            Fire(m_onUpdate, "update");
+            Fire(m_onUpdate, "update handler");
     }
 
     void ClearContent() override

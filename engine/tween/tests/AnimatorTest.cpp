@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 
@@ -91,6 +92,9 @@ TEST(Animator, AParameterOfAnotherKindOrNoneIsAnErrorAndNothingIsSet)
     LogLines log;
     Animator animator;
     animator.AddParameter("open", AnimatorParameterType::Bool);
+    animator.AddParameter("speed", AnimatorParameterType::Float);
+    EXPECT_FALSE(animator.SetFloat("speed", std::nanf("")));
+    EXPECT_EQ(animator.GetFloat(Animator::StringToHash("speed")), 0.0f);
     EXPECT_FALSE(animator.SetFloat("open", 1.0f));
     EXPECT_FALSE(animator.SetTrigger("open"));
     EXPECT_FALSE(animator.SetInteger(12345, 1));

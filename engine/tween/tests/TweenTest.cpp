@@ -164,6 +164,29 @@ TEST(Tween, AThrowingHandlerIsLoggedWithTheIdAndTheTweenGoesOn)
     EXPECT_EQ(log.Count("tween pulse: update handler failed: boom"), 2);
 }
 
+TEST(Tween, AThrowingSetterIsLoggedAndTheTweenStillCompletes)
+{
+    LogLines log;
+    SteppedLibrary s;
+    int writes = 0;
+    bool done = false;
+    s.Library
+        .To<float>([] { return 0.0f; },
+                   [&](float)
+                   {
+                       ++writes;
+                       throw std::runtime_error("read-only");
+                   },
+                   1.0f, 1.0)
+        .SetId("locked")
+        .OnComplete([&] { done = true; });
+    s.Begin();
+    s.Frames(2, 0.5);
+    EXPECT_EQ(writes, 2);
+    EXPECT_TRUE(done);
+    EXPECT_EQ(log.Count("tween locked: setter failed: read-only"), 2);
+}
+
 TEST(Tween, HandlersMayKillAndMakeTweensFreely)
 {
     SteppedLibrary s;
