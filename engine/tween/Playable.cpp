@@ -68,8 +68,7 @@ void Playable::Fire(const Handler& handler, std::string_view what) const
     }
     catch (const std::exception& e)
     {
-        EngineLog::Write(LogType::Error,
-                         "tween " + LogName() + ": " + std::string(what) + " failed: " + e.what());
+        EngineLog::Write(LogType::Error, "tween " + LogName() + ": " + std::string(what) + " failed: " + e.what());
     }
     catch (...)
     {
