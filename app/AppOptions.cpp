@@ -122,6 +122,11 @@ Result<AppOptions> AppOptions::Parse(std::span<const std::string_view> args, Bui
             options.Editor = true;
             continue;
         }
+        if (arg == "--tween-demo")
+        {
+            options.TweenDemo = true;
+            continue;
+        }
         if (arg != "--frames" && arg != "--dt" && arg != "--data-dir" && arg != "--plugin-dir" && arg != "--server" &&
             arg != "--login")
             return Result<AppOptions>::Fail(ErrorCode::InvalidInput, Core::Format("unknown option '{0}'", arg));
@@ -178,7 +183,7 @@ Result<AppOptions> AppOptions::Parse(std::span<const std::string_view> args, Bui
 std::string AppOptions::Usage()
 {
     return "usage: ruvadi [--frames N] [--dt SECONDS] [--data-dir DIR] [--plugin-dir DIR] [--server HOST:PORT]\n"
-           "              [--login developer|guest|none] [--editor] [--help]\n"
+           "              [--login developer|guest|none] [--editor] [--tween-demo] [--help]\n"
            "  --frames N        frames to run (default: until the main road ends, at most 3000)\n"
            "  --dt SECONDS      fixed frame time of the headless clock (default 0.0333)\n"
            "  --data-dir DIR    folder for preferences and caches (default $XDG_DATA_HOME/ruvadi)\n"
@@ -188,6 +193,7 @@ std::string AppOptions::Usage()
            "                    (default: developer in a development build, else guest); a start with cached\n"
            "                    credentials signs in with them, unless none\n"
            "  --editor          the desktop development run (development builds only)\n"
+           "  --tween-demo      run the engine alone with the tween demo (frame time from --dt)\n"
            "  --help            this text";
 }
 

@@ -31,6 +31,7 @@ struct AppOptions
     std::string Login = "developer";       // developer, guest or none (no login); guest in a release build
     bool Editor = false;                   // --editor: the desktop development run (--login developer implies it)
     bool Help = false;
+    bool TweenDemo = false; // the engine alone, playing the tween demo (app/TweenDemo.h)
 
     // The editor run: asked for, or implied by the developer login.
     [[nodiscard]] bool IsEditorRun() const { return Editor || Login == "developer"; }

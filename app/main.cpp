@@ -2,6 +2,7 @@
 
 #include "app/AppOptions.h"
 #include "app/ClientApp.h"
+#include "app/TweenDemo.h"
 #include "engine/EngineLog.h"
 
 #include <string_view>
@@ -26,5 +27,7 @@ int main(int argc, char** argv)
         EngineLog::WriteConsole(LogType::Log, AppOptions::Usage());
         return 0;
     }
+    if (options->TweenDemo)
+        return Ruvadi::App::TweenDemo(options->FrameSeconds, options->Frames).Run();
     return Ruvadi::App::ClientApp(*options).Run();
 }

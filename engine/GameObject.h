@@ -38,6 +38,9 @@ public:
     [[nodiscard]] bool ActiveInHierarchy() const;
     void SetActive(bool active);
     [[nodiscard]] bool IsDestroyed() const { return m_destroyed; }
+    // Expires when the object is freed: what a holder of a plain pointer to the object (or to its transform) checks
+    // before it touches it again.
+    [[nodiscard]] std::weak_ptr<const void> LifeToken() const { return m_life; }
     // The render layer (0 to 31) that cameras filter by.
     [[nodiscard]] int Layer() const { return m_layer; }
     void SetLayer(int layer) { m_layer = layer; }
@@ -82,6 +85,7 @@ private:
     bool m_destroyed = false;
     int m_layer = 0;
     std::vector<std::shared_ptr<Component>> m_components;
+    std::shared_ptr<const int> m_life = std::make_shared<const int>(0);
 };
 
 } // namespace Ruvadi::Engine

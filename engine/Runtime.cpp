@@ -4,6 +4,7 @@
 #include "engine/TextAsset.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <cxxabi.h>
 #include <exception>
@@ -91,7 +92,8 @@ void Runtime::Tick()
     if (m_hasQuit || m_paused)
         return;
     const double now = m_clock->MonotonicSeconds();
-    m_unscaledDeltaTime = m_frameCount == 0 ? 0.0f : static_cast<float>(now - m_lastFrameSeconds);
+    m_unscaledDeltaSeconds = m_frameCount == 0 ? 0.0 : now - m_lastFrameSeconds;
+    m_unscaledDeltaTime = static_cast<float>(m_unscaledDeltaSeconds);
     m_lastFrameSeconds = now;
     m_time += m_unscaledDeltaTime;
     ++m_frameCount;
@@ -110,6 +112,8 @@ void Runtime::Tick()
     for (const auto& component : components)
         if (component->m_started && component->IsActiveAndEnabled())
             Invoke(*component, Callback::Update);
+    RunFrameStep(FrameStep::Tween);
+    RunFrameStep(FrameStep::Animation);
     for (const auto& component : components)
         if (component->m_started && component->IsActiveAndEnabled())
             Invoke(*component, Callback::LateUpdate);
@@ -122,6 +126,39 @@ void Runtime::Tick()
     FlushDestroyed();
     if (m_quitRequested)
         FinishQuit();
+}
+
+bool Runtime::SetTimeScale(double scale)
+{
+    if (!std::isfinite(scale) || scale < 0)
+    {
+        EngineLog::Write(LogType::Error, "time scale refused: " + std::to_string(scale));
+        return false;
+    }
+    m_timeScale = scale;
+    return true;
+}
+
+void Runtime::SetFrameStep(FrameStep slot, std::function<void()> step)
+{
+    m_frameSteps[static_cast<int>(slot)] = std::move(step);
+}
+
+void Runtime::RunFrameStep(FrameStep slot)
+{
+    // Copied, so that a step may replace or clear itself while it runs.
+    const auto step = m_frameSteps[static_cast<int>(slot)];
+    if (!step)
+        return;
+    try
+    {
+        step();
+    }
+    catch (...)
+    {
+        EngineLog::ReportUnhandledException(CurrentExceptionText(),
+                                            slot == FrameStep::Tween ? "tween step" : "animation step");
+    }
 }
 
 void Runtime::SetPaused(bool paused)

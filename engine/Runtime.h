@@ -3,7 +3,8 @@
 // thread (the first frame loads the first scene; then posted tasks, Start, Update and LateUpdate of every active
 // component, the GUI pass, then deferred destruction), and carries the
 // application's pause and quit, its facts and its player preferences. The thread that constructs it is the main
-// thread; Post is the only member other threads may call.
+// thread; Post is the only member other threads may call. Between Update and LateUpdate run the frame's library
+// steps, in FrameStep order: the tween step, then the animation step (animators and particle systems).
 //
 //     Runtime runtime(clock, app, DeviceInfo::FromHost());
 //     while (!runtime.HasQuit())
@@ -37,6 +38,14 @@
 namespace Ruvadi::Engine
 {
 
+// The library slots of the frame order, each run once per frame after every component's Update and before
+// LateUpdate, in this order. The UI rebuild of the canvases comes later in the frame.
+enum class FrameStep
+{
+    Tween,
+    Animation,
+};
+
 class Runtime
 {
 public:
@@ -51,6 +60,17 @@ public:
 
     // The duration of the current frame in real seconds, not scaled and not clamped (0 in the first frame).
     [[nodiscard]] float UnscaledDeltaTime() const { return m_unscaledDeltaTime; }
+    // The same in double precision, which the tween and animation steps keep their time in.
+    [[nodiscard]] double UnscaledDeltaSeconds() const { return m_unscaledDeltaSeconds; }
+    // The game frame time: the unscaled frame time times the time scale.
+    [[nodiscard]] double DeltaSeconds() const { return m_unscaledDeltaSeconds * m_timeScale; }
+    // The speed of game time (1 normal, 0 stopped). A negative, NaN or infinite scale is refused (false) and the old
+    // one stays.
+    bool SetTimeScale(double scale);
+    [[nodiscard]] double TimeScale() const { return m_timeScale; }
+    // Installs the library step of a slot, replacing the one before; an empty function clears the slot. The owner of
+    // the step clears it before it goes (TweenLibrary and AnimationDriver do).
+    void SetFrameStep(FrameStep slot, std::function<void()> step);
     // Frames begun so far (1 during the first frame).
     [[nodiscard]] std::int64_t FrameCount() const { return m_frameCount; }
     [[nodiscard]] const IClock& Clock() const { return *m_clock; }
@@ -157,6 +177,7 @@ private:
     // The engine's fault boundary for component callbacks.
     void Invoke(Component& component, Callback callback);
     void RunTask(MainThreadQueue::Task& task);
+    void RunFrameStep(FrameStep slot);
     void EnableIfActive(Component& component);
     void DisableIfEnabled(Component& component);
     void DestroyNow(GameObject& object);
@@ -198,6 +219,9 @@ private:
 
     double m_lastFrameSeconds = 0;
     float m_unscaledDeltaTime = 0;
+    double m_unscaledDeltaSeconds = 0;
+    double m_timeScale = 1.0;
+    std::function<void()> m_frameSteps[2];
     std::int64_t m_frameCount = 0;
     bool m_inFrame = false;
     bool m_paused = false;

@@ -1,0 +1,44 @@
+#pragma once
+// A material as data: named colour and float properties that renderers would read ("_Color" is the main colour).
+// Nothing is drawn headless; tweens and presentation code set the properties. Main thread only.
+
+#include "engine/Color.h"
+#include "engine/Object.h"
+
+#include <map>
+#include <string>
+#include <string_view>
+
+namespace Ruvadi::Engine
+{
+
+class Material final : public Object
+{
+public:
+    static constexpr std::string_view kMainColor = "_Color";
+
+    explicit Material(std::string name) : m_name(std::move(name)) {}
+
+    [[nodiscard]] const std::string& Name() const override { return m_name; }
+
+    // An unset property reads as white (colours) or 0 (floats), as an unset shader property does.
+    [[nodiscard]] Color GetColor(std::string_view property = kMainColor) const
+    {
+        const auto found = m_colors.find(property);
+        return found != m_colors.end() ? found->second : Color::White();
+    }
+    void SetColor(std::string_view property, Color color) { m_colors.insert_or_assign(std::string(property), color); }
+    [[nodiscard]] float GetFloat(std::string_view property) const
+    {
+        const auto found = m_floats.find(property);
+        return found != m_floats.end() ? found->second : 0.0f;
+    }
+    void SetFloat(std::string_view property, float value) { m_floats.insert_or_assign(std::string(property), value); }
+
+private:
+    std::string m_name;
+    std::map<std::string, Color, std::less<>> m_colors;
+    std::map<std::string, float, std::less<>> m_floats;
+};
+
+} // namespace Ruvadi::Engine

@@ -1,0 +1,296 @@
+#include "engine/tween/Animator.h"
+
+#include "engine/EngineLog.h"
+#include "engine/GameObject.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <exception>
+
+namespace Ruvadi::Engine::Tween
+{
+namespace
+{
+
+const char* KindName(AnimatorParameterType type)
+{
+    switch (type)
+    {
+    case AnimatorParameterType::Float:
+        return "float";
+    case AnimatorParameterType::Int:
+        return "int";
+    case AnimatorParameterType::Bool:
+        return "bool";
+    case AnimatorParameterType::Trigger:
+        return "trigger";
+    }
+    return "?";
+}
+
+void Error(const std::string& message)
+{
+    EngineLog::Write(LogType::Error, "animator: " + message);
+}
+
+} // namespace
+
+int Animator::StringToHash(std::string_view name)
+{
+    std::uint32_t hash = 2166136261u;
+    for (const char c : name)
+    {
+        hash ^= static_cast<unsigned char>(c);
+        hash *= 16777619u;
+    }
+    return static_cast<int>(hash);
+}
+
+bool Animator::AddParameter(std::string_view name, AnimatorParameterType type)
+{
+    const int hash = StringToHash(name);
+    if (FindAny(hash) != nullptr)
+    {
+        Error("parameter " + std::string(name) + " exists already");
+        return false;
+    }
+    m_parameters.push_back(Parameter{hash, std::string(name), type, 0});
+    return true;
+}
+
+const Animator::Parameter* Animator::FindAny(int hash) const
+{
+    const auto found =
+        std::find_if(m_parameters.begin(), m_parameters.end(), [hash](const Parameter& p) { return p.Hash == hash; });
+    return found != m_parameters.end() ? &*found : nullptr;
+}
+
+Animator::Parameter* Animator::Find(int hash, AnimatorParameterType wanted, const char* operation)
+{
+    const auto found =
+        std::find_if(m_parameters.begin(), m_parameters.end(), [hash](const Parameter& p) { return p.Hash == hash; });
+    Parameter* parameter = found != m_parameters.end() ? &*found : nullptr;
+    if (parameter == nullptr)
+    {
+        Error(std::string(operation) + ": no parameter has hash " + std::to_string(hash));
+        return nullptr;
+    }
+    if (parameter->Type != wanted)
+    {
+        Error(std::string(operation) + ": parameter " + parameter->Name + " is a " + KindName(parameter->Type) +
+              ", not a " + KindName(wanted));
+        return nullptr;
+    }
+    return parameter;
+}
+
+bool Animator::SetFloat(int hash, float value)
+{
+    Parameter* p = Find(hash, AnimatorParameterType::Float, "SetFloat");
+    if (p == nullptr || !std::isfinite(value))
+    {
+        if (p != nullptr)
+            Error("SetFloat: " + p->Name + " refuses a value that is not finite");
+        return false;
+    }
+    p->Number = value;
+    return true;
+}
+
+bool Animator::SetInteger(int hash, int value)
+{
+    Parameter* p = Find(hash, AnimatorParameterType::Int, "SetInteger");
+    if (p != nullptr)
+        p->Number = static_cast<float>(value);
+    return p != nullptr;
+}
+
+bool Animator::SetBool(int hash, bool value)
+{
+    Parameter* p = Find(hash, AnimatorParameterType::Bool, "SetBool");
+    if (p != nullptr)
+        p->Number = value ? 1.0f : 0.0f;
+    return p != nullptr;
+}
+
+bool Animator::SetTrigger(int hash)
+{
+    Parameter* p = Find(hash, AnimatorParameterType::Trigger, "SetTrigger");
+    if (p != nullptr)
+        p->Number = 1.0f;
+    return p != nullptr;
+}
+
+bool Animator::ResetTrigger(int hash)
+{
+    Parameter* p = Find(hash, AnimatorParameterType::Trigger, "ResetTrigger");
+    if (p != nullptr)
+        p->Number = 0.0f;
+    return p != nullptr;
+}
+
+std::optional<float> Animator::GetFloat(int hash) const
+{
+    const Parameter* p = FindAny(hash);
+    return p != nullptr && p->Type == AnimatorParameterType::Float ? std::optional<float>(p->Number) : std::nullopt;
+}
+
+std::optional<int> Animator::GetInteger(int hash) const
+{
+    const Parameter* p = FindAny(hash);
+    return p != nullptr && p->Type == AnimatorParameterType::Int ? std::optional<int>(static_cast<int>(p->Number))
+                                                                 : std::nullopt;
+}
+
+std::optional<bool> Animator::GetBool(int hash) const
+{
+    const Parameter* p = FindAny(hash);
+    if (p == nullptr || (p->Type != AnimatorParameterType::Bool && p->Type != AnimatorParameterType::Trigger))
+        return std::nullopt;
+    return p->Number != 0.0f;
+}
+
+int Animator::AddState(std::string_view name, float lengthSeconds, bool loop)
+{
+    const int hash = StringToHash(name);
+    if (FindState(hash) != nullptr)
+    {
+        Error("state " + std::string(name) + " exists already");
+        return hash;
+    }
+    m_states.push_back(State{hash, std::string(name), std::isfinite(lengthSeconds) ? lengthSeconds : 0.0f, loop, {}});
+    return hash;
+}
+
+Animator::State* Animator::FindState(int hash)
+{
+    const auto found =
+        std::find_if(m_states.begin(), m_states.end(), [hash](const State& s) { return s.Hash == hash; });
+    return found != m_states.end() ? &*found : nullptr;
+}
+
+bool Animator::AddTransition(int fromState, int toState, std::vector<AnimatorCondition> conditions)
+{
+    if (FindState(fromState) == nullptr || FindState(toState) == nullptr)
+    {
+        Error("a transition needs two known states");
+        return false;
+    }
+    m_transitions.push_back(Transition{fromState, toState, std::move(conditions)});
+    return true;
+}
+
+bool Animator::AddBehaviour(int state, std::shared_ptr<IStateBehaviour> behaviour)
+{
+    State* found = FindState(state);
+    if (found == nullptr || !behaviour)
+    {
+        Error("a behaviour needs a known state");
+        return false;
+    }
+    found->Behaviours.push_back(std::move(behaviour));
+    return true;
+}
+
+AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo() const
+{
+    if (m_current < 0)
+        return {};
+    const State& state = m_states[static_cast<std::size_t>(m_current)];
+    float normalized = 1.0f;
+    if (state.Length > 0)
+    {
+        normalized = static_cast<float>(m_stateTime / state.Length);
+        if (!state.Loop)
+            normalized = std::min(normalized, 1.0f);
+    }
+    return AnimatorStateInfo{state.Hash, normalized, state.Length, state.Loop};
+}
+
+bool Animator::Holds(const AnimatorCondition& condition) const
+{
+    const Parameter* p = FindAny(condition.ParameterHash);
+    if (p == nullptr)
+        return false;
+    switch (condition.Mode)
+    {
+    case AnimatorConditionMode::If:
+        return p->Number != 0.0f;
+    case AnimatorConditionMode::IfNot:
+        return p->Number == 0.0f;
+    case AnimatorConditionMode::Greater:
+        return p->Number > condition.Threshold;
+    case AnimatorConditionMode::Less:
+        return p->Number < condition.Threshold;
+    case AnimatorConditionMode::Equals:
+        return p->Number == condition.Threshold;
+    case AnimatorConditionMode::NotEqual:
+        return p->Number != condition.Threshold;
+    }
+    return false;
+}
+
+void Animator::Notify(State& state, Moment moment)
+{
+    const AnimatorStateInfo info = GetCurrentAnimatorStateInfo();
+    // Copied: a behaviour may add behaviours.
+    const auto behaviours = state.Behaviours;
+    for (const auto& behaviour : behaviours)
+    {
+        try
+        {
+            if (moment == Moment::Enter)
+                behaviour->OnStateEnter(*this, info);
+            else if (moment == Moment::Update)
+                behaviour->OnStateUpdate(*this, info);
+            else
+                behaviour->OnStateExit(*this, info);
+        }
+        catch (const std::exception& e)
+        {
+            Error("a behaviour of state " + state.Name + " failed: " + e.what());
+        }
+        catch (...)
+        {
+            Error("a behaviour of state " + state.Name + " failed: unknown exception");
+        }
+    }
+}
+
+void Animator::Advance(double seconds)
+{
+    if (m_states.empty())
+        return;
+    if (m_current < 0)
+    {
+        m_current = 0;
+        m_stateTime = 0;
+        Notify(m_states[0], Moment::Enter);
+    }
+    if (std::isfinite(seconds) && seconds > 0)
+        m_stateTime += seconds;
+    Notify(m_states[static_cast<std::size_t>(m_current)], Moment::Update);
+    const int from = m_states[static_cast<std::size_t>(m_current)].Hash;
+    for (const auto& transition : m_transitions)
+    {
+        if (transition.From != from || !std::all_of(transition.Conditions.begin(), transition.Conditions.end(),
+                                                    [this](const AnimatorCondition& c) { return Holds(c); }))
+            continue;
+        // The triggers this transition tested are used up by it.
+        for (auto& parameter : m_parameters)
+            if (parameter.Type == AnimatorParameterType::Trigger &&
+                std::any_of(transition.Conditions.begin(), transition.Conditions.end(),
+                            [&parameter](const AnimatorCondition& c) { return c.ParameterHash == parameter.Hash; }))
+                parameter.Number = 0.0f;
+        Notify(m_states[static_cast<std::size_t>(m_current)], Moment::Exit);
+        const auto next = std::find_if(m_states.begin(), m_states.end(),
+                                       [&transition](const State& s) { return s.Hash == transition.To; });
+        m_current = static_cast<int>(next - m_states.begin());
+        m_stateTime = 0;
+        Notify(*next, Moment::Enter);
+        break;
+    }
+}
+
+} // namespace Ruvadi::Engine::Tween

@@ -1,0 +1,131 @@
+#pragma once
+// An animator as timed data: parameters (float, integer, bool and trigger, by name or by the hash of the name),
+// states with a length and a loop flag, transitions on parameter conditions (no blending; a trigger is consumed by
+// the transition it fires) and the behaviours attached to each state. Nothing is drawn; the animation step
+// (AnimationDriver) advances it on game time. Main thread only.
+//
+//     auto& animator = object.AddComponent<Animator>();
+//     animator.AddParameter("open", AnimatorParameterType::Bool);
+//     const int idle = animator.AddState("Idle", 1.0f, true);
+//     const int shown = animator.AddState("Shown", 0.5f, false);
+//     animator.AddTransition(idle, shown, {{Animator::StringToHash("open"), AnimatorConditionMode::If, 0}});
+
+#include "engine/Component.h"
+#include "engine/tween/IStateBehaviour.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Ruvadi::Engine::Tween
+{
+
+enum class AnimatorParameterType
+{
+    Float,
+    Int,
+    Bool,
+    Trigger,
+};
+
+// If and IfNot test a bool or a trigger; the comparisons test a float or an integer against the threshold.
+enum class AnimatorConditionMode
+{
+    If,
+    IfNot,
+    Greater,
+    Less,
+    Equals,
+    NotEqual,
+};
+
+struct AnimatorCondition
+{
+    int ParameterHash = 0;
+    AnimatorConditionMode Mode = AnimatorConditionMode::If;
+    float Threshold = 0;
+};
+
+class Animator final : public Component
+{
+public:
+    // The same hash for the same name throughout the run (32-bit FNV-1a).
+    [[nodiscard]] static int StringToHash(std::string_view name);
+
+    // False (an error) when a parameter of that hash already exists.
+    bool AddParameter(std::string_view name, AnimatorParameterType type);
+
+    // False (an error, nothing set) for a hash without a parameter or with a parameter of another kind.
+    bool SetFloat(int hash, float value);
+    bool SetFloat(std::string_view name, float value) { return SetFloat(StringToHash(name), value); }
+    bool SetInteger(int hash, int value);
+    bool SetInteger(std::string_view name, int value) { return SetInteger(StringToHash(name), value); }
+    bool SetBool(int hash, bool value);
+    bool SetBool(std::string_view name, bool value) { return SetBool(StringToHash(name), value); }
+    bool SetTrigger(int hash);
+    bool SetTrigger(std::string_view name) { return SetTrigger(StringToHash(name)); }
+    bool ResetTrigger(int hash);
+    [[nodiscard]] std::optional<float> GetFloat(int hash) const;
+    [[nodiscard]] std::optional<int> GetInteger(int hash) const;
+    // Bools and triggers (set and not yet consumed).
+    [[nodiscard]] std::optional<bool> GetBool(int hash) const;
+
+    // Returns the state's name hash; the first state added is where the animator starts. A length of 0 or less
+    // puts the normalised time at 1 at once.
+    int AddState(std::string_view name, float lengthSeconds, bool loop);
+    // Tried in the order added, after each step's update; false when either state is unknown.
+    bool AddTransition(int fromState, int toState, std::vector<AnimatorCondition> conditions);
+    bool AddBehaviour(int state, std::shared_ptr<IStateBehaviour> behaviour);
+
+    // The state it is in (all zero before the first step).
+    [[nodiscard]] AnimatorStateInfo GetCurrentAnimatorStateInfo() const;
+
+    // The animation step: enters the first state at the first step, advances the current one, then takes the first
+    // transition whose conditions hold.
+    void Advance(double seconds);
+
+private:
+    struct Parameter
+    {
+        int Hash = 0;
+        std::string Name;
+        AnimatorParameterType Type = AnimatorParameterType::Float;
+        float Number = 0; // floats, integers (whole), bools and triggers (0 or 1)
+    };
+    struct Transition
+    {
+        int From = 0;
+        int To = 0;
+        std::vector<AnimatorCondition> Conditions;
+    };
+    struct State
+    {
+        int Hash = 0;
+        std::string Name;
+        float Length = 0;
+        bool Loop = false;
+        std::vector<std::shared_ptr<IStateBehaviour>> Behaviours;
+    };
+
+    Parameter* Find(int hash, AnimatorParameterType wanted, const char* operation);
+    [[nodiscard]] const Parameter* FindAny(int hash) const;
+    State* FindState(int hash);
+    [[nodiscard]] bool Holds(const AnimatorCondition& condition) const;
+    enum class Moment
+    {
+        Enter,
+        Update,
+        Exit,
+    };
+    void Notify(State& state, Moment moment);
+
+    std::vector<Parameter> m_parameters;
+    std::vector<State> m_states;
+    std::vector<Transition> m_transitions;
+    int m_current = -1; // index into m_states; -1 before the first step
+    double m_stateTime = 0;
+};
+
+} // namespace Ruvadi::Engine::Tween

@@ -1,0 +1,121 @@
+#include "engine/tween/Sequence.h"
+
+#include <algorithm>
+
+namespace Ruvadi::Engine::Tween
+{
+
+void Sequence::Place(Item item)
+{
+    const auto at = std::upper_bound(m_items.begin(), m_items.end(), item.Start,
+                                     [](double start, const Item& other) { return start < other.Start; });
+    m_lastStart = item.Start;
+    m_duration = std::max(m_duration, item.End);
+    m_items.insert(at, std::move(item));
+}
+
+void Sequence::Insert(double at, Playable& child)
+{
+    child.m_parent = this;
+    const double scale = child.m_timeScale;
+    Place(Item{at, at + child.FullDuration() / scale, scale, &child, nullptr});
+}
+
+void Sequence::InsertCallback(double at, Handler callback)
+{
+    Place(Item{at, at, 1.0, nullptr, std::move(callback)});
+}
+
+void Sequence::ShiftAll(double span)
+{
+    for (auto& item : m_items)
+    {
+        item.Start += span;
+        item.End += span;
+    }
+    m_duration += span;
+}
+
+bool Sequence::Contains(const Playable& node) const
+{
+    if (&node == this)
+        return true;
+    return std::any_of(m_items.begin(), m_items.end(),
+                       [&node](const Item& item)
+                       {
+                           if (item.Node == nullptr)
+                               return false;
+                           if (item.Node == &node)
+                               return true;
+                           return item.Node->IsSequence() && static_cast<const Sequence*>(item.Node)->Contains(node);
+                       });
+}
+
+void Sequence::MoveChild(Item& item, double position, bool toEnd, const Pass& pass)
+{
+    item.Node->MoveTo((position - item.Start) * item.Scale, toEnd, pass);
+}
+
+void Sequence::RenderContent(double c, bool towardEnd, const Pass& pass)
+{
+    // A whole-timeline ease reshapes the playhead before it reaches the children (Linear leaves it alone).
+    double target = c;
+    if (m_duration > 0 && (m_ease != Ease::Linear || m_curve))
+        target = m_duration * Shape(c / m_duration);
+    const double from = m_contentTime;
+    const bool includeStart = m_includeStart;
+    m_contentTime = target;
+    if (towardEnd)
+    {
+        for (std::size_t i = 0; i < m_items.size() && !m_killed; ++i)
+        {
+            Item& item = m_items[i];
+            if (item.Node == nullptr)
+            {
+                const bool crossed =
+                    item.Start > from + kTimeEpsilon || (includeStart && item.Start >= from - kTimeEpsilon);
+                if (pass.Callbacks && crossed && item.Start <= target + kTimeEpsilon)
+                    Fire(item.Callback, "callback");
+                continue;
+            }
+            if (item.Start > target + kTimeEpsilon)
+                break;
+            // Children wholly behind the playhead's old position are already at their ends.
+            if (item.End < from - kTimeEpsilon && item.Node->IsComplete())
+                continue;
+            if (target >= item.End - kTimeEpsilon)
+                MoveChild(item, item.End, true, pass);
+            else
+                MoveChild(item, target, true, pass);
+        }
+        return;
+    }
+    for (std::size_t i = m_items.size(); i-- > 0 && !m_killed;)
+    {
+        Item& item = m_items[i];
+        if (item.Node == nullptr)
+        {
+            if (pass.Callbacks && item.Start < from - kTimeEpsilon && item.Start >= target - kTimeEpsilon)
+                Fire(item.Callback, "callback");
+            continue;
+        }
+        if (item.End < target - kTimeEpsilon)
+            continue;
+        if (item.Start > from + kTimeEpsilon && !item.Node->m_startRead)
+            continue;
+        if (target <= item.Start + kTimeEpsilon)
+            MoveChild(item, item.Start, false, pass);
+        else
+            MoveChild(item, target, false, pass);
+    }
+}
+
+void Sequence::ClearContent()
+{
+    m_items.clear();
+    m_duration = 0;
+    m_lastStart = 0;
+    m_contentTime = 0;
+}
+
+} // namespace Ruvadi::Engine::Tween
