@@ -2,6 +2,7 @@
 
 #include "core/Format.h"
 #include "platform/mirrin/RpcStatus.h"
+#include "plugin/fakegame/RpcBoundary.h"
 #include "plugin/fakegame/WireShape.h"
 #include "protocol/core/RuvadiClientSettings.msg.h"
 #include "protocol/gamerpc/PlayerRpc.msg.h"
@@ -252,21 +253,9 @@ std::int32_t FakeGameServer::LocationUpdates() const
 std::int32_t FakeGameServer::Answer(void* user, std::int32_t method, const std::uint8_t* body, std::int32_t size,
                                     Native::KestroFakeWriteFn write, void* writeContext)
 {
-    // Called from the stand-in's C boundary: nothing may escape.
-    try
-    {
-        std::string reply;
-        const auto status = static_cast<FakeGameServer*>(user)->Answer(
-            method, std::string_view(reinterpret_cast<const char*>(body), static_cast<std::size_t>(size)), reply);
-        if (!reply.empty())
-            write(writeContext, reinterpret_cast<const std::uint8_t*>(reply.data()),
-                  static_cast<std::int32_t>(reply.size()));
-        return status;
-    }
-    catch (...)
-    {
-        return kRpcActionError;
-    }
+    return AnswerAtBoundary(body, size, write, writeContext,
+                            [&](std::string_view request, std::string& reply)
+                            { return static_cast<FakeGameServer*>(user)->Answer(method, request, reply); });
 }
 
 std::int32_t FakeGameServer::RefusedCalls() const

@@ -1,6 +1,7 @@
 #include "plugin/fakegame/FakeTelemetryServer.h"
 
 #include "platform/mirrin/RpcStatus.h"
+#include "plugin/fakegame/RpcBoundary.h"
 #include "plugin/fakegame/WireShape.h"
 
 #include <utility>
@@ -93,21 +94,9 @@ void FakeTelemetryServer::Clear()
 std::int32_t FakeTelemetryServer::Answer(void* user, std::int32_t method, const std::uint8_t* body, std::int32_t size,
                                          Native::KestroFakeWriteFn write, void* writeContext)
 {
-    // Called from the stand-in's C boundary: nothing may escape.
-    try
-    {
-        std::string reply;
-        const auto status = static_cast<FakeTelemetryServer*>(user)->Answer(
-            method, std::string_view(reinterpret_cast<const char*>(body), static_cast<std::size_t>(size)), reply);
-        if (!reply.empty())
-            write(writeContext, reinterpret_cast<const std::uint8_t*>(reply.data()),
-                  static_cast<std::int32_t>(reply.size()));
-        return status;
-    }
-    catch (...)
-    {
-        return kRpcActionError;
-    }
+    return AnswerAtBoundary(body, size, write, writeContext,
+                            [&](std::string_view request, std::string& reply)
+                            { return static_cast<FakeTelemetryServer*>(user)->Answer(method, request, reply); });
 }
 
 std::int32_t FakeTelemetryServer::Answer(std::int32_t method, std::string_view body, std::string& reply)
