@@ -2,13 +2,13 @@
 // cache against parsing its envelopes alone, template lookups against a plain hash map, and GetAll asked twice.
 
 #include "core/Singleton.h"
+#include "core/tests/RecordingSystems.h"
 #include "protocol/gmt/ClientSettings.msg.h"
 #include "protocol/inventory/RuvadiInventory.msg.h"
 #include "protocol/platform/Inventory.msg.h"
 #include "state/GmtCache.h"
 #include "state/GmtManager.h"
 #include "state/InventoryManager.h"
-#include "state/tests/RecordingSystems.h"
 
 #include <benchmark/benchmark.h>
 
@@ -29,7 +29,7 @@ using Ruvadi::Protos::Gmt::RuvadiGMTProto;
 struct Systems
 {
     Systems() : swap(Ruvadi::Core::Singleton<Ruvadi::Core::ISystemManager>::Temp(recorder)) {}
-    Ruvadi::State::Testing::RecordingSystems recorder;
+    Ruvadi::Core::Testing::RecordingSystems recorder;
     Ruvadi::Core::Singleton<Ruvadi::Core::ISystemManager>::Restore swap;
 };
 

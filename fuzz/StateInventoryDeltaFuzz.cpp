@@ -2,11 +2,11 @@
 // refused changes nothing (records and time stamp).
 
 #include "core/Singleton.h"
+#include "core/tests/RecordingSystems.h"
 #include "protocol/inventory/RuvadiInventory.msg.h"
 #include "protocol/platform/Inventory.msg.h"
 #include "protocol/runtime/MessageText.h"
 #include "state/InventoryManager.h"
-#include "state/tests/RecordingSystems.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -61,7 +61,7 @@ struct Harness
         inventory = std::make_unique<Ruvadi::State::InventoryManager>();
         (void)inventory->Startup(0);
     }
-    Ruvadi::State::Testing::RecordingSystems systems;
+    Ruvadi::Core::Testing::RecordingSystems systems;
     Ruvadi::Core::Singleton<Ruvadi::Core::ISystemManager>::Restore systemsSwap;
     std::unique_ptr<Ruvadi::State::InventoryManager> inventory;
 };

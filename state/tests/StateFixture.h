@@ -6,10 +6,10 @@
 
 #include "core/Singleton.h"
 #include "core/tests/FakeFrameLoop.h"
+#include "core/tests/RecordingSystems.h"
 #include "engine/Runtime.h"
 #include "platform/network/tests/GameRpcFixture.h"
 #include "plugin/fakegame/FakeGameServer.h"
-#include "state/tests/RecordingSystems.h"
 
 #include <gtest/gtest.h>
 
@@ -23,6 +23,7 @@
 namespace Ruvadi::State::Testing
 {
 
+using Core::Testing::RecordingSystems;
 using Network::Testing::ScriptedAnswer;
 
 class StateFixture : public Network::Testing::GameRpcFixture

@@ -2,6 +2,7 @@
 
 #include "core/ISystemManager.h"
 #include "core/StaticCh.h"
+#include "core/tests/RecordingSystems.h"
 #include "platform/network/tests/GameRpcFixture.h"
 #include "protocol/core/EnemyPoiAttack.msg.h"
 #include "protocol/gamerpc/PoiSystemRpc.msg.h"
@@ -18,22 +19,6 @@ namespace
 using namespace Ruvadi::Protos;
 namespace Platform = Corvane::Platform::Internal::Protos;
 namespace Native = Corvane::Platform::Mirrin::Native;
-
-// Records what systems register; starts nothing.
-class RecordingSystemManager final : public Core::ISystemManager
-{
-public:
-    void Register(std::string_view name, Core::ISystem&) override { Names.emplace_back(name); }
-    void AddDependency(Core::ISystem&, std::string_view dependsOn) override { Dependencies.emplace_back(dependsOn); }
-    [[nodiscard]] bool IsBusy() const override { return false; }
-    void Startup(OnDone) override {}
-    void Restart(OnDone) override {}
-    void Shutdown(OnDone) override {}
-    [[nodiscard]] std::vector<Core::SystemStatusInfo> AllSystemStatusesInfo() const override { return {}; }
-    void Dispose() override {}
-    std::vector<std::string> Names;
-    std::vector<std::string> Dependencies;
-};
 
 std::string Delta(std::int64_t newTimestamp)
 {
@@ -93,7 +78,7 @@ protected:
         return message.ToByteArray();
     }
 
-    std::shared_ptr<RecordingSystemManager> Systems = std::make_shared<RecordingSystemManager>();
+    std::shared_ptr<Core::Testing::RecordingSystems> Systems = std::make_shared<Core::Testing::RecordingSystems>();
     std::unique_ptr<SasUpdateListener> Listener;
 
 private:
@@ -103,8 +88,9 @@ private:
 
 TEST_F(SasUpdateListenerTest, RegistersAsASystemThatNeedsTheTemplateManager)
 {
-    EXPECT_EQ(Systems->Names, (std::vector<std::string>{"sas_update_listener"}));
-    EXPECT_EQ(Systems->Dependencies, (std::vector<std::string>{"gmt_manager"}));
+    ASSERT_EQ(Systems->Systems.size(), 1u);
+    EXPECT_EQ(Systems->Systems.begin()->first, "sas_update_listener");
+    EXPECT_EQ(Systems->Dependencies["sas_update_listener"], (std::vector<std::string>{"gmt_manager"}));
     EXPECT_EQ(Listener->PushKindCount(), 9u);
 }
 

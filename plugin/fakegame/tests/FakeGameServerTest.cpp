@@ -5,6 +5,7 @@
 
 #include "core/ISystemManager.h"
 #include "core/StaticCh.h"
+#include "core/tests/RecordingSystems.h"
 #include "platform/network/GameRpc.h"
 #include "platform/network/MessageExt.h"
 #include "platform/network/SasUpdateListener.h"
@@ -356,23 +357,9 @@ TEST_F(FakeGameServerTest, RefusesACallWhoseClientRowHasTheWrongEnvelopeForItsMe
     EXPECT_EQ(Game->RefusedCalls(), refusedBefore);
 }
 
-// Registers nothing; the push listener only needs a system manager to register with.
-class NoSystems final : public Core::ISystemManager
-{
-public:
-    void Register(std::string_view, Core::ISystem&) override {}
-    void AddDependency(Core::ISystem&, std::string_view) override {}
-    [[nodiscard]] bool IsBusy() const override { return false; }
-    void Startup(OnDone) override {}
-    void Restart(OnDone) override {}
-    void Shutdown(OnDone) override {}
-    [[nodiscard]] std::vector<Core::SystemStatusInfo> AllSystemStatusesInfo() const override { return {}; }
-    void Dispose() override {}
-};
-
 TEST_F(FakeGameServerTest, PushesReachTheirChannelsAfterTheirDeltas)
 {
-    auto systems = Core::Singleton<Core::ISystemManager>::Temp(std::make_shared<NoSystems>());
+    auto systems = Core::Singleton<Core::ISystemManager>::Temp(std::make_shared<Core::Testing::RecordingSystems>());
     Network::SasUpdateListener listener;
     ASSERT_EQ(listener.Startup(0), Core::RepeatCall::Done);
     auto subscription = Core::StaticCh<Websocket::POIUpdateMessageProto>::Subscribe(

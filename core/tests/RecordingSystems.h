@@ -9,15 +9,15 @@
 #include <string_view>
 #include <vector>
 
-namespace Ruvadi::State::Testing
+namespace Ruvadi::Core::Testing
 {
 
 // Records the systems and their dependencies; starts nothing.
-class RecordingSystems final : public Core::ISystemManager
+class RecordingSystems final : public ISystemManager
 {
 public:
-    void Register(std::string_view name, Core::ISystem& system) override { Systems[std::string(name)] = &system; }
-    void AddDependency(Core::ISystem& system, std::string_view dependsOn) override
+    void Register(std::string_view name, ISystem& system) override { Systems[std::string(name)] = &system; }
+    void AddDependency(ISystem& system, std::string_view dependsOn) override
     {
         for (const auto& [name, registered] : Systems)
             if (registered == &system)
@@ -27,11 +27,11 @@ public:
     void Startup(OnDone) override {}
     void Restart(OnDone) override {}
     void Shutdown(OnDone) override {}
-    [[nodiscard]] std::vector<Core::SystemStatusInfo> AllSystemStatusesInfo() const override { return {}; }
+    [[nodiscard]] std::vector<SystemStatusInfo> AllSystemStatusesInfo() const override { return {}; }
     void Dispose() override {}
 
-    std::map<std::string, Core::ISystem*> Systems;
+    std::map<std::string, ISystem*> Systems;
     std::map<std::string, std::vector<std::string>> Dependencies;
 };
 
-} // namespace Ruvadi::State::Testing
+} // namespace Ruvadi::Core::Testing
