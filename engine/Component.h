@@ -2,8 +2,8 @@
 // Base of behaviour attached to a GameObject. The Runtime calls the lifecycle callbacks on the main thread:
 // Awake when added, OnEnable when it becomes active and enabled, Start before its first Update, Update and
 // LateUpdate once per frame, OnApplicationPause and OnApplicationQuit for the whole application, OnGUI in the frame's
-// GUI pass, OnDisable when it stops being active and enabled, OnDestroy when it goes. An exception from a callback is
-// reported as an unhandled engine exception; the component stays.
+// GUI pass, OnApplicationFocus, the hierarchy callbacks, OnDisable when it stops being active and enabled, OnDestroy
+// when it goes. An exception from a callback is reported as an unhandled engine exception; the component stays.
 
 namespace Ruvadi::Engine
 {
@@ -24,6 +24,8 @@ public:
     [[nodiscard]] bool Enabled() const { return m_enabled; }
     void SetEnabled(bool enabled);
     [[nodiscard]] bool IsActiveAndEnabled() const;
+    // Destroyed by the engine; what still holds it sees it as gone.
+    [[nodiscard]] bool IsDestroyed() const { return m_destroyed || m_owner == nullptr; }
 
 protected:
     virtual void Awake() {}
@@ -37,6 +39,11 @@ protected:
     virtual void OnDestroy() {}
     // Draws into the runtime's immediate-mode GUI; called once per frame after LateUpdate.
     virtual void OnGUI() {}
+    virtual void OnApplicationFocus(bool /*focused*/) {}
+    // This object or one above it got another parent.
+    virtual void OnTransformParentChanged() {}
+    // A child of this object was added, removed or moved among its siblings.
+    virtual void OnTransformChildrenChanged() {}
 
 private:
     friend class GameObject;

@@ -1,9 +1,9 @@
 #pragma once
 // The headless engine: owns the scenes and their objects and the content system, runs one frame per Tick on the main
-// thread (the first frame loads the first scene; then posted tasks, Start, Update and LateUpdate of every active
-// component, the GUI pass, then deferred destruction), and carries the
-// application's pause and quit, its facts and its player preferences. The thread that constructs it is the main
-// thread; Post is the only member other threads may call.
+// thread in the fixed order of docs/EngineUI.md (clock, input, posted tasks, Start, UI events, Update, routines,
+// tween and animation, LateUpdate and the GUI pass, destruction, canvas update, rendering, end of frame, destruction),
+// and carries the application's pause, focus and quit, its facts, the screen and its player preferences. The thread
+// that constructs it is the main thread; Post is the only member other threads may call.
 //
 //     Runtime runtime(clock, app, DeviceInfo::FromHost());
 //     while (!runtime.HasQuit())
@@ -15,12 +15,14 @@
 #include "engine/AppInfo.h"
 #include "engine/AssetTable.h"
 #include "engine/AsyncOperationHandle.h"
+#include "engine/FrameStage.h"
 #include "engine/GameObject.h"
 #include "engine/GuiRecorder.h"
 #include "engine/IClock.h"
 #include "engine/MainThreadQueue.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/Scene.h"
+#include "engine/ScreenInfo.h"
 
 #include <cstdint>
 #include <functional>
@@ -29,6 +31,7 @@
 #include <string>
 #include <string_view>
 #include <thread>
+#include <typeindex>
 #include <vector>
 
 namespace Ruvadi::Engine
@@ -48,6 +51,15 @@ public:
 
     // The duration of the current frame in real seconds, not scaled and not clamped (0 in the first frame).
     [[nodiscard]] float UnscaledDeltaTime() const { return m_unscaledDeltaTime; }
+    // The frame time in game seconds: the unscaled one times the time scale.
+    [[nodiscard]] float DeltaTime() const { return m_deltaTime; }
+    [[nodiscard]] float TimeScale() const { return m_timeScale; }
+    // From the next frame on; a negative or non-finite scale is refused with an error (the old one stays).
+    bool SetTimeScale(float scale);
+    // Game seconds of the frames run so far (scaled).
+    [[nodiscard]] double GameTime() const { return m_gameTime; }
+    // Real seconds since the runtime was made, read from the clock now (also inside a frame).
+    [[nodiscard]] double RealtimeSinceStartup() const { return m_clock->MonotonicSeconds() - m_startSeconds; }
     // Frames begun so far (1 during the first frame).
     [[nodiscard]] std::int64_t FrameCount() const { return m_frameCount; }
     [[nodiscard]] const IClock& Clock() const { return *m_clock; }
@@ -60,6 +72,34 @@ public:
     // The application going to the background and back: OnApplicationPause on every active component.
     void SetPaused(bool paused);
     [[nodiscard]] bool IsPaused() const { return m_paused; }
+    // The application gaining or losing the focus: OnApplicationFocus on every active component.
+    void SetFocused(bool focused);
+    [[nodiscard]] bool IsFocused() const { return m_focused; }
+
+    [[nodiscard]] const ScreenInfo& Screen() const { return m_screen; }
+    // A width or height of 0 or less, or a density that is not positive, is refused with an error.
+    bool SetScreen(ScreenInfo screen);
+
+    // A step run at its place in every frame (see FrameStage), in the order added; a step that throws is logged
+    // with its name and the frame goes on. A step added while its stage runs first runs in the next frame.
+    using StageId = std::uint64_t;
+    StageId AddFrameStage(FrameStage stage, std::string name, std::function<void()> step);
+    void RemoveFrameStage(StageId id);
+
+    // The runtime's one instance of a library's per-runtime service (the UI toolkit's registries, the event
+    // system's state), made on first use as T(Runtime&) and kept until the runtime goes, after every object.
+    template <typename T> [[nodiscard]] T& Extension()
+    {
+        auto& slot = m_extensions[std::type_index(typeid(T))];
+        if (!slot)
+            slot = std::make_shared<T>(*this);
+        return *static_cast<T*>(slot.get());
+    }
+    template <typename T> [[nodiscard]] T* FindExtension() const
+    {
+        const auto found = m_extensions.find(std::type_index(typeid(T)));
+        return found != m_extensions.end() ? static_cast<T*>(found->second.get()) : nullptr;
+    }
     // Ends the run after the current frame (or at once outside a frame): OnApplicationQuit on every component,
     // then every object is destroyed and the preferences are saved.
     void Quit();
@@ -129,6 +169,7 @@ public:
 private:
     friend class GameObject;
     friend class Component;
+    friend class Transform;
 
     enum class Callback
     {
@@ -143,7 +184,22 @@ private:
         OnDisable,
         OnDestroy,
         OnGUI,
+        OnFocus,
+        OnUnfocus,
+        OnParentChanged,
+        OnChildrenChanged,
     };
+    struct Stage
+    {
+        StageId Id = 0;
+        FrameStage Where = FrameStage::Input;
+        std::string Name;
+        std::shared_ptr<std::function<void()>> Step;
+    };
+    void RunStage(FrameStage stage);
+    // The engine's hierarchy callbacks after a re-parenting or a sibling move.
+    void NotifyParentChanged(GameObject& object);
+    void NotifyChildrenChanged(GameObject& object);
     // The engine's fault boundary for component callbacks.
     void Invoke(Component& component, Callback callback);
     void RunTask(MainThreadQueue::Task& task);
@@ -179,8 +235,19 @@ private:
     std::vector<std::unique_ptr<GameObject>> m_objects; // creation order
     std::vector<GameObject*> m_pendingDestroy;
 
+    ScreenInfo m_screen;
+    std::vector<Stage> m_stages;
+    StageId m_nextStageId = 1;
+    // After the stages: a service may remove its stages when it goes.
+    std::map<std::type_index, std::shared_ptr<void>> m_extensions;
+
+    double m_startSeconds = 0;
     double m_lastFrameSeconds = 0;
     float m_unscaledDeltaTime = 0;
+    float m_deltaTime = 0;
+    float m_timeScale = 1;
+    double m_gameTime = 0;
+    bool m_focused = true;
     std::int64_t m_frameCount = 0;
     bool m_inFrame = false;
     bool m_paused = false;

@@ -1,0 +1,49 @@
+#include "engine/ui/UIBehaviour.h"
+
+#include "engine/GameObject.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiCheck.h"
+
+#include <memory>
+
+namespace Ruvadi::Engine
+{
+
+RectTransform* UIBehaviour::GetRectTransform() const
+{
+    return IsDestroyed() ? nullptr : Owner().GetComponent<RectTransform>();
+}
+
+void UIBehaviour::CallBehaviours(const std::vector<GameObject*>& objects, std::string_view what,
+                                 void (UIBehaviour::*hook)())
+{
+    std::vector<std::shared_ptr<Component>> listeners;
+    for (GameObject* object : objects)
+        for (const auto& component : object->Components())
+            if (dynamic_cast<UIBehaviour*>(component.get()) != nullptr)
+                listeners.push_back(component);
+    for (const auto& listener : listeners)
+    {
+        auto& behaviour = static_cast<UIBehaviour&>(*listener);
+        if (behaviour.IsActive())
+            GuardedCall(what, [&behaviour, hook] { (behaviour.*hook)(); });
+    }
+}
+
+std::vector<GameObject*> UIBehaviour::Subtree(GameObject& root)
+{
+    std::vector<GameObject*> objects;
+    std::vector<GameObject*> pending{&root};
+    while (!pending.empty())
+    {
+        GameObject* object = pending.back();
+        pending.pop_back();
+        objects.push_back(object);
+        const auto& children = object->GetTransform().Children();
+        for (auto child = children.rbegin(); child != children.rend(); ++child)
+            pending.push_back(&(*child)->Owner());
+    }
+    return objects;
+}
+
+} // namespace Ruvadi::Engine
