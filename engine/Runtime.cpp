@@ -91,6 +91,16 @@ Runtime::~Runtime()
 {
     if (!m_hasQuit)
         FinishQuit();
+    while (!m_extensionOrder.empty())
+    {
+        const auto found = m_extensions.find(m_extensionOrder.back());
+        m_extensionOrder.pop_back();
+        if (found == m_extensions.end())
+            continue;
+        const std::shared_ptr<void> extension = std::move(found->second);
+        m_extensions.erase(found);
+        // The extension's destructor runs here, when it can no longer be found.
+    }
 }
 
 void Runtime::Tick()

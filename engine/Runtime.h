@@ -87,12 +87,16 @@ public:
     void RemoveFrameStage(StageId id);
 
     // The runtime's one instance of a library's per-runtime service (the UI toolkit's registries, the event
-    // system's state), made on first use as T(Runtime&) and kept until the runtime goes, after every object.
+    // system's state), made on first use as T(Runtime&) and kept until the runtime goes, after every object; they
+    // go newest first, each out of reach before its destructor runs.
     template <typename T> [[nodiscard]] T& Extension()
     {
         auto& slot = m_extensions[std::type_index(typeid(T))];
         if (!slot)
+        {
             slot = std::make_shared<T>(*this);
+            m_extensionOrder.push_back(std::type_index(typeid(T)));
+        }
         return *static_cast<T*>(slot.get());
     }
     template <typename T> [[nodiscard]] T* FindExtension() const
@@ -240,6 +244,7 @@ private:
     StageId m_nextStageId = 1;
     // After the stages: a service may remove its stages when it goes.
     std::map<std::type_index, std::shared_ptr<void>> m_extensions;
+    std::vector<std::type_index> m_extensionOrder; // creation order; they go in reverse
 
     double m_startSeconds = 0;
     double m_lastFrameSeconds = 0;

@@ -1,6 +1,7 @@
 #include "engine/ui/UIBehaviour.h"
 
 #include "engine/GameObject.h"
+#include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiCheck.h"
 
@@ -28,6 +29,14 @@ void UIBehaviour::CallBehaviours(const std::vector<GameObject*>& objects, std::s
         if (behaviour.IsActive())
             GuardedCall(what, [&behaviour, hook] { (behaviour.*hook)(); });
     }
+}
+
+void UIBehaviour::MarkLayoutForRebuild() const
+{
+    if (!IsActive())
+        return;
+    if (RectTransform* rect = GetRectTransform())
+        LayoutRebuilder::MarkLayoutForRebuild(*rect);
 }
 
 std::vector<GameObject*> UIBehaviour::Subtree(GameObject& root)

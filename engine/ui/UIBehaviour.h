@@ -37,6 +37,8 @@ public:
 
 protected:
     void OnTransformParentChanged() override { OnCanvasHierarchyChanged(); }
+    // Marks the object's rect for a layout rebuild when the component is active (the layout controllers' dirty mark).
+    void MarkLayoutForRebuild() const;
 };
 
 } // namespace Ruvadi::Engine
