@@ -5,7 +5,9 @@
 #include "engine/Sprite.h"
 #include "engine/SpriteAtlas.h"
 #include "engine/TextureAsset.h"
+#include "engine/SpriteRenderer.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
 
 #include <gtest/gtest.h>
 
