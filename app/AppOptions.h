@@ -21,6 +21,10 @@ struct AppOptions
     std::string PluginDir;                 // folder of libCorvaneLabsPlugin.so; empty: beside the executable
     std::string Server = "127.0.0.1:9100"; // host:port of the server session
     std::string Login = "developer";       // developer, guest or none (no session)
+    bool UiSample = false;                 // run the engine's UI sample alone (no boot, no plug-in)
+    std::string InputFile;                 // scripted input to play; empty: none
+    std::optional<int> ScreenWidth;        // the screen in pixels; unset: the engine's default
+    std::optional<int> ScreenHeight;
     bool Help = false;
 
     // Parses the arguments after the program name. Bad input is an error with the reason, never a crash.

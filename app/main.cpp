@@ -2,6 +2,7 @@
 
 #include "app/AppOptions.h"
 #include "app/ClientApp.h"
+#include "app/UiSample.h"
 #include "engine/EngineLog.h"
 
 #include <string_view>
@@ -26,5 +27,7 @@ int main(int argc, char** argv)
         EngineLog::WriteConsole(LogType::Log, AppOptions::Usage());
         return 0;
     }
+    if (options->UiSample)
+        return Ruvadi::App::UiSample::Run(*options);
     return Ruvadi::App::ClientApp(*options).Run();
 }

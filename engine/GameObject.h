@@ -10,6 +10,7 @@
 #include "engine/Object.h"
 #include "engine/Transform.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <utility>
@@ -28,6 +29,8 @@ public:
     ~GameObject() override;
 
     [[nodiscard]] const std::string& Name() const override { return m_name; }
+    // Unique among the runtime's objects for its whole life (never reused).
+    [[nodiscard]] std::uint64_t InstanceId() const { return m_instanceId; }
     [[nodiscard]] Transform& GetTransform() { return m_transform; }
     [[nodiscard]] const Transform& GetTransform() const { return m_transform; }
     [[nodiscard]] Scene* GetScene() const { return m_scene; }
@@ -75,6 +78,7 @@ private:
     void RefreshEnabledState();
 
     Runtime& m_runtime;
+    std::uint64_t m_instanceId = 0;
     std::string m_name;
     Scene* m_scene;
     Transform m_transform;

@@ -344,6 +344,12 @@ std::vector<GameObject*> Runtime::RootObjects(const Scene& scene) const
     return roots;
 }
 
+GameObject* Runtime::FindByInstanceId(std::uint64_t id) const
+{
+    const auto found = m_byInstanceId.find(id);
+    return found != m_byInstanceId.end() && !found->second->m_destroyed ? found->second : nullptr;
+}
+
 bool Runtime::Owns(const GameObject* object) const
 {
     return std::any_of(m_objects.begin(), m_objects.end(),
@@ -393,7 +399,10 @@ std::vector<std::string> Runtime::SceneNames() const
 GameObject& Runtime::CreateObject(std::string name, Scene* scene)
 {
     m_objects.push_back(std::make_unique<GameObject>(*this, std::move(name), scene != nullptr ? scene : m_activeScene));
-    return *m_objects.back();
+    GameObject& object = *m_objects.back();
+    object.m_instanceId = m_nextInstanceId++;
+    m_byInstanceId.emplace(object.m_instanceId, &object);
+    return object;
 }
 
 void Runtime::DontDestroyOnLoad(GameObject& object)
@@ -566,6 +575,8 @@ void Runtime::DestroyNow(GameObject& object)
     // Leaving the parent before the objects go: its children-changed callbacks run while the object list is whole.
     object.GetTransform().SetParent(nullptr);
     const std::unordered_set<GameObject*> doomed(subtree.begin(), subtree.end());
+    for (const GameObject* member : subtree)
+        m_byInstanceId.erase(member->m_instanceId);
     std::erase_if(m_objects,
                   [&doomed](const std::unique_ptr<GameObject>& candidate) { return doomed.contains(candidate.get()); });
 }

@@ -32,6 +32,7 @@
 #include <string_view>
 #include <thread>
 #include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 namespace Ruvadi::Engine
@@ -154,6 +155,8 @@ public:
     // Whether the object is one of the runtime's live objects (compares addresses only).
     [[nodiscard]] bool Owns(const GameObject* object) const;
     [[nodiscard]] std::size_t ObjectCount() const { return m_objects.size(); }
+    // The object with that instance id while the runtime holds it (destroyed ones read as null).
+    [[nodiscard]] GameObject* FindByInstanceId(std::uint64_t id) const;
 
     [[nodiscard]] const AppInfo& App() const { return m_app; }
     [[nodiscard]] const DeviceInfo& Device() const { return m_device; }
@@ -237,6 +240,8 @@ private:
     Scene* m_activeScene = nullptr;
     int m_nextSceneHandle = 1;
     std::vector<std::unique_ptr<GameObject>> m_objects; // creation order
+    std::unordered_map<std::uint64_t, GameObject*> m_byInstanceId;
+    std::uint64_t m_nextInstanceId = 1;
     std::vector<GameObject*> m_pendingDestroy;
 
     ScreenInfo m_screen;

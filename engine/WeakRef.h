@@ -5,6 +5,8 @@
 //     WeakRef<Camera> camera(object.GetComponentShared<Camera>());
 //     if (Camera* live = camera.Get()) { ... }
 
+#include "engine/GameObject.h"
+
 #include <memory>
 
 namespace Ruvadi::Engine
@@ -29,5 +31,16 @@ public:
 private:
     std::weak_ptr<T> m_target;
 };
+
+// A handle to a component that its object owns (null when it is on no object).
+template <typename T> [[nodiscard]] WeakRef<T> MakeWeakRef(T* component)
+{
+    if (component == nullptr || component->IsDestroyed())
+        return {};
+    for (const auto& owned : component->Owner().Components())
+        if (owned.get() == component)
+            return WeakRef<T>(std::shared_ptr<T>(owned, component));
+    return {};
+}
 
 } // namespace Ruvadi::Engine
