@@ -66,9 +66,18 @@ void Graphic::CrossFadeColor(Engine::Color tint, float durationSeconds)
     m_fadeSeconds = durationSeconds;
 }
 
+void Graphic::CrossFadeAlpha(float alpha, float durationSeconds)
+{
+    if (!AcceptFinite(*this, "graphic", "FadeAlpha", {alpha, durationSeconds}))
+        return;
+    m_fadeAlpha = std::clamp(alpha, 0.0f, 1.0f);
+    m_fadeSeconds = durationSeconds;
+}
+
 Color Graphic::RendererColor() const
 {
     Engine::Color color = m_tint;
+    color.a *= m_fadeAlpha;
     if (!IsDestroyed())
         color.a *= CanvasGroup::GroupAlpha(Owner());
     return color;

@@ -32,7 +32,11 @@ public:
     // The tint of a selectable's transition (white by default); applied at once.
     [[nodiscard]] Engine::Color Tint() const { return m_tint; }
     void CrossFadeColor(Engine::Color tint, float durationSeconds);
-    // Tint times the alpha of the canvas groups above; what the renderer multiplies the vertex colours by.
+    // The alpha a toggle shows its mark with (1 by default), multiplied into the renderer colour; applied at once.
+    void CrossFadeAlpha(float alpha, float durationSeconds);
+    [[nodiscard]] float FadeAlpha() const { return m_fadeAlpha; }
+    // Tint times the fade alpha times the alpha of the canvas groups above; what the renderer multiplies the vertex
+    // colours by.
     [[nodiscard]] Engine::Color RendererColor() const;
     // Colour times RendererColor.
     [[nodiscard]] Engine::Color DrawnColor() const;
@@ -87,6 +91,7 @@ private:
     Engine::Color m_color = Engine::Color::White();
     Engine::Color m_tint = Engine::Color::White();
     float m_fadeSeconds = 0.0f;
+    float m_fadeAlpha = 1.0f;
     bool m_raycastTarget = true;
     bool m_verticesDirty = true;
     bool m_materialDirty = true;

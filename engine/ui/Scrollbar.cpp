@@ -1,9 +1,7 @@
 #include "engine/ui/Scrollbar.h"
 
 #include "engine/GameObject.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/PointerEventData.h"
-#include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/UiCheck.h"
 
 #include <algorithm>
@@ -101,18 +99,13 @@ void Scrollbar::MoveTo(const PointerEventData& data)
     const RectTransform* rect = GetRectTransform();
     if (rect == nullptr || !IsInteractable())
         return;
-    Canvas* canvas = Canvas::Of(Owner());
-    const auto local = RectTransformUtility::ScreenPointToLocalPointInRectangle(
-        *rect, data.Position, canvas != nullptr ? canvas->EventCamera() : nullptr);
-    if (!local)
+    const auto at = PointerAlong(*rect, data.Position, m_direction);
+    if (!at)
         return;
-    const Rect r = rect->GetRect();
-    const float length = Axis() == 0 ? r.width : r.height;
-    const float along = Axis() == 0 ? local->x - r.x : local->y - r.y;
-    const float room = length * (1.0f - m_size);
+    const float room = at->Length * (1.0f - m_size);
     if (room <= 0.0f)
         return; // a handle filling the bar has nowhere to go
-    float value = (along - length * m_size * 0.5f) / room;
+    float value = (at->Along - at->Length * m_size * 0.5f) / room;
     if (Reversed())
         value = 1.0f - value;
     (void)SetValue(value);

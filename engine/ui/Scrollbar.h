@@ -8,6 +8,7 @@
 #include "engine/ui/EventHandlers.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
+#include "engine/ui/SlideDirection.h"
 #include "engine/ui/UiEvent.h"
 
 namespace Ruvadi::Engine
@@ -19,13 +20,7 @@ class Scrollbar : public Selectable,
                   public IInitializePotentialDragHandler
 {
 public:
-    enum class Direction
-    {
-        LeftToRight = 0,
-        RightToLeft = 1,
-        BottomToTop = 2,
-        TopToBottom = 3,
-    };
+    using Direction = SlideDirection;
 
     [[nodiscard]] float Value() const;
     // Clamped to [0, 1] (and to the steps); refuses a value that is not finite. Notifies when it changes.
@@ -50,14 +45,8 @@ private:
     bool Set(float value, bool notify);
     void UpdateVisuals();
     void MoveTo(const PointerEventData& data);
-    [[nodiscard]] int Axis() const
-    {
-        return m_direction == Direction::LeftToRight || m_direction == Direction::RightToLeft ? 0 : 1;
-    }
-    [[nodiscard]] bool Reversed() const
-    {
-        return m_direction == Direction::RightToLeft || m_direction == Direction::TopToBottom;
-    }
+    [[nodiscard]] int Axis() const { return AxisOf(m_direction); }
+    [[nodiscard]] bool Reversed() const { return IsReversed(m_direction); }
 
     float m_value = 0.0f;
     float m_size = 0.2f;
