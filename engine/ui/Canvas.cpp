@@ -5,6 +5,7 @@
 #include "engine/ui/CanvasUpdateRegistry.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiCheck.h"
+#include "engine/ui/UiKinds.h"
 
 #include <vector>
 
@@ -17,7 +18,7 @@ constexpr const char* kKind = "canvas";
 
 Canvas* EnabledCanvasOn(const GameObject& object)
 {
-    auto* canvas = object.GetComponent<Canvas>();
+    auto* canvas = UiKind::First<Canvas>(object, UiKind::kCanvas);
     return canvas != nullptr && canvas->IsActive() ? canvas : nullptr;
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/ui/UiCheck.h"
+#include "engine/ui/UiKinds.h"
 
 #include <algorithm>
 
@@ -17,7 +18,10 @@ template <typename Visit> void ForEachGroup(const GameObject& object, Visit visi
     {
         bool stop = false;
         for (const auto& component : t->Owner().Components())
-            if (auto* group = dynamic_cast<const CanvasGroup*>(component.get()); group != nullptr && group->IsActive())
+            if (const auto* group = (UiKind::Of(*component) & UiKind::kCanvasGroup) != 0
+                                        ? static_cast<const CanvasGroup*>(component.get())
+                                        : nullptr;
+                group != nullptr && group->IsActive())
             {
                 visit(*group);
                 stop = stop || group->IgnoreParentGroups();

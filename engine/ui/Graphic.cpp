@@ -13,6 +13,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/UiCheck.h"
+#include "engine/ui/UiKinds.h"
 
 #include <algorithm>
 #include <cmath>
@@ -39,9 +40,10 @@ template <typename T, typename Visit> bool AllAbove(const GameObject& object, Vi
 {
     for (const Transform* t = object.GetTransform().Parent(); t != nullptr; t = t->Parent())
         for (const auto& component : t->Owner().Components())
-            if (const auto* found = dynamic_cast<const T*>(component.get()); found != nullptr && found->IsActive())
-                if (!visit(*found))
-                    return false;
+            if ((UiKind::Of(*component) & UiKind::kClip) != 0)
+                if (const auto* found = dynamic_cast<const T*>(component.get()); found != nullptr && found->IsActive())
+                    if (!visit(*found))
+                        return false;
     return true;
 }
 
@@ -141,7 +143,8 @@ bool Graphic::Raycast(Vector2 screen, const Camera* eventCamera) const
     {
         return clip.IsRaycastLocationValid(screen, eventCamera);
     };
-    return AllAbove<RectMask2D>(Owner(), inside) && AllAbove<Mask>(Owner(), inside);
+    return AllAbove<RectMask2D>(Owner(), inside) && AllAbove<Mask>(Owner(), inside) &&
+           IsRaycastLocationValid(screen, eventCamera);
 }
 
 void Graphic::SetAllDirty()

@@ -56,8 +56,14 @@ public:
     [[nodiscard]] bool IsShown() const;
 
     // Whether the screen point hits it: active, taking hits, under no canvas group that lets hits through, inside its
-    // rect and inside every clip and mask above it.
-    [[nodiscard]] virtual bool Raycast(Vector2 screen, const Camera* eventCamera) const;
+    // rect and inside every clip and mask above it, and accepted by IsRaycastLocationValid. The canvas's hit tester
+    // applies the same rule in one walk over the canvas.
+    [[nodiscard]] bool Raycast(Vector2 screen, const Camera* eventCamera) const;
+    // A further say of a graphic kind over a point inside its rect (true by default).
+    [[nodiscard]] virtual bool IsRaycastLocationValid(Vector2 /*screen*/, const Camera* /*eventCamera*/) const
+    {
+        return true;
+    }
 
     void SetAllDirty();
     void SetVerticesDirty();

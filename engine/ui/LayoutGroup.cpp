@@ -4,6 +4,7 @@
 #include "engine/ui/ILayoutIgnorer.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/UiCheck.h"
+#include "engine/ui/UiKinds.h"
 
 namespace Ruvadi::Engine
 {
@@ -15,8 +16,8 @@ constexpr const char* kKind = "layout group";
 bool IgnoresLayout(const GameObject& object)
 {
     for (const auto& component : object.Components())
-        if (const auto* ignorer = dynamic_cast<const ILayoutIgnorer*>(component.get());
-            ignorer != nullptr && component->IsActiveAndEnabled() && ignorer->IgnoreLayout())
+        if ((UiKind::Of(*component) & UiKind::kLayoutIgnorer) != 0 && component->IsActiveAndEnabled() &&
+            dynamic_cast<const ILayoutIgnorer*>(component.get())->IgnoreLayout())
             return true;
     return false;
 }
@@ -155,10 +156,7 @@ bool LayoutGroup::IsRootLayoutGroup() const
     const Transform* parent = Owner().GetTransform().Parent();
     if (parent == nullptr)
         return true;
-    for (const auto& component : parent->Owner().Components())
-        if (dynamic_cast<const ILayoutGroup*>(component.get()) != nullptr)
-            return false;
-    return true;
+    return !UiKind::Has(parent->Owner(), UiKind::kLayoutGroup, false);
 }
 
 } // namespace Ruvadi::Engine

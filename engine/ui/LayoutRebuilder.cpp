@@ -7,6 +7,7 @@
 #include "engine/ui/ILayoutElement.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiCheck.h"
+#include "engine/ui/UiKinds.h"
 
 #include <vector>
 
@@ -15,28 +16,12 @@ namespace Ruvadi::Engine
 namespace
 {
 
-template <typename I> bool HasActive(const GameObject& object)
-{
-    for (const auto& component : object.Components())
-        if (dynamic_cast<I*>(component.get()) != nullptr && component->IsActiveAndEnabled())
-            return true;
-    return false;
-}
-
-template <typename I> bool HasAny(const GameObject& object)
-{
-    for (const auto& component : object.Components())
-        if (dynamic_cast<I*>(component.get()) != nullptr)
-            return true;
-    return false;
-}
-
-// The active components of the object that implement I; shared so that a step that destroys one is safe.
-template <typename I> std::vector<std::shared_ptr<Component>> ActiveOf(const GameObject& object)
+// The active components of the object of a kind; shared so that a step that destroys one is safe.
+std::vector<std::shared_ptr<Component>> ActiveOf(const GameObject& object, std::uint32_t kind)
 {
     std::vector<std::shared_ptr<Component>> found;
     for (const auto& component : object.Components())
-        if (dynamic_cast<I*>(component.get()) != nullptr && component->IsActiveAndEnabled())
+        if ((UiKind::Of(*component) & kind) != 0 && component->IsActiveAndEnabled())
             found.push_back(component);
     return found;
 }
@@ -59,7 +44,7 @@ void CalculateInputs(RectTransform& root, void (ILayoutElement::*step)())
         auto [rect, childrenDone] = pending.back();
         pending.pop_back();
         const GameObject& object = rect->Owner();
-        if (!HasActive<ILayoutElement>(object) && !HasAny<ILayoutGroup>(object))
+        if (!UiKind::Has(object, UiKind::kLayoutElement, true) && !UiKind::Has(object, UiKind::kLayoutGroup, false))
             continue; // nothing here reports sizes, so nothing below matters
         if (!childrenDone)
         {
@@ -69,10 +54,9 @@ void CalculateInputs(RectTransform& root, void (ILayoutElement::*step)())
                 pending.emplace_back(*child, false);
             continue;
         }
-        for (const auto& component : ActiveOf<ILayoutElement>(object))
+        for (const auto& component : ActiveOf(object, UiKind::kLayoutElement))
             if (component->IsActiveAndEnabled())
-                GuardedCall("layout input",
-                            [&component, step] { (dynamic_cast<ILayoutElement&>(*component).*step)(); });
+                GuardedCall("layout input", [&component, step] { (UiKind::AsLayoutElement(*component)->*step)(); });
     }
 }
 
@@ -86,16 +70,16 @@ void RunControllers(RectTransform& root, void (ILayoutController::*step)())
         RectTransform* rect = pending.back();
         pending.pop_back();
         const GameObject& object = rect->Owner();
-        const auto controllers = ActiveOf<ILayoutController>(object);
+        const auto controllers = ActiveOf(object, UiKind::kLayoutController);
         if (controllers.empty())
             continue;
         for (const bool selfPass : {true, false})
             for (const auto& component : controllers)
             {
-                const bool isSelf = dynamic_cast<ILayoutSelfController*>(component.get()) != nullptr;
+                const bool isSelf = (UiKind::Of(*component) & UiKind::kLayoutSelfController) != 0;
                 if (isSelf == selfPass && component->IsActiveAndEnabled())
                     GuardedCall("layout step",
-                                [&component, step] { (dynamic_cast<ILayoutController&>(*component).*step)(); });
+                                [&component, step] { (UiKind::AsLayoutController(*component)->*step)(); });
             }
         const auto children = ChildRects(*rect);
         for (auto child = children.rbegin(); child != children.rend(); ++child)
@@ -107,7 +91,7 @@ bool IsDrivenByGroup(const RectTransform& rect)
 {
     const Transform* parent = rect.Owner().GetTransform().Parent();
     return parent != nullptr && RectTransform::Of(parent->Owner()) != nullptr &&
-           HasActive<ILayoutGroup>(parent->Owner());
+           UiKind::Has(parent->Owner(), UiKind::kLayoutGroup, true);
 }
 
 } // namespace
@@ -179,7 +163,7 @@ void LayoutRebuilder::Mark(RectTransform& rect)
     RectTransform* layoutRoot = &rect;
     while (IsDrivenByGroup(*layoutRoot))
         layoutRoot = RectTransform::Of(layoutRoot->Owner().GetTransform().Parent()->Owner());
-    if (layoutRoot == &rect && !HasActive<ILayoutController>(rect.Owner()))
+    if (layoutRoot == &rect && !UiKind::Has(rect.Owner(), UiKind::kLayoutController, true))
         return;
     if (m_running.contains(layoutRoot))
         return; // the rebuild under way covers it

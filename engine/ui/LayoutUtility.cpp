@@ -1,6 +1,7 @@
 #include "engine/ui/LayoutUtility.h"
 
 #include "engine/GameObject.h"
+#include "engine/ui/UiKinds.h"
 
 #include <algorithm>
 #include <climits>
@@ -14,7 +15,7 @@ float LayoutUtility::GetLayoutProperty(const RectTransform& rect, Property prope
     int bestPriority = INT_MIN;
     for (const auto& component : rect.Owner().Components())
     {
-        const auto* element = dynamic_cast<const ILayoutElement*>(component.get());
+        const ILayoutElement* element = UiKind::AsLayoutElement(*component);
         if (element == nullptr || !component->IsActiveAndEnabled())
             continue;
         const int priority = element->LayoutPriority();

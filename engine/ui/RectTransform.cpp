@@ -4,6 +4,7 @@
 #include "engine/Matrix4x4.h"
 #include "engine/ui/UIBehaviour.h"
 #include "engine/ui/UiCheck.h"
+#include "engine/ui/UiKinds.h"
 
 #include <vector>
 
@@ -28,7 +29,7 @@ float AxisOf(Vector2 v, RectAxis axis)
 
 RectTransform* RectTransform::Of(const GameObject& object)
 {
-    return object.GetComponent<RectTransform>();
+    return UiKind::First<RectTransform>(object, UiKind::kRect);
 }
 
 Vector2 RectTransform::OffsetMin() const

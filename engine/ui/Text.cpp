@@ -307,19 +307,38 @@ const IFontFace& Text::Face() const
     return face != nullptr ? *face : registry.Default();
 }
 
+const Text::Measured& Text::Measure() const
+{
+    const RectTransform* rect = GetRectTransform();
+    const float width = rect != nullptr ? rect->GetRect().width : 0.0f;
+    if (!m_measured || m_measured->AtWidth != width)
+    {
+        Measured measured;
+        measured.AtWidth = width;
+        measured.Width = Arrange(std::nullopt, false).Width;
+        measured.Height =
+            Arrange(m_wrap == TextWrap::Wrap && rect != nullptr ? std::optional<float>(width) : std::nullopt, false)
+                .Height;
+        m_measured = measured;
+    }
+    return *m_measured;
+}
+
 float Text::PreferredWidth() const
 {
-    return IsDestroyed() ? 0.0f : Arrange(std::nullopt, false).Width;
+    return IsDestroyed() ? 0.0f : Measure().Width;
 }
 
 float Text::PreferredHeight() const
 {
-    if (IsDestroyed())
-        return 0.0f;
-    const RectTransform* rect = GetRectTransform();
-    const std::optional<float> width =
-        m_wrap == TextWrap::Wrap && rect != nullptr ? std::optional<float>(rect->GetRect().width) : std::nullopt;
-    return Arrange(width, false).Height;
+    return IsDestroyed() ? 0.0f : Measure().Height;
+}
+
+void Text::OnCanvasHierarchyChanged()
+{
+    // Another canvas may name fonts differently: measure again.
+    m_measured.reset();
+    Graphic::OnCanvasHierarchyChanged();
 }
 
 std::optional<std::string> Text::FindLinkAt(Vector2 local) const

@@ -141,9 +141,21 @@ private:
         if (slot == value)
             return;
         slot = std::move(value);
+        m_measured.reset();
         SetVerticesDirty();
         SetLayoutDirty();
     }
+    void OnCanvasHierarchyChanged() override;
+
+    // The preferred sizes, measured once until the text, its settings or its rect's width change (the layout asks
+    // for them many times a pass).
+    struct Measured
+    {
+        float Width = 0.0f;
+        float Height = 0.0f;
+        float AtWidth = 0.0f;
+    };
+    [[nodiscard]] const Measured& Measure() const;
 
     std::string m_text;
     std::string m_fontName;
@@ -158,6 +170,7 @@ private:
     std::vector<TextGlyph> m_glyphs;
     std::vector<TextLink> m_links;
     bool m_truncated = false;
+    mutable std::optional<Measured> m_measured; // a cache of Measure()
 };
 
 } // namespace Ruvadi::Engine

@@ -1,9 +1,12 @@
 #include "engine/ui/UIBehaviour.h"
 
 #include "engine/GameObject.h"
+#include "engine/ui/ILayoutController.h"
+#include "engine/ui/ILayoutElement.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiCheck.h"
+#include "engine/ui/UiKinds.h"
 
 #include <memory>
 
@@ -21,7 +24,7 @@ void UIBehaviour::CallBehaviours(const std::vector<GameObject*>& objects, std::s
     std::vector<std::shared_ptr<Component>> listeners;
     for (GameObject* object : objects)
         for (const auto& component : object->Components())
-            if (dynamic_cast<UIBehaviour*>(component.get()) != nullptr)
+            if ((UiKind::Of(*component) & UiKind::kBehaviour) != 0)
                 listeners.push_back(component);
     for (const auto& listener : listeners)
     {
@@ -29,6 +32,27 @@ void UIBehaviour::CallBehaviours(const std::vector<GameObject*>& objects, std::s
         if (behaviour.IsActive())
             GuardedCall(what, [&behaviour, hook] { (behaviour.*hook)(); });
     }
+}
+
+void UIBehaviour::CacheInterfaces() const
+{
+    if (m_interfacesCached)
+        return;
+    m_asLayoutElement = dynamic_cast<ILayoutElement*>(const_cast<UIBehaviour*>(this));
+    m_asLayoutController = dynamic_cast<ILayoutController*>(const_cast<UIBehaviour*>(this));
+    m_interfacesCached = true;
+}
+
+ILayoutElement* UIBehaviour::AsLayoutElement() const
+{
+    CacheInterfaces();
+    return m_asLayoutElement;
+}
+
+ILayoutController* UIBehaviour::AsLayoutController() const
+{
+    CacheInterfaces();
+    return m_asLayoutController;
 }
 
 void UIBehaviour::MarkLayoutForRebuild() const

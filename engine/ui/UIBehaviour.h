@@ -11,6 +11,8 @@ namespace Ruvadi::Engine
 {
 
 class GameObject;
+class ILayoutController;
+class ILayoutElement;
 class RectTransform;
 
 class UIBehaviour : public Component
@@ -35,10 +37,22 @@ public:
     // Every object of the subtree, parents before children and siblings in order, without recursion.
     [[nodiscard]] static std::vector<GameObject*> Subtree(GameObject& root);
 
+    // The component as a layout element or controller, or null; cast once, as the layout passes ask many times.
+    [[nodiscard]] ILayoutElement* AsLayoutElement() const;
+    [[nodiscard]] ILayoutController* AsLayoutController() const;
+
 protected:
     void OnTransformParentChanged() override { OnCanvasHierarchyChanged(); }
     // Marks the object's rect for a layout rebuild when the component is active (the layout controllers' dirty mark).
     void MarkLayoutForRebuild() const;
+
+private:
+    void CacheInterfaces() const;
+
+    // Casts of this very object, made once.
+    mutable ILayoutElement* m_asLayoutElement = nullptr;
+    mutable ILayoutController* m_asLayoutController = nullptr;
+    mutable bool m_interfacesCached = false;
 };
 
 } // namespace Ruvadi::Engine
