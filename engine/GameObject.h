@@ -22,6 +22,12 @@ namespace Ruvadi::Engine
 class Runtime;
 class Scene;
 
+enum class IncludeInactive
+{
+    No,
+    Yes,
+};
+
 class GameObject final : public Object
 {
 public:
@@ -72,8 +78,53 @@ public:
     }
     [[nodiscard]] const std::vector<std::shared_ptr<Component>>& Components() const { return m_components; }
 
+    // Components of a type on the object and below it, depth first with children in sibling order and components in
+    // attach order; inactive objects (and what is below them) only when asked. Without recursion.
+    template <typename C> [[nodiscard]] std::vector<C*> GetComponentsInChildren(IncludeInactive include) const
+    {
+        std::vector<C*> found;
+        std::vector<const GameObject*> pending{this};
+        while (!pending.empty())
+        {
+            const GameObject* object = pending.back();
+            pending.pop_back();
+            if (include == IncludeInactive::No && !object->ActiveInHierarchy())
+                continue;
+            object->CollectComponents(found);
+            const auto& children = object->m_transform.Children();
+            for (auto child = children.rbegin(); child != children.rend(); ++child)
+                pending.push_back(&(*child)->Owner());
+        }
+        return found;
+    }
+    template <typename C> [[nodiscard]] C* GetComponentInChildren(IncludeInactive include) const
+    {
+        const auto found = GetComponentsInChildren<C>(include);
+        return found.empty() ? nullptr : found.front();
+    }
+    // Components of a type on the object and above it, nearest first.
+    template <typename C> [[nodiscard]] std::vector<C*> GetComponentsInParent(IncludeInactive include) const
+    {
+        std::vector<C*> found;
+        for (const Transform* t = &m_transform; t != nullptr; t = t->Parent())
+            if (include == IncludeInactive::Yes || t->Owner().ActiveInHierarchy())
+                t->Owner().CollectComponents(found);
+        return found;
+    }
+    template <typename C> [[nodiscard]] C* GetComponentInParent(IncludeInactive include) const
+    {
+        const auto found = GetComponentsInParent<C>(include);
+        return found.empty() ? nullptr : found.front();
+    }
+
 private:
     friend class Runtime;
+    template <typename C> void CollectComponents(std::vector<C*>& out) const
+    {
+        for (const auto& component : m_components)
+            if (auto* found = dynamic_cast<C*>(component.get()))
+                out.push_back(found);
+    }
     // Brings every component's OnEnable/OnDisable in line with the hierarchy after an activation change.
     void RefreshEnabledState();
 

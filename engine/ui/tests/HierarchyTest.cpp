@@ -105,6 +105,41 @@ TEST_F(Hierarchy, DeepChainsNeitherRecurseNorBreakActivation)
     EXPECT_EQ(Runtime->ObjectCount(), 0u);
 }
 
+class Tag final : public Component
+{
+public:
+    explicit Tag(int id) : Id(id) {}
+    int Id;
+};
+
+TEST_F(Hierarchy, FindsComponentsBelowAndAboveInHierarchyOrder)
+{
+    Transform& root = Make("root");
+    Transform& a = Make("a", &root);
+    Transform& a1 = Make("a1", &a);
+    Transform& b = Make("b", &root);
+    root.Owner().AddComponent<Tag>(0);
+    a.Owner().AddComponent<Tag>(1);
+    a.Owner().AddComponent<Tag>(2);
+    a1.Owner().AddComponent<Tag>(3);
+    b.Owner().AddComponent<Tag>(4);
+    const auto ids = [](const std::vector<Tag*>& tags)
+    {
+        std::vector<int> out;
+        for (const Tag* tag : tags)
+            out.push_back(tag->Id);
+        return out;
+    };
+    EXPECT_EQ(ids(root.Owner().GetComponentsInChildren<Tag>(IncludeInactive::No)), (std::vector<int>{0, 1, 2, 3, 4}));
+    a.Owner().SetActive(false);
+    EXPECT_EQ(ids(root.Owner().GetComponentsInChildren<Tag>(IncludeInactive::No)), (std::vector<int>{0, 4}));
+    EXPECT_EQ(ids(root.Owner().GetComponentsInChildren<Tag>(IncludeInactive::Yes)), (std::vector<int>{0, 1, 2, 3, 4}));
+    EXPECT_EQ(ids(a1.Owner().GetComponentsInParent<Tag>(IncludeInactive::Yes)), (std::vector<int>{3, 1, 2, 0}));
+    // a1 and a are inactive with a: only the root's counts.
+    EXPECT_EQ(a1.Owner().GetComponentInParent<Tag>(IncludeInactive::No)->Id, 0);
+    EXPECT_EQ(b.Owner().GetComponentInParent<Tag>(IncludeInactive::No)->Id, 4);
+}
+
 TEST_F(Hierarchy, WeakReferencesReadAsGoneOnceDestroyed)
 {
     GameObject& object = Runtime->CreateObject("camera");
