@@ -83,6 +83,34 @@ bool IsHostPort(std::string_view text)
         [](char c) { return IsDigit(c) || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '-' || c == '.'; });
 }
 
+// WxH in whole pixels, each side from 1 to 16384.
+Result<std::pair<int, int>> ParseScreen(std::string_view text)
+{
+    const auto fail = [text]
+    {
+        return Result<std::pair<int, int>>::Fail(
+            ErrorCode::InvalidInput,
+            Core::Format("--screen needs WIDTHxHEIGHT in pixels from 1 to 16384, not '{0}'", text));
+    };
+    const auto cross = text.find('x');
+    if (cross == std::string_view::npos)
+        return fail();
+    const auto side = [](std::string_view digits) -> std::optional<int>
+    {
+        if (digits.empty() || digits.size() > 5 || !std::all_of(digits.begin(), digits.end(), IsDigit))
+            return std::nullopt;
+        int value = 0;
+        for (const char c : digits)
+            value = value * 10 + (c - '0');
+        return value >= 1 && value <= 16384 ? std::optional<int>(value) : std::nullopt;
+    };
+    const auto width = side(text.substr(0, cross));
+    const auto height = side(text.substr(cross + 1));
+    if (!width || !height)
+        return fail();
+    return std::pair<int, int>(*width, *height);
+}
+
 } // namespace
 
 AppOptions::BuildKind AppOptions::ThisBuild()
@@ -127,8 +155,13 @@ Result<AppOptions> AppOptions::Parse(std::span<const std::string_view> args, Bui
             options.TweenDemo = true;
             continue;
         }
+        if (arg == "--ui-sample")
+        {
+            options.UiSample = true;
+            continue;
+        }
         if (arg != "--frames" && arg != "--dt" && arg != "--data-dir" && arg != "--plugin-dir" && arg != "--server" &&
-            arg != "--login")
+            arg != "--login" && arg != "--input" && arg != "--screen")
             return Result<AppOptions>::Fail(ErrorCode::InvalidInput, Core::Format("unknown option '{0}'", arg));
         if (i + 1 >= args.size())
             return Result<AppOptions>::Fail(ErrorCode::Truncated, Core::Format("{0} needs a value", arg));
@@ -161,6 +194,20 @@ Result<AppOptions> AppOptions::Parse(std::span<const std::string_view> args, Bui
                     Core::Format("--server needs HOST:PORT with a port from 1 to 65535, not '{0}'", value));
             options.Server = std::string(value);
         }
+        else if (arg == "--input")
+        {
+            if (value.empty())
+                return Result<AppOptions>::Fail(ErrorCode::InvalidInput, "--input needs a file");
+            options.InputFile = std::string(value);
+        }
+        else if (arg == "--screen")
+        {
+            const auto screen = ParseScreen(value);
+            if (!screen)
+                return screen.Error();
+            options.ScreenWidth = screen->first;
+            options.ScreenHeight = screen->second;
+        }
         else if (arg == "--login")
         {
             if (value != "developer" && value != "guest" && value != "none")
@@ -183,7 +230,8 @@ Result<AppOptions> AppOptions::Parse(std::span<const std::string_view> args, Bui
 std::string AppOptions::Usage()
 {
     return "usage: ruvadi [--frames N] [--dt SECONDS] [--data-dir DIR] [--plugin-dir DIR] [--server HOST:PORT]\n"
-           "              [--login developer|guest|none] [--editor] [--tween-demo] [--help]\n"
+           "              [--login developer|guest|none] [--editor] [--input FILE] [--screen WxH]\n"
+           "              [--tween-demo] [--ui-sample] [--help]\n"
            "  --frames N        frames to run (default: until the main road ends, at most 3000)\n"
            "  --dt SECONDS      fixed frame time of the headless clock (default 0.0333)\n"
            "  --data-dir DIR    folder for preferences and caches (default $XDG_DATA_HOME/ruvadi)\n"
@@ -194,6 +242,9 @@ std::string AppOptions::Usage()
            "                    credentials signs in with them, unless none\n"
            "  --editor          the desktop development run (development builds only)\n"
            "  --tween-demo      run the engine alone with the tween demo (frame time from --dt)\n"
+           "  --input FILE      play the scripted input of the file (grammar in docs/EngineUI.md)\n"
+           "  --screen WxH      the screen in pixels (default 1080x2340)\n"
+           "  --ui-sample       run the engine's UI sample alone (120 frames unless --frames is given)\n"
            "  --help            this text";
 }
 

@@ -30,6 +30,10 @@ struct AppOptions
     std::string Server = "127.0.0.1:9100"; // host:port of the server session
     std::string Login = "developer";       // developer, guest or none (no login); guest in a release build
     bool Editor = false;                   // --editor: the desktop development run (--login developer implies it)
+    bool UiSample = false;                 // run the engine's UI sample alone (no boot, no plug-in)
+    std::string InputFile;                 // scripted input to play; empty: none
+    std::optional<int> ScreenWidth;        // the screen in pixels; unset: the engine's default
+    std::optional<int> ScreenHeight;
     bool Help = false;
     bool TweenDemo = false; // the engine alone, playing the tween demo (app/TweenDemo.h)
 

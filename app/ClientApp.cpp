@@ -2,6 +2,7 @@
 
 #include "app/DataFolderLock.h"
 #include "app/DeviceIdentifier.h"
+#include "app/InputScriptFile.h"
 #include "app/LoginServices.h"
 #include "app/MainRoad.h"
 #include "app/PluginSession.h"
@@ -15,6 +16,7 @@
 #include "core/StaticCh.h"
 #include "engine/ManualClock.h"
 #include "engine/Runtime.h"
+#include "engine/ui/InputState.h"
 #include "login/api/AuthProviderIds.h"
 #include "login/api/IAuthService.h"
 #include "login/providers/GuestAuthProvider.h"
@@ -22,6 +24,7 @@
 
 #include <chrono>
 #include <memory>
+#include <optional>
 
 namespace Ruvadi::App
 {
@@ -78,6 +81,19 @@ std::shared_ptr<bool> SignIn(const AppOptions& options, const LoginServices& log
 RunReport ClientApp::RunWithReport()
 {
     RunReport report;
+    // A bad input script ends the run before anything starts.
+    std::optional<Engine::InputScript> script;
+    if (!m_options.InputFile.empty())
+    {
+        auto loaded = LoadInputScript(m_options.InputFile);
+        if (!loaded)
+        {
+            Log().Fatal("{0}", loaded.Error().Message);
+            report.ExitCode = 2;
+            return report;
+        }
+        script = std::move(*loaded);
+    }
     const std::string dataDir = m_options.DataDir.empty() ? AppOptions::DefaultDataDir() : m_options.DataDir;
     // The client's files must be safe before anything reads or writes them: a folder it cannot write, or one that
     // another client holds, ends the run.
@@ -114,6 +130,10 @@ RunReport ClientApp::RunWithReport()
 
     Services services(m_options, app, device);
     auto& runtime = services.Runtime();
+    if (m_options.ScreenWidth && m_options.ScreenHeight)
+        (void)runtime.SetScreen({*m_options.ScreenWidth, *m_options.ScreenHeight, runtime.Screen().Dpi});
+    if (script)
+        runtime.Extension<Engine::InputState>().Play(std::move(*script));
     const bool untilRoadEnds = !m_options.Frames.has_value();
     const std::int64_t frames = m_options.Frames.value_or(kRoadFrameBudget);
     Log().Info("{0} {1} on {2}, frames {3} of {4} s, data in {5}", app.ProductName, app.Version,

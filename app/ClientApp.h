@@ -31,7 +31,7 @@ public:
     explicit ClientApp(AppOptions options) : m_options(std::move(options)) {}
     // The process exit code: 0 when the run did its job (the main road ended, or no session was asked for); 1 when
     // the data folder cannot be used or is held by another client, a service cannot start (the plug-in missing),
-    // or the road did not end within the frames.
+    // or the road did not end within the frames; 2 when the input script of --input cannot be used.
     [[nodiscard]] int Run() { return RunWithReport().ExitCode; }
     [[nodiscard]] RunReport RunWithReport();
 

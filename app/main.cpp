@@ -3,6 +3,7 @@
 #include "app/AppOptions.h"
 #include "app/ClientApp.h"
 #include "app/TweenDemo.h"
+#include "app/UiSample.h"
 #include "engine/EngineLog.h"
 
 #include <string_view>
@@ -29,5 +30,7 @@ int main(int argc, char** argv)
     }
     if (options->TweenDemo)
         return Ruvadi::App::TweenDemo(options->FrameSeconds, options->Frames).Run();
+    if (options->UiSample)
+        return Ruvadi::App::UiSample::Run(*options);
     return Ruvadi::App::ClientApp(*options).Run();
 }

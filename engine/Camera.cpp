@@ -3,6 +3,8 @@
 #include "engine/GameObject.h"
 #include "engine/Runtime.h"
 
+#include <cmath>
+
 namespace Ruvadi::Engine
 {
 
@@ -28,8 +30,66 @@ float Camera::Aspect() const
 {
     if (m_aspectPinned)
         return m_aspect;
-    const float height = ViewportRect.height * 9.0f;
-    return height > 0.0f ? ViewportRect.width * 16.0f / height : 16.0f / 9.0f;
+    const Rect pixels = PixelRect();
+    return pixels.height > 0.0f ? pixels.width / pixels.height : 16.0f / 9.0f;
+}
+
+Rect Camera::PixelRect() const
+{
+    float width = 1920.0f;
+    float height = 1080.0f;
+    if (!IsDestroyed())
+    {
+        width = static_cast<float>(GetRuntime().Screen().Width);
+        height = static_cast<float>(GetRuntime().Screen().Height);
+    }
+    return {ViewportRect.x * width, ViewportRect.y * height, ViewportRect.width * width, ViewportRect.height * height};
+}
+
+float Camera::HalfHeightAt(float distance) const
+{
+    if (Orthographic)
+        return OrthographicSize;
+    constexpr float kDegreesToRadians = 3.14159265358979f / 180.0f;
+    return distance * std::tan(FieldOfView * 0.5f * kDegreesToRadians);
+}
+
+Vector3 Camera::WorldToViewportPoint(Vector3 world) const
+{
+    const Transform& pose = Owner().GetTransform();
+    const Vector3 local = pose.Rotation().Inverse() * (world - pose.Position());
+    const float halfHeight = HalfHeightAt(local.z);
+    const float halfWidth = halfHeight * Aspect();
+    if (halfHeight == 0.0f || halfWidth == 0.0f)
+        return {0.5f, 0.5f, local.z};
+    return {0.5f + 0.5f * local.x / halfWidth, 0.5f + 0.5f * local.y / halfHeight, local.z};
+}
+
+Vector3 Camera::WorldToScreenPoint(Vector3 world) const
+{
+    const Vector3 viewport = WorldToViewportPoint(world);
+    const Rect pixels = PixelRect();
+    return {pixels.x + viewport.x * pixels.width, pixels.y + viewport.y * pixels.height, viewport.z};
+}
+
+Vector3 Camera::ScreenToWorldPoint(Vector3 screen) const
+{
+    const Rect pixels = PixelRect();
+    const float ndcX = pixels.width > 0.0f ? (screen.x - pixels.x) / pixels.width * 2.0f - 1.0f : 0.0f;
+    const float ndcY = pixels.height > 0.0f ? (screen.y - pixels.y) / pixels.height * 2.0f - 1.0f : 0.0f;
+    const float halfHeight = HalfHeightAt(screen.z);
+    const Vector3 local(ndcX * halfHeight * Aspect(), ndcY * halfHeight, screen.z);
+    const Transform& pose = Owner().GetTransform();
+    return pose.Position() + pose.Rotation() * local;
+}
+
+Ray Camera::ScreenPointToRay(Vector2 screen) const
+{
+    const Vector3 nearPoint = ScreenToWorldPoint({screen.x, screen.y, NearClipPlane});
+    if (Orthographic)
+        return {nearPoint, Owner().GetTransform().Rotation() * Vector3::Forward()};
+    const Vector3 farPoint = ScreenToWorldPoint({screen.x, screen.y, NearClipPlane + 1.0f});
+    return {nearPoint, (farPoint - nearPoint).Normalized()};
 }
 
 void Camera::SetAspect(float aspect)

@@ -5,7 +5,9 @@
 
 #include "engine/Color.h"
 #include "engine/Component.h"
+#include "engine/Ray.h"
 #include "engine/Rect.h"
+#include "engine/Vector2.h"
 #include "engine/Vector3.h"
 
 #include <cstdint>
@@ -101,8 +103,22 @@ public:
     bool UseJitteredProjectionMatrixForTransparentRendering = true;
     bool UseOcclusionCulling = true;
 
-    // Width over height of the screen area; pinned once set, otherwise from the viewport of a 16:9 screen.
+    // Width over height of the camera's pixel area; pinned once set, otherwise from the viewport rectangle of the
+    // runtime's screen (of a 16:9 screen for a camera on no object).
     [[nodiscard]] float Aspect() const;
+    // The camera's area on the screen in pixels (origin bottom left, y up): the viewport rectangle of the screen.
+    [[nodiscard]] Rect PixelRect() const;
+
+    // Conversions between world points and screen pixels through the camera's pose and projection. A screen
+    // point's z is the distance in metres along the camera's forward axis.
+    [[nodiscard]] Vector3 WorldToScreenPoint(Vector3 world) const;
+    [[nodiscard]] Vector3 ScreenToWorldPoint(Vector3 screen) const;
+    // Viewport points: (0, 0) at the bottom left of the camera's area, (1, 1) at the top right.
+    [[nodiscard]] Vector3 WorldToViewportPoint(Vector3 world) const;
+    // The ray from the near plane through a screen point.
+    [[nodiscard]] Ray ScreenPointToRay(Vector2 screen) const;
+    // The half height in metres of the view at a distance along the forward axis.
+    [[nodiscard]] float HalfHeightAt(float distance) const;
     void SetAspect(float aspect);
     [[nodiscard]] bool IsAspectPinned() const { return m_aspectPinned; }
 

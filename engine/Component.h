@@ -2,8 +2,10 @@
 // Base of behaviour attached to a GameObject. The Runtime calls the lifecycle callbacks on the main thread:
 // Awake when added, OnEnable when it becomes active and enabled, Start before its first Update, Update and
 // LateUpdate once per frame, OnApplicationPause and OnApplicationQuit for the whole application, OnGUI in the frame's
-// GUI pass, OnDisable when it stops being active and enabled, OnDestroy when it goes. An exception from a callback is
-// reported as an unhandled engine exception; the component stays.
+// GUI pass, OnApplicationFocus, the hierarchy callbacks, OnDisable when it stops being active and enabled, OnDestroy
+// when it goes. An exception from a callback is reported as an unhandled engine exception; the component stays.
+
+#include <cstdint>
 
 namespace Ruvadi::Engine
 {
@@ -24,6 +26,13 @@ public:
     [[nodiscard]] bool Enabled() const { return m_enabled; }
     void SetEnabled(bool enabled);
     [[nodiscard]] bool IsActiveAndEnabled() const;
+    // A library's classification of the component, cached by the library so that its hot walks can pass over other
+    // components without a cast (the engine gives the bits no meaning). kUnclassified until cached.
+    static constexpr std::uint32_t kUnclassified = 0xFFFFFFFFu;
+    [[nodiscard]] std::uint32_t CachedKindBits() const { return m_kindBits; }
+    void CacheKindBits(std::uint32_t bits) const { m_kindBits = bits; }
+    // Destroyed by the engine; what still holds it sees it as gone.
+    [[nodiscard]] bool IsDestroyed() const { return m_destroyed || m_owner == nullptr; }
 
 protected:
     virtual void Awake() {}
@@ -37,6 +46,11 @@ protected:
     virtual void OnDestroy() {}
     // Draws into the runtime's immediate-mode GUI; called once per frame after LateUpdate.
     virtual void OnGUI() {}
+    virtual void OnApplicationFocus(bool /*focused*/) {}
+    // This object or one above it got another parent.
+    virtual void OnTransformParentChanged() {}
+    // A child of this object was added, removed or moved among its siblings.
+    virtual void OnTransformChildrenChanged() {}
 
 private:
     friend class GameObject;
@@ -48,6 +62,7 @@ private:
     bool m_started = false;
     bool m_onEnableCalled = false; // OnEnable ran and OnDisable has not yet
     bool m_destroyed = false;
+    mutable std::uint32_t m_kindBits = kUnclassified; // a cache of the library's classification
 };
 
 } // namespace Ruvadi::Engine

@@ -21,10 +21,10 @@ GameObject::~GameObject()
 
 bool GameObject::ActiveInHierarchy() const
 {
-    if (!m_active || m_destroyed)
-        return false;
-    const Transform* parent = m_transform.Parent();
-    return parent == nullptr || parent->Owner().ActiveInHierarchy();
+    for (const Transform* t = &m_transform; t != nullptr; t = t->Parent())
+        if (!t->Owner().m_active || t->Owner().m_destroyed)
+            return false;
+    return true;
 }
 
 void GameObject::SetActive(bool active)
@@ -45,16 +45,26 @@ void GameObject::Attach(std::shared_ptr<Component> component)
 
 void GameObject::RefreshEnabledState()
 {
-    const bool active = ActiveInHierarchy();
-    for (const auto& component : std::vector<std::shared_ptr<Component>>(m_components))
+    // Parents before children, without recursion (a deep chain must not exhaust the stack); each child's state
+    // follows from its parent's, so the walk stays linear.
+    const Transform* parent = m_transform.Parent();
+    std::vector<std::pair<GameObject*, bool>> pending{{this, parent == nullptr || parent->Owner().ActiveInHierarchy()}};
+    while (!pending.empty())
     {
-        if (active && component->Enabled())
-            m_runtime.EnableIfActive(*component);
-        else
-            m_runtime.DisableIfEnabled(*component);
+        const auto [object, parentActive] = pending.back();
+        pending.pop_back();
+        const bool active = parentActive && object->m_active && !object->m_destroyed;
+        for (const auto& component : std::vector<std::shared_ptr<Component>>(object->m_components))
+        {
+            if (active && component->Enabled())
+                m_runtime.EnableIfActive(*component);
+            else
+                m_runtime.DisableIfEnabled(*component);
+        }
+        const auto& children = object->m_transform.Children();
+        for (auto child = children.rbegin(); child != children.rend(); ++child)
+            pending.emplace_back(&(*child)->Owner(), active);
     }
-    for (auto* child : std::vector<Transform*>(m_transform.Children()))
-        child->Owner().RefreshEnabledState();
 }
 
 } // namespace Ruvadi::Engine

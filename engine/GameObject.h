@@ -10,6 +10,7 @@
 #include "engine/Object.h"
 #include "engine/Transform.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <utility>
@@ -21,6 +22,12 @@ namespace Ruvadi::Engine
 class Runtime;
 class Scene;
 
+enum class IncludeInactive
+{
+    No,
+    Yes,
+};
+
 class GameObject final : public Object
 {
 public:
@@ -28,6 +35,8 @@ public:
     ~GameObject() override;
 
     [[nodiscard]] const std::string& Name() const override { return m_name; }
+    // Unique among the runtime's objects for its whole life (never reused).
+    [[nodiscard]] std::uint64_t InstanceId() const { return m_instanceId; }
     [[nodiscard]] Transform& GetTransform() { return m_transform; }
     [[nodiscard]] const Transform& GetTransform() const { return m_transform; }
     [[nodiscard]] Scene* GetScene() const { return m_scene; }
@@ -72,12 +81,58 @@ public:
     }
     [[nodiscard]] const std::vector<std::shared_ptr<Component>>& Components() const { return m_components; }
 
+    // Components of a type on the object and below it, depth first with children in sibling order and components in
+    // attach order; inactive objects (and what is below them) only when asked. Without recursion.
+    template <typename C> [[nodiscard]] std::vector<C*> GetComponentsInChildren(IncludeInactive include) const
+    {
+        std::vector<C*> found;
+        std::vector<const GameObject*> pending{this};
+        while (!pending.empty())
+        {
+            const GameObject* object = pending.back();
+            pending.pop_back();
+            if (include == IncludeInactive::No && !object->ActiveInHierarchy())
+                continue;
+            object->CollectComponents(found);
+            const auto& children = object->m_transform.Children();
+            for (auto child = children.rbegin(); child != children.rend(); ++child)
+                pending.push_back(&(*child)->Owner());
+        }
+        return found;
+    }
+    template <typename C> [[nodiscard]] C* GetComponentInChildren(IncludeInactive include) const
+    {
+        const auto found = GetComponentsInChildren<C>(include);
+        return found.empty() ? nullptr : found.front();
+    }
+    // Components of a type on the object and above it, nearest first.
+    template <typename C> [[nodiscard]] std::vector<C*> GetComponentsInParent(IncludeInactive include) const
+    {
+        std::vector<C*> found;
+        for (const Transform* t = &m_transform; t != nullptr; t = t->Parent())
+            if (include == IncludeInactive::Yes || t->Owner().ActiveInHierarchy())
+                t->Owner().CollectComponents(found);
+        return found;
+    }
+    template <typename C> [[nodiscard]] C* GetComponentInParent(IncludeInactive include) const
+    {
+        const auto found = GetComponentsInParent<C>(include);
+        return found.empty() ? nullptr : found.front();
+    }
+
 private:
     friend class Runtime;
+    template <typename C> void CollectComponents(std::vector<C*>& out) const
+    {
+        for (const auto& component : m_components)
+            if (auto* found = dynamic_cast<C*>(component.get()))
+                out.push_back(found);
+    }
     // Brings every component's OnEnable/OnDisable in line with the hierarchy after an activation change.
     void RefreshEnabledState();
 
     Runtime& m_runtime;
+    std::uint64_t m_instanceId = 0;
     std::string m_name;
     Scene* m_scene;
     Transform m_transform;

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <cxxabi.h>
 #include <exception>
+#include <unordered_set>
 
 namespace Ruvadi::Engine
 {
@@ -45,7 +46,11 @@ const char* CallbackName(int callback)
                                              "OnApplicationQuit",
                                              "OnDisable",
                                              "OnDestroy",
-                                             "OnGUI"};
+                                             "OnGUI",
+                                             "OnApplicationFocus",
+                                             "OnApplicationFocus",
+                                             "OnTransformParentChanged",
+                                             "OnTransformChildrenChanged"};
     return kNames[callback];
 }
 
@@ -71,6 +76,7 @@ Runtime::Runtime(std::shared_ptr<IClock> clock, AppInfo app, DeviceInfo device)
     : m_clock(std::move(clock)), m_app(std::move(app)), m_device(std::move(device)), m_prefs(PrefsFile(m_app)),
       m_mainThread(std::this_thread::get_id()), m_content(std::make_unique<AssetTable>(*this))
 {
+    m_startSeconds = m_clock->MonotonicSeconds();
     m_scenes.push_back(std::make_unique<Scene>(Scene::kPersistentName, 0));
     m_persistentScene = m_scenes.back().get();
     m_activeScene = m_persistentScene;
@@ -85,6 +91,16 @@ Runtime::~Runtime()
 {
     if (!m_hasQuit)
         FinishQuit();
+    while (!m_extensionOrder.empty())
+    {
+        const auto found = m_extensions.find(m_extensionOrder.back());
+        m_extensionOrder.pop_back();
+        if (found == m_extensions.end())
+            continue;
+        const std::shared_ptr<void> extension = std::move(found->second);
+        m_extensions.erase(found);
+        // The extension's destructor runs here, when it can no longer be found.
+    }
 }
 
 void Runtime::Tick()
@@ -94,26 +110,33 @@ void Runtime::Tick()
     const double now = m_clock->MonotonicSeconds();
     m_unscaledDeltaSeconds = m_frameCount == 0 ? 0.0 : now - m_lastFrameSeconds;
     m_unscaledDeltaTime = static_cast<float>(m_unscaledDeltaSeconds);
+    m_deltaSeconds = m_unscaledDeltaSeconds * m_timeScale;
+    m_deltaTime = static_cast<float>(m_deltaSeconds);
     m_lastFrameSeconds = now;
     m_time += m_unscaledDeltaTime;
+    m_gameTime += m_deltaSeconds;
     ++m_frameCount;
 
     m_inFrame = true;
+    RunStage(FrameStage::Input);
     if (m_frameCount == 1 && !m_app.FirstScene.empty())
         SetActiveScene(LoadScene(m_app.FirstScene));
     m_queue.Drain([this](MainThreadQueue::Task& task) { RunTask(task); });
-    const auto components = LiveComponents();
-    for (const auto& component : components)
+    for (const auto& component : LiveComponents())
         if (component->m_onEnableCalled && !component->m_started && component->IsActiveAndEnabled())
         {
             component->m_started = true;
             Invoke(*component, Callback::Start);
         }
+    RunStage(FrameStage::UiEvents);
+    // Event handlers may have destroyed objects: they are marked, and skipped by IsActiveAndEnabled.
+    const auto components = LiveComponents();
     for (const auto& component : components)
         if (component->m_started && component->IsActiveAndEnabled())
             Invoke(*component, Callback::Update);
-    RunFrameStep(FrameStep::Tween);
-    RunFrameStep(FrameStep::Animation);
+    RunStage(FrameStage::Routines);
+    RunStage(FrameStage::Tween);
+    RunStage(FrameStage::Animation);
     for (const auto& component : components)
         if (component->m_started && component->IsActiveAndEnabled())
             Invoke(*component, Callback::LateUpdate);
@@ -121,6 +144,10 @@ void Runtime::Tick()
     for (const auto& component : components)
         if (component->m_started && component->IsActiveAndEnabled())
             Invoke(*component, Callback::OnGUI);
+    FlushDestroyed();
+    RunStage(FrameStage::CanvasUpdate);
+    RunStage(FrameStage::Render);
+    RunStage(FrameStage::EndOfFrame);
     m_inFrame = false;
 
     FlushDestroyed();
@@ -128,9 +155,9 @@ void Runtime::Tick()
         FinishQuit();
 }
 
-bool Runtime::SetTimeScale(double scale)
+bool Runtime::SetTimeScale(float scale)
 {
-    if (!std::isfinite(scale) || scale < 0)
+    if (!std::isfinite(scale) || scale < 0.0f)
     {
         EngineLog::Write(LogType::Error, "time scale refused: " + std::to_string(scale));
         return false;
@@ -139,26 +166,80 @@ bool Runtime::SetTimeScale(double scale)
     return true;
 }
 
-void Runtime::SetFrameStep(FrameStep slot, std::function<void()> step)
+bool Runtime::SetScreen(ScreenInfo screen)
 {
-    m_frameSteps[static_cast<int>(slot)] = std::move(step);
+    if (screen.Width <= 0 || screen.Height <= 0 || !std::isfinite(screen.Dpi) || screen.Dpi <= 0.0f)
+    {
+        EngineLog::Write(LogType::Error, "screen refused: " + std::to_string(screen.Width) + "x" +
+                                             std::to_string(screen.Height) + " at " + std::to_string(screen.Dpi) +
+                                             " dpi");
+        return false;
+    }
+    m_screen = screen;
+    return true;
 }
 
-void Runtime::RunFrameStep(FrameStep slot)
+void Runtime::SetFocused(bool focused)
 {
-    // Copied, so that a step may replace or clear itself while it runs.
-    const auto step = m_frameSteps[static_cast<int>(slot)];
-    if (!step)
+    if (m_focused == focused || m_hasQuit)
         return;
-    try
+    m_focused = focused;
+    for (const auto& component : LiveComponents())
+        if (component->IsActiveAndEnabled())
+            Invoke(*component, focused ? Callback::OnFocus : Callback::OnUnfocus);
+}
+
+Runtime::StageId Runtime::AddFrameStage(FrameStage stage, std::string name, std::function<void()> step)
+{
+    const StageId id = m_nextStageId++;
+    m_stages.push_back({id, stage, std::move(name), std::make_shared<std::function<void()>>(std::move(step))});
+    return id;
+}
+
+void Runtime::RemoveFrameStage(StageId id)
+{
+    std::erase_if(m_stages, [id](const Stage& stage) { return stage.Id == id; });
+}
+
+void Runtime::RunStage(FrameStage where)
+{
+    // A copy: a step may add or remove steps; a removed one that has not run yet is skipped.
+    const auto stages = m_stages;
+    for (const auto& stage : stages)
     {
-        step();
+        if (stage.Where != where ||
+            std::none_of(m_stages.begin(), m_stages.end(), [&stage](const Stage& s) { return s.Id == stage.Id; }))
+            continue;
+        try
+        {
+            (*stage.Step)();
+        }
+        catch (...)
+        {
+            EngineLog::ReportUnhandledException(CurrentExceptionText(), "frame stage " + stage.Name);
+        }
     }
-    catch (...)
-    {
-        EngineLog::ReportUnhandledException(CurrentExceptionText(),
-                                            slot == FrameStep::Tween ? "tween step" : "animation step");
-    }
+}
+
+void Runtime::NotifyParentChanged(GameObject& object)
+{
+    if (object.m_destroyed)
+        return;
+    std::vector<GameObject*> subtree;
+    CollectSubtree(object, subtree);
+    for (auto* member : subtree)
+        for (const auto& component : std::vector<std::shared_ptr<Component>>(member->m_components))
+            if (component->m_awoken && !component->m_destroyed)
+                Invoke(*component, Callback::OnParentChanged);
+}
+
+void Runtime::NotifyChildrenChanged(GameObject& object)
+{
+    if (object.m_destroyed)
+        return;
+    for (const auto& component : std::vector<std::shared_ptr<Component>>(object.m_components))
+        if (component->m_awoken && !component->m_destroyed)
+            Invoke(*component, Callback::OnChildrenChanged);
 }
 
 void Runtime::SetPaused(bool paused)
@@ -292,6 +373,12 @@ std::vector<GameObject*> Runtime::RootObjects(const Scene& scene) const
     return roots;
 }
 
+GameObject* Runtime::FindByInstanceId(std::uint64_t id) const
+{
+    const auto found = m_byInstanceId.find(id);
+    return found != m_byInstanceId.end() && !found->second->m_destroyed ? found->second : nullptr;
+}
+
 bool Runtime::Owns(const GameObject* object) const
 {
     return std::any_of(m_objects.begin(), m_objects.end(),
@@ -341,7 +428,10 @@ std::vector<std::string> Runtime::SceneNames() const
 GameObject& Runtime::CreateObject(std::string name, Scene* scene)
 {
     m_objects.push_back(std::make_unique<GameObject>(*this, std::move(name), scene != nullptr ? scene : m_activeScene));
-    return *m_objects.back();
+    GameObject& object = *m_objects.back();
+    object.m_instanceId = m_nextInstanceId++;
+    m_byInstanceId.emplace(object.m_instanceId, &object);
+    return object;
 }
 
 void Runtime::DontDestroyOnLoad(GameObject& object)
@@ -420,6 +510,18 @@ void Runtime::Invoke(Component& component, Callback callback)
         case Callback::OnGUI:
             component.OnGUI();
             break;
+        case Callback::OnFocus:
+            component.OnApplicationFocus(true);
+            break;
+        case Callback::OnUnfocus:
+            component.OnApplicationFocus(false);
+            break;
+        case Callback::OnParentChanged:
+            component.OnTransformParentChanged();
+            break;
+        case Callback::OnChildrenChanged:
+            component.OnTransformChildrenChanged();
+            break;
         }
     }
     catch (...)
@@ -468,9 +570,17 @@ void Runtime::DisableIfEnabled(Component& component)
 
 void Runtime::CollectSubtree(GameObject& object, std::vector<GameObject*>& out) const
 {
-    out.push_back(&object);
-    for (auto* child : object.GetTransform().Children())
-        CollectSubtree(child->Owner(), out);
+    // Depth first, children in sibling order, without recursion: a deep chain must not exhaust the stack.
+    std::vector<GameObject*> pending{&object};
+    while (!pending.empty())
+    {
+        GameObject* next = pending.back();
+        pending.pop_back();
+        out.push_back(next);
+        const auto& children = next->GetTransform().Children();
+        for (auto child = children.rbegin(); child != children.rend(); ++child)
+            pending.push_back(&(*child)->Owner());
+    }
 }
 
 void Runtime::DestroyNow(GameObject& object)
@@ -491,8 +601,13 @@ void Runtime::DestroyNow(GameObject& object)
             component->m_destroyed = true;
         }
     }
-    std::erase_if(m_objects, [&subtree](const std::unique_ptr<GameObject>& candidate)
-                  { return std::find(subtree.begin(), subtree.end(), candidate.get()) != subtree.end(); });
+    // Leaving the parent before the objects go: its children-changed callbacks run while the object list is whole.
+    object.GetTransform().SetParent(nullptr);
+    const std::unordered_set<GameObject*> doomed(subtree.begin(), subtree.end());
+    for (const GameObject* member : subtree)
+        m_byInstanceId.erase(member->m_instanceId);
+    std::erase_if(m_objects,
+                  [&doomed](const std::unique_ptr<GameObject>& candidate) { return doomed.contains(candidate.get()); });
 }
 
 void Runtime::FlushDestroyed()

@@ -1,10 +1,9 @@
 #pragma once
 // The headless engine: owns the scenes and their objects and the content system, runs one frame per Tick on the main
-// thread (the first frame loads the first scene; then posted tasks, Start, Update and LateUpdate of every active
-// component, the GUI pass, then deferred destruction), and carries the
-// application's pause and quit, its facts and its player preferences. The thread that constructs it is the main
-// thread; Post is the only member other threads may call. Between Update and LateUpdate run the frame's library
-// steps, in FrameStep order: the tween step, then the animation step (animators and particle systems).
+// thread in the fixed order of docs/EngineUI.md (clock, input, posted tasks, Start, UI events, Update, routines,
+// tween and animation, LateUpdate and the GUI pass, destruction, canvas update, rendering, end of frame, destruction),
+// and carries the application's pause, focus and quit, its facts, the screen and its player preferences. The thread
+// that constructs it is the main thread; Post is the only member other threads may call.
 //
 //     Runtime runtime(clock, app, DeviceInfo::FromHost());
 //     while (!runtime.HasQuit())
@@ -16,12 +15,14 @@
 #include "engine/AppInfo.h"
 #include "engine/AssetTable.h"
 #include "engine/AsyncOperationHandle.h"
+#include "engine/FrameStage.h"
 #include "engine/GameObject.h"
 #include "engine/GuiRecorder.h"
 #include "engine/IClock.h"
 #include "engine/MainThreadQueue.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/Scene.h"
+#include "engine/ScreenInfo.h"
 
 #include <chrono>
 #include <condition_variable>
@@ -33,18 +34,12 @@
 #include <string>
 #include <string_view>
 #include <thread>
+#include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 namespace Ruvadi::Engine
 {
-
-// The library slots of the frame order, each run once per frame after every component's Update and before
-// LateUpdate, in this order. The UI rebuild of the canvases comes later in the frame.
-enum class FrameStep
-{
-    Tween,
-    Animation,
-};
 
 class Runtime
 {
@@ -62,15 +57,17 @@ public:
     [[nodiscard]] float UnscaledDeltaTime() const { return m_unscaledDeltaTime; }
     // The same in double precision, which the tween and animation steps keep their time in.
     [[nodiscard]] double UnscaledDeltaSeconds() const { return m_unscaledDeltaSeconds; }
-    // The game frame time: the unscaled frame time times the time scale.
-    [[nodiscard]] double DeltaSeconds() const { return m_unscaledDeltaSeconds * m_timeScale; }
-    // The speed of game time (1 normal, 0 stopped). A negative, NaN or infinite scale is refused (false) and the old
-    // one stays.
-    bool SetTimeScale(double scale);
-    [[nodiscard]] double TimeScale() const { return m_timeScale; }
-    // Installs the library step of a slot, replacing the one before; an empty function clears the slot. The owner of
-    // the step clears it before it goes (TweenLibrary and AnimationDriver do).
-    void SetFrameStep(FrameStep slot, std::function<void()> step);
+    // The game frame time in double precision.
+    [[nodiscard]] double DeltaSeconds() const { return m_deltaSeconds; }
+    // The frame time in game seconds: the unscaled one times the time scale.
+    [[nodiscard]] float DeltaTime() const { return m_deltaTime; }
+    [[nodiscard]] float TimeScale() const { return m_timeScale; }
+    // From the next frame on; a negative or non-finite scale is refused with an error (the old one stays).
+    bool SetTimeScale(float scale);
+    // Game seconds of the frames run so far (scaled).
+    [[nodiscard]] double GameTime() const { return m_gameTime; }
+    // Real seconds since the runtime was made, read from the clock now (also inside a frame).
+    [[nodiscard]] double RealtimeSinceStartup() const { return m_clock->MonotonicSeconds() - m_startSeconds; }
     // Frames begun so far (1 during the first frame).
     [[nodiscard]] std::int64_t FrameCount() const { return m_frameCount; }
     [[nodiscard]] const IClock& Clock() const { return *m_clock; }
@@ -89,6 +86,38 @@ public:
     // The application going to the background and back: OnApplicationPause on every active component.
     void SetPaused(bool paused);
     [[nodiscard]] bool IsPaused() const { return m_paused; }
+    // The application gaining or losing the focus: OnApplicationFocus on every active component.
+    void SetFocused(bool focused);
+    [[nodiscard]] bool IsFocused() const { return m_focused; }
+
+    [[nodiscard]] const ScreenInfo& Screen() const { return m_screen; }
+    // A width or height of 0 or less, or a density that is not positive, is refused with an error.
+    bool SetScreen(ScreenInfo screen);
+
+    // A step run at its place in every frame (see FrameStage), in the order added; a step that throws is logged
+    // with its name and the frame goes on. A step added while its stage runs first runs in the next frame.
+    using StageId = std::uint64_t;
+    StageId AddFrameStage(FrameStage stage, std::string name, std::function<void()> step);
+    void RemoveFrameStage(StageId id);
+
+    // The runtime's one instance of a library's per-runtime service (the UI toolkit's registries, the event
+    // system's state), made on first use as T(Runtime&) and kept until the runtime goes, after every object; they
+    // go newest first, each out of reach before its destructor runs.
+    template <typename T> [[nodiscard]] T& Extension()
+    {
+        auto& slot = m_extensions[std::type_index(typeid(T))];
+        if (!slot)
+        {
+            slot = std::make_shared<T>(*this);
+            m_extensionOrder.push_back(std::type_index(typeid(T)));
+        }
+        return *static_cast<T*>(slot.get());
+    }
+    template <typename T> [[nodiscard]] T* FindExtension() const
+    {
+        const auto found = m_extensions.find(std::type_index(typeid(T)));
+        return found != m_extensions.end() ? static_cast<T*>(found->second.get()) : nullptr;
+    }
     // Ends the run after the current frame (or at once outside a frame): OnApplicationQuit on every component,
     // then every object is destroyed and the preferences are saved.
     void Quit();
@@ -139,6 +168,8 @@ public:
     // Whether the object is one of the runtime's live objects (compares addresses only).
     [[nodiscard]] bool Owns(const GameObject* object) const;
     [[nodiscard]] std::size_t ObjectCount() const { return m_objects.size(); }
+    // The object with that instance id while the runtime holds it (destroyed ones read as null).
+    [[nodiscard]] GameObject* FindByInstanceId(std::uint64_t id) const;
 
     [[nodiscard]] const AppInfo& App() const { return m_app; }
     [[nodiscard]] const DeviceInfo& Device() const { return m_device; }
@@ -159,6 +190,7 @@ private:
     friend class GameObject;
     friend class Component;
     friend class WebRequest;
+    friend class Transform;
 
     enum class Callback
     {
@@ -173,11 +205,25 @@ private:
         OnDisable,
         OnDestroy,
         OnGUI,
+        OnFocus,
+        OnUnfocus,
+        OnParentChanged,
+        OnChildrenChanged,
     };
+    struct Stage
+    {
+        StageId Id = 0;
+        FrameStage Where = FrameStage::Input;
+        std::string Name;
+        std::shared_ptr<std::function<void()>> Step;
+    };
+    void RunStage(FrameStage stage);
+    // The engine's hierarchy callbacks after a re-parenting or a sibling move.
+    void NotifyParentChanged(GameObject& object);
+    void NotifyChildrenChanged(GameObject& object);
     // The engine's fault boundary for component callbacks.
     void Invoke(Component& component, Callback callback);
     void RunTask(MainThreadQueue::Task& task);
-    void RunFrameStep(FrameStep slot);
     void EnableIfActive(Component& component);
     void DisableIfEnabled(Component& component);
     void DestroyNow(GameObject& object);
@@ -215,13 +261,26 @@ private:
     Scene* m_activeScene = nullptr;
     int m_nextSceneHandle = 1;
     std::vector<std::unique_ptr<GameObject>> m_objects; // creation order
+    std::unordered_map<std::uint64_t, GameObject*> m_byInstanceId;
+    std::uint64_t m_nextInstanceId = 1;
     std::vector<GameObject*> m_pendingDestroy;
 
+    ScreenInfo m_screen;
+    std::vector<Stage> m_stages;
+    StageId m_nextStageId = 1;
+    // After the stages: a service may remove its stages when it goes.
+    std::map<std::type_index, std::shared_ptr<void>> m_extensions;
+    std::vector<std::type_index> m_extensionOrder; // creation order; they go in reverse
+
+    double m_startSeconds = 0;
     double m_lastFrameSeconds = 0;
     float m_unscaledDeltaTime = 0;
     double m_unscaledDeltaSeconds = 0;
-    double m_timeScale = 1.0;
-    std::function<void()> m_frameSteps[2];
+    double m_deltaSeconds = 0;
+    float m_deltaTime = 0;
+    float m_timeScale = 1;
+    double m_gameTime = 0;
+    bool m_focused = true;
     std::int64_t m_frameCount = 0;
     bool m_inFrame = false;
     bool m_paused = false;

@@ -1,5 +1,8 @@
 #include "engine/Transform.h"
 
+#include "engine/GameObject.h"
+#include "engine/Runtime.h"
+
 #include <algorithm>
 
 namespace Ruvadi::Engine
@@ -14,10 +17,64 @@ bool Transform::SetParent(Transform* parent)
         auto& siblings = m_parent->m_children;
         siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
     }
+    Transform* const oldParent = m_parent;
     m_parent = parent;
     if (parent != nullptr)
         parent->m_children.push_back(this);
+    if (oldParent != parent)
+    {
+        Runtime& runtime = m_owner.GetRuntime();
+        runtime.NotifyParentChanged(m_owner);
+        if (oldParent != nullptr)
+            runtime.NotifyChildrenChanged(oldParent->m_owner);
+        if (parent != nullptr)
+            runtime.NotifyChildrenChanged(parent->m_owner);
+    }
     return true;
+}
+
+int Transform::GetSiblingIndex() const
+{
+    if (m_parent == nullptr)
+        return 0;
+    const auto& siblings = m_parent->m_children;
+    return static_cast<int>(std::find(siblings.begin(), siblings.end(), this) - siblings.begin());
+}
+
+void Transform::SetSiblingIndex(int index)
+{
+    if (m_parent == nullptr)
+        return;
+    auto& siblings = m_parent->m_children;
+    const int current = GetSiblingIndex();
+    const int target = std::clamp(index, 0, static_cast<int>(siblings.size()) - 1);
+    if (current == target)
+        return;
+    siblings.erase(siblings.begin() + current);
+    siblings.insert(siblings.begin() + target, this);
+    m_owner.GetRuntime().NotifyChildrenChanged(m_parent->m_owner);
+}
+
+void Transform::SetAsLastSibling()
+{
+    if (m_parent != nullptr)
+        SetSiblingIndex(static_cast<int>(m_parent->m_children.size()) - 1);
+}
+
+Transform* Transform::Find(std::string_view path) const
+{
+    const Transform* at = this;
+    while (at != nullptr && !path.empty())
+    {
+        const auto slash = path.find('/');
+        const std::string_view name = path.substr(0, slash);
+        path = slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
+        const auto& children = at->m_children;
+        const auto found = std::find_if(children.begin(), children.end(),
+                                        [name](const Transform* child) { return child->m_owner.Name() == name; });
+        at = found != children.end() ? *found : nullptr;
+    }
+    return const_cast<Transform*>(at);
 }
 
 bool Transform::IsChildOf(const Transform& other) const
@@ -30,9 +87,19 @@ bool Transform::IsChildOf(const Transform& other) const
 
 Vector3 Transform::Position() const
 {
-    if (m_parent == nullptr)
-        return LocalPosition;
-    return m_parent->LocalToWorldMatrix().MultiplyPoint(LocalPosition);
+    // Each parent's matrix applied from the nearest one outwards, without recursion (a deep chain must not exhaust
+    // the stack); the same operations as composing the parent's world matrix.
+    std::vector<const Transform*> chain;
+    for (const Transform* t = this; t != nullptr; t = t->m_parent)
+        chain.push_back(t);
+    Vector3 position = chain.back()->LocalPosition;
+    for (std::size_t i = chain.size() - 1; i > 0; --i)
+    {
+        const Transform* parent = chain[i];
+        position = Matrix4x4::TRS(position, parent->Rotation(), parent->LossyScale())
+                       .MultiplyPoint(chain[i - 1]->LocalPosition);
+    }
+    return position;
 }
 
 Quaternion Transform::Rotation() const

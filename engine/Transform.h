@@ -1,11 +1,12 @@
 #pragma once
 // The place of a GameObject in the hierarchy: its parent, its children and its position, rotation and scale
-// relative to the parent. Main thread only.
+// relative to the parent. Re-parenting and sibling moves call the engine's hierarchy callbacks. Main thread only.
 
 #include "engine/Matrix4x4.h"
 #include "engine/Quaternion.h"
 #include "engine/Vector3.h"
 
+#include <string_view>
 #include <vector>
 
 namespace Ruvadi::Engine
@@ -26,6 +27,14 @@ public:
     // Re-parents this transform (null makes it a root); a parent inside its own subtree is refused.
     bool SetParent(Transform* parent);
     [[nodiscard]] bool IsChildOf(const Transform& other) const;
+    // The place among the parent's children (0 for a root).
+    [[nodiscard]] int GetSiblingIndex() const;
+    // Moves among the siblings; the index is clamped to the children there are.
+    void SetSiblingIndex(int index);
+    void SetAsFirstSibling() { SetSiblingIndex(0); }
+    void SetAsLastSibling();
+    // A descendant by path ("a/b": a direct child named a, then its direct child named b), or null.
+    [[nodiscard]] Transform* Find(std::string_view path) const;
 
     Vector3 LocalPosition;
     Quaternion LocalRotation;

@@ -179,5 +179,44 @@ TEST(ParseEditorOptions, HelpIsShownEvenWhenTheBuildRefusesTheRun)
     EXPECT_TRUE(options->Help);
     EXPECT_TRUE(options->RefusalIn(Build::Release));
 }
+
+struct UiOptionsCase
+{
+    const char* Name;
+    std::vector<std::string_view> Args;
+    bool Ok;
+    bool UiSample;
+    const char* Input;
+    std::optional<int> Width;
+    std::optional<int> Height;
+};
+class ParseUiOptions : public testing::TestWithParam<UiOptionsCase>
+{
+};
+
+TEST_P(ParseUiOptions, AcceptsTheUiOptionsAndRejectsBadValues)
+{
+    const auto options = AppOptions::Parse(GetParam().Args);
+    ASSERT_EQ(options.HasValue(), GetParam().Ok);
+    if (!options)
+        return;
+    EXPECT_EQ(options->UiSample, GetParam().UiSample);
+    EXPECT_EQ(options->InputFile, GetParam().Input);
+    EXPECT_EQ(options->ScreenWidth, GetParam().Width);
+    EXPECT_EQ(options->ScreenHeight, GetParam().Height);
+}
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ParseUiOptions,
+    testing::Values(
+        UiOptionsCase{"Defaults", {}, true, false, "", std::nullopt, std::nullopt},
+        UiOptionsCase{"Sample", {"--ui-sample", "--frames", "3"}, true, true, "", std::nullopt, std::nullopt},
+        UiOptionsCase{
+            "InputAndScreen", {"--input", "a.txt", "--screen", "2340x1080"}, true, false, "a.txt", 2340, 1080},
+        UiOptionsCase{"EmptyInput", {"--input", ""}, false, false, "", std::nullopt, std::nullopt},
+        UiOptionsCase{"ScreenZero", {"--screen", "0x100"}, false, false, "", std::nullopt, std::nullopt},
+        UiOptionsCase{"ScreenTooLarge", {"--screen", "20000x100"}, false, false, "", std::nullopt, std::nullopt},
+        UiOptionsCase{"ScreenNoCross", {"--screen", "1080"}, false, false, "", std::nullopt, std::nullopt},
+        UiOptionsCase{"ScreenSigned", {"--screen", "+10x10"}, false, false, "", std::nullopt, std::nullopt}),
+    [](const auto& info) { return std::string(info.param.Name); });
 } // namespace
 } // namespace Ruvadi::App

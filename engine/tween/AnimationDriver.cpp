@@ -24,16 +24,16 @@ template <typename C, typename F> void StepAll(std::vector<std::weak_ptr<C>>& li
 AnimationDriver::~AnimationDriver()
 {
     if (m_runtime != nullptr)
-        m_runtime->SetFrameStep(FrameStep::Animation, {});
+        m_runtime->RemoveFrameStage(m_stage);
 }
 
 void AnimationDriver::AttachTo(Runtime& runtime)
 {
     if (m_runtime != nullptr)
-        m_runtime->SetFrameStep(FrameStep::Animation, {});
+        m_runtime->RemoveFrameStage(m_stage);
     m_runtime = &runtime;
-    runtime.SetFrameStep(FrameStep::Animation,
-                         [this] { Step(m_runtime->DeltaSeconds(), m_runtime->UnscaledDeltaSeconds()); });
+    m_stage = runtime.AddFrameStage(FrameStage::Animation, "animation",
+                                    [this] { Step(m_runtime->DeltaSeconds(), m_runtime->UnscaledDeltaSeconds()); });
 }
 
 void AnimationDriver::Step(double gameSeconds, double unscaledSeconds)

@@ -34,6 +34,7 @@ public:
 
 private:
     Runtime* m_runtime = nullptr;
+    Runtime::StageId m_stage = 0;
     std::vector<std::weak_ptr<Animator>> m_animators;
     std::vector<std::weak_ptr<ParticleSystem>> m_systems;
 };

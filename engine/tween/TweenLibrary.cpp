@@ -34,7 +34,7 @@ private:
 TweenLibrary::~TweenLibrary()
 {
     if (m_runtime != nullptr)
-        m_runtime->SetFrameStep(FrameStep::Tween, {});
+        m_runtime->RemoveFrameStage(m_stage);
 }
 
 bool TweenLibrary::Init(const TweenSettings& settings)
@@ -72,10 +72,10 @@ bool TweenLibrary::Init(const TweenSettings& settings)
 void TweenLibrary::AttachTo(Runtime& runtime)
 {
     if (m_runtime != nullptr)
-        m_runtime->SetFrameStep(FrameStep::Tween, {});
+        m_runtime->RemoveFrameStage(m_stage);
     m_runtime = &runtime;
-    runtime.SetFrameStep(FrameStep::Tween,
-                         [this] { Step(m_runtime->DeltaSeconds(), m_runtime->UnscaledDeltaSeconds()); });
+    m_stage = runtime.AddFrameStage(FrameStage::Tween, "tween",
+                                    [this] { Step(m_runtime->DeltaSeconds(), m_runtime->UnscaledDeltaSeconds()); });
 }
 
 std::int64_t TweenLibrary::CurrentFrame() const

@@ -145,6 +145,7 @@ private:
     TweenSettings m_settings;
     bool m_initialised = false;
     Runtime* m_runtime = nullptr;
+    Runtime::StageId m_stage = 0;
     std::int64_t m_frame = 1; // without a runtime: the frame that the next Step ends
     int m_busy = 0;
     RandomSource m_random;

@@ -2,10 +2,12 @@
 
 #include "boot/content/CancellationTokenSource.h"
 #include "boot/content/tests/ContentFixture.h"
-#include "engine/Image.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteAtlas.h"
 #include "engine/TextureAsset.h"
+#include "engine/SpriteRenderer.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
 
 #include <gtest/gtest.h>
 

@@ -1,0 +1,24 @@
+#include "app/InputScriptFile.h"
+
+#include "engine/FileStore.h"
+
+namespace Ruvadi::App
+{
+
+Core::Result<Engine::InputScript> LoadInputScript(const std::string& file)
+{
+    const auto fail = [&file](int line, const std::string& reason)
+    {
+        return Core::Result<Engine::InputScript>::Fail(Core::ErrorCode::InvalidInput,
+                                                       "input " + file + ":" + std::to_string(line) + ": " + reason);
+    };
+    const auto content = Engine::FileStore::Read(file);
+    if (!content.Result.Ok())
+        return fail(0, content.Result.Message);
+    auto parsed = Engine::InputScript::Parse(content.Bytes);
+    if (!parsed.Script)
+        return fail(parsed.Line, parsed.Reason);
+    return std::move(*parsed.Script);
+}
+
+} // namespace Ruvadi::App

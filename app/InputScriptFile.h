@@ -1,0 +1,17 @@
+#pragma once
+// Scripted input from a file, for --input: the engine's script grammar (docs/EngineUI.md) read through the
+// engine's bounded reader of regular files.
+
+#include "core/Result.h"
+#include "engine/ui/InputScript.h"
+
+#include <string>
+
+namespace Ruvadi::App
+{
+
+// The script of the file; a missing, unreadable or malformed file is an error "input FILE:LINE: reason" (line 0
+// when the file itself cannot be read).
+[[nodiscard]] Core::Result<Engine::InputScript> LoadInputScript(const std::string& file);
+
+} // namespace Ruvadi::App

@@ -1,0 +1,53 @@
+#include "engine/ui/RawImage.h"
+
+#include "engine/Texture2D.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiCheck.h"
+
+namespace Ruvadi::Engine
+{
+
+void RawImage::SetTexture(Texture2D* texture)
+{
+    if (texture == m_texture)
+        return;
+    m_texture = texture;
+    SetVerticesDirty();
+    SetMaterialDirty();
+}
+
+bool RawImage::SetUvRect(Rect uv)
+{
+    if (!AcceptFinite(*this, "raw image", "UvRect", {uv.x, uv.y, uv.width, uv.height}))
+        return false;
+    if (uv == m_uvRect)
+        return true;
+    m_uvRect = uv;
+    SetVerticesDirty();
+    return true;
+}
+
+void RawImage::SetNativeSize()
+{
+    RectTransform* rect = GetRectTransform();
+    if (m_texture == nullptr || rect == nullptr)
+        return;
+    (void)rect->SetAnchorMax(rect->AnchorMin());
+    (void)rect->SetSizeDelta({static_cast<float>(m_texture->Width()) * m_uvRect.width,
+                              static_cast<float>(m_texture->Height()) * m_uvRect.height});
+}
+
+void RawImage::OnPopulateMesh(VertexHelper& mesh)
+{
+    const Rect r = GetRectTransform()->GetRect();
+    const Color32 color = VertexColor();
+    const float u0 = m_uvRect.x;
+    const float v0 = m_uvRect.y;
+    const float u1 = m_uvRect.x + m_uvRect.width;
+    const float v1 = m_uvRect.y + m_uvRect.height;
+    mesh.AddQuad({UIVertex{{r.x, r.y, 0}, color, {u0, v0}}, UIVertex{{r.x, r.y + r.height, 0}, color, {u0, v1}},
+                  UIVertex{{r.x + r.width, r.y + r.height, 0}, color, {u1, v1}},
+                  UIVertex{{r.x + r.width, r.y, 0}, color, {u1, v0}}});
+}
+
+} // namespace Ruvadi::Engine

@@ -1,0 +1,37 @@
+#pragma once
+// The raw image: a graphic that shows a texture (borrowed; the content system or the owner keeps it) through a
+// rectangle of texture coordinates, as one quad. The enable, disable, destroy and mesh steps are virtual for
+// controls that extend it. Main thread only.
+
+#include "engine/Rect.h"
+#include "engine/ui/Graphic.h"
+
+namespace Ruvadi::Engine
+{
+
+class Texture2D;
+
+class RawImage : public Graphic
+{
+public:
+    [[nodiscard]] Texture2D* GetTexture() const { return m_texture; }
+    void SetTexture(Texture2D* texture);
+    // x, y, width, height in texture coordinates ((0, 0, 1, 1) by default).
+    [[nodiscard]] Rect UvRect() const { return m_uvRect; }
+    // Refuses a rectangle that is not finite (one error, the old one stays).
+    bool SetUvRect(Rect uv);
+    // Sizes the rect to the texture's pixels inside the UV rectangle.
+    void SetNativeSize() override;
+
+protected:
+    void OnEnable() override { Graphic::OnEnable(); }
+    void OnDisable() override { Graphic::OnDisable(); }
+    void OnDestroy() override { Graphic::OnDestroy(); }
+    void OnPopulateMesh(VertexHelper& mesh) override;
+
+private:
+    Texture2D* m_texture = nullptr;
+    Rect m_uvRect{0.0f, 0.0f, 1.0f, 1.0f};
+};
+
+} // namespace Ruvadi::Engine

@@ -1,0 +1,187 @@
+#include "engine/ui/UIBehaviour.h"
+#include "engine/ui/tests/UiTestScene.h"
+
+#include <limits>
+#include <string>
+
+namespace Ruvadi::Engine
+{
+namespace
+{
+
+struct RectCase
+{
+    const char* Name;
+    Vector2 AnchorMin;
+    Vector2 AnchorMax;
+    Vector2 Pivot;
+    Vector2 AnchoredPosition;
+    Vector2 SizeDelta;
+    Rect ExpectedRect;        // local, lower left corner and size
+    Vector2 ExpectedPosition; // the pivot's place in the parent's local space
+};
+
+// The parent is 200 x 100 with its pivot at the centre, so its rect spans (-100, -50) to (100, 50).
+class RectMaths : public UiTestScene, public testing::WithParamInterface<RectCase>
+{
+};
+
+TEST_P(RectMaths, PlacesTheRectFromAnchorsPivotAndSize)
+{
+    const RectCase& c = GetParam();
+    RectTransform& parent = MakeRect("parent");
+    ASSERT_TRUE(parent.SetSizeDelta({200, 100}));
+    RectTransform& rect = MakeRect("rect", &parent);
+    ASSERT_TRUE(rect.SetAnchors(c.AnchorMin, c.AnchorMax));
+    ASSERT_TRUE(rect.SetPivot(c.Pivot));
+    ASSERT_TRUE(rect.SetAnchoredPosition(c.AnchoredPosition));
+    ASSERT_TRUE(rect.SetSizeDelta(c.SizeDelta));
+    EXPECT_EQ(rect.GetRect(), c.ExpectedRect);
+    const Vector3 position = rect.Owner().GetTransform().LocalPosition;
+    EXPECT_FLOAT_EQ(position.x, c.ExpectedPosition.x);
+    EXPECT_FLOAT_EQ(position.y, c.ExpectedPosition.y);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RectMaths,
+    testing::Values(
+        RectCase{
+            "CentredPoint", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {40, 20}, {-20, -10, 40, 20}, {0, 0}},
+        RectCase{"CentredPointMoved",
+                 {0.5f, 0.5f},
+                 {0.5f, 0.5f},
+                 {0.5f, 0.5f},
+                 {10, -5},
+                 {40, 20},
+                 {-20, -10, 40, 20},
+                 {10, -5}},
+        RectCase{"LowerLeftPointLowerLeftPivot", {0, 0}, {0, 0}, {0, 0}, {5, 5}, {40, 20}, {0, 0, 40, 20}, {-95, -45}},
+        RectCase{
+            "UpperRightPointUpperRightPivot", {1, 1}, {1, 1}, {1, 1}, {0, 0}, {40, 20}, {-40, -20, 40, 20}, {100, 50}},
+        RectCase{"Stretched", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}, {-100, -50, 200, 100}, {0, 0}},
+        RectCase{"StretchedInset", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-40, -100}, {-80, 0, 160, 0}, {0, 0}},
+        RectCase{"StretchedAcrossTopEdge", {0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 30}, {-100, -30, 200, 30}, {0, 50}},
+        RectCase{"HalfWidthOffCentrePivot",
+                 {0, 0},
+                 {0.5f, 1},
+                 {0.25f, 0.5f},
+                 {0, 0},
+                 {0, 0},
+                 {-25, -50, 100, 100},
+                 {-75, 0}}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+class RectTransformTest : public UiTestScene
+{
+};
+
+TEST_F(RectTransformTest, NestedRectsFollowTheirParentsSizeAndCornersReachWorldSpace)
+{
+    RectTransform& root = MakeRect("root");
+    ASSERT_TRUE(root.SetSizeDelta({400, 200}));
+    root.Owner().GetTransform().LocalScale = Vector3(2, 2, 2);
+    RectTransform& middle = MakeRect("middle", &root);
+    ASSERT_TRUE(middle.SetAnchors({0, 0}, {1, 1}));
+    ASSERT_TRUE(middle.SetSizeDelta({-20, -20}));
+    RectTransform& leaf = MakeRect("leaf", &middle);
+    ASSERT_TRUE(leaf.SetAnchors({0, 0}, {0.5f, 1}));
+    ASSERT_TRUE(leaf.SetSizeDelta({0, 0}));
+
+    EXPECT_EQ(leaf.GetRect(), Rect(-95, -90, 190, 180));
+    const auto corners = leaf.GetWorldCorners();
+    // Lower left, upper left, upper right, lower right; the root's scale of 2 doubles every distance.
+    EXPECT_EQ(corners[0], Vector3(-380, -180, 0));
+    EXPECT_EQ(corners[1], Vector3(-380, 180, 0));
+    EXPECT_EQ(corners[2], Vector3(0, 180, 0));
+    EXPECT_EQ(corners[3], Vector3(0, -180, 0));
+
+    // Resizing the root reaches the leaf.
+    ASSERT_TRUE(root.SetSizeDelta({200, 200}));
+    EXPECT_EQ(leaf.GetRect(), Rect(-45, -90, 90, 180));
+}
+
+TEST_F(RectTransformTest, OffsetsAndSizeHelpersKeepTheOtherValues)
+{
+    RectTransform& parent = MakeRect("parent");
+    ASSERT_TRUE(parent.SetSizeDelta({200, 100}));
+    RectTransform& rect = MakeRect("rect", &parent);
+    ASSERT_TRUE(rect.SetAnchors({0, 0}, {1, 1}));
+    ASSERT_TRUE(rect.SetOffsetMin({20, 0}));
+    ASSERT_TRUE(rect.SetOffsetMax({-20, -10}));
+    EXPECT_EQ(rect.OffsetMin(), Vector2(20, 0));
+    EXPECT_EQ(rect.OffsetMax(), Vector2(-20, -10));
+    EXPECT_EQ(rect.GetRect().width, 160);
+    EXPECT_EQ(rect.GetRect().height, 90);
+
+    ASSERT_TRUE(rect.SetSizeWithCurrentAnchors(RectAxis::Horizontal, 50));
+    EXPECT_EQ(rect.GetRect().width, 50);
+    EXPECT_EQ(rect.SizeDelta().x, -150);
+
+    ASSERT_TRUE(rect.SetPivot({0.5f, 1}));
+    ASSERT_TRUE(rect.SetInsetAndSizeFromParentEdge(RectEdge::Top, 10, 30));
+    EXPECT_EQ(rect.AnchorMin().y, 1);
+    EXPECT_EQ(rect.AnchorMax().y, 1);
+    EXPECT_EQ(rect.GetRect().height, 30);
+    // The top edge sits 10 below the parent's top (y = 50).
+    EXPECT_FLOAT_EQ(rect.Owner().GetTransform().LocalPosition.y, 40);
+
+    ASSERT_TRUE(rect.SetPivot({0, 0}));
+    ASSERT_TRUE(rect.SetInsetAndSizeFromParentEdge(RectEdge::Left, 5, 60));
+    EXPECT_FLOAT_EQ(rect.Owner().GetTransform().LocalPosition.x, -95);
+    EXPECT_EQ(rect.GetRect().width, 60);
+}
+
+TEST_F(RectTransformTest, RefusesNumbersThatAreNotFiniteAndKeepsTheOldValue)
+{
+    RectTransform& rect = MakeRect("Row 3");
+    ASSERT_TRUE(rect.SetSizeDelta({40, 20}));
+    constexpr float nan = std::numeric_limits<float>::quiet_NaN();
+    constexpr float inf = std::numeric_limits<float>::infinity();
+    EXPECT_FALSE(rect.SetSizeDelta({nan, 1}));
+    EXPECT_FALSE(rect.SetAnchoredPosition({0, inf}));
+    EXPECT_FALSE(rect.SetAnchors({nan, 0}, {1, 1}));
+    EXPECT_FALSE(rect.SetPivot({0, -inf}));
+    EXPECT_FALSE(rect.SetSizeWithCurrentAnchors(RectAxis::Vertical, nan));
+    EXPECT_EQ(rect.SizeDelta(), Vector2(40, 20));
+    EXPECT_EQ(rect.GetRect(), Rect(-20, -10, 40, 20));
+    EXPECT_EQ(ErrorsContaining("rect transform on 'Row 3': SizeDelta refused, not a finite number"), 1);
+    EXPECT_EQ(ErrorsContaining("refused, not a finite number"), 5);
+}
+
+class SizeWatcher final : public UIBehaviour
+{
+public:
+    int Changes = 0;
+    void OnRectTransformDimensionsChange() override { ++Changes; }
+};
+
+TEST_F(RectTransformTest, SizeChangesAreReportedOnlyWhenTheSizeChanges)
+{
+    RectTransform& parent = MakeRect("parent");
+    RectTransform& child = MakeRect("child", &parent);
+    ASSERT_TRUE(child.SetAnchors({0, 0}, {1, 1}));
+    auto& watcher = child.Owner().AddComponent<SizeWatcher>();
+    ASSERT_TRUE(parent.SetAnchoredPosition({10, 10})); // moves, same size
+    EXPECT_EQ(watcher.Changes, 0);
+    ASSERT_TRUE(parent.SetSizeDelta({300, 300}));
+    EXPECT_EQ(watcher.Changes, 1);
+    ASSERT_TRUE(parent.SetSizeDelta({300, 300}));
+    EXPECT_EQ(watcher.Changes, 1);
+}
+
+TEST_F(RectTransformTest, ReparentingRecomputesFromTheNewParent)
+{
+    RectTransform& small = MakeRect("small");
+    ASSERT_TRUE(small.SetSizeDelta({10, 10}));
+    RectTransform& large = MakeRect("large");
+    ASSERT_TRUE(large.SetSizeDelta({500, 500}));
+    RectTransform& child = MakeRect("child", &small);
+    ASSERT_TRUE(child.SetAnchors({0, 0}, {1, 1}));
+    ASSERT_TRUE(child.SetSizeDelta({0, 0}));
+    EXPECT_EQ(child.GetRect().width, 10);
+    child.Owner().GetTransform().SetParent(&large.Owner().GetTransform());
+    EXPECT_EQ(child.GetRect().width, 500);
+}
+
+} // namespace
+} // namespace Ruvadi::Engine
