@@ -2,8 +2,13 @@
 // The steps of a frame that libraries above the engine fill: the UI toolkit's input, event and canvas steps, the
 // tween and animation steps and the renderer's. Runtime::Tick runs each at its fixed place (docs/EngineUI.md).
 
+#include <cstdint>
+
 namespace Ruvadi::Engine
 {
+
+// Names one added step, for its removal (Runtime::AddFrameStage).
+using FrameStageId = std::uint64_t;
 
 enum class FrameStage
 {

@@ -96,7 +96,7 @@ public:
 
     // A step run at its place in every frame (see FrameStage), in the order added; a step that throws is logged
     // with its name and the frame goes on. A step added while its stage runs first runs in the next frame.
-    using StageId = std::uint64_t;
+    using StageId = FrameStageId;
     StageId AddFrameStage(FrameStage stage, std::string name, std::function<void()> step);
     void RemoveFrameStage(StageId id);
 

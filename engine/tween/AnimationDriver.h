@@ -1,7 +1,9 @@
 #pragma once
 // The animation step: advances the animators (on game time) and particle systems (on game or real time) that
-// were handed to it, once per frame in the runtime's animation slot, after the tween step. Holds them weakly: a
+// were handed to it, once per frame in the runtime's animation stage, after the tween step. Holds them weakly: a
 // component that is gone drops out; a disabled one waits. Owned by whoever drives the frames; main thread only.
+
+#include "engine/FrameStage.h"
 
 #include <memory>
 #include <vector>
@@ -34,7 +36,7 @@ public:
 
 private:
     Runtime* m_runtime = nullptr;
-    Runtime::StageId m_stage = 0;
+    FrameStageId m_stage = 0;
     std::vector<std::weak_ptr<Animator>> m_animators;
     std::vector<std::weak_ptr<ParticleSystem>> m_systems;
 };

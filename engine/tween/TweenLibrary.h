@@ -9,6 +9,7 @@
 //     tweens.AttachTo(runtime);
 //     tweens.To<float>([&] { return alpha; }, [&](float a) { alpha = a; }, 0.0f, 0.5).SetEase(Ease::Linear);
 
+#include "engine/FrameStage.h"
 #include "engine/RandomSource.h"
 #include "engine/tween/SequenceHandle.h"
 #include "engine/tween/ShakeTween.h"
@@ -145,7 +146,7 @@ private:
     TweenSettings m_settings;
     bool m_initialised = false;
     Runtime* m_runtime = nullptr;
-    Runtime::StageId m_stage = 0;
+    FrameStageId m_stage = 0;
     std::int64_t m_frame = 1; // without a runtime: the frame that the next Step ends
     int m_busy = 0;
     RandomSource m_random;
