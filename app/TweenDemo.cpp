@@ -9,6 +9,10 @@
 #include "engine/Runtime.h"
 #include "engine/tween/TweenLibrary.h"
 #include "engine/tween/TweenShortcuts.h"
+#include "engine/tween/UiShortcuts.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 
 #include <cstdio>
 #include <memory>
@@ -23,14 +27,6 @@ using Engine::Tween::Ease;
 using Engine::Tween::LoopType;
 
 constexpr std::int64_t kDefaultFrameBudget = 100'000;
-
-// The image the demo fades: a graphic's colour on an object under a canvas. The UI toolkit's image takes its place
-// when the demo moves onto it; the fade reaches it through the same colour accessor.
-class DemoImage final : public Engine::Component
-{
-public:
-    Engine::Color Color = Engine::Color::White();
-};
 
 class DemoScene final : public Engine::Component
 {
@@ -47,28 +43,29 @@ protected:
         Engine::Runtime& runtime = GetRuntime();
         m_mover = &runtime.CreateObject("TweenDemoObject").GetTransform();
         auto& canvas = runtime.CreateObject("Canvas");
+        canvas.AddComponent<Engine::RectTransform>();
+        canvas.AddComponent<Engine::Canvas>();
         auto& imageObject = runtime.CreateObject("Image");
         imageObject.GetTransform().SetParent(&canvas.GetTransform());
-        imageObject.AddComponent<DemoImage>();
-        m_image = imageObject.GetComponentShared<DemoImage>();
-        DemoImage* image = m_image.get();
-        const Engine::Tween::Accessor<Engine::Color> colour{
-            [image] { return image->Color; }, [image](Engine::Color c) { image->Color = c; }, image, m_image};
-        m_sequence = m_tweens.CreateSequence()
-                         .SetHeld()
-                         .Append(Engine::Tween::LocalMoveAxis(m_tweens, *m_mover, Engine::Tween::Axis::X, 100.0f, 1.0)
-                                     .From(0.0f)
-                                     .SetEase(Ease::OutQuad))
-                         .Join(Engine::Tween::GraphicFade(m_tweens, colour, 0.0f, 0.5).From(1.0f).SetEase(Ease::Linear))
-                         .AppendInterval(0.25)
-                         .SetLoops(2, LoopType::Yoyo)
-                         .OnComplete(
-                             [this]
-                             {
-                                 m_completedFrame = GetRuntime().FrameCount();
-                                 Print("tween-demo complete");
-                             })
-                         .Play();
+        imageObject.AddComponent<Engine::RectTransform>();
+        imageObject.AddComponent<Engine::Image>();
+        m_image = imageObject.GetComponentShared<Engine::Image>();
+        m_sequence =
+            m_tweens.CreateSequence()
+                .SetHeld()
+                .Append(Engine::Tween::LocalMoveAxis(m_tweens, *m_mover, Engine::Tween::Axis::X, 100.0f, 1.0)
+                            .From(0.0f)
+                            .SetEase(Ease::OutQuad))
+                .Join(Engine::Tween::UiTween::Fade(m_tweens, *m_image, 0.0f, 0.5).From(1.0f).SetEase(Ease::Linear))
+                .AppendInterval(0.25)
+                .SetLoops(2, LoopType::Yoyo)
+                .OnComplete(
+                    [this]
+                    {
+                        m_completedFrame = GetRuntime().FrameCount();
+                        Print("tween-demo complete");
+                    })
+                .Play();
         m_firstFrame = runtime.FrameCount();
     }
 
@@ -91,14 +88,14 @@ private:
     {
         char line[128];
         std::snprintf(line, sizeof line, "%s t=%.3f x=%.3f alpha=%.3f", prefix, m_sequence.Elapsed(),
-                      m_mover->LocalPosition.x, m_image->Color.a);
+                      m_mover->LocalPosition.x, m_image->Color().a);
         Engine::EngineLog::WriteConsole(Engine::LogType::Log, line);
     }
 
     Engine::Tween::TweenLibrary& m_tweens;
     Engine::Tween::SequenceHandle m_sequence;
     Engine::Transform* m_mover = nullptr;
-    std::shared_ptr<DemoImage> m_image;
+    std::shared_ptr<Engine::Image> m_image;
     std::int64_t m_firstFrame = 0;
     std::int64_t m_completedFrame = 0;
 };

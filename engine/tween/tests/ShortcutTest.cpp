@@ -8,7 +8,12 @@
 #include "engine/Runtime.h"
 #include "engine/tween/TweenLibrary.h"
 #include "engine/tween/TweenShortcuts.h"
+#include "engine/tween/UiShortcuts.h"
 #include "engine/tween/tests/TweenTestSupport.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
 
 #include <gtest/gtest.h>
 
@@ -221,6 +226,33 @@ TEST(TweenRuntime, ATweenOfADestroyedObjectIsKilledWithoutTouchingIt)
     f.Tick(0.25);
     EXPECT_TRUE(killed);
     EXPECT_FALSE(completed);
+    EXPECT_EQ(f.Library.ActiveTweens(), 0);
+}
+
+TEST(TweenRuntime, UiComponentsMoveThroughTheirOwnSettersAndStopWhenTheirObjectGoes)
+{
+    Frames f;
+    auto& object = f.Engine.CreateObject("panel");
+    auto& rect = object.AddComponent<RectTransform>();
+    auto& image = object.AddComponent<Image>();
+    auto& group = object.AddComponent<CanvasGroup>();
+    UiTween::AnchorPos(f.Library, rect, Vector2(100, 50), 1.0).SetEase(Ease::Linear);
+    UiTween::Fade(f.Library, image, 0.0f, 1.0).SetEase(Ease::Linear);
+    UiTween::Fade(f.Library, group, 0.5f, 1.0).SetEase(Ease::Linear);
+    // The toolkit clamps a fill to [0, 1]: the tween's end is clamped with it.
+    UiTween::FillAmount(f.Library, image, 2.0f, 1.0).From(0.0f).SetEase(Ease::Linear);
+    f.Tick(0.0);
+    f.Tick(0.5);
+    EXPECT_FLOAT_EQ(rect.AnchoredPosition().x, 50.0f);
+    EXPECT_FLOAT_EQ(rect.AnchoredPosition().y, 25.0f);
+    EXPECT_FLOAT_EQ(image.Color().a, 0.5f);
+    EXPECT_FLOAT_EQ(image.Color().r, 1.0f);
+    EXPECT_FLOAT_EQ(group.Alpha(), 0.75f);
+    EXPECT_FLOAT_EQ(image.FillAmount(), 0.5f);
+    EXPECT_EQ(f.Library.KillTarget(&image), 2);
+
+    f.Engine.Destroy(object); // outside a frame: freed at once
+    f.Tick(0.25);
     EXPECT_EQ(f.Library.ActiveTweens(), 0);
 }
 
