@@ -7,6 +7,7 @@
 #include "app/PluginSession.h"
 #include "app/RoadLines.h"
 #include "app/Services.h"
+#include "app/SessionPlaceholders.h"
 #include "core/ChList.h"
 #include "core/EvtSystemStartupTelemetryData.h"
 #include "core/ISystemManager.h"
@@ -20,6 +21,7 @@
 #include "login/providers/GuestAuthProvider.h"
 #include "platform/mirrin/IMirrinPlugin.h"
 
+#include <algorithm>
 #include <chrono>
 #include <memory>
 
@@ -71,6 +73,21 @@ std::shared_ptr<bool> SignIn(const AppOptions& options, const LoginServices& log
         .OnFailed([failed](const Corvane::Platform::Promises::ExceptionPtr&) { *failed = true; })
         .Dispose();
     return failed;
+}
+
+// Whether every system that is not up waits for a session: without an authorised one, those never come up, and
+// the rest of the client is as up as it gets.
+bool OnlySessionSystemsPending(const Core::ISystemManager& systems)
+{
+    const auto all = systems.AllSystemStatusesInfo();
+    return std::all_of(all.begin(), all.end(),
+                       [](const Core::SystemStatusInfo& info)
+                       {
+                           return info.Status == Core::SystemStatus::Up ||
+                                  std::find(SessionPlaceholders::kSessionSystems.begin(),
+                                            SessionPlaceholders::kSessionSystems.end(),
+                                            info.SystemName) != SessionPlaceholders::kSessionSystems.end();
+                       });
 }
 
 } // namespace
@@ -152,6 +169,8 @@ RunReport ClientApp::RunWithReport()
     }
 
     bool reportedUp = false;
+    bool reportedRoad = false;
+    bool reportedSessionless = false;
     for (std::int64_t frame = 0; frame < frames && !runtime.HasQuit(); ++frame)
     {
         services.Clock().Advance(m_options.FrameSeconds);
@@ -162,13 +181,26 @@ RunReport ClientApp::RunWithReport()
             reportedUp = true;
             Log().Info("all systems up at frame {0}", runtime.FrameCount());
         }
-        // A run without a frame count stops once the road ended, or once the systems are up when there is no road to
-        // play (no session asked for, or a failed login).
-        if (untilRoadEnds && reportedUp && (road.IsDone() || !roadAsked || *loginFailed))
+        if (!reportedRoad && road.IsDone())
+        {
+            // The game calls that the managers made until the signed-in game was up, as the server answered them.
+            reportedRoad = true;
+            Log().Info("main road: {0} calls answered", services.ReceivedMethods().size());
+        }
+        const bool noRoad = !roadAsked || *loginFailed;
+        if (!reportedUp && !reportedSessionless && noRoad && OnlySessionSystemsPending(systems))
+        {
+            reportedSessionless = true;
+            Log().Info("all systems up at frame {0} but those that wait for a session", runtime.FrameCount());
+        }
+        // A run without a frame count stops once the road ended, or when there is no road to play (no session asked
+        // for, or a failed login) once every system that does not wait for a session is up.
+        if (untilRoadEnds &&
+            ((reportedUp && road.IsDone()) || (noRoad && (reportedUp || OnlySessionSystemsPending(systems)))))
             break;
     }
     report.Frames = runtime.FrameCount();
-    if (!reportedUp)
+    if (!reportedUp && ((roadAsked && !*loginFailed) || !OnlySessionSystemsPending(systems)))
         Log().Warning("systems still starting after {0} frames", runtime.FrameCount());
     if (untilRoadEnds && m_options.Login != "none")
     {

@@ -3,6 +3,7 @@
 #include "app/BootTable.h"
 #include "app/LoginServices.h"
 #include "app/PluginSession.h"
+#include "app/SessionPlaceholders.h"
 #include "boot/ISceneManager.h"
 #include "boot/content/IAddressablesManager.h"
 #include "boot/content/IAssetLoader.h"
@@ -18,6 +19,13 @@
 #include "engine/Runtime.h"
 #include "platform/debugging/LogService.h"
 #include "platform/network/GameRpc.h"
+#include "platform/network/ISasUpdateListener.h"
+#include "state/api/IClockManager.h"
+#include "state/api/IGmtManager.h"
+#include "state/api/IInventoryManager.h"
+#include "state/api/IPlayerManager.h"
+#include "state/api/ISettingsManager.h"
+#include "state/api/ISysCapManager.h"
 // The one file of the client that knows the fake backend: everything else reaches the server through the plug-in.
 #include "plugin/fakegame/FakeAccountStore.h"
 #include "plugin/fakegame/FakeBackend.h"
@@ -117,6 +125,14 @@ std::vector<ServiceTable::Row> Services::Rows()
                         // them), which must still exist. Then the reverse of the boot order; the frame loop is an
                         // engine component that the runtime destroys.
                         Core::Singleton<Core::ISystemManager>::Clear();
+                        Core::Singleton<Network::ISasUpdateListener>::Clear();
+                        Core::Singleton<State::ISysCapManager>::Clear();
+                        Core::Singleton<State::ISettingsManager>::Clear();
+                        Core::Singleton<State::IInventoryManager>::Clear();
+                        Core::Singleton<State::IClockManager>::Clear();
+                        Core::Singleton<State::IGmtManager>::Clear();
+                        Core::Singleton<State::IPlayerManager>::Clear();
+                        SessionPlaceholders::Clear();
                         Core::Singleton<Boot::ISceneManager>::Clear();
                         Core::Singleton<Boot::Content::IDownloadTracker>::Clear();
                         Core::Singleton<Boot::Content::IAssetLoader>::Clear();
