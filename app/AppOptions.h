@@ -31,6 +31,7 @@ struct AppOptions
     std::string Login = "developer";       // developer, guest or none (no login); guest in a release build
     bool Editor = false;                   // --editor: the desktop development run (--login developer implies it)
     bool Help = false;
+    std::string Scenario; // --scenario: empty, or outage (every game call fails for the first 10 s; embedded only)
 
     // The editor run: asked for, or implied by the developer login.
     [[nodiscard]] bool IsEditorRun() const { return Editor || Login == "developer"; }

@@ -66,7 +66,7 @@ Services::Services(const AppOptions& options, Engine::AppInfo app, Engine::Devic
     : m_options(options), m_clock(std::make_shared<Engine::ManualClock>()),
       m_runtime(std::make_shared<Engine::Runtime>(m_clock, std::move(app), std::move(device))),
       m_plugin(std::make_unique<PluginSession>(*m_runtime, m_options)), m_backend(std::make_unique<Backend>()),
-      m_table(Rows())
+      m_table(Rows()), m_outage(options.Scenario == "outage" ? Outage::Pending : Outage::None)
 {
 }
 
@@ -264,9 +264,39 @@ void Services::WaitForWebRequests()
                       kWebWaitBudget.count());
 }
 
+namespace
+{
+// The game calls of the outage: player, code name, settings, templates, inventory, location and the generic
+// inventory-changing answer's codes are all answered through these.
+constexpr std::array<std::int32_t, 6> kOutageMethods = {2, 3, 10, 38, 340000, 380000};
+constexpr std::int32_t kOutageStatus = 6; // ServerError
+} // namespace
+
+void Services::StepOutage()
+{
+    if (m_outage == Outage::None || m_outage == Outage::Over || !m_backend->Fake)
+        return;
+    const auto& control = m_backend->Fake->Control();
+    if (m_outage == Outage::Pending)
+    {
+        for (const auto method : kOutageMethods)
+            control.SetRpcFault(method, kOutageStatus, 0, 0);
+        m_outage = Outage::Running;
+        Log().Info("outage: every game call fails for the first {0} s", kOutageSeconds);
+        return;
+    }
+    if (m_clock->MonotonicSeconds() < kOutageSeconds)
+        return;
+    for (const auto method : kOutageMethods)
+        control.SetRpcFault(method, 0, 0, 0);
+    m_outage = Outage::Over;
+    Log().Info("outage over at frame {0}: the game calls are answered again", m_runtime->FrameCount());
+}
+
 void Services::BeforeFrame()
 {
     WaitForWebRequests();
+    StepOutage();
     if (m_backend->Web)
     {
         for (const auto& line : m_backend->Web->TakeRequestLines())

@@ -46,6 +46,8 @@ public:
         "IAuthService",    // the login: secure store client, providers, the authentication service (and the fake
                            // servers' web side it signs in against, embedded default only)
     };
+    // How long the outage scenario makes every game call fail, in frame time from the first frame.
+    static constexpr double kOutageSeconds = 10.0;
     // The most real time that frames wait in a row for web requests in flight: a request that takes longer (a
     // stalled server) lets the frames go on without it.
     static constexpr std::chrono::milliseconds kWebWaitBudget{10000};
@@ -81,6 +83,8 @@ private:
     [[nodiscard]] Core::Result<void> InstallPlugin();
     [[nodiscard]] Core::Result<void> InstallLogin();
     void WaitForWebRequests();
+    // The outage scenario: the game calls fail from the first frame until kOutageSeconds have passed.
+    void StepOutage();
     // The client's web transfers and the fake web side's answers in the making.
     [[nodiscard]] bool WebRequestsInFlight() const;
 
@@ -94,6 +98,14 @@ private:
     // Real time spent waiting for web requests since none was last in flight.
     std::chrono::milliseconds m_webWaitSpent{0};
     ServiceTable m_table;
+    enum class Outage
+    {
+        None,
+        Pending,
+        Running,
+        Over,
+    };
+    Outage m_outage = Outage::None;
 };
 
 } // namespace Ruvadi::App

@@ -1,4 +1,5 @@
 #include "app/ClientApp.h"
+#include "app/Services.h"
 #include "app/tests/FreshDataDir.h"
 #include "core/tests/LogCapture.h"
 
@@ -90,6 +91,26 @@ TEST(MainRoad, ASecondRunAsksOnlyForTheChangesSinceTheCachedBatch)
     EXPECT_EQ(CountOf(report.Received, 340000), 1u);
     EXPECT_EQ(capture.Containing("templates ready: 6 templates, basis 7001").size(), 1u);
     EXPECT_EQ(FileBytes(dataDir / "gmt.dat"), written);
+    std::filesystem::remove_all(dataDir);
+}
+
+TEST(MainRoad, TheOutageScenarioDelaysTheRoadButItStillComesUp)
+{
+    const auto dataDir = FreshDataDir("ruvadi-main-road-outage");
+    Core::Testing::LogCapture capture;
+    AppOptions options;
+    options.DataDir = dataDir.string();
+    options.Scenario = "outage";
+    const auto report = ClientApp(options).RunWithReport();
+    EXPECT_EQ(report.ExitCode, 0);
+    EXPECT_TRUE(report.RoadDone);
+    EXPECT_EQ(capture.Containing("outage: every game call fails").size(), 1u);
+    EXPECT_EQ(capture.Containing("outage over at frame ").size(), 1u);
+    // The player was asked for again after the failed tries; the road ends only after the outage.
+    EXPECT_GT(CountOf(report.Received, 2), 1u);
+    EXPECT_GT(static_cast<double>(report.Frames) * options.FrameSeconds, Services::kOutageSeconds);
+    EXPECT_EQ(capture.Containing("templates ready: 6 templates, basis 7001").size(), 1u);
+    EXPECT_FALSE(FileBytes(dataDir / "gmt.dat").empty());
     std::filesystem::remove_all(dataDir);
 }
 
