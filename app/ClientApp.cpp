@@ -81,12 +81,9 @@ bool OnlySessionSystemsPending(const Core::ISystemManager& systems)
 {
     const auto all = systems.AllSystemStatusesInfo();
     return std::all_of(all.begin(), all.end(),
-                       [](const Core::SystemStatusInfo& info)
-                       {
+                       [](const Core::SystemStatusInfo& info) {
                            return info.Status == Core::SystemStatus::Up ||
-                                  std::find(SessionPlaceholders::kSessionSystems.begin(),
-                                            SessionPlaceholders::kSessionSystems.end(),
-                                            info.SystemName) != SessionPlaceholders::kSessionSystems.end();
+                                  SessionPlaceholders::IsSessionSystem(info.SystemName);
                        });
 }
 

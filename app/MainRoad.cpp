@@ -47,13 +47,9 @@ int MainRoad::StepsDone() const
         return 0;
     const auto all = systems->AllSystemStatusesInfo();
     return static_cast<int>(std::count_if(all.begin(), all.end(),
-                                          [](const Core::SystemStatusInfo& info)
-                                          {
+                                          [](const Core::SystemStatusInfo& info) {
                                               return info.Status == Core::SystemStatus::Up &&
-                                                     std::find(SessionPlaceholders::kSessionSystems.begin(),
-                                                               SessionPlaceholders::kSessionSystems.end(),
-                                                               info.SystemName) !=
-                                                         SessionPlaceholders::kSessionSystems.end();
+                                                     SessionPlaceholders::IsSessionSystem(info.SystemName);
                                           }));
 }
 

@@ -3,6 +3,7 @@
 #include "core/Singleton.h"
 #include "core/SystemHelper.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <utility>
@@ -53,6 +54,11 @@ void SessionPlaceholders::MarkAuthorized()
 {
     if (auto* placeholders = Core::Singleton<Placeholders>::Get())
         placeholders->Auth.MarkAuthorized();
+}
+
+bool SessionPlaceholders::IsSessionSystem(std::string_view name)
+{
+    return std::find(kSessionSystems.begin(), kSessionSystems.end(), name) != kSessionSystems.end();
 }
 
 void SessionPlaceholders::Clear()
