@@ -36,6 +36,9 @@ const Core::LogGroup& Log()
     return s_log;
 }
 
+// The settings download's method: the settings manager adds it to batches as a pre-action.
+constexpr std::int32_t kSettingsDownloadMethod = 10;
+
 // Stopping takes a few frames at most; a system that never stops must not hang the process.
 constexpr int kMaxShutdownFrames = 600;
 
@@ -230,6 +233,16 @@ RunReport ClientApp::RunWithReport()
         runtime.Tick();
     }
     report.Received = services.ReceivedMethods();
+    if (services.IsEmbedded() && roadAsked)
+    {
+        // The settings download rides along with every batch after the first settings action.
+        const auto batches = services.ReceivedBatches();
+        const auto withSettings =
+            std::count_if(batches.begin(), batches.end(),
+                          [](const std::vector<std::int32_t>& batch)
+                          { return std::find(batch.begin(), batch.end(), kSettingsDownloadMethod) != batch.end(); });
+        Log().Info("batches: {0} sent, {1} with the settings action", batches.size(), withSettings);
+    }
     // The auth service borrows the plug-in's session manager, which the quit destroys: it goes first.
     services.Login().Clear();
     runtime.Quit(); // stops the plug-in while its session object still exists

@@ -308,11 +308,11 @@ void Services::BeforeFrame()
         m_backend->Fake->DeliverPending();
 }
 
-std::vector<std::int32_t> Services::ReceivedMethods() const
+std::vector<std::vector<std::int32_t>> Services::ReceivedBatches() const
 {
-    std::vector<std::int32_t> methods;
+    std::vector<std::vector<std::int32_t>> batches;
     if (!m_backend->Fake)
-        return methods;
+        return batches;
     const auto& control = m_backend->Fake->Control();
     const auto count = control.SentRpcCount();
     for (std::int32_t i = 0; i < count; ++i)
@@ -320,9 +320,18 @@ std::vector<std::int32_t> Services::ReceivedMethods() const
         Corvane::Platform::Mirrin::Native::KestroFakeSentRpc sent{};
         if (control.GetSentRpc(i, &sent) == 0)
             continue;
+        auto& batch = batches.emplace_back();
         for (std::int32_t action = 0; action < sent.count && action < 16; ++action)
-            methods.push_back(sent.methods[action]);
+            batch.push_back(sent.methods[action]);
     }
+    return batches;
+}
+
+std::vector<std::int32_t> Services::ReceivedMethods() const
+{
+    std::vector<std::int32_t> methods;
+    for (const auto& batch : ReceivedBatches())
+        methods.insert(methods.end(), batch.begin(), batch.end());
     return methods;
 }
 

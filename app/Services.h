@@ -76,6 +76,8 @@ public:
     [[nodiscard]] bool IsEmbedded() const;
     // The method codes the fake backend received, in order (empty against a real server).
     [[nodiscard]] std::vector<std::int32_t> ReceivedMethods() const;
+    // The same, one list per batch the stand-in sent.
+    [[nodiscard]] std::vector<std::vector<std::int32_t>> ReceivedBatches() const;
 
 private:
     struct Backend;

@@ -67,6 +67,8 @@ TEST(MainRoad, AColdStartPrintsTheGameStateAndWritesTheTemplateCache)
     EXPECT_EQ(capture.Containing("settings: sha1 fake-settings-1").size(), 1u);
     EXPECT_EQ(capture.Containing("system inventorydata_manager Up").size(), 1u);
     EXPECT_EQ(capture.Containing("main road: ").size(), 1u);
+    // Player, code name, three pages, settings, inventory with the settings action again.
+    EXPECT_EQ(capture.Containing("batches: 7 sent, 2 with the settings action").size(), 1u);
     EXPECT_EQ(CountOf(report.Received, 340000), 3u); // the whole set, two templates a page
     const auto cache = FileBytes(dataDir / "gmt.dat");
     ASSERT_FALSE(cache.empty());
