@@ -14,12 +14,14 @@
 #include "core/IUpdateManager.h"
 #include "core/LogGroup.h"
 #include "core/Singleton.h"
+#include "core/StaticCh.h"
 #include "engine/FileSecureStore.h"
 #include "engine/ManualClock.h"
 #include "engine/Runtime.h"
 #include "platform/debugging/LogService.h"
 #include "platform/network/GameRpc.h"
 #include "platform/network/ISasUpdateListener.h"
+#include "protocol/core/ClientEntity.msg.h"
 #include "state/api/IClockManager.h"
 #include "state/api/IGmtManager.h"
 #include "state/api/IInventoryManager.h"
@@ -133,6 +135,9 @@ std::vector<ServiceTable::Row> Services::Rows()
                         Core::Singleton<State::IGmtManager>::Clear();
                         Core::Singleton<State::IPlayerManager>::Clear();
                         SessionPlaceholders::Clear();
+                        // The player record channel keeps its last value: the next run in this process starts
+                        // without a player.
+                        Core::StaticCh<Protos::ClientPlayerProto>::Clear();
                         Core::Singleton<Boot::ISceneManager>::Clear();
                         Core::Singleton<Boot::Content::IDownloadTracker>::Clear();
                         Core::Singleton<Boot::Content::IAssetLoader>::Clear();
