@@ -161,7 +161,7 @@ Result<AppOptions> AppOptions::Parse(std::span<const std::string_view> args, Bui
             continue;
         }
         if (arg != "--frames" && arg != "--dt" && arg != "--data-dir" && arg != "--plugin-dir" && arg != "--server" &&
-            arg != "--login" && arg != "--input" && arg != "--screen")
+            arg != "--login" && arg != "--input" && arg != "--screen" && arg != "--scenario")
             return Result<AppOptions>::Fail(ErrorCode::InvalidInput, Core::Format("unknown option '{0}'", arg));
         if (i + 1 >= args.size())
             return Result<AppOptions>::Fail(ErrorCode::Truncated, Core::Format("{0} needs a value", arg));
@@ -215,6 +215,13 @@ Result<AppOptions> AppOptions::Parse(std::span<const std::string_view> args, Bui
                                                 Core::Format("--login is developer, guest or none, not '{0}'", value));
             options.Login = std::string(value);
         }
+        else if (arg == "--scenario")
+        {
+            if (value != "outage")
+                return Result<AppOptions>::Fail(ErrorCode::InvalidInput,
+                                                Core::Format("--scenario is outage, not '{0}'", value));
+            options.Scenario = std::string(value);
+        }
         else
         {
             if (value.empty())
@@ -230,8 +237,8 @@ Result<AppOptions> AppOptions::Parse(std::span<const std::string_view> args, Bui
 std::string AppOptions::Usage()
 {
     return "usage: ruvadi [--frames N] [--dt SECONDS] [--data-dir DIR] [--plugin-dir DIR] [--server HOST:PORT]\n"
-           "              [--login developer|guest|none] [--editor] [--input FILE] [--screen WxH]\n"
-           "              [--tween-demo] [--ui-sample] [--help]\n"
+           "              [--login developer|guest|none] [--scenario outage] [--editor] [--input FILE]\n"
+           "              [--screen WxH] [--tween-demo] [--ui-sample] [--help]\n"
            "  --frames N        frames to run (default: until the main road ends, at most 3000)\n"
            "  --dt SECONDS      fixed frame time of the headless clock (default 0.0333)\n"
            "  --data-dir DIR    folder for preferences and caches (default $XDG_DATA_HOME/ruvadi)\n"
@@ -240,6 +247,7 @@ std::string AppOptions::Usage()
            "  --login KIND      developer (token from RUVADI_DEV_TOKEN; implies --editor), guest, or none\n"
            "                    (default: developer in a development build, else guest); a start with cached\n"
            "                    credentials signs in with them, unless none\n"
+           "  --scenario outage every game call fails for the first 10 s of the run (embedded fake server only)\n"
            "  --editor          the desktop development run (development builds only)\n"
            "  --tween-demo      run the engine alone with the tween demo (frame time from --dt)\n"
            "  --input FILE      play the scripted input of the file (grammar in docs/EngineUI.md)\n"

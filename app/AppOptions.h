@@ -36,6 +36,7 @@ struct AppOptions
     std::optional<int> ScreenHeight;
     bool Help = false;
     bool TweenDemo = false; // the engine alone, playing the tween demo (app/TweenDemo.h)
+    std::string Scenario; // --scenario: empty, or outage (every game call fails for the first 10 s; embedded only)
 
     // The editor run: asked for, or implied by the developer login.
     [[nodiscard]] bool IsEditorRun() const { return Editor || Login == "developer"; }

@@ -1,6 +1,7 @@
 #include "app/BootTable.h"
 
 #include "app/CorvaneLogServiceManager.h"
+#include "app/SessionPlaceholders.h"
 #include "boot/SceneManager.h"
 #include "boot/content/AddressablesManager.h"
 #include "boot/content/AssetLoader.h"
@@ -9,6 +10,13 @@
 #include "core/SystemManager.h"
 #include "core/TimeTriggerManager.h"
 #include "core/UpdateManager.h"
+#include "platform/network/SasUpdateListener.h"
+#include "state/ClockManager.h"
+#include "state/GmtManager.h"
+#include "state/InventoryManager.h"
+#include "state/PlayerManager.h"
+#include "state/SettingsManager.h"
+#include "state/SysCapManager.h"
 
 namespace Ruvadi::App
 {
@@ -31,6 +39,18 @@ std::vector<Core::BootMethod> BootTable()
         BootMethod{"Ruvadi.Core.TimeTriggerManager", "Create", ExecOnBoot::Default, &Core::TimeTriggerManager::Create},
         BootMethod{"Ruvadi.Scripts.Core.CorvaneLogServiceManager", "Create", ExecOnBoot::Default,
                    &CorvaneLogServiceManager::Create},
+        // Stand-ins for "auth_manager" and "mirrin_manager", which the game-state systems wait for.
+        BootMethod{"Ruvadi.App.SessionPlaceholders", "Create", ExecOnBoot::Default, &SessionPlaceholders::Create},
+        BootMethod{"Ruvadi.State.PlayerManager", "Create", ExecOnBoot::Default, &State::PlayerManager::Create},
+        BootMethod{"Ruvadi.State.GmtManager", "Create", ExecOnBoot::Default, &State::GmtManager::Create},
+        BootMethod{"Ruvadi.State.ClockManager", "Create", ExecOnBoot::Default, &State::ClockManager::Create},
+        // Also makes "inventorydata_manager".
+        BootMethod{"Ruvadi.State.InventoryManager", "Create", ExecOnBoot::Default, &State::InventoryManager::Create},
+        BootMethod{"Ruvadi.State.SettingsManager", "Create", ExecOnBoot::Default, &State::SettingsManager::Create},
+        // Installed, not a system: nothing reads the device capabilities yet.
+        BootMethod{"Ruvadi.State.SysCapManager", "Create", ExecOnBoot::Default, &State::SysCapManager::Create},
+        BootMethod{"Ruvadi.Network.SasUpdateListener", "Create", ExecOnBoot::Default,
+                   &Network::SasUpdateListener::Create},
     };
 }
 

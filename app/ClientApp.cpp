@@ -8,6 +8,7 @@
 #include "app/PluginSession.h"
 #include "app/RoadLines.h"
 #include "app/Services.h"
+#include "app/SessionPlaceholders.h"
 #include "core/ChList.h"
 #include "core/EvtSystemStartupTelemetryData.h"
 #include "core/ISystemManager.h"
@@ -22,6 +23,7 @@
 #include "login/providers/GuestAuthProvider.h"
 #include "platform/mirrin/IMirrinPlugin.h"
 
+#include <algorithm>
 #include <chrono>
 #include <memory>
 #include <optional>
@@ -36,6 +38,9 @@ const Core::LogGroup& Log()
     static const Core::LogGroup& s_log = Core::LogGroup::Create("app", Core::LogLevel::Info);
     return s_log;
 }
+
+// The settings download's method: the settings manager adds it to batches as a pre-action.
+constexpr std::int32_t kSettingsDownloadMethod = 10;
 
 // Stopping takes a few frames at most; a system that never stops must not hang the process.
 constexpr int kMaxShutdownFrames = 600;
@@ -74,6 +79,18 @@ std::shared_ptr<bool> SignIn(const AppOptions& options, const LoginServices& log
         .OnFailed([failed](const Corvane::Platform::Promises::ExceptionPtr&) { *failed = true; })
         .Dispose();
     return failed;
+}
+
+// Whether every system that is not up waits for a session: without an authorised one, those never come up, and
+// the rest of the client is as up as it gets.
+bool OnlySessionSystemsPending(const Core::ISystemManager& systems)
+{
+    const auto all = systems.AllSystemStatusesInfo();
+    return std::all_of(all.begin(), all.end(),
+                       [](const Core::SystemStatusInfo& info) {
+                           return info.Status == Core::SystemStatus::Up ||
+                                  SessionPlaceholders::IsSessionSystem(info.SystemName);
+                       });
 }
 
 } // namespace
@@ -172,6 +189,8 @@ RunReport ClientApp::RunWithReport()
     }
 
     bool reportedUp = false;
+    bool reportedRoad = false;
+    bool reportedSessionless = false;
     for (std::int64_t frame = 0; frame < frames && !runtime.HasQuit(); ++frame)
     {
         services.Clock().Advance(m_options.FrameSeconds);
@@ -182,13 +201,26 @@ RunReport ClientApp::RunWithReport()
             reportedUp = true;
             Log().Info("all systems up at frame {0}", runtime.FrameCount());
         }
-        // A run without a frame count stops once the road ended, or once the systems are up when there is no road to
-        // play (no session asked for, or a failed login).
-        if (untilRoadEnds && reportedUp && (road.IsDone() || !roadAsked || *loginFailed))
+        if (!reportedRoad && road.IsDone())
+        {
+            // The game calls that the managers made until the signed-in game was up, as the server answered them.
+            reportedRoad = true;
+            Log().Info("main road: {0} calls answered", services.ReceivedMethods().size());
+        }
+        const bool noRoad = !roadAsked || *loginFailed;
+        if (!reportedUp && !reportedSessionless && noRoad && OnlySessionSystemsPending(systems))
+        {
+            reportedSessionless = true;
+            Log().Info("all systems up at frame {0} but those that wait for a session", runtime.FrameCount());
+        }
+        // A run without a frame count stops once the road ended, or when there is no road to play (no session asked
+        // for, or a failed login) once every system that does not wait for a session is up.
+        if (untilRoadEnds &&
+            ((reportedUp && road.IsDone()) || (noRoad && (reportedUp || OnlySessionSystemsPending(systems)))))
             break;
     }
     report.Frames = runtime.FrameCount();
-    if (!reportedUp)
+    if (!reportedUp && ((roadAsked && !*loginFailed) || !OnlySessionSystemsPending(systems)))
         Log().Warning("systems still starting after {0} frames", runtime.FrameCount());
     if (untilRoadEnds && m_options.Login != "none")
     {
@@ -221,6 +253,16 @@ RunReport ClientApp::RunWithReport()
         runtime.Tick();
     }
     report.Received = services.ReceivedMethods();
+    if (services.IsEmbedded() && roadAsked)
+    {
+        // The settings download rides along with every batch after the first settings action.
+        const auto batches = services.ReceivedBatches();
+        const auto withSettings =
+            std::count_if(batches.begin(), batches.end(),
+                          [](const std::vector<std::int32_t>& batch)
+                          { return std::find(batch.begin(), batch.end(), kSettingsDownloadMethod) != batch.end(); });
+        Log().Info("batches: {0} sent, {1} with the settings action", batches.size(), withSettings);
+    }
     // The auth service borrows the plug-in's session manager, which the quit destroys: it goes first.
     services.Login().Clear();
     runtime.Quit(); // stops the plug-in while its session object still exists

@@ -16,8 +16,8 @@ struct RunReport
 {
     int ExitCode = 0;
     std::int64_t Frames = 0;            // frames ticked before the shutdown
-    int RoadSteps = 0;                  // calls of the main road answered
-    bool RoadDone = false;              // the road's last call was answered
+    int RoadSteps = 0;                  // systems of the signed-in game up at the end of the road
+    bool RoadDone = false;              // every system of the signed-in game came up
     std::vector<std::int32_t> Received; // method codes the fake backend received, in order
 };
 

@@ -1,12 +1,10 @@
 #pragma once
-// The main road's first server calls once the session is authorised: settings download, get-or-create player,
-// code name, the paged template download, the inventory and the player's location, each request and reply printed
-// on one line, all through the game RPC client (IGameRpc). Until the game's inventory manager exists, the road
-// holds the client's two inventory hooks itself and prints each delta. Main thread.
+// The main road after login: once the session is authorised it lets the game-state systems start (the placeholder
+// "auth_manager" comes up), and it ends when every system of the signed-in game is up: the player, the templates,
+// the clock, the inventory with its first whole inventory, the settings and the push listener. The game calls
+// belong to those managers; the road makes none itself. Main thread.
 
-#include <cstdint>
 #include <memory>
-#include <string>
 
 namespace Corvane::Platform::Mirrin
 {
@@ -26,9 +24,9 @@ public:
 
     // Borrows the session's auth manager (it outlives the road) and waits for the session to be authorised.
     void Start(Corvane::Platform::Mirrin::IAuthManager& auth);
-    // The steps answered so far.
+    // How many systems of the signed-in game are up (none before the session is authorised).
     [[nodiscard]] int StepsDone() const;
-    // Whether the last call of the road has been answered.
+    // Whether the session was authorised and every system of the signed-in game is up.
     [[nodiscard]] bool IsDone() const;
 
 private:

@@ -5,8 +5,20 @@
 #include "core/Singleton.h"
 #include "core/StaticCh.h"
 #include "engine/Runtime.h"
+#include "protocol/core/ClientEntity.msg.h"
+#include "protocol/inventory/InventoryRecordKeys.h"
+#include "state/GmtManager.h"
+#include "state/SettingsManager.h"
+#include "state/api/EvtGmtReceived.h"
+#include "state/api/EvtInventoryReceived.h"
+#include "state/api/EvtInventoryUpdated.h"
+#include "state/api/IInventoryManager.h"
+#include "state/api/MessageName.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <memory>
+#include <string>
 
 namespace Ruvadi::App
 {
@@ -17,6 +29,28 @@ const Core::LogGroup& Log()
 {
     static const Core::LogGroup& s_log = Core::LogGroup::Create("app", Core::LogLevel::Info);
     return s_log;
+}
+
+// "N records (KIND COUNT, ...)": every kind the inventory holds, in kind order.
+std::string InventoryCounts(const State::IInventoryManager& inventory)
+{
+    std::size_t total = 0;
+    std::string kinds;
+    for (std::int32_t kind = 1; kind < Protos::Inventory::kInventoryKindSlots; ++kind)
+    {
+        const auto* type = Protos::Inventory::Enum2Type(kind);
+        if (type == nullptr)
+            continue;
+        std::size_t count = 0;
+        const auto cursor = inventory.EnumerateKind(kind);
+        for (auto next = cursor->MoveNext(); next && *next; next = cursor->MoveNext())
+            ++count;
+        if (count == 0)
+            continue;
+        total += count;
+        kinds += Core::Format("{0}{1} {2}", kinds.empty() ? "" : ", ", State::SimpleName(*type), count);
+    }
+    return Core::Format("{0} records ({1})", total, kinds);
 }
 
 } // namespace
@@ -33,6 +67,57 @@ void RoadLines::Awake()
             else
                 Log().Info("scene {0} retired {1}", report.SceneName, Boot::ToString(report.Scope));
         });
+    // The player record is set again once every system is up: one line per player.
+    m_subscriptions.Move(Core::StaticCh<Protos::ClientPlayerProto>::Subscribe(
+        [lastId = std::string(), lastCodename = std::string()](const Protos::ClientPlayerProto& player) mutable
+        {
+            if (player.PlayerId == lastId && player.Codename == lastCodename)
+                return;
+            lastId = player.PlayerId;
+            lastCodename = player.Codename;
+            if (player.Codename.empty())
+                Log().Info("player {0}: no codename yet", player.PlayerId);
+            else
+                Log().Info("player {0}: codename {1}", player.PlayerId, player.Codename);
+        }));
+    m_subscriptions.Move(Core::StaticCh<State::EvtGmtReceived>::Subscribe(
+        [](const State::EvtGmtReceived&)
+        {
+            // Get: the event names no sender; the template manager of the boot table is the one that sends it.
+            if (const auto* gmt = dynamic_cast<const State::GmtManager*>(Core::Singleton<State::IGmtManager>::Get()))
+                Log().Info("templates ready: {0} templates, basis {1}", gmt->Count(), gmt->BasisBatchId());
+        }));
+    // The first inventory is also an update: its time stamp is printed once, on the whole line.
+    auto printed = std::make_shared<std::int64_t>(-1);
+    m_subscriptions.Move(Core::StaticCh<State::EvtInventoryReceived>::Subscribe(
+        [printed](const State::EvtInventoryReceived&)
+        {
+            if (const auto* inventory = Core::Singleton<State::IInventoryManager>::Get())
+            {
+                *printed = inventory->LastTimestamp();
+                Log().Info("inventory: whole, {0}, time stamp {1}", InventoryCounts(*inventory), *printed);
+            }
+        }));
+    m_subscriptions.Move(Core::StaticCh<State::EvtInventoryUpdated>::Subscribe(
+        [printed](const State::EvtInventoryUpdated&)
+        {
+            const auto* inventory = Core::Singleton<State::IInventoryManager>::Get();
+            if (inventory == nullptr || inventory->LastTimestamp() == *printed)
+                return;
+            *printed = inventory->LastTimestamp();
+            Log().Info("inventory updated: time stamp {0}", *printed);
+        }));
+}
+
+void RoadLines::StatusChanged(const Core::SystemStatusInfo& info) const
+{
+    Log().Info("frame {0}: system {1} {2}", GetRuntime().FrameCount(), info.SystemName, Core::ToString(info.Status));
+    if (info.SystemName == "settings_manager" && info.Status == Core::SystemStatus::Up)
+    {
+        if (const auto* settings =
+                dynamic_cast<const State::SettingsManager*>(Core::Singleton<State::ISettingsManager>::Get()))
+            Log().Info("settings: sha1 {0}", settings->Sha1());
+    }
 }
 
 void RoadLines::LateUpdate()
@@ -49,8 +134,7 @@ void RoadLines::LateUpdate()
                          [&info](const Core::SystemStatusInfo& seen) { return seen.SystemName == info.SystemName; });
         if (before != m_last.end() && before->Status == info.Status)
             continue;
-        Log().Info("frame {0}: system {1} {2}", GetRuntime().FrameCount(), info.SystemName,
-                   Core::ToString(info.Status));
+        StatusChanged(info);
     }
     m_last = now;
 }

@@ -3,6 +3,7 @@
 #include "app/BootTable.h"
 #include "app/LoginServices.h"
 #include "app/PluginSession.h"
+#include "app/SessionPlaceholders.h"
 #include "boot/ISceneManager.h"
 #include "boot/content/IAddressablesManager.h"
 #include "boot/content/IAssetLoader.h"
@@ -13,11 +14,20 @@
 #include "core/IUpdateManager.h"
 #include "core/LogGroup.h"
 #include "core/Singleton.h"
+#include "core/StaticCh.h"
 #include "engine/FileSecureStore.h"
 #include "engine/ManualClock.h"
 #include "engine/Runtime.h"
 #include "platform/debugging/LogService.h"
 #include "platform/network/GameRpc.h"
+#include "platform/network/ISasUpdateListener.h"
+#include "protocol/core/ClientEntity.msg.h"
+#include "state/api/IClockManager.h"
+#include "state/api/IGmtManager.h"
+#include "state/api/IInventoryManager.h"
+#include "state/api/IPlayerManager.h"
+#include "state/api/ISettingsManager.h"
+#include "state/api/ISysCapManager.h"
 // The one file of the client that knows the fake backend: everything else reaches the server through the plug-in.
 #include "plugin/fakegame/FakeAccountStore.h"
 #include "plugin/fakegame/FakeBackend.h"
@@ -58,7 +68,7 @@ Services::Services(const AppOptions& options, Engine::AppInfo app, Engine::Devic
     : m_options(options), m_clock(std::make_shared<Engine::ManualClock>()),
       m_runtime(std::make_shared<Engine::Runtime>(m_clock, std::move(app), std::move(device))),
       m_plugin(std::make_unique<PluginSession>(*m_runtime, m_options)), m_backend(std::make_unique<Backend>()),
-      m_table(Rows())
+      m_table(Rows()), m_outage(options.Scenario == "outage" ? Outage::Pending : Outage::None)
 {
 }
 
@@ -117,6 +127,17 @@ std::vector<ServiceTable::Row> Services::Rows()
                         // them), which must still exist. Then the reverse of the boot order; the frame loop is an
                         // engine component that the runtime destroys.
                         Core::Singleton<Core::ISystemManager>::Clear();
+                        Core::Singleton<Network::ISasUpdateListener>::Clear();
+                        Core::Singleton<State::ISysCapManager>::Clear();
+                        Core::Singleton<State::ISettingsManager>::Clear();
+                        Core::Singleton<State::IInventoryManager>::Clear();
+                        Core::Singleton<State::IClockManager>::Clear();
+                        Core::Singleton<State::IGmtManager>::Clear();
+                        Core::Singleton<State::IPlayerManager>::Clear();
+                        SessionPlaceholders::Clear();
+                        // The player record channel keeps its last value: the next run in this process starts
+                        // without a player.
+                        Core::StaticCh<Protos::ClientPlayerProto>::Clear();
                         Core::Singleton<Boot::ISceneManager>::Clear();
                         Core::Singleton<Boot::Content::IDownloadTracker>::Clear();
                         Core::Singleton<Boot::Content::IAssetLoader>::Clear();
@@ -248,9 +269,39 @@ void Services::WaitForWebRequests()
                       kWebWaitBudget.count());
 }
 
+namespace
+{
+// The game calls of the outage: player, code name, settings, templates, inventory, location and the generic
+// inventory-changing answer's codes are all answered through these.
+constexpr std::array<std::int32_t, 6> kOutageMethods = {2, 3, 10, 38, 340000, 380000};
+constexpr std::int32_t kOutageStatus = 6; // ServerError
+} // namespace
+
+void Services::StepOutage()
+{
+    if (m_outage == Outage::None || m_outage == Outage::Over || !m_backend->Fake)
+        return;
+    const auto& control = m_backend->Fake->Control();
+    if (m_outage == Outage::Pending)
+    {
+        for (const auto method : kOutageMethods)
+            control.SetRpcFault(method, kOutageStatus, 0, 0);
+        m_outage = Outage::Running;
+        Log().Info("outage: every game call fails for the first {0} s", kOutageSeconds);
+        return;
+    }
+    if (m_clock->MonotonicSeconds() < kOutageSeconds)
+        return;
+    for (const auto method : kOutageMethods)
+        control.SetRpcFault(method, 0, 0, 0);
+    m_outage = Outage::Over;
+    Log().Info("outage over at frame {0}: the game calls are answered again", m_runtime->FrameCount());
+}
+
 void Services::BeforeFrame()
 {
     WaitForWebRequests();
+    StepOutage();
     if (m_backend->Web)
     {
         for (const auto& line : m_backend->Web->TakeRequestLines())
@@ -262,11 +313,11 @@ void Services::BeforeFrame()
         m_backend->Fake->DeliverPending();
 }
 
-std::vector<std::int32_t> Services::ReceivedMethods() const
+std::vector<std::vector<std::int32_t>> Services::ReceivedBatches() const
 {
-    std::vector<std::int32_t> methods;
+    std::vector<std::vector<std::int32_t>> batches;
     if (!m_backend->Fake)
-        return methods;
+        return batches;
     const auto& control = m_backend->Fake->Control();
     const auto count = control.SentRpcCount();
     for (std::int32_t i = 0; i < count; ++i)
@@ -274,9 +325,18 @@ std::vector<std::int32_t> Services::ReceivedMethods() const
         Corvane::Platform::Mirrin::Native::KestroFakeSentRpc sent{};
         if (control.GetSentRpc(i, &sent) == 0)
             continue;
+        auto& batch = batches.emplace_back();
         for (std::int32_t action = 0; action < sent.count && action < 16; ++action)
-            methods.push_back(sent.methods[action]);
+            batch.push_back(sent.methods[action]);
     }
+    return batches;
+}
+
+std::vector<std::int32_t> Services::ReceivedMethods() const
+{
+    std::vector<std::int32_t> methods;
+    for (const auto& batch : ReceivedBatches())
+        methods.insert(methods.end(), batch.begin(), batch.end());
     return methods;
 }
 

@@ -46,6 +46,8 @@ public:
         "IAuthService",    // the login: secure store client, providers, the authentication service (and the fake
                            // servers' web side it signs in against, embedded default only)
     };
+    // How long the outage scenario makes every game call fail, in frame time from the first frame.
+    static constexpr double kOutageSeconds = 10.0;
     // The most real time that frames wait in a row for web requests in flight: a request that takes longer (a
     // stalled server) lets the frames go on without it.
     static constexpr std::chrono::milliseconds kWebWaitBudget{10000};
@@ -74,6 +76,8 @@ public:
     [[nodiscard]] bool IsEmbedded() const;
     // The method codes the fake backend received, in order (empty against a real server).
     [[nodiscard]] std::vector<std::int32_t> ReceivedMethods() const;
+    // The same, one list per batch the stand-in sent.
+    [[nodiscard]] std::vector<std::vector<std::int32_t>> ReceivedBatches() const;
 
 private:
     struct Backend;
@@ -81,6 +85,8 @@ private:
     [[nodiscard]] Core::Result<void> InstallPlugin();
     [[nodiscard]] Core::Result<void> InstallLogin();
     void WaitForWebRequests();
+    // The outage scenario: the game calls fail from the first frame until kOutageSeconds have passed.
+    void StepOutage();
     // The client's web transfers and the fake web side's answers in the making.
     [[nodiscard]] bool WebRequestsInFlight() const;
 
@@ -94,6 +100,14 @@ private:
     // Real time spent waiting for web requests since none was last in flight.
     std::chrono::milliseconds m_webWaitSpent{0};
     ServiceTable m_table;
+    enum class Outage
+    {
+        None,
+        Pending,
+        Running,
+        Over,
+    };
+    Outage m_outage = Outage::None;
 };
 
 } // namespace Ruvadi::App

@@ -3,6 +3,7 @@
 #include "core/Dbg.h"
 #include "core/ISystemManager.h"
 #include "core/Singleton.h"
+#include "core/SystemManager.h"
 
 namespace Ruvadi::Core
 {
@@ -21,6 +22,13 @@ ISystem& SystemHelper::AddDependency(ISystem& system, std::string_view dependsOn
     if (Dbg::Check(manager != nullptr, "no system manager for the dependency on '{0}'", dependsOn))
         manager->AddDependency(system, dependsOn);
     return system;
+}
+
+bool SystemHelper::StopRequested()
+{
+    const auto* manager = dynamic_cast<const SystemManager*>(Singleton<ISystemManager>::Get());
+    return manager != nullptr &&
+           (manager->Status() == SystemStatus::Shutdown || manager->Status() == SystemStatus::RestartDown);
 }
 
 } // namespace Ruvadi::Core

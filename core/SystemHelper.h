@@ -20,6 +20,9 @@ class SystemHelper
 public:
     static void Register(ISystem& system, std::string_view name);
     static ISystem& AddDependency(ISystem& system, std::string_view dependsOn);
+    // Whether the system manager in the locator is stopping the systems (a shutdown or the stop of a restart): a
+    // system whose start waits for something from outside ends its wait then, so the stop does not wait for ever.
+    [[nodiscard]] static bool StopRequested();
 };
 
 } // namespace Ruvadi::Core

@@ -1,6 +1,7 @@
 #pragma once
 // Facts about the application and the device it runs on, as the engine reports them.
 
+#include <cstdint>
 #include <string>
 
 namespace Ruvadi::Engine
@@ -28,6 +29,11 @@ struct DeviceInfo
     std::string OperatingSystem = "Linux";
     // A random id of this installation, made on the first start and kept in the data folder; empty when unknown.
     std::string UniqueIdentifier;
+    // The system language as its index in the engine's language list; 42 is "not determined" (a headless host
+    // reports none).
+    std::int32_t SystemLanguage = 42;
+    // The graphics memory in megabytes; 0 when the device does not tell (a headless host has none).
+    std::int32_t GraphicsMemoryMb = 0;
 
     // The facts of the machine this process runs on.
     [[nodiscard]] static DeviceInfo FromHost();

@@ -494,7 +494,15 @@ Core::RepeatCall InventoryDataManager::Startup(float /*deltaTime*/)
             }));
     }
     if (!m_hasInventoryBeenReceived)
-        return Core::RepeatCall::Again;
+    {
+        // No inventory is coming any more once the systems stop (a session that never started or ended first).
+        if (!Core::SystemHelper::StopRequested())
+            return Core::RepeatCall::Again;
+        DataLog().Debug("the stop ends the wait for the first inventory");
+        m_subscriptions.Dispose();
+        m_subscribed = false;
+        return Core::RepeatCall::Done;
+    }
     DataLog().Debug("first inventory received");
     m_subscriptions.Dispose();
     m_subscribed = false;

@@ -98,6 +98,7 @@ PlayerManager::DeviceFacts RuntimeDevice()
     {
         facts.OperatingSystem = runtime->Device().OperatingSystem;
         facts.Model = runtime->Device().Model;
+        facts.SystemLanguage = runtime->Device().SystemLanguage;
     }
     return facts;
 }

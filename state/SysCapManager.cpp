@@ -3,6 +3,7 @@
 #include "core/LogGroup.h"
 #include "core/Singleton.h"
 #include "core/StaticCh.h"
+#include "engine/Runtime.h"
 #include "state/api/EvtGmtReceived.h"
 #include "state/api/EvtSysCapValid.h"
 #include "state/api/IGmtManager.h"
@@ -26,7 +27,10 @@ SysCapManager::SysCapManager(std::int32_t graphicsMemoryMb) : m_graphicsMemoryMb
 
 void SysCapManager::Create()
 {
-    Core::Singleton<ISysCapManager>::Set(std::make_shared<SysCapManager>(0));
+    // Get: tools and tests run without an engine, and then the device tells no graphics memory.
+    const auto* runtime = Core::Singleton<Engine::Runtime>::Get();
+    Core::Singleton<ISysCapManager>::Set(
+        std::make_shared<SysCapManager>(runtime != nullptr ? runtime->Device().GraphicsMemoryMb : 0));
 }
 
 const Protos::Gmt::SysCapProto* SysCapManager::Current() const

@@ -70,6 +70,29 @@ TEST(ParseOptions, HelpIsAFlag)
     EXPECT_TRUE(options->Help);
 }
 
+TEST(ParseOptions, TheScenarioIsOutageOrRefused)
+{
+    struct Case
+    {
+        std::vector<std::string_view> Args;
+        bool Ok;
+        const char* Scenario;
+    };
+    for (const auto& c : std::vector<Case>{{{}, true, ""},
+                                           {{"--scenario", "outage"}, true, "outage"},
+                                           {{"--scenario", "storm"}, false, ""},
+                                           {{"--scenario", ""}, false, ""},
+                                           {{"--scenario"}, false, ""}})
+    {
+        const auto options = AppOptions::Parse(c.Args, AppOptions::BuildKind::Development);
+        ASSERT_EQ(options.HasValue(), c.Ok) << (c.Args.size() > 1 ? c.Args[1] : "");
+        if (c.Ok)
+            EXPECT_EQ(options->Scenario, c.Scenario);
+        else
+            EXPECT_FALSE(options.Error().Message.empty());
+    }
+}
+
 } // namespace
 } // namespace Ruvadi::App
 

@@ -28,13 +28,18 @@ TEST(ClientApp, BootsStartsItsSystemsAndStopsThemAgain)
     EXPECT_EQ(ClientApp(options).Run(), 0);
 
     EXPECT_EQ(capture
-                  .Containing("systems registered: addressables_manager, download_tracker, time_trigger_manager, "
-                              "asset_loader, scene_manager")
+                  .Containing("systems registered: addressables_manager, auth_manager, mirrin_manager, "
+                              "download_tracker, time_trigger_manager, inventorydata_manager, asset_loader, "
+                              "scene_manager, player_manager, clock_manager, gmt_manager, settings_manager, "
+                              "sas_update_listener, inventory_manager; starting them")
                   .size(),
               1u);
     EXPECT_EQ(capture.Containing("I [app] system time_trigger_manager up after").size(), 1u);
-    // The content system initialises in the first frame; the start scenes load in the next.
-    EXPECT_EQ(capture.Containing("I [app] all systems up at frame 3").size(), 1u);
+    // The content system initialises in the first frame; the start scenes load in the next. Without a session the
+    // game-state systems wait for one, and the boot's own systems are all that comes up.
+    EXPECT_EQ(capture.Containing("I [app] all systems up at frame 3 but those that wait for a session").size(), 1u);
+    EXPECT_TRUE(capture.Containing("systems still starting").empty());
+    EXPECT_TRUE(capture.Containing("system player_manager Up").empty());
     for (const char* line :
          {"I [app] frame 1: system addressables_manager Startup", "I [app] frame 2: system addressables_manager Up",
           "I [app] frame 3: system asset_loader Up", "I [app] frame 3: system scene_manager Up",

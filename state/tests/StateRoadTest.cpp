@@ -123,6 +123,22 @@ private:
     std::vector<AnySwap> m_swaps;
 };
 
+TEST_F(StateRoadTest, AStopEndsTheWaitForAFirstInventoryThatCannotCome)
+{
+    // Every whole-inventory request fails: "inventorydata_manager" waits while the rest of the state comes up.
+    Fake.SetRpcFault(kInventory, 6, 0, 0);
+    bool up = false;
+    Manager.Startup([&] { up = true; });
+    (void)FramesUntil([&] { return Count(kInventory) >= 1; }, 200);
+    ASSERT_GE(Count(kInventory), 1);
+    EXPECT_FALSE(up);
+    bool down = false;
+    Manager.Shutdown([&] { down = true; });
+    EXPECT_TRUE(FramesUntil([&] { return down; }, 60));
+    EXPECT_FALSE(up);
+    Fake.SetRpcFault(kInventory, 0, 0, 0);
+}
+
 TEST_F(StateRoadTest, AColdStartComesUpWithTheFirstInventoryWithoutWaitingForItself)
 {
     ASSERT_TRUE(BringUp());
