@@ -54,6 +54,25 @@ template <typename Answer> std::int32_t Guarded(const char* what, std::int32_t f
     return fallback;
 }
 
+// One RPC answer at the C boundary: the request's bytes in, the reply written out; no reply fails the RPC.
+template <typename Answer>
+std::int32_t AnswerRpc(const char* what, const std::uint8_t* body, std::int32_t size, Native::KestroFakeWriteFn write,
+                       void* writeContext, Answer&& answer)
+{
+    return Guarded(what, kRpcActionError,
+                   [&]
+                   {
+                       const std::optional<std::string> reply =
+                           answer(std::string_view(reinterpret_cast<const char*>(body),
+                                                   body != nullptr && size > 0 ? static_cast<std::size_t>(size) : 0));
+                       if (!reply)
+                           return kRpcActionError;
+                       write(writeContext, reinterpret_cast<const std::uint8_t*>(reply->data()),
+                             static_cast<std::int32_t>(reply->size()));
+                       return kRpcSuccess;
+                   });
+}
+
 } // namespace
 
 FakeLoginServer::FakeLoginServer(const Native::KestroFakeControl& control, std::shared_ptr<FakeAccountStore> accounts)
@@ -206,33 +225,17 @@ std::int32_t FakeLoginServer::OnToken(void* user, const char* providerId, const 
 std::int32_t FakeLoginServer::OnRotation(void* user, std::int32_t, const std::uint8_t* body, std::int32_t size,
                                          Native::KestroFakeWriteFn write, void* writeContext)
 {
-    return Guarded("rotation", kRpcActionError,
-                   [&]
-                   {
-                       const auto reply = static_cast<FakeLoginServer*>(user)->AnswerRotation(
-                           std::string_view(reinterpret_cast<const char*>(body),
-                                            body != nullptr && size > 0 ? static_cast<std::size_t>(size) : 0));
-                       write(writeContext, reinterpret_cast<const std::uint8_t*>(reply.data()),
-                             static_cast<std::int32_t>(reply.size()));
-                       return kRpcSuccess;
-                   });
+    return AnswerRpc("rotation", body, size, write, writeContext,
+                     [user](std::string_view request)
+                     { return std::optional(static_cast<FakeLoginServer*>(user)->AnswerRotation(request)); });
 }
 
 std::int32_t FakeLoginServer::OnLink(void* user, std::int32_t, const std::uint8_t* body, std::int32_t size,
                                      Native::KestroFakeWriteFn write, void* writeContext)
 {
-    return Guarded("link", kRpcActionError,
-                   [&]
-                   {
-                       const auto reply = static_cast<FakeLoginServer*>(user)->AnswerLink(
-                           std::string_view(reinterpret_cast<const char*>(body),
-                                            body != nullptr && size > 0 ? static_cast<std::size_t>(size) : 0));
-                       if (!reply)
-                           return kRpcActionError;
-                       write(writeContext, reinterpret_cast<const std::uint8_t*>(reply->data()),
-                             static_cast<std::int32_t>(reply->size()));
-                       return kRpcSuccess;
-                   });
+    return AnswerRpc("link", body, size, write, writeContext,
+                     [user](std::string_view request)
+                     { return static_cast<FakeLoginServer*>(user)->AnswerLink(request); });
 }
 
 } // namespace Ruvadi::FakeGame
