@@ -161,7 +161,7 @@ Result<AppOptions> AppOptions::Parse(std::span<const std::string_view> args, Bui
             continue;
         }
         if (arg != "--frames" && arg != "--dt" && arg != "--data-dir" && arg != "--plugin-dir" && arg != "--server" &&
-            arg != "--login" && arg != "--input" && arg != "--screen" && arg != "--scenario")
+            arg != "--login" && arg != "--input" && arg != "--screen" && arg != "--scenario" && arg != "--link")
             return Result<AppOptions>::Fail(ErrorCode::InvalidInput, Core::Format("unknown option '{0}'", arg));
         if (i + 1 >= args.size())
             return Result<AppOptions>::Fail(ErrorCode::Truncated, Core::Format("{0} needs a value", arg));
@@ -210,9 +210,10 @@ Result<AppOptions> AppOptions::Parse(std::span<const std::string_view> args, Bui
         }
         else if (arg == "--login")
         {
-            if (value != "developer" && value != "guest" && value != "none")
-                return Result<AppOptions>::Fail(ErrorCode::InvalidInput,
-                                                Core::Format("--login is developer, guest or none, not '{0}'", value));
+            if (value != "developer" && value != "guest" && value != "google" && value != "facebook" && value != "none")
+                return Result<AppOptions>::Fail(
+                    ErrorCode::InvalidInput,
+                    Core::Format("--login is developer, guest, google, facebook or none, not '{0}'", value));
             options.Login = std::string(value);
         }
         else if (arg == "--scenario")
@@ -221,6 +222,13 @@ Result<AppOptions> AppOptions::Parse(std::span<const std::string_view> args, Bui
                 return Result<AppOptions>::Fail(ErrorCode::InvalidInput,
                                                 Core::Format("--scenario is outage, not '{0}'", value));
             options.Scenario = std::string(value);
+        }
+        else if (arg == "--link")
+        {
+            if (value != "google" && value != "facebook")
+                return Result<AppOptions>::Fail(ErrorCode::InvalidInput,
+                                                Core::Format("--link is google or facebook, not '{0}'", value));
+            options.Link = std::string(value);
         }
         else
         {
@@ -237,16 +245,19 @@ Result<AppOptions> AppOptions::Parse(std::span<const std::string_view> args, Bui
 std::string AppOptions::Usage()
 {
     return "usage: ruvadi [--frames N] [--dt SECONDS] [--data-dir DIR] [--plugin-dir DIR] [--server HOST:PORT]\n"
-           "              [--login developer|guest|none] [--scenario outage] [--editor] [--input FILE]\n"
-           "              [--screen WxH] [--tween-demo] [--ui-sample] [--help]\n"
+           "              [--login developer|guest|google|facebook|none] [--link google|facebook]\n"
+           "              [--scenario outage] [--editor] [--input FILE] [--screen WxH] [--tween-demo]\n"
+           "              [--ui-sample] [--help]\n"
            "  --frames N        frames to run (default: until the main road ends, at most 3000)\n"
            "  --dt SECONDS      fixed frame time of the headless clock (default 0.0333)\n"
            "  --data-dir DIR    folder for preferences and caches (default $XDG_DATA_HOME/ruvadi)\n"
            "  --plugin-dir DIR  folder of libCorvaneLabsPlugin.so (default: beside the executable)\n"
            "  --server H:P      server of the session (default 127.0.0.1:9100)\n"
-           "  --login KIND      developer (token from RUVADI_DEV_TOKEN; implies --editor), guest, or none\n"
+           "  --login KIND      developer (token from RUVADI_DEV_TOKEN; implies --editor), guest, google,\n"
+           "                    facebook (on their fakes), or none\n"
            "                    (default: developer in a development build, else guest); a start with cached\n"
            "                    credentials signs in with them, unless none\n"
+           "  --link PROVIDER   after a guest login, link google or facebook to the account and sign in with it\n"
            "  --scenario outage every game call fails for the first 10 s of the run (embedded fake server only)\n"
            "  --editor          the desktop development run (development builds only)\n"
            "  --tween-demo      run the engine alone with the tween demo (frame time from --dt)\n"

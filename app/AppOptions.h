@@ -28,7 +28,8 @@ struct AppOptions
     std::string DataDir;                   // preference and cache files; empty: the default folder
     std::string PluginDir;                 // folder of libCorvaneLabsPlugin.so; empty: beside the executable
     std::string Server = "127.0.0.1:9100"; // host:port of the server session
-    std::string Login = "developer";       // developer, guest or none (no login); guest in a release build
+    std::string Login = "developer";       // developer, guest, google, facebook or none; guest in a release build
+    std::string Link;                      // --link google|facebook: upgrade the guest after its login; empty: none
     bool Editor = false;                   // --editor: the desktop development run (--login developer implies it)
     bool UiSample = false;                 // run the engine's UI sample alone (no boot, no plug-in)
     std::string InputFile;                 // scripted input to play; empty: none

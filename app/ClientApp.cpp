@@ -21,6 +21,7 @@
 #include "login/api/AuthProviderIds.h"
 #include "login/api/IAuthService.h"
 #include "login/providers/GuestAuthProvider.h"
+#include "platform/mirrin/IAuthManager.h"
 #include "platform/mirrin/IMirrinPlugin.h"
 
 #include <algorithm>
@@ -56,7 +57,7 @@ void ReportSystemsRegistered(const Core::ISystemManager& systems)
 // Signs in as the options ask, or with the cached credentials of an earlier run when this run has their provider.
 // The road line of the outcome comes from the login services' listener; the caller only learns whether the road
 // can go on: the flag turns true when the login did not authorise (shared, since the login may outlive the run).
-std::shared_ptr<bool> SignIn(const AppOptions& options, const LoginServices& login)
+std::shared_ptr<bool> SignIn(const AppOptions& options, LoginServices& login)
 {
     auto failed = std::make_shared<bool>(false);
     namespace Auth = Corvane::Platform::Auth;
@@ -70,12 +71,23 @@ std::shared_ptr<bool> SignIn(const AppOptions& options, const LoginServices& log
         if (!cached.empty())
             Log().Info("the cached login {0} does not exist in this run; signing in with {1}", cached, options.Login);
         const Auth::GuestAuthProviderOptions guest;
-        result = options.Login == "guest" ? auth.Login(std::string(Auth::AuthProviderIds::GuestLoginToken), &guest, {})
-                                          : auth.Login(std::string(Auth::AuthProviderIds::Developer), nullptr, {});
+        if (options.Login == "guest")
+            result = auth.Login(std::string(Auth::AuthProviderIds::GuestLoginToken), &guest, {});
+        else if (options.Login == "google" || options.Login == "facebook")
+            result = auth.Login(options.Login, nullptr, {});
+        else
+            result = auth.Login(std::string(Auth::AuthProviderIds::Developer), nullptr, {});
     }
     result
-        .OnSucceeded([failed](const Auth::AuthResult& outcome)
-                     { *failed = outcome.AuthStatus != Corvane::Platform::Mirrin::AuthEvent::Authorized; })
+        .OnSucceeded(
+            [failed, &options, &login, &auth](const Auth::AuthResult& outcome)
+            {
+                *failed = outcome.AuthStatus != Corvane::Platform::Mirrin::AuthEvent::Authorized;
+                // The upgrade starts from a signed-in guest only; a cached provider login is already the upgrade.
+                if (!*failed && !options.Link.empty() &&
+                    auth.ActiveAuthProviderId() == Auth::AuthProviderIds::GuestLoginToken)
+                    login.Link(options.Link);
+            })
         .OnFailed([failed](const Corvane::Platform::Promises::ExceptionPtr&) { *failed = true; })
         .Dispose();
     return failed;
@@ -181,9 +193,23 @@ RunReport ClientApp::RunWithReport()
     auto& plugin = services.Plugin();
     const bool roadAsked = m_options.Login != "none";
     auto loginFailed = std::make_shared<bool>(false);
+    // A guest upgraded by --link is logged out and back in with the provider: the road plays on that second session,
+    // so it starts once the link's logout has happened (never inside the event dispatch that reports it).
+    auto linkLoggedOut = std::make_shared<bool>(false);
+    std::optional<Corvane::Platform::Mirrin::ListenerId> linkListener;
+    Corvane::Platform::Mirrin::IAuthManager* authManager = nullptr;
     if (auto* started = plugin.Plugin(); started != nullptr && roadAsked)
     {
-        road.Start(started->AuthManager());
+        authManager = &started->AuthManager();
+        if (m_options.Link.empty())
+            road.Start(*authManager);
+        else
+            linkListener = authManager->AddAuthEvents(
+                [linkLoggedOut](Corvane::Platform::Mirrin::AuthEvent event)
+                {
+                    if (event == Corvane::Platform::Mirrin::AuthEvent::SessionStopped)
+                        *linkLoggedOut = true;
+                });
         plugin.PrintSessionEvents();
         loginFailed = SignIn(m_options, services.Login());
     }
@@ -193,6 +219,12 @@ RunReport ClientApp::RunWithReport()
     bool reportedSessionless = false;
     for (std::int64_t frame = 0; frame < frames && !runtime.HasQuit(); ++frame)
     {
+        if (linkListener && *linkLoggedOut)
+        {
+            authManager->RemoveAuthEvents(*linkListener);
+            linkListener.reset();
+            road.Start(*authManager);
+        }
         services.Clock().Advance(m_options.FrameSeconds);
         services.BeforeFrame();
         runtime.Tick();
@@ -219,6 +251,8 @@ RunReport ClientApp::RunWithReport()
             ((reportedUp && road.IsDone()) || (noRoad && (reportedUp || OnlySessionSystemsPending(systems)))))
             break;
     }
+    if (linkListener)
+        authManager->RemoveAuthEvents(*linkListener);
     report.Frames = runtime.FrameCount();
     if (!reportedUp && ((roadAsked && !*loginFailed) || !OnlySessionSystemsPending(systems)))
         Log().Warning("systems still starting after {0} frames", runtime.FrameCount());

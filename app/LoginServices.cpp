@@ -1,6 +1,7 @@
 #include "app/LoginServices.h"
 
 #include "app/PluginSession.h"
+#include "app/ProviderLogins.h"
 #include "core/BuildConstants.h"
 #include "core/LocalSettings.h"
 #include "core/LogGroup.h"
@@ -75,6 +76,7 @@ struct LoginServices::Parts
     std::shared_ptr<Corvane::Platform::ClientSecrets::FakeClientSecretsManagedApi> SecretsApi;
     std::unique_ptr<Corvane::Platform::NativeUtil::NativeProxyManager> Proxies;
     std::unique_ptr<Corvane::Platform::ClientSecrets::ClientSecretsManager> Secrets;
+    std::unique_ptr<ProviderLogins> Identity;
     std::vector<std::string> Providers;
     std::shared_ptr<Auth::AuthService> Service;
     bool WebSettingsInstalled = false;
@@ -142,6 +144,10 @@ Core::Result<void> LoginServices::Install(const Setup& setup)
     auto source = std::make_shared<Auth::GuestAuthSource>(cache, apiKey, deviceId, m_plugin.Queue());
     std::vector<std::shared_ptr<Auth::IAuthProvider>> providers;
     providers.push_back(std::make_shared<Auth::GuestAuthProvider>(cache, creator, source));
+    parts.Identity =
+        std::make_unique<ProviderLogins>(m_runtime, parts.Bridge, parts.Dispatcher, *parts.Proxies, m_plugin.Queue());
+    for (auto& provider : parts.Identity->Providers())
+        providers.push_back(std::move(provider));
     if (setup.Editor)
     {
         Core::LocalSettings settings(m_runtime.Prefs(), *m_secureStore);
@@ -167,6 +173,7 @@ Core::Result<void> LoginServices::Install(const Setup& setup)
     (void)parts.Service->AddOnLoginFinished([](const Auth::LoginOutcome& outcome)
                                             { Log().Info("{0}", RoadLine(outcome)); });
     Core::Singleton<Auth::IAuthService>::Set(parts.Service);
+    parts.Identity->StartLinker(*plugin, *parts.Service, cache);
     return Core::Result<void>::Ok();
 }
 
@@ -186,6 +193,12 @@ void LoginServices::BeforeFrame()
 {
     if (m_parts)
         m_parts->Dispatcher->DeliverHeld();
+}
+
+void LoginServices::Link(const std::string& providerId)
+{
+    if (m_parts)
+        m_parts->Identity->Link(providerId);
 }
 
 bool LoginServices::HasProvider(std::string_view providerId) const

@@ -1,9 +1,10 @@
 #pragma once
 // The login side of the composition root: the Android bridge with the secure store's stand-in, the secure store
 // client, the guest login over the login front end, the developer login (editor runs only) and the authentication
-// service over the plug-in's session manager, installed as Singleton<IAuthService> (with the login web settings
-// when a trusted certificate file is given). Every login's end prints one road line from the service's own event,
-// whoever started the login: "login [cached ]PROVIDER -> STATUS". Main thread; one per Services.
+// service over the plug-in's session manager, the Google and Facebook logins on their fakes (ProviderLogins), installed
+// as Singleton<IAuthService> (with the login web settings when a trusted certificate file is given). Every login's end
+// prints one road line from the service's own event, whoever started the login: "login [cached ]PROVIDER -> STATUS".
+// Main thread; one per Services.
 
 #include "core/Result.h"
 
@@ -58,6 +59,8 @@ public:
     // Hands the bridge the answers the secure store's stand-in made during the last frame, so a frame sees them all
     // and a run is the same every time.
     void BeforeFrame();
+    // Upgrades the signed-in guest to the provider ("google", "facebook") and prints the link's road line.
+    void Link(const std::string& providerId);
     // Whether a login of that provider id is registered in this run.
     [[nodiscard]] bool HasProvider(std::string_view providerId) const;
 

@@ -138,7 +138,37 @@ INSTANTIATE_TEST_SUITE_P(
                     SessionOptionsCase{
                         "ServerName", {"--server", "play.example.org:443"}, true, "developer", "play.example.org:443"},
                     SessionOptionsCase{"ServerIpv6", {"--server", "[::1]:9100"}, true, "developer", "[::1]:9100"},
-                    SessionOptionsCase{"EmptyPluginDir", {"--plugin-dir", ""}, false, "", ""}),
+                    SessionOptionsCase{"EmptyPluginDir", {"--plugin-dir", ""}, false, "", ""},
+                    SessionOptionsCase{"Google", {"--login", "google"}, true, "google", "127.0.0.1:9100"},
+                    SessionOptionsCase{"Facebook", {"--login", "facebook"}, true, "facebook", "127.0.0.1:9100"}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+struct LinkOptionCase
+{
+    const char* Name;
+    std::vector<std::string_view> Args;
+    bool Ok;
+    const char* Link;
+};
+class ParseLinkOption : public testing::TestWithParam<LinkOptionCase>
+{
+};
+
+TEST_P(ParseLinkOption, AcceptsTheTwoProvidersOnly)
+{
+    const auto options = AppOptions::Parse(GetParam().Args, AppOptions::BuildKind::Development);
+    ASSERT_EQ(options.HasValue(), GetParam().Ok);
+    if (options)
+        EXPECT_EQ(options->Link, GetParam().Link);
+}
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ParseLinkOption,
+    testing::Values(LinkOptionCase{"None", {"--login", "guest"}, true, ""},
+                    LinkOptionCase{"Google", {"--login", "guest", "--link", "google"}, true, "google"},
+                    LinkOptionCase{"Facebook", {"--link", "facebook", "--login", "guest"}, true, "facebook"},
+                    LinkOptionCase{"Apple", {"--link", "apple"}, false, ""},
+                    LinkOptionCase{"Empty", {"--link", ""}, false, ""},
+                    LinkOptionCase{"Missing", {"--link"}, false, ""}),
     [](const auto& info) { return std::string(info.param.Name); });
 } // namespace
 } // namespace Ruvadi::App

@@ -105,6 +105,39 @@ TEST_F(LoginRoad, NoLineOfAGuestLoginShowsTheSecretOrTheApiKey)
         EXPECT_TRUE(capture.Containing(apiKey).empty());
 }
 
+// Every file of the folder, read whole.
+std::string AllFilesOf(const std::filesystem::path& folder)
+{
+    std::string text;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
+        if (entry.is_regular_file())
+            text += Engine::FileStore::Read(entry.path()).Bytes;
+    return text;
+}
+
+TEST_F(LoginRoad, AGuestLinkedToGoogleComesBackWithTheCachedGoogleLogin)
+{
+    {
+        Core::Testing::LogCapture capture;
+        AppOptions options = RunIn(m_dataDir, "guest");
+        options.Link = "google";
+        EXPECT_EQ(ClientApp(options).Run(), 0);
+        EXPECT_EQ(capture.Containing("I [app] login guest_login_token -> Authorized").size(), 1u);
+        EXPECT_EQ(capture.Containing("I [app] link google -> Succeeded, Authorized, cached provider google").size(),
+                  1u);
+        EXPECT_TRUE(capture.Containing("player.one").empty()) << "no e-mail address in the output";
+        EXPECT_TRUE(capture.Containing("eyJ").empty()) << "no id token in the output";
+    }
+    Core::Testing::LogCapture capture;
+    EXPECT_EQ(ClientApp(RunIn(m_dataDir, "guest")).Run(), 0);
+    EXPECT_EQ(capture.Containing("I [app] login cached google -> Authorized").size(), 1u);
+    EXPECT_TRUE(capture.Containing("POST /plfe/guesttoken").empty()) << "the guest secret is not asked for again";
+    EXPECT_TRUE(capture.Containing("player.one").empty());
+    const std::string files = AllFilesOf(m_dataDir);
+    EXPECT_EQ(files.find("player.one"), std::string::npos) << "no e-mail address in clear in the data folder";
+    EXPECT_EQ(files.find("eyJ"), std::string::npos) << "no id token in clear in the data folder";
+}
+
 TEST_F(LoginRoad, NoLineOfADeveloperLoginShowsItsTokenOrEmail)
 {
     constexpr const char* kToken = "dev-token-5c1e9a77d3";

@@ -255,7 +255,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(EscapeCase{"Empty", "", ""}, EscapeCase{"Unreserved", "AZaz09-._~", "AZaz09-._~"},
                     EscapeCase{"Delimiters", "a b&c=d+e?f/g#h%i", "a%20b%26c%3Dd%2Be%3Ff%2Fg%23h%25i"},
                     EscapeCase{"NonAscii", "\xC3\xA9", "%C3%A9"}, EscapeCase{"Nul", std::string("a\0b", 3), "a%00b"},
-                    EscapeCase{"Controls", "\r\n\x7F", "%0D%0A%7F"}),
+                    EscapeCase{"Controls", "\r\n\x7F", "%0D%0A%7F"},
+                    EscapeCase{"DateWithBlank", "12/27/2025 10:30:05", "12%2F27%2F2025%2010%3A30%3A05"}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 // Keys and values that a form or a query would misread if they went in unescaped.

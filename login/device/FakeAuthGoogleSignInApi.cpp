@@ -1,15 +1,14 @@
 #include "login/device/FakeAuthGoogleSignInApi.h"
 
 #include "engine/FakeManagedProxyManager.h"
+#include "engine/FixtureTokens.h"
 #include "engine/IClock.h"
-#include "login/auth/CoreUtil.h"
 #include "login/providers/GoogleSignInRecords.h"
 #include "login/providers/GoogleSignInService.h"
 #include "platform/native/JsonPayload.h"
 
 #include <nlohmann/json.hpp>
 
-#include <algorithm>
 #include <utility>
 
 namespace Corvane::Platform::Auth
@@ -18,15 +17,6 @@ namespace
 {
 
 constexpr const char* kTwoWayRequests[] = {"signIn", "silentSignIn"};
-
-std::string Base64Url(std::string_view text)
-{
-    std::string encoded = CoreUtil::Base64Encode(std::vector<std::uint8_t>(text.begin(), text.end()));
-    std::erase(encoded, '=');
-    std::replace(encoded.begin(), encoded.end(), '+', '-');
-    std::replace(encoded.begin(), encoded.end(), '/', '_');
-    return encoded;
-}
 
 } // namespace
 
@@ -166,10 +156,7 @@ std::string FakeAuthGoogleSignInApi::LastConfiguration() const
 
 std::string FakeAuthGoogleSignInApi::MakeUnsignedIdToken(std::string_view email, std::int64_t expUnixSeconds)
 {
-    const nlohmann::ordered_json header = {{"alg", "none"}, {"typ", "JWT"}};
-    const nlohmann::ordered_json payload = {
-        {"iss", "https://accounts.google.com"}, {"email", email}, {"email_verified", true}, {"exp", expUnixSeconds}};
-    return Base64Url(header.dump()) + "." + Base64Url(payload.dump()) + ".";
+    return Ruvadi::Engine::FixtureTokens::MakeGoogleIdToken(email, expUnixSeconds);
 }
 
 } // namespace Corvane::Platform::Auth

@@ -8,6 +8,7 @@
 // whose "exp" follows the clock it is given. Answers are made on the dispatcher's thread: the script is locked.
 
 #include "engine/FakeJavaObject.h"
+#include "engine/FixtureTokens.h"
 
 #include <cstdint>
 #include <deque>
@@ -32,7 +33,7 @@ namespace Corvane::Platform::Auth
 class FakeAuthGoogleSignInApi final : public Ruvadi::Engine::FakeJavaObject
 {
 public:
-    static constexpr std::string_view kFixtureEmail = "player.one@example.com";
+    static constexpr std::string_view kFixtureEmail = Ruvadi::Engine::FixtureTokens::kGoogleFixtureEmail;
     static constexpr std::int64_t kDefaultTokenLifetimeSeconds = 60 * 60;
 
     struct Answer

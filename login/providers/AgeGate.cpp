@@ -7,7 +7,6 @@
 #include "login/auth/AuthException.h"
 #include "login/auth/AuthLog.h"
 #include "login/auth/WebUtil.h"
-#include "login/providers/WebFormRequest.h"
 #include "platform/mirrin/IDeviceManager.h"
 #include "platform/promises/Promise.h"
 
@@ -44,9 +43,9 @@ Promises::Future<AgeGateResponse> GetAgeGateInfo(const WebServiceHosts& hosts, i
     AuthLog::Info("Performing GetAgeGateInfo");
     Promises::Future<AgeGateResponse> future;
     auto promise = Promises::Promise<AgeGateResponse>::Create(future);
-    auto request =
-        WebFormRequest::Create("GET", Ruvadi::Core::Format(AgeGate::SUPERAWESOME_AGEGATE_URL, hosts.KidSafeApiUrl),
-                               {{"dob", AgeGate::FormatBirthdate(birthdate)}}, hosts.CaFile);
+    std::shared_ptr<Ruvadi::Engine::WebRequest> request =
+        Ruvadi::Engine::WebRequest::Get(Ruvadi::Core::Format(AgeGate::SUPERAWESOME_AGEGATE_URL, hosts.KidSafeApiUrl),
+                                        {{"dob", AgeGate::FormatBirthdate(birthdate)}});
     WebUtil::SendRequest(request, webRequestTimeoutMs)
         .OnSucceeded(
             [promise, request](WebUtil::SendRequestResult result) mutable

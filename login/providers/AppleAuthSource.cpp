@@ -91,8 +91,7 @@ Promises::Future<AppleAuthCredentials> AppleAuthSource::AppleLoginSequence()
 
 void AppleAuthSource::OnLoginCompleted(const AppleAuthCredentials& credentials, Promises::Promise<> promise)
 {
-    AppleAuthUtil::GetCvxAppleAuthToken(credentials.IdentityToken, credentials.AuthorizationCode, m_serverHost,
-                                        m_environment.Hosts.CaFile)
+    AppleAuthUtil::GetCvxAppleAuthToken(credentials.IdentityToken, credentials.AuthorizationCode, m_serverHost)
         .OnSucceeded(
             [self = shared_from_this(), promise](const std::string& token) mutable
             {
@@ -130,7 +129,7 @@ void AppleAuthSource::HandleGetUserCredentialsIsValid(bool isValid, const Mirrin
         return;
     }
     AuthLog::Verbose("Validating saved session token");
-    AppleAuthUtil::ValidateCvxAppleAuthToken(m_tokenProto.SessionToken, m_serverHost, m_environment.Hosts.CaFile)
+    AppleAuthUtil::ValidateCvxAppleAuthToken(m_tokenProto.SessionToken, m_serverHost)
         .OnSucceeded(
             [self = shared_from_this(), callback](bool valid)
             {

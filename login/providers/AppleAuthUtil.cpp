@@ -40,17 +40,13 @@ template <typename E> std::string StatusName(E status)
 // POSTs the message to the login front end and hands the 200 answer's body on; any other ending fails with the
 // address, the status and the transport's error text.
 template <typename T, typename Decide>
-Promises::Future<T> PostToFrontEnd(const std::string& url, std::string body, const std::string& caFile, Decide decide)
+Promises::Future<T> PostToFrontEnd(const std::string& url, std::string body, Decide decide)
 {
     Promises::Future<T> future;
     auto promise = Promises::Promise<T>::Create(future);
     std::shared_ptr<WebRequest> request = WebRequest::Create("POST", url);
     request->SetRequestHeader("Content-Type", "application/protobuf");
     request->SetUploadBody(std::move(body));
-    if (!caFile.empty())
-    {
-        request->SetCaCertificateFile(caFile);
-    }
     WebUtil::SendRequest(request, AppleAuthUtil::kWebRequestTimeoutMs)
         .OnSucceeded(
             [promise, request, url, decide](WebUtil::SendRequestResult) mutable
@@ -167,8 +163,7 @@ void AppleAuthUtil::GetAppleCredentialsFromResponse(std::string_view webResponse
 
 Promises::Future<std::string> AppleAuthUtil::GetCvxAppleAuthToken(const std::vector<std::uint8_t>& idToken,
                                                                   const std::vector<std::uint8_t>& authCode,
-                                                                  const std::string& serverHost,
-                                                                  const std::string& caFile)
+                                                                  const std::string& serverHost)
 {
     AuthenticateAppleSignInRequestProto body;
     body.AppleIdToken.assign(idToken.begin(), idToken.end());
@@ -176,7 +171,7 @@ Promises::Future<std::string> AppleAuthUtil::GetCvxAppleAuthToken(const std::vec
     const std::string url = Format("https://{0}/apple-auth/auth", serverHost);
     AuthLog::Verbose("Requesting CvxAppleSessionToken from {0}", url);
     return PostToFrontEnd<std::string>(
-        url, body.ToByteArray(), caFile,
+        url, body.ToByteArray(),
         [url](const std::string& answer, Promises::Promise<std::string>& promise)
         {
             auto parsed = AuthenticateAppleSignInResponseProto::ParseFrom(std::string_view(answer));
@@ -197,15 +192,14 @@ Promises::Future<std::string> AppleAuthUtil::GetCvxAppleAuthToken(const std::vec
 }
 
 Promises::Future<bool> AppleAuthUtil::ValidateCvxAppleAuthToken(const std::string& cvxAppleAuthToken,
-                                                                const std::string& serverHost,
-                                                                const std::string& caFile)
+                                                                const std::string& serverHost)
 {
     ValidateCvxAppleAuthTokenRequestProto body;
     body.CvxAppleAuthToken = cvxAppleAuthToken;
     const std::string url = Format("https://{0}/apple-auth/validate", serverHost);
     AuthLog::Verbose("RefreshAppleToken with {0}, to {1}", "ValidateCvxAppleAuthTokenRequestProto", url);
     return PostToFrontEnd<bool>(
-        url, body.ToByteArray(), caFile,
+        url, body.ToByteArray(),
         [url](const std::string& answer, Promises::Promise<bool>& promise)
         {
             auto parsed = ValidateCvxAppleAuthTokenResponseProto::ParseFrom(std::string_view(answer));

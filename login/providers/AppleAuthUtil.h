@@ -54,11 +54,9 @@ public:
     // serverHost: host and path of the login front end, without scheme.
     [[nodiscard]] static Promises::Future<std::string> GetCvxAppleAuthToken(const std::vector<std::uint8_t>& idToken,
                                                                             const std::vector<std::uint8_t>& authCode,
-                                                                            const std::string& serverHost,
-                                                                            const std::string& caFile = {});
+                                                                            const std::string& serverHost);
     [[nodiscard]] static Promises::Future<bool> ValidateCvxAppleAuthToken(const std::string& cvxAppleAuthToken,
-                                                                          const std::string& serverHost,
-                                                                          const std::string& caFile = {});
+                                                                          const std::string& serverHost);
 };
 
 } // namespace Corvane::Platform::Auth

@@ -3,7 +3,7 @@
 // plug-in starts; the game gives none) and the host of Google's OAuth 2 token endpoint. Installed in the service
 // locator at boot; main thread only.
 //
-//     CorvaneAuthPlugin plugin({"https://www.googleapis.com", ""});
+//     CorvaneAuthPlugin plugin({"https://www.googleapis.com"});
 //     plugin.Initialize({});   // no path, as the game does
 
 #include <optional>
@@ -22,9 +22,8 @@ public:
     struct Settings
     {
         // Scheme and host (and port) of the token endpoint, without a path.
+        // The certificates trusted for it are the login-wide ones (ILoginWebSettings, applied by WebUtil).
         std::string GoogleOAuthHost = "https://www.googleapis.com";
-        // Trust only this PEM file's certificates for the endpoint; the system's roots when empty.
-        std::string GoogleOAuthCaFile;
     };
 
     CorvaneAuthPlugin() = default;

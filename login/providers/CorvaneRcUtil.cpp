@@ -25,7 +25,6 @@ namespace
 {
 
 using Ruvadi::Engine::WebRequest;
-using FormFields = std::vector<std::pair<std::string, std::string>>;
 
 Promises::Future<std::string> Failed(const std::string& message)
 {
@@ -44,51 +43,6 @@ std::optional<std::string> Text(const nlohmann::json& object, std::string_view n
 }
 
 #ifdef RUVADI_DESKTOP_RC_TOKEN
-// Percent-encodes everything but the unreserved characters, so a key or value never changes the form's shape.
-std::string FormEncode(std::string_view text)
-{
-    static constexpr char kHex[] = "0123456789ABCDEF";
-    std::string out;
-    out.reserve(text.size());
-    for (const char c : text)
-    {
-        const auto byte = static_cast<unsigned char>(c);
-        const bool unreserved = (byte >= 'A' && byte <= 'Z') || (byte >= 'a' && byte <= 'z') ||
-                                (byte >= '0' && byte <= '9') || byte == '-' || byte == '.' || byte == '_' ||
-                                byte == '~';
-        if (unreserved)
-        {
-            out += c;
-        }
-        else
-        {
-            out += '%';
-            out += kHex[byte >> 4];
-            out += kHex[byte & 0x0F];
-        }
-    }
-    return out;
-}
-
-// A form POST (URL-encoded fields), shaped as the engine's WebRequest::PostForm(url, fields); until that is in this
-// tree, this one function builds the body here, and becomes a call of it.
-std::shared_ptr<WebRequest> MakeFormPost(std::string url, const FormFields& fields)
-{
-    std::string body;
-    for (const auto& [key, value] : fields)
-    {
-        if (!body.empty())
-        {
-            body += '&';
-        }
-        body += FormEncode(key) + '=' + FormEncode(value);
-    }
-    std::shared_ptr<WebRequest> request = WebRequest::Create("POST", std::move(url));
-    request->SetRequestHeader("Content-Type", "application/x-www-form-urlencoded");
-    request->SetUploadBody(std::move(body));
-    return request;
-}
-
 // The file's text; none when there is no path, no regular file or one beyond the size bound.
 std::optional<std::string> ReadRcFile(const std::optional<std::string>& path)
 {
@@ -178,14 +132,11 @@ Promises::Future<std::string> CorvaneRcUtil::GetTokenForEditor()
     }
 
     const auto& settings = plugin->EndpointSettings();
-    auto request = MakeFormPost(settings.GoogleOAuthHost + GOOGLE_OAUTH_URL, {{"grant_type", "refresh_token"},
-                                                                              {"client_id", rc->client_id},
-                                                                              {"client_secret", rc->client_secret},
-                                                                              {"refresh_token", rc->refresh_token}});
-    if (!settings.GoogleOAuthCaFile.empty())
-    {
-        request->SetCaCertificateFile(settings.GoogleOAuthCaFile);
-    }
+    std::shared_ptr<WebRequest> request =
+        WebRequest::PostForm(settings.GoogleOAuthHost + GOOGLE_OAUTH_URL, {{"grant_type", "refresh_token"},
+                                                                           {"client_id", rc->client_id},
+                                                                           {"client_secret", rc->client_secret},
+                                                                           {"refresh_token", rc->refresh_token}});
     AuthLog::Info("Sending OAuth id_token request with corvaneRc credentials...");
     Promises::Future<std::string> future;
     auto promise = Promises::Promise<std::string>::Create(future);

@@ -1,5 +1,6 @@
 #include "login/providers/FakeFacebookSdk.h"
 
+#include "engine/FixtureTokens.h"
 #include "engine/IClock.h"
 
 #include <utility>
@@ -12,9 +13,8 @@ FakeFacebookSdk::FakeFacebookSdk(std::shared_ptr<const Ruvadi::Engine::IClock> c
 void FakeFacebookSdk::SignInNow()
 {
     const std::int64_t expiresSeconds = m_clock->UnixMillis() / 1000 + m_lifetimeSeconds;
-    m_token =
-        FacebookAccessToken{"fake-fb-token-" + std::to_string(++m_issued) + "-exp-" + std::to_string(expiresSeconds),
-                            std::chrono::sys_seconds(std::chrono::seconds(expiresSeconds))};
+    m_token = FacebookAccessToken{Ruvadi::Engine::FixtureTokens::MakeFacebookAccessToken(++m_issued, expiresSeconds),
+                                  std::chrono::sys_seconds(std::chrono::seconds(expiresSeconds))};
 }
 
 void FakeFacebookSdk::Init(std::function<void()> onInitComplete)

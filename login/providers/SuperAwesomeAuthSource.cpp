@@ -12,7 +12,6 @@
 #include "login/auth/WebUtil.h"
 #include "login/providers/SuperAwesomeParsedToken.h"
 #include "login/providers/SuperAwesomeUtil.h"
-#include "login/providers/WebFormRequest.h"
 #include "platform/mirrin/AsyncTaskQueue.h"
 #include "platform/promises/Promise.h"
 #include "platform/promises/PromiseUtil.h"
@@ -350,7 +349,7 @@ SuperAwesomeAuthSource::GetAccessToken(const std::string& username, const std::s
 {
     Promises::Future<AccessTokenResponse> future;
     auto promise = Promises::Promise<AccessTokenResponse>::Create(future);
-    WebFormRequest::Fields form{{"client_id", m_clientId}, {"client_secret", m_clientSecret}};
+    WebRequest::Fields form{{"client_id", m_clientId}, {"client_secret", m_clientSecret}};
     if (grantType == AuthGrantType::CODE)
     {
         form.emplace_back("grant_type", "authorization_code");
@@ -368,8 +367,8 @@ SuperAwesomeAuthSource::GetAccessToken(const std::string& username, const std::s
         form.emplace_back("username", username);
         form.emplace_back("password", password);
     }
-    auto request = WebFormRequest::Create("POST", Format(OAUTH_URL, m_environment.Hosts.KidSafeApiUrl), form,
-                                          m_environment.Hosts.CaFile);
+    std::shared_ptr<WebRequest> request =
+        WebRequest::PostForm(Format(OAUTH_URL, m_environment.Hosts.KidSafeApiUrl), form);
     const std::string basic = m_clientId + ":" + m_clientSecret;
     request->SetRequestHeader("Authorization",
                               "Basic " + (requestingSSOScope ? m_environment.SsoAuthKey
@@ -413,10 +412,9 @@ SuperAwesomeAuthSource::AuthorizeToken(const AccessTokenResponse& accessTokenRes
 {
     Promises::Future<AccessTokenResponse> future;
     auto promise = Promises::Promise<AccessTokenResponse>::Create(future);
-    auto request =
-        WebFormRequest::Create("POST", Format(OAUTH_AUTHORIZE_URL, m_environment.Hosts.KidSafeApiUrl),
-                               {{"response_type", "code"}, {"redirect_uri", RedirectUrl()}, {"client_id", m_clientId}},
-                               m_environment.Hosts.CaFile);
+    std::shared_ptr<WebRequest> request =
+        WebRequest::PostForm(Format(OAUTH_AUTHORIZE_URL, m_environment.Hosts.KidSafeApiUrl),
+                             {{"response_type", "code"}, {"redirect_uri", RedirectUrl()}, {"client_id", m_clientId}});
     request->SetRequestHeader("Authorization", "Bearer " + accessTokenResponse.access_token);
     Then(SendRequest(request), promise,
          [self = shared_from_this(), request, accessTokenResponse, username,
@@ -484,10 +482,6 @@ SuperAwesomeAuthSource::ActivateUser(const std::string& username, const std::str
     request->SetRequestHeader("Authorization", "Bearer " + accessTokenResponse.access_token);
     request->SetRequestHeader("Content-Type", "application/json");
     request->SetUploadBody(NativeUtil::JsonPayload::Write(body));
-    if (!m_environment.Hosts.CaFile.empty())
-    {
-        request->SetCaCertificateFile(m_environment.Hosts.CaFile);
-    }
     Then(SendRequest(request), promise,
          [self = shared_from_this(), request, username, password](Promises::Promise<AccessTokenResponse>& promise)
          {

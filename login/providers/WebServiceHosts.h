@@ -1,7 +1,8 @@
 #pragma once
 // The run-time addresses of the web services that the kid-safe and Apple logins and the age gate call over HTTPS,
 // set by the app (a deployment's hosts, or the fake web side on 127.0.0.1). Empty addresses make every call fail
-// cleanly. A plain value; any thread.
+// cleanly. The certificates trusted for them are the login-wide ones (ILoginWebSettings, applied by WebUtil). A plain
+// value; any thread.
 
 #include <string>
 
@@ -18,8 +19,6 @@ struct WebServiceHosts
     std::string AppleAuthorizationUrl;
     // The maker's sign-in web host of the Apple redirect address, without scheme.
     std::string MakerSignInWebHost;
-    // The certificates trusted for these hosts (PEM file); the system's roots when empty.
-    std::string CaFile;
 };
 
 } // namespace Corvane::Platform::Auth

@@ -1,5 +1,6 @@
 #include "engine/loopback/LoopbackCertificate.h"
 #include "engine/loopback/LoopbackServer.h"
+#include "login/auth/LoginWebSettings.h"
 #include "login/providers/CorvaneAuthPlugin.h"
 #include "login/providers/CorvaneRcUtil.h"
 #include "login/providers/GoogleAuthProvider.h"
@@ -296,7 +297,7 @@ protected:
 
     void UsePlugin(const std::string& host, const std::optional<std::string>& rcText)
     {
-        m_plugin = std::make_shared<CorvaneAuthPlugin>(CorvaneAuthPlugin::Settings{host, m_certificate.CertFile()});
+        m_plugin = std::make_shared<CorvaneAuthPlugin>(CorvaneAuthPlugin::Settings{host});
         std::optional<std::string> path;
         if (rcText)
         {
@@ -328,6 +329,9 @@ protected:
     Ruvadi::Core::Singleton<Ruvadi::Engine::Runtime>::Restore m_editorSwap;
     std::shared_ptr<CorvaneAuthPlugin> m_plugin;
     Ruvadi::Core::Singleton<CorvaneAuthPlugin>::Restore m_pluginSwap;
+    // The endpoint is trusted through the login-wide setting, as every login web call is.
+    Ruvadi::Core::Singleton<ILoginWebSettings>::Restore m_trust =
+        Ruvadi::Core::Singleton<ILoginWebSettings>::Temp(std::make_shared<LoginWebSettings>(m_certificate.CertFile()));
 };
 
 struct OAuthCase

@@ -3,9 +3,10 @@
 // fixture, a task queue run by hand, a fixed text key, a test certificate for the loopback HTTPS servers, and
 // frames run until a condition holds. Test-only.
 
-#include "engine/loopback/LoopbackServer.h"
 #include "engine/loopback/LoopbackCertificate.h"
+#include "engine/loopback/LoopbackServer.h"
 #include "login/auth/CoreUtil.h"
+#include "login/auth/LoginWebSettings.h"
 #include "login/providers/InstallationTextKey.h"
 #include "login/providers/WebServiceHosts.h"
 #include "login/tests/GuestLoginFakes.h"
@@ -66,13 +67,15 @@ protected:
         hosts.MakerPublicWebHost = "www.example.test";
         hosts.AppleAuthorizationUrl = "https://appleid.example.test";
         hosts.MakerSignInWebHost = "signin.example.test";
-        hosts.CaFile = m_certificate.CertFile();
         return hosts;
     }
 
     ManualTaskQueue m_queue;
     std::shared_ptr<FixedTextKeySource> m_keys = std::make_shared<FixedTextKeySource>();
     Ruvadi::Engine::Loopback::LoopbackCertificate m_certificate{"web_login"};
+    // The loopback servers are trusted through the login-wide setting, as every login web call is.
+    Ruvadi::Core::Singleton<ILoginWebSettings>::Restore m_trust =
+        Ruvadi::Core::Singleton<ILoginWebSettings>::Temp(std::make_shared<LoginWebSettings>(m_certificate.CertFile()));
 };
 
 } // namespace Corvane::Platform::Auth::Testing

@@ -3,7 +3,9 @@
 #include "core/BuildConstants.h"
 #include "core/LogGroup.h"
 #include "engine/FileStore.h"
+#include "engine/FixtureTokens.h"
 #include "login/api/AuthProviderIds.h"
+#include "protocol/login/AuthTokens.msg.h"
 #include "protocol/platform/GuestLoginClient.msg.h"
 
 #include <nlohmann/json.hpp>
@@ -19,6 +21,8 @@ namespace Ruvadi::FakeGame
 namespace
 {
 using Corvane::Platform::Auth::AuthProviderIds;
+using Corvane::Platform::Auth::Token::FbTokenProto;
+using Corvane::Platform::Auth::Token::GoogleToken;
 using Corvane::Platform::Internal::Protos::GuestLoginAuthToken;
 
 constexpr std::int32_t kFormat = 1;
@@ -26,6 +30,8 @@ constexpr std::size_t kSecretBytes = 32;
 constexpr std::int32_t kRotationSuccess = 1;
 constexpr std::int32_t kRotationUnauthorized = 3;
 constexpr std::int32_t kRotationInvalidAuthToken = 4;
+// The Facebook fake signs in one user only; its tokens carry no identity of their own.
+constexpr std::string_view kFacebookFixtureUser = "fixture-facebook-user";
 
 const Core::LogGroup& Log()
 {
@@ -160,11 +166,17 @@ void FakeAccountStore::Load()
                       known(entry.at("account").get<std::string>())};
         for (const auto& entry : json.at("developers"))
             developers[entry.at("token").get<std::string>()] = known(entry.at("account").get<std::string>());
+        std::map<std::string, std::string> providerLogins;
+        // Stores saved before provider logins existed have none.
+        if (json.contains("providerLogins"))
+            for (const auto& entry : json.at("providerLogins"))
+                providerLogins[entry.at("login").get<std::string>()] = known(entry.at("account").get<std::string>());
         const auto next = json.at("nextAccount").get<std::int64_t>();
         if (next < 1)
             throw std::runtime_error("the next account number is not positive");
         m_guests = std::move(guests);
         m_developers = std::move(developers);
+        m_providerLogins = std::move(providerLogins);
         m_accounts = std::move(accounts);
         m_nextAccount = next;
     }
@@ -190,7 +202,8 @@ std::string FakeAccountStore::Serialize() const
                            {"nextAccount", m_nextAccount},
                            {"accounts", nlohmann::json::array()},
                            {"guests", nlohmann::json::array()},
-                           {"developers", nlohmann::json::array()}};
+                           {"developers", nlohmann::json::array()},
+                           {"providerLogins", nlohmann::json::array()}};
     for (const auto& [id, account] : m_accounts)
         json["accounts"].push_back({{"id", id},
                                     {"provider", account.ProviderId},
@@ -203,6 +216,8 @@ std::string FakeAccountStore::Serialize() const
                                   {"account", guest.AccountId}});
     for (const auto& [digest, account] : m_developers)
         json["developers"].push_back({{"token", digest}, {"account", account}});
+    for (const auto& [login, account] : m_providerLogins)
+        json["providerLogins"].push_back({{"login", login}, {"account", account}});
     // Texts come from clients: bytes that are not UTF-8 are saved replaced rather than failing the save.
     return json.dump(1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
@@ -231,7 +246,85 @@ FakeLoginAnswer FakeAccountStore::Login(std::string_view providerId, std::string
         return LoginGuest(credential, preventAccountCreation);
     if (providerId == AuthProviderIds::Developer)
         return LoginDeveloper(credential, preventAccountCreation);
-    return Refuse("no login for the provider " + std::string(providerId));
+    if (providerId != AuthProviderIds::Google && providerId != AuthProviderIds::Facebook)
+        return Refuse("no login for the provider " + std::string(providerId));
+    std::string refusal;
+    const auto key = ProviderLoginKey(providerId, credential, refusal);
+    if (!key)
+        return Refuse(std::move(refusal));
+    std::lock_guard lock(m_mutex);
+    const auto known = m_providerLogins.find(*key);
+    std::string accountId = known != m_providerLogins.end() ? known->second : std::string();
+    auto answer = SignIn(accountId, providerId, preventAccountCreation);
+    if (answer.Outcome != FakeLoginOutcome::Authorized)
+        return answer;
+    m_providerLogins[*key] = accountId;
+    Save();
+    return answer;
+}
+
+FakeLinkOutcome FakeAccountStore::LinkLogin(std::string_view accountId, std::string_view providerId,
+                                            std::string_view credential)
+{
+    std::string refusal;
+    const auto key = ProviderLoginKey(providerId, credential, refusal);
+    if (!key)
+    {
+        Log().Info("link {0} refused: {1}", providerId, refusal);
+        return FakeLinkOutcome::Refused;
+    }
+    std::lock_guard lock(m_mutex);
+    if (!m_accounts.contains(std::string(accountId)))
+        return FakeLinkOutcome::Refused;
+    const auto known = m_providerLogins.find(*key);
+    if (known != m_providerLogins.end())
+        return known->second == accountId ? FakeLinkOutcome::AlreadyLinked : FakeLinkOutcome::Taken;
+    m_providerLogins[*key] = std::string(accountId);
+    Save();
+    return FakeLinkOutcome::Linked;
+}
+
+std::optional<std::string> FakeAccountStore::ProviderLoginKey(std::string_view providerId, std::string_view credential,
+                                                              std::string& refusal) const
+{
+    const std::int64_t nowSeconds = m_clock.UnixMillis() / 1000;
+    if (providerId == AuthProviderIds::Google)
+    {
+        const auto token = GoogleToken::ParseFrom(credential);
+        const auto payload = token ? Engine::FixtureTokens::JwtPayload(token->IdToken) : std::nullopt;
+        const auto claims = payload ? nlohmann::json::parse(*payload, nullptr, false) : nlohmann::json();
+        if (!claims.is_object() || !claims.contains("exp") || !claims["exp"].is_number_integer() ||
+            !claims.contains("email") || !claims["email"].is_string() ||
+            claims["email"].get_ref<const std::string&>().empty())
+        {
+            refusal = "the google credential is not an id token the fake issued";
+            return std::nullopt;
+        }
+        if (claims["exp"].get<std::int64_t>() <= nowSeconds)
+        {
+            refusal = "the google id token has expired";
+            return std::nullopt;
+        }
+        return "google:" + Digest(claims["email"].get_ref<const std::string&>());
+    }
+    if (providerId == AuthProviderIds::Facebook)
+    {
+        const auto token = FbTokenProto::ParseFrom(credential);
+        const auto expiry = token ? Engine::FixtureTokens::FacebookAccessTokenExpiry(token->Token) : std::nullopt;
+        if (!expiry)
+        {
+            refusal = "the facebook credential is not an access token the fake issued";
+            return std::nullopt;
+        }
+        if (*expiry <= nowSeconds)
+        {
+            refusal = "the facebook access token has expired";
+            return std::nullopt;
+        }
+        return "facebook:" + Digest(kFacebookFixtureUser);
+    }
+    refusal = "no provider login for the provider " + std::string(providerId);
+    return std::nullopt;
 }
 
 FakeLoginAnswer FakeAccountStore::SignIn(std::string& accountId, std::string_view providerId,

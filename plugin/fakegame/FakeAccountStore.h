@@ -17,6 +17,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -37,6 +38,15 @@ struct FakeLoginAnswer
     std::string AccountId; // set when Authorized
     bool Created = false;  // the account was made by this login
     std::string Reason;    // why it was refused; never holds the credential
+};
+
+// How the fake server answers the attachment of a provider login to an account.
+enum class FakeLinkOutcome
+{
+    Linked,        // the login now leads to the account
+    AlreadyLinked, // the login led to this account already
+    Taken,         // the login leads to another account
+    Refused,       // not a credential this server issued or accepts (or no such account)
 };
 
 // The outcome of a rotation, by the status numbers of the rotation response.
@@ -70,12 +80,21 @@ public:
     FakeAccountStore& operator=(const FakeAccountStore&) = delete;
 
     [[nodiscard]] bool AcceptsApiKey(std::string_view apiKey) const { return apiKey == m_apiKey; }
+    // The store's clock, by which the fakes' tokens expire.
+    [[nodiscard]] std::int64_t NowUnixSeconds() const { return m_clock.UnixMillis() / 1000; }
     // A new guest secret for the device; its account is made at its first session.
     [[nodiscard]] std::string IssueGuestSecret(std::string_view deviceId);
-    // The answer to a session credential of the provider: "guest_login_token" (a serialized GuestLoginAuthToken)
-    // or "developer" (the developer token message); every other provider is refused.
+    // The answer to a session credential of the provider: "guest_login_token" (a serialized GuestLoginAuthToken),
+    // "developer" (the developer token message), "google" (a GoogleToken holding an unsigned fixture id token of an
+    // e-mail address) or "facebook" (an FbTokenProto holding a Facebook fake access token, all of the one fixture
+    // user); an expired token is refused, and so is every other provider. A provider login without an account makes
+    // one, unless creation is prevented.
     [[nodiscard]] FakeLoginAnswer Login(std::string_view providerId, std::string_view credential,
                                         bool preventAccountCreation);
+    // Attaches the provider login that the credential proves ("google" or "facebook", as Login reads them) to the
+    // account, so that a later login with it finds the account.
+    [[nodiscard]] FakeLinkOutcome LinkLogin(std::string_view accountId, std::string_view providerId,
+                                            std::string_view credential);
     // Replaces a guest secret issued for the device by a new one.
     [[nodiscard]] FakeRotation RotateGuestSecret(std::string_view secret, std::string_view apiKey,
                                                  std::string_view deviceId);
@@ -111,15 +130,20 @@ private:
                                          bool preventAccountCreation);
     [[nodiscard]] FakeLoginAnswer LoginGuest(std::string_view credential, bool preventAccountCreation);
     [[nodiscard]] FakeLoginAnswer LoginDeveloper(std::string_view credential, bool preventAccountCreation);
+    // The key of the provider login that the credential proves ("google:" and the digest of the e-mail address, so
+    // the saved file holds no address), or none with the reason in refusal.
+    [[nodiscard]] std::optional<std::string> ProviderLoginKey(std::string_view providerId, std::string_view credential,
+                                                              std::string& refusal) const;
 
     std::filesystem::path m_file;
     const Engine::IClock& m_clock;
     const std::string m_apiKey;
     SecretSource m_secrets;
     mutable std::mutex m_mutex;
-    std::map<std::string, Guest> m_guests;           // by the digest of the secret
-    std::map<std::string, std::string> m_developers; // digest of the token to account id
-    std::map<std::string, Account> m_accounts;       // by account id
+    std::map<std::string, Guest> m_guests;               // by the digest of the secret
+    std::map<std::string, std::string> m_developers;     // digest of the token to account id
+    std::map<std::string, Account> m_accounts;           // by account id
+    std::map<std::string, std::string> m_providerLogins; // provider login key to account id
     std::int64_t m_nextAccount = 1;
     bool m_memoryOnly = false;
     std::string m_loadError;

@@ -2,6 +2,7 @@
 
 #include "core/LogGroup.h"
 #include "platform/mirrin/AuthEvent.h"
+#include "protocol/platform/GameAccountRegistryActions.msg.h"
 #include "protocol/platform/GameAuthenticationActions.msg.h"
 
 #include <algorithm>
@@ -12,10 +13,13 @@ namespace Ruvadi::FakeGame
 {
 namespace
 {
+using Corvane::Platform::Internal::Protos::LinkToAccountLoginRequestProto;
+using Corvane::Platform::Internal::Protos::LinkToAccountLoginResponseProto;
 using Corvane::Platform::Internal::Protos::RotateGuestLoginSecretTokenRequestProto;
 using Corvane::Platform::Internal::Protos::RotateGuestLoginSecretTokenResponseProto;
 using Corvane::Platform::Mirrin::NativeChannelAuthEvent;
 using RotationStatus = RotateGuestLoginSecretTokenResponseProto::Types::Status;
+using LinkStatus = LinkToAccountLoginResponseProto::Types::Status;
 namespace Native = Corvane::Platform::Mirrin::Native;
 
 constexpr std::int32_t kRpcSuccess = 1;
@@ -50,6 +54,25 @@ template <typename Answer> std::int32_t Guarded(const char* what, std::int32_t f
     return fallback;
 }
 
+// One RPC answer at the C boundary: the request's bytes in, the reply written out; no reply fails the RPC.
+template <typename Answer>
+std::int32_t AnswerRpc(const char* what, const std::uint8_t* body, std::int32_t size, Native::KestroFakeWriteFn write,
+                       void* writeContext, Answer&& answer)
+{
+    return Guarded(what, kRpcActionError,
+                   [&]
+                   {
+                       const std::optional<std::string> reply =
+                           answer(std::string_view(reinterpret_cast<const char*>(body),
+                                                   body != nullptr && size > 0 ? static_cast<std::size_t>(size) : 0));
+                       if (!reply)
+                           return kRpcActionError;
+                       write(writeContext, reinterpret_cast<const std::uint8_t*>(reply->data()),
+                             static_cast<std::int32_t>(reply->size()));
+                       return kRpcSuccess;
+                   });
+}
+
 } // namespace
 
 FakeLoginServer::FakeLoginServer(const Native::KestroFakeControl& control, std::shared_ptr<FakeAccountStore> accounts)
@@ -64,6 +87,7 @@ FakeLoginServer::~FakeLoginServer()
     {
         m_control.SetLoginHandler(nullptr, nullptr);
         m_control.SetRpcHandler(kRotateAction, nullptr, nullptr);
+        m_control.SetRpcHandler(kLinkAction, nullptr, nullptr);
     }
 }
 
@@ -71,6 +95,7 @@ void FakeLoginServer::Install()
 {
     m_control.SetLoginHandler(&FakeLoginServer::OnToken, this);
     m_control.SetRpcHandler(kRotateAction, &FakeLoginServer::OnRotation, this);
+    m_control.SetRpcHandler(kLinkAction, &FakeLoginServer::OnLink, this);
     m_installed = true;
 }
 
@@ -78,6 +103,12 @@ void FakeLoginServer::ScriptRotation(std::vector<std::int32_t> statuses)
 {
     std::lock_guard lock(m_mutex);
     m_rotationScript.insert(m_rotationScript.end(), statuses.begin(), statuses.end());
+}
+
+void FakeLoginServer::ScriptLink(std::vector<std::int32_t> statuses)
+{
+    std::lock_guard lock(m_mutex);
+    m_linkScript.insert(m_linkScript.end(), statuses.begin(), statuses.end());
 }
 
 std::vector<std::uint32_t> FakeLoginServer::AnswerToken(std::string_view providerId, std::string_view credential,
@@ -88,6 +119,10 @@ std::vector<std::uint32_t> FakeLoginServer::AnswerToken(std::string_view provide
     {
     case FakeLoginOutcome::Authorized:
         Log().Info("login {0}: {1} {2}", providerId, answer.Created ? "created" : "found", answer.AccountId);
+        {
+            std::lock_guard lock(m_mutex);
+            m_sessionAccount = answer.AccountId;
+        }
         return {Event(NativeChannelAuthEvent::GotAuthToken)};
     case FakeLoginOutcome::UserNotFound:
         Log().Info("login {0}: no account, and creation prevented", providerId);
@@ -124,6 +159,50 @@ std::string FakeLoginServer::AnswerRotation(std::string_view request)
     return response.ToByteArray();
 }
 
+std::optional<std::string> FakeLoginServer::AnswerLink(std::string_view request)
+{
+    std::optional<std::int32_t> scripted;
+    std::string accountId;
+    {
+        std::lock_guard lock(m_mutex);
+        accountId = m_sessionAccount;
+        if (!m_linkScript.empty())
+        {
+            scripted = m_linkScript.front();
+            m_linkScript.pop_front();
+        }
+    }
+    if (scripted == kLinkRpcFailure)
+        return std::nullopt;
+    LinkToAccountLoginResponseProto response;
+    if (scripted)
+        response.Status = static_cast<LinkStatus>(*scripted);
+    else if (const auto parsed = LinkToAccountLoginRequestProto::ParseFrom(request); !parsed || accountId.empty())
+        response.Status = LinkStatus::AUTH_FAILURE;
+    else
+    {
+        const auto outcome = m_accounts->LinkLogin(accountId, parsed->NewAuthProviderId, parsed->NewAuthToken);
+        switch (outcome)
+        {
+        case FakeLinkOutcome::Linked:
+            response.Success = true;
+            break;
+        case FakeLinkOutcome::AlreadyLinked:
+            response.Status = LinkStatus::SUCCESS_ALREADY_LINKED;
+            break;
+        case FakeLinkOutcome::Taken:
+            response.Status = LinkStatus::LOGIN_TAKEN;
+            break;
+        case FakeLinkOutcome::Refused:
+            response.Status = LinkStatus::AUTH_FAILURE;
+            break;
+        }
+        Log().Info("link {0} to {1}: {2}", parsed->NewAuthProviderId, accountId,
+                   response.Success ? "linked" : "refused");
+    }
+    return response.ToByteArray();
+}
+
 std::int32_t FakeLoginServer::OnToken(void* user, const char* providerId, const std::uint8_t* credential,
                                       std::int32_t size, std::int32_t preventAccountCreation, std::uint32_t* events,
                                       std::int32_t capacity)
@@ -146,16 +225,17 @@ std::int32_t FakeLoginServer::OnToken(void* user, const char* providerId, const 
 std::int32_t FakeLoginServer::OnRotation(void* user, std::int32_t, const std::uint8_t* body, std::int32_t size,
                                          Native::KestroFakeWriteFn write, void* writeContext)
 {
-    return Guarded("rotation", kRpcActionError,
-                   [&]
-                   {
-                       const auto reply = static_cast<FakeLoginServer*>(user)->AnswerRotation(
-                           std::string_view(reinterpret_cast<const char*>(body),
-                                            body != nullptr && size > 0 ? static_cast<std::size_t>(size) : 0));
-                       write(writeContext, reinterpret_cast<const std::uint8_t*>(reply.data()),
-                             static_cast<std::int32_t>(reply.size()));
-                       return kRpcSuccess;
-                   });
+    return AnswerRpc("rotation", body, size, write, writeContext,
+                     [user](std::string_view request)
+                     { return std::optional(static_cast<FakeLoginServer*>(user)->AnswerRotation(request)); });
+}
+
+std::int32_t FakeLoginServer::OnLink(void* user, std::int32_t, const std::uint8_t* body, std::int32_t size,
+                                     Native::KestroFakeWriteFn write, void* writeContext)
+{
+    return AnswerRpc("link", body, size, write, writeContext,
+                     [user](std::string_view request)
+                     { return static_cast<FakeLoginServer*>(user)->AnswerLink(request); });
 }
 
 } // namespace Ruvadi::FakeGame

@@ -1,8 +1,10 @@
 #include "plugin/fakegame/FakeAccountStore.h"
 
 #include "engine/FileStore.h"
+#include "engine/FixtureTokens.h"
 #include "engine/ManualClock.h"
 #include "platform/mirrin/DeveloperTokenAuthSource.h"
+#include "protocol/login/AuthTokens.msg.h"
 #include "protocol/platform/GuestLoginClient.msg.h"
 
 #include <gtest/gtest.h>
@@ -10,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <unistd.h>
 
@@ -30,6 +33,25 @@ std::string GuestCredential(const std::string& secret, const std::string& apiKey
     token.Secret = secret;
     token.ApiKey = apiKey;
     token.DeviceId = deviceId;
+    return token.ToByteArray();
+}
+
+// The ManualClock's start: 2023-11-14 22:13:20 UTC.
+constexpr std::int64_t kNowSeconds = 1'700'000'000;
+constexpr const char* kEmail = "player.one@example.com";
+
+std::string GoogleCredential(std::int64_t expSeconds, const std::string& email = kEmail)
+{
+    Corvane::Platform::Auth::Token::GoogleToken token;
+    token.IdToken = Engine::FixtureTokens::MakeUnsignedJwt(R"({"email":")" + email + R"(","exp":)" +
+                                                           std::to_string(expSeconds) + "}");
+    return token.ToByteArray();
+}
+
+std::string FacebookCredential(std::int64_t expSeconds)
+{
+    Corvane::Platform::Auth::Token::FbTokenProto token;
+    token.Token = Engine::FixtureTokens::MakeFacebookAccessToken(1, expSeconds);
     return token.ToByteArray();
 }
 
@@ -152,9 +174,115 @@ INSTANTIATE_TEST_SUITE_P(
                   FakeLoginOutcome::Refused},
         LoginCase{"DeveloperTruncated", "developer", [](const std::string&) { return std::string("\x0a\x09tok", 5); },
                   false, FakeLoginOutcome::Refused},
-        LoginCase{"UnknownProvider", "google", [](const std::string& s) { return GuestCredential(s); }, false,
-                  FakeLoginOutcome::Refused}),
+        LoginCase{"UnknownProvider", "unknown_provider", [](const std::string& s) { return GuestCredential(s); }, false,
+                  FakeLoginOutcome::Refused},
+        LoginCase{"GoogleCreated", "google", [](const std::string&) { return GoogleCredential(kNowSeconds + 60); },
+                  false, FakeLoginOutcome::Authorized},
+        LoginCase{"GoogleCreationPrevented", "google",
+                  [](const std::string&) { return GoogleCredential(kNowSeconds + 60); }, true,
+                  FakeLoginOutcome::UserNotFound},
+        LoginCase{"GoogleExpired", "google", [](const std::string&) { return GoogleCredential(kNowSeconds); }, false,
+                  FakeLoginOutcome::Refused},
+        LoginCase{"GoogleNoEmail", "google", [](const std::string&) { return GoogleCredential(kNowSeconds + 60, ""); },
+                  false, FakeLoginOutcome::Refused},
+        LoginCase{"GoogleGuestCredential", "google", [](const std::string& s) { return GuestCredential(s); }, false,
+                  FakeLoginOutcome::Refused},
+        LoginCase{"GoogleSignedToken", "google",
+                  [](const std::string&)
+                  {
+                      Corvane::Platform::Auth::Token::GoogleToken token;
+                      token.IdToken = Engine::FixtureTokens::MakeUnsignedJwt(R"({"email":"a@b.c","exp":1800000000})") +
+                                      "c2lnbmF0dXJl";
+                      return token.ToByteArray();
+                  },
+                  false, FakeLoginOutcome::Refused},
+        LoginCase{"FacebookCreated", "facebook", [](const std::string&) { return FacebookCredential(kNowSeconds + 1); },
+                  false, FakeLoginOutcome::Authorized},
+        LoginCase{"FacebookExpired", "facebook", [](const std::string&) { return FacebookCredential(kNowSeconds); },
+                  false, FakeLoginOutcome::Refused},
+        LoginCase{"FacebookOtherToken", "facebook",
+                  [](const std::string&)
+                  {
+                      Corvane::Platform::Auth::Token::FbTokenProto token;
+                      token.Token = "EAAB-real-looking-token";
+                      return token.ToByteArray();
+                  },
+                  false, FakeLoginOutcome::Refused}),
     [](const auto& info) { return std::string(info.param.Name); });
+
+TEST_F(FakeAccountStoreTest, ALinkedProviderLoginFindsTheGuestAccountAfterAReload)
+{
+    std::string guestAccount;
+    {
+        auto store = Open();
+        const auto secret = store->IssueGuestSecret("device-1");
+        guestAccount = store->Login(kGuest, GuestCredential(secret), false).AccountId;
+        ASSERT_FALSE(guestAccount.empty());
+        EXPECT_EQ(store->LinkLogin(guestAccount, "google", GoogleCredential(kNowSeconds + 60)),
+                  FakeLinkOutcome::Linked);
+        EXPECT_EQ(store->LinkLogin(guestAccount, "google", GoogleCredential(kNowSeconds + 90)),
+                  FakeLinkOutcome::AlreadyLinked);
+    }
+    auto reloaded = Open();
+    m_clock.Advance(30);
+    const auto answer = reloaded->Login("google", GoogleCredential(kNowSeconds + 3600), true);
+    EXPECT_EQ(answer.Outcome, FakeLoginOutcome::Authorized) << answer.Reason;
+    EXPECT_EQ(answer.AccountId, guestAccount);
+    EXPECT_FALSE(answer.Created);
+    EXPECT_EQ(reloaded->AccountCount(), 1u);
+
+    std::ifstream file(File(), std::ios::binary);
+    const std::string saved((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    EXPECT_NE(saved.find("\"providerLogins\""), std::string::npos);
+    EXPECT_EQ(saved.find(kEmail), std::string::npos) << "the file keeps digests, never an e-mail address";
+    EXPECT_EQ(saved.find("player.one"), std::string::npos);
+}
+
+struct LinkCase
+{
+    const char* Name;
+    const char* Provider;
+    std::function<std::string()> Credential;
+    bool OnOtherAccount; // the login leads to another account first
+    FakeLinkOutcome Outcome;
+};
+
+class FakeAccountStoreLink : public FakeAccountStoreTest, public testing::WithParamInterface<LinkCase>
+{
+};
+
+TEST_P(FakeAccountStoreLink, AnswersTheLink)
+{
+    const auto& row = GetParam();
+    auto store = Open();
+    const auto account = store->Login(kGuest, GuestCredential(store->IssueGuestSecret("device-1")), false).AccountId;
+    if (row.OnOtherAccount)
+        ASSERT_EQ(store->Login(row.Provider, row.Credential(), false).Outcome, FakeLoginOutcome::Authorized);
+    EXPECT_EQ(store->LinkLogin(account, row.Provider, row.Credential()), row.Outcome);
+    const auto later = store->Login(row.Provider, row.Credential(), true);
+    EXPECT_EQ(later.AccountId == account, row.Outcome == FakeLinkOutcome::Linked);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, FakeAccountStoreLink,
+    testing::Values(
+        LinkCase{"Google", "google", [] { return GoogleCredential(kNowSeconds + 60); }, false, FakeLinkOutcome::Linked},
+        LinkCase{"Facebook", "facebook", [] { return FacebookCredential(kNowSeconds + 60); }, false,
+                 FakeLinkOutcome::Linked},
+        LinkCase{"Taken", "google", [] { return GoogleCredential(kNowSeconds + 60); }, true, FakeLinkOutcome::Taken},
+        LinkCase{"Expired", "google", [] { return GoogleCredential(kNowSeconds - 1); }, false,
+                 FakeLinkOutcome::Refused},
+        LinkCase{"GuestProvider", kGuest, [] { return GuestCredential("x"); }, false, FakeLinkOutcome::Refused},
+        LinkCase{"NotAToken", "facebook", [] { return std::string("\xff\xff", 2); }, false, FakeLinkOutcome::Refused}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+TEST_F(FakeAccountStoreTest, ALinkToAnUnknownAccountIsRefused)
+{
+    auto store = Open();
+    EXPECT_EQ(store->LinkLogin("fake-account-9", "google", GoogleCredential(kNowSeconds + 60)),
+              FakeLinkOutcome::Refused);
+    EXPECT_EQ(store->Login("google", GoogleCredential(kNowSeconds + 60), true).Outcome, FakeLoginOutcome::UserNotFound);
+}
 
 TEST_F(FakeAccountStoreTest, APreventedLoginLeavesNothingBehind)
 {

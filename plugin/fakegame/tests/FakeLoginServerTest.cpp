@@ -3,12 +3,15 @@
 
 #include "plugin/fakegame/FakeLoginServer.h"
 
+#include "engine/FixtureTokens.h"
 #include "platform/mirrin/AuthEvent.h"
 #include "platform/mirrin/DeveloperTokenAuthSource.h"
 #include "platform/mirrin/IAuthManager.h"
 #include "platform/mirrin/IAuthSource.h"
 #include "platform/mirrin/SessionOptions.h"
 #include "platform/mirrin/tests/PluginFixture.h"
+#include "protocol/login/AuthTokens.msg.h"
+#include "protocol/platform/GameAccountRegistryActions.msg.h"
 #include "protocol/platform/GameAuthenticationActions.msg.h"
 #include "protocol/platform/GuestLoginClient.msg.h"
 
@@ -16,6 +19,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,6 +28,9 @@ namespace Ruvadi::FakeGame
 namespace
 {
 using Corvane::Platform::Internal::Protos::GuestLoginAuthToken;
+using Corvane::Platform::Internal::Protos::LinkToAccountLoginRequestProto;
+using Corvane::Platform::Internal::Protos::LinkToAccountLoginResponseProto;
+using LinkStatus = LinkToAccountLoginResponseProto::Types::Status;
 using Corvane::Platform::Internal::Protos::RotateGuestLoginSecretTokenRequestProto;
 using Corvane::Platform::Internal::Protos::RotateGuestLoginSecretTokenResponseProto;
 using Corvane::Platform::Mirrin::AuthEvent;
@@ -194,6 +201,98 @@ INSTANTIATE_TEST_SUITE_P(Rows, FakeLoginServerRotation,
                                                       RotationStatus::INVALID_AUTH_TOKEN},
                                          RotationCase{"ScriptedUnnamed", 9, true, static_cast<RotationStatus>(9)}),
                          [](const auto& info) { return std::string(info.param.Name); });
+
+std::string GoogleCredential(std::int64_t expSeconds)
+{
+    Corvane::Platform::Auth::Token::GoogleToken token;
+    token.IdToken = Engine::FixtureTokens::MakeUnsignedJwt(R"({"email":"player.one@example.com","exp":)" +
+                                                           std::to_string(expSeconds) + "}");
+    return token.ToByteArray();
+}
+
+std::string LinkRequest(const std::string& provider, const std::string& credential)
+{
+    LinkToAccountLoginRequestProto request;
+    request.NewAuthProviderId = provider;
+    request.NewAuthToken = credential;
+    return request.ToByteArray();
+}
+
+struct LinkCase
+{
+    const char* Name;
+    std::optional<std::int32_t> Scripted;
+    bool SignedIn;     // a guest session signed in before the link
+    bool TakenAlready; // the Google login leads to another account
+    std::int64_t ExpiresInSeconds;
+    std::optional<LinkStatus> Status; // none: a failed RPC
+    bool Success;
+};
+
+class FakeLoginServerLink : public testing::TestWithParam<LinkCase>
+{
+};
+
+TEST_P(FakeLoginServerLink, AnswersTheLinkAndAttachesOnlyOnSuccess)
+{
+    const auto& row = GetParam();
+    Engine::ManualClock clock;
+    const std::int64_t now = clock.UnixMillis() / 1000;
+    auto accounts = FakeAccountStore::Open({}, clock, kApiKey, {});
+    FakeLoginServer login(Corvane::Platform::Mirrin::Native::KestroFakeControl{}, accounts);
+    if (row.TakenAlready)
+        ASSERT_EQ(accounts->Login("google", GoogleCredential(now + 600), false).Outcome, FakeLoginOutcome::Authorized);
+    if (row.SignedIn)
+        ASSERT_EQ(login.AnswerToken("guest_login_token", GuestCredential(accounts->IssueGuestSecret("device-1")), false)
+                      .front(),
+                  static_cast<std::uint32_t>(NativeChannelAuthEvent::GotAuthToken));
+    if (row.Scripted)
+        login.ScriptLink({*row.Scripted});
+
+    const auto reply = login.AnswerLink(LinkRequest("google", GoogleCredential(now + row.ExpiresInSeconds)));
+    ASSERT_EQ(reply.has_value(), row.Status.has_value());
+    if (reply)
+    {
+        const auto response = LinkToAccountLoginResponseProto::ParseFrom(*reply);
+        ASSERT_TRUE(response);
+        EXPECT_EQ(response->Success, row.Success);
+        EXPECT_EQ(response->Status, *row.Status);
+    }
+    const auto later = accounts->Login("google", GoogleCredential(now + 600), true);
+    const std::size_t expectedAccounts = (row.SignedIn ? 1u : 0u) + (row.TakenAlready ? 1u : 0u);
+    EXPECT_EQ(accounts->AccountCount(), expectedAccounts);
+    EXPECT_EQ(later.Outcome == FakeLoginOutcome::Authorized, row.Success || row.TakenAlready);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, FakeLoginServerLink,
+    testing::Values(
+        LinkCase{"Linked", std::nullopt, true, false, 600, LinkStatus::UNSET, true},
+        LinkCase{"Taken", std::nullopt, true, true, 600, LinkStatus::LOGIN_TAKEN, false},
+        LinkCase{"ExpiredToken", std::nullopt, true, false, -1, LinkStatus::AUTH_FAILURE, false},
+        LinkCase{"NoSession", std::nullopt, false, false, 600, LinkStatus::AUTH_FAILURE, false},
+        LinkCase{"ScriptedLoginTaken", 3, true, false, 600, LinkStatus::LOGIN_TAKEN, false},
+        LinkCase{"ScriptedAuthFailure", 2, true, false, 600, LinkStatus::AUTH_FAILURE, false},
+        LinkCase{"ScriptedGuestLoginDisabled", 4, true, false, 600, LinkStatus::GUEST_LOGIN_DISABLED, false},
+        LinkCase{"ScriptedAlreadyLinked", 5, true, false, 600, LinkStatus::SUCCESS_ALREADY_LINKED, false},
+        LinkCase{"ScriptedUnnamed", 42, true, false, 600, static_cast<LinkStatus>(42), false},
+        LinkCase{"ScriptedRpcFailure", FakeLoginServer::kLinkRpcFailure, true, false, 600, std::nullopt, false}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+TEST(FakeLoginServerLinkTwice, ASecondLinkOfTheSameLoginIsAlreadyLinked)
+{
+    Engine::ManualClock clock;
+    const std::int64_t now = clock.UnixMillis() / 1000;
+    auto accounts = FakeAccountStore::Open({}, clock, kApiKey, {});
+    FakeLoginServer login(Corvane::Platform::Mirrin::Native::KestroFakeControl{}, accounts);
+    (void)login.AnswerToken("guest_login_token", GuestCredential(accounts->IssueGuestSecret("device-1")), false);
+    (void)login.AnswerLink(LinkRequest("google", GoogleCredential(now + 600)));
+    const auto again = LinkToAccountLoginResponseProto::ParseFrom(
+        login.AnswerLink(LinkRequest("google", GoogleCredential(now + 600))).value_or(""));
+    ASSERT_TRUE(again);
+    EXPECT_FALSE(again->Success);
+    EXPECT_EQ(again->Status, LinkStatus::SUCCESS_ALREADY_LINKED);
+}
 
 } // namespace
 } // namespace Ruvadi::FakeGame

@@ -1,9 +1,12 @@
 #include "plugin/fakegame/web/FakeWebServer.h"
 
 #include "core/LogGroup.h"
+#include "engine/FixtureTokens.h"
 #include "engine/loopback/LoopbackCertificate.h"
 #include "engine/loopback/LoopbackServer.h"
 #include "protocol/platform/GameAuthenticationActions.msg.h"
+
+#include <nlohmann/json.hpp>
 
 #include <exception>
 
@@ -16,8 +19,11 @@ using Corvane::Platform::Internal::Protos::CreateGuestLoginSecretTokenResponsePr
 using GuestTokenStatus = CreateGuestLoginSecretTokenResponseProto::Types::Status;
 
 constexpr std::string_view kProtobuf = "application/protobuf";
+constexpr std::string_view kForm = "application/x-www-form-urlencoded";
+constexpr std::string_view kJson = "application/json";
 // Field 1, length-delimited, five bytes announced and two given: no message parses from it.
 constexpr std::string_view kUnparsableBody = "\x0a\x05xy";
+constexpr std::string_view kUnparsableJson = "{\"id_token\": ";
 
 const Core::LogGroup& Log()
 {
@@ -38,7 +44,8 @@ std::string_view MediaType(std::string_view value)
 
 // The endpoints, one row each. A new endpoint is a row here and its answer function.
 const FakeWebServer::Route FakeWebServer::kRoutes[] = {
-    {kGuestTokenPath, "POST", kProtobuf, &FakeWebServer::AnswerGuestToken},
+    {kGuestTokenPath, "POST", kProtobuf, kProtobuf, &FakeWebServer::AnswerGuestToken},
+    {kGoogleTokenPath, "POST", kForm, kJson, &FakeWebServer::AnswerGoogleToken},
 };
 
 Core::Result<std::unique_ptr<FakeWebServer>> FakeWebServer::Start(const std::string& certFolder,
@@ -173,8 +180,11 @@ void FakeWebServer::Handle(const httplib::Request& request, httplib::Response& r
     {
     case FakeWebAnswer::Fault::HttpError:
         return refuse(500, "scripted server error");
+    case FakeWebAnswer::Fault::HttpStatus:
+        return refuse(script.Status, "scripted status");
     case FakeWebAnswer::Fault::Unparsable:
-        response.set_content(std::string(kUnparsableBody), std::string(route->ContentType));
+        response.set_content(std::string(route->AnswerType == kJson ? kUnparsableJson : kUnparsableBody),
+                             std::string(route->AnswerType));
         return Finish(request, "200");
     case FakeWebAnswer::Fault::Stall:
         StallUntilStopped(request);
@@ -185,7 +195,7 @@ void FakeWebServer::Handle(const httplib::Request& request, httplib::Response& r
     }
     const Reply reply = (this->*route->Respond)(request, script);
     response.status = reply.HttpStatus;
-    response.set_content(reply.Body, reply.HttpStatus == 200 ? std::string(route->ContentType) : "text/plain");
+    response.set_content(reply.Body, reply.HttpStatus == 200 ? std::string(route->AnswerType) : "text/plain");
     Finish(request, std::to_string(reply.HttpStatus));
 }
 
@@ -221,6 +231,22 @@ FakeWebServer::Reply FakeWebServer::AnswerGuestToken(const httplib::Request& req
             answer.Secret = m_accounts->IssueGuestSecret(parsed->DeviceId);
     }
     return Reply{200, answer.ToByteArray()};
+}
+
+FakeWebServer::Reply FakeWebServer::AnswerGoogleToken(const httplib::Request& request, const FakeWebAnswer& script)
+{
+    // httplib reads a form body into the parameters, every key and value decoded.
+    const auto field = [&](const char* name)
+    {
+        return request.get_param_value(name);
+    };
+    if (field("grant_type") != "refresh_token" || field("refresh_token").empty() || field("client_id").empty())
+        return Reply{400, R"({"error":"invalid_request"})"};
+    nlohmann::json answer = {{"token_type", "Bearer"}, {"expires_in", kGoogleIdTokenLifetimeSeconds}};
+    if (!script.EmptyValue)
+        answer["id_token"] = Engine::FixtureTokens::MakeGoogleIdToken(
+            Engine::FixtureTokens::kGoogleFixtureEmail, m_accounts->NowUnixSeconds() + kGoogleIdTokenLifetimeSeconds);
+    return Reply{200, answer.dump()};
 }
 
 } // namespace Ruvadi::FakeGame

@@ -46,6 +46,7 @@ struct FakeWebAnswer
     {
         None,       // the endpoint answers with Status
         HttpError,  // HTTP 500
+        HttpStatus, // the HTTP status in Status, with a plain text body
         Unparsable, // HTTP 200 with a body that is not the endpoint's answer message
         Stall,      // no answer until the server stops (past any client's limit)
     };
@@ -58,12 +59,20 @@ struct FakeWebAnswer
         return FakeWebAnswer{Fault::None, status, emptyValue};
     }
     [[nodiscard]] static FakeWebAnswer WithFault(Fault fault) { return FakeWebAnswer{fault, 1, false}; }
+    [[nodiscard]] static FakeWebAnswer WithHttpStatus(std::int32_t httpStatus)
+    {
+        return FakeWebAnswer{Fault::HttpStatus, httpStatus, false};
+    }
 };
 
 class FakeWebServer
 {
 public:
     static constexpr const char* kGuestTokenPath = "/plfe/guesttoken";
+    // Google's OAuth 2 token endpoint (the refresh-token grant of the desktop token path).
+    static constexpr const char* kGoogleTokenPath = "/oauth2/v4/token";
+    // The lifetime of the id tokens that the Google token endpoint issues.
+    static constexpr std::int64_t kGoogleIdTokenLifetimeSeconds = 60 * 60;
 
     // Makes a fresh certificate for 127.0.0.1 in certFolder (created 0700 when missing; the certificate files go
     // when the server stops) and starts the server. Fails when the certificate cannot be written or no port bound.
@@ -99,12 +108,13 @@ private:
         std::string Body;
     };
     using Answer = Reply (FakeWebServer::*)(const httplib::Request& request, const FakeWebAnswer& script);
-    // One endpoint: its path, the method and content type it takes, and its answer.
+    // One endpoint: its path, the method and content type it takes, the content type of its answer, and its answer.
     struct Route
     {
         std::string_view Path;
         std::string_view Method;
         std::string_view ContentType;
+        std::string_view AnswerType;
         Answer Respond;
     };
     static const Route kRoutes[];
@@ -117,6 +127,7 @@ private:
     void Finish(const httplib::Request& request, const std::string& outcome);
 
     Reply AnswerGuestToken(const httplib::Request& request, const FakeWebAnswer& script);
+    Reply AnswerGoogleToken(const httplib::Request& request, const FakeWebAnswer& script);
 
     std::shared_ptr<FakeAccountStore> m_accounts;
     std::unique_ptr<Engine::Loopback::LoopbackCertificate> m_certificate;

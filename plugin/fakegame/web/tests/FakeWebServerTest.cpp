@@ -1,5 +1,6 @@
 #include "plugin/fakegame/web/FakeWebServer.h"
 
+#include "engine/FixtureTokens.h"
 #include "engine/ManualClock.h"
 #include "engine/Runtime.h"
 #include "engine/WebRequest.h"
@@ -7,6 +8,7 @@
 #include "protocol/platform/GameAuthenticationActions.msg.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <filesystem>
 #include <memory>
@@ -256,6 +258,75 @@ TEST(FakeWebServerStart, FailsWhenTheCertificateCannotBeWritten)
     const auto started = FakeWebServer::Start("/proc/ruvadi-no-such-folder", FakeAccountStore::Open({}, clock));
     ASSERT_FALSE(started);
     EXPECT_NE(started.Error().Message.find("certificate"), std::string::npos);
+}
+
+} // namespace
+} // namespace Ruvadi::FakeGame
+
+namespace Ruvadi::FakeGame
+{
+namespace
+{
+
+const std::string kRefreshForm = Engine::WebRequest::EncodeFields({{"grant_type", "refresh_token"},
+                                                                   {"client_id", "desk.apps"},
+                                                                   {"client_secret", "s3cr3t value"},
+                                                                   {"refresh_token", "1//refresh&token=x"}});
+
+struct GoogleTokenCase
+{
+    const char* Name;
+    std::optional<FakeWebAnswer> Script;
+    std::string Body;
+    long HttpStatus;
+    bool IdToken;
+};
+
+class FakeWebServerGoogleToken : public FakeWebServerTest, public testing::WithParamInterface<GoogleTokenCase>
+{
+};
+
+TEST_P(FakeWebServerGoogleToken, AnswersTheRefreshGrant)
+{
+    const auto& row = GetParam();
+    if (row.Script)
+        m_web->Script(FakeWebServer::kGoogleTokenPath, {*row.Script});
+    const auto response = Send("POST", FakeWebServer::kGoogleTokenPath, row.Body, "application/x-www-form-urlencoded");
+    ASSERT_TRUE(response.Succeeded) << response.Error;
+    EXPECT_EQ(response.StatusCode, row.HttpStatus);
+    const auto answer = nlohmann::json::parse(response.Body, nullptr, false);
+    const bool hasIdToken = answer.is_object() && answer.contains("id_token");
+    EXPECT_EQ(hasIdToken, row.IdToken) << response.Body;
+    if (hasIdToken)
+    {
+        const auto payload = Engine::FixtureTokens::JwtPayload(answer["id_token"].get<std::string>());
+        ASSERT_TRUE(payload);
+        const auto claims = nlohmann::json::parse(*payload);
+        EXPECT_EQ(claims["email"], std::string(Engine::FixtureTokens::kGoogleFixtureEmail));
+        EXPECT_EQ(claims["exp"].get<std::int64_t>(),
+                  m_clock->UnixMillis() / 1000 + FakeWebServer::kGoogleIdTokenLifetimeSeconds);
+    }
+    EXPECT_EQ(m_web->TakeRequestLines(),
+              std::vector<std::string>{"fake web: POST /oauth2/v4/token -> " + std::to_string(row.HttpStatus)});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, FakeWebServerGoogleToken,
+    testing::Values(
+        GoogleTokenCase{"IdToken", std::nullopt, kRefreshForm, 200, true},
+        GoogleTokenCase{"WithoutIdToken", FakeWebAnswer::WithStatus(1, true), kRefreshForm, 200, false},
+        GoogleTokenCase{"Status400", FakeWebAnswer::WithHttpStatus(400), kRefreshForm, 400, false},
+        GoogleTokenCase{"Status401", FakeWebAnswer::WithHttpStatus(401), kRefreshForm, 401, false},
+        GoogleTokenCase{"ServerError", FakeWebAnswer::WithFault(Fault::HttpError), kRefreshForm, 500, false},
+        GoogleTokenCase{"Unparsable", FakeWebAnswer::WithFault(Fault::Unparsable), kRefreshForm, 200, false},
+        GoogleTokenCase{"OtherGrant", std::nullopt, "grant_type=password&client_id=a&refresh_token=b", 400, false},
+        GoogleTokenCase{"NoRefreshToken", std::nullopt, "grant_type=refresh_token&client_id=a", 400, false}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+TEST_F(FakeWebServerTest, TheGoogleTokenEndpointTakesOnlyAForm)
+{
+    EXPECT_EQ(Send("POST", FakeWebServer::kGoogleTokenPath, "{}", "application/json").StatusCode, 415);
+    EXPECT_EQ(Send("GET", FakeWebServer::kGoogleTokenPath, "", "").StatusCode, 405);
 }
 
 } // namespace
