@@ -1,5 +1,6 @@
 #include "app/ClientApp.h"
 
+#include "app/AppLog.h"
 #include "app/DataFolderLock.h"
 #include "app/DeviceIdentifier.h"
 #include "app/InputScriptFile.h"
@@ -34,12 +35,6 @@ namespace Ruvadi::App
 namespace
 {
 
-const Core::LogGroup& Log()
-{
-    static const Core::LogGroup& s_log = Core::LogGroup::Create("app", Core::LogLevel::Info);
-    return s_log;
-}
-
 // The settings download's method: the settings manager adds it to batches as a pre-action.
 constexpr std::int32_t kSettingsDownloadMethod = 10;
 
@@ -51,7 +46,7 @@ void ReportSystemsRegistered(const Core::ISystemManager& systems)
     std::string names;
     for (const auto& info : systems.AllSystemStatusesInfo())
         names += (names.empty() ? "" : ", ") + info.SystemName;
-    Log().Info("boot done; systems registered: {0}; starting them", names);
+    AppLog().Info("boot done; systems registered: {0}; starting them", names);
 }
 
 // Signs in as the options ask, or with the cached credentials of an earlier run when this run has their provider.
@@ -69,7 +64,8 @@ std::shared_ptr<bool> SignIn(const AppOptions& options, LoginServices& login)
     else
     {
         if (!cached.empty())
-            Log().Info("the cached login {0} does not exist in this run; signing in with {1}", cached, options.Login);
+            AppLog().Info("the cached login {0} does not exist in this run; signing in with {1}", cached,
+                          options.Login);
         const Auth::GuestAuthProviderOptions guest;
         if (options.Login == "guest")
             result = auth.Login(std::string(Auth::AuthProviderIds::GuestLoginToken), &guest, {});
@@ -117,7 +113,7 @@ RunReport ClientApp::RunWithReport()
         auto loaded = LoadInputScript(m_options.InputFile);
         if (!loaded)
         {
-            Log().Fatal("{0}", loaded.Error().Message);
+            AppLog().Fatal("{0}", loaded.Error().Message);
             report.ExitCode = 2;
             return report;
         }
@@ -129,14 +125,14 @@ RunReport ClientApp::RunWithReport()
     const auto folder = DataFolderLock::Acquire(dataDir);
     if (!folder)
     {
-        Log().Fatal("{0}", folder.Error().Message);
+        AppLog().Fatal("{0}", folder.Error().Message);
         report.ExitCode = 1;
         return report;
     }
     const auto build = AppOptions::ThisBuild();
     if (const auto refusal = m_options.RefusalIn(build))
     {
-        Log().Fatal("{0}", *refusal);
+        AppLog().Fatal("{0}", *refusal);
         report.ExitCode = 1;
         return report;
     }
@@ -151,7 +147,7 @@ RunReport ClientApp::RunWithReport()
     auto deviceId = DeviceIdentifier::LoadOrCreate(dataDir, DeviceIdentifier::SystemRandom(), unixMillis);
     if (!deviceId)
     {
-        Log().Fatal("{0}", deviceId.Error().Message);
+        AppLog().Fatal("{0}", deviceId.Error().Message);
         report.ExitCode = 1;
         return report;
     }
@@ -165,20 +161,21 @@ RunReport ClientApp::RunWithReport()
         runtime.Extension<Engine::InputState>().Play(std::move(*script));
     const bool untilRoadEnds = !m_options.Frames.has_value();
     const std::int64_t frames = m_options.Frames.value_or(kRoadFrameBudget);
-    Log().Info("{0} {1} on {2}, frames {3} of {4} s, data in {5}", app.ProductName, app.Version,
-               runtime.Device().OperatingSystem,
-               untilRoadEnds ? Core::Format("until the road ends (at most {0})", frames) : std::to_string(frames),
-               static_cast<float>(m_options.FrameSeconds), dataDir);
+    AppLog().Info("{0} {1} on {2}, frames {3} of {4} s, data in {5}", app.ProductName, app.Version,
+                  runtime.Device().OperatingSystem,
+                  untilRoadEnds ? Core::Format("until the road ends (at most {0})", frames) : std::to_string(frames),
+                  static_cast<float>(m_options.FrameSeconds), dataDir);
 
     Core::ChList subscriptions = Core::StaticCh<Core::EvtSystemStartupTelemetryData>::Subscribe(
         [](const Core::EvtSystemStartupTelemetryData& e) {
-            Log().Info("system {0} up after {1} ms", e.SystemName, e.FinishStartupTimestamp - e.BeginStartupTimestamp);
+            AppLog().Info("system {0} up after {1} ms", e.SystemName,
+                          e.FinishStartupTimestamp - e.BeginStartupTimestamp);
         });
 
     if (const auto installed = services.Install(); !installed)
     {
         // Without its services (the engine, the boot's managers, the plug-in) the client cannot do its job.
-        Log().Fatal("start failed: {0}", installed.Error().Message);
+        AppLog().Fatal("start failed: {0}", installed.Error().Message);
         subscriptions.Dispose();
         services.Clear();
         report.ExitCode = 1;
@@ -231,19 +228,19 @@ RunReport ClientApp::RunWithReport()
         if (!reportedUp && !systems.IsBusy())
         {
             reportedUp = true;
-            Log().Info("all systems up at frame {0}", runtime.FrameCount());
+            AppLog().Info("all systems up at frame {0}", runtime.FrameCount());
         }
         if (!reportedRoad && road.IsDone())
         {
             // The game calls that the managers made until the signed-in game was up, as the server answered them.
             reportedRoad = true;
-            Log().Info("main road: {0} calls answered", services.ReceivedMethods().size());
+            AppLog().Info("main road: {0} calls answered", services.ReceivedMethods().size());
         }
         const bool noRoad = !roadAsked || *loginFailed;
         if (!reportedUp && !reportedSessionless && noRoad && OnlySessionSystemsPending(systems))
         {
             reportedSessionless = true;
-            Log().Info("all systems up at frame {0} but those that wait for a session", runtime.FrameCount());
+            AppLog().Info("all systems up at frame {0} but those that wait for a session", runtime.FrameCount());
         }
         // A run without a frame count stops once the road ended, or when there is no road to play (no session asked
         // for, or a failed login) once every system that does not wait for a session is up.
@@ -255,13 +252,13 @@ RunReport ClientApp::RunWithReport()
         authManager->RemoveAuthEvents(*linkListener);
     report.Frames = runtime.FrameCount();
     if (!reportedUp && ((roadAsked && !*loginFailed) || !OnlySessionSystemsPending(systems)))
-        Log().Warning("systems still starting after {0} frames", runtime.FrameCount());
+        AppLog().Warning("systems still starting after {0} frames", runtime.FrameCount());
     if (untilRoadEnds && m_options.Login != "none")
     {
         if (road.IsDone())
-            Log().Info("road done at frame {0}", runtime.FrameCount());
+            AppLog().Info("road done at frame {0}", runtime.FrameCount());
         else
-            Log().Warning("road not done after {0} frames", runtime.FrameCount());
+            AppLog().Warning("road not done after {0} frames", runtime.FrameCount());
     }
     report.RoadSteps = road.StepsDone();
     report.RoadDone = road.IsDone();
@@ -269,7 +266,7 @@ RunReport ClientApp::RunWithReport()
     if (m_options.Login != "none" && !report.RoadDone)
     {
         if (!untilRoadEnds)
-            Log().Error("road not done after {0} frames", runtime.FrameCount());
+            AppLog().Error("road not done after {0} frames", runtime.FrameCount());
         report.ExitCode = 1;
     }
 
@@ -295,15 +292,15 @@ RunReport ClientApp::RunWithReport()
             std::count_if(batches.begin(), batches.end(),
                           [](const std::vector<std::int32_t>& batch)
                           { return std::find(batch.begin(), batch.end(), kSettingsDownloadMethod) != batch.end(); });
-        Log().Info("batches: {0} sent, {1} with the settings action", batches.size(), withSettings);
+        AppLog().Info("batches: {0} sent, {1} with the settings action", batches.size(), withSettings);
     }
     // The auth service borrows the plug-in's session manager, which the quit destroys: it goes first.
     services.Login().Clear();
     runtime.Quit(); // stops the plug-in while its session object still exists
     if (stopped)
-        Log().Info("all systems down; ran {0} frames", runtime.FrameCount());
+        AppLog().Info("all systems down; ran {0} frames", runtime.FrameCount());
     else
-        Log().Error("systems still stopping after {0} frames", kMaxShutdownFrames);
+        AppLog().Error("systems still stopping after {0} frames", kMaxShutdownFrames);
 
     subscriptions.Dispose();
     services.Clear();

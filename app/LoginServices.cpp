@@ -1,5 +1,6 @@
 #include "app/LoginServices.h"
 
+#include "app/AppLog.h"
 #include "app/PluginSession.h"
 #include "app/ProviderLogins.h"
 #include "core/BuildConstants.h"
@@ -34,12 +35,6 @@ namespace
 {
 namespace Auth = Corvane::Platform::Auth;
 
-const Core::LogGroup& Log()
-{
-    static const Core::LogGroup& s_log = Core::LogGroup::Create("app", Core::LogLevel::Info);
-    return s_log;
-}
-
 // Earlier versions signed in as a guest with an id they made up themselves, kept under this key (in the secure
 // store, or in the plain preferences before that). Nothing accepts it any more: the guest login holds a secret
 // that the login front end issues, so the old id is a dead credential and goes.
@@ -50,13 +45,14 @@ void RemoveOldGuestId(Engine::PlayerPrefs& prefs, Engine::ISecureStore& secure)
     if (!inSecure && !inPrefs)
         return;
     if (inSecure && !secure.DeleteKey(LoginServices::kOldGuestIdKey))
-        Log().Warning("the guest id of an earlier version could not be deleted from the secure store");
+        AppLog().Warning("the guest id of an earlier version could not be deleted from the secure store");
     if (inPrefs)
     {
         prefs.DeleteKey(LoginServices::kOldGuestIdKey);
         (void)prefs.Save();
     }
-    Log().Info("the guest id of an earlier version was removed; the guest login now uses a secret the server issues");
+    AppLog().Info(
+        "the guest id of an earlier version was removed; the guest login now uses a secret the server issues");
 }
 
 std::string DeveloperTokenFromEnvironment()
@@ -155,7 +151,7 @@ Core::Result<void> LoginServices::Install(const Setup& setup)
             settings.SetGameLoginToken(token);
         else if (!setup.FallbackDeveloperToken.empty())
         {
-            Log().Warning("RUVADI_DEV_TOKEN is not set: the fake servers' developer token is used");
+            AppLog().Warning("RUVADI_DEV_TOKEN is not set: the fake servers' developer token is used");
             settings.SetGameLoginToken(setup.FallbackDeveloperToken);
         }
         if (settings.GameLoginUser().empty())
@@ -171,7 +167,7 @@ Core::Result<void> LoginServices::Install(const Setup& setup)
     parts.Service = std::make_shared<Auth::AuthService>(std::move(init));
     parts.Service->RegisterAuthProviders(std::move(providers));
     (void)parts.Service->AddOnLoginFinished([](const Auth::LoginOutcome& outcome)
-                                            { Log().Info("{0}", RoadLine(outcome)); });
+                                            { AppLog().Info("{0}", RoadLine(outcome)); });
     Core::Singleton<Auth::IAuthService>::Set(parts.Service);
     parts.Identity->StartLinker(*plugin, *parts.Service, cache);
     return Core::Result<void>::Ok();

@@ -1,5 +1,6 @@
 #include "app/ProviderLogins.h"
 
+#include "app/AppLog.h"
 #include "core/BuildConstants.h"
 #include "core/LogGroup.h"
 #include "core/Singleton.h"
@@ -23,17 +24,7 @@
 
 namespace Ruvadi::App
 {
-namespace
-{
 namespace Auth = Corvane::Platform::Auth;
-
-const Core::LogGroup& Log()
-{
-    static const Core::LogGroup& s_log = Core::LogGroup::Create("app", Core::LogLevel::Info);
-    return s_log;
-}
-
-} // namespace
 
 // Destroyed in the reverse order: the linker before the services it borrows, the providers before the fakes.
 struct ProviderLogins::Parts
@@ -107,10 +98,10 @@ void ProviderLogins::Link(const std::string& providerId)
                 if (result.AuthResult)
                     line += ", " + std::string(Corvane::Platform::Mirrin::ToString(result.AuthResult->AuthStatus));
                 line += ", cached provider " + service->CachedAuthProviderId();
-                Log().Info("{0}", line);
+                AppLog().Info("{0}", line);
             })
         .OnFailed([providerId](const Corvane::Platform::Promises::ExceptionPtr&)
-                  { Log().Info("link {0} -> failed", providerId); })
+                  { AppLog().Info("link {0} -> failed", providerId); })
         .Dispose();
 }
 

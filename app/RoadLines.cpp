@@ -1,5 +1,6 @@
 #include "app/RoadLines.h"
 
+#include "app/AppLog.h"
 #include "boot/EvtSceneReport.h"
 #include "core/LogGroup.h"
 #include "core/Singleton.h"
@@ -24,12 +25,6 @@ namespace Ruvadi::App
 {
 namespace
 {
-
-const Core::LogGroup& Log()
-{
-    static const Core::LogGroup& s_log = Core::LogGroup::Create("app", Core::LogLevel::Info);
-    return s_log;
-}
 
 // "N records (KIND COUNT, ...)": every kind the inventory holds, in kind order.
 std::string InventoryCounts(const State::IInventoryManager& inventory)
@@ -58,14 +53,14 @@ std::string InventoryCounts(const State::IInventoryManager& inventory)
 void RoadLines::Awake()
 {
     GetRuntime().SetSceneLoadedListener([](const Engine::Scene& scene)
-                                        { Log().Info("scene {0} loaded", scene.Name()); });
+                                        { AppLog().Info("scene {0} loaded", scene.Name()); });
     m_subscriptions = Core::StaticCh<Boot::EvtSceneReport>::Subscribe(
         [](const Boot::EvtSceneReport& report)
         {
             if (report.What == Boot::EvtSceneReport::Change::Activated)
-                Log().Info("scene {0} activated", report.SceneName);
+                AppLog().Info("scene {0} activated", report.SceneName);
             else
-                Log().Info("scene {0} retired {1}", report.SceneName, Boot::ToString(report.Scope));
+                AppLog().Info("scene {0} retired {1}", report.SceneName, Boot::ToString(report.Scope));
         });
     // The player record is set again once every system is up: one line per player.
     m_subscriptions.Move(Core::StaticCh<Protos::ClientPlayerProto>::Subscribe(
@@ -76,16 +71,16 @@ void RoadLines::Awake()
             lastId = player.PlayerId;
             lastCodename = player.Codename;
             if (player.Codename.empty())
-                Log().Info("player {0}: no codename yet", player.PlayerId);
+                AppLog().Info("player {0}: no codename yet", player.PlayerId);
             else
-                Log().Info("player {0}: codename {1}", player.PlayerId, player.Codename);
+                AppLog().Info("player {0}: codename {1}", player.PlayerId, player.Codename);
         }));
     m_subscriptions.Move(Core::StaticCh<State::EvtGmtReceived>::Subscribe(
         [](const State::EvtGmtReceived&)
         {
             // Get: the event names no sender; the template manager of the boot table is the one that sends it.
             if (const auto* gmt = dynamic_cast<const State::GmtManager*>(Core::Singleton<State::IGmtManager>::Get()))
-                Log().Info("templates ready: {0} templates, basis {1}", gmt->Count(), gmt->BasisBatchId());
+                AppLog().Info("templates ready: {0} templates, basis {1}", gmt->Count(), gmt->BasisBatchId());
         }));
     // The first inventory is also an update: its time stamp is printed once, on the whole line.
     auto printed = std::make_shared<std::int64_t>(-1);
@@ -95,7 +90,7 @@ void RoadLines::Awake()
             if (const auto* inventory = Core::Singleton<State::IInventoryManager>::Get())
             {
                 *printed = inventory->LastTimestamp();
-                Log().Info("inventory: whole, {0}, time stamp {1}", InventoryCounts(*inventory), *printed);
+                AppLog().Info("inventory: whole, {0}, time stamp {1}", InventoryCounts(*inventory), *printed);
             }
         }));
     m_subscriptions.Move(Core::StaticCh<State::EvtInventoryUpdated>::Subscribe(
@@ -105,18 +100,18 @@ void RoadLines::Awake()
             if (inventory == nullptr || inventory->LastTimestamp() == *printed)
                 return;
             *printed = inventory->LastTimestamp();
-            Log().Info("inventory updated: time stamp {0}", *printed);
+            AppLog().Info("inventory updated: time stamp {0}", *printed);
         }));
 }
 
 void RoadLines::StatusChanged(const Core::SystemStatusInfo& info) const
 {
-    Log().Info("frame {0}: system {1} {2}", GetRuntime().FrameCount(), info.SystemName, Core::ToString(info.Status));
+    AppLog().Info("frame {0}: system {1} {2}", GetRuntime().FrameCount(), info.SystemName, Core::ToString(info.Status));
     if (info.SystemName == "settings_manager" && info.Status == Core::SystemStatus::Up)
     {
         if (const auto* settings =
                 dynamic_cast<const State::SettingsManager*>(Core::Singleton<State::ISettingsManager>::Get()))
-            Log().Info("settings: sha1 {0}", settings->Sha1());
+            AppLog().Info("settings: sha1 {0}", settings->Sha1());
     }
 }
 

@@ -1,5 +1,6 @@
 #include "app/Services.h"
 
+#include "app/AppLog.h"
 #include "app/BootTable.h"
 #include "app/LoginServices.h"
 #include "app/PluginSession.h"
@@ -41,12 +42,6 @@ namespace Ruvadi::App
 {
 namespace
 {
-const Core::LogGroup& Log()
-{
-    static const Core::LogGroup& s_log = Core::LogGroup::Create("app", Core::LogLevel::Info);
-    return s_log;
-}
-
 Core::Result<void> Ok()
 {
     return Core::Result<void>::Ok();
@@ -118,7 +113,7 @@ std::vector<ServiceTable::Row> Services::Rows()
                     {
                         const auto table = BootTable();
                         for (const auto& pair : Core::BootManager::Order(table))
-                            Log().Info("boot method {0} (priority {1})", pair.SortKey, pair.Priority);
+                            AppLog().Info("boot method {0} (priority {1})", pair.SortKey, pair.Priority);
                         return Core::BootManager::BeforeSceneLoad(table);
                     },
                     []
@@ -206,7 +201,7 @@ Core::Result<void> Services::InstallPlugin()
         if (!fake)
             return fake.Error();
         m_backend->Fake = std::move(*fake);
-        Log().Info(
+        AppLog().Info(
             "fake backend answering on the plug-in stand-in; callbacks are delivered at the start of each frame");
     }
     return m_plugin->Start();
@@ -227,7 +222,7 @@ Core::Result<void> Services::InstallLogin()
         if (!web)
             return web.Error();
         m_backend->Web = std::move(*web);
-        Log().Info("fake web side answering on 127.0.0.1 with a certificate made for this run");
+        AppLog().Info("fake web side answering on 127.0.0.1 with a certificate made for this run");
         setup.ServerBase = m_backend->Web->Host();
         setup.TrustedCaFile = m_backend->Web->CaFile();
         setup.FallbackDeveloperToken = std::string(FakeGame::FakeAccountStore::kFixtureDeveloperToken);
@@ -265,8 +260,8 @@ void Services::WaitForWebRequests()
     if (idle)
         m_webWaitSpent = milliseconds(0);
     else
-        Log().Warning("web requests still in flight after {0} ms; the frames go on without waiting for them",
-                      kWebWaitBudget.count());
+        AppLog().Warning("web requests still in flight after {0} ms; the frames go on without waiting for them",
+                         kWebWaitBudget.count());
 }
 
 namespace
@@ -287,7 +282,7 @@ void Services::StepOutage()
         for (const auto method : kOutageMethods)
             control.SetRpcFault(method, kOutageStatus, 0, 0);
         m_outage = Outage::Running;
-        Log().Info("outage: every game call fails for the first {0} s", kOutageSeconds);
+        AppLog().Info("outage: every game call fails for the first {0} s", kOutageSeconds);
         return;
     }
     if (m_clock->MonotonicSeconds() < kOutageSeconds)
@@ -295,7 +290,7 @@ void Services::StepOutage()
     for (const auto method : kOutageMethods)
         control.SetRpcFault(method, 0, 0, 0);
     m_outage = Outage::Over;
-    Log().Info("outage over at frame {0}: the game calls are answered again", m_runtime->FrameCount());
+    AppLog().Info("outage over at frame {0}: the game calls are answered again", m_runtime->FrameCount());
 }
 
 void Services::BeforeFrame()
@@ -305,7 +300,7 @@ void Services::BeforeFrame()
     if (m_backend->Web)
     {
         for (const auto& line : m_backend->Web->TakeRequestLines())
-            Log().Info("{0}", line);
+            AppLog().Info("{0}", line);
     }
     if (m_login)
         m_login->BeforeFrame();
