@@ -34,7 +34,7 @@ void GraphicRaycaster::Raycast(Vector2 screen, std::vector<RaycastResult>& hits)
 
     // One walk down the canvas carrying each object's world pose, the canvas groups' hit flag and the clips: a
     // subtree under a clip or mask the point misses is not visited.
-    struct Pose
+    struct WorldPose
     {
         Vector3 Position;
         Quaternion Rotation;
@@ -43,7 +43,7 @@ void GraphicRaycaster::Raycast(Vector2 screen, std::vector<RaycastResult>& hits)
     struct Visit
     {
         GameObject* Object;
-        Pose Pose;
+        WorldPose Pose;
         bool Blocks;
     };
     const Transform& root = Owner().GetTransform();
@@ -139,7 +139,7 @@ void GraphicRaycaster::Raycast(Vector2 screen, std::vector<RaycastResult>& hits)
         for (auto child = children.rbegin(); child != children.rend(); ++child)
         {
             const Transform& t = **child;
-            const Pose& p = visit.Pose;
+            const WorldPose& p = visit.Pose;
             const Vector3 scaled(t.LocalPosition.x * p.Scale.x, t.LocalPosition.y * p.Scale.y,
                                  t.LocalPosition.z * p.Scale.z);
             pending.push_back(
