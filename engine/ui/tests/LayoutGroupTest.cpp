@@ -34,7 +34,7 @@ struct Box
     }
 };
 
-struct ChildSpec
+struct ChildSetup
 {
     float MinWidth = -1, PreferredWidth = -1, FlexibleWidth = -1;
     float MinHeight = -1, PreferredHeight = -1, FlexibleHeight = -1;
@@ -52,7 +52,7 @@ struct GroupCase
     float Spacing;
     TextAnchor Alignment;
     bool ControlWidth, ControlHeight, ForceWidth, ForceHeight, ScaleWidth, Reverse;
-    std::vector<ChildSpec> Children;
+    std::vector<ChildSetup> Children;
     std::vector<Box> Expected; // for the children that take part, in sibling order
 };
 
@@ -103,17 +103,18 @@ TEST_P(LayoutGroups, PlaceTheirChildren)
     std::vector<RectTransform*> left;
     for (std::size_t i = 0; i < c.Children.size(); ++i)
     {
-        const ChildSpec& spec = c.Children[i];
+        const ChildSetup& setup = c.Children[i];
         RectTransform& child = MakeRect("child" + std::to_string(i), &root);
-        ASSERT_TRUE(child.SetSizeDelta(spec.SizeDelta));
-        child.Owner().GetTransform().LocalScale.x = spec.ScaleX;
+        ASSERT_TRUE(child.SetSizeDelta(setup.SizeDelta));
+        child.Owner().GetTransform().LocalScale.x = setup.ScaleX;
         auto& element = child.Owner().AddComponent<LayoutElement>();
-        ASSERT_TRUE(element.SetMinWidth(spec.MinWidth) && element.SetPreferredWidth(spec.PreferredWidth) &&
-                    element.SetFlexibleWidth(spec.FlexibleWidth) && element.SetMinHeight(spec.MinHeight) &&
-                    element.SetPreferredHeight(spec.PreferredHeight) && element.SetFlexibleHeight(spec.FlexibleHeight));
-        element.SetIgnoreLayout(spec.Ignore);
-        child.Owner().SetActive(spec.Active);
-        (spec.Active && !spec.Ignore ? taking : left).push_back(&child);
+        ASSERT_TRUE(element.SetMinWidth(setup.MinWidth) && element.SetPreferredWidth(setup.PreferredWidth) &&
+                    element.SetFlexibleWidth(setup.FlexibleWidth) && element.SetMinHeight(setup.MinHeight) &&
+                    element.SetPreferredHeight(setup.PreferredHeight) &&
+                    element.SetFlexibleHeight(setup.FlexibleHeight));
+        element.SetIgnoreLayout(setup.Ignore);
+        child.Owner().SetActive(setup.Active);
+        (setup.Active && !setup.Ignore ? taking : left).push_back(&child);
     }
     Frame();
 
@@ -127,48 +128,48 @@ TEST_P(LayoutGroups, PlaceTheirChildren)
     }
 }
 
-ChildSpec Preferred(float width, float height, float flexWidth = -1)
+ChildSetup Preferred(float width, float height, float flexWidth = -1)
 {
-    ChildSpec spec;
-    spec.PreferredWidth = width;
-    spec.PreferredHeight = height;
-    spec.FlexibleWidth = flexWidth;
-    return spec;
+    ChildSetup setup;
+    setup.PreferredWidth = width;
+    setup.PreferredHeight = height;
+    setup.FlexibleWidth = flexWidth;
+    return setup;
 }
 
-ChildSpec Between(float minWidth, float preferredWidth, float height)
+ChildSetup Between(float minWidth, float preferredWidth, float height)
 {
-    ChildSpec spec = Preferred(preferredWidth, height);
-    spec.MinWidth = minWidth;
-    return spec;
+    ChildSetup setup = Preferred(preferredWidth, height);
+    setup.MinWidth = minWidth;
+    return setup;
 }
 
-ChildSpec Sized(Vector2 size)
+ChildSetup Sized(Vector2 size)
 {
-    ChildSpec spec;
-    spec.SizeDelta = size;
-    return spec;
+    ChildSetup setup;
+    setup.SizeDelta = size;
+    return setup;
 }
 
-ChildSpec Inactive()
+ChildSetup Inactive()
 {
-    ChildSpec spec = Preferred(10, 10);
-    spec.Active = false;
-    return spec;
+    ChildSetup setup = Preferred(10, 10);
+    setup.Active = false;
+    return setup;
 }
 
-ChildSpec Ignoring()
+ChildSetup Ignoring()
 {
-    ChildSpec spec = Preferred(10, 10);
-    spec.Ignore = true;
-    return spec;
+    ChildSetup setup = Preferred(10, 10);
+    setup.Ignore = true;
+    return setup;
 }
 
-ChildSpec Scaled(float width, float height, float scaleX)
+ChildSetup Scaled(float width, float height, float scaleX)
 {
-    ChildSpec spec = Preferred(width, height);
-    spec.ScaleX = scaleX;
-    return spec;
+    ChildSetup setup = Preferred(width, height);
+    setup.ScaleX = scaleX;
+    return setup;
 }
 
 constexpr RectOffset kNoPadding{};
