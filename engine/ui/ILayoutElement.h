@@ -22,4 +22,18 @@ public:
     [[nodiscard]] virtual int LayoutPriority() const = 0;
 };
 
+// A graphic that sizes itself from its content (an image's sprite, a text's lines): it reports preferred sizes
+// only, minimum 0, no flexible size and priority 0, and has no input step of its own.
+class ContentLayoutElement : public ILayoutElement
+{
+public:
+    void CalculateLayoutInputHorizontal() override {}
+    void CalculateLayoutInputVertical() override {}
+    [[nodiscard]] float MinWidth() const override { return 0.0f; }
+    [[nodiscard]] float FlexibleWidth() const override { return -1.0f; }
+    [[nodiscard]] float MinHeight() const override { return 0.0f; }
+    [[nodiscard]] float FlexibleHeight() const override { return -1.0f; }
+    [[nodiscard]] int LayoutPriority() const override { return 0; }
+};
+
 } // namespace Ruvadi::Engine

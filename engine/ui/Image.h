@@ -14,7 +14,7 @@ namespace Ruvadi::Engine
 
 class Sprite;
 
-class Image : public Graphic, public ILayoutElement
+class Image : public Graphic, public ContentLayoutElement
 {
 public:
     enum class Type
@@ -59,15 +59,8 @@ public:
     // Sizes the rect to the sprite's size in canvas units.
     void SetNativeSize() override;
 
-    void CalculateLayoutInputHorizontal() override {}
-    void CalculateLayoutInputVertical() override {}
-    [[nodiscard]] float MinWidth() const override { return 0.0f; }
     [[nodiscard]] float PreferredWidth() const override;
-    [[nodiscard]] float FlexibleWidth() const override { return -1.0f; }
-    [[nodiscard]] float MinHeight() const override { return 0.0f; }
     [[nodiscard]] float PreferredHeight() const override;
-    [[nodiscard]] float FlexibleHeight() const override { return -1.0f; }
-    [[nodiscard]] int LayoutPriority() const override { return 0; }
 
 protected:
     void OnEnable() override { Graphic::OnEnable(); }

@@ -79,7 +79,7 @@ struct TextLink
     std::size_t EndGlyph = 0; // one past the last
 };
 
-class Text : public Graphic, public ILayoutElement
+class Text : public Graphic, public ContentLayoutElement
 {
 public:
     [[nodiscard]] const std::string& GetText() const { return m_text; }
@@ -110,17 +110,10 @@ public:
     // The link under a point in the text's local space, from the last layout.
     [[nodiscard]] std::optional<std::string> FindLinkAt(Vector2 local) const;
 
-    void CalculateLayoutInputHorizontal() override {}
-    void CalculateLayoutInputVertical() override {}
-    [[nodiscard]] float MinWidth() const override { return 0.0f; }
     // The width of the widest line, unwrapped.
     [[nodiscard]] float PreferredWidth() const override;
-    [[nodiscard]] float FlexibleWidth() const override { return -1.0f; }
-    [[nodiscard]] float MinHeight() const override { return 0.0f; }
     // The height of the text wrapped at the current width.
     [[nodiscard]] float PreferredHeight() const override;
-    [[nodiscard]] float FlexibleHeight() const override { return -1.0f; }
-    [[nodiscard]] int LayoutPriority() const override { return 0; }
 
 protected:
     void OnPopulateMesh(VertexHelper& mesh) override;
