@@ -445,7 +445,7 @@ Text::Layout Text::Arrange(std::optional<float> wrapWidth, bool place) const
                 x += advance[k];
         }
         x += advance[i];
-        if (IsSpace(units[i].CodePoint))
+        if (IsSpace(units[i].CodePoint) || units[i].CodePoint == '-')
             lastBreak = i + 1;
     }
     lines.push_back({lineStart, units.size()});
