@@ -25,7 +25,10 @@ RenderTargets::RenderTargets(Runtime& runtime) : m_runtime(runtime)
     m_stage = runtime.AddFrameStage(FrameStage::Render, "render targets", [this] { RenderCameras(); });
 }
 
-RenderTargets::~RenderTargets() { m_runtime.RemoveFrameStage(m_stage); }
+RenderTargets::~RenderTargets()
+{
+    m_runtime.RemoveFrameStage(m_stage);
+}
 
 std::shared_ptr<RenderTexture> RenderTargets::GetTemporary(int width, int height, int depthBits,
                                                            RenderTextureFormat format)
@@ -66,7 +69,10 @@ int RenderTargets::TemporariesInUse() const
     return static_cast<int>(std::count_if(m_pool.begin(), m_pool.end(), [](const Pooled& p) { return p.InUse; }));
 }
 
-int RenderTargets::TemporariesFree() const { return static_cast<int>(m_pool.size()) - TemporariesInUse(); }
+int RenderTargets::TemporariesFree() const
+{
+    return static_cast<int>(m_pool.size()) - TemporariesInUse();
+}
 
 RenderTargets::CameraRenderer RenderTargets::SetRenderer(CameraRenderer renderer)
 {

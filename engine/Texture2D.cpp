@@ -113,8 +113,8 @@ bool Texture2D::SetPixels32(int width, int height, std::vector<Color32> pixels)
         return false;
     if (pixels.size() != static_cast<std::size_t>(width) * static_cast<std::size_t>(height))
     {
-        EngineLog::Write(LogType::Error, "texture pixels refused: " + std::to_string(pixels.size()) +
-                                             " pixels for " + std::to_string(width) + " x " + std::to_string(height));
+        EngineLog::Write(LogType::Error, "texture pixels refused: " + std::to_string(pixels.size()) + " pixels for " +
+                                             std::to_string(width) + " x " + std::to_string(height));
         return false;
     }
     m_width = width;
@@ -129,7 +129,8 @@ bool Texture2D::ReadPixels(const RenderTexture& source, Rect sourceRect, int des
         !std::isfinite(sourceRect.height))
         return false;
     // Work in 64 bits: a rectangle from a caller can lie anywhere.
-    const auto toInt = [](float value) {
+    const auto toInt = [](float value)
+    {
         return static_cast<std::int64_t>(std::clamp(std::floor(value), -1.0e9f, 1.0e9f));
     };
     std::int64_t x0 = toInt(sourceRect.x);

@@ -1,7 +1,8 @@
+#include "engine/RenderTexture.h"
+
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/RenderTargets.h"
-#include "engine/RenderTexture.h"
 #include "engine/Texture2D.h"
 #include "engine/tests/MediaTestRuntime.h"
 
@@ -100,8 +101,8 @@ TEST_F(RenderTextureTest, RendersCamerasWithATargetInTheFrameLowestDepthFirst)
     back.SetTargetTexture(shared);
     std::vector<std::string> order;
     Runtime->Extension<RenderTargets>().SetRenderer(
-        [&order](Camera& camera, RenderTexture& target) { order.push_back(camera.Owner().Name() + ":" +
-                                                                          std::to_string(target.GetPixel(0, 0).b)); });
+        [&order](Camera& camera, RenderTexture& target)
+        { order.push_back(camera.Owner().Name() + ":" + std::to_string(target.GetPixel(0, 0).b)); });
     Frame();
     EXPECT_EQ(order, (std::vector<std::string>{"Back:0", "Front:255"})) << "each is cleared before it is drawn";
     EXPECT_EQ(shared->GetPixel(7, 3), (Color32{0, 0, 255, 255}));
@@ -165,14 +166,15 @@ TEST_P(ReadPixelsClipping, CopiesOnlyWhatLiesInsideBoth)
     EXPECT_EQ(copied, c.Copied);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, ReadPixelsClipping,
-    testing::Values(ReadCase{"Whole", {0, 0, 4, 4}, 0, 0, 9}, ReadCase{"PastTheSource", {3, 3, 10, 10}, 0, 0, 1},
-                    ReadCase{"BeforeTheSource", {-2, -2, 3, 3}, 0, 0, 1},
-                    ReadCase{"PastTheDestination", {0, 0, 4, 4}, 2, 2, 1},
-                    ReadCase{"BeforeTheDestination", {0, 0, 2, 2}, -1, -1, 1},
-                    ReadCase{"Outside", {10, 10, 2, 2}, 0, 0, 0}, ReadCase{"NotFinite", {0, 0, NAN, 2}, 0, 0, 0}),
-    [](const auto& info) { return std::string(info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Cases, ReadPixelsClipping,
+                         testing::Values(ReadCase{"Whole", {0, 0, 4, 4}, 0, 0, 9},
+                                         ReadCase{"PastTheSource", {3, 3, 10, 10}, 0, 0, 1},
+                                         ReadCase{"BeforeTheSource", {-2, -2, 3, 3}, 0, 0, 1},
+                                         ReadCase{"PastTheDestination", {0, 0, 4, 4}, 2, 2, 1},
+                                         ReadCase{"BeforeTheDestination", {0, 0, 2, 2}, -1, -1, 1},
+                                         ReadCase{"Outside", {10, 10, 2, 2}, 0, 0, 0},
+                                         ReadCase{"NotFinite", {0, 0, NAN, 2}, 0, 0, 0}),
+                         [](const auto& info) { return std::string(info.param.Name); });
 
 } // namespace
 } // namespace Ruvadi::Engine
