@@ -7,6 +7,7 @@
 //     camera.SetTargetTexture(target);   // created on first use, cleared or drawn each frame's render step
 
 #include "engine/Color32.h"
+#include "engine/LiveCount.h"
 #include "engine/Object.h"
 
 #include <string>
@@ -36,7 +37,7 @@ struct RenderTextureDescriptor
     friend bool operator==(const RenderTextureDescriptor&, const RenderTextureDescriptor&) = default;
 };
 
-class RenderTexture final : public Object
+class RenderTexture final : public Object, public LiveCount<RenderTexture>
 {
 public:
     // A side of 0 or less, or above Texture2D::kMaxSide, is refused with one error: the texture is 0 x 0 and can

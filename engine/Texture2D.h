@@ -4,6 +4,7 @@
 // only.
 
 #include "engine/Color32.h"
+#include "engine/LiveCount.h"
 #include "engine/Rect.h"
 
 #include <cstdint>
@@ -26,7 +27,7 @@ enum class TextureFormat
     ARGB32 = 5,
 };
 
-class Texture2D
+class Texture2D : public LiveCount<Texture2D>
 {
 public:
     // Textures made by code, render textures and camera frames larger than this on a side are refused.

@@ -2,7 +2,11 @@
 
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
+#include "engine/LiveCount.h"
+#include "engine/Material.h"
+#include "engine/Mesh.h"
 #include "engine/RenderTargets.h"
+#include "engine/Sprite.h"
 #include "engine/Texture2D.h"
 #include "engine/tests/MediaTestRuntime.h"
 
@@ -175,6 +179,28 @@ INSTANTIATE_TEST_SUITE_P(Cases, ReadPixelsClipping,
                                          ReadCase{"Outside", {10, 10, 2, 2}, 0, 0, 0},
                                          ReadCase{"NotFinite", {0, 0, NAN, 2}, 0, 0, 0}),
                          [](const auto& info) { return std::string(info.param.Name); });
+
+TEST_F(RenderTextureTest, CountsLiveAssetsPerKindSoAReplacedOneIsSeenFreed)
+{
+    const LiveCounts before = LiveCounts::Now();
+    auto texture = std::make_shared<Texture2D>(4, 4);
+    auto sprite = Sprite::FromTexture("icon", texture);
+    auto target = std::make_shared<RenderTexture>(8, 8, 0);
+    auto mesh = std::make_unique<Mesh>("quad");
+    auto material = std::make_unique<Material>("ui");
+    EXPECT_EQ(LiveCounts::Now(), (LiveCounts{before.Textures + 1, before.RenderTextures + 1, before.Sprites + 1,
+                                             before.Meshes + 1, before.Materials + 1}));
+    const Texture2D copy = *texture;
+    EXPECT_EQ(LiveCounts::Now().Textures, before.Textures + 2) << "a copy is a texture of its own";
+    texture.reset();
+    EXPECT_EQ(LiveCounts::Now().Textures, before.Textures + 2) << "the sprite still holds it";
+    sprite.reset();
+    target.reset();
+    mesh.reset();
+    material.reset();
+    EXPECT_EQ(LiveCounts::Now(), (LiveCounts{before.Textures + 1, before.RenderTextures, before.Sprites, before.Meshes,
+                                             before.Materials}));
+}
 
 } // namespace
 } // namespace Ruvadi::Engine
