@@ -38,7 +38,7 @@ struct AppOptions
     bool Help = false;
     std::string ScreenshotFile;                  // --screenshot: the PNG to write; empty: no picture
     std::optional<std::int64_t> ScreenshotFrame; // --screenshot-frame: the frame; unset: the run's last
-    bool TweenDemo = false; // the engine alone, playing the tween demo (app/TweenDemo.h)
+    bool TweenDemo = false;                      // the engine alone, playing the tween demo (app/TweenDemo.h)
     std::string Scenario; // --scenario: empty, or outage (every game call fails for the first 10 s; embedded only)
 
     // The editor run: asked for, or implied by the developer login.

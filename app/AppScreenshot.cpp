@@ -27,10 +27,9 @@ AppScreenshot::AppScreenshot(Engine::Runtime& runtime, const AppOptions& options
                 Engine::EngineLog::WriteErrorConsole(Engine::LogType::Error, result.Error);
                 return;
             }
-            Engine::EngineLog::WriteConsole(Engine::LogType::Log,
-                                            "screenshot " + result.Path + " " + std::to_string(result.Width) + "x" +
-                                                std::to_string(result.Height) + " frame " +
-                                                std::to_string(result.Frame));
+            Engine::EngineLog::WriteConsole(
+                Engine::LogType::Log, "screenshot " + result.Path + " " + std::to_string(result.Width) + "x" +
+                                          std::to_string(result.Height) + " frame " + std::to_string(result.Frame));
         });
 }
 

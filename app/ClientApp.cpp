@@ -19,7 +19,7 @@
 #include "core/StaticCh.h"
 #include "engine/ManualClock.h"
 #include "engine/Runtime.h"
-#include "engine/render/DefaultFonts.h"
+#include "engine/render/Renderer.h"
 #include "engine/ui/InputState.h"
 #include "login/api/AuthProviderIds.h"
 #include "login/api/IAuthService.h"
@@ -161,7 +161,7 @@ RunReport ClientApp::RunWithReport()
         (void)runtime.SetScreen({*m_options.ScreenWidth, *m_options.ScreenHeight, runtime.Screen().Dpi});
     if (script)
         runtime.Extension<Engine::InputState>().Play(std::move(*script));
-    (void)Engine::DefaultFonts::Install(runtime);
+    Engine::Renderer::Attach(runtime);
     AppScreenshot screenshot(runtime, m_options);
     const bool untilRoadEnds = !m_options.Frames.has_value();
     const std::int64_t frames = m_options.Frames.value_or(kRoadFrameBudget);

@@ -2,8 +2,6 @@
 
 #include "app/AppOptions.h"
 #include "app/AppScreenshot.h"
-#include "engine/render/DefaultFonts.h"
-
 #include "engine/AppInfo.h"
 #include "engine/Color.h"
 #include "engine/Component.h"
@@ -11,6 +9,7 @@
 #include "engine/GameObject.h"
 #include "engine/ManualClock.h"
 #include "engine/Runtime.h"
+#include "engine/render/Renderer.h"
 #include "engine/tween/TweenLibrary.h"
 #include "engine/tween/TweenShortcuts.h"
 #include "engine/tween/UiShortcuts.h"
@@ -122,7 +121,7 @@ int TweenDemo::Run(const AppOptions& options)
     Engine::AppInfo app;
     app.FirstScene.clear(); // the engine alone: no boot scene
     Engine::Runtime runtime(clock, app, Engine::DeviceInfo{});
-    (void)Engine::DefaultFonts::Install(runtime);
+    Engine::Renderer::Attach(runtime);
     AppScreenshot screenshot(runtime, options);
     Engine::Tween::TweenLibrary tweens;
     tweens.Init();

@@ -6,7 +6,7 @@
 #include "core/LogGroup.h"
 #include "engine/ManualClock.h"
 #include "engine/Runtime.h"
-#include "engine/render/DefaultFonts.h"
+#include "engine/render/Renderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
@@ -180,7 +180,7 @@ int UiSample::Run(const AppOptions& options)
     screen.Width = options.ScreenWidth.value_or(1080);
     screen.Height = options.ScreenHeight.value_or(2340);
     (void)runtime.SetScreen(screen);
-    (void)DefaultFonts::Install(runtime);
+    Renderer::Attach(runtime);
     AppScreenshot screenshot(runtime, options);
     ScrollRect& list = BuildScreen(runtime);
     runtime.Extension<InputState>().Play(std::move(script));

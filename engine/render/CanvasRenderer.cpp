@@ -12,6 +12,7 @@
 #include "engine/ui/Mask.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UIEffect.h"
 #include "engine/ui/UiKinds.h"
 
 #include <algorithm>
@@ -100,10 +101,12 @@ void CanvasRenderer::DrawTree(const GameObject& object, const CoverageMask* mask
     if (ActiveMask(object) != nullptr)
     {
         auto coverage = std::make_unique<CoverageMask>(m_surface.Width(), m_surface.Height(), 0);
-        if (const auto* graphic = UiKind::First<Graphic>(object, UiKind::kGraphic); graphic != nullptr && graphic->IsActive())
+        if (const auto* graphic = UiKind::First<Graphic>(object, UiKind::kGraphic);
+            graphic != nullptr && graphic->IsActive())
         {
             const std::vector<RasterVertex> vertices = Project(*graphic);
-            const RasterStats stats = Rasterizer::Cover(*coverage, vertices, graphic->Mesh().Indices(), Scissor(*graphic));
+            const RasterStats stats =
+                Rasterizer::Cover(*coverage, vertices, graphic->Mesh().Indices(), Scissor(*graphic));
             Count(*graphic, stats);
         }
         if (mask != nullptr)
@@ -158,12 +161,7 @@ std::optional<PixelRect> CanvasRenderer::Scissor(const Graphic& graphic) const
 void CanvasRenderer::Count(const Graphic& graphic, const RasterStats& stats)
 {
     m_stats += stats;
-    if (stats.NonFinite > 0)
-        m_diagnostics.Report(RenderFault::NonFinite, graphic.Owner().InstanceId(), graphic.Owner().Name(),
-                             stats.NonFinite);
-    if (stats.BadIndex > 0)
-        m_diagnostics.Report(RenderFault::BadIndex, graphic.Owner().InstanceId(), graphic.Owner().Name(),
-                             stats.BadIndex);
+    m_diagnostics.Report(graphic.Owner().InstanceId(), graphic.Owner().Name(), stats);
 }
 
 void CanvasRenderer::DrawGraphic(const Graphic& graphic, const CoverageMask* mask)
@@ -176,6 +174,10 @@ void CanvasRenderer::DrawGraphic(const Graphic& graphic, const CoverageMask* mas
     state.Mask = mask;
     if (state.Scissor && state.Scissor->Empty())
         return;
+    // Grayscale reaches the graphic's pixels, not only its vertex colours.
+    if (const auto* effect = graphic.Owner().GetComponent<UIEffect>();
+        effect != nullptr && effect->IsActiveAndEnabled() && effect->EffectMode() == EffectMode::Grayscale)
+        state.Grayscale = effect->EffectFactor();
     const std::vector<RasterVertex> vertices = Project(graphic);
     if (const auto* text = dynamic_cast<const Text*>(&graphic))
     {
@@ -284,8 +286,8 @@ void CanvasRenderer::DrawText(const Text& text, const DrawState& base, const std
                 const UIVertex& bl = source[quad + 4];
                 // Where the mesh put this glyph's quad (letter spacing and effects move it) against the layout.
                 const Vector3 shift = bl.Position - Vector3(glyph.Min.x, glyph.Min.y, 0.0f);
-                const float left = glyph.Min.x + pen + shaped.OffsetX * glyph.Size +
-                                   static_cast<float>(image.Left) * unitsPerTexel;
+                const float left =
+                    glyph.Min.x + pen + shaped.OffsetX * glyph.Size + static_cast<float>(image.Left) * unitsPerTexel;
                 const float top = glyph.Min.y + baselineDrop + shaped.OffsetY * glyph.Size +
                                   static_cast<float>(image.Top) * unitsPerTexel;
                 const float right = left + static_cast<float>(image.Width) * unitsPerTexel;

@@ -4,11 +4,10 @@
 #include FT_FREETYPE_H
 #include FT_ADVANCES_H
 #include FT_OUTLINE_H
-#include <hb-ot.h>
-#include <hb.h>
-
 #include <cmath>
 #include <fstream>
+#include <hb-ot.h>
+#include <hb.h>
 #include <iterator>
 
 namespace Ruvadi::Engine
@@ -63,8 +62,8 @@ FontLoad FreeTypeFace::FromBytes(std::string name, std::vector<std::uint8_t> byt
     auto handles = std::make_unique<Handles>();
     if (FT_Init_FreeType(&handles->Library) != 0)
         return {nullptr, "font '" + name + "': the font library did not start"};
-    const FT_Error error = FT_New_Memory_Face(handles->Library, bytes.data(), static_cast<FT_Long>(bytes.size()), 0,
-                                              &handles->Face);
+    const FT_Error error =
+        FT_New_Memory_Face(handles->Library, bytes.data(), static_cast<FT_Long>(bytes.size()), 0, &handles->Face);
     if (error != 0)
         return {nullptr, "font '" + name + "' is not a font (FreeType error " + std::to_string(error) + ")"};
     if ((handles->Face->face_flags & FT_FACE_FLAG_SCALABLE) == 0 || handles->Face->units_per_EM == 0)
@@ -74,13 +73,14 @@ FontLoad FreeTypeFace::FromBytes(std::string name, std::vector<std::uint8_t> byt
     return {std::make_shared<FreeTypeFace>(Token{}, std::move(name), std::move(bytes), std::move(handles)), {}};
 }
 
-FreeTypeFace::FreeTypeFace(Token /*token*/, std::string name, std::vector<std::uint8_t> bytes, std::unique_ptr<Handles> handles)
+FreeTypeFace::FreeTypeFace(Token /*token*/, std::string name, std::vector<std::uint8_t> bytes,
+                           std::unique_ptr<Handles> handles)
     : m_name(std::move(name)), m_bytes(std::move(bytes)), m_handles(std::move(handles))
 {
     m_unitsPerEm = static_cast<float>(m_handles->Face->units_per_EM);
-    m_handles->Blob = hb_blob_create(reinterpret_cast<const char*>(m_bytes.data()),
-                                     static_cast<unsigned int>(m_bytes.size()), HB_MEMORY_MODE_READONLY, nullptr,
-                                     nullptr);
+    m_handles->Blob =
+        hb_blob_create(reinterpret_cast<const char*>(m_bytes.data()), static_cast<unsigned int>(m_bytes.size()),
+                       HB_MEMORY_MODE_READONLY, nullptr, nullptr);
     m_handles->ShapeFace = hb_face_create(m_handles->Blob, 0);
     m_handles->Font = hb_font_create(m_handles->ShapeFace);
     // Positions in font units: no hinting, so every size is the same run scaled.
@@ -234,7 +234,10 @@ const GlyphImage& FreeTypeFace::Glyph(std::uint32_t glyph, float pixelSize, bool
         return *cached;
     ++m_rasterCalls;
     FT_Face face = m_handles->Face;
-    const auto empty = [&]() -> const GlyphImage& { return m_atlas.Insert(key, 0, 0, 0, 0, nullptr, 0); };
+    const auto empty = [&]() -> const GlyphImage&
+    {
+        return m_atlas.Insert(key, 0, 0, 0, 0, nullptr, 0);
+    };
     if (key.Size64 <= 0 || FT_Set_Char_Size(face, 0, key.Size64, 72, 72) != 0 ||
         FT_Load_Glyph(face, glyph, kLoadFlags) != 0 || face->glyph->format != FT_GLYPH_FORMAT_OUTLINE)
         return empty();

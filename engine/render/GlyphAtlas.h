@@ -44,8 +44,8 @@ public:
 
     [[nodiscard]] const GlyphImage* Find(const GlyphKey& key) const;
     // Copies the coverage rows (width bytes each, pitch apart) into a page and keeps the placement under the key.
-    const GlyphImage& Insert(const GlyphKey& key, int width, int height, int left, int top,
-                             const std::uint8_t* rows, int pitch);
+    const GlyphImage& Insert(const GlyphKey& key, int width, int height, int left, int top, const std::uint8_t* rows,
+                             int pitch);
     [[nodiscard]] TextureView Page(int page) const;
     [[nodiscard]] int PageCount() const { return static_cast<int>(m_pages.size()); }
     [[nodiscard]] std::size_t GlyphCount() const { return m_glyphs.size(); }

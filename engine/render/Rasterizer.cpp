@@ -99,9 +99,11 @@ Walked WalkTriangle(const PixelRect& clip, const RasterVertex& v0, const RasterV
     const std::int64_t minY = std::min({a.Y, b.Y, c.Y});
     const std::int64_t maxY = std::max({a.Y, b.Y, c.Y});
     // Pixel x has its centre at x * 256 + 128: the first centre at or right of minX, the last at or left of maxX.
-    const auto x0 = static_cast<int>(std::max<std::int64_t>(clip.X0, FloorDiv(minX - kHalf + kSubPixels - 1, kSubPixels)));
+    const auto x0 =
+        static_cast<int>(std::max<std::int64_t>(clip.X0, FloorDiv(minX - kHalf + kSubPixels - 1, kSubPixels)));
     const auto x1 = static_cast<int>(std::min<std::int64_t>(clip.X1 - 1, FloorDiv(maxX - kHalf, kSubPixels)));
-    const auto y0 = static_cast<int>(std::max<std::int64_t>(clip.Y0, FloorDiv(minY - kHalf + kSubPixels - 1, kSubPixels)));
+    const auto y0 =
+        static_cast<int>(std::max<std::int64_t>(clip.Y0, FloorDiv(minY - kHalf + kSubPixels - 1, kSubPixels)));
     const auto y1 = static_cast<int>(std::min<std::int64_t>(clip.Y1 - 1, FloorDiv(maxY - kHalf, kSubPixels)));
     if (x0 > x1 || y0 > y1)
         return Walked::Drawn;
@@ -195,8 +197,16 @@ RasterStats DrawIndexed(RenderSurface& surface, std::span<const RasterVertex> ve
             ++stats.NonFinite;
             continue;
         }
+        if (state.DropNearPlane && (v0.Z < 0.0f || v1.Z < 0.0f || v2.Z < 0.0f))
+        {
+            ++stats.BehindNear;
+            continue;
+        }
         const Color tint = state.Tint;
-        const auto scaled = [tint](Color c) { return Color{c.r * tint.r, c.g * tint.g, c.b * tint.b, c.a * tint.a}; };
+        const auto scaled = [tint](Color c)
+        {
+            return Color{c.r * tint.r, c.g * tint.g, c.b * tint.b, c.a * tint.a};
+        };
         const Color c0 = scaled(v0.Colour);
         const Color c1 = scaled(v1.Colour);
         const Color c2 = scaled(v2.Colour);
@@ -223,10 +233,12 @@ RasterStats DrawIndexed(RenderSurface& surface, std::span<const RasterVertex> ve
                                                            v0.V * w.A + v1.V * w.B + v2.V * w.C);
                     src = {src.r * texel.r, src.g * texel.g, src.b * texel.b, src.a * texel.a};
                 }
-                if (state.Grayscale)
+                if (state.Grayscale > 0.0f)
                 {
                     const float luminance = 0.299f * src.r + 0.587f * src.g + 0.114f * src.b;
-                    src = {luminance, luminance, luminance, src.a};
+                    const float k = std::min(state.Grayscale, 1.0f);
+                    src = {src.r + (luminance - src.r) * k, src.g + (luminance - src.g) * k,
+                           src.b + (luminance - src.b) * k, src.a};
                 }
                 if (useMask)
                     src.a *= static_cast<float>(state.Mask->At(x, y)) * kByte;
@@ -244,7 +256,9 @@ RasterStats DrawIndexed(RenderSurface& surface, std::span<const RasterVertex> ve
                 const float keep = da * (1.0f - sa);
                 const float outA = sa + keep;
                 const auto mix = [&](float s, std::uint8_t d)
-                { return ToByte((s * sa + static_cast<float>(d) * kByte * keep) / outA); };
+                {
+                    return ToByte((s * sa + static_cast<float>(d) * kByte * keep) / outA);
+                };
                 dst = {mix(src.r, dst.r), mix(src.g, dst.g), mix(src.b, dst.b), ToByte(outA)};
             });
         if (walked == Walked::Culled)
@@ -263,6 +277,7 @@ RasterStats& RasterStats::operator+=(const RasterStats& other)
     NonFinite += other.NonFinite;
     BadIndex += other.BadIndex;
     Culled += other.Culled;
+    BehindNear += other.BehindNear;
     Pixels += other.Pixels;
     return *this;
 }
@@ -341,8 +356,7 @@ Color Rasterizer::Sample(const TextureView& texture, float u, float v)
     const int y1 = std::min(y0 + 1, texture.Height - 1);
     const float tx = sx - static_cast<float>(x0);
     const float ty = sy - static_cast<float>(y0);
-    const Color c[4] = {Texel(texture, x0, y0), Texel(texture, x1, y0), Texel(texture, x0, y1),
-                        Texel(texture, x1, y1)};
+    const Color c[4] = {Texel(texture, x0, y0), Texel(texture, x1, y0), Texel(texture, x0, y1), Texel(texture, x1, y1)};
     const float weight[4] = {(1 - tx) * (1 - ty), tx * (1 - ty), (1 - tx) * ty, tx * ty};
     // Filtered with alpha as weight, so transparent texels lend no colour to the edge of what they surround.
     Color sum;

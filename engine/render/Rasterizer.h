@@ -41,24 +41,27 @@ enum class CullMode
 
 struct DrawState
 {
-    TextureView Texture;                 // plain white when empty
-    std::optional<PixelRect> Scissor;    // none: the whole surface
-    const CoverageMask* Mask = nullptr;  // same size as the surface; multiplies the alpha
+    TextureView Texture;                // plain white when empty
+    std::optional<PixelRect> Scissor;   // none: the whole surface
+    const CoverageMask* Mask = nullptr; // same size as the surface; multiplies the alpha
     Color Tint{1.0f, 1.0f, 1.0f, 1.0f}; // multiplies every vertex colour
-    bool DepthTest = false;              // keep pixels nearer than the depth buffer
+    bool DepthTest = false;             // keep pixels nearer than the depth buffer
     bool DepthWrite = false;
-    bool Blend = true;       // source over; off: the source replaces the destination
-    bool Grayscale = false;  // the source's luminance in place of its colour
+    bool Blend = true;      // source over; off: the source replaces the destination
+    float Grayscale = 0.0f; // 0 to 1: how far the source's colour moves to its luminance
     CullMode Cull = CullMode::None;
+    // Drops triangles with a vertex nearer than depth 0 (in front of a camera's near plane); they are not clipped.
+    bool DropNearPlane = false;
 };
 
 // What a draw did; the skipped triangles are the caller's to report.
 struct RasterStats
 {
-    int Triangles = 0;     // rasterised
-    int NonFinite = 0;     // skipped: a position, depth or texture coordinate not finite
-    int BadIndex = 0;      // skipped: an index at or past the vertex count
-    int Culled = 0;        // back faces dropped
+    int Triangles = 0;       // rasterised
+    int NonFinite = 0;       // skipped: a position, depth or texture coordinate not finite
+    int BadIndex = 0;        // skipped: an index at or past the vertex count
+    int Culled = 0;          // back faces dropped
+    int BehindNear = 0;      // dropped: a vertex nearer than the near plane
     std::int64_t Pixels = 0; // pixels written
 
     RasterStats& operator+=(const RasterStats& other);

@@ -7,6 +7,16 @@
 namespace Ruvadi::Engine
 {
 
+void RenderDiagnostics::Report(std::uint64_t objectId, std::string_view objectName, const RasterStats& stats)
+{
+    if (stats.NonFinite > 0)
+        Report(RenderFault::NonFinite, objectId, objectName, stats.NonFinite);
+    if (stats.BadIndex > 0)
+        Report(RenderFault::BadIndex, objectId, objectName, stats.BadIndex);
+    if (stats.BehindNear > 0)
+        Report(RenderFault::BehindCamera, objectId, objectName, stats.BehindNear);
+}
+
 void RenderDiagnostics::Report(RenderFault fault, std::uint64_t objectId, std::string_view objectName, int triangles)
 {
     m_skipped[static_cast<int>(fault)] += triangles;
@@ -24,7 +34,8 @@ void RenderDiagnostics::Report(RenderFault fault, std::uint64_t objectId, std::s
                                              std::to_string(triangles) + " triangles skipped");
         break;
     case RenderFault::GlyphClamped:
-        EngineLog::Write(LogType::Warning, "render: text on '" + name + "' is larger than the glyph size cap; drawn scaled");
+        EngineLog::Write(LogType::Warning,
+                         "render: text on '" + name + "' is larger than the glyph size cap; drawn scaled");
         break;
     case RenderFault::BehindCamera:
         EngineLog::Write(LogType::Warning, "render: '" + name + "' reaches behind the camera's near plane; " +

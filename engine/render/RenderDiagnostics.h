@@ -2,6 +2,8 @@
 // The renderer's reports of bad content: each kind of fault is logged once per object (a graphic, a renderer, a
 // text), however many frames draw it, and every skipped triangle is counted. Main thread only.
 
+#include "engine/render/Rasterizer.h"
+
 #include <cstdint>
 #include <set>
 #include <string_view>
@@ -23,6 +25,8 @@ class RenderDiagnostics
 public:
     // Counts the triangles and logs the fault the first time it is seen on that object.
     void Report(RenderFault fault, std::uint64_t objectId, std::string_view objectName, int triangles);
+    // The faults of one draw of that object.
+    void Report(std::uint64_t objectId, std::string_view objectName, const RasterStats& stats);
     [[nodiscard]] std::int64_t Skipped(RenderFault fault) const { return m_skipped[static_cast<int>(fault)]; }
 
 private:

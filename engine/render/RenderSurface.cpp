@@ -29,6 +29,28 @@ RenderSurface::RenderSurface(int width, int height)
     m_color.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), Color32{});
 }
 
+bool RenderSurface::Adopt(int width, int height, std::vector<Color32>& pixels)
+{
+    if (!ValidSize(width, height) ||
+        pixels.size() != static_cast<std::size_t>(width) * static_cast<std::size_t>(height))
+        return false;
+    m_width = width;
+    m_height = height;
+    m_color.swap(pixels);
+    m_depth.clear();
+    return true;
+}
+
+std::vector<Color32> RenderSurface::TakePixels()
+{
+    std::vector<Color32> pixels;
+    pixels.swap(m_color);
+    m_width = 0;
+    m_height = 0;
+    m_depth.clear();
+    return pixels;
+}
+
 void RenderSurface::Clear(Color32 color)
 {
     std::fill(m_color.begin(), m_color.end(), color);

@@ -51,6 +51,10 @@ public:
     [[nodiscard]] float* DepthRow(int row) { return m_depth.data() + Index(0, row); }
     [[nodiscard]] const std::vector<Color32>& Pixels() const { return m_color; }
     [[nodiscard]] std::vector<Color32>& Pixels() { return m_color; }
+    // Takes over pixels kept elsewhere (a render texture's), width x height of them; false, and nothing taken, when
+    // the count does not match or the size is refused. TakePixels hands them back and leaves the surface empty.
+    bool Adopt(int width, int height, std::vector<Color32>& pixels);
+    [[nodiscard]] std::vector<Color32> TakePixels();
     // A copy as a texture (rows from the top, as the surface keeps them).
     [[nodiscard]] Texture2D ToTexture() const;
 
@@ -79,7 +83,8 @@ public:
     [[nodiscard]] int Height() const { return m_height; }
     [[nodiscard]] std::uint8_t At(int x, int row) const
     {
-        return m_values[static_cast<std::size_t>(row) * static_cast<std::size_t>(m_width) + static_cast<std::size_t>(x)];
+        return m_values[static_cast<std::size_t>(row) * static_cast<std::size_t>(m_width) +
+                        static_cast<std::size_t>(x)];
     }
     [[nodiscard]] std::uint8_t* Row(int row)
     {

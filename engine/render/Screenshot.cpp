@@ -8,7 +8,6 @@
 #include <filesystem>
 #include <fstream>
 #include <system_error>
-
 #include <unistd.h>
 
 namespace Ruvadi::Engine
@@ -70,8 +69,9 @@ void Screenshot::Finish()
     if (m_taken)
         return;
     if (m_frame && *m_frame > m_runtime.FrameCount())
-        EngineLog::Write(LogType::Warning, "screenshot: frame " + std::to_string(*m_frame) + " is after the run's last (" +
-                                               std::to_string(m_runtime.FrameCount()) + "); taken at the last");
+        EngineLog::Write(LogType::Warning, "screenshot: frame " + std::to_string(*m_frame) +
+                                               " is after the run's last (" + std::to_string(m_runtime.FrameCount()) +
+                                               "); taken at the last");
     Take();
 }
 

@@ -1,5 +1,6 @@
-#include "engine/render/DefaultFonts.h"
 #include "engine/render/FreeTypeFace.h"
+
+#include "engine/render/DefaultFonts.h"
 
 #include <ft2build.h>
 #include FT_FREETYPE_H

@@ -48,8 +48,8 @@ testing::AssertionResult GoldenImage::Matches(const RenderSurface& surface, cons
     Texture2D expected;
     const std::vector<std::uint8_t> bytes = ReadFile(golden);
     if (bytes.empty() || !expected.LoadImage(bytes))
-        return testing::AssertionFailure() << "no golden image " << golden
-                                           << " (RUVADI_UPDATE_GOLDENS=1 writes it; see docs/Rendering.md)";
+        return testing::AssertionFailure()
+               << "no golden image " << golden << " (RUVADI_UPDATE_GOLDENS=1 writes it; see docs/Rendering.md)";
 
     int worst = 0;
     int differing = 0;
@@ -60,7 +60,8 @@ testing::AssertionResult GoldenImage::Matches(const RenderSurface& surface, cons
         {
             const Color32 a = actual.GetPixel(x, y);
             const Color32 e = expected.GetPixel(x, y);
-            const int d = std::max({std::abs(a.r - e.r), std::abs(a.g - e.g), std::abs(a.b - e.b), std::abs(a.a - e.a)});
+            const int d =
+                std::max({std::abs(a.r - e.r), std::abs(a.g - e.g), std::abs(a.b - e.b), std::abs(a.a - e.a)});
             worst = std::max(worst, d);
             differing += d > kTolerance ? 1 : 0;
             // Red where they differ beyond the tolerance, the golden faded to grey elsewhere.

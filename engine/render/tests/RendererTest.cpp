@@ -69,9 +69,9 @@ TEST_F(RendererTest, ClearsACameraAreaToItsBackgroundUnderTheOverlay)
     camera.ViewportRect = {0.5f, 0.0f, 0.5f, 1.0f};
     (void)Place("Corner", nullptr, 0, 0, 10, 10).Owner().AddComponent<Image>().SetColor({1, 0, 0, 1});
     const RenderSurface screen = Render();
-    EXPECT_EQ(screen.Pixel(20, 60), (Color32{0, 0, 0, 255}));        // outside the viewport
-    EXPECT_EQ(screen.Pixel(120, 60), (Color32{51, 102, 153, 255}));  // the background, opaque on the screen
-    EXPECT_EQ(screen.Pixel(5, 115), (Color32{255, 0, 0, 255}));      // the overlay, bottom left in screen points
+    EXPECT_EQ(screen.Pixel(20, 60), (Color32{0, 0, 0, 255}));       // outside the viewport
+    EXPECT_EQ(screen.Pixel(120, 60), (Color32{51, 102, 153, 255})); // the background, opaque on the screen
+    EXPECT_EQ(screen.Pixel(5, 115), (Color32{255, 0, 0, 255}));     // the overlay, bottom left in screen points
     EXPECT_EQ(Runtime->Extension<Renderer>().Renders(), 1);
 }
 

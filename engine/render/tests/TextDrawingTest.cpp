@@ -96,7 +96,7 @@ TEST_F(TextDrawing, LetterSpacingOnTheVerticesStillMovesEachLetter)
     const std::vector<int> spaced = InkColumns(Render());
     ASSERT_FALSE(tight.empty());
     ASSERT_FALSE(spaced.empty());
-    EXPECT_EQ(spaced.front(), tight.front()); // the first letter stays
+    EXPECT_EQ(spaced.front(), tight.front());         // the first letter stays
     EXPECT_NEAR(spaced.back() - tight.back(), 30, 1); // the fourth moved by three spacings
 }
 
@@ -160,14 +160,13 @@ TEST_P(LineBreaks, BreakAtSpacesHyphensAndLineFeedsAndInsideLongWords)
     EXPECT_EQ(Lines(text), c.Lines);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, LineBreaks,
-    testing::Values(BreakCase{"FitsOnOneLine", "short text", 150, {"short text"}},
-                    BreakCase{"AtSpaces", "one two three four", 60, {"one two", "three four"}},
-                    BreakCase{"AfterHyphens", "well-known", 40, {"well-", "known"}},
-                    BreakCase{"AtLineFeeds", "a\nb", 150, {"a", "b"}},
-                    BreakCase{"InsideALongWord", "abcdefghijkl", 30, {"abcd", "efgh", "ijkl"}}),
-    [](const auto& info) { return std::string(info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Cases, LineBreaks,
+                         testing::Values(BreakCase{"FitsOnOneLine", "short text", 150, {"short text"}},
+                                         BreakCase{"AtSpaces", "one two three four", 60, {"one two", "three four"}},
+                                         BreakCase{"AfterHyphens", "well-known", 40, {"well-", "known"}},
+                                         BreakCase{"AtLineFeeds", "a\nb", 150, {"a", "b"}},
+                                         BreakCase{"InsideALongWord", "abcdefghijkl", 30, {"abcd", "efgh", "ijkl"}}),
+                         [](const auto& info) { return std::string(info.param.Name); });
 
 TEST_F(TextDrawing, EndsATruncatedTextWithAnEllipsis)
 {
@@ -175,8 +174,8 @@ TEST_F(TextDrawing, EndsATruncatedTextWithAnEllipsis)
     text.SetOverflow(TextOverflow::Ellipsis);
     (void)Render();
     EXPECT_TRUE(text.IsTruncated());
-    const auto last = std::find_if(text.Glyphs().rbegin(), text.Glyphs().rend(),
-                                   [](const TextGlyph& g) { return g.Visible; });
+    const auto last =
+        std::find_if(text.Glyphs().rbegin(), text.Glyphs().rend(), [](const TextGlyph& g) { return g.Visible; });
     ASSERT_NE(last, text.Glyphs().rend());
     EXPECT_EQ(last->CodePoint, 0x2026u);
     EXPECT_EQ(last->Line, 0);
