@@ -118,7 +118,10 @@ void CanvasGrid(benchmark::State& state)
     scene.Frame();
     Renderer& renderer = scene.Engine->Extension<Renderer>();
     for (auto _ : state)
-        benchmark::DoNotOptimize(renderer.RenderScreen());
+    {
+        RenderSurface surface = renderer.RenderScreen();
+        benchmark::DoNotOptimize(surface);
+    }
     state.SetItemsProcessed(state.iterations() * kColumns * kRowsOfCells);
 }
 BENCHMARK(CanvasGrid)->Unit(benchmark::kMillisecond);
@@ -134,7 +137,10 @@ void FullScreenTexturedImage(benchmark::State& state)
     scene.Frame();
     Renderer& renderer = scene.Engine->Extension<Renderer>();
     for (auto _ : state)
-        benchmark::DoNotOptimize(renderer.RenderScreen());
+    {
+        RenderSurface surface = renderer.RenderScreen();
+        benchmark::DoNotOptimize(surface);
+    }
     state.SetBytesProcessed(state.iterations() * kWidth * kHeight * 4);
 }
 BENCHMARK(FullScreenTexturedImage)->Unit(benchmark::kMillisecond);
@@ -168,7 +174,8 @@ void TextFirstDraw(benchmark::State& state)
         auto face = FreeTypeFace::FromFile(DefaultFonts::RegularPath()).Face;
         scene->Screen.Engine->Extension<FontRegistry>().SetDefault(face);
         state.ResumeTiming();
-        benchmark::DoNotOptimize(scene->Screen.Engine->Extension<Renderer>().RenderScreen());
+        RenderSurface surface = scene->Screen.Engine->Extension<Renderer>().RenderScreen();
+        benchmark::DoNotOptimize(surface);
         state.PauseTiming();
         scene.reset();
         state.ResumeTiming();
@@ -181,12 +188,15 @@ void TextCachedDraw(benchmark::State& state)
 {
     TextScene scene;
     Renderer& renderer = scene.Screen.Engine->Extension<Renderer>();
-    benchmark::DoNotOptimize(renderer.RenderScreen());
+    (void)renderer.RenderScreen();
     const auto& face = dynamic_cast<const FreeTypeFace&>(scene.Screen.Engine->Extension<FontRegistry>().Default());
     const std::int64_t shapes = face.ShapeCalls();
     const std::int64_t rasters = face.RasterCalls();
     for (auto _ : state)
-        benchmark::DoNotOptimize(renderer.RenderScreen());
+    {
+        RenderSurface surface = renderer.RenderScreen();
+        benchmark::DoNotOptimize(surface);
+    }
     if (face.ShapeCalls() != shapes || face.RasterCalls() != rasters)
         state.SkipWithError("the cached draw called the shaper or the rasteriser");
     state.SetItemsProcessed(state.iterations() * 2000);
@@ -225,7 +235,8 @@ void OrthographicMesh(benchmark::State& state)
     for (auto _ : state)
     {
         surface.ClearDepth();
-        benchmark::DoNotOptimize(Rasterizer::Draw(surface, vertices, indices, draw));
+        RasterStats stats = Rasterizer::Draw(surface, vertices, indices, draw);
+        benchmark::DoNotOptimize(stats);
     }
     state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(indices.size() / 3));
 }

@@ -4,6 +4,7 @@
 #include "engine/Matrix4x4.h"
 #include "engine/Sprite.h"
 #include "engine/Texture2D.h"
+#include "engine/render/ColorMath.h"
 #include "engine/render/FreeTypeFace.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/FontRegistry.h"
@@ -23,19 +24,10 @@ namespace Ruvadi::Engine
 namespace
 {
 
-constexpr float kByte = 1.0f / 255.0f;
 constexpr std::size_t kVerticesPerGlyph = 6; // the text mesh: two triangles per code point (tl, tr, br, br, bl, tl)
 
-Color FromBytes(Color32 c)
-{
-    return {static_cast<float>(c.r) * kByte, static_cast<float>(c.g) * kByte, static_cast<float>(c.b) * kByte,
-            static_cast<float>(c.a) * kByte};
-}
-
-Color Lerp(Color a, Color b, float t)
-{
-    return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
-}
+using ColorMath::FromBytes;
+using ColorMath::Lerp;
 
 // A pixel belongs to a clip when its centre lies inside it.
 int CentreEdge(float edge)

@@ -1,5 +1,7 @@
 #include "engine/render/Rasterizer.h"
 
+#include "engine/render/ColorMath.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -49,12 +51,8 @@ bool Finite(const RasterVertex& v)
     return std::isfinite(v.X) && std::isfinite(v.Y) && std::isfinite(v.Z) && std::isfinite(v.U) && std::isfinite(v.V);
 }
 
-std::uint8_t ToByte(float value)
-{
-    return static_cast<std::uint8_t>(std::nearbyint(std::clamp(value, 0.0f, 1.0f) * 255.0f));
-}
-
-constexpr float kByte = 1.0f / 255.0f;
+using ColorMath::kByte;
+using ColorMath::ToByte;
 
 // Barycentric weights of the three corners at one pixel.
 struct Weights
@@ -157,9 +155,7 @@ Color Texel(const TextureView& texture, int x, int row)
         static_cast<std::size_t>(row) * static_cast<std::size_t>(texture.Width) + static_cast<std::size_t>(x);
     if (texture.Alpha != nullptr)
         return {1.0f, 1.0f, 1.0f, static_cast<float>(texture.Alpha[at]) * kByte};
-    const Color32 t = texture.Rgba[at];
-    return {static_cast<float>(t.r) * kByte, static_cast<float>(t.g) * kByte, static_cast<float>(t.b) * kByte,
-            static_cast<float>(t.a) * kByte};
+    return ColorMath::FromBytes(texture.Rgba[at]);
 }
 
 template <typename Index>

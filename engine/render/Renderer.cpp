@@ -10,6 +10,7 @@
 #include "engine/Sprite.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/render/CanvasRenderer.h"
+#include "engine/render/ColorMath.h"
 #include "engine/render/DefaultFonts.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/FontRegistry.h"
@@ -23,13 +24,12 @@ namespace Ruvadi::Engine
 namespace
 {
 
+using ColorMath::Lerp;
+
 Color32 ToBytes(Color c, bool opaque)
 {
-    const auto byte = [](float v)
-    {
-        return static_cast<std::uint8_t>(std::nearbyint(std::clamp(v, 0.0f, 1.0f) * 255.0f));
-    };
-    return {byte(c.r), byte(c.g), byte(c.b), opaque ? std::uint8_t{255} : byte(c.a)};
+    using ColorMath::ToByte;
+    return {ToByte(c.r), ToByte(c.g), ToByte(c.b), opaque ? std::uint8_t{255} : ToByte(c.a)};
 }
 
 struct SceneContents
@@ -100,11 +100,6 @@ PixelRect ViewportPixels(const Camera& camera, const RenderSurface& target)
     };
     const PixelRect r{edge(v.x * w), edge(h - (v.y + v.height) * h), edge((v.x + v.width) * w), edge(h - v.y * h)};
     return r.Intersect(target.Bounds());
-}
-
-Color Lerp(Color a, Color b, float t)
-{
-    return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
 }
 
 } // namespace

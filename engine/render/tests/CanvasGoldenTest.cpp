@@ -8,6 +8,9 @@
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UIEffect.h"
+#include "engine/ui/UIGradient.h"
+#include "engine/ui/UIShadow.h"
 
 #include <memory>
 
@@ -126,6 +129,29 @@ TEST_F(CanvasGolden, TextInStylesAlignmentsWrappingAndRuns)
                             "A longer line that wraps at spaces, after well-known hyphens.", 11, TextAnchor::UpperLeft);
     wrapped.SetWrapping(TextWrap::Wrap);
     EXPECT_TRUE(GoldenImage::Matches(Render(), "text"));
+}
+
+TEST_F(CanvasGolden, ShadowGradientAndGrayscaleEffects)
+{
+    Background();
+    RectTransform& shadowed = Place("Shadowed", nullptr, 5, 70, 150, 40);
+    AddText(shadowed, "Shadow", 24, TextAnchor::MiddleCenter, Rgb(250, 200, 40));
+    auto& shadow = shadowed.Owner().AddComponent<UIShadow>();
+    (void)shadow.SetEffectColor({0, 0, 0, 0.6f});
+    (void)shadow.SetEffectDistance({2, -2});
+    RectTransform& graded = Place("Graded", nullptr, 5, 10, 70, 50);
+    AddImage(graded, Color::White());
+    auto& gradient = graded.Owner().AddComponent<UIGradient>();
+    (void)gradient.SetColor1(Rgb(220, 40, 40));
+    (void)gradient.SetColor2(Rgb(40, 200, 60));
+    (void)gradient.SetColor3(Rgb(40, 60, 220));
+    (void)gradient.SetColor4(Rgb(240, 240, 40));
+    RectTransform& grey = Place("Grey", nullptr, 85, 10, 70, 50);
+    Image& picture = AddImage(grey, Color::White());
+    const auto sprite = Sprite::FromTexture("frame", Fixture("frame.png"));
+    picture.SetSprite(sprite.get());
+    grey.Owner().AddComponent<UIEffect>().SetEffectMode(EffectMode::Grayscale);
+    EXPECT_TRUE(GoldenImage::Matches(Render(), "effects"));
 }
 
 } // namespace
