@@ -1,6 +1,7 @@
 #include "engine/render/DefaultFonts.h"
 
 #include "engine/EngineLog.h"
+#include "engine/FontAsset.h"
 #include "engine/Runtime.h"
 #include "engine/render/FreeTypeFace.h"
 #include "engine/ui/FontRegistry.h"
@@ -47,6 +48,21 @@ std::shared_ptr<FreeTypeFace> DefaultFonts::Install(Runtime& runtime, const std:
     registry.Register(kFamily, regular.Face);
     registry.SetDefault(regular.Face);
     return regular.Face;
+}
+
+std::shared_ptr<FreeTypeFace> DefaultFonts::Register(Runtime& runtime, const FontAsset& asset)
+{
+    FontLoad loaded = FreeTypeFace::FromBytes(asset.Name(), asset.Bytes());
+    if (loaded.Face == nullptr)
+    {
+        EngineLog::Write(LogType::Warning, "fonts: " + loaded.Error + "; texts that use it draw with the default face");
+        return nullptr;
+    }
+    auto& registry = runtime.Extension<FontRegistry>();
+    if (auto fallback = std::dynamic_pointer_cast<const FreeTypeFace>(registry.DefaultShared()))
+        loaded.Face->AddFallback(std::move(fallback));
+    registry.Register(asset.Name(), loaded.Face);
+    return loaded.Face;
 }
 
 } // namespace Ruvadi::Engine

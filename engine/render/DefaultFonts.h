@@ -9,6 +9,7 @@
 namespace Ruvadi::Engine
 {
 
+class FontAsset;
 class FreeTypeFace;
 class Runtime;
 
@@ -25,6 +26,9 @@ public:
     // the face, or null when the regular file could not be read.
     static std::shared_ptr<FreeTypeFace> Install(Runtime& runtime, const std::string& regularPath = RegularPath(),
                                                  const std::string& boldPath = BoldPath());
+    // Registers a font asset's face under its name, with the default face as its fallback. A font that does not
+    // load is not registered (one warning naming it), so the texts that name it draw with the default face.
+    static std::shared_ptr<FreeTypeFace> Register(Runtime& runtime, const FontAsset& asset);
 };
 
 } // namespace Ruvadi::Engine

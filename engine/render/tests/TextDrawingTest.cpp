@@ -1,3 +1,5 @@
+#include "engine/FontAsset.h"
+#include "engine/render/DefaultFonts.h"
 #include "engine/render/FreeTypeFace.h"
 #include "engine/render/tests/RenderTestScene.h"
 #include "engine/ui/FontRegistry.h"
@@ -7,6 +9,8 @@
 #include "engine/ui/Utf.h"
 
 #include <algorithm>
+#include <fstream>
+#include <iterator>
 #include <limits>
 #include <string>
 #include <vector>
@@ -115,6 +119,28 @@ TEST_F(TextDrawing, ReadsInvalidUtf8AsOneReplacementPerBadSequence)
     EXPECT_EQ(text.Glyphs()[2].CodePoint, 0xFFFDu);
     EXPECT_EQ(text.Mesh().CurrentVertCount(), 24);
     EXPECT_FALSE(InkColumns(surface).empty());
+}
+
+TEST_F(TextDrawing, ATextNamingAFontThatDidNotLoadDrawsWithTheDefaultFace)
+{
+    const FontAsset broken("Broken", {'n', 'o', 't', ' ', 'a', ' ', 'f', 'o', 'n', 't'});
+    EXPECT_EQ(DefaultFonts::Register(*Runtime, broken), nullptr);
+    EXPECT_EQ(ErrorsContaining("font 'Broken' is not a font"), 1);
+    MakeText("Still drawn", 20).SetFontName("Broken");
+    EXPECT_FALSE(InkColumns(Render()).empty());
+}
+
+TEST_F(TextDrawing, AFontAssetBecomesAFaceTextsCanName)
+{
+    std::ifstream in(DefaultFonts::BoldPath(), std::ios::binary);
+    const FontAsset bold("Headline", {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()});
+    const auto face = DefaultFonts::Register(*Runtime, bold);
+    ASSERT_NE(face, nullptr);
+    Text& text = MakeText("Wide", 20);
+    text.SetFontName("Headline");
+    (void)Render();
+    EXPECT_FLOAT_EQ(text.PreferredWidth(),
+                    face->Advance('W', 20) + face->Advance('i', 20) + face->Advance('d', 20) + face->Advance('e', 20));
 }
 
 TEST_F(TextDrawing, DrawsNothingForAFontSizeOfZeroOrLess)
