@@ -6,7 +6,6 @@
 #include "engine/Color32.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstdint>
 
 namespace Ruvadi::Engine::ColorMath
@@ -14,9 +13,10 @@ namespace Ruvadi::Engine::ColorMath
 
 inline constexpr float kByte = 1.0f / 255.0f;
 
+// Rounds half up: the same nearest byte on every machine, without a call into the maths library per pixel.
 [[nodiscard]] inline std::uint8_t ToByte(float value)
 {
-    return static_cast<std::uint8_t>(std::nearbyint(std::clamp(value, 0.0f, 1.0f) * 255.0f));
+    return static_cast<std::uint8_t>(std::clamp(value, 0.0f, 1.0f) * 255.0f + 0.5f);
 }
 
 [[nodiscard]] inline Color FromBytes(Color32 c)
