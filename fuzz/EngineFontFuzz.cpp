@@ -1,6 +1,9 @@
 // Loads arbitrary bytes as a font, then shapes a short text of mixed scripts (with invalid UTF-8 and the input's
-// last bytes) and draws it into a small image: a picture or a clear error, never a crash.
+// last bytes) and draws it into a small image: a picture or a clear error, never a crash. An input that starts with
+// 'P' is a patch instead: its bytes after the first four overwrite the default font file at the offset those three
+// give, so the fuzzer reaches deep into real tables without finding a whole font first.
 
+#include "engine/render/DefaultFonts.h"
 #include "engine/render/FreeTypeFace.h"
 #include "engine/render/Rasterizer.h"
 #include "engine/ui/Utf.h"
@@ -9,13 +12,43 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
+
+namespace
+{
+
+// The default font file, read once for the whole run (the harness's only state).
+const std::vector<std::uint8_t>& DefaultFontBytes()
+{
+    static const std::vector<std::uint8_t> s_bytes = []
+    {
+        std::ifstream in(Ruvadi::Engine::DefaultFonts::RegularPath(), std::ios::binary);
+        return std::vector<std::uint8_t>{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }();
+    return s_bytes;
+}
+
+std::vector<std::uint8_t> FontFrom(const std::uint8_t* data, std::size_t size)
+{
+    if (size < 4 || data[0] != 'P' || DefaultFontBytes().empty())
+        return {data, data + size};
+    std::vector<std::uint8_t> bytes = DefaultFontBytes();
+    const std::size_t offset =
+        ((static_cast<std::size_t>(data[1]) << 16) | (static_cast<std::size_t>(data[2]) << 8) | data[3]) % bytes.size();
+    const std::size_t count = std::min(size - 4, bytes.size() - offset);
+    std::copy(data + 4, data + 4 + count, bytes.begin() + static_cast<std::ptrdiff_t>(offset));
+    return bytes;
+}
+
+} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     using namespace Ruvadi::Engine;
-    FontLoad loaded = FreeTypeFace::FromBytes("fuzz.ttf", std::vector<std::uint8_t>(data, data + size));
+    FontLoad loaded = FreeTypeFace::FromBytes("fuzz.ttf", FontFrom(data, size));
     if (loaded.Face == nullptr)
     {
         if (loaded.Error.find("fuzz.ttf") == std::string::npos)
