@@ -397,7 +397,10 @@ Text::Layout Text::Arrange(std::optional<float> wrapWidth, bool place) const
 
     // Advances by runs of one size and weight, shaped as one piece so that the face's kerning applies.
     std::vector<float> advance(units.size(), 0.0f);
-    const auto measured = [&units](std::size_t i) { return !units[i].Tag && !units[i].LineBreak; };
+    const auto measured = [&units](std::size_t i)
+    {
+        return !units[i].Tag && !units[i].LineBreak;
+    };
     for (std::size_t i = 0; i < units.size();)
     {
         if (!measured(i))
