@@ -161,7 +161,8 @@ Result<AppOptions> AppOptions::Parse(std::span<const std::string_view> args, Bui
             continue;
         }
         if (arg != "--frames" && arg != "--dt" && arg != "--data-dir" && arg != "--plugin-dir" && arg != "--server" &&
-            arg != "--login" && arg != "--input" && arg != "--screen" && arg != "--scenario" && arg != "--link")
+            arg != "--login" && arg != "--input" && arg != "--screen" && arg != "--scenario" && arg != "--link" &&
+            arg != "--screenshot" && arg != "--screenshot-frame")
             return Result<AppOptions>::Fail(ErrorCode::InvalidInput, Core::Format("unknown option '{0}'", arg));
         if (i + 1 >= args.size())
             return Result<AppOptions>::Fail(ErrorCode::Truncated, Core::Format("{0} needs a value", arg));
@@ -208,6 +209,22 @@ Result<AppOptions> AppOptions::Parse(std::span<const std::string_view> args, Bui
             options.ScreenWidth = screen->first;
             options.ScreenHeight = screen->second;
         }
+        else if (arg == "--screenshot")
+        {
+            if (value.empty())
+                return Result<AppOptions>::Fail(ErrorCode::InvalidInput, "--screenshot needs a file");
+            options.ScreenshotFile = std::string(value);
+        }
+        else if (arg == "--screenshot-frame")
+        {
+            std::int64_t frame = 0;
+            const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), frame);
+            if (value.empty() || error != std::errc{} || end != value.data() + value.size() || frame < 1)
+                return Result<AppOptions>::Fail(
+                    ErrorCode::InvalidInput,
+                    Core::Format("--screenshot-frame needs a frame number of 1 or more, not '{0}'", value));
+            options.ScreenshotFrame = frame;
+        }
         else if (arg == "--login")
         {
             if (value != "developer" && value != "guest" && value != "google" && value != "facebook" && value != "none")
@@ -247,7 +264,7 @@ std::string AppOptions::Usage()
     return "usage: ruvadi [--frames N] [--dt SECONDS] [--data-dir DIR] [--plugin-dir DIR] [--server HOST:PORT]\n"
            "              [--login developer|guest|google|facebook|none] [--link google|facebook]\n"
            "              [--scenario outage] [--editor] [--input FILE] [--screen WxH] [--tween-demo]\n"
-           "              [--ui-sample] [--help]\n"
+           "              [--ui-sample] [--screenshot FILE [--screenshot-frame N]] [--help]\n"
            "  --frames N        frames to run (default: until the main road ends, at most 3000)\n"
            "  --dt SECONDS      fixed frame time of the headless clock (default 0.0333)\n"
            "  --data-dir DIR    folder for preferences and caches (default $XDG_DATA_HOME/ruvadi)\n"
@@ -264,6 +281,7 @@ std::string AppOptions::Usage()
            "  --input FILE      play the scripted input of the file (grammar in docs/EngineUI.md)\n"
            "  --screen WxH      the screen in pixels (default 1080x2340)\n"
            "  --ui-sample       run the engine's UI sample alone (120 frames unless --frames is given)\n"
+           "  --screenshot FILE write the screen as a PNG at the run's last frame (or at --screenshot-frame N)\n"
            "  --help            this text";
 }
 

@@ -36,7 +36,9 @@ struct AppOptions
     std::optional<int> ScreenWidth;        // the screen in pixels; unset: the engine's default
     std::optional<int> ScreenHeight;
     bool Help = false;
-    bool TweenDemo = false; // the engine alone, playing the tween demo (app/TweenDemo.h)
+    std::string ScreenshotFile;                  // --screenshot: the PNG to write; empty: no picture
+    std::optional<std::int64_t> ScreenshotFrame; // --screenshot-frame: the frame; unset: the run's last
+    bool TweenDemo = false;                      // the engine alone, playing the tween demo (app/TweenDemo.h)
     std::string Scenario; // --scenario: empty, or outage (every game call fails for the first 10 s; embedded only)
 
     // The editor run: asked for, or implied by the developer login.

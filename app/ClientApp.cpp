@@ -1,6 +1,7 @@
 #include "app/ClientApp.h"
 
 #include "app/AppLog.h"
+#include "app/AppScreenshot.h"
 #include "app/DataFolderLock.h"
 #include "app/DeviceIdentifier.h"
 #include "app/InputScriptFile.h"
@@ -18,6 +19,7 @@
 #include "core/StaticCh.h"
 #include "engine/ManualClock.h"
 #include "engine/Runtime.h"
+#include "engine/render/Renderer.h"
 #include "engine/ui/InputState.h"
 #include "login/api/AuthProviderIds.h"
 #include "login/api/IAuthService.h"
@@ -159,6 +161,8 @@ RunReport ClientApp::RunWithReport()
         (void)runtime.SetScreen({*m_options.ScreenWidth, *m_options.ScreenHeight, runtime.Screen().Dpi});
     if (script)
         runtime.Extension<Engine::InputState>().Play(std::move(*script));
+    Engine::Renderer::Attach(runtime);
+    AppScreenshot screenshot(runtime, m_options);
     const bool untilRoadEnds = !m_options.Frames.has_value();
     const std::int64_t frames = m_options.Frames.value_or(kRoadFrameBudget);
     AppLog().Info("{0} {1} on {2}, frames {3} of {4} s, data in {5}", app.ProductName, app.Version,
@@ -251,6 +255,8 @@ RunReport ClientApp::RunWithReport()
     if (linkListener)
         authManager->RemoveAuthEvents(*linkListener);
     report.Frames = runtime.FrameCount();
+    if (!screenshot.Finish())
+        report.ExitCode = 1;
     if (!reportedUp && ((roadAsked && !*loginFailed) || !OnlySessionSystemsPending(systems)))
         AppLog().Warning("systems still starting after {0} frames", runtime.FrameCount());
     if (untilRoadEnds && m_options.Login != "none")

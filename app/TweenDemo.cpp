@@ -1,5 +1,7 @@
 #include "app/TweenDemo.h"
 
+#include "app/AppOptions.h"
+#include "app/AppScreenshot.h"
 #include "engine/AppInfo.h"
 #include "engine/Color.h"
 #include "engine/Component.h"
@@ -7,6 +9,7 @@
 #include "engine/GameObject.h"
 #include "engine/ManualClock.h"
 #include "engine/Runtime.h"
+#include "engine/render/Renderer.h"
 #include "engine/tween/TweenLibrary.h"
 #include "engine/tween/TweenShortcuts.h"
 #include "engine/tween/UiShortcuts.h"
@@ -109,10 +112,17 @@ TweenDemo::TweenDemo(double frameSeconds, std::optional<std::int64_t> frames)
 
 int TweenDemo::Run()
 {
+    return Run(AppOptions{});
+}
+
+int TweenDemo::Run(const AppOptions& options)
+{
     auto clock = std::make_shared<Engine::ManualClock>();
     Engine::AppInfo app;
     app.FirstScene.clear(); // the engine alone: no boot scene
     Engine::Runtime runtime(clock, app, Engine::DeviceInfo{});
+    Engine::Renderer::Attach(runtime);
+    AppScreenshot screenshot(runtime, options);
     Engine::Tween::TweenLibrary tweens;
     tweens.Init();
     tweens.AttachTo(runtime);
@@ -125,6 +135,8 @@ int TweenDemo::Run()
         clock->Advance(m_frameSeconds);
         runtime.Tick();
     }
+    if (!screenshot.Finish())
+        return 1;
     if (!scene->Completed())
     {
         Engine::EngineLog::WriteErrorConsole(Engine::LogType::Error,

@@ -10,13 +10,16 @@
 namespace Ruvadi::App
 {
 
+struct AppOptions;
+
 class TweenDemo
 {
 public:
     // frames bounds the run (the sequence never ends at a frame time of 0).
     TweenDemo(double frameSeconds, std::optional<std::int64_t> frames);
-    // 0 when the sequence completed, 1 when the frame budget ran out first.
-    [[nodiscard]] int Run();
+    // 0 when the sequence completed, 1 when the frame budget ran out first or an asked-for screenshot failed.
+    [[nodiscard]] int Run(const AppOptions& options);
+    [[nodiscard]] int Run(); // with no screenshot
 
 private:
     double m_frameSeconds;

@@ -1,10 +1,12 @@
 #include "app/UiSample.h"
 
+#include "app/AppScreenshot.h"
 #include "app/InputScriptFile.h"
 #include "core/Format.h"
 #include "core/LogGroup.h"
 #include "engine/ManualClock.h"
 #include "engine/Runtime.h"
+#include "engine/render/Renderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
@@ -178,6 +180,8 @@ int UiSample::Run(const AppOptions& options)
     screen.Width = options.ScreenWidth.value_or(1080);
     screen.Height = options.ScreenHeight.value_or(2340);
     (void)runtime.SetScreen(screen);
+    Renderer::Attach(runtime);
+    AppScreenshot screenshot(runtime, options);
     ScrollRect& list = BuildScreen(runtime);
     runtime.Extension<InputState>().Play(std::move(script));
 
@@ -201,7 +205,7 @@ int UiSample::Run(const AppOptions& options)
         }
     }
     Log().Info("ui-sample: list position {0}", Fixed(list.VerticalNormalizedPosition(), 3));
-    return 0;
+    return screenshot.Finish() ? 0 : 1;
 }
 
 } // namespace Ruvadi::App

@@ -1,6 +1,7 @@
 // The headless client: parses the command line and runs the client on the engine stand-in.
 
 #include "app/AppOptions.h"
+#include "app/AppScreenshot.h"
 #include "app/ClientApp.h"
 #include "app/TweenDemo.h"
 #include "app/UiSample.h"
@@ -28,8 +29,14 @@ int main(int argc, char** argv)
         EngineLog::WriteConsole(LogType::Log, AppOptions::Usage());
         return 0;
     }
+    // A picture that cannot be written is refused before the first frame.
+    if (const auto refused = Ruvadi::App::AppScreenshot::Refusal(*options))
+    {
+        EngineLog::WriteErrorConsole(LogType::Error, "ruvadi: " + *refused);
+        return 2;
+    }
     if (options->TweenDemo)
-        return Ruvadi::App::TweenDemo(options->FrameSeconds, options->Frames).Run();
+        return Ruvadi::App::TweenDemo(options->FrameSeconds, options->Frames).Run(*options);
     if (options->UiSample)
         return Ruvadi::App::UiSample::Run(*options);
     return Ruvadi::App::ClientApp(*options).Run();

@@ -20,21 +20,61 @@ void AssetTable::Register(std::string internalId, Builder builder)
 {
     if (!m_entries.contains(internalId)) // registering again replaces the content, not the key
         m_builtIn.Add(internalId, ResourceLocation{internalId, {}, 0});
-    m_entries[std::move(internalId)] = Entry{std::move(builder), nullptr, {}, nullptr, 0};
+    m_entries[std::move(internalId)] = Entry{std::move(builder), nullptr, {}, {}, nullptr, 0};
 }
 
 void AssetTable::Register(std::string internalId, std::shared_ptr<Object> asset)
 {
     if (!m_entries.contains(internalId)) // registering again replaces the content, not the key
         m_builtIn.Add(internalId, ResourceLocation{internalId, {}, 0});
-    m_entries[std::move(internalId)] = Entry{{}, std::move(asset), {}, nullptr, 0};
+    m_entries[std::move(internalId)] = Entry{{}, std::move(asset), {}, {}, nullptr, 0};
+}
+
+void AssetTable::RegisterLoader(std::string internalId, Loader loader)
+{
+    if (!m_entries.contains(internalId)) // registering again replaces the content, not the key
+        m_builtIn.Add(internalId, ResourceLocation{internalId, {}, 0});
+    m_entries[std::move(internalId)] = Entry{{}, nullptr, std::move(loader), {}, nullptr, 0};
+}
+
+bool AssetTable::AddLabel(std::string_view label, std::string_view key)
+{
+    const auto locations = Locate(key);
+    if (locations.empty())
+        return false;
+    for (const ResourceLocation* location : locations)
+        m_builtIn.Add(label, *location);
+    auto& keys = m_labels[std::string(label)];
+    if (std::find(keys.begin(), keys.end(), key) == keys.end())
+        keys.emplace_back(key);
+    return true;
+}
+
+std::vector<std::string> AssetTable::LabelKeys(std::string_view label) const
+{
+    const auto found = m_labels.find(label);
+    return found != m_labels.end() ? found->second : std::vector<std::string>{};
+}
+
+void AssetTable::SetLoadBehaviour(std::string key, LoadBehaviour behaviour)
+{
+    m_behaviours.insert_or_assign(std::move(key), std::move(behaviour));
+}
+
+KeyLoadCounts AssetTable::CountsOf(std::string_view key) const
+{
+    const auto found = m_counts.find(key);
+    KeyLoadCounts counts = found != m_counts.end() ? found->second : KeyLoadCounts{};
+    const Entry* entry = Find(key);
+    counts.Live = entry != nullptr && entry->Loads > 0 ? 1 : 0;
+    return counts;
 }
 
 void AssetTable::RegisterScene(std::string internalId, std::string sceneName)
 {
     if (!m_entries.contains(internalId)) // registering again replaces the content, not the key
         m_builtIn.Add(internalId, ResourceLocation{internalId, {}, 0});
-    m_entries[std::move(internalId)] = Entry{{}, nullptr, std::move(sceneName), nullptr, 0};
+    m_entries[std::move(internalId)] = Entry{{}, nullptr, {}, std::move(sceneName), nullptr, 0};
 }
 
 AsyncOperationHandle<ResourceLocator> AssetTable::InitializeAsync()
@@ -96,10 +136,26 @@ AssetTable::Entry* AssetTable::Resolve(std::string_view key, std::string* intern
     return &found->second;
 }
 
+const AssetTable::Entry* AssetTable::Find(std::string_view key) const
+{
+    const auto locations = Locate(key);
+    if (locations.empty())
+        return nullptr;
+    const auto found = m_entries.find(locations.front()->InternalId);
+    return found != m_entries.end() ? &found->second : nullptr;
+}
+
 Object* AssetTable::Acquire(Entry& entry)
 {
     if (!entry.SceneName.empty())
         return nullptr;
+    if (entry.Data == nullptr && entry.Load)
+    {
+        Made made = entry.Load();
+        if (made.Asset == nullptr)
+            return nullptr;
+        entry.Data = std::move(made.Asset);
+    }
     if (entry.Data != nullptr)
     {
         ++entry.Loads;
@@ -123,7 +179,9 @@ void AssetTable::Drop(Entry& entry)
 {
     if (entry.Loads == 0)
         return;
-    if (--entry.Loads > 0 || entry.Loaded == nullptr)
+    if (--entry.Loads == 0 && entry.Load)
+        entry.Data.reset(); // made by its loader: freed once nothing holds it
+    if (entry.Loads > 0 || entry.Loaded == nullptr)
         return;
     if (m_runtime.Owns(entry.Loaded))
         m_runtime.Destroy(*entry.Loaded);
@@ -133,34 +191,93 @@ void AssetTable::Drop(Entry& entry)
 AsyncOperationHandle<Object> AssetTable::LoadObjectAsync(std::string_view key)
 {
     AsyncOperationHandle<Object> handle;
+    ++m_counts[std::string(key)].InFlight;
+    const auto behaviour = m_behaviours.find(key);
+    if (behaviour != m_behaviours.end() && behaviour->second.What == LoadBehaviour::Kind::Never)
+        return handle;
+    const int frames = behaviour != m_behaviours.end() && behaviour->second.What == LoadBehaviour::Kind::AfterFrames
+                           ? std::max(1, behaviour->second.Frames)
+                           : 1;
+    PostLoad(std::string(key), handle, frames);
+    return handle;
+}
+
+void AssetTable::PostLoad(std::string key, AsyncOperationHandle<Object> handle, int frames)
+{
     m_runtime.Post(
-        [this, alive = m_alive, handle, key = std::string(key)]
+        [this, alive = m_alive, handle, key = std::move(key), frames]
         {
-            if (!*alive || !handle.IsValid())
+            if (!*alive)
             {
                 handle.Complete(nullptr, "Operation released before it ran");
                 return;
             }
-            std::string internalId;
-            Entry* entry = Resolve(key, &internalId);
-            Object* object = entry != nullptr ? Acquire(*entry) : nullptr;
-            if (object == nullptr)
+            if (frames > 1)
             {
-                handle.Complete(nullptr, "Invalid key " + key);
+                PostLoad(key, handle, frames - 1);
                 return;
             }
-            m_downloaded.insert(internalId);
-            handle.OnRelease(
-                [this, alive, internalId]
-                {
-                    if (!*alive)
-                        return;
-                    if (const auto found = m_entries.find(internalId); found != m_entries.end())
-                        Drop(found->second);
-                });
-            handle.Complete(object);
+            RunLoad(key, handle);
         });
-    return handle;
+}
+
+void AssetTable::RunLoad(const std::string& key, const AsyncOperationHandle<Object>& handle)
+{
+    auto& counts = m_counts[key];
+    counts.InFlight = std::max(0, counts.InFlight - 1);
+    if (!handle.IsValid())
+    {
+        ++counts.Failed;
+        handle.Complete(nullptr, "Operation released before it ran");
+        return;
+    }
+    if (const auto behaviour = m_behaviours.find(key);
+        behaviour != m_behaviours.end() && behaviour->second.What == LoadBehaviour::Kind::Fail)
+    {
+        ++counts.Failed;
+        handle.Complete(nullptr,
+                        behaviour->second.Error.empty() ? "Load of key " + key + " failed" : behaviour->second.Error);
+        return;
+    }
+    std::string internalId;
+    Entry* entry = Resolve(key, &internalId);
+    if (entry == nullptr)
+    {
+        ++counts.Failed;
+        handle.Complete(nullptr, "Invalid key " + key);
+        return;
+    }
+    if (entry->Data == nullptr && entry->Load)
+    {
+        // Made here rather than in Acquire so that the loader's reason reaches the caller.
+        Made made = entry->Load();
+        if (made.Asset == nullptr)
+        {
+            ++counts.Failed;
+            handle.Complete(nullptr, made.Error.empty() ? "Content " + key + " could not be made" : made.Error);
+            return;
+        }
+        entry->Data = std::move(made.Asset);
+    }
+    Object* object = Acquire(*entry);
+    if (object == nullptr)
+    {
+        ++counts.Failed;
+        handle.Complete(nullptr, "Invalid key " + key);
+        return;
+    }
+    ++counts.Completed;
+    m_downloaded.insert(internalId);
+    handle.OnRelease(
+        [this, alive = m_alive, internalId, key]
+        {
+            if (!*alive)
+                return;
+            ++m_counts[key].Released;
+            if (const auto found = m_entries.find(internalId); found != m_entries.end())
+                Drop(found->second);
+        });
+    handle.Complete(object);
 }
 
 AsyncOperationHandle<std::vector<Object*>> AssetTable::LoadAssetsAsync(std::vector<std::string> keys,

@@ -43,10 +43,51 @@ enum class MergeMode
     Union, // every location that any key locates, once
 };
 
+// How a key's loads complete, for tests: at once (on the next frame, the default), after some frames, with an error,
+// or never.
+struct LoadBehaviour
+{
+    enum class Kind
+    {
+        Normal,
+        AfterFrames,
+        Fail,
+        Never,
+    };
+
+    [[nodiscard]] static LoadBehaviour Normal() { return {}; }
+    // Completes in the frame's posted tasks that many frames on (1 is the default next frame; 0 reads as 1).
+    [[nodiscard]] static LoadBehaviour AfterFrames(int frames) { return {Kind::AfterFrames, frames, {}}; }
+    [[nodiscard]] static LoadBehaviour Fail(std::string error) { return {Kind::Fail, 1, std::move(error)}; }
+    [[nodiscard]] static LoadBehaviour Never() { return {Kind::Never, 0, {}}; }
+
+    Kind What = Kind::Normal;
+    int Frames = 1;
+    std::string Error;
+};
+
+// The loads of one key so far (by the key asked for), for tests.
+struct KeyLoadCounts
+{
+    int InFlight = 0;  // asked for and not yet complete
+    int Completed = 0; // succeeded
+    int Failed = 0;
+    int Released = 0; // succeeded loads given up
+    int Live = 0;     // 1 while the key's asset is in memory
+};
+
 class AssetTable
 {
 public:
     using Builder = std::function<GameObject&(Runtime&)>;
+    // Makes a data asset when a load first needs it (a file read and decoded): the asset, or the reason it cannot be
+    // made. The asset is dropped when its last load is released, and made again by the next load.
+    struct Made
+    {
+        std::shared_ptr<Object> Asset;
+        std::string Error;
+    };
+    using Loader = std::function<Made()>;
     static constexpr const char* kBuiltInLocatorId = "BuiltIn";
     static constexpr int kDefaultMaxConcurrentWebRequests = 500;
 
@@ -58,6 +99,14 @@ public:
     // Content registered in code, under its internal id (also its key in the built-in locator).
     void Register(std::string internalId, Builder builder);
     void Register(std::string internalId, std::shared_ptr<Object> asset);
+    void RegisterLoader(std::string internalId, Loader loader);
+    // A label lists keys: loading the label (LoadAssetsAsync) loads every asset of its keys. An unknown key is
+    // refused (false).
+    bool AddLabel(std::string_view label, std::string_view key);
+    [[nodiscard]] std::vector<std::string> LabelKeys(std::string_view label) const;
+    // For tests: how the loads of a key complete from now on.
+    void SetLoadBehaviour(std::string key, LoadBehaviour behaviour);
+    [[nodiscard]] KeyLoadCounts CountsOf(std::string_view key) const;
     // An addressable scene: loading the id builds the runtime's scene of that name.
     void RegisterScene(std::string internalId, std::string sceneName);
 
@@ -152,12 +201,18 @@ private:
     {
         Builder Build;
         std::shared_ptr<Object> Data;
+        Loader Load;
         std::string SceneName; // a scene entry when not empty
         GameObject* Loaded = nullptr;
         int Loads = 0;
     };
 
     [[nodiscard]] Entry* Resolve(std::string_view key, std::string* internalId);
+    [[nodiscard]] const Entry* Find(std::string_view key) const;
+    // Runs the load of the key now (in the frame's posted tasks).
+    void RunLoad(const std::string& key, const AsyncOperationHandle<Object>& handle);
+    // Posts the load so that it runs that many frames on.
+    void PostLoad(std::string key, AsyncOperationHandle<Object> handle, int frames);
     // Brings the entry's object into memory and counts the load; null when it cannot be made.
     Object* Acquire(Entry& entry);
     void Drop(Entry& entry);
@@ -170,6 +225,9 @@ private:
     std::vector<std::shared_ptr<ResourceLocator>> m_catalogLocators;
     ResourceLocator m_builtIn{kBuiltInLocatorId};
     std::set<std::string, std::less<>> m_downloaded; // internal ids on the device
+    std::map<std::string, LoadBehaviour, std::less<>> m_behaviours;
+    std::map<std::string, KeyLoadCounts, std::less<>> m_counts;
+    std::map<std::string, std::vector<std::string>, std::less<>> m_labels;
     int m_maxConcurrentWebRequests = kDefaultMaxConcurrentWebRequests;
     // Pending posted work checks this so that a table that went first does nothing.
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);

@@ -1,6 +1,8 @@
 #include "engine/Camera.h"
 
 #include "engine/GameObject.h"
+#include "engine/RenderTargets.h"
+#include "engine/RenderTexture.h"
 #include "engine/Runtime.h"
 
 #include <cmath>
@@ -38,7 +40,12 @@ Rect Camera::PixelRect() const
 {
     float width = 1920.0f;
     float height = 1080.0f;
-    if (!IsDestroyed())
+    if (m_targetTexture != nullptr)
+    {
+        width = static_cast<float>(m_targetTexture->Width());
+        height = static_cast<float>(m_targetTexture->Height());
+    }
+    else if (!IsDestroyed())
     {
         width = static_cast<float>(GetRuntime().Screen().Width);
         height = static_cast<float>(GetRuntime().Screen().Height);
@@ -90,6 +97,21 @@ Ray Camera::ScreenPointToRay(Vector2 screen) const
         return {nearPoint, Owner().GetTransform().Rotation() * Vector3::Forward()};
     const Vector3 farPoint = ScreenToWorldPoint({screen.x, screen.y, NearClipPlane + 1.0f});
     return {nearPoint, (farPoint - nearPoint).Normalized()};
+}
+
+void Camera::SetTargetTexture(std::shared_ptr<RenderTexture> texture)
+{
+    m_targetTexture = std::move(texture);
+    if (m_targetTexture != nullptr && !IsDestroyed())
+        GetRuntime().Extension<RenderTargets>().Track(MakeWeakRef(this));
+}
+
+bool Camera::Render()
+{
+    if (m_targetTexture == nullptr || IsDestroyed())
+        return false;
+    const std::shared_ptr<RenderTexture> target = m_targetTexture;
+    return GetRuntime().Extension<RenderTargets>().Render(*this, *target);
 }
 
 void Camera::SetAspect(float aspect)

@@ -16,6 +16,7 @@
 namespace Ruvadi::Engine
 {
 
+class RenderTexture;
 class Runtime;
 class Scene;
 
@@ -103,10 +104,17 @@ public:
     bool UseJitteredProjectionMatrixForTransparentRendering = true;
     bool UseOcclusionCulling = true;
 
+    // The texture the camera renders into instead of the screen, in every frame's render step; null for the screen.
+    [[nodiscard]] const std::shared_ptr<RenderTexture>& TargetTexture() const { return m_targetTexture; }
+    void SetTargetTexture(std::shared_ptr<RenderTexture> texture);
+    // Renders once into the target texture now (it is cleared, then drawn by the renderer); false without a target.
+    bool Render();
+
     // Width over height of the camera's pixel area; pinned once set, otherwise from the viewport rectangle of the
-    // runtime's screen (of a 16:9 screen for a camera on no object).
+    // target texture or the runtime's screen (of a 16:9 screen for a camera on no object).
     [[nodiscard]] float Aspect() const;
-    // The camera's area on the screen in pixels (origin bottom left, y up): the viewport rectangle of the screen.
+    // The camera's area in pixels (origin bottom left, y up): the viewport rectangle of its target texture, or of
+    // the screen without one.
     [[nodiscard]] Rect PixelRect() const;
 
     // Conversions between world points and screen pixels through the camera's pose and projection. A screen
@@ -123,6 +131,7 @@ public:
     [[nodiscard]] bool IsAspectPinned() const { return m_aspectPinned; }
 
 private:
+    std::shared_ptr<RenderTexture> m_targetTexture;
     float m_aspect = 16.0f / 9.0f;
     bool m_aspectPinned = false;
 };

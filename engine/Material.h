@@ -3,6 +3,7 @@
 // Nothing is drawn headless; tweens and presentation code set the properties. Main thread only.
 
 #include "engine/Color.h"
+#include "engine/LiveCount.h"
 #include "engine/Object.h"
 
 #include <map>
@@ -12,7 +13,7 @@
 namespace Ruvadi::Engine
 {
 
-class Material final : public Object
+class Material final : public Object, public LiveCount<Material>
 {
 public:
     static constexpr std::string_view kMainColor = "_Color";

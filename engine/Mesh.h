@@ -4,6 +4,7 @@
 
 #include "engine/Color.h"
 #include "engine/IndexFormat.h"
+#include "engine/LiveCount.h"
 #include "engine/Vector2.h"
 #include "engine/Vector3.h"
 
@@ -15,7 +16,7 @@
 namespace Ruvadi::Engine
 {
 
-class Mesh
+class Mesh : public LiveCount<Mesh>
 {
 public:
     explicit Mesh(std::string name) : m_name(std::move(name)) {}

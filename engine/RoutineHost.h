@@ -1,13 +1,18 @@
 #pragma once
 // Per-frame routines on a component, the engine's coroutines. A routine is a step function that the host calls
-// once at its start and again each time the wait it returned is over: the next frame (never the frame it waited
-// in), the end of the current frame (after every Update, in the host's LateUpdate), or some seconds on the
-// runtime's clock. Routines stop when they finish, when stopped by id, or all at once when the host's component is
-// destroyed, which also runs each routine's abandon callback. Main thread only.
+// once at its start and again each time the wait it returned is over. The runtime's routine scheduler resumes them
+// at two places of the frame, in the order they were started (across every host): the routine stage after Update
+// (waits for the next frame, never the frame the wait began in; for seconds of game time or of real time; until or
+// while a condition holds; for an asynchronous operation; for another routine) and the end of the frame (after
+// rendering). Routines stop when they finish, when stopped by id, and all at once when the host's object becomes
+// inactive or the host is destroyed, which also runs each routine's abandon callback; disabling the host component
+// alone leaves them running. A host whose object is inactive refuses new routines. Main thread only.
 //
 //     auto& host = object.AddComponent<RoutineHost>();
 //     host.StartRoutine([n = 0]() mutable { return ++n < 3 ? RoutineWait::NextFrame() : RoutineWait::Finish(); });
+//     host.StartRoutine([load]() { return RoutineWait::ForOperation(load); });
 
+#include "engine/AsyncOperationHandle.h"
 #include "engine/Component.h"
 
 #include <cstdint>
@@ -18,33 +23,77 @@
 namespace Ruvadi::Engine
 {
 
+class RoutineHost;
+using RoutineId = std::int64_t;
+
 struct RoutineWait
 {
     enum class Kind
     {
         NextFrame,
         EndOfFrame,
-        Seconds,
+        Seconds,     // of game time (scaled)
+        RealSeconds, // on the runtime's clock, whatever the time scale
+        Until,       // resumes once the condition is true
+        While,       // resumes once the condition is false
+        Operation,   // resumes once the operation is done (succeeded or failed)
+        Routine,     // resumes once the other routine has ended
         Done,
     };
 
-    [[nodiscard]] static RoutineWait NextFrame() { return {Kind::NextFrame, 0}; }
-    [[nodiscard]] static RoutineWait EndOfFrame() { return {Kind::EndOfFrame, 0}; }
-    [[nodiscard]] static RoutineWait ForSeconds(double seconds) { return {Kind::Seconds, seconds}; }
-    [[nodiscard]] static RoutineWait Finish() { return {Kind::Done, 0}; }
+    [[nodiscard]] static RoutineWait NextFrame() { return Of(Kind::NextFrame); }
+    [[nodiscard]] static RoutineWait EndOfFrame() { return Of(Kind::EndOfFrame); }
+    [[nodiscard]] static RoutineWait ForSeconds(double seconds) { return Of(Kind::Seconds, seconds); }
+    [[nodiscard]] static RoutineWait ForRealSeconds(double seconds) { return Of(Kind::RealSeconds, seconds); }
+    // The condition is first asked in the next frame's routine stage, then once per frame.
+    [[nodiscard]] static RoutineWait Until(std::function<bool()> condition)
+    {
+        RoutineWait wait = Of(Kind::Until);
+        wait.Condition = std::move(condition);
+        return wait;
+    }
+    [[nodiscard]] static RoutineWait While(std::function<bool()> condition)
+    {
+        RoutineWait wait = Of(Kind::While);
+        wait.Condition = std::move(condition);
+        return wait;
+    }
+    [[nodiscard]] static RoutineWait ForOperation(AsyncOperation operation)
+    {
+        RoutineWait wait = Of(Kind::Operation);
+        wait.Operation = std::move(operation);
+        return wait;
+    }
+    // A routine of any host; an unknown or finished one (or a destroyed host) is over at once.
+    [[nodiscard]] static RoutineWait ForRoutine(const RoutineHost& host, RoutineId id);
+    [[nodiscard]] static RoutineWait Finish() { return Of(Kind::Done); }
+    [[nodiscard]] static RoutineWait Of(Kind kind, double seconds = 0)
+    {
+        RoutineWait wait;
+        wait.Wait = kind;
+        wait.Seconds = seconds;
+        return wait;
+    }
 
     Kind Wait = Kind::Done;
     double Seconds = 0;
+    std::function<bool()> Condition;
+    AsyncOperation Operation;
+    std::weak_ptr<const RoutineHost> OtherHost;
+    RoutineId OtherId = 0;
 };
 
 using RoutineStep = std::function<RoutineWait()>;
-using RoutineId = std::int64_t;
 
 class RoutineHost : public Component
 {
 public:
-    // Runs the first step at once. onAbandoned runs when the host's destruction stops the routine (not when it
-    // finishes or is stopped by id). The id stays unique for the host's life; a finished routine's id is unknown.
+    // What StartRoutine gives when it refuses (an inactive or destroyed host).
+    static constexpr RoutineId kRefused = 0;
+
+    // Runs the first step at once. onAbandoned runs when the engine stops the routine (the host is destroyed or
+    // its object deactivated), not when it finishes or is stopped by id. The id stays unique for the host's life; a
+    // finished routine's id is unknown. On a host whose object is inactive nothing runs: one error, kRefused.
     RoutineId StartRoutine(RoutineStep step, std::function<void()> onAbandoned = {});
     // An unknown or finished id is ignored.
     void StopRoutine(RoutineId id);
@@ -52,11 +101,13 @@ public:
     [[nodiscard]] bool IsRunning(RoutineId id) const { return m_routines.contains(id); }
     [[nodiscard]] std::size_t RunningCount() const { return m_routines.size(); }
 
-    void Update() override;
-    void LateUpdate() override;
+protected:
+    void OnDisable() override;
     void OnDestroy() override;
 
 private:
+    friend class RoutineScheduler;
+
     struct Running
     {
         // Shared so that a step that stops its own routine keeps running to its end.
@@ -64,12 +115,21 @@ private:
         std::function<void()> OnAbandoned;
         RoutineWait Wait;
         std::int64_t WaitFrame = 0; // the frame in which the wait began
-        double ResumeAtSeconds = 0; // for a wait of seconds, on the runtime's clock
+        double ResumeAt = 0;        // for waits of seconds, on the wait's clock
+    };
+    enum class Place
+    {
+        Routines,
+        EndOfFrame,
     };
 
-    // Runs one step of the routine and files its next wait; removes it when it is done.
+    // Runs one step of the routine and files its next wait; removes it when it is done. A step that throws is
+    // logged and its routine ends.
     void Advance(RoutineId id);
-    void ResumeWhere(const std::function<bool(const Running&)>& due);
+    // Resumes the routine when its wait is over at this place of the frame; false when it is no longer running.
+    bool ResumeIfDue(RoutineId id, Place place);
+    // Stops every routine and runs the abandon callbacks.
+    void Abandon();
 
     std::map<RoutineId, Running> m_routines;
     RoutineId m_nextId = 1;

@@ -4,6 +4,7 @@
 // sprite made from a whole texture has its pivot at the centre. Data only on the headless engine.
 
 #include "engine/DataAsset.h"
+#include "engine/LiveCount.h"
 #include "engine/Rect.h"
 #include "engine/Texture2D.h"
 #include "engine/Vector2.h"
@@ -15,7 +16,7 @@
 namespace Ruvadi::Engine
 {
 
-class Sprite final : public DataAsset
+class Sprite final : public DataAsset, public LiveCount<Sprite>
 {
 public:
     explicit Sprite(std::string name, std::shared_ptr<Texture2D> texture = {}, Rect rect = {},

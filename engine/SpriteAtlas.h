@@ -28,6 +28,7 @@ public:
         return nullptr;
     }
     [[nodiscard]] int SpriteCount() const { return static_cast<int>(m_sprites.size()); }
+    [[nodiscard]] const std::vector<std::shared_ptr<Sprite>>& Sprites() const { return m_sprites; }
 
 private:
     std::vector<std::shared_ptr<Sprite>> m_sprites;

@@ -1,7 +1,12 @@
 #include "engine/Texture2D.h"
 
+#include "engine/EngineLog.h"
+#include "engine/RenderTexture.h"
+
 #include <png.h>
 
+#include <algorithm>
+#include <cmath>
 #include <csetjmp>
 #include <cstdio>
 #include <cstdlib>
@@ -82,10 +87,95 @@ bool DecodeJpeg(const std::uint8_t* data, unsigned long size, unsigned char** ou
 }
 } // namespace
 
-Texture2D::Texture2D(int width, int height)
-    : m_width(width > 0 ? width : 0), m_height(height > 0 ? height : 0),
-      m_pixels(static_cast<std::size_t>(m_width) * static_cast<std::size_t>(m_height))
+Texture2D::Texture2D(int width, int height, TextureFormat format, bool mipChain)
+    : m_format(format), m_mipChain(mipChain)
 {
+    if (!AcceptSize(width, height, "texture"))
+        return;
+    m_width = width;
+    m_height = height;
+    m_pixels.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+}
+
+bool Texture2D::AcceptSize(int width, int height, std::string_view what)
+{
+    if (width > 0 && height > 0 && width <= kMaxSide && height <= kMaxSide)
+        return true;
+    EngineLog::Write(LogType::Error, std::string(what) + " of " + std::to_string(width) + " x " +
+                                         std::to_string(height) + " pixels refused: each side must be 1 to " +
+                                         std::to_string(kMaxSide));
+    return false;
+}
+
+bool Texture2D::SetPixels32(int width, int height, std::vector<Color32> pixels)
+{
+    if (!AcceptSize(width, height, "texture"))
+        return false;
+    if (pixels.size() != static_cast<std::size_t>(width) * static_cast<std::size_t>(height))
+    {
+        EngineLog::Write(LogType::Error, "texture pixels refused: " + std::to_string(pixels.size()) + " pixels for " +
+                                             std::to_string(width) + " x " + std::to_string(height));
+        return false;
+    }
+    m_width = width;
+    m_height = height;
+    m_pixels = std::move(pixels);
+    return true;
+}
+
+bool Texture2D::ReadPixels(const RenderTexture& source, Rect sourceRect, int destX, int destY)
+{
+    if (!std::isfinite(sourceRect.x) || !std::isfinite(sourceRect.y) || !std::isfinite(sourceRect.width) ||
+        !std::isfinite(sourceRect.height))
+        return false;
+    // Work in 64 bits: a rectangle from a caller can lie anywhere.
+    const auto toInt = [](float value)
+    {
+        return static_cast<std::int64_t>(std::clamp(std::floor(value), -1.0e9f, 1.0e9f));
+    };
+    std::int64_t x0 = toInt(sourceRect.x);
+    std::int64_t y0 = toInt(sourceRect.y);
+    std::int64_t x1 = x0 + toInt(sourceRect.width);
+    std::int64_t y1 = y0 + toInt(sourceRect.height);
+    std::int64_t dx = destX;
+    std::int64_t dy = destY;
+    // Clip to the source, moving the destination along.
+    if (x0 < 0)
+    {
+        dx -= x0;
+        x0 = 0;
+    }
+    if (y0 < 0)
+    {
+        dy -= y0;
+        y0 = 0;
+    }
+    x1 = std::min<std::int64_t>(x1, source.Width());
+    y1 = std::min<std::int64_t>(y1, source.Height());
+    // Then to this texture.
+    if (dx < 0)
+    {
+        x0 -= dx;
+        dx = 0;
+    }
+    if (dy < 0)
+    {
+        y0 -= dy;
+        dy = 0;
+    }
+    x1 = std::min<std::int64_t>(x1, x0 + (m_width - dx));
+    y1 = std::min<std::int64_t>(y1, y0 + (m_height - dy));
+    if (x1 <= x0 || y1 <= y0)
+        return false;
+    for (std::int64_t y = y0; y < y1; ++y)
+        for (std::int64_t x = x0; x < x1; ++x)
+        {
+            // Both keep rows from the top; the rectangle counts rows from the bottom.
+            const int sourceRow = source.Height() - 1 - static_cast<int>(y);
+            const int destRow = m_height - 1 - static_cast<int>(dy + (y - y0));
+            SetPixel(static_cast<int>(dx + (x - x0)), destRow, source.GetPixel(static_cast<int>(x), sourceRow));
+        }
+    return true;
 }
 
 Color32 Texture2D::GetPixel(int x, int y) const

@@ -1,24 +1,62 @@
 #pragma once
-// A CPU-side 2D texture of 8-bit RGBA pixels, rows from the top, with PNG and JPEG decoding and PNG encoding.
-// Main thread only.
+// A CPU-side 2D texture of 8-bit RGBA pixels, rows from the top, with PNG and JPEG decoding and PNG encoding. Its
+// format is a tag for the renderer and for callers that ask; the pixels are always kept as RGBA bytes. Main thread
+// only.
 
 #include "engine/Color32.h"
+#include "engine/LiveCount.h"
+#include "engine/Rect.h"
 
 #include <cstdint>
 #include <span>
+#include <string>
+#include <string_view>
 #include <vector>
 
 namespace Ruvadi::Engine
 {
 
-class Texture2D
+class RenderTexture;
+
+enum class TextureFormat
+{
+    Alpha8 = 1,
+    ARGB4444 = 2,
+    RGB24 = 3,
+    RGBA32 = 4,
+    ARGB32 = 5,
+};
+
+class Texture2D : public LiveCount<Texture2D>
 {
 public:
+    // Textures made by code, render textures and camera frames larger than this on a side are refused.
+    static constexpr int kMaxSide = 8192;
+
     Texture2D() = default;
-    Texture2D(int width, int height);
+    // A side of 0 or less, or above kMaxSide, is refused with one error and gives an empty texture.
+    Texture2D(int width, int height, TextureFormat format = TextureFormat::RGBA32, bool mipChain = false);
+
+    // True for a size a texture made by code may have; otherwise logs one error naming what was refused.
+    [[nodiscard]] static bool AcceptSize(int width, int height, std::string_view what);
 
     [[nodiscard]] int Width() const { return m_width; }
     [[nodiscard]] int Height() const { return m_height; }
+    [[nodiscard]] TextureFormat Format() const { return m_format; }
+    [[nodiscard]] bool MipChain() const { return m_mipChain; }
+    [[nodiscard]] const std::string& Name() const { return m_name; }
+    void SetName(std::string name) { m_name = std::move(name); }
+
+    // Copies the pixels of a rectangle of the source (in its pixels, origin at the bottom left, y up, as screen
+    // points) to this texture with the rectangle's lower left corner at (destX, destY) (same convention). The part
+    // outside either texture is left out; false when nothing was copied.
+    bool ReadPixels(const RenderTexture& source, Rect sourceRect, int destX, int destY);
+    // Marks the pixels as uploaded; counts the uploads (the renderer re-reads a texture whose count moved).
+    void Apply() { ++m_applyCount; }
+    [[nodiscard]] int ApplyCount() const { return m_applyCount; }
+    // Replaces size and pixels (rows from the top); refused like the constructor's size, or when the pixel count
+    // does not match.
+    bool SetPixels32(int width, int height, std::vector<Color32> pixels);
 
     [[nodiscard]] Color32 GetPixel(int x, int y) const;
     void SetPixel(int x, int y, Color32 color);
@@ -36,6 +74,10 @@ private:
 
     int m_width = 0;
     int m_height = 0;
+    TextureFormat m_format = TextureFormat::RGBA32;
+    bool m_mipChain = false;
+    int m_applyCount = 0;
+    std::string m_name;
     std::vector<Color32> m_pixels;
 };
 

@@ -11,13 +11,15 @@ RUVADI_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 #   GTest, GMock (tests), benchmark (bench/);
 #   Protobuf and protoc (protocol/, plugin/fakegame/, combat/core fixtures), nlohmann_json (platform/, protocol/);
 #   PNG, JPEG, CURL (engine/), OpenSSL (core/, engine/ tests), cpp-httplib (loopback servers of the tests);
-#   zlib (linked by libpng and protobuf).
+#   zlib (linked by libpng and protobuf);
+#   FreeType, HarfBuzz and the DejaVu fonts (engine/render/: faces, shaping, the default font files).
 RUVADI_PACKAGES=(
     cmake ninja-build g++ clang libclang-rt-14-dev ccache git
     googletest libgtest-dev libgmock-dev libbenchmark-dev
     protobuf-compiler libprotobuf-dev libprotoc-dev nlohmann-json3-dev
     libpng-dev libjpeg-dev libcurl4-openssl-dev libssl-dev libcpp-httplib-dev
     zlib1g-dev
+    libfreetype-dev libharfbuzz-dev fonts-dejavu-core
 )
 # Added by scripts/cross-aarch64: the ARM cross compilers and the emulator that runs their programs.
 RUVADI_CROSS_PACKAGES=(g++-aarch64-linux-gnu qemu-user)

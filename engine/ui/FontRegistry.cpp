@@ -22,6 +22,12 @@ const IFontFace* FontRegistry::Find(std::string_view name) const
     return found != m_faces.end() ? found->second.get() : nullptr;
 }
 
+void FontRegistry::SetDefault(std::shared_ptr<const IFontFace> face)
+{
+    if (face != nullptr)
+        m_default = std::move(face);
+}
+
 void FontRegistry::SetStyle(std::string name, TextStyle style)
 {
     m_styles[std::move(name)] = std::move(style);

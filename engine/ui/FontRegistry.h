@@ -30,6 +30,9 @@ public:
     // The face of that name, or null.
     [[nodiscard]] const IFontFace* Find(std::string_view name) const;
     [[nodiscard]] const IFontFace& Default() const { return *m_default; }
+    [[nodiscard]] const std::shared_ptr<const IFontFace>& DefaultShared() const { return m_default; }
+    // The face of texts that name none (or an unknown one); null keeps the current default.
+    void SetDefault(std::shared_ptr<const IFontFace> face);
 
     void SetStyle(std::string name, TextStyle style);
     [[nodiscard]] const TextStyle* FindStyle(std::string_view name) const;

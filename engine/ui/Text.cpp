@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <span>
 
 namespace Ruvadi::Engine
 {
@@ -394,10 +395,28 @@ Text::Layout Text::Arrange(std::optional<float> wrapWidth, bool place) const
     state.CloseOpenLink(units.size());
     layout.Links = state.Links();
 
+    // Advances by runs of one size and weight, shaped as one piece so that the face's kerning applies.
     std::vector<float> advance(units.size(), 0.0f);
-    for (std::size_t i = 0; i < units.size(); ++i)
-        if (!units[i].Tag && !units[i].LineBreak)
-            advance[i] = face.Advance(units[i].CodePoint, units[i].Size);
+    const auto measured = [&units](std::size_t i)
+    {
+        return !units[i].Tag && !units[i].LineBreak;
+    };
+    for (std::size_t i = 0; i < units.size();)
+    {
+        if (!measured(i))
+        {
+            ++i;
+            continue;
+        }
+        const bool bold = HasStyle(units[i].Style, FontStyles::Bold);
+        std::u32string run;
+        std::size_t end = i;
+        while (end < units.size() && measured(end) && units[end].Size == units[i].Size &&
+               HasStyle(units[end].Style, FontStyles::Bold) == bold)
+            run.push_back(units[end++].CodePoint);
+        face.RunAdvances(run, units[i].Size, bold, std::span<float>(advance).subspan(i, end - i));
+        i = end;
+    }
 
     // Lines: greedy by words when wrapping; a word longer than the line breaks where it must.
     struct Line
@@ -429,7 +448,7 @@ Text::Layout Text::Arrange(std::optional<float> wrapWidth, bool place) const
                 x += advance[k];
         }
         x += advance[i];
-        if (IsSpace(units[i].CodePoint))
+        if (IsSpace(units[i].CodePoint) || units[i].CodePoint == '-')
             lastBreak = i + 1;
     }
     lines.push_back({lineStart, units.size()});

@@ -1,3 +1,4 @@
+#include "engine/RoutineHost.h"
 #include "engine/ui/CanvasUpdateRegistry.h"
 #include "engine/ui/tests/UiTestScene.h"
 
@@ -118,6 +119,38 @@ TEST_F(FrameOrder, RunsEveryStepOfAFrameInItsFixedPlace)
                          "end of frame",
                          "OnDestroy late"};
     EXPECT_EQ(steps, expected);
+}
+
+TEST_F(FrameOrder, ResumesRoutinesAfterUpdateAndAtTheEndOfTheFrame)
+{
+    Steps& steps = Recorded;
+    for (const auto where : {FrameStage::Tween, FrameStage::Render})
+        Runtime->AddFrameStage(where, where == FrameStage::Tween ? "tween" : "render",
+                               [&steps, where]
+                               { steps.emplace_back(where == FrameStage::Tween ? "tween" : "render"); });
+    GameObject& object = Runtime->CreateObject("host");
+    object.AddComponent<Probe>(steps);
+    auto& host = object.AddComponent<RoutineHost>();
+    Frame();
+    host.StartRoutine(
+        [&steps, n = 0]() mutable
+        {
+            switch (n++)
+            {
+            case 0:
+                return RoutineWait::NextFrame();
+            case 1:
+                steps.emplace_back("routine, next frame");
+                return RoutineWait::EndOfFrame();
+            default:
+                steps.emplace_back("routine, end of frame");
+                return RoutineWait::Finish();
+            }
+        });
+    steps.clear();
+    Frame();
+    EXPECT_EQ(steps,
+              (Steps{"Update", "routine, next frame", "tween", "LateUpdate", "render", "routine, end of frame"}));
 }
 
 TEST_F(FrameOrder, AStageThatThrowsIsLoggedAndTheFrameGoesOn)

@@ -1,3 +1,4 @@
+#include "engine/ui/FingerSelectable.h"
 #include "engine/ui/FingerTapSource.h"
 #include "engine/ui/GestureSystem.h"
 #include "engine/ui/GraphicRaycaster.h"
@@ -108,6 +109,42 @@ TEST_F(GestureTest, AScriptedPinchGrowsTheScale)
         });
     Play(InputScript().Pinch(Next(), {540, 1170}, 100, 300, 4), 7);
     EXPECT_NEAR(scale, 3.0f, 1e-3);
+}
+
+TEST_F(GestureTest, ASelectableKeepsTheFingerThatSelectedItUntilItGoesUp)
+{
+    Canvas& canvas = MakeCanvas();
+    RectTransform& model = MakeRect("model", canvas.GetRectTransform());
+    (void)model.SetSizeDelta({200, 200}); // around the screen centre (540, 1170)
+    auto& selectable = model.Owner().AddComponent<FingerSelectable>();
+    std::vector<std::string> seen;
+    selectable.OnSelected().AddListener([&seen](const Finger& f)
+                                        { seen.push_back("selected " + std::to_string(f.Index)); });
+    selectable.OnDeselected().AddListener([&seen] { seen.emplace_back("deselected"); });
+    Frame();
+    const std::int64_t at = Next();
+    // Finger 0 goes down outside, finger 1 inside and drags out of the rect; finger 0 then moves over the rect.
+    Play(InputScript()
+             .Down(at, 0, {100, 100})
+             .Down(at + 1, 1, {540, 1170})
+             .Move(at + 2, 1, {900, 1170})
+             .Move(at + 3, 0, {540, 1170}),
+         4);
+    ASSERT_NE(selectable.SelectingFinger(), nullptr);
+    EXPECT_EQ(selectable.SelectingFinger()->Index, 1) << "the finger it kept, though it left the rect";
+    EXPECT_EQ(selectable.SelectingFinger()->ScreenPosition, (Vector2{900, 1170}));
+    Play(InputScript().Up(Next(), 0), 1);
+    EXPECT_TRUE(selectable.IsSelected()) << "another finger going up changes nothing";
+    Play(InputScript().Up(Next(), 1), 1);
+    EXPECT_FALSE(selectable.IsSelected());
+    EXPECT_EQ(selectable.SelectingFinger(), nullptr);
+    EXPECT_EQ(seen, (std::vector<std::string>{"selected 1", "deselected"}));
+
+    selectable.SetSelectWithAnyFinger(true);
+    Play(InputScript().Down(Next(), 3, {10, 10}), 1);
+    EXPECT_EQ(selectable.SelectingFinger()->Index, 3);
+    selectable.SetEnabled(false);
+    EXPECT_FALSE(selectable.IsSelected()) << "disabling deselects";
 }
 
 } // namespace

@@ -1,0 +1,41 @@
+#pragma once
+// The --screenshot of a run: the screen written as a PNG at --screenshot-frame (or the run's last frame), and the
+// line "screenshot FILE WxH frame N". Every run mode makes one after its runtime and finishes it after its last
+// frame. Main thread only.
+
+#include "app/AppOptions.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace Ruvadi::Engine
+{
+class Runtime;
+class Screenshot;
+} // namespace Ruvadi::Engine
+
+namespace Ruvadi::App
+{
+
+class AppScreenshot
+{
+public:
+    // Why the run's screenshot cannot be written (checked before the first frame), or nothing.
+    [[nodiscard]] static std::optional<std::string> Refusal(const AppOptions& options);
+
+    // Does nothing when the options ask for no screenshot.
+    AppScreenshot(Engine::Runtime& runtime, const AppOptions& options);
+    AppScreenshot(const AppScreenshot&) = delete;
+    AppScreenshot& operator=(const AppScreenshot&) = delete;
+    ~AppScreenshot();
+
+    // Takes the picture at the last frame unless it was taken; false when it was asked for and failed.
+    bool Finish();
+
+private:
+    std::unique_ptr<Engine::Screenshot> m_shot;
+    bool m_failed = false;
+};
+
+} // namespace Ruvadi::App

@@ -1,0 +1,161 @@
+#include "app/AppScreenshot.h"
+
+#include "app/TweenDemo.h"
+#include "app/UiSample.h"
+#include "core/tests/LogCapture.h"
+#include "engine/EngineLog.h"
+#include "engine/Texture2D.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Ruvadi::App
+{
+namespace
+{
+
+// The console lines of a run, captured.
+class ConsoleCapture
+{
+public:
+    ConsoleCapture()
+        : m_previous(Engine::EngineLog::SetConsoleWriter([this](Engine::LogType, std::string_view line)
+                                                         { Lines.emplace_back(line); }))
+    {
+    }
+    ~ConsoleCapture() { Engine::EngineLog::SetConsoleWriter(std::move(m_previous)); }
+    ConsoleCapture(const ConsoleCapture&) = delete;
+    ConsoleCapture& operator=(const ConsoleCapture&) = delete;
+    std::vector<std::string> Lines;
+
+private:
+    Engine::EngineLog::ConsoleWriter m_previous;
+};
+
+Engine::Texture2D ReadPng(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    Engine::Texture2D texture;
+    EXPECT_GT(bytes.size(), 26u);
+    if (bytes.size() > 26)
+    {
+        EXPECT_EQ(bytes[24], 8) << "bit depth";
+        EXPECT_EQ(bytes[25], 6) << "colour type RGBA";
+    }
+    EXPECT_TRUE(texture.LoadImage(bytes));
+    return texture;
+}
+
+// A pixel by screen point (origin at the bottom left).
+Engine::Color32 At(const Engine::Texture2D& picture, int x, int y)
+{
+    return picture.GetPixel(x, picture.Height() - 1 - y);
+}
+
+class AppScreenshotTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        Folder = std::filesystem::path(testing::TempDir()) /
+                 ("app-screenshot-" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
+        std::filesystem::create_directories(Folder);
+    }
+    void TearDown() override { std::filesystem::remove_all(Folder); }
+    std::filesystem::path Folder;
+};
+
+TEST_F(AppScreenshotTest, UiSampleWritesTheScreenAtTheAskedFrame)
+{
+    AppOptions options;
+    options.UiSample = true;
+    options.ScreenshotFile = (Folder / "ui.png").string();
+    options.ScreenshotFrame = 5;
+    ASSERT_FALSE(AppScreenshot::Refusal(options).has_value());
+    Core::Testing::LogCapture log;
+    ConsoleCapture console;
+    ASSERT_EQ(UiSample::Run(options), 0);
+    EXPECT_NE(std::find(console.Lines.begin(), console.Lines.end(),
+                        "screenshot " + options.ScreenshotFile + " 1080x2340 frame 5"),
+              console.Lines.end());
+
+    const Engine::Texture2D picture = ReadPng(options.ScreenshotFile);
+    ASSERT_EQ(picture.Width(), 1080);
+    ASSERT_EQ(picture.Height(), 2340);
+    EXPECT_EQ(At(picture, 5, 5), (Engine::Color32{240, 240, 240, 255}));
+    EXPECT_EQ(At(picture, 80, 720), (Engine::Color32{204, 102, 51, 255}));
+    // The title band (the top 200 pixels) holds dark ink and its anti-aliased edge.
+    int ink = 0;
+    int edge = 0;
+    for (int y = 2340 - 200; y < 2340; ++y)
+        for (int x = 0; x < 1080; ++x)
+        {
+            const auto pixel = At(picture, x, y);
+            ink += pixel.r < 60 ? 1 : 0;
+            edge += pixel.r > 60 && pixel.r < 200 ? 1 : 0;
+        }
+    EXPECT_GT(ink, 1000);
+    EXPECT_GT(edge, 100);
+}
+
+TEST_F(AppScreenshotTest, TweenDemoTakesItsLastFrameWithoutAFrameNumber)
+{
+    AppOptions options;
+    options.TweenDemo = true;
+    options.ScreenshotFile = (Folder / "tween.png").string();
+    ConsoleCapture console;
+    ASSERT_EQ(TweenDemo(0.125, std::nullopt).Run(options), 0);
+    const auto line = std::find_if(console.Lines.begin(), console.Lines.end(),
+                                   [](const std::string& l) { return l.rfind("screenshot ", 0) == 0; });
+    ASSERT_NE(line, console.Lines.end());
+    EXPECT_NE(line->find(" 1080x2340 frame "), std::string::npos) << *line;
+    EXPECT_EQ(ReadPng(options.ScreenshotFile).Width(), 1080);
+}
+
+TEST_F(AppScreenshotTest, RefusesAFolderThatDoesNotExistBeforeTheRun)
+{
+    AppOptions options;
+    options.ScreenshotFile = (Folder / "missing" / "shot.png").string();
+    const auto refusal = AppScreenshot::Refusal(options);
+    ASSERT_TRUE(refusal.has_value());
+    EXPECT_NE(refusal->find("does not exist"), std::string::npos) << *refusal;
+    options.ScreenshotFile.clear();
+    EXPECT_FALSE(AppScreenshot::Refusal(options).has_value());
+}
+
+struct OptionCase
+{
+    const char* Name;
+    std::vector<std::string_view> Args;
+    bool Accepted;
+};
+
+class ScreenshotOptions : public testing::TestWithParam<OptionCase>
+{
+};
+
+TEST_P(ScreenshotOptions, ParseAFileAndAFrameOfOneOrMore)
+{
+    const auto parsed = AppOptions::Parse(GetParam().Args, AppOptions::BuildKind::Development);
+    EXPECT_EQ(static_cast<bool>(parsed), GetParam().Accepted);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ScreenshotOptions,
+    testing::Values(OptionCase{"FileAndFrame", {"--screenshot", "a.png", "--screenshot-frame", "5"}, true},
+                    OptionCase{"FileAlone", {"--screenshot", "a.png"}, true},
+                    OptionCase{"EmptyFile", {"--screenshot", ""}, false},
+                    OptionCase{"FrameZero", {"--screenshot", "a.png", "--screenshot-frame", "0"}, false},
+                    OptionCase{"FrameNotANumber", {"--screenshot", "a.png", "--screenshot-frame", "5x"}, false},
+                    OptionCase{"FrameMissing", {"--screenshot", "a.png", "--screenshot-frame"}, false}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+} // namespace
+} // namespace Ruvadi::App

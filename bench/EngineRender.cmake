@@ -1,0 +1,1 @@
+ruvadi_add_bench(ruvadi_engine_render_bench SOURCES ${CMAKE_CURRENT_LIST_DIR}/EngineRenderBench.cpp LIBS ruvadi_engine_render)

@@ -1,0 +1,208 @@
+#include "engine/ContentFolder.h"
+
+#include "engine/AssetTable.h"
+#include "engine/FontAsset.h"
+#include "engine/GameObject.h"
+#include "engine/SpriteSheet.h"
+#include "engine/TextAsset.h"
+#include "engine/TextureAsset.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+#include <optional>
+
+namespace Ruvadi::Engine
+{
+
+namespace
+{
+namespace fs = std::filesystem;
+
+enum class FileKind
+{
+    Image,
+    Sheet,
+    Json,
+    Text,
+    Font,
+    Other,
+};
+
+bool EndsWith(const std::string& text, std::string_view tail)
+{
+    return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
+}
+
+std::string Lower(std::string text)
+{
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c); });
+    return text;
+}
+
+FileKind KindOf(const std::string& key)
+{
+    const std::string lower = Lower(key);
+    if (EndsWith(lower, ".png") || EndsWith(lower, ".jpg") || EndsWith(lower, ".jpeg"))
+        return FileKind::Image;
+    if (EndsWith(lower, ".sheet.json"))
+        return FileKind::Sheet;
+    if (EndsWith(lower, ".json"))
+        return FileKind::Json;
+    if (EndsWith(lower, ".txt"))
+        return FileKind::Text;
+    if (EndsWith(lower, ".ttf") || EndsWith(lower, ".otf"))
+        return FileKind::Font;
+    return FileKind::Other;
+}
+
+// The file's bytes, or none (with the reason) when it cannot be read or is too large.
+std::optional<std::string> ReadFile(const fs::path& file, const std::string& key, std::string& error)
+{
+    std::error_code code;
+    const auto size = fs::file_size(file, code);
+    if (code)
+    {
+        error = "Content " + key + " cannot be read";
+        return std::nullopt;
+    }
+    if (size > ContentFolder::kMaxFileBytes)
+    {
+        error = "Content " + key + " is larger than " + std::to_string(ContentFolder::kMaxFileBytes) + " bytes";
+        return std::nullopt;
+    }
+    std::ifstream in(file, std::ios::binary);
+    if (!in)
+    {
+        error = "Content " + key + " cannot be read";
+        return std::nullopt;
+    }
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+AssetTable::Made Failed(std::string error)
+{
+    return {nullptr, std::move(error)};
+}
+
+AssetTable::Made LoadImage(const fs::path& file, const std::string& key)
+{
+    std::string error;
+    const auto bytes = ReadFile(file, key, error);
+    if (!bytes)
+        return Failed(error);
+    Texture2D texture;
+    const auto* data = reinterpret_cast<const std::uint8_t*>(bytes->data());
+    if (!texture.LoadImage({data, bytes->size()}))
+        return Failed("Content " + key + ": the image does not decode");
+    texture.SetName(key);
+    return {std::make_shared<TextureAsset>(key, std::move(texture)), {}};
+}
+
+AssetTable::Made LoadSheet(const fs::path& file, const std::string& key)
+{
+    // "NAME.sheet.json" cuts "NAME.png" (or .jpg, .jpeg) beside it.
+    const std::string stem = file.filename().string().substr(0, file.filename().string().size() - 11);
+    std::optional<fs::path> image;
+    for (const char* extension : {".png", ".jpg", ".jpeg", ".PNG", ".JPG", ".JPEG"})
+        if (const fs::path candidate = file.parent_path() / (stem + extension); fs::is_regular_file(candidate))
+        {
+            image = candidate;
+            break;
+        }
+    if (!image)
+        return Failed("Content " + key + ": no image " + stem + ".png or .jpg beside the sheet");
+    const auto made = LoadImage(*image, key);
+    if (made.Asset == nullptr)
+        return Failed("Content " + key + ": its image does not decode");
+    auto texture = std::make_shared<Texture2D>(static_cast<TextureAsset&>(*made.Asset).Texture());
+    std::string error;
+    const auto text = ReadFile(file, key, error);
+    if (!text)
+        return Failed(error);
+    auto parsed = SpriteSheet::Parse(*text, std::move(texture), key);
+    if (parsed.Atlas == nullptr)
+        return Failed("Content " + key + ": " + parsed.Error);
+    return {std::move(parsed.Atlas), {}};
+}
+
+AssetTable::Made LoadText(const fs::path& file, const std::string& key, bool json)
+{
+    std::string error;
+    auto text = ReadFile(file, key, error);
+    if (!text)
+        return Failed(error);
+    if (json && !nlohmann::json::accept(*text))
+        return Failed("Content " + key + " is not JSON");
+    return {std::make_shared<TextAsset>(key, std::move(*text)), {}};
+}
+
+AssetTable::Made LoadFont(const fs::path& file, const std::string& key)
+{
+    std::string error;
+    const auto bytes = ReadFile(file, key, error);
+    if (!bytes)
+        return Failed(error);
+    if (bytes->empty())
+        return Failed("Content " + key + ": the font file is empty");
+    return {std::make_shared<FontAsset>(file.stem().string(), std::vector<std::uint8_t>(bytes->begin(), bytes->end())),
+            {}};
+}
+} // namespace
+
+std::vector<std::string> ContentFolder::Register(AssetTable& content, const fs::path& folder, std::string* error)
+{
+    std::error_code code;
+    if (!fs::is_directory(folder, code))
+    {
+        if (error != nullptr)
+            *error = "content folder " + folder.string() + " is not a folder";
+        return {};
+    }
+    std::vector<std::pair<std::string, fs::path>> files;
+    // The iterator walks without recursion; links to folders are not followed, so a loop cannot trap it.
+    for (fs::recursive_directory_iterator it(folder, fs::directory_options::skip_permission_denied, code), end;
+         !code && it != end && files.size() < kMaxFiles; it.increment(code))
+    {
+        if (!it->is_regular_file(code))
+            continue;
+        std::string key = fs::relative(it->path(), folder, code).generic_string();
+        if (code || KindOf(key) == FileKind::Other)
+            continue;
+        files.emplace_back(std::move(key), it->path());
+    }
+    if (code && error != nullptr)
+        *error = "content folder " + folder.string() + ": " + code.message();
+    std::sort(files.begin(), files.end());
+    std::vector<std::string> keys;
+    for (const auto& [key, path] : files)
+    {
+        const FileKind kind = KindOf(key);
+        content.RegisterLoader(key,
+                               [kind, path = path, key = key]() -> AssetTable::Made
+                               {
+                                   switch (kind)
+                                   {
+                                   case FileKind::Image:
+                                       return LoadImage(path, key);
+                                   case FileKind::Sheet:
+                                       return LoadSheet(path, key);
+                                   case FileKind::Json:
+                                       return LoadText(path, key, true);
+                                   case FileKind::Text:
+                                       return LoadText(path, key, false);
+                                   case FileKind::Font:
+                                       return LoadFont(path, key);
+                                   default:
+                                       return Failed("Content " + key + " is of no known kind");
+                                   }
+                               });
+        keys.push_back(key);
+    }
+    return keys;
+}
+
+} // namespace Ruvadi::Engine

@@ -1,0 +1,32 @@
+#pragma once
+// A folder of content files registered with the content system, each under its path relative to the folder ('/'
+// between folders, extension kept) as its key: PNG and JPEG images (textures), sprite sheets ("NAME.sheet.json"
+// beside "NAME.png" or "NAME.jpg": a sprite atlas), other JSON files (text assets, checked to be JSON), text files
+// (".txt", text assets) and font files (".ttf", ".otf": fonts). Files are read when their key is first loaded, so a
+// file that does not decode fails the load of its own key with an error naming it, and the other keys still load.
+// Main thread only.
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace Ruvadi::Engine
+{
+
+class AssetTable;
+
+class ContentFolder
+{
+public:
+    // Files above this size are not read (the load fails).
+    static constexpr std::uintmax_t kMaxFileBytes = 64u * 1024u * 1024u;
+    // At most this many files are registered from one folder.
+    static constexpr std::size_t kMaxFiles = 100000;
+
+    // The keys registered, in path order; files of other kinds are left out. A folder that cannot be read gives
+    // none (and error, when asked, says why).
+    static std::vector<std::string> Register(AssetTable& content, const std::filesystem::path& folder,
+                                             std::string* error = nullptr);
+};
+
+} // namespace Ruvadi::Engine

@@ -1,0 +1,319 @@
+#include "engine/render/CanvasRenderer.h"
+
+#include "engine/GameObject.h"
+#include "engine/Matrix4x4.h"
+#include "engine/Sprite.h"
+#include "engine/Texture2D.h"
+#include "engine/render/ColorMath.h"
+#include "engine/render/FreeTypeFace.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/FontRegistry.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UIEffect.h"
+#include "engine/ui/UiKinds.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Ruvadi::Engine
+{
+namespace
+{
+
+constexpr std::size_t kVerticesPerGlyph = 6; // the text mesh: two triangles per code point (tl, tr, br, br, bl, tl)
+
+using ColorMath::FromBytes;
+using ColorMath::Lerp;
+
+// A pixel belongs to a clip when its centre lies inside it.
+int CentreEdge(float edge)
+{
+    return static_cast<int>(std::ceil(std::clamp(edge, -1.0e6f, 1.0e6f) - 0.5f));
+}
+
+std::optional<TextureView> TextureOf(const Graphic& graphic)
+{
+    if (const auto* image = dynamic_cast<const Image*>(&graphic))
+    {
+        if (image->GetSprite() != nullptr && image->GetSprite()->Texture() != nullptr)
+            return TextureView::Of(*image->GetSprite()->Texture());
+        return std::nullopt;
+    }
+    if (const auto* raw = dynamic_cast<const RawImage*>(&graphic))
+        if (raw->GetTexture() != nullptr)
+            return TextureView::Of(*raw->GetTexture());
+    return std::nullopt;
+}
+
+const Mask* ActiveMask(const GameObject& object)
+{
+    const Mask* mask = object.GetComponent<Mask>();
+    return mask != nullptr && mask->IsActive() ? mask : nullptr;
+}
+
+} // namespace
+
+CanvasRenderer::CanvasRenderer(RenderSurface& surface, WorldToTarget project, RenderDiagnostics& diagnostics,
+                               const FontRegistry* fonts)
+    : m_surface(surface), m_project(std::move(project)), m_diagnostics(diagnostics), m_fonts(fonts)
+{
+}
+
+bool CanvasRenderer::SortsOnItsOwn(const Canvas& canvas)
+{
+    return canvas.IsRootCanvas() || canvas.OverrideSorting();
+}
+
+void CanvasRenderer::DrawCanvas(const Canvas& canvas)
+{
+    if (!canvas.IsActiveAndEnabled() || !m_surface.Valid())
+        return;
+    m_masks.clear();
+    DrawTree(canvas.Owner(), nullptr);
+}
+
+void CanvasRenderer::DrawTree(const GameObject& object, const CoverageMask* mask)
+{
+    if (!object.ActiveInHierarchy())
+        return;
+    for (const auto& component : object.Components())
+        if ((UiKind::Of(*component) & UiKind::kGraphic) != 0)
+        {
+            const auto& graphic = static_cast<const Graphic&>(*component);
+            if (graphic.IsActive() && graphic.IsShown())
+                DrawGraphic(graphic, mask);
+        }
+
+    // A graphic mask limits what is below it to its own graphic's area (and to the masks above it).
+    const CoverageMask* childMask = mask;
+    if (ActiveMask(object) != nullptr)
+    {
+        auto coverage = std::make_unique<CoverageMask>(m_surface.Width(), m_surface.Height(), 0);
+        if (const auto* graphic = UiKind::First<Graphic>(object, UiKind::kGraphic);
+            graphic != nullptr && graphic->IsActive())
+        {
+            const std::vector<RasterVertex> vertices = Project(*graphic);
+            const RasterStats stats =
+                Rasterizer::Cover(*coverage, vertices, graphic->Mesh().Indices(), Scissor(*graphic));
+            Count(*graphic, stats);
+        }
+        if (mask != nullptr)
+            for (int row = 0; row < coverage->Height(); ++row)
+            {
+                std::uint8_t* line = coverage->Row(row);
+                for (int x = 0; x < coverage->Width(); ++x)
+                    line[x] = std::min(line[x], mask->At(x, row));
+            }
+        m_masks.push_back(std::move(coverage));
+        childMask = m_masks.back().get();
+    }
+
+    for (const Transform* child : object.GetTransform().Children())
+    {
+        const GameObject& owner = child->Owner();
+        if (const Canvas* canvas = owner.GetComponent<Canvas>())
+            if (!canvas->IsActiveAndEnabled() || SortsOnItsOwn(*canvas))
+                continue;
+        DrawTree(owner, childMask);
+    }
+}
+
+std::vector<RasterVertex> CanvasRenderer::Project(const Graphic& graphic) const
+{
+    const Matrix4x4 toWorld = graphic.Owner().GetTransform().LocalToWorldMatrix();
+    const auto& source = graphic.Mesh().Vertices();
+    std::vector<RasterVertex> out;
+    out.reserve(source.size());
+    for (const UIVertex& v : source)
+    {
+        const Vector3 p = m_project(toWorld.MultiplyPoint(v.Position));
+        out.push_back({p.x, p.y, p.z, FromBytes(v.Color), v.Uv0.x, v.Uv0.y});
+    }
+    return out;
+}
+
+std::optional<PixelRect> CanvasRenderer::Scissor(const Graphic& graphic) const
+{
+    const std::optional<Rect>& clip = graphic.ClipRect();
+    if (!clip)
+        return std::nullopt;
+    const Vector3 a = m_project({clip->x, clip->y, 0.0f});
+    const Vector3 b = m_project({clip->x + clip->width, clip->y + clip->height, 0.0f});
+    if (!std::isfinite(a.x) || !std::isfinite(a.y) || !std::isfinite(b.x) || !std::isfinite(b.y))
+        return PixelRect{};
+    const PixelRect r{CentreEdge(std::min(a.x, b.x)), CentreEdge(std::min(a.y, b.y)), CentreEdge(std::max(a.x, b.x)),
+                      CentreEdge(std::max(a.y, b.y))};
+    return r.Empty() ? PixelRect{} : r;
+}
+
+void CanvasRenderer::Count(const Graphic& graphic, const RasterStats& stats)
+{
+    m_stats += stats;
+    m_diagnostics.Report(graphic.Owner().InstanceId(), graphic.Owner().Name(), stats);
+}
+
+void CanvasRenderer::DrawGraphic(const Graphic& graphic, const CoverageMask* mask)
+{
+    if (graphic.Mesh().Vertices().empty())
+        return;
+    DrawState state;
+    state.Tint = graphic.RendererColor();
+    state.Scissor = Scissor(graphic);
+    state.Mask = mask;
+    if (state.Scissor && state.Scissor->Empty())
+        return;
+    // Grayscale reaches the graphic's pixels, not only its vertex colours.
+    if (const auto* effect = graphic.Owner().GetComponent<UIEffect>();
+        effect != nullptr && effect->IsActiveAndEnabled() && effect->EffectMode() == EffectMode::Grayscale)
+        state.Grayscale = effect->EffectFactor();
+    const std::vector<RasterVertex> vertices = Project(graphic);
+    if (const auto* text = dynamic_cast<const Text*>(&graphic))
+    {
+        DrawText(*text, state, vertices);
+        return;
+    }
+    if (const auto texture = TextureOf(graphic))
+        state.Texture = *texture;
+    Count(graphic, Rasterizer::Draw(m_surface, vertices, graphic.Mesh().Indices(), state));
+}
+
+void CanvasRenderer::DrawText(const Text& text, const DrawState& base, const std::vector<RasterVertex>& mesh)
+{
+    const IFontFace* face = nullptr;
+    if (m_fonts != nullptr)
+    {
+        face = text.FontName().empty() ? nullptr : m_fonts->Find(text.FontName());
+        if (face == nullptr)
+            face = &m_fonts->Default();
+    }
+    const auto* real = dynamic_cast<const FreeTypeFace*>(face);
+    const std::vector<TextGlyph>& glyphs = text.Glyphs();
+    if (real == nullptr || glyphs.empty())
+    {
+        // The box font draws its boxes.
+        Count(text, Rasterizer::Draw(m_surface, mesh, text.Mesh().Indices(), base));
+        return;
+    }
+    const Matrix4x4 toWorld = text.Owner().GetTransform().LocalToWorldMatrix();
+    const Vector3 origin = m_project(toWorld.MultiplyPoint({0.0f, 0.0f, 0.0f}));
+    const Vector3 unitX = m_project(toWorld.MultiplyPoint({1.0f, 0.0f, 0.0f}));
+    const float pixelsPerUnit = std::hypot(unitX.x - origin.x, unitX.y - origin.y);
+    if (!std::isfinite(pixelsPerUnit) || !(pixelsPerUnit > 0.0f))
+        return;
+    const std::vector<UIVertex>& source = text.Mesh().Vertices();
+    const std::size_t perCopy = glyphs.size() * kVerticesPerGlyph;
+    // Effects that copy the mesh (a shadow) put their copies before the text; each copy is drawn in order.
+    const std::size_t copies = source.size() / perCopy;
+
+    // Runs of one line, size and style, shaped as one piece as the layout measured them.
+    struct Run
+    {
+        std::size_t Begin;
+        std::size_t End;
+    };
+    std::vector<Run> runs;
+    for (std::size_t i = 0; i < glyphs.size();)
+    {
+        if (glyphs[i].IsTag)
+        {
+            ++i;
+            continue;
+        }
+        std::size_t end = i + 1;
+        while (end < glyphs.size() && !glyphs[end].IsTag && glyphs[end].Line == glyphs[i].Line &&
+               glyphs[end].Size == glyphs[i].Size && glyphs[end].Style == glyphs[i].Style)
+            ++end;
+        runs.push_back({i, end});
+        i = end;
+    }
+
+    bool clamped = false;
+    RasterStats stats;
+    for (std::size_t copy = 0; copy < copies; ++copy)
+        for (const Run& run : runs)
+        {
+            const TextGlyph& first = glyphs[run.Begin];
+            const bool bold = HasStyle(first.Style, FontStyles::Bold);
+            const bool italic = HasStyle(first.Style, FontStyles::Italic);
+            std::u32string points;
+            for (std::size_t i = run.Begin; i < run.End; ++i)
+                points.push_back(glyphs[i].CodePoint);
+            const float wanted = first.Size * pixelsPerUnit;
+            if (!std::isfinite(wanted) || !(wanted > 0.0f))
+                continue;
+            const float pixelSize = std::min(wanted, kMaxGlyphPixels);
+            clamped = clamped || wanted > kMaxGlyphPixels;
+            // Canvas units per pixel of the rasterised glyph.
+            const float unitsPerTexel = 1.0f / pixelsPerUnit * (wanted / pixelSize);
+            const float baselineDrop = real->Descent(first.Size);
+
+            std::uint32_t cluster = ~0u;
+            float clusterPen = 0.0f;
+            for (const ShapedGlyph& shaped : real->Shape(points, bold))
+            {
+                if (shaped.Cluster >= points.size())
+                    continue;
+                if (shaped.Cluster != cluster)
+                {
+                    cluster = shaped.Cluster;
+                    clusterPen = 0.0f;
+                }
+                const std::size_t index = run.Begin + shaped.Cluster;
+                const TextGlyph& glyph = glyphs[index];
+                const float pen = clusterPen;
+                clusterPen += shaped.Advance * glyph.Size;
+                if (!glyph.Visible)
+                    continue;
+                const GlyphImage& image = shaped.Face->Glyph(shaped.Glyph, pixelSize, shaped.SyntheticBold, italic);
+                if (image.Page < 0)
+                    continue;
+                const std::size_t quad = copy * perCopy + index * kVerticesPerGlyph;
+                const UIVertex& tl = source[quad];
+                const UIVertex& tr = source[quad + 1];
+                const UIVertex& br = source[quad + 2];
+                const UIVertex& bl = source[quad + 4];
+                // Where the mesh put this glyph's quad (letter spacing and effects move it) against the layout.
+                const Vector3 shift = bl.Position - Vector3(glyph.Min.x, glyph.Min.y, 0.0f);
+                const float left =
+                    glyph.Min.x + pen + shaped.OffsetX * glyph.Size + static_cast<float>(image.Left) * unitsPerTexel;
+                const float top = glyph.Min.y + baselineDrop + shaped.OffsetY * glyph.Size +
+                                  static_cast<float>(image.Top) * unitsPerTexel;
+                const float right = left + static_cast<float>(image.Width) * unitsPerTexel;
+                const float bottom = top - static_cast<float>(image.Height) * unitsPerTexel;
+                const float boxWidth = glyph.Max.x - glyph.Min.x;
+                const float boxHeight = glyph.Max.y - glyph.Min.y;
+                const auto colourAt = [&](float x, float y)
+                {
+                    const float s = boxWidth > 0.0f ? std::clamp((x - glyph.Min.x) / boxWidth, 0.0f, 1.0f) : 0.0f;
+                    const float t = boxHeight > 0.0f ? std::clamp((y - glyph.Min.y) / boxHeight, 0.0f, 1.0f) : 0.0f;
+                    return Lerp(Lerp(FromBytes(bl.Color), FromBytes(br.Color), s),
+                                Lerp(FromBytes(tl.Color), FromBytes(tr.Color), s), t);
+                };
+                constexpr float kPage = static_cast<float>(GlyphAtlas::kPageSize);
+                const float u0 = static_cast<float>(image.X) / kPage;
+                const float u1 = static_cast<float>(image.X + image.Width) / kPage;
+                const float vTop = 1.0f - static_cast<float>(image.Y) / kPage;
+                const float vBottom = 1.0f - static_cast<float>(image.Y + image.Height) / kPage;
+                const auto corner = [&](float x, float y, float u, float v)
+                {
+                    const Vector3 p = m_project(toWorld.MultiplyPoint(Vector3(x, y, 0.0f) + shift));
+                    return RasterVertex{p.x, p.y, p.z, colourAt(x, y), u, v};
+                };
+                const RasterVertex quadVertices[4] = {corner(left, bottom, u0, vBottom), corner(left, top, u0, vTop),
+                                                      corner(right, top, u1, vTop), corner(right, bottom, u1, vBottom)};
+                static constexpr int kQuad[6] = {0, 1, 2, 2, 3, 0};
+                DrawState state = base;
+                state.Texture = shaped.Face->Page(image.Page);
+                stats += Rasterizer::Draw(m_surface, quadVertices, kQuad, state);
+            }
+        }
+    Count(text, stats);
+    if (clamped)
+        m_diagnostics.Report(RenderFault::GlyphClamped, text.Owner().InstanceId(), text.Owner().Name(), 0);
+}
+
+} // namespace Ruvadi::Engine

@@ -1,0 +1,58 @@
+#pragma once
+// Draws one canvas into a surface: its graphics in hierarchy order with the meshes the canvas update built, each
+// in its drawn colour (vertex colours times the renderer colour), textured by its sprite, raw texture or glyph
+// pages, limited by its rectangular clip (as the scissor) and by the graphic masks above it (as coverage). Nested
+// canvases that sort on their own are left to their own pass. Reads the UI and changes nothing in it. Main thread
+// only.
+
+#include "engine/Vector3.h"
+#include "engine/render/Rasterizer.h"
+#include "engine/render/RenderDiagnostics.h"
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace Ruvadi::Engine
+{
+
+class Canvas;
+class FontRegistry;
+class GameObject;
+class Graphic;
+class Text;
+
+// A world point to the target: x and y in target pixels (y down from the top row), z depth from 0 (near) to 1.
+using WorldToTarget = std::function<Vector3(Vector3)>;
+
+class CanvasRenderer
+{
+public:
+    // Glyphs are rasterised at most this many pixels high; a larger text is drawn from glyphs of this size, scaled.
+    static constexpr float kMaxGlyphPixels = 256.0f;
+
+    CanvasRenderer(RenderSurface& surface, WorldToTarget project, RenderDiagnostics& diagnostics,
+                   const FontRegistry* fonts);
+
+    // True for a canvas that is drawn in a pass of its own: a root canvas, or a nested one that overrides sorting.
+    [[nodiscard]] static bool SortsOnItsOwn(const Canvas& canvas);
+    void DrawCanvas(const Canvas& canvas);
+    [[nodiscard]] const RasterStats& Stats() const { return m_stats; }
+
+private:
+    void DrawTree(const GameObject& object, const CoverageMask* mask);
+    void DrawGraphic(const Graphic& graphic, const CoverageMask* mask);
+    void DrawText(const Text& text, const DrawState& state, const std::vector<RasterVertex>& mesh);
+    [[nodiscard]] std::optional<PixelRect> Scissor(const Graphic& graphic) const;
+    [[nodiscard]] std::vector<RasterVertex> Project(const Graphic& graphic) const;
+    void Count(const Graphic& graphic, const RasterStats& stats);
+
+    RenderSurface& m_surface;
+    WorldToTarget m_project;
+    RenderDiagnostics& m_diagnostics;
+    const FontRegistry* m_fonts;
+    RasterStats m_stats;
+    std::vector<std::unique_ptr<CoverageMask>> m_masks; // the masks of the current walk, outermost first
+};
+
+} // namespace Ruvadi::Engine

@@ -1,0 +1,34 @@
+#pragma once
+// The client's default font: DejaVu Sans with its bold face, read from the files found when the build was
+// configured, installed as the font registry's default. A file missing at run time leaves the box font in place,
+// with one error. Main thread only.
+
+#include <memory>
+#include <string>
+
+namespace Ruvadi::Engine
+{
+
+class FontAsset;
+class FreeTypeFace;
+class Runtime;
+
+class DefaultFonts
+{
+public:
+    static constexpr const char* kFamily = "DejaVu Sans";
+    static constexpr const char* kBoldName = "DejaVu Sans Bold";
+
+    // The paths of the build (empty when the build found none).
+    [[nodiscard]] static std::string RegularPath();
+    [[nodiscard]] static std::string BoldPath();
+    // Loads the faces and makes the regular one the default (registered under kFamily, the bold under kBoldName);
+    // the face, or null when the regular file could not be read.
+    static std::shared_ptr<FreeTypeFace> Install(Runtime& runtime, const std::string& regularPath = RegularPath(),
+                                                 const std::string& boldPath = BoldPath());
+    // Registers a font asset's face under its name, with the default face as its fallback. A font that does not
+    // load is not registered (one warning naming it), so the texts that name it draw with the default face.
+    static std::shared_ptr<FreeTypeFace> Register(Runtime& runtime, const FontAsset& asset);
+};
+
+} // namespace Ruvadi::Engine

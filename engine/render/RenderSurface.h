@@ -1,0 +1,115 @@
+#pragma once
+// What the rasteriser draws into and reads from: an RGBA8 colour target with an optional float depth buffer, a
+// coverage mask of the same size, and a borrowed view of a texture's texels (RGBA or one alpha byte per texel).
+// Rows run from the top. Main thread only.
+
+#include "engine/Color32.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace Ruvadi::Engine
+{
+
+class Texture2D;
+
+// Side length, in pixels, above which a target is refused: the bound of screenshots and render textures.
+inline constexpr int kMaxSurfaceSide = 8192;
+
+// A rectangle of pixels, half open: columns X0 to X1 - 1, rows Y0 to Y1 - 1 (rows from the top).
+struct PixelRect
+{
+    int X0 = 0;
+    int Y0 = 0;
+    int X1 = 0;
+    int Y1 = 0;
+    [[nodiscard]] bool Empty() const { return X1 <= X0 || Y1 <= Y0; }
+    [[nodiscard]] PixelRect Intersect(const PixelRect& other) const;
+    friend constexpr bool operator==(const PixelRect&, const PixelRect&) = default;
+};
+
+class RenderSurface
+{
+public:
+    RenderSurface() = default;
+    // A width or height of 0, below or above kMaxSurfaceSide gives an empty surface; Valid() says which.
+    RenderSurface(int width, int height);
+
+    [[nodiscard]] static bool ValidSize(int width, int height);
+    [[nodiscard]] bool Valid() const { return m_width > 0 && m_height > 0; }
+    [[nodiscard]] int Width() const { return m_width; }
+    [[nodiscard]] int Height() const { return m_height; }
+    [[nodiscard]] PixelRect Bounds() const { return {0, 0, m_width, m_height}; }
+
+    void Clear(Color32 color);
+    // Depth 1 (the far plane) everywhere; the buffer is made on first use, so 2D drawing never pays for it.
+    void ClearDepth();
+    [[nodiscard]] bool HasDepth() const { return !m_depth.empty(); }
+
+    [[nodiscard]] Color32 Pixel(int x, int row) const { return m_color[Index(x, row)]; }
+    [[nodiscard]] Color32* Row(int row) { return m_color.data() + Index(0, row); }
+    [[nodiscard]] float* DepthRow(int row) { return m_depth.data() + Index(0, row); }
+    [[nodiscard]] const std::vector<Color32>& Pixels() const { return m_color; }
+    [[nodiscard]] std::vector<Color32>& Pixels() { return m_color; }
+    // Takes over pixels kept elsewhere (a render texture's), width x height of them; false, and nothing taken, when
+    // the count does not match or the size is refused. TakePixels hands them back and leaves the surface empty.
+    bool Adopt(int width, int height, std::vector<Color32>& pixels);
+    [[nodiscard]] std::vector<Color32> TakePixels();
+    // A copy as a texture (rows from the top, as the surface keeps them).
+    [[nodiscard]] Texture2D ToTexture() const;
+
+private:
+    [[nodiscard]] std::size_t Index(int x, int row) const
+    {
+        return static_cast<std::size_t>(row) * static_cast<std::size_t>(m_width) + static_cast<std::size_t>(x);
+    }
+
+    int m_width = 0;
+    int m_height = 0;
+    std::vector<Color32> m_color;
+    std::vector<float> m_depth;
+};
+
+// Where a graphic mask lets drawing through: 0 hides, 255 shows.
+class CoverageMask
+{
+public:
+    CoverageMask(int width, int height, std::uint8_t value)
+        : m_width(width), m_height(height),
+          m_values(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), value)
+    {
+    }
+    [[nodiscard]] int Width() const { return m_width; }
+    [[nodiscard]] int Height() const { return m_height; }
+    [[nodiscard]] std::uint8_t At(int x, int row) const
+    {
+        return m_values[static_cast<std::size_t>(row) * static_cast<std::size_t>(m_width) +
+                        static_cast<std::size_t>(x)];
+    }
+    [[nodiscard]] std::uint8_t* Row(int row)
+    {
+        return m_values.data() + static_cast<std::size_t>(row) * static_cast<std::size_t>(m_width);
+    }
+
+private:
+    int m_width;
+    int m_height;
+    std::vector<std::uint8_t> m_values;
+};
+
+// Texels the rasteriser samples: either RGBA (Rgba) or coverage bytes read as white with that alpha (Alpha). A bound
+// view of 0 x 0 texels samples as transparent; an unbound view is plain white.
+struct TextureView
+{
+    int Width = 0;
+    int Height = 0;
+    const Color32* Rgba = nullptr;
+    const std::uint8_t* Alpha = nullptr;
+    bool Point = false; // point sampling instead of bilinear
+    bool Bound = false; // false: no texture, plain white
+
+    [[nodiscard]] static TextureView Of(const Texture2D& texture);
+    [[nodiscard]] bool IsWhite() const { return !Bound; }
+};
+
+} // namespace Ruvadi::Engine

@@ -1,0 +1,296 @@
+#include "engine/render/Renderer.h"
+
+#include "engine/Camera.h"
+#include "engine/GameObject.h"
+#include "engine/LineRenderer.h"
+#include "engine/Matrix4x4.h"
+#include "engine/RenderTargets.h"
+#include "engine/RenderTexture.h"
+#include "engine/Runtime.h"
+#include "engine/Sprite.h"
+#include "engine/SpriteRenderer.h"
+#include "engine/render/CanvasRenderer.h"
+#include "engine/render/ColorMath.h"
+#include "engine/render/DefaultFonts.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/FontRegistry.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace Ruvadi::Engine
+{
+namespace
+{
+
+using ColorMath::Lerp;
+
+Color32 ToBytes(Color c, bool opaque)
+{
+    using ColorMath::ToByte;
+    return {ToByte(c.r), ToByte(c.g), ToByte(c.b), opaque ? std::uint8_t{255} : ToByte(c.a)};
+}
+
+struct SceneContents
+{
+    std::vector<const Camera*> Cameras;
+    std::vector<const Canvas*> Canvases; // those that draw in a pass of their own
+    std::vector<const LineRenderer*> Lines;
+    std::vector<const SpriteRenderer*> Sprites;
+};
+
+bool Sees(const Camera& camera, const GameObject& object)
+{
+    const int layer = object.Layer();
+    return layer < 0 || layer > 31 || (static_cast<std::uint32_t>(camera.CullingMask) >> layer & 1u) != 0;
+}
+
+void Collect(const GameObject& object, SceneContents& out)
+{
+    if (!object.ActiveInHierarchy())
+        return;
+    if (const auto* camera = object.GetComponent<Camera>(); camera != nullptr && camera->Enabled())
+        out.Cameras.push_back(camera);
+    if (const auto* canvas = object.GetComponent<Canvas>();
+        canvas != nullptr && canvas->IsActiveAndEnabled() && CanvasRenderer::SortsOnItsOwn(*canvas))
+        out.Canvases.push_back(canvas);
+    if (const auto* line = object.GetComponent<LineRenderer>(); line != nullptr && line->Enabled())
+        out.Lines.push_back(line);
+    if (const auto* sprite = object.GetComponent<SpriteRenderer>(); sprite != nullptr && sprite->Enabled())
+        out.Sprites.push_back(sprite);
+    for (const Transform* child : object.GetTransform().Children())
+        Collect(child->Owner(), out);
+}
+
+SceneContents CollectScene(const Runtime& runtime)
+{
+    SceneContents contents;
+    for (const std::string& name : runtime.SceneNames())
+        if (const Scene* scene = runtime.GetScene(name))
+            for (const GameObject* root : runtime.RootObjects(*scene))
+                Collect(*root, contents);
+    std::stable_sort(contents.Cameras.begin(), contents.Cameras.end(),
+                     [](const Camera* a, const Camera* b) { return a->Depth < b->Depth; });
+    std::stable_sort(contents.Canvases.begin(), contents.Canvases.end(),
+                     [](const Canvas* a, const Canvas* b)
+                     { return a->EffectiveSortingOrder() < b->EffectiveSortingOrder(); });
+    return contents;
+}
+
+// The camera that shows a canvas, or null for one drawn over the screen.
+const Camera* CameraOf(const Canvas& canvas, const Runtime& runtime)
+{
+    const Canvas& root = const_cast<Canvas&>(canvas).RootCanvas();
+    if (root.RenderMode() == RenderMode::ScreenSpaceOverlay)
+        return nullptr;
+    if (root.WorldCamera() != nullptr)
+        return root.WorldCamera();
+    return root.RenderMode() == RenderMode::WorldSpace ? Camera::Main(runtime) : nullptr;
+}
+
+PixelRect ViewportPixels(const Camera& camera, const RenderSurface& target)
+{
+    const float w = static_cast<float>(target.Width());
+    const float h = static_cast<float>(target.Height());
+    const Rect& v = camera.ViewportRect;
+    const auto edge = [](float value)
+    {
+        return static_cast<int>(std::nearbyint(std::clamp(value, -1.0e6f, 1.0e6f)));
+    };
+    const PixelRect r{edge(v.x * w), edge(h - (v.y + v.height) * h), edge((v.x + v.width) * w), edge(h - v.y * h)};
+    return r.Intersect(target.Bounds());
+}
+
+} // namespace
+
+Renderer::Renderer(Runtime& runtime) : m_runtime(runtime) {}
+
+void Renderer::Attach(Runtime& runtime)
+{
+    (void)DefaultFonts::Install(runtime);
+    runtime.Extension<RenderTargets>().SetRenderer([&runtime](Camera& camera, RenderTexture& target)
+                                                   { runtime.Extension<Renderer>().RenderCamera(camera, target); });
+}
+
+void Renderer::RenderCamera(const Camera& camera, RenderTexture& target)
+{
+    RenderSurface surface;
+    if (!surface.Adopt(target.Width(), target.Height(), target.Pixels()))
+        return;
+    ++m_renders;
+    m_stats = {};
+    DrawCamera(camera, surface, false, Clearing::AlreadyCleared);
+    target.Pixels() = surface.TakePixels();
+}
+
+RenderSurface Renderer::RenderScreen()
+{
+    const ScreenInfo& screen = m_runtime.Screen();
+    RenderSurface surface(screen.Width, screen.Height);
+    if (!surface.Valid())
+        return surface;
+    ++m_renders;
+    m_stats = {};
+    surface.Clear({0, 0, 0, 255});
+    const SceneContents contents = CollectScene(m_runtime);
+    for (const Camera* camera : contents.Cameras)
+        if (camera->Type == CameraType::Game && camera->TargetTexture() == nullptr)
+            DrawCamera(*camera, surface, true, Clearing::ByClearFlags);
+    // Overlay canvases are in screen pixels, y up.
+    const float height = static_cast<float>(surface.Height());
+    CanvasRenderer canvases(
+        surface, [height](Vector3 p) { return Vector3(p.x, height - p.y, 0.0f); }, m_diagnostics,
+        m_runtime.FindExtension<FontRegistry>());
+    for (const Canvas* canvas : contents.Canvases)
+        if (CameraOf(*canvas, m_runtime) == nullptr)
+            canvases.DrawCanvas(*canvas);
+    m_stats += canvases.Stats();
+    return surface;
+}
+
+void Renderer::RenderCamera(const Camera& camera, RenderSurface& target)
+{
+    if (!target.Valid())
+        return;
+    ++m_renders;
+    m_stats = {};
+    DrawCamera(camera, target, false, Clearing::ByClearFlags);
+}
+
+void Renderer::DrawCamera(const Camera& camera, RenderSurface& target, bool opaque, Clearing clearing)
+{
+    const PixelRect area = ViewportPixels(camera, target);
+    if (area.Empty())
+        return;
+    if (clearing == Clearing::AlreadyCleared)
+        target.ClearDepth();
+    else
+        switch (camera.ClearFlags)
+        {
+        case CameraClearFlags::Skybox:
+        case CameraClearFlags::SolidColor:
+        {
+            const Color32 background = ToBytes(camera.BackgroundColor, opaque);
+            for (int row = area.Y0; row < area.Y1; ++row)
+                std::fill(target.Row(row) + area.X0, target.Row(row) + area.X1, background);
+            target.ClearDepth();
+            break;
+        }
+        case CameraClearFlags::Depth:
+            target.ClearDepth();
+            break;
+        case CameraClearFlags::Nothing:
+            break;
+        }
+    const float w = static_cast<float>(target.Width());
+    const float h = static_cast<float>(target.Height());
+    const Rect viewport = camera.ViewportRect;
+    const float nearPlane = camera.NearClipPlane;
+    const float range = camera.FarClipPlane - camera.NearClipPlane;
+    const WorldToTarget project = [&camera, w, h, viewport, nearPlane, range](Vector3 world)
+    {
+        const Vector3 v = camera.WorldToViewportPoint(world);
+        const float depth = range > 0.0f ? (v.z - nearPlane) / range : 0.0f;
+        return Vector3((viewport.x + v.x * viewport.width) * w, h - (viewport.y + v.y * viewport.height) * h, depth);
+    };
+    const SceneContents contents = CollectScene(m_runtime);
+    DrawState state;
+    state.Scissor = area;
+    state.DropNearPlane = true;
+    for (const SpriteRenderer* renderer : contents.Sprites)
+        if (Sees(camera, renderer->Owner()))
+            DrawSprite(*renderer, project, target, state);
+    for (const LineRenderer* line : contents.Lines)
+        if (Sees(camera, line->Owner()))
+            DrawLine(*line, project, camera.Owner().GetTransform().Rotation() * Vector3(0.0f, 1.0f, 0.0f), target,
+                     state);
+    CanvasRenderer canvases(target, project, m_diagnostics, m_runtime.FindExtension<FontRegistry>());
+    for (const Canvas* canvas : contents.Canvases)
+        if (CameraOf(*canvas, m_runtime) == &camera && Sees(camera, canvas->Owner()))
+            canvases.DrawCanvas(*canvas);
+    m_stats += canvases.Stats();
+}
+
+void Renderer::DrawSprite(const SpriteRenderer& renderer, const WorldToTarget& project, RenderSurface& target,
+                          const DrawState& base)
+{
+    const Sprite* sprite = renderer.GetSprite();
+    if (sprite == nullptr || !(sprite->PixelsPerUnit() > 0.0f))
+        return;
+    // The sprite's rectangle in units around its pivot, in the object's space.
+    const Rect r = sprite->TextureRect();
+    const float w = r.width / sprite->PixelsPerUnit();
+    const float h = r.height / sprite->PixelsPerUnit();
+    const float x0 = -sprite->Pivot().x * w;
+    const float y0 = -sprite->Pivot().y * h;
+    const Vector4 uv = sprite->OuterUV();
+    const Matrix4x4 toWorld = renderer.Owner().GetTransform().LocalToWorldMatrix();
+    const auto corner = [&](float x, float y, float u, float v)
+    {
+        const Vector3 p = project(toWorld.MultiplyPoint({x, y, 0.0f}));
+        return RasterVertex{p.x, p.y, p.z, Color::White(), u, v};
+    };
+    const RasterVertex quad[4] = {corner(x0, y0, uv.x, uv.y), corner(x0, y0 + h, uv.x, uv.w),
+                                  corner(x0 + w, y0 + h, uv.z, uv.w), corner(x0 + w, y0, uv.z, uv.y)};
+    static constexpr int kQuad[6] = {0, 1, 2, 2, 3, 0};
+    DrawState state = base;
+    if (sprite->Texture() != nullptr)
+        state.Texture = TextureView::Of(*sprite->Texture());
+    Count(renderer.Owner(), Rasterizer::Draw(target, quad, kQuad, state));
+}
+
+void Renderer::DrawLine(const LineRenderer& line, const WorldToTarget& project, Vector3 up, RenderSurface& target,
+                        const DrawState& base)
+{
+    const std::vector<Vector3> points = line.WorldPositions();
+    if (points.size() < 2)
+        return;
+    // A flat strip facing the camera: each segment widened across its direction on the target, by the line's width
+    // at that point measured in target pixels at the point's depth.
+    const std::size_t segments = line.Loop ? points.size() : points.size() - 1;
+    std::vector<RasterVertex> vertices;
+    std::vector<int> indices;
+    for (std::size_t k = 0; k < segments; ++k)
+    {
+        const std::size_t next = (k + 1) % points.size();
+        const float t0 = static_cast<float>(k) / static_cast<float>(segments);
+        const float t1 = static_cast<float>(k + 1) / static_cast<float>(segments);
+        const Vector3 a = project(points[k]);
+        const Vector3 b = project(points[next]);
+        const float dx = b.x - a.x;
+        const float dy = b.y - a.y;
+        const float length = std::hypot(dx, dy);
+        if (!(length > 0.0f))
+            continue;
+        const auto halfWidth = [&](const Vector3& world, const Vector3& at, float t)
+        {
+            const Vector3 off = project(world + up * line.WidthAt(t));
+            return 0.5f * std::hypot(off.x - at.x, off.y - at.y);
+        };
+        const float wa = halfWidth(points[k], a, t0);
+        const float wb = halfWidth(points[next], b, t1);
+        const float nx = -dy / length;
+        const float ny = dx / length;
+        const auto colour = [&line](float t)
+        {
+            return Lerp(line.StartColor, line.EndColor, t);
+        };
+        const int first = static_cast<int>(vertices.size());
+        vertices.push_back({a.x + nx * wa, a.y + ny * wa, a.z, colour(t0), 0.0f, 0.0f});
+        vertices.push_back({b.x + nx * wb, b.y + ny * wb, b.z, colour(t1), 1.0f, 0.0f});
+        vertices.push_back({b.x - nx * wb, b.y - ny * wb, b.z, colour(t1), 1.0f, 1.0f});
+        vertices.push_back({a.x - nx * wa, a.y - ny * wa, a.z, colour(t0), 0.0f, 1.0f});
+        for (const int i : {0, 1, 2, 2, 3, 0})
+            indices.push_back(first + i);
+    }
+    Count(line.Owner(), Rasterizer::Draw(target, vertices, indices, base));
+}
+
+void Renderer::Count(const GameObject& object, const RasterStats& stats)
+{
+    m_stats += stats;
+    m_diagnostics.Report(object.InstanceId(), object.Name(), stats);
+}
+
+} // namespace Ruvadi::Engine

@@ -1,0 +1,69 @@
+#pragma once
+// The runtime's renderer (Runtime::Extension): makes a picture only when one is asked for. The screen is every
+// enabled camera that draws to it, in depth order (each clearing its area by its clear flags, the skybox drawn as
+// the background colour, then its camera and world canvases), then the overlay canvases by sorting order. A run that
+// asks for no picture never makes the renderer and pays nothing. Main thread only.
+//
+//     RenderSurface screen = runtime.Extension<Renderer>().RenderScreen();
+
+#include "engine/Vector3.h"
+#include "engine/render/CanvasRenderer.h"
+#include "engine/render/Rasterizer.h"
+#include "engine/render/RenderDiagnostics.h"
+#include "engine/render/RenderSurface.h"
+
+#include <cstdint>
+#include <functional>
+
+namespace Ruvadi::Engine
+{
+
+class Camera;
+class GameObject;
+class LineRenderer;
+class RenderTexture;
+class SpriteRenderer;
+class Runtime;
+
+class Renderer
+{
+public:
+    explicit Renderer(Runtime& runtime);
+    // Readies a runtime for pictures without making any: the default fonts, and the hook through which cameras with
+    // a target texture are drawn in the frame's render step (the renderer itself is made on the first picture).
+    static void Attach(Runtime& runtime);
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    // The screen as it shows now, at the runtime's screen size (opaque).
+    [[nodiscard]] RenderSurface RenderScreen();
+    // One camera into a target of its own: its clear, then what it sees, through its viewport rectangle.
+    void RenderCamera(const Camera& camera, RenderSurface& target);
+    // The same into a render texture that its owner already created and cleared by the camera's clear flags.
+    void RenderCamera(const Camera& camera, RenderTexture& target);
+
+    // Pictures made so far (screens and camera targets).
+    [[nodiscard]] std::int64_t Renders() const { return m_renders; }
+    [[nodiscard]] const RasterStats& LastStats() const { return m_stats; }
+    [[nodiscard]] RenderDiagnostics& Diagnostics() { return m_diagnostics; }
+
+private:
+    enum class Clearing
+    {
+        ByClearFlags,
+        AlreadyCleared,
+    };
+    void DrawCamera(const Camera& camera, RenderSurface& target, bool opaque, Clearing clearing);
+    void DrawSprite(const SpriteRenderer& renderer, const WorldToTarget& project, RenderSurface& target,
+                    const DrawState& base);
+    void DrawLine(const LineRenderer& line, const WorldToTarget& project, Vector3 up, RenderSurface& target,
+                  const DrawState& base);
+    void Count(const GameObject& object, const RasterStats& stats);
+
+    Runtime& m_runtime;
+    RenderDiagnostics m_diagnostics;
+    RasterStats m_stats;
+    std::int64_t m_renders = 0;
+};
+
+} // namespace Ruvadi::Engine

@@ -1,0 +1,65 @@
+#pragma once
+// A screenshot asked for on the command line: the screen rendered at one frame, in the render step after the canvas
+// update, written as an 8-bit RGBA PNG. Without a frame, or when the run ends before it, the picture is taken when
+// the run finishes (its last frame), the latter with a warning. The path is checked before the first frame. Main
+// thread only.
+//
+//     auto refused = Screenshot::CheckPath(path);            // before the run
+//     Screenshot shot(runtime, path, frame, report);          // adds the render step
+//     ... frames ...
+//     shot.Finish();                                          // the last frame, when not taken yet
+
+#include "engine/FrameStage.h"
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace Ruvadi::Engine
+{
+
+class RenderSurface;
+class Runtime;
+
+struct ScreenshotResult
+{
+    std::string Path;
+    int Width = 0;
+    int Height = 0;
+    std::int64_t Frame = 0;
+    std::string Error; // empty when written
+};
+
+class Screenshot
+{
+public:
+    using Report = std::function<void(const ScreenshotResult&)>;
+
+    // Why the picture cannot be written there (no file name, a folder that does not exist or is not writable), or
+    // nothing when it can.
+    [[nodiscard]] static std::optional<std::string> CheckPath(const std::string& path);
+    // Writes the surface as a PNG; the reason when it could not.
+    [[nodiscard]] static std::optional<std::string> Write(const std::string& path, const RenderSurface& surface);
+
+    Screenshot(Runtime& runtime, std::string path, std::optional<std::int64_t> frame, Report report);
+    Screenshot(const Screenshot&) = delete;
+    Screenshot& operator=(const Screenshot&) = delete;
+    ~Screenshot();
+
+    // Takes the picture now unless it was taken.
+    void Finish();
+    [[nodiscard]] bool Taken() const { return m_taken; }
+
+private:
+    void Take();
+
+    Runtime& m_runtime;
+    std::string m_path;
+    std::optional<std::int64_t> m_frame;
+    Report m_report;
+    FrameStageId m_stage = 0;
+    bool m_taken = false;
+};
+
+} // namespace Ruvadi::Engine

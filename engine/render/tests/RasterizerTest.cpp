@@ -1,0 +1,245 @@
+#include "engine/render/Rasterizer.h"
+
+#include "engine/Texture2D.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <string>
+#include <vector>
+
+namespace Ruvadi::Engine
+{
+namespace
+{
+
+RasterVertex At(float x, float y, Color colour = Color::White(), float z = 0.0f)
+{
+    return {x, y, z, colour, 0.0f, 0.0f};
+}
+
+// Two triangles of one quad (lower left, upper left, upper right, lower right as the toolkit builds them).
+std::vector<RasterVertex> Quad(float x0, float y0, float x1, float y1, Color colour = Color::White(), float z = 0.0f)
+{
+    return {At(x0, y1, colour, z), At(x0, y0, colour, z), At(x1, y0, colour, z), At(x1, y1, colour, z)};
+}
+const std::vector<int> kQuad = {0, 1, 2, 2, 3, 0};
+
+int CountPixels(const RenderSurface& surface, Color32 value)
+{
+    int count = 0;
+    for (const Color32 pixel : surface.Pixels())
+        count += pixel == value ? 1 : 0;
+    return count;
+}
+
+struct SharedEdgeCase
+{
+    const char* Name;
+    float X0, Y0, X1, Y1;
+    int ExpectedPixels;
+};
+
+class SharedEdges : public testing::TestWithParam<SharedEdgeCase>
+{
+};
+
+// Half-transparent white over black: one cover gives 128, a second one over it 191, so a doubled pixel shows.
+TEST_P(SharedEdges, CoverEachPixelOnceAndOnlyThePixelCentresInside)
+{
+    const SharedEdgeCase& c = GetParam();
+    RenderSurface surface(16, 16);
+    surface.Clear({0, 0, 0, 255});
+    DrawState state;
+    const auto vertices = Quad(c.X0, c.Y0, c.X1, c.Y1, {1, 1, 1, 0.5f});
+    const RasterStats stats = Rasterizer::Draw(surface, vertices, kQuad, state);
+    EXPECT_EQ(stats.Triangles, 2);
+    EXPECT_EQ(CountPixels(surface, {128, 128, 128, 255}), c.ExpectedPixels);
+    EXPECT_EQ(CountPixels(surface, {191, 191, 191, 255}), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SharedEdges,
+    testing::Values(SharedEdgeCase{"IntegerCorners", 2, 2, 6, 5, 12},
+                    // Edges through pixel centres: the left and top ones keep their pixels, the others do not.
+                    SharedEdgeCase{"EdgesOnCentres", 0.5f, 0.5f, 2.5f, 2.5f, 4},
+                    SharedEdgeCase{"QuarterPixels", 1.25f, 1.75f, 4.75f, 3.25f, 4 * 1},
+                    SharedEdgeCase{"SubPixelSliver", 3.1f, 3.1f, 3.4f, 9.0f, 0},
+                    SharedEdgeCase{"PastTheSurface", -5, -5, 40, 40, 256}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+TEST(Rasterizer, KeepsTheTopAndLeftPixelsOfADiagonalSharedByTwoTriangles)
+{
+    // A fan of four triangles around a centre on a pixel centre: every pixel once, none twice.
+    RenderSurface surface(8, 8);
+    surface.Clear({0, 0, 0, 255});
+    const Color half{1, 1, 1, 0.5f};
+    const std::vector<RasterVertex> vertices = {At(4.5f, 4.5f, half), At(0.5f, 0.5f, half), At(7.5f, 0.5f, half),
+                                                At(7.5f, 7.5f, half), At(0.5f, 7.5f, half)};
+    const std::vector<int> fan = {0, 1, 2, 0, 2, 3, 0, 3, 4, 0, 4, 1};
+    (void)Rasterizer::Draw(surface, vertices, fan, DrawState{});
+    EXPECT_EQ(CountPixels(surface, {191, 191, 191, 255}), 0);
+    EXPECT_EQ(CountPixels(surface, {128, 128, 128, 255}), 49); // the centres from 0.5 to 6.5 on both axes
+}
+
+TEST(Rasterizer, ClipsToTheScissorAndTheMask)
+{
+    RenderSurface surface(10, 10);
+    surface.Clear({0, 0, 0, 255});
+    CoverageMask mask(10, 10, 0);
+    for (int row = 0; row < 10; ++row)
+        for (int x = 0; x < 3; ++x)
+            mask.Row(row)[x] = 255;
+    DrawState state;
+    state.Scissor = PixelRect{1, 2, 8, 4};
+    state.Mask = &mask;
+    (void)Rasterizer::Draw(surface, Quad(0, 0, 10, 10), kQuad, state);
+    EXPECT_EQ(CountPixels(surface, {255, 255, 255, 255}), 2 * 2); // columns 1-2, rows 2-3
+    EXPECT_EQ(surface.Pixel(1, 2), (Color32{255, 255, 255, 255}));
+    EXPECT_EQ(surface.Pixel(3, 2), (Color32{0, 0, 0, 255}));
+}
+
+struct BlendCase
+{
+    const char* Name;
+    Color Source;
+    Color32 Destination;
+    Color32 Expected;
+};
+
+class Blending : public testing::TestWithParam<BlendCase>
+{
+};
+
+TEST_P(Blending, PutsStraightAlphaSourceOverDestination)
+{
+    const BlendCase& c = GetParam();
+    RenderSurface surface(2, 2);
+    surface.Clear(c.Destination);
+    (void)Rasterizer::Draw(surface, Quad(0, 0, 2, 2, c.Source), kQuad, DrawState{});
+    EXPECT_EQ(surface.Pixel(0, 0), c.Expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Blending,
+    testing::Values(BlendCase{"HalfRedOverBlue", {1, 0, 0, 0.5f}, {0, 0, 255, 255}, {128, 0, 128, 255}},
+                    BlendCase{"HalfRedOverNothing", {1, 0, 0, 0.5f}, {0, 0, 0, 0}, {255, 0, 0, 128}},
+                    BlendCase{"HalfRedOverHalfBlue", {1, 0, 0, 0.5f}, {0, 0, 255, 128}, {170, 0, 85, 192}},
+                    BlendCase{"OpaqueReplaces", {0.2f, 0.4f, 0.6f, 1}, {9, 9, 9, 9}, {51, 102, 153, 255}},
+                    BlendCase{"TransparentLeaves", {1, 1, 1, 0}, {9, 8, 7, 6}, {9, 8, 7, 6}}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+TEST(Rasterizer, SkipsAndCountsTrianglesWithBadVerticesOrIndices)
+{
+    RenderSurface surface(8, 8);
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    std::vector<RasterVertex> vertices = Quad(0, 0, 8, 8);
+    vertices.push_back(At(nan, 1));
+    vertices.push_back(At(2, inf));
+    RasterVertex badUv = At(1, 1);
+    badUv.U = nan;
+    vertices.push_back(badUv);
+    const std::vector<int> indices = {0, 1, 4, 0, 5, 2, 6, 1, 2, 0, 1, 7, 0, 1, -1, 0, 1, 2};
+    const RasterStats stats = Rasterizer::Draw(surface, vertices, indices, DrawState{});
+    EXPECT_EQ(stats.NonFinite, 3);
+    EXPECT_EQ(stats.BadIndex, 2);
+    EXPECT_EQ(stats.Triangles, 1);
+}
+
+TEST(Rasterizer, ClampsHugeCoordinatesInsteadOfOverflowing)
+{
+    RenderSurface surface(4, 4);
+    const std::vector<RasterVertex> vertices = {At(-3e38f, 3e38f), At(-3e38f, -3e38f), At(3e38f, -3e38f),
+                                                At(3e38f, 3e38f)};
+    const RasterStats stats = Rasterizer::Draw(surface, vertices, kQuad, DrawState{});
+    EXPECT_EQ(stats.Triangles, 2);
+    EXPECT_EQ(CountPixels(surface, {255, 255, 255, 255}), 16);
+}
+
+TEST(Rasterizer, KeepsTheNearerSurfaceWhateverTheOrder)
+{
+    for (const bool nearFirst : {true, false})
+    {
+        RenderSurface surface(4, 4);
+        surface.ClearDepth();
+        DrawState state;
+        state.DepthTest = true;
+        state.DepthWrite = true;
+        const auto nearQuad = Quad(0, 0, 4, 4, {1, 0, 0, 1}, 0.25f);
+        const auto farQuad = Quad(0, 0, 4, 4, {0, 0, 1, 1}, 0.75f);
+        (void)Rasterizer::Draw(surface, nearFirst ? nearQuad : farQuad, kQuad, state);
+        (void)Rasterizer::Draw(surface, nearFirst ? farQuad : nearQuad, kQuad, state);
+        EXPECT_EQ(surface.Pixel(2, 2), (Color32{255, 0, 0, 255})) << "near first: " << nearFirst;
+    }
+}
+
+TEST(Rasterizer, CullsBackFacesOnlyWhenAsked)
+{
+    RenderSurface surface(4, 4);
+    DrawState state;
+    state.Cull = CullMode::Back;
+    const std::vector<int> reversed = {2, 1, 0, 0, 3, 2};
+    EXPECT_EQ(Rasterizer::Draw(surface, Quad(0, 0, 4, 4), kQuad, state).Culled, 0);
+    EXPECT_EQ(Rasterizer::Draw(surface, Quad(0, 0, 4, 4), reversed, state).Culled, 2);
+    state.Cull = CullMode::None;
+    EXPECT_EQ(Rasterizer::Draw(surface, Quad(0, 0, 4, 4), reversed, state).Culled, 0);
+}
+
+TEST(Rasterizer, InterpolatesVertexColoursAcrossTheTriangle)
+{
+    RenderSurface surface(4, 1);
+    std::vector<RasterVertex> vertices = Quad(0, 0, 4, 1);
+    vertices[0].Colour = vertices[1].Colour = {0, 0, 0, 1};
+    vertices[2].Colour = vertices[3].Colour = {1, 1, 1, 1};
+    (void)Rasterizer::Draw(surface, vertices, kQuad, DrawState{});
+    // Pixel centres at 0.5, 1.5, 2.5 and 3.5 of 4.
+    EXPECT_EQ(surface.Pixel(0, 0).r, 32);
+    EXPECT_EQ(surface.Pixel(1, 0).r, 96);
+    EXPECT_EQ(surface.Pixel(3, 0).r, 223);
+}
+
+TEST(Rasterizer, SamplesBilinearlyWithClampingOrByPoint)
+{
+    const std::vector<Color32> texels = {{0, 0, 0, 255}, {255, 255, 255, 255}};
+    TextureView texture;
+    texture.Width = 2;
+    texture.Height = 1;
+    texture.Rgba = texels.data();
+    texture.Bound = true;
+    EXPECT_NEAR(Rasterizer::Sample(texture, 0.5f, 0.5f).r, 0.5f, 1e-6f);
+    EXPECT_NEAR(Rasterizer::Sample(texture, 0.0f, 0.5f).r, 0.0f, 1e-6f); // clamped at the edge texel
+    EXPECT_NEAR(Rasterizer::Sample(texture, 2.0f, 0.5f).r, 1.0f, 1e-6f);
+    texture.Point = true;
+    EXPECT_NEAR(Rasterizer::Sample(texture, 0.49f, 0.5f).r, 0.0f, 1e-6f);
+    EXPECT_NEAR(Rasterizer::Sample(texture, 0.51f, 0.5f).r, 1.0f, 1e-6f);
+}
+
+TEST(Rasterizer, WeighsTexelsByAlphaSoTransparentOnesLendNoColour)
+{
+    const std::vector<Color32> texels = {{255, 0, 0, 255}, {0, 255, 0, 0}};
+    TextureView texture{2, 1, texels.data(), nullptr, false, true};
+    const Color mid = Rasterizer::Sample(texture, 0.5f, 0.5f);
+    EXPECT_NEAR(mid.r, 1.0f, 1e-6f);
+    EXPECT_NEAR(mid.g, 0.0f, 1e-6f);
+    EXPECT_NEAR(mid.a, 0.5f, 1e-6f);
+}
+
+TEST(Rasterizer, SamplesAnEmptyTextureAsTransparentAndNoTextureAsWhite)
+{
+    const Texture2D empty;
+    EXPECT_EQ(Rasterizer::Sample(TextureView::Of(empty), 0.5f, 0.5f), Color::Clear());
+    EXPECT_EQ(Rasterizer::Sample(TextureView{}, 0.5f, 0.5f), Color::White());
+}
+
+TEST(RenderSurface, RefusesSizesOfZeroOrAboveTheCap)
+{
+    EXPECT_FALSE(RenderSurface(0, 10).Valid());
+    EXPECT_FALSE(RenderSurface(10, -1).Valid());
+    EXPECT_FALSE(RenderSurface(kMaxSurfaceSide + 1, 10).Valid());
+    EXPECT_TRUE(RenderSurface(kMaxSurfaceSide, 1).Valid());
+}
+
+} // namespace
+} // namespace Ruvadi::Engine

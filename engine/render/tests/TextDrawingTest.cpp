@@ -1,0 +1,211 @@
+#include "engine/FontAsset.h"
+#include "engine/render/DefaultFonts.h"
+#include "engine/render/FreeTypeFace.h"
+#include "engine/render/tests/RenderTestScene.h"
+#include "engine/ui/FontRegistry.h"
+#include "engine/ui/IMeshModifier.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Utf.h"
+
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+#include <limits>
+#include <string>
+#include <vector>
+
+namespace Ruvadi::Engine
+{
+namespace
+{
+
+// Letter spacing over a text's vertices: every code point's quad moves right by its index times the spacing.
+class LetterSpacing final : public Component, public IMeshModifier
+{
+public:
+    float Spacing = 0.0f;
+    void ModifyMesh(VertexHelper& mesh) override
+    {
+        auto& vertices = mesh.Vertices();
+        for (std::size_t i = 0; i < vertices.size(); ++i)
+            vertices[i].Position.x += Spacing * static_cast<float>(i / 6);
+    }
+};
+
+// Columns that hold ink (any pixel darker than the white background), from the left.
+std::vector<int> InkColumns(const RenderSurface& surface)
+{
+    std::vector<int> columns;
+    for (int x = 0; x < surface.Width(); ++x)
+        for (int row = 0; row < surface.Height(); ++row)
+            if (surface.Pixel(x, row).r < 200)
+            {
+                columns.push_back(x);
+                break;
+            }
+    return columns;
+}
+
+class TextDrawing : public RenderTestScene
+{
+protected:
+    Text& MakeText(const std::string& content, float size, float width = 150.0f, float height = 40.0f)
+    {
+        RectTransform& background = Place("Background", nullptr, 0, 0, 160, 120);
+        (void)background.Owner().AddComponent<Image>().SetColor(Color::White());
+        RectTransform& rect = Place("Text", nullptr, 5, 40, width, height);
+        auto& text = rect.Owner().AddComponent<Text>();
+        text.SetText(content);
+        (void)text.SetFontSize(size);
+        (void)text.SetColor({0, 0, 0, 1});
+        return text;
+    }
+
+    // The visible code points of each line of the last layout.
+    [[nodiscard]] static std::vector<std::string> Lines(const Text& text)
+    {
+        std::vector<std::string> lines;
+        for (const TextGlyph& glyph : text.Glyphs())
+        {
+            if (static_cast<std::size_t>(glyph.Line) >= lines.size())
+                lines.resize(static_cast<std::size_t>(glyph.Line) + 1);
+            if (!glyph.IsTag && glyph.CodePoint != '\n')
+                AppendUtf8(lines[static_cast<std::size_t>(glyph.Line)], glyph.CodePoint);
+        }
+        for (auto& line : lines)
+            while (!line.empty() && line.back() == ' ')
+                line.pop_back();
+        return lines;
+    }
+};
+
+TEST_F(TextDrawing, LaysOutWithTheShapedAdvancesOfTheFace)
+{
+    Text& text = MakeText("AV", 40);
+    (void)Render();
+    const auto* face = dynamic_cast<const FreeTypeFace*>(&Runtime->Extension<FontRegistry>().Default());
+    ASSERT_NE(face, nullptr);
+    const float unkerned = face->Advance('A', 40) + face->Advance('V', 40);
+    EXPECT_LT(text.PreferredWidth(), unkerned - 0.5f);
+    EXPECT_FLOAT_EQ(text.Glyphs()[1].Min.x - text.Glyphs()[0].Min.x, text.PreferredWidth() - face->Advance('V', 40));
+}
+
+TEST_F(TextDrawing, LetterSpacingOnTheVerticesStillMovesEachLetter)
+{
+    MakeText("IIII", 20);
+    const std::vector<int> tight = InkColumns(Render());
+    Runtime->Find("Text")->AddComponent<LetterSpacing>().Spacing = 10.0f;
+    Runtime->Find("Text")->GetComponent<Text>()->SetAllDirty();
+    const std::vector<int> spaced = InkColumns(Render());
+    ASSERT_FALSE(tight.empty());
+    ASSERT_FALSE(spaced.empty());
+    EXPECT_EQ(spaced.front(), tight.front());         // the first letter stays
+    EXPECT_NEAR(spaced.back() - tight.back(), 30, 1); // the fourth moved by three spacings
+}
+
+TEST_F(TextDrawing, DrawsTheMissingGlyphBoxForACodePointNoFaceHas)
+{
+    MakeText("\U0010FFFD", 30);
+    EXPECT_FALSE(InkColumns(Render()).empty());
+}
+
+TEST_F(TextDrawing, ReadsInvalidUtf8AsOneReplacementPerBadSequence)
+{
+    Text& text = MakeText("a\xFF\xC3z", 20);
+    const RenderSurface surface = Render();
+    ASSERT_EQ(text.Glyphs().size(), 4u);
+    EXPECT_EQ(text.Glyphs()[1].CodePoint, 0xFFFDu);
+    EXPECT_EQ(text.Glyphs()[2].CodePoint, 0xFFFDu);
+    EXPECT_EQ(text.Mesh().CurrentVertCount(), 24);
+    EXPECT_FALSE(InkColumns(surface).empty());
+}
+
+TEST_F(TextDrawing, ATextNamingAFontThatDidNotLoadDrawsWithTheDefaultFace)
+{
+    const FontAsset broken("Broken", {'n', 'o', 't', ' ', 'a', ' ', 'f', 'o', 'n', 't'});
+    EXPECT_EQ(DefaultFonts::Register(*Runtime, broken), nullptr);
+    EXPECT_EQ(ErrorsContaining("font 'Broken' is not a font"), 1);
+    MakeText("Still drawn", 20).SetFontName("Broken");
+    EXPECT_FALSE(InkColumns(Render()).empty());
+}
+
+TEST_F(TextDrawing, AFontAssetBecomesAFaceTextsCanName)
+{
+    std::ifstream in(DefaultFonts::BoldPath(), std::ios::binary);
+    const FontAsset bold("Headline", {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()});
+    const auto face = DefaultFonts::Register(*Runtime, bold);
+    ASSERT_NE(face, nullptr);
+    Text& text = MakeText("Wide", 20);
+    text.SetFontName("Headline");
+    (void)Render();
+    EXPECT_FLOAT_EQ(text.PreferredWidth(),
+                    face->Advance('W', 20) + face->Advance('i', 20) + face->Advance('d', 20) + face->Advance('e', 20));
+}
+
+TEST_F(TextDrawing, DrawsNothingForAFontSizeOfZeroOrLess)
+{
+    for (const float size : {0.0f, -4.0f})
+    {
+        Text& text = MakeText("Hidden", 20);
+        (void)text.SetFontSize(size);
+        EXPECT_TRUE(InkColumns(Render()).empty()) << size;
+        Runtime->Destroy(*Runtime->Find("Text"));
+        Runtime->Destroy(*Runtime->Find("Background"));
+    }
+}
+
+TEST_F(TextDrawing, ClampsAHugePixelSizeWithOneWarning)
+{
+    MakeText("W", 2000, 150, 80);
+    (void)Render();
+    (void)Render();
+    EXPECT_EQ(ErrorsContaining("glyph size cap"), 1);
+    const auto* face = dynamic_cast<const FreeTypeFace*>(&Runtime->Extension<FontRegistry>().Default());
+    ASSERT_NE(face, nullptr);
+    EXPECT_LE(face->CachedGlyphs(), 2u); // one glyph at the cap (and the background draws none)
+}
+
+struct BreakCase
+{
+    const char* Name;
+    const char* Text;
+    float Width;
+    std::vector<std::string> Lines;
+};
+
+class LineBreaks : public TextDrawing, public testing::WithParamInterface<BreakCase>
+{
+};
+
+TEST_P(LineBreaks, BreakAtSpacesHyphensAndLineFeedsAndInsideLongWords)
+{
+    const BreakCase& c = GetParam();
+    Text& text = MakeText(c.Text, 12, c.Width, 100);
+    (void)Render();
+    EXPECT_EQ(Lines(text), c.Lines);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, LineBreaks,
+                         testing::Values(BreakCase{"FitsOnOneLine", "short text", 150, {"short text"}},
+                                         BreakCase{"AtSpaces", "one two three four", 60, {"one two", "three four"}},
+                                         BreakCase{"AfterHyphens", "well-known", 40, {"well-", "known"}},
+                                         BreakCase{"AtLineFeeds", "a\nb", 150, {"a", "b"}},
+                                         BreakCase{"InsideALongWord", "abcdefghijkl", 30, {"abcd", "efgh", "ijkl"}}),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+TEST_F(TextDrawing, EndsATruncatedTextWithAnEllipsis)
+{
+    Text& text = MakeText("first line second line third line", 12, 70, 16);
+    text.SetOverflow(TextOverflow::Ellipsis);
+    (void)Render();
+    EXPECT_TRUE(text.IsTruncated());
+    const auto last =
+        std::find_if(text.Glyphs().rbegin(), text.Glyphs().rend(), [](const TextGlyph& g) { return g.Visible; });
+    ASSERT_NE(last, text.Glyphs().rend());
+    EXPECT_EQ(last->CodePoint, 0x2026u);
+    EXPECT_EQ(last->Line, 0);
+}
+
+} // namespace
+} // namespace Ruvadi::Engine
