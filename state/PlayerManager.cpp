@@ -428,8 +428,11 @@ Core::RepeatCall PlayerManager::UpdatePlayerLocation(float deltaTime)
         [](const Network::RpcException& failure)
         { Log().Error("Failed UpdatePlayerLocationRequestProto : {0}", failure.what()); });
     if (!sent)
+    {
         Log().Error("Failed UpdatePlayerLocationRequestProto : {0}", sent.Error().Message);
-    Core::StaticCh<EvtLocationReport>::Send(EvtLocationReport{static_cast<bool>(sent), lat, lng});
+        return Core::RepeatCall::Again;
+    }
+    Core::StaticCh<EvtLocationReport>::Send(EvtLocationReport{true, lat, lng});
     return Core::RepeatCall::Again;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // Sent on its StaticCh by the player manager every 5 s of frame time while the game runs: the position it reported
-// to the server, or that it reported nothing because the device had no usable fix. A report for the road and
-// developer tools.
+// to the server, or that it reported nothing because the device had no usable fix (or no device manager). A call
+// that could not be sent is the manager's own error line instead. A report for the road and developer tools.
 
 namespace Ruvadi::State
 {
