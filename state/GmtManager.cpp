@@ -20,7 +20,9 @@
 #include "state/api/StateChannels.h"
 
 #include <algorithm>
+#include <string>
 #include <system_error>
+#include <utility>
 
 namespace Ruvadi::State
 {
@@ -32,6 +34,12 @@ const Core::LogGroup& Log()
 {
     static const Core::LogGroup& s_log = Core::LogGroup::Create("manager.gmt_manager", Core::LogLevel::Error);
     return s_log;
+}
+
+void ReportCacheRead(EvtGmtCacheRead::Outcome what, std::size_t templates = 0, std::int64_t basis = 0,
+                     std::string reason = {})
+{
+    Core::StaticCh<EvtGmtCacheRead>::Send(EvtGmtCacheRead{what, templates, basis, std::move(reason)});
 }
 
 std::string RuntimeDataFolder()
@@ -129,7 +137,7 @@ void GmtManager::LoadCachedData()
         if (!m_saidNoFolder)
             Log().Warning("no data folder: the templates are kept in memory only and no cache is written");
         m_saidNoFolder = true;
-        Core::StaticCh<EvtGmtCacheRead>::Send(EvtGmtCacheRead{.What = EvtGmtCacheRead::Outcome::NoDataFolder});
+        ReportCacheRead(EvtGmtCacheRead::Outcome::NoDataFolder);
         return;
     }
     auto cache = GmtCache::Load(*path);
@@ -138,13 +146,12 @@ void GmtManager::LoadCachedData()
         if (cache.Error().Code == Core::ErrorCode::NotFound)
         {
             Log().Trace("Cache '{0}' not found", path->string());
-            Core::StaticCh<EvtGmtCacheRead>::Send(EvtGmtCacheRead{.What = EvtGmtCacheRead::Outcome::Missing});
+            ReportCacheRead(EvtGmtCacheRead::Outcome::Missing);
             return;
         }
         Log().Error("Error loading cached GMTs. {0}", cache.Error().Message);
         DeleteCachedData();
-        Core::StaticCh<EvtGmtCacheRead>::Send(
-            EvtGmtCacheRead{.What = EvtGmtCacheRead::Outcome::Dropped, .Reason = cache.Error().Message});
+        ReportCacheRead(EvtGmtCacheRead::Outcome::Dropped, 0, 0, cache.Error().Message);
         return;
     }
     m_all.clear();
@@ -161,8 +168,7 @@ void GmtManager::LoadCachedData()
     }
     m_dirty = false;
     Log().Info("gmt.dat read: {0} templates, basis {1}", m_all.size(), m_basisBatchId);
-    Core::StaticCh<EvtGmtCacheRead>::Send(EvtGmtCacheRead{
-        .What = EvtGmtCacheRead::Outcome::Read, .Templates = m_all.size(), .BasisBatchId = m_basisBatchId});
+    ReportCacheRead(EvtGmtCacheRead::Outcome::Read, m_all.size(), m_basisBatchId);
 }
 
 void GmtManager::DeleteCachedData()
