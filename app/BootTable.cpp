@@ -12,6 +12,7 @@
 #include "core/UpdateManager.h"
 #include "platform/network/SasUpdateListener.h"
 #include "state/ClockManager.h"
+#include "state/EventSystemManager.h"
 #include "state/GmtManager.h"
 #include "state/InventoryManager.h"
 #include "state/PlayerManager.h"
@@ -44,6 +45,8 @@ std::vector<Core::BootMethod> BootTable()
         BootMethod{"Ruvadi.State.PlayerManager", "Create", ExecOnBoot::Default, &State::PlayerManager::Create},
         BootMethod{"Ruvadi.State.GmtManager", "Create", ExecOnBoot::Default, &State::GmtManager::Create},
         BootMethod{"Ruvadi.State.ClockManager", "Create", ExecOnBoot::Default, &State::ClockManager::Create},
+        BootMethod{"Ruvadi.State.EventSystemManager", "Create", ExecOnBoot::Default,
+                   &State::EventSystemManager::Create},
         // Also makes "inventorydata_manager".
         BootMethod{"Ruvadi.State.InventoryManager", "Create", ExecOnBoot::Default, &State::InventoryManager::Create},
         BootMethod{"Ruvadi.State.SettingsManager", "Create", ExecOnBoot::Default, &State::SettingsManager::Create},

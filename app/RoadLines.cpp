@@ -8,11 +8,22 @@
 #include "engine/Runtime.h"
 #include "protocol/core/ClientEntity.msg.h"
 #include "protocol/inventory/InventoryRecordKeys.h"
+#include "protocol/runtime/EnumNames.h"
 #include "state/GmtManager.h"
 #include "state/SettingsManager.h"
+#include "state/api/EvtCodenameTried.h"
+#include "state/api/EvtGmtCacheRead.h"
+#include "state/api/EvtGmtCacheWritten.h"
 #include "state/api/EvtGmtReceived.h"
+#include "state/api/EvtInventoryDelta.h"
 #include "state/api/EvtInventoryReceived.h"
 #include "state/api/EvtInventoryUpdated.h"
+#include "state/api/EvtLocationReport.h"
+#include "state/api/EvtPlayerReport.h"
+#include "state/api/EvtTemplatePage.h"
+#include "state/api/EvtTemplatePoll.h"
+#include "state/api/EvtTemplateRequest.h"
+#include "state/api/EvtTimeWarp.h"
 #include "state/api/IInventoryManager.h"
 #include "state/api/MessageName.h"
 
@@ -49,6 +60,88 @@ std::string InventoryCounts(const State::IInventoryManager& inventory)
 }
 
 } // namespace
+
+std::string RoadLines::Line(const State::EvtPlayerReport& report)
+{
+    const char* const age = report.WasCreated ? "new" : "existing";
+    if (report.Codename.empty())
+        return Core::Format("player {0}: {1}, no codename", report.PlayerId, age);
+    return Core::Format("player {0}: {1}, codename {2}", report.PlayerId, age, report.Codename);
+}
+
+std::string RoadLines::Line(const State::EvtCodenameTried& report)
+{
+    return Core::Format("codename try {0}: {1}", report.Codename, Protocol::EnumNameOrNumber(report.Status));
+}
+
+std::string RoadLines::Line(const State::EvtTimeWarp& report)
+{
+    return Core::Format("time warp {0} ms", report.TimeWarpMs);
+}
+
+std::string RoadLines::Line(const State::EvtTemplateRequest& report)
+{
+    return Core::Format("template request: basis {0}, batch {1}, page {2}", report.BasisBatchId, report.BatchId,
+                        report.PageOffset);
+}
+
+std::string RoadLines::Line(const State::EvtTemplatePage& report)
+{
+    return Core::Format("template page: {0} templates, {1} deleted, {2}", report.Templates, report.Deleted,
+                        Protocol::EnumNameOrNumber(report.Result));
+}
+
+std::string RoadLines::Line(const State::EvtTemplatePoll& /*report*/)
+{
+    return "template poll";
+}
+
+std::string RoadLines::Line(const State::EvtGmtCacheRead& report)
+{
+    using Outcome = State::EvtGmtCacheRead::Outcome;
+    switch (report.What)
+    {
+    case Outcome::Read:
+        return Core::Format("gmt.dat read: {0} templates, basis {1}", report.Templates, report.BasisBatchId);
+    case Outcome::Missing:
+        return "gmt.dat not found";
+    case Outcome::Dropped:
+        return Core::Format("gmt.dat dropped: {0}", report.Reason);
+    case Outcome::NoDataFolder:
+        return "gmt.dat not used: no data folder";
+    }
+    return {};
+}
+
+std::string RoadLines::Line(const State::EvtGmtCacheWritten& report)
+{
+    return Core::Format("gmt.dat written: {0} templates, basis {1}", report.Templates, report.BasisBatchId);
+}
+
+std::string RoadLines::Line(const State::EvtInventoryDelta& report)
+{
+    if (report.First)
+        return {};
+    return Core::Format("inventory delta {0} -> {1}, {2} records", report.OriginalTimestamp, report.NewTimestamp,
+                        report.Records);
+}
+
+std::string RoadLines::Line(const State::EvtLocationReport& report)
+{
+    if (!report.Sent)
+        return "location report skipped: no usable fix";
+    return Core::Format("location report {0}, {1}", report.LatDegrees, report.LngDegrees);
+}
+
+template <typename E> void RoadLines::PrintReports()
+{
+    m_subscriptions.Move(Core::StaticCh<E>::Subscribe(
+        [](const E& report)
+        {
+            if (const auto line = Line(report); !line.empty())
+                AppLog().Info("{0}", line);
+        }));
+}
 
 void RoadLines::Awake()
 {
@@ -102,6 +195,16 @@ void RoadLines::Awake()
             *printed = inventory->LastTimestamp();
             AppLog().Info("inventory updated: time stamp {0}", *printed);
         }));
+    PrintReports<State::EvtPlayerReport>();
+    PrintReports<State::EvtCodenameTried>();
+    PrintReports<State::EvtTimeWarp>();
+    PrintReports<State::EvtGmtCacheRead>();
+    PrintReports<State::EvtTemplateRequest>();
+    PrintReports<State::EvtTemplatePage>();
+    PrintReports<State::EvtGmtCacheWritten>();
+    PrintReports<State::EvtTemplatePoll>();
+    PrintReports<State::EvtInventoryDelta>();
+    PrintReports<State::EvtLocationReport>();
 }
 
 void RoadLines::StatusChanged(const Core::SystemStatusInfo& info) const

@@ -4,21 +4,51 @@
 // "scene NAME retired PARTIAL|FULL" as the scene manager reports them, and the game state as its managers announce
 // it: "player ID: codename NAME" when a player record arrives, "templates ready: M templates" at each completed
 // template download, "inventory: whole, N records (KIND COUNT, ...), time stamp T" for the first inventory of a start
-// and "inventory updated: time stamp T" for each later change, and "settings: sha1 S" when the settings are up. A
-// component on a persistent object: its LateUpdate runs after the frame loop's systems, so a line carries the frame in
-// which the change happened. Main thread only.
+// and "inventory updated: time stamp T" for each later change, and "settings: sha1 S" when the settings are up; and
+// one line for each report of the managers (Line below: the player and its code-name tries, the time warp, every
+// template request and page, the cache file read and written, the poll, each inventory delta after the first and
+// each location report). A component on a persistent object: its LateUpdate runs after the frame loop's systems, so
+// a line carries the frame in which the change happened. Main thread only.
 
 #include "core/ChList.h"
 #include "core/ISystemManager.h"
 #include "engine/Component.h"
 
+#include <string>
 #include <vector>
+
+namespace Ruvadi::State
+{
+struct EvtCodenameTried;
+struct EvtGmtCacheRead;
+struct EvtGmtCacheWritten;
+struct EvtInventoryDelta;
+struct EvtLocationReport;
+struct EvtPlayerReport;
+struct EvtTemplatePage;
+struct EvtTemplatePoll;
+struct EvtTemplateRequest;
+struct EvtTimeWarp;
+} // namespace Ruvadi::State
 
 namespace Ruvadi::App
 {
 
 class RoadLines final : public Engine::Component
 {
+public:
+    // The road's line for a report; empty when the report has none (the first inventory has its own line).
+    [[nodiscard]] static std::string Line(const State::EvtPlayerReport& report);
+    [[nodiscard]] static std::string Line(const State::EvtCodenameTried& report);
+    [[nodiscard]] static std::string Line(const State::EvtTimeWarp& report);
+    [[nodiscard]] static std::string Line(const State::EvtTemplateRequest& report);
+    [[nodiscard]] static std::string Line(const State::EvtTemplatePage& report);
+    [[nodiscard]] static std::string Line(const State::EvtTemplatePoll& report);
+    [[nodiscard]] static std::string Line(const State::EvtGmtCacheRead& report);
+    [[nodiscard]] static std::string Line(const State::EvtGmtCacheWritten& report);
+    [[nodiscard]] static std::string Line(const State::EvtInventoryDelta& report);
+    [[nodiscard]] static std::string Line(const State::EvtLocationReport& report);
+
 protected:
     void Awake() override;
     void LateUpdate() override;
@@ -26,6 +56,8 @@ protected:
 
 private:
     void StatusChanged(const Core::SystemStatusInfo& info) const;
+    // Prints Line of every report of type E.
+    template <typename E> void PrintReports();
 
     std::vector<Core::SystemStatusInfo> m_last;
     Core::ChList m_subscriptions;

@@ -7,6 +7,7 @@
 #include "engine/IClock.h"
 #include "engine/Runtime.h"
 #include "protocol/core/ClientEntity.msg.h"
+#include "state/api/EvtTimeWarp.h"
 
 #include <ctime>
 #include <memory>
@@ -122,11 +123,17 @@ ClockDateTime ClockManager::MsToDateTime(std::int64_t ms) const
 Core::RepeatCall ClockManager::Startup(float /*deltaTime*/)
 {
     m_ch.Dispose();
+    m_reportedWarp.reset();
     m_ch = Core::StaticCh<Protos::ClientPlayerProto>::Subscribe(
         [this](const Protos::ClientPlayerProto& player)
         {
             m_timeWarpMS = player.TimeWarpMs;
             Log().Debug("time warp {0} ms", m_timeWarpMS);
+            // The record is set more than once a start; only a new warp is news.
+            if (m_reportedWarp == m_timeWarpMS)
+                return;
+            m_reportedWarp = m_timeWarpMS;
+            Core::StaticCh<EvtTimeWarp>::Send(EvtTimeWarp{m_timeWarpMS});
         });
     return Core::RepeatCall::Done;
 }
@@ -146,6 +153,7 @@ void ClockManager::Dispose()
 {
     m_ch.Dispose();
     m_timeWarpMS = 0;
+    m_reportedWarp.reset();
 }
 
 } // namespace Ruvadi::State

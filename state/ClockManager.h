@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 namespace Ruvadi::State
 {
@@ -51,6 +52,7 @@ private:
     UnixMillisFn m_unixMillis;
     LocalOffsetFn m_localOffsetMinutes;
     std::int64_t m_timeWarpMS = 0;
+    std::optional<std::int64_t> m_reportedWarp; // the warp last announced this start
     Core::ChList m_ch;
 };
 

@@ -10,12 +10,19 @@
 #include "protocol/gmt/ClientSettings.msg.h"
 #include "protocol/runtime/EnumNames.h"
 #include "state/GmtCache.h"
+#include "state/api/EvtGmtCacheRead.h"
+#include "state/api/EvtGmtCacheWritten.h"
 #include "state/api/EvtGmtReceived.h"
+#include "state/api/EvtTemplatePage.h"
+#include "state/api/EvtTemplatePoll.h"
+#include "state/api/EvtTemplateRequest.h"
 #include "state/api/IClockManager.h"
 #include "state/api/StateChannels.h"
 
 #include <algorithm>
+#include <string>
 #include <system_error>
+#include <utility>
 
 namespace Ruvadi::State
 {
@@ -27,6 +34,12 @@ const Core::LogGroup& Log()
 {
     static const Core::LogGroup& s_log = Core::LogGroup::Create("manager.gmt_manager", Core::LogLevel::Error);
     return s_log;
+}
+
+void ReportCacheRead(EvtGmtCacheRead::Outcome what, std::size_t templates = 0, std::int64_t basis = 0,
+                     std::string reason = {})
+{
+    Core::StaticCh<EvtGmtCacheRead>::Send(EvtGmtCacheRead{what, templates, basis, std::move(reason)});
 }
 
 std::string RuntimeDataFolder()
@@ -124,6 +137,7 @@ void GmtManager::LoadCachedData()
         if (!m_saidNoFolder)
             Log().Warning("no data folder: the templates are kept in memory only and no cache is written");
         m_saidNoFolder = true;
+        ReportCacheRead(EvtGmtCacheRead::Outcome::NoDataFolder);
         return;
     }
     auto cache = GmtCache::Load(*path);
@@ -132,10 +146,12 @@ void GmtManager::LoadCachedData()
         if (cache.Error().Code == Core::ErrorCode::NotFound)
         {
             Log().Trace("Cache '{0}' not found", path->string());
+            ReportCacheRead(EvtGmtCacheRead::Outcome::Missing);
             return;
         }
         Log().Error("Error loading cached GMTs. {0}", cache.Error().Message);
         DeleteCachedData();
+        ReportCacheRead(EvtGmtCacheRead::Outcome::Dropped, 0, 0, cache.Error().Message);
         return;
     }
     m_all.clear();
@@ -152,6 +168,7 @@ void GmtManager::LoadCachedData()
     }
     m_dirty = false;
     Log().Info("gmt.dat read: {0} templates, basis {1}", m_all.size(), m_basisBatchId);
+    ReportCacheRead(EvtGmtCacheRead::Outcome::Read, m_all.size(), m_basisBatchId);
 }
 
 void GmtManager::DeleteCachedData()
@@ -191,6 +208,7 @@ void GmtManager::SaveCachedData()
     }
     m_dirty = false;
     Log().Info("gmt.dat written: {0} templates, basis {1}", m_all.size(), m_basisBatchId);
+    Core::StaticCh<EvtGmtCacheWritten>::Send(EvtGmtCacheWritten{m_all.size(), m_basisBatchId});
 }
 
 void GmtManager::DownloadGmtsFromServer()
@@ -227,6 +245,8 @@ void GmtManager::Send(const Request& request)
         OnDownloadFailed("no game RPC client");
         return;
     }
+    Core::StaticCh<EvtTemplateRequest>::Send(
+        EvtTemplateRequest{request.BasisBatchId, request.BatchId, request.PageOffset});
     const std::weak_ptr<GmtManager*> self = m_self;
     const auto generation = m_generation;
     const auto sent = rpc->Send<Response>(
@@ -271,6 +291,8 @@ void GmtManager::OnBatch(const Response& response)
 {
     Log().Info("template page: {0} templates, {1} deleted, {2}", response.Template.size(),
                response.DeletedTemplate.size(), Protocol::EnumName(response.Result));
+    Core::StaticCh<EvtTemplatePage>::Send(
+        EvtTemplatePage{response.Template.size(), response.DeletedTemplate.size(), response.Result});
     const auto result = response.Result;
     if (result != ResultCode::COMPLETE && result != ResultCode::MORE_RESULTS)
     {
@@ -420,6 +442,7 @@ Core::RepeatCall GmtManager::OnUpdate(float deltaTime)
     if (NowSeconds() - m_gmtUpdateTimeStamp > PollIntervalSeconds())
     {
         Log().Info("template poll");
+        Core::StaticCh<EvtTemplatePoll>::Send(EvtTemplatePoll{});
         DownloadGmtsFromServer();
     }
     return Core::RepeatCall::Again;

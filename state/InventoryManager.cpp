@@ -10,6 +10,7 @@
 #include "protocol/core/ClientEntity.msg.h"
 #include "protocol/runtime/MessageText.h"
 #include "protocol/runtime/MessageValue.h"
+#include "state/api/EvtInventoryDelta.h"
 #include "state/api/EvtInventoryReceived.h"
 #include "state/api/EvtInventoryUpdated.h"
 #include "state/api/StateChannels.h"
@@ -336,6 +337,8 @@ Core::Result<void> InventoryManager::ProcessDelta(const Platform::InventoryDelta
         ClearAll();
     for (auto& step : steps)
         Apply(step);
+    Core::StaticCh<EvtInventoryDelta>::Send(
+        EvtInventoryDelta{delta.OriginalTimestamp, delta.NewTimestamp, steps.size(), previous == 0});
     if (previous == 0)
         Core::StaticCh<EvtInventoryReceived>::Send(EvtInventoryReceived{});
     if (!delta.InventoryItem.empty())

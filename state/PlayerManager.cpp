@@ -17,6 +17,9 @@
 #include "protocol/inventory/PlayerAvatarCollectable.msg.h"
 #include "protocol/inventory/PlayerEntitlement.msg.h"
 #include "protocol/runtime/EnumNames.h"
+#include "state/api/EvtCodenameTried.h"
+#include "state/api/EvtLocationReport.h"
+#include "state/api/EvtPlayerReport.h"
 #include "state/api/IGmtManager.h"
 #include "state/api/IInventoryManager.h"
 #include "state/api/StateChannels.h"
@@ -268,10 +271,13 @@ void PlayerManager::OnReceivedResponse(const Rpc::GetOrCreatePlayerResponseProto
     else if (player.Banned)
         Log().Error("This player is punished with a ban!");
     m_player = player;
+    m_wasCreated = response.WasCreated;
     m_retry.Reset();
     Log().Info("player {0}: {1}", player.PlayerId, response.WasCreated ? "new" : "existing");
     if (response.WasCreated || player.Codename.empty())
         SetInitialCodename();
+    else
+        ReportPlayer();
     // Get: the support desk is a later service; without it there is nobody to log in.
     if (auto* desk = Core::Singleton<Boot::Login::IHelpshiftManager>::Get())
         desk->Login();
@@ -304,33 +310,57 @@ Core::RepeatCall PlayerManager::Shutdown(float /*deltaTime*/)
     m_codenameSetAttempts = 0;
     m_lastUpdate = 0.0F;
     m_player.reset();
+    m_wasCreated = false;
     m_playerProfile.reset();
     m_retry.Reset();
     return Core::RepeatCall::Done;
 }
 
+void PlayerManager::ReportPlayer() const
+{
+    if (m_player)
+        Core::StaticCh<EvtPlayerReport>::Send(EvtPlayerReport{m_player->PlayerId, m_wasCreated, m_player->Codename});
+}
+
 void PlayerManager::SetInitialCodename()
 {
+    // The tries are over: the player keeps the code name it has (none when every one was refused).
     if (m_codenameSetAttempts >= HACK_codenameSetMaxAttempts)
+    {
+        ReportPlayer();
         return;
+    }
     ++m_codenameSetAttempts;
     const auto codename = "Hero" + std::to_string(m_random());
     const std::weak_ptr<PlayerManager*> self = m_self;
-    SetPlayerCodename(codename,
-                      [self](bool success, const std::string& /*text*/)
-                      {
-                          if (const auto manager = self.lock(); manager && !success)
-                              (*manager)->SetInitialCodename();
-                      });
+    const bool sent = SendCodename(codename,
+                                   [self](bool success, const std::string& /*text*/)
+                                   {
+                                       const auto manager = self.lock();
+                                       if (!manager)
+                                           return;
+                                       if (success)
+                                           (*manager)->ReportPlayer();
+                                       else
+                                           (*manager)->SetInitialCodename();
+                                   });
+    // No answer can come, so no further try either.
+    if (!sent)
+        ReportPlayer();
 }
 
 void PlayerManager::SetPlayerCodename(const std::string& desiredCodename, CodenameCallback callback)
+{
+    (void)SendCodename(desiredCodename, std::move(callback));
+}
+
+bool PlayerManager::SendCodename(const std::string& desiredCodename, CodenameCallback callback)
 {
     auto* rpc = Core::Singleton<Network::IGameRpc>::Get();
     if (rpc == nullptr)
     {
         Log().Error("code name not sent: no game RPC client");
-        return;
+        return false;
     }
     Rpc::SetCodenameRequestProto request;
     request.DesiredCodename = desiredCodename;
@@ -345,12 +375,17 @@ void PlayerManager::SetPlayerCodename(const std::string& desiredCodename, Codena
             Log().Info("codename {0}: {1}", desiredCodename, Protocol::EnumName(response.Status));
             if (response.Status == CodenameStatus::ASSIGNED && (*manager)->m_player)
                 (*manager)->m_player->Codename = desiredCodename;
+            Core::StaticCh<EvtCodenameTried>::Send(EvtCodenameTried{desiredCodename, response.Status});
             const auto outcome = OutcomeOf(response.Status);
             if (callback)
                 callback(outcome.Success, std::string(outcome.Text));
         });
     if (!sent)
+    {
         Log().Error("code name not sent: {0}", sent.Error().Message);
+        return false;
+    }
+    return true;
 }
 
 bool PlayerManager::IsReportableFix(const Mirrin::Location& fix) noexcept
@@ -368,12 +403,16 @@ Core::RepeatCall PlayerManager::UpdatePlayerLocation(float deltaTime)
     auto* device = DeviceManager();
     auto* rpc = Core::Singleton<Network::IGameRpc>::Get();
     if (device == nullptr || rpc == nullptr)
+    {
+        Core::StaticCh<EvtLocationReport>::Send(EvtLocationReport{});
         return Core::RepeatCall::Again;
+    }
     const auto fix = device->CurrentLocation();
     // A fix the location rules would drop is no position of the player's: nothing is reported this time.
     if (!IsReportableFix(fix))
     {
         Log().Debug("location report skipped: no usable fix");
+        Core::StaticCh<EvtLocationReport>::Send(EvtLocationReport{});
         return Core::RepeatCall::Again;
     }
     Rpc::UpdatePlayerLocationRequestProto request;
@@ -389,7 +428,11 @@ Core::RepeatCall PlayerManager::UpdatePlayerLocation(float deltaTime)
         [](const Network::RpcException& failure)
         { Log().Error("Failed UpdatePlayerLocationRequestProto : {0}", failure.what()); });
     if (!sent)
+    {
         Log().Error("Failed UpdatePlayerLocationRequestProto : {0}", sent.Error().Message);
+        return Core::RepeatCall::Again;
+    }
+    Core::StaticCh<EvtLocationReport>::Send(EvtLocationReport{true, lat, lng});
     return Core::RepeatCall::Again;
 }
 

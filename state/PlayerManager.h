@@ -85,11 +85,16 @@ private:
     void OnReceivedResponse(const Protos::Rpc::GetOrCreatePlayerResponseProto& response);
     void OnPlayerFailed(std::string_view why);
     void SetInitialCodename();
+    // Sends a code-name change; false when it could not be sent, so no answer will come.
+    bool SendCodename(const std::string& desiredCodename, CodenameCallback callback);
+    // The player and its settled code name, for the road (EvtPlayerReport).
+    void ReportPlayer() const;
 
     DeviceFacts m_device;
     RandomFn m_random;
     std::optional<Protos::ClientPlayerProto> m_player;
     bool m_playerReceived = false;
+    bool m_wasCreated = false;
     bool m_started = false;
     bool m_requestInFlight = false;
     std::optional<Protos::PlayerProfileProto> m_playerProfile;

@@ -24,9 +24,9 @@ TEST(BootTable, RunsTheLogHandlerFirstAndTheSystemManagerAndFrameLoopBeforeAnyMa
                          "Ruvadi.Core.DownloadTracker:Create", "Ruvadi.Core.SceneManager:Create",
                          "Ruvadi.Core.TimeTriggerManager:Create", "Ruvadi.Network.SasUpdateListener:Create",
                          "Ruvadi.Scripts.Core.CorvaneLogServiceManager:Create", "Ruvadi.State.ClockManager:Create",
-                         "Ruvadi.State.GmtManager:Create", "Ruvadi.State.InventoryManager:Create",
-                         "Ruvadi.State.PlayerManager:Create", "Ruvadi.State.SettingsManager:Create",
-                         "Ruvadi.State.SysCapManager:Create"}));
+                         "Ruvadi.State.EventSystemManager:Create", "Ruvadi.State.GmtManager:Create",
+                         "Ruvadi.State.InventoryManager:Create", "Ruvadi.State.PlayerManager:Create",
+                         "Ruvadi.State.SettingsManager:Create", "Ruvadi.State.SysCapManager:Create"}));
 }
 
 } // namespace

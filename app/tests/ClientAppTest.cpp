@@ -27,13 +27,15 @@ TEST(ClientApp, BootsStartsItsSystemsAndStopsThemAgain)
     options.DataDir = dataDir.string();
     EXPECT_EQ(ClientApp(options).Run(), 0);
 
-    EXPECT_EQ(capture
-                  .Containing("systems registered: addressables_manager, auth_manager, mirrin_manager, "
-                              "download_tracker, time_trigger_manager, inventorydata_manager, asset_loader, "
-                              "scene_manager, player_manager, clock_manager, gmt_manager, settings_manager, "
-                              "sas_update_listener, inventory_manager; starting them")
-                  .size(),
-              1u);
+    EXPECT_EQ(
+        capture
+            .Containing(
+                "systems registered: addressables_manager, auth_manager, mirrin_manager, "
+                "download_tracker, time_trigger_manager, eventsystem_manager, inventorydata_manager, asset_loader, "
+                "scene_manager, player_manager, clock_manager, gmt_manager, settings_manager, "
+                "sas_update_listener, inventory_manager; starting them")
+            .size(),
+        1u);
     EXPECT_EQ(capture.Containing("I [app] system time_trigger_manager up after").size(), 1u);
     // The content system initialises in the first frame; the start scenes load in the next. Without a session the
     // game-state systems wait for one, and the boot's own systems are all that comes up.

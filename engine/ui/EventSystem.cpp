@@ -4,6 +4,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasUpdateRegistry.h"
 #include "engine/ui/EventHandlers.h"
+#include "engine/ui/EventSystemComponent.h"
 #include "engine/ui/ExecuteEvents.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/InputState.h"
@@ -105,6 +106,28 @@ void EventSystem::UpdatePointer(PointerEventData& data, Vector2 position)
 void EventSystem::Process()
 {
     const InputState& input = m_runtime.Extension<InputState>();
+    if (!EventSystemComponent::EventsEnabled(m_runtime))
+    {
+        // Switched off: what was in flight ends without a click or a drop, and the fingers down now press nothing
+        // when the events come back on.
+        for (auto& pointer : m_pointers)
+        {
+            PointerEventData& data = pointer.second;
+            (void)ExecuteEvents::Execute<IPointerUpHandler>(data.PointerPress.Get(), "OnPointerUp",
+                                                            [&data](IPointerUpHandler& h) { h.OnPointerUp(data); });
+            if (data.Dragging)
+                (void)ExecuteEvents::Execute<IEndDragHandler>(data.PointerDrag.Get(), "OnEndDrag",
+                                                              [&data](IEndDragHandler& h) { h.OnEndDrag(data); });
+            HandleEnterAndExit(data, nullptr);
+        }
+        m_pointers.clear();
+        m_pressed.clear();
+        for (const Touch& touch : input.Touches())
+            if (touch.Phase != TouchPhase::Ended && touch.Phase != TouchPhase::Canceled)
+                m_pressed.push_back(touch.FingerId);
+        SetSelectedGameObject(nullptr);
+        return;
+    }
     // Touches.
     std::vector<int> seen;
     for (const Touch& touch : input.Touches())

@@ -2,6 +2,7 @@
 
 #include "core/StaticCh.h"
 #include "protocol/core/ClientEntity.msg.h"
+#include "state/tests/ReportRecorder.h"
 #include "state/tests/StateFixture.h"
 
 #include <gtest/gtest.h>
@@ -92,6 +93,25 @@ TEST_F(ClockManagerTest, AStartAfterTheRecordWasSetReadsItsWarpAtOnce)
     Core::StaticCh<Protos::ClientPlayerProto>::Set(player);
     ASSERT_EQ(Clock.Startup(0), Core::RepeatCall::Done);
     EXPECT_EQ(Clock.GetNowUtcInMilliseconds(), 1'700'000'000'123u - 1000u);
+    Core::StaticCh<Protos::ClientPlayerProto>::Clear();
+}
+
+TEST_F(ClockManagerTest, ReportsTheWarpOfTheFirstRecordOfAStartAndEachChange)
+{
+    Core::StaticCh<Protos::ClientPlayerProto>::Clear();
+    ReportRecorder reports;
+    ASSERT_EQ(Clock.Startup(0), Core::RepeatCall::Done);
+    Protos::ClientPlayerProto player;
+    Core::StaticCh<Protos::ClientPlayerProto>::Set(player); // a warp of 0 is news too
+    Core::StaticCh<Protos::ClientPlayerProto>::Set(player); // set again once every system is up: no news
+    player.TimeWarpMs = 5'000;
+    Core::StaticCh<Protos::ClientPlayerProto>::Set(player);
+    EXPECT_EQ(reports.Texts, (std::vector<std::string>{"warp 0", "warp 5000"}));
+
+    // The next start hears the record at once, and reports it again.
+    ASSERT_EQ(Clock.Shutdown(0), Core::RepeatCall::Done);
+    ASSERT_EQ(Clock.Startup(0), Core::RepeatCall::Done);
+    EXPECT_EQ(reports.Texts, (std::vector<std::string>{"warp 0", "warp 5000", "warp 5000"}));
     Core::StaticCh<Protos::ClientPlayerProto>::Clear();
 }
 

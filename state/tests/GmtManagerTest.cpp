@@ -6,6 +6,7 @@
 #include "state/GmtCache.h"
 #include "state/api/EvtGmtReceived.h"
 #include "state/api/StateChannels.h"
+#include "state/tests/ReportRecorder.h"
 #include "state/tests/StateFixture.h"
 
 #include <gtest/gtest.h>
@@ -76,6 +77,7 @@ protected:
 
     std::vector<std::string> Announced;
     int Received = 0;
+    ReportRecorder Reports;
 
 private:
     Core::ChList m_subs;
@@ -104,6 +106,10 @@ TEST_F(GmtManagerTest, AColdStartDownloadsEveryPageFromBasisZeroAndWritesTheCach
     EXPECT_EQ(cache->Templates.size(), gmt.Count());
     std::ifstream file(CacheFile(), std::ios::binary);
     EXPECT_EQ(file.get(), 3);
+    // Every request and page is reported, the file's absence first and its writing last.
+    EXPECT_EQ(Reports.Texts, (std::vector<std::string>{"cache Missing", "request 0 0 0", "page 2 0 MORE_RESULTS",
+                                                       "request 0 7001 2", "page 2 0 MORE_RESULTS", "request 0 7001 4",
+                                                       "page 2 0 COMPLETE", "written 6 7001"}));
 }
 
 TEST_F(GmtManagerTest, AWarmStartSendsItsBasisAnnouncesTheCachedTemplatesOnceAndWritesNothing)
@@ -114,11 +120,13 @@ TEST_F(GmtManagerTest, AWarmStartSendsItsBasisAnnouncesTheCachedTemplatesOnceAnd
     }
     const auto before = std::filesystem::last_write_time(CacheFile());
     Announced.clear();
+    Reports.Texts.clear();
     ScriptedAnswer downloads;
     downloads.Reply = Reply(ResultCode::COMPLETE, 7001);
     Answer(kDownload, downloads);
     GmtManager warm(Folder.string());
     ASSERT_TRUE(StartSystem(warm));
+    EXPECT_EQ(Reports.Texts, (std::vector<std::string>{"cache Read 6 7001", "request 7001 0 0", "page 0 0 COMPLETE"}));
     ASSERT_EQ(downloads.Bodies.size(), 1u);
     EXPECT_EQ(Requests(downloads)[0].BasisBatchId, 7001);
     EXPECT_TRUE(Requests(downloads)[0].ApplyExperiments);
@@ -263,6 +271,8 @@ TEST_F(GmtManagerTest, ACorruptCacheIsDeletedAndTheDownloadStartsFromBasisZero)
     const auto cache = GmtCache::Load(CacheFile());
     ASSERT_TRUE(cache) << cache.Error().Message; // rebuilt from the answer
     EXPECT_EQ(cache->BasisBatchId, 9000);
+    EXPECT_EQ(Reports.Of("cache"), (std::vector<std::string>{"cache Dropped: cache version 2, not 3"}));
+    EXPECT_EQ(Reports.Of("written"), (std::vector<std::string>{"written 0 9000"}));
 }
 
 TEST_F(GmtManagerTest, AFailedCallKeepsTheCacheAndBasisAndIsAskedAgainAfterAPause)
@@ -292,6 +302,9 @@ TEST_F(GmtManagerTest, AFailedCallKeepsTheCacheAndBasisAndIsAskedAgainAfterAPaus
     EXPECT_EQ(DownloadBatches(), 2);
     EXPECT_EQ(gmt.BasisBatchId(), 7001);
     EXPECT_EQ(Received, 1);
+    // The retry is a request of its own; the poll started none.
+    EXPECT_EQ(Reports.Of("request"), (std::vector<std::string>{"request 7001 0 0", "request 7001 0 0"}));
+    EXPECT_TRUE(Reports.Of("poll").empty());
 }
 
 TEST_F(GmtManagerTest, WithoutADataFolderTheTemplatesStayInMemoryAndNoFileIsWritten)
@@ -301,6 +314,8 @@ TEST_F(GmtManagerTest, WithoutADataFolderTheTemplatesStayInMemoryAndNoFileIsWrit
     EXPECT_EQ(gmt.Count(), 6u);
     EXPECT_FALSE(gmt.CachePath().has_value());
     EXPECT_TRUE(std::filesystem::is_empty(Folder));
+    EXPECT_EQ(Reports.Of("cache"), (std::vector<std::string>{"cache NoDataFolder"}));
+    EXPECT_TRUE(Reports.Of("written").empty());
 }
 
 struct PollCase
@@ -328,6 +343,7 @@ TEST_P(TemplatePoll, StartsADownloadOnlyOnceTheIntervalHasPassed)
     Loop.Frame(0.1F);
     EXPECT_EQ(gmt.DownloadInFlight(), GetParam().Polls);
     EXPECT_EQ(DownloadBatches(), GetParam().Polls ? 1 : 0);
+    EXPECT_EQ(Reports.Of("poll").size(), GetParam().Polls ? 1u : 0u);
     gmt.BeforeShutdown();
 }
 

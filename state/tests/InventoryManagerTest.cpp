@@ -1,5 +1,6 @@
 #include "state/InventoryManager.h"
 
+#include "core/Format.h"
 #include "core/StaticCh.h"
 #include "platform/network/SasUpdateListener.h"
 #include "protocol/core/ClientEntity.msg.h"
@@ -7,6 +8,7 @@
 #include "protocol/gamerpc/PlayerRpc.msg.h"
 #include "protocol/inventory/PlayerEntitlement.msg.h"
 #include "protocol/inventory/PlayerVaultItem.msg.h"
+#include "state/api/EvtInventoryDelta.h"
 #include "state/api/EvtInventoryReceived.h"
 #include "state/api/EvtInventoryUpdated.h"
 #include "state/api/StateChannels.h"
@@ -87,6 +89,12 @@ protected:
                                                                      { Log.push_back("add vault " + r.RefViId); }));
         m_subs.Move(StateChannels::SubscribeDeleted<PlayerVaultItem>(
             [this](const Core::Deleted<PlayerVaultItem>& r) { Log.push_back("del vault " + r.Value.RefViId); }));
+        m_subs.Move(Core::StaticCh<EvtInventoryDelta>::Subscribe(
+            [this](const EvtInventoryDelta& d)
+            {
+                Log.push_back(Core::Format("delta {0} -> {1}, {2}{3}", d.OriginalTimestamp, d.NewTimestamp, d.Records,
+                                           d.First ? " first" : ""));
+            }));
         m_subs.Move(Core::StaticCh<EvtInventoryReceived>::Subscribe([this](const EvtInventoryReceived&)
                                                                     { Log.emplace_back("received"); }));
         m_subs.Move(Core::StaticCh<EvtInventoryUpdated>::Subscribe([this](const EvtInventoryUpdated&)
@@ -133,7 +141,7 @@ TEST_F(InventoryManagerTest, TheFirstDeltaIsTheFirstInventoryAndAnEmptyWholeOneS
 {
     ASSERT_EQ(Inventory->Startup(0), Core::RepeatCall::Done);
     ASSERT_TRUE(Inventory->ProcessDelta(Delta(0, 3, {})));
-    EXPECT_EQ(Log, (std::vector<std::string>{"received"}));
+    EXPECT_EQ(Log, (std::vector<std::string>{"delta 0 -> 3, 0 first", "received"}));
     EXPECT_EQ(Inventory->LastTimestamp(), 3);
 }
 
@@ -168,34 +176,35 @@ INSTANTIATE_TEST_SUITE_P(
                   [] { return Delta(0, 20, {}); },
                   true,
                   // Every held record goes, lower kind numbers first: vault items (3) before entitlements (6).
-                  {"del vault VI_x", "del EN_a", "del EN_b"},
+                  {"del vault VI_x", "del EN_a", "del EN_b", "delta 0 -> 20, 0"},
                   20,
                   -1},
         DeltaCase{"WholeWithEntries",
                   [] { return Delta(0, 20, {Item(EntitlementBytes("EN_a", 9))}); },
                   true,
-                  {"del vault VI_x", "del EN_a", "del EN_b", "add EN_a", "updated"},
+                  {"del vault VI_x", "del EN_a", "del EN_b", "add EN_a", "delta 0 -> 20, 1", "updated"},
                   20,
                   9},
         DeltaCase{"DeletionOfAnUnknownKey",
                   [] { return Delta(10, 11, {DeletedEntitlement("EN_none")}); },
                   true,
-                  {"updated"},
+                  {"delta 10 -> 11, 1", "updated"},
                   11,
                   1},
         DeltaCase{"DeletionOfAHeldKey",
                   [] { return Delta(10, 11, {DeletedEntitlement("EN_a")}); },
                   true,
-                  {"del EN_a", "updated"},
+                  {"del EN_a", "delta 10 -> 11, 1", "updated"},
                   11,
                   -1},
         DeltaCase{"ChangeOfAHeldRecord",
                   [] { return Delta(10, 11, {Item(EntitlementBytes("EN_a", 4))}); },
                   true,
-                  {"add EN_a", "updated"},
+                  {"add EN_a", "delta 10 -> 11, 1", "updated"},
                   11,
                   4},
-        DeltaCase{"EmptyDeltaMovesOnlyTheTimeStamp", [] { return Delta(10, 12, {}); }, true, {}, 12, 1},
+        DeltaCase{
+            "EmptyDeltaMovesOnlyTheTimeStamp", [] { return Delta(10, 12, {}); }, true, {"delta 10 -> 12, 0"}, 12, 1},
         DeltaCase{"UndecodableEntryAtTheEnd",
                   [] {
                       return Delta(10, 11, {Item(EntitlementBytes("EN_a", 4)), Item(std::string("\x0a\x7f", 2))});
@@ -221,7 +230,8 @@ INSTANTIATE_TEST_SUITE_P(
                       return Delta(10, 11, {Item(std::string("\xBA\x01\x00", 3)), Item(EntitlementBytes("EN_a", 4))});
                   },
                   true,
-                  {"add EN_a", "updated"},
+                  // The skipped entry is not counted.
+                  {"add EN_a", "delta 10 -> 11, 1", "updated"},
                   11,
                   4}),
     [](const auto& info) { return std::string(info.param.Name); });
@@ -380,7 +390,7 @@ TEST_F(InventoryManagerTest, ShutdownClearsTheHooksAndTheNextStartBeginsAtTimeSt
     ASSERT_EQ(Inventory->Startup(0), Core::RepeatCall::Done);
     EXPECT_EQ(Inventory->LastTimestamp(), 0);
     ASSERT_TRUE(Inventory->ProcessDelta(Delta(0, 5, {})));
-    EXPECT_EQ(Log, (std::vector<std::string>{"received"}));
+    EXPECT_EQ(Log, (std::vector<std::string>{"delta 0 -> 5, 0 first", "received"}));
 }
 
 } // namespace

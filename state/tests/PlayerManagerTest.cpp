@@ -11,6 +11,7 @@
 #include "state/GmtManager.h"
 #include "state/InventoryManager.h"
 #include "state/api/StateChannels.h"
+#include "state/tests/ReportRecorder.h"
 #include "state/tests/StateFixture.h"
 
 #include <gtest/gtest.h>
@@ -59,6 +60,7 @@ protected:
 
     std::int32_t NextRandom = 7;
     std::unique_ptr<PlayerManager> Player;
+    ReportRecorder Reports;
 };
 
 TEST_F(PlayerManagerTest, RegistersAsPlayerManagerAfterLoginAndThePlugIn)
@@ -79,6 +81,8 @@ TEST_F(PlayerManagerTest, ANewPlayerComesUpWithAGeneratedCodeNameAndIsPublishedA
     EXPECT_EQ(published, (std::vector<std::string>{"fake-player-1"}));
     const auto locale = Player->GetLocale();
     EXPECT_EQ(locale.Language, "fr");
+    // The player is reported once its code name is settled.
+    EXPECT_EQ(Reports.Texts, (std::vector<std::string>{"codename Hero7 ASSIGNED", "player fake-player-1 new Hero7"}));
 }
 
 // Counts the desk logins.
@@ -108,6 +112,10 @@ TEST_F(PlayerManagerTest, ARejectedCodeNameIsTriedFiveTimesInAll)
     EXPECT_EQ(Player->CodenameAttempts(), 5);
     EXPECT_EQ(NextRandom, 12);
     EXPECT_EQ(Player->PlayerCodename(), "");
+    EXPECT_EQ(Reports.Texts, (std::vector<std::string>{"codename Hero7 INVALID", "codename Hero8 INVALID",
+                                                       "codename Hero9 INVALID", "codename Hero10 INVALID",
+                                                       "codename Hero11 INVALID", "player fake-player-1 new "}));
+    Reports.Texts.clear();
 
     // An existing player without a code name gets one after the next start; the count starts again.
     ASSERT_EQ(Player->Shutdown(0), Core::RepeatCall::Done);
@@ -116,6 +124,8 @@ TEST_F(PlayerManagerTest, ARejectedCodeNameIsTriedFiveTimesInAll)
     Frame();
     EXPECT_EQ(CallsOf(3), 6);
     EXPECT_EQ(Player->PlayerCodename(), "Hero12");
+    EXPECT_EQ(Reports.Texts,
+              (std::vector<std::string>{"codename Hero12 ASSIGNED", "player fake-player-1 existing Hero12"}));
 }
 
 struct PunishmentCase
@@ -147,6 +157,8 @@ TEST_P(Punishment, LogsOnlyTheFirstFlagSet)
     ASSERT_TRUE(StartSystem(*Player));
     EXPECT_EQ(Console.Containing("This player is punished").size(), 1u);
     EXPECT_TRUE(ConsoleHas(GetParam().Line));
+    // A player with a code name tries none and is reported at once.
+    EXPECT_EQ(Reports.Texts, (std::vector<std::string>{"player p existing Known"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -295,6 +307,7 @@ TEST_F(PlayerManagerTest, ReportsTheLocationOncePerFiveSecondsOfFrameTime)
     (void)Player->UpdatePlayerLocation(4.9F); // the count started again from 0
     Frame();
     EXPECT_EQ(Game->LocationUpdates(), before + 1);
+    EXPECT_EQ(Reports.Of("location"), (std::vector<std::string>{"location 51.5 -0.12"}));
     Player->BeforeShutdown();
 }
 
@@ -320,6 +333,9 @@ TEST_P(LocationFix, OnlyAUsableFixIsReported)
     (void)Player->UpdatePlayerLocation(5.0F);
     Frame();
     EXPECT_EQ(Game->LocationUpdates() - before, GetParam().Reported ? 1 : 0);
+    const auto reported = Core::Format("location {0} {1}", GetParam().Lat, GetParam().Lng);
+    EXPECT_EQ(Reports.Of("location"),
+              (std::vector<std::string>{GetParam().Reported ? reported : std::string("location skipped")}));
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -14,6 +14,7 @@
 #include "state/InventoryManager.h"
 #include "state/PlayerManager.h"
 #include "state/SettingsManager.h"
+#include "state/tests/ReportRecorder.h"
 #include "state/tests/StateFixture.h"
 
 #include <gtest/gtest.h>
@@ -110,6 +111,7 @@ protected:
     std::shared_ptr<InventoryManager> Inventory;
     std::shared_ptr<SettingsManager> Settings;
     std::unique_ptr<Network::SasUpdateListener> Push;
+    ReportRecorder Reports;
 
 private:
     Core::Singleton<Core::ISystemManager>::Restore m_managerSwap;
@@ -165,6 +167,14 @@ TEST_F(StateRoadTest, AColdStartComesUpWithTheFirstInventoryWithoutWaitingForIts
     const auto cache = GmtCache::Load(Folder / "gmt.dat");
     ASSERT_TRUE(cache) << cache.Error().Message;
     EXPECT_NE(cache->BasisBatchId, 0);
+    // What the road prints of it.
+    EXPECT_EQ(Reports.Of("player"), (std::vector<std::string>{"player fake-player-1 new Hero4242"}));
+    EXPECT_EQ(Reports.Of("codename"), (std::vector<std::string>{"codename Hero4242 ASSIGNED"}));
+    EXPECT_EQ(Reports.Of("warp"), (std::vector<std::string>{"warp 0"}));
+    EXPECT_EQ(Reports.Of("cache"), (std::vector<std::string>{"cache Missing"}));
+    EXPECT_EQ(Reports.Of("request").size(), 3u);
+    EXPECT_EQ(Reports.Of("written"), (std::vector<std::string>{"written 6 7001"}));
+    EXPECT_EQ(Reports.Of("delta"), (std::vector<std::string>{"delta 0 -> 1000, 3 first"}));
 }
 
 TEST_F(StateRoadTest, ALogoutRestartRegistersEverythingOnceAgain)
@@ -179,6 +189,7 @@ TEST_F(StateRoadTest, ALogoutRestartRegistersEverythingOnceAgain)
         EXPECT_LE(std::count(batches[i].begin(), batches[i].end(), kSettings), 1) << "batch " << i;
     // One location report per five seconds: the report runs once, not once per start.
     const auto reports = Count(kLocation);
+    Reports.Texts.clear();
     for (int i = 0; i < 50; ++i)
     {
         Frame();
@@ -186,6 +197,10 @@ TEST_F(StateRoadTest, ALogoutRestartRegistersEverythingOnceAgain)
     }
     Frame();
     EXPECT_EQ(Count(kLocation) - reports, 1);
+    EXPECT_EQ(Reports.Of("location"), (std::vector<std::string>{"location 51.5 -0.12"}));
+    // Its reply's delta follows the restart's whole inventory.
+    ASSERT_EQ(Reports.Of("delta").size(), 1u);
+    EXPECT_FALSE(Reports.Of("delta")[0].ends_with("first"));
     EXPECT_EQ(Count(kTemplates, before), 1); // the warm start sends its basis and gets COMPLETE at once
 }
 
