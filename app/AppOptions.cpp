@@ -161,7 +161,8 @@ Result<AppOptions> AppOptions::Parse(std::span<const std::string_view> args, Bui
             continue;
         }
         if (arg != "--frames" && arg != "--dt" && arg != "--data-dir" && arg != "--plugin-dir" && arg != "--server" &&
-            arg != "--login" && arg != "--input" && arg != "--screen" && arg != "--scenario" && arg != "--link")
+            arg != "--login" && arg != "--input" && arg != "--screen" && arg != "--scenario" && arg != "--link" &&
+            arg != "--camera-image")
             return Result<AppOptions>::Fail(ErrorCode::InvalidInput, Core::Format("unknown option '{0}'", arg));
         if (i + 1 >= args.size())
             return Result<AppOptions>::Fail(ErrorCode::Truncated, Core::Format("{0} needs a value", arg));
@@ -199,6 +200,12 @@ Result<AppOptions> AppOptions::Parse(std::span<const std::string_view> args, Bui
             if (value.empty())
                 return Result<AppOptions>::Fail(ErrorCode::InvalidInput, "--input needs a file");
             options.InputFile = std::string(value);
+        }
+        else if (arg == "--camera-image")
+        {
+            if (value.empty())
+                return Result<AppOptions>::Fail(ErrorCode::InvalidInput, "--camera-image needs a file");
+            options.CameraImage = std::string(value);
         }
         else if (arg == "--screen")
         {
@@ -247,7 +254,7 @@ std::string AppOptions::Usage()
     return "usage: ruvadi [--frames N] [--dt SECONDS] [--data-dir DIR] [--plugin-dir DIR] [--server HOST:PORT]\n"
            "              [--login developer|guest|google|facebook|none] [--link google|facebook]\n"
            "              [--scenario outage] [--editor] [--input FILE] [--screen WxH] [--tween-demo]\n"
-           "              [--ui-sample] [--help]\n"
+           "              [--ui-sample] [--camera-image FILE] [--help]\n"
            "  --frames N        frames to run (default: until the main road ends, at most 3000)\n"
            "  --dt SECONDS      fixed frame time of the headless clock (default 0.0333)\n"
            "  --data-dir DIR    folder for preferences and caches (default $XDG_DATA_HOME/ruvadi)\n"
@@ -264,6 +271,7 @@ std::string AppOptions::Usage()
            "  --input FILE      play the scripted input of the file (grammar in docs/EngineUI.md)\n"
            "  --screen WxH      the screen in pixels (default 1080x2340)\n"
            "  --ui-sample       run the engine's UI sample alone (120 frames unless --frames is given)\n"
+           "  --camera-image F  the device camera shows the still image of the PNG or JPEG file\n"
            "  --help            this text";
 }
 

@@ -1,6 +1,7 @@
 #include "app/ClientApp.h"
 
 #include "app/AppLog.h"
+#include "app/CameraImageFile.h"
 #include "app/DataFolderLock.h"
 #include "app/DeviceIdentifier.h"
 #include "app/InputScriptFile.h"
@@ -159,6 +160,13 @@ RunReport ClientApp::RunWithReport()
         (void)runtime.SetScreen({*m_options.ScreenWidth, *m_options.ScreenHeight, runtime.Screen().Dpi});
     if (script)
         runtime.Extension<Engine::InputState>().Play(std::move(*script));
+    if (!m_options.CameraImage.empty())
+        if (const auto fed = FeedCameraImage(runtime, m_options.CameraImage); !fed)
+        {
+            AppLog().Fatal("{0}", fed.Error().Message);
+            report.ExitCode = 2;
+            return report;
+        }
     const bool untilRoadEnds = !m_options.Frames.has_value();
     const std::int64_t frames = m_options.Frames.value_or(kRoadFrameBudget);
     AppLog().Info("{0} {1} on {2}, frames {3} of {4} s, data in {5}", app.ProductName, app.Version,

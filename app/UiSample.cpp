@@ -1,5 +1,6 @@
 #include "app/UiSample.h"
 
+#include "app/CameraImageFile.h"
 #include "app/InputScriptFile.h"
 #include "core/Format.h"
 #include "core/LogGroup.h"
@@ -178,6 +179,12 @@ int UiSample::Run(const AppOptions& options)
     screen.Width = options.ScreenWidth.value_or(1080);
     screen.Height = options.ScreenHeight.value_or(2340);
     (void)runtime.SetScreen(screen);
+    if (!options.CameraImage.empty())
+        if (const auto fed = FeedCameraImage(runtime, options.CameraImage); !fed)
+        {
+            Log().Error("{0}", fed.Error().Message);
+            return 2;
+        }
     ScrollRect& list = BuildScreen(runtime);
     runtime.Extension<InputState>().Play(std::move(script));
 
