@@ -222,9 +222,15 @@ void SpriteSheetRead(benchmark::State& state)
     const auto image = std::make_shared<Texture2D>(1024, 1024);
     std::string json = R"({"sprites": [)";
     for (int i = 0; i < 1000; ++i)
-        json += (i > 0 ? "," : "") + std::string(R"({"name": "s)") + std::to_string(i) + R"(", "rect": [)" +
-                std::to_string(i % 32 * 32) + ", " + std::to_string(i / 32 * 32) +
-                R"(, 32, 32], "border": [2, 2, 2, 2]})";
+    {
+        json += i > 0 ? R"(, {"name": "s)" : R"({"name": "s)";
+        json += std::to_string(i);
+        json += R"(", "rect": [)";
+        json += std::to_string(i % 32 * 32);
+        json += ", ";
+        json += std::to_string(i / 32 * 32);
+        json += R"(, 32, 32], "border": [2, 2, 2, 2]})";
+    }
     json += "]}";
     for (auto _ : state)
         benchmark::DoNotOptimize(SpriteSheet::Parse(json, image, "atlas"));
