@@ -162,7 +162,7 @@ Result<AppOptions> AppOptions::Parse(std::span<const std::string_view> args, Bui
         }
         if (arg != "--frames" && arg != "--dt" && arg != "--data-dir" && arg != "--plugin-dir" && arg != "--server" &&
             arg != "--login" && arg != "--input" && arg != "--screen" && arg != "--scenario" && arg != "--link" &&
-            arg != "--screenshot" && arg != "--screenshot-frame")
+            arg != "--screenshot" && arg != "--screenshot-frame" && arg != "--camera-image")
             return Result<AppOptions>::Fail(ErrorCode::InvalidInput, Core::Format("unknown option '{0}'", arg));
         if (i + 1 >= args.size())
             return Result<AppOptions>::Fail(ErrorCode::Truncated, Core::Format("{0} needs a value", arg));
@@ -200,6 +200,12 @@ Result<AppOptions> AppOptions::Parse(std::span<const std::string_view> args, Bui
             if (value.empty())
                 return Result<AppOptions>::Fail(ErrorCode::InvalidInput, "--input needs a file");
             options.InputFile = std::string(value);
+        }
+        else if (arg == "--camera-image")
+        {
+            if (value.empty())
+                return Result<AppOptions>::Fail(ErrorCode::InvalidInput, "--camera-image needs a file");
+            options.CameraImage = std::string(value);
         }
         else if (arg == "--screen")
         {
@@ -264,7 +270,8 @@ std::string AppOptions::Usage()
     return "usage: ruvadi [--frames N] [--dt SECONDS] [--data-dir DIR] [--plugin-dir DIR] [--server HOST:PORT]\n"
            "              [--login developer|guest|google|facebook|none] [--link google|facebook]\n"
            "              [--scenario outage] [--editor] [--input FILE] [--screen WxH] [--tween-demo]\n"
-           "              [--ui-sample] [--screenshot FILE [--screenshot-frame N]] [--help]\n"
+           "              [--ui-sample] [--screenshot FILE [--screenshot-frame N]] [--camera-image FILE]\n"
+           "              [--help]\n"
            "  --frames N        frames to run (default: until the main road ends, at most 3000)\n"
            "  --dt SECONDS      fixed frame time of the headless clock (default 0.0333)\n"
            "  --data-dir DIR    folder for preferences and caches (default $XDG_DATA_HOME/ruvadi)\n"
@@ -282,6 +289,7 @@ std::string AppOptions::Usage()
            "  --screen WxH      the screen in pixels (default 1080x2340)\n"
            "  --ui-sample       run the engine's UI sample alone (120 frames unless --frames is given)\n"
            "  --screenshot FILE write the screen as a PNG at the run's last frame (or at --screenshot-frame N)\n"
+           "  --camera-image F  the device camera shows the still image of the PNG or JPEG file\n"
            "  --help            this text";
 }
 

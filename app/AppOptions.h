@@ -33,6 +33,7 @@ struct AppOptions
     bool Editor = false;                   // --editor: the desktop development run (--login developer implies it)
     bool UiSample = false;                 // run the engine's UI sample alone (no boot, no plug-in)
     std::string InputFile;                 // scripted input to play; empty: none
+    std::string CameraImage;               // --camera-image: a still image the device camera shows; empty: none
     std::optional<int> ScreenWidth;        // the screen in pixels; unset: the engine's default
     std::optional<int> ScreenHeight;
     bool Help = false;

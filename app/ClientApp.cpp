@@ -2,6 +2,7 @@
 
 #include "app/AppLog.h"
 #include "app/AppScreenshot.h"
+#include "app/CameraImageFile.h"
 #include "app/DataFolderLock.h"
 #include "app/DeviceIdentifier.h"
 #include "app/InputScriptFile.h"
@@ -163,6 +164,13 @@ RunReport ClientApp::RunWithReport()
         runtime.Extension<Engine::InputState>().Play(std::move(*script));
     Engine::Renderer::Attach(runtime);
     AppScreenshot screenshot(runtime, m_options);
+    if (!m_options.CameraImage.empty())
+        if (const auto fed = FeedCameraImage(runtime, m_options.CameraImage); !fed)
+        {
+            AppLog().Fatal("{0}", fed.Error().Message);
+            report.ExitCode = 2;
+            return report;
+        }
     const bool untilRoadEnds = !m_options.Frames.has_value();
     const std::int64_t frames = m_options.Frames.value_or(kRoadFrameBudget);
     AppLog().Info("{0} {1} on {2}, frames {3} of {4} s, data in {5}", app.ProductName, app.Version,

@@ -1,6 +1,7 @@
 #include "app/UiSample.h"
 
 #include "app/AppScreenshot.h"
+#include "app/CameraImageFile.h"
 #include "app/InputScriptFile.h"
 #include "core/Format.h"
 #include "core/LogGroup.h"
@@ -182,6 +183,12 @@ int UiSample::Run(const AppOptions& options)
     (void)runtime.SetScreen(screen);
     Renderer::Attach(runtime);
     AppScreenshot screenshot(runtime, options);
+    if (!options.CameraImage.empty())
+        if (const auto fed = FeedCameraImage(runtime, options.CameraImage); !fed)
+        {
+            Log().Error("{0}", fed.Error().Message);
+            return 2;
+        }
     ScrollRect& list = BuildScreen(runtime);
     runtime.Extension<InputState>().Play(std::move(script));
 

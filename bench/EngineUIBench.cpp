@@ -2,10 +2,13 @@
 // row a rect with a layout element and an image, holding a nested horizontal group of a text and an icon): a full
 // layout rebuild against a hand-written loop that stacks the same rects (goal: under 0.5 ms), a frame with nothing
 // changed against an empty frame (no layout work), and one tap hit-tested and dispatched against a plain loop of 500
-// point-in-rect tests (goal: under 50 us).
+// point-in-rect tests (goal: under 50 us). Beside them: the meshes of the 200 images rebuilt with the UI effects
+// (shadow, gradient, grayscale) on every row against the same rebuild without them, and a sprite sheet of 1000
+// sprites read into an atlas.
 
 #include "engine/ManualClock.h"
 #include "engine/Runtime.h"
+#include "engine/SpriteSheet.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/ContentSizeFitter.h"
@@ -17,6 +20,9 @@
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UIEffect.h"
+#include "engine/ui/UIGradient.h"
+#include "engine/ui/UIShadow.h"
 
 #include <benchmark/benchmark.h>
 
@@ -45,6 +51,7 @@ struct Screen
     std::unique_ptr<Runtime> Engine = std::make_unique<Runtime>(Clock, NoFirstScene(), DeviceInfo{});
     RectTransform* Content = nullptr;
     std::vector<RectTransform*> Rows;
+    std::vector<Image*> Images;
     int Clicks = 0;
 
     RectTransform& Make(const std::string& name, RectTransform* parent)
@@ -55,7 +62,7 @@ struct Screen
         return object.AddComponent<RectTransform>();
     }
 
-    Screen()
+    explicit Screen(bool effects = false)
     {
         RectTransform& canvas = Make("Canvas", nullptr);
         canvas.Owner().AddComponent<Canvas>();
@@ -72,7 +79,13 @@ struct Screen
         {
             RectTransform& row = Make("Row " + std::to_string(i), Content);
             (void)row.Owner().AddComponent<LayoutElement>().SetPreferredHeight(20);
-            row.Owner().AddComponent<Image>();
+            Images.push_back(&row.Owner().AddComponent<Image>());
+            if (effects)
+            {
+                row.Owner().AddComponent<UIShadow>();
+                (void)row.Owner().AddComponent<UIGradient>().SetColor1({1, 0, 0, 1});
+                row.Owner().AddComponent<UIEffect>().SetEffectMode(EffectMode::Grayscale);
+            }
             row.Owner().AddComponent<Button>().OnClick().AddListener([this] { ++Clicks; });
             RectTransform& group = Make("Group", &row);
             (void)group.SetAnchors({0, 0}, {1, 1});
@@ -84,7 +97,7 @@ struct Screen
             (void)text.SetFontSize(16);
             auto& icon = Make("Icon", &group).Owner().AddComponent<LayoutElement>();
             (void)icon.SetPreferredWidth(20);
-            icon.Owner().AddComponent<Image>();
+            Images.push_back(&icon.Owner().AddComponent<Image>());
             Rows.push_back(&row);
         }
         Frame();
@@ -188,6 +201,42 @@ void PlainPointInRectLoop(benchmark::State& state)
     }
 }
 BENCHMARK(PlainPointInRectLoop)->Unit(benchmark::kMicrosecond);
+
+void MeshRebuild(benchmark::State& state)
+{
+    Screen screen(state.range(0) != 0);
+    for (auto _ : state)
+    {
+        for (Image* image : screen.Images)
+            image->SetVerticesDirty();
+        screen.Frame();
+        benchmark::DoNotOptimize(screen.Images.front()->Mesh().CurrentVertCount());
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(screen.Images.size()));
+}
+// 0: plain images; 1: every row image with a shadow, a gradient and grayscale.
+BENCHMARK(MeshRebuild)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+void SpriteSheetRead(benchmark::State& state)
+{
+    const auto image = std::make_shared<Texture2D>(1024, 1024);
+    std::string json = R"({"sprites": [)";
+    for (int i = 0; i < 1000; ++i)
+    {
+        json += i > 0 ? R"(, {"name": "s)" : R"({"name": "s)";
+        json += std::to_string(i);
+        json += R"(", "rect": [)";
+        json += std::to_string(i % 32 * 32);
+        json += ", ";
+        json += std::to_string(i / 32 * 32);
+        json += R"(, 32, 32], "border": [2, 2, 2, 2]})";
+    }
+    json += "]}";
+    for (auto _ : state)
+        benchmark::DoNotOptimize(SpriteSheet::Parse(json, image, "atlas"));
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(json.size()));
+}
+BENCHMARK(SpriteSheetRead)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -6,6 +6,8 @@
 // file that does not decode fails the load of its own key with an error naming it, and the other keys still load.
 // Main thread only.
 
+#include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <vector>

@@ -139,32 +139,25 @@ bool Texture2D::ReadPixels(const RenderTexture& source, Rect sourceRect, int des
     std::int64_t y1 = y0 + toInt(sourceRect.height);
     std::int64_t dx = destX;
     std::int64_t dy = destY;
-    // Clip to the source, moving the destination along.
-    if (x0 < 0)
+    // One axis: the source span [from, to) is cut to the source, then to the destination starting at dest.
+    const auto clip =
+        [](std::int64_t& from, std::int64_t& to, std::int64_t& dest, std::int64_t sourceSize, std::int64_t destSize)
     {
-        dx -= x0;
-        x0 = 0;
-    }
-    if (y0 < 0)
-    {
-        dy -= y0;
-        y0 = 0;
-    }
-    x1 = std::min<std::int64_t>(x1, source.Width());
-    y1 = std::min<std::int64_t>(y1, source.Height());
-    // Then to this texture.
-    if (dx < 0)
-    {
-        x0 -= dx;
-        dx = 0;
-    }
-    if (dy < 0)
-    {
-        y0 -= dy;
-        dy = 0;
-    }
-    x1 = std::min<std::int64_t>(x1, x0 + (m_width - dx));
-    y1 = std::min<std::int64_t>(y1, y0 + (m_height - dy));
+        if (from < 0)
+        {
+            dest -= from;
+            from = 0;
+        }
+        to = std::min(to, sourceSize);
+        if (dest < 0)
+        {
+            from -= dest;
+            dest = 0;
+        }
+        to = std::min(to, from + (destSize - dest));
+    };
+    clip(x0, x1, dx, source.Width(), m_width);
+    clip(y0, y1, dy, source.Height(), m_height);
     if (x1 <= x0 || y1 <= y0)
         return false;
     for (std::int64_t y = y0; y < y1; ++y)

@@ -152,7 +152,12 @@ std::unique_ptr<WebRequest> WebRequest::Get(std::string url, const Fields& query
         const auto mark = url.find('?');
         const bool hasQuery = mark != std::string::npos && mark < beforeFragment;
         const bool emptyQuery = hasQuery && mark + 1 == beforeFragment;
-        url.insert(beforeFragment, (hasQuery ? (emptyQuery ? "" : "&") : "?") + EncodeFields(query));
+        // Built piece by piece: g++ 12 at -O3 reads an insert of a temporary here as an overlapping copy.
+        std::string joined = url.substr(0, beforeFragment);
+        joined += hasQuery ? (emptyQuery ? "" : "&") : "?";
+        joined += EncodeFields(query);
+        joined += url.substr(beforeFragment);
+        url = std::move(joined);
     }
     return Create("GET", std::move(url));
 }

@@ -242,6 +242,7 @@ struct UiOptionsCase
     const char* Input;
     std::optional<int> Width;
     std::optional<int> Height;
+    const char* CameraImage = "";
 };
 class ParseUiOptions : public testing::TestWithParam<UiOptionsCase>
 {
@@ -257,6 +258,7 @@ TEST_P(ParseUiOptions, AcceptsTheUiOptionsAndRejectsBadValues)
     EXPECT_EQ(options->InputFile, GetParam().Input);
     EXPECT_EQ(options->ScreenWidth, GetParam().Width);
     EXPECT_EQ(options->ScreenHeight, GetParam().Height);
+    EXPECT_EQ(options->CameraImage, GetParam().CameraImage);
 }
 INSTANTIATE_TEST_SUITE_P(
     Cases, ParseUiOptions,
@@ -269,7 +271,10 @@ INSTANTIATE_TEST_SUITE_P(
         UiOptionsCase{"ScreenZero", {"--screen", "0x100"}, false, false, "", std::nullopt, std::nullopt},
         UiOptionsCase{"ScreenTooLarge", {"--screen", "20000x100"}, false, false, "", std::nullopt, std::nullopt},
         UiOptionsCase{"ScreenNoCross", {"--screen", "1080"}, false, false, "", std::nullopt, std::nullopt},
-        UiOptionsCase{"ScreenSigned", {"--screen", "+10x10"}, false, false, "", std::nullopt, std::nullopt}),
+        UiOptionsCase{"ScreenSigned", {"--screen", "+10x10"}, false, false, "", std::nullopt, std::nullopt},
+        UiOptionsCase{
+            "CameraImage", {"--camera-image", "qr.png"}, true, false, "", std::nullopt, std::nullopt, "qr.png"},
+        UiOptionsCase{"EmptyCameraImage", {"--camera-image", ""}, false, false, "", std::nullopt, std::nullopt}),
     [](const auto& info) { return std::string(info.param.Name); });
 } // namespace
 } // namespace Ruvadi::App

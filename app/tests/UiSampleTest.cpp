@@ -1,12 +1,18 @@
 #include "app/UiSample.h"
 
+#include "app/CameraImageFile.h"
 #include "app/InputScriptFile.h"
 #include "core/tests/LogCapture.h"
+#include "engine/DeviceCameraTexture.h"
+#include "engine/DeviceCameras.h"
+#include "engine/ManualClock.h"
+#include "engine/Runtime.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -22,6 +28,15 @@ std::vector<std::string> SampleLines(const Core::Testing::LogCapture& capture)
         if (const auto at = line.Text.find("ui-sample: "); at != std::string::npos)
             lines.push_back(line.Text.substr(at));
     return lines;
+}
+
+// A sample run that must stop before its first frame, printing nothing of the sample.
+void ExpectStopsBeforeTheFirstFrame(AppOptions options)
+{
+    Core::Testing::LogCapture capture;
+    options.UiSample = true;
+    EXPECT_EQ(UiSample::Run(options), 2);
+    EXPECT_TRUE(SampleLines(capture).empty());
 }
 
 TEST(UiSample, PrintsTheRowRectTheTapsClickAndNotTheDrag)
@@ -52,13 +67,40 @@ TEST(UiSample, AMalformedInputFileStopsBeforeTheFirstFrame)
     const auto loaded = LoadInputScript(file);
     ASSERT_FALSE(loaded);
     EXPECT_EQ(loaded.Error().Message, "input " + file + ":3: bad arguments for 'tap'");
-    Core::Testing::LogCapture capture;
     AppOptions options;
-    options.UiSample = true;
     options.InputFile = file;
-    EXPECT_EQ(UiSample::Run(options), 2);
-    EXPECT_TRUE(SampleLines(capture).empty());
+    ExpectStopsBeforeTheFirstFrame(options);
     std::remove(file.c_str());
+}
+
+TEST(UiSample, ACameraImageFeedsTheDeviceCameraAndABadOneStopsTheRun)
+{
+    const std::string good = testing::TempDir() + "camera_image.png";
+    const std::string bad = testing::TempDir() + "camera_image.txt";
+    {
+        const auto png = Engine::Texture2D(5, 3).EncodeToPNG();
+        std::ofstream(good, std::ios::binary)
+            .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+        std::ofstream(bad) << "not a picture";
+    }
+    auto clock = std::make_shared<Engine::ManualClock>();
+    Engine::Runtime runtime(clock, Engine::AppInfo{}, Engine::DeviceInfo{});
+    ASSERT_TRUE(FeedCameraImage(runtime, good));
+    auto camera = std::make_shared<Engine::DeviceCameraTexture>(runtime, 1080, 2340, 30.0f);
+    camera->Play();
+    runtime.Tick();
+    EXPECT_EQ(camera->Width(), 5);
+    EXPECT_EQ(camera->Height(), 3);
+
+    const auto refused = FeedCameraImage(runtime, bad);
+    ASSERT_FALSE(refused);
+    EXPECT_EQ(refused.Error().Message, "camera image " + bad + ": not a PNG or JPEG image");
+    EXPECT_FALSE(FeedCameraImage(runtime, bad + ".missing"));
+    AppOptions options;
+    options.CameraImage = bad;
+    ExpectStopsBeforeTheFirstFrame(options);
+    std::remove(good.c_str());
+    std::remove(bad.c_str());
 }
 
 } // namespace

@@ -6,8 +6,8 @@
 #include "engine/SpriteSheet.h"
 #include "engine/TextAsset.h"
 #include "engine/TextureAsset.h"
-#include "engine/tests/MediaTestRuntime.h"
 #include "engine/tests/ScratchFolder.h"
+#include "engine/tests/TestRuntime.h"
 
 #include <filesystem>
 #include <memory>
@@ -27,7 +27,7 @@ std::string PngOf(int width, int height)
     return {bytes.begin(), bytes.end()};
 }
 
-class ContentKindsTest : public MediaTestRuntime
+class ContentKindsTest : public TestRuntime
 {
 protected:
     AssetTable& Content() { return Runtime->Content(); }

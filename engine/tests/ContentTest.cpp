@@ -30,7 +30,9 @@ TEST_P(ContentCatalogParse, RefusesMalformedFilesWithAReason)
 {
     const auto parsed = ContentCatalog::Parse(GetParam().Text);
     if (std::string(GetParam().Error).empty())
+    {
         EXPECT_TRUE(parsed.Error.empty()) << parsed.Error;
+    }
     else
     {
         EXPECT_NE(parsed.Error.find(GetParam().Error), std::string::npos) << parsed.Error;

@@ -1,6 +1,6 @@
 #include "engine/DeviceCameraTexture.h"
 #include "engine/DeviceCameras.h"
-#include "engine/tests/MediaTestRuntime.h"
+#include "engine/tests/TestRuntime.h"
 
 #include <memory>
 
@@ -18,7 +18,7 @@ Texture2D Filled(int width, int height, std::uint8_t red)
     return texture;
 }
 
-class DeviceCameraTest : public MediaTestRuntime
+class DeviceCameraTest : public TestRuntime
 {
 protected:
     DeviceCameras& Cameras() { return Runtime->Extension<DeviceCameras>(); }

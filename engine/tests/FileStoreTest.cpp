@@ -71,9 +71,13 @@ TEST_P(FileStoreRead, ReadsPlainFilesUpToTheCapOnly)
     const FileContent read = FileStore::Read(file, 16);
     EXPECT_EQ(read.Result.Status, GetParam().Expected) << read.Result.Message;
     if (GetParam().Expected == FileStatus::Ok)
+    {
         EXPECT_EQ(read.Bytes, GetParam().Bytes);
+    }
     else
+    {
         EXPECT_NE(read.Result.Message.find(GetParam().Message), std::string::npos) << read.Result.Message;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

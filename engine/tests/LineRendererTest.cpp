@@ -1,7 +1,7 @@
 #include "engine/LineRenderer.h"
 
 #include "engine/GameObject.h"
-#include "engine/tests/MediaTestRuntime.h"
+#include "engine/tests/TestRuntime.h"
 
 #include <cmath>
 #include <limits>
@@ -11,7 +11,7 @@ namespace Ruvadi::Engine
 namespace
 {
 
-class LineRendererTest : public MediaTestRuntime
+class LineRendererTest : public TestRuntime
 {
 protected:
     LineRenderer& Line() { return Runtime->CreateObject("Ring").AddComponent<LineRenderer>(); }

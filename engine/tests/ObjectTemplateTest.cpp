@@ -3,7 +3,7 @@
 #include "engine/AssetTable.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
-#include "engine/tests/MediaTestRuntime.h"
+#include "engine/tests/TestRuntime.h"
 
 #include <memory>
 
@@ -12,12 +12,12 @@ namespace Ruvadi::Engine
 namespace
 {
 
-class ObjectTemplateTest : public MediaTestRuntime
+class ObjectTemplateTest : public TestRuntime
 {
 protected:
     void SetUp() override
     {
-        MediaTestRuntime::SetUp();
+        TestRuntime::SetUp();
         Row = std::make_shared<ObjectTemplate>("Row",
                                                [this](Engine::Runtime& runtime) -> GameObject&
                                                {

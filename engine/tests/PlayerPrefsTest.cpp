@@ -243,7 +243,9 @@ TEST_P(PlayerPrefsDamaged, KeepsTheGoodEntriesAndNeverLosesTheFile)
             EXPECT_EQ(name.find("player.prefs."), std::string::npos) << "nothing is written or moved: " << name;
         EXPECT_EQ(fs::symlink_status(m_file).type(), typeBefore);
         if (regular)
+        {
             EXPECT_EQ(ReadAll(m_file), before);
+        }
         break;
     }
     }

@@ -8,7 +8,7 @@
 #include "engine/RenderTargets.h"
 #include "engine/Sprite.h"
 #include "engine/Texture2D.h"
-#include "engine/tests/MediaTestRuntime.h"
+#include "engine/tests/TestRuntime.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +17,7 @@ namespace Ruvadi::Engine
 namespace
 {
 
-class RenderTextureTest : public MediaTestRuntime
+class RenderTextureTest : public TestRuntime
 {
 protected:
     Camera& MakeCamera(const std::string& name, Color background)
@@ -37,7 +37,7 @@ struct SizeCase
     bool Accepted;
 };
 
-class RenderTextureSize : public MediaTestRuntime, public testing::WithParamInterface<SizeCase>
+class RenderTextureSize : public TestRuntime, public testing::WithParamInterface<SizeCase>
 {
 };
 
@@ -153,7 +153,7 @@ struct ReadCase
     int Copied; // pixels that took the source's colour
 };
 
-class ReadPixelsClipping : public MediaTestRuntime, public testing::WithParamInterface<ReadCase>
+class ReadPixelsClipping : public TestRuntime, public testing::WithParamInterface<ReadCase>
 {
 };
 

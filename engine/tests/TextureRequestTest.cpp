@@ -1,7 +1,7 @@
 #include "engine/TextureRequest.h"
 
 #include "engine/loopback/LoopbackServer.h"
-#include "engine/tests/MediaTestRuntime.h"
+#include "engine/tests/TestRuntime.h"
 
 #include <memory>
 #include <optional>
@@ -18,12 +18,12 @@ std::string Png(int width, int height)
     return {bytes.begin(), bytes.end()};
 }
 
-class TextureRequestTest : public MediaTestRuntime
+class TextureRequestTest : public TestRuntime
 {
 protected:
     void SetUp() override
     {
-        MediaTestRuntime::SetUp();
+        TestRuntime::SetUp();
         Server = std::make_unique<Loopback::LoopbackServer>(
             [](const httplib::Request& request, httplib::Response& response)
             {

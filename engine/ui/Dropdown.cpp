@@ -87,13 +87,8 @@ void Dropdown::RefreshShownValue()
 
 bool Dropdown::SetItemHeight(float height)
 {
-    if (!AcceptFinite(*this, "dropdown", "ItemHeight", {height}))
+    if (!AcceptPositive(*this, "dropdown", "ItemHeight", height))
         return false;
-    if (height <= 0.0f)
-    {
-        ReportRefused(*this, "dropdown", "ItemHeight", "not positive");
-        return false;
-    }
     m_itemHeight = height;
     return true;
 }

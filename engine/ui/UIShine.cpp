@@ -25,13 +25,8 @@ void UIShine::Stop(bool reset)
 
 bool UIShine::SetDurationSeconds(float seconds)
 {
-    if (!AcceptFinite(*this, "ui shine", "DurationSeconds", {seconds}))
+    if (!AcceptPositive(*this, "ui shine", "DurationSeconds", seconds))
         return false;
-    if (seconds <= 0.0f)
-    {
-        ReportRefused(*this, "ui shine", "DurationSeconds", "not positive");
-        return false;
-    }
     m_durationSeconds = seconds;
     return true;
 }

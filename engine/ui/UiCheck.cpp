@@ -22,6 +22,16 @@ bool AcceptFinite(const Component& who, std::string_view kind, std::string_view 
     return true;
 }
 
+bool AcceptPositive(const Component& who, std::string_view kind, std::string_view field, float value)
+{
+    if (!AcceptFinite(who, kind, field, {value}))
+        return false;
+    if (value > 0.0f)
+        return true;
+    ReportRefused(who, kind, field, "not positive");
+    return false;
+}
+
 void ReportRefused(const Component& who, std::string_view kind, std::string_view field, std::string_view reason)
 {
     const std::string object = who.IsDestroyed() ? std::string("(destroyed)") : who.Owner().Name();

@@ -15,6 +15,8 @@ class Component;
 // True when every value is finite; otherwise logs "<kind> on '<object>': <field> refused, not a finite number".
 [[nodiscard]] bool AcceptFinite(const Component& who, std::string_view kind, std::string_view field,
                                 std::initializer_list<float> values);
+// True for a finite number above 0; otherwise logs one error naming the object and the field.
+[[nodiscard]] bool AcceptPositive(const Component& who, std::string_view kind, std::string_view field, float value);
 // Logs one error naming the object and the field.
 void ReportRefused(const Component& who, std::string_view kind, std::string_view field, std::string_view reason);
 

@@ -138,7 +138,7 @@ TEST_F(CanvasTest, AZeroReferenceResolutionScalesOneWithOneError)
     Frame();
     Frame();
     EXPECT_FLOAT_EQ(canvas.ScaleFactor(), 1.0f);
-    EXPECT_EQ(ErrorsContaining("ReferenceResolution refused"), 1);
+    EXPECT_EQ(LinesContaining("ReferenceResolution refused"), 1);
     EXPECT_FALSE(scaler.SetScaleFactor(std::numeric_limits<float>::quiet_NaN()));
     EXPECT_FALSE(canvas.SetScaleFactor(0.0f));
 }

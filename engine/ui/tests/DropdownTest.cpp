@@ -105,7 +105,7 @@ TEST_F(DropdownTest, DoesNotOpenWhenNotInteractableAndClosesWhenDisabled)
     Box->SetEnabled(false);
     EXPECT_FALSE(Box->IsExpanded());
     EXPECT_FALSE(Box->SetItemHeight(0));
-    EXPECT_EQ(ErrorsContaining("dropdown on 'Year': ItemHeight refused"), 1);
+    EXPECT_EQ(LinesContaining("dropdown on 'Year': ItemHeight refused"), 1);
 }
 
 } // namespace

@@ -225,7 +225,7 @@ TEST_F(EventSystemTest, AThrowingHandlerIsLoggedAndTheOthersStillRun)
     image.Owner().AddComponent<Thrower>(Recorded);
     image.Owner().AddComponent<Recorder>(Recorded);
     Play(InputScript().Tap(2, {540, 1170}), 4);
-    EXPECT_EQ(ErrorsContaining("handler broke"), 1);
+    EXPECT_EQ(LinesContaining("handler broke"), 1);
     EXPECT_EQ(Presses(), (Events{"box down", "box up", "box up", "box click", "box click"}));
 }
 

@@ -160,7 +160,7 @@ TEST_F(FrameOrder, AStageThatThrowsIsLoggedAndTheFrameGoesOn)
     Runtime->AddFrameStage(FrameStage::Tween, "after", [&steps] { steps.emplace_back("after"); });
     Frame();
     EXPECT_EQ(steps, Steps{"after"});
-    EXPECT_EQ(ErrorsContaining("tween broke"), 1);
+    EXPECT_EQ(LinesContaining("tween broke"), 1);
 }
 
 TEST_F(FrameOrder, ARemovedStageNoLongerRuns)
@@ -184,7 +184,7 @@ TEST_F(FrameOrder, ScaledTimeFollowsTheTimeScaleAndBadScalesAreRefused)
     EXPECT_FALSE(Runtime->SetTimeScale(-1.0f));
     EXPECT_FALSE(Runtime->SetTimeScale(std::numeric_limits<float>::quiet_NaN()));
     EXPECT_FLOAT_EQ(Runtime->TimeScale(), 0.5f);
-    EXPECT_EQ(ErrorsContaining("time scale refused"), 2);
+    EXPECT_EQ(LinesContaining("time scale refused"), 2);
 }
 
 TEST_F(FrameOrder, ScreenRefusesEmptySizes)
@@ -195,7 +195,7 @@ TEST_F(FrameOrder, ScreenRefusesEmptySizes)
     EXPECT_EQ(Runtime->Screen().Width, 1080);
     EXPECT_TRUE(Runtime->SetScreen({2340, 1080, 420.0f}));
     EXPECT_EQ(Runtime->Screen().Width, 2340);
-    EXPECT_EQ(ErrorsContaining("screen refused"), 1);
+    EXPECT_EQ(LinesContaining("screen refused"), 1);
 }
 
 } // namespace

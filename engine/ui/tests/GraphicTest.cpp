@@ -217,8 +217,8 @@ TEST_F(GraphicTest, FillAmountsAreClampedAndNotFiniteOnesRefused)
     EXPECT_FLOAT_EQ(image.FillAmount(), 0);
     EXPECT_FALSE(image.SetFillAmount(std::numeric_limits<float>::quiet_NaN()));
     EXPECT_FALSE(image.SetColor({std::numeric_limits<float>::infinity(), 0, 0, 1}));
-    EXPECT_EQ(ErrorsContaining("image on 'gauge': FillAmount refused"), 1);
-    EXPECT_EQ(ErrorsContaining("graphic on 'gauge': Color refused"), 1);
+    EXPECT_EQ(LinesContaining("image on 'gauge': FillAmount refused"), 1);
+    EXPECT_EQ(LinesContaining("graphic on 'gauge': Color refused"), 1);
 }
 
 TEST_F(GraphicTest, ARawImageMapsItsUvRectangle)

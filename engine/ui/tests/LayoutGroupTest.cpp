@@ -360,7 +360,7 @@ TEST_F(GridLayout, RefusesEmptyCellsAndCountsBelowOne)
     EXPECT_FALSE(grid.SetConstraintCount(0));
     EXPECT_EQ(grid.ConstraintCount(), 1);
     EXPECT_FALSE(grid.SetSpacing({std::numeric_limits<float>::quiet_NaN(), 0}));
-    EXPECT_EQ(ErrorsContaining("grid layout group on 'root'"), 3);
+    EXPECT_EQ(LinesContaining("grid layout group on 'root'"), 3);
 }
 
 TEST_F(GridLayout, TheTrackerRecordsWhatTheGroupDrives)
@@ -386,7 +386,7 @@ TEST_F(GridLayout, GroupsRefuseNumbersThatAreNotFinite)
     EXPECT_FALSE(element.SetPreferredHeight(nan));
     EXPECT_EQ(element.PreferredHeight(), -1);
     EXPECT_EQ(group.Spacing(), 0);
-    EXPECT_EQ(ErrorsContaining("not a finite number"), 3);
+    EXPECT_EQ(LinesContaining("not a finite number"), 3);
 }
 
 } // namespace

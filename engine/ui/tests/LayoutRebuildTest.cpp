@@ -172,7 +172,7 @@ TEST_F(LayoutRebuild, AZeroAspectIsReportedOnce)
     ASSERT_TRUE(fitter.SetAspectRatio(-1));
     Frame();
     fitter.UpdateRect();
-    EXPECT_EQ(ErrorsContaining("aspect ratio fitter on 'photo': AspectRatio refused"), 1);
+    EXPECT_EQ(LinesContaining("aspect ratio fitter on 'photo': AspectRatio refused"), 1);
     EXPECT_FLOAT_EQ(child.GetRect().height, 100);
 }
 

@@ -144,8 +144,8 @@ TEST_F(RectTransformTest, RefusesNumbersThatAreNotFiniteAndKeepsTheOldValue)
     EXPECT_FALSE(rect.SetSizeWithCurrentAnchors(RectAxis::Vertical, nan));
     EXPECT_EQ(rect.SizeDelta(), Vector2(40, 20));
     EXPECT_EQ(rect.GetRect(), Rect(-20, -10, 40, 20));
-    EXPECT_EQ(ErrorsContaining("rect transform on 'Row 3': SizeDelta refused, not a finite number"), 1);
-    EXPECT_EQ(ErrorsContaining("refused, not a finite number"), 5);
+    EXPECT_EQ(LinesContaining("rect transform on 'Row 3': SizeDelta refused, not a finite number"), 1);
+    EXPECT_EQ(LinesContaining("refused, not a finite number"), 5);
 }
 
 class SizeWatcher final : public UIBehaviour

@@ -140,7 +140,7 @@ TEST_F(TextTest, ASizeOfZeroLaysOutNothingWithOneWarning)
     text.SetText("again");
     Frame();
     EXPECT_EQ(text.Mesh().CurrentVertCount(), 0);
-    EXPECT_EQ(ErrorsContaining("FontSize 0"), 1);
+    EXPECT_EQ(LinesContaining("FontSize 0"), 1);
     EXPECT_FALSE(text.SetFontSize(std::numeric_limits<float>::quiet_NaN()));
 }
 

@@ -49,7 +49,7 @@ TEST_F(UiEffectTest, GrayscaleTurnsVertexColoursToTheirLuminanceAndBackWhenSwitc
     EXPECT_EQ(Built()[2].Color, (Color32{255, 128, 0, 255})) << "disabling rebuilds the mesh without it";
     EXPECT_FALSE(effect.SetEffectFactor(std::numeric_limits<float>::quiet_NaN()));
     EXPECT_EQ(effect.EffectFactor(), 0.5f);
-    EXPECT_EQ(ErrorsContaining("ui effect on 'Badge': EffectFactor refused"), 1);
+    EXPECT_EQ(LinesContaining("ui effect on 'Badge': EffectFactor refused"), 1);
 }
 
 TEST_F(UiEffectTest, ShadowPutsAMovedCopyInItsColourBeneathTheGraphic)
@@ -90,7 +90,7 @@ TEST_F(UiEffectTest, GradientTintsEachCornerWithItsColour)
     EXPECT_EQ(v[2].Color, (Color32{0, 255, 0, 255}));
     EXPECT_EQ(v[3].Color, (Color32{0, 0, 255, 255}));
     EXPECT_FALSE(gradient.SetColor3({0, std::numeric_limits<float>::quiet_NaN(), 0, 1}));
-    EXPECT_EQ(ErrorsContaining("ui gradient on 'Badge': Color3 refused"), 1);
+    EXPECT_EQ(LinesContaining("ui gradient on 'Badge': Color3 refused"), 1);
 }
 
 TEST_F(UiEffectTest, EffectsApplyInComponentOrder)

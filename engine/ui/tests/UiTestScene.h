@@ -1,38 +1,18 @@
 #pragma once
-// A runtime on a manual clock for the toolkit's tests, with the engine log's console lines captured, and helpers
-// that build UI objects.
+// The engine's test runtime with helpers that build UI objects, for the toolkit's tests.
 
-#include "engine/EngineLog.h"
-#include "engine/ManualClock.h"
-#include "engine/Runtime.h"
+#include "engine/tests/TestRuntime.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 
-#include <gtest/gtest.h>
-
-#include <memory>
 #include <string>
-#include <vector>
 
 namespace Ruvadi::Engine
 {
 
-class UiTestScene : public testing::Test
+class UiTestScene : public TestRuntime
 {
 protected:
-    void SetUp() override
-    {
-        m_previousWriter =
-            EngineLog::SetConsoleWriter([this](LogType, std::string_view line) { Console.emplace_back(line); });
-        Clock = std::make_shared<ManualClock>();
-        Runtime = std::make_unique<Engine::Runtime>(Clock, AppInfo{}, DeviceInfo{});
-    }
-    void TearDown() override
-    {
-        Runtime.reset();
-        EngineLog::SetConsoleWriter(std::move(m_previousWriter));
-    }
-
     // An object with a rect under the parent (a root when null).
     RectTransform& MakeRect(const std::string& name, RectTransform* parent = nullptr)
     {
@@ -48,25 +28,6 @@ protected:
         object.AddComponent<RectTransform>();
         return object.AddComponent<Canvas>();
     }
-    void Frame(double seconds = 1.0 / 30)
-    {
-        Clock->Advance(seconds);
-        Runtime->Tick();
-    }
-    [[nodiscard]] int ErrorsContaining(const std::string& text) const
-    {
-        int count = 0;
-        for (const auto& line : Console)
-            count += line.find(text) != std::string::npos ? 1 : 0;
-        return count;
-    }
-
-    std::shared_ptr<ManualClock> Clock;
-    std::unique_ptr<Engine::Runtime> Runtime;
-    std::vector<std::string> Console;
-
-private:
-    EngineLog::ConsoleWriter m_previousWriter;
 };
 
 } // namespace Ruvadi::Engine

@@ -54,7 +54,10 @@ TEST_F(WidgetTest, AToggleGroupKeepsOneOn)
     std::vector<std::string> changes;
     for (int i = 0; i < 3; ++i)
     {
-        auto& toggle = MakeControlRect("t" + std::to_string(i)).Owner().AddComponent<Toggle>();
+        // Appended rather than "t" + text: g++ 12 at -O3 misreads that as an overlapping copy.
+        std::string name = "t";
+        name += std::to_string(i);
+        auto& toggle = MakeControlRect(name).Owner().AddComponent<Toggle>();
         toggle.SetGroup(&group);
         toggle.OnValueChanged().AddListener([&changes, i](bool on)
                                             { changes.push_back(std::to_string(i) + (on ? "+" : "-")); });
@@ -111,7 +114,7 @@ TEST_F(WidgetTest, ASliderRefusesABackwardsRangeAndReadsZeroOnAnEmptyOne)
     auto& slider = MakeControlRect("volume").Owner().AddComponent<Slider>();
     EXPECT_FALSE(slider.SetRange(5, 1));
     EXPECT_FALSE(slider.SetValue(std::numeric_limits<float>::quiet_NaN()));
-    EXPECT_EQ(ErrorsContaining("slider on 'volume': Range refused"), 1);
+    EXPECT_EQ(LinesContaining("slider on 'volume': Range refused"), 1);
     ASSERT_TRUE(slider.SetRange(3, 3));
     EXPECT_FLOAT_EQ(slider.Value(), 3);
     EXPECT_FLOAT_EQ(slider.NormalizedValue(), 0);

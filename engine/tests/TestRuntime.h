@@ -1,5 +1,5 @@
 #pragma once
-// A runtime on a manual clock for the media tests (render targets, the device camera, texture requests), with the
+// A runtime on a manual clock for the engine's tests (and the UI toolkit's, below UiTestScene), with the
 // engine log's console lines captured.
 
 #include "engine/EngineLog.h"
@@ -15,7 +15,7 @@
 namespace Ruvadi::Engine
 {
 
-class MediaTestRuntime : public testing::Test
+class TestRuntime : public testing::Test
 {
 protected:
     void SetUp() override
