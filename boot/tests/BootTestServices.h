@@ -1,6 +1,7 @@
 #pragma once
 // What the boot systems' tests install in the service locator: an engine runtime on a manual clock, an in-memory
-// secure store and a system manager that only records registrations. Test-only.
+// secure store, a system manager that only records registrations, and the plug-in's device manager delivering
+// fixes by hand. Test-only.
 
 #include "core/ISystem.h"
 #include "core/ISystemManager.h"
@@ -8,6 +9,7 @@
 #include "engine/ISecureStore.h"
 #include "engine/ManualClock.h"
 #include "engine/Runtime.h"
+#include "platform/mirrin/IDeviceManager.h"
 
 #include <map>
 #include <memory>
@@ -37,6 +39,35 @@ public:
 
 private:
     std::map<std::string, std::string> m_values;
+};
+
+// The plug-in's device manager as far as the location system uses it: fixes delivered to every listener, in order.
+class FakeDeviceManager final : public Corvane::Platform::Mirrin::IDeviceManager
+{
+public:
+    std::int64_t AddLocationUpdate(Corvane::Platform::Mirrin::LocationListener listener) override
+    {
+        m_listeners[m_nextId] = std::move(listener);
+        return m_nextId++;
+    }
+    void RemoveLocationUpdate(std::int64_t listener) override { m_listeners.erase(listener); }
+    Corvane::Platform::Mirrin::CompassHeading CurrentHeading() const override { return {}; }
+    Corvane::Platform::Mirrin::Location CurrentLocation() const override { return {}; }
+    std::string CountryCode() const override { return {}; }
+    std::string LanguageCode() const override { return {}; }
+    std::string Timezone() const override { return {}; }
+
+    void Push(const Corvane::Platform::Mirrin::Location& fix)
+    {
+        const auto listeners = m_listeners;
+        for (const auto& [id, listener] : listeners)
+            listener(fix);
+    }
+    [[nodiscard]] std::size_t Listeners() const { return m_listeners.size(); }
+
+private:
+    std::map<std::int64_t, Corvane::Platform::Mirrin::LocationListener> m_listeners;
+    std::int64_t m_nextId = 1;
 };
 
 // Records each system's name and dependencies; starts nothing.

@@ -6,11 +6,9 @@
 #include "core/tests/FakeFrameLoop.h"
 #include "engine/Compass.h"
 #include "engine/LocationService.h"
-#include "platform/mirrin/IDeviceManager.h"
 
 #include <gtest/gtest.h>
 
-#include <map>
 #include <string>
 #include <vector>
 
@@ -20,35 +18,6 @@ namespace
 {
 
 namespace Mirrin = Corvane::Platform::Mirrin;
-
-// The plug-in's device manager as far as the location system uses it: fixes delivered to every listener, in order.
-class FakeDeviceManager final : public Mirrin::IDeviceManager
-{
-public:
-    std::int64_t AddLocationUpdate(Mirrin::LocationListener listener) override
-    {
-        m_listeners[m_nextId] = std::move(listener);
-        return m_nextId++;
-    }
-    void RemoveLocationUpdate(std::int64_t listener) override { m_listeners.erase(listener); }
-    Mirrin::CompassHeading CurrentHeading() const override { return {}; }
-    Mirrin::Location CurrentLocation() const override { return {}; }
-    std::string CountryCode() const override { return {}; }
-    std::string LanguageCode() const override { return {}; }
-    std::string Timezone() const override { return {}; }
-
-    void Push(const Mirrin::Location& fix)
-    {
-        const auto listeners = m_listeners;
-        for (const auto& [id, listener] : listeners)
-            listener(fix);
-    }
-    [[nodiscard]] std::size_t Listeners() const { return m_listeners.size(); }
-
-private:
-    std::map<std::int64_t, Mirrin::LocationListener> m_listeners;
-    std::int64_t m_nextId = 1;
-};
 
 Mirrin::Location Fix(double accuracyM, Mirrin::ProviderStatus status = Mirrin::ProviderStatus::Running,
                      Mirrin::LocationType type = Mirrin::LocationType::Measured)
@@ -89,7 +58,7 @@ protected:
 
     Testing::BootTestServices m_services;
     Core::Testing::FakeFrameLoop m_loop;
-    FakeDeviceManager m_devices;
+    Testing::FakeDeviceManager m_devices;
     Core::Singleton<Mirrin::IDeviceManager>::Restore m_devicesSwap =
         Core::Singleton<Mirrin::IDeviceManager>::Temp(m_devices);
     std::vector<Mirrin::Location> Fixes;
