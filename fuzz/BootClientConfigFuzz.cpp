@@ -2,7 +2,7 @@
 // only a host with an optional port is ever stored, and the query is done only with an active server and a host.
 
 #include "boot/ClientConfigManager.h"
-#include "core/ISystemManager.h"
+#include "boot/tests/BootTestServices.h"
 #include "core/Singleton.h"
 
 #include <cstddef>
@@ -14,20 +14,6 @@ namespace
 {
 
 using namespace Ruvadi;
-
-// Takes the registration; starts nothing.
-class NoSystems final : public Core::ISystemManager
-{
-public:
-    void Register(std::string_view, Core::ISystem&) override {}
-    void AddDependency(Core::ISystem&, std::string_view) override {}
-    bool IsBusy() const override { return false; }
-    void Startup(OnDone) override {}
-    void Restart(OnDone) override {}
-    void Shutdown(OnDone) override {}
-    std::vector<Core::SystemStatusInfo> AllSystemStatusesInfo() const override { return {}; }
-    void Dispose() override {}
-};
 
 class Answered final : public Boot::IClientConfigRequest
 {
@@ -44,7 +30,7 @@ private:
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    NoSystems systems;
+    Boot::Testing::RecordingSystemManager systems;
     const auto swap = Core::Singleton<Core::ISystemManager>::Temp(systems);
     const std::string body(reinterpret_cast<const char*>(data), size);
     Boot::ClientConfigManager manager([&body](const Boot::ClientConfigQuery&)
