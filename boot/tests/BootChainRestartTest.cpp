@@ -77,9 +77,11 @@ protected:
     Testing::BootTestServices m_services;
     Core::Testing::FakeFrameLoop m_loop;
     std::shared_ptr<Core::SystemManager> m_systems = std::make_shared<Core::SystemManager>(m_services.Clock);
-    Core::Singleton<Core::ISystemManager>::Restore m_systemsSwap = Core::Singleton<Core::ISystemManager>::Temp(m_systems);
+    Core::Singleton<Core::ISystemManager>::Restore m_systemsSwap =
+        Core::Singleton<Core::ISystemManager>::Temp(m_systems);
     Testing::FakeDeviceManager m_devices;
-    Core::Singleton<Mirrin::IDeviceManager>::Restore m_devicesSwap = Core::Singleton<Mirrin::IDeviceManager>::Temp(m_devices);
+    Core::Singleton<Mirrin::IDeviceManager>::Restore m_devicesSwap =
+        Core::Singleton<Mirrin::IDeviceManager>::Temp(m_devices);
 
     int Queries = 0;
     int Published = 0;
@@ -122,7 +124,8 @@ TEST_F(BootChainRestart, EveryRestartAsksAgainAndAttachesEachHookOnce)
         EXPECT_TRUE(m_services.Runtime->Extension<Engine::Compass>().Enabled());
 
         Published = 0;
-        m_devices.Push(Mirrin::Location{1, 2, 3, 10, 4, Mirrin::ProviderStatus::Running, Mirrin::LocationType::Measured});
+        m_devices.Push(
+            Mirrin::Location{1, 2, 3, 10, 4, Mirrin::ProviderStatus::Running, Mirrin::LocationType::Measured});
         EXPECT_EQ(Published, 1) << "restart " << restart;
     }
 }

@@ -127,7 +127,9 @@ TEST_P(ClientConfigScripts, EachScriptedAnswerTakesItsPath)
         EXPECT_EQ(Messages.back().ServerStatus, row.Status);
     }
     if (m_manager->GetServerUrl() != "")
+    {
         EXPECT_EQ(m_manager->GetServerUrl(), m_web->Host());
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

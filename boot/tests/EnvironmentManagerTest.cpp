@@ -64,7 +64,9 @@ TEST_P(EnvironmentBaseTable, ServerBaseFollowsTheEnvironmentPreference)
 
     EnvironmentManager manager;
     if (row.Started)
+    {
         EXPECT_EQ(manager.Startup(0.0f), Core::RepeatCall::Done);
+    }
 
     EXPECT_EQ(manager.ServerBaseURL(), row.Expected);
 }

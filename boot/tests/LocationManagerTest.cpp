@@ -91,7 +91,9 @@ TEST_P(LocationFixFilter, PublishesOnlyUsableFixes)
         EXPECT_EQ(manager.LastValidLocation().LocationType, GetParam().Location.LocationType);
     }
     else
+    {
         EXPECT_EQ(manager.LastValidLocation().AccuracyM, 0.0);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

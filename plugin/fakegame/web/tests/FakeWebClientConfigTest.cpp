@@ -110,7 +110,9 @@ TEST_P(FakeWebClientConfigScripts, AnswersTheScriptOnceThenActive)
         EXPECT_EQ(!answer.at("message").get<std::string>().empty(), row.HasMessage);
     }
     else if (row.HttpStatus == 200)
+    {
         EXPECT_TRUE(nlohmann::json::parse(response.Body, nullptr, false).is_discarded()) << response.Body;
+    }
 
     EXPECT_EQ(nlohmann::json::parse(Query().Body).at("serverStatus"), "ACTIVE");
 }
