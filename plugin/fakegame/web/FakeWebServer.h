@@ -1,9 +1,10 @@
 #pragma once
 // The fake servers' HTTPS side: one loopback TLS server on 127.0.0.1 and a free port, with a certificate made fresh
-// at each start, answering the login front end's endpoints from a route table over the shared account store. Each
-// endpoint's next answers can be scripted (a status of its own, an empty value, HTTP 500, a body that does not
-// parse, a stall that lasts until the server stops). Started in-process by the app and by tests; its requests are
-// answered on the server's threads, everything else may be called from any thread.
+// at each start, answering the client-configuration service's and the login front end's endpoints from a route
+// table over the shared account store. Each endpoint's next answers can be scripted (a status of its own, an empty
+// value, a text of the script's own, HTTP 500, a body that does not parse, a stall that lasts until the server
+// stops). Started in-process by the app and by tests; its requests are answered on the server's threads,
+// everything else may be called from any thread.
 //
 //     auto web = FakeWebServer::Start(dataFolder + "/fake-web", accounts);
 //     creator = GuestTokenCreatorServer("https://" + (*web)->Host() + "/plfe", apiKey, deviceId, (*web)->CaFile());
@@ -20,8 +21,10 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace httplib
@@ -53,21 +56,39 @@ struct FakeWebAnswer
     Fault Kind = Fault::None;
     std::int32_t Status = 1; // the endpoint's own status value (for the guest token: 1 SUCCESS, 4 DISABLED, ...)
     bool EmptyValue = false; // the status without the value it normally carries (SUCCESS without a secret)
+    // For an endpoint whose status is text (the configuration answer's "serverStatus"): this text in place of the
+    // status's name.
+    std::optional<std::string> StatusText;
+    // This value in place of the one the endpoint normally gives (the configuration answer's "serverURL").
+    std::optional<std::string> Value;
 
     [[nodiscard]] static FakeWebAnswer WithStatus(std::int32_t status, bool emptyValue = false)
     {
-        return FakeWebAnswer{Fault::None, status, emptyValue};
+        return FakeWebAnswer{Fault::None, status, emptyValue, std::nullopt, std::nullopt};
     }
-    [[nodiscard]] static FakeWebAnswer WithFault(Fault fault) { return FakeWebAnswer{fault, 1, false}; }
+    [[nodiscard]] static FakeWebAnswer WithFault(Fault fault)
+    {
+        return FakeWebAnswer{fault, 1, false, std::nullopt, std::nullopt};
+    }
     [[nodiscard]] static FakeWebAnswer WithHttpStatus(std::int32_t httpStatus)
     {
-        return FakeWebAnswer{Fault::HttpStatus, httpStatus, false};
+        return FakeWebAnswer{Fault::HttpStatus, httpStatus, false, std::nullopt, std::nullopt};
+    }
+    [[nodiscard]] static FakeWebAnswer WithStatusText(std::string text)
+    {
+        return FakeWebAnswer{Fault::None, 1, false, std::move(text), std::nullopt};
+    }
+    [[nodiscard]] static FakeWebAnswer WithValue(std::int32_t status, std::string value)
+    {
+        return FakeWebAnswer{Fault::None, status, false, std::nullopt, std::move(value)};
     }
 };
 
 class FakeWebServer
 {
 public:
+    // The client-configuration service: POST of {"clientOs":"android","clientVersion":...} as JSON.
+    static constexpr const char* kClientConfigPath = "/ccs";
     static constexpr const char* kGuestTokenPath = "/plfe/guesttoken";
     // Google's OAuth 2 token endpoint (the refresh-token grant of the desktop token path).
     static constexpr const char* kGoogleTokenPath = "/oauth2/v4/token";
@@ -126,6 +147,7 @@ private:
     void StallUntilStopped(const httplib::Request& request);
     void Finish(const httplib::Request& request, const std::string& outcome);
 
+    Reply AnswerClientConfig(const httplib::Request& request, const FakeWebAnswer& script);
     Reply AnswerGuestToken(const httplib::Request& request, const FakeWebAnswer& script);
     Reply AnswerGoogleToken(const httplib::Request& request, const FakeWebAnswer& script);
 
