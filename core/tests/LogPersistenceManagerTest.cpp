@@ -59,6 +59,7 @@ class FakeEnvironment final : public IEnvironment
 {
 public:
     std::string ServerBaseURL() const override { return Url; }
+    bool IsLocalEnvironment(std::string_view) const override { return false; }
     std::string Url;
 };
 
