@@ -131,14 +131,12 @@ TEST(MainRoad, ARunWithoutAFrameCountStopsWhenTheRoadEnds)
 
 TEST(MainRoad, ARunWithoutAFrameCountGivesUpAtTheBudgetWhenTheRoadCannotEnd)
 {
-    // Another server: no fake backend answers behind the stand-in, so the road's calls fail and it never ends.
+    // The location prompt is never accepted: the plug-in never starts, so nobody can log in.
     const auto dataDir = FreshDataDir("ruvadi-main-road-budget");
-    ::setenv("RUVADI_DEV_TOKEN", "test-token", 1);
     AppOptions options;
     options.DataDir = dataDir.string();
-    options.Server = "127.0.0.1:9200";
+    options.Scenario = "no-prompt";
     const auto report = ClientApp(options).RunWithReport();
-    ::unsetenv("RUVADI_DEV_TOKEN");
     EXPECT_FALSE(report.RoadDone);
     EXPECT_EQ(report.ExitCode, 1);
     EXPECT_EQ(report.Frames, ClientApp::kRoadFrameBudget);
