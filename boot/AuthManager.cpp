@@ -197,35 +197,17 @@ void AuthManager::OnAuthEvent(AuthEvent authEvent)
 
 Core::IAuthManager::ListenerId AuthManager::AddExternalAuthListener(ExternalAuthListener listener)
 {
-    // The list is the boundary for its listeners: one that fails is logged and the others are still called.
-    return m_externalAuthListeners.Subscribe(
-        [listener = std::move(listener)](AuthEvent authEvent)
-        {
-            try
-            {
-                listener(authEvent);
-            }
-            catch (const std::exception& e)
-            {
-                Log().Exception(e, "in an external auth listener for {0}",
-                                Corvane::Platform::Mirrin::ToString(authEvent));
-            }
-            catch (...)
-            {
-                Log().Error("an external auth listener failed for {0}: unknown exception",
-                            Corvane::Platform::Mirrin::ToString(authEvent));
-            }
-        });
+    return m_externalAuthListeners.Add(std::move(listener));
 }
 
 void AuthManager::RemoveExternalAuthListener(ListenerId id)
 {
-    m_externalAuthListeners.Unsubscribe(id);
+    m_externalAuthListeners.Remove(id);
 }
 
 void AuthManager::CallListeners(AuthEvent authEvent) const
 {
-    m_externalAuthListeners.Raise(authEvent);
+    m_externalAuthListeners.Call(authEvent);
 }
 
 void AuthManager::ProviderLogin(std::string_view providerId, const Auth::IAuthProviderOptions* options,

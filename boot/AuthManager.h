@@ -7,10 +7,10 @@
 // EvtPlayerLogout, logs out of the auth service, clears the plug-in's cache and restarts every system. Created at
 // boot; main thread, except the listener list (compare-and-swap, any thread).
 
+#include "boot/AuthListenerList.h"
 #include "boot/IAuthManager.h"
 #include "core/ISystem.h"
 #include "core/RepeatCall.h"
-#include "platform/native/AtomicEvent.h"
 
 #include <functional>
 #include <memory>
@@ -116,7 +116,7 @@ private:
     bool m_isAuthenticated = false;
     std::vector<std::string> m_kidSafePermissions;
     std::shared_ptr<ISharedLoginConsumerManager> m_sharedLoginConsumer;
-    Corvane::Platform::NativeUtil::AtomicEvent<AuthEvent> m_externalAuthListeners;
+    AuthListenerList m_externalAuthListeners;
     std::optional<ListenerId> m_onAuthEventListener;
     // Completion callbacks may outlive the manager: they hold this weakly.
     std::shared_ptr<AuthManager*> m_self;
