@@ -44,6 +44,7 @@ std::string_view MediaType(std::string_view value)
 
 // The endpoints, one row each. A new endpoint is a row here and its answer function.
 const FakeWebServer::Route FakeWebServer::kRoutes[] = {
+    {kClientConfigPath, "POST", kJson, kJson, &FakeWebServer::AnswerClientConfig},
     {kGuestTokenPath, "POST", kProtobuf, kProtobuf, &FakeWebServer::AnswerGuestToken},
     {kGoogleTokenPath, "POST", kForm, kJson, &FakeWebServer::AnswerGoogleToken},
 };

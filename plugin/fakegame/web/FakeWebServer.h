@@ -20,8 +20,10 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace httplib
@@ -53,21 +55,39 @@ struct FakeWebAnswer
     Fault Kind = Fault::None;
     std::int32_t Status = 1; // the endpoint's own status value (for the guest token: 1 SUCCESS, 4 DISABLED, ...)
     bool EmptyValue = false; // the status without the value it normally carries (SUCCESS without a secret)
+    // For an endpoint whose status is text (the configuration answer's "serverStatus"): this text in place of the
+    // status's name.
+    std::optional<std::string> StatusText;
+    // This value in place of the one the endpoint normally gives (the configuration answer's "serverURL").
+    std::optional<std::string> Value;
 
     [[nodiscard]] static FakeWebAnswer WithStatus(std::int32_t status, bool emptyValue = false)
     {
-        return FakeWebAnswer{Fault::None, status, emptyValue};
+        return FakeWebAnswer{Fault::None, status, emptyValue, std::nullopt, std::nullopt};
     }
-    [[nodiscard]] static FakeWebAnswer WithFault(Fault fault) { return FakeWebAnswer{fault, 1, false}; }
+    [[nodiscard]] static FakeWebAnswer WithFault(Fault fault)
+    {
+        return FakeWebAnswer{fault, 1, false, std::nullopt, std::nullopt};
+    }
     [[nodiscard]] static FakeWebAnswer WithHttpStatus(std::int32_t httpStatus)
     {
-        return FakeWebAnswer{Fault::HttpStatus, httpStatus, false};
+        return FakeWebAnswer{Fault::HttpStatus, httpStatus, false, std::nullopt, std::nullopt};
+    }
+    [[nodiscard]] static FakeWebAnswer WithStatusText(std::string text)
+    {
+        return FakeWebAnswer{Fault::None, 1, false, std::move(text), std::nullopt};
+    }
+    [[nodiscard]] static FakeWebAnswer WithValue(std::int32_t status, std::string value)
+    {
+        return FakeWebAnswer{Fault::None, status, false, std::nullopt, std::move(value)};
     }
 };
 
 class FakeWebServer
 {
 public:
+    // The client-configuration service: POST of {"clientOs":"android","clientVersion":...} as JSON.
+    static constexpr const char* kClientConfigPath = "/ccs";
     static constexpr const char* kGuestTokenPath = "/plfe/guesttoken";
     // Google's OAuth 2 token endpoint (the refresh-token grant of the desktop token path).
     static constexpr const char* kGoogleTokenPath = "/oauth2/v4/token";
@@ -126,6 +146,7 @@ private:
     void StallUntilStopped(const httplib::Request& request);
     void Finish(const httplib::Request& request, const std::string& outcome);
 
+    Reply AnswerClientConfig(const httplib::Request& request, const FakeWebAnswer& script);
     Reply AnswerGuestToken(const httplib::Request& request, const FakeWebAnswer& script);
     Reply AnswerGoogleToken(const httplib::Request& request, const FakeWebAnswer& script);
 
