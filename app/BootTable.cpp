@@ -4,6 +4,10 @@
 #include "app/PlaceholderSystems.h"
 #include "boot/AuthManager.h"
 #include "boot/BootSequenceManager.h"
+#include "boot/ClientConfigManager.h"
+#include "boot/EnvironmentManager.h"
+#include "boot/GameSettingsManager.h"
+#include "boot/LocationManager.h"
 #include "boot/MirrinInit.h"
 #include "boot/SceneManager.h"
 #include "boot/content/AddressablesManager.h"
@@ -39,6 +43,12 @@ std::vector<Core::BootMethod> BootTable()
         BootMethod{"Ruvadi.Core.DownloadTracker", "Create", ExecOnBoot::Default,
                    &Boot::Content::DownloadTracker::Create},
         BootMethod{"Ruvadi.Core.AuthManager", "Create", ExecOnBoot::Default, &Boot::AuthManager::Create},
+        BootMethod{"Ruvadi.Core.ClientConfigManager", "Create", ExecOnBoot::Default,
+                   &Boot::ClientConfigManager::Create},
+        BootMethod{"Ruvadi.Core.EnvironmentManager", "Create", ExecOnBoot::Default, &Boot::EnvironmentManager::Create},
+        BootMethod{"Ruvadi.Core.GameSettingsManager", "Create", ExecOnBoot::Default,
+                   &Boot::GameSettingsManager::Create},
+        BootMethod{"Ruvadi.Core.LocationManager", "Create", ExecOnBoot::Default, &Boot::LocationManager::Create},
         BootMethod{"Ruvadi.Core.SceneManager", "Create", ExecOnBoot::Default, &Boot::SceneManager::Create},
         BootMethod{"Ruvadi.Core.TimeTriggerManager", "Create", ExecOnBoot::Default, &Core::TimeTriggerManager::Create},
         BootMethod{"Ruvadi.Scripts.Core.CorvaneLogServiceManager", "Create", ExecOnBoot::Default,

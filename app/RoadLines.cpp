@@ -1,6 +1,7 @@
 #include "app/RoadLines.h"
 
 #include "app/AppLog.h"
+#include "boot/CCSMessage.h"
 #include "boot/EvtSceneReport.h"
 #include "core/EvtPlayerLogin.h"
 #include "core/EvtPlayerLogout.h"
@@ -65,6 +66,9 @@ void RoadLines::Awake()
             else
                 AppLog().Info("scene {0} retired {1}", report.SceneName, Boot::ToString(report.Scope));
         });
+    m_subscriptions.Move(Core::StaticCh<Boot::CCSMessage>::Subscribe(
+        [](const Boot::CCSMessage& message)
+        { AppLog().Info("CCSMessage: {0} ({1})", message.Message, Boot::ToString(message.ServerStatus)); }));
     m_subscriptions.Move(Core::StaticCh<Core::EvtPlayerLogin>::Subscribe([](const Core::EvtPlayerLogin&)
                                                                          { AppLog().Info("EvtPlayerLogin"); }));
     m_subscriptions.Move(Core::StaticCh<Core::EvtPlayerLogout>::Subscribe([](const Core::EvtPlayerLogout&)

@@ -1,7 +1,8 @@
 #pragma once
 // The road lines of a run that outside checks read: "frame N: system NAME STATUS" for every status change of a
 // system, "scene NAME loaded" as the engine loads a scene, and "scene NAME activated" and
-// "scene NAME retired PARTIAL|FULL" as the scene manager reports them, "server base: HOST" once the environment is
+// "scene NAME retired PARTIAL|FULL" as the scene manager reports them, "CCSMessage: TEXT (STATUS)" for each message of
+// the configuration query, "server base: HOST" once the environment is
 // up, "EvtPlayerLogin" and "EvtPlayerLogout" as the login system sends them, and the game state as its managers
 // announce it: "player ID: codename NAME" when a player record arrives, "templates ready: M templates" at each
 // completed template download, "inventory: whole, N records (KIND COUNT, ...), time stamp T" for the first inventory of

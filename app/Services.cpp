@@ -5,8 +5,14 @@
 #include "app/LoginServices.h"
 #include "app/PlaceholderSystems.h"
 #include "app/PluginSession.h"
+#include "boot/CCSMessage.h"
+#include "boot/ClientConfigEndpoint.h"
+#include "boot/EvtMirrinLocationAndroidPrompt.h"
 #include "boot/IAuthManager.h"
 #include "boot/IBootSequenceManager.h"
+#include "boot/IClientConfigService.h"
+#include "boot/IGameSettingsManager.h"
+#include "boot/ILocationManager.h"
 #include "boot/IMirrinInit.h"
 #include "boot/IMirrinPluginInitializer.h"
 #include "boot/ISceneManager.h"
@@ -14,6 +20,7 @@
 #include "boot/content/IAssetLoader.h"
 #include "boot/content/IDownloadTracker.h"
 #include "core/BootManager.h"
+#include "core/IEnvironment.h"
 #include "core/ISystemManager.h"
 #include "core/ITimerTriggerManager.h"
 #include "core/IUpdateManager.h"
@@ -136,10 +143,17 @@ std::vector<ServiceTable::Row> Services::Rows()
                         PlaceholderSystems::Clear();
                         Core::Singleton<Core::IAuthManager>::Clear();
                         Core::Singleton<Boot::IBootSequenceManager>::Clear();
+                        Core::Singleton<Boot::ILocationManager>::Clear();
+                        Core::Singleton<Boot::IGameSettingsManager>::Clear();
+                        Core::Singleton<Core::IEnvironment>::Clear();
+                        Core::Singleton<Boot::IClientConfigService>::Clear();
                         Core::Singleton<Boot::IMirrinInit>::Clear();
                         // The player record channel keeps its last value: the next run in this process starts
                         // without a player.
                         Core::StaticCh<Protos::ClientPlayerProto>::Clear();
+                        // So are the configuration message and the location prompt.
+                        Core::StaticCh<Boot::CCSMessage>::Clear();
+                        Core::StaticCh<Boot::EvtMirrinLocationAndroidPrompt>::Clear();
                         Core::Singleton<Boot::ISceneManager>::Clear();
                         Core::Singleton<Boot::Content::IDownloadTracker>::Clear();
                         Core::Singleton<Boot::Content::IAssetLoader>::Clear();
@@ -170,6 +184,7 @@ std::vector<ServiceTable::Row> Services::Rows()
     rows.push_back({std::string(kOrder[5]), [this] { return InstallLogin(); },
                     [this]
                     {
+                        Core::Singleton<Boot::ClientConfigEndpoint>::Set(nullptr);
                         if (m_login)
                             m_login->Clear();
                         m_login.reset();
@@ -220,9 +235,29 @@ Core::Result<void> Services::InstallLogin()
         return web.Error();
     m_backend->Web = std::move(*web);
     AppLog().Info("fake web side answering on 127.0.0.1 with a certificate made for this run");
+    // The configuration query asks the fake, whose answer names the fake itself as the game server.
+    Core::Singleton<Boot::ClientConfigEndpoint>::Set(std::make_shared<Boot::ClientConfigEndpoint>(
+        "https://" + m_backend->Web->Host() + FakeGame::FakeWebServer::kClientConfigPath));
+    ScriptClientConfig();
     setup.TrustedCaFile = m_backend->Web->CaFile();
     setup.FallbackDeveloperToken = std::string(FakeGame::FakeAccountStore::kFixtureDeveloperToken);
     return m_login->Install(setup);
+}
+
+void Services::ScriptClientConfig()
+{
+    using Answer = FakeGame::FakeWebAnswer;
+    constexpr std::int32_t kOffline = 2;
+    constexpr std::int32_t kUpgradeClient = 3;
+    std::vector<Answer> answers;
+    if (m_options.Scenario == "ccs-offline")
+        answers.push_back(Answer::WithStatus(kOffline));
+    else if (m_options.Scenario == "ccs-upgrade")
+        answers.push_back(Answer::WithStatus(kUpgradeClient));
+    else if (m_options.Scenario == "ccs-garbage")
+        answers.push_back(Answer::WithFault(Answer::Fault::Unparsable));
+    if (!answers.empty())
+        m_backend->Web->Script(FakeGame::FakeWebServer::kClientConfigPath, std::move(answers));
 }
 
 bool Services::WebRequestsInFlight() const

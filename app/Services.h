@@ -83,6 +83,8 @@ private:
     [[nodiscard]] std::vector<ServiceTable::Row> Rows();
     [[nodiscard]] Core::Result<void> InstallPlugin();
     [[nodiscard]] Core::Result<void> InstallLogin();
+    // The configuration service's answers of the ccs-* scenarios.
+    void ScriptClientConfig();
     void WaitForWebRequests();
     // The outage scenario: the game calls fail from the first frame until kOutageSeconds have passed.
     void StepOutage();
