@@ -101,6 +101,9 @@ AuthManager::~AuthManager()
 
 Core::RepeatCall AuthManager::Startup(float /*deltaTime*/)
 {
+    // A stop of the systems ends the wait for a login that can no longer come.
+    if (Core::SystemHelper::StopRequested())
+        return Core::RepeatCall::Done;
     if (!m_authService)
         Build();
     return m_isAuthenticated ? Core::RepeatCall::Done : Core::RepeatCall::Again;

@@ -34,6 +34,9 @@ BootSequenceManager::~BootSequenceManager()
 
 Core::RepeatCall BootSequenceManager::Startup(float /*deltaTime*/)
 {
+    // A stop of the systems ends the wait for an auth service that can no longer be built.
+    if (Core::SystemHelper::StopRequested())
+        return Core::RepeatCall::Done;
     // Get: the login system may not be installed in a run without logins; the boot sequence then waits.
     auto* auth = Core::Singleton<Core::IAuthManager>::Get();
     if (auth == nullptr || auth->GetAuthService() == nullptr)

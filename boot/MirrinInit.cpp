@@ -53,6 +53,9 @@ MirrinInit::MirrinInit()
 
 Core::RepeatCall MirrinInit::Startup(float deltaTime)
 {
+    // A stop of the systems ends the wait for a prompt that can no longer be accepted.
+    if (Core::SystemHelper::StopRequested())
+        return Core::RepeatCall::Done;
     auto& prefs = Core::Singleton<Engine::Runtime>::Require().Prefs();
     if (Core::PlayerPrefsHelper::GetBool(prefs, Core::PlayerPrefsHelper::LOCATION_PERMISSION_ASKED_ONCE_KEY, false))
     {

@@ -192,6 +192,20 @@ TEST_F(BootChainTest, LogoutRestartsEverythingWithEachListenerOnce)
     EXPECT_EQ(std::count(m_scenes.Calls.begin(), m_scenes.Calls.end(), "Activate Login"), 3);
 }
 
+// A stop of the systems ends the login system's wait for a login, and with it the stop does not wait for ever.
+TEST_F(BootChainTest, AStopEndsTheWaitForALogin)
+{
+    Build();
+    m_authSwap = Core::Singleton<Core::IAuthManager>::Temp(m_chain->Auth);
+    Frames(3);
+    ASSERT_EQ(Status("auth_manager"), Core::SystemStatus::Startup);
+    bool stopped = false;
+    m_systems->Shutdown([&stopped] { stopped = true; });
+    Frames(10);
+    EXPECT_TRUE(stopped);
+    EXPECT_EQ(m_loginCount, 0);
+}
+
 TEST_F(BootChainTest, TheBootSequenceIsDoneInTheCallThatFirstSeesTheService)
 {
     AuthManager auth(AuthFactory());
