@@ -40,6 +40,8 @@ TEST_P(BootScenario, EndsAsTheFakesScriptIt)
     options.Scenario = row.Scenario;
     EXPECT_EQ(ClientApp(options).Run(), row.ExitCode);
     EXPECT_EQ(capture.Containing("I [app] EvtPlayerLogin").size(), row.Logins);
+    EXPECT_EQ(capture.Containing("I [app.plugin] session event Authorized").size(), row.Logins);
+    EXPECT_EQ(capture.Containing("HandleAuthEvents: Authorized").size(), row.Logins);
     for (const char* line : row.Lines)
         EXPECT_EQ(capture.Containing(line).size(), 1u) << line;
     for (const char* line : row.Absent)
