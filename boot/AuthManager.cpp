@@ -225,32 +225,43 @@ void AuthManager::ProviderLogin(std::string_view providerId, const Auth::IAuthPr
         CallListeners(AuthEvent::Undefined);
         return;
     }
+    FollowLogin(m_authService->Login(std::string(providerId), options, sessionOptions), LoginCall::Provider);
+}
+
+void AuthManager::FollowLogin(Promises::Future<Auth::AuthResult> login, LoginCall call)
+{
     auto weak = std::weak_ptr<AuthManager*>(m_self);
-    m_authService->Login(std::string(providerId), options, sessionOptions)
+    login
         .OnSucceeded(
-            [weak](const Auth::AuthResult& result)
+            [weak, call](const Auth::AuthResult& result)
             {
                 const auto self = weak.lock();
                 if (!self || !*self)
                     return;
                 (*self)->CallListeners(result.AuthStatus);
+                const auto status = Corvane::Platform::Mirrin::ToString(result.AuthStatus);
                 if (result.AuthStatus == AuthEvent::Authorized)
-                    Log().Debug("Auth Status is Authorized with login result {0}",
-                                Corvane::Platform::Mirrin::ToString(result.AuthStatus));
+                    Log().Debug("Auth Status is Authorized with login result {0}", status);
+                else if (call == LoginCall::Provider)
+                    Log().Error("Received error login result status {0}", status);
                 else
-                    Log().Error("Received error login result status {0}",
-                                Corvane::Platform::Mirrin::ToString(result.AuthStatus));
+                    // A cached login that the server refuses is no error of the client's.
+                    Log().Debug("Received error cached login result status {0}", status);
             })
-        .OnFailed(
-            [weak](const Promises::ExceptionPtr& exception)
-            {
-                const auto self = weak.lock();
-                if (!self || !*self)
-                    return;
-                (*self)->CallListeners(AuthEvent::Undefined);
-                Log().Error("{0}", ExceptionMessage(exception));
-            })
+        .OnFailed(ListenersHearFailure())
         .Dispose();
+}
+
+std::function<void(const Promises::ExceptionPtr&)> AuthManager::ListenersHearFailure() const
+{
+    return [weak = std::weak_ptr<AuthManager*>(m_self)](const Promises::ExceptionPtr& exception)
+    {
+        const auto self = weak.lock();
+        if (!self || !*self)
+            return;
+        (*self)->CallListeners(AuthEvent::Undefined);
+        Log().Error("{0}", ExceptionMessage(exception));
+    };
 }
 
 void AuthManager::DoLoginGoogle()
@@ -363,32 +374,7 @@ void AuthManager::DoLoginCached()
         CachedSharedLogin();
         return;
     }
-    auto weak = std::weak_ptr<AuthManager*>(m_self);
-    m_authService->LoginWithCachedCredentials()
-        .OnSucceeded(
-            [weak](const Auth::AuthResult& result)
-            {
-                const auto self = weak.lock();
-                if (!self || !*self)
-                    return;
-                (*self)->CallListeners(result.AuthStatus);
-                if (result.AuthStatus == AuthEvent::Authorized)
-                    Log().Debug("Auth Status is Authorized with login result {0}",
-                                Corvane::Platform::Mirrin::ToString(result.AuthStatus));
-                else
-                    Log().Debug("Received error cached login result status {0}",
-                                Corvane::Platform::Mirrin::ToString(result.AuthStatus));
-            })
-        .OnFailed(
-            [weak](const Promises::ExceptionPtr& exception)
-            {
-                const auto self = weak.lock();
-                if (!self || !*self)
-                    return;
-                (*self)->CallListeners(AuthEvent::Undefined);
-                Log().Error("{0}", ExceptionMessage(exception));
-            })
-        .Dispose();
+    FollowLogin(m_authService->LoginWithCachedCredentials(), LoginCall::Cached);
 }
 
 void AuthManager::CachedSharedLogin()
@@ -429,15 +415,7 @@ void AuthManager::CachedSharedLogin()
                 (*self)->CallListeners(AuthEvent::Unauthorized);
                 Log().Debug("Shared Login cached login failed with result status {0}", Core::DeclaredEnumName(result));
             })
-        .OnFailed(
-            [weak](const Promises::ExceptionPtr& exception)
-            {
-                const auto self = weak.lock();
-                if (!self || !*self)
-                    return;
-                (*self)->CallListeners(AuthEvent::Undefined);
-                Log().Error("{0}", ExceptionMessage(exception));
-            })
+        .OnFailed(ListenersHearFailure())
         .Dispose();
 }
 

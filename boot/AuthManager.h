@@ -101,6 +101,15 @@ private:
     void Build();
     void OnAuthEvent(AuthEvent authEvent);
     void CallListeners(AuthEvent authEvent) const;
+    enum class LoginCall
+    {
+        Provider,
+        Cached,
+    };
+    // Tells the listeners how the login ended and logs it.
+    void FollowLogin(Corvane::Platform::Promises::Future<Corvane::Platform::Auth::AuthResult> login, LoginCall call);
+    // A failed login: the listeners hear Undefined and the failure is logged.
+    [[nodiscard]] std::function<void(const Corvane::Platform::Promises::ExceptionPtr&)> ListenersHearFailure() const;
     void ProviderLogin(std::string_view providerId, const Corvane::Platform::Auth::IAuthProviderOptions* options,
                        const Corvane::Platform::Auth::AuthSessionOptions& sessionOptions);
     void CachedSharedLogin();
