@@ -266,15 +266,12 @@ Core::RepeatCall ClientConfigManager::ReadSuccess(const std::string& body)
     switch (status)
     {
     case ServerStatus::NOT_SET:
-        StartRetry();
-        Core::StaticCh<CCSMessage>::Set(CCSMessage{answer->Message, ServerStatus::NOT_SET});
-        Log().Info("Server status is Unknown.");
-        return Core::RepeatCall::Again;
     case ServerStatus::OFFLINE:
+        // Asked again every interval without limit: the service answered, so the error count stays.
         m_serverStatus = status;
         StartRetry();
-        Core::StaticCh<CCSMessage>::Set(CCSMessage{answer->Message, ServerStatus::OFFLINE});
-        Log().Info("Server is Offline.");
+        Core::StaticCh<CCSMessage>::Set(CCSMessage{answer->Message, status});
+        Log().Info(status == ServerStatus::OFFLINE ? "Server is Offline." : "Server status is Unknown.");
         return Core::RepeatCall::Again;
     case ServerStatus::UPGRADE_CLIENT:
         m_serverStatus = status;

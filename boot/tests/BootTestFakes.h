@@ -1,12 +1,13 @@
 #pragma once
 // Stand-ins for the boot systems' tests: a scripted auth service (logins and logouts completed by the test), the
 // login platform over the identity fakes, an environment, a scene manager that records its calls, a secure store
-// in memory, named systems that come up when told, and a start-up test base: the real system manager on a fake
+// in memory (BootTestServices.h), named systems that come up when told, and a start-up test base: the real system manager on a fake
 // frame loop with the real plug-in client started from our libCorvaneLabsPlugin.so. Test-only.
 
 #include "boot/ILoginPlatform.h"
 #include "boot/IMirrinPluginInitializer.h"
 #include "boot/ISceneManager.h"
+#include "boot/tests/BootTestServices.h"
 #include "core/IEnvironment.h"
 #include "core/ISystem.h"
 #include "core/Singleton.h"
@@ -159,25 +160,6 @@ public:
     void UnloadBootScene() override { Calls.push_back("UnloadBootScene"); }
     [[nodiscard]] bool IsBusy() const override { return false; }
     std::vector<std::string> Calls;
-};
-
-class MemorySecureStore final : public Engine::ISecureStore
-{
-public:
-    [[nodiscard]] std::optional<std::string> GetString(std::string_view key) const override
-    {
-        const auto found = m_values.find(std::string(key));
-        return found == m_values.end() ? std::nullopt : std::optional<std::string>(found->second);
-    }
-    [[nodiscard]] bool SetString(std::string_view key, std::string_view value) override
-    {
-        m_values[std::string(key)] = std::string(value);
-        return true;
-    }
-    [[nodiscard]] bool DeleteKey(std::string_view key) override { return m_values.erase(std::string(key)) > 0; }
-
-private:
-    std::map<std::string, std::string> m_values;
 };
 
 // A system under a name of the chain that comes up once the test opens it.

@@ -1,0 +1,189 @@
+#include "engine/ManualClock.h"
+#include "engine/Runtime.h"
+#include "engine/WebRequest.h"
+#include "plugin/fakegame/web/FakeWebServer.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <unistd.h>
+#include <utility>
+#include <vector>
+
+namespace Ruvadi::FakeGame
+{
+namespace
+{
+
+using Fault = FakeWebAnswer::Fault;
+using Headers = std::vector<std::pair<std::string, std::string>>;
+
+constexpr const char* kQuery = R"({"clientOs":"android","clientVersion":"0.12.0"})";
+
+Headers ClientHeaders()
+{
+    return {{"Content-Type", "application/json"}, {"charset", "utf-8"}};
+}
+
+class FakeWebClientConfigTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        auto started = FakeWebServer::Start(m_folder.string(), FakeAccountStore::Open({}, *m_clock));
+        ASSERT_TRUE(started) << started.Error().Message;
+        m_web = std::move(*started);
+    }
+    void TearDown() override
+    {
+        m_web.reset();
+        std::error_code ignored;
+        std::filesystem::remove_all(m_folder, ignored);
+    }
+
+    // One query to "/ccs" as given (blocking on the transfer, then one frame).
+    Engine::WebResponse Query(const std::string& body = kQuery, const Headers& headers = ClientHeaders(),
+                              const std::string& method = "POST")
+    {
+        auto request =
+            Engine::WebRequest::Create(method, "https://" + m_web->Host() + FakeWebServer::kClientConfigPath);
+        for (const auto& [name, value] : headers)
+            request->SetRequestHeader(name, value);
+        request->SetUploadBody(body);
+        request->SetCaCertificateFile(m_web->CaFile());
+        std::optional<Engine::WebResponse> answer;
+        request->Send(m_runtime, [&](const Engine::WebResponse& response) { answer = response; });
+        request->Wait();
+        m_runtime.Tick();
+        return answer.value_or(Engine::WebResponse{});
+    }
+
+    std::filesystem::path m_folder =
+        std::filesystem::temp_directory_path() / ("ruvadi_fake_web_ccs_" + std::to_string(::getpid()));
+    std::shared_ptr<Engine::ManualClock> m_clock = std::make_shared<Engine::ManualClock>();
+    Engine::Runtime m_runtime{m_clock, Engine::AppInfo{}, Engine::DeviceInfo{}};
+    std::unique_ptr<FakeWebServer> m_web;
+};
+
+TEST_F(FakeWebClientConfigTest, NamesItselfAsTheActiveServerByDefault)
+{
+    const auto response = Query();
+    ASSERT_TRUE(response.Succeeded) << response.Error;
+    EXPECT_EQ(response.StatusCode, 200);
+    const auto answer = nlohmann::json::parse(response.Body);
+    EXPECT_EQ(answer.at("serverURL"), m_web->Host());
+    EXPECT_EQ(answer.at("serverStatus"), "ACTIVE");
+    EXPECT_EQ(answer.at("message"), "");
+    EXPECT_EQ(m_web->TakeRequestLines(), std::vector<std::string>{"fake web: POST /ccs -> 200"});
+}
+
+struct CcsScriptCase
+{
+    const char* Name;
+    FakeWebAnswer Script;
+    long HttpStatus;
+    std::optional<std::string> ServerUrl; // none: the fake's own host
+    std::string ServerStatus;             // for a 200 JSON answer
+    bool HasMessage;
+};
+
+class FakeWebClientConfigScripts : public FakeWebClientConfigTest, public testing::WithParamInterface<CcsScriptCase>
+{
+};
+
+TEST_P(FakeWebClientConfigScripts, AnswersTheScriptOnceThenActive)
+{
+    const auto& row = GetParam();
+    m_web->Script(FakeWebServer::kClientConfigPath, {row.Script});
+    const auto response = Query();
+    ASSERT_TRUE(response.Succeeded) << response.Error;
+    EXPECT_EQ(response.StatusCode, row.HttpStatus);
+    if (row.HttpStatus == 200 && !row.ServerStatus.empty())
+    {
+        const auto answer = nlohmann::json::parse(response.Body);
+        EXPECT_EQ(answer.at("serverURL"), row.ServerUrl.value_or(m_web->Host()));
+        EXPECT_EQ(answer.at("serverStatus"), row.ServerStatus);
+        EXPECT_EQ(!answer.at("message").get<std::string>().empty(), row.HasMessage);
+    }
+    else if (row.HttpStatus == 200)
+        EXPECT_TRUE(nlohmann::json::parse(response.Body, nullptr, false).is_discarded()) << response.Body;
+
+    EXPECT_EQ(nlohmann::json::parse(Query().Body).at("serverStatus"), "ACTIVE");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, FakeWebClientConfigScripts,
+    testing::Values(
+        CcsScriptCase{"LowerCaseActive", FakeWebAnswer::WithStatusText("active"), 200, std::nullopt, "active", false},
+        CcsScriptCase{"StatusNumber", FakeWebAnswer::WithStatusText("1"), 200, std::nullopt, "1", false},
+        CcsScriptCase{"Offline", FakeWebAnswer::WithStatus(2), 200, std::nullopt, "OFFLINE", true},
+        CcsScriptCase{"UpgradeClient", FakeWebAnswer::WithStatus(3), 200, std::nullopt, "UPGRADE_CLIENT", true},
+        CcsScriptCase{"NotSet", FakeWebAnswer::WithStatus(0), 200, std::nullopt, "NOT_SET", false},
+        CcsScriptCase{"UnnamedStatus", FakeWebAnswer::WithStatus(9), 200, std::nullopt, "9", false},
+        CcsScriptCase{"ServerUrlNotAHost", FakeWebAnswer::WithValue(1, "https://evil.example/x"), 200,
+                      "https://evil.example/x", "ACTIVE", false},
+        CcsScriptCase{"EmptyServerUrl", FakeWebAnswer::WithStatus(1, true), 200, "", "ACTIVE", false},
+        CcsScriptCase{"HttpError", FakeWebAnswer::WithFault(Fault::HttpError), 500, std::nullopt, "", false},
+        CcsScriptCase{"NotJson", FakeWebAnswer::WithFault(Fault::Unparsable), 200, std::nullopt, "", false}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+TEST_F(FakeWebClientConfigTest, AnEmptyStatusTextIsSentAsIs)
+{
+    m_web->Script(FakeWebServer::kClientConfigPath, {FakeWebAnswer::WithStatusText("")});
+    EXPECT_EQ(nlohmann::json::parse(Query().Body).at("serverStatus"), "");
+}
+
+struct CcsRefusalCase
+{
+    const char* Name;
+    const char* Method;
+    std::string Body;
+    Headers RequestHeaders;
+    long HttpStatus;
+};
+
+class FakeWebClientConfigRefusal : public FakeWebClientConfigTest, public testing::WithParamInterface<CcsRefusalCase>
+{
+};
+
+TEST_P(FakeWebClientConfigRefusal, RefusesAQueryThatIsNotTheClients)
+{
+    const auto& row = GetParam();
+    const auto response = Query(row.Body, row.RequestHeaders, row.Method);
+    ASSERT_TRUE(response.Succeeded) << response.Error;
+    EXPECT_EQ(response.StatusCode, row.HttpStatus);
+    EXPECT_EQ(m_web->TakeRequestLines(), std::vector<std::string>{"fake web: " + std::string(row.Method) + " /ccs -> " +
+                                                                  std::to_string(row.HttpStatus)});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, FakeWebClientConfigRefusal,
+    testing::Values(
+        CcsRefusalCase{"Get", "GET", kQuery, ClientHeaders(), 405},
+        CcsRefusalCase{"FormBody",
+                       "POST",
+                       kQuery,
+                       {{"Content-Type", "application/x-www-form-urlencoded"}, {"charset", "utf-8"}},
+                       415},
+        CcsRefusalCase{"ContentTypeWithParameters",
+                       "POST",
+                       kQuery,
+                       {{"Content-Type", "application/json; charset=utf-8"}, {"charset", "utf-8"}},
+                       400},
+        CcsRefusalCase{"NoCharsetHeader", "POST", kQuery, {{"Content-Type", "application/json"}}, 400},
+        CcsRefusalCase{
+            "OtherCharset", "POST", kQuery, {{"Content-Type", "application/json"}, {"charset", "latin1"}}, 400},
+        CcsRefusalCase{"MembersInTheOtherOrder", "POST", R"({"clientVersion":"0.12.0","clientOs":"android"})",
+                       ClientHeaders(), 400},
+        CcsRefusalCase{"SpacedJson", "POST", R"({"clientOs": "android", "clientVersion": "0.12.0"})", ClientHeaders(),
+                       400},
+        CcsRefusalCase{"OtherVersion", "POST", R"({"clientOs":"android","clientVersion":"0.11.0"})", ClientHeaders(),
+                       400}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+} // namespace
+} // namespace Ruvadi::FakeGame
