@@ -11,8 +11,18 @@ namespace Ruvadi::Boot
 
 std::int64_t AuthListenerList::Add(Listener listener)
 {
-    return m_listeners.Subscribe(
-        [listener = std::move(listener)](Corvane::Platform::Mirrin::AuthEvent authEvent)
+    return m_listeners.Subscribe(std::move(listener));
+}
+
+void AuthListenerList::Remove(std::int64_t id)
+{
+    m_listeners.Unsubscribe(id);
+}
+
+void AuthListenerList::Call(Corvane::Platform::Mirrin::AuthEvent authEvent) const
+{
+    m_listeners.ForEach(
+        [authEvent](const Listener& listener)
         {
             try
             {
@@ -29,16 +39,6 @@ std::int64_t AuthListenerList::Add(Listener listener)
                                          Corvane::Platform::Mirrin::ToString(authEvent));
             }
         });
-}
-
-void AuthListenerList::Remove(std::int64_t id)
-{
-    m_listeners.Unsubscribe(id);
-}
-
-void AuthListenerList::Call(Corvane::Platform::Mirrin::AuthEvent authEvent) const
-{
-    m_listeners.Raise(authEvent);
 }
 
 } // namespace Ruvadi::Boot
