@@ -1,8 +1,8 @@
 #pragma once
 // Stand-ins for the boot systems' tests: a scripted auth service (logins and logouts completed by the test), the
 // login platform over the identity fakes, an environment, a scene manager that records its calls, a secure store
-// in memory (BootTestServices.h), named systems that come up when told, and a start-up test base: the real system manager on a fake
-// frame loop with the real plug-in client started from our libCorvaneLabsPlugin.so. Test-only.
+// in memory (BootTestServices.h), named systems that come up when told, and a start-up test base: the real system
+// manager on a fake frame loop with the real plug-in client started from our libCorvaneLabsPlugin.so. Test-only.
 
 #include "boot/ILoginPlatform.h"
 #include "boot/IMirrinPluginInitializer.h"
