@@ -121,7 +121,20 @@ TEST_F(BootChainTest, StatusChangesFollowTheDependencies)
     EXPECT_LE(frameOf("boot_sequence_manager Up"), frameOf("auth_manager Startup") + 1);
 }
 
-TEST_F(BootChainTest, CachedCredentialsShowTheLoadingScreenAndTheFirstFailureHidesItOnce)
+struct CachedLoginCase
+{
+    const char* Name;
+    std::optional<AuthEvent> First; // none: the cached login fails
+    int Hides;
+};
+
+class CachedLoginScreen : public BootChainTest, public testing::WithParamInterface<CachedLoginCase>
+{
+};
+
+// With cached credentials the loading screen covers the login; the first event that is not Authorized hides it,
+// once, and a later manual login does not reach the boot sequence.
+TEST_P(CachedLoginScreen, HidesTheLoadingScreenOnlyForTheFirstFailure)
 {
     m_cachedProvider = "guest_login_token";
     Build();
@@ -130,25 +143,21 @@ TEST_F(BootChainTest, CachedCredentialsShowTheLoadingScreenAndTheFirstFailureHid
     EXPECT_EQ(m_scenes.Calls,
               (std::vector<std::string>{"Activate Login", "Activate LoadingScreen", "UnloadBootScene"}));
     m_chain->Auth.DoLoginCached();
-    Service().Complete(AuthEvent::UserNotFound);
-    // A later manual login does not reach the boot sequence.
+    if (GetParam().First)
+        Service().Complete(*GetParam().First);
+    else
+        Service().Fail("the front end is down");
     m_chain->Auth.DoLoginGuest();
     Service().Complete(AuthEvent::Unauthorized);
-    EXPECT_EQ(std::count(m_scenes.Calls.begin(), m_scenes.Calls.end(), "HideLoadingScreen"), 1);
+    EXPECT_EQ(std::count(m_scenes.Calls.begin(), m_scenes.Calls.end(), "HideLoadingScreen"), GetParam().Hides);
 }
 
-TEST_F(BootChainTest, AnAuthorizedCachedLoginKeepsTheLoadingScreen)
-{
-    m_cachedProvider = "guest_login_token";
-    Build();
-    m_authSwap = Core::Singleton<Core::IAuthManager>::Temp(m_chain->Auth);
-    Frames(3);
-    m_chain->Auth.DoLoginCached();
-    Service().Complete(AuthEvent::Authorized);
-    m_chain->Auth.DoLoginGuest();
-    Service().Complete(AuthEvent::Unauthorized);
-    EXPECT_EQ(std::count(m_scenes.Calls.begin(), m_scenes.Calls.end(), "HideLoadingScreen"), 0);
-}
+INSTANTIATE_TEST_SUITE_P(Cases, CachedLoginScreen,
+                         testing::Values(CachedLoginCase{"UserNotFound", AuthEvent::UserNotFound, 1},
+                                         CachedLoginCase{"Unauthorized", AuthEvent::Unauthorized, 1},
+                                         CachedLoginCase{"Failure", std::nullopt, 1},
+                                         CachedLoginCase{"Authorized", AuthEvent::Authorized, 0}),
+                         [](const auto& info) { return std::string(info.param.Name); });
 
 TEST_F(BootChainTest, WhileTheConfigurationWaitsTheBootSequenceIsNeverCalled)
 {
