@@ -52,37 +52,6 @@ Result<double> ParseSeconds(std::string_view text)
     return value;
 }
 
-// A host name (letters, digits, '-' and '.', as in DNS names and dotted IPv4 addresses) or a bracketed IPv6
-// address, then ':' and a port from 1 to 65535.
-bool IsHostPort(std::string_view text)
-{
-    const auto colon = text.rfind(':');
-    if (colon == std::string_view::npos)
-        return false;
-    const auto host = text.substr(0, colon);
-    const auto port = text.substr(colon + 1);
-    int portNumber = 0;
-    const auto [end, error] = std::from_chars(port.data(), port.data() + port.size(), portNumber);
-    if (port.empty() || error != std::errc{} || end != port.data() + port.size() || portNumber < 1 ||
-        portNumber > 65535 || !std::all_of(port.begin(), port.end(), IsDigit))
-        return false;
-    constexpr std::size_t kMaxHostChars = 253;
-    if (host.size() > 2 && host.front() == '[' && host.back() == ']')
-    {
-        const auto address = host.substr(1, host.size() - 2);
-        return std::all_of(address.begin(), address.end(),
-                           [](char c) {
-                               return IsDigit(c) || c == ':' || c == '.' || (c >= 'a' && c <= 'f') ||
-                                      (c >= 'A' && c <= 'F');
-                           });
-    }
-    if (host.empty() || host.size() > kMaxHostChars || host.front() == '-' || host.front() == '.')
-        return false;
-    return std::all_of(
-        host.begin(), host.end(),
-        [](char c) { return IsDigit(c) || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '-' || c == '.'; });
-}
-
 // WxH in whole pixels, each side from 1 to 16384.
 Result<std::pair<int, int>> ParseScreen(std::string_view text)
 {
@@ -160,9 +129,9 @@ Result<AppOptions> AppOptions::Parse(std::span<const std::string_view> args, Bui
             options.UiSample = true;
             continue;
         }
-        if (arg != "--frames" && arg != "--dt" && arg != "--data-dir" && arg != "--plugin-dir" && arg != "--server" &&
-            arg != "--login" && arg != "--input" && arg != "--screen" && arg != "--scenario" && arg != "--link" &&
-            arg != "--screenshot" && arg != "--screenshot-frame" && arg != "--camera-image")
+        if (arg != "--frames" && arg != "--dt" && arg != "--data-dir" && arg != "--plugin-dir" && arg != "--login" &&
+            arg != "--input" && arg != "--screen" && arg != "--scenario" && arg != "--link" && arg != "--screenshot" &&
+            arg != "--screenshot-frame" && arg != "--camera-image")
             return Result<AppOptions>::Fail(ErrorCode::InvalidInput, Core::Format("unknown option '{0}'", arg));
         if (i + 1 >= args.size())
             return Result<AppOptions>::Fail(ErrorCode::Truncated, Core::Format("{0} needs a value", arg));
@@ -186,14 +155,6 @@ Result<AppOptions> AppOptions::Parse(std::span<const std::string_view> args, Bui
             if (value.empty())
                 return Result<AppOptions>::Fail(ErrorCode::InvalidInput, "--plugin-dir needs a folder");
             options.PluginDir = std::string(value);
-        }
-        else if (arg == "--server")
-        {
-            if (!IsHostPort(value))
-                return Result<AppOptions>::Fail(
-                    ErrorCode::InvalidInput,
-                    Core::Format("--server needs HOST:PORT with a port from 1 to 65535, not '{0}'", value));
-            options.Server = std::string(value);
         }
         else if (arg == "--input")
         {
@@ -241,9 +202,12 @@ Result<AppOptions> AppOptions::Parse(std::span<const std::string_view> args, Bui
         }
         else if (arg == "--scenario")
         {
-            if (value != "outage")
-                return Result<AppOptions>::Fail(ErrorCode::InvalidInput,
-                                                Core::Format("--scenario is outage, not '{0}'", value));
+            if (std::find(kScenarios.begin(), kScenarios.end(), value) == kScenarios.end())
+                return Result<AppOptions>::Fail(
+                    ErrorCode::InvalidInput,
+                    Core::Format("--scenario is outage, logout, ccs-offline, ccs-upgrade, ccs-garbage or no-prompt, "
+                                 "not '{0}'",
+                                 value));
             options.Scenario = std::string(value);
         }
         else if (arg == "--link")
@@ -267,22 +231,25 @@ Result<AppOptions> AppOptions::Parse(std::span<const std::string_view> args, Bui
 
 std::string AppOptions::Usage()
 {
-    return "usage: ruvadi [--frames N] [--dt SECONDS] [--data-dir DIR] [--plugin-dir DIR] [--server HOST:PORT]\n"
+    return "usage: ruvadi [--frames N] [--dt SECONDS] [--data-dir DIR] [--plugin-dir DIR]\n"
            "              [--login developer|guest|google|facebook|none] [--link google|facebook]\n"
-           "              [--scenario outage] [--editor] [--input FILE] [--screen WxH] [--tween-demo]\n"
+           "              [--scenario NAME] [--editor] [--input FILE] [--screen WxH] [--tween-demo]\n"
            "              [--ui-sample] [--screenshot FILE [--screenshot-frame N]] [--camera-image FILE]\n"
            "              [--help]\n"
            "  --frames N        frames to run (default: until the main road ends, at most 3000)\n"
            "  --dt SECONDS      fixed frame time of the headless clock (default 0.0333)\n"
            "  --data-dir DIR    folder for preferences and caches (default $XDG_DATA_HOME/ruvadi)\n"
            "  --plugin-dir DIR  folder of libCorvaneLabsPlugin.so (default: beside the executable)\n"
-           "  --server H:P      server of the session (default 127.0.0.1:9100)\n"
-           "  --login KIND      developer (token from RUVADI_DEV_TOKEN; implies --editor), guest, google,\n"
-           "                    facebook (on their fakes), or none\n"
+           "  --login KIND      developer (token from RUVADI_DEV_TOKEN; implies --editor), guest, google\n"
+           "                    (on a local server the developer login), facebook (on its fake), or none\n"
            "                    (default: developer in a development build, else guest); a start with cached\n"
            "                    credentials signs in with them, unless none\n"
            "  --link PROVIDER   after a guest login, link google or facebook to the account and sign in with it\n"
-           "  --scenario outage every game call fails for the first 10 s of the run (embedded fake server only)\n"
+           "  --scenario NAME   outage: every game call fails for the first 10 s of the run; logout: log out once\n"
+           "                    signed in and sign in again after the restart; ccs-offline: the configuration\n"
+           "                    service answers OFFLINE once; ccs-upgrade: it asks for a client upgrade;\n"
+           "                    ccs-garbage: its answer is not JSON; no-prompt: the location prompt is never\n"
+           "                    accepted\n"
            "  --editor          the desktop development run (development builds only)\n"
            "  --tween-demo      run the engine alone with the tween demo (frame time from --dt)\n"
            "  --input FILE      play the scripted input of the file (grammar in docs/EngineUI.md)\n"

@@ -3,6 +3,7 @@
 
 #include "core/Result.h"
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -24,23 +25,24 @@ struct AppOptions
 
     // Frames to run; unset: until the main road ends (or the road's frame budget passes).
     std::optional<std::int64_t> Frames;
-    double FrameSeconds = 1.0 / 30;        // fixed frame time of the headless clock
-    std::string DataDir;                   // preference and cache files; empty: the default folder
-    std::string PluginDir;                 // folder of libCorvaneLabsPlugin.so; empty: beside the executable
-    std::string Server = "127.0.0.1:9100"; // host:port of the server session
-    std::string Login = "developer";       // developer, guest, google, facebook or none; guest in a release build
-    std::string Link;                      // --link google|facebook: upgrade the guest after its login; empty: none
-    bool Editor = false;                   // --editor: the desktop development run (--login developer implies it)
-    bool UiSample = false;                 // run the engine's UI sample alone (no boot, no plug-in)
-    std::string InputFile;                 // scripted input to play; empty: none
-    std::string CameraImage;               // --camera-image: a still image the device camera shows; empty: none
-    std::optional<int> ScreenWidth;        // the screen in pixels; unset: the engine's default
+    double FrameSeconds = 1.0 / 30;  // fixed frame time of the headless clock
+    std::string DataDir;             // preference and cache files; empty: the default folder
+    std::string PluginDir;           // folder of libCorvaneLabsPlugin.so; empty: beside the executable
+    std::string Login = "developer"; // developer, guest, google, facebook or none; guest in a release build
+    std::string Link;                // --link google|facebook: upgrade the guest after its login; empty: none
+    bool Editor = false;             // --editor: the desktop development run (--login developer implies it)
+    bool UiSample = false;           // run the engine's UI sample alone (no boot, no plug-in)
+    std::string InputFile;           // scripted input to play; empty: none
+    std::string CameraImage;         // --camera-image: a still image the device camera shows; empty: none
+    std::optional<int> ScreenWidth;  // the screen in pixels; unset: the engine's default
     std::optional<int> ScreenHeight;
     bool Help = false;
     std::string ScreenshotFile;                  // --screenshot: the PNG to write; empty: no picture
     std::optional<std::int64_t> ScreenshotFrame; // --screenshot-frame: the frame; unset: the run's last
-    bool TweenDemo = false;                      // the engine alone, playing the tween demo (app/TweenDemo.h)
-    std::string Scenario; // --scenario: empty, or outage (every game call fails for the first 10 s; embedded only)
+    bool TweenDemo = false; // the engine alone, playing the tween demo (app/TweenDemo.h)
+    std::string Scenario;   // --scenario: empty or one of kScenarios (the fakes' scripts; see Usage)
+    static constexpr std::array<std::string_view, 6> kScenarios = {"outage",      "logout",      "ccs-offline",
+                                                                   "ccs-upgrade", "ccs-garbage", "no-prompt"};
 
     // The editor run: asked for, or implied by the developer login.
     [[nodiscard]] bool IsEditorRun() const { return Editor || Login == "developer"; }

@@ -1,7 +1,14 @@
 #include "app/BootTable.h"
 
 #include "app/CorvaneLogServiceManager.h"
-#include "app/SessionPlaceholders.h"
+#include "app/PlaceholderSystems.h"
+#include "boot/AuthManager.h"
+#include "boot/BootSequenceManager.h"
+#include "boot/ClientConfigManager.h"
+#include "boot/EnvironmentManager.h"
+#include "boot/GameSettingsManager.h"
+#include "boot/LocationManager.h"
+#include "boot/MirrinInit.h"
 #include "boot/SceneManager.h"
 #include "boot/content/AddressablesManager.h"
 #include "boot/content/AssetLoader.h"
@@ -36,12 +43,24 @@ std::vector<Core::BootMethod> BootTable()
         BootMethod{"Ruvadi.Core.AssetLoader", "Create", ExecOnBoot::Default, &Boot::Content::AssetLoader::Create},
         BootMethod{"Ruvadi.Core.DownloadTracker", "Create", ExecOnBoot::Default,
                    &Boot::Content::DownloadTracker::Create},
+        BootMethod{"Ruvadi.Core.AuthManager", "Create", ExecOnBoot::Default, &Boot::AuthManager::Create},
+        BootMethod{"Ruvadi.Core.ClientConfigManager", "Create", ExecOnBoot::Default,
+                   &Boot::ClientConfigManager::Create},
+        BootMethod{"Ruvadi.Core.EnvironmentManager", "Create", ExecOnBoot::Default, &Boot::EnvironmentManager::Create},
+        BootMethod{"Ruvadi.Core.GameSettingsManager", "Create", ExecOnBoot::Default,
+                   &Boot::GameSettingsManager::Create},
+        BootMethod{"Ruvadi.Core.LocationManager", "Create", ExecOnBoot::Default, &Boot::LocationManager::Create},
         BootMethod{"Ruvadi.Core.SceneManager", "Create", ExecOnBoot::Default, &Boot::SceneManager::Create},
         BootMethod{"Ruvadi.Core.TimeTriggerManager", "Create", ExecOnBoot::Default, &Core::TimeTriggerManager::Create},
         BootMethod{"Ruvadi.Scripts.Core.CorvaneLogServiceManager", "Create", ExecOnBoot::Default,
                    &CorvaneLogServiceManager::Create},
-        // Stand-ins for "auth_manager" and "mirrin_manager", which the game-state systems wait for.
-        BootMethod{"Ruvadi.App.SessionPlaceholders", "Create", ExecOnBoot::Default, &SessionPlaceholders::Create},
+        // Before every manager of the default priority.
+        BootMethod{"Ruvadi.Manager.MirrinInit", "Create", 3, &Boot::MirrinInit::Create},
+        BootMethod{"Ruvadi.Manager.BootSequenceManager", "Create", ExecOnBoot::Default,
+                   &Boot::BootSequenceManager::Create},
+        // The pre-login telemetry manager's placeholder system, until the telemetry's own manager exists.
+        BootMethod{"Ruvadi.Manager.Telemetry.PreloginTelemetryManager", "Create", ExecOnBoot::Default,
+                   &PlaceholderSystems::Create},
         BootMethod{"Ruvadi.State.PlayerManager", "Create", ExecOnBoot::Default, &State::PlayerManager::Create},
         BootMethod{"Ruvadi.State.GmtManager", "Create", ExecOnBoot::Default, &State::GmtManager::Create},
         BootMethod{"Ruvadi.State.ClockManager", "Create", ExecOnBoot::Default, &State::ClockManager::Create},

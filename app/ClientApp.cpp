@@ -8,10 +8,11 @@
 #include "app/InputScriptFile.h"
 #include "app/LoginServices.h"
 #include "app/MainRoad.h"
+#include "app/PlaceholderSystems.h"
 #include "app/PluginSession.h"
 #include "app/RoadLines.h"
+#include "app/ScriptedPlayer.h"
 #include "app/Services.h"
-#include "app/SessionPlaceholders.h"
 #include "core/ChList.h"
 #include "core/EvtSystemStartupTelemetryData.h"
 #include "core/ISystemManager.h"
@@ -22,11 +23,6 @@
 #include "engine/Runtime.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/InputState.h"
-#include "login/api/AuthProviderIds.h"
-#include "login/api/IAuthService.h"
-#include "login/providers/GuestAuthProvider.h"
-#include "platform/mirrin/IAuthManager.h"
-#include "platform/mirrin/IMirrinPlugin.h"
 
 #include <algorithm>
 #include <chrono>
@@ -52,44 +48,13 @@ void ReportSystemsRegistered(const Core::ISystemManager& systems)
     AppLog().Info("boot done; systems registered: {0}; starting them", names);
 }
 
-// Signs in as the options ask, or with the cached credentials of an earlier run when this run has their provider.
-// The road line of the outcome comes from the login services' listener; the caller only learns whether the road
-// can go on: the flag turns true when the login did not authorise (shared, since the login may outlive the run).
-std::shared_ptr<bool> SignIn(const AppOptions& options, LoginServices& login)
+// The status of one system; Boot when it is not registered.
+Core::SystemStatus StatusOf(const Core::ISystemManager& systems, std::string_view name)
 {
-    auto failed = std::make_shared<bool>(false);
-    namespace Auth = Corvane::Platform::Auth;
-    auto& auth = Core::Singleton<Auth::IAuthService>::Require();
-    Corvane::Platform::Promises::Future<Auth::AuthResult> result;
-    const std::string cached = auth.CachedAuthProviderId();
-    if (!cached.empty() && login.HasProvider(cached))
-        result = auth.LoginWithCachedCredentials();
-    else
-    {
-        if (!cached.empty())
-            AppLog().Info("the cached login {0} does not exist in this run; signing in with {1}", cached,
-                          options.Login);
-        const Auth::GuestAuthProviderOptions guest;
-        if (options.Login == "guest")
-            result = auth.Login(std::string(Auth::AuthProviderIds::GuestLoginToken), &guest, {});
-        else if (options.Login == "google" || options.Login == "facebook")
-            result = auth.Login(options.Login, nullptr, {});
-        else
-            result = auth.Login(std::string(Auth::AuthProviderIds::Developer), nullptr, {});
-    }
-    result
-        .OnSucceeded(
-            [failed, &options, &login, &auth](const Auth::AuthResult& outcome)
-            {
-                *failed = outcome.AuthStatus != Corvane::Platform::Mirrin::AuthEvent::Authorized;
-                // The upgrade starts from a signed-in guest only; a cached provider login is already the upgrade.
-                if (!*failed && !options.Link.empty() &&
-                    auth.ActiveAuthProviderId() == Auth::AuthProviderIds::GuestLoginToken)
-                    login.Link(options.Link);
-            })
-        .OnFailed([failed](const Corvane::Platform::Promises::ExceptionPtr&) { *failed = true; })
-        .Dispose();
-    return failed;
+    for (const auto& info : systems.AllSystemStatusesInfo())
+        if (info.SystemName == name)
+            return info.Status;
+    return Core::SystemStatus::Boot;
 }
 
 // Whether every system that is not up waits for a session: without an authorised one, those never come up, and
@@ -100,7 +65,7 @@ bool OnlySessionSystemsPending(const Core::ISystemManager& systems)
     return std::all_of(all.begin(), all.end(),
                        [](const Core::SystemStatusInfo& info) {
                            return info.Status == Core::SystemStatus::Up ||
-                                  SessionPlaceholders::IsSessionSystem(info.SystemName);
+                                  PlaceholderSystems::IsSessionSystem(info.SystemName);
                        });
 }
 
@@ -199,75 +164,58 @@ RunReport ClientApp::RunWithReport()
     runtime.CreateObject("[road-lines]", &runtime.PersistentScene()).AddComponent<RoadLines>();
 
     MainRoad road;
+    road.Start();
     auto& plugin = services.Plugin();
-    const bool roadAsked = m_options.Login != "none";
-    auto loginFailed = std::make_shared<bool>(false);
-    // A guest upgraded by --link is logged out and back in with the provider: the road plays on that second session,
-    // so it starts once the link's logout has happened (never inside the event dispatch that reports it).
-    auto linkLoggedOut = std::make_shared<bool>(false);
-    std::optional<Corvane::Platform::Mirrin::ListenerId> linkListener;
-    Corvane::Platform::Mirrin::IAuthManager* authManager = nullptr;
-    if (auto* started = plugin.Plugin(); started != nullptr && roadAsked)
-    {
-        authManager = &started->AuthManager();
-        if (m_options.Link.empty())
-            road.Start(*authManager);
-        else
-            linkListener = authManager->AddAuthEvents(
-                [linkLoggedOut](Corvane::Platform::Mirrin::AuthEvent event)
-                {
-                    if (event == Corvane::Platform::Mirrin::AuthEvent::SessionStopped)
-                        *linkLoggedOut = true;
-                });
+    const bool loginAsked = m_options.Login != "none";
+    if (loginAsked)
         plugin.PrintSessionEvents();
-        loginFailed = SignIn(m_options, services.Login());
-    }
-
+    ScriptedPlayer player(m_options);
+    player.Start();
+    // What the run is for: the player logged in (the login system up), or without a login the boot sequence done.
+    const std::string_view goal = loginAsked ? "auth_manager" : "boot_sequence_manager";
+    // The logout scenario signs in, logs out and signs in again.
+    const int loginsWanted = m_options.Scenario == "logout" ? 2 : 1;
+    bool goalReached = false;
     bool reportedUp = false;
     bool reportedRoad = false;
     bool reportedSessionless = false;
     for (std::int64_t frame = 0; frame < frames && !runtime.HasQuit(); ++frame)
     {
-        if (linkListener && *linkLoggedOut)
-        {
-            authManager->RemoveAuthEvents(*linkListener);
-            linkListener.reset();
-            road.Start(*authManager);
-        }
         services.Clock().Advance(m_options.FrameSeconds);
         services.BeforeFrame();
+        player.BeforeFrame();
         runtime.Tick();
         if (!reportedUp && !systems.IsBusy())
         {
             reportedUp = true;
             AppLog().Info("all systems up at frame {0}", runtime.FrameCount());
         }
-        if (!reportedRoad && road.IsDone())
+        const bool signedIn = road.Logins() >= loginsWanted;
+        if (!reportedRoad && signedIn && road.IsDone())
         {
             // The game calls that the managers made until the signed-in game was up, as the server answered them.
             reportedRoad = true;
             AppLog().Info("main road: {0} calls answered", services.ReceivedMethods().size());
         }
-        const bool noRoad = !roadAsked || *loginFailed;
+        if (!goalReached && (loginAsked ? signedIn : true) && StatusOf(systems, goal) == Core::SystemStatus::Up)
+            goalReached = true;
+        const bool noRoad = !loginAsked || player.GaveUp();
         if (!reportedUp && !reportedSessionless && noRoad && OnlySessionSystemsPending(systems))
         {
             reportedSessionless = true;
             AppLog().Info("all systems up at frame {0} but those that wait for a session", runtime.FrameCount());
         }
-        // A run without a frame count stops once the road ended, or when there is no road to play (no session asked
-        // for, or a failed login) once every system that does not wait for a session is up.
-        if (untilRoadEnds &&
-            ((reportedUp && road.IsDone()) || (noRoad && (reportedUp || OnlySessionSystemsPending(systems)))))
+        // A run without a frame count stops once the road ended, or when there is no road to play (no login asked
+        // for, or a login that did not authorise) once every system that does not wait for a session is up.
+        if (untilRoadEnds && ((reportedRoad && reportedUp) || (noRoad && OnlySessionSystemsPending(systems))))
             break;
     }
-    if (linkListener)
-        authManager->RemoveAuthEvents(*linkListener);
     report.Frames = runtime.FrameCount();
     if (!screenshot.Finish())
         report.ExitCode = 1;
-    if (!reportedUp && ((roadAsked && !*loginFailed) || !OnlySessionSystemsPending(systems)))
+    if (!reportedUp && (loginAsked && !player.GaveUp()))
         AppLog().Warning("systems still starting after {0} frames", runtime.FrameCount());
-    if (untilRoadEnds && m_options.Login != "none")
+    if (untilRoadEnds && loginAsked)
     {
         if (road.IsDone())
             AppLog().Info("road done at frame {0}", runtime.FrameCount());
@@ -276,11 +224,12 @@ RunReport ClientApp::RunWithReport()
     }
     report.RoadSteps = road.StepsDone();
     report.RoadDone = road.IsDone();
-    // A run that asked for the road did its job only when the road ended.
-    if (m_options.Login != "none" && !report.RoadDone)
+    // A run did its job when the player logged in (or, without a login, when the boot sequence was done).
+    if (!goalReached)
     {
-        if (!untilRoadEnds)
-            AppLog().Error("road not done after {0} frames", runtime.FrameCount());
+        AppLog().Error("{0} not up after {1} frames", goal, runtime.FrameCount());
+        for (const auto& info : systems.AllSystemStatusesInfo())
+            AppLog().Info("system {0} {1}", info.SystemName, Core::ToString(info.Status));
         report.ExitCode = 1;
     }
 
@@ -298,7 +247,7 @@ RunReport ClientApp::RunWithReport()
         runtime.Tick();
     }
     report.Received = services.ReceivedMethods();
-    if (services.IsEmbedded() && roadAsked)
+    if (loginAsked)
     {
         // The settings download rides along with every batch after the first settings action.
         const auto batches = services.ReceivedBatches();

@@ -1,6 +1,7 @@
 #pragma once
-// One headless run of the client: makes the services (engine runtime on a fixed-step clock, boot table, plug-in,
-// game RPC client), loads the first scene, plays the main road, then shuts the systems down and quits. Everything
+// One headless run of the client: makes the services (engine runtime on a fixed-step clock, boot table, plug-in
+// library, game RPC client, login platform), loads the first scene, lets the scripted player through the boot chain
+// and the login, plays the main road, then shuts the systems down and quits. Everything
 // it prints goes through the log system. Main thread; one run per process at a time.
 
 #include "app/AppOptions.h"
@@ -29,9 +30,10 @@ public:
     static constexpr std::int64_t kRoadFrameBudget = 3000;
 
     explicit ClientApp(AppOptions options) : m_options(std::move(options)) {}
-    // The process exit code: 0 when the run did its job (the main road ended, or no session was asked for); 1 when
-    // the data folder cannot be used or is held by another client, a service cannot start (the plug-in missing),
-    // or the road did not end within the frames; 2 when the input script of --input cannot be used.
+    // The process exit code: 0 when the run did its job (the player logged in: "auth_manager" came up within the
+    // frames; with --login none, "boot_sequence_manager" did); 1 when the data folder cannot be used or is held by
+    // another client, a service cannot start (the plug-in missing), or the goal was not reached within the frames
+    // (every system's status is printed then); 2 when the input script of --input cannot be used.
     [[nodiscard]] int Run() { return RunWithReport().ExitCode; }
     [[nodiscard]] RunReport RunWithReport();
 

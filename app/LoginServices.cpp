@@ -3,7 +3,6 @@
 #include "app/AppLog.h"
 #include "app/PluginSession.h"
 #include "app/ProviderLogins.h"
-#include "core/BuildConstants.h"
 #include "core/LocalSettings.h"
 #include "core/LogGroup.h"
 #include "core/Singleton.h"
@@ -12,22 +11,14 @@
 #include "engine/ISecureStore.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/Runtime.h"
-#include "login/api/AuthProviderIds.h"
 #include "login/auth/AuthService.h"
 #include "login/auth/LoginWebSettings.h"
 #include "login/device/ClientSecretsManager.h"
 #include "login/device/FakeClientSecretsManagedApi.h"
-#include "login/providers/DeveloperAuthProvider.h"
-#include "login/providers/GuestAuthProvider.h"
-#include "login/providers/GuestAuthSource.h"
-#include "login/providers/GuestTokenCache.h"
-#include "login/providers/GuestTokenCreatorServer.h"
-#include "platform/mirrin/IMirrinPlugin.h"
 #include "platform/native/NativeProxyManager.h"
 
 #include <cstdlib>
 #include <utility>
-#include <vector>
 
 namespace Ruvadi::App
 {
@@ -63,8 +54,8 @@ std::string DeveloperTokenFromEnvironment()
 
 } // namespace
 
-// Destroyed in the reverse order of the members: the service before the providers and the store it borrows, the
-// store client before the bridge it talks through.
+// Destroyed in the reverse order of the members: the providers' fakes before the bridge they talk through, the store
+// client before the bridge too.
 struct LoginServices::Parts
 {
     Engine::AndroidBridge Bridge;
@@ -73,8 +64,6 @@ struct LoginServices::Parts
     std::unique_ptr<Corvane::Platform::NativeUtil::NativeProxyManager> Proxies;
     std::unique_ptr<Corvane::Platform::ClientSecrets::ClientSecretsManager> Secrets;
     std::unique_ptr<ProviderLogins> Identity;
-    std::vector<std::string> Providers;
-    std::shared_ptr<Auth::AuthService> Service;
     bool WebSettingsInstalled = false;
 };
 
@@ -106,11 +95,6 @@ std::string LoginServices::RoadLine(const Auth::LoginOutcome& outcome)
 
 Core::Result<void> LoginServices::Install(const Setup& setup)
 {
-    auto* plugin = m_plugin.Plugin();
-    if (plugin == nullptr)
-        return Core::Result<void>::Fail(Core::ErrorCode::Internal, "the login needs the started plug-in");
-    if (setup.ServerBase.empty())
-        return Core::Result<void>::Fail(Core::ErrorCode::InvalidInput, "the login needs a server base");
     m_parts = std::make_unique<Parts>();
     auto& parts = *m_parts;
 
@@ -132,18 +116,7 @@ Core::Result<void> LoginServices::Install(const Setup& setup)
     }
 
     RemoveOldGuestId(m_runtime.Prefs(), *m_secureStore);
-    const std::string apiKey(Core::BuildConstants::GuestLoginAPIKey());
-    const std::string deviceId = m_runtime.Device().UniqueIdentifier;
-    auto cache = std::make_shared<Auth::GuestTokenCacheKeyStoreKeyChain>(*parts.Secrets);
-    auto creator =
-        std::make_shared<Auth::GuestTokenCreatorServer>("https://" + setup.ServerBase + "/plfe", apiKey, deviceId);
-    auto source = std::make_shared<Auth::GuestAuthSource>(cache, apiKey, deviceId, m_plugin.Queue());
-    std::vector<std::shared_ptr<Auth::IAuthProvider>> providers;
-    providers.push_back(std::make_shared<Auth::GuestAuthProvider>(cache, creator, source));
-    parts.Identity =
-        std::make_unique<ProviderLogins>(m_runtime, parts.Bridge, parts.Dispatcher, *parts.Proxies, m_plugin.Queue());
-    for (auto& provider : parts.Identity->Providers())
-        providers.push_back(std::move(provider));
+    parts.Identity = std::make_unique<ProviderLogins>(m_runtime, parts.Bridge, parts.Dispatcher, *parts.Proxies);
     if (setup.Editor)
     {
         Core::LocalSettings settings(m_runtime.Prefs(), *m_secureStore);
@@ -156,20 +129,8 @@ Core::Result<void> LoginServices::Install(const Setup& setup)
         }
         if (settings.GameLoginUser().empty())
             settings.SetGameLoginUser(kDeveloperEmail);
-        providers.push_back(std::make_shared<Auth::DeveloperAuthProvider>(settings, m_plugin.Queue()));
     }
-    for (const auto& provider : providers)
-        parts.Providers.push_back(provider->Id());
-
-    Auth::AuthService::InitOptions init;
-    init.ServerHost = setup.ServerBase + "/plfe";
-    init.AuthManager = &plugin->AuthManager();
-    parts.Service = std::make_shared<Auth::AuthService>(std::move(init));
-    parts.Service->RegisterAuthProviders(std::move(providers));
-    (void)parts.Service->AddOnLoginFinished([](const Auth::LoginOutcome& outcome)
-                                            { AppLog().Info("{0}", RoadLine(outcome)); });
-    Core::Singleton<Auth::IAuthService>::Set(parts.Service);
-    parts.Identity->StartLinker(*plugin, *parts.Service, cache);
+    Core::Singleton<Boot::ILoginPlatform>::Set(std::shared_ptr<Boot::ILoginPlatform>(std::shared_ptr<void>{}, this));
     return Core::Result<void>::Ok();
 }
 
@@ -177,7 +138,7 @@ void LoginServices::Clear()
 {
     if (!m_parts)
         return;
-    Core::Singleton<Auth::IAuthService>::Set(nullptr);
+    Core::Singleton<Boot::ILoginPlatform>::Set(nullptr);
     if (m_parts->WebSettingsInstalled)
         Core::Singleton<Auth::ILoginWebSettings>::Set(nullptr);
     // No answer of the stand-in may reach the bridge's queue while it goes (held answers are simply dropped).
@@ -187,24 +148,44 @@ void LoginServices::Clear()
 
 void LoginServices::BeforeFrame()
 {
-    if (m_parts)
-        m_parts->Dispatcher->DeliverHeld();
-}
-
-void LoginServices::Link(const std::string& providerId)
-{
-    if (m_parts)
-        m_parts->Identity->Link(providerId);
-}
-
-bool LoginServices::HasProvider(std::string_view providerId) const
-{
     if (!m_parts)
-        return false;
-    for (const auto& id : m_parts->Providers)
-        if (id == providerId)
-            return true;
-    return false;
+        return;
+    m_parts->Dispatcher->DeliverHeld();
+}
+
+void LoginServices::AuthServiceBuilt(Auth::IAuthService& service)
+{
+    // The platform's own service type is the one that reports login ends; a scripted one has nothing to follow.
+    if (auto* followed = dynamic_cast<Auth::AuthService*>(&service))
+        (void)followed->AddOnLoginFinished([](const Auth::LoginOutcome& outcome)
+                                           { AppLog().Info("{0}", RoadLine(outcome)); });
+}
+
+Corvane::Platform::Mirrin::Tasks::IAsyncTaskQueue& LoginServices::TaskQueue()
+{
+    return m_plugin.Queue();
+}
+
+Corvane::Platform::ClientSecrets::ClientSecretsManager& LoginServices::SecureStore()
+{
+    return *m_parts->Secrets;
+}
+
+Auth::GoogleSignInServiceProvider& LoginServices::GoogleSignIn()
+{
+    return m_parts->Identity->GoogleSignIn();
+}
+
+Auth::IFacebookSdk& LoginServices::Facebook()
+{
+    return m_parts->Identity->Facebook();
+}
+
+Auth::SuperAwesomeEnvironment LoginServices::KidSafe()
+{
+    Auth::SuperAwesomeEnvironment environment;
+    environment.Queue = &m_plugin.Queue();
+    return environment;
 }
 
 } // namespace Ruvadi::App

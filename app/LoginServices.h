@@ -1,16 +1,16 @@
 #pragma once
-// The login side of the composition root: the Android bridge with the secure store's stand-in, the secure store
-// client, the guest login over the login front end, the developer login (editor runs only) and the authentication
-// service over the plug-in's session manager, the Google and Facebook logins on their fakes (ProviderLogins), installed
-// as Singleton<IAuthService> (with the login web settings when a trusted certificate file is given). Every login's end
-// prints one road line from the service's own event, whoever started the login: "login [cached ]PROVIDER -> STATUS".
-// Main thread; one per Services.
+// The login platform of the composition root (Boot::ILoginPlatform): the Android bridge with the secure store's
+// stand-in, the secure store client, the Google and Facebook logins on their fakes (ProviderLogins), the login web
+// settings when a trusted certificate file is given, and the developer login's token in editor runs. The login
+// system builds its auth service and providers over it. Every login's end prints one road line from the auth
+// service's own event, whoever started the login: "login [cached ]PROVIDER -> STATUS". Main thread; one per
+// Services.
 
+#include "boot/ILoginPlatform.h"
 #include "core/Result.h"
 
 #include <memory>
 #include <string>
-#include <string_view>
 
 namespace Ruvadi::Engine
 {
@@ -28,16 +28,14 @@ namespace Ruvadi::App
 
 class PluginSession;
 
-class LoginServices
+class LoginServices final : public Boot::ILoginPlatform
 {
 public:
     struct Setup
     {
-        // "host:port" of the game server's login front end; the auth service's host is it followed by "/plfe".
-        std::string ServerBase;
         // The certificates every login web call trusts (PEM); empty: the system's roots.
         std::string TrustedCaFile;
-        // The editor run: the developer login is registered.
+        // The editor run: the developer login's token is written for the login system's developer provider.
         bool Editor = false;
         // The developer token when RUVADI_DEV_TOKEN is not set (the fake's fixture); empty: none is written.
         std::string FallbackDeveloperToken;
@@ -50,19 +48,24 @@ public:
 
     // All three outlive the login services.
     LoginServices(Engine::Runtime& runtime, PluginSession& plugin, std::shared_ptr<Engine::ISecureStore> secureStore);
-    ~LoginServices();
+    ~LoginServices() override;
     LoginServices(const LoginServices&) = delete;
     LoginServices& operator=(const LoginServices&) = delete;
 
+    // Builds the platform and installs it as Singleton<ILoginPlatform>.
     [[nodiscard]] Core::Result<void> Install(const Setup& setup);
     void Clear();
     // Hands the bridge the answers the secure store's stand-in made during the last frame, so a frame sees them all
     // and a run is the same every time.
     void BeforeFrame();
-    // Upgrades the signed-in guest to the provider ("google", "facebook") and prints the link's road line.
-    void Link(const std::string& providerId);
-    // Whether a login of that provider id is registered in this run.
-    [[nodiscard]] bool HasProvider(std::string_view providerId) const;
+
+    Corvane::Platform::Mirrin::Tasks::IAsyncTaskQueue& TaskQueue() override;
+    Corvane::Platform::ClientSecrets::ClientSecretsManager& SecureStore() override;
+    Corvane::Platform::Auth::GoogleSignInServiceProvider& GoogleSignIn() override;
+    Corvane::Platform::Auth::IFacebookSdk& Facebook() override;
+    Corvane::Platform::Auth::SuperAwesomeEnvironment KidSafe() override;
+    // Every login's end on the new service prints its road line.
+    void AuthServiceBuilt(Corvane::Platform::Auth::IAuthService& service) override;
 
     // The road line of a login's end.
     [[nodiscard]] static std::string RoadLine(const Corvane::Platform::Auth::LoginOutcome& outcome);

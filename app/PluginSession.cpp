@@ -1,12 +1,12 @@
 #include "app/PluginSession.h"
 
-#include "app/PlatformLogLevel.h"
 #include "core/LogGroup.h"
 #include "core/Singleton.h"
 #include "engine/Runtime.h"
 #include "platform/mirrin/AsyncTaskQueue.h"
 #include "platform/mirrin/AuthEvent.h"
 #include "platform/mirrin/IAuthManager.h"
+#include "platform/mirrin/IDeviceManager.h"
 #include "platform/mirrin/KestroEntryPoints.h"
 #include "platform/mirrin/MirrinPluginInitializer.h"
 #include "platform/mirrin/SteadyClock.h"
@@ -20,12 +20,6 @@ using namespace Corvane::Platform::Mirrin;
 const Core::LogGroup& Log()
 {
     static const Core::LogGroup& s_log = Core::LogGroup::Create("app.plugin", Core::LogLevel::Info);
-    return s_log;
-}
-
-const Core::LogGroup& MirrinLog()
-{
-    static const Core::LogGroup& s_log = Core::LogGroup::Create("mirrin", Core::LogLevel::Info);
     return s_log;
 }
 } // namespace
@@ -59,28 +53,26 @@ Core::Result<void*> PluginSession::Load()
     return KestroEntryPoints::LibraryHandle();
 }
 
-Core::Result<void> PluginSession::Start()
+Core::Result<IMirrinPlugin*> PluginSession::Initialize(PluginStartInfo startInfo)
 {
-    PluginStartInfo info;
-    info.ProductName = m_runtime.App().ProductName;
-    info.ProductVersion = m_runtime.App().Version;
-    info.DefaultLogLevel = LogLevel::Info;
-    info.LogHandler = [](LogLevel level, const std::string& text)
-    {
-        MirrinLog().Log(GameLogLevel(level), text);
-    };
-    m_initializer = std::make_unique<MirrinPluginInitializer>(m_runtime);
-    auto plugin = m_initializer->Initialize(std::move(info), *m_queue);
+    if (!m_initializer)
+        m_initializer = std::make_unique<MirrinPluginInitializer>(m_runtime);
+    auto plugin = m_initializer->Initialize(std::move(startInfo), *m_queue);
     if (!plugin)
         return plugin.Error();
-    // Borrowed: the initializer's component owns the plug-in.
-    Core::Singleton<IMirrinPlugin>::Set(std::shared_ptr<IMirrinPlugin>(std::shared_ptr<void>{}, *plugin));
-    m_installed = true;
     Log().Info("plug-in started, state {0}", static_cast<int>((*plugin)->GetPluginState()));
-    return Core::Result<void>::Ok();
+    if (m_printAsked)
+        AddSessionPrinter();
+    return *plugin;
 }
 
 void PluginSession::PrintSessionEvents()
+{
+    m_printAsked = true;
+    AddSessionPrinter();
+}
+
+void PluginSession::AddSessionPrinter()
 {
     if (auto* plugin = Plugin(); plugin != nullptr && !m_printing)
     {
@@ -98,11 +90,9 @@ void PluginSession::StopSession()
 
 void PluginSession::Shutdown()
 {
-    if (m_installed)
-    {
-        Core::Singleton<IMirrinPlugin>::Set(nullptr);
-        m_installed = false;
-    }
+    // The plug-in start installed borrowed pointers to what the initializer is about to destroy.
+    Core::Singleton<IDeviceManager>::Set(nullptr);
+    Core::Singleton<IMirrinPlugin>::Set(nullptr);
     if (m_initializer)
         m_initializer->Shutdown();
 }

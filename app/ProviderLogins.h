@@ -1,11 +1,9 @@
 #pragma once
-// The identity-provider logins of the app's run on the stand-ins: the Google sign-in fake on the app's Android
-// bridge, the Facebook fake SDK, their providers and token providers, CorvaneAuthPlugin (initialised once with no
-// path) and the guest account linker. The login services own it; main thread only.
+// The identity providers of the app's run on the stand-ins: the Google sign-in fake on the app's Android bridge
+// with the sign-in services over it, the Facebook fake SDK, and CorvaneAuthPlugin (installed for the plug-in
+// start, which initialises it). The login platform owns it; main thread only.
 
 #include <memory>
-#include <string>
-#include <vector>
 
 namespace Ruvadi::Engine
 {
@@ -20,19 +18,10 @@ namespace NativeUtil
 {
 class NativeProxyManager;
 }
-namespace Mirrin
-{
-class IMirrinPlugin;
-namespace Tasks
-{
-class IAsyncTaskQueue;
-}
-} // namespace Mirrin
 namespace Auth
 {
-class IAuthProvider;
-class IAuthService;
-class IGuestTokenCache;
+class GoogleSignInServiceProvider;
+class IFacebookSdk;
 } // namespace Auth
 } // namespace Corvane::Platform
 
@@ -45,20 +34,13 @@ public:
     // Installs the Google sign-in fake on the bridge's dispatcher; everything given outlives this object.
     ProviderLogins(Engine::Runtime& runtime, Engine::AndroidBridge& bridge,
                    const std::shared_ptr<Engine::FakeManagedProxyManager>& dispatcher,
-                   Corvane::Platform::NativeUtil::NativeProxyManager& proxies,
-                   Corvane::Platform::Mirrin::Tasks::IAsyncTaskQueue& queue);
+                   Corvane::Platform::NativeUtil::NativeProxyManager& proxies);
     ~ProviderLogins();
     ProviderLogins(const ProviderLogins&) = delete;
     ProviderLogins& operator=(const ProviderLogins&) = delete;
 
-    // The "google" and "facebook" providers, for the auth service.
-    [[nodiscard]] std::vector<std::shared_ptr<Corvane::Platform::Auth::IAuthProvider>> Providers();
-    // Makes the guest account linker over the service and the guest provider's cache.
-    void StartLinker(Corvane::Platform::Mirrin::IMirrinPlugin& plugin, Corvane::Platform::Auth::IAuthService& service,
-                     std::shared_ptr<Corvane::Platform::Auth::IGuestTokenCache> guestCache);
-    // Upgrades the signed-in guest to the provider and prints one road line:
-    // "link google -> Succeeded, Authorized, cached provider google".
-    void Link(const std::string& providerId);
+    [[nodiscard]] Corvane::Platform::Auth::GoogleSignInServiceProvider& GoogleSignIn();
+    [[nodiscard]] Corvane::Platform::Auth::IFacebookSdk& Facebook();
 
 private:
     struct Parts;

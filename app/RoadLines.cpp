@@ -1,7 +1,11 @@
 #include "app/RoadLines.h"
 
 #include "app/AppLog.h"
+#include "boot/CCSMessage.h"
 #include "boot/EvtSceneReport.h"
+#include "core/EvtPlayerLogin.h"
+#include "core/EvtPlayerLogout.h"
+#include "core/IEnvironment.h"
 #include "core/LogGroup.h"
 #include "core/Singleton.h"
 #include "core/StaticCh.h"
@@ -155,6 +159,13 @@ void RoadLines::Awake()
             else
                 AppLog().Info("scene {0} retired {1}", report.SceneName, Boot::ToString(report.Scope));
         });
+    m_subscriptions.Move(Core::StaticCh<Boot::CCSMessage>::Subscribe(
+        [](const Boot::CCSMessage& message)
+        { AppLog().Info("CCSMessage: {0} ({1})", message.Message, Boot::ToString(message.ServerStatus)); }));
+    m_subscriptions.Move(Core::StaticCh<Core::EvtPlayerLogin>::Subscribe([](const Core::EvtPlayerLogin&)
+                                                                         { AppLog().Info("EvtPlayerLogin"); }));
+    m_subscriptions.Move(Core::StaticCh<Core::EvtPlayerLogout>::Subscribe([](const Core::EvtPlayerLogout&)
+                                                                          { AppLog().Info("EvtPlayerLogout"); }));
     // The player record is set again once every system is up: one line per player.
     m_subscriptions.Move(Core::StaticCh<Protos::ClientPlayerProto>::Subscribe(
         [lastId = std::string(), lastCodename = std::string()](const Protos::ClientPlayerProto& player) mutable
@@ -210,6 +221,12 @@ void RoadLines::Awake()
 void RoadLines::StatusChanged(const Core::SystemStatusInfo& info) const
 {
     AppLog().Info("frame {0}: system {1} {2}", GetRuntime().FrameCount(), info.SystemName, Core::ToString(info.Status));
+    // The server base is fixed for the run of the systems once the environment is up.
+    if (info.SystemName == "environment_manager" && info.Status == Core::SystemStatus::Up)
+    {
+        if (const auto* environment = Core::Singleton<Core::IEnvironment>::Get())
+            AppLog().Info("server base: {0}", environment->ServerBaseURL());
+    }
     if (info.SystemName == "settings_manager" && info.Status == Core::SystemStatus::Up)
     {
         if (const auto* settings =

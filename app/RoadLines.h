@@ -1,14 +1,16 @@
 #pragma once
 // The road lines of a run that outside checks read: "frame N: system NAME STATUS" for every status change of a
 // system, "scene NAME loaded" as the engine loads a scene, and "scene NAME activated" and
-// "scene NAME retired PARTIAL|FULL" as the scene manager reports them, and the game state as its managers announce
-// it: "player ID: codename NAME" when a player record arrives, "templates ready: M templates" at each completed
-// template download, "inventory: whole, N records (KIND COUNT, ...), time stamp T" for the first inventory of a start
-// and "inventory updated: time stamp T" for each later change, and "settings: sha1 S" when the settings are up; and
-// one line for each report of the managers (Line below: the player and its code-name tries, the time warp, every
-// template request and page, the cache file read and written, the poll, each inventory delta after the first and
-// each location report). A component on a persistent object: its LateUpdate runs after the frame loop's systems, so
-// a line carries the frame in which the change happened. Main thread only.
+// "scene NAME retired PARTIAL|FULL" as the scene manager reports them, "CCSMessage: TEXT (STATUS)" for each message of
+// the configuration query, "server base: HOST" once the environment is up, "EvtPlayerLogin" and "EvtPlayerLogout" as
+// the login system sends them, and the game state as its managers announce it: "player ID: codename NAME" when a
+// player record arrives, "templates ready: M templates" at each completed template download, "inventory: whole, N
+// records (KIND COUNT, ...), time stamp T" for the first inventory of a start and "inventory updated: time stamp T"
+// for each later change, and "settings: sha1 S" when the settings are up; and one line for each report of the
+// managers (Line below: the player and its code-name tries, the time warp, every template request and page, the
+// cache file read and written, the poll, each inventory delta after the first and each location report). A component
+// on a persistent object: its LateUpdate runs after the frame loop's systems, so a line carries the frame in which the
+// change happened. Main thread only.
 
 #include "core/ChList.h"
 #include "core/ISystemManager.h"

@@ -3,13 +3,24 @@
 #include "app/AppLog.h"
 #include "app/BootTable.h"
 #include "app/LoginServices.h"
+#include "app/PlaceholderSystems.h"
 #include "app/PluginSession.h"
-#include "app/SessionPlaceholders.h"
+#include "boot/CCSMessage.h"
+#include "boot/ClientConfigEndpoint.h"
+#include "boot/EvtMirrinLocationAndroidPrompt.h"
+#include "boot/IAuthManager.h"
+#include "boot/IBootSequenceManager.h"
+#include "boot/IClientConfigService.h"
+#include "boot/IGameSettingsManager.h"
+#include "boot/ILocationManager.h"
+#include "boot/IMirrinInit.h"
+#include "boot/IMirrinPluginInitializer.h"
 #include "boot/ISceneManager.h"
 #include "boot/content/IAddressablesManager.h"
 #include "boot/content/IAssetLoader.h"
 #include "boot/content/IDownloadTracker.h"
 #include "core/BootManager.h"
+#include "core/IEnvironment.h"
 #include "core/ISystemManager.h"
 #include "core/ITimerTriggerManager.h"
 #include "core/IUpdateManager.h"
@@ -129,10 +140,20 @@ std::vector<ServiceTable::Row> Services::Rows()
                         Core::Singleton<State::IClockManager>::Clear();
                         Core::Singleton<State::IGmtManager>::Clear();
                         Core::Singleton<State::IPlayerManager>::Clear();
-                        SessionPlaceholders::Clear();
+                        PlaceholderSystems::Clear();
+                        Core::Singleton<Core::IAuthManager>::Clear();
+                        Core::Singleton<Boot::IBootSequenceManager>::Clear();
+                        Core::Singleton<Boot::ILocationManager>::Clear();
+                        Core::Singleton<Boot::IGameSettingsManager>::Clear();
+                        Core::Singleton<Core::IEnvironment>::Clear();
+                        Core::Singleton<Boot::IClientConfigService>::Clear();
+                        Core::Singleton<Boot::IMirrinInit>::Clear();
                         // The player record channel keeps its last value: the next run in this process starts
                         // without a player.
                         Core::StaticCh<Protos::ClientPlayerProto>::Clear();
+                        // So are the configuration message and the location prompt.
+                        Core::StaticCh<Boot::CCSMessage>::Clear();
+                        Core::StaticCh<Boot::EvtMirrinLocationAndroidPrompt>::Clear();
                         Core::Singleton<Boot::ISceneManager>::Clear();
                         Core::Singleton<Boot::Content::IDownloadTracker>::Clear();
                         Core::Singleton<Boot::Content::IAssetLoader>::Clear();
@@ -145,6 +166,7 @@ std::vector<ServiceTable::Row> Services::Rows()
     rows.push_back({std::string(kOrder[3]), [this] { return InstallPlugin(); },
                     [this]
                     {
+                        Core::Singleton<Boot::IMirrinPluginInitializer>::Set(nullptr);
                         m_plugin->Shutdown();
                         m_backend->Fake.reset();
                         m_backend->Accounts.reset();
@@ -162,6 +184,7 @@ std::vector<ServiceTable::Row> Services::Rows()
     rows.push_back({std::string(kOrder[5]), [this] { return InstallLogin(); },
                     [this]
                     {
+                        Core::Singleton<Boot::ClientConfigEndpoint>::Set(nullptr);
                         if (m_login)
                             m_login->Clear();
                         m_login.reset();
@@ -180,54 +203,61 @@ void Services::Clear()
     m_table.ClearAll();
 }
 
-bool Services::IsEmbedded() const
-{
-    return m_options.Server == AppOptions{}.Server;
-}
-
 Core::Result<void> Services::InstallPlugin()
 {
     auto library = m_plugin->Load();
     if (!library)
         return library.Error();
-    if (IsEmbedded())
-    {
-        // Before the plug-in starts: the backend takes the stand-in over from a fresh state.
-        m_backend->Accounts = FakeGame::FakeAccountStore::Open(
-            std::filesystem::path(m_runtime->App().PersistentDataPath) / FakeGame::FakeAccountStore::kFileName,
-            *m_clock);
-        auto fake =
-            FakeGame::FakeBackend::Start(*library, FakeGame::FakeGameData::DefaultFolder(), m_backend->Accounts);
-        if (!fake)
-            return fake.Error();
-        m_backend->Fake = std::move(*fake);
-        AppLog().Info(
-            "fake backend answering on the plug-in stand-in; callbacks are delivered at the start of each frame");
-    }
-    return m_plugin->Start();
+    // Before the plug-in starts: the backend takes the stand-in over from a fresh state.
+    m_backend->Accounts = FakeGame::FakeAccountStore::Open(
+        std::filesystem::path(m_runtime->App().PersistentDataPath) / FakeGame::FakeAccountStore::kFileName, *m_clock);
+    auto fake = FakeGame::FakeBackend::Start(*library, FakeGame::FakeGameData::DefaultFolder(), m_backend->Accounts);
+    if (!fake)
+        return fake.Error();
+    m_backend->Fake = std::move(*fake);
+    AppLog().Info("fake backend answering on the plug-in stand-in; callbacks are delivered at the start of each frame");
+    // The plug-in start ("mirrin_manager") starts it once the location prompt is settled.
+    Core::Singleton<Boot::IMirrinPluginInitializer>::Set(
+        std::shared_ptr<Boot::IMirrinPluginInitializer>(std::shared_ptr<void>{}, m_plugin.get()));
+    return Ok();
 }
 
 Core::Result<void> Services::InstallLogin()
 {
     m_login = std::make_unique<LoginServices>(*m_runtime, *m_plugin, m_secureStore);
     LoginServices::Setup setup;
-    setup.ServerBase = m_options.Server;
     setup.Editor = m_runtime->App().IsEditor;
-    if (IsEmbedded())
-    {
-        // The login front end is the fake servers' web side, with a certificate of its own made for this run.
-        auto web = FakeGame::FakeWebServer::Start(
-            (std::filesystem::path(m_runtime->App().PersistentDataPath) / kFakeWebFolder).string(),
-            m_backend->Accounts);
-        if (!web)
-            return web.Error();
-        m_backend->Web = std::move(*web);
-        AppLog().Info("fake web side answering on 127.0.0.1 with a certificate made for this run");
-        setup.ServerBase = m_backend->Web->Host();
-        setup.TrustedCaFile = m_backend->Web->CaFile();
-        setup.FallbackDeveloperToken = std::string(FakeGame::FakeAccountStore::kFixtureDeveloperToken);
-    }
+    // The login front end and the configuration service are the fake servers' web side, with a certificate of its
+    // own made for this run.
+    auto web = FakeGame::FakeWebServer::Start(
+        (std::filesystem::path(m_runtime->App().PersistentDataPath) / kFakeWebFolder).string(), m_backend->Accounts);
+    if (!web)
+        return web.Error();
+    m_backend->Web = std::move(*web);
+    AppLog().Info("fake web side answering on 127.0.0.1 with a certificate made for this run");
+    // The configuration query asks the fake, whose answer names the fake itself as the game server.
+    Core::Singleton<Boot::ClientConfigEndpoint>::Set(std::make_shared<Boot::ClientConfigEndpoint>(
+        "https://" + m_backend->Web->Host() + FakeGame::FakeWebServer::kClientConfigPath));
+    ScriptClientConfig();
+    setup.TrustedCaFile = m_backend->Web->CaFile();
+    setup.FallbackDeveloperToken = std::string(FakeGame::FakeAccountStore::kFixtureDeveloperToken);
     return m_login->Install(setup);
+}
+
+void Services::ScriptClientConfig()
+{
+    using Answer = FakeGame::FakeWebAnswer;
+    constexpr std::int32_t kOffline = 2;
+    constexpr std::int32_t kUpgradeClient = 3;
+    std::vector<Answer> answers;
+    if (m_options.Scenario == "ccs-offline")
+        answers.push_back(Answer::WithStatus(kOffline));
+    else if (m_options.Scenario == "ccs-upgrade")
+        answers.push_back(Answer::WithStatus(kUpgradeClient));
+    else if (m_options.Scenario == "ccs-garbage")
+        answers.push_back(Answer::WithFault(Answer::Fault::Unparsable));
+    if (!answers.empty())
+        m_backend->Web->Script(FakeGame::FakeWebServer::kClientConfigPath, std::move(answers));
 }
 
 bool Services::WebRequestsInFlight() const

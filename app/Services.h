@@ -1,8 +1,8 @@
 #pragma once
-// The client's composition root: owns the engine runtime, the plug-in session, the login side and, when the
-// embedded default is selected, the fake backend behind the plug-in stand-in and the fake servers' web side, and
-// installs the services in the service locator in the order of its table (kOrder), clearing them in the reverse
-// order when it goes. No other code installs or empties a slot. Main thread; one per process at a time.
+// The client's composition root: owns the engine runtime, the plug-in session, the login platform, the fake backend
+// behind the plug-in stand-in and the fake servers' web side, and installs the services in the service locator in
+// the order of its table (kOrder), clearing them in the reverse order when it goes. Besides the boot's managers, no
+// other code installs or empties a slot. Main thread; one per process at a time.
 //
 //     Services services(options);
 //     if (auto installed = services.Install(); !installed) ...
@@ -41,10 +41,11 @@ public:
         "ISecureStore",    // the credentials' store in the data folder (the device keystore's stand-in)
         "boot table",      // the boot methods: log handler, ISystemManager, IUpdateManager, ITimerTriggerManager,
                            // the platform log stream, the content and scene systems
-        "IMirrinPlugin",   // the plug-in client (and the fake backend behind our stand-in)
-        "IGameRpc",        // the game RPC client over the plug-in
-        "IAuthService",    // the login: secure store client, providers, the authentication service (and the fake
-                           // servers' web side it signs in against, embedded default only)
+        "IMirrinPluginInitializer", // the plug-in library and the start of the plug-in client (and the fake
+                                    // backend behind our stand-in); the plug-in start installs IMirrinPlugin
+        "IGameRpc",                 // the game RPC client over the plug-in
+        "ILoginPlatform",           // what the login system builds on: secure store client, identity fakes (and the
+                                    // fake servers' web side it signs in against and asks for its configuration)
     };
     // How long the outage scenario makes every game call fail, in frame time from the first frame.
     static constexpr double kOutageSeconds = 10.0;
@@ -72,8 +73,6 @@ public:
     // The file of the secure store inside the data folder.
     static constexpr const char* kSecureStoreFile = "secure.store";
 
-    // Whether the fake backend answers behind the stand-in (the server address left at its default).
-    [[nodiscard]] bool IsEmbedded() const;
     // The method codes the fake backend received, in order (empty against a real server).
     [[nodiscard]] std::vector<std::int32_t> ReceivedMethods() const;
     // The same, one list per batch the stand-in sent.
@@ -84,6 +83,8 @@ private:
     [[nodiscard]] std::vector<ServiceTable::Row> Rows();
     [[nodiscard]] Core::Result<void> InstallPlugin();
     [[nodiscard]] Core::Result<void> InstallLogin();
+    // The configuration service's answers of the ccs-* scenarios.
+    void ScriptClientConfig();
     void WaitForWebRequests();
     // The outage scenario: the game calls fail from the first frame until kOutageSeconds have passed.
     void StepOutage();

@@ -187,6 +187,9 @@ IClientConfigService::ServerStatus ClientConfigManager::ParseServerStatus(std::s
 
 Core::RepeatCall ClientConfigManager::Startup(float frameTime)
 {
+    // A stop of the systems ends every wait: no answer or restart can come any more.
+    if (Core::SystemHelper::StopRequested())
+        return Core::RepeatCall::Done;
     if (m_waitingForClientRestart)
         return Core::RepeatCall::Again;
     if (m_waitingForRetry)

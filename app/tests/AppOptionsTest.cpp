@@ -70,7 +70,7 @@ TEST(ParseOptions, HelpIsAFlag)
     EXPECT_TRUE(options->Help);
 }
 
-TEST(ParseOptions, TheScenarioIsOutageOrRefused)
+TEST(ParseOptions, TheScenarioIsOneOfTheFakesScriptsOrRefused)
 {
     struct Case
     {
@@ -80,6 +80,12 @@ TEST(ParseOptions, TheScenarioIsOutageOrRefused)
     };
     for (const auto& c : std::vector<Case>{{{}, true, ""},
                                            {{"--scenario", "outage"}, true, "outage"},
+                                           {{"--scenario", "logout"}, true, "logout"},
+                                           {{"--scenario", "ccs-offline"}, true, "ccs-offline"},
+                                           {{"--scenario", "ccs-upgrade"}, true, "ccs-upgrade"},
+                                           {{"--scenario", "ccs-garbage"}, true, "ccs-garbage"},
+                                           {{"--scenario", "no-prompt"}, true, "no-prompt"},
+                                           {{"--scenario", "Logout"}, false, ""},
                                            {{"--scenario", "storm"}, false, ""},
                                            {{"--scenario", ""}, false, ""},
                                            {{"--scenario"}, false, ""}})
@@ -106,7 +112,6 @@ struct SessionOptionsCase
     std::vector<std::string_view> Args;
     bool Ok;
     const char* Login;
-    const char* Server;
 };
 class ParseSessionOptions : public testing::TestWithParam<SessionOptionsCase>
 {
@@ -119,28 +124,17 @@ TEST_P(ParseSessionOptions, AcceptsTheSessionOptionsAndRejectsBadValues)
     if (!options)
         return;
     EXPECT_EQ(options->Login, GetParam().Login);
-    EXPECT_EQ(options->Server, GetParam().Server);
 }
 INSTANTIATE_TEST_SUITE_P(
     Cases, ParseSessionOptions,
-    testing::Values(SessionOptionsCase{"Defaults", {}, true, "developer", "127.0.0.1:9100"},
-                    SessionOptionsCase{"Guest", {"--login", "guest", "--server", "h:1"}, true, "guest", "h:1"},
-                    SessionOptionsCase{"UnknownLogin", {"--login", "root"}, false, "", ""},
-                    SessionOptionsCase{"ServerWithoutPort", {"--server", "host"}, false, "", ""},
-                    SessionOptionsCase{"ServerWithoutHost", {"--server", ":9100"}, false, "", ""},
-                    SessionOptionsCase{"ServerEmptyPort", {"--server", "127.0.0.1:"}, false, "", ""},
-                    SessionOptionsCase{"ServerPortZero", {"--server", "h:0"}, false, "", ""},
-                    SessionOptionsCase{"ServerPortTooLarge", {"--server", "h:99999"}, false, "", ""},
-                    SessionOptionsCase{"ServerPortNegative", {"--server", "h:-1"}, false, "", ""},
-                    SessionOptionsCase{"ServerPortSigned", {"--server", "h:+80"}, false, "", ""},
-                    SessionOptionsCase{"ServerNewline", {"--server", "a\nb:1"}, false, "", ""},
-                    SessionOptionsCase{"ServerSpace", {"--server", "a b:1"}, false, "", ""},
-                    SessionOptionsCase{
-                        "ServerName", {"--server", "play.example.org:443"}, true, "developer", "play.example.org:443"},
-                    SessionOptionsCase{"ServerIpv6", {"--server", "[::1]:9100"}, true, "developer", "[::1]:9100"},
-                    SessionOptionsCase{"EmptyPluginDir", {"--plugin-dir", ""}, false, "", ""},
-                    SessionOptionsCase{"Google", {"--login", "google"}, true, "google", "127.0.0.1:9100"},
-                    SessionOptionsCase{"Facebook", {"--login", "facebook"}, true, "facebook", "127.0.0.1:9100"}),
+    testing::Values(SessionOptionsCase{"Defaults", {}, true, "developer"},
+                    SessionOptionsCase{"Guest", {"--login", "guest"}, true, "guest"},
+                    SessionOptionsCase{"UnknownLogin", {"--login", "root"}, false, ""},
+                    // The configuration service names the server: there is no option for it any more.
+                    SessionOptionsCase{"ServerIsGone", {"--server", "h:1"}, false, ""},
+                    SessionOptionsCase{"EmptyPluginDir", {"--plugin-dir", ""}, false, ""},
+                    SessionOptionsCase{"Google", {"--login", "google"}, true, "google"},
+                    SessionOptionsCase{"Facebook", {"--login", "facebook"}, true, "facebook"}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 struct LinkOptionCase

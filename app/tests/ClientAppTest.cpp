@@ -22,35 +22,40 @@ TEST(ClientApp, BootsStartsItsSystemsAndStopsThemAgain)
     const auto dataDir = FreshDataDir("ruvadi-client-app");
     Core::Testing::LogCapture capture;
     AppOptions options;
-    options.Frames = 3;
     options.Login = "none"; // the boot alone
     options.DataDir = dataDir.string();
     EXPECT_EQ(ClientApp(options).Run(), 0);
 
-    EXPECT_EQ(
-        capture
-            .Containing(
-                "systems registered: addressables_manager, auth_manager, mirrin_manager, "
-                "download_tracker, time_trigger_manager, eventsystem_manager, inventorydata_manager, asset_loader, "
-                "scene_manager, player_manager, clock_manager, gmt_manager, settings_manager, "
-                "sas_update_listener, inventory_manager; starting them")
-            .size(),
-        1u);
+    EXPECT_EQ(capture
+                  .Containing("systems registered: addressables_manager, download_tracker, game_settings_manager, "
+                              "time_trigger_manager, eventsystem_manager, inventorydata_manager, asset_loader, scene_manager, "
+                              "mirrin_manager, ccs_manager, environment_manager, location_manager, "
+                              "boot_sequence_manager, prelogin_telemetry_manager, auth_manager, player_manager, "
+                              "gmt_manager, clock_manager, inventory_manager, sas_update_listener, settings_manager; "
+                              "starting them")
+                  .size(),
+              1u);
     EXPECT_EQ(capture.Containing("I [app] system time_trigger_manager up after").size(), 1u);
-    // The content system initialises in the first frame; the start scenes load in the next. Without a session the
-    // game-state systems wait for one, and the boot's own systems are all that comes up.
-    EXPECT_EQ(capture.Containing("I [app] all systems up at frame 3 but those that wait for a session").size(), 1u);
+    // The content system initialises in the first frame; the start scenes load in the next; the plug-in starts
+    // once the prompt is accepted, beside the configuration query; the boot sequence then shows the login scene.
+    // Without a login the game-state systems wait for one, and the boot's own systems are all that comes up.
+    EXPECT_EQ(capture.Containing("I [app] all systems up at frame 6 but those that wait for a session").size(), 1u);
     EXPECT_TRUE(capture.Containing("systems still starting").empty());
     EXPECT_TRUE(capture.Containing("system player_manager Up").empty());
     for (const char* line :
          {"I [app] frame 1: system addressables_manager Startup", "I [app] frame 2: system addressables_manager Up",
           "I [app] frame 3: system asset_loader Up", "I [app] frame 3: system scene_manager Up",
           "I [app] scene Boot loaded", "I [app] scene Boot activated", "I [app] scene Login loaded",
-          "I [app] scene LoadingScreen loaded"})
+          "I [app] scene LoadingScreen loaded", "I [app] location prompt accepted",
+          "I [app] frame 3: system mirrin_manager Startup", "I [app] frame 3: system ccs_manager Startup",
+          "I [app] fake web: POST /ccs -> 200", "I [app] frame 4: system mirrin_manager Up",
+          "I [app] frame 5: system ccs_manager Up", "I [app] server base: 127.0.0.1:",
+          "I [app] frame 5: system auth_manager Startup", "I [app] scene Login activated",
+          "I [app] scene Boot retired PARTIAL", "I [app] frame 6: system boot_sequence_manager Up"})
         EXPECT_EQ(capture.Containing(line).size(), 1u) << line;
-    // Loaded, not activated: the boot sequence activates them.
-    EXPECT_TRUE(capture.Containing("scene Login activated").empty());
+    // Without cached credentials the loading screen stays loaded, not activated.
     EXPECT_TRUE(capture.Containing("scene LoadingScreen activated").empty());
+    EXPECT_TRUE(capture.Containing("EvtPlayerLogin").empty());
     EXPECT_EQ(capture.Containing("I [app] all systems down").size(), 1u);
     // The run leaves nothing behind: the platform log has no stream again.
     EXPECT_FALSE(Corvane::Platform::Debugging::Log::IsErrorEnabled());
@@ -76,11 +81,9 @@ TEST_P(ClientAppSession, OpensAServerSessionThroughThePlugInStandIn)
     options.Login = GetParam().Login;
     EXPECT_EQ(ClientApp(options).Run(), 0);
 
-    // The session goes to the login front end's host: the fake web side's address followed by "/plfe".
-    const auto starts = capture.Containing("Session start [server: 127.0.0.1:");
-    ASSERT_EQ(starts.size(), 1u);
-    EXPECT_NE(starts[0].find(std::string("/plfe, auth source: ") + GetParam().Provider + ","), std::string::npos)
-        << starts[0];
+    // The configuration answer names the fake web side as the server; the session follows the login.
+    EXPECT_EQ(capture.Containing("I [app] server base: 127.0.0.1:").size(), 1u);
+    EXPECT_EQ(capture.Containing(std::string("I [app] login ") + GetParam().Provider + " -> Authorized").size(), 1u);
     for (const char* event : {"SessionStarted", "AuthorizationPending", "Authorized", "SessionStopped"})
         EXPECT_EQ(capture.Containing(std::string("I [app.plugin] session event ") + event).size(), 1u) << event;
     EXPECT_TRUE(capture.Containing("local-developer-token").empty());

@@ -43,20 +43,15 @@ TEST_P(ClientExitStatus, SaysWhetherTheRunDidItsJob)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ClientExitStatus,
-    testing::Values(ExitCase{"RoadComplete", [](AppOptions&, const auto&) {}, 0},
-                    ExitCase{"NoSessionAskedFor", [](AppOptions& o, const auto&) { o.Login = "none"; }, 0},
-                    ExitCase{"RoadCutByTheFrames", [](AppOptions& o, const auto&) { o.Frames = 5; }, 1},
-                    ExitCase{"PlugInMissing", [](AppOptions& o, const auto&) { o.PluginDir = "/nonexistent"; }, 1},
-                    ExitCase{"DeveloperLoginToARealServerWithoutAToken",
-                             [](AppOptions& o, const auto&)
-                             {
-                                 ::unsetenv("RUVADI_DEV_TOKEN");
-                                 o.Server = "127.0.0.1:9200";
-                             },
-                             1},
-                    ExitCase{"DataFolderIsAFile",
-                             [](AppOptions&, const std::filesystem::path& dir) { std::ofstream(dir.string()) << "x"; },
-                             1}),
+    testing::Values(
+        ExitCase{"RoadComplete", [](AppOptions&, const auto&) {}, 0},
+        ExitCase{"NoSessionAskedFor", [](AppOptions& o, const auto&) { o.Login = "none"; }, 0},
+        ExitCase{"RoadCutByTheFrames", [](AppOptions& o, const auto&) { o.Frames = 5; }, 1},
+        ExitCase{"PlugInMissing", [](AppOptions& o, const auto&) { o.PluginDir = "/nonexistent"; }, 1},
+        ExitCase{"LocationPromptNeverAccepted", [](AppOptions& o, const auto&) { o.Scenario = "no-prompt"; }, 1},
+        ExitCase{"ClientUpgradeAskedFor", [](AppOptions& o, const auto&) { o.Scenario = "ccs-upgrade"; }, 1},
+        ExitCase{"DataFolderIsAFile",
+                 [](AppOptions&, const std::filesystem::path& dir) { std::ofstream(dir.string()) << "x"; }, 1}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 TEST(DataFolderLock, MakesTheFolderPrivateToTheUser)

@@ -69,11 +69,16 @@ TEST_F(LoginRoad, AFreshGuestGetsASecretOnceAndTheNextStartSignsInWithIt)
         EXPECT_EQ(ClientApp(RunIn(m_dataDir, "guest")).Run(), 0);
         EXPECT_EQ(capture.Containing("I [app] fake web: POST /plfe/guesttoken -> 200").size(), 1u);
         EXPECT_EQ(capture.Containing("I [app] login guest_login_token -> Authorized").size(), 1u);
-        EXPECT_EQ(capture.Containing("fake web:").size(), 1u);
+        EXPECT_EQ(capture.Containing("I [app] EvtPlayerLogin").size(), 1u);
+        // The configuration query and the guest secret.
+        EXPECT_EQ(capture.Containing("fake web:").size(), 2u);
     }
     Core::Testing::LogCapture capture;
     EXPECT_EQ(ClientApp(RunIn(m_dataDir, "guest")).Run(), 0);
-    EXPECT_TRUE(capture.Containing("fake web:").empty()) << "the cached secret needs no new one";
+    EXPECT_TRUE(capture.Containing("POST /plfe/guesttoken").empty()) << "the cached secret needs no new one";
+    EXPECT_EQ(capture.Containing("fake web:").size(), 1u);
+    // Cached credentials: the boot sequence shows the loading screen over the login.
+    EXPECT_EQ(capture.Containing("I [app] scene LoadingScreen activated").size(), 1u);
     EXPECT_EQ(capture.Containing("I [app] login cached guest_login_token -> Authorized").size(), 1u);
     EXPECT_EQ(capture.Containing("I [app.plugin] session event Authorized").size(), 1u);
 }
@@ -165,8 +170,7 @@ TEST_F(LoginRoad, AStartRemovesTheGuestIdOfAnEarlierVersion)
         ASSERT_TRUE(prefs.Save());
     }
     Core::Testing::LogCapture capture;
-    AppOptions options = RunIn(m_dataDir, "none");
-    options.Frames = 1;
+    const AppOptions options = RunIn(m_dataDir, "none");
     EXPECT_EQ(ClientApp(options).Run(), 0);
     EXPECT_EQ(capture.Containing("the guest id of an earlier version was removed").size(), 1u);
     EXPECT_TRUE(capture.Containing("0123456789abcdef0123456789abcdef").empty());
@@ -180,8 +184,7 @@ TEST_F(LoginRoad, AStartRemovesTheGuestIdOfAnEarlierVersion)
 
 TEST_F(LoginRoad, TheDeviceIdIsMadeOnceAndKeptAcrossRuns)
 {
-    AppOptions options = RunIn(m_dataDir, "none");
-    options.Frames = 1;
+    const AppOptions options = RunIn(m_dataDir, "none");
     ASSERT_EQ(ClientApp(options).Run(), 0);
     const auto first = Engine::FileStore::Read(m_dataDir / "device.id");
     ASSERT_TRUE(first.Result.Ok());

@@ -22,8 +22,8 @@ namespace
 using Testing::FreshDataDir;
 
 // The game calls of the managers as the fake backend receives them on a cold start: player, code name, the three
-// template pages, the settings download, then the inventory in a batch that carries the settings action again.
-const std::vector<std::int32_t> kColdMethods = {2, 3, 340000, 340000, 340000, 10, 10, 380000};
+// template pages, the inventory, then the settings download.
+const std::vector<std::int32_t> kColdMethods = {2, 3, 340000, 340000, 340000, 380000, 10};
 
 std::vector<char> FileBytes(const std::filesystem::path& path)
 {
@@ -67,8 +67,8 @@ TEST(MainRoad, AColdStartPrintsTheGameStateAndWritesTheTemplateCache)
     EXPECT_EQ(capture.Containing("settings: sha1 fake-settings-1").size(), 1u);
     EXPECT_EQ(capture.Containing("system inventorydata_manager Up").size(), 1u);
     EXPECT_EQ(capture.Containing("main road: ").size(), 1u);
-    // Player, code name, three pages, settings, inventory with the settings action again.
-    EXPECT_EQ(capture.Containing("batches: 7 sent, 2 with the settings action").size(), 1u);
+    // Player, code name, three pages, inventory, settings.
+    EXPECT_EQ(capture.Containing("batches: 7 sent, 1 with the settings action").size(), 1u);
     EXPECT_EQ(CountOf(report.Received, 340000), 3u); // the whole set, two templates a page
     const auto cache = FileBytes(dataDir / "gmt.dat");
     ASSERT_FALSE(cache.empty());
@@ -131,14 +131,12 @@ TEST(MainRoad, ARunWithoutAFrameCountStopsWhenTheRoadEnds)
 
 TEST(MainRoad, ARunWithoutAFrameCountGivesUpAtTheBudgetWhenTheRoadCannotEnd)
 {
-    // Another server: no fake backend answers behind the stand-in, so the road's calls fail and it never ends.
+    // The location prompt is never accepted: the plug-in never starts, so nobody can log in.
     const auto dataDir = FreshDataDir("ruvadi-main-road-budget");
-    ::setenv("RUVADI_DEV_TOKEN", "test-token", 1);
     AppOptions options;
     options.DataDir = dataDir.string();
-    options.Server = "127.0.0.1:9200";
+    options.Scenario = "no-prompt";
     const auto report = ClientApp(options).RunWithReport();
-    ::unsetenv("RUVADI_DEV_TOKEN");
     EXPECT_FALSE(report.RoadDone);
     EXPECT_EQ(report.ExitCode, 1);
     EXPECT_EQ(report.Frames, ClientApp::kRoadFrameBudget);

@@ -34,11 +34,17 @@ public:
     }
     template <typename... A> void Raise(A&&... args) const
     {
+        ForEach([&](const Handler& handler) { handler(args...); });
+    }
+    // Hands every handler of the list current at this moment to visit, in order (a raise with a rule of its own,
+    // such as a guard around each call).
+    template <typename Visitor> void ForEach(Visitor&& visit) const
+    {
         const auto list = m_list.load();
         if (!list)
             return;
         for (const auto& entry : *list)
-            entry.Call(args...);
+            visit(entry.Call);
     }
 
 private:

@@ -1,0 +1,29 @@
+#pragma once
+// Systems of subsystems not built yet that the boot chain names as dependencies: each is registered under its name
+// with its dependencies and is up at once. Here "prelogin_telemetry_manager" (after "mirrin_manager"), which the
+// login system waits for. Main thread only.
+
+#include <array>
+#include <string_view>
+
+namespace Ruvadi::App
+{
+
+class PlaceholderSystems
+{
+public:
+    // The boot method: registers the placeholders and keeps them in the locator.
+    static void Create();
+    // Empties the locator's slot (the services owner, after the system manager went).
+    static void Clear();
+
+    // The systems that cannot come up without a logged-in player: the login system and every system of the boot
+    // table that waits for it, directly or through another.
+    [[nodiscard]] static bool IsSessionSystem(std::string_view name);
+    static constexpr std::array<std::string_view, 8> kSessionSystems = {
+        "auth_manager",      "player_manager",        "gmt_manager",      "clock_manager",
+        "inventory_manager", "inventorydata_manager", "settings_manager", "sas_update_listener",
+    };
+};
+
+} // namespace Ruvadi::App
