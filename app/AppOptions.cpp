@@ -161,7 +161,8 @@ Result<AppOptions> AppOptions::Parse(std::span<const std::string_view> args, Bui
             continue;
         }
         if (arg != "--frames" && arg != "--dt" && arg != "--data-dir" && arg != "--plugin-dir" && arg != "--server" &&
-            arg != "--login" && arg != "--input" && arg != "--screen" && arg != "--scenario" && arg != "--link")
+            arg != "--login" && arg != "--input" && arg != "--screen" && arg != "--scenario" && arg != "--link" &&
+            arg != "--dump")
             return Result<AppOptions>::Fail(ErrorCode::InvalidInput, Core::Format("unknown option '{0}'", arg));
         if (i + 1 >= args.size())
             return Result<AppOptions>::Fail(ErrorCode::Truncated, Core::Format("{0} needs a value", arg));
@@ -223,6 +224,13 @@ Result<AppOptions> AppOptions::Parse(std::span<const std::string_view> args, Bui
                                                 Core::Format("--scenario is outage, not '{0}'", value));
             options.Scenario = std::string(value);
         }
+        else if (arg == "--dump")
+        {
+            if (value != "roster")
+                return Result<AppOptions>::Fail(ErrorCode::InvalidInput,
+                                                Core::Format("--dump is roster, not '{0}'", value));
+            options.Dump = std::string(value);
+        }
         else if (arg == "--link")
         {
             if (value != "google" && value != "facebook")
@@ -246,8 +254,8 @@ std::string AppOptions::Usage()
 {
     return "usage: ruvadi [--frames N] [--dt SECONDS] [--data-dir DIR] [--plugin-dir DIR] [--server HOST:PORT]\n"
            "              [--login developer|guest|google|facebook|none] [--link google|facebook]\n"
-           "              [--scenario outage] [--editor] [--input FILE] [--screen WxH] [--tween-demo]\n"
-           "              [--ui-sample] [--help]\n"
+           "              [--scenario outage] [--dump roster] [--editor] [--input FILE] [--screen WxH]\n"
+           "              [--tween-demo] [--ui-sample] [--help]\n"
            "  --frames N        frames to run (default: until the main road ends, at most 3000)\n"
            "  --dt SECONDS      fixed frame time of the headless clock (default 0.0333)\n"
            "  --data-dir DIR    folder for preferences and caches (default $XDG_DATA_HOME/ruvadi)\n"
@@ -259,6 +267,7 @@ std::string AppOptions::Usage()
            "                    credentials signs in with them, unless none\n"
            "  --link PROVIDER   after a guest login, link google or facebook to the account and sign in with it\n"
            "  --scenario outage every game call fails for the first 10 s of the run (embedded fake server only)\n"
+           "  --dump roster     once every system is up, one line per hero with its level, shards and figures\n"
            "  --editor          the desktop development run (development builds only)\n"
            "  --tween-demo      run the engine alone with the tween demo (frame time from --dt)\n"
            "  --input FILE      play the scripted input of the file (grammar in docs/EngineUI.md)\n"

@@ -37,7 +37,8 @@ struct AppOptions
     std::optional<int> ScreenHeight;
     bool Help = false;
     bool TweenDemo = false; // the engine alone, playing the tween demo (app/TweenDemo.h)
-    std::string Scenario; // --scenario: empty, or outage (every game call fails for the first 10 s; embedded only)
+    std::string Scenario;   // --scenario: empty, or outage (every game call fails for the first 10 s; embedded only)
+    std::string Dump;       // --dump: empty, or roster (the heroes and their figures once every system is up)
 
     // The editor run: asked for, or implied by the developer login.
     [[nodiscard]] bool IsEditorRun() const { return Editor || Login == "developer"; }

@@ -8,6 +8,7 @@
 #include "app/MainRoad.h"
 #include "app/PluginSession.h"
 #include "app/RoadLines.h"
+#include "app/RosterDump.h"
 #include "app/Services.h"
 #include "app/SessionPlaceholders.h"
 #include "core/ChList.h"
@@ -229,6 +230,8 @@ RunReport ClientApp::RunWithReport()
         {
             reportedUp = true;
             AppLog().Info("all systems up at frame {0}", runtime.FrameCount());
+            if (m_options.Dump == "roster")
+                RosterDump::Print();
         }
         if (!reportedRoad && road.IsDone())
         {

@@ -70,24 +70,29 @@ TEST(ParseOptions, HelpIsAFlag)
     EXPECT_TRUE(options->Help);
 }
 
-TEST(ParseOptions, TheScenarioIsOutageOrRefused)
+TEST(ParseOptions, TheScenarioAndTheDumpAreCheckedOrRefused)
 {
     struct Case
     {
         std::vector<std::string_view> Args;
         bool Ok;
-        const char* Scenario;
+        std::string AppOptions::*Field;
+        const char* Value;
     };
-    for (const auto& c : std::vector<Case>{{{}, true, ""},
-                                           {{"--scenario", "outage"}, true, "outage"},
-                                           {{"--scenario", "storm"}, false, ""},
-                                           {{"--scenario", ""}, false, ""},
-                                           {{"--scenario"}, false, ""}})
+    for (const auto& c : std::vector<Case>{{{}, true, &AppOptions::Scenario, ""},
+                                           {{"--scenario", "outage"}, true, &AppOptions::Scenario, "outage"},
+                                           {{"--scenario", "storm"}, false, &AppOptions::Scenario, ""},
+                                           {{"--scenario", ""}, false, &AppOptions::Scenario, ""},
+                                           {{"--scenario"}, false, &AppOptions::Scenario, ""},
+                                           {{}, true, &AppOptions::Dump, ""},
+                                           {{"--dump", "roster"}, true, &AppOptions::Dump, "roster"},
+                                           {{"--dump", "heroes"}, false, &AppOptions::Dump, ""},
+                                           {{"--dump"}, false, &AppOptions::Dump, ""}})
     {
         const auto options = AppOptions::Parse(c.Args, AppOptions::BuildKind::Development);
         ASSERT_EQ(options.HasValue(), c.Ok) << (c.Args.size() > 1 ? c.Args[1] : "");
         if (c.Ok)
-            EXPECT_EQ(options->Scenario, c.Scenario);
+            EXPECT_EQ((*options).*c.Field, c.Value);
         else
             EXPECT_FALSE(options.Error().Message.empty());
     }

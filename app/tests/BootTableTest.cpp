@@ -25,7 +25,8 @@ TEST(BootTable, RunsTheLogHandlerFirstAndTheSystemManagerAndFrameLoopBeforeAnyMa
                          "Ruvadi.Core.TimeTriggerManager:Create", "Ruvadi.Network.SasUpdateListener:Create",
                          "Ruvadi.Scripts.Core.CorvaneLogServiceManager:Create", "Ruvadi.State.ClockManager:Create",
                          "Ruvadi.State.GmtManager:Create", "Ruvadi.State.InventoryManager:Create",
-                         "Ruvadi.State.PlayerManager:Create", "Ruvadi.State.SettingsManager:Create",
+                         "Ruvadi.State.PlayerManager:Create", "Ruvadi.State.RosterManager:Create",
+                         "Ruvadi.State.Rules.ValueCurveManager:Create", "Ruvadi.State.SettingsManager:Create",
                          "Ruvadi.State.SysCapManager:Create"}));
 }
 

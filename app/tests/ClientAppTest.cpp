@@ -31,7 +31,7 @@ TEST(ClientApp, BootsStartsItsSystemsAndStopsThemAgain)
                   .Containing("systems registered: addressables_manager, auth_manager, mirrin_manager, "
                               "download_tracker, time_trigger_manager, inventorydata_manager, asset_loader, "
                               "scene_manager, player_manager, clock_manager, gmt_manager, settings_manager, "
-                              "sas_update_listener, inventory_manager; starting them")
+                              "inventory_manager, sas_update_listener, roster_manager; starting them")
                   .size(),
               1u);
     EXPECT_EQ(capture.Containing("I [app] system time_trigger_manager up after").size(), 1u);
