@@ -104,6 +104,7 @@ public:
     void BeforeShutdown() override;
     void Dispose() override;
 
+private:
     // The four combat figures, told apart by the stat they compute.
     enum class Figure
     {
@@ -113,7 +114,6 @@ public:
         Defense
     };
 
-private:
     // Keys in the order they were first added, each once.
     class KeySet
     {
