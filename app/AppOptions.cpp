@@ -131,7 +131,7 @@ Result<AppOptions> AppOptions::Parse(std::span<const std::string_view> args, Bui
         }
         if (arg != "--frames" && arg != "--dt" && arg != "--data-dir" && arg != "--plugin-dir" && arg != "--login" &&
             arg != "--input" && arg != "--screen" && arg != "--scenario" && arg != "--link" && arg != "--screenshot" &&
-            arg != "--screenshot-frame" && arg != "--camera-image")
+            arg != "--screenshot-frame" && arg != "--camera-image" && arg != "--dump")
             return Result<AppOptions>::Fail(ErrorCode::InvalidInput, Core::Format("unknown option '{0}'", arg));
         if (i + 1 >= args.size())
             return Result<AppOptions>::Fail(ErrorCode::Truncated, Core::Format("{0} needs a value", arg));
@@ -210,6 +210,13 @@ Result<AppOptions> AppOptions::Parse(std::span<const std::string_view> args, Bui
                                  value));
             options.Scenario = std::string(value);
         }
+        else if (arg == "--dump")
+        {
+            if (value != "roster")
+                return Result<AppOptions>::Fail(ErrorCode::InvalidInput,
+                                                Core::Format("--dump is roster, not '{0}'", value));
+            options.Dump = std::string(value);
+        }
         else if (arg == "--link")
         {
             if (value != "google" && value != "facebook")
@@ -233,9 +240,9 @@ std::string AppOptions::Usage()
 {
     return "usage: ruvadi [--frames N] [--dt SECONDS] [--data-dir DIR] [--plugin-dir DIR]\n"
            "              [--login developer|guest|google|facebook|none] [--link google|facebook]\n"
-           "              [--scenario NAME] [--editor] [--input FILE] [--screen WxH] [--tween-demo]\n"
-           "              [--ui-sample] [--screenshot FILE [--screenshot-frame N]] [--camera-image FILE]\n"
-           "              [--help]\n"
+           "              [--scenario NAME] [--dump roster] [--editor] [--input FILE] [--screen WxH]\n"
+           "              [--tween-demo] [--ui-sample] [--screenshot FILE [--screenshot-frame N]]\n"
+           "              [--camera-image FILE] [--help]\n"
            "  --frames N        frames to run (default: until the main road ends, at most 3000)\n"
            "  --dt SECONDS      fixed frame time of the headless clock (default 0.0333)\n"
            "  --data-dir DIR    folder for preferences and caches (default $XDG_DATA_HOME/ruvadi)\n"
@@ -250,6 +257,7 @@ std::string AppOptions::Usage()
            "                    service answers OFFLINE once; ccs-upgrade: it asks for a client upgrade;\n"
            "                    ccs-garbage: its answer is not JSON; no-prompt: the location prompt is never\n"
            "                    accepted\n"
+           "  --dump roster     once every system is up, one line per hero with its level, shards and figures\n"
            "  --editor          the desktop development run (development builds only)\n"
            "  --tween-demo      run the engine alone with the tween demo (frame time from --dt)\n"
            "  --input FILE      play the scripted input of the file (grammar in docs/EngineUI.md)\n"

@@ -43,6 +43,7 @@ struct AppOptions
     std::string Scenario;   // --scenario: empty or one of kScenarios (the fakes' scripts; see Usage)
     static constexpr std::array<std::string_view, 6> kScenarios = {"outage",      "logout",      "ccs-offline",
                                                                    "ccs-upgrade", "ccs-garbage", "no-prompt"};
+    std::string Dump;       // --dump: empty, or roster (the heroes and their figures once every system is up)
 
     // The editor run: asked for, or implied by the developer login.
     [[nodiscard]] bool IsEditorRun() const { return Editor || Login == "developer"; }

@@ -23,8 +23,10 @@
 #include "state/GmtManager.h"
 #include "state/InventoryManager.h"
 #include "state/PlayerManager.h"
+#include "state/RosterManager.h"
 #include "state/SettingsManager.h"
 #include "state/SysCapManager.h"
+#include "state/rules/ValueCurveManager.h"
 
 namespace Ruvadi::App
 {
@@ -68,9 +70,13 @@ std::vector<Core::BootMethod> BootTable()
                    &State::EventSystemManager::Create},
         // Also makes "inventorydata_manager".
         BootMethod{"Ruvadi.State.InventoryManager", "Create", ExecOnBoot::Default, &State::InventoryManager::Create},
+        BootMethod{"Ruvadi.State.RosterManager", "Create", ExecOnBoot::Default, &State::RosterManager::Create},
         BootMethod{"Ruvadi.State.SettingsManager", "Create", ExecOnBoot::Default, &State::SettingsManager::Create},
         // Installed, not a system: nothing reads the device capabilities yet.
         BootMethod{"Ruvadi.State.SysCapManager", "Create", ExecOnBoot::Default, &State::SysCapManager::Create},
+        // Installed, not a system: evaluates the templates' value curves.
+        BootMethod{"Ruvadi.State.Rules.ValueCurveManager", "Create", ExecOnBoot::Default,
+                   &State::Rules::ValueCurveManager::Create},
         BootMethod{"Ruvadi.Network.SasUpdateListener", "Create", ExecOnBoot::Default,
                    &Network::SasUpdateListener::Create},
     };

@@ -11,6 +11,7 @@
 #include "app/PlaceholderSystems.h"
 #include "app/PluginSession.h"
 #include "app/RoadLines.h"
+#include "app/RosterDump.h"
 #include "app/ScriptedPlayer.h"
 #include "app/Services.h"
 #include "core/ChList.h"
@@ -189,6 +190,8 @@ RunReport ClientApp::RunWithReport()
         {
             reportedUp = true;
             AppLog().Info("all systems up at frame {0}", runtime.FrameCount());
+            if (m_options.Dump == "roster")
+                RosterDump::Print();
         }
         const bool signedIn = road.Logins() >= loginsWanted;
         if (!reportedRoad && signedIn && road.IsDone())

@@ -70,30 +70,35 @@ TEST(ParseOptions, HelpIsAFlag)
     EXPECT_TRUE(options->Help);
 }
 
-TEST(ParseOptions, TheScenarioIsOneOfTheFakesScriptsOrRefused)
+TEST(ParseOptions, TheScenarioAndTheDumpAreCheckedOrRefused)
 {
     struct Case
     {
         std::vector<std::string_view> Args;
         bool Ok;
-        const char* Scenario;
+        std::string AppOptions::*Field;
+        const char* Value;
     };
-    for (const auto& c : std::vector<Case>{{{}, true, ""},
-                                           {{"--scenario", "outage"}, true, "outage"},
-                                           {{"--scenario", "logout"}, true, "logout"},
-                                           {{"--scenario", "ccs-offline"}, true, "ccs-offline"},
-                                           {{"--scenario", "ccs-upgrade"}, true, "ccs-upgrade"},
-                                           {{"--scenario", "ccs-garbage"}, true, "ccs-garbage"},
-                                           {{"--scenario", "no-prompt"}, true, "no-prompt"},
-                                           {{"--scenario", "Logout"}, false, ""},
-                                           {{"--scenario", "storm"}, false, ""},
-                                           {{"--scenario", ""}, false, ""},
-                                           {{"--scenario"}, false, ""}})
+    for (const auto& c : std::vector<Case>{{{}, true, &AppOptions::Scenario, ""},
+                                           {{"--scenario", "outage"}, true, &AppOptions::Scenario, "outage"},
+                                           {{"--scenario", "logout"}, true, &AppOptions::Scenario, "logout"},
+                                           {{"--scenario", "ccs-offline"}, true, &AppOptions::Scenario, "ccs-offline"},
+                                           {{"--scenario", "ccs-upgrade"}, true, &AppOptions::Scenario, "ccs-upgrade"},
+                                           {{"--scenario", "ccs-garbage"}, true, &AppOptions::Scenario, "ccs-garbage"},
+                                           {{"--scenario", "no-prompt"}, true, &AppOptions::Scenario, "no-prompt"},
+                                           {{"--scenario", "Logout"}, false, &AppOptions::Scenario, ""},
+                                           {{"--scenario", "storm"}, false, &AppOptions::Scenario, ""},
+                                           {{"--scenario", ""}, false, &AppOptions::Scenario, ""},
+                                           {{"--scenario"}, false, &AppOptions::Scenario, ""},
+                                           {{}, true, &AppOptions::Dump, ""},
+                                           {{"--dump", "roster"}, true, &AppOptions::Dump, "roster"},
+                                           {{"--dump", "heroes"}, false, &AppOptions::Dump, ""},
+                                           {{"--dump"}, false, &AppOptions::Dump, ""}})
     {
         const auto options = AppOptions::Parse(c.Args, AppOptions::BuildKind::Development);
         ASSERT_EQ(options.HasValue(), c.Ok) << (c.Args.size() > 1 ? c.Args[1] : "");
         if (c.Ok)
-            EXPECT_EQ(options->Scenario, c.Scenario);
+            EXPECT_EQ((*options).*c.Field, c.Value);
         else
             EXPECT_FALSE(options.Error().Message.empty());
     }

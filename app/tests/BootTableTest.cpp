@@ -42,6 +42,8 @@ TEST(BootTable, RunsTheLogHandlerFirstAndTheSystemManagerAndFrameLoopBeforeAnyMa
                          "Ruvadi.State.GmtManager:Create",
                          "Ruvadi.State.InventoryManager:Create",
                          "Ruvadi.State.PlayerManager:Create",
+                         "Ruvadi.State.RosterManager:Create",
+                         "Ruvadi.State.Rules.ValueCurveManager:Create",
                          "Ruvadi.State.SettingsManager:Create",
                          "Ruvadi.State.SysCapManager:Create",
                      }));

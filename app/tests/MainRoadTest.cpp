@@ -2,6 +2,7 @@
 #include "app/Services.h"
 #include "app/tests/FreshDataDir.h"
 #include "core/tests/LogCapture.h"
+#include "plugin/fakegame/FakeGameServer.h"
 
 #include <gtest/gtest.h>
 
@@ -21,9 +22,33 @@ namespace
 
 using Testing::FreshDataDir;
 
-// The game calls of the managers as the fake backend receives them on a cold start: player, code name, the three
+// The fixture's templates and records, which the road's lines count.
+const FakeGame::FakeGameData& Fixtures()
+{
+    static const FakeGame::FakeGameData s_data =
+        FakeGame::FakeGameData::Load(FakeGame::FakeGameData::DefaultFolder()).ValueOr(FakeGame::FakeGameData{});
+    return s_data;
+}
+
+std::size_t TemplatePages()
+{
+    return (Fixtures().Templates.size() + 1) / 2; // two templates a page
+}
+
+std::string TemplatesReady()
+{
+    return "templates ready: " + std::to_string(Fixtures().Templates.size()) + " templates, basis 7001";
+}
+
+// The game calls of the managers as the fake backend receives them on a cold start: player, code name, the
 // template pages, the inventory, then the settings download.
-const std::vector<std::int32_t> kColdMethods = {2, 3, 340000, 340000, 340000, 380000, 10};
+std::vector<std::int32_t> ColdMethods()
+{
+    std::vector<std::int32_t> methods = {2, 3};
+    methods.insert(methods.end(), TemplatePages(), 340000);
+    methods.insert(methods.end(), {380000, 10});
+    return methods;
+}
 
 std::vector<char> FileBytes(const std::filesystem::path& path)
 {
@@ -40,13 +65,13 @@ TEST(MainRoad, MakesTheFirstGameCallsOnTheStandInInOrder)
 {
     const auto dataDir = FreshDataDir("ruvadi-main-road");
     AppOptions options;
-    options.Frames = 30;
+    options.Frames = 60;
     options.DataDir = dataDir.string();
     const auto report = ClientApp(options).RunWithReport();
     EXPECT_EQ(report.ExitCode, 0);
     EXPECT_TRUE(report.RoadDone);
-    EXPECT_EQ(report.Received, kColdMethods);
-    EXPECT_EQ(report.Frames, 30);
+    EXPECT_EQ(report.Received, ColdMethods());
+    EXPECT_EQ(report.Frames, 60);
     std::filesystem::remove_all(dataDir);
 }
 
@@ -62,14 +87,22 @@ TEST(MainRoad, AColdStartPrintsTheGameStateAndWritesTheTemplateCache)
     // A new player arrives without a code name; the line comes again once the generated one is set.
     EXPECT_EQ(capture.Containing("player fake-player-1: no codename yet").size(), 1u);
     EXPECT_EQ(capture.Containing("player fake-player-1: codename ").size(), 1u);
-    EXPECT_EQ(capture.Containing("templates ready: 6 templates, basis 7001").size(), 1u);
-    EXPECT_EQ(capture.Containing("inventory: whole, 3 records (PlayerProfileProto 1, PlayerEntitlement 2)").size(), 1u);
+    EXPECT_EQ(capture.Containing(TemplatesReady()).size(), 1u);
+    EXPECT_EQ(
+        capture
+            .Containing("inventory: whole, 8 records (PlayerProfileProto 1, PlayerVaultItem 2, PlayerCharacter 3, "
+                        "PlayerEntitlement 2)")
+            .size(),
+        1u);
     EXPECT_EQ(capture.Containing("settings: sha1 fake-settings-1").size(), 1u);
     EXPECT_EQ(capture.Containing("system inventorydata_manager Up").size(), 1u);
     EXPECT_EQ(capture.Containing("main road: ").size(), 1u);
-    // Player, code name, three pages, inventory, settings.
-    EXPECT_EQ(capture.Containing("batches: 7 sent, 1 with the settings action").size(), 1u);
-    EXPECT_EQ(CountOf(report.Received, 340000), 3u); // the whole set, two templates a page
+    // Player, code name, the template pages, inventory, settings.
+    EXPECT_EQ(
+        capture.Containing("batches: " + std::to_string(TemplatePages() + 4) + " sent, 1 with the settings action")
+            .size(),
+        1u);
+    EXPECT_EQ(CountOf(report.Received, 340000), TemplatePages()); // the whole set
     const auto cache = FileBytes(dataDir / "gmt.dat");
     ASSERT_FALSE(cache.empty());
     EXPECT_EQ(cache[0], 3); // the cache's version
@@ -91,7 +124,7 @@ TEST(MainRoad, ASecondRunAsksOnlyForTheChangesSinceTheCachedBatch)
     EXPECT_TRUE(report.RoadDone);
     // The cached batch is the basis: the server has nothing newer, one request answers it.
     EXPECT_EQ(CountOf(report.Received, 340000), 1u);
-    EXPECT_EQ(capture.Containing("templates ready: 6 templates, basis 7001").size(), 1u);
+    EXPECT_EQ(capture.Containing(TemplatesReady()).size(), 1u);
     EXPECT_EQ(FileBytes(dataDir / "gmt.dat"), written);
     std::filesystem::remove_all(dataDir);
 }
@@ -111,8 +144,33 @@ TEST(MainRoad, TheOutageScenarioDelaysTheRoadButItStillComesUp)
     // The player was asked for again after the failed tries; the road ends only after the outage.
     EXPECT_GT(CountOf(report.Received, 2), 1u);
     EXPECT_GT(static_cast<double>(report.Frames) * options.FrameSeconds, Services::kOutageSeconds);
-    EXPECT_EQ(capture.Containing("templates ready: 6 templates, basis 7001").size(), 1u);
+    EXPECT_EQ(capture.Containing(TemplatesReady()).size(), 1u);
     EXPECT_FALSE(FileBytes(dataDir / "gmt.dat").empty());
+    std::filesystem::remove_all(dataDir);
+}
+
+TEST(MainRoad, TheRosterDumpListsTheUnlockedHeroesFirstWithMoreShardsFirst)
+{
+    const auto dataDir = FreshDataDir("ruvadi-main-road-roster");
+    Core::Testing::LogCapture capture;
+    AppOptions options;
+    options.Login = "guest";
+    options.Dump = "roster";
+    options.DataDir = dataDir.string();
+    const auto report = ClientApp(options).RunWithReport();
+    ASSERT_EQ(report.ExitCode, 0);
+    const auto lines = capture.Containing("I [app] hero ");
+    ASSERT_EQ(lines.size(), 4u);
+    // Vexa holds 12 shards and Torrin 5; Mirel's first combat version is a collectible one; Quill is locked and
+    // fights at the player's level; the avatar is never listed.
+    const char* const expected[] = {
+        "hero Vexa: unlocked, level 4, rank 2, shards 12, next 160, health 134, shield 28, attack 44, defense 36",
+        "hero Torrin: unlocked, level 2, rank 1, shards 5, next 40, health 144, shield 30, attack 16, defense 26",
+        "hero Mirel: unlocked, level 6, rank 3, shards 0, next 0, health -1, shield -1, attack -1, defense -1",
+        "hero Quill: locked, level 0, rank 0, shards 0, next 10, health 79, shield 18, attack 12, defense 7"};
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        EXPECT_NE(lines[i].find(expected[i]), std::string::npos) << lines[i];
+    EXPECT_TRUE(capture.Containing("hero PlayerAvatar").empty());
     std::filesystem::remove_all(dataDir);
 }
 
@@ -124,7 +182,7 @@ TEST(MainRoad, ARunWithoutAFrameCountStopsWhenTheRoadEnds)
     const auto report = ClientApp(options).RunWithReport();
     EXPECT_EQ(report.ExitCode, 0);
     EXPECT_TRUE(report.RoadDone);
-    EXPECT_EQ(report.Received, kColdMethods);
+    EXPECT_EQ(report.Received, ColdMethods());
     EXPECT_LT(report.Frames, ClientApp::kRoadFrameBudget);
     std::filesystem::remove_all(dataDir);
 }

@@ -1,7 +1,6 @@
 #include "combat/core/Actor.h"
 
 #include "combat/core/Character.h"
-#include "combat/core/CombatMath.h"
 #include "combat/core/CoreEvents.h"
 #include "combat/core/ICombatRules.h"
 #include "combat/core/ProcInstance.h"
@@ -10,6 +9,7 @@
 #include "core/Dbg.h"
 #include "core/LogGroup.h"
 #include "protocol/combat/CombatcoreConstants.msg.h"
+#include "state/rules/CombatMath.h"
 
 #include <algorithm>
 
@@ -136,7 +136,7 @@ ProcAddStatus Actor::AddProc(IActorState& srcState, const std::shared_ptr<ProcIn
     // A proc the holder gives itself at the end of its turn would otherwise lose a turn at once.
     if (&srcState.GetActor() == this && data != nullptr &&
         data->Expiration == Gmt::ProcProto_CCOProcExpiration::CCO_PE_END_OF_TURN)
-        proc->SetTurnsLeft(CombatMath::WrapAdd(proc->TurnsLeft(), 1));
+        proc->SetTurnsLeft(State::Rules::CombatMath::WrapAdd(proc->TurnsLeft(), 1));
     const ProcAddStatus status = m_main->AddProc(srcState, proc);
     if (data == nullptr)
         return status;
@@ -183,7 +183,7 @@ void Actor::ModifyProcDuration(const std::shared_ptr<ProcInstance>& proc, int du
     Ruvadi::Core::Dbg::Assert(s_log, !m_temp, "proc duration changed on actor {0} while a temp state exists", m_id);
     if (!proc)
         return;
-    proc->SetTurnsLeft(CombatMath::WrapAdd(proc->TurnsLeft(), durationDelta));
+    proc->SetTurnsLeft(State::Rules::CombatMath::WrapAdd(proc->TurnsLeft(), durationDelta));
     auto event = Session().Make<EventProcUpdate>();
     event->Entity = this;
     event->Proc = proc;

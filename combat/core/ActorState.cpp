@@ -2,7 +2,6 @@
 
 #include "combat/core/Actor.h"
 #include "combat/core/Character.h"
-#include "combat/core/CombatMath.h"
 #include "combat/core/CoreEvents.h"
 #include "combat/core/ICombatRules.h"
 #include "combat/core/ProcInstance.h"
@@ -12,6 +11,7 @@
 #include "core/LogGroup.h"
 #include "protocol/combat/CombatcoreCharacter.msg.h"
 #include "protocol/combat/CombatcoreConstants.msg.h"
+#include "state/rules/CombatMath.h"
 
 #include <algorithm>
 
@@ -22,9 +22,9 @@ namespace
 Ruvadi::Core::LogGroup& s_log = Ruvadi::Core::LogGroup::Create("combat.actor_state", Ruvadi::Core::LogLevel::Warning);
 
 using Stat = Gmt::CCOCharacterStats;
-using CombatMath::Div;
-using CombatMath::WrapAdd;
-using CombatMath::WrapMul;
+using State::Rules::CombatMath::Div;
+using State::Rules::CombatMath::WrapAdd;
+using State::Rules::CombatMath::WrapMul;
 
 // The stat's index into the 26-entry arrays, or -1 for a value outside the enumeration (a caller error).
 // The reports of a bad stat or character index, out of line so that the formatting they need stays out of every
@@ -68,9 +68,9 @@ ActorState::ActorState(Actor& owner, Position position, int numberOfCharacters, 
         const Gmt::CharacterProto& data = owner.CharacterAt(static_cast<int>(k)).DataProto().CharacterGmt.Get();
         if (data.UpgradeBoost.size() == CoreConstants::UpgradeTypeCount)
         {
-            m_caEnergy[k] = CombatMath::TruncToInt(
+            m_caEnergy[k] = State::Rules::CombatMath::TruncToInt(
                 data.UpgradeBoost[static_cast<int>(CoreConstants::UpgradeType::ConsumablesCharEnergy)]);
-            m_obEnergy[k] = CombatMath::TruncToInt(
+            m_obEnergy[k] = State::Rules::CombatMath::TruncToInt(
                 data.UpgradeBoost[static_cast<int>(CoreConstants::UpgradeType::ConsumablesOBEnergy)]);
         }
         const std::size_t stats = std::min<std::size_t>(data.CharacterStat.size(), CoreConstants::StatCount);
@@ -231,7 +231,7 @@ void ActorState::Change(Stat stat, int delta, bool useBaseValue, int charIndex)
         {
             const float factor = static_cast<float>(delta) / 100.0f + 1.0f;
             const float scaled = factor * static_cast<float>(Get(stat, useBaseValue, i));
-            newValue = CombatMath::TruncToInt(scaled);
+            newValue = State::Rules::CombatMath::TruncToInt(scaled);
         }
         else
         {
@@ -289,7 +289,8 @@ int ActorState::Derived(Stat stat, CoreConstants::UpgradeType additive,
         return 0;
     const bool teamA = m_owner->Team() == Gmt::CombatTeam::CCO_T_TEAMA;
     const int level = m_owner->CharacterAt(c).CharacterLevel();
-    const double g = CombatMath::Pow(static_cast<double>(level), static_cast<double>(k.BaseAttkDefExponent));
+    const double g =
+        State::Rules::CombatMath::Pow(static_cast<double>(level), static_cast<double>(k.BaseAttkDefExponent));
     const float basePct = teamA ? k.BaseStatPctTeamA : k.BaseStatPctTeamB;
     const float q = static_cast<float>(Get(stat, false, c)) / 100.0f * basePct;
     const double m = teamA ? static_cast<double>(m_boosts[c][static_cast<int>(teamAMultiplier)]) : 1.0;
@@ -297,7 +298,7 @@ int ActorState::Derived(Stat stat, CoreConstants::UpgradeType additive,
     const double curve = perLevel + static_cast<double>(k.AttkDefScoocher);
     const double scaled = curve * static_cast<double>(q);
     const double r = (scaled + static_cast<double>(m_boosts[c][static_cast<int>(additive)])) * m;
-    return CombatMath::TruncToInt(r);
+    return State::Rules::CombatMath::TruncToInt(r);
 }
 
 int ActorState::Attack() const

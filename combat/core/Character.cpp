@@ -2,9 +2,9 @@
 
 #include "combat/core/Actions/ActionTargetHelper.h"
 #include "combat/core/Actor.h"
-#include "combat/core/LevelNumberHelper.h"
 #include "combat/core/SessionRunner.h"
 #include "core/LogGroup.h"
+#include "state/rules/LevelNumberHelper.h"
 
 #include <algorithm>
 #include <vector>
@@ -83,7 +83,7 @@ std::set<int> Character::GetTargetData(Gmt::CCOTaskType taskType) const
         return ids;
     for (const Gmt::Action& action : ability->Actions)
     {
-        const int limit = LevelNumberHelper::Get(action.Limit, ability->Level, 0);
+        const int limit = State::Rules::LevelNumberHelper::Get(action.Limit, ability->Level, 0);
         // A missing selector selects nobody, as when the action runs.
         if (!action.Target.HasValue() ||
             action.Target->TargetTypeCase() != Gmt::ActionTargetWrapper::TargetTypeOneofCase::ActionTarget)

@@ -5,13 +5,13 @@
 #include "combat/core/Actions/ActionProcAddHelper.h"
 #include "combat/core/Actions/ActionProcRemoveHelper.h"
 #include "combat/core/Actor.h"
-#include "combat/core/CombatMath.h"
 #include "combat/core/CoreEvents.h"
 #include "combat/core/Result.h"
 #include "combat/core/SessionRunner.h"
 #include "core/LogGroup.h"
 #include "protocol/core/EffectData.msg.h"
 #include "protocol/heroes/VaultItem.msg.h"
+#include "state/rules/CombatMath.h"
 
 #include <cstdint>
 #include <utility>
@@ -31,7 +31,7 @@ using Stat = Gmt::CCOCharacterStats;
 // percent of value, in single precision, truncated toward zero.
 int PercentOf(float percent, int value)
 {
-    return CombatMath::TruncToInt(percent * static_cast<float>(value) / 100.0f);
+    return State::Rules::CombatMath::TruncToInt(percent * static_cast<float>(value) / 100.0f);
 }
 
 // amount, cut to what is missing up to max; a value already above max (raised by a maximum modifier) gains nothing
@@ -41,7 +41,7 @@ int CutToMax(int amount, int current, int max)
 {
     if (static_cast<std::int64_t>(current) + amount <= max)
         return amount;
-    return current >= max ? 0 : CombatMath::WrapSub(max, current);
+    return current >= max ? 0 : State::Rules::CombatMath::WrapSub(max, current);
 }
 
 } // namespace
@@ -103,7 +103,7 @@ void ConsumableActionHelper::DoAction(const Protos::Gmt::VaultItemProto& consuma
             const int heal = CutToMax(PercentOf(effect.CharacterHealthIncrease().IncreasePercent, actor.Health()),
                                       actor.Health(), actor.MaxHealth());
             auto r = CreateNewResult(actor, charIndex, all);
-            r->SetDamage(CombatMath::WrapNeg(heal));
+            r->SetDamage(State::Rules::CombatMath::WrapNeg(heal));
             r->Outcome = {Outcome::CCO_O_HEAL};
             record(r);
             break;
@@ -114,14 +114,15 @@ void ConsumableActionHelper::DoAction(const Protos::Gmt::VaultItemProto& consuma
             const int amount = CutToMax(PercentOf(effect.CharacterShieldIncrease().IncreasePercent, actor.Health()),
                                         actor.Shield(), actor.MaxShield());
             auto r = CreateNewResult(actor, charIndex, all);
-            r->SetShieldDamage(CombatMath::WrapNeg(amount));
+            r->SetShieldDamage(State::Rules::CombatMath::WrapNeg(amount));
             r->Outcome = {Outcome::CCO_O_SHIELD_HEAL};
             record(r);
             break;
         }
         case Effect::CharacterDamagePctIncrease:
             actor.Change(Stat::CCO_CS_ATTACK_PCT,
-                         CombatMath::TruncToInt(effect.CharacterDamagePctIncrease().IncreasePercent), false, charIndex);
+                         State::Rules::CombatMath::TruncToInt(effect.CharacterDamagePctIncrease().IncreasePercent),
+                         false, charIndex);
             break;
         case Effect::CharacterEnergyIncrease:
         {
@@ -140,8 +141,8 @@ void ConsumableActionHelper::DoAction(const Protos::Gmt::VaultItemProto& consuma
         case Effect::CharacterActionPointsRestore:
         {
             auto r = CreateNewResult(actor, charIndex, all);
-            r->ActionPoints =
-                CombatMath::WrapAdd(CombatMath::WrapSub(actor.GetMaxActionPoints(), actor.ActionPoints()), 1);
+            r->ActionPoints = State::Rules::CombatMath::WrapAdd(
+                State::Rules::CombatMath::WrapSub(actor.GetMaxActionPoints(), actor.ActionPoints()), 1);
             actor.SetActionPoints(actor.GetMaxActionPoints());
             // The outcomes name no gain of action points.
             r->Outcome = {Outcome::CCO_O_AP_LOST};

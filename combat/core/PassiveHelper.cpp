@@ -2,12 +2,12 @@
 
 #include "combat/core/Actor.h"
 #include "combat/core/Character.h"
-#include "combat/core/LevelNumberHelper.h"
 #include "combat/core/Result.h"
 #include "combat/core/Session.h"
 #include "combat/core/SessionRunner.h"
 #include "combat/core/StatModifierHelpers.h"
 #include "combat/core/TaskPerformer.h"
+#include "state/rules/LevelNumberHelper.h"
 
 #include <algorithm>
 
@@ -80,7 +80,7 @@ bool Matches(const Gmt::PassiveAbility& p, Exec exec, const PassiveExtra& extra,
         const auto* change = std::get_if<NumberChange>(&extra);
         if (change == nullptr)
             return false;
-        const int threshold = LevelNumberHelper::Get(p.ExecNumber, level, 0);
+        const int threshold = State::Rules::LevelNumberHelper::Get(p.ExecNumber, level, 0);
         return change->Old >= threshold && change->New < threshold;
     }
     default:

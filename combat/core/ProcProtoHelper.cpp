@@ -2,9 +2,7 @@
 
 #include "combat/core/Actor.h"
 #include "combat/core/ActorState.h"
-#include "combat/core/CombatMath.h"
 #include "combat/core/CoreEvents.h"
-#include "combat/core/LevelNumberHelper.h"
 #include "combat/core/PassiveHelper.h"
 #include "combat/core/ProcInstance.h"
 #include "combat/core/Result.h"
@@ -12,6 +10,8 @@
 #include "combat/core/Session.h"
 #include "combat/core/SessionRunner.h"
 #include "combat/core/StatModifierHelpers.h"
+#include "state/rules/CombatMath.h"
+#include "state/rules/LevelNumberHelper.h"
 
 #include <algorithm>
 #include <memory>
@@ -28,8 +28,9 @@ using Stat = Gmt::CCOCharacterStats;
 
 int Amount(const Protocol::MessageField<Gmt::LevelNumber>& percentage, const ProcInstance& i, IActorState& trgState)
 {
-    const int pct = LevelNumberHelper::Get(percentage, i.Level(), 0);
-    return CombatMath::Div(CombatMath::WrapMul(trgState.Get(Stat::CCO_CS_MAX_HP, false, SelectedCharacter), pct), 100);
+    const int pct = State::Rules::LevelNumberHelper::Get(percentage, i.Level(), 0);
+    return State::Rules::CombatMath::Div(
+        State::Rules::CombatMath::WrapMul(trgState.Get(Stat::CCO_CS_MAX_HP, false, SelectedCharacter), pct), 100);
 }
 
 // The bookkeeping result of a tick: the actor to itself, the main state's selected character, every character.
@@ -117,13 +118,13 @@ int ProcProtoHelper::ApplyDOT(const Gmt::ProcProto& /*data*/, ActorState& state,
     if (state.Health() < 1)
         return 0;
     const int passed = bypassShields ? i.Amount : state.ProcessShield(i.Amount);
-    state.SetHealth(CombatMath::WrapSub(state.Health(), passed));
-    return CombatMath::WrapNeg(i.Amount);
+    state.SetHealth(State::Rules::CombatMath::WrapSub(state.Health(), passed));
+    return State::Rules::CombatMath::WrapNeg(i.Amount);
 }
 
 int ProcProtoHelper::ApplyHOT(const Gmt::ProcProto& /*data*/, ActorState& state, ProcInstance& i)
 {
-    state.SetHealth(CombatMath::WrapAdd(state.Health(), i.Amount));
+    state.SetHealth(State::Rules::CombatMath::WrapAdd(state.Health(), i.Amount));
     return i.Amount;
 }
 
@@ -187,7 +188,7 @@ void ProcProtoHelper::OnTrigger(Actor& actor, Gmt::ProcProto::Types::CCOProcExpi
             switch (data->Type)
             {
             case Type::CCO_PT_HOT:
-                heal = CombatMath::WrapAdd(heal, ApplyHOT(*data, *work, *p));
+                heal = State::Rules::CombatMath::WrapAdd(heal, ApplyHOT(*data, *work, *p));
                 break;
             case Type::CCO_PT_DOT_BURN:
                 ApplyDOT(*data, *work, *p, false);
@@ -212,8 +213,8 @@ void ProcProtoHelper::OnTrigger(Actor& actor, Gmt::ProcProto::Types::CCOProcExpi
             PassiveHelper::RaiseDeath(actor, /*runNow=*/false);
         auto r = TickResult(actor);
         r->Outcome = {workHealth < 1 ? Gmt::CCOOutcome::CCO_O_KILLED : Gmt::CCOOutcome::CCO_O_HIT};
-        r->SetDamage(CombatMath::WrapSub(tempHealth, workHealth));
-        r->AddResultEvents(HealthOverTime(actor, CombatMath::WrapNeg(r->Damage()), tempHealth));
+        r->SetDamage(State::Rules::CombatMath::WrapSub(tempHealth, workHealth));
+        r->AddResultEvents(HealthOverTime(actor, State::Rules::CombatMath::WrapNeg(r->Damage()), tempHealth));
         ResultHelper::SetOnAddHandler(*r, temp, temp, Task::CCO_TASK_UNDEFINED);
         AddAndShow(runner, r);
         if (workHealth < 1)
@@ -252,7 +253,7 @@ void ProcProtoHelper::OnTrigger(Actor& actor, Gmt::ProcProto::Types::CCOProcExpi
             recordOn().RemoveProc(temp, p, true);
             continue;
         }
-        p->SetTurnsLeft(CombatMath::WrapSub(p->TurnsLeft(), 1));
+        p->SetTurnsLeft(State::Rules::CombatMath::WrapSub(p->TurnsLeft(), 1));
         temp.ModifyProcDuration(p, -1);
         if (p->TurnsLeft() <= 0)
             recordOn().RemoveProc(temp, p, true);

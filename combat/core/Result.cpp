@@ -1,7 +1,6 @@
 #include "combat/core/Result.h"
 
 #include "combat/core/Actor.h"
-#include "combat/core/CombatMath.h"
 #include "combat/core/CoreEvents.h"
 #include "combat/core/EnumText.h"
 #include "combat/core/ICombatRules.h"
@@ -10,6 +9,7 @@
 #include "core/Dbg.h"
 #include "core/LogGroup.h"
 #include "protocol/combat/CombatcoreCharacter.msg.h"
+#include "state/rules/CombatMath.h"
 
 #include <algorithm>
 
@@ -70,12 +70,12 @@ bool Result::IsOutcome(const std::vector<Gmt::CCOOutcome>* outcomes) const
 
 void Result::AddCharacterAbilityEnergy(int delta)
 {
-    m_characterEnergyDelta = CombatMath::WrapAdd(m_characterEnergyDelta, delta);
+    m_characterEnergyDelta = State::Rules::CombatMath::WrapAdd(m_characterEnergyDelta, delta);
 }
 
 void Result::AddOBAbilityEnergy(int delta)
 {
-    m_obEnergyDelta = CombatMath::WrapAdd(m_obEnergyDelta, delta);
+    m_obEnergyDelta = State::Rules::CombatMath::WrapAdd(m_obEnergyDelta, delta);
 }
 
 void Result::AddProc(IActorState& source, IActorState& target, const std::shared_ptr<ProcInstance>& proc)
@@ -126,11 +126,11 @@ void Result::Apply(SessionRunner& runner, ResultStates states)
     if (tgt != nullptr)
     {
         if (m_damage != 0)
-            tgt->SetHealth(CombatMath::WrapSub(tgt->Health(), m_damage));
+            tgt->SetHealth(State::Rules::CombatMath::WrapSub(tgt->Health(), m_damage));
         if (m_shieldDamage != 0)
-            tgt->SetShield(CombatMath::WrapSub(tgt->Shield(), m_shieldDamage));
+            tgt->SetShield(State::Rules::CombatMath::WrapSub(tgt->Shield(), m_shieldDamage));
         if (ActionPoints != 0)
-            tgt->SetActionPoints(CombatMath::WrapAdd(tgt->ActionPoints(), ActionPoints));
+            tgt->SetActionPoints(State::Rules::CombatMath::WrapAdd(tgt->ActionPoints(), ActionPoints));
         if (main && src != nullptr)
         {
             if (m_procAdd)

@@ -1,11 +1,11 @@
 #include "combat/core/ResultHelper.h"
 
 #include "combat/core/Actor.h"
-#include "combat/core/CombatMath.h"
 #include "combat/core/CombatRNG.h"
 #include "combat/core/ICombatRules.h"
 #include "combat/core/Result.h"
 #include "combat/core/SessionRunner.h"
+#include "state/rules/CombatMath.h"
 
 namespace Ruvadi::Combat::Core
 {
@@ -33,13 +33,15 @@ void ResultHelper::SetOnAddHandler(Result& res, IActorState& attacker, IActorSta
                                                           : static_cast<IActorState&>(*target);
         const int max = state.GetEffective(Gmt::CCOCharacterStats::CCO_CS_MAX_HP, false, SelectedCharacter);
         const int before = state.Health();
-        int after = CombatMath::WrapSub(before, added.Damage());
+        int after = State::Rules::CombatMath::WrapSub(before, added.Damage());
         if (after < 0)
             after = 0;
         if (after >= before)
             return;
-        const int oldPct = max == 0 ? 0 : CombatMath::Div(CombatMath::WrapMul(before, 100), max);
-        const int newPct = max == 0 ? 0 : CombatMath::Div(CombatMath::WrapMul(after, 100), max);
+        const int oldPct =
+            max == 0 ? 0 : State::Rules::CombatMath::Div(State::Rules::CombatMath::WrapMul(before, 100), max);
+        const int newPct =
+            max == 0 ? 0 : State::Rules::CombatMath::Div(State::Rules::CombatMath::WrapMul(after, 100), max);
         if (ICombatRules* rules = runner.Rules())
             rules->RaiseBelowHealth(*target, attackerActor, NumberChange(oldPct, newPct));
     };

@@ -4,11 +4,11 @@
 #include "combat/core/Character.h"
 #include "combat/core/CoreEvents.h"
 #include "combat/core/ICombatRules.h"
-#include "combat/core/LevelNumberHelper.h"
 #include "combat/core/Result.h"
 #include "combat/core/TaskPerformer.h"
 #include "core/Dbg.h"
 #include "core/LogGroup.h"
+#include "state/rules/LevelNumberHelper.h"
 
 namespace Ruvadi::Combat::Core
 {
@@ -302,7 +302,7 @@ void SessionRunner::TryGlobalStat(const GlobalStatEntry& entry, Actor& target)
         return;
     }
     const int level = TaskPerformer::GetAbilityLevel(*entry.Owner, Gmt::CCOTaskType::CCO_TASK_PASSIVE_ABILITY);
-    const int delta = LevelNumberHelper::Get(s.CharacterDelta, level, 0);
+    const int delta = State::Rules::LevelNumberHelper::Get(s.CharacterDelta, level, 0);
     for (int c = 0; c < target.GetNumberOfCharacters(); ++c)
         if (m_rules->IsValid(s.ApplyIf->FilterValue(), entry.Owner, &target, &target.CharacterAt(c)))
             target.Change(s.CharacterStat, delta, false, 99);

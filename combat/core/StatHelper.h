@@ -2,8 +2,8 @@
 // Stat arithmetic shared by the states and the rules: the percent companion of a stat and the rounding-up
 // percentage product. Stateless.
 
-#include "combat/core/CombatMath.h"
 #include "protocol/combat/CombatcoreEnumandstats.msg.h"
+#include "state/rules/CombatMath.h"
 
 namespace Ruvadi::Combat::Core
 {
@@ -30,7 +30,7 @@ struct StatHelper
     // wraps like the engine's 32-bit integers instead of overflowing.
     [[nodiscard]] static constexpr int MultiplyPctUp(int n, int pct)
     {
-        return CombatMath::WrapAdd(CombatMath::WrapMul(n, pct), 99) / 100;
+        return State::Rules::CombatMath::WrapAdd(State::Rules::CombatMath::WrapMul(n, pct), 99) / 100;
     }
 };
 

@@ -3,10 +3,10 @@
 #include "combat/core/Actor.h"
 #include "combat/core/Character.h"
 #include "combat/core/ICombatRules.h"
-#include "combat/core/LevelNumberHelper.h"
 #include "combat/core/SessionRunner.h"
 #include "core/LogGroup.h"
 #include "protocol/combat/CombatcoreFilter.msg.h"
+#include "state/rules/LevelNumberHelper.h"
 
 #include <algorithm>
 
@@ -39,7 +39,7 @@ std::optional<StatUndo> SimpleStatModifierHelper::Apply(const Gmt::SimpleStatMod
 {
     if (!FilterPasses(data.ApplyIf, ownerActor, targetActor, nullptr))
         return std::nullopt;
-    const int value = LevelNumberHelper::Get(data.CharacterDelta, level, 0);
+    const int value = State::Rules::LevelNumberHelper::Get(data.CharacterDelta, level, 0);
     return std::optional<StatUndo>(std::in_place, target, data.CharacterStat, value, false, false, characterIdx);
 }
 
@@ -85,7 +85,7 @@ std::optional<StatUndo> StatModHelper::Apply(const Gmt::StatModifier& data,
         selected >= 0 && selected < t.GetNumberOfCharacters() ? &t.CharacterAt(selected) : nullptr;
     if (!FilterPasses(data.ApplyIf, &owner.GetActor(), &t, character))
         return std::nullopt;
-    const int value = LevelNumberHelper::Get(data.CharacterDelta, targetRoleLevel, 0);
+    const int value = State::Rules::LevelNumberHelper::Get(data.CharacterDelta, targetRoleLevel, 0);
     if (value == 0)
         return std::nullopt;
     return std::optional<StatUndo>(std::in_place, *changed, data.CharacterStat, value, false, isApplyingUsingBase,
@@ -127,7 +127,7 @@ std::optional<StatUndo> StatLockHelper::Apply(const Gmt::StatLock& data, IActorS
     }
     if (!FilterPasses(data.If, &owner.GetActor(), &t, nullptr))
         return std::nullopt;
-    const int value = LevelNumberHelper::Get(data.CharacterValue, targetRoleLevel, 0);
+    const int value = State::Rules::LevelNumberHelper::Get(data.CharacterValue, targetRoleLevel, 0);
     // Template locks arrive as changes scaled from the base value, not as locks.
     return std::optional<StatUndo>(std::in_place, target, data.CharacterStat, value, false, true, SelectedCharacter);
 }

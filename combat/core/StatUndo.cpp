@@ -1,9 +1,9 @@
 #include "combat/core/StatUndo.h"
 
-#include "combat/core/CombatMath.h"
 #include "combat/core/IActorState.h"
 #include "core/Dbg.h"
 #include "core/LogGroup.h"
+#include "state/rules/CombatMath.h"
 
 namespace Ruvadi::Combat::Core
 {
@@ -30,7 +30,7 @@ void StatUndo::Dispose()
     if (m_isLock)
         m_state->UnLock(m_stat);
     else
-        m_state->Change(m_stat, CombatMath::WrapNeg(m_value), m_useBase, m_characterIdx);
+        m_state->Change(m_stat, State::Rules::CombatMath::WrapNeg(m_value), m_useBase, m_characterIdx);
     m_state = nullptr;
     m_keepAlive.reset();
 }

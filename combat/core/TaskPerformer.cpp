@@ -5,7 +5,6 @@
 #include "combat/core/Actions/IActionRules.h"
 #include "combat/core/Actor.h"
 #include "combat/core/Character.h"
-#include "combat/core/CombatMath.h"
 #include "combat/core/CoreConstants.h"
 #include "combat/core/CoreEvents.h"
 #include "combat/core/PassiveHelper.h"
@@ -14,6 +13,7 @@
 #include "combat/core/SessionRunner.h"
 #include "combat/core/StatModifierHelpers.h"
 #include "combat/core/WaveHandler.h"
+#include "state/rules/CombatMath.h"
 
 #include <algorithm>
 #include <string>
@@ -284,19 +284,21 @@ void TaskPerformer::DeductAPAndEnergy(Session& s, Actor& actor, Task taskType, E
         auto r = make(AllCharacters(actor));
         r->ActionPoints = -1;
         const int onBasic = e != nullptr ? e->Ab01EnergyOnBasicAttack : 0;
-        r->AddCharacterAbilityEnergy(CombatMath::Div(
-            CombatMath::WrapMul(onBasic, actor.MainState().Get(Stat::CCO_CS_PCT_AB01_ENERGY_GEN_RATE, false, sel)),
+        r->AddCharacterAbilityEnergy(State::Rules::CombatMath::Div(
+            State::Rules::CombatMath::WrapMul(onBasic,
+                                              actor.MainState().Get(Stat::CCO_CS_PCT_AB01_ENERGY_GEN_RATE, false, sel)),
             100));
         const auto* v = character.VersionData();
         if (actor.GetNumberOfCharacters() > 1 && v != nullptr && v->OneofVersionCase() == VersionCase::Avatar)
         {
             // A combo past the table adds no energy.
             const auto& table = v->Avatar().Ab02EnergyMultipler;
-            const int index = CombatMath::WrapSub(combo, 1);
+            const int index = State::Rules::CombatMath::WrapSub(combo, 1);
             if (index >= 0 && index < static_cast<int>(table.size()))
-                r->AddOBAbilityEnergy(CombatMath::Div(
-                    CombatMath::WrapMul(table[static_cast<std::size_t>(index)],
-                                        actor.MainState().Get(Stat::CCO_CS_PCT_AB02_ENERGY_GEN_RATE, false, sel)),
+                r->AddOBAbilityEnergy(State::Rules::CombatMath::Div(
+                    State::Rules::CombatMath::WrapMul(
+                        table[static_cast<std::size_t>(index)],
+                        actor.MainState().Get(Stat::CCO_CS_PCT_AB02_ENERGY_GEN_RATE, false, sel)),
                     100));
         }
         r->Outcome = {Gmt::CCOOutcome::CCO_O_AP_LOST, Gmt::CCOOutcome::CCO_O_ENERGY_GAINED};
@@ -413,7 +415,7 @@ std::shared_ptr<Result> TaskPerformer::CreateAPGenResult(Session& s, Actor& acto
     const int sel = actor.MainState().GetSelectedCharacter();
     auto r =
         s.Runner().Make<Result>(actor.Id(), actor.Id(), Task::CCO_TASK_UNDEFINED, 0, 0, sel, CharacterIndexList{sel});
-    r->ActionPoints = CombatMath::WrapSub(actor.GetMaxActionPoints(), actor.MainState().ActionPoints());
+    r->ActionPoints = State::Rules::CombatMath::WrapSub(actor.GetMaxActionPoints(), actor.MainState().ActionPoints());
     actor.MainState().SetActionPoints(actor.GetMaxActionPoints());
     r->Outcome = {Gmt::CCOOutcome::CCO_O_AP_LOST};
     s.Runner().AddResult(r, false);

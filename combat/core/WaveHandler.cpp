@@ -2,11 +2,11 @@
 
 #include "combat/core/Actor.h"
 #include "combat/core/Character.h"
-#include "combat/core/CombatMath.h"
 #include "combat/core/CoreConstants.h"
 #include "combat/core/CoreEvents.h"
 #include "combat/core/Session.h"
 #include "combat/core/SessionRunner.h"
+#include "state/rules/CombatMath.h"
 
 #include <algorithm>
 
@@ -98,9 +98,9 @@ void WaveHandler::StartNextWave()
                 // The record check refuses negative damage; the difference saturates so that no damage from a
                 // record can wrap the health round.
                 actor.UpdateHealthValueForPartialMission(
-                    CombatMath::SaturatingSub(actor.Health(), history.HealthDamage));
+                    State::Rules::CombatMath::SaturatingSub(actor.Health(), history.HealthDamage));
                 actor.UpdateShieldValueForPartialMission(
-                    CombatMath::SaturatingSub(actor.Shield(), history.ShieldDamage));
+                    State::Rules::CombatMath::SaturatingSub(actor.Shield(), history.ShieldDamage));
                 isDamaged = history.HealthDamage > 0 || history.ShieldDamage > 0;
             }
             const bool spawns = Spawns(info.ShouldSpawn);

@@ -2,6 +2,7 @@
 
 #include "core/Format.h"
 #include "platform/mirrin/RpcStatus.h"
+#include "plugin/fakegame/FakeHeroHandlers.h"
 #include "plugin/fakegame/RpcBoundary.h"
 #include "plugin/fakegame/WireShape.h"
 #include "protocol/core/RuvadiClientSettings.msg.h"
@@ -210,6 +211,7 @@ void FakeGameServer::Install()
                            ++m_locationUpdates;
                            return answer;
                        });
+    m_heroes = FakeHeroHandlers::Install(*this, m_data);
 }
 
 void FakeGameServer::SetMutatingHandler(std::int32_t code, MutatingHandler handler)
@@ -509,12 +511,13 @@ std::string FakeGameServer::AnswerMutating(std::int32_t code, std::string_view b
     if (answer.Status == StatusCode::SUCCESS && !answer.OmitDelta)
     {
         std::lock_guard lock(m_lock);
-        reply.InventoryDelta = Delta(envelope->TimestampMillis, answer.ChangedItems);
+        reply.InventoryDelta = Delta(envelope->TimestampMillis, answer.ChangedItems, answer.DeletedKeys);
     }
     return reply.ToByteArray();
 }
 
-std::string FakeGameServer::Delta(std::int64_t sinceMillis, const std::vector<std::string>& items)
+std::string FakeGameServer::Delta(std::int64_t sinceMillis, const std::vector<std::string>& items,
+                                  const std::vector<std::string>& deletedKeys)
 {
     Platform::InventoryDeltaProto delta;
     std::vector<std::string> records = items;
@@ -541,7 +544,7 @@ std::string FakeGameServer::Delta(std::int64_t sinceMillis, const std::vector<st
         }
     }
     delta.OriginalTimestamp = sinceMillis;
-    if (!items.empty())
+    if (!items.empty() || !deletedKeys.empty())
         ++m_inventoryTime;
     delta.NewTimestamp = m_inventoryTime;
     for (const auto& item : records)
@@ -549,6 +552,13 @@ std::string FakeGameServer::Delta(std::int64_t sinceMillis, const std::vector<st
         Platform::InventoryItemProto entry;
         entry.ModifiedTimestamp = m_inventoryTime;
         entry.SetItem(item);
+        delta.InventoryItem.push_back(std::move(entry));
+    }
+    for (const auto& key : deletedKeys)
+    {
+        Platform::InventoryItemProto entry;
+        entry.ModifiedTimestamp = m_inventoryTime;
+        entry.SetDeletedItemKey(key);
         delta.InventoryItem.push_back(std::move(entry));
     }
     return delta.ToByteArray();

@@ -20,6 +20,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <span>
 #include <string>
@@ -28,6 +29,8 @@
 
 namespace Ruvadi::FakeGame
 {
+
+class FakeHeroHandlers;
 
 // The fixture data of the fake: templates and a new player's records, read from encoded files.
 struct FakeGameData
@@ -54,6 +57,7 @@ struct MutatingAnswer
     std::string TypedReply;                // the serialized typed response
     // A success whose reply carries no delta bytes at all (not even an empty delta).
     bool OmitDelta = false;
+    std::vector<std::string> DeletedKeys; // serialized RuvadiInventoryKeyProto keys, deleted after the changes
 };
 
 // A later template batch the server publishes: what changed since the batch before it.
@@ -84,6 +88,8 @@ public:
     // The methods whose requests this server expects in the mutating envelope: its own statement, kept apart from
     // the client's request table so a wrong client row shows as a refused call.
     [[nodiscard]] static std::span<const Protos::Method> MutatingMethods();
+    // The answers to the hero calls (set by Install).
+    [[nodiscard]] FakeHeroHandlers& Heroes() { return *m_heroes; }
     // Replaces the generic answer of one inventory-changing code.
     void SetMutatingHandler(std::int32_t code, MutatingHandler handler);
     // Sends one batch of pushes (method 520); each update's delta is stamped with the server's inventory time.
@@ -116,12 +122,14 @@ private:
     [[nodiscard]] std::string AnswerMutating(std::int32_t code, std::string_view body);
     // The changed records as one delta on the server's inventory time (under the lock): against the client's time
     // stamp sinceMillis, or, when it is 0 (the client holds nothing yet), the whole inventory with the change.
-    [[nodiscard]] std::string Delta(std::int64_t sinceMillis, const std::vector<std::string>& items);
+    [[nodiscard]] std::string Delta(std::int64_t sinceMillis, const std::vector<std::string>& items,
+                                    const std::vector<std::string>& deletedKeys = {});
 
     Corvane::Platform::Mirrin::Native::KestroFakeControl m_control;
     FakeGameData m_data;
     mutable std::mutex m_lock;
     std::map<std::int32_t, MutatingHandler> m_handlers;
+    std::shared_ptr<FakeHeroHandlers> m_heroes;
     std::vector<std::int32_t> m_installed;
     bool m_playerExists = false;
     std::string m_codename;

@@ -23,6 +23,18 @@ namespace Platform = Corvane::Platform::Internal::Protos;
 using ResultCode = Platform::DownloadGmTemplatesResponseProto_Result;
 constexpr std::int32_t kDownload = 340000;
 
+// The fixture's templates, which the download brings two to a page.
+std::size_t FixtureTemplates()
+{
+    const auto data = FakeGame::FakeGameData::Load(FakeGame::FakeGameData::DefaultFolder());
+    return data ? data->Templates.size() : 0;
+}
+
+int FixturePages()
+{
+    return static_cast<int>((FixtureTemplates() + 1) / 2);
+}
+
 RuvadiGMTProto Settings(const std::string& id, std::uint32_t pollSeconds)
 {
     RuvadiGMTProto envelope;
@@ -93,7 +105,7 @@ TEST_F(GmtManagerTest, AColdStartDownloadsEveryPageFromBasisZeroAndWritesTheCach
 {
     GmtManager gmt(Folder.string());
     ASSERT_TRUE(StartSystem(gmt));
-    EXPECT_EQ(DownloadBatches(), 3); // six templates, two per page
+    EXPECT_EQ(DownloadBatches(), FixturePages());
     EXPECT_EQ(gmt.BasisBatchId(), 7001);
     EXPECT_EQ(Received, 1);
     EXPECT_EQ(Announced, (std::vector<std::string>{"CSET_ClientSettings"}));
@@ -132,7 +144,7 @@ TEST_F(GmtManagerTest, AWarmStartSendsItsBasisAnnouncesTheCachedTemplatesOnceAnd
     EXPECT_TRUE(Requests(downloads)[0].ApplyExperiments);
     EXPECT_EQ(Announced, (std::vector<std::string>{"CSET_ClientSettings"}));
     EXPECT_EQ(std::filesystem::last_write_time(CacheFile()), before);
-    EXPECT_EQ(warm.Count(), 6u);
+    EXPECT_EQ(warm.Count(), FixtureTemplates());
 }
 
 TEST_F(GmtManagerTest, APageChainKeepsTheOldBasisUntilTheLastPage)
@@ -151,7 +163,7 @@ TEST_F(GmtManagerTest, APageChainKeepsTheOldBasisUntilTheLastPage)
     Announced.clear();
     GmtManager warm(Folder.string());
     ASSERT_TRUE(StartSystem(warm));
-    EXPECT_EQ(DownloadBatches(), 3 + 2); // the cold start's three pages, then the batch's two
+    EXPECT_EQ(DownloadBatches(), FixturePages() + 2); // the cold start's pages, then the batch's two
     EXPECT_EQ(warm.BasisBatchId(), 7002);
     EXPECT_EQ(warm.BasisExperiments(), (std::vector<std::int32_t>{3, 4}));
     EXPECT_EQ(warm.FindTemplate("SCREEN_map"), nullptr);
@@ -311,7 +323,7 @@ TEST_F(GmtManagerTest, WithoutADataFolderTheTemplatesStayInMemoryAndNoFileIsWrit
 {
     GmtManager gmt("");
     ASSERT_TRUE(StartSystem(gmt));
-    EXPECT_EQ(gmt.Count(), 6u);
+    EXPECT_EQ(gmt.Count(), FixtureTemplates());
     EXPECT_FALSE(gmt.CachePath().has_value());
     EXPECT_TRUE(std::filesystem::is_empty(Folder));
     EXPECT_EQ(Reports.Of("cache"), (std::vector<std::string>{"cache NoDataFolder"}));

@@ -146,10 +146,13 @@ TEST_F(StateRoadTest, AColdStartComesUpWithTheFirstInventoryWithoutWaitingForIts
     ASSERT_TRUE(BringUp());
     const auto batches = SentBatches();
     ASSERT_GE(batches.size(), 6u);
-    // The player, its code name, the three template pages; then the settings and the whole inventory.
+    // The player, its code name, the template pages (two templates a page); then the settings and the whole
+    // inventory.
     EXPECT_EQ(batches[0], (std::vector<std::int32_t>{kPlayer}));
     EXPECT_EQ(batches[1], (std::vector<std::int32_t>{kCodename}));
-    EXPECT_EQ(Count(kTemplates), 3);
+    const auto fixtures = FakeGame::FakeGameData::Load(FakeGame::FakeGameData::DefaultFolder());
+    ASSERT_TRUE(fixtures);
+    EXPECT_EQ(Count(kTemplates), static_cast<int>((fixtures->Templates.size() + 1) / 2));
     EXPECT_EQ(Count(kInventory), 1);
     std::size_t firstSettings = batches.size();
     for (std::size_t i = 0; i < batches.size(); ++i)

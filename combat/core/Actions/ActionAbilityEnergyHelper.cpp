@@ -2,11 +2,11 @@
 
 #include "combat/core/Actions/ActionRecordHelper.h"
 #include "combat/core/Actor.h"
-#include "combat/core/CombatMath.h"
 #include "combat/core/IActorState.h"
-#include "combat/core/LevelNumberHelper.h"
 #include "combat/core/Result.h"
 #include "combat/core/ResultHelper.h"
+#include "state/rules/CombatMath.h"
+#include "state/rules/LevelNumberHelper.h"
 
 namespace Ruvadi::Combat::Core::Actions
 {
@@ -25,7 +25,8 @@ void ActionAbilityEnergyHelper::AddEnergyOutcome(Result& res, int delta)
 
 int ActionAbilityEnergyHelper::ScaledDelta(int amount, int max, int rate)
 {
-    return CombatMath::WrapMul(amount, CombatMath::Div(CombatMath::WrapMul(max, rate), 10000));
+    return State::Rules::CombatMath::WrapMul(
+        amount, State::Rules::CombatMath::Div(State::Rules::CombatMath::WrapMul(max, rate), 10000));
 }
 
 void ActionAbilityEnergyHelper::DoAction(const Gmt::ActionAbilityEnergy& d, const ActionContent& content,
@@ -37,7 +38,7 @@ void ActionAbilityEnergyHelper::DoAction(const Gmt::ActionAbilityEnergy& d, cons
     auto res = ResultHelper::NewResult(acting, t, content.taskType, content.char_level, content.combo);
     if (d.PrimaryAbilityAmount.HasValue())
     {
-        const int a = LevelNumberHelper::Get(d.PrimaryAbilityAmount, content.ability_level, 0);
+        const int a = State::Rules::LevelNumberHelper::Get(d.PrimaryAbilityAmount, content.ability_level, 0);
         const int m = acting.Get(Stat::CCO_CS_CA_ENERGY_MAX, false, SelectedCharacter);
         const int r = acting.Get(Stat::CCO_CS_PCT_AB01_ENERGY_GEN_RATE, false, SelectedCharacter);
         const int delta = ScaledDelta(a, m, r);
@@ -46,7 +47,7 @@ void ActionAbilityEnergyHelper::DoAction(const Gmt::ActionAbilityEnergy& d, cons
     }
     if (d.UltimateAbilityAmount.HasValue())
     {
-        const int a = LevelNumberHelper::Get(d.UltimateAbilityAmount, content.ability_level, 0);
+        const int a = State::Rules::LevelNumberHelper::Get(d.UltimateAbilityAmount, content.ability_level, 0);
         const int m = acting.GetActor().GetMaxOBEnergy(SelectedCharacter);
         const int r = acting.Get(Stat::CCO_CS_PCT_AB02_ENERGY_GEN_RATE, false, SelectedCharacter);
         const int delta = ScaledDelta(a, m, r);

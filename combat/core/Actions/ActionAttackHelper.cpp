@@ -4,17 +4,17 @@
 #include "combat/core/Actions/IActionRules.h"
 #include "combat/core/Actor.h"
 #include "combat/core/Character.h"
-#include "combat/core/CombatMath.h"
 #include "combat/core/CoreEvents.h"
 #include "combat/core/IActorState.h"
-#include "combat/core/LevelNumberHelper.h"
 #include "combat/core/ProcInstance.h"
 #include "combat/core/Result.h"
 #include "combat/core/ResultHelper.h"
 #include "combat/core/Session.h"
 #include "combat/core/SessionRunner.h"
 #include "protocol/combat/CombatcoreConstants.msg.h"
+#include "state/rules/CombatMath.h"
 #include "state/rules/CombatStatCalculator.h"
+#include "state/rules/LevelNumberHelper.h"
 
 #include <algorithm>
 #include <cmath>
@@ -37,7 +37,7 @@ using Results = ActionAttackHelper::Results;
 
 int Round(double value)
 {
-    return CombatMath::RoundHalfEven(value);
+    return State::Rules::CombatMath::RoundHalfEven(value);
 }
 
 const Gmt::StatusAttribute* FirstAttribute(const ActionContent& content, AttributeCase kind)
@@ -116,7 +116,7 @@ int LimitValue(const ActionContent& content)
 {
     const Gmt::LevelNumber* limit =
         content.data != nullptr && content.data->Limit.HasValue() ? &content.data->Limit.Get() : nullptr;
-    return LevelNumberHelper::Get(limit, content.ability_level, 0);
+    return State::Rules::LevelNumberHelper::Get(limit, content.ability_level, 0);
 }
 
 const Gmt::ActionTarget* InlineTarget(const Gmt::ActionTargetWrapper& wrapper)
@@ -160,7 +160,8 @@ int EffectiveAttack(const ActionContent& content, const Actor& attacker, const G
         Active(attacker, EffectCase::EffectEnhanced) ? Round(constants.EnhancePercentage * attackValue) : 0;
     const int megaboosted =
         Active(attacker, EffectCase::EffectMegaboosted) ? Round(constants.MegaboostedPercentage * attackValue) : 0;
-    return CombatMath::WrapAdd(CombatMath::WrapAdd(CombatMath::WrapSub(attack, weakened), enhanced), megaboosted);
+    return State::Rules::CombatMath::WrapAdd(
+        State::Rules::CombatMath::WrapAdd(State::Rules::CombatMath::WrapSub(attack, weakened), enhanced), megaboosted);
 }
 
 // Step 5. The defender's defense after its statuses; its enhance and megaboost are taken of the effective attack.
@@ -175,7 +176,8 @@ int EffectiveDefense(const Actor& targetActor, int effectiveAttack)
         Active(targetActor, EffectCase::EffectEnhanced) ? Round(targetActor.EnhancePercent * attackValue) : 0;
     const int megaboosted =
         Active(targetActor, EffectCase::EffectMegaboosted) ? Round(targetActor.MegaBoostedPercent * attackValue) : 0;
-    return CombatMath::WrapAdd(CombatMath::WrapAdd(CombatMath::WrapSub(defense, weakened), enhanced), megaboosted);
+    return State::Rules::CombatMath::WrapAdd(
+        State::Rules::CombatMath::WrapAdd(State::Rules::CombatMath::WrapSub(defense, weakened), enhanced), megaboosted);
 }
 
 // Step 7. The two abilities add their damage bonus; the primary attack of a combo takes the combo's multiplier.
@@ -192,7 +194,7 @@ float WithTaskBonusOrCombo(float damage, const ActionContent& content, const Act
         return damage;
     // A combo outside the table (a bot's count grows without end) leaves the damage unchanged.
     const auto& table = attackerCharacter->VersionData()->ComboMultipler;
-    const int index = CombatMath::WrapSub(content.combo, 2);
+    const int index = State::Rules::CombatMath::WrapSub(content.combo, 2);
     if (index < 0 || index >= static_cast<int>(table.size()))
         return damage;
     return damage * (static_cast<float>(table[static_cast<std::size_t>(index)]) / 100.0f);
@@ -212,7 +214,7 @@ float WithFactionBonus(float damage, const Character* attackerCharacter, const C
                                      { return std::find(bonus.begin(), bonus.end(), trait) != bonus.end(); });
     if (!matches)
         return damage;
-    return damage + static_cast<float>(CombatMath::TruncToInt(damage * constants.FactionBonusPercentage));
+    return damage + static_cast<float>(State::Rules::CombatMath::TruncToInt(damage * constants.FactionBonusPercentage));
 }
 
 // Step 10. The block roll is always drawn, even when a proc or a debug switch decides anyway.
@@ -230,7 +232,7 @@ float WithOverrides(float damage, const SessionRunner& session, const Actor& att
     float amount = session.IsDamageDisabled ? 0.0f : damage;
     if (attacker.Team() == Gmt::CombatTeam::CCO_T_TEAMA &&
         targetActor.Team() == Gmt::CombatTeam::CCO_T_ENEMIES_OR_TEAMB && session.OneShotKillForPlayer)
-        amount = static_cast<float>(CombatMath::WrapAdd(target.Health(), target.Shield()));
+        amount = static_cast<float>(State::Rules::CombatMath::WrapAdd(target.Health(), target.Shield()));
     if (targetActor.Team() == Gmt::CombatTeam::CCO_T_TEAMA && session.PlayerNoDamage)
         amount = 0.0f;
     if (Active(targetActor, EffectCase::EffectProtected))
@@ -416,7 +418,7 @@ Results PerformExtraTargets(const ActionContent& content, Actor& targetActor, in
 int ActionAttackHelper::BaseDamage(const Gmt::CombatConstantsProto& constants, int level, int attack, int defense)
 {
     const double maxHealth =
-        CombatMath::Pow(static_cast<double>(level), static_cast<double>(constants.BaseMaxHPExponent)) *
+        State::Rules::CombatMath::Pow(static_cast<double>(level), static_cast<double>(constants.BaseMaxHPExponent)) *
             static_cast<double>(constants.MaxHPPerLevel) +
         static_cast<double>(constants.BaseMaxHP);
     const float attackValue = static_cast<float>(attack);

@@ -6,10 +6,10 @@
 #include "combat/core/Actions/IActionRules.h"
 #include "combat/core/Actor.h"
 #include "combat/core/IActorState.h"
-#include "combat/core/LevelNumberHelper.h"
 #include "combat/core/Result.h"
 #include "combat/core/Session.h"
 #include "combat/core/SessionRunner.h"
+#include "state/rules/LevelNumberHelper.h"
 
 #include <algorithm>
 #include <utility>
@@ -21,7 +21,7 @@ int ActionHelper::GetLimit(const ActionContent& content)
 {
     const Gmt::Action& d = *content.data;
     if (d.Limit.HasValue() && !d.Limit->PerLevel.empty())
-        return LevelNumberHelper::Get(&d.Limit.Get(), content.ability_level, 0);
+        return State::Rules::LevelNumberHelper::Get(&d.Limit.Get(), content.ability_level, 0);
     return 1;
 }
 
@@ -57,7 +57,7 @@ void ActionHelper::DoAction(const ActionContent& data, int actionIndex, EventRes
     }
     if (d.Percentage.HasValue() && !d.Percentage->PerLevel.empty())
     {
-        const int p = LevelNumberHelper::Get(&d.Percentage.Get(), data.ability_level, 0);
+        const int p = State::Rules::LevelNumberHelper::Get(&d.Percentage.Get(), data.ability_level, 0);
         if (rng.Get(0, 10) >= p)
             return;
     }

@@ -4,11 +4,11 @@
 #include "combat/core/Actor.h"
 #include "combat/core/CombatRNG.h"
 #include "combat/core/IActorState.h"
-#include "combat/core/LevelNumberHelper.h"
 #include "combat/core/ProcInstance.h"
 #include "combat/core/Result.h"
 #include "combat/core/ResultHelper.h"
 #include "combat/core/SessionRunner.h"
+#include "state/rules/LevelNumberHelper.h"
 
 #include <algorithm>
 #include <utility>
@@ -45,7 +45,7 @@ void ActionProcAddHelper::DoAction(const Gmt::ActionProcAdd& d, const ActionCont
         return;
 
     const std::vector<int> order = GetProcIndices(d, session.Rng());
-    const int n = LevelNumberHelper::Get(d.ApplyCount, content.ability_level, 0);
+    const int n = State::Rules::LevelNumberHelper::Get(d.ApplyCount, content.ability_level, 0);
     const std::size_t tried = n < 0 ? order.size() : std::min(order.size(), static_cast<std::size_t>(n));
     for (std::size_t k = 0; k < tried; ++k)
     {
@@ -84,9 +84,9 @@ int ActionProcAddHelper::GetCount(const Gmt::ActionProcAdd::Types::Entry& d, con
 {
     if (c.session == nullptr)
         return 0;
-    const int p = LevelNumberHelper::Get(d.SelectPct, c.ability_level, 0);
+    const int p = State::Rules::LevelNumberHelper::Get(d.SelectPct, c.ability_level, 0);
     const int r = c.session->Rng().Get(0, 100);
-    return r < p ? LevelNumberHelper::Get(d.UseCount, c.ability_level, 0) : 0;
+    return r < p ? State::Rules::LevelNumberHelper::Get(d.UseCount, c.ability_level, 0) : 0;
 }
 
 } // namespace Ruvadi::Combat::Core::Actions

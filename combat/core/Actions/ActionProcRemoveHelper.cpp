@@ -5,11 +5,11 @@
 #include "combat/core/CombatRNG.h"
 #include "combat/core/CoreEvents.h"
 #include "combat/core/IActorState.h"
-#include "combat/core/LevelNumberHelper.h"
 #include "combat/core/ProcInstance.h"
 #include "combat/core/Result.h"
 #include "combat/core/ResultHelper.h"
 #include "combat/core/SessionRunner.h"
+#include "state/rules/LevelNumberHelper.h"
 
 #include <algorithm>
 #include <climits>
@@ -84,7 +84,7 @@ void ActionProcRemoveHelper::DoAction(const Gmt::ActionProcRemove& d, const Acti
         total += copies;
     }
 
-    int n = LevelNumberHelper::Get(d.NumOfProcs, content.ability_level, 0);
+    int n = State::Rules::LevelNumberHelper::Get(d.NumOfProcs, content.ability_level, 0);
     bool removed = false;
     while (n > 0 && total > 0)
     {

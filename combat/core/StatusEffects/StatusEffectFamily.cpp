@@ -2,13 +2,13 @@
 
 #include "combat/core/Actions/FilterHelper.h"
 #include "combat/core/Actor.h"
-#include "combat/core/CombatMath.h"
 #include "combat/core/CoreEvents.h"
 #include "combat/core/IActorState.h"
 #include "combat/core/Result.h"
 #include "combat/core/ResultHelper.h"
 #include "combat/core/SessionRunner.h"
 #include "protocol/combat/CombatcoreConstants.msg.h"
+#include "state/rules/CombatMath.h"
 #include "state/rules/CombatStatCalculator.h"
 
 #include <cstddef>
@@ -268,7 +268,7 @@ template <typename Effect> bool StatusEffectFamily<Effect>::Update(Effect& effec
     if (effect.TurnCount < 1)
         return false;
     const bool last = effect.TurnCount == 1;
-    effect.TurnCount = CombatMath::WrapSub(effect.TurnCount, 1);
+    effect.TurnCount = State::Rules::CombatMath::WrapSub(effect.TurnCount, 1);
     if (last)
     {
         Remove(targetActor, result);

@@ -1,4 +1,4 @@
-#include "combat/core/CombatMath.h"
+#include "state/rules/CombatMath.h"
 
 #include "combat/core/StatHelper.h"
 #include "combat/core/tests/CombatFixture.h"
@@ -14,7 +14,7 @@ namespace Ruvadi::Combat::Core
 namespace
 {
 
-using namespace CombatMath;
+using namespace State::Rules::CombatMath;
 
 TEST(CombatMath, ProductsWrapLikeThirtyTwoBitIntegers)
 {

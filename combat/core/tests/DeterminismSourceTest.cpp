@@ -69,10 +69,7 @@ TEST(CombatDeterminism, EngineSourcesUseNoClockOrOutsideRandomness)
         ASSERT_FALSE(text.empty()) << file << " could not be read";
         for (const auto& word : forbidden)
             EXPECT_EQ(text.find(word), std::string::npos) << file << " uses " << word;
-        if (file != "CombatMath.cpp")
-        {
-            EXPECT_EQ(text.find("std::pow("), std::string::npos) << file << " bypasses CombatMath::Pow";
-        }
+        EXPECT_EQ(text.find("std::pow("), std::string::npos) << file << " bypasses CombatMath::Pow";
     }
 }
 

@@ -1,8 +1,8 @@
 #include "combat/core/CoreEvents.h"
-#include "combat/core/LevelNumberHelper.h"
 #include "combat/core/StatHelper.h"
 #include "combat/core/StatModifierHelpers.h"
 #include "combat/core/tests/CombatFixture.h"
+#include "state/rules/LevelNumberHelper.h"
 
 #include <gtest/gtest.h>
 
@@ -246,18 +246,18 @@ TEST(LevelNumberHelper, PicksTheEntryAtOrBelowTheLevel)
     const std::vector<std::pair<int, int>> rows = {{0, 100}, {1, 100},   {4, 100},  {5, 500},
                                                    {7, 500}, {10, 1000}, {99, 1000}};
     for (const auto& [level, expected] : rows)
-        EXPECT_EQ(LevelNumberHelper::Get(&table, level, -1), expected) << "level " << level;
+        EXPECT_EQ(State::Rules::LevelNumberHelper::Get(&table, level, -1), expected) << "level " << level;
 }
 
 TEST(LevelNumberHelper, MissingDataGivesTheDefault)
 {
     const Gmt::LevelNumber empty;
-    EXPECT_EQ(LevelNumberHelper::Get(&empty, 3, 42), 42);
-    EXPECT_EQ(LevelNumberHelper::Get(nullptr, 3, 42), 42);
-    EXPECT_EQ(LevelNumberHelper::Get(Protocol::MessageField<Gmt::LevelNumber>{}, 3, 42), 42);
+    EXPECT_EQ(State::Rules::LevelNumberHelper::Get(&empty, 3, 42), 42);
+    EXPECT_EQ(State::Rules::LevelNumberHelper::Get(nullptr, 3, 42), 42);
+    EXPECT_EQ(State::Rules::LevelNumberHelper::Get(Protocol::MessageField<Gmt::LevelNumber>{}, 3, 42), 42);
     const auto noValue = Table({{1, {}}, {5, {500}}});
-    EXPECT_EQ(LevelNumberHelper::Get(&noValue, 2, 42), 42) << "an entry without a per-combo value";
-    EXPECT_EQ(LevelNumberHelper::Get(&noValue, 5, 42), 500);
+    EXPECT_EQ(State::Rules::LevelNumberHelper::Get(&noValue, 2, 42), 42) << "an entry without a per-combo value";
+    EXPECT_EQ(State::Rules::LevelNumberHelper::Get(&noValue, 5, 42), 500);
 }
 
 Gmt::SimpleStatModifier Simple(Stat stat, int value)

@@ -10,9 +10,13 @@
 #include "platform/network/MessageExt.h"
 #include "platform/network/SasUpdateListener.h"
 #include "platform/network/tests/GameRpcFixture.h"
+#include "plugin/fakegame/FakeHeroHandlers.h"
 #include "protocol/core/EnemyPoiAttack.msg.h"
 #include "protocol/core/RuvadiClientSettings.msg.h"
+#include "protocol/gamerpc/BlueprintRpc.msg.h"
+#include "protocol/gamerpc/CharacterRpc.msg.h"
 #include "protocol/gamerpc/CombatSystemRpc.msg.h"
+#include "protocol/gamerpc/LoadoutRpc.msg.h"
 #include "protocol/gamerpc/PlayerRpc.msg.h"
 #include "protocol/gamerpc/TutorialRpc.msg.h"
 #include "protocol/gmt/GameMasterTemplate.msg.h"
@@ -147,14 +151,22 @@ TEST_F(FakeGameServerTest, DownloadsEveryFixtureTemplateInPages)
             EXPECT_EQ(page.Result, Result::COMPLETE);
             break;
         }
-        ASSERT_LT(pages, 10);
+        ASSERT_LT(pages, 100);
         request.BatchId = static_cast<std::int64_t>(page.BatchId);
         request.PageOffset = page.PageOffset;
         request.ApplyExperiments = true;
     }
-    EXPECT_EQ(pages, 3);
-    EXPECT_EQ(ids, (std::vector<std::string>{"EN_starter_pack", "EN_daily_bonus", "SCREEN_landing", "SCREEN_map",
-                                             "SCREEN_roster", "CSET_ClientSettings"}));
+    // Every fixture template once, in the fixture's order, two to a page.
+    const auto data = FakeGameData::Load(FakeGameData::DefaultFolder());
+    ASSERT_TRUE(data);
+    std::vector<std::string> expected;
+    for (const auto& fixture : data->Templates)
+        expected.push_back(fixture.TemplateId);
+    EXPECT_EQ(ids, expected);
+    EXPECT_EQ(pages, static_cast<int>((expected.size() + 1) / 2));
+    EXPECT_EQ(std::vector<std::string>(ids.begin(), ids.begin() + 6),
+              (std::vector<std::string>{"EN_starter_pack", "EN_daily_bonus", "SCREEN_landing", "SCREEN_map",
+                                        "SCREEN_roster", "CSET_ClientSettings"}));
 }
 
 TEST_F(FakeGameServerTest, RefusesATemplatePageOfAnotherBatch)
@@ -209,7 +221,9 @@ TEST_F(FakeGameServerTest, SendsTheWholeInventoryAsACompleteDelta)
     EXPECT_TRUE(reply.Success);
     EXPECT_EQ(reply.InventoryDelta->OriginalTimestamp, 0);
     EXPECT_EQ(reply.InventoryDelta->NewTimestamp, Game->InventoryTime());
-    ASSERT_EQ(reply.InventoryDelta->InventoryItem.size(), 3u);
+    const auto data = FakeGameData::Load(FakeGameData::DefaultFolder());
+    ASSERT_TRUE(data);
+    ASSERT_EQ(reply.InventoryDelta->InventoryItem.size(), data->InventoryItems.size());
     for (const auto& item : reply.InventoryDelta->InventoryItem)
         EXPECT_TRUE(Inventory::RuvadiInventoryItemProto::ParseFrom(item.Item()));
 }
@@ -390,6 +404,81 @@ TEST(FakeGameData, AMissingOrCorruptFixtureIsAnError)
     const auto corrupt = FakeGameData::Load(folder.string());
     ASSERT_FALSE(corrupt);
     EXPECT_EQ(corrupt.Error().Code, Core::ErrorCode::Corrupt);
+}
+
+// The hero calls: each answers with the records it changes, and a scripted status makes the next one fail.
+TEST_F(FakeGameServerTest, PutsAnUnlockedHeroIntoALoadoutSlot)
+{
+    Rpc::UpdateCharacterLoadoutRequestProto request;
+    request.CharacterId = "Vexa";
+    request.SlotIndex = 1;
+    InventoryTime = 1000;
+    EXPECT_EQ(Call<Rpc::UpdateCharacterLoadoutResponseProto>(request).Status, StatusCode::SUCCESS);
+    ASSERT_EQ(Deltas.size(), 1u);
+    ASSERT_EQ(Deltas[0].InventoryItem.size(), 1u);
+    const auto profile = Inventory::RuvadiInventoryItemProto::ParseFrom(Deltas[0].InventoryItem[0].Item());
+    ASSERT_TRUE(profile);
+    const auto* slot = profile->PlayerProfile().CharacterLoadout->SelectedCharacterLoadout.Find(1);
+    ASSERT_NE(slot, nullptr);
+    EXPECT_EQ(*slot, "Vexa");
+    EXPECT_EQ(profile->PlayerProfile().PlayerName, "Agent") << "the rest of the profile stays";
+
+    request.CharacterId = "Quill"; // locked
+    EXPECT_EQ(Call<Rpc::UpdateCharacterLoadoutResponseProto>(request).Status, StatusCode::ERR);
+    Game->Heroes().ScriptStatus(FakeHeroHandlers::kUpdateLoadout, StatusCode::ERR);
+    request.CharacterId = "Vexa";
+    EXPECT_EQ(Call<Rpc::UpdateCharacterLoadoutResponseProto>(request).Status, StatusCode::ERR);
+    EXPECT_EQ(Call<Rpc::UpdateCharacterLoadoutResponseProto>(request).Status, StatusCode::SUCCESS)
+        << "a scripted status holds for one call";
+}
+
+TEST_F(FakeGameServerTest, DeveloperCallsUnlockLevelAndDeleteHeroes)
+{
+    InventoryTime = 1000;
+    Rpc::DevUnlockCharacterRequestProto unlock;
+    unlock.RefCiCharacters = {"Quill", "Vexa"};
+    const auto unlocked = Call<Rpc::DevUnlockCharacterResponseProto>(unlock);
+    ASSERT_EQ(unlocked.Characters.size(), 1u) << "Vexa was unlocked already";
+    EXPECT_EQ(unlocked.Characters[0].RefCiCharacterInfo, "Quill");
+    EXPECT_EQ(unlocked.Characters[0].Level, 1);
+
+    Rpc::DevSetCharacterLevelRequestProto level;
+    level.RefCiCharacters = {"Quill"};
+    level.Level = 5;
+    level.SetRank = true;
+    (void)Call<Rpc::DevSetCharacterLevelResponseProto>(level);
+    ASSERT_EQ(Deltas.size(), 2u);
+    const auto raised = Inventory::RuvadiInventoryItemProto::ParseFrom(Deltas[1].InventoryItem.at(0).Item());
+    ASSERT_TRUE(raised);
+    EXPECT_EQ(raised->PlayerCharacter().Level, 5);
+    EXPECT_EQ(raised->PlayerCharacter().Rank, 3);
+
+    Rpc::DevChangeInventoryItemsRequestProto lock;
+    lock.Deleted.emplace_back().SetCharacter("Quill");
+    (void)Call<Rpc::DevChangeInventoryItemsReplyProto>(lock);
+    ASSERT_EQ(Deltas.size(), 3u);
+    ASSERT_EQ(Deltas[2].InventoryItem.size(), 1u);
+    const auto deleted = Inventory::RuvadiInventoryKeyProto::ParseFrom(Deltas[2].InventoryItem[0].DeletedItemKey());
+    ASSERT_TRUE(deleted);
+    EXPECT_EQ(deleted->Character(), "Quill");
+
+    Game->Heroes().ScriptStatus(FakeHeroHandlers::kDevSetLevel, StatusCode::ERR);
+    (void)Call<Rpc::DevSetCharacterLevelResponseProto>(level);
+    EXPECT_EQ(Deltas.size(), 3u) << "a failing status changes nothing";
+}
+
+TEST_F(FakeGameServerTest, CraftsABlueprintIntoItsCollectable)
+{
+    Rpc::CraftBlueprintRequestProto request;
+    request.AvcoRef = "AVCO_Jacket";
+    InventoryTime = 1000;
+    EXPECT_EQ(Call<Rpc::CraftBlueprintResponseProto>(request).Result, StatusCode::SUCCESS);
+    ASSERT_EQ(Deltas.size(), 1u);
+    const auto crafted = Inventory::RuvadiInventoryItemProto::ParseFrom(Deltas[0].InventoryItem.at(0).Item());
+    ASSERT_TRUE(crafted);
+    EXPECT_EQ(crafted->PlayerAvatarCollectable().RefAvcoId, "AVCO_Jacket");
+    Game->Heroes().ScriptStatus(FakeHeroHandlers::kCraftBlueprint, StatusCode::ERR);
+    EXPECT_EQ(Call<Rpc::CraftBlueprintResponseProto>(request).Result, StatusCode::ERR);
 }
 
 } // namespace

@@ -1,6 +1,6 @@
-#include "combat/core/CombatMath.h"
+#include "state/rules/CombatMath.h"
 
-namespace Ruvadi::Combat::Core::CombatMath
+namespace Ruvadi::State::Rules::CombatMath
 {
 
 double Pow(double base, double exponent)
@@ -23,4 +23,4 @@ double Pow(double base, double exponent)
     return std::pow(base, exponent);
 }
 
-} // namespace Ruvadi::Combat::Core::CombatMath
+} // namespace Ruvadi::State::Rules::CombatMath

@@ -1,7 +1,8 @@
 #pragma once
-// The fight's arithmetic: 32-bit products that wrap instead of overflowing, float-to-int conversions that
-// saturate instead of being undefined, round half to even, and the one power function. Every formula of the
-// engine goes through these so that a fight replays bit for bit on every build and machine. Stateless.
+// The one arithmetic of the fight and of every screen that shows its numbers: 32-bit products that wrap instead
+// of overflowing, float-to-int conversions that saturate instead of being undefined, round half to even, and the
+// one power function. Every formula of the engine and of the stat formulas goes through these so that a fight
+// replays bit for bit on every build and machine, and a screen shows the fight's own numbers. Stateless.
 
 #include <cfloat>
 #include <cmath>
@@ -16,7 +17,7 @@ static_assert(std::numeric_limits<float>::is_iec559 && std::numeric_limits<doubl
 #error "the combat engine must not be built with -ffast-math"
 #endif
 
-namespace Ruvadi::Combat::Core::CombatMath
+namespace Ruvadi::State::Rules::CombatMath
 {
 
 // Two's-complement 32-bit arithmetic: the result the engine's 32-bit integers give, without signed overflow.
@@ -91,4 +92,4 @@ namespace Ruvadi::Combat::Core::CombatMath
 // template values) are computed by repeated multiplication, which is exact and the same on every libm.
 [[nodiscard]] double Pow(double base, double exponent);
 
-} // namespace Ruvadi::Combat::Core::CombatMath
+} // namespace Ruvadi::State::Rules::CombatMath

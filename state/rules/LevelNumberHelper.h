@@ -12,7 +12,7 @@ namespace Ruvadi::Protocol
 template <typename T> class MessageField;
 }
 
-namespace Ruvadi::Combat::Core
+namespace Ruvadi::State::Rules
 {
 
 struct LevelNumberHelper
@@ -26,4 +26,4 @@ struct LevelNumberHelper
     [[nodiscard]] static int EntryIndex(const ::Ruvadi::Protos::Gmt::Combat::LevelNumber& data, int level);
 };
 
-} // namespace Ruvadi::Combat::Core
+} // namespace Ruvadi::State::Rules

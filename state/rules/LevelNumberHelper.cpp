@@ -1,8 +1,8 @@
-#include "combat/core/LevelNumberHelper.h"
+#include "state/rules/LevelNumberHelper.h"
 
 #include "protocol/combat/CombatcoreEnumandstats.msg.h"
 
-namespace Ruvadi::Combat::Core
+namespace Ruvadi::State::Rules
 {
 
 int LevelNumberHelper::EntryIndex(const Protos::Gmt::Combat::LevelNumber& data, int level)
@@ -47,4 +47,4 @@ int LevelNumberHelper::Get(const Protocol::MessageField<Protos::Gmt::Combat::Lev
     return Get(data.HasValue() ? &data.Get() : nullptr, level, defaultValue);
 }
 
-} // namespace Ruvadi::Combat::Core
+} // namespace Ruvadi::State::Rules
