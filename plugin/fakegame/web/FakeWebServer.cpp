@@ -45,6 +45,8 @@ std::string_view MediaType(std::string_view value)
 // The endpoints, one row each. A new endpoint is a row here and its answer function.
 const FakeWebServer::Route FakeWebServer::kRoutes[] = {
     {kGuestTokenPath, "POST", kProtobuf, kProtobuf, &FakeWebServer::AnswerGuestToken},
+    {kDeleteTicketPath, "PUT", kJson, kJson, &FakeWebServer::AnswerDeleteTicket},
+    {kDeleteTicketDevPath, "PUT", kJson, kJson, &FakeWebServer::AnswerDeleteTicket},
     {kGoogleTokenPath, "POST", kForm, kJson, &FakeWebServer::AnswerGoogleToken},
 };
 
@@ -195,7 +197,7 @@ void FakeWebServer::Handle(const httplib::Request& request, httplib::Response& r
     }
     const Reply reply = (this->*route->Respond)(request, script);
     response.status = reply.HttpStatus;
-    response.set_content(reply.Body, reply.HttpStatus == 200 ? std::string(route->AnswerType) : "text/plain");
+    response.set_content(reply.Body, reply.HttpStatus / 100 == 2 ? std::string(route->AnswerType) : "text/plain");
     Finish(request, std::to_string(reply.HttpStatus));
 }
 
