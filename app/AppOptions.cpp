@@ -160,6 +160,12 @@ Result<AppOptions> AppOptions::Parse(std::span<const std::string_view> args, Bui
             options.UiSample = true;
             continue;
         }
+        if (arg == "--support-faq" || arg == "--delete-ticket")
+        {
+            options.SupportFaq = true;
+            options.DeleteTicket = options.DeleteTicket || arg == "--delete-ticket";
+            continue;
+        }
         if (arg != "--frames" && arg != "--dt" && arg != "--data-dir" && arg != "--plugin-dir" && arg != "--server" &&
             arg != "--login" && arg != "--input" && arg != "--screen" && arg != "--scenario" && arg != "--link")
             return Result<AppOptions>::Fail(ErrorCode::InvalidInput, Core::Format("unknown option '{0}'", arg));
@@ -247,7 +253,7 @@ std::string AppOptions::Usage()
     return "usage: ruvadi [--frames N] [--dt SECONDS] [--data-dir DIR] [--plugin-dir DIR] [--server HOST:PORT]\n"
            "              [--login developer|guest|google|facebook|none] [--link google|facebook]\n"
            "              [--scenario outage] [--editor] [--input FILE] [--screen WxH] [--tween-demo]\n"
-           "              [--ui-sample] [--help]\n"
+           "              [--ui-sample] [--support-faq] [--delete-ticket] [--help]\n"
            "  --frames N        frames to run (default: until the main road ends, at most 3000)\n"
            "  --dt SECONDS      fixed frame time of the headless clock (default 0.0333)\n"
            "  --data-dir DIR    folder for preferences and caches (default $XDG_DATA_HOME/ruvadi)\n"
@@ -264,6 +270,8 @@ std::string AppOptions::Usage()
            "  --input FILE      play the scripted input of the file (grammar in docs/EngineUI.md)\n"
            "  --screen WxH      the screen in pixels (default 1080x2340)\n"
            "  --ui-sample       run the engine's UI sample alone (120 frames unless --frames is given)\n"
+           "  --support-faq     open the support desk's FAQ once the player is logged in\n"
+           "  --delete-ticket   then file a development delete-account ticket (implies --support-faq)\n"
            "  --help            this text";
 }
 

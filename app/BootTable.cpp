@@ -2,6 +2,8 @@
 
 #include "app/CorvaneLogServiceManager.h"
 #include "app/SessionPlaceholders.h"
+#include "app/SupportDeskRoad.h"
+#include "boot/login/HelpshiftManager.h"
 #include "boot/SceneManager.h"
 #include "boot/content/AddressablesManager.h"
 #include "boot/content/AssetLoader.h"
@@ -51,6 +53,10 @@ std::vector<Core::BootMethod> BootTable()
         BootMethod{"Ruvadi.State.SysCapManager", "Create", ExecOnBoot::Default, &State::SysCapManager::Create},
         BootMethod{"Ruvadi.Network.SasUpdateListener", "Create", ExecOnBoot::Default,
                    &Network::SasUpdateListener::Create},
+        // The support desk, on the desk SDK's recorder: this machine has no desk SDK.
+        BootMethod{"Ruvadi.App.SupportDeskRoad", "InstallSdk", ExecOnBoot::Default, &SupportDeskRoad::InstallSdk},
+        BootMethod{"Ruvadi.RuvadiHelpshift.HelpshiftManager", "Create", ExecOnBoot::Default,
+                   &Boot::Login::HelpshiftManager::Create},
     };
 }
 

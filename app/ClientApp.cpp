@@ -9,6 +9,7 @@
 #include "app/PluginSession.h"
 #include "app/RoadLines.h"
 #include "app/Services.h"
+#include "app/SupportDeskRoad.h"
 #include "app/SessionPlaceholders.h"
 #include "core/ChList.h"
 #include "core/EvtSystemStartupTelemetryData.h"
@@ -185,6 +186,8 @@ RunReport ClientApp::RunWithReport()
     ReportSystemsRegistered(systems);
     // The engine loads its first scene ("Boot") in the first frame, after the boot methods ran.
     runtime.CreateObject("[road-lines]", &runtime.PersistentScene()).AddComponent<RoadLines>();
+    const auto [deskWebHost, deskWebCa] = services.FakeWebHost();
+    SupportDeskRoad::Attach(runtime, m_options, {deskWebHost, deskWebCa});
 
     MainRoad road;
     auto& plugin = services.Plugin();
@@ -245,7 +248,8 @@ RunReport ClientApp::RunWithReport()
         // A run without a frame count stops once the road ended, or when there is no road to play (no session asked
         // for, or a failed login) once every system that does not wait for a session is up.
         if (untilRoadEnds &&
-            ((reportedUp && road.IsDone()) || (noRoad && (reportedUp || OnlySessionSystemsPending(systems)))))
+            ((reportedUp && road.IsDone() && !SupportDeskRoad::Pending(runtime)) ||
+             (noRoad && (reportedUp || OnlySessionSystemsPending(systems)))))
             break;
     }
     if (linkListener)

@@ -5,6 +5,7 @@
 #include "app/LoginServices.h"
 #include "app/PluginSession.h"
 #include "app/SessionPlaceholders.h"
+#include "app/SupportDeskRoad.h"
 #include "boot/ISceneManager.h"
 #include "boot/content/IAddressablesManager.h"
 #include "boot/content/IAssetLoader.h"
@@ -129,6 +130,7 @@ std::vector<ServiceTable::Row> Services::Rows()
                         Core::Singleton<State::IClockManager>::Clear();
                         Core::Singleton<State::IGmtManager>::Clear();
                         Core::Singleton<State::IPlayerManager>::Clear();
+                        SupportDeskRoad::ClearServices();
                         SessionPlaceholders::Clear();
                         // The player record channel keeps its last value: the next run in this process starts
                         // without a player.
@@ -183,6 +185,13 @@ void Services::Clear()
 bool Services::IsEmbedded() const
 {
     return m_options.Server == AppOptions{}.Server;
+}
+
+std::pair<std::string, std::string> Services::FakeWebHost() const
+{
+    if (!m_backend || !m_backend->Web)
+        return {};
+    return {m_backend->Web->Host(), m_backend->Web->CaFile()};
 }
 
 Core::Result<void> Services::InstallPlugin()

@@ -16,7 +16,9 @@
 #include <array>
 #include <chrono>
 #include <memory>
+#include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace Ruvadi::Engine
@@ -74,6 +76,8 @@ public:
 
     // Whether the fake backend answers behind the stand-in (the server address left at its default).
     [[nodiscard]] bool IsEmbedded() const;
+    // The fake web side's "127.0.0.1:{port}" and the certificate file it is trusted by; empty when none runs.
+    [[nodiscard]] std::pair<std::string, std::string> FakeWebHost() const;
     // The method codes the fake backend received, in order (empty against a real server).
     [[nodiscard]] std::vector<std::int32_t> ReceivedMethods() const;
     // The same, one list per batch the stand-in sent.

@@ -20,9 +20,11 @@ TEST(BootTable, RunsTheLogHandlerFirstAndTheSystemManagerAndFrameLoopBeforeAnyMa
     EXPECT_EQ(order, (std::vector<std::string>{
                          "Ruvadi.Core.LogGroup:RegisterLogHandler", "Ruvadi.Core.SystemManager:Create",
                          "Ruvadi.Core.UpdateManager:Create", "Ruvadi.Addressables.AddressablesManager:Create",
-                         "Ruvadi.App.SessionPlaceholders:Create", "Ruvadi.Core.AssetLoader:Create",
+                         "Ruvadi.App.SessionPlaceholders:Create", "Ruvadi.App.SupportDeskRoad:InstallSdk",
+                         "Ruvadi.Core.AssetLoader:Create",
                          "Ruvadi.Core.DownloadTracker:Create", "Ruvadi.Core.SceneManager:Create",
                          "Ruvadi.Core.TimeTriggerManager:Create", "Ruvadi.Network.SasUpdateListener:Create",
+                         "Ruvadi.RuvadiHelpshift.HelpshiftManager:Create",
                          "Ruvadi.Scripts.Core.CorvaneLogServiceManager:Create", "Ruvadi.State.ClockManager:Create",
                          "Ruvadi.State.GmtManager:Create", "Ruvadi.State.InventoryManager:Create",
                          "Ruvadi.State.PlayerManager:Create", "Ruvadi.State.SettingsManager:Create",

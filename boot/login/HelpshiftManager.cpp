@@ -2,6 +2,7 @@
 
 #include "boot/login/HelpshiftConfig.h"
 #include "core/LogGroup.h"
+#include "core/Result.h"
 #include "core/Singleton.h"
 #include "core/StaticCh.h"
 #include "core/SystemHelper.h"
@@ -220,21 +221,12 @@ void HelpshiftManager::Login()
         LoginToDesk(player.Codename, "", player.HelpshiftUserId);
         return;
     }
-    const std::weak_ptr<HelpshiftManager*> self = m_self;
     GetUserAccountEmail(
-        [self, player](Core::Result<std::string> email)
+        [player](HelpshiftManager& manager, const std::string& email)
         {
-            const auto manager = self.lock();
-            if (!manager)
-                return;
-            if (!email)
-            {
-                Log().Warning("{0}: Error attempting to find user's email:{1}", kTypeName, email.Error().Message);
-                return;
-            }
             Log().Info("{0}: codename ({1}) is logging into helpshift with HELPSHIFT_USER_ID ({2}) and email ({3}).",
-                       kTypeName, player.Codename, Masked(player.HelpshiftUserId), Masked(*email));
-            (*manager)->LoginToDesk(player.Codename, *email, player.HelpshiftUserId);
+                       kTypeName, player.Codename, Masked(player.HelpshiftUserId), Masked(email));
+            manager.LoginToDesk(player.Codename, email, player.HelpshiftUserId);
         });
 }
 
@@ -271,20 +263,11 @@ void HelpshiftManager::ShowFaqs(std::string_view entrypoint)
         Show(fields);
         return;
     }
-    const std::weak_ptr<HelpshiftManager*> self = m_self;
     GetUserAccountEmail(
-        [self, fields](Core::Result<std::string> email) mutable
+        [fields](HelpshiftManager& manager, const std::string& email) mutable
         {
-            const auto manager = self.lock();
-            if (!manager)
-                return;
-            if (!email)
-            {
-                Log().Warning("{0}: Error attempting to find user's email:{1}", kTypeName, email.Error().Message);
-                return;
-            }
-            fields.Email = std::move(*email);
-            (*manager)->Show(fields);
+            fields.Email = email;
+            manager.Show(fields);
         });
 }
 
@@ -304,13 +287,21 @@ void HelpshiftManager::Show(const FaqFields& fields)
     }
 }
 
-void HelpshiftManager::GetUserAccountEmail(EmailCallback done)
+void HelpshiftManager::GetUserAccountEmail(EmailCallback onEmail)
 {
     using Failure = Core::Result<std::string>;
+    // A failed lookup blocks what asked for it: the login with the address, or the FAQ.
+    const auto done = [onEmail = std::move(onEmail)](HelpshiftManager& manager, Failure email)
+    {
+        if (!email)
+            Log().Warning("{0}: Error attempting to find user's email:{1}", kTypeName, email.Error().Message);
+        else
+            onEmail(manager, *email);
+    };
     auto* plugin = Core::Singleton<Mirrin::IMirrinPlugin>::Get();
     if (plugin == nullptr)
     {
-        done(Failure::Fail(Core::ErrorCode::NotFound, "no plug-in: the login list was not asked for"));
+        done(*this, Failure::Fail(Core::ErrorCode::NotFound, "no plug-in: the login list was not asked for"));
         return;
     }
     auto& rpc = plugin->RpcManager();
@@ -320,12 +311,13 @@ void HelpshiftManager::GetUserAccountEmail(EmailCallback done)
         kListLoginAction, Google::Protobuf::WellKnownTypes::Empty().ToByteArray(),
         [self, generation, done](const Mirrin::Tasks::IFuture<Mirrin::Rpc::IActionResponse>& reply)
         {
-            const auto manager = self.lock();
-            if (!manager || (*manager)->m_generation != generation)
+            const auto alive = self.lock();
+            if (!alive || (*alive)->m_generation != generation)
             {
                 Log().Debug("a login list that arrived after its start ended was dropped");
                 return;
             }
+            auto& manager = **alive;
             const auto& response = reply.Value();
             switch (response.RpcStatus())
             {
@@ -333,25 +325,25 @@ void HelpshiftManager::GetUserAccountEmail(EmailCallback done)
                 break;
             case Mirrin::Rpc::RpcStatus::DispatchError:
                 Log().Warning("GetUserAccountEmail Dispatch Error, no server support for account linking");
-                done(Failure::Ok(""));
+                done(manager, Failure::Ok(""));
                 return;
             case Mirrin::Rpc::RpcStatus::CancelledRequest:
                 Log().Info("GetUserAccountEmail Cancelled - {0}", response.RpcId());
-                done(Failure::Ok(""));
+                done(manager, Failure::Ok(""));
                 return;
             default:
-                done(Failure::Fail(Core::ErrorCode::Io,
-                                   Mirrin::Rpc::RpcException(response.RpcId(), response.RpcStatus()).what()));
+                done(manager, Failure::Fail(Core::ErrorCode::Io,
+                                            Mirrin::Rpc::RpcException(response.RpcId(), response.RpcStatus()).what()));
                 return;
             }
             // The server's answer is outside input: one that does not parse fails the lookup.
             const auto logins = ListLoginActionOutProto::ParseFrom(response.CodedInputStream());
             if (!logins)
             {
-                done(Failure::Fail(Core::ErrorCode::InvalidInput, "the login list does not parse"));
+                done(manager, Failure::Fail(Core::ErrorCode::InvalidInput, "the login list does not parse"));
                 return;
             }
-            done(Failure::Ok(logins->LoginDetail.empty() ? std::string() : logins->LoginDetail.front().Email));
+            done(manager, Failure::Ok(logins->LoginDetail.empty() ? std::string() : logins->LoginDetail.front().Email));
         },
         nullptr);
     rpc.Send(std::move(request), kLookupTimeoutMs, kLookupRetryDelayMs);

@@ -12,7 +12,6 @@
 #include "core/ChList.h"
 #include "core/ISystem.h"
 #include "core/ISystemManager.h"
-#include "core/Result.h"
 
 #include <cstdint>
 #include <functional>
@@ -85,13 +84,13 @@ public:
     [[nodiscard]] static Corvane::Crm::Helpshift::HelpshiftMap CustomIssueFields(const FaqFields& fields);
 
 private:
-    using EmailCallback = std::function<void(Core::Result<std::string> email)>;
+    using EmailCallback = std::function<void(HelpshiftManager& manager, const std::string& email)>;
 
     void Initialize();
     void LoginToDesk(const std::string& codename, const std::string& email, const std::string& helpshiftUserId);
     // Asks the server for the account's logins; the callback hears the first login's e-mail address ("" when there
-    // is none, the server has no account linking, or the call was cancelled), or the failure. Never called after the
-    // manager is gone or its start has ended.
+    // is none, the server has no account linking, or the call was cancelled). A failed lookup is logged and calls
+    // nothing; neither happens after the manager is gone or its start has ended.
     void GetUserAccountEmail(EmailCallback done);
     void Show(const FaqFields& fields);
 

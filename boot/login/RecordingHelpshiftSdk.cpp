@@ -126,8 +126,16 @@ std::vector<HelpshiftSdkCall> RecordingHelpshiftSdk::CallsNamed(std::string_view
 std::string RecordingHelpshiftSdk::Line(const HelpshiftSdkCall& call)
 {
     std::string line = "helpshift sdk: " + call.Name;
-    for (const auto& arg : call.Args)
-        line += " " + (call.Name == "RegisterPushToken" ? "(token of " + std::to_string(arg.size()) + " bytes)" : arg);
+    for (std::size_t i = 0; i < call.Args.size(); ++i)
+    {
+        const auto& arg = call.Args[i];
+        if (call.Name == "RegisterPushToken")
+            line += " (token of " + std::to_string(arg.size()) + " bytes)";
+        else if (call.Name == "Install" && i == 0)
+            line += " " + arg.substr(0, arg.rfind('_') + 1) + "***"; // the app id's part after its prefix is secret
+        else
+            line += " " + arg;
+    }
     if (!call.Map.empty())
         line += " " + ToJson(call.Map).dump();
     return line;

@@ -54,7 +54,7 @@ public:
     void ClearCalls() { m_calls.clear(); }
 
     // "helpshift sdk: NAME [ARGS...] [MAP as JSON]", personal values masked (first character, and the domain of an
-    // e-mail address); a push token shows as its length.
+    // e-mail address); a push token shows as its length, the app id of the installation as its prefix.
     [[nodiscard]] static std::string Line(const HelpshiftSdkCall& call);
 
 private:

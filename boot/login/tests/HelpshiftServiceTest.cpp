@@ -247,6 +247,11 @@ INSTANTIATE_TEST_SUITE_P(
                                            {"helpshift_user_id", HelpshiftValue("sl", "desk-user-7")},
                                            {"user_level", HelpshiftValue("n", "3")}})}}},
             R"(helpshift sdk: ShowFAQs {"customIssueFields":{"helpshift_user_id":["sl","d***"],"user_email_address":["sl","a***@example.com"],"user_level":["n","3"]},"enableContactUs":"ALWAYS"})"},
+        LineCase{"Install",
+                 {"Install",
+                  {"corvane_platform_12345-abc", "desk.example.test"},
+                  {{"enableLogging", HelpshiftValue("yes")}}},
+                 R"(helpshift sdk: Install corvane_platform_*** desk.example.test {"enableLogging":"yes"})"},
         LineCase{
             "PushToken", {"RegisterPushToken", {"abcdef"}, {}}, "helpshift sdk: RegisterPushToken (token of 6 bytes)"},
         LineCase{"Flag", {"RequestUnreadMessageCount", {"true"}, {}}, "helpshift sdk: RequestUnreadMessageCount true"}),
