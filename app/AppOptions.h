@@ -38,6 +38,7 @@ struct AppOptions
     bool Help = false;
     bool TweenDemo = false; // the engine alone, playing the tween demo (app/TweenDemo.h)
     std::string Scenario; // --scenario: empty, or outage (every game call fails for the first 10 s; embedded only)
+
     bool SupportFaq = false;   // --support-faq: open the desk's FAQ once the player is logged in
     bool DeleteTicket = false; // --delete-ticket: then file a development delete-account ticket
 
