@@ -29,7 +29,8 @@ TEST(ClientApp, BootsStartsItsSystemsAndStopsThemAgain)
 
     EXPECT_EQ(capture
                   .Containing("systems registered: addressables_manager, auth_manager, mirrin_manager, "
-                              "download_tracker, time_trigger_manager, inventorydata_manager, asset_loader, "
+                              "download_tracker, time_trigger_manager, helpshift_manager, inventorydata_manager, "
+                              "asset_loader, "
                               "scene_manager, player_manager, clock_manager, gmt_manager, settings_manager, "
                               "sas_update_listener, inventory_manager; starting them")
                   .size(),

@@ -125,19 +125,22 @@ std::vector<HelpshiftSdkCall> RecordingHelpshiftSdk::CallsNamed(std::string_view
 
 std::string RecordingHelpshiftSdk::Line(const HelpshiftSdkCall& call)
 {
-    std::string line = "helpshift sdk: " + call.Name;
+    // Appended piece by piece: g++ 12 misreads "text" + std::string temporaries here as overlapping copies.
+    std::string line = "helpshift sdk: ";
+    line.append(call.Name);
     for (std::size_t i = 0; i < call.Args.size(); ++i)
     {
         const auto& arg = call.Args[i];
+        line.push_back(' ');
         if (call.Name == "RegisterPushToken")
-            line += " (token of " + std::to_string(arg.size()) + " bytes)";
+            line.append("(token of ").append(std::to_string(arg.size())).append(" bytes)");
         else if (call.Name == "Install" && i == 0)
-            line += " " + arg.substr(0, arg.rfind('_') + 1) + "***"; // the app id's part after its prefix is secret
+            line.append(arg, 0, arg.rfind('_') + 1).append("***"); // the app id's part after its prefix is secret
         else
-            line += " " + arg;
+            line.append(arg);
     }
     if (!call.Map.empty())
-        line += " " + ToJson(call.Map).dump();
+        line.append(" ").append(ToJson(call.Map).dump());
     return line;
 }
 
