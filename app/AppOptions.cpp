@@ -129,6 +129,12 @@ Result<AppOptions> AppOptions::Parse(std::span<const std::string_view> args, Bui
             options.UiSample = true;
             continue;
         }
+        if (arg == "--support-faq" || arg == "--delete-ticket")
+        {
+            options.SupportFaq = true;
+            options.DeleteTicket = options.DeleteTicket || arg == "--delete-ticket";
+            continue;
+        }
         if (arg != "--frames" && arg != "--dt" && arg != "--data-dir" && arg != "--plugin-dir" && arg != "--login" &&
             arg != "--input" && arg != "--screen" && arg != "--scenario" && arg != "--link" && arg != "--screenshot" &&
             arg != "--screenshot-frame" && arg != "--camera-image" && arg != "--dump")
@@ -242,7 +248,7 @@ std::string AppOptions::Usage()
            "              [--login developer|guest|google|facebook|none] [--link google|facebook]\n"
            "              [--scenario NAME] [--dump roster] [--editor] [--input FILE] [--screen WxH]\n"
            "              [--tween-demo] [--ui-sample] [--screenshot FILE [--screenshot-frame N]]\n"
-           "              [--camera-image FILE] [--help]\n"
+           "              [--camera-image FILE] [--support-faq] [--delete-ticket] [--help]\n"
            "  --frames N        frames to run (default: until the main road ends, at most 3000)\n"
            "  --dt SECONDS      fixed frame time of the headless clock (default 0.0333)\n"
            "  --data-dir DIR    folder for preferences and caches (default $XDG_DATA_HOME/ruvadi)\n"
@@ -265,6 +271,8 @@ std::string AppOptions::Usage()
            "  --ui-sample       run the engine's UI sample alone (120 frames unless --frames is given)\n"
            "  --screenshot FILE write the screen as a PNG at the run's last frame (or at --screenshot-frame N)\n"
            "  --camera-image F  the device camera shows the still image of the PNG or JPEG file\n"
+           "  --support-faq     open the support desk's FAQ once the player is logged in\n"
+           "  --delete-ticket   then file a development delete-account ticket (implies --support-faq)\n"
            "  --help            this text";
 }
 

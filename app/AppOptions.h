@@ -45,6 +45,9 @@ struct AppOptions
                                                                    "ccs-upgrade", "ccs-garbage", "no-prompt"};
     std::string Dump;       // --dump: empty, or roster (the heroes and their figures once every system is up)
 
+    bool SupportFaq = false;   // --support-faq: open the desk's FAQ once the player is logged in
+    bool DeleteTicket = false; // --delete-ticket: then file a development delete-account ticket
+
     // The editor run: asked for, or implied by the developer login.
     [[nodiscard]] bool IsEditorRun() const { return Editor || Login == "developer"; }
 

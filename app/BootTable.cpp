@@ -2,6 +2,7 @@
 
 #include "app/CorvaneLogServiceManager.h"
 #include "app/PlaceholderSystems.h"
+#include "app/SupportDeskRoad.h"
 #include "boot/AuthManager.h"
 #include "boot/BootSequenceManager.h"
 #include "boot/ClientConfigManager.h"
@@ -9,6 +10,7 @@
 #include "boot/GameSettingsManager.h"
 #include "boot/LocationManager.h"
 #include "boot/MirrinInit.h"
+#include "boot/login/HelpshiftManager.h"
 #include "boot/SceneManager.h"
 #include "boot/content/AddressablesManager.h"
 #include "boot/content/AssetLoader.h"
@@ -79,6 +81,10 @@ std::vector<Core::BootMethod> BootTable()
                    &State::Rules::ValueCurveManager::Create},
         BootMethod{"Ruvadi.Network.SasUpdateListener", "Create", ExecOnBoot::Default,
                    &Network::SasUpdateListener::Create},
+        // The support desk, on the desk SDK's recorder: this machine has no desk SDK.
+        BootMethod{"Ruvadi.App.SupportDeskRoad", "InstallSdk", ExecOnBoot::Default, &SupportDeskRoad::InstallSdk},
+        BootMethod{"Ruvadi.RuvadiHelpshift.HelpshiftManager", "Create", ExecOnBoot::Default,
+                   &Boot::Login::HelpshiftManager::Create},
     };
 }
 

@@ -14,6 +14,7 @@
 #include "app/RosterDump.h"
 #include "app/ScriptedPlayer.h"
 #include "app/Services.h"
+#include "app/SupportDeskRoad.h"
 #include "core/ChList.h"
 #include "core/EvtSystemStartupTelemetryData.h"
 #include "core/ISystemManager.h"
@@ -163,6 +164,8 @@ RunReport ClientApp::RunWithReport()
     ReportSystemsRegistered(systems);
     // The engine loads its first scene ("Boot") in the first frame, after the boot methods ran.
     runtime.CreateObject("[road-lines]", &runtime.PersistentScene()).AddComponent<RoadLines>();
+    const auto [deskWebHost, deskWebCa] = services.FakeWebHost();
+    SupportDeskRoad::Attach(runtime, m_options, {deskWebHost, deskWebCa});
 
     MainRoad road;
     road.Start();
@@ -208,9 +211,11 @@ RunReport ClientApp::RunWithReport()
             reportedSessionless = true;
             AppLog().Info("all systems up at frame {0} but those that wait for a session", runtime.FrameCount());
         }
-        // A run without a frame count stops once the road ended, or when there is no road to play (no login asked
-        // for, or a login that did not authorise) once every system that does not wait for a session is up.
-        if (untilRoadEnds && ((reportedRoad && reportedUp) || (noRoad && OnlySessionSystemsPending(systems))))
+        // A run without a frame count stops once the road ended (and the support desk's steps are done), or when there
+        // is no road to play (no login asked for, or a login that did not authorise) once every system that does not
+        // wait for a session is up.
+        if (untilRoadEnds && ((reportedRoad && reportedUp && !SupportDeskRoad::Pending(runtime)) ||
+                              (noRoad && OnlySessionSystemsPending(systems))))
             break;
     }
     report.Frames = runtime.FrameCount();

@@ -5,6 +5,7 @@
 #include "app/LoginServices.h"
 #include "app/PlaceholderSystems.h"
 #include "app/PluginSession.h"
+#include "app/SupportDeskRoad.h"
 #include "boot/CCSMessage.h"
 #include "boot/ClientConfigEndpoint.h"
 #include "boot/EvtMirrinLocationAndroidPrompt.h"
@@ -140,6 +141,7 @@ std::vector<ServiceTable::Row> Services::Rows()
                         Core::Singleton<State::IClockManager>::Clear();
                         Core::Singleton<State::IGmtManager>::Clear();
                         Core::Singleton<State::IPlayerManager>::Clear();
+                        SupportDeskRoad::ClearServices();
                         PlaceholderSystems::Clear();
                         Core::Singleton<Core::IAuthManager>::Clear();
                         Core::Singleton<Boot::IBootSequenceManager>::Clear();
@@ -201,6 +203,13 @@ Core::Result<void> Services::Install()
 void Services::Clear()
 {
     m_table.ClearAll();
+}
+
+std::pair<std::string, std::string> Services::FakeWebHost() const
+{
+    if (!m_backend || !m_backend->Web)
+        return {};
+    return {m_backend->Web->Host(), m_backend->Web->CaFile()};
 }
 
 Core::Result<void> Services::InstallPlugin()

@@ -16,7 +16,9 @@
 #include <array>
 #include <chrono>
 #include <memory>
+#include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace Ruvadi::Engine
@@ -73,6 +75,8 @@ public:
     // The file of the secure store inside the data folder.
     static constexpr const char* kSecureStoreFile = "secure.store";
 
+    // The fake web side's "127.0.0.1:{port}" and the certificate file it is trusted by; empty when none runs.
+    [[nodiscard]] std::pair<std::string, std::string> FakeWebHost() const;
     // The method codes the fake backend received, in order (empty against a real server).
     [[nodiscard]] std::vector<std::int32_t> ReceivedMethods() const;
     // The same, one list per batch the stand-in sent.

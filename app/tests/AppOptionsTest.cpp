@@ -70,6 +70,27 @@ TEST(ParseOptions, HelpIsAFlag)
     EXPECT_TRUE(options->Help);
 }
 
+TEST(ParseOptions, TheDeleteTicketComesAfterTheFaqItImplies)
+{
+    struct Case
+    {
+        std::vector<std::string_view> Args;
+        bool SupportFaq;
+        bool DeleteTicket;
+    };
+    const Case cases[] = {{{}, false, false},
+                          {{"--support-faq"}, true, false},
+                          {{"--delete-ticket"}, true, true},
+                          {{"--delete-ticket", "--support-faq"}, true, true}};
+    for (const auto& c : cases)
+    {
+        const auto options = AppOptions::Parse(c.Args, AppOptions::BuildKind::Development);
+        ASSERT_TRUE(options);
+        EXPECT_EQ(options->SupportFaq, c.SupportFaq);
+        EXPECT_EQ(options->DeleteTicket, c.DeleteTicket);
+    }
+}
+
 TEST(ParseOptions, TheScenarioAndTheDumpAreCheckedOrRefused)
 {
     struct Case

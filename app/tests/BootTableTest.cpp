@@ -24,6 +24,7 @@ TEST(BootTable, RunsTheLogHandlerFirstAndTheSystemManagerAndFrameLoopBeforeAnyMa
                          // Priority 3: the plug-in start before every manager of the default priority.
                          "Ruvadi.Manager.MirrinInit:Create",
                          "Ruvadi.Addressables.AddressablesManager:Create",
+                         "Ruvadi.App.SupportDeskRoad:InstallSdk",
                          "Ruvadi.Core.AssetLoader:Create",
                          "Ruvadi.Core.AuthManager:Create",
                          "Ruvadi.Core.ClientConfigManager:Create",
@@ -36,6 +37,7 @@ TEST(BootTable, RunsTheLogHandlerFirstAndTheSystemManagerAndFrameLoopBeforeAnyMa
                          "Ruvadi.Manager.BootSequenceManager:Create",
                          "Ruvadi.Manager.Telemetry.PreloginTelemetryManager:Create",
                          "Ruvadi.Network.SasUpdateListener:Create",
+                         "Ruvadi.RuvadiHelpshift.HelpshiftManager:Create",
                          "Ruvadi.Scripts.Core.CorvaneLogServiceManager:Create",
                          "Ruvadi.State.ClockManager:Create",
                          "Ruvadi.State.EventSystemManager:Create",

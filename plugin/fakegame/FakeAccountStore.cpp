@@ -249,7 +249,8 @@ FakeLoginAnswer FakeAccountStore::Login(std::string_view providerId, std::string
     if (providerId != AuthProviderIds::Google && providerId != AuthProviderIds::Facebook)
         return Refuse("no login for the provider " + std::string(providerId));
     std::string refusal;
-    const auto key = ProviderLoginKey(providerId, credential, refusal);
+    std::string email;
+    const auto key = ProviderLoginKey(providerId, credential, refusal, &email);
     if (!key)
         return Refuse(std::move(refusal));
     std::lock_guard lock(m_mutex);
@@ -259,6 +260,7 @@ FakeLoginAnswer FakeAccountStore::Login(std::string_view providerId, std::string
     if (answer.Outcome != FakeLoginOutcome::Authorized)
         return answer;
     m_providerLogins[*key] = accountId;
+    m_loginEmails[*key] = std::move(email);
     Save();
     return answer;
 }
@@ -267,7 +269,8 @@ FakeLinkOutcome FakeAccountStore::LinkLogin(std::string_view accountId, std::str
                                             std::string_view credential)
 {
     std::string refusal;
-    const auto key = ProviderLoginKey(providerId, credential, refusal);
+    std::string email;
+    const auto key = ProviderLoginKey(providerId, credential, refusal, &email);
     if (!key)
     {
         Log().Info("link {0} refused: {1}", providerId, refusal);
@@ -280,12 +283,28 @@ FakeLinkOutcome FakeAccountStore::LinkLogin(std::string_view accountId, std::str
     if (known != m_providerLogins.end())
         return known->second == accountId ? FakeLinkOutcome::AlreadyLinked : FakeLinkOutcome::Taken;
     m_providerLogins[*key] = std::string(accountId);
+    m_loginEmails[*key] = std::move(email);
     Save();
     return FakeLinkOutcome::Linked;
 }
 
+std::vector<FakeProviderLogin> FakeAccountStore::ProviderLogins(std::string_view accountId) const
+{
+    std::lock_guard lock(m_mutex);
+    std::vector<FakeProviderLogin> logins;
+    for (const auto& [key, account] : m_providerLogins)
+    {
+        if (account != accountId)
+            continue;
+        const auto email = m_loginEmails.find(key);
+        logins.push_back(FakeProviderLogin{key.substr(0, key.find(':')),
+                                           email != m_loginEmails.end() ? email->second : std::string()});
+    }
+    return logins;
+}
+
 std::optional<std::string> FakeAccountStore::ProviderLoginKey(std::string_view providerId, std::string_view credential,
-                                                              std::string& refusal) const
+                                                              std::string& refusal, std::string* email) const
 {
     const std::int64_t nowSeconds = m_clock.UnixMillis() / 1000;
     if (providerId == AuthProviderIds::Google)
@@ -305,6 +324,8 @@ std::optional<std::string> FakeAccountStore::ProviderLoginKey(std::string_view p
             refusal = "the google id token has expired";
             return std::nullopt;
         }
+        if (email != nullptr)
+            *email = claims["email"].get<std::string>();
         return "google:" + Digest(claims["email"].get_ref<const std::string&>());
     }
     if (providerId == AuthProviderIds::Facebook)
@@ -321,6 +342,8 @@ std::optional<std::string> FakeAccountStore::ProviderLoginKey(std::string_view p
             refusal = "the facebook access token has expired";
             return std::nullopt;
         }
+        if (email != nullptr)
+            *email = kFacebookFixtureEmail;
         return "facebook:" + Digest(kFacebookFixtureUser);
     }
     refusal = "no provider login for the provider " + std::string(providerId);

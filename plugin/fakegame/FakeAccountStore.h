@@ -20,6 +20,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace Ruvadi::FakeGame
 {
@@ -49,6 +50,14 @@ enum class FakeLinkOutcome
     Refused,       // not a credential this server issued or accepts (or no such account)
 };
 
+// A provider login of an account: its provider id and the e-mail address it was presented with ("" when it has not
+// been presented since the store was opened: the file keeps digests only).
+struct FakeProviderLogin
+{
+    std::string ProviderId;
+    std::string Email;
+};
+
 // The outcome of a rotation, by the status numbers of the rotation response.
 struct FakeRotation
 {
@@ -66,6 +75,8 @@ public:
     static constexpr const char* kFileName = "fake.accounts";
     // The developer token that the app presents to the embedded fake backend when none is given.
     static constexpr std::string_view kFixtureDeveloperToken = "local-developer-token";
+    // The e-mail address of the Facebook fakes' one user.
+    static constexpr std::string_view kFacebookFixtureEmail = "player.two@example.com";
 
     // Loads the store saved in file; a missing file is an empty store. A damaged file is logged as an error, moved
     // aside and replaced by an empty store; a file that cannot be read or moved aside is left alone and the store
@@ -98,6 +109,9 @@ public:
     // Replaces a guest secret issued for the device by a new one.
     [[nodiscard]] FakeRotation RotateGuestSecret(std::string_view secret, std::string_view apiKey,
                                                  std::string_view deviceId);
+
+    // The account's provider logins, in key order; none for a guest or developer account.
+    [[nodiscard]] std::vector<FakeProviderLogin> ProviderLogins(std::string_view accountId) const;
 
     [[nodiscard]] std::size_t AccountCount() const;
     [[nodiscard]] std::size_t GuestSecretCount() const;
@@ -132,8 +146,9 @@ private:
     [[nodiscard]] FakeLoginAnswer LoginDeveloper(std::string_view credential, bool preventAccountCreation);
     // The key of the provider login that the credential proves ("google:" and the digest of the e-mail address, so
     // the saved file holds no address), or none with the reason in refusal.
+    // The address it proves goes to email when given.
     [[nodiscard]] std::optional<std::string> ProviderLoginKey(std::string_view providerId, std::string_view credential,
-                                                              std::string& refusal) const;
+                                                              std::string& refusal, std::string* email = nullptr) const;
 
     std::filesystem::path m_file;
     const Engine::IClock& m_clock;
@@ -144,6 +159,7 @@ private:
     std::map<std::string, std::string> m_developers;     // digest of the token to account id
     std::map<std::string, Account> m_accounts;           // by account id
     std::map<std::string, std::string> m_providerLogins; // provider login key to account id
+    std::map<std::string, std::string> m_loginEmails;    // provider login key to e-mail address, in memory only
     std::int64_t m_nextAccount = 1;
     bool m_memoryOnly = false;
     std::string m_loadError;

@@ -28,6 +28,8 @@ Core::Result<std::unique_ptr<FakeBackend>> FakeBackend::Start(void* libraryHandl
     {
         backend->m_login = std::make_unique<FakeLoginServer>(backend->m_control, std::move(accounts));
         backend->m_login->Install();
+        backend->m_loginList = std::make_unique<FakeLoginListServer>(backend->m_control, *backend->m_login);
+        backend->m_loginList->Install();
     }
     return backend;
 }

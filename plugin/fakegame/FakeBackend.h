@@ -13,6 +13,7 @@
 #include "platform/mirrin/tests/KestroFakeControl.h"
 #include "plugin/fakegame/FakeAccountStore.h"
 #include "plugin/fakegame/FakeGameServer.h"
+#include "plugin/fakegame/FakeLoginListServer.h"
 #include "plugin/fakegame/FakeLoginServer.h"
 #include "plugin/fakegame/FakeTelemetryServer.h"
 
@@ -40,6 +41,8 @@ public:
     [[nodiscard]] FakeGameServer& Game() { return m_game; }
     // The login answers; null when started without an account store.
     [[nodiscard]] FakeLoginServer* Login() { return m_login.get(); }
+    // The login list of the session's account (action 600002); null when started without an account store.
+    [[nodiscard]] FakeLoginListServer* LoginList() { return m_loginList.get(); }
     [[nodiscard]] FakeTelemetryServer& Telemetry() { return m_telemetry; }
     [[nodiscard]] const Corvane::Platform::Mirrin::Native::KestroFakeControl& Control() const { return m_control; }
 
@@ -49,6 +52,7 @@ private:
     Corvane::Platform::Mirrin::Native::KestroFakeControl m_control;
     FakeGameServer m_game;
     std::unique_ptr<FakeLoginServer> m_login;
+    std::unique_ptr<FakeLoginListServer> m_loginList; // after m_login, which it reads
     FakeTelemetryServer m_telemetry;
 };
 

@@ -99,6 +99,12 @@ void FakeLoginServer::Install()
     m_installed = true;
 }
 
+std::string FakeLoginServer::SessionAccount()
+{
+    std::lock_guard lock(m_mutex);
+    return m_sessionAccount;
+}
+
 void FakeLoginServer::ScriptRotation(std::vector<std::int32_t> statuses)
 {
     std::lock_guard lock(m_mutex);

@@ -59,6 +59,8 @@ public:
     [[nodiscard]] std::optional<std::string> AnswerLink(std::string_view request);
 
     [[nodiscard]] FakeAccountStore& Accounts() { return *m_accounts; }
+    // The account of the last authorized token request ("" before one).
+    [[nodiscard]] std::string SessionAccount();
 
 private:
     static std::int32_t OnToken(void* user, const char* providerId, const std::uint8_t* credential, std::int32_t size,

@@ -1,7 +1,11 @@
 #pragma once
-// The customer-support desk: logs the player into the desk (code name, desk user id, read through the player
-// manager) and opens its FAQ screen. Installed as Singleton<IHelpshiftManager> once the support desk exists; until
-// then callers find no instance and skip it. Main thread only.
+// The customer-support desk as the game calls it: logs the player into the desk (code name, desk user id and, for a
+// provider login, the account's e-mail address) and opens its FAQ screen for an entry point. Installed as
+// Singleton<IHelpshiftManager> at boot (boot/login/HelpshiftManager); a caller that finds none (a test, a build
+// without the desk) skips it. Main thread only.
+//
+//     if (auto* desk = Core::Singleton<IHelpshiftManager>::Get())
+//         desk->ShowFaqs("Logged-in_Main-Menu");
 
 #include <string_view>
 
@@ -12,7 +16,10 @@ class IHelpshiftManager
 {
 public:
     virtual ~IHelpshiftManager() = default;
+    // Logs the player in with what the player manager holds; before the player is logged in, with empty values.
     virtual void Login() = 0;
+    // Opens the FAQ with the custom issue fields of the player and the entry point; nothing while the desk is open
+    // or not installed.
     virtual void ShowFaqs(std::string_view entrypoint) = 0;
 };
 

@@ -46,6 +46,8 @@ std::string_view MediaType(std::string_view value)
 const FakeWebServer::Route FakeWebServer::kRoutes[] = {
     {kClientConfigPath, "POST", kJson, kJson, &FakeWebServer::AnswerClientConfig},
     {kGuestTokenPath, "POST", kProtobuf, kProtobuf, &FakeWebServer::AnswerGuestToken},
+    {kDeleteTicketPath, "PUT", kJson, kJson, &FakeWebServer::AnswerDeleteTicket},
+    {kDeleteTicketDevPath, "PUT", kJson, kJson, &FakeWebServer::AnswerDeleteTicket},
     {kGoogleTokenPath, "POST", kForm, kJson, &FakeWebServer::AnswerGoogleToken},
 };
 
@@ -196,7 +198,7 @@ void FakeWebServer::Handle(const httplib::Request& request, httplib::Response& r
     }
     const Reply reply = (this->*route->Respond)(request, script);
     response.status = reply.HttpStatus;
-    response.set_content(reply.Body, reply.HttpStatus == 200 ? std::string(route->AnswerType) : "text/plain");
+    response.set_content(reply.Body, reply.HttpStatus / 100 == 2 ? std::string(route->AnswerType) : "text/plain");
     Finish(request, std::to_string(reply.HttpStatus));
 }
 

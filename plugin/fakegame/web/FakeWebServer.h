@@ -14,6 +14,7 @@
 #include "core/Result.h"
 #include "plugin/fakegame/FakeAccountStore.h"
 
+#include <atomic>
 #include <condition_variable>
 #include <cstddef>
 #include <cstdint>
@@ -92,6 +93,9 @@ public:
     static constexpr const char* kGuestTokenPath = "/plfe/guesttoken";
     // Google's OAuth 2 token endpoint (the refresh-token grant of the desktop token path).
     static constexpr const char* kGoogleTokenPath = "/oauth2/v4/token";
+    // The maker's delete-account ticket service: the release and the development endpoint.
+    static constexpr const char* kDeleteTicketPath = "/crm/delete-account-ticket";
+    static constexpr const char* kDeleteTicketDevPath = "/crm/dev/delete-account-ticket";
     // The lifetime of the id tokens that the Google token endpoint issues.
     static constexpr std::int64_t kGoogleIdTokenLifetimeSeconds = 60 * 60;
 
@@ -150,6 +154,7 @@ private:
     Reply AnswerClientConfig(const httplib::Request& request, const FakeWebAnswer& script);
     Reply AnswerGuestToken(const httplib::Request& request, const FakeWebAnswer& script);
     Reply AnswerGoogleToken(const httplib::Request& request, const FakeWebAnswer& script);
+    Reply AnswerDeleteTicket(const httplib::Request& request, const FakeWebAnswer& script); // FakeWebTicketService.cpp
 
     std::shared_ptr<FakeAccountStore> m_accounts;
     std::unique_ptr<Engine::Loopback::LoopbackCertificate> m_certificate;
@@ -160,6 +165,7 @@ private:
     std::vector<std::string> m_lines;
     std::size_t m_inFlight = 0;
     std::size_t m_stalled = 0;
+    std::atomic<std::int64_t> m_ticketsCreated{0};
     // Last, so it is stopped before anything its threads use goes.
     std::unique_ptr<Engine::Loopback::LoopbackServer> m_server;
 };

@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -55,11 +56,14 @@ protected:
 
     // Sends one request to the fake and returns its answer (blocking on the transfer, then one frame).
     Engine::WebResponse Send(const std::string& method, const std::string& path, const std::string& body,
-                             const std::string& contentType = "application/protobuf", std::string caFile = {})
+                             const std::string& contentType = "application/protobuf", std::string caFile = {},
+                             const std::string& accept = {})
     {
         auto request = Engine::WebRequest::Create(method, "https://" + m_web->Host() + path);
         if (!contentType.empty())
             request->SetRequestHeader("Content-Type", contentType);
+        if (!accept.empty())
+            request->SetRequestHeader("Accept", accept);
         request->SetUploadBody(body);
         request->SetCaCertificateFile(caFile.empty() ? m_web->CaFile() : std::move(caFile));
         std::optional<Engine::WebResponse> answer;
@@ -67,6 +71,12 @@ protected:
         request->Wait();
         m_runtime.Tick();
         return answer.value_or(Engine::WebResponse{});
+    }
+
+    Engine::WebResponse PutTicket(const std::string& path, const std::string& body,
+                                  const std::string& accept = "application/json", const std::string& method = "PUT")
+    {
+        return Send(method, path, body, "application/json", {}, accept);
     }
 
     std::filesystem::path m_folder =
@@ -328,6 +338,108 @@ TEST_F(FakeWebServerTest, TheGoogleTokenEndpointTakesOnlyAForm)
     EXPECT_EQ(Send("POST", FakeWebServer::kGoogleTokenPath, "{}", "application/json").StatusCode, 415);
     EXPECT_EQ(Send("GET", FakeWebServer::kGoogleTokenPath, "", "").StatusCode, 405);
 }
+
+nlohmann::ordered_json Ticket(bool isDevAccount)
+{
+    return {{"email", "ada@example.com"},   {"username", "Ada"},
+            {"productName", "Ruvadi"},      {"languageShortCode", "en"},
+            {"isDevAccount", isDevAccount}, {"authToken", "AppToken000000000001"}};
+}
+
+TEST_F(FakeWebServerTest, CreatesATicketOnTheEndpointOfItsAccountKind)
+{
+    const auto release = PutTicket(FakeWebServer::kDeleteTicketPath, Ticket(false).dump());
+    const auto development = PutTicket(FakeWebServer::kDeleteTicketDevPath, Ticket(true).dump());
+    EXPECT_EQ(release.StatusCode, 201);
+    EXPECT_EQ(development.StatusCode, 201);
+    EXPECT_EQ(nlohmann::json::parse(release.Body)["ticketId"], "fake-ticket-1");
+    EXPECT_EQ(nlohmann::json::parse(development.Body)["ticketId"], "fake-ticket-2");
+    EXPECT_EQ(m_web->TakeRequestLines(),
+              (std::vector<std::string>{"fake web: PUT /crm/delete-account-ticket -> 201",
+                                        "fake web: PUT /crm/dev/delete-account-ticket -> 201"}));
+}
+
+struct TicketRefusalCase
+{
+    const char* Name;
+    std::function<std::string()> Body;
+    const char* Path;
+    const char* Accept;
+    const char* Method;
+    long Status;
+};
+
+class FakeWebTicketRefusal : public FakeWebServerTest, public testing::WithParamInterface<TicketRefusalCase>
+{
+};
+
+TEST_P(FakeWebTicketRefusal, RefusesWhatIsNotAnAppsTicket)
+{
+    const auto& row = GetParam();
+    EXPECT_EQ(PutTicket(row.Path, row.Body(), row.Accept, row.Method).StatusCode, row.Status);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Requests, FakeWebTicketRefusal,
+    testing::Values(TicketRefusalCase{"NoAccept", [] { return Ticket(false).dump(); }, FakeWebServer::kDeleteTicketPath,
+                                      "", "PUT", 406},
+                    TicketRefusalCase{"AcceptsText", [] { return Ticket(false).dump(); },
+                                      FakeWebServer::kDeleteTicketPath, "text/plain", "PUT", 406},
+                    TicketRefusalCase{"Post", [] { return Ticket(false).dump(); }, FakeWebServer::kDeleteTicketPath,
+                                      "application/json", "POST", 405},
+                    TicketRefusalCase{"NotJson", [] { return std::string("{\"email\": "); },
+                                      FakeWebServer::kDeleteTicketPath, "application/json", "PUT", 400},
+                    TicketRefusalCase{"MissingMember",
+                                      []
+                                      {
+                                          auto ticket = Ticket(false);
+                                          ticket.erase("username");
+                                          return ticket.dump();
+                                      },
+                                      FakeWebServer::kDeleteTicketPath, "application/json", "PUT", 400},
+                    TicketRefusalCase{"FlagAsText",
+                                      []
+                                      {
+                                          auto ticket = Ticket(false);
+                                          ticket["isDevAccount"] = "false";
+                                          return ticket.dump();
+                                      },
+                                      FakeWebServer::kDeleteTicketPath, "application/json", "PUT", 400},
+                    TicketRefusalCase{"OtherToken",
+                                      []
+                                      {
+                                          auto ticket = Ticket(false);
+                                          ticket["authToken"] = "short";
+                                          return ticket.dump();
+                                      },
+                                      FakeWebServer::kDeleteTicketPath, "application/json", "PUT", 401},
+                    TicketRefusalCase{"DevelopmentTicketOnTheReleaseEndpoint", [] { return Ticket(true).dump(); },
+                                      FakeWebServer::kDeleteTicketPath, "application/json", "PUT", 400}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+struct TicketScriptCase
+{
+    const char* Name;
+    FakeWebAnswer Answer;
+    long Status;
+};
+
+class FakeWebTicketScript : public FakeWebServerTest, public testing::WithParamInterface<TicketScriptCase>
+{
+};
+
+TEST_P(FakeWebTicketScript, AnswersTheScriptOnceThenCreatesAgain)
+{
+    m_web->Script(FakeWebServer::kDeleteTicketPath, {GetParam().Answer});
+    EXPECT_EQ(PutTicket(FakeWebServer::kDeleteTicketPath, Ticket(false).dump()).StatusCode, GetParam().Status);
+    EXPECT_EQ(PutTicket(FakeWebServer::kDeleteTicketPath, Ticket(false).dump()).StatusCode, 201);
+}
+
+INSTANTIATE_TEST_SUITE_P(Scripts, FakeWebTicketScript,
+                         testing::Values(TicketScriptCase{"Ok", FakeWebAnswer::WithHttpStatus(200), 200},
+                                         TicketScriptCase{"ServerError", FakeWebAnswer::WithFault(Fault::HttpError),
+                                                          500}),
+                         [](const auto& info) { return std::string(info.param.Name); });
 
 } // namespace
 } // namespace Ruvadi::FakeGame

@@ -1,0 +1,70 @@
+#pragma once
+// The support desk on the app's road: prints each call of the desk SDK's recorder as one line ("helpshift sdk:
+// Login {...}", personal values masked); with --support-faq opens the FAQ at "Logged-in_Main-Menu" once the player is
+// logged in and every system is up, and with --delete-ticket then files a development delete-account ticket for the
+// account and prints "delete-account ticket: success true|false (STATUS)". A component on a persistent object; the
+// run waits for it (Pending) before it ends. Main thread only.
+//
+//     SupportDeskRoad::Attach(runtime, options, services.FakeWebHost());   // after the boot methods ran
+//     if (!SupportDeskRoad::Pending(runtime)) stop();
+
+#include "app/AppOptions.h"
+#include "engine/Component.h"
+
+#include <cstddef>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+
+namespace Ruvadi::Engine
+{
+class Runtime;
+}
+
+namespace Ruvadi::App
+{
+
+class SupportDeskRoad final : public Engine::Component
+{
+public:
+    // Where the fake web side answers ("127.0.0.1:{port}") and the certificate to trust; empty: the build's ticket
+    // endpoints.
+    struct WebSide
+    {
+        std::string Host;
+        std::string CaFile;
+    };
+
+    // Boot methods: the desk SDK's recorder (this machine has no desk SDK), and their removal at the end of a run.
+    static void InstallSdk();
+    static void ClearServices();
+
+    static void Attach(Engine::Runtime& runtime, const AppOptions& options, WebSide webSide);
+    // Whether the desk still has work the run must wait for (the FAQ not yet shown, the ticket not yet answered).
+    [[nodiscard]] static bool Pending(const Engine::Runtime& runtime);
+
+    void LateUpdate() override;
+
+private:
+    enum class Step
+    {
+        WaitForLogin,
+        WaitForFaq,
+        WaitForTicket,
+        Done,
+    };
+
+    void PrintSdkCalls();
+    void FileTicket();
+
+    bool m_showFaq = false;
+    bool m_deleteTicket = false;
+    WebSide m_webSide;
+    Step m_step = Step::Done;
+    std::size_t m_printed = 0; // the recorder's calls printed so far
+    // The ticket's answer may come after the component is gone (the run ends first): it holds this weakly.
+    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
+};
+
+} // namespace Ruvadi::App

@@ -1,0 +1,72 @@
+// The support desk on the app's road: the desk SDK's lines, the FAQ once the player is in, the ticket after it.
+
+#include "app/ClientApp.h"
+#include "app/tests/FreshDataDir.h"
+#include "core/tests/LogCapture.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+namespace Ruvadi::App
+{
+namespace
+{
+
+class SupportDeskRoad : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_dataDir = Testing::FreshDataDir(std::string("ruvadi-support-desk-") +
+                                          testing::UnitTest::GetInstance()->current_test_info()->name());
+    }
+    void TearDown() override { std::filesystem::remove_all(m_dataDir); }
+
+    [[nodiscard]] AppOptions Options(const char* login) const
+    {
+        AppOptions options;
+        options.DataDir = m_dataDir.string();
+        options.Login = login;
+        options.SupportFaq = true;
+        options.DeleteTicket = true;
+        return options;
+    }
+
+    std::filesystem::path m_dataDir;
+};
+
+TEST_F(SupportDeskRoad, AGoogleRunOpensTheFaqWithItsFieldsAndFilesATicketWithoutShowingTheAddress)
+{
+    Core::Testing::LogCapture capture;
+    EXPECT_EQ(ClientApp(Options("google")).Run(), 0);
+    const auto faqs = capture.Containing("I [app] helpshift sdk: ShowFAQs ");
+    ASSERT_EQ(faqs.size(), 1u);
+    EXPECT_NE(faqs[0].find(R"("user_isminor":["b","false"])"), std::string::npos) << faqs[0];
+    EXPECT_NE(faqs[0].find(R"("client_error_message":["ml",")"), std::string::npos) << faqs[0];
+    EXPECT_NE(faqs[0].find("helpshift_manager Up, "), std::string::npos) << faqs[0];
+    EXPECT_NE(faqs[0].find(R"("vurdak_login_type":["dd","Google"])"), std::string::npos) << faqs[0];
+    EXPECT_NE(faqs[0].find(R"("user_email_address":["sl","p***@example.com"])"), std::string::npos) << faqs[0];
+    EXPECT_NE(faqs[0].find(R"("client_entrypoint":["dd","Logged-in_Main-Menu"])"), std::string::npos) << faqs[0];
+    EXPECT_FALSE(capture.Containing("I [app] helpshift sdk: Install ").empty());
+    EXPECT_FALSE(capture.Containing("I [app] helpshift sdk: Login ").empty());
+    EXPECT_EQ(capture.Containing("I [app] fake web: PUT /crm/dev/delete-account-ticket -> 201").size(), 1u);
+    EXPECT_EQ(capture.Containing("I [app] delete-account ticket: success true (201)").size(), 1u);
+    EXPECT_TRUE(capture.Containing("player.one@example.com").empty());
+}
+
+TEST_F(SupportDeskRoad, WithoutTheOptionsTheDeskOnlyLogsThePlayerIn)
+{
+    auto options = Options("guest");
+    options.SupportFaq = false;
+    options.DeleteTicket = false;
+    Core::Testing::LogCapture capture;
+    EXPECT_EQ(ClientApp(options).Run(), 0);
+    EXPECT_FALSE(capture.Containing("I [app] helpshift sdk: Login ").empty());
+    EXPECT_TRUE(capture.Containing("helpshift sdk: ShowFAQs").empty());
+    EXPECT_TRUE(capture.Containing("delete-account ticket:").empty());
+}
+
+} // namespace
+} // namespace Ruvadi::App

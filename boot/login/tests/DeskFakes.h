@@ -1,0 +1,90 @@
+#pragma once
+// Stand-ins for what the support desk manager reads: the auth service (active provider, minor flag), the player
+// manager (code name, desk user id, level) and a system manager that reports given statuses. Test-only.
+
+#include "core/ISystemManager.h"
+#include "login/api/IAuthService.h"
+#include "state/api/IPlayerManager.h"
+
+#include <string>
+#include <vector>
+
+namespace Ruvadi::Boot::Login::Testing
+{
+
+class FakeAuthService final : public Corvane::Platform::Auth::IAuthService
+{
+public:
+    using AuthListenerId = Corvane::Platform::Auth::AuthListenerId;
+    using AuthResult = Corvane::Platform::Auth::AuthResult;
+
+    AuthListenerId AddOnConnected(std::function<void(bool)>) override { return 0; }
+    void RemoveOnConnected(AuthListenerId) override {}
+    AuthListenerId AddOnAuthorizationRevoked(std::function<void(const AuthResult&)>) override { return 0; }
+    void RemoveOnAuthorizationRevoked(AuthListenerId) override {}
+    AuthListenerId AddOnLogout(std::function<void()>) override { return 0; }
+    void RemoveOnLogout(AuthListenerId) override {}
+    std::string ServerHost() const override { return {}; }
+    bool IsConnected() const override { return true; }
+    std::string ActiveAuthProviderId() const override { return ProviderId; }
+    bool CachedCredentialsExist() const override { return false; }
+    std::string CachedAuthProviderId() const override { return {}; }
+    void SetCachedAuthProviderId(const std::string&) override {}
+    bool FirstTimeAuthCompleted() const override { return true; }
+    bool MetricsDisabled() const override { return false; }
+    bool IsMinor() const override { return Minor; }
+    bool UserAboveMinimumMarketingAge() const override { return !Minor; }
+    bool IsActiveAuthProviderDeprecated() const override { return false; }
+    void RegisterAuthProviders(std::vector<std::shared_ptr<Corvane::Platform::Auth::IAuthProvider>>) override {}
+    Corvane::Platform::Promises::Future<AuthResult> Login(const std::string&,
+                                                          const Corvane::Platform::Auth::IAuthProviderOptions*,
+                                                          Corvane::Platform::Auth::AuthSessionOptions) override
+    {
+        return {};
+    }
+    Corvane::Platform::Promises::Future<AuthResult> LoginWithCachedCredentials() override { return {}; }
+    Corvane::Platform::Promises::Future<> Logout() override { return {}; }
+    void CancelPendingLogin() override {}
+    void DebugClearCachedData() override {}
+
+    std::string ProviderId = "guest_login_token";
+    bool Minor = false;
+};
+
+class FakePlayer final : public State::IPlayerManager
+{
+public:
+    std::string PlayerAlias() const override { return Codename.value_or(""); }
+    std::optional<std::string> PlayerCodename() const override { return Codename; }
+    std::int32_t PlayerLevel() const override { return Level; }
+    std::optional<std::string> PlayerId() const override { return "player-1"; }
+    std::optional<std::string> HelpshiftPlayerId() const override { return DeskUserId; }
+    void SetPlayerCodename(const std::string&, CodenameCallback) override {}
+    Protos::PlayerLocaleProto GetLocale() const override { return {}; }
+    std::optional<Protos::Gmt::HeroAttributesProto> GetPlayerAttributes() override { return std::nullopt; }
+    std::uint32_t PresetIndex() const override { return 0; }
+
+    std::optional<std::string> Codename = "Ada";
+    std::optional<std::string> DeskUserId = "desk-user-7";
+    std::int32_t Level = 12;
+};
+
+// Records registrations and reports the statuses it is given; starts nothing.
+class StatusSystems final : public Core::ISystemManager
+{
+public:
+    void Register(std::string_view name, Core::ISystem&) override { Registered.emplace_back(name); }
+    void AddDependency(Core::ISystem&, std::string_view dependsOn) override { Dependencies.emplace_back(dependsOn); }
+    bool IsBusy() const override { return false; }
+    void Startup(OnDone) override {}
+    void Restart(OnDone) override {}
+    void Shutdown(OnDone) override {}
+    std::vector<Core::SystemStatusInfo> AllSystemStatusesInfo() const override { return Statuses; }
+    void Dispose() override {}
+
+    std::vector<std::string> Registered;
+    std::vector<std::string> Dependencies;
+    std::vector<Core::SystemStatusInfo> Statuses;
+};
+
+} // namespace Ruvadi::Boot::Login::Testing
