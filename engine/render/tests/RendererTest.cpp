@@ -85,8 +85,8 @@ TEST_F(RendererTest, SkipsBadTrianglesWithOneReportPerGraphic)
     }
     (void)Render();
     (void)Render();
-    EXPECT_EQ(ErrorsContaining("'NaN' has vertices that are not finite"), 1);
-    EXPECT_EQ(ErrorsContaining("'Wrapped' has indices past its vertices"), 1);
+    EXPECT_EQ(LinesContaining("'NaN' has vertices that are not finite"), 1);
+    EXPECT_EQ(LinesContaining("'Wrapped' has indices past its vertices"), 1);
     RenderDiagnostics& diagnostics = Runtime->Extension<Renderer>().Diagnostics();
     EXPECT_EQ(diagnostics.Skipped(RenderFault::NonFinite), 4); // two triangles touch the vertex, two frames
     EXPECT_EQ(diagnostics.Skipped(RenderFault::BadIndex), 2);
@@ -155,7 +155,7 @@ TEST_F(RendererTest, ScreenshotAfterTheLastFrameIsTakenAtTheLastWithAWarning)
     shot.Finish();
     ASSERT_EQ(results.size(), 1u);
     EXPECT_EQ(results[0].Frame, 2);
-    EXPECT_EQ(ErrorsContaining("is after the run's last"), 1);
+    EXPECT_EQ(LinesContaining("is after the run's last"), 1);
     EXPECT_TRUE(std::filesystem::exists(path));
 }
 

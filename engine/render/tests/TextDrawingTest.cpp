@@ -125,7 +125,7 @@ TEST_F(TextDrawing, ATextNamingAFontThatDidNotLoadDrawsWithTheDefaultFace)
 {
     const FontAsset broken("Broken", {'n', 'o', 't', ' ', 'a', ' ', 'f', 'o', 'n', 't'});
     EXPECT_EQ(DefaultFonts::Register(*Runtime, broken), nullptr);
-    EXPECT_EQ(ErrorsContaining("font 'Broken' is not a font"), 1);
+    EXPECT_EQ(LinesContaining("font 'Broken' is not a font"), 1);
     MakeText("Still drawn", 20).SetFontName("Broken");
     EXPECT_FALSE(InkColumns(Render()).empty());
 }
@@ -160,7 +160,7 @@ TEST_F(TextDrawing, ClampsAHugePixelSizeWithOneWarning)
     MakeText("W", 2000, 150, 80);
     (void)Render();
     (void)Render();
-    EXPECT_EQ(ErrorsContaining("glyph size cap"), 1);
+    EXPECT_EQ(LinesContaining("glyph size cap"), 1);
     const auto* face = dynamic_cast<const FreeTypeFace*>(&Runtime->Extension<FontRegistry>().Default());
     ASSERT_NE(face, nullptr);
     EXPECT_LE(face->CachedGlyphs(), 2u); // one glyph at the cap (and the background draws none)
