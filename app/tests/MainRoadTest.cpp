@@ -41,12 +41,12 @@ std::string TemplatesReady()
 }
 
 // The game calls of the managers as the fake backend receives them on a cold start: player, code name, the
-// template pages, the inventory, then the settings download.
+// template pages, the settings download, then the inventory in a batch that carries the settings action again.
 std::vector<std::int32_t> ColdMethods()
 {
     std::vector<std::int32_t> methods = {2, 3};
     methods.insert(methods.end(), TemplatePages(), 340000);
-    methods.insert(methods.end(), {380000, 10});
+    methods.insert(methods.end(), {10, 10, 380000});
     return methods;
 }
 
@@ -97,9 +97,9 @@ TEST(MainRoad, AColdStartPrintsTheGameStateAndWritesTheTemplateCache)
     EXPECT_EQ(capture.Containing("settings: sha1 fake-settings-1").size(), 1u);
     EXPECT_EQ(capture.Containing("system inventorydata_manager Up").size(), 1u);
     EXPECT_EQ(capture.Containing("main road: ").size(), 1u);
-    // Player, code name, the template pages, inventory, settings.
+    // Player, code name, the template pages, settings, inventory with the settings action again.
     EXPECT_EQ(
-        capture.Containing("batches: " + std::to_string(TemplatePages() + 4) + " sent, 1 with the settings action")
+        capture.Containing("batches: " + std::to_string(TemplatePages() + 4) + " sent, 2 with the settings action")
             .size(),
         1u);
     EXPECT_EQ(CountOf(report.Received, 340000), TemplatePages()); // the whole set

@@ -39,8 +39,16 @@ protected:
 
 TEST_F(SupportDeskRoad, AGoogleRunOpensTheFaqWithItsFieldsAndFilesATicketWithoutShowingTheAddress)
 {
+    // On the stand-ins a Google account is a guest linked to Google (a Google login there is the developer's): the
+    // first run links it, the second signs in with the cached Google login and opens the desk.
+    auto link = Options("guest");
+    link.Link = "google";
+    link.SupportFaq = false;
+    link.DeleteTicket = false;
+    ASSERT_EQ(ClientApp(link).Run(), 0);
     Core::Testing::LogCapture capture;
-    EXPECT_EQ(ClientApp(Options("google")).Run(), 0);
+    EXPECT_EQ(ClientApp(Options("guest")).Run(), 0);
+    EXPECT_EQ(capture.Containing("I [app] login cached google -> Authorized").size(), 1u);
     const auto faqs = capture.Containing("I [app] helpshift sdk: ShowFAQs ");
     ASSERT_EQ(faqs.size(), 1u);
     EXPECT_NE(faqs[0].find(R"("user_isminor":["b","false"])"), std::string::npos) << faqs[0];

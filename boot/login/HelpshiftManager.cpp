@@ -1,5 +1,6 @@
 #include "boot/login/HelpshiftManager.h"
 
+#include "boot/IAuthManager.h"
 #include "boot/login/HelpshiftConfig.h"
 #include "core/LogGroup.h"
 #include "core/Result.h"
@@ -56,8 +57,12 @@ constexpr LoginTypeEntry kLoginTypes[] = {
 };
 
 // The login system's auth service: the provider of the current login and whether the player is a minor.
+// The login system's auth service; a service installed on its own where no login system runs (tests).
 const Auth::IAuthService* AuthService()
 {
+    if (const auto* login = Core::Singleton<Core::IAuthManager>::Get(); login != nullptr)
+        if (const auto* service = login->GetAuthService(); service != nullptr)
+            return service;
     return Core::Singleton<Auth::IAuthService>::Get();
 }
 

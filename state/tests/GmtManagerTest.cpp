@@ -119,9 +119,18 @@ TEST_F(GmtManagerTest, AColdStartDownloadsEveryPageFromBasisZeroAndWritesTheCach
     std::ifstream file(CacheFile(), std::ios::binary);
     EXPECT_EQ(file.get(), 3);
     // Every request and page is reported, the file's absence first and its writing last.
-    EXPECT_EQ(Reports.Texts, (std::vector<std::string>{"cache Missing", "request 0 0 0", "page 2 0 MORE_RESULTS",
-                                                       "request 0 7001 2", "page 2 0 MORE_RESULTS", "request 0 7001 4",
-                                                       "page 2 0 COMPLETE", "written 6 7001"}));
+    std::vector<std::string> expected = {"cache Missing"};
+    const auto templates = FixtureTemplates();
+    for (std::size_t offset = 0; offset < templates; offset += 2)
+    {
+        // The first request knows no batch yet; the pages after it continue the fake's batch.
+        expected.push_back("request 0 " + std::string(offset == 0 ? "0" : "7001") + " " + std::to_string(offset));
+        const bool last = offset + 2 >= templates;
+        expected.push_back("page " + std::to_string(std::min<std::size_t>(2, templates - offset)) + " 0 " +
+                           (last ? "COMPLETE" : "MORE_RESULTS"));
+    }
+    expected.push_back("written " + std::to_string(templates) + " 7001");
+    EXPECT_EQ(Reports.Texts, expected);
 }
 
 TEST_F(GmtManagerTest, AWarmStartSendsItsBasisAnnouncesTheCachedTemplatesOnceAndWritesNothing)
@@ -138,7 +147,8 @@ TEST_F(GmtManagerTest, AWarmStartSendsItsBasisAnnouncesTheCachedTemplatesOnceAnd
     Answer(kDownload, downloads);
     GmtManager warm(Folder.string());
     ASSERT_TRUE(StartSystem(warm));
-    EXPECT_EQ(Reports.Texts, (std::vector<std::string>{"cache Read 6 7001", "request 7001 0 0", "page 0 0 COMPLETE"}));
+    EXPECT_EQ(Reports.Texts, (std::vector<std::string>{"cache Read " + std::to_string(FixtureTemplates()) + " 7001",
+                                                       "request 7001 0 0", "page 0 0 COMPLETE"}));
     ASSERT_EQ(downloads.Bodies.size(), 1u);
     EXPECT_EQ(Requests(downloads)[0].BasisBatchId, 7001);
     EXPECT_TRUE(Requests(downloads)[0].ApplyExperiments);

@@ -175,9 +175,12 @@ TEST_F(StateRoadTest, AColdStartComesUpWithTheFirstInventoryWithoutWaitingForIts
     EXPECT_EQ(Reports.Of("codename"), (std::vector<std::string>{"codename Hero4242 ASSIGNED"}));
     EXPECT_EQ(Reports.Of("warp"), (std::vector<std::string>{"warp 0"}));
     EXPECT_EQ(Reports.Of("cache"), (std::vector<std::string>{"cache Missing"}));
-    EXPECT_EQ(Reports.Of("request").size(), 3u);
-    EXPECT_EQ(Reports.Of("written"), (std::vector<std::string>{"written 6 7001"}));
-    EXPECT_EQ(Reports.Of("delta"), (std::vector<std::string>{"delta 0 -> 1000, 3 first"}));
+    EXPECT_EQ(Reports.Of("request").size(), (fixtures->Templates.size() + 1) / 2);
+    EXPECT_EQ(Reports.Of("written"),
+              (std::vector<std::string>{"written " + std::to_string(fixtures->Templates.size()) + " 7001"}));
+    EXPECT_EQ(Reports.Of("delta"), (std::vector<std::string>{"delta 0 -> 1000, " +
+                                                             std::to_string(fixtures->InventoryItems.size()) +
+                                                             " first"}));
 }
 
 TEST_F(StateRoadTest, ALogoutRestartRegistersEverythingOnceAgain)
