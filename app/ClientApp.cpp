@@ -66,13 +66,19 @@ std::shared_ptr<bool> SignIn(const AppOptions& options, LoginServices& login)
         if (!cached.empty())
             AppLog().Info("the cached login {0} does not exist in this run; signing in with {1}", cached,
                           options.Login);
-        const Auth::GuestAuthProviderOptions guest;
-        if (options.Login == "guest")
-            result = auth.Login(std::string(Auth::AuthProviderIds::GuestLoginToken), &guest, {});
-        else if (options.Login == "google" || options.Login == "facebook")
-            result = auth.Login(options.Login, nullptr, {});
-        else
-            result = auth.Login(std::string(Auth::AuthProviderIds::Developer), nullptr, {});
+        result = login.KidSafe().AfterAgeGate(
+            auth,
+            [&options, &login, &auth]
+            {
+                const Auth::GuestAuthProviderOptions guest;
+                if (options.Login == "guest")
+                    return auth.Login(std::string(Auth::AuthProviderIds::GuestLoginToken), &guest, {});
+                if (options.Login == "google" || options.Login == "facebook")
+                    return auth.Login(options.Login, nullptr, {});
+                if (options.Login == "kidsafe")
+                    return login.KidSafe().Login(auth);
+                return auth.Login(std::string(Auth::AuthProviderIds::Developer), nullptr, {});
+            });
     }
     result
         .OnSucceeded(

@@ -73,6 +73,7 @@ struct LoginServices::Parts
     std::unique_ptr<Corvane::Platform::NativeUtil::NativeProxyManager> Proxies;
     std::unique_ptr<Corvane::Platform::ClientSecrets::ClientSecretsManager> Secrets;
     std::unique_ptr<ProviderLogins> Identity;
+    std::unique_ptr<KidSafeRoad> KidSafe;
     std::vector<std::string> Providers;
     std::shared_ptr<Auth::AuthService> Service;
     bool WebSettingsInstalled = false;
@@ -144,6 +145,9 @@ Core::Result<void> LoginServices::Install(const Setup& setup)
         std::make_unique<ProviderLogins>(m_runtime, parts.Bridge, parts.Dispatcher, *parts.Proxies, m_plugin.Queue());
     for (auto& provider : parts.Identity->Providers())
         providers.push_back(std::move(provider));
+    parts.KidSafe =
+        std::make_unique<KidSafeRoad>(setup.KidSafe, *parts.Secrets, m_plugin.Queue(), plugin->DeviceManager());
+    providers.push_back(parts.KidSafe->Provider());
     if (setup.Editor)
     {
         Core::LocalSettings settings(m_runtime.Prefs(), *m_secureStore);
@@ -195,6 +199,11 @@ void LoginServices::Link(const std::string& providerId)
 {
     if (m_parts)
         m_parts->Identity->Link(providerId);
+}
+
+KidSafeRoad& LoginServices::KidSafe()
+{
+    return *m_parts->KidSafe;
 }
 
 bool LoginServices::HasProvider(std::string_view providerId) const

@@ -6,6 +6,7 @@
 // prints one road line from the service's own event, whoever started the login: "login [cached ]PROVIDER -> STATUS".
 // Main thread; one per Services.
 
+#include "app/KidSafeRoad.h"
 #include "core/Result.h"
 
 #include <memory>
@@ -41,6 +42,8 @@ public:
         bool Editor = false;
         // The developer token when RUVADI_DEV_TOKEN is not set (the fake's fixture); empty: none is written.
         std::string FallbackDeveloperToken;
+        // The web services' hosts and the account of the kid-safe login.
+        KidSafeRoad::Setup KidSafe;
     };
 
     // Where earlier versions kept a guest id of their own (removed at the first start that finds it).
@@ -61,6 +64,8 @@ public:
     void BeforeFrame();
     // Upgrades the signed-in guest to the provider ("google", "facebook") and prints the link's road line.
     void Link(const std::string& providerId);
+    // The age gate and the kid-safe login; only while installed.
+    [[nodiscard]] KidSafeRoad& KidSafe();
     // Whether a login of that provider id is registered in this run.
     [[nodiscard]] bool HasProvider(std::string_view providerId) const;
 

@@ -32,6 +32,7 @@
 // The one file of the client that knows the fake backend: everything else reaches the server through the plug-in.
 #include "plugin/fakegame/FakeAccountStore.h"
 #include "plugin/fakegame/FakeBackend.h"
+#include "plugin/fakegame/web/FakeKidSafeService.h"
 #include "plugin/fakegame/web/FakeWebServer.h"
 
 #include <chrono>
@@ -226,6 +227,11 @@ Core::Result<void> Services::InstallLogin()
         setup.ServerBase = m_backend->Web->Host();
         setup.TrustedCaFile = m_backend->Web->CaFile();
         setup.FallbackDeveloperToken = std::string(FakeGame::FakeAccountStore::kFixtureDeveloperToken);
+        // The kid-safe service and the Apple hosts are the fake web side too; the kid-safe login is its child.
+        const std::string host = m_backend->Web->Host();
+        setup.KidSafe.Hosts = {"https://" + host, host, "https://" + host, host};
+        setup.KidSafe.User = std::string(FakeGame::FakeKidSafeService::kChildUser);
+        setup.KidSafe.Password = std::string(FakeGame::FakeKidSafeService::kChildPassword);
     }
     return m_login->Install(setup);
 }

@@ -140,7 +140,8 @@ INSTANTIATE_TEST_SUITE_P(
                     SessionOptionsCase{"ServerIpv6", {"--server", "[::1]:9100"}, true, "developer", "[::1]:9100"},
                     SessionOptionsCase{"EmptyPluginDir", {"--plugin-dir", ""}, false, "", ""},
                     SessionOptionsCase{"Google", {"--login", "google"}, true, "google", "127.0.0.1:9100"},
-                    SessionOptionsCase{"Facebook", {"--login", "facebook"}, true, "facebook", "127.0.0.1:9100"}),
+                    SessionOptionsCase{"Facebook", {"--login", "facebook"}, true, "facebook", "127.0.0.1:9100"},
+                    SessionOptionsCase{"KidSafe", {"--login", "kidsafe"}, true, "kidsafe", "127.0.0.1:9100"}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 struct LinkOptionCase

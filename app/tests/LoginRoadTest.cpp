@@ -69,7 +69,9 @@ TEST_F(LoginRoad, AFreshGuestGetsASecretOnceAndTheNextStartSignsInWithIt)
         EXPECT_EQ(ClientApp(RunIn(m_dataDir, "guest")).Run(), 0);
         EXPECT_EQ(capture.Containing("I [app] fake web: POST /plfe/guesttoken -> 200").size(), 1u);
         EXPECT_EQ(capture.Containing("I [app] login guest_login_token -> Authorized").size(), 1u);
-        EXPECT_EQ(capture.Containing("fake web:").size(), 1u);
+        // The age gate's query before the first login, and the secret.
+        EXPECT_EQ(capture.Containing("I [app] fake web: GET /v1/countries/child-age -> 200").size(), 1u);
+        EXPECT_EQ(capture.Containing("fake web:").size(), 2u);
     }
     Core::Testing::LogCapture capture;
     EXPECT_EQ(ClientApp(RunIn(m_dataDir, "guest")).Run(), 0);
