@@ -28,16 +28,16 @@ struct AppOptions
     std::string DataDir;                   // preference and cache files; empty: the default folder
     std::string PluginDir;                 // folder of libCorvaneLabsPlugin.so; empty: beside the executable
     std::string Server = "127.0.0.1:9100"; // host:port of the server session
-    std::string Login = "developer"; // developer, guest, google, facebook, kidsafe or none; guest in a release build
-    std::string Link;                // --link google|facebook: upgrade the guest after its login; empty: none
-    bool Editor = false;             // --editor: the desktop development run (--login developer implies it)
-    bool UiSample = false;           // run the engine's UI sample alone (no boot, no plug-in)
-    std::string InputFile;           // scripted input to play; empty: none
-    std::optional<int> ScreenWidth;  // the screen in pixels; unset: the engine's default
+    std::string Login = "developer";       // developer, guest, google, facebook, kidsafe, none; release: guest
+    std::string Link;                      // --link google|facebook: upgrade the guest after its login; empty: none
+    bool Editor = false;                   // --editor: the desktop development run (--login developer implies it)
+    bool UiSample = false;                 // run the engine's UI sample alone (no boot, no plug-in)
+    std::string InputFile;                 // scripted input to play; empty: none
+    std::optional<int> ScreenWidth;        // the screen in pixels; unset: the engine's default
     std::optional<int> ScreenHeight;
     bool Help = false;
     bool TweenDemo = false; // the engine alone, playing the tween demo (app/TweenDemo.h)
-    std::string Scenario;   // --scenario: empty, or outage (every game call fails for the first 10 s; embedded only)
+    std::string Scenario; // --scenario: empty, or outage (every game call fails for the first 10 s; embedded only)
 
     // The editor run: asked for, or implied by the developer login.
     [[nodiscard]] bool IsEditorRun() const { return Editor || Login == "developer"; }
