@@ -6,7 +6,6 @@
 #include "login/providers/AppleAuthProvider.h"
 #include "login/providers/SuperAwesomeAuthProvider.h"
 #include "login/tests/WebLoginFixture.h"
-#include "platform/mirrin/IDeviceManager.h"
 #include "plugin/fakegame/FakeAccountStore.h"
 #include "plugin/fakegame/web/FakeAppleAuthService.h"
 #include "plugin/fakegame/web/FakeKidSafeService.h"
@@ -33,6 +32,7 @@ using Ruvadi::FakeGame::FakeKidSafeService;
 using Ruvadi::FakeGame::FakeLoginOutcome;
 using Ruvadi::FakeGame::FakeWebAnswer;
 using Ruvadi::FakeGame::FakeWebServer;
+using Testing::FakeDeviceManager;
 using Testing::Outcome;
 using Testing::Watch;
 using Reason = SuperAwesomeFailureReason;
@@ -47,18 +47,6 @@ constexpr std::int64_t kNowSeconds = 1'700'000'000;
 
 const std::string kToken = "fake web: POST /oauth/token -> 200";
 const std::string kAuthorise403 = "fake web: POST /oauth/authorise -> 403";
-
-class FakeDeviceManager final : public Mirrin::IDeviceManager
-{
-public:
-    std::int64_t AddLocationUpdate(Mirrin::LocationListener) override { return 0; }
-    void RemoveLocationUpdate(std::int64_t) override {}
-    [[nodiscard]] Mirrin::CompassHeading CurrentHeading() const override { return {}; }
-    [[nodiscard]] Mirrin::Location CurrentLocation() const override { return {}; }
-    [[nodiscard]] std::string CountryCode() const override { return "US"; }
-    [[nodiscard]] std::string LanguageCode() const override { return "en"; }
-    [[nodiscard]] std::string Timezone() const override { return "UTC"; }
-};
 
 class WebServicesEndToEnd : public Testing::WebLoginFixture
 {
@@ -101,21 +89,6 @@ protected:
         auto outcome = Watch(provider.Login(options));
         RunUntil([&] { return outcome->Completed; });
         return *outcome;
-    }
-
-    std::optional<std::vector<std::uint8_t>> Credentials(Mirrin::IAuthSource& source)
-    {
-        bool answered = false;
-        std::optional<std::vector<std::uint8_t>> credential;
-        source.GetCredentials(
-            [&](std::optional<std::vector<std::uint8_t>> bytes)
-            {
-                answered = true;
-                credential = std::move(bytes);
-            });
-        RunUntil([&] { return answered; });
-        EXPECT_TRUE(answered);
-        return credential;
     }
 
     // The fake session's answer to the credential bytes of the provider.
