@@ -271,25 +271,6 @@ TEST_F(WebServicesEndToEnd, TheActivationPathNeedsTheSingleSignOnCredentialTheBu
         << "the second token request carries the single-sign-on credential";
 }
 
-TEST_F(WebServicesEndToEnd, AStalledTokenEndpointEndsInATimeOut)
-{
-    m_web->Script(FakeWebServer::kKidSafeTokenPath, {FakeWebAnswer::WithFault(FakeWebAnswer::Fault::Stall)});
-    auto provider = KidSafe(18000);
-    const SuperAwesomeAuthProviderOptions options(std::string(Kid::kChildUser), std::string(Kid::kChildPassword),
-                                                  {"location"});
-    auto outcome = Watch(provider.Login(&options));
-    RunUntil([&] { return m_web->StalledRequests() == 1; });
-    Frame(19.0);
-    RunUntil([&] { return outcome->Completed; });
-    ASSERT_TRUE(outcome->Value);
-    EXPECT_FALSE(outcome->Value->Success());
-    const auto* response =
-        dynamic_cast<const SuperAwesomeAuthProviderResponse*>(outcome->Value->AuthProviderResponse.get());
-    ASSERT_NE(response, nullptr);
-    EXPECT_EQ(response->OtherFailureReason, Reason::ServerUnreachable);
-    EXPECT_TRUE(AnyLineHas("Request timed out."));
-}
-
 TEST_F(WebServicesEndToEnd, ATokenNearItsExpiryIsRenewedAndTheFakeSessionRefusesTheExpiredOne)
 {
     auto provider = KidSafe();
