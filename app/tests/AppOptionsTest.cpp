@@ -160,7 +160,9 @@ TEST_P(ParseLinkOption, AcceptsTheTwoProvidersOnly)
     const auto options = AppOptions::Parse(GetParam().Args, AppOptions::BuildKind::Development);
     ASSERT_EQ(options.HasValue(), GetParam().Ok);
     if (options)
+    {
         EXPECT_EQ(options->Link, GetParam().Link);
+    }
 }
 INSTANTIATE_TEST_SUITE_P(
     Cases, ParseLinkOption,

@@ -104,7 +104,9 @@ TEST_F(LoginRoad, NoLineOfAGuestLoginShowsTheSecretOrTheApiKey)
     EXPECT_TRUE(capture.Containing(*cached).empty());
     EXPECT_TRUE(capture.Containing(std::string(secret->begin(), secret->end())).empty());
     if (const auto apiKey = Core::BuildConstants::GuestLoginAPIKey(); !apiKey.empty())
+    {
         EXPECT_TRUE(capture.Containing(apiKey).empty());
+    }
 }
 
 // Every file of the folder, read whole.

@@ -171,7 +171,9 @@ TEST_P(KidSafeOnTheFake, SignsInAsTheFakeAnswers)
             dynamic_cast<const SuperAwesomeAuthProviderResponse*>(outcome.Value->AuthProviderResponse.get());
         EXPECT_EQ(response == nullptr, !row.OtherFailureReason.has_value());
         if (response != nullptr && row.OtherFailureReason)
+        {
             EXPECT_EQ(response->OtherFailureReason, *row.OtherFailureReason);
+        }
     }
     ExpectNoSecretLogged({std::string(row.Password)});
 }

@@ -257,7 +257,9 @@ TEST_P(FakeAccountStoreLink, AnswersTheLink)
     auto store = Open();
     const auto account = store->Login(kGuest, GuestCredential(store->IssueGuestSecret("device-1")), false).AccountId;
     if (row.OnOtherAccount)
+    {
         ASSERT_EQ(store->Login(row.Provider, row.Credential(), false).Outcome, FakeLoginOutcome::Authorized);
+    }
     EXPECT_EQ(store->LinkLogin(account, row.Provider, row.Credential()), row.Outcome);
     const auto later = store->Login(row.Provider, row.Credential(), true);
     EXPECT_EQ(later.AccountId == account, row.Outcome == FakeLinkOutcome::Linked);
