@@ -200,10 +200,11 @@ Result<AppOptions> AppOptions::Parse(std::span<const std::string_view> args, Bui
         }
         else if (arg == "--login")
         {
-            if (value != "developer" && value != "guest" && value != "google" && value != "facebook" && value != "none")
+            if (value != "developer" && value != "guest" && value != "google" && value != "facebook" &&
+                value != "kidsafe" && value != "none")
                 return Result<AppOptions>::Fail(
                     ErrorCode::InvalidInput,
-                    Core::Format("--login is developer, guest, google, facebook or none, not '{0}'", value));
+                    Core::Format("--login is developer, guest, google, facebook, kidsafe or none, not '{0}'", value));
             options.Login = std::string(value);
         }
         else if (arg == "--scenario")
@@ -245,7 +246,7 @@ Result<AppOptions> AppOptions::Parse(std::span<const std::string_view> args, Bui
 std::string AppOptions::Usage()
 {
     return "usage: ruvadi [--frames N] [--dt SECONDS] [--data-dir DIR] [--plugin-dir DIR]\n"
-           "              [--login developer|guest|google|facebook|none] [--link google|facebook]\n"
+           "              [--login developer|guest|google|facebook|kidsafe|none] [--link google|facebook]\n"
            "              [--scenario NAME] [--dump roster] [--editor] [--input FILE] [--screen WxH]\n"
            "              [--tween-demo] [--ui-sample] [--screenshot FILE [--screenshot-frame N]]\n"
            "              [--camera-image FILE] [--support-faq] [--delete-ticket] [--help]\n"
@@ -254,7 +255,8 @@ std::string AppOptions::Usage()
            "  --data-dir DIR    folder for preferences and caches (default $XDG_DATA_HOME/ruvadi)\n"
            "  --plugin-dir DIR  folder of libCorvaneLabsPlugin.so (default: beside the executable)\n"
            "  --login KIND      developer (token from RUVADI_DEV_TOKEN; implies --editor), guest, google\n"
-           "                    (on a local server the developer login), facebook (on its fake), or none\n"
+           "                    (on a local server the developer login), facebook (on its fake), kidsafe (the\n"
+           "                    kid-safe service's fixture child), or none\n"
            "                    (default: developer in a development build, else guest); a start with cached\n"
            "                    credentials signs in with them, unless none\n"
            "  --link PROVIDER   after a guest login, link google or facebook to the account and sign in with it\n"

@@ -28,7 +28,7 @@ struct AppOptions
     double FrameSeconds = 1.0 / 30;  // fixed frame time of the headless clock
     std::string DataDir;             // preference and cache files; empty: the default folder
     std::string PluginDir;           // folder of libCorvaneLabsPlugin.so; empty: beside the executable
-    std::string Login = "developer"; // developer, guest, google, facebook or none; guest in a release build
+    std::string Login = "developer"; // developer, guest, google, facebook, kidsafe, none; release: guest
     std::string Link;                // --link google|facebook: upgrade the guest after its login; empty: none
     bool Editor = false;             // --editor: the desktop development run (--login developer implies it)
     bool UiSample = false;           // run the engine's UI sample alone (no boot, no plug-in)

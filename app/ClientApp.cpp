@@ -173,7 +173,8 @@ RunReport ClientApp::RunWithReport()
     const bool loginAsked = m_options.Login != "none";
     if (loginAsked)
         plugin.PrintSessionEvents();
-    ScriptedPlayer player(m_options);
+    ScriptedPlayer player(
+        m_options, [&login = services.Login()] { return login.StartAgeGate(); }, services.Login().KidSafeAccount());
     player.Start();
     // What the run is for: the player logged in (the login system up), or without a login the boot sequence done.
     const std::string_view goal = loginAsked ? "auth_manager" : "boot_sequence_manager";

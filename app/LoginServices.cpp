@@ -15,6 +15,8 @@
 #include "login/auth/LoginWebSettings.h"
 #include "login/device/ClientSecretsManager.h"
 #include "login/device/FakeClientSecretsManagedApi.h"
+#include "login/providers/AgeGate.h"
+#include "platform/mirrin/IMirrinPlugin.h"
 #include "platform/native/NativeProxyManager.h"
 
 #include <cstdlib>
@@ -97,6 +99,8 @@ Core::Result<void> LoginServices::Install(const Setup& setup)
 {
     m_parts = std::make_unique<Parts>();
     auto& parts = *m_parts;
+    m_kidSafeHosts = setup.KidSafeHosts;
+    m_kidSafeAccount = setup.KidSafeAccount;
 
     // The secure store's Android side keeps its values in the same store as the local settings' tokens.
     Engine::FakeJavaObject::Install(parts.Bridge, Engine::FakeManagedProxyManager::ClassName, parts.Dispatcher);
@@ -183,9 +187,20 @@ Auth::IFacebookSdk& LoginServices::Facebook()
 
 Auth::SuperAwesomeEnvironment LoginServices::KidSafe()
 {
-    Auth::SuperAwesomeEnvironment environment;
-    environment.Queue = &m_plugin.Queue();
-    return environment;
+    return KidSafeRoad::Environment(m_kidSafeHosts, *m_parts->Secrets, m_plugin.Queue());
+}
+
+std::shared_ptr<Auth::AgeGate> LoginServices::StartAgeGate() const
+{
+    auto* plugin = m_plugin.Plugin();
+    if (plugin == nullptr)
+        return nullptr;
+    return KidSafeRoad::StartAgeGate(plugin->DeviceManager(), m_kidSafeHosts);
+}
+
+KidSafeRoad::Account LoginServices::KidSafeAccount() const
+{
+    return m_kidSafeAccount;
 }
 
 } // namespace Ruvadi::App

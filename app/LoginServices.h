@@ -6,6 +6,7 @@
 // service's own event, whoever started the login: "login [cached ]PROVIDER -> STATUS". Main thread; one per
 // Services.
 
+#include "app/KidSafeRoad.h"
 #include "boot/ILoginPlatform.h"
 #include "core/Result.h"
 
@@ -20,8 +21,9 @@ class Runtime;
 
 namespace Corvane::Platform::Auth
 {
+class AgeGate;
 struct LoginOutcome;
-}
+} // namespace Corvane::Platform::Auth
 
 namespace Ruvadi::App
 {
@@ -39,6 +41,9 @@ public:
         bool Editor = false;
         // The developer token when RUVADI_DEV_TOKEN is not set (the fake's fixture); empty: none is written.
         std::string FallbackDeveloperToken;
+        // Where the kid-safe service, its redirect address and the Apple hosts are, and the kid-safe login's account.
+        Corvane::Platform::Auth::WebServiceHosts KidSafeHosts;
+        KidSafeRoad::Account KidSafeAccount;
     };
 
     // Where earlier versions kept a guest id of their own (removed at the first start that finds it).
@@ -67,6 +72,11 @@ public:
     // Every login's end on the new service prints its road line.
     void AuthServiceBuilt(Corvane::Platform::Auth::IAuthService& service) override;
 
+    // Starts the age gate against the kid-safe service; null before the plug-in has started (it knows the device).
+    [[nodiscard]] std::shared_ptr<Corvane::Platform::Auth::AgeGate> StartAgeGate() const;
+    // The account of "--login kidsafe".
+    [[nodiscard]] KidSafeRoad::Account KidSafeAccount() const;
+
     // The road line of a login's end.
     [[nodiscard]] static std::string RoadLine(const Corvane::Platform::Auth::LoginOutcome& outcome);
 
@@ -76,6 +86,8 @@ private:
     PluginSession& m_plugin;
     std::shared_ptr<Engine::ISecureStore> m_secureStore;
     std::unique_ptr<Parts> m_parts;
+    Corvane::Platform::Auth::WebServiceHosts m_kidSafeHosts;
+    KidSafeRoad::Account m_kidSafeAccount;
 };
 
 } // namespace Ruvadi::App

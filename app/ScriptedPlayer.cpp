@@ -11,6 +11,7 @@
 #include "engine/Runtime.h"
 #include "login/api/AuthProviderIds.h"
 #include "login/api/IAuthService.h"
+#include "login/providers/AgeGate.h"
 
 #include <utility>
 
@@ -50,9 +51,14 @@ struct ScriptedPlayer::State
     int Authorized = 0;
     Core::SystemStatus BootSequence = Core::SystemStatus::Boot;
     std::optional<Core::IAuthManager::ListenerId> Listener;
+    // The age gate of the first login of the data folder while its query runs; asked once a run.
+    std::shared_ptr<Corvane::Platform::Auth::AgeGate> AgeGate;
+    bool AgeGateAsked = false;
 };
 
-ScriptedPlayer::ScriptedPlayer(AppOptions options) : m_options(std::move(options)), m_state(std::make_shared<State>())
+ScriptedPlayer::ScriptedPlayer(AppOptions options, StartAgeGate startAgeGate, KidSafeRoad::Account kidSafe)
+    : m_options(std::move(options)), m_startAgeGate(std::move(startAgeGate)), m_kidSafe(std::move(kidSafe)),
+      m_state(std::make_shared<State>())
 {
 }
 
@@ -115,6 +121,13 @@ void ScriptedPlayer::BeforeFrame()
     state.BootSequence = bootSequence;
     if (bootSequenceCameUp)
         SignIn();
+    // The login screens come after the age gate's answer (or its fallback to the device's country).
+    if (state.AgeGate && !state.AgeGate->IsQueryInFlight())
+    {
+        AppLog().Info("{0}", KidSafeRoad::AgeGateLine(*state.AgeGate));
+        state.AgeGate.reset();
+        SignInAsAsked();
+    }
     if (std::exchange(state.FallBack, false))
         SignInAsAsked();
     if (std::exchange(state.LinkDue, false) && auth->IsLoggedInUsingGuestLogin())
@@ -154,7 +167,10 @@ void ScriptedPlayer::SignIn()
     auto& auth = Core::Singleton<Core::IAuthManager>::Require();
     if (!auth.HasCachedCreds())
     {
-        SignInAsAsked();
+        if (!std::exchange(m_state->AgeGateAsked, true) && m_startAgeGate)
+            m_state->AgeGate = m_startAgeGate();
+        if (!m_state->AgeGate)
+            SignInAsAsked();
         return;
     }
     const auto* service = auth.GetAuthService();
@@ -181,6 +197,8 @@ void ScriptedPlayer::SignInAsAsked()
         auth.DoLoginFacebook();
     else if (m_options.Login == "google")
         auth.DoLoginGoogle();
+    else if (m_options.Login == "kidsafe")
+        auth.DoLoginSuperAwesome(m_kidSafe.User, m_kidSafe.Password);
     else
         auth.DoLoginDevToken();
 }

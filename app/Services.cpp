@@ -44,6 +44,7 @@
 // The one file of the client that knows the fake backend: everything else reaches the server through the plug-in.
 #include "plugin/fakegame/FakeAccountStore.h"
 #include "plugin/fakegame/FakeBackend.h"
+#include "plugin/fakegame/web/FakeKidSafeService.h"
 #include "plugin/fakegame/web/FakeWebServer.h"
 
 #include <chrono>
@@ -250,6 +251,11 @@ Core::Result<void> Services::InstallLogin()
     ScriptClientConfig();
     setup.TrustedCaFile = m_backend->Web->CaFile();
     setup.FallbackDeveloperToken = std::string(FakeGame::FakeAccountStore::kFixtureDeveloperToken);
+    // The kid-safe service and the Apple hosts are the fake web side too.
+    const std::string host = m_backend->Web->Host();
+    setup.KidSafeHosts = {"https://" + host, host, "https://" + host, host};
+    setup.KidSafeAccount = {std::string(FakeGame::FakeKidSafeService::kChildUser),
+                            std::string(FakeGame::FakeKidSafeService::kChildPassword)};
     return m_login->Install(setup);
 }
 

@@ -160,7 +160,8 @@ INSTANTIATE_TEST_SUITE_P(
                     SessionOptionsCase{"ServerIsGone", {"--server", "h:1"}, false, ""},
                     SessionOptionsCase{"EmptyPluginDir", {"--plugin-dir", ""}, false, ""},
                     SessionOptionsCase{"Google", {"--login", "google"}, true, "google"},
-                    SessionOptionsCase{"Facebook", {"--login", "facebook"}, true, "facebook"}),
+                    SessionOptionsCase{"Facebook", {"--login", "facebook"}, true, "facebook"},
+                    SessionOptionsCase{"KidSafe", {"--login", "kidsafe"}, true, "kidsafe"}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 struct LinkOptionCase
@@ -179,7 +180,9 @@ TEST_P(ParseLinkOption, AcceptsTheTwoProvidersOnly)
     const auto options = AppOptions::Parse(GetParam().Args, AppOptions::BuildKind::Development);
     ASSERT_EQ(options.HasValue(), GetParam().Ok);
     if (options)
+    {
         EXPECT_EQ(options->Link, GetParam().Link);
+    }
 }
 INSTANTIATE_TEST_SUITE_P(
     Cases, ParseLinkOption,

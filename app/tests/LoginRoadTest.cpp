@@ -70,8 +70,9 @@ TEST_F(LoginRoad, AFreshGuestGetsASecretOnceAndTheNextStartSignsInWithIt)
         EXPECT_EQ(capture.Containing("I [app] fake web: POST /plfe/guesttoken -> 200").size(), 1u);
         EXPECT_EQ(capture.Containing("I [app] login guest_login_token -> Authorized").size(), 1u);
         EXPECT_EQ(capture.Containing("I [app] EvtPlayerLogin").size(), 1u);
-        // The configuration query and the guest secret.
-        EXPECT_EQ(capture.Containing("fake web:").size(), 2u);
+        // The configuration query, the age gate's query before the first login, and the guest secret.
+        EXPECT_EQ(capture.Containing("I [app] fake web: GET /v1/countries/child-age -> 200").size(), 1u);
+        EXPECT_EQ(capture.Containing("fake web:").size(), 3u);
     }
     Core::Testing::LogCapture capture;
     EXPECT_EQ(ClientApp(RunIn(m_dataDir, "guest")).Run(), 0);
@@ -107,7 +108,9 @@ TEST_F(LoginRoad, NoLineOfAGuestLoginShowsTheSecretOrTheApiKey)
     EXPECT_TRUE(capture.Containing(*cached).empty());
     EXPECT_TRUE(capture.Containing(std::string(secret->begin(), secret->end())).empty());
     if (const auto apiKey = Core::BuildConstants::GuestLoginAPIKey(); !apiKey.empty())
+    {
         EXPECT_TRUE(capture.Containing(apiKey).empty());
+    }
 }
 
 // Every file of the folder, read whole.

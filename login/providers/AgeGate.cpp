@@ -124,6 +124,11 @@ bool AgeGate::IsInitialized() const
     return m_state->ageGateResponse.has_value();
 }
 
+bool AgeGate::IsQueryInFlight() const
+{
+    return m_state->QueryInFlight;
+}
+
 std::string AgeGate::CountryCode() const
 {
     if (m_state->ageGateResponse)

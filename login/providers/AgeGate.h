@@ -66,6 +66,8 @@ public:
 
     void InitializeAgeGate() override;
     [[nodiscard]] bool IsInitialized() const;
+    // Whether the service's answer is still awaited; once it is not, the country and minimum age are final.
+    [[nodiscard]] bool IsQueryInFlight() const;
     [[nodiscard]] std::string CountryCode() const override;
     [[nodiscard]] int MinimumAge() const override;
     [[nodiscard]] bool AgeGatePassed(std::chrono::year_month_day birthdate) const override;

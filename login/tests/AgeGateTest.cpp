@@ -2,7 +2,6 @@
 
 #include "login/tests/StallingResponder.h"
 #include "login/tests/WebLoginFixture.h"
-#include "platform/mirrin/IDeviceManager.h"
 
 #include <gtest/gtest.h>
 
@@ -18,19 +17,7 @@ namespace
 
 using namespace std::chrono;
 using Ruvadi::Engine::Loopback::LoopbackServer;
-
-class FakeDeviceManager final : public Mirrin::IDeviceManager
-{
-public:
-    std::int64_t AddLocationUpdate(Mirrin::LocationListener) override { return 0; }
-    void RemoveLocationUpdate(std::int64_t) override {}
-    [[nodiscard]] Mirrin::CompassHeading CurrentHeading() const override { return {}; }
-    [[nodiscard]] Mirrin::Location CurrentLocation() const override { return {}; }
-    [[nodiscard]] std::string CountryCode() const override { return Country; }
-    [[nodiscard]] std::string LanguageCode() const override { return "en"; }
-    [[nodiscard]] std::string Timezone() const override { return "UTC"; }
-    std::string Country = "US";
-};
+using Testing::FakeDeviceManager;
 
 // 2026-12-27 10:30:05 on the device.
 const local_seconds kNow = local_days{2026y / December / 27} + hours{10} + minutes{30} + seconds{5};

@@ -271,16 +271,7 @@ TEST_P(AppleCachedLogin, HandsTheTokenOnlyWhenTheFrontEndConfirmsIt)
     auto cached = Watch(provider.LoginWithCachedCredentials());
     RunUntil([&] { return cached->Completed; });
     ASSERT_TRUE(cached->Value && cached->Value->Success());
-    bool answered = false;
-    std::optional<std::vector<std::uint8_t>> credential;
-    cached->Value->AuthSource->GetCredentials(
-        [&](std::optional<std::vector<std::uint8_t>> bytes)
-        {
-            answered = true;
-            credential = std::move(bytes);
-        });
-    RunUntil([&] { return answered; });
-    ASSERT_TRUE(answered);
+    const auto credential = Credentials(*cached->Value->AuthSource);
     EXPECT_EQ(credential.has_value(), GetParam().Credential);
     if (credential)
     {
@@ -307,15 +298,7 @@ TEST_F(AppleLoginTest, ACachedLoginWithoutATokenGivesNoCredential)
     auto cached = Watch(provider.LoginWithCachedCredentials());
     RunUntil([&] { return cached->Completed; });
     ASSERT_TRUE(cached->Value && cached->Value->Success());
-    bool answered = false;
-    cached->Value->AuthSource->GetCredentials(
-        [&](std::optional<std::vector<std::uint8_t>> bytes)
-        {
-            answered = true;
-            EXPECT_FALSE(bytes);
-        });
-    RunUntil([&] { return answered; });
-    EXPECT_TRUE(answered);
+    EXPECT_FALSE(Credentials(*cached->Value->AuthSource));
     EXPECT_TRUE(m_server->Requests().empty());
 }
 

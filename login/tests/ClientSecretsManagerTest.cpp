@@ -151,7 +151,7 @@ TEST_F(ClientSecretsManagerTest, SetGetAndDeleteGoThroughTheStoreWithKeysIntact)
 struct FaultCase
 {
     const char* Name;
-    Fault Fault;
+    FakeClientSecretsManagedApi::Fault Fault;
 };
 
 class ClientSecretsManagerFaults : public ClientSecretsManagerTest, public testing::WithParamInterface<FaultCase>

@@ -125,21 +125,6 @@ protected:
         return *outcome;
     }
 
-    std::optional<std::vector<std::uint8_t>> Credentials(Mirrin::IAuthSource& source)
-    {
-        bool answered = false;
-        std::optional<std::vector<std::uint8_t>> credential;
-        source.GetCredentials(
-            [&](std::optional<std::vector<std::uint8_t>> bytes)
-            {
-                answered = true;
-                credential = std::move(bytes);
-            });
-        RunUntil([&] { return answered; });
-        EXPECT_TRUE(answered);
-        return credential;
-    }
-
     [[nodiscard]] std::string Stored() { return m_runtime.Prefs().GetString(SuperAwesomeAuthSource::CREDENTIALS_PREF); }
 
     // No password, token, client secret or single-sign-on credential in any log line.

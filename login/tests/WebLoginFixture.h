@@ -1,7 +1,7 @@
 #pragma once
 // Shared set-up of the web-service login tests (age gate, kid-safe, Apple): the runtime and log of the guest login
-// fixture, a task queue run by hand, a fixed text key, a test certificate for the loopback HTTPS servers, and
-// frames run until a condition holds. Test-only.
+// fixture, a task queue run by hand, a fixed text key, a test certificate for the loopback HTTPS servers, frames
+// run until a condition holds, a source's credential fetched, and a device of a settable country. Test-only.
 
 #include "engine/loopback/LoopbackCertificate.h"
 #include "engine/loopback/LoopbackServer.h"
@@ -10,12 +10,16 @@
 #include "login/providers/InstallationTextKey.h"
 #include "login/providers/WebServiceHosts.h"
 #include "login/tests/GuestLoginFakes.h"
+#include "platform/mirrin/IAuthSource.h"
+#include "platform/mirrin/IDeviceManager.h"
 #include "platform/promises/PromiseUtil.h"
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace Corvane::Platform::Auth::Testing
 {
@@ -46,6 +50,20 @@ inline std::string UnsignedJwt(const std::string& payloadJson)
     return "eyJhbGciOiJub25lIn0." + payload + ".";
 }
 
+// The device facts the age gate reads.
+class FakeDeviceManager final : public Mirrin::IDeviceManager
+{
+public:
+    std::int64_t AddLocationUpdate(Mirrin::LocationListener) override { return 0; }
+    void RemoveLocationUpdate(std::int64_t) override {}
+    [[nodiscard]] Mirrin::CompassHeading CurrentHeading() const override { return {}; }
+    [[nodiscard]] Mirrin::Location CurrentLocation() const override { return {}; }
+    [[nodiscard]] std::string CountryCode() const override { return Country; }
+    [[nodiscard]] std::string LanguageCode() const override { return "en"; }
+    [[nodiscard]] std::string Timezone() const override { return "UTC"; }
+    std::string Country = "US";
+};
+
 class WebLoginFixture : public GuestLoginFixture
 {
 protected:
@@ -58,6 +76,22 @@ protected:
             m_queue.RunAll();
             std::this_thread::yield();
         }
+    }
+
+    // The source's credential (none when it has none), after the frames it takes.
+    std::optional<std::vector<std::uint8_t>> Credentials(Mirrin::IAuthSource& source)
+    {
+        bool answered = false;
+        std::optional<std::vector<std::uint8_t>> credential;
+        source.GetCredentials(
+            [&](std::optional<std::vector<std::uint8_t>> bytes)
+            {
+                answered = true;
+                credential = std::move(bytes);
+            });
+        RunUntil([&] { return answered; });
+        EXPECT_TRUE(answered);
+        return credential;
     }
 
     [[nodiscard]] WebServiceHosts Hosts(const Ruvadi::Engine::Loopback::LoopbackServer& server) const

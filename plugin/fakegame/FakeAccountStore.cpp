@@ -21,8 +21,10 @@ namespace Ruvadi::FakeGame
 namespace
 {
 using Corvane::Platform::Auth::AuthProviderIds;
+using Corvane::Platform::Auth::Token::AppleToken;
 using Corvane::Platform::Auth::Token::FbTokenProto;
 using Corvane::Platform::Auth::Token::GoogleToken;
+using Corvane::Platform::Auth::Token::SuperAwesomeTokenProto;
 using Corvane::Platform::Internal::Protos::GuestLoginAuthToken;
 
 constexpr std::int32_t kFormat = 1;
@@ -171,12 +173,20 @@ void FakeAccountStore::Load()
         if (json.contains("providerLogins"))
             for (const auto& entry : json.at("providerLogins"))
                 providerLogins[entry.at("login").get<std::string>()] = known(entry.at("account").get<std::string>());
+        std::map<std::string, WebToken> webTokens;
+        // Stores saved before the fake web side issued session tokens have none.
+        if (json.contains("webTokens"))
+            for (const auto& entry : json.at("webTokens"))
+                webTokens[entry.at("token").get<std::string>()] =
+                    WebToken{entry.at("provider").get<std::string>(), entry.at("subject").get<std::string>(),
+                             entry.at("expires").get<std::int64_t>(), entry.at("revoked").get<bool>()};
         const auto next = json.at("nextAccount").get<std::int64_t>();
         if (next < 1)
             throw std::runtime_error("the next account number is not positive");
         m_guests = std::move(guests);
         m_developers = std::move(developers);
         m_providerLogins = std::move(providerLogins);
+        m_webTokens = std::move(webTokens);
         m_accounts = std::move(accounts);
         m_nextAccount = next;
     }
@@ -203,7 +213,8 @@ std::string FakeAccountStore::Serialize() const
                            {"accounts", nlohmann::json::array()},
                            {"guests", nlohmann::json::array()},
                            {"developers", nlohmann::json::array()},
-                           {"providerLogins", nlohmann::json::array()}};
+                           {"providerLogins", nlohmann::json::array()},
+                           {"webTokens", nlohmann::json::array()}};
     for (const auto& [id, account] : m_accounts)
         json["accounts"].push_back({{"id", id},
                                     {"provider", account.ProviderId},
@@ -218,6 +229,12 @@ std::string FakeAccountStore::Serialize() const
         json["developers"].push_back({{"token", digest}, {"account", account}});
     for (const auto& [login, account] : m_providerLogins)
         json["providerLogins"].push_back({{"login", login}, {"account", account}});
+    for (const auto& [digest, token] : m_webTokens)
+        json["webTokens"].push_back({{"token", digest},
+                                     {"provider", token.ProviderId},
+                                     {"subject", token.Subject},
+                                     {"expires", token.ExpiresSeconds},
+                                     {"revoked", token.Revoked}});
     // Texts come from clients: bytes that are not UTF-8 are saved replaced rather than failing the save.
     return json.dump(1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
@@ -239,6 +256,44 @@ std::string FakeAccountStore::IssueGuestSecret(std::string_view deviceId)
     return secret;
 }
 
+std::string FakeAccountStore::NewSecret()
+{
+    return m_secrets();
+}
+
+void FakeAccountStore::IssueWebToken(std::string_view providerId, std::string_view subject, std::string_view token,
+                                     std::int64_t expiresUnixSeconds)
+{
+    const std::int64_t now = NowUnixSeconds();
+    std::lock_guard lock(m_mutex);
+    std::erase_if(m_webTokens, [now](const auto& entry) { return entry.second.ExpiresSeconds <= now; });
+    m_webTokens[Digest(token)] = WebToken{std::string(providerId), std::string(subject), expiresUnixSeconds, false};
+    Save();
+}
+
+FakeWebTokenCheck FakeAccountStore::CheckWebToken(std::string_view providerId, std::string_view token) const
+{
+    const auto digest = Digest(token);
+    std::lock_guard lock(m_mutex);
+    const auto found = m_webTokens.find(digest);
+    if (token.empty() || found == m_webTokens.end() || found->second.Revoked || found->second.ProviderId != providerId)
+        return FakeWebTokenCheck{};
+    const bool expired = found->second.ExpiresSeconds <= NowUnixSeconds();
+    return FakeWebTokenCheck{expired ? FakeWebTokenState::Expired : FakeWebTokenState::Valid, found->second.Subject};
+}
+
+bool FakeAccountStore::RevokeWebToken(std::string_view token)
+{
+    const auto digest = Digest(token);
+    std::lock_guard lock(m_mutex);
+    const auto found = m_webTokens.find(digest);
+    if (found == m_webTokens.end())
+        return false;
+    found->second.Revoked = true;
+    Save();
+    return true;
+}
+
 FakeLoginAnswer FakeAccountStore::Login(std::string_view providerId, std::string_view credential,
                                         bool preventAccountCreation)
 {
@@ -246,7 +301,8 @@ FakeLoginAnswer FakeAccountStore::Login(std::string_view providerId, std::string
         return LoginGuest(credential, preventAccountCreation);
     if (providerId == AuthProviderIds::Developer)
         return LoginDeveloper(credential, preventAccountCreation);
-    if (providerId != AuthProviderIds::Google && providerId != AuthProviderIds::Facebook)
+    if (providerId != AuthProviderIds::Google && providerId != AuthProviderIds::Facebook &&
+        providerId != AuthProviderIds::SuperAwesome && providerId != AuthProviderIds::Apple)
         return Refuse("no login for the provider " + std::string(providerId));
     std::string refusal;
     std::string email;
@@ -345,6 +401,29 @@ std::optional<std::string> FakeAccountStore::ProviderLoginKey(std::string_view p
         if (email != nullptr)
             *email = kFacebookFixtureEmail;
         return "facebook:" + Digest(kFacebookFixtureUser);
+    }
+    if (providerId == AuthProviderIds::SuperAwesome || providerId == AuthProviderIds::Apple)
+    {
+        std::optional<std::string> token;
+        if (providerId == AuthProviderIds::SuperAwesome)
+        {
+            if (const auto proto = SuperAwesomeTokenProto::ParseFrom(credential))
+                token = proto->Token;
+        }
+        else if (const auto proto = AppleToken::ParseFrom(credential))
+            token = proto->SessionToken;
+        const auto check = token ? CheckWebToken(providerId, *token) : FakeWebTokenCheck{};
+        if (check.State == FakeWebTokenState::Unknown)
+        {
+            refusal = "the " + std::string(providerId) + " credential is not a token the fake web side issued";
+            return std::nullopt;
+        }
+        if (check.State == FakeWebTokenState::Expired)
+        {
+            refusal = "the " + std::string(providerId) + " token has expired";
+            return std::nullopt;
+        }
+        return std::string(providerId) + ":" + Digest(check.Subject);
     }
     refusal = "no provider login for the provider " + std::string(providerId);
     return std::nullopt;

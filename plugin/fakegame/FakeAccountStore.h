@@ -58,6 +58,20 @@ struct FakeProviderLogin
     std::string Email;
 };
 
+// How a session token of the fake web side stands (a kid-safe access token, an Apple session token).
+enum class FakeWebTokenState
+{
+    Valid,   // issued here for the provider, not revoked, not expired by the store's clock
+    Expired, // issued here for the provider, not revoked, expired
+    Unknown, // never issued here for the provider, or revoked
+};
+
+struct FakeWebTokenCheck
+{
+    FakeWebTokenState State = FakeWebTokenState::Unknown;
+    std::string Subject; // the user the token proves; set unless Unknown
+};
+
 // The outcome of a rotation, by the status numbers of the rotation response.
 struct FakeRotation
 {
@@ -95,10 +109,22 @@ public:
     [[nodiscard]] std::int64_t NowUnixSeconds() const { return m_clock.UnixMillis() / 1000; }
     // A new guest secret for the device; its account is made at its first session.
     [[nodiscard]] std::string IssueGuestSecret(std::string_view deviceId);
+    // Random bytes from the store's secret source (any thread): the fake web side's codes and session tokens.
+    [[nodiscard]] std::string NewSecret();
+    // Keeps a session token that the fake web side issued for the provider ("super_awesome", "apple") and the user
+    // it proves (its subject: the kid-safe user id, the Apple user id) until the expiry (unix seconds, the store's
+    // clock). Only the token's digest is kept; expired entries are dropped as new ones come.
+    void IssueWebToken(std::string_view providerId, std::string_view subject, std::string_view token,
+                       std::int64_t expiresUnixSeconds);
+    [[nodiscard]] FakeWebTokenCheck CheckWebToken(std::string_view providerId, std::string_view token) const;
+    // The token is refused from now on, also after a reload; false when it was never issued here.
+    bool RevokeWebToken(std::string_view token);
     // The answer to a session credential of the provider: "guest_login_token" (a serialized GuestLoginAuthToken),
     // "developer" (the developer token message), "google" (a GoogleToken holding an unsigned fixture id token of an
-    // e-mail address) or "facebook" (an FbTokenProto holding a Facebook fake access token, all of the one fixture
-    // user); an expired token is refused, and so is every other provider. A provider login without an account makes
+    // e-mail address), "facebook" (an FbTokenProto holding a Facebook fake access token, all of the one fixture
+    // user), "super_awesome" (a SuperAwesomeTokenProto holding an access token the fake web side issued) or "apple"
+    // (an AppleToken holding a session token the fake web side issued); an expired or revoked token is refused, and
+    // so is every other provider. A provider login without an account makes
     // one, unless creation is prevented.
     [[nodiscard]] FakeLoginAnswer Login(std::string_view providerId, std::string_view credential,
                                         bool preventAccountCreation);
@@ -127,6 +153,13 @@ private:
         std::string DeviceId;
         std::int64_t IssuedMillis = 0;
         std::string AccountId; // empty until its first session
+    };
+    struct WebToken
+    {
+        std::string ProviderId;
+        std::string Subject;
+        std::int64_t ExpiresSeconds = 0;
+        bool Revoked = false;
     };
     struct Account
     {
@@ -160,6 +193,7 @@ private:
     std::map<std::string, Account> m_accounts;           // by account id
     std::map<std::string, std::string> m_providerLogins; // provider login key to account id
     std::map<std::string, std::string> m_loginEmails;    // provider login key to e-mail address, in memory only
+    std::map<std::string, WebToken> m_webTokens;         // by the digest of the token
     std::int64_t m_nextAccount = 1;
     bool m_memoryOnly = false;
     std::string m_loadError;

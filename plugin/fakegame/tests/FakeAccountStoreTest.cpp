@@ -257,7 +257,9 @@ TEST_P(FakeAccountStoreLink, AnswersTheLink)
     auto store = Open();
     const auto account = store->Login(kGuest, GuestCredential(store->IssueGuestSecret("device-1")), false).AccountId;
     if (row.OnOtherAccount)
+    {
         ASSERT_EQ(store->Login(row.Provider, row.Credential(), false).Outcome, FakeLoginOutcome::Authorized);
+    }
     EXPECT_EQ(store->LinkLogin(account, row.Provider, row.Credential()), row.Outcome);
     const auto later = store->Login(row.Provider, row.Credential(), true);
     EXPECT_EQ(later.AccountId == account, row.Outcome == FakeLinkOutcome::Linked);
@@ -274,6 +276,89 @@ INSTANTIATE_TEST_SUITE_P(
                  FakeLinkOutcome::Refused},
         LinkCase{"GuestProvider", kGuest, [] { return GuestCredential("x"); }, false, FakeLinkOutcome::Refused},
         LinkCase{"NotAToken", "facebook", [] { return std::string("\xff\xff", 2); }, false, FakeLinkOutcome::Refused}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+std::string KidSafeCredential(const std::string& token)
+{
+    Corvane::Platform::Auth::Token::SuperAwesomeTokenProto proto;
+    proto.Token = token;
+    return proto.ToByteArray();
+}
+
+std::string AppleCredential(const std::string& sessionToken)
+{
+    Corvane::Platform::Auth::Token::AppleToken proto;
+    proto.SessionToken = sessionToken;
+    return proto.ToByteArray();
+}
+
+TEST_F(FakeAccountStoreTest, WebTokensSignInUntilTheyExpireOrAreRevokedAlsoAfterAReload)
+{
+    std::string kidAccount;
+    std::string appleAccount;
+    {
+        auto store = Open();
+        store->IssueWebToken("super_awesome", "1001", "kid-token-a", kNowSeconds + 60);
+        store->IssueWebToken("super_awesome", "1001", "kid-token-b", kNowSeconds + 60);
+        store->IssueWebToken("apple", "apple-user-1", "apple-session", kNowSeconds + 60);
+        const auto kid = store->Login("super_awesome", KidSafeCredential("kid-token-a"), false);
+        ASSERT_EQ(kid.Outcome, FakeLoginOutcome::Authorized) << kid.Reason;
+        kidAccount = kid.AccountId;
+        EXPECT_EQ(store->Login("super_awesome", KidSafeCredential("kid-token-b"), false).AccountId, kidAccount)
+            << "every token of one user leads to one account";
+        const auto apple = store->Login("apple", AppleCredential("apple-session"), false);
+        ASSERT_EQ(apple.Outcome, FakeLoginOutcome::Authorized) << apple.Reason;
+        appleAccount = apple.AccountId;
+        EXPECT_NE(appleAccount, kidAccount);
+        EXPECT_TRUE(store->RevokeWebToken("kid-token-b"));
+        EXPECT_FALSE(store->RevokeWebToken("never-issued"));
+    }
+    const auto saved = Engine::FileStore::Read(File());
+    for (const char* token : {"kid-token-a", "kid-token-b", "apple-session"})
+        EXPECT_EQ(saved.Bytes.find(token), std::string::npos) << "only digests are saved";
+
+    auto store = Open();
+    EXPECT_EQ(store->Login("super_awesome", KidSafeCredential("kid-token-a"), false).AccountId, kidAccount);
+    EXPECT_EQ(store->Login("apple", AppleCredential("apple-session"), false).AccountId, appleAccount);
+    EXPECT_EQ(store->Login("super_awesome", KidSafeCredential("kid-token-b"), false).Outcome, FakeLoginOutcome::Refused)
+        << "a revocation outlives the reload";
+    EXPECT_EQ(store->CheckWebToken("super_awesome", "kid-token-b").State, FakeWebTokenState::Unknown);
+
+    m_clock.Advance(60.0);
+    EXPECT_EQ(store->CheckWebToken("super_awesome", "kid-token-a").State, FakeWebTokenState::Expired);
+    const auto expired = store->Login("super_awesome", KidSafeCredential("kid-token-a"), false);
+    EXPECT_EQ(expired.Outcome, FakeLoginOutcome::Refused);
+    EXPECT_EQ(expired.Reason.find("kid-token-a"), std::string::npos);
+}
+
+struct WebTokenCase
+{
+    const char* Name;
+    const char* Provider;
+    std::string Credential;
+};
+
+class FakeAccountStoreWebToken : public FakeAccountStoreTest, public testing::WithParamInterface<WebTokenCase>
+{
+};
+
+TEST_P(FakeAccountStoreWebToken, RefusesWhatTheFakeWebSideDidNotIssueForTheProvider)
+{
+    auto store = Open();
+    store->IssueWebToken("super_awesome", "1001", "kid-token", kNowSeconds + 60);
+    store->IssueWebToken("apple", "apple-user-1", "apple-session", kNowSeconds + 60);
+    const auto answer = store->Login(GetParam().Provider, GetParam().Credential, false);
+    EXPECT_EQ(answer.Outcome, FakeLoginOutcome::Refused);
+    EXPECT_EQ(store->AccountCount(), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, FakeAccountStoreWebToken,
+    testing::Values(WebTokenCase{"KidSafeNotIssued", "super_awesome", KidSafeCredential("other-token")},
+                    WebTokenCase{"KidSafeEmpty", "super_awesome", KidSafeCredential("")},
+                    WebTokenCase{"KidSafeTokenOfApple", "super_awesome", KidSafeCredential("apple-session")},
+                    WebTokenCase{"AppleTokenOfKidSafe", "apple", AppleCredential("kid-token")},
+                    WebTokenCase{"BytesThatDoNotParse", "super_awesome", std::string("\x0a\x7f", 2)}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 TEST_F(FakeAccountStoreTest, ALinkToAnUnknownAccountIsRefused)

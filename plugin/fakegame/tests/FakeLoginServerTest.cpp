@@ -241,11 +241,15 @@ TEST_P(FakeLoginServerLink, AnswersTheLinkAndAttachesOnlyOnSuccess)
     auto accounts = FakeAccountStore::Open({}, clock, kApiKey, {});
     FakeLoginServer login(Corvane::Platform::Mirrin::Native::KestroFakeControl{}, accounts);
     if (row.TakenAlready)
+    {
         ASSERT_EQ(accounts->Login("google", GoogleCredential(now + 600), false).Outcome, FakeLoginOutcome::Authorized);
+    }
     if (row.SignedIn)
+    {
         ASSERT_EQ(login.AnswerToken("guest_login_token", GuestCredential(accounts->IssueGuestSecret("device-1")), false)
                       .front(),
                   static_cast<std::uint32_t>(NativeChannelAuthEvent::GotAuthToken));
+    }
     if (row.Scripted)
         login.ScriptLink({*row.Scripted});
 

@@ -4,6 +4,8 @@
 #include "engine/FixtureTokens.h"
 #include "engine/loopback/LoopbackCertificate.h"
 #include "engine/loopback/LoopbackServer.h"
+#include "plugin/fakegame/web/FakeAppleAuthService.h"
+#include "plugin/fakegame/web/FakeKidSafeService.h"
 #include "protocol/platform/GameAuthenticationActions.msg.h"
 
 #include <nlohmann/json.hpp>
@@ -40,6 +42,21 @@ std::string_view MediaType(std::string_view value)
     return value;
 }
 
+// Whether the path is the route's: "{id}" in the route stands for one non-empty segment.
+bool PathMatches(std::string_view route, std::string_view path)
+{
+    constexpr std::string_view kSegment = "{id}";
+    const auto at = route.find(kSegment);
+    if (at == std::string_view::npos)
+        return route == path;
+    const std::string_view head = route.substr(0, at);
+    const std::string_view tail = route.substr(at + kSegment.size());
+    if (path.size() <= head.size() + tail.size() || !path.starts_with(head) || !path.ends_with(tail))
+        return false;
+    const std::string_view segment = path.substr(head.size(), path.size() - head.size() - tail.size());
+    return segment.find('/') == std::string_view::npos;
+}
+
 } // namespace
 
 // The endpoints, one row each. A new endpoint is a row here and its answer function.
@@ -49,6 +66,12 @@ const FakeWebServer::Route FakeWebServer::kRoutes[] = {
     {kDeleteTicketPath, "PUT", kJson, kJson, &FakeWebServer::AnswerDeleteTicket},
     {kDeleteTicketDevPath, "PUT", kJson, kJson, &FakeWebServer::AnswerDeleteTicket},
     {kGoogleTokenPath, "POST", kForm, kJson, &FakeWebServer::AnswerGoogleToken},
+    {kAppleAuthPath, "POST", kProtobuf, kProtobuf, &FakeWebServer::AnswerAppleAuth},
+    {kAppleValidatePath, "POST", kProtobuf, kProtobuf, &FakeWebServer::AnswerAppleValidate},
+    {kKidSafeActivatePath, "POST", kJson, kJson, &FakeWebServer::AnswerKidSafeActivate},
+    {kKidSafeAuthorisePath, "POST", kForm, kJson, &FakeWebServer::AnswerKidSafeAuthorise},
+    {kKidSafeChildAgePath, "GET", "", kJson, &FakeWebServer::AnswerKidSafeChildAge},
+    {kKidSafeTokenPath, "POST", kForm, kJson, &FakeWebServer::AnswerKidSafeToken},
 };
 
 Core::Result<std::unique_ptr<FakeWebServer>> FakeWebServer::Start(const std::string& certFolder,
@@ -72,7 +95,11 @@ Core::Result<std::unique_ptr<FakeWebServer>> FakeWebServer::Start(const std::str
     return Failure::Ok(std::move(web));
 }
 
-FakeWebServer::FakeWebServer(std::shared_ptr<FakeAccountStore> accounts) : m_accounts(std::move(accounts)) {}
+FakeWebServer::FakeWebServer(std::shared_ptr<FakeAccountStore> accounts)
+    : m_accounts(std::move(accounts)), m_kidSafe(std::make_unique<FakeKidSafeService>(m_accounts)),
+      m_apple(std::make_unique<FakeAppleAuthService>(m_accounts))
+{
+}
 
 FakeWebServer::~FakeWebServer()
 {
@@ -160,7 +187,7 @@ void FakeWebServer::Handle(const httplib::Request& request, httplib::Response& r
 {
     const Route* route = nullptr;
     for (const auto& row : kRoutes)
-        if (row.Path == request.path)
+        if (PathMatches(row.Path, request.path))
             route = &row;
     const auto refuse = [&](int status, std::string text)
     {
@@ -175,7 +202,7 @@ void FakeWebServer::Handle(const httplib::Request& request, httplib::Response& r
         response.set_header("Allow", std::string(route->Method));
         return refuse(405, "this endpoint takes " + std::string(route->Method));
     }
-    if (MediaType(request.get_header_value("Content-Type")) != route->ContentType)
+    if (!route->ContentType.empty() && MediaType(request.get_header_value("Content-Type")) != route->ContentType)
         return refuse(415, "this endpoint takes " + std::string(route->ContentType));
 
     const FakeWebAnswer script = NextAnswer(route->Path);
@@ -250,6 +277,36 @@ FakeWebServer::Reply FakeWebServer::AnswerGoogleToken(const httplib::Request& re
         answer["id_token"] = Engine::FixtureTokens::MakeGoogleIdToken(
             Engine::FixtureTokens::kGoogleFixtureEmail, m_accounts->NowUnixSeconds() + kGoogleIdTokenLifetimeSeconds);
     return Reply{200, answer.dump()};
+}
+
+FakeWebServer::Reply FakeWebServer::AnswerAppleAuth(const httplib::Request& request, const FakeWebAnswer& script)
+{
+    return m_apple->AnswerAuth(request, script);
+}
+
+FakeWebServer::Reply FakeWebServer::AnswerAppleValidate(const httplib::Request& request, const FakeWebAnswer& script)
+{
+    return m_apple->AnswerValidate(request, script);
+}
+
+FakeWebServer::Reply FakeWebServer::AnswerKidSafeChildAge(const httplib::Request& request, const FakeWebAnswer& script)
+{
+    return m_kidSafe->AnswerChildAge(request, script);
+}
+
+FakeWebServer::Reply FakeWebServer::AnswerKidSafeToken(const httplib::Request& request, const FakeWebAnswer& script)
+{
+    return m_kidSafe->AnswerToken(request, script);
+}
+
+FakeWebServer::Reply FakeWebServer::AnswerKidSafeAuthorise(const httplib::Request& request, const FakeWebAnswer& script)
+{
+    return m_kidSafe->AnswerAuthorise(request, script);
+}
+
+FakeWebServer::Reply FakeWebServer::AnswerKidSafeActivate(const httplib::Request& request, const FakeWebAnswer& script)
+{
+    return m_kidSafe->AnswerActivate(request, script);
 }
 
 } // namespace Ruvadi::FakeGame

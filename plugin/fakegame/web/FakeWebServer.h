@@ -13,6 +13,7 @@
 
 #include "core/Result.h"
 #include "plugin/fakegame/FakeAccountStore.h"
+#include "plugin/fakegame/web/FakeWebReply.h"
 
 #include <atomic>
 #include <condition_variable>
@@ -42,6 +43,9 @@ class LoopbackServer;
 
 namespace Ruvadi::FakeGame
 {
+
+class FakeAppleAuthService;
+class FakeKidSafeService;
 
 // A scripted answer of one endpoint.
 struct FakeWebAnswer
@@ -98,6 +102,14 @@ public:
     static constexpr const char* kDeleteTicketDevPath = "/crm/dev/delete-account-ticket";
     // The lifetime of the id tokens that the Google token endpoint issues.
     static constexpr std::int64_t kGoogleIdTokenLifetimeSeconds = 60 * 60;
+    // The login front end's Apple exchanges (FakeAppleAuthService).
+    static constexpr const char* kAppleAuthPath = "/plfe/apple-auth/auth";
+    static constexpr const char* kAppleValidatePath = "/plfe/apple-auth/validate";
+    // The kid-safe account service (FakeKidSafeService); "{id}" stands for one path segment.
+    static constexpr const char* kKidSafeChildAgePath = "/v1/countries/child-age";
+    static constexpr const char* kKidSafeTokenPath = "/oauth/token";
+    static constexpr const char* kKidSafeAuthorisePath = "/oauth/authorise";
+    static constexpr const char* kKidSafeActivatePath = "/v1/users/{id}/apps";
 
     // Makes a fresh certificate for 127.0.0.1 in certFolder (created 0700 when missing; the certificate files go
     // when the server stops) and starts the server. Fails when the certificate cannot be written or no port bound.
@@ -124,16 +136,14 @@ public:
     void Script(std::string_view path, std::vector<FakeWebAnswer> answers);
 
     [[nodiscard]] FakeAccountStore& Accounts() { return *m_accounts; }
+    [[nodiscard]] FakeKidSafeService& KidSafe() { return *m_kidSafe; }
+    [[nodiscard]] FakeAppleAuthService& Apple() { return *m_apple; }
 
 private:
-    // What an endpoint gives back: the HTTP status and the body (of the route's answer type).
-    struct Reply
-    {
-        int HttpStatus = 200;
-        std::string Body;
-    };
+    using Reply = FakeWebReply;
     using Answer = Reply (FakeWebServer::*)(const httplib::Request& request, const FakeWebAnswer& script);
-    // One endpoint: its path, the method and content type it takes, the content type of its answer, and its answer.
+    // One endpoint: its path, the method and content type it takes (none for a GET), the content type of its answer,
+    // and its answer.
     struct Route
     {
         std::string_view Path;
@@ -155,8 +165,16 @@ private:
     Reply AnswerGuestToken(const httplib::Request& request, const FakeWebAnswer& script);
     Reply AnswerGoogleToken(const httplib::Request& request, const FakeWebAnswer& script);
     Reply AnswerDeleteTicket(const httplib::Request& request, const FakeWebAnswer& script); // FakeWebTicketService.cpp
+    Reply AnswerAppleAuth(const httplib::Request& request, const FakeWebAnswer& script);
+    Reply AnswerAppleValidate(const httplib::Request& request, const FakeWebAnswer& script);
+    Reply AnswerKidSafeChildAge(const httplib::Request& request, const FakeWebAnswer& script);
+    Reply AnswerKidSafeToken(const httplib::Request& request, const FakeWebAnswer& script);
+    Reply AnswerKidSafeAuthorise(const httplib::Request& request, const FakeWebAnswer& script);
+    Reply AnswerKidSafeActivate(const httplib::Request& request, const FakeWebAnswer& script);
 
     std::shared_ptr<FakeAccountStore> m_accounts;
+    std::unique_ptr<FakeKidSafeService> m_kidSafe;
+    std::unique_ptr<FakeAppleAuthService> m_apple;
     std::unique_ptr<Engine::Loopback::LoopbackCertificate> m_certificate;
     mutable std::mutex m_mutex;
     std::condition_variable m_released;

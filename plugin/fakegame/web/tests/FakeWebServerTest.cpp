@@ -5,6 +5,7 @@
 #include "engine/Runtime.h"
 #include "engine/WebRequest.h"
 #include "engine/loopback/LoopbackCertificate.h"
+#include "plugin/fakegame/web/tests/FakeWebFixture.h"
 #include "protocol/platform/GameAuthenticationActions.msg.h"
 
 #include <gtest/gtest.h>
@@ -38,53 +39,19 @@ std::string CreateRequest(const std::string& apiKey = kApiKey)
     return request.ToByteArray();
 }
 
-class FakeWebServerTest : public testing::Test
+class FakeWebServerTest : public Testing::FakeWebFixture
 {
 protected:
-    void SetUp() override
-    {
-        auto started = FakeWebServer::Start(m_folder.string(), m_accounts);
-        ASSERT_TRUE(started) << started.Error().Message;
-        m_web = std::move(*started);
-    }
-    void TearDown() override
-    {
-        m_web.reset();
-        std::error_code ignored;
-        std::filesystem::remove_all(m_folder, ignored);
-    }
-
-    // Sends one request to the fake and returns its answer (blocking on the transfer, then one frame).
-    Engine::WebResponse Send(const std::string& method, const std::string& path, const std::string& body,
-                             const std::string& contentType = "application/protobuf", std::string caFile = {},
-                             const std::string& accept = {})
-    {
-        auto request = Engine::WebRequest::Create(method, "https://" + m_web->Host() + path);
-        if (!contentType.empty())
-            request->SetRequestHeader("Content-Type", contentType);
-        if (!accept.empty())
-            request->SetRequestHeader("Accept", accept);
-        request->SetUploadBody(body);
-        request->SetCaCertificateFile(caFile.empty() ? m_web->CaFile() : std::move(caFile));
-        std::optional<Engine::WebResponse> answer;
-        request->Send(m_runtime, [&](const Engine::WebResponse& response) { answer = response; });
-        request->Wait();
-        m_runtime.Tick();
-        return answer.value_or(Engine::WebResponse{});
-    }
+    FakeWebServerTest() : FakeWebFixture(kApiKey) {}
 
     Engine::WebResponse PutTicket(const std::string& path, const std::string& body,
                                   const std::string& accept = "application/json", const std::string& method = "PUT")
     {
-        return Send(method, path, body, "application/json", {}, accept);
+        Headers headers;
+        if (!accept.empty())
+            headers.emplace_back("Accept", accept);
+        return Send(method, path, body, "application/json", {}, headers);
     }
-
-    std::filesystem::path m_folder =
-        std::filesystem::temp_directory_path() / ("ruvadi_fake_web_" + std::to_string(::getpid()));
-    std::shared_ptr<Engine::ManualClock> m_clock = std::make_shared<Engine::ManualClock>();
-    Engine::Runtime m_runtime{m_clock, Engine::AppInfo{}, Engine::DeviceInfo{}};
-    std::shared_ptr<FakeAccountStore> m_accounts = FakeAccountStore::Open({}, *m_clock, kApiKey, {});
-    std::unique_ptr<FakeWebServer> m_web;
 };
 
 TEST_F(FakeWebServerTest, IssuesAGuestSecretAndReportsTheRequest)
