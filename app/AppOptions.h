@@ -39,11 +39,11 @@ struct AppOptions
     bool Help = false;
     std::string ScreenshotFile;                  // --screenshot: the PNG to write; empty: no picture
     std::optional<std::int64_t> ScreenshotFrame; // --screenshot-frame: the frame; unset: the run's last
-    bool TweenDemo = false; // the engine alone, playing the tween demo (app/TweenDemo.h)
-    std::string Scenario;   // --scenario: empty or one of kScenarios (the fakes' scripts; see Usage)
+    bool TweenDemo = false;                      // the engine alone, playing the tween demo (app/TweenDemo.h)
+    std::string Scenario; // --scenario: empty or one of kScenarios (the fakes' scripts; see Usage)
     static constexpr std::array<std::string_view, 6> kScenarios = {"outage",      "logout",      "ccs-offline",
                                                                    "ccs-upgrade", "ccs-garbage", "no-prompt"};
-    std::string Dump;       // --dump: empty, or roster (the heroes and their figures once every system is up)
+    std::string Dump; // --dump: empty, or roster (the heroes and their figures once every system is up)
 
     bool SupportFaq = false;   // --support-faq: open the desk's FAQ once the player is logged in
     bool DeleteTicket = false; // --delete-ticket: then file a development delete-account ticket

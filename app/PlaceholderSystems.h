@@ -21,7 +21,7 @@ public:
     // table that waits for it, directly or through another.
     [[nodiscard]] static bool IsSessionSystem(std::string_view name);
     static constexpr std::array<std::string_view, 9> kSessionSystems = {
-        "auth_manager",          "player_manager",   "gmt_manager",         "clock_manager", "inventory_manager",
+        "auth_manager",          "player_manager",   "gmt_manager",         "clock_manager",  "inventory_manager",
         "inventorydata_manager", "settings_manager", "sas_update_listener", "roster_manager",
     };
 };

@@ -2,9 +2,10 @@
 // The player of a headless run, until the login screens exist: accepts the location prompt when its event appears
 // (as the prompt's button will, unless the scenario says no-prompt), and each time "boot_sequence_manager" comes up
 // signs in through the login system: the cached login when there are cached credentials, else, once the age gate
-// has had its answer (the first login of a data folder), the login of --login (none: no login). Then, by the options, it upgrades the guest (--link) or logs out once the login system
-// is up and signs in again after the restart (--scenario logout). The one place where the app's logins are
-// dispatched. Main thread; asked once per frame, before the frame runs.
+// has had its answer (the first login of a data folder), the login of --login (none: no login). Then, by the options,
+// it upgrades the guest (--link) or logs out once the login system is up and signs in again after the restart
+// (--scenario logout). The one place where the app's logins are dispatched. Main thread; asked once per frame, before
+// the frame runs.
 
 #include "app/AppOptions.h"
 #include "app/KidSafeRoad.h"

@@ -178,9 +178,9 @@ TEST_F(StateRoadTest, AColdStartComesUpWithTheFirstInventoryWithoutWaitingForIts
     EXPECT_EQ(Reports.Of("request").size(), (fixtures->Templates.size() + 1) / 2);
     EXPECT_EQ(Reports.Of("written"),
               (std::vector<std::string>{"written " + std::to_string(fixtures->Templates.size()) + " 7001"}));
-    EXPECT_EQ(Reports.Of("delta"), (std::vector<std::string>{"delta 0 -> 1000, " +
-                                                             std::to_string(fixtures->InventoryItems.size()) +
-                                                             " first"}));
+    EXPECT_EQ(
+        Reports.Of("delta"),
+        (std::vector<std::string>{"delta 0 -> 1000, " + std::to_string(fixtures->InventoryItems.size()) + " first"}));
 }
 
 TEST_F(StateRoadTest, ALogoutRestartRegistersEverythingOnceAgain)
