@@ -1,16 +1,11 @@
-#include "engine/ManualClock.h"
-#include "engine/Runtime.h"
-#include "engine/WebRequest.h"
+#include "core/BuildConstants.h"
 #include "plugin/fakegame/web/FakeWebServer.h"
+#include "plugin/fakegame/web/tests/FakeWebFixture.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include <filesystem>
-#include <memory>
-#include <optional>
 #include <string>
-#include <unistd.h>
 #include <utility>
 #include <vector>
 
@@ -29,44 +24,17 @@ Headers ClientHeaders()
     return {{"Content-Type", "application/json"}, {"charset", "utf-8"}};
 }
 
-class FakeWebClientConfigTest : public testing::Test
+class FakeWebClientConfigTest : public Testing::FakeWebFixture
 {
 protected:
-    void SetUp() override
-    {
-        auto started = FakeWebServer::Start(m_folder.string(), FakeAccountStore::Open({}, *m_clock));
-        ASSERT_TRUE(started) << started.Error().Message;
-        m_web = std::move(*started);
-    }
-    void TearDown() override
-    {
-        m_web.reset();
-        std::error_code ignored;
-        std::filesystem::remove_all(m_folder, ignored);
-    }
+    FakeWebClientConfigTest() : FakeWebFixture(std::string(Core::BuildConstants::GuestLoginAPIKey())) {}
 
     // One query to "/ccs" as given (blocking on the transfer, then one frame).
     Engine::WebResponse Query(const std::string& body = kQuery, const Headers& headers = ClientHeaders(),
                               const std::string& method = "POST")
     {
-        auto request =
-            Engine::WebRequest::Create(method, "https://" + m_web->Host() + FakeWebServer::kClientConfigPath);
-        for (const auto& [name, value] : headers)
-            request->SetRequestHeader(name, value);
-        request->SetUploadBody(body);
-        request->SetCaCertificateFile(m_web->CaFile());
-        std::optional<Engine::WebResponse> answer;
-        request->Send(m_runtime, [&](const Engine::WebResponse& response) { answer = response; });
-        request->Wait();
-        m_runtime.Tick();
-        return answer.value_or(Engine::WebResponse{});
+        return Send(method, FakeWebServer::kClientConfigPath, body, "", {}, headers);
     }
-
-    std::filesystem::path m_folder =
-        std::filesystem::temp_directory_path() / ("ruvadi_fake_web_ccs_" + std::to_string(::getpid()));
-    std::shared_ptr<Engine::ManualClock> m_clock = std::make_shared<Engine::ManualClock>();
-    Engine::Runtime m_runtime{m_clock, Engine::AppInfo{}, Engine::DeviceInfo{}};
-    std::unique_ptr<FakeWebServer> m_web;
 };
 
 TEST_F(FakeWebClientConfigTest, NamesItselfAsTheActiveServerByDefault)
