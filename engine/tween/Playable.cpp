@@ -44,7 +44,11 @@ double Playable::Elapsed(bool includeLoops) const
 
 std::string Playable::LogName() const
 {
-    return m_id.empty() ? "#" + std::to_string(m_slot) : m_id;
+    if (!m_id.empty())
+        return m_id;
+    std::string name = "#";
+    name += std::to_string(m_slot);
+    return name;
 }
 
 double Playable::Shape(double f) const

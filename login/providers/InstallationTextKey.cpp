@@ -28,15 +28,15 @@ void WhenTextKeyKnown(ITextKeySource* keys, std::weak_ptr<const void> owner,
         then(std::nullopt);
         return;
     }
-    const auto decide =
-        [owner = std::move(owner), then = std::move(then), onGone = std::move(onGone)](std::optional<TextKey> key)
+    const auto decide = [owner = std::move(owner), then = std::move(then),
+                         onGone = std::move(onGone)](const std::optional<TextKey>& key)
     {
         if (owner.expired())
         {
             onGone();
             return;
         }
-        then(std::move(key));
+        then(key);
     };
     keys->GetKey()
         .OnSucceeded(decide)
