@@ -185,5 +185,27 @@ TEST_F(MeshRendererTest, BoundsCentreFollowsTheObjectAndSkipsNonFiniteVertices)
     EXPECT_EQ(renderer.WorldBoundsCentre(), Vector3(10.0f, 0.0f, 0.0f));
 }
 
+TEST_F(MeshRendererTest, SkipsAndCountsTrianglesWithBadIndicesOrVertices)
+{
+    MeshRenderer& renderer = MakeQuad("Broken", Spec(-2.0f, -2.0f, 2.0f, 2.0f, 0.0f, Rgb(255, 255, 255)));
+    auto mesh = std::make_shared<Mesh>("broken");
+    mesh->SetVertices({{-2.0f, -2.0f, 0.0f},
+                       {-2.0f, 2.0f, 0.0f},
+                       {2.0f, 2.0f, 0.0f},
+                       {std::numeric_limits<float>::quiet_NaN(), 0.0f, 0.0f}});
+    // One good triangle, one past the vertices, one through the vertex that is not a number.
+    const std::vector<std::int32_t> indices{0, 1, 2, 0, 2, 9, 0, 3, 2};
+    mesh->SetTriangles(indices);
+    mesh->UploadMeshData(false);
+    renderer.SetMesh(mesh);
+    const RenderSurface screen = Render();
+    RenderDiagnostics& diagnostics = Runtime->Extension<Renderer>().Diagnostics();
+    EXPECT_EQ(diagnostics.Skipped(RenderFault::BadIndex), 1);
+    EXPECT_EQ(diagnostics.Skipped(RenderFault::NonFinite), 1);
+    // The good triangle is drawn: its upper left part, not the lower right half.
+    ExpectNear(At(screen, -1.0f, 1.0f), {255, 255, 255, 255});
+    ExpectNear(At(screen, 1.0f, -1.0f), {0, 0, 0, 255});
+}
+
 } // namespace
 } // namespace Ruvadi::Engine
