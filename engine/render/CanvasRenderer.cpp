@@ -310,10 +310,79 @@ void CanvasRenderer::DrawText(const Text& text, const DrawState& base, const std
                 state.Texture = shaped.Face->Page(image.Page);
                 stats += Rasterizer::Draw(m_surface, quadVertices, kQuad, state);
             }
+            stats += DrawStrokes(run.Begin, run.End, copy * perCopy, *real, pixelsPerUnit, base, text, toWorld);
         }
     Count(text, stats);
     if (clamped)
         m_diagnostics.Report(RenderFault::GlyphClamped, text.Owner().InstanceId(), text.Owner().Name(), 0);
+}
+
+RasterStats CanvasRenderer::DrawStrokes(std::size_t begin, std::size_t end, std::size_t copyStart,
+                                        const FreeTypeFace& face, float pixelsPerUnit, const DrawState& base,
+                                        const Text& text, const Matrix4x4& toWorld)
+{
+    const std::vector<TextGlyph>& glyphs = text.Glyphs();
+    const FontStyles style = glyphs[begin].Style;
+    const bool underline = HasStyle(style, FontStyles::Underline);
+    const bool strikethrough = HasStyle(style, FontStyles::Strikethrough);
+    if (!underline && !strikethrough)
+        return {};
+    // A stroke runs from the first visible glyph of the run to its last, where the mesh put their quads (letter
+    // spacing and effects move them), spaces between them included.
+    std::size_t first = end;
+    std::size_t last = end;
+    for (std::size_t i = begin; i < end; ++i)
+        if (glyphs[i].Visible)
+        {
+            first = first == end ? i : first;
+            last = i;
+        }
+    if (first == end)
+        return {};
+    const std::vector<UIVertex>& source = text.Mesh().Vertices();
+    const std::size_t left = copyStart + first * kVerticesPerGlyph;
+    const std::size_t right = copyStart + last * kVerticesPerGlyph;
+    const UIVertex& leftTop = source[left];
+    const UIVertex& leftBottom = source[left + 4];
+    const UIVertex& rightTop = source[right + 1];
+    const UIVertex& rightBottom = source[right + 2];
+    const float size = glyphs[first].Size;
+    const float baseline = leftBottom.Position.y + face.Descent(size);
+    const StrokeMetrics& metrics = face.Strokes();
+    // Never thinner than a pixel, so a small text keeps its strokes.
+    const float onePixel = 1.0f / pixelsPerUnit;
+    // The stroke's colour at a height along a glyph's side, from the colours of that side's corners.
+    const auto colourAt = [](const UIVertex& bottom, const UIVertex& top, float y)
+    {
+        const float height = top.Position.y - bottom.Position.y;
+        const float t = height > 0.0f ? std::clamp((y - bottom.Position.y) / height, 0.0f, 1.0f) : 0.0f;
+        return Lerp(FromBytes(bottom.Color), FromBytes(top.Color), t);
+    };
+    RasterStats stats;
+    const auto stroke = [&](float centreEms, float thicknessEms)
+    {
+        const float centre = baseline + centreEms * size;
+        const float half = 0.5f * std::max(thicknessEms * size, onePixel);
+        const auto corner = [&](float x, float y, const UIVertex& bottom, const UIVertex& top)
+        {
+            const Vector3 p = m_project(toWorld.MultiplyPoint(Vector3(x, y, 0.0f)));
+            return RasterVertex{p.x, p.y, p.z, colourAt(bottom, top, y), 0.0f, 0.0f};
+        };
+        const float x0 = leftBottom.Position.x;
+        const float x1 = rightBottom.Position.x;
+        const RasterVertex quad[4] = {
+            corner(x0, centre - half, leftBottom, leftTop), corner(x0, centre + half, leftBottom, leftTop),
+            corner(x1, centre + half, rightBottom, rightTop), corner(x1, centre - half, rightBottom, rightTop)};
+        static constexpr int kQuad[6] = {0, 1, 2, 2, 3, 0};
+        DrawState state = base;
+        state.Texture = {};
+        stats += Rasterizer::Draw(m_surface, quad, kQuad, state);
+    };
+    if (underline)
+        stroke(metrics.UnderlineCentre, metrics.UnderlineThickness);
+    if (strikethrough)
+        stroke(metrics.StrikethroughCentre, metrics.StrikethroughThickness);
+    return stats;
 }
 
 } // namespace Ruvadi::Engine

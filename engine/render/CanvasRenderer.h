@@ -18,8 +18,10 @@ namespace Ruvadi::Engine
 
 class Canvas;
 class FontRegistry;
+class FreeTypeFace;
 class GameObject;
 class Graphic;
+struct Matrix4x4;
 class Text;
 
 // A world point to the target: x and y in target pixels (y down from the top row), z depth from 0 (near) to 1.
@@ -43,6 +45,10 @@ private:
     void DrawTree(const GameObject& object, const CoverageMask* mask);
     void DrawGraphic(const Graphic& graphic, const CoverageMask* mask);
     void DrawText(const Text& text, const DrawState& state, const std::vector<RasterVertex>& mesh);
+    // The underline and strikethrough of one shaped run (glyphs begin to end) of one copy of the text's mesh.
+    [[nodiscard]] RasterStats DrawStrokes(std::size_t begin, std::size_t end, std::size_t copyStart,
+                                          const FreeTypeFace& face, float pixelsPerUnit, const DrawState& base,
+                                          const Text& text, const Matrix4x4& toWorld);
     [[nodiscard]] std::optional<PixelRect> Scissor(const Graphic& graphic) const;
     [[nodiscard]] std::vector<RasterVertex> Project(const Graphic& graphic) const;
     void Count(const Graphic& graphic, const RasterStats& stats);

@@ -4,6 +4,7 @@
 #include FT_FREETYPE_H
 #include FT_ADVANCES_H
 #include FT_OUTLINE_H
+#include FT_TRUETYPE_TABLES_H
 #include <cmath>
 #include <fstream>
 #include <hb-ot.h>
@@ -78,6 +79,22 @@ FreeTypeFace::FreeTypeFace(Token /*token*/, std::string name, std::vector<std::u
     : m_name(std::move(name)), m_bytes(std::move(bytes)), m_handles(std::move(handles))
 {
     m_unitsPerEm = static_cast<float>(m_handles->Face->units_per_EM);
+    const FT_Face face = m_handles->Face;
+    constexpr float kDefaultThickness = 0.05f;
+    m_strokes.UnderlineThickness = static_cast<float>(face->underline_thickness) / m_unitsPerEm;
+    if (!(m_strokes.UnderlineThickness > 0.0f))
+        m_strokes.UnderlineThickness = kDefaultThickness;
+    m_strokes.UnderlineCentre = static_cast<float>(face->underline_position) / m_unitsPerEm;
+    m_strokes.StrikethroughThickness = m_strokes.UnderlineThickness;
+    m_strokes.StrikethroughCentre = 0.3f * static_cast<float>(face->ascender) / m_unitsPerEm;
+    // The OS/2 table gives the top of the strikethrough stroke.
+    if (const auto* os2 = static_cast<const TT_OS2*>(FT_Get_Sfnt_Table(face, FT_SFNT_OS2));
+        os2 != nullptr && os2->version != 0xFFFFu && os2->yStrikeoutSize > 0)
+    {
+        m_strokes.StrikethroughThickness = static_cast<float>(os2->yStrikeoutSize) / m_unitsPerEm;
+        m_strokes.StrikethroughCentre =
+            static_cast<float>(os2->yStrikeoutPosition) / m_unitsPerEm - 0.5f * m_strokes.StrikethroughThickness;
+    }
     m_handles->Blob =
         hb_blob_create(reinterpret_cast<const char*>(m_bytes.data()), static_cast<unsigned int>(m_bytes.size()),
                        HB_MEMORY_MODE_READONLY, nullptr, nullptr);

@@ -46,6 +46,16 @@ struct ShapedGlyph
     bool SyntheticBold = false;
 };
 
+// Where a face's underline and strikethrough strokes sit, in ems: the centre of each stroke above the baseline
+// (negative below it) and its thickness.
+struct StrokeMetrics
+{
+    float UnderlineCentre = 0.0f;
+    float UnderlineThickness = 0.0f;
+    float StrikethroughCentre = 0.0f;
+    float StrikethroughThickness = 0.0f;
+};
+
 class FreeTypeFace final : public IFontFace
 {
 public:
@@ -74,6 +84,10 @@ public:
     [[nodiscard]] float Descent(float size) const override;
     [[nodiscard]] float LineHeight(float size) const override;
     void RunAdvances(std::u32string_view run, float size, bool bold, std::span<float> advances) const override;
+
+    // From the face's own tables; a face without a strikethrough entry strikes through at 0.3 of its ascent with the
+    // underline's thickness, and one without an underline thickness uses 1/20 em.
+    [[nodiscard]] const StrokeMetrics& Strokes() const { return m_strokes; }
 
     // The family's bold face, used for bold text in place of emboldening.
     void SetBold(std::shared_ptr<const FreeTypeFace> bold) { m_bold = std::move(bold); }
@@ -105,6 +119,7 @@ private:
     std::vector<std::uint8_t> m_bytes; // the face reads from these for its whole life
     std::unique_ptr<Handles> m_handles;
     float m_unitsPerEm = 1.0f;
+    StrokeMetrics m_strokes;
     std::shared_ptr<const FreeTypeFace> m_bold;
     std::vector<std::shared_ptr<const FreeTypeFace>> m_fallbacks;
     // Caches: advances in ems per code point (with the face that has it), shaped runs, glyph coverage.

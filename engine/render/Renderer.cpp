@@ -3,7 +3,10 @@
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/LineRenderer.h"
+#include "engine/Material.h"
 #include "engine/Matrix4x4.h"
+#include "engine/Mesh.h"
+#include "engine/MeshRenderer.h"
 #include "engine/RenderTargets.h"
 #include "engine/RenderTexture.h"
 #include "engine/Runtime.h"
@@ -17,6 +20,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 namespace Ruvadi::Engine
@@ -37,6 +41,7 @@ struct SceneContents
     std::vector<const Camera*> Cameras;
     std::vector<const Canvas*> Canvases; // those that draw in a pass of their own
     std::vector<const LineRenderer*> Lines;
+    std::vector<const MeshRenderer*> Meshes;
     std::vector<const SpriteRenderer*> Sprites;
 };
 
@@ -57,6 +62,8 @@ void Collect(const GameObject& object, SceneContents& out)
         out.Canvases.push_back(canvas);
     if (const auto* line = object.GetComponent<LineRenderer>(); line != nullptr && line->Enabled())
         out.Lines.push_back(line);
+    if (const auto* mesh = object.GetComponent<MeshRenderer>(); mesh != nullptr && mesh->Enabled())
+        out.Meshes.push_back(mesh);
     if (const auto* sprite = object.GetComponent<SpriteRenderer>(); sprite != nullptr && sprite->Enabled())
         out.Sprites.push_back(sprite);
     for (const Transform* child : object.GetTransform().Children())
@@ -198,6 +205,25 @@ void Renderer::DrawCamera(const Camera& camera, RenderSurface& target, bool opaq
     DrawState state;
     state.Scissor = area;
     state.DropNearPlane = true;
+    // Opaque meshes first (depth tested and written), then transparent ones farthest first by the view depth of
+    // their bounds' centre (depth tested, not written); equal depths keep the hierarchy order.
+    std::vector<const MeshRenderer*> opaqueMeshes;
+    std::vector<std::pair<float, const MeshRenderer*>> transparentMeshes;
+    for (const MeshRenderer* renderer : contents.Meshes)
+    {
+        if (!Sees(camera, renderer->Owner()))
+            continue;
+        if (const Material* material = renderer->GetMaterial(); material != nullptr && material->Transparent)
+            transparentMeshes.emplace_back(project(renderer->WorldBoundsCentre()).z, renderer);
+        else
+            opaqueMeshes.push_back(renderer);
+    }
+    std::stable_sort(transparentMeshes.begin(), transparentMeshes.end(),
+                     [](const auto& a, const auto& b) { return a.first > b.first; });
+    for (const MeshRenderer* renderer : opaqueMeshes)
+        DrawMesh(*renderer, project, target, state);
+    for (const auto& [depth, renderer] : transparentMeshes)
+        DrawMesh(*renderer, project, target, state);
     for (const SpriteRenderer* renderer : contents.Sprites)
         if (Sees(camera, renderer->Owner()))
             DrawSprite(*renderer, project, target, state);
@@ -210,6 +236,37 @@ void Renderer::DrawCamera(const Camera& camera, RenderSurface& target, bool opaq
         if (CameraOf(*canvas, m_runtime) == &camera && Sees(camera, canvas->Owner()))
             canvases.DrawCanvas(*canvas);
     m_stats += canvases.Stats();
+}
+
+void Renderer::DrawMesh(const MeshRenderer& renderer, const WorldToTarget& project, RenderSurface& target,
+                        const DrawState& base)
+{
+    const Mesh* mesh = renderer.GetMesh();
+    if (mesh == nullptr)
+        return;
+    // What the device holds: the uploaded copy. Missing colours read as white, missing texture coordinates as 0.
+    const std::vector<Vector3>& positions = mesh->DeviceVertices();
+    const std::vector<Color>& colours = mesh->DeviceColors();
+    const std::vector<Vector2>& uvs = mesh->DeviceUVs();
+    const Matrix4x4 toWorld = renderer.Owner().GetTransform().LocalToWorldMatrix();
+    std::vector<RasterVertex> vertices;
+    vertices.reserve(positions.size());
+    for (std::size_t i = 0; i < positions.size(); ++i)
+    {
+        const Vector3 p = project(toWorld.MultiplyPoint(positions[i]));
+        const Vector2 uv = i < uvs.size() ? uvs[i] : Vector2();
+        vertices.push_back({p.x, p.y, p.z, i < colours.size() ? colours[i] : Color::White(), uv.x, uv.y});
+    }
+    const Material* material = renderer.GetMaterial();
+    const bool transparent = material != nullptr && material->Transparent;
+    DrawState state = base;
+    state.Tint = material != nullptr ? material->GetColor(Material::kMainColor) : Color::White();
+    if (material != nullptr && material->MainTexture() != nullptr)
+        state.Texture = TextureView::Of(*material->MainTexture());
+    state.Cull = material == nullptr || material->CullBackFaces ? CullMode::Back : CullMode::None;
+    state.DepthTest = true;
+    state.DepthWrite = !transparent;
+    Count(renderer.Owner(), Rasterizer::Draw(target, vertices, mesh->DeviceIndices(), state));
 }
 
 void Renderer::DrawSprite(const SpriteRenderer& renderer, const WorldToTarget& project, RenderSurface& target,

@@ -207,5 +207,85 @@ TEST_F(TextDrawing, EndsATruncatedTextWithAnEllipsis)
     EXPECT_EQ(last->Line, 0);
 }
 
+struct StrokeCase
+{
+    const char* Name;
+    const char* Text;
+    float StrokeMetrics::*Centre;
+};
+
+class TextStrokes : public TextDrawing, public testing::WithParamInterface<StrokeCase>
+{
+};
+
+// The first glyph showing a code point at or after a glyph index.
+std::size_t FindGlyph(const Text& text, char32_t codePoint, std::size_t from = 0)
+{
+    const auto& glyphs = text.Glyphs();
+    for (std::size_t i = from; i < glyphs.size(); ++i)
+        if (!glyphs[i].IsTag && glyphs[i].CodePoint == codePoint)
+            return i;
+    ADD_FAILURE() << "no glyph for " << static_cast<std::uint32_t>(codePoint);
+    return 0;
+}
+
+TEST_P(TextStrokes, DrawAStrokeInTheTextColourAcrossTheStyledRunOnly)
+{
+    Text& text = MakeText(GetParam().Text, 20);
+    (void)text.SetColor(Rgb(200, 30, 30));
+    const RenderSurface screen = Render();
+    const auto* face = dynamic_cast<const FreeTypeFace*>(&Runtime->Extension<FontRegistry>().Default());
+    ASSERT_NE(face, nullptr);
+    const auto& glyphs = text.Glyphs();
+    // The text's rect has its lower left at (5, 40) in canvas units, one pixel each; rows run from the top.
+    const std::size_t a = FindGlyph(text, 'a');
+    const std::size_t d = FindGlyph(text, 'd');
+    const float baseline = glyphs[a].Min.y + face->Descent(20.0f);
+    const float centreRow = 120.0f - (40.0f + baseline + face->Strokes().*GetParam().Centre * 20.0f);
+    const auto strokeRows = [&](int x)
+    {
+        std::vector<int> rows;
+        for (int row = 0; row < screen.Height(); ++row)
+            if (screen.Pixel(x, row) == Color32{200, 30, 30, 255})
+                rows.push_back(row);
+        return rows;
+    };
+    // Inside the styled run, across the space between its words: the stroke, and nothing else in that column.
+    const std::size_t insideSpace = FindGlyph(text, ' ', a);
+    const int inside = static_cast<int>(5.0f + glyphs[insideSpace].Min.x + 1.0f);
+    const std::vector<int> rows = strokeRows(inside);
+    ASSERT_FALSE(rows.empty());
+    EXPECT_LE(rows.size(), 2u);
+    for (const int row : rows)
+        EXPECT_NEAR(static_cast<float>(row) + 0.5f, centreRow, 1.0f);
+    // From the run's first glyph to its last.
+    EXPECT_FALSE(strokeRows(static_cast<int>(5.0f + glyphs[a].Min.x + 0.5f)).empty());
+    EXPECT_FALSE(strokeRows(static_cast<int>(5.0f + glyphs[d].Max.x - 0.5f)).empty());
+    // The space between the unstyled words that follow stays clear.
+    const std::size_t outsideSpace = FindGlyph(text, ' ', FindGlyph(text, 'e'));
+    EXPECT_TRUE(strokeRows(static_cast<int>(5.0f + glyphs[outsideSpace].Min.x + 1.0f)).empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Styles, TextStrokes,
+                         testing::Values(StrokeCase{"Underline", "<u>ab cd</u> ef gh", &StrokeMetrics::UnderlineCentre},
+                                         StrokeCase{"Strikethrough", "<s>ab cd</s> ef gh",
+                                                    &StrokeMetrics::StrikethroughCentre}),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+TEST_F(TextDrawing, StrokeMetricsComeFromTheFace)
+{
+    const auto* face = dynamic_cast<const FreeTypeFace*>(&Runtime->Extension<FontRegistry>().Default());
+    ASSERT_NE(face, nullptr);
+    const StrokeMetrics& strokes = face->Strokes();
+    // Below the baseline and well above it, each a thin stroke.
+    EXPECT_LT(strokes.UnderlineCentre, 0.0f);
+    EXPECT_GT(strokes.StrikethroughCentre, 0.1f);
+    EXPECT_LT(strokes.StrikethroughCentre, face->Ascent(1.0f));
+    EXPECT_GT(strokes.UnderlineThickness, 0.0f);
+    EXPECT_LT(strokes.UnderlineThickness, 0.2f);
+    EXPECT_GT(strokes.StrikethroughThickness, 0.0f);
+    EXPECT_LT(strokes.StrikethroughThickness, 0.2f);
+}
+
 } // namespace
 } // namespace Ruvadi::Engine

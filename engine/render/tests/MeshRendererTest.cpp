@@ -1,0 +1,211 @@
+#include "engine/MeshRenderer.h"
+
+#include "engine/Camera.h"
+#include "engine/Material.h"
+#include "engine/Mesh.h"
+#include "engine/render/tests/GoldenImage.h"
+#include "engine/render/tests/RenderTestScene.h"
+
+#include <array>
+#include <cstdlib>
+#include <limits>
+#include <memory>
+#include <vector>
+
+namespace Ruvadi::Engine
+{
+namespace
+{
+
+// Meshes seen by an orthographic camera at z = -10 looking along +z: 12 pixels a unit, the world's origin at the
+// screen's centre (80, 60).
+class MeshRendererTest : public RenderTestScene
+{
+protected:
+    void SetUp() override
+    {
+        RenderTestScene::SetUp();
+        GameObject& object = Runtime->CreateObject(Camera::kMainCameraName);
+        object.GetTransform().LocalPosition = {0.0f, 0.0f, -10.0f};
+        CameraUnderTest = &object.AddComponent<Camera>();
+        CameraUnderTest->Orthographic = true;
+        CameraUnderTest->OrthographicSize = 5.0f;
+        CameraUnderTest->ClearFlags = CameraClearFlags::SolidColor;
+        CameraUnderTest->BackgroundColor = Rgb(0, 0, 0);
+    }
+
+    struct QuadSpec
+    {
+        float X0 = 0.0f;
+        float Y0 = 0.0f;
+        float X1 = 0.0f;
+        float Y1 = 0.0f;
+        float Z = 0.0f;
+        Color Colour = Color::White();
+        bool Transparent = false;
+        bool Clockwise = true; // as the camera sees it: the front
+        bool CullBackFaces = true;
+        std::array<Color, 4> Corners{Color::White(), Color::White(), Color::White(), Color::White()};
+        std::shared_ptr<Texture2D> Texture;
+    };
+
+    static QuadSpec Spec(float x0, float y0, float x1, float y1, float z, Color colour)
+    {
+        QuadSpec spec;
+        spec.X0 = x0;
+        spec.Y0 = y0;
+        spec.X1 = x1;
+        spec.Y1 = y1;
+        spec.Z = z;
+        spec.Colour = colour;
+        return spec;
+    }
+
+    // A quad in the object's space (lower left, upper left, upper right, lower right) on an object at the origin.
+    MeshRenderer& MakeQuad(const std::string& name, const QuadSpec& spec)
+    {
+        auto mesh = std::make_shared<Mesh>(name);
+        mesh->SetVertices({{spec.X0, spec.Y0, spec.Z},
+                           {spec.X0, spec.Y1, spec.Z},
+                           {spec.X1, spec.Y1, spec.Z},
+                           {spec.X1, spec.Y0, spec.Z}});
+        mesh->SetUVs({{0.0f, 0.0f}, {0.0f, 1.0f}, {1.0f, 1.0f}, {1.0f, 0.0f}});
+        mesh->SetColors({spec.Corners.begin(), spec.Corners.end()});
+        const std::vector<std::int32_t> clockwise{0, 1, 2, 2, 3, 0};
+        const std::vector<std::int32_t> counter{0, 2, 1, 2, 0, 3};
+        mesh->SetTriangles(spec.Clockwise ? clockwise : counter);
+        mesh->UploadMeshData(true);
+        auto material = std::make_shared<Material>(name);
+        material->SetColor(Material::kMainColor, spec.Colour);
+        material->Transparent = spec.Transparent;
+        material->CullBackFaces = spec.CullBackFaces;
+        material->SetMainTexture(spec.Texture);
+        auto& renderer = Runtime->CreateObject(name).AddComponent<MeshRenderer>();
+        renderer.SetMesh(std::move(mesh));
+        renderer.SetMaterial(std::move(material));
+        return renderer;
+    }
+
+    // The screen's pixel at a world point.
+    static Color32 At(const RenderSurface& screen, float x, float y)
+    {
+        return screen.Pixel(static_cast<int>(80.0f + 12.0f * x), static_cast<int>(60.0f - 12.0f * y));
+    }
+
+    static void ExpectNear(Color32 actual, Color32 expected)
+    {
+        EXPECT_LE(std::abs(actual.r - expected.r), 1) << int(actual.r) << " " << int(expected.r);
+        EXPECT_LE(std::abs(actual.g - expected.g), 1) << int(actual.g) << " " << int(expected.g);
+        EXPECT_LE(std::abs(actual.b - expected.b), 1) << int(actual.b) << " " << int(expected.b);
+    }
+
+    Camera* CameraUnderTest = nullptr;
+};
+
+TEST_F(MeshRendererTest, OverlappingMeshesWithDepthAndATransparentOne)
+{
+    // The nearer opaque mesh comes first in the hierarchy, so only depth puts it in front; the transparent one in
+    // front of both is listed before them and still blends over them.
+    QuadSpec glass = Spec(-1.0f, -3.5f, 5.0f, 1.0f, -2.0f, Rgb(40, 120, 255, 0.5f));
+    glass.Transparent = true;
+    MakeQuad("Glass", glass);
+    QuadSpec near = Spec(-2.0f, -2.0f, 2.0f, 2.0f, 1.0f, Rgb(255, 255, 255));
+    near.Corners = {Rgb(255, 60, 60), Rgb(255, 220, 60), Rgb(60, 220, 90), Rgb(255, 255, 255)};
+    MakeQuad("Near", near);
+    QuadSpec far = Spec(-5.0f, -4.0f, 0.5f, 3.5f, 3.0f, Rgb(255, 230, 200));
+    far.Texture = Fixture("frame.png");
+    MakeQuad("Far", far);
+    EXPECT_TRUE(GoldenImage::Matches(Render(), "mesh_view"));
+}
+
+TEST_F(MeshRendererTest, TransparentMeshesDrawAfterOpaqueOnesFarthestFirst)
+{
+    // Listed nearest first: drawn in that order the far glass would cover the near one, and the opaque wall (behind
+    // both, listed last) would cover both.
+    QuadSpec red = Spec(-2.0f, -2.0f, 2.0f, 2.0f, 0.0f, Rgb(255, 0, 0, 0.5f));
+    red.Transparent = true;
+    MakeQuad("Red", red);
+    QuadSpec blue = Spec(-2.0f, -2.0f, 2.0f, 2.0f, 2.0f, Rgb(0, 0, 255, 0.5f));
+    blue.Transparent = true;
+    MakeQuad("Blue", blue);
+    MakeQuad("Wall", Spec(-3.0f, -3.0f, 0.0f, 3.0f, 4.0f, Rgb(0, 255, 0)));
+    const RenderSurface screen = Render();
+    // Blue over black, then red over that.
+    ExpectNear(At(screen, 1.0f, 0.5f), {128, 0, 64, 255});
+    // Over the wall: blue over green, then red over that.
+    ExpectNear(At(screen, -1.0f, 0.5f), {128, 64, 64, 255});
+    // The wall alone.
+    ExpectNear(At(screen, -2.5f, 0.5f), {0, 255, 0, 255});
+}
+
+TEST_F(MeshRendererTest, DepthBackFacesColoursAndLayers)
+{
+    struct Case
+    {
+        const char* Name;
+        bool Clockwise;
+        bool CullBackFaces;
+        int Layer;
+        bool Drawn;
+    };
+    const Case cases[] = {
+        {"front face", true, true, 0, true},
+        {"back face culled", false, true, 0, false},
+        {"back face of a material that does not cull", false, false, 0, true},
+        {"layer outside the culling mask", true, true, 5, false},
+    };
+    CameraUnderTest->CullingMask = ~(1 << 5);
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.Name);
+        QuadSpec spec = Spec(-1.0f, -1.0f, 1.0f, 1.0f, 0.0f, Rgb(255, 128, 0));
+        spec.Clockwise = c.Clockwise;
+        spec.CullBackFaces = c.CullBackFaces;
+        spec.Corners.fill(Rgb(255, 255, 128));
+        MeshRenderer& renderer = MakeQuad(c.Name, spec);
+        renderer.Owner().SetLayer(c.Layer);
+        const RenderSurface screen = Render();
+        // The main colour times the vertex colours.
+        ExpectNear(At(screen, 0.0f, 0.0f), c.Drawn ? Color32{255, 128, 0, 255} : Color32{0, 0, 0, 255});
+        renderer.SetEnabled(false);
+    }
+}
+
+TEST_F(MeshRendererTest, BoundsCentreFollowsTheObjectAndSkipsNonFiniteVertices)
+{
+    MeshRenderer& renderer = MakeQuad("Quad", Spec(1.0f, 2.0f, 3.0f, 6.0f, 1.0f, Rgb(255, 255, 255)));
+    renderer.Owner().GetTransform().LocalPosition = {10.0f, 0.0f, 0.0f};
+    EXPECT_EQ(renderer.WorldBoundsCentre(), Vector3(12.0f, 4.0f, 1.0f));
+    auto odd = std::make_shared<Mesh>("odd");
+    odd->SetVertices({{0.0f, 0.0f, 0.0f}, {std::numeric_limits<float>::infinity(), 0.0f, 0.0f}, {2.0f, 2.0f, 2.0f}});
+    odd->UploadMeshData(false);
+    renderer.SetMesh(odd);
+    EXPECT_EQ(renderer.WorldBoundsCentre(), Vector3(11.0f, 1.0f, 1.0f));
+    renderer.SetMesh(nullptr);
+    EXPECT_EQ(renderer.WorldBoundsCentre(), Vector3(10.0f, 0.0f, 0.0f));
+}
+
+TEST_F(MeshRendererTest, SkipsAndCountsTrianglesWithBadIndicesOrVertices)
+{
+    MeshRenderer& renderer = MakeQuad("Broken", Spec(-2.0f, -2.0f, 2.0f, 2.0f, 0.0f, Rgb(255, 255, 255)));
+    auto mesh = std::make_shared<Mesh>("broken");
+    mesh->SetVertices({{-2.0f, -2.0f, 0.0f},
+                       {-2.0f, 2.0f, 0.0f},
+                       {2.0f, 2.0f, 0.0f},
+                       {std::numeric_limits<float>::quiet_NaN(), 0.0f, 0.0f}});
+    // One good triangle, one past the vertices, one through the vertex that is not a number.
+    const std::vector<std::int32_t> indices{0, 1, 2, 0, 2, 9, 0, 3, 2};
+    mesh->SetTriangles(indices);
+    mesh->UploadMeshData(false);
+    renderer.SetMesh(mesh);
+    const RenderSurface screen = Render();
+    RenderDiagnostics& diagnostics = Runtime->Extension<Renderer>().Diagnostics();
+    EXPECT_EQ(diagnostics.Skipped(RenderFault::BadIndex), 1);
+    EXPECT_EQ(diagnostics.Skipped(RenderFault::NonFinite), 1);
+    // The good triangle is drawn: its upper left part, not the lower right half.
+    ExpectNear(At(screen, -1.0f, 1.0f), {255, 255, 255, 255});
+    ExpectNear(At(screen, 1.0f, -1.0f), {0, 0, 0, 255});
+}
+
+} // namespace
+} // namespace Ruvadi::Engine
