@@ -34,7 +34,7 @@ protected:
         CameraUnderTest->BackgroundColor = Rgb(0, 0, 0);
     }
 
-    struct QuadSpec
+    struct QuadShape
     {
         float X0 = 0.0f;
         float Y0 = 0.0f;
@@ -49,37 +49,37 @@ protected:
         std::shared_ptr<Texture2D> Texture;
     };
 
-    static QuadSpec Spec(float x0, float y0, float x1, float y1, float z, Color colour)
+    static QuadShape Shape(float x0, float y0, float x1, float y1, float z, Color colour)
     {
-        QuadSpec spec;
-        spec.X0 = x0;
-        spec.Y0 = y0;
-        spec.X1 = x1;
-        spec.Y1 = y1;
-        spec.Z = z;
-        spec.Colour = colour;
-        return spec;
+        QuadShape shape;
+        shape.X0 = x0;
+        shape.Y0 = y0;
+        shape.X1 = x1;
+        shape.Y1 = y1;
+        shape.Z = z;
+        shape.Colour = colour;
+        return shape;
     }
 
     // A quad in the object's space (lower left, upper left, upper right, lower right) on an object at the origin.
-    MeshRenderer& MakeQuad(const std::string& name, const QuadSpec& spec)
+    MeshRenderer& MakeQuad(const std::string& name, const QuadShape& shape)
     {
         auto mesh = std::make_shared<Mesh>(name);
-        mesh->SetVertices({{spec.X0, spec.Y0, spec.Z},
-                           {spec.X0, spec.Y1, spec.Z},
-                           {spec.X1, spec.Y1, spec.Z},
-                           {spec.X1, spec.Y0, spec.Z}});
+        mesh->SetVertices({{shape.X0, shape.Y0, shape.Z},
+                           {shape.X0, shape.Y1, shape.Z},
+                           {shape.X1, shape.Y1, shape.Z},
+                           {shape.X1, shape.Y0, shape.Z}});
         mesh->SetUVs({{0.0f, 0.0f}, {0.0f, 1.0f}, {1.0f, 1.0f}, {1.0f, 0.0f}});
-        mesh->SetColors({spec.Corners.begin(), spec.Corners.end()});
+        mesh->SetColors({shape.Corners.begin(), shape.Corners.end()});
         const std::vector<std::int32_t> clockwise{0, 1, 2, 2, 3, 0};
         const std::vector<std::int32_t> counter{0, 2, 1, 2, 0, 3};
-        mesh->SetTriangles(spec.Clockwise ? clockwise : counter);
+        mesh->SetTriangles(shape.Clockwise ? clockwise : counter);
         mesh->UploadMeshData(true);
         auto material = std::make_shared<Material>(name);
-        material->SetColor(Material::kMainColor, spec.Colour);
-        material->Transparent = spec.Transparent;
-        material->CullBackFaces = spec.CullBackFaces;
-        material->SetMainTexture(spec.Texture);
+        material->SetColor(Material::kMainColor, shape.Colour);
+        material->Transparent = shape.Transparent;
+        material->CullBackFaces = shape.CullBackFaces;
+        material->SetMainTexture(shape.Texture);
         auto& renderer = Runtime->CreateObject(name).AddComponent<MeshRenderer>();
         renderer.SetMesh(std::move(mesh));
         renderer.SetMaterial(std::move(material));
@@ -106,13 +106,13 @@ TEST_F(MeshRendererTest, OverlappingMeshesWithDepthAndATransparentOne)
 {
     // The nearer opaque mesh comes first in the hierarchy, so only depth puts it in front; the transparent one in
     // front of both is listed before them and still blends over them.
-    QuadSpec glass = Spec(-1.0f, -3.5f, 5.0f, 1.0f, -2.0f, Rgb(40, 120, 255, 0.5f));
+    QuadShape glass = Shape(-1.0f, -3.5f, 5.0f, 1.0f, -2.0f, Rgb(40, 120, 255, 0.5f));
     glass.Transparent = true;
     MakeQuad("Glass", glass);
-    QuadSpec near = Spec(-2.0f, -2.0f, 2.0f, 2.0f, 1.0f, Rgb(255, 255, 255));
+    QuadShape near = Shape(-2.0f, -2.0f, 2.0f, 2.0f, 1.0f, Rgb(255, 255, 255));
     near.Corners = {Rgb(255, 60, 60), Rgb(255, 220, 60), Rgb(60, 220, 90), Rgb(255, 255, 255)};
     MakeQuad("Near", near);
-    QuadSpec far = Spec(-5.0f, -4.0f, 0.5f, 3.5f, 3.0f, Rgb(255, 230, 200));
+    QuadShape far = Shape(-5.0f, -4.0f, 0.5f, 3.5f, 3.0f, Rgb(255, 230, 200));
     far.Texture = Fixture("frame.png");
     MakeQuad("Far", far);
     EXPECT_TRUE(GoldenImage::Matches(Render(), "mesh_view"));
@@ -122,13 +122,13 @@ TEST_F(MeshRendererTest, TransparentMeshesDrawAfterOpaqueOnesFarthestFirst)
 {
     // Listed nearest first: drawn in that order the far glass would cover the near one, and the opaque wall (behind
     // both, listed last) would cover both.
-    QuadSpec red = Spec(-2.0f, -2.0f, 2.0f, 2.0f, 0.0f, Rgb(255, 0, 0, 0.5f));
+    QuadShape red = Shape(-2.0f, -2.0f, 2.0f, 2.0f, 0.0f, Rgb(255, 0, 0, 0.5f));
     red.Transparent = true;
     MakeQuad("Red", red);
-    QuadSpec blue = Spec(-2.0f, -2.0f, 2.0f, 2.0f, 2.0f, Rgb(0, 0, 255, 0.5f));
+    QuadShape blue = Shape(-2.0f, -2.0f, 2.0f, 2.0f, 2.0f, Rgb(0, 0, 255, 0.5f));
     blue.Transparent = true;
     MakeQuad("Blue", blue);
-    MakeQuad("Wall", Spec(-3.0f, -3.0f, 0.0f, 3.0f, 4.0f, Rgb(0, 255, 0)));
+    MakeQuad("Wall", Shape(-3.0f, -3.0f, 0.0f, 3.0f, 4.0f, Rgb(0, 255, 0)));
     const RenderSurface screen = Render();
     // Blue over black, then red over that.
     ExpectNear(At(screen, 1.0f, 0.5f), {128, 0, 64, 255});
@@ -158,11 +158,11 @@ TEST_F(MeshRendererTest, DepthBackFacesColoursAndLayers)
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.Name);
-        QuadSpec spec = Spec(-1.0f, -1.0f, 1.0f, 1.0f, 0.0f, Rgb(255, 128, 0));
-        spec.Clockwise = c.Clockwise;
-        spec.CullBackFaces = c.CullBackFaces;
-        spec.Corners.fill(Rgb(255, 255, 128));
-        MeshRenderer& renderer = MakeQuad(c.Name, spec);
+        QuadShape shape = Shape(-1.0f, -1.0f, 1.0f, 1.0f, 0.0f, Rgb(255, 128, 0));
+        shape.Clockwise = c.Clockwise;
+        shape.CullBackFaces = c.CullBackFaces;
+        shape.Corners.fill(Rgb(255, 255, 128));
+        MeshRenderer& renderer = MakeQuad(c.Name, shape);
         renderer.Owner().SetLayer(c.Layer);
         const RenderSurface screen = Render();
         // The main colour times the vertex colours.
@@ -173,7 +173,7 @@ TEST_F(MeshRendererTest, DepthBackFacesColoursAndLayers)
 
 TEST_F(MeshRendererTest, BoundsCentreFollowsTheObjectAndSkipsNonFiniteVertices)
 {
-    MeshRenderer& renderer = MakeQuad("Quad", Spec(1.0f, 2.0f, 3.0f, 6.0f, 1.0f, Rgb(255, 255, 255)));
+    MeshRenderer& renderer = MakeQuad("Quad", Shape(1.0f, 2.0f, 3.0f, 6.0f, 1.0f, Rgb(255, 255, 255)));
     renderer.Owner().GetTransform().LocalPosition = {10.0f, 0.0f, 0.0f};
     EXPECT_EQ(renderer.WorldBoundsCentre(), Vector3(12.0f, 4.0f, 1.0f));
     auto odd = std::make_shared<Mesh>("odd");
@@ -187,7 +187,7 @@ TEST_F(MeshRendererTest, BoundsCentreFollowsTheObjectAndSkipsNonFiniteVertices)
 
 TEST_F(MeshRendererTest, SkipsAndCountsTrianglesWithBadIndicesOrVertices)
 {
-    MeshRenderer& renderer = MakeQuad("Broken", Spec(-2.0f, -2.0f, 2.0f, 2.0f, 0.0f, Rgb(255, 255, 255)));
+    MeshRenderer& renderer = MakeQuad("Broken", Shape(-2.0f, -2.0f, 2.0f, 2.0f, 0.0f, Rgb(255, 255, 255)));
     auto mesh = std::make_shared<Mesh>("broken");
     mesh->SetVertices({{-2.0f, -2.0f, 0.0f},
                        {-2.0f, 2.0f, 0.0f},
