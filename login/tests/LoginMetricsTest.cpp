@@ -1,6 +1,6 @@
 #include "login/auth/LoginMetrics.h"
 
-#include "login/api/IAuthService.h"
+#include "login/tests/FactsAuthService.h"
 
 #include <gtest/gtest.h>
 
@@ -12,41 +12,6 @@ namespace Corvane::Platform::Auth
 {
 namespace
 {
-
-// Only the two facts the metrics read; the rest answers nothing.
-class StateOnlyAuthService final : public IAuthService
-{
-public:
-    AuthListenerId AddOnConnected(std::function<void(bool)>) override { return 0; }
-    void RemoveOnConnected(AuthListenerId) override {}
-    AuthListenerId AddOnAuthorizationRevoked(std::function<void(const AuthResult&)>) override { return 0; }
-    void RemoveOnAuthorizationRevoked(AuthListenerId) override {}
-    AuthListenerId AddOnLogout(std::function<void()>) override { return 0; }
-    void RemoveOnLogout(AuthListenerId) override {}
-    std::string ServerHost() const override { return {}; }
-    bool IsConnected() const override { return Connected; }
-    std::string ActiveAuthProviderId() const override { return {}; }
-    bool CachedCredentialsExist() const override { return false; }
-    std::string CachedAuthProviderId() const override { return {}; }
-    void SetCachedAuthProviderId(const std::string&) override {}
-    bool FirstTimeAuthCompleted() const override { return false; }
-    bool MetricsDisabled() const override { return Disabled; }
-    bool IsMinor() const override { return false; }
-    bool UserAboveMinimumMarketingAge() const override { return false; }
-    bool IsActiveAuthProviderDeprecated() const override { return false; }
-    void RegisterAuthProviders(std::vector<std::shared_ptr<IAuthProvider>>) override {}
-    Promises::Future<AuthResult> Login(const std::string&, const IAuthProviderOptions*, AuthSessionOptions) override
-    {
-        return {};
-    }
-    Promises::Future<AuthResult> LoginWithCachedCredentials() override { return {}; }
-    Promises::Future<> Logout() override { return {}; }
-    void CancelPendingLogin() override {}
-    void DebugClearCachedData() override {}
-
-    bool Connected = false;
-    bool Disabled = false;
-};
 
 std::vector<std::string> Names(const std::vector<LoginEvent>& events)
 {
@@ -61,7 +26,7 @@ std::vector<std::string> Names(const std::vector<LoginEvent>& events)
 TEST(LoginMetrics, KeepsEventsUntilTheServiceIsConnectedThenHandsThemOverInOrder)
 {
     LoginMetrics metrics;
-    StateOnlyAuthService service;
+    Testing::FactsAuthService service;
     std::vector<std::vector<std::string>> received;
     metrics.AddOnGetLoginMetrics([&](std::vector<LoginEvent>& events) { received.push_back(Names(events)); });
 
@@ -99,7 +64,7 @@ class LoginMetricsEmptying : public testing::TestWithParam<EmptyingCase>
 TEST_P(LoginMetricsEmptying, EmptiesTheBufferWithoutRaisingWhenNobodyMayHear)
 {
     LoginMetrics metrics;
-    StateOnlyAuthService service;
+    Testing::FactsAuthService service;
     service.Connected = true;
     service.Disabled = GetParam().Disabled;
     int raised = 0;
@@ -122,7 +87,7 @@ INSTANTIATE_TEST_SUITE_P(Rows, LoginMetricsEmptying,
 TEST(LoginMetrics, AFailingListenerDoesNotStopTheOthers)
 {
     LoginMetrics metrics;
-    StateOnlyAuthService service;
+    Testing::FactsAuthService service;
     service.Connected = true;
     int heard = 0;
     metrics.AddOnGetLoginMetrics([](std::vector<LoginEvent>&) { throw std::runtime_error("listener broke"); });

@@ -3,7 +3,7 @@
 // manager (code name, desk user id, level) and a system manager that reports given statuses. Test-only.
 
 #include "core/ISystemManager.h"
-#include "login/api/IAuthService.h"
+#include "login/tests/FactsAuthService.h"
 #include "state/api/IPlayerManager.h"
 
 #include <string>
@@ -12,43 +12,15 @@
 namespace Ruvadi::Boot::Login::Testing
 {
 
-class FakeAuthService final : public Corvane::Platform::Auth::IAuthService
+// The auth service of a signed-in guest, connected and past its first login.
+struct FakeAuthService : Corvane::Platform::Auth::Testing::FactsAuthService
 {
-public:
-    using AuthListenerId = Corvane::Platform::Auth::AuthListenerId;
-    using AuthResult = Corvane::Platform::Auth::AuthResult;
-
-    AuthListenerId AddOnConnected(std::function<void(bool)>) override { return 0; }
-    void RemoveOnConnected(AuthListenerId) override {}
-    AuthListenerId AddOnAuthorizationRevoked(std::function<void(const AuthResult&)>) override { return 0; }
-    void RemoveOnAuthorizationRevoked(AuthListenerId) override {}
-    AuthListenerId AddOnLogout(std::function<void()>) override { return 0; }
-    void RemoveOnLogout(AuthListenerId) override {}
-    std::string ServerHost() const override { return {}; }
-    bool IsConnected() const override { return true; }
-    std::string ActiveAuthProviderId() const override { return ProviderId; }
-    bool CachedCredentialsExist() const override { return false; }
-    std::string CachedAuthProviderId() const override { return {}; }
-    void SetCachedAuthProviderId(const std::string&) override {}
-    bool FirstTimeAuthCompleted() const override { return true; }
-    bool MetricsDisabled() const override { return false; }
-    bool IsMinor() const override { return Minor; }
-    bool UserAboveMinimumMarketingAge() const override { return !Minor; }
-    bool IsActiveAuthProviderDeprecated() const override { return false; }
-    void RegisterAuthProviders(std::vector<std::shared_ptr<Corvane::Platform::Auth::IAuthProvider>>) override {}
-    Corvane::Platform::Promises::Future<AuthResult> Login(const std::string&,
-                                                          const Corvane::Platform::Auth::IAuthProviderOptions*,
-                                                          Corvane::Platform::Auth::AuthSessionOptions) override
+    FakeAuthService()
     {
-        return {};
+        ProviderId = "guest_login_token";
+        Connected = true;
+        FirstTimeCompleted = true;
     }
-    Corvane::Platform::Promises::Future<AuthResult> LoginWithCachedCredentials() override { return {}; }
-    Corvane::Platform::Promises::Future<> Logout() override { return {}; }
-    void CancelPendingLogin() override {}
-    void DebugClearCachedData() override {}
-
-    std::string ProviderId = "guest_login_token";
-    bool Minor = false;
 };
 
 class FakePlayer final : public State::IPlayerManager
