@@ -11,6 +11,7 @@
 #include "app/PlaceholderSystems.h"
 #include "app/PluginSession.h"
 #include "app/RoadLines.h"
+#include "app/RoadSteps.h"
 #include "app/RosterDump.h"
 #include "app/ScriptedPlayer.h"
 #include "app/Services.h"
@@ -167,6 +168,7 @@ RunReport ClientApp::RunWithReport()
     const auto [deskWebHost, deskWebCa] = services.FakeWebHost();
     SupportDeskRoad::Attach(runtime, m_options, {deskWebHost, deskWebCa});
 
+    auto& steps = runtime.Extension<RoadSteps>();
     MainRoad road;
     road.Start();
     auto& plugin = services.Plugin();
@@ -198,6 +200,9 @@ RunReport ClientApp::RunWithReport()
                 RosterDump::Print();
         }
         const bool signedIn = road.Logins() >= loginsWanted;
+        // The landing: every system of the signed-in game up after a login; the steps of the options wait for it.
+        if (road.IsDone() && steps.Landings() < road.Logins() && !systems.IsBusy())
+            steps.MarkLanded();
         if (!reportedRoad && signedIn && road.IsDone())
         {
             // The game calls that the managers made until the signed-in game was up, as the server answered them.
@@ -212,11 +217,11 @@ RunReport ClientApp::RunWithReport()
             reportedSessionless = true;
             AppLog().Info("all systems up at frame {0} but those that wait for a session", runtime.FrameCount());
         }
-        // A run without a frame count stops once the road ended (and the support desk's steps are done), or when there
-        // is no road to play (no login asked for, or a login that did not authorise) once every system that does not
-        // wait for a session is up.
-        if (untilRoadEnds && ((reportedRoad && reportedUp && !SupportDeskRoad::Pending(runtime)) ||
-                              (noRoad && OnlySessionSystemsPending(systems))))
+        // A run without a frame count stops once the road ended and no option's step is pending, or when there is no
+        // road to play (no login asked for, or a login that did not authorise) once every system that does not wait
+        // for a session is up.
+        if (untilRoadEnds &&
+            ((reportedRoad && reportedUp && !steps.AnyPending()) || (noRoad && OnlySessionSystemsPending(systems))))
             break;
     }
     report.Frames = runtime.FrameCount();
@@ -230,6 +235,13 @@ RunReport ClientApp::RunWithReport()
             AppLog().Info("road done at frame {0}", runtime.FrameCount());
         else
             AppLog().Warning("road not done after {0} frames", runtime.FrameCount());
+        if (const auto pending = steps.PendingNames(); !pending.empty())
+        {
+            std::string names;
+            for (const auto& name : pending)
+                names += (names.empty() ? "" : ", ") + name;
+            AppLog().Warning("steps still pending after {0} frames: {1}", runtime.FrameCount(), names);
+        }
     }
     report.RoadSteps = road.StepsDone();
     report.RoadDone = road.IsDone();

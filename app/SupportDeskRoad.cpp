@@ -1,9 +1,9 @@
 #include "app/SupportDeskRoad.h"
 
 #include "app/AppLog.h"
+#include "app/RoadSteps.h"
 #include "boot/login/HelpshiftManager.h"
 #include "boot/login/RecordingHelpshiftSdk.h"
-#include "core/ISystemManager.h"
 #include "core/Singleton.h"
 #include "engine/GameObject.h"
 #include "engine/Runtime.h"
@@ -45,26 +45,17 @@ void SupportDeskRoad::Attach(Engine::Runtime& runtime, const AppOptions& options
     road.m_deleteTicket = options.DeleteTicket;
     road.m_webSide = std::move(webSide);
     road.m_step = options.SupportFaq ? Step::WaitForLogin : Step::Done;
-}
-
-bool SupportDeskRoad::Pending(const Engine::Runtime& runtime)
-{
-    const auto* object = runtime.Find(kObjectName);
-    const auto* road = object != nullptr ? object->GetComponent<SupportDeskRoad>() : nullptr;
-    return road != nullptr && road->m_step != Step::Done;
+    runtime.Extension<RoadSteps>().Add("support desk", [&road] { return road.m_step != Step::Done; });
 }
 
 void SupportDeskRoad::LateUpdate()
 {
     auto* desk = Desk();
-    if (m_step == Step::WaitForLogin && desk != nullptr && !desk->IsPrelogin())
+    if (m_step == Step::WaitForLogin && desk != nullptr && !desk->IsPrelogin() &&
+        GetRuntime().Extension<RoadSteps>().Landings() > 0)
     {
-        const auto* systems = Core::Singleton<Core::ISystemManager>::Get();
-        if (systems != nullptr && !systems->IsBusy())
-        {
-            desk->ShowFaqs(Boot::Login::HelpshiftManager::kMainMenuEntrypoint);
-            m_step = Step::WaitForFaq;
-        }
+        desk->ShowFaqs(Boot::Login::HelpshiftManager::kMainMenuEntrypoint);
+        m_step = Step::WaitForFaq;
     }
     PrintSdkCalls();
 }

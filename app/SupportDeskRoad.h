@@ -1,12 +1,11 @@
 #pragma once
 // The support desk on the app's road: prints each call of the desk SDK's recorder as one line ("helpshift sdk:
 // Login {...}", personal values masked); with --support-faq opens the FAQ at "Logged-in_Main-Menu" once the player is
-// logged in and every system is up, and with --delete-ticket then files a development delete-account ticket for the
-// account and prints "delete-account ticket: success true|false (STATUS)". A component on a persistent object; the
-// run waits for it (Pending) before it ends. Main thread only.
+// logged in and the game has landed, and with --delete-ticket then files a development delete-account ticket for
+// the account and prints "delete-account ticket: success true|false (STATUS)". A component on a persistent object, a
+// step of the run's RoadSteps until its work is done. Main thread only.
 //
 //     SupportDeskRoad::Attach(runtime, options, services.FakeWebHost());   // after the boot methods ran
-//     if (!SupportDeskRoad::Pending(runtime)) stop();
 
 #include "app/AppOptions.h"
 #include "engine/Component.h"
@@ -41,8 +40,6 @@ public:
     static void ClearServices();
 
     static void Attach(Engine::Runtime& runtime, const AppOptions& options, WebSide webSide);
-    // Whether the desk still has work the run must wait for (the FAQ not yet shown, the ticket not yet answered).
-    [[nodiscard]] static bool Pending(const Engine::Runtime& runtime);
 
     void LateUpdate() override;
 

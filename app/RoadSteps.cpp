@@ -1,0 +1,28 @@
+#include "app/RoadSteps.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace Ruvadi::App
+{
+
+void RoadSteps::Add(std::string name, std::function<bool()> pending)
+{
+    m_steps.push_back({std::move(name), std::move(pending)});
+}
+
+bool RoadSteps::AnyPending() const
+{
+    return std::any_of(m_steps.begin(), m_steps.end(), [](const Step& step) { return step.Pending(); });
+}
+
+std::vector<std::string> RoadSteps::PendingNames() const
+{
+    std::vector<std::string> names;
+    for (const auto& step : m_steps)
+        if (step.Pending())
+            names.push_back(step.Name);
+    return names;
+}
+
+} // namespace Ruvadi::App

@@ -1,0 +1,49 @@
+#pragma once
+// The steps a run plays after the landing, and the landing itself. Each option that acts once the signed-in game is
+// up (a quest, a fight, a download, a panel dump) adds a step here with a test of whether it still has work; the run
+// goes on while any step is pending and ends once none is. The run marks each landing (every system of the signed-in
+// game up after a login); a step waits for Landings() to reach the login it belongs to. A runtime extension: one per
+// runtime, main thread only.
+//
+//     auto& steps = runtime.Extension<RoadSteps>();
+//     steps.Add("quest", [this] { return m_step != Step::Done; });
+//     if (steps.Landings() > 0) StartQuest();
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace Ruvadi::Engine
+{
+class Runtime;
+}
+
+namespace Ruvadi::App
+{
+
+class RoadSteps
+{
+public:
+    explicit RoadSteps(Engine::Runtime& /*runtime*/) {}
+
+    // A step the run waits for while pending() answers true. Steps are never removed: a finished step answers false.
+    void Add(std::string name, std::function<bool()> pending);
+    // Whether any step still has work, and which ones (for the run's last lines when it gives up).
+    [[nodiscard]] bool AnyPending() const;
+    [[nodiscard]] std::vector<std::string> PendingNames() const;
+
+    // The run marks each landing; steps read how many there were.
+    void MarkLanded() { ++m_landings; }
+    [[nodiscard]] int Landings() const { return m_landings; }
+
+private:
+    struct Step
+    {
+        std::string Name;
+        std::function<bool()> Pending;
+    };
+    std::vector<Step> m_steps;
+    int m_landings = 0;
+};
+
+} // namespace Ruvadi::App
