@@ -183,7 +183,7 @@ TEST(MainRoad, ARunWithoutAFrameCountStopsWhenTheRoadEnds)
     EXPECT_EQ(report.ExitCode, 0);
     EXPECT_TRUE(report.RoadDone);
     EXPECT_EQ(report.Received, ColdMethods());
-    EXPECT_LT(report.Frames, ClientApp::kRoadFrameBudget);
+    EXPECT_LT(report.Frames, ClientApp::kFrameBudget);
     std::filesystem::remove_all(dataDir);
 }
 
@@ -197,7 +197,7 @@ TEST(MainRoad, ARunWithoutAFrameCountGivesUpAtTheBudgetWhenTheRoadCannotEnd)
     const auto report = ClientApp(options).RunWithReport();
     EXPECT_FALSE(report.RoadDone);
     EXPECT_EQ(report.ExitCode, 1);
-    EXPECT_EQ(report.Frames, ClientApp::kRoadFrameBudget);
+    EXPECT_EQ(report.Frames, ClientApp::kFrameBudget);
     std::filesystem::remove_all(dataDir);
 }
 
@@ -210,7 +210,7 @@ TEST(MainRoad, ARunWithoutAFrameCountOrASessionEndsOnceTheSystemsAreUp)
     const auto report = ClientApp(options).RunWithReport();
     EXPECT_EQ(report.ExitCode, 0);
     EXPECT_TRUE(report.Received.empty());
-    EXPECT_LT(report.Frames, ClientApp::kRoadFrameBudget);
+    EXPECT_LT(report.Frames, ClientApp::kFrameBudget);
     std::filesystem::remove_all(dataDir);
 }
 
