@@ -202,15 +202,16 @@ RunReport ClientApp::RunWithReport()
             stopAt = runtime.FrameCount() + kFramesAfterLanding;
         if (stopAt && runtime.FrameCount() >= *stopAt)
             break;
-        // A login that did not authorise leaves no road: the run ends once every system that does not wait for a
-        // session is up.
-        if (loginAsked && player.GaveUp() && OnlySessionSystemsPending(systems))
+        // Without a login, or after one that did not authorise, the systems that wait for a session never come
+        // up; a login that did not authorise leaves no road, so that run ends once the others are up.
+        const bool noRoad = !loginAsked || player.GaveUp();
+        if (!reportedUp && !reportedSessionless && noRoad && OnlySessionSystemsPending(systems))
         {
-            if (!reportedSessionless)
-                AppLog().Info("all systems up at frame {0} but those that wait for a session", runtime.FrameCount());
             reportedSessionless = true;
-            break;
+            AppLog().Info("all systems up at frame {0} but those that wait for a session", runtime.FrameCount());
         }
+        if (loginAsked && player.GaveUp() && reportedSessionless)
+            break;
     }
     report.Frames = runtime.FrameCount();
     if (!screenshot.Finish())

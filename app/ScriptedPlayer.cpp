@@ -1,11 +1,11 @@
 #include "app/ScriptedPlayer.h"
 
 #include "app/AppLog.h"
+#include "app/RoadSteps.h"
 #include "boot/IAuthManager.h"
 #include "boot/login/LoginChoiceGuiController.h"
 #include "boot/login/LoginScenes.h"
 #include "boot/login/LoginState.h"
-#include "core/ISystemManager.h"
 #include "core/Singleton.h"
 #include "engine/GameObject.h"
 #include "engine/Runtime.h"
@@ -31,16 +31,6 @@ using Scenes = Boot::Login::LoginScenes;
 
 // How many years back the player's birth date lies.
 constexpr int kAgeYears = 20;
-
-Core::SystemStatus StatusOf(std::string_view name)
-{
-    // Get: a run whose boot failed has no system manager.
-    if (const auto* systems = Core::Singleton<Core::ISystemManager>::Get())
-        for (const auto& info : systems->AllSystemStatusesInfo())
-            if (info.SystemName == name)
-                return info.Status;
-    return Core::SystemStatus::Boot;
-}
 
 Engine::GameObject* Shown(const Engine::Runtime& runtime, const char* name)
 {
@@ -144,7 +134,8 @@ void ScriptedPlayer::BeforeFrame()
         return;
     PlayScreens();
     LinkIfDue();
-    if (m_options.Scenario == "logout" && !m_state->LoggedOut && StatusOf("auth_manager") == Core::SystemStatus::Up)
+    // The logout scenario logs out after the first landing; the restarted systems land again.
+    if (m_options.Scenario == "logout" && !m_state->LoggedOut && runtime->Extension<RoadSteps>().Landings() > 0)
     {
         m_state->LoggedOut = true;
         // After the logout the systems restart and the login scene shows its steps again.

@@ -89,10 +89,12 @@ TEST_F(LoginRoad, ACachedLoginThisRunLacksGivesWayToTheLoginAskedFor)
     ASSERT_EQ(ClientApp(RunIn(m_dataDir, "developer")).Run(), 0);
     Core::Testing::LogCapture capture;
     EXPECT_EQ(ClientApp(RunIn(m_dataDir, "guest")).Run(), 0);
-    EXPECT_EQ(capture.Containing("the cached login developer does not exist in this run; signing in with guest").size(),
-              1u);
+    // The login scene tries the cached login; it fails (no developer login outside the editor), the steps show a
+    // second later and the player signs in as asked.
+    EXPECT_EQ(capture.Containing("login cached developer -> Undefined").size(), 1u);
+    EXPECT_EQ(capture.Containing("setting new login flow state: AccountChoiceState").size(), 1u);
     EXPECT_EQ(capture.Containing("I [app] login guest_login_token -> Authorized").size(), 1u);
-    EXPECT_TRUE(capture.Containing("login cached").empty());
+    EXPECT_EQ(capture.Containing("I [app] FindAndRunFirstExperience: no queue, map opened").size(), 1u);
 }
 
 TEST_F(LoginRoad, NoLineOfAGuestLoginShowsTheSecretOrTheApiKey)

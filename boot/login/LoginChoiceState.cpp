@@ -18,15 +18,12 @@ void LoginChoiceState::Enter()
     if (m_wiring.Root != nullptr)
         CurrentLoginPath = m_wiring.Root->LoginPath;
     ShowScreen();
-    if (m_wiring.Controller != nullptr && !m_dismissed)
-        m_dismissed = m_wiring.Controller->Dismissed.AddListener([this] { Dismiss(); });
+    ListenToBack(m_wiring.Controller != nullptr ? &m_wiring.Controller->Dismissed : nullptr, [this] { Dismiss(); });
 }
 
 void LoginChoiceState::Exit()
 {
-    if (m_wiring.Controller != nullptr && m_dismissed)
-        m_wiring.Controller->Dismissed.RemoveListener(*m_dismissed);
-    m_dismissed.reset();
+    StopListeningToBack();
     HideScreen();
 }
 

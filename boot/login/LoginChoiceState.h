@@ -6,8 +6,6 @@
 #include "boot/login/LoginFlowState.h"
 #include "boot/login/LoginFlowTypes.h"
 
-#include <cstdint>
-#include <optional>
 #include <string>
 
 namespace Ruvadi::Boot::Login
@@ -63,7 +61,6 @@ private:
     void Choose(Corvane::StateMachine::State* state);
 
     Wiring m_wiring;
-    std::optional<std::uint64_t> m_dismissed;
 };
 
 } // namespace Ruvadi::Boot::Login

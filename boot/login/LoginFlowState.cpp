@@ -28,4 +28,19 @@ void LoginFlowState::OnDestroy()
     Machine().Forget(this);
 }
 
+void LoginFlowState::ListenToBack(Engine::UiEvent<>* dismissed, std::function<void()> onBack)
+{
+    if (dismissed == nullptr || m_back != nullptr)
+        return;
+    m_back = dismissed;
+    m_backListener = dismissed->AddListener(std::move(onBack));
+}
+
+void LoginFlowState::StopListeningToBack()
+{
+    if (m_back != nullptr)
+        m_back->RemoveListener(m_backListener);
+    m_back = nullptr;
+}
+
 } // namespace Ruvadi::Boot::Login

@@ -6,6 +6,10 @@
 
 #include "boot/login/State.h"
 #include "engine/Component.h"
+#include "engine/ui/UiEvent.h"
+
+#include <cstdint>
+#include <functional>
 
 namespace Ruvadi::Engine
 {
@@ -37,9 +41,14 @@ protected:
     void HideScreen();
     [[nodiscard]] Corvane::StateMachine::LoginStateMachine& Machine() const;
     void OnDestroy() override;
+    // The back (or dismissal) of the screen this state listens to while it is entered; one at a time.
+    void ListenToBack(Engine::UiEvent<>* dismissed, std::function<void()> onBack);
+    void StopListeningToBack();
 
 private:
     Engine::GameObject* m_screen = nullptr;
+    Engine::UiEvent<>* m_back = nullptr;
+    std::uint64_t m_backListener = 0;
 };
 
 } // namespace Ruvadi::Boot::Login

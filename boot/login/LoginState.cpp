@@ -17,6 +17,7 @@
 #include "telemetry/api/IRuvadiPreloginTelemetry.h"
 
 #include <cstdio>
+#include <utility>
 
 namespace Ruvadi::Boot::Login
 {
@@ -60,8 +61,6 @@ void LoginState::Start()
     }
     if (m_ageGateFactory)
         m_ageGate = m_ageGateFactory();
-    if (m_ageGate)
-        m_ageGate->InitializeAgeGate();
     m_listener = auth->AddExternalAuthListener(
         [self = std::weak_ptr<LoginState*>(m_self)](Core::IAuthManager::AuthEvent status)
         {
@@ -70,10 +69,13 @@ void LoginState::Start()
         });
     if (auth->HasCachedCreds())
     {
+        // The country's consent age is asked only when the steps are to be shown (ShowInitialState): a cached
+        // login that succeeds needs no web call of the age gate.
         PrepareCachedSharedLogin(*auth);
         auth->DoLoginCached();
         return;
     }
+    InitializeAgeGate();
     const bool sharedLogin =
         PlayerPrefsHelper::GetBool(GetRuntime().Prefs(), Core::LocalSettings::kSharedLoginEnabledKey, false);
     if (!sharedLogin || m_steps.SharedLogin == nullptr)
@@ -144,8 +146,16 @@ void LoginState::DoLoginRetry()
     WaitAndShowInitialState();
 }
 
+void LoginState::InitializeAgeGate()
+{
+    // Asks once: a gate that holds an answer sends nothing.
+    if (m_ageGate && !std::exchange(m_ageGateInitialized, true))
+        m_ageGate->InitializeAgeGate();
+}
+
 void LoginState::ShowInitialState()
 {
+    InitializeAgeGate();
     m_currentPreLoginState = PreLoginStateOrder::Unset;
     if (auto* auth = Auth(); auth != nullptr && auth->FirstTimeAuthCompleted())
         SetAgeGatePassed();

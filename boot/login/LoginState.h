@@ -100,12 +100,14 @@ protected:
 
 private:
     [[nodiscard]] Core::IAuthManager* Auth() const;
+    void InitializeAgeGate();
     // The cached shared login needs its consumer before DoLoginCached, which the flow has not made on that path.
     void PrepareCachedSharedLogin(Core::IAuthManager& auth);
 
     Steps m_steps;
     AgeGateFactory m_ageGateFactory;
     std::unique_ptr<Corvane::Platform::Auth::IAgeGate> m_ageGate;
+    bool m_ageGateInitialized = false;
     PreLoginStateOrder m_currentPreLoginState = PreLoginStateOrder::Unset;
     std::optional<Core::IAuthManager::ListenerId> m_listener;
     std::optional<Engine::RoutineId> m_waitRoutine;

@@ -31,8 +31,7 @@ void ProviderAuthState::Enter()
     if (m_provider != AuthTokenProvider::Guest)
         if (auto* telemetry = Core::Singleton<Telemetry::IRuvadiPreloginTelemetry>::Get())
             telemetry->RecordLoginCreateAccountOrTrySignIn();
-    if (m_pending != nullptr && !m_dismissed)
-        m_dismissed = m_pending->Dismissed.AddListener([this] { ClickBack(); });
+    ListenToBack(m_pending != nullptr ? &m_pending->Dismissed : nullptr, [this] { ClickBack(); });
     // The Facebook login shows its waiting screen first; the others start the login first.
     if (m_provider == AuthTokenProvider::Facebook)
     {
@@ -72,9 +71,7 @@ void ProviderAuthState::Exit()
 {
     if (auto* auth = Core::Singleton<Core::IAuthManager>::Get())
         auth->CancelPendingLogin();
-    if (m_pending != nullptr && m_dismissed)
-        m_pending->Dismissed.RemoveListener(*m_dismissed);
-    m_dismissed.reset();
+    StopListeningToBack();
     HideScreen();
 }
 

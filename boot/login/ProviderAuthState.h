@@ -7,9 +7,6 @@
 #include "boot/login/LoginFlowState.h"
 #include "boot/login/LoginFlowTypes.h"
 
-#include <cstdint>
-#include <optional>
-
 namespace Ruvadi::Boot::Login
 {
 
@@ -43,7 +40,6 @@ private:
     AuthTokenProvider m_provider;
     LoginChoiceState* m_loginChoice = nullptr;
     PendingAuthGuiController* m_pending = nullptr;
-    std::optional<std::uint64_t> m_dismissed;
 };
 
 } // namespace Ruvadi::Boot::Login

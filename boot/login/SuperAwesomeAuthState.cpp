@@ -11,8 +11,7 @@ namespace Ruvadi::Boot::Login
 
 void SuperAwesomeAuthState::Enter()
 {
-    if (m_pending != nullptr && !m_dismissed)
-        m_dismissed = m_pending->Dismissed.AddListener([this] { ClickBack(); });
+    ListenToBack(m_pending != nullptr ? &m_pending->Dismissed : nullptr, [this] { ClickBack(); });
     ShowScreen();
 }
 
@@ -20,9 +19,7 @@ void SuperAwesomeAuthState::Exit()
 {
     if (auto* auth = Core::Singleton<Core::IAuthManager>::Get())
         auth->CancelPendingLogin();
-    if (m_pending != nullptr && m_dismissed)
-        m_pending->Dismissed.RemoveListener(*m_dismissed);
-    m_dismissed.reset();
+    StopListeningToBack();
     HideScreen();
 }
 

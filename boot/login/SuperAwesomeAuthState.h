@@ -5,8 +5,6 @@
 
 #include "boot/login/LoginFlowState.h"
 
-#include <cstdint>
-#include <optional>
 #include <string>
 
 namespace Ruvadi::Boot::Login
@@ -28,7 +26,6 @@ public:
 
 private:
     PendingAuthGuiController* m_pending = nullptr;
-    std::optional<std::uint64_t> m_dismissed;
 };
 
 } // namespace Ruvadi::Boot::Login

@@ -17,17 +17,14 @@ void SuperAwesomeLoginState::Enter()
     if (m_wiring.Form == nullptr)
         return;
     m_wiring.Form->Init(m_wiring.Choice != nullptr ? m_wiring.Choice->CurrentLoginPath : LoginPath::Unknown);
-    if (!m_dismissed)
-        m_dismissed = m_wiring.Form->Dismissed.AddListener([this] { ClickBack(); });
+    ListenToBack(&m_wiring.Form->Dismissed, [this] { ClickBack(); });
 }
 
 void SuperAwesomeLoginState::Exit()
 {
     if (m_wiring.Form == nullptr)
         return;
-    if (m_dismissed)
-        m_wiring.Form->Dismissed.RemoveListener(*m_dismissed);
-    m_dismissed.reset();
+    StopListeningToBack();
     m_wiring.Form->Dismiss();
 }
 

@@ -6,8 +6,6 @@
 
 #include "boot/login/LoginFlowState.h"
 
-#include <cstdint>
-#include <optional>
 #include <string>
 
 namespace Ruvadi::Boot::Login
@@ -47,7 +45,6 @@ public:
 
 private:
     Wiring m_wiring;
-    std::optional<std::uint64_t> m_dismissed;
 };
 
 } // namespace Ruvadi::Boot::Login

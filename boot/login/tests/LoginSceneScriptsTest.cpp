@@ -1,12 +1,15 @@
 #include "boot/CCSMessage.h"
 #include "boot/EvtMirrinLocationAndroidPrompt.h"
 #include "boot/ISceneManager.h"
+#include "boot/SceneLoadData.h"
 #include "boot/login/AndroidLocationPromptController.h"
 #include "boot/login/AppsFlyerManager.h"
 #include "boot/login/BootDelayScreen.h"
 #include "boot/login/CCSMessagePopUp.h"
 #include "boot/login/IAppsFlyerManager.h"
 #include "boot/login/LoginScreenStatus.h"
+#include "boot/login/TempLoginScreen.h"
+#include "boot/login/TempSwitchScene.h"
 #include "boot/login/tests/DeskFakes.h"
 #include "boot/login/tests/LoginFakes.h"
 #include "core/PlayerPrefsHelper.h"
@@ -14,6 +17,7 @@
 #include "core/tests/LogCapture.h"
 #include "device/api/UAWrapper.h"
 #include "engine/tween/Animator.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "login/tests/FactsAuthService.h"
@@ -57,7 +61,8 @@ public:
 class ScenesRecorder final : public ISceneManager
 {
 public:
-    void Load(SceneLoadData) override {}
+    void Load(SceneLoadData data) override { Loads.push_back(std::move(data)); }
+    std::vector<SceneLoadData> Loads;
     bool IsSceneActive(std::string_view) const override { return false; }
     void HideLoadingScreen() override {}
     void ActivateLoadedScene(std::string_view sceneName) override { Activated.emplace_back(sceneName); }
@@ -220,6 +225,74 @@ TEST_F(BootScripts, ThePrePromptShowsOnItsEventAndItsButtonStoresTheAcknowledgem
     EXPECT_FALSE(prompt.ActiveSelf());
     EXPECT_TRUE(Core::PlayerPrefsHelper::GetBool(Runtime().Prefs(),
                                                  Core::PlayerPrefsHelper::LOCATION_PERMISSION_ASKED_ONCE_KEY, false));
+}
+
+struct TempLoginCase
+{
+    const char* Name;
+    bool Cached;
+    std::optional<SharedLoginResult> SharedResult; // for a start without cached credentials
+    Strings Calls;
+    bool ButtonsShown;
+    bool ButtonEnabled;
+};
+
+class TempLogin : public Testing::RuntimeFixture, public testing::WithParamInterface<TempLoginCase>
+{
+};
+
+TEST_P(TempLogin, SignsInAtOnceWithCachedCredentialsAndElseTriesTheSharedLoginFirst)
+{
+    const auto& c = GetParam();
+    m_auth.CachedCreds = c.Cached;
+    auto& screen = Runtime().CreateObject("temp");
+    auto& buttons = Runtime().CreateObject("buttons");
+    auto& google = Runtime().CreateObject("google").AddComponent<Engine::Button>();
+    screen.AddComponent<TempLoginScreen>().Wire(&buttons, &google);
+    Frames(1);
+    if (c.SharedResult)
+    {
+        m_auth.SharedLogin.CompleteSucceeded(*c.SharedResult);
+    }
+    EXPECT_EQ(m_auth.Calls, c.Calls);
+    EXPECT_EQ(buttons.ActiveSelf(), c.ButtonsShown);
+    EXPECT_EQ(google.Enabled(), c.ButtonEnabled);
+    if (c.ButtonsShown)
+    {
+        google.Press();
+        EXPECT_EQ(m_auth.Calls.back(), "DoLoginGoogle") << "no local server: the Google login";
+        EXPECT_FALSE(buttons.ActiveSelf());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, TempLogin,
+                         testing::Values(TempLoginCase{"Cached", true, std::nullopt, {"DoLoginCached"}, false, false},
+                                         TempLoginCase{"SharedLoginWorked",
+                                                       false,
+                                                       SharedLoginResult::ReturningPlayerSuccess,
+                                                       {"DoLoginSharedLoginToken"},
+                                                       false,
+                                                       true},
+                                         TempLoginCase{"SharedLoginGaveNothing",
+                                                       false,
+                                                       SharedLoginResult::NoValidToken,
+                                                       {"DoLoginSharedLoginToken"},
+                                                       true,
+                                                       true}),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+TEST_F(LoginReadiness, TheSceneSwitcherLoadsItsScenesWithoutALoadingScreen)
+{
+    auto& switcher = Runtime().CreateObject("switch").AddComponent<TempSwitchScene>();
+    switcher.m_sceneToLoad = {"Map", "MapUi"};
+    Frames(1);
+    ASSERT_EQ(m_scenes.Loads.size(), 1u);
+    EXPECT_EQ(m_scenes.Loads[0].SceneNames, (Strings{"Map", "MapUi"}));
+    EXPECT_FALSE(m_scenes.Loads[0].ShowLoadingScreen);
+    EXPECT_EQ(m_scenes.Loads[0].AssetList, nullptr);
+    Core::Testing::LogCapture capture;
+    m_scenes.Loads[0].OnLoaded();
+    EXPECT_EQ(capture.Containing("--- loaded").size(), 1u);
 }
 
 class FixedIdSource final : public Device::IUAIdService
