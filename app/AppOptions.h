@@ -23,7 +23,7 @@ struct AppOptions
         Release,
     };
 
-    // Frames to run; unset: until the main road ends (or the road's frame budget passes).
+    // The most frames to run; unset: the client's budget. The run stops 150 frames after the landing.
     std::optional<std::int64_t> Frames;
     double FrameSeconds = 1.0 / 30;  // fixed frame time of the headless clock
     std::string DataDir;             // preference and cache files; empty: the default folder

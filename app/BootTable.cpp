@@ -1,6 +1,7 @@
 #include "app/BootTable.h"
 
 #include "app/CorvaneLogServiceManager.h"
+#include "app/FirstExperienceStandIn.h"
 #include "app/PlaceholderSystems.h"
 #include "app/SupportDeskRoad.h"
 #include "boot/AuthManager.h"
@@ -14,7 +15,9 @@
 #include "boot/content/AddressablesManager.h"
 #include "boot/content/AssetLoader.h"
 #include "boot/content/DownloadTracker.h"
+#include "boot/login/AppsFlyerManager.h"
 #include "boot/login/HelpshiftManager.h"
+#include "boot/login/LoginScenes.h"
 #include "core/LogGroup.h"
 #include "core/SystemManager.h"
 #include "core/TimeTriggerManager.h"
@@ -85,6 +88,13 @@ std::vector<Core::BootMethod> BootTable()
         BootMethod{"Ruvadi.App.SupportDeskRoad", "InstallSdk", ExecOnBoot::Default, &SupportDeskRoad::InstallSdk},
         BootMethod{"Ruvadi.RuvadiHelpshift.HelpshiftManager", "Create", ExecOnBoot::Default,
                    &Boot::Login::HelpshiftManager::Create},
+        // The screens of the boot and login scenes, added to the built-in scenes before the first one loads.
+        BootMethod{"Ruvadi.Boot.Login.LoginScenes", "Register", ExecOnBoot::Default,
+                   &Boot::Login::LoginScenes::RegisterOnBoot},
+        BootMethod{"Ruvadi.Manager.AppsFlyerManager", "Create", ExecOnBoot::Default,
+                   &Boot::Login::AppsFlyerManager::Create},
+        // The player experience queues' stand-in, until the progression's manager exists.
+        BootMethod{"Ruvadi.App.FirstExperienceStandIn", "Create", ExecOnBoot::Default, &FirstExperienceStandIn::Create},
     };
 }
 

@@ -6,6 +6,7 @@
 #include "app/DataFolderLock.h"
 #include "app/DeviceIdentifier.h"
 #include "app/InputScriptFile.h"
+#include "app/LandingRoad.h"
 #include "app/LoginServices.h"
 #include "app/MainRoad.h"
 #include "app/PlaceholderSystems.h"
@@ -29,6 +30,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <memory>
 #include <optional>
 
@@ -49,15 +51,6 @@ void ReportSystemsRegistered(const Core::ISystemManager& systems)
     for (const auto& info : systems.AllSystemStatusesInfo())
         names += (names.empty() ? "" : ", ") + info.SystemName;
     AppLog().Info("boot done; systems registered: {0}; starting them", names);
-}
-
-// The status of one system; Boot when it is not registered.
-Core::SystemStatus StatusOf(const Core::ISystemManager& systems, std::string_view name)
-{
-    for (const auto& info : systems.AllSystemStatusesInfo())
-        if (info.SystemName == name)
-            return info.Status;
-    return Core::SystemStatus::Boot;
 }
 
 // Whether every system that is not up waits for a session: without an authorised one, those never come up, and
@@ -139,12 +132,10 @@ RunReport ClientApp::RunWithReport()
             report.ExitCode = 2;
             return report;
         }
-    const bool untilRoadEnds = !m_options.Frames.has_value();
-    const std::int64_t frames = m_options.Frames.value_or(kRoadFrameBudget);
-    AppLog().Info("{0} {1} on {2}, frames {3} of {4} s, data in {5}", app.ProductName, app.Version,
-                  runtime.Device().OperatingSystem,
-                  untilRoadEnds ? Core::Format("until the road ends (at most {0})", frames) : std::to_string(frames),
-                  static_cast<float>(m_options.FrameSeconds), dataDir);
+    const std::int64_t budget = m_options.Frames.value_or(kFrameBudget);
+    AppLog().Info("{0} {1} on {2}, frames until the road ends (at most {3}) of {4} s, data in {5}", app.ProductName,
+                  app.Version, runtime.Device().OperatingSystem, budget, static_cast<float>(m_options.FrameSeconds),
+                  dataDir);
 
     Core::ChList subscriptions = Core::StaticCh<Core::EvtSystemStartupTelemetryData>::Subscribe(
         [](const Core::EvtSystemStartupTelemetryData& e) {
@@ -171,27 +162,28 @@ RunReport ClientApp::RunWithReport()
     auto& steps = runtime.Extension<RoadSteps>();
     MainRoad road;
     road.Start();
+    LandingRoad landing;
     auto& plugin = services.Plugin();
     const bool loginAsked = m_options.Login != "none";
     if (loginAsked)
         plugin.PrintSessionEvents();
-    ScriptedPlayer player(
-        m_options, [&login = services.Login()] { return login.StartAgeGate(); }, services.Login().KidSafeAccount());
+    ScriptedPlayer player(m_options, services.Login().KidSafeAccount());
     player.Start();
-    // What the run is for: the player logged in (the login system up), or without a login the boot sequence done.
-    const std::string_view goal = loginAsked ? "auth_manager" : "boot_sequence_manager";
-    // The logout scenario signs in, logs out and signs in again.
-    const int loginsWanted = m_options.Scenario == "logout" ? 2 : 1;
-    bool goalReached = false;
+    // The logout scenario signs in, logs out and signs in again: a landing for each login.
+    const int landingsWanted = m_options.Scenario == "logout" ? 2 : 1;
     bool reportedUp = false;
     bool reportedRoad = false;
     bool reportedSessionless = false;
-    for (std::int64_t frame = 0; frame < frames && !runtime.HasQuit(); ++frame)
+    // Once the run's goal is reached it goes on this many frames, so the last steps' effects reach the road.
+    std::optional<std::int64_t> stopAt;
+    const double startedAt = runtime.GameTime();
+    for (std::int64_t frame = 0; frame < budget && !runtime.HasQuit(); ++frame)
     {
         services.Clock().Advance(m_options.FrameSeconds);
         services.BeforeFrame();
         player.BeforeFrame();
         runtime.Tick();
+        landing.AfterFrame(runtime);
         if (!reportedUp && !systems.IsBusy())
         {
             reportedUp = true;
@@ -199,29 +191,26 @@ RunReport ClientApp::RunWithReport()
             if (m_options.Dump == "roster")
                 RosterDump::Print();
         }
-        const bool signedIn = road.Logins() >= loginsWanted;
-        // The landing: every system of the signed-in game up after a login; the steps of the options wait for it.
-        if (road.IsDone() && steps.Landings() < road.Logins() && !systems.IsBusy())
-            steps.MarkLanded();
-        if (!reportedRoad && signedIn && road.IsDone())
+        if (!reportedRoad && road.Logins() >= landingsWanted && road.IsDone())
         {
             // The game calls that the managers made until the signed-in game was up, as the server answered them.
             reportedRoad = true;
             AppLog().Info("main road: {0} calls answered", services.ReceivedMethods().size());
         }
-        if (!goalReached && (loginAsked ? signedIn : true) && StatusOf(systems, goal) == Core::SystemStatus::Up)
-            goalReached = true;
+        const bool goal = loginAsked ? steps.Landings() >= landingsWanted : player.ReachedProviderChoice();
+        if (!stopAt && goal && !steps.AnyPending())
+            stopAt = runtime.FrameCount() + kFramesAfterLanding;
+        if (stopAt && runtime.FrameCount() >= *stopAt)
+            break;
+        // Without a login, or after one that did not authorise, the systems that wait for a session never come
+        // up; a login that did not authorise leaves no road, so that run ends once the others are up.
         const bool noRoad = !loginAsked || player.GaveUp();
         if (!reportedUp && !reportedSessionless && noRoad && OnlySessionSystemsPending(systems))
         {
             reportedSessionless = true;
             AppLog().Info("all systems up at frame {0} but those that wait for a session", runtime.FrameCount());
         }
-        // A run without a frame count stops once the road ended and no option's step is pending, or when there is no
-        // road to play (no login asked for, or a login that did not authorise) once every system that does not wait
-        // for a session is up.
-        if (untilRoadEnds &&
-            ((reportedRoad && reportedUp && !steps.AnyPending()) || (noRoad && OnlySessionSystemsPending(systems))))
+        if (loginAsked && player.GaveUp() && reportedSessionless)
             break;
     }
     report.Frames = runtime.FrameCount();
@@ -229,7 +218,7 @@ RunReport ClientApp::RunWithReport()
         report.ExitCode = 1;
     if (!reportedUp && (loginAsked && !player.GaveUp()))
         AppLog().Warning("systems still starting after {0} frames", runtime.FrameCount());
-    if (untilRoadEnds && loginAsked)
+    if (loginAsked)
     {
         if (road.IsDone())
             AppLog().Info("road done at frame {0}", runtime.FrameCount());
@@ -245,10 +234,17 @@ RunReport ClientApp::RunWithReport()
     }
     report.RoadSteps = road.StepsDone();
     report.RoadDone = road.IsDone();
-    // A run did its job when the player logged in (or, without a login, when the boot sequence was done).
-    if (!goalReached)
+    report.Landings = steps.Landings();
+    // A run did its job when the landing ran once per login wanted (without a login, when the flow reached the
+    // provider choice).
+    const bool done = loginAsked ? steps.Landings() == landingsWanted : player.ReachedProviderChoice();
+    if (!done)
     {
-        AppLog().Error("{0} not up after {1} frames", goal, runtime.FrameCount());
+        if (loginAsked)
+            AppLog().Error("the landing ran {0} times of {1} after {2} frames", steps.Landings(), landingsWanted,
+                           runtime.FrameCount());
+        else
+            AppLog().Error("the login choice did not show after {0} frames", runtime.FrameCount());
         for (const auto& info : systems.AllSystemStatusesInfo())
             AppLog().Info("system {0} {1}", info.SystemName, Core::ToString(info.Status));
         report.ExitCode = 1;
@@ -288,6 +284,14 @@ RunReport ClientApp::RunWithReport()
 
     subscriptions.Dispose();
     services.Clear();
+    if (done && loginAsked)
+    {
+        char seconds[32];
+        std::snprintf(seconds, sizeof seconds, "%.1f", steps.LandedAtSeconds() - startedAt);
+        AppLog().Info("map ready at frame {0} ({1} s)", steps.LandedAtFrame(), seconds);
+    }
+    else if (done)
+        AppLog().Info("login choice at frame {0}", report.Frames);
     return report;
 }
 

@@ -19,19 +19,23 @@ struct RunReport
     std::int64_t Frames = 0;            // frames ticked before the shutdown
     int RoadSteps = 0;                  // systems of the signed-in game up at the end of the road
     bool RoadDone = false;              // every system of the signed-in game came up
+    int Landings = 0;                   // times the landing ran
     std::vector<std::int32_t> Received; // method codes the fake backend received, in order
 };
 
 class ClientApp
 {
 public:
-    // Frames a run without a frame count may take to finish the road before it gives up (at 30 frames a second,
-    // well over a minute of headless time).
-    static constexpr std::int64_t kRoadFrameBudget = 3000;
+    // Frames a run may take to reach the landing before it gives up (at 30 frames a second, a minute of headless
+    // time); --frames sets another budget.
+    static constexpr std::int64_t kFrameBudget = 1800;
+    // Frames the run goes on after the landing (and the steps after it) before it stops.
+    static constexpr std::int64_t kFramesAfterLanding = 150;
 
     explicit ClientApp(AppOptions options) : m_options(std::move(options)) {}
-    // The process exit code: 0 when the run did its job (the player logged in: "auth_manager" came up within the
-    // frames; with --login none, "boot_sequence_manager" did); 1 when the data folder cannot be used or is held by
+    // The process exit code: 0 when the run did its job (the landing ran exactly once per login wanted, within the
+    // budget; with --login none, the flow reached the provider choice), and its last line is then "map ready at
+    // frame N (S s)"; 1 when the data folder cannot be used or is held by
     // another client, a service cannot start (the plug-in missing), or the goal was not reached within the frames
     // (every system's status is printed then); 2 when the input script of --input cannot be used.
     [[nodiscard]] int Run() { return RunWithReport().ExitCode; }

@@ -1,5 +1,7 @@
 #include "app/RoadSteps.h"
 
+#include "engine/Runtime.h"
+
 #include <algorithm>
 #include <utility>
 
@@ -9,6 +11,13 @@ namespace Ruvadi::App
 void RoadSteps::Add(std::string name, std::function<bool()> pending)
 {
     m_steps.push_back({std::move(name), std::move(pending)});
+}
+
+void RoadSteps::MarkLanded()
+{
+    ++m_landings;
+    m_landedAtFrame = m_runtime.FrameCount();
+    m_landedAtSeconds = m_runtime.GameTime();
 }
 
 bool RoadSteps::AnyPending() const

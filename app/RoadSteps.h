@@ -1,14 +1,15 @@
 #pragma once
 // The steps a run plays after the landing, and the landing itself. Each option that acts once the signed-in game is
 // up (a quest, a fight, a download, a panel dump) adds a step here with a test of whether it still has work; the run
-// goes on while any step is pending and ends once none is. The run marks each landing (every system of the signed-in
-// game up after a login); a step waits for Landings() to reach the login it belongs to. A runtime extension: one per
-// runtime, main thread only.
+// goes on while any step is pending and ends once none is. The landing (the first player experience run once the
+// signed-in game is ready: templates, inventory and every system up after a login) marks itself here; a step waits
+// for Landings() to reach the login it belongs to. A runtime extension: one per runtime, main thread only.
 //
 //     auto& steps = runtime.Extension<RoadSteps>();
 //     steps.Add("quest", [this] { return m_step != Step::Done; });
 //     if (steps.Landings() > 0) StartQuest();
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -24,7 +25,7 @@ namespace Ruvadi::App
 class RoadSteps
 {
 public:
-    explicit RoadSteps(Engine::Runtime& /*runtime*/) {}
+    explicit RoadSteps(Engine::Runtime& runtime) : m_runtime(runtime) {}
 
     // A step the run waits for while pending() answers true. Steps are never removed: a finished step answers false.
     void Add(std::string name, std::function<bool()> pending);
@@ -32,9 +33,12 @@ public:
     [[nodiscard]] bool AnyPending() const;
     [[nodiscard]] std::vector<std::string> PendingNames() const;
 
-    // The run marks each landing; steps read how many there were.
-    void MarkLanded() { ++m_landings; }
+    // The landing marks itself (with the frame and the game time it ran at); steps read how many there were.
+    void MarkLanded();
     [[nodiscard]] int Landings() const { return m_landings; }
+    // The frame and the game seconds of the last landing (0 before the first).
+    [[nodiscard]] std::int64_t LandedAtFrame() const { return m_landedAtFrame; }
+    [[nodiscard]] double LandedAtSeconds() const { return m_landedAtSeconds; }
 
 private:
     struct Step
@@ -42,8 +46,11 @@ private:
         std::string Name;
         std::function<bool()> Pending;
     };
+    Engine::Runtime& m_runtime;
     std::vector<Step> m_steps;
     int m_landings = 0;
+    std::int64_t m_landedAtFrame = 0;
+    double m_landedAtSeconds = 0;
 };
 
 } // namespace Ruvadi::App

@@ -1,18 +1,25 @@
 #include "app/ScriptedPlayer.h"
 
 #include "app/AppLog.h"
-#include "boot/EvtMirrinLocationAndroidPrompt.h"
+#include "app/RoadSteps.h"
 #include "boot/IAuthManager.h"
-#include "core/ISystemManager.h"
-#include "core/LogGroup.h"
-#include "core/PlayerPrefsHelper.h"
+#include "boot/login/LoginChoiceGuiController.h"
+#include "boot/login/LoginScenes.h"
+#include "boot/login/LoginState.h"
 #include "core/Singleton.h"
-#include "core/StaticCh.h"
+#include "engine/GameObject.h"
 #include "engine/Runtime.h"
-#include "login/api/AuthProviderIds.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Dropdown.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Utf.h"
 #include "login/api/IAuthService.h"
 #include "login/providers/AgeGate.h"
 
+#include <algorithm>
+#include <ctime>
+#include <optional>
 #include <utility>
 
 namespace Ruvadi::App
@@ -20,51 +27,68 @@ namespace Ruvadi::App
 namespace
 {
 using Corvane::Platform::Mirrin::AuthEvent;
-using Ids = Corvane::Platform::Auth::AuthProviderIds;
+using Scenes = Boot::Login::LoginScenes;
 
-Core::SystemStatus StatusOf(std::string_view name)
+// How many years back the player's birth date lies.
+constexpr int kAgeYears = 20;
+
+Engine::GameObject* Shown(const Engine::Runtime& runtime, const char* name)
 {
-    // Get: a run whose boot failed has no system manager.
-    if (const auto* systems = Core::Singleton<Core::ISystemManager>::Get())
-        for (const auto& info : systems->AllSystemStatusesInfo())
-            if (info.SystemName == name)
-                return info.Status;
-    return Core::SystemStatus::Boot;
+    auto* object = runtime.Find(name);
+    return object != nullptr && object->ActiveInHierarchy() ? object : nullptr;
+}
+
+// Presses a button of a shown screen; false when it is not there or not interactable.
+bool Press(const Engine::Runtime& runtime, const char* name)
+{
+    auto* object = Shown(runtime, name);
+    auto* button = object != nullptr ? object->GetComponent<Engine::Button>() : nullptr;
+    if (button == nullptr || !button->IsInteractable())
+        return false;
+    button->Press();
+    return true;
+}
+
+Engine::Dropdown* DropdownOf(const Engine::Runtime& runtime, const char* name)
+{
+    auto* object = runtime.Find(name);
+    return object != nullptr ? object->GetComponent<Engine::Dropdown>() : nullptr;
+}
+
+void Type(Engine::InputField& field, std::string_view text)
+{
+    field.ActivateInputField();
+    for (const char32_t c : Engine::DecodeUtf8(text))
+        field.Type(c);
 }
 } // namespace
 
 struct ScriptedPlayer::State
 {
-    enum class Login
+    enum class Step
     {
-        None,
-        Cached,
-        Asked,
+        Screens, // pressing through the screens
+        Waiting, // a login chosen, its outcome pending
+        Done,    // signed in, or given up
     };
-    Login Pending = Login::None;
-    // A cached login that did not authorise gives way to the login asked for, at the next frame.
-    bool FallBack = false;
+    Step Now = Step::Screens;
     bool LinkDue = false;
     bool Linked = false;
     bool GaveUp = false;
     bool LoggedOut = false;
+    bool ReachedChoice = false;
+    bool AgeGateLine = false;
     int Authorized = 0;
-    Core::SystemStatus BootSequence = Core::SystemStatus::Boot;
     std::optional<Core::IAuthManager::ListenerId> Listener;
-    // The age gate of the first login of the data folder while its query runs; asked once a run.
-    std::shared_ptr<Corvane::Platform::Auth::AgeGate> AgeGate;
-    bool AgeGateAsked = false;
 };
 
-ScriptedPlayer::ScriptedPlayer(AppOptions options, StartAgeGate startAgeGate, KidSafeRoad::Account kidSafe)
-    : m_options(std::move(options)), m_startAgeGate(std::move(startAgeGate)), m_kidSafe(std::move(kidSafe)),
-      m_state(std::make_shared<State>())
+ScriptedPlayer::ScriptedPlayer(AppOptions options, KidSafeRoad::Account kidSafe)
+    : m_options(std::move(options)), m_kidSafe(std::move(kidSafe)), m_state(std::make_shared<State>())
 {
 }
 
 ScriptedPlayer::~ScriptedPlayer()
 {
-    m_subscriptions.Dispose();
     // Get: the login system may be gone already at the end of the run.
     if (auto* auth = Core::Singleton<Core::IAuthManager>::Get(); auth != nullptr && m_state->Listener)
         auth->RemoveExternalAuthListener(*m_state->Listener);
@@ -72,135 +96,171 @@ ScriptedPlayer::~ScriptedPlayer()
 
 void ScriptedPlayer::Start()
 {
-    if (m_options.Scenario != "no-prompt")
-    {
-        m_subscriptions = Core::StaticCh<Boot::EvtMirrinLocationAndroidPrompt>::Subscribe(
-            [](const Boot::EvtMirrinLocationAndroidPrompt&)
-            {
-                auto& prefs = Core::Singleton<Engine::Runtime>::Require().Prefs();
-                if (Core::PlayerPrefsHelper::GetBool(prefs, Core::PlayerPrefsHelper::LOCATION_PERMISSION_ASKED_ONCE_KEY,
-                                                     false))
-                    return;
-                Core::PlayerPrefsHelper::SetBool(prefs, Core::PlayerPrefsHelper::LOCATION_PERMISSION_ASKED_ONCE_KEY,
-                                                 true);
-                AppLog().Info("location prompt accepted");
-            });
-    }
     auto* auth = Core::Singleton<Core::IAuthManager>::Get();
-    if (auth == nullptr || m_options.Login == "none")
+    if (auth == nullptr)
         return;
-    // The listener holds the player weakly: a login may end after the run.
+    // The listener holds the player weakly: a login may end after the run. Every login outcome counts, the
+    // cached one of the flow included; a failure counts only for a login the player chose.
     m_state->Listener = auth->AddExternalAuthListener(
         [weak = std::weak_ptr<State>(m_state), link = !m_options.Link.empty()](AuthEvent authEvent)
         {
             const auto state = weak.lock();
-            if (!state || state->Pending == State::Login::None)
+            if (!state)
                 return;
-            const auto ended = std::exchange(state->Pending, State::Login::None);
             if (authEvent == AuthEvent::Authorized)
             {
                 ++state->Authorized;
                 state->LinkDue = link && !state->Linked;
+                state->Now = State::Step::Done;
                 return;
             }
-            if (ended == State::Login::Cached)
-                state->FallBack = true;
-            else
+            if (state->Now == State::Step::Waiting)
+            {
                 state->GaveUp = true;
+                state->Now = State::Step::Done;
+            }
         });
 }
 
 void ScriptedPlayer::BeforeFrame()
 {
-    auto* auth = Core::Singleton<Core::IAuthManager>::Get();
-    if (auth == nullptr || m_options.Login == "none")
+    auto* runtime = Core::Singleton<Engine::Runtime>::Get();
+    if (runtime == nullptr)
         return;
-    auto& state = *m_state;
-    const auto bootSequence = StatusOf("boot_sequence_manager");
-    const bool bootSequenceCameUp = bootSequence == Core::SystemStatus::Up && state.BootSequence != bootSequence;
-    state.BootSequence = bootSequence;
-    if (bootSequenceCameUp)
-        SignIn();
-    // The login screens come after the age gate's answer (or its fallback to the device's country).
-    if (state.AgeGate && !state.AgeGate->IsQueryInFlight())
+    if (m_options.Scenario != "no-prompt" && Press(*runtime, Scenes::kLocationPromptButton))
+        AppLog().Info("location prompt accepted");
+    auto* auth = Core::Singleton<Core::IAuthManager>::Get();
+    if (auth == nullptr)
+        return;
+    PlayScreens();
+    LinkIfDue();
+    // The logout scenario logs out after the first landing; the restarted systems land again.
+    if (m_options.Scenario == "logout" && !m_state->LoggedOut && runtime->Extension<RoadSteps>().Landings() > 0)
     {
-        AppLog().Info("{0}", KidSafeRoad::AgeGateLine(*state.AgeGate));
-        state.AgeGate.reset();
-        SignInAsAsked();
-    }
-    if (std::exchange(state.FallBack, false))
-        SignInAsAsked();
-    if (std::exchange(state.LinkDue, false) && auth->IsLoggedInUsingGuestLogin())
-    {
-        state.Linked = true;
-        const std::string provider = m_options.Link;
-        auto onSuccess = [provider](Core::IAuthManager::GuestLinkStatus link, AuthEvent authEvent)
-        {
-            const auto* service = Core::Singleton<Core::IAuthManager>::Require().GetAuthService();
-            AppLog().Info("link {0} -> {1}, {2}, cached provider {3}", provider,
-                          Corvane::Platform::Auth::ToString(link), Corvane::Platform::Mirrin::ToString(authEvent),
-                          service != nullptr ? service->CachedAuthProviderId() : std::string());
-        };
-        auto onFailure = [provider](Core::IAuthManager::GuestLinkStatus link, AuthEvent authEvent,
-                                    const Corvane::Platform::Promises::ExceptionPtr& error)
-        {
-            if (error)
-                AppLog().Info("link {0} -> failed", provider);
-            else
-                AppLog().Info("link {0} -> {1}, {2}", provider, Corvane::Platform::Auth::ToString(link),
-                              Corvane::Platform::Mirrin::ToString(authEvent));
-        };
-        if (provider == "google")
-            auth->UpgradeGuestToGoogle(onSuccess, onFailure);
-        else
-            auth->UpgradeGuestToFacebook(onSuccess, onFailure);
-    }
-    if (m_options.Scenario == "logout" && !state.LoggedOut && StatusOf("auth_manager") == Core::SystemStatus::Up)
-    {
-        state.LoggedOut = true;
+        m_state->LoggedOut = true;
+        // After the logout the systems restart and the login scene shows its steps again.
+        m_state->Now = State::Step::Screens;
         auth->Logout();
     }
 }
 
-void ScriptedPlayer::SignIn()
+void ScriptedPlayer::PlayScreens()
 {
-    auto& auth = Core::Singleton<Core::IAuthManager>::Require();
-    if (!auth.HasCachedCreds())
+    auto& runtime = Core::Singleton<Engine::Runtime>::Require();
+    auto& state = *m_state;
+    // A new login scene (the restart after a logout) shows its steps again.
+    if (state.Now == State::Step::Done && !state.GaveUp && Shown(runtime, Scenes::kAccountChoiceScreen) != nullptr)
+        state.Now = State::Step::Screens;
+    if (state.Now != State::Step::Screens)
+        return;
+    if (Shown(runtime, Scenes::kAgeGateScreen) != nullptr)
     {
-        if (!std::exchange(m_state->AgeGateAsked, true) && m_startAgeGate)
-            m_state->AgeGate = m_startAgeGate();
-        if (!m_state->AgeGate)
-            SignInAsAsked();
+        if (!std::exchange(state.AgeGateLine, true))
+            if (const auto* root = runtime.Find(Scenes::kLoginState))
+                if (const auto* login = root->GetComponent<Boot::Login::LoginState>())
+                    if (const auto* gate = dynamic_cast<const Corvane::Platform::Auth::AgeGate*>(login->AgeGate()))
+                        AppLog().Info("{0}", KidSafeRoad::AgeGateLine(*gate));
+        auto* day = DropdownOf(runtime, Scenes::kDayDropdown);
+        auto* month = DropdownOf(runtime, Scenes::kMonthDropdown);
+        auto* year = DropdownOf(runtime, Scenes::kYearDropdown);
+        if (day == nullptr || month == nullptr || year == nullptr)
+            return;
+        const auto seconds = static_cast<std::time_t>(runtime.Clock().UnixMillis() / 1000);
+        std::tm local{};
+        localtime_r(&seconds, &local);
+        // The same day of the year, 20 years back (the 28th for a 29 February).
+        day->SetValue(std::min(local.tm_mday, 28) - 1);
+        month->SetValue(local.tm_mon);
+        year->SetValue(kAgeYears);
+        if (Press(runtime, Scenes::kAgeGateSubmitButton))
+            AppLog().Info("age gate: birth date submitted");
         return;
     }
-    const auto* service = auth.GetAuthService();
-    const std::string cached = service != nullptr ? service->CachedAuthProviderId() : std::string();
-    // The developer login exists only in editor runs: a cached one gives way to the login asked for.
-    const auto* runtime = Core::Singleton<Engine::Runtime>::Get();
-    if (cached == Ids::Developer && (runtime == nullptr || !runtime->App().IsEditor))
+    if (Press(runtime, Scenes::kAcceptTermsButton))
     {
-        AppLog().Info("the cached login {0} does not exist in this run; signing in with {1}", cached, m_options.Login);
-        SignInAsAsked();
+        AppLog().Info("terms accepted");
         return;
     }
-    m_state->Pending = State::Login::Cached;
-    auth.DoLoginCached();
+    if (Press(runtime, Scenes::kNewPlayerButton))
+    {
+        AppLog().Info("new player chosen");
+        return;
+    }
+    if (auto* choice = Shown(runtime, Scenes::kLoginChoiceScreen))
+    {
+        state.ReachedChoice = true;
+        const auto& login = m_options.Login;
+        if (login == "none")
+            return;
+        bool chosen = false;
+        if (login == "guest")
+            chosen = Press(runtime, Scenes::kGuestButton);
+        else if (login == "developer" || login == "google")
+            chosen = Press(runtime, Scenes::kGoogleButton);
+        else if (auto* gui = choice->GetComponent<Boot::Login::LoginChoiceGuiController>())
+        {
+            // The screen never shows these buttons; their choices are the controller's own.
+            if (login == "facebook")
+                gui->ClickFacebook();
+            else
+                gui->ClickSuperAwesome();
+            chosen = true;
+        }
+        if (chosen)
+        {
+            AppLog().Info("login choice: {0}", login);
+            state.Now = login == "kidsafe" ? State::Step::Screens : State::Step::Waiting;
+        }
+        return;
+    }
+    if (Shown(runtime, Scenes::kSuperAwesomeLoginScreen) != nullptr)
+    {
+        auto* user = runtime.Find(Scenes::kUsernameInput);
+        auto* password = runtime.Find(Scenes::kPasswordInput);
+        auto* userField = user != nullptr ? user->GetComponent<Engine::InputField>() : nullptr;
+        auto* passwordField = password != nullptr ? password->GetComponent<Engine::InputField>() : nullptr;
+        if (userField == nullptr || passwordField == nullptr)
+            return;
+        Type(*userField, m_kidSafe.User);
+        Type(*passwordField, m_kidSafe.Password);
+        state.Now = State::Step::Waiting;
+        if (!Press(runtime, Scenes::kSuperAwesomeSubmitButton))
+        {
+            // No account to type: nothing to submit, so no login follows.
+            AppLog().Info("kid-safe form: nothing to submit");
+            state.GaveUp = true;
+            state.Now = State::Step::Done;
+        }
+    }
 }
 
-void ScriptedPlayer::SignInAsAsked()
+void ScriptedPlayer::LinkIfDue()
 {
     auto& auth = Core::Singleton<Core::IAuthManager>::Require();
-    m_state->Pending = State::Login::Asked;
-    if (m_options.Login == "guest")
-        auth.DoLoginGuest();
-    else if (m_options.Login == "facebook")
-        auth.DoLoginFacebook();
-    else if (m_options.Login == "google")
-        auth.DoLoginGoogle();
-    else if (m_options.Login == "kidsafe")
-        auth.DoLoginSuperAwesome(m_kidSafe.User, m_kidSafe.Password);
+    if (!std::exchange(m_state->LinkDue, false) || !auth.IsLoggedInUsingGuestLogin())
+        return;
+    m_state->Linked = true;
+    const std::string provider = m_options.Link;
+    auto onSuccess = [provider](Core::IAuthManager::GuestLinkStatus link, AuthEvent authEvent)
+    {
+        const auto* service = Core::Singleton<Core::IAuthManager>::Require().GetAuthService();
+        AppLog().Info("link {0} -> {1}, {2}, cached provider {3}", provider, Corvane::Platform::Auth::ToString(link),
+                      Corvane::Platform::Mirrin::ToString(authEvent),
+                      service != nullptr ? service->CachedAuthProviderId() : std::string());
+    };
+    auto onFailure = [provider](Core::IAuthManager::GuestLinkStatus link, AuthEvent authEvent,
+                                const Corvane::Platform::Promises::ExceptionPtr& error)
+    {
+        if (error)
+            AppLog().Info("link {0} -> failed", provider);
+        else
+            AppLog().Info("link {0} -> {1}, {2}", provider, Corvane::Platform::Auth::ToString(link),
+                          Corvane::Platform::Mirrin::ToString(authEvent));
+    };
+    if (provider == "google")
+        auth.UpgradeGuestToGoogle(onSuccess, onFailure);
     else
-        auth.DoLoginDevToken();
+        auth.UpgradeGuestToFacebook(onSuccess, onFailure);
 }
 
 int ScriptedPlayer::Authorized() const
@@ -216,6 +276,11 @@ bool ScriptedPlayer::GaveUp() const
 bool ScriptedPlayer::LoggedOut() const
 {
     return m_state->LoggedOut;
+}
+
+bool ScriptedPlayer::ReachedProviderChoice() const
+{
+    return m_state->ReachedChoice;
 }
 
 } // namespace Ruvadi::App

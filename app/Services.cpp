@@ -2,6 +2,7 @@
 
 #include "app/AppLog.h"
 #include "app/BootTable.h"
+#include "app/FirstExperienceStandIn.h"
 #include "app/LoginServices.h"
 #include "app/PlaceholderSystems.h"
 #include "app/PluginSession.h"
@@ -20,7 +21,10 @@
 #include "boot/content/IAddressablesManager.h"
 #include "boot/content/IAssetLoader.h"
 #include "boot/content/IDownloadTracker.h"
+#include "boot/login/IAppsFlyerManager.h"
+#include "boot/login/LoginSceneSettings.h"
 #include "core/BootManager.h"
+#include "core/BuildConstants.h"
 #include "core/IEnvironment.h"
 #include "core/ISystemManager.h"
 #include "core/ITimerTriggerManager.h"
@@ -143,6 +147,8 @@ std::vector<ServiceTable::Row> Services::Rows()
                         Core::Singleton<State::IGmtManager>::Clear();
                         Core::Singleton<State::IPlayerManager>::Clear();
                         SupportDeskRoad::ClearServices();
+                        FirstExperienceStandIn::Clear();
+                        Core::Singleton<Boot::Login::IAppsFlyerManager>::Clear();
                         PlaceholderSystems::Clear();
                         Core::Singleton<Core::IAuthManager>::Clear();
                         Core::Singleton<Boot::IBootSequenceManager>::Clear();
@@ -188,6 +194,7 @@ std::vector<ServiceTable::Row> Services::Rows()
                     [this]
                     {
                         Core::Singleton<Boot::ClientConfigEndpoint>::Set(nullptr);
+                        Core::Singleton<Boot::Login::LoginSceneSettings>::Clear();
                         if (m_login)
                             m_login->Clear();
                         m_login.reset();
@@ -254,6 +261,13 @@ Core::Result<void> Services::InstallLogin()
     // The kid-safe service and the Apple hosts are the fake web side too.
     const std::string host = m_backend->Web->Host();
     setup.KidSafeHosts = {"https://" + host, host, "https://" + host, host};
+    // The login scenes' pages: the maker's web site and the kid-safe pages are the fake web side as well.
+    auto scenes = std::make_shared<Boot::Login::LoginSceneSettings>();
+    scenes->MakerWebSite = "https://" + host;
+    scenes->RegistrationUrl = "https://" + host + "/register";
+    scenes->ForgotPasswordUrl = "https://" + host + "/forgot-password";
+    scenes->SuperAwesomeClientId = std::string(Core::BuildConstants::CorvaneKidsClientId);
+    Core::Singleton<Boot::Login::LoginSceneSettings>::Set(std::move(scenes));
     setup.KidSafeAccount = {std::string(FakeGame::FakeKidSafeService::kChildUser),
                             std::string(FakeGame::FakeKidSafeService::kChildPassword)};
     return m_login->Install(setup);

@@ -2,12 +2,19 @@
 // The scenes built into the application, authored in code: "Boot", "Login" and "LoadingScreen", each a root object
 // with a default scene root. Root objects are authored inactive, so a scene runs nothing until its root activates
 // it. "LoadingScreen" is also addressable content ("scene_LoadingScreen") for requests that show it before it was
-// loaded. Registered by the scene manager's boot method, before the engine loads its first scene.
+// loaded. Registered by the scene manager's boot method, before the engine loads its first scene. Libraries built
+// after this one add what a scene holds under its root (the login scenes' screens) with AddContent, at any time
+// before the scene loads.
+
+#include <functional>
+#include <string_view>
 
 namespace Ruvadi::Engine
 {
+class GameObject;
 class Runtime;
-}
+class Scene;
+} // namespace Ruvadi::Engine
 
 namespace Ruvadi::Boot
 {
@@ -16,6 +23,10 @@ class BuiltInScenes
 {
 public:
     static void Register(Engine::Runtime& runtime);
+
+    // Builds part of a scene under its (inactive) root when the scene loads; run in the order added.
+    using ContentBuilder = std::function<void(Engine::Runtime&, Engine::Scene&, Engine::GameObject& root)>;
+    static void AddContent(Engine::Runtime& runtime, std::string_view sceneName, ContentBuilder builder);
 };
 
 } // namespace Ruvadi::Boot

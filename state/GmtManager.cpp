@@ -116,6 +116,10 @@ std::uint64_t GmtManager::NowSeconds() const
 
 Core::RepeatCall GmtManager::Startup(float deltaTime)
 {
+    // A stop ends the wait for the templates: the systems it depends on (the login's auth service among them) must
+    // be able to stop after it.
+    if (Core::SystemHelper::StopRequested())
+        return Core::RepeatCall::Done;
     if (!m_started)
     {
         m_started = true;

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,9 +21,10 @@ struct ScenarioCase
     const char* Name;
     const char* Scenario;
     int ExitCode;
-    std::size_t Logins;              // "EvtPlayerLogin" lines
-    std::vector<const char*> Lines;  // each printed once
-    std::vector<const char*> Absent; // never printed
+    std::size_t Logins;                                // "EvtPlayerLogin" lines
+    std::vector<const char*> Lines;                    // each printed once
+    std::vector<const char*> Absent;                   // never printed
+    std::optional<std::int64_t> Frames = std::nullopt; // the budget; none: the client's
 };
 
 class BootScenario : public testing::TestWithParam<ScenarioCase>
@@ -38,6 +40,7 @@ TEST_P(BootScenario, EndsAsTheFakesScriptIt)
     options.DataDir = dataDir.string();
     options.Login = "guest";
     options.Scenario = row.Scenario;
+    options.Frames = row.Frames;
     EXPECT_EQ(ClientApp(options).Run(), row.ExitCode);
     EXPECT_EQ(capture.Containing("I [app] EvtPlayerLogin").size(), row.Logins);
     EXPECT_EQ(capture.Containing("I [app.plugin] session event Authorized").size(), row.Logins);
@@ -66,7 +69,7 @@ INSTANTIATE_TEST_SUITE_P(
                      0,
                      {"I [app] CCSMessage: A new version of the game is available. Please update to keep playing. "
                       "(UPGRADE_CLIENT)",
-                      "E [app] auth_manager not up after 3000 frames", "I [app] system ccs_manager Startup",
+                      "E [app] the landing ran 0 times of 1 after 1800 frames", "I [app] system ccs_manager Startup",
                       "I [app] system boot_sequence_manager Down"},
                      {"server base:", "scene Login activated"}},
         ScenarioCase{"Garbage",
@@ -82,7 +85,9 @@ INSTANTIATE_TEST_SUITE_P(
                      1,
                      {"I [app] CCSMessage: The servers are down for maintenance. Please try again later. (OFFLINE)",
                       "I [app] frame 1808: system ccs_manager Up"},
-                     {}},
+                     {},
+                     // The retry comes 60 s (1800 frames) after the first answer: past the client's budget.
+                     2400},
         ScenarioCase{"NoPrompt",
                      "no-prompt",
                      1,

@@ -24,7 +24,9 @@ TEST(BootTable, RunsTheLogHandlerFirstAndTheSystemManagerAndFrameLoopBeforeAnyMa
                          // Priority 3: the plug-in start before every manager of the default priority.
                          "Ruvadi.Manager.MirrinInit:Create",
                          "Ruvadi.Addressables.AddressablesManager:Create",
+                         "Ruvadi.App.FirstExperienceStandIn:Create",
                          "Ruvadi.App.SupportDeskRoad:InstallSdk",
+                         "Ruvadi.Boot.Login.LoginScenes:Register",
                          "Ruvadi.Core.AssetLoader:Create",
                          "Ruvadi.Core.AuthManager:Create",
                          "Ruvadi.Core.ClientConfigManager:Create",
@@ -34,6 +36,7 @@ TEST(BootTable, RunsTheLogHandlerFirstAndTheSystemManagerAndFrameLoopBeforeAnyMa
                          "Ruvadi.Core.LocationManager:Create",
                          "Ruvadi.Core.SceneManager:Create",
                          "Ruvadi.Core.TimeTriggerManager:Create",
+                         "Ruvadi.Manager.AppsFlyerManager:Create",
                          "Ruvadi.Manager.BootSequenceManager:Create",
                          "Ruvadi.Manager.Telemetry.PreloginTelemetryManager:Create",
                          "Ruvadi.Network.SasUpdateListener:Create",

@@ -3,6 +3,7 @@
 #include "app/Services.h"
 #include "app/tests/FreshDataDir.h"
 #include "core/BuildConstants.h"
+#include "core/PlayerPrefsHelper.h"
 #include "core/tests/LogCapture.h"
 #include "engine/FileSecureStore.h"
 #include "engine/FileStore.h"
@@ -53,6 +54,10 @@ TEST_F(LoginRoad, TheDeveloperSignsInAndTheNextStartUsesTheCachedLogin)
         Core::Testing::LogCapture capture;
         EXPECT_EQ(ClientApp(RunIn(m_dataDir, "developer")).Run(), 0);
         EXPECT_EQ(capture.Containing("I [app] login developer -> Authorized").size(), 1u);
+        // A first run walks every step, the Google button being the developer login on the local server.
+        for (const char* state : {"LoginState", "LoginAgeGateState", "TermsOfServiceState", "AccountChoiceState",
+                                  "LoginChoiceState", "GoogleAuthState"})
+            EXPECT_EQ(capture.Containing(std::string("setting new login flow state: ") + state).size(), 1u) << state;
         EXPECT_TRUE(capture.Containing("login cached").empty());
         EXPECT_EQ(capture.Containing("I [app.plugin] session event Authorized").size(), 1u);
     }
@@ -60,6 +65,13 @@ TEST_F(LoginRoad, TheDeveloperSignsInAndTheNextStartUsesTheCachedLogin)
     EXPECT_EQ(ClientApp(RunIn(m_dataDir, "developer")).Run(), 0);
     EXPECT_EQ(capture.Containing("I [app] login cached developer -> Authorized").size(), 1u);
     EXPECT_TRUE(capture.Containing("login developer").empty());
+    // The pre-prompt was acknowledged on the first run and does not show again.
+    EXPECT_TRUE(capture.Containing("location prompt accepted").empty());
+    // The cached login shows no screen: the flow pushes its root and nothing else.
+    EXPECT_EQ(capture.Containing("setting new login flow state: ").size(), 1u);
+    for (const char* state : {"LoginAgeGateState", "TermsOfServiceState", "AccountChoiceState", "LoginChoiceState"})
+        EXPECT_TRUE(capture.Containing(std::string("setting new login flow state: ") + state).empty()) << state;
+    EXPECT_EQ(capture.Containing("I [app] FindAndRunFirstExperience: no queue, map opened").size(), 1u);
 }
 
 TEST_F(LoginRoad, AFreshGuestGetsASecretOnceAndTheNextStartSignsInWithIt)
@@ -84,15 +96,33 @@ TEST_F(LoginRoad, AFreshGuestGetsASecretOnceAndTheNextStartSignsInWithIt)
     EXPECT_EQ(capture.Containing("I [app.plugin] session event Authorized").size(), 1u);
 }
 
+TEST_F(LoginRoad, TheScreensStoreTheBirthDateButNoLineShowsIt)
+{
+    Core::Testing::LogCapture capture;
+    ASSERT_EQ(ClientApp(RunIn(m_dataDir, "guest")).Run(), 0);
+    Engine::PlayerPrefs prefs(m_dataDir / Engine::PlayerPrefs::kFileName);
+    ASSERT_TRUE(prefs.Load());
+    const auto birthdate = prefs.GetString(Core::PlayerPrefsHelper::AGE_GATE_BIRTHDATE_KEY);
+    ASSERT_EQ(birthdate.size(), 8u) << "the age gate stored the date the player picked";
+    EXPECT_TRUE(capture.Containing(birthdate).empty());
+    EXPECT_TRUE(capture.Containing(birthdate.substr(0, 4) + "-").empty());
+    EXPECT_EQ(capture.Containing("I [app] age gate: birth date submitted").size(), 1u);
+    // The last line says when the map was ready.
+    ASSERT_FALSE(capture.Lines.empty());
+    EXPECT_EQ(capture.Lines.back().Text.rfind("I [app] map ready at frame ", 0), 0u) << capture.Lines.back().Text;
+}
+
 TEST_F(LoginRoad, ACachedLoginThisRunLacksGivesWayToTheLoginAskedFor)
 {
     ASSERT_EQ(ClientApp(RunIn(m_dataDir, "developer")).Run(), 0);
     Core::Testing::LogCapture capture;
     EXPECT_EQ(ClientApp(RunIn(m_dataDir, "guest")).Run(), 0);
-    EXPECT_EQ(capture.Containing("the cached login developer does not exist in this run; signing in with guest").size(),
-              1u);
+    // The login scene tries the cached login; it fails (no developer login outside the editor), the steps show a
+    // second later and the player signs in as asked.
+    EXPECT_EQ(capture.Containing("login cached developer -> Undefined").size(), 1u);
+    EXPECT_EQ(capture.Containing("setting new login flow state: AccountChoiceState").size(), 1u);
     EXPECT_EQ(capture.Containing("I [app] login guest_login_token -> Authorized").size(), 1u);
-    EXPECT_TRUE(capture.Containing("login cached").empty());
+    EXPECT_EQ(capture.Containing("I [app] FindAndRunFirstExperience: no queue, map opened").size(), 1u);
 }
 
 TEST_F(LoginRoad, NoLineOfAGuestLoginShowsTheSecretOrTheApiKey)

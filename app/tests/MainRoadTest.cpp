@@ -65,13 +65,15 @@ TEST(MainRoad, MakesTheFirstGameCallsOnTheStandInInOrder)
 {
     const auto dataDir = FreshDataDir("ruvadi-main-road");
     AppOptions options;
-    options.Frames = 60;
+    // A budget past the landing but short of the frames after it: the run ends at the budget, its job done.
+    options.Frames = 120;
     options.DataDir = dataDir.string();
     const auto report = ClientApp(options).RunWithReport();
     EXPECT_EQ(report.ExitCode, 0);
     EXPECT_TRUE(report.RoadDone);
+    EXPECT_EQ(report.Landings, 1);
     EXPECT_EQ(report.Received, ColdMethods());
-    EXPECT_EQ(report.Frames, 60);
+    EXPECT_EQ(report.Frames, 120);
     std::filesystem::remove_all(dataDir);
 }
 
@@ -183,7 +185,7 @@ TEST(MainRoad, ARunWithoutAFrameCountStopsWhenTheRoadEnds)
     EXPECT_EQ(report.ExitCode, 0);
     EXPECT_TRUE(report.RoadDone);
     EXPECT_EQ(report.Received, ColdMethods());
-    EXPECT_LT(report.Frames, ClientApp::kRoadFrameBudget);
+    EXPECT_LT(report.Frames, ClientApp::kFrameBudget);
     std::filesystem::remove_all(dataDir);
 }
 
@@ -197,7 +199,7 @@ TEST(MainRoad, ARunWithoutAFrameCountGivesUpAtTheBudgetWhenTheRoadCannotEnd)
     const auto report = ClientApp(options).RunWithReport();
     EXPECT_FALSE(report.RoadDone);
     EXPECT_EQ(report.ExitCode, 1);
-    EXPECT_EQ(report.Frames, ClientApp::kRoadFrameBudget);
+    EXPECT_EQ(report.Frames, ClientApp::kFrameBudget);
     std::filesystem::remove_all(dataDir);
 }
 
@@ -210,7 +212,7 @@ TEST(MainRoad, ARunWithoutAFrameCountOrASessionEndsOnceTheSystemsAreUp)
     const auto report = ClientApp(options).RunWithReport();
     EXPECT_EQ(report.ExitCode, 0);
     EXPECT_TRUE(report.Received.empty());
-    EXPECT_LT(report.Frames, ClientApp::kRoadFrameBudget);
+    EXPECT_LT(report.Frames, ClientApp::kFrameBudget);
     std::filesystem::remove_all(dataDir);
 }
 
@@ -223,7 +225,8 @@ TEST(MainRoad, MakesNoCallWithoutASession)
     options.DataDir = dataDir.string();
     options.Login = "none";
     const auto report = ClientApp(options).RunWithReport();
-    EXPECT_EQ(report.ExitCode, 0);
+    // Ten frames are too few for the login scene to show its provider choice.
+    EXPECT_EQ(report.ExitCode, 1);
     EXPECT_TRUE(report.Received.empty());
     EXPECT_TRUE(capture.Containing("main road: ").empty());
     std::filesystem::remove_all(dataDir);

@@ -15,15 +15,33 @@ enum class HostLifetime
     Persistent, // moved to the persistent scene
 };
 
+// The host of that name whose object is active: a scene's host that went inactive with its scene (a loading
+// screen retired while a login still follows) refuses routines, so the next use makes a new one beside it.
+template <typename T> T* FindActiveSceneHost(const Ruvadi::Engine::Runtime& runtime, const char* objectName)
+{
+    const auto hostIn = [&](const Ruvadi::Engine::Scene& scene) -> T*
+    {
+        for (auto* object : runtime.RootObjects(scene))
+            if (object->Name() == objectName && object->ActiveInHierarchy())
+                if (auto* host = object->GetComponent<T>())
+                    return host;
+        return nullptr;
+    };
+    if (auto* host = hostIn(runtime.PersistentScene()))
+        return host;
+    for (const auto& name : runtime.SceneNames())
+        if (const auto* scene = runtime.GetScene(name))
+            if (auto* host = hostIn(*scene))
+                return host;
+    return nullptr;
+}
+
 template <typename T> T& FindOrCreateSceneHost(const char* objectName, HostLifetime lifetime)
 {
     auto& runtime = Ruvadi::Core::Singleton<Ruvadi::Engine::Runtime>::Require();
-    if (auto* object = runtime.Find(objectName))
+    if (auto* host = FindActiveSceneHost<T>(runtime, objectName))
     {
-        if (auto* host = object->GetComponent<T>())
-        {
-            return *host;
-        }
+        return *host;
     }
     auto& object = runtime.CreateObject(objectName);
     if (lifetime == HostLifetime::Persistent)

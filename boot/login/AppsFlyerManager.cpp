@@ -1,0 +1,90 @@
+#include "boot/login/AppsFlyerManager.h"
+
+#include "boot/IAuthManager.h"
+#include "core/BuildConstants.h"
+#include "core/LogGroup.h"
+#include "core/Singleton.h"
+#include "core/SystemHelper.h"
+#include "device/api/UAWrapperFactory.h"
+#include "engine/Runtime.h"
+
+#include <memory>
+
+namespace Ruvadi::Boot::Login
+{
+namespace
+{
+const Core::LogGroup& Log()
+{
+    static const Core::LogGroup& log = Core::LogGroup::Create("manager.appsflyer_manager", Core::LogLevel::Error);
+    return log;
+}
+} // namespace
+
+AppsFlyerManager::AppsFlyerManager(std::string_view storeAppId) : m_storeAppId(storeAppId)
+{
+    Core::SystemHelper::Register(*this, MANAGER_NAME);
+    Core::SystemHelper::AddDependency(*this, "auth_manager");
+    Core::SystemHelper::AddDependency(*this, "telemetry_manager");
+}
+
+AppsFlyerManager::~AppsFlyerManager()
+{
+    DestroyWrapper();
+}
+
+void AppsFlyerManager::Create()
+{
+    Core::Singleton<IAppsFlyerManager>::Set(std::make_shared<AppsFlyerManager>(Core::BuildConstants::iOSStoreAppId));
+}
+
+Core::RepeatCall AppsFlyerManager::Startup(float /*deltaTime*/)
+{
+    return Core::RepeatCall::Done;
+}
+
+Core::RepeatCall AppsFlyerManager::Shutdown(float /*deltaTime*/)
+{
+    DestroyWrapper();
+    return Core::RepeatCall::Done;
+}
+
+Device::UAWrapper* AppsFlyerManager::Wrapper() const
+{
+    return m_objectLife.expired() ? nullptr : m_uaWrapper;
+}
+
+void AppsFlyerManager::DestroyWrapper()
+{
+    auto* runtime = Core::Singleton<Engine::Runtime>::Get();
+    if (runtime != nullptr && !m_objectLife.expired() && m_object != nullptr && !m_object->IsDestroyed())
+        runtime->Destroy(*m_object);
+    m_object = nullptr;
+    m_uaWrapper = nullptr;
+    m_objectLife.reset();
+}
+
+void AppsFlyerManager::Initialize()
+{
+    auto* runtime = Core::Singleton<Engine::Runtime>::Get();
+    if (runtime == nullptr)
+    {
+        Log().Error("no engine runtime; attribution does not start");
+        return;
+    }
+    // Each call makes a new wrapper; the earlier one must not outlive it.
+    DestroyWrapper();
+    auto& object = runtime->CreateObject(kObjectName, &runtime->PersistentScene());
+    m_object = &object;
+    m_objectLife = object.LifeToken();
+    m_uaWrapper = &Device::UAWrapperFactory::AddTo(object);
+    Device::UAConfig config;
+    config.AppsFlyerDevKey = std::string(Core::BuildConstants::AppsFlyerDevKey());
+    if (!m_storeAppId.empty())
+        config.AppsFlyerAppId = m_storeAppId;
+    const auto* auth = Core::Singleton<Core::IAuthManager>::Get();
+    m_uaWrapper->UAStart(&config, auth != nullptr ? auth->GetAuthService() : nullptr,
+                         Core::Singleton<Device::IUAIdService>::Get());
+}
+
+} // namespace Ruvadi::Boot::Login

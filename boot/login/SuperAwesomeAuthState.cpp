@@ -1,0 +1,41 @@
+#include "boot/login/SuperAwesomeAuthState.h"
+
+#include "boot/IAuthManager.h"
+#include "boot/login/LoginStateMachine.h"
+#include "boot/login/PendingAuthGuiController.h"
+#include "core/Singleton.h"
+#include "telemetry/api/IRuvadiPreloginTelemetry.h"
+
+namespace Ruvadi::Boot::Login
+{
+
+void SuperAwesomeAuthState::Enter()
+{
+    ListenToBack(m_pending != nullptr ? &m_pending->Dismissed : nullptr, [this] { ClickBack(); });
+    ShowScreen();
+}
+
+void SuperAwesomeAuthState::Exit()
+{
+    if (auto* auth = Core::Singleton<Core::IAuthManager>::Get())
+        auth->CancelPendingLogin();
+    StopListeningToBack();
+    HideScreen();
+}
+
+void SuperAwesomeAuthState::SubmitCredentials(const std::string& username, const std::string& password)
+{
+    if (auto* telemetry = Core::Singleton<Telemetry::IRuvadiPreloginTelemetry>::Get())
+        telemetry->RecordLoginCreateAccountOrTrySignIn();
+    if (auto* auth = Core::Singleton<Core::IAuthManager>::Get())
+        auth->DoLoginSuperAwesome(username, password);
+}
+
+void SuperAwesomeAuthState::ClickBack()
+{
+    if (auto* auth = Core::Singleton<Core::IAuthManager>::Get())
+        auth->CancelPendingLogin();
+    Machine().PopState();
+}
+
+} // namespace Ruvadi::Boot::Login

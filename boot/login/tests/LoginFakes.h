@@ -1,0 +1,150 @@
+#pragma once
+// Stand-ins for what the login scenes talk to: a login system that records each call and lets the test deliver
+// the outcome, an age gate with a set minimum age and verdict, and a pre-login telemetry recorder; and a fixture
+// with an engine runtime on a manual clock, in the service locator, ticked frame by frame. Test-only.
+
+#include "boot/IAuthManager.h"
+#include "boot/ISharedLoginConsumerManager.h"
+#include "core/Singleton.h"
+#include "engine/ManualClock.h"
+#include "engine/Runtime.h"
+#include "login/auth/IAgeGate.h"
+#include "platform/promises/Promise.h"
+#include "telemetry/api/IRuvadiPreloginTelemetry.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Ruvadi::Boot::Login::Testing
+{
+
+class FakeLoginSystem final : public Core::IAuthManager
+{
+public:
+    void DoLoginGoogle() override { Calls.push_back("DoLoginGoogle"); }
+    void DoLoginDevToken() override { Calls.push_back("DoLoginDevToken"); }
+    void DoLoginFacebook() override { Calls.push_back("DoLoginFacebook"); }
+    void DoLoginApple() override { Calls.push_back("DoLoginApple"); }
+    void DoLoginSuperAwesome(const std::string& username, const std::string&) override
+    {
+        Calls.push_back("DoLoginSuperAwesome " + username);
+    }
+    void DoLoginGuest() override { Calls.push_back("DoLoginGuest"); }
+    Corvane::Platform::Promises::Future<SharedLoginResult> DoLoginSharedLoginToken() override
+    {
+        Calls.push_back("DoLoginSharedLoginToken");
+        Corvane::Platform::Promises::Future<SharedLoginResult> future;
+        SharedLogin = Corvane::Platform::Promises::Promise<SharedLoginResult>::Create(future);
+        return future;
+    }
+    bool IsLoggedIn() const override { return false; }
+    void Logout() override { Calls.push_back("Logout"); }
+    bool HasCachedCreds() const override { return CachedCreds; }
+    void DoLoginCached() override { Calls.push_back("DoLoginCached"); }
+    bool FirstTimeAuthCompleted() const override { return FirstTime; }
+    void CancelPendingLogin() override { Calls.push_back("CancelPendingLogin"); }
+    ListenerId AddExternalAuthListener(ExternalAuthListener listener) override
+    {
+        Listeners[++m_next] = std::move(listener);
+        return m_next;
+    }
+    void RemoveExternalAuthListener(ListenerId id) override { Listeners.erase(id); }
+    void SetSharedLoginConsumerManager(std::shared_ptr<ISharedLoginConsumerManager> consumer) override
+    {
+        Calls.push_back(consumer ? "SetSharedLoginConsumerManager" : "SetSharedLoginConsumerManager(none)");
+    }
+    Corvane::Platform::Auth::IAuthService* GetAuthService() const override { return Service; }
+    void UpgradeGuestToGoogle(UpgradeSuccess, UpgradeFailure) override {}
+    void UpgradeGuestToFacebook(UpgradeSuccess, UpgradeFailure) override {}
+    void UpgradeGuestToApple(UpgradeSuccess, UpgradeFailure) override {}
+    bool IsLoggedInUsingGuestLogin() const override { return false; }
+
+    // Delivers an outcome to every listener, as the login system does once per attempt.
+    void Deliver(AuthEvent status)
+    {
+        const auto listeners = Listeners;
+        for (const auto& [id, listener] : listeners)
+            listener(status);
+    }
+
+    bool CachedCreds = false;
+    bool FirstTime = false;
+    Corvane::Platform::Auth::IAuthService* Service = nullptr;
+    std::vector<std::string> Calls;
+    std::map<ListenerId, ExternalAuthListener> Listeners;
+    Corvane::Platform::Promises::Promise<SharedLoginResult> SharedLogin;
+
+private:
+    ListenerId m_next = 0;
+};
+
+class FakeAgeGate final : public Corvane::Platform::Auth::IAgeGate
+{
+public:
+    explicit FakeAgeGate(int minimumAge, bool passes) : m_minimumAge(minimumAge), m_passes(passes) {}
+    void InitializeAgeGate() override {}
+    std::string CountryCode() const override { return "NL"; }
+    int MinimumAge() const override { return m_minimumAge; }
+    bool AgeGatePassed(std::chrono::year_month_day) const override { return m_passes; }
+
+private:
+    int m_minimumAge;
+    bool m_passes;
+};
+
+class RecordingPreloginTelemetry final : public Telemetry::IRuvadiPreloginTelemetry
+{
+public:
+    void AddAgeGateStartedRecord() override { Records.push_back("AgeGateStarted"); }
+    void AddAgeGateResultRecord(bool isMinor) override
+    {
+        Records.push_back(isMinor ? "AgeGateResult minor" : "AgeGateResult adult");
+    }
+    void RecordLoginStartup() override { Records.push_back("LoginStartup"); }
+    void RecordLoginNewPlayer() override { Records.push_back("LoginNewPlayer"); }
+    void RecordLoginReturningPlayer() override { Records.push_back("LoginReturningPlayer"); }
+    void RecordLoginCreateAccountOrTrySignIn() override { Records.push_back("LoginCreateAccountOrTrySignIn"); }
+    std::vector<std::string> Records;
+};
+
+// An engine runtime on a manual clock in the locator, with a fake login system and telemetry.
+class RuntimeFixture : public testing::Test
+{
+protected:
+    static constexpr double kFrameSeconds = 0.1;
+
+    RuntimeFixture()
+        : m_clock(std::make_shared<Engine::ManualClock>()),
+          m_runtime(std::make_shared<Engine::Runtime>(m_clock, Engine::AppInfo{}, Engine::DeviceInfo{})),
+          m_runtimeSlot(Core::Singleton<Engine::Runtime>::Temp(m_runtime)),
+          m_authSlot(Core::Singleton<Core::IAuthManager>::Temp(m_auth)),
+          m_telemetrySlot(Core::Singleton<Telemetry::IRuvadiPreloginTelemetry>::Temp(m_telemetry))
+    {
+    }
+
+    void Frames(int count)
+    {
+        for (int i = 0; i < count; ++i)
+        {
+            m_clock->Advance(kFrameSeconds);
+            m_runtime->Tick();
+        }
+    }
+    Engine::Runtime& Runtime() { return *m_runtime; }
+
+    std::shared_ptr<Engine::ManualClock> m_clock;
+    std::shared_ptr<Engine::Runtime> m_runtime;
+    FakeLoginSystem m_auth;
+    RecordingPreloginTelemetry m_telemetry;
+
+private:
+    Core::Singleton<Engine::Runtime>::Restore m_runtimeSlot;
+    Core::Singleton<Core::IAuthManager>::Restore m_authSlot;
+    Core::Singleton<Telemetry::IRuvadiPreloginTelemetry>::Restore m_telemetrySlot;
+};
+
+} // namespace Ruvadi::Boot::Login::Testing
