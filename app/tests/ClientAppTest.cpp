@@ -31,8 +31,8 @@ TEST(ClientApp, BootsStartsItsSystemsAndStopsThemAgain)
                               "time_trigger_manager, helpshift_manager, eventsystem_manager, inventorydata_manager, "
                               "asset_loader, scene_manager, mirrin_manager, ccs_manager, environment_manager, "
                               "location_manager, boot_sequence_manager, prelogin_telemetry_manager, auth_manager, "
-                              "player_manager, gmt_manager, clock_manager, settings_manager, inventory_manager, "
-                              "sas_update_listener, roster_manager; starting them")
+                              "player_manager, clock_manager, gmt_manager, settings_manager, inventory_manager, "
+                              "message_manager, sas_update_listener, roster_manager; starting them")
                   .size(),
               1u);
     EXPECT_EQ(capture.Containing("I [app] system time_trigger_manager up after").size(), 1u);
