@@ -59,7 +59,7 @@ std::shared_ptr<FakeMessageHandlers> FakeMessageHandlers::Install(FakeGameServer
 void FakeMessageHandlers::ScriptStatus(std::int32_t code, StatusCode status)
 {
     std::lock_guard lock(m_lock);
-    m_script[code] = status;
+    m_script.Set(code, status);
 }
 
 std::set<std::string> FakeMessageHandlers::Held() const
@@ -71,12 +71,8 @@ std::set<std::string> FakeMessageHandlers::Held() const
 MutatingAnswer FakeMessageHandlers::Handle(std::int32_t code, std::string_view request)
 {
     std::lock_guard lock(m_lock);
-    if (const auto scripted = m_script.find(code); scripted != m_script.end())
-    {
-        const auto status = scripted->second;
-        m_script.erase(scripted);
-        return Failing(code, status);
-    }
+    if (const auto scripted = m_script.Take(code))
+        return Failing(code, *scripted);
     switch (code)
     {
     case kConsumeMessage:

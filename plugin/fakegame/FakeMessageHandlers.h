@@ -4,10 +4,10 @@
 // are passed over); a scripted status makes the next call of a code fail, changing nothing. Installed on a
 // FakeGameServer by Install; called on the plug-in's thread, so it locks.
 
+#include "plugin/fakegame/ScriptedStatuses.h"
 #include "protocol/core/Rpc.msg.h"
 
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <mutex>
 #include <set>
@@ -43,7 +43,7 @@ private:
 
     mutable std::mutex m_lock;
     std::set<std::string> m_held;
-    std::map<std::int32_t, Protos::StatusCode> m_script;
+    ScriptedStatuses m_script;
 };
 
 } // namespace Ruvadi::FakeGame
