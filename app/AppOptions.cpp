@@ -26,6 +26,16 @@ Result<std::int64_t> ParseFrames(std::string_view text)
     return value;
 }
 
+// A whole decimal number of type T (an optional minus sign, no spaces); nothing for anything else.
+template <class T> std::optional<T> ParseInteger(std::string_view text)
+{
+    T value = 0;
+    const auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || ec != std::errc{} || ptr != text.data() + text.size())
+        return std::nullopt;
+    return value;
+}
+
 bool IsDigit(char c)
 {
     return c >= '0' && c <= '9';
@@ -135,9 +145,24 @@ Result<AppOptions> AppOptions::Parse(std::span<const std::string_view> args, Bui
             options.DeleteTicket = options.DeleteTicket || arg == "--delete-ticket";
             continue;
         }
+        if (arg == "--pool-draws")
+        {
+            if (i + 2 >= args.size())
+                return Result<AppOptions>::Fail(ErrorCode::Truncated, "--pool-draws needs a seed and a count");
+            const auto seed = ParseInteger<std::int32_t>(args[i + 1]);
+            const auto count = ParseInteger<std::int64_t>(args[i + 2]);
+            if (!seed || !count || *count < 0)
+                return Result<AppOptions>::Fail(
+                    ErrorCode::InvalidInput,
+                    Core::Format("--pool-draws needs a seed and a count of 0 or more, not '{0} {1}'", args[i + 1],
+                                 args[i + 2]));
+            options.PoolDrawsAsked = AppOptions::PoolDraws{*seed, *count};
+            i += 2;
+            continue;
+        }
         if (arg != "--frames" && arg != "--dt" && arg != "--data-dir" && arg != "--plugin-dir" && arg != "--login" &&
             arg != "--input" && arg != "--screen" && arg != "--scenario" && arg != "--link" && arg != "--screenshot" &&
-            arg != "--screenshot-frame" && arg != "--camera-image" && arg != "--dump")
+            arg != "--screenshot-frame" && arg != "--camera-image" && arg != "--dump" && arg != "--pool-fight")
             return Result<AppOptions>::Fail(ErrorCode::InvalidInput, Core::Format("unknown option '{0}'", arg));
         if (i + 1 >= args.size())
             return Result<AppOptions>::Fail(ErrorCode::Truncated, Core::Format("{0} needs a value", arg));
@@ -224,6 +249,14 @@ Result<AppOptions> AppOptions::Parse(std::span<const std::string_view> args, Bui
                                                 Core::Format("--dump is roster, not '{0}'", value));
             options.Dump = std::string(value);
         }
+        else if (arg == "--pool-fight")
+        {
+            const auto seed = ParseInteger<std::int32_t>(value);
+            if (!seed)
+                return Result<AppOptions>::Fail(ErrorCode::InvalidInput,
+                                                Core::Format("--pool-fight needs a seed, not '{0}'", value));
+            options.PoolFightSeed = *seed;
+        }
         else if (arg == "--link")
         {
             if (value != "google" && value != "facebook")
@@ -249,7 +282,8 @@ std::string AppOptions::Usage()
            "              [--login developer|guest|google|facebook|kidsafe|none] [--link google|facebook]\n"
            "              [--scenario NAME] [--dump roster] [--editor] [--input FILE] [--screen WxH]\n"
            "              [--tween-demo] [--ui-sample] [--screenshot FILE [--screenshot-frame N]]\n"
-           "              [--camera-image FILE] [--support-faq] [--delete-ticket] [--help]\n"
+           "              [--camera-image FILE] [--support-faq] [--delete-ticket] [--pool-draws SEED N]\n"
+           "              [--pool-fight SEED] [--help]\n"
            "  --frames N        the most frames to run (default 1800); the run stops 150 frames after the\n"
            "                    landing (none: after the provider choice)\n"
            "  --dt SECONDS      fixed frame time of the headless clock (default 0.0333)\n"
@@ -276,6 +310,9 @@ std::string AppOptions::Usage()
            "  --camera-image F  the device camera shows the still image of the PNG or JPEG file\n"
            "  --support-faq     open the support desk's FAQ once the player is logged in\n"
            "  --delete-ticket   then file a development delete-account ticket (implies --support-faq)\n"
+           "  --pool-draws SEED N  print the first N draws of the pooled fights' generator for SEED and exit\n"
+           "  --pool-fight SEED once landed, fill the faction-base fight from its pools with SEED and print its\n"
+           "                    enemies, environment and difficulty\n"
            "  --help            this text";
 }
 

@@ -45,6 +45,15 @@ struct AppOptions
                                                                    "ccs-upgrade", "ccs-garbage", "no-prompt"};
     std::string Dump; // --dump: empty, or roster (the heroes and their figures once every system is up)
 
+    // --pool-draws SEED N: print the first N draws of the pooled fights' generator and exit.
+    struct PoolDraws
+    {
+        std::int32_t Seed = 0;
+        std::int64_t Count = 0;
+    };
+    std::optional<PoolDraws> PoolDrawsAsked;
+    std::optional<std::int32_t> PoolFightSeed; // --pool-fight SEED: fill the faction-base fight once landed
+
     bool SupportFaq = false;   // --support-faq: open the desk's FAQ once the player is logged in
     bool DeleteTicket = false; // --delete-ticket: then file a development delete-account ticket
 

@@ -27,10 +27,12 @@
 #include "state/EventSystemManager.h"
 #include "state/GmtManager.h"
 #include "state/InventoryManager.h"
+#include "state/MessageManager.h"
 #include "state/PlayerManager.h"
 #include "state/RosterManager.h"
 #include "state/SettingsManager.h"
 #include "state/SysCapManager.h"
+#include "state/VaultManager.h"
 #include "state/rules/ValueCurveManager.h"
 
 namespace Ruvadi::App
@@ -76,6 +78,9 @@ std::vector<Core::BootMethod> BootTable()
         // Also makes "inventorydata_manager".
         BootMethod{"Ruvadi.State.InventoryManager", "Create", ExecOnBoot::Default, &State::InventoryManager::Create},
         BootMethod{"Ruvadi.State.RosterManager", "Create", ExecOnBoot::Default, &State::RosterManager::Create},
+        BootMethod{"Ruvadi.State.MessageManager", "Create", ExecOnBoot::Default, &State::MessageManager::Create},
+        // Installed, not a system: queries over the vault.
+        BootMethod{"Ruvadi.State.VaultManager", "Create", ExecOnBoot::Default, &State::VaultManager::Create},
         BootMethod{"Ruvadi.State.SettingsManager", "Create", ExecOnBoot::Default, &State::SettingsManager::Create},
         // Installed, not a system: nothing reads the device capabilities yet.
         BootMethod{"Ruvadi.State.SysCapManager", "Create", ExecOnBoot::Default, &State::SysCapManager::Create},

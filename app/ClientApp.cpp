@@ -11,6 +11,7 @@
 #include "app/MainRoad.h"
 #include "app/PlaceholderSystems.h"
 #include "app/PluginSession.h"
+#include "app/PoolRoad.h"
 #include "app/RoadLines.h"
 #include "app/RoadSteps.h"
 #include "app/RosterDump.h"
@@ -158,6 +159,7 @@ RunReport ClientApp::RunWithReport()
     runtime.CreateObject("[road-lines]", &runtime.PersistentScene()).AddComponent<RoadLines>();
     const auto [deskWebHost, deskWebCa] = services.FakeWebHost();
     SupportDeskRoad::Attach(runtime, m_options, {deskWebHost, deskWebCa});
+    PoolRoad::Attach(runtime, m_options);
 
     auto& steps = runtime.Extension<RoadSteps>();
     MainRoad road;

@@ -3,10 +3,12 @@
 #include "app/AppOptions.h"
 #include "app/AppScreenshot.h"
 #include "app/ClientApp.h"
+#include "app/PoolRoad.h"
 #include "app/TweenDemo.h"
 #include "app/UiSample.h"
 #include "engine/EngineLog.h"
 
+#include <iostream>
 #include <string_view>
 #include <vector>
 
@@ -34,6 +36,11 @@ int main(int argc, char** argv)
     {
         EngineLog::WriteErrorConsole(LogType::Error, "ruvadi: " + *refused);
         return 2;
+    }
+    if (options->PoolDrawsAsked)
+    {
+        Ruvadi::App::PoolRoad::PrintDraws(options->PoolDrawsAsked->Seed, options->PoolDrawsAsked->Count, std::cout);
+        return 0;
     }
     if (options->TweenDemo)
         return Ruvadi::App::TweenDemo(options->FrameSeconds, options->Frames).Run(*options);

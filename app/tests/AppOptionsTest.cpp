@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace Ruvadi::App
@@ -88,6 +90,40 @@ TEST(ParseOptions, TheDeleteTicketComesAfterTheFaqItImplies)
         ASSERT_TRUE(options);
         EXPECT_EQ(options->SupportFaq, c.SupportFaq);
         EXPECT_EQ(options->DeleteTicket, c.DeleteTicket);
+    }
+}
+
+TEST(ParseOptions, ThePoolOptionsTakeWholeNumbers)
+{
+    struct Case
+    {
+        std::vector<std::string_view> Args;
+        bool Ok;
+        std::optional<std::pair<std::int32_t, std::int64_t>> Draws;
+        std::optional<std::int32_t> FightSeed;
+    };
+    for (const auto& c : std::vector<Case>{
+             {{"--pool-draws", "42", "10"}, true, std::pair<std::int32_t, std::int64_t>{42, 10}, std::nullopt},
+             {{"--pool-draws", "-2147483648", "0"}, true, std::pair<std::int32_t, std::int64_t>{INT32_MIN, 0}, {}},
+             {{"--pool-draws", "2147483648", "1"}, false, {}, {}},
+             {{"--pool-draws", "1", "-1"}, false, {}, {}},
+             {{"--pool-draws", "1"}, false, {}, {}},
+             {{"--pool-draws", "x", "2"}, false, {}, {}},
+             {{"--pool-fight", "7", "--login", "guest"}, true, std::nullopt, 7},
+             {{"--pool-fight", "7.5"}, false, {}, {}},
+             {{"--pool-fight"}, false, {}, {}}})
+    {
+        const auto options = AppOptions::Parse(c.Args, AppOptions::BuildKind::Development);
+        ASSERT_EQ(options.HasValue(), c.Ok) << c.Args[0] << " " << (c.Args.size() > 1 ? c.Args[1] : "");
+        if (!c.Ok)
+            continue;
+        ASSERT_EQ(options->PoolDrawsAsked.has_value(), c.Draws.has_value());
+        if (c.Draws)
+        {
+            EXPECT_EQ(options->PoolDrawsAsked->Seed, c.Draws->first);
+            EXPECT_EQ(options->PoolDrawsAsked->Count, c.Draws->second);
+        }
+        EXPECT_EQ(options->PoolFightSeed, c.FightSeed);
     }
 }
 

@@ -46,11 +46,13 @@ TEST(BootTable, RunsTheLogHandlerFirstAndTheSystemManagerAndFrameLoopBeforeAnyMa
                          "Ruvadi.State.EventSystemManager:Create",
                          "Ruvadi.State.GmtManager:Create",
                          "Ruvadi.State.InventoryManager:Create",
+                         "Ruvadi.State.MessageManager:Create",
                          "Ruvadi.State.PlayerManager:Create",
                          "Ruvadi.State.RosterManager:Create",
                          "Ruvadi.State.Rules.ValueCurveManager:Create",
                          "Ruvadi.State.SettingsManager:Create",
                          "Ruvadi.State.SysCapManager:Create",
+                         "Ruvadi.State.VaultManager:Create",
                      }));
 }
 

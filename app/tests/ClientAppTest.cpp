@@ -33,7 +33,7 @@ TEST(ClientApp, BootsStartsItsSystemsAndStopsThemAgain)
                               "location_manager, boot_sequence_manager, prelogin_telemetry_manager, auth_manager, "
                               "telemetry_manager, appsflyer_manager, player_manager, gmt_manager, clock_manager, "
                               "settings_manager, inventory_manager, "
-                              "sas_update_listener, roster_manager; starting them")
+                              "message_manager, sas_update_listener, roster_manager; starting them")
                   .size(),
               1u);
     EXPECT_EQ(capture.Containing("I [app] system time_trigger_manager up after").size(), 1u);

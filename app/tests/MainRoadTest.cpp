@@ -3,6 +3,9 @@
 #include "app/tests/FreshDataDir.h"
 #include "core/tests/LogCapture.h"
 #include "plugin/fakegame/FakeGameServer.h"
+#include "protocol/inventory/InventoryRecordKeys.h"
+#include "protocol/inventory/RuvadiInventory.msg.h"
+#include "state/api/MessageName.h"
 
 #include <gtest/gtest.h>
 
@@ -11,6 +14,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -38,6 +42,27 @@ std::size_t TemplatePages()
 std::string TemplatesReady()
 {
     return "templates ready: " + std::to_string(Fixtures().Templates.size()) + " templates, basis 7001";
+}
+
+// "inventory: whole, N records (KIND COUNT, ...)" for the fake's new player: every kind of its fixture records, in
+// kind order.
+std::string WholeInventory()
+{
+    std::map<std::int32_t, std::pair<std::string, std::size_t>> kinds;
+    for (const auto& bytes : Fixtures().InventoryItems)
+    {
+        const auto item = Protos::Inventory::RuvadiInventoryItemProto::ParseFrom(bytes);
+        if (!item)
+            continue;
+        const auto payload = Protos::Inventory::OneofItem(*item);
+        auto& [name, count] = kinds[static_cast<std::int32_t>(item->TypeCase())];
+        name = payload ? std::string(State::SimpleName(*payload->Type)) : std::string();
+        ++count;
+    }
+    std::string listed;
+    for (const auto& [kind, entry] : kinds)
+        listed += (listed.empty() ? "" : ", ") + entry.first + " " + std::to_string(entry.second);
+    return "inventory: whole, " + std::to_string(Fixtures().InventoryItems.size()) + " records (" + listed + ")";
 }
 
 // The game calls of the managers as the fake backend receives them on a cold start: player, code name, the
@@ -90,12 +115,7 @@ TEST(MainRoad, AColdStartPrintsTheGameStateAndWritesTheTemplateCache)
     EXPECT_EQ(capture.Containing("player fake-player-1: no codename yet").size(), 1u);
     EXPECT_EQ(capture.Containing("player fake-player-1: codename ").size(), 1u);
     EXPECT_EQ(capture.Containing(TemplatesReady()).size(), 1u);
-    EXPECT_EQ(
-        capture
-            .Containing("inventory: whole, 8 records (PlayerProfileProto 1, PlayerVaultItem 2, PlayerCharacter 3, "
-                        "PlayerEntitlement 2)")
-            .size(),
-        1u);
+    EXPECT_EQ(capture.Containing(WholeInventory()).size(), 1u) << WholeInventory();
     EXPECT_EQ(capture.Containing("settings: sha1 fake-settings-1").size(), 1u);
     EXPECT_EQ(capture.Containing("system inventorydata_manager Up").size(), 1u);
     EXPECT_EQ(capture.Containing("main road: ").size(), 1u);

@@ -3,6 +3,7 @@
 #include "core/Format.h"
 #include "platform/mirrin/RpcStatus.h"
 #include "plugin/fakegame/FakeHeroHandlers.h"
+#include "plugin/fakegame/FakeMessageHandlers.h"
 #include "plugin/fakegame/RpcBoundary.h"
 #include "plugin/fakegame/WireShape.h"
 #include "protocol/core/RuvadiClientSettings.msg.h"
@@ -212,6 +213,7 @@ void FakeGameServer::Install()
                            return answer;
                        });
     m_heroes = FakeHeroHandlers::Install(*this, m_data);
+    m_messages = FakeMessageHandlers::Install(*this, m_data);
 }
 
 void FakeGameServer::SetMutatingHandler(std::int32_t code, MutatingHandler handler)

@@ -31,6 +31,7 @@ namespace Ruvadi::FakeGame
 {
 
 class FakeHeroHandlers;
+class FakeMessageHandlers;
 
 // The fixture data of the fake: templates and a new player's records, read from encoded files.
 struct FakeGameData
@@ -90,6 +91,8 @@ public:
     [[nodiscard]] static std::span<const Protos::Method> MutatingMethods();
     // The answers to the hero calls (set by Install).
     [[nodiscard]] FakeHeroHandlers& Heroes() { return *m_heroes; }
+    // The answers to the message calls (set by Install).
+    [[nodiscard]] FakeMessageHandlers& Messages() { return *m_messages; }
     // Replaces the generic answer of one inventory-changing code.
     void SetMutatingHandler(std::int32_t code, MutatingHandler handler);
     // Sends one batch of pushes (method 520); each update's delta is stamped with the server's inventory time.
@@ -130,6 +133,7 @@ private:
     mutable std::mutex m_lock;
     std::map<std::int32_t, MutatingHandler> m_handlers;
     std::shared_ptr<FakeHeroHandlers> m_heroes;
+    std::shared_ptr<FakeMessageHandlers> m_messages;
     std::vector<std::int32_t> m_installed;
     bool m_playerExists = false;
     std::string m_codename;

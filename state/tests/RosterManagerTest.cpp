@@ -22,6 +22,7 @@
 #include "state/api/IExpressionVariableProvider.h"
 #include "state/api/IPlayerManager.h"
 #include "state/rules/ValueCurveManager.h"
+#include "state/tests/ManagerTestKit.h"
 
 #include <gtest/gtest.h>
 
@@ -63,46 +64,6 @@ public:
     [[nodiscard]] std::uint32_t PresetIndex() const override { return 0; }
 };
 
-// Records every request and answers it from a script: a reply's bytes, or a failed call.
-class ScriptedRpc final : public Network::IGameRpc
-{
-public:
-    struct Sent
-    {
-        std::string Type;
-        std::string Bytes;
-    };
-    std::vector<Sent> Requests;
-    std::optional<std::string> NextReply; // bytes handed to the reader
-    bool NextFails = false;               // the call fails through onError
-    bool RefuseToSend = false;            // SendRequest itself fails
-
-    void SetInventoryUpdate(InventoryUpdateFn) override {}
-    void SetInventoryUpdateTime(InventoryUpdateTimeFn) override {}
-    [[nodiscard]] bool HasInventoryUpdate() const override { return true; }
-    [[nodiscard]] bool HasInventoryUpdateTime() const override { return true; }
-    [[nodiscard]] bool ApplyInventoryDelta(const Network::InventoryDeltaProto&) override { return false; }
-    [[nodiscard]] Core::Result<std::int32_t> SendRequest(const Protocol::MessageInfo& type, std::string bytes,
-                                                         Network::ReplyReader reader, Network::ErrorCallback onError,
-                                                         Network::CancelTokenPtr) override
-    {
-        if (RefuseToSend)
-            return Core::Result<std::int32_t>::Fail(Core::ErrorCode::InvalidInput, "refused");
-        Requests.push_back({std::string(type.FullName), std::move(bytes)});
-        if (NextFails && onError)
-            onError(Network::RpcException(1, Corvane::Platform::Mirrin::Rpc::RpcStatus::ServerError, "down"));
-        else if (NextReply && reader)
-            (void)reader(*NextReply);
-        return static_cast<std::int32_t>(Requests.size());
-    }
-    [[nodiscard]] Corvane::Platform::Mirrin::Rpc::ActionRequestPtr
-    BuildActionRequest(std::string, std::int32_t, bool, std::string_view, Network::ReplyReader, Network::ErrorCallback,
-                       Network::CancelTokenPtr) override
-    {
-        return nullptr;
-    }
-};
-
 // Gives one string value for every variable.
 class FixedVariables final : public IExpressionVariableProvider
 {
@@ -110,14 +71,6 @@ public:
     [[nodiscard]] double GetDoubleValue(std::string_view) const override { return 0; }
     [[nodiscard]] std::string GetStringValue(std::string_view) const override { return "FromContext"; }
 };
-
-Gmt::RuvadiGMTProto Envelope(std::string id, const std::function<void(Gmt::RuvadiGMTProto&)>& fill)
-{
-    Gmt::RuvadiGMTProto envelope;
-    envelope.TemplateId = std::move(id);
-    fill(envelope);
-    return envelope;
-}
 
 Gmt::RuvadiGMTProto Playable(const std::string& key, const std::string& combat = {})
 {
@@ -352,13 +305,6 @@ Inv::RuvadiInventoryItemProto Shards(const std::string& key, int quantity)
     vault.RefViId = "Shard_" + key;
     vault.Quantity = quantity;
     return item;
-}
-
-Platform::InventoryItemProto Entry(const Inv::RuvadiInventoryItemProto& item)
-{
-    Platform::InventoryItemProto entry;
-    entry.SetItem(item.ToByteArray());
-    return entry;
 }
 
 Platform::InventoryItemProto DeletedHero(const std::string& key)

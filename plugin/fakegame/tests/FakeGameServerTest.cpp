@@ -11,12 +11,14 @@
 #include "platform/network/SasUpdateListener.h"
 #include "platform/network/tests/GameRpcFixture.h"
 #include "plugin/fakegame/FakeHeroHandlers.h"
+#include "plugin/fakegame/FakeMessageHandlers.h"
 #include "protocol/core/EnemyPoiAttack.msg.h"
 #include "protocol/core/RuvadiClientSettings.msg.h"
 #include "protocol/gamerpc/BlueprintRpc.msg.h"
 #include "protocol/gamerpc/CharacterRpc.msg.h"
 #include "protocol/gamerpc/CombatSystemRpc.msg.h"
 #include "protocol/gamerpc/LoadoutRpc.msg.h"
+#include "protocol/gamerpc/MessageRpc.msg.h"
 #include "protocol/gamerpc/PlayerRpc.msg.h"
 #include "protocol/gamerpc/TutorialRpc.msg.h"
 #include "protocol/gmt/GameMasterTemplate.msg.h"
@@ -404,6 +406,36 @@ TEST(FakeGameData, AMissingOrCorruptFixtureIsAnError)
     const auto corrupt = FakeGameData::Load(folder.string());
     ASSERT_FALSE(corrupt);
     EXPECT_EQ(corrupt.Error().Code, Core::ErrorCode::Corrupt);
+}
+
+// The message calls remove the messages they name through the reply's delta; unknown ids change nothing.
+TEST_F(FakeGameServerTest, ConsumedAndDeletedMessagesLeaveThroughTheDelta)
+{
+    InventoryTime = 1000;
+    const auto deletedIds = [this]
+    {
+        std::vector<std::string> ids;
+        for (const auto& entry : Deltas.back().InventoryItem)
+            if (const auto key = Inventory::RuvadiInventoryKeyProto::ParseFrom(entry.DeletedItemKey());
+                key && key->TypeCase() == Inventory::RuvadiInventoryKeyProto::TypeOneofCase::ClientMessage)
+                ids.push_back(key->ClientMessage());
+        return ids;
+    };
+    Rpc::ConsumeMessagesRequestProto several;
+    several.MessageId = {"badge_roster", "no_such_message", "badge_vault"};
+    EXPECT_EQ(Call<Rpc::ConsumeMessagesResponseProto>(several).Status, StatusCode::SUCCESS);
+    EXPECT_EQ(deletedIds(), (std::vector<std::string>{"badge_roster", "badge_vault"}));
+    Rpc::DeleteMessageRequestProto one;
+    one.MessageId = "msg_toast";
+    EXPECT_EQ(Call<Rpc::DeleteMessageResponseProto>(one).Status, StatusCode::SUCCESS);
+    EXPECT_EQ(deletedIds(), (std::vector<std::string>{"msg_toast"}));
+    EXPECT_FALSE(Game->Messages().Held().contains("msg_toast"));
+
+    Game->Messages().ScriptStatus(FakeMessageHandlers::kConsumeMessage, StatusCode::ERR);
+    Rpc::ConsumeMessageRequestProto consume;
+    consume.MessageId = "msg_rank";
+    EXPECT_EQ(Call<Rpc::ConsumeMessageResponseProto>(consume).Status, StatusCode::ERR);
+    EXPECT_TRUE(Game->Messages().Held().contains("msg_rank")) << "a failing answer changes nothing";
 }
 
 // The hero calls: each answers with the records it changes, and a scripted status makes the next one fail.

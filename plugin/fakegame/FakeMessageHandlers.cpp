@@ -1,0 +1,110 @@
+#include "plugin/fakegame/FakeMessageHandlers.h"
+
+#include "plugin/fakegame/FakeGameServer.h"
+#include "protocol/gamerpc/MessageRpc.msg.h"
+#include "protocol/inventory/RuvadiInventory.msg.h"
+
+namespace Ruvadi::FakeGame
+{
+namespace
+{
+
+using Protos::StatusCode;
+using Protos::Inventory::RuvadiInventoryItemProto;
+namespace Rpc = Protos::Rpc;
+
+template <class Reply> std::string ReplyWith(StatusCode status)
+{
+    Reply reply;
+    reply.Status = status;
+    return reply.ToByteArray();
+}
+
+MutatingAnswer Failing(std::int32_t code, StatusCode status)
+{
+    MutatingAnswer answer;
+    answer.Status = status;
+    switch (code)
+    {
+    case FakeMessageHandlers::kConsumeMessage:
+        answer.TypedReply = ReplyWith<Rpc::ConsumeMessageResponseProto>(status);
+        break;
+    case FakeMessageHandlers::kDeleteMessage:
+        answer.TypedReply = ReplyWith<Rpc::DeleteMessageResponseProto>(status);
+        break;
+    default:
+        answer.TypedReply = ReplyWith<Rpc::ConsumeMessagesResponseProto>(status);
+        break;
+    }
+    return answer;
+}
+
+} // namespace
+
+std::shared_ptr<FakeMessageHandlers> FakeMessageHandlers::Install(FakeGameServer& server, const FakeGameData& data)
+{
+    auto messages = std::make_shared<FakeMessageHandlers>();
+    for (const auto& bytes : data.InventoryItems)
+    {
+        const auto item = RuvadiInventoryItemProto::ParseFrom(bytes);
+        if (item && item->TypeCase() == RuvadiInventoryItemProto::TypeOneofCase::ClientMessage)
+            messages->m_held.insert(item->ClientMessage().Id);
+    }
+    for (const auto code : {kConsumeMessage, kDeleteMessage, kConsumeMessages})
+        server.SetMutatingHandler(code, [messages](std::int32_t asked, std::string_view request)
+                                  { return messages->Handle(asked, request); });
+    return messages;
+}
+
+void FakeMessageHandlers::ScriptStatus(std::int32_t code, StatusCode status)
+{
+    std::lock_guard lock(m_lock);
+    m_script.Set(code, status);
+}
+
+std::set<std::string> FakeMessageHandlers::Held() const
+{
+    std::lock_guard lock(m_lock);
+    return m_held;
+}
+
+MutatingAnswer FakeMessageHandlers::Handle(std::int32_t code, std::string_view request)
+{
+    std::lock_guard lock(m_lock);
+    if (const auto scripted = m_script.Take(code))
+        return Failing(code, *scripted);
+    switch (code)
+    {
+    case kConsumeMessage:
+        if (const auto asked = Rpc::ConsumeMessageRequestProto::ParseFrom(request))
+            return Remove(code, {asked->MessageId});
+        break;
+    case kDeleteMessage:
+        if (const auto asked = Rpc::DeleteMessageRequestProto::ParseFrom(request))
+            return Remove(code, {asked->MessageId});
+        break;
+    case kConsumeMessages:
+        if (const auto asked = Rpc::ConsumeMessagesRequestProto::ParseFrom(request))
+            return Remove(code, asked->MessageId);
+        break;
+    default:
+        break;
+    }
+    return Failing(code, StatusCode::ERR);
+}
+
+MutatingAnswer FakeMessageHandlers::Remove(std::int32_t code, const std::vector<std::string>& ids)
+{
+    MutatingAnswer answer = Failing(code, StatusCode::SUCCESS);
+    for (const auto& id : ids)
+    {
+        if (m_held.erase(id) == 0)
+            continue;
+        Protos::Inventory::RuvadiInventoryKeyProto key;
+        key.SetClientMessage(id);
+        answer.DeletedKeys.push_back(key.ToByteArray());
+    }
+    return answer;
+}
+
+} // namespace Ruvadi::FakeGame

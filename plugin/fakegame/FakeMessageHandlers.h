@@ -1,0 +1,49 @@
+#pragma once
+// The fake game server's answers to the message calls: consume one (90), delete one (91) and consume several (92).
+// Each answers with the delta that removes the messages it names from the player's records (ids it does not hold
+// are passed over); a scripted status makes the next call of a code fail, changing nothing. Installed on a
+// FakeGameServer by Install; called on the plug-in's thread, so it locks.
+
+#include "plugin/fakegame/ScriptedStatuses.h"
+#include "protocol/core/Rpc.msg.h"
+
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Ruvadi::FakeGame
+{
+
+class FakeGameServer;
+struct FakeGameData;
+struct MutatingAnswer;
+
+class FakeMessageHandlers
+{
+public:
+    static constexpr std::int32_t kConsumeMessage = 90;
+    static constexpr std::int32_t kDeleteMessage = 91;
+    static constexpr std::int32_t kConsumeMessages = 92;
+
+    // Starts from the client messages among data's records and answers the three codes on server.
+    static std::shared_ptr<FakeMessageHandlers> Install(FakeGameServer& server, const FakeGameData& data);
+
+    // The next call of code answers status.
+    void ScriptStatus(std::int32_t code, Protos::StatusCode status);
+    // The ids of the messages the player still holds.
+    [[nodiscard]] std::set<std::string> Held() const;
+
+private:
+    [[nodiscard]] MutatingAnswer Handle(std::int32_t code, std::string_view request);
+    [[nodiscard]] MutatingAnswer Remove(std::int32_t code, const std::vector<std::string>& ids);
+
+    mutable std::mutex m_lock;
+    std::set<std::string> m_held;
+    ScriptedStatuses m_script;
+};
+
+} // namespace Ruvadi::FakeGame
