@@ -45,6 +45,9 @@ struct AppOptions
                                                                    "ccs-upgrade", "ccs-garbage", "no-prompt"};
     std::string Dump; // --dump: empty, or roster (the heroes and their figures once every system is up)
 
+    std::string Quest;         // --quest: the quest giver to add from a spawn, play and claim; empty: none
+    std::string SwitchReality; // --switch-reality: the reality to switch to once landed; empty: none
+
     bool SupportFaq = false;   // --support-faq: open the desk's FAQ once the player is logged in
     bool DeleteTicket = false; // --delete-ticket: then file a development delete-account ticket
 

@@ -10,6 +10,8 @@
 #include "app/MainRoad.h"
 #include "app/PlaceholderSystems.h"
 #include "app/PluginSession.h"
+#include "app/QuestRoad.h"
+#include "app/RealityRoad.h"
 #include "app/RoadLines.h"
 #include "app/RoadSteps.h"
 #include "app/RosterDump.h"
@@ -167,6 +169,8 @@ RunReport ClientApp::RunWithReport()
     runtime.CreateObject("[road-lines]", &runtime.PersistentScene()).AddComponent<RoadLines>();
     const auto [deskWebHost, deskWebCa] = services.FakeWebHost();
     SupportDeskRoad::Attach(runtime, m_options, {deskWebHost, deskWebCa});
+    QuestRoad::Attach(runtime, m_options, services.FakeServer());
+    RealityRoad::Attach(runtime, m_options);
 
     auto& steps = runtime.Extension<RoadSteps>();
     MainRoad road;

@@ -1,7 +1,7 @@
 #pragma once
 // Systems of subsystems not built yet that the boot chain names as dependencies: each is registered under its name
 // with its dependencies and is up at once. Here "prelogin_telemetry_manager" (after "mirrin_manager"), which the
-// login system waits for. Main thread only.
+// login system waits for, and "ui_manager" (no dependency), which the quest givers wait for. Main thread only.
 
 #include <array>
 #include <string_view>
@@ -20,9 +20,10 @@ public:
     // The systems that cannot come up without a logged-in player: the login system and every system of the boot
     // table that waits for it, directly or through another.
     [[nodiscard]] static bool IsSessionSystem(std::string_view name);
-    static constexpr std::array<std::string_view, 9> kSessionSystems = {
-        "auth_manager",          "player_manager",   "gmt_manager",         "clock_manager",  "inventory_manager",
-        "inventorydata_manager", "settings_manager", "sas_update_listener", "roster_manager",
+    static constexpr std::array<std::string_view, 11> kSessionSystems = {
+        "auth_manager",      "player_manager",        "gmt_manager",      "clock_manager",
+        "inventory_manager", "inventorydata_manager", "settings_manager", "sas_update_listener",
+        "roster_manager",    "quest_giver_manager",   "faction_manager",
     };
 };
 

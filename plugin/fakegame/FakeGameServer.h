@@ -30,6 +30,7 @@
 namespace Ruvadi::FakeGame
 {
 
+class FakeChoiceHandlers;
 class FakeHeroHandlers;
 
 // The fixture data of the fake: templates and a new player's records, read from encoded files.
@@ -90,10 +91,15 @@ public:
     [[nodiscard]] static std::span<const Protos::Method> MutatingMethods();
     // The answers to the hero calls (set by Install).
     [[nodiscard]] FakeHeroHandlers& Heroes() { return *m_heroes; }
+    // The answers to the player's choices: quests, realities, consumables, ability loadouts (set by Install).
+    [[nodiscard]] FakeChoiceHandlers& Choices() { return *m_choices; }
     // Replaces the generic answer of one inventory-changing code.
     void SetMutatingHandler(std::int32_t code, MutatingHandler handler);
     // Sends one batch of pushes (method 520); each update's delta is stamped with the server's inventory time.
     void Push(const std::vector<Protos::MutatingSasUpdate>& updates);
+    // Pushes one update whose delta holds the changed records and deleted keys (serialized), on the server's next
+    // inventory time after the last one it sent, as the server does when the player's state changes on its side.
+    void PushRecords(const std::vector<std::string>& items, const std::vector<std::string>& deletedKeys);
     // Makes batch the current one: a download from the batch before gets only its changes (deletions on the last
     // page), one from 0 the whole new set, one from the current batch COMPLETE with nothing, any other basis
     // INVALID_BASIS_BATCH_ID.
@@ -130,6 +136,7 @@ private:
     mutable std::mutex m_lock;
     std::map<std::int32_t, MutatingHandler> m_handlers;
     std::shared_ptr<FakeHeroHandlers> m_heroes;
+    std::shared_ptr<FakeChoiceHandlers> m_choices;
     std::vector<std::int32_t> m_installed;
     bool m_playerExists = false;
     std::string m_codename;
