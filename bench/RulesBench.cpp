@@ -77,14 +77,16 @@ public:
 };
 
 // What one leaf reads, for the direct lookups.
+enum class LeafKind
+{
+    Vault,
+    Level,
+    Unlocked
+};
+
 struct Leaf
 {
-    enum class Kind
-    {
-        Vault,
-        Level,
-        Unlocked
-    } Kind;
+    LeafKind Kind;
     std::string Key;
 };
 
@@ -161,7 +163,7 @@ struct RulesWorld
             test.Left.Mutable().MutableVaultItem().RefViVaultItemId = ItemKey(item);
             test.Op = Op::OP_GREATER_EQUAL;
             test.Right.Mutable().SetValue(QuantityOf(item) + (want ? 0 : 1));
-            leaves.push_back({Leaf::Kind::Vault, ItemKey(item)});
+            leaves.push_back({LeafKind::Vault, ItemKey(item)});
             break;
         }
         case 1:
@@ -171,14 +173,14 @@ struct RulesWorld
             test.Left.Mutable().MutableCharacterLevel().RefCiCharacterId = HeroKey(hero);
             test.Op = Op::OP_LESS_EQUAL;
             test.Right.Mutable().SetValue(LevelOf(hero) - (want ? 0 : 1));
-            leaves.push_back({Leaf::Kind::Level, HeroKey(hero)});
+            leaves.push_back({LeafKind::Level, HeroKey(hero)});
             break;
         }
         default:
         {
             const int hero = want ? n % kUnlocked : kUnlocked + n % (kHeroes - kUnlocked);
             leaf.MutableIsCharUnlocked().RefCiCharacterId = HeroKey(hero);
-            leaves.push_back({Leaf::Kind::Unlocked, HeroKey(hero)});
+            leaves.push_back({LeafKind::Unlocked, HeroKey(hero)});
             break;
         }
         }
@@ -278,13 +280,13 @@ void DirectLookupsOfTheSameTrees(benchmark::State& state)
         for (const auto& leaf : forest.Leaves)
             switch (leaf.Kind)
             {
-            case Leaf::Kind::Vault:
+            case LeafKind::Vault:
                 benchmark::DoNotOptimize(inventory.Get<Inv::PlayerVaultItem>(leaf.Key));
                 break;
-            case Leaf::Kind::Level:
+            case LeafKind::Level:
                 benchmark::DoNotOptimize(roster.GetPlayerCharacterLevel(leaf.Key, nullptr));
                 break;
-            case Leaf::Kind::Unlocked:
+            case LeafKind::Unlocked:
                 benchmark::DoNotOptimize(inventory.Get<Inv::PlayerCharacter>(leaf.Key));
                 break;
             }

@@ -140,7 +140,7 @@ std::shared_ptr<FakeChoiceHandlers> FakeChoiceHandlers::Install(FakeGameServer& 
 void FakeChoiceHandlers::ScriptStatus(std::int32_t code, StatusCode status)
 {
     std::lock_guard lock(m_lock);
-    m_script[code] = status;
+    m_script.Set(code, status);
 }
 
 bool FakeChoiceHandlers::CompleteQuestTask(std::string_view questId)
@@ -168,12 +168,8 @@ bool FakeChoiceHandlers::CompleteQuestTask(std::string_view questId)
 MutatingAnswer FakeChoiceHandlers::Handle(std::int32_t code, std::string_view request)
 {
     std::lock_guard lock(m_lock);
-    if (const auto scripted = m_script.find(code); scripted != m_script.end())
-    {
-        const auto status = scripted->second;
-        m_script.erase(scripted);
-        return Failing(code, status);
-    }
+    if (const auto scripted = m_script.Take(code))
+        return Failing(code, *scripted);
     switch (code)
     {
     case kAddQuest:

@@ -6,6 +6,7 @@
 // task is played by CompleteQuestTask, which pushes the finished progress. Installed on a FakeGameServer by
 // Install; called on the plug-in's thread, so it locks.
 
+#include "plugin/fakegame/StatusScript.h"
 #include "protocol/core/Rpc.msg.h"
 
 #include <cstdint>
@@ -74,7 +75,7 @@ private:
     std::map<std::string, std::int32_t> m_vault;                   // vault item id to quantity
     std::string m_profile;                                         // the serialized profile record, or empty
     std::map<std::string, std::string> m_heroes;                   // key to serialized hero record
-    std::map<std::int32_t, Protos::StatusCode> m_script;           // code to the status of its next answer
+    StatusScript m_script;                                         // the statuses of the next answers by code
 };
 
 } // namespace Ruvadi::FakeGame

@@ -4,6 +4,7 @@
 // changes, kept from one call to the next; a scripted status makes the next call of a code fail. Installed on a
 // FakeGameServer by Install; called on the plug-in's thread, so it locks.
 
+#include "plugin/fakegame/StatusScript.h"
 #include "protocol/core/Rpc.msg.h"
 
 #include <cstdint>
@@ -45,9 +46,9 @@ private:
     [[nodiscard]] MutatingAnswer Craft(std::string_view request);
 
     std::mutex m_lock;
-    std::string m_profile;                               // the serialized profile record, or empty
-    std::map<std::string, std::string> m_heroes;         // key to serialized hero record
-    std::map<std::int32_t, Protos::StatusCode> m_script; // code to the status of its next answer
+    std::string m_profile;                       // the serialized profile record, or empty
+    std::map<std::string, std::string> m_heroes; // key to serialized hero record
+    StatusScript m_script;                       // the statuses of the next answers by code
 };
 
 } // namespace Ruvadi::FakeGame

@@ -175,6 +175,23 @@ TEST_F(NumExpressionManagerTest, HealthNeverGoesBelowNothingAndNeedsTheAvatarsTe
     EXPECT_THROW((void)Expressions.Evaluate(Health(false, false), nullptr), StateNotFoundError);
 }
 
+TEST_F(NumExpressionManagerTest, HealthWithoutAnAvatarVersionOrWithoutATotalIsNothing)
+{
+    auto templates = RulesTemplates();
+    std::erase_if(templates, [](const RuvadiGMTProto& e) { return e.TemplateId == "CCOCV_PlayerAvatar_Default"; });
+    SetTemplates(templates);
+    EXPECT_EQ(Expressions.Evaluate(Health(false, false), nullptr), 0) << "no version template";
+    templates = RulesTemplates();
+    for (auto& e : templates)
+        if (e.TemplateId == "CCOCC_Default")
+            e.MutableCombatConstants().BaseMaxHP = 0;
+    SetTemplates(templates);
+    const double share = Expressions.Evaluate(Health(true, false), nullptr);
+    EXPECT_EQ(share, 0) << "a total of 0 has no share, not a NaN";
+    Hold({DamageRecord(-2147483647 - 1, 0)});
+    EXPECT_EQ(Expressions.Evaluate(Health(false, true), nullptr), 2147483648.0) << "no overflow of a record's damage";
+}
+
 TEST_F(NumExpressionManagerTest, CharacterLevelOfThePlayerAvatarIsThePlayersLevelEvenWithAHeroOfThatId)
 {
     Hold({HeroRecord("PlayerAvatar", 3)});
