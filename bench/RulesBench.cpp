@@ -41,14 +41,29 @@ constexpr int kVaultItems = 40;
 constexpr int kExpressions = 1000;
 constexpr int kNodesPerExpression = 100;
 
+// Built by appending: gcc 12 warns falsely on a literal joined to a temporary string.
+std::string Key(char kind, int i)
+{
+    std::string key(1, kind);
+    key += std::to_string(i);
+    return key;
+}
+
 std::string HeroKey(int i)
 {
-    return "H" + std::to_string(i);
+    return Key('H', i);
 }
 
 std::string ItemKey(int i)
 {
-    return "V" + std::to_string(i);
+    return Key('V', i);
+}
+
+std::string TemplateId(const char* prefix, const std::string& name)
+{
+    std::string id = prefix;
+    id += name;
+    return id;
 }
 
 int LevelOf(int hero)
@@ -109,10 +124,10 @@ struct RulesWorld
         for (int i = 0; i < kHeroes; ++i)
         {
             auto& info = templates.emplace_back();
-            info.TemplateId = "CI_" + HeroKey(i);
+            info.TemplateId = TemplateId("CI_", HeroKey(i));
             info.MutableCharacterInfo().Name = HeroKey(i);
             auto& playable = templates.emplace_back();
-            playable.TemplateId = "PC_" + HeroKey(i);
+            playable.TemplateId = TemplateId("PC_", HeroKey(i));
             playable.MutablePlayableCharacter().RefCiCharacterInfo = HeroKey(i);
         }
         m_gmt->SetTemplates(std::move(templates));
@@ -234,11 +249,11 @@ struct Forest
     std::vector<Leaf> Leaves;
 };
 
-Forest MakeForest(const RulesWorld& world)
+Forest MakeForest(const RulesWorld& world, int trees)
 {
     Forest forest;
     int n = 0;
-    for (int i = 0; i < kTrees; ++i)
+    for (int i = 0; i < trees; ++i)
     {
         const bool want = i % 2 == 0;
         forest.Trees.push_back(world.MakeTree(kDepth, want, n, forest.Leaves));
@@ -250,8 +265,9 @@ Forest MakeForest(const RulesWorld& world)
 void ConditionTreesDepthFive(benchmark::State& state)
 {
     const RulesWorld world;
-    const auto forest = MakeForest(world);
-    for (int i = 0; i < kTrees; ++i)
+    const int trees = static_cast<int>(state.range(0));
+    const auto forest = MakeForest(world, trees);
+    for (int i = 0; i < trees; ++i)
         if (world.Conditions.Evaluate(forest.Trees[static_cast<std::size_t>(i)], nullptr) !=
             forest.Expected[static_cast<std::size_t>(i)])
         {
@@ -262,17 +278,18 @@ void ConditionTreesDepthFive(benchmark::State& state)
     for (auto _ : state)
         for (const auto& tree : forest.Trees)
             benchmark::DoNotOptimize(world.Conditions.Evaluate(tree, nullptr));
-    state.SetItemsProcessed(state.iterations() * kTrees);
-    state.counters["leaves/tree"] = static_cast<double>(forest.Leaves.size()) / kTrees;
+    state.SetItemsProcessed(state.iterations() * trees);
+    state.counters["leaves/tree"] = static_cast<double>(forest.Leaves.size()) / trees;
     state.counters["allocs/tree"] = static_cast<double>(Ruvadi::Bench::AllocationCount() - before) /
-                                    (static_cast<double>(state.iterations()) * kTrees);
+                                    (static_cast<double>(state.iterations()) * trees);
 }
-BENCHMARK(ConditionTreesDepthFive)->Unit(benchmark::kMillisecond);
+// 100 trees stay in the cache; 10,000 (about 310,000 nodes, each its own heap block) do not.
+BENCHMARK(ConditionTreesDepthFive)->Arg(100)->Arg(kTrees)->Unit(benchmark::kMillisecond);
 
 void DirectLookupsOfTheSameTrees(benchmark::State& state)
 {
     const RulesWorld world;
-    const auto forest = MakeForest(world);
+    const auto forest = MakeForest(world, kTrees);
     const auto& inventory = Singleton<State::IInventoryManager>::Require();
     const auto& roster = *world.Roster;
     const auto before = Ruvadi::Bench::AllocationCount();
