@@ -53,6 +53,8 @@ struct AppOptions
     };
     std::optional<PoolDraws> PoolDrawsAsked;
     std::optional<std::int32_t> PoolFightSeed; // --pool-fight SEED: fill the faction-base fight once landed
+    std::string Quest;         // --quest: the quest giver to add from a spawn, play and claim; empty: none
+    std::string SwitchReality; // --switch-reality: the reality to switch to once landed; empty: none
 
     bool SupportFaq = false;   // --support-faq: open the desk's FAQ once the player is logged in
     bool DeleteTicket = false; // --delete-ticket: then file a development delete-account ticket

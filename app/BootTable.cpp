@@ -23,15 +23,22 @@
 #include "core/TimeTriggerManager.h"
 #include "core/UpdateManager.h"
 #include "platform/network/SasUpdateListener.h"
+#include "state/AbilityLoadoutManager.h"
+#include "state/AltRealitiesManager.h"
 #include "state/ClockManager.h"
+#include "state/ConsumableManager.h"
 #include "state/EventSystemManager.h"
+#include "state/FactionManager.h"
 #include "state/GmtManager.h"
 #include "state/InventoryManager.h"
 #include "state/MessageManager.h"
 #include "state/PlayerManager.h"
+#include "state/QuestGiverManager.h"
 #include "state/RosterManager.h"
 #include "state/SettingsManager.h"
 #include "state/SysCapManager.h"
+#include "state/rules/ConditionalManager.h"
+#include "state/rules/NumExpressionManager.h"
 #include "state/VaultManager.h"
 #include "state/rules/ValueCurveManager.h"
 
@@ -87,6 +94,17 @@ std::vector<Core::BootMethod> BootTable()
         // Installed, not a system: evaluates the templates' value curves.
         BootMethod{"Ruvadi.State.Rules.ValueCurveManager", "Create", ExecOnBoot::Default,
                    &State::Rules::ValueCurveManager::Create},
+        BootMethod{"Ruvadi.Manager.ConditionalManager", "Create", ExecOnBoot::Default,
+                   &State::Rules::ConditionalManager::Create},
+        BootMethod{"Ruvadi.Manager.NumExpressionManager", "Create", ExecOnBoot::Default,
+                   &State::Rules::NumExpressionManager::Create},
+        BootMethod{"Ruvadi.State.QuestGiverManager", "Create", ExecOnBoot::Default, &State::QuestGiverManager::Create},
+        BootMethod{"Ruvadi.State.AltRealitiesManager", "Create", ExecOnBoot::Default,
+                   &State::AltRealitiesManager::Create},
+        BootMethod{"Ruvadi.State.FactionManager", "Create", ExecOnBoot::Default, &State::FactionManager::Create},
+        BootMethod{"Ruvadi.State.ConsumableManager", "Create", ExecOnBoot::Default, &State::ConsumableManager::Create},
+        BootMethod{"Ruvadi.State.AbilityLoadoutManager", "Create", ExecOnBoot::Default,
+                   &State::AbilityLoadoutManager::Create},
         BootMethod{"Ruvadi.Network.SasUpdateListener", "Create", ExecOnBoot::Default,
                    &Network::SasUpdateListener::Create},
         // The support desk, on the desk SDK's recorder: this machine has no desk SDK.

@@ -12,6 +12,8 @@
 #include "app/PlaceholderSystems.h"
 #include "app/PluginSession.h"
 #include "app/PoolRoad.h"
+#include "app/QuestRoad.h"
+#include "app/RealityRoad.h"
 #include "app/RoadLines.h"
 #include "app/RoadSteps.h"
 #include "app/RosterDump.h"
@@ -160,6 +162,8 @@ RunReport ClientApp::RunWithReport()
     const auto [deskWebHost, deskWebCa] = services.FakeWebHost();
     SupportDeskRoad::Attach(runtime, m_options, {deskWebHost, deskWebCa});
     PoolRoad::Attach(runtime, m_options);
+    QuestRoad::Attach(runtime, m_options, services.FakeServer());
+    RealityRoad::Attach(runtime, m_options);
 
     auto& steps = runtime.Extension<RoadSteps>();
     MainRoad road;

@@ -17,10 +17,12 @@ namespace
 class PlaceholderSystem final : public Core::ISystem
 {
 public:
+    // An empty dependsOn: the system waits for nothing.
     PlaceholderSystem(std::string_view name, std::string_view dependsOn)
     {
         Core::SystemHelper::Register(*this, name);
-        Core::SystemHelper::AddDependency(*this, dependsOn);
+        if (!dependsOn.empty())
+            Core::SystemHelper::AddDependency(*this, dependsOn);
     }
     Core::RepeatCall Startup(float /*deltaTime*/) override { return Core::RepeatCall::Done; }
     Core::RepeatCall Shutdown(float /*deltaTime*/) override { return Core::RepeatCall::Done; }
@@ -42,6 +44,8 @@ struct Placeholders
 {
     PlaceholderSystem PreloginTelemetry{"prelogin_telemetry_manager", "mirrin_manager"};
     PlaceholderSystem Telemetry{"telemetry_manager", "auth_manager"};
+    // The UI framework's system, which the quest givers wait for.
+    PlaceholderSystem Ui{"ui_manager", ""};
 };
 
 } // namespace

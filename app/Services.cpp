@@ -213,6 +213,11 @@ void Services::Clear()
     m_table.ClearAll();
 }
 
+FakeGame::FakeGameServer* Services::FakeServer()
+{
+    return m_backend && m_backend->Fake ? &m_backend->Fake->Game() : nullptr;
+}
+
 std::pair<std::string, std::string> Services::FakeWebHost() const
 {
     if (!m_backend || !m_backend->Web)

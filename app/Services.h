@@ -28,6 +28,11 @@ class ManualClock;
 class Runtime;
 } // namespace Ruvadi::Engine
 
+namespace Ruvadi::FakeGame
+{
+class FakeGameServer;
+}
+
 namespace Ruvadi::App
 {
 
@@ -77,6 +82,9 @@ public:
 
     // The fake web side's "127.0.0.1:{port}" and the certificate file it is trusted by; empty when none runs.
     [[nodiscard]] std::pair<std::string, std::string> FakeWebHost() const;
+    // The embedded fake game server, or null against a real server (the roads that play the server's side of a
+    // scenario ask it).
+    [[nodiscard]] FakeGame::FakeGameServer* FakeServer();
     // The method codes the fake backend received, in order (empty against a real server).
     [[nodiscard]] std::vector<std::int32_t> ReceivedMethods() const;
     // The same, one list per batch the stand-in sent.

@@ -7,6 +7,7 @@
 #include "protocol/combat/Combatcore.msg.h"
 #include "protocol/combat/CombatcoreBots.msg.h"
 #include "protocol/combat/CombatcoreCharacter.msg.h"
+#include "protocol/gmt/Conditional.msg.h"
 #include "protocol/inventory/ClientMessage.msg.h"
 #include "protocol/inventory/ClientMessageOrder.h"
 #include "protocol/world/EncounterCombat.msg.h"
@@ -41,12 +42,23 @@ constexpr int kActors = 3;
 constexpr int kMessages = 500;
 constexpr int kFeatures = 30;
 
+// Every spawn condition holds.
 class NoConditions final : public Ruvadi::State::IConditionalManager
 {
 public:
+    [[nodiscard]] bool Evaluate(const Gmt::ConditionalProto&,
+                                const Ruvadi::State::IExpressionVariableProvider*) const override
+    {
+        return true;
+    }
     [[nodiscard]] bool Evaluate(std::string_view, const Ruvadi::State::IExpressionVariableProvider*) const override
     {
         return true;
+    }
+    [[nodiscard]] std::vector<std::string> FilterCharacterSetByCondition(const std::vector<std::string>& characterSet,
+                                                                         const Gmt::ConditionalProto&) const override
+    {
+        return characterSet;
     }
 };
 

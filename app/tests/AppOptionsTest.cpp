@@ -150,7 +150,14 @@ TEST(ParseOptions, TheScenarioAndTheDumpAreCheckedOrRefused)
                                            {{}, true, &AppOptions::Dump, ""},
                                            {{"--dump", "roster"}, true, &AppOptions::Dump, "roster"},
                                            {{"--dump", "heroes"}, false, &AppOptions::Dump, ""},
-                                           {{"--dump"}, false, &AppOptions::Dump, ""}})
+                                           {{"--dump"}, false, &AppOptions::Dump, ""},
+                                           {{}, true, &AppOptions::Quest, ""},
+                                           {{"--quest", "FixtureQuest"}, true, &AppOptions::Quest, "FixtureQuest"},
+                                           {{"--quest", ""}, false, &AppOptions::Quest, ""},
+                                           {{"--quest"}, false, &AppOptions::Quest, ""},
+                                           {{"--switch-reality", "Mirror"}, true, &AppOptions::SwitchReality, "Mirror"},
+                                           {{"--switch-reality", ""}, false, &AppOptions::SwitchReality, ""},
+                                           {{"--switch-reality"}, false, &AppOptions::SwitchReality, ""}})
     {
         const auto options = AppOptions::Parse(c.Args, AppOptions::BuildKind::Development);
         ASSERT_EQ(options.HasValue(), c.Ok) << (c.Args.size() > 1 ? c.Args[1] : "");

@@ -2,6 +2,7 @@
 
 #include "core/Format.h"
 #include "platform/mirrin/RpcStatus.h"
+#include "plugin/fakegame/FakeChoiceHandlers.h"
 #include "plugin/fakegame/FakeHeroHandlers.h"
 #include "plugin/fakegame/FakeMessageHandlers.h"
 #include "plugin/fakegame/RpcBoundary.h"
@@ -214,6 +215,7 @@ void FakeGameServer::Install()
                        });
     m_heroes = FakeHeroHandlers::Install(*this, m_data);
     m_messages = FakeMessageHandlers::Install(*this, m_data);
+    m_choices = FakeChoiceHandlers::Install(*this, m_data);
 }
 
 void FakeGameServer::SetMutatingHandler(std::int32_t code, MutatingHandler handler)
@@ -234,6 +236,18 @@ void FakeGameServer::Push(const std::vector<MutatingSasUpdate>& updates)
                            reinterpret_cast<const std::uint8_t*>(payloads[i].data()),
                            static_cast<std::int32_t>(payloads[i].size())});
     m_control.PushActions(actions.data(), static_cast<std::int32_t>(actions.size()));
+}
+
+void FakeGameServer::PushRecords(const std::vector<std::string>& items, const std::vector<std::string>& deletedKeys)
+{
+    MutatingSasUpdate update;
+    update.Status = StatusCode::SUCCESS;
+    {
+        std::lock_guard lock(m_lock);
+        // Against the last time the server sent: the client applies the push on top of what it holds.
+        update.InventoryDelta = Delta(m_inventoryTime, items, deletedKeys);
+    }
+    Push({update});
 }
 
 std::int64_t FakeGameServer::InventoryTime() const

@@ -30,6 +30,7 @@
 namespace Ruvadi::FakeGame
 {
 
+class FakeChoiceHandlers;
 class FakeHeroHandlers;
 class FakeMessageHandlers;
 
@@ -93,10 +94,15 @@ public:
     [[nodiscard]] FakeHeroHandlers& Heroes() { return *m_heroes; }
     // The answers to the message calls (set by Install).
     [[nodiscard]] FakeMessageHandlers& Messages() { return *m_messages; }
+    // The answers to the player's choices: quests, realities, consumables, ability loadouts (set by Install).
+    [[nodiscard]] FakeChoiceHandlers& Choices() { return *m_choices; }
     // Replaces the generic answer of one inventory-changing code.
     void SetMutatingHandler(std::int32_t code, MutatingHandler handler);
     // Sends one batch of pushes (method 520); each update's delta is stamped with the server's inventory time.
     void Push(const std::vector<Protos::MutatingSasUpdate>& updates);
+    // Pushes one update whose delta holds the changed records and deleted keys (serialized), on the server's next
+    // inventory time after the last one it sent, as the server does when the player's state changes on its side.
+    void PushRecords(const std::vector<std::string>& items, const std::vector<std::string>& deletedKeys);
     // Makes batch the current one: a download from the batch before gets only its changes (deletions on the last
     // page), one from 0 the whole new set, one from the current batch COMPLETE with nothing, any other basis
     // INVALID_BASIS_BATCH_ID.
@@ -134,6 +140,7 @@ private:
     std::map<std::int32_t, MutatingHandler> m_handlers;
     std::shared_ptr<FakeHeroHandlers> m_heroes;
     std::shared_ptr<FakeMessageHandlers> m_messages;
+    std::shared_ptr<FakeChoiceHandlers> m_choices;
     std::vector<std::int32_t> m_installed;
     bool m_playerExists = false;
     std::string m_codename;

@@ -4,7 +4,7 @@
 // changes, kept from one call to the next; a scripted status makes the next call of a code fail. Installed on a
 // FakeGameServer by Install; called on the plug-in's thread, so it locks.
 
-#include "plugin/fakegame/ScriptedStatuses.h"
+#include "plugin/fakegame/StatusScript.h"
 #include "protocol/core/Rpc.msg.h"
 
 #include <cstdint>
@@ -48,7 +48,7 @@ private:
     std::mutex m_lock;
     std::string m_profile;                       // the serialized profile record, or empty
     std::map<std::string, std::string> m_heroes; // key to serialized hero record
-    ScriptedStatuses m_script;
+    StatusScript m_script;                       // the statuses of the next answers by code
 };
 
 } // namespace Ruvadi::FakeGame

@@ -4,7 +4,7 @@
 // are passed over); a scripted status makes the next call of a code fail, changing nothing. Installed on a
 // FakeGameServer by Install; called on the plug-in's thread, so it locks.
 
-#include "plugin/fakegame/ScriptedStatuses.h"
+#include "plugin/fakegame/StatusScript.h"
 #include "protocol/core/Rpc.msg.h"
 
 #include <cstdint>
@@ -43,7 +43,7 @@ private:
 
     mutable std::mutex m_lock;
     std::set<std::string> m_held;
-    ScriptedStatuses m_script;
+    StatusScript m_script;
 };
 
 } // namespace Ruvadi::FakeGame

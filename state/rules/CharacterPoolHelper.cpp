@@ -9,7 +9,6 @@
 #include "protocol/heroes/CharacterPool.msg.h"
 #include "protocol/world/EncounterCombat.msg.h"
 #include "state/api/IConditionalManager.h"
-#include "state/api/IExpressionVariableProvider.h"
 #include "state/api/IGmtManager.h"
 #include "state/api/IRosterManager.h"
 #include "state/rules/PoolRandomizer.h"
@@ -32,15 +31,6 @@ template <class T> const T* At(const std::vector<T>& list, std::size_t index)
 {
     return index < list.size() ? &list[index] : nullptr;
 }
-
-// The character in question for one evaluation of a roster condition.
-class CharacterKeyProvider final : public IExpressionVariableProvider
-{
-public:
-    std::string Key;
-    [[nodiscard]] double GetDoubleValue(std::string_view) const override { return 0.0; }
-    [[nodiscard]] std::string GetStringValue(std::string_view) const override { return Key; }
-};
 
 } // namespace
 
@@ -118,17 +108,10 @@ std::vector<std::string> CharacterPoolHelper::FilterRoster(std::string_view cond
     if (conditionalId.empty())
         return unlocked;
     const auto& gmt = Core::Singleton<IGmtManager>::Require();
-    if (gmt.TryGet<Protos::Gmt::ConditionalProto>(conditionalId) != nullptr)
+    if (const auto* condition = gmt.TryGet<Protos::Gmt::ConditionalProto>(conditionalId))
     {
-        const auto& conditions = Core::Singleton<IConditionalManager>::Require();
-        CharacterKeyProvider provider;
-        std::vector<std::string> meeting;
-        for (const auto& key : unlocked)
-        {
-            provider.Key = key;
-            if (conditions.Evaluate(conditionalId, &provider))
-                meeting.push_back(key);
-        }
+        auto meeting =
+            Core::Singleton<IConditionalManager>::Require().FilterCharacterSetByCondition(unlocked, *condition);
         if (!meeting.empty())
             return meeting;
     }

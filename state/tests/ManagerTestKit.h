@@ -1,6 +1,6 @@
 #pragma once
-// What the manager tests share: a game RPC client that records each request and answers it from a script, and the
-// template envelopes and inventory entries they fill the real template and inventory managers with. Free of the
+// What the manager tests share beside the fakes of StateTestFakes.h: the template envelopes and inventory entries
+// they fill the real template and inventory managers with, and those managers installed for one test. Free of the
 // test framework, so the benchmarks use it too.
 
 #include "core/Singleton.h"
@@ -10,6 +10,7 @@
 #include "protocol/inventory/RuvadiInventory.msg.h"
 #include "state/GmtManager.h"
 #include "state/InventoryManager.h"
+#include "state/tests/StateTestFakes.h"
 
 #include <functional>
 #include <memory>
@@ -19,46 +20,6 @@
 
 namespace Ruvadi::State::Testing
 {
-
-// Records every request and answers it from a script: a reply's bytes, or a failed call.
-class ScriptedRpc final : public Network::IGameRpc
-{
-public:
-    struct Sent
-    {
-        std::string Type;
-        std::string Bytes;
-    };
-    std::vector<Sent> Requests;
-    std::optional<std::string> NextReply; // bytes handed to the reader
-    bool NextFails = false;               // the call fails through onError
-    bool RefuseToSend = false;            // SendRequest itself fails
-
-    void SetInventoryUpdate(InventoryUpdateFn) override {}
-    void SetInventoryUpdateTime(InventoryUpdateTimeFn) override {}
-    [[nodiscard]] bool HasInventoryUpdate() const override { return true; }
-    [[nodiscard]] bool HasInventoryUpdateTime() const override { return true; }
-    [[nodiscard]] bool ApplyInventoryDelta(const Network::InventoryDeltaProto&) override { return false; }
-    [[nodiscard]] Core::Result<std::int32_t> SendRequest(const Protocol::MessageInfo& type, std::string bytes,
-                                                         Network::ReplyReader reader, Network::ErrorCallback onError,
-                                                         Network::CancelTokenPtr) override
-    {
-        if (RefuseToSend)
-            return Core::Result<std::int32_t>::Fail(Core::ErrorCode::InvalidInput, "refused");
-        Requests.push_back({std::string(type.FullName), std::move(bytes)});
-        if (NextFails && onError)
-            onError(Network::RpcException(1, Corvane::Platform::Mirrin::Rpc::RpcStatus::ServerError, "down"));
-        else if (NextReply && reader)
-            (void)reader(*NextReply);
-        return static_cast<std::int32_t>(Requests.size());
-    }
-    [[nodiscard]] Corvane::Platform::Mirrin::Rpc::ActionRequestPtr
-    BuildActionRequest(std::string, std::int32_t, bool, std::string_view, Network::ReplyReader, Network::ErrorCallback,
-                       Network::CancelTokenPtr) override
-    {
-        return nullptr;
-    }
-};
 
 inline Protos::Gmt::RuvadiGMTProto Envelope(std::string id,
                                             const std::function<void(Protos::Gmt::RuvadiGMTProto&)>& fill)

@@ -4,6 +4,7 @@
 #include "protocol/combat/CombatcoreBots.msg.h"
 #include "protocol/combat/CombatcoreCharacter.msg.h"
 #include "protocol/core/PlayerProfile.msg.h"
+#include "protocol/gmt/Conditional.msg.h"
 #include "protocol/world/EncounterCombat.msg.h"
 #include "state/RosterManager.h"
 #include "state/api/IConditionalManager.h"
@@ -37,19 +38,35 @@ using Rules::PoolRandomizer;
 using Encounter = Gmt::EncounterCombatProto;
 using Keys = std::vector<std::string>;
 
-// A condition holds for the characters it names, whatever the id's template says.
+// A condition template holds for the characters that Holders names under its first trait test's text (the
+// tests' conditions are empty trees told apart by their id); an id alone always holds.
 class NamedConditions final : public IConditionalManager
 {
 public:
-    std::map<std::string, std::set<std::string>> Holders;
-    [[nodiscard]] bool Evaluate(std::string_view id, const IExpressionVariableProvider* provider) const override
+    std::map<std::string, std::set<std::string>> Holders; // condition template id to the characters it holds for
+    [[nodiscard]] bool Evaluate(const Gmt::ConditionalProto&, const IExpressionVariableProvider*) const override
     {
-        if (id.empty())
-            return true;
-        const auto found = Holders.find(std::string(id));
-        return found != Holders.end() && provider != nullptr && found->second.count(provider->GetStringValue(""));
+        return true;
+    }
+    [[nodiscard]] bool Evaluate(std::string_view, const IExpressionVariableProvider*) const override { return true; }
+    [[nodiscard]] Keys FilterCharacterSetByCondition(const Keys& characterSet,
+                                                     const Gmt::ConditionalProto& condition) const override
+    {
+        Keys holding;
+        const auto found = Holders.find(condition.IsCharacter().RefCiCharacterId);
+        for (const auto& key : characterSet)
+            if (found != Holders.end() && found->second.count(key))
+                holding.push_back(key);
+        return holding;
     }
 };
+
+// A condition template whose character test names the template itself, so that NamedConditions can tell it.
+Gmt::RuvadiGMTProto Condition(const std::string& id)
+{
+    return Envelope("COND_" + id,
+                    [&](Gmt::RuvadiGMTProto& e) { e.MutableConditional().MutableIsCharacter().RefCiCharacterId = id; });
+}
 
 Gmt::RuvadiGMTProto Info(const std::string& key)
 {
@@ -185,9 +202,8 @@ protected:
                             Playable("Cleo"), Pool("Grunts", {{"Ace", 1}, {"Bolt", 0}, {"Cleo", 3}}),
                             Pool("FirstMissing", {{"Ghost", 1}, {"Bolt", 1}, {"Cleo", 1}}), Pool("Empty", {}),
                             Environments("Streets", {{"Alley", 1}, {"Docks", 1}}), Environments("None", {}),
-                            Environment("Alley"), Environment("Docks"), LevelCurve(),
-                            Envelope("COND_IsBolt", [](Gmt::RuvadiGMTProto& e) { e.MutableConditional(); }),
-                            Envelope("COND_Nobody", [](Gmt::RuvadiGMTProto& e) { e.MutableConditional(); })});
+                            Environment("Alley"), Environment("Docks"), LevelCurve(), Condition("IsBolt"),
+                            Condition("Nobody")});
     }
 
     void Populate(Combat::CombatCoreDataProto& fight, const Encounter& encounter, PoolRandomizer& random)

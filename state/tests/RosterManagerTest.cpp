@@ -23,6 +23,7 @@
 #include "state/api/IPlayerManager.h"
 #include "state/rules/ValueCurveManager.h"
 #include "state/tests/ManagerTestKit.h"
+#include "state/tests/StateTestFakes.h"
 
 #include <gtest/gtest.h>
 
@@ -44,25 +45,6 @@ namespace Inv = Protos::Inventory;
 namespace Platform = Corvane::Platform::Internal::Protos;
 using Protos::Common::CharacterSkillType;
 using Protos::Common::SkillSetType;
-
-// The player's level and nothing else.
-class FixedLevelPlayer final : public IPlayerManager
-{
-public:
-    std::int32_t Level = 7;
-    [[nodiscard]] std::string PlayerAlias() const override { return {}; }
-    [[nodiscard]] std::optional<std::string> PlayerCodename() const override { return std::nullopt; }
-    [[nodiscard]] std::int32_t PlayerLevel() const override { return Level; }
-    [[nodiscard]] std::optional<std::string> PlayerId() const override { return std::nullopt; }
-    [[nodiscard]] std::optional<std::string> HelpshiftPlayerId() const override { return std::nullopt; }
-    void SetPlayerCodename(const std::string&, CodenameCallback) override {}
-    [[nodiscard]] Protos::PlayerLocaleProto GetLocale() const override { return {}; }
-    [[nodiscard]] std::optional<Protos::Gmt::HeroAttributesProto> GetPlayerAttributes() override
-    {
-        return std::nullopt;
-    }
-    [[nodiscard]] std::uint32_t PresetIndex() const override { return 0; }
-};
 
 // Gives one string value for every variable.
 class FixedVariables final : public IExpressionVariableProvider

@@ -10,16 +10,20 @@
 #include "platform/network/MessageExt.h"
 #include "platform/network/SasUpdateListener.h"
 #include "platform/network/tests/GameRpcFixture.h"
+#include "plugin/fakegame/FakeChoiceHandlers.h"
 #include "plugin/fakegame/FakeHeroHandlers.h"
 #include "plugin/fakegame/FakeMessageHandlers.h"
 #include "protocol/core/EnemyPoiAttack.msg.h"
 #include "protocol/core/RuvadiClientSettings.msg.h"
+#include "protocol/gamerpc/AltRealityRpc.msg.h"
 #include "protocol/gamerpc/BlueprintRpc.msg.h"
 #include "protocol/gamerpc/CharacterRpc.msg.h"
 #include "protocol/gamerpc/CombatSystemRpc.msg.h"
+#include "protocol/gamerpc/ConsumableRpc.msg.h"
 #include "protocol/gamerpc/LoadoutRpc.msg.h"
 #include "protocol/gamerpc/MessageRpc.msg.h"
 #include "protocol/gamerpc/PlayerRpc.msg.h"
+#include "protocol/gamerpc/QuestGiverRpc.msg.h"
 #include "protocol/gamerpc/TutorialRpc.msg.h"
 #include "protocol/gmt/GameMasterTemplate.msg.h"
 #include "protocol/inventory/RuvadiInventory.msg.h"
@@ -511,6 +515,105 @@ TEST_F(FakeGameServerTest, CraftsABlueprintIntoItsCollectable)
     EXPECT_EQ(crafted->PlayerAvatarCollectable().RefAvcoId, "AVCO_Jacket");
     Game->Heroes().ScriptStatus(FakeHeroHandlers::kCraftBlueprint, StatusCode::ERR);
     EXPECT_EQ(Call<Rpc::CraftBlueprintResponseProto>(request).Result, StatusCode::ERR);
+}
+
+// The player's choices: quests, realities, consumption and ability loadouts answer with the records they change.
+TEST_F(FakeGameServerTest, PlaysAQuestFromItsAddThroughThePushedTaskToItsClaim)
+{
+    InventoryTime = 1000;
+    Rpc::AddQuestGiverTaskRequestProto add;
+    add.EncounterId = "FixtureQuest";
+    add.Source.Mutable().MutableSpawn();
+    const auto added = Call<Rpc::AddQuestGiverTaskResponseProto>(add);
+    ASSERT_EQ(added.Status, StatusCode::SUCCESS);
+    EXPECT_EQ(added.QuestGiverItem->RefTaTaskProto, "FixtureTask");
+    ASSERT_EQ(Deltas.size(), 1u);
+    const auto record = Inventory::RuvadiInventoryItemProto::ParseFrom(Deltas[0].InventoryItem.at(0).Item());
+    ASSERT_TRUE(record);
+    EXPECT_EQ(record->QuestGiverItem().Id, "FixtureQuest");
+    EXPECT_EQ(record->QuestGiverItem().Progress, 0);
+    EXPECT_EQ(Call<Rpc::AddQuestGiverTaskResponseProto>(add).Status, StatusCode::ERR) << "held already";
+
+    Rpc::ClaimQuestGiverRewardRequestProto claim;
+    claim.QuestItemId = "FixtureQuest";
+    EXPECT_EQ(Call<Rpc::ClaimQuestGiverRewardResponseProto>(claim).Status, StatusCode::ERR) << "the task is not done";
+
+    auto systems = Core::Singleton<Core::ISystemManager>::Temp(std::make_shared<Core::Testing::RecordingSystems>());
+    Network::SasUpdateListener listener;
+    ASSERT_EQ(listener.Startup(0), Core::RepeatCall::Done);
+    EXPECT_TRUE(Game->Choices().CompleteQuestTask("FixtureQuest"));
+    EXPECT_FALSE(Game->Choices().CompleteQuestTask("NotHeld"));
+    Frame();
+    ASSERT_EQ(Deltas.size(), 2u);
+    const auto pushed = Inventory::RuvadiInventoryItemProto::ParseFrom(Deltas[1].InventoryItem.at(0).Item());
+    ASSERT_TRUE(pushed);
+    EXPECT_EQ(pushed->QuestGiverItem().Progress, 3);
+    EXPECT_EQ(Deltas[1].OriginalTimestamp, Deltas[0].NewTimestamp) << "on top of what the client holds";
+
+    const auto claimed = Call<Rpc::ClaimQuestGiverRewardResponseProto>(claim);
+    ASSERT_EQ(claimed.Status, StatusCode::SUCCESS);
+    ASSERT_EQ(claimed.Rewards.size(), 1u);
+    EXPECT_EQ(claimed.Rewards[0].Item->PlayerVaultItem().RefViId, "FixturePotion");
+    ASSERT_EQ(Deltas.size(), 3u);
+    bool deleted = false;
+    for (const auto& entry : Deltas[2].InventoryItem)
+        if (entry.InventoryItemCase() == Platform::InventoryItemProto::InventoryItemOneofCase::DeletedItemKey)
+            deleted = Inventory::RuvadiInventoryKeyProto::ParseFrom(entry.DeletedItemKey())->QuestGiverItem() ==
+                      "FixtureQuest";
+    EXPECT_TRUE(deleted) << "a claimed quest is gone";
+
+    Rpc::RemoveQuestGiverTaskRequestProto remove;
+    remove.QuestItemId = "FixtureQuest";
+    EXPECT_EQ(Call<Rpc::RemoveQuestGiverTaskResponseProto>(remove).Status, StatusCode::ERR);
+    add.EncounterId = "NoSuchQuest";
+    EXPECT_EQ(Call<Rpc::AddQuestGiverTaskResponseProto>(add).Status, StatusCode::ERR);
+}
+
+TEST_F(FakeGameServerTest, SwitchesOnlyToARealityWithATemplate)
+{
+    InventoryTime = 1000;
+    Rpc::SwitchRealityRequestProto request;
+    request.TargetRealityId = "Mirror";
+    EXPECT_EQ(Call<Rpc::SwitchRealityResponseProto>(request).Result, StatusCode::SUCCESS);
+    ASSERT_EQ(Deltas.size(), 1u);
+    const auto record = Inventory::RuvadiInventoryItemProto::ParseFrom(Deltas[0].InventoryItem.at(0).Item());
+    ASSERT_TRUE(record);
+    EXPECT_EQ(record->PlayerAltReality().RefArpCurrentRealityId, "Mirror");
+    request.TargetRealityId = "Nowhere";
+    EXPECT_EQ(Call<Rpc::SwitchRealityResponseProto>(request).Result, StatusCode::ERR);
+    EXPECT_EQ(Deltas.size(), 1u) << "a failing status changes nothing";
+    Game->Choices().ScriptStatus(FakeChoiceHandlers::kSwitchReality, StatusCode::ERR);
+    request.TargetRealityId = "Prime";
+    EXPECT_EQ(Call<Rpc::SwitchRealityResponseProto>(request).Result, StatusCode::ERR);
+}
+
+TEST_F(FakeGameServerTest, ConsumesHeldItemsAndFillsAbilitySlots)
+{
+    InventoryTime = 1000;
+    Rpc::ConsumeItemsRequestProto consume;
+    auto& spend = consume.Items.emplace_back();
+    spend.RefViConsumableId = "Shard_Vexa";
+    spend.Quantity = 5;
+    EXPECT_EQ(Call<Rpc::ConsumeItemsResponseProto>(consume).Status, StatusCode::SUCCESS);
+    ASSERT_EQ(Deltas.size(), 1u);
+    const auto left = Inventory::RuvadiInventoryItemProto::ParseFrom(Deltas[0].InventoryItem.at(0).Item());
+    ASSERT_TRUE(left);
+    EXPECT_EQ(left->PlayerVaultItem().Quantity, 7);
+    consume.Items[0].Quantity = 8;
+    EXPECT_EQ(Call<Rpc::ConsumeItemsResponseProto>(consume).Status, StatusCode::ERR) << "only 7 held";
+
+    Rpc::UpdateAbilityLoadoutRequestProto loadout;
+    loadout.SetIsPlayer(true);
+    loadout.RefCcoaAbilityId = "Punch";
+    loadout.SlotIndex = 1;
+    EXPECT_EQ(Call<Rpc::UpdateAbilityLoadoutResponseProto>(loadout).Status, StatusCode::SUCCESS);
+    const auto profile = Inventory::RuvadiInventoryItemProto::ParseFrom(Deltas.back().InventoryItem.at(0).Item());
+    ASSERT_TRUE(profile);
+    ASSERT_NE(profile->PlayerProfile().AbilityData->SelectedAbilities.Find(1), nullptr);
+    EXPECT_EQ(*profile->PlayerProfile().AbilityData->SelectedAbilities.Find(1), "Punch");
+    EXPECT_EQ(profile->PlayerProfile().PlayerName, "Agent");
+    loadout.SetCharacterId("Quill"); // locked
+    EXPECT_EQ(Call<Rpc::UpdateAbilityLoadoutResponseProto>(loadout).Status, StatusCode::ERR);
 }
 
 } // namespace

@@ -211,6 +211,20 @@ public:
         EXPECT_NE(found, m_answers.end()) << "unexpected condition " << id;
         return found != m_answers.end() && found->second;
     }
+    // The calculator asks by id only.
+    [[nodiscard]] bool Evaluate(const Ruvadi::Protos::Gmt::ConditionalProto&,
+                                const Ruvadi::State::IExpressionVariableProvider*) const override
+    {
+        ADD_FAILURE() << "a condition tree was asked";
+        return false;
+    }
+    [[nodiscard]] std::vector<std::string>
+    FilterCharacterSetByCondition(const std::vector<std::string>& keys,
+                                  const Ruvadi::Protos::Gmt::ConditionalProto&) const override
+    {
+        ADD_FAILURE() << "a character set was filtered";
+        return keys;
+    }
     mutable std::set<std::string> Asked;
 
 private:

@@ -1,0 +1,50 @@
+#pragma once
+// The reality switch on the app's road (--switch-reality ID): once the game has landed, prints "current reality:
+// ID", asks to switch and prints "reality switch to ID succeeded" (or "... failed"); it listens on the switch event's
+// channel as the map's reality visuals do and prints "EvtRealitySwitched received", then the new current reality.
+// A component on a persistent object, a step of the run's RoadSteps until its work is done. Main thread only.
+//
+//     RealityRoad::Attach(runtime, options);   // after the boot methods ran
+
+#include "app/AppOptions.h"
+#include "core/ChList.h"
+#include "engine/Component.h"
+
+#include <memory>
+#include <string>
+
+namespace Ruvadi::Engine
+{
+class Runtime;
+}
+
+namespace Ruvadi::App
+{
+
+class RealityRoad final : public Engine::Component
+{
+public:
+    static void Attach(Engine::Runtime& runtime, const AppOptions& options);
+
+    void LateUpdate() override;
+
+private:
+    enum class Step
+    {
+        WaitForLanding,
+        WaitForSwitch,
+        WaitForEvent,
+        Done,
+    };
+
+    void Begin();
+    static void PrintCurrent();
+
+    std::string m_target;
+    Step m_step = Step::Done;
+    Core::ChList m_events;
+    // A reply may come after the component is gone (the run ends first): it holds this weakly.
+    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
+};
+
+} // namespace Ruvadi::App

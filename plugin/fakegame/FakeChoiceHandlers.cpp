@@ -1,0 +1,334 @@
+#include "plugin/fakegame/FakeChoiceHandlers.h"
+
+#include "plugin/fakegame/FakeGameServer.h"
+#include "protocol/core/PlayerProfile.msg.h"
+#include "protocol/gamerpc/AltRealityRpc.msg.h"
+#include "protocol/gamerpc/ConsumableRpc.msg.h"
+#include "protocol/gamerpc/LoadoutRpc.msg.h"
+#include "protocol/gamerpc/QuestGiverRpc.msg.h"
+#include "protocol/gmt/GameMasterTemplate.msg.h"
+#include "protocol/inventory/RuvadiInventory.msg.h"
+
+#include <utility>
+
+namespace Ruvadi::FakeGame
+{
+namespace
+{
+
+using Protos::StatusCode;
+using Protos::Inventory::RuvadiInventoryItemProto;
+using Protos::Inventory::RuvadiInventoryKeyProto;
+namespace Rpc = Protos::Rpc;
+using Kind = Protos::Gmt::RuvadiGMTProto::MessageTypeOneofCase;
+
+// A template's name: its id after the kind's prefix and "_".
+std::string NameOf(const std::string& templateId)
+{
+    const auto cut = templateId.find('_');
+    return cut == std::string::npos ? templateId : templateId.substr(cut + 1);
+}
+
+// The typed reply of a call that carries only its status (or result) field.
+template <class Reply> std::string StatusReply(StatusCode Reply::*field, StatusCode status)
+{
+    Reply reply;
+    reply.*field = status;
+    return reply.ToByteArray();
+}
+
+// A failing answer of code: the envelope and the typed reply both carry status, and nothing changes.
+MutatingAnswer Failing(std::int32_t code, StatusCode status)
+{
+    MutatingAnswer answer;
+    answer.Status = status;
+    switch (code)
+    {
+    case FakeChoiceHandlers::kAddQuest:
+        answer.TypedReply = StatusReply(&Rpc::AddQuestGiverTaskResponseProto::Status, status);
+        break;
+    case FakeChoiceHandlers::kRemoveQuest:
+        answer.TypedReply = StatusReply(&Rpc::RemoveQuestGiverTaskResponseProto::Status, status);
+        break;
+    case FakeChoiceHandlers::kClaimQuestReward:
+        answer.TypedReply = StatusReply(&Rpc::ClaimQuestGiverRewardResponseProto::Status, status);
+        break;
+    case FakeChoiceHandlers::kSwitchReality:
+        answer.TypedReply = StatusReply(&Rpc::SwitchRealityResponseProto::Result, status);
+        break;
+    case FakeChoiceHandlers::kConsumeItems:
+        answer.TypedReply = StatusReply(&Rpc::ConsumeItemsResponseProto::Status, status);
+        break;
+    default:
+        answer.TypedReply = StatusReply(&Rpc::UpdateAbilityLoadoutResponseProto::Status, status);
+        break;
+    }
+    return answer;
+}
+
+// A success of a call whose typed reply carries only its status, changing records.
+template <class Reply> MutatingAnswer Succeeding(StatusCode Reply::*field, std::vector<std::string> changed)
+{
+    MutatingAnswer answer;
+    answer.TypedReply = StatusReply(field, StatusCode::SUCCESS);
+    answer.ChangedItems = std::move(changed);
+    return answer;
+}
+
+std::string QuestKey(const std::string& id)
+{
+    RuvadiInventoryKeyProto key;
+    key.SetQuestGiverItem(id);
+    return key.ToByteArray();
+}
+
+} // namespace
+
+std::shared_ptr<FakeChoiceHandlers> FakeChoiceHandlers::Install(FakeGameServer& server, const FakeGameData& data)
+{
+    auto choices = std::make_shared<FakeChoiceHandlers>(server);
+    for (const auto& entry : data.Templates)
+    {
+        const auto envelope = Protos::Gmt::RuvadiGMTProto::ParseFrom(entry.Data);
+        if (!envelope)
+            continue;
+        const auto name = NameOf(entry.TemplateId);
+        switch (envelope->MessageTypeCase())
+        {
+        case Kind::QuestGiver:
+        {
+            const auto& giver = envelope->QuestGiver();
+            choices->m_questTemplates[name] = {giver.RefTaTaskProto, giver.RefRbRewardBox, giver.DisableDelete,
+                                               giver.IgnoreOnSlotCount};
+            break;
+        }
+        case Kind::Task:
+            choices->m_thresholds[name] = envelope->Task().Threshold;
+            break;
+        case Kind::RewardBox:
+            for (const auto& item : envelope->RewardBox().Items)
+                if (item.RewardTypeCase() == Protos::Gmt::RewardBoxItemProto::RewardTypeOneofCase::Item)
+                    choices->m_rewardBoxes[name].push_back(item.Item().ToByteArray());
+            break;
+        case Kind::AltReality:
+            choices->m_realities.insert(name);
+            break;
+        default:
+            break;
+        }
+    }
+    for (const auto& bytes : data.InventoryItems)
+    {
+        const auto item = RuvadiInventoryItemProto::ParseFrom(bytes);
+        if (!item)
+            continue;
+        using Record = RuvadiInventoryItemProto::TypeOneofCase;
+        if (item->TypeCase() == Record::PlayerProfile)
+            choices->m_profile = bytes;
+        else if (item->TypeCase() == Record::PlayerCharacter)
+            choices->m_heroes[item->PlayerCharacter().RefCiCharacterInfo] = bytes;
+        else if (item->TypeCase() == Record::PlayerVaultItem)
+            choices->m_vault[item->PlayerVaultItem().RefViId] = item->PlayerVaultItem().Quantity;
+    }
+    for (const auto code :
+         {kUpdateAbilityLoadout, kConsumeItems, kAddQuest, kRemoveQuest, kClaimQuestReward, kSwitchReality})
+        server.SetMutatingHandler(code, [choices](std::int32_t asked, std::string_view request)
+                                  { return choices->Handle(asked, request); });
+    return choices;
+}
+
+void FakeChoiceHandlers::ScriptStatus(std::int32_t code, StatusCode status)
+{
+    std::lock_guard lock(m_lock);
+    m_script.Set(code, status);
+}
+
+bool FakeChoiceHandlers::CompleteQuestTask(std::string_view questId)
+{
+    std::string changed;
+    {
+        std::lock_guard lock(m_lock);
+        const auto held = m_quests.find(std::string(questId));
+        if (held == m_quests.end())
+            return false;
+        auto item = RuvadiInventoryItemProto::ParseFrom(held->second);
+        if (!item)
+            return false;
+        auto& quest = item->MutableQuestGiverItem();
+        const auto threshold = m_thresholds.find(quest.RefTaTaskProto);
+        quest.Progress = threshold != m_thresholds.end() ? threshold->second : quest.Progress;
+        held->second = item->ToByteArray();
+        changed = held->second;
+    }
+    // Outside the handlers' lock: the server takes its own.
+    m_server.PushRecords({changed}, {});
+    return true;
+}
+
+MutatingAnswer FakeChoiceHandlers::Handle(std::int32_t code, std::string_view request)
+{
+    std::lock_guard lock(m_lock);
+    if (const auto scripted = m_script.Take(code))
+        return Failing(code, *scripted);
+    switch (code)
+    {
+    case kAddQuest:
+        return AddQuest(request);
+    case kRemoveQuest:
+        return RemoveQuest(request);
+    case kClaimQuestReward:
+        return ClaimQuest(request);
+    case kSwitchReality:
+        return SwitchReality(request);
+    case kConsumeItems:
+        return Consume(request);
+    case kUpdateAbilityLoadout:
+        return AbilityLoadout(request);
+    default:
+        return Failing(code, StatusCode::ERR);
+    }
+}
+
+MutatingAnswer FakeChoiceHandlers::AddQuest(std::string_view request)
+{
+    const auto asked = Rpc::AddQuestGiverTaskRequestProto::ParseFrom(request);
+    // A quest giver the templates do not know, or a quest already held, is refused.
+    const auto giver = asked ? m_questTemplates.find(asked->EncounterId) : m_questTemplates.end();
+    if (giver == m_questTemplates.end() || m_quests.contains(asked->EncounterId))
+        return Failing(kAddQuest, StatusCode::ERR);
+    RuvadiInventoryItemProto item;
+    auto& quest = item.MutableQuestGiverItem();
+    quest.Id = asked->EncounterId;
+    quest.RefTaTaskProto = giver->second.Task;
+    quest.RefRbRewardBox = giver->second.RewardBox;
+    quest.Source = asked->Source.Get();
+    quest.DisableDelete = giver->second.DisableDelete;
+    quest.IgnoreOnSlotCount = giver->second.IgnoreOnSlotCount;
+    m_quests[quest.Id] = item.ToByteArray();
+    MutatingAnswer answer;
+    Rpc::AddQuestGiverTaskResponseProto reply;
+    reply.Status = StatusCode::SUCCESS;
+    reply.QuestGiverItem = quest;
+    answer.TypedReply = reply.ToByteArray();
+    answer.ChangedItems.push_back(m_quests[quest.Id]);
+    return answer;
+}
+
+MutatingAnswer FakeChoiceHandlers::RemoveQuest(std::string_view request)
+{
+    const auto asked = Rpc::RemoveQuestGiverTaskRequestProto::ParseFrom(request);
+    if (!asked || m_quests.erase(asked->QuestItemId) == 0)
+        return Failing(kRemoveQuest, StatusCode::ERR);
+    auto answer = Succeeding(&Rpc::RemoveQuestGiverTaskResponseProto::Status, {});
+    answer.DeletedKeys.push_back(QuestKey(asked->QuestItemId));
+    return answer;
+}
+
+MutatingAnswer FakeChoiceHandlers::ClaimQuest(std::string_view request)
+{
+    const auto asked = Rpc::ClaimQuestGiverRewardRequestProto::ParseFrom(request);
+    const auto held = asked ? m_quests.find(asked->QuestItemId) : m_quests.end();
+    if (held == m_quests.end())
+        return Failing(kClaimQuestReward, StatusCode::ERR);
+    const auto record = RuvadiInventoryItemProto::ParseFrom(held->second);
+    if (!record)
+        return Failing(kClaimQuestReward, StatusCode::ERR);
+    const auto& quest = record->QuestGiverItem();
+    const auto threshold = m_thresholds.find(quest.RefTaTaskProto);
+    // Only a finished task has a reward to claim.
+    if (threshold == m_thresholds.end() || quest.Progress < threshold->second)
+        return Failing(kClaimQuestReward, StatusCode::ERR);
+    MutatingAnswer answer;
+    Rpc::ClaimQuestGiverRewardResponseProto reply;
+    reply.Status = StatusCode::SUCCESS;
+    if (const auto box = m_rewardBoxes.find(quest.RefRbRewardBox); box != m_rewardBoxes.end())
+        for (const auto& bytes : box->second)
+        {
+            auto reward = RuvadiInventoryItemProto::ParseFrom(bytes);
+            if (!reward)
+                continue;
+            if (reward->TypeCase() == RuvadiInventoryItemProto::TypeOneofCase::PlayerVaultItem)
+            {
+                const auto& gained = reward->PlayerVaultItem();
+                m_vault[gained.RefViId] += gained.Quantity;
+                answer.ChangedItems.push_back(VaultRecord(gained.RefViId));
+            }
+            Rpc::AwardedItemProto awarded;
+            awarded.Item = *reward;
+            reply.Rewards.push_back(std::move(awarded));
+        }
+    answer.DeletedKeys.push_back(QuestKey(quest.Id));
+    answer.TypedReply = reply.ToByteArray();
+    m_quests.erase(held);
+    return answer;
+}
+
+MutatingAnswer FakeChoiceHandlers::SwitchReality(std::string_view request)
+{
+    const auto asked = Rpc::SwitchRealityRequestProto::ParseFrom(request);
+    // A reality that names no template is refused.
+    if (!asked || !m_realities.contains(asked->TargetRealityId))
+        return Failing(kSwitchReality, StatusCode::ERR);
+    RuvadiInventoryItemProto item;
+    item.MutablePlayerAltReality().RefArpCurrentRealityId = asked->TargetRealityId;
+    return Succeeding(&Rpc::SwitchRealityResponseProto::Result, {item.ToByteArray()});
+}
+
+MutatingAnswer FakeChoiceHandlers::Consume(std::string_view request)
+{
+    const auto asked = Rpc::ConsumeItemsRequestProto::ParseFrom(request);
+    if (!asked || asked->Items.empty())
+        return Failing(kConsumeItems, StatusCode::ERR);
+    // All or nothing: every item must be held in the quantity asked.
+    for (const auto& spend : asked->Items)
+    {
+        const auto held = m_vault.find(spend.RefViConsumableId);
+        if (spend.Quantity < 1 || held == m_vault.end() || held->second < spend.Quantity)
+            return Failing(kConsumeItems, StatusCode::ERR);
+    }
+    std::vector<std::string> changed;
+    for (const auto& spend : asked->Items)
+    {
+        m_vault[spend.RefViConsumableId] -= spend.Quantity;
+        changed.push_back(VaultRecord(spend.RefViConsumableId));
+    }
+    return Succeeding(&Rpc::ConsumeItemsResponseProto::Status, std::move(changed));
+}
+
+MutatingAnswer FakeChoiceHandlers::AbilityLoadout(std::string_view request)
+{
+    const auto asked = Rpc::UpdateAbilityLoadoutRequestProto::ParseFrom(request);
+    using Target = Rpc::UpdateAbilityLoadoutRequestProto::TargetOneofCase;
+    if (!asked || asked->RefCcoaAbilityId.empty() || asked->SlotIndex < 0)
+        return Failing(kUpdateAbilityLoadout, StatusCode::ERR);
+    std::string* held = nullptr;
+    if (asked->TargetCase() == Target::IsPlayer && asked->IsPlayer())
+        held = &m_profile;
+    else if (asked->TargetCase() == Target::CharacterId)
+    {
+        // Only an unlocked hero has a loadout.
+        const auto hero = m_heroes.find(asked->CharacterId());
+        held = hero != m_heroes.end() ? &hero->second : nullptr;
+    }
+    if (held == nullptr)
+        return Failing(kUpdateAbilityLoadout, StatusCode::ERR);
+    auto parsed = RuvadiInventoryItemProto::ParseFrom(*held);
+    RuvadiInventoryItemProto item = parsed ? std::move(*parsed) : RuvadiInventoryItemProto{};
+    auto& abilities = held == &m_profile ? item.MutablePlayerProfile().AbilityData.Mutable()
+                                         : item.MutablePlayerCharacter().AbilityData.Mutable();
+    abilities.SelectedAbilities.Set(asked->SlotIndex, asked->RefCcoaAbilityId);
+    *held = item.ToByteArray();
+    return Succeeding(&Rpc::UpdateAbilityLoadoutResponseProto::Status, {*held});
+}
+
+std::string FakeChoiceHandlers::VaultRecord(const std::string& itemId) const
+{
+    RuvadiInventoryItemProto item;
+    auto& vault = item.MutablePlayerVaultItem();
+    vault.RefViId = itemId;
+    const auto held = m_vault.find(itemId);
+    vault.Quantity = held != m_vault.end() ? held->second : 0;
+    return item.ToByteArray();
+}
+
+} // namespace Ruvadi::FakeGame

@@ -1,0 +1,81 @@
+#pragma once
+// The fake game server's answers to the player's choices: the quest calls (350 add, 351 remove, 352 claim), the
+// reality switch (355), the item consumption (300) and the ability loadout (290). Each answers with the records it
+// changes, kept from one call to the next: the quests held, the current reality, the vault quantities, the
+// profile and the heroes; a scripted status makes the next call of a code fail. The server's side of a quest's
+// task is played by CompleteQuestTask, which pushes the finished progress. Installed on a FakeGameServer by
+// Install; called on the plug-in's thread, so it locks.
+
+#include "plugin/fakegame/StatusScript.h"
+#include "protocol/core/Rpc.msg.h"
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Ruvadi::FakeGame
+{
+
+class FakeGameServer;
+struct FakeGameData;
+struct MutatingAnswer;
+
+class FakeChoiceHandlers
+{
+public:
+    static constexpr std::int32_t kUpdateAbilityLoadout = 290;
+    static constexpr std::int32_t kConsumeItems = 300;
+    static constexpr std::int32_t kAddQuest = 350;
+    static constexpr std::int32_t kRemoveQuest = 351;
+    static constexpr std::int32_t kClaimQuestReward = 352;
+    static constexpr std::int32_t kSwitchReality = 355;
+
+    // Starts from the new player's records and the templates of data and answers the six codes on server, which
+    // must outlive the handlers (it owns them).
+    static std::shared_ptr<FakeChoiceHandlers> Install(FakeGameServer& server, const FakeGameData& data);
+
+    // The next call of code answers status, changing nothing.
+    void ScriptStatus(std::int32_t code, Protos::StatusCode status);
+    // Sets the held quest's progress to its task's threshold and pushes the changed record, as the server does
+    // when the player finishes the task; false, pushing nothing, when the quest is not held.
+    bool CompleteQuestTask(std::string_view questId);
+
+    explicit FakeChoiceHandlers(FakeGameServer& server) : m_server(server) {}
+
+private:
+    struct Quest
+    {
+        std::string Task;
+        std::string RewardBox;
+        bool DisableDelete = false;
+        bool IgnoreOnSlotCount = false;
+    };
+
+    [[nodiscard]] MutatingAnswer Handle(std::int32_t code, std::string_view request);
+    [[nodiscard]] MutatingAnswer AddQuest(std::string_view request);
+    [[nodiscard]] MutatingAnswer RemoveQuest(std::string_view request);
+    [[nodiscard]] MutatingAnswer ClaimQuest(std::string_view request);
+    [[nodiscard]] MutatingAnswer SwitchReality(std::string_view request);
+    [[nodiscard]] MutatingAnswer Consume(std::string_view request);
+    [[nodiscard]] MutatingAnswer AbilityLoadout(std::string_view request);
+    [[nodiscard]] std::string VaultRecord(const std::string& itemId) const;
+
+    FakeGameServer& m_server;
+    std::mutex m_lock;
+    std::map<std::string, Quest> m_questTemplates;                 // quest giver name to its quest
+    std::map<std::string, std::int32_t> m_thresholds;              // task name to its threshold
+    std::map<std::string, std::vector<std::string>> m_rewardBoxes; // box name to its serialized item records
+    std::set<std::string> m_realities;                             // reality names
+    std::map<std::string, std::string> m_quests;                   // quest id to serialized record
+    std::map<std::string, std::int32_t> m_vault;                   // vault item id to quantity
+    std::string m_profile;                                         // the serialized profile record, or empty
+    std::map<std::string, std::string> m_heroes;                   // key to serialized hero record
+    StatusScript m_script;                                         // the statuses of the next answers by code
+};
+
+} // namespace Ruvadi::FakeGame

@@ -1,0 +1,45 @@
+#pragma once
+// The one INumExpressionManager: evaluates an expression tree member by member, in list order, reading the player's
+// state through the template, inventory, player and roster managers of the locator at the time of the call. No
+// state; not a system. Main thread.
+
+#include "state/rules/INumExpressionManager.h"
+
+namespace Ruvadi::Protos::Gmt
+{
+class AddNumExpr;
+class SubNumExpr;
+class MulNumExpr;
+class DivNumExpr;
+class PlayerHealth;
+} // namespace Ruvadi::Protos::Gmt
+
+namespace Ruvadi::State::Rules
+{
+
+class NumExpressionManager final : public INumExpressionManager
+{
+public:
+    NumExpressionManager() = default;
+    NumExpressionManager(const NumExpressionManager&) = delete;
+    NumExpressionManager& operator=(const NumExpressionManager&) = delete;
+
+    // The boot method: installs the manager under INumExpressionManager.
+    static void Create();
+
+    [[nodiscard]] double Evaluate(const Protos::Gmt::NumExpressionProto& numExpressionProto,
+                                  const IExpressionVariableProvider* provider) const override;
+
+    [[nodiscard]] double EvaluateAdd(const Protos::Gmt::AddNumExpr& add,
+                                     const IExpressionVariableProvider* provider) const;
+    [[nodiscard]] double EvaluateSub(const Protos::Gmt::SubNumExpr& sub,
+                                     const IExpressionVariableProvider* provider) const;
+    [[nodiscard]] double EvaluateMul(const Protos::Gmt::MulNumExpr& mul,
+                                     const IExpressionVariableProvider* provider) const;
+    [[nodiscard]] double EvaluateDiv(const Protos::Gmt::DivNumExpr& div,
+                                     const IExpressionVariableProvider* provider) const;
+    // The player's remaining health (with shields when asked), in percent of the total or as a flat amount.
+    [[nodiscard]] static double EvaluatePlayerHealth(const Protos::Gmt::PlayerHealth& health);
+};
+
+} // namespace Ruvadi::State::Rules
