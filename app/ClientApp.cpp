@@ -5,6 +5,7 @@
 #include "app/CameraImageFile.h"
 #include "app/DataFolderLock.h"
 #include "app/DeviceIdentifier.h"
+#include "app/FightRoad.h"
 #include "app/InputScriptFile.h"
 #include "app/LoginServices.h"
 #include "app/MainRoad.h"
@@ -167,6 +168,7 @@ RunReport ClientApp::RunWithReport()
     runtime.CreateObject("[road-lines]", &runtime.PersistentScene()).AddComponent<RoadLines>();
     const auto [deskWebHost, deskWebCa] = services.FakeWebHost();
     SupportDeskRoad::Attach(runtime, m_options, {deskWebHost, deskWebCa});
+    FightRoad::Attach(runtime, m_options);
 
     auto& steps = runtime.Extension<RoadSteps>();
     MainRoad road;

@@ -54,8 +54,9 @@ void BM_BuildFight(benchmark::State& state, const char* templates, const char* f
 void BM_CopyBuiltRecord(benchmark::State& state, const char* templates, const char* fight)
 {
     Setup setup(templates, fight);
-    auto built = setup.error.empty() ? FightAssembly::Build(setup.store, setup.request)
-                                     : Ruvadi::Core::Result<BuiltFight>::Fail(Ruvadi::Core::ErrorCode::NotFound, setup.error);
+    auto built = setup.error.empty()
+                     ? FightAssembly::Build(setup.store, setup.request)
+                     : Ruvadi::Core::Result<BuiltFight>::Fail(Ruvadi::Core::ErrorCode::NotFound, setup.error);
     if (!built)
     {
         state.SkipWithError(built.Error().Message.c_str());

@@ -53,7 +53,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     characters.emplace_back("PlayerAvatar", 1, std::nullopt, "", "");
     for (const auto& [id, character] : store.GetAll<Gmt::CharacterProto>())
         if (characters.size() < 3 && character.Name != "PlayerAvatar")
-            characters.emplace_back(Ruvadi::State::IGmtManager::TrimPrefix<Gmt::CharacterProto>(id), 1, std::nullopt, "", "");
+            characters.emplace_back(Ruvadi::State::IGmtManager::TrimPrefix<Gmt::CharacterProto>(id), 1, std::nullopt,
+                                    "", "");
     const Ruvadi::State::Rules::ValueCurveManager curves;
     std::size_t fights = 0;
     for (const auto& [id, fight] : store.GetAll<Gmt::CombatCoreDataProto>())

@@ -114,7 +114,11 @@ TEST(ParseOptions, TheScenarioAndTheDumpAreCheckedOrRefused)
                                            {{}, true, &AppOptions::Dump, ""},
                                            {{"--dump", "roster"}, true, &AppOptions::Dump, "roster"},
                                            {{"--dump", "heroes"}, false, &AppOptions::Dump, ""},
-                                           {{"--dump"}, false, &AppOptions::Dump, ""}})
+                                           {{"--dump"}, false, &AppOptions::Dump, ""},
+                                           {{}, true, &AppOptions::Fight, ""},
+                                           {{"--fight", "Fixture"}, true, &AppOptions::Fight, "Fixture"},
+                                           {{"--fight", ""}, false, &AppOptions::Fight, ""},
+                                           {{"--fight"}, false, &AppOptions::Fight, ""}})
     {
         const auto options = AppOptions::Parse(c.Args, AppOptions::BuildKind::Development);
         ASSERT_EQ(options.HasValue(), c.Ok) << (c.Args.size() > 1 ? c.Args[1] : "");

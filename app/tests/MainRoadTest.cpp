@@ -3,6 +3,9 @@
 #include "app/tests/FreshDataDir.h"
 #include "core/tests/LogCapture.h"
 #include "plugin/fakegame/FakeGameServer.h"
+#include "protocol/inventory/InventoryRecordKeys.h"
+#include "protocol/inventory/RuvadiInventory.msg.h"
+#include "state/api/MessageName.h"
 
 #include <gtest/gtest.h>
 
@@ -11,6 +14,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -38,6 +42,25 @@ std::size_t TemplatePages()
 std::string TemplatesReady()
 {
     return "templates ready: " + std::to_string(Fixtures().Templates.size()) + " templates, basis 7001";
+}
+
+// The whole-inventory line for the fixture's records: the count of each kind, in kind order.
+std::string InventoryWhole()
+{
+    std::map<std::int32_t, std::size_t> counts;
+    for (const auto& bytes : Fixtures().InventoryItems)
+        if (const auto item = Protos::Inventory::RuvadiInventoryItemProto::ParseFrom(bytes))
+            ++counts[static_cast<std::int32_t>(item->TypeCase())];
+    std::size_t total = 0;
+    std::string kinds;
+    for (const auto& [kind, count] : counts)
+    {
+        total += count;
+        const auto* type = Protos::Inventory::Enum2Type(kind);
+        kinds += (kinds.empty() ? "" : ", ") + std::string(type != nullptr ? State::SimpleName(*type) : "?") + " " +
+                 std::to_string(count);
+    }
+    return "inventory: whole, " + std::to_string(total) + " records (" + kinds + ")";
 }
 
 // The game calls of the managers as the fake backend receives them on a cold start: player, code name, the
@@ -88,12 +111,7 @@ TEST(MainRoad, AColdStartPrintsTheGameStateAndWritesTheTemplateCache)
     EXPECT_EQ(capture.Containing("player fake-player-1: no codename yet").size(), 1u);
     EXPECT_EQ(capture.Containing("player fake-player-1: codename ").size(), 1u);
     EXPECT_EQ(capture.Containing(TemplatesReady()).size(), 1u);
-    EXPECT_EQ(
-        capture
-            .Containing("inventory: whole, 8 records (PlayerProfileProto 1, PlayerVaultItem 2, PlayerCharacter 3, "
-                        "PlayerEntitlement 2)")
-            .size(),
-        1u);
+    EXPECT_EQ(capture.Containing(InventoryWhole()).size(), 1u);
     EXPECT_EQ(capture.Containing("settings: sha1 fake-settings-1").size(), 1u);
     EXPECT_EQ(capture.Containing("system inventorydata_manager Up").size(), 1u);
     EXPECT_EQ(capture.Containing("main road: ").size(), 1u);

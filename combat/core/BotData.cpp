@@ -58,10 +58,12 @@ Ruvadi::Core::Result<BotData> BotData::Create(std::string id, const Gmt& preset,
         {
             if (preset.AvatarModel->ModelTypeCase() == Model::RefPlavAvatarPreset)
             {
-                const auto* look = gmtManager.TryGet<Protos::Gmt::PlayerAvatar>(preset.AvatarModel->RefPlavAvatarPreset());
+                const auto* look =
+                    gmtManager.TryGet<Protos::Gmt::PlayerAvatar>(preset.AvatarModel->RefPlavAvatarPreset());
                 if (look == nullptr)
                     return Ruvadi::Core::Result<BotData>::Fail(
-                        ErrorCode::NotFound, "No PlayerAvatar entry named '" + preset.AvatarModel->RefPlavAvatarPreset() +
+                        ErrorCode::NotFound, "No PlayerAvatar entry named '" +
+                                                 preset.AvatarModel->RefPlavAvatarPreset() +
                                                  "' found (the avatar preset of bot '" + bot.OpponentAvatarID + "')");
                 bot.ModelRef = *look;
             }
@@ -73,8 +75,8 @@ Ruvadi::Core::Result<BotData> BotData::Create(std::string id, const Gmt& preset,
             for (const auto& ally : preset.BotAllies)
                 bot.CharacterDatas.emplace_back(
                     ally.RefCcocCharacterId,
-                    GetCharacterLevel(ally.LevelDetails.Get(), playerLevel, gmtManager, valueCurveManager), std::nullopt,
-                    ally.RefCcoaAb01, ally.RefCcoaAb02);
+                    GetCharacterLevel(ally.LevelDetails.Get(), playerLevel, gmtManager, valueCurveManager),
+                    std::nullopt, ally.RefCcoaAb01, ally.RefCcoaAb02);
         return bot;
     }
     catch (const std::exception& e)
@@ -91,11 +93,11 @@ Ruvadi::Core::Result<void> BotData::UpdateCCODWithValues(Protos::Gmt::Combat::Co
         return Fail::Fail(ErrorCode::InvalidInput, "bot '" + OpponentAvatarID + "': team B has no first actor");
     auto& actor = record.TeamB[0].Rows[0].Actor[0];
     if (actor.CharacterData.size() < CharacterDatas.size())
-        return Fail::Fail(ErrorCode::InvalidInput,
-                          "bot '" + OpponentAvatarID + "': team B's first actor holds " +
-                              std::to_string(actor.CharacterData.size()) + " characters for " +
-                              std::to_string(CharacterDatas.size()) + " bot characters");
-    if (actor.CharacterData.empty() || actor.CharacterData[0].OneofCharacterCase() != Wrapper::OneofCharacterOneofCase::Avatar)
+        return Fail::Fail(ErrorCode::InvalidInput, "bot '" + OpponentAvatarID + "': team B's first actor holds " +
+                                                       std::to_string(actor.CharacterData.size()) + " characters for " +
+                                                       std::to_string(CharacterDatas.size()) + " bot characters");
+    if (actor.CharacterData.empty() ||
+        actor.CharacterData[0].OneofCharacterCase() != Wrapper::OneofCharacterOneofCase::Avatar)
         return Fail::Fail(ErrorCode::InvalidInput,
                           "bot '" + OpponentAvatarID + "': team B's first character is not an avatar");
     auto& avatar = actor.CharacterData[0];

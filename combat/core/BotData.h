@@ -48,7 +48,8 @@ public:
     // Writes the avatar (id, fixed level, look) into the first character of team B's first actor and each further
     // entry's name and level into the actor's next characters. Fails, changing nothing, when the record has no
     // such actor, its first character is not an avatar or it holds fewer characters than the entries.
-    [[nodiscard]] Ruvadi::Core::Result<void> UpdateCCODWithValues(Protos::Gmt::Combat::CombatCoreDataProto& record) const;
+    [[nodiscard]] Ruvadi::Core::Result<void>
+    UpdateCCODWithValues(Protos::Gmt::Combat::CombatCoreDataProto& record) const;
 
     std::string OpponentAvatarID;
     Protos::Gmt::Combat::DifficultyTag DifficultyTag{};

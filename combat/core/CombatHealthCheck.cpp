@@ -26,7 +26,8 @@ Ruvadi::Core::Result<bool> CombatHealthCheck::CanBeginCombat(const State::IGmtMa
             return R::Fail(ErrorCode::NotFound, std::string("Could not find CombatConstantsProto with id ") +
                                                     State::Rules::CombatStatCalculator::COMBAT_CONSTANTS_DATA_GMT_ID);
         const auto* version = gmt.TryGet<G::CombatCoreCharacterVersion>(kAvatarVersion);
-        if (version == nullptr || version->OneofVersionCase() != G::CombatCoreCharacterVersion::OneofVersionOneofCase::Avatar)
+        if (version == nullptr ||
+            version->OneofVersionCase() != G::CombatCoreCharacterVersion::OneofVersionOneofCase::Avatar)
             return R::Fail(ErrorCode::NotFound,
                            std::string("Could not find CombatCoreCharacterVersion with id ") + kAvatarVersion);
         const int total = State::Rules::CombatStatCalculator::GetTotalHealth(*constants, playerLevel, characterData,

@@ -151,7 +151,8 @@ void DataProtoBuilder::UpdateCCODHistory(Record& record, const State::Rules::Par
                 ++livingId;
                 actor.ActorHistoryData = Protos::Gmt::Combat::CombatCoreDataProto_ActorHistoryData();
                 const auto at = WasEnemyTouchedPreviously(partialMissionData, livingId);
-                const bool spawns = actor.ShouldSpawn.HasValue() && actor.ShouldSpawn->TypeCase() == Spawn::ShouldSpawn &&
+                const bool spawns = actor.ShouldSpawn.HasValue() &&
+                                    actor.ShouldSpawn->TypeCase() == Spawn::ShouldSpawn &&
                                     actor.ShouldSpawn->ShouldSpawn();
                 if (!at || !spawns)
                     continue;

@@ -10,8 +10,8 @@
 // changed: everything placed in the record is the record's own copy. Stateless; main thread.
 //
 //     auto record = gmt.Get<CombatCoreDataProto>("CCOD_Fixture")...;      // a copy of the fight template
-//     auto enemies = DataProtoBuilder::PopulateEnemyCharacterData(record, level, constants, gmt, curves, nullptr, nullptr);
-//     if (!enemies) log(enemies.Error().Message);
+//     auto enemies = DataProtoBuilder::PopulateEnemyCharacterData(record, level, constants, gmt, curves, nullptr,
+//     nullptr); if (!enemies) log(enemies.Error().Message);
 
 #include "combat/core/ValueCurveData.h"
 #include "core/Result.h"
@@ -72,8 +72,8 @@ struct DataProtoBuilder
                                 int healthDam, int shieldDam, State::IPlayerManager* playerManager = nullptr);
 
     // One entry per status effect template in the eleven databases, each a copy (a splash's target resolved in it).
-    [[nodiscard]] static Ruvadi::Core::Result<void> PopulateStatusEffectReferences(Record& record,
-                                                                                   const State::IGmtManager& gmtManager);
+    [[nodiscard]] static Ruvadi::Core::Result<void>
+    PopulateStatusEffectReferences(Record& record, const State::IGmtManager& gmtManager);
 
     // Resolves the default splash and ricochet targets into activeConstantsProto, the caller's own copy.
     [[nodiscard]] static Ruvadi::Core::Result<void> ApplyCombatConstantsRefs(Constants& activeConstantsProto,
@@ -81,15 +81,16 @@ struct DataProtoBuilder
 
     // Copies of every proc template into ProcDatabase and of every in-combat consumable into the consumables
     // database, in store order.
-    [[nodiscard]] static Ruvadi::Core::Result<void> PopulateProcAndConsumableDatabases(Record& record,
-                                                                                       const State::IGmtManager& gmtManager);
+    [[nodiscard]] static Ruvadi::Core::Result<void>
+    PopulateProcAndConsumableDatabases(Record& record, const State::IGmtManager& gmtManager);
 
     // The whole record in one call: the databases, the status effects, the player (no damage) and the enemies at
     // the first input's level, with no condition service and no bot. The default targets are left to
     // ApplyCombatConstantsRefs.
-    [[nodiscard]] static Ruvadi::Core::Result<void>
-    PopulateReferences(Record& record, const Constants& constantsProto, CharacterInputs characterInputs,
-                       const State::IGmtManager& gmtManager, const ValueCurveData& valueCurveData);
+    [[nodiscard]] static Ruvadi::Core::Result<void> PopulateReferences(Record& record, const Constants& constantsProto,
+                                                                       CharacterInputs characterInputs,
+                                                                       const State::IGmtManager& gmtManager,
+                                                                       const ValueCurveData& valueCurveData);
 
     // Keeps the items whose consume effects carry tag; returns the same map.
     static VaultItems& GetConsumableByTag(Protos::Gmt::ConsumableEffectTag tag, VaultItems& allConsumables);
@@ -110,8 +111,9 @@ struct DataProtoBuilder
     GetCharacterTag(const Protos::Gmt::Combat::CharacterProtoWrapper& characterProtoWrapper);
 
     // Stat helpers, public for the screens that show the same figures.
-    [[nodiscard]] static int GetAbilityEnergy(std::span<const Protos::Gmt::Combat::StartingEnergyWrapper> energyWrappers,
-                                              Protos::Gmt::Combat::CombatType type, int defaultValue);
+    [[nodiscard]] static int
+    GetAbilityEnergy(std::span<const Protos::Gmt::Combat::StartingEnergyWrapper> energyWrappers,
+                     Protos::Gmt::Combat::CombatType type, int defaultValue);
     [[nodiscard]] static int GetMaxAbilityEnergy(std::span<const Protos::Gmt::Combat::MaxEnergyWrapper> energyWrappers,
                                                  Protos::Gmt::Combat::CombatType type);
     [[nodiscard]] static int GetMaxAbilityEnergy(std::span<const Protos::Gmt::Combat::MaxEnergyWrapper> energyWrappers,
@@ -119,8 +121,8 @@ struct DataProtoBuilder
     [[nodiscard]] static std::vector<Protos::Gmt::Combat::SynergyBonusItem>
     GetSynergyBonusItemsForFaction(const Protos::Gmt::Combat::SynergyBonus& synergyBonus,
                                    Protos::Gmt::Combat::CombatTraits trait);
-    [[nodiscard]] static float GetMultiplierForFactionCount(int numberOfChars,
-                                                            const Protos::Gmt::Combat::SynergyBonusItem& synergyBonusItem);
+    [[nodiscard]] static float
+    GetMultiplierForFactionCount(int numberOfChars, const Protos::Gmt::Combat::SynergyBonusItem& synergyBonusItem);
     static void ApplySynergyBuffsToCharacter(float multiplier, Protos::Gmt::Combat::CharacterProto& characterProto,
                                              Protos::Gmt::Combat::SynergyBonusStats synergyBonusStats);
     // A float stat as stored: toward zero; positive infinity the most negative int, NaN 0, others saturate.

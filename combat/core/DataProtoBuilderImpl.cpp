@@ -48,17 +48,10 @@ std::string TagName(G::CharacterVersionTags tag)
 // The version tag of an avatar, character or bot preset; CCO_NPC for every other case.
 G::CharacterVersionTags GetVersionTag(const G::CharacterProtoWrapper& w)
 {
-    switch (w.OneofCharacterCase())
-    {
-    case WrapperCase::Avatar:
-        return w.Avatar().VersionTag;
-    case WrapperCase::Character:
-        return w.Character().VersionTag;
-    case WrapperCase::BotPreset:
-        return w.BotPreset().VersionTag;
-    default:
-        return G::CharacterVersionTags::CCO_NPC;
-    }
+    const auto c = w.OneofCharacterCase();
+    return c == WrapperCase::Avatar || c == WrapperCase::Character || c == WrapperCase::BotPreset
+               ? DataProtoBuilder::GetCharacterTag(w)
+               : G::CharacterVersionTags::CCO_NPC;
 }
 
 // The name a character wrapper stands for: its resolved character's, else what its one-of holds.
@@ -83,7 +76,8 @@ std::string GetCharacterId(const G::CharacterProtoWrapper& w)
 // The level a wrapper holds as a fixed level; 0 for a curve or none.
 int FixedLevel(const G::CharacterProtoWrapper& w)
 {
-    if (w.CharacterLevel.HasValue() && w.CharacterLevel->TypeCase() == G::CharacterLevelProto::TypeOneofCase::CharacterLevel)
+    if (w.CharacterLevel.HasValue() &&
+        w.CharacterLevel->TypeCase() == G::CharacterLevelProto::TypeOneofCase::CharacterLevel)
         return w.CharacterLevel->CharacterLevel();
     return 0;
 }
@@ -264,8 +258,8 @@ void BuilderImpl::ApplyCharacterRefs(ActorInfo& actor, std::size_t index, const 
     if (characterData != nullptr)
     {
         if (index >= characterData->size() || (*characterData)[index] == nullptr)
-            throw BuildError("character '" + id + "' at position " + std::to_string(index) + " has no character data (" +
-                             std::to_string(characterData->size()) + " given)");
+            throw BuildError("character '" + id + "' at position " + std::to_string(index) +
+                             " has no character data (" + std::to_string(characterData->size()) + " given)");
         const auto& data = *(*characterData)[index];
         // The chosen abilities replace the version's own.
         const auto choose = [](Protocol::MessageField<TaskWrapper>& slot, const std::string& name)
@@ -361,11 +355,13 @@ void BuilderImpl::ApplyActionRefs(ActorInfo& actor, const CharacterList* charact
         break;
     }
     default:
-        throw BuildError("character version '" + character.CurrentVersionString + "' holds no avatar, collectible or NPC block");
+        throw BuildError("character version '" + character.CurrentVersionString +
+                         "' holds no avatar, collectible or NPC block");
     }
     const auto task = [](Protocol::MessageField<TaskWrapper>* slot) -> Task*
     {
-        if (slot == nullptr || !slot->HasValue() || (*slot)->OneofTaskCase() != TaskWrapper::OneofTaskOneofCase::ActionTask)
+        if (slot == nullptr || !slot->HasValue() ||
+            (*slot)->OneofTaskCase() != TaskWrapper::OneofTaskOneofCase::ActionTask)
             return nullptr;
         return &slot->Mutable().MutableActionTask();
     };
@@ -396,26 +392,9 @@ void BuilderImpl::ProcessCharacterStats(ActorInfo& actor, std::size_t index,
     character.CharacterStat.clear();
     const std::string who = "character '" + character.Name + "'";
 
-    // The own version: the resolved version wrapper with the wrapper's own tag.
-    Tag ownTag{};
-    switch (wrapper.OneofCharacterCase())
-    {
-    case WrapperCase::Avatar:
-        ownTag = wrapper.Avatar().VersionTag;
-        break;
-    case WrapperCase::BotPreset:
-        ownTag = wrapper.BotPreset().VersionTag;
-        break;
-    case WrapperCase::AvatarAlly:
-        ownTag = wrapper.AvatarAlly().VersionTag;
-        break;
-    case WrapperCase::PlayerVariant:
-        ownTag = wrapper.PlayerVariant().VersionTag;
-        break;
-    default:
-        ownTag = wrapper.Character().VersionTag;
-        break;
-    }
+    // The own version: the resolved version wrapper with the wrapper's own tag (a wrapper without a character
+    // member reads the default tag, as an empty character member would).
+    const Tag ownTag = DataProtoBuilder::GetCharacterTag(wrapper);
     const Version* own = nullptr;
     for (const auto& v : character.Version)
         if (v.Tag == ownTag)
@@ -546,8 +525,9 @@ void BuilderImpl::ProcessCharacterStats(ActorInfo& actor, std::size_t index,
         std::optional<Ruvadi::Protos::Gmt::HeroAttributesProto> fromManager;
         if (m_players != nullptr)
             fromManager = m_players->GetPlayerAttributes();
-        const auto* points = fromManager ? &*fromManager
-                                         : (characterData != nullptr ? characterData->PlayerAttributes() : NoAttributes());
+        const auto* points = fromManager
+                                 ? &*fromManager
+                                 : (characterData != nullptr ? characterData->PlayerAttributes() : NoAttributes());
         if (points != nullptr)
         {
             const auto apply = [&](const auto& tmpl, const std::string& name, std::int32_t pointsFor)
@@ -600,16 +580,22 @@ void BuilderImpl::ProcessCharacterStats(ActorInfo& actor, std::size_t index,
                     sum += attack * effect.CharacterDamagePctIncrease().IncreasePercent / 100.0f;
                 else if (effect.EffectCase() == Effect::CharacterEnergyIncrease)
                 {
-                    charEnergy += static_cast<float>(ab1Max) * effect.CharacterEnergyIncrease().IncreasePercentCharAbility / 100.0f;
-                    obEnergy += static_cast<float>(ab2Max) * effect.CharacterEnergyIncrease().IncreasePercentObAbility / 100.0f;
+                    charEnergy += static_cast<float>(ab1Max) *
+                                  effect.CharacterEnergyIncrease().IncreasePercentCharAbility / 100.0f;
+                    obEnergy +=
+                        static_cast<float>(ab2Max) * effect.CharacterEnergyIncrease().IncreasePercentObAbility / 100.0f;
                 }
         }
         attack = attack + sum;
     }
 
-    const auto pct = [](float v) { return v * 100.0f; };
+    const auto pct = [](float v)
+    {
+        return v * 100.0f;
+    };
     const std::int32_t maxHp = State::Rules::CombatStatCalculator::GetTotalHealth(k, charLevel, characterData, hp);
-    const std::int32_t maxShield = State::Rules::CombatStatCalculator::GetTotalShields(k, charLevel, characterData, shield);
+    const std::int32_t maxShield =
+        State::Rules::CombatStatCalculator::GetTotalShields(k, charLevel, characterData, shield);
     const float values[] = {
         pct(hp),
         pct(shield),
@@ -693,9 +679,9 @@ void BuilderImpl::ApplySynergyBonus(ActorInfo& actor)
             if (std::find(traits.begin(), traits.end(), trait) == traits.end())
                 continue;
             for (const auto& item : DataProtoBuilder::GetSynergyBonusItemsForFaction(bonus, trait))
-                DataProtoBuilder::ApplySynergyBuffsToCharacter(DataProtoBuilder::GetMultiplierForFactionCount(count, item),
-                                                               actor.CharacterData[i].CharacterGmt.Mutable(),
-                                                               item.StatToModify);
+                DataProtoBuilder::ApplySynergyBuffsToCharacter(
+                    DataProtoBuilder::GetMultiplierForFactionCount(count, item),
+                    actor.CharacterData[i].CharacterGmt.Mutable(), item.StatToModify);
         }
 }
 

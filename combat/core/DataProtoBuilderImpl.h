@@ -87,8 +87,10 @@ private:
     void TaskTargets(Task& task);
     void OneTarget(TargetWrapper& wrapper, const std::string& where);
     void ResolveTask(Protocol::MessageField<TaskWrapper>* wrapper);
-    void RunRecursiveActionAssignment(Protocol::MessageField<TaskWrapper>* tap, Protocol::MessageField<TaskWrapper>* swipe,
-                                      Protocol::MessageField<TaskWrapper>* ab01, Protocol::MessageField<TaskWrapper>* ab02,
+    void RunRecursiveActionAssignment(Protocol::MessageField<TaskWrapper>* tap,
+                                      Protocol::MessageField<TaskWrapper>* swipe,
+                                      Protocol::MessageField<TaskWrapper>* ab01,
+                                      Protocol::MessageField<TaskWrapper>* ab02,
                                       std::vector<Protos::Gmt::Combat::PassiveAbilityWrapper>* passives);
     void ApplyCharacterRefs(ActorInfo& actor, std::size_t index, const std::string& id, std::optional<int> charLevel,
                             const std::vector<const State::Rules::ICharacterData*>* characterData, Tag tag);

@@ -27,11 +27,13 @@ Built FightAssembly::Build(const State::IGmtManager& gmt, const FightRequest& re
         [&]
         {
             fight.Record = gmt.Get<G::CombatCoreDataProto>(request.FightName);
-            fight.Constants = gmt.Get<G::CombatConstantsProto>(State::Rules::CombatStatCalculator::COMBAT_CONSTANTS_DATA_GMT_ID);
+            fight.Constants =
+                gmt.Get<G::CombatConstantsProto>(State::Rules::CombatStatCalculator::COMBAT_CONSTANTS_DATA_GMT_ID);
             if (request.Bot != nullptr)
                 if (auto written = request.Bot->UpdateCCODWithValues(fight.Record); !written)
                     throw BuildError(written.Error().Message);
-            impl.Enemies(fight.Record, request.ValueCurves.PlayerLevel, fight.Constants, request.Conditions, request.Bot);
+            impl.Enemies(fight.Record, request.ValueCurves.PlayerLevel, fight.Constants, request.Conditions,
+                         request.Bot);
             if (request.UpdateEnemyLevel)
                 request.UpdateEnemyLevel(fight.Record);
             impl.StatusEffects(fight.Record);

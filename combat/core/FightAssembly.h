@@ -75,7 +75,8 @@ struct FightAssembly
     // The seed every fight the presentation starts is played with.
     static constexpr std::uint32_t kStartSeed = 25;
 
-    [[nodiscard]] static Ruvadi::Core::Result<BuiltFight> Build(const State::IGmtManager& gmt, const FightRequest& request);
+    [[nodiscard]] static Ruvadi::Core::Result<BuiltFight> Build(const State::IGmtManager& gmt,
+                                                                const FightRequest& request);
     [[nodiscard]] static std::unique_ptr<Session> MakeSession(const BuiltFight& fight, SessionRunner::OnLog onLog,
                                                               bool isUnitTest, SessionSettings settings = {});
 };

@@ -349,7 +349,8 @@ Ruvadi::Core::Result<FightOutcome> FightDriver::Replay(const std::vector<std::st
         return R::Fail(ErrorCode::InvalidInput, "trace header incomplete");
     // A fight built from templates is built again from the same templates, fight and heroes.
     const auto built = TemplateFightFixture::ParseName(*name);
-    bool plain = built ? IsPlainFixtureName(built->Templates) && IsPlainFixtureName(built->Fight) : IsPlainFixtureName(*name);
+    bool plain =
+        built ? IsPlainFixtureName(built->Templates) && IsPlainFixtureName(built->Fight) : IsPlainFixtureName(*name);
     if (built)
         for (const auto& hero : built->Heroes)
             plain = plain && IsPlainFixtureName(hero);

@@ -35,14 +35,7 @@ std::shared_ptr<const GmtEnvelopeList> GmtStore::GetAllOf(const Protocol::Messag
 {
     if (const auto cached = m_perType.find(&type); cached != m_perType.end())
         return cached->second;
-    auto list = std::make_shared<GmtEnvelopeList>();
-    for (const auto& [id, envelope] : m_all)
-    {
-        const auto payload = Protos::Gmt::OneofMessage(*envelope);
-        if (payload && payload->Type == &type)
-            list->push_back(envelope);
-    }
-    std::shared_ptr<const GmtEnvelopeList> shared = std::move(list);
+    auto shared = ListOfType(m_all, type);
     m_perType.emplace(&type, shared);
     return shared;
 }

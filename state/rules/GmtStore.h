@@ -11,6 +11,7 @@
 
 #include "state/api/IGmtManager.h"
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <string>
@@ -35,6 +36,24 @@ public:
     [[nodiscard]] std::shared_ptr<const GmtEnvelopeList> GetAllOf(const Protocol::MessageInfo& type) const override;
     [[nodiscard]] std::vector<std::int32_t> DebugGetExperimentList() const override { return {}; }
     void DebugDownloadGmts() override {}
+
+    // The envelopes of a map from template id to envelope whose payload is exactly of type, in template id order:
+    // GetAll's list, for this store and for the template manager.
+    template <class Map>
+    [[nodiscard]] static std::shared_ptr<const GmtEnvelopeList> ListOfType(const Map& all,
+                                                                           const Protocol::MessageInfo& type)
+    {
+        auto list = std::make_shared<GmtEnvelopeList>();
+        for (const auto& [id, envelope] : all)
+        {
+            const auto payload = Protos::Gmt::OneofMessage(*envelope);
+            if (payload && payload->Type == &type)
+                list->push_back(envelope);
+        }
+        std::sort(list->begin(), list->end(),
+                  [](const auto& a, const auto& b) { return a->TemplateId < b->TemplateId; });
+        return list;
+    }
 
 private:
     // Ordered by template id: GetAll's lists come out in that order without a sort.

@@ -1,8 +1,9 @@
 // The fight builder on the "fixture-templates" set: a whole fight, the spawn decisions, the player's side, the
 // references it resolves into the fight's own copies, the damage history, and the bad templates it refuses.
 
-#include "combat/core/BotData.h"
 #include "combat/core/DataProtoBuilder.h"
+
+#include "combat/core/BotData.h"
 #include "combat/core/FightAssembly.h"
 #include "combat/core/FightDriver.h"
 #include "combat/core/RecordCheck.h"
@@ -12,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <set>
 #include <string>
 #include <vector>
@@ -178,7 +180,8 @@ TEST(FightBuilder, BuildsTheFixtureFightWhichTeamAWins)
     const auto session = FightAssembly::MakeSession(*built, nullptr, true);
     session->StartNextThing(true);
     EXPECT_EQ(session->Runner().Winner(), G::CombatTeam::CCO_T_TEAMA);
-    const auto outcome = FightDriver::Run(FightFixture{"built", r, built->Constants}, std::nullopt, FightMode::Driver, false);
+    const auto outcome =
+        FightDriver::Run(FightFixture{"built", r, built->Constants}, std::nullopt, FightMode::Driver, false);
     EXPECT_EQ(outcome.Winner, G::CombatTeam::CCO_T_TEAMA);
 }
 
@@ -296,16 +299,15 @@ TEST_P(SpawnDecisions, ResolveEachWavesCondition)
     EXPECT_EQ(record.TeamB[0].ShouldSpawn->ShouldSpawn(), GetParam().Expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, SpawnDecisions,
-    testing::Values(SpawnCaseRow{"EmptyCondition", G::SpawningConditional(), true, true},
-                    SpawnCaseRow{"EmptyName", Named(""), true, true},
-                    SpawnCaseRow{"HeldFalse", Flag(false), true, false},
-                    SpawnCaseRow{"HeldTrue", Flag(true), true, true},
-                    SpawnCaseRow{"NamesAMissingCondition", Named("Missing"), true, false},
-                    SpawnCaseRow{"NamesAHeldCondition", Named("Held"), true, true},
-                    SpawnCaseRow{"NoConditionService", Named("Missing"), false, true}),
-    [](const auto& info) { return std::string(info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Cases, SpawnDecisions,
+                         testing::Values(SpawnCaseRow{"EmptyCondition", G::SpawningConditional(), true, true},
+                                         SpawnCaseRow{"EmptyName", Named(""), true, true},
+                                         SpawnCaseRow{"HeldFalse", Flag(false), true, false},
+                                         SpawnCaseRow{"HeldTrue", Flag(true), true, true},
+                                         SpawnCaseRow{"NamesAMissingCondition", Named("Missing"), true, false},
+                                         SpawnCaseRow{"NamesAHeldCondition", Named("Held"), true, true},
+                                         SpawnCaseRow{"NoConditionService", Named("Missing"), false, true}),
+                         [](const auto& info) { return std::string(info.param.Name); });
 
 // Filter templates named and nested: name -> (and, or, not) lists of names.
 void AddFilter(Envelopes& list, const std::string& name, std::vector<std::string> andNames,
@@ -373,7 +375,11 @@ TEST(FightBuilder, AnInlineTaskKeepsItsNames)
 TEST(FightBuilder, AnNpcWhoseLevelCurveIsMissingKeepsTheTemplatesLevel)
 {
     auto list = FixtureTemplates();
-    At(list, "CCOCV_Grunt_Npc").MutableCombatCoreCharVersion().MutableNpc().CharacterLevel.Mutable().SetRefVcLevelCurve("Nowhere");
+    At(list, "CCOCV_Grunt_Npc")
+        .MutableCombatCoreCharVersion()
+        .MutableNpc()
+        .CharacterLevel.Mutable()
+        .SetRefVcLevelCurve("Nowhere");
     auto& wrapper = At(list, "CCOD_Fixture").MutableCombatCoreData().TeamB[0].Rows[0].Actor[0].CharacterData[0];
     wrapper.CharacterLevel.Mutable().SetCharacterLevel(4);
     const auto store = StoreOf(list);
@@ -422,7 +428,8 @@ TEST(FightBuilder, LivingIdsCountAcrossWavesAndAPositionOfAnotherWaveReadsNoHist
 TEST(FightBuilder, GetConsumableByTagKeepsOnlyTaggedItems)
 {
     DataProtoBuilder::VaultItems empty;
-    EXPECT_EQ(&DataProtoBuilder::GetConsumableByTag(Protos::Gmt::ConsumableEffectTag::CONSUMABLE_IN_COMBAT, empty), &empty);
+    EXPECT_EQ(&DataProtoBuilder::GetConsumableByTag(Protos::Gmt::ConsumableEffectTag::CONSUMABLE_IN_COMBAT, empty),
+              &empty);
     EXPECT_TRUE(empty.empty());
 
     DataProtoBuilder::VaultItems items;
@@ -457,7 +464,8 @@ TEST(FightBuilder, StatusEffectTemplatesAreCopiedWithTheirSplashTargetResolved)
     ASSERT_TRUE(DataProtoBuilder::PopulateStatusEffectReferences(record, *store));
     ASSERT_EQ(record.SplashStatusDatabase.size(), 1u);
     EXPECT_EQ(record.SplashStatusDatabase[0].StatusEffectName, "Wide");
-    EXPECT_EQ(record.SplashStatusDatabase[0].SplashStatusEffect->TargetType->TargetTypeCase(), TargetCase::ActionTarget);
+    EXPECT_EQ(record.SplashStatusDatabase[0].SplashStatusEffect->TargetType->TargetTypeCase(),
+              TargetCase::ActionTarget);
     ASSERT_EQ(record.StunStatusDatabase.size(), 1u);
     EXPECT_EQ(record.StunStatusDatabase[0].StatusEffectName, "Daze");
     EXPECT_EQ(store->Get<G::CombatCoreStatusEffectSplash>("Wide").TargetType->TargetTypeCase(),
@@ -503,15 +511,20 @@ INSTANTIATE_TEST_SUITE_P(
                     [](Envelopes& l) { At(l, "CCOA_Tap").MutableCombatCoreAction().Actions[0].Target.Reset(); }, 0,
                     "action 0 of action task 'Tap' has no target"},
         BadTemplate{"ConstantsWithoutSplashTarget",
-                    [](Envelopes& l) { At(l, "CCOCC_Default").MutableCombatConstants().DefaultSplashTarget.Reset(); }, 0,
-                    "DefaultSplashTarget"},
+                    [](Envelopes& l) { At(l, "CCOCC_Default").MutableCombatConstants().DefaultSplashTarget.Reset(); },
+                    0, "DefaultSplashTarget"},
         BadTemplate{"SplashWithoutTarget",
                     [](Envelopes& l) { At(l, "SESPLASH_Empty").MutableStatusEffectSplash().TargetType.Mutable(); }, 0,
                     "splash template 'Empty' has no target"},
         BadTemplate{"WrapperWithoutLevel",
-                    [](Envelopes& l)
-                    {
-                        At(l, "CCOD_Fixture").MutableCombatCoreData().TeamA[0].Rows[0].Actor[0].CharacterData[0].CharacterLevel.Reset();
+                    [](Envelopes& l) {
+                        At(l, "CCOD_Fixture")
+                            .MutableCombatCoreData()
+                            .TeamA[0]
+                            .Rows[0]
+                            .Actor[0]
+                            .CharacterData[0]
+                            .CharacterLevel.Reset();
                     },
                     0, "has no CharacterLevel"},
         BadTemplate{"MissingCharacter", [](Envelopes& l) { Remove(l, "CCOC_Grunt"); }, 0,
@@ -559,31 +572,33 @@ INSTANTIATE_TEST_SUITE_P(
                     1, "has no avatar block"},
         BadTemplate{"MissingFirstAbility", [](Envelopes& l) { Remove(l, "CCOA_PlayerAvatar_Punch"); }, 0,
                     "No ActionTask entry named 'PlayerAvatar_Punch' found"},
-        BadTemplate{"AvatarWithoutFirstAbility",
-                    [](Envelopes& l)
-                    { At(l, "CCOCV_PlayerAvatar_Default").MutableCombatCoreCharVersion().MutableAvatar().Ability01.Reset(); },
-                    0, "character 'PlayerAvatar': no first ability"},
-        BadTemplate{"MissingBoss",
-                    [](Envelopes& l)
-                    {
-                        At(l, "CCOD_Fixture").MutableCombatCoreData().TeamB[0].Rows[0].Actor[0].SetRefBossActorDetails("Big");
-                    },
-                    0, "No BossActorProto entry named 'Big' found"},
+        BadTemplate{
+            "AvatarWithoutFirstAbility",
+            [](Envelopes& l)
+            { At(l, "CCOCV_PlayerAvatar_Default").MutableCombatCoreCharVersion().MutableAvatar().Ability01.Reset(); },
+            0, "character 'PlayerAvatar': no first ability"},
+        BadTemplate{
+            "MissingBoss",
+            [](Envelopes& l)
+            { At(l, "CCOD_Fixture").MutableCombatCoreData().TeamB[0].Rows[0].Actor[0].SetRefBossActorDetails("Big"); },
+            0, "No BossActorProto entry named 'Big' found"},
         BadTemplate{"MissingBotPreset",
                     [](Envelopes& l)
                     {
-                        auto& w = At(l, "CCOD_Fixture").MutableCombatCoreData().TeamB[0].Rows[0].Actor[0].CharacterData[0];
+                        auto& w =
+                            At(l, "CCOD_Fixture").MutableCombatCoreData().TeamB[0].Rows[0].Actor[0].CharacterData[0];
                         w.MutableBotPreset().RefCcobotBotPreset = "Rival";
                     },
                     0, "No CombatCoreBots entry named 'Rival' found"},
-        BadTemplate{"MissingBotAvatarLook",
-                    [](Envelopes& l)
-                    {
-                        auto& w = At(l, "CCOD_Fixture").MutableCombatCoreData().TeamB[0].Rows[0].Actor[0].CharacterData[0];
-                        w.MutableBotPreset().RefCcobotBotPreset = "Rival";
-                        At(l, "CCOBOT_Rival").MutableCombatCoreBots().AvatarModel.Mutable().SetRefPlavAvatarPreset("Gone");
-                    },
-                    0, "No PlayerAvatar entry named 'Gone' found"}),
+        BadTemplate{
+            "MissingBotAvatarLook",
+            [](Envelopes& l)
+            {
+                auto& w = At(l, "CCOD_Fixture").MutableCombatCoreData().TeamB[0].Rows[0].Actor[0].CharacterData[0];
+                w.MutableBotPreset().RefCcobotBotPreset = "Rival";
+                At(l, "CCOBOT_Rival").MutableCombatCoreBots().AvatarModel.Mutable().SetRefPlavAvatarPreset("Gone");
+            },
+            0, "No PlayerAvatar entry named 'Gone' found"}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 TEST(FightBuilder, ABotListShorterThanAnEnemyActorsCharactersIsRefused)
@@ -604,6 +619,51 @@ TEST(FightBuilder, ABotListShorterThanAnEnemyActorsCharactersIsRefused)
     EXPECT_NE(done.Error().Message.find("the bot's 1 characters are fewer than an enemy actor's 2"), std::string::npos)
         << done.Error().Message;
     EXPECT_EQ(record, before);
+}
+
+std::vector<std::string> ReadLines(const std::string& path)
+{
+    std::ifstream in(path);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    return lines;
+}
+
+// The golden traces of fights built from template fixtures (golden/built/TEMPLATES.FIGHT.MODE.trace), frozen after
+// the hand check of the built figures above: the build and the fight hold, and the trace replays (rebuilding).
+class BuiltGoldenTrace : public testing::TestWithParam<std::string>
+{
+};
+
+TEST_P(BuiltGoldenTrace, HoldsAndReplays)
+{
+    const auto golden = ReadLines(std::string(RUVADI_COMBAT_GOLDEN_DIR) + "/built/" + GetParam());
+    ASSERT_GT(golden.size(), 8u) << GetParam();
+    const auto parts = TemplateFightFixture::ParseName(golden[1].substr(golden[1].find(' ') + 1));
+    ASSERT_TRUE(parts.has_value()) << golden[1];
+    const auto fixture = TemplateFightFixture::Load(*parts, RUVADI_COMBAT_FIXTURE_DIR);
+    ASSERT_TRUE(fixture) << fixture.Error().Message;
+    const FightMode mode = GetParam().find(".driver.") != std::string::npos ? FightMode::Driver : FightMode::Test;
+    const auto now = FightDriver::Run(*fixture, std::nullopt, mode, true);
+    EXPECT_EQ(now.Winner, G::CombatTeam::CCO_T_TEAMA);
+    EXPECT_EQ(now.Trace, golden);
+    const auto replay = FightDriver::Replay(golden, RUVADI_COMBAT_FIXTURE_DIR);
+    EXPECT_TRUE(replay) << (replay ? "" : replay.Error().Message);
+}
+
+INSTANTIATE_TEST_SUITE_P(Fixtures, BuiltGoldenTrace,
+                         testing::Values("fixture-templates.Fixture.test.trace",
+                                         "fixture-templates.Fixture.driver.trace"));
+
+TEST(BuiltGoldenTrace, AReplayNamesTheRecordLineWhenTheBuildChanged)
+{
+    auto golden = ReadLines(std::string(RUVADI_COMBAT_GOLDEN_DIR) + "/built/fixture-templates.Fixture.test.trace");
+    ASSERT_GT(golden.size(), 8u);
+    golden[2] = "record 0000000000000000"; // as a trace of a build that made another record
+    const auto replay = FightDriver::Replay(golden, RUVADI_COMBAT_FIXTURE_DIR);
+    ASSERT_FALSE(replay);
+    EXPECT_NE(replay.Error().Message.find("record"), std::string::npos) << replay.Error().Message;
 }
 
 } // namespace

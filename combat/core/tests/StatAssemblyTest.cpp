@@ -115,7 +115,8 @@ TEST(StatAssembly, SynergyMultipliersByCountAndStat)
 struct Built
 {
     std::unique_ptr<State::Rules::GmtStore> store;
-    Ruvadi::Core::Result<BuiltFight> fight = Ruvadi::Core::Result<BuiltFight>::Fail(Ruvadi::Core::ErrorCode::Internal, "");
+    Ruvadi::Core::Result<BuiltFight> fight =
+        Ruvadi::Core::Result<BuiltFight>::Fail(Ruvadi::Core::ErrorCode::Internal, "");
 };
 
 Built BuildWith(Envelopes list, const State::Rules::ICharacterData& avatar)
@@ -421,8 +422,9 @@ TEST(HealthCheck, NamesAMissingTemplate)
         const auto store = StoreOf(list);
         const auto ok = CombatHealthCheck::CanBeginCombat(*store, 1, nullptr, 0);
         ASSERT_FALSE(ok) << missing;
-        EXPECT_NE(ok.Error().Message.find(missing == "CCOCC_Default" ? "CombatConstantsProto with id Default"
-                                                                     : "CombatCoreCharacterVersion with id PlayerAvatar_Default"),
+        EXPECT_NE(ok.Error().Message.find(missing == "CCOCC_Default"
+                                              ? "CombatConstantsProto with id Default"
+                                              : "CombatCoreCharacterVersion with id PlayerAvatar_Default"),
                   std::string::npos)
             << ok.Error().Message;
     }

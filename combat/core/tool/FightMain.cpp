@@ -37,12 +37,13 @@ template <typename T> bool ParseNumber(std::string_view text, T& value)
 
 int Usage()
 {
-    std::fputs("usage: ruvadi-fight --draws SEED N\n"
-               "       ruvadi-fight --fixture NAME|FILE [--seed N] [--mode test|driver] [--trace OUT] [--hash]\n"
-               "       ruvadi-fight --templates NAME|FILE --fight NAME [--heroes A,B,C] [--seed N] [--mode test|driver]\n"
-               "                    [--trace OUT] [--hash]\n"
-               "       ruvadi-fight --replay TRACE\n",
-               stderr);
+    std::fputs(
+        "usage: ruvadi-fight --draws SEED N\n"
+        "       ruvadi-fight --fixture NAME|FILE [--seed N] [--mode test|driver] [--trace OUT] [--hash]\n"
+        "       ruvadi-fight --templates NAME|FILE --fight NAME [--heroes A,B,C] [--seed N] [--mode test|driver]\n"
+        "                    [--trace OUT] [--hash]\n"
+        "       ruvadi-fight --replay TRACE\n",
+        stderr);
     return 2;
 }
 
@@ -160,7 +161,8 @@ int main(int argc, char** argv)
     if (fixture.has_value() == templates.has_value() || templates.has_value() != fight.has_value() ||
         (heroes && !templates))
         return Usage();
-    Ruvadi::Core::Result<FightFixture> loaded = Ruvadi::Core::Result<FightFixture>::Fail(Ruvadi::Core::ErrorCode::Internal, "");
+    Ruvadi::Core::Result<FightFixture> loaded =
+        Ruvadi::Core::Result<FightFixture>::Fail(Ruvadi::Core::ErrorCode::Internal, "");
     if (templates)
     {
         TemplateFightFixture::Parts parts{*templates, *fight, {}};
