@@ -163,7 +163,7 @@ Result<AppOptions> AppOptions::Parse(std::span<const std::string_view> args, Bui
         if (arg != "--frames" && arg != "--dt" && arg != "--data-dir" && arg != "--plugin-dir" && arg != "--login" &&
             arg != "--input" && arg != "--screen" && arg != "--scenario" && arg != "--link" && arg != "--screenshot" &&
             arg != "--screenshot-frame" && arg != "--camera-image" && arg != "--dump" && arg != "--pool-fight" &&
-            arg != "--quest" && arg != "--switch-reality")
+            arg != "--quest" && arg != "--switch-reality" && arg != "--fight")
             return Result<AppOptions>::Fail(ErrorCode::InvalidInput, Core::Format("unknown option '{0}'", arg));
         if (i + 1 >= args.size())
             return Result<AppOptions>::Fail(ErrorCode::Truncated, Core::Format("{0} needs a value", arg));
@@ -264,6 +264,12 @@ Result<AppOptions> AppOptions::Parse(std::span<const std::string_view> args, Bui
                 return Result<AppOptions>::Fail(ErrorCode::InvalidInput, Core::Format("{0} needs a name", arg));
             (arg == "--quest" ? options.Quest : options.SwitchReality) = std::string(value);
         }
+        else if (arg == "--fight")
+        {
+            if (value.empty())
+                return Result<AppOptions>::Fail(ErrorCode::InvalidInput, "--fight needs a fight template's name");
+            options.Fight = std::string(value);
+        }
         else if (arg == "--link")
         {
             if (value != "google" && value != "facebook")
@@ -290,7 +296,7 @@ std::string AppOptions::Usage()
            "              [--scenario NAME] [--dump roster] [--editor] [--input FILE] [--screen WxH]\n"
            "              [--tween-demo] [--ui-sample] [--screenshot FILE [--screenshot-frame N]]\n"
            "              [--camera-image FILE] [--support-faq] [--delete-ticket] [--pool-draws SEED N]\n"
-           "              [--pool-fight SEED] [--quest NAME] [--switch-reality ID] [--help]\n"
+           "              [--pool-fight SEED] [--quest NAME] [--switch-reality ID] [--fight NAME] [--help]\n"
            "  --frames N        the most frames to run (default 1800); the run stops 150 frames after the\n"
            "                    landing (none: after the provider choice)\n"
            "  --dt SECONDS      fixed frame time of the headless clock (default 0.0333)\n"
@@ -322,6 +328,7 @@ std::string AppOptions::Usage()
            "                    enemies, environment and difficulty\n"
            "  --quest NAME      once landed, add the quest giver NAME from a spawn, play its task and claim it\n"
            "  --switch-reality ID  once landed, switch to the alternate reality ID\n"
+           "  --fight NAME      once the game has landed, build fight NAME from the templates and play it\n"
            "  --help            this text";
 }
 

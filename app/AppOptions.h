@@ -43,7 +43,8 @@ struct AppOptions
     std::string Scenario; // --scenario: empty or one of kScenarios (the fakes' scripts; see Usage)
     static constexpr std::array<std::string_view, 6> kScenarios = {"outage",      "logout",      "ccs-offline",
                                                                    "ccs-upgrade", "ccs-garbage", "no-prompt"};
-    std::string Dump; // --dump: empty, or roster (the heroes and their figures once every system is up)
+    std::string Dump;  // --dump: empty, or roster (the heroes and their figures once every system is up)
+    std::string Fight; // --fight: the fight template to build and play once the game has landed; empty: none
 
     // --pool-draws SEED N: print the first N draws of the pooled fights' generator and exit.
     struct PoolDraws

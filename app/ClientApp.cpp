@@ -5,6 +5,7 @@
 #include "app/CameraImageFile.h"
 #include "app/DataFolderLock.h"
 #include "app/DeviceIdentifier.h"
+#include "app/FightRoad.h"
 #include "app/InputScriptFile.h"
 #include "app/LandingRoad.h"
 #include "app/LoginServices.h"
@@ -164,6 +165,7 @@ RunReport ClientApp::RunWithReport()
     PoolRoad::Attach(runtime, m_options);
     QuestRoad::Attach(runtime, m_options, services.FakeServer());
     RealityRoad::Attach(runtime, m_options);
+    FightRoad::Attach(runtime, m_options);
 
     auto& steps = runtime.Extension<RoadSteps>();
     MainRoad road;

@@ -1,13 +1,15 @@
-// Whole fights of "three-heroes" and of "typical-fight" (the same board with passives, an aura, procs, status
-// effects, splash and ricochet), the project's measure of the engine against its goal of 5,000 fights per second
-// per core (under 0.2 ms a fight): test mode and the presentation's driver, without a log callback and with the
-// trace collected; allocations per fight; the longest single Session call of a driven fight. Every run checks its
-// fight's hash against the golden trace, so a speed change that changes the fight fails.
+// Whole fights of "three-heroes", of "typical-fight" (the same board with passives, an aura, procs, status
+// effects, splash and ricochet) and of the fight built from "fixture-templates", the project's measure of the engine
+// against its goal of 5,000 fights per second per core (under 0.2 ms a fight): test mode and the presentation's
+// driver, without a log callback and with the trace collected; allocations per fight; the longest single Session
+// call of a driven fight. Every run checks its fight's hash against the golden trace, so a speed change that changes
+// the fight fails.
 
 #include "bench/AllocationCounter.h"
 #include "combat/core/CoreEvents.h"
 #include "combat/core/FightDriver.h"
 #include "combat/core/Session.h"
+#include "combat/core/TemplateFightFixture.h"
 
 #include <benchmark/benchmark.h>
 
@@ -30,7 +32,10 @@ const FightFixture& Fixture(const std::string& name)
     auto it = loaded.find(name);
     if (it == loaded.end())
     {
-        auto f = FightDriver::LoadFixture(name, RUVADI_COMBAT_FIXTURE_DIR);
+        // A fight built from templates is built here, once, outside every timed loop.
+        const auto built = TemplateFightFixture::ParseName(name);
+        auto f = built ? TemplateFightFixture::Load(*built, RUVADI_COMBAT_FIXTURE_DIR)
+                       : FightDriver::LoadFixture(name, RUVADI_COMBAT_FIXTURE_DIR);
         if (!f)
         {
             std::fprintf(stderr, "%s\n", f.Error().Message.c_str());
@@ -43,7 +48,10 @@ const FightFixture& Fixture(const std::string& name)
 
 std::string GoldenHash(const std::string& fixture, const char* mode)
 {
-    std::ifstream in(std::string(RUVADI_COMBAT_GOLDEN_DIR) + "/" + fixture + "." + mode + ".trace");
+    const auto built = TemplateFightFixture::ParseName(fixture);
+    const std::string file = built ? "built/" + built->Templates + "." + built->Fight + "." + mode + ".trace"
+                                   : fixture + "." + mode + ".trace";
+    std::ifstream in(std::string(RUVADI_COMBAT_GOLDEN_DIR) + "/" + file);
     std::string last;
     for (std::string line; std::getline(in, line);)
         if (line.rfind("hash ", 0) == 0)
@@ -175,6 +183,7 @@ void BM_LongestDriverCall(benchmark::State& state, const char* fixture)
 
 RUVADI_FIGHT_BENCHMARKS(three_heroes, "three-heroes");
 RUVADI_FIGHT_BENCHMARKS(typical_fight, "typical-fight");
+RUVADI_FIGHT_BENCHMARKS(built_fixture, "templates=fixture-templates fight=Fixture heroes=");
 
 } // namespace
 

@@ -18,6 +18,7 @@
 #include "state/api/EvtTemplateRequest.h"
 #include "state/api/IClockManager.h"
 #include "state/api/StateChannels.h"
+#include "state/rules/GmtStore.h"
 
 #include <algorithm>
 #include <string>
@@ -93,15 +94,7 @@ std::shared_ptr<const GmtEnvelopeList> GmtManager::GetAllOf(const Protocol::Mess
 {
     if (const auto cached = m_perType.find(&type); cached != m_perType.end())
         return cached->second;
-    auto list = std::make_shared<GmtEnvelopeList>();
-    for (const auto& [id, envelope] : m_all)
-    {
-        const auto payload = Protos::Gmt::OneofMessage(*envelope);
-        if (payload && payload->Type == &type)
-            list->push_back(envelope);
-    }
-    std::sort(list->begin(), list->end(), [](const auto& a, const auto& b) { return a->TemplateId < b->TemplateId; });
-    std::shared_ptr<const GmtEnvelopeList> shared = std::move(list);
+    auto shared = Rules::GmtStore::ListOfType(m_all, type);
     m_perType.emplace(&type, shared);
     return shared;
 }

@@ -157,7 +157,11 @@ TEST(ParseOptions, TheScenarioAndTheDumpAreCheckedOrRefused)
                                            {{"--quest"}, false, &AppOptions::Quest, ""},
                                            {{"--switch-reality", "Mirror"}, true, &AppOptions::SwitchReality, "Mirror"},
                                            {{"--switch-reality", ""}, false, &AppOptions::SwitchReality, ""},
-                                           {{"--switch-reality"}, false, &AppOptions::SwitchReality, ""}})
+                                           {{"--switch-reality"}, false, &AppOptions::SwitchReality, ""},
+                                           {{}, true, &AppOptions::Fight, ""},
+                                           {{"--fight", "Fixture"}, true, &AppOptions::Fight, "Fixture"},
+                                           {{"--fight", ""}, false, &AppOptions::Fight, ""},
+                                           {{"--fight"}, false, &AppOptions::Fight, ""}})
     {
         const auto options = AppOptions::Parse(c.Args, AppOptions::BuildKind::Development);
         ASSERT_EQ(options.HasValue(), c.Ok) << (c.Args.size() > 1 ? c.Args[1] : "");

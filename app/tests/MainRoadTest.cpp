@@ -44,25 +44,23 @@ std::string TemplatesReady()
     return "templates ready: " + std::to_string(Fixtures().Templates.size()) + " templates, basis 7001";
 }
 
-// "inventory: whole, N records (KIND COUNT, ...)" for the fake's new player: every kind of its fixture records, in
-// kind order.
-std::string WholeInventory()
+// The whole-inventory line for the fixture's records: the count of each kind, in kind order.
+std::string InventoryWhole()
 {
-    std::map<std::int32_t, std::pair<std::string, std::size_t>> kinds;
+    std::map<std::int32_t, std::size_t> counts;
     for (const auto& bytes : Fixtures().InventoryItems)
+        if (const auto item = Protos::Inventory::RuvadiInventoryItemProto::ParseFrom(bytes))
+            ++counts[static_cast<std::int32_t>(item->TypeCase())];
+    std::size_t total = 0;
+    std::string kinds;
+    for (const auto& [kind, count] : counts)
     {
-        const auto item = Protos::Inventory::RuvadiInventoryItemProto::ParseFrom(bytes);
-        if (!item)
-            continue;
-        const auto payload = Protos::Inventory::OneofItem(*item);
-        auto& [name, count] = kinds[static_cast<std::int32_t>(item->TypeCase())];
-        name = payload ? std::string(State::SimpleName(*payload->Type)) : std::string();
-        ++count;
+        total += count;
+        const auto* type = Protos::Inventory::Enum2Type(kind);
+        kinds += (kinds.empty() ? "" : ", ") + std::string(type != nullptr ? State::SimpleName(*type) : "?") + " " +
+                 std::to_string(count);
     }
-    std::string listed;
-    for (const auto& [kind, entry] : kinds)
-        listed += (listed.empty() ? "" : ", ") + entry.first + " " + std::to_string(entry.second);
-    return "inventory: whole, " + std::to_string(Fixtures().InventoryItems.size()) + " records (" + listed + ")";
+    return "inventory: whole, " + std::to_string(total) + " records (" + kinds + ")";
 }
 
 // The game calls of the managers as the fake backend receives them on a cold start: player, code name, the
@@ -115,7 +113,7 @@ TEST(MainRoad, AColdStartPrintsTheGameStateAndWritesTheTemplateCache)
     EXPECT_EQ(capture.Containing("player fake-player-1: no codename yet").size(), 1u);
     EXPECT_EQ(capture.Containing("player fake-player-1: codename ").size(), 1u);
     EXPECT_EQ(capture.Containing(TemplatesReady()).size(), 1u);
-    EXPECT_EQ(capture.Containing(WholeInventory()).size(), 1u) << WholeInventory();
+    EXPECT_EQ(capture.Containing(InventoryWhole()).size(), 1u);
     EXPECT_EQ(capture.Containing("settings: sha1 fake-settings-1").size(), 1u);
     EXPECT_EQ(capture.Containing("system inventorydata_manager Up").size(), 1u);
     EXPECT_EQ(capture.Containing("main road: ").size(), 1u);

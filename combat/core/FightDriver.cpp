@@ -5,6 +5,7 @@
 #include "combat/core/RecordCheck.h"
 #include "combat/core/Result.h"
 #include "combat/core/TaskPerformer.h"
+#include "combat/core/TemplateFightFixture.h"
 #include "combat/core/TraceRecorder.h"
 
 #include <algorithm>
@@ -346,9 +347,16 @@ Ruvadi::Core::Result<FightOutcome> FightDriver::Replay(const std::vector<std::st
     const auto modeText = value(5, "mode");
     if (!name || !seedText || !modeText || (*modeText != "test" && *modeText != "driver"))
         return R::Fail(ErrorCode::InvalidInput, "trace header incomplete");
-    if (!IsPlainFixtureName(*name))
+    // A fight built from templates is built again from the same templates, fight and heroes.
+    const auto built = TemplateFightFixture::ParseName(*name);
+    bool plain =
+        built ? IsPlainFixtureName(built->Templates) && IsPlainFixtureName(built->Fight) : IsPlainFixtureName(*name);
+    if (built)
+        for (const auto& hero : built->Heroes)
+            plain = plain && IsPlainFixtureName(hero);
+    if (!plain)
         return R::Fail(ErrorCode::InvalidInput, "trace names no plain fixture");
-    auto fixture = LoadFixture(*name, fixtureDir);
+    auto fixture = built ? TemplateFightFixture::Load(*built, fixtureDir) : LoadFixture(*name, fixtureDir);
     if (!fixture)
         return R::Fail(fixture.Error().Code, fixture.Error().Message);
     const FightMode mode = *modeText == "test" ? FightMode::Test : FightMode::Driver;

@@ -2,11 +2,16 @@
 //   --draws SEED N                  the first N draws of Get(0, 100) from a generator with that seed, on one line
 //   --fixture NAME|FILE [--seed N] [--mode test|driver] [--trace OUT] [--hash]
 //                                   one fight; prints its trace ending in the summary line (or the hash alone)
-//   --replay TRACE                  re-issues a trace's calls; non-zero at the first line that differs
+//   --templates NAME|FILE --fight NAME [--heroes A,B,C] [--seed N] [--mode test|driver] [--trace OUT] [--hash]
+//                                   builds the fight from a template fixture (the avatar "PlayerAvatar", then the
+//                                   heroes) and plays it as above; a build error exits non-zero with its text
+//   --replay TRACE                  re-issues a trace's calls (rebuilding a built fight); non-zero at the first
+//                                   line that differs
 // Fixture names resolve to the encoded fixtures in "fixtures/" beside the executable.
 
 #include "combat/core/CombatRNG.h"
 #include "combat/core/FightDriver.h"
+#include "combat/core/TemplateFightFixture.h"
 
 #include <charconv>
 #include <cstdint>
@@ -32,10 +37,13 @@ template <typename T> bool ParseNumber(std::string_view text, T& value)
 
 int Usage()
 {
-    std::fputs("usage: ruvadi-fight --draws SEED N\n"
-               "       ruvadi-fight --fixture NAME|FILE [--seed N] [--mode test|driver] [--trace OUT] [--hash]\n"
-               "       ruvadi-fight --replay TRACE\n",
-               stderr);
+    std::fputs(
+        "usage: ruvadi-fight --draws SEED N\n"
+        "       ruvadi-fight --fixture NAME|FILE [--seed N] [--mode test|driver] [--trace OUT] [--hash]\n"
+        "       ruvadi-fight --templates NAME|FILE --fight NAME [--heroes A,B,C] [--seed N] [--mode test|driver]\n"
+        "                    [--trace OUT] [--hash]\n"
+        "       ruvadi-fight --replay TRACE\n",
+        stderr);
     return 2;
 }
 
@@ -95,6 +103,9 @@ int main(int argc, char** argv)
         return 0;
     }
     std::optional<std::string> fixture;
+    std::optional<std::string> templates;
+    std::optional<std::string> fight;
+    std::optional<std::string> heroes;
     std::optional<std::uint32_t> seed;
     std::optional<std::string> traceOut;
     FightMode mode = FightMode::Test;
@@ -111,6 +122,14 @@ int main(int argc, char** argv)
             if (!v)
                 return Usage();
             fixture = std::string(*v);
+        }
+        else if (args[i] == "--templates" || args[i] == "--fight" || args[i] == "--heroes")
+        {
+            auto& slot = args[i] == "--templates" ? templates : (args[i] == "--fight" ? fight : heroes);
+            const auto v = next();
+            if (!v)
+                return Usage();
+            slot = std::string(*v);
         }
         else if (args[i] == "--seed")
         {
@@ -139,14 +158,33 @@ int main(int argc, char** argv)
         else
             return Usage();
     }
-    if (!fixture)
+    if (fixture.has_value() == templates.has_value() || templates.has_value() != fight.has_value() ||
+        (heroes && !templates))
         return Usage();
-    // A file given as NAME.record.bin (or .constants.bin) names its pair.
-    std::string name = *fixture;
-    for (const std::string_view suffix : {".record.bin", ".constants.bin"})
-        if (name.size() > suffix.size() && name.compare(name.size() - suffix.size(), suffix.size(), suffix) == 0)
-            name.resize(name.size() - suffix.size());
-    auto loaded = FightDriver::LoadFixture(name, dir);
+    Ruvadi::Core::Result<FightFixture> loaded =
+        Ruvadi::Core::Result<FightFixture>::Fail(Ruvadi::Core::ErrorCode::Internal, "");
+    if (templates)
+    {
+        TemplateFightFixture::Parts parts{*templates, *fight, {}};
+        if (heroes)
+        {
+            // The list as the trace header spells it: names split at commas, no spaces.
+            const auto withHeroes = TemplateFightFixture::ParseName(TemplateFightFixture::FixtureName(parts) + *heroes);
+            if (!withHeroes)
+                return Usage();
+            parts = *withHeroes;
+        }
+        loaded = TemplateFightFixture::Load(parts, dir);
+    }
+    else
+    {
+        // A file given as NAME.record.bin (or .constants.bin) names its pair.
+        std::string name = *fixture;
+        for (const std::string_view suffix : {".record.bin", ".constants.bin"})
+            if (name.size() > suffix.size() && name.compare(name.size() - suffix.size(), suffix.size(), suffix) == 0)
+                name.resize(name.size() - suffix.size());
+        loaded = FightDriver::LoadFixture(name, dir);
+    }
     if (!loaded)
     {
         std::fprintf(stderr, "ruvadi-fight: %s\n", loaded.Error().Message.c_str());

@@ -1,0 +1,89 @@
+#include "app/FightRoad.h"
+
+#include "app/AppLog.h"
+#include "app/RoadSteps.h"
+#include "combat/core/FightAssembly.h"
+#include "combat/core/FightDriver.h"
+#include "core/Format.h"
+#include "core/Singleton.h"
+#include "engine/GameObject.h"
+#include "engine/Runtime.h"
+#include "protocol/heroes/HeroAttributes.msg.h"
+#include "protocol/inventory/PlayerVaultItem.msg.h"
+#include "state/api/IConditionalManager.h"
+#include "state/api/IGmtManager.h"
+#include "state/api/IInventoryManager.h"
+#include "state/api/IPlayerManager.h"
+#include "state/rules/CombatStatCalculator.h"
+#include "state/rules/GeneralCombatCharacterData.h"
+#include "state/rules/IValueCurveManager.h"
+#include "state/rules/ValueCurveManager.h"
+
+namespace Ruvadi::App
+{
+namespace
+{
+constexpr const char* kObjectName = "[fight]";
+} // namespace
+
+void FightRoad::Attach(Engine::Runtime& runtime, const AppOptions& options)
+{
+    if (options.Fight.empty())
+        return;
+    auto& road = runtime.CreateObject(kObjectName, &runtime.PersistentScene()).AddComponent<FightRoad>();
+    road.m_fight = options.Fight;
+    road.m_done = false;
+    runtime.Extension<RoadSteps>().Add("fight", [&road] { return !road.m_done; });
+}
+
+void FightRoad::LateUpdate()
+{
+    if (m_done || GetRuntime().Extension<RoadSteps>().Landings() == 0)
+        return;
+    m_done = true;
+    AppLog().Info("fight {0}: {1}", m_fight, PlayFight(m_fight));
+}
+
+std::string FightRoad::PlayFight(const std::string& name)
+{
+    using namespace Combat::Core;
+    const auto* gmt = Core::Singleton<State::IGmtManager>::Get();
+    const auto* inventory = Core::Singleton<State::IInventoryManager>::Get();
+    auto* player = Core::Singleton<State::IPlayerManager>::Get();
+    if (gmt == nullptr || inventory == nullptr || player == nullptr)
+        return "not built: the template, inventory and player managers are not all up";
+    const State::Rules::ValueCurveManager ownCurves;
+    const auto* curves = Core::Singleton<State::Rules::IValueCurveManager>::Get();
+    const int level = player->PlayerLevel();
+    const State::Rules::GeneralCombatCharacterData avatar("PlayerAvatar", level, std::nullopt, "", "");
+
+    FightRequest request;
+    request.FightName = name;
+    request.Characters = {&avatar};
+    request.ValueCurves = ValueCurveData{curves != nullptr ? curves : &ownCurves, level};
+    request.Conditions = Core::Singleton<State::IConditionalManager>::Get();
+    request.Players = player; // the gear attribute points
+    request.DamageHistory = State::Rules::CombatStatCalculator::GetPlayerDamageHistory(*inventory);
+    auto walk = inventory->Enumerate<Protos::Inventory::PlayerVaultItem>();
+    for (auto step = walk.MoveNext(); step && *step; step = walk.MoveNext())
+    {
+        const auto& owned = walk.Current();
+        if (owned.Quantity <= 0)
+            continue;
+        if (const auto* item = gmt->TryGet<Protos::Gmt::VaultItemProto>(owned.RefViId))
+            request.OwnedItems[owned.RefViId] = *item;
+    }
+    const auto built = FightAssembly::Build(*gmt, request);
+    if (!built)
+        return "not built: " + built.Error().Message;
+    int gearPoints = 0;
+    if (const auto points = player->GetPlayerAttributes())
+        gearPoints = points->AgilitySkillpoints + points->CharismaSkillpoints + points->DurabilitySkillpoints +
+                     points->GeniusSkillpoints + points->MightAttributeSkillpoints + points->PerceptionSkillpoints;
+    const FightFixture fixture{name, built->Record, built->Constants};
+    return Core::Format("level {0}, gear points {1}, in-combat consumables {2}, damage taken {3}: {4}", level,
+                        gearPoints, built->Consumables.ConsumablesOwned.size(), request.DamageHistory.health_damage,
+                        FightDriver::Run(fixture, std::nullopt, FightMode::Driver, true).Summary());
+}
+
+} // namespace Ruvadi::App

@@ -1,0 +1,40 @@
+#pragma once
+// A fight on the app's road: with --fight NAME, once the signed-in game has landed (the templates and the
+// inventory are in), builds fight NAME from the client's own template store (the player's avatar at the player's
+// level, the profile's damage history, the gear attribute points and the in-combat consumables the inventory
+// holds), plays it with the fight driver as the presentation would and prints "fight NAME: level L, gear points
+// G, in-combat consumables C, damage taken D: " and the summary line ("winner 1 events ... hash ..."), or why it
+// could not be built. A component on a persistent object, a step of
+// the run's RoadSteps until the fight is done. Main thread only.
+//
+//     FightRoad::Attach(runtime, options);   // after the boot methods ran
+
+#include "app/AppOptions.h"
+#include "engine/Component.h"
+
+#include <string>
+
+namespace Ruvadi::Engine
+{
+class Runtime;
+}
+
+namespace Ruvadi::App
+{
+
+class FightRoad final : public Engine::Component
+{
+public:
+    static void Attach(Engine::Runtime& runtime, const AppOptions& options);
+
+    void LateUpdate() override;
+
+    // Builds and plays the fight on the installed managers; the line to print.
+    [[nodiscard]] static std::string PlayFight(const std::string& name);
+
+private:
+    std::string m_fight;
+    bool m_done = true;
+};
+
+} // namespace Ruvadi::App

@@ -1,0 +1,62 @@
+// A fight on the app's road: built from the downloaded templates with the player's avatar, gear and consumables,
+// played by the fight driver, its summary line printed; a fight the templates do not hold is named in the line.
+
+#include "app/ClientApp.h"
+#include "app/tests/FreshDataDir.h"
+#include "core/tests/LogCapture.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+namespace Ruvadi::App
+{
+namespace
+{
+
+class FightRoad : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_dataDir = Testing::FreshDataDir(std::string("ruvadi-fight-road-") +
+                                          testing::UnitTest::GetInstance()->current_test_info()->name());
+    }
+    void TearDown() override { std::filesystem::remove_all(m_dataDir); }
+
+    [[nodiscard]] AppOptions Options(const char* fight) const
+    {
+        AppOptions options;
+        options.DataDir = m_dataDir.string();
+        options.Login = "guest";
+        options.Fight = fight;
+        return options;
+    }
+
+    std::filesystem::path m_dataDir;
+};
+
+TEST_F(FightRoad, BuildsTheFightFromTheDownloadedTemplatesAndPrintsItsSummary)
+{
+    Core::Testing::LogCapture capture;
+    EXPECT_EQ(ClientApp(Options("Fixture")).Run(), 0);
+    // The fake's inventory holds a vest of 10 agility and 4 might points and one in-combat consumable.
+    const auto lines =
+        capture.Containing("I [app] fight Fixture: level 1, gear points 14, in-combat consumables 1, damage taken 0: "
+                           "winner 1 events ");
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find(" hash "), std::string::npos) << lines[0];
+}
+
+TEST_F(FightRoad, AFightTheTemplatesDoNotHoldIsNamed)
+{
+    Core::Testing::LogCapture capture;
+    EXPECT_EQ(ClientApp(Options("Nowhere")).Run(), 0);
+    EXPECT_EQ(capture.Containing("I [app] fight Nowhere: not built: No CombatCoreDataProto entry named 'Nowhere' found")
+                  .size(),
+              1u);
+}
+
+} // namespace
+} // namespace Ruvadi::App

@@ -1,0 +1,3 @@
+ruvadi_add_bench(ruvadi_combat_build_bench SOURCES ${CMAKE_CURRENT_LIST_DIR}/CombatBuildBench.cpp LIBS ruvadi_combat_core)
+add_dependencies(ruvadi_combat_build_bench ruvadi_combat_fixtures)
+target_compile_definitions(ruvadi_combat_build_bench PRIVATE RUVADI_COMBAT_FIXTURE_DIR="${RUVADI_COMBAT_FIXTURE_DIR}")

@@ -1,0 +1,3 @@
+ruvadi_add_fuzzer(ruvadi_combat_build_fuzz SOURCES ${CMAKE_CURRENT_LIST_DIR}/CombatBuildFuzz.cpp LIBS ruvadi_combat_core)
+target_compile_definitions(ruvadi_combat_build_fuzz PRIVATE RUVADI_COMBAT_FIXTURE_DIR="${RUVADI_COMBAT_FIXTURE_DIR}")
+add_dependencies(ruvadi_combat_build_fuzz ruvadi_combat_fixtures)
