@@ -6,6 +6,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <optional>
 
 namespace Ruvadi::App
@@ -16,6 +17,9 @@ namespace
 using Core::ErrorCode;
 using Core::Result;
 
+// The last frame a scripted step may name (the input script's own bound).
+constexpr std::int64_t kMaxInputFrame = 1'000'000'000;
+
 Result<std::int64_t> ParseFrames(std::string_view text)
 {
     std::int64_t value = 0;
@@ -24,6 +28,16 @@ Result<std::int64_t> ParseFrames(std::string_view text)
         return Result<std::int64_t>::Fail(ErrorCode::InvalidInput,
                                           Core::Format("--frames needs a whole number of 0 or more, not '{0}'", text));
     return value;
+}
+
+// A whole number from 1 to max, digits only.
+std::optional<std::int64_t> ParseFrameNumber(std::string_view text, std::int64_t max)
+{
+    std::int64_t frame = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), frame);
+    if (text.empty() || error != std::errc{} || end != text.data() + text.size() || frame < 1 || frame > max)
+        return std::nullopt;
+    return frame;
 }
 
 bool IsDigit(char c)
@@ -137,7 +151,8 @@ Result<AppOptions> AppOptions::Parse(std::span<const std::string_view> args, Bui
         }
         if (arg != "--frames" && arg != "--dt" && arg != "--data-dir" && arg != "--plugin-dir" && arg != "--login" &&
             arg != "--input" && arg != "--screen" && arg != "--scenario" && arg != "--link" && arg != "--screenshot" &&
-            arg != "--screenshot-frame" && arg != "--camera-image" && arg != "--dump")
+            arg != "--screenshot-frame" && arg != "--camera-image" && arg != "--dump" && arg != "--qr" &&
+            arg != "--back-key")
             return Result<AppOptions>::Fail(ErrorCode::InvalidInput, Core::Format("unknown option '{0}'", arg));
         if (i + 1 >= args.size())
             return Result<AppOptions>::Fail(ErrorCode::Truncated, Core::Format("{0} needs a value", arg));
@@ -190,13 +205,27 @@ Result<AppOptions> AppOptions::Parse(std::span<const std::string_view> args, Bui
         }
         else if (arg == "--screenshot-frame")
         {
-            std::int64_t frame = 0;
-            const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), frame);
-            if (value.empty() || error != std::errc{} || end != value.data() + value.size() || frame < 1)
+            const auto frame = ParseFrameNumber(value, std::numeric_limits<std::int64_t>::max());
+            if (!frame)
                 return Result<AppOptions>::Fail(
                     ErrorCode::InvalidInput,
                     Core::Format("--screenshot-frame needs a frame number of 1 or more, not '{0}'", value));
-            options.ScreenshotFrame = frame;
+            options.ScreenshotFrame = *frame;
+        }
+        else if (arg == "--qr")
+        {
+            if (value.empty())
+                return Result<AppOptions>::Fail(ErrorCode::InvalidInput, "--qr needs a text");
+            options.Qr = std::string(value);
+        }
+        else if (arg == "--back-key")
+        {
+            const auto frame = ParseFrameNumber(value, kMaxInputFrame);
+            if (!frame)
+                return Result<AppOptions>::Fail(
+                    ErrorCode::InvalidInput,
+                    Core::Format("--back-key needs a frame number from 1 to {0}, not '{1}'", kMaxInputFrame, value));
+            options.BackKeyFrame = *frame;
         }
         else if (arg == "--login")
         {
@@ -249,7 +278,8 @@ std::string AppOptions::Usage()
            "              [--login developer|guest|google|facebook|kidsafe|none] [--link google|facebook]\n"
            "              [--scenario NAME] [--dump roster] [--editor] [--input FILE] [--screen WxH]\n"
            "              [--tween-demo] [--ui-sample] [--screenshot FILE [--screenshot-frame N]]\n"
-           "              [--camera-image FILE] [--support-faq] [--delete-ticket] [--help]\n"
+           "              [--camera-image FILE] [--support-faq] [--delete-ticket] [--qr TEXT]\n"
+           "              [--back-key FRAME] [--help]\n"
            "  --frames N        frames to run (default: until the main road ends, at most 3000)\n"
            "  --dt SECONDS      fixed frame time of the headless clock (default 0.0333)\n"
            "  --data-dir DIR    folder for preferences and caches (default $XDG_DATA_HOME/ruvadi)\n"
@@ -275,6 +305,9 @@ std::string AppOptions::Usage()
            "  --camera-image F  the device camera shows the still image of the PNG or JPEG file\n"
            "  --support-faq     open the support desk's FAQ once the player is logged in\n"
            "  --delete-ticket   then file a development delete-account ticket (implies --support-faq)\n"
+           "  --qr TEXT         once the QR service is up, write the text as a code and read it back from the\n"
+           "                    code turned a quarter and inverted, on a scan thread (no login needed)\n"
+           "  --back-key FRAME  press the system back key in that frame and print the event it sends\n"
            "  --help            this text";
 }
 

@@ -15,6 +15,8 @@
 #include "boot/content/AssetLoader.h"
 #include "boot/content/DownloadTracker.h"
 #include "boot/login/HelpshiftManager.h"
+#include "boot/services/InputListenerManager.h"
+#include "boot/services/QRCodeManager.h"
 #include "core/LogGroup.h"
 #include "core/SystemManager.h"
 #include "core/TimeTriggerManager.h"
@@ -28,6 +30,8 @@
 #include "state/RosterManager.h"
 #include "state/SettingsManager.h"
 #include "state/SysCapManager.h"
+#include "state/rules/InterruptManager.h"
+#include "state/rules/TriggerManager.h"
 #include "state/rules/ValueCurveManager.h"
 
 namespace Ruvadi::App
@@ -81,6 +85,14 @@ std::vector<Core::BootMethod> BootTable()
                    &State::Rules::ValueCurveManager::Create},
         BootMethod{"Ruvadi.Network.SasUpdateListener", "Create", ExecOnBoot::Default,
                    &Network::SasUpdateListener::Create},
+        // The trigger bus and its interruption queue, installed, not systems; the queue comes just before the bus.
+        BootMethod{"Ruvadi.Triggers.Interruption.InterruptManager", "Create", ExecOnBoot::First,
+                   &State::Rules::InterruptManager::Create},
+        BootMethod{"Ruvadi.Triggers.TriggerManager", "Create", ExecOnBoot::First,
+                   &State::Rules::TriggerManager::Create},
+        BootMethod{"Ruvadi.QR.QRCodeManager", "Create", ExecOnBoot::Default, &Boot::Services::QRCodeManager::Create},
+        BootMethod{"Ruvadi.InputManager.InputListenerManager", "Create", ExecOnBoot::Default,
+                   &Boot::Services::InputListenerManager::Create},
         // The support desk, on the desk SDK's recorder: this machine has no desk SDK.
         BootMethod{"Ruvadi.App.SupportDeskRoad", "InstallSdk", ExecOnBoot::Default, &SupportDeskRoad::InstallSdk},
         BootMethod{"Ruvadi.RuvadiHelpshift.HelpshiftManager", "Create", ExecOnBoot::Default,

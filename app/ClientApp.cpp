@@ -10,6 +10,7 @@
 #include "app/MainRoad.h"
 #include "app/PlaceholderSystems.h"
 #include "app/PluginSession.h"
+#include "app/QrRoad.h"
 #include "app/RoadLines.h"
 #include "app/RoadSteps.h"
 #include "app/RosterDump.h"
@@ -167,6 +168,7 @@ RunReport ClientApp::RunWithReport()
     runtime.CreateObject("[road-lines]", &runtime.PersistentScene()).AddComponent<RoadLines>();
     const auto [deskWebHost, deskWebCa] = services.FakeWebHost();
     SupportDeskRoad::Attach(runtime, m_options, {deskWebHost, deskWebCa});
+    QrRoad::Attach(runtime, m_options);
 
     auto& steps = runtime.Extension<RoadSteps>();
     MainRoad road;
@@ -219,9 +221,9 @@ RunReport ClientApp::RunWithReport()
         }
         // A run without a frame count stops once the road ended and no option's step is pending, or when there is no
         // road to play (no login asked for, or a login that did not authorise) once every system that does not wait
-        // for a session is up.
-        if (untilRoadEnds &&
-            ((reportedRoad && reportedUp && !steps.AnyPending()) || (noRoad && OnlySessionSystemsPending(systems))))
+        // for a session is up; without a login asked for, also once the options that need none are done.
+        if (untilRoadEnds && ((reportedRoad && reportedUp && !steps.AnyPending()) ||
+                              (noRoad && OnlySessionSystemsPending(systems) && (loginAsked || !steps.AnyPending()))))
             break;
     }
     report.Frames = runtime.FrameCount();

@@ -23,6 +23,9 @@ TEST(BootTable, RunsTheLogHandlerFirstAndTheSystemManagerAndFrameLoopBeforeAnyMa
                          "Ruvadi.Core.UpdateManager:Create",
                          // Priority 3: the plug-in start before every manager of the default priority.
                          "Ruvadi.Manager.MirrinInit:Create",
+                         // Priority 10000: the interruption queue just before the trigger bus.
+                         "Ruvadi.Triggers.Interruption.InterruptManager:Create",
+                         "Ruvadi.Triggers.TriggerManager:Create",
                          "Ruvadi.Addressables.AddressablesManager:Create",
                          "Ruvadi.App.SupportDeskRoad:InstallSdk",
                          "Ruvadi.Core.AssetLoader:Create",
@@ -34,9 +37,11 @@ TEST(BootTable, RunsTheLogHandlerFirstAndTheSystemManagerAndFrameLoopBeforeAnyMa
                          "Ruvadi.Core.LocationManager:Create",
                          "Ruvadi.Core.SceneManager:Create",
                          "Ruvadi.Core.TimeTriggerManager:Create",
+                         "Ruvadi.InputManager.InputListenerManager:Create",
                          "Ruvadi.Manager.BootSequenceManager:Create",
                          "Ruvadi.Manager.Telemetry.PreloginTelemetryManager:Create",
                          "Ruvadi.Network.SasUpdateListener:Create",
+                         "Ruvadi.QR.QRCodeManager:Create",
                          "Ruvadi.RuvadiHelpshift.HelpshiftManager:Create",
                          "Ruvadi.Scripts.Core.CorvaneLogServiceManager:Create",
                          "Ruvadi.State.ClockManager:Create",
