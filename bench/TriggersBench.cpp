@@ -193,7 +193,8 @@ void DecodeCameraFrameOnAScanThread(benchmark::State& state)
         state.SkipWithError("the frame did not read as expected");
     state.SetItemsProcessed(state.iterations());
 }
-BENCHMARK(DecodeCameraFrameOnAScanThread)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
+// Real time: the work is on the scan thread, not the one that measures CPU time.
+BENCHMARK(DecodeCameraFrameOnAScanThread)->Arg(1)->Arg(0)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
 
