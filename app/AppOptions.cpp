@@ -6,6 +6,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <optional>
 
 namespace Ruvadi::App
@@ -15,6 +16,9 @@ namespace
 
 using Core::ErrorCode;
 using Core::Result;
+
+// The last frame a scripted step may name (the input script's own bound).
+constexpr std::int64_t kMaxInputFrame = 1'000'000'000;
 
 Result<std::int64_t> ParseFrames(std::string_view text)
 {
@@ -34,6 +38,16 @@ template <class T> std::optional<T> ParseInteger(std::string_view text)
     if (text.empty() || ec != std::errc{} || ptr != text.data() + text.size())
         return std::nullopt;
     return value;
+}
+
+// A whole number from 1 to max, digits only.
+std::optional<std::int64_t> ParseFrameNumber(std::string_view text, std::int64_t max)
+{
+    std::int64_t frame = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), frame);
+    if (text.empty() || error != std::errc{} || end != text.data() + text.size() || frame < 1 || frame > max)
+        return std::nullopt;
+    return frame;
 }
 
 bool IsDigit(char c)
@@ -163,7 +177,7 @@ Result<AppOptions> AppOptions::Parse(std::span<const std::string_view> args, Bui
         if (arg != "--frames" && arg != "--dt" && arg != "--data-dir" && arg != "--plugin-dir" && arg != "--login" &&
             arg != "--input" && arg != "--screen" && arg != "--scenario" && arg != "--link" && arg != "--screenshot" &&
             arg != "--screenshot-frame" && arg != "--camera-image" && arg != "--dump" && arg != "--pool-fight" &&
-            arg != "--quest" && arg != "--switch-reality" && arg != "--fight")
+            arg != "--quest" && arg != "--switch-reality" && arg != "--fight" && arg != "--qr" && arg != "--back-key")
             return Result<AppOptions>::Fail(ErrorCode::InvalidInput, Core::Format("unknown option '{0}'", arg));
         if (i + 1 >= args.size())
             return Result<AppOptions>::Fail(ErrorCode::Truncated, Core::Format("{0} needs a value", arg));
@@ -216,13 +230,27 @@ Result<AppOptions> AppOptions::Parse(std::span<const std::string_view> args, Bui
         }
         else if (arg == "--screenshot-frame")
         {
-            std::int64_t frame = 0;
-            const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), frame);
-            if (value.empty() || error != std::errc{} || end != value.data() + value.size() || frame < 1)
+            const auto frame = ParseFrameNumber(value, std::numeric_limits<std::int64_t>::max());
+            if (!frame)
                 return Result<AppOptions>::Fail(
                     ErrorCode::InvalidInput,
                     Core::Format("--screenshot-frame needs a frame number of 1 or more, not '{0}'", value));
-            options.ScreenshotFrame = frame;
+            options.ScreenshotFrame = *frame;
+        }
+        else if (arg == "--qr")
+        {
+            if (value.empty())
+                return Result<AppOptions>::Fail(ErrorCode::InvalidInput, "--qr needs a text");
+            options.Qr = std::string(value);
+        }
+        else if (arg == "--back-key")
+        {
+            const auto frame = ParseFrameNumber(value, kMaxInputFrame);
+            if (!frame)
+                return Result<AppOptions>::Fail(
+                    ErrorCode::InvalidInput,
+                    Core::Format("--back-key needs a frame number from 1 to {0}, not '{1}'", kMaxInputFrame, value));
+            options.BackKeyFrame = *frame;
         }
         else if (arg == "--login")
         {
@@ -296,7 +324,8 @@ std::string AppOptions::Usage()
            "              [--scenario NAME] [--dump roster] [--editor] [--input FILE] [--screen WxH]\n"
            "              [--tween-demo] [--ui-sample] [--screenshot FILE [--screenshot-frame N]]\n"
            "              [--camera-image FILE] [--support-faq] [--delete-ticket] [--pool-draws SEED N]\n"
-           "              [--pool-fight SEED] [--quest NAME] [--switch-reality ID] [--fight NAME] [--help]\n"
+           "              [--pool-fight SEED] [--quest NAME] [--switch-reality ID] [--fight NAME] [--qr TEXT]\n"
+           "              [--back-key FRAME] [--help]\n"
            "  --frames N        the most frames to run (default 1800); the run stops 150 frames after the\n"
            "                    landing (none: after the provider choice)\n"
            "  --dt SECONDS      fixed frame time of the headless clock (default 0.0333)\n"
@@ -329,6 +358,9 @@ std::string AppOptions::Usage()
            "  --quest NAME      once landed, add the quest giver NAME from a spawn, play its task and claim it\n"
            "  --switch-reality ID  once landed, switch to the alternate reality ID\n"
            "  --fight NAME      once the game has landed, build fight NAME from the templates and play it\n"
+           "  --qr TEXT         once the QR service is up, write the text as a code and read it back from the\n"
+           "                    code turned a quarter and inverted, on a scan thread (no login needed)\n"
+           "  --back-key FRAME  press the system back key in that frame and print the event it sends\n"
            "  --help            this text";
 }
 

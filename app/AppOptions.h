@@ -60,6 +60,9 @@ struct AppOptions
     bool SupportFaq = false;   // --support-faq: open the desk's FAQ once the player is logged in
     bool DeleteTicket = false; // --delete-ticket: then file a development delete-account ticket
 
+    std::optional<std::string> Qr;            // --qr: a text to write as a QR code and read back; unset: none
+    std::optional<std::int64_t> BackKeyFrame; // --back-key: the frame in which the back key is pressed; unset: none
+
     // The editor run: asked for, or implied by the developer login.
     [[nodiscard]] bool IsEditorRun() const { return Editor || Login == "developer"; }
 

@@ -18,6 +18,8 @@
 #include "boot/login/AppsFlyerManager.h"
 #include "boot/login/HelpshiftManager.h"
 #include "boot/login/LoginScenes.h"
+#include "boot/services/InputListenerManager.h"
+#include "boot/services/QRCodeManager.h"
 #include "core/LogGroup.h"
 #include "core/SystemManager.h"
 #include "core/TimeTriggerManager.h"
@@ -38,7 +40,9 @@
 #include "state/SettingsManager.h"
 #include "state/SysCapManager.h"
 #include "state/rules/ConditionalManager.h"
+#include "state/rules/InterruptManager.h"
 #include "state/rules/NumExpressionManager.h"
+#include "state/rules/TriggerManager.h"
 #include "state/VaultManager.h"
 #include "state/rules/ValueCurveManager.h"
 
@@ -107,6 +111,14 @@ std::vector<Core::BootMethod> BootTable()
                    &State::AbilityLoadoutManager::Create},
         BootMethod{"Ruvadi.Network.SasUpdateListener", "Create", ExecOnBoot::Default,
                    &Network::SasUpdateListener::Create},
+        // The trigger bus and its interruption queue, installed, not systems; the queue comes just before the bus.
+        BootMethod{"Ruvadi.Triggers.Interruption.InterruptManager", "Create", ExecOnBoot::First,
+                   &State::Rules::InterruptManager::Create},
+        BootMethod{"Ruvadi.Triggers.TriggerManager", "Create", ExecOnBoot::First,
+                   &State::Rules::TriggerManager::Create},
+        BootMethod{"Ruvadi.QR.QRCodeManager", "Create", ExecOnBoot::Default, &Boot::Services::QRCodeManager::Create},
+        BootMethod{"Ruvadi.InputManager.InputListenerManager", "Create", ExecOnBoot::Default,
+                   &Boot::Services::InputListenerManager::Create},
         // The support desk, on the desk SDK's recorder: this machine has no desk SDK.
         BootMethod{"Ruvadi.App.SupportDeskRoad", "InstallSdk", ExecOnBoot::Default, &SupportDeskRoad::InstallSdk},
         BootMethod{"Ruvadi.RuvadiHelpshift.HelpshiftManager", "Create", ExecOnBoot::Default,

@@ -13,6 +13,7 @@
 #include "app/PlaceholderSystems.h"
 #include "app/PluginSession.h"
 #include "app/PoolRoad.h"
+#include "app/QrRoad.h"
 #include "app/QuestRoad.h"
 #include "app/RealityRoad.h"
 #include "app/RoadLines.h"
@@ -166,6 +167,7 @@ RunReport ClientApp::RunWithReport()
     QuestRoad::Attach(runtime, m_options, services.FakeServer());
     RealityRoad::Attach(runtime, m_options);
     FightRoad::Attach(runtime, m_options);
+    QrRoad::Attach(runtime, m_options);
 
     auto& steps = runtime.Extension<RoadSteps>();
     MainRoad road;

@@ -23,6 +23,8 @@
 #include "boot/content/IDownloadTracker.h"
 #include "boot/login/IAppsFlyerManager.h"
 #include "boot/login/LoginSceneSettings.h"
+#include "boot/services/InputListenerManager.h"
+#include "boot/services/IQRCodeManager.h"
 #include "core/BootManager.h"
 #include "core/BuildConstants.h"
 #include "core/IEnvironment.h"
@@ -45,6 +47,8 @@
 #include "state/api/IPlayerManager.h"
 #include "state/api/ISettingsManager.h"
 #include "state/api/ISysCapManager.h"
+#include "state/rules/IInterruptManager.h"
+#include "state/rules/ITriggerManager.h"
 // The one file of the client that knows the fake backend: everything else reaches the server through the plug-in.
 #include "plugin/fakegame/FakeAccountStore.h"
 #include "plugin/fakegame/FakeBackend.h"
@@ -139,6 +143,8 @@ std::vector<ServiceTable::Row> Services::Rows()
                         // them), which must still exist. Then the reverse of the boot order; the frame loop is an
                         // engine component that the runtime destroys.
                         Core::Singleton<Core::ISystemManager>::Clear();
+                        Core::Singleton<Boot::Services::InputListenerManager>::Clear();
+                        Core::Singleton<Boot::Services::IQRCodeManager>::Clear();
                         Core::Singleton<Network::ISasUpdateListener>::Clear();
                         Core::Singleton<State::ISysCapManager>::Clear();
                         Core::Singleton<State::ISettingsManager>::Clear();
@@ -163,6 +169,8 @@ std::vector<ServiceTable::Row> Services::Rows()
                         // So are the configuration message and the location prompt.
                         Core::StaticCh<Boot::CCSMessage>::Clear();
                         Core::StaticCh<Boot::EvtMirrinLocationAndroidPrompt>::Clear();
+                        Core::Singleton<State::Rules::ITriggerManager>::Clear();
+                        Core::Singleton<State::Rules::IInterruptManager>::Clear();
                         Core::Singleton<Boot::ISceneManager>::Clear();
                         Core::Singleton<Boot::Content::IDownloadTracker>::Clear();
                         Core::Singleton<Boot::Content::IAssetLoader>::Clear();

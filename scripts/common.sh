@@ -12,7 +12,8 @@ RUVADI_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 #   Protobuf and protoc (protocol/, plugin/fakegame/, combat/core fixtures), nlohmann_json (platform/, protocol/);
 #   PNG, JPEG, CURL (engine/), OpenSSL (core/, engine/ tests), cpp-httplib (loopback servers of the tests);
 #   zlib (linked by libpng and protobuf);
-#   FreeType, HarfBuzz and the DejaVu fonts (engine/render/: faces, shaping, the default font files).
+#   FreeType, HarfBuzz and the DejaVu fonts (engine/render/: faces, shaping, the default font files);
+#   pkg-config with libqrencode and zbar (boot/services/: writing and reading QR codes).
 RUVADI_PACKAGES=(
     cmake ninja-build g++ clang libclang-rt-14-dev ccache git
     googletest libgtest-dev libgmock-dev libbenchmark-dev
@@ -20,6 +21,7 @@ RUVADI_PACKAGES=(
     libpng-dev libjpeg-dev libcurl4-openssl-dev libssl-dev libcpp-httplib-dev
     zlib1g-dev
     libfreetype-dev libharfbuzz-dev fonts-dejavu-core
+    pkg-config libqrencode-dev libzbar-dev
 )
 # Added by scripts/cross-aarch64: the ARM cross compilers and the emulator that runs their programs.
 RUVADI_CROSS_PACKAGES=(g++-aarch64-linux-gnu qemu-user)

@@ -348,3 +348,48 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.Name); });
 } // namespace
 } // namespace Ruvadi::App
+
+namespace Ruvadi::App
+{
+namespace
+{
+
+TEST(ParseOptions, TheQrTextAndTheBackKeyFrameAreCheckedOrRefused)
+{
+    struct Case
+    {
+        std::vector<std::string_view> Args;
+        bool Ok;
+        std::optional<std::string> Qr;
+        std::optional<std::int64_t> BackKeyFrame;
+    };
+    for (const auto& c : std::vector<Case>{
+             {{}, true, std::nullopt, std::nullopt},
+             {{"--qr", "ruvadi-qr-check", "--back-key", "20"}, true, "ruvadi-qr-check", 20},
+             {{"--qr", "with spaces \xC3\xA9"}, true, "with spaces \xC3\xA9", std::nullopt},
+             {{"--back-key", "1"}, true, std::nullopt, 1},
+             {{"--back-key", "1000000000"}, true, std::nullopt, 1'000'000'000},
+             {{"--qr", ""}, false, std::nullopt, std::nullopt},
+             {{"--qr"}, false, std::nullopt, std::nullopt},
+             {{"--back-key", "0"}, false, std::nullopt, std::nullopt},
+             {{"--back-key", "-3"}, false, std::nullopt, std::nullopt},
+             {{"--back-key", "1000000001"}, false, std::nullopt, std::nullopt},
+             {{"--back-key", "20x"}, false, std::nullopt, std::nullopt},
+             {{"--back-key", ""}, false, std::nullopt, std::nullopt},
+             {{"--back-key"}, false, std::nullopt, std::nullopt},
+         })
+    {
+        const auto options = AppOptions::Parse(c.Args, AppOptions::BuildKind::Development);
+        ASSERT_EQ(options.HasValue(), c.Ok) << (c.Args.size() > 1 ? c.Args[1] : "");
+        if (!c.Ok)
+        {
+            EXPECT_FALSE(options.Error().Message.empty());
+            continue;
+        }
+        EXPECT_EQ(options->Qr, c.Qr);
+        EXPECT_EQ(options->BackKeyFrame, c.BackKeyFrame);
+    }
+}
+
+} // namespace
+} // namespace Ruvadi::App

@@ -168,6 +168,12 @@ InputScript& InputScript::KeyUp(std::int64_t frame, std::string key)
     return Add({frame, InputStep::Kind::KeyUp, 0, {}, std::move(key)});
 }
 
+InputScript& InputScript::KeyPress(std::int64_t frame, std::string key)
+{
+    KeyDown(frame, key);
+    return KeyUp(frame + 1, std::move(key));
+}
+
 InputScript& InputScript::Type(std::int64_t frame, std::string text)
 {
     return Add({frame, InputStep::Kind::Type, 0, {}, std::move(text)});

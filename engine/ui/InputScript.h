@@ -69,6 +69,8 @@ public:
     InputScript& Wheel(std::int64_t frame, Vector2 delta);
     InputScript& KeyDown(std::int64_t frame, std::string key);
     InputScript& KeyUp(std::int64_t frame, std::string key);
+    // Down in the frame, up in the next.
+    InputScript& KeyPress(std::int64_t frame, std::string key);
     InputScript& Type(std::int64_t frame, std::string text);
 
     // The steps of one frame, in the order they were added.

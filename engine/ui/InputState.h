@@ -59,6 +59,11 @@ public:
     // UTF-8 typed this frame.
     [[nodiscard]] const std::string& InputString() const { return m_typed; }
 
+    // The device's system back button: on Android it arrives as this key.
+    static constexpr const char* kBackKey = "Escape";
+    // The back key went down in this frame (held, it counts once).
+    [[nodiscard]] bool BackKeyDown() const { return GetKeyDown(kBackKey); }
+
     // Applies the steps of a frame (the input stage calls it with the current frame).
     void Apply(std::int64_t frame);
 

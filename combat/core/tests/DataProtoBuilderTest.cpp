@@ -40,6 +40,16 @@ public:
     {
         return id.empty() || m_held.contains(std::string(id));
     }
+    // The builder asks by id only.
+    bool Evaluate(const Protos::Gmt::ConditionalProto&, const State::IExpressionVariableProvider*) const override
+    {
+        return false;
+    }
+    std::vector<std::string> FilterCharacterSetByCondition(const std::vector<std::string>&,
+                                                           const Protos::Gmt::ConditionalProto&) const override
+    {
+        return {};
+    }
 
 private:
     std::set<std::string> m_held;

@@ -1,0 +1,74 @@
+#include "state/rules/TriggerManager.h"
+
+#include "core/LogGroup.h"
+#include "core/Singleton.h"
+#include "protocol/runtime/EnumNames.h"
+#include "state/rules/IInterruptManager.h"
+#include "state/rules/ITriggerListener.h"
+
+#include <algorithm>
+#include <memory>
+
+namespace Ruvadi::State::Rules
+{
+namespace
+{
+
+const Core::LogGroup& Log()
+{
+    static const Core::LogGroup& s_log = Core::LogGroup::Create("trigger.trigger_manager", Core::LogLevel::Error);
+    return s_log;
+}
+
+} // namespace
+
+void TriggerManager::Create()
+{
+    Core::Singleton<ITriggerManager>::Set(std::make_shared<TriggerManager>());
+}
+
+void TriggerManager::RegisterTriggerAction(TriggerTypeOneofCase triggerType, ITriggerListener& triggerListener)
+{
+    m_triggerListenerMap[triggerType].push_back(&triggerListener);
+}
+
+void TriggerManager::RegisterActionForAllTriggers(ITriggerListener& triggerListener,
+                                                  std::span<const TriggerTypeOneofCase> excludeList)
+{
+    for (int kind = kFirstKind; kind <= kLastKind; ++kind)
+    {
+        const auto triggerType = static_cast<TriggerTypeOneofCase>(kind);
+        if (std::find(excludeList.begin(), excludeList.end(), triggerType) == excludeList.end())
+            RegisterTriggerAction(triggerType, triggerListener);
+    }
+}
+
+void TriggerManager::UnregisterTriggerAction(ITriggerListener& triggerListener)
+{
+    for (auto& [kind, listeners] : m_triggerListenerMap)
+    {
+        const auto found = std::find(listeners.begin(), listeners.end(), &triggerListener);
+        if (found != listeners.end())
+            listeners.erase(found);
+    }
+}
+
+void TriggerManager::ActivateTrigger(const Protos::Common::TriggerProto& triggerProto)
+{
+    const auto found = m_triggerListenerMap.find(triggerProto.TriggerTypeCase());
+    if (found == m_triggerListenerMap.end())
+    {
+        Log().Warning("There are no trigger listeners for trigger type case: {0}",
+                      Protocol::EnumNameOrNumber(triggerProto.TriggerTypeCase()));
+        return;
+    }
+    // A copy: the walk is not disturbed by listeners that register or unregister while it runs.
+    const std::vector<ITriggerListener*> listeners = found->second;
+    for (ITriggerListener* listener : listeners)
+        listener->TriggerAction(triggerProto);
+    // Get: a bus without an interruption queue (a test of the bus alone) has nothing more to play.
+    if (auto* interruptions = Core::Singleton<IInterruptManager>::Get())
+        interruptions->ProcessTriggerInterruptions(&triggerProto);
+}
+
+} // namespace Ruvadi::State::Rules
