@@ -15,6 +15,7 @@
 #include "engine/render/CanvasRenderer.h"
 #include "engine/render/ColorMath.h"
 #include "engine/render/DefaultFonts.h"
+#include "engine/render/LineStrip.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/FontRegistry.h"
 
@@ -134,12 +135,11 @@ void Renderer::RenderCamera(const Camera& camera, RenderTexture& target)
 RenderSurface Renderer::RenderScreen()
 {
     const ScreenInfo& screen = m_runtime.Screen();
-    RenderSurface surface(screen.Width, screen.Height);
+    RenderSurface surface(screen.Width, screen.Height, {0, 0, 0, 255});
     if (!surface.Valid())
         return surface;
     ++m_renders;
     m_stats = {};
-    surface.Clear({0, 0, 0, 255});
     const SceneContents contents = CollectScene(m_runtime);
     for (const Camera* camera : contents.Cameras)
         if (camera->Type == CameraType::Game && camera->TargetTexture() == nullptr)
@@ -300,48 +300,24 @@ void Renderer::DrawSprite(const SpriteRenderer& renderer, const WorldToTarget& p
 void Renderer::DrawLine(const LineRenderer& line, const WorldToTarget& project, Vector3 up, RenderSurface& target,
                         const DrawState& base)
 {
-    const std::vector<Vector3> points = line.WorldPositions();
-    if (points.size() < 2)
+    const std::vector<Vector3> world = line.WorldPositions();
+    if (world.size() < 2)
         return;
-    // A flat strip facing the camera: each segment widened across its direction on the target, by the line's width
-    // at that point measured in target pixels at the point's depth.
-    const std::size_t segments = line.Loop ? points.size() : points.size() - 1;
-    std::vector<RasterVertex> vertices;
-    std::vector<int> indices;
-    for (std::size_t k = 0; k < segments; ++k)
+    // A flat strip facing the camera, as wide at each point as the line's width there measured in target pixels at
+    // the point's depth, with its corners and ends shaped as the renderer asks.
+    const float last = static_cast<float>(line.Loop ? world.size() : world.size() - 1);
+    std::vector<StripPoint> points;
+    points.reserve(world.size());
+    for (std::size_t i = 0; i < world.size(); ++i)
     {
-        const std::size_t next = (k + 1) % points.size();
-        const float t0 = static_cast<float>(k) / static_cast<float>(segments);
-        const float t1 = static_cast<float>(k + 1) / static_cast<float>(segments);
-        const Vector3 a = project(points[k]);
-        const Vector3 b = project(points[next]);
-        const float dx = b.x - a.x;
-        const float dy = b.y - a.y;
-        const float length = std::hypot(dx, dy);
-        if (!(length > 0.0f))
-            continue;
-        const auto halfWidth = [&](const Vector3& world, const Vector3& at, float t)
-        {
-            const Vector3 off = project(world + up * line.WidthAt(t));
-            return 0.5f * std::hypot(off.x - at.x, off.y - at.y);
-        };
-        const float wa = halfWidth(points[k], a, t0);
-        const float wb = halfWidth(points[next], b, t1);
-        const float nx = -dy / length;
-        const float ny = dx / length;
-        const auto colour = [&line](float t)
-        {
-            return Lerp(line.StartColor, line.EndColor, t);
-        };
-        const int first = static_cast<int>(vertices.size());
-        vertices.push_back({a.x + nx * wa, a.y + ny * wa, a.z, colour(t0), 0.0f, 0.0f});
-        vertices.push_back({b.x + nx * wb, b.y + ny * wb, b.z, colour(t1), 1.0f, 0.0f});
-        vertices.push_back({b.x - nx * wb, b.y - ny * wb, b.z, colour(t1), 1.0f, 1.0f});
-        vertices.push_back({a.x - nx * wa, a.y - ny * wa, a.z, colour(t0), 0.0f, 1.0f});
-        for (const int i : {0, 1, 2, 2, 3, 0})
-            indices.push_back(first + i);
+        const float t = std::min(static_cast<float>(i) / last, 1.0f);
+        const Vector3 at = project(world[i]);
+        const Vector3 off = project(world[i] + up * line.WidthAt(t));
+        points.push_back(
+            {at.x, at.y, at.z, 0.5f * std::hypot(off.x - at.x, off.y - at.y), Lerp(line.StartColor, line.EndColor, t)});
     }
-    Count(line.Owner(), Rasterizer::Draw(target, vertices, indices, base));
+    const LineStrip strip = LineStrip::Build(points, LineShape{line.Loop, line.NumCornerVertices, line.NumCapVertices});
+    Count(line.Owner(), Rasterizer::Draw(target, strip.Vertices, strip.Indices, base));
 }
 
 void Renderer::Count(const GameObject& object, const RasterStats& stats)
