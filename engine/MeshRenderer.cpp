@@ -10,15 +10,14 @@
 namespace Ruvadi::Engine
 {
 
-Vector3 MeshRenderer::WorldBoundsCentre() const
+Vector3 MeshWorldBoundsCentre(const Mesh* mesh, const Transform& transform)
 {
-    const Transform& transform = Owner().GetTransform();
-    if (m_mesh == nullptr)
+    if (mesh == nullptr)
         return transform.Position();
     bool any = false;
     Vector3 low;
     Vector3 high;
-    for (const Vector3& v : m_mesh->DeviceVertices())
+    for (const Vector3& v : mesh->DeviceVertices())
     {
         if (!std::isfinite(v.x) || !std::isfinite(v.y) || !std::isfinite(v.z))
             continue;
@@ -29,6 +28,11 @@ Vector3 MeshRenderer::WorldBoundsCentre() const
     if (!any)
         return transform.Position();
     return transform.LocalToWorldMatrix().MultiplyPoint((low + high) * 0.5f);
+}
+
+Vector3 MeshRenderer::WorldBoundsCentre() const
+{
+    return MeshWorldBoundsCentre(m_mesh.get(), Owner().GetTransform());
 }
 
 } // namespace Ruvadi::Engine

@@ -16,6 +16,11 @@ namespace Ruvadi::Engine
 
 class Material;
 class Mesh;
+class Transform;
+
+// The centre of the box around a mesh's uploaded vertices, in world space as the transform places them (the
+// transform's position without a mesh or vertices); vertices that are not finite are left out of the box.
+[[nodiscard]] Vector3 MeshWorldBoundsCentre(const Mesh* mesh, const Transform& transform);
 
 class MeshRenderer final : public Component
 {
@@ -26,8 +31,7 @@ public:
     [[nodiscard]] Material* GetMaterial() const { return m_material.get(); }
     void SetMaterial(std::shared_ptr<Material> material) { m_material = std::move(material); }
 
-    // The centre of the box around the mesh's uploaded vertices, in world space (the object's position without a
-    // mesh or vertices); vertices that are not finite are left out of the box.
+    // MeshWorldBoundsCentre of the mesh, placed by the object's transform.
     [[nodiscard]] Vector3 WorldBoundsCentre() const;
 
 private:

@@ -10,6 +10,7 @@
 #include "engine/RenderTargets.h"
 #include "engine/RenderTexture.h"
 #include "engine/Runtime.h"
+#include "engine/SkinnedMeshRenderer.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/render/CanvasRenderer.h"
@@ -37,12 +38,29 @@ Color32 ToBytes(Color c, bool opaque)
     return {ToByte(c.r), ToByte(c.g), ToByte(c.b), opaque ? std::uint8_t{255} : ToByte(c.a)};
 }
 
+// A mesh to draw with its material: a mesh renderer's, or a skinned mesh renderer's in its bind pose.
+struct MeshDraw
+{
+    const GameObject* Owner = nullptr;
+    const Mesh* Shape = nullptr;
+    const Material* Look = nullptr;
+    // Where transparent meshes sort: the centre of their bounds in world space (unused for opaque ones).
+    Vector3 Centre;
+};
+
+template <typename MeshComponent> MeshDraw DrawOf(const MeshComponent& renderer, const Mesh* mesh)
+{
+    const Material* material = renderer.GetMaterial();
+    const bool transparent = material != nullptr && material->Transparent;
+    return {&renderer.Owner(), mesh, material, transparent ? renderer.WorldBoundsCentre() : Vector3()};
+}
+
 struct SceneContents
 {
     std::vector<const Camera*> Cameras;
     std::vector<const Canvas*> Canvases; // those that draw in a pass of their own
     std::vector<const LineRenderer*> Lines;
-    std::vector<const MeshRenderer*> Meshes;
+    std::vector<MeshDraw> Meshes;
     std::vector<const SpriteRenderer*> Sprites;
 };
 
@@ -64,7 +82,9 @@ void Collect(const GameObject& object, SceneContents& out)
     if (const auto* line = object.GetComponent<LineRenderer>(); line != nullptr && line->Enabled())
         out.Lines.push_back(line);
     if (const auto* mesh = object.GetComponent<MeshRenderer>(); mesh != nullptr && mesh->Enabled())
-        out.Meshes.push_back(mesh);
+        out.Meshes.push_back(DrawOf(*mesh, mesh->GetMesh()));
+    if (const auto* skinned = object.GetComponent<SkinnedMeshRenderer>(); skinned != nullptr && skinned->Enabled())
+        out.Meshes.push_back(DrawOf(*skinned, skinned->SharedMesh()));
     if (const auto* sprite = object.GetComponent<SpriteRenderer>(); sprite != nullptr && sprite->Enabled())
         out.Sprites.push_back(sprite);
     for (const Transform* child : object.GetTransform().Children())
@@ -207,23 +227,23 @@ void Renderer::DrawCamera(const Camera& camera, RenderSurface& target, bool opaq
     state.DropNearPlane = true;
     // Opaque meshes first (depth tested and written), then transparent ones farthest first by the view depth of
     // their bounds' centre (depth tested, not written); equal depths keep the hierarchy order.
-    std::vector<const MeshRenderer*> opaqueMeshes;
-    std::vector<std::pair<float, const MeshRenderer*>> transparentMeshes;
-    for (const MeshRenderer* renderer : contents.Meshes)
+    std::vector<const MeshDraw*> opaqueMeshes;
+    std::vector<std::pair<float, const MeshDraw*>> transparentMeshes;
+    for (const MeshDraw& draw : contents.Meshes)
     {
-        if (!Sees(camera, renderer->Owner()))
+        if (!Sees(camera, *draw.Owner))
             continue;
-        if (const Material* material = renderer->GetMaterial(); material != nullptr && material->Transparent)
-            transparentMeshes.emplace_back(project(renderer->WorldBoundsCentre()).z, renderer);
+        if (draw.Look != nullptr && draw.Look->Transparent)
+            transparentMeshes.emplace_back(project(draw.Centre).z, &draw);
         else
-            opaqueMeshes.push_back(renderer);
+            opaqueMeshes.push_back(&draw);
     }
     std::stable_sort(transparentMeshes.begin(), transparentMeshes.end(),
                      [](const auto& a, const auto& b) { return a.first > b.first; });
-    for (const MeshRenderer* renderer : opaqueMeshes)
-        DrawMesh(*renderer, project, target, state);
-    for (const auto& [depth, renderer] : transparentMeshes)
-        DrawMesh(*renderer, project, target, state);
+    for (const MeshDraw* draw : opaqueMeshes)
+        DrawMesh(*draw->Owner, draw->Shape, draw->Look, project, target, state);
+    for (const auto& [depth, draw] : transparentMeshes)
+        DrawMesh(*draw->Owner, draw->Shape, draw->Look, project, target, state);
     for (const SpriteRenderer* renderer : contents.Sprites)
         if (Sees(camera, renderer->Owner()))
             DrawSprite(*renderer, project, target, state);
@@ -238,17 +258,16 @@ void Renderer::DrawCamera(const Camera& camera, RenderSurface& target, bool opaq
     m_stats += canvases.Stats();
 }
 
-void Renderer::DrawMesh(const MeshRenderer& renderer, const WorldToTarget& project, RenderSurface& target,
-                        const DrawState& base)
+void Renderer::DrawMesh(const GameObject& owner, const Mesh* mesh, const Material* material,
+                        const WorldToTarget& project, RenderSurface& target, const DrawState& base)
 {
-    const Mesh* mesh = renderer.GetMesh();
     if (mesh == nullptr)
         return;
     // What the device holds: the uploaded copy. Missing colours read as white, missing texture coordinates as 0.
     const std::vector<Vector3>& positions = mesh->DeviceVertices();
     const std::vector<Color>& colours = mesh->DeviceColors();
     const std::vector<Vector2>& uvs = mesh->DeviceUVs();
-    const Matrix4x4 toWorld = renderer.Owner().GetTransform().LocalToWorldMatrix();
+    const Matrix4x4 toWorld = owner.GetTransform().LocalToWorldMatrix();
     std::vector<RasterVertex> vertices;
     vertices.reserve(positions.size());
     for (std::size_t i = 0; i < positions.size(); ++i)
@@ -257,7 +276,6 @@ void Renderer::DrawMesh(const MeshRenderer& renderer, const WorldToTarget& proje
         const Vector2 uv = i < uvs.size() ? uvs[i] : Vector2();
         vertices.push_back({p.x, p.y, p.z, i < colours.size() ? colours[i] : Color::White(), uv.x, uv.y});
     }
-    const Material* material = renderer.GetMaterial();
     const bool transparent = material != nullptr && material->Transparent;
     DrawState state = base;
     state.Tint = material != nullptr ? material->GetColor(Material::kMainColor) : Color::White();
@@ -266,7 +284,7 @@ void Renderer::DrawMesh(const MeshRenderer& renderer, const WorldToTarget& proje
     state.Cull = material == nullptr || material->CullBackFaces ? CullMode::Back : CullMode::None;
     state.DepthTest = true;
     state.DepthWrite = !transparent;
-    Count(renderer.Owner(), Rasterizer::Draw(target, vertices, mesh->DeviceIndices(), state));
+    Count(owner, Rasterizer::Draw(target, vertices, mesh->DeviceIndices(), state));
 }
 
 void Renderer::DrawSprite(const SpriteRenderer& renderer, const WorldToTarget& project, RenderSurface& target,
