@@ -202,6 +202,27 @@ void FreeTypeFace::RunAdvances(std::u32string_view run, float size, bool bold, s
             advances[glyph.Cluster] += glyph.Advance * size;
 }
 
+std::vector<ExtraGlyph> FreeTypeFace::RunExtraGlyphs(std::u32string_view run, float size, bool bold) const
+{
+    std::vector<ExtraGlyph> extras;
+    if (!(size > 0.0f) || !std::isfinite(size))
+        return extras;
+    std::uint32_t cluster = ~0u;
+    float pen = 0.0f;
+    for (const ShapedGlyph& glyph : Shape(run, bold))
+    {
+        if (glyph.Cluster != cluster)
+        {
+            cluster = glyph.Cluster;
+            pen = 0.0f;
+        }
+        else
+            extras.push_back({glyph.Cluster, pen * size, glyph.Advance * size});
+        pen += glyph.Advance;
+    }
+    return extras;
+}
+
 const std::vector<ShapedGlyph>& FreeTypeFace::Shape(std::u32string_view run, bool bold) const
 {
     if (bold && m_bold != nullptr)
