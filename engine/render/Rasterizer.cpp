@@ -6,6 +6,7 @@
 #include <bit>
 #include <cmath>
 #include <cstring>
+#include <vector>
 
 namespace Ruvadi::Engine
 {
@@ -232,8 +233,10 @@ public:
     // goes to fallback(offset, pixel) instead.
     template <typename Fallback>
     void CopySpan(Color32* out, int count, std::int64_t fx, std::int64_t fy, std::int64_t stepX, std::int64_t stepY,
-                  Fallback&& fallback) const
+                  Fallback&& fallback)
     {
+        if (stepY == 0 && CopyRow(out, count, fx, fy, stepX))
+            return;
         // Magnified texels repeat along a span: the column blends are kept while the texel and the row weight stay,
         // for a run of pixels found in one step where the span keeps to one texel row.
         Columns columns;
@@ -262,20 +265,93 @@ public:
                 const std::uint64_t baseGA = (columns.LeftGA << 8) + kRound;
                 const std::uint64_t deltaRB = columns.RightRB - columns.LeftRB;
                 const std::uint64_t deltaGA = columns.RightGA - columns.LeftGA;
-                for (int end = k + run; k < end; ++k, fx += stepX, fy += stepY)
+                const int end = k + run;
+                if (fx < 0 || fx >= m_maxX)
                 {
-                    const std::int64_t cx = std::clamp<std::int64_t>(fx, 0, m_maxX);
-                    const auto tx = static_cast<std::uint64_t>(((cx & 0xFFFFFFFF) + (1ll << 23)) >> 24);
-                    const std::uint64_t rb = baseRB + deltaRB * tx;
-                    const std::uint64_t ga = baseGA + deltaGA * tx;
-                    Store(out[k], ((rb >> 16) & 0xFFu) | ((ga >> 8) & 0xFF00u) | ((rb >> 32) & 0xFF0000u) |
-                                      ((ga >> 24) & 0xFF000000u));
+                    // Clamped to the first or the last texel column: one colour for the whole run.
+                    std::fill(out + k, out + end, Pack(baseRB, baseGA));
+                    fx += stepX * (end - k);
+                    fy += stepY * (end - k);
+                    k = end;
+                    continue;
+                }
+                for (; k < end; ++k, fx += stepX, fy += stepY)
+                {
+                    const auto tx = static_cast<std::uint64_t>(((fx & 0xFFFFFFFF) + (1ll << 23)) >> 24);
+                    out[k] = Pack(baseRB + deltaRB * tx, baseGA + deltaGA * tx);
                 }
             }
         }
     }
 
 private:
+    // One texel column blended between the span's two texel rows, with the step to the next column: the 8.8 lanes
+    // times 256 and rounded (Base), and the next column's lanes minus these (Delta), modulo 2^64.
+    struct Column
+    {
+        std::uint64_t BaseRB = 0;
+        std::uint64_t BaseGA = 0;
+        std::uint64_t DeltaRB = 0;
+        std::uint64_t DeltaGA = 0;
+    };
+
+    // A span along one texel row that reads no more texel columns than it has pixels (magnified, as a small texture
+    // stretched over the screen): each column it reads is blended once into a table, and each pixel blends its two
+    // columns from it. False, with nothing written, for a span that reads more columns or a texel that is not opaque.
+    bool CopyRow(Color32* out, int count, std::int64_t fx, std::int64_t fy, std::int64_t stepX)
+    {
+        const std::int64_t last = fx + stepX * (count - 1);
+        const auto first = static_cast<int>(std::clamp<std::int64_t>(std::min(fx, last), 0, m_maxX) >> 32);
+        const auto final = static_cast<int>(std::clamp<std::int64_t>(std::max(fx, last), 0, m_maxX) >> 32);
+        // The columns read, and the one right of the last (the clamped edge repeats the last texel).
+        const int columns = final - first + 2;
+        if (columns > count + 1)
+            return false;
+        const std::int64_t cy = std::clamp<std::int64_t>(fy, 0, m_maxY);
+        const auto y = static_cast<int>(cy >> 32);
+        const int y1 = std::min(y + 1, m_height - 1);
+        const auto ty = static_cast<std::uint64_t>(((cy & 0xFFFFFFFF) + (1ll << 23)) >> 24); // 0 to 256
+        m_row.resize(static_cast<std::size_t>(columns));
+        constexpr std::uint64_t kRound = (1ull << 15) | (1ull << 47);
+        for (int i = 0; i < columns; ++i)
+        {
+            const int x = std::min(first + i, m_width - 1);
+            const std::uint32_t top = Load(x, y);
+            const std::uint32_t bottom = Load(x, y1);
+            if ((top & bottom) >> 24 != 0xFF)
+                return false;
+            Column& column = m_row[static_cast<std::size_t>(i)];
+            column.BaseRB = Spread(top) * (256 - ty) + Spread(bottom) * ty;
+            column.BaseGA = Spread(top >> 8) * (256 - ty) + Spread(bottom >> 8) * ty;
+        }
+        for (std::size_t i = 0; i + 1 < m_row.size(); ++i)
+        {
+            m_row[i].DeltaRB = m_row[i + 1].BaseRB - m_row[i].BaseRB;
+            m_row[i].DeltaGA = m_row[i + 1].BaseGA - m_row[i].BaseGA;
+        }
+        for (Column& column : m_row)
+        {
+            column.BaseRB = (column.BaseRB << 8) + kRound;
+            column.BaseGA = (column.BaseGA << 8) + kRound;
+        }
+        const std::int64_t origin = static_cast<std::int64_t>(first) << 32;
+        for (int k = 0; k < count; ++k, fx += stepX)
+        {
+            const std::int64_t cx = std::clamp<std::int64_t>(fx, 0, m_maxX);
+            const Column& column = m_row[static_cast<std::size_t>((cx - origin) >> 32)];
+            // At the last column the clamped position has no fraction, so its delta is never used.
+            const auto tx = static_cast<std::uint64_t>(((cx & 0xFFFFFFFF) + (1ll << 23)) >> 24);
+            out[k] = Pack(column.BaseRB + column.DeltaRB * tx, column.BaseGA + column.DeltaGA * tx);
+        }
+        return true;
+    }
+
+    // Red and blue (or green and alpha, from a texel shifted down a byte) into the two lanes of a word.
+    static std::uint64_t Spread(std::uint32_t c)
+    {
+        return static_cast<std::uint64_t>(c & 0xFF) | (static_cast<std::uint64_t>(c & 0xFF0000) << 16);
+    }
+
     // The two texel columns around a sample point, each blended between its two rows by the row weight: red and
     // blue, green and alpha as two 8.8 fixed-point lanes of a word.
     struct Columns
@@ -295,13 +371,9 @@ private:
     {
         const int x1 = std::min(x + 1, m_width - 1);
         const int y1 = std::min(y + 1, m_height - 1);
-        const auto spread = [](std::uint32_t c)
-        {
-            return static_cast<std::uint64_t>(c & 0xFF) | (static_cast<std::uint64_t>(c & 0xFF0000) << 16);
-        };
         const auto blend = [&](std::uint32_t top, std::uint32_t bottom)
         {
-            return spread(top) * (256 - ty) + spread(bottom) * ty;
+            return Spread(top) * (256 - ty) + Spread(bottom) * ty;
         };
         Columns columns;
         columns.X = x;
@@ -345,30 +417,33 @@ private:
             return (fx - left) / -stepX + 1;
         return kAll;
     }
-    // A packed pixel (red in the low byte) into its place.
-    static void Store(Color32& pixel, std::uint64_t packed)
+    // The pixel of two blended words (8.16 fixed point lanes: red and blue, green and alpha).
+    static Color32 Pack(std::uint64_t rb, std::uint64_t ga)
     {
-        if constexpr (std::endian::native == std::endian::little)
-        {
-            const auto word = static_cast<std::uint32_t>(packed);
-            std::memcpy(&pixel, &word, sizeof word);
-        }
-        else
-            pixel = {static_cast<std::uint8_t>(packed), static_cast<std::uint8_t>(packed >> 8),
-                     static_cast<std::uint8_t>(packed >> 16), static_cast<std::uint8_t>(packed >> 24)};
+        return {static_cast<std::uint8_t>(rb >> 16), static_cast<std::uint8_t>(ga >> 16),
+                static_cast<std::uint8_t>(rb >> 48), static_cast<std::uint8_t>(ga >> 48)};
     }
+    // A texel with red in the low byte.
     [[nodiscard]] std::uint32_t Load(int x, int y) const
     {
-        const Color32 c =
+        const Color32& c =
             m_texels[static_cast<std::size_t>(y) * static_cast<std::size_t>(m_width) + static_cast<std::size_t>(x)];
-        return static_cast<std::uint32_t>(c.r) | static_cast<std::uint32_t>(c.g) << 8 |
-               static_cast<std::uint32_t>(c.b) << 16 | static_cast<std::uint32_t>(c.a) << 24;
+        if constexpr (std::endian::native == std::endian::little)
+        {
+            std::uint32_t word = 0;
+            std::memcpy(&word, &c, sizeof word);
+            return word;
+        }
+        else
+            return static_cast<std::uint32_t>(c.r) | static_cast<std::uint32_t>(c.g) << 8 |
+                   static_cast<std::uint32_t>(c.b) << 16 | static_cast<std::uint32_t>(c.a) << 24;
     }
     const Color32* m_texels;
     int m_width;
     int m_height;
     std::int64_t m_maxX;
     std::int64_t m_maxY;
+    std::vector<Column> m_row; // CopyRow's table, kept between rows
 };
 
 // How one triangle's pixels get their colour.
@@ -468,7 +543,7 @@ RasterStats DrawIndexed(RenderSurface& surface, std::span<const RasterVertex> ve
         }
         case Shading::Copy:
         {
-            const OpaqueBilinear reader(texture);
+            OpaqueBilinear reader(texture);
             walked =
                 WalkTriangle(clip, v0, v1, v2, state.Cull,
                              [&](int y, int xBegin, int xEnd, const Weights& w, const Weights& dw)
