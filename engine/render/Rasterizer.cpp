@@ -65,6 +65,14 @@ struct Weights
     double C;
 };
 
+// An attribute along a span: its value at the first pixel and its change per pixel.
+struct Plane
+{
+    double First;
+    double Step;
+    [[nodiscard]] float At(double pixels) const { return static_cast<float>(First + Step * pixels); }
+};
+
 enum class Walked
 {
     Drawn,
@@ -136,12 +144,31 @@ Walked WalkTriangle(const PixelRect& clip, const RasterVertex& v0, const RasterV
         step[order[i]] = static_cast<double>(stepX[i]) * inverseArea;
     const Weights perPixel{step[0], step[1], step[2]};
 
+    // A narrow triangle finds its spans by testing pixel centres along the row (its pixels inside are contiguous, as
+    // the triangle is convex): cheaper there than the three divisions of the wide case.
+    constexpr int kNarrow = 24;
+    const bool narrow = x1 - x0 < kNarrow;
+    const auto inside = [&bias, &stepX](const std::int64_t* e, std::int64_t k)
+    {
+        return e[0] + bias[0] + stepX[0] * k >= 0 && e[1] + bias[1] + stepX[1] * k >= 0 &&
+               e[2] + bias[2] + stepX[2] * k >= 0;
+    };
     for (int y = y0; y <= y1; ++y)
     {
         std::int64_t first = 0;
         std::int64_t last = x1 - x0;
-        for (int i = 0; i < 3; ++i)
-            KeepNonNegative(row[i] + bias[i], stepX[i], first, last);
+        if (narrow)
+        {
+            while (first <= last && !inside(row, first))
+                ++first;
+            std::int64_t end = first;
+            while (end <= last && inside(row, end))
+                ++end;
+            last = end - 1;
+        }
+        else
+            for (int i = 0; i < 3; ++i)
+                KeepNonNegative(row[i] + bias[i], stepX[i], first, last);
         if (first <= last)
         {
             double w[3];
@@ -577,30 +604,40 @@ RasterStats DrawIndexed(RenderSurface& surface, std::span<const RasterVertex> ve
                                  Color32* line = surface.Row(y);
                                  float* depthLine = depth ? surface.DepthRow(y) : nullptr;
                                  const std::uint8_t* maskLine = useMask ? state.Mask->Row(y) : nullptr;
+                                 // Each attribute along the span: its value at the first pixel and its change
+                                 // per pixel.
+                                 const auto plane = [&start, &step](float f0, float f1, float f2)
+                                 {
+                                     return Plane{f0 * start.A + f1 * start.B + f2 * start.C,
+                                                  f0 * step.A + f1 * step.B + f2 * step.C};
+                                 };
+                                 const Plane z = plane(v0.Z, v1.Z, v2.Z);
+                                 const Plane r = plane(c0.r, c1.r, c2.r);
+                                 const Plane g = plane(c0.g, c1.g, c2.g);
+                                 const Plane b = plane(c0.b, c1.b, c2.b);
+                                 const Plane a = plane(c0.a, c1.a, c2.a);
+                                 const Plane u = plane(v0.U, v1.U, v2.U);
+                                 const Plane v = plane(v0.V, v1.V, v2.V);
                                  for (int x = xBegin; x < xEnd; ++x)
                                  {
                                      const double k = x - xBegin;
-                                     const Weights w{start.A + step.A * k, start.B + step.B * k, start.C + step.C * k};
-                                     const auto at = [&w](float f0, float f1, float f2)
+                                     const auto at = [k](const Plane& p)
                                      {
-                                         return static_cast<float>(f0 * w.A + f1 * w.B + f2 * w.C);
+                                         return p.At(k);
                                      };
                                      if (depth)
                                      {
-                                         const float z = at(v0.Z, v1.Z, v2.Z);
+                                         const float depthHere = at(z);
                                          float& stored = depthLine[x];
-                                         if (state.DepthTest && !(z < stored))
+                                         if (state.DepthTest && !(depthHere < stored))
                                              continue;
                                          if (state.DepthWrite)
-                                             stored = z;
+                                             stored = depthHere;
                                      }
-                                     Color src = flat ? c0
-                                                      : Color{at(c0.r, c1.r, c2.r), at(c0.g, c1.g, c2.g),
-                                                              at(c0.b, c1.b, c2.b), at(c0.a, c1.a, c2.a)};
+                                     Color src = flat ? c0 : Color{at(r), at(g), at(b), at(a)};
                                      if (!white)
                                      {
-                                         const Color texel =
-                                             Rasterizer::Sample(texture, at(v0.U, v1.U, v2.U), at(v0.V, v1.V, v2.V));
+                                         const Color texel = Rasterizer::Sample(texture, at(u), at(v));
                                          src = {src.r * texel.r, src.g * texel.g, src.b * texel.b, src.a * texel.a};
                                      }
                                      if (state.Grayscale > 0.0f)

@@ -86,6 +86,27 @@ TEST(Rasterizer, KeepsTheTopAndLeftPixelsOfADiagonalSharedByTwoTriangles)
     EXPECT_EQ(CountPixels(surface, {128, 128, 128, 255}), 49); // the centres from 0.5 to 6.5 on both axes
 }
 
+TEST(Rasterizer, CoversEachPixelOnceUnderAFanOfWideAndNarrowTriangles)
+{
+    // Triangles around an off-grid centre out to the surface's corners, with corners between them at fractional
+    // places: the wide ones find their spans by division, the narrow ones pixel by pixel, and together they must
+    // still cover every pixel once.
+    constexpr int kSide = 64;
+    RenderSurface surface(kSide, kSide, {0, 0, 0, 255});
+    const Color half{1, 1, 1, 0.5f};
+    std::vector<RasterVertex> vertices = {At(30.37f, 33.81f, half)};
+    const std::vector<std::pair<float, float>> rim = {{0, 0},      {3.3f, 0},   {40.6f, 0}, {64, 0},
+                                                      {64, 2.1f},  {64, 50.2f}, {64, 64},   {61.7f, 64},
+                                                      {12.5f, 64}, {0, 64},     {0, 60.9f}, {0, 17.4f}};
+    for (const auto& [x, y] : rim)
+        vertices.push_back(At(x, y, half));
+    std::vector<int> fan;
+    for (int i = 1; i <= static_cast<int>(rim.size()); ++i)
+        fan.insert(fan.end(), {0, i, i % static_cast<int>(rim.size()) + 1});
+    (void)Rasterizer::Draw(surface, vertices, fan, DrawState{});
+    EXPECT_EQ(CountPixels(surface, {128, 128, 128, 255}), kSide * kSide);
+}
+
 TEST(Rasterizer, ClipsToTheScissorAndTheMask)
 {
     RenderSurface surface(10, 10);
