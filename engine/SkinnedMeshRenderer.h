@@ -8,32 +8,18 @@
 //     renderer.SetSharedMesh(mesh);
 //     renderer.SetMaterial(material);
 
-#include "engine/Component.h"
-#include "engine/Vector3.h"
+#include "engine/MeshDrawer.h"
 
 #include <memory>
 
 namespace Ruvadi::Engine
 {
 
-class Material;
-class Mesh;
-
-class SkinnedMeshRenderer final : public Component
+class SkinnedMeshRenderer final : public MeshDrawer
 {
 public:
-    [[nodiscard]] Mesh* SharedMesh() const { return m_mesh.get(); }
-    void SetSharedMesh(std::shared_ptr<Mesh> mesh) { m_mesh = std::move(mesh); }
-    // Null draws with a default material: white, opaque, back faces culled.
-    [[nodiscard]] Material* GetMaterial() const { return m_material.get(); }
-    void SetMaterial(std::shared_ptr<Material> material) { m_material = std::move(material); }
-
-    // The centre of the box around the mesh's uploaded vertices in the bind pose, in world space.
-    [[nodiscard]] Vector3 WorldBoundsCentre() const;
-
-private:
-    std::shared_ptr<Mesh> m_mesh;
-    std::shared_ptr<Material> m_material;
+    [[nodiscard]] Mesh* SharedMesh() const { return DrawnMesh(); }
+    void SetSharedMesh(std::shared_ptr<Mesh> mesh) { SetDrawnMesh(std::move(mesh)); }
 };
 
 } // namespace Ruvadi::Engine

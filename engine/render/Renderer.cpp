@@ -48,11 +48,11 @@ struct MeshDraw
     Vector3 Centre;
 };
 
-template <typename MeshComponent> MeshDraw DrawOf(const MeshComponent& renderer, const Mesh* mesh)
+MeshDraw DrawOf(const MeshDrawer& drawer)
 {
-    const Material* material = renderer.GetMaterial();
+    const Material* material = drawer.GetMaterial();
     const bool transparent = material != nullptr && material->Transparent;
-    return {&renderer.Owner(), mesh, material, transparent ? renderer.WorldBoundsCentre() : Vector3()};
+    return {&drawer.Owner(), drawer.DrawnMesh(), material, transparent ? drawer.WorldBoundsCentre() : Vector3()};
 }
 
 struct SceneContents
@@ -82,9 +82,9 @@ void Collect(const GameObject& object, SceneContents& out)
     if (const auto* line = object.GetComponent<LineRenderer>(); line != nullptr && line->Enabled())
         out.Lines.push_back(line);
     if (const auto* mesh = object.GetComponent<MeshRenderer>(); mesh != nullptr && mesh->Enabled())
-        out.Meshes.push_back(DrawOf(*mesh, mesh->GetMesh()));
+        out.Meshes.push_back(DrawOf(*mesh));
     if (const auto* skinned = object.GetComponent<SkinnedMeshRenderer>(); skinned != nullptr && skinned->Enabled())
-        out.Meshes.push_back(DrawOf(*skinned, skinned->SharedMesh()));
+        out.Meshes.push_back(DrawOf(*skinned));
     if (const auto* sprite = object.GetComponent<SpriteRenderer>(); sprite != nullptr && sprite->Enabled())
         out.Sprites.push_back(sprite);
     for (const Transform* child : object.GetTransform().Children())

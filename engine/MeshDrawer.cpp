@@ -1,4 +1,4 @@
-#include "engine/MeshRenderer.h"
+#include "engine/MeshDrawer.h"
 
 #include "engine/GameObject.h"
 #include "engine/Matrix4x4.h"
@@ -10,8 +10,10 @@
 namespace Ruvadi::Engine
 {
 
-Vector3 MeshWorldBoundsCentre(const Mesh* mesh, const Transform& transform)
+Vector3 MeshDrawer::WorldBoundsCentre() const
 {
+    const Transform& transform = Owner().GetTransform();
+    const Mesh* mesh = m_mesh.get();
     if (mesh == nullptr)
         return transform.Position();
     bool any = false;
@@ -28,11 +30,6 @@ Vector3 MeshWorldBoundsCentre(const Mesh* mesh, const Transform& transform)
     if (!any)
         return transform.Position();
     return transform.LocalToWorldMatrix().MultiplyPoint((low + high) * 0.5f);
-}
-
-Vector3 MeshRenderer::WorldBoundsCentre() const
-{
-    return MeshWorldBoundsCentre(m_mesh.get(), Owner().GetTransform());
 }
 
 } // namespace Ruvadi::Engine
