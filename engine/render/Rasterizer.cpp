@@ -68,8 +68,8 @@ struct Weights
 // An attribute along a span: its value at the first pixel and its change per pixel.
 struct Plane
 {
-    double First;
-    double Step;
+    double First = 0.0;
+    double Step = 0.0;
     [[nodiscard]] float At(double pixels) const { return static_cast<float>(First + Step * pixels); }
 };
 
@@ -611,13 +611,14 @@ RasterStats DrawIndexed(RenderSurface& surface, std::span<const RasterVertex> ve
                                      return Plane{f0 * start.A + f1 * start.B + f2 * start.C,
                                                   f0 * step.A + f1 * step.B + f2 * step.C};
                                  };
-                                 const Plane z = plane(v0.Z, v1.Z, v2.Z);
-                                 const Plane r = plane(c0.r, c1.r, c2.r);
-                                 const Plane g = plane(c0.g, c1.g, c2.g);
-                                 const Plane b = plane(c0.b, c1.b, c2.b);
-                                 const Plane a = plane(c0.a, c1.a, c2.a);
-                                 const Plane u = plane(v0.U, v1.U, v2.U);
-                                 const Plane v = plane(v0.V, v1.V, v2.V);
+                                 // Only those the pixels read.
+                                 const Plane z = depth ? plane(v0.Z, v1.Z, v2.Z) : Plane{};
+                                 const Plane r = flat ? Plane{} : plane(c0.r, c1.r, c2.r);
+                                 const Plane g = flat ? Plane{} : plane(c0.g, c1.g, c2.g);
+                                 const Plane b = flat ? Plane{} : plane(c0.b, c1.b, c2.b);
+                                 const Plane a = flat ? Plane{} : plane(c0.a, c1.a, c2.a);
+                                 const Plane u = white ? Plane{} : plane(v0.U, v1.U, v2.U);
+                                 const Plane v = white ? Plane{} : plane(v0.V, v1.V, v2.V);
                                  for (int x = xBegin; x < xEnd; ++x)
                                  {
                                      const double k = x - xBegin;
