@@ -36,6 +36,9 @@ public:
     float WidthMultiplier = 1.0f;
     Color StartColor = Color::White();
     Color EndColor = Color::White();
+    // Extra vertices that round each corner (0: mitred corners) and each end (0: square ends at the end points).
+    int NumCornerVertices = 0;
+    int NumCapVertices = 0;
 
     // The width at a place along the line, 0 (start) to 1 (end).
     [[nodiscard]] float WidthAt(float t) const;

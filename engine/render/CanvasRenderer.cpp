@@ -205,9 +205,21 @@ void CanvasRenderer::DrawText(const Text& text, const DrawState& base, const std
     if (!std::isfinite(pixelsPerUnit) || !(pixelsPerUnit > 0.0f))
         return;
     const std::vector<UIVertex>& source = text.Mesh().Vertices();
-    const std::size_t perCopy = glyphs.size() * kVerticesPerGlyph;
+    // The string's quads, then the quads of the glyphs a face adds to a cluster.
+    const std::vector<TextExtraGlyph>& extras = text.ExtraGlyphs();
+    const std::size_t perCopy = (glyphs.size() + extras.size()) * kVerticesPerGlyph;
     // Effects that copy the mesh (a shadow) put their copies before the text; each copy is drawn in order.
     const std::size_t copies = source.size() / perCopy;
+    // Where each code point's extra quads start among them (they follow in the order of the glyphs).
+    constexpr std::size_t kNone = ~std::size_t{0};
+    std::vector<std::size_t> firstExtra(glyphs.size(), kNone);
+    std::vector<std::size_t> extraCount(glyphs.size(), 0);
+    for (std::size_t k = 0; k < extras.size(); ++k)
+        if (extras[k].Glyph < glyphs.size())
+        {
+            firstExtra[extras[k].Glyph] = std::min(firstExtra[extras[k].Glyph], k);
+            ++extraCount[extras[k].Glyph];
+        }
 
     // Runs of one line, size and style, shaped as one piece as the layout measured them.
     struct Run
@@ -253,6 +265,7 @@ void CanvasRenderer::DrawText(const Text& text, const DrawState& base, const std
 
             std::uint32_t cluster = ~0u;
             float clusterPen = 0.0f;
+            std::size_t inCluster = 0; // the glyph's place in its cluster
             for (const ShapedGlyph& shaped : real->Shape(points, bold))
             {
                 if (shaped.Cluster >= points.size())
@@ -261,35 +274,50 @@ void CanvasRenderer::DrawText(const Text& text, const DrawState& base, const std
                 {
                     cluster = shaped.Cluster;
                     clusterPen = 0.0f;
+                    inCluster = 0;
                 }
+                else
+                    ++inCluster;
                 const std::size_t index = run.Begin + shaped.Cluster;
                 const TextGlyph& glyph = glyphs[index];
-                const float pen = clusterPen;
+                float pen = clusterPen;
                 clusterPen += shaped.Advance * glyph.Size;
                 if (!glyph.Visible)
                     continue;
                 const GlyphImage& image = shaped.Face->Glyph(shaped.Glyph, pixelSize, shaped.SyntheticBold, italic);
                 if (image.Page < 0)
                     continue;
-                const std::size_t quad = copy * perCopy + index * kVerticesPerGlyph;
+                // The first glyph of a cluster sits on its code point's quad, the others on their extra quads (the
+                // layout's pen already in the box); without one, on the code point's quad at the shaper's pen.
+                std::size_t quad = copy * perCopy + index * kVerticesPerGlyph;
+                Vector2 boxMin = glyph.Min;
+                Vector2 boxMax = glyph.Max;
+                if (inCluster > 0 && inCluster <= extraCount[index])
+                {
+                    const std::size_t extra = firstExtra[index] + inCluster - 1;
+                    quad = copy * perCopy + (glyphs.size() + extra) * kVerticesPerGlyph;
+                    boxMin = extras[extra].Min;
+                    boxMax = extras[extra].Max;
+                    pen = 0.0f;
+                }
                 const UIVertex& tl = source[quad];
                 const UIVertex& tr = source[quad + 1];
                 const UIVertex& br = source[quad + 2];
                 const UIVertex& bl = source[quad + 4];
                 // Where the mesh put this glyph's quad (letter spacing and effects move it) against the layout.
-                const Vector3 shift = bl.Position - Vector3(glyph.Min.x, glyph.Min.y, 0.0f);
+                const Vector3 shift = bl.Position - Vector3(boxMin.x, boxMin.y, 0.0f);
                 const float left =
-                    glyph.Min.x + pen + shaped.OffsetX * glyph.Size + static_cast<float>(image.Left) * unitsPerTexel;
-                const float top = glyph.Min.y + baselineDrop + shaped.OffsetY * glyph.Size +
+                    boxMin.x + pen + shaped.OffsetX * glyph.Size + static_cast<float>(image.Left) * unitsPerTexel;
+                const float top = boxMin.y + baselineDrop + shaped.OffsetY * glyph.Size +
                                   static_cast<float>(image.Top) * unitsPerTexel;
                 const float right = left + static_cast<float>(image.Width) * unitsPerTexel;
                 const float bottom = top - static_cast<float>(image.Height) * unitsPerTexel;
-                const float boxWidth = glyph.Max.x - glyph.Min.x;
-                const float boxHeight = glyph.Max.y - glyph.Min.y;
+                const float boxWidth = boxMax.x - boxMin.x;
+                const float boxHeight = boxMax.y - boxMin.y;
                 const auto colourAt = [&](float x, float y)
                 {
-                    const float s = boxWidth > 0.0f ? std::clamp((x - glyph.Min.x) / boxWidth, 0.0f, 1.0f) : 0.0f;
-                    const float t = boxHeight > 0.0f ? std::clamp((y - glyph.Min.y) / boxHeight, 0.0f, 1.0f) : 0.0f;
+                    const float s = boxWidth > 0.0f ? std::clamp((x - boxMin.x) / boxWidth, 0.0f, 1.0f) : 0.0f;
+                    const float t = boxHeight > 0.0f ? std::clamp((y - boxMin.y) / boxHeight, 0.0f, 1.0f) : 0.0f;
                     return Lerp(Lerp(FromBytes(bl.Color), FromBytes(br.Color), s),
                                 Lerp(FromBytes(tl.Color), FromBytes(tr.Color), s), t);
                 };

@@ -6,6 +6,9 @@
 #include "engine/render/FreeTypeFace.h"
 #include "engine/ui/FontRegistry.h"
 
+#include <algorithm>
+#include <string_view>
+
 namespace Ruvadi::Engine
 {
 
@@ -19,8 +22,25 @@ std::string DefaultFonts::BoldPath()
     return RUVADI_FONT_BOLD;
 }
 
+std::vector<std::string> DefaultFonts::FallbackPaths()
+{
+    // The build joins the list with '|', which no path of the font folders holds.
+    const std::string_view joined = RUVADI_FONT_FALLBACKS;
+    std::vector<std::string> paths;
+    std::size_t begin = 0;
+    while (begin < joined.size())
+    {
+        const std::size_t end = std::min(joined.find('|', begin), joined.size());
+        if (end > begin)
+            paths.emplace_back(joined.substr(begin, end - begin));
+        begin = end + 1;
+    }
+    return paths;
+}
+
 std::shared_ptr<FreeTypeFace> DefaultFonts::Install(Runtime& runtime, const std::string& regularPath,
-                                                    const std::string& boldPath)
+                                                    const std::string& boldPath,
+                                                    const std::vector<std::string>& fallbackPaths)
 {
     if (regularPath.empty())
     {
@@ -34,16 +54,31 @@ std::shared_ptr<FreeTypeFace> DefaultFonts::Install(Runtime& runtime, const std:
         return nullptr;
     }
     auto& registry = runtime.Extension<FontRegistry>();
+    std::shared_ptr<FreeTypeFace> boldFace;
     if (!boldPath.empty())
     {
         FontLoad bold = FreeTypeFace::FromFile(boldPath);
         if (bold.Face != nullptr)
         {
+            boldFace = bold.Face;
             regular.Face->SetBold(bold.Face);
             registry.Register(kBoldName, bold.Face);
         }
         else
             EngineLog::Write(LogType::Warning, "fonts: " + bold.Error + "; bold text is emboldened");
+    }
+    for (const std::string& path : fallbackPaths)
+    {
+        FontLoad fallback = FreeTypeFace::FromFile(path);
+        if (fallback.Face == nullptr)
+        {
+            EngineLog::Write(LogType::Warning, "fonts: " + fallback.Error + "; left out of the fallback chain");
+            continue;
+        }
+        regular.Face->AddFallback(fallback.Face);
+        // The bold face's fallbacks are the same upright faces; the shaper emboldens what they draw.
+        if (boldFace != nullptr)
+            boldFace->AddFallback(fallback.Face);
     }
     registry.Register(kFamily, regular.Face);
     registry.SetDefault(regular.Face);

@@ -5,6 +5,7 @@
 #include FT_ADVANCES_H
 #include FT_OUTLINE_H
 #include FT_TRUETYPE_TABLES_H
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <hb-ot.h>
@@ -108,10 +109,20 @@ FreeTypeFace::FreeTypeFace(Token /*token*/, std::string name, std::vector<std::u
 
 FreeTypeFace::~FreeTypeFace() = default;
 
-void FreeTypeFace::AddFallback(std::shared_ptr<const FreeTypeFace> fallback)
+bool FreeTypeFace::AddFallback(std::shared_ptr<const FreeTypeFace> fallback)
 {
-    if (fallback != nullptr && fallback.get() != this)
-        m_fallbacks.push_back(std::move(fallback));
+    if (fallback == nullptr || fallback->ChainHolds(this))
+        return false;
+    m_fallbacks.push_back(std::move(fallback));
+    return true;
+}
+
+bool FreeTypeFace::ChainHolds(const FreeTypeFace* face) const
+{
+    if (face == this)
+        return true;
+    return std::any_of(m_fallbacks.begin(), m_fallbacks.end(),
+                       [face](const auto& fallback) { return fallback->ChainHolds(face); });
 }
 
 std::uint32_t FreeTypeFace::GlyphIndex(char32_t codePoint) const
@@ -124,14 +135,21 @@ bool FreeTypeFace::HasGlyph(char32_t codePoint) const
     return GlyphIndex(codePoint) != 0;
 }
 
-const FreeTypeFace& FreeTypeFace::Resolve(char32_t codePoint) const
+// Chains hold no cycle (AddFallback refuses one), so the walk ends.
+const FreeTypeFace* FreeTypeFace::FindInChain(char32_t codePoint) const
 {
     if (HasGlyph(codePoint))
-        return *this;
+        return this;
     for (const auto& fallback : m_fallbacks)
-        if (fallback->HasGlyph(codePoint))
-            return *fallback;
-    return *this;
+        if (const FreeTypeFace* found = fallback->FindInChain(codePoint))
+            return found;
+    return nullptr;
+}
+
+const FreeTypeFace& FreeTypeFace::Resolve(char32_t codePoint) const
+{
+    const FreeTypeFace* found = FindInChain(codePoint);
+    return found != nullptr ? *found : *this;
 }
 
 float FreeTypeFace::Advance(char32_t codePoint, float size) const
@@ -184,11 +202,37 @@ void FreeTypeFace::RunAdvances(std::u32string_view run, float size, bool bold, s
             advances[glyph.Cluster] += glyph.Advance * size;
 }
 
+std::vector<ExtraGlyph> FreeTypeFace::RunExtraGlyphs(std::u32string_view run, float size, bool bold) const
+{
+    std::vector<ExtraGlyph> extras;
+    if (!(size > 0.0f) || !std::isfinite(size))
+        return extras;
+    std::uint32_t cluster = ~0u;
+    float pen = 0.0f;
+    for (const ShapedGlyph& glyph : Shape(run, bold))
+    {
+        if (glyph.Cluster != cluster)
+        {
+            cluster = glyph.Cluster;
+            pen = 0.0f;
+        }
+        else
+            extras.push_back({glyph.Cluster, pen * size, glyph.Advance * size});
+        pen += glyph.Advance;
+    }
+    return extras;
+}
+
 const std::vector<ShapedGlyph>& FreeTypeFace::Shape(std::u32string_view run, bool bold) const
 {
     if (bold && m_bold != nullptr)
-        return m_bold->Shape(run, false);
-    auto& cache = m_shaped[bold ? 1 : 0];
+        return m_bold->ShapeRun(run, Weight::BoldFace);
+    return ShapeRun(run, bold ? Weight::Emboldened : Weight::Regular);
+}
+
+const std::vector<ShapedGlyph>& FreeTypeFace::ShapeRun(std::u32string_view run, Weight weight) const
+{
+    auto& cache = m_shaped[static_cast<int>(weight)];
     const auto found = cache.find(run);
     if (found != cache.end())
         return found->second;
@@ -203,7 +247,8 @@ const std::vector<ShapedGlyph>& FreeTypeFace::Shape(std::u32string_view run, boo
         std::size_t end = begin + 1;
         while (end < run.size() && &Resolve(run[end]) == face)
             ++end;
-        face->ShapeSegment(run, begin, end, bold, glyphs);
+        const bool embolden = weight == Weight::Emboldened || (weight == Weight::BoldFace && face != this);
+        face->ShapeSegment(run, begin, end, embolden, glyphs);
         begin = end;
     }
     return cache.emplace(std::u32string(run), std::move(glyphs)).first->second;

@@ -84,16 +84,21 @@ public:
     [[nodiscard]] float Descent(float size) const override;
     [[nodiscard]] float LineHeight(float size) const override;
     void RunAdvances(std::u32string_view run, float size, bool bold, std::span<float> advances) const override;
+    [[nodiscard]] std::vector<ExtraGlyph> RunExtraGlyphs(std::u32string_view run, float size, bool bold) const override;
 
     // From the face's own tables; a face without a strikethrough entry strikes through at 0.3 of its ascent with the
     // underline's thickness, and one without an underline thickness uses 1/20 em.
     [[nodiscard]] const StrokeMetrics& Strokes() const { return m_strokes; }
 
-    // The family's bold face, used for bold text in place of emboldening.
+    // The family's bold face, used for bold text in place of emboldening (what its fallbacks draw is emboldened).
     void SetBold(std::shared_ptr<const FreeTypeFace> bold) { m_bold = std::move(bold); }
-    // Consulted in order for code points this face lacks.
-    void AddFallback(std::shared_ptr<const FreeTypeFace> fallback);
+    // Consulted in order for code points this face lacks, each with its own fallbacks before the next one. A face
+    // whose chain leads back to this one is refused (false): the faces would hold each other and never be freed.
+    bool AddFallback(std::shared_ptr<const FreeTypeFace> fallback);
     [[nodiscard]] bool HasGlyph(char32_t codePoint) const;
+    // The face of the chain that draws a code point: this one, else the first fallback that has it, else this one
+    // (its missing-glyph box).
+    [[nodiscard]] const FreeTypeFace& Resolve(char32_t codePoint) const;
 
     // The run shaped as one piece per face of the fallback chain (cached).
     [[nodiscard]] const std::vector<ShapedGlyph>& Shape(std::u32string_view run, bool bold) const;
@@ -110,7 +115,17 @@ public:
     [[nodiscard]] float Kerning(char32_t left, char32_t right) const;
 
 private:
-    [[nodiscard]] const FreeTypeFace& Resolve(char32_t codePoint) const;
+    // How a run's glyphs are weighted: upright, emboldened outlines, or this face as a family's bold face (its own
+    // glyphs as they are, its fallbacks' emboldened).
+    enum class Weight
+    {
+        Regular,
+        Emboldened,
+        BoldFace,
+    };
+    [[nodiscard]] const FreeTypeFace* FindInChain(char32_t codePoint) const;
+    [[nodiscard]] bool ChainHolds(const FreeTypeFace* face) const;
+    [[nodiscard]] const std::vector<ShapedGlyph>& ShapeRun(std::u32string_view run, Weight weight) const;
     [[nodiscard]] std::uint32_t GlyphIndex(char32_t codePoint) const;
     void ShapeSegment(std::u32string_view run, std::size_t begin, std::size_t end, bool syntheticBold,
                       std::vector<ShapedGlyph>& out) const;
@@ -124,7 +139,7 @@ private:
     std::vector<std::shared_ptr<const FreeTypeFace>> m_fallbacks;
     // Caches: advances in ems per code point (with the face that has it), shaped runs, glyph coverage.
     mutable std::unordered_map<char32_t, float> m_advances;
-    mutable std::map<std::u32string, std::vector<ShapedGlyph>, std::less<>> m_shaped[2]; // upright, emboldened
+    mutable std::map<std::u32string, std::vector<ShapedGlyph>, std::less<>> m_shaped[3]; // by Weight
     mutable GlyphAtlas m_atlas;
     mutable std::int64_t m_shapeCalls = 0;
     mutable std::int64_t m_rasterCalls = 0;

@@ -3,7 +3,10 @@
 #include "engine/render/ColorMath.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstring>
+#include <vector>
 
 namespace Ruvadi::Engine
 {
@@ -54,12 +57,20 @@ bool Finite(const RasterVertex& v)
 using ColorMath::kByte;
 using ColorMath::ToByte;
 
-// Barycentric weights of the three corners at one pixel.
+// Barycentric weights of the three corners (in the order the triangle was given).
 struct Weights
 {
-    float A;
-    float B;
-    float C;
+    double A;
+    double B;
+    double C;
+};
+
+// An attribute along a span: its value at the first pixel and its change per pixel.
+struct Plane
+{
+    double First = 0.0;
+    double Step = 0.0;
+    [[nodiscard]] float At(double pixels) const { return static_cast<float>(First + Step * pixels); }
 };
 
 enum class Walked
@@ -69,11 +80,24 @@ enum class Walked
     Empty,
 };
 
-// Visits every pixel centre inside the triangle and inside the clip with its weights. Triangles that wind
+// Narrows [first, last] (pixel offsets along a row) to the offsets k where value + step * k >= 0.
+void KeepNonNegative(std::int64_t value, std::int64_t step, std::int64_t& first, std::int64_t& last)
+{
+    if (step > 0)
+        first = std::max(first, -FloorDiv(value, step));
+    else if (step < 0)
+        last = std::min(last, FloorDiv(value, -step));
+    else if (value < 0)
+        last = first - 1;
+}
+
+// Visits every row of pixel centres inside the triangle and inside the clip as one span (xBegin to xEnd, half
+// open) with the weights at its first pixel and their change per pixel to the right. The spans come from the
+// edge functions in exact integers, so the covered set is that of testing each pixel centre. Triangles that wind
 // counter-clockwise as the viewer sees them are back faces.
-template <typename Visit>
+template <typename Span>
 Walked WalkTriangle(const PixelRect& clip, const RasterVertex& v0, const RasterVertex& v1, const RasterVertex& v2,
-                    CullMode cull, Visit&& visit)
+                    CullMode cull, Span&& span)
 {
     FixedPoint p[3] = {{Snap(v0.X), Snap(v0.Y)}, {Snap(v1.X), Snap(v1.Y)}, {Snap(v2.X), Snap(v2.Y)}};
     int order[3] = {0, 1, 2};
@@ -106,50 +130,59 @@ Walked WalkTriangle(const PixelRect& clip, const RasterVertex& v0, const RasterV
     if (x0 > x1 || y0 > y1)
         return Walked::Drawn;
 
-    // Edge values: e0 is opposite a (edge b -> c), e1 opposite b (c -> a), e2 opposite c (a -> b).
-    const std::int64_t bias0 = IsTopLeft(b, c) ? 0 : -1;
-    const std::int64_t bias1 = IsTopLeft(c, a) ? 0 : -1;
-    const std::int64_t bias2 = IsTopLeft(a, b) ? 0 : -1;
+    // Edge values: e0 is opposite a (edge b -> c), e1 opposite b (c -> a), e2 opposite c (a -> b). A centre on an
+    // edge that is not a top or left one is outside: its value must reach 1, not 0.
+    const std::int64_t bias[3] = {IsTopLeft(b, c) ? 0 : -1, IsTopLeft(c, a) ? 0 : -1, IsTopLeft(a, b) ? 0 : -1};
     const FixedPoint start{static_cast<std::int64_t>(x0) * kSubPixels + kHalf,
                            static_cast<std::int64_t>(y0) * kSubPixels + kHalf};
-    std::int64_t row0 = Edge(b, c, start);
-    std::int64_t row1 = Edge(c, a, start);
-    std::int64_t row2 = Edge(a, b, start);
-    const std::int64_t stepX0 = kSubPixels * (c.Y - b.Y);
-    const std::int64_t stepX1 = kSubPixels * (a.Y - c.Y);
-    const std::int64_t stepX2 = kSubPixels * (b.Y - a.Y);
-    const std::int64_t stepY0 = -kSubPixels * (c.X - b.X);
-    const std::int64_t stepY1 = -kSubPixels * (a.X - c.X);
-    const std::int64_t stepY2 = -kSubPixels * (b.X - a.X);
+    std::int64_t row[3] = {Edge(b, c, start), Edge(c, a, start), Edge(a, b, start)};
+    const std::int64_t stepX[3] = {kSubPixels * (c.Y - b.Y), kSubPixels * (a.Y - c.Y), kSubPixels * (b.Y - a.Y)};
+    const std::int64_t stepY[3] = {-kSubPixels * (c.X - b.X), -kSubPixels * (a.X - c.X), -kSubPixels * (b.X - a.X)};
     const double inverseArea = 1.0 / static_cast<double>(area);
+    double step[3];
+    for (int i = 0; i < 3; ++i)
+        step[order[i]] = static_cast<double>(stepX[i]) * inverseArea;
+    const Weights perPixel{step[0], step[1], step[2]};
 
+    // A narrow triangle finds its spans by testing pixel centres along the row (its pixels inside are contiguous, as
+    // the triangle is convex): cheaper there than the three divisions of the wide case.
+    constexpr int kNarrow = 24;
+    const bool narrow = x1 - x0 < kNarrow;
+    const auto inside = [&bias, &stepX](const std::int64_t* e, std::int64_t k)
+    {
+        return e[0] + bias[0] + stepX[0] * k >= 0 && e[1] + bias[1] + stepX[1] * k >= 0 &&
+               e[2] + bias[2] + stepX[2] * k >= 0;
+    };
     for (int y = y0; y <= y1; ++y)
     {
-        std::int64_t e0 = row0;
-        std::int64_t e1 = row1;
-        std::int64_t e2 = row2;
-        for (int x = x0; x <= x1; ++x)
+        std::int64_t first = 0;
+        std::int64_t last = x1 - x0;
+        if (narrow)
         {
-            if (e0 + bias0 >= 0 && e1 + bias1 >= 0 && e2 + bias2 >= 0)
-            {
-                float w[3];
-                w[order[0]] = static_cast<float>(static_cast<double>(e0) * inverseArea);
-                w[order[1]] = static_cast<float>(static_cast<double>(e1) * inverseArea);
-                w[order[2]] = static_cast<float>(static_cast<double>(e2) * inverseArea);
-                visit(x, y, Weights{w[0], w[1], w[2]});
-            }
-            e0 += stepX0;
-            e1 += stepX1;
-            e2 += stepX2;
+            while (first <= last && !inside(row, first))
+                ++first;
+            std::int64_t end = first;
+            while (end <= last && inside(row, end))
+                ++end;
+            last = end - 1;
         }
-        row0 += stepY0;
-        row1 += stepY1;
-        row2 += stepY2;
+        else
+            for (int i = 0; i < 3; ++i)
+                KeepNonNegative(row[i] + bias[i], stepX[i], first, last);
+        if (first <= last)
+        {
+            double w[3];
+            for (int i = 0; i < 3; ++i)
+                w[order[i]] = static_cast<double>(row[i] + stepX[i] * first) * inverseArea;
+            span(y, x0 + static_cast<int>(first), x0 + static_cast<int>(last) + 1, Weights{w[0], w[1], w[2]}, perPixel);
+        }
+        for (int i = 0; i < 3; ++i)
+            row[i] += stepY[i];
     }
     return Walked::Drawn;
 }
 
-Color Texel(const TextureView& texture, int x, int row)
+inline Color Texel(const TextureView& texture, int x, int row)
 {
     const std::size_t at =
         static_cast<std::size_t>(row) * static_cast<std::size_t>(texture.Width) + static_cast<std::size_t>(x);
@@ -157,6 +190,296 @@ Color Texel(const TextureView& texture, int x, int row)
         return {1.0f, 1.0f, 1.0f, static_cast<float>(texture.Alpha[at]) * kByte};
     return ColorMath::FromBytes(texture.Rgba[at]);
 }
+
+Color Desaturate(Color src, float amount)
+{
+    const float luminance = 0.299f * src.r + 0.587f * src.g + 0.114f * src.b;
+    const float k = std::min(amount, 1.0f);
+    return {src.r + (luminance - src.r) * k, src.g + (luminance - src.g) * k, src.b + (luminance - src.b) * k, src.a};
+}
+
+// Source over destination with straight alpha (or the source alone without blending), each channel rounded to the
+// nearest byte.
+inline void Put(Color32& dst, Color src, bool blend)
+{
+    const float sa = std::clamp(src.a, 0.0f, 1.0f);
+    if (!blend || sa >= 1.0f)
+    {
+        dst = {ToByte(src.r), ToByte(src.g), ToByte(src.b), ToByte(sa)};
+        return;
+    }
+    if (sa <= 0.0f)
+        return;
+    const float da = static_cast<float>(dst.a) * kByte;
+    const float keep = da * (1.0f - sa);
+    const float outA = sa + keep;
+    const auto mix = [&](float s, std::uint8_t d)
+    {
+        return ToByte((s * sa + static_cast<float>(d) * kByte * keep) / outA);
+    };
+    dst = {mix(src.r, dst.r), mix(src.g, dst.g), mix(src.b, dst.b), ToByte(outA)};
+}
+
+// Bilinear reads of an RGBA texture in integers, for spans that copy texels as they are: the sample point is kept
+// in 32.32 fixed point texel units and stepped exactly along the span; the weights are rounded to 1/256. Where the
+// four texels around a point are all opaque, the blend needs no alpha weighting and is done here; elsewhere the
+// caller falls back to the float sampler.
+class OpaqueBilinear
+{
+public:
+    static constexpr double kOne = 4294967296.0; // 1 in 32.32 fixed point
+    // Coordinates beyond this many texels are left to the float sampler, so the fixed point cannot overflow.
+    static constexpr double kLimit = 1048576.0;
+
+    explicit OpaqueBilinear(const TextureView& texture)
+        : m_texels(texture.Rgba), m_width(texture.Width), m_height(texture.Height),
+          m_maxX(static_cast<std::int64_t>(texture.Width - 1) << 32),
+          m_maxY(static_cast<std::int64_t>(texture.Height - 1) << 32)
+    {
+    }
+
+    // The fixed-point sample position of (u, v): x right and y down from the first texel's centre.
+    [[nodiscard]] std::int64_t FixedX(double u) const
+    {
+        return static_cast<std::int64_t>(std::nearbyint((u * m_width - 0.5) * kOne));
+    }
+    [[nodiscard]] std::int64_t FixedY(double v) const
+    {
+        return static_cast<std::int64_t>(std::nearbyint(((1.0 - v) * m_height - 0.5) * kOne));
+    }
+    [[nodiscard]] std::int64_t StepX(double du) const
+    {
+        return static_cast<std::int64_t>(std::nearbyint(du * m_width * kOne));
+    }
+    [[nodiscard]] std::int64_t StepY(double dv) const
+    {
+        return static_cast<std::int64_t>(std::nearbyint(-dv * m_height * kOne));
+    }
+
+    // Writes count pixels from a fixed-point position stepped per pixel; a pixel whose texels are not all opaque
+    // goes to fallback(offset, pixel) instead.
+    template <typename Fallback>
+    void CopySpan(Color32* out, int count, std::int64_t fx, std::int64_t fy, std::int64_t stepX, std::int64_t stepY,
+                  Fallback&& fallback)
+    {
+        if (stepY == 0 && CopyRow(out, count, fx, fy, stepX))
+            return;
+        // Magnified texels repeat along a span: the column blends are kept while the texel and the row weight stay,
+        // for a run of pixels found in one step where the span keeps to one texel row.
+        Columns columns;
+        int k = 0;
+        while (k < count)
+        {
+            const std::int64_t cy = std::clamp<std::int64_t>(fy, 0, m_maxY);
+            const auto x = static_cast<int>(std::clamp<std::int64_t>(fx, 0, m_maxX) >> 32);
+            const auto y = static_cast<int>(cy >> 32);
+            const auto ty = static_cast<std::uint32_t>(((cy & 0xFFFFFFFF) + (1ll << 23)) >> 24); // 0 to 256
+            if (x != columns.X || y != columns.Y || ty != columns.Ty)
+                columns = Gather(x, y, ty, columns);
+            const int run =
+                stepY == 0 ? static_cast<int>(std::min<std::int64_t>(RunOnColumns(fx, stepX, x), count - k)) : 1;
+            if (!columns.Opaque)
+                for (int end = k + run; k < end; ++k, fx += stepX, fy += stepY)
+                    fallback(k, out[k]);
+            else
+            {
+                // Two channels a word (in bits 0 and 32), 8.8 fixed point after the column blend and 8.16 after the
+                // row blend, left * (256 - tx) + right * tx = left * 256 + (right - left) * tx: the difference may
+                // be negative in a lane, but each lane's result is not, so the word's arithmetic modulo 2^64 gives
+                // both lanes exactly.
+                constexpr std::uint64_t kRound = (1ull << 15) | (1ull << 47);
+                const std::uint64_t baseRB = (columns.LeftRB << 8) + kRound;
+                const std::uint64_t baseGA = (columns.LeftGA << 8) + kRound;
+                const std::uint64_t deltaRB = columns.RightRB - columns.LeftRB;
+                const std::uint64_t deltaGA = columns.RightGA - columns.LeftGA;
+                const int end = k + run;
+                if (fx < 0 || fx >= m_maxX)
+                {
+                    // Clamped to the first or the last texel column: one colour for the whole run.
+                    std::fill(out + k, out + end, Pack(baseRB, baseGA));
+                    fx += stepX * (end - k);
+                    fy += stepY * (end - k);
+                    k = end;
+                    continue;
+                }
+                for (; k < end; ++k, fx += stepX, fy += stepY)
+                {
+                    const auto tx = static_cast<std::uint64_t>(((fx & 0xFFFFFFFF) + (1ll << 23)) >> 24);
+                    out[k] = Pack(baseRB + deltaRB * tx, baseGA + deltaGA * tx);
+                }
+            }
+        }
+    }
+
+private:
+    // One texel column blended between the span's two texel rows, with the step to the next column: the 8.8 lanes
+    // times 256 and rounded (Base), and the next column's lanes minus these (Delta), modulo 2^64.
+    struct Column
+    {
+        std::uint64_t BaseRB = 0;
+        std::uint64_t BaseGA = 0;
+        std::uint64_t DeltaRB = 0;
+        std::uint64_t DeltaGA = 0;
+    };
+
+    // A span along one texel row that reads no more texel columns than it has pixels (magnified, as a small texture
+    // stretched over the screen): each column it reads is blended once into a table, and each pixel blends its two
+    // columns from it. False, with nothing written, for a span that reads more columns or a texel that is not opaque.
+    bool CopyRow(Color32* out, int count, std::int64_t fx, std::int64_t fy, std::int64_t stepX)
+    {
+        const std::int64_t last = fx + stepX * (count - 1);
+        const auto first = static_cast<int>(std::clamp<std::int64_t>(std::min(fx, last), 0, m_maxX) >> 32);
+        const auto final = static_cast<int>(std::clamp<std::int64_t>(std::max(fx, last), 0, m_maxX) >> 32);
+        // The columns read, and the one right of the last (the clamped edge repeats the last texel).
+        const int columns = final - first + 2;
+        if (columns > count + 1)
+            return false;
+        const std::int64_t cy = std::clamp<std::int64_t>(fy, 0, m_maxY);
+        const auto y = static_cast<int>(cy >> 32);
+        const int y1 = std::min(y + 1, m_height - 1);
+        const auto ty = static_cast<std::uint64_t>(((cy & 0xFFFFFFFF) + (1ll << 23)) >> 24); // 0 to 256
+        m_row.resize(static_cast<std::size_t>(columns));
+        constexpr std::uint64_t kRound = (1ull << 15) | (1ull << 47);
+        for (int i = 0; i < columns; ++i)
+        {
+            const int x = std::min(first + i, m_width - 1);
+            const std::uint32_t top = Load(x, y);
+            const std::uint32_t bottom = Load(x, y1);
+            if ((top & bottom) >> 24 != 0xFF)
+                return false;
+            Column& column = m_row[static_cast<std::size_t>(i)];
+            column.BaseRB = Spread(top) * (256 - ty) + Spread(bottom) * ty;
+            column.BaseGA = Spread(top >> 8) * (256 - ty) + Spread(bottom >> 8) * ty;
+        }
+        for (std::size_t i = 0; i + 1 < m_row.size(); ++i)
+        {
+            m_row[i].DeltaRB = m_row[i + 1].BaseRB - m_row[i].BaseRB;
+            m_row[i].DeltaGA = m_row[i + 1].BaseGA - m_row[i].BaseGA;
+        }
+        for (Column& column : m_row)
+        {
+            column.BaseRB = (column.BaseRB << 8) + kRound;
+            column.BaseGA = (column.BaseGA << 8) + kRound;
+        }
+        const std::int64_t origin = static_cast<std::int64_t>(first) << 32;
+        for (int k = 0; k < count; ++k, fx += stepX)
+        {
+            const std::int64_t cx = std::clamp<std::int64_t>(fx, 0, m_maxX);
+            const Column& column = m_row[static_cast<std::size_t>((cx - origin) >> 32)];
+            // At the last column the clamped position has no fraction, so its delta is never used.
+            const auto tx = static_cast<std::uint64_t>(((cx & 0xFFFFFFFF) + (1ll << 23)) >> 24);
+            out[k] = Pack(column.BaseRB + column.DeltaRB * tx, column.BaseGA + column.DeltaGA * tx);
+        }
+        return true;
+    }
+
+    // Red and blue (or green and alpha, from a texel shifted down a byte) into the two lanes of a word.
+    static std::uint64_t Spread(std::uint32_t c)
+    {
+        return static_cast<std::uint64_t>(c & 0xFF) | (static_cast<std::uint64_t>(c & 0xFF0000) << 16);
+    }
+
+    // The two texel columns around a sample point, each blended between its two rows by the row weight: red and
+    // blue, green and alpha as two 8.8 fixed-point lanes of a word.
+    struct Columns
+    {
+        int X = -1;
+        int Y = -1;
+        std::uint32_t Ty = 0;
+        bool Opaque = false;      // all four texels
+        bool RightOpaque = false; // the right column's two
+        std::uint64_t LeftRB = 0;
+        std::uint64_t LeftGA = 0;
+        std::uint64_t RightRB = 0;
+        std::uint64_t RightGA = 0;
+    };
+    // The columns at texel x; the right column of the columns one texel to the left is this one's left column.
+    [[nodiscard]] Columns Gather(int x, int y, std::uint32_t ty, const Columns& previous) const
+    {
+        const int x1 = std::min(x + 1, m_width - 1);
+        const int y1 = std::min(y + 1, m_height - 1);
+        const auto blend = [&](std::uint32_t top, std::uint32_t bottom)
+        {
+            return Spread(top) * (256 - ty) + Spread(bottom) * ty;
+        };
+        Columns columns;
+        columns.X = x;
+        columns.Y = y;
+        columns.Ty = ty;
+        const std::uint32_t t10 = Load(x1, y);
+        const std::uint32_t t11 = Load(x1, y1);
+        columns.RightRB = blend(t10, t11);
+        columns.RightGA = blend(t10 >> 8, t11 >> 8);
+        const bool rightOpaque = (t10 & t11) >> 24 == 0xFF;
+        if (previous.X + 1 == x && previous.Y == y && previous.Ty == ty)
+        {
+            columns.LeftRB = previous.RightRB;
+            columns.LeftGA = previous.RightGA;
+            columns.Opaque = previous.RightOpaque && rightOpaque;
+        }
+        else
+        {
+            const std::uint32_t t00 = Load(x, y);
+            const std::uint32_t t01 = Load(x, y1);
+            columns.LeftRB = blend(t00, t01);
+            columns.LeftGA = blend(t00 >> 8, t01 >> 8);
+            columns.Opaque = (t00 & t01) >> 24 == 0xFF && rightOpaque;
+        }
+        columns.RightOpaque = rightOpaque;
+        return columns;
+    }
+    // How many pixels from fx on (stepping by stepX) read texel column x, the clamped edges included: at least one,
+    // at most what fits in an int.
+    [[nodiscard]] std::int64_t RunOnColumns(std::int64_t fx, std::int64_t stepX, int x) const
+    {
+        constexpr std::int64_t kAll = 1 << 30;
+        if (fx < 0)
+            return stepX > 0 ? (-fx + stepX - 1) / stepX : kAll;
+        if (fx >= m_maxX)
+            return stepX < 0 ? (fx - m_maxX) / -stepX + 1 : kAll;
+        const std::int64_t left = static_cast<std::int64_t>(x) << 32;
+        if (stepX > 0)
+            return ((left + (1ll << 32)) - fx + stepX - 1) / stepX;
+        if (stepX < 0)
+            return (fx - left) / -stepX + 1;
+        return kAll;
+    }
+    // The pixel of two blended words (8.16 fixed point lanes: red and blue, green and alpha).
+    static Color32 Pack(std::uint64_t rb, std::uint64_t ga)
+    {
+        return {static_cast<std::uint8_t>(rb >> 16), static_cast<std::uint8_t>(ga >> 16),
+                static_cast<std::uint8_t>(rb >> 48), static_cast<std::uint8_t>(ga >> 48)};
+    }
+    // A texel with red in the low byte.
+    [[nodiscard]] std::uint32_t Load(int x, int y) const
+    {
+        const Color32& c =
+            m_texels[static_cast<std::size_t>(y) * static_cast<std::size_t>(m_width) + static_cast<std::size_t>(x)];
+        if constexpr (std::endian::native == std::endian::little)
+        {
+            std::uint32_t word = 0;
+            std::memcpy(&word, &c, sizeof word);
+            return word;
+        }
+        else
+            return static_cast<std::uint32_t>(c.r) | static_cast<std::uint32_t>(c.g) << 8 |
+                   static_cast<std::uint32_t>(c.b) << 16 | static_cast<std::uint32_t>(c.a) << 24;
+    }
+    const Color32* m_texels;
+    int m_width;
+    int m_height;
+    std::int64_t m_maxX;
+    std::int64_t m_maxY;
+    std::vector<Column> m_row; // CopyRow's table, kept between rows
+};
+
+// How one triangle's pixels get their colour.
+enum class Shading
+{
+    Constant, // one colour: no texture, equal vertex colours, no mask or depth
+    Copy,     // an RGBA texture read bilinearly under white: the texels as they are, no mask or depth
+    General,  // everything else, pixel by pixel
+};
 
 template <typename Index>
 RasterStats DrawIndexed(RenderSurface& surface, std::span<const RasterVertex> vertices, std::span<const Index> indices,
@@ -173,7 +496,11 @@ RasterStats DrawIndexed(RenderSurface& surface, std::span<const RasterVertex> ve
     const bool depth = (state.DepthTest || state.DepthWrite);
     if (depth && !surface.HasDepth())
         surface.ClearDepth();
-    const bool white = state.Texture.IsWhite();
+    const TextureView& texture = state.Texture;
+    const bool white = texture.IsWhite();
+    const bool rgbaBilinear = texture.Bound && !texture.Point && texture.Alpha == nullptr && texture.Rgba != nullptr &&
+                              texture.Width > 0 && texture.Height > 0;
+    const bool plain = !useMask && !depth;
 
     for (std::size_t t = 0; t + 2 < indices.size(); t += 3)
     {
@@ -207,56 +534,123 @@ RasterStats DrawIndexed(RenderSurface& surface, std::span<const RasterVertex> ve
         const Color c1 = scaled(v1.Colour);
         const Color c2 = scaled(v2.Colour);
         const bool flat = c0 == c1 && c1 == c2;
-        const Walked walked = WalkTriangle(
-            clip, v0, v1, v2, state.Cull,
-            [&](int x, int y, Weights w)
-            {
-                if (depth)
-                {
-                    const float z = v0.Z * w.A + v1.Z * w.B + v2.Z * w.C;
-                    float& stored = surface.DepthRow(y)[x];
-                    if (state.DepthTest && !(z < stored))
-                        return;
-                    if (state.DepthWrite)
-                        stored = z;
-                }
-                Color src = flat ? c0
-                                 : Color{c0.r * w.A + c1.r * w.B + c2.r * w.C, c0.g * w.A + c1.g * w.B + c2.g * w.C,
-                                         c0.b * w.A + c1.b * w.B + c2.b * w.C, c0.a * w.A + c1.a * w.B + c2.a * w.C};
-                if (!white)
-                {
-                    const Color texel = Rasterizer::Sample(state.Texture, v0.U * w.A + v1.U * w.B + v2.U * w.C,
-                                                           v0.V * w.A + v1.V * w.B + v2.V * w.C);
-                    src = {src.r * texel.r, src.g * texel.g, src.b * texel.b, src.a * texel.a};
-                }
-                if (state.Grayscale > 0.0f)
-                {
-                    const float luminance = 0.299f * src.r + 0.587f * src.g + 0.114f * src.b;
-                    const float k = std::min(state.Grayscale, 1.0f);
-                    src = {src.r + (luminance - src.r) * k, src.g + (luminance - src.g) * k,
-                           src.b + (luminance - src.b) * k, src.a};
-                }
-                if (useMask)
-                    src.a *= static_cast<float>(state.Mask->At(x, y)) * kByte;
-                Color32& dst = surface.Row(y)[x];
-                ++stats.Pixels;
-                const float sa = std::clamp(src.a, 0.0f, 1.0f);
-                if (!state.Blend || sa >= 1.0f)
-                {
-                    dst = {ToByte(src.r), ToByte(src.g), ToByte(src.b), ToByte(sa)};
-                    return;
-                }
-                if (sa <= 0.0f)
-                    return;
-                const float da = static_cast<float>(dst.a) * kByte;
-                const float keep = da * (1.0f - sa);
-                const float outA = sa + keep;
-                const auto mix = [&](float s, std::uint8_t d)
-                {
-                    return ToByte((s * sa + static_cast<float>(d) * kByte * keep) / outA);
-                };
-                dst = {mix(src.r, dst.r), mix(src.g, dst.g), mix(src.b, dst.b), ToByte(outA)};
-            });
+        const auto inTexels = [&](const RasterVertex& v)
+        {
+            return std::abs(v.U) * static_cast<float>(texture.Width) < OpaqueBilinear::kLimit &&
+                   std::abs(v.V) * static_cast<float>(texture.Height) < OpaqueBilinear::kLimit;
+        };
+        Shading shading = Shading::General;
+        if (plain && flat && white)
+            shading = Shading::Constant;
+        else if (plain && flat && rgbaBilinear && c0 == Color::White() && !(state.Grayscale > 0.0f) && inTexels(v0) &&
+                 inTexels(v1) && inTexels(v2))
+            shading = Shading::Copy;
+
+        Walked walked = Walked::Drawn;
+        switch (shading)
+        {
+        case Shading::Constant:
+        {
+            const Color src = state.Grayscale > 0.0f ? Desaturate(c0, state.Grayscale) : c0;
+            const float sa = std::clamp(src.a, 0.0f, 1.0f);
+            const Color32 bytes{ToByte(src.r), ToByte(src.g), ToByte(src.b), ToByte(sa)};
+            const bool replace = !state.Blend || sa >= 1.0f;
+            walked = WalkTriangle(clip, v0, v1, v2, state.Cull,
+                                  [&](int y, int xBegin, int xEnd, const Weights&, const Weights&)
+                                  {
+                                      stats.Pixels += xEnd - xBegin;
+                                      Color32* line = surface.Row(y);
+                                      if (replace)
+                                          std::fill(line + xBegin, line + xEnd, bytes);
+                                      else
+                                          for (int x = xBegin; x < xEnd; ++x)
+                                              Put(line[x], src, true);
+                                  });
+            break;
+        }
+        case Shading::Copy:
+        {
+            OpaqueBilinear reader(texture);
+            walked =
+                WalkTriangle(clip, v0, v1, v2, state.Cull,
+                             [&](int y, int xBegin, int xEnd, const Weights& w, const Weights& dw)
+                             {
+                                 stats.Pixels += xEnd - xBegin;
+                                 const double u = v0.U * w.A + v1.U * w.B + v2.U * w.C;
+                                 const double v = v0.V * w.A + v1.V * w.B + v2.V * w.C;
+                                 const double du = v0.U * dw.A + v1.U * dw.B + v2.U * dw.C;
+                                 const double dv = v0.V * dw.A + v1.V * dw.B + v2.V * dw.C;
+                                 const std::int64_t fx = reader.FixedX(u);
+                                 const std::int64_t fy = reader.FixedY(v);
+                                 const std::int64_t stepX = reader.StepX(du);
+                                 const std::int64_t stepY = reader.StepY(dv);
+                                 reader.CopySpan(surface.Row(y) + xBegin, xEnd - xBegin, fx, fy, stepX, stepY,
+                                                 [&](int k, Color32& pixel)
+                                                 {
+                                                     const double at = k;
+                                                     Put(pixel,
+                                                         Rasterizer::Sample(texture, static_cast<float>(u + du * at),
+                                                                            static_cast<float>(v + dv * at)),
+                                                         state.Blend);
+                                                 });
+                             });
+            break;
+        }
+        case Shading::General:
+            walked =
+                WalkTriangle(clip, v0, v1, v2, state.Cull,
+                             [&](int y, int xBegin, int xEnd, const Weights& start, const Weights& step)
+                             {
+                                 Color32* line = surface.Row(y);
+                                 float* depthLine = depth ? surface.DepthRow(y) : nullptr;
+                                 const std::uint8_t* maskLine = useMask ? state.Mask->Row(y) : nullptr;
+                                 // Each attribute along the span: its value at the first pixel and its change
+                                 // per pixel.
+                                 const auto plane = [&start, &step](float f0, float f1, float f2)
+                                 {
+                                     return Plane{f0 * start.A + f1 * start.B + f2 * start.C,
+                                                  f0 * step.A + f1 * step.B + f2 * step.C};
+                                 };
+                                 // Only those the pixels read.
+                                 const Plane z = depth ? plane(v0.Z, v1.Z, v2.Z) : Plane{};
+                                 const Plane r = flat ? Plane{} : plane(c0.r, c1.r, c2.r);
+                                 const Plane g = flat ? Plane{} : plane(c0.g, c1.g, c2.g);
+                                 const Plane b = flat ? Plane{} : plane(c0.b, c1.b, c2.b);
+                                 const Plane a = flat ? Plane{} : plane(c0.a, c1.a, c2.a);
+                                 const Plane u = white ? Plane{} : plane(v0.U, v1.U, v2.U);
+                                 const Plane v = white ? Plane{} : plane(v0.V, v1.V, v2.V);
+                                 for (int x = xBegin; x < xEnd; ++x)
+                                 {
+                                     const double k = x - xBegin;
+                                     const auto at = [k](const Plane& p)
+                                     {
+                                         return p.At(k);
+                                     };
+                                     if (depth)
+                                     {
+                                         const float depthHere = at(z);
+                                         float& stored = depthLine[x];
+                                         if (state.DepthTest && !(depthHere < stored))
+                                             continue;
+                                         if (state.DepthWrite)
+                                             stored = depthHere;
+                                     }
+                                     Color src = flat ? c0 : Color{at(r), at(g), at(b), at(a)};
+                                     if (!white)
+                                     {
+                                         const Color texel = Rasterizer::Sample(texture, at(u), at(v));
+                                         src = {src.r * texel.r, src.g * texel.g, src.b * texel.b, src.a * texel.a};
+                                     }
+                                     if (state.Grayscale > 0.0f)
+                                         src = Desaturate(src, state.Grayscale);
+                                     if (useMask)
+                                         src.a *= static_cast<float>(maskLine[x]) * kByte;
+                                     ++stats.Pixels;
+                                     Put(line[x], src, state.Blend);
+                                 }
+                             });
+            break;
+        }
         if (walked == Walked::Culled)
             ++stats.Culled;
         else
@@ -315,10 +709,10 @@ RasterStats Rasterizer::Cover(CoverageMask& mask, std::span<const RasterVertex> 
             continue;
         }
         (void)WalkTriangle(clip, vertices[i0], vertices[i1], vertices[i2], CullMode::None,
-                           [&](int x, int y, Weights)
+                           [&](int y, int xBegin, int xEnd, const Weights&, const Weights&)
                            {
-                               mask.Row(y)[x] = 255;
-                               ++stats.Pixels;
+                               std::fill(mask.Row(y) + xBegin, mask.Row(y) + xEnd, std::uint8_t{255});
+                               stats.Pixels += xEnd - xBegin;
                            });
         ++stats.Triangles;
     }

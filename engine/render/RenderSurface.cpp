@@ -20,13 +20,13 @@ bool RenderSurface::ValidSize(int width, int height)
     return width > 0 && height > 0 && width <= kMaxSurfaceSide && height <= kMaxSurfaceSide;
 }
 
-RenderSurface::RenderSurface(int width, int height)
+RenderSurface::RenderSurface(int width, int height, Color32 fill)
 {
     if (!ValidSize(width, height))
         return;
     m_width = width;
     m_height = height;
-    m_color.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), Color32{});
+    m_color.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), fill);
 }
 
 bool RenderSurface::Adopt(int width, int height, std::vector<Color32>& pixels)

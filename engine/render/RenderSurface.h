@@ -32,8 +32,9 @@ class RenderSurface
 {
 public:
     RenderSurface() = default;
-    // A width or height of 0, below or above kMaxSurfaceSide gives an empty surface; Valid() says which.
-    RenderSurface(int width, int height);
+    // A width or height of 0, below or above kMaxSurfaceSide gives an empty surface; Valid() says which. Every
+    // pixel starts as fill.
+    RenderSurface(int width, int height, Color32 fill = {});
 
     [[nodiscard]] static bool ValidSize(int width, int height);
     [[nodiscard]] bool Valid() const { return m_width > 0 && m_height > 0; }
@@ -87,6 +88,10 @@ public:
                         static_cast<std::size_t>(x)];
     }
     [[nodiscard]] std::uint8_t* Row(int row)
+    {
+        return m_values.data() + static_cast<std::size_t>(row) * static_cast<std::size_t>(m_width);
+    }
+    [[nodiscard]] const std::uint8_t* Row(int row) const
     {
         return m_values.data() + static_cast<std::size_t>(row) * static_cast<std::size_t>(m_width);
     }

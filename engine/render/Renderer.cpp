@@ -10,11 +10,13 @@
 #include "engine/RenderTargets.h"
 #include "engine/RenderTexture.h"
 #include "engine/Runtime.h"
+#include "engine/SkinnedMeshRenderer.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/render/CanvasRenderer.h"
 #include "engine/render/ColorMath.h"
 #include "engine/render/DefaultFonts.h"
+#include "engine/render/LineStrip.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/FontRegistry.h"
 
@@ -36,12 +38,29 @@ Color32 ToBytes(Color c, bool opaque)
     return {ToByte(c.r), ToByte(c.g), ToByte(c.b), opaque ? std::uint8_t{255} : ToByte(c.a)};
 }
 
+// A mesh to draw with its material: a mesh renderer's, or a skinned mesh renderer's in its bind pose.
+struct MeshDraw
+{
+    const GameObject* Owner = nullptr;
+    const Mesh* Shape = nullptr;
+    const Material* Look = nullptr;
+    // Where transparent meshes sort: the centre of their bounds in world space (unused for opaque ones).
+    Vector3 Centre;
+};
+
+MeshDraw DrawOf(const MeshDrawer& drawer)
+{
+    const Material* material = drawer.GetMaterial();
+    const bool transparent = material != nullptr && material->Transparent;
+    return {&drawer.Owner(), drawer.DrawnMesh(), material, transparent ? drawer.WorldBoundsCentre() : Vector3()};
+}
+
 struct SceneContents
 {
     std::vector<const Camera*> Cameras;
     std::vector<const Canvas*> Canvases; // those that draw in a pass of their own
     std::vector<const LineRenderer*> Lines;
-    std::vector<const MeshRenderer*> Meshes;
+    std::vector<MeshDraw> Meshes;
     std::vector<const SpriteRenderer*> Sprites;
 };
 
@@ -63,7 +82,9 @@ void Collect(const GameObject& object, SceneContents& out)
     if (const auto* line = object.GetComponent<LineRenderer>(); line != nullptr && line->Enabled())
         out.Lines.push_back(line);
     if (const auto* mesh = object.GetComponent<MeshRenderer>(); mesh != nullptr && mesh->Enabled())
-        out.Meshes.push_back(mesh);
+        out.Meshes.push_back(DrawOf(*mesh));
+    if (const auto* skinned = object.GetComponent<SkinnedMeshRenderer>(); skinned != nullptr && skinned->Enabled())
+        out.Meshes.push_back(DrawOf(*skinned));
     if (const auto* sprite = object.GetComponent<SpriteRenderer>(); sprite != nullptr && sprite->Enabled())
         out.Sprites.push_back(sprite);
     for (const Transform* child : object.GetTransform().Children())
@@ -134,12 +155,11 @@ void Renderer::RenderCamera(const Camera& camera, RenderTexture& target)
 RenderSurface Renderer::RenderScreen()
 {
     const ScreenInfo& screen = m_runtime.Screen();
-    RenderSurface surface(screen.Width, screen.Height);
+    RenderSurface surface(screen.Width, screen.Height, {0, 0, 0, 255});
     if (!surface.Valid())
         return surface;
     ++m_renders;
     m_stats = {};
-    surface.Clear({0, 0, 0, 255});
     const SceneContents contents = CollectScene(m_runtime);
     for (const Camera* camera : contents.Cameras)
         if (camera->Type == CameraType::Game && camera->TargetTexture() == nullptr)
@@ -207,23 +227,23 @@ void Renderer::DrawCamera(const Camera& camera, RenderSurface& target, bool opaq
     state.DropNearPlane = true;
     // Opaque meshes first (depth tested and written), then transparent ones farthest first by the view depth of
     // their bounds' centre (depth tested, not written); equal depths keep the hierarchy order.
-    std::vector<const MeshRenderer*> opaqueMeshes;
-    std::vector<std::pair<float, const MeshRenderer*>> transparentMeshes;
-    for (const MeshRenderer* renderer : contents.Meshes)
+    std::vector<const MeshDraw*> opaqueMeshes;
+    std::vector<std::pair<float, const MeshDraw*>> transparentMeshes;
+    for (const MeshDraw& draw : contents.Meshes)
     {
-        if (!Sees(camera, renderer->Owner()))
+        if (!Sees(camera, *draw.Owner))
             continue;
-        if (const Material* material = renderer->GetMaterial(); material != nullptr && material->Transparent)
-            transparentMeshes.emplace_back(project(renderer->WorldBoundsCentre()).z, renderer);
+        if (draw.Look != nullptr && draw.Look->Transparent)
+            transparentMeshes.emplace_back(project(draw.Centre).z, &draw);
         else
-            opaqueMeshes.push_back(renderer);
+            opaqueMeshes.push_back(&draw);
     }
     std::stable_sort(transparentMeshes.begin(), transparentMeshes.end(),
                      [](const auto& a, const auto& b) { return a.first > b.first; });
-    for (const MeshRenderer* renderer : opaqueMeshes)
-        DrawMesh(*renderer, project, target, state);
-    for (const auto& [depth, renderer] : transparentMeshes)
-        DrawMesh(*renderer, project, target, state);
+    for (const MeshDraw* draw : opaqueMeshes)
+        DrawMesh(*draw->Owner, draw->Shape, draw->Look, project, target, state);
+    for (const auto& [depth, draw] : transparentMeshes)
+        DrawMesh(*draw->Owner, draw->Shape, draw->Look, project, target, state);
     for (const SpriteRenderer* renderer : contents.Sprites)
         if (Sees(camera, renderer->Owner()))
             DrawSprite(*renderer, project, target, state);
@@ -238,17 +258,16 @@ void Renderer::DrawCamera(const Camera& camera, RenderSurface& target, bool opaq
     m_stats += canvases.Stats();
 }
 
-void Renderer::DrawMesh(const MeshRenderer& renderer, const WorldToTarget& project, RenderSurface& target,
-                        const DrawState& base)
+void Renderer::DrawMesh(const GameObject& owner, const Mesh* mesh, const Material* material,
+                        const WorldToTarget& project, RenderSurface& target, const DrawState& base)
 {
-    const Mesh* mesh = renderer.GetMesh();
     if (mesh == nullptr)
         return;
     // What the device holds: the uploaded copy. Missing colours read as white, missing texture coordinates as 0.
     const std::vector<Vector3>& positions = mesh->DeviceVertices();
     const std::vector<Color>& colours = mesh->DeviceColors();
     const std::vector<Vector2>& uvs = mesh->DeviceUVs();
-    const Matrix4x4 toWorld = renderer.Owner().GetTransform().LocalToWorldMatrix();
+    const Matrix4x4 toWorld = owner.GetTransform().LocalToWorldMatrix();
     std::vector<RasterVertex> vertices;
     vertices.reserve(positions.size());
     for (std::size_t i = 0; i < positions.size(); ++i)
@@ -257,7 +276,6 @@ void Renderer::DrawMesh(const MeshRenderer& renderer, const WorldToTarget& proje
         const Vector2 uv = i < uvs.size() ? uvs[i] : Vector2();
         vertices.push_back({p.x, p.y, p.z, i < colours.size() ? colours[i] : Color::White(), uv.x, uv.y});
     }
-    const Material* material = renderer.GetMaterial();
     const bool transparent = material != nullptr && material->Transparent;
     DrawState state = base;
     state.Tint = material != nullptr ? material->GetColor(Material::kMainColor) : Color::White();
@@ -266,7 +284,7 @@ void Renderer::DrawMesh(const MeshRenderer& renderer, const WorldToTarget& proje
     state.Cull = material == nullptr || material->CullBackFaces ? CullMode::Back : CullMode::None;
     state.DepthTest = true;
     state.DepthWrite = !transparent;
-    Count(renderer.Owner(), Rasterizer::Draw(target, vertices, mesh->DeviceIndices(), state));
+    Count(owner, Rasterizer::Draw(target, vertices, mesh->DeviceIndices(), state));
 }
 
 void Renderer::DrawSprite(const SpriteRenderer& renderer, const WorldToTarget& project, RenderSurface& target,
@@ -300,48 +318,24 @@ void Renderer::DrawSprite(const SpriteRenderer& renderer, const WorldToTarget& p
 void Renderer::DrawLine(const LineRenderer& line, const WorldToTarget& project, Vector3 up, RenderSurface& target,
                         const DrawState& base)
 {
-    const std::vector<Vector3> points = line.WorldPositions();
-    if (points.size() < 2)
+    const std::vector<Vector3> world = line.WorldPositions();
+    if (world.size() < 2)
         return;
-    // A flat strip facing the camera: each segment widened across its direction on the target, by the line's width
-    // at that point measured in target pixels at the point's depth.
-    const std::size_t segments = line.Loop ? points.size() : points.size() - 1;
-    std::vector<RasterVertex> vertices;
-    std::vector<int> indices;
-    for (std::size_t k = 0; k < segments; ++k)
+    // A flat strip facing the camera, as wide at each point as the line's width there measured in target pixels at
+    // the point's depth, with its corners and ends shaped as the renderer asks.
+    const float last = static_cast<float>(line.Loop ? world.size() : world.size() - 1);
+    std::vector<StripPoint> points;
+    points.reserve(world.size());
+    for (std::size_t i = 0; i < world.size(); ++i)
     {
-        const std::size_t next = (k + 1) % points.size();
-        const float t0 = static_cast<float>(k) / static_cast<float>(segments);
-        const float t1 = static_cast<float>(k + 1) / static_cast<float>(segments);
-        const Vector3 a = project(points[k]);
-        const Vector3 b = project(points[next]);
-        const float dx = b.x - a.x;
-        const float dy = b.y - a.y;
-        const float length = std::hypot(dx, dy);
-        if (!(length > 0.0f))
-            continue;
-        const auto halfWidth = [&](const Vector3& world, const Vector3& at, float t)
-        {
-            const Vector3 off = project(world + up * line.WidthAt(t));
-            return 0.5f * std::hypot(off.x - at.x, off.y - at.y);
-        };
-        const float wa = halfWidth(points[k], a, t0);
-        const float wb = halfWidth(points[next], b, t1);
-        const float nx = -dy / length;
-        const float ny = dx / length;
-        const auto colour = [&line](float t)
-        {
-            return Lerp(line.StartColor, line.EndColor, t);
-        };
-        const int first = static_cast<int>(vertices.size());
-        vertices.push_back({a.x + nx * wa, a.y + ny * wa, a.z, colour(t0), 0.0f, 0.0f});
-        vertices.push_back({b.x + nx * wb, b.y + ny * wb, b.z, colour(t1), 1.0f, 0.0f});
-        vertices.push_back({b.x - nx * wb, b.y - ny * wb, b.z, colour(t1), 1.0f, 1.0f});
-        vertices.push_back({a.x - nx * wa, a.y - ny * wa, a.z, colour(t0), 0.0f, 1.0f});
-        for (const int i : {0, 1, 2, 2, 3, 0})
-            indices.push_back(first + i);
+        const float t = std::min(static_cast<float>(i) / last, 1.0f);
+        const Vector3 at = project(world[i]);
+        const Vector3 off = project(world[i] + up * line.WidthAt(t));
+        points.push_back(
+            {at.x, at.y, at.z, 0.5f * std::hypot(off.x - at.x, off.y - at.y), Lerp(line.StartColor, line.EndColor, t)});
     }
-    Count(line.Owner(), Rasterizer::Draw(target, vertices, indices, base));
+    const LineStrip strip = LineStrip::Build(points, LineShape{line.Loop, line.NumCornerVertices, line.NumCapVertices});
+    Count(line.Owner(), Rasterizer::Draw(target, strip.Vertices, strip.Indices, base));
 }
 
 void Renderer::Count(const GameObject& object, const RasterStats& stats)

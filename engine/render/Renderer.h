@@ -1,9 +1,9 @@
 #pragma once
 // The runtime's renderer (Runtime::Extension): makes a picture only when one is asked for. The screen is every
 // enabled camera that draws to it, in depth order (each clearing its area by its clear flags, the skybox drawn as
-// the background colour, then its mesh renderers, sprite renderers, line renderers, camera and world canvases), then
-// the overlay canvases by sorting order. A run that asks for no picture never makes the renderer and pays nothing. Main
-// thread only.
+// the background colour, then its mesh renderers and skinned meshes in their bind pose, sprite renderers, line
+// renderers, camera and world canvases), then the overlay canvases by sorting order. A run that asks for no picture
+// never makes the renderer and pays nothing. Main thread only.
 //
 //     RenderSurface screen = runtime.Extension<Renderer>().RenderScreen();
 
@@ -22,7 +22,8 @@ namespace Ruvadi::Engine
 class Camera;
 class GameObject;
 class LineRenderer;
-class MeshRenderer;
+class Material;
+class Mesh;
 class RenderTexture;
 class SpriteRenderer;
 class Runtime;
@@ -56,8 +57,8 @@ private:
         AlreadyCleared,
     };
     void DrawCamera(const Camera& camera, RenderSurface& target, bool opaque, Clearing clearing);
-    void DrawMesh(const MeshRenderer& renderer, const WorldToTarget& project, RenderSurface& target,
-                  const DrawState& base);
+    void DrawMesh(const GameObject& owner, const Mesh* mesh, const Material* material, const WorldToTarget& project,
+                  RenderSurface& target, const DrawState& base);
     void DrawSprite(const SpriteRenderer& renderer, const WorldToTarget& project, RenderSurface& target,
                     const DrawState& base);
     void DrawLine(const LineRenderer& line, const WorldToTarget& project, Vector3 up, RenderSurface& target,

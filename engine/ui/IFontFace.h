@@ -2,12 +2,24 @@
 // How text is measured: the advance of each code point and the vertical metrics, at a size in canvas units. The
 // toolkit's own face is the box font; real faces come with the renderer behind the same interface.
 
+#include <cstddef>
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace Ruvadi::Engine
 {
+
+// A glyph beyond the first of its cluster in a shaped run (a face that draws one character with several glyphs):
+// the index in the run of the cluster's first code point, and the glyph's pen position from the cluster's start and
+// its advance, in canvas units.
+struct ExtraGlyph
+{
+    std::size_t Cluster = 0;
+    float Pen = 0.0f;
+    float Advance = 0.0f;
+};
 
 class IFontFace
 {
@@ -25,6 +37,13 @@ public:
     {
         for (std::size_t i = 0; i < run.size() && i < advances.size(); ++i)
             advances[i] = Advance(run[i], size);
+    }
+    // The glyphs of the same run beyond the first of each cluster, in the order the face draws them. The default
+    // draws one glyph per code point and has none.
+    [[nodiscard]] virtual std::vector<ExtraGlyph> RunExtraGlyphs(std::u32string_view /*run*/, float /*size*/,
+                                                                 bool /*bold*/) const
+    {
+        return {};
     }
 };
 

@@ -12,6 +12,7 @@
 #include <charconv>
 #include <cmath>
 #include <span>
+#include <utility>
 
 namespace Ruvadi::Engine
 {
@@ -395,8 +396,10 @@ Text::Layout Text::Arrange(std::optional<float> wrapWidth, bool place) const
     state.CloseOpenLink(units.size());
     layout.Links = state.Links();
 
-    // Advances by runs of one size and weight, shaped as one piece so that the face's kerning applies.
+    // Advances by runs of one size and weight, shaped as one piece so that the face's kerning applies; the glyphs a
+    // face adds to a cluster, by the unit of the cluster's first code point.
     std::vector<float> advance(units.size(), 0.0f);
+    std::vector<std::pair<std::size_t, ExtraGlyph>> extras;
     const auto measured = [&units](std::size_t i)
     {
         return !units[i].Tag && !units[i].LineBreak;
@@ -415,6 +418,9 @@ Text::Layout Text::Arrange(std::optional<float> wrapWidth, bool place) const
                HasStyle(units[end].Style, FontStyles::Bold) == bold)
             run.push_back(units[end++].CodePoint);
         face.RunAdvances(run, units[i].Size, bold, std::span<float>(advance).subspan(i, end - i));
+        for (const ExtraGlyph& extra : face.RunExtraGlyphs(run, units[i].Size, bold))
+            if (extra.Cluster < end - i)
+                extras.emplace_back(i + extra.Cluster, extra);
         i = end;
     }
 
@@ -521,6 +527,14 @@ Text::Layout Text::Arrange(std::optional<float> wrapWidth, bool place) const
                 break;
             }
     }
+    // Extra glyphs sit on the line of their code point, from its box's left by their pen; an ellipsis has none.
+    for (const auto& [unit, extra] : extras)
+    {
+        const TextGlyph& glyph = layout.Glyphs[unit];
+        if (glyph.Visible && glyph.CodePoint == units[unit].CodePoint)
+            layout.ExtraGlyphs.push_back(
+                {unit, {glyph.Min.x + extra.Pen, glyph.Min.y}, {glyph.Min.x + extra.Pen + extra.Advance, glyph.Max.y}});
+    }
     return layout;
 }
 
@@ -535,6 +549,7 @@ void Text::OnPopulateMesh(VertexHelper& mesh)
                                                    std::to_string(m_fontSize) + " lays out nothing");
         }
         m_glyphs.clear();
+        m_extraGlyphs.clear();
         m_links.clear();
         m_truncated = false;
         return;
@@ -542,23 +557,29 @@ void Text::OnPopulateMesh(VertexHelper& mesh)
     const RectTransform* rect = GetRectTransform();
     Layout layout = Arrange(
         m_wrap == TextWrap::Wrap && rect != nullptr ? std::optional<float>(rect->GetRect().width) : std::nullopt, true);
-    for (const TextGlyph& glyph : layout.Glyphs)
+    // Two triangles per code point in the string's order (tl, tr, br, br, bl, tl), then the extra glyphs' quads.
+    const auto addQuad = [&mesh](Vector2 min, Vector2 max, Color32 color)
     {
         const int first = mesh.CurrentVertCount();
-        const Vector3 tl(glyph.Min.x, glyph.Max.y, 0);
-        const Vector3 tr(glyph.Max.x, glyph.Max.y, 0);
-        const Vector3 br(glyph.Max.x, glyph.Min.y, 0);
-        const Vector3 bl(glyph.Min.x, glyph.Min.y, 0);
-        mesh.AddVert(tl, glyph.Color, {0, 1});
-        mesh.AddVert(tr, glyph.Color, {1, 1});
-        mesh.AddVert(br, glyph.Color, {1, 0});
-        mesh.AddVert(br, glyph.Color, {1, 0});
-        mesh.AddVert(bl, glyph.Color, {0, 0});
-        mesh.AddVert(tl, glyph.Color, {0, 1});
+        const Vector3 tl(min.x, max.y, 0);
+        const Vector3 tr(max.x, max.y, 0);
+        const Vector3 br(max.x, min.y, 0);
+        const Vector3 bl(min.x, min.y, 0);
+        mesh.AddVert(tl, color, {0, 1});
+        mesh.AddVert(tr, color, {1, 1});
+        mesh.AddVert(br, color, {1, 0});
+        mesh.AddVert(br, color, {1, 0});
+        mesh.AddVert(bl, color, {0, 0});
+        mesh.AddVert(tl, color, {0, 1});
         mesh.AddTriangle(first, first + 1, first + 2);
         mesh.AddTriangle(first + 3, first + 4, first + 5);
-    }
+    };
+    for (const TextGlyph& glyph : layout.Glyphs)
+        addQuad(glyph.Min, glyph.Max, glyph.Color);
+    for (const TextExtraGlyph& extra : layout.ExtraGlyphs)
+        addQuad(extra.Min, extra.Max, layout.Glyphs[extra.Glyph].Color);
     m_glyphs = std::move(layout.Glyphs);
+    m_extraGlyphs = std::move(layout.ExtraGlyphs);
     m_links = std::move(layout.Links);
     m_truncated = layout.Truncated;
 }

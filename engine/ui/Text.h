@@ -72,6 +72,15 @@ struct TextGlyph
     int Link = -1; // index into Links(), or -1
 };
 
+// A glyph that a face draws beyond the first of a code point's cluster: its quad follows the string's quads in the
+// mesh, in the order of the glyphs, with the box of its own advance on its code point's line.
+struct TextExtraGlyph
+{
+    std::size_t Glyph = 0; // index in Glyphs() of the cluster's first code point
+    Vector2 Min;           // local box, lower left
+    Vector2 Max;           // upper right
+};
+
 struct TextLink
 {
     std::string Id;
@@ -106,6 +115,7 @@ public:
     // The layout of the last mesh build.
     [[nodiscard]] const std::vector<TextGlyph>& Glyphs() const { return m_glyphs; }
     [[nodiscard]] const std::vector<TextLink>& Links() const { return m_links; }
+    [[nodiscard]] const std::vector<TextExtraGlyph>& ExtraGlyphs() const { return m_extraGlyphs; }
     [[nodiscard]] bool IsTruncated() const { return m_truncated; }
     // The link under a point in the text's local space, from the last layout.
     [[nodiscard]] std::optional<std::string> FindLinkAt(Vector2 local) const;
@@ -122,6 +132,7 @@ private:
     struct Layout
     {
         std::vector<TextGlyph> Glyphs;
+        std::vector<TextExtraGlyph> ExtraGlyphs;
         std::vector<TextLink> Links;
         float Width = 0.0f;
         float Height = 0.0f;
@@ -161,6 +172,7 @@ private:
     bool m_richText = true;
     bool m_reportedBadSize = false;
     std::vector<TextGlyph> m_glyphs;
+    std::vector<TextExtraGlyph> m_extraGlyphs;
     std::vector<TextLink> m_links;
     bool m_truncated = false;
     mutable std::optional<Measured> m_measured; // a cache of Measure()

@@ -1,4 +1,6 @@
 #include "engine/Sprite.h"
+#include "engine/render/DefaultFonts.h"
+#include "engine/render/FreeTypeFace.h"
 #include "engine/render/tests/GoldenImage.h"
 #include "engine/render/tests/RenderTestScene.h"
 #include "engine/ui/CanvasGroup.h"
@@ -129,6 +131,22 @@ TEST_F(CanvasGolden, TextInStylesAlignmentsWrappingAndRuns)
                             "A longer line that wraps at spaces, after well-known hyphens.", 11, TextAnchor::UpperLeft);
     wrapped.SetWrapping(TextWrap::Wrap);
     EXPECT_TRUE(GoldenImage::Matches(Render(), "text"));
+}
+
+TEST_F(CanvasGolden, FallbackGlyphsAndCharactersDrawnAsSeveralGlyphs)
+{
+    Background();
+    // Mathematical letters from the serif and the monospaced fallbacks between letters of the sans face.
+    AddText(Place("Fallbacks", nullptr, 4, 80, 152, 34), "x\U0001D434\U0001D44Ey \U0001D670\U0001D68A", 26,
+            TextAnchor::MiddleLeft);
+    // A face that draws "not tilde" (U+2241) and "not asymptotically equal" (U+2244) as the plain sign and a
+    // combining slash over it: the slash from its own quad after the string's.
+    auto serif = FreeTypeFace::FromFile(DefaultFonts::FallbackPaths().at(0)).Face;
+    ASSERT_NE(serif, nullptr);
+    Runtime->Extension<FontRegistry>().Register("Signs", serif);
+    AddText(Place("Split", nullptr, 4, 20, 152, 50), "a\u2241b \u2244", 34, TextAnchor::MiddleLeft)
+        .SetFontName("Signs");
+    EXPECT_TRUE(GoldenImage::Matches(Render(), "fallback_and_split_glyphs"));
 }
 
 TEST_F(CanvasGolden, ShadowGradientAndGrayscaleEffects)

@@ -3,6 +3,7 @@
 #include "engine/Camera.h"
 #include "engine/Material.h"
 #include "engine/Mesh.h"
+#include "engine/SkinnedMeshRenderer.h"
 #include "engine/render/tests/GoldenImage.h"
 #include "engine/render/tests/RenderTestScene.h"
 
@@ -61,8 +62,23 @@ protected:
         return shape;
     }
 
+    struct QuadParts
+    {
+        std::shared_ptr<Mesh> Shape;
+        std::shared_ptr<Material> Look;
+    };
+
     // A quad in the object's space (lower left, upper left, upper right, lower right) on an object at the origin.
     MeshRenderer& MakeQuad(const std::string& name, const QuadShape& shape)
+    {
+        QuadParts parts = MakeQuadParts(name, shape);
+        auto& renderer = Runtime->CreateObject(name).AddComponent<MeshRenderer>();
+        renderer.SetMesh(std::move(parts.Shape));
+        renderer.SetMaterial(std::move(parts.Look));
+        return renderer;
+    }
+
+    static QuadParts MakeQuadParts(const std::string& name, const QuadShape& shape)
     {
         auto mesh = std::make_shared<Mesh>(name);
         mesh->SetVertices({{shape.X0, shape.Y0, shape.Z},
@@ -80,10 +96,7 @@ protected:
         material->Transparent = shape.Transparent;
         material->CullBackFaces = shape.CullBackFaces;
         material->SetMainTexture(shape.Texture);
-        auto& renderer = Runtime->CreateObject(name).AddComponent<MeshRenderer>();
-        renderer.SetMesh(std::move(mesh));
-        renderer.SetMaterial(std::move(material));
-        return renderer;
+        return {std::move(mesh), std::move(material)};
     }
 
     // The screen's pixel at a world point.
@@ -206,6 +219,49 @@ TEST_F(MeshRendererTest, SkipsAndCountsTrianglesWithBadIndicesOrVertices)
     ExpectNear(At(screen, -1.0f, 1.0f), {255, 255, 255, 255});
     ExpectNear(At(screen, 1.0f, -1.0f), {0, 0, 0, 255});
 }
+
+struct SkinnedCase
+{
+    const char* Name;
+    bool Transparent;
+};
+
+class SkinnedMeshes : public MeshRendererTest, public testing::WithParamInterface<SkinnedCase>
+{
+};
+
+TEST_P(SkinnedMeshes, DrawInTheirBindPoseAsAMeshRendererDrawsTheSameMesh)
+{
+    // A backdrop in front of the skinned mesh and one behind it: depth and the transparent order both show.
+    MakeQuad("Behind", Shape(-6.0f, -5.0f, 6.0f, 5.0f, 3.0f, Rgb(30, 160, 60)));
+    MakeQuad("InFront", Shape(1.0f, 0.5f, 4.0f, 4.0f, -3.0f, Rgb(20, 40, 220)));
+    QuadShape shape = Shape(-2.0f, -1.0f, 3.0f, 2.0f, 0.0f, Rgb(200, 80, 40, GetParam().Transparent ? 0.5f : 1.0f));
+    shape.Transparent = GetParam().Transparent;
+    shape.Corners = {Rgb(255, 255, 255), Rgb(255, 200, 200), Rgb(200, 255, 200), Rgb(200, 200, 255)};
+    const QuadParts parts = MakeQuadParts("Figure", shape);
+    GameObject& figure = Runtime->CreateObject("Figure");
+    figure.GetTransform().LocalPosition = {0.5f, -0.5f, 0.0f};
+    figure.GetTransform().LocalScale = {1.5f, 1.0f, 1.0f};
+    auto& plain = figure.AddComponent<MeshRenderer>();
+    plain.SetMesh(parts.Shape);
+    plain.SetMaterial(parts.Look);
+    const RenderSurface expected = Render();
+
+    plain.SetEnabled(false);
+    const RenderSurface without = Render();
+    auto& skinned = figure.AddComponent<SkinnedMeshRenderer>();
+    skinned.SetSharedMesh(parts.Shape);
+    skinned.SetMaterial(parts.Look);
+    const RenderSurface drawn = Render();
+
+    EXPECT_NE(without.Pixels(), expected.Pixels()); // the figure shows
+    EXPECT_EQ(drawn.Pixels(), expected.Pixels());
+    EXPECT_EQ(skinned.WorldBoundsCentre(), plain.WorldBoundsCentre());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SkinnedMeshes,
+                         testing::Values(SkinnedCase{"Opaque", false}, SkinnedCase{"Transparent", true}),
+                         [](const auto& info) { return std::string(info.param.Name); });
 
 } // namespace
 } // namespace Ruvadi::Engine

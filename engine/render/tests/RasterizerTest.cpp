@@ -4,9 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Ruvadi::Engine
@@ -81,6 +84,27 @@ TEST(Rasterizer, KeepsTheTopAndLeftPixelsOfADiagonalSharedByTwoTriangles)
     (void)Rasterizer::Draw(surface, vertices, fan, DrawState{});
     EXPECT_EQ(CountPixels(surface, {191, 191, 191, 255}), 0);
     EXPECT_EQ(CountPixels(surface, {128, 128, 128, 255}), 49); // the centres from 0.5 to 6.5 on both axes
+}
+
+TEST(Rasterizer, CoversEachPixelOnceUnderAFanOfWideAndNarrowTriangles)
+{
+    // Triangles around an off-grid centre out to the surface's corners, with corners between them at fractional
+    // places: the wide ones find their spans by division, the narrow ones pixel by pixel, and together they must
+    // still cover every pixel once.
+    constexpr int kSide = 64;
+    RenderSurface surface(kSide, kSide, {0, 0, 0, 255});
+    const Color half{1, 1, 1, 0.5f};
+    std::vector<RasterVertex> vertices = {At(30.37f, 33.81f, half)};
+    const std::vector<std::pair<float, float>> rim = {{0, 0},      {3.3f, 0},   {40.6f, 0}, {64, 0},
+                                                      {64, 2.1f},  {64, 50.2f}, {64, 64},   {61.7f, 64},
+                                                      {12.5f, 64}, {0, 64},     {0, 60.9f}, {0, 17.4f}};
+    for (const auto& [x, y] : rim)
+        vertices.push_back(At(x, y, half));
+    std::vector<int> fan;
+    for (int i = 1; i <= static_cast<int>(rim.size()); ++i)
+        fan.insert(fan.end(), {0, i, i % static_cast<int>(rim.size()) + 1});
+    (void)Rasterizer::Draw(surface, vertices, fan, DrawState{});
+    EXPECT_EQ(CountPixels(surface, {128, 128, 128, 255}), kSide * kSide);
 }
 
 TEST(Rasterizer, ClipsToTheScissorAndTheMask)
@@ -240,6 +264,96 @@ TEST(RenderSurface, RefusesSizesOfZeroOrAboveTheCap)
     EXPECT_FALSE(RenderSurface(kMaxSurfaceSide + 1, 10).Valid());
     EXPECT_TRUE(RenderSurface(kMaxSurfaceSide, 1).Valid());
 }
+
+// A texture of w x h texels with a deterministic pattern: every channel jumps between neighbours (the worst case for
+// the weights' rounding), and a block of texels is translucent or clear where alpha is asked for.
+std::vector<Color32> Pattern(int w, int h, bool translucentBlock)
+{
+    std::vector<Color32> texels;
+    std::uint32_t state = 12345;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+        {
+            state = state * 1103515245u + 12345u;
+            const auto byte = [&](int shift)
+            {
+                return static_cast<std::uint8_t>(state >> shift);
+            };
+            const bool inBlock = translucentBlock && x >= w / 4 && x < w / 2 && y >= h / 4 && y < h / 2;
+            texels.push_back({byte(8), byte(16), byte(24), static_cast<std::uint8_t>(inBlock ? x * 60 % 256 : 255)});
+        }
+    return texels;
+}
+
+struct TexturedCase
+{
+    const char* Name;
+    int TextureWidth;
+    int TextureHeight;
+    bool TranslucentBlock;
+    // The texture coordinate at a point of the 32 x 24 target, an affine map: u = U0 + Ux x + Uy y and so on.
+    float U0, Ux, Uy, V0, Vx, Vy;
+    bool Point;
+};
+
+class TexturedCopies : public testing::TestWithParam<TexturedCase>
+{
+};
+
+// Texels drawn under white are copied through integer weights; every pixel must still be what the sampler gives at
+// its centre, within one step of the byte, and a translucent texel must still blend over what is below.
+TEST_P(TexturedCopies, MatchTheSamplerAtEveryPixelCentre)
+{
+    const TexturedCase& c = GetParam();
+    constexpr int kWidth = 32;
+    constexpr int kHeight = 24;
+    const std::vector<Color32> texels = Pattern(c.TextureWidth, c.TextureHeight, c.TranslucentBlock);
+    TextureView texture{c.TextureWidth, c.TextureHeight, texels.data(), nullptr, c.Point, true};
+    const auto uv = [&c](float x, float y)
+    {
+        return std::pair{c.U0 + c.Ux * x + c.Uy * y, c.V0 + c.Vx * x + c.Vy * y};
+    };
+    std::vector<RasterVertex> vertices;
+    for (const auto& [x, y] : {std::pair{0.0f, 24.0f}, {0.0f, 0.0f}, {32.0f, 0.0f}, {32.0f, 24.0f}})
+    {
+        const auto [u, v] = uv(x, y);
+        vertices.push_back({x, y, 0.0f, Color::White(), u, v});
+    }
+    RenderSurface surface(kWidth, kHeight, {0, 0, 0, 255});
+    DrawState state;
+    state.Texture = texture;
+    const RasterStats stats = Rasterizer::Draw(surface, vertices, kQuad, state);
+    EXPECT_EQ(stats.Pixels, kWidth * kHeight);
+    int worst = 0;
+    for (int row = 0; row < kHeight; ++row)
+        for (int x = 0; x < kWidth; ++x)
+        {
+            const auto [u, v] = uv(static_cast<float>(x) + 0.5f, static_cast<float>(row) + 0.5f);
+            const Color s = Rasterizer::Sample(texture, u, v);
+            // Over opaque black: each channel times the source's alpha.
+            const auto expected = [&](float channel)
+            {
+                return static_cast<int>(std::lround(channel * s.a * 255.0f));
+            };
+            const Color32 got = surface.Pixel(x, row);
+            for (const auto& [want, have] :
+                 {std::pair{expected(s.r), got.r}, {expected(s.g), got.g}, {expected(s.b), got.b}, {255, got.a}})
+                worst = std::max(worst, std::abs(want - static_cast<int>(have)));
+        }
+    EXPECT_LE(worst, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TexturedCopies,
+    testing::Values(
+        // Magnified along rows, as a full-screen image shows a small texture.
+        TexturedCase{"Magnified", 5, 4, false, 0, 1.0f / 32, 0, 1, 0, -1.0f / 24, false},
+        TexturedCase{"Minified", 64, 48, false, 0, 1.0f / 32, 0, 1, 0, -1.0f / 24, false},
+        TexturedCase{"MirroredAndClampedAtTheEdges", 7, 5, false, 1.3f, -1.6f / 32, 0, 1.2f, 0, -1.4f / 24, false},
+        TexturedCase{"Rotated", 9, 9, false, 0.1f, 0.02f, 0.01f, 0.9f, 0.01f, -0.025f, false},
+        TexturedCase{"TranslucentTexelsBlend", 8, 8, true, 0, 1.0f / 32, 0, 1, 0, -1.0f / 24, false},
+        TexturedCase{"PointSampled", 5, 4, false, 0, 1.0f / 32, 0, 1, 0, -1.0f / 24, true}),
+    [](const auto& info) { return std::string(info.param.Name); });
 
 } // namespace
 } // namespace Ruvadi::Engine

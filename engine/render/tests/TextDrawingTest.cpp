@@ -287,5 +287,89 @@ TEST_F(TextDrawing, StrokeMetricsComeFromTheFace)
     EXPECT_LT(strokes.StrikethroughThickness, 0.2f);
 }
 
+// Moves the quads that follow the string's (the extra glyphs') by a distance, and nothing else.
+class ExtraQuadShift final : public Component, public IMeshModifier
+{
+public:
+    float Distance = 0.0f;
+    std::size_t StringQuads = 0;
+    void ModifyMesh(VertexHelper& mesh) override
+    {
+        auto& vertices = mesh.Vertices();
+        for (std::size_t i = StringQuads * 6; i < vertices.size(); ++i)
+            vertices[i].Position.x += Distance;
+    }
+};
+
+// DejaVu Sans Mono has no U+01FA (A with ring above and acute) of its own and draws it as two glyphs, the ringed A
+// and a combining acute, when no fallback has it whole.
+class SplitCharacters : public TextDrawing
+{
+protected:
+    Text& MakeSplit(const std::string& content)
+    {
+        Face = FreeTypeFace::FromFile(DefaultFonts::FallbackPaths().at(1)).Face;
+        EXPECT_NE(Face, nullptr);
+        Runtime->Extension<FontRegistry>().Register("Code", Face);
+        Text& text = MakeText(content, 30);
+        text.SetFontName("Code");
+        return text;
+    }
+    std::shared_ptr<FreeTypeFace> Face;
+};
+
+TEST_F(SplitCharacters, AGlyphBeyondTheFirstOfAClusterGetsAQuadAfterTheString)
+{
+    Text& text = MakeSplit("A\u01FAB");
+    (void)Render();
+    ASSERT_NE(Face, nullptr);
+    ASSERT_EQ(Face->Shape(U"\u01FA", false).size(), 2u) << "the face no longer splits the character";
+    ASSERT_EQ(text.Glyphs().size(), 3u);
+    ASSERT_EQ(text.ExtraGlyphs().size(), 1u);
+    const TextExtraGlyph& extra = text.ExtraGlyphs()[0];
+    const TextGlyph& split = text.Glyphs()[1];
+    EXPECT_EQ(extra.Glyph, 1u);
+    // On the line of its code point, from its box's left by the first glyph's advance.
+    EXPECT_FLOAT_EQ(extra.Min.y, split.Min.y);
+    EXPECT_FLOAT_EQ(extra.Max.y, split.Max.y);
+    EXPECT_FLOAT_EQ(extra.Min.x, split.Min.x + Face->Shape(U"\u01FA", false)[0].Advance * 30.0f);
+    // The string's three quads, then the extra one with its box and the code point's colour.
+    const auto& vertices = text.Mesh().Vertices();
+    ASSERT_EQ(vertices.size(), 4u * 6u);
+    EXPECT_EQ(vertices[18].Position, Vector3(extra.Min.x, extra.Max.y, 0.0f));
+    EXPECT_EQ(vertices[22].Position, Vector3(extra.Min.x, extra.Min.y, 0.0f));
+    EXPECT_EQ(vertices[18].Color, split.Color);
+}
+
+TEST_F(SplitCharacters, TheExtraGlyphIsDrawnWhereItsQuadIs)
+{
+    Text& text = MakeSplit("\u01FA");
+    const std::vector<int> still = InkColumns(Render());
+    auto& shift = Runtime->Find("Text")->AddComponent<ExtraQuadShift>();
+    shift.Distance = 60.0f;
+    shift.StringQuads = 1;
+    text.SetAllDirty();
+    const std::vector<int> moved = InkColumns(Render());
+    ASSERT_FALSE(still.empty());
+    ASSERT_FALSE(moved.empty());
+    EXPECT_EQ(moved.front(), still.front());    // the ringed A stays
+    EXPECT_GT(moved.back(), still.back() + 40); // the acute went with its quad
+}
+
+TEST_F(SplitCharacters, AnEllipsisHasNoExtraGlyphs)
+{
+    Text& text = MakeSplit("\u01FA\u01FA\u01FA\u01FA\u01FA\u01FA\u01FA\u01FA\u01FA\u01FA");
+    text.SetOverflow(TextOverflow::Ellipsis); // two lines at this width, one fits
+    (void)Render();
+    ASSERT_TRUE(text.IsTruncated());
+    std::size_t shown = 0;
+    for (const TextGlyph& glyph : text.Glyphs())
+        shown += glyph.Visible && glyph.CodePoint == 0x01FA ? 1 : 0;
+    EXPECT_GT(shown, 0u);
+    EXPECT_EQ(text.ExtraGlyphs().size(), shown);
+    for (const TextExtraGlyph& extra : text.ExtraGlyphs())
+        EXPECT_EQ(text.Glyphs()[extra.Glyph].CodePoint, 0x01FAu);
+}
+
 } // namespace
 } // namespace Ruvadi::Engine

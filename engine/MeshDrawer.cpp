@@ -1,4 +1,4 @@
-#include "engine/MeshRenderer.h"
+#include "engine/MeshDrawer.h"
 
 #include "engine/GameObject.h"
 #include "engine/Matrix4x4.h"
@@ -10,15 +10,16 @@
 namespace Ruvadi::Engine
 {
 
-Vector3 MeshRenderer::WorldBoundsCentre() const
+Vector3 MeshDrawer::WorldBoundsCentre() const
 {
     const Transform& transform = Owner().GetTransform();
-    if (m_mesh == nullptr)
+    const Mesh* mesh = m_mesh.get();
+    if (mesh == nullptr)
         return transform.Position();
     bool any = false;
     Vector3 low;
     Vector3 high;
-    for (const Vector3& v : m_mesh->DeviceVertices())
+    for (const Vector3& v : mesh->DeviceVertices())
     {
         if (!std::isfinite(v.x) || !std::isfinite(v.y) || !std::isfinite(v.z))
             continue;
