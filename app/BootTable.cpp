@@ -1,7 +1,6 @@
 #include "app/BootTable.h"
 
 #include "app/CorvaneLogServiceManager.h"
-#include "app/PlaceholderSystems.h"
 #include "app/SupportDeskRoad.h"
 #include "boot/AuthManager.h"
 #include "boot/BootSequenceManager.h"
@@ -29,6 +28,7 @@
 #include "state/SettingsManager.h"
 #include "state/SysCapManager.h"
 #include "state/rules/ValueCurveManager.h"
+#include "telemetry/PreloginTelemetryManager.h"
 
 namespace Ruvadi::App
 {
@@ -62,9 +62,8 @@ std::vector<Core::BootMethod> BootTable()
         BootMethod{"Ruvadi.Manager.MirrinInit", "Create", 3, &Boot::MirrinInit::Create},
         BootMethod{"Ruvadi.Manager.BootSequenceManager", "Create", ExecOnBoot::Default,
                    &Boot::BootSequenceManager::Create},
-        // The pre-login telemetry manager's placeholder system, until the telemetry's own manager exists.
         BootMethod{"Ruvadi.Manager.Telemetry.PreloginTelemetryManager", "Create", ExecOnBoot::Default,
-                   &PlaceholderSystems::Create},
+                   &Telemetry::PreloginTelemetryManager::Create},
         BootMethod{"Ruvadi.State.PlayerManager", "Create", ExecOnBoot::Default, &State::PlayerManager::Create},
         BootMethod{"Ruvadi.State.GmtManager", "Create", ExecOnBoot::Default, &State::GmtManager::Create},
         BootMethod{"Ruvadi.State.ClockManager", "Create", ExecOnBoot::Default, &State::ClockManager::Create},

@@ -10,6 +10,7 @@
 #include "app/MainRoad.h"
 #include "app/PlaceholderSystems.h"
 #include "app/PluginSession.h"
+#include "app/PreloginRoad.h"
 #include "app/RoadLines.h"
 #include "app/RoadSteps.h"
 #include "app/RosterDump.h"
@@ -167,6 +168,7 @@ RunReport ClientApp::RunWithReport()
     runtime.CreateObject("[road-lines]", &runtime.PersistentScene()).AddComponent<RoadLines>();
     const auto [deskWebHost, deskWebCa] = services.FakeWebHost();
     SupportDeskRoad::Attach(runtime, m_options, {deskWebHost, deskWebCa});
+    PreloginRoad::Attach(runtime);
 
     auto& steps = runtime.Extension<RoadSteps>();
     MainRoad road;

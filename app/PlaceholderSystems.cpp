@@ -1,53 +1,13 @@
 #include "app/PlaceholderSystems.h"
 
-#include "core/ISystem.h"
-#include "core/Singleton.h"
-#include "core/SystemHelper.h"
-
 #include <algorithm>
-#include <memory>
 
 namespace Ruvadi::App
 {
-namespace
-{
-
-// A system that is up at its first start step; nothing to stop.
-class PlaceholderSystem final : public Core::ISystem
-{
-public:
-    PlaceholderSystem(std::string_view name, std::string_view dependsOn)
-    {
-        Core::SystemHelper::Register(*this, name);
-        Core::SystemHelper::AddDependency(*this, dependsOn);
-    }
-    Core::RepeatCall Startup(float /*deltaTime*/) override { return Core::RepeatCall::Done; }
-    Core::RepeatCall Shutdown(float /*deltaTime*/) override { return Core::RepeatCall::Done; }
-    void AfterStartup() override {}
-    void BeforeShutdown() override {}
-};
-
-// The placeholders of this run; they live in the locator like every system.
-struct Placeholders
-{
-    PlaceholderSystem PreloginTelemetry{"prelogin_telemetry_manager", "mirrin_manager"};
-};
-
-} // namespace
-
-void PlaceholderSystems::Create()
-{
-    Core::Singleton<Placeholders>::Set(std::make_shared<Placeholders>());
-}
 
 bool PlaceholderSystems::IsSessionSystem(std::string_view name)
 {
     return std::find(kSessionSystems.begin(), kSessionSystems.end(), name) != kSessionSystems.end();
-}
-
-void PlaceholderSystems::Clear()
-{
-    Core::Singleton<Placeholders>::Clear();
 }
 
 } // namespace Ruvadi::App

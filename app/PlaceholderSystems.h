@@ -1,7 +1,7 @@
 #pragma once
-// Systems of subsystems not built yet that the boot chain names as dependencies: each is registered under its name
-// with its dependencies and is up at once. Here "prelogin_telemetry_manager" (after "mirrin_manager"), which the
-// login system waits for. Main thread only.
+// The systems that wait for a session, for the run's end condition. (The placeholder systems of subsystems not built
+// yet went once each subsystem's own system arrived: "prelogin_telemetry_manager" is the telemetry's.) Main thread
+// only.
 
 #include <array>
 #include <string_view>
@@ -12,11 +12,6 @@ namespace Ruvadi::App
 class PlaceholderSystems
 {
 public:
-    // The boot method: registers the placeholders and keeps them in the locator.
-    static void Create();
-    // Empties the locator's slot (the services owner, after the system manager went).
-    static void Clear();
-
     // The systems that cannot come up without a logged-in player: the login system and every system of the boot
     // table that waits for it, directly or through another.
     [[nodiscard]] static bool IsSessionSystem(std::string_view name);

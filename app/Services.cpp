@@ -3,8 +3,8 @@
 #include "app/AppLog.h"
 #include "app/BootTable.h"
 #include "app/LoginServices.h"
-#include "app/PlaceholderSystems.h"
 #include "app/PluginSession.h"
+#include "app/PreloginRoad.h"
 #include "app/SupportDeskRoad.h"
 #include "boot/CCSMessage.h"
 #include "boot/ClientConfigEndpoint.h"
@@ -32,6 +32,7 @@
 #include "engine/ManualClock.h"
 #include "engine/Runtime.h"
 #include "platform/debugging/LogService.h"
+#include "platform/mirrin/AsyncTaskQueue.h"
 #include "platform/network/GameRpc.h"
 #include "platform/network/ISasUpdateListener.h"
 #include "protocol/core/ClientEntity.msg.h"
@@ -41,9 +42,11 @@
 #include "state/api/IPlayerManager.h"
 #include "state/api/ISettingsManager.h"
 #include "state/api/ISysCapManager.h"
+#include "telemetry/api/IRuvadiPreloginTelemetry.h"
 // The one file of the client that knows the fake backend: everything else reaches the server through the plug-in.
 #include "plugin/fakegame/FakeAccountStore.h"
 #include "plugin/fakegame/FakeBackend.h"
+#include "plugin/fakegame/web/FakeAnalyticsGateway.h"
 #include "plugin/fakegame/web/FakeKidSafeService.h"
 #include "plugin/fakegame/web/FakeWebServer.h"
 
@@ -143,7 +146,7 @@ std::vector<ServiceTable::Row> Services::Rows()
                         Core::Singleton<State::IGmtManager>::Clear();
                         Core::Singleton<State::IPlayerManager>::Clear();
                         SupportDeskRoad::ClearServices();
-                        PlaceholderSystems::Clear();
+                        Core::Singleton<Telemetry::IRuvadiPreloginTelemetry>::Clear();
                         Core::Singleton<Core::IAuthManager>::Clear();
                         Core::Singleton<Boot::IBootSequenceManager>::Clear();
                         Core::Singleton<Boot::ILocationManager>::Clear();
@@ -188,6 +191,7 @@ std::vector<ServiceTable::Row> Services::Rows()
                     [this]
                     {
                         Core::Singleton<Boot::ClientConfigEndpoint>::Set(nullptr);
+                        PreloginRoad::ClearHost();
                         if (m_login)
                             m_login->Clear();
                         m_login.reset();
@@ -249,6 +253,14 @@ Core::Result<void> Services::InstallLogin()
     Core::Singleton<Boot::ClientConfigEndpoint>::Set(std::make_shared<Boot::ClientConfigEndpoint>(
         "https://" + m_backend->Web->Host() + FakeGame::FakeWebServer::kClientConfigPath));
     ScriptClientConfig();
+    // The pre-login telemetry posts to the fake's analytics gateway on the plug-in client's pool, unless the build
+    // names a gateway; the gateway accepts the run's key.
+    auto* pool = dynamic_cast<Corvane::Platform::Mirrin::Tasks::AsyncTaskQueueImpl*>(&m_plugin->Queue());
+    if (const auto key = PreloginRoad::InstallHost(m_backend->Web->Host(), m_backend->Web->CaFile(),
+                                                   pool != nullptr ? pool->BackgroundExecutor()
+                                                                   : Corvane::Platform::Mirrin::Tasks::Executor{});
+        !key.empty())
+        m_backend->Web->Analytics().SetKey(key);
     setup.TrustedCaFile = m_backend->Web->CaFile();
     setup.FallbackDeveloperToken = std::string(FakeGame::FakeAccountStore::kFixtureDeveloperToken);
     // The kid-safe service and the Apple hosts are the fake web side too.
@@ -345,6 +357,8 @@ void Services::BeforeFrame()
     if (m_backend->Web)
     {
         for (const auto& line : m_backend->Web->TakeRequestLines())
+            AppLog().Info("{0}", line);
+        for (const auto& line : m_backend->Web->Analytics().TakeLines())
             AppLog().Info("{0}", line);
     }
     if (m_login)

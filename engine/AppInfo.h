@@ -1,10 +1,8 @@
 #pragma once
 // Facts about the application and the device it runs on, as the engine reports them.
 
-#include <cstddef>
 #include <cstdint>
 #include <string>
-#include <vector>
 
 namespace Ruvadi::Engine
 {
@@ -23,17 +21,6 @@ struct AppInfo
     std::string FirstScene = "Boot";
     // The platform the content is built for: it names the built-in content manifest.
     std::string ContentPlatform = "Android";
-    // The graphics quality levels of the project's settings, lowest first, and the level in use (an index).
-    std::vector<std::string> QualityLevelNames = {"Very Low", "Low", "Medium", "High", "Very High", "Ultra"};
-    std::int32_t QualityLevel = 2;
-
-    // The name of the level in use; empty when the index names no level.
-    [[nodiscard]] std::string CurrentQualityLevelName() const
-    {
-        if (QualityLevel < 0 || static_cast<std::size_t>(QualityLevel) >= QualityLevelNames.size())
-            return {};
-        return QualityLevelNames[static_cast<std::size_t>(QualityLevel)];
-    }
 };
 
 struct DeviceInfo

@@ -3,6 +3,7 @@
 #include "core/Format.h"
 #include "login/api/IAuthService.h"
 #include "platform/mirrin/IRpcManager.h"
+#include "telemetry/GuardedStep.h"
 #include "telemetry/IPeriodicTimer.h"
 #include "telemetry/TimeUtil.h"
 
@@ -19,22 +20,6 @@ namespace
 constexpr std::int64_t kTimerLimitMs = ClientTelemetrySettingsDownloader::OUTRAGEOUS_UPDATE_INTERVAL_MS - 1;
 const std::set<std::string> kDefaultForceNames{"CommonTelemetryLogIn"};
 
-// Runs one step of the downloader as a fault boundary: a failure is logged at the location and goes no further.
-template <typename Step> void Guarded(const Logging::InternalLogHandler& log, std::string_view location, Step&& step)
-{
-    try
-    {
-        step();
-    }
-    catch (const std::exception& e)
-    {
-        log.Error(location, Ruvadi::Core::ExceptionText(e));
-    }
-    catch (...)
-    {
-        log.Error(location, "unknown exception");
-    }
-}
 } // namespace
 
 ClientTelemetrySettingsDownloader::ClientTelemetrySettingsDownloader(const Utils::TimeUtil& time,
@@ -262,8 +247,10 @@ void ClientTelemetrySettingsDownloader::UpdateTelemetrySetting(ClientTelemetryCl
             m_telemetrySettings.UsePlayerBasedSampling ? m_telemetrySettings.PlayerHash : m_randomSessionValue;
     }
     m_subscribers->ForEach(
-        [&](const SettingsUpdatedDelegate& handler)
-        { Guarded(m_settingsLogger, "ClientTelemetrySettingsUpdated", [&] { handler(old, newTelemetrySettings); }); });
+        [&](const SettingsUpdatedDelegate& handler) {
+            GuardedStep(m_settingsLogger, "ClientTelemetrySettingsUpdated",
+                        [&] { handler(old, newTelemetrySettings); });
+        });
     m_settingsLogger.Info("Completed updating settings.");
 }
 
@@ -314,7 +301,7 @@ void ClientTelemetrySettingsDownloader::StopSettingsUpdateTimer()
 
 void ClientTelemetrySettingsDownloader::DownloadSettings()
 {
-    Guarded(m_settingsLogger, "DownloadSettings", [this] { SendSettingsRequest(); });
+    GuardedStep(m_settingsLogger, "DownloadSettings", [this] { SendSettingsRequest(); });
 }
 
 void ClientTelemetrySettingsDownloader::SendSettingsRequest()
@@ -345,7 +332,7 @@ void ClientTelemetrySettingsDownloader::SendSettingsRequest()
 void ClientTelemetrySettingsDownloader::OnSettingsReply(RpcStatus status,
                                                         std::optional<ClientTelemetryClientSettingsProto> settings)
 {
-    Guarded(m_settingsLogger, "DownloadSettings-Future", [&] { ApplyReply(status, std::move(settings)); });
+    GuardedStep(m_settingsLogger, "DownloadSettings-Future", [&] { ApplyReply(status, std::move(settings)); });
 }
 
 void ClientTelemetrySettingsDownloader::ApplyReply(RpcStatus status,

@@ -32,27 +32,31 @@ public:
     // GETs the settings with retries.
     virtual void Get(Completion done) = 0;
 
-    // The POST of a request message, whose answer must parse as T (an empty body is an empty T).
+    // The check of an answer that must parse as T (an empty body is an empty T).
+    template <typename T> [[nodiscard]] static BodyCheck AnswerCheck()
+    {
+        return [](std::string_view body) -> std::optional<std::string>
+        {
+            const auto parsed = T::ParseFrom(body);
+            if (parsed)
+                return std::nullopt;
+            return "the answer body is not a " + std::string(Ruvadi::Core::TypeName<T>()) + ": " +
+                   std::string(Ruvadi::Protocol::DescribeParseError(parsed.Error()));
+        };
+    }
+
+    // The POST of a request message, whose answer must parse as T.
     template <typename T, typename Request>
     void SendAsync(const Request& request, std::function<void(Ruvadi::Core::Result<T>)> done)
     {
-        SendAsync(
-            request.ToByteArray(),
-            [](std::string_view body) -> std::optional<std::string>
-            {
-                const auto parsed = T::ParseFrom(body);
-                if (parsed)
-                    return std::nullopt;
-                return "the answer body is not a " + std::string(Ruvadi::Core::TypeName<T>()) + ": " +
-                       std::string(Ruvadi::Protocol::DescribeParseError(parsed.Error()));
-            },
-            [done = std::move(done)](Ruvadi::Core::Result<std::string> body)
-            {
-                if (!body)
-                    return done(Ruvadi::Core::Result<T>::Fail(body.Error().Code, body.Error().Message));
-                auto parsed = T::ParseFrom(std::string_view(*body));
-                done(Ruvadi::Core::Result<T>::Ok(std::move(*parsed)));
-            });
+        SendAsync(request.ToByteArray(), AnswerCheck<T>(),
+                  [done = std::move(done)](Ruvadi::Core::Result<std::string> body)
+                  {
+                      if (!body)
+                          return done(Ruvadi::Core::Result<T>::Fail(body.Error().Code, body.Error().Message));
+                      auto parsed = T::ParseFrom(std::string_view(*body));
+                      done(Ruvadi::Core::Result<T>::Ok(std::move(*parsed)));
+                  });
     }
 };
 

@@ -5,6 +5,7 @@
 #include "protocol/runtime/EnumNames.h"
 #include "protocol/telemetry/AnalyticsTelemetryBaseEnvelope.msg.h"
 #include "protocol/telemetry/ClientTelemetryPlatform.msg.h"
+#include "telemetry/GuardedStep.h"
 #include "telemetry/IPreLoginRpcManager.h"
 #include "telemetry/IPreLoginTelemetryStorage.h"
 #include "telemetry/InternalLogHandler.h"
@@ -41,7 +42,7 @@ struct PreLoginTelemetryQueue::State : std::enable_shared_from_this<State>
             [self = shared_from_this(),
              mark = std::make_shared<Ruvadi::Engine::WebRequest::InFlightMark>(Services.CountedOn)]
             {
-                self->Guarded("UploadAllTelemetries", [&] { self->UploadAllTelemetries(); });
+                GuardedStep(self->Logger, "UploadAllTelemetries", [&] { self->UploadAllTelemetries(); });
                 self->Busy(-1);
             });
     }
@@ -133,7 +134,7 @@ struct PreLoginTelemetryQueue::State : std::enable_shared_from_this<State>
             [self = shared_from_this(), fileName = std::move(fileName),
              records](Ruvadi::Core::Result<ClientTelemetryResponseProto> reply)
             {
-                self->Guarded("UploadTelemetryAsync", [&] { self->OnReply(reply, fileName, records); });
+                GuardedStep(self->Logger, "UploadTelemetryAsync", [&] { self->OnReply(reply, fileName, records); });
                 self->RunningRequestCount.fetch_sub(1);
                 self->Busy(-1);
             });
@@ -201,22 +202,6 @@ struct PreLoginTelemetryQueue::State : std::enable_shared_from_this<State>
     {
         std::lock_guard lock(BusyLock);
         change(Counts);
-    }
-
-    template <typename Step> void Guarded(std::string_view location, Step&& step)
-    {
-        try
-        {
-            step();
-        }
-        catch (const std::exception& e)
-        {
-            Logger.Error(location, Ruvadi::Core::ExceptionText(e));
-        }
-        catch (...)
-        {
-            Logger.Error(location, "unknown exception");
-        }
     }
 
     const PreLoginQueueServices Services;

@@ -1,6 +1,8 @@
 #include "telemetry/PreLoginTelemetrySettingsDownloader.h"
 
 #include "core/Format.h"
+#include "telemetry/ClientTelemetrySettingsDownloader.h"
+#include "telemetry/GuardedStep.h"
 #include "telemetry/IPreLoginRpcManager.h"
 #include "telemetry/TimeUtil.h"
 
@@ -13,21 +15,6 @@ namespace
 {
 constexpr std::int64_t kTimerLimitMs = PreLoginTelemetrySettingsDownloader::OUTRAGEOUS_UPDATE_INTERVAL_MS - 1;
 
-template <typename Step> void Guarded(const Logging::InternalLogHandler& log, std::string_view location, Step&& step)
-{
-    try
-    {
-        step();
-    }
-    catch (const std::exception& e)
-    {
-        log.Error(location, Ruvadi::Core::ExceptionText(e));
-    }
-    catch (...)
-    {
-        log.Error(location, "unknown exception");
-    }
-}
 } // namespace
 
 PreLoginTelemetrySettingsDownloader::PreLoginTelemetrySettingsDownloader(const Utils::TimeUtil& time,
@@ -56,17 +43,8 @@ PreLoginTelemetrySettingsDownloader::~PreLoginTelemetrySettingsDownloader()
 
 ClientTelemetryClientSettingsProto PreLoginTelemetrySettingsDownloader::CreateDefaultSettingsProto()
 {
-    ClientTelemetryClientSettingsProto settings;
-    settings.IsUploadEnabled = DEFAULT_IS_UPLOAD_ENABLED;
-    settings.UsePlayerBasedSampling = false;
-    settings.DisablePlexoSending = false;
-    settings.SamplingProbability = 1.0;
-    settings.MaxUploadSizeInBytes = 200000;
-    settings.UpdateIntervalInSec = 500;
-    settings.SettingsUpdateIntervalInSec = DEFAULT_UPDATE_INTERVAL_IN_SEC;
-    settings.MaxEnvelopeQueueSize = 3;
-    settings.EnableExperimentalFeatures = false;
-    return settings;
+    // The defaults are those of the post-login settings.
+    return ClientTelemetrySettingsDownloader::CreateDefaultSettingsProto();
 }
 
 void PreLoginTelemetrySettingsDownloader::Initialize(std::shared_ptr<IPreLoginRpcManager> rpcManager,
@@ -152,8 +130,10 @@ void PreLoginTelemetrySettingsDownloader::UpdateTelemetrySetting(
             ResumeSettingsUpdateTimer(false);
     }
     m_subscribers->ForEach(
-        [&](const SettingsUpdatedDelegate& handler)
-        { Guarded(m_settingsLogger, "ClientTelemetrySettingsUpdated", [&] { handler(old, newTelemetrySettings); }); });
+        [&](const SettingsUpdatedDelegate& handler) {
+            GuardedStep(m_settingsLogger, "ClientTelemetrySettingsUpdated",
+                        [&] { handler(old, newTelemetrySettings); });
+        });
     m_settingsLogger.Info("Completed updating settings.");
 }
 
@@ -194,55 +174,55 @@ void PreLoginTelemetrySettingsDownloader::StopSettingsUpdateTimer()
 
 void PreLoginTelemetrySettingsDownloader::DownloadSettings()
 {
-    Guarded(m_settingsLogger, "DownloadSettings",
-            [this]
-            {
-                const std::int64_t now = m_time.MonotonicMs();
-                const std::int64_t previous = m_lastTimeSettingsUpdate.exchange(now);
-                m_settingsLogger.Info("Called getting DownloadSettings. Elapsed period: {0} Ms",
-                                      previous == kNever ? now : now - previous);
-                if (!IsEnabled() || m_isPaused.load())
-                    return;
-                std::shared_ptr<IPreLoginRpcManager> rpc;
+    GuardedStep(m_settingsLogger, "DownloadSettings",
+                [this]
                 {
-                    std::lock_guard lock(m_settingsLock);
-                    rpc = m_rpcManager;
-                }
-                if (!rpc)
-                    return;
-                std::weak_ptr<PreLoginTelemetrySettingsDownloader*> alive = m_alive;
-                auto inFlight = m_downloadsInFlight;
-                inFlight->fetch_add(1);
-                rpc->Get(
-                    [alive, inFlight](Ruvadi::Core::Result<std::string> body)
+                    const std::int64_t now = m_time.MonotonicMs();
+                    const std::int64_t previous = m_lastTimeSettingsUpdate.exchange(now);
+                    m_settingsLogger.Info("Called getting DownloadSettings. Elapsed period: {0} Ms",
+                                          previous == kNever ? now : now - previous);
+                    if (!IsEnabled() || m_isPaused.load())
+                        return;
+                    std::shared_ptr<IPreLoginRpcManager> rpc;
                     {
-                        if (const auto self = alive.lock())
-                            (*self)->ApplyDownloaded(body);
-                        inFlight->fetch_sub(1);
-                    });
-            });
+                        std::lock_guard lock(m_settingsLock);
+                        rpc = m_rpcManager;
+                    }
+                    if (!rpc)
+                        return;
+                    std::weak_ptr<PreLoginTelemetrySettingsDownloader*> alive = m_alive;
+                    auto inFlight = m_downloadsInFlight;
+                    inFlight->fetch_add(1);
+                    rpc->Get(
+                        [alive, inFlight](Ruvadi::Core::Result<std::string> body)
+                        {
+                            if (const auto self = alive.lock())
+                                (*self)->ApplyDownloaded(body);
+                            inFlight->fetch_sub(1);
+                        });
+                });
 }
 
 void PreLoginTelemetrySettingsDownloader::ApplyDownloaded(const Ruvadi::Core::Result<std::string>& body)
 {
-    Guarded(m_settingsLogger, "DownloadSettings-Future",
-            [&]
-            {
-                if (!body)
+    GuardedStep(m_settingsLogger, "DownloadSettings-Future",
+                [&]
                 {
-                    m_settingsLogger.Error("DownloadSettings-Future", body.Error().Message);
-                    return;
-                }
-                auto parsed = ClientTelemetryClientSettingsProto::ParseFrom(std::string_view(*body));
-                if (!parsed)
-                {
-                    m_settingsLogger.Error("DownloadSettings-Future", "the settings answer does not parse: {0}",
-                                           Ruvadi::Protocol::DescribeParseError(parsed.Error()));
-                    return;
-                }
-                UpdateTelemetrySetting(std::move(*parsed));
-                m_settingsLogger.Info("Completed downloading settings.");
-            });
+                    if (!body)
+                    {
+                        m_settingsLogger.Error("DownloadSettings-Future", body.Error().Message);
+                        return;
+                    }
+                    auto parsed = ClientTelemetryClientSettingsProto::ParseFrom(std::string_view(*body));
+                    if (!parsed)
+                    {
+                        m_settingsLogger.Error("DownloadSettings-Future", "the settings answer does not parse: {0}",
+                                               Ruvadi::Protocol::DescribeParseError(parsed.Error()));
+                        return;
+                    }
+                    UpdateTelemetrySetting(std::move(*parsed));
+                    m_settingsLogger.Info("Completed downloading settings.");
+                });
 }
 
 } // namespace Corvane::Platform::Analytics::Telemetry

@@ -67,6 +67,9 @@ public:
 
     // The timer's tick: GETs the record when enabled and not paused; completes on the transport's worker.
     void DownloadSettings();
+    // Applies the outcome of a settings GET: a body that parses replaces the record (as UpdateTelemetrySetting);
+    // a failure or a body that does not parse is logged ("DownloadSettings-Future") and changes nothing.
+    void ApplyDownloaded(const Ruvadi::Core::Result<std::string>& body);
     // Settings downloads in flight (the host waits for them at shutdown).
     [[nodiscard]] std::int32_t DownloadsInFlight() const { return m_downloadsInFlight->load(); }
 
@@ -74,7 +77,6 @@ private:
     static constexpr std::int64_t kNever = std::numeric_limits<std::int64_t>::min();
     void ResumeSettingsUpdateTimer(bool updateImmediately); // settings lock held
     void StopSettingsUpdateTimer();
-    void ApplyDownloaded(const Ruvadi::Core::Result<std::string>& body);
 
     const Utils::TimeUtil& m_time;
     Logging::InternalLogHandler m_settingsLogger;

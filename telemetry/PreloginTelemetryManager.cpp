@@ -7,6 +7,7 @@
 #include "engine/Component.h"
 #include "engine/FileStore.h"
 #include "engine/GameObject.h"
+#include "engine/QualitySettings.h"
 #include "engine/Runtime.h"
 #include "platform/mirrin/IMirrinPlugin.h"
 #include "platform/mirrin/SteadyClock.h"
@@ -151,7 +152,8 @@ Core::RepeatCall PreloginTelemetryManager::Startup(float /*deltaTime*/)
     // 1. The device.
     auto* plugin = Core::Singleton<Corvane::Platform::Mirrin::IMirrinPlugin>::Get();
     Analytics::PlatformInformation information(m_runtime->App().Identifier, m_runtime->Device().OperatingSystem,
-                                               m_runtime->Device().Model, m_runtime->App().CurrentQualityLevelName(),
+                                               m_runtime->Device().Model,
+                                               m_runtime->Extension<Engine::QualitySettings>().CurrentLevelName(),
                                                plugin != nullptr ? &plugin->DeviceManager() : nullptr);
     // 2. The bridge, with every area off.
     if (!m_telemetryServiceLogger)
