@@ -8,6 +8,7 @@
 #include "telemetry/TimeUtil.h"
 
 #include <exception>
+#include <limits>
 #include <utility>
 
 namespace Corvane::Platform::Analytics::Telemetry
@@ -222,8 +223,11 @@ bool ClientTelemetrySettingsDownloader::IsFlushConditionsMet(std::int32_t envelo
                                                              std::int64_t timeSinceLastUpdateInMs) const
 {
     std::lock_guard lock(m_settingsLock);
-    return m_telemetrySettings.UpdateIntervalInSec * 1000 < timeSinceLastUpdateInMs ||
-           m_telemetrySettings.MaxUploadSizeInBytes < static_cast<std::int64_t>(envelopeSize);
+    // An interval from the wire beyond what milliseconds can count never elapses (and is not multiplied).
+    const std::int64_t interval = m_telemetrySettings.UpdateIntervalInSec;
+    const bool intervalElapsed =
+        interval <= std::numeric_limits<std::int64_t>::max() / 1000 && interval * 1000 < timeSinceLastUpdateInMs;
+    return intervalElapsed || m_telemetrySettings.MaxUploadSizeInBytes < static_cast<std::int64_t>(envelopeSize);
 }
 
 void ClientTelemetrySettingsDownloader::UpdateTelemetrySetting(ClientTelemetryClientSettingsProto newTelemetrySettings)
@@ -277,7 +281,10 @@ void ClientTelemetrySettingsDownloader::ResumeSettingsUpdateTimer(bool updateImm
         m_settingsLogger.Warn("Cannot resume settings update.");
         return;
     }
-    const std::int64_t period = m_telemetrySettings.SettingsUpdateIntervalInSec * 1000;
+    // A period from the wire may be anything: one that no timer can take is refused before it is multiplied.
+    const std::int64_t seconds = m_telemetrySettings.SettingsUpdateIntervalInSec;
+    const std::int64_t period =
+        seconds < 0 || seconds > std::numeric_limits<std::int64_t>::max() / 1000 ? -1 : seconds * 1000;
     const std::int64_t last = m_lastTimeSettingsUpdate.load();
     const bool never = last == kNever;
     const std::int64_t elapsed = never ? 0 : m_time.MonotonicMs() - last;

@@ -7,6 +7,7 @@
 #include "telemetry/TimeUtil.h"
 
 #include <exception>
+#include <limits>
 #include <utility>
 
 namespace Corvane::Platform::Analytics::Telemetry
@@ -150,7 +151,10 @@ void PreLoginTelemetrySettingsDownloader::ResumeSettingsUpdateTimer(bool updateI
         m_settingsLogger.Warn("Cannot resume settings update.");
         return;
     }
-    const std::int64_t period = m_telemetrySettings.SettingsUpdateIntervalInSec * 1000;
+    // A period from the wire may be anything: one that no timer can take is refused before it is multiplied.
+    const std::int64_t seconds = m_telemetrySettings.SettingsUpdateIntervalInSec;
+    const std::int64_t period =
+        seconds < 0 || seconds > std::numeric_limits<std::int64_t>::max() / 1000 ? -1 : seconds * 1000;
     const std::int64_t last = m_lastTimeSettingsUpdate.load();
     const bool never = last == kNever;
     const std::int64_t elapsed = never ? 0 : m_time.MonotonicMs() - last;

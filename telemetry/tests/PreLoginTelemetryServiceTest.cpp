@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <set>
 #include <string>
 #include <vector>
@@ -304,6 +305,11 @@ TEST_F(PreLoginTelemetryServiceTest, SettingsIntervalHasItsLowerBoundAndReinitia
     record.IsUploadEnabled = true;
     settings.UpdateTelemetrySetting(record);
     EXPECT_EQ(calls, 1);
+    // A period no timer can take (from the wire, beyond what milliseconds hold) stops the timer.
+    record.SettingsUpdateIntervalInSec = std::numeric_limits<std::int64_t>::max();
+    settings.UpdateTelemetrySetting(record);
+    EXPECT_TRUE(m_lines->Contains("Timer change too crazy"));
+    EXPECT_FALSE(m_timers.NextDueInMs().has_value());
 }
 
 } // namespace
