@@ -30,29 +30,31 @@
 namespace
 {
 namespace Telemetry = Corvane::Platform::Analytics::Telemetry;
+// Strings are made whole and moved into the messages: g++ 12 at -O3 reads the assignment of a literal as an
+// overlapping copy.
 constexpr const char* kKey = "0f3c2a41-7d9e-4b61-a2c5-3e8f90b1d7aa";
 constexpr const char* kPrefix = "GAME_CLIENT PlatformPreLoginTrackingPlexoproto";
 
 Telemetry::V1::TelemetryBatchProto HundredRecords()
 {
     Telemetry::V1::TelemetryBatchProto batch;
-    batch.EnvironmentId = "1";
+    batch.EnvironmentId = std::string("1");
     for (int i = 0; i < 100; ++i)
     {
         Telemetry::V1::TelemetryEventRecordProto record;
-        record.EventName = "PlatformPreLoginTrackingPlexoproto";
+        record.EventName = std::string("PlatformPreLoginTrackingPlexoproto");
         auto& common = record.Common.Mutable();
         common.RecordId = Telemetry::Utils::RandomId::NewUlid(1'766'800'000'000 + i);
         common.IsQueryable = true;
         common.TelemetryScopeId = Telemetry::V1::TelemetryMetadataProto::Types::TelemetryScopeId::GAME_CLIENT;
         Telemetry::PlatformPreLoginTrackingPlexoproto step;
         Telemetry::LoginStartup startup;
-        startup.MethodName = "STARTUP";
+        startup.MethodName = std::string("STARTUP");
         step.SetLoginStartup(startup);
-        step.PreLoginMetadata.Mutable().PreLoginUserId = "0123456789abcdef0123456789abcdef";
+        step.PreLoginMetadata.Mutable().PreLoginUserId = std::string("0123456789abcdef0123456789abcdef");
         step.PreLoginMetadata.Mutable().ClientTimestampMs = 1'766'800'000'000 + i;
-        step.CommonFilters.Mutable().ApplicationIdentifier = "com.ruvadi.client";
-        step.CommonFilters.Mutable().OperatingSystemName = "Linux";
+        step.CommonFilters.Mutable().ApplicationIdentifier = std::string("com.ruvadi.client");
+        step.CommonFilters.Mutable().OperatingSystemName = std::string("Linux");
         record.EncodedMessage = step.ToByteArray();
         batch.Events.push_back(record);
     }
@@ -92,8 +94,8 @@ Gateway& Shared()
 std::string RequestBytes()
 {
     Telemetry::TelemetryRequestProto request;
-    request.ApiVersion = "1";
-    request.MessageVersion = "1";
+    request.ApiVersion = std::string("1");
+    request.MessageVersion = std::string("1");
     request.TelemetryBatch = HundredRecords().ToByteArray();
     return request.ToByteArray();
 }
@@ -110,8 +112,8 @@ void UploadOfOneHundredRecordsThroughTheTransport(benchmark::State& state)
     Telemetry::PreLoginRpcManager transport(
         options, [](Corvane::Platform::Mirrin::Tasks::Action work) { work(); }, timers.Factory(), &log);
     Telemetry::TelemetryRequestProto request;
-    request.ApiVersion = "1";
-    request.MessageVersion = "1";
+    request.ApiVersion = std::string("1");
+    request.MessageVersion = std::string("1");
     request.TelemetryBatch = HundredRecords().ToByteArray();
     for (auto _ : state)
     {

@@ -81,7 +81,9 @@ TEST_F(PreLoginCrashTest, KilledProcessesLoseNoRecord)
     last.Queue->Flush();
     EXPECT_EQ(DeliveredTags(), (std::set<std::int64_t>{1, 2, 3, 30}));
     for (const auto& [id, times] : m_web->Analytics().RecordCounts())
+    {
         EXPECT_GE(times, 1) << id;
+    }
     EXPECT_EQ(m_web->Analytics().RecordCounts().size(), 4U); // each record once per RecordId, repeats aside
     EXPECT_EQ(StoredFiles(), 0U);
 }

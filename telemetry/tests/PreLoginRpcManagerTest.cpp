@@ -71,9 +71,13 @@ TEST_P(PreLoginPostAnswers, EndsAsTheAnswerSays)
     ASSERT_TRUE(m_reply.has_value());
     ASSERT_EQ(static_cast<bool>(*m_reply), row.Succeeds) << (*m_reply ? "" : m_reply->Error().Message);
     if (row.Succeeds)
+    {
         EXPECT_EQ((*m_reply)->Status, row.ReplyStatus);
+    }
     else
+    {
         EXPECT_EQ(m_reply->Error().Message, row.Error);
+    }
     const auto lines = m_web->TakeRequestLines();
     const auto attempts = std::count_if(
         lines.begin(), lines.end(),

@@ -100,7 +100,9 @@ TEST_P(PreLoginGates, DecideWhatIsRecorded)
     Advance(PreLoginTelemetryQueue::BATCHING_TIMEOUT_MS);
     EXPECT_EQ(TrackingMethods(kLoginName), row.Sent);
     if (!row.Warning.empty())
+    {
         EXPECT_TRUE(m_lines->Contains(row.Warning)) << testing::PrintToString(m_lines->Lines());
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -230,7 +232,9 @@ TEST_F(PreLoginTelemetryServiceTest, TransportFailureKeepsTheBatchForTheNextRun)
     const auto counts = Gateway().RecordCounts();
     EXPECT_EQ(counts.size(), 2U);
     for (const auto& [id, times] : counts)
+    {
         EXPECT_EQ(times, 1) << id;
+    }
     EXPECT_EQ(TrackingMethods(kAgeGateName), (std::vector<std::string>{"AgeGateResult", "AgeGateStartup"}));
     EXPECT_EQ(StoredFiles(), 0U);
 }

@@ -133,7 +133,9 @@ TEST_P(PreLoginStoredFiles, AreLoadedOrDiscarded)
     const bool stays = row.Parsed == 1;
     EXPECT_EQ(std::filesystem::exists(m_folder / name), stays);
     if (stays)
+    {
         EXPECT_TRUE(m_storage.Delete(name));
+    }
     EXPECT_FALSE(m_storage.Delete(name));
 }
 
