@@ -39,12 +39,13 @@
 #include "state/RosterManager.h"
 #include "state/SettingsManager.h"
 #include "state/SysCapManager.h"
+#include "state/VaultManager.h"
 #include "state/rules/ConditionalManager.h"
 #include "state/rules/InterruptManager.h"
 #include "state/rules/NumExpressionManager.h"
 #include "state/rules/TriggerManager.h"
-#include "state/VaultManager.h"
 #include "state/rules/ValueCurveManager.h"
+#include "telemetry/PreloginTelemetryManager.h"
 
 namespace Ruvadi::App
 {
@@ -78,9 +79,8 @@ std::vector<Core::BootMethod> BootTable()
         BootMethod{"Ruvadi.Manager.MirrinInit", "Create", 3, &Boot::MirrinInit::Create},
         BootMethod{"Ruvadi.Manager.BootSequenceManager", "Create", ExecOnBoot::Default,
                    &Boot::BootSequenceManager::Create},
-        // The pre-login telemetry manager's placeholder system, until the telemetry's own manager exists.
         BootMethod{"Ruvadi.Manager.Telemetry.PreloginTelemetryManager", "Create", ExecOnBoot::Default,
-                   &PlaceholderSystems::Create},
+                   &Telemetry::PreloginTelemetryManager::Create},
         BootMethod{"Ruvadi.State.PlayerManager", "Create", ExecOnBoot::Default, &State::PlayerManager::Create},
         BootMethod{"Ruvadi.State.GmtManager", "Create", ExecOnBoot::Default, &State::GmtManager::Create},
         BootMethod{"Ruvadi.State.ClockManager", "Create", ExecOnBoot::Default, &State::ClockManager::Create},
@@ -130,6 +130,8 @@ std::vector<Core::BootMethod> BootTable()
                    &Boot::Login::AppsFlyerManager::Create},
         // The player experience queues' stand-in, until the progression's manager exists.
         BootMethod{"Ruvadi.App.FirstExperienceStandIn", "Create", ExecOnBoot::Default, &FirstExperienceStandIn::Create},
+        // The placeholder systems of subsystems not built yet ("telemetry_manager", "ui_manager").
+        BootMethod{"Ruvadi.App.PlaceholderSystems", "Create", ExecOnBoot::Default, &PlaceholderSystems::Create},
     };
 }
 

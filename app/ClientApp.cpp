@@ -13,6 +13,7 @@
 #include "app/PlaceholderSystems.h"
 #include "app/PluginSession.h"
 #include "app/PoolRoad.h"
+#include "app/PreloginRoad.h"
 #include "app/QrRoad.h"
 #include "app/QuestRoad.h"
 #include "app/RealityRoad.h"
@@ -168,6 +169,7 @@ RunReport ClientApp::RunWithReport()
     RealityRoad::Attach(runtime, m_options);
     FightRoad::Attach(runtime, m_options);
     QrRoad::Attach(runtime, m_options);
+    PreloginRoad::Attach(runtime);
 
     auto& steps = runtime.Extension<RoadSteps>();
     MainRoad road;

@@ -6,7 +6,6 @@
 #include "device/api/UAWrapper.h"
 
 #include <algorithm>
-#include <memory>
 
 namespace Ruvadi::App
 {
@@ -42,7 +41,6 @@ public:
 // The placeholders of this run; they live in the locator like every system.
 struct Placeholders
 {
-    PlaceholderSystem PreloginTelemetry{"prelogin_telemetry_manager", "mirrin_manager"};
     PlaceholderSystem Telemetry{"telemetry_manager", "auth_manager"};
     // The UI framework's system, which the quest givers wait for.
     PlaceholderSystem Ui{"ui_manager", ""};

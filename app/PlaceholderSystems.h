@@ -1,9 +1,9 @@
 #pragma once
 // Systems of subsystems not built yet that the boot chain names as dependencies: each is registered under its name
-// with its dependencies and is up at once. Here "prelogin_telemetry_manager" (after "mirrin_manager"), which the
-// login system waits for, "telemetry_manager" (after "auth_manager"), which the attribution start waits for, with
-// the user-acquisition id source that its telemetry will give (none yet: no external id), and "ui_manager" (no
-// dependency), which the quest givers wait for. Main thread only.
+// with its dependencies and is up at once. Here "telemetry_manager" (after "auth_manager"), which the attribution
+// start waits for, with the user-acquisition id source that its telemetry will give (none yet: no external id), and
+// "ui_manager" (no dependency), which the quest givers wait for. Beside them the systems that wait for a session,
+// for the run's end condition. Main thread only.
 
 #include <array>
 #include <string_view>
@@ -23,10 +23,9 @@ public:
     // table that waits for it, directly or through another.
     [[nodiscard]] static bool IsSessionSystem(std::string_view name);
     static constexpr std::array<std::string_view, 14> kSessionSystems = {
-        "auth_manager",      "player_manager",        "gmt_manager",       "clock_manager",
-        "inventory_manager", "inventorydata_manager", "settings_manager",  "sas_update_listener",
-        "roster_manager",    "telemetry_manager",     "appsflyer_manager", "message_manager",
-        "quest_giver_manager", "faction_manager",
+        "auth_manager",          "player_manager",   "gmt_manager",         "clock_manager",   "inventory_manager",
+        "inventorydata_manager", "settings_manager", "sas_update_listener", "roster_manager",  "telemetry_manager",
+        "appsflyer_manager",     "message_manager",  "quest_giver_manager", "faction_manager",
     };
 };
 

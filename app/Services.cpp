@@ -4,8 +4,8 @@
 #include "app/BootTable.h"
 #include "app/FirstExperienceStandIn.h"
 #include "app/LoginServices.h"
-#include "app/PlaceholderSystems.h"
 #include "app/PluginSession.h"
+#include "app/PreloginRoad.h"
 #include "app/SupportDeskRoad.h"
 #include "boot/CCSMessage.h"
 #include "boot/ClientConfigEndpoint.h"
@@ -23,8 +23,8 @@
 #include "boot/content/IDownloadTracker.h"
 #include "boot/login/IAppsFlyerManager.h"
 #include "boot/login/LoginSceneSettings.h"
-#include "boot/services/InputListenerManager.h"
 #include "boot/services/IQRCodeManager.h"
+#include "boot/services/InputListenerManager.h"
 #include "core/BootManager.h"
 #include "core/BuildConstants.h"
 #include "core/IEnvironment.h"
@@ -38,6 +38,7 @@
 #include "engine/ManualClock.h"
 #include "engine/Runtime.h"
 #include "platform/debugging/LogService.h"
+#include "platform/mirrin/AsyncTaskQueue.h"
 #include "platform/network/GameRpc.h"
 #include "platform/network/ISasUpdateListener.h"
 #include "protocol/core/ClientEntity.msg.h"
@@ -49,9 +50,11 @@
 #include "state/api/ISysCapManager.h"
 #include "state/rules/IInterruptManager.h"
 #include "state/rules/ITriggerManager.h"
+#include "telemetry/api/IRuvadiPreloginTelemetry.h"
 // The one file of the client that knows the fake backend: everything else reaches the server through the plug-in.
 #include "plugin/fakegame/FakeAccountStore.h"
 #include "plugin/fakegame/FakeBackend.h"
+#include "plugin/fakegame/web/FakeAnalyticsGateway.h"
 #include "plugin/fakegame/web/FakeKidSafeService.h"
 #include "plugin/fakegame/web/FakeWebServer.h"
 
@@ -156,6 +159,7 @@ std::vector<ServiceTable::Row> Services::Rows()
                         FirstExperienceStandIn::Clear();
                         Core::Singleton<Boot::Login::IAppsFlyerManager>::Clear();
                         PlaceholderSystems::Clear();
+                        Core::Singleton<Telemetry::IRuvadiPreloginTelemetry>::Clear();
                         Core::Singleton<Core::IAuthManager>::Clear();
                         Core::Singleton<Boot::IBootSequenceManager>::Clear();
                         Core::Singleton<Boot::ILocationManager>::Clear();
@@ -203,6 +207,7 @@ std::vector<ServiceTable::Row> Services::Rows()
                     {
                         Core::Singleton<Boot::ClientConfigEndpoint>::Set(nullptr);
                         Core::Singleton<Boot::Login::LoginSceneSettings>::Clear();
+                        PreloginRoad::ClearHost();
                         if (m_login)
                             m_login->Clear();
                         m_login.reset();
@@ -269,6 +274,14 @@ Core::Result<void> Services::InstallLogin()
     Core::Singleton<Boot::ClientConfigEndpoint>::Set(std::make_shared<Boot::ClientConfigEndpoint>(
         "https://" + m_backend->Web->Host() + FakeGame::FakeWebServer::kClientConfigPath));
     ScriptClientConfig();
+    // The pre-login telemetry posts to the fake's analytics gateway on the plug-in client's pool, unless the build
+    // names a gateway; the gateway accepts the run's key.
+    auto* pool = dynamic_cast<Corvane::Platform::Mirrin::Tasks::AsyncTaskQueueImpl*>(&m_plugin->Queue());
+    if (const auto key = PreloginRoad::InstallHost(m_backend->Web->Host(), m_backend->Web->CaFile(),
+                                                   pool != nullptr ? pool->BackgroundExecutor()
+                                                                   : Corvane::Platform::Mirrin::Tasks::Executor{});
+        !key.empty())
+        m_backend->Web->Analytics().SetKey(key);
     setup.TrustedCaFile = m_backend->Web->CaFile();
     setup.FallbackDeveloperToken = std::string(FakeGame::FakeAccountStore::kFixtureDeveloperToken);
     // The kid-safe service and the Apple hosts are the fake web side too.
@@ -372,6 +385,8 @@ void Services::BeforeFrame()
     if (m_backend->Web)
     {
         for (const auto& line : m_backend->Web->TakeRequestLines())
+            AppLog().Info("{0}", line);
+        for (const auto& line : m_backend->Web->Analytics().TakeLines())
             AppLog().Info("{0}", line);
     }
     if (m_login)

@@ -25,6 +25,18 @@ std::string_view BuildConstants::PreLoginAPIKey()
 {
     return BuildSettings::kPreLoginApiKey;
 }
+std::string_view BuildConstants::PreLoginAnalyticsEnvironment()
+{
+    return BuildSettings::kPreLoginAnalyticsEnvironment;
+}
+std::string_view BuildConstants::PreLoginAnalyticsIntURL()
+{
+    return BuildSettings::kPreLoginAnalyticsIntUrl;
+}
+std::string_view BuildConstants::PreLoginAnalyticsRelURL()
+{
+    return BuildSettings::kPreLoginAnalyticsRelUrl;
+}
 std::string_view BuildConstants::GuestLoginAPIKey()
 {
     return BuildSettings::kGuestLoginApiKey;

@@ -30,6 +30,12 @@ public:
     [[nodiscard]] static std::string_view AddressablesURL();
     [[nodiscard]] static std::string_view CorvaneKidsApiKey();
     [[nodiscard]] static std::string_view PreLoginAPIKey();
+    // The pre-login analytics gateway: the environment ("ANALYTICS_INT", "ANALYTICS_REL"; empty: the integration
+    // one in a development build, the release one otherwise) and the base URL of each. Without a URL nothing is
+    // sent and the batches stay on disk.
+    [[nodiscard]] static std::string_view PreLoginAnalyticsEnvironment();
+    [[nodiscard]] static std::string_view PreLoginAnalyticsIntURL();
+    [[nodiscard]] static std::string_view PreLoginAnalyticsRelURL();
     [[nodiscard]] static std::string_view GuestLoginAPIKey();
     [[nodiscard]] static std::string_view LogServiceAPIKey();
     [[nodiscard]] static std::string_view AppsFlyerDevKey();

@@ -49,11 +49,21 @@ bool IsFetchable(std::string_view url)
     return url.starts_with("http://") || url.starts_with("https://");
 }
 
+// The limits of one transfer: the seconds limit, unless a millisecond one is given.
+struct Limits
+{
+    long TimeoutSeconds = 30;
+    long ConnectTimeoutMs = 0;
+    long TotalTimeoutMs = 0;
+    std::size_t MaxResponseBytes = 0;
+};
+
 WebResponse Transfer(const std::string& method, const std::string& url,
                      const std::vector<std::pair<std::string, std::string>>& headers, const std::string& body,
-                     long timeoutSeconds, const std::string& caFile, std::size_t maxResponseBytes,
-                     const std::atomic<bool>& cancelled)
+                     const Limits& limits, const std::string& caFile, const std::atomic<bool>& cancelled)
 {
+    const long timeoutSeconds = limits.TimeoutSeconds;
+    const std::size_t maxResponseBytes = limits.MaxResponseBytes;
     WebResponse response;
     if (!IsFetchable(url))
     {
@@ -85,8 +95,14 @@ WebResponse Transfer(const std::string& method, const std::string& url,
     curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
     if (!caFile.empty())
         curl_easy_setopt(curl, CURLOPT_CAINFO, caFile.c_str());
-    curl_easy_setopt(curl, CURLOPT_TIMEOUT, timeoutSeconds);
-    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, timeoutSeconds < 10 ? timeoutSeconds : 10L);
+    if (limits.TotalTimeoutMs > 0)
+        curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, limits.TotalTimeoutMs);
+    else
+        curl_easy_setopt(curl, CURLOPT_TIMEOUT, timeoutSeconds);
+    if (limits.ConnectTimeoutMs > 0)
+        curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, limits.ConnectTimeoutMs);
+    else
+        curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, timeoutSeconds < 10 ? timeoutSeconds : 10L);
     curl_easy_setopt(curl, CURLOPT_CUSTOMREQUEST, method.c_str());
     if (!body.empty() || method == "POST" || method == "PUT")
     {
@@ -114,6 +130,8 @@ WebResponse Transfer(const std::string& method, const std::string& url,
     }
     else if (result == CURLE_ABORTED_BY_CALLBACK)
         response.Error = "the transfer was aborted";
+    else if (result == CURLE_OPERATION_TIMEDOUT)
+        response.Error = std::string("timed out: ") + curl_easy_strerror(result);
     else
         response.Error = curl_easy_strerror(result);
     curl_slist_free_all(list);
@@ -229,9 +247,9 @@ void WebRequest::Send(Runtime& runtime, Completion onComplete)
     // The worker works on copies, so the request may change or go while the transfer runs.
     m_worker = std::thread(
         [shared = m_shared, &runtime, method = m_method, url = m_url, headers = m_headers, body = m_body,
-         timeout = m_timeoutSeconds, caFile = m_caFile, maxBytes = m_maxResponseBytes]
+         limits = Limits{m_timeoutSeconds, m_connectTimeoutMs, m_totalTimeoutMs, m_maxResponseBytes}, caFile = m_caFile]
         {
-            WebResponse response = Transfer(method, url, headers, body, timeout, caFile, maxBytes, shared->Cancelled);
+            WebResponse response = Transfer(method, url, headers, body, limits, caFile, shared->Cancelled);
             runtime.Post(
                 [shared, response = std::move(response)]
                 {
@@ -245,6 +263,38 @@ void WebRequest::Send(Runtime& runtime, Completion onComplete)
             // After the post: a frame that waited for this transfer finds its completion queued.
             runtime.EndWebRequest();
         });
+}
+
+WebRequest::InFlightMark::InFlightMark(Runtime* runtime) : m_runtime(runtime)
+{
+    if (m_runtime != nullptr)
+        m_runtime->BeginWebRequest();
+}
+
+WebRequest::InFlightMark::~InFlightMark()
+{
+    if (m_runtime != nullptr)
+        m_runtime->EndWebRequest();
+}
+
+WebResponse WebRequest::Perform(Runtime* countedOn)
+{
+    if (m_sent)
+    {
+        WebResponse refused;
+        refused.Error = "the request was sent already";
+        return refused;
+    }
+    m_sent = true;
+    m_shared = std::make_shared<Shared>();
+    if (countedOn != nullptr)
+        countedOn->BeginWebRequest();
+    WebResponse response = Transfer(m_method, m_url, m_headers, m_body,
+                                    Limits{m_timeoutSeconds, m_connectTimeoutMs, m_totalTimeoutMs, m_maxResponseBytes},
+                                    m_caFile, m_shared->Cancelled);
+    if (countedOn != nullptr)
+        countedOn->EndWebRequest();
+    return response;
 }
 
 void WebRequest::Abort()

@@ -38,6 +38,21 @@ struct WebResponse
 class WebRequest
 {
 public:
+    // Counts work that is about to make transfers (handed to a worker, waiting for its turn) among the runtime's
+    // transfers in flight, from its making until it goes, so a frame that waits for web requests waits for that
+    // work from the moment it was handed over, not only once its transfer began. Null counts nothing. Any thread.
+    class InFlightMark
+    {
+    public:
+        explicit InFlightMark(Runtime* runtime);
+        ~InFlightMark();
+        InFlightMark(const InFlightMark&) = delete;
+        InFlightMark& operator=(const InFlightMark&) = delete;
+
+    private:
+        Runtime* m_runtime;
+    };
+
     using Completion = std::function<void(const WebResponse&)>;
     // Named text fields of a form or a query, in order; a key may repeat.
     using Fields = std::vector<std::pair<std::string, std::string>>;
@@ -60,6 +75,10 @@ public:
     // The raw body, sent as application/octet-stream unless a Content-Type header is set.
     void SetUploadBody(std::string body);
     void SetTimeoutSeconds(long seconds) { m_timeoutSeconds = seconds; }
+    // Millisecond limits, for callers that must not hold a worker for seconds: the connection (TCP and TLS
+    // handshake) and the whole transfer. A positive value takes the place of the seconds limit; 0 keeps it.
+    void SetConnectTimeoutMs(long ms) { m_connectTimeoutMs = ms; }
+    void SetTotalTimeoutMs(long ms) { m_totalTimeoutMs = ms; }
     // The most body bytes taken in; a larger body fails the transfer with an error naming the cap.
     void SetMaxResponseBytes(std::size_t bytes) { m_maxResponseBytes = bytes; }
     // Trust only the certificates in this PEM file for https (certificate pinning); the system's roots when empty.
@@ -72,6 +91,11 @@ public:
     // Starts the transfer once; the completion is posted to the runtime's main thread. The runtime must outlive the
     // request.
     void Send(Runtime& runtime, Completion onComplete);
+    // Runs the transfer on the calling thread (a worker of the caller's own) and returns its response there: no
+    // main-thread completion. While it runs it counts among the runtime's transfers in flight when one is given,
+    // so a frame that waits for web requests waits for it too. Its time-outs end it (Abort does not reach a
+    // transfer on another thread's stack). Once per request, like Send.
+    [[nodiscard]] WebResponse Perform(Runtime* countedOn = nullptr);
     // Blocks until the transfer has ended and its completion is posted (it still runs on the next frame).
     void Wait();
     [[nodiscard]] bool IsSent() const { return m_sent; }
@@ -89,6 +113,8 @@ private:
     std::vector<std::pair<std::string, std::string>> m_headers;
     std::string m_body;
     long m_timeoutSeconds = 30;
+    long m_connectTimeoutMs = 0;
+    long m_totalTimeoutMs = 0;
     std::size_t m_maxResponseBytes = 16 * 1024 * 1024;
     std::string m_caFile;
     bool m_sent = false;

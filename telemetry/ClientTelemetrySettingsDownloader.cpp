@@ -3,10 +3,12 @@
 #include "core/Format.h"
 #include "login/api/IAuthService.h"
 #include "platform/mirrin/IRpcManager.h"
+#include "telemetry/GuardedStep.h"
 #include "telemetry/IPeriodicTimer.h"
 #include "telemetry/TimeUtil.h"
 
 #include <exception>
+#include <limits>
 #include <utility>
 
 namespace Corvane::Platform::Analytics::Telemetry
@@ -19,22 +21,6 @@ namespace
 constexpr std::int64_t kTimerLimitMs = ClientTelemetrySettingsDownloader::OUTRAGEOUS_UPDATE_INTERVAL_MS - 1;
 const std::set<std::string> kDefaultForceNames{"CommonTelemetryLogIn"};
 
-// Runs one step of the downloader as a fault boundary: a failure is logged at the location and goes no further.
-template <typename Step> void Guarded(const Logging::InternalLogHandler& log, std::string_view location, Step&& step)
-{
-    try
-    {
-        step();
-    }
-    catch (const std::exception& e)
-    {
-        log.Error(location, Ruvadi::Core::ExceptionText(e));
-    }
-    catch (...)
-    {
-        log.Error(location, "unknown exception");
-    }
-}
 } // namespace
 
 ClientTelemetrySettingsDownloader::ClientTelemetrySettingsDownloader(const Utils::TimeUtil& time,
@@ -237,8 +223,11 @@ bool ClientTelemetrySettingsDownloader::IsFlushConditionsMet(std::int32_t envelo
                                                              std::int64_t timeSinceLastUpdateInMs) const
 {
     std::lock_guard lock(m_settingsLock);
-    return m_telemetrySettings.UpdateIntervalInSec * 1000 < timeSinceLastUpdateInMs ||
-           m_telemetrySettings.MaxUploadSizeInBytes < static_cast<std::int64_t>(envelopeSize);
+    // An interval from the wire beyond what milliseconds can count never elapses (and is not multiplied).
+    const std::int64_t interval = m_telemetrySettings.UpdateIntervalInSec;
+    const bool intervalElapsed =
+        interval <= std::numeric_limits<std::int64_t>::max() / 1000 && interval * 1000 < timeSinceLastUpdateInMs;
+    return intervalElapsed || m_telemetrySettings.MaxUploadSizeInBytes < static_cast<std::int64_t>(envelopeSize);
 }
 
 void ClientTelemetrySettingsDownloader::UpdateTelemetrySetting(ClientTelemetryClientSettingsProto newTelemetrySettings)
@@ -262,8 +251,10 @@ void ClientTelemetrySettingsDownloader::UpdateTelemetrySetting(ClientTelemetryCl
             m_telemetrySettings.UsePlayerBasedSampling ? m_telemetrySettings.PlayerHash : m_randomSessionValue;
     }
     m_subscribers->ForEach(
-        [&](const SettingsUpdatedDelegate& handler)
-        { Guarded(m_settingsLogger, "ClientTelemetrySettingsUpdated", [&] { handler(old, newTelemetrySettings); }); });
+        [&](const SettingsUpdatedDelegate& handler) {
+            GuardedStep(m_settingsLogger, "ClientTelemetrySettingsUpdated",
+                        [&] { handler(old, newTelemetrySettings); });
+        });
     m_settingsLogger.Info("Completed updating settings.");
 }
 
@@ -290,7 +281,10 @@ void ClientTelemetrySettingsDownloader::ResumeSettingsUpdateTimer(bool updateImm
         m_settingsLogger.Warn("Cannot resume settings update.");
         return;
     }
-    const std::int64_t period = m_telemetrySettings.SettingsUpdateIntervalInSec * 1000;
+    // A period from the wire may be anything: one that no timer can take is refused before it is multiplied.
+    const std::int64_t seconds = m_telemetrySettings.SettingsUpdateIntervalInSec;
+    const std::int64_t period =
+        seconds < 0 || seconds > std::numeric_limits<std::int64_t>::max() / 1000 ? -1 : seconds * 1000;
     const std::int64_t last = m_lastTimeSettingsUpdate.load();
     const bool never = last == kNever;
     const std::int64_t elapsed = never ? 0 : m_time.MonotonicMs() - last;
@@ -314,7 +308,7 @@ void ClientTelemetrySettingsDownloader::StopSettingsUpdateTimer()
 
 void ClientTelemetrySettingsDownloader::DownloadSettings()
 {
-    Guarded(m_settingsLogger, "DownloadSettings", [this] { SendSettingsRequest(); });
+    GuardedStep(m_settingsLogger, "DownloadSettings", [this] { SendSettingsRequest(); });
 }
 
 void ClientTelemetrySettingsDownloader::SendSettingsRequest()
@@ -345,7 +339,7 @@ void ClientTelemetrySettingsDownloader::SendSettingsRequest()
 void ClientTelemetrySettingsDownloader::OnSettingsReply(RpcStatus status,
                                                         std::optional<ClientTelemetryClientSettingsProto> settings)
 {
-    Guarded(m_settingsLogger, "DownloadSettings-Future", [&] { ApplyReply(status, std::move(settings)); });
+    GuardedStep(m_settingsLogger, "DownloadSettings-Future", [&] { ApplyReply(status, std::move(settings)); });
 }
 
 void ClientTelemetrySettingsDownloader::ApplyReply(RpcStatus status,

@@ -85,12 +85,15 @@ std::optional<CultureInfo> LocaleUtil::FindCulture(std::string_view name)
             return std::nullopt;
         if (part.size() == 4 && !haveScript && !haveRegion)
         {
-            culture.Name += "-" + Cased(part, true, false);
+            // Appended piece by piece: g++ 12 at -O3 reads "-" + temporary as an overlapping copy.
+            culture.Name += '-';
+            culture.Name += Cased(part, true, false);
             haveScript = true;
         }
         else if (part.size() == 2 && !haveRegion)
         {
-            culture.Name += "-" + Cased(part, true, true);
+            culture.Name += '-';
+            culture.Name += Cased(part, true, true);
             haveRegion = true;
         }
         else

@@ -70,8 +70,9 @@ ClientTelemetryBatchProto TelemetryUploader::CreateEnvelope(ScopeId scopeId)
 {
     ClientTelemetryBatchProto envelope;
     envelope.TelemetryScopeId = scopeId;
-    envelope.ApiVersion = API_VERSION;
-    envelope.MessageVersion = MESSAGE_VERSION;
+    // Made whole and moved in: g++ 12 at -O3 reads an assignment of the constants here as an overlapping copy.
+    envelope.ApiVersion = std::string(API_VERSION);
+    envelope.MessageVersion = std::string(MESSAGE_VERSION);
     return envelope;
 }
 

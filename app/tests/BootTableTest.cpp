@@ -28,6 +28,7 @@ TEST(BootTable, RunsTheLogHandlerFirstAndTheSystemManagerAndFrameLoopBeforeAnyMa
                          "Ruvadi.Triggers.TriggerManager:Create",
                          "Ruvadi.Addressables.AddressablesManager:Create",
                          "Ruvadi.App.FirstExperienceStandIn:Create",
+                         "Ruvadi.App.PlaceholderSystems:Create",
                          "Ruvadi.App.SupportDeskRoad:InstallSdk",
                          "Ruvadi.Boot.Login.LoginScenes:Register",
                          "Ruvadi.Core.AssetLoader:Create",

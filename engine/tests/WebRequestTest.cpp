@@ -10,6 +10,7 @@
 #include <chrono>
 #include <future>
 #include <string>
+#include <thread>
 
 namespace Ruvadi::Engine
 {
@@ -363,6 +364,52 @@ TEST_F(WebRequestTest, CountsTransfersInFlightUntilTheirCompletionIsQueued)
     EXPECT_FALSE(called);
     m_runtime.Tick();
     EXPECT_TRUE(called) << "the wait ends only once the completion is queued for the next frame";
+}
+
+TEST_F(WebRequestTest, PerformAnswersOnTheCallingThreadAndCountsWhileItRuns)
+{
+    HeldServer held;
+    auto request = WebRequest::Create("GET", "http://" + held.Server.HostAndPort() + "/slow");
+    std::thread::id answeredOn;
+    std::thread worker(
+        [&]
+        {
+            const WebResponse response = request->Perform(&m_runtime);
+            answeredOn = std::this_thread::get_id();
+            EXPECT_TRUE(response.Succeeded);
+            EXPECT_EQ(response.Body, "late");
+        });
+    held.WaitArrived();
+    EXPECT_EQ(m_runtime.WebRequestsInFlight(), 1);
+    const auto workerId = worker.get_id();
+    held.Release();
+    worker.join();
+    EXPECT_EQ(answeredOn, workerId);
+    EXPECT_EQ(m_runtime.WebRequestsInFlight(), 0);
+    EXPECT_EQ(request->Perform().Error, "the request was sent already");
+}
+
+TEST_F(WebRequestTest, MillisecondTimeOutEndsAStalledTransfer)
+{
+    HeldServer held;
+    auto request = WebRequest::Create("GET", "http://" + held.Server.HostAndPort() + "/stall");
+    request->SetTimeoutSeconds(3600); // the millisecond limit takes its place
+    request->SetTotalTimeoutMs(200);
+    const WebResponse response = request->Perform();
+    EXPECT_FALSE(response.Succeeded);
+    EXPECT_TRUE(response.Error.starts_with("timed out")) << response.Error;
+    held.Release();
+}
+
+TEST_F(WebRequestTest, InFlightMarkCountsWorkHandedOverUntilItGoes)
+{
+    {
+        WebRequest::InFlightMark mark(&m_runtime);
+        EXPECT_EQ(m_runtime.WebRequestsInFlight(), 1);
+        WebRequest::InFlightMark none(nullptr);
+        EXPECT_EQ(m_runtime.WebRequestsInFlight(), 1);
+    }
+    EXPECT_EQ(m_runtime.WebRequestsInFlight(), 0);
 }
 
 } // namespace

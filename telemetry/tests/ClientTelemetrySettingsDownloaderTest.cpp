@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 
 namespace Corvane::Platform::Analytics::Telemetry
@@ -110,6 +111,18 @@ TEST_F(SettingsDownloaderTest, TimerAcceptsTheLargestPeriodAndStopsBeyondIt)
     m_downloader.UpdateTelemetrySetting(WithPeriod(4'294'968));
     EXPECT_FALSE(m_timer.IsRunning());
     EXPECT_TRUE(m_log->Contains("Timer change too crazy, pausing timer dueTime: 0 Ms, period: 4294968000 Ms"));
+}
+
+TEST_F(SettingsDownloaderTest, PeriodsFromTheWireThatMillisecondsCannotHoldStopTheTimer)
+{
+    InitializeConnected();
+    m_downloader.UpdateTelemetrySetting(WithPeriod(std::numeric_limits<std::int64_t>::max()));
+    EXPECT_FALSE(m_timer.IsRunning());
+    EXPECT_TRUE(m_log->Contains("Timer change too crazy"));
+    auto settings = WithPeriod(300);
+    settings.UpdateIntervalInSec = std::numeric_limits<std::int64_t>::max();
+    m_downloader.UpdateTelemetrySetting(settings);
+    EXPECT_FALSE(m_downloader.IsFlushConditionsMet(0, std::numeric_limits<std::int64_t>::max()));
 }
 
 TEST_F(SettingsDownloaderTest, ResumeKeepsThePeriodFromTheLastDownloadOnTheMonotonicClock)

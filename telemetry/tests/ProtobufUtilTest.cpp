@@ -38,7 +38,7 @@ TEST(ProtobufUtil, NumbersAndBoolsKeepTheirTypeAndTheRestBecomesText)
     settings.IsUploadEnabled = true;
     settings.MaxUploadSizeInBytes = 200000;
     settings.SamplingProbability = 0.5;
-    settings.PlayerExternalUaId = "OPT_OUT";
+    settings.PlayerExternalUaId = std::string("OPT_OUT");
     settings.SpecialSamplingProbabilityMap.Set("a", 0.25);
     const auto properties = ProtobufUtil::ParseProperties(settings);
 
@@ -58,7 +58,8 @@ TEST(ProtobufUtil, SubMessagesAreFlattenedUnderTheirNameAndTheOneofTellsItsCase)
     CommonTelemetryLogIn login;
     login.TimestampMs = 7;
     wrapper.SetLogIn(login);
-    wrapper.CommonFilters.Mutable().DeviceModel = "m";
+    // A string made whole and moved in: g++ 12 at -O3 reads the assignment of the literal here as an overlapping copy.
+    wrapper.CommonFilters.Mutable().DeviceModel = std::string("m");
     const auto properties = ProtobufUtil::ParseProperties(wrapper);
     const auto names = Names(properties);
 
@@ -76,8 +77,8 @@ TEST(ProtobufUtil, SubMessagesAreFlattenedUnderTheirNameAndTheOneofTellsItsCase)
 TEST(ProtobufUtil, APathTakesOnlyTheNamedMemberAtEachLevel)
 {
     ApprovedCommonTelemetryProto wrapper;
-    wrapper.CommonFilters.Mutable().DeviceModel = "m";
-    wrapper.CommonFilters.Mutable().GameContext = "map";
+    wrapper.CommonFilters.Mutable().DeviceModel = std::string("m");
+    wrapper.CommonFilters.Mutable().GameContext = std::string("map");
     const std::vector<std::string> path{"CommonFilters", "GameContext"};
     const auto properties = ProtobufUtil::ParseProperties(wrapper, path);
     ASSERT_EQ(Names(properties), (std::vector<std::string>{"CommonFilters_GameContext"}));

@@ -28,7 +28,9 @@ TEST(RandomId, NewUlidsAreDistinctAndOrderedByTime)
         ASSERT_EQ(ulid.size(), RandomId::kUlidLength);
         EXPECT_EQ(ulid.find_first_not_of("0123456789ABCDEFGHJKMNPQRSTVWXYZ"), std::string::npos) << ulid;
         if (!seen.empty())
+        {
             EXPECT_GT(ulid.substr(0, 10), seen.rbegin()->substr(0, 10));
+        }
         seen.insert(ulid);
     }
     EXPECT_EQ(seen.size(), 200u);

@@ -195,7 +195,9 @@ TEST_F(UploaderTest, CompletionStatusByStatus)
         EXPECT_EQ(m_files.Files.size(), c.Files);
         EXPECT_EQ(m_uploader->Dropped().ServerError, c.DroppedServerError);
         if (c.Files == 1)
+        {
             EXPECT_EQ(m_files.Files.begin()->second.Events.size(), 2U);
+        }
     }
 }
 

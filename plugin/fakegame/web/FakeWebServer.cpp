@@ -4,6 +4,7 @@
 #include "engine/FixtureTokens.h"
 #include "engine/loopback/LoopbackCertificate.h"
 #include "engine/loopback/LoopbackServer.h"
+#include "plugin/fakegame/web/FakeAnalyticsGateway.h"
 #include "plugin/fakegame/web/FakeAppleAuthService.h"
 #include "plugin/fakegame/web/FakeKidSafeService.h"
 #include "protocol/platform/GameAuthenticationActions.msg.h"
@@ -72,6 +73,8 @@ const FakeWebServer::Route FakeWebServer::kRoutes[] = {
     {kKidSafeAuthorisePath, "POST", kForm, kJson, &FakeWebServer::AnswerKidSafeAuthorise},
     {kKidSafeChildAgePath, "GET", "", kJson, &FakeWebServer::AnswerKidSafeChildAge},
     {kKidSafeTokenPath, "POST", kForm, kJson, &FakeWebServer::AnswerKidSafeToken},
+    {kAnalyticsUploadPath, "POST", kProtobuf, kProtobuf, &FakeWebServer::AnswerAnalyticsUpload},
+    {kAnalyticsSettingsPath, "GET", "", kProtobuf, &FakeWebServer::AnswerAnalyticsSettings},
 };
 
 Core::Result<std::unique_ptr<FakeWebServer>> FakeWebServer::Start(const std::string& certFolder,
@@ -97,7 +100,7 @@ Core::Result<std::unique_ptr<FakeWebServer>> FakeWebServer::Start(const std::str
 
 FakeWebServer::FakeWebServer(std::shared_ptr<FakeAccountStore> accounts)
     : m_accounts(std::move(accounts)), m_kidSafe(std::make_unique<FakeKidSafeService>(m_accounts)),
-      m_apple(std::make_unique<FakeAppleAuthService>(m_accounts))
+      m_apple(std::make_unique<FakeAppleAuthService>(m_accounts)), m_analytics(std::make_unique<FakeAnalyticsGateway>())
 {
 }
 
@@ -220,6 +223,12 @@ void FakeWebServer::Handle(const httplib::Request& request, httplib::Response& r
         StallUntilStopped(request);
         response.status = 503;
         return;
+    case FakeWebAnswer::Fault::Close:
+        // The headers announce a body that never comes: the server closes the connection after them.
+        response.set_content_provider(16, std::string(route->AnswerType),
+                                      [](std::size_t /*offset*/, std::size_t /*length*/, httplib::DataSink& /*sink*/)
+                                      { return false; });
+        return Finish(request, "closed");
     case FakeWebAnswer::Fault::None:
         break;
     }
@@ -302,6 +311,17 @@ FakeWebServer::Reply FakeWebServer::AnswerKidSafeToken(const httplib::Request& r
 FakeWebServer::Reply FakeWebServer::AnswerKidSafeAuthorise(const httplib::Request& request, const FakeWebAnswer& script)
 {
     return m_kidSafe->AnswerAuthorise(request, script);
+}
+
+FakeWebServer::Reply FakeWebServer::AnswerAnalyticsUpload(const httplib::Request& request, const FakeWebAnswer& script)
+{
+    return m_analytics->AnswerUpload(request, script);
+}
+
+FakeWebServer::Reply FakeWebServer::AnswerAnalyticsSettings(const httplib::Request& request,
+                                                            const FakeWebAnswer& script)
+{
+    return m_analytics->AnswerSettings(request, script);
 }
 
 FakeWebServer::Reply FakeWebServer::AnswerKidSafeActivate(const httplib::Request& request, const FakeWebAnswer& script)

@@ -44,6 +44,7 @@ class LoopbackServer;
 namespace Ruvadi::FakeGame
 {
 
+class FakeAnalyticsGateway;
 class FakeAppleAuthService;
 class FakeKidSafeService;
 
@@ -57,6 +58,7 @@ struct FakeWebAnswer
         HttpStatus, // the HTTP status in Status, with a plain text body
         Unparsable, // HTTP 200 with a body that is not the endpoint's answer message
         Stall,      // no answer until the server stops (past any client's limit)
+        Close,      // HTTP 200 headers announcing a body, then the connection closes without it
     };
     Fault Kind = Fault::None;
     std::int32_t Status = 1; // the endpoint's own status value (for the guest token: 1 SUCCESS, 4 DISABLED, ...)
@@ -110,6 +112,9 @@ public:
     static constexpr const char* kKidSafeTokenPath = "/oauth/token";
     static constexpr const char* kKidSafeAuthorisePath = "/oauth/authorise";
     static constexpr const char* kKidSafeActivatePath = "/v1/users/{id}/apps";
+    // The analytics gateway of the pre-login telemetry (FakeAnalyticsGateway): the upload and the settings.
+    static constexpr const char* kAnalyticsUploadPath = "/gateway/client-telemetry-v2";
+    static constexpr const char* kAnalyticsSettingsPath = "/gateway/client-telemetry-v2/settings";
 
     // Makes a fresh certificate for 127.0.0.1 in certFolder (created 0700 when missing; the certificate files go
     // when the server stops) and starts the server. Fails when the certificate cannot be written or no port bound.
@@ -138,6 +143,7 @@ public:
     [[nodiscard]] FakeAccountStore& Accounts() { return *m_accounts; }
     [[nodiscard]] FakeKidSafeService& KidSafe() { return *m_kidSafe; }
     [[nodiscard]] FakeAppleAuthService& Apple() { return *m_apple; }
+    [[nodiscard]] FakeAnalyticsGateway& Analytics() { return *m_analytics; }
 
 private:
     using Reply = FakeWebReply;
@@ -171,10 +177,13 @@ private:
     Reply AnswerKidSafeToken(const httplib::Request& request, const FakeWebAnswer& script);
     Reply AnswerKidSafeAuthorise(const httplib::Request& request, const FakeWebAnswer& script);
     Reply AnswerKidSafeActivate(const httplib::Request& request, const FakeWebAnswer& script);
+    Reply AnswerAnalyticsUpload(const httplib::Request& request, const FakeWebAnswer& script);
+    Reply AnswerAnalyticsSettings(const httplib::Request& request, const FakeWebAnswer& script);
 
     std::shared_ptr<FakeAccountStore> m_accounts;
     std::unique_ptr<FakeKidSafeService> m_kidSafe;
     std::unique_ptr<FakeAppleAuthService> m_apple;
+    std::unique_ptr<FakeAnalyticsGateway> m_analytics;
     std::unique_ptr<Engine::Loopback::LoopbackCertificate> m_certificate;
     mutable std::mutex m_mutex;
     std::condition_variable m_released;

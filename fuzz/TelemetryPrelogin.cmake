@@ -1,0 +1,1 @@
+ruvadi_add_fuzzer(telemetry_prelogin_fuzz SOURCES ${CMAKE_CURRENT_LIST_DIR}/TelemetryPreloginFuzz.cpp LIBS ruvadi_telemetry)

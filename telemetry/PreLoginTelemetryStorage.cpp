@@ -1,0 +1,201 @@
+#include "telemetry/PreLoginTelemetryStorage.h"
+
+#include "engine/FileStore.h"
+#include "telemetry/TimeUtil.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <charconv>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <system_error>
+#include <tuple>
+#include <unistd.h>
+
+namespace Corvane::Platform::Analytics::Telemetry
+{
+namespace
+{
+// A name the folder's listing may show; anything with a path separator or a parent step is not one of ours.
+bool IsPlainName(std::string_view name)
+{
+    return !name.empty() && name != "." && name != ".." && name.find('/') == std::string_view::npos &&
+           name.find('\0') == std::string_view::npos;
+}
+
+// The time and sequence of "{prefix}-{ms}-{seq}.dat", for the oldest-first order; names that do not carry them sort
+// first, by name.
+std::tuple<std::int64_t, std::int64_t> NameOrder(std::string_view name, std::size_t prefixLength)
+{
+    std::string_view rest = name.substr(prefixLength);
+    rest.remove_suffix(PreLoginTelemetryStorage::kFileSuffix.size());
+    std::int64_t ms = -1;
+    std::int64_t seq = -1;
+    if (rest.size() < 2 || rest.front() != '-')
+        return {ms, seq};
+    rest.remove_prefix(1);
+    const auto dash = rest.find('-');
+    if (dash == std::string_view::npos)
+        return {ms, seq};
+    std::from_chars(rest.data(), rest.data() + dash, ms);
+    std::from_chars(rest.data() + dash + 1, rest.data() + rest.size(), seq);
+    return {ms, seq};
+}
+
+bool WriteAll(int fd, std::string_view bytes)
+{
+    while (!bytes.empty())
+    {
+        const ssize_t written = ::write(fd, bytes.data(), bytes.size());
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0)
+            return false;
+        bytes.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return true;
+}
+} // namespace
+
+PreLoginTelemetryStorage::PreLoginTelemetryStorage(std::filesystem::path directoryPath, const Utils::TimeUtil& time,
+                                                   const Logging::LogService* logService)
+    : m_directoryPath(std::move(directoryPath)), m_time(time), m_basicLogger(Logging::LogOptions::Basic, logService)
+{
+    const auto created = Ruvadi::Engine::FileStore::CreatePrivateFolder(m_directoryPath);
+    if (!created.Ok())
+        m_basicLogger.Warn("Failed to create the telemetry folder: {0}", created.Message);
+    std::error_code error;
+    m_fullPath = std::filesystem::absolute(m_directoryPath, error);
+    if (error)
+        m_fullPath = m_directoryPath;
+    // Temporary files of writes that a crash cut short: never a batch (the link to a ".dat" name did not happen,
+    // or happened and only the unlink of the temporary name was lost).
+    for (std::filesystem::directory_iterator it(m_directoryPath, error), end; !error && it != end; it.increment(error))
+    {
+        const std::string name = it->path().filename().string();
+        const auto mark = name.rfind(".tmp-");
+        if (mark != std::string::npos && name.size() == mark + 11)
+        {
+            std::error_code ignored;
+            std::filesystem::remove(it->path(), ignored);
+        }
+    }
+}
+
+std::optional<std::string> PreLoginTelemetryStorage::WriteToDisk(std::string_view bytes, std::string_view filePrefix)
+{
+    std::lock_guard lock(m_locker);
+    if (!IsPlainName(filePrefix))
+    {
+        m_basicLogger.Warn("Failed to save telemetry file: the prefix is not a file name");
+        return std::nullopt;
+    }
+    // Written and synced under a temporary name (not "*.dat", so no pop reads it half-written), then linked to a
+    // final name that does not exist yet: link never replaces a file.
+    std::string temporary = (m_directoryPath / (std::string(filePrefix) + ".tmp-XXXXXX")).string();
+    const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
+    if (fd < 0)
+    {
+        m_basicLogger.Warn("Failed to save telemetry file: {0}", std::strerror(errno));
+        return std::nullopt;
+    }
+    const bool written = WriteAll(fd, bytes) && ::fsync(fd) == 0;
+    const int writeErrno = errno;
+    const bool closed = ::close(fd) == 0;
+    if (!written || !closed)
+    {
+        ::unlink(temporary.c_str());
+        m_basicLogger.Warn("Failed to save telemetry file: {0}", std::strerror(written ? errno : writeErrno));
+        return std::nullopt;
+    }
+    const std::int64_t now = m_time.UtcNowMs();
+    for (int attempt = 0; attempt < 1000; ++attempt)
+    {
+        ++m_sequenceNum;
+        std::string name = std::string(filePrefix) + "-" + std::to_string(now) + "-" + std::to_string(m_sequenceNum) +
+                           std::string(kFileSuffix);
+        if (::link(temporary.c_str(), (m_directoryPath / name).c_str()) == 0)
+        {
+            ::unlink(temporary.c_str());
+            if (const int dir = ::open(m_directoryPath.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); dir >= 0)
+            {
+                (void)::fsync(dir);
+                ::close(dir);
+            }
+            return name;
+        }
+        if (errno != EEXIST)
+            break;
+    }
+    const int linkErrno = errno;
+    ::unlink(temporary.c_str());
+    m_basicLogger.Warn("Failed to save telemetry file: {0}", std::strerror(linkErrno));
+    return std::nullopt;
+}
+
+bool PreLoginTelemetryStorage::Delete(std::string_view name)
+{
+    std::lock_guard lock(m_locker);
+    return DeleteLocked(name);
+}
+
+bool PreLoginTelemetryStorage::DeleteLocked(std::string_view name)
+{
+    if (!IsPlainName(name))
+        return false;
+    const auto path = m_directoryPath / std::string(name);
+    std::error_code error;
+    const bool removed = std::filesystem::remove(path, error);
+    if (error)
+    {
+        m_basicLogger.Warn("Failed to delete file: {0} {1}", path.string(), error.message());
+        return false;
+    }
+    return removed;
+}
+
+void PreLoginTelemetryStorage::Discard(std::string_view name, std::string_view why)
+{
+    std::lock_guard lock(m_locker);
+    m_basicLogger.Warn("Failed to load saved telemetry: {0} {1}", name, why);
+    (void)DeleteLocked(name);
+}
+
+std::vector<StoredTelemetryFile> PreLoginTelemetryStorage::ReadFromDisk(std::string_view filePrefix)
+{
+    std::lock_guard lock(m_locker);
+    std::vector<StoredTelemetryFile> files;
+    std::vector<std::string> names;
+    std::error_code error;
+    for (std::filesystem::directory_iterator it(m_directoryPath, error), end; !error && it != end; it.increment(error))
+    {
+        std::string name = it->path().filename().string();
+        // The prefix and then "-": a prefix that is the beginning of another queue's never takes that queue's files.
+        if (name.size() > filePrefix.size() + kFileSuffix.size() && name.starts_with(filePrefix) &&
+            name[filePrefix.size()] == '-' && name.ends_with(kFileSuffix))
+            names.push_back(std::move(name));
+    }
+    if (error)
+        m_basicLogger.Warn("Failed to load saved telemetries: {0}", error.message());
+    std::sort(
+        names.begin(), names.end(),
+        [&](const std::string& a, const std::string& b)
+        { return std::tuple(NameOrder(a, filePrefix.size()), a) < std::tuple(NameOrder(b, filePrefix.size()), b); });
+    for (auto& name : names)
+    {
+        auto read = Ruvadi::Engine::FileStore::Read(m_directoryPath / name, kMaxFileBytes);
+        if (!read.Result.Ok())
+        {
+            // A file we cannot read now (a folder or link in its place, too large, no permission) is discarded:
+            // left in place it would block every later pop of this prefix.
+            m_basicLogger.Warn("Failed to load saved telemetry: {0} {1}", name, read.Result.Message);
+            (void)DeleteLocked(name);
+            continue;
+        }
+        files.push_back(StoredTelemetryFile{std::move(name), std::move(read.Bytes)});
+    }
+    return files;
+}
+
+} // namespace Corvane::Platform::Analytics::Telemetry
