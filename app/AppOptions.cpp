@@ -129,6 +129,11 @@ Result<AppOptions> AppOptions::Parse(std::span<const std::string_view> args, Bui
             options.UiSample = true;
             continue;
         }
+        if (arg == "--download-all")
+        {
+            options.DownloadAll = true;
+            continue;
+        }
         if (arg == "--support-faq" || arg == "--delete-ticket")
         {
             options.SupportFaq = true;
@@ -137,7 +142,7 @@ Result<AppOptions> AppOptions::Parse(std::span<const std::string_view> args, Bui
         }
         if (arg != "--frames" && arg != "--dt" && arg != "--data-dir" && arg != "--plugin-dir" && arg != "--login" &&
             arg != "--input" && arg != "--screen" && arg != "--scenario" && arg != "--link" && arg != "--screenshot" &&
-            arg != "--screenshot-frame" && arg != "--camera-image" && arg != "--dump")
+            arg != "--screenshot-frame" && arg != "--camera-image" && arg != "--dump" && arg != "--content-fault")
             return Result<AppOptions>::Fail(ErrorCode::InvalidInput, Core::Format("unknown option '{0}'", arg));
         if (i + 1 >= args.size())
             return Result<AppOptions>::Fail(ErrorCode::Truncated, Core::Format("{0} needs a value", arg));
@@ -224,6 +229,14 @@ Result<AppOptions> AppOptions::Parse(std::span<const std::string_view> args, Bui
                                                 Core::Format("--dump is roster, not '{0}'", value));
             options.Dump = std::string(value);
         }
+        else if (arg == "--content-fault")
+        {
+            if (value != "stall" && value != "error" && value != "damaged")
+                return Result<AppOptions>::Fail(
+                    ErrorCode::InvalidInput,
+                    Core::Format("--content-fault is stall, error or damaged, not '{0}'", value));
+            options.ContentFault = std::string(value);
+        }
         else if (arg == "--link")
         {
             if (value != "google" && value != "facebook")
@@ -249,7 +262,8 @@ std::string AppOptions::Usage()
            "              [--login developer|guest|google|facebook|kidsafe|none] [--link google|facebook]\n"
            "              [--scenario NAME] [--dump roster] [--editor] [--input FILE] [--screen WxH]\n"
            "              [--tween-demo] [--ui-sample] [--screenshot FILE [--screenshot-frame N]]\n"
-           "              [--camera-image FILE] [--support-faq] [--delete-ticket] [--help]\n"
+           "              [--camera-image FILE] [--support-faq] [--delete-ticket]\n"
+           "              [--download-all] [--content-fault stall|error|damaged] [--help]\n"
            "  --frames N        frames to run (default: until the main road ends, at most 3000)\n"
            "  --dt SECONDS      fixed frame time of the headless clock (default 0.0333)\n"
            "  --data-dir DIR    folder for preferences and caches (default $XDG_DATA_HOME/ruvadi)\n"
@@ -275,6 +289,8 @@ std::string AppOptions::Usage()
            "  --camera-image F  the device camera shows the still image of the PNG or JPEG file\n"
            "  --support-faq     open the support desk's FAQ once the player is logged in\n"
            "  --delete-ticket   then file a development delete-account ticket (implies --support-faq)\n"
+           "  --download-all    once the asset loader is up, download every content bundle not yet cached\n"
+           "  --content-fault F the content store stalls, fails (500) or damages every answer for one bundle\n"
            "  --help            this text";
 }
 

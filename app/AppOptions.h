@@ -48,6 +48,9 @@ struct AppOptions
     bool SupportFaq = false;   // --support-faq: open the desk's FAQ once the player is logged in
     bool DeleteTicket = false; // --delete-ticket: then file a development delete-account ticket
 
+    bool DownloadAll = false; // --download-all: download every content bundle not yet cached, printing progress
+    std::string ContentFault; // --content-fault: empty, stall, error or damaged (the content store, one bundle)
+
     // The editor run: asked for, or implied by the developer login.
     [[nodiscard]] bool IsEditorRun() const { return Editor || Login == "developer"; }
 

@@ -5,6 +5,7 @@
 #include "app/CameraImageFile.h"
 #include "app/DataFolderLock.h"
 #include "app/DeviceIdentifier.h"
+#include "app/DownloadAllRoad.h"
 #include "app/InputScriptFile.h"
 #include "app/LoginServices.h"
 #include "app/MainRoad.h"
@@ -167,6 +168,7 @@ RunReport ClientApp::RunWithReport()
     runtime.CreateObject("[road-lines]", &runtime.PersistentScene()).AddComponent<RoadLines>();
     const auto [deskWebHost, deskWebCa] = services.FakeWebHost();
     SupportDeskRoad::Attach(runtime, m_options, {deskWebHost, deskWebCa});
+    DownloadAllRoad::Attach(runtime, m_options);
 
     auto& steps = runtime.Extension<RoadSteps>();
     MainRoad road;
@@ -220,8 +222,8 @@ RunReport ClientApp::RunWithReport()
         // A run without a frame count stops once the road ended and no option's step is pending, or when there is no
         // road to play (no login asked for, or a login that did not authorise) once every system that does not wait
         // for a session is up.
-        if (untilRoadEnds &&
-            ((reportedRoad && reportedUp && !steps.AnyPending()) || (noRoad && OnlySessionSystemsPending(systems))))
+        if (untilRoadEnds && ((reportedRoad && reportedUp && !steps.AnyPending()) ||
+                              (noRoad && OnlySessionSystemsPending(systems) && !steps.AnyPending())))
             break;
     }
     report.Frames = runtime.FrameCount();

@@ -2,6 +2,7 @@
 
 #include "app/AppLog.h"
 #include "app/BootTable.h"
+#include "app/DownloadAllRoad.h"
 #include "app/LoginServices.h"
 #include "app/PlaceholderSystems.h"
 #include "app/PluginSession.h"
@@ -20,6 +21,8 @@
 #include "boot/content/IAddressablesManager.h"
 #include "boot/content/IAssetLoader.h"
 #include "boot/content/IDownloadTracker.h"
+#include "boot/services/IPoolingManager.h"
+#include "boot/services/IRuntimeTagManager.h"
 #include "core/BootManager.h"
 #include "core/IEnvironment.h"
 #include "core/ISystemManager.h"
@@ -158,6 +161,8 @@ std::vector<ServiceTable::Row> Services::Rows()
                         Core::StaticCh<Boot::CCSMessage>::Clear();
                         Core::StaticCh<Boot::EvtMirrinLocationAndroidPrompt>::Clear();
                         Core::Singleton<Boot::ISceneManager>::Clear();
+                        Core::Singleton<Boot::Services::IRuntimeTagManager>::Clear();
+                        Core::Singleton<Boot::Services::IPoolingManager>::Clear();
                         Core::Singleton<Boot::Content::IDownloadTracker>::Clear();
                         Core::Singleton<Boot::Content::IAssetLoader>::Clear();
                         Core::Singleton<Boot::Content::IAddressablesManager>::Clear();
@@ -188,6 +193,7 @@ std::vector<ServiceTable::Row> Services::Rows()
                     [this]
                     {
                         Core::Singleton<Boot::ClientConfigEndpoint>::Set(nullptr);
+                        DownloadAllRoad::ClearServices();
                         if (m_login)
                             m_login->Clear();
                         m_login.reset();
@@ -249,6 +255,8 @@ Core::Result<void> Services::InstallLogin()
     Core::Singleton<Boot::ClientConfigEndpoint>::Set(std::make_shared<Boot::ClientConfigEndpoint>(
         "https://" + m_backend->Web->Host() + FakeGame::FakeWebServer::kClientConfigPath));
     ScriptClientConfig();
+    if (!DownloadAllRoad::UseContentStore(*m_runtime, m_options, *m_backend->Web))
+        return Core::Result<void>::Fail(Core::ErrorCode::Io, "the content store's catalog cannot be written");
     setup.TrustedCaFile = m_backend->Web->CaFile();
     setup.FallbackDeveloperToken = std::string(FakeGame::FakeAccountStore::kFixtureDeveloperToken);
     // The kid-safe service and the Apple hosts are the fake web side too.

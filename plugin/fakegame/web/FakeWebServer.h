@@ -45,6 +45,7 @@ namespace Ruvadi::FakeGame
 {
 
 class FakeAppleAuthService;
+class FakeContentStore;
 class FakeKidSafeService;
 
 // A scripted answer of one endpoint.
@@ -138,6 +139,8 @@ public:
     [[nodiscard]] FakeAccountStore& Accounts() { return *m_accounts; }
     [[nodiscard]] FakeKidSafeService& KidSafe() { return *m_kidSafe; }
     [[nodiscard]] FakeAppleAuthService& Apple() { return *m_apple; }
+    // The remote content store (FakeContentStore), served under "/content/".
+    [[nodiscard]] FakeContentStore& Content() { return *m_content; }
 
 private:
     using Reply = FakeWebReply;
@@ -171,10 +174,12 @@ private:
     Reply AnswerKidSafeToken(const httplib::Request& request, const FakeWebAnswer& script);
     Reply AnswerKidSafeAuthorise(const httplib::Request& request, const FakeWebAnswer& script);
     Reply AnswerKidSafeActivate(const httplib::Request& request, const FakeWebAnswer& script);
+    void ServeContent(const httplib::Request& request, httplib::Response& response); // FakeContentStore.cpp
 
     std::shared_ptr<FakeAccountStore> m_accounts;
     std::unique_ptr<FakeKidSafeService> m_kidSafe;
     std::unique_ptr<FakeAppleAuthService> m_apple;
+    std::unique_ptr<FakeContentStore> m_content;
     std::unique_ptr<Engine::Loopback::LoopbackCertificate> m_certificate;
     mutable std::mutex m_mutex;
     std::condition_variable m_released;
