@@ -90,6 +90,11 @@ void DownloadAllRoad::Attach(Engine::Runtime& runtime, const AppOptions& options
 
 DownloadAllRoad::~DownloadAllRoad() = default;
 
+void DownloadAllRoad::OnDestroy()
+{
+    m_downloader.reset();
+}
+
 void DownloadAllRoad::LateUpdate()
 {
     if (m_step == Step::WaitForLoader)

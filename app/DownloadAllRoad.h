@@ -51,7 +51,7 @@ public:
     ~DownloadAllRoad() override;
     void LateUpdate() override;
     // The downloads stop with the run (before the routine host the size computation runs on).
-    void OnDestroy() override { m_downloader.reset(); }
+    void OnDestroy() override;
 
 private:
     enum class Step

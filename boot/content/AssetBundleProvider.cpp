@@ -9,18 +9,6 @@
 
 namespace Ruvadi::Boot::Content
 {
-namespace
-{
-
-const Core::LogGroup& Log()
-{
-    static const Core::LogGroup& s_log =
-        Core::LogGroup::Create("addressables.asset_bundle_provider", Core::LogLevel::Error);
-    return s_log;
-}
-
-} // namespace
-
 void AssetBundleProvider::Provide(const Engine::ProvideHandle& provideHandle)
 {
     auto resource = std::make_shared<AssetBundleResource>(m_runtime);
@@ -37,14 +25,15 @@ void AssetBundleProvider::Release(const Engine::ResourceLocation* location, Engi
 {
     if (location == nullptr)
     {
-        Log().Error("ArgumentNullException: location");
+        AssetBundleResource::Log().Error("ArgumentNullException: location");
         return;
     }
     if (asset == nullptr)
     {
-        Log().Warning("Releasing null asset bundle from location {0}.  This is an indication that the bundle failed to "
-                      "load.",
-                      location->InternalId);
+        AssetBundleResource::Log().Warning(
+            "Releasing null asset bundle from location {0}.  This is an indication that the bundle failed to "
+            "load.",
+            location->InternalId);
         return;
     }
     if (auto* resource = dynamic_cast<AssetBundleResource*>(asset))

@@ -24,18 +24,18 @@ namespace Ruvadi::Boot::Content
 namespace
 {
 
-const Core::LogGroup& Log()
-{
-    static const Core::LogGroup& s_log =
-        Core::LogGroup::Create("addressables.asset_bundle_provider", Core::LogLevel::Error);
-    return s_log;
-}
-
 constexpr const char* kInvalidPath = "Invalid path in AssetBundleProvider: '{0}'.";
 
 } // namespace
 
 AssetBundleResource::AssetBundleResource(Engine::Runtime& runtime) : m_runtime(runtime) {}
+
+const Core::LogGroup& AssetBundleResource::Log()
+{
+    static const Core::LogGroup& s_log =
+        Core::LogGroup::Create("addressables.asset_bundle_provider", Core::LogLevel::Error);
+    return s_log;
+}
 
 AssetBundleResource::~AssetBundleResource()
 {

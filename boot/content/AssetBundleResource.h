@@ -18,6 +18,11 @@
 #include <optional>
 #include <string>
 
+namespace Ruvadi::Core
+{
+class LogGroup;
+}
+
 namespace Ruvadi::Engine
 {
 class AssetBundle;
@@ -48,6 +53,8 @@ public:
     static constexpr std::int32_t kStallFramesBeforeAbort = 5;
 
     explicit AssetBundleResource(Engine::Runtime& runtime);
+    // The log group of the provider and its resources.
+    [[nodiscard]] static const Core::LogGroup& Log();
     ~AssetBundleResource() override;
     AssetBundleResource(const AssetBundleResource&) = delete;
     AssetBundleResource& operator=(const AssetBundleResource&) = delete;

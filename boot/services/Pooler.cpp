@@ -216,20 +216,26 @@ void Pooler::CreatePoolType(PoolObject& poolObject, std::int32_t count)
 {
     if (poolObject.PoolTypeId().empty())
         poolObject.SetPoolTypeId(poolObject.Owner().Name());
-    if (Pool* pool = Find(poolObject.PoolTypeId()))
+    Pool* made = Make(poolObject.PoolTypeId(), count);
+    if (made == nullptr)
+        return;
+    made->_template = SharedOf(poolObject);
+    made->LoadQueue(count);
+}
+
+Pooler::Pool* Pooler::Make(std::string_view poolTypeId, std::int32_t count)
+{
+    if (Pool* pool = Find(poolTypeId))
     {
         ++pool->PoolRefCount;
         pool->ExpandPool(count);
-        return;
+        return nullptr;
     }
     auto pool = std::make_unique<Pool>();
     pool->m_pooler = this;
     pool->PoolRefCount = 1;
     pool->_targetSize = count;
-    pool->_template = SharedOf(poolObject);
-    Pool& made = *pool;
-    _pools.emplace(poolObject.PoolTypeId(), std::move(pool));
-    made.LoadQueue(count);
+    return _pools.emplace(std::string(poolTypeId), std::move(pool)).first->second.get();
 }
 
 void Pooler::CreatePoolType(std::string_view assetGUID, std::int32_t count)
@@ -239,19 +245,11 @@ void Pooler::CreatePoolType(std::string_view assetGUID, std::int32_t count)
         Log().Warning("No asset GUID provided in create pool type");
         return;
     }
-    if (Pool* pool = Find(assetGUID))
-    {
-        ++pool->PoolRefCount;
-        pool->ExpandPool(count);
+    Pool* pool = Make(assetGUID, count);
+    if (pool == nullptr)
         return;
-    }
-    auto pool = std::make_unique<Pool>();
-    pool->m_pooler = this;
-    pool->PoolRefCount = 1;
-    pool->_assetGUID = std::string(assetGUID);
-    pool->_targetSize = count;
     Pool& made = *pool;
-    _pools.emplace(std::string(assetGUID), std::move(pool));
+    made._assetGUID = std::string(assetGUID);
     auto* loader = Core::Singleton<Content::IAssetLoader>::Get();
     if (loader == nullptr)
         return;

@@ -100,6 +100,8 @@ protected:
 
 private:
     [[nodiscard]] Pool* Find(std::string_view poolTypeId);
+    // A new pool of the id (null when one exists: that one gains a creation and is expanded by count).
+    [[nodiscard]] Pool* Make(std::string_view poolTypeId, std::int32_t count);
     void Delete(std::string_view poolTypeId);
 
     std::map<std::string, std::unique_ptr<Pool>, std::less<>> _pools;
