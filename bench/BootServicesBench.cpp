@@ -28,6 +28,7 @@
 #include <chrono>
 #include <filesystem>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -53,7 +54,10 @@ struct Store
           Clock(std::make_shared<Engine::ManualClock>()), Runtime(Clock, App(Folder), Engine::DeviceInfo{}),
           Accounts(FakeGame::FakeAccountStore::Open({}, *Clock))
     {
-        Web = std::move(*FakeGame::FakeWebServer::Start((Folder / "web").string(), Accounts));
+        auto started = FakeGame::FakeWebServer::Start((Folder / "web").string(), Accounts);
+        if (!started)
+            throw std::runtime_error(started.Error().Message);
+        Web = std::move(*started);
         Runtime.Content().SetCertificateHandler(std::make_shared<Engine::CertificateHandler>(Web->CaFile()));
         const std::string bytes = Web->Content().Bytes("fixture_bundle_00");
         auto locator = std::make_shared<Engine::ResourceLocator>("remote");
