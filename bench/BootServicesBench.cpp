@@ -255,6 +255,31 @@ void UniqueTagLookupsAmong5000Holders(benchmark::State& state)
 }
 BENCHMARK(UniqueTagLookupsAmong5000Holders)->Unit(benchmark::kMicrosecond);
 
+// The same with a unique tag moving to another holder every frame, so the frame's lookups are answered afresh.
+void UniqueTagLookupsAfterATagMoved(benchmark::State& state)
+{
+    auto clock = std::make_shared<Engine::ManualClock>();
+    Engine::Runtime runtime(clock, App({}), Engine::DeviceInfo{});
+    auto tags = std::make_shared<Boot::Services::RuntimeTagManager>();
+    const auto swap = Core::Singleton<Boot::Services::IRuntimeTagManager>::Temp(tags);
+    std::vector<Boot::Services::RuntimeTagHelper*> holders;
+    for (int i = 0; i < 5000; ++i)
+        holders.push_back(&runtime.CreateObject("holder").AddComponent<Boot::Services::RuntimeTagHelper>(
+            std::vector<std::string>{"map_entity", "entity_" + std::to_string(i), "team_" + std::to_string(i % 4)}));
+    std::vector<std::string> wanted;
+    for (int i = 0; i < 20; ++i)
+        wanted.push_back("entity_" + std::to_string(4980 + i));
+    std::size_t next = 0;
+    for (auto _ : state)
+    {
+        holders[next++ % holders.size()]->AddUniqueTag("current_target");
+        for (const auto& tag : wanted)
+            benchmark::DoNotOptimize(tags->GetTransformWithUniqueTag(tag));
+    }
+    state.SetItemsProcessed(state.iterations() * 20);
+}
+BENCHMARK(UniqueTagLookupsAfterATagMoved)->Unit(benchmark::kMicrosecond);
+
 } // namespace
 
 BENCHMARK_MAIN();

@@ -86,7 +86,10 @@ PoolObject* Pooler::Pool::GetInstance()
     {
         const auto copy = _poolQueue.front().lock();
         _poolQueue.pop_front();
-        if (copy && !copy->Owner().IsDestroyed())
+        if (!copy)
+            continue;
+        m_idle.erase(copy.get());
+        if (!copy->Owner().IsDestroyed())
             return copy.get();
     }
     return nullptr;
@@ -94,15 +97,12 @@ PoolObject* Pooler::Pool::GetInstance()
 
 bool Pooler::Pool::HasCopy(const PoolObject& poolObject) const
 {
-    for (const auto& weak : _poolQueue)
-        if (weak.lock().get() == &poolObject)
-            return true;
-    return false;
+    return m_idle.contains(&poolObject);
 }
 
 void Pooler::Pool::ReturnPoolObject(PoolObject& poolObject)
 {
-    if (auto shared = SharedOf(poolObject))
+    if (auto shared = SharedOf(poolObject); shared && m_idle.insert(shared.get()).second)
         _poolQueue.push_back(shared);
 }
 
@@ -189,6 +189,7 @@ void Pooler::Pool::Forget()
     _queueFiller = 0;
     _cRunning = false;
     _poolQueue.clear();
+    m_idle.clear();
     if (_assetList)
         _assetList->Unload();
 }

@@ -13,6 +13,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 
 namespace Ruvadi::Engine
 {
@@ -69,6 +70,8 @@ public:
 
         Pooler* m_pooler = nullptr;
         std::deque<std::weak_ptr<PoolObject>> _poolQueue;
+        // The copies in the queue, for the test of a copy given back twice without a walk of the queue.
+        std::unordered_set<const PoolObject*> m_idle;
         std::int32_t _targetSize = 0;
         std::int32_t _numInstantiated = 0;
         std::weak_ptr<PoolObject> _template;

@@ -36,7 +36,8 @@ void PoolingManager::Create()
 
 Pooler* PoolingManager::Instance() const
 {
-    if (_poolerInstance == nullptr || !m_runtime.Owns(_poolerInstance))
+    // The life token, not a search of the runtime's objects: every pool operation asks this.
+    if (_poolerInstance == nullptr || m_poolerLife.expired() || _poolerInstance->IsDestroyed())
         return nullptr;
     return _poolerInstance->GetComponent<Pooler>();
 }
@@ -46,6 +47,7 @@ void PoolingManager::Initialize()
     auto& object = m_runtime.CreateObject(kPoolerObjectName, &m_runtime.PersistentScene());
     object.AddComponent<Pooler>();
     _poolerInstance = &object;
+    m_poolerLife = object.LifeToken();
 }
 
 Core::RepeatCall PoolingManager::Startup(float /*deltaTime*/)
@@ -56,9 +58,10 @@ Core::RepeatCall PoolingManager::Startup(float /*deltaTime*/)
 
 Core::RepeatCall PoolingManager::Shutdown(float /*deltaTime*/)
 {
-    if (_poolerInstance != nullptr && m_runtime.Owns(_poolerInstance))
+    if (Instance() != nullptr)
         m_runtime.Destroy(*_poolerInstance);
     _poolerInstance = nullptr;
+    m_poolerLife.reset();
     Log().Trace("Pooling Manager shutdown");
     return Core::RepeatCall::Done;
 }

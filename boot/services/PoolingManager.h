@@ -6,6 +6,8 @@
 #include "boot/services/IPoolingManager.h"
 #include "core/ISystem.h"
 
+#include <memory>
+
 namespace Ruvadi::Engine
 {
 class GameObject;
@@ -54,6 +56,7 @@ public:
 private:
     Engine::Runtime& m_runtime;
     Engine::GameObject* _poolerInstance = nullptr;
+    std::weak_ptr<const void> m_poolerLife; // expires when the pooler's object is freed
 };
 
 } // namespace Ruvadi::Boot::Services

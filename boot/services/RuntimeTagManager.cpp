@@ -22,6 +22,7 @@ void RuntimeTagManager::Create()
 
 void RuntimeTagManager::Dispose()
 {
+    m_unique.clear();
     _tagHelpers.clear();
     _tagDictionary.clear();
 }
@@ -61,12 +62,32 @@ RuntimeTagHolders RuntimeTagManager::GetTagHelpersWithTags(std::span<const std::
     return all;
 }
 
+void RuntimeTagManager::Changed(std::string_view runtimeTag)
+{
+    if (const auto found = m_unique.find(std::string(runtimeTag)); found != m_unique.end())
+        m_unique.erase(found);
+}
+
+void RuntimeTagManager::Changed(const RuntimeTagHelper& helper)
+{
+    for (const auto& tag : helper.Tags())
+        Changed(tag);
+}
+
 Engine::Transform* RuntimeTagManager::GetTransformWithUniqueTag(std::string_view runtimeTag) const
 {
+    const std::string tag(runtimeTag);
+    if (const auto found = m_unique.find(tag); found != m_unique.end())
+        return found->second;
+    Engine::Transform* transform = nullptr;
     for (RuntimeTagHelper* helper : _tagHelpers)
         if (helper->HasTag(runtimeTag))
-            return &helper->Owner().GetTransform();
-    return nullptr;
+        {
+            transform = &helper->Owner().GetTransform();
+            break;
+        }
+    m_unique.emplace(tag, transform);
+    return transform;
 }
 
 RuntimeTagHelper* RuntimeTagManager::GetTagHelperWithUniqueTag(std::string_view runtimeTag) const
@@ -77,6 +98,7 @@ RuntimeTagHelper* RuntimeTagManager::GetTagHelperWithUniqueTag(std::string_view 
 
 void RuntimeTagManager::RemoveUniqueTag(std::string_view runtimeTag, RuntimeTagHelper* newUniqueRuntimeTagHelper)
 {
+    Changed(runtimeTag);
     if (const auto found = _tagDictionary.find(runtimeTag); found != _tagDictionary.end())
         found->second.clear();
     // A copy: RemoveTag changes the index the walk does not read, never the list of helpers.
@@ -87,17 +109,20 @@ void RuntimeTagManager::RemoveUniqueTag(std::string_view runtimeTag, RuntimeTagH
 
 void RuntimeTagManager::RegisterObject(RuntimeTagHelper& runtimeTagHelper)
 {
+    Changed(runtimeTagHelper);
     if (std::find(_tagHelpers.begin(), _tagHelpers.end(), &runtimeTagHelper) == _tagHelpers.end())
         _tagHelpers.push_back(&runtimeTagHelper);
 }
 
 void RuntimeTagManager::UnregisterObject(RuntimeTagHelper& runtimeTagHelper)
 {
+    Changed(runtimeTagHelper);
     std::erase(_tagHelpers, &runtimeTagHelper);
 }
 
 void RuntimeTagManager::AddTagToObject(RuntimeTagHelper& runtimeTagHelper, std::string_view runtimeTag)
 {
+    Changed(runtimeTag);
     auto found = _tagDictionary.find(runtimeTag);
     if (found == _tagDictionary.end())
         found = _tagDictionary.emplace(std::string(runtimeTag), RuntimeTagHolders{}).first;
@@ -107,6 +132,7 @@ void RuntimeTagManager::AddTagToObject(RuntimeTagHelper& runtimeTagHelper, std::
 
 void RuntimeTagManager::RemoveTagFromObject(RuntimeTagHelper& runtimeTagHelper, std::string_view runtimeTag)
 {
+    Changed(runtimeTag);
     if (const auto found = _tagDictionary.find(runtimeTag); found != _tagDictionary.end())
         std::erase(found->second, &runtimeTagHelper);
 }

@@ -6,6 +6,7 @@
 #include "core/ISystem.h"
 
 #include <map>
+#include <unordered_map>
 
 namespace Ruvadi::Boot::Services
 {
@@ -39,7 +40,16 @@ public:
     void Dispose() override;
 
 private:
+    // A tag's lists changed (each change of a list is of one tag, and is reported here with it, also for a list that
+    // two helpers share); a helper came or went (its tags).
+    void Changed(std::string_view runtimeTag);
+    void Changed(const RuntimeTagHelper& helper);
+
     std::vector<RuntimeTagHelper*> _tagHelpers;
+    // The answers of GetTransformWithUniqueTag, each kept until a list holding its tag changes or a helper holding it
+    // comes or goes: every change of a tag list goes through this manager with its tag (a helper indexes or
+    // unindexes itself with each change). The cameras and combat states ask the same tags many times a frame.
+    mutable std::unordered_map<std::string, Engine::Transform*> m_unique;
     std::map<std::string, RuntimeTagHolders, std::less<>> _tagDictionary;
 };
 

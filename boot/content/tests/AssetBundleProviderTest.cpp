@@ -166,7 +166,9 @@ TEST_F(AssetBundleProviderTest, RetriesRetryableErrorsUpToTheRetryCountAndNothin
         EXPECT_EQ(operation.Status() == Engine::AsyncOperationStatus::Succeeded, c.Succeeds) << c.Name;
         EXPECT_EQ(m_web->Content().Requests(c.Bundle), c.Requests) << c.Name;
         if (!c.Succeeds)
+        {
             EXPECT_EQ(operation.Error(), "Unable to load asset bundle from : " + StoreUrl(c.Bundle)) << c.Name;
+        }
         EXPECT_EQ(m_tracker->GetStatus(), DownloadStatus{}) << c.Name;
         operation.Release();
     }
@@ -404,7 +406,9 @@ TEST_F(AssetBundleProviderTest, WorksOutTheLoadTypeAndPathOfALocation)
         std::string path;
         EXPECT_EQ(resource.GetLoadInfo(&location, path), c.Type) << c.Name;
         if (c.Type != Type::None)
+        {
             EXPECT_EQ(path, c.Path.empty() ? c.InternalId : c.Path) << c.Name;
+        }
     }
     AssetBundleResource resource(*m_runtime);
     std::string path;

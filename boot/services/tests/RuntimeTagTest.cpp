@@ -177,8 +177,16 @@ TEST_F(RuntimeTagTest, AnAssembledCopySharesItsTemplatesTagList)
     auto* copyTags = instance.Made->GetComponent<RuntimeTagHelper>();
     ASSERT_NE(copyTags, nullptr);
     EXPECT_EQ(m_tags->GetTransformsWithTag("npc").size(), 2u);
+    EXPECT_EQ(m_tags->GetTransformWithUniqueTag("quest_giver"), nullptr);
     templateTags.AddTag("quest_giver");
     EXPECT_TRUE(copyTags->HasTag("quest_giver"));
+    // The answers follow every change of a list, also one made through the other helper of a shared list.
+    EXPECT_EQ(m_tags->GetTransformWithUniqueTag("quest_giver"), &templateTags.Owner().GetTransform());
+    copyTags->RemoveTag("quest_giver");
+    EXPECT_EQ(m_tags->GetTransformWithUniqueTag("quest_giver"), nullptr);
+    EXPECT_EQ(m_tags->GetTransformWithUniqueTag("npc"), &templateTags.Owner().GetTransform());
+    m_runtime.Destroy(templateTags.Owner());
+    EXPECT_EQ(m_tags->GetTransformWithUniqueTag("npc"), &instance.Made->GetTransform());
 }
 
 } // namespace
