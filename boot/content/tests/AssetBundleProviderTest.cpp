@@ -176,6 +176,22 @@ TEST_F(AssetBundleProviderTest, RetriesRetryableErrorsUpToTheRetryCountAndNothin
     EXPECT_FALSE(m_log.Containing("ResponseCode : 404").empty());
 }
 
+TEST_F(AssetBundleProviderTest, ABodyLongerThanTheBundlesSizeIsRefusedAndNotTriedAgain)
+{
+    UseStoreBundle(kBundle,
+                   [](auto& options)
+                   {
+                       options.BundleSize -= 1;
+                       options.RetryCount = 2;
+                   });
+    auto operation = Content().LoadBundleAsync(kBundle);
+    ASSERT_TRUE(FramesUntil([&] { return operation.IsDone(); }));
+    EXPECT_EQ(operation.Status(), Engine::AsyncOperationStatus::Failed);
+    EXPECT_EQ(m_web->Content().Requests(kBundle), 1);
+    EXPECT_FALSE(Content().BundleCache().IsVersionCached({kBundle, "v1"}));
+    operation.Release();
+}
+
 TEST_F(AssetBundleProviderTest, ARetriedDownloadCountsItsBytesOnceInTheSession)
 {
     m_web->Content().Script(kBundle, {ContentFault::Error, ContentFault::Error});
