@@ -153,6 +153,11 @@ Result<AppOptions> AppOptions::Parse(std::span<const std::string_view> args, Bui
             options.UiSample = true;
             continue;
         }
+        if (arg == "--download-all")
+        {
+            options.DownloadAll = true;
+            continue;
+        }
         if (arg == "--support-faq" || arg == "--delete-ticket")
         {
             options.SupportFaq = true;
@@ -177,7 +182,8 @@ Result<AppOptions> AppOptions::Parse(std::span<const std::string_view> args, Bui
         if (arg != "--frames" && arg != "--dt" && arg != "--data-dir" && arg != "--plugin-dir" && arg != "--login" &&
             arg != "--input" && arg != "--screen" && arg != "--scenario" && arg != "--link" && arg != "--screenshot" &&
             arg != "--screenshot-frame" && arg != "--camera-image" && arg != "--dump" && arg != "--pool-fight" &&
-            arg != "--quest" && arg != "--switch-reality" && arg != "--fight" && arg != "--qr" && arg != "--back-key")
+            arg != "--quest" && arg != "--switch-reality" && arg != "--fight" && arg != "--qr" && arg != "--back-key" &&
+            arg != "--content-fault")
             return Result<AppOptions>::Fail(ErrorCode::InvalidInput, Core::Format("unknown option '{0}'", arg));
         if (i + 1 >= args.size())
             return Result<AppOptions>::Fail(ErrorCode::Truncated, Core::Format("{0} needs a value", arg));
@@ -298,6 +304,14 @@ Result<AppOptions> AppOptions::Parse(std::span<const std::string_view> args, Bui
                 return Result<AppOptions>::Fail(ErrorCode::InvalidInput, "--fight needs a fight template's name");
             options.Fight = std::string(value);
         }
+        else if (arg == "--content-fault")
+        {
+            if (value != "stall" && value != "error" && value != "damaged")
+                return Result<AppOptions>::Fail(
+                    ErrorCode::InvalidInput,
+                    Core::Format("--content-fault is stall, error or damaged, not '{0}'", value));
+            options.ContentFault = std::string(value);
+        }
         else if (arg == "--link")
         {
             if (value != "google" && value != "facebook")
@@ -325,7 +339,7 @@ std::string AppOptions::Usage()
            "              [--tween-demo] [--ui-sample] [--screenshot FILE [--screenshot-frame N]]\n"
            "              [--camera-image FILE] [--support-faq] [--delete-ticket] [--pool-draws SEED N]\n"
            "              [--pool-fight SEED] [--quest NAME] [--switch-reality ID] [--fight NAME] [--qr TEXT]\n"
-           "              [--back-key FRAME] [--help]\n"
+           "              [--back-key FRAME] [--download-all] [--content-fault stall|error|damaged] [--help]\n"
            "  --frames N        the most frames to run (default 1800); the run stops 150 frames after the\n"
            "                    landing (none: after the provider choice)\n"
            "  --dt SECONDS      fixed frame time of the headless clock (default 0.0333)\n"
@@ -361,6 +375,8 @@ std::string AppOptions::Usage()
            "  --qr TEXT         once the QR service is up, write the text as a code and read it back from the\n"
            "                    code turned a quarter and inverted, on a scan thread (no login needed)\n"
            "  --back-key FRAME  press the system back key in that frame and print the event it sends\n"
+           "  --download-all    once the asset loader is up, download every content bundle not yet cached\n"
+           "  --content-fault F the content store stalls, fails (500) or damages every answer for one bundle\n"
            "  --help            this text";
 }
 

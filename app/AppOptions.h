@@ -62,6 +62,8 @@ struct AppOptions
 
     std::optional<std::string> Qr;            // --qr: a text to write as a QR code and read back; unset: none
     std::optional<std::int64_t> BackKeyFrame; // --back-key: the frame in which the back key is pressed; unset: none
+    bool DownloadAll = false; // --download-all: download every content bundle not yet cached, printing progress
+    std::string ContentFault; // --content-fault: empty, stall, error or damaged (the content store, one bundle)
 
     // The editor run: asked for, or implied by the developer login.
     [[nodiscard]] bool IsEditorRun() const { return Editor || Login == "developer"; }

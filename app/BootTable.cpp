@@ -19,7 +19,9 @@
 #include "boot/login/HelpshiftManager.h"
 #include "boot/login/LoginScenes.h"
 #include "boot/services/InputListenerManager.h"
+#include "boot/services/PoolingManager.h"
 #include "boot/services/QRCodeManager.h"
+#include "boot/services/RuntimeTagManager.h"
 #include "core/LogGroup.h"
 #include "core/SystemManager.h"
 #include "core/TimeTriggerManager.h"
@@ -73,6 +75,10 @@ std::vector<Core::BootMethod> BootTable()
         BootMethod{"Ruvadi.Core.LocationManager", "Create", ExecOnBoot::Default, &Boot::LocationManager::Create},
         BootMethod{"Ruvadi.Core.SceneManager", "Create", ExecOnBoot::Default, &Boot::SceneManager::Create},
         BootMethod{"Ruvadi.Core.TimeTriggerManager", "Create", ExecOnBoot::Default, &Core::TimeTriggerManager::Create},
+        BootMethod{"Ruvadi.Manager.PoolingManager", "Create", ExecOnBoot::Default,
+                   &Boot::Services::PoolingManager::Create},
+        BootMethod{"Ruvadi.RuntimeTag.RuntimeTagManager", "Create", ExecOnBoot::Default,
+                   &Boot::Services::RuntimeTagManager::Create},
         BootMethod{"Ruvadi.Scripts.Core.CorvaneLogServiceManager", "Create", ExecOnBoot::Default,
                    &CorvaneLogServiceManager::Create},
         // Before every manager of the default priority.

@@ -5,6 +5,7 @@
 #include "app/CameraImageFile.h"
 #include "app/DataFolderLock.h"
 #include "app/DeviceIdentifier.h"
+#include "app/DownloadAllRoad.h"
 #include "app/FightRoad.h"
 #include "app/InputScriptFile.h"
 #include "app/LandingRoad.h"
@@ -170,6 +171,7 @@ RunReport ClientApp::RunWithReport()
     FightRoad::Attach(runtime, m_options);
     QrRoad::Attach(runtime, m_options);
     PreloginRoad::Attach(runtime);
+    DownloadAllRoad::Attach(runtime, m_options);
 
     auto& steps = runtime.Extension<RoadSteps>();
     MainRoad road;

@@ -2,6 +2,7 @@
 
 #include "app/AppLog.h"
 #include "app/BootTable.h"
+#include "app/DownloadAllRoad.h"
 #include "app/FirstExperienceStandIn.h"
 #include "app/LoginServices.h"
 #include "app/PluginSession.h"
@@ -23,8 +24,10 @@
 #include "boot/content/IDownloadTracker.h"
 #include "boot/login/IAppsFlyerManager.h"
 #include "boot/login/LoginSceneSettings.h"
-#include "boot/services/IQRCodeManager.h"
 #include "boot/services/InputListenerManager.h"
+#include "boot/services/IPoolingManager.h"
+#include "boot/services/IQRCodeManager.h"
+#include "boot/services/IRuntimeTagManager.h"
 #include "core/BootManager.h"
 #include "core/BuildConstants.h"
 #include "core/IEnvironment.h"
@@ -176,6 +179,8 @@ std::vector<ServiceTable::Row> Services::Rows()
                         Core::Singleton<State::Rules::ITriggerManager>::Clear();
                         Core::Singleton<State::Rules::IInterruptManager>::Clear();
                         Core::Singleton<Boot::ISceneManager>::Clear();
+                        Core::Singleton<Boot::Services::IRuntimeTagManager>::Clear();
+                        Core::Singleton<Boot::Services::IPoolingManager>::Clear();
                         Core::Singleton<Boot::Content::IDownloadTracker>::Clear();
                         Core::Singleton<Boot::Content::IAssetLoader>::Clear();
                         Core::Singleton<Boot::Content::IAddressablesManager>::Clear();
@@ -208,6 +213,7 @@ std::vector<ServiceTable::Row> Services::Rows()
                         Core::Singleton<Boot::ClientConfigEndpoint>::Set(nullptr);
                         Core::Singleton<Boot::Login::LoginSceneSettings>::Clear();
                         PreloginRoad::ClearHost();
+                        DownloadAllRoad::ClearServices();
                         if (m_login)
                             m_login->Clear();
                         m_login.reset();
@@ -282,6 +288,8 @@ Core::Result<void> Services::InstallLogin()
                                                                    : Corvane::Platform::Mirrin::Tasks::Executor{});
         !key.empty())
         m_backend->Web->Analytics().SetKey(key);
+    if (!DownloadAllRoad::UseContentStore(*m_runtime, m_options, *m_backend->Web))
+        return Core::Result<void>::Fail(Core::ErrorCode::Io, "the content store's catalog cannot be written");
     setup.TrustedCaFile = m_backend->Web->CaFile();
     setup.FallbackDeveloperToken = std::string(FakeGame::FakeAccountStore::kFixtureDeveloperToken);
     // The kid-safe service and the Apple hosts are the fake web side too.

@@ -47,7 +47,7 @@ std::shared_ptr<Engine::ResourceLocator> MakeLocator(int keys)
     auto locator = std::make_shared<Engine::ResourceLocator>("main");
     for (int i = 0; i < keys; ++i)
         locator->Add(GuidText(i),
-                     Engine::ResourceLocation{"Assets/Content/Asset" + std::to_string(i) + ".prefab", {}, 0});
+                     Engine::ResourceLocation{"Assets/Content/Asset" + std::to_string(i) + ".prefab", {}, 0, nullptr});
     return locator;
 }
 

@@ -1,8 +1,10 @@
 #include "engine/AssetTable.h"
 
+#include "engine/AssetBundleCache.h"
 #include "engine/ContentCatalog.h"
 #include "engine/GameObject.h"
 #include "engine/Runtime.h"
+#include "engine/WebRequestQueue.h"
 
 #include <algorithm>
 
@@ -19,21 +21,21 @@ AssetTable::~AssetTable()
 void AssetTable::Register(std::string internalId, Builder builder)
 {
     if (!m_entries.contains(internalId)) // registering again replaces the content, not the key
-        m_builtIn.Add(internalId, ResourceLocation{internalId, {}, 0});
+        m_builtIn.Add(internalId, ResourceLocation{internalId, {}, 0, nullptr});
     m_entries[std::move(internalId)] = Entry{std::move(builder), nullptr, {}, {}, nullptr, 0};
 }
 
 void AssetTable::Register(std::string internalId, std::shared_ptr<Object> asset)
 {
     if (!m_entries.contains(internalId)) // registering again replaces the content, not the key
-        m_builtIn.Add(internalId, ResourceLocation{internalId, {}, 0});
+        m_builtIn.Add(internalId, ResourceLocation{internalId, {}, 0, nullptr});
     m_entries[std::move(internalId)] = Entry{{}, std::move(asset), {}, {}, nullptr, 0};
 }
 
 void AssetTable::RegisterLoader(std::string internalId, Loader loader)
 {
     if (!m_entries.contains(internalId)) // registering again replaces the content, not the key
-        m_builtIn.Add(internalId, ResourceLocation{internalId, {}, 0});
+        m_builtIn.Add(internalId, ResourceLocation{internalId, {}, 0, nullptr});
     m_entries[std::move(internalId)] = Entry{{}, nullptr, std::move(loader), {}, nullptr, 0};
 }
 
@@ -73,7 +75,7 @@ KeyLoadCounts AssetTable::CountsOf(std::string_view key) const
 void AssetTable::RegisterScene(std::string internalId, std::string sceneName)
 {
     if (!m_entries.contains(internalId)) // registering again replaces the content, not the key
-        m_builtIn.Add(internalId, ResourceLocation{internalId, {}, 0});
+        m_builtIn.Add(internalId, ResourceLocation{internalId, {}, 0, nullptr});
     m_entries[std::move(internalId)] = Entry{{}, nullptr, {}, std::move(sceneName), nullptr, 0};
 }
 

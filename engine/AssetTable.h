@@ -33,9 +33,17 @@
 namespace Ruvadi::Engine
 {
 
+class AssetBundle;
+class AssetBundleCache;
+class CertificateHandler;
 class GameObject;
+class IAssetBundleResource;
+class IResourceProvider;
+class IUpdateReceiver;
 class Runtime;
 class Transform;
+class WebRequest;
+class WebRequestQueue;
 
 // How the locations of several keys are combined into one load.
 enum class MergeMode
@@ -193,8 +201,47 @@ public:
     [[nodiscard]] int LoadCount(std::string_view internalId) const;
 
     // The web request queue's limit of requests running at the same time.
-    void SetMaxConcurrentWebRequests(int limit) { m_maxConcurrentWebRequests = limit; }
+    void SetMaxConcurrentWebRequests(int limit);
     [[nodiscard]] int MaxConcurrentWebRequests() const { return m_maxConcurrentWebRequests; }
+
+    // Bundles (AssetTableBundles.cpp). The cache in <data dir>/bundles (none without a data folder).
+    [[nodiscard]] AssetBundleCache& BundleCache();
+    // Bundle web requests that go through the queue, at most MaxConcurrentWebRequests at once.
+    [[nodiscard]] WebRequestQueue& WebRequests();
+    // Set on every bundle web request the provider makes (not owned by the requests).
+    void SetCertificateHandler(std::shared_ptr<const CertificateHandler> handler);
+    [[nodiscard]] const std::shared_ptr<const CertificateHandler>& GetCertificateHandler() const
+    {
+        return m_certificateHandler;
+    }
+    // Called with every bundle web request the provider makes, after its own settings.
+    void SetWebRequestOverride(std::function<void(WebRequest&)> override)
+    {
+        m_webRequestOverride = std::move(override);
+    }
+    [[nodiscard]] const std::function<void(WebRequest&)>& WebRequestOverride() const { return m_webRequestOverride; }
+    // Parts stepped once per frame while registered (each once); a receiver may remove itself while stepped.
+    void AddUpdateReceiver(IUpdateReceiver& receiver);
+    void RemoveUpdateReceiver(IUpdateReceiver& receiver);
+    [[nodiscard]] std::size_t UpdateReceivers() const { return m_updateReceivers.size(); }
+    // A value that internal ids name in braces ("{Ruvadi.Addressables.AddressablesHelper.RemoteHost}/a.bundle"),
+    // read at each transformation.
+    void SetRuntimeProperty(std::string name, std::function<std::string()> value);
+    // The location's internal id with every known "{name}" replaced by its value (unknown names stay as written).
+    [[nodiscard]] std::string TransformInternalId(const ResourceLocation& location) const;
+    // Whether a path needs a web request (it has a scheme: "https://", "file://") rather than a file read.
+    [[nodiscard]] static bool ShouldPathUseWebRequest(std::string_view path);
+    // Bytes fetching the bundle at the location would download: 0 when the location is not a bundle, is local or
+    // its version is cached; otherwise the bundle's size.
+    [[nodiscard]] std::int64_t ComputeBundleSize(const ResourceLocation& location);
+    // A bundle read from a file of the application, checked against crc (unless 0); completes on the next frame.
+    [[nodiscard]] AsyncOperationHandle<AssetBundle> LoadBundleFromFileAsync(std::string path, std::uint32_t crc);
+    // The provider of bundle locations.
+    void SetBundleProvider(std::shared_ptr<IResourceProvider> provider) { m_bundleProvider = std::move(provider); }
+    [[nodiscard]] IResourceProvider* BundleProvider() const { return m_bundleProvider.get(); }
+    // The bundle of the first bundle location of the key, through the provider; fails without either. Releasing
+    // the operation releases the bundle.
+    [[nodiscard]] AsyncOperationHandle<IAssetBundleResource> LoadBundleAsync(std::string_view key);
 
 private:
     struct Entry
@@ -229,6 +276,16 @@ private:
     std::map<std::string, KeyLoadCounts, std::less<>> m_counts;
     std::map<std::string, std::vector<std::string>, std::less<>> m_labels;
     int m_maxConcurrentWebRequests = kDefaultMaxConcurrentWebRequests;
+    // Bundles.
+    void StepUpdateReceivers();
+    std::unique_ptr<AssetBundleCache> m_bundleCache;
+    std::unique_ptr<WebRequestQueue> m_webRequests;
+    std::shared_ptr<const CertificateHandler> m_certificateHandler;
+    std::function<void(WebRequest&)> m_webRequestOverride;
+    std::vector<IUpdateReceiver*> m_updateReceivers;
+    bool m_updateStageAdded = false;
+    std::map<std::string, std::function<std::string()>, std::less<>> m_runtimeProperties;
+    std::shared_ptr<IResourceProvider> m_bundleProvider;
     // Pending posted work checks this so that a table that went first does nothing.
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };

@@ -6,6 +6,7 @@
 // when it goes. An exception from a callback is reported as an unhandled engine exception; the component stays.
 
 #include <cstdint>
+#include <memory>
 
 namespace Ruvadi::Engine
 {
@@ -51,9 +52,13 @@ protected:
     virtual void OnTransformParentChanged() {}
     // A child of this object was added, removed or moved among its siblings.
     virtual void OnTransformChildrenChanged() {}
+    // A new component with this one's authored values, for a copy of its object (ObjectCloner); null (the default)
+    // leaves the component out of copies. Runtime state (what a running component gathered) is not copied.
+    [[nodiscard]] virtual std::shared_ptr<Component> Clone() const { return nullptr; }
 
 private:
     friend class GameObject;
+    friend class ObjectCloner;
     friend class Runtime;
 
     GameObject* m_owner = nullptr;

@@ -1,11 +1,13 @@
 #include "engine/ContentCatalog.h"
 
+#include "engine/AssetBundleCache.h"
 #include "engine/JsonFields.h"
 
 #include <nlohmann/json.hpp>
 
 #include <fstream>
 #include <sstream>
+#include <utility>
 
 namespace Ruvadi::Engine
 {
@@ -17,6 +19,40 @@ using Json = nlohmann::json;
 ContentCatalog::Parsed Refuse(std::string reason)
 {
     return {{}, "content catalog refused: " + std::move(reason)};
+}
+
+// The "bundle" member of a location: the bundle request options; the empty text when they are sound.
+std::string ReadBundleOptions(const Json& bundle, AssetBundleRequestOptions& options)
+{
+    using JsonFields::ReadInt;
+    using JsonFields::ReadText;
+    if (!bundle.is_object())
+        return "bundle options that are not an object";
+    if (!ReadText(bundle, "bundleName", options.BundleName) || !AssetBundleCache::IsPlainName(options.BundleName))
+        return "a bundleName that is not a plain name";
+    if (!ReadText(bundle, "hash", options.Hash) ||
+        (!options.Hash.empty() && !AssetBundleCache::IsPlainName(options.Hash)))
+        return "a hash that is not a plain name";
+    if (!ReadInt(bundle, "crc", options.Crc) || !ReadInt(bundle, "timeout", options.Timeout) ||
+        !ReadInt(bundle, "redirectLimit", options.RedirectLimit) ||
+        !ReadInt(bundle, "retryCount", options.RetryCount) ||
+        !ReadInt(bundle, "assetLoadMode", options.AssetLoadMode) || !ReadInt(bundle, "bundleSize", options.BundleSize))
+        return "a bundle number of the wrong type or range";
+    if (options.Timeout < 0 || options.RetryCount < 0 || options.BundleSize < 0)
+        return "a negative time-out, retry count or size";
+    for (const auto& [name, flag] :
+         {std::pair{"useCrcForCachedBundle", &options.UseCrcForCachedBundle},
+          std::pair{"useWebRequestForLocalBundles", &options.UseUnityWebRequestForLocalBundles},
+          std::pair{"clearOtherCachedVersionsWhenLoaded", &options.ClearOtherCachedVersionsWhenLoaded}})
+    {
+        const auto found = bundle.find(name);
+        if (found == bundle.end())
+            continue;
+        if (!found->is_boolean())
+            return std::string("a ") + name + " that is not true or false";
+        *flag = found->get<bool>();
+    }
+    return {};
 }
 
 } // namespace
@@ -69,6 +105,13 @@ ContentCatalog::Parsed ContentCatalog::Parse(std::string_view text)
                     return Refuse(at + " has a providerData that is not text");
                 if (!JsonFields::ReadInt(location, "size", found.DownloadBytes) || found.DownloadBytes < 0)
                     return Refuse(at + " has a size that is not a count of bytes");
+                if (const auto bundle = location.find("bundle"); bundle != location.end())
+                {
+                    AssetBundleRequestOptions options;
+                    if (const auto error = ReadBundleOptions(*bundle, options); !error.empty())
+                        return Refuse(at + " has " + error);
+                    found.Data = std::make_shared<const AssetBundleRequestOptions>(std::move(options));
+                }
                 made->Add(key, std::move(found));
             }
         }

@@ -83,6 +83,13 @@ public:
 
     // Components of a type on the object and below it, depth first with children in sibling order and components in
     // attach order; inactive objects (and what is below them) only when asked. Without recursion.
+    // The object's own components of type C, in the order attached.
+    template <typename C> [[nodiscard]] std::vector<C*> GetComponents() const
+    {
+        std::vector<C*> found;
+        CollectComponents(found);
+        return found;
+    }
     template <typename C> [[nodiscard]] std::vector<C*> GetComponentsInChildren(IncludeInactive include) const
     {
         std::vector<C*> found;

@@ -10,6 +10,8 @@ const ResourceLocation& ResourceLocator::Add(std::string_view key, ResourceLocat
     // One location per piece of content: every key that leads to it shares it, so maps keyed by location see
     // the same content whichever key found it.
     std::string identity = location.InternalId + '\n' + location.ProviderData;
+    if (location.Data)
+        identity += '\n' + location.Data->BundleName + '\n' + location.Data->Hash;
     auto [slot, added] = m_byContent.try_emplace(std::move(identity), nullptr);
     if (added)
         slot->second = &m_locations.emplace_back(std::move(location));

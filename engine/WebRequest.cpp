@@ -1,5 +1,6 @@
 #include "engine/WebRequest.h"
 
+#include "engine/CertificateHandler.h"
 #include "engine/Runtime.h"
 
 #include <curl/curl.h>
@@ -23,6 +24,7 @@ struct BodySink
     std::string* Body = nullptr;
     std::size_t MaxBytes = 0;
     bool Exceeded = false;
+    std::atomic<std::uint64_t>* Received = nullptr; // the bytes so far, for the main thread's progress reads
 };
 
 std::size_t AppendBody(char* data, std::size_t size, std::size_t count, void* user)
@@ -35,6 +37,8 @@ std::size_t AppendBody(char* data, std::size_t size, std::size_t count, void* us
         return 0;
     }
     sink->Body->append(data, bytes);
+    if (sink->Received != nullptr)
+        sink->Received->store(sink->Body->size());
     return bytes;
 }
 
@@ -58,9 +62,17 @@ struct Limits
     std::size_t MaxResponseBytes = 0;
 };
 
+// What content fetches add to a transfer: redirects, and the received bytes for progress.
+struct TransferExtras
+{
+    long RedirectLimit = 0;
+    std::atomic<std::uint64_t>* Received = nullptr;
+};
+
 WebResponse Transfer(const std::string& method, const std::string& url,
                      const std::vector<std::pair<std::string, std::string>>& headers, const std::string& body,
-                     const Limits& limits, const std::string& caFile, const std::atomic<bool>& cancelled)
+                     const Limits& limits, const std::string& caFile, const std::atomic<bool>& cancelled,
+                     const TransferExtras& extras)
 {
     const long timeoutSeconds = limits.TimeoutSeconds;
     const std::size_t maxResponseBytes = limits.MaxResponseBytes;
@@ -68,6 +80,7 @@ WebResponse Transfer(const std::string& method, const std::string& url,
     if (!IsFetchable(url))
     {
         response.Error = "unsupported URL scheme";
+        response.Refused = true;
         return response;
     }
     std::call_once(s_curlInit, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
@@ -113,6 +126,12 @@ WebResponse Transfer(const std::string& method, const std::string& url,
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &AppendBody);
     BodySink sink{&response.Body, maxResponseBytes, false};
     curl_easy_setopt(curl, CURLOPT_WRITEDATA, &sink);
+    sink.Received = extras.Received;
+    if (extras.RedirectLimit > 0)
+    {
+        curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
+        curl_easy_setopt(curl, CURLOPT_MAXREDIRS, extras.RedirectLimit);
+    }
     curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
     curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, &AbortWhenCancelled);
     curl_easy_setopt(curl, CURLOPT_XFERINFODATA, const_cast<std::atomic<bool>*>(&cancelled));
@@ -127,6 +146,7 @@ WebResponse Transfer(const std::string& method, const std::string& url,
     {
         response.Body.clear();
         response.Error = "the response body is larger than " + std::to_string(maxResponseBytes) + " bytes";
+        response.Refused = true;
     }
     else if (result == CURLE_ABORTED_BY_CALLBACK)
         response.Error = "the transfer was aborted";
@@ -143,6 +163,10 @@ WebResponse Transfer(const std::string& method, const std::string& url,
 struct WebRequest::Shared
 {
     std::atomic<bool> Cancelled = false;
+    std::atomic<std::uint64_t> Received = 0;
+    // The response once the transfer has ended, for a caller that waits for it (WaitForResponse).
+    std::mutex EndedMutex;
+    std::optional<WebResponse> Ended;
     Completion OnComplete;
     // Main thread only: set when the completion runs.
     std::optional<WebResponse> Response;
@@ -247,9 +271,15 @@ void WebRequest::Send(Runtime& runtime, Completion onComplete)
     // The worker works on copies, so the request may change or go while the transfer runs.
     m_worker = std::thread(
         [shared = m_shared, &runtime, method = m_method, url = m_url, headers = m_headers, body = m_body,
-         limits = Limits{m_timeoutSeconds, m_connectTimeoutMs, m_totalTimeoutMs, m_maxResponseBytes}, caFile = m_caFile]
+         limits = Limits{m_timeoutSeconds, m_connectTimeoutMs, m_totalTimeoutMs, m_maxResponseBytes},
+         caFile = m_certificateHandler ? m_certificateHandler->CaFile() : m_caFile, redirects = m_redirectLimit]
         {
-            WebResponse response = Transfer(method, url, headers, body, limits, caFile, shared->Cancelled);
+            const TransferExtras extras{redirects, &shared->Received};
+            WebResponse response = Transfer(method, url, headers, body, limits, caFile, shared->Cancelled, extras);
+            {
+                std::lock_guard lock(shared->EndedMutex);
+                shared->Ended = response;
+            }
             runtime.Post(
                 [shared, response = std::move(response)]
                 {
@@ -289,9 +319,11 @@ WebResponse WebRequest::Perform(Runtime* countedOn)
     m_shared = std::make_shared<Shared>();
     if (countedOn != nullptr)
         countedOn->BeginWebRequest();
+    const TransferExtras extras{m_redirectLimit, &m_shared->Received};
     WebResponse response = Transfer(m_method, m_url, m_headers, m_body,
                                     Limits{m_timeoutSeconds, m_connectTimeoutMs, m_totalTimeoutMs, m_maxResponseBytes},
-                                    m_caFile, m_shared->Cancelled);
+                                    m_certificateHandler ? m_certificateHandler->CaFile() : m_caFile,
+                                    m_shared->Cancelled, extras);
     if (countedOn != nullptr)
         countedOn->EndWebRequest();
     return response;
@@ -301,6 +333,36 @@ void WebRequest::Abort()
 {
     if (m_shared)
         m_shared->Cancelled = true;
+}
+
+std::optional<WebResponse> WebRequest::WaitForResponse(std::chrono::milliseconds bound)
+{
+    if (!m_shared)
+        return std::nullopt;
+    if (m_shared->Response)
+        return m_shared->Response;
+    const auto deadline = std::chrono::steady_clock::now() + bound;
+    while (true)
+    {
+        {
+            std::lock_guard lock(m_shared->EndedMutex);
+            if (m_shared->Ended)
+            {
+                // The posted completion sees the flag and does nothing.
+                m_shared->Cancelled = true;
+                m_shared->Response = m_shared->Ended;
+                return m_shared->Ended;
+            }
+        }
+        if (std::chrono::steady_clock::now() >= deadline)
+            return std::nullopt;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+}
+
+std::uint64_t WebRequest::BytesReceived() const
+{
+    return m_shared ? m_shared->Received.load() : 0;
 }
 
 const WebResponse* WebRequest::Response() const

@@ -13,9 +13,12 @@
 //     auto form = WebRequest::PostForm(url, {{"grant_type", "authorization_code"}, {"code", code}});
 //     auto query = WebRequest::Get(url, {{"client_id", id}, {"redirect_uri", redirect}});
 
+#include <chrono>
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -33,7 +36,16 @@ struct WebResponse
     long StatusCode = 0;    // 0 when no response arrived
     std::string Body;
     std::string Error; // the transfer's error text when nothing arrived
+
+    // Set when the request broke a rule of ours (a scheme we do not fetch, a body over its cap): sending it again
+    // cannot help.
+    bool Refused = false;
+    // Whether the failure is worth another attempt: errors of the connection and time-outs, and 5xx answers;
+    // never a 4xx answer, a refusal or a success.
+    [[nodiscard]] bool IsRetryable() const { return Succeeded ? StatusCode >= 500 : !Refused; }
 };
+
+class CertificateHandler;
 
 class WebRequest
 {
@@ -104,6 +116,22 @@ public:
     // The response once the completion has run (any outcome), else null.
     [[nodiscard]] const WebResponse* Response() const;
 
+    // For content fetches. Redirects followed at most (0 follows none, as every request did before; each goes to
+    // https only).
+    void SetRedirectLimit(int limit) { m_redirectLimit = limit; }
+    // Whom to trust for https instead of the CA file; shared, never owned by the request (null: the request's own).
+    void SetCertificateHandler(std::shared_ptr<const CertificateHandler> handler)
+    {
+        m_certificateHandler = std::move(handler);
+    }
+    [[nodiscard]] const CertificateHandler* GetCertificateHandler() const { return m_certificateHandler.get(); }
+    // Body bytes received so far (0 before Send); read on the main thread while the worker writes.
+    [[nodiscard]] std::uint64_t BytesReceived() const;
+    // For a caller that must have the answer at once: blocks, a millisecond at a time, until the transfer has ended
+    // or the bound has passed. On the end the response is given now (Response() holds it too) and the posted
+    // completion does not run; none when the bound passed first (the transfer goes on).
+    [[nodiscard]] std::optional<WebResponse> WaitForResponse(std::chrono::milliseconds bound);
+
 private:
     struct Shared;
     WebRequest(std::string method, std::string url);
@@ -117,6 +145,8 @@ private:
     long m_totalTimeoutMs = 0;
     std::size_t m_maxResponseBytes = 16 * 1024 * 1024;
     std::string m_caFile;
+    int m_redirectLimit = 0;
+    std::shared_ptr<const CertificateHandler> m_certificateHandler;
     bool m_sent = false;
     std::shared_ptr<Shared> m_shared; // what the worker and the posted completion share with the request
     std::thread m_worker;

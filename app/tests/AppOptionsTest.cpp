@@ -64,6 +64,31 @@ INSTANTIATE_TEST_SUITE_P(
                     OptionsCase{"UnknownOption", {"--fast"}, false, 0, 0, ""}),
     [](const auto& info) { return std::string(info.param.Name); });
 
+TEST(ParseOptions, TheDownloadOfAllContentAndTheStoresFaults)
+{
+    struct Case
+    {
+        std::vector<std::string_view> Args;
+        bool Ok;
+        bool DownloadAll;
+        const char* Fault;
+    };
+    for (const auto& c :
+         {Case{{}, true, false, ""}, Case{{"--download-all"}, true, true, ""},
+          Case{{"--download-all", "--content-fault", "stall"}, true, true, "stall"},
+          Case{{"--content-fault", "error"}, true, false, "error"},
+          Case{{"--content-fault", "damaged"}, true, false, "damaged"},
+          Case{{"--content-fault", "slow"}, false, false, ""}, Case{{"--content-fault"}, false, false, ""}})
+    {
+        const auto options = AppOptions::Parse(c.Args, AppOptions::BuildKind::Development);
+        ASSERT_EQ(options.HasValue(), c.Ok) << c.Args.size();
+        if (!c.Ok)
+            continue;
+        EXPECT_EQ(options->DownloadAll, c.DownloadAll);
+        EXPECT_EQ(options->ContentFault, c.Fault);
+    }
+}
+
 TEST(ParseOptions, HelpIsAFlag)
 {
     const std::vector<std::string_view> args{"--help"};

@@ -28,7 +28,8 @@ TEST(ClientApp, BootsStartsItsSystemsAndStopsThemAgain)
 
     EXPECT_EQ(capture
                   .Containing("systems registered: addressables_manager, download_tracker, game_settings_manager, "
-                              "time_trigger_manager, helpshift_manager, eventsystem_manager, inventorydata_manager, "
+                              "time_trigger_manager, pooling_manager, runtimetag_manager, helpshift_manager, "
+                              "eventsystem_manager, inventorydata_manager, "
                               "asset_loader, scene_manager, mirrin_manager, ccs_manager, environment_manager, "
                               "location_manager, boot_sequence_manager, prelogin_telemetry_manager, auth_manager, "
                               "telemetry_manager, appsflyer_manager, player_manager, gmt_manager, clock_manager, "

@@ -1,7 +1,9 @@
 #include "boot/content/AddressablesHelper.h"
 
+#include "boot/content/RemoteContentHost.h"
 #include "core/BuildConstants.h"
 #include "core/Format.h"
+#include "core/Singleton.h"
 #include "engine/EngineLog.h"
 #include "engine/JsonFields.h"
 #include "engine/Runtime.h"
@@ -91,9 +93,17 @@ std::optional<Manifest> AddressablesHelper::GetVersionManifest(const Engine::Run
     return std::move(parsed).Value();
 }
 
-std::string_view AddressablesHelper::RemoteHost()
+std::string AddressablesHelper::RemoteHost()
 {
-    return Core::BuildConstants::AddressablesURL();
+    if (const auto* host = Core::Singleton<RemoteContentHost>::Get())
+        return host->Url;
+    return std::string(Core::BuildConstants::AddressablesURL());
+}
+
+void AddressablesHelper::RegisterRuntimeProperties(Engine::Runtime& runtime)
+{
+    runtime.Content().SetRuntimeProperty(kRemoteHostProperty, [] { return RemoteHost(); });
+    runtime.Content().SetRuntimeProperty(kRemotePathProperty, [&runtime] { return RemotePath(runtime); });
 }
 
 std::string AddressablesHelper::RemotePath(const Engine::Runtime& runtime)

@@ -53,7 +53,14 @@ public:
 
     // The manifest, or none (after an engine error) when the resource is missing or malformed.
     [[nodiscard]] static std::optional<AddressableVersionManifest> GetVersionManifest(const Engine::Runtime& runtime);
-    [[nodiscard]] static std::string_view RemoteHost();
+    // The installed RemoteContentHost, else the build setting AddressablesURL.
+    [[nodiscard]] static std::string RemoteHost();
+    // The names by which content locations spell the two values
+    // ("{Ruvadi.Addressables.AddressablesHelper.RemoteHost}").
+    static constexpr const char* kRemoteHostProperty = "Ruvadi.Addressables.AddressablesHelper.RemoteHost";
+    static constexpr const char* kRemotePathProperty = "Ruvadi.Addressables.AddressablesHelper.RemotePath";
+    // Lets the content system's locations read both values at each transformation.
+    static void RegisterRuntimeProperties(Engine::Runtime& runtime);
     // "/appV_{0}/contentV_{1}.{2}/{3}"; the empty text when there is no manifest.
     [[nodiscard]] static std::string RemotePath(const Engine::Runtime& runtime);
     // The logger of the helper ("addresssables.helper").

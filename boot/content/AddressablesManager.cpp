@@ -1,5 +1,7 @@
 #include "boot/content/AddressablesManager.h"
 
+#include "boot/content/AddressablesHelper.h"
+#include "boot/content/AssetBundleProvider.h"
 #include "boot/content/BuiltInContent.h"
 #include "boot/content/DownloadOverlay.h"
 #include "core/LogGroup.h"
@@ -30,6 +32,9 @@ void AddressablesManager::Create()
 {
     auto& runtime = Core::Singleton<Engine::Runtime>::Require();
     BuiltInContent::Register(runtime.Content());
+    // Bundle locations are fetched by our provider, from paths formed with the remote host and path.
+    runtime.Content().SetBundleProvider(std::make_shared<AssetBundleProvider>(runtime));
+    AddressablesHelper::RegisterRuntimeProperties(runtime);
     Core::Singleton<IAddressablesManager>::Set(std::make_shared<AddressablesManager>(runtime));
 }
 

@@ -6,6 +6,7 @@
 #include "engine/loopback/LoopbackServer.h"
 #include "plugin/fakegame/web/FakeAnalyticsGateway.h"
 #include "plugin/fakegame/web/FakeAppleAuthService.h"
+#include "plugin/fakegame/web/FakeContentStore.h"
 #include "plugin/fakegame/web/FakeKidSafeService.h"
 #include "protocol/platform/GameAuthenticationActions.msg.h"
 
@@ -100,7 +101,8 @@ Core::Result<std::unique_ptr<FakeWebServer>> FakeWebServer::Start(const std::str
 
 FakeWebServer::FakeWebServer(std::shared_ptr<FakeAccountStore> accounts)
     : m_accounts(std::move(accounts)), m_kidSafe(std::make_unique<FakeKidSafeService>(m_accounts)),
-      m_apple(std::make_unique<FakeAppleAuthService>(m_accounts)), m_analytics(std::make_unique<FakeAnalyticsGateway>())
+      m_apple(std::make_unique<FakeAppleAuthService>(m_accounts)), m_analytics(std::make_unique<FakeAnalyticsGateway>()),
+      m_content(std::make_unique<FakeContentStore>())
 {
 }
 
@@ -188,6 +190,8 @@ void FakeWebServer::Dispatch(const httplib::Request& request, httplib::Response&
 
 void FakeWebServer::Handle(const httplib::Request& request, httplib::Response& response)
 {
+    if (request.path.starts_with(FakeContentStore::kPathPrefix))
+        return ServeContent(request, response);
     const Route* route = nullptr;
     for (const auto& row : kRoutes)
         if (PathMatches(row.Path, request.path))

@@ -46,6 +46,7 @@ namespace Ruvadi::FakeGame
 
 class FakeAnalyticsGateway;
 class FakeAppleAuthService;
+class FakeContentStore;
 class FakeKidSafeService;
 
 // A scripted answer of one endpoint.
@@ -144,6 +145,8 @@ public:
     [[nodiscard]] FakeKidSafeService& KidSafe() { return *m_kidSafe; }
     [[nodiscard]] FakeAppleAuthService& Apple() { return *m_apple; }
     [[nodiscard]] FakeAnalyticsGateway& Analytics() { return *m_analytics; }
+    // The remote content store (FakeContentStore), served under "/content/".
+    [[nodiscard]] FakeContentStore& Content() { return *m_content; }
 
 private:
     using Reply = FakeWebReply;
@@ -179,11 +182,13 @@ private:
     Reply AnswerKidSafeActivate(const httplib::Request& request, const FakeWebAnswer& script);
     Reply AnswerAnalyticsUpload(const httplib::Request& request, const FakeWebAnswer& script);
     Reply AnswerAnalyticsSettings(const httplib::Request& request, const FakeWebAnswer& script);
+    void ServeContent(const httplib::Request& request, httplib::Response& response); // FakeContentStore.cpp
 
     std::shared_ptr<FakeAccountStore> m_accounts;
     std::unique_ptr<FakeKidSafeService> m_kidSafe;
     std::unique_ptr<FakeAppleAuthService> m_apple;
     std::unique_ptr<FakeAnalyticsGateway> m_analytics;
+    std::unique_ptr<FakeContentStore> m_content;
     std::unique_ptr<Engine::Loopback::LoopbackCertificate> m_certificate;
     mutable std::mutex m_mutex;
     std::condition_variable m_released;

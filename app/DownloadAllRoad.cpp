@@ -1,0 +1,134 @@
+#include "app/DownloadAllRoad.h"
+
+#include "app/AppLog.h"
+#include "app/RoadSteps.h"
+#include "boot/content/AssetBundleDownloader.h"
+#include "boot/content/AssetLoader.h"
+#include "boot/content/RemoteContentHost.h"
+#include "core/ISystemManager.h"
+#include "core/Singleton.h"
+#include "engine/AssetTable.h"
+#include "engine/CertificateHandler.h"
+#include "engine/FileStore.h"
+#include "engine/GameObject.h"
+#include "engine/RoutineHost.h"
+#include "engine/Runtime.h"
+#include "plugin/fakegame/web/FakeContentStore.h"
+#include "plugin/fakegame/web/FakeWebServer.h"
+
+#include <filesystem>
+
+namespace Ruvadi::App
+{
+namespace
+{
+
+constexpr const char* kObjectName = "[download-all]";
+
+bool AssetLoaderUp()
+{
+    const auto* systems = Core::Singleton<Core::ISystemManager>::Get();
+    if (systems == nullptr)
+        return false;
+    for (const auto& info : systems->AllSystemStatusesInfo())
+        if (info.SystemName == Boot::Content::AssetLoader::kSystemName)
+            return info.Status == Core::SystemStatus::Up;
+    return false;
+}
+
+FakeGame::ContentFault FaultOf(const std::string& name)
+{
+    if (name == "stall")
+        return FakeGame::ContentFault::Stall;
+    if (name == "error")
+        return FakeGame::ContentFault::Error;
+    return name == "damaged" ? FakeGame::ContentFault::Damaged : FakeGame::ContentFault::None;
+}
+
+} // namespace
+
+bool DownloadAllRoad::UseContentStore(Engine::Runtime& runtime, const AppOptions& options, FakeGame::FakeWebServer& web)
+{
+    const std::string base = "https://" + web.Host() + "/content";
+    Core::Singleton<Boot::Content::RemoteContentHost>::Set(std::make_shared<Boot::Content::RemoteContentHost>(base));
+    runtime.Content().SetCertificateHandler(std::make_shared<Engine::CertificateHandler>(web.CaFile()));
+    // The store's catalog names its bundles through the remote host and path, as a content build does.
+    const std::string remote = "{Ruvadi.Addressables.AddressablesHelper.RemoteHost}"
+                               "{Ruvadi.Addressables.AddressablesHelper.RemotePath}";
+    const auto file = std::filesystem::path(runtime.App().PersistentDataPath) / kCatalogFile;
+    if (const auto written = Engine::FileStore::Write(file, web.Content().CatalogJson(remote)); !written.Ok())
+    {
+        AppLog().Error("content catalog not written: {0}", written.Message);
+        return false;
+    }
+    runtime.Content().SetCatalogFile(file);
+    if (const auto fault = FaultOf(options.ContentFault); fault != FakeGame::ContentFault::None)
+    {
+        // Every attempt of the bundle meets the fault, so the run shows the bundle counted as failed.
+        web.Content().Script(
+            kFaultBundle, std::vector<FakeGame::ContentFault>(Boot::Content::AssetBundleDownloader::kAttempts, fault));
+        AppLog().Info("content store: every answer for {0} is '{1}'", kFaultBundle, options.ContentFault);
+    }
+    return true;
+}
+
+void DownloadAllRoad::ClearServices()
+{
+    Core::Singleton<Boot::Content::RemoteContentHost>::Clear();
+}
+
+void DownloadAllRoad::Attach(Engine::Runtime& runtime, const AppOptions& options)
+{
+    if (!options.DownloadAll)
+        return;
+    auto& object = runtime.CreateObject(kObjectName, &runtime.PersistentScene());
+    object.AddComponent<Engine::RoutineHost>();
+    auto& road = object.AddComponent<DownloadAllRoad>();
+    road.m_step = Step::WaitForLoader;
+    runtime.Extension<RoadSteps>().Add("download-all", [&road] { return road.m_step != Step::Done; });
+}
+
+DownloadAllRoad::~DownloadAllRoad() = default;
+
+void DownloadAllRoad::OnDestroy()
+{
+    m_downloader.reset();
+}
+
+void DownloadAllRoad::LateUpdate()
+{
+    if (m_step == Step::WaitForLoader)
+    {
+        if (!AssetLoaderUp())
+            return;
+        auto* host = Owner().GetComponent<Engine::RoutineHost>();
+        m_downloader = std::make_unique<Boot::Content::AssetBundleDownloader>(GetRuntime(), *host);
+        m_step = Step::Sizing;
+    }
+    if (m_step == Step::Sizing)
+    {
+        if (!m_downloader->CompletedCalculatingFileSize())
+            return;
+        AppLog().Info("download-all: {0} bundles, {1} bytes to download", m_downloader->BundlesToDownload(),
+                      m_downloader->TotalDownload());
+        m_step = Step::Downloading;
+    }
+    if (m_step != Step::Downloading)
+        return;
+    const bool inFlight = m_downloader->UpdateDownload();
+    const std::int64_t current = m_downloader->CurrentDownload();
+    const std::int64_t total = m_downloader->TotalDownload();
+    if (current != m_printed && (inFlight || m_downloader->Pending() > 0))
+    {
+        AppLog().Info("download-all: {0} of {1} bytes", current, total);
+        m_printed = current;
+    }
+    if (inFlight || m_downloader->Pending() > 0)
+        return;
+    AppLog().Info("download-all done: {0} of {1} bytes, {2} bundles failed", current, total,
+                  m_downloader->FailedBundles());
+    m_downloader.reset();
+    m_step = Step::Done;
+}
+
+} // namespace Ruvadi::App

@@ -1,0 +1,1 @@
+ruvadi_add_fuzzer(engine_bundle_fuzz SOURCES ${CMAKE_CURRENT_LIST_DIR}/EngineBundleFuzz.cpp LIBS ruvadi_engine)
