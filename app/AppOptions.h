@@ -9,6 +9,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace Ruvadi::App
 {
@@ -47,6 +48,9 @@ struct AppOptions
 
     bool SupportFaq = false;   // --support-faq: open the desk's FAQ once the player is logged in
     bool DeleteTicket = false; // --delete-ticket: then file a development delete-account ticket
+    bool DevPanels = false;    // --dev-panels: print one pass of each developer panel once the game is up
+    // --dump-post-fx W H: print the post-processing of a camera of W x H pixels; unset: none
+    std::optional<std::pair<int, int>> DumpPostFx;
 
     // The editor run: asked for, or implied by the developer login.
     [[nodiscard]] bool IsEditorRun() const { return Editor || Login == "developer"; }

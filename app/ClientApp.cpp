@@ -4,6 +4,7 @@
 #include "app/AppScreenshot.h"
 #include "app/CameraImageFile.h"
 #include "app/DataFolderLock.h"
+#include "app/DevPanelsRoad.h"
 #include "app/DeviceIdentifier.h"
 #include "app/InputScriptFile.h"
 #include "app/LoginServices.h"
@@ -167,6 +168,7 @@ RunReport ClientApp::RunWithReport()
     runtime.CreateObject("[road-lines]", &runtime.PersistentScene()).AddComponent<RoadLines>();
     const auto [deskWebHost, deskWebCa] = services.FakeWebHost();
     SupportDeskRoad::Attach(runtime, m_options, {deskWebHost, deskWebCa});
+    DevPanelsRoad::Attach(runtime, m_options);
 
     auto& steps = runtime.Extension<RoadSteps>();
     MainRoad road;

@@ -6,7 +6,7 @@
 //     renderer.SetMesh(mesh);
 //     renderer.SetMaterial(material);
 
-#include "engine/Component.h"
+#include "engine/RendererComponent.h"
 #include "engine/Vector3.h"
 
 #include <memory>
@@ -17,14 +17,15 @@ namespace Ruvadi::Engine
 class Material;
 class Mesh;
 
-class MeshRenderer final : public Component
+class MeshRenderer final : public RendererComponent
 {
 public:
     [[nodiscard]] Mesh* GetMesh() const { return m_mesh.get(); }
     void SetMesh(std::shared_ptr<Mesh> mesh) { m_mesh = std::move(mesh); }
     // Null draws with a default material: white, opaque, back faces culled.
-    [[nodiscard]] Material* GetMaterial() const { return m_material.get(); }
-    void SetMaterial(std::shared_ptr<Material> material) { m_material = std::move(material); }
+    // The first material slot (the renderer's instance once Materials() was asked for).
+    [[nodiscard]] Material* GetMaterial() const { return FirstMaterial(); }
+    void SetMaterial(std::shared_ptr<Material> material) { SetFirstMaterial(std::move(material)); }
 
     // The centre of the box around the mesh's uploaded vertices, in world space (the object's position without a
     // mesh or vertices); vertices that are not finite are left out of the box.
@@ -32,7 +33,6 @@ public:
 
 private:
     std::shared_ptr<Mesh> m_mesh;
-    std::shared_ptr<Material> m_material;
 };
 
 } // namespace Ruvadi::Engine
