@@ -5,6 +5,7 @@
 #include "boot/devpanels/DbgWindowHost.h"
 #include "boot/services/SceneLUTCommandBufferManager.h"
 #include "core/BuildConstants.h"
+#include "core/Format.h"
 #include "core/ISystemManager.h"
 #include "core/Singleton.h"
 #include "engine/Camera.h"
@@ -107,7 +108,7 @@ std::vector<std::string> DevPanelsRoad::PanelLines(Engine::Runtime& runtime)
         gui.BeginPass();
         panel->Draw();
         for (const auto& element : gui.Elements())
-            lines.push_back("gui [" + panel->PanelId() + "] " + KindName(element.What) + ": " + element.Text);
+            lines.push_back(Core::Format("gui [{0}] {1}: {2}", panel->PanelId(), KindName(element.What), element.Text));
     }
     host->Close();
     gui.BeginPass();

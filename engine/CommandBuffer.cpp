@@ -52,7 +52,7 @@ std::string FilterText(FilterMode filter)
 
 std::string PassText(int pass)
 {
-    return pass < 0 ? "every pass" : "pass " + std::to_string(pass);
+    return pass < 0 ? std::string("every pass") : JoinText({"pass ", std::to_string(pass)});
 }
 
 std::string MatrixText(const Matrix4x4& matrix)
@@ -61,7 +61,7 @@ std::string MatrixText(const Matrix4x4& matrix)
         return "identity";
     const Vector3 t = matrix.Translation();
     const Vector3 s = matrix.LossyScale();
-    return "translate " + VectorText({t.x, t.y, t.z, 1.0f}) + " scale " + VectorText({s.x, s.y, s.z, 0.0f});
+    return JoinText({"translate ", VectorText({t.x, t.y, t.z, 1.0f}), " scale ", VectorText({s.x, s.y, s.z, 0.0f})});
 }
 
 } // namespace
@@ -134,31 +134,31 @@ std::string RenderCommand::Text() const
     switch (What)
     {
     case Kind::GetTemporary:
-        return "GetTemporaryRT " + Target.Text() + " 1/" + std::to_string(Divisor) + " " + FormatText(Format) + " " +
-               FilterText(Filter) + " depth " + std::to_string(DepthBits);
+        return JoinText({"GetTemporaryRT ", Target.Text(), " 1/", std::to_string(Divisor), " ", FormatText(Format), " ",
+                         FilterText(Filter), " depth ", std::to_string(DepthBits)});
     case Kind::ReleaseTemporary:
-        return "ReleaseTemporaryRT " + Target.Text();
+        return JoinText({"ReleaseTemporaryRT ", Target.Text()});
     case Kind::Copy:
-        return "Blit " + Source.Text() + " -> " + Target.Text();
+        return JoinText({"Blit ", Source.Text(), " -> ", Target.Text()});
     case Kind::Blit:
-        return "Blit " + Source.Text() + " -> " + Target.Text() + " with " + materialName + " " + PassText(Pass);
+        return JoinText({"Blit ", Source.Text(), " -> ", Target.Text(), " with ", materialName, " ", PassText(Pass)});
     case Kind::DrawMesh:
-        return "DrawMesh " + (DrawnMesh != nullptr ? DrawnMesh->Name() : std::string("(none)")) + " " +
-               MatrixText(Matrix) + " with " + materialName + " submesh " + std::to_string(SubMesh) + " " +
-               PassText(Pass);
+        return JoinText({"DrawMesh ", DrawnMesh != nullptr ? DrawnMesh->Name() : std::string("(none)"), " ",
+                         MatrixText(Matrix), " with ", materialName, " submesh ", std::to_string(SubMesh), " ",
+                         PassText(Pass)});
     case Kind::SetRenderTarget:
-        return "SetRenderTarget " + Target.Text();
+        return JoinText({"SetRenderTarget ", Target.Text()});
     case Kind::ClearRenderTarget:
-        return std::string("ClearRenderTarget depth ") + (ClearDepth ? "true" : "false") + " color " +
-               (ClearColor ? "true" : "false") + " " + ColorText(Background);
+        return JoinText({"ClearRenderTarget depth ", ClearDepth ? "true" : "false", " color ",
+                         ClearColor ? "true" : "false", " ", ColorText(Background)});
     case Kind::SetGlobalFloat:
-        return "SetGlobalFloat " + Property + " " + FloatText(Float);
+        return JoinText({"SetGlobalFloat ", Property, " ", FloatText(Float)});
     case Kind::SetGlobalInt:
-        return "SetGlobalInt " + Property + " " + std::to_string(Int);
+        return JoinText({"SetGlobalInt ", Property, " ", std::to_string(Int)});
     case Kind::SetGlobalVector:
-        return "SetGlobalVector " + Property + " " + VectorText(Vector);
+        return JoinText({"SetGlobalVector ", Property, " ", VectorText(Vector)});
     case Kind::SetGlobalTexture:
-        return "SetGlobalTexture " + Property + " " + Source.Text();
+        return JoinText({"SetGlobalTexture ", Property, " ", Source.Text()});
     }
     return {};
 }

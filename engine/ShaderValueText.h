@@ -6,8 +6,10 @@
 #include "engine/Color.h"
 #include "engine/Vector4.h"
 
+#include <initializer_list>
 #include <sstream>
 #include <string>
+#include <string_view>
 
 namespace Ruvadi::Engine
 {
@@ -20,9 +22,19 @@ namespace Ruvadi::Engine
     return out.str();
 }
 
+// The parts one after the other. Built by appending: g++ 12 reports a text literal put before a temporary string
+// (an insert at its front) as an overlapping copy.
+[[nodiscard]] inline std::string JoinText(std::initializer_list<std::string_view> parts)
+{
+    std::string text;
+    for (const std::string_view part : parts)
+        text += part;
+    return text;
+}
+
 [[nodiscard]] inline std::string VectorText(Vector4 v)
 {
-    return "(" + FloatText(v.x) + ", " + FloatText(v.y) + ", " + FloatText(v.z) + ", " + FloatText(v.w) + ")";
+    return JoinText({"(", FloatText(v.x), ", ", FloatText(v.y), ", ", FloatText(v.z), ", ", FloatText(v.w), ")"});
 }
 
 [[nodiscard]] inline std::string ColorText(Color c)

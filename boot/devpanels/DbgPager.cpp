@@ -1,5 +1,6 @@
 #include "boot/devpanels/DbgPager.h"
 
+#include "core/Format.h"
 #include "engine/GuiRecorder.h"
 
 #include <algorithm>
@@ -24,7 +25,7 @@ void DbgPager::Draw(Engine::GuiRecorder& gui, int& page, std::size_t count)
     if (gui.Button("◀") && canGoBack)
         --page;
     gui.SetColor(DbgTints::kWhite);
-    gui.Label("Page: " + std::to_string(page + 1) + " of " + std::to_string(PageCount(count)));
+    gui.Label(Core::Format("Page: {0} of {1}", page + 1, PageCount(count)));
     const bool canGoOn = First(page + 1) < count;
     gui.SetColor(canGoOn ? DbgTints::kGreen : DbgTints::kRed);
     if (gui.Button("▶") && canGoOn)
@@ -41,12 +42,16 @@ std::string GroupedNumber(std::int64_t value)
     const std::uint64_t magnitude =
         negative ? 0u - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
     const std::string digits = std::to_string(magnitude);
-    std::string grouped;
+    // Appended piece by piece: g++ 12 takes a literal put before a temporary string for an overlapping copy.
+    std::string grouped = negative ? "-" : "";
     const std::size_t lead = digits.size() % 3 == 0 ? 3 : digits.size() % 3;
-    grouped += digits.substr(0, lead);
+    grouped.append(digits, 0, lead);
     for (std::size_t i = lead; i < digits.size(); i += 3)
-        grouped += "," + digits.substr(i, 3);
-    return negative ? "-" + grouped : grouped;
+    {
+        grouped += ',';
+        grouped.append(digits, i, 3);
+    }
+    return grouped;
 }
 
 } // namespace Ruvadi::Boot::DevPanels

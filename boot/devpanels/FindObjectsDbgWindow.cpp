@@ -1,6 +1,7 @@
 #include "boot/devpanels/FindObjectsDbgWindow.h"
 
 #include "boot/devpanels/DbgPager.h"
+#include "core/Format.h"
 #include "core/TypeRegistry.h"
 #include "engine/GameObject.h"
 #include "engine/GuiRecorder.h"
@@ -141,7 +142,7 @@ void FindObjectsDbgWindow::DrawList()
         Refresh();
 
     const auto& all = m_shared.m_allObjects;
-    gui.Label("Count: " + std::to_string(all.size()));
+    gui.Label(Core::Format("Count: {0}", all.size()));
     gui.Label("Total Size: " + GroupedNumber(m_shared.m_totalObjectSize) + " B");
     DbgPager::Draw(gui, m_shared.currentPage, all.size());
     const int page = m_shared.currentPage;

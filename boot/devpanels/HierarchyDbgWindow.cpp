@@ -1,6 +1,7 @@
 #include "boot/devpanels/HierarchyDbgWindow.h"
 
 #include "boot/devpanels/DbgPager.h"
+#include "core/Format.h"
 #include "core/TypeName.h"
 #include "core/TypeRegistry.h"
 #include "core/UpdateManager.h"
@@ -237,7 +238,7 @@ void HierarchyDbgWindow::DrawComponent(Engine::GameObject& object, Engine::Compo
     if (loop == nullptr)
         return;
     const auto& callbacks = loop->DebugFuncs();
-    gui.Label("Count: " + std::to_string(callbacks.size()));
+    gui.Label(Core::Format("Count: {0}", callbacks.size()));
     DbgPager::Draw(gui, m_shared.currentPage, callbacks.size());
     const int page = m_shared.currentPage;
     for (std::size_t i = DbgPager::First(page); i < DbgPager::Last(page, callbacks.size()); ++i)
