@@ -77,6 +77,20 @@ Result<double> ParseSeconds(std::string_view text)
 }
 
 // WxH in whole pixels, each side from 1 to 16384.
+// A side in pixels: 1 to at most `largest`, digits only.
+std::optional<int> ParsePixels(std::string_view digits, int largest)
+{
+    if (digits.empty() || digits.size() > 5 || !std::all_of(digits.begin(), digits.end(), IsDigit))
+        return std::nullopt;
+    int value = 0;
+    for (const char c : digits)
+        value = value * 10 + (c - '0');
+    return value >= 1 && value <= largest ? std::optional<int>(value) : std::nullopt;
+}
+
+// The largest side of a render target.
+constexpr int kMaxTargetSide = 8192;
+
 Result<std::pair<int, int>> ParseScreen(std::string_view text)
 {
     const auto fail = [text]
@@ -88,17 +102,8 @@ Result<std::pair<int, int>> ParseScreen(std::string_view text)
     const auto cross = text.find('x');
     if (cross == std::string_view::npos)
         return fail();
-    const auto side = [](std::string_view digits) -> std::optional<int>
-    {
-        if (digits.empty() || digits.size() > 5 || !std::all_of(digits.begin(), digits.end(), IsDigit))
-            return std::nullopt;
-        int value = 0;
-        for (const char c : digits)
-            value = value * 10 + (c - '0');
-        return value >= 1 && value <= 16384 ? std::optional<int>(value) : std::nullopt;
-    };
-    const auto width = side(text.substr(0, cross));
-    const auto height = side(text.substr(cross + 1));
+    const auto width = ParsePixels(text.substr(0, cross), 16384);
+    const auto height = ParsePixels(text.substr(cross + 1), 16384);
     if (!width || !height)
         return fail();
     return std::pair<int, int>(*width, *height);
@@ -162,6 +167,26 @@ Result<AppOptions> AppOptions::Parse(std::span<const std::string_view> args, Bui
         {
             options.SupportFaq = true;
             options.DeleteTicket = options.DeleteTicket || arg == "--delete-ticket";
+            continue;
+        }
+        if (arg == "--dev-panels")
+        {
+            options.DevPanels = true;
+            continue;
+        }
+        if (arg == "--dump-post-fx")
+        {
+            if (i + 2 >= args.size())
+                return Result<AppOptions>::Fail(ErrorCode::Truncated, "--dump-post-fx needs a width and a height");
+            const auto width = ParsePixels(args[i + 1], kMaxTargetSide);
+            const auto height = ParsePixels(args[i + 2], kMaxTargetSide);
+            if (!width || !height)
+                return Result<AppOptions>::Fail(
+                    ErrorCode::InvalidInput,
+                    Core::Format("--dump-post-fx needs two pixel sizes of 1 to 8192, not '{0} {1}'", args[i + 1],
+                                 args[i + 2]));
+            options.DumpPostFx = std::make_pair(*width, *height);
+            i += 2;
             continue;
         }
         if (arg == "--pool-draws")
@@ -339,7 +364,8 @@ std::string AppOptions::Usage()
            "              [--tween-demo] [--ui-sample] [--screenshot FILE [--screenshot-frame N]]\n"
            "              [--camera-image FILE] [--support-faq] [--delete-ticket] [--pool-draws SEED N]\n"
            "              [--pool-fight SEED] [--quest NAME] [--switch-reality ID] [--fight NAME] [--qr TEXT]\n"
-           "              [--back-key FRAME] [--download-all] [--content-fault stall|error|damaged] [--help]\n"
+           "              [--back-key FRAME] [--download-all] [--content-fault stall|error|damaged] [--dev-panels]\n"
+           "              [--dump-post-fx W H] [--help]\n"
            "  --frames N        the most frames to run (default 1800); the run stops 150 frames after the\n"
            "                    landing (none: after the provider choice)\n"
            "  --dt SECONDS      fixed frame time of the headless clock (default 0.0333)\n"
@@ -377,6 +403,8 @@ std::string AppOptions::Usage()
            "  --back-key FRAME  press the system back key in that frame and print the event it sends\n"
            "  --download-all    once the asset loader is up, download every content bundle not yet cached\n"
            "  --content-fault F the content store stalls, fails (500) or damages every answer for one bundle\n"
+           "  --dev-panels      print one pass of each developer panel once every system is up\n"
+           "  --dump-post-fx W H  print the command buffers and shader values of a W x H camera's post-processing\n"
            "  --help            this text";
 }
 

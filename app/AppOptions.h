@@ -9,6 +9,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace Ruvadi::App
 {
@@ -59,6 +60,9 @@ struct AppOptions
 
     bool SupportFaq = false;   // --support-faq: open the desk's FAQ once the player is logged in
     bool DeleteTicket = false; // --delete-ticket: then file a development delete-account ticket
+    bool DevPanels = false;    // --dev-panels: print one pass of each developer panel once the game is up
+    // --dump-post-fx W H: print the post-processing of a camera of W x H pixels; unset: none
+    std::optional<std::pair<int, int>> DumpPostFx;
 
     std::optional<std::string> Qr;            // --qr: a text to write as a QR code and read back; unset: none
     std::optional<std::int64_t> BackKeyFrame; // --back-key: the frame in which the back key is pressed; unset: none

@@ -4,6 +4,7 @@
 #include "app/AppScreenshot.h"
 #include "app/CameraImageFile.h"
 #include "app/DataFolderLock.h"
+#include "app/DevPanelsRoad.h"
 #include "app/DeviceIdentifier.h"
 #include "app/DownloadAllRoad.h"
 #include "app/FightRoad.h"
@@ -172,6 +173,7 @@ RunReport ClientApp::RunWithReport()
     QrRoad::Attach(runtime, m_options);
     PreloginRoad::Attach(runtime);
     DownloadAllRoad::Attach(runtime, m_options);
+    DevPanelsRoad::Attach(runtime, m_options);
 
     auto& steps = runtime.Extension<RoadSteps>();
     MainRoad road;

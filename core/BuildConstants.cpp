@@ -49,6 +49,11 @@ std::string_view BuildConstants::AppsFlyerDevKey()
 {
     return BuildSettings::kAppsFlyerDevKey;
 }
+bool BuildConstants::DisplayWatermark()
+{
+    return BuildSettings::kDisplayWatermark;
+}
+
 std::string_view BuildConstants::SsoAuthKey()
 {
     return BuildSettings::kSsoAuthKey;

@@ -14,7 +14,6 @@ class BuildConstants
 {
 public:
     static constexpr bool UseCCS = true;
-    static constexpr bool DisplayWatermark = false;
     static constexpr std::string_view BundleId = "com.corvanelabs.astrellevalorgrid";
     static constexpr std::string_view iOSStoreAppId = "";
     static constexpr std::string_view CorvaneKidsClientId = "astrelle-valorgrid";
@@ -23,6 +22,10 @@ public:
     static constexpr std::string_view SharedLoginEnvironmentSuffix = "";
     static constexpr std::string_view BuildVersion = "0.12.0";
     static constexpr std::int32_t BuildNumber = 1384548;
+
+    // Whether the player's watermark is laid over the screen: the build option RUVADI_DISPLAY_WATERMARK, off unless
+    // a development build asks for it.
+    [[nodiscard]] static bool DisplayWatermark();
 
     // Build settings.
     [[nodiscard]] static std::string_view ClientId();

@@ -12,6 +12,13 @@ const TypeInfo* TypeRegistry::Find(std::type_index type) const
     return found != m_types.end() ? &*found : nullptr;
 }
 
+const TypeInfo* TypeRegistry::FindByName(std::string_view fullName, std::string_view module) const
+{
+    const auto found = std::find_if(m_types.begin(), m_types.end(),
+                                    [&](const TypeInfo& t) { return t.FullName == fullName && t.Module == module; });
+    return found != m_types.end() ? &*found : nullptr;
+}
+
 bool TypeRegistry::IsAssignableTo(std::type_index type, std::type_index target) const
 {
     std::vector<std::type_index> pending{type};

@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <typeindex>
 #include <vector>
@@ -86,6 +87,8 @@ public:
 
     [[nodiscard]] const std::vector<TypeInfo>& Types() const { return m_types; }
     [[nodiscard]] const TypeInfo* Find(std::type_index type) const;
+    // The type of that full name declared by that module, or null.
+    [[nodiscard]] const TypeInfo* FindByName(std::string_view fullName, std::string_view module) const;
     // Whether a value of type `type` can be assigned to `target`: the same type, or one of its bases, transitively.
     [[nodiscard]] bool IsAssignableTo(std::type_index type, std::type_index target) const;
 

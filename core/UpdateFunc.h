@@ -26,7 +26,7 @@ public:
     {
         return UpdateFunc(
             &object, [](void* target, float frameTime) { return (static_cast<T*>(target)->*Method)(frameTime); },
-            ValueName<Method>());
+            ValueName<Method>(), TypeName<T>());
     }
 
     // An object called as RepeatCall(float); its identity is its address.
@@ -50,14 +50,20 @@ public:
 
     // The function's name, for log lines and debug views.
     [[nodiscard]] std::string_view Name() const { return m_name; }
+    // The type of the object a member function is bound to (empty for a callable object), for debug views.
+    [[nodiscard]] std::string_view TargetName() const { return m_targetName; }
     [[nodiscard]] std::string_view ToString() const { return m_name; }
 
 private:
-    UpdateFunc(void* target, Thunk thunk, std::string_view name) : m_target(target), m_thunk(thunk), m_name(name) {}
+    UpdateFunc(void* target, Thunk thunk, std::string_view name, std::string_view targetName = {})
+        : m_target(target), m_thunk(thunk), m_name(name), m_targetName(targetName)
+    {
+    }
 
     void* m_target = nullptr;
     Thunk m_thunk = nullptr;
     std::string_view m_name;
+    std::string_view m_targetName;
 };
 
 } // namespace Ruvadi::Core

@@ -490,6 +490,21 @@ void AssetTable::ReleaseInstance(GameObject& object)
         m_runtime.Destroy(object);
 }
 
+std::vector<Object*> AssetTable::LoadedObjects() const
+{
+    std::vector<Object*> loaded;
+    for (const auto& [key, entry] : m_entries)
+    {
+        if (entry.Loads == 0)
+            continue;
+        if (entry.Data != nullptr)
+            loaded.push_back(entry.Data.get());
+        else if (entry.Loaded != nullptr && m_runtime.Owns(entry.Loaded))
+            loaded.push_back(entry.Loaded);
+    }
+    return loaded;
+}
+
 bool AssetTable::IsLoaded(const Object* object) const
 {
     if (object == nullptr)

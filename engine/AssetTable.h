@@ -197,6 +197,8 @@ public:
     void ReleaseInstance(GameObject& object);
     // Whether the object is loaded content now (a released template object is gone).
     [[nodiscard]] bool IsLoaded(const Object* object) const;
+    // Every object of content in memory now (data assets and template objects), in key order.
+    [[nodiscard]] std::vector<Object*> LoadedObjects() const;
 
     [[nodiscard]] int LoadCount(std::string_view internalId) const;
 

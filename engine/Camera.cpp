@@ -1,10 +1,12 @@
 #include "engine/Camera.h"
 
+#include "engine/EngineLog.h"
 #include "engine/GameObject.h"
 #include "engine/RenderTargets.h"
 #include "engine/RenderTexture.h"
 #include "engine/Runtime.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace Ruvadi::Engine
@@ -112,6 +114,96 @@ bool Camera::Render()
         return false;
     const std::shared_ptr<RenderTexture> target = m_targetTexture;
     return GetRuntime().Extension<RenderTargets>().Render(*this, *target);
+}
+
+int Camera::PixelWidth() const
+{
+    return static_cast<int>(PixelRect().width);
+}
+
+int Camera::PixelHeight() const
+{
+    return static_cast<int>(PixelRect().height);
+}
+
+void Camera::AddCommandBuffer(CameraEvent event, std::shared_ptr<CommandBuffer> buffer)
+{
+    if (buffer != nullptr)
+        m_commandBuffers.push_back({event, std::move(buffer)});
+}
+
+void Camera::RemoveCommandBuffer(CameraEvent event, const CommandBuffer& buffer)
+{
+    std::erase_if(m_commandBuffers,
+                  [&](const AttachedBuffer& a) { return a.Event == event && a.Buffer.get() == &buffer; });
+}
+
+std::vector<std::shared_ptr<CommandBuffer>> Camera::GetCommandBuffers(CameraEvent event) const
+{
+    std::vector<std::shared_ptr<CommandBuffer>> found;
+    for (const auto& attached : m_commandBuffers)
+        if (attached.Event == event)
+            found.push_back(attached.Buffer);
+    return found;
+}
+
+std::vector<std::pair<CameraEvent, std::shared_ptr<CommandBuffer>>> Camera::AllCommandBuffers() const
+{
+    std::vector<AttachedBuffer> ordered = m_commandBuffers;
+    std::stable_sort(ordered.begin(), ordered.end(),
+                     [](const AttachedBuffer& a, const AttachedBuffer& b)
+                     { return static_cast<int>(a.Event) < static_cast<int>(b.Event); });
+    std::vector<std::pair<CameraEvent, std::shared_ptr<CommandBuffer>>> all;
+    for (auto& attached : ordered)
+        all.emplace_back(attached.Event, std::move(attached.Buffer));
+    return all;
+}
+
+void Camera::SetReplacementShader(std::shared_ptr<const Shader> shader, std::string tag)
+{
+    m_replacementShader = std::move(shader);
+    m_replacementTag = std::move(tag);
+}
+
+void Camera::ResetReplacementShader()
+{
+    m_replacementShader.reset();
+    m_replacementTag.clear();
+}
+
+int Camera::AddBeforeRender(BeforeRenderHook hook)
+{
+    const int id = m_nextHookId++;
+    m_beforeRender.push_back({id, std::move(hook)});
+    return id;
+}
+
+void Camera::RemoveBeforeRender(int id)
+{
+    std::erase_if(m_beforeRender, [id](const Hook& h) { return h.Id == id; });
+}
+
+void Camera::NotifyBeforeRender()
+{
+    ++m_timesRendered;
+    // Copied: a hook may add or remove hooks, or render another camera.
+    const auto hooks = m_beforeRender;
+    for (const auto& hook : hooks)
+    {
+        try
+        {
+            hook.Call(*this);
+        }
+        catch (const std::exception& e)
+        {
+            EngineLog::Write(LogType::Error,
+                             "before-render hook failed on camera '" + Owner().Name() + "': " + e.what());
+        }
+        catch (...)
+        {
+            EngineLog::Write(LogType::Error, "before-render hook failed on camera '" + Owner().Name() + "'");
+        }
+    }
 }
 
 void Camera::SetAspect(float aspect)

@@ -4,6 +4,7 @@
 // named "Main Camera", the engine's default main camera object. Main thread only.
 
 #include "engine/Color.h"
+#include "engine/CommandBuffer.h"
 #include "engine/Component.h"
 #include "engine/Ray.h"
 #include "engine/Rect.h"
@@ -11,7 +12,10 @@
 #include "engine/Vector3.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace Ruvadi::Engine
 {
@@ -19,6 +23,7 @@ namespace Ruvadi::Engine
 class RenderTexture;
 class Runtime;
 class Scene;
+class Shader;
 
 enum class CameraClearFlags
 {
@@ -130,7 +135,53 @@ public:
     void SetAspect(float aspect);
     [[nodiscard]] bool IsAspectPinned() const { return m_aspectPinned; }
 
+    // The camera's area in whole pixels.
+    [[nodiscard]] int PixelWidth() const;
+    [[nodiscard]] int PixelHeight() const;
+
+    // Command buffers the camera runs at a point of its frame, in the order attached there. The same buffer
+    // attached twice runs twice.
+    void AddCommandBuffer(CameraEvent event, std::shared_ptr<CommandBuffer> buffer);
+    void RemoveCommandBuffer(CameraEvent event, const CommandBuffer& buffer);
+    [[nodiscard]] std::vector<std::shared_ptr<CommandBuffer>> GetCommandBuffers(CameraEvent event) const;
+    // Every attached buffer with its event, in frame order.
+    [[nodiscard]] std::vector<std::pair<CameraEvent, std::shared_ptr<CommandBuffer>>> AllCommandBuffers() const;
+
+    // Draws every object with the replacement shader's sub-shader whose tag value matches the object's (none:
+    // each object's own material).
+    void SetReplacementShader(std::shared_ptr<const Shader> shader, std::string tag);
+    void ResetReplacementShader();
+    [[nodiscard]] const Shader* ReplacementShader() const { return m_replacementShader.get(); }
+    [[nodiscard]] const std::string& ReplacementTag() const { return m_replacementTag; }
+
+    // Called each time the camera is about to render (its own render call and the frame's render step), before
+    // anything is drawn; what a component on the camera does just before it renders. Returns the hook's id.
+    using BeforeRenderHook = std::function<void(Camera&)>;
+    int AddBeforeRender(BeforeRenderHook hook);
+    void RemoveBeforeRender(int id);
+    // Renderers call it before they draw the camera.
+    void NotifyBeforeRender();
+    // How many times the camera has rendered so far.
+    [[nodiscard]] int TimesRendered() const { return m_timesRendered; }
+
 private:
+    struct AttachedBuffer
+    {
+        CameraEvent Event;
+        std::shared_ptr<CommandBuffer> Buffer;
+    };
+    struct Hook
+    {
+        int Id = 0;
+        BeforeRenderHook Call;
+    };
+    std::vector<AttachedBuffer> m_commandBuffers;
+    std::shared_ptr<const Shader> m_replacementShader;
+    std::string m_replacementTag;
+    std::vector<Hook> m_beforeRender;
+    int m_nextHookId = 1;
+    int m_timesRendered = 0;
+
     std::shared_ptr<RenderTexture> m_targetTexture;
     float m_aspect = 16.0f / 9.0f;
     bool m_aspectPinned = false;

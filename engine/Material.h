@@ -1,14 +1,24 @@
 #pragma once
-// A material as data: named colour and float properties ("_Color" is the main colour), a main texture, and how a
-// mesh renderer draws with it (transparent or opaque, back faces culled or not). Tweens and presentation code set the
+// A material as data: the shader it renders with (its passes and declared properties), named colour, float,
+// integer, vector and texture properties ("_Color" is the main colour), texture tiling, keywords, a main texture,
+// and how a mesh renderer draws with it (transparent or opaque, back faces culled or not). Properties are kept by
+// the shader property id of their name, so name and id address the same slot. Tweens and presentation code set the
 // properties; the headless renderer draws meshes unlit with the main colour and texture. Main thread only.
+//
+//     auto material = std::make_shared<Material>(Shader::Find(runtime, "RUVADI/ImageProcess/Bloom"));
+//     material->SetFloat(Shader::PropertyToID("_Threshold"), 1.2f);
 
 #include "engine/Color.h"
 #include "engine/LiveCount.h"
 #include "engine/Object.h"
+#include "engine/Shader.h"
+#include "engine/Vector2.h"
+#include "engine/Vector4.h"
 
+#include <cstdint>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -21,24 +31,62 @@ class Material final : public Object, public LiveCount<Material>
 {
 public:
     static constexpr std::string_view kMainColor = "_Color";
+    static constexpr std::string_view kMainTexture = "_MainTex";
 
     explicit Material(std::string name) : m_name(std::move(name)) {}
+    // A material of the shader, named like it.
+    explicit Material(std::shared_ptr<const Shader> shader)
+        : m_name(shader != nullptr ? shader->Name() : std::string()), m_shader(std::move(shader))
+    {
+    }
 
     [[nodiscard]] const std::string& Name() const override { return m_name; }
+    void SetName(std::string name) { m_name = std::move(name); }
+    [[nodiscard]] const Shader* GetShader() const { return m_shader.get(); }
+    // The shader's pass count; 1 without a shader.
+    [[nodiscard]] int PassCount() const { return m_shader != nullptr ? m_shader->PassCount() : 1; }
 
-    // An unset property reads as white (colours) or 0 (floats), as an unset shader property does.
+    // A copy with the same name, shader and values: a renderer's own instance of a shared material.
+    [[nodiscard]] std::shared_ptr<Material> Clone() const;
+
+    // Declared by the shader, or set on this material.
+    [[nodiscard]] bool HasProperty(std::int32_t id) const;
+    [[nodiscard]] bool HasProperty(std::string_view name) const { return HasProperty(Shader::PropertyToID(name)); }
+
+    // An unset property reads as white (colours), 0 (floats, integers, vectors) or none (textures), as an unset
+    // shader property does.
+    [[nodiscard]] Color GetColor(std::int32_t id) const;
     [[nodiscard]] Color GetColor(std::string_view property = kMainColor) const
     {
-        const auto found = m_colors.find(property);
-        return found != m_colors.end() ? found->second : Color::White();
+        return GetColor(Shader::PropertyToID(property));
     }
-    void SetColor(std::string_view property, Color color) { m_colors.insert_or_assign(std::string(property), color); }
-    [[nodiscard]] float GetFloat(std::string_view property) const
+    void SetColor(std::int32_t id, Color color) { m_colors.insert_or_assign(id, color); }
+    void SetColor(std::string_view property, Color color) { SetColor(Shader::PropertyToID(property), color); }
+    [[nodiscard]] float GetFloat(std::int32_t id) const;
+    [[nodiscard]] float GetFloat(std::string_view property) const { return GetFloat(Shader::PropertyToID(property)); }
+    void SetFloat(std::int32_t id, float value) { m_floats.insert_or_assign(id, value); }
+    void SetFloat(std::string_view property, float value) { SetFloat(Shader::PropertyToID(property), value); }
+    [[nodiscard]] Vector4 GetVector(std::int32_t id) const;
+    void SetVector(std::int32_t id, Vector4 value) { m_vectors.insert_or_assign(id, value); }
+    [[nodiscard]] std::shared_ptr<const Texture2D> GetTexture(std::int32_t id) const;
+    void SetTexture(std::int32_t id, std::shared_ptr<const Texture2D> texture);
+    void SetTexture(std::string_view property, std::shared_ptr<const Texture2D> texture)
     {
-        const auto found = m_floats.find(property);
-        return found != m_floats.end() ? found->second : 0.0f;
+        SetTexture(Shader::PropertyToID(property), std::move(texture));
     }
-    void SetFloat(std::string_view property, float value) { m_floats.insert_or_assign(std::string(property), value); }
+    // Tiling of a texture property ((1, 1) when unset).
+    [[nodiscard]] Vector2 GetTextureScale(std::string_view property) const;
+    void SetTextureScale(std::string_view property, Vector2 scale)
+    {
+        m_textureScales.insert_or_assign(Shader::PropertyToID(property), scale);
+    }
+
+    void EnableKeyword(std::string_view keyword) { m_keywords.insert(std::string(keyword)); }
+    void DisableKeyword(std::string_view keyword) { m_keywords.erase(std::string(keyword)); }
+    [[nodiscard]] bool IsKeywordEnabled(std::string_view keyword) const
+    {
+        return m_keywords.contains(std::string(keyword));
+    }
 
     // The main texture (none: plain white), shared with whoever loaded it.
     [[nodiscard]] Texture2D* MainTexture() const { return m_mainTexture.get(); }
@@ -51,8 +99,13 @@ public:
 
 private:
     std::string m_name;
-    std::map<std::string, Color, std::less<>> m_colors;
-    std::map<std::string, float, std::less<>> m_floats;
+    std::shared_ptr<const Shader> m_shader;
+    std::map<std::int32_t, Color> m_colors;
+    std::map<std::int32_t, float> m_floats;
+    std::map<std::int32_t, Vector4> m_vectors;
+    std::map<std::int32_t, std::shared_ptr<const Texture2D>> m_textures;
+    std::map<std::int32_t, Vector2> m_textureScales;
+    std::set<std::string> m_keywords;
     std::shared_ptr<Texture2D> m_mainTexture;
 };
 

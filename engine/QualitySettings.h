@@ -1,6 +1,7 @@
 #pragma once
-// The graphics quality levels of the project's settings, lowest first, and the level in use, as the engine's
-// quality settings report them. A runtime extension (runtime.Extension<QualitySettings>()); main thread.
+// The runtime's quality settings: the graphics quality levels of the project's settings, lowest first, and the
+// level in use, as the engine reports them, and the shadow quality that features change for a moment (shadows off
+// while a helper camera renders). A runtime extension (runtime.Extension<QualitySettings>()); main thread.
 
 #include <cstddef>
 #include <cstdint>
@@ -11,6 +12,13 @@ namespace Ruvadi::Engine
 {
 
 class Runtime;
+
+enum class ShadowQuality
+{
+    Disable = 0,
+    HardOnly = 1,
+    All = 2,
+};
 
 class QualitySettings
 {
@@ -27,6 +35,8 @@ public:
             return {};
         return Names[static_cast<std::size_t>(Level)];
     }
+
+    ShadowQuality Shadows = ShadowQuality::All;
 };
 
 } // namespace Ruvadi::Engine

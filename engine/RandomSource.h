@@ -1,6 +1,6 @@
 #pragma once
-// The engine's seedable random source: a SplitMix64 generator whose draws are the same on every platform for the
-// same seed, so that effects that look random (shakes, jitter) replay exactly in tests. Main thread only.
+// The engine's seedable uniform random source: a SplitMix64 generator whose draws are the same on every platform for
+// the same seed, so that effects that look random (shakes, jitter) replay exactly in tests. Main thread only.
 //
 //     RandomSource random(42);
 //     const float offset = random.Range(-1.0f, 1.0f);
@@ -10,10 +10,16 @@
 namespace Ruvadi::Engine
 {
 
+class Runtime;
+
 class RandomSource
 {
 public:
-    explicit RandomSource(std::uint64_t seed = 0x5EED) : m_state(seed) {}
+    static constexpr std::uint64_t kDefaultSeed = 0x5EED;
+
+    explicit RandomSource(std::uint64_t seed = kDefaultSeed) : m_state(seed) {}
+    // The runtime's own source (Runtime::Extension), which scripts draw from; tests seed it.
+    explicit RandomSource(Runtime& /*runtime*/) : m_state(kDefaultSeed) {}
 
     void Seed(std::uint64_t seed) { m_state = seed; }
 

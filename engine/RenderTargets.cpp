@@ -85,6 +85,7 @@ bool RenderTargets::Render(Camera& camera, RenderTexture& target)
     if (!target.Create())
         return false;
     ++m_renderCount;
+    camera.NotifyBeforeRender();
     if (camera.ClearFlags == CameraClearFlags::SolidColor || camera.ClearFlags == CameraClearFlags::Skybox)
     {
         const Color background = camera.BackgroundColor;

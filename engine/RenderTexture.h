@@ -24,6 +24,17 @@ enum class RenderTextureFormat
     RGB565 = 4,
     ARGB4444 = 5,
     Default = 7,
+    RHalf = 15,          // one 16-bit floating-point channel
+    R8 = 16,             // one 8-bit channel
+    RGB111110Float = 22, // packed floating-point RGB of 11, 11 and 10 bits
+};
+
+// How a texture is sampled between texels.
+enum class FilterMode
+{
+    Point = 0,
+    Bilinear = 1,
+    Trilinear = 2,
 };
 
 // What a temporary is matched by.

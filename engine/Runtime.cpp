@@ -326,6 +326,31 @@ Object* Runtime::LoadResource(std::string_view name) const
     return found != m_resources.end() ? found->second.get() : nullptr;
 }
 
+std::shared_ptr<Object> Runtime::LoadResourceShared(std::string_view name) const
+{
+    const auto found = m_resources.find(name);
+    return found != m_resources.end() ? found->second : nullptr;
+}
+
+std::vector<Object*> Runtime::Resources() const
+{
+    std::vector<Object*> resources;
+    for (const auto& [name, resource] : m_resources)
+        if (resource != nullptr)
+            resources.push_back(resource.get());
+    return resources;
+}
+
+std::vector<GameObject*> Runtime::AllObjects() const
+{
+    std::vector<GameObject*> objects;
+    objects.reserve(m_objects.size());
+    for (const auto& object : m_objects)
+        if (!object->IsDestroyed())
+            objects.push_back(object.get());
+    return objects;
+}
+
 void Runtime::RegisterSceneBuilder(std::string name, SceneBuilder builder)
 {
     m_sceneBuilders[std::move(name)] = std::move(builder);

@@ -168,6 +168,8 @@ public:
     // Whether the object is one of the runtime's live objects (compares addresses only).
     [[nodiscard]] bool Owns(const GameObject* object) const;
     [[nodiscard]] std::size_t ObjectCount() const { return m_objects.size(); }
+    // Every live object, inactive ones included, in creation order (destroyed ones left out).
+    [[nodiscard]] std::vector<GameObject*> AllObjects() const;
     // The object with that instance id while the runtime holds it (destroyed ones read as null).
     [[nodiscard]] GameObject* FindByInstanceId(std::uint64_t id) const;
 
@@ -177,6 +179,10 @@ public:
     // The resources built into the application (not addressable content), by name.
     void RegisterResource(std::string name, std::shared_ptr<Object> resource);
     [[nodiscard]] Object* LoadResource(std::string_view name) const;
+    // The same, sharing ownership, for holders that keep it.
+    [[nodiscard]] std::shared_ptr<Object> LoadResourceShared(std::string_view name) const;
+    // Every built-in resource, in name order.
+    [[nodiscard]] std::vector<Object*> Resources() const;
     template <typename T> [[nodiscard]] T* LoadResource(std::string_view name) const
     {
         return dynamic_cast<T*>(LoadResource(name));

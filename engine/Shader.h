@@ -1,12 +1,23 @@
 #pragma once
-// Shader property ids: the engine refers to material properties by an integer id derived from the name, the same
-// id for the same name throughout the run (here a 32-bit FNV-1a of the name, so ids are known at compile time).
+// Shaders as the engine names them: a shader found by its path ("RUVADI/ImageProcess/Outline"), with the material
+// properties it declares and how many passes it has, and the integer ids the engine gives property names (the same
+// id for the same name throughout the run; here a 32-bit FNV-1a of the name, so ids are known at compile time). The
+// programs themselves are content that no device runs here. Main thread only.
+//
+//     auto outline = Shader::Find(runtime, "RUVADI/ImageProcess/Outline");
+//     const int widthId = Shader::PropertyToID("_RUVADIOutlineWidth");
 
 #include <cstdint>
+#include <memory>
+#include <set>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace Ruvadi::Engine
 {
+
+class Runtime;
 
 class Shader
 {
@@ -21,6 +32,37 @@ public:
         }
         return static_cast<std::int32_t>(hash);
     }
+
+    explicit Shader(std::string name, int passCount = 1) : m_name(std::move(name)), m_passCount(passCount) {}
+
+    // The runtime's shader of that path: the same object for the same path during the run, made on the first ask
+    // (the shader's program is content; what the engine keeps is its name, passes and properties).
+    [[nodiscard]] static std::shared_ptr<Shader> Find(Runtime& runtime, std::string_view path);
+
+    [[nodiscard]] const std::string& Name() const { return m_name; }
+    [[nodiscard]] int PassCount() const { return m_passCount; }
+    void SetPassCount(int passes) { m_passCount = passes < 1 ? 1 : passes; }
+
+    // The material properties the shader's program reads; a material of it has them.
+    void DeclareProperty(std::string_view name) { m_properties.insert(PropertyToID(name)); }
+    [[nodiscard]] bool HasProperty(std::int32_t id) const { return m_properties.contains(id); }
+
+private:
+    std::string m_name;
+    int m_passCount;
+    std::set<std::int32_t> m_properties;
+};
+
+// The runtime's shaders by path (Runtime::Extension).
+class ShaderTable
+{
+public:
+    explicit ShaderTable(Runtime& /*runtime*/) {}
+    [[nodiscard]] std::shared_ptr<Shader> Find(std::string_view path);
+    [[nodiscard]] std::size_t Count() const { return m_shaders.size(); }
+
+private:
+    std::vector<std::shared_ptr<Shader>> m_shaders;
 };
 
 } // namespace Ruvadi::Engine

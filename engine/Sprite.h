@@ -37,6 +37,14 @@ public:
     [[nodiscard]] Rect TextureRect() const { return m_rect; }
     [[nodiscard]] Vector2 Pivot() const { return m_pivot; }
     [[nodiscard]] float PixelsPerUnit() const { return m_pixelsPerUnit; }
+    // The size in world units of the sprite's bounds: the rectangle in pixels over the pixels per unit ((0, 0) for a
+    // sprite whose pixels per unit are not positive).
+    [[nodiscard]] Vector2 BoundsSize() const
+    {
+        if (!(m_pixelsPerUnit > 0.0f))
+            return {};
+        return {m_rect.width / m_pixelsPerUnit, m_rect.height / m_pixelsPerUnit};
+    }
     // Left, bottom, right, top, in pixels.
     [[nodiscard]] Vector4 Border() const { return m_border; }
     // The rectangle in texture coordinates (0 to 1); the whole texture when there is none.

@@ -2,18 +2,21 @@
 // A 2D sprite renderer: shows a sprite in the world. The sprite is borrowed from the content system, which keeps it
 // while its load is held. Main thread only.
 
-#include "engine/Component.h"
+#include "engine/RendererComponent.h"
+#include "engine/Vector2.h"
 
 namespace Ruvadi::Engine
 {
 
 class Sprite;
 
-class SpriteRenderer final : public Component
+class SpriteRenderer final : public RendererComponent
 {
 public:
     [[nodiscard]] Sprite* GetSprite() const { return m_sprite; }
     void SetSprite(Sprite* sprite) { m_sprite = sprite; }
+    // The size in world units of the shown sprite's bounds; (0, 0) without a sprite.
+    [[nodiscard]] Vector2 SpriteBoundsSize() const;
 
 private:
     Sprite* m_sprite = nullptr;

@@ -17,6 +17,7 @@ public:
     {
     }
     [[nodiscard]] Texture2D& Texture() { return m_texture; }
+    [[nodiscard]] const Texture2D& Texture() const { return m_texture; }
 
 private:
     Texture2D m_texture;

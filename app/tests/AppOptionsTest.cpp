@@ -416,5 +416,39 @@ TEST(ParseOptions, TheQrTextAndTheBackKeyFrameAreCheckedOrRefused)
     }
 }
 
+struct PanelOptionsCase
+{
+    const char* Name;
+    std::vector<std::string_view> Args;
+    bool Ok;
+    bool DevPanels;
+    std::optional<std::pair<int, int>> PostFx;
+};
+class ParsePanelOptions : public testing::TestWithParam<PanelOptionsCase>
+{
+};
+
+TEST_P(ParsePanelOptions, AcceptsThePanelsAndThePostFxSizeAndRejectsBadSizes)
+{
+    const auto options = AppOptions::Parse(GetParam().Args);
+    ASSERT_EQ(options.HasValue(), GetParam().Ok);
+    if (!options)
+        return;
+    EXPECT_EQ(options->DevPanels, GetParam().DevPanels);
+    EXPECT_EQ(options->DumpPostFx, GetParam().PostFx);
+}
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ParsePanelOptions,
+    testing::Values(
+        PanelOptionsCase{"Defaults", {}, true, false, std::nullopt},
+        PanelOptionsCase{"Panels", {"--dev-panels"}, true, true, std::nullopt},
+        PanelOptionsCase{
+            "PostFx", {"--dump-post-fx", "1800", "900", "--frames", "3"}, true, false, std::make_pair(1800, 900)},
+        PanelOptionsCase{"PostFxOneValue", {"--dump-post-fx", "1800"}, false, false, std::nullopt},
+        PanelOptionsCase{"PostFxZero", {"--dump-post-fx", "0", "10"}, false, false, std::nullopt},
+        PanelOptionsCase{"PostFxTooLarge", {"--dump-post-fx", "8193", "10"}, false, false, std::nullopt},
+        PanelOptionsCase{"PostFxWords", {"--dump-post-fx", "wide", "tall"}, false, false, std::nullopt}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
 } // namespace
 } // namespace Ruvadi::App

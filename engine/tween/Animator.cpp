@@ -159,7 +159,9 @@ int Animator::AddState(std::string_view name, float lengthSeconds, bool loop)
         Error("state " + std::string(name) + " exists already");
         return hash;
     }
-    m_states.push_back(State{hash, std::string(name), std::isfinite(lengthSeconds) ? lengthSeconds : 0.0f, loop, {}});
+    const int fullPath = StringToHash(std::string(kBaseLayerName) + "." + std::string(name));
+    m_states.push_back(
+        State{hash, fullPath, std::string(name), std::isfinite(lengthSeconds) ? lengthSeconds : 0.0f, loop, {}});
     return hash;
 }
 
@@ -205,7 +207,44 @@ AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo() const
         if (!state.Loop)
             normalized = std::min(normalized, 1.0f);
     }
-    return AnimatorStateInfo{state.Hash, normalized, state.Length, state.Loop};
+    return AnimatorStateInfo{state.Hash, state.FullPathHash, normalized, state.Length, state.Loop};
+}
+
+AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo(int layer) const
+{
+    return layer == 0 ? GetCurrentAnimatorStateInfo() : AnimatorStateInfo{};
+}
+
+bool Animator::Play(std::string_view state, int layer, float normalizedTime)
+{
+    return Play(StringToHash(state), layer, normalizedTime);
+}
+
+bool Animator::Play(int stateHash, int layer, float normalizedTime)
+{
+    if (layer != -1 && layer != 0)
+    {
+        Error("play: no layer " + std::to_string(layer));
+        return false;
+    }
+    const auto next =
+        std::find_if(m_states.begin(), m_states.end(),
+                     [stateHash](const State& s) { return s.Hash == stateHash || s.FullPathHash == stateHash; });
+    if (next == m_states.end())
+    {
+        Error("play: no state has hash " + std::to_string(stateHash));
+        return false;
+    }
+    const int index = static_cast<int>(next - m_states.begin());
+    const bool keep = normalizedTime == kKeepTime || std::isnan(normalizedTime);
+    if (keep && index == m_current)
+        return true;
+    if (m_current >= 0)
+        Notify(m_states[static_cast<std::size_t>(m_current)], Moment::Exit);
+    m_current = index;
+    m_stateTime = keep ? 0.0 : static_cast<double>(normalizedTime) * next->Length;
+    Notify(*next, Moment::Enter);
+    return true;
 }
 
 bool Animator::Holds(const AnimatorCondition& condition) const
@@ -258,16 +297,20 @@ void Animator::Notify(State& state, Moment moment)
     }
 }
 
+void Animator::EnterDefaultState()
+{
+    if (m_states.empty() || m_current >= 0)
+        return;
+    m_current = 0;
+    m_stateTime = 0;
+    Notify(m_states[0], Moment::Enter);
+}
+
 void Animator::Advance(double seconds)
 {
     if (m_states.empty())
         return;
-    if (m_current < 0)
-    {
-        m_current = 0;
-        m_stateTime = 0;
-        Notify(m_states[0], Moment::Enter);
-    }
+    EnterDefaultState();
     if (std::isfinite(seconds) && seconds > 0)
         m_stateTime += seconds;
     Notify(m_states[static_cast<std::size_t>(m_current)], Moment::Update);

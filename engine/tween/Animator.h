@@ -13,6 +13,7 @@
 #include "engine/Component.h"
 #include "engine/tween/IStateBehaviour.h"
 
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -81,6 +82,20 @@ public:
 
     // The state it is in (all zero before the first step).
     [[nodiscard]] AnimatorStateInfo GetCurrentAnimatorStateInfo() const;
+    // The same for a layer; the animator has one layer, the base layer 0 (another reads all zero).
+    [[nodiscard]] AnimatorStateInfo GetCurrentAnimatorStateInfo(int layer) const;
+
+    // The one layer's name; a state's full path is it, "." and the state's name.
+    static constexpr std::string_view kBaseLayerName = "Base Layer";
+    // Play's time that keeps a state already playing where it is (and starts another one at its beginning).
+    static constexpr float kKeepTime = -std::numeric_limits<float>::infinity();
+    // Switches to the state of that name or full path ("PropIn", "Base Layer.PropIn"), or of that name or path hash,
+    // at once, at the normalised time (0 its start, 1 its end). Layer -1 is the default layer, 0 the base layer.
+    // False (an error, nothing changed) for an unknown state or layer.
+    bool Play(std::string_view state, int layer = -1, float normalizedTime = kKeepTime);
+    bool Play(int stateHash, int layer = -1, float normalizedTime = kKeepTime);
+    // Enters the first state now when no state is current yet (what the first step would do); nothing otherwise.
+    void EnterDefaultState();
 
     // The animation step: enters the first state at the first step, advances the current one, then takes the first
     // transition whose conditions hold.
@@ -103,6 +118,7 @@ private:
     struct State
     {
         int Hash = 0;
+        int FullPathHash = 0;
         std::string Name;
         float Length = 0;
         bool Loop = false;

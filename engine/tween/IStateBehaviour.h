@@ -8,11 +8,13 @@ namespace Ruvadi::Engine::Tween
 
 class Animator;
 
-// The current state of an animator: its name hash, its normalised time (0 at entry, 1 at the end of its length;
+// The current state of an animator: its name hashes, its normalised time (0 at entry, 1 at the end of its length;
 // a looping state counts on past 1, one per cycle) and its length in seconds.
 struct AnimatorStateInfo
 {
     int ShortNameHash = 0;
+    // The hash of the state's full path, the layer's name, "." and the state's name ("Base Layer.Idle").
+    int FullPathHash = 0;
     float NormalizedTime = 0;
     float Length = 0;
     bool Loop = false;

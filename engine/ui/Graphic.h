@@ -13,6 +13,7 @@
 #include "engine/ui/UIBehaviour.h"
 #include "engine/ui/VertexHelper.h"
 
+#include <memory>
 #include <optional>
 
 namespace Ruvadi::Engine
@@ -20,6 +21,7 @@ namespace Ruvadi::Engine
 
 class Camera;
 class Canvas;
+class Material;
 
 class Graphic : public UIBehaviour, public ICanvasElement
 {
@@ -27,6 +29,13 @@ public:
     [[nodiscard]] Engine::Color Color() const { return m_color; }
     // Refuses a colour with a component that is not finite (one error, the old colour stays).
     bool SetColor(Engine::Color color);
+    // The material the graphic renders with (none: the toolkit's default), shared with whoever made it.
+    [[nodiscard]] const std::shared_ptr<Material>& GetMaterial() const { return m_material; }
+    void SetMaterial(std::shared_ptr<Material> material)
+    {
+        m_material = std::move(material);
+        SetMaterialDirty();
+    }
     [[nodiscard]] bool RaycastTarget() const { return m_raycastTarget; }
     void SetRaycastTarget(bool value) { m_raycastTarget = value; }
     // The tint of a selectable's transition (white by default); applied at once.
@@ -95,6 +104,7 @@ private:
     void Unregister();
 
     Engine::Color m_color = Engine::Color::White();
+    std::shared_ptr<Material> m_material;
     Engine::Color m_tint = Engine::Color::White();
     float m_fadeSeconds = 0.0f;
     float m_fadeAlpha = 1.0f;

@@ -211,3 +211,59 @@ TEST(Animator, RunsOnGameTime)
 
 } // namespace
 } // namespace Ruvadi::Engine::Tween
+
+namespace Ruvadi::Engine::Tween
+{
+namespace
+{
+
+struct PlayCase
+{
+    const char* Name;
+    const char* State;
+    int Layer;
+    float Time;
+    bool Played;
+    float NormalizedAfter; // of the current state once played
+};
+class AnimatorPlay : public testing::TestWithParam<PlayCase>
+{
+};
+
+TEST_P(AnimatorPlay, SwitchesByNameOrFullPathAtTheNormalisedTime)
+{
+    Animator animator;
+    animator.AddState("Idle", 1.0f, true);
+    animator.AddState("Wave", 2.0f, false);
+    animator.Advance(0.5);
+    const PlayCase& c = GetParam();
+    EXPECT_EQ(animator.Play(c.State, c.Layer, c.Time), c.Played);
+    const AnimatorStateInfo info = animator.GetCurrentAnimatorStateInfo(0);
+    EXPECT_EQ(info.FullPathHash,
+              Animator::StringToHash(c.Played && std::string(c.State).find("Wave") != std::string::npos
+                                         ? "Base Layer.Wave"
+                                         : "Base Layer.Idle"));
+    EXPECT_FLOAT_EQ(info.NormalizedTime, c.NormalizedAfter);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, AnimatorPlay,
+                         testing::Values(PlayCase{"FullPathAtATime", "Base Layer.Wave", -1, 0.25f, true, 0.25f},
+                                         PlayCase{"ShortNameFromTheStart", "Wave", 0, Animator::kKeepTime, true, 0.0f},
+                                         PlayCase{"TheCurrentStateKeepsItsTime", "Base Layer.Idle", -1,
+                                                  Animator::kKeepTime, true, 0.5f},
+                                         PlayCase{"TheCurrentStateRestartsAtATime", "Idle", -1, 0.0f, true, 0.0f},
+                                         PlayCase{"UnknownState", "Base Layer.Jump", -1, 0.0f, false, 0.5f},
+                                         PlayCase{"UnknownLayer", "Wave", 2, 0.0f, false, 0.5f}),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+TEST(Animator, OnlyTheBaseLayerHasAState)
+{
+    Animator animator;
+    animator.AddState("Idle", 1.0f, true);
+    animator.EnterDefaultState();
+    EXPECT_EQ(animator.GetCurrentAnimatorStateInfo(0).ShortNameHash, Animator::StringToHash("Idle"));
+    EXPECT_EQ(animator.GetCurrentAnimatorStateInfo(1).ShortNameHash, 0);
+}
+
+} // namespace
+} // namespace Ruvadi::Engine::Tween

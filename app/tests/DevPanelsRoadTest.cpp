@@ -1,0 +1,80 @@
+// The developer panels and the post-processing dump on the app's road.
+
+#include "app/ClientApp.h"
+#include "app/tests/FreshDataDir.h"
+#include "core/tests/LogCapture.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+namespace Ruvadi::App
+{
+namespace
+{
+
+class DevPanelsRoad : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_dataDir = Testing::FreshDataDir(std::string("ruvadi-dev-panels-") +
+                                          testing::UnitTest::GetInstance()->current_test_info()->name());
+    }
+    void TearDown() override { std::filesystem::remove_all(m_dataDir); }
+
+    [[nodiscard]] AppOptions Options(const char* login) const
+    {
+        AppOptions options;
+        options.DataDir = m_dataDir.string();
+        options.Login = login;
+        return options;
+    }
+
+    std::filesystem::path m_dataDir;
+};
+
+TEST_F(DevPanelsRoad, ThePostFxDumpPrintsTheFourBuffersAndTheGlobalValuesWithoutALogin)
+{
+    auto options = Options("none");
+    options.DumpPostFx = std::make_pair(1800, 1800);
+    Core::Testing::LogCapture capture;
+    EXPECT_EQ(ClientApp(options).Run(), 0);
+    EXPECT_EQ(capture.Containing("I [app] post-fx camera 1800x1800").size(), 1u);
+    for (const char* buffer : {"command buffer DrawGroundCB on DepthCamera at BeforeForwardOpaque: 1 commands",
+                               "command buffer SceneCB on [post-fx camera] at AfterForwardOpaque: ",
+                               "command buffer BloomCB on [post-fx camera] at AfterForwardAlpha: 46 commands",
+                               "command buffer TonemapCB on [post-fx camera] at AfterForwardAlpha: 4 commands"})
+        EXPECT_EQ(capture.Containing(buffer).size(), 1u) << buffer;
+    EXPECT_EQ(capture.Containing("I [app] global _RUVADIOutlineWidth = 1.33333").size(), 1u);
+    EXPECT_EQ(capture.Containing("I [app] global _RUVADIWhitePoint = 2").size(), 1u);
+    EXPECT_EQ(capture.Containing("I [app] global _RUVADIBloomIntensity = 0.2").size(), 1u);
+    EXPECT_EQ(capture.Containing("I [app] global _RUVADIDoFParams = (5, 10, 1, 0)").size(), 1u);
+    EXPECT_EQ(capture.Containing("I [app]   SetGlobalTexture _RUVADIBackBuffer _ColorCopy").size(), 1u);
+}
+
+TEST_F(DevPanelsRoad, ThePanelsPrintOnePassEachOnceTheGameHasLanded)
+{
+    auto options = Options("guest");
+    options.DevPanels = true;
+    Core::Testing::LogCapture capture;
+    EXPECT_EQ(ClientApp(options).Run(), 0);
+    EXPECT_EQ(capture.Containing("I [app] gui [experiments] label: Active Exp: ").size(), 1u);
+    EXPECT_EQ(capture.Containing("I [app] gui [experiments] button: Download GMTs").size(), 1u);
+    EXPECT_EQ(capture.Containing("I [app] gui [object] label: Page: ").size(), 1u);
+    EXPECT_EQ(capture.Containing("I [app] gui [object] field: Ruvadi.Engine.SkinnedMeshRenderer").size(), 1u);
+    EXPECT_EQ(capture.Containing("I [app] gui [hierarchy] button: DontDestroyOnLoad").size(), 1u);
+}
+
+TEST_F(DevPanelsRoad, WithoutTheOptionsNothingIsPrinted)
+{
+    Core::Testing::LogCapture capture;
+    EXPECT_EQ(ClientApp(Options("none")).Run(), 0);
+    EXPECT_TRUE(capture.Containing("gui [").empty());
+    EXPECT_TRUE(capture.Containing("post-fx").empty());
+    EXPECT_TRUE(capture.Containing("watermark shown").empty());
+}
+
+} // namespace
+} // namespace Ruvadi::App

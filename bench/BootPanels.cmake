@@ -1,0 +1,1 @@
+ruvadi_add_bench(ruvadi_boot_panels_bench SOURCES ${CMAKE_CURRENT_LIST_DIR}/BootPanelsBench.cpp LIBS ruvadi_boot)

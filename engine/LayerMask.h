@@ -1,0 +1,60 @@
+#pragma once
+// The engine's named render layers and masks of them. Layer numbers are 0 to 31; the names are the project's
+// layer table (the engine's built-in layers and the game's character layers).
+//
+//     camera.CullingMask = LayerMask::GetMask({"Character", "Character_Secondary"});
+
+#include <array>
+#include <cstdint>
+#include <initializer_list>
+#include <string_view>
+
+namespace Ruvadi::Engine
+{
+
+class LayerMask
+{
+public:
+    struct NamedLayer
+    {
+        int Layer;
+        std::string_view Name;
+    };
+    static constexpr std::array<NamedLayer, 7> kLayers{{
+        {0, "Default"},
+        {1, "TransparentFX"},
+        {2, "Ignore Raycast"},
+        {4, "Water"},
+        {5, "UI"},
+        {8, "Character"},
+        {9, "Character_Secondary"},
+    }};
+
+    // -1 for a name that is not in the table.
+    [[nodiscard]] static constexpr int NameToLayer(std::string_view name)
+    {
+        for (const auto& layer : kLayers)
+            if (layer.Name == name)
+                return layer.Layer;
+        return -1;
+    }
+    // Empty for a layer without a name.
+    [[nodiscard]] static constexpr std::string_view LayerToName(int layer)
+    {
+        for (const auto& named : kLayers)
+            if (named.Layer == layer)
+                return named.Name;
+        return {};
+    }
+    // The bits of the named layers; unknown names add nothing.
+    [[nodiscard]] static constexpr std::int32_t GetMask(std::initializer_list<std::string_view> names)
+    {
+        std::uint32_t mask = 0;
+        for (const auto name : names)
+            if (const int layer = NameToLayer(name); layer >= 0)
+                mask |= 1u << static_cast<unsigned>(layer);
+        return static_cast<std::int32_t>(mask);
+    }
+};
+
+} // namespace Ruvadi::Engine

@@ -1,0 +1,63 @@
+#include "engine/Material.h"
+
+namespace Ruvadi::Engine
+{
+
+std::shared_ptr<Material> Material::Clone() const
+{
+    auto copy = std::make_shared<Material>(m_name);
+    copy->m_shader = m_shader;
+    copy->m_colors = m_colors;
+    copy->m_floats = m_floats;
+    copy->m_vectors = m_vectors;
+    copy->m_textures = m_textures;
+    copy->m_textureScales = m_textureScales;
+    copy->m_keywords = m_keywords;
+    copy->m_mainTexture = m_mainTexture;
+    copy->Transparent = Transparent;
+    copy->CullBackFaces = CullBackFaces;
+    return copy;
+}
+
+bool Material::HasProperty(std::int32_t id) const
+{
+    return (m_shader != nullptr && m_shader->HasProperty(id)) || m_colors.contains(id) || m_floats.contains(id) ||
+           m_vectors.contains(id) || m_textures.contains(id);
+}
+
+Color Material::GetColor(std::int32_t id) const
+{
+    const auto found = m_colors.find(id);
+    return found != m_colors.end() ? found->second : Color::White();
+}
+
+float Material::GetFloat(std::int32_t id) const
+{
+    const auto found = m_floats.find(id);
+    return found != m_floats.end() ? found->second : 0.0f;
+}
+
+Vector4 Material::GetVector(std::int32_t id) const
+{
+    const auto found = m_vectors.find(id);
+    return found != m_vectors.end() ? found->second : Vector4{};
+}
+
+std::shared_ptr<const Texture2D> Material::GetTexture(std::int32_t id) const
+{
+    const auto found = m_textures.find(id);
+    return found != m_textures.end() ? found->second : nullptr;
+}
+
+void Material::SetTexture(std::int32_t id, std::shared_ptr<const Texture2D> texture)
+{
+    m_textures.insert_or_assign(id, std::move(texture));
+}
+
+Vector2 Material::GetTextureScale(std::string_view property) const
+{
+    const auto found = m_textureScales.find(Shader::PropertyToID(property));
+    return found != m_textureScales.end() ? found->second : Vector2{1.0f, 1.0f};
+}
+
+} // namespace Ruvadi::Engine

@@ -1,0 +1,39 @@
+#pragma once
+// The base of the components that draw something in the world (mesh, skinned mesh and sprite renderers): the
+// materials it draws with, one per sub-mesh. The shared materials belong to content and may be used by many
+// renderers; asking for Materials() gives the renderer its own instances (copies of the shared ones with the same
+// names, made on the first ask), which code may change without touching other renderers. Main thread only.
+//
+//     for (const auto& material : renderer.Materials())
+//         material->SetFloat("_Fade", 0.5f);   // this renderer only
+
+#include "engine/Component.h"
+
+#include <memory>
+#include <vector>
+
+namespace Ruvadi::Engine
+{
+
+class Material;
+
+class RendererComponent : public Component
+{
+public:
+    [[nodiscard]] const std::vector<std::shared_ptr<Material>>& SharedMaterials() const { return m_materials; }
+    void SetSharedMaterials(std::vector<std::shared_ptr<Material>> materials);
+    // The renderer's own instances; the first call copies the shared materials (empty slots stay empty).
+    [[nodiscard]] const std::vector<std::shared_ptr<Material>>& Materials();
+    [[nodiscard]] bool HasMaterialInstances() const { return m_instanced; }
+
+protected:
+    // Slot 0, what a one-material renderer draws with.
+    [[nodiscard]] Material* FirstMaterial() const { return m_materials.empty() ? nullptr : m_materials.front().get(); }
+    void SetFirstMaterial(std::shared_ptr<Material> material);
+
+private:
+    std::vector<std::shared_ptr<Material>> m_materials;
+    bool m_instanced = false;
+};
+
+} // namespace Ruvadi::Engine
