@@ -18,6 +18,9 @@ namespace Ruvadi::Engine
 class SkinnedMeshRenderer final : public MeshDrawer
 {
 public:
+    static constexpr const char* kTypeName = "Ruvadi.Engine.SkinnedMeshRenderer";
+    static constexpr const char* kModuleName = "ruvadi_engine";
+
     [[nodiscard]] Mesh* SharedMesh() const { return DrawnMesh(); }
     void SetSharedMesh(std::shared_ptr<Mesh> mesh) { SetDrawnMesh(std::move(mesh)); }
 };

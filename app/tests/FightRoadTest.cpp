@@ -41,9 +41,10 @@ TEST_F(FightRoad, BuildsTheFightFromTheDownloadedTemplatesAndPrintsItsSummary)
 {
     Core::Testing::LogCapture capture;
     EXPECT_EQ(ClientApp(Options("Fixture")).Run(), 0);
-    // The fake's inventory holds a vest of 10 agility and 4 might points and one in-combat consumable.
+    // The fake's inventory holds a vest of 10 agility and 4 might points and two in-combat consumables (the fight
+    // fixture's and the vault's medkit).
     const auto lines =
-        capture.Containing("I [app] fight Fixture: level 1, gear points 14, in-combat consumables 1, damage taken 0: "
+        capture.Containing("I [app] fight Fixture: level 1, gear points 14, in-combat consumables 2, damage taken 0: "
                            "winner 1 events ");
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_NE(lines[0].find(" hash "), std::string::npos) << lines[0];

@@ -104,7 +104,7 @@ TEST_F(GmtManagerTest, RegistersAsGmtManagerAfterLoginAndThePlayer)
 TEST_F(GmtManagerTest, AColdStartDownloadsEveryPageFromBasisZeroAndWritesTheCache)
 {
     GmtManager gmt(Folder.string());
-    ASSERT_TRUE(StartSystem(gmt));
+    ASSERT_TRUE(StartSystem(gmt, FixturePages() + 20)); // a page a frame
     EXPECT_EQ(DownloadBatches(), FixturePages());
     EXPECT_EQ(gmt.BasisBatchId(), 7001);
     EXPECT_EQ(Received, 1);
@@ -137,7 +137,7 @@ TEST_F(GmtManagerTest, AWarmStartSendsItsBasisAnnouncesTheCachedTemplatesOnceAnd
 {
     {
         GmtManager cold(Folder.string());
-        ASSERT_TRUE(StartSystem(cold));
+        ASSERT_TRUE(StartSystem(cold, FixturePages() + 20)); // a page a frame
     }
     const auto before = std::filesystem::last_write_time(CacheFile());
     Announced.clear();
@@ -146,7 +146,7 @@ TEST_F(GmtManagerTest, AWarmStartSendsItsBasisAnnouncesTheCachedTemplatesOnceAnd
     downloads.Reply = Reply(ResultCode::COMPLETE, 7001);
     Answer(kDownload, downloads);
     GmtManager warm(Folder.string());
-    ASSERT_TRUE(StartSystem(warm));
+    ASSERT_TRUE(StartSystem(warm, FixturePages() + 20));
     EXPECT_EQ(Reports.Texts, (std::vector<std::string>{"cache Read " + std::to_string(FixtureTemplates()) + " 7001",
                                                        "request 7001 0 0", "page 0 0 COMPLETE"}));
     ASSERT_EQ(downloads.Bodies.size(), 1u);
@@ -161,7 +161,7 @@ TEST_F(GmtManagerTest, APageChainKeepsTheOldBasisUntilTheLastPage)
 {
     {
         GmtManager cold(Folder.string());
-        ASSERT_TRUE(StartSystem(cold));
+        ASSERT_TRUE(StartSystem(cold, FixturePages() + 20)); // a page a frame
     }
     Game->PublishTemplateBatch(
         FakeGame::TemplateBatch{7002,
@@ -172,7 +172,7 @@ TEST_F(GmtManagerTest, APageChainKeepsTheOldBasisUntilTheLastPage)
                                 {3, 4}});
     Announced.clear();
     GmtManager warm(Folder.string());
-    ASSERT_TRUE(StartSystem(warm));
+    ASSERT_TRUE(StartSystem(warm, FixturePages() + 20));
     EXPECT_EQ(DownloadBatches(), FixturePages() + 2); // the cold start's pages, then the batch's two
     EXPECT_EQ(warm.BasisBatchId(), 7002);
     EXPECT_EQ(warm.BasisExperiments(), (std::vector<std::int32_t>{3, 4}));
@@ -259,7 +259,7 @@ TEST_F(GmtManagerTest, AnEmptyCompleteAnswerWritesNothingAndAnnouncesTheCacheOnc
     downloads.Reply = Reply(ResultCode::COMPLETE, 7001, {1});
     Answer(kDownload, downloads);
     GmtManager gmt(Folder.string());
-    ASSERT_TRUE(StartSystem(gmt));
+    ASSERT_TRUE(StartSystem(gmt, FixturePages() + 20)); // a page a frame
     EXPECT_EQ(Announced, (std::vector<std::string>{"CSET_ClientSettings"}));
     EXPECT_EQ(Received, 1);
     EXPECT_EQ(std::filesystem::last_write_time(CacheFile()), before);
@@ -272,7 +272,7 @@ TEST_F(GmtManagerTest, TheSameExperimentsInAnotherOrderAreAdoptedAndSaved)
     downloads.Reply = Reply(ResultCode::COMPLETE, 7001, {2, 1});
     Answer(kDownload, downloads);
     GmtManager gmt(Folder.string());
-    ASSERT_TRUE(StartSystem(gmt));
+    ASSERT_TRUE(StartSystem(gmt, FixturePages() + 20)); // a page a frame
     EXPECT_EQ(gmt.BasisExperiments(), (std::vector<std::int32_t>{2, 1}));
     const auto cache = GmtCache::Load(CacheFile());
     ASSERT_TRUE(cache);
@@ -286,7 +286,7 @@ TEST_F(GmtManagerTest, ACorruptCacheIsDeletedAndTheDownloadStartsFromBasisZero)
     downloads.Reply = Reply(ResultCode::COMPLETE, 9000);
     Answer(kDownload, downloads);
     GmtManager gmt(Folder.string());
-    ASSERT_TRUE(StartSystem(gmt));
+    ASSERT_TRUE(StartSystem(gmt, FixturePages() + 20)); // a page a frame
     ASSERT_EQ(downloads.Bodies.size(), 1u);
     EXPECT_EQ(Requests(downloads)[0].BasisBatchId, 0);
     EXPECT_TRUE(Requests(downloads)[0].BasisExperimentId.empty());
@@ -332,7 +332,7 @@ TEST_F(GmtManagerTest, AFailedCallKeepsTheCacheAndBasisAndIsAskedAgainAfterAPaus
 TEST_F(GmtManagerTest, WithoutADataFolderTheTemplatesStayInMemoryAndNoFileIsWritten)
 {
     GmtManager gmt("");
-    ASSERT_TRUE(StartSystem(gmt));
+    ASSERT_TRUE(StartSystem(gmt, FixturePages() + 20)); // a page a frame
     EXPECT_EQ(gmt.Count(), FixtureTemplates());
     EXPECT_FALSE(gmt.CachePath().has_value());
     EXPECT_TRUE(std::filesystem::is_empty(Folder));
