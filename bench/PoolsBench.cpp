@@ -100,23 +100,10 @@ struct PoolWorld
                                          auto& avatar = e.MutableCombatCoreCharVersion().MutableAvatar();
                                          avatar.HpMod = avatar.ShieldMod = avatar.AttackMod = avatar.DefenseMod = 1;
                                      }));
-        templates.push_back(Envelope("CCOCC_Default",
-                                     [](Gmt::RuvadiGMTProto& e)
-                                     {
-                                         auto& k = e.MutableCombatConstants();
-                                         k.BaseMaxHP = 100;
-                                         k.MaxHPPerLevel = 10;
-                                         k.BaseMaxHPExponent = 1.2f;
-                                         k.PercentOfHPIsHealth = 0.8f;
-                                         k.PercentOfHPIsShields = 0.2f;
-                                         k.BaseStatPctTeamA = 1;
-                                         k.BaseStatPctTeamB = 1;
-                                         k.AtkDefPerLevel = 10;
-                                         k.BaseAttkDefExponent = 1;
-                                         k.DamageMultiplier = 1;
-                                         k.TargetRounds = 5;
-                                         k.TargetActionsPerRound = 2;
-                                     }));
+        auto constants = Ruvadi::State::Testing::DefaultCombatConstants();
+        constants.MutableCombatConstants().BaseMaxHPExponent = 1.2f;
+        constants.MutableCombatConstants().TargetRounds = 5;
+        templates.push_back(std::move(constants));
         templates.push_back(Envelope("CP_Thugs",
                                      [](Gmt::RuvadiGMTProto& e)
                                      {

@@ -14,25 +14,10 @@ namespace Ruvadi::App
 namespace
 {
 
-class DevPanelsRoad : public testing::Test
+class DevPanelsRoad : public Testing::RoadTest
 {
 protected:
-    void SetUp() override
-    {
-        m_dataDir = Testing::FreshDataDir(std::string("ruvadi-dev-panels-") +
-                                          testing::UnitTest::GetInstance()->current_test_info()->name());
-    }
-    void TearDown() override { std::filesystem::remove_all(m_dataDir); }
-
-    [[nodiscard]] AppOptions Options(const char* login) const
-    {
-        AppOptions options;
-        options.DataDir = m_dataDir.string();
-        options.Login = login;
-        return options;
-    }
-
-    std::filesystem::path m_dataDir;
+    DevPanelsRoad() : RoadTest("ruvadi-dev-panels-") {}
 };
 
 TEST_F(DevPanelsRoad, ThePostFxDumpPrintsTheFourBuffersAndTheGlobalValuesWithoutALogin)

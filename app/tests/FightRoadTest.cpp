@@ -15,26 +15,17 @@ namespace Ruvadi::App
 namespace
 {
 
-class FightRoad : public testing::Test
+class FightRoad : public Testing::RoadTest
 {
 protected:
-    void SetUp() override
-    {
-        m_dataDir = Testing::FreshDataDir(std::string("ruvadi-fight-road-") +
-                                          testing::UnitTest::GetInstance()->current_test_info()->name());
-    }
-    void TearDown() override { std::filesystem::remove_all(m_dataDir); }
+    FightRoad() : RoadTest("ruvadi-fight-road-") {}
 
     [[nodiscard]] AppOptions Options(const char* fight) const
     {
-        AppOptions options;
-        options.DataDir = m_dataDir.string();
-        options.Login = "guest";
+        auto options = RoadTest::Options("guest");
         options.Fight = fight;
         return options;
     }
-
-    std::filesystem::path m_dataDir;
 };
 
 TEST_F(FightRoad, BuildsTheFightFromTheDownloadedTemplatesAndPrintsItsSummary)

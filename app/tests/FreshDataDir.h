@@ -1,6 +1,9 @@
 #pragma once
 // A data folder of this test process alone, removed before use: ctest runs the cases of one suite in parallel
-// processes, and each run of the client holds its folder with a lock.
+// processes, and each run of the client holds its folder with a lock. RoadTest gives each case of a road's tests
+// its own such folder and the options of a run on it.
+
+#include "app/AppOptions.h"
 
 #include <gtest/gtest.h>
 
@@ -17,5 +20,31 @@ inline std::filesystem::path FreshDataDir(const std::string& name)
     std::filesystem::remove_all(dir);
     return dir;
 }
+
+// The fixture of the road tests: a fresh data folder per case (named after the suite's prefix and the case),
+// removed afterwards, and Options(login) for a run on it.
+class RoadTest : public testing::Test
+{
+protected:
+    explicit RoadTest(std::string prefix) : m_prefix(std::move(prefix)) {}
+    void SetUp() override
+    {
+        m_dataDir = FreshDataDir(m_prefix + testing::UnitTest::GetInstance()->current_test_info()->name());
+    }
+    void TearDown() override { std::filesystem::remove_all(m_dataDir); }
+
+    [[nodiscard]] AppOptions Options(const char* login) const
+    {
+        AppOptions options;
+        options.DataDir = m_dataDir.string();
+        options.Login = login;
+        return options;
+    }
+
+    std::filesystem::path m_dataDir;
+
+private:
+    std::string m_prefix;
+};
 
 } // namespace Ruvadi::App::Testing

@@ -14,27 +14,18 @@ namespace Ruvadi::App
 namespace
 {
 
-class SupportDeskRoad : public testing::Test
+class SupportDeskRoad : public Testing::RoadTest
 {
 protected:
-    void SetUp() override
-    {
-        m_dataDir = Testing::FreshDataDir(std::string("ruvadi-support-desk-") +
-                                          testing::UnitTest::GetInstance()->current_test_info()->name());
-    }
-    void TearDown() override { std::filesystem::remove_all(m_dataDir); }
+    SupportDeskRoad() : RoadTest("ruvadi-support-desk-") {}
 
     [[nodiscard]] AppOptions Options(const char* login) const
     {
-        AppOptions options;
-        options.DataDir = m_dataDir.string();
-        options.Login = login;
+        auto options = RoadTest::Options(login);
         options.SupportFaq = true;
         options.DeleteTicket = true;
         return options;
     }
-
-    std::filesystem::path m_dataDir;
 };
 
 TEST_F(SupportDeskRoad, AGoogleRunOpensTheFaqWithItsFieldsAndFilesATicketWithoutShowingTheAddress)

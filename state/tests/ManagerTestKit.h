@@ -6,6 +6,7 @@
 #include "core/Singleton.h"
 #include "core/tests/RecordingSystems.h"
 #include "platform/network/IGameRpc.h"
+#include "protocol/combat/CombatcoreConstants.msg.h"
 #include "protocol/gmt/GameMasterTemplate.msg.h"
 #include "protocol/inventory/RuvadiInventory.msg.h"
 #include "state/GmtManager.h"
@@ -28,6 +29,29 @@ inline Protos::Gmt::RuvadiGMTProto Envelope(std::string id,
     envelope.TemplateId = std::move(id);
     fill(envelope);
     return envelope;
+}
+
+// The combat constants "Default" of the tests: 100 health plus 10 a level, split 0.8 to health and 0.2 to shields,
+// both teams at full strength, 10 attack and defense a level; one damage multiplier, 3 rounds of 2 actions.
+inline Protos::Gmt::RuvadiGMTProto DefaultCombatConstants()
+{
+    return Envelope("CCOCC_Default",
+                    [](Protos::Gmt::RuvadiGMTProto& e)
+                    {
+                        auto& k = e.MutableCombatConstants();
+                        k.BaseMaxHP = 100;
+                        k.MaxHPPerLevel = 10;
+                        k.BaseMaxHPExponent = 1;
+                        k.PercentOfHPIsHealth = 0.8f;
+                        k.PercentOfHPIsShields = 0.2f;
+                        k.BaseStatPctTeamA = 1;
+                        k.BaseStatPctTeamB = 1;
+                        k.AtkDefPerLevel = 10;
+                        k.BaseAttkDefExponent = 1;
+                        k.DamageMultiplier = 1;
+                        k.TargetRounds = 3;
+                        k.TargetActionsPerRound = 2;
+                    });
 }
 
 inline Corvane::Platform::Internal::Protos::InventoryItemProto

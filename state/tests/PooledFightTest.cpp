@@ -341,23 +341,7 @@ protected:
     void SetUp() override
     {
         PooledFightTest::SetUp();
-        auto constants = Envelope("CCOCC_Default",
-                                  [](Gmt::RuvadiGMTProto& e)
-                                  {
-                                      auto& k = e.MutableCombatConstants();
-                                      k.BaseMaxHP = 100;
-                                      k.MaxHPPerLevel = 10;
-                                      k.BaseMaxHPExponent = 1;
-                                      k.PercentOfHPIsHealth = 0.8f;
-                                      k.PercentOfHPIsShields = 0.2f;
-                                      k.BaseStatPctTeamA = 1;
-                                      k.BaseStatPctTeamB = 1;
-                                      k.AtkDefPerLevel = 10;
-                                      k.BaseAttkDefExponent = 1;
-                                      k.DamageMultiplier = 1;
-                                      k.TargetRounds = 3;
-                                      k.TargetActionsPerRound = 2;
-                                  });
+        auto constants = DefaultCombatConstants();
         auto version = [](const std::string& name, bool avatar, float mod)
         {
             return Envelope("CCOCV_" + name,

@@ -252,20 +252,7 @@ std::vector<Gmt::RuvadiGMTProto> Templates(float exponent = 1, float multiplier 
                                }
                            }));
     all.push_back(SkillConfig(exponent, multiplier, add, basePercent));
-    all.push_back(Envelope("CCOCC_Default",
-                           [](Gmt::RuvadiGMTProto& e)
-                           {
-                               auto& k = e.MutableCombatConstants();
-                               k.BaseMaxHP = 100;
-                               k.MaxHPPerLevel = 10;
-                               k.BaseMaxHPExponent = 1;
-                               k.PercentOfHPIsHealth = 0.8f;
-                               k.PercentOfHPIsShields = 0.2f;
-                               k.BaseStatPctTeamA = 1;
-                               k.BaseStatPctTeamB = 1;
-                               k.AtkDefPerLevel = 10;
-                               k.BaseAttkDefExponent = 1;
-                           }));
+    all.push_back(DefaultCombatConstants());
     return all;
 }
 
