@@ -52,17 +52,17 @@ Promises::Future<> Scheduler::Animate(float time, std::function<void(float)> par
     return future;
 }
 
-Promises::Future<> Scheduler::RunActionInSeconds(float seconds, std::function<void()> action)
+Promises::Future<> Scheduler::RunAfterWaits(int waits, RoutineWait wait, std::function<void()> action)
 {
     Promises::Future<> future;
     auto promise = Promises::Promise<>::Create(future);
     StartStep(
-        [seconds, action = std::move(action), promise, waited = false]() mutable -> RoutineWait
+        [waits, wait = std::move(wait), action = std::move(action), promise, done = 0]() mutable -> RoutineWait
         {
-            if (!waited)
+            if (done < waits)
             {
-                waited = true;
-                return RoutineWait::ForSeconds(seconds);
+                ++done;
+                return wait;
             }
             if (action)
                 action();
@@ -71,6 +71,11 @@ Promises::Future<> Scheduler::RunActionInSeconds(float seconds, std::function<vo
         },
         [promise]() mutable { Cancel(promise); });
     return future;
+}
+
+Promises::Future<> Scheduler::RunActionInSeconds(float seconds, std::function<void()> action)
+{
+    return RunAfterWaits(1, RoutineWait::ForSeconds(seconds), std::move(action));
 }
 
 Promises::Future<> Scheduler::RunNextFrame(std::function<void()> action)
@@ -80,23 +85,7 @@ Promises::Future<> Scheduler::RunNextFrame(std::function<void()> action)
 
 Promises::Future<> Scheduler::RunInFrames(int frames, std::function<void()> action)
 {
-    Promises::Future<> future;
-    auto promise = Promises::Promise<>::Create(future);
-    StartStep(
-        [frames, action = std::move(action), promise, ends = 0]() mutable -> RoutineWait
-        {
-            if (ends < frames)
-            {
-                ++ends;
-                return RoutineWait::EndOfFrame();
-            }
-            if (action)
-                action();
-            promise.CompleteSucceeded();
-            return RoutineWait::Finish();
-        },
-        [promise]() mutable { Cancel(promise); });
-    return future;
+    return RunAfterWaits(frames, RoutineWait::EndOfFrame(), std::move(action));
 }
 
 } // namespace Corvane::Platform::GuiFrameworkCommon

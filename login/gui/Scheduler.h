@@ -52,6 +52,9 @@ public:
     [[nodiscard]] Promises::Future<> RunInFrames(int frames, std::function<void()> action);
 
 private:
+    // Waits `waits` times (none when 0 or less), then runs the action and succeeds.
+    [[nodiscard]] Promises::Future<> RunAfterWaits(int waits, Ruvadi::Engine::RoutineWait wait,
+                                                   std::function<void()> action);
     // Starts the routine; when the host refuses it, or abandons it later, onGone runs (once).
     void StartStep(Ruvadi::Engine::RoutineStep step, std::function<void()> onGone);
     template <typename P> static void Cancel(P& promise)

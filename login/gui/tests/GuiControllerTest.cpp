@@ -371,6 +371,17 @@ TEST_F(BackKeyScreen, InitializeWithoutAServiceDoesNothingAndALaterResponseIsRep
     EXPECT_EQ(PlatformLines("SetBackButtonResponse needs the input event service"), 1);
 }
 
+TEST_F(ScreenFixture, AnInactiveScreenCannotAnimateSoItsPlaysEndInsideTheCall)
+{
+    auto& screen = MakeScreen({1.0f, 1.0f, 0.0f});
+    screen.Owner().SetActive(false);
+    Listen();
+    screen.Open();
+    EXPECT_EQ(Events, (std::vector<std::string>{"OnOpen", "OnOpenComplete"}));
+    EXPECT_EQ(screen.CurrentState(), TransitionState::OpenComplete);
+    EXPECT_FALSE(screen.Owner().GetComponents<AlphaTransition>().front()->IsPlaying());
+}
+
 TEST_F(ScreenFixture, DestroyingTheScreenCompletesItsPlaysAndEmptiesItsEvents)
 {
     auto& screen = MakeScreen({1.0f, 1.0f, 0.0f});
