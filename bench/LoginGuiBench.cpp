@@ -34,9 +34,9 @@ constexpr double kFrame = 1.0 / 60;
 
 enum class Shape
 {
-    SingleLine = 0, // 2,000 letters on one line
-    Multiline = 1,  // 2,000 letters laid out 40 to a line, found from the mesh
-    ShortLines = 2, // 1,000 one-letter lines ("a\n" a thousand times)
+    SingleLine = 0, // the letters on one line
+    Multiline = 1,  // the letters laid out 40 to a line, found from the mesh
+    ShortLines = 2, // one-letter lines ("a\n" again and again: 2,000 characters are 1,000 lines)
 };
 
 struct Input
@@ -48,11 +48,11 @@ struct Input
 
 // A text and a mesh laid out as the toolkit's text lays it out: six vertices a character, 20 units apart, lines
 // going back to the left.
-Input MakeInput(Shape shape)
+Input MakeInput(Shape shape, std::int64_t characters)
 {
     Input input;
     input.Multiline = shape == Shape::Multiline;
-    for (int i = 0; i < 2'000; ++i)
+    for (std::int64_t i = 0; i < characters; ++i)
         input.Text.push_back(shape == Shape::ShortLines && i % 2 == 1 ? U'\n' : static_cast<char32_t>(U'a' + i % 26));
     int column = 0;
     for (const char32_t c : input.Text)
@@ -68,7 +68,7 @@ Input MakeInput(Shape shape)
 
 void LetterSpacing(benchmark::State& state)
 {
-    const Input input = MakeInput(static_cast<Shape>(state.range(0)));
+    const Input input = MakeInput(static_cast<Shape>(state.range(0)), state.range(1));
     std::vector<UIVertex> work;
     for (auto _ : state)
     {
@@ -79,12 +79,13 @@ void LetterSpacing(benchmark::State& state)
     }
     state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(input.Text.size()));
 }
-BENCHMARK(LetterSpacing)->ArgName("shape")->Arg(0)->Arg(1)->Arg(2);
+// 2,000 characters is the goal's size; 8,000 shows the pass growing in step with the text.
+BENCHMARK(LetterSpacing)->ArgNames({"shape", "characters"})->ArgsProduct({{0, 1, 2}, {2'000, 8'000}});
 
 // The same vertex list copied and nothing else: what the spacing pass costs beyond its copy.
 void PlainVertexCopy(benchmark::State& state)
 {
-    const Input input = MakeInput(static_cast<Shape>(state.range(0)));
+    const Input input = MakeInput(static_cast<Shape>(state.range(0)), state.range(1));
     std::vector<UIVertex> work;
     for (auto _ : state)
     {
@@ -94,7 +95,7 @@ void PlainVertexCopy(benchmark::State& state)
     }
     state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(input.Text.size()));
 }
-BENCHMARK(PlainVertexCopy)->ArgName("shape")->Arg(0)->Arg(1)->Arg(2);
+BENCHMARK(PlainVertexCopy)->ArgNames({"shape", "characters"})->ArgsProduct({{0, 1, 2}, {2'000, 8'000}});
 
 class BenchScreen final : public GuiController
 {
@@ -152,3 +153,5 @@ void EmptyFrame(benchmark::State& state)
 BENCHMARK(EmptyFrame);
 
 } // namespace
+
+BENCHMARK_MAIN();

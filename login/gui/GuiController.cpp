@@ -7,10 +7,26 @@
 #include "platform/debugging/Assert.h"
 #include "platform/promises/PromiseUtil.h"
 
+#include <memory>
 #include <utility>
 
 namespace Corvane::Platform::GuiFrameworkCommon
 {
+
+namespace
+{
+// The component as its object holds it, so a listener that destroys the screen outside a frame (the engine then
+// destroys at once) does not free the controller under the handler that called the listener.
+std::shared_ptr<Ruvadi::Engine::Component> Hold(const Ruvadi::Engine::Component& component)
+{
+    if (component.IsDestroyed())
+        return nullptr;
+    for (const auto& owned : component.Owner().Components())
+        if (owned.get() == &component)
+            return owned;
+    return nullptr;
+}
+} // namespace
 
 const char* ToString(TransitionState state)
 {
@@ -100,6 +116,7 @@ void GuiController::Open()
             {
                 if (life.Get() == nullptr || phase != m_phase)
                     return;
+                const auto held = Hold(*this);
                 m_currentState = TransitionState::OpenComplete;
                 m_onOpenComplete.Invoke();
             })
@@ -125,6 +142,7 @@ void GuiController::Close()
             {
                 if (life.Get() == nullptr || phase != m_phase)
                     return;
+                const auto held = Hold(*this);
                 m_currentState = TransitionState::CloseComplete;
                 m_onCloseComplete.Invoke();
                 Cleanup();

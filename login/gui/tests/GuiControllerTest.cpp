@@ -382,6 +382,19 @@ TEST_F(ScreenFixture, AnInactiveScreenCannotAnimateSoItsPlaysEndInsideTheCall)
     EXPECT_FALSE(screen.Owner().GetComponents<AlphaTransition>().front()->IsPlaying());
 }
 
+TEST_F(ScreenFixture, AnOwnerMayDestroyTheScreenFromItsCloseCompleteOutsideAFrame)
+{
+    auto& screen = MakeScreen({std::nullopt, std::nullopt, 0.0f});
+    const auto id = screen.Owner().InstanceId();
+    int told = 0;
+    screen.OnCloseComplete().AddListener([&] { Runtime->Destroy(screen.Owner()); });
+    screen.OnCloseComplete().AddListener([&] { ++told; });
+    screen.Open();
+    screen.Close();
+    EXPECT_EQ(told, 1);
+    EXPECT_EQ(Runtime->FindByInstanceId(id), nullptr);
+}
+
 TEST_F(ScreenFixture, DestroyingTheScreenCompletesItsPlaysAndEmptiesItsEvents)
 {
     auto& screen = MakeScreen({1.0f, 1.0f, 0.0f});
