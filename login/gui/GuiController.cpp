@@ -99,53 +99,38 @@ void GuiController::ReleaseBackButtonReceipt()
 
 void GuiController::Open()
 {
-    if (m_currentState == TransitionState::Opening)
-        return;
-    // A pending close finishes first (its completion and clean-up), so the state reads Opening for the whole
-    // opening and a later Open is refused by the guard above.
-    for (const auto& transition : Transitions())
-        if (GuiTransition* live = transition.Get())
-            live->Stop();
-    const std::uint64_t phase = ++m_phase;
-    m_currentState = TransitionState::Opening;
-    m_onOpen.Invoke();
-    auto future = PlayTransitions(GuiTransitionType::IN);
-    future
-        .OnCompleted(
-            [this, phase, life = Ruvadi::Engine::MakeWeakRef(this)]
-            {
-                if (life.Get() == nullptr || phase != m_phase)
-                    return;
-                const auto held = Hold(*this);
-                m_currentState = TransitionState::OpenComplete;
-                m_onOpenComplete.Invoke();
-            })
-        .Dispose();
+    if (m_currentState != TransitionState::Opening)
+        BeginPhase(TransitionState::Opening, GuiTransitionType::IN);
 }
 
 void GuiController::Close()
 {
-    if (m_currentState == TransitionState::Closing)
-        return;
-    // A pending open finishes first (OpenComplete, OnOpenComplete), so the state reads Closing for the whole
-    // closing and a second Close is refused by the guard above.
+    if (m_currentState != TransitionState::Closing)
+        BeginPhase(TransitionState::Closing, GuiTransitionType::OUT);
+}
+
+void GuiController::BeginPhase(TransitionState entering, GuiTransitionType type)
+{
+    const bool opening = entering == TransitionState::Opening;
+    // What is pending finishes first (a close with its clean-up, an open with OnOpenComplete), so the state reads
+    // the phase that runs from here on and a second call of the same kind is refused by its guard.
     for (const auto& transition : Transitions())
         if (GuiTransition* live = transition.Get())
             live->Stop();
     const std::uint64_t phase = ++m_phase;
-    m_currentState = TransitionState::Closing;
-    m_onClose.Invoke();
-    auto future = PlayTransitions(GuiTransitionType::OUT);
-    future
+    m_currentState = entering;
+    (opening ? m_onOpen : m_onClose).Invoke();
+    PlayTransitions(type)
         .OnCompleted(
-            [this, phase, life = Ruvadi::Engine::MakeWeakRef(this)]
+            [this, phase, opening, life = Ruvadi::Engine::MakeWeakRef(this)]
             {
                 if (life.Get() == nullptr || phase != m_phase)
                     return;
                 const auto held = Hold(*this);
-                m_currentState = TransitionState::CloseComplete;
-                m_onCloseComplete.Invoke();
-                Cleanup();
+                m_currentState = opening ? TransitionState::OpenComplete : TransitionState::CloseComplete;
+                (opening ? m_onOpenComplete : m_onCloseComplete).Invoke();
+                if (!opening)
+                    Cleanup();
             })
         .Dispose();
 }

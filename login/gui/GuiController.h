@@ -71,6 +71,8 @@ protected:
     void OnDestroy() override;
 
 private:
+    // Opening with the IN transitions or closing with the OUT ones.
+    void BeginPhase(TransitionState entering, GuiTransitionType type);
     // Stops every transition (which finishes a pending open or close at once), then plays the enabled ones of the
     // type; the future succeeds when all of them have completed (at once when there are none).
     [[nodiscard]] Promises::IFuture PlayTransitions(GuiTransitionType type);
