@@ -641,7 +641,8 @@ std::vector<std::string> ReadLines(const std::string& path)
 }
 
 // The golden traces of fights built from template fixtures (golden/built/TEMPLATES.FIGHT.MODE.trace), frozen after
-// the hand check of the built figures above: the build and the fight hold, and the trace replays (rebuilding).
+// the hand check of the built figures (above, and in BuiltTypicalFightTest.cpp for the typical fight): the build
+// and the fight hold, and the trace replays (rebuilding).
 class BuiltGoldenTrace : public testing::TestWithParam<std::string>
 {
 };
@@ -664,7 +665,9 @@ TEST_P(BuiltGoldenTrace, HoldsAndReplays)
 
 INSTANTIATE_TEST_SUITE_P(Fixtures, BuiltGoldenTrace,
                          testing::Values("fixture-templates.Fixture.test.trace",
-                                         "fixture-templates.Fixture.driver.trace"));
+                                         "fixture-templates.Fixture.driver.trace",
+                                         "typical-fight-templates.Typical.test.trace",
+                                         "typical-fight-templates.Typical.driver.trace"));
 
 TEST(BuiltGoldenTrace, AReplayNamesTheRecordLineWhenTheBuildChanged)
 {
