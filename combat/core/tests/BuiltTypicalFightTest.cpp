@@ -125,8 +125,10 @@ TEST(TemplateFixtures, GiveEveryTemplateIdOneContent)
             const auto bytes = envelope.ToByteArray();
             const auto [it, added] = seen.try_emplace(envelope.TemplateId, name, bytes);
             if (!added)
+            {
                 EXPECT_EQ(it->second.second, bytes)
                     << envelope.TemplateId << " differs between " << it->second.first << " and " << name;
+            }
         }
     }
     EXPECT_TRUE(seen.contains("CCOCC_Default"));

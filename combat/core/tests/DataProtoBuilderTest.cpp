@@ -561,8 +561,13 @@ INSTANTIATE_TEST_SUITE_P(
         BadTemplate{"FilterChainTooDeep",
                     [](Envelopes& l)
                     {
+                        // Names built by appending: g++ 12 misreads "F" + std::to_string(i) in a loop (-Wrestrict).
+                        const auto name = [](int i)
+                        {
+                            return std::string("F").append(std::to_string(i));
+                        };
                         for (int i = 0; i < 40; ++i)
-                            AddFilter(l, "F" + std::to_string(i), {"F" + std::to_string(i + 1)});
+                            AddFilter(l, name(i), {name(i + 1)});
                         AddFilter(l, "F40", {});
                         FilterTheFront(l, "F0");
                     },
