@@ -1,9 +1,9 @@
 // Whole fights of "three-heroes", of "typical-fight" (the same board with passives, an aura, procs, status
-// effects, splash and ricochet) and of the fight built from "fixture-templates", the project's measure of the engine
-// against its goal of 5,000 fights per second per core (under 0.2 ms a fight): test mode and the presentation's
-// driver, without a log callback and with the trace collected; allocations per fight; the longest single Session
-// call of a driven fight. Every run checks its fight's hash against the golden trace, so a speed change that changes
-// the fight fails.
+// effects, splash and ricochet) and of the fights built from "fixture-templates" and "typical-fight-templates",
+// the project's measure of the engine against its goal of 5,000 fights per second per core (under 0.2 ms a
+// fight): test mode and the presentation's driver, without a log callback and with the trace collected;
+// allocations per fight; the longest single Session call of a driven fight. Every run checks its fight's hash
+// against the golden trace, so a speed change that changes the fight fails.
 
 #include "bench/AllocationCounter.h"
 #include "combat/core/CoreEvents.h"
@@ -184,6 +184,7 @@ void BM_LongestDriverCall(benchmark::State& state, const char* fixture)
 RUVADI_FIGHT_BENCHMARKS(three_heroes, "three-heroes");
 RUVADI_FIGHT_BENCHMARKS(typical_fight, "typical-fight");
 RUVADI_FIGHT_BENCHMARKS(built_fixture, "templates=fixture-templates fight=Fixture heroes=");
+RUVADI_FIGHT_BENCHMARKS(built_typical, "templates=typical-fight-templates fight=Typical heroes=Ashe,Corvin,Dara");
 
 } // namespace
 

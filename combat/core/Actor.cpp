@@ -314,9 +314,9 @@ ActorState& Actor::TempState()
     return *m_temp;
 }
 
-void Actor::ClearTempState()
+void Actor::DropTempState()
 {
-    if (m_temp && m_temp.use_count() == 1)
+    if (m_temp.use_count() == 1)
     {
         m_temp->ReleaseProcs();
         m_spareTemp = std::move(m_temp);

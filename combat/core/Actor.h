@@ -107,7 +107,12 @@ public:
     [[nodiscard]] IActorState& TempOrCurrent();
     // Drops the temp state. Its storage is kept for the next one unless something else still holds it (an undo
     // record keeps the state it changed alive): a state dropped here is never handed out again while held.
-    void ClearTempState();
+    // Inline: the runner asks every actor after each result, and most hold none.
+    void ClearTempState()
+    {
+        if (m_temp)
+            DropTempState();
+    }
 
     [[nodiscard]] SessionRunner& Session() const { return *m_session; }
     [[nodiscard]] int GetNumberOfCharacters() const { return static_cast<int>(m_characters.size()); }
@@ -151,6 +156,7 @@ public:
     std::vector<TargetPassiveCache> PassiveCache;
 
 private:
+    void DropTempState();
     void AttachStatusEffect(Gmt::CombatCoreStatusEffect effect, Result* result);
     void EmitEnergy(bool abilityEnergy, int charIndex);
 

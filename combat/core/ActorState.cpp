@@ -119,16 +119,33 @@ std::shared_ptr<ActorState> ActorState::Clone(bool deepClone) const
 
 void ActorState::AssignShallowClone(const ActorState& source)
 {
-    // Keep in step with the clone constructor and Clone(false).
-    *this = source;
+    // Keep in step with the clone constructor and Clone(false). The base stats and the boosts never change after
+    // construction: a spare state of the same actor already holds them, so only the changing members are copied.
+    if (m_owner != source.m_owner || m_base.size() != source.m_base.size())
+    {
+        *this = source;
+    }
+    else
+    {
+        m_position = source.m_position;
+        m_inState = source.m_inState;
+        m_procs = source.m_procs;
+        m_health = source.m_health;
+        m_shield = source.m_shield;
+        m_actionPoints = source.m_actionPoints;
+        m_maxActionPoints = source.m_maxActionPoints;
+        m_maxHealth = source.m_maxHealth;
+        m_maxShield = source.m_maxShield;
+        m_current = source.m_current;
+        m_locked = source.m_locked;
+        m_lockValue = source.m_lockValue;
+        m_selected = source.m_selected;
+        m_caEnergy = source.m_caEnergy;
+        m_obEnergy = source.m_obEnergy;
+    }
     m_primaryAttack = true;
     for (const auto& proc : m_procs)
         proc->TempNumTurns = proc->TurnsLeft();
-}
-
-int ActorState::Health() const
-{
-    return std::min(m_health, Get(Stat::CCO_CS_MAX_HP, false, SelectedCharacter));
 }
 
 void ActorState::SetActionPoints(int value)
@@ -157,17 +174,10 @@ int ActorState::ResolveOutOfRange(int c) const
     return BadCharacter(c, NumberOfCharacters(), m_owner->Id());
 }
 
-int ActorState::Get(Stat stat, bool getBaseValue, int charIndex) const
+int ActorState::StatOutOfRange(int s)
 {
-    const int s = StatIndex(stat);
-    if (s < 0)
-        return 0;
-    if (m_locked[s])
-        return m_lockValue[s];
-    const int c = ResolveCharacter(charIndex);
-    if (c < 0)
-        return 0;
-    return getBaseValue ? m_base[c][s] : m_current[c][s];
+    (void)BadStat(s);
+    return 0;
 }
 
 int ActorState::GetEffective(Stat stat, bool getBaseValue, int charIndex) const
@@ -390,7 +400,7 @@ std::shared_ptr<ProcInstance> ActorState::EnumProc(int index) const
     return m_procs[static_cast<std::size_t>(index)];
 }
 
-void ActorState::SetEnergy(std::vector<int>& energies, Stat maxStat, int delta, int charIndex)
+void ActorState::SetEnergy(PerCharacter<int>& energies, Stat maxStat, int delta, int charIndex)
 {
     const int c = ResolveCharacter(charIndex);
     if (c < 0)

@@ -7,7 +7,9 @@
 #include "combat/core/CombatTypes.h"
 #include "combat/core/CoreConstants.h"
 #include "combat/core/IActorState.h"
+#include "combat/core/SmallVector.h"
 
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <vector>
@@ -20,6 +22,9 @@ class ActorState final : public IActorState, public std::enable_shared_from_this
 public:
     using StatArray = std::array<int, CoreConstants::StatCount>;
     using BoostArray = std::array<float, CoreConstants::UpgradeTypeCount>;
+    // Per-character lists: an actor carries a few characters (the player's side four), so they are held inline and
+    // a state or its temp copy takes no heap block for them.
+    template <typename T> using PerCharacter = SmallVector<T, 4>;
 
     // A fresh state from the owner's character templates.
     ActorState(Actor& owner, Position position, int numberOfCharacters, int maxActionPoints);
@@ -35,7 +40,11 @@ public:
     [[nodiscard]] Actor& GetActor() const override { return *m_owner; }
     [[nodiscard]] std::shared_ptr<IActorState> KeepAlive() override { return shared_from_this(); }
 
-    [[nodiscard]] int Health() const override;
+    // Inline with Get: every death test reads it.
+    [[nodiscard]] int Health() const override
+    {
+        return std::min(m_health, Get(Gmt::CCOCharacterStats::CCO_CS_MAX_HP, false, SelectedCharacter));
+    }
     void SetHealth(int value) override { m_health = value; }
     [[nodiscard]] int RawHealth() const { return m_health; }
     [[nodiscard]] int Shield() const override { return m_shield; }
@@ -55,7 +64,21 @@ public:
     [[nodiscard]] bool IsInState(Gmt::CCOState state) const override;
     [[nodiscard]] int NumberOfCharacters() const { return static_cast<int>(m_current.size()); }
 
-    [[nodiscard]] int Get(Gmt::CCOCharacterStats stat, bool getBaseValue, int charIndex) const override;
+    // Inline: the engine's most frequent read. A stat or character out of range reads 0 (reported out of line).
+    [[nodiscard]] int Get(Gmt::CCOCharacterStats stat, bool getBaseValue, int charIndex) const override
+    {
+        const auto s = static_cast<int>(stat);
+        if (s < 0 || s >= CoreConstants::StatCount)
+            return StatOutOfRange(s);
+        const auto index = static_cast<std::size_t>(s);
+        if (m_locked[index])
+            return m_lockValue[index];
+        const int c = ResolveCharacter(charIndex);
+        if (c < 0)
+            return 0;
+        return getBaseValue ? m_base[static_cast<std::size_t>(c)][index]
+                            : m_current[static_cast<std::size_t>(c)][index];
+    }
     [[nodiscard]] int GetEffective(Gmt::CCOCharacterStats stat, bool getBaseValue, int charIndex) const override;
     void Change(Gmt::CCOCharacterStats stat, int delta, bool useBaseValue, int charIndex) override;
     void Lock(Gmt::CCOCharacterStats stat, int value) override;
@@ -120,11 +143,13 @@ private:
         return c >= 0 && c < NumberOfCharacters() ? c : ResolveOutOfRange(c);
     }
     [[nodiscard]] int ResolveOutOfRange(int c) const;
+    // Reports a stat index out of range; 0, the value such a read gives.
+    [[nodiscard]] static int StatOutOfRange(int s);
     [[nodiscard]] int Derived(Gmt::CCOCharacterStats stat, CoreConstants::UpgradeType additive,
                               CoreConstants::UpgradeType teamAMultiplier) const;
     void EmitStatUpdate(int charIndex, Gmt::CCOCharacterStats stat, StatUpdateType type, int oldValue,
                         int newValue) const;
-    void SetEnergy(std::vector<int>& energies, Gmt::CCOCharacterStats maxStat, int delta, int charIndex);
+    void SetEnergy(PerCharacter<int>& energies, Gmt::CCOCharacterStats maxStat, int delta, int charIndex);
 
     Actor* m_owner;
     Position m_position;
@@ -136,14 +161,14 @@ private:
     int m_maxActionPoints = 0;
     int m_maxHealth = 0;
     int m_maxShield = 0;
-    std::vector<StatArray> m_current;
-    std::vector<StatArray> m_base;
-    std::vector<BoostArray> m_boosts;
+    PerCharacter<StatArray> m_current;
+    PerCharacter<StatArray> m_base;
+    PerCharacter<BoostArray> m_boosts;
     std::array<bool, CoreConstants::StatCount> m_locked{};
     StatArray m_lockValue{};
     int m_selected = 0;
-    std::vector<int> m_caEnergy;
-    std::vector<int> m_obEnergy;
+    PerCharacter<int> m_caEnergy;
+    PerCharacter<int> m_obEnergy;
     bool m_primaryAttack = true;
 };
 

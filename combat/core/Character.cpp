@@ -81,6 +81,9 @@ std::set<int> Character::GetTargetData(Gmt::CCOTaskType taskType) const
     const Gmt::ActionTask* ability = taskType == Gmt::CCOTaskType::CCO_TASK_ABILITY_01 ? m_ability01 : m_ability02;
     if (ability == nullptr)
         return ids;
+    // Every shown input lists the targets of each character's abilities: the picks go into the runner's scratch
+    // list of a task's targets, given back at the end (a walk inside a task finds it taken and starts a new one).
+    std::vector<Actor*> targets = std::move(m_session->TaskTargetScratch);
     for (const Gmt::Action& action : ability->Actions)
     {
         const int limit = State::Rules::LevelNumberHelper::Get(action.Limit, ability->Level, 0);
@@ -88,13 +91,14 @@ std::set<int> Character::GetTargetData(Gmt::CCOTaskType taskType) const
         if (!action.Target.HasValue() ||
             action.Target->TargetTypeCase() != Gmt::ActionTargetWrapper::TargetTypeOneofCase::ActionTarget)
             continue;
-        std::vector<Actor*> targets;
+        targets.clear();
         Actions::ActionTargetHelper::GetTarget(action.Target->ActionTarget(), *m_owner, *m_session, targets, limit,
                                                m_session->Rng());
         const std::size_t keep = static_cast<std::size_t>(std::max(limit, 1));
         for (std::size_t k = 0; k < targets.size() && k < keep; ++k)
             ids.insert(targets[k]->Id());
     }
+    m_session->TaskTargetScratch = std::move(targets);
     return ids;
 }
 

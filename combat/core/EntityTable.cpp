@@ -55,7 +55,7 @@ bool EntityTable::Remove(int id)
     return true;
 }
 
-Actor* EntityTable::Find(int id) const
+Actor* EntityTable::FindUnindexed(int id) const
 {
     const int slot = SlotOf(id);
     return slot < 0 ? nullptr : m_slots[static_cast<std::size_t>(slot)].Entry;

@@ -18,7 +18,15 @@ public:
     bool Add(int id, Actor& actor);
     // False when the id is not in the table.
     bool Remove(int id);
-    [[nodiscard]] Actor* Find(int id) const;
+    // Inline for the ids a fight gives (every result's application looks its actors up); others out of line.
+    [[nodiscard]] Actor* Find(int id) const
+    {
+        if (!Indexed(id))
+            return FindUnindexed(id);
+        const auto i = static_cast<std::size_t>(id);
+        const int slot = i < m_slotOfId.size() ? m_slotOfId[i] : -1;
+        return slot < 0 ? nullptr : m_slots[static_cast<std::size_t>(slot)].Entry;
+    }
     [[nodiscard]] std::size_t Count() const { return m_count; }
 
     // The actors in slot order (a snapshot: safe against removals during the walk).
@@ -42,6 +50,7 @@ private:
         Actor* Entry = nullptr;
     };
     [[nodiscard]] int SlotOf(int id) const;
+    [[nodiscard]] Actor* FindUnindexed(int id) const;
     // Ids from 0 to below MaxIndexedId (a fight's ids count up from 0) are found through m_slotOfId; others by a
     // walk over the slots.
     static constexpr int MaxIndexedId = 4096;

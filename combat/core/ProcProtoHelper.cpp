@@ -9,6 +9,7 @@
 #include "combat/core/ResultHelper.h"
 #include "combat/core/Session.h"
 #include "combat/core/SessionRunner.h"
+#include "combat/core/SmallVector.h"
 #include "combat/core/StatModifierHelpers.h"
 #include "state/rules/CombatMath.h"
 #include "state/rules/LevelNumberHelper.h"
@@ -234,7 +235,7 @@ void ProcProtoHelper::OnTrigger(Actor& actor, Gmt::ProcProto::Types::CCOProcExpi
     };
 
     // Expiry visits the procs held when it starts, once each, in list order.
-    const std::vector<std::shared_ptr<ProcInstance>> held = temp.Procs();
+    const SmallVector<std::shared_ptr<ProcInstance>, 4> held(temp.Procs());
     for (const auto& p : held)
     {
         const Gmt::ProcProto* data = p->Data();

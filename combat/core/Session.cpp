@@ -12,6 +12,7 @@
 #include "combat/core/ObjectiveHelper.h"
 #include "combat/core/PassiveHelper.h"
 #include "combat/core/Result.h"
+#include "combat/core/SmallVector.h"
 #include "combat/core/TaskPerformer.h"
 #include "state/rules/PlayerConsumablesData.h"
 
@@ -246,7 +247,8 @@ void Session::StartNextThing(bool isFirstWave)
         if (m_actionRules != nullptr)
         {
             using E = Gmt::ProcProto::Types::CCOProcExpiration;
-            std::vector<Actor*> all;
+            // A side switch walks the board, which holds a few actors: the list stays inline (the heap past 24).
+            SmallVector<Actor*, 24> all;
             r.Entities().ForEach([&](Actor& a) { all.push_back(&a); });
             for (Actor* a : all)
             {
@@ -313,7 +315,9 @@ void Session::OnEndingTurn()
 {
     SessionRunner& r = *m_runner;
     Actor& current = *r.Current();
-    r.Log("I: " + std::to_string(current.Id()) + "_" + current.Name() + " ending turn");
+    // Every turn ends here: the line is formatted only for a log callback.
+    if (r.HasLogCallback())
+        r.Log("I: " + std::to_string(current.Id()) + "_" + current.Name() + " ending turn");
     TaskPerformer::OnTurnEnd(*this, current);
     RemoveDeadCharacters(true, true);
     StartNextThing(false);

@@ -115,6 +115,14 @@ public:
         if (capacity > m_capacity)
             Grow(capacity);
     }
+    // n copies of value in place of what was held, like std::vector::assign.
+    void assign(size_type n, const T& value)
+    {
+        clear();
+        reserve(n);
+        for (size_type i = 0; i < n; ++i)
+            emplace_back(value);
+    }
     // Keeps the storage, like std::vector.
     void clear()
     {

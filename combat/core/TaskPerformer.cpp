@@ -11,6 +11,7 @@
 #include "combat/core/Result.h"
 #include "combat/core/Session.h"
 #include "combat/core/SessionRunner.h"
+#include "combat/core/SmallVector.h"
 #include "combat/core/StatModifierHelpers.h"
 #include "combat/core/WaveHandler.h"
 #include "state/rules/CombatMath.h"
@@ -59,10 +60,10 @@ CharacterIndexList AllCharacters(const Actor& actor)
     return actor.GetCharacterIndexes();
 }
 
-// The actors given a role during one perform, each cleared when it ends.
+// The actors given a role during one perform, each cleared when it ends. A task gives a few roles: inline.
 struct Roles
 {
-    std::vector<Actor*> given;
+    SmallVector<Actor*, 4> given;
     void Set(Actor& actor, const std::vector<Gmt::StatLock>& locks, Actor& owner, Gmt::CCOOnActor role, int level,
              int combo)
     {

@@ -48,6 +48,9 @@ Ruvadi::Core::Result<FightFixture> TemplateFightFixture::Build(const State::IGmt
     const State::Rules::ValueCurveManager curves;
     std::vector<State::Rules::GeneralCombatCharacterData> characters;
     characters.emplace_back("PlayerAvatar", kLevel, std::nullopt, "", "");
+    // The avatar's gear points are the player's; a fixture gives them as the hero attributes named after its fight.
+    if (const auto* gear = gmt.TryGet<Protos::Gmt::HeroAttributesProto>(parts.Fight))
+        characters.front().SetPlayerAttributes(*gear);
     for (const auto& hero : parts.Heroes)
         characters.emplace_back(hero, kLevel, std::nullopt, "", "");
     FightRequest request;

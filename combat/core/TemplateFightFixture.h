@@ -38,7 +38,8 @@ struct TemplateFightFixture
     // nameOrFile: a fixture name resolved to NAME.bin in fixtureDir, or a path to such a file.
     [[nodiscard]] static Ruvadi::Core::Result<std::vector<Protos::Gmt::RuvadiGMTProto>>
     LoadTemplates(const std::string& nameOrFile, const std::string& fixtureDir);
-    // The fight built on gmt with the avatar "PlayerAvatar" and the heroes, named by FixtureName(parts).
+    // The fight built on gmt with the avatar "PlayerAvatar" and the heroes, named by FixtureName(parts). The
+    // avatar's gear points are the store's hero attributes named like the fight ("HEROAT_<fight>"), if any.
     [[nodiscard]] static Ruvadi::Core::Result<FightFixture> Build(const State::IGmtManager& gmt, const Parts& parts);
     // LoadTemplates, then Build on a store of them.
     [[nodiscard]] static Ruvadi::Core::Result<FightFixture> Load(const Parts& parts, const std::string& fixtureDir);

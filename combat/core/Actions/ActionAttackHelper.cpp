@@ -452,7 +452,8 @@ void ActionAttackHelper::DoAction(const Gmt::ActionAttack& attack, const ActionC
     static const std::vector<std::string> noCutscenes;
     ResultHelper::UpdateEventResultCutsceneData(eventResult, content.taskType, content.cutsceneType,
                                                 content.cutsceneData != nullptr ? *content.cutsceneData : noCutscenes,
-                                                actionIndex, std::make_shared<ResultList>(std::move(results)));
+                                                actionIndex,
+                                                content.session->Make<ResultList>(results.begin(), results.end()));
 }
 
 ActionAttackHelper::Results ActionAttackHelper::PerformAttackCalculation(const ActionContent& content,

@@ -4,6 +4,7 @@
 // Stateless apart from the session's ricochet count; main thread only.
 
 #include "combat/core/Actions/ActionContent.h"
+#include "combat/core/SmallVector.h"
 #include "protocol/combat/CombatcoreConstants.msg.h"
 
 #include <memory>
@@ -30,7 +31,8 @@ struct ActionAttackHelper
         Splash = 1,
         Ricochet = 2,
     };
-    using Results = std::vector<std::shared_ptr<Result>>;
+    // The hits of one attack: a few (a split, a splash, a bounce), held inline.
+    using Results = SmallVector<std::shared_ptr<Result>, 4>;
 
     static void DoAction(const Gmt::ActionAttack& attack, const ActionContent& content, int actionIndex,
                          EventResult& eventResult, IActorState& target);

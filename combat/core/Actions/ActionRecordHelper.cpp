@@ -32,7 +32,7 @@ void ActionRecordHelper::Record(const ActionContent& content, int actionIndex, E
         return;
     ResultHelper::UpdateEventResultCutsceneData(eventResult, content.taskType, content.cutsceneType,
                                                 *content.cutsceneData, actionIndex,
-                                                std::make_shared<ResultList>(ResultList{result}));
+                                                content.session->Make<ResultList>(ResultList{result}));
 }
 
 void ActionRecordHelper::RaiseEvade(const ActionContent& content, IActorState& target, Result& result)

@@ -258,7 +258,7 @@ void StatusEffectFamily<Effect>::TriggerStatusEffect(const Effect& data, const A
     static const std::vector<std::string> noCutscenes;
     ResultHelper::UpdateEventResultCutsceneData(eventResult, content.taskType, content.cutsceneType,
                                                 content.cutsceneData != nullptr ? *content.cutsceneData : noCutscenes,
-                                                actionIndex, std::make_shared<ResultList>(ResultList{result}));
+                                                actionIndex, session.Make<ResultList>(ResultList{result}));
 }
 
 template <typename Effect> bool StatusEffectFamily<Effect>::Update(Effect& effect, Actor& targetActor, Result* result)

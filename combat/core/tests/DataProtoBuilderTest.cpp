@@ -561,8 +561,13 @@ INSTANTIATE_TEST_SUITE_P(
         BadTemplate{"FilterChainTooDeep",
                     [](Envelopes& l)
                     {
+                        // Names built by appending: g++ 12 misreads "F" + std::to_string(i) in a loop (-Wrestrict).
+                        const auto name = [](int i)
+                        {
+                            return std::string("F").append(std::to_string(i));
+                        };
                         for (int i = 0; i < 40; ++i)
-                            AddFilter(l, "F" + std::to_string(i), {"F" + std::to_string(i + 1)});
+                            AddFilter(l, name(i), {name(i + 1)});
                         AddFilter(l, "F40", {});
                         FilterTheFront(l, "F0");
                     },
@@ -641,7 +646,8 @@ std::vector<std::string> ReadLines(const std::string& path)
 }
 
 // The golden traces of fights built from template fixtures (golden/built/TEMPLATES.FIGHT.MODE.trace), frozen after
-// the hand check of the built figures above: the build and the fight hold, and the trace replays (rebuilding).
+// the hand check of the built figures (above, and in BuiltTypicalFightTest.cpp for the typical fight): the build
+// and the fight hold, and the trace replays (rebuilding).
 class BuiltGoldenTrace : public testing::TestWithParam<std::string>
 {
 };
@@ -664,7 +670,9 @@ TEST_P(BuiltGoldenTrace, HoldsAndReplays)
 
 INSTANTIATE_TEST_SUITE_P(Fixtures, BuiltGoldenTrace,
                          testing::Values("fixture-templates.Fixture.test.trace",
-                                         "fixture-templates.Fixture.driver.trace"));
+                                         "fixture-templates.Fixture.driver.trace",
+                                         "typical-fight-templates.Typical.test.trace",
+                                         "typical-fight-templates.Typical.driver.trace"));
 
 TEST(BuiltGoldenTrace, AReplayNamesTheRecordLineWhenTheBuildChanged)
 {

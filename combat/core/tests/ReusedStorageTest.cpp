@@ -56,6 +56,43 @@ TEST(ReusedTempState, AStateStillHeldIsNeverHandedOutAgain)
     EXPECT_EQ(second.Health(), 40);
 }
 
+TEST(ReusedTempState, ARefilledStateReadsTheBaseStatsAndBoostsOfEveryCharacter)
+{
+    // The refill copies only what changes during a fight; the base stats and boosts it keeps must be the actor's.
+    Fight fight;
+    Actor& actor = fight.Add({CharacterSetup{}
+                                  .WithStats({{Stat::CCO_CS_MAX_HP, 40}, {Stat::CCO_CS_ATTACK_PCT, 120}})
+                                  .WithBoosts({0, 0, 1.25f, 1, 0, 0, 0}),
+                              CharacterSetup{}
+                                  .WithStats({{Stat::CCO_CS_MAX_HP, 70}, {Stat::CCO_CS_DEFENSE_PCT, 90}})
+                                  .WithBoosts({0, 0, 1, 1.5f, 0, 0, 0})},
+                             Gmt::CombatTeam::CCO_T_TEAMA, {}, 2);
+    ActorState& first = actor.TempState();
+    first.Change(Stat::CCO_CS_ATTACK_PCT, 30, false, 0);
+    actor.ClearTempState();
+    actor.MainState().Change(Stat::CCO_CS_DEFENSE_PCT, -10, false, 1);
+
+    const ActorState& refilled = actor.TempState();
+    ASSERT_EQ(static_cast<const void*>(&refilled), static_cast<const void*>(&first)) << "the spare state is reused";
+    for (int c = 0; c < 2; ++c)
+    {
+        for (int s = 0; s < CoreConstants::StatCount; ++s)
+        {
+            const auto stat = static_cast<Stat>(s);
+            EXPECT_EQ(refilled.Get(stat, true, c), actor.MainState().Get(stat, true, c)) << "base " << s << " of " << c;
+            EXPECT_EQ(refilled.Get(stat, false, c), actor.MainState().Get(stat, false, c))
+                << "stat " << s << " of " << c;
+        }
+        for (int b = 0; b < CoreConstants::UpgradeTypeCount; ++b)
+        {
+            const auto type = static_cast<CoreConstants::UpgradeType>(b);
+            EXPECT_EQ(refilled.Boost(c, type), actor.MainState().Boost(c, type)) << "boost " << b << " of " << c;
+        }
+    }
+    EXPECT_NE(refilled.Get(Stat::CCO_CS_DEFENSE_PCT, false, 1), 90) << "the main state's change after the drop";
+    EXPECT_EQ(refilled.Get(Stat::CCO_CS_ATTACK_PCT, false, 0), 120) << "nothing of the dropped state";
+}
+
 FightFixture Load(const std::string& name)
 {
     auto f = FightDriver::LoadFixture(name, RUVADI_COMBAT_FIXTURE_DIR);
@@ -102,6 +139,40 @@ TEST(BorrowedRecord, PlaysTheSameFightAsACopyWithThatSeed)
             EXPECT_EQ(borrowed.Winner, copied.Winner);
         }
 }
+
+struct RepeatCase
+{
+    const char* Fixture;
+    FightMode Mode;
+};
+
+class RepeatedFight : public testing::TestWithParam<RepeatCase>
+{
+};
+
+// The storage a fight reuses (spare temp states, the runner's scratch lists) starts each fight afresh: a fight
+// played after another, in both modes, gives the same hash and draws as the first.
+TEST_P(RepeatedFight, GivesTheSameHashAsTheFirst)
+{
+    const FightFixture f = Load(GetParam().Fixture);
+    const FightOutcome first = FightDriver::Run(f, std::nullopt, GetParam().Mode, true);
+    const FightOutcome second = FightDriver::Run(f, std::nullopt, GetParam().Mode, true);
+    EXPECT_EQ(first.Hash, second.Hash);
+    EXPECT_EQ(first.Draws, second.Draws);
+    EXPECT_GT(first.Draws, 0);
+    EXPECT_EQ(first.Trace, second.Trace);
+}
+
+INSTANTIATE_TEST_SUITE_P(Fixtures, RepeatedFight,
+                         testing::Values(RepeatCase{"typical-fight", FightMode::Test},
+                                         RepeatCase{"typical-fight", FightMode::Driver},
+                                         RepeatCase{"three-heroes", FightMode::Driver}),
+                         [](const auto& info)
+                         {
+                             return std::string(info.param.Fixture == std::string("typical-fight") ? "Typical"
+                                                                                                   : "ThreeHeroes") +
+                                    (info.param.Mode == FightMode::Test ? "Test" : "Driver");
+                         });
 
 } // namespace
 } // namespace Ruvadi::Combat::Core

@@ -83,6 +83,16 @@ TEST_P(SmallVectorSizes, ClearKeepsTheStorageForReuse)
 INSTANTIATE_TEST_SUITE_P(InlineAndHeap, SmallVectorSizes, ::testing::Values(0, 1, 2, 3, 9),
                          [](const ::testing::TestParamInfo<int>& info) { return "Size" + std::to_string(info.param); });
 
+TEST_P(SmallVectorSizes, AssignReplacesTheElementsWithCopiesOfOneValue)
+{
+    const int count = GetParam();
+    Strings list;
+    for (const auto& s : Texts(3))
+        list.push_back(s);
+    list.assign(static_cast<std::size_t>(count), Text(7));
+    EXPECT_EQ(list, std::vector<std::string>(static_cast<std::size_t>(count), Text(7)));
+}
+
 TEST(SmallVector, PushingAnOwnElementWhileGrowingCopiesItBeforeTheStorageMoves)
 {
     Strings list(Texts(2));
