@@ -37,7 +37,8 @@ std::shared_ptr<Mesh> Primitive::SphereMesh()
         {
             const float u = static_cast<float>(segment) / kSphereSegments;
             const float azimuth = u * 2.0f * std::numbers::pi_v<float>;
-            const Vector3 normal(std::sin(polar) * std::cos(azimuth), std::cos(polar), std::sin(polar) * std::sin(azimuth));
+            const Vector3 normal(std::sin(polar) * std::cos(azimuth), std::cos(polar),
+                                 std::sin(polar) * std::sin(azimuth));
             normals.push_back(normal);
             vertices.push_back(normal * 0.5f);
             uv.emplace_back(u, 1.0f - v);

@@ -41,7 +41,7 @@ bool SkinnedMeshRenderer::SetBlendShapeWeight(int index, float weight)
 float SkinnedMeshRenderer::GetBlendShapeWeight(int index) const
 {
     return index >= 0 && static_cast<std::size_t>(index) < m_weights.size() ? m_weights[static_cast<std::size_t>(index)]
-                                                                             : 0.0f;
+                                                                            : 0.0f;
 }
 
 std::vector<Vector3> SkinnedMeshRenderer::BlendedVertices() const

@@ -50,7 +50,8 @@ public:
             return;
         }
         const Engine::Vector3 local = Owner().GetTransform().Rotation().Inverse() * scaled;
-        m_destinationSpeed = local.Magnitude() < _minimumSpeedThreshold ? Engine::Vector2() : Engine::Vector2(local.x, local.z);
+        m_destinationSpeed =
+            local.Magnitude() < _minimumSpeedThreshold ? Engine::Vector2() : Engine::Vector2(local.x, local.z);
     }
     // The destination rotation in degrees.
     void OnRotationChanged(float rotation) { m_destinationRotation = rotation; }

@@ -21,7 +21,10 @@ std::string Avatar_BlendshapeTester::CategoryOf(std::string_view shapeName)
 
 void Avatar_BlendshapeTester::OnShapeButtonPressed(std::string_view shapeName)
 {
-    const auto named = [&](const ShapeSet& shape) { return shape.name == shapeName; };
+    const auto named = [&](const ShapeSet& shape)
+    {
+        return shape.name == shapeName;
+    };
     if (const auto active = std::find_if(ActiveShapeList.begin(), ActiveShapeList.end(), named);
         active != ActiveShapeList.end())
     {
@@ -31,9 +34,9 @@ void Avatar_BlendshapeTester::OnShapeButtonPressed(std::string_view shapeName)
     else
     {
         const std::string category = CategoryOf(shapeName);
-        const auto sameCategory = std::find_if(ActiveShapeList.begin(), ActiveShapeList.end(),
-                                               [&](const ShapeSet& shape)
-                                               { return shape.name.find(category) != std::string::npos; });
+        const auto sameCategory =
+            std::find_if(ActiveShapeList.begin(), ActiveShapeList.end(),
+                         [&](const ShapeSet& shape) { return shape.name.find(category) != std::string::npos; });
         if (sameCategory != ActiveShapeList.end())
             ActiveShapeList.erase(sameCategory);
         ActiveShapeList.push_back({std::string(shapeName), 100.0f});

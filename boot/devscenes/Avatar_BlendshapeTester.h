@@ -21,7 +21,7 @@ namespace Ruvadi::Boot::DevScenes
 
 struct ShapeSet
 {
-    std::string name;     // the blend shape's name in the mesh
+    std::string name;      // the blend shape's name in the mesh
     float amount = 100.0f; // weight, 0 to 100
 };
 

@@ -17,8 +17,7 @@ namespace
 
 const Core::LogGroup& Log()
 {
-    static const Core::LogGroup& s_log =
-        Core::LogGroup::Create("devscenes.camera_turntable", Core::LogLevel::Info);
+    static const Core::LogGroup& s_log = Core::LogGroup::Create("devscenes.camera_turntable", Core::LogLevel::Info);
     return s_log;
 }
 

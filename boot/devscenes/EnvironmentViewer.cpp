@@ -11,7 +11,8 @@ namespace
 
 const Core::LogGroup& Log()
 {
-    static const Core::LogGroup& s_log = Core::LogGroup::Create("devscenes.environment_viewer", Core::LogLevel::Warning);
+    static const Core::LogGroup& s_log =
+        Core::LogGroup::Create("devscenes.environment_viewer", Core::LogLevel::Warning);
     return s_log;
 }
 
@@ -84,14 +85,15 @@ void EnvironmentViewer::UnloadHeld()
         return;
     }
     const std::weak_ptr<bool> alive = m_alive;
-    runtime.UnloadSceneAsync(sceneHandle).OnCompleted(
-        [this, alive, load, &runtime](const Engine::AsyncOperation&)
-        {
-            load.Release();
-            runtime.TetrahedralizeLightProbesAsync();
-            if (!alive.expired() && OnEnvUnloaded)
-                OnEnvUnloaded();
-        });
+    runtime.UnloadSceneAsync(sceneHandle)
+        .OnCompleted(
+            [this, alive, load, &runtime](const Engine::AsyncOperation&)
+            {
+                load.Release();
+                runtime.TetrahedralizeLightProbesAsync();
+                if (!alive.expired() && OnEnvUnloaded)
+                    OnEnvUnloaded();
+            });
 }
 
 void EnvironmentViewer::LoadEntry(const Content::AssetReference& scene)

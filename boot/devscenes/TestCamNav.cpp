@@ -74,8 +74,8 @@ void TestCamNav::HandleTouches()
             }
             else
             {
-                _angle.x = std::clamp(_angle.x - _rotationSpeed * (touch.Position.y - _currOne.y) / height, -90.0f,
-                                      90.0f);
+                _angle.x =
+                    std::clamp(_angle.x - _rotationSpeed * (touch.Position.y - _currOne.y) / height, -90.0f, 90.0f);
                 _angle.y += yawStep;
             }
             _currOne = touch.Position;

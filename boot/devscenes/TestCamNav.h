@@ -23,9 +23,9 @@ class TestCharacterViewer;
 class TestCamNav final : public Engine::Component
 {
 public:
-    float _rotationSpeed = 200.0f; // degrees across the whole screen
-    float _panSpeed = 20.0f;       // units across the whole screen
-    float _zoomSpeed = 0.01f;      // units per pixel of pinch
+    float _rotationSpeed = 200.0f;  // degrees across the whole screen
+    float _panSpeed = 20.0f;        // units across the whole screen
+    float _zoomSpeed = 0.01f;       // units per pixel of pinch
     Engine::Camera* _cam = nullptr; // borrowed from the scene
 
     void ToggleRotate() { _rotateCharacter = !_rotateCharacter; }

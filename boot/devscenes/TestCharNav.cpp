@@ -172,8 +172,7 @@ void TestCharNav::TargetLoopTick()
             OnLocation(here + d * (step / distance));
         }
     }
-    if (_headingActive &&
-        std::fabs(Angles::Delta(EntityYaw(), _currentFinalTargetRot * kRadiansToDegrees)) > 0.001f)
+    if (_headingActive && std::fabs(Angles::Delta(EntityYaw(), _currentFinalTargetRot * kRadiansToDegrees)) > 0.001f)
         OnRotation(_currentFinalTargetRot);
 }
 
@@ -183,9 +182,9 @@ float TestCharNav::StepSpeed(Engine::Vector2 target)
     const float distance = (target - here).Magnitude();
     float speed = _movementVelocity;
     if (_calculateSpeed)
-        speed = Core::Geometry::CharNavigationUtils::CalculateAverageVelocity(
-                    here, target, _defaultSpeedCurve, _collectedPositions, kAverageSamples, kAverageSeconds,
-                    GetRuntime().Time()) *
+        speed = Core::Geometry::CharNavigationUtils::CalculateAverageVelocity(here, target, _defaultSpeedCurve,
+                                                                              _collectedPositions, kAverageSamples,
+                                                                              kAverageSeconds, GetRuntime().Time()) *
                 (1.0f - _velocitySmoothness);
     else if (_curveSpeed)
         speed = _defaultSpeedCurve.Evaluate(distance);
@@ -249,9 +248,12 @@ void TestCharNav::RotateCharacter(float yaw, double duration)
     if (_entity == nullptr)
         return;
     _rotData.tween.Kill();
-    auto report = [this] { SetAvatarRotation(EntityYaw()); };
-    _rotData.tween = Engine::Tween::Rotate(Tweens(GetRuntime()), _entity->GetTransform(), {0.0f, yaw, 0.0f},
-                                           duration, Engine::Tween::RotateMode::FullTurn)
+    auto report = [this]
+    {
+        SetAvatarRotation(EntityYaw());
+    };
+    _rotData.tween = Engine::Tween::Rotate(Tweens(GetRuntime()), _entity->GetTransform(), {0.0f, yaw, 0.0f}, duration,
+                                           Engine::Tween::RotateMode::FullTurn)
                          .OnUpdate(report)
                          .OnComplete(
                              [this, report]
@@ -292,14 +294,18 @@ void TestCharNav::HandlePointer()
     }
     _locationActive = true;
     _currentFinalTargetPos = h;
-    if (_targetMarker != nullptr)
+    // The marker may have gone with its scene.
+    if (_targetMarker != nullptr && runtime.Owns(_targetMarker))
         _targetMarker->GetTransform().LocalPosition = Engine::Vector3(h.x, 0.0f, h.y);
 }
 
 void TestCharNav::HandleArrowKeys()
 {
     const auto& input = GetRuntime().Extension<Engine::InputState>();
-    const auto held = [&](const char* key) { return input.GetKey(key) ? 1.0f : 0.0f; };
+    const auto held = [&](const char* key)
+    {
+        return input.GetKey(key) ? 1.0f : 0.0f;
+    };
     const Engine::Vector2 dir(held("RightArrow") - held("LeftArrow"), held("UpArrow") - held("DownArrow"));
     const float length = dir.Magnitude();
     if (length > 0.0f)
@@ -311,7 +317,15 @@ void TestCharNav::HandleArrowKeys()
                 _animNav->OnMovementChanged(Engine::Vector3(dir.x, 0.0f, dir.y).Normalized() * _movementVelocity);
         }
         else
-            TranslateCharacter(PlanePosition() + dir * (1.0f / length), 1.0 / _movementVelocity);
+        {
+            const Engine::Vector2 target = PlanePosition() + dir * (1.0f / length);
+            // A move made this frame first advances in the next frame's tween step, after this Update: one made
+            // again every frame for the same target would be killed before it ever moved, so it is kept.
+            const bool sameMove =
+                _moveData.tween.IsActive() && (_moveData.target - target).Magnitude() <= kArrivalDistance;
+            if (!sameMove)
+                TranslateCharacter(target, 1.0 / _movementVelocity);
+        }
         return;
     }
     if (_locationActive)
@@ -326,8 +340,8 @@ void TestCharNav::HandleArrowKeys()
 void TestCharNav::HandleTurnKeys()
 {
     const auto& input = GetRuntime().Extension<Engine::InputState>();
-    const float turn = (input.GetKey("A") ? -0.25f * _rotationSpeed : 0.0f) +
-                       (input.GetKey("S") ? 0.25f * _rotationSpeed : 0.0f);
+    const float turn =
+        (input.GetKey("A") ? -0.25f * _rotationSpeed : 0.0f) + (input.GetKey("S") ? 0.25f * _rotationSpeed : 0.0f);
     if (turn == 0.0f)
         return;
     _headingActive = false;

@@ -19,8 +19,7 @@ namespace
 
 const Core::LogGroup& Log()
 {
-    static const Core::LogGroup& s_log =
-        Core::LogGroup::Create("devscenes.character_viewer", Core::LogLevel::Warning);
+    static const Core::LogGroup& s_log = Core::LogGroup::Create("devscenes.character_viewer", Core::LogLevel::Warning);
     return s_log;
 }
 

@@ -38,8 +38,8 @@ public:
     Engine::Text* _NameField = nullptr;
     Engine::GameObject* _baseLight = nullptr;
     std::vector<Content::AssetReference> _characters; // keys of character templates (ObjectTemplate)
-    std::vector<std::string> _characterNames;          // one per character, same order
-    std::vector<std::string> _sceneNames;              // one per environment, same order
+    std::vector<std::string> _characterNames;         // one per character, same order
+    std::vector<std::string> _sceneNames;             // one per environment, same order
 
     // Control handlers.
     void OnCharacterSelected(int index);

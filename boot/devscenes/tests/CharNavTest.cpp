@@ -265,8 +265,11 @@ TEST_F(CharNavScene, ArrowKeysOnTheSpotAnimateWithoutMovingAndOffItWalk)
     Play(std::move(walk));
     Frame(kFrame);
     EXPECT_NEAR(Nav->Move().target.x, 1.0f, 1e-5f);
-    Frame(kFrame);
-    EXPECT_GT(Entity->GetTransform().Position().x, 0.0f);
+    // Held, the key keeps the entity walking: every frame's move does not kill the one before it moved.
+    for (int i = 0; i < 6; ++i)
+        Frame(kFrame);
+    EXPECT_GT(Entity->GetTransform().Position().x, 1.0f);
+    EXPECT_NEAR(Entity->GetTransform().Position().z, 0.0f, 1e-5f);
     EXPECT_GT(Navigation->DestinationLocomotionSpeed().x, 0.0f);
 }
 

@@ -1,16 +1,13 @@
 #include "boot/devscenes/EnvironmentViewer.h"
 #include "boot/devscenes/TestCamNav.h"
 #include "boot/devscenes/TestCharacterViewer.h"
+#include "boot/devscenes/tests/DevScenesUiScene.h"
 #include "engine/Camera.h"
 #include "engine/MeshRenderer.h"
 #include "engine/ObjectTemplate.h"
 #include "engine/Primitive.h"
 #include "engine/ui/Dropdown.h"
-#include "engine/ui/GraphicRaycaster.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/InputState.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/tests/UiTestScene.h"
 
 #include <gtest/gtest.h>
 
@@ -27,21 +24,23 @@ using Engine::Vector2;
 using Engine::Vector3;
 
 // Two environments and two characters in content; the viewer's object with its three scripts; a camera.
-class ViewerScene : public Engine::UiTestScene
+class ViewerScene : public Testing::DevScenesUiScene
 {
 protected:
     void SetUp() override
     {
-        UiTestScene::SetUp();
+        DevScenesUiScene::SetUp();
         for (const char* name : {"Forest", "Cave"})
         {
-            Runtime->RegisterSceneBuilder(name, [name = std::string(name)](Engine::Runtime& runtime, Engine::Scene& scene)
+            Runtime->RegisterSceneBuilder(name,
+                                          [name = std::string(name)](Engine::Runtime& runtime, Engine::Scene& scene)
                                           { runtime.CreateObject(name + " ground", &scene); });
             Runtime->Content().RegisterScene(std::string("env_") + name, name);
         }
         // A character two units tall standing on the origin.
         Runtime->Content().Register("char_knight", std::make_shared<Engine::ObjectTemplate>(
-                                                       "Knight", [](Engine::Runtime& runtime) -> Engine::GameObject&
+                                                       "Knight",
+                                                       [](Engine::Runtime& runtime) -> Engine::GameObject&
                                                        {
                                                            auto& body = Engine::Primitive::Create(
                                                                runtime, Engine::PrimitiveType::Sphere, "Knight");
@@ -49,27 +48,20 @@ protected:
                                                            body.GetTransform().LocalPosition = Vector3(0, 1, 0);
                                                            return body;
                                                        }));
-        Runtime->Content().Register("char_mage", std::make_shared<Engine::ObjectTemplate>(
-                                                     "Mage", [](Engine::Runtime& runtime) -> Engine::GameObject&
-                                                     { return runtime.CreateObject("Mage"); }));
+        Runtime->Content().Register(
+            "char_mage", std::make_shared<Engine::ObjectTemplate>("Mage",
+                                                                  [](Engine::Runtime& runtime) -> Engine::GameObject&
+                                                                  { return runtime.CreateObject("Mage"); }));
 
         CameraObject = &Runtime->CreateObject(Engine::Camera::kMainCameraName);
         Cam = &CameraObject->AddComponent<Engine::Camera>();
         CameraObject->GetTransform().LocalPosition = Vector3(0, 0, -5);
 
         Light = &Runtime->CreateObject("Base light");
-        Engine::Canvas& canvas = MakeCanvas();
-        canvas.Owner().AddComponent<Engine::GraphicRaycaster>();
+        Engine::Canvas& canvas = MakeCanvasWithCornerControl();
         CharacterBox = &MakeRect("Characters", canvas.GetRectTransform()).Owner().AddComponent<Engine::Dropdown>();
         SceneBox = &MakeRect("Scenes", canvas.GetRectTransform()).Owner().AddComponent<Engine::Dropdown>();
         Name = &MakeRect("Name", canvas.GetRectTransform()).Owner().AddComponent<Engine::Text>();
-        // A 200 x 200 control at the lower left corner.
-        Engine::RectTransform& control = MakeRect("Control", canvas.GetRectTransform());
-        (void)control.SetAnchorMin({0, 0});
-        (void)control.SetAnchorMax({0, 0});
-        (void)control.SetPivot({0, 0});
-        (void)control.SetSizeDelta({200, 200});
-        control.Owner().AddComponent<Engine::Image>();
 
         Scripts = &Runtime->CreateObject("Viewer");
         Scripts->SetActive(false);
@@ -88,18 +80,6 @@ protected:
         Scripts->SetActive(true);
         Frame();
     }
-
-    void Play(Engine::InputScript script)
-    {
-        Runtime->Extension<Engine::InputState>().Play(std::move(script));
-    }
-    [[nodiscard]] std::int64_t Next() const { return Runtime->FrameCount() + 1; }
-    void Frames(int count)
-    {
-        for (int i = 0; i < count; ++i)
-            Frame();
-    }
-    [[nodiscard]] std::vector<std::string> SceneNames() const { return Runtime->SceneNames(); }
 
     Engine::GameObject* CameraObject = nullptr;
     Engine::Camera* Cam = nullptr;
@@ -233,8 +213,14 @@ TEST_F(ViewerScene, StartsTheUnloadAndTheLoadOfAChangeInOneFrame)
 {
     int loaded = 0;
     int unloaded = 0;
-    Environments->OnEnvLoaded = [&] { ++loaded; };
-    Environments->OnEnvUnloaded = [&] { ++unloaded; };
+    Environments->OnEnvLoaded = [&]
+    {
+        ++loaded;
+    };
+    Environments->OnEnvUnloaded = [&]
+    {
+        ++unloaded;
+    };
     Environments->SetCurrentSceneIndex(1);
     Environments->UpdateEnvironment();
     Frames(3);
