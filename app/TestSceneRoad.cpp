@@ -123,6 +123,14 @@ void Play(Engine::Runtime& runtime, const std::function<void(Engine::InputScript
     runtime.Extension<Engine::InputState>().Play(std::move(script));
 }
 
+using ScriptSteps = std::function<void(Engine::InputScript&, std::int64_t)>;
+
+// Plays input steps from the next frame on and reports once they have run (each gesture lasts 10 frames).
+Beat Gesture(Engine::Runtime& runtime, ScriptSteps steps, std::function<void()> report)
+{
+    return Beat{[&runtime, steps = std::move(steps)] { Play(runtime, steps); }, {}, std::move(report), {}, 14};
+}
+
 Beat Wait(int frames, std::function<void()> report)
 {
     return Beat{{}, {}, std::move(report), {}, frames};
@@ -207,7 +215,8 @@ std::vector<Beat> Viewer(Engine::Runtime& runtime)
     };
     const auto loaded = [&environments]
     {
-        return !environments.IsUpdating() && environments.CurrentSceneRoots();
+        const auto roots = environments.CurrentSceneRoots();
+        return !environments.IsUpdating() && roots && !roots->empty();
     };
     const float width = static_cast<float>(runtime.Screen().Width);
     const float height = static_cast<float>(runtime.Screen().Height);
@@ -223,39 +232,25 @@ std::vector<Beat> Viewer(Engine::Runtime& runtime)
                  orbit();
              }},
         Beat{[&viewer] { viewer.OnSceneSelected(1); }, loaded, environment},
-        Beat{[&runtime, width, height]
-             {
-                 Play(runtime,
-                      [&](Engine::InputScript& script, std::int64_t at) {
-                          script.Drag(at, 0, {width * 0.25f, height * 0.5f}, {width * 0.75f, height * 0.5f}, 10);
-                      });
-             },
-             {},
-             orbit,
-             {},
-             14},
-        Beat{[&runtime, width, height]
-             {
-                 Play(runtime,
-                      [&](Engine::InputScript& script, std::int64_t at) {
-                          script.Drag(at, 0, {width * 0.5f, height * 0.25f}, {width * 0.5f, height * 0.75f}, 10);
-                      });
-             },
-             {},
-             orbit,
-             {},
-             14},
-        Beat{[&runtime, width, height]
-             {
-                 Play(runtime,
-                      [&](Engine::InputScript& script, std::int64_t at) {
-                          script.Pinch(at, {width * 0.5f, height * 0.5f}, 200, 400, 10);
-                      });
-             },
-             {},
-             orbit,
-             {},
-             14},
+        // Across half the screen's width, up across half its height, then two fingers from 200 to 400 apart.
+        Gesture(
+            runtime,
+            [width, height](Engine::InputScript& script, std::int64_t at) {
+                script.Drag(at, 0, {width * 0.25f, height * 0.5f}, {width * 0.75f, height * 0.5f}, 10);
+            },
+            orbit),
+        Gesture(
+            runtime,
+            [width, height](Engine::InputScript& script, std::int64_t at) {
+                script.Drag(at, 0, {width * 0.5f, height * 0.25f}, {width * 0.5f, height * 0.75f}, 10);
+            },
+            orbit),
+        Gesture(
+            runtime,
+            [width, height](Engine::InputScript& script, std::int64_t at) {
+                script.Pinch(at, {width * 0.5f, height * 0.5f}, 200, 400, 10);
+            },
+            orbit),
         Beat{[&viewer] { viewer.OnNextCharacterSelected(); }, [&viewer] { return !viewer.IsLoading(); },
              [placed, orbit]
              {
@@ -349,6 +344,8 @@ std::vector<Beat> Navigation(Engine::Runtime& runtime)
              where,
              {},
              5},
+        // A script played by the next beat replaces this one: the key goes up before it.
+        Beat{{}, {}, where, {}, 8},
         Beat{click({3, 0, -4}, 1),
              turned,
              [&nav, where]
