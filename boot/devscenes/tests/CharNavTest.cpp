@@ -163,6 +163,18 @@ TEST_F(CharNavScene, TheCurveStyleMovesTheWholeDistanceInOneTweenTimedByTheCurve
     EXPECT_NEAR(steps[0].Duration, 5.0 / 6.0, 1e-4);
 }
 
+TEST_F(CharNavScene, ACurveThatGivesNoSpeedWalksAtTheSetVelocity)
+{
+    Nav->OnSpeedStyleChanged(2);
+    Nav->_defaultSpeedCurve = Engine::AnimationCurve::Constant(0, 100, 0);
+    Nav->OnVelocityChanged("2");
+    Click({3, 0, 0}, 0);
+    const auto steps = RunSteps(8);
+    ASSERT_FALSE(steps.empty());
+    EXPECT_NEAR(steps[0].Duration, 1.5, 1e-4) << "three units at 2 a second";
+    EXPECT_GE(LinesContaining("refused; walking at 2"), 1);
+}
+
 TEST_F(CharNavScene, AClickCloserThanAHundredthLeavesTheEntityStanding)
 {
     Nav->OnSpeedStyleChanged(1);

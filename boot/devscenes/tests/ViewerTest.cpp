@@ -156,6 +156,10 @@ TEST_F(ViewerScene, ACharacterWithoutANameGetsTheEmptyNameAndAReferenceWithoutKe
     Viewer->OnCharacterSelected(3);
     EXPECT_FALSE(Viewer->IsLoading());
     EXPECT_EQ(Viewer->Character(), nullptr);
+    // An option past the list of characters loads nothing either.
+    Viewer->OnCharacterSelected(9);
+    EXPECT_FALSE(Viewer->IsLoading());
+    EXPECT_EQ(Viewer->CharacterIndex(), 8);
 }
 
 struct StepCase
