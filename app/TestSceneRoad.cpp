@@ -38,6 +38,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <initializer_list>
 #include <memory>
 
 namespace Ruvadi::App
@@ -69,21 +70,39 @@ std::string Num(float value)
     return out;
 }
 
+// A vector as the lines show it: "(x, y, z)".
+std::string Vec(std::initializer_list<float> parts)
+{
+    std::string out = "(";
+    for (const float part : parts)
+    {
+        if (out.size() > 1)
+            out += ", ";
+        out += Num(part);
+    }
+    out += ')';
+    return out;
+}
+
 std::string Vec(Vector3 v)
 {
-    return "(" + Num(v.x) + ", " + Num(v.y) + ", " + Num(v.z) + ")";
+    return Vec({v.x, v.y, v.z});
 }
 
 std::string Vec(Vector2 v)
 {
-    return "(" + Num(v.x) + ", " + Num(v.y) + ")";
+    return Vec({v.x, v.y});
 }
 
 std::string Joined(const std::vector<std::string>& parts)
 {
     std::string out;
     for (const auto& part : parts)
-        out += (out.empty() ? "" : ", ") + part;
+    {
+        if (!out.empty())
+            out += ", ";
+        out += part;
+    }
     return out;
 }
 

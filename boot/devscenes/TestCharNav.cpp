@@ -156,6 +156,13 @@ void TestCharNav::Start()
         });
 }
 
+void TestCharNav::OnDestroy()
+{
+    _moveData.tween.Kill();
+    _rotData.tween.Kill();
+    RoutineHost::OnDestroy();
+}
+
 void TestCharNav::TargetLoopTick()
 {
     if (_entity == nullptr)

@@ -108,6 +108,8 @@ public:
 protected:
     void Start() override;
     void Update() override;
+    // The running tweens call back into the script: they go with it.
+    void OnDestroy() override;
 
 private:
     void HandlePointer();

@@ -175,6 +175,19 @@ TEST_F(CharNavScene, ACurveThatGivesNoSpeedWalksAtTheSetVelocity)
     EXPECT_GE(LinesContaining("refused; walking at 2"), 1);
 }
 
+TEST_F(CharNavScene, DestroyingTheScriptMidMoveStopsItsTweens)
+{
+    Nav->OnSpeedStyleChanged(1);
+    Click({3, 0, 0}, 0);
+    ASSERT_FALSE(RunSteps(5).empty());
+    Runtime->Destroy(Nav->Owner());
+    Frame(kFrame);
+    const Vector3 stopped = Entity->GetTransform().Position();
+    Frame(kFrame);
+    Frame(kFrame);
+    EXPECT_EQ(Entity->GetTransform().Position(), stopped);
+}
+
 TEST_F(CharNavScene, AClickCloserThanAHundredthLeavesTheEntityStanding)
 {
     Nav->OnSpeedStyleChanged(1);
