@@ -208,7 +208,7 @@ Result<AppOptions> AppOptions::Parse(std::span<const std::string_view> args, Bui
             arg != "--input" && arg != "--screen" && arg != "--scenario" && arg != "--link" && arg != "--screenshot" &&
             arg != "--screenshot-frame" && arg != "--camera-image" && arg != "--dump" && arg != "--pool-fight" &&
             arg != "--quest" && arg != "--switch-reality" && arg != "--fight" && arg != "--qr" && arg != "--back-key" &&
-            arg != "--content-fault")
+            arg != "--content-fault" && arg != "--test-scene")
             return Result<AppOptions>::Fail(ErrorCode::InvalidInput, Core::Format("unknown option '{0}'", arg));
         if (i + 1 >= args.size())
             return Result<AppOptions>::Fail(ErrorCode::Truncated, Core::Format("{0} needs a value", arg));
@@ -302,6 +302,14 @@ Result<AppOptions> AppOptions::Parse(std::span<const std::string_view> args, Bui
                                  value));
             options.Scenario = std::string(value);
         }
+        else if (arg == "--test-scene")
+        {
+            if (std::find(kTestScenes.begin(), kTestScenes.end(), value) == kTestScenes.end())
+                return Result<AppOptions>::Fail(
+                    ErrorCode::InvalidInput,
+                    Core::Format("--test-scene is viewer, navigation, cloth or blendshapes, not '{0}'", value));
+            options.TestScene = std::string(value);
+        }
         else if (arg == "--dump")
         {
             if (value != "roster")
@@ -365,7 +373,7 @@ std::string AppOptions::Usage()
            "              [--camera-image FILE] [--support-faq] [--delete-ticket] [--pool-draws SEED N]\n"
            "              [--pool-fight SEED] [--quest NAME] [--switch-reality ID] [--fight NAME] [--qr TEXT]\n"
            "              [--back-key FRAME] [--download-all] [--content-fault stall|error|damaged] [--dev-panels]\n"
-           "              [--dump-post-fx W H] [--help]\n"
+           "              [--dump-post-fx W H] [--test-scene viewer|navigation|cloth|blendshapes] [--help]\n"
            "  --frames N        the most frames to run (default 1800); the run stops 150 frames after the\n"
            "                    landing (none: after the provider choice)\n"
            "  --dt SECONDS      fixed frame time of the headless clock (default 0.0333)\n"
@@ -405,6 +413,8 @@ std::string AppOptions::Usage()
            "  --content-fault F the content store stalls, fails (500) or damages every answer for one bundle\n"
            "  --dev-panels      print one pass of each developer panel once every system is up\n"
            "  --dump-post-fx W H  print the command buffers and shader values of a W x H camera's post-processing\n"
+           "  --test-scene NAME build a developer test scene (viewer, navigation, cloth or blendshapes), play its\n"
+           "                    script and print what its scripts change (no login needed; docs/DevScenes.md)\n"
            "  --help            this text";
 }
 

@@ -68,6 +68,9 @@ struct AppOptions
     std::optional<std::int64_t> BackKeyFrame; // --back-key: the frame in which the back key is pressed; unset: none
     bool DownloadAll = false; // --download-all: download every content bundle not yet cached, printing progress
     std::string ContentFault; // --content-fault: empty, stall, error or damaged (the content store, one bundle)
+    // --test-scene: empty, or one of kTestScenes (a developer test scene built and played on the road)
+    std::string TestScene;
+    static constexpr std::array<std::string_view, 4> kTestScenes = {"viewer", "navigation", "cloth", "blendshapes"};
 
     // The editor run: asked for, or implied by the developer login.
     [[nodiscard]] bool IsEditorRun() const { return Editor || Login == "developer"; }

@@ -25,6 +25,7 @@
 #include "app/ScriptedPlayer.h"
 #include "app/Services.h"
 #include "app/SupportDeskRoad.h"
+#include "app/TestSceneRoad.h"
 #include "core/ChList.h"
 #include "core/EvtSystemStartupTelemetryData.h"
 #include "core/ISystemManager.h"
@@ -175,6 +176,7 @@ RunReport ClientApp::RunWithReport()
     PreloginRoad::Attach(runtime);
     DownloadAllRoad::Attach(runtime, m_options);
     DevPanelsRoad::Attach(runtime, m_options);
+    TestSceneRoad::Attach(runtime, m_options);
 
     auto& steps = runtime.Extension<RoadSteps>();
     MainRoad road;

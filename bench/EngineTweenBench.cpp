@@ -6,6 +6,7 @@
 #include "engine/ManualClock.h"
 #include "engine/Runtime.h"
 #include "engine/tween/Ease.h"
+#include "engine/tween/RuntimeTweens.h"
 #include "engine/tween/TweenLibrary.h"
 #include "engine/tween/TweenShortcuts.h"
 
@@ -196,6 +197,30 @@ void MovesInAPlainLoop(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * 1'000);
 }
 BENCHMARK(MovesInAPlainLoop);
+
+// A whole frame of the runtime with 1,000 world moves running in the runtime's own tween library (what the test
+// scenes and the map make), against a frame of the same runtime and objects without tweens.
+void RuntimeFrameOfMoveTweens(benchmark::State& state)
+{
+    MoveScene scene;
+    const bool tweens = state.range(0) != 0;
+    if (tweens)
+    {
+        auto& library = scene.Engine.Extension<RuntimeTweens>().Library();
+        for (std::size_t i = 0; i < scene.Transforms.size(); ++i)
+            Move(library, *scene.Transforms[i], Vector3(static_cast<float>(i), 0, 10), 1.0)
+                .SetLoops(-1, LoopType::Yoyo);
+    }
+    scene.Engine.Tick();
+    for (auto _ : state)
+    {
+        scene.Clock->Advance(kFrame);
+        scene.Engine.Tick();
+        benchmark::DoNotOptimize(scene.Transforms.front()->LocalPosition);
+    }
+    state.SetItemsProcessed(state.iterations() * 1'000);
+}
+BENCHMARK(RuntimeFrameOfMoveTweens)->Arg(0)->Arg(1);
 
 } // namespace
 

@@ -1,5 +1,10 @@
 #include "engine/Mesh.h"
 
+#include "engine/EngineLog.h"
+
+#include <algorithm>
+#include <string>
+
 namespace Ruvadi::Engine
 {
 
@@ -32,6 +37,45 @@ void Mesh::UploadMeshData(bool markNoLongerReadable)
         m_colors = {};
         m_indices = {};
     }
+}
+
+int Mesh::AddBlendShape(std::string name, std::vector<Vector3> deltaVertices)
+{
+    if (GetBlendShapeIndex(name) >= 0)
+    {
+        EngineLog::Write(LogType::Error, "mesh '" + m_name + "': a blend shape named '" + name + "' exists already");
+        return -1;
+    }
+    const std::size_t vertices = std::max(m_vertices.size(), m_deviceVertices.size());
+    if (deltaVertices.size() != vertices)
+    {
+        EngineLog::Write(LogType::Error, "mesh '" + m_name + "': blend shape '" + name + "' has " +
+                                             std::to_string(deltaVertices.size()) + " offsets for " +
+                                             std::to_string(vertices) + " vertices");
+        return -1;
+    }
+    m_blendShapes.push_back({std::move(name), std::move(deltaVertices)});
+    return static_cast<int>(m_blendShapes.size()) - 1;
+}
+
+const std::string& Mesh::GetBlendShapeName(int index) const
+{
+    static const std::string kNone;
+    return index >= 0 && index < BlendShapeCount() ? m_blendShapes[static_cast<std::size_t>(index)].Name : kNone;
+}
+
+int Mesh::GetBlendShapeIndex(std::string_view name) const
+{
+    for (std::size_t i = 0; i < m_blendShapes.size(); ++i)
+        if (m_blendShapes[i].Name == name)
+            return static_cast<int>(i);
+    return -1;
+}
+
+const std::vector<Vector3>& Mesh::BlendShapeDeltas(int index) const
+{
+    static const std::vector<Vector3> kNone;
+    return index >= 0 && index < BlendShapeCount() ? m_blendShapes[static_cast<std::size_t>(index)].Deltas : kNone;
 }
 
 } // namespace Ruvadi::Engine

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace Ruvadi::Engine
@@ -49,12 +50,30 @@ public:
     [[nodiscard]] const std::vector<Color>& DeviceColors() const { return m_deviceColors; }
     [[nodiscard]] const std::vector<std::uint32_t>& DeviceIndices() const { return m_deviceIndices; }
 
+    // Blend shapes: named offsets of every vertex that a skinned mesh renderer mixes in by weight (0 to 100 each).
+    // A name already used or a list of offsets of another length than the vertices is refused with an error (-1);
+    // otherwise the new shape's index.
+    int AddBlendShape(std::string name, std::vector<Vector3> deltaVertices);
+    [[nodiscard]] int BlendShapeCount() const { return static_cast<int>(m_blendShapes.size()); }
+    // The name of the shape at the index; empty outside the shapes.
+    [[nodiscard]] const std::string& GetBlendShapeName(int index) const;
+    // The index of the shape of that name, or -1.
+    [[nodiscard]] int GetBlendShapeIndex(std::string_view name) const;
+    [[nodiscard]] const std::vector<Vector3>& BlendShapeDeltas(int index) const;
+
     // The CPU copy (empty once the mesh is no longer readable).
     [[nodiscard]] const std::vector<Vector3>& Vertices() const { return m_vertices; }
     [[nodiscard]] const std::vector<std::uint32_t>& Triangles() const { return m_indices; }
 
 private:
+    struct BlendShape
+    {
+        std::string Name;
+        std::vector<Vector3> Deltas;
+    };
+
     std::string m_name;
+    std::vector<BlendShape> m_blendShapes;
     IndexFormat m_indexFormat = IndexFormat::UInt16;
     std::vector<Vector3> m_vertices;
     std::vector<Vector3> m_normals;

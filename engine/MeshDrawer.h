@@ -28,6 +28,8 @@ public:
     // The centre of the box around the mesh's uploaded vertices, in world space (the object's position without a
     // mesh or vertices); vertices that are not finite are left out of the box.
     [[nodiscard]] Vector3 WorldBoundsCentre() const;
+    // The axis-aligned world box around the eight corners of the mesh's box as the transform places them.
+    [[nodiscard]] Bounds WorldBounds() const override;
 
 protected:
     MeshDrawer() = default;

@@ -1,5 +1,6 @@
 #include "engine/RendererComponent.h"
 
+#include "engine/GameObject.h"
 #include "engine/Material.h"
 
 namespace Ruvadi::Engine
@@ -21,6 +22,20 @@ const std::vector<std::shared_ptr<Material>>& RendererComponent::Materials()
         m_instanced = true;
     }
     return m_materials;
+}
+
+Bounds RendererComponent::WorldBounds() const
+{
+    return {Owner().GetTransform().Position(), Vector3()};
+}
+
+Bounds RendererComponent::CombinedWorldBounds(const GameObject& root)
+{
+    Bounds combined;
+    for (const RendererComponent* renderer : root.GetComponentsInChildren<RendererComponent>(IncludeInactive::No))
+        if (renderer->Enabled())
+            combined.Encapsulate(renderer->WorldBounds());
+    return combined;
 }
 
 void RendererComponent::SetFirstMaterial(std::shared_ptr<Material> material)

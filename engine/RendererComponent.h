@@ -7,6 +7,7 @@
 //     for (const auto& material : renderer.Materials())
 //         material->SetFloat("_Fade", 0.5f);   // this renderer only
 
+#include "engine/Bounds.h"
 #include "engine/Component.h"
 
 #include <memory>
@@ -15,6 +16,7 @@
 namespace Ruvadi::Engine
 {
 
+class GameObject;
 class Material;
 
 class RendererComponent : public Component
@@ -25,6 +27,12 @@ public:
     // The renderer's own instances; the first call copies the shared materials (empty slots stay empty).
     [[nodiscard]] const std::vector<std::shared_ptr<Material>>& Materials();
     [[nodiscard]] bool HasMaterialInstances() const { return m_instanced; }
+
+    // The world-space box the renderer covers; a renderer without geometry covers its object's position alone.
+    [[nodiscard]] virtual Bounds WorldBounds() const;
+    // The box of every active renderer on the object and below it, grown from an empty box at the world origin, so
+    // the origin is always inside (what a viewer frames a character by).
+    [[nodiscard]] static Bounds CombinedWorldBounds(const GameObject& root);
 
 protected:
     // Slot 0, what a one-material renderer draws with.

@@ -450,5 +450,39 @@ INSTANTIATE_TEST_SUITE_P(
         PanelOptionsCase{"PostFxWords", {"--dump-post-fx", "wide", "tall"}, false, false, std::nullopt}),
     [](const auto& info) { return std::string(info.param.Name); });
 
+struct TestSceneCase
+{
+    const char* Name;
+    std::vector<std::string_view> Args;
+    bool Ok;
+    std::string Scene;
+};
+class ParseTestScene : public testing::TestWithParam<TestSceneCase>
+{
+};
+
+TEST_P(ParseTestScene, AcceptsTheFourScenesAndRejectsAnyOther)
+{
+    const auto options = AppOptions::Parse(GetParam().Args);
+    ASSERT_EQ(options.HasValue(), GetParam().Ok);
+    if (!options)
+    {
+        EXPECT_NE(options.Error().Message.find("--test-scene"), std::string::npos);
+        return;
+    }
+    EXPECT_EQ(options->TestScene, GetParam().Scene);
+}
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ParseTestScene,
+    testing::Values(TestSceneCase{"Defaults", {}, true, ""},
+                    TestSceneCase{"Viewer", {"--test-scene", "viewer"}, true, "viewer"},
+                    TestSceneCase{"Navigation", {"--test-scene", "navigation", "--login", "none"}, true, "navigation"},
+                    TestSceneCase{"Cloth", {"--login", "none", "--test-scene", "cloth"}, true, "cloth"},
+                    TestSceneCase{"Blendshapes", {"--test-scene", "blendshapes"}, true, "blendshapes"},
+                    TestSceneCase{"Unknown", {"--test-scene", "forest"}, false, ""},
+                    TestSceneCase{"UpperCase", {"--test-scene", "Cloth"}, false, ""},
+                    TestSceneCase{"Missing", {"--test-scene"}, false, ""}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
 } // namespace
 } // namespace Ruvadi::App

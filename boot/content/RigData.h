@@ -1,60 +1,16 @@
 #pragma once
-// The body measures of each animation rig type, as an engine data asset holds them: one definition per rig type in
-// the order of AnimationRigType. A plain value; any thread.
+// The rig data asset of the asset-data module: the body measures of each animation rig type. The type itself lives
+// with the animation rig types (animation/api/RigData.h), which the character parameters read; these are its names
+// here. A plain value; any thread.
 
-#include <array>
-#include <cstdint>
+#include "animation/api/RigData.h"
 
 namespace Ruvadi::Boot::Content
 {
 
-enum class AnimationRigType : std::int32_t
-{
-    Child = 0,
-    Large = 1,
-    Medium = 2,
-    Monster = 3,
-    Small = 4,
-    Tall = 5,
-    Tiny = 6,
-};
-
-enum class RigDefKey : std::int32_t
-{
-    ArmLength = 0,
-    LegLength = 1,
-    HumanScale = 2,
-};
-
-struct RigDef
-{
-    float ArmLength = 0;
-    float LegLength = 0;
-    float HumanScale = 0;
-};
-
-struct RigData
-{
-    std::array<RigDef, 7> _rigDefinitions{};
-
-    // One measure of one rig type; 0 for a key or rig type outside the tables.
-    [[nodiscard]] float GetRigFloat(AnimationRigType type, RigDefKey key) const noexcept
-    {
-        const auto index = static_cast<std::size_t>(type);
-        if (index >= _rigDefinitions.size())
-            return 0;
-        const auto& rig = _rigDefinitions[index];
-        switch (key)
-        {
-        case RigDefKey::ArmLength:
-            return rig.ArmLength;
-        case RigDefKey::LegLength:
-            return rig.LegLength;
-        case RigDefKey::HumanScale:
-            return rig.HumanScale;
-        }
-        return 0;
-    }
-};
+using Animation::AnimationRigType;
+using Animation::RigData;
+using Animation::RigDef;
+using Animation::RigDefKey;
 
 } // namespace Ruvadi::Boot::Content

@@ -2,6 +2,7 @@
 
 #include "engine/EngineLog.h"
 #include "engine/GameObject.h"
+#include "engine/tween/AnimatorController.h"
 
 #include <algorithm>
 #include <cmath>
@@ -149,6 +150,26 @@ std::optional<bool> Animator::GetBool(int hash) const
     if (p == nullptr || (p->Type != AnimatorParameterType::Bool && p->Type != AnimatorParameterType::Trigger))
         return std::nullopt;
     return p->Number != 0.0f;
+}
+
+void Animator::SetRuntimeAnimatorController(std::shared_ptr<const AnimatorController> controller)
+{
+    m_parameters.clear();
+    m_states.clear();
+    m_transitions.clear();
+    m_current = -1;
+    m_stateTime = 0;
+    m_controller = std::move(controller);
+    if (m_controller == nullptr)
+        return;
+    for (const auto& parameter : m_controller->Parameters)
+        AddParameter(parameter.Name, parameter.Type);
+    for (const auto& state : m_controller->States)
+        AddState(state.Name, state.LengthSeconds, state.Loop);
+    for (const auto& transition : m_controller->Transitions)
+        if (!AddTransition(StringToHash(transition.From), StringToHash(transition.To), transition.Conditions))
+            Error("controller " + m_controller->Name() + ": transition " + transition.From + " -> " + transition.To +
+                  " names a state it lacks");
 }
 
 int Animator::AddState(std::string_view name, float lengthSeconds, bool loop)

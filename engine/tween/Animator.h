@@ -23,6 +23,8 @@
 namespace Ruvadi::Engine::Tween
 {
 
+class AnimatorController;
+
 enum class AnimatorParameterType
 {
     Float,
@@ -79,6 +81,15 @@ public:
     // Tried in the order added, after each step's update; false when either state is unknown.
     bool AddTransition(int fromState, int toState, std::vector<AnimatorCondition> conditions);
     bool AddBehaviour(int state, std::shared_ptr<IStateBehaviour> behaviour);
+
+    // Replaces the parameters, states and transitions by the controller's (state behaviours go with the old states)
+    // and starts again before the first step; null leaves the animator empty. Transitions between states the
+    // controller lacks are left out with an error.
+    void SetRuntimeAnimatorController(std::shared_ptr<const AnimatorController> controller);
+    [[nodiscard]] const std::shared_ptr<const AnimatorController>& RuntimeAnimatorController() const
+    {
+        return m_controller;
+    }
 
     // The state it is in (all zero before the first step).
     [[nodiscard]] AnimatorStateInfo GetCurrentAnimatorStateInfo() const;
@@ -140,6 +151,7 @@ private:
     std::vector<Parameter> m_parameters;
     std::vector<State> m_states;
     std::vector<Transition> m_transitions;
+    std::shared_ptr<const AnimatorController> m_controller;
     int m_current = -1; // index into m_states; -1 before the first step
     double m_stateTime = 0;
 };

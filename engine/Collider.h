@@ -1,0 +1,61 @@
+#pragma once
+// The simple shapes that physics raycasts hit: a sphere, a box and a flat plane, each placed by its object's
+// transform (centre and size in the object's space). A collider is hit while it is enabled and its object is active;
+// a ray that starts inside a sphere or a box does not hit it, as a device's physics reports no hit from inside a
+// shape. Main thread only.
+//
+//     auto& ground = runtime.CreateObject("Ground").AddComponent<PlaneCollider>();
+//     auto hit = Physics::Raycast(runtime, camera.ScreenPointToRay(pointer));
+
+#include "engine/Component.h"
+#include "engine/Ray.h"
+#include "engine/Vector2.h"
+#include "engine/Vector3.h"
+
+#include <optional>
+
+namespace Ruvadi::Engine
+{
+
+class Collider : public Component
+{
+public:
+    // The distance along the ray (a unit direction, world space) to the first point of the shape, or none.
+    [[nodiscard]] virtual std::optional<float> RaycastDistance(const Ray& ray) const = 0;
+
+protected:
+    Collider() = default;
+    // The ray in the object's own space (its scale divided out); the direction keeps the length that makes a local
+    // distance t reach the same point as the world distance t.
+    [[nodiscard]] Ray ToLocal(const Ray& ray) const;
+};
+
+class SphereCollider final : public Collider
+{
+public:
+    Vector3 Center;
+    float Radius = 0.5f; // scaled by the largest axis of the object's scale
+
+    [[nodiscard]] std::optional<float> RaycastDistance(const Ray& ray) const override;
+};
+
+class BoxCollider final : public Collider
+{
+public:
+    Vector3 Center;
+    Vector3 Size{1.0f, 1.0f, 1.0f};
+
+    [[nodiscard]] std::optional<float> RaycastDistance(const Ray& ray) const override;
+};
+
+// A flat rectangle through the object's centre, facing its up axis, Size across on its x and z axes (a ground
+// plane of 10 x 10 units unless set); hit from either side.
+class PlaneCollider final : public Collider
+{
+public:
+    Vector2 Size{10.0f, 10.0f};
+
+    [[nodiscard]] std::optional<float> RaycastDistance(const Ray& ray) const override;
+};
+
+} // namespace Ruvadi::Engine

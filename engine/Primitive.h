@@ -1,0 +1,35 @@
+#pragma once
+// The engine's built-in shapes as ready objects: a sphere of diameter 1 and a ground plane of 10 x 10 units, each
+// a new root object with a mesh renderer (its own mesh and a white material of its own) and the matching collider.
+// Main thread only.
+//
+//     GameObject& marker = Primitive::Create(runtime, PrimitiveType::Sphere);
+//     marker.GetTransform().LocalScale = Vector3(0.2f, 0.2f, 0.2f);
+
+#include <memory>
+#include <string>
+
+namespace Ruvadi::Engine
+{
+
+class GameObject;
+class Mesh;
+class Runtime;
+
+enum class PrimitiveType
+{
+    Sphere,
+    Plane,
+};
+
+class Primitive
+{
+public:
+    // Named "Sphere" or "Plane" unless named here, in the active scene.
+    static GameObject& Create(Runtime& runtime, PrimitiveType type, std::string name = {});
+    // The shapes' meshes (uploaded, still readable): a UV sphere of radius 0.5 and a plane of 10 x 10 facing up.
+    [[nodiscard]] static std::shared_ptr<Mesh> SphereMesh();
+    [[nodiscard]] static std::shared_ptr<Mesh> PlaneMesh();
+};
+
+} // namespace Ruvadi::Engine
