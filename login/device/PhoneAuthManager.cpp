@@ -1,7 +1,5 @@
 #include "login/device/PhoneAuthManager.h"
 
-#include "engine/AndroidBridge.h"
-#include "login/device/PhoneAuthLog.h"
 #include "platform/native/NativeProxyManager.h"
 #include "platform/promises/Promise.h"
 
@@ -40,7 +38,9 @@ std::string ToString(AuthStatus status)
 }
 
 PhoneAuthManager::PhoneAuthManager(NativeUtil::NativeProxyManager& proxies, Ruvadi::Engine::AndroidBridge& bridge)
-    : m_proxies(proxies), m_bridge(bridge)
+    : _proxy(
+          proxies, bridge,
+          {ProxyId, AndroidClassName, "device-lock check", "Starting Android interface with application activity..."})
 {
 }
 
@@ -57,48 +57,14 @@ std::optional<AuthStatus> PhoneAuthManager::ParseStatus(std::string_view text)
     return static_cast<AuthStatus>(number);
 }
 
-NativeUtil::NativeProxy* PhoneAuthManager::Proxy()
-{
-    if (m_state == StartState::NotStarted)
-    {
-        // One attempt per run: a check whose Android side did not start is not tried again.
-        m_state = StartState::Failed;
-        try
-        {
-            PhoneAuthLog::Verbose("Initializing native proxy...");
-            _proxy = &m_proxies.InitializeProxy(ProxyId);
-            const auto activity = m_bridge.CurrentActivity();
-            PhoneAuthLog::Verbose("Starting Android interface with application activity...");
-            const auto api = m_bridge.NewObject(AndroidClassName);
-            if (!api)
-                m_startError = std::string("the Android class ") + AndroidClassName + " is not available";
-            else if (!api->Call("start", {activity}))
-                m_startError = std::string("the Android class ") + AndroidClassName + " refused to start";
-            else
-                m_state = StartState::Started;
-        }
-        catch (const std::exception& e)
-        {
-            m_startError = std::string("starting the device-lock check failed: ") + e.what();
-        }
-        catch (...)
-        {
-            m_startError = "starting the device-lock check failed: unknown exception";
-        }
-        if (m_state == StartState::Failed)
-            PhoneAuthLog::Error("The device-lock check is unusable for this run: {0}", m_startError);
-    }
-    return m_state == StartState::Started ? _proxy : nullptr;
-}
-
 Promises::Future<bool> PhoneAuthManager::CheckHasPhoneAuth()
 {
     Promises::Future<bool> future;
     auto promise = Promises::Promise<bool>::Create(future);
-    auto* proxy = Proxy();
+    auto* proxy = _proxy.Proxy();
     if (proxy == nullptr)
     {
-        promise.CompleteFailed(Failure("The device-lock check is unusable: " + m_startError));
+        promise.CompleteFailed(Failure("The device-lock check is unusable: " + _proxy.Error()));
         return future;
     }
     proxy->SendTwoWayNativeRequest<CheckHasPhoneAuthResponse>("checkHasPhoneAuth")
@@ -113,10 +79,10 @@ Promises::Future<AuthStatus> PhoneAuthManager::StartPhoneAuth(const std::string&
 {
     Promises::Future<AuthStatus> future;
     auto promise = Promises::Promise<AuthStatus>::Create(future);
-    auto* proxy = Proxy();
+    auto* proxy = _proxy.Proxy();
     if (proxy == nullptr)
     {
-        promise.CompleteFailed(Failure("The device-lock check is unusable: " + m_startError));
+        promise.CompleteFailed(Failure("The device-lock check is unusable: " + _proxy.Error()));
         return future;
     }
     proxy->SendTwoWayNativeRequest<PhoneAuthRequest, PhoneAuthResponse>("startPhoneAuth", PhoneAuthRequest{promptTitle})

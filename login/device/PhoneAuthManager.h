@@ -9,6 +9,8 @@
 //         .OnSucceeded([](AuthStatus status) { ... })
 //         .Dispose();
 
+#include "login/device/AndroidServiceStart.h"
+#include "login/device/PhoneAuthLog.h"
 #include "platform/native/JsonPayload.h"
 #include "platform/promises/Future.h"
 
@@ -90,21 +92,8 @@ public:
     [[nodiscard]] MockPhoneAuthSettingsInEditor& MockSettings() { return m_mockSettings; }
 
 private:
-    enum class StartState
-    {
-        NotStarted,
-        Started,
-        Failed,
-    };
-
-    // The started proxy, or null when the check could not be started (the reason is in m_startError).
-    NativeUtil::NativeProxy* Proxy();
-
-    NativeUtil::NativeProxyManager& m_proxies;
-    Ruvadi::Engine::AndroidBridge& m_bridge;
-    NativeUtil::NativeProxy* _proxy = nullptr;
-    StartState m_state = StartState::NotStarted;
-    std::string m_startError;
+    // The bridge proxy of the check, started on first use and kept for the run.
+    NativeUtil::AndroidServiceStart<PhoneAuthLog> _proxy;
     MockPhoneAuthSettingsInEditor m_mockSettings;
 };
 

@@ -36,11 +36,7 @@ protected:
 
     void Reply(EnvelopeStatus status, std::string payload, std::string errorMessage = {})
     {
-        Envelope envelope;
-        envelope.Status = status;
-        envelope.Payload = std::move(payload);
-        envelope.ErrorMessage = std::move(errorMessage);
-        m_server.Reply = envelope.ToByteArray();
+        ReplyEnvelope<Envelope>(status, std::move(payload), std::move(errorMessage));
     }
 
     // The inner request of the one envelope sent, with the method it was sent under.

@@ -52,6 +52,17 @@ protected:
         Fake.SetRpcHandler(action, &ScriptedRpcServer::Answer, &m_server);
     }
 
+    // The scripted server's next replies: an envelope of the status, payload and error text.
+    template <typename TEnvelope>
+    void ReplyEnvelope(typename TEnvelope::Types::Status status, std::string payload, std::string errorMessage)
+    {
+        TEnvelope envelope;
+        envelope.Status = status;
+        envelope.Payload = std::move(payload);
+        envelope.ErrorMessage = std::move(errorMessage);
+        m_server.Reply = envelope.ToByteArray();
+    }
+
     // Frames until the future completes (ten at most).
     template <typename T> std::shared_ptr<Outcome<T>> Finish(Promises::Future<T> future)
     {

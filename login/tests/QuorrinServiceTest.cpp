@@ -34,11 +34,7 @@ protected:
 
     void Reply(EnvelopeStatus status, std::string payload, std::string errorMessage = {})
     {
-        Envelope envelope;
-        envelope.Status = status;
-        envelope.Payload = std::move(payload);
-        envelope.ErrorMessage = std::move(errorMessage);
-        m_server.Reply = envelope.ToByteArray();
+        ReplyEnvelope<Envelope>(status, std::move(payload), std::move(errorMessage));
     }
 
     std::unique_ptr<QuorrinService> m_quorrin;
