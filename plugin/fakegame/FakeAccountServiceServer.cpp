@@ -35,14 +35,6 @@ std::string MaskedNumber(const std::string& number)
     return "+xxxxxxx" + (number.size() > 2 ? number.substr(number.size() - 2) : number);
 }
 
-template <typename T> std::optional<T> Parse(std::string_view bytes)
-{
-    auto parsed = T::ParseFrom(bytes);
-    if (!parsed)
-        return std::nullopt;
-    return std::move(*parsed);
-}
-
 } // namespace
 
 FakeAccountServiceServer::FakeAccountServiceServer(const Corvane::Platform::Mirrin::Native::KestroFakeControl& control,
@@ -66,7 +58,7 @@ std::optional<std::string> FakeAccountServiceServer::AnswerMethod(std::uint32_t 
     case Method::SEND_SMS_VERIFICATION_CODE:
     {
         Protos::SendSmsVerificationCodeResponse response;
-        const auto sms = Parse<Protos::SendSmsVerificationCodeRequest>(request);
+        const auto sms = ParseInner<Protos::SendSmsVerificationCodeRequest>(request);
         response.Status = sms && sms->PhoneNumber.size() > 1 && !accountId.empty()
                               ? Protos::SendSmsVerificationCodeResponse::Types::Status::SUCCESS
                               : Protos::SendSmsVerificationCodeResponse::Types::Status::ERROR_INVALID_PHONE_NUMBER;
@@ -117,7 +109,7 @@ std::string FakeAccountServiceServer::SetAccountContactSettings(const std::strin
 {
     using Status = Protos::SetAccountContactSettingsResponse::Types::Status;
     Protos::SetAccountContactSettingsResponse response;
-    const auto settings = Parse<Protos::SetAccountContactSettingsRequest>(request);
+    const auto settings = ParseInner<Protos::SetAccountContactSettingsRequest>(request);
     if (!settings || accountId.empty())
     {
         response.Status = Status::ERROR_UNKNOWN;
@@ -149,7 +141,7 @@ std::string FakeAccountServiceServer::UpdatePhoneNumber(const std::string& accou
 {
     using Status = Protos::UpdatePhoneNumberResponse::Types::Status;
     Protos::UpdatePhoneNumberResponse response;
-    const auto update = Parse<Protos::UpdatePhoneNumberRequest>(request);
+    const auto update = ParseInner<Protos::UpdatePhoneNumberRequest>(request);
     if (!update || accountId.empty())
     {
         response.Status = Status::ERROR_UNKNOWN;
@@ -185,7 +177,7 @@ std::string FakeAccountServiceServer::CreateSharedLoginToken(const std::string& 
 {
     using Status = Protos::CreateSharedLoginTokenResponse::Types::Status;
     Protos::CreateSharedLoginTokenResponse response;
-    const auto create = Parse<Protos::CreateSharedLoginTokenRequest>(request);
+    const auto create = ParseInner<Protos::CreateSharedLoginTokenRequest>(request);
     if (!create || accountId.empty() || create->DeviceId.empty())
     {
         response.Status = Status::ERROR_UNKNOWN;

@@ -15,14 +15,6 @@ using Method = Protos::CrmClientActionMethod;
 using EnvelopeStatus = Protos::CrmProxyResponseProto::Types::Status;
 constexpr const char* kScriptedError = "scripted by the fake";
 
-template <typename T> std::optional<T> Parse(std::string_view bytes)
-{
-    auto parsed = T::ParseFrom(bytes);
-    if (!parsed)
-        return std::nullopt;
-    return std::move(*parsed);
-}
-
 } // namespace
 
 FakeCrmServer::FakeCrmServer(const Corvane::Platform::Mirrin::Native::KestroFakeControl& control,
@@ -79,7 +71,7 @@ std::optional<std::string> FakeCrmServer::AnswerMethod(std::uint32_t method, std
     {
         using Status = Protos::DeleteAccountEmailOnFileResponse::Types::Status;
         Protos::DeleteAccountEmailOnFileResponse response;
-        const auto onFile = Parse<Protos::DeleteAccountEmailOnFileRequest>(request);
+        const auto onFile = ParseInner<Protos::DeleteAccountEmailOnFileRequest>(request);
         if (scripted)
         {
             response.Status = static_cast<Status>(*scripted);
@@ -104,7 +96,7 @@ std::optional<std::string> FakeCrmServer::AnswerMethod(std::uint32_t method, std
     {
         using Status = Protos::DeleteAccountResponse::Types::Status;
         Protos::DeleteAccountResponse response;
-        const auto deletion = Parse<Protos::DeleteAccountRequest>(request);
+        const auto deletion = ParseInner<Protos::DeleteAccountRequest>(request);
         if (scripted)
         {
             response.Status = static_cast<Status>(*scripted);
@@ -124,7 +116,7 @@ std::optional<std::string> FakeCrmServer::AnswerMethod(std::uint32_t method, std
     {
         using Status = Protos::DataAccessResponse::Types::Status;
         Protos::DataAccessResponse response;
-        const auto access = Parse<Protos::DataAccessRequest>(request);
+        const auto access = ParseInner<Protos::DataAccessRequest>(request);
         if (scripted)
         {
             response.Status = static_cast<Status>(*scripted);

@@ -36,6 +36,15 @@ struct ProxyFault
     std::string ErrorMessage;
 };
 
+// The inner request of a method, or none when its bytes are no such message.
+template <typename T> std::optional<T> ParseInner(std::string_view bytes)
+{
+    auto parsed = T::ParseFrom(bytes);
+    if (!parsed)
+        return std::nullopt;
+    return std::move(*parsed);
+}
+
 template <typename TRequestEnvelope, typename TResponseEnvelope> class FakeProxyServer
 {
 public:
