@@ -169,6 +169,11 @@ Result<AppOptions> AppOptions::Parse(std::span<const std::string_view> args, Bui
             options.DeleteTicket = options.DeleteTicket || arg == "--delete-ticket";
             continue;
         }
+        if (arg == "--delete-account")
+        {
+            options.DeleteAccount = true;
+            continue;
+        }
         if (arg == "--dev-panels")
         {
             options.DevPanels = true;
@@ -208,7 +213,7 @@ Result<AppOptions> AppOptions::Parse(std::span<const std::string_view> args, Bui
             arg != "--input" && arg != "--screen" && arg != "--scenario" && arg != "--link" && arg != "--screenshot" &&
             arg != "--screenshot-frame" && arg != "--camera-image" && arg != "--dump" && arg != "--pool-fight" &&
             arg != "--quest" && arg != "--switch-reality" && arg != "--fight" && arg != "--qr" && arg != "--back-key" &&
-            arg != "--content-fault" && arg != "--test-scene")
+            arg != "--content-fault" && arg != "--test-scene" && arg != "--delete-path")
             return Result<AppOptions>::Fail(ErrorCode::InvalidInput, Core::Format("unknown option '{0}'", arg));
         if (i + 1 >= args.size())
             return Result<AppOptions>::Fail(ErrorCode::Truncated, Core::Format("{0} needs a value", arg));
@@ -345,6 +350,13 @@ Result<AppOptions> AppOptions::Parse(std::span<const std::string_view> args, Bui
                     Core::Format("--content-fault is stall, error or damaged, not '{0}'", value));
             options.ContentFault = std::string(value);
         }
+        else if (arg == "--delete-path")
+        {
+            if (value != "email" && value != "lock" && value != "name")
+                return Result<AppOptions>::Fail(ErrorCode::InvalidInput,
+                                                Core::Format("--delete-path is email, lock or name, not '{0}'", value));
+            options.DeletePath = std::string(value);
+        }
         else if (arg == "--link")
         {
             if (value != "google" && value != "facebook")
@@ -373,7 +385,8 @@ std::string AppOptions::Usage()
            "              [--camera-image FILE] [--support-faq] [--delete-ticket] [--pool-draws SEED N]\n"
            "              [--pool-fight SEED] [--quest NAME] [--switch-reality ID] [--fight NAME] [--qr TEXT]\n"
            "              [--back-key FRAME] [--download-all] [--content-fault stall|error|damaged] [--dev-panels]\n"
-           "              [--dump-post-fx W H] [--test-scene viewer|navigation|cloth|blendshapes] [--help]\n"
+           "              [--dump-post-fx W H] [--test-scene viewer|navigation|cloth|blendshapes]\n"
+           "              [--delete-account [--delete-path email|lock|name]] [--help]\n"
            "  --frames N        the most frames to run (default 1800); the run stops 150 frames after the\n"
            "                    landing (none: after the provider choice)\n"
            "  --dt SECONDS      fixed frame time of the headless clock (default 0.0333)\n"
@@ -412,6 +425,10 @@ std::string AppOptions::Usage()
            "  --download-all    once the asset loader is up, download every content bundle not yet cached\n"
            "  --content-fault F the content store stalls, fails (500) or damages every answer for one bundle\n"
            "  --dev-panels      print one pass of each developer panel once every system is up\n"
+           "  --delete-account  once landed, ask for the account's deletion, answer its screens, then log out and\n"
+           "                    sign in again\n"
+           "  --delete-path P   how the player proves the account: email (an address on file), lock (the\n"
+           "                    device lock) or name (types the code name; the default)\n"
            "  --dump-post-fx W H  print the command buffers and shader values of a W x H camera's post-processing\n"
            "  --test-scene NAME build a developer test scene (viewer, navigation, cloth or blendshapes), play its\n"
            "                    script and print what its scripts change (no login needed; docs/DevScenes.md)\n"

@@ -58,9 +58,11 @@ struct AppOptions
     std::string Quest;         // --quest: the quest giver to add from a spawn, play and claim; empty: none
     std::string SwitchReality; // --switch-reality: the reality to switch to once landed; empty: none
 
-    bool SupportFaq = false;   // --support-faq: open the desk's FAQ once the player is logged in
-    bool DeleteTicket = false; // --delete-ticket: then file a development delete-account ticket
-    bool DevPanels = false;    // --dev-panels: print one pass of each developer panel once the game is up
+    bool SupportFaq = false;         // --support-faq: open the desk's FAQ once the player is logged in
+    bool DeleteTicket = false;       // --delete-ticket: then file a development delete-account ticket
+    bool DevPanels = false;          // --dev-panels: print one pass of each developer panel once the game is up
+    bool DeleteAccount = false;      // --delete-account: once landed, ask for the account's deletion
+    std::string DeletePath = "name"; // --delete-path: email, lock or name (how the fake proves the player)
     // --dump-post-fx W H: print the post-processing of a camera of W x H pixels; unset: none
     std::optional<std::pair<int, int>> DumpPostFx;
 

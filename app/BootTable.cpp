@@ -26,6 +26,7 @@
 #include "core/SystemManager.h"
 #include "core/TimeTriggerManager.h"
 #include "core/UpdateManager.h"
+#include "login/game/AccountDeletionManager.h"
 #include "platform/network/SasUpdateListener.h"
 #include "state/AbilityLoadoutManager.h"
 #include "state/AltRealitiesManager.h"
@@ -134,6 +135,8 @@ std::vector<Core::BootMethod> BootTable()
                    &Boot::Login::LoginScenes::RegisterOnBoot},
         BootMethod{"Ruvadi.Manager.AppsFlyerManager", "Create", ExecOnBoot::Default,
                    &Boot::Login::AppsFlyerManager::Create},
+        BootMethod{"Ruvadi.Manager.AccountDeletionManager", "Create", ExecOnBoot::Default,
+                   &Login::Game::AccountDeletionManager::Create},
         // The player experience queues' stand-in, until the progression's manager exists.
         BootMethod{"Ruvadi.App.FirstExperienceStandIn", "Create", ExecOnBoot::Default, &FirstExperienceStandIn::Create},
         // The placeholder systems of subsystems not built yet ("telemetry_manager", "ui_manager").

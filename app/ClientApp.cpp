@@ -4,6 +4,7 @@
 #include "app/AppScreenshot.h"
 #include "app/CameraImageFile.h"
 #include "app/DataFolderLock.h"
+#include "app/DeleteAccountRoad.h"
 #include "app/DevPanelsRoad.h"
 #include "app/DeviceIdentifier.h"
 #include "app/DownloadAllRoad.h"
@@ -177,6 +178,7 @@ RunReport ClientApp::RunWithReport()
     DownloadAllRoad::Attach(runtime, m_options);
     DevPanelsRoad::Attach(runtime, m_options);
     TestSceneRoad::Attach(runtime, m_options);
+    DeleteAccountRoad::Attach(runtime, m_options, {services.FakeCrm(), services.Login().PhoneAuthApi()});
 
     auto& steps = runtime.Extension<RoadSteps>();
     MainRoad road;
@@ -188,8 +190,8 @@ RunReport ClientApp::RunWithReport()
         plugin.PrintSessionEvents();
     ScriptedPlayer player(m_options, services.Login().KidSafeAccount());
     player.Start();
-    // The logout scenario signs in, logs out and signs in again: a landing for each login.
-    const int landingsWanted = m_options.Scenario == "logout" ? 2 : 1;
+    // The logout scenario and the account deletion sign in, log out and sign in again: a landing for each login.
+    const int landingsWanted = m_options.Scenario == "logout" || m_options.DeleteAccount ? 2 : 1;
     bool reportedUp = false;
     bool reportedRoad = false;
     bool reportedSessionless = false;

@@ -9,12 +9,16 @@
 #include "engine/AndroidBridge.h"
 #include "engine/FakeManagedProxyManager.h"
 #include "engine/ISecureStore.h"
+#include "engine/ObjectTemplate.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/Runtime.h"
 #include "login/auth/AuthService.h"
 #include "login/auth/LoginWebSettings.h"
+#include "login/deleteaccount/DeleteAccountTemplates.h"
 #include "login/device/ClientSecretsManager.h"
 #include "login/device/FakeClientSecretsManagedApi.h"
+#include "login/device/FakePhoneAuthApi.h"
+#include "login/device/PhoneAuthManager.h"
 #include "login/providers/AgeGate.h"
 #include "platform/mirrin/IMirrinPlugin.h"
 #include "platform/native/NativeProxyManager.h"
@@ -65,6 +69,8 @@ struct LoginServices::Parts
     std::shared_ptr<Corvane::Platform::ClientSecrets::FakeClientSecretsManagedApi> SecretsApi;
     std::unique_ptr<Corvane::Platform::NativeUtil::NativeProxyManager> Proxies;
     std::unique_ptr<Corvane::Platform::ClientSecrets::ClientSecretsManager> Secrets;
+    std::shared_ptr<Corvane::Platform::PhoneAuth::FakePhoneAuthApi> PhoneAuthApi;
+    std::shared_ptr<Corvane::Platform::PhoneAuth::PhoneAuthManager> PhoneAuth;
     std::unique_ptr<ProviderLogins> Identity;
     bool WebSettingsInstalled = false;
 };
@@ -112,6 +118,14 @@ Core::Result<void> LoginServices::Install(const Setup& setup)
     parts.Proxies = std::make_unique<Corvane::Platform::NativeUtil::NativeProxyManager>(parts.Bridge, m_runtime);
     parts.Secrets =
         std::make_unique<Corvane::Platform::ClientSecrets::ClientSecretsManager>(*parts.Proxies, parts.Bridge);
+    // The device-lock check, on its Android side's stand-in (no lock unless a road says otherwise).
+    parts.PhoneAuthApi = std::make_shared<Corvane::Platform::PhoneAuth::FakePhoneAuthApi>();
+    Corvane::Platform::PhoneAuth::FakePhoneAuthApi::Install(parts.PhoneAuthApi, parts.Bridge, *parts.Dispatcher);
+    parts.PhoneAuth = std::make_shared<Corvane::Platform::PhoneAuth::PhoneAuthManager>(*parts.Proxies, parts.Bridge);
+    Core::Singleton<Corvane::Platform::PhoneAuth::PhoneAuthManager>::Set(parts.PhoneAuth);
+    // The account deletion's template, loaded by the game's deletion system at start-up.
+    m_runtime.Content().Register(Corvane::Platform::DeleteAccount::DeleteAccountTemplates::kAddress,
+                                 Corvane::Platform::DeleteAccount::DeleteAccountTemplates::Manager());
 
     if (!setup.TrustedCaFile.empty())
     {
@@ -143,6 +157,7 @@ void LoginServices::Clear()
     if (!m_parts)
         return;
     Core::Singleton<Boot::ILoginPlatform>::Set(nullptr);
+    Core::Singleton<Corvane::Platform::PhoneAuth::PhoneAuthManager>::Set(nullptr);
     if (m_parts->WebSettingsInstalled)
         Core::Singleton<Auth::ILoginWebSettings>::Set(nullptr);
     // No answer of the stand-in may reach the bridge's queue while it goes (held answers are simply dropped).
@@ -188,6 +203,11 @@ Auth::IFacebookSdk& LoginServices::Facebook()
 Auth::SuperAwesomeEnvironment LoginServices::KidSafe()
 {
     return KidSafeRoad::Environment(m_kidSafeHosts, *m_parts->Secrets, m_plugin.Queue());
+}
+
+std::shared_ptr<Corvane::Platform::PhoneAuth::FakePhoneAuthApi> LoginServices::PhoneAuthApi() const
+{
+    return m_parts ? m_parts->PhoneAuthApi : nullptr;
 }
 
 std::shared_ptr<Auth::AgeGate> LoginServices::StartAgeGate() const

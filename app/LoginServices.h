@@ -25,6 +25,11 @@ class AgeGate;
 struct LoginOutcome;
 } // namespace Corvane::Platform::Auth
 
+namespace Corvane::Platform::PhoneAuth
+{
+class FakePhoneAuthApi;
+}
+
 namespace Ruvadi::App
 {
 
@@ -74,6 +79,8 @@ public:
 
     // Starts the age gate against the kid-safe service; null before the plug-in has started (it knows the device).
     [[nodiscard]] std::shared_ptr<Corvane::Platform::Auth::AgeGate> StartAgeGate() const;
+    // The device lock's Android side, which a road may script; null before Install.
+    [[nodiscard]] std::shared_ptr<Corvane::Platform::PhoneAuth::FakePhoneAuthApi> PhoneAuthApi() const;
     // The account of "--login kidsafe".
     [[nodiscard]] KidSafeRoad::Account KidSafeAccount() const;
 

@@ -238,6 +238,11 @@ FakeGame::FakeGameServer* Services::FakeServer()
     return m_backend && m_backend->Fake ? &m_backend->Fake->Game() : nullptr;
 }
 
+FakeGame::FakeCrmServer* Services::FakeCrm()
+{
+    return m_backend && m_backend->Fake ? m_backend->Fake->Crm() : nullptr;
+}
+
 std::pair<std::string, std::string> Services::FakeWebHost() const
 {
     if (!m_backend || !m_backend->Web)

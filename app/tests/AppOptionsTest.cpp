@@ -89,6 +89,30 @@ TEST(ParseOptions, TheDownloadOfAllContentAndTheStoresFaults)
     }
 }
 
+TEST(ParseOptions, TheAccountDeletionAndItsPath)
+{
+    struct Case
+    {
+        std::vector<std::string_view> Args;
+        bool Ok;
+        bool DeleteAccount;
+        const char* Path;
+    };
+    for (const auto& c :
+         {Case{{}, true, false, "name"}, Case{{"--delete-account"}, true, true, "name"},
+          Case{{"--delete-account", "--delete-path", "email"}, true, true, "email"},
+          Case{{"--delete-path", "lock", "--delete-account"}, true, true, "lock"},
+          Case{{"--delete-path", "phone"}, false, false, ""}, Case{{"--delete-path"}, false, false, ""}})
+    {
+        const auto options = AppOptions::Parse(c.Args, AppOptions::BuildKind::Development);
+        ASSERT_EQ(options.HasValue(), c.Ok) << c.Args.size();
+        if (!c.Ok)
+            continue;
+        EXPECT_EQ(options->DeleteAccount, c.DeleteAccount);
+        EXPECT_EQ(options->DeletePath, c.Path);
+    }
+}
+
 TEST(ParseOptions, HelpIsAFlag)
 {
     const std::vector<std::string_view> args{"--help"};

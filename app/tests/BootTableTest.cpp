@@ -41,6 +41,7 @@ TEST(BootTable, RunsTheLogHandlerFirstAndTheSystemManagerAndFrameLoopBeforeAnyMa
                          "Ruvadi.Core.SceneManager:Create",
                          "Ruvadi.Core.TimeTriggerManager:Create",
                          "Ruvadi.InputManager.InputListenerManager:Create",
+                         "Ruvadi.Manager.AccountDeletionManager:Create",
                          "Ruvadi.Manager.AppsFlyerManager:Create",
                          "Ruvadi.Manager.BootSequenceManager:Create",
                          "Ruvadi.Manager.ConditionalManager:Create",

@@ -31,11 +31,11 @@ TEST(ClientApp, BootsStartsItsSystemsAndStopsThemAgain)
                               "game_settings_manager, time_trigger_manager, input_manager, pooling_manager, "
                               "qr_code_manager, runtimetag_manager, helpshift_manager, eventsystem_manager, "
                               "inventorydata_manager, asset_loader, scene_manager, mirrin_manager, ccs_manager, "
-                              "environment_manager, location_manager, boot_sequence_manager, "
-                              "prelogin_telemetry_manager, auth_manager, player_manager, gmt_manager, faction_manager, "
-                              "telemetry_manager, appsflyer_manager, settings_manager, inventory_manager, "
-                              "message_manager, sas_update_listener, clock_manager, quest_giver_manager, "
-                              "roster_manager; starting them")
+                              "environment_manager, location_manager, account_deletion_manager, "
+                              "boot_sequence_manager, prelogin_telemetry_manager, auth_manager, player_manager, "
+                              "clock_manager, gmt_manager, telemetry_manager, appsflyer_manager, settings_manager, "
+                              "inventory_manager, message_manager, faction_manager, sas_update_listener, "
+                              "quest_giver_manager, roster_manager; starting them")
                   .size(),
               1u);
     EXPECT_EQ(capture.Containing("I [app] system time_trigger_manager up after").size(), 1u);

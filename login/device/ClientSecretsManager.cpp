@@ -1,7 +1,6 @@
 #include "login/device/ClientSecretsManager.h"
 
 #include "engine/AndroidBridge.h"
-#include "login/device/CsmLog.h"
 #include "platform/debugging/AssertException.h"
 #include "platform/native/NativeProxyManager.h"
 #include "platform/promises/Promise.h"
@@ -27,50 +26,9 @@ ExceptionPtr Failure(std::string message)
 
 ClientSecretsManager::ClientSecretsManager(NativeUtil::NativeProxyManager& proxies,
                                            Ruvadi::Engine::AndroidBridge& bridge)
-    : m_proxies(proxies), m_bridge(bridge)
+    : m_start(proxies, bridge,
+              {ProxyId, AndroidClassName, "secure store", "Starting Android interface with application context..."})
 {
-}
-
-NativeUtil::NativeProxy* ClientSecretsManager::Proxy()
-{
-    if (m_state == StartState::NotStarted)
-    {
-        // One attempt per run: a store whose Android side did not start is not tried again.
-        m_state = StartState::Failed;
-        try
-        {
-            CsmLog::Verbose("Initializing native proxy...");
-            m_proxy = &m_proxies.InitializeProxy(ProxyId);
-            const auto activity = m_bridge.CurrentActivity();
-            CsmLog::Verbose("Starting Android interface with application context...");
-            const auto api = m_bridge.NewObject(AndroidClassName);
-            if (!api)
-            {
-                m_startError = std::string("the Android class ") + AndroidClassName + " is not available";
-            }
-            else if (!api->Call("start", {activity}))
-            {
-                m_startError = std::string("the Android class ") + AndroidClassName + " refused to start";
-            }
-            else
-            {
-                m_state = StartState::Started;
-            }
-        }
-        catch (const std::exception& e)
-        {
-            m_startError = std::string("starting the secure store failed: ") + e.what();
-        }
-        catch (...)
-        {
-            m_startError = "starting the secure store failed: unknown exception";
-        }
-        if (m_state == StartState::Failed)
-        {
-            CsmLog::Error("The secure store is unusable for this run: {0}", m_startError);
-        }
-    }
-    return m_state == StartState::Started ? m_proxy : nullptr;
 }
 
 template <typename TOut, typename TResponse, typename TRequest, typename Decide>
@@ -78,10 +36,10 @@ Promises::Future<TOut> ClientSecretsManager::Send(const char* requestName, const
 {
     Promises::Future<TOut> future;
     auto promise = Promises::Promise<TOut>::Create(future);
-    NativeUtil::NativeProxy* proxy = Proxy();
+    NativeUtil::NativeProxy* proxy = m_start.Proxy();
     if (proxy == nullptr)
     {
-        promise.CompleteFailed(Failure("The secure store is unusable: " + m_startError));
+        promise.CompleteFailed(Failure("The secure store is unusable: " + m_start.Error()));
         return future;
     }
     proxy->SendTwoWayNativeRequest<TRequest, TResponse>(requestName, request)

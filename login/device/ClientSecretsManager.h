@@ -9,6 +9,8 @@
 //         .OnSucceeded([](const std::optional<std::string>& secret) { ... })
 //         .Dispose();
 
+#include "login/device/AndroidServiceStart.h"
+#include "login/device/CsmLog.h"
 #include "platform/native/JsonPayload.h"
 #include "platform/promises/Future.h"
 
@@ -89,23 +91,10 @@ public:
     [[nodiscard]] Promises::Future<bool> DeleteSecret(const std::string& key);
 
 private:
-    enum class StartState
-    {
-        NotStarted,
-        Started,
-        Failed,
-    };
-
-    // The started proxy, or null when the store could not be started (the reason is in m_startError).
-    NativeUtil::NativeProxy* Proxy();
     template <typename TOut, typename TResponse, typename TRequest, typename Decide>
     Promises::Future<TOut> Send(const char* requestName, const TRequest& request, Decide decide);
 
-    NativeUtil::NativeProxyManager& m_proxies;
-    Ruvadi::Engine::AndroidBridge& m_bridge;
-    NativeUtil::NativeProxy* m_proxy = nullptr;
-    StartState m_state = StartState::NotStarted;
-    std::string m_startError;
+    NativeUtil::AndroidServiceStart<CsmLog> m_start;
 };
 
 } // namespace Corvane::Platform::ClientSecrets

@@ -1,0 +1,44 @@
+#pragma once
+// The deletion library's templates: "DeleteAccountManager" (the manager with its localization manager, input-event
+// service and blocker, a modal parent, and the six screen templates) and the screens themselves, each a UI object
+// with a fade in and out, its localized texts under the keys of the screens' table and its buttons bound to the
+// screen's handlers. The app registers the manager's template as addressable content. Main thread.
+//
+//     content.Register(DeleteAccountTemplates::kAddress, DeleteAccountTemplates::Manager());
+
+#include <memory>
+#include <string_view>
+
+namespace Ruvadi::Engine
+{
+class GameObject;
+class ObjectTemplate;
+} // namespace Ruvadi::Engine
+
+namespace Corvane::Platform::DeleteAccount
+{
+
+class DeleteAccountTemplates
+{
+public:
+    static constexpr const char* kAddress = "DeleteAccountManager";
+    // The localization table of the deletion's texts, and its languages.
+    static constexpr const char* kTableId = "cvx-delete-account";
+    // Seconds of each screen's fade in and out.
+    static constexpr float kFadeSeconds = 0.25f;
+
+    [[nodiscard]] static std::shared_ptr<Ruvadi::Engine::ObjectTemplate> Manager();
+    [[nodiscard]] static std::shared_ptr<Ruvadi::Engine::ObjectTemplate> Intro();
+    [[nodiscard]] static std::shared_ptr<Ruvadi::Engine::ObjectTemplate> HelpshiftConfirmation();
+    [[nodiscard]] static std::shared_ptr<Ruvadi::Engine::ObjectTemplate> Error();
+    [[nodiscard]] static std::shared_ptr<Ruvadi::Engine::ObjectTemplate> ScheduledDelete();
+    [[nodiscard]] static std::shared_ptr<Ruvadi::Engine::ObjectTemplate> PhoneAuth();
+    [[nodiscard]] static std::shared_ptr<Ruvadi::Engine::ObjectTemplate> ConfirmDelete();
+
+    // The first object of that name in the tree under the root (the root included): a screen's buttons are named
+    // "Continue", "Back", "Ok", "AppleRevoke", "Contact", "TryAgain", "WhyWeAsk", "Cancel", "Delete", its input
+    // "NameInput".
+    [[nodiscard]] static Ruvadi::Engine::GameObject* Find(Ruvadi::Engine::GameObject& root, std::string_view name);
+};
+
+} // namespace Corvane::Platform::DeleteAccount
