@@ -118,13 +118,10 @@ private:
     };
 
     explicit ClientTelemetryService(Builder builder)
-        : ClientTelemetryServiceCore(std::move(builder.m_options),
-                                     [&builder](const RecorderServices& services, ScopeId scope,
-                                                const Logging::LogService* logService)
-                                     {
-                                         return std::make_unique<Slot>(services, scope, std::move(builder.m_setters),
-                                                                       logService);
-                                     }),
+        : ClientTelemetryServiceCore(
+              std::move(builder.m_options),
+              [&builder](const RecorderServices& services, ScopeId scope, const Logging::LogService* logService)
+              { return std::make_unique<Slot>(services, scope, std::move(builder.m_setters), logService); }),
           m_custom(&static_cast<Slot&>(CustomSlot()))
     {
     }

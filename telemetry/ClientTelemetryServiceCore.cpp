@@ -69,9 +69,9 @@ ClientTelemetryServiceCore::ClientTelemetryServiceCore(ClientTelemetryServiceOpt
     m_plexoFileManager = std::make_unique<PlexoTelemetryFileManager>(options.PlexoTelemetryConfig, *m_host.Time, log);
     // 8. The uploader, its work behind a gate that the end of the service drains.
     m_work = std::make_unique<DrainingExecutor>(m_host.Executor);
-    m_uploader = std::make_unique<TelemetryUploader>(
-        options.RpcManager, options.AuthService, settings, *m_fileManager,
-        std::vector<ITelemetryFileManager*>{m_plexoFileManager.get()}, *m_host.Time, log, m_work->AsExecutor());
+    m_uploader = std::make_unique<TelemetryUploader>(options.RpcManager, options.AuthService, settings, *m_fileManager,
+                                                     std::vector<ITelemetryFileManager*>{m_plexoFileManager.get()},
+                                                     *m_host.Time, log, m_work->AsExecutor());
     const RecorderServices services{options.RpcManager, options.AuthService, m_uploader.get(), &settings,
                                     m_host.Utilities};
     // 9. The loader and the host's recorder.
@@ -80,7 +80,8 @@ ClientTelemetryServiceCore::ClientTelemetryServiceCore(ClientTelemetryServiceOpt
         m_customTelemetryRecorder = makeCustom(services, options.Scope, log);
     // 10. The common recorders.
     const Logging::InternalLogHandler commonLogger(Logging::LogOptions::CommonTelemetry, log);
-    m_commonTelemetryRecorder = std::make_unique<CommonTelemetry::CommonClientTelemetryRecorder>(services, commonLogger);
+    m_commonTelemetryRecorder =
+        std::make_unique<CommonTelemetry::CommonClientTelemetryRecorder>(services, commonLogger);
     m_quorrelTelemetryRecorder = std::make_unique<Quorrel::QuorrelTelemetryRecorder>(services, log);
     m_platformCoreGameFeaturesTelemetryRecorder =
         std::make_unique<PlatformCoreGameFeatures::PlatformCoreGameFeaturesTelemetryRecorder>(services, log);

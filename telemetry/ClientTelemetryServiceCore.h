@@ -121,10 +121,9 @@ class ClientTelemetryServiceCore : public IClientTelemetryService,
                                    public ISpatikIdService
 {
 public:
-    using CustomRecorderFactory =
-        std::function<std::unique_ptr<ICustomRecorderSlot>(const RecorderServices& services,
-                                                           ClientTelemetryServiceOptions::ScopeId scope,
-                                                           const Logging::LogService* logService)>;
+    using CustomRecorderFactory = std::function<std::unique_ptr<ICustomRecorderSlot>(
+        const RecorderServices& services, ClientTelemetryServiceOptions::ScopeId scope,
+        const Logging::LogService* logService)>;
 
     // Builds the service in its documented order; the factory makes the host's recorder at its place in it.
     ClientTelemetryServiceCore(ClientTelemetryServiceOptions options, const CustomRecorderFactory& makeCustom);
@@ -156,7 +155,10 @@ public:
     [[nodiscard]] SpatikIdChangedEvent& OnPlayerExternalSpatikIdChanged() override { return m_onSpatikIdChanged; }
 
     [[nodiscard]] bool IsPaused() const { return m_isPaused.load(); }
-    [[nodiscard]] CommonTelemetry::CommonClientTelemetryRecorder& CommonRecorder() { return *m_commonTelemetryRecorder; }
+    [[nodiscard]] CommonTelemetry::CommonClientTelemetryRecorder& CommonRecorder()
+    {
+        return *m_commonTelemetryRecorder;
+    }
     [[nodiscard]] TelemetryUploader& Uploader() { return *m_uploader; }
     [[nodiscard]] TelemetryFileManager& FileManager() { return *m_fileManager; }
     [[nodiscard]] const PlexoFileLoader& FileLoader() const { return *m_fileLoader; }

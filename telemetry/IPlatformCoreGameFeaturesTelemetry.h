@@ -13,7 +13,8 @@ class IPlatformCoreGameFeaturesTelemetry
 {
 public:
     virtual ~IPlatformCoreGameFeaturesTelemetry() = default;
-    virtual void LogStrideLinkPermissionsFlow(bool initialPrompt, std::span<const StrideLinkServiceTelemetryIds> services,
+    virtual void LogStrideLinkPermissionsFlow(bool initialPrompt,
+                                              std::span<const StrideLinkServiceTelemetryIds> services,
                                               StrideLinkPermissionTelemetryIds permission,
                                               StrideLinkPermissionStatusTelemetryIds permissionStatus,
                                               bool success) = 0;

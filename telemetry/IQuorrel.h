@@ -36,8 +36,8 @@ public:
                                                     std::span<const std::string> selectedIds,
                                                     std::string_view langCountryCode) = 0;
     virtual void LogPoiCategorizationSelectedEvent(std::int64_t sessionStartTime, std::string_view selectedId,
-                                                   std::int32_t selectedIndex, bool searchEntered,
-                                                   bool parentSelected, std::string_view langCountryCode) = 0;
+                                                   std::int32_t selectedIndex, bool searchEntered, bool parentSelected,
+                                                   std::string_view langCountryCode) = 0;
     virtual void LogPoiCategorizationRemovedEvent(std::int64_t sessionStartTime, std::string_view removedId,
                                                   std::span<const std::string> remainingIds,
                                                   std::string_view langCountryCode) = 0;

@@ -14,8 +14,7 @@ PlatformCoreGameFeaturesTelemetryRecorder::PlatformCoreGameFeaturesTelemetryReco
 
 void PlatformCoreGameFeaturesTelemetryRecorder::LogStrideLinkPermissionsFlow(
     bool initialPrompt, std::span<const StrideLinkServiceTelemetryIds> services,
-    StrideLinkPermissionTelemetryIds permission, StrideLinkPermissionStatusTelemetryIds permissionStatus,
-    bool success)
+    StrideLinkPermissionTelemetryIds permission, StrideLinkPermissionStatusTelemetryIds permissionStatus, bool success)
 {
     StrideLinkPermissionFlowTelemetry event;
     event.InitialPrompt = initialPrompt;

@@ -2,14 +2,13 @@
 
 #include "core/Format.h"
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <libxml/parser.h>
 #include <libxml/tree.h>
 #include <libxml/xmlerror.h>
 #include <libxml/xpath.h>
-
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <limits>
 #include <memory>
 #include <mutex>

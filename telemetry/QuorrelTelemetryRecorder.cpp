@@ -13,7 +13,8 @@ template <typename E> std::string Name(E value)
 } // namespace
 
 QuorrelTelemetryRecorder::QuorrelTelemetryRecorder(RecorderServices services, const Logging::LogService* logService)
-    : BaseTelemetryRecorder(services, ScopeId::COMMON, Logging::InternalLogHandler(Logging::LogOptions::Quorrel, logService),
+    : BaseTelemetryRecorder(services, ScopeId::COMMON,
+                            Logging::InternalLogHandler(Logging::LogOptions::Quorrel, logService),
                             ApprovedCommonTelemetrySetters())
 {
     Logger().Info("Initialized Quorrel TelemetryRecorder");
@@ -101,8 +102,8 @@ void QuorrelTelemetryRecorder::LogPoiCategorizationOperationEvent(OperationType 
                                                                   std::string_view langCountryCode)
 {
     const std::string ids = ConvertToStringForLogging(selectedIds);
-    Logger().Info("Quorrel POI Categorization Operation Flow Event: {0} {1} selectedIds:[{2}] {3}",
-                  Name(operationType), sessionStartTime, ids, langCountryCode);
+    Logger().Info("Quorrel POI Categorization Operation Flow Event: {0} {1} selectedIds:[{2}] {3}", Name(operationType),
+                  sessionStartTime, ids, langCountryCode);
     PoiCategorizationOperationTelemetry event;
     event.OperationType = operationType;
     event.SessionStartTime = sessionStartTime;

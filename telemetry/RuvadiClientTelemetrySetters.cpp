@@ -3,7 +3,8 @@
 namespace Ruvadi::Manager::Telemetry
 {
 
-const Corvane::Platform::Analytics::Telemetry::TelemetryEventSetters<Protos::Telemetry::RuvadiClientTelemetryPlexoProto>&
+const Corvane::Platform::Analytics::Telemetry::TelemetryEventSetters<
+    Protos::Telemetry::RuvadiClientTelemetryPlexoProto>&
 RuvadiClientTelemetrySetters()
 {
     using W = Protos::Telemetry::RuvadiClientTelemetryPlexoProto;

@@ -23,8 +23,8 @@ std::string ViewType(std::string_view viewId)
 }
 } // namespace
 
-ShopImpl::ShopImpl(CommonTelemetry::CommonClientTelemetryRecorder& telemetryService,
-                   Logging::InternalLogHandler logger, const Utils::TimeUtil& time)
+ShopImpl::ShopImpl(CommonTelemetry::CommonClientTelemetryRecorder& telemetryService, Logging::InternalLogHandler logger,
+                   const Utils::TimeUtil& time)
     : m_telemetryService(telemetryService), m_logger(logger), m_time(time)
 {
 }
@@ -201,8 +201,7 @@ void ShopImpl::FinishShopViewEvent(std::string_view shopPageViewId)
     view.ViewStartTimestampMs = session.StartTimeInMs;
     view.ViewEndTimestampMs = m_time.NowMs();
     if (session.ItemIds)
-        view.ConsolidatedItemId.insert(view.ConsolidatedItemId.end(), session.ItemIds->begin(),
-                                       session.ItemIds->end());
+        view.ConsolidatedItemId.insert(view.ConsolidatedItemId.end(), session.ItemIds->begin(), session.ItemIds->end());
     m_telemetryService.RecordEvent(view);
 }
 

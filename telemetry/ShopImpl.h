@@ -61,10 +61,13 @@ public:
 
     void ShopPageEnter(std::string_view storePage, AccessType accessType) override;
     void ShopPageQuit(std::string_view storePage) override;
-    void ItemPageEnter(std::string_view itemId, bool isSku, std::optional<Telemetry::CommonEvents::PurchaseDetails> purchaseDetails,
+    void ItemPageEnter(std::string_view itemId, bool isSku,
+                       std::optional<Telemetry::CommonEvents::PurchaseDetails> purchaseDetails,
                        AccessType accessType) override;
-    void ItemPageQuit(std::string_view itemId, bool isSku, std::optional<Telemetry::CommonEvents::PurchaseDetails> purchaseDetails) override;
-    void ItemPageConfirm(std::string_view itemId, bool isSku, std::optional<Telemetry::CommonEvents::PurchaseDetails> purchaseDetails) override;
+    void ItemPageQuit(std::string_view itemId, bool isSku,
+                      std::optional<Telemetry::CommonEvents::PurchaseDetails> purchaseDetails) override;
+    void ItemPageConfirm(std::string_view itemId, bool isSku,
+                         std::optional<Telemetry::CommonEvents::PurchaseDetails> purchaseDetails) override;
     void StartShopViewEvent(std::string_view shopPageViewId, std::optional<std::vector<std::string>> itemIds) override;
     void FinishShopViewEvent(std::string_view shopPageViewId) override;
 

@@ -179,8 +179,8 @@ Core::RepeatCall TelemetryManager::Startup(float /*deltaTime*/)
     serviceHost.Settings = m_settings.get();
     serviceHost.Executor = std::move(executor);
     m_clientTelemetryCollection =
-        Ruvadi::Telemetry::GameTelemetryService::Builder(rpc, auth, Analytics::ClientTelemetryServiceOptions::ScopeId::GAME,
-                                                         folder.string())
+        Ruvadi::Telemetry::GameTelemetryService::Builder(
+            rpc, auth, Analytics::ClientTelemetryServiceOptions::ScopeId::GAME, folder.string())
             .SetPlatformInformation(std::move(information))
             .SetHost(std::move(serviceHost))
             .SetEventSetters(RuvadiClientTelemetrySetters())
@@ -323,8 +323,8 @@ void TelemetryManager::RecordPlayerExperienceQueueTelemetry(std::string_view exp
 }
 
 void TelemetryManager::RecordPlayerExperienceQueueStepTelemetry(std::string_view experienceId, std::int32_t stepIndex,
-                                                                std::string_view eventString,
-                                                                std::string_view stepType, std::string_view stepId,
+                                                                std::string_view eventString, std::string_view stepType,
+                                                                std::string_view stepId,
                                                                 std::string_view stepExtendedId)
 {
     const std::int32_t index = stepIndex == std::numeric_limits<std::int32_t>::max() ? stepIndex : stepIndex + 1;
@@ -362,8 +362,8 @@ void TelemetryManager::OnLoadingSceneTelemetry(const Boot::EvtLoadingSceneTeleme
     event.IdSceneToLoad = message.SceneToLoad;
     event.LoadtimeMs = MillisecondsOf(message.TimeSpentWithSceneActive);
     event.SizeAssetsDownloadedKb = KilobytesOf(SessionTotalDownloadedBytes() - message.BytesDownloadedBeforeScene);
-    event.NetworkType = m_networkManager ? m_networkManager->GetNetworkType()
-                                         : std::string(Boot::NetworkManager::NETWORK_TYPE_UNKNOWN);
+    event.NetworkType =
+        m_networkManager ? m_networkManager->GetNetworkType() : std::string(Boot::NetworkManager::NETWORK_TYPE_UNKNOWN);
     Record(event);
 }
 

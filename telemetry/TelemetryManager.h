@@ -72,7 +72,8 @@ public:
     // The folder whose "Guid.txt" holds the pre-login user id, shared with the pre-login telemetry.
     static constexpr const char* kPreLoginFolderName = "prelogin-telemetry";
 
-    using QueuedEvent = std::variant<Protos::Telemetry::BootSystemTelemetry, Protos::Telemetry::BundleDownloadTelemetry>;
+    using QueuedEvent =
+        std::variant<Protos::Telemetry::BootSystemTelemetry, Protos::Telemetry::BundleDownloadTelemetry>;
 
     // The boot method: makes the manager and its scene object, installs it and registers the system.
     static void Create();
@@ -102,9 +103,8 @@ public:
     void RecordPlayerExperienceQueueStepTelemetry(std::string_view experienceId, std::int32_t stepIndex,
                                                   std::string_view eventString, std::string_view stepType,
                                                   std::string_view stepId, std::string_view stepExtendedId) override;
-    void RecordUIScreenTelemetry(std::string_view screenId, bool isPlayerExperienceQueue,
-                                 std::string_view experienceId, std::span<const std::string> sceneNames,
-                                 bool showLoadingScreen) override;
+    void RecordUIScreenTelemetry(std::string_view screenId, bool isPlayerExperienceQueue, std::string_view experienceId,
+                                 std::span<const std::string> sceneNames, bool showLoadingScreen) override;
 
     // The attribution's view of the service: the gated user-acquisition id (empty without one) and the opt-out.
     [[nodiscard]] std::string ExternalUserAcquisitionId() const override;

@@ -30,8 +30,8 @@ class UIScreenTelemetry;
 namespace Ruvadi::Telemetry
 {
 
-using GameTelemetryService = Corvane::Platform::Analytics::Telemetry::ClientTelemetryService<
-    Protos::Telemetry::RuvadiClientTelemetryPlexoProto>;
+using GameTelemetryService =
+    Corvane::Platform::Analytics::Telemetry::ClientTelemetryService<Protos::Telemetry::RuvadiClientTelemetryPlexoProto>;
 
 class IRuvadiTelemetry
 {
@@ -54,8 +54,7 @@ public:
     virtual void RecordPlayerExperienceQueueTelemetry(std::string_view experienceId) = 0;
     virtual void RecordPlayerExperienceQueueStepTelemetry(std::string_view experienceId, std::int32_t stepIndex,
                                                           std::string_view eventString, std::string_view stepType,
-                                                          std::string_view stepId,
-                                                          std::string_view stepExtendedId) = 0;
+                                                          std::string_view stepId, std::string_view stepExtendedId) = 0;
     virtual void RecordUIScreenTelemetry(std::string_view screenId, bool isPlayerExperienceQueue,
                                          std::string_view experienceId, std::span<const std::string> sceneNames,
                                          bool showLoadingScreen) = 0;

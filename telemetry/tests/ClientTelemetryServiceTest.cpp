@@ -2,8 +2,9 @@
 // and resume, a second build, the login event's sampling and flush, recording while the shared values change, and
 // an end after which connection events, settings and log lines reach nothing of the service.
 
-#include "telemetry/BootPhaseImpl.h"
 #include "telemetry/ClientTelemetryService.h"
+
+#include "telemetry/BootPhaseImpl.h"
 #include "telemetry/ClientTelemetrySettingsDownloader.h"
 #include "telemetry/ManualPeriodicTimer.h"
 #include "telemetry/ShopImpl.h"
@@ -45,7 +46,10 @@ protected:
         host.Time = &Time;
         host.Utilities = &Utilities;
         host.Settings = &m_settings;
-        host.Executor = [this](Corvane::Platform::Mirrin::Tasks::Action work) { m_work.push_back(std::move(work)); };
+        host.Executor = [this](Corvane::Platform::Mirrin::Tasks::Action work)
+        {
+            m_work.push_back(std::move(work));
+        };
         return host;
     }
     [[nodiscard]] Service::Builder Builder(const std::string& sub = "spool")
@@ -136,8 +140,9 @@ TEST_F(ClientTelemetryServiceTest, LoginAtConstructionIsAlwaysSampledAndFlushedA
     RunWork();
     // Sent at once: no other record waits in the envelope.
     ASSERT_EQ(Pending(TelemetryUploader::PLATFORM_CLIENT_ACTION), 1);
-    const auto& sent = *std::find_if(m_rpc.Pending.begin(), m_rpc.Pending.end(), [](const auto& p)
-                                     { return p.Method == TelemetryUploader::PLATFORM_CLIENT_ACTION; });
+    const auto& sent =
+        *std::find_if(m_rpc.Pending.begin(), m_rpc.Pending.end(),
+                      [](const auto& p) { return p.Method == TelemetryUploader::PLATFORM_CLIENT_ACTION; });
     const auto batch = ClientTelemetryBatchProto::ParseFrom(sent.Payload);
     ASSERT_TRUE(batch.HasValue());
     EXPECT_EQ(batch->TelemetryScopeId, ScopeId::COMMON);

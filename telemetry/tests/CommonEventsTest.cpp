@@ -61,10 +61,8 @@ TEST_F(CommonEventsTest, RecordedWrapperHoldsExactlyTheEventsMember)
     recorder.RecordEvent(logout);
 
     const std::vector<std::pair<Case, std::string>> expected = {
-        {Case::LogIn, OneField(6, login.ToByteArray())},
-        {Case::BootTime, OneField(1, boot.ToByteArray())},
-        {Case::ShopClick, OneField(2, click.ToByteArray())},
-        {Case::PlexoPushEvent, OneField(16, push.ToByteArray())},
+        {Case::LogIn, OneField(6, login.ToByteArray())},     {Case::BootTime, OneField(1, boot.ToByteArray())},
+        {Case::ShopClick, OneField(2, click.ToByteArray())}, {Case::PlexoPushEvent, OneField(16, push.ToByteArray())},
         {Case::LogOut, OneField(15, logout.ToByteArray())},
     };
     ASSERT_EQ(Uploader.Added.size(), expected.size());
@@ -118,13 +116,17 @@ std::vector<QuorrelRow> QuorrelRows()
          Case::PoiSubmissionTelemetry,
          [](const ApprovedCommonTelemetryProto& w) { EXPECT_EQ(w.PoiSubmissionTelemetry().PoiId, "poi-7"); }, nullptr},
         {"ImageStep",
-         [](Q& q)
-         { q.LogPoiSubmissionImageStepTelemetryEvent(Q::GuiEventId::UNKNOWN, PoiImageType::UNSET, Q::CameraStepId::UNSET); },
+         [](Q& q) {
+             q.LogPoiSubmissionImageStepTelemetryEvent(Q::GuiEventId::UNKNOWN, PoiImageType::UNSET,
+                                                       Q::CameraStepId::UNSET);
+         },
          Case::PoiSubmissionTelemetry, [](const ApprovedCommonTelemetryProto&) {},
          "Quorrel UNKNOWN Image type UNSET camera step Id UNSET"},
         {"PhotoUploadError",
-         [](Q& q)
-         { q.LogPoiSubmissionPhotoUploadErrorTelemetryEvent(Q::PhotoUploadErrorId::UNSET, PoiImageType::UNSET, "timeout"); },
+         [](Q& q) {
+             q.LogPoiSubmissionPhotoUploadErrorTelemetryEvent(Q::PhotoUploadErrorId::UNSET, PoiImageType::UNSET,
+                                                              "timeout");
+         },
          Case::PoiSubmissionPhotoUploadErrorTelemetry,
          [](const ApprovedCommonTelemetryProto& w)
          { EXPECT_EQ(w.PoiSubmissionPhotoUploadErrorTelemetry().ErrorMessage, "timeout"); },
@@ -140,11 +142,14 @@ std::vector<QuorrelRow> QuorrelRows()
              EXPECT_EQ(w.PoiCategorizationEntryTelemetry().LangCountryCode, "de-DE");
          },
          "Quorrel POI Categorization Entry Flow Event: "},
-        {"CategorizationOperation", [](Q& q) { q.LogPoiCategorizationOperationEvent(Q::OperationType{}, 5, kIds, "fr"); },
+        {"CategorizationOperation",
+         [](Q& q) { q.LogPoiCategorizationOperationEvent(Q::OperationType{}, 5, kIds, "fr"); },
          Case::PoiCategorizationOperationTelemetry,
-         [](const ApprovedCommonTelemetryProto& w) { EXPECT_EQ(w.PoiCategorizationOperationTelemetry().SelectedIds, kIds); },
+         [](const ApprovedCommonTelemetryProto& w)
+         { EXPECT_EQ(w.PoiCategorizationOperationTelemetry().SelectedIds, kIds); },
          "selectedIds:[park fountain] fr"},
-        {"CategorizationOperationWithoutIds", [](Q& q) { q.LogPoiCategorizationOperationEvent(Q::OperationType{}, 5, {}, "fr"); },
+        {"CategorizationOperationWithoutIds",
+         [](Q& q) { q.LogPoiCategorizationOperationEvent(Q::OperationType{}, 5, {}, "fr"); },
          Case::PoiCategorizationOperationTelemetry,
          [](const ApprovedCommonTelemetryProto& w)
          { EXPECT_TRUE(w.PoiCategorizationOperationTelemetry().SelectedIds.empty()); },
@@ -293,7 +298,10 @@ TEST_F(CommonEventsTest, BootPhasesAreRecordedOnceEachAndMisuseIsOneErrorLine)
          {{K::Record, "w", -1}, {K::Record, "w", 3}},
          {{"w", 3}},
          {"Boot phase w has an invalid duration. duration: -1"}},
-        {"EmptyName", {{K::Start, ""}, {K::Record, "", 4}}, {}, {"Boot phase name cannot be empty.", "Boot phase name cannot be empty."}},
+        {"EmptyName",
+         {{K::Start, ""}, {K::Record, "", 4}},
+         {},
+         {"Boot phase name cannot be empty.", "Boot phase name cannot be empty."}},
         {"StartedTwice", {{K::Start, "v"}, {K::Start, "v"}}, {}, {"Boot phase v already exists."}},
     };
     for (const auto& row : rows)

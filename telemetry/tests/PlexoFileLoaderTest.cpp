@@ -1,8 +1,9 @@
 // The approved-list reader: the table and log of a good list, nothing for a missing file, errors for files that
 // are not well-formed lists, and nothing fetched or expanded for a document that declares a type or entities.
 
-#include "telemetry/LogService.h"
 #include "telemetry/PlexoFileLoader.h"
+
+#include "telemetry/LogService.h"
 #include "telemetry/tests/TelemetryFakes.h"
 
 #include <gtest/gtest.h>
@@ -142,9 +143,10 @@ TEST_F(PlexoFileLoaderTest, DocumentTypesAndEntitiesAreRefusedAndNothingIsFetche
                             "\"><ApprovedList><PlexoApprovedEvent>A_&leak;</PlexoApprovedEvent></ApprovedList>"},
         {"InternalEntity", "<!DOCTYPE ApprovedList [<!ENTITY e \"E_x\">]>"
                            "<ApprovedList><PlexoApprovedEvent>&e;</PlexoApprovedEvent></ApprovedList>"},
-        {"EntityExpansion", "<!DOCTYPE ApprovedList [<!ENTITY a \"aaaaaaaaaa\"><!ENTITY b \"&a;&a;&a;&a;&a;&a;\">"
-                            "<!ENTITY c \"&b;&b;&b;&b;&b;&b;\">]><ApprovedList><PlexoApprovedEvent>&c;</PlexoApprovedEvent>"
-                            "</ApprovedList>"},
+        {"EntityExpansion",
+         "<!DOCTYPE ApprovedList [<!ENTITY a \"aaaaaaaaaa\"><!ENTITY b \"&a;&a;&a;&a;&a;&a;\">"
+         "<!ENTITY c \"&b;&b;&b;&b;&b;&b;\">]><ApprovedList><PlexoApprovedEvent>&c;</PlexoApprovedEvent>"
+         "</ApprovedList>"},
     };
     for (const auto& c : cases)
     {

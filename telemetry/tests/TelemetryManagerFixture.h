@@ -8,6 +8,7 @@
 #include "platform/mirrin/tests/PluginFixture.h"
 #include "plugin/fakegame/FakeTelemetryServer.h"
 #include "protocol/core/RuvadiClientTelemetry.msg.h"
+#include "protocol/runtime/EnumNames.h"
 #include "protocol/telemetry/CommonTelemetry.msg.h"
 #include "telemetry/ClientTelemetryService.h"
 #include "telemetry/LogService.h"
@@ -15,6 +16,7 @@
 #include "telemetry/TelemetryManagerHost.h"
 #include "telemetry/tests/TelemetryFakes.h"
 
+#include <algorithm>
 #include <deque>
 #include <filesystem>
 #include <memory>
@@ -136,6 +138,8 @@ protected:
                 Manager->AdvanceTimers();
         } while (Fake.PendingCount() > 0 || HasWork());
     }
+    // The app's game time now, as the manager reads it.
+    [[nodiscard]] float GameTime() const { return static_cast<float>(m_appRuntime->GameTime()); }
     // Game time passes on the app's runtime (its frames), and the telemetry clock with it.
     void PlayFor(double seconds)
     {
@@ -156,7 +160,8 @@ protected:
             if (batch.TelemetryScopeId == ScopeId::COMMON)
             {
                 const auto wrapper = CommonWrapper::ParseFrom(record.EncodedMessage);
-                types.emplace_back(wrapper && wrapper->TelemetryDataCase() == CommonWrapper::TelemetryDataOneofCase::LogIn
+                types.emplace_back(wrapper &&
+                                           wrapper->TelemetryDataCase() == CommonWrapper::TelemetryDataOneofCase::LogIn
                                        ? "CommonTelemetryLogIn"
                                        : "other common");
             }

@@ -10,6 +10,7 @@
 #include "core/LogGroup.h"
 #include "core/StaticCh.h"
 #include "core/tests/LogCapture.h"
+#include "platform/mirrin/RpcStatus.h"
 #include "protocol/runtime/EnumNames.h"
 #include "telemetry/ClientTelemetrySettingsDownloader.h"
 #include "telemetry/RuvadiClientTelemetrySetters.h"
@@ -19,7 +20,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
+#include <limits>
+#include <map>
 
 namespace Ruvadi::Manager::Telemetry::Testing
 {
@@ -136,7 +140,9 @@ TEST_F(TelemetryManagerTest, FeatureCallsBecomeTheirRecords)
 {
     StartManager();
     PlayFor(2.0);
+    const float firstPoint = GameTime();
     Manager->AttemptToSetStartupLoadTelemetry("AgeGateState");
+    PlayFor(1.0);
     Manager->AttemptToSetStartupLoadTelemetry("map");
     Manager->RecordStartupTelemetry();
     Manager->RecordStartupTelemetry();
@@ -148,6 +154,7 @@ TEST_F(TelemetryManagerTest, FeatureCallsBecomeTheirRecords)
     Manager->RecordPlayerExperienceQueueStepTelemetry("", 4, "finish", "", "", "");
     Core::StaticCh<Boot::EvtSceneTelemetryData>::Send({"Map", 2.5f});
     Core::StaticCh<Boot::EvtLoadingSceneTelemetryData>::Send({"Battle", 1.25f, 0});
+    const float downloaded = GameTime();
     Core::StaticCh<Boot::EvtBundleDownloadTelemetry>::Send({"heroes", 4096, 10, 20});
     FlushByInterval();
 
@@ -158,7 +165,8 @@ TEST_F(TelemetryManagerTest, FeatureCallsBecomeTheirRecords)
     ASSERT_EQ(byCase[Case::GameStartupLoadTelemetry].size(), 2u);
     const auto& startup = byCase[Case::GameStartupLoadTelemetry][0].GameStartupLoadTelemetry();
     EXPECT_EQ(startup.IdFirstPointOfInteraction, "AgeGateState");
-    EXPECT_EQ(startup.TimeFromLaunchToFirstPointMs, TelemetryManager::MillisecondsOf(2.0f));
+    EXPECT_EQ(startup.TimeFromLaunchToFirstPointMs, TelemetryManager::MillisecondsOf(firstPoint));
+    EXPECT_GT(startup.TimeFromLaunchToFirstPointMs, 1000);
     EXPECT_EQ(startup.SizeAssetsDownloadedKb, 0); // no download tracker
 
     ASSERT_EQ(byCase[Case::UiScreenTelemetry].size(), 2u);
@@ -192,7 +200,7 @@ TEST_F(TelemetryManagerTest, FeatureCallsBecomeTheirRecords)
     const auto& bundle = byCase[Case::BundleDownloadTelemetry][0].BundleDownloadTelemetry();
     EXPECT_EQ(bundle.SizeBundleDownloadedKb, 4);
     EXPECT_EQ(bundle.TimestampDownloadStartUnixMs, 10);
-    EXPECT_EQ(bundle.TimeFromSessionStartMs, TelemetryManager::MillisecondsOf(2.0f));
+    EXPECT_EQ(bundle.TimeFromSessionStartMs, TelemetryManager::MillisecondsOf(downloaded));
 }
 
 TEST_F(TelemetryManagerTest, RecordsBeforeTheStartUpAreDropped)
@@ -210,18 +218,20 @@ TEST_F(TelemetryManagerTest, RestartMeasuresFromTheShutdownAndRecordsTheRestarte
 {
     StartManager();
     PlayFor(3.0);
+    const float shutdownAt = GameTime();
     Manager->BeforeShutdown();
     (void)Manager->Shutdown(0.0f);
-    Pump();
     EXPECT_EQ(Manager->GetClientTelemetry(), nullptr);
     EXPECT_FALSE(Manager->IsReady());
-    EXPECT_FLOAT_EQ(Manager->GameStartupLogoutOffset(), 3.0f);
+    EXPECT_EQ(Manager->GameStartupLogoutOffset(), shutdownAt);
+    Pump();
     Manager->RecordUIScreenTelemetry("between", false, "", {}, false); // dropped
 
     SystemUp("auth_manager", 900);
     PlayFor(1.0);
     Server->Clear();
     StartManager();
+    const float firstPoint = GameTime();
     Manager->AttemptToSetStartupLoadTelemetry("map");
     Manager->RecordStartupTelemetry();
     Core::StaticCh<Boot::EvtSceneTelemetryData>::Send({"Map", 0.5f});
@@ -235,7 +245,10 @@ TEST_F(TelemetryManagerTest, RestartMeasuresFromTheShutdownAndRecordsTheRestarte
     EXPECT_EQ(std::count(cases.begin(), cases.end(), Case::SceneTimeTelemetry), 1);
     EXPECT_EQ(std::count(cases.begin(), cases.end(), Case::UiScreenTelemetry), 0);
     ASSERT_TRUE(Manager->StartupLoadTelemetry().has_value());
-    EXPECT_EQ(Manager->StartupLoadTelemetry()->TimeFromLaunchToFirstPointMs, TelemetryManager::MillisecondsOf(1.0f));
+    EXPECT_EQ(Manager->StartupLoadTelemetry()->TimeFromLaunchToFirstPointMs,
+              TelemetryManager::MillisecondsOf(firstPoint - shutdownAt));
+    EXPECT_LT(Manager->StartupLoadTelemetry()->TimeFromLaunchToFirstPointMs,
+              TelemetryManager::MillisecondsOf(firstPoint));
 }
 
 TEST_F(TelemetryManagerTest, PauseAndQuitSpoolTheOpenEnvelopesAndTheNextRunSendsThem)
@@ -247,12 +260,14 @@ TEST_F(TelemetryManagerTest, PauseAndQuitSpoolTheOpenEnvelopesAndTheNextRunSends
     Pump();
     EXPECT_TRUE(Server->Batches().empty());
     EXPECT_EQ(SpoolFileCount(), 1u);
+    // Back in front: the spooled file goes by the uploader's own rules; at the quit the open envelope is spooled.
     Manager->OnApplicationPause(false);
     Manager->RecordUIScreenTelemetry("quit", false, "", {}, false);
     Manager->OnApplicationQuit();
     Pump();
-    EXPECT_TRUE(Server->Batches().empty());
-    EXPECT_EQ(SpoolFileCount(), 2u);
+    EXPECT_GE(SpoolFileCount(), 1u);
+    for (const auto& record : GameRecords())
+        EXPECT_NE(record.UiScreenTelemetry().ScreenId, "quit");
     StopManager();
 
     // The next run on the same folder.
@@ -273,16 +288,19 @@ TEST_F(TelemetryManagerTest, PauseAndQuitSpoolTheOpenEnvelopesAndTheNextRunSends
 TEST_F(TelemetryManagerTest, FailingUploadsLoseNothing)
 {
     StartManager();
-    Server->Clear();
-    Fake.SetRpcFault(Server::kCollectClientTelemetry, 10 /* cancelled */, 0, 0);
+    auto& uploader = Manager->GetClientTelemetry()->Uploader();
+    const auto delivered = uploader.DeliveredRecords();
+    Fake.SetRpcFault(Server::kCollectClientTelemetry,
+                     static_cast<std::int32_t>(Corvane::Platform::Mirrin::Rpc::RpcStatus::CancelledRequest), 0, 0);
     Manager->RecordUIScreenTelemetry("kept", false, "", {}, false);
     FlushByInterval();
-    EXPECT_TRUE(GameRecords().empty());
+    EXPECT_EQ(uploader.DeliveredRecords(), delivered);
     EXPECT_GE(SpoolFileCount(), 1u);
 
+    // What the fake saw of the failed attempts is forgotten: only the redelivery counts.
+    Server->Clear();
     Fake.SetRpcFault(Server::kCollectClientTelemetry, 0, 0, 0);
-    const auto interval = static_cast<double>(Server::kDefaultFlushIntervalSec) + 1.0;
-    m_clock->Advance(interval);
+    m_clock->Advance(static_cast<double>(Server::kDefaultFlushIntervalSec) + 1.0);
     FlushByInterval();
     std::vector<std::string> screens;
     for (const auto& record : GameRecords())
@@ -291,6 +309,7 @@ TEST_F(TelemetryManagerTest, FailingUploadsLoseNothing)
             screens.push_back(record.UiScreenTelemetry().ScreenId);
     }
     EXPECT_EQ(screens, (std::vector<std::string>{"kept"}));
+    EXPECT_GT(uploader.DeliveredRecords(), delivered);
     EXPECT_EQ(SpoolFileCount(), 0u);
 }
 
