@@ -25,6 +25,7 @@
 #include "app/ScriptedPlayer.h"
 #include "app/Services.h"
 #include "app/SupportDeskRoad.h"
+#include "app/TelemetryFakeRoad.h"
 #include "core/ChList.h"
 #include "core/EvtSystemStartupTelemetryData.h"
 #include "core/ISystemManager.h"
@@ -172,6 +173,7 @@ RunReport ClientApp::RunWithReport()
     FightRoad::Attach(runtime, m_options);
     QrRoad::Attach(runtime, m_options);
     PreloginRoad::Attach(runtime);
+    TelemetryFakeRoad::Attach(runtime, services.FakeTelemetry());
     DownloadAllRoad::Attach(runtime, m_options);
     DevPanelsRoad::Attach(runtime, m_options);
 

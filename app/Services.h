@@ -31,7 +31,8 @@ class Runtime;
 namespace Ruvadi::FakeGame
 {
 class FakeGameServer;
-}
+class FakeTelemetryServer;
+} // namespace Ruvadi::FakeGame
 
 namespace Ruvadi::App
 {
@@ -85,6 +86,8 @@ public:
     // The embedded fake game server, or null against a real server (the roads that play the server's side of a
     // scenario ask it).
     [[nodiscard]] FakeGame::FakeGameServer* FakeServer();
+    // The embedded fake of the telemetry actions, or null against a real server.
+    [[nodiscard]] const FakeGame::FakeTelemetryServer* FakeTelemetry();
     // The method codes the fake backend received, in order (empty against a real server).
     [[nodiscard]] std::vector<std::int32_t> ReceivedMethods() const;
     // The same, one list per batch the stand-in sent.
