@@ -42,7 +42,7 @@ public:
     {
         std::string RootSessionName;
         std::string RootSessionId;
-        AccessType AccessType{};
+        CommonTelemetryShopClick::Types::AccessType AccessType{};
         std::int64_t StartTimeInMs = 0;
         std::int64_t PairId = 0;
         std::string PairedSessionName;

@@ -33,7 +33,7 @@ public:
         std::optional<std::string> Endpoint;
         std::string Directory;
         std::string Key;
-        std::optional<PlatformInformation> PlatformInformation;
+        std::optional<Telemetry::PlatformInformation> PlatformInformation;
         std::optional<StartupDebugOptions> DebugOptions;
         PreLoginServiceHost Host;
     };
