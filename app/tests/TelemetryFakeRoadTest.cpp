@@ -92,19 +92,21 @@ TEST(TelemetryFakeRoad, LoginGoesOutInACommonEnvelopeAndTheBootRecordsByTheNextR
     std::getline(std::ifstream(dataDir / "prelogin-telemetry" / "Guid.txt"), preLoginId);
     std::filesystem::remove_all(dataDir);
 
-    const auto firstLines = FakeLines(first);
-    EXPECT_EQ(std::count(firstLines.begin(), firstLines.end(),
-                         "I [app] telemetry fake: 5018 COMMON 1 record: CommonTelemetryLogIn"),
-              1);
-    std::vector<std::string> both = firstLines;
+    // The login goes out once the settings answer switched uploads on; a run that ends before that leaves it in a
+    // spool file for the next run on the folder. The boot records follow by the flush rules or the next run.
+    std::vector<std::string> both = FakeLines(first);
     const auto secondLines = FakeLines(second);
     both.insert(both.end(), secondLines.begin(), secondLines.end());
+    EXPECT_GE(
+        std::count(both.begin(), both.end(), "I [app] telemetry fake: 5018 COMMON 1 record: CommonTelemetryLogIn"), 1);
     EXPECT_TRUE(std::any_of(both.begin(), both.end(),
                             [](const std::string& line)
                             {
                                 return line.find("telemetry fake: 5018 GAME ") != std::string::npos &&
                                        line.find("BootSystemTelemetry") != std::string::npos;
                             }));
+    for (const auto& line : both)
+        EXPECT_EQ(line.find("unreadable"), std::string::npos) << line;
 
     // Neither the pre-login id, nor a key or id of the GUID's form, nor the developer token reaches a line.
     ASSERT_EQ(preLoginId.size(), 32U);
