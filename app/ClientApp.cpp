@@ -285,7 +285,15 @@ RunReport ClientApp::RunWithReport()
     if (loginAsked)
     {
         // The settings download rides along with every batch after the first settings action.
-        const auto batches = services.ReceivedBatches();
+        // The platform's telemetry actions (5026, 5018) travel in batches of their own, not counted here.
+        auto batches = services.ReceivedBatches();
+        std::erase_if(batches,
+                      [](const std::vector<std::int32_t>& batch)
+                      {
+                          return !batch.empty() &&
+                                 std::all_of(batch.begin(), batch.end(),
+                                             [](std::int32_t method) { return method == 5018 || method == 5026; });
+                      });
         const auto withSettings =
             std::count_if(batches.begin(), batches.end(),
                           [](const std::vector<std::int32_t>& batch)
