@@ -49,6 +49,7 @@
 #include "state/rules/TriggerManager.h"
 #include "state/rules/ValueCurveManager.h"
 #include "telemetry/PreloginTelemetryManager.h"
+#include "telemetry/TelemetryManager.h"
 
 namespace Ruvadi::App
 {
@@ -88,6 +89,8 @@ std::vector<Core::BootMethod> BootTable()
                    &Boot::BootSequenceManager::Create},
         BootMethod{"Ruvadi.Manager.Telemetry.PreloginTelemetryManager", "Create", ExecOnBoot::Default,
                    &Telemetry::PreloginTelemetryManager::Create},
+        BootMethod{"Ruvadi.Manager.Telemetry.TelemetryManager", "Create", ExecOnBoot::Default,
+                   &Manager::Telemetry::TelemetryManager::Create},
         BootMethod{"Ruvadi.State.PlayerManager", "Create", ExecOnBoot::Default, &State::PlayerManager::Create},
         BootMethod{"Ruvadi.State.GmtManager", "Create", ExecOnBoot::Default, &State::GmtManager::Create},
         BootMethod{"Ruvadi.State.ClockManager", "Create", ExecOnBoot::Default, &State::ClockManager::Create},
@@ -139,7 +142,7 @@ std::vector<Core::BootMethod> BootTable()
                    &Login::Game::AccountDeletionManager::Create},
         // The player experience queues' stand-in, until the progression's manager exists.
         BootMethod{"Ruvadi.App.FirstExperienceStandIn", "Create", ExecOnBoot::Default, &FirstExperienceStandIn::Create},
-        // The placeholder systems of subsystems not built yet ("telemetry_manager", "ui_manager").
+        // The placeholder systems of subsystems not built yet ("ui_manager").
         BootMethod{"Ruvadi.App.PlaceholderSystems", "Create", ExecOnBoot::Default, &PlaceholderSystems::Create},
     };
 }

@@ -26,6 +26,7 @@
 #include "app/ScriptedPlayer.h"
 #include "app/Services.h"
 #include "app/SupportDeskRoad.h"
+#include "app/TelemetryFakeRoad.h"
 #include "app/TestSceneRoad.h"
 #include "core/ChList.h"
 #include "core/EvtSystemStartupTelemetryData.h"
@@ -175,6 +176,7 @@ RunReport ClientApp::RunWithReport()
     FightRoad::Attach(runtime, m_options);
     QrRoad::Attach(runtime, m_options);
     PreloginRoad::Attach(runtime);
+    TelemetryFakeRoad::Attach(runtime, services.FakeTelemetry());
     DownloadAllRoad::Attach(runtime, m_options);
     DevPanelsRoad::Attach(runtime, m_options);
     TestSceneRoad::Attach(runtime, m_options);
@@ -288,7 +290,15 @@ RunReport ClientApp::RunWithReport()
     if (loginAsked)
     {
         // The settings download rides along with every batch after the first settings action.
-        const auto batches = services.ReceivedBatches();
+        // The platform's telemetry actions (5026, 5018) travel in batches of their own, not counted here.
+        auto batches = services.ReceivedBatches();
+        std::erase_if(batches,
+                      [](const std::vector<std::int32_t>& batch)
+                      {
+                          return !batch.empty() &&
+                                 std::all_of(batch.begin(), batch.end(),
+                                             [](std::int32_t method) { return method == 5018 || method == 5026; });
+                      });
         const auto withSettings =
             std::count_if(batches.begin(), batches.end(),
                           [](const std::vector<std::int32_t>& batch)

@@ -3,7 +3,6 @@
 #include "core/ISystem.h"
 #include "core/Singleton.h"
 #include "core/SystemHelper.h"
-#include "device/api/UAWrapper.h"
 
 #include <algorithm>
 
@@ -29,19 +28,9 @@ public:
     void BeforeShutdown() override {}
 };
 
-// The game telemetry's source of the player's user-acquisition id, until that telemetry exists: no external id,
-// not opted out (so attribution starts its wrapper, and the SDK stays off without an id).
-class NoUserAcquisitionId final : public Device::IUAIdService
-{
-public:
-    [[nodiscard]] std::string ExternalUserAcquisitionId() const override { return {}; }
-    [[nodiscard]] bool UserAcquisitionOptedOut() const override { return false; }
-};
-
 // The placeholders of this run; they live in the locator like every system.
 struct Placeholders
 {
-    PlaceholderSystem Telemetry{"telemetry_manager", "auth_manager"};
     // The UI framework's system, which the quest givers wait for.
     PlaceholderSystem Ui{"ui_manager", ""};
 };
@@ -51,7 +40,6 @@ struct Placeholders
 void PlaceholderSystems::Create()
 {
     Core::Singleton<Placeholders>::Set(std::make_shared<Placeholders>());
-    Core::Singleton<Device::IUAIdService>::Set(std::make_shared<NoUserAcquisitionId>());
 }
 
 bool PlaceholderSystems::IsSessionSystem(std::string_view name)
@@ -61,7 +49,6 @@ bool PlaceholderSystems::IsSessionSystem(std::string_view name)
 
 void PlaceholderSystems::Clear()
 {
-    Core::Singleton<Device::IUAIdService>::Clear();
     Core::Singleton<Placeholders>::Clear();
 }
 

@@ -1,9 +1,7 @@
 #pragma once
 // Systems of subsystems not built yet that the boot chain names as dependencies: each is registered under its name
-// with its dependencies and is up at once. Here "telemetry_manager" (after "auth_manager"), which the attribution
-// start waits for, with the user-acquisition id source that its telemetry will give (none yet: no external id), and
-// "ui_manager" (no dependency), which the quest givers wait for. Beside them the systems that wait for a session,
-// for the run's end condition. Main thread only.
+// with its dependencies and is up at once. Here "ui_manager" (no dependency), which the quest givers wait for. Beside
+// them the systems that wait for a session, for the run's end condition. Main thread only.
 
 #include <array>
 #include <string_view>

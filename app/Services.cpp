@@ -38,6 +38,7 @@
 #include "core/LogGroup.h"
 #include "core/Singleton.h"
 #include "core/StaticCh.h"
+#include "device/api/UAWrapper.h"
 #include "engine/FileSecureStore.h"
 #include "engine/ManualClock.h"
 #include "engine/Runtime.h"
@@ -55,6 +56,7 @@
 #include "state/rules/IInterruptManager.h"
 #include "state/rules/ITriggerManager.h"
 #include "telemetry/api/IRuvadiPreloginTelemetry.h"
+#include "telemetry/api/IRuvadiTelemetry.h"
 // The one file of the client that knows the fake backend: everything else reaches the server through the plug-in.
 #include "plugin/fakegame/FakeAccountStore.h"
 #include "plugin/fakegame/FakeBackend.h"
@@ -164,6 +166,8 @@ std::vector<ServiceTable::Row> Services::Rows()
                         Core::Singleton<Boot::Login::IAppsFlyerManager>::Clear();
                         PlaceholderSystems::Clear();
                         Core::Singleton<Telemetry::IRuvadiPreloginTelemetry>::Clear();
+                        Core::Singleton<Telemetry::IRuvadiTelemetry>::Clear();
+                        Core::Singleton<Device::IUAIdService>::Clear();
                         Core::Singleton<Core::IAuthManager>::Clear();
                         Core::Singleton<Boot::IBootSequenceManager>::Clear();
                         Core::Singleton<Boot::ILocationManager>::Clear();
@@ -241,6 +245,11 @@ FakeGame::FakeGameServer* Services::FakeServer()
 FakeGame::FakeCrmServer* Services::FakeCrm()
 {
     return m_backend && m_backend->Fake ? m_backend->Fake->Crm() : nullptr;
+}
+
+const FakeGame::FakeTelemetryServer* Services::FakeTelemetry()
+{
+    return m_backend && m_backend->Fake ? &m_backend->Fake->Telemetry() : nullptr;
 }
 
 std::pair<std::string, std::string> Services::FakeWebHost() const

@@ -32,6 +32,7 @@ namespace Ruvadi::FakeGame
 {
 class FakeCrmServer;
 class FakeGameServer;
+class FakeTelemetryServer;
 } // namespace Ruvadi::FakeGame
 
 namespace Ruvadi::App
@@ -88,6 +89,9 @@ public:
     [[nodiscard]] FakeGame::FakeGameServer* FakeServer();
     // The fake CRM service of the session's account; null without the fake backend.
     [[nodiscard]] FakeGame::FakeCrmServer* FakeCrm();
+
+    // The embedded fake of the telemetry actions, or null against a real server.
+    [[nodiscard]] const FakeGame::FakeTelemetryServer* FakeTelemetry();
     // The method codes the fake backend received, in order (empty against a real server).
     [[nodiscard]] std::vector<std::int32_t> ReceivedMethods() const;
     // The same, one list per batch the stand-in sent.

@@ -21,7 +21,7 @@ RUVADI_PACKAGES=(
     libpng-dev libjpeg-dev libcurl4-openssl-dev libssl-dev libcpp-httplib-dev
     zlib1g-dev
     libfreetype-dev libharfbuzz-dev fonts-dejavu-core
-    pkg-config libqrencode-dev libzbar-dev
+    pkg-config libqrencode-dev libzbar-dev libxml2-dev
 )
 # Added by scripts/cross-aarch64: the ARM cross compilers and the emulator that runs their programs.
 RUVADI_CROSS_PACKAGES=(g++-aarch64-linux-gnu qemu-user)

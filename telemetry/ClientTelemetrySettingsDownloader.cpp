@@ -39,6 +39,16 @@ ClientTelemetrySettingsDownloader::~ClientTelemetrySettingsDownloader()
     StopListeningToAuth();
 }
 
+void ClientTelemetrySettingsDownloader::Release()
+{
+    Stop();
+    StopListeningToAuth();
+    m_subscribers->Clear();
+    m_rpcManager.store(nullptr);
+    m_authService.store(nullptr);
+    m_isInitialized.store(false);
+}
+
 void ClientTelemetrySettingsDownloader::StopListeningToAuth()
 {
     if (m_listenedAuth != nullptr)

@@ -74,6 +74,9 @@ public:
     void Pause();
     void Resume();
     void Stop();
+    // Lets go of the neighbours of the last Initialize: the timer stops, the login listener and every subscriber
+    // go, and nothing is downloaded until the next Initialize. For the end of the service that initialised it.
+    void Release();
 
     [[nodiscard]] bool IsUploadEnabled() const;
     [[nodiscard]] double PlayerHash() const;

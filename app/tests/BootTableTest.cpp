@@ -48,6 +48,7 @@ TEST(BootTable, RunsTheLogHandlerFirstAndTheSystemManagerAndFrameLoopBeforeAnyMa
                          "Ruvadi.Manager.NumExpressionManager:Create",
                          "Ruvadi.Manager.PoolingManager:Create",
                          "Ruvadi.Manager.Telemetry.PreloginTelemetryManager:Create",
+                         "Ruvadi.Manager.Telemetry.TelemetryManager:Create",
                          "Ruvadi.Network.SasUpdateListener:Create",
                          "Ruvadi.QR.QRCodeManager:Create",
                          "Ruvadi.RuntimeTag.RuntimeTagManager:Create",

@@ -79,6 +79,14 @@ std::vector<char> FileBytes(const std::filesystem::path& path)
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
+// The calls of the game, without the platform's telemetry actions (settings 5026, uploads 5018), whose timing
+// follows the telemetry's own rules.
+std::vector<std::int32_t> GameCalls(std::vector<std::int32_t> methods)
+{
+    std::erase_if(methods, [](std::int32_t method) { return method == 5018 || method == 5026; });
+    return methods;
+}
+
 std::size_t CountOf(const std::vector<std::int32_t>& methods, std::int32_t method)
 {
     return static_cast<std::size_t>(std::count(methods.begin(), methods.end(), method));
@@ -95,7 +103,7 @@ TEST(MainRoad, MakesTheFirstGameCallsOnTheStandInInOrder)
     EXPECT_EQ(report.ExitCode, 0);
     EXPECT_TRUE(report.RoadDone);
     EXPECT_EQ(report.Landings, 1);
-    EXPECT_EQ(report.Received, ColdMethods());
+    EXPECT_EQ(GameCalls(report.Received), ColdMethods());
     EXPECT_EQ(report.Frames, 120);
     std::filesystem::remove_all(dataDir);
 }
@@ -202,7 +210,7 @@ TEST(MainRoad, ARunWithoutAFrameCountStopsWhenTheRoadEnds)
     const auto report = ClientApp(options).RunWithReport();
     EXPECT_EQ(report.ExitCode, 0);
     EXPECT_TRUE(report.RoadDone);
-    EXPECT_EQ(report.Received, ColdMethods());
+    EXPECT_EQ(GameCalls(report.Received), ColdMethods());
     EXPECT_LT(report.Frames, ClientApp::kFrameBudget);
     std::filesystem::remove_all(dataDir);
 }

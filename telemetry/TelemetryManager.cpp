@@ -1,0 +1,468 @@
+#include "telemetry/TelemetryManager.h"
+
+#include "boot/EvtBundleDownloadTelemetry.h"
+#include "boot/EvtLoadingSceneTelemetryData.h"
+#include "boot/EvtSceneTelemetryData.h"
+#include "boot/IAuthManager.h"
+#include "boot/NetworkManager.h"
+#include "boot/content/IDownloadTracker.h"
+#include "core/EvtSystemStartupTelemetryData.h"
+#include "core/LogGroup.h"
+#include "core/Singleton.h"
+#include "core/StaticCh.h"
+#include "core/SystemHelper.h"
+#include "engine/Component.h"
+#include "engine/FileStore.h"
+#include "engine/GameObject.h"
+#include "engine/QualitySettings.h"
+#include "engine/Runtime.h"
+#include "platform/mirrin/IMirrinPlugin.h"
+#include "platform/mirrin/IRpcManager.h"
+#include "telemetry/ClientTelemetryService.h"
+#include "telemetry/ClientTelemetrySettingsDownloader.h"
+#include "telemetry/LogService.h"
+#include "telemetry/PlatformInformation.h"
+#include "telemetry/RuvadiClientTelemetrySetters.h"
+#include "telemetry/TelemetryManagerHost.h"
+#include "telemetry/TelemetryRecorderUtilities.h"
+#include "telemetry/TimeUtil.h"
+
+#include <cmath>
+#include <filesystem>
+#include <limits>
+#include <random>
+
+namespace Ruvadi::Manager::Telemetry
+{
+
+namespace Analytics = Corvane::Platform::Analytics::Telemetry;
+using namespace Protos::Telemetry;
+
+namespace
+{
+const Core::LogGroup& Log()
+{
+    static const Core::LogGroup& s_log = Core::LogGroup::Create(TelemetryManager::kLogGroupName, Core::LogLevel::Error);
+    return s_log;
+}
+} // namespace
+
+// The manager's scene object: it survives scene loads, moves the settings timer with the frame clock, and tells
+// the manager when the application goes to the background, comes back or quits.
+class TelemetryManagerObject final : public Engine::Component
+{
+public:
+    explicit TelemetryManagerObject(std::weak_ptr<TelemetryManager> manager) : m_manager(std::move(manager)) {}
+    void Update() override
+    {
+        if (const auto manager = m_manager.lock())
+            manager->AdvanceTimers();
+    }
+    void OnApplicationPause(bool paused) override
+    {
+        if (const auto manager = m_manager.lock())
+            manager->OnApplicationPause(paused);
+    }
+    void OnApplicationQuit() override
+    {
+        if (const auto manager = m_manager.lock())
+            manager->OnApplicationQuit();
+    }
+
+private:
+    std::weak_ptr<TelemetryManager> m_manager;
+};
+
+void TelemetryManager::Create()
+{
+    auto* runtime = Core::Singleton<Engine::Runtime>::Get();
+    auto manager = std::make_shared<TelemetryManager>(runtime);
+    if (runtime != nullptr)
+    {
+        auto& object = runtime->CreateObject(kObjectName, &runtime->PersistentScene());
+        manager->m_object = Engine::MakeWeakRef(&object.AddComponent<TelemetryManagerObject>(manager));
+    }
+    Core::Singleton<Ruvadi::Telemetry::IRuvadiTelemetry>::Set(manager);
+    Core::Singleton<Device::IUAIdService>::Set(std::shared_ptr<Device::IUAIdService>(manager, manager.get()));
+}
+
+TelemetryManager::TelemetryManager(Engine::Runtime* runtime) : m_runtime(runtime)
+{
+    if (m_runtime != nullptr)
+        m_networkManager = std::make_unique<Boot::NetworkManager>(*m_runtime);
+    Core::SystemHelper::Register(*this, kSystemName);
+    Core::SystemHelper::AddDependency(*this, "auth_manager");
+    Subscribe();
+}
+
+TelemetryManager::~TelemetryManager()
+{
+    m_chList.Dispose();
+    m_clientTelemetryCollection.reset();
+    m_settings.reset();
+}
+
+void TelemetryManager::Subscribe()
+{
+    m_chList.Dispose();
+    m_chList = Core::StaticCh<Boot::EvtLoadingSceneTelemetryData>::Subscribe(
+        [this](const Boot::EvtLoadingSceneTelemetryData& message) { OnLoadingSceneTelemetry(message); });
+    m_chList.Move(Core::StaticCh<Boot::EvtSceneTelemetryData>::Subscribe(
+        [this](const Boot::EvtSceneTelemetryData& message) { OnSceneTelemetry(message); }));
+    m_chList.Move(Core::StaticCh<Core::EvtSystemStartupTelemetryData>::Subscribe(
+        [this](const Core::EvtSystemStartupTelemetryData& message) { OnSystemStartupTelemetry(message); }));
+    m_chList.Move(Core::StaticCh<Boot::EvtBundleDownloadTelemetry>::Subscribe(
+        [this](const Boot::EvtBundleDownloadTelemetry& message) { OnBundleDownloadTelemetry(message); }));
+}
+
+void TelemetryManager::MakeHostPieces()
+{
+    if (!m_logService)
+        m_logService = std::make_shared<Analytics::Logging::LogService>();
+    if (!m_time)
+        m_time = std::make_unique<Analytics::Utils::TimeUtil>(m_runtime->Clock());
+    if (!m_utilities)
+        m_utilities = std::make_unique<Analytics::TelemetryRecorderUtilities>(*m_time, m_logService.get());
+    if (!m_settings)
+    {
+        m_settings = std::make_unique<Analytics::ClientTelemetrySettingsDownloader>(
+            *m_time, m_logService.get(), m_settingsTimer, std::random_device{}());
+        m_settingsTimer.SetCallback([this] { m_settings->DownloadSettings(); });
+        m_lastClockSeconds = m_runtime->Clock().MonotonicSeconds();
+    }
+}
+
+Core::RepeatCall TelemetryManager::Startup(float /*deltaTime*/)
+{
+    if (m_systemReady)
+        return Core::RepeatCall::Done;
+    if (m_runtime == nullptr)
+    {
+        Log().Error("no engine runtime: client telemetry is off for this run");
+        return Core::RepeatCall::Done;
+    }
+    MakeHostPieces();
+    const auto* host = Core::Singleton<TelemetryManagerHost>::Get();
+    // 1. The plug-in and the login service.
+    auto* plugin = Core::Singleton<Corvane::Platform::Mirrin::IMirrinPlugin>::Get();
+    auto* authManager = Core::Singleton<Core::IAuthManager>::Get();
+    Corvane::Platform::Mirrin::Rpc::IRpcManager* rpc = plugin != nullptr ? &plugin->RpcManager() : nullptr;
+    Corvane::Platform::Auth::IAuthService* auth = authManager != nullptr ? authManager->GetAuthService() : nullptr;
+    Corvane::Platform::Mirrin::Tasks::Executor executor;
+    if (rpc != nullptr)
+    {
+        if (auto* pool = dynamic_cast<Corvane::Platform::Mirrin::Tasks::AsyncTaskQueueImpl*>(&rpc->TaskQueue()))
+            executor = pool->BackgroundExecutor();
+    }
+    if (host != nullptr)
+    {
+        rpc = host->RpcManager != nullptr ? host->RpcManager : rpc;
+        auth = host->AuthService != nullptr ? host->AuthService : auth;
+        executor = host->Executor ? host->Executor : executor;
+    }
+    // 2. The device.
+    Analytics::PlatformInformation information(m_runtime->App().Identifier, m_runtime->Device().OperatingSystem,
+                                               m_runtime->Device().Model,
+                                               m_runtime->Extension<Engine::QualitySettings>().CurrentLevelName(),
+                                               plugin != nullptr ? &plugin->DeviceManager() : nullptr);
+    // 3. The spool folder; the pre-login id is read where the pre-login telemetry keeps it.
+    const std::filesystem::path dataFolder(m_runtime->App().PersistentDataPath);
+    const auto folder = dataFolder / kFolderName;
+    if (const auto created = Engine::FileStore::CreatePrivateFolder(folder); !created.Ok())
+        Log().Warning("the client telemetry folder could not be made: {0}", created.Message);
+    m_utilities->SetRelativeDirectoryPath((dataFolder / kPreLoginFolderName).string());
+    // 4. The service.
+    Analytics::ClientTelemetryHost serviceHost;
+    serviceHost.Log = m_logService;
+    serviceHost.Time = m_time.get();
+    serviceHost.Utilities = m_utilities.get();
+    serviceHost.Settings = m_settings.get();
+    serviceHost.Executor = std::move(executor);
+    m_clientTelemetryCollection =
+        Ruvadi::Telemetry::GameTelemetryService::Builder(
+            rpc, auth, Analytics::ClientTelemetryServiceOptions::ScopeId::GAME, folder.string())
+            .SetPlatformInformation(std::move(information))
+            .SetHost(std::move(serviceHost))
+            .SetEventSetters(RuvadiClientTelemetrySetters())
+            .Build();
+    if (m_backgrounded)
+        m_clientTelemetryCollection->Pause();
+    // 5.
+    m_systemReady = true;
+    RecordQueue();
+    return Core::RepeatCall::Done;
+}
+
+void TelemetryManager::BeforeShutdown()
+{
+    m_chList.Dispose();
+}
+
+Core::RepeatCall TelemetryManager::Shutdown(float /*deltaTime*/)
+{
+    m_chList.Dispose();
+    if (m_clientTelemetryCollection)
+        m_clientTelemetryCollection->Flush();
+    m_gameStartupLogoutOffset = GameTimeSeconds();
+    m_systemReady = false;
+    m_queuedClientTelemetries.clear();
+    m_clientTelemetryCollection.reset();
+    m_gameStartupLoadTelemetry.reset();
+    // A restart of the systems is recorded like the first boot.
+    Subscribe();
+    return Core::RepeatCall::Done;
+}
+
+Ruvadi::Telemetry::GameTelemetryService* TelemetryManager::GetClientTelemetry()
+{
+    return m_clientTelemetryCollection.get();
+}
+
+template <typename U> void TelemetryManager::Record(const U& value)
+{
+    if (m_systemReady && m_clientTelemetryCollection)
+        m_clientTelemetryCollection->RecordEvent(value);
+}
+
+void TelemetryManager::RecordEvent(const SampleTelemetry& value)
+{
+    Record(value);
+}
+void TelemetryManager::RecordEvent(const LoadTimeTelemetry& value)
+{
+    Record(value);
+}
+void TelemetryManager::RecordEvent(const GameStartupLoadTelemetry& value)
+{
+    Record(value);
+}
+void TelemetryManager::RecordEvent(const SceneTimeTelemetry& value)
+{
+    Record(value);
+}
+void TelemetryManager::RecordEvent(const PlayerExperienceQueueTelemetry& value)
+{
+    Record(value);
+}
+void TelemetryManager::RecordEvent(const UIScreenTelemetry& value)
+{
+    Record(value);
+}
+void TelemetryManager::RecordEvent(const BootSystemTelemetry& value)
+{
+    Record(value);
+}
+void TelemetryManager::RecordEvent(const PlayerExperienceQueueStepTelemetry& value)
+{
+    Record(value);
+}
+void TelemetryManager::RecordEvent(const BundleDownloadTelemetry& value)
+{
+    Record(value);
+}
+
+std::int64_t TelemetryManager::MillisecondsOf(float seconds)
+{
+    const float ms = seconds * 1000.0f;
+    if (!std::isfinite(ms))
+        return 0;
+    // Within the range of the result; beyond it the value is pinned at the end.
+    constexpr float kLimit = 9.2233715e18f; // the largest float below 2^63
+    if (ms >= kLimit)
+        return std::numeric_limits<std::int64_t>::max();
+    if (ms <= -kLimit)
+        return std::numeric_limits<std::int64_t>::min();
+    return static_cast<std::int64_t>(ms);
+}
+
+std::int32_t TelemetryManager::KilobytesOf(std::int64_t bytes)
+{
+    if (bytes <= 0)
+        return 0;
+    const std::int64_t kb = bytes / 1024;
+    return kb > std::numeric_limits<std::int32_t>::max() ? std::numeric_limits<std::int32_t>::max()
+                                                         : static_cast<std::int32_t>(kb);
+}
+
+float TelemetryManager::GameTimeSeconds() const
+{
+    return m_runtime != nullptr ? static_cast<float>(m_runtime->GameTime()) : 0.0f;
+}
+
+std::int64_t TelemetryManager::SessionTotalDownloadedBytes() const
+{
+    const auto* tracker = Core::Singleton<Boot::Content::IDownloadTracker>::Get();
+    return tracker != nullptr ? tracker->GetSessionTotalDownloadedBytes() : 0;
+}
+
+void TelemetryManager::AttemptToSetStartupLoadTelemetry(std::string_view id)
+{
+    if (m_gameStartupLoadTelemetry)
+        return;
+    GameStartupLoadTelemetry record;
+    record.IdFirstPointOfInteraction = std::string(id);
+    record.TimeFromLaunchToFirstPointMs = MillisecondsOf(GameTimeSeconds() - m_gameStartupLogoutOffset);
+    record.SizeAssetsDownloadedKb = KilobytesOf(SessionTotalDownloadedBytes());
+    m_gameStartupLoadTelemetry = std::move(record);
+}
+
+void TelemetryManager::RecordStartupTelemetry()
+{
+    if (!m_gameStartupLoadTelemetry)
+        return;
+    Log().Info("Recording startup client telemetry: {0}", m_gameStartupLoadTelemetry->ToString());
+    Record(*m_gameStartupLoadTelemetry);
+}
+
+void TelemetryManager::RecordPlayerExperienceQueueTelemetry(std::string_view experienceId)
+{
+    Log().Info("Recording player experience queue telemetry: {0}", experienceId);
+    PlayerExperienceQueueTelemetry event;
+    event.ExperienceId = std::string(experienceId);
+    Record(event);
+}
+
+void TelemetryManager::RecordPlayerExperienceQueueStepTelemetry(std::string_view experienceId, std::int32_t stepIndex,
+                                                                std::string_view eventString, std::string_view stepType,
+                                                                std::string_view stepId,
+                                                                std::string_view stepExtendedId)
+{
+    const std::int32_t index = stepIndex == std::numeric_limits<std::int32_t>::max() ? stepIndex : stepIndex + 1;
+    Log().Info("Recording player experience queue step telemetry: {0}, {1}, {2}", experienceId, index, eventString);
+    PlayerExperienceQueueStepTelemetry event;
+    event.ExperienceId = std::string(experienceId);
+    event.Event = std::string(eventString);
+    auto& step = event.Step.Mutable();
+    step.Type = std::string(stepType);
+    step.Index = index;
+    step.StepId = std::string(stepId);
+    step.ExtendedStepId = std::string(stepExtendedId);
+    Record(event);
+}
+
+void TelemetryManager::RecordUIScreenTelemetry(std::string_view screenId, bool isPlayerExperienceQueue,
+                                               std::string_view experienceId, std::span<const std::string> sceneNames,
+                                               bool showLoadingScreen)
+{
+    Log().Info("Recording UI screen telemetry: {0}", screenId);
+    UIScreenTelemetry event;
+    event.ScreenId = std::string(screenId);
+    event.SceneName.assign(sceneNames.begin(), sceneNames.end());
+    event.IsPlayerExperienceQueue = isPlayerExperienceQueue;
+    event.ExperienceId = std::string(experienceId);
+    event.ShowLoadingScreen = showLoadingScreen;
+    Record(event);
+}
+
+void TelemetryManager::OnLoadingSceneTelemetry(const Boot::EvtLoadingSceneTelemetryData& message)
+{
+    if (!m_systemReady)
+        return;
+    LoadTimeTelemetry event;
+    event.IdSceneToLoad = message.SceneToLoad;
+    event.LoadtimeMs = MillisecondsOf(message.TimeSpentWithSceneActive);
+    event.SizeAssetsDownloadedKb = KilobytesOf(SessionTotalDownloadedBytes() - message.BytesDownloadedBeforeScene);
+    event.NetworkType =
+        m_networkManager ? m_networkManager->GetNetworkType() : std::string(Boot::NetworkManager::NETWORK_TYPE_UNKNOWN);
+    Record(event);
+}
+
+void TelemetryManager::OnSceneTelemetry(const Boot::EvtSceneTelemetryData& message)
+{
+    if (!m_systemReady)
+        return;
+    SceneTimeTelemetry event;
+    event.IdScene = message.SceneName;
+    event.TimeSpentWithSceneActiveMs = MillisecondsOf(message.TimeSpentWithSceneActive);
+    Record(event);
+}
+
+void TelemetryManager::OnSystemStartupTelemetry(const Core::EvtSystemStartupTelemetryData& message)
+{
+    BootSystemTelemetry event;
+    event.IdSystemName = message.SystemName;
+    event.SystemBeginStartupUnixMs = message.BeginStartupTimestamp;
+    event.SystemFinishStartupUnixMs = message.FinishStartupTimestamp;
+    Enqueue(std::move(event));
+}
+
+void TelemetryManager::OnBundleDownloadTelemetry(const Boot::EvtBundleDownloadTelemetry& message)
+{
+    BundleDownloadTelemetry event;
+    event.BundleName = message.BundleName;
+    event.TimestampDownloadStartUnixMs = message.BeginBundleDownloadTimestamp;
+    event.TimestampDownloadFinishUnixMs = message.FinishBundleDownloadTimestamp;
+    event.TimeFromSessionStartMs = MillisecondsOf(GameTimeSeconds() - m_gameStartupLogoutOffset);
+    event.SizeBundleDownloadedKb = KilobytesOf(message.BytesDownloaded);
+    Enqueue(std::move(event));
+}
+
+void TelemetryManager::Enqueue(QueuedEvent event)
+{
+    m_queuedClientTelemetries.push_back(std::move(event));
+    if (m_systemReady)
+        RecordQueue();
+    else
+        Log().Warning("Attempting to record telemetry before telemetry manager is ready");
+}
+
+void TelemetryManager::RecordQueue()
+{
+    for (const auto& queued : m_queuedClientTelemetries)
+    {
+        if (const auto* boot = std::get_if<BootSystemTelemetry>(&queued))
+        {
+            Record(*boot);
+            Log().Info("Logged boot telemetry: {0}", boot->IdSystemName);
+        }
+        else if (const auto* bundle = std::get_if<BundleDownloadTelemetry>(&queued))
+        {
+            Record(*bundle);
+            Log().Info("Logged bundle download telemetry: {0}", bundle->BundleName);
+        }
+    }
+    m_queuedClientTelemetries.clear();
+}
+
+std::string TelemetryManager::ExternalUserAcquisitionId() const
+{
+    if (!m_clientTelemetryCollection)
+        return {};
+    return m_clientTelemetryCollection->PlayerExternalUaId().value_or(std::string{});
+}
+
+bool TelemetryManager::UserAcquisitionOptedOut() const
+{
+    return m_clientTelemetryCollection && m_clientTelemetryCollection->PlayerOptedOut();
+}
+
+void TelemetryManager::AdvanceTimers()
+{
+    if (m_runtime == nullptr || !m_settings)
+        return;
+    const double now = m_runtime->Clock().MonotonicSeconds();
+    const auto ms = static_cast<std::int64_t>(std::llround((now - m_lastClockSeconds) * 1000.0));
+    if (ms < 0)
+        return;
+    m_lastClockSeconds += static_cast<double>(ms) / 1000.0;
+    m_settingsTimer.Advance(ms);
+}
+
+void TelemetryManager::OnApplicationPause(bool paused)
+{
+    m_backgrounded = paused;
+    if (!m_clientTelemetryCollection)
+        return;
+    if (paused && !m_clientTelemetryCollection->IsPaused())
+        m_clientTelemetryCollection->Pause();
+    else if (!paused && m_clientTelemetryCollection->IsPaused())
+        m_clientTelemetryCollection->Resume();
+}
+
+void TelemetryManager::OnApplicationQuit()
+{
+    if (m_clientTelemetryCollection && !m_clientTelemetryCollection->IsPaused())
+        m_clientTelemetryCollection->Pause();
+}
+
+} // namespace Ruvadi::Manager::Telemetry

@@ -1,0 +1,175 @@
+#pragma once
+// The game's post-login telemetry system ("telemetry_manager", after "auth_manager"), installed as IRuvadiTelemetry.
+// From its start-up to its shutdown it owns the client telemetry service of the game's wrapper (scope GAME, spool
+// folder "client-telemetry" in the data folder) and turns scene loads, system start-ups, bundle downloads, the
+// experience queue's steps and screen pushes into records. Start-up and download events that come before the
+// service are queued and recorded at the start-up; scene events and direct records before it are dropped.
+//
+// Its scene object "[TelemetryManager]" drives the settings timer from the frame clock and pauses the service when
+// the application goes to the background or quits (the open envelopes are spooled) and resumes it on return. A
+// shutdown flushes and drops the service; the channel subscriptions end in BeforeShutdown and come back once the
+// shutdown has run, so a restart of the systems is recorded like the first boot. It owns the network kind of the
+// load-time records and offers the service's user-acquisition id to the attribution. Main thread.
+
+#include "core/ChList.h"
+#include "core/ISystem.h"
+#include "device/api/UAWrapper.h"
+#include "engine/WeakRef.h"
+#include "protocol/core/RuvadiClientTelemetry.msg.h"
+#include "telemetry/ManualPeriodicTimer.h"
+#include "telemetry/api/IRuvadiTelemetry.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace Ruvadi::Engine
+{
+class Runtime;
+}
+namespace Ruvadi::Boot
+{
+class NetworkManager;
+struct EvtBundleDownloadTelemetry;
+struct EvtLoadingSceneTelemetryData;
+struct EvtSceneTelemetryData;
+} // namespace Ruvadi::Boot
+namespace Ruvadi::Core
+{
+struct EvtSystemStartupTelemetryData;
+}
+namespace Corvane::Platform::Analytics::Telemetry
+{
+class ClientTelemetrySettingsDownloader;
+class TelemetryRecorderUtilities;
+namespace Logging
+{
+class ILogHandler;
+class LogService;
+} // namespace Logging
+namespace Utils
+{
+class TimeUtil;
+}
+} // namespace Corvane::Platform::Analytics::Telemetry
+
+namespace Ruvadi::Manager::Telemetry
+{
+
+class TelemetryManagerObject;
+
+class TelemetryManager final : public Ruvadi::Telemetry::IRuvadiTelemetry,
+                               public Core::ISystem,
+                               public Device::IUAIdService
+{
+public:
+    static constexpr const char* kSystemName = "telemetry_manager";
+    static constexpr const char* kLogGroupName = "manager.telemetry_manager";
+    static constexpr const char* kObjectName = "[TelemetryManager]";
+    static constexpr const char* kFolderName = "client-telemetry";
+    // The folder whose "Guid.txt" holds the pre-login user id, shared with the pre-login telemetry.
+    static constexpr const char* kPreLoginFolderName = "prelogin-telemetry";
+
+    using QueuedEvent =
+        std::variant<Protos::Telemetry::BootSystemTelemetry, Protos::Telemetry::BundleDownloadTelemetry>;
+
+    // The boot method: makes the manager and its scene object, installs it and registers the system.
+    static void Create();
+    explicit TelemetryManager(Engine::Runtime* runtime);
+    ~TelemetryManager() override;
+    TelemetryManager(const TelemetryManager&) = delete;
+    TelemetryManager& operator=(const TelemetryManager&) = delete;
+
+    Core::RepeatCall Startup(float deltaTime) override;
+    Core::RepeatCall Shutdown(float deltaTime) override;
+    void AfterStartup() override {}
+    void BeforeShutdown() override;
+
+    [[nodiscard]] Ruvadi::Telemetry::GameTelemetryService* GetClientTelemetry() override;
+    void RecordEvent(const Protos::Telemetry::SampleTelemetry& value) override;
+    void RecordEvent(const Protos::Telemetry::LoadTimeTelemetry& value) override;
+    void RecordEvent(const Protos::Telemetry::GameStartupLoadTelemetry& value) override;
+    void RecordEvent(const Protos::Telemetry::SceneTimeTelemetry& value) override;
+    void RecordEvent(const Protos::Telemetry::PlayerExperienceQueueTelemetry& value) override;
+    void RecordEvent(const Protos::Telemetry::UIScreenTelemetry& value) override;
+    void RecordEvent(const Protos::Telemetry::BootSystemTelemetry& value) override;
+    void RecordEvent(const Protos::Telemetry::PlayerExperienceQueueStepTelemetry& value) override;
+    void RecordEvent(const Protos::Telemetry::BundleDownloadTelemetry& value) override;
+    void AttemptToSetStartupLoadTelemetry(std::string_view id) override;
+    void RecordStartupTelemetry() override;
+    void RecordPlayerExperienceQueueTelemetry(std::string_view experienceId) override;
+    void RecordPlayerExperienceQueueStepTelemetry(std::string_view experienceId, std::int32_t stepIndex,
+                                                  std::string_view eventString, std::string_view stepType,
+                                                  std::string_view stepId, std::string_view stepExtendedId) override;
+    void RecordUIScreenTelemetry(std::string_view screenId, bool isPlayerExperienceQueue, std::string_view experienceId,
+                                 std::span<const std::string> sceneNames, bool showLoadingScreen) override;
+
+    // The attribution's view of the service: the gated user-acquisition id (empty without one) and the opt-out.
+    [[nodiscard]] std::string ExternalUserAcquisitionId() const override;
+    [[nodiscard]] bool UserAcquisitionOptedOut() const override;
+
+    // The scene object's callbacks: the frame clock moved on; the application went to the background (true) or
+    // came back; the application quits.
+    void AdvanceTimers();
+    void OnApplicationPause(bool paused);
+    void OnApplicationQuit();
+
+    // Tests.
+    [[nodiscard]] bool IsReady() const { return m_systemReady; }
+    [[nodiscard]] const std::vector<QueuedEvent>& QueuedClientTelemetries() const { return m_queuedClientTelemetries; }
+    [[nodiscard]] const std::optional<Protos::Telemetry::GameStartupLoadTelemetry>& StartupLoadTelemetry() const
+    {
+        return m_gameStartupLoadTelemetry;
+    }
+    [[nodiscard]] float GameStartupLogoutOffset() const { return m_gameStartupLogoutOffset; }
+    [[nodiscard]] Corvane::Platform::Analytics::Telemetry::ClientTelemetrySettingsDownloader* Settings() const
+    {
+        return m_settings.get();
+    }
+    [[nodiscard]] Corvane::Platform::Analytics::Telemetry::Logging::LogService* LogService() const
+    {
+        return m_logService.get();
+    }
+
+    // The engine's seconds as whole milliseconds, through a 32-bit float as the wire values have always been made
+    // (a value that is not finite counts as 0).
+    [[nodiscard]] static std::int64_t MillisecondsOf(float seconds);
+    // Bytes as whole kilobytes (rounded down), 0 for a negative count.
+    [[nodiscard]] static std::int32_t KilobytesOf(std::int64_t bytes);
+
+private:
+    template <typename U> void Record(const U& value);
+    void Subscribe();
+    void RecordQueue();
+    void Enqueue(QueuedEvent event);
+    void OnLoadingSceneTelemetry(const Boot::EvtLoadingSceneTelemetryData& message);
+    void OnSceneTelemetry(const Boot::EvtSceneTelemetryData& message);
+    void OnSystemStartupTelemetry(const Core::EvtSystemStartupTelemetryData& message);
+    void OnBundleDownloadTelemetry(const Boot::EvtBundleDownloadTelemetry& message);
+    [[nodiscard]] std::int64_t SessionTotalDownloadedBytes() const;
+    [[nodiscard]] float GameTimeSeconds() const;
+    void MakeHostPieces();
+
+    Engine::Runtime* m_runtime;
+    Engine::WeakRef<TelemetryManagerObject> m_object;
+    std::unique_ptr<Boot::NetworkManager> m_networkManager;
+    // The process-wide pieces every service of this manager borrows.
+    std::shared_ptr<Corvane::Platform::Analytics::Telemetry::Logging::LogService> m_logService;
+    std::unique_ptr<Corvane::Platform::Analytics::Telemetry::Utils::TimeUtil> m_time;
+    std::unique_ptr<Corvane::Platform::Analytics::Telemetry::TelemetryRecorderUtilities> m_utilities;
+    Corvane::Platform::Analytics::Telemetry::ManualPeriodicTimer m_settingsTimer;
+    std::unique_ptr<Corvane::Platform::Analytics::Telemetry::ClientTelemetrySettingsDownloader> m_settings;
+    double m_lastClockSeconds = 0.0;
+
+    std::unique_ptr<Ruvadi::Telemetry::GameTelemetryService> m_clientTelemetryCollection;
+    bool m_systemReady = false;
+    bool m_backgrounded = false;
+    std::optional<Protos::Telemetry::GameStartupLoadTelemetry> m_gameStartupLoadTelemetry;
+    float m_gameStartupLogoutOffset = 0.0f;
+    Core::ChList m_chList;
+    std::vector<QueuedEvent> m_queuedClientTelemetries;
+};
+
+} // namespace Ruvadi::Manager::Telemetry
