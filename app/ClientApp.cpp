@@ -110,6 +110,7 @@ RunReport ClientApp::RunWithReport()
     }
     Engine::AppInfo app;
     app.PersistentDataPath = dataDir;
+    app.StreamingAssetsPath = Engine::StreamingAssetsBesideExecutable();
     app.IsDebugBuild = build == AppOptions::BuildKind::Development;
     app.IsEditor = m_options.IsEditorRun();
     Engine::DeviceInfo device = Engine::DeviceInfo::FromHost();

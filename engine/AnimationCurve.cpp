@@ -23,6 +23,11 @@ AnimationCurve AnimationCurve::Constant(float timeStart, float timeEnd, float va
     return AnimationCurve({{timeStart, value, 0.0f, 0.0f}, {timeEnd, value, 0.0f, 0.0f}});
 }
 
+AnimationCurve AnimationCurve::EaseInOut(float timeStart, float valueStart, float timeEnd, float valueEnd)
+{
+    return AnimationCurve({{timeStart, valueStart, 0.0f, 0.0f}, {timeEnd, valueEnd, 0.0f, 0.0f}});
+}
+
 float AnimationCurve::Evaluate(float time) const
 {
     if (m_keys.empty())

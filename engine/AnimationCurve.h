@@ -24,6 +24,9 @@ public:
     // A straight line from (timeStart, valueStart) to (timeEnd, valueEnd).
     [[nodiscard]] static AnimationCurve Linear(float timeStart, float valueStart, float timeEnd, float valueEnd);
     [[nodiscard]] static AnimationCurve Constant(float timeStart, float timeEnd, float value);
+    // From (timeStart, valueStart) to (timeEnd, valueEnd), flat at both ends: two keys with zero tangents, which
+    // between 0 and 1 is the smoothstep 3t² − 2t³.
+    [[nodiscard]] static AnimationCurve EaseInOut(float timeStart, float valueStart, float timeEnd, float valueEnd);
 
     // 0 for a curve without keys.
     [[nodiscard]] float Evaluate(float time) const;

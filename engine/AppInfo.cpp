@@ -1,9 +1,19 @@
 #include "engine/AppInfo.h"
 
+#include <filesystem>
 #include <sys/utsname.h>
+#include <system_error>
 
 namespace Ruvadi::Engine
 {
+
+std::string StreamingAssetsBesideExecutable()
+{
+    std::error_code error;
+    const auto exe = std::filesystem::read_symlink("/proc/self/exe", error);
+    const std::filesystem::path folder = error ? std::filesystem::path(".") : exe.parent_path();
+    return (folder / "StreamingAssets").string();
+}
 
 DeviceInfo DeviceInfo::FromHost()
 {

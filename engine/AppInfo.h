@@ -13,6 +13,9 @@ struct AppInfo
     std::string ProductName = "Ruvadi";
     std::string Version = "0.12.0";
     std::string PersistentDataPath; // folder for preference and cache files
+    // The read-only folder of files shipped with the application (the build copies the source folder
+    // "streaming-assets" beside the executable as "StreamingAssets"); empty when the app has none.
+    std::string StreamingAssetsPath;
     // A development build (the CMake option RUVADI_DEVELOPMENT_BUILD): debug tools and the editor run are allowed.
     bool IsDebugBuild = false;
     // A desktop development run ("ruvadi --editor", only in a development build): the editor-only logins exist.
@@ -22,6 +25,9 @@ struct AppInfo
     // The platform the content is built for: it names the built-in content manifest.
     std::string ContentPlatform = "Android";
 };
+
+// The "StreamingAssets" folder beside the running executable.
+[[nodiscard]] std::string StreamingAssetsBesideExecutable();
 
 struct DeviceInfo
 {

@@ -113,6 +113,27 @@ Camera* Canvas::EventCamera()
     return root.m_renderMode == Engine::RenderMode::WorldSpace ? Camera::Main(GetRuntime()) : nullptr;
 }
 
+Vector2 Canvas::PixelSize()
+{
+    Canvas& root = RootCanvas();
+    if (root.m_renderMode == Engine::RenderMode::WorldSpace)
+    {
+        const RectTransform* rect = root.GetRectTransform();
+        if (rect == nullptr)
+            return {};
+        const Rect area = rect->GetRect();
+        return Vector2(area.width, area.height) * root.m_scaleFactor;
+    }
+    if (root.m_renderMode == Engine::RenderMode::ScreenSpaceCamera)
+        if (const Camera* camera = root.WorldCamera())
+        {
+            const Rect area = camera->PixelRect();
+            return {area.width, area.height};
+        }
+    const ScreenInfo& screen = GetRuntime().Screen();
+    return {static_cast<float>(screen.Width), static_cast<float>(screen.Height)};
+}
+
 void Canvas::UpdatePlacement()
 {
     if (IsDestroyed() || !IsRootCanvas() || m_renderMode == Engine::RenderMode::WorldSpace)

@@ -10,6 +10,7 @@
 //     object.AddComponent<CanvasScaler>().SetReferenceResolution({540, 1170});
 
 #include "engine/Camera.h"
+#include "engine/Vector2.h"
 #include "engine/WeakRef.h"
 #include "engine/ui/UIBehaviour.h"
 
@@ -49,6 +50,9 @@ public:
     [[nodiscard]] int EffectiveSortingOrder() const;
     // Canvas units to screen pixels for a root canvas over the screen (1); positive and finite.
     [[nodiscard]] float ScaleFactor() const { return m_scaleFactor; }
+    // The size in pixels of the area the root canvas covers: the screen for an overlay (and a camera canvas without
+    // a camera), the camera's pixel rect through a camera, and the rect times the scale factor in the world.
+    [[nodiscard]] Vector2 PixelSize();
     bool SetScaleFactor(float factor);
     // Pixels per world unit of sprites drawn on this canvas (100).
     [[nodiscard]] float ReferencePixelsPerUnit() const { return m_referencePixelsPerUnit; }

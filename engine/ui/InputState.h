@@ -63,6 +63,9 @@ public:
     static constexpr const char* kBackKey = "Escape";
     // The back key went down in this frame (held, it counts once).
     [[nodiscard]] bool BackKeyDown() const { return GetKeyDown(kBackKey); }
+    // The back key was released in this frame: a press answers when the finger lifts, as the phone's back button
+    // does.
+    [[nodiscard]] bool BackKeyUp() const { return GetKeyUp(kBackKey); }
 
     // Applies the steps of a frame (the input stage calls it with the current frame).
     void Apply(std::int64_t frame);
