@@ -30,6 +30,10 @@ Core::Result<std::unique_ptr<FakeBackend>> FakeBackend::Start(void* libraryHandl
         backend->m_login->Install();
         backend->m_loginList = std::make_unique<FakeLoginListServer>(backend->m_control, *backend->m_login);
         backend->m_loginList->Install();
+        backend->m_accountService = std::make_unique<FakeAccountServiceServer>(backend->m_control, *backend->m_login);
+        backend->m_accountService->Install();
+        backend->m_crm = std::make_unique<FakeCrmServer>(backend->m_control, *backend->m_login);
+        backend->m_crm->Install();
     }
     return backend;
 }

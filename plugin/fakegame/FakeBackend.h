@@ -11,7 +11,9 @@
 
 #include "core/Result.h"
 #include "platform/mirrin/tests/KestroFakeControl.h"
+#include "plugin/fakegame/FakeAccountServiceServer.h"
 #include "plugin/fakegame/FakeAccountStore.h"
+#include "plugin/fakegame/FakeCrmServer.h"
 #include "plugin/fakegame/FakeGameServer.h"
 #include "plugin/fakegame/FakeLoginListServer.h"
 #include "plugin/fakegame/FakeLoginServer.h"
@@ -43,6 +45,10 @@ public:
     [[nodiscard]] FakeLoginServer* Login() { return m_login.get(); }
     // The login list of the session's account (action 600002); null when started without an account store.
     [[nodiscard]] FakeLoginListServer* LoginList() { return m_loginList.get(); }
+    // The account service (action 600005) and the CRM service (action 680000) of the session's account; null when
+    // started without an account store.
+    [[nodiscard]] FakeAccountServiceServer* AccountService() { return m_accountService.get(); }
+    [[nodiscard]] FakeCrmServer* Crm() { return m_crm.get(); }
     [[nodiscard]] FakeTelemetryServer& Telemetry() { return m_telemetry; }
     [[nodiscard]] const Corvane::Platform::Mirrin::Native::KestroFakeControl& Control() const { return m_control; }
 
@@ -52,7 +58,9 @@ private:
     Corvane::Platform::Mirrin::Native::KestroFakeControl m_control;
     FakeGameServer m_game;
     std::unique_ptr<FakeLoginServer> m_login;
-    std::unique_ptr<FakeLoginListServer> m_loginList; // after m_login, which it reads
+    std::unique_ptr<FakeLoginListServer> m_loginList;           // after m_login, which it reads
+    std::unique_ptr<FakeAccountServiceServer> m_accountService; // after m_login, which it reads
+    std::unique_ptr<FakeCrmServer> m_crm;                       // after m_login, which it reads
     FakeTelemetryServer m_telemetry;
 };
 
