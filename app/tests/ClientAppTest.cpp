@@ -33,7 +33,8 @@ TEST(ClientApp, BootsStartsItsSystemsAndStopsThemAgain)
                               "inventorydata_manager, asset_loader, scene_manager, mirrin_manager, ccs_manager, "
                               "environment_manager, location_manager, boot_sequence_manager, "
                               "prelogin_telemetry_manager, auth_manager, player_manager, gmt_manager, faction_manager, "
-                              "telemetry_manager, appsflyer_manager, settings_manager, inventory_manager, "
+                              "shared_login_token_provider_manager, telemetry_manager, appsflyer_manager, "
+                              "settings_manager, inventory_manager, "
                               "message_manager, sas_update_listener, clock_manager, quest_giver_manager, "
                               "roster_manager; starting them")
                   .size(),

@@ -50,10 +50,8 @@ SharedLoginTokenProviderManager::SharedLoginTokenProviderManager()
     Core::SystemHelper::AddDependency(*this, "player_manager");
 }
 
-SharedLoginTokenProviderManager::~SharedLoginTokenProviderManager()
-{
-    StopListening();
-}
+// The auth listeners go in BeforeShutdown: at destruction the service locator may already be gone.
+SharedLoginTokenProviderManager::~SharedLoginTokenProviderManager() = default;
 
 void SharedLoginTokenProviderManager::Create()
 {

@@ -173,6 +173,7 @@ TEST_F(SharedLoginTokenProviderManagerTest, LogoutWithoutAProducerDoesNothing)
     Core::StaticCh<Core::EvtPlayerLogout>::Send(Core::EvtPlayerLogout{});
     manager.SetSharedLoginProviderManager(m_producer);
     EXPECT_TRUE(m_producer->Calls.empty());
+    manager.BeforeShutdown();
 }
 
 } // namespace
