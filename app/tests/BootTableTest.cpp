@@ -46,6 +46,7 @@ TEST(BootTable, RunsTheLogHandlerFirstAndTheSystemManagerAndFrameLoopBeforeAnyMa
                          "Ruvadi.Manager.ConditionalManager:Create",
                          "Ruvadi.Manager.NumExpressionManager:Create",
                          "Ruvadi.Manager.PoolingManager:Create",
+                         "Ruvadi.Manager.SharedLoginTokenProviderManager:Create",
                          "Ruvadi.Manager.Telemetry.PreloginTelemetryManager:Create",
                          "Ruvadi.Network.SasUpdateListener:Create",
                          "Ruvadi.QR.QRCodeManager:Create",
