@@ -87,9 +87,13 @@ TEST_P(TokenSelection, TakesTheNewestValidTokenAndTheEarlierProviderOnATie)
     const auto consumer = Consumer();
     const auto picked = LoginTokenUtil::SelectLoginToken(row.Tokens, &consumer, kNow);
     if (!row.Picked)
+    {
         EXPECT_EQ(picked, std::nullopt);
+    }
     else
+    {
         EXPECT_EQ(picked, row.Tokens[*row.Picked]);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -154,7 +154,9 @@ TEST_P(SharedLoginFlow, EndsAsTheSettingsTokensLoginAndPlayerDecide)
     EXPECT_EQ(m_auth.LogoutCalls, row.LoggedOut ? 1 : 0);
     EXPECT_EQ(m_store->Copy.has_value(), row.CopyAfter);
     if (row.LoggedOut)
+    {
         EXPECT_EQ(m_auth.CachedAuthProviderId(), "");
+    }
     EXPECT_FALSE(m_manager->IsConfirmUseCredentialsOpen());
     EXPECT_FALSE(m_manager->IsConfirmNewPlayerOpen());
 }
@@ -433,7 +435,9 @@ TEST_F(SharedLoginConsumer, CachedCredentialsNeedTheExactProviderIdBeforeAnyDown
         m_manager->HasValidCachedCredentials().OnSucceeded([&](bool valid) { answer = valid; }).Dispose();
         answers.push_back(answer);
         if (answers.size() == 2)
+        {
             EXPECT_EQ(m_downloads, 0);
+        }
     }
     EXPECT_EQ(answers, (std::vector<std::optional<bool>>{false, false, true}));
     EXPECT_EQ(m_downloads, 1);

@@ -125,7 +125,9 @@ TEST_P(SettingsScript, FailsWithTheMessageOfEachAnswer)
     EXPECT_EQ(outcome.Settings.has_value(), row.Parses);
     EXPECT_EQ(outcome.Failure.rfind(row.FailureStart, 0), 0u) << outcome.Failure;
     if (row.Parses)
+    {
         EXPECT_TRUE(outcome.Settings->AppSettings.empty());
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -59,9 +59,13 @@ TEST_P(SettingsEndpoint, FollowsTheBuildEnvironment)
               row.Endpoint);
     const auto errors = Errors(*log);
     if (*row.Error == '\0')
+    {
         EXPECT_TRUE(errors.empty());
+    }
     else
+    {
         EXPECT_EQ(errors, std::vector<std::string>{row.Error});
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
