@@ -27,6 +27,7 @@
 #include "core/TimeTriggerManager.h"
 #include "core/UpdateManager.h"
 #include "login/game/AccountDeletionManager.h"
+#include "login/game/SharedLoginTokenProviderManager.h"
 #include "platform/network/SasUpdateListener.h"
 #include "state/AbilityLoadoutManager.h"
 #include "state/AltRealitiesManager.h"
@@ -103,6 +104,8 @@ std::vector<Core::BootMethod> BootTable()
         // Installed, not a system: queries over the vault.
         BootMethod{"Ruvadi.State.VaultManager", "Create", ExecOnBoot::Default, &State::VaultManager::Create},
         BootMethod{"Ruvadi.State.SettingsManager", "Create", ExecOnBoot::Default, &State::SettingsManager::Create},
+        BootMethod{"Ruvadi.Manager.SharedLoginTokenProviderManager", "Create", ExecOnBoot::Default,
+                   &Login::Game::SharedLoginTokenProviderManager::Create},
         // Installed, not a system: nothing reads the device capabilities yet.
         BootMethod{"Ruvadi.State.SysCapManager", "Create", ExecOnBoot::Default, &State::SysCapManager::Create},
         // Installed, not a system: evaluates the templates' value curves.

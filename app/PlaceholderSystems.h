@@ -20,10 +20,12 @@ public:
     // The systems that cannot come up without a logged-in player: the login system and every system of the boot
     // table that waits for it, directly or through another.
     [[nodiscard]] static bool IsSessionSystem(std::string_view name);
-    static constexpr std::array<std::string_view, 14> kSessionSystems = {
-        "auth_manager",          "player_manager",   "gmt_manager",         "clock_manager",   "inventory_manager",
-        "inventorydata_manager", "settings_manager", "sas_update_listener", "roster_manager",  "telemetry_manager",
-        "appsflyer_manager",     "message_manager",  "quest_giver_manager", "faction_manager",
+    static constexpr std::array<std::string_view, 15> kSessionSystems = {
+        "auth_manager",        "player_manager",      "gmt_manager",
+        "clock_manager",       "inventory_manager",   "inventorydata_manager",
+        "settings_manager",    "sas_update_listener", "roster_manager",
+        "telemetry_manager",   "appsflyer_manager",   "message_manager",
+        "quest_giver_manager", "faction_manager",     "shared_login_token_provider_manager",
     };
 };
 

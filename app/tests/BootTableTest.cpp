@@ -47,6 +47,7 @@ TEST(BootTable, RunsTheLogHandlerFirstAndTheSystemManagerAndFrameLoopBeforeAnyMa
                          "Ruvadi.Manager.ConditionalManager:Create",
                          "Ruvadi.Manager.NumExpressionManager:Create",
                          "Ruvadi.Manager.PoolingManager:Create",
+                         "Ruvadi.Manager.SharedLoginTokenProviderManager:Create",
                          "Ruvadi.Manager.Telemetry.PreloginTelemetryManager:Create",
                          "Ruvadi.Manager.Telemetry.TelemetryManager:Create",
                          "Ruvadi.Network.SasUpdateListener:Create",

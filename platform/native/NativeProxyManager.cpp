@@ -59,28 +59,6 @@ private:
     AtomicEvent<const ProxyMessageInfo&> m_receivedMessageFromNative;
 };
 
-void NativeProxyManager::InboundQueue::Push(MessageInfoAndProxy message)
-{
-    std::lock_guard lock(m_mutex);
-    m_messages.push_back(std::move(message));
-}
-
-std::optional<NativeProxyManager::MessageInfoAndProxy> NativeProxyManager::InboundQueue::Pop()
-{
-    std::lock_guard lock(m_mutex);
-    if (m_messages.empty())
-        return std::nullopt;
-    auto message = std::move(m_messages.front());
-    m_messages.pop_front();
-    return message;
-}
-
-std::size_t NativeProxyManager::InboundQueue::Size() const
-{
-    std::lock_guard lock(m_mutex);
-    return m_messages.size();
-}
-
 NativeProxyManager::NativeProxyManager(Ruvadi::Engine::AndroidBridge& bridge, Ruvadi::Engine::Runtime& runtime)
     : m_bridge(bridge), m_runtime(runtime), m_nativeMessageQueue(std::make_shared<InboundQueue>())
 {

@@ -10,13 +10,12 @@
 #include "engine/AndroidBridge.h"
 #include "engine/Runtime.h"
 #include "platform/native/INativeProxyMessagePasser.h"
+#include "platform/native/InboundQueue.h"
 #include "platform/native/NativeProxy.h"
 #include "platform/native/UnityEventHooks.h"
 
-#include <deque>
 #include <map>
 #include <memory>
-#include <mutex>
 #include <optional>
 #include <string>
 #include <thread>
@@ -51,18 +50,7 @@ private:
         ProxyMessageInfo MessageInfo;
         std::string ProxyId;
     };
-    // Filled by the Android threads, emptied by the main thread; the lock is held for one push or pop.
-    class InboundQueue
-    {
-    public:
-        void Push(MessageInfoAndProxy message);
-        std::optional<MessageInfoAndProxy> Pop();
-        [[nodiscard]] std::size_t Size() const;
-
-    private:
-        mutable std::mutex m_mutex;
-        std::deque<MessageInfoAndProxy> m_messages;
-    };
+    using InboundQueue = NativeUtil::InboundQueue<MessageInfoAndProxy>;
     class CommonNativeMessageReceiver;
     class ProxyMessagePasserProxy;
     struct ProxyInfo

@@ -76,6 +76,7 @@ const FakeWebServer::Route FakeWebServer::kRoutes[] = {
     {kKidSafeTokenPath, "POST", kForm, kJson, &FakeWebServer::AnswerKidSafeToken},
     {kAnalyticsUploadPath, "POST", kProtobuf, kProtobuf, &FakeWebServer::AnswerAnalyticsUpload},
     {kAnalyticsSettingsPath, "GET", "", kProtobuf, &FakeWebServer::AnswerAnalyticsSettings},
+    {kSharedLoginSettingsPath, "GET", "", kProtobuf, &FakeWebServer::AnswerSharedLoginSettings},
 };
 
 Core::Result<std::unique_ptr<FakeWebServer>> FakeWebServer::Start(const std::string& certFolder,

@@ -116,6 +116,9 @@ public:
     // The analytics gateway of the pre-login telemetry (FakeAnalyticsGateway): the upload and the settings.
     static constexpr const char* kAnalyticsUploadPath = "/gateway/client-telemetry-v2";
     static constexpr const char* kAnalyticsSettingsPath = "/gateway/client-telemetry-v2/settings";
+    // The maker's shared-login settings file (FakeSharedLoginSettings.cpp), at its release and development hosts
+    // alike: the fixture "SharedLoginSettings" of the fake game data.
+    static constexpr const char* kSharedLoginSettingsPath = "/prod/output_proto_path.pb";
 
     // Makes a fresh certificate for 127.0.0.1 in certFolder (created 0700 when missing; the certificate files go
     // when the server stops) and starts the server. Fails when the certificate cannot be written or no port bound.
@@ -182,6 +185,7 @@ private:
     Reply AnswerKidSafeActivate(const httplib::Request& request, const FakeWebAnswer& script);
     Reply AnswerAnalyticsUpload(const httplib::Request& request, const FakeWebAnswer& script);
     Reply AnswerAnalyticsSettings(const httplib::Request& request, const FakeWebAnswer& script);
+    Reply AnswerSharedLoginSettings(const httplib::Request& request, const FakeWebAnswer& script);
     void ServeContent(const httplib::Request& request, httplib::Response& response); // FakeContentStore.cpp
 
     std::shared_ptr<FakeAccountStore> m_accounts;

@@ -1,0 +1,2 @@
+ruvadi_add_fuzzer(login_shared_login_fuzz SOURCES ${CMAKE_CURRENT_LIST_DIR}/LoginSharedLoginFuzz.cpp
+                  LIBS ruvadi_login_sharedlogin)
