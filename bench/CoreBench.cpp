@@ -82,6 +82,24 @@ void FramePass(benchmark::State& state)
 }
 BENCHMARK(FramePass)->Arg(1000);
 
+// The plain counterpart of FramePass: the same callbacks as a vector of std::function, called in order.
+void FramePlainLoop(benchmark::State& state)
+{
+    const auto count = static_cast<std::size_t>(state.range(0));
+    std::vector<Ticker> tickers(count);
+    std::vector<std::function<RepeatCall(float)>> calls;
+    for (auto& ticker : tickers)
+        calls.emplace_back([&ticker](float frameTime) { return ticker.Step(frameTime); });
+    for (auto _ : state)
+    {
+        for (const auto& call : calls)
+            benchmark::DoNotOptimize(call(0.016f));
+        benchmark::DoNotOptimize(tickers.front().Frames);
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(count));
+}
+BENCHMARK(FramePlainLoop)->Arg(1000);
+
 void FilteredLogCall(benchmark::State& state)
 {
     const auto& group = LogGroup::Create("bench.filtered", LogLevel::Error);

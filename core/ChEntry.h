@@ -52,11 +52,16 @@ public:
     ChEntry* NextInList = nullptr;
 
     // Counts delivery walks in progress (any channel); nodes freed meanwhile wait until the outermost ends.
+    // Inline, since every delivery walk opens one.
     class WalkScope
     {
     public:
-        WalkScope();
-        ~WalkScope();
+        WalkScope() { ++s_walkDepth; }
+        ~WalkScope()
+        {
+            if (--s_walkDepth == 0 && s_deferred != nullptr)
+                RecycleDeferred();
+        }
         WalkScope(const WalkScope&) = delete;
         WalkScope& operator=(const WalkScope&) = delete;
     };
@@ -67,6 +72,8 @@ public:
 
 private:
     void PushFree();
+    // The outermost walk ended: the nodes freed during it join the free list.
+    static void RecycleDeferred();
 
     const std::type_info* m_listenerType = nullptr;
     bool m_inChannel = false;

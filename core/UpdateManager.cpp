@@ -40,6 +40,8 @@ void UpdateManager::Impl::Drop(std::size_t index)
 
 void UpdateManager::Impl::Pass(float frameTime)
 {
+    // Looked up once per pass: a lookup per callback cost as much as the call.
+    const LogGroup& log = Log();
     std::size_t i = 0;
     while (i < m_func.size())
     {
@@ -50,7 +52,7 @@ void UpdateManager::Impl::Pass(float frameTime)
             continue;
         }
         const auto result = GuardCall(
-            Log(), [&] { return f(frameTime); }, [&] { return Format("during IUpdateManager call of {0}", f.Name()); });
+            log, [&] { return f(frameTime); }, [&] { return Format("during IUpdateManager call of {0}", f.Name()); });
         if (result && *result == RepeatCall::Again)
         {
             ++i;
