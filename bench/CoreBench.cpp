@@ -36,8 +36,8 @@ void ChannelSend(benchmark::State& state)
         StaticCh<EvtBench>::Send(EvtBench{++value});
         benchmark::DoNotOptimize(sum);
     }
-    state.counters["allocs/send"] = benchmark::Counter(
-        static_cast<double>(Ruvadi::Bench::AllocationCount() - before) / static_cast<double>(state.iterations()));
+    state.counters["allocs/send"] = benchmark::Counter(static_cast<double>(Ruvadi::Bench::AllocationCount() - before) /
+                                                       static_cast<double>(state.iterations()));
     state.SetItemsProcessed(state.iterations() * listeners);
 }
 BENCHMARK(ChannelSend)->Arg(1)->Arg(10)->Arg(100);
@@ -84,8 +84,8 @@ void FramePass(benchmark::State& state)
         loop.Pass(0.016f);
         benchmark::DoNotOptimize(tickers.front().Frames);
     }
-    state.counters["allocs/pass"] = benchmark::Counter(
-        static_cast<double>(Ruvadi::Bench::AllocationCount() - before) / static_cast<double>(state.iterations()));
+    state.counters["allocs/pass"] = benchmark::Counter(static_cast<double>(Ruvadi::Bench::AllocationCount() - before) /
+                                                       static_cast<double>(state.iterations()));
     state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(count));
 }
 BENCHMARK(FramePass)->Arg(1000);

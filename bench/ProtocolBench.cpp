@@ -284,8 +284,7 @@ void Register()
         for (const Entry& entry : fixtures ? std::span<const Entry>(kFixtureEntries) : std::span<const Entry>(kEntries))
             benchmark::RegisterBenchmark((std::string(entry.Name) + (fixtures ? "/fixtures" : "/seeded")).c_str(),
                                          [run = entry.Run, fixtures](benchmark::State& state) { run(state, fixtures); })
-                ->Unit(benchmark::kMillisecond)
-                ->MinWarmUpTime(0.2);
+                ->Unit(benchmark::kMillisecond);
 }
 
 // Console output as usual, plus the bytes per second of each benchmark (of its median when repeated) for the ratios.
@@ -332,8 +331,9 @@ int main(int argc, char** argv)
 {
     // Repeated and interleaved unless the caller says otherwise (see the top of this file).
     std::vector<char*> args(argv, argv + argc);
-    std::string repetitions = "--benchmark_repetitions=10";
+    std::string repetitions = "--benchmark_repetitions=5";
     std::string interleaving = "--benchmark_enable_random_interleaving=true";
+    std::string warmUp = "--benchmark_min_warmup_time=0.2";
     const auto given = [&](std::string_view flag)
     {
         for (int i = 1; i < argc; ++i)
@@ -345,6 +345,8 @@ int main(int argc, char** argv)
         args.push_back(repetitions.data());
     if (!given("--benchmark_enable_random_interleaving"))
         args.push_back(interleaving.data());
+    if (!given("--benchmark_min_warmup_time"))
+        args.push_back(warmUp.data());
     int count = static_cast<int>(args.size());
     benchmark::Initialize(&count, args.data());
     if (benchmark::ReportUnrecognizedArguments(count, args.data()))

@@ -42,8 +42,7 @@ public:
     {
         static constexpr Names kNames{TypeName<F>(), {}};
         return UpdateFunc(
-            &callable, [](void* target, float frameTime) { return (*static_cast<F*>(target))(frameTime); },
-            &kNames);
+            &callable, [](void* target, float frameTime) { return (*static_cast<F*>(target))(frameTime); }, &kNames);
     }
 
     RepeatCall operator()(float frameTime) const { return m_thunk(m_target, frameTime); }

@@ -517,6 +517,7 @@ struct CopySendsFirst
     {
         StaticCh<Msg<21>>::Send({Value});
     }
+    CopySendsFirst(CopySendsFirst&&) noexcept = default;
     CopySendsFirst& operator=(const CopySendsFirst&) = default;
 };
 
@@ -526,8 +527,8 @@ TEST(StaticCh, PassQueuedDuringTheOuterSendRunsBeforeTheOuterMessage)
 {
     std::vector<std::string> calls;
     ChList inner = StaticCh<Msg<21>>::Subscribe([&](const Msg<21>& m) { calls.push_back("inner:" + m.ToString()); });
-    ChList outer =
-        StaticCh<CopySendsFirst>::Subscribe([&](const CopySendsFirst& m) { calls.push_back("outer:" + std::to_string(m.Value)); });
+    ChList outer = StaticCh<CopySendsFirst>::Subscribe([&](const CopySendsFirst& m)
+                                                       { calls.push_back("outer:" + std::to_string(m.Value)); });
     StaticCh<CopySendsFirst>::Send(CopySendsFirst(4, &calls));
     EXPECT_EQ(calls, (std::vector<std::string>{"inner:4", "outer:4"}));
 }

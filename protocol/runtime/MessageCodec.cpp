@@ -482,6 +482,15 @@ const FieldInfo* FindField(const MessageInfo& info, std::uint32_t number, std::u
     return nullptr;
 }
 
+// Calls visit(field) for each field of the message, from the highest number down.
+template <class Visit> void VisitFieldsDescending(const MessageInfo& info, Visit&& visit)
+{
+    for (std::uint32_t i = info.FieldCount; i-- > 0;)
+    {
+        visit(info.Fields[i]);
+    }
+}
+
 bool ParseFields(void* message, const MessageInfo& info, Input& in, int depth)
 {
     if (depth > kMaxDepth)
@@ -705,73 +714,76 @@ std::size_t MapEntrySize(const MapInfo& map, const void* key, const void* value)
     return Wire::VarintSize(size) + size;
 }
 
+std::size_t SizeField(const void* message, const MessageInfo& info, const FieldInfo& field)
+{
+    const void* slot = MemberAt<char>(message, field.Offset);
+    const std::size_t tagSize = TagSize(field.Number);
+    std::size_t total = 0;
+    switch (field.Shape)
+    {
+    case FieldShape::Singular:
+    case FieldShape::Oneof:
+        if (!IsPresent(message, info, field, slot))
+        {
+            break;
+        }
+        if (field.Kind == FieldKind::Message)
+        {
+            // A oneof may hold an empty message member, written as a zero length.
+            const void* sub = static_cast<const MessageFieldBase*>(slot)->RawValue();
+            total += tagSize + (sub != nullptr ? NestedSize(sub, *field.Message) : 1);
+        }
+        else
+        {
+            total += tagSize + ValueSize(field.Kind, slot);
+        }
+        break;
+    case FieldShape::Repeated:
+    {
+        const std::size_t count = RepeatedCount(field, slot);
+        if (count == 0)
+        {
+            break;
+        }
+        if (field.Kind == FieldKind::Message)
+        {
+            for (std::size_t e = 0; e < count; ++e)
+            {
+                total += tagSize + NestedSize(field.Message->Ops->VectorAt(slot, e), *field.Message);
+            }
+        }
+        else if (field.Kind == FieldKind::String || field.Kind == FieldKind::Bytes)
+        {
+            for (const std::string& text : *static_cast<const std::vector<std::string>*>(slot))
+            {
+                total += tagSize + Wire::VarintSize(text.size()) + text.size();
+            }
+        }
+        else
+        {
+            const std::size_t payload = PackedSize(field, slot);
+            total += tagSize + Wire::VarintSize(payload) + payload;
+        }
+        break;
+    }
+    case FieldShape::Map:
+    {
+        const MapInfo& map = *field.Map;
+        const std::size_t count = map.Ops->Size(slot);
+        for (std::size_t e = 0; e < count; ++e)
+        {
+            total += tagSize + MapEntrySize(map, map.Ops->KeyAt(slot, e), map.Ops->ValueAt(slot, e));
+        }
+        break;
+    }
+    }
+    return total;
+}
+
 std::size_t SizeFields(const void* message, const MessageInfo& info)
 {
     std::size_t total = 0;
-    for (std::uint32_t i = 0; i < info.FieldCount; ++i)
-    {
-        const FieldInfo& field = info.Fields[i];
-        const void* slot = MemberAt<char>(message, field.Offset);
-        const std::size_t tagSize = TagSize(field.Number);
-        switch (field.Shape)
-        {
-        case FieldShape::Singular:
-        case FieldShape::Oneof:
-            if (!IsPresent(message, info, field, slot))
-            {
-                break;
-            }
-            if (field.Kind == FieldKind::Message)
-            {
-                // A oneof may hold an empty message member, written as a zero length.
-                const void* sub = static_cast<const MessageFieldBase*>(slot)->RawValue();
-                total += tagSize + (sub != nullptr ? NestedSize(sub, *field.Message) : 1);
-            }
-            else
-            {
-                total += tagSize + ValueSize(field.Kind, slot);
-            }
-            break;
-        case FieldShape::Repeated:
-        {
-            const std::size_t count = RepeatedCount(field, slot);
-            if (count == 0)
-            {
-                break;
-            }
-            if (field.Kind == FieldKind::Message)
-            {
-                for (std::size_t e = 0; e < count; ++e)
-                {
-                    total += tagSize + NestedSize(field.Message->Ops->VectorAt(slot, e), *field.Message);
-                }
-            }
-            else if (field.Kind == FieldKind::String || field.Kind == FieldKind::Bytes)
-            {
-                for (const std::string& text : *static_cast<const std::vector<std::string>*>(slot))
-                {
-                    total += tagSize + Wire::VarintSize(text.size()) + text.size();
-                }
-            }
-            else
-            {
-                const std::size_t payload = PackedSize(field, slot);
-                total += tagSize + Wire::VarintSize(payload) + payload;
-            }
-            break;
-        }
-        case FieldShape::Map:
-        {
-            const MapInfo& map = *field.Map;
-            const std::size_t count = map.Ops->Size(slot);
-            for (std::size_t e = 0; e < count; ++e)
-            {
-                total += tagSize + MapEntrySize(map, map.Ops->KeyAt(slot, e), map.Ops->ValueAt(slot, e));
-            }
-            break;
-        }
-        }
-    }
+    VisitFieldsDescending(info, [&](const FieldInfo& field) { total += SizeField(message, info, field); });
     return total;
 }
 
@@ -815,18 +827,51 @@ public:
     }
     void Raw(const std::string& bytes)
     {
-        Reserve(bytes.size());
-        m_pos -= bytes.size();
-        if (!bytes.empty())
-        {
-            std::memcpy(m_pos, bytes.data(), bytes.size());
-        }
+        const std::size_t size = bytes.size();
+        Reserve(size);
+        m_pos -= size;
+        CopyShort(m_pos, bytes.data(), size);
     }
 
     [[nodiscard]] std::string Take() const { return std::string(reinterpret_cast<const char*>(m_pos), Written()); }
     void AppendTo(std::string& out) const { out.append(reinterpret_cast<const char*>(m_pos), Written()); }
 
 private:
+    // Most texts are short ids and keys: copied by two overlapping fixed-width moves instead of a call of the
+    // library's copy, which cost more than the copy itself.
+    static void CopyShort(std::uint8_t* out, const char* in, std::size_t size) noexcept
+    {
+        if (size >= 8 && size <= 16)
+        {
+            std::uint64_t head = 0;
+            std::uint64_t tail = 0;
+            std::memcpy(&head, in, 8);
+            std::memcpy(&tail, in + size - 8, 8);
+            std::memcpy(out, &head, 8);
+            std::memcpy(out + size - 8, &tail, 8);
+        }
+        else if (size >= 4 && size < 8)
+        {
+            std::uint32_t head = 0;
+            std::uint32_t tail = 0;
+            std::memcpy(&head, in, 4);
+            std::memcpy(&tail, in + size - 4, 4);
+            std::memcpy(out, &head, 4);
+            std::memcpy(out + size - 4, &tail, 4);
+        }
+        else if (size < 4)
+        {
+            for (std::size_t i = 0; i < size; ++i)
+            {
+                out[i] = static_cast<std::uint8_t>(in[i]);
+            }
+        }
+        else
+        {
+            std::memcpy(out, in, size);
+        }
+    }
+
     void Reserve(std::size_t size)
     {
         if (static_cast<std::size_t>(m_pos - m_begin) < size) [[unlikely]]
@@ -943,73 +988,75 @@ void WriteMapEntry(ReverseWriter& out, std::uint32_t number, const MapInfo& map,
     out.Tag(number, Wire::kLengthDelimited);
 }
 
-void WriteFields(const void* message, const MessageInfo& info, ReverseWriter& out)
+void WriteField(const void* message, const MessageInfo& info, const FieldInfo& field, ReverseWriter& out)
 {
-    for (std::uint32_t i = info.FieldCount; i-- > 0;)
+    const void* slot = MemberAt<char>(message, field.Offset);
+    switch (field.Shape)
     {
-        const FieldInfo& field = info.Fields[i];
-        const void* slot = MemberAt<char>(message, field.Offset);
-        switch (field.Shape)
+    case FieldShape::Singular:
+    case FieldShape::Oneof:
+        if (!IsPresent(message, info, field, slot))
         {
-        case FieldShape::Singular:
-        case FieldShape::Oneof:
-            if (!IsPresent(message, info, field, slot))
-            {
-                break;
-            }
-            if (field.Kind == FieldKind::Message)
-            {
-                WriteNested(out, field.Number, static_cast<const MessageFieldBase*>(slot)->RawValue(), *field.Message);
-            }
-            else
-            {
-                WriteValue(out, field.Kind, slot);
-                out.Tag(field.Number, ExpectedWireType(field.Kind));
-            }
             break;
-        case FieldShape::Repeated:
+        }
+        if (field.Kind == FieldKind::Message)
         {
-            const std::size_t count = RepeatedCount(field, slot);
-            if (count == 0)
+            WriteNested(out, field.Number, static_cast<const MessageFieldBase*>(slot)->RawValue(), *field.Message);
+        }
+        else
+        {
+            WriteValue(out, field.Kind, slot);
+            out.Tag(field.Number, ExpectedWireType(field.Kind));
+        }
+        break;
+    case FieldShape::Repeated:
+    {
+        const std::size_t count = RepeatedCount(field, slot);
+        if (count == 0)
+        {
+            break;
+        }
+        if (field.Kind == FieldKind::Message)
+        {
+            for (std::size_t e = count; e-- > 0;)
             {
-                break;
+                WriteNested(out, field.Number, field.Message->Ops->VectorAt(slot, e), *field.Message);
             }
-            if (field.Kind == FieldKind::Message)
+        }
+        else if (field.Kind == FieldKind::String || field.Kind == FieldKind::Bytes)
+        {
+            const auto& texts = *static_cast<const std::vector<std::string>*>(slot);
+            for (std::size_t e = count; e-- > 0;)
             {
-                for (std::size_t e = count; e-- > 0;)
-                {
-                    WriteNested(out, field.Number, field.Message->Ops->VectorAt(slot, e), *field.Message);
-                }
-            }
-            else if (field.Kind == FieldKind::String || field.Kind == FieldKind::Bytes)
-            {
-                const auto& texts = *static_cast<const std::vector<std::string>*>(slot);
-                for (std::size_t e = count; e-- > 0;)
-                {
-                    WriteValue(out, field.Kind, &texts[e]);
-                    out.Tag(field.Number, Wire::kLengthDelimited);
-                }
-            }
-            else
-            {
-                const std::size_t before = out.Written();
-                WritePacked(out, field, slot);
-                out.Varint(out.Written() - before);
+                WriteValue(out, field.Kind, &texts[e]);
                 out.Tag(field.Number, Wire::kLengthDelimited);
             }
-            break;
         }
-        case FieldShape::Map:
+        else
         {
-            const MapInfo& map = *field.Map;
-            for (std::size_t e = map.Ops->Size(slot); e-- > 0;)
-            {
-                WriteMapEntry(out, field.Number, map, map.Ops->KeyAt(slot, e), map.Ops->ValueAt(slot, e));
-            }
-            break;
+            const std::size_t before = out.Written();
+            WritePacked(out, field, slot);
+            out.Varint(out.Written() - before);
+            out.Tag(field.Number, Wire::kLengthDelimited);
         }
-        }
+        break;
     }
+    case FieldShape::Map:
+    {
+        const MapInfo& map = *field.Map;
+        for (std::size_t e = map.Ops->Size(slot); e-- > 0;)
+        {
+            WriteMapEntry(out, field.Number, map, map.Ops->KeyAt(slot, e), map.Ops->ValueAt(slot, e));
+        }
+        break;
+    }
+    }
+}
+
+// Back to front, so from the highest field number down.
+void WriteFields(const void* message, const MessageInfo& info, ReverseWriter& out)
+{
+    VisitFieldsDescending(info, [&](const FieldInfo& field) { WriteField(message, info, field, out); });
 }
 
 // The first buffer, on the stack: fits most messages; larger ones move to the heap and grow it by doubling.
