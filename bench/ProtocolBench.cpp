@@ -18,6 +18,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <fstream>
@@ -261,6 +263,67 @@ template <class Kinds> void Serialise(benchmark::State& state, bool fixtures)
     state.SetBytesProcessed(state.iterations() * CorpusOf(fixtures).TotalBytes);
 }
 
+// Both runtimes in one benchmark, taking turns on chunks of 64 records (the one to go first alternates), each timed
+// on its own: a slow moment of a loaded machine then falls on both alike, and the ratio of the two sums holds from
+// run to run where the ratio of two benchmarks run apart does not. Reports both rates and their ratio.
+template <class OurKinds, class GoogleKinds> void Paired(benchmark::State& state, bool fixtures, bool serialise)
+{
+    using Clock = std::chrono::steady_clock;
+    constexpr std::size_t kChunk = 64;
+    const Corpus& corpus = CorpusOf(fixtures);
+    const DecodedCorpus<OurKinds>& ours = Messages<OurKinds>(fixtures);
+    const DecodedCorpus<GoogleKinds>& google = Messages<GoogleKinds>(fixtures);
+    // Index of each record among those of its kind, for the serialise side.
+    std::vector<std::size_t> slot(corpus.Records.size());
+    std::size_t counts[2] = {0, 0};
+    for (std::size_t i = 0; i < corpus.Records.size(); ++i)
+        slot[i] = counts[corpus.Records[i].Kind]++;
+    const auto run = [&]<class Kinds>(const DecodedCorpus<Kinds>& decoded, std::size_t begin, std::size_t end)
+    {
+        const auto start = Clock::now();
+        for (std::size_t i = begin; i < end; ++i)
+        {
+            const Record& record = corpus.Records[i];
+            if (serialise)
+            {
+                std::string out =
+                    record.Kind == 0 ? WriteOne(decoded.First[slot[i]]) : WriteOne(decoded.Second[slot[i]]);
+                benchmark::DoNotOptimize(out);
+            }
+            else if (record.Kind == 0)
+                benchmark::DoNotOptimize(ParseOne<typename Kinds::First>(record.Bytes));
+            else
+                benchmark::DoNotOptimize(ParseOne<typename Kinds::Second>(record.Bytes));
+        }
+        return std::chrono::duration<double>(Clock::now() - start).count();
+    };
+    double ourSeconds = 0;
+    double googleSeconds = 0;
+    bool oursFirst = true;
+    for (auto _ : state)
+    {
+        for (std::size_t begin = 0; begin < corpus.Records.size(); begin += kChunk)
+        {
+            const std::size_t end = std::min(begin + kChunk, corpus.Records.size());
+            if (oursFirst)
+            {
+                ourSeconds += run(ours, begin, end);
+                googleSeconds += run(google, begin, end);
+            }
+            else
+            {
+                googleSeconds += run(google, begin, end);
+                ourSeconds += run(ours, begin, end);
+            }
+            oursFirst = !oursFirst;
+        }
+    }
+    const double bytes = static_cast<double>(state.iterations()) * static_cast<double>(corpus.TotalBytes);
+    state.counters["ours_MBps"] = bytes / ourSeconds / 1e6;
+    state.counters["google_MBps"] = bytes / googleSeconds / 1e6;
+    state.counters["ratio"] = googleSeconds / ourSeconds;
+}
+
 void Register()
 {
     struct Entry
@@ -281,6 +344,16 @@ void Register()
         {"SerialiseGoogle", &Serialise<GoogleFixtures>},
     };
     for (const bool fixtures : {false, true})
+        for (const bool serialise : {false, true})
+        {
+            const std::string name =
+                std::string(serialise ? "SerialisePaired" : "ParsePaired") + (fixtures ? "/fixtures" : "/seeded");
+            const auto paired = fixtures ? &Paired<OurFixtures, GoogleFixtures> : &Paired<OurSeeded, GoogleSeeded>;
+            benchmark::RegisterBenchmark(name.c_str(), [paired, fixtures, serialise](benchmark::State& state)
+                                         { paired(state, fixtures, serialise); })
+                ->Unit(benchmark::kMillisecond);
+        }
+    for (const bool fixtures : {false, true})
         for (const Entry& entry : fixtures ? std::span<const Entry>(kFixtureEntries) : std::span<const Entry>(kEntries))
             benchmark::RegisterBenchmark((std::string(entry.Name) + (fixtures ? "/fixtures" : "/seeded")).c_str(),
                                          [run = entry.Run, fixtures](benchmark::State& state) { run(state, fixtures); })
@@ -300,6 +373,10 @@ public:
             const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
             if (found != run.counters.end() && (single || median))
                 m_bytesPerSecond[run.run_name.str()] = found->second.value;
+            const auto ratio = run.counters.find("ratio");
+            if (ratio != run.counters.end() && (single || median))
+                m_paired[run.run_name.str()] = {run.counters.at("ours_MBps").value,
+                                                run.counters.at("google_MBps").value, ratio->second.value};
         }
         ConsoleReporter::ReportRuns(runs);
     }
@@ -318,10 +395,24 @@ public:
         m_corpus = corpus;
         PrintRatio("Parse");
         PrintRatio("Serialise");
+        for (const char* what : {"Parse", "Serialise"})
+        {
+            const auto found = m_paired.find(std::string(what) + "Paired/" + corpus);
+            if (found != m_paired.end())
+                std::printf("%s/%s taking turns: ours %.1f MB/s, Google %.1f MB/s, ratio ours/Google %.2f\n", what,
+                            corpus.c_str(), found->second.Ours, found->second.Google, found->second.Ratio);
+        }
     }
 
 private:
+    struct PairedRates
+    {
+        double Ours = 0;
+        double Google = 0;
+        double Ratio = 0;
+    };
     std::map<std::string, double> m_bytesPerSecond;
+    std::map<std::string, PairedRates> m_paired;
     std::string m_corpus;
 };
 

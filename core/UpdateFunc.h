@@ -46,6 +46,9 @@ public:
     }
 
     RepeatCall operator()(float frameTime) const { return m_thunk(m_target, frameTime); }
+    // The parts of the call, for a pass that calls from registers while its slots may move.
+    [[nodiscard]] Thunk Function() const { return m_thunk; }
+    [[nodiscard]] void* Target() const { return m_target; }
     explicit operator bool() const { return m_thunk != nullptr; }
     bool operator==(const UpdateFunc& other) const { return m_target == other.m_target && m_thunk == other.m_thunk; }
 

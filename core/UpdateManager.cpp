@@ -46,13 +46,18 @@ void UpdateManager::Impl::Pass(float frameTime)
     while (i < m_func.size())
     {
         const UpdateFunc f = m_func[i];
-        if (!f)
+        // Called through these copies rather than through f, which the failure text keeps in memory: reading the
+        // call back from that copy stalled each call.
+        const UpdateFunc::Thunk function = m_func[i].Function();
+        void* const target = m_func[i].Target();
+        if (function == nullptr)
         {
             Drop(i);
             continue;
         }
         const auto result = GuardCall(
-            log, [&] { return f(frameTime); }, [&] { return Format("during IUpdateManager call of {0}", f.Name()); });
+            log, [&] { return function(target, frameTime); },
+            [&] { return Format("during IUpdateManager call of {0}", f.Name()); });
         if (result && *result == RepeatCall::Again)
         {
             ++i;

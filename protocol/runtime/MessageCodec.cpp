@@ -482,15 +482,6 @@ const FieldInfo* FindField(const MessageInfo& info, std::uint32_t number, std::u
     return nullptr;
 }
 
-// Calls visit(field) for each field of the message, from the highest number down.
-template <class Visit> void VisitFieldsDescending(const MessageInfo& info, Visit&& visit)
-{
-    for (std::uint32_t i = info.FieldCount; i-- > 0;)
-    {
-        visit(info.Fields[i]);
-    }
-}
-
 bool ParseFields(void* message, const MessageInfo& info, Input& in, int depth)
 {
     if (depth > kMaxDepth)
@@ -714,76 +705,73 @@ std::size_t MapEntrySize(const MapInfo& map, const void* key, const void* value)
     return Wire::VarintSize(size) + size;
 }
 
-std::size_t SizeField(const void* message, const MessageInfo& info, const FieldInfo& field)
-{
-    const void* slot = MemberAt<char>(message, field.Offset);
-    const std::size_t tagSize = TagSize(field.Number);
-    std::size_t total = 0;
-    switch (field.Shape)
-    {
-    case FieldShape::Singular:
-    case FieldShape::Oneof:
-        if (!IsPresent(message, info, field, slot))
-        {
-            break;
-        }
-        if (field.Kind == FieldKind::Message)
-        {
-            // A oneof may hold an empty message member, written as a zero length.
-            const void* sub = static_cast<const MessageFieldBase*>(slot)->RawValue();
-            total += tagSize + (sub != nullptr ? NestedSize(sub, *field.Message) : 1);
-        }
-        else
-        {
-            total += tagSize + ValueSize(field.Kind, slot);
-        }
-        break;
-    case FieldShape::Repeated:
-    {
-        const std::size_t count = RepeatedCount(field, slot);
-        if (count == 0)
-        {
-            break;
-        }
-        if (field.Kind == FieldKind::Message)
-        {
-            for (std::size_t e = 0; e < count; ++e)
-            {
-                total += tagSize + NestedSize(field.Message->Ops->VectorAt(slot, e), *field.Message);
-            }
-        }
-        else if (field.Kind == FieldKind::String || field.Kind == FieldKind::Bytes)
-        {
-            for (const std::string& text : *static_cast<const std::vector<std::string>*>(slot))
-            {
-                total += tagSize + Wire::VarintSize(text.size()) + text.size();
-            }
-        }
-        else
-        {
-            const std::size_t payload = PackedSize(field, slot);
-            total += tagSize + Wire::VarintSize(payload) + payload;
-        }
-        break;
-    }
-    case FieldShape::Map:
-    {
-        const MapInfo& map = *field.Map;
-        const std::size_t count = map.Ops->Size(slot);
-        for (std::size_t e = 0; e < count; ++e)
-        {
-            total += tagSize + MapEntrySize(map, map.Ops->KeyAt(slot, e), map.Ops->ValueAt(slot, e));
-        }
-        break;
-    }
-    }
-    return total;
-}
-
 std::size_t SizeFields(const void* message, const MessageInfo& info)
 {
     std::size_t total = 0;
-    VisitFieldsDescending(info, [&](const FieldInfo& field) { total += SizeField(message, info, field); });
+    for (std::uint32_t i = 0; i < info.FieldCount; ++i)
+    {
+        const FieldInfo& field = info.Fields[i];
+        const void* slot = MemberAt<char>(message, field.Offset);
+        const std::size_t tagSize = TagSize(field.Number);
+        switch (field.Shape)
+        {
+        case FieldShape::Singular:
+        case FieldShape::Oneof:
+            if (!IsPresent(message, info, field, slot))
+            {
+                break;
+            }
+            if (field.Kind == FieldKind::Message)
+            {
+                // A oneof may hold an empty message member, written as a zero length.
+                const void* sub = static_cast<const MessageFieldBase*>(slot)->RawValue();
+                total += tagSize + (sub != nullptr ? NestedSize(sub, *field.Message) : 1);
+            }
+            else
+            {
+                total += tagSize + ValueSize(field.Kind, slot);
+            }
+            break;
+        case FieldShape::Repeated:
+        {
+            const std::size_t count = RepeatedCount(field, slot);
+            if (count == 0)
+            {
+                break;
+            }
+            if (field.Kind == FieldKind::Message)
+            {
+                for (std::size_t e = 0; e < count; ++e)
+                {
+                    total += tagSize + NestedSize(field.Message->Ops->VectorAt(slot, e), *field.Message);
+                }
+            }
+            else if (field.Kind == FieldKind::String || field.Kind == FieldKind::Bytes)
+            {
+                for (const std::string& text : *static_cast<const std::vector<std::string>*>(slot))
+                {
+                    total += tagSize + Wire::VarintSize(text.size()) + text.size();
+                }
+            }
+            else
+            {
+                const std::size_t payload = PackedSize(field, slot);
+                total += tagSize + Wire::VarintSize(payload) + payload;
+            }
+            break;
+        }
+        case FieldShape::Map:
+        {
+            const MapInfo& map = *field.Map;
+            const std::size_t count = map.Ops->Size(slot);
+            for (std::size_t e = 0; e < count; ++e)
+            {
+                total += tagSize + MapEntrySize(map, map.Ops->KeyAt(slot, e), map.Ops->ValueAt(slot, e));
+            }
+            break;
+        }
+        }
+    }
     return total;
 }
 
@@ -988,75 +976,73 @@ void WriteMapEntry(ReverseWriter& out, std::uint32_t number, const MapInfo& map,
     out.Tag(number, Wire::kLengthDelimited);
 }
 
-void WriteField(const void* message, const MessageInfo& info, const FieldInfo& field, ReverseWriter& out)
-{
-    const void* slot = MemberAt<char>(message, field.Offset);
-    switch (field.Shape)
-    {
-    case FieldShape::Singular:
-    case FieldShape::Oneof:
-        if (!IsPresent(message, info, field, slot))
-        {
-            break;
-        }
-        if (field.Kind == FieldKind::Message)
-        {
-            WriteNested(out, field.Number, static_cast<const MessageFieldBase*>(slot)->RawValue(), *field.Message);
-        }
-        else
-        {
-            WriteValue(out, field.Kind, slot);
-            out.Tag(field.Number, ExpectedWireType(field.Kind));
-        }
-        break;
-    case FieldShape::Repeated:
-    {
-        const std::size_t count = RepeatedCount(field, slot);
-        if (count == 0)
-        {
-            break;
-        }
-        if (field.Kind == FieldKind::Message)
-        {
-            for (std::size_t e = count; e-- > 0;)
-            {
-                WriteNested(out, field.Number, field.Message->Ops->VectorAt(slot, e), *field.Message);
-            }
-        }
-        else if (field.Kind == FieldKind::String || field.Kind == FieldKind::Bytes)
-        {
-            const auto& texts = *static_cast<const std::vector<std::string>*>(slot);
-            for (std::size_t e = count; e-- > 0;)
-            {
-                WriteValue(out, field.Kind, &texts[e]);
-                out.Tag(field.Number, Wire::kLengthDelimited);
-            }
-        }
-        else
-        {
-            const std::size_t before = out.Written();
-            WritePacked(out, field, slot);
-            out.Varint(out.Written() - before);
-            out.Tag(field.Number, Wire::kLengthDelimited);
-        }
-        break;
-    }
-    case FieldShape::Map:
-    {
-        const MapInfo& map = *field.Map;
-        for (std::size_t e = map.Ops->Size(slot); e-- > 0;)
-        {
-            WriteMapEntry(out, field.Number, map, map.Ops->KeyAt(slot, e), map.Ops->ValueAt(slot, e));
-        }
-        break;
-    }
-    }
-}
-
-// Back to front, so from the highest field number down.
 void WriteFields(const void* message, const MessageInfo& info, ReverseWriter& out)
 {
-    VisitFieldsDescending(info, [&](const FieldInfo& field) { WriteField(message, info, field, out); });
+    for (std::uint32_t i = info.FieldCount; i-- > 0;)
+    {
+        const FieldInfo& field = info.Fields[i];
+        const void* slot = MemberAt<char>(message, field.Offset);
+        switch (field.Shape)
+        {
+        case FieldShape::Singular:
+        case FieldShape::Oneof:
+            if (!IsPresent(message, info, field, slot))
+            {
+                break;
+            }
+            if (field.Kind == FieldKind::Message)
+            {
+                WriteNested(out, field.Number, static_cast<const MessageFieldBase*>(slot)->RawValue(), *field.Message);
+            }
+            else
+            {
+                WriteValue(out, field.Kind, slot);
+                out.Tag(field.Number, ExpectedWireType(field.Kind));
+            }
+            break;
+        case FieldShape::Repeated:
+        {
+            const std::size_t count = RepeatedCount(field, slot);
+            if (count == 0)
+            {
+                break;
+            }
+            if (field.Kind == FieldKind::Message)
+            {
+                for (std::size_t e = count; e-- > 0;)
+                {
+                    WriteNested(out, field.Number, field.Message->Ops->VectorAt(slot, e), *field.Message);
+                }
+            }
+            else if (field.Kind == FieldKind::String || field.Kind == FieldKind::Bytes)
+            {
+                const auto& texts = *static_cast<const std::vector<std::string>*>(slot);
+                for (std::size_t e = count; e-- > 0;)
+                {
+                    WriteValue(out, field.Kind, &texts[e]);
+                    out.Tag(field.Number, Wire::kLengthDelimited);
+                }
+            }
+            else
+            {
+                const std::size_t before = out.Written();
+                WritePacked(out, field, slot);
+                out.Varint(out.Written() - before);
+                out.Tag(field.Number, Wire::kLengthDelimited);
+            }
+            break;
+        }
+        case FieldShape::Map:
+        {
+            const MapInfo& map = *field.Map;
+            for (std::size_t e = map.Ops->Size(slot); e-- > 0;)
+            {
+                WriteMapEntry(out, field.Number, map, map.Ops->KeyAt(slot, e), map.Ops->ValueAt(slot, e));
+            }
+            break;
+        }
+        }
+    }
 }
 
 // The first buffer, on the stack: fits most messages; larger ones move to the heap and grow it by doubling.
