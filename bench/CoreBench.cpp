@@ -1,6 +1,8 @@
 // Hot paths of the core framework: channel delivery against a plain loop of std::function calls, one frame pass
-// over many callbacks, and a log call that its group filters out.
+// over many callbacks against the same, and a log call that its group filters out. Channel sends and frame passes
+// also count their allocations (none is the goal).
 
+#include "bench/AllocationCounter.h"
 #include "core/LogGroup.h"
 #include "core/StaticCh.h"
 #include "core/UpdateManager.h"
@@ -28,11 +30,14 @@ void ChannelSend(benchmark::State& state)
     for (int i = 0; i < listeners; ++i)
         subscriptions.Move(StaticCh<EvtBench>::Subscribe([&sum](const EvtBench& e) { sum += e.Value; }));
     int value = 0;
+    const std::int64_t before = Ruvadi::Bench::AllocationCount();
     for (auto _ : state)
     {
         StaticCh<EvtBench>::Send(EvtBench{++value});
         benchmark::DoNotOptimize(sum);
     }
+    state.counters["allocs/send"] = benchmark::Counter(static_cast<double>(Ruvadi::Bench::AllocationCount() - before) /
+                                                       static_cast<double>(state.iterations()));
     state.SetItemsProcessed(state.iterations() * listeners);
 }
 BENCHMARK(ChannelSend)->Arg(1)->Arg(10)->Arg(100);
@@ -73,14 +78,35 @@ void FramePass(benchmark::State& state)
     UpdateManager::Impl loop;
     for (auto& ticker : tickers)
         loop.Add(UpdateFunc::Of<&Ticker::Step>(ticker));
+    const std::int64_t before = Ruvadi::Bench::AllocationCount();
     for (auto _ : state)
     {
         loop.Pass(0.016f);
         benchmark::DoNotOptimize(tickers.front().Frames);
     }
+    state.counters["allocs/pass"] = benchmark::Counter(static_cast<double>(Ruvadi::Bench::AllocationCount() - before) /
+                                                       static_cast<double>(state.iterations()));
     state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(count));
 }
 BENCHMARK(FramePass)->Arg(1000);
+
+// The plain counterpart of FramePass: the same callbacks as a vector of std::function, called in order.
+void FramePlainLoop(benchmark::State& state)
+{
+    const auto count = static_cast<std::size_t>(state.range(0));
+    std::vector<Ticker> tickers(count);
+    std::vector<std::function<RepeatCall(float)>> calls;
+    for (auto& ticker : tickers)
+        calls.emplace_back([&ticker](float frameTime) { return ticker.Step(frameTime); });
+    for (auto _ : state)
+    {
+        for (const auto& call : calls)
+            benchmark::DoNotOptimize(call(0.016f));
+        benchmark::DoNotOptimize(tickers.front().Frames);
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(count));
+}
+BENCHMARK(FramePlainLoop)->Arg(1000);
 
 void FilteredLogCall(benchmark::State& state)
 {

@@ -93,15 +93,8 @@ void ChEntry::PushFree()
     s_freeEntry = this;
 }
 
-ChEntry::WalkScope::WalkScope()
+void ChEntry::RecycleDeferred()
 {
-    ++s_walkDepth;
-}
-
-ChEntry::WalkScope::~WalkScope()
-{
-    if (--s_walkDepth > 0)
-        return;
     while (s_deferred != nullptr)
     {
         ChEntry* node = s_deferred;

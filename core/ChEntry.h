@@ -18,7 +18,9 @@ namespace Ruvadi::Core
 
 class LogGroup;
 
-class ChEntry
+// Aligned to a cache line, with what a delivery walk reads (the forward link, the callback, whether the node is in
+// its channel) in its first line, so each listener of a walk costs one line.
+class alignas(64) ChEntry
 {
 public:
     // The type-erased listener: takes a pointer to the message of the channel's type.
@@ -46,17 +48,22 @@ public:
 
     ChListenerResult Invoke(const void* message) { return Callback(message); }
 
+    ChEntry* NextInChannel = nullptr;
     Call Callback;
     ChEntry* PrevInChannel = nullptr;
-    ChEntry* NextInChannel = nullptr;
     ChEntry* NextInList = nullptr;
 
     // Counts delivery walks in progress (any channel); nodes freed meanwhile wait until the outermost ends.
+    // Inline, since every delivery walk opens one.
     class WalkScope
     {
     public:
-        WalkScope();
-        ~WalkScope();
+        WalkScope() { ++s_walkDepth; }
+        ~WalkScope()
+        {
+            if (--s_walkDepth == 0 && s_deferred != nullptr)
+                RecycleDeferred();
+        }
         WalkScope(const WalkScope&) = delete;
         WalkScope& operator=(const WalkScope&) = delete;
     };
@@ -66,11 +73,14 @@ public:
     [[nodiscard]] static const LogGroup& Log();
 
 private:
-    void PushFree();
-
-    const std::type_info* m_listenerType = nullptr;
     bool m_inChannel = false;
     bool m_inChList = false;
+
+    void PushFree();
+    // The outermost walk ended: the nodes freed during it join the free list.
+    static void RecycleDeferred();
+
+    const std::type_info* m_listenerType = nullptr;
 
     static inline ChEntry* s_freeEntry = nullptr;
     static inline ChEntry* s_deferred = nullptr; // freed during a walk; join the free list when the walk ends

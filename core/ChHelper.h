@@ -27,6 +27,19 @@ public:
             ProcessDirty();
     }
 
+    // Leaves the outermost Send/Set when the caller runs its own pass first and then ProcessDirty.
+    static void LeaveSendWithoutPasses() { --s_setSendDepth; }
+
+    // Whether a pass waits to run.
+    [[nodiscard]] static bool HasPending() { return s_next < s_dirty.size(); }
+
+    // Runs the passes queued since, if any.
+    static void RunPending()
+    {
+        if (HasPending())
+            ProcessDirty();
+    }
+
     static void AddDirty(Process process) { s_dirty.push_back(process); }
     // Runs pending passes in order, including those queued while it runs.
     static void ProcessDirty();

@@ -20,9 +20,19 @@
 namespace Ruvadi::Core::ChInternal
 {
 
-// "core.static_ch" and "core.ch".
-[[nodiscard]] const LogGroup& StaticLog();
-[[nodiscard]] const LogGroup& InstanceLog();
+// "core.static_ch" and "core.ch". Inline, because a static channel's Send tests the trace level of its group each
+// time, and a call out of line cost more than the test.
+[[nodiscard]] inline const LogGroup& StaticLog()
+{
+    static const LogGroup& s_log = LogGroup::Create("core.static_ch", LogLevel::Error);
+    return s_log;
+}
+
+[[nodiscard]] inline const LogGroup& InstanceLog()
+{
+    static const LogGroup& s_log = LogGroup::Create("core.ch", LogLevel::Error);
+    return s_log;
+}
 
 template <typename F, typename T>
 concept ResultListener =
@@ -46,9 +56,21 @@ public:
             Log().Trace("{0} send {1}", TypeName<T>(), message);
         if (HasListeners())
         {
+            // The listeners get a copy, as from the queue: a listener that changes the sender's object does not
+            // change what the later listeners see.
+            T copy(message);
+            if (CanDeliverAtOnce())
+            {
+                // The outermost Send with nothing waiting: the queue would hold only this message and the pass
+                // would run first, so deliver it here without the round trip through the queue.
+                ChHelper::LeaveSendWithoutPasses();
+                RunDirectPass(copy);
+                ChHelper::RunPending();
+                return;
+            }
             if (!m_queue)
                 m_queue = std::make_unique<std::deque<T>>();
-            m_queue->push_back(message);
+            m_queue->push_back(std::move(copy));
             QueueDeferred();
         }
         ChHelper::LeaveSend();
@@ -80,7 +102,7 @@ public:
         {
             const T value = *m_state;
             ChEntry::WalkScope walk;
-            if (CallOne(*node, value) == ChListenerResult::RemoveListener)
+            if (CallOne(Log(), *node, value) == ChListenerResult::RemoveListener)
             {
                 node->ReleaseFromChList();
                 return ChList();
@@ -171,6 +193,24 @@ private:
 
     static void RunPass(void* self) { static_cast<ChannelCore*>(self)->OnQueue(); }
 
+    // Whether a Send may skip the queue: it is the outermost one (its copy sent nothing either), no pass of any
+    // channel waits, and this channel holds no state and no queued message.
+    [[nodiscard]] bool CanDeliverAtOnce() const
+    {
+        return ChHelper::SetSendDepth() == 1 && !ChHelper::HasPending() && !m_isQueued && !m_state &&
+               (!m_queue || m_queue->empty());
+    }
+
+    // The pass OnQueue would run for a queue holding only message: messages sent to this channel by its listeners
+    // meanwhile follow it in the same pass.
+    void RunDirectPass(const T& message)
+    {
+        m_isQueued = false;
+        Deliver(message);
+        if (!m_disposed)
+            DrainQueue();
+    }
+
     void OnQueue()
     {
         m_isQueued = false;
@@ -183,6 +223,11 @@ private:
             Deliver(value);
             return;
         }
+        DrainQueue();
+    }
+
+    void DrainQueue()
+    {
         while (m_queue && !m_queue->empty())
         {
             const T message = std::move(m_queue->front());
@@ -194,20 +239,22 @@ private:
     void Deliver(const T& message)
     {
         ChEntry::WalkScope walk;
+        // Looked up once per walk: a lookup per listener cost as much as the call itself.
+        const LogGroup& log = Log();
         ChEntry* node = m_listener != nullptr ? m_listener->NextInChannel : nullptr;
         while (node != nullptr)
         {
             ChEntry* next = node->NextInChannel;
             if (node->IsInChannel())
-                CallOne(*node, message);
+                CallOne(log, *node, message);
             node = next;
         }
     }
 
-    ChListenerResult CallOne(ChEntry& node, const T& message)
+    ChListenerResult CallOne(const LogGroup& log, ChEntry& node, const T& message)
     {
         const auto result = GuardCall(
-            Log(), [&] { return node.Invoke(&message); },
+            log, [&] { return node.Invoke(&message); },
             [&] { return Format("during call of {0} with {1}", node.ListenerName(), message); });
         if (result && *result == ChListenerResult::RemoveListener)
         {

@@ -40,17 +40,24 @@ void UpdateManager::Impl::Drop(std::size_t index)
 
 void UpdateManager::Impl::Pass(float frameTime)
 {
+    // Looked up once per pass: a lookup per callback cost as much as the call.
+    const LogGroup& log = Log();
     std::size_t i = 0;
     while (i < m_func.size())
     {
         const UpdateFunc f = m_func[i];
-        if (!f)
+        // Called through these copies rather than through f, which the failure text keeps in memory: reading the
+        // call back from that copy stalled each call.
+        const UpdateFunc::Thunk function = m_func[i].Function();
+        void* const target = m_func[i].Target();
+        if (function == nullptr)
         {
             Drop(i);
             continue;
         }
         const auto result = GuardCall(
-            Log(), [&] { return f(frameTime); }, [&] { return Format("during IUpdateManager call of {0}", f.Name()); });
+            log, [&] { return function(target, frameTime); },
+            [&] { return Format("during IUpdateManager call of {0}", f.Name()); });
         if (result && *result == RepeatCall::Again)
         {
             ++i;

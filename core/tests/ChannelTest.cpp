@@ -501,3 +501,100 @@ TEST(StaticCh, ListenerDisposingItsOwnHandleDuringItsCallIsSafe)
 
 } // namespace
 } // namespace Ruvadi::Core
+
+namespace Ruvadi::Core
+{
+namespace
+{
+
+// A message whose copy sends on another channel, recording both deliveries in order.
+struct CopySendsFirst
+{
+    int Value = 0;
+    std::vector<std::string>* Calls = nullptr;
+    CopySendsFirst(int value, std::vector<std::string>* calls) : Value(value), Calls(calls) {}
+    CopySendsFirst(const CopySendsFirst& other) : Value(other.Value), Calls(other.Calls)
+    {
+        StaticCh<Msg<21>>::Send({Value});
+    }
+    CopySendsFirst(CopySendsFirst&&) noexcept = default;
+    CopySendsFirst& operator=(const CopySendsFirst&) = default;
+};
+
+// A pass that waits when a Send begins keeps its place: the message sent while the outer message was copied is
+// delivered first, then the outer one.
+TEST(StaticCh, PassQueuedDuringTheOuterSendRunsBeforeTheOuterMessage)
+{
+    std::vector<std::string> calls;
+    ChList inner = StaticCh<Msg<21>>::Subscribe([&](const Msg<21>& m) { calls.push_back("inner:" + m.ToString()); });
+    ChList outer = StaticCh<CopySendsFirst>::Subscribe([&](const CopySendsFirst& m)
+                                                       { calls.push_back("outer:" + std::to_string(m.Value)); });
+    StaticCh<CopySendsFirst>::Send(CopySendsFirst(4, &calls));
+    EXPECT_EQ(calls, (std::vector<std::string>{"inner:4", "outer:4"}));
+}
+
+// Every listener sees the message as it was sent, also when an earlier listener changes the sender's object.
+TEST(StaticCh, ListenersSeeTheMessageAsSentWhenAListenerChangesTheSendersObject)
+{
+    using M = Msg<22>;
+    M sent{1};
+    Calls calls;
+    ChList later = StaticCh<M>::Subscribe(Record<M>(calls, "later"));
+    ChList changer = StaticCh<M>::Subscribe(
+        [&](const M& m)
+        {
+            calls.push_back("changer:" + m.ToString());
+            sent.Value = 99;
+        });
+    StaticCh<M>::Send(sent);
+    EXPECT_EQ(calls, (Calls{"changer:1", "later:1"}));
+    EXPECT_EQ(sent.Value, 99);
+}
+
+// A listener that sends on its own channel and on another: the other channel's message is delivered at once, its own
+// channel's message right after the other, before the outer walk goes on; then the walk reaches every later listener.
+TEST(StaticCh, ListenerSendingOnItsOwnAndAnotherChannelKeepsTheOrder)
+{
+    using X = Msg<23>;
+    using Y = Msg<24>;
+    Calls calls;
+    ChList y = StaticCh<Y>::Subscribe(Record<Y>(calls, "Y"));
+    ChList last = StaticCh<X>::Subscribe(Record<X>(calls, "last"));
+    ChList sender = StaticCh<X>::Subscribe(
+        [&](const X& m)
+        {
+            calls.push_back("sender:" + m.ToString());
+            if (m.Value == 1)
+            {
+                StaticCh<Y>::Send({10});
+                StaticCh<X>::Send({2});
+                calls.push_back("sender done");
+            }
+        });
+    StaticCh<X>::Send({1});
+    EXPECT_EQ(calls, (Calls{"sender:1", "Y:10", "sender:2", "last:2", "sender done", "last:1"}));
+}
+
+// A throwing listener removed by its own handle during its call: the walk goes on and the failure is logged once.
+TEST(StaticCh, ListenerThatRemovesItselfAndThrowsIsLoggedAndTheWalkGoesOn)
+{
+    using M = Msg<25>;
+    Testing::LogCapture capture;
+    Calls calls;
+    ChList after = StaticCh<M>::Subscribe(Record<M>(calls, "after"));
+    ChList self;
+    self = StaticCh<M>::Subscribe(
+        [&](const M&)
+        {
+            calls.push_back("self");
+            self.Dispose();
+            throw std::runtime_error("gone");
+        });
+    StaticCh<M>::Send({1});
+    StaticCh<M>::Send({2});
+    EXPECT_EQ(calls, (Calls{"self", "after:1", "after:2"}));
+    EXPECT_EQ(capture.Containing("std::runtime_error: gone").size(), 1u);
+}
+
+} // namespace
+} // namespace Ruvadi::Core

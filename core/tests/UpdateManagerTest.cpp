@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -132,6 +133,66 @@ TEST_F(FramePass, ThrowingCallbackIsLoggedWithItsNameAndDropped)
               0u)
         << text;
     EXPECT_TRUE(text.ends_with("Counter::Step")) << text;
+}
+
+// A callback that adds so many callbacks that the slots move, and is then done: each added one runs once in that
+// pass, and the slot dropped is the adder's own.
+TEST_F(FramePass, CallbackAddingManyDuringAPassIsDroppedAndTheAddedOnesRunOnce)
+{
+    std::vector<Counter> added;
+    added.reserve(100);
+    for (int i = 0; i < 100; ++i)
+        added.emplace_back("n" + std::to_string(i), &m_calls);
+    struct Adder
+    {
+        UpdateManager::Impl* Loop;
+        std::vector<Counter>* Added;
+        RepeatCall operator()(float)
+        {
+            for (auto& counter : *Added)
+                Loop->Add(UpdateFunc::Of<&Counter::Step>(counter));
+            return RepeatCall::Done;
+        }
+    } adder{&m_loop, &added};
+    m_loop.Add(F(a));
+    m_loop.Add(UpdateFunc::Of(adder));
+    m_loop.Add(F(b));
+    m_loop.Pass(0.01f);
+    EXPECT_EQ(m_loop.Slots().size(), 102u);
+    EXPECT_EQ(std::count(m_loop.Slots().begin(), m_loop.Slots().end(), UpdateFunc::Of(adder)), 0);
+    for (const auto& counter : added)
+        EXPECT_EQ(counter.Times.size(), 1u) << counter.Name;
+    EXPECT_EQ(a.Times.size(), 1u);
+    EXPECT_EQ(b.Times.size(), 1u);
+}
+
+// A callback that removes itself and then throws, after moving the slots: it is logged by its own name and gone.
+TEST_F(FramePass, CallbackRemovingItselfAndThrowingIsLoggedByItsName)
+{
+    Testing::LogCapture capture;
+    std::vector<Counter> added;
+    added.reserve(50);
+    for (int i = 0; i < 50; ++i)
+        added.emplace_back("n" + std::to_string(i));
+    struct Leaver
+    {
+        UpdateManager::Impl* Loop;
+        std::vector<Counter>* Added;
+        RepeatCall Step(float)
+        {
+            for (auto& counter : *Added)
+                Loop->Add(UpdateFunc::Of<&Counter::Step>(counter));
+            Loop->Remove(UpdateFunc::Of<&Leaver::Step>(*this));
+            throw std::runtime_error("leaving");
+        }
+    } leaver{&m_loop, &added};
+    m_loop.Add(UpdateFunc::Of<&Leaver::Step>(leaver));
+    m_loop.Pass(0.01f);
+    m_loop.Pass(0.01f);
+    ASSERT_EQ(capture.Lines.size(), 1u);
+    EXPECT_TRUE(capture.Lines[0].Text.ends_with("Leaver::Step")) << capture.Lines[0].Text;
+    EXPECT_EQ(m_loop.Slots().size(), 50u);
+    EXPECT_EQ(added.front().Times.size(), 2u);
 }
 
 TEST(ScopedUpdate, RegistersForItsLifetime)

@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstring>
+#include <memory>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -780,7 +782,14 @@ std::size_t SizeFields(const void* message, const MessageInfo& info)
 class ReverseWriter
 {
 public:
-    explicit ReverseWriter(std::size_t capacity) : m_buffer(capacity, '\0') { Reset(); }
+    // Starts in the caller's storage (a buffer on its stack): most messages fit, and then writing allocates nothing
+    // but the result. Larger messages move to a heap buffer that doubles.
+    ReverseWriter(std::uint8_t* storage, std::size_t capacity)
+        : m_begin(storage), m_pos(storage + capacity), m_end(storage + capacity)
+    {
+    }
+    ReverseWriter(const ReverseWriter&) = delete;
+    ReverseWriter& operator=(const ReverseWriter&) = delete;
 
     [[nodiscard]] std::size_t Written() const noexcept { return static_cast<std::size_t>(m_end - m_pos); }
 
@@ -806,34 +815,54 @@ public:
     }
     void Raw(const std::string& bytes)
     {
-        Reserve(bytes.size());
-        m_pos -= bytes.size();
-        if (!bytes.empty())
-        {
-            std::memcpy(m_pos, bytes.data(), bytes.size());
-        }
+        const std::size_t size = bytes.size();
+        Reserve(size);
+        m_pos -= size;
+        CopyShort(m_pos, bytes.data(), size);
     }
 
-    // The bytes written, moved out of the buffer.
-    [[nodiscard]] std::string Take() &&
-    {
-        m_buffer.erase(0, static_cast<std::size_t>(m_pos - Begin()));
-        return std::move(m_buffer);
-    }
+    [[nodiscard]] std::string Take() const { return std::string(reinterpret_cast<const char*>(m_pos), Written()); }
     void AppendTo(std::string& out) const { out.append(reinterpret_cast<const char*>(m_pos), Written()); }
 
 private:
-    [[nodiscard]] std::uint8_t* Begin() noexcept { return reinterpret_cast<std::uint8_t*>(m_buffer.data()); }
-
-    void Reset() noexcept
+    // Most texts are short ids and keys: copied by two overlapping fixed-width moves instead of a call of the
+    // library's copy, which cost more than the copy itself.
+    static void CopyShort(std::uint8_t* out, const char* in, std::size_t size) noexcept
     {
-        m_end = Begin() + m_buffer.size();
-        m_pos = m_end;
+        if (size >= 8 && size <= 16)
+        {
+            std::uint64_t head = 0;
+            std::uint64_t tail = 0;
+            std::memcpy(&head, in, 8);
+            std::memcpy(&tail, in + size - 8, 8);
+            std::memcpy(out, &head, 8);
+            std::memcpy(out + size - 8, &tail, 8);
+        }
+        else if (size >= 4 && size < 8)
+        {
+            std::uint32_t head = 0;
+            std::uint32_t tail = 0;
+            std::memcpy(&head, in, 4);
+            std::memcpy(&tail, in + size - 4, 4);
+            std::memcpy(out, &head, 4);
+            std::memcpy(out + size - 4, &tail, 4);
+        }
+        else if (size < 4)
+        {
+            for (std::size_t i = 0; i < size; ++i)
+            {
+                out[i] = static_cast<std::uint8_t>(in[i]);
+            }
+        }
+        else
+        {
+            std::memcpy(out, in, size);
+        }
     }
 
     void Reserve(std::size_t size)
     {
-        if (static_cast<std::size_t>(m_pos - Begin()) < size) [[unlikely]]
+        if (static_cast<std::size_t>(m_pos - m_begin) < size) [[unlikely]]
         {
             Grow(size);
         }
@@ -843,16 +872,19 @@ private:
     [[gnu::noinline]] void Grow(std::size_t size)
     {
         const std::size_t used = Written();
-        std::string grown(std::max(m_buffer.size() * 2, used + size + 64), '\0');
-        std::memcpy(grown.data() + grown.size() - used, m_pos, used);
-        m_buffer.swap(grown);
-        m_end = Begin() + m_buffer.size();
+        const std::size_t capacity = std::max(static_cast<std::size_t>(m_end - m_begin) * 2, used + size + 64);
+        auto grown = std::make_unique_for_overwrite<std::uint8_t[]>(capacity);
+        std::memcpy(grown.get() + capacity - used, m_pos, used);
+        m_heap = std::move(grown);
+        m_begin = m_heap.get();
+        m_end = m_begin + capacity;
         m_pos = m_end - used;
     }
 
-    std::string m_buffer;
-    std::uint8_t* m_pos = nullptr;
-    std::uint8_t* m_end = nullptr;
+    std::uint8_t* m_begin;
+    std::uint8_t* m_pos;
+    std::uint8_t* m_end;
+    std::unique_ptr<std::uint8_t[]> m_heap;
 };
 
 void WriteFields(const void* message, const MessageInfo& info, ReverseWriter& out);
@@ -1013,8 +1045,8 @@ void WriteFields(const void* message, const MessageInfo& info, ReverseWriter& ou
     }
 }
 
-// A first buffer that fits most messages; larger ones grow it by doubling.
-constexpr std::size_t kInitialBuffer = 256;
+// The first buffer, on the stack: fits most messages; larger ones move to the heap and grow it by doubling.
+constexpr std::size_t kInitialBuffer = 2048;
 
 } // namespace
 
@@ -1035,16 +1067,18 @@ std::size_t EncodedSize(const void* message, const MessageInfo& info)
 
 void AppendEncoded(const void* message, const MessageInfo& info, std::string& out)
 {
-    ReverseWriter writer(kInitialBuffer);
+    std::uint8_t storage[kInitialBuffer];
+    ReverseWriter writer(storage, kInitialBuffer);
     WriteFields(message, info, writer);
     writer.AppendTo(out);
 }
 
 std::string Encode(const void* message, const MessageInfo& info)
 {
-    ReverseWriter writer(kInitialBuffer);
+    std::uint8_t storage[kInitialBuffer];
+    ReverseWriter writer(storage, kInitialBuffer);
     WriteFields(message, info, writer);
-    return std::move(writer).Take();
+    return writer.Take();
 }
 
 } // namespace Ruvadi::Protocol

@@ -96,5 +96,79 @@ TEST(OneofMergeRule, MergingFromBytesStillMergesTheSameMember)
     EXPECT_EQ(target.Part().Label, "b");
 }
 
+// Merging bytes into a message whose oneof is set: the same message member is merged into, another member takes
+// the oneof's place, and bytes that fail to decode leave the message as it was.
+struct BytesIntoOneofCase
+{
+    const char* Name;
+    std::function<void(AllKinds&)> Build;
+    const char* Hex;
+    ParseError Error;
+    std::function<void(const AllKinds&)> Check;
+};
+
+void PrintTo(const BytesIntoOneofCase& row, std::ostream* out)
+{
+    *out << row.Name;
+}
+
+class BytesIntoSetOneof : public testing::TestWithParam<BytesIntoOneofCase>
+{
+};
+
+TEST_P(BytesIntoSetOneof, FollowsTheMergeRules)
+{
+    AllKinds target;
+    GetParam().Build(target);
+    const AllKinds before = target;
+    EXPECT_EQ(target.MergeFrom(FromHex(GetParam().Hex)), GetParam().Error);
+    if (GetParam().Error != ParseError::None)
+    {
+        EXPECT_EQ(target, before);
+    }
+    GetParam().Check(target);
+}
+
+const BytesIntoOneofCase kBytesIntoOneofCases[] = {
+    {"SameMessageMemberMergesFieldByField", [](AllKinds& m) { m.MutableChoiceNested().Value = 5; }, "a2 03 03 12 01 62",
+     ParseError::None,
+     [](const AllKinds& m)
+     {
+         ASSERT_EQ(m.ChoiceCase(), AllKinds::ChoiceOneofCase::ChoiceNested);
+         EXPECT_EQ(m.ChoiceNested().Value, 5);
+         EXPECT_EQ(m.ChoiceNested().Label, "b");
+     }},
+    {"ScalarMemberReplacesTheMessage", [](AllKinds& m) { m.MutableChoiceNested().Value = 5; }, "90 03 07",
+     ParseError::None,
+     [](const AllKinds& m)
+     {
+         ASSERT_EQ(m.ChoiceCase(), AllKinds::ChoiceOneofCase::ChoiceInt);
+         EXPECT_EQ(m.ChoiceInt(), 7);
+         EXPECT_EQ(m.ChoiceNested().Value, 0);
+     }},
+    {"MessageMemberReplacesTheScalar", [](AllKinds& m) { m.SetChoiceInt(7); }, "a2 03 02 08 09", ParseError::None,
+     [](const AllKinds& m)
+     {
+         ASSERT_EQ(m.ChoiceCase(), AllKinds::ChoiceOneofCase::ChoiceNested);
+         EXPECT_EQ(m.ChoiceNested().Value, 9);
+         EXPECT_EQ(m.ChoiceInt(), 0);
+     }},
+    {"OtherOneofLeavesThisOneAlone", [](AllKinds& m) { m.SetChoiceText("t"); }, "e0 03 04", ParseError::None,
+     [](const AllKinds& m)
+     {
+         EXPECT_EQ(m.ChoiceText(), "t");
+         EXPECT_EQ(m.SecondNumber(), 4u);
+     }},
+    {"TruncatedMemberLeavesTheMessageUnchanged", [](AllKinds& m) { m.MutableChoiceNested().Value = 5; },
+     "90 03 07 a2 03 05 12 01", ParseError::LengthOutOfBounds,
+     [](const AllKinds& m)
+     {
+         EXPECT_EQ(m.ChoiceNested().Value, 5);
+     }},
+};
+
+INSTANTIATE_TEST_SUITE_P(Rules, BytesIntoSetOneof, testing::ValuesIn(kBytesIntoOneofCases),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
 } // namespace
 } // namespace Ruvadi::Protocol::Tests

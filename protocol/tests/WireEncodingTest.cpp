@@ -142,10 +142,64 @@ const EncodingCase kEncodingCases[] = {
      },
      "9a 03 01 74"},
     {"CustomNamedField", [](AllKinds& m) { m.CustomName = std::string("c"); }, "92 01 01 63"},
+    {"OneofMembersBetweenPlainFieldsInNumberOrder",
+     [](AllKinds& m)
+     {
+         m.HighNumber = 3;
+         m.SetSecondNumber(9);
+         m.SetChoiceInt(7);
+         m.LowNumber = 2;
+         m.Int32Value = 1;
+     },
+     "08 01 98 01 02 90 03 07 e0 03 09 80 ea 30 03"},
+    {"HeldMemberOfEachOneofOnly",
+     [](AllKinds& m)
+     {
+         m.SetChoiceText("a");
+         m.SetChoiceFlag(true);
+         m.MutableSecondRecursive().Int32Value = 4;
+     },
+     "b0 03 01 ea 03 02 08 04"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Rules, Encoding, testing::ValuesIn(kEncodingCases),
                          [](const auto& info) { return std::string(info.param.Name); });
+
+// Messages written across the end of the writer's first buffer: a string of the given length, once at the top and
+// once inside a sub-message, whose length prefix is written after the string has moved the buffer.
+class LongEncoding : public testing::TestWithParam<std::size_t>
+{
+};
+
+std::string LengthPrefixed(std::uint8_t tag, const std::string& payload)
+{
+    std::string out(1, static_cast<char>(tag));
+    for (std::size_t n = payload.size();; n >>= 7)
+    {
+        out += static_cast<char>(n >= 0x80 ? (n & 0x7f) | 0x80 : n);
+        if (n < 0x80)
+        {
+            break;
+        }
+    }
+    return out + payload;
+}
+
+TEST_P(LongEncoding, WritesTheWholeMessage)
+{
+    const std::string text(GetParam(), 'x');
+    AllKinds message;
+    message.StringValue = text;
+    message.Nested.Mutable().Label = text;
+    const std::string expected = LengthPrefixed(0x4a, text) + LengthPrefixed(0x5a, LengthPrefixed(0x12, text));
+    EXPECT_EQ(message.ToByteArray(), expected);
+    std::string appended = "prefix";
+    message.WriteTo(appended);
+    EXPECT_EQ(appended, "prefix" + expected);
+    EXPECT_EQ(message.CalculateSize(), expected.size());
+}
+
+INSTANTIATE_TEST_SUITE_P(Lengths, LongEncoding, testing::Values(1000, 2035, 2040, 2044, 2048, 2100, 5000, 70000));
 
 } // namespace
 } // namespace Ruvadi::Protocol::Tests
