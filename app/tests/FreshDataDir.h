@@ -4,12 +4,15 @@
 // its own such folder and the options of a run on it.
 
 #include "app/AppOptions.h"
+#include "app/ClientApp.h"
+#include "core/tests/LogCapture.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <string>
 #include <unistd.h>
+#include <vector>
 
 namespace Ruvadi::App::Testing
 {
@@ -19,6 +22,31 @@ inline std::filesystem::path FreshDataDir(const std::string& name)
     const auto dir = std::filesystem::path(testing::TempDir()) / (name + "-" + std::to_string(::getpid()));
     std::filesystem::remove_all(dir);
     return dir;
+}
+
+// One whole run of the client: every line it logged and its exit code.
+struct CapturedRun
+{
+    std::vector<std::string> Lines;
+    int Exit = -1;
+};
+
+inline CapturedRun RunCapturingLines(const AppOptions& options)
+{
+    Core::Testing::LogCapture capture;
+    CapturedRun run;
+    run.Exit = ClientApp(options).Run();
+    run.Lines = capture.Texts();
+    return run;
+}
+
+// A guest's run on the given data folder.
+inline CapturedRun RunGuest(const std::filesystem::path& dataDir)
+{
+    AppOptions options;
+    options.DataDir = dataDir.string();
+    options.Login = "guest";
+    return RunCapturingLines(options);
 }
 
 // The fixture of the road tests: a fresh data folder per case (named after the suite's prefix and the case),

@@ -1,6 +1,4 @@
-#include "app/ClientApp.h"
 #include "app/tests/FreshDataDir.h"
-#include "core/tests/LogCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -29,14 +27,9 @@ PreloginRun RunGuest(const std::string& name)
 {
     const auto dataDir = FreshDataDir(name);
     PreloginRun run;
-    {
-        Core::Testing::LogCapture capture;
-        AppOptions options;
-        options.DataDir = dataDir.string();
-        options.Login = "guest";
-        run.Exit = ClientApp(options).Run();
-        run.Lines = capture.Texts();
-    }
+    const auto captured = Testing::RunGuest(dataDir);
+    run.Lines = captured.Lines;
+    run.Exit = captured.Exit;
     for (const auto& line : run.Lines)
         if (line.find("prelogin gateway:") != std::string::npos || line.find("/gateway/") != std::string::npos)
             run.Gateway.push_back(line);

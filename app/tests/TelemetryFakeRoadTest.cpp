@@ -1,8 +1,6 @@
 #include "app/TelemetryFakeRoad.h"
 
-#include "app/ClientApp.h"
 #include "app/tests/FreshDataDir.h"
-#include "core/tests/LogCapture.h"
 #include "plugin/fakegame/FakeAccountStore.h"
 #include "protocol/core/RuvadiClientTelemetry.msg.h"
 #include "protocol/telemetry/CommonTelemetry.msg.h"
@@ -21,7 +19,9 @@ namespace Ruvadi::App
 namespace
 {
 
+using Testing::CapturedRun;
 using Testing::FreshDataDir;
+using Testing::RunGuest;
 using Batch = Corvane::Platform::Analytics::Telemetry::ClientTelemetryBatchProto;
 using ScopeId = Batch::Types::TelemetryScopeId;
 
@@ -54,25 +54,7 @@ TEST(TelemetryFakeRoad, LineNamesTheActionTheScopeAndEachRecordsType)
               "telemetry fake: 5018 GAME 3 records: BootSystemTelemetry, BootSystemTelemetry, UIScreenTelemetry");
 }
 
-struct TelemetryRun
-{
-    std::vector<std::string> Lines;
-    int Exit = -1;
-};
-
-TelemetryRun RunGuest(const std::filesystem::path& dataDir)
-{
-    TelemetryRun run;
-    Core::Testing::LogCapture capture;
-    AppOptions options;
-    options.DataDir = dataDir.string();
-    options.Login = "guest";
-    run.Exit = ClientApp(options).Run();
-    run.Lines = capture.Texts();
-    return run;
-}
-
-std::vector<std::string> FakeLines(const TelemetryRun& run)
+std::vector<std::string> FakeLines(const CapturedRun& run)
 {
     std::vector<std::string> lines;
     for (const auto& line : run.Lines)
