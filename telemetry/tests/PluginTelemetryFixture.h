@@ -15,6 +15,7 @@
 #include "telemetry/TelemetryRecorderUtilities.h"
 #include "telemetry/TelemetryUploader.h"
 #include "telemetry/TimeUtil.h"
+#include "telemetry/tests/ManualWorkQueue.h"
 #include "telemetry/tests/TelemetryFakes.h"
 
 #include <deque>
@@ -81,11 +82,7 @@ protected:
     {
         Files.emplace(TelemetryFileManager::Options{folder, {}}, m_time, &m_logService);
         Uploader.emplace(Rpc, &Auth, Settings, *Files, std::vector<ITelemetryFileManager*>{}, m_time, &m_logService,
-                         [this](Corvane::Platform::Mirrin::Tasks::Action work)
-                         {
-                             std::lock_guard lock(m_workLock);
-                             m_work.push_back(std::move(work));
-                         });
+                         m_work.Executor());
         const RecorderServices services{Rpc, &Auth, &*Uploader, &Settings, &m_utilities};
         Common.emplace(services, ScopeId::COMMON,
                        Logging::InternalLogHandler(Logging::LogOptions::CommonTelemetry, &m_logService),
@@ -111,23 +108,7 @@ protected:
     }
 
     // Runs queued work items; true when there were any.
-    bool RunWork()
-    {
-        bool ran = false;
-        while (true)
-        {
-            Corvane::Platform::Mirrin::Tasks::Action work;
-            {
-                std::lock_guard lock(m_workLock);
-                if (m_work.empty())
-                    return ran;
-                work = std::move(m_work.front());
-                m_work.pop_front();
-            }
-            work();
-            ran = true;
-        }
-    }
+    bool RunWork() { return m_work.RunWork(); }
 
     // Work items, the stand-in's deliveries and frames, until none of them has anything left.
     void Pump()
@@ -139,11 +120,7 @@ protected:
         } while (Fake.PendingCount() > 0 || HasWork());
     }
 
-    [[nodiscard]] bool HasWork()
-    {
-        std::lock_guard lock(m_workLock);
-        return !m_work.empty();
-    }
+    [[nodiscard]] bool HasWork() { return m_work.HasWork(); }
 
     // One boot-time event that carries a tag in its duration, recorded in the scope.
     RecordOutcome RecordTagged(ScopeId scope, std::int64_t tag)
@@ -202,8 +179,7 @@ protected:
     std::optional<BaseTelemetryRecorder<Wrapper>> Game;
 
 private:
-    std::mutex m_workLock;
-    std::deque<Corvane::Platform::Mirrin::Tasks::Action> m_work;
+    ManualWorkQueue m_work;
 };
 
 } // namespace Corvane::Platform::Analytics::Telemetry::Testing

@@ -14,6 +14,7 @@
 #include "telemetry/LogService.h"
 #include "telemetry/TelemetryManager.h"
 #include "telemetry/TelemetryManagerHost.h"
+#include "telemetry/tests/ManualWorkQueue.h"
 #include "telemetry/tests/TelemetryFakes.h"
 
 #include <algorithm>
@@ -68,11 +69,7 @@ protected:
         TelemetryManagerHost host;
         host.RpcManager = Rpc;
         host.AuthService = &Auth;
-        host.Executor = [this](Corvane::Platform::Mirrin::Tasks::Action work)
-        {
-            std::lock_guard lock(m_workLock);
-            m_work.push_back(std::move(work));
-        };
+        host.Executor = m_work.Executor();
         m_hostSlot = Core::Singleton<TelemetryManagerHost>::Temp(std::make_shared<TelemetryManagerHost>(host));
     }
 
@@ -105,28 +102,8 @@ protected:
         Manager.reset();
     }
 
-    bool RunWork()
-    {
-        bool ran = false;
-        while (true)
-        {
-            Corvane::Platform::Mirrin::Tasks::Action work;
-            {
-                std::lock_guard lock(m_workLock);
-                if (m_work.empty())
-                    return ran;
-                work = std::move(m_work.front());
-                m_work.pop_front();
-            }
-            work();
-            ran = true;
-        }
-    }
-    [[nodiscard]] bool HasWork()
-    {
-        std::lock_guard lock(m_workLock);
-        return !m_work.empty();
-    }
+    bool RunWork() { return m_work.RunWork(); }
+    [[nodiscard]] bool HasWork() { return m_work.HasWork(); }
     // Work, deliveries, frames and the settings timer until nothing is left.
     void Pump()
     {
@@ -219,8 +196,7 @@ protected:
 
 private:
     Core::Singleton<TelemetryManagerHost>::Restore m_hostSlot;
-    std::mutex m_workLock;
-    std::deque<Corvane::Platform::Mirrin::Tasks::Action> m_work;
+    Corvane::Platform::Analytics::Telemetry::Testing::ManualWorkQueue m_work;
 };
 
 } // namespace Ruvadi::Manager::Telemetry::Testing
