@@ -1,8 +1,9 @@
 // Whole fights of "three-heroes", of "typical-fight" (the same board with passives, an aura, procs, status
 // effects, splash and ricochet) and of the fights built from "fixture-templates" and "typical-fight-templates",
 // the project's measure of the engine against its goal of 5,000 fights per second per core (under 0.2 ms a
-// fight): test mode and the presentation's driver, without a log callback and with the trace collected;
-// allocations per fight; the longest single Session call of a driven fight. Every run checks its fight's hash
+// fight): test mode and the presentation's driver, without a log callback and with the trace collected, each
+// fight on a session reset from the one before (test mode also on a new session); allocations per fight; the
+// longest single Session call of a driven fight. Every run checks its fight's hash
 // against the golden trace, so a speed change that changes the fight fails.
 
 #include "bench/AllocationCounter.h"
@@ -61,19 +62,23 @@ std::string GoldenHash(const std::string& fixture, const char* mode)
 
 // The measured fight, out of line so that a profiler can single it out from the reference run, e.g.
 // valgrind --tool=callgrind --toggle-collect='*MeasuredFight*' ruvadi_combat_fight_bench --benchmark_min_time=0
-[[gnu::noinline]] FightOutcome MeasuredFight(const FightFixture& f, FightMode mode, bool trace)
+// On a warm player (the fights of a game, one after another) or, for the first fight of a new session, none.
+[[gnu::noinline]] FightOutcome MeasuredFight(FightPlayer* player, const FightFixture& f, FightMode mode, bool trace)
 {
-    return FightDriver::Run(f, std::nullopt, mode, trace);
+    return player != nullptr ? player->Run(f, std::nullopt, mode, trace) : FightDriver::Run(f, std::nullopt, mode, trace);
 }
 
-void Fights(benchmark::State& state, const std::string& fixture, FightMode mode, bool trace)
+// warm: every measured fight runs on one player whose session the reference fight already warmed, so the
+// figures (and allocs/fight) are those of a reused session; else each fight makes its session anew.
+void Fights(benchmark::State& state, const std::string& fixture, FightMode mode, bool trace, bool warm = true)
 {
     const FightFixture& f = Fixture(fixture);
     const char* name = mode == FightMode::Test ? "test" : "driver";
     const std::string golden = GoldenHash(fixture, name);
+    FightPlayer player;
     // The hash covers the calls and, with a trace, the log lines: only the traced run can be held to the golden
     // hash; the untraced one is held to the traced run's draw count.
-    const FightOutcome reference = FightDriver::Run(f, std::nullopt, mode, true);
+    const FightOutcome reference = player.Run(f, std::nullopt, mode, true);
     if (FightDriver::Hex(reference.Hash) != golden)
     {
         state.SkipWithError(("hash differs from the golden trace: " + FightDriver::Hex(reference.Hash)).c_str());
@@ -83,7 +88,7 @@ void Fights(benchmark::State& state, const std::string& fixture, FightMode mode,
     for (auto _ : state)
     {
         const long long before = Ruvadi::Bench::AllocationCount();
-        const FightOutcome outcome = MeasuredFight(f, mode, trace);
+        const FightOutcome outcome = MeasuredFight(warm ? &player : nullptr, f, mode, trace);
         allocations += Ruvadi::Bench::AllocationCount() - before;
         if (outcome.Draws != reference.Draws || (trace && outcome.Hash != reference.Hash))
         {
@@ -102,6 +107,11 @@ void Fights(benchmark::State& state, const std::string& fixture, FightMode mode,
 void BM_FightTestMode(benchmark::State& state, const char* fixture)
 {
     Fights(state, fixture, FightMode::Test, false);
+}
+// Each fight on a new session: the first fight of a game.
+void BM_FightTestModeFresh(benchmark::State& state, const char* fixture)
+{
+    Fights(state, fixture, FightMode::Test, false, false);
 }
 void BM_FightTestModeTraced(benchmark::State& state, const char* fixture)
 {
@@ -176,6 +186,7 @@ void BM_LongestDriverCall(benchmark::State& state, const char* fixture)
 
 #define RUVADI_FIGHT_BENCHMARKS(tag, fixture)                                                                          \
     BENCHMARK_CAPTURE(BM_FightTestMode, tag, fixture)->Unit(benchmark::kMicrosecond);                                  \
+    BENCHMARK_CAPTURE(BM_FightTestModeFresh, tag, fixture)->Unit(benchmark::kMicrosecond);                             \
     BENCHMARK_CAPTURE(BM_FightTestModeTraced, tag, fixture)->Unit(benchmark::kMicrosecond);                            \
     BENCHMARK_CAPTURE(BM_FightDriver, tag, fixture)->Unit(benchmark::kMicrosecond);                                    \
     BENCHMARK_CAPTURE(BM_FightDriverTraced, tag, fixture)->Unit(benchmark::kMicrosecond);                              \

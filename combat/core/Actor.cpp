@@ -26,16 +26,60 @@ Actor::Actor(int maxActionPoints, const std::vector<Gmt::CharacterProtoWrapper>&
              std::vector<Gmt::StatModifierTaskEntry> actorStatMods, CharacterData ownership)
     : m_id(id), m_team(team), m_session(&session), m_statMods(std::move(actorStatMods))
 {
+    Build(maxActionPoints, characterData, position, ownership);
+}
+
+void Actor::Reuse(int maxActionPoints, const std::vector<Gmt::CharacterProtoWrapper>& characterData,
+                  Position position, Gmt::CombatTeam team, int id,
+                  std::vector<Gmt::StatModifierTaskEntry> actorStatMods, CharacterData ownership)
+{
+    // Every member as the constructor leaves it.
+    m_id = id;
+    m_team = team;
+    m_statMods = std::move(actorStatMods);
+    m_temp.reset();
+    m_spareFromOtherActor = true;
+    m_turnNumber = 0;
+    m_destroyedOnClient = false;
+    m_role = {};
+    m_hasRole = false;
+    IsSwapBlocked = false;
+    AreAbilitiesDisabled = false;
+    StatusEffects = Gmt::CombatCoreStatusEffect{};
+    WeakenPercent = 0.0f;
+    EnhancePercent = 0.0f;
+    MegaBoostedPercent = 0.0f;
+    PassiveStatUndo.reset();
+    PassiveCache.clear();
+    Build(maxActionPoints, characterData, position, ownership);
+}
+
+void Actor::Build(int maxActionPoints, const std::vector<Gmt::CharacterProtoWrapper>& characterData,
+                  Position position, CharacterData ownership)
+{
     const auto n = static_cast<std::size_t>(std::count_if(characterData.begin(), characterData.end(),
                                                           [](const auto& w) { return w.CharacterGmt.HasValue(); }));
+    // Characters kept from before the reuse are filled again; the rest are made.
+    if (m_characters.size() > n)
+        m_characters.resize(n);
+    for (std::size_t i = 0; i < m_characters.size(); ++i)
+        m_characters[i]->Reuse(static_cast<int>(i), characterData[i], m_team, ownership);
     m_characters.reserve(n);
-    for (std::size_t i = 0; i < n; ++i)
+    for (std::size_t i = m_characters.size(); i < n; ++i)
         m_characters.push_back(
-            std::make_unique<Character>(session, static_cast<int>(i), characterData[i], team, *this, ownership));
+            std::make_unique<Character>(*m_session, static_cast<int>(i), characterData[i], m_team, *this, ownership));
     if (n == 0)
-        s_log.Warning("actor {0} has no character with a template", id);
-    m_main = std::make_shared<ActorState>(*this, position, static_cast<int>(n), maxActionPoints);
-    m_name = std::to_string(id) + "_" + (n > 0 ? m_characters[0]->Name() : std::string());
+        s_log.Warning("actor {0} has no character with a template", m_id);
+    // A main state that something of the fight before still holds is left to it.
+    if (m_main && m_main.use_count() == 1)
+        m_main->Refill(position, static_cast<int>(n), maxActionPoints);
+    else
+        m_main = std::make_shared<ActorState>(*this, position, static_cast<int>(n), maxActionPoints);
+    m_name = std::to_string(m_id);
+    m_name += '_';
+    if (n > 0)
+        m_name += m_characters[0]->Name();
+    m_characterEntities.clear();
     m_characterEntities.reserve(n);
     for (const auto& character : m_characters)
         m_characterEntities.push_back(character.get());
@@ -306,7 +350,8 @@ ActorState& Actor::TempState()
 {
     if (!m_temp && m_spareTemp)
     {
-        m_spareTemp->AssignShallowClone(*m_main);
+        m_spareTemp->AssignShallowClone(*m_main, !m_spareFromOtherActor);
+        m_spareFromOtherActor = false;
         m_temp = std::move(m_spareTemp);
     }
     if (!m_temp)

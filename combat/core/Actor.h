@@ -39,6 +39,11 @@ public:
     ~Actor() override;
     Actor(const Actor&) = delete;
     Actor& operator=(const Actor&) = delete;
+    // Makes this actor what the constructor would make of these arguments (same runner), keeping its storage: its
+    // characters, main state and spare temp state. For a runner's reset only (the actor's fight is over).
+    void Reuse(int maxActionPoints, const std::vector<Gmt::CharacterProtoWrapper>& characterData, Position position,
+               Gmt::CombatTeam team, int id, std::vector<Gmt::StatModifierTaskEntry> actorStatMods,
+               CharacterData ownership);
 
     // IEntity
     [[nodiscard]] int Id() const override { return m_id; }
@@ -156,6 +161,9 @@ public:
     std::vector<TargetPassiveCache> PassiveCache;
 
 private:
+    // The constructor's work after the plain members: the characters, the main state, the name.
+    void Build(int maxActionPoints, const std::vector<Gmt::CharacterProtoWrapper>& characterData, Position position,
+               CharacterData ownership);
     void DropTempState();
     void AttachStatusEffect(Gmt::CombatCoreStatusEffect effect, Result* result);
     void EmitEnergy(bool abilityEnergy, int charIndex);
@@ -168,8 +176,10 @@ private:
     std::vector<ICharacterEntity*> m_characterEntities;
     std::shared_ptr<ActorState> m_main;
     std::shared_ptr<ActorState> m_temp;
-    // A dropped temp state nobody else holds, reused by TempState instead of a new clone.
+    // A dropped temp state nobody else holds, reused by TempState instead of a new clone; m_spareFromOtherActor:
+    // last filled before the actor was reused, so it holds another actor's base stats and boosts.
     std::shared_ptr<ActorState> m_spareTemp;
+    bool m_spareFromOtherActor = false;
     std::string m_name;
     int m_turnNumber = 0;
     bool m_destroyedOnClient = false;

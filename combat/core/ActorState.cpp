@@ -57,6 +57,26 @@ bool IsAttackOrDefensePct(Stat stat)
 ActorState::ActorState(Actor& owner, Position position, int numberOfCharacters, int maxActionPoints)
     : m_owner(&owner), m_position(position), m_actionPoints(maxActionPoints), m_maxActionPoints(maxActionPoints)
 {
+    FillFromCharacters(numberOfCharacters);
+}
+
+void ActorState::Refill(Position position, int numberOfCharacters, int maxActionPoints)
+{
+    // Every member as the constructor leaves it.
+    m_position = position;
+    m_inState.clear();
+    m_procs.clear();
+    m_actionPoints = maxActionPoints;
+    m_maxActionPoints = maxActionPoints;
+    m_locked = {};
+    m_lockValue = {};
+    m_selected = 0;
+    m_primaryAttack = true;
+    FillFromCharacters(numberOfCharacters);
+}
+
+void ActorState::FillFromCharacters(int numberOfCharacters)
+{
     const auto n = static_cast<std::size_t>(std::max(numberOfCharacters, 0));
     m_current.assign(n, StatArray{});
     m_base.assign(n, StatArray{});
@@ -65,7 +85,7 @@ ActorState::ActorState(Actor& owner, Position position, int numberOfCharacters, 
     m_obEnergy.assign(n, 0);
     for (std::size_t k = 0; k < n; ++k)
     {
-        const Gmt::CharacterProto& data = owner.CharacterAt(static_cast<int>(k)).DataProto().CharacterGmt.Get();
+        const Gmt::CharacterProto& data = m_owner->CharacterAt(static_cast<int>(k)).DataProto().CharacterGmt.Get();
         if (data.UpgradeBoost.size() == CoreConstants::UpgradeTypeCount)
         {
             m_caEnergy[k] = State::Rules::CombatMath::TruncToInt(
@@ -117,11 +137,11 @@ std::shared_ptr<ActorState> ActorState::Clone(bool deepClone) const
     return copy;
 }
 
-void ActorState::AssignShallowClone(const ActorState& source)
+void ActorState::AssignShallowClone(const ActorState& source, bool sameActor)
 {
     // Keep in step with the clone constructor and Clone(false). The base stats and the boosts never change after
     // construction: a spare state of the same actor already holds them, so only the changing members are copied.
-    if (m_owner != source.m_owner || m_base.size() != source.m_base.size())
+    if (!sameActor || m_owner != source.m_owner || m_base.size() != source.m_base.size())
     {
         *this = source;
     }

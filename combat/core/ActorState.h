@@ -32,8 +32,12 @@ public:
     // An independent copy. Shallow: the same proc objects, each proc's TempNumTurns set to its TurnsLeft. Deep:
     // copies of the procs.
     [[nodiscard]] std::shared_ptr<ActorState> Clone(bool deepClone) const;
-    // Makes this state what source.Clone(false) would give, reusing this state's storage.
-    void AssignShallowClone(const ActorState& source);
+    // Makes this state what the constructor would make of its owner's characters now, reusing its storage (a
+    // main state of an actor taken again after a runner's reset).
+    void Refill(Position position, int numberOfCharacters, int maxActionPoints);
+    // Makes this state what source.Clone(false) would give, reusing this state's storage. sameActor: this state
+    // was last filled from source's actor as it is now (its base stats and boosts are already source's).
+    void AssignShallowClone(const ActorState& source, bool sameActor = true);
     // Lets go of the procs (a dropped state kept for reuse holds none).
     void ReleaseProcs() { m_procs.clear(); }
 
@@ -143,6 +147,8 @@ private:
         return c >= 0 && c < NumberOfCharacters() ? c : ResolveOutOfRange(c);
     }
     [[nodiscard]] int ResolveOutOfRange(int c) const;
+    // The constructor's work on the owner's characters (every member set for them).
+    void FillFromCharacters(int numberOfCharacters);
     // Reports a stat index out of range; 0, the value such a read gives.
     [[nodiscard]] static int StatOutOfRange(int s);
     [[nodiscard]] int Derived(Gmt::CCOCharacterStats stat, CoreConstants::UpgradeType additive,

@@ -28,21 +28,50 @@ Character::Character(SessionRunner& session, int index, const Gmt::CharacterProt
                      Actor& owner, CharacterData ownership)
     : m_session(&session), m_index(index),
       m_ownData(ownership == CharacterData::Copied ? std::optional<Gmt::CharacterProtoWrapper>(data) : std::nullopt),
-      m_data(m_ownData ? *m_ownData : data), m_team(team), m_owner(&owner)
+      m_data(m_ownData ? &*m_ownData : &data), m_team(team), m_owner(&owner)
 {
-    if (m_data.CharacterLevel.HasValue() &&
-        m_data.CharacterLevel->TypeCase() == Gmt::CharacterLevelProto::TypeOneofCase::CharacterLevel)
-        m_level = m_data.CharacterLevel->CharacterLevel();
+    ReadTemplate();
+}
+
+void Character::Reuse(int index, const Gmt::CharacterProtoWrapper& data, Gmt::CombatTeam team,
+                      CharacterData ownership)
+{
+    m_index = index;
+    if (ownership == CharacterData::Copied)
+    {
+        m_ownData = data;
+        m_data = &*m_ownData;
+    }
+    else
+    {
+        m_ownData.reset();
+        m_data = &data;
+    }
+    m_team = team;
+    m_level = 0;
+    m_version = nullptr;
+    m_ability01 = nullptr;
+    m_ability02 = nullptr;
+    HasUsedAB01 = false;
+    HasUsedAB02 = false;
+    ReadTemplate();
+}
+
+void Character::ReadTemplate()
+{
+    if (m_data->CharacterLevel.HasValue() &&
+        m_data->CharacterLevel->TypeCase() == Gmt::CharacterLevelProto::TypeOneofCase::CharacterLevel)
+        m_level = m_data->CharacterLevel->CharacterLevel();
 
     // The version in force is the entry at CurrentVersionInt. Out of range, or an entry without its message: no
     // version and no abilities, never an out-of-range read; the record check reports such records.
-    const Gmt::CharacterProto& gmt = m_data.CharacterGmt.Get();
+    const Gmt::CharacterProto& gmt = m_data->CharacterGmt.Get();
     const int versionIndex = gmt.CurrentVersionInt;
     if (versionIndex < 0 || versionIndex >= static_cast<int>(gmt.Version.size()) ||
         gmt.Version[static_cast<std::size_t>(versionIndex)].TypeCase() !=
             Gmt::VersioningWrapper::TypeOneofCase::CharVersion)
     {
-        s_log.Warning("character {0} ({1}) has no version at index {2} of {3}", index, gmt.Name, versionIndex,
+        s_log.Warning("character {0} ({1}) has no version at index {2} of {3}", m_index, gmt.Name, versionIndex,
                       gmt.Version.size());
         return;
     }

@@ -26,18 +26,21 @@ public:
               Actor& owner, CharacterData ownership = CharacterData::Copied);
     Character(const Character&) = delete;
     Character& operator=(const Character&) = delete;
+    // Makes this character what the constructor would make of these arguments (same session and owner), for an
+    // actor taken again after a runner's reset.
+    void Reuse(int index, const Gmt::CharacterProtoWrapper& data, Gmt::CombatTeam team, CharacterData ownership);
 
-    [[nodiscard]] const std::string& Name() const override { return m_data.CharacterGmt.Get().Name; }
+    [[nodiscard]] const std::string& Name() const override { return m_data->CharacterGmt.Get().Name; }
     [[nodiscard]] int GetCharacterStat(Gmt::CCOCharacterStats stat) const override;
     [[nodiscard]] IEntity& OwnerEntity() const override;
     [[nodiscard]] Actor& Owner() const { return *m_owner; }
     [[nodiscard]] int CharacterLevel() const override { return m_level; }
     [[nodiscard]] const Gmt::ActionTask* Ability_01_Ref() const override { return m_ability01; }
     [[nodiscard]] const Gmt::ActionTask* Ability_02_Ref() const override { return m_ability02; }
-    [[nodiscard]] const Gmt::CharacterProtoWrapper& DataProto() const override { return m_data; }
+    [[nodiscard]] const Gmt::CharacterProtoWrapper& DataProto() const override { return *m_data; }
     [[nodiscard]] const Gmt::CombatCoreCharacterVersion* VersionData() const override { return m_version; }
     [[nodiscard]] int Index() const override { return m_index; }
-    [[nodiscard]] CharacterTypeCase CharacterType() const { return m_data.OneofCharacterCase(); }
+    [[nodiscard]] CharacterTypeCase CharacterType() const { return m_data->OneofCharacterCase(); }
     [[nodiscard]] Gmt::CombatTeam Team() const { return m_team; }
     // Characters have no board slot of their own.
     [[nodiscard]] Position GetPosition() const { return {}; }
@@ -51,11 +54,14 @@ public:
     bool HasUsedAB02 = false;
 
 private:
+    // The level, the version in force and the abilities, from the template.
+    void ReadTemplate();
+
     SessionRunner* m_session;
     int m_index;
     // The character's own copy; empty when the template is borrowed.
     std::optional<Gmt::CharacterProtoWrapper> m_ownData;
-    const Gmt::CharacterProtoWrapper& m_data;
+    const Gmt::CharacterProtoWrapper* m_data;
     Gmt::CombatTeam m_team;
     Actor* m_owner;
     int m_level = 0;

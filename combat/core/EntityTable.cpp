@@ -55,6 +55,14 @@ bool EntityTable::Remove(int id)
     return true;
 }
 
+void EntityTable::Clear()
+{
+    m_slots.clear();
+    m_freeSlots.clear();
+    m_slotOfId.clear();
+    m_count = 0;
+}
+
 Actor* EntityTable::FindUnindexed(int id) const
 {
     const int slot = SlotOf(id);

@@ -28,6 +28,8 @@ public:
         return slot < 0 ? nullptr : m_slots[static_cast<std::size_t>(slot)].Entry;
     }
     [[nodiscard]] std::size_t Count() const { return m_count; }
+    // Empties the table as a new one is, keeping its storage.
+    void Clear();
 
     // The actors in slot order (a snapshot: safe against removals during the walk).
     [[nodiscard]] std::vector<Actor*> Snapshot() const;

@@ -291,43 +291,60 @@ Ruvadi::Core::Result<FightFixture> FightDriver::LoadFixture(const std::string& n
 FightOutcome FightDriver::Run(const FightFixture& fixture, std::optional<std::uint32_t> seed, FightMode mode,
                               bool collectTrace, SessionSettings settings)
 {
+    return FightPlayer{}.Run(fixture, seed, mode, collectTrace, settings);
+}
+
+FightPlayer::FightPlayer() = default;
+FightPlayer::~FightPlayer() = default;
+
+Session& FightPlayer::Begin(const FightFixture& fixture, std::uint32_t seed, bool isUnitTest,
+                            SessionRunner::OnLog onLog, SessionSettings settings)
+{
+    // The fixture outlives the fight: it is read in place.
+    const BorrowedFightData data{fixture.Record, fixture.Constants, seed};
+    if (m_session)
+        m_session->Reset(data, std::move(onLog), isUnitTest, settings);
+    else
+        m_session = std::make_unique<Session>(data, std::move(onLog), isUnitTest, settings);
+    return *m_session;
+}
+
+FightOutcome FightPlayer::Run(const FightFixture& fixture, std::optional<std::uint32_t> seed, FightMode mode,
+                              bool collectTrace, SessionSettings settings)
+{
     const std::uint32_t s = seed.value_or(fixture.Record.RandomSeed);
     Recorder rec{collectTrace};
+    // The log callback is what costs: without a trace the lines are neither formatted nor kept.
+    SessionRunner::OnLog onLog;
+    if (rec.keep)
+        onLog = [&rec](std::string_view line)
+        {
+            rec.Log(line);
+        };
+    FightOutcome out;
     if (mode == FightMode::Test)
     {
-        // The log callback is what costs: without a trace the lines are neither formatted nor kept.
-        SessionRunner::OnLog onLog;
-        if (rec.keep)
-            onLog = [&rec](std::string_view line)
-            {
-                rec.Log(line);
-            };
-        // The fixture outlives the session: it is read in place.
-        auto session = std::make_unique<Session>(BorrowedFightData{fixture.Record, fixture.Constants, s},
-                                                 std::move(onLog), true, settings);
-        Count(*session, rec);
-        Play play{*session, rec};
+        Session& session = Begin(fixture, s, true, std::move(onLog), settings);
+        Count(session, rec);
+        Play play{session, rec};
         play.Call("StartNextThing 1");
-        session->StartNextThing(true);
+        session.StartNextThing(true);
         // The header digests the whole record and constants: only a kept trace needs it.
-        return Finish(*session, rec, rec.keep ? Header(fixture, s, mode) : std::vector<std::string>{});
+        out = Finish(session, rec, rec.keep ? Header(fixture, s, mode) : std::vector<std::string>{});
     }
-    // Driver mode: the session starts in its constructor, so the call is recorded first.
-    rec.Line("call Session");
-    std::unique_ptr<Session> session;
+    else
     {
-        SessionRunner::OnLog onLog;
-        if (rec.keep)
-            onLog = [&rec](std::string_view line)
-            {
-                rec.Log(line);
-            };
-        session = std::make_unique<Session>(BorrowedFightData{fixture.Record, fixture.Constants, s}, std::move(onLog),
-                                            false, settings);
+        // Driver mode: the session starts when it is made (or reset), so the call is recorded first.
+        rec.Line("call Session");
+        Session& session = Begin(fixture, s, false, std::move(onLog), settings);
+        Play play{session, rec};
+        play.Drive();
+        out = Finish(session, rec, rec.keep ? Header(fixture, s, mode) : std::vector<std::string>{});
     }
-    Play play{*session, rec};
-    play.Drive();
-    return Finish(*session, rec, rec.keep ? Header(fixture, s, mode) : std::vector<std::string>{});
+    // The recorder goes now: the kept session no longer reports to it.
+    m_session->OnEventAdded = nullptr;
+    m_session->Runner().SetLogCallback(nullptr);
+    return out;
 }
 
 Ruvadi::Core::Result<FightOutcome> FightDriver::Replay(const std::vector<std::string>& trace,

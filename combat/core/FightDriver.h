@@ -14,6 +14,7 @@
 #include "protocol/combat/CombatcoreConstants.msg.h"
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -63,6 +64,33 @@ struct FightDriver
     [[nodiscard]] static Ruvadi::Core::Result<FightOutcome> Replay(const std::vector<std::string>& trace,
                                                                    const std::string& fixtureDir);
     [[nodiscard]] static std::string Hex(std::uint64_t value);
+};
+
+// Plays fights one after another on one session that it keeps: every fight after the first resets that session
+// (Session::Reset) instead of making a new one, so it reuses the storage of the fights before. Each fight gives
+// what FightDriver::Run gives for the same arguments. A fight's fixture is read in place: keep it alive and
+// unchanged until the next fight starts or the player is gone. One thread.
+//
+//     FightPlayer player;
+//     for (const auto& fixture : fixtures)
+//         outcomes.push_back(player.Run(fixture, std::nullopt, FightMode::Test, false));
+class FightPlayer
+{
+public:
+    FightPlayer();
+    ~FightPlayer();
+    FightPlayer(const FightPlayer&) = delete;
+    FightPlayer& operator=(const FightPlayer&) = delete;
+
+    [[nodiscard]] FightOutcome Run(const FightFixture& fixture, std::optional<std::uint32_t> seed, FightMode mode,
+                                   bool collectTrace, SessionSettings settings = {});
+    // The session of the last fight; none before the first.
+    [[nodiscard]] Session* LastSession() const { return m_session.get(); }
+
+private:
+    [[nodiscard]] Session& Begin(const FightFixture& fixture, std::uint32_t seed, bool isUnitTest,
+                                 SessionRunner::OnLog onLog, SessionSettings settings);
+    std::unique_ptr<Session> m_session;
 };
 
 } // namespace Ruvadi::Combat::Core

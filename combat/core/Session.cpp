@@ -14,6 +14,8 @@
 #include "combat/core/Result.h"
 #include "combat/core/SmallVector.h"
 #include "combat/core/TaskPerformer.h"
+#include "core/Dbg.h"
+#include "core/LogGroup.h"
 #include "state/rules/PlayerConsumablesData.h"
 
 #include <algorithm>
@@ -25,6 +27,8 @@ namespace Ruvadi::Combat::Core
 
 namespace
 {
+
+Ruvadi::Core::LogGroup& s_log = Ruvadi::Core::LogGroup::Create("combat.session", Ruvadi::Core::LogLevel::Warning);
 
 using Team = Gmt::CombatTeam;
 using Task = Gmt::CCOTaskType;
@@ -103,6 +107,33 @@ Session::Session(std::unique_ptr<SessionRunner> runner,
                  SessionSettings settings)
     : m_runner(std::move(runner)), m_isUnitTest(isUnitTest), m_settings(settings)
 {
+    Start(playerConsumablesData);
+}
+
+void Session::Reset(BorrowedFightData data, SessionRunner::OnLog onLog, bool isUnitTest, SessionSettings settings)
+{
+    if (!Ruvadi::Core::Dbg::Check(s_log, m_nesting == 0, "session reset from inside its own call (depth {0})",
+                                  m_nesting))
+        return;
+    m_runner->Reset(data, std::move(onLog));
+    // Every member of the session as a new one has it.
+    OnEventAdded = nullptr;
+    OnAdvanced = nullptr;
+    RicochetTargetsLeft = 0;
+    m_playerConsumables.reset();
+    m_playerOwnedConsumables.clear();
+    m_isUnitTest = isUnitTest;
+    m_settings = settings;
+    m_moves = 0;
+    m_movesWithoutProgress = 0;
+    m_lastProgress.clear();
+    m_deepest = 0;
+    m_objectives = {};
+    Start(nullptr);
+}
+
+void Session::Start(const State::Rules::PlayerConsumablesData* playerConsumablesData)
+{
     if (playerConsumablesData != nullptr)
         m_playerConsumables = std::make_unique<const State::Rules::PlayerConsumablesData>(*playerConsumablesData);
     m_playerOwnedConsumables = ConsumableInstances(m_playerConsumables.get());
@@ -111,7 +142,7 @@ Session::Session(std::unique_ptr<SessionRunner> runner,
     const auto& teamB = m_runner->CombatData().TeamB;
     const int waveB = m_runner->CombatData().CurrentWaveTeamB;
     m_runner->SetOwner(this);
-    m_runner->IsUnitTest = isUnitTest;
+    m_runner->IsUnitTest = m_isUnitTest;
     m_runner->SetRules(&EngineRules());
     m_actionRules = &EngineRules();
     m_waves[0] = std::make_unique<WaveHandler>(*this, Team::CCO_T_TEAMA, teamA, 0);
@@ -124,7 +155,7 @@ Session::Session(std::unique_ptr<SessionRunner> runner,
             OnEventAdded(e);
         CheckForBotActions(e);
     };
-    if (!isUnitTest)
+    if (!m_isUnitTest)
         StartNextThing(true);
 }
 

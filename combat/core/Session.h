@@ -77,6 +77,14 @@ public:
     Session(const Session&) = delete;
     Session& operator=(const Session&) = delete;
 
+    // Starts another fight on this session, as Session(data, onLog, isUnitTest, settings) would start it, keeping
+    // the storage of the fight before (the runner's pool, actors, queues and scratch lists; see
+    // SessionRunner::Reset): a second fight on a reset session allocates far less than on a new one. The fight
+    // before is over: its actors, events and results must not be read afterwards. The callbacks (OnEventAdded,
+    // OnAdvanced) and the debug toggles are cleared, the action rules are the engine's again, the player owns no
+    // consumables. Not from inside one of the session's own calls (refused, reported as a debug check).
+    void Reset(BorrowedFightData data, SessionRunner::OnLog onLog, bool isUnitTest, SessionSettings settings = {});
+
     // The presentation's interface.
     [[nodiscard]] Actor* Current() const { return m_runner->Current(); }
     [[nodiscard]] int ResultCount() const { return m_runner->ResultCount(); }
@@ -164,6 +172,8 @@ public:
 private:
     Session(std::unique_ptr<SessionRunner> runner, const State::Rules::PlayerConsumablesData* playerConsumablesData,
             bool isUnitTest, SessionSettings settings);
+    // The constructors' work once the runner is there (the session's own members at their first values).
+    void Start(const State::Rules::PlayerConsumablesData* playerConsumablesData);
     struct Nesting
     {
         explicit Nesting(Session& s);

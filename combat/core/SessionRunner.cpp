@@ -19,18 +19,63 @@ Ruvadi::Core::LogGroup& s_log = Ruvadi::Core::LogGroup::Create("combat.runner", 
 
 SessionRunner::SessionRunner(Gmt::CombatConstantsProto constantsProto, Gmt::CombatCoreDataProto combatData, OnLog onLog)
     : m_onLog(std::move(onLog)), m_ownConstants(std::move(constantsProto)), m_ownRecord(std::move(combatData)),
-      m_constants(*m_ownConstants), m_record(*m_ownRecord), m_rng(m_record.RandomSeed),
-      m_currentTeam(m_record.CurrentPlayer)
+      m_constants(&*m_ownConstants), m_record(&*m_ownRecord), m_rng(m_record->RandomSeed),
+      m_currentTeam(m_record->CurrentPlayer)
 {
 }
 
 SessionRunner::SessionRunner(BorrowedFightData data, OnLog onLog)
-    : m_onLog(std::move(onLog)), m_constants(data.Constants), m_record(data.Record), m_rng(data.Seed),
-      m_currentTeam(m_record.CurrentPlayer)
+    : m_onLog(std::move(onLog)), m_constants(&data.Constants), m_record(&data.Record), m_rng(data.Seed),
+      m_currentTeam(m_record->CurrentPlayer)
 {
 }
 
 SessionRunner::~SessionRunner() = default;
+
+void SessionRunner::Reset(BorrowedFightData data, OnLog onLog)
+{
+    // What the fight before left goes first: its events and results go back to the pool, its undo records let go
+    // of the states they kept.
+    m_events.clear();
+    m_eventHead = 0;
+    m_results.clear();
+    m_passiveQueue.clear();
+    m_globalStat.clear();
+    StatLockUndo.reset();
+    m_entities.Clear();
+    // This fight's actors, then the spare ones it did not take, become the spares of the next fight, in that order.
+    for (std::size_t i = m_spareTaken; i < m_spareActors.size(); ++i)
+        m_actors.push_back(std::move(m_spareActors[i]));
+    m_spareActors.clear();
+    m_spareActors.swap(m_actors);
+    m_actors.reserve(m_spareActors.size());
+    m_spareTaken = 0;
+
+    m_onLog = std::move(onLog);
+    m_constants = &data.Constants;
+    m_record = &data.Record;
+    // Own copies are dropped unless they are the data now borrowed.
+    if (m_ownConstants && &*m_ownConstants != m_constants)
+        m_ownConstants.reset();
+    if (m_ownRecord && &*m_ownRecord != m_record)
+        m_ownRecord.reset();
+    m_rng = CombatRNG(data.Seed);
+    m_current = nullptr;
+    m_currentTeam = m_record->CurrentPlayer;
+    m_nextId = 0;
+    m_winner = {};
+    OnEventAdded = nullptr;
+    OnCombatResolution = nullptr;
+    OnEntitiesChanged = nullptr;
+    IsDamageDisabled = false;
+    OneShotKillForPlayer = false;
+    AlwaysDodge = false;
+    AlwaysBlock = false;
+    PlayerNoDamage = false;
+    IsAbilityMeterAlwaysFull = false;
+    IsUnitTest = false;
+    CurrentBotCombo = 0;
+}
 
 void SessionRunner::Log(std::string_view line) const
 {
@@ -44,6 +89,7 @@ void SessionRunner::AddEvent(std::shared_ptr<Event> e)
         return;
     if (m_onLog)
         m_onLog(e->ToString());
+    // The parameter keeps the event alive through the callbacks, which may take it off the queue.
     m_events.push_back(e);
     if (OnEventAdded)
         OnEventAdded(*e);
@@ -53,10 +99,20 @@ void SessionRunner::AddEvent(std::shared_ptr<Event> e)
 
 std::shared_ptr<Event> SessionRunner::GetNextEvent()
 {
-    if (m_events.empty())
+    if (m_eventHead == m_events.size())
         return nullptr;
-    auto e = std::move(m_events.front());
-    m_events.pop_front();
+    auto e = std::move(m_events[m_eventHead++]);
+    if (m_eventHead == m_events.size())
+    {
+        m_events.clear();
+        m_eventHead = 0;
+    }
+    else if (m_eventHead >= 64 && 2 * m_eventHead >= m_events.size())
+    {
+        // A queue that is never quite drained drops its taken half now and then, so it does not grow without end.
+        m_events.erase(m_events.begin(), m_events.begin() + static_cast<std::ptrdiff_t>(m_eventHead));
+        m_eventHead = 0;
+    }
     return e;
 }
 
@@ -139,14 +195,31 @@ std::shared_ptr<Result> SessionRunner::GetLastResult(const ResultTest& test, int
     return index < 0 ? nullptr : m_results[static_cast<std::size_t>(index)];
 }
 
+Actor& SessionRunner::NewActor(int maxActionPoints, const std::vector<Gmt::CharacterProtoWrapper>& characterData,
+                               Position position, Gmt::CombatTeam team,
+                               std::vector<Gmt::StatModifierTaskEntry> actorStatMods, CharacterData ownership)
+{
+    const int id = m_nextId++;
+    if (m_spareTaken < m_spareActors.size())
+    {
+        std::unique_ptr<Actor> spare = std::move(m_spareActors[m_spareTaken++]);
+        spare->Reuse(maxActionPoints, characterData, position, team, id, std::move(actorStatMods), ownership);
+        m_actors.push_back(std::move(spare));
+    }
+    else
+    {
+        m_actors.push_back(std::make_unique<Actor>(maxActionPoints, characterData, position, team, id, *this,
+                                                   std::move(actorStatMods), ownership));
+    }
+    return *m_actors.back();
+}
+
 Actor& SessionRunner::CreateActor(int maxActionPoints, const std::vector<Gmt::CharacterProtoWrapper>& characterData,
                                   Position position, Gmt::CombatTeam team,
                                   std::vector<Gmt::StatModifierTaskEntry> actorStatMods, CharacterData ownership)
 {
-    const int id = m_nextId++;
-    m_actors.push_back(std::make_unique<Actor>(maxActionPoints, characterData, position, team, id, *this,
-                                               std::move(actorStatMods), ownership));
-    Actor& actor = *m_actors.back();
+    Actor& actor = NewActor(maxActionPoints, characterData, position, team, std::move(actorStatMods), ownership);
+    const int id = actor.Id();
     m_entities.Add(id, actor);
     if (OnEntitiesChanged)
         OnEntitiesChanged(id, true);
@@ -178,10 +251,7 @@ Actor& SessionRunner::CreateDummyActor(int maxActionPoints,
                                        const std::vector<Gmt::CharacterProtoWrapper>& characterData, Position position,
                                        Gmt::CombatTeam team, CharacterData ownership)
 {
-    const int id = m_nextId++;
-    m_actors.push_back(std::make_unique<Actor>(maxActionPoints, characterData, position, team, id, *this,
-                                               std::vector<Gmt::StatModifierTaskEntry>{}, ownership));
-    return *m_actors.back();
+    return NewActor(maxActionPoints, characterData, position, team, {}, ownership);
 }
 
 bool SessionRunner::RemoveEntity(int id)
@@ -310,7 +380,7 @@ void SessionRunner::TryGlobalStat(const GlobalStatEntry& entry, Actor& target)
 
 const Gmt::ProcProto* SessionRunner::GetProcData(Gmt::CCOProcType type) const
 {
-    for (const auto& proc : m_record.ProcDatabase)
+    for (const auto& proc : m_record->ProcDatabase)
         if (proc.Type == type)
             return &proc;
     return nullptr;

@@ -18,7 +18,6 @@
 #include "protocol/combat/CombatcoreConstants.msg.h"
 
 #include <cstdint>
-#include <deque>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -59,12 +58,18 @@ public:
     // Borrows the record and constants (see BorrowedFightData for the lifetime rule).
     SessionRunner(BorrowedFightData data, OnLog onLog);
     ~SessionRunner();
+    // Starts another fight on borrowed data, as a runner made with (data, onLog) would start it, keeping the
+    // storage of the fight before: the pool, the actors (taken again in creation order by the new fight's
+    // CreateActor and CreateDummyActor), the event and result lists and the scratch lists. The fight before is
+    // over: its actors, events and results must not be read afterwards (an event still held names an actor of the
+    // new fight). The callbacks and debug toggles are cleared, the rules and the owner stay.
+    void Reset(BorrowedFightData data, OnLog onLog);
     SessionRunner(const SessionRunner&) = delete;
     SessionRunner& operator=(const SessionRunner&) = delete;
 
     [[nodiscard]] CombatRNG& Rng() { return m_rng; }
-    [[nodiscard]] const Gmt::CombatConstantsProto& CombatConstantsProto() const { return m_constants; }
-    [[nodiscard]] const Gmt::CombatCoreDataProto& CombatData() const { return m_record; }
+    [[nodiscard]] const Gmt::CombatConstantsProto& CombatConstantsProto() const { return *m_constants; }
+    [[nodiscard]] const Gmt::CombatCoreDataProto& CombatData() const { return *m_record; }
     // The later layers' rules (borrowed; may be none).
     [[nodiscard]] ICombatRules* Rules() const { return m_rules; }
     void SetRules(ICombatRules* rules) { m_rules = rules; }
@@ -73,6 +78,8 @@ public:
     void SetOwner(Session* owner) { m_owner = owner; }
     void Log(std::string_view line) const;
     [[nodiscard]] bool HasLogCallback() const { return static_cast<bool>(m_onLog); }
+    // Replaces the log callback (none: texts are no longer formatted).
+    void SetLogCallback(OnLog onLog) { m_onLog = std::move(onLog); }
 
     // A new shared event or result (any small shared object of the fight) in the runner's pool. It may outlive
     // the runner (see SessionObjectPool for the lifetime rule) but is released on the fight's thread.
@@ -85,7 +92,7 @@ public:
     void AddEvent(std::shared_ptr<Event> e);
     // The oldest queued event, removed from the queue; none when it is empty.
     [[nodiscard]] std::shared_ptr<Event> GetNextEvent();
-    [[nodiscard]] std::size_t EventCount() const { return m_events.size(); }
+    [[nodiscard]] std::size_t EventCount() const { return m_events.size() - m_eventHead; }
     std::function<void(const Event&)> OnEventAdded;
     std::function<void(const Event&)> OnCombatResolution;
 
@@ -171,7 +178,7 @@ public:
                     return (record.*member).HasValue() ? &(record.*member).Get() : nullptr;
             return nullptr;
         };
-        const auto& r = m_record;
+        const auto& r = *m_record;
         if constexpr (std::is_same_v<T, Gmt::CombatCoreStatusEffectStunned>)
             return find(r.StunStatusDatabase, &Gmt::StunnedEffectData::StunStatusEffect);
         else if constexpr (std::is_same_v<T, Gmt::CombatCoreStatusEffectBound>)
@@ -233,18 +240,27 @@ private:
     // The runner's own copies when it was given the data by value; empty when it borrows them.
     std::optional<Gmt::CombatConstantsProto> m_ownConstants;
     std::optional<Gmt::CombatCoreDataProto> m_ownRecord;
-    const Gmt::CombatConstantsProto& m_constants;
+    const Gmt::CombatConstantsProto* m_constants;
     // The fight record (own or borrowed); its proc and status-effect databases are the runner's.
-    const Gmt::CombatCoreDataProto& m_record;
+    const Gmt::CombatCoreDataProto* m_record;
     CombatRNG m_rng;
-    std::deque<std::shared_ptr<Event>> m_events;
+    // The event queue: the events from m_eventHead on are queued, oldest first; the list is emptied (keeping its
+    // storage) whenever the last one is taken.
+    std::vector<std::shared_ptr<Event>> m_events;
+    std::size_t m_eventHead = 0;
     std::vector<std::shared_ptr<Result>> m_results;
     Actor* m_current = nullptr;
     Gmt::CombatTeam m_currentTeam{};
     int m_nextId = 0;
     EntityTable m_entities;
-    // Every actor of the fight, in creation order; never shrinks.
+    // Every actor of the fight, in creation order; never shrinks during a fight.
     std::vector<std::unique_ptr<Actor>> m_actors;
+    // The actors of the fights before a Reset, taken again in order by CreateActor and CreateDummyActor.
+    std::vector<std::unique_ptr<Actor>> m_spareActors;
+    std::size_t m_spareTaken = 0;
+    [[nodiscard]] Actor& NewActor(int maxActionPoints, const std::vector<Gmt::CharacterProtoWrapper>& characterData,
+                                  Position position, Gmt::CombatTeam team,
+                                  std::vector<Gmt::StatModifierTaskEntry> actorStatMods, CharacterData ownership);
     Gmt::CombatTeam m_winner{};
     // The buffer of OnCharacterChange's walk.
     std::vector<Actor*> m_walkBuffer;
