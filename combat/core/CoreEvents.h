@@ -275,8 +275,10 @@ public:
 };
 
 // Results grouped by cut-scene key, keys in the order first used. Each list is shared with whoever stored it.
-using ResultList = std::vector<std::shared_ptr<Result>>;
-using CutsceneResultMap = std::vector<std::pair<std::string, std::shared_ptr<ResultList>>>;
+// The results filed under one cut-scene, and the cut-scenes of one event result in the order filed: short lists
+// (one or two entries almost always), held inline.
+using ResultList = SmallVector<std::shared_ptr<Result>, 4>;
+using CutsceneResultMap = SmallVector<std::pair<std::string, std::shared_ptr<ResultList>>, 2>;
 
 class EventResult final : public Event
 {
@@ -298,10 +300,11 @@ public:
     [[nodiscard]] std::string ToString() const override;
     IEntity* Entity;
     int MaxActionPoints;
-    std::vector<int> MaxCaEnergyPerCharacter;
-    std::vector<int> StartCaEnergyPerCharacter;
-    std::vector<int> MaxObEnergyPerCharacter;
-    std::vector<int> StartObEnergyPerCharacter;
+    // Per character (an actor has a few: inline).
+    SmallVector<int, 4> MaxCaEnergyPerCharacter;
+    SmallVector<int, 4> StartCaEnergyPerCharacter;
+    SmallVector<int, 4> MaxObEnergyPerCharacter;
+    SmallVector<int, 4> StartObEnergyPerCharacter;
 };
 
 class EventState final : public Event

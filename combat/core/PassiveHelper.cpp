@@ -177,9 +177,8 @@ bool PassiveHelper::RunPassive(Actor& actor, Exec exec, Actor* on, const Passive
     return matched;
 }
 
-std::vector<Actor*> PassiveHelper::RunGlobalPassive(Actor& actor, Exec exec, Actor* /*primary*/,
-                                                    const PassiveExtra& extra, const std::vector<Actor*>* except,
-                                                    bool runNow, Actor* source)
+int PassiveHelper::RunGlobalPassive(Actor& actor, Exec exec, Actor* /*primary*/, const PassiveExtra& extra,
+                                    const std::vector<Actor*>* except, bool runNow, Actor* source)
 {
     SessionRunner& runner = actor.Session();
     // The runner's scratch list, given back at the end (a nested walk finds it taken and starts a new one).
@@ -187,13 +186,13 @@ std::vector<Actor*> PassiveHelper::RunGlobalPassive(Actor& actor, Exec exec, Act
     runner.GetActors(living, nullptr, nullptr, Gmt::CCORelationship::CCO_R_ANY);
     if (exec == Exec::CCO_PE_DEATH && actor.IsDead() && std::find(living.begin(), living.end(), &actor) == living.end())
         living.push_back(&actor);
-    std::vector<Actor*> matched;
+    int matched = 0;
     for (Actor* x : living)
     {
         if (except != nullptr && std::find(except->begin(), except->end(), x) != except->end())
             continue;
         if (RunPassive(*x, exec, &actor, extra, nullptr, runNow))
-            matched.push_back(x);
+            ++matched;
         else if (source != nullptr)
             RemoveLastTargetPassive(*source, *x, exec);
     }

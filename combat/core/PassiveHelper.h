@@ -41,10 +41,10 @@ struct PassiveHelper
     static bool RunPassive(Actor& actor, Exec exec, Actor* on, const PassiveExtra& extra,
                            const std::vector<Gmt::PassiveAbilityWrapper>* passiveData, bool runNow);
     // Every living actor (and, for a death, the dead actor itself) runs its passives of exec acting on actor.
-    // Returns the actors whose passives matched; for every other one, source (when given) forgets its
+    // Returns how many actors' passives matched; for every other one, source (when given) forgets its
     // critical-hit cache entry of that actor. primary is carried but not consulted.
-    static std::vector<Actor*> RunGlobalPassive(Actor& actor, Exec exec, Actor* primary, const PassiveExtra& extra,
-                                                const std::vector<Actor*>* except, bool runNow, Actor* source);
+    static int RunGlobalPassive(Actor& actor, Exec exec, Actor* primary, const PassiveExtra& extra,
+                                const std::vector<Actor*>* except, bool runNow, Actor* source);
     // Raises type globally from target at most once per entry of the actor's cache; testToAdd (when given)
     // decides whether the entry is taken, testToRun (when given) whether the trigger is then raised.
     static void RunGlobalPassiveForExecType(Actor& actor, const std::function<bool()>& testToAdd,

@@ -127,6 +127,7 @@ void Session::Reset(BorrowedFightData data, SessionRunner::OnLog onLog, bool isU
     m_moves = 0;
     m_movesWithoutProgress = 0;
     m_lastProgress.clear();
+    m_progress.clear();
     m_deepest = 0;
     m_objectives = {};
     Start(nullptr);
@@ -181,10 +182,11 @@ bool Session::CountMove()
         EndFight("move cap of " + std::to_string(m_settings.MaxMoves) + " reached");
         return false;
     }
-    std::vector<int> progress = Progress();
-    if (progress != m_lastProgress)
+    // Every move outside test mode compares the board: both lists keep their storage.
+    Progress(m_progress);
+    if (m_progress != m_lastProgress)
     {
-        m_lastProgress = std::move(progress);
+        m_lastProgress.swap(m_progress);
         m_movesWithoutProgress = 0;
     }
     if (++m_movesWithoutProgress > m_settings.MaxMoves)
@@ -212,9 +214,9 @@ bool Session::AcceptsCombo(int combo) const
     return false;
 }
 
-std::vector<int> Session::Progress() const
+void Session::Progress(std::vector<int>& progress) const
 {
-    std::vector<int> progress;
+    progress.clear();
     for (const auto& waves : m_waves)
         progress.push_back(waves->CurrentWave());
     m_runner->Entities().ForEach(
@@ -225,7 +227,6 @@ std::vector<int> Session::Progress() const
             for (int i = 0; i < actor.GetNumberOfCharacters(); ++i)
                 progress.insert(progress.end(), {actor.GetCharAbilityEnergy(i), actor.GetOBEnergy(i)});
         });
-    return progress;
 }
 
 void Session::ToggleFullAbilityMeter(bool enable)
@@ -641,8 +642,12 @@ void Session::CheckAndStartNewWave(int currentIndex, bool isFirstWave, int other
 void Session::RemoveDeadCharacters(bool updatePosition, bool sendDeathEvent)
 {
     SessionRunner& r = *m_runner;
-    std::vector<int> dead;
-    std::vector<Actor*> deadActors;
+    // Called after every shown result: the lists are the session's, given back at the end (a nested call finds
+    // them taken and starts new ones).
+    std::vector<int> dead = std::move(m_deadScratch);
+    std::vector<Actor*> deadActors = std::move(m_deadActorScratch);
+    dead.clear();
+    deadActors.clear();
     r.Entities().ForEach(
         [&](Actor& a)
         {
@@ -683,6 +688,8 @@ void Session::RemoveDeadCharacters(bool updatePosition, bool sendDeathEvent)
         CheckAndStartNewWave(0, false, 1);
         CheckAndStartNewWave(1, false, 0);
     }
+    m_deadScratch = std::move(dead);
+    m_deadActorScratch = std::move(deadActors);
 }
 
 void Session::RemoveEntities(const std::vector<int>& remove)

@@ -185,7 +185,7 @@ private:
     void CheckForBotActions(const Event& e);
     [[nodiscard]] bool CountMove();
     // What a move can change that decides a fight, outside test mode (see SessionSettings::MaxMoves).
-    [[nodiscard]] std::vector<int> Progress() const;
+    void Progress(std::vector<int>& progress) const;
     // False, with a log line, for a number that is no combo count.
     [[nodiscard]] bool AcceptsCombo(int combo) const;
     // Counts the point a stun or bind took as a move and plays on; false when that reached the move cap.
@@ -203,6 +203,10 @@ private:
     // Outside test mode: the moves in a row without progress, and the progress after the last counted move.
     int m_movesWithoutProgress = 0;
     std::vector<int> m_lastProgress;
+    std::vector<int> m_progress;
+    // RemoveDeadCharacters' lists.
+    std::vector<int> m_deadScratch;
+    std::vector<Actor*> m_deadActorScratch;
     int m_nesting = 0;
     int m_deepest = 0;
 };

@@ -269,25 +269,34 @@ void SessionRunner::GetActors(std::vector<Actor*>& res, const Actor* except, con
     m_entities.ForEach(
         [&](Actor& actor)
         {
-            if (&actor == except || actor.IsDead())
-                return;
-            if (sourceActor != nullptr)
-            {
-                const bool sameTeam = actor.Team() == sourceActor->Team();
-                if (rel == Gmt::CCORelationship::CCO_R_ENEMY && sameTeam)
-                    return;
-                if (rel == Gmt::CCORelationship::CCO_R_ALLY && !sameTeam)
-                    return;
-            }
-            res.push_back(&actor);
+            if (Admits(actor, except, sourceActor, rel))
+                res.push_back(&actor);
         });
+}
+
+bool SessionRunner::Admits(const Actor& actor, const Actor* except, const Actor* sourceActor,
+                           Gmt::CCORelationship rel)
+{
+    if (&actor == except || actor.IsDead())
+        return false;
+    if (sourceActor == nullptr)
+        return true;
+    const bool sameTeam = actor.Team() == sourceActor->Team();
+    return !(rel == Gmt::CCORelationship::CCO_R_ENEMY && sameTeam) &&
+           !(rel == Gmt::CCORelationship::CCO_R_ALLY && !sameTeam);
 }
 
 Actor* SessionRunner::GetActor(const Actor* except, Actor* sourceActor, Gmt::CCORelationship rel) const
 {
-    std::vector<Actor*> actors;
-    GetActors(actors, except, sourceActor, rel);
-    return actors.empty() ? sourceActor : actors.front();
+    // The first actor GetActors would list.
+    Actor* first = nullptr;
+    m_entities.ForEach(
+        [&](Actor& actor)
+        {
+            if (first == nullptr && Admits(actor, except, sourceActor, rel))
+                first = &actor;
+        });
+    return first != nullptr ? first : sourceActor;
 }
 
 Actor* SessionRunner::GetDefaultActor(const Actor* sourceActor) const

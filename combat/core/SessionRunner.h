@@ -127,6 +127,7 @@ public:
     [[nodiscard]] const EntityTable& Entities() const { return m_entities; }
     void GetActors(std::vector<Actor*>& res, const Actor* except, const Actor* sourceActor,
                    Gmt::CCORelationship rel) const;
+    // The first actor GetActors would list, else sourceActor.
     [[nodiscard]] Actor* GetActor(const Actor* except, Actor* sourceActor, Gmt::CCORelationship rel) const;
     [[nodiscard]] Actor* GetDefaultActor(const Actor* sourceActor) const;
     // Every living actor refreshes its passive stats against the current actor.
@@ -258,6 +259,9 @@ private:
     // The actors of the fights before a Reset, taken again in order by CreateActor and CreateDummyActor.
     std::vector<std::unique_ptr<Actor>> m_spareActors;
     std::size_t m_spareTaken = 0;
+    // Whether GetActors lists actor.
+    [[nodiscard]] static bool Admits(const Actor& actor, const Actor* except, const Actor* sourceActor,
+                                     Gmt::CCORelationship rel);
     [[nodiscard]] Actor& NewActor(int maxActionPoints, const std::vector<Gmt::CharacterProtoWrapper>& characterData,
                                   Position position, Gmt::CombatTeam team,
                                   std::vector<Gmt::StatModifierTaskEntry> actorStatMods, CharacterData ownership);

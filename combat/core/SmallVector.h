@@ -35,6 +35,10 @@ public:
     {
         Append(items.begin(), items.end());
     } // NOLINT(google-explicit-constructor)
+    template <typename It, typename = std::enable_if_t<!std::is_integral_v<It>>> SmallVector(It first, It last)
+    {
+        Append(first, last);
+    }
     SmallVector(const SmallVector& other) { Append(other.begin(), other.end()); }
     SmallVector(SmallVector&& other) noexcept(std::is_nothrow_move_constructible_v<T>) { TakeFrom(other); }
     ~SmallVector() { Release(); }

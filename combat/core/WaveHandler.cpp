@@ -4,6 +4,7 @@
 #include "combat/core/Character.h"
 #include "combat/core/CoreConstants.h"
 #include "combat/core/CoreEvents.h"
+#include "combat/core/InsertionSort.h"
 #include "combat/core/Session.h"
 #include "combat/core/SessionRunner.h"
 #include "state/rules/CombatMath.h"
@@ -118,9 +119,9 @@ void WaveHandler::StartNextWave()
     UpdateFormation(&dead, false, true);
     m_session->RemoveEntities(dead);
     for (Actor* a : *m_actorsInPlay)
-        runner.AddEvent(std::make_shared<EventSpawn>(a, a->GetMaxActionPoints()));
+        runner.AddEvent(runner.Make<EventSpawn>(a, a->GetMaxActionPoints()));
     auto update = std::dynamic_pointer_cast<EventInputAbilityUpdate>(m_session->ConstructUpdateEvent());
-    runner.AddEvent(std::make_shared<EventNewWave>(
+    runner.AddEvent(runner.Make<EventNewWave>(
         m_currentWave, static_cast<int>(m_waves.size()), m_team, m_actorsInPlay, m_currentObjective,
         m_team == Gmt::CombatTeam::CCO_T_TEAMA ? m_session->NewConsumableInstances()
                                                : std::vector<std::shared_ptr<IConsumableInstance>>{},
@@ -128,12 +129,12 @@ void WaveHandler::StartNextWave()
     m_prevWaveEnded = false;
     for (Actor* a : damaged)
     {
-        auto health = std::make_shared<EventHealth>();
+        auto health = runner.Make<EventHealth>();
         health->Entity = a;
         health->OldHealth = a->MaxHealth();
         health->Health = a->Health();
         runner.AddEvent(health);
-        auto shield = std::make_shared<EventShield>();
+        auto shield = runner.Make<EventShield>();
         shield->Entity = a;
         shield->OldShield = a->MaxShield();
         shield->Shield = a->Shield();
@@ -214,7 +215,7 @@ std::vector<Actor*> WaveHandler::GetActorsToEitherSide(Position pos, int dir) co
         if (p.y == pos.y && (dir == 1 ? p.x > pos.x : p.x < pos.x))
             out.push_back(a);
     }
-    std::stable_sort(out.begin(), out.end(),
+    InsertionSort(out.begin(), out.end(),
                      [&](const Actor* a, const Actor* b) {
                          return dir == 1 ? a->GetPosition().x < b->GetPosition().x
                                          : a->GetPosition().x > b->GetPosition().x;
@@ -377,8 +378,8 @@ void WaveHandler::UpdatePositions(Actor& dead, bool sendPositionEvent, bool upda
             m_session->RepositionPlayerActor(Position{0, 0});
     }
     if (sendPositionEvent && !moved.empty())
-        m_session->Runner().AddEvent(
-            std::make_shared<EventPosition>(std::move(moved), std::move(newPositions), std::move(targets)));
+        m_session->Runner().AddEvent(m_session->Runner().Make<EventPosition>(std::move(moved), std::move(newPositions),
+                                                                             std::move(targets)));
 }
 
 } // namespace Ruvadi::Combat::Core

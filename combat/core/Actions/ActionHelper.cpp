@@ -5,6 +5,7 @@
 #include "combat/core/Actions/FilterHelper.h"
 #include "combat/core/Actions/IActionRules.h"
 #include "combat/core/Actor.h"
+#include "combat/core/InsertionSort.h"
 #include "combat/core/IActorState.h"
 #include "combat/core/Result.h"
 #include "combat/core/Session.h"
@@ -77,9 +78,7 @@ void ActionHelper::DoAction(const ActionContent& data, int actionIndex, EventRes
         const int rowB = b->GetPosition().y;
         return rowA != rowB ? rowA < rowB : a->CompareTo(b) < 0;
     };
-    for (std::size_t i = 1; i < prevTargets.size(); ++i)
-        for (std::size_t j = i; j > 0 && before(prevTargets[j], prevTargets[j - 1]); --j)
-            std::swap(prevTargets[j], prevTargets[j - 1]);
+    InsertionSort(prevTargets.begin(), prevTargets.end(), before);
 
     Session* owner = session.Owner();
     IActionRules* rules = owner != nullptr ? owner->ActionRules() : nullptr;

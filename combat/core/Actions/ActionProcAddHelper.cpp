@@ -57,7 +57,7 @@ void ActionProcAddHelper::DoAction(const Gmt::ActionProcAdd& d, const ActionCont
         const Gmt::ProcProto* data = session.GetProcData(entry.Type);
         if (data == nullptr)
             continue;
-        res->AddProc(*content.owner, t, std::make_shared<ProcInstance>(data, content.ability_level, turns));
+        res->AddProc(*content.owner, t, session.Make<ProcInstance>(data, content.ability_level, turns));
     }
     if (res->ProcAdd() == nullptr || res->ProcAdd()->empty())
         return;

@@ -3,6 +3,7 @@
 #include "combat/core/Actions/FilterHelper.h"
 #include "combat/core/Actor.h"
 #include "combat/core/CombatRNG.h"
+#include "combat/core/InsertionSort.h"
 #include "combat/core/IActorState.h"
 #include "combat/core/Session.h"
 #include "combat/core/SessionRunner.h"
@@ -58,8 +59,8 @@ void ActionTargetHelper::SortTargetsByStat(std::vector<Actor*>& prevTarget, Gmt:
     };
     const auto sortBy = [&](auto key, bool ascending)
     {
-        std::stable_sort(prevTarget.begin(), prevTarget.end(),
-                         [&](const Actor* a, const Actor* b) { return ascending ? key(a) < key(b) : key(a) > key(b); });
+        InsertionSort(prevTarget.begin(), prevTarget.end(),
+                      [&](const Actor* a, const Actor* b) { return ascending ? key(a) < key(b) : key(a) > key(b); });
     };
     switch (statsFilter)
     {

@@ -161,8 +161,8 @@ template <typename Effect> Slot Holding(const Effect& effect)
 // The actor's own result for the stun's and the bind's count-down: from the actor to itself, outside any task.
 std::shared_ptr<Result> OwnResult(Actor& actor)
 {
-    return std::make_shared<Result>(actor.Id(), actor.Id(), Gmt::CCOTaskType::CCO_TASK_UNDEFINED, 0, 0,
-                                    actor.MainState().GetSelectedCharacter(), actor.GetCharacterIndexes());
+    return actor.Session().Make<Result>(actor.Id(), actor.Id(), Gmt::CCOTaskType::CCO_TASK_UNDEFINED, 0, 0,
+                                        actor.MainState().GetSelectedCharacter(), actor.GetCharacterIndexes());
 }
 
 bool ConditionsHold(const Actions::ActionContent& content, const Actor& acting, const Actor& target)
@@ -243,7 +243,7 @@ void StatusEffectFamily<Effect>::TriggerStatusEffect(const Effect& data, const A
     else
     {
         (target.StatusEffects.*K::kSet)(data);
-        auto added = std::make_shared<EventAddStatusEffect>();
+        auto added = session.Make<EventAddStatusEffect>();
         added->Entity = &target;
         added->StatusEffectToAdd = Holding(*Stored(target));
         result->AddStatusEffect(added);
@@ -274,7 +274,7 @@ template <typename Effect> bool StatusEffectFamily<Effect>::Update(Effect& effec
         Remove(targetActor, result);
         return true;
     }
-    auto updated = std::make_shared<EventUpdateStatusEffect>();
+    auto updated = targetActor.Session().Make<EventUpdateStatusEffect>();
     updated->Entity = &targetActor;
     updated->StatusEffectToUpdate = Holding(effect);
     if constexpr (K::kRoute == Route::OwnResult)
@@ -298,7 +298,7 @@ template <typename Effect> void StatusEffectFamily<Effect>::Remove(Actor& target
     const Effect* stored = Stored(static_cast<const Actor&>(targetActor));
     if (stored == nullptr)
         return;
-    auto removed = std::make_shared<EventRemoveStatusEffect>();
+    auto removed = targetActor.Session().Make<EventRemoveStatusEffect>();
     removed->Entity = &targetActor;
     removed->StatusEffectToRemove = Holding(*stored);
     if constexpr (K::kRoute == Route::OwnResult)
