@@ -110,9 +110,9 @@ std::set<int> Character::GetTargetData(Gmt::CCOTaskType taskType) const
     const Gmt::ActionTask* ability = taskType == Gmt::CCOTaskType::CCO_TASK_ABILITY_01 ? m_ability01 : m_ability02;
     if (ability == nullptr)
         return ids;
-    // Every shown input lists the targets of each character's abilities: the picks go into the runner's scratch
-    // list of a task's targets, given back at the end (a walk inside a task finds it taken and starts a new one).
-    std::vector<Actor*> targets = std::move(m_session->TaskTargetScratch);
+    // Every shown input lists the targets of each character's abilities: the picks go into one of the runner's
+    // actor lists, given back at the end.
+    std::vector<Actor*> targets = m_session->TakeActorList();
     for (const Gmt::Action& action : ability->Actions)
     {
         const int limit = State::Rules::LevelNumberHelper::Get(action.Limit, ability->Level, 0);
@@ -127,7 +127,7 @@ std::set<int> Character::GetTargetData(Gmt::CCOTaskType taskType) const
         for (std::size_t k = 0; k < targets.size() && k < keep; ++k)
             ids.insert(targets[k]->Id());
     }
-    m_session->TaskTargetScratch = std::move(targets);
+    m_session->GiveActorList(std::move(targets));
     return ids;
 }
 

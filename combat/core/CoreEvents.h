@@ -234,16 +234,18 @@ public:
 class EventPosition final : public Event
 {
 public:
-    EventPosition(std::vector<IEntity*> entity, std::vector<Core::Position> newPos, std::vector<IEntity*> target)
+    // Parallel lists: entity i moved to position i and now faces target i (a few actors of a row: inline).
+    using Entities = SmallVector<IEntity*, 4>;
+    using Positions = SmallVector<Core::Position, 4>;
+    EventPosition(Entities entity, Positions newPos, Entities target)
         : Entity(std::move(entity)), TargetEntity(std::move(target)), Position(std::move(newPos))
     {
     }
     [[nodiscard]] EventKind Kind() const override { return EventKind::Position; }
     [[nodiscard]] std::string ToString() const override;
-    // Parallel lists: entity i moved to position i and now faces target i.
-    std::vector<IEntity*> Entity;
-    std::vector<IEntity*> TargetEntity;
-    std::vector<Core::Position> Position;
+    Entities Entity;
+    Entities TargetEntity;
+    Positions Position;
 };
 
 class EventProc final : public Event
@@ -287,8 +289,8 @@ public:
     [[nodiscard]] EventKind Kind() const override { return EventKind::Result; }
     [[nodiscard]] std::string ToString() const override;
     SmallVector<std::shared_ptr<Core::Result>, 2> Result;
-    // None until a handler files results under a cut-scene.
-    std::unique_ptr<CutsceneResultMap> CutsceneToResultMap;
+    // Empty until a handler files results under a cut-scene.
+    CutsceneResultMap CutsceneToResultMap;
     Gmt::CCOTaskType TaskType;
 };
 

@@ -181,8 +181,8 @@ int PassiveHelper::RunGlobalPassive(Actor& actor, Exec exec, Actor* /*primary*/,
                                     const std::vector<Actor*>* except, bool runNow, Actor* source)
 {
     SessionRunner& runner = actor.Session();
-    // The runner's scratch list, given back at the end (a nested walk finds it taken and starts a new one).
-    std::vector<Actor*> living = std::move(runner.PassiveActorScratch);
+    // One of the runner's actor lists, given back at the end.
+    std::vector<Actor*> living = runner.TakeActorList();
     runner.GetActors(living, nullptr, nullptr, Gmt::CCORelationship::CCO_R_ANY);
     if (exec == Exec::CCO_PE_DEATH && actor.IsDead() && std::find(living.begin(), living.end(), &actor) == living.end())
         living.push_back(&actor);
@@ -196,7 +196,7 @@ int PassiveHelper::RunGlobalPassive(Actor& actor, Exec exec, Actor* /*primary*/,
         else if (source != nullptr)
             RemoveLastTargetPassive(*source, *x, exec);
     }
-    runner.PassiveActorScratch = std::move(living);
+    runner.GiveActorList(std::move(living));
     return matched;
 }
 

@@ -84,9 +84,7 @@ void ResultHelper::UpdateEventResultMapEntry(EventResult& eventResult, const std
 {
     if (!result)
         return;
-    if (!eventResult.CutsceneToResultMap)
-        eventResult.CutsceneToResultMap = std::make_unique<CutsceneResultMap>();
-    for (auto& [key, list] : *eventResult.CutsceneToResultMap)
+    for (auto& [key, list] : eventResult.CutsceneToResultMap)
     {
         if (key == cutscene)
         {
@@ -95,7 +93,7 @@ void ResultHelper::UpdateEventResultMapEntry(EventResult& eventResult, const std
             return;
         }
     }
-    eventResult.CutsceneToResultMap->emplace_back(cutscene, result);
+    eventResult.CutsceneToResultMap.emplace_back(cutscene, result);
 }
 
 } // namespace Ruvadi::Combat::Core

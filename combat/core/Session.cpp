@@ -705,8 +705,8 @@ void Session::RepositionPlayerActor(Position pos)
         return;
     Actor& player = *players.front();
     player.SetPosition(pos);
-    m_runner->AddEvent(m_runner->Make<EventPosition>(std::vector<IEntity*>{&player}, std::vector<Position>{pos},
-                                                     std::vector<IEntity*>{GetDefaultTarget(&player)}));
+    m_runner->AddEvent(m_runner->Make<EventPosition>(EventPosition::Entities{&player}, EventPosition::Positions{pos},
+                                                     EventPosition::Entities{GetDefaultTarget(&player)}));
 }
 
 void Session::UpdateEnemyFormation()

@@ -211,9 +211,19 @@ public:
     // new ones.
     std::vector<Gmt::ActionResultsTag> TaskTagScratch;
     std::vector<std::string> TaskCutsceneScratch;
-    // The same for the task's action targets and for the actors a global passive walks (PassiveHelper).
-    std::vector<Actor*> TaskTargetScratch;
-    std::vector<Actor*> PassiveActorScratch;
+    // Lists of actors for the walks of a fight (a task's action targets, the actors a global passive walks, the
+    // targets the input display lists): taken for a walk (empty) and given back after it, so that their storage
+    // is reused; walks inside walks each take a list of their own.
+    [[nodiscard]] std::vector<Actor*> TakeActorList()
+    {
+        if (m_actorLists.empty())
+            return {};
+        std::vector<Actor*> list = std::move(m_actorLists.back());
+        m_actorLists.pop_back();
+        list.clear();
+        return list;
+    }
+    void GiveActorList(std::vector<Actor*> list) { m_actorLists.push_back(std::move(list)); }
 
     // The session's stat-lock undo records (one list per fight, shared by its actors).
     std::optional<std::vector<StatUndo>> StatLockUndo;
@@ -266,6 +276,7 @@ private:
                                   Position position, Gmt::CombatTeam team,
                                   std::vector<Gmt::StatModifierTaskEntry> actorStatMods, CharacterData ownership);
     Gmt::CombatTeam m_winner{};
+    std::vector<std::vector<Actor*>> m_actorLists;
     // The buffer of OnCharacterChange's walk.
     std::vector<Actor*> m_walkBuffer;
     ICombatRules* m_rules = nullptr;

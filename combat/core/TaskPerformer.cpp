@@ -174,8 +174,7 @@ void TaskPerformer::DoPerform(Session& s, Actor& actor, Task taskType, Actor* on
 
     IActorState& performing = switchStateImmediately ? static_cast<IActorState&>(actor) : actor.TempState();
     UndoList performUndo;
-    std::vector<Actor*> prevTargets = std::move(runner.TaskTargetScratch);
-    prevTargets.clear();
+    std::vector<Actor*> prevTargets = runner.TakeActorList();
     int prevLimit = 9999;
 
     // The runner's scratch lists, given back at the end (a nested task finds them taken and starts new ones).
@@ -246,7 +245,7 @@ void TaskPerformer::DoPerform(Session& s, Actor& actor, Task taskType, Actor* on
         (void)ran;
     }
     runner.AddEvent(eventResult);
-    runner.TaskTargetScratch = std::move(prevTargets);
+    runner.GiveActorList(std::move(prevTargets));
     runner.TaskTagScratch = std::move(tags);
     runner.TaskCutsceneScratch = std::move(cutscenes);
     // The performer's state and each target's were asked for their temp states before it was known whether the
@@ -360,8 +359,8 @@ void TaskPerformer::SwitchTarget(Session& s, Actor& actor, Task taskType)
         return;
     const Position pos = side.front()->GetPosition();
     actor.MainState().SetPosition(pos);
-    s.Runner().AddEvent(s.Runner().Make<EventPosition>(std::vector<IEntity*>{&actor}, std::vector<Position>{pos},
-                                                       std::vector<IEntity*>{s.GetDefaultTarget(&actor)}));
+    s.Runner().AddEvent(s.Runner().Make<EventPosition>(EventPosition::Entities{&actor}, EventPosition::Positions{pos},
+                                                       EventPosition::Entities{s.GetDefaultTarget(&actor)}));
 }
 
 void TaskPerformer::SwapCharacter(Session& s, Actor& actor, int charIndex)

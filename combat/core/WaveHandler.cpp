@@ -335,9 +335,9 @@ void WaveHandler::UpdatePositions(Actor& dead, bool sendPositionEvent, bool upda
     if (updatePosition)
         m_pendingDead.erase(std::remove(m_pendingDead.begin(), m_pendingDead.end(), dead.Id()), m_pendingDead.end());
 
-    std::vector<IEntity*> moved;
-    std::vector<Position> newPositions;
-    std::vector<IEntity*> targets;
+    EventPosition::Entities moved;
+    EventPosition::Positions newPositions;
+    EventPosition::Entities targets;
     const auto move = [&](Actor& a, Position to)
     {
         a.SetPosition(to);

@@ -608,7 +608,7 @@ TEST(SupportActions, TheEngineRulesDispatchEveryKindAndTagByActionNumber)
         ASSERT_EQ(er.Result.size(), 1u) << row.name;
         EXPECT_TRUE(er.Result[0]->IsOutcome(row.outcome)) << row.name;
         EXPECT_EQ(er.Result[0]->Tag(), Gmt::ActionResultsTag::CCO_RESULT_C) << row.name << ": the tag of action 1";
-        EXPECT_EQ(er.CutsceneToResultMap, nullptr) << row.name << ": no cut-scene list, no filing";
+        EXPECT_TRUE(er.CutsceneToResultMap.empty()) << row.name << ": no cut-scene list, no filing";
         EXPECT_EQ(b.Draws(), row.draws) << row.name << ": an ally's entry draw; one candidate needs none";
     }
 }
@@ -627,7 +627,7 @@ TEST(SupportActions, AConsumableResultIsUntaggedAndAnAbilityResultIsFiledUnderIt
     Actions::ActionStunHelper::DoAction(stun, consumable, 0, er, target.TempState());
     ASSERT_EQ(er.Result.size(), 1u);
     EXPECT_EQ(er.Result[0]->Tag(), Gmt::ActionResultsTag::CCO_RESULT_A);
-    EXPECT_EQ(er.CutsceneToResultMap, nullptr);
+    EXPECT_TRUE(er.CutsceneToResultMap.empty());
 
     const std::vector<std::string> cutscenes = {"first", "second"};
     Ruvadi::Combat::Core::Actions::ActionContent ability = b.Content(acting);
@@ -636,10 +636,10 @@ TEST(SupportActions, AConsumableResultIsUntaggedAndAnAbilityResultIsFiledUnderIt
     EventResult er2(Gmt::CCOTaskType::CCO_TASK_ABILITY_01);
     Actions::ActionStunHelper::DoAction(stun, ability, 1, er2, target.TempState());
     Actions::ActionStunHelper::DoAction(stun, ability, 5, er2, target.TempState());
-    ASSERT_NE(er2.CutsceneToResultMap, nullptr);
-    ASSERT_EQ(er2.CutsceneToResultMap->size(), 1u);
-    EXPECT_EQ((*er2.CutsceneToResultMap)[0].first, "second");
-    EXPECT_EQ((*er2.CutsceneToResultMap)[0].second->size(), 2u) << "an index past the list files under the last";
+    ASSERT_FALSE(er2.CutsceneToResultMap.empty());
+    ASSERT_EQ(er2.CutsceneToResultMap.size(), 1u);
+    EXPECT_EQ(er2.CutsceneToResultMap[0].first, "second");
+    EXPECT_EQ(er2.CutsceneToResultMap[0].second->size(), 2u) << "an index past the list files under the last";
     EXPECT_EQ(er2.Result[1]->Tag(), Gmt::ActionResultsTag::CCO_RESULT_A) << "no tag for action 5";
     EXPECT_EQ(b.Draws(), 0u);
 }

@@ -257,23 +257,23 @@ TEST_F(ResultFixture, CutsceneGroupingFilesResultsByKey)
                                                 cutscenes, 5, second);
     ResultHelper::UpdateEventResultCutsceneData(event, event.TaskType, Gmt::CutsceneType::CUTSCENE_ALL_RESULT_IN_ONE,
                                                 cutscenes, 1, third);
-    ASSERT_NE(event.CutsceneToResultMap, nullptr);
-    ASSERT_EQ(event.CutsceneToResultMap->size(), 2u);
-    EXPECT_EQ((*event.CutsceneToResultMap)[0].first, "blast");
-    EXPECT_EQ((*event.CutsceneToResultMap)[0].second, first) << "the first list itself is stored";
+    ASSERT_FALSE(event.CutsceneToResultMap.empty());
+    ASSERT_EQ(event.CutsceneToResultMap.size(), 2u);
+    EXPECT_EQ(event.CutsceneToResultMap[0].first, "blast");
+    EXPECT_EQ(event.CutsceneToResultMap[0].second, first) << "the first list itself is stored";
     EXPECT_EQ(first->size(), 2u) << "a later action past the list's end reuses the last cut-scene";
-    EXPECT_EQ((*event.CutsceneToResultMap)[1].first, "intro");
+    EXPECT_EQ(event.CutsceneToResultMap[1].first, "intro");
 
     EventResult attack(Gmt::CCOTaskType::CCO_TASK_ATTACK);
     ResultHelper::UpdateEventResultCutsceneData(attack, attack.TaskType, Gmt::CutsceneType::CUTSCENE_EACH_ACTION,
                                                 cutscenes, 0, first);
-    EXPECT_EQ(attack.CutsceneToResultMap, nullptr) << "only abilities are grouped";
+    EXPECT_TRUE(attack.CutsceneToResultMap.empty()) << "only abilities are grouped";
 
     EventResult none(Gmt::CCOTaskType::CCO_TASK_ABILITY_02);
     ResultHelper::UpdateEventResultCutsceneData(none, none.TaskType, Gmt::CutsceneType::CUTSCENE_EACH_ACTION, {}, 0,
                                                 third);
-    ASSERT_NE(none.CutsceneToResultMap, nullptr);
-    EXPECT_EQ((*none.CutsceneToResultMap)[0].first, "") << "no cut-scene at all: kept under the empty key";
+    ASSERT_FALSE(none.CutsceneToResultMap.empty());
+    EXPECT_EQ(none.CutsceneToResultMap[0].first, "") << "no cut-scene at all: kept under the empty key";
 }
 
 TEST_F(ResultFixture, AttachedEventsAreQueuedInOrderOnce)

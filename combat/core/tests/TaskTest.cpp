@@ -40,8 +40,7 @@ struct PlayerTurn
                 return;
             const auto& er = static_cast<const EventResult&>(e);
             std::vector<std::string> keys;
-            if (er.CutsceneToResultMap != nullptr)
-                for (const auto& [key, results] : *er.CutsceneToResultMap)
+            for (const auto& [key, results] : er.CutsceneToResultMap)
                     keys.push_back(key);
             events.push_back(keys);
         };
