@@ -76,15 +76,23 @@ void WaveHandler::StartNextWave()
                                                   CharacterData::Borrowed);
                 }
         }
-    m_actorsInPlay = std::make_shared<std::vector<Actor*>>();
-    m_rows.clear();
+    // A new board (the wave's announcement shares it), with room for the whole wave; the rows keep their storage
+    // from wave to wave.
+    m_actorsInPlay = runner.Make<std::vector<Actor*>>();
+    std::size_t actors = 0;
+    for (const auto& row : w.Rows)
+        actors += row.Actor.size();
+    m_actorsInPlay->reserve(actors);
+    m_rows.resize(w.Rows.size());
+    for (auto& row : m_rows)
+        row.clear();
     m_bosses.clear();
+    if (!w.Rows.empty())
+        m_currentObjective = w.HowToEndWave.Get();
     std::vector<int> dead;
     std::vector<Actor*> damaged;
     for (std::size_t r = 0; r < w.Rows.size(); ++r)
     {
-        m_rows.emplace_back();
-        m_currentObjective = w.HowToEndWave.Get();
         for (std::size_t k = 0; k < w.Rows[r].Actor.size(); ++k)
         {
             const auto& info = w.Rows[r].Actor[k];
@@ -107,7 +115,7 @@ void WaveHandler::StartNextWave()
             const bool spawns = Spawns(info.ShouldSpawn);
             if (isDamaged && spawns)
                 damaged.push_back(&actor);
-            m_rows.back().push_back(&actor);
+            m_rows[r].push_back(&actor);
             m_actorsInPlay->push_back(&actor);
             if (info.ActorTypeCase() ==
                 Gmt::CombatCoreDataProto::Types::ActorInfo::ActorTypeOneofCase::RefBossActorDetails)

@@ -44,7 +44,7 @@ void ActionProcAddHelper::DoAction(const Gmt::ActionProcAdd& d, const ActionCont
     if (d.Entry.empty())
         return;
 
-    const std::vector<int> order = GetProcIndices(d, session.Rng());
+    const SmallVector<int, 8> order = GetProcIndices(d, session.Rng());
     const int n = State::Rules::LevelNumberHelper::Get(d.ApplyCount, content.ability_level, 0);
     const std::size_t tried = n < 0 ? order.size() : std::min(order.size(), static_cast<std::size_t>(n));
     for (std::size_t k = 0; k < tried; ++k)
@@ -64,12 +64,13 @@ void ActionProcAddHelper::DoAction(const Gmt::ActionProcAdd& d, const ActionCont
     ActionRecordHelper::Record(content, actionIndex, eventResult, res);
 }
 
-std::vector<int> ActionProcAddHelper::GetProcIndices(const Gmt::ActionProcAdd& d, CombatRNG& rng)
+SmallVector<int, 8> ActionProcAddHelper::GetProcIndices(const Gmt::ActionProcAdd& d, CombatRNG& rng)
 {
     const int count = static_cast<int>(d.Entry.size());
-    std::vector<int> order(static_cast<std::size_t>(count));
+    SmallVector<int, 8> order;
+    order.reserve(static_cast<std::size_t>(count));
     for (int i = 0; i < count; ++i)
-        order[static_cast<std::size_t>(i)] = i;
+        order.push_back(i);
     if (!d.Random)
         return order;
     for (int i = count; i >= 2; --i)

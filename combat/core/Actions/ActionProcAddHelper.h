@@ -4,6 +4,7 @@
 // tried.
 
 #include "combat/core/Actions/ActionContent.h"
+#include "combat/core/SmallVector.h"
 
 #include <vector>
 
@@ -23,7 +24,7 @@ struct ActionProcAddHelper
                          EventResult& eventResult, IActorState& t);
     // The order the entries are tried in: list order, shuffled when Random (one draw per step, none for fewer
     // than two entries).
-    [[nodiscard]] static std::vector<int> GetProcIndices(const Gmt::ActionProcAdd& d, CombatRNG& rng);
+    [[nodiscard]] static SmallVector<int, 8> GetProcIndices(const Gmt::ActionProcAdd& d, CombatRNG& rng);
     // One draw against SelectPct: the entry's UseCount when it is taken, else 0.
     [[nodiscard]] static int GetCount(const Gmt::ActionProcAdd::Types::Entry& d, const ActionContent& c);
 };

@@ -7,7 +7,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 // The storage a fight keeps instead of copying or freeing: a dropped temp state refilled for the next one, and a
@@ -163,9 +165,47 @@ TEST_P(RepeatedFight, GivesTheSameHashAsTheFirst)
     EXPECT_EQ(first.Trace, second.Trace);
 }
 
+// A session reset keeps the fight's storage (its pool, actors, queues and scratch lists): every fight on a reset
+// session gives the hash, trace and draws of the same fight on a new one, also the third.
+TEST_P(RepeatedFight, OnAResetSessionGivesWhatANewSessionGives)
+{
+    const FightFixture f = Load(GetParam().Fixture);
+    const FightOutcome fresh = FightDriver::Run(f, std::nullopt, GetParam().Mode, true);
+    FightPlayer player;
+    for (int round = 1; round <= 3; ++round)
+    {
+        SCOPED_TRACE("fight " + std::to_string(round) + " on the player");
+        const FightOutcome played = player.Run(f, std::nullopt, GetParam().Mode, true);
+        EXPECT_EQ(played.Hash, fresh.Hash);
+        EXPECT_EQ(played.Draws, fresh.Draws);
+        EXPECT_EQ(played.Trace, fresh.Trace);
+        EXPECT_EQ(played.Moves, fresh.Moves);
+    }
+    EXPECT_GT(fresh.Draws, 0);
+}
+
+// The untraced fight (no log callback, so no texts) after a traced one and the other way round: a reset takes
+// the new fight's callback and nothing of the one before.
+TEST_P(RepeatedFight, OnAResetSessionKeepsNothingOfTheFormerLogCallback)
+{
+    const FightFixture f = Load(GetParam().Fixture);
+    const FightOutcome traced = FightDriver::Run(f, std::nullopt, GetParam().Mode, true);
+    const FightOutcome untraced = FightDriver::Run(f, std::nullopt, GetParam().Mode, false);
+    FightPlayer player;
+    for (const bool trace : {true, false, true, false})
+    {
+        const FightOutcome played = player.Run(f, std::nullopt, GetParam().Mode, trace);
+        const FightOutcome& expected = trace ? traced : untraced;
+        EXPECT_EQ(played.Hash, expected.Hash) << (trace ? "traced" : "untraced");
+        EXPECT_EQ(played.Draws, expected.Draws);
+        EXPECT_EQ(played.Trace.empty(), !trace);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Fixtures, RepeatedFight,
                          testing::Values(RepeatCase{"typical-fight", FightMode::Test},
                                          RepeatCase{"typical-fight", FightMode::Driver},
+                                         RepeatCase{"three-heroes", FightMode::Test},
                                          RepeatCase{"three-heroes", FightMode::Driver}),
                          [](const auto& info)
                          {
@@ -173,6 +213,84 @@ INSTANTIATE_TEST_SUITE_P(Fixtures, RepeatedFight,
                                                                                                    : "ThreeHeroes") +
                                     (info.param.Mode == FightMode::Test ? "Test" : "Driver");
                          });
+
+// One session plays different fights in turn, with other seeds and both modes: each reset must leave nothing of
+// the fight before (its actors are taken again for other characters, in other numbers), so every fight gives
+// exactly what it gives on a new session.
+TEST(ResetSession, PlaysOtherFightsInTurnAsNewSessionsWould)
+{
+    struct Step
+    {
+        const char* Fixture;
+        std::optional<std::uint32_t> Seed;
+        FightMode Mode;
+    };
+    const Step steps[] = {
+        {"typical-fight", std::nullopt, FightMode::Test}, {"first-fight", 7u, FightMode::Test},
+        {"three-heroes", std::nullopt, FightMode::Driver}, {"typical-fight", 4001u, FightMode::Driver},
+        {"first-fight", std::nullopt, FightMode::Driver},  {"three-heroes", 25u, FightMode::Test},
+        {"typical-fight", std::nullopt, FightMode::Test},
+    };
+    std::map<std::string, FightFixture> fixtures;
+    for (const Step& step : steps)
+        if (fixtures.count(step.Fixture) == 0)
+            fixtures.emplace(step.Fixture, Load(step.Fixture));
+    FightPlayer player;
+    for (const Step& step : steps)
+    {
+        const FightFixture& f = fixtures.at(step.Fixture);
+        SCOPED_TRACE(std::string(step.Fixture) + " seed " + std::to_string(step.Seed.value_or(f.Record.RandomSeed)) +
+                     (step.Mode == FightMode::Test ? " test" : " driver"));
+        const FightOutcome fresh = FightDriver::Run(f, step.Seed, step.Mode, true);
+        const FightOutcome played = player.Run(f, step.Seed, step.Mode, true);
+        EXPECT_EQ(played.Hash, fresh.Hash);
+        EXPECT_EQ(played.Draws, fresh.Draws);
+        EXPECT_EQ(played.Trace, fresh.Trace);
+        EXPECT_EQ(played.Winner, fresh.Winner);
+        EXPECT_GT(fresh.Events, 0);
+    }
+}
+
+// The reset session starts as a new one: no callbacks and no debug toggles of the fight before, the record's
+// seed and first side, no actor in the table, nothing queued or pending.
+TEST(ResetSession, StartsWithNothingOfTheFightBefore)
+{
+    const FightFixture f = Load("typical-fight");
+    Session session(BorrowedFightData{f.Record, f.Constants, 3}, {}, true);
+    int seen = 0;
+    session.OnEventAdded = [&seen](const Event&) { ++seen; };
+    session.OnAdvanced = [] {};
+    session.ToggleDamage(true);
+    session.ToggleAlwaysDodge(true);
+    session.StartNextThing(true);
+    ASSERT_GT(seen, 0);
+    ASSERT_TRUE(session.IsCombatWinnerResolved());
+
+    TraceRecorder reset;
+    session.Reset(BorrowedFightData{f.Record, f.Constants, 3}, reset.Callback(), true);
+    const int before = seen;
+    EXPECT_FALSE(session.OnEventAdded);
+    EXPECT_FALSE(session.OnAdvanced);
+    EXPECT_FALSE(session.Runner().IsDamageDisabled);
+    EXPECT_FALSE(session.Runner().AlwaysDodge);
+    EXPECT_FALSE(session.IsCombatWinnerResolved());
+    EXPECT_EQ(session.Runner().Entities().Count(), 0u);
+    EXPECT_EQ(session.Runner().EventCount(), 0u);
+    EXPECT_EQ(session.ResultCount(), 0);
+    EXPECT_EQ(session.Runner().Rng().DrawCount(), 0);
+    EXPECT_EQ(session.Runner().NextId(), 0);
+    EXPECT_EQ(session.Moves(), 0);
+    EXPECT_EQ(session.Runner().CurrentTeam(), f.Record.CurrentPlayer);
+
+    // The reset fight plays as a new session with that seed would, untouched by the toggles of the one before.
+    session.StartNextThing(true);
+    TraceRecorder fresh;
+    Session other(BorrowedFightData{f.Record, f.Constants, 3}, fresh.Callback(), true);
+    other.StartNextThing(true);
+    EXPECT_EQ(reset.Hash(), fresh.Hash());
+    EXPECT_EQ(session.Runner().Rng().DrawCount(), other.Runner().Rng().DrawCount());
+    EXPECT_EQ(seen, before) << "the callback of the fight before is gone";
+}
 
 } // namespace
 } // namespace Ruvadi::Combat::Core
