@@ -146,8 +146,16 @@ void Session::Start(const State::Rules::PlayerConsumablesData* playerConsumables
     m_runner->IsUnitTest = m_isUnitTest;
     m_runner->SetRules(&EngineRules());
     m_actionRules = &EngineRules();
-    m_waves[0] = std::make_unique<WaveHandler>(*this, Team::CCO_T_TEAMA, teamA, 0);
-    m_waves[1] = std::make_unique<WaveHandler>(*this, Team::CCO_T_ENEMIES_OR_TEAMB, teamB, waveB);
+    if (m_waves[0])
+    {
+        m_waves[0]->Reset(teamA, 0);
+        m_waves[1]->Reset(teamB, waveB);
+    }
+    else
+    {
+        m_waves[0] = std::make_unique<WaveHandler>(*this, Team::CCO_T_TEAMA, teamA, 0);
+        m_waves[1] = std::make_unique<WaveHandler>(*this, Team::CCO_T_ENEMIES_OR_TEAMB, teamB, waveB);
+    }
     m_objectives[0].Team = Team::CCO_T_TEAMA;
     m_objectives[1].Team = Team::CCO_T_ENEMIES_OR_TEAMB;
     m_runner->OnEventAdded = [this](const Event& e)

@@ -38,10 +38,28 @@ void Erase(std::vector<Actor*>& list, const Actor* a)
 
 WaveHandler::WaveHandler(Session& session, Gmt::CombatTeam forTeam, const std::vector<Waves>& waves, int currentWave)
     : m_session(&session), m_team(forTeam), m_actorsInPlay(std::make_shared<std::vector<Actor*>>()),
-      m_currentWave(currentWave), m_waves(waves)
+      m_currentWave(currentWave), m_waves(&waves)
 {
     if (HasCurrentWave())
-        m_currentObjective = m_waves[static_cast<std::size_t>(m_currentWave)].HowToEndWave.Get();
+        m_currentObjective = (*m_waves)[static_cast<std::size_t>(m_currentWave)].HowToEndWave.Get();
+}
+
+void WaveHandler::Reset(const std::vector<Waves>& waves, int currentWave)
+{
+    m_rows.clear();
+    m_bosses.clear();
+    // The board of the fight before may still be shared by its announcement: a new one.
+    if (m_actorsInPlay.use_count() == 1)
+        m_actorsInPlay->clear();
+    else
+        m_actorsInPlay = std::make_shared<std::vector<Actor*>>();
+    m_currentObjective = Gmt::CombatObjective{};
+    m_currentWave = currentWave;
+    m_waves = &waves;
+    m_pendingDead.clear();
+    m_prevWaveEnded = false;
+    if (HasCurrentWave())
+        m_currentObjective = (*m_waves)[static_cast<std::size_t>(m_currentWave)].HowToEndWave.Get();
 }
 
 void WaveHandler::StartNextWave()
@@ -52,7 +70,7 @@ void WaveHandler::StartNextWave()
         m_session->EndFight("no wave left for team " + std::to_string(static_cast<int>(m_team)));
         return;
     }
-    const Waves& w = m_waves[static_cast<std::size_t>(m_currentWave)];
+    const Waves& w = (*m_waves)[static_cast<std::size_t>(m_currentWave)];
     if (!Spawns(w.ShouldSpawn))
     {
         // A wave that does not spawn is passed over like a finished one, also the first: passing the first over
@@ -64,7 +82,7 @@ void WaveHandler::StartNextWave()
     if (!m_prevWaveEnded)
         for (int earlier = 0; earlier < m_currentWave; ++earlier)
         {
-            const Waves& e = m_waves[static_cast<std::size_t>(earlier)];
+            const Waves& e = (*m_waves)[static_cast<std::size_t>(earlier)];
             if (!Spawns(e.ShouldSpawn))
                 continue;
             for (std::size_t r = 0; r < e.Rows.size(); ++r)
@@ -130,7 +148,7 @@ void WaveHandler::StartNextWave()
         runner.AddEvent(runner.Make<EventSpawn>(a, a->GetMaxActionPoints()));
     auto update = std::dynamic_pointer_cast<EventInputAbilityUpdate>(m_session->ConstructUpdateEvent());
     runner.AddEvent(runner.Make<EventNewWave>(
-        m_currentWave, static_cast<int>(m_waves.size()), m_team, m_actorsInPlay, m_currentObjective,
+        m_currentWave, static_cast<int>(m_waves->size()), m_team, m_actorsInPlay, m_currentObjective,
         m_team == Gmt::CombatTeam::CCO_T_TEAMA ? m_session->NewConsumableInstances()
                                                : std::vector<std::shared_ptr<IConsumableInstance>>{},
         update));

@@ -21,21 +21,24 @@ public:
     // waves is borrowed: the side's waves in the session's record, which outlives the handler.
     WaveHandler(Session& session, Gmt::CombatTeam forTeam,
                 const std::vector<Gmt::CombatCoreDataProto::Types::CombatWaves>& waves, int currentWave);
+    // Makes this handler what the constructor would make of these waves (same session and side), keeping its
+    // storage, for a session's reset.
+    void Reset(const std::vector<Gmt::CombatCoreDataProto::Types::CombatWaves>& waves, int currentWave);
 
     // Lays out the current wave: creates, spawns and announces its actors.
     void StartNextWave();
     void WaveEnded();
-    [[nodiscard]] bool IsLastWave() const { return m_currentWave + 1 == static_cast<int>(m_waves.size()); }
+    [[nodiscard]] bool IsLastWave() const { return m_currentWave + 1 == static_cast<int>(m_waves->size()); }
     // The current wave index names a wave of the side.
     [[nodiscard]] bool HasCurrentWave() const
     {
-        return m_currentWave >= 0 && m_currentWave < static_cast<int>(m_waves.size());
+        return m_currentWave >= 0 && m_currentWave < static_cast<int>(m_waves->size());
     }
     [[nodiscard]] bool IsSideEmpty() const { return m_actorsInPlay->empty(); }
     [[nodiscard]] bool AreAllBossesDead() const { return m_bosses.empty(); }
     [[nodiscard]] const Gmt::CombatObjective& GetCurrentObjectiveData() const { return m_currentObjective; }
     [[nodiscard]] int CurrentWave() const { return m_currentWave; }
-    [[nodiscard]] int WaveCount() const { return static_cast<int>(m_waves.size()); }
+    [[nodiscard]] int WaveCount() const { return static_cast<int>(m_waves->size()); }
     [[nodiscard]] Gmt::CombatTeam Team() const { return m_team; }
 
     // The next actor after current (the first when none) that is alive and not skipped; none past the end or when
@@ -70,7 +73,7 @@ private:
     std::shared_ptr<std::vector<Actor*>> m_actorsInPlay;
     Gmt::CombatObjective m_currentObjective;
     int m_currentWave;
-    const std::vector<Gmt::CombatCoreDataProto::Types::CombatWaves>& m_waves;
+    const std::vector<Gmt::CombatCoreDataProto::Types::CombatWaves>* m_waves;
     std::vector<int> m_pendingDead;
     bool m_prevWaveEnded = false;
 };
