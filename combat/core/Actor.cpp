@@ -87,11 +87,6 @@ void Actor::Build(int maxActionPoints, const std::vector<Gmt::CharacterProtoWrap
 
 Actor::~Actor() = default;
 
-bool Actor::IsDead() const
-{
-    return (m_temp ? m_temp->Health() : m_main->Health()) < 1;
-}
-
 std::string Actor::ToString() const
 {
     std::string text = std::to_string(m_id);

@@ -49,7 +49,8 @@ public:
     [[nodiscard]] int Id() const override { return m_id; }
     [[nodiscard]] Gmt::CombatTeam Team() const override { return m_team; }
     [[nodiscard]] Position GetPosition() const override { return m_main->GetPosition(); }
-    [[nodiscard]] bool IsDead() const override;
+    // Inline: every walk over the board asks it.
+    [[nodiscard]] bool IsDead() const override { return (m_temp ? m_temp->Health() : m_main->Health()) < 1; }
     [[nodiscard]] int TurnNumber() const override { return m_turnNumber; }
     void SetTurnNumber(int value) { m_turnNumber = value; }
     [[nodiscard]] bool DestroyedOnClient() const override { return m_destroyedOnClient; }

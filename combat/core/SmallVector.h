@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstring>
 #include <initializer_list>
 #include <memory>
 #include <new>
@@ -154,8 +155,19 @@ private:
     {
         const auto count = static_cast<size_type>(std::distance(first, last));
         reserve(m_size + count);
-        for (; first != last; ++first)
-            ::new (static_cast<void*>(m_data + m_size++)) T(*first);
+        if constexpr (std::is_trivially_copyable_v<T> && std::is_pointer_v<It>)
+        {
+            // Plain values (a state's stat rows, energies) are copied as one block: a temp state's refill copies
+            // a few of these lists each time.
+            if (count > 0)
+                std::memcpy(static_cast<void*>(m_data + m_size), first, count * sizeof(T));
+            m_size += count;
+        }
+        else
+        {
+            for (; first != last; ++first)
+                ::new (static_cast<void*>(m_data + m_size++)) T(*first);
+        }
     }
 
     void Grow(size_type capacity)
