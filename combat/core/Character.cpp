@@ -104,9 +104,9 @@ IEntity& Character::OwnerEntity() const
     return *m_owner;
 }
 
-std::set<int> Character::GetTargetData(Gmt::CCOTaskType taskType) const
+TargetIdSet Character::GetTargetData(Gmt::CCOTaskType taskType) const
 {
-    std::set<int> ids;
+    TargetIdSet ids;
     const Gmt::ActionTask* ability = taskType == Gmt::CCOTaskType::CCO_TASK_ABILITY_01 ? m_ability01 : m_ability02;
     if (ability == nullptr)
         return ids;

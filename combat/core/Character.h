@@ -3,10 +3,9 @@
 // version in force, its level and its two abilities. Owned by its actor; main thread only.
 
 #include "combat/core/ICharacterEntity.h"
+#include "combat/core/TargetIdSet.h"
 #include "protocol/combat/CombatcoreCharacter.msg.h"
 #include "protocol/combat/CombatcoreEnumandstats.msg.h"
-
-#include <set>
 
 #include <optional>
 
@@ -48,7 +47,7 @@ public:
     // The ids of the actors the ability of that task (ability 1, else ability 2) would hit, as the input display
     // shows them: each action's selector at the ability's level, its first max(limit, 1) picks. Empty without the
     // ability. Repeatable selectors draw from the fight's generator.
-    [[nodiscard]] std::set<int> GetTargetData(Gmt::CCOTaskType taskType) const;
+    [[nodiscard]] TargetIdSet GetTargetData(Gmt::CCOTaskType taskType) const;
 
     bool HasUsedAB01 = false;
     bool HasUsedAB02 = false;

@@ -5,12 +5,13 @@
 // destroyed; an event is a notice, not a snapshot. Main thread only.
 
 #include "combat/core/CombatTypes.h"
+#include "combat/core/SmallVector.h"
+#include "combat/core/TargetIdSet.h"
 #include "protocol/combat/CombatcoreEnumandstats.msg.h"
 #include "protocol/combat/CombatcoreObjectives.msg.h"
 #include "protocol/combat/CombatcoreStatusEffects.msg.h"
 
 #include <memory>
-#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -176,8 +177,8 @@ public:
 class EventInputAbilityUpdate final : public Event
 {
 public:
-    // Per character, in the order added (never sorted or hashed).
-    template <typename V> using PerCharacter = std::vector<std::pair<const ICharacterEntity*, V>>;
+    // Per character, in the order added (never sorted or hashed); an actor has a few characters: inline.
+    template <typename V> using PerCharacter = SmallVector<std::pair<const ICharacterEntity*, V>, 4>;
 
     [[nodiscard]] EventKind Kind() const override { return EventKind::InputAbilityUpdate; }
     [[nodiscard]] std::string ToString() const override;
@@ -188,11 +189,11 @@ public:
     PerCharacter<bool> CanSwapCharacter;
     bool CanSwitchLeft = false;
     bool CanSwitchRight = false;
-    PerCharacter<std::set<int>> Ability01Targets;
-    PerCharacter<std::set<int>> Ability02Targets;
+    PerCharacter<TargetIdSet> Ability01Targets;
+    PerCharacter<TargetIdSet> Ability02Targets;
     // One slot per bench character; none (empty) for a bot.
-    std::vector<bool> Ability01Bonus;
-    std::vector<bool> Ability02Bonus;
+    SmallVector<bool, 4> Ability01Bonus;
+    SmallVector<bool, 4> Ability02Bonus;
 };
 
 class EventNewWave final : public EventCombatEndOfRound

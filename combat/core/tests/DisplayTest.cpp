@@ -95,9 +95,14 @@ struct Display
     }
 };
 
-std::set<int> TargetsOf(const EventInputAbilityUpdate::PerCharacter<std::set<int>>& list, std::size_t i)
+std::set<int> AsSet(const TargetIdSet& ids)
 {
-    return i < list.size() ? list[i].second : std::set<int>{99};
+    return {ids.begin(), ids.end()};
+}
+
+std::set<int> TargetsOf(const EventInputAbilityUpdate::PerCharacter<TargetIdSet>& list, std::size_t i)
+{
+    return i < list.size() ? AsSet(list[i].second) : std::set<int>{99};
 }
 
 TEST(InputDisplay, ThePlayersFlagsTargetsAndSwitches)
@@ -184,8 +189,8 @@ TEST(InputDisplay, ALimitOfZeroStillShowsOneTarget)
     Display d(1, 3);
     SetAbility(d.Player(0), EnemyAbility(0, false));
     Session s(d.record, d.constants, {}, false);
-    EXPECT_EQ(s.Current()->CharacterAt(0).GetTargetData(Task::CCO_TASK_ABILITY_01), std::set<int>{1});
-    EXPECT_EQ(s.Current()->CharacterAt(0).GetTargetData(Task::CCO_TASK_ABILITY_02), std::set<int>{});
+    EXPECT_EQ(AsSet(s.Current()->CharacterAt(0).GetTargetData(Task::CCO_TASK_ABILITY_01)), std::set<int>{1});
+    EXPECT_EQ(AsSet(s.Current()->CharacterAt(0).GetTargetData(Task::CCO_TASK_ABILITY_02)), std::set<int>{});
 }
 
 TEST(InputDisplay, ABotHasNoBonusArraysNoSwitchesButItsTargets)
