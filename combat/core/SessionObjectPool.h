@@ -1,6 +1,6 @@
 #pragma once
 // Storage for a fight's many small shared objects (events, results): blocks in size classes of 16 bytes up to
-// 512, carved from 16 KiB chunks and kept on free lists for reuse; larger blocks come from operator new. Used
+// 1 KiB (the input display's event is about 700 bytes), carved from 16 KiB chunks and kept on free lists for reuse; larger blocks come from operator new. Used
 // through PoolAllocator with std::allocate_shared:
 //
 //     auto e = std::allocate_shared<EventHealth>(PoolAllocator<EventHealth>(pool));
@@ -23,7 +23,7 @@ class SessionObjectPool
 {
 public:
     static constexpr std::size_t Granule = 16;
-    static constexpr std::size_t LargestPooled = 512;
+    static constexpr std::size_t LargestPooled = 1024;
 
     SessionObjectPool() = default;
     SessionObjectPool(const SessionObjectPool&) = delete;
