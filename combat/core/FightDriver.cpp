@@ -9,6 +9,8 @@
 #include "combat/core/TraceRecorder.h"
 
 #include <algorithm>
+#include <charconv>
+#include <cstring>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -101,11 +103,37 @@ struct Recorder
     void Line(std::string_view text) { Line({}, text); }
 };
 
+// A call's text, "<name> <number> <number>", built on the stack: every call of a fight is hashed, kept or not.
+class CallText
+{
+public:
+    explicit CallText(std::string_view name) { Append(name); }
+    CallText& operator<<(int value)
+    {
+        Append(" ");
+        const auto [end, error] = std::to_chars(m_text + m_size, m_text + sizeof m_text, value);
+        if (error == std::errc{})
+            m_size = static_cast<std::size_t>(end - m_text);
+        return *this;
+    }
+    [[nodiscard]] std::string_view View() const { return {m_text, m_size}; }
+
+private:
+    void Append(std::string_view part)
+    {
+        const std::size_t n = std::min(part.size(), sizeof m_text - m_size);
+        std::memcpy(m_text + m_size, part.data(), n);
+        m_size += n;
+    }
+    char m_text[64] = {};
+    std::size_t m_size = 0;
+};
+
 struct Play
 {
     Session& session;
     Recorder& rec;
-    void Call(const std::string& text) { rec.Line("call ", text); }
+    void Call(std::string_view text) { rec.Line("call ", text); }
 
     void Advance()
     {
@@ -114,7 +142,7 @@ struct Play
     }
     void BotNextMove(const IEntity* entity)
     {
-        Call("BotNextMove " + std::to_string(entity != nullptr ? entity->Id() : -1));
+        Call((CallText("BotNextMove") << (entity != nullptr ? entity->Id() : -1)).View());
         session.BotNextMove(entity);
     }
     void UpdateEnemyFormation()
@@ -124,12 +152,12 @@ struct Play
     }
     void Perform(Task task, int combo)
     {
-        Call("PerformActionRequest " + std::to_string(static_cast<int>(task)) + " " + std::to_string(combo));
+        Call((CallText("PerformActionRequest") << static_cast<int>(task) << combo).View());
         session.PerformActionRequest(task, combo);
     }
     void SwapCharacter(int index, Task task)
     {
-        Call("SwapCharacter " + std::to_string(index) + " " + std::to_string(static_cast<int>(task)));
+        Call((CallText("SwapCharacter") << index << static_cast<int>(task)).View());
         session.SwapCharacter(index, task);
     }
     void Quit()

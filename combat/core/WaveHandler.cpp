@@ -230,9 +230,9 @@ Actor* WaveHandler::GetActorAtPosition(int x, int y) const
     return nullptr;
 }
 
-std::vector<Actor*> WaveHandler::GetActorsToEitherSide(Position pos, int dir) const
+SmallVector<Actor*, 8> WaveHandler::GetActorsToEitherSide(Position pos, int dir) const
 {
-    std::vector<Actor*> out;
+    SmallVector<Actor*, 8> out;
     if (dir != 0 && dir != 1)
         return out;
     for (Actor* a : *m_actorsInPlay)

@@ -3,6 +3,7 @@
 // session asks it who acts next, who stands in front of whom, and closes the gaps the dead leave. Main thread only.
 
 #include "combat/core/CombatTypes.h"
+#include "combat/core/SmallVector.h"
 #include "protocol/combat/Combatcore.msg.h"
 #include "protocol/combat/CombatcoreObjectives.msg.h"
 
@@ -48,7 +49,8 @@ public:
     [[nodiscard]] Actor* GetFrontLiner(const Actor& inFrontOf) const;
     [[nodiscard]] Actor* GetActorAtPosition(int x, int y) const;
     // Direction 1 right (x ascending), 0 left (x descending), nearest first.
-    [[nodiscard]] std::vector<Actor*> GetActorsToEitherSide(Position pos, int dir) const;
+    // A row holds a few actors: the list is inline (the heap past 8).
+    [[nodiscard]] SmallVector<Actor*, 8> GetActorsToEitherSide(Position pos, int dir) const;
     [[nodiscard]] int GetCountForActorsInRow(int rowNumber) const;
     [[nodiscard]] bool IsActorPresentInRow(const Actor& entity, Gmt::CCORowSelect rowSelect) const;
     [[nodiscard]] bool IsActorPresentInLane(const Actor& target, const Actor& owner,
