@@ -262,6 +262,19 @@ bool SessionRunner::RemoveEntity(int id)
     return removed;
 }
 
+// Inline: the walks of every target selection ask it for each actor.
+inline bool SessionRunner::Admits(const Actor& actor, const Actor* except, const Actor* sourceActor,
+                                  Gmt::CCORelationship rel)
+{
+    if (&actor == except || actor.IsDead())
+        return false;
+    if (sourceActor == nullptr)
+        return true;
+    const bool sameTeam = actor.Team() == sourceActor->Team();
+    return !(rel == Gmt::CCORelationship::CCO_R_ENEMY && sameTeam) &&
+           !(rel == Gmt::CCORelationship::CCO_R_ALLY && !sameTeam);
+}
+
 void SessionRunner::GetActors(std::vector<Actor*>& res, const Actor* except, const Actor* sourceActor,
                               Gmt::CCORelationship rel) const
 {
@@ -272,18 +285,6 @@ void SessionRunner::GetActors(std::vector<Actor*>& res, const Actor* except, con
             if (Admits(actor, except, sourceActor, rel))
                 res.push_back(&actor);
         });
-}
-
-bool SessionRunner::Admits(const Actor& actor, const Actor* except, const Actor* sourceActor,
-                           Gmt::CCORelationship rel)
-{
-    if (&actor == except || actor.IsDead())
-        return false;
-    if (sourceActor == nullptr)
-        return true;
-    const bool sameTeam = actor.Team() == sourceActor->Team();
-    return !(rel == Gmt::CCORelationship::CCO_R_ENEMY && sameTeam) &&
-           !(rel == Gmt::CCORelationship::CCO_R_ALLY && !sameTeam);
 }
 
 Actor* SessionRunner::GetActor(const Actor* except, Actor* sourceActor, Gmt::CCORelationship rel) const
