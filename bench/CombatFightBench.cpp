@@ -65,7 +65,8 @@ std::string GoldenHash(const std::string& fixture, const char* mode)
 // On a warm player (the fights of a game, one after another) or, for the first fight of a new session, none.
 [[gnu::noinline]] FightOutcome MeasuredFight(FightPlayer* player, const FightFixture& f, FightMode mode, bool trace)
 {
-    return player != nullptr ? player->Run(f, std::nullopt, mode, trace) : FightDriver::Run(f, std::nullopt, mode, trace);
+    return player != nullptr ? player->Run(f, std::nullopt, mode, trace)
+                             : FightDriver::Run(f, std::nullopt, mode, trace);
 }
 
 // warm: every measured fight runs on one player whose session the reference fight already warmed, so the

@@ -29,9 +29,9 @@ Actor::Actor(int maxActionPoints, const std::vector<Gmt::CharacterProtoWrapper>&
     Build(maxActionPoints, characterData, position, ownership);
 }
 
-void Actor::Reuse(int maxActionPoints, const std::vector<Gmt::CharacterProtoWrapper>& characterData,
-                  Position position, Gmt::CombatTeam team, int id,
-                  std::vector<Gmt::StatModifierTaskEntry> actorStatMods, CharacterData ownership)
+void Actor::Reuse(int maxActionPoints, const std::vector<Gmt::CharacterProtoWrapper>& characterData, Position position,
+                  Gmt::CombatTeam team, int id, std::vector<Gmt::StatModifierTaskEntry> actorStatMods,
+                  CharacterData ownership)
 {
     // Every member as the constructor leaves it.
     m_id = id;
@@ -54,8 +54,8 @@ void Actor::Reuse(int maxActionPoints, const std::vector<Gmt::CharacterProtoWrap
     Build(maxActionPoints, characterData, position, ownership);
 }
 
-void Actor::Build(int maxActionPoints, const std::vector<Gmt::CharacterProtoWrapper>& characterData,
-                  Position position, CharacterData ownership)
+void Actor::Build(int maxActionPoints, const std::vector<Gmt::CharacterProtoWrapper>& characterData, Position position,
+                  CharacterData ownership)
 {
     const auto n = static_cast<std::size_t>(std::count_if(characterData.begin(), characterData.end(),
                                                           [](const auto& w) { return w.CharacterGmt.HasValue(); }));

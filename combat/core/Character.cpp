@@ -33,8 +33,7 @@ Character::Character(SessionRunner& session, int index, const Gmt::CharacterProt
     ReadTemplate();
 }
 
-void Character::Reuse(int index, const Gmt::CharacterProtoWrapper& data, Gmt::CombatTeam team,
-                      CharacterData ownership)
+void Character::Reuse(int index, const Gmt::CharacterProtoWrapper& data, Gmt::CombatTeam team, CharacterData ownership)
 {
     m_index = index;
     if (ownership == CharacterData::Copied)

@@ -1,7 +1,7 @@
 #pragma once
 // Storage for a fight's many small shared objects (events, results): blocks in size classes of 16 bytes up to
-// 1 KiB (the input display's event is about 700 bytes), carved from 16 KiB chunks and kept on free lists for reuse; larger blocks come from operator new. Used
-// through PoolAllocator with std::allocate_shared:
+// 1 KiB (the input display's event is about 700 bytes), carved from 16 KiB chunks and kept on free lists for reuse;
+// larger blocks come from operator new. Used through PoolAllocator with std::allocate_shared:
 //
 //     auto e = std::allocate_shared<EventHealth>(PoolAllocator<EventHealth>(pool));
 //

@@ -242,10 +242,10 @@ SmallVector<Actor*, 8> WaveHandler::GetActorsToEitherSide(Position pos, int dir)
             out.push_back(a);
     }
     InsertionSort(out.begin(), out.end(),
-                     [&](const Actor* a, const Actor* b) {
-                         return dir == 1 ? a->GetPosition().x < b->GetPosition().x
-                                         : a->GetPosition().x > b->GetPosition().x;
-                     });
+                  [&](const Actor* a, const Actor* b) {
+                      return dir == 1 ? a->GetPosition().x < b->GetPosition().x
+                                      : a->GetPosition().x > b->GetPosition().x;
+                  });
     return out;
 }
 
@@ -404,8 +404,8 @@ void WaveHandler::UpdatePositions(Actor& dead, bool sendPositionEvent, bool upda
             m_session->RepositionPlayerActor(Position{0, 0});
     }
     if (sendPositionEvent && !moved.empty())
-        m_session->Runner().AddEvent(m_session->Runner().Make<EventPosition>(std::move(moved), std::move(newPositions),
-                                                                             std::move(targets)));
+        m_session->Runner().AddEvent(
+            m_session->Runner().Make<EventPosition>(std::move(moved), std::move(newPositions), std::move(targets)));
 }
 
 } // namespace Ruvadi::Combat::Core

@@ -3,8 +3,8 @@
 #include "combat/core/Actions/FilterHelper.h"
 #include "combat/core/Actor.h"
 #include "combat/core/CombatRNG.h"
-#include "combat/core/InsertionSort.h"
 #include "combat/core/IActorState.h"
+#include "combat/core/InsertionSort.h"
 #include "combat/core/Session.h"
 #include "combat/core/SessionRunner.h"
 

@@ -1,4 +1,5 @@
 #include "combat/core/Actor.h"
+#include "combat/core/CoreEvents.h"
 #include "combat/core/FightDriver.h"
 #include "combat/core/Session.h"
 #include "combat/core/TraceRecorder.h"
@@ -11,6 +12,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 // The storage a fight keeps instead of copying or freeing: a dropped temp state refilled for the next one, and a
 // record read in place. Each must give exactly what the plain path gives.
@@ -95,6 +97,49 @@ TEST(ReusedTempState, ARefilledStateReadsTheBaseStatsAndBoostsOfEveryCharacter)
     EXPECT_EQ(refilled.Get(Stat::CCO_CS_ATTACK_PCT, false, 0), 120) << "nothing of the dropped state";
 }
 
+// The event queue keeps its storage: it hands events out oldest first also while it is taken from and added to
+// in turn, when it drops the part already taken now and then, and when it is emptied and filled again.
+TEST(EventQueue, HandsEventsOutInTheOrderAddedWhileTakenFromAndAddedTo)
+{
+    Fight fight;
+    SessionRunner& runner = *fight.Runner;
+    while (runner.GetNextEvent() != nullptr)
+    {
+    }
+    int added = 0;
+    int taken = 0;
+    const auto add = [&](int count)
+    {
+        for (int i = 0; i < count; ++i)
+        {
+            auto e = runner.Make<EventHealth>();
+            e->Health = added++;
+            runner.AddEvent(e);
+        }
+    };
+    const auto take = [&](int count)
+    {
+        for (int i = 0; i < count; ++i)
+        {
+            const auto e = runner.GetNextEvent();
+            ASSERT_NE(e, nullptr) << "event " << taken;
+            ASSERT_EQ(e->Kind(), EventKind::Health);
+            EXPECT_EQ(static_cast<const EventHealth&>(*e).Health, taken++);
+        }
+    };
+    // (add, take) in turn: 70 of 100 taken passes the point where the taken part is dropped; the last round
+    // empties the queue.
+    const std::pair<int, int> rounds[] = {{100, 70}, {50, 60}, {200, 150}, {3, 73}, {10, 10}};
+    for (const auto& [adds, takes] : rounds)
+    {
+        add(adds);
+        take(takes);
+        EXPECT_EQ(runner.EventCount(), static_cast<std::size_t>(added - taken));
+    }
+    EXPECT_EQ(runner.GetNextEvent(), nullptr);
+    EXPECT_EQ(taken, added) << "every event came out";
+}
+
 FightFixture Load(const std::string& name)
 {
     auto f = FightDriver::LoadFixture(name, RUVADI_COMBAT_FIXTURE_DIR);
@@ -165,6 +210,17 @@ TEST_P(RepeatedFight, GivesTheSameHashAsTheFirst)
     EXPECT_EQ(first.Trace, second.Trace);
 }
 
+// The fight on a reused session against the same fight on a new one: every figure and line alike.
+void ExpectTheSameFight(const FightOutcome& played, const FightOutcome& fresh)
+{
+    EXPECT_EQ(played.Hash, fresh.Hash);
+    EXPECT_EQ(played.Draws, fresh.Draws);
+    EXPECT_EQ(played.Trace, fresh.Trace);
+    EXPECT_EQ(played.Moves, fresh.Moves);
+    EXPECT_EQ(played.Winner, fresh.Winner);
+    EXPECT_EQ(played.Events, fresh.Events);
+}
+
 // A session reset keeps the fight's storage (its pool, actors, queues and scratch lists): every fight on a reset
 // session gives the hash, trace and draws of the same fight on a new one, also the third.
 TEST_P(RepeatedFight, OnAResetSessionGivesWhatANewSessionGives)
@@ -175,11 +231,7 @@ TEST_P(RepeatedFight, OnAResetSessionGivesWhatANewSessionGives)
     for (int round = 1; round <= 3; ++round)
     {
         SCOPED_TRACE("fight " + std::to_string(round) + " on the player");
-        const FightOutcome played = player.Run(f, std::nullopt, GetParam().Mode, true);
-        EXPECT_EQ(played.Hash, fresh.Hash);
-        EXPECT_EQ(played.Draws, fresh.Draws);
-        EXPECT_EQ(played.Trace, fresh.Trace);
-        EXPECT_EQ(played.Moves, fresh.Moves);
+        ExpectTheSameFight(player.Run(f, std::nullopt, GetParam().Mode, true), fresh);
     }
     EXPECT_GT(fresh.Draws, 0);
 }
@@ -202,17 +254,15 @@ TEST_P(RepeatedFight, OnAResetSessionKeepsNothingOfTheFormerLogCallback)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Fixtures, RepeatedFight,
-                         testing::Values(RepeatCase{"typical-fight", FightMode::Test},
-                                         RepeatCase{"typical-fight", FightMode::Driver},
-                                         RepeatCase{"three-heroes", FightMode::Test},
-                                         RepeatCase{"three-heroes", FightMode::Driver}),
-                         [](const auto& info)
-                         {
-                             return std::string(info.param.Fixture == std::string("typical-fight") ? "Typical"
-                                                                                                   : "ThreeHeroes") +
-                                    (info.param.Mode == FightMode::Test ? "Test" : "Driver");
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Fixtures, RepeatedFight,
+    testing::Values(RepeatCase{"typical-fight", FightMode::Test}, RepeatCase{"typical-fight", FightMode::Driver},
+                    RepeatCase{"three-heroes", FightMode::Test}, RepeatCase{"three-heroes", FightMode::Driver}),
+    [](const auto& info)
+    {
+        return std::string(info.param.Fixture == std::string("typical-fight") ? "Typical" : "ThreeHeroes") +
+               (info.param.Mode == FightMode::Test ? "Test" : "Driver");
+    });
 
 // One session plays different fights in turn, with other seeds and both modes: each reset must leave nothing of
 // the fight before (its actors are taken again for other characters, in other numbers), so every fight gives
@@ -226,7 +276,7 @@ TEST(ResetSession, PlaysOtherFightsInTurnAsNewSessionsWould)
         FightMode Mode;
     };
     const Step steps[] = {
-        {"typical-fight", std::nullopt, FightMode::Test}, {"first-fight", 7u, FightMode::Test},
+        {"typical-fight", std::nullopt, FightMode::Test},  {"first-fight", 7u, FightMode::Test},
         {"three-heroes", std::nullopt, FightMode::Driver}, {"typical-fight", 4001u, FightMode::Driver},
         {"first-fight", std::nullopt, FightMode::Driver},  {"three-heroes", 25u, FightMode::Test},
         {"typical-fight", std::nullopt, FightMode::Test},
@@ -242,11 +292,7 @@ TEST(ResetSession, PlaysOtherFightsInTurnAsNewSessionsWould)
         SCOPED_TRACE(std::string(step.Fixture) + " seed " + std::to_string(step.Seed.value_or(f.Record.RandomSeed)) +
                      (step.Mode == FightMode::Test ? " test" : " driver"));
         const FightOutcome fresh = FightDriver::Run(f, step.Seed, step.Mode, true);
-        const FightOutcome played = player.Run(f, step.Seed, step.Mode, true);
-        EXPECT_EQ(played.Hash, fresh.Hash);
-        EXPECT_EQ(played.Draws, fresh.Draws);
-        EXPECT_EQ(played.Trace, fresh.Trace);
-        EXPECT_EQ(played.Winner, fresh.Winner);
+        ExpectTheSameFight(player.Run(f, step.Seed, step.Mode, true), fresh);
         EXPECT_GT(fresh.Events, 0);
     }
 }
@@ -258,8 +304,12 @@ TEST(ResetSession, StartsWithNothingOfTheFightBefore)
     const FightFixture f = Load("typical-fight");
     Session session(BorrowedFightData{f.Record, f.Constants, 3}, {}, true);
     int seen = 0;
-    session.OnEventAdded = [&seen](const Event&) { ++seen; };
-    session.OnAdvanced = [] {};
+    session.OnEventAdded = [&seen](const Event&)
+    {
+        ++seen;
+    };
+    session.OnAdvanced = [] {
+    };
     session.ToggleDamage(true);
     session.ToggleAlwaysDodge(true);
     session.StartNextThing(true);

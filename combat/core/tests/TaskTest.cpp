@@ -41,7 +41,7 @@ struct PlayerTurn
             const auto& er = static_cast<const EventResult&>(e);
             std::vector<std::string> keys;
             for (const auto& [key, results] : er.CutsceneToResultMap)
-                    keys.push_back(key);
+                keys.push_back(key);
             events.push_back(keys);
         };
     }
