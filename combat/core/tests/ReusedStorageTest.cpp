@@ -1,4 +1,5 @@
 #include "combat/core/Actor.h"
+#include "combat/core/Character.h"
 #include "combat/core/CoreEvents.h"
 #include "combat/core/FightDriver.h"
 #include "combat/core/Session.h"
@@ -95,6 +96,87 @@ TEST(ReusedTempState, ARefilledStateReadsTheBaseStatsAndBoostsOfEveryCharacter)
     }
     EXPECT_NE(refilled.Get(Stat::CCO_CS_DEFENSE_PCT, false, 1), 90) << "the main state's change after the drop";
     EXPECT_EQ(refilled.Get(Stat::CCO_CS_ATTACK_PCT, false, 0), 120) << "nothing of the dropped state";
+}
+
+// An actor taken again after a runner's reset is what a new actor of its new characters would be, its temp state
+// too, although its storage (characters, main state, spare temp state) held another actor with other stats,
+// boosts and characters. Each row: the characters before the reset, then after.
+TEST(ReusedActor, IsWhatANewActorOfItsNewCharactersWouldBe)
+{
+    const auto knight = CharacterSetup{}
+                            .WithName("knight")
+                            .WithStats({{Stat::CCO_CS_MAX_HP, 90}, {Stat::CCO_CS_ATTACK_PCT, 150}})
+                            .WithBoosts({0, 0, 2.5f, 1.5f, 0, 0, 0});
+    const auto mage = CharacterSetup{}
+                          .WithName("mage")
+                          .WithStats({{Stat::CCO_CS_MAX_HP, 40}, {Stat::CCO_CS_DEFENSE_PCT, 70}})
+                          .WithBoosts({0, 0, 1, 0.5f, 0, 0, 0});
+    const auto rogue = CharacterSetup{}.WithName("rogue").WithStats({{Stat::CCO_CS_MAX_HP, 55}});
+    struct Row
+    {
+        const char* Name;
+        std::vector<CharacterSetup> Before;
+        std::vector<CharacterSetup> After;
+    };
+    const Row rows[] = {
+        {"same count, other stats and boosts", {knight}, {mage}},
+        {"fewer characters", {knight, mage, rogue}, {rogue}},
+        {"more characters", {mage}, {rogue, knight, mage}},
+    };
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.Name);
+        Fight reused;
+        Actor& before = reused.Add(row.Before, Gmt::CombatTeam::CCO_T_ENEMIES_OR_TEAMB, {1, 1}, 3);
+        // The former actor's fight leaves a changed main state, a spare temp state, a status and a role.
+        before.TempState().Change(Stat::CCO_CS_MAX_HP, -20, false, 0);
+        before.ClearTempState();
+        before.MainState().Change(Stat::CCO_CS_ATTACK_PCT, 40, false, 0);
+        before.SetTurnNumber(7);
+        before.SetRole(Gmt::CCOOnActor::CCO_OC_ATTACKER);
+        before.AreAbilitiesDisabled = true;
+        SessionRunner& runner = *reused.Runner;
+        runner.Reset(BorrowedFightData{runner.CombatData(), runner.CombatConstantsProto(), 25}, {});
+        Actor& after = reused.Add(row.After, Gmt::CombatTeam::CCO_T_TEAMA, {0, 0}, 2);
+        ASSERT_EQ(&after, &before) << "the actor's storage is taken again";
+
+        Fight fresh;
+        Actor& expected = fresh.Add(row.After, Gmt::CombatTeam::CCO_T_TEAMA, {0, 0}, 2);
+        EXPECT_EQ(after.Id(), expected.Id());
+        EXPECT_EQ(after.Name(), expected.Name());
+        EXPECT_EQ(after.Team(), expected.Team());
+        EXPECT_EQ(after.TurnNumber(), 0);
+        EXPECT_EQ(after.Role(), Gmt::CCOOnActor::CCO_OC_UNDEFINED);
+        EXPECT_FALSE(after.AreAbilitiesDisabled);
+        ASSERT_EQ(after.GetNumberOfCharacters(), expected.GetNumberOfCharacters());
+        EXPECT_EQ(after.Characters().size(), expected.Characters().size());
+        EXPECT_EQ(after.GetMaxActionPoints(), expected.GetMaxActionPoints());
+        EXPECT_EQ(after.GetPosition(), expected.GetPosition());
+        EXPECT_EQ(after.MaxHealth(), expected.MaxHealth());
+        // Both the main state and a temp state (refilled from the spare one) read every stat and boost of the
+        // new characters.
+        for (const bool temp : {false, true})
+        {
+            const ActorState& got = temp ? after.TempState() : after.MainState();
+            const ActorState& want = temp ? expected.TempState() : expected.MainState();
+            EXPECT_EQ(got.Health(), want.Health());
+            EXPECT_EQ(got.Attack(), want.Attack());
+            EXPECT_EQ(got.Defense(), want.Defense());
+            for (int c = 0; c < after.GetNumberOfCharacters(); ++c)
+            {
+                EXPECT_EQ(after.CharacterAt(c).Name(), expected.CharacterAt(c).Name());
+                for (int s = 0; s < CoreConstants::StatCount; ++s)
+                    for (const bool base : {true, false})
+                        EXPECT_EQ(got.Get(static_cast<Stat>(s), base, c), want.Get(static_cast<Stat>(s), base, c))
+                            << (temp ? "temp " : "main ") << (base ? "base " : "") << "stat " << s << " of " << c;
+                for (int b = 0; b < CoreConstants::UpgradeTypeCount; ++b)
+                {
+                    const auto type = static_cast<CoreConstants::UpgradeType>(b);
+                    EXPECT_EQ(got.Boost(c, type), want.Boost(c, type)) << "boost " << b << " of " << c;
+                }
+            }
+        }
+    }
 }
 
 // The event queue keeps its storage: it hands events out oldest first also while it is taken from and added to
