@@ -29,6 +29,8 @@ public:
 
     private:
         void Drop(std::size_t index);
+        // The callback f of slot index is done (or threw): its slot goes.
+        void Finish(std::size_t index, UpdateFunc f);
         std::vector<UpdateFunc> m_func; // an empty slot was removed and waits to be dropped by the pass
     };
 
