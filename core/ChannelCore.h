@@ -76,7 +76,10 @@ public:
         // walk is one store.
         ChHelper::BeginIdleWalk();
         Walk(m_listener->NextInChannel, copy);
-        if (ChHelper::Activity() != ChHelper::kWalkUnit || m_flags != 0) [[unlikely]]
+        // What a listener may have left for the end of the pass shows in the activity word alone: freed nodes,
+        // and passes that wait (a message queued on this channel always has one; see QueueDeferred). So the
+        // channel itself is not read again, and a listener may even destroy it.
+        if (ChHelper::Activity() != ChHelper::kWalkUnit) [[unlikely]]
             return FinishDirectPass();
         ChHelper::EndIdleWalk();
     }
@@ -287,6 +290,9 @@ private:
         ChHelper::LeaveSend();
     }
 
+    // A channel whose pass waits has its entry, not yet taken, in the pending list, so the activity word shows a
+    // pass waiting for as long as the channel is marked queued; a message pushed to the queue is always followed
+    // by this call (the inline Send relies on both).
     void QueueDeferred()
     {
         if (!HasListeners() || (m_flags & kQueued) != 0)

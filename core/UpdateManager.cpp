@@ -44,19 +44,24 @@ void UpdateManager::Impl::Pass(float frameTime)
     // Outside the fault boundary so that the failure path still knows the callback; the loop keeps it in
     // registers, and the boundary is one try block around the whole loop rather than one per callback.
     UpdateFunc f;
-    while (i < m_func.size())
+    while (HasSlot(i))
     {
         try
         {
-            while (i < m_func.size())
+            while (HasSlot(i))
             {
-                f = m_func[i];
-                if (!f)
+                const UpdateFunc& slot = m_func[i];
+                // Called through these copies rather than through f, which the failure path reads from memory:
+                // reading the call back from that copy stalled each call.
+                const UpdateFunc::Thunk function = slot.Function();
+                void* const target = slot.Target();
+                f = slot;
+                if (function == nullptr)
                 {
                     Drop(i);
                     continue;
                 }
-                if (f(frameTime) == RepeatCall::Again) [[likely]]
+                if (function(target, frameTime) == RepeatCall::Again) [[likely]]
                 {
                     ++i;
                     continue;
@@ -73,7 +78,7 @@ void UpdateManager::Impl::Pass(float frameTime)
     }
 }
 
-void UpdateManager::Impl::Finish(std::size_t i, UpdateFunc f)
+void UpdateManager::Impl::Finish(std::size_t i, const UpdateFunc& f)
 {
     // The callback may have removed or re-added callbacks; drop the slot that still holds it.
     if (i < m_func.size() && m_func[i] == f)
