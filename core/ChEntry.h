@@ -30,8 +30,9 @@ class LogGroup;
 class alignas(64) ChEntry
 {
 public:
-    // Calls the node's listener with a pointer to a message of the channel's type.
-    using Invoker = ChListenerResult (*)(ChEntry& node, const void* message);
+    // Calls the node's listener with a pointer to a message of the channel's type; a listener that answers
+    // RemoveListener is released from its channel right there, so the walk tests no answer.
+    using Invoker = void (*)(ChEntry& node, const void* message);
 
     // A listener of up to this size (and at most this alignment) lives in the node; a bigger one on the heap.
     static constexpr std::size_t kInlineSize = 48;
@@ -84,8 +85,8 @@ public:
     // The listener's type, for log lines.
     [[nodiscard]] std::string ListenerName() const;
 
-    // Calls the listener; a node that has left its channel answers KeepListener without calling it.
-    ChListenerResult Invoke(const void* message) { return m_invoke(*this, message); }
+    // Calls the listener; a node that has left its channel calls nothing.
+    void Invoke(const void* message) { m_invoke(*this, message); }
 
     ChEntry* NextInChannel = nullptr;
 
@@ -133,7 +134,7 @@ private:
             delete *std::launder(reinterpret_cast<L**>(node.m_storage));
     }
 
-    static ChListenerResult Skip(ChEntry&, const void*) { return ChListenerResult::KeepListener; }
+    static void Skip(ChEntry&, const void*) {}
 
     static ChEntry* Take();
     void Link(ChEntry* prev);

@@ -164,21 +164,24 @@ private:
 
     [[nodiscard]] const LogGroup& Log() const { return m_isStatic ? StaticLog() : InstanceLog(); }
 
-    template <typename L> static ChListenerResult CallListener(ChEntry& node, const void* message)
+    template <typename L> static void CallListener(ChEntry& node, const void* message)
     {
         L& listener = node.Listener<L>();
         if constexpr (ResultListener<L, T>)
-            return listener(*static_cast<const T*>(message));
+            Answer(node, listener(*static_cast<const T*>(message)));
         else
-        {
             listener(*static_cast<const T*>(message));
-            return ChListenerResult::KeepListener;
-        }
     }
 
-    static ChListenerResult CallInterface(ChEntry& node, const void* message)
+    static void CallInterface(ChEntry& node, const void* message)
     {
-        return node.Listener<IChListener<T>*>()->OnChannel(*static_cast<const T*>(message));
+        Answer(node, node.Listener<IChListener<T>*>()->OnChannel(*static_cast<const T*>(message)));
+    }
+
+    static void Answer(ChEntry& node, ChListenerResult result)
+    {
+        if (result == ChListenerResult::RemoveListener)
+            node.ReleaseFromChannel();
     }
 
     // A new subscriber gets the stored value at once.
@@ -379,8 +382,7 @@ private:
                 do
                 {
                     ChEntry* const next = node->NextInChannel;
-                    if (node->Invoke(&message) == ChListenerResult::RemoveListener) [[unlikely]]
-                        node->ReleaseFromChannel();
+                    node->Invoke(&message);
                     node = next;
                 } while (node != nullptr);
                 return;
@@ -393,21 +395,18 @@ private:
         }
     }
 
+    // Calls one listener inside the fault boundary; RemoveListener when it left its channel.
     ChListenerResult CallOne(ChEntry& node, const T& message)
     {
         try
         {
-            if (node.Invoke(&message) == ChListenerResult::RemoveListener)
-            {
-                node.ReleaseFromChannel();
-                return ChListenerResult::RemoveListener;
-            }
+            node.Invoke(&message);
         }
         catch (...)
         {
             ReportFailure(node, message);
         }
-        return ChListenerResult::KeepListener;
+        return node.IsInChannel() ? ChListenerResult::KeepListener : ChListenerResult::RemoveListener;
     }
 
     // Inside a catch block: the listener of node threw.
