@@ -16,6 +16,7 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace
@@ -81,7 +82,11 @@ void FramePass(benchmark::State& state)
 {
     const auto count = static_cast<std::size_t>(state.range(0));
     std::vector<Ticker> tickers(count);
-    UpdateManager::Impl loop;
+    // On the heap, as in the game (a member of the frame loop's component): the pass reads the slot vector's bounds
+    // after every call, and with the loop on this stack frame, just above the pass's own calls, those reads ran up
+    // to a third slower in some runs.
+    auto owned = std::make_unique<UpdateManager::Impl>();
+    UpdateManager::Impl& loop = *owned;
     for (auto& ticker : tickers)
         loop.Add(UpdateFunc::Of<&Ticker::Step>(ticker));
     const std::int64_t before = Ruvadi::Bench::AllocationCount();
@@ -188,7 +193,8 @@ void FramePassPaired(benchmark::State& state)
     const auto count = static_cast<std::size_t>(state.range(0));
     std::vector<Ticker> ourTickers(count);
     std::vector<Ticker> plainTickers(count);
-    UpdateManager::Impl loop;
+    auto owned = std::make_unique<UpdateManager::Impl>(); // on the heap, as in FramePass
+    UpdateManager::Impl& loop = *owned;
     for (auto& ticker : ourTickers)
         loop.Add(UpdateFunc::Of<&Ticker::Step>(ticker));
     std::vector<std::function<RepeatCall(float)>> calls;

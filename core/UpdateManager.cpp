@@ -41,8 +41,8 @@ void UpdateManager::Impl::Drop(std::size_t index)
 void UpdateManager::Impl::Pass(float frameTime)
 {
     std::size_t i = 0;
-    // Outside the fault boundary so that the failure path still knows the callback; the loop keeps it in
-    // registers, and the boundary is one try block around the whole loop rather than one per callback.
+    // Outside the fault boundary so that the failure path still knows the callback, and never addressed, so that
+    // the loop keeps it in registers; the boundary is one try block around the whole loop, not one per callback.
     UpdateFunc f;
     while (HasSlot(i))
     {
@@ -50,40 +50,40 @@ void UpdateManager::Impl::Pass(float frameTime)
         {
             while (HasSlot(i))
             {
-                const UpdateFunc& slot = m_func[i];
-                // Called through these copies rather than through f, which the failure path reads from memory:
-                // reading the call back from that copy stalled each call.
-                const UpdateFunc::Thunk function = slot.Function();
-                void* const target = slot.Target();
-                f = slot;
-                if (function == nullptr)
+                f = m_func[i];
+                if (!f)
                 {
                     Drop(i);
                     continue;
                 }
-                if (function(target, frameTime) == RepeatCall::Again) [[likely]]
+                if (f(frameTime) == RepeatCall::Again) [[likely]]
                 {
                     ++i;
                     continue;
                 }
-                Finish(i, f);
+                Finish(i, f.Function(), f.Target());
             }
             return;
         }
         catch (...)
         {
-            LogCaught(Log(), [&] { return Format("during IUpdateManager call of {0}", f.Name()); });
-            Finish(i, f);
+            const UpdateFunc failed = f;
+            LogCaught(Log(), [&failed] { return Format("during IUpdateManager call of {0}", failed.Name()); });
+            Finish(i, failed.Function(), failed.Target());
         }
     }
 }
 
-void UpdateManager::Impl::Finish(std::size_t i, const UpdateFunc& f)
+void UpdateManager::Impl::Finish(std::size_t i, UpdateFunc::Thunk function, const void* target)
 {
+    const auto isIt = [&](const UpdateFunc& slot)
+    {
+        return slot.Function() == function && slot.Target() == target;
+    };
     // The callback may have removed or re-added callbacks; drop the slot that still holds it.
-    if (i < m_func.size() && m_func[i] == f)
+    if (i < m_func.size() && isIt(m_func[i]))
         Drop(i);
-    else if (const auto at = std::find(m_func.begin(), m_func.end(), f); at != m_func.end())
+    else if (const auto at = std::find_if(m_func.begin(), m_func.end(), isIt); at != m_func.end())
         *at = UpdateFunc();
 }
 
