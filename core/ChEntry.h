@@ -50,10 +50,19 @@ public:
     {
         using Stored = std::decay_t<L>;
         ChEntry* node = Take();
-        if constexpr (IsInline<Stored>())
-            ::new (static_cast<void*>(node->m_storage)) Stored(std::forward<L>(listener));
-        else
-            ::new (static_cast<void*>(node->m_storage)) Stored*(new Stored(std::forward<L>(listener)));
+        try
+        {
+            if constexpr (IsInline<Stored>())
+                ::new (static_cast<void*>(node->m_storage)) Stored(std::forward<L>(listener));
+            else
+                ::new (static_cast<void*>(node->m_storage)) Stored*(new Stored(std::forward<L>(listener)));
+        }
+        catch (...)
+        {
+            // The listener could not be stored (its move threw, or no memory): the node goes back, nothing changed.
+            node->PushFree();
+            throw;
+        }
         node->m_destroy = &Destroy<Stored>;
         node->m_invoke = invoke;
         node->m_listenerType = &listenerType;

@@ -35,10 +35,10 @@ public:
     [[nodiscard]] static std::uint64_t Activity() { return s_activity; }
     [[nodiscard]] static bool IsIdle() { return s_activity == 0; }
 
-    // The outermost walk of an idle moment begins and ends (plain stores: the walk counter was zero and nothing
-    // else was set). EndIdleWalk only when Activity() is kWalkUnit again.
+    // The outermost walk of an idle moment begins (a plain store: the word was zero) and ends; the end answers
+    // whether anything was left over (nodes to recycle, passes waiting) for the caller to finish.
     static void BeginIdleWalk() { s_activity = kWalkUnit; }
-    static void EndIdleWalk() { s_activity = 0; }
+    [[nodiscard]] static bool EndIdleWalk() { return (s_activity -= kWalkUnit) != 0; }
 
     [[nodiscard]] static int SetSendDepth() { return static_cast<int>(s_activity & kSendMask); }
     static void EnterSend() { s_activity += kSendUnit; }
@@ -50,8 +50,7 @@ public:
             RunPending();
     }
 
-    // Leaves a Send/Set without running passes: when the caller runs its own pass first and then RunPending, or
-    // when the Send fails before it delivers (the passes then run at the next outermost Send or Set).
+    // Leaves a Send/Set without running passes, when the caller runs its own pass first and then RunPending.
     static void LeaveSendWithoutPasses() { s_activity -= kSendUnit; }
 
     // Delivery walks in progress (any channel); nodes freed meanwhile wait until the outermost ends.

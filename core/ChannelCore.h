@@ -55,8 +55,9 @@ public:
     ChannelCore& operator=(const ChannelCore&) = delete;
 
     // The common case inline: the channels idle and this channel holding listeners and nothing else (no state,
-    // nothing queued, no trace lines). Its bookkeeping is two tests on entry, two plain stores of the activity
-    // word around the walk and two tests after it; anything else takes the general path out of line.
+    // nothing queued, no trace lines). Its bookkeeping is one test on entry (the activity word and the channel's
+    // flags together), two plain stores of the activity word around the walk and one test after it; anything else
+    // takes the general path out of line.
     void Send(const T& message)
     {
         if ((ChHelper::Activity() | m_flags) != 0) [[unlikely]]
@@ -79,9 +80,8 @@ public:
         // What a listener may have left for the end of the pass shows in the activity word alone: freed nodes,
         // and passes that wait (a message queued on this channel always has one; see QueueDeferred). So the
         // channel itself is not read again, and a listener may even destroy it.
-        if (ChHelper::Activity() != ChHelper::kWalkUnit) [[unlikely]]
-            return FinishDirectPass();
-        ChHelper::EndIdleWalk();
+        if (ChHelper::EndIdleWalk()) [[unlikely]]
+            FinishDirectPass();
     }
 
     void Set(const T& state)
@@ -227,8 +227,9 @@ private:
         return (m_flags & kTrace) != 0;
     }
 
-    // Inside EnterSend: a trace line or a copy that throws leaves the Send (its passes run at the next one) and
-    // the failure goes on to the sender; the channels stay usable.
+    // Inside EnterSend: a trace line or a copy that throws leaves the Send as if it had sent nothing (the passes
+    // queued meanwhile, by the copy for example, still run when it was the outermost) and the failure goes on to
+    // the sender; the channels stay usable.
     template <typename... Args> void TraceInSend(std::string_view format, const Args&... args)
     {
         if (!IsTracing())
@@ -239,7 +240,7 @@ private:
         }
         catch (...)
         {
-            ChHelper::LeaveSendWithoutPasses();
+            ChHelper::LeaveSend();
             throw;
         }
     }
@@ -256,7 +257,7 @@ private:
             }
             catch (...)
             {
-                ChHelper::LeaveSendWithoutPasses();
+                ChHelper::LeaveSend();
                 throw;
             }
         }
@@ -324,11 +325,11 @@ private:
             DrainQueue();
     }
 
-    // The end of an inline Send whose listeners did more than listen (freed nodes, queued passes, sent to this
-    // channel while it was busy, disposed it): the rest of the direct pass, as RunDirectPass ends.
+    // The end of an inline Send whose listeners left something over (freed nodes, queued passes), after its walk
+    // left the activity word: the rest of the direct pass, as RunDirectPass ends.
     [[gnu::noinline, gnu::cold]] void FinishDirectPass()
     {
-        if (ChHelper::LeaveWalk())
+        if ((ChHelper::Activity() & ChHelper::kDeferred) != 0)
             ChEntry::RecycleDeferred();
         if ((m_flags & kDisposed) == 0)
             DrainQueue();
