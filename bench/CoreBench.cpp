@@ -1,6 +1,10 @@
 // Hot paths of the core framework: channel delivery against a plain loop of std::function calls, one frame pass
 // over many callbacks against the same, and a log call that its group filters out. Channel sends and frame passes
 // also count their allocations (none is the goal).
+//
+// The ratios come from the paired benchmarks (ChannelSendPaired, FramePassPaired): both sides in one benchmark,
+// taking turns on chunks of runs, so that a change of the shared machine's load falls on both alike. Apart, the
+// two sides of a pair ran up to half a second from each other, and their ratio swung by a third from run to run.
 
 #include "bench/AllocationCounter.h"
 #include "core/LogGroup.h"
@@ -9,7 +13,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+#include <cstdint>
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace
@@ -75,7 +82,11 @@ void FramePass(benchmark::State& state)
 {
     const auto count = static_cast<std::size_t>(state.range(0));
     std::vector<Ticker> tickers(count);
-    UpdateManager::Impl loop;
+    // On the heap, as in the game (a member of the frame loop's component): the pass reads the slot vector's bounds
+    // after every call, and with the loop on this stack frame, just above the pass's own calls, those reads ran up
+    // to a third slower in some runs.
+    auto owned = std::make_unique<UpdateManager::Impl>();
+    UpdateManager::Impl& loop = *owned;
     for (auto& ticker : tickers)
         loop.Add(UpdateFunc::Of<&Ticker::Step>(ticker));
     const std::int64_t before = Ruvadi::Bench::AllocationCount();
@@ -107,6 +118,103 @@ void FramePlainLoop(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(count));
 }
 BENCHMARK(FramePlainLoop)->Arg(1000);
+
+// Runs both sides of a pair in turns of chunk runs each (the side to go first alternates), timing each chunk on its
+// own, and reports each side's time per run ("ours_ns", "plain_ns") and their ratio. A chunk lasts several
+// microseconds, so the two clock reads around it weigh well under one per cent.
+template <typename Ours, typename Plain>
+void RunPaired(benchmark::State& state, std::int64_t chunk, Ours&& ours, Plain&& plain)
+{
+    using Clock = std::chrono::steady_clock;
+    const auto timed = [chunk](auto& side)
+    {
+        const auto start = Clock::now();
+        for (std::int64_t i = 0; i < chunk; ++i)
+            side();
+        return std::chrono::duration<double, std::nano>(Clock::now() - start).count();
+    };
+    double oursNs = 0;
+    double plainNs = 0;
+    bool oursFirst = true;
+    for (auto _ : state)
+    {
+        if (oursFirst)
+        {
+            oursNs += timed(ours);
+            plainNs += timed(plain);
+        }
+        else
+        {
+            plainNs += timed(plain);
+            oursNs += timed(ours);
+        }
+        oursFirst = !oursFirst;
+    }
+    const auto runs = static_cast<double>(state.iterations() * chunk);
+    state.counters["ours_ns"] = benchmark::Counter(oursNs / runs);
+    state.counters["plain_ns"] = benchmark::Counter(plainNs / runs);
+    state.counters["ratio"] = benchmark::Counter(plainNs > 0 ? oursNs / plainNs : 0);
+}
+
+// ChannelSend and FunctionLoop side by side: the same listener bodies, the same message and the same
+// DoNotOptimize after each send.
+void ChannelSendPaired(benchmark::State& state)
+{
+    const auto listeners = static_cast<int>(state.range(0));
+    std::int64_t sum = 0;
+    ChList subscriptions;
+    std::vector<std::function<void(const EvtBench&)>> calls;
+    for (int i = 0; i < listeners; ++i)
+    {
+        subscriptions.Move(StaticCh<EvtBench>::Subscribe([&sum](const EvtBench& e) { sum += e.Value; }));
+        calls.emplace_back([&sum](const EvtBench& e) { sum += e.Value; });
+    }
+    int value = 0;
+    RunPaired(
+        state, 4096 / listeners + 16,
+        [&]
+        {
+            StaticCh<EvtBench>::Send(EvtBench{++value});
+            benchmark::DoNotOptimize(sum);
+        },
+        [&]
+        {
+            const EvtBench message{++value};
+            for (const auto& call : calls)
+                call(message);
+            benchmark::DoNotOptimize(sum);
+        });
+}
+BENCHMARK(ChannelSendPaired)->Arg(1)->Arg(10)->Arg(100);
+
+// FramePass and FramePlainLoop side by side, each with its own tickers as there.
+void FramePassPaired(benchmark::State& state)
+{
+    const auto count = static_cast<std::size_t>(state.range(0));
+    std::vector<Ticker> ourTickers(count);
+    std::vector<Ticker> plainTickers(count);
+    auto owned = std::make_unique<UpdateManager::Impl>(); // on the heap, as in FramePass
+    UpdateManager::Impl& loop = *owned;
+    for (auto& ticker : ourTickers)
+        loop.Add(UpdateFunc::Of<&Ticker::Step>(ticker));
+    std::vector<std::function<RepeatCall(float)>> calls;
+    for (auto& ticker : plainTickers)
+        calls.emplace_back([&ticker](float frameTime) { return ticker.Step(frameTime); });
+    RunPaired(
+        state, 8,
+        [&]
+        {
+            loop.Pass(0.016f);
+            benchmark::DoNotOptimize(ourTickers.front().Frames);
+        },
+        [&]
+        {
+            for (const auto& call : calls)
+                benchmark::DoNotOptimize(call(0.016f));
+            benchmark::DoNotOptimize(plainTickers.front().Frames);
+        });
+}
+BENCHMARK(FramePassPaired)->Arg(1000);
 
 void FilteredLogCall(benchmark::State& state)
 {

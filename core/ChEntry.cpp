@@ -6,40 +6,45 @@
 namespace Ruvadi::Core
 {
 
+static_assert(sizeof(ChEntry) == 128, "a walk reads the first of the node's two lines");
+
 const LogGroup& ChEntry::Log()
 {
     static const LogGroup& s_log = LogGroup::Create("core.ch_entry", LogLevel::Error);
     return s_log;
 }
 
-ChEntry* ChEntry::Allocate(Call callback, const std::type_info* listenerType, ChEntry* prev)
+ChEntry* ChEntry::Take()
 {
     ChEntry* node = s_freeEntry;
     if (node != nullptr)
         s_freeEntry = node->NextInList;
     else
         node = s_all.emplace_back(std::make_unique<ChEntry>()).get();
-
-    const bool isListener = static_cast<bool>(callback);
-    node->Callback = std::move(callback);
-    node->m_listenerType = listenerType;
     node->NextInList = nullptr;
-    node->m_inChList = isListener;
-    node->m_inChannel = isListener;
-    if (prev != nullptr)
-    {
-        node->PrevInChannel = prev;
-        node->NextInChannel = prev->NextInChannel;
-        if (prev->NextInChannel != nullptr)
-            prev->NextInChannel->PrevInChannel = node;
-        prev->NextInChannel = node;
-    }
-    else
-    {
-        node->PrevInChannel = nullptr;
-        node->NextInChannel = nullptr;
-    }
     return node;
+}
+
+ChEntry* ChEntry::AllocateHead()
+{
+    ChEntry* node = Take();
+    node->m_listenerType = nullptr;
+    node->m_inChList = false;
+    node->m_inChannel = false;
+    node->PrevInChannel = nullptr;
+    node->NextInChannel = nullptr;
+    return node;
+}
+
+void ChEntry::Link(ChEntry* prev)
+{
+    m_inChList = true;
+    m_inChannel = true;
+    PrevInChannel = prev;
+    NextInChannel = prev->NextInChannel;
+    if (prev->NextInChannel != nullptr)
+        prev->NextInChannel->PrevInChannel = this;
+    prev->NextInChannel = this;
 }
 
 void ChEntry::ReleaseFromChannel()
@@ -47,13 +52,15 @@ void ChEntry::ReleaseFromChannel()
     if (!m_inChannel)
         return;
     m_inChannel = false;
+    // A walk that still reaches this node calls nothing through it from now on.
+    m_invoke = &Skip;
     if (PrevInChannel != nullptr && PrevInChannel->NextInChannel == this)
         PrevInChannel->NextInChannel = NextInChannel;
     if (NextInChannel != nullptr && NextInChannel->PrevInChannel == this)
         NextInChannel->PrevInChannel = PrevInChannel;
     PrevInChannel = nullptr;
     // A walk that already holds this node steps on through its forward link; it is cleared when recycled.
-    if (s_walkDepth == 0)
+    if (!ChHelper::IsWalking())
         NextInChannel = nullptr;
     if (!m_inChList)
         PushFree();
@@ -77,16 +84,26 @@ std::string ChEntry::ListenerName() const
     return m_listenerType != nullptr ? TypeNameOf(*m_listenerType) : std::string("channel head");
 }
 
+void ChEntry::DestroyListener()
+{
+    // Cleared first: the listener's destructor may unsubscribe others, which reach this node's neighbours.
+    if (auto* const destroy = std::exchange(m_destroy, nullptr))
+        destroy(*this);
+}
+
 void ChEntry::PushFree()
 {
-    if (s_walkDepth > 0)
+    if (ChHelper::IsWalking())
     {
         NextInList = s_deferred;
         s_deferred = this;
+        ChHelper::SetDeferred(true);
         return;
     }
-    // The callback may own captured state; it goes now that no walk can be inside it.
-    Callback = nullptr;
+    // The listener may own captured state; it goes now that no walk can be inside it, before the node is free
+    // to take (its destructor may subscribe).
+    DestroyListener();
+    m_invoke = &Skip;
     PrevInChannel = nullptr;
     NextInChannel = nullptr;
     NextInList = s_freeEntry;
@@ -99,6 +116,8 @@ void ChEntry::RecycleDeferred()
     {
         ChEntry* node = s_deferred;
         s_deferred = node->NextInList;
+        if (s_deferred == nullptr)
+            ChHelper::SetDeferred(false);
         node->PushFree();
     }
 }

@@ -8,11 +8,14 @@ void ChHelper::ProcessDirty()
     while (s_next < s_dirty.size())
     {
         const Process process = s_dirty[s_next++];
+        if (s_next == s_dirty.size())
+            s_activity &= ~kPending;
         if (process.Run != nullptr)
             process.Run(process.Channel);
     }
     s_dirty.clear();
     s_next = 0;
+    s_activity &= ~kPending;
 }
 
 void ChHelper::Forget(void* channel)

@@ -11,9 +11,11 @@
 #include "core/LogGroup.h"
 
 #include <concepts>
+#include <cstdint>
 #include <deque>
 #include <memory>
 #include <optional>
+#include <string_view>
 #include <type_traits>
 #include <utility>
 
@@ -45,43 +47,49 @@ template <typename T> class ChannelCore
 {
 public:
     // A static channel writes trace lines to "core.static_ch"; an instance channel writes none and logs to "core.ch".
-    constexpr explicit ChannelCore(bool isStatic) : m_isStatic(isStatic) {}
+    constexpr explicit ChannelCore(bool isStatic)
+        : m_flags(static_cast<std::uint8_t>(kNoHead | (isStatic ? kTraceUnresolved : 0))), m_isStatic(isStatic)
+    {
+    }
     ChannelCore(const ChannelCore&) = delete;
     ChannelCore& operator=(const ChannelCore&) = delete;
 
+    // The common case inline: the channels idle and this channel holding listeners and nothing else (no state,
+    // nothing queued, no trace lines). Its bookkeeping is one test on entry (the activity word and the channel's
+    // flags together), two plain stores of the activity word around the walk and one test after it; anything else
+    // takes the general path out of line.
     void Send(const T& message)
     {
+        if ((ChHelper::Activity() | m_flags) != 0) [[unlikely]]
+            return SendGeneral(message);
+        ChEntry* const first = m_listener->NextInChannel;
+        if (first == nullptr)
+            return;
         ChHelper::EnterSend();
-        if (m_isStatic)
-            Log().Trace("{0} send {1}", TypeName<T>(), message);
-        if (HasListeners())
-        {
-            // The listeners get a copy, as from the queue: a listener that changes the sender's object does not
-            // change what the later listeners see.
-            T copy(message);
-            if (CanDeliverAtOnce())
-            {
-                // The outermost Send with nothing waiting: the queue would hold only this message and the pass
-                // would run first, so deliver it here without the round trip through the queue.
-                ChHelper::LeaveSendWithoutPasses();
-                RunDirectPass(copy);
-                ChHelper::RunPending();
-                return;
-            }
-            if (!m_queue)
-                m_queue = std::make_unique<std::deque<T>>();
-            m_queue->push_back(std::move(copy));
-            QueueDeferred();
-        }
-        ChHelper::LeaveSend();
+        // The listeners get a copy, as from the queue: a listener that changes the sender's object does not
+        // change what the later listeners see.
+        T copy = CopyInSend(message);
+        // A copy that runs code may have sent, subscribed or disposed: then the general path decides.
+        if (ChHelper::Activity() != ChHelper::kSendUnit || m_flags != 0) [[unlikely]]
+            return RouteCopy(std::move(copy));
+        // The outermost Send with nothing waiting: the queue would hold only this message and the pass would run
+        // first, so deliver it here without the round trip through the queue. Leaving the Send and entering the
+        // walk is one store.
+        ChHelper::BeginIdleWalk();
+        Walk(m_listener->NextInChannel, copy);
+        // What a listener may have left for the end of the pass shows in the activity word alone: freed nodes,
+        // and passes that wait (a message queued on this channel always has one; see QueueDeferred). So the
+        // channel itself is not read again, and a listener may even destroy it.
+        if (ChHelper::EndIdleWalk()) [[unlikely]]
+            FinishDirectPass();
     }
 
     void Set(const T& state)
     {
         m_state = state;
+        m_flags |= kHasState;
         ChHelper::EnterSend();
-        if (m_isStatic)
-            Log().Trace("{0} set {1}", TypeName<T>(), state);
+        TraceInSend("{0} set {1}", state);
         QueueDeferred();
         ChHelper::LeaveSend();
     }
@@ -92,66 +100,40 @@ public:
     void Clear()
     {
         m_state.reset();
+        m_flags &= static_cast<std::uint8_t>(~kHasState);
         Log().Trace("{0} clear", TypeName<T>());
-    }
-
-    ChList SubscribeCall(ChEntry::Call call, const std::type_info& listenerType)
-    {
-        ChEntry* node = ChEntry::Allocate(std::move(call), &listenerType, Head());
-        if (m_state)
-        {
-            const T value = *m_state;
-            ChEntry::WalkScope walk;
-            if (CallOne(Log(), *node, value) == ChListenerResult::RemoveListener)
-            {
-                node->ReleaseFromChList();
-                return ChList();
-            }
-        }
-        return ChList(node);
     }
 
     template <typename F>
     requires(!std::is_base_of_v<IChListener<T>, std::decay_t<F>>) ChList Subscribe(F listener)
     {
         using L = std::decay_t<F>;
-        if constexpr (ResultListener<L, T>)
-            return SubscribeCall(
-                [f = std::move(listener)](const void* m) mutable { return f(*static_cast<const T*>(m)); }, typeid(L));
-        else
-        {
-            static_assert(VoidListener<L, T>, "a listener takes the message and returns nothing or ChListenerResult");
-            return SubscribeCall(
-                [f = std::move(listener)](const void* m) mutable
-                {
-                    f(*static_cast<const T*>(m));
-                    return ChListenerResult::KeepListener;
-                },
-                typeid(L));
-        }
+        static_assert(ResultListener<L, T> || VoidListener<L, T>,
+                      "a listener takes the message and returns nothing or ChListenerResult");
+        return Attach(ChEntry::AllocateListener(std::move(listener), &CallListener<L>, typeid(L), Head()));
     }
 
     ChList Subscribe(IChListener<T>& listener)
     {
-        return SubscribeCall([l = &listener](const void* m) { return l->OnChannel(*static_cast<const T*>(m)); },
-                             typeid(listener));
+        return Attach(ChEntry::AllocateListener(&listener, &CallInterface, typeid(listener), Head()));
     }
 
-    // Starts afresh: new head, no value, no queue. The old listener nodes are abandoned, not released.
+    // Starts afresh: new head, no value, no queue (a disposed channel stays disposed). The old listener nodes are
+    // abandoned, not released.
     void Reset()
     {
         m_listener = nullptr;
         m_state.reset();
         m_queue.reset();
-        m_isQueued = false;
+        m_flags = static_cast<std::uint8_t>((m_flags & (kTraceBits | kDisposed)) | kNoHead);
     }
 
     // Removes every listener and the head node; a pending pass does nothing afterwards.
     void Dispose()
     {
-        if (m_disposed)
+        if ((m_flags & kDisposed) != 0)
             return;
-        m_disposed = true;
+        m_flags |= kDisposed;
         ChHelper::Forget(this);
         if (m_listener != nullptr)
         {
@@ -166,55 +148,198 @@ public:
             m_listener = nullptr;
         }
         m_queue.reset();
+        m_flags &= static_cast<std::uint8_t>(~kHasQueue);
     }
 
 private:
+    // What makes a Send leave the inline path, one bit each.
+    static constexpr std::uint8_t kNoHead = 1;           // no head node yet (no listener ever)
+    static constexpr std::uint8_t kDisposed = 2;         // disposed: sends do nothing
+    static constexpr std::uint8_t kQueued = 4;           // the channel's pass waits in the pending list
+    static constexpr std::uint8_t kHasState = 8;         // a stored value (Set)
+    static constexpr std::uint8_t kHasQueue = 16;        // messages wait in the queue
+    static constexpr std::uint8_t kTraceUnresolved = 32; // a static channel that has not looked at its trace level yet
+    static constexpr std::uint8_t kTrace = 64;           // a static channel whose group writes trace lines
+    static constexpr std::uint8_t kTraceBits = kTraceUnresolved | kTrace;
+
     [[nodiscard]] const LogGroup& Log() const { return m_isStatic ? StaticLog() : InstanceLog(); }
+
+    template <typename L> static void CallListener(ChEntry& node, const void* message)
+    {
+        L& listener = node.Listener<L>();
+        if constexpr (ResultListener<L, T>)
+            Answer(node, listener(*static_cast<const T*>(message)));
+        else
+            listener(*static_cast<const T*>(message));
+    }
+
+    static void CallInterface(ChEntry& node, const void* message)
+    {
+        Answer(node, node.Listener<IChListener<T>*>()->OnChannel(*static_cast<const T*>(message)));
+    }
+
+    static void Answer(ChEntry& node, ChListenerResult result)
+    {
+        if (result == ChListenerResult::RemoveListener)
+            node.ReleaseFromChannel();
+    }
+
+    // A new subscriber gets the stored value at once.
+    ChList Attach(ChEntry* node)
+    {
+        if ((m_flags & kHasState) != 0)
+        {
+            const T value = *m_state;
+            ChEntry::WalkScope walk;
+            if (CallOne(*node, value) == ChListenerResult::RemoveListener)
+            {
+                node->ReleaseFromChList();
+                return ChList();
+            }
+        }
+        return ChList(node);
+    }
 
     ChEntry* Head()
     {
         if (m_listener == nullptr)
-            m_listener = ChEntry::Allocate(ChEntry::Call(), nullptr, nullptr);
+        {
+            m_listener = ChEntry::AllocateHead();
+            m_flags &= static_cast<std::uint8_t>(~kNoHead);
+        }
         return m_listener;
     }
 
     [[nodiscard]] bool HasListeners() const
     {
-        return !m_disposed && m_listener != nullptr && m_listener->NextInChannel != nullptr;
+        return (m_flags & kDisposed) == 0 && m_listener != nullptr && m_listener->NextInChannel != nullptr;
     }
 
+    // The level of "core.static_ch" is fixed once the group exists, so a static channel reads it once.
+    [[nodiscard]] bool IsTracing()
+    {
+        if ((m_flags & kTraceUnresolved) != 0)
+        {
+            m_flags &= static_cast<std::uint8_t>(~kTraceUnresolved);
+            if (StaticLog().IsEnabled(LogLevel::Trace))
+                m_flags |= kTrace;
+        }
+        return (m_flags & kTrace) != 0;
+    }
+
+    // Inside EnterSend: a trace line or a copy that throws leaves the Send as if it had sent nothing (the passes
+    // queued meanwhile, by the copy for example, still run when it was the outermost) and the failure goes on to
+    // the sender; the channels stay usable.
+    template <typename... Args> void TraceInSend(std::string_view format, const Args&... args)
+    {
+        if (!IsTracing())
+            return;
+        try
+        {
+            Log().Trace(format, TypeName<T>(), args...);
+        }
+        catch (...)
+        {
+            ChHelper::LeaveSend();
+            throw;
+        }
+    }
+
+    static T CopyInSend(const T& message)
+    {
+        if constexpr (std::is_nothrow_copy_constructible_v<T>)
+            return T(message);
+        else
+        {
+            try
+            {
+                return T(message);
+            }
+            catch (...)
+            {
+                ChHelper::LeaveSend();
+                throw;
+            }
+        }
+    }
+
+    [[gnu::noinline, gnu::cold]] void SendGeneral(const T& message)
+    {
+        ChHelper::EnterSend();
+        TraceInSend("{0} send {1}", message);
+        if (!HasListeners())
+            return ChHelper::LeaveSend();
+        RouteCopy(CopyInSend(message));
+    }
+
+    // Inside EnterSend, with the copy made: delivers it at once when the queue would hold only it and its pass
+    // would run first, else queues it.
+    [[gnu::noinline, gnu::cold]] void RouteCopy(T&& copy)
+    {
+        if (CanDeliverAtOnce())
+        {
+            ChHelper::LeaveSendWithoutPasses();
+            RunDirectPass(copy);
+            ChHelper::RunPending();
+            return;
+        }
+        if (HasListeners())
+        {
+            if (!m_queue)
+                m_queue = std::make_unique<std::deque<T>>();
+            m_queue->push_back(std::move(copy));
+            m_flags |= kHasQueue;
+            QueueDeferred();
+        }
+        ChHelper::LeaveSend();
+    }
+
+    // A channel whose pass waits has its entry, not yet taken, in the pending list, so the activity word shows a
+    // pass waiting for as long as the channel is marked queued; a message pushed to the queue is always followed
+    // by this call (the inline Send relies on both).
     void QueueDeferred()
     {
-        if (!HasListeners() || m_isQueued)
+        if (!HasListeners() || (m_flags & kQueued) != 0)
             return;
-        m_isQueued = true;
+        m_flags |= kQueued;
         ChHelper::AddDirty(ChHelper::Process{&ChannelCore::RunPass, this});
     }
 
     static void RunPass(void* self) { static_cast<ChannelCore*>(self)->OnQueue(); }
 
     // Whether a Send may skip the queue: it is the outermost one (its copy sent nothing either), no pass of any
-    // channel waits, and this channel holds no state and no queued message.
+    // channel waits, and this channel has listeners and holds no state and no queued message.
     [[nodiscard]] bool CanDeliverAtOnce() const
     {
-        return ChHelper::SetSendDepth() == 1 && !ChHelper::HasPending() && !m_isQueued && !m_state &&
-               (!m_queue || m_queue->empty());
+        return ChHelper::SetSendDepth() == 1 && !ChHelper::HasPending() &&
+               (m_flags & (kDisposed | kQueued | kHasState | kHasQueue)) == 0 && HasListeners();
     }
 
     // The pass OnQueue would run for a queue holding only message: messages sent to this channel by its listeners
     // meanwhile follow it in the same pass.
     void RunDirectPass(const T& message)
     {
-        m_isQueued = false;
+        m_flags &= static_cast<std::uint8_t>(~kQueued);
         Deliver(message);
-        if (!m_disposed)
+        if ((m_flags & kDisposed) == 0)
             DrainQueue();
+    }
+
+    // The end of an inline Send whose listeners left something over (freed nodes, queued passes), after its walk
+    // left the activity word: the rest of the direct pass, as RunDirectPass ends.
+    [[gnu::noinline, gnu::cold]] void FinishDirectPass()
+    {
+        if ((ChHelper::Activity() & ChHelper::kDeferred) != 0)
+            ChEntry::RecycleDeferred();
+        if ((m_flags & kDisposed) == 0)
+            DrainQueue();
+        ChHelper::RunPending();
     }
 
     void OnQueue()
     {
-        m_isQueued = false;
-        if (m_disposed)
+        m_flags &= static_cast<std::uint8_t>(~kQueued);
+        if ((m_flags & kDisposed) != 0)
             return;
         if (m_state)
         {
@@ -228,48 +353,75 @@ private:
 
     void DrainQueue()
     {
-        while (m_queue && !m_queue->empty())
+        while ((m_flags & kHasQueue) != 0)
         {
             const T message = std::move(m_queue->front());
             m_queue->pop_front();
+            if (m_queue->empty())
+                m_flags &= static_cast<std::uint8_t>(~kHasQueue);
             Deliver(message);
         }
     }
 
     void Deliver(const T& message)
     {
+        if (m_listener == nullptr)
+            return;
         ChEntry::WalkScope walk;
-        // Looked up once per walk: a lookup per listener cost as much as the call itself.
-        const LogGroup& log = Log();
-        ChEntry* node = m_listener != nullptr ? m_listener->NextInChannel : nullptr;
+        Walk(m_listener->NextInChannel, message);
+    }
+
+    // Calls each listener from node on, in order, inside one fault boundary that stays out of the loop: a
+    // listener that throws is logged and the walk goes on with the next. A node that left its channel during the
+    // walk keeps its forward link and calls nothing.
+    void Walk(ChEntry* node, const T& message)
+    {
         while (node != nullptr)
         {
-            ChEntry* next = node->NextInChannel;
-            if (node->IsInChannel())
-                CallOne(log, *node, message);
-            node = next;
+            try
+            {
+                do
+                {
+                    ChEntry* const next = node->NextInChannel;
+                    node->Invoke(&message);
+                    node = next;
+                } while (node != nullptr);
+                return;
+            }
+            catch (...)
+            {
+                ReportFailure(*node, message);
+                node = node->NextInChannel;
+            }
         }
     }
 
-    ChListenerResult CallOne(const LogGroup& log, ChEntry& node, const T& message)
+    // Calls one listener inside the fault boundary; RemoveListener when it left its channel.
+    ChListenerResult CallOne(ChEntry& node, const T& message)
     {
-        const auto result = GuardCall(
-            log, [&] { return node.Invoke(&message); },
-            [&] { return Format("during call of {0} with {1}", node.ListenerName(), message); });
-        if (result && *result == ChListenerResult::RemoveListener)
+        try
         {
-            node.ReleaseFromChannel();
-            return ChListenerResult::RemoveListener;
+            node.Invoke(&message);
         }
-        return ChListenerResult::KeepListener;
+        catch (...)
+        {
+            ReportFailure(node, message);
+        }
+        return node.IsInChannel() ? ChListenerResult::KeepListener : ChListenerResult::RemoveListener;
     }
 
+    // Inside a catch block: the listener of node threw.
+    [[gnu::noinline, gnu::cold]] void ReportFailure(const ChEntry& node, const T& message) const
+    {
+        LogCaught(Log(), [&] { return Format("during call of {0} with {1}", node.ListenerName(), message); });
+    }
+
+    // Read by every Send, side by side.
     ChEntry* m_listener = nullptr;
-    std::optional<T> m_state;
-    std::unique_ptr<std::deque<T>> m_queue;
-    bool m_isQueued = false;
-    bool m_disposed = false;
+    std::uint8_t m_flags;
     bool m_isStatic;
+    std::unique_ptr<std::deque<T>> m_queue;
+    std::optional<T> m_state;
 };
 
 } // namespace Ruvadi::Core::ChInternal

@@ -18,6 +18,24 @@
 namespace Ruvadi::Core
 {
 
+// Inside a catch block: writes the exception being handled as GuardCall does. For dispatchers that keep a whole
+// loop inside one try block, so that the loop's values stay in registers, and handle a failure out of line.
+template <typename Describe> void LogCaught(const LogGroup& log, Describe&& describe)
+{
+    try
+    {
+        throw;
+    }
+    catch (const std::exception& e)
+    {
+        log.Exception(e, "{0}", describe());
+    }
+    catch (...)
+    {
+        log.Exception(std::current_exception(), "{0}", describe());
+    }
+}
+
 // For a callback returning R: the value, or empty when it threw. For a void callback: true, or false when it threw.
 template <typename Call, typename Describe>
 [[nodiscard]] auto GuardCall(const LogGroup& log, Call&& call, Describe&& describe)
@@ -30,13 +48,9 @@ template <typename Call, typename Describe>
             std::forward<Call>(call)();
             return true;
         }
-        catch (const std::exception& e)
-        {
-            log.Exception(e, "{0}", describe());
-        }
         catch (...)
         {
-            log.Exception(std::current_exception(), "{0}", describe());
+            LogCaught(log, describe);
         }
         return false;
     }
@@ -46,13 +60,9 @@ template <typename Call, typename Describe>
         {
             return std::optional<R>(std::forward<Call>(call)());
         }
-        catch (const std::exception& e)
-        {
-            log.Exception(e, "{0}", describe());
-        }
         catch (...)
         {
-            log.Exception(std::current_exception(), "{0}", describe());
+            LogCaught(log, describe);
         }
         return std::optional<R>();
     }

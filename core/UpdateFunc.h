@@ -46,7 +46,8 @@ public:
     }
 
     RepeatCall operator()(float frameTime) const { return m_thunk(m_target, frameTime); }
-    // The parts of the call, for a pass that calls from registers while its slots may move.
+    // The parts of the call, which are also its identity (a pass compares them with the slots after a call, which
+    // may have moved or emptied them).
     [[nodiscard]] Thunk Function() const { return m_thunk; }
     [[nodiscard]] void* Target() const { return m_target; }
     explicit operator bool() const { return m_thunk != nullptr; }

@@ -40,35 +40,51 @@ void UpdateManager::Impl::Drop(std::size_t index)
 
 void UpdateManager::Impl::Pass(float frameTime)
 {
-    // Looked up once per pass: a lookup per callback cost as much as the call.
-    const LogGroup& log = Log();
     std::size_t i = 0;
-    while (i < m_func.size())
+    // Outside the fault boundary so that the failure path still knows the callback, and never addressed, so that
+    // the loop keeps it in registers; the boundary is one try block around the whole loop, not one per callback.
+    UpdateFunc f;
+    while (HasSlot(i))
     {
-        const UpdateFunc f = m_func[i];
-        // Called through these copies rather than through f, which the failure text keeps in memory: reading the
-        // call back from that copy stalled each call.
-        const UpdateFunc::Thunk function = m_func[i].Function();
-        void* const target = m_func[i].Target();
-        if (function == nullptr)
+        try
         {
-            Drop(i);
-            continue;
+            while (HasSlot(i))
+            {
+                f = m_func[i];
+                if (!f)
+                {
+                    Drop(i);
+                    continue;
+                }
+                if (f(frameTime) == RepeatCall::Again) [[likely]]
+                {
+                    ++i;
+                    continue;
+                }
+                Finish(i, f.Function(), f.Target());
+            }
+            return;
         }
-        const auto result = GuardCall(
-            log, [&] { return function(target, frameTime); },
-            [&] { return Format("during IUpdateManager call of {0}", f.Name()); });
-        if (result && *result == RepeatCall::Again)
+        catch (...)
         {
-            ++i;
-            continue;
+            const UpdateFunc failed = f;
+            LogCaught(Log(), [&failed] { return Format("during IUpdateManager call of {0}", failed.Name()); });
+            Finish(i, failed.Function(), failed.Target());
         }
-        // The callback may have removed or re-added callbacks; drop the slot that still holds it.
-        if (i < m_func.size() && m_func[i] == f)
-            Drop(i);
-        else if (const auto at = std::find(m_func.begin(), m_func.end(), f); at != m_func.end())
-            *at = UpdateFunc();
     }
+}
+
+void UpdateManager::Impl::Finish(std::size_t i, UpdateFunc::Thunk function, const void* target)
+{
+    const auto isIt = [&](const UpdateFunc& slot)
+    {
+        return slot.Function() == function && slot.Target() == target;
+    };
+    // The callback may have removed or re-added callbacks; drop the slot that still holds it.
+    if (i < m_func.size() && isIt(m_func[i]))
+        Drop(i);
+    else if (const auto at = std::find_if(m_func.begin(), m_func.end(), isIt); at != m_func.end())
+        *at = UpdateFunc();
 }
 
 float UpdateManager::ClampFrameTime(float seconds)

@@ -29,6 +29,14 @@ public:
 
     private:
         void Drop(std::size_t index);
+        // The callback (function bound to target) of slot index is done or threw: its slot goes.
+        void Finish(std::size_t index, UpdateFunc::Thunk function, const void* target);
+        // index < size, compared as addresses: the pass tests it after every call (a callback may add or remove
+        // callbacks), and a count of three-word slots is a division.
+        [[nodiscard]] bool HasSlot(std::size_t index) const
+        {
+            return m_func.data() + index < m_func.data() + m_func.size();
+        }
         std::vector<UpdateFunc> m_func; // an empty slot was removed and waits to be dropped by the pass
     };
 

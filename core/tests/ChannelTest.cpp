@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -594,6 +596,202 @@ TEST(StaticCh, ListenerThatRemovesItselfAndThrowsIsLoggedAndTheWalkGoesOn)
     StaticCh<M>::Send({2});
     EXPECT_EQ(calls, (Calls{"self", "after:1", "after:2"}));
     EXPECT_EQ(capture.Containing("std::runtime_error: gone").size(), 1u);
+}
+
+} // namespace
+} // namespace Ruvadi::Core
+
+namespace Ruvadi::Core
+{
+namespace
+{
+
+// A listener keeps its captured state for as long as it is subscribed, also while it disposes its own handle during
+// its call, and loses it once unsubscribed: whether the state fits in the node or is kept apart from it.
+struct CaptureCase
+{
+    const char* Name;
+    std::size_t Padding; // bytes captured besides the shared state
+};
+
+class ListenerState : public testing::TestWithParam<CaptureCase>
+{
+};
+
+// N bytes captured besides the shared state, with a content the listener checks.
+template <std::size_t N> struct Padded
+{
+    Padded() { Bytes.fill('p'); }
+    std::array<char, N> Bytes;
+};
+
+template <std::size_t N> ChList SubscribeHolding(std::shared_ptr<int> state, ChList& self, std::vector<long>& seen)
+{
+    auto listener = [state, &self, &seen, pad = Padded<N>()](const Msg<26>& m)
+    {
+        if (m.Value == 2)
+            self.Dispose();
+        seen.push_back(pad.Bytes.back() == 'p' ? state.use_count() : -1);
+    };
+    static_assert((sizeof(listener) <= ChEntry::kInlineSize) == (N < 8), "one case for each kind of storage");
+    return StaticCh<Msg<26>>::Subscribe(std::move(listener));
+}
+
+TEST_P(ListenerState, LivesWhileSubscribedAndThroughItsOwnDisposalAndGoesAfter)
+{
+    auto state = std::make_shared<int>(1);
+    ChList self;
+    std::vector<long> seen;
+    self = GetParam().Padding < 8 ? SubscribeHolding<1>(state, self, seen) : SubscribeHolding<200>(state, self, seen);
+    EXPECT_EQ(state.use_count(), 2);
+    StaticCh<Msg<26>>::Send({1});
+    StaticCh<Msg<26>>::Send({2}); // disposes its own handle, then reads its state
+    StaticCh<Msg<26>>::Send({3});
+    EXPECT_EQ(seen, (std::vector<long>{2, 2}));
+    EXPECT_EQ(state.use_count(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, ListenerState,
+                         testing::Values(CaptureCase{"InTheNode", 1}, CaptureCase{"ApartFromTheNode", 200}),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+// A node freed by another listener while a send delivers keeps its listener until the send returns; then the
+// listener's state goes and the next subscription takes the node.
+TEST(StaticCh, NodeFreedDuringASendIsRecycledWhenItReturns)
+{
+    using M = Msg<27>;
+    Calls calls;
+    auto token = std::make_shared<int>(0);
+    long countInWalk = 0;
+    ChList victim = StaticCh<M>::Subscribe([&calls, token](const M& m) { calls.push_back("victim:" + m.ToString()); });
+    ChList killer = StaticCh<M>::Subscribe(
+        [&](const M& m)
+        {
+            calls.push_back("killer:" + m.ToString());
+            victim.Dispose();
+            countInWalk = token.use_count();
+        });
+    StaticCh<M>::Send({1});
+    EXPECT_EQ(countInWalk, 2);
+    EXPECT_EQ(token.use_count(), 1);
+    ChList next = StaticCh<M>::Subscribe(Record<M>(calls, "next"));
+    StaticCh<M>::Send({2});
+    EXPECT_EQ(calls, (Calls{"killer:1", "next:2", "killer:2"}));
+}
+
+// A channel whose listeners all left delivers nothing, and a later listener gets the later messages.
+TEST(StaticCh, ChannelWhoseListenersAllLeftTakesNewOnes)
+{
+    using M = Msg<28>;
+    Calls calls;
+    {
+        ChList first = StaticCh<M>::Subscribe(Record<M>(calls, "first"));
+        StaticCh<M>::Send({1});
+    }
+    StaticCh<M>::Send({2});
+    ChList second = StaticCh<M>::Subscribe(Record<M>(calls, "second"));
+    StaticCh<M>::Send({3});
+    EXPECT_EQ(calls, (Calls{"first:1", "second:3"}));
+}
+
+// Captured state that counts its copies and throws at a chosen one.
+struct ThrowingCopy
+{
+    int* Copies = nullptr;
+    int ThrowAt = 0; // 0: never
+    ThrowingCopy(int* copies, int throwAt) : Copies(copies), ThrowAt(throwAt) {}
+    ThrowingCopy(const ThrowingCopy& other) : Copies(other.Copies), ThrowAt(other.ThrowAt)
+    {
+        if (++*Copies == ThrowAt)
+            throw std::runtime_error("copy failed");
+    }
+};
+
+// A listener that cannot be stored in its node (its last copy, the one into the node, throws) fails the Subscribe
+// and changes nothing: the channel keeps its listeners and the node goes back (a thousand failures make no node).
+TEST(StaticCh, SubscribeWhoseListenerCannotBeStoredChangesNothing)
+{
+    using M = Msg<31>;
+    Calls calls;
+    ChList kept = StaticCh<M>::Subscribe(Record<M>(calls, "kept"));
+    const auto subscribe = [&](int throwAt, int& copies)
+    {
+        const ThrowingCopy state(&copies, throwAt);
+        copies = 0;
+        return StaticCh<M>::Subscribe([&calls, state](const M&) { calls.push_back("added"); });
+    };
+    int copies = 0;
+    {
+        ChList probe = subscribe(0, copies);
+    }
+    const int copiesToTheNode = copies;
+    ASSERT_GT(copiesToTheNode, 0);
+    const auto created = ChEntry::CreatedCount();
+    for (int i = 0; i < 1000; ++i)
+        EXPECT_THROW(static_cast<void>(subscribe(copiesToTheNode, copies)), std::runtime_error);
+    EXPECT_LE(ChEntry::CreatedCount(), created + 1);
+    StaticCh<M>::Send({1});
+    EXPECT_EQ(calls, Calls{"kept:1"});
+}
+
+// A message whose copy can fail: first it sends on another channel (that send waits, as it happens inside this
+// one), then it throws when told to.
+struct FailingCopy
+{
+    int Value = 0;
+    bool* Fail = nullptr;
+    FailingCopy(int value, bool* fail) : Value(value), Fail(fail) {}
+    FailingCopy(const FailingCopy& other) : Value(other.Value), Fail(other.Fail)
+    {
+        StaticCh<Msg<29>>::Send({Value});
+        if (*Fail)
+            throw std::runtime_error("copy failed");
+    }
+    FailingCopy(FailingCopy&&) noexcept = default;
+    FailingCopy& operator=(const FailingCopy&) = default;
+};
+
+// The failure reaches the sender and nothing else is lost: the message the copy sent is delivered before the
+// failure leaves Send, and the channels go on delivering.
+TEST(StaticCh, SendWhoseCopyThrowsFailsToTheSenderAndTheChannelsGoOn)
+{
+    bool fail = true;
+    Calls calls;
+    ChList inner = StaticCh<Msg<29>>::Subscribe(Record<Msg<29>>(calls, "inner"));
+    ChList outer = StaticCh<FailingCopy>::Subscribe([&](const FailingCopy& m)
+                                                    { calls.push_back("outer:" + std::to_string(m.Value)); });
+    for (int value : {1, 2})
+        EXPECT_THROW(StaticCh<FailingCopy>::Send(FailingCopy(value, &fail)), std::runtime_error);
+    EXPECT_EQ(calls, (Calls{"inner:1", "inner:2"}));
+    fail = false;
+    StaticCh<FailingCopy>::Send(FailingCopy(3, &fail));
+    StaticCh<Msg<29>>::Send({4});
+    EXPECT_EQ(calls, (Calls{"inner:1", "inner:2", "inner:3", "outer:3", "inner:4"}));
+}
+
+// The same inside a listener: the message queued by the failed copy arrives before the failure reaches the
+// listener, and the walk goes on.
+TEST(StaticCh, ListenersSendWhoseCopyThrowsDeliversWhatTheCopySentFirst)
+{
+    using M = Msg<30>;
+    bool fail = true;
+    Calls calls;
+    ChList inner = StaticCh<Msg<29>>::Subscribe(Record<Msg<29>>(calls, "inner"));
+    ChList last = StaticCh<M>::Subscribe(Record<M>(calls, "last"));
+    ChList listener = StaticCh<M>::Subscribe(
+        [&](const M& m)
+        {
+            try
+            {
+                StaticCh<FailingCopy>::Send(FailingCopy(m.Value * 10, &fail));
+            }
+            catch (const std::runtime_error&)
+            {
+                calls.push_back("failed");
+            }
+        });
+    StaticCh<M>::Send({4});
+    EXPECT_EQ(calls, (Calls{"inner:40", "failed", "last:4"}));
 }
 
 } // namespace

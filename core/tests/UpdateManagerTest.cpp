@@ -195,6 +195,68 @@ TEST_F(FramePass, CallbackRemovingItselfAndThrowingIsLoggedByItsName)
     EXPECT_EQ(added.front().Times.size(), 2u);
 }
 
+// Several callbacks throwing in one pass: each is logged once and dropped, and every other callback is still called
+// in its turn (the pass resumes after each failure).
+struct ThrowingCase
+{
+    const char* Name;
+    std::vector<int> Throwing; // indexes of a, b, c
+    std::vector<std::string> FirstPass;
+    std::vector<std::string> SecondPass;
+};
+
+class FramePassThrowing : public testing::TestWithParam<ThrowingCase>
+{
+};
+
+TEST_P(FramePassThrowing, EachFailureIsLoggedAndDroppedAndTheOthersRun)
+{
+    Testing::LogCapture capture;
+    UpdateManager::Impl loop;
+    std::vector<std::string> calls;
+    std::vector<Counter> counters{Counter("a", &calls), Counter("b", &calls), Counter("c", &calls)};
+    for (auto& counter : counters)
+        loop.Add(UpdateFunc::Of<&Counter::Step>(counter));
+    for (const int index : GetParam().Throwing)
+        counters[static_cast<std::size_t>(index)].Throw = true;
+    loop.Pass(0.01f);
+    EXPECT_EQ(calls, GetParam().FirstPass);
+    calls.clear();
+    loop.Pass(0.01f);
+    EXPECT_EQ(calls, GetParam().SecondPass);
+    EXPECT_EQ(capture.Containing("step failed: during IUpdateManager call of ").size(), GetParam().Throwing.size());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FramePassThrowing,
+    testing::Values(ThrowingCase{"Last", {2}, {"a", "b", "c"}, {"a", "b"}},
+                    // The last callback takes the slot of a dropped one and is called next in the same pass.
+                    ThrowingCase{"FirstAndSecond", {0, 1}, {"a", "c", "b"}, {"c"}},
+                    ThrowingCase{"All", {0, 1, 2}, {"a", "c", "b"}, {}}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+// A callback that removes a later one during the pass: the removed one is not called, the others are.
+TEST_F(FramePass, CallbackRemovedByAnEarlierOneDuringThePassIsNotCalled)
+{
+    struct Remover
+    {
+        UpdateManager::Impl* Loop;
+        UpdateFunc Victim;
+        RepeatCall operator()(float)
+        {
+            Loop->Remove(Victim);
+            return RepeatCall::Again;
+        }
+    } remover{&m_loop, F(b)};
+    m_loop.Add(UpdateFunc::Of(remover));
+    m_loop.Add(F(a));
+    m_loop.Add(F(b));
+    m_loop.Add(F(c));
+    m_loop.Pass(0.01f);
+    EXPECT_EQ(m_calls, (std::vector<std::string>{"a", "c"}));
+    EXPECT_EQ(m_loop.Slots().size(), 3u);
+}
+
 TEST(ScopedUpdate, RegistersForItsLifetime)
 {
     Testing::FakeFrameLoop loop;
