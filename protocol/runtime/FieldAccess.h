@@ -143,6 +143,28 @@ inline bool ForEachHeldField(const void* message, const MessageInfo& info, Visit
         }
         return true;
     }
+    if (info.OneofCount == 1)
+    {
+        // The common shape: one oneof, whose held member goes in among the plain fields by its number.
+        const FieldInfo* member = HeldMember(message, info.Oneofs[0]);
+        for (std::uint32_t i = 0; i < plainCount; ++i)
+        {
+            const FieldInfo& field = info.Fields[plain[Reverse ? plainCount - 1 - i : i]];
+            if (member != nullptr && (Reverse ? member->Number > field.Number : member->Number < field.Number))
+            {
+                if (!VisitField(visit, *member))
+                {
+                    return false;
+                }
+                member = nullptr;
+            }
+            if (!VisitField(visit, field))
+            {
+                return false;
+            }
+        }
+        return member == nullptr || VisitField(visit, *member);
+    }
     // The held members, ordered like the walk; a message has a few oneofs at most.
     constexpr std::uint32_t kInline = 8;
     const FieldInfo* inlineHeld[kInline];

@@ -705,6 +705,54 @@ std::size_t MapEntrySize(const MapInfo& map, const void* key, const void* value)
     return Wire::VarintSize(size) + size;
 }
 
+// The size of a singular field or held oneof member with its tag: 0 for an unset singular one, a held member's
+// even at its default. One switch over the kind decides both.
+std::size_t SingularSize(const FieldInfo& field, const void* slot, std::size_t tagSize)
+{
+    const bool held = field.Shape == FieldShape::Oneof;
+    switch (field.Kind)
+    {
+    case FieldKind::Int32:
+    case FieldKind::Enum:
+    {
+        const auto value = LoadAt<std::int32_t>(slot);
+        return value != 0 || held
+                   ? tagSize + Wire::VarintSize(static_cast<std::uint64_t>(static_cast<std::int64_t>(value)))
+                   : 0;
+    }
+    case FieldKind::UInt32:
+    {
+        const auto value = LoadAt<std::uint32_t>(slot);
+        return value != 0 || held ? tagSize + Wire::VarintSize(value) : 0;
+    }
+    case FieldKind::Int64:
+    case FieldKind::UInt64:
+    {
+        const auto value = LoadAt<std::uint64_t>(slot);
+        return value != 0 || held ? tagSize + Wire::VarintSize(value) : 0;
+    }
+    case FieldKind::Bool:
+        return LoadAt<bool>(slot) || held ? tagSize + 1 : 0;
+    case FieldKind::Float:
+        return LoadAt<float>(slot) != 0 || held ? tagSize + 4 : 0;
+    case FieldKind::Double:
+        return LoadAt<double>(slot) != 0 || held ? tagSize + 8 : 0;
+    case FieldKind::String:
+    case FieldKind::Bytes:
+    {
+        const std::size_t length = static_cast<const std::string*>(slot)->size();
+        return length != 0 || held ? tagSize + Wire::VarintSize(length) + length : 0;
+    }
+    case FieldKind::Message:
+    {
+        // A oneof may hold an empty message member, written as a zero length.
+        const void* sub = static_cast<const MessageFieldBase*>(slot)->RawValue();
+        return sub != nullptr ? tagSize + NestedSize(sub, *field.Message) : held ? tagSize + 1 : 0;
+    }
+    }
+    return 0;
+}
+
 std::size_t SizeFields(const void* message, const MessageInfo& info)
 {
     std::size_t total = 0;
@@ -716,22 +764,8 @@ std::size_t SizeFields(const void* message, const MessageInfo& info)
                          switch (field.Shape)
                          {
                          case FieldShape::Singular:
-                             if (!IsSet(field.Kind, slot))
-                             {
-                                 break;
-                             }
-                             [[fallthrough]];
                          case FieldShape::Oneof:
-                             if (field.Kind == FieldKind::Message)
-                             {
-                                 // A oneof may hold an empty message member, written as a zero length.
-                                 const void* sub = static_cast<const MessageFieldBase*>(slot)->RawValue();
-                                 total += tagSize + (sub != nullptr ? NestedSize(sub, *field.Message) : 1);
-                             }
-                             else
-                             {
-                                 total += tagSize + ValueSize(field.Kind, slot);
-                             }
+                             total += SingularSize(field, slot, tagSize);
                              break;
                          case FieldShape::Repeated:
                          {
@@ -785,8 +819,8 @@ std::size_t SizeFields(const void* message, const MessageInfo& info)
 class ReverseWriter
 {
 public:
-    // Starts in the caller's storage (a buffer on its stack): most messages fit, and then writing allocates nothing
-    // but the result. Larger messages move to a heap buffer that doubles.
+    // Writes into the caller's storage, the place of the encoding in the result, sized beforehand; should the
+    // writing need more, it moves to a heap buffer that doubles.
     ReverseWriter(std::uint8_t* storage, std::size_t capacity)
         : m_begin(storage), m_pos(storage + capacity), m_end(storage + capacity)
     {
@@ -841,7 +875,8 @@ public:
     }
 
     [[nodiscard]] std::string Take() const { return std::string(reinterpret_cast<const char*>(m_pos), Written()); }
-    void AppendTo(std::string& out) const { out.append(reinterpret_cast<const char*>(m_pos), Written()); }
+    // Whether the writing filled the caller's storage exactly, without moving to the heap.
+    [[nodiscard]] bool FilledStorage() const noexcept { return m_heap == nullptr && m_pos == m_begin; }
 
 private:
     // Most texts are short ids and keys: copied by two overlapping fixed-width moves instead of a call of the
@@ -1188,9 +1223,6 @@ void WriteFields(const void* message, const MessageInfo& info, ReverseWriter& ou
                            });
 }
 
-// The first buffer, on the stack: fits most messages; larger ones move to the heap and grow it by doubling.
-constexpr std::size_t kInitialBuffer = 2048;
-
 } // namespace
 
 ParseError MergeFromWire(void* message, const MessageInfo& info, const std::uint8_t* data, std::size_t size)
@@ -1210,18 +1242,26 @@ std::size_t EncodedSize(const void* message, const MessageInfo& info)
 
 void AppendEncoded(const void* message, const MessageInfo& info, std::string& out)
 {
-    std::uint8_t storage[kInitialBuffer];
-    ReverseWriter writer(storage, kInitialBuffer);
+    // The size first: its walk reads the message with many loads in flight (nothing waits on a write), so the
+    // write that follows finds the message in cache; and the encoding goes straight into its place in out.
+    const std::size_t start = out.size();
+    out.resize(start + SizeFields(message, info));
+    ReverseWriter writer(reinterpret_cast<std::uint8_t*>(out.data()) + start, out.size() - start);
     WriteFields(message, info, writer);
-    writer.AppendTo(out);
+    if (!writer.FilledStorage()) [[unlikely]]
+    {
+        // The size and the writing disagree (a fault of ours): what was written is the encoding.
+        std::string written = writer.Take();
+        out.resize(start);
+        out += written;
+    }
 }
 
 std::string Encode(const void* message, const MessageInfo& info)
 {
-    std::uint8_t storage[kInitialBuffer];
-    ReverseWriter writer(storage, kInitialBuffer);
-    WriteFields(message, info, writer);
-    return writer.Take();
+    std::string out;
+    AppendEncoded(message, info, out);
+    return out;
 }
 
 } // namespace Ruvadi::Protocol
