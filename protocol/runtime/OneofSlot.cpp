@@ -49,7 +49,16 @@ void CopyOneofMember(const FieldInfo& field, void* storage, const void* source)
         const void* value = std::launder(static_cast<const OneofMessage*>(source))->RawValue();
         if (value != nullptr)
         {
-            field.Message->Ops->Assign(holder->RawEnsure(*field.Message->Ops), value);
+            // The slot takes the member only once the copy is whole: a copy that throws leaves nothing behind.
+            try
+            {
+                field.Message->Ops->Assign(holder->RawEnsure(*field.Message->Ops), value);
+            }
+            catch (...)
+            {
+                holder->RawReset(*field.Message->Ops);
+                throw;
+            }
         }
     }
     else
