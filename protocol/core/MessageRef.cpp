@@ -1,11 +1,11 @@
 #include "protocol/core/MessageRef.h"
 
+#include "protocol/runtime/FieldAccess.h"
 #include "protocol/runtime/MessageField.h"
 #include "protocol/runtime/MessageValue.h"
 
 #include <algorithm>
 #include <cstdint>
-#include <cstring>
 
 namespace Ruvadi::Protocol
 {
@@ -20,9 +20,7 @@ namespace
 
 [[nodiscard]] std::int32_t CaseOf(const void* message, const OneofInfo& oneof) noexcept
 {
-    std::int32_t number = 0;
-    std::memcpy(&number, static_cast<const char*>(message) + oneof.CaseOffset, sizeof number);
-    return number;
+    return Detail::OneofCase(message, oneof);
 }
 
 } // namespace

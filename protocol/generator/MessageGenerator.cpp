@@ -119,6 +119,32 @@ std::string StorageName(const std::string& member)
     return name;
 }
 
+// The member that holds a oneof's one slot.
+std::string SlotName(const std::string& oneofName)
+{
+    return StorageName(oneofName) + "Oneof";
+}
+
+// Fields in number order: the order of the generated table, whose entries name oneof members in accessors.
+std::vector<const pb::FieldDescriptor*> FieldsByNumber(const pb::Descriptor* message)
+{
+    std::vector<const pb::FieldDescriptor*> fields;
+    for (int i = 0; i < message->field_count(); ++i)
+    {
+        fields.push_back(message->field(i));
+    }
+    std::sort(fields.begin(), fields.end(), [](const auto* a, const auto* b) { return a->number() < b->number(); });
+    return fields;
+}
+
+// The table entry of field, for the accessors of a oneof member.
+std::string TableEntry(const pb::FieldDescriptor* field)
+{
+    const std::vector<const pb::FieldDescriptor*> fields = FieldsByNumber(field->containing_type());
+    const auto at = std::find(fields.begin(), fields.end(), field) - fields.begin();
+    return "&kFields[" + std::to_string(at) + "]";
+}
+
 std::string Escape(const std::string& text)
 {
     std::string out;
@@ -303,8 +329,7 @@ public:
                 {
                     return false;
                 }
-                if (field->real_containing_oneof() != nullptr &&
-                    (!claim("Set" + name) || !claim("Mutable" + name) || !claim(StorageName(name))))
+                if (field->real_containing_oneof() != nullptr && (!claim("Set" + name) || !claim("Mutable" + name)))
                 {
                     return false;
                 }
@@ -313,7 +338,7 @@ public:
             {
                 const std::string name = OneofName(message->oneof_decl(i));
                 if (!claim(name + "Case") || !claim("Clear" + name) || !claim(name + "OneofCase") ||
-                    !claim(StorageName(name) + "Case"))
+                    !claim(SlotName(name)))
                 {
                     return false;
                 }
@@ -519,7 +544,8 @@ private:
             const pb::OneofDescriptor* oneof = message->oneof_decl(o);
             const std::string oneofName = OneofName(oneof);
             out += "    [[nodiscard]] " + oneofName + "OneofCase " + oneofName + "Case() const noexcept\n    {\n" +
-                   "        return " + StorageName(oneofName) + "Case;\n    }\n";
+                   "        return static_cast<" + oneofName + "OneofCase>(" + SlotName(oneofName) +
+                   ".Case());\n    }\n";
             out += "    void Clear" + oneofName + "();\n";
             for (int i = 0; i < oneof->field_count(); ++i)
             {
@@ -535,7 +561,7 @@ private:
                 else
                 {
                     out += "    [[nodiscard]] " + type + " " + member + "() const noexcept\n    {\n        return " +
-                           StorageName(member) + ";\n    }\n";
+                           SlotName(oneofName) + ".Number<" + type + ">(" + TableEntry(field) + ");\n    }\n";
                     out += "    void Set" + member + "(" + type + " value);\n";
                 }
             }
@@ -564,16 +590,14 @@ private:
         for (int o = 0; o < message->real_oneof_decl_count(); ++o)
         {
             const pb::OneofDescriptor* oneof = message->oneof_decl(o);
-            const std::string oneofName = OneofName(oneof);
-            out += "    " + oneofName + "OneofCase " + StorageName(oneofName) + "Case = " + oneofName +
-                   "OneofCase::None;\n";
+            // One slot for all members: as large as the largest (a text, or eight bytes for numbers and messages).
+            bool text = false;
             for (int i = 0; i < oneof->field_count(); ++i)
             {
-                const pb::FieldDescriptor* field = oneof->field(i);
-                const bool scalar = !IsMessage(field) && !IsString(field);
-                out += "    " + MemberType(field) + " " + StorageName(MemberName(field)) +
-                       (scalar ? DefaultInitializer(field) : "") + ";\n";
+                text = text || IsString(oneof->field(i));
             }
+            out += "    " + std::string(kRuntime) + "OneofSlot<" + (text ? "sizeof(std::string)" : "8") + "> " +
+                   SlotName(OneofName(oneof)) + ";\n";
         }
         out += "};\n";
         for (int o = 0; o < message->real_oneof_decl_count(); ++o)
@@ -591,39 +615,36 @@ private:
         for (int o = 0; o < message->real_oneof_decl_count(); ++o)
         {
             const pb::OneofDescriptor* oneof = message->oneof_decl(o);
-            const std::string index = std::to_string(o);
-            out += "inline void " + name + "::Clear" + OneofName(oneof) + "()\n{\n    " + kRuntime +
-                   "ClearOneof(this, kMessageInfo, " + index + ");\n}\n";
+            const std::string slot = SlotName(OneofName(oneof));
+            out += "inline void " + name + "::Clear" + OneofName(oneof) + "()\n{\n    " + slot + ".Clear();\n}\n";
             for (int i = 0; i < oneof->field_count(); ++i)
             {
                 const pb::FieldDescriptor* field = oneof->field(i);
                 const std::string member = MemberName(field);
-                const std::string storage = StorageName(member);
+                const std::string entry = TableEntry(field);
                 const std::string type = ValueType(field);
-                const std::string select = std::string("    ") + kRuntime + "SelectOneofMember(this, kMessageInfo, " +
-                                           index + ", " + std::to_string(field->number()) + ");\n";
                 if (IsMessage(field))
                 {
-                    out += "inline const " + type + "& " + name + "::" + member + "() const\n{\n    return " + storage +
-                           ".Get();\n}\n";
-                    out += "inline void " + name + "::Set" + member + "(" + type + " value)\n{\n" + select + "    " +
-                           storage + " = std::move(value);\n}\n";
-                    out += "inline " + type + "& " + name + "::Mutable" + member + "()\n{\n" + select + "    return " +
-                           storage + ".Mutable();\n}\n";
+                    out += "inline const " + type + "& " + name + "::" + member + "() const\n{\n    return " + slot +
+                           ".Message<" + type + ">(" + entry + ");\n}\n";
+                    out += "inline void " + name + "::Set" + member + "(" + type + " value)\n{\n    " + slot +
+                           ".MutableMessage<" + type + ">(" + entry + ") = std::move(value);\n}\n";
+                    out += "inline " + type + "& " + name + "::Mutable" + member + "()\n{\n    return " + slot +
+                           ".MutableMessage<" + type + ">(" + entry + ");\n}\n";
                 }
                 else if (IsString(field))
                 {
-                    out += "inline const " + type + "& " + name + "::" + member + "() const\n{\n    return " + storage +
-                           ";\n}\n";
-                    out += "inline void " + name + "::Set" + member + "(" + type + " value)\n{\n" + select + "    " +
-                           storage + " = std::move(value);\n}\n";
-                    out += "inline " + type + "& " + name + "::Mutable" + member + "()\n{\n" + select + "    return " +
-                           storage + ";\n}\n";
+                    out += "inline const " + type + "& " + name + "::" + member + "() const\n{\n    return " + slot +
+                           ".Text(" + entry + ");\n}\n";
+                    out += "inline void " + name + "::Set" + member + "(" + type + " value)\n{\n    " + slot +
+                           ".MutableText(" + entry + ") = std::move(value);\n}\n";
+                    out += "inline " + type + "& " + name + "::Mutable" + member + "()\n{\n    return " + slot +
+                           ".MutableText(" + entry + ");\n}\n";
                 }
                 else
                 {
-                    out += "inline void " + name + "::Set" + member + "(" + type + " value)\n{\n" + select + "    " +
-                           storage + " = value;\n}\n";
+                    out += "inline void " + name + "::Set" + member + "(" + type + " value)\n{\n    " + slot +
+                           ".SetNumber<" + type + ">(" + entry + ", value);\n}\n";
                 }
             }
             out += "\n";
@@ -660,6 +681,25 @@ private:
                "};\n\n";
     }
 
+    // The fields outside every oneof: the runtime's walks over what a message holds take these.
+    [[nodiscard]] static std::size_t PlainCount(const pb::Descriptor* message)
+    {
+        std::size_t count = 0;
+        for (int i = 0; i < message->field_count(); ++i)
+        {
+            count += message->field(i)->real_containing_oneof() == nullptr ? 1 : 0;
+        }
+        return count;
+    }
+
+    [[nodiscard]] static std::string PlainTableName(const pb::Descriptor* message)
+    {
+        std::string table = "k";
+        table += ClassName(message);
+        table += "PlainFields";
+        return table;
+    }
+
     [[nodiscard]] static std::string MapInfoName(const pb::FieldDescriptor* field)
     {
         return "k" + ClassName(field->containing_type()) + "_" + MemberName(field) + "Map";
@@ -690,6 +730,21 @@ private:
                 table += OneofName(oneof);
                 table += "Cases";
                 WriteNameTable(table, table, false, message->full_name() + "." + oneof->name(), cases, out);
+            }
+            if (PlainCount(message) > 0)
+            {
+                const std::vector<const pb::FieldDescriptor*> fields = FieldsByNumber(message);
+                out += "constinit const std::uint16_t " + PlainTableName(message) + "[] = {";
+                bool first = true;
+                for (std::size_t i = 0; i < fields.size(); ++i)
+                {
+                    if (fields[i]->real_containing_oneof() == nullptr)
+                    {
+                        out += (first ? "" : ", ") + std::to_string(i);
+                        first = false;
+                    }
+                }
+                out += "};\n\n";
             }
             for (int i = 0; i < message->field_count(); ++i)
             {
@@ -729,27 +784,23 @@ private:
     static void WriteTables(const pb::Descriptor* message, std::string& out)
     {
         const std::string name = ClassName(message);
-        std::vector<const pb::FieldDescriptor*> fields;
-        for (int i = 0; i < message->field_count(); ++i)
-        {
-            fields.push_back(message->field(i));
-        }
-        std::sort(fields.begin(), fields.end(), [](const auto* a, const auto* b) { return a->number() < b->number(); });
+        const std::vector<const pb::FieldDescriptor*> fields = FieldsByNumber(message);
         if (!fields.empty())
         {
             out += "constinit const " + std::string(kRuntime) + "FieldInfo " + name + "::kFields[] = {\n";
             for (const pb::FieldDescriptor* field : fields)
             {
                 const pb::OneofDescriptor* oneof = field->real_containing_oneof();
-                const std::string member = oneof != nullptr ? StorageName(MemberName(field)) : MemberName(field);
+                const std::string offset = oneof != nullptr ? "offsetof(" + name + ", " + SlotName(OneofName(oneof)) +
+                                                                  ") + " + kRuntime + "kOneofStorageOffset"
+                                                            : "offsetof(" + name + ", " + MemberName(field) + ")";
                 const std::string shape = field->is_map()        ? "Map"
                                           : field->is_repeated() ? "Repeated"
                                           : oneof != nullptr     ? "Oneof"
                                                                  : "Singular";
                 const bool isEnum = field->enum_type() != nullptr;
-                out += "    {" + std::to_string(field->number()) + ", static_cast<std::uint32_t>(offsetof(" + name +
-                       ", " + member + ")), " + kRuntime +
-                       "FieldKind::" + (field->is_map() ? "Message" : KindOf(field)) + ", " + kRuntime +
+                out += "    {" + std::to_string(field->number()) + ", static_cast<std::uint32_t>(" + offset + "), " +
+                       kRuntime + "FieldKind::" + (field->is_map() ? "Message" : KindOf(field)) + ", " + kRuntime +
                        "FieldShape::" + shape + ", " + std::to_string(oneof != nullptr ? oneof->index() : 0) + ", \"" +
                        MemberName(field) + "\", " +
                        (IsMessage(field) && !field->is_map() ? "&" + ValueType(field) + "::kMessageInfo" : "nullptr") +
@@ -771,7 +822,7 @@ private:
             {
                 const std::string oneofName = OneofName(message->oneof_decl(o));
                 out += "    {\"" + oneofName + "\", static_cast<std::uint32_t>(offsetof(" + name + ", " +
-                       StorageName(oneofName) + "Case)), &k" + name + "_" + oneofName + "Cases},\n";
+                       SlotName(oneofName) + ")), &k" + name + "_" + oneofName + "Cases},\n";
             }
             out += "};\n";
         }
@@ -786,7 +837,8 @@ private:
                ">, " + kRuntime + "OneofMerge::" +
                (BoolOption(message->file()->options(), kOneofMergeReplacesOption) ? "ReplaceWithWhole"
                                                                                   : "MergeSameMember") +
-               "};\n\n";
+               ", " + (PlainCount(message) > 0 ? PlainTableName(message) : "nullptr") + ", " +
+               std::to_string(PlainCount(message)) + "};\n\n";
     }
 
     const pb::FileDescriptor* m_file;

@@ -5,11 +5,13 @@
 
 #include "protocol/runtime/FieldTable.h"
 #include "protocol/runtime/MessageField.h"
+#include "protocol/runtime/OneofSlot.h"
 
 #include <cstdint>
 #include <cstring>
 #include <string>
 #include <type_traits>
+#include <vector>
 
 namespace Ruvadi::Protocol::Detail
 {
@@ -36,14 +38,28 @@ template <class T> inline void StoreAt(void* slot, T value) noexcept
     std::memcpy(slot, &value, sizeof(T));
 }
 
-[[nodiscard]] inline std::int32_t OneofCase(const void* message, const OneofInfo& oneof) noexcept
+// The table entry of the member that oneof holds in message, or null.
+[[nodiscard]] inline const FieldInfo* HeldMember(const void* message, const OneofInfo& oneof) noexcept
 {
-    return LoadAt<std::int32_t>(MemberAt<char>(message, oneof.CaseOffset));
+    return LoadAt<const FieldInfo*>(MemberAt<char>(message, oneof.SlotOffset));
 }
 
-inline void SetOneofCase(void* message, const OneofInfo& oneof, std::int32_t number) noexcept
+[[nodiscard]] inline std::int32_t OneofCase(const void* message, const OneofInfo& oneof) noexcept
 {
-    StoreAt<std::int32_t>(MemberAt<char>(message, oneof.CaseOffset), number);
+    const FieldInfo* held = HeldMember(message, oneof);
+    return held != nullptr ? static_cast<std::int32_t>(held->Number) : 0;
+}
+
+// Sets oneof in message to hold none, ending the member it held.
+inline void ClearOneofSlot(void* message, const OneofInfo& oneof) noexcept
+{
+    char* slot = MemberAt<char>(message, oneof.SlotOffset);
+    const FieldInfo* held = LoadAt<const FieldInfo*>(slot);
+    if (held != nullptr)
+    {
+        DestroyOneofMember(*held, slot + kOneofStorageOffset);
+        StoreAt<const FieldInfo*>(slot, nullptr);
+    }
 }
 
 // Resets the value stored at slot (of a singular field or oneof slot of this kind) to its default.
@@ -75,28 +91,130 @@ inline void ResetSlot(void* slot, const FieldInfo& field) noexcept
     }
 }
 
-// Readies oneof member field for a write: another held member is reset and the case becomes field's number.
+// Readies oneof member field (an entry of info's table) for a write: another held member ends, and field becomes
+// the held one at its default value unless it was held already.
 inline void SelectOneof(void* message, const MessageInfo& info, const FieldInfo& field) noexcept
 {
     const OneofInfo& oneof = info.Oneofs[field.OneofIndex];
-    const std::int32_t current = OneofCase(message, oneof);
-    if (current == static_cast<std::int32_t>(field.Number))
+    char* slot = MemberAt<char>(message, oneof.SlotOffset);
+    const FieldInfo* held = LoadAt<const FieldInfo*>(slot);
+    if (held != nullptr)
     {
-        return;
-    }
-    if (current != 0)
-    {
-        for (std::uint32_t i = 0; i < info.FieldCount; ++i)
+        if (held->Number == field.Number)
         {
-            const FieldInfo& other = info.Fields[i];
-            if (other.Number == static_cast<std::uint32_t>(current) && other.Shape == FieldShape::Oneof)
+            return;
+        }
+        DestroyOneofMember(*held, slot + kOneofStorageOffset);
+    }
+    ConstructOneofMember(field, slot + kOneofStorageOffset);
+    StoreAt<const FieldInfo*>(slot, &field);
+}
+
+// Calls visit and tells whether the walk goes on: a visit that returns bool stops it by returning false.
+template <class Visit> [[nodiscard]] inline bool VisitField(Visit& visit, const FieldInfo& field)
+{
+    if constexpr (std::is_same_v<std::invoke_result_t<Visit&, const FieldInfo&>, bool>)
+    {
+        return visit(field);
+    }
+    else
+    {
+        visit(field);
+        return true;
+    }
+}
+
+// Calls visit(field) for every field outside the oneofs and every member that a oneof holds, in ascending field
+// number order (descending when Reverse): the order of the encoding, whatever the oneofs hold. A visit returning
+// bool ends the walk by returning false; the walk then returns false too.
+template <bool Reverse = false, class Visit>
+inline bool ForEachHeldField(const void* message, const MessageInfo& info, Visit&& visit)
+{
+    const std::uint16_t* plain = info.PlainFields;
+    const std::uint32_t plainCount = info.PlainCount;
+    if (info.OneofCount == 0)
+    {
+        for (std::uint32_t i = 0; i < plainCount; ++i)
+        {
+            if (!VisitField(visit, info.Fields[plain[Reverse ? plainCount - 1 - i : i]]))
             {
-                ResetSlot(MemberAt<char>(message, other.Offset), other);
-                break;
+                return false;
             }
         }
+        return true;
     }
-    SetOneofCase(message, oneof, static_cast<std::int32_t>(field.Number));
+    if (info.OneofCount == 1)
+    {
+        // The common shape: one oneof, whose held member goes in among the plain fields by its number.
+        const FieldInfo* member = HeldMember(message, info.Oneofs[0]);
+        for (std::uint32_t i = 0; i < plainCount; ++i)
+        {
+            const FieldInfo& field = info.Fields[plain[Reverse ? plainCount - 1 - i : i]];
+            if (member != nullptr && (Reverse ? member->Number > field.Number : member->Number < field.Number))
+            {
+                if (!VisitField(visit, *member))
+                {
+                    return false;
+                }
+                member = nullptr;
+            }
+            if (!VisitField(visit, field))
+            {
+                return false;
+            }
+        }
+        return member == nullptr || VisitField(visit, *member);
+    }
+    // The held members, ordered like the walk; a message has a few oneofs at most.
+    constexpr std::uint32_t kInline = 8;
+    const FieldInfo* inlineHeld[kInline];
+    std::vector<const FieldInfo*> manyHeld;
+    const FieldInfo** held = inlineHeld;
+    if (info.OneofCount > kInline)
+    {
+        manyHeld.resize(info.OneofCount);
+        held = manyHeld.data();
+    }
+    std::uint32_t heldCount = 0;
+    for (std::uint32_t o = 0; o < info.OneofCount; ++o)
+    {
+        const FieldInfo* member = HeldMember(message, info.Oneofs[o]);
+        if (member == nullptr)
+        {
+            continue;
+        }
+        std::uint32_t at = heldCount++;
+        for (; at > 0 && (Reverse ? held[at - 1]->Number < member->Number : held[at - 1]->Number > member->Number);
+             --at)
+        {
+            held[at] = held[at - 1];
+        }
+        held[at] = member;
+    }
+    std::uint32_t h = 0;
+    for (std::uint32_t i = 0; i < plainCount; ++i)
+    {
+        const FieldInfo& field = info.Fields[plain[Reverse ? plainCount - 1 - i : i]];
+        for (; h < heldCount && (Reverse ? held[h]->Number > field.Number : held[h]->Number < field.Number); ++h)
+        {
+            if (!VisitField(visit, *held[h]))
+            {
+                return false;
+            }
+        }
+        if (!VisitField(visit, field))
+        {
+            return false;
+        }
+    }
+    for (; h < heldCount; ++h)
+    {
+        if (!VisitField(visit, *held[h]))
+        {
+            return false;
+        }
+    }
+    return true;
 }
 
 // Storage for one map key of any key kind, so a key can be read or made before its map is touched.
@@ -219,7 +337,8 @@ template <class Visit> constexpr decltype(auto) VisitKind(FieldKind kind, Visit&
 {
     if (field.Shape == FieldShape::Oneof)
     {
-        return OneofCase(message, info.Oneofs[field.OneofIndex]) == static_cast<std::int32_t>(field.Number);
+        const FieldInfo* held = HeldMember(message, info.Oneofs[field.OneofIndex]);
+        return held != nullptr && held->Number == field.Number;
     }
     return IsSet(field.Kind, slot);
 }

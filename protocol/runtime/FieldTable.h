@@ -34,7 +34,7 @@ enum class FieldShape : std::uint8_t
     Singular, // plain member; message kinds are a MessageField<T>
     Repeated, // std::vector<T>
     Map,      // Map<K, V>
-    Oneof,    // private storage slot of a oneof member; the oneof's case says whether it is set
+    Oneof,    // member of a oneof: all members share the oneof's one slot, which says which one it holds
 };
 
 // One named value of an enum, or one case of a oneof (case number and member name).
@@ -98,7 +98,7 @@ struct MapInfo
 struct FieldInfo
 {
     std::uint32_t Number;
-    std::uint32_t Offset; // of the member (or oneof slot) inside the message object
+    std::uint32_t Offset; // of the member inside the message object; of a oneof member, its place in the slot
     FieldKind Kind;       // element kind for repeated fields; unused for maps (see MapInfo)
     FieldShape Shape;
     std::uint16_t OneofIndex;        // Shape == Oneof
@@ -112,7 +112,7 @@ struct FieldInfo
 struct OneofInfo
 {
     std::string_view Name;    // the oneof's PascalCase name
-    std::uint32_t CaseOffset; // of the case member (a 32-bit enum) inside the message object
+    std::uint32_t SlotOffset; // of the oneof's OneofSlot inside the message object
     const EnumInfo* Cases;    // "None" = 0 and one value per member, named like the member
 };
 
@@ -133,6 +133,10 @@ struct MessageInfo
     std::uint32_t OneofCount;
     const MessageOps* Ops;
     OneofMerge OneofMergeRule;
+    // Indices into Fields of the fields outside every oneof, in number order: walks that visit what a message
+    // holds take these and each oneof's held member, never the other members.
+    const std::uint16_t* PlainFields;
+    std::uint32_t PlainCount;
 };
 
 namespace Detail

@@ -16,6 +16,7 @@
 #include "protocol/runtime/MessageField.h"
 #include "protocol/runtime/MessageText.h"
 #include "protocol/runtime/MessageValue.h"
+#include "protocol/runtime/OneofSlot.h"
 #include "protocol/runtime/ParseResult.h"
 
 #include <cstddef>

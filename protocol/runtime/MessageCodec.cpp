@@ -705,73 +705,110 @@ std::size_t MapEntrySize(const MapInfo& map, const void* key, const void* value)
     return Wire::VarintSize(size) + size;
 }
 
+// The size of a singular field or held oneof member with its tag: 0 for an unset singular one, a held member's
+// even at its default. One switch over the kind decides both.
+std::size_t SingularSize(const FieldInfo& field, const void* slot, std::size_t tagSize)
+{
+    const bool held = field.Shape == FieldShape::Oneof;
+    switch (field.Kind)
+    {
+    case FieldKind::Int32:
+    case FieldKind::Enum:
+    {
+        const auto value = LoadAt<std::int32_t>(slot);
+        return value != 0 || held
+                   ? tagSize + Wire::VarintSize(static_cast<std::uint64_t>(static_cast<std::int64_t>(value)))
+                   : 0;
+    }
+    case FieldKind::UInt32:
+    {
+        const auto value = LoadAt<std::uint32_t>(slot);
+        return value != 0 || held ? tagSize + Wire::VarintSize(value) : 0;
+    }
+    case FieldKind::Int64:
+    case FieldKind::UInt64:
+    {
+        const auto value = LoadAt<std::uint64_t>(slot);
+        return value != 0 || held ? tagSize + Wire::VarintSize(value) : 0;
+    }
+    case FieldKind::Bool:
+        return LoadAt<bool>(slot) || held ? tagSize + 1 : 0;
+    case FieldKind::Float:
+        return LoadAt<float>(slot) != 0 || held ? tagSize + 4 : 0;
+    case FieldKind::Double:
+        return LoadAt<double>(slot) != 0 || held ? tagSize + 8 : 0;
+    case FieldKind::String:
+    case FieldKind::Bytes:
+    {
+        const std::size_t length = static_cast<const std::string*>(slot)->size();
+        return length != 0 || held ? tagSize + Wire::VarintSize(length) + length : 0;
+    }
+    case FieldKind::Message:
+    {
+        // A oneof may hold an empty message member, written as a zero length.
+        const void* sub = static_cast<const MessageFieldBase*>(slot)->RawValue();
+        return sub != nullptr ? tagSize + NestedSize(sub, *field.Message) : held ? tagSize + 1 : 0;
+    }
+    }
+    return 0;
+}
+
 std::size_t SizeFields(const void* message, const MessageInfo& info)
 {
     std::size_t total = 0;
-    for (std::uint32_t i = 0; i < info.FieldCount; ++i)
-    {
-        const FieldInfo& field = info.Fields[i];
-        const void* slot = MemberAt<char>(message, field.Offset);
-        const std::size_t tagSize = TagSize(field.Number);
-        switch (field.Shape)
-        {
-        case FieldShape::Singular:
-        case FieldShape::Oneof:
-            if (!IsPresent(message, info, field, slot))
-            {
-                break;
-            }
-            if (field.Kind == FieldKind::Message)
-            {
-                // A oneof may hold an empty message member, written as a zero length.
-                const void* sub = static_cast<const MessageFieldBase*>(slot)->RawValue();
-                total += tagSize + (sub != nullptr ? NestedSize(sub, *field.Message) : 1);
-            }
-            else
-            {
-                total += tagSize + ValueSize(field.Kind, slot);
-            }
-            break;
-        case FieldShape::Repeated:
-        {
-            const std::size_t count = RepeatedCount(field, slot);
-            if (count == 0)
-            {
-                break;
-            }
-            if (field.Kind == FieldKind::Message)
-            {
-                for (std::size_t e = 0; e < count; ++e)
-                {
-                    total += tagSize + NestedSize(field.Message->Ops->VectorAt(slot, e), *field.Message);
-                }
-            }
-            else if (field.Kind == FieldKind::String || field.Kind == FieldKind::Bytes)
-            {
-                for (const std::string& text : *static_cast<const std::vector<std::string>*>(slot))
-                {
-                    total += tagSize + Wire::VarintSize(text.size()) + text.size();
-                }
-            }
-            else
-            {
-                const std::size_t payload = PackedSize(field, slot);
-                total += tagSize + Wire::VarintSize(payload) + payload;
-            }
-            break;
-        }
-        case FieldShape::Map:
-        {
-            const MapInfo& map = *field.Map;
-            const std::size_t count = map.Ops->Size(slot);
-            for (std::size_t e = 0; e < count; ++e)
-            {
-                total += tagSize + MapEntrySize(map, map.Ops->KeyAt(slot, e), map.Ops->ValueAt(slot, e));
-            }
-            break;
-        }
-        }
-    }
+    ForEachHeldField(message, info,
+                     [&](const FieldInfo& field)
+                     {
+                         const void* slot = MemberAt<char>(message, field.Offset);
+                         const std::size_t tagSize = TagSize(field.Number);
+                         switch (field.Shape)
+                         {
+                         case FieldShape::Singular:
+                         case FieldShape::Oneof:
+                             total += SingularSize(field, slot, tagSize);
+                             break;
+                         case FieldShape::Repeated:
+                         {
+                             const std::size_t count = RepeatedCount(field, slot);
+                             if (count == 0)
+                             {
+                                 break;
+                             }
+                             if (field.Kind == FieldKind::Message)
+                             {
+                                 for (std::size_t e = 0; e < count; ++e)
+                                 {
+                                     total +=
+                                         tagSize + NestedSize(field.Message->Ops->VectorAt(slot, e), *field.Message);
+                                 }
+                             }
+                             else if (field.Kind == FieldKind::String || field.Kind == FieldKind::Bytes)
+                             {
+                                 for (const std::string& text : *static_cast<const std::vector<std::string>*>(slot))
+                                 {
+                                     total += tagSize + Wire::VarintSize(text.size()) + text.size();
+                                 }
+                             }
+                             else
+                             {
+                                 const std::size_t payload = PackedSize(field, slot);
+                                 total += tagSize + Wire::VarintSize(payload) + payload;
+                             }
+                             break;
+                         }
+                         case FieldShape::Map:
+                         {
+                             const MapInfo& map = *field.Map;
+                             const std::size_t count = map.Ops->Size(slot);
+                             for (std::size_t e = 0; e < count; ++e)
+                             {
+                                 total +=
+                                     tagSize + MapEntrySize(map, map.Ops->KeyAt(slot, e), map.Ops->ValueAt(slot, e));
+                             }
+                             break;
+                         }
+                         }
+                     });
     return total;
 }
 
@@ -782,8 +819,8 @@ std::size_t SizeFields(const void* message, const MessageInfo& info)
 class ReverseWriter
 {
 public:
-    // Starts in the caller's storage (a buffer on its stack): most messages fit, and then writing allocates nothing
-    // but the result. Larger messages move to a heap buffer that doubles.
+    // Writes into the caller's storage, the place of the encoding in the result, sized beforehand; should the
+    // writing need more, it moves to a heap buffer that doubles.
     ReverseWriter(std::uint8_t* storage, std::size_t capacity)
         : m_begin(storage), m_pos(storage + capacity), m_end(storage + capacity)
     {
@@ -795,6 +832,13 @@ public:
 
     void Varint(std::uint64_t value)
     {
+        // Most varints are tags, lengths and small numbers of one byte.
+        if (value < 0x80) [[likely]]
+        {
+            Reserve(1);
+            *--m_pos = static_cast<std::uint8_t>(value);
+            return;
+        }
         const std::size_t size = Wire::VarintSize(value);
         Reserve(size);
         m_pos -= size;
@@ -813,6 +857,15 @@ public:
         m_pos -= 8;
         Wire::WriteFixed64(m_pos, value);
     }
+    void Bytes(const void* data, std::size_t size)
+    {
+        Reserve(size);
+        m_pos -= size;
+        if (size != 0)
+        {
+            std::memcpy(m_pos, data, size);
+        }
+    }
     void Raw(const std::string& bytes)
     {
         const std::size_t size = bytes.size();
@@ -822,14 +875,24 @@ public:
     }
 
     [[nodiscard]] std::string Take() const { return std::string(reinterpret_cast<const char*>(m_pos), Written()); }
-    void AppendTo(std::string& out) const { out.append(reinterpret_cast<const char*>(m_pos), Written()); }
+    // Whether the writing filled the caller's storage exactly, without moving to the heap.
+    [[nodiscard]] bool FilledStorage() const noexcept { return m_heap == nullptr && m_pos == m_begin; }
 
 private:
     // Most texts are short ids and keys: copied by two overlapping fixed-width moves instead of a call of the
     // library's copy, which cost more than the copy itself.
     static void CopyShort(std::uint8_t* out, const char* in, std::size_t size) noexcept
     {
-        if (size >= 8 && size <= 16)
+        if (size > 16 && size <= 32)
+        {
+            unsigned char head[16];
+            unsigned char tail[16];
+            std::memcpy(head, in, 16);
+            std::memcpy(tail, in + size - 16, 16);
+            std::memcpy(out, head, 16);
+            std::memcpy(out + size - 16, tail, 16);
+        }
+        else if (size >= 8 && size <= 16)
         {
             std::uint64_t head = 0;
             std::uint64_t tail = 0;
@@ -925,13 +988,40 @@ void WriteNested(ReverseWriter& out, std::uint32_t number, const void* message, 
     out.Tag(number, Wire::kLengthDelimited);
 }
 
-template <class T> void WritePackedValues(ReverseWriter& out, const void* vector, FieldKind kind)
+template <class T> void WritePackedValues(ReverseWriter& out, const void* vector)
 {
     const auto& values = *static_cast<const std::vector<T>*>(vector);
-    for (std::size_t i = values.size(); i-- > 0;)
+    if constexpr (std::is_floating_point_v<T> && std::endian::native == std::endian::little)
     {
-        const T value = values[i];
-        WriteValue(out, kind, &value);
+        // Fixed-width values are laid out in memory as on the wire: one copy for the whole run.
+        out.Bytes(values.data(), values.size() * sizeof(T));
+    }
+    else
+    {
+        for (std::size_t i = values.size(); i-- > 0;)
+        {
+            const T value = values[i];
+            if constexpr (std::is_same_v<T, float>)
+            {
+                out.Fixed32(std::bit_cast<std::uint32_t>(value));
+            }
+            else if constexpr (std::is_same_v<T, double>)
+            {
+                out.Fixed64(std::bit_cast<std::uint64_t>(value));
+            }
+            else if constexpr (std::is_same_v<T, bool>)
+            {
+                out.Varint(value ? 1 : 0);
+            }
+            else if constexpr (std::is_same_v<T, std::int32_t>)
+            {
+                out.Varint(static_cast<std::uint64_t>(static_cast<std::int64_t>(value)));
+            }
+            else
+            {
+                out.Varint(static_cast<std::uint64_t>(value));
+            }
+        }
     }
 }
 
@@ -950,7 +1040,7 @@ void WritePacked(ReverseWriter& out, const FieldInfo& field, const void* vector)
                   }
                   else if constexpr (!kIsStoredMessage<Tag> && !kIsStoredText<Tag>)
                   {
-                      WritePackedValues<typename Tag::Type>(out, vector, field.Kind);
+                      WritePackedValues<typename Tag::Type>(out, vector);
                   }
               });
 }
@@ -976,77 +1066,162 @@ void WriteMapEntry(ReverseWriter& out, std::uint32_t number, const MapInfo& map,
     out.Tag(number, Wire::kLengthDelimited);
 }
 
-void WriteFields(const void* message, const MessageInfo& info, ReverseWriter& out)
+// Writes a singular field or held oneof member: a singular one when it is set, a held member always (even at its
+// default). One switch over the kind decides both the test and the write.
+inline void WriteSingular(ReverseWriter& out, const FieldInfo& field, const void* slot)
 {
-    for (std::uint32_t i = info.FieldCount; i-- > 0;)
+    const bool held = field.Shape == FieldShape::Oneof;
+    switch (field.Kind)
     {
-        const FieldInfo& field = info.Fields[i];
-        const void* slot = MemberAt<char>(message, field.Offset);
-        switch (field.Shape)
+    case FieldKind::Int32:
+    case FieldKind::Enum:
+    {
+        const auto value = LoadAt<std::int32_t>(slot);
+        if (value != 0 || held)
         {
-        case FieldShape::Singular:
-        case FieldShape::Oneof:
-            if (!IsPresent(message, info, field, slot))
-            {
-                break;
-            }
-            if (field.Kind == FieldKind::Message)
-            {
-                WriteNested(out, field.Number, static_cast<const MessageFieldBase*>(slot)->RawValue(), *field.Message);
-            }
-            else
-            {
-                WriteValue(out, field.Kind, slot);
-                out.Tag(field.Number, ExpectedWireType(field.Kind));
-            }
-            break;
-        case FieldShape::Repeated:
+            out.Varint(static_cast<std::uint64_t>(static_cast<std::int64_t>(value)));
+            out.Tag(field.Number, Wire::kVarint);
+        }
+        break;
+    }
+    case FieldKind::UInt32:
+    {
+        const auto value = LoadAt<std::uint32_t>(slot);
+        if (value != 0 || held)
         {
-            const std::size_t count = RepeatedCount(field, slot);
-            if (count == 0)
-            {
-                break;
-            }
-            if (field.Kind == FieldKind::Message)
-            {
-                for (std::size_t e = count; e-- > 0;)
-                {
-                    WriteNested(out, field.Number, field.Message->Ops->VectorAt(slot, e), *field.Message);
-                }
-            }
-            else if (field.Kind == FieldKind::String || field.Kind == FieldKind::Bytes)
-            {
-                const auto& texts = *static_cast<const std::vector<std::string>*>(slot);
-                for (std::size_t e = count; e-- > 0;)
-                {
-                    WriteValue(out, field.Kind, &texts[e]);
-                    out.Tag(field.Number, Wire::kLengthDelimited);
-                }
-            }
-            else
-            {
-                const std::size_t before = out.Written();
-                WritePacked(out, field, slot);
-                out.Varint(out.Written() - before);
-                out.Tag(field.Number, Wire::kLengthDelimited);
-            }
-            break;
+            out.Varint(value);
+            out.Tag(field.Number, Wire::kVarint);
         }
-        case FieldShape::Map:
+        break;
+    }
+    case FieldKind::Int64:
+    case FieldKind::UInt64:
+    {
+        const auto value = LoadAt<std::uint64_t>(slot);
+        if (value != 0 || held)
         {
-            const MapInfo& map = *field.Map;
-            for (std::size_t e = map.Ops->Size(slot); e-- > 0;)
-            {
-                WriteMapEntry(out, field.Number, map, map.Ops->KeyAt(slot, e), map.Ops->ValueAt(slot, e));
-            }
-            break;
+            out.Varint(value);
+            out.Tag(field.Number, Wire::kVarint);
         }
+        break;
+    }
+    case FieldKind::Bool:
+    {
+        const bool value = LoadAt<bool>(slot);
+        if (value || held)
+        {
+            out.Varint(value ? 1 : 0);
+            out.Tag(field.Number, Wire::kVarint);
         }
+        break;
+    }
+    case FieldKind::Float:
+    {
+        const auto value = LoadAt<float>(slot);
+        if (value != 0 || held)
+        {
+            out.Fixed32(std::bit_cast<std::uint32_t>(value));
+            out.Tag(field.Number, Wire::kFixed32);
+        }
+        break;
+    }
+    case FieldKind::Double:
+    {
+        const auto value = LoadAt<double>(slot);
+        if (value != 0 || held)
+        {
+            out.Fixed64(std::bit_cast<std::uint64_t>(value));
+            out.Tag(field.Number, Wire::kFixed64);
+        }
+        break;
+    }
+    case FieldKind::String:
+    case FieldKind::Bytes:
+    {
+        const auto& text = *static_cast<const std::string*>(slot);
+        if (!text.empty() || held)
+        {
+            out.Raw(text);
+            out.Varint(text.size());
+            out.Tag(field.Number, Wire::kLengthDelimited);
+        }
+        break;
+    }
+    case FieldKind::Message:
+    {
+        // A oneof may hold an empty message member, written as a zero length.
+        const void* sub = static_cast<const MessageFieldBase*>(slot)->RawValue();
+        if (sub != nullptr || held)
+        {
+            WriteNested(out, field.Number, sub, *field.Message);
+        }
+        break;
+    }
     }
 }
 
-// The first buffer, on the stack: fits most messages; larger ones move to the heap and grow it by doubling.
-constexpr std::size_t kInitialBuffer = 2048;
+void WriteRepeated(ReverseWriter& out, const FieldInfo& field, const void* slot)
+{
+    const std::size_t count = RepeatedCount(field, slot);
+    if (count == 0)
+    {
+        return;
+    }
+    if (field.Kind == FieldKind::Message)
+    {
+        const MessageOps& ops = *field.Message->Ops;
+        for (std::size_t e = count; e-- > 0;)
+        {
+            WriteNested(out, field.Number, ops.VectorAt(slot, e), *field.Message);
+        }
+    }
+    else if (field.Kind == FieldKind::String || field.Kind == FieldKind::Bytes)
+    {
+        const auto& texts = *static_cast<const std::vector<std::string>*>(slot);
+        for (std::size_t e = count; e-- > 0;)
+        {
+            out.Raw(texts[e]);
+            out.Varint(texts[e].size());
+            out.Tag(field.Number, Wire::kLengthDelimited);
+        }
+    }
+    else
+    {
+        const std::size_t before = out.Written();
+        WritePacked(out, field, slot);
+        out.Varint(out.Written() - before);
+        out.Tag(field.Number, Wire::kLengthDelimited);
+    }
+}
+
+void WriteFields(const void* message, const MessageInfo& info, ReverseWriter& out)
+{
+    ForEachHeldField<true>(message, info,
+                           [&](const FieldInfo& field)
+                           {
+                               const void* slot = MemberAt<char>(message, field.Offset);
+                               switch (field.Shape)
+                               {
+                               case FieldShape::Singular:
+                               case FieldShape::Oneof:
+                                   WriteSingular(out, field, slot);
+                                   break;
+                               case FieldShape::Repeated:
+                                   WriteRepeated(out, field, slot);
+                                   break;
+                               case FieldShape::Map:
+                               {
+                                   const MapInfo& map = *field.Map;
+                                   for (std::size_t e = map.Ops->Size(slot); e-- > 0;)
+                                   {
+                                       WriteMapEntry(out, field.Number, map, map.Ops->KeyAt(slot, e),
+                                                     map.Ops->ValueAt(slot, e));
+                                   }
+                                   break;
+                               }
+                               }
+                           });
+}
 
 } // namespace
 
@@ -1067,18 +1242,26 @@ std::size_t EncodedSize(const void* message, const MessageInfo& info)
 
 void AppendEncoded(const void* message, const MessageInfo& info, std::string& out)
 {
-    std::uint8_t storage[kInitialBuffer];
-    ReverseWriter writer(storage, kInitialBuffer);
+    // The size first: its walk reads the message with many loads in flight (nothing waits on a write), so the
+    // write that follows finds the message in cache; and the encoding goes straight into its place in out.
+    const std::size_t start = out.size();
+    out.resize(start + SizeFields(message, info));
+    ReverseWriter writer(reinterpret_cast<std::uint8_t*>(out.data()) + start, out.size() - start);
     WriteFields(message, info, writer);
-    writer.AppendTo(out);
+    if (!writer.FilledStorage()) [[unlikely]]
+    {
+        // The size and the writing disagree (a fault of ours): what was written is the encoding.
+        std::string written = writer.Take();
+        out.resize(start);
+        out += written;
+    }
 }
 
 std::string Encode(const void* message, const MessageInfo& info)
 {
-    std::uint8_t storage[kInitialBuffer];
-    ReverseWriter writer(storage, kInitialBuffer);
-    WriteFields(message, info, writer);
-    return writer.Take();
+    std::string out;
+    AppendEncoded(message, info, out);
+    return out;
 }
 
 } // namespace Ruvadi::Protocol

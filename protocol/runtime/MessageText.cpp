@@ -209,20 +209,20 @@ void AppendMessage(std::string& out, const void* message, const MessageInfo& inf
 {
     out += '{';
     bool first = true;
-    for (std::uint32_t i = 0; i < info.FieldCount; ++i)
-    {
-        const FieldInfo& field = info.Fields[i];
-        std::string value;
-        if (!AppendField(value, message, info, field))
-        {
-            continue;
-        }
-        out += first ? "" : ", ";
-        first = false;
-        out += field.Name;
-        out += ": ";
-        out += value;
-    }
+    ForEachHeldField(message, info,
+                     [&](const FieldInfo& field)
+                     {
+                         std::string value;
+                         if (!AppendField(value, message, info, field))
+                         {
+                             return;
+                         }
+                         out += first ? "" : ", ";
+                         first = false;
+                         out += field.Name;
+                         out += ": ";
+                         out += value;
+                     });
     out += '}';
 }
 

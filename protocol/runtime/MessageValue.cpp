@@ -2,6 +2,7 @@
 
 #include "protocol/runtime/FieldAccess.h"
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -356,16 +357,12 @@ void MergeMap(const MapInfo& map, void* target, const void* source)
     }
 }
 
-const FieldInfo* FieldByNumber(const MessageInfo& info, std::int32_t number) noexcept
+const FieldInfo* FieldByNumber(const MessageInfo& info, std::uint32_t number) noexcept
 {
-    for (std::uint32_t i = 0; i < info.FieldCount; ++i)
-    {
-        if (static_cast<std::int32_t>(info.Fields[i].Number) == number)
-        {
-            return &info.Fields[i];
-        }
-    }
-    return nullptr;
+    const FieldInfo* end = info.Fields + info.FieldCount;
+    const FieldInfo* found = std::lower_bound(info.Fields, end, number,
+                                              [](const FieldInfo& field, std::uint32_t n) { return field.Number < n; });
+    return found != end && found->Number == number ? found : nullptr;
 }
 
 } // namespace
@@ -379,88 +376,70 @@ bool MessagesEqual(const void* a, const void* b, const MessageInfo& info)
             return false;
         }
     }
-    for (std::uint32_t i = 0; i < info.FieldCount; ++i)
-    {
-        const FieldInfo& field = info.Fields[i];
-        const void* x = MemberAt<char>(a, field.Offset);
-        const void* y = MemberAt<char>(b, field.Offset);
-        switch (field.Shape)
-        {
-        case FieldShape::Oneof:
-            if (OneofCase(a, info.Oneofs[field.OneofIndex]) != static_cast<std::int32_t>(field.Number))
-            {
-                break;
-            }
-            [[fallthrough]];
-        case FieldShape::Singular:
-            if (!SlotEqual(field, x, y))
-            {
-                return false;
-            }
-            break;
-        case FieldShape::Repeated:
-            if (!RepeatedEqual(field, x, y))
-            {
-                return false;
-            }
-            break;
-        case FieldShape::Map:
-            if (!MapsEqual(*field.Map, x, y))
-            {
-                return false;
-            }
-            break;
-        }
-    }
-    return true;
+    // The cases agree, so the members held by a are those held by b.
+    return ForEachHeldField(a, info,
+                            [&](const FieldInfo& field)
+                            {
+                                const void* x = MemberAt<char>(a, field.Offset);
+                                const void* y = MemberAt<char>(b, field.Offset);
+                                switch (field.Shape)
+                                {
+                                case FieldShape::Oneof:
+                                case FieldShape::Singular:
+                                    return SlotEqual(field, x, y);
+                                case FieldShape::Repeated:
+                                    return RepeatedEqual(field, x, y);
+                                case FieldShape::Map:
+                                    return MapsEqual(*field.Map, x, y);
+                                }
+                                return false;
+                            });
 }
 
 std::size_t MessageHash(const void* message, const MessageInfo& info)
 {
     std::size_t hash = info.FieldCount;
-    for (std::uint32_t i = 0; i < info.FieldCount; ++i)
-    {
-        const FieldInfo& field = info.Fields[i];
-        const void* slot = MemberAt<char>(message, field.Offset);
-        switch (field.Shape)
-        {
-        case FieldShape::Oneof:
-            if (OneofCase(message, info.Oneofs[field.OneofIndex]) != static_cast<std::int32_t>(field.Number))
-            {
-                break;
-            }
-            hash = Mix(hash, field.Number);
-            [[fallthrough]];
-        case FieldShape::Singular:
-            if (field.Kind == FieldKind::Message)
-            {
-                const void* sub = static_cast<const MessageFieldBase*>(slot)->RawValue();
-                hash = Mix(hash, sub == nullptr ? 0 : 1 + MessageHash(sub, *field.Message));
-            }
-            else
-            {
-                hash = Mix(hash, ScalarHash(field.Kind, slot));
-            }
-            break;
-        case FieldShape::Repeated:
-            hash = Mix(hash, RepeatedHash(field, slot));
-            break;
-        case FieldShape::Map:
-        {
-            // Entry order does not take part in equality, so entries are combined by a commutative sum.
-            const MapInfo& map = *field.Map;
-            std::size_t sum = 0;
-            const std::size_t count = map.Ops->Size(slot);
-            for (std::size_t e = 0; e < count; ++e)
-            {
-                const std::size_t keyHash = ScalarHash(map.KeyKind, map.Ops->KeyAt(slot, e));
-                sum += Mix(keyHash, ValueHash(map.ValueKind, map.ValueMessage, map.Ops->ValueAt(slot, e)));
-            }
-            hash = Mix(hash, sum);
-            break;
-        }
-        }
-    }
+    ForEachHeldField(message, info,
+                     [&](const FieldInfo& field)
+                     {
+                         const void* slot = MemberAt<char>(message, field.Offset);
+                         switch (field.Shape)
+                         {
+                         case FieldShape::Oneof:
+                             hash = Mix(hash, field.Number);
+                             [[fallthrough]];
+                         case FieldShape::Singular:
+                             if (field.Kind == FieldKind::Message)
+                             {
+                                 const void* sub = static_cast<const MessageFieldBase*>(slot)->RawValue();
+                                 hash = Mix(hash, sub == nullptr ? 0 : 1 + MessageHash(sub, *field.Message));
+                             }
+                             else
+                             {
+                                 hash = Mix(hash, ScalarHash(field.Kind, slot));
+                             }
+                             break;
+                         case FieldShape::Repeated:
+                             hash = Mix(hash, RepeatedHash(field, slot));
+                             break;
+                         case FieldShape::Map:
+                         {
+                             // Entry order does not take part in equality, so entries are combined by a commutative
+                             // sum.
+                             const MapInfo& map = *field.Map;
+                             std::size_t sum = 0;
+                             const std::size_t count = map.Ops->Size(slot);
+                             for (std::size_t e = 0; e < count; ++e)
+                             {
+                                 const std::size_t keyHash = ScalarHash(map.KeyKind, map.Ops->KeyAt(slot, e));
+                                 sum += Mix(keyHash,
+                                            ValueHash(map.ValueKind, map.ValueMessage, map.Ops->ValueAt(slot, e)));
+                             }
+                             hash = Mix(hash, sum);
+                             break;
+                         }
+                         }
+                     });
     return hash;
 }
 
@@ -478,87 +457,79 @@ void MergeMessage(void* target, const void* source, const MessageInfo& info)
         MergeMessage(target, copy.get(), info);
         return;
     }
-    for (std::uint32_t i = 0; i < info.FieldCount; ++i)
-    {
-        const FieldInfo& field = info.Fields[i];
-        void* to = MemberAt<char>(target, field.Offset);
-        const void* from = MemberAt<char>(source, field.Offset);
-        switch (field.Shape)
-        {
-        case FieldShape::Singular:
-            if (!IsSet(field.Kind, from))
-            {
-                break;
-            }
-            if (field.Kind == FieldKind::Message)
-            {
-                void* sub = static_cast<MessageFieldBase*>(to)->RawEnsure(*field.Message->Ops);
-                MergeMessage(sub, static_cast<const MessageFieldBase*>(from)->RawValue(), *field.Message);
-            }
-            else
-            {
-                CopyValue(field.Kind, nullptr, to, from);
-            }
-            break;
-        case FieldShape::Oneof:
-        {
-            const OneofInfo& oneof = info.Oneofs[field.OneofIndex];
-            if (OneofCase(source, oneof) != static_cast<std::int32_t>(field.Number))
-            {
-                break;
-            }
-            const bool same = OneofCase(target, oneof) == static_cast<std::int32_t>(field.Number);
-            SelectOneof(target, info, field);
-            if (field.Kind == FieldKind::Message)
-            {
-                const void* sub = static_cast<const MessageFieldBase*>(from)->RawValue();
-                void* held = static_cast<MessageFieldBase*>(to)->RawEnsure(*field.Message->Ops);
-                if (same && info.OneofMergeRule == OneofMerge::MergeSameMember)
-                {
-                    if (sub != nullptr)
-                    {
-                        MergeMessage(held, sub, *field.Message);
-                    }
-                }
-                else if (sub != nullptr)
-                {
-                    field.Message->Ops->Assign(held, sub);
-                }
-                else
-                {
-                    field.Message->Ops->Reset(held);
-                }
-            }
-            else
-            {
-                CopyValue(field.Kind, nullptr, to, from);
-            }
-            break;
-        }
-        case FieldShape::Repeated:
-            MergeRepeated(field, to, from);
-            break;
-        case FieldShape::Map:
-            MergeMap(*field.Map, to, from);
-            break;
-        }
-    }
+    ForEachHeldField(source, info,
+                     [&](const FieldInfo& field)
+                     {
+                         void* to = MemberAt<char>(target, field.Offset);
+                         const void* from = MemberAt<char>(source, field.Offset);
+                         switch (field.Shape)
+                         {
+                         case FieldShape::Singular:
+                             if (!IsSet(field.Kind, from))
+                             {
+                                 break;
+                             }
+                             if (field.Kind == FieldKind::Message)
+                             {
+                                 void* sub = static_cast<MessageFieldBase*>(to)->RawEnsure(*field.Message->Ops);
+                                 MergeMessage(sub, static_cast<const MessageFieldBase*>(from)->RawValue(),
+                                              *field.Message);
+                             }
+                             else
+                             {
+                                 CopyValue(field.Kind, nullptr, to, from);
+                             }
+                             break;
+                         case FieldShape::Oneof:
+                         {
+                             // The source holds this member.
+                             const OneofInfo& oneof = info.Oneofs[field.OneofIndex];
+                             const bool same = OneofCase(target, oneof) == static_cast<std::int32_t>(field.Number);
+                             SelectOneof(target, info, field);
+                             if (field.Kind == FieldKind::Message)
+                             {
+                                 const void* sub = static_cast<const MessageFieldBase*>(from)->RawValue();
+                                 void* held = static_cast<MessageFieldBase*>(to)->RawEnsure(*field.Message->Ops);
+                                 if (same && info.OneofMergeRule == OneofMerge::MergeSameMember)
+                                 {
+                                     if (sub != nullptr)
+                                     {
+                                         MergeMessage(held, sub, *field.Message);
+                                     }
+                                 }
+                                 else if (sub != nullptr)
+                                 {
+                                     field.Message->Ops->Assign(held, sub);
+                                 }
+                                 else
+                                 {
+                                     field.Message->Ops->Reset(held);
+                                 }
+                             }
+                             else
+                             {
+                                 CopyValue(field.Kind, nullptr, to, from);
+                             }
+                             break;
+                         }
+                         case FieldShape::Repeated:
+                             MergeRepeated(field, to, from);
+                             break;
+                         case FieldShape::Map:
+                             MergeMap(*field.Map, to, from);
+                             break;
+                         }
+                     });
 }
 
 void ClearOneof(void* message, const MessageInfo& info, std::size_t oneofIndex)
 {
-    const OneofInfo& oneof = info.Oneofs[oneofIndex];
-    const FieldInfo* held = FieldByNumber(info, OneofCase(message, oneof));
-    if (held != nullptr)
-    {
-        ResetSlot(MemberAt<char>(message, held->Offset), *held);
-    }
-    SetOneofCase(message, oneof, 0);
+    ClearOneofSlot(message, info.Oneofs[oneofIndex]);
 }
 
 void SelectOneofMember(void* message, const MessageInfo& info, std::size_t oneofIndex, std::uint32_t keep)
 {
-    const FieldInfo* field = FieldByNumber(info, static_cast<std::int32_t>(keep));
+    const FieldInfo* field = FieldByNumber(info, keep);
     if (field == nullptr || field->Shape != FieldShape::Oneof || field->OneofIndex != oneofIndex)
     {
         return;

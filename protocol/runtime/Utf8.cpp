@@ -1,5 +1,7 @@
 #include "protocol/runtime/Utf8.h"
 
+#include <array>
+#include <cstdint>
 #include <cstring>
 
 namespace Ruvadi::Protocol
@@ -94,17 +96,44 @@ constexpr std::uint8_t kTransition[108] = {
     12, 36, 12, 12, 12, 12, 12, 12, 12, 12, 12, 12, // after f4: 80..8f
 };
 
+// The same automaton with each byte's transitions packed into one word (a "shift automaton"): a state is the bit
+// position of its six-bit field, and the next state is the byte's word shifted right by the current one. The only
+// work that waits on the previous byte is one shift, where a table step waits on a load.
+constexpr unsigned kShiftBits = 6;
+constexpr std::uint8_t kStates = sizeof(kTransition) / 12;
+
+constexpr std::array<std::uint64_t, 256> MakeShiftRows() noexcept
+{
+    std::array<std::uint64_t, 256> rows{};
+    for (std::size_t byte = 0; byte < 256; ++byte)
+    {
+        std::uint64_t row = 0;
+        for (std::uint8_t state = 0; state < kStates; ++state)
+        {
+            const std::uint64_t next = kTransition[state * 12 + kByteClass[byte]] / 12;
+            row |= (next * kShiftBits) << (state * kShiftBits);
+        }
+        rows[byte] = row;
+    }
+    return rows;
+}
+
+constexpr std::array<std::uint64_t, 256> kShiftRows = MakeShiftRows();
+constexpr std::uint64_t kShiftAccept = (kAccept / 12) * kShiftBits;
+constexpr std::uint64_t kShiftReject = (kReject / 12) * kShiftBits;
+static_assert(kStates * kShiftBits <= 64);
+
 } // namespace
 
 bool IsValidUtf8(std::string_view text) noexcept
 {
     const auto* p = reinterpret_cast<const std::uint8_t*>(text.data());
     const auto* const end = p + text.size();
-    std::uint8_t state = kAccept;
+    std::uint64_t state = kShiftAccept;
     while (p < end)
     {
         // Eight ASCII bytes at a time between characters: most text in templates is ASCII.
-        if (state == kAccept && end - p >= 8)
+        if ((state & 63) == kShiftAccept && end - p >= 8)
         {
             std::uint64_t block = 0;
             std::memcpy(&block, p, 8);
@@ -117,14 +146,15 @@ bool IsValidUtf8(std::string_view text) noexcept
         const std::uint8_t* const stop = end - p > 16 ? p + 16 : end;
         while (p < stop)
         {
-            state = kTransition[state + kByteClass[*p++]];
+            // The fields above the state's own are left in place: the shift reads only the low six bits.
+            state = kShiftRows[*p++] >> (state & 63);
         }
-        if (state == kReject)
+        if ((state & 63) == kShiftReject)
         {
             return false;
         }
     }
-    return state == kAccept;
+    return (state & 63) == kShiftAccept;
 }
 
 void AssignUtf8(std::string& out, const std::uint8_t* data, std::size_t size)

@@ -54,5 +54,25 @@ TEST(Utf8, ValidatorAgreesWithRepairOnBoundaryBytesUpToFourLong)
     }
 }
 
+TEST(Utf8, ValidatorAgreesWithRepairWhereverASequenceFallsInALongText)
+{
+    // Valid and broken sequences at every place of a text longer than the validator's blocks of eight and
+    // sixteen bytes, so some of them straddle a block's end.
+    static const std::string kSequences[] = {"\xC3\xA9",         "\xE6\xBC\xA2", "\xF0\x9F\x98\x80", "\xED\xA0\x80",
+                                             "\xF4\x90\x80\x80", "\xC3",         "\xE6\xBC",         "\x80",
+                                             "\xF0\x9F\x98",     "\xFF"};
+    for (const std::string& sequence : kSequences)
+    {
+        for (std::size_t at = 0; at <= 40; ++at)
+        {
+            std::string text(40, 'a');
+            text.insert(at, sequence);
+            ASSERT_EQ(IsValidUtf8(text), RepairKeeps(text)) << at << " " << sequence.size();
+            text.insert(0, "\xD0\x96"); // a valid two-byte character first: no ASCII block at the start
+            ASSERT_EQ(IsValidUtf8(text), RepairKeeps(text)) << at << " " << sequence.size();
+        }
+    }
+}
+
 } // namespace
 } // namespace Ruvadi::Protocol
