@@ -174,6 +174,11 @@ Result<AppOptions> AppOptions::Parse(std::span<const std::string_view> args, Bui
             options.DeleteAccount = true;
             continue;
         }
+        if (arg == "--shared-login")
+        {
+            options.SharedLogin = true;
+            continue;
+        }
         if (arg == "--dev-panels")
         {
             options.DevPanels = true;
@@ -386,7 +391,7 @@ std::string AppOptions::Usage()
            "              [--pool-fight SEED] [--quest NAME] [--switch-reality ID] [--fight NAME] [--qr TEXT]\n"
            "              [--back-key FRAME] [--download-all] [--content-fault stall|error|damaged] [--dev-panels]\n"
            "              [--dump-post-fx W H] [--test-scene viewer|navigation|cloth|blendshapes]\n"
-           "              [--delete-account [--delete-path email|lock|name]] [--help]\n"
+           "              [--delete-account [--delete-path email|lock|name]] [--shared-login] [--help]\n"
            "  --frames N        the most frames to run (default 1800); the run stops 150 frames after the\n"
            "                    landing (none: after the provider choice)\n"
            "  --dt SECONDS      fixed frame time of the headless clock (default 0.0333)\n"
@@ -429,6 +434,8 @@ std::string AppOptions::Usage()
            "                    sign in again\n"
            "  --delete-path P   how the player proves the account: email (an address on file), lock (the\n"
            "                    device lock) or name (types the code name; the default)\n"
+           "  --shared-login    turn the shared login on; the player chooses it, signs in with the token another\n"
+           "                    of the maker's apps published and confirms; a later start signs in with its copy\n"
            "  --dump-post-fx W H  print the command buffers and shader values of a W x H camera's post-processing\n"
            "  --test-scene NAME build a developer test scene (viewer, navigation, cloth or blendshapes), play its\n"
            "                    script and print what its scripts change (no login needed; docs/DevScenes.md)\n"

@@ -63,6 +63,7 @@ struct AppOptions
     bool DevPanels = false;          // --dev-panels: print one pass of each developer panel once the game is up
     bool DeleteAccount = false;      // --delete-account: once landed, ask for the account's deletion
     std::string DeletePath = "name"; // --delete-path: email, lock or name (how the fake proves the player)
+    bool SharedLogin = false;        // --shared-login: "feature.shared_login" on; sign in with another app's token
     // --dump-post-fx W H: print the post-processing of a camera of W x H pixels; unset: none
     std::optional<std::pair<int, int>> DumpPostFx;
 

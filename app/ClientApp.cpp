@@ -25,6 +25,7 @@
 #include "app/RosterDump.h"
 #include "app/ScriptedPlayer.h"
 #include "app/Services.h"
+#include "app/SharedLoginRoad.h"
 #include "app/SupportDeskRoad.h"
 #include "app/TelemetryFakeRoad.h"
 #include "app/TestSceneRoad.h"
@@ -181,6 +182,7 @@ RunReport ClientApp::RunWithReport()
     DevPanelsRoad::Attach(runtime, m_options);
     TestSceneRoad::Attach(runtime, m_options);
     DeleteAccountRoad::Attach(runtime, m_options, {services.FakeCrm(), services.Login().PhoneAuthApi()});
+    SharedLoginRoad::Attach(runtime, m_options, services.Login().SharedLoginApi());
 
     auto& steps = runtime.Extension<RoadSteps>();
     MainRoad road;

@@ -20,6 +20,9 @@
 #include "login/device/FakePhoneAuthApi.h"
 #include "login/device/PhoneAuthManager.h"
 #include "login/providers/AgeGate.h"
+#include "login/sharedlogin/AndroidSharedLoginNative.h"
+#include "login/sharedlogin/EnvUtil.h"
+#include "login/sharedlogin/FakeSharedLoginManagedApi.h"
 #include "platform/mirrin/IMirrinPlugin.h"
 #include "platform/native/NativeProxyManager.h"
 
@@ -72,7 +75,10 @@ struct LoginServices::Parts
     std::shared_ptr<Corvane::Platform::PhoneAuth::FakePhoneAuthApi> PhoneAuthApi;
     std::shared_ptr<Corvane::Platform::PhoneAuth::PhoneAuthManager> PhoneAuth;
     std::unique_ptr<ProviderLogins> Identity;
+    std::shared_ptr<Corvane::Platform::SharedLogin::FakeSharedLoginManagedApi> SharedLoginApi;
+    std::shared_ptr<Corvane::Platform::SharedLogin::AndroidSharedLoginNative> SharedLoginNative;
     bool WebSettingsInstalled = false;
+    bool SharedLoginHostsInstalled = false;
 };
 
 LoginServices::LoginServices(Engine::Runtime& runtime, PluginSession& plugin,
@@ -127,6 +133,26 @@ Core::Result<void> LoginServices::Install(const Setup& setup)
     m_runtime.Content().Register(Corvane::Platform::DeleteAccount::DeleteAccountTemplates::kAddress,
                                  Corvane::Platform::DeleteAccount::DeleteAccountTemplates::Manager());
 
+    // The shared login's token store keeps its tokens in the data folder, so the next start's cached flow finds
+    // the private copy; its link is the run's one connection, shared by every shared-login component.
+    namespace Shared = Corvane::Platform::SharedLogin;
+    parts.SharedLoginApi = std::make_shared<Shared::FakeSharedLoginManagedApi>(
+        setup.SharedLoginStoreFile.empty() ? std::nullopt
+                                           : std::optional<std::filesystem::path>(setup.SharedLoginStoreFile));
+    Shared::FakeSharedLoginManagedApi::Install(parts.SharedLoginApi, parts.Bridge);
+    // Its answers too reach the bridge before the next frame.
+    parts.SharedLoginApi->SetDelivery(Engine::FakeJavaObject::Delivery::Held);
+    const auto* clock = &m_runtime.Clock();
+    parts.SharedLoginNative =
+        std::make_shared<Shared::AndroidSharedLoginNative>(parts.Bridge, [clock] { return clock->MonotonicSeconds(); });
+    Core::Singleton<Shared::AndroidSharedLoginNative>::Set(parts.SharedLoginNative);
+    if (!setup.SharedLoginSettingsHost.empty())
+    {
+        Core::Singleton<Shared::SharedLoginHosts>::Set(std::make_shared<Shared::SharedLoginHosts>(
+            Shared::SharedLoginHosts{setup.SharedLoginSettingsHost, setup.SharedLoginSettingsHost}));
+        parts.SharedLoginHostsInstalled = true;
+    }
+
     if (!setup.TrustedCaFile.empty())
     {
         Core::Singleton<Auth::ILoginWebSettings>::Set(std::make_shared<Auth::LoginWebSettings>(setup.TrustedCaFile));
@@ -160,8 +186,12 @@ void LoginServices::Clear()
     Core::Singleton<Corvane::Platform::PhoneAuth::PhoneAuthManager>::Set(nullptr);
     if (m_parts->WebSettingsInstalled)
         Core::Singleton<Auth::ILoginWebSettings>::Set(nullptr);
+    if (m_parts->SharedLoginHostsInstalled)
+        Core::Singleton<Corvane::Platform::SharedLogin::SharedLoginHosts>::Set(nullptr);
+    Core::Singleton<Corvane::Platform::SharedLogin::AndroidSharedLoginNative>::Set(nullptr);
     // No answer of the stand-in may reach the bridge's queue while it goes (held answers are simply dropped).
     m_parts->Dispatcher->WaitIdle();
+    m_parts->SharedLoginApi->WaitIdle();
     m_parts.reset();
 }
 
@@ -170,6 +200,7 @@ void LoginServices::BeforeFrame()
     if (!m_parts)
         return;
     m_parts->Dispatcher->DeliverHeld();
+    m_parts->SharedLoginApi->DeliverHeld();
 }
 
 void LoginServices::AuthServiceBuilt(Auth::IAuthService& service)
@@ -208,6 +239,11 @@ Auth::SuperAwesomeEnvironment LoginServices::KidSafe()
 std::shared_ptr<Corvane::Platform::PhoneAuth::FakePhoneAuthApi> LoginServices::PhoneAuthApi() const
 {
     return m_parts ? m_parts->PhoneAuthApi : nullptr;
+}
+
+std::shared_ptr<Corvane::Platform::SharedLogin::FakeSharedLoginManagedApi> LoginServices::SharedLoginApi() const
+{
+    return m_parts ? m_parts->SharedLoginApi : nullptr;
 }
 
 std::shared_ptr<Auth::AgeGate> LoginServices::StartAgeGate() const

@@ -1,6 +1,7 @@
 #pragma once
 // The login platform of the composition root (Boot::ILoginPlatform): the Android bridge with the secure store's
-// stand-in, the secure store client, the Google and Facebook logins on their fakes (ProviderLogins), the login web
+// stand-in, the secure store client, the Google and Facebook logins on their fakes (ProviderLogins), the shared
+// login's link to its Android token store (on the store's stand-in) and its settings host, the login web
 // settings when a trusted certificate file is given, and the developer login's token in editor runs. The login
 // system builds its auth service and providers over it. Every login's end prints one road line from the auth
 // service's own event, whoever started the login: "login [cached ]PROVIDER -> STATUS". Main thread; one per
@@ -30,6 +31,11 @@ namespace Corvane::Platform::PhoneAuth
 class FakePhoneAuthApi;
 }
 
+namespace Corvane::Platform::SharedLogin
+{
+class FakeSharedLoginManagedApi;
+}
+
 namespace Ruvadi::App
 {
 
@@ -49,6 +55,10 @@ public:
         // Where the kid-safe service, its redirect address and the Apple hosts are, and the kid-safe login's account.
         Corvane::Platform::Auth::WebServiceHosts KidSafeHosts;
         KidSafeRoad::Account KidSafeAccount;
+        // The file of the shared login's Android token store (empty: memory only) and the host of the shared-login
+        // settings file, release and development alike (empty: the build's hosts).
+        std::string SharedLoginStoreFile;
+        std::string SharedLoginSettingsHost;
     };
 
     // Where earlier versions kept a guest id of their own (removed at the first start that finds it).
@@ -65,8 +75,8 @@ public:
     // Builds the platform and installs it as Singleton<ILoginPlatform>.
     [[nodiscard]] Core::Result<void> Install(const Setup& setup);
     void Clear();
-    // Hands the bridge the answers the secure store's stand-in made during the last frame, so a frame sees them all
-    // and a run is the same every time.
+    // Hands the bridge the answers the secure store's and the shared login's stand-ins made during the last frame, so a
+    // frame sees them all and a run is the same every time.
     void BeforeFrame();
 
     Corvane::Platform::Mirrin::Tasks::IAsyncTaskQueue& TaskQueue() override;
@@ -81,6 +91,8 @@ public:
     [[nodiscard]] std::shared_ptr<Corvane::Platform::Auth::AgeGate> StartAgeGate() const;
     // The device lock's Android side, which a road may script; null before Install.
     [[nodiscard]] std::shared_ptr<Corvane::Platform::PhoneAuth::FakePhoneAuthApi> PhoneAuthApi() const;
+    // The shared login's Android token store; null before Install.
+    [[nodiscard]] std::shared_ptr<Corvane::Platform::SharedLogin::FakeSharedLoginManagedApi> SharedLoginApi() const;
     // The account of "--login kidsafe".
     [[nodiscard]] KidSafeRoad::Account KidSafeAccount() const;
 

@@ -2,6 +2,7 @@
 
 #include "app/AppLog.h"
 #include "app/RoadSteps.h"
+#include "app/SharedLoginRoad.h"
 #include "boot/IAuthManager.h"
 #include "boot/login/LoginChoiceGuiController.h"
 #include "boot/login/LoginScenes.h"
@@ -192,6 +193,15 @@ void ScriptedPlayer::PlayScreens()
         const auto& login = m_options.Login;
         if (login == "none")
             return;
+        if (m_options.SharedLogin)
+        {
+            if (SharedLoginRoad::Choose(runtime))
+            {
+                AppLog().Info("login choice: shared login");
+                state.Now = State::Step::Waiting;
+            }
+            return;
+        }
         bool chosen = false;
         if (login == "guest")
             chosen = Press(runtime, Scenes::kGuestButton);

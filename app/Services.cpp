@@ -8,6 +8,7 @@
 #include "app/PlaceholderSystems.h"
 #include "app/PluginSession.h"
 #include "app/PreloginRoad.h"
+#include "app/SharedLoginRoad.h"
 #include "app/SupportDeskRoad.h"
 #include "boot/CCSMessage.h"
 #include "boot/ClientConfigEndpoint.h"
@@ -42,6 +43,7 @@
 #include "engine/FileSecureStore.h"
 #include "engine/ManualClock.h"
 #include "engine/Runtime.h"
+#include "login/sharedlogin/FakeSharedLoginManagedApi.h"
 #include "platform/debugging/LogService.h"
 #include "platform/mirrin/AsyncTaskQueue.h"
 #include "platform/network/GameRpc.h"
@@ -319,7 +321,15 @@ Core::Result<void> Services::InstallLogin()
     Core::Singleton<Boot::Login::LoginSceneSettings>::Set(std::move(scenes));
     setup.KidSafeAccount = {std::string(FakeGame::FakeKidSafeService::kChildUser),
                             std::string(FakeGame::FakeKidSafeService::kChildPassword)};
-    return m_login->Install(setup);
+    // The shared login's token store keeps to the data folder; its settings file comes from the fake web side.
+    setup.SharedLoginStoreFile = (std::filesystem::path(m_runtime->App().PersistentDataPath) /
+                                  Corvane::Platform::SharedLogin::FakeSharedLoginManagedApi::kFileName)
+                                     .string();
+    setup.SharedLoginSettingsHost = host;
+    if (auto installed = m_login->Install(setup); !installed)
+        return installed;
+    SharedLoginRoad::InstallFixture(*m_login->SharedLoginApi(), *m_backend->Accounts, m_clock->UnixMillis());
+    return Ok();
 }
 
 void Services::ScriptClientConfig()

@@ -113,6 +113,24 @@ TEST(ParseOptions, TheAccountDeletionAndItsPath)
     }
 }
 
+TEST(ParseOptions, TheSharedLoginIsAFlagThatKeepsTheLoginAskedFor)
+{
+    struct Case
+    {
+        std::vector<std::string_view> Args;
+        bool SharedLogin;
+        const char* Login;
+    };
+    for (const auto& c : {Case{{}, false, "guest"}, Case{{"--shared-login"}, true, "guest"},
+                          Case{{"--login", "none", "--shared-login"}, true, "none"}})
+    {
+        const auto options = AppOptions::Parse(c.Args, AppOptions::BuildKind::Release);
+        ASSERT_TRUE(options) << c.Args.size();
+        EXPECT_EQ(options->SharedLogin, c.SharedLogin);
+        EXPECT_EQ(options->Login, c.Login);
+    }
+}
+
 TEST(ParseOptions, HelpIsAFlag)
 {
     const std::vector<std::string_view> args{"--help"};

@@ -37,8 +37,16 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "login/providers/AgeGate.h"
+#include "login/services/PelvoService.h"
+#include "login/sharedlogin/AndroidSharedLoginNative.h"
+#include "login/sharedlogin/SharedLoginManagerTemplates.h"
+#include "login/sharedlogin/SharedLoginTemplates.h"
 #include "platform/mirrin/IDeviceManager.h"
+#include "platform/mirrin/IMirrinPlugin.h"
+#include "platform/promises/PromiseUtil.h"
 
+#include <memory>
+#include <stdexcept>
 #include <string>
 
 namespace Ruvadi::Boot::Login
@@ -120,6 +128,58 @@ std::unique_ptr<Corvane::Platform::Auth::IAgeGate> MakeAgeGate()
     return std::make_unique<Corvane::Platform::Auth::AgeGate>(*device, LoginState::kAgeGateTimeoutMs, hosts);
 }
 
+namespace SharedLogin = Corvane::Platform::SharedLogin;
+
+// The account service's shared-login token call over the plug-in's RPC manager; its client is made at the first
+// call, when the plug-in is there.
+SharedLogin::SharedLoginProviderManager::CreateTokenCall PelvoTokenCall()
+{
+    using Response = SharedLogin::SharedLoginProviderManager::CreateTokenResponse;
+    auto client = std::make_shared<std::unique_ptr<Corvane::Platform::PelvoClientApis::PelvoService>>();
+    return [client](const std::string& deviceId) -> Corvane::Platform::Promises::Future<Response>
+    {
+        if (!*client)
+        {
+            auto* plugin = Core::Singleton<Corvane::Platform::Mirrin::IMirrinPlugin>::Get();
+            if (plugin == nullptr)
+                return Corvane::Platform::Promises::PromiseUtil::GetFailedFuture<Response>(
+                    Corvane::Platform::Promises::MakeException<std::runtime_error>(
+                        "no plug-in: the account service cannot be asked for a shared login token"));
+            *client = std::make_unique<Corvane::Platform::PelvoClientApis::PelvoService>(plugin->RpcManager());
+        }
+        return (*client)->CreateSharedLoginToken(deviceId);
+    };
+}
+
+// The shared-login managers' templates: the producer on the flow's object, the consumer on its own canvas with its
+// confirmation screens. Both need the run's link to the Android token store, and the consumer the platform's task
+// queue; without them the initializer makes neither.
+SharedLoginInitializer::Templates SharedLoginManagers(GameObject& flow)
+{
+    SharedLoginInitializer::Templates templates;
+    const auto linked = []
+    {
+        return Core::Singleton<SharedLogin::AndroidSharedLoginNative>::Get() != nullptr;
+    };
+    templates.Provider = [linked, make = SharedLogin::SharedLoginManagerTemplates::Provider(flow, PelvoTokenCall())](
+                             std::string_view appKey, Core::SharedLoginBuildEnvironment environment)
+    {
+        return linked() ? make(appKey, environment) : nullptr;
+    };
+    auto* platform = Core::Singleton<ILoginPlatform>::Get();
+    if (platform == nullptr)
+        return templates;
+    auto ui = SharedLogin::SharedLoginTemplates::Consumer(flow, &platform->TaskQueue());
+    templates.Consumer =
+        [linked, make = SharedLogin::SharedLoginManagerTemplates::Consumer(*ui.Canvas, std::move(ui.Manager))](
+            Corvane::Platform::Auth::IAuthService& authService, std::string_view languageName, std::string_view appKey,
+            Core::SharedLoginBuildEnvironment environment)
+    {
+        return linked() ? make(authService, languageName, appKey, environment) : nullptr;
+    };
+    return templates;
+}
+
 void BuildBoot(Engine::Runtime& runtime, Engine::Scene& scene, GameObject& root)
 {
     auto& canvas = MakeCanvas(runtime, scene, root, "BootCanvas");
@@ -168,6 +228,7 @@ void BuildLogin(Engine::Runtime& runtime, Engine::Scene& scene, GameObject& root
     auto& kidSafeAuth = flow.AddComponent<SuperAwesomeAuthState>();
     auto& shared = flow.AddComponent<SharedLoginState>();
     auto& initializer = flow.AddComponent<SharedLoginInitializer>();
+    initializer.SetTemplates(SharedLoginManagers(flow));
     auto& animator = flow.AddComponent<Engine::Tween::Animator>();
     (void)animator.AddParameter("IsLoading", Engine::Tween::AnimatorParameterType::Bool);
     (void)animator.AddState("Login", 1.0f, true);

@@ -50,6 +50,14 @@ std::optional<std::string> FakeSharedLoginManagedApi::OwnToken() const
     return m_ownToken;
 }
 
+std::optional<std::string> FakeSharedLoginManagedApi::PublishedToken(const std::string& providerId) const
+{
+    std::lock_guard lock(m_mutex);
+    if (const auto found = m_published.find(providerId); found != m_published.end())
+        return found->second;
+    return std::nullopt;
+}
+
 std::optional<std::string> FakeSharedLoginManagedApi::ExternalCopy() const
 {
     std::lock_guard lock(m_mutex);

@@ -43,6 +43,8 @@ public:
     void Publish(const std::string& providerId, std::string tokenJson);
     void Script(Fault fault);
     [[nodiscard]] std::optional<std::string> OwnToken() const;
+    // What another app published under the provider id; none when it published nothing.
+    [[nodiscard]] std::optional<std::string> PublishedToken(const std::string& providerId) const;
     [[nodiscard]] std::optional<std::string> ExternalCopy() const;
     [[nodiscard]] std::string DeviceId() const;
 

@@ -20,6 +20,8 @@ void SharedLoginConfirmController::Initialize(ConfirmScreenRequest request)
         (void)OnCloseComplete().AddListener(std::move(request.OnCloseComplete));
     m_onConfirm = std::move(request.OnConfirm);
     m_onDecline = std::move(request.OnDecline);
+    m_credentialsAppKey = request.CredentialsAppKey;
+    m_authProviderId = request.AuthProviderId;
 
     auto* texts = request.LocalizationManager;
     for (auto* text : {m_parts.ConfirmText, m_parts.DeclineText, m_parts.PrivacyLinkText})

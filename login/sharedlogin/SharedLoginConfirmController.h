@@ -57,6 +57,9 @@ public:
 
     [[nodiscard]] const ConfirmScreenTexts& Texts() const { return m_texts; }
     [[nodiscard]] const std::string& PrivacyLink() const { return m_privacyLink; }
+    // The app that made the token shown and the login provider behind it.
+    [[nodiscard]] const std::string& CredentialsAppKey() const { return m_credentialsAppKey; }
+    [[nodiscard]] const std::string& AuthProviderId() const { return m_authProviderId; }
 
 protected:
     explicit SharedLoginConfirmController(ConfirmScreenKind kind) : m_kind(kind) {}
@@ -70,6 +73,8 @@ private:
     std::function<void()> m_onConfirm;
     std::function<void()> m_onDecline;
     std::string m_privacyLink;
+    std::string m_credentialsAppKey;
+    std::string m_authProviderId;
     bool m_answered = false;
 };
 

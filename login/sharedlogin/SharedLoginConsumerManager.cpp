@@ -35,6 +35,8 @@ using SharedLoginResult = Ruvadi::Boot::SharedLoginResult;
 struct SharedLoginConsumerManager::Flow
 {
     Promises::Promise<SharedLoginResult> Promise;
+    // The manager's self, cleared when it goes: its followers hear the outcome while it lives.
+    std::weak_ptr<SharedLoginConsumerManager*> Manager;
     bool Done = false;
 
     void Finish(SharedLoginResult result)
@@ -42,6 +44,8 @@ struct SharedLoginConsumerManager::Flow
         if (Done)
             return;
         Done = true;
+        if (const auto manager = Manager.lock(); manager && *manager != nullptr)
+            (*manager)->m_onFlowFinished.Invoke(result);
         Promise.CompleteSucceeded(result);
     }
     void Fail(const ExceptionPtr& error)
@@ -129,6 +133,19 @@ void SharedLoginConsumerManager::Update()
         m_nativeRequestService->Update();
 }
 
+ISharedLoginConfirmScreen* SharedLoginConsumerManager::OpenConfirmScreen() const
+{
+    for (const auto* slot : {&m_confirmUseCredentialsInstance, &m_confirmNewPlayerInstance})
+        if (*slot && (*slot)->Screen)
+            return (*slot)->Screen.get();
+    return nullptr;
+}
+
+bool SharedLoginConsumerManager::HasSettings() const
+{
+    return m_settingsProvider != nullptr && m_settingsProvider->HasCachedSettings();
+}
+
 void SharedLoginConsumerManager::OnDestroy()
 {
     // Open screens go with their parent; their flows end here.
@@ -177,6 +194,7 @@ Promises::Future<SharedLoginResult> SharedLoginConsumerManager::StartFlow(const 
     Promises::Future<SharedLoginResult> future;
     auto flow = std::make_shared<Flow>();
     flow->Promise = Promises::Promise<SharedLoginResult>::Create(future);
+    flow->Manager = m_self;
     m_settingsProvider->CachedSharedLoginSettings()
         .OnSucceeded(
             [self = Self(m_self), flow, disabledLine,

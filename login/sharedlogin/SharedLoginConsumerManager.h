@@ -9,6 +9,7 @@
 #include "boot/ISharedLoginConsumerManager.h"
 #include "core/SharedLoginBuildEnvironment.h"
 #include "engine/Component.h"
+#include "engine/ui/UiEvent.h"
 #include "login/api/AuthResult.h"
 #include "login/sharedlogin/ISharedLoginConfirmScreen.h"
 #include "login/sharedlogin/SharedLoginParts.h"
@@ -75,6 +76,12 @@ public:
 
     [[nodiscard]] bool IsConfirmUseCredentialsOpen() const { return m_confirmUseCredentialsInstance != nullptr; }
     [[nodiscard]] bool IsConfirmNewPlayerOpen() const { return m_confirmNewPlayerInstance != nullptr; }
+    // The screen that shows now, of either kind (the returning player's first); null when none does.
+    [[nodiscard]] ISharedLoginConfirmScreen* OpenConfirmScreen() const;
+    // Whether this component holds the settings file for the run (a download succeeded).
+    [[nodiscard]] bool HasSettings() const;
+    // Raised once with each flow's outcome (a failed flow raises nothing), before its future completes.
+    [[nodiscard]] Ruvadi::Engine::UiEvent<SharedLoginResult>& OnFlowFinished() { return m_onFlowFinished; }
 
 protected:
     void Update() override;
@@ -112,6 +119,7 @@ private:
     Ruvadi::Core::SharedLoginBuildEnvironment m_buildEnvironment = Ruvadi::Core::SharedLoginBuildEnvironment::Unset;
     std::unique_ptr<OpenScreen> m_confirmUseCredentialsInstance;
     std::unique_ptr<OpenScreen> m_confirmNewPlayerInstance;
+    Ruvadi::Engine::UiEvent<SharedLoginResult> m_onFlowFinished;
     // Cleared when the component goes, so late answers find no manager.
     std::shared_ptr<SharedLoginConsumerManager*> m_self;
 };

@@ -25,6 +25,8 @@ public:
 
     void Initialize(Ruvadi::Core::SharedLoginBuildEnvironment environment) { m_buildEnvironment = environment; }
     [[nodiscard]] Promises::Future<SharedLoginSettingsMessage> CachedSharedLoginSettings();
+    // Whether a download succeeded, so the file is kept for the run.
+    [[nodiscard]] bool HasCachedSettings() const { return m_cachedSharedLoginSettings->has_value(); }
 
 private:
     Download m_download;

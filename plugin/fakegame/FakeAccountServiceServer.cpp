@@ -4,7 +4,6 @@
 #include "protocol/platform/PelvoClientRpc.msg.h"
 
 #include <algorithm>
-#include <functional>
 
 namespace Ruvadi::FakeGame
 {
@@ -14,9 +13,6 @@ namespace
 namespace Protos = Corvane::Platform::Internal::Protos;
 using Method = Protos::PelvoClientActionMethod;
 using EnvelopeStatus = Protos::PelvoProxyResponseProto::Types::Status;
-
-// A token lives a day on the fake.
-constexpr std::int64_t kTokenLifetimeMs = 24LL * 60 * 60 * 1000;
 
 Protos::PhoneNumberCountryProto Country(const char* englishName, const char* localizedName, const char* callingCode,
                                         const char* countryCode)
@@ -173,29 +169,38 @@ std::string FakeAccountServiceServer::UpdatePhoneNumber(const std::string& accou
     return response.ToByteArray();
 }
 
+void FakeAccountServiceServer::ScriptSharedLoginToken(std::vector<std::int32_t> statuses)
+{
+    std::lock_guard lock(m_mutex);
+    m_sharedTokenScript.insert(m_sharedTokenScript.end(), statuses.begin(), statuses.end());
+}
+
 std::string FakeAccountServiceServer::CreateSharedLoginToken(const std::string& accountId, std::string_view request)
 {
     using Status = Protos::CreateSharedLoginTokenResponse::Types::Status;
     Protos::CreateSharedLoginTokenResponse response;
+    if (!m_sharedTokenScript.empty())
+    {
+        response.Status = static_cast<Status>(m_sharedTokenScript.front());
+        m_sharedTokenScript.pop_front();
+        return response.ToByteArray();
+    }
     const auto create = ParseInner<Protos::CreateSharedLoginTokenRequest>(request);
-    if (!create || accountId.empty() || create->DeviceId.empty())
+    auto& accounts = m_login.Accounts();
+    // Opaque to the client: random bytes, which the account store knows by their digest.
+    std::string token = accounts.NewSecret();
+    const std::int64_t expires = accounts.NowUnixMillis() + kSharedLoginTokenLifetimeMs;
+    if (!create || accountId.empty() || create->DeviceId.empty() ||
+        !accounts.IssueSharedLoginToken(accountId, create->DeviceId, token, expires))
     {
         response.Status = Status::ERROR_UNKNOWN;
         return response.ToByteArray();
     }
     response.Status = Status::SUCCESS;
-    // Opaque to the client: which account, on which device.
-    response.SharedLoginToken =
-        "fake-shared-login:" + std::to_string(std::hash<std::string>{}(accountId + "/" + create->DeviceId));
+    response.SharedLoginToken = std::move(token);
     auto& meta = response.TokenMetaData.Mutable();
-    const auto logins = m_login.Accounts().ProviderLogins(accountId);
-    for (const auto& login : logins)
-        if (!login.Email.empty())
-        {
-            meta.Email = login.Email;
-            break;
-        }
-    meta.ExpirationTimestampMs = m_login.Accounts().NowUnixSeconds() * 1000 + kTokenLifetimeMs;
+    meta.Email = accounts.AccountEmail(accountId);
+    meta.ExpirationTimestampMs = expires;
     return response.ToByteArray();
 }
 

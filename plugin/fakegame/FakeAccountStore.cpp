@@ -6,6 +6,7 @@
 #include "engine/FixtureTokens.h"
 #include "login/api/AuthProviderIds.h"
 #include "protocol/login/AuthTokens.msg.h"
+#include "protocol/login/CorvaneSharedLoginToken.msg.h"
 #include "protocol/platform/GuestLoginClient.msg.h"
 
 #include <nlohmann/json.hpp>
@@ -22,6 +23,7 @@ namespace
 {
 using Corvane::Platform::Auth::AuthProviderIds;
 using Corvane::Platform::Auth::Token::AppleToken;
+using Corvane::Platform::Auth::Token::CorvaneSharedLoginProto;
 using Corvane::Platform::Auth::Token::FbTokenProto;
 using Corvane::Platform::Auth::Token::GoogleToken;
 using Corvane::Platform::Auth::Token::SuperAwesomeTokenProto;
@@ -155,7 +157,9 @@ void FakeAccountStore::Load()
         for (const auto& entry : json.at("accounts"))
             accounts[entry.at("id").get<std::string>()] =
                 Account{entry.at("provider").get<std::string>(), entry.at("created").get<std::int64_t>(),
-                        entry.at("lastLogin").get<std::int64_t>()};
+                        entry.at("lastLogin").get<std::int64_t>(),
+                        // Stores saved before accounts of other apps existed hold players only.
+                        entry.contains("player") ? entry.at("player").get<bool>() : true};
         const auto known = [&](const std::string& id)
         {
             if (!id.empty() && !accounts.contains(id))
@@ -180,6 +184,13 @@ void FakeAccountStore::Load()
                 webTokens[entry.at("token").get<std::string>()] =
                     WebToken{entry.at("provider").get<std::string>(), entry.at("subject").get<std::string>(),
                              entry.at("expires").get<std::int64_t>(), entry.at("revoked").get<bool>()};
+        std::map<std::string, SharedToken> sharedTokens;
+        // Stores saved before the account service issued shared login tokens have none.
+        if (json.contains("sharedTokens"))
+            for (const auto& entry : json.at("sharedTokens"))
+                sharedTokens[entry.at("token").get<std::string>()] =
+                    SharedToken{known(entry.at("account").get<std::string>()), entry.at("device").get<std::string>(),
+                                entry.at("expires").get<std::int64_t>()};
         const auto next = json.at("nextAccount").get<std::int64_t>();
         if (next < 1)
             throw std::runtime_error("the next account number is not positive");
@@ -187,6 +198,7 @@ void FakeAccountStore::Load()
         m_developers = std::move(developers);
         m_providerLogins = std::move(providerLogins);
         m_webTokens = std::move(webTokens);
+        m_sharedTokens = std::move(sharedTokens);
         m_accounts = std::move(accounts);
         m_nextAccount = next;
     }
@@ -214,12 +226,14 @@ std::string FakeAccountStore::Serialize() const
                            {"guests", nlohmann::json::array()},
                            {"developers", nlohmann::json::array()},
                            {"providerLogins", nlohmann::json::array()},
-                           {"webTokens", nlohmann::json::array()}};
+                           {"webTokens", nlohmann::json::array()},
+                           {"sharedTokens", nlohmann::json::array()}};
     for (const auto& [id, account] : m_accounts)
         json["accounts"].push_back({{"id", id},
                                     {"provider", account.ProviderId},
                                     {"created", account.CreatedMillis},
-                                    {"lastLogin", account.LastLoginMillis}});
+                                    {"lastLogin", account.LastLoginMillis},
+                                    {"player", account.Player}});
     for (const auto& [digest, guest] : m_guests)
         json["guests"].push_back({{"secret", digest},
                                   {"device", guest.DeviceId},
@@ -235,6 +249,11 @@ std::string FakeAccountStore::Serialize() const
                                      {"subject", token.Subject},
                                      {"expires", token.ExpiresSeconds},
                                      {"revoked", token.Revoked}});
+    for (const auto& [digest, token] : m_sharedTokens)
+        json["sharedTokens"].push_back({{"token", digest},
+                                        {"account", token.AccountId},
+                                        {"device", token.DeviceId},
+                                        {"expires", token.ExpiresMillis}});
     // Texts come from clients: bytes that are not UTF-8 are saved replaced rather than failing the save.
     return json.dump(1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
@@ -294,9 +313,101 @@ bool FakeAccountStore::RevokeWebToken(std::string_view token)
     return true;
 }
 
+bool FakeAccountStore::IssueSharedLoginToken(std::string_view accountId, std::string_view deviceId,
+                                             std::string_view token, std::int64_t expiresUnixMillis)
+{
+    if (token.empty())
+        return false;
+    const auto digest = Digest(token);
+    const std::int64_t now = m_clock.UnixMillis();
+    std::lock_guard lock(m_mutex);
+    if (!m_accounts.contains(std::string(accountId)))
+        return false;
+    std::erase_if(m_sharedTokens, [now](const auto& entry) { return entry.second.ExpiresMillis < now; });
+    m_sharedTokens[digest] = SharedToken{std::string(accountId), std::string(deviceId), expiresUnixMillis};
+    Save();
+    return true;
+}
+
+void FakeAccountStore::InstallSharedLoginFixture(std::string_view deviceId)
+{
+    const std::string account(kSharedLoginFixtureAccount);
+    {
+        std::lock_guard lock(m_mutex);
+        m_accountEmails[account] = kSharedLoginFixtureEmail;
+        const auto known = m_sharedTokens.find(Digest(kSharedLoginFixtureToken));
+        if (m_accounts.contains(account) && known != m_sharedTokens.end() && known->second.DeviceId == deviceId)
+            return;
+        if (!m_accounts.contains(account))
+        {
+            const auto now = m_clock.UnixMillis();
+            m_accounts[account] = Account{std::string(AuthProviderIds::Google), now, now, true};
+        }
+    }
+    (void)IssueSharedLoginToken(account, deviceId, kSharedLoginFixtureToken, kSharedLoginFixtureExpiryMillis);
+}
+
+std::string FakeAccountStore::AddAccountOfAnotherApp(std::string_view providerId)
+{
+    const auto now = m_clock.UnixMillis();
+    std::lock_guard lock(m_mutex);
+    std::string accountId = "fake-account-" + std::to_string(m_nextAccount++);
+    m_accounts[accountId] = Account{std::string(providerId), now, now, false};
+    Save();
+    return accountId;
+}
+
+std::string FakeAccountStore::AccountEmail(std::string_view accountId) const
+{
+    std::lock_guard lock(m_mutex);
+    if (const auto email = m_accountEmails.find(std::string(accountId)); email != m_accountEmails.end())
+        return email->second;
+    for (const auto& [key, account] : m_providerLogins)
+        if (account == accountId)
+            if (const auto email = m_loginEmails.find(key); email != m_loginEmails.end() && !email->second.empty())
+                return email->second;
+    return {};
+}
+
+FakeLoginAnswer FakeAccountStore::LoginSharedToken(std::string_view credential, bool preventAccountCreation)
+{
+    const auto proto = CorvaneSharedLoginProto::ParseFrom(credential);
+    if (!proto)
+        return Refuse("the shared login credential does not parse");
+    if (proto->Token.empty())
+        return Refuse("the shared login credential holds no token");
+    const auto digest = Digest(proto->Token);
+    std::lock_guard lock(m_mutex);
+    const auto token = m_sharedTokens.find(digest);
+    if (token == m_sharedTokens.end())
+        return Refuse("the shared login token was not issued here");
+    if (token->second.DeviceId != proto->DeviceId)
+        return Refuse("the shared login token was issued to another device");
+    // Valid through its last millisecond, as the client reads the expiry.
+    if (token->second.ExpiresMillis < m_clock.UnixMillis())
+        return Refuse("the shared login token has expired");
+    const auto account = m_accounts.find(token->second.AccountId);
+    if (account == m_accounts.end())
+        return Refuse("the shared login token names no account");
+    if (!account->second.Player)
+    {
+        if (preventAccountCreation)
+            return FakeLoginAnswer{FakeLoginOutcome::UserNotFound, {}, false, "the account has no player here"};
+        account->second.Player = true;
+        account->second.LastLoginMillis = m_clock.UnixMillis();
+        Save();
+        return FakeLoginAnswer{FakeLoginOutcome::Authorized, account->first, true, {}};
+    }
+    account->second.LastLoginMillis = m_clock.UnixMillis();
+    Save();
+    return FakeLoginAnswer{FakeLoginOutcome::Authorized, account->first, false, {}};
+}
+
 FakeLoginAnswer FakeAccountStore::Login(std::string_view providerId, std::string_view credential,
                                         bool preventAccountCreation)
 {
+    if (providerId == AuthProviderIds::SharedLoginToken)
+        return LoginSharedToken(credential, preventAccountCreation);
     if (providerId == AuthProviderIds::GuestLoginToken)
         return LoginGuest(credential, preventAccountCreation);
     if (providerId == AuthProviderIds::Developer)

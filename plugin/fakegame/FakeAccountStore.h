@@ -91,6 +91,12 @@ public:
     static constexpr std::string_view kFixtureDeveloperToken = "local-developer-token";
     // The e-mail address of the Facebook fakes' one user.
     static constexpr std::string_view kFacebookFixtureEmail = "player.two@example.com";
+    // The shared login token that another of the maker's apps ("fixture-other-app") made on this device for the
+    // fixture account, which has a player here; it stands until kSharedLoginFixtureExpiryMillis.
+    static constexpr std::string_view kSharedLoginFixtureToken = "fixture-token-of-another-app";
+    static constexpr std::string_view kSharedLoginFixtureAccount = "fake-account-shared-login-fixture";
+    static constexpr std::string_view kSharedLoginFixtureEmail = "shared.player@example.com";
+    static constexpr std::int64_t kSharedLoginFixtureExpiryMillis = 4'102'444'800'000; // 2100-01-01 UTC
 
     // Loads the store saved in file; a missing file is an empty store. A damaged file is logged as an error, moved
     // aside and replaced by an empty store; a file that cannot be read or moved aside is left alone and the store
@@ -107,6 +113,7 @@ public:
     [[nodiscard]] bool AcceptsApiKey(std::string_view apiKey) const { return apiKey == m_apiKey; }
     // The store's clock, by which the fakes' tokens expire.
     [[nodiscard]] std::int64_t NowUnixSeconds() const { return m_clock.UnixMillis() / 1000; }
+    [[nodiscard]] std::int64_t NowUnixMillis() const { return m_clock.UnixMillis(); }
     // A new guest secret for the device; its account is made at its first session.
     [[nodiscard]] std::string IssueGuestSecret(std::string_view deviceId);
     // Random bytes from the store's secret source (any thread): the fake web side's codes and session tokens.
@@ -119,13 +126,27 @@ public:
     [[nodiscard]] FakeWebTokenCheck CheckWebToken(std::string_view providerId, std::string_view token) const;
     // The token is refused from now on, also after a reload; false when it was never issued here.
     bool RevokeWebToken(std::string_view token);
+    // Keeps a shared login token that the account service made for the account on the device until the expiry
+    // (unix milliseconds, the store's clock). Only the token's digest is kept; expired entries are dropped as new
+    // ones come. False (nothing kept) for an account the store does not have or an empty token.
+    bool IssueSharedLoginToken(std::string_view accountId, std::string_view deviceId, std::string_view token,
+                               std::int64_t expiresUnixMillis);
+    // Makes the shared-login fixture for the device, when it is not there yet: the fixture account (a player here,
+    // its e-mail address kSharedLoginFixtureEmail) and kSharedLoginFixtureToken issued for it on the device.
+    void InstallSharedLoginFixture(std::string_view deviceId);
+    // An account that another of the maker's apps made and that has no player here yet; its id.
+    [[nodiscard]] std::string AddAccountOfAnotherApp(std::string_view providerId);
+    // The e-mail address the account is known by ("" when none).
+    [[nodiscard]] std::string AccountEmail(std::string_view accountId) const;
     // The answer to a session credential of the provider: "guest_login_token" (a serialized GuestLoginAuthToken),
     // "developer" (the developer token message), "google" (a GoogleToken holding an unsigned fixture id token of an
     // e-mail address), "facebook" (an FbTokenProto holding a Facebook fake access token, all of the one fixture
     // user), "super_awesome" (a SuperAwesomeTokenProto holding an access token the fake web side issued) or "apple"
-    // (an AppleToken holding a session token the fake web side issued); an expired or revoked token is refused, and
-    // so is every other provider. A provider login without an account makes
-    // one, unless creation is prevented.
+    // (an AppleToken holding a session token the fake web side issued) or "cvx-shared-login-token" (a
+    // CorvaneSharedLoginProto holding a shared login token issued here, presented from the device it was made for);
+    // an expired or revoked token is refused, and so is every other provider. A shared login token of an account
+    // without a player here answers UserNotFound when creation is prevented, and makes the player otherwise. A provider
+    // login without an account makes one, unless creation is prevented.
     [[nodiscard]] FakeLoginAnswer Login(std::string_view providerId, std::string_view credential,
                                         bool preventAccountCreation);
     // Attaches the provider login that the credential proves ("google" or "facebook", as Login reads them) to the
@@ -166,6 +187,13 @@ private:
         std::string ProviderId;
         std::int64_t CreatedMillis = 0;
         std::int64_t LastLoginMillis = 0;
+        bool Player = true; // false: an account of another of the maker's apps, without a player here yet
+    };
+    struct SharedToken
+    {
+        std::string AccountId;
+        std::string DeviceId;
+        std::int64_t ExpiresMillis = 0;
     };
 
     FakeAccountStore(std::filesystem::path file, const Engine::IClock& clock, std::string apiKey, SecretSource secrets);
@@ -177,6 +205,7 @@ private:
                                          bool preventAccountCreation);
     [[nodiscard]] FakeLoginAnswer LoginGuest(std::string_view credential, bool preventAccountCreation);
     [[nodiscard]] FakeLoginAnswer LoginDeveloper(std::string_view credential, bool preventAccountCreation);
+    [[nodiscard]] FakeLoginAnswer LoginSharedToken(std::string_view credential, bool preventAccountCreation);
     // The key of the provider login that the credential proves ("google:" and the digest of the e-mail address, so
     // the saved file holds no address), or none with the reason in refusal.
     // The address it proves goes to email when given.
@@ -194,6 +223,8 @@ private:
     std::map<std::string, std::string> m_providerLogins; // provider login key to account id
     std::map<std::string, std::string> m_loginEmails;    // provider login key to e-mail address, in memory only
     std::map<std::string, WebToken> m_webTokens;         // by the digest of the token
+    std::map<std::string, SharedToken> m_sharedTokens;   // by the digest of the token
+    std::map<std::string, std::string> m_accountEmails;  // account id to e-mail address, in memory only
     std::int64_t m_nextAccount = 1;
     bool m_memoryOnly = false;
     std::string m_loadError;

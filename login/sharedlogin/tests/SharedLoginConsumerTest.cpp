@@ -423,6 +423,28 @@ TEST_F(SharedLoginConsumer, LaterFlowReplacesTheOpenScreenAndTheEarlierFlowEndsC
     EXPECT_TRUE(replacedLine);
 }
 
+TEST_F(SharedLoginConsumer, FollowersHearEachFlowsOutcomeOnceAndSeeTheScreenThatShows)
+{
+    m_store->Published["other.provider"] = NativeUtil::JsonPayload::Write(FixtureToken());
+    Start(Entry::Enabled, kOne);
+    EXPECT_FALSE(m_manager->HasSettings()) << "nothing is downloaded before a flow asks";
+    EXPECT_EQ(m_manager->OpenConfirmScreen(), nullptr);
+    std::vector<SharedLoginResult> heard;
+    (void)m_manager->OnFlowFinished().AddListener([&heard](SharedLoginResult result) { heard.push_back(result); });
+    Outcome first;
+    Outcome second;
+    Watch(m_manager->StartManualSharedLoginFlow(), first);
+    Watch(m_manager->StartManualSharedLoginFlow(), second);
+    EXPECT_TRUE(m_manager->HasSettings());
+    ASSERT_EQ(m_screens.size(), 2u);
+    EXPECT_EQ(m_manager->OpenConfirmScreen(), m_screens[1].get()) << "the later flow's screen replaced the first";
+    m_screens[1]->Confirm();
+    m_screens[0]->Confirm();
+    EXPECT_EQ(heard, (std::vector<SharedLoginResult>{SharedLoginResult::Cancelled,
+                                                     SharedLoginResult::ReturningPlayerSuccess}));
+    EXPECT_EQ(m_manager->OpenConfirmScreen(), nullptr);
+}
+
 TEST_F(SharedLoginConsumer, CachedCredentialsNeedTheExactProviderIdBeforeAnyDownload)
 {
     m_store->Copy = NativeUtil::JsonPayload::Write(FixtureToken());

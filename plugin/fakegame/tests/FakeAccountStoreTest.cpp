@@ -5,6 +5,7 @@
 #include "engine/ManualClock.h"
 #include "platform/mirrin/DeveloperTokenAuthSource.h"
 #include "protocol/login/AuthTokens.msg.h"
+#include "protocol/login/CorvaneSharedLoginToken.msg.h"
 #include "protocol/platform/GuestLoginClient.msg.h"
 
 #include <gtest/gtest.h>
@@ -483,6 +484,115 @@ TEST_F(FakeAccountStoreTest, AStoreWithoutAFileKeepsToMemory)
     auto store = FakeAccountStore::Open({}, m_clock);
     EXPECT_TRUE(store->IsMemoryOnly());
     EXPECT_TRUE(store->LoadError().empty());
+}
+
+std::string SharedCredential(std::string_view token, std::string_view deviceId)
+{
+    Corvane::Platform::Auth::Token::CorvaneSharedLoginProto proto;
+    proto.Token = std::string(token);
+    proto.DeviceId = std::string(deviceId);
+    return proto.ToByteArray();
+}
+
+constexpr const char* kShared = "cvx-shared-login-token";
+constexpr std::int64_t kNowMillis = kNowSeconds * 1000;
+
+struct SharedLoginCase
+{
+    const char* Name;
+    const char* Token;    // presented
+    const char* DeviceId; // presented from
+    double SecondsLater;  // the clock's advance before the login
+    FakeLoginOutcome Outcome;
+};
+
+class FakeAccountStoreSharedLogin : public FakeAccountStoreTest, public testing::WithParamInterface<SharedLoginCase>
+{
+};
+
+TEST_P(FakeAccountStoreSharedLogin, AcceptsOnlyTokensIssuedHereFromTheirDeviceUntilTheyExpire)
+{
+    const auto& row = GetParam();
+    auto store = Open();
+    const auto account = store->Login(kGuest, GuestCredential(store->IssueGuestSecret("device-1")), false).AccountId;
+    ASSERT_TRUE(store->IssueSharedLoginToken(account, "device-1", "shared-token-a", kNowMillis + 10'000));
+    m_clock.Advance(row.SecondsLater);
+    const auto answer = store->Login(kShared, SharedCredential(row.Token, row.DeviceId), true);
+    EXPECT_EQ(answer.Outcome, row.Outcome) << answer.Reason;
+    if (row.Outcome == FakeLoginOutcome::Authorized)
+    {
+        EXPECT_EQ(answer.AccountId, account);
+    }
+    if (*row.Token != '\0')
+    {
+        EXPECT_EQ(answer.Reason.find(row.Token), std::string::npos) << "a refusal never names the token";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FakeAccountStoreSharedLogin,
+    testing::Values(SharedLoginCase{"Issued", "shared-token-a", "device-1", 0.0, FakeLoginOutcome::Authorized},
+                    SharedLoginCase{"OnItsLastMillisecond", "shared-token-a", "device-1", 10.0,
+                                    FakeLoginOutcome::Authorized},
+                    SharedLoginCase{"Expired", "shared-token-a", "device-1", 10.001, FakeLoginOutcome::Refused},
+                    SharedLoginCase{"AnotherDevice", "shared-token-a", "device-2", 0.0, FakeLoginOutcome::Refused},
+                    SharedLoginCase{"NeverIssued", "shared-token-b", "device-1", 0.0, FakeLoginOutcome::Refused},
+                    SharedLoginCase{"Empty", "", "device-1", 0.0, FakeLoginOutcome::Refused}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+TEST_F(FakeAccountStoreTest, ASharedLoginCredentialThatDoesNotParseIsRefused)
+{
+    auto store = Open();
+    EXPECT_EQ(store->Login(kShared, std::string("\xff\xff\xff", 3), false).Outcome, FakeLoginOutcome::Refused);
+}
+
+TEST_F(FakeAccountStoreTest, ASharedTokenOfAnAccountWithoutAPlayerHereFindsNoUserUntilThePlayerIsMade)
+{
+    auto store = Open();
+    const auto other = store->AddAccountOfAnotherApp("google");
+    ASSERT_TRUE(store->IssueSharedLoginToken(other, "device-1", "other-app-token", kNowMillis + 60'000));
+    const auto credential = SharedCredential("other-app-token", "device-1");
+
+    EXPECT_EQ(store->Login(kShared, credential, true).Outcome, FakeLoginOutcome::UserNotFound);
+    const auto made = store->Login(kShared, credential, false);
+    ASSERT_EQ(made.Outcome, FakeLoginOutcome::Authorized) << made.Reason;
+    EXPECT_TRUE(made.Created) << "the player is made here, on the other app's account";
+    EXPECT_EQ(made.AccountId, other);
+    const auto again = store->Login(kShared, credential, true);
+    EXPECT_EQ(again.Outcome, FakeLoginOutcome::Authorized);
+    EXPECT_FALSE(again.Created);
+}
+
+TEST_F(FakeAccountStoreTest, AnUnknownAccountGetsNoSharedToken)
+{
+    auto store = Open();
+    EXPECT_FALSE(store->IssueSharedLoginToken("fake-account-404", "device-1", "token", kNowMillis + 60'000));
+    EXPECT_EQ(store->Login(kShared, SharedCredential("token", "device-1"), false).Outcome, FakeLoginOutcome::Refused);
+}
+
+TEST_F(FakeAccountStoreTest, TheSharedLoginFixtureSignsInFromItsDeviceAlsoAfterAReloadAndIsSavedAsADigest)
+{
+    const auto fixture = std::string(FakeAccountStore::kSharedLoginFixtureToken);
+    {
+        auto store = Open();
+        store->InstallSharedLoginFixture("fixture-device");
+        store->InstallSharedLoginFixture("fixture-device");
+        EXPECT_EQ(store->AccountCount(), 1u) << "installing twice makes one account";
+        EXPECT_EQ(store->AccountEmail(FakeAccountStore::kSharedLoginFixtureAccount),
+                  FakeAccountStore::kSharedLoginFixtureEmail);
+    }
+    const auto saved = Engine::FileStore::Read(File());
+    ASSERT_TRUE(saved.Result.Ok());
+    EXPECT_EQ(saved.Bytes.find(fixture), std::string::npos);
+
+    auto store = Open();
+    EXPECT_TRUE(store->LoadError().empty()) << store->LoadError();
+    const auto answer = store->Login(kShared, SharedCredential(fixture, "fixture-device"), true);
+    ASSERT_EQ(answer.Outcome, FakeLoginOutcome::Authorized) << answer.Reason;
+    EXPECT_EQ(answer.AccountId, FakeAccountStore::kSharedLoginFixtureAccount);
+    EXPECT_FALSE(answer.Created) << "the fixture account has a player here";
+    EXPECT_EQ(store->Login(kShared, SharedCredential(fixture, "another-device"), true).Outcome,
+              FakeLoginOutcome::Refused);
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "plugin/fakegame/FakeAccountServiceServer.h"
 #include "plugin/fakegame/FakeCrmServer.h"
 #include "plugin/fakegame/FakeLoginServer.h"
+#include "protocol/login/CorvaneSharedLoginToken.msg.h"
 #include "protocol/platform/CrmClientActions.msg.h"
 #include "protocol/platform/GameAccountRegistryActions.msg.h"
 #include "protocol/platform/GameCrmActions.msg.h"
@@ -227,6 +228,69 @@ TEST_F(FakeProxyServersTest, WithoutASessionTheAccountIsNotFound)
     EXPECT_EQ(Pelvo<Protos::CreateSharedLoginTokenResponse>(PelvoMethod::CREATE_SHARED_LOGIN_TOKEN, token.ToByteArray())
                   .Status,
               Protos::CreateSharedLoginTokenResponse::Types::Status::ERROR_UNKNOWN);
+}
+
+std::string SharedLoginCredential(const std::string& token, const std::string& deviceId)
+{
+    Corvane::Platform::Auth::Token::CorvaneSharedLoginProto proto;
+    proto.Token = token;
+    proto.DeviceId = deviceId;
+    return proto.ToByteArray();
+}
+
+std::string TokenRequest(const std::string& deviceId)
+{
+    Protos::CreateSharedLoginTokenRequest request;
+    request.DeviceId = deviceId;
+    return request.ToByteArray();
+}
+
+TEST_F(FakeProxyServersTest, ASharedLoginTokenOfTheSessionSignsTheAccountInFromItsDevice)
+{
+    using Status = Protos::CreateSharedLoginTokenResponse::Types::Status;
+    SignInAsGuest();
+    const auto account = Login.SessionAccount();
+    const auto reply =
+        Pelvo<Protos::CreateSharedLoginTokenResponse>(PelvoMethod::CREATE_SHARED_LOGIN_TOKEN, TokenRequest("phone-7"));
+    ASSERT_EQ(reply.Status, Status::SUCCESS);
+    ASSERT_FALSE(reply.SharedLoginToken.empty());
+    EXPECT_EQ(reply.TokenMetaData->ExpirationTimestampMs,
+              Accounts->NowUnixMillis() + FakeAccountServiceServer::kSharedLoginTokenLifetimeMs);
+
+    const auto signedIn =
+        Accounts->Login("cvx-shared-login-token", SharedLoginCredential(reply.SharedLoginToken, "phone-7"), true);
+    EXPECT_EQ(signedIn.Outcome, FakeLoginOutcome::Authorized) << signedIn.Reason;
+    EXPECT_EQ(signedIn.AccountId, account);
+    EXPECT_EQ(Accounts->Login("cvx-shared-login-token", SharedLoginCredential(reply.SharedLoginToken, "device-1"), true)
+                  .Outcome,
+              FakeLoginOutcome::Refused)
+        << "the token holds for the device it was asked for";
+}
+
+TEST_F(FakeProxyServersTest, AScriptedSharedLoginTokenStatusAnswersOnceAndIssuesNothing)
+{
+    using Status = Protos::CreateSharedLoginTokenResponse::Types::Status;
+    SignInAsGuest();
+    PelvoServer.ScriptSharedLoginToken({static_cast<std::int32_t>(Status::ERROR_UNKNOWN), 77});
+    for (const auto expected : {Status::ERROR_UNKNOWN, static_cast<Status>(77)})
+    {
+        const auto reply = Pelvo<Protos::CreateSharedLoginTokenResponse>(PelvoMethod::CREATE_SHARED_LOGIN_TOKEN,
+                                                                         TokenRequest("phone-7"));
+        EXPECT_EQ(reply.Status, expected);
+        EXPECT_TRUE(reply.SharedLoginToken.empty());
+    }
+    EXPECT_EQ(
+        Pelvo<Protos::CreateSharedLoginTokenResponse>(PelvoMethod::CREATE_SHARED_LOGIN_TOKEN, TokenRequest("phone-7"))
+            .Status,
+        Status::SUCCESS);
+}
+
+TEST_F(FakeProxyServersTest, WithoutADeviceIdNoSharedLoginTokenIsMade)
+{
+    SignInAsGuest();
+    EXPECT_EQ(
+        Pelvo<Protos::CreateSharedLoginTokenResponse>(PelvoMethod::CREATE_SHARED_LOGIN_TOKEN, TokenRequest("")).Status,
+        Protos::CreateSharedLoginTokenResponse::Types::Status::ERROR_UNKNOWN);
 }
 
 } // namespace
