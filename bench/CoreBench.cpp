@@ -82,9 +82,7 @@ void FramePass(benchmark::State& state)
 {
     const auto count = static_cast<std::size_t>(state.range(0));
     std::vector<Ticker> tickers(count);
-    // On the heap, as in the game (a member of the frame loop's component): the pass reads the slot vector's bounds
-    // after every call, and with the loop on this stack frame, just above the pass's own calls, those reads ran up
-    // to a third slower in some runs.
+    // On the heap, as in the game (a member of the frame loop's component).
     auto owned = std::make_unique<UpdateManager::Impl>();
     UpdateManager::Impl& loop = *owned;
     for (auto& ticker : tickers)

@@ -777,6 +777,7 @@ TEST(StaticCh, ListenersSendWhoseCopyThrowsDeliversWhatTheCopySentFirst)
     bool fail = true;
     Calls calls;
     ChList inner = StaticCh<Msg<29>>::Subscribe(Record<Msg<29>>(calls, "inner"));
+    ChList outer = StaticCh<FailingCopy>::Subscribe([&](const FailingCopy&) { calls.push_back("outer"); });
     ChList last = StaticCh<M>::Subscribe(Record<M>(calls, "last"));
     ChList listener = StaticCh<M>::Subscribe(
         [&](const M& m)
