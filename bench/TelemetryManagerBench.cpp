@@ -3,7 +3,9 @@
 // same event built once. Both run on the game's service with uploads on; each flushed envelope is answered at once,
 // so the spool folder stays small and the figures include the uploads' share.
 
+#include "core/ISystemManager.h"
 #include "core/Singleton.h"
+#include "core/SystemManager.h"
 #include "engine/ManualClock.h"
 #include "engine/Runtime.h"
 #include "platform/mirrin/RpcFuture.h"
@@ -61,7 +63,8 @@ private:
     Rpc::ActionCallback m_callback;
 };
 
-// The manager up on fakes: a connected adult, uploads on, the uploads' work on the calling thread.
+// The manager up on fakes: a connected adult, uploads on, the uploads' work on the calling thread; a system manager
+// of its own to register with, as at boot, though nothing is started through it.
 class ManagerOnFakes
 {
 public:
@@ -79,6 +82,8 @@ public:
         Ruvadi::Engine::AppInfo app;
         app.PersistentDataPath = m_folder.string();
         m_runtime = std::make_unique<Ruvadi::Engine::Runtime>(m_clock, app, Ruvadi::Engine::DeviceInfo{});
+        m_systems = Ruvadi::Core::Singleton<Ruvadi::Core::ISystemManager>::Temp(
+            std::make_shared<Ruvadi::Core::SystemManager>(m_clock));
         Manager = std::make_shared<TelemetryManager>(m_runtime.get());
         (void)Manager->Startup(0.0f);
         auto settings = Telemetry::ClientTelemetrySettingsDownloader::CreateDefaultSettingsProto();
@@ -105,6 +110,7 @@ private:
     std::shared_ptr<Ruvadi::Engine::ManualClock> m_clock = std::make_shared<Ruvadi::Engine::ManualClock>();
     Telemetry::Testing::FakeAuthService m_auth;
     Ruvadi::Core::Singleton<Ruvadi::Manager::Telemetry::TelemetryManagerHost>::Restore m_host;
+    Ruvadi::Core::Singleton<Ruvadi::Core::ISystemManager>::Restore m_systems;
     std::unique_ptr<Ruvadi::Engine::Runtime> m_runtime;
 };
 
