@@ -142,7 +142,7 @@ TEST_F(FramePass, CallbackAddingManyDuringAPassIsDroppedAndTheAddedOnesRunOnce)
     std::vector<Counter> added;
     added.reserve(100);
     for (int i = 0; i < 100; ++i)
-        added.emplace_back("n" + std::to_string(i), &m_calls);
+        added.emplace_back(std::string("n").append(std::to_string(i)), &m_calls);
     struct Adder
     {
         UpdateManager::Impl* Loop;
@@ -173,7 +173,7 @@ TEST_F(FramePass, CallbackRemovingItselfAndThrowingIsLoggedByItsName)
     std::vector<Counter> added;
     added.reserve(50);
     for (int i = 0; i < 50; ++i)
-        added.emplace_back("n" + std::to_string(i));
+        added.emplace_back(std::string("n").append(std::to_string(i)));
     struct Leaver
     {
         UpdateManager::Impl* Loop;
