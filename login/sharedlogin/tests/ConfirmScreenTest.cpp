@@ -131,23 +131,7 @@ TEST(SharedLoginConfirmController, RunsTheAnswerOnceAfterTheCloseCompletedAndIgn
     screen.SetParts(parts);
 
     Strings order;
-    ConfirmScreenRequest request;
-    request.CredentialsAppKey = "fixture-other-app";
-    request.CurrentAppKey = "valorgrid";
-    request.AuthProviderId = "google";
-    request.OnCloseComplete = [&]
-    {
-        order.push_back("closed");
-    };
-    request.OnConfirm = [&]
-    {
-        order.push_back("confirm");
-    };
-    request.OnDecline = [&]
-    {
-        order.push_back("decline");
-    };
-    screen.Initialize(request);
+    screen.Initialize(Testing::RecordingRequest(order));
     EXPECT_FALSE(credentialsPart.ActiveSelf());
     screen.Open();
     screen.Confirm();

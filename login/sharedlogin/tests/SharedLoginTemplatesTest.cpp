@@ -75,24 +75,7 @@ TEST_P(SharedLoginScreenTemplate, BuildsTheScreenWhoseConfirmRunsOnceAfterItsFad
     EXPECT_EQ(object.GetTransform().Parent(), &parent.GetTransform());
 
     Strings order;
-    ConfirmScreenRequest request;
-    request.CredentialsAppKey = "fixture-other-app";
-    request.CurrentAppKey = "valorgrid";
-    request.AuthProviderId = "google";
-    request.Credentials = "player.one@example.com";
-    request.OnConfirm = [&]
-    {
-        order.push_back("confirm");
-    };
-    request.OnDecline = [&]
-    {
-        order.push_back("decline");
-    };
-    request.OnCloseComplete = [&]
-    {
-        order.push_back("closed");
-    };
-    made->Initialize(request);
+    made->Initialize(Testing::RecordingRequest(order, "player.one@example.com"));
     ASSERT_NE(TextOf(object, "Title"), nullptr);
     EXPECT_EQ(TextOf(object, "Title")->Key(), GetParam().TitleKey);
     ASSERT_NE(TextOf(object, "Description"), nullptr);

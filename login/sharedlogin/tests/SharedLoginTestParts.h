@@ -19,6 +19,7 @@
 #include <set>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Corvane::Platform::SharedLogin::Testing
@@ -134,6 +135,30 @@ inline SharedLoginToken FixtureToken(std::int64_t created = 100, std::string app
     token.ExpirationTimeMs = kNow + 60'000;
     token.CreationTimeMs = created;
     return token;
+}
+
+// A returning-player request of "fixture-other-app" via "google" to "valorgrid" whose answers and close are appended
+// to order as "confirm", "decline" and "closed".
+inline ConfirmScreenRequest RecordingRequest(std::vector<std::string>& order, std::string credentials = {})
+{
+    ConfirmScreenRequest request;
+    request.CredentialsAppKey = "fixture-other-app";
+    request.CurrentAppKey = "valorgrid";
+    request.AuthProviderId = "google";
+    request.Credentials = std::move(credentials);
+    request.OnConfirm = [&order]
+    {
+        order.push_back("confirm");
+    };
+    request.OnDecline = [&order]
+    {
+        order.push_back("decline");
+    };
+    request.OnCloseComplete = [&order]
+    {
+        order.push_back("closed");
+    };
+    return request;
 }
 
 } // namespace Corvane::Platform::SharedLogin::Testing
