@@ -374,7 +374,8 @@ BENCHMARK(EncodeTheSameRecordAlone)->Threads(1)->Threads(4)->UseRealTime();
 
 // How long Flush holds the envelope lock for a 200 KB envelope: the lock section is a swap with a fresh envelope,
 // so the time does not grow with the envelope. Timed: the flush and the queueing of its work item, which is kept
-// unrun so that freeing the envelope is not counted.
+// unrun so that freeing the envelope is not counted. The untimed refill of each iteration costs some eighty times
+// the flush, so the iterations are fixed: left to the minimum time, a run would refill for minutes.
 void FlushOf200KbEnvelope(benchmark::State& state)
 {
     const auto records = MakeRecords(900); // about 200 KB encoded
@@ -398,7 +399,7 @@ void FlushOf200KbEnvelope(benchmark::State& state)
         flushed != static_cast<std::size_t>(state.iterations()))
         state.SkipWithError("the envelope was not about 200 KB or the flush did not take it");
 }
-BENCHMARK(FlushOf200KbEnvelope)->Unit(benchmark::kMicrosecond);
+BENCHMARK(FlushOf200KbEnvelope)->Unit(benchmark::kMicrosecond)->Iterations(500);
 
 } // namespace
 
