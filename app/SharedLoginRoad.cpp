@@ -6,6 +6,7 @@
 #include "boot/login/LoginScenes.h"
 #include "boot/login/LoginState.h"
 #include "boot/login/SharedLoginState.h"
+#include "core/EnumText.h"
 #include "core/LocalSettings.h"
 #include "core/Singleton.h"
 #include "engine/GameObject.h"
@@ -21,7 +22,6 @@
 #include "platform/native/JsonPayload.h"
 #include "plugin/fakegame/FakeAccountStore.h"
 
-#include <array>
 #include <utility>
 #include <vector>
 
@@ -38,15 +38,11 @@ constexpr const char* kObjectName = "[shared-login]";
 // The object that the consumer's template makes.
 constexpr const char* kConsumerObject = "SharedLoginConsumerManager";
 
-// The outcomes' names, by their numbers.
-constexpr std::array<const char*, 7> kResultNames = {"Unset",          "NewPlayerSuccess", "ReturningPlayerSuccess",
-                                                     "NoValidToken",   "Cancelled",        "AuthorizationError",
-                                                     "FeatureDisabled"};
-
+// An outcome's declared name, or its number where it names none.
 std::string ResultName(SharedLoginResult result)
 {
-    const auto index = static_cast<std::size_t>(result);
-    return index < kResultNames.size() ? kResultNames[index] : std::to_string(static_cast<std::int32_t>(result));
+    const std::string_view name = Core::DeclaredEnumName(result);
+    return name.empty() ? std::to_string(static_cast<std::int32_t>(result)) : std::string(name);
 }
 
 } // namespace
