@@ -36,9 +36,21 @@ public:
     [[nodiscard]] static bool IsIdle() { return s_activity == 0; }
 
     // The outermost walk of an idle moment begins (a plain store: the word was zero) and ends; the end answers
-    // whether anything was left over (nodes to recycle, passes waiting) for the caller to finish.
-    static void BeginIdleWalk() { s_activity = kWalkUnit; }
+    // whether anything was left over (nodes to recycle, passes waiting) for the caller to finish. The walk's
+    // channel is kept until the channel goes away, so the caller learns whether a listener destroyed it.
+    static void BeginIdleWalk(const void* channel)
+    {
+        s_activity = kWalkUnit;
+        s_idleWalkChannel = channel;
+    }
     [[nodiscard]] static bool EndIdleWalk() { return (s_activity -= kWalkUnit) != 0; }
+    // The channel of the last idle walk, or null once that channel went away.
+    [[nodiscard]] static const void* IdleWalkChannel() { return s_idleWalkChannel; }
+    static void ForgetIdleWalk(const void* channel)
+    {
+        if (s_idleWalkChannel == channel)
+            s_idleWalkChannel = nullptr;
+    }
 
     [[nodiscard]] static int SetSendDepth() { return static_cast<int>(s_activity & kSendMask); }
     static void EnterSend() { s_activity += kSendUnit; }
@@ -86,6 +98,7 @@ public:
 
 private:
     static inline std::uint64_t s_activity = 0;
+    static inline const void* s_idleWalkChannel = nullptr;
     // A FIFO as a vector with a read position (constant-initialised, so channels work during static init).
     static inline std::vector<Process> s_dirty;
     static inline std::size_t s_next = 0;

@@ -53,6 +53,14 @@ public:
     }
     ChannelCore(const ChannelCore&) = delete;
     ChannelCore& operator=(const ChannelCore&) = delete;
+    // A listener may destroy its channel (an instance one) while a delivery runs: the delivery learns it from its
+    // marks and reads nothing of the channel afterwards.
+    ~ChannelCore()
+    {
+        for (LifeMark* mark = m_marks; mark != nullptr; mark = mark->Outer)
+            mark->Gone = true;
+        ChHelper::ForgetIdleWalk(this);
+    }
 
     // The common case inline: the channels idle and this channel holding listeners and nothing else (no state,
     // nothing queued, no trace lines). Its bookkeeping is one test on entry (the activity word and the channel's
@@ -75,13 +83,15 @@ public:
         // The outermost Send with nothing waiting: the queue would hold only this message and the pass would run
         // first, so deliver it here without the round trip through the queue. Leaving the Send and entering the
         // walk is one store.
-        ChHelper::BeginIdleWalk();
-        Walk(m_listener->NextInChannel, copy);
+        // The first node is read before the stores, which the compiler could not otherwise move it past.
+        ChEntry* const start = m_listener->NextInChannel;
+        ChHelper::BeginIdleWalk(this);
+        Walk(start, copy, [this] { return ChHelper::IdleWalkChannel() == this; });
         // What a listener may have left for the end of the pass shows in the activity word alone: freed nodes,
         // and passes that wait (a message queued on this channel always has one; see QueueDeferred). So the
-        // channel itself is not read again, and a listener may even destroy it.
+        // channel itself is not read again unless something was left, and then only while it lives.
         if (ChHelper::EndIdleWalk()) [[unlikely]]
-            FinishDirectPass();
+            FinishIdleWalk(this);
     }
 
     void Set(const T& state)
@@ -163,6 +173,42 @@ private:
     static constexpr std::uint8_t kTraceBits = kTraceUnresolved | kTrace;
 
     [[nodiscard]] const LogGroup& Log() const { return m_isStatic ? StaticLog() : InstanceLog(); }
+
+    // Set on the stack by a delivery for as long as it may read the channel after calling a listener; the
+    // destructor marks every mark set. Marks nest: a delivery inside a delivery of the same channel sets its own.
+    struct LifeMark
+    {
+        LifeMark* Outer = nullptr;
+        bool Gone = false;
+    };
+
+    class LifeScope
+    {
+    public:
+        explicit LifeScope(ChannelCore& channel) : m_channel(channel), m_mark{channel.m_marks}
+        {
+            channel.m_marks = &m_mark;
+        }
+        LifeScope(const LifeScope&) = delete;
+        LifeScope& operator=(const LifeScope&) = delete;
+        ~LifeScope()
+        {
+            if (!m_mark.Gone)
+                m_channel.m_marks = m_mark.Outer;
+        }
+        [[nodiscard]] bool Gone() const { return m_mark.Gone; }
+        [[nodiscard]] auto Alive() const
+        {
+            return [this]
+            {
+                return !m_mark.Gone;
+            };
+        }
+
+    private:
+        ChannelCore& m_channel;
+        LifeMark m_mark;
+    };
 
     template <typename L> static void CallListener(ChEntry& node, const void* message)
     {
@@ -320,19 +366,21 @@ private:
     void RunDirectPass(const T& message)
     {
         m_flags &= static_cast<std::uint8_t>(~kQueued);
-        Deliver(message);
-        if ((m_flags & kDisposed) == 0)
+        LifeScope life(*this);
+        if (Deliver(message, life) && (m_flags & kDisposed) == 0)
             DrainQueue();
     }
 
     // The end of an inline Send whose listeners left something over (freed nodes, queued passes), after its walk
-    // left the activity word: the rest of the direct pass, as RunDirectPass ends.
-    [[gnu::noinline, gnu::cold]] void FinishDirectPass()
+    // left the activity word: the rest of the direct pass, as RunDirectPass ends. The channel is read only if no
+    // listener destroyed it.
+    [[gnu::noinline, gnu::cold]] static void FinishIdleWalk(ChannelCore* channel)
     {
+        const bool alive = ChHelper::IdleWalkChannel() == channel;
         if ((ChHelper::Activity() & ChHelper::kDeferred) != 0)
             ChEntry::RecycleDeferred();
-        if ((m_flags & kDisposed) == 0)
-            DrainQueue();
+        if (alive && (channel->m_flags & kDisposed) == 0)
+            channel->DrainQueue();
         ChHelper::RunPending();
     }
 
@@ -345,7 +393,8 @@ private:
         {
             // A listener may Set again; the rest of this pass still delivers the value it started with.
             const T value = *m_state;
-            Deliver(value);
+            LifeScope life(*this);
+            (void)Deliver(value, life);
             return;
         }
         DrainQueue();
@@ -353,28 +402,33 @@ private:
 
     void DrainQueue()
     {
+        LifeScope life(*this);
         while ((m_flags & kHasQueue) != 0)
         {
             const T message = std::move(m_queue->front());
             m_queue->pop_front();
             if (m_queue->empty())
                 m_flags &= static_cast<std::uint8_t>(~kHasQueue);
-            Deliver(message);
+            if (!Deliver(message, life))
+                return;
         }
     }
 
-    void Deliver(const T& message)
+    // Delivers message to every listener; false when one of them destroyed the channel.
+    [[nodiscard]] bool Deliver(const T& message, const LifeScope& life)
     {
         if (m_listener == nullptr)
-            return;
+            return true;
         ChEntry::WalkScope walk;
-        Walk(m_listener->NextInChannel, message);
+        Walk(m_listener->NextInChannel, message, life.Alive());
+        return !life.Gone();
     }
 
     // Calls each listener from node on, in order, inside one fault boundary that stays out of the loop: a
     // listener that throws is logged and the walk goes on with the next. A node that left its channel during the
-    // walk keeps its forward link and calls nothing.
-    void Walk(ChEntry* node, const T& message)
+    // walk keeps its forward link and calls nothing (a destroyed channel's nodes have all left). alive() tells the
+    // fault report whether the channel may still be read.
+    template <typename Alive> void Walk(ChEntry* node, const T& message, const Alive& alive)
     {
         while (node != nullptr)
         {
@@ -390,30 +444,32 @@ private:
             }
             catch (...)
             {
-                ReportFailure(*node, message);
+                ReportFailure(alive() ? Log() : InstanceLog(), *node, message);
                 node = node->NextInChannel;
             }
         }
     }
 
-    // Calls one listener inside the fault boundary; RemoveListener when it left its channel.
+    // Calls one listener inside the fault boundary; RemoveListener when it left its channel (or destroyed it).
     ChListenerResult CallOne(ChEntry& node, const T& message)
     {
+        LifeScope life(*this);
         try
         {
             node.Invoke(&message);
         }
         catch (...)
         {
-            ReportFailure(node, message);
+            ReportFailure(life.Gone() ? InstanceLog() : Log(), node, message);
         }
         return node.IsInChannel() ? ChListenerResult::KeepListener : ChListenerResult::RemoveListener;
     }
 
-    // Inside a catch block: the listener of node threw.
-    [[gnu::noinline, gnu::cold]] void ReportFailure(const ChEntry& node, const T& message) const
+    // Inside a catch block: the listener of node threw. A channel that is gone was an instance channel (static
+    // ones live as long as the program), so its group is known without reading it.
+    [[gnu::noinline, gnu::cold]] static void ReportFailure(const LogGroup& log, const ChEntry& node, const T& message)
     {
-        LogCaught(Log(), [&] { return Format("during call of {0} with {1}", node.ListenerName(), message); });
+        LogCaught(log, [&] { return Format("during call of {0} with {1}", node.ListenerName(), message); });
     }
 
     // Read by every Send, side by side.
@@ -422,6 +478,7 @@ private:
     bool m_isStatic;
     std::unique_ptr<std::deque<T>> m_queue;
     std::optional<T> m_state;
+    LifeMark* m_marks = nullptr;
 };
 
 } // namespace Ruvadi::Core::ChInternal

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -794,6 +795,138 @@ TEST(StaticCh, ListenersSendWhoseCopyThrowsDeliversWhatTheCopySentFirst)
     StaticCh<M>::Send({4});
     EXPECT_EQ(calls, (Calls{"inner:40", "failed", "last:4"}));
 }
+
+} // namespace
+} // namespace Ruvadi::Core
+
+namespace Ruvadi::Core
+{
+namespace
+{
+
+// How a message reaches the channel that one of its listeners destroys.
+enum class Reach
+{
+    PlainSend,               // a Send while the channels idle
+    SendFromAnotherListener, // a Send made inside another channel's delivery
+    QueuedDuringAnotherSend, // the first of two messages queued while another channel's Send copied its message
+    SetValue,                // a stored value delivered by its pass
+    StoredValueOnSubscribe,  // the stored value given to a new subscriber
+};
+
+// A message whose copy runs a hook, as a message that sends while it is copied.
+struct HookOnCopy
+{
+    std::function<void()>* Hook = nullptr;
+    explicit HookOnCopy(std::function<void()>* hook) : Hook(hook) {}
+    HookOnCopy(const HookOnCopy& other) : Hook(other.Hook) { (*Hook)(); }
+    HookOnCopy(HookOnCopy&&) noexcept = default;
+    HookOnCopy& operator=(const HookOnCopy&) = default;
+    [[nodiscard]] std::string ToString() const { return "hook"; }
+};
+
+struct DestroyedByListenerCase
+{
+    const char* Name;
+    Reach How;
+    bool ThrowsAfterwards;
+    Calls Expected;
+};
+
+class ChannelDestroyedByItsListener : public ::testing::TestWithParam<DestroyedByListenerCase>
+{
+};
+
+// Whatever way the message came, the walk stops at the listener that destroyed its channel, nothing reads the freed
+// channel (the sanitizers watch), a failure after the destruction is still reported, and the channels go on working.
+TEST_P(ChannelDestroyedByItsListener, StopsTheWalkAndLeavesTheChannelsWorking)
+{
+    const DestroyedByListenerCase& c = GetParam();
+    Testing::LogCapture capture;
+    Calls calls;
+    auto channel = std::make_unique<Ch<int>>();
+    auto destroyer = [&](const int& value)
+    {
+        calls.push_back("destroyer:" + std::to_string(value));
+        channel.reset();
+        if (c.ThrowsAfterwards)
+            throw std::runtime_error("after the destruction");
+    };
+    auto record = [&calls](std::string name)
+    {
+        return [&calls, name](const int& value)
+        {
+            calls.push_back(name + ":" + std::to_string(value));
+        };
+    };
+
+    ChList subscriptions;
+    Ch<int> outer;
+    Ch<HookOnCopy> copied;
+    std::function<void()> sendTwo = [&]
+    {
+        channel->Send(1);
+        channel->Send(2);
+    };
+    if (c.How == Reach::StoredValueOnSubscribe)
+    {
+        channel->Set(5);
+        subscriptions.Move(channel->Subscribe(destroyer));
+    }
+    else
+    {
+        subscriptions.Move(channel->Subscribe(record("after")));
+        subscriptions.Move(channel->Subscribe(destroyer));
+        subscriptions.Move(channel->Subscribe(record("before")));
+        subscriptions.Move(outer.Subscribe([&](const int& value) { channel->Send(value); }));
+        subscriptions.Move(copied.Subscribe([&](const HookOnCopy&) { calls.push_back("copied"); }));
+        switch (c.How)
+        {
+        case Reach::PlainSend:
+            channel->Send(1);
+            break;
+        case Reach::QueuedDuringAnotherSend:
+            copied.Send(HookOnCopy(&sendTwo));
+            break;
+        case Reach::SendFromAnotherListener:
+            outer.Send(1);
+            break;
+        case Reach::SetValue:
+            channel->Set(3);
+            break;
+        case Reach::StoredValueOnSubscribe:
+            break;
+        }
+    }
+
+    EXPECT_EQ(channel, nullptr);
+    EXPECT_EQ(calls, c.Expected);
+    EXPECT_EQ(capture.Containing("[core.ch]").size(), c.ThrowsAfterwards ? 1u : 0u);
+    Ch<int> later;
+    Calls laterCalls;
+    ChList laterSubscription = later.Subscribe([&](const int& value) { laterCalls.push_back(std::to_string(value)); });
+    later.Send(9);
+    EXPECT_EQ(laterCalls, Calls{"9"});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ch, ChannelDestroyedByItsListener,
+    ::testing::Values(
+        DestroyedByListenerCase{"PlainSend", Reach::PlainSend, false, {"before:1", "destroyer:1"}},
+        DestroyedByListenerCase{"PlainSendThrowing", Reach::PlainSend, true, {"before:1", "destroyer:1"}},
+        DestroyedByListenerCase{
+            "FromAnotherListener", Reach::SendFromAnotherListener, false, {"before:1", "destroyer:1"}},
+        DestroyedByListenerCase{
+            "FromAnotherListenerThrowing", Reach::SendFromAnotherListener, true, {"before:1", "destroyer:1"}},
+        DestroyedByListenerCase{"Queued", Reach::QueuedDuringAnotherSend, false, {"before:1", "destroyer:1", "copied"}},
+        DestroyedByListenerCase{
+            "QueuedThrowing", Reach::QueuedDuringAnotherSend, true, {"before:1", "destroyer:1", "copied"}},
+        DestroyedByListenerCase{"SetValue", Reach::SetValue, false, {"before:3", "destroyer:3"}},
+        DestroyedByListenerCase{"SetValueThrowing", Reach::SetValue, true, {"before:3", "destroyer:3"}},
+        DestroyedByListenerCase{"StoredValueOnSubscribe", Reach::StoredValueOnSubscribe, false, {"destroyer:5"}},
+        DestroyedByListenerCase{
+            "StoredValueOnSubscribeThrowing", Reach::StoredValueOnSubscribe, true, {"destroyer:5"}}),
+    [](const ::testing::TestParamInfo<DestroyedByListenerCase>& info) { return std::string(info.param.Name); });
 
 } // namespace
 } // namespace Ruvadi::Core
