@@ -265,6 +265,40 @@ TEST(RenderSurface, RefusesSizesOfZeroOrAboveTheCap)
     EXPECT_TRUE(RenderSurface(kMaxSurfaceSide, 1).Valid());
 }
 
+// A fill written on first use: rows overwritten whole from their written end on never get it, every other pixel
+// reads as the fill whichever way it is read.
+TEST(RenderSurface, WritesADeferredFillWhereverARowIsNotOverwrittenWhole)
+{
+    static constexpr Color32 kFill{1, 2, 3, 255};
+    static constexpr Color32 kInk{200, 100, 50, 255};
+    RenderSurface surface(8, 4, kFill, RenderSurface::Fill::OnFirstUse);
+    const auto overwrite = [&surface](int row, int x0, int x1)
+    {
+        Color32* line = surface.RowToOverwrite(row, x0, x1);
+        std::fill(line + x0, line + x1, kInk);
+    };
+    overwrite(0, 0, 5); // row 0: whole, in two parts from its written end
+    overwrite(0, 5, 8);
+    overwrite(1, 2, 6); // row 1: not from its written end, so filled first
+    overwrite(2, 0, 3); // row 2: only its start; read through Row() below
+    const Color32* third = surface.Row(2);
+    EXPECT_EQ(third[2], kInk);
+    EXPECT_EQ(third[3], kFill);
+    EXPECT_EQ(surface.Pixel(7, 3), kFill); // row 3: never touched
+
+    const std::vector<std::string> expected = {"IIIIIIII", "FFIIIIFF", "IIIFFFFF", "FFFFFFFF"};
+    const std::vector<Color32>& pixels = surface.Pixels();
+    for (int row = 0; row < 4; ++row)
+        for (int x = 0; x < 8; ++x)
+            EXPECT_EQ(pixels[static_cast<std::size_t>(row * 8 + x)],
+                      expected[static_cast<std::size_t>(row)][static_cast<std::size_t>(x)] == 'I' ? kInk : kFill)
+                << "at (" << x << ", " << row << ")";
+    // A surface handed on carries no owed fill with it.
+    RenderSurface moved(8, 2, kFill, RenderSurface::Fill::OnFirstUse);
+    const std::vector<Color32> taken = moved.TakePixels();
+    EXPECT_EQ(taken, std::vector<Color32>(16, kFill));
+}
+
 // A texture of w x h texels with a deterministic pattern: every channel jumps between neighbours (the worst case for
 // the weights' rounding), and a block of texels is translucent or clear where alpha is asked for.
 std::vector<Color32> Pattern(int w, int h, bool translucentBlock)
