@@ -8,6 +8,11 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+// Eight pixels a step on x86-64 processors that have 256-bit integer lanes, chosen when the program runs.
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#define RUVADI_BILINEAR_ROWS_WIDE 1
+#include <immintrin.h>
+#endif
 
 namespace Ruvadi::Engine
 {
@@ -35,6 +40,73 @@ std::uint8_t Channel(std::int16_t left, std::int16_t right, std::uint32_t weight
     const auto rightWeight = static_cast<std::int32_t>(weights >> 16);
     return static_cast<std::uint8_t>((left * leftWeight + right * rightWeight + kUnbias) >> 16);
 }
+
+#if defined(RUVADI_BILINEAR_ROWS_WIDE)
+bool HasWideLanes()
+{
+    static const bool s_wide = __builtin_cpu_supports("avx2") != 0;
+    return s_wide;
+}
+
+// Two pixels of the four-pixel loop's arithmetic, one a half: at holds their (column, weights) pairs, pair the
+// blended columns.
+__attribute__((target("avx2"))) inline __m256i TwoPixels(const std::int32_t* at, const std::uint8_t* pair)
+{
+    // Each pixel's weights across its own half.
+    const __m256i spread = _mm256_setr_epi32(1, 1, 1, 1, 3, 3, 3, 3);
+    const __m128i left = _mm_loadu_si128(reinterpret_cast<const __m128i*>(pair + 16 * at[0]));
+    const __m128i right = _mm_loadu_si128(reinterpret_cast<const __m128i*>(pair + 16 * at[2]));
+    const __m256i columns = _mm256_inserti128_si256(_mm256_castsi128_si256(left), right, 1);
+    const __m256i weights = _mm256_permutevar8x32_epi32(
+        _mm256_broadcastsi128_si256(_mm_loadu_si128(reinterpret_cast<const __m128i*>(at))), spread);
+    return _mm256_srai_epi32(_mm256_madd_epi16(columns, weights), 16);
+}
+
+// The four-pixel loop's arithmetic, eight pixels a step. Returns how many pixels it wrote (a multiple of 8).
+__attribute__((target("avx2"))) int WriteEight(Color32* out, int count, const void* taps, const void* pairs)
+{
+    const auto* tap = static_cast<const std::int32_t*>(taps); // column, weights, column, weights, ...
+    const auto* pair = static_cast<const std::uint8_t*>(pairs);
+    const __m256i flip = _mm256_set1_epi8(static_cast<char>(0x80));
+    // The packs work within halves: pixels 0, 2, 4, 6 end in the low half and 1, 3, 5, 7 in the high one.
+    const __m256i order = _mm256_setr_epi32(0, 4, 1, 5, 2, 6, 3, 7);
+    int k = 0;
+    for (; k + 8 <= count; k += 8)
+    {
+        const __m256i low = _mm256_packs_epi32(TwoPixels(tap + 2 * k, pair), TwoPixels(tap + 2 * k + 4, pair));
+        const __m256i high = _mm256_packs_epi32(TwoPixels(tap + 2 * k + 8, pair), TwoPixels(tap + 2 * k + 12, pair));
+        const __m256i bytes = _mm256_permutevar8x32_epi32(_mm256_packs_epi16(low, high), order);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + k), _mm256_xor_si256(bytes, flip));
+    }
+    return k;
+}
+
+// FillTaps four taps a step: (column, weights) of each position, clamped to the texels; taps as 64-bit words, the
+// column low. Returns how many it wrote (a multiple of 4); count is at least 8, so that four steps fit the span.
+__attribute__((target("avx2"))) int FillFour(void* taps, int count, std::int64_t start, std::int64_t step,
+                                             std::int64_t maxX)
+{
+    auto* out = static_cast<std::uint8_t*>(taps);
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i last = _mm256_set1_epi64x(maxX);
+    const __m256i fraction = _mm256_set1_epi64x(0xFFFFFFFF);
+    const __m256i half = _mm256_set1_epi64x(1ll << 23);
+    const __m256i whole = _mm256_set1_epi64x(256);
+    const __m256i stride = _mm256_set1_epi64x(4 * step);
+    __m256i position = _mm256_add_epi64(_mm256_set1_epi64x(start), _mm256_setr_epi64x(0, step, 2 * step, 3 * step));
+    int k = 0;
+    for (; k + 4 <= count; k += 4, position = _mm256_add_epi64(position, stride))
+    {
+        __m256i clamped = _mm256_blendv_epi8(position, zero, _mm256_cmpgt_epi64(zero, position));
+        clamped = _mm256_blendv_epi8(clamped, last, _mm256_cmpgt_epi64(clamped, last));
+        const __m256i tx = _mm256_srli_epi64(_mm256_add_epi64(_mm256_and_si256(clamped, fraction), half), 24);
+        const __m256i weights = _mm256_or_si256(_mm256_sub_epi64(whole, tx), _mm256_slli_epi64(tx, 16));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + 8 * k),
+                            _mm256_or_si256(_mm256_srli_epi64(clamped, 32), _mm256_slli_epi64(weights, 32)));
+    }
+    return k;
+}
+#endif
 
 } // namespace
 
@@ -92,6 +164,11 @@ void BilinearRows::Write(Color32* out) const
     const Tap* tap = m_spanTaps;
     const Pair* pairs = m_pairs.data();
     int k = 0;
+#if defined(RUVADI_BILINEAR_ROWS_WIDE)
+    static_assert(sizeof(Tap) == 8 && sizeof(Pair) == 16);
+    if (HasWideLanes())
+        k = WriteEight(out, count, tap, pairs);
+#endif
 #if defined(__SSE2__)
     // Four pixels a step: each pixel's four channels as the sum of two products in one multiply-add, then packed
     // to bytes (the sums less 128 * 2^16 fit signed bytes after the shift; the flip of the top bit adds 128 back).
@@ -271,7 +348,12 @@ const BilinearRows::Taps& BilinearRows::TapsFor(int x, int count, std::int64_t f
 
 void BilinearRows::FillTaps(Tap* out, int count, std::int64_t start, std::int64_t step) const
 {
-    for (int k = 0; k < count; ++k)
+    int k = 0;
+#if defined(RUVADI_BILINEAR_ROWS_WIDE)
+    if (count >= 8 && HasWideLanes())
+        k = FillFour(out, count, start, step, m_maxX);
+#endif
+    for (; k < count; ++k)
     {
         const std::int64_t cx = std::clamp<std::int64_t>(start + step * k, 0, m_maxX);
         const std::uint32_t tx = Fraction(cx);
