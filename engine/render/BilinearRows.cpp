@@ -244,35 +244,48 @@ bool BilinearRows::BlendColumns(int y, int y1, std::uint32_t ty, int from, int t
     const Color32* upperRow = m_texels + static_cast<std::size_t>(y) * static_cast<std::size_t>(m_width);
     const Color32* lowerRow = m_texels + static_cast<std::size_t>(y1) * static_cast<std::size_t>(m_width);
     auto* columns = m_columns.data();
+    Pair* pairs = m_pairs.data();
     int i = from;
     bool opaque = true;
 #if defined(__SSE2__)
     {
-        // Four texel columns a step, as 16-bit lanes: upper * (256 - ty) + lower * ty stays within 16 bits.
+        // Four pairs a step from the blends of columns i to i + 3 and of i + 1 to i + 4, as 16-bit lanes:
+        // upper * (256 - ty) + lower * ty stays within 16 bits.
         const __m128i zero = _mm_setzero_si128();
         const __m128i upperWeight = _mm_set1_epi16(static_cast<short>(256 - ty));
         const __m128i lowerWeight = _mm_set1_epi16(static_cast<short>(ty));
         const __m128i bias = _mm_set1_epi16(static_cast<short>(kBias));
         __m128i all = _mm_set1_epi8(static_cast<char>(0xFF));
-        for (; i + 3 <= end; i += 4)
+        const auto blend = [&](__m128i u, __m128i l)
+        {
+            return _mm_sub_epi16(_mm_add_epi16(_mm_mullo_epi16(u, upperWeight), _mm_mullo_epi16(l, lowerWeight)), bias);
+        };
+        const auto store = [pairs](int at, __m128i pair)
+        {
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(pairs[at].data()), pair);
+        };
+        for (; i + 4 <= end && i + 3 <= to; i += 4)
         {
             const __m128i upper = _mm_loadu_si128(reinterpret_cast<const __m128i*>(upperRow + i));
             const __m128i lower = _mm_loadu_si128(reinterpret_cast<const __m128i*>(lowerRow + i));
-            all = _mm_and_si128(all, _mm_and_si128(upper, lower));
-            const auto blend = [&](__m128i u, __m128i l)
-            {
-                return _mm_sub_epi16(_mm_add_epi16(_mm_mullo_epi16(u, upperWeight), _mm_mullo_epi16(l, lowerWeight)),
-                                     bias);
-            };
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(columns + i),
-                             blend(_mm_unpacklo_epi8(upper, zero), _mm_unpacklo_epi8(lower, zero)));
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(columns + i + 2),
-                             blend(_mm_unpackhi_epi8(upper, zero), _mm_unpackhi_epi8(lower, zero)));
+            const __m128i upperNext = _mm_loadu_si128(reinterpret_cast<const __m128i*>(upperRow + i + 1));
+            const __m128i lowerNext = _mm_loadu_si128(reinterpret_cast<const __m128i*>(lowerRow + i + 1));
+            all = _mm_and_si128(all, _mm_and_si128(_mm_and_si128(upper, lower), _mm_and_si128(upperNext, lowerNext)));
+            const __m128i first = blend(_mm_unpacklo_epi8(upper, zero), _mm_unpacklo_epi8(lower, zero));
+            const __m128i third = blend(_mm_unpackhi_epi8(upper, zero), _mm_unpackhi_epi8(lower, zero));
+            const __m128i second = blend(_mm_unpacklo_epi8(upperNext, zero), _mm_unpacklo_epi8(lowerNext, zero));
+            const __m128i fourth = blend(_mm_unpackhi_epi8(upperNext, zero), _mm_unpackhi_epi8(lowerNext, zero));
+            store(i, _mm_unpacklo_epi16(first, second));
+            store(i + 1, _mm_unpackhi_epi16(first, second));
+            store(i + 2, _mm_unpacklo_epi16(third, fourth));
+            store(i + 3, _mm_unpackhi_epi16(third, fourth));
         }
         // The alpha bytes of every texel read.
         opaque = (_mm_movemask_epi8(_mm_cmpeq_epi8(all, _mm_set1_epi8(static_cast<char>(0xFF)))) & 0x8888) == 0x8888;
     }
 #endif
+    // The rest a column at a time.
+    const int rest = i;
     const auto top = static_cast<std::int32_t>(256 - ty);
     const auto bottom = static_cast<std::int32_t>(ty);
     for (; i <= end; ++i)
@@ -292,15 +305,7 @@ bool BilinearRows::BlendColumns(int y, int y1, std::uint32_t ty, int from, int t
     // The clamped edge repeats the last column.
     if (end < to + 1)
         columns[to + 1] = columns[end];
-    i = from;
-    Pair* pairs = m_pairs.data();
-#if defined(__SSE2__)
-    for (; i <= to; ++i)
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(pairs[i].data()),
-                         _mm_unpacklo_epi16(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(columns + i)),
-                                            _mm_loadl_epi64(reinterpret_cast<const __m128i*>(columns + i + 1))));
-#endif
-    for (; i <= to; ++i)
+    for (i = rest; i <= to; ++i)
     {
         const auto& left = columns[i];
         const auto& right = columns[i + 1];
