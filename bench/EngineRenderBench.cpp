@@ -5,6 +5,7 @@
 // shaped and drawn the first time against drawing them again from the caches; an orthographic 1024 x 1024 view of a
 // 100,000-triangle mesh against filling the same pixels with one colour (goal: under 40 ms).
 
+#include "bench/TakingTurns.h"
 #include "engine/ManualClock.h"
 #include "engine/Runtime.h"
 #include "engine/Texture2D.h"
@@ -22,7 +23,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -127,16 +127,25 @@ void CanvasGrid(benchmark::State& state)
 }
 BENCHMARK(CanvasGrid)->Unit(benchmark::kMillisecond);
 
+// A 256 x 256 opaque texture stretched over the whole screen by a raw image.
+struct PictureScene
+{
+    Scene Screen;
+    Texture2D Picture{256, 256};
+    PictureScene()
+    {
+        for (int y = 0; y < 256; ++y)
+            for (int x = 0; x < 256; ++x)
+                Picture.SetPixel(x, y, {static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y), 128, 255});
+        Screen.Place("Picture", 0, 0, kWidth, kHeight).Owner().AddComponent<RawImage>().SetTexture(&Picture);
+        Screen.Frame();
+    }
+};
+
 void FullScreenTexturedImage(benchmark::State& state)
 {
-    Scene scene;
-    Texture2D texture(256, 256);
-    for (int y = 0; y < 256; ++y)
-        for (int x = 0; x < 256; ++x)
-            texture.SetPixel(x, y, {static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y), 128, 255});
-    scene.Place("Picture", 0, 0, kWidth, kHeight).Owner().AddComponent<RawImage>().SetTexture(&texture);
-    scene.Frame();
-    Renderer& renderer = scene.Engine->Extension<Renderer>();
+    PictureScene scene;
+    Renderer& renderer = scene.Screen.Engine->Extension<Renderer>();
     for (auto _ : state)
     {
         RenderSurface surface = renderer.RenderScreen();
@@ -146,28 +155,13 @@ void FullScreenTexturedImage(benchmark::State& state)
 }
 BENCHMARK(FullScreenTexturedImage)->Unit(benchmark::kMillisecond);
 
-// The same picture and MemcpyScreen's copy in turns, each timed on its own, the order swapped every run, so that a
-// change of the shared machine's load falls on both alike: ratio is the picture's time over the copy's (goal: under
-// 8).
+// The same picture and MemcpyScreen's copy in turns: ratio is the picture's time over the copy's (goal: under 8).
 void FullScreenTexturedImagePaired(benchmark::State& state)
 {
-    using Clock = std::chrono::steady_clock;
-    Scene scene;
-    Texture2D texture(256, 256);
-    for (int y = 0; y < 256; ++y)
-        for (int x = 0; x < 256; ++x)
-            texture.SetPixel(x, y, {static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y), 128, 255});
-    scene.Place("Picture", 0, 0, kWidth, kHeight).Owner().AddComponent<RawImage>().SetTexture(&texture);
-    scene.Frame();
-    Renderer& renderer = scene.Engine->Extension<Renderer>();
+    PictureScene scene;
+    Renderer& renderer = scene.Screen.Engine->Extension<Renderer>();
     const std::vector<std::uint8_t> source(static_cast<std::size_t>(kWidth) * kHeight * 4, 7);
     std::vector<std::uint8_t> target(source.size());
-    const auto timed = [](auto&& work)
-    {
-        const auto start = Clock::now();
-        work();
-        return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-    };
     const auto draw = [&renderer]
     {
         RenderSurface surface = renderer.RenderScreen();
@@ -179,27 +173,7 @@ void FullScreenTexturedImagePaired(benchmark::State& state)
         benchmark::DoNotOptimize(target.data());
         benchmark::ClobberMemory();
     };
-    double drawMs = 0;
-    double copyMs = 0;
-    bool drawFirst = true;
-    for (auto _ : state)
-    {
-        if (drawFirst)
-        {
-            drawMs += timed(draw);
-            copyMs += timed(copy);
-        }
-        else
-        {
-            copyMs += timed(copy);
-            drawMs += timed(draw);
-        }
-        drawFirst = !drawFirst;
-    }
-    const auto runs = static_cast<double>(state.iterations());
-    state.counters["picture_ms"] = drawMs / runs;
-    state.counters["memcpy_ms"] = copyMs / runs;
-    state.counters["ratio"] = copyMs > 0 ? drawMs / copyMs : 0;
+    Ruvadi::Bench::TakeTurns(state, "picture_ms", draw, "memcpy_ms", copy);
 }
 BENCHMARK(FullScreenTexturedImagePaired)->Unit(benchmark::kMillisecond);
 

@@ -5,6 +5,7 @@
 // heap allocations per tree or expression.
 
 #include "bench/AllocationCounter.h"
+#include "bench/TakingTurns.h"
 #include "core/Singleton.h"
 #include "core/tests/RecordingSystems.h"
 #include "protocol/gmt/Conditional.msg.h"
@@ -21,7 +22,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <memory>
 #include <string>
 #include <vector>
@@ -323,21 +323,13 @@ void DirectLookupsOfTheSameTrees(benchmark::State& state)
 }
 BENCHMARK(DirectLookupsOfTheSameTrees)->Unit(benchmark::kMillisecond);
 
-// The 10,000 trees and their direct lookups in turns, each timed on its own and the order swapped every run, so
-// that a change of the shared machine's load falls on both alike: ratio is the trees' time over the lookups', and
-// own_ns_per_tree what the evaluator adds to a tree's lookups.
+// The 10,000 trees and their direct lookups in turns: ratio is the trees' time over the lookups', own_ns_per_tree
+// what the evaluator adds to a tree's lookups.
 void ConditionTreesPaired(benchmark::State& state)
 {
-    using Clock = std::chrono::steady_clock;
     const RulesWorld world;
     const auto forest = MakeForest(world, kTrees);
     const auto& inventory = Singleton<State::IInventoryManager>::Require();
-    const auto timed = [](auto&& work)
-    {
-        const auto start = Clock::now();
-        work();
-        return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-    };
     const auto trees = [&]
     {
         for (const auto& tree : forest.Trees)
@@ -347,28 +339,9 @@ void ConditionTreesPaired(benchmark::State& state)
     {
         LookUpLeaves(forest, inventory, *world.Roster);
     };
-    double treesMs = 0;
-    double lookupsMs = 0;
-    bool treesFirst = true;
-    for (auto _ : state)
-    {
-        if (treesFirst)
-        {
-            treesMs += timed(trees);
-            lookupsMs += timed(lookups);
-        }
-        else
-        {
-            lookupsMs += timed(lookups);
-            treesMs += timed(trees);
-        }
-        treesFirst = !treesFirst;
-    }
-    const auto runs = static_cast<double>(state.iterations());
-    state.counters["trees_ms"] = treesMs / runs;
-    state.counters["lookups_ms"] = lookupsMs / runs;
-    state.counters["ratio"] = lookupsMs > 0 ? treesMs / lookupsMs : 0;
-    state.counters["own_ns_per_tree"] = (treesMs - lookupsMs) / runs * 1e6 / kTrees;
+    Ruvadi::Bench::TakeTurns(state, "trees_ms", trees, "lookups_ms", lookups);
+    state.counters["own_ns_per_tree"] =
+        (state.counters["trees_ms"] - state.counters["lookups_ms"]) * 1e6 / static_cast<double>(kTrees);
 }
 BENCHMARK(ConditionTreesPaired)->Unit(benchmark::kMillisecond);
 
