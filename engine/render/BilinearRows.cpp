@@ -48,14 +48,14 @@ bool HasWideLanes()
     return s_wide;
 }
 
-// Two pixels of the four-pixel loop's arithmetic, one a half: at holds their (column, weights) pairs, pair the
+// Two pixels of the four-pixel loop's arithmetic, one a half: at holds their taps (pair offset, weights), pair the
 // blended columns.
 __attribute__((target("avx2"))) inline __m256i TwoPixels(const std::int32_t* at, const std::uint8_t* pair)
 {
     // Each pixel's weights across its own half.
     const __m256i spread = _mm256_setr_epi32(1, 1, 1, 1, 3, 3, 3, 3);
-    const __m128i left = _mm_loadu_si128(reinterpret_cast<const __m128i*>(pair + 16 * at[0]));
-    const __m128i right = _mm_loadu_si128(reinterpret_cast<const __m128i*>(pair + 16 * at[2]));
+    const __m128i left = _mm_loadu_si128(reinterpret_cast<const __m128i*>(pair + at[0]));
+    const __m128i right = _mm_loadu_si128(reinterpret_cast<const __m128i*>(pair + at[2]));
     const __m256i columns = _mm256_inserti128_si256(_mm256_castsi128_si256(left), right, 1);
     const __m256i weights = _mm256_permutevar8x32_epi32(
         _mm256_broadcastsi128_si256(_mm_loadu_si128(reinterpret_cast<const __m128i*>(at))), spread);
@@ -65,7 +65,7 @@ __attribute__((target("avx2"))) inline __m256i TwoPixels(const std::int32_t* at,
 // The four-pixel loop's arithmetic, eight pixels a step. Returns how many pixels it wrote (a multiple of 8).
 __attribute__((target("avx2"))) int WriteEight(Color32* out, int count, const void* taps, const void* pairs)
 {
-    const auto* tap = static_cast<const std::int32_t*>(taps); // column, weights, column, weights, ...
+    const auto* tap = static_cast<const std::int32_t*>(taps); // pair offset, weights, pair offset, weights, ...
     const auto* pair = static_cast<const std::uint8_t*>(pairs);
     const __m256i flip = _mm256_set1_epi8(static_cast<char>(0x80));
     // The packs work within halves: pixels 0, 2, 4, 6 end in the low half and 1, 3, 5, 7 in the high one.
@@ -81,8 +81,8 @@ __attribute__((target("avx2"))) int WriteEight(Color32* out, int count, const vo
     return k;
 }
 
-// FillTaps four taps a step: (column, weights) of each position, clamped to the texels; taps as 64-bit words, the
-// column low. Returns how many it wrote (a multiple of 4); count is at least 8, so that four steps fit the span.
+// FillTaps four taps a step: (pair offset, weights) of each position, clamped to the texels; taps as 64-bit words,
+// the offset low. Returns how many it wrote (a multiple of 4); count is at least 8, so that four steps fit the span.
 __attribute__((target("avx2"))) int FillFour(void* taps, int count, std::int64_t start, std::int64_t step,
                                              std::int64_t maxX)
 {
@@ -101,8 +101,9 @@ __attribute__((target("avx2"))) int FillFour(void* taps, int count, std::int64_t
         clamped = _mm256_blendv_epi8(clamped, last, _mm256_cmpgt_epi64(clamped, last));
         const __m256i tx = _mm256_srli_epi64(_mm256_add_epi64(_mm256_and_si256(clamped, fraction), half), 24);
         const __m256i weights = _mm256_or_si256(_mm256_sub_epi64(whole, tx), _mm256_slli_epi64(tx, 16));
-        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + 8 * k),
-                            _mm256_or_si256(_mm256_srli_epi64(clamped, 32), _mm256_slli_epi64(weights, 32)));
+        _mm256_storeu_si256(
+            reinterpret_cast<__m256i*>(out + 8 * k),
+            _mm256_or_si256(_mm256_slli_epi64(_mm256_srli_epi64(clamped, 32), 4), _mm256_slli_epi64(weights, 32)));
     }
     return k;
 }
@@ -173,9 +174,10 @@ void BilinearRows::Write(Color32* out) const
     // Four pixels a step: each pixel's four channels as the sum of two products in one multiply-add, then packed
     // to bytes (the sums less 128 * 2^16 fit signed bytes after the shift; the flip of the top bit adds 128 back).
     const __m128i flip = _mm_set1_epi8(static_cast<char>(0x80));
-    const auto blend = [pairs](const Tap& t)
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(pairs);
+    const auto blend = [bytes](const Tap& t)
     {
-        const __m128i pair = _mm_loadu_si128(reinterpret_cast<const __m128i*>(pairs[t.Column].data()));
+        const __m128i pair = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + t.Offset));
         return _mm_srai_epi32(_mm_madd_epi16(pair, _mm_set1_epi32(static_cast<int>(t.Weights))), 16);
     };
     for (; k + 4 <= count; k += 4)
@@ -187,7 +189,7 @@ void BilinearRows::Write(Color32* out) const
 #endif
     for (; k < count; ++k)
     {
-        const Pair& p = pairs[tap[k].Column];
+        const Pair& p = pairs[tap[k].Offset / static_cast<std::int32_t>(sizeof(Pair))];
         const std::uint32_t w = tap[k].Weights;
         out[k] = {Channel(p[0], p[1], w), Channel(p[2], p[3], w), Channel(p[4], p[5], w), Channel(p[6], p[7], w)};
     }
@@ -362,7 +364,8 @@ void BilinearRows::FillTaps(Tap* out, int count, std::int64_t start, std::int64_
     {
         const std::int64_t cx = std::clamp<std::int64_t>(start + step * k, 0, m_maxX);
         const std::uint32_t tx = Fraction(cx);
-        out[k] = {static_cast<std::int32_t>(cx >> 32), (256 - tx) | (tx << 16)};
+        out[k] = {static_cast<std::int32_t>((cx >> 32) * static_cast<std::int64_t>(sizeof(Pair))),
+                  (256 - tx) | (tx << 16)};
     }
 }
 

@@ -36,11 +36,11 @@ private:
     // A texel column blended between the span's two texel rows beside the next column, as pairs of 16-bit lanes
     // (this column's channel, the next one's), less 32640 so that they fit signed lanes.
     using Pair = std::array<std::int16_t, 8>;
-    // Where a target column reads: its left texel column and the weights of it and the next one, (256 - tx) in the
-    // low half and tx in the high half.
+    // Where a target column reads: its left texel column (as the byte offset of its pair) and the weights of it and
+    // the next one, (256 - tx) in the low half and tx in the high half.
     struct Tap
     {
-        std::int32_t Column = 0;
+        std::int32_t Offset = 0;
         std::uint32_t Weights = 0;
     };
     // The taps of the target columns From to To - 1 along the line of positions Line + x * Step (Valid: kept for
