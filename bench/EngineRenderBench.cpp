@@ -1,10 +1,11 @@
 // The renderer's hot paths, each against the plainest work on the same pixels: a full-HD canvas of 500 elements (a
 // grid of 20 x 25 cells, each an image, every other one with a ten-character text) rasterised into its image against
 // a memcpy of 1920 x 1080 x 4 bytes (goal: under 25 ms a frame on one core); one full-screen opaque textured image
-// against the same memcpy (goal: under 8 times it); 2,000 characters shaped and drawn the first time against drawing
-// them again from the caches; an orthographic 1024 x 1024 view of a 100,000-triangle mesh against filling the same
-// pixels with one colour (goal: under 40 ms).
+// against the same memcpy (goal: under 8 times it; FullScreenTexturedImagePaired reports the ratio); 2,000 characters
+// shaped and drawn the first time against drawing them again from the caches; an orthographic 1024 x 1024 view of a
+// 100,000-triangle mesh against filling the same pixels with one colour (goal: under 40 ms).
 
+#include "bench/TakingTurns.h"
 #include "engine/ManualClock.h"
 #include "engine/Runtime.h"
 #include "engine/Texture2D.h"
@@ -126,16 +127,25 @@ void CanvasGrid(benchmark::State& state)
 }
 BENCHMARK(CanvasGrid)->Unit(benchmark::kMillisecond);
 
+// A 256 x 256 opaque texture stretched over the whole screen by a raw image.
+struct PictureScene
+{
+    Scene Screen;
+    Texture2D Picture{256, 256};
+    PictureScene()
+    {
+        for (int y = 0; y < 256; ++y)
+            for (int x = 0; x < 256; ++x)
+                Picture.SetPixel(x, y, {static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y), 128, 255});
+        Screen.Place("Picture", 0, 0, kWidth, kHeight).Owner().AddComponent<RawImage>().SetTexture(&Picture);
+        Screen.Frame();
+    }
+};
+
 void FullScreenTexturedImage(benchmark::State& state)
 {
-    Scene scene;
-    Texture2D texture(256, 256);
-    for (int y = 0; y < 256; ++y)
-        for (int x = 0; x < 256; ++x)
-            texture.SetPixel(x, y, {static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y), 128, 255});
-    scene.Place("Picture", 0, 0, kWidth, kHeight).Owner().AddComponent<RawImage>().SetTexture(&texture);
-    scene.Frame();
-    Renderer& renderer = scene.Engine->Extension<Renderer>();
+    PictureScene scene;
+    Renderer& renderer = scene.Screen.Engine->Extension<Renderer>();
     for (auto _ : state)
     {
         RenderSurface surface = renderer.RenderScreen();
@@ -144,6 +154,28 @@ void FullScreenTexturedImage(benchmark::State& state)
     state.SetBytesProcessed(state.iterations() * kWidth * kHeight * 4);
 }
 BENCHMARK(FullScreenTexturedImage)->Unit(benchmark::kMillisecond);
+
+// The same picture and MemcpyScreen's copy in turns: ratio is the picture's time over the copy's (goal: under 8).
+void FullScreenTexturedImagePaired(benchmark::State& state)
+{
+    PictureScene scene;
+    Renderer& renderer = scene.Screen.Engine->Extension<Renderer>();
+    const std::vector<std::uint8_t> source(static_cast<std::size_t>(kWidth) * kHeight * 4, 7);
+    std::vector<std::uint8_t> target(source.size());
+    const auto draw = [&renderer]
+    {
+        RenderSurface surface = renderer.RenderScreen();
+        benchmark::DoNotOptimize(surface);
+    };
+    const auto copy = [&source, &target]
+    {
+        std::memcpy(target.data(), source.data(), source.size());
+        benchmark::DoNotOptimize(target.data());
+        benchmark::ClobberMemory();
+    };
+    Ruvadi::Bench::TakeTurns(state, "picture_ms", draw, "memcpy_ms", copy);
+}
+BENCHMARK(FullScreenTexturedImagePaired)->Unit(benchmark::kMillisecond);
 
 // 2,000 characters in 40 texts of 50, drawn into a 1024 x 1024 surface.
 struct TextScene

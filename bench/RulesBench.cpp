@@ -1,9 +1,11 @@
 // The rule evaluators' hot paths: 10,000 condition trees of depth 5 (And and Or levels over numeric tests of vault
 // quantities and hero levels and hero unlock checks, every leaf visited) against the same roster and vault lookups
-// made directly, so the evaluator's own cost shows; and numeric expressions of 100,000 nodes in all. Each reports
-// the heap allocations per tree or expression.
+// made directly (the character ids resolved as the evaluator resolves them), so the evaluator's own cost shows, also
+// side by side in turns (ConditionTreesPaired); and numeric expressions of 100,000 nodes in all. Each reports the
+// heap allocations per tree or expression.
 
 #include "bench/AllocationCounter.h"
+#include "bench/TakingTurns.h"
 #include "core/Singleton.h"
 #include "core/tests/RecordingSystems.h"
 #include "protocol/gmt/Conditional.msg.h"
@@ -286,32 +288,62 @@ void ConditionTreesDepthFive(benchmark::State& state)
 // 100 trees stay in the cache; 10,000 (about 310,000 nodes, each its own heap block) do not.
 BENCHMARK(ConditionTreesDepthFive)->Arg(100)->Arg(kTrees)->Unit(benchmark::kMillisecond);
 
+// The lookups the trees' leaves make, one after the other: a vault record; a hero's id resolved (a template names
+// it, or the generic character stands in) and its level or its record.
+void LookUpLeaves(const Forest& forest, const State::IInventoryManager& inventory, const State::RosterManager& roster)
+{
+    for (const auto& leaf : forest.Leaves)
+        switch (leaf.Kind)
+        {
+        case LeafKind::Vault:
+            benchmark::DoNotOptimize(inventory.Get<Inv::PlayerVaultItem>(leaf.Key));
+            break;
+        case LeafKind::Level:
+            benchmark::DoNotOptimize(
+                roster.GetPlayerCharacterLevel(roster.ResolveGenericCharacterId(leaf.Key, nullptr), nullptr));
+            break;
+        case LeafKind::Unlocked:
+            benchmark::DoNotOptimize(
+                inventory.Get<Inv::PlayerCharacter>(roster.ResolveGenericCharacterId(leaf.Key, nullptr)));
+            break;
+        }
+}
+
 void DirectLookupsOfTheSameTrees(benchmark::State& state)
 {
     const RulesWorld world;
     const auto forest = MakeForest(world, kTrees);
     const auto& inventory = Singleton<State::IInventoryManager>::Require();
-    const auto& roster = *world.Roster;
     const auto before = Ruvadi::Bench::AllocationCount();
     for (auto _ : state)
-        for (const auto& leaf : forest.Leaves)
-            switch (leaf.Kind)
-            {
-            case LeafKind::Vault:
-                benchmark::DoNotOptimize(inventory.Get<Inv::PlayerVaultItem>(leaf.Key));
-                break;
-            case LeafKind::Level:
-                benchmark::DoNotOptimize(roster.GetPlayerCharacterLevel(leaf.Key, nullptr));
-                break;
-            case LeafKind::Unlocked:
-                benchmark::DoNotOptimize(inventory.Get<Inv::PlayerCharacter>(leaf.Key));
-                break;
-            }
+        LookUpLeaves(forest, inventory, *world.Roster);
     state.SetItemsProcessed(state.iterations() * kTrees);
     state.counters["allocs/tree"] = static_cast<double>(Ruvadi::Bench::AllocationCount() - before) /
                                     (static_cast<double>(state.iterations()) * kTrees);
 }
 BENCHMARK(DirectLookupsOfTheSameTrees)->Unit(benchmark::kMillisecond);
+
+// The 10,000 trees and their direct lookups in turns: ratio is the trees' time over the lookups', own_ns_per_tree
+// what the evaluator adds to a tree's lookups.
+void ConditionTreesPaired(benchmark::State& state)
+{
+    const RulesWorld world;
+    const auto forest = MakeForest(world, kTrees);
+    const auto& inventory = Singleton<State::IInventoryManager>::Require();
+    const auto trees = [&]
+    {
+        for (const auto& tree : forest.Trees)
+            benchmark::DoNotOptimize(world.Conditions.Evaluate(tree, nullptr));
+    };
+    const auto lookups = [&]
+    {
+        LookUpLeaves(forest, inventory, *world.Roster);
+    };
+    Ruvadi::Bench::TakeTurns(state, "trees_ms", trees, "lookups_ms", lookups);
+    state.counters["own_ns_per_tree"] =
+        (state.counters["trees_ms"] - state.counters["lookups_ms"]) * 1e6 / static_cast<double>(kTrees);
+}
+BENCHMARK(ConditionTreesPaired)->Unit(benchmark::kMillisecond);
 
 // An expression of kNodesPerExpression nodes: a sum over products, differences, quotients, constants and vault
 // quantities.

@@ -1,5 +1,6 @@
 #include "engine/render/Rasterizer.h"
 
+#include "engine/render/BilinearRows.h"
 #include "engine/render/ColorMath.h"
 
 #include <algorithm>
@@ -234,7 +235,7 @@ public:
     explicit OpaqueBilinear(const TextureView& texture)
         : m_texels(texture.Rgba), m_width(texture.Width), m_height(texture.Height),
           m_maxX(static_cast<std::int64_t>(texture.Width - 1) << 32),
-          m_maxY(static_cast<std::int64_t>(texture.Height - 1) << 32)
+          m_maxY(static_cast<std::int64_t>(texture.Height - 1) << 32), m_rows(texture)
     {
     }
 
@@ -256,14 +257,19 @@ public:
         return static_cast<std::int64_t>(std::nearbyint(-dv * m_height * kOne));
     }
 
-    // Writes count pixels from a fixed-point position stepped per pixel; a pixel whose texels are not all opaque
-    // goes to fallback(offset, pixel) instead.
+    // Writes count pixels (the first at target column x) from a fixed-point position stepped per pixel; a pixel
+    // whose texels are not all opaque goes to fallback(offset, pixel) instead. Spans along one texel row go a row
+    // at a time unless each pixel is asked to go on its own (the same bytes).
     template <typename Fallback>
-    void CopySpan(Color32* out, int count, std::int64_t fx, std::int64_t fy, std::int64_t stepX, std::int64_t stepY,
-                  Fallback&& fallback)
+    void CopySpan(RenderSurface& surface, int row, int x, int count, std::int64_t fx, std::int64_t fy,
+                  std::int64_t stepX, std::int64_t stepY, bool pixelByPixel, Fallback&& fallback)
     {
-        if (stepY == 0 && CopyRow(out, count, fx, fy, stepX))
+        if (stepY == 0 && !pixelByPixel && m_rows.Prepare(x, count, fx, fy, stepX))
+        {
+            m_rows.Write(surface.RowToOverwrite(row, x, x + count) + x);
             return;
+        }
+        Color32* out = surface.Row(row) + x;
         // Magnified texels repeat along a span: the column blends are kept while the texel and the row weight stay,
         // for a run of pixels found in one step where the span keeps to one texel row.
         Columns columns;
@@ -312,67 +318,6 @@ public:
     }
 
 private:
-    // One texel column blended between the span's two texel rows, with the step to the next column: the 8.8 lanes
-    // times 256 and rounded (Base), and the next column's lanes minus these (Delta), modulo 2^64.
-    struct Column
-    {
-        std::uint64_t BaseRB = 0;
-        std::uint64_t BaseGA = 0;
-        std::uint64_t DeltaRB = 0;
-        std::uint64_t DeltaGA = 0;
-    };
-
-    // A span along one texel row that reads no more texel columns than it has pixels (magnified, as a small texture
-    // stretched over the screen): each column it reads is blended once into a table, and each pixel blends its two
-    // columns from it. False, with nothing written, for a span that reads more columns or a texel that is not opaque.
-    bool CopyRow(Color32* out, int count, std::int64_t fx, std::int64_t fy, std::int64_t stepX)
-    {
-        const std::int64_t last = fx + stepX * (count - 1);
-        const auto first = static_cast<int>(std::clamp<std::int64_t>(std::min(fx, last), 0, m_maxX) >> 32);
-        const auto final = static_cast<int>(std::clamp<std::int64_t>(std::max(fx, last), 0, m_maxX) >> 32);
-        // The columns read, and the one right of the last (the clamped edge repeats the last texel).
-        const int columns = final - first + 2;
-        if (columns > count + 1)
-            return false;
-        const std::int64_t cy = std::clamp<std::int64_t>(fy, 0, m_maxY);
-        const auto y = static_cast<int>(cy >> 32);
-        const int y1 = std::min(y + 1, m_height - 1);
-        const auto ty = static_cast<std::uint64_t>(((cy & 0xFFFFFFFF) + (1ll << 23)) >> 24); // 0 to 256
-        m_row.resize(static_cast<std::size_t>(columns));
-        constexpr std::uint64_t kRound = (1ull << 15) | (1ull << 47);
-        for (int i = 0; i < columns; ++i)
-        {
-            const int x = std::min(first + i, m_width - 1);
-            const std::uint32_t top = Load(x, y);
-            const std::uint32_t bottom = Load(x, y1);
-            if ((top & bottom) >> 24 != 0xFF)
-                return false;
-            Column& column = m_row[static_cast<std::size_t>(i)];
-            column.BaseRB = Spread(top) * (256 - ty) + Spread(bottom) * ty;
-            column.BaseGA = Spread(top >> 8) * (256 - ty) + Spread(bottom >> 8) * ty;
-        }
-        for (std::size_t i = 0; i + 1 < m_row.size(); ++i)
-        {
-            m_row[i].DeltaRB = m_row[i + 1].BaseRB - m_row[i].BaseRB;
-            m_row[i].DeltaGA = m_row[i + 1].BaseGA - m_row[i].BaseGA;
-        }
-        for (Column& column : m_row)
-        {
-            column.BaseRB = (column.BaseRB << 8) + kRound;
-            column.BaseGA = (column.BaseGA << 8) + kRound;
-        }
-        const std::int64_t origin = static_cast<std::int64_t>(first) << 32;
-        for (int k = 0; k < count; ++k, fx += stepX)
-        {
-            const std::int64_t cx = std::clamp<std::int64_t>(fx, 0, m_maxX);
-            const Column& column = m_row[static_cast<std::size_t>((cx - origin) >> 32)];
-            // At the last column the clamped position has no fraction, so its delta is never used.
-            const auto tx = static_cast<std::uint64_t>(((cx & 0xFFFFFFFF) + (1ll << 23)) >> 24);
-            out[k] = Pack(column.BaseRB + column.DeltaRB * tx, column.BaseGA + column.DeltaGA * tx);
-        }
-        return true;
-    }
-
     // Red and blue (or green and alpha, from a texel shifted down a byte) into the two lanes of a word.
     static std::uint64_t Spread(std::uint32_t c)
     {
@@ -470,7 +415,7 @@ private:
     int m_height;
     std::int64_t m_maxX;
     std::int64_t m_maxY;
-    std::vector<Column> m_row; // CopyRow's table, kept between rows
+    BilinearRows m_rows; // spans along one texel row
 };
 
 // How one triangle's pixels get their colour.
@@ -501,6 +446,8 @@ RasterStats DrawIndexed(RenderSurface& surface, std::span<const RasterVertex> ve
     const bool rgbaBilinear = texture.Bound && !texture.Point && texture.Alpha == nullptr && texture.Rgba != nullptr &&
                               texture.Width > 0 && texture.Height > 0;
     const bool plain = !useMask && !depth;
+    // Made by the first triangle that copies texels; its tables serve the draw's other triangles.
+    std::optional<OpaqueBilinear> reader;
 
     for (std::size_t t = 0; t + 2 < indices.size(); t += 3)
     {
@@ -559,7 +506,8 @@ RasterStats DrawIndexed(RenderSurface& surface, std::span<const RasterVertex> ve
                                   [&](int y, int xBegin, int xEnd, const Weights&, const Weights&)
                                   {
                                       stats.Pixels += xEnd - xBegin;
-                                      Color32* line = surface.Row(y);
+                                      Color32* line =
+                                          replace ? surface.RowToOverwrite(y, xBegin, xEnd) : surface.Row(y);
                                       if (replace)
                                           std::fill(line + xBegin, line + xEnd, bytes);
                                       else
@@ -570,30 +518,31 @@ RasterStats DrawIndexed(RenderSurface& surface, std::span<const RasterVertex> ve
         }
         case Shading::Copy:
         {
-            OpaqueBilinear reader(texture);
-            walked =
-                WalkTriangle(clip, v0, v1, v2, state.Cull,
-                             [&](int y, int xBegin, int xEnd, const Weights& w, const Weights& dw)
-                             {
-                                 stats.Pixels += xEnd - xBegin;
-                                 const double u = v0.U * w.A + v1.U * w.B + v2.U * w.C;
-                                 const double v = v0.V * w.A + v1.V * w.B + v2.V * w.C;
-                                 const double du = v0.U * dw.A + v1.U * dw.B + v2.U * dw.C;
-                                 const double dv = v0.V * dw.A + v1.V * dw.B + v2.V * dw.C;
-                                 const std::int64_t fx = reader.FixedX(u);
-                                 const std::int64_t fy = reader.FixedY(v);
-                                 const std::int64_t stepX = reader.StepX(du);
-                                 const std::int64_t stepY = reader.StepY(dv);
-                                 reader.CopySpan(surface.Row(y) + xBegin, xEnd - xBegin, fx, fy, stepX, stepY,
-                                                 [&](int k, Color32& pixel)
-                                                 {
-                                                     const double at = k;
-                                                     Put(pixel,
-                                                         Rasterizer::Sample(texture, static_cast<float>(u + du * at),
-                                                                            static_cast<float>(v + dv * at)),
-                                                         state.Blend);
-                                                 });
-                             });
+            if (!reader)
+                reader.emplace(texture);
+            walked = WalkTriangle(clip, v0, v1, v2, state.Cull,
+                                  [&](int y, int xBegin, int xEnd, const Weights& w, const Weights& dw)
+                                  {
+                                      stats.Pixels += xEnd - xBegin;
+                                      const double u = v0.U * w.A + v1.U * w.B + v2.U * w.C;
+                                      const double v = v0.V * w.A + v1.V * w.B + v2.V * w.C;
+                                      const double du = v0.U * dw.A + v1.U * dw.B + v2.U * dw.C;
+                                      const double dv = v0.V * dw.A + v1.V * dw.B + v2.V * dw.C;
+                                      const std::int64_t fx = reader->FixedX(u);
+                                      const std::int64_t fy = reader->FixedY(v);
+                                      const std::int64_t stepX = reader->StepX(du);
+                                      const std::int64_t stepY = reader->StepY(dv);
+                                      reader->CopySpan(
+                                          surface, y, xBegin, xEnd - xBegin, fx, fy, stepX, stepY, state.PixelByPixel,
+                                          [&](int k, Color32& pixel)
+                                          {
+                                              const double at = k;
+                                              Put(pixel,
+                                                  Rasterizer::Sample(texture, static_cast<float>(u + du * at),
+                                                                     static_cast<float>(v + dv * at)),
+                                                  state.Blend);
+                                          });
+                                  });
             break;
         }
         case Shading::General:

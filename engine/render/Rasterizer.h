@@ -52,6 +52,9 @@ struct DrawState
     CullMode Cull = CullMode::None;
     // Drops triangles with a vertex nearer than depth 0 (in front of a camera's near plane); they are not clipped.
     bool DropNearPlane = false;
+    // Textured spans pixel by pixel rather than a texel row at a time: the same bytes, slower; the reference that
+    // the row copies are held to.
+    bool PixelByPixel = false;
 };
 
 // What a draw did; the skipped triangles are the caller's to report.

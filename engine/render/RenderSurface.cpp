@@ -3,9 +3,27 @@
 #include "engine/Texture2D.h"
 
 #include <algorithm>
+#include <array>
+#include <cstring>
 
 namespace Ruvadi::Engine
 {
+namespace
+{
+
+// Every pixel as one colour, a block of 16 a store (a loop of single pixels is several times slower).
+void FillPixels(Color32* out, std::size_t count, Color32 color)
+{
+    std::array<Color32, 16> block;
+    block.fill(color);
+    std::size_t i = 0;
+    for (; i + block.size() <= count; i += block.size())
+        std::memcpy(out + i, block.data(), sizeof block);
+    for (; i < count; ++i)
+        out[i] = color;
+}
+
+} // namespace
 
 PixelRect PixelRect::Intersect(const PixelRect& other) const
 {
@@ -26,7 +44,59 @@ RenderSurface::RenderSurface(int width, int height, Color32 fill)
         return;
     m_width = width;
     m_height = height;
-    m_color.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), fill);
+    m_color.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+    if (fill != Color32{})
+        FillPixels(m_color.data(), m_color.size(), fill);
+}
+
+RenderSurface::RenderSurface(int width, int height, Color32 fill, Fill when) : RenderSurface(width, height)
+{
+    if (!Valid() || fill == Color32{})
+        return;
+    if (when == Fill::Now)
+    {
+        FillPixels(m_color.data(), m_color.size(), fill);
+        return;
+    }
+    m_fill = fill;
+    m_unfilled.assign(static_cast<std::size_t>(height), 0);
+    m_owedRows = height;
+}
+
+Color32* RenderSurface::RowToOverwrite(int row, int x0, int x1)
+{
+    if (!m_unfilled.empty())
+    {
+        int& unfilled = m_unfilled[static_cast<std::size_t>(row)];
+        if (unfilled != kSettled && unfilled == x0 && x1 > x0)
+        {
+            unfilled = x1;
+            if (x1 >= m_width)
+            {
+                unfilled = kSettled;
+                if (--m_owedRows == 0)
+                    m_unfilled.clear();
+            }
+            return m_color.data() + Index(0, row);
+        }
+    }
+    return Row(row);
+}
+
+void RenderSurface::SettleRows(int from, int to) const
+{
+    for (int row = from; row < to; ++row)
+    {
+        int& unfilled = m_unfilled[static_cast<std::size_t>(row)];
+        if (unfilled == kSettled)
+            continue;
+        Color32* line = m_color.data() + Index(0, row);
+        FillPixels(line + unfilled, static_cast<std::size_t>(m_width - unfilled), m_fill);
+        unfilled = kSettled;
+        --m_owedRows;
+    }
+    if (m_owedRows == 0)
+        m_unfilled.clear();
 }
 
 bool RenderSurface::Adopt(int width, int height, std::vector<Color32>& pixels)
@@ -38,11 +108,14 @@ bool RenderSurface::Adopt(int width, int height, std::vector<Color32>& pixels)
     m_height = height;
     m_color.swap(pixels);
     m_depth.clear();
+    m_unfilled.clear();
+    m_owedRows = 0;
     return true;
 }
 
 std::vector<Color32> RenderSurface::TakePixels()
 {
+    Settle();
     std::vector<Color32> pixels;
     pixels.swap(m_color);
     m_width = 0;
@@ -53,7 +126,9 @@ std::vector<Color32> RenderSurface::TakePixels()
 
 void RenderSurface::Clear(Color32 color)
 {
-    std::fill(m_color.begin(), m_color.end(), color);
+    m_unfilled.clear();
+    m_owedRows = 0;
+    FillPixels(m_color.data(), m_color.size(), color);
 }
 
 void RenderSurface::ClearDepth()

@@ -35,6 +35,14 @@ public:
     // A width or height of 0, below or above kMaxSurfaceSide gives an empty surface; Valid() says which. Every
     // pixel starts as fill.
     RenderSurface(int width, int height, Color32 fill = {});
+    // The same, with the fill written into each row only when the row is first read or written elsewhere than at
+    // its written part's end: a picture that overwrites whole rows (a full-screen opaque image) never pays for it.
+    enum class Fill
+    {
+        Now,
+        OnFirstUse,
+    };
+    RenderSurface(int width, int height, Color32 fill, Fill when);
 
     [[nodiscard]] static bool ValidSize(int width, int height);
     [[nodiscard]] bool Valid() const { return m_width > 0 && m_height > 0; }
@@ -47,11 +55,30 @@ public:
     void ClearDepth();
     [[nodiscard]] bool HasDepth() const { return !m_depth.empty(); }
 
-    [[nodiscard]] Color32 Pixel(int x, int row) const { return m_color[Index(x, row)]; }
-    [[nodiscard]] Color32* Row(int row) { return m_color.data() + Index(0, row); }
+    [[nodiscard]] Color32 Pixel(int x, int row) const
+    {
+        SettleRow(row);
+        return m_color[Index(x, row)];
+    }
+    [[nodiscard]] Color32* Row(int row)
+    {
+        SettleRow(row);
+        return m_color.data() + Index(0, row);
+    }
+    // A row whose columns x0 to x1 - 1 the caller writes at once without reading them: where a row's fill is still
+    // to be written and x0 is where its written part ends, the fill is left out there.
+    [[nodiscard]] Color32* RowToOverwrite(int row, int x0, int x1);
     [[nodiscard]] float* DepthRow(int row) { return m_depth.data() + Index(0, row); }
-    [[nodiscard]] const std::vector<Color32>& Pixels() const { return m_color; }
-    [[nodiscard]] std::vector<Color32>& Pixels() { return m_color; }
+    [[nodiscard]] const std::vector<Color32>& Pixels() const
+    {
+        Settle();
+        return m_color;
+    }
+    [[nodiscard]] std::vector<Color32>& Pixels()
+    {
+        Settle();
+        return m_color;
+    }
     // Takes over pixels kept elsewhere (a render texture's), width x height of them; false, and nothing taken, when
     // the count does not match or the size is refused. TakePixels hands them back and leaves the surface empty.
     bool Adopt(int width, int height, std::vector<Color32>& pixels);
@@ -65,10 +92,31 @@ private:
         return static_cast<std::size_t>(row) * static_cast<std::size_t>(m_width) + static_cast<std::size_t>(x);
     }
 
+    // Writes the fill still owed to one row, or to all of them.
+    void SettleRow(int row) const
+    {
+        if (!m_unfilled.empty())
+            SettleRows(row, row + 1);
+    }
+    void Settle() const
+    {
+        if (!m_unfilled.empty())
+            SettleRows(0, m_height);
+    }
+    void SettleRows(int from, int to) const;
+
+    static constexpr int kSettled = -1;
+
     int m_width = 0;
     int m_height = 0;
-    std::vector<Color32> m_color;
+    // Mutable for the fill owed: reading a pixel writes it first, which changes no value that can be seen.
+    mutable std::vector<Color32> m_color;
     std::vector<float> m_depth;
+    // Per row, while any fill is owed: the column up to which the row was written over instead (its fill is owed
+    // from there on), or kSettled.
+    mutable std::vector<int> m_unfilled;
+    mutable int m_owedRows = 0;
+    Color32 m_fill;
 };
 
 // Where a graphic mask lets drawing through: 0 hides, 255 shows.

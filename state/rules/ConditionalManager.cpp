@@ -58,6 +58,35 @@ template <class Mission> std::optional<Progression::ICampaignManager::MissionInd
     return found;
 }
 
+// Asks the memory for a member's payload ahead of its turn: each member of a tree is a block of its own, so a walk
+// that waits for one after the other spends most of its time waiting. Evaluates nothing, so the order in which And
+// and Or decide is unchanged.
+void Prefetch(const Gmt::ConditionalProto& condition)
+{
+    const void* payload = nullptr;
+    switch (condition.ConditionCase())
+    {
+    case Case::NumTest:
+        payload = &condition.NumTest();
+        break;
+    case Case::And:
+        payload = &condition.And();
+        break;
+    case Case::Or:
+        payload = &condition.Or();
+        break;
+    case Case::Not:
+        payload = &condition.Not();
+        break;
+    case Case::IsCharUnlocked:
+        payload = &condition.IsCharUnlocked();
+        break;
+    default:
+        return;
+    }
+    __builtin_prefetch(payload);
+}
+
 } // namespace
 
 void ConditionalManager::Create()
@@ -156,6 +185,7 @@ std::vector<std::string> ConditionalManager::FilterCharacterSetByCondition(const
 bool ConditionalManager::EvaluateNumTest(const Gmt::NumTest& test, const IExpressionVariableProvider* provider) const
 {
     const auto& expressions = Core::Singleton<INumExpressionManager>::Require();
+    __builtin_prefetch(&test.Right.Get());
     const double left = expressions.Evaluate(test.Left.Get(), provider);
     const double right = expressions.Evaluate(test.Right.Get(), provider);
     switch (test.Op)
@@ -179,17 +209,27 @@ bool ConditionalManager::EvaluateNumTest(const Gmt::NumTest& test, const IExpres
 
 bool ConditionalManager::EvaluateAnd(const Gmt::AndCond& all, const IExpressionVariableProvider* provider) const
 {
-    for (const auto& member : all.Conditional)
-        if (!Evaluate(member, provider))
+    const auto& members = all.Conditional;
+    for (std::size_t i = 0; i < members.size(); ++i)
+    {
+        if (i + 1 < members.size())
+            Prefetch(members[i + 1]);
+        if (!Evaluate(members[i], provider))
             return false;
+    }
     return true;
 }
 
 bool ConditionalManager::EvaluateOr(const Gmt::OrCond& any, const IExpressionVariableProvider* provider) const
 {
-    for (const auto& member : any.Conditional)
-        if (Evaluate(member, provider))
+    const auto& members = any.Conditional;
+    for (std::size_t i = 0; i < members.size(); ++i)
+    {
+        if (i + 1 < members.size())
+            Prefetch(members[i + 1]);
+        if (Evaluate(members[i], provider))
             return true;
+    }
     return false;
 }
 

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <limits>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -265,6 +266,40 @@ TEST(RenderSurface, RefusesSizesOfZeroOrAboveTheCap)
     EXPECT_TRUE(RenderSurface(kMaxSurfaceSide, 1).Valid());
 }
 
+// A fill written on first use: rows overwritten whole from their written end on never get it, every other pixel
+// reads as the fill whichever way it is read.
+TEST(RenderSurface, WritesADeferredFillWhereverARowIsNotOverwrittenWhole)
+{
+    static constexpr Color32 kFill{1, 2, 3, 255};
+    static constexpr Color32 kInk{200, 100, 50, 255};
+    RenderSurface surface(8, 4, kFill, RenderSurface::Fill::OnFirstUse);
+    const auto overwrite = [&surface](int row, int x0, int x1)
+    {
+        Color32* line = surface.RowToOverwrite(row, x0, x1);
+        std::fill(line + x0, line + x1, kInk);
+    };
+    overwrite(0, 0, 5); // row 0: whole, in two parts from its written end
+    overwrite(0, 5, 8);
+    overwrite(1, 2, 6); // row 1: not from its written end, so filled first
+    overwrite(2, 0, 3); // row 2: only its start; read through Row() below
+    const Color32* third = surface.Row(2);
+    EXPECT_EQ(third[2], kInk);
+    EXPECT_EQ(third[3], kFill);
+    EXPECT_EQ(surface.Pixel(7, 3), kFill); // row 3: never touched
+
+    const std::vector<std::string> expected = {"IIIIIIII", "FFIIIIFF", "IIIFFFFF", "FFFFFFFF"};
+    const std::vector<Color32>& pixels = surface.Pixels();
+    for (int row = 0; row < 4; ++row)
+        for (int x = 0; x < 8; ++x)
+            EXPECT_EQ(pixels[static_cast<std::size_t>(row * 8 + x)],
+                      expected[static_cast<std::size_t>(row)][static_cast<std::size_t>(x)] == 'I' ? kInk : kFill)
+                << "at (" << x << ", " << row << ")";
+    // A surface handed on carries no owed fill with it.
+    RenderSurface moved(8, 2, kFill, RenderSurface::Fill::OnFirstUse);
+    const std::vector<Color32> taken = moved.TakePixels();
+    EXPECT_EQ(taken, std::vector<Color32>(16, kFill));
+}
+
 // A texture of w x h texels with a deterministic pattern: every channel jumps between neighbours (the worst case for
 // the weights' rounding), and a block of texels is translucent or clear where alpha is asked for.
 std::vector<Color32> Pattern(int w, int h, bool translucentBlock)
@@ -353,6 +388,82 @@ INSTANTIATE_TEST_SUITE_P(
         TexturedCase{"Rotated", 9, 9, false, 0.1f, 0.02f, 0.01f, 0.9f, 0.01f, -0.025f, false},
         TexturedCase{"TranslucentTexelsBlend", 8, 8, true, 0, 1.0f / 32, 0, 1, 0, -1.0f / 24, false},
         TexturedCase{"PointSampled", 5, 4, false, 0, 1.0f / 32, 0, 1, 0, -1.0f / 24, true}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+// The target of the row copies' cases: odd on purpose.
+constexpr int kRowsWidth = 97;
+constexpr int kRowsHeight = 61;
+
+struct RowCase
+{
+    const char* Name;
+    int TextureWidth;
+    int TextureHeight;
+    float X0, Y0, X1, Y1; // the quad in target pixels
+    float U0, V0, U1, V1; // texture coordinates at its left, bottom, right and top
+    bool TranslucentBlock;
+};
+
+void PrintTo(const RowCase& c, std::ostream* out)
+{
+    *out << c.Name;
+}
+
+class RowCopies : public testing::TestWithParam<RowCase>
+{
+};
+
+// A picture drawn a texel row at a time (into a target whose fill is written on first use) has the bytes of the
+// same picture drawn pixel by pixel into a target filled at once.
+TEST_P(RowCopies, GiveTheBytesOfThePixelByPixelPath)
+{
+    const RowCase& c = GetParam();
+    const std::vector<Color32> texels = Pattern(c.TextureWidth, c.TextureHeight, c.TranslucentBlock);
+    DrawState state;
+    state.Texture = TextureView{c.TextureWidth, c.TextureHeight, texels.data(), nullptr, false, true};
+    // Lower left, upper left, upper right, lower right, as the toolkit builds a quad (y down in the target).
+    const std::vector<RasterVertex> quad = {{c.X0, c.Y1, 0, Color::White(), c.U0, c.V0},
+                                            {c.X0, c.Y0, 0, Color::White(), c.U0, c.V1},
+                                            {c.X1, c.Y0, 0, Color::White(), c.U1, c.V1},
+                                            {c.X1, c.Y1, 0, Color::White(), c.U1, c.V0}};
+    const std::vector<int> indices = {0, 1, 2, 2, 3, 0};
+
+    constexpr Color32 kBlack{0, 0, 0, 255};
+    RenderSurface rows(kRowsWidth, kRowsHeight, kBlack, RenderSurface::Fill::OnFirstUse);
+    const RasterStats byRows = Rasterizer::Draw(rows, quad, indices, state);
+    RenderSurface pixels(kRowsWidth, kRowsHeight, kBlack);
+    state.PixelByPixel = true;
+    const RasterStats byPixels = Rasterizer::Draw(pixels, quad, indices, state);
+
+    EXPECT_GT(byRows.Pixels, 0);
+    EXPECT_EQ(byRows.Pixels, byPixels.Pixels);
+    int differing = 0;
+    for (int row = 0; row < kRowsHeight; ++row)
+        for (int x = 0; x < kRowsWidth; ++x)
+            if (!(rows.Pixel(x, row) == pixels.Pixel(x, row)))
+            {
+                if (differing++ == 0)
+                    ADD_FAILURE() << "first difference at (" << x << ", " << row << ")";
+            }
+    EXPECT_EQ(differing, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Shapes, RowCopies,
+    testing::Values(
+        // A small texture stretched over the target, as a full-screen image shows one.
+        RowCase{"ScaledUp", 7, 5, 0, 0, kRowsWidth, kRowsHeight, 0, 0, 1, 1, false},
+        RowCase{"ScaledUpAtASubPixelOffset", 11, 6, 3.3f, 2.7f, 90.6f, 58.2f, 0, 0, 1, 1, false},
+        RowCase{"ScaledDown", 300, 200, 0, 0, kRowsWidth, kRowsHeight, 0, 0, 1, 1, false},
+        RowCase{"OneToOne", kRowsWidth, kRowsHeight, 0, 0, kRowsWidth, kRowsHeight, 0, 0, 1, 1, false},
+        RowCase{"OneToOneAtAnOffset", 40, 30, 10, 5, 50, 35, 0, 0, 1, 1, false},
+        RowCase{"OneTexelAPixelBetweenCentres", 40, 30, 10.5f, 5.25f, 50.5f, 35.25f, 0, 0, 1, 1, false},
+        RowCase{"OddWidth", 13, 9, 0, 0, 33, kRowsHeight, 0, 0, 1, 1, false},
+        RowCase{"ClippedAtTheEdges", 16, 16, -20.5f, -10.25f, 120.75f, 70.5f, 0, 0, 1, 1, false},
+        RowCase{"Mirrored", 9, 7, 4, 3, 80, 55, 1, 1, 0, 0, false},
+        RowCase{"PartOfTheTexture", 20, 20, 0, 0, kRowsWidth, kRowsHeight, 0.2f, 0.3f, 0.7f, 0.9f, false},
+        RowCase{"BeyondTheTextureClamped", 10, 8, 0, 0, kRowsWidth, kRowsHeight, -0.5f, -0.5f, 1.5f, 1.5f, false},
+        RowCase{"TranslucentTexelsBlend", 16, 16, 0, 0, kRowsWidth, kRowsHeight, 0, 0, 1, 1, true}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 } // namespace
