@@ -7,13 +7,13 @@
 // two sides of a pair ran up to half a second from each other, and their ratio swung by a third from run to run.
 
 #include "bench/AllocationCounter.h"
+#include "bench/TakingTurns.h"
 #include "core/LogGroup.h"
 #include "core/StaticCh.h"
 #include "core/UpdateManager.h"
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -117,41 +117,12 @@ void FramePlainLoop(benchmark::State& state)
 }
 BENCHMARK(FramePlainLoop)->Arg(1000);
 
-// Runs both sides of a pair in turns of chunk runs each (the side to go first alternates), timing each chunk on its
-// own, and reports each side's time per run ("ours_ns", "plain_ns") and their ratio. A chunk lasts several
-// microseconds, so the two clock reads around it weigh well under one per cent.
+// Both sides of a pair in turns of chunk runs each, reported as each side's time a run ("ours_ns", "plain_ns")
+// and their ratio.
 template <typename Ours, typename Plain>
 void RunPaired(benchmark::State& state, std::int64_t chunk, Ours&& ours, Plain&& plain)
 {
-    using Clock = std::chrono::steady_clock;
-    const auto timed = [chunk](auto& side)
-    {
-        const auto start = Clock::now();
-        for (std::int64_t i = 0; i < chunk; ++i)
-            side();
-        return std::chrono::duration<double, std::nano>(Clock::now() - start).count();
-    };
-    double oursNs = 0;
-    double plainNs = 0;
-    bool oursFirst = true;
-    for (auto _ : state)
-    {
-        if (oursFirst)
-        {
-            oursNs += timed(ours);
-            plainNs += timed(plain);
-        }
-        else
-        {
-            plainNs += timed(plain);
-            oursNs += timed(ours);
-        }
-        oursFirst = !oursFirst;
-    }
-    const auto runs = static_cast<double>(state.iterations() * chunk);
-    state.counters["ours_ns"] = benchmark::Counter(oursNs / runs);
-    state.counters["plain_ns"] = benchmark::Counter(plainNs / runs);
-    state.counters["ratio"] = benchmark::Counter(plainNs > 0 ? oursNs / plainNs : 0);
+    Ruvadi::Bench::TakeTurns(state, "ours_ns", ours, "plain_ns", plain, {.Chunk = chunk, .UnitsPerSecond = 1e9});
 }
 
 // ChannelSend and FunctionLoop side by side: the same listener bodies, the same message and the same

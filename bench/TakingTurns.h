@@ -1,50 +1,62 @@
 #pragma once
-// Two pieces of work timed in turns within one benchmark, the order swapped every run, so that a change of the
-// shared machine's load falls on both alike; reports each side's mean milliseconds under its own counter name and
+// Two pieces of work timed in turns within one benchmark, the order swapped every turn, so that a change of the
+// shared machine's load falls on both alike; reports each side's mean time a run under its own counter name and
 // ratio, the first side's time over the second's. For the benchmarks whose goal is a ratio.
 //
 //     Ruvadi::Bench::TakeTurns(state, "picture_ms", draw, "memcpy_ms", copy);
+//     Ruvadi::Bench::TakeTurns(state, "ours_ns", send, "plain_ns", loop, {.Chunk = 64, .UnitsPerSecond = 1e9});
 
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cstdint>
 #include <string>
 
 namespace Ruvadi::Bench
 {
 
+struct Turns
+{
+    // Runs of one side in a turn, timed together: work of a few nanoseconds needs many, so that the two clock
+    // reads around a turn weigh well under one per cent.
+    std::int64_t Chunk = 1;
+    // The unit of the reported times: 1e3 for milliseconds, 1e9 for nanoseconds.
+    double UnitsPerSecond = 1e3;
+};
+
 template <typename First, typename Second>
 void TakeTurns(benchmark::State& state, const std::string& firstName, First&& first, const std::string& secondName,
-               Second&& second)
+               Second&& second, Turns turns = {})
 {
     using Clock = std::chrono::steady_clock;
-    const auto timed = [](auto& work)
+    const auto timed = [chunk = turns.Chunk](auto& work)
     {
         const auto start = Clock::now();
-        work();
-        return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+        for (std::int64_t i = 0; i < chunk; ++i)
+            work();
+        return std::chrono::duration<double>(Clock::now() - start).count();
     };
-    double firstMs = 0;
-    double secondMs = 0;
+    double firstSeconds = 0;
+    double secondSeconds = 0;
     bool firstFirst = true;
     for (auto _ : state)
     {
         if (firstFirst)
         {
-            firstMs += timed(first);
-            secondMs += timed(second);
+            firstSeconds += timed(first);
+            secondSeconds += timed(second);
         }
         else
         {
-            secondMs += timed(second);
-            firstMs += timed(first);
+            secondSeconds += timed(second);
+            firstSeconds += timed(first);
         }
         firstFirst = !firstFirst;
     }
-    const auto runs = static_cast<double>(state.iterations());
-    state.counters[firstName] = firstMs / runs;
-    state.counters[secondName] = secondMs / runs;
-    state.counters["ratio"] = secondMs > 0 ? firstMs / secondMs : 0;
+    const auto runs = static_cast<double>(state.iterations() * turns.Chunk);
+    state.counters[firstName] = firstSeconds / runs * turns.UnitsPerSecond;
+    state.counters[secondName] = secondSeconds / runs * turns.UnitsPerSecond;
+    state.counters["ratio"] = secondSeconds > 0 ? firstSeconds / secondSeconds : 0;
 }
 
 } // namespace Ruvadi::Bench

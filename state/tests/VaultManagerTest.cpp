@@ -203,18 +203,26 @@ TEST_F(VaultManagerTest, TheExpansionScheduleCoversItsStepsPurchasesInOrder)
         SetTimesExpanded(c.TimesExpanded);
         const auto* step = Vaults.GetNextVaultExpansionProto("Currency");
         if (c.Step == nullptr)
+        {
             EXPECT_EQ(step, nullptr);
+        }
         else
+        {
             ASSERT_NE(step, nullptr);
+        }
         if (step != nullptr)
+        {
             EXPECT_EQ(step->NumPurchases, std::string(c.Step) == "First" ? 2 : 3);
+        }
         EXPECT_EQ(Vaults.GetNextVaultExpansionAmount("Currency"), c.Amount);
         bool exists = !c.CostBoxExists;
         const auto cost = Vaults.GetNextVaultExpansionCost("Currency", exists);
         EXPECT_EQ(exists, c.CostBoxExists);
         EXPECT_EQ(cost.has_value(), c.CostCount > 0);
         if (cost)
+        {
             EXPECT_EQ(cost->Count, c.CostCount) << "only the first cost item is reported";
+        }
     }
 }
 
