@@ -185,10 +185,18 @@ private:
     class LifeScope
     {
     public:
+// g++ cannot see that the destructor takes the mark back off the channel.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wdangling-pointer"
+#endif
         explicit LifeScope(ChannelCore& channel) : m_channel(channel), m_mark{channel.m_marks}
         {
             channel.m_marks = &m_mark;
         }
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
         LifeScope(const LifeScope&) = delete;
         LifeScope& operator=(const LifeScope&) = delete;
         ~LifeScope()
@@ -196,7 +204,10 @@ private:
             if (!m_mark.Gone)
                 m_channel.m_marks = m_mark.Outer;
         }
-        [[nodiscard]] bool Gone() const { return m_mark.Gone; }
+        [[nodiscard]] bool Gone() const
+        {
+            return m_mark.Gone;
+        }
         [[nodiscard]] auto Alive() const
         {
             return [this]
@@ -351,7 +362,10 @@ private:
         ChHelper::AddDirty(ChHelper::Process{&ChannelCore::RunPass, this});
     }
 
-    static void RunPass(void* self) { static_cast<ChannelCore*>(self)->OnQueue(); }
+    static void RunPass(void* self)
+    {
+        static_cast<ChannelCore*>(self)->OnQueue();
+    }
 
     // Whether a Send may skip the queue: it is the outermost one (its copy sent nothing either), no pass of any
     // channel waits, and this channel has listeners and holds no state and no queued message.

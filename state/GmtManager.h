@@ -67,11 +67,13 @@ public:
     [[nodiscard]] std::optional<std::filesystem::path> CachePath() const;
 
 private:
-    // Hashes (FNV-1a) and compares a full id and a two-part key alike, so a lookup never joins the parts.
+    // Hashes (FNV-1a) and compares a full id and a two-part key alike, so a lookup never joins the parts. Not
+    // noexcept on purpose: libstdc++ then keeps each key's hash in its node, and a lookup walking a bucket compares
+    // those instead of hashing every key it passes again.
     struct KeyHash
     {
         using is_transparent = void;
-        std::size_t operator()(std::string_view text) const noexcept { return Feed(kBasis, text); }
+        std::size_t operator()(std::string_view text) const { return Feed(kBasis, text); }
         std::size_t operator()(TemplateKey key) const noexcept
         {
             return Feed(Feed(Feed(kBasis, key.Prefix), "_"), key.Name);

@@ -129,10 +129,10 @@ public:
             auto* store = (*owner)->Store(track.Type);
             if (store == nullptr)
                 continue;
-            const auto found = store->Items.find(track.Key);
-            if (found == store->Items.end())
+            auto* entry = store->Find(track.Key);
+            if (entry == nullptr)
                 continue;
-            auto& local = found->second.Local;
+            auto& local = entry->Local;
             const auto same =
                 std::find_if(local.begin(), local.end(),
                              [&](const Inv::RuvadiInventoryItemProto& v) { return SameContent(v, track.Entry); });
@@ -181,10 +181,10 @@ std::optional<Protocol::MessageRef> InventoryManager::FindRecord(std::int32_t ki
     const auto* store = Store(kind);
     if (store == nullptr)
         return std::nullopt;
-    const auto found = store->Items.find(key);
-    if (found == store->Items.end())
+    const auto* entry = store->Find(key);
+    if (entry == nullptr)
         return std::nullopt;
-    return Inv::OneofItem(found->second.Current());
+    return Inv::OneofItem(entry->Current());
 }
 
 std::unique_ptr<IRecordCursor> InventoryManager::EnumerateKind(std::int32_t kind) const
@@ -206,7 +206,7 @@ InventoryManager::LocalChangeRecords(std::vector<Inv::RuvadiInventoryItemProto> 
         const auto kind = static_cast<std::int32_t>(record.TypeCase());
         const auto key = Inv::ExtractKeyString(record);
         const auto* store = Store(kind);
-        if (!key || store == nullptr || !store->Items.contains(*key))
+        if (!key || store == nullptr || store->Find(*key) == nullptr)
             return Out::Fail(Core::ErrorCode::NotFound,
                              Core::Format("no inventory entry {0}:{1} to change locally", kind, key.value_or("")));
         track.push_back({kind, *key, std::move(record)});
@@ -214,7 +214,7 @@ InventoryManager::LocalChangeRecords(std::vector<Inv::RuvadiInventoryItemProto> 
     for (const auto& change : track)
     {
         auto* store = Store(change.Type);
-        store->Items.find(change.Key)->second.Local.push_back(change.Entry);
+        store->Find(change.Key)->Local.push_back(change.Entry);
         ++store->Version;
     }
     return Out(std::unique_ptr<IInventoryLocalChanges>(std::make_unique<LocalChanges>(m_self, std::move(track))));
@@ -230,7 +230,7 @@ void InventoryManager::ClearAll()
             continue;
         for (const auto& [key, entry] : store->Items)
             StateChannels::SendDeleted(*Inv::OneofItem(entry.Current()));
-        store->Items.clear();
+        store->Clear();
         ++store->Version;
     }
 }
@@ -241,20 +241,18 @@ void InventoryManager::Apply(Step& step)
     if (step.Deletion)
     {
         Log().Trace("Remove {0}:{1}", step.Kind, step.Key);
-        const auto found = store->Items.find(step.Key);
-        if (found == store->Items.end())
+        if (store->Find(step.Key) == nullptr)
             return;
         // The record leaves the map before its deletion is announced, but the announcement carries it.
-        auto gone = std::move(found->second);
-        store->Items.erase(found);
+        const Entry gone = store->Take(step.Key);
         ++store->Version;
         StateChannels::SendDeleted(*Inv::OneofItem(gone.Current()));
         return;
     }
-    auto found = store->Items.find(step.Key);
-    if (found != store->Items.end())
+    Entry* held = store->Find(step.Key);
+    if (held != nullptr)
     {
-        auto& entry = found->second;
+        auto& entry = *held;
         Log().Trace("Update {0}:{1} {2}", step.Kind, step.Key, TextOf(step.Item));
         if (HashOf(entry.FromServer) != entry.ServerHashCode)
             Log().Error("{0}\n{1}\n{2}\n{3}", "Server", TextOf(step.Item), "Client", TextOf(entry.FromServer));
@@ -268,10 +266,10 @@ void InventoryManager::Apply(Step& step)
         Entry entry;
         entry.FromServer = std::move(step.Item);
         entry.ServerHashCode = HashOf(entry.FromServer);
-        found = store->Items.emplace(step.Key, std::move(entry)).first;
+        held = &store->Add(step.Key, std::move(entry));
     }
     ++store->Version;
-    StateChannels::SendRecord(*Inv::OneofItem(found->second.FromServer));
+    StateChannels::SendRecord(*Inv::OneofItem(held->FromServer));
 }
 
 Core::Result<void> InventoryManager::ProcessDelta(const Platform::InventoryDeltaProto& delta)

@@ -18,6 +18,8 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace Ruvadi::State
@@ -59,11 +61,47 @@ public:
             return Local.empty() ? FromServer : Local.back();
         }
     };
-    // The records of one kind by key, with a count of its changes for the walks open over it.
+    // The records of one kind by key, with a count of its changes for the walks open over it. Items keeps the key
+    // order for the walks; a hashed index beside it finds a key without comparing it along the tree (the rules
+    // ask for records by key many times a frame). Change Items only through the members below.
     struct KindStore
     {
-        std::map<std::string, Entry, std::less<>> Items;
+        using Map = std::map<std::string, Entry, std::less<>>;
+        Map Items;
+        std::unordered_map<std::string_view, Map::iterator> Index;
         std::uint64_t Version = 0;
+
+        KindStore() = default;
+        // The index holds places in Items.
+        KindStore(const KindStore&) = delete;
+        KindStore& operator=(const KindStore&) = delete;
+
+        [[nodiscard]] Entry* Find(std::string_view key) const
+        {
+            const auto found = Index.find(key);
+            return found == Index.end() ? nullptr : &found->second->second;
+        }
+        Entry& Add(const std::string& key, Entry entry)
+        {
+            const auto added = Items.emplace(key, std::move(entry)).first;
+            Index.emplace(added->first, added);
+            return added->second;
+        }
+        // Takes the entry of key out (which must be held).
+        [[nodiscard]] Entry Take(std::string_view key)
+        {
+            const auto found = Index.find(key);
+            const Map::iterator at = found->second;
+            Index.erase(found);
+            Entry entry = std::move(at->second);
+            Items.erase(at);
+            return entry;
+        }
+        void Clear()
+        {
+            Index.clear();
+            Items.clear();
+        }
     };
 
     InventoryManager();

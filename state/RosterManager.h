@@ -6,12 +6,14 @@
 
 #include "core/ChList.h"
 #include "core/ISystem.h"
+#include "core/StringHash.h"
 #include "state/api/IDevRosterManager.h"
 #include "state/api/IRosterManager.h"
 
-#include <set>
+#include <functional>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 namespace Ruvadi::Protos::Gmt::Combat
@@ -127,7 +129,7 @@ private:
 
     private:
         std::vector<std::string> m_order;
-        std::set<std::string, std::less<>> m_members;
+        std::unordered_set<std::string, Core::StringHash, std::equal_to<>> m_members;
     };
 
     void Subscribe();

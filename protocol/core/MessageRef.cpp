@@ -18,11 +18,6 @@ namespace
     return static_cast<const char*>(message) + field.Offset;
 }
 
-[[nodiscard]] std::int32_t CaseOf(const void* message, const OneofInfo& oneof) noexcept
-{
-    return Detail::OneofCase(message, oneof);
-}
-
 } // namespace
 
 const FieldInfo* FindField(const MessageInfo& info, std::uint32_t number) noexcept
@@ -55,12 +50,8 @@ std::optional<MessageRef> SelectedOneofMessage(const void* message, const Messag
     {
         return std::nullopt;
     }
-    const std::int32_t number = CaseOf(message, info.Oneofs[oneofIndex]);
-    if (number <= 0)
-    {
-        return std::nullopt;
-    }
-    const FieldInfo* field = FindField(info, static_cast<std::uint32_t>(number));
+    // The slot names its held member's table entry: no search by number.
+    const FieldInfo* field = Detail::HeldMember(message, info.Oneofs[oneofIndex]);
     if (field == nullptr || field->Kind != FieldKind::Message || field->Shape != FieldShape::Oneof)
     {
         return std::nullopt;

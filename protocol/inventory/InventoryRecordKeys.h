@@ -29,9 +29,11 @@ inline constexpr std::int32_t kInventoryKindSlots = 128;
 // The kind number of record type type, or nothing for a type that is not one of the 33 record types.
 [[nodiscard]] std::optional<std::int32_t> Type2Enum(const Protocol::MessageInfo& type) noexcept;
 
+// Looked up once per type: the item table does not change.
 template <class T> [[nodiscard]] std::optional<std::int32_t> Type2Enum() noexcept
 {
-    return Type2Enum(T::kMessageInfo);
+    static const std::optional<std::int32_t> kind = Type2Enum(T::kMessageInfo);
+    return kind;
 }
 
 // The key text of a record within its kind: "true" for the eight singleton kinds, the stat key's id for a stat,
