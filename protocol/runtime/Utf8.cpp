@@ -1,6 +1,5 @@
 #include "protocol/runtime/Utf8.h"
 
-#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstring>
@@ -124,22 +123,6 @@ constexpr std::uint64_t kShiftAccept = (kAccept / 12) * kShiftBits;
 constexpr std::uint64_t kShiftReject = (kReject / 12) * kShiftBits;
 static_assert(kStates * kShiftBits <= 64);
 
-// Runs the automaton over [p, end) from state.
-std::uint64_t Step(std::uint64_t state, const std::uint8_t* p, const std::uint8_t* end) noexcept
-{
-    while (p < end)
-    {
-        // The fields above the state's own are left in place: the shift reads only the low six bits.
-        state = kShiftRows[*p++] >> (state & 63);
-    }
-    return state;
-}
-
-[[nodiscard]] constexpr bool IsContinuation(std::uint8_t byte) noexcept
-{
-    return (byte & 0xC0) == 0x80;
-}
-
 } // namespace
 
 bool IsValidUtf8(std::string_view text) noexcept
@@ -160,42 +143,11 @@ bool IsValidUtf8(std::string_view text) noexcept
                 continue;
             }
         }
-        const std::uint8_t* const stop = end - p > 32 ? p + 32 : end;
-        if (stop - p < 16)
+        const std::uint8_t* const stop = end - p > 16 ? p + 16 : end;
+        while (p < stop)
         {
-            state = Step(state, p, stop);
-            p = stop;
-        }
-        else
-        {
-            // Two runs of the automaton side by side, so each byte waits on the byte two ahead of it: the stretch
-            // is cut where a character starts (any byte but a continuation byte starts one in valid text; four
-            // continuation bytes in a row never are valid). The first run must end between characters there, or
-            // the byte at the cut, which is no continuation byte, would have been rejected anyway.
-            const std::uint8_t* cut = p + (stop - p) / 2;
-            for (int i = 0; i < 3 && IsContinuation(*cut); ++i)
-            {
-                ++cut;
-            }
-            if (IsContinuation(*cut))
-            {
-                return false;
-            }
-            const std::uint8_t* a = p;
-            const std::uint8_t* b = cut;
-            std::uint64_t second = kShiftAccept;
-            const std::size_t common = std::min(cut - p, stop - cut);
-            for (std::size_t i = 0; i < common; ++i)
-            {
-                state = kShiftRows[*a++] >> (state & 63);
-                second = kShiftRows[*b++] >> (second & 63);
-            }
-            if ((Step(state, a, cut) & 63) != kShiftAccept)
-            {
-                return false;
-            }
-            state = Step(second, b, stop);
-            p = stop;
+            // The fields above the state's own are left in place: the shift reads only the low six bits.
+            state = kShiftRows[*p++] >> (state & 63);
         }
         if ((state & 63) == kShiftReject)
         {

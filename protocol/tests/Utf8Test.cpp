@@ -76,8 +76,8 @@ TEST(Utf8, ValidatorAgreesWithRepairWhereverASequenceFallsInALongText)
 
 TEST(Utf8, ValidatorAgreesWithRepairOnDenseMixedScriptTexts)
 {
-    // Texts with no ASCII run to skip, so the validator cuts them between characters: valid characters of every
-    // length, now and then a broken one or stray continuation bytes (four of them in a row leave no place to cut).
+    // Texts with no ASCII run to skip, so every byte goes through the automaton: valid characters of every
+    // length, now and then a broken one, a truncated one or stray continuation bytes.
     static const std::string kPieces[] = {
         "\xC3\xA9", "\xE6\xBC\xA2", "\xF0\x9F\x98\x80", "\xD0\x96", "\xED\x9F\xBF", "\xF4\x8F\xBF\xBF",
         "a",        "\xC3",         "\xE6\xBC",         "\x80",     "\xF0\x9F\x98", "\xED\xA0\x80"};
