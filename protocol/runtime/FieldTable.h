@@ -56,6 +56,11 @@ struct EnumInfo
 
 struct MessageInfo;
 
+namespace Detail
+{
+class ReverseWriter;
+} // namespace Detail
+
 // Type-erased operations on a message type T and on std::vector<T>.
 struct MessageOps
 {
@@ -137,6 +142,12 @@ struct MessageInfo
     // holds take these and each oneof's held member, never the other members.
     const std::uint16_t* PlainFields;
     std::uint32_t PlainCount;
+    // Index + 1 into Fields of each field number below NumberIndexCount (0: no field of that number), for the
+    // lookup while parsing; the numbers above take a binary search of Fields.
+    const std::uint16_t* NumberIndex;
+    std::uint32_t NumberIndexCount;
+    // The generated encoder: writes the fields the message holds, back to front (protocol/runtime/WireWriter.h).
+    void (*EncodeFields)(const void* message, Detail::ReverseWriter& out);
 };
 
 namespace Detail

@@ -4,6 +4,7 @@
 #include "protocol/runtime/Map.h"
 #include "protocol/runtime/Utf8.h"
 #include "protocol/runtime/WireFormat.h"
+#include "protocol/runtime/WireWriter.h"
 
 #include <algorithm>
 #include <bit>
@@ -142,7 +143,7 @@ bool SkipField(Input& in, std::uint32_t number, std::uint32_t wireType, int dept
 }
 
 // Reads one scalar of kind (wire type already checked) and stores it at slot.
-bool ReadScalar(Input& in, FieldKind kind, void* slot) noexcept
+[[gnu::always_inline]] inline bool ReadScalar(Input& in, FieldKind kind, void* slot) noexcept
 {
     if (kind == FieldKind::Float)
     {
@@ -447,19 +448,16 @@ bool ParseMapEntry(Input& in, const FieldInfo& field, void* mapObject, int depth
     return true;
 }
 
-const FieldInfo* FindField(const MessageInfo& info, std::uint32_t number, std::uint32_t& hint) noexcept
+const FieldInfo* FindField(const MessageInfo& info, std::uint32_t number) noexcept
 {
+    // Most numbers are small and dense enough for the generated index; the rest take a binary search.
+    if (number < info.NumberIndexCount)
+    {
+        const std::uint32_t at = info.NumberIndex[number];
+        return at != 0 ? &info.Fields[at - 1] : nullptr;
+    }
     const FieldInfo* fields = info.Fields;
     const std::uint32_t count = info.FieldCount;
-    // Encoders write fields in ascending order, so the next field is almost always the one after the last.
-    if (hint < count && fields[hint].Number == number)
-    {
-        return &fields[hint];
-    }
-    if (hint + 1 < count && fields[hint + 1].Number == number)
-    {
-        return &fields[++hint];
-    }
     std::uint32_t low = 0;
     std::uint32_t high = count;
     while (low < high)
@@ -474,12 +472,7 @@ const FieldInfo* FindField(const MessageInfo& info, std::uint32_t number, std::u
             high = mid;
         }
     }
-    if (low < count && fields[low].Number == number)
-    {
-        hint = low;
-        return &fields[low];
-    }
-    return nullptr;
+    return low < count && fields[low].Number == number ? &fields[low] : nullptr;
 }
 
 bool ParseFields(void* message, const MessageInfo& info, Input& in, int depth)
@@ -488,7 +481,6 @@ bool ParseFields(void* message, const MessageInfo& info, Input& in, int depth)
     {
         return in.Fail(ParseError::TooDeep);
     }
-    std::uint32_t hint = 0;
     while (in.P < in.End)
     {
         std::uint64_t tag = 0;
@@ -503,7 +495,7 @@ bool ParseFields(void* message, const MessageInfo& info, Input& in, int depth)
             return in.Fail(ParseError::InvalidTag);
         }
         const auto number = static_cast<std::uint32_t>(wideNumber);
-        const FieldInfo* field = FindField(info, number, hint);
+        const FieldInfo* field = FindField(info, number);
         bool skip = field == nullptr;
         if (field != nullptr)
         {
@@ -813,144 +805,7 @@ std::size_t SizeFields(const void* message, const MessageInfo& info)
 }
 
 // ---- writing ----
-// Messages are written back to front into a buffer that grows towards its start: a sub-message is written before
-// its length is known, and the length goes in front of it afterwards. One pass, no sizing of sub-messages.
-
-class ReverseWriter
-{
-public:
-    // Writes into the caller's storage, the place of the encoding in the result, sized beforehand; should the
-    // writing need more, it moves to a heap buffer that doubles.
-    ReverseWriter(std::uint8_t* storage, std::size_t capacity)
-        : m_begin(storage), m_pos(storage + capacity), m_end(storage + capacity)
-    {
-    }
-    ReverseWriter(const ReverseWriter&) = delete;
-    ReverseWriter& operator=(const ReverseWriter&) = delete;
-
-    [[nodiscard]] std::size_t Written() const noexcept { return static_cast<std::size_t>(m_end - m_pos); }
-
-    void Varint(std::uint64_t value)
-    {
-        // Most varints are tags, lengths and small numbers of one byte.
-        if (value < 0x80) [[likely]]
-        {
-            Reserve(1);
-            *--m_pos = static_cast<std::uint8_t>(value);
-            return;
-        }
-        const std::size_t size = Wire::VarintSize(value);
-        Reserve(size);
-        m_pos -= size;
-        Wire::WriteVarint(m_pos, value);
-    }
-    void Tag(std::uint32_t number, std::uint32_t wireType) { Varint(Wire::MakeTag(number, wireType)); }
-    void Fixed32(std::uint32_t value)
-    {
-        Reserve(4);
-        m_pos -= 4;
-        Wire::WriteFixed32(m_pos, value);
-    }
-    void Fixed64(std::uint64_t value)
-    {
-        Reserve(8);
-        m_pos -= 8;
-        Wire::WriteFixed64(m_pos, value);
-    }
-    void Bytes(const void* data, std::size_t size)
-    {
-        Reserve(size);
-        m_pos -= size;
-        if (size != 0)
-        {
-            std::memcpy(m_pos, data, size);
-        }
-    }
-    void Raw(const std::string& bytes)
-    {
-        const std::size_t size = bytes.size();
-        Reserve(size);
-        m_pos -= size;
-        CopyShort(m_pos, bytes.data(), size);
-    }
-
-    [[nodiscard]] std::string Take() const { return std::string(reinterpret_cast<const char*>(m_pos), Written()); }
-    // Whether the writing filled the caller's storage exactly, without moving to the heap.
-    [[nodiscard]] bool FilledStorage() const noexcept { return m_heap == nullptr && m_pos == m_begin; }
-
-private:
-    // Most texts are short ids and keys: copied by two overlapping fixed-width moves instead of a call of the
-    // library's copy, which cost more than the copy itself.
-    static void CopyShort(std::uint8_t* out, const char* in, std::size_t size) noexcept
-    {
-        if (size > 16 && size <= 32)
-        {
-            unsigned char head[16];
-            unsigned char tail[16];
-            std::memcpy(head, in, 16);
-            std::memcpy(tail, in + size - 16, 16);
-            std::memcpy(out, head, 16);
-            std::memcpy(out + size - 16, tail, 16);
-        }
-        else if (size >= 8 && size <= 16)
-        {
-            std::uint64_t head = 0;
-            std::uint64_t tail = 0;
-            std::memcpy(&head, in, 8);
-            std::memcpy(&tail, in + size - 8, 8);
-            std::memcpy(out, &head, 8);
-            std::memcpy(out + size - 8, &tail, 8);
-        }
-        else if (size >= 4 && size < 8)
-        {
-            std::uint32_t head = 0;
-            std::uint32_t tail = 0;
-            std::memcpy(&head, in, 4);
-            std::memcpy(&tail, in + size - 4, 4);
-            std::memcpy(out, &head, 4);
-            std::memcpy(out + size - 4, &tail, 4);
-        }
-        else if (size < 4)
-        {
-            for (std::size_t i = 0; i < size; ++i)
-            {
-                out[i] = static_cast<std::uint8_t>(in[i]);
-            }
-        }
-        else
-        {
-            std::memcpy(out, in, size);
-        }
-    }
-
-    void Reserve(std::size_t size)
-    {
-        if (static_cast<std::size_t>(m_pos - m_begin) < size) [[unlikely]]
-        {
-            Grow(size);
-        }
-    }
-
-    // Kept out of line so the check above stays small enough to inline at every write.
-    [[gnu::noinline]] void Grow(std::size_t size)
-    {
-        const std::size_t used = Written();
-        const std::size_t capacity = std::max(static_cast<std::size_t>(m_end - m_begin) * 2, used + size + 64);
-        auto grown = std::make_unique_for_overwrite<std::uint8_t[]>(capacity);
-        std::memcpy(grown.get() + capacity - used, m_pos, used);
-        m_heap = std::move(grown);
-        m_begin = m_heap.get();
-        m_end = m_begin + capacity;
-        m_pos = m_end - used;
-    }
-
-    std::uint8_t* m_begin;
-    std::uint8_t* m_pos;
-    std::uint8_t* m_end;
-    std::unique_ptr<std::uint8_t[]> m_heap;
-};
-
-void WriteFields(const void* message, const MessageInfo& info, ReverseWriter& out);
+// The generated encoders write plain singular fields inline and hand every other field to WriteField below.
 
 void WriteValue(ReverseWriter& out, FieldKind kind, const void* slot)
 {
@@ -974,18 +829,6 @@ void WriteValue(ReverseWriter& out, FieldKind kind, const void* slot)
         out.Varint(VarintBits(kind, slot));
         break;
     }
-}
-
-// Writes message (may be null: an empty message) as a length-delimited record under number.
-void WriteNested(ReverseWriter& out, std::uint32_t number, const void* message, const MessageInfo& info)
-{
-    const std::size_t before = out.Written();
-    if (message != nullptr)
-    {
-        WriteFields(message, info, out);
-    }
-    out.Varint(out.Written() - before);
-    out.Tag(number, Wire::kLengthDelimited);
 }
 
 template <class T> void WritePackedValues(ReverseWriter& out, const void* vector)
@@ -1050,7 +893,7 @@ void WriteMapEntry(ReverseWriter& out, std::uint32_t number, const MapInfo& map,
     const std::size_t before = out.Written();
     if (map.ValueKind == FieldKind::Message)
     {
-        WriteNested(out, 2, value, *map.ValueMessage);
+        out.MessageField(2, value, *map.ValueMessage);
     }
     else if (MapPartWritten(map.ValueKind, value))
     {
@@ -1153,7 +996,7 @@ inline void WriteSingular(ReverseWriter& out, const FieldInfo& field, const void
         const void* sub = static_cast<const MessageFieldBase*>(slot)->RawValue();
         if (sub != nullptr || held)
         {
-            WriteNested(out, field.Number, sub, *field.Message);
+            out.MessageField(field.Number, sub, *field.Message);
         }
         break;
     }
@@ -1172,7 +1015,7 @@ void WriteRepeated(ReverseWriter& out, const FieldInfo& field, const void* slot)
         const MessageOps& ops = *field.Message->Ops;
         for (std::size_t e = count; e-- > 0;)
         {
-            WriteNested(out, field.Number, ops.VectorAt(slot, e), *field.Message);
+            out.MessageField(field.Number, ops.VectorAt(slot, e), *field.Message);
         }
     }
     else if (field.Kind == FieldKind::String || field.Kind == FieldKind::Bytes)
@@ -1194,36 +1037,48 @@ void WriteRepeated(ReverseWriter& out, const FieldInfo& field, const void* slot)
     }
 }
 
-void WriteFields(const void* message, const MessageInfo& info, ReverseWriter& out)
+} // namespace
+
+namespace Detail
 {
-    ForEachHeldField<true>(message, info,
-                           [&](const FieldInfo& field)
-                           {
-                               const void* slot = MemberAt<char>(message, field.Offset);
-                               switch (field.Shape)
-                               {
-                               case FieldShape::Singular:
-                               case FieldShape::Oneof:
-                                   WriteSingular(out, field, slot);
-                                   break;
-                               case FieldShape::Repeated:
-                                   WriteRepeated(out, field, slot);
-                                   break;
-                               case FieldShape::Map:
-                               {
-                                   const MapInfo& map = *field.Map;
-                                   for (std::size_t e = map.Ops->Size(slot); e-- > 0;)
-                                   {
-                                       WriteMapEntry(out, field.Number, map, map.Ops->KeyAt(slot, e),
-                                                     map.Ops->ValueAt(slot, e));
-                                   }
-                                   break;
-                               }
-                               }
-                           });
+
+void ReverseWriter::Grow(std::size_t size)
+{
+    const std::size_t used = Written();
+    const std::size_t capacity = std::max(static_cast<std::size_t>(m_end - m_begin) * 2, used + size + 64);
+    auto grown = std::make_unique_for_overwrite<std::uint8_t[]>(capacity);
+    std::memcpy(grown.get() + capacity - used, m_pos, used);
+    m_heap = std::move(grown);
+    m_begin = m_heap.get();
+    m_end = m_begin + capacity;
+    m_pos = m_end - used;
 }
 
-} // namespace
+void WriteField(ReverseWriter& out, const FieldInfo& field, const void* message)
+{
+    const void* slot = MemberAt<char>(message, field.Offset);
+    switch (field.Shape)
+    {
+    case FieldShape::Singular:
+    case FieldShape::Oneof:
+        WriteSingular(out, field, slot);
+        break;
+    case FieldShape::Repeated:
+        WriteRepeated(out, field, slot);
+        break;
+    case FieldShape::Map:
+    {
+        const MapInfo& map = *field.Map;
+        for (std::size_t e = map.Ops->Size(slot); e-- > 0;)
+        {
+            WriteMapEntry(out, field.Number, map, map.Ops->KeyAt(slot, e), map.Ops->ValueAt(slot, e));
+        }
+        break;
+    }
+    }
+}
+
+} // namespace Detail
 
 ParseError MergeFromWire(void* message, const MessageInfo& info, const std::uint8_t* data, std::size_t size)
 {
@@ -1242,19 +1097,12 @@ std::size_t EncodedSize(const void* message, const MessageInfo& info)
 
 void AppendEncoded(const void* message, const MessageInfo& info, std::string& out)
 {
-    // The size first: its walk reads the message with many loads in flight (nothing waits on a write), so the
-    // write that follows finds the message in cache; and the encoding goes straight into its place in out.
-    const std::size_t start = out.size();
-    out.resize(start + SizeFields(message, info));
-    ReverseWriter writer(reinterpret_cast<std::uint8_t*>(out.data()) + start, out.size() - start);
-    WriteFields(message, info, writer);
-    if (!writer.FilledStorage()) [[unlikely]]
-    {
-        // The size and the writing disagree (a fault of ours): what was written is the encoding.
-        std::string written = writer.Take();
-        out.resize(start);
-        out += written;
-    }
+    // One walk: most encodings fit the stack buffer, and the copy into out costs less than sizing the message
+    // first would.
+    std::uint8_t storage[1024];
+    ReverseWriter writer(storage, sizeof storage);
+    info.EncodeFields(message, writer);
+    writer.AppendTo(out);
 }
 
 std::string Encode(const void* message, const MessageInfo& info)

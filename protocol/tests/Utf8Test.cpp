@@ -74,5 +74,40 @@ TEST(Utf8, ValidatorAgreesWithRepairWhereverASequenceFallsInALongText)
     }
 }
 
+TEST(Utf8, ValidatorAgreesWithRepairOnDenseMixedScriptTexts)
+{
+    // Texts with no ASCII run to skip, so every byte goes through the automaton: valid characters of every
+    // length, now and then a broken one, a truncated one or stray continuation bytes.
+    static const std::string kPieces[] = {
+        "\xC3\xA9", "\xE6\xBC\xA2", "\xF0\x9F\x98\x80", "\xD0\x96", "\xED\x9F\xBF", "\xF4\x8F\xBF\xBF",
+        "a",        "\xC3",         "\xE6\xBC",         "\x80",     "\xF0\x9F\x98", "\xED\xA0\x80"};
+    constexpr std::size_t kValidPieces = 7;
+    std::uint64_t random = 88172645463325252ull;
+    const auto next = [&random](std::uint64_t below)
+    {
+        random ^= random << 13;
+        random ^= random >> 7;
+        random ^= random << 17;
+        return random % below;
+    };
+    for (int round = 0; round < 20000; ++round)
+    {
+        const bool onlyValid = round % 2 == 0;
+        const std::size_t pieces = 4 + next(40);
+        std::string text;
+        for (std::size_t i = 0; i < pieces; ++i)
+        {
+            const bool broken = !onlyValid && next(8) == 0;
+            text +=
+                broken ? kPieces[kValidPieces + next(std::size(kPieces) - kValidPieces)] : kPieces[next(kValidPieces)];
+        }
+        ASSERT_EQ(IsValidUtf8(text), RepairKeeps(text)) << round;
+        if (onlyValid)
+        {
+            ASSERT_TRUE(IsValidUtf8(text)) << round;
+        }
+    }
+}
+
 } // namespace
 } // namespace Ruvadi::Protocol

@@ -165,8 +165,64 @@ const EncodingCase kEncodingCases[] = {
 INSTANTIATE_TEST_SUITE_P(Rules, Encoding, testing::ValuesIn(kEncodingCases),
                          [](const auto& info) { return std::string(info.param.Name); });
 
-// Messages written across the end of the writer's first buffer: a string of the given length, once at the top and
-// once inside a sub-message, whose length prefix is written after the string has moved the buffer.
+// The members of one oneof on both sides of a plain field: whichever is held goes in at its number.
+const GoldenRow kSplitOneofRows[] = {
+    Writes<SplitOneof>(
+        "NoneHeld",
+        [](SplitOneof& m)
+        {
+            m.First = 1;
+            m.Middle = "m";
+            m.Last = 1;
+        },
+        "08 01 1a 01 6d 30 01"),
+    Writes<SplitOneof>(
+        "LowMemberBeforeThePlainField",
+        [](SplitOneof& m)
+        {
+            m.First = 1;
+            m.SetLow("a");
+            m.Middle = "m";
+            m.Last = 1;
+        },
+        "08 01 12 01 61 1a 01 6d 30 01"),
+    Writes<SplitOneof>(
+        "HighMemberAfterThePlainField",
+        [](SplitOneof& m)
+        {
+            m.First = 1;
+            m.SetHigh(7);
+            m.Middle = "m";
+            m.Last = 1;
+        },
+        "08 01 1a 01 6d 28 07 30 01"),
+    Writes<SplitOneof>(
+        "HeldAtDefaultWritten", [](SplitOneof& m) { m.SetHigh(0); }, "28 00"),
+    Writes<SplitOneof>(
+        "LastSetMemberOnly",
+        [](SplitOneof& m)
+        {
+            m.SetHigh(3);
+            m.SetLow("");
+        },
+        "12 00"),
+};
+
+class SplitOneofEncoding : public GoldenRowTable
+{
+};
+
+TEST_P(SplitOneofEncoding, WritesTheHeldMemberAtItsNumber)
+{
+    ExpectGolden(GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, SplitOneofEncoding, testing::ValuesIn(kSplitOneofRows), GoldenRowName);
+
+// Messages written across the end of the writer's first buffer (1 kB: 507 gives 1,023 bytes, 508 gives 1,025) and
+// beyond: a string of the given length, once at the top and once inside a sub-message, whose length prefix is
+// written after the string has moved the buffer. Lengths 125 to 128 take the sub-message's length across the
+// one-byte varint.
 class LongEncoding : public testing::TestWithParam<std::size_t>
 {
 };
@@ -199,7 +255,9 @@ TEST_P(LongEncoding, WritesTheWholeMessage)
     EXPECT_EQ(message.CalculateSize(), expected.size());
 }
 
-INSTANTIATE_TEST_SUITE_P(Lengths, LongEncoding, testing::Values(1000, 2035, 2040, 2044, 2048, 2100, 5000, 70000));
+INSTANTIATE_TEST_SUITE_P(Lengths, LongEncoding,
+                         testing::Values(125, 126, 127, 128, 507, 508, 1000, 2035, 2040, 2044, 2048, 2100, 5000,
+                                         70000));
 
 } // namespace
 } // namespace Ruvadi::Protocol::Tests

@@ -181,7 +181,7 @@ TEST(TelemetryWire, MatchesTheGoldenBytes)
             []
             {
                 RuvadiClientTelemetryPlexoProto m;
-                m.ServerData.Mutable().UserId = "u";
+                m.ServerData.Mutable().UserId = std::string("u");
                 m.CommonFilters.Mutable();
                 return m;
             }(),
