@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -75,7 +76,7 @@ public:
         if (s < 0 || s >= CoreConstants::StatCount)
             return StatOutOfRange(s);
         const auto index = static_cast<std::size_t>(s);
-        if (m_locked[index])
+        if (IsLockedAt(index))
             return m_lockValue[index];
         const int c = ResolveCharacter(charIndex);
         if (c < 0)
@@ -147,6 +148,7 @@ private:
         return c >= 0 && c < NumberOfCharacters() ? c : ResolveOutOfRange(c);
     }
     [[nodiscard]] int ResolveOutOfRange(int c) const;
+    [[nodiscard]] bool IsLockedAt(std::size_t index) const { return ((m_lockedStats >> index) & 1U) != 0; }
     // The constructor's work on the owner's characters (every member set for them).
     void FillFromCharacters(int numberOfCharacters);
     // Reports a stat index out of range; 0, the value such a read gives.
@@ -170,7 +172,10 @@ private:
     PerCharacter<StatArray> m_current;
     PerCharacter<StatArray> m_base;
     PerCharacter<BoostArray> m_boosts;
-    std::array<bool, CoreConstants::StatCount> m_locked{};
+    // One bit per stat (bit i: stat i is locked); the lock values of unlocked stats are never read, so a state
+    // without locks copies none of them.
+    std::uint32_t m_lockedStats = 0;
+    static_assert(CoreConstants::StatCount <= 32, "one bit per stat");
     StatArray m_lockValue{};
     int m_selected = 0;
     PerCharacter<int> m_caEnergy;

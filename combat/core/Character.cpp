@@ -51,6 +51,7 @@ void Character::Reuse(int index, const Gmt::CharacterProtoWrapper& data, Gmt::Co
     m_version = nullptr;
     m_ability01 = nullptr;
     m_ability02 = nullptr;
+    m_passiveStats = nullptr;
     HasUsedAB01 = false;
     HasUsedAB02 = false;
     ReadTemplate();
@@ -79,6 +80,7 @@ void Character::ReadTemplate()
     {
     case Gmt::CombatCoreCharacterVersion::OneofVersionOneofCase::Npc:
         m_ability01 = Inline(m_version->Npc().Ability01.Get());
+        m_passiveStats = &m_version->Npc().PassiveStats;
         break;
     case Gmt::CombatCoreCharacterVersion::OneofVersionOneofCase::Collectible:
         m_ability01 = Inline(m_version->Collectible().Ability01.Get());
@@ -87,6 +89,7 @@ void Character::ReadTemplate()
     case Gmt::CombatCoreCharacterVersion::OneofVersionOneofCase::Avatar:
         m_ability01 = Inline(m_version->Avatar().Ability01.Get());
         m_ability02 = Inline(m_version->Avatar().Ability02.Get());
+        m_passiveStats = &m_version->Avatar().PassiveStats;
         break;
     default:
         break;

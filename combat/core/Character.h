@@ -8,6 +8,7 @@
 #include "protocol/combat/CombatcoreEnumandstats.msg.h"
 
 #include <optional>
+#include <vector>
 
 namespace Ruvadi::Combat::Core
 {
@@ -38,6 +39,9 @@ public:
     [[nodiscard]] const Gmt::ActionTask* Ability_02_Ref() const override { return m_ability02; }
     [[nodiscard]] const Gmt::CharacterProtoWrapper& DataProto() const override { return *m_data; }
     [[nodiscard]] const Gmt::CombatCoreCharacterVersion* VersionData() const override { return m_version; }
+    // The passive stat changes of the version in force (an NPC's or the avatar's); none for a collectible or
+    // without a version. Read on every character change of the fight, so looked up once.
+    [[nodiscard]] const std::vector<Gmt::SimpleStatModifier>* PassiveStats() const { return m_passiveStats; }
     [[nodiscard]] int Index() const override { return m_index; }
     [[nodiscard]] CharacterTypeCase CharacterType() const { return m_data->OneofCharacterCase(); }
     [[nodiscard]] Gmt::CombatTeam Team() const { return m_team; }
@@ -67,6 +71,7 @@ private:
     const Gmt::CombatCoreCharacterVersion* m_version = nullptr;
     const Gmt::ActionTask* m_ability01 = nullptr;
     const Gmt::ActionTask* m_ability02 = nullptr;
+    const std::vector<Gmt::SimpleStatModifier>* m_passiveStats = nullptr;
 };
 
 } // namespace Ruvadi::Combat::Core

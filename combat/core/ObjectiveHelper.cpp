@@ -24,6 +24,26 @@ WaveHandler* OpposingSide(SessionRunner& s, Team myTeam)
 
 } // namespace
 
+ObjectiveHelper::Kind ObjectiveHelper::KindOf(const Gmt::CombatObjective& o)
+{
+    if (o.ObjectiveTypeCase() != Gmt::CombatObjective::ObjectiveTypeOneofCase::KillAll)
+        return Kind::Other;
+    return o.KillAll().KillType == Gmt::KillType::CCO_AllBosses ? Kind::KillBosses : Kind::KillAll;
+}
+
+bool ObjectiveHelper::IsCompleted(Kind kind, const Gmt::CombatObjective& o, SessionRunner& s, Team myTeam)
+{
+    switch (kind)
+    {
+    case Kind::KillAll:
+        return IsCompletedKillAll(o, s, myTeam);
+    case Kind::KillBosses:
+        return IsCompletedKillBoss(o, s, myTeam);
+    default:
+        return IsCompleted(o, s, myTeam);
+    }
+}
+
 bool ObjectiveHelper::IsCompleted(const Gmt::CombatObjective& o, SessionRunner& s, Team myTeam)
 {
     using Case = Gmt::CombatObjective::ObjectiveTypeOneofCase;

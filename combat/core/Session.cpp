@@ -33,11 +33,6 @@ Ruvadi::Core::LogGroup& s_log = Ruvadi::Core::LogGroup::Create("combat.session",
 using Team = Gmt::CombatTeam;
 using Task = Gmt::CCOTaskType;
 
-int Index(Team t)
-{
-    return t == Team::CCO_T_ENEMIES_OR_TEAMB ? 1 : 0;
-}
-
 Team TeamOf(int index)
 {
     return index == 1 ? Team::CCO_T_ENEMIES_OR_TEAMB : Team::CCO_T_TEAMA;
@@ -173,11 +168,6 @@ Session::~Session() = default;
 Session& Session::Of(const SessionRunner& runner)
 {
     return *runner.Owner();
-}
-
-WaveHandler& Session::GetWaveHandler(Team forTeam)
-{
-    return *m_waves[static_cast<std::size_t>(Index(forTeam))];
 }
 
 bool Session::CountMove()
@@ -525,7 +515,14 @@ void Session::CheckForFinalResult()
 bool Session::IsObjectiveCompleted(int teamIndex)
 {
     const ObjectiveInstance& o = m_objectives[static_cast<std::size_t>(teamIndex)];
-    return o.Objective != nullptr && ObjectiveHelper::IsCompleted(*o.Objective, *m_runner, o.Team);
+    if (o.Objective == nullptr)
+        return false;
+    // The objective is the side's current one, whose kind the side keeps; checked after every shown result.
+    const WaveHandler& side = *m_waves[static_cast<std::size_t>(teamIndex)];
+    const ObjectiveHelper::Kind kind = o.Objective == &side.GetCurrentObjectiveData()
+                                           ? side.CurrentObjectiveKind()
+                                           : ObjectiveHelper::KindOf(*o.Objective);
+    return ObjectiveHelper::IsCompleted(kind, *o.Objective, *m_runner, o.Team);
 }
 
 void Session::Quit(Team whichTeamQuit)
