@@ -173,6 +173,16 @@ void ActorState::AssignShallowClone(const ActorState& source, bool sameActor)
         proc->TempNumTurns = proc->TurnsLeft();
 }
 
+void ActorState::AssignWithoutProcs(std::shared_ptr<ActorState>& work, const ActorState& source)
+{
+    if (!work)
+        work = std::make_shared<ActorState>(source, CloneTag{});
+    else
+        *work = source;
+    work->m_procs.clear();
+    work->m_primaryAttack = source.m_primaryAttack;
+}
+
 void ActorState::SetActionPoints(int value)
 {
     m_actionPoints = std::min(value, m_maxActionPoints);

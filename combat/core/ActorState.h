@@ -41,6 +41,10 @@ public:
     void AssignShallowClone(const ActorState& source, bool sameActor = true);
     // Lets go of the procs (a dropped state kept for reuse holds none).
     void ReleaseProcs() { m_procs.clear(); }
+    // Makes work a copy of source without its procs, reusing work's storage when there is one (the proc tick's
+    // work copy: the ticks change its health and shield and read only the procs' own figures, so the procs need
+    // no copies and keep their turns).
+    static void AssignWithoutProcs(std::shared_ptr<ActorState>& work, const ActorState& source);
 
     [[nodiscard]] Actor& GetActor() const override { return *m_owner; }
     [[nodiscard]] std::shared_ptr<IActorState> KeepAlive() override { return shared_from_this(); }

@@ -52,6 +52,8 @@ void Character::Reuse(int index, const Gmt::CharacterProtoWrapper& data, Gmt::Co
     m_ability01 = nullptr;
     m_ability02 = nullptr;
     m_passiveStats = nullptr;
+    for (auto& limits : m_targetLimits)
+        limits.clear();
     HasUsedAB01 = false;
     HasUsedAB02 = false;
     ReadTemplate();
@@ -94,6 +96,10 @@ void Character::ReadTemplate()
     default:
         break;
     }
+    for (std::size_t k = 0; k < m_targetLimits.size(); ++k)
+        if (const Gmt::ActionTask* ability = k == 0 ? m_ability01 : m_ability02)
+            for (const Gmt::Action& action : ability->Actions)
+                m_targetLimits[k].push_back(State::Rules::LevelNumberHelper::Get(action.Limit, ability->Level, 0));
 }
 
 int Character::GetCharacterStat(Gmt::CCOCharacterStats stat) const
@@ -109,15 +115,18 @@ IEntity& Character::OwnerEntity() const
 TargetIdSet Character::GetTargetData(Gmt::CCOTaskType taskType) const
 {
     TargetIdSet ids;
-    const Gmt::ActionTask* ability = taskType == Gmt::CCOTaskType::CCO_TASK_ABILITY_01 ? m_ability01 : m_ability02;
+    const bool first = taskType == Gmt::CCOTaskType::CCO_TASK_ABILITY_01;
+    const Gmt::ActionTask* ability = first ? m_ability01 : m_ability02;
     if (ability == nullptr)
         return ids;
+    const SmallVector<int, 4>& limits = m_targetLimits[first ? 0 : 1];
     // Every shown input lists the targets of each character's abilities: the picks go into one of the runner's
     // actor lists, given back at the end.
     std::vector<Actor*> targets = m_session->TakeActorList();
-    for (const Gmt::Action& action : ability->Actions)
+    for (std::size_t a = 0; a < ability->Actions.size(); ++a)
     {
-        const int limit = State::Rules::LevelNumberHelper::Get(action.Limit, ability->Level, 0);
+        const Gmt::Action& action = ability->Actions[a];
+        const int limit = limits[a];
         // A missing selector selects nobody, as when the action runs.
         if (!action.Target.HasValue() ||
             action.Target->TargetTypeCase() != Gmt::ActionTargetWrapper::TargetTypeOneofCase::ActionTarget)

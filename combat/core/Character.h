@@ -3,10 +3,12 @@
 // version in force, its level and its two abilities. Owned by its actor; main thread only.
 
 #include "combat/core/ICharacterEntity.h"
+#include "combat/core/SmallVector.h"
 #include "combat/core/TargetIdSet.h"
 #include "protocol/combat/CombatcoreCharacter.msg.h"
 #include "protocol/combat/CombatcoreEnumandstats.msg.h"
 
+#include <array>
 #include <optional>
 #include <vector>
 
@@ -72,6 +74,9 @@ private:
     const Gmt::ActionTask* m_ability01 = nullptr;
     const Gmt::ActionTask* m_ability02 = nullptr;
     const std::vector<Gmt::SimpleStatModifier>* m_passiveStats = nullptr;
+    // The limit of each action of ability 1 and ability 2 at the ability's level, as GetTargetData reads them for
+    // every shown input; both come from the template alone.
+    std::array<SmallVector<int, 4>, 2> m_targetLimits;
 };
 
 } // namespace Ruvadi::Combat::Core

@@ -656,14 +656,8 @@ void Session::RemoveDeadCharacters(bool updatePosition, bool sendDeathEvent)
     r.Entities().ForEach(
         [&](Actor& a)
         {
-            if (!a.IsDead())
+            if (!a.IsDead() || r.IsInPendingResult(a.Id()))
                 return;
-            for (int i = 0; i < r.ResultCount(); ++i)
-            {
-                const auto p = r.ParseResult(i);
-                if (p->SourceID() == a.Id() || p->TargetID() == a.Id())
-                    return;
-            }
             dead.push_back(a.Id());
             deadActors.push_back(&a);
         });

@@ -46,11 +46,22 @@ public:
 
     SmallVector& operator=(const SmallVector& other)
     {
-        if (this != &other)
+        if (this == &other)
+            return *this;
+        if constexpr (kCopiesWholeBlock)
         {
-            clear();
-            Append(other.begin(), other.end());
+            // Plain values that fit inline (a state's stat rows and energies, copied into every temp state): the
+            // whole inline block in one copy of fixed size, which needs no call and no loop. Both buffers hold at
+            // least N elements, so the bytes past the held ones are only carried along.
+            if (other.m_size <= N)
+            {
+                std::memcpy(static_cast<void*>(m_data), other.m_data, sizeof(T) * N);
+                m_size = other.m_size;
+                return *this;
+            }
         }
+        clear();
+        Append(other.begin(), other.end());
         return *this;
     }
     SmallVector& operator=(SmallVector&& other) noexcept(std::is_nothrow_move_constructible_v<T>)
@@ -148,6 +159,8 @@ public:
     }
 
 private:
+    static constexpr bool kCopiesWholeBlock = std::is_trivially_copyable_v<T> && sizeof(T) * N <= 512;
+
     T* InlineData() { return std::launder(reinterpret_cast<T*>(m_inline)); }
     const T* InlineData() const { return std::launder(reinterpret_cast<const T*>(m_inline)); }
 
