@@ -26,7 +26,10 @@ WaveHandler* OpposingSide(SessionRunner& s, Team myTeam)
 
 ObjectiveHelper::Kind ObjectiveHelper::KindOf(const Gmt::CombatObjective& o)
 {
-    if (o.ObjectiveTypeCase() != Gmt::CombatObjective::ObjectiveTypeOneofCase::KillAll)
+    using Case = Gmt::CombatObjective::ObjectiveTypeOneofCase;
+    if (o.ObjectiveTypeCase() == Case::None)
+        return Kind::None;
+    if (o.ObjectiveTypeCase() != Case::KillAll)
         return Kind::Other;
     return o.KillAll().KillType == Gmt::KillType::CCO_AllBosses ? Kind::KillBosses : Kind::KillAll;
 }
@@ -39,6 +42,8 @@ bool ObjectiveHelper::IsCompleted(Kind kind, const Gmt::CombatObjective& o, Sess
         return IsCompletedKillAll(o, s, myTeam);
     case Kind::KillBosses:
         return IsCompletedKillBoss(o, s, myTeam);
+    case Kind::None:
+        return false;
     default:
         return IsCompleted(o, s, myTeam);
     }

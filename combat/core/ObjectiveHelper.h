@@ -18,6 +18,8 @@ struct ObjectiveHelper
     // holder reads the kind once (KindOf) and checks with it.
     enum class Kind
     {
+        // No case set: never met.
+        None,
         KillAll,
         KillBosses,
         Other

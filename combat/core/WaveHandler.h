@@ -78,7 +78,7 @@ private:
     std::vector<Actor*> m_bosses;
     std::shared_ptr<std::vector<Actor*>> m_actorsInPlay;
     Gmt::CombatObjective m_currentObjective;
-    ObjectiveHelper::Kind m_currentObjectiveKind = ObjectiveHelper::Kind::Other;
+    ObjectiveHelper::Kind m_currentObjectiveKind = ObjectiveHelper::Kind::None;
     int m_currentWave;
     const std::vector<Gmt::CombatCoreDataProto::Types::CombatWaves>* m_waves;
     std::vector<int> m_pendingDead;
