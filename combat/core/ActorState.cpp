@@ -6,7 +6,6 @@
 #include "combat/core/ICombatRules.h"
 #include "combat/core/ProcInstance.h"
 #include "combat/core/SessionRunner.h"
-#include "combat/core/StatHelper.h"
 #include "core/Dbg.h"
 #include "core/LogGroup.h"
 #include "protocol/combat/CombatcoreCharacter.msg.h"
@@ -213,15 +212,6 @@ int ActorState::StatOutOfRange(int s)
 {
     (void)BadStat(s);
     return 0;
-}
-
-int ActorState::GetEffective(Stat stat, bool getBaseValue, int charIndex) const
-{
-    const int v = Get(stat, getBaseValue, charIndex);
-    const Stat pct = StatHelper::GetPctStat(stat);
-    if (pct == stat)
-        return v;
-    return StatHelper::MultiplyPctUp(v, WrapAdd(Get(pct, getBaseValue, charIndex), 100));
 }
 
 bool ActorState::IsLocked(Stat stat) const

@@ -8,6 +8,7 @@
 #include "combat/core/CoreConstants.h"
 #include "combat/core/IActorState.h"
 #include "combat/core/SmallVector.h"
+#include "combat/core/StatHelper.h"
 
 #include <algorithm>
 #include <array>
@@ -88,7 +89,16 @@ public:
         return getBaseValue ? m_base[static_cast<std::size_t>(c)][index]
                             : m_current[static_cast<std::size_t>(c)][index];
     }
-    [[nodiscard]] int GetEffective(Gmt::CCOCharacterStats stat, bool getBaseValue, int charIndex) const override;
+    // Inline: the energy checks and changes read it for stats that are their own percent companion, which then
+    // reduces to Get.
+    [[nodiscard]] int GetEffective(Gmt::CCOCharacterStats stat, bool getBaseValue, int charIndex) const override
+    {
+        const int v = Get(stat, getBaseValue, charIndex);
+        const Gmt::CCOCharacterStats pct = StatHelper::GetPctStat(stat);
+        if (pct == stat)
+            return v;
+        return StatHelper::MultiplyPctUp(v, State::Rules::CombatMath::WrapAdd(Get(pct, getBaseValue, charIndex), 100));
+    }
     void Change(Gmt::CCOCharacterStats stat, int delta, bool useBaseValue, int charIndex) override;
     void Lock(Gmt::CCOCharacterStats stat, int value) override;
     void UnLock(Gmt::CCOCharacterStats stat) override;

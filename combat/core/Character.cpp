@@ -114,15 +114,21 @@ IEntity& Character::OwnerEntity() const
 
 TargetIdSet Character::GetTargetData(Gmt::CCOTaskType taskType) const
 {
+    // One of the runner's actor lists, given back at the end.
+    std::vector<Actor*> picks = m_session->TakeActorList();
+    TargetIdSet ids = GetTargetData(taskType, picks);
+    m_session->GiveActorList(std::move(picks));
+    return ids;
+}
+
+TargetIdSet Character::GetTargetData(Gmt::CCOTaskType taskType, std::vector<Actor*>& picks) const
+{
     TargetIdSet ids;
     const bool first = taskType == Gmt::CCOTaskType::CCO_TASK_ABILITY_01;
     const Gmt::ActionTask* ability = first ? m_ability01 : m_ability02;
     if (ability == nullptr)
         return ids;
     const SmallVector<int, 4>& limits = m_targetLimits[first ? 0 : 1];
-    // Every shown input lists the targets of each character's abilities: the picks go into one of the runner's
-    // actor lists, given back at the end.
-    std::vector<Actor*> targets = m_session->TakeActorList();
     for (std::size_t a = 0; a < ability->Actions.size(); ++a)
     {
         const Gmt::Action& action = ability->Actions[a];
@@ -131,14 +137,13 @@ TargetIdSet Character::GetTargetData(Gmt::CCOTaskType taskType) const
         if (!action.Target.HasValue() ||
             action.Target->TargetTypeCase() != Gmt::ActionTargetWrapper::TargetTypeOneofCase::ActionTarget)
             continue;
-        targets.clear();
-        Actions::ActionTargetHelper::GetTarget(action.Target->ActionTarget(), *m_owner, *m_session, targets, limit,
+        picks.clear();
+        Actions::ActionTargetHelper::GetTarget(action.Target->ActionTarget(), *m_owner, *m_session, picks, limit,
                                                m_session->Rng());
         const std::size_t keep = static_cast<std::size_t>(std::max(limit, 1));
-        for (std::size_t k = 0; k < targets.size() && k < keep; ++k)
-            ids.insert(targets[k]->Id());
+        for (std::size_t k = 0; k < picks.size() && k < keep; ++k)
+            ids.insert(picks[k]->Id());
     }
-    m_session->GiveActorList(std::move(targets));
     return ids;
 }
 

@@ -54,6 +54,9 @@ public:
     // shows them: each action's selector at the ability's level, its first max(limit, 1) picks. Empty without the
     // ability. Repeatable selectors draw from the fight's generator.
     [[nodiscard]] TargetIdSet GetTargetData(Gmt::CCOTaskType taskType) const;
+    // The same with a list of the caller's for the picks (the input display lists every character's two
+    // abilities into one).
+    [[nodiscard]] TargetIdSet GetTargetData(Gmt::CCOTaskType taskType, std::vector<Actor*>& picks) const;
 
     bool HasUsedAB01 = false;
     bool HasUsedAB02 = false;

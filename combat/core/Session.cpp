@@ -770,15 +770,18 @@ std::shared_ptr<Event> Session::ConstructUpdateEvent()
     e->CanSwipe = player;
     e->CanOB = abilities && TaskPerformer::GetActionStatus(*this, *current, Task::CCO_TASK_ABILITY_02, false, -1);
     // The target picks draw from the fight's generator, for a bot as well: character by character, ability 1 first.
+    // One of the runner's actor lists holds the picks of them all.
+    std::vector<Actor*> picks = m_runner->TakeActorList();
     for (int i = 0; i < current->GetNumberOfCharacters(); ++i)
     {
         const Character& c = current->CharacterAt(i);
-        e->Ability01Targets.emplace_back(&c, c.GetTargetData(Task::CCO_TASK_ABILITY_01));
-        e->Ability02Targets.emplace_back(&c, c.GetTargetData(Task::CCO_TASK_ABILITY_02));
+        e->Ability01Targets.emplace_back(&c, c.GetTargetData(Task::CCO_TASK_ABILITY_01, picks));
+        e->Ability02Targets.emplace_back(&c, c.GetTargetData(Task::CCO_TASK_ABILITY_02, picks));
         e->CanCharAbility.emplace_back(
             &c, abilities && TaskPerformer::GetActionStatus(*this, *current, Task::CCO_TASK_ABILITY_01, false, i));
         e->CanSwapCharacter.emplace_back(&c, player && !current->IsSwapBlocked);
     }
+    m_runner->GiveActorList(std::move(picks));
     if (!player)
         return e;
     e->CanSwitchLeft = TaskPerformer::CanSwitchTarget(*this, *current, Task::CCO_TASK_SWITCH_TARGET_LEFT);

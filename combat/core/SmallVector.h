@@ -50,12 +50,22 @@ public:
             return *this;
         if constexpr (kCopiesWholeBlock)
         {
-            // Plain values that fit inline (a state's stat rows and energies, copied into every temp state): the
-            // whole inline block in one copy of fixed size, which needs no call and no loop. Both buffers hold at
-            // least N elements, so the bytes past the held ones are only carried along.
+            // Plain values that fit inline (a state's stat rows and energies, copied into every temp state): copies
+            // of fixed size, which need no call and no loop. A small block is copied whole (both buffers hold at
+            // least N elements, so the bytes past the held ones are only carried along); larger elements one by
+            // one, as many as are held.
             if (other.m_size <= N)
             {
-                std::memcpy(static_cast<void*>(m_data), other.m_data, sizeof(T) * N);
+                if constexpr (sizeof(T) * N <= 64)
+                {
+                    std::memcpy(static_cast<void*>(m_data), other.m_data, sizeof(T) * N);
+                }
+                else
+                {
+                    for (size_type i = 0; i < N; ++i)
+                        if (i < other.m_size)
+                            std::memcpy(static_cast<void*>(m_data + i), other.m_data + i, sizeof(T));
+                }
                 m_size = other.m_size;
                 return *this;
             }
