@@ -187,12 +187,9 @@ void ActorState::SetActionPoints(int value)
     m_actionPoints = std::min(value, m_maxActionPoints);
 }
 
-void ActorState::SetSelectedCharacter(int index)
+void ActorState::RefuseSelection(int index) const
 {
-    if (!Ruvadi::Core::Dbg::Check(s_log, index >= 0 && index < NumberOfCharacters(), "character {0} of {1}", index,
-                                  NumberOfCharacters()))
-        return;
-    m_selected = index;
+    (void)Ruvadi::Core::Dbg::Check(s_log, false, "character {0} of {1}", index, NumberOfCharacters());
 }
 
 bool ActorState::IsInState(Gmt::CCOState state) const

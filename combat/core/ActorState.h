@@ -67,7 +67,15 @@ public:
     [[nodiscard]] bool PrimaryAttack() const override { return m_primaryAttack; }
     void SetPrimaryAttack(bool value) override { m_primaryAttack = value; }
 
-    void SetSelectedCharacter(int index) override;
+    // Inline: every result's application selects its source character. An index outside the characters is
+    // refused (reported) and changes nothing.
+    void SetSelectedCharacter(int index) override
+    {
+        if (index >= 0 && index < NumberOfCharacters())
+            m_selected = index;
+        else
+            RefuseSelection(index);
+    }
     [[nodiscard]] int GetSelectedCharacter() const override { return m_selected; }
     void SetPosition(Position position) override { m_position = position; }
     [[nodiscard]] Position GetPosition() const override { return m_position; }
@@ -162,6 +170,7 @@ private:
         return c >= 0 && c < NumberOfCharacters() ? c : ResolveOutOfRange(c);
     }
     [[nodiscard]] int ResolveOutOfRange(int c) const;
+    [[gnu::cold]] void RefuseSelection(int index) const;
     [[nodiscard]] bool IsLockedAt(std::size_t index) const { return ((m_lockedStats >> index) & 1U) != 0; }
     // The constructor's work on the owner's characters (every member set for them).
     void FillFromCharacters(int numberOfCharacters);
