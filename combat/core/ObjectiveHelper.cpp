@@ -34,21 +34,6 @@ ObjectiveHelper::Kind ObjectiveHelper::KindOf(const Gmt::CombatObjective& o)
     return o.KillAll().KillType == Gmt::KillType::CCO_AllBosses ? Kind::KillBosses : Kind::KillAll;
 }
 
-bool ObjectiveHelper::IsCompleted(Kind kind, const Gmt::CombatObjective& o, SessionRunner& s, Team myTeam)
-{
-    switch (kind)
-    {
-    case Kind::KillAll:
-        return IsCompletedKillAll(o, s, myTeam);
-    case Kind::KillBosses:
-        return IsCompletedKillBoss(o, s, myTeam);
-    case Kind::None:
-        return false;
-    default:
-        return IsCompleted(o, s, myTeam);
-    }
-}
-
 bool ObjectiveHelper::IsCompleted(const Gmt::CombatObjective& o, SessionRunner& s, Team myTeam)
 {
     using Case = Gmt::CombatObjective::ObjectiveTypeOneofCase;
