@@ -6,7 +6,6 @@
 #include "combat/core/ICombatRules.h"
 #include "combat/core/ProcInstance.h"
 #include "combat/core/SessionRunner.h"
-#include "combat/core/StatHelper.h"
 #include "core/Dbg.h"
 #include "core/LogGroup.h"
 #include "protocol/combat/CombatcoreCharacter.msg.h"
@@ -68,7 +67,7 @@ void ActorState::Refill(Position position, int numberOfCharacters, int maxAction
     m_procs.clear();
     m_actionPoints = maxActionPoints;
     m_maxActionPoints = maxActionPoints;
-    m_locked = {};
+    m_lockedStats = 0;
     m_lockValue = {};
     m_selected = 0;
     m_primaryAttack = true;
@@ -111,8 +110,9 @@ ActorState::ActorState(const ActorState& source, CloneTag)
       m_inState(source.m_inState), m_health(source.m_health), m_shield(source.m_shield),
       m_actionPoints(source.m_actionPoints), m_maxActionPoints(source.m_maxActionPoints),
       m_maxHealth(source.m_maxHealth), m_maxShield(source.m_maxShield), m_current(source.m_current),
-      m_base(source.m_base), m_boosts(source.m_boosts), m_locked(source.m_locked), m_lockValue(source.m_lockValue),
-      m_selected(source.m_selected), m_caEnergy(source.m_caEnergy), m_obEnergy(source.m_obEnergy), m_primaryAttack(true)
+      m_base(source.m_base), m_boosts(source.m_boosts), m_lockedStats(source.m_lockedStats),
+      m_lockValue(source.m_lockValue), m_selected(source.m_selected), m_caEnergy(source.m_caEnergy),
+      m_obEnergy(source.m_obEnergy), m_primaryAttack(true)
 {
     // Maximum health, maximum shield and the boosts never change after construction, so copying them gives the
     // values of a fresh state of the same actor.
@@ -148,8 +148,11 @@ void ActorState::AssignShallowClone(const ActorState& source, bool sameActor)
     else
     {
         m_position = source.m_position;
-        m_inState = source.m_inState;
-        m_procs = source.m_procs;
+        // Most states hold no state flags and no procs: two empty lists need no assignment.
+        if (!m_inState.empty() || !source.m_inState.empty())
+            m_inState = source.m_inState;
+        if (!m_procs.empty() || !source.m_procs.empty())
+            m_procs = source.m_procs;
         m_health = source.m_health;
         m_shield = source.m_shield;
         m_actionPoints = source.m_actionPoints;
@@ -157,8 +160,9 @@ void ActorState::AssignShallowClone(const ActorState& source, bool sameActor)
         m_maxHealth = source.m_maxHealth;
         m_maxShield = source.m_maxShield;
         m_current = source.m_current;
-        m_locked = source.m_locked;
-        m_lockValue = source.m_lockValue;
+        m_lockedStats = source.m_lockedStats;
+        if (m_lockedStats != 0)
+            m_lockValue = source.m_lockValue;
         m_selected = source.m_selected;
         m_caEnergy = source.m_caEnergy;
         m_obEnergy = source.m_obEnergy;
@@ -168,17 +172,24 @@ void ActorState::AssignShallowClone(const ActorState& source, bool sameActor)
         proc->TempNumTurns = proc->TurnsLeft();
 }
 
+void ActorState::AssignWithoutProcs(std::shared_ptr<ActorState>& work, const ActorState& source)
+{
+    if (!work)
+        work = std::make_shared<ActorState>(source, CloneTag{});
+    else
+        *work = source;
+    work->m_procs.clear();
+    work->m_primaryAttack = source.m_primaryAttack;
+}
+
 void ActorState::SetActionPoints(int value)
 {
     m_actionPoints = std::min(value, m_maxActionPoints);
 }
 
-void ActorState::SetSelectedCharacter(int index)
+void ActorState::RefuseSelection(int index) const
 {
-    if (!Ruvadi::Core::Dbg::Check(s_log, index >= 0 && index < NumberOfCharacters(), "character {0} of {1}", index,
-                                  NumberOfCharacters()))
-        return;
-    m_selected = index;
+    (void)Ruvadi::Core::Dbg::Check(s_log, false, "character {0} of {1}", index, NumberOfCharacters());
 }
 
 bool ActorState::IsInState(Gmt::CCOState state) const
@@ -200,25 +211,16 @@ int ActorState::StatOutOfRange(int s)
     return 0;
 }
 
-int ActorState::GetEffective(Stat stat, bool getBaseValue, int charIndex) const
-{
-    const int v = Get(stat, getBaseValue, charIndex);
-    const Stat pct = StatHelper::GetPctStat(stat);
-    if (pct == stat)
-        return v;
-    return StatHelper::MultiplyPctUp(v, WrapAdd(Get(pct, getBaseValue, charIndex), 100));
-}
-
 bool ActorState::IsLocked(Stat stat) const
 {
     const int s = StatIndex(stat);
-    return s >= 0 && m_locked[s];
+    return s >= 0 && IsLockedAt(static_cast<std::size_t>(s));
 }
 
 void ActorState::Change(Stat stat, int delta, bool useBaseValue, int charIndex)
 {
     const int s = StatIndex(stat);
-    if (s < 0 || m_locked[s])
+    if (s < 0 || IsLockedAt(static_cast<std::size_t>(s)))
         return;
     if (charIndex != ACTORSTATEIDX)
     {
@@ -275,19 +277,20 @@ void ActorState::Change(Stat stat, int delta, bool useBaseValue, int charIndex)
 void ActorState::Lock(Stat stat, int value)
 {
     const int s = StatIndex(stat);
-    if (s < 0 || !Ruvadi::Core::Dbg::Check(s_log, !m_locked[s], "stat {0} locked twice", s))
+    if (s < 0 || !Ruvadi::Core::Dbg::Check(s_log, !IsLockedAt(static_cast<std::size_t>(s)), "stat {0} locked twice", s))
         return;
     m_lockValue[s] = value;
-    m_locked[s] = true;
+    m_lockedStats |= 1U << static_cast<unsigned>(s);
     EmitStatUpdate(m_selected, stat, StatUpdateType::Lock, value, value);
 }
 
 void ActorState::UnLock(Stat stat)
 {
     const int s = StatIndex(stat);
-    if (s < 0 || !Ruvadi::Core::Dbg::Check(s_log, m_locked[s], "stat {0} unlocked while unlocked", s))
+    if (s < 0 || !Ruvadi::Core::Dbg::Check(s_log, IsLockedAt(static_cast<std::size_t>(s)),
+                                           "stat {0} unlocked while unlocked", s))
         return;
-    m_locked[s] = false;
+    m_lockedStats &= ~(1U << static_cast<unsigned>(s));
     const int current = m_selected < NumberOfCharacters() ? m_current[m_selected][s] : 0;
     EmitStatUpdate(m_selected, stat, StatUpdateType::Unlock, m_lockValue[s], current);
 }

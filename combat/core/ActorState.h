@@ -8,9 +8,11 @@
 #include "combat/core/CoreConstants.h"
 #include "combat/core/IActorState.h"
 #include "combat/core/SmallVector.h"
+#include "combat/core/StatHelper.h"
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -40,6 +42,10 @@ public:
     void AssignShallowClone(const ActorState& source, bool sameActor = true);
     // Lets go of the procs (a dropped state kept for reuse holds none).
     void ReleaseProcs() { m_procs.clear(); }
+    // Makes work a copy of source without its procs, reusing work's storage when there is one (the proc tick's
+    // work copy: the ticks change its health and shield and read only the procs' own figures, so the procs need
+    // no copies and keep their turns).
+    static void AssignWithoutProcs(std::shared_ptr<ActorState>& work, const ActorState& source);
 
     [[nodiscard]] Actor& GetActor() const override { return *m_owner; }
     [[nodiscard]] std::shared_ptr<IActorState> KeepAlive() override { return shared_from_this(); }
@@ -61,7 +67,15 @@ public:
     [[nodiscard]] bool PrimaryAttack() const override { return m_primaryAttack; }
     void SetPrimaryAttack(bool value) override { m_primaryAttack = value; }
 
-    void SetSelectedCharacter(int index) override;
+    // Inline: every result's application selects its source character. An index outside the characters is
+    // refused (reported) and changes nothing.
+    void SetSelectedCharacter(int index) override
+    {
+        if (index >= 0 && index < NumberOfCharacters())
+            m_selected = index;
+        else
+            RefuseSelection(index);
+    }
     [[nodiscard]] int GetSelectedCharacter() const override { return m_selected; }
     void SetPosition(Position position) override { m_position = position; }
     [[nodiscard]] Position GetPosition() const override { return m_position; }
@@ -75,7 +89,7 @@ public:
         if (s < 0 || s >= CoreConstants::StatCount)
             return StatOutOfRange(s);
         const auto index = static_cast<std::size_t>(s);
-        if (m_locked[index])
+        if (IsLockedAt(index))
             return m_lockValue[index];
         const int c = ResolveCharacter(charIndex);
         if (c < 0)
@@ -83,7 +97,16 @@ public:
         return getBaseValue ? m_base[static_cast<std::size_t>(c)][index]
                             : m_current[static_cast<std::size_t>(c)][index];
     }
-    [[nodiscard]] int GetEffective(Gmt::CCOCharacterStats stat, bool getBaseValue, int charIndex) const override;
+    // Inline: the energy checks and changes read it for stats that are their own percent companion, which then
+    // reduces to Get.
+    [[nodiscard]] int GetEffective(Gmt::CCOCharacterStats stat, bool getBaseValue, int charIndex) const override
+    {
+        const int v = Get(stat, getBaseValue, charIndex);
+        const Gmt::CCOCharacterStats pct = StatHelper::GetPctStat(stat);
+        if (pct == stat)
+            return v;
+        return StatHelper::MultiplyPctUp(v, State::Rules::CombatMath::WrapAdd(Get(pct, getBaseValue, charIndex), 100));
+    }
     void Change(Gmt::CCOCharacterStats stat, int delta, bool useBaseValue, int charIndex) override;
     void Lock(Gmt::CCOCharacterStats stat, int value) override;
     void UnLock(Gmt::CCOCharacterStats stat) override;
@@ -147,6 +170,8 @@ private:
         return c >= 0 && c < NumberOfCharacters() ? c : ResolveOutOfRange(c);
     }
     [[nodiscard]] int ResolveOutOfRange(int c) const;
+    [[gnu::cold]] void RefuseSelection(int index) const;
+    [[nodiscard]] bool IsLockedAt(std::size_t index) const { return ((m_lockedStats >> index) & 1U) != 0; }
     // The constructor's work on the owner's characters (every member set for them).
     void FillFromCharacters(int numberOfCharacters);
     // Reports a stat index out of range; 0, the value such a read gives.
@@ -170,7 +195,10 @@ private:
     PerCharacter<StatArray> m_current;
     PerCharacter<StatArray> m_base;
     PerCharacter<BoostArray> m_boosts;
-    std::array<bool, CoreConstants::StatCount> m_locked{};
+    // One bit per stat (bit i: stat i is locked); the lock values of unlocked stats are never read, so a state
+    // without locks copies none of them.
+    std::uint32_t m_lockedStats = 0;
+    static_assert(CoreConstants::StatCount <= 32, "one bit per stat");
     StatArray m_lockValue{};
     int m_selected = 0;
     PerCharacter<int> m_caEnergy;

@@ -51,6 +51,9 @@ void Character::Reuse(int index, const Gmt::CharacterProtoWrapper& data, Gmt::Co
     m_version = nullptr;
     m_ability01 = nullptr;
     m_ability02 = nullptr;
+    m_passiveStats = nullptr;
+    for (auto& limits : m_targetLimits)
+        limits.clear();
     HasUsedAB01 = false;
     HasUsedAB02 = false;
     ReadTemplate();
@@ -79,6 +82,7 @@ void Character::ReadTemplate()
     {
     case Gmt::CombatCoreCharacterVersion::OneofVersionOneofCase::Npc:
         m_ability01 = Inline(m_version->Npc().Ability01.Get());
+        m_passiveStats = &m_version->Npc().PassiveStats;
         break;
     case Gmt::CombatCoreCharacterVersion::OneofVersionOneofCase::Collectible:
         m_ability01 = Inline(m_version->Collectible().Ability01.Get());
@@ -87,10 +91,15 @@ void Character::ReadTemplate()
     case Gmt::CombatCoreCharacterVersion::OneofVersionOneofCase::Avatar:
         m_ability01 = Inline(m_version->Avatar().Ability01.Get());
         m_ability02 = Inline(m_version->Avatar().Ability02.Get());
+        m_passiveStats = &m_version->Avatar().PassiveStats;
         break;
     default:
         break;
     }
+    for (std::size_t k = 0; k < m_targetLimits.size(); ++k)
+        if (const Gmt::ActionTask* ability = k == 0 ? m_ability01 : m_ability02)
+            for (const Gmt::Action& action : ability->Actions)
+                m_targetLimits[k].push_back(State::Rules::LevelNumberHelper::Get(action.Limit, ability->Level, 0));
 }
 
 int Character::GetCharacterStat(Gmt::CCOCharacterStats stat) const
@@ -105,28 +114,36 @@ IEntity& Character::OwnerEntity() const
 
 TargetIdSet Character::GetTargetData(Gmt::CCOTaskType taskType) const
 {
+    // One of the runner's actor lists, given back at the end.
+    std::vector<Actor*> picks = m_session->TakeActorList();
+    TargetIdSet ids = GetTargetData(taskType, picks);
+    m_session->GiveActorList(std::move(picks));
+    return ids;
+}
+
+TargetIdSet Character::GetTargetData(Gmt::CCOTaskType taskType, std::vector<Actor*>& picks) const
+{
     TargetIdSet ids;
-    const Gmt::ActionTask* ability = taskType == Gmt::CCOTaskType::CCO_TASK_ABILITY_01 ? m_ability01 : m_ability02;
+    const bool first = taskType == Gmt::CCOTaskType::CCO_TASK_ABILITY_01;
+    const Gmt::ActionTask* ability = first ? m_ability01 : m_ability02;
     if (ability == nullptr)
         return ids;
-    // Every shown input lists the targets of each character's abilities: the picks go into one of the runner's
-    // actor lists, given back at the end.
-    std::vector<Actor*> targets = m_session->TakeActorList();
-    for (const Gmt::Action& action : ability->Actions)
+    const SmallVector<int, 4>& limits = m_targetLimits[first ? 0 : 1];
+    for (std::size_t a = 0; a < ability->Actions.size(); ++a)
     {
-        const int limit = State::Rules::LevelNumberHelper::Get(action.Limit, ability->Level, 0);
+        const Gmt::Action& action = ability->Actions[a];
+        const int limit = limits[a];
         // A missing selector selects nobody, as when the action runs.
         if (!action.Target.HasValue() ||
             action.Target->TargetTypeCase() != Gmt::ActionTargetWrapper::TargetTypeOneofCase::ActionTarget)
             continue;
-        targets.clear();
-        Actions::ActionTargetHelper::GetTarget(action.Target->ActionTarget(), *m_owner, *m_session, targets, limit,
+        picks.clear();
+        Actions::ActionTargetHelper::GetTarget(action.Target->ActionTarget(), *m_owner, *m_session, picks, limit,
                                                m_session->Rng());
         const std::size_t keep = static_cast<std::size_t>(std::max(limit, 1));
-        for (std::size_t k = 0; k < targets.size() && k < keep; ++k)
-            ids.insert(targets[k]->Id());
+        for (std::size_t k = 0; k < picks.size() && k < keep; ++k)
+            ids.insert(picks[k]->Id());
     }
-    m_session->GiveActorList(std::move(targets));
     return ids;
 }
 

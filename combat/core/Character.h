@@ -3,11 +3,14 @@
 // version in force, its level and its two abilities. Owned by its actor; main thread only.
 
 #include "combat/core/ICharacterEntity.h"
+#include "combat/core/SmallVector.h"
 #include "combat/core/TargetIdSet.h"
 #include "protocol/combat/CombatcoreCharacter.msg.h"
 #include "protocol/combat/CombatcoreEnumandstats.msg.h"
 
+#include <array>
 #include <optional>
+#include <vector>
 
 namespace Ruvadi::Combat::Core
 {
@@ -38,6 +41,9 @@ public:
     [[nodiscard]] const Gmt::ActionTask* Ability_02_Ref() const override { return m_ability02; }
     [[nodiscard]] const Gmt::CharacterProtoWrapper& DataProto() const override { return *m_data; }
     [[nodiscard]] const Gmt::CombatCoreCharacterVersion* VersionData() const override { return m_version; }
+    // The passive stat changes of the version in force (an NPC's or the avatar's); none for a collectible or
+    // without a version. Read on every character change of the fight, so looked up once.
+    [[nodiscard]] const std::vector<Gmt::SimpleStatModifier>* PassiveStats() const { return m_passiveStats; }
     [[nodiscard]] int Index() const override { return m_index; }
     [[nodiscard]] CharacterTypeCase CharacterType() const { return m_data->OneofCharacterCase(); }
     [[nodiscard]] Gmt::CombatTeam Team() const { return m_team; }
@@ -48,6 +54,9 @@ public:
     // shows them: each action's selector at the ability's level, its first max(limit, 1) picks. Empty without the
     // ability. Repeatable selectors draw from the fight's generator.
     [[nodiscard]] TargetIdSet GetTargetData(Gmt::CCOTaskType taskType) const;
+    // The same with a list of the caller's for the picks (the input display lists every character's two
+    // abilities into one).
+    [[nodiscard]] TargetIdSet GetTargetData(Gmt::CCOTaskType taskType, std::vector<Actor*>& picks) const;
 
     bool HasUsedAB01 = false;
     bool HasUsedAB02 = false;
@@ -67,6 +76,10 @@ private:
     const Gmt::CombatCoreCharacterVersion* m_version = nullptr;
     const Gmt::ActionTask* m_ability01 = nullptr;
     const Gmt::ActionTask* m_ability02 = nullptr;
+    const std::vector<Gmt::SimpleStatModifier>* m_passiveStats = nullptr;
+    // The limit of each action of ability 1 and ability 2 at the ability's level, as GetTargetData reads them for
+    // every shown input; both come from the template alone.
+    std::array<SmallVector<int, 4>, 2> m_targetLimits;
 };
 
 } // namespace Ruvadi::Combat::Core

@@ -24,6 +24,16 @@ WaveHandler* OpposingSide(SessionRunner& s, Team myTeam)
 
 } // namespace
 
+ObjectiveHelper::Kind ObjectiveHelper::KindOf(const Gmt::CombatObjective& o)
+{
+    using Case = Gmt::CombatObjective::ObjectiveTypeOneofCase;
+    if (o.ObjectiveTypeCase() == Case::None)
+        return Kind::None;
+    if (o.ObjectiveTypeCase() != Case::KillAll)
+        return Kind::Other;
+    return o.KillAll().KillType == Gmt::KillType::CCO_AllBosses ? Kind::KillBosses : Kind::KillAll;
+}
+
 bool ObjectiveHelper::IsCompleted(const Gmt::CombatObjective& o, SessionRunner& s, Team myTeam)
 {
     using Case = Gmt::CombatObjective::ObjectiveTypeOneofCase;

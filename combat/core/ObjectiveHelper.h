@@ -14,8 +14,35 @@ class SessionRunner;
 
 struct ObjectiveHelper
 {
+    // What the check of an objective looks at. A wave's objective is checked after every shown result, so its
+    // holder reads the kind once (KindOf) and checks with it.
+    enum class Kind
+    {
+        // No case set: never met.
+        None,
+        KillAll,
+        KillBosses,
+        Other
+    };
+    [[nodiscard]] static Kind KindOf(const Gmt::CombatObjective& o);
     // No case set: false.
     [[nodiscard]] static bool IsCompleted(const Gmt::CombatObjective& o, SessionRunner& s, Gmt::CombatTeam myTeam);
+    // The same check for an objective of that kind (KindOf(o)). Inline: asked after every shown result.
+    [[nodiscard]] static bool IsCompleted(Kind kind, const Gmt::CombatObjective& o, SessionRunner& s,
+                                          Gmt::CombatTeam myTeam)
+    {
+        switch (kind)
+        {
+        case Kind::None:
+            return false;
+        case Kind::KillAll:
+            return IsCompletedKillAll(o, s, myTeam);
+        case Kind::KillBosses:
+            return IsCompletedKillBoss(o, s, myTeam);
+        default:
+            return IsCompleted(o, s, myTeam);
+        }
+    }
     // Every sub-objective is evaluated (no short cut); all met, or with IsAnd false at least one. An empty list is
     // met.
     [[nodiscard]] static bool IsCompeletedAndOr(const Gmt::CombatObjective& o, SessionRunner& s, Gmt::CombatTeam team);

@@ -41,19 +41,6 @@ const std::vector<Gmt::PassiveAbilityWrapper>* PassivesOf(const Gmt::CombatCoreC
     }
 }
 
-const std::vector<Gmt::SimpleStatModifier>* PassiveStatsOf(const Gmt::CombatCoreCharacterVersion& v)
-{
-    switch (v.OneofVersionCase())
-    {
-    case VersionCase::Npc:
-        return &v.Npc().PassiveStats;
-    case VersionCase::Avatar:
-        return &v.Avatar().PassiveStats;
-    default:
-        return nullptr;
-    }
-}
-
 // The task of a passive; none when its slot holds no inline task (the passive then fires without effect).
 const Gmt::ActionTask* TaskOf(const Gmt::PassiveAbility& p)
 {
@@ -102,12 +89,14 @@ void PassiveHelper::RefreshPassiveStats(Actor& actor, Actor* current)
 {
     if (current == nullptr)
         return;
-    GeneralHelper::Dispose(actor.PassiveStatUndo);
     const int sel = actor.MainState().GetSelectedCharacter();
-    const Gmt::CombatCoreCharacterVersion* v = SelectedVersion(actor, sel);
-    if (v == nullptr)
+    const std::vector<Gmt::SimpleStatModifier>* stats =
+        sel >= 0 && sel < actor.GetNumberOfCharacters() ? actor.CharacterAt(sel).PassiveStats() : nullptr;
+    // Every shown result refreshes every living actor, and most carry no passive stats: with nothing applied
+    // and nothing to apply there is nothing to take back or to do again.
+    if ((stats == nullptr || stats->empty()) && (!actor.PassiveStatUndo || actor.PassiveStatUndo->empty()))
         return;
-    const std::vector<Gmt::SimpleStatModifier>* stats = PassiveStatsOf(*v);
+    GeneralHelper::Dispose(actor.PassiveStatUndo);
     if (stats == nullptr)
         return;
     const int level = std::max(actor.CharacterAt(sel).CharacterLevel(), 1);

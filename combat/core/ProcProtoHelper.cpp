@@ -168,20 +168,23 @@ void ProcProtoHelper::OnTrigger(Actor& actor, Gmt::ProcProto::Types::CCOProcExpi
     std::shared_ptr<Result> pending;
     if (result == nullptr)
     {
-        const int id = actor.Id();
-        pending = runner.GetLastResult([id](const Result& r) { return r.TargetID() == id; }, -1, -1);
+        pending = runner.GetLastResultOn(actor.Id());
         result = pending.get();
     }
 
     // The ticks run on a work copy: only its health difference becomes the result's damage. Without a proc that
-    // ticks the copy would stay as it is, so none is made.
+    // ticks the copy would stay as it is, so none is made. A tick changes the copy's health and shield and reads
+    // its procs' figures only, so the copy holds no procs and the tick walks the temp state's own (listed first:
+    // the walk is the list as it was when the tick began).
     int heal = 0;
     int workHealth = tempHealth;
     if (std::any_of(temp.Procs().begin(), temp.Procs().end(),
                     [trigger](const std::shared_ptr<ProcInstance>& p) { return Ticks(*p, trigger); }))
     {
-        const std::shared_ptr<ActorState> work = temp.Clone(true);
-        for (const auto& p : work->Procs())
+        const SmallVector<std::shared_ptr<ProcInstance>, 4> ticking(temp.Procs());
+        std::shared_ptr<ActorState> work = std::move(runner.ProcTickWork);
+        ActorState::AssignWithoutProcs(work, temp);
+        for (const auto& p : ticking)
         {
             if (!Ticks(*p, trigger))
                 continue;
@@ -206,6 +209,7 @@ void ProcProtoHelper::OnTrigger(Actor& actor, Gmt::ProcProto::Types::CCOProcExpi
             }
         }
         workHealth = work->Health();
+        runner.ProcTickWork = std::move(work);
     }
 
     if (workHealth != tempHealth)

@@ -33,11 +33,6 @@ Ruvadi::Core::LogGroup& s_log = Ruvadi::Core::LogGroup::Create("combat.session",
 using Team = Gmt::CombatTeam;
 using Task = Gmt::CCOTaskType;
 
-int Index(Team t)
-{
-    return t == Team::CCO_T_ENEMIES_OR_TEAMB ? 1 : 0;
-}
-
 Team TeamOf(int index)
 {
     return index == 1 ? Team::CCO_T_ENEMIES_OR_TEAMB : Team::CCO_T_TEAMA;
@@ -173,11 +168,6 @@ Session::~Session() = default;
 Session& Session::Of(const SessionRunner& runner)
 {
     return *runner.Owner();
-}
-
-WaveHandler& Session::GetWaveHandler(Team forTeam)
-{
-    return *m_waves[static_cast<std::size_t>(Index(forTeam))];
 }
 
 bool Session::CountMove()
@@ -525,7 +515,14 @@ void Session::CheckForFinalResult()
 bool Session::IsObjectiveCompleted(int teamIndex)
 {
     const ObjectiveInstance& o = m_objectives[static_cast<std::size_t>(teamIndex)];
-    return o.Objective != nullptr && ObjectiveHelper::IsCompleted(*o.Objective, *m_runner, o.Team);
+    if (o.Objective == nullptr)
+        return false;
+    // The objective is the side's current one, whose kind the side keeps; checked after every shown result.
+    const WaveHandler& side = *m_waves[static_cast<std::size_t>(teamIndex)];
+    const ObjectiveHelper::Kind kind = o.Objective == &side.GetCurrentObjectiveData()
+                                           ? side.CurrentObjectiveKind()
+                                           : ObjectiveHelper::KindOf(*o.Objective);
+    return ObjectiveHelper::IsCompleted(kind, *o.Objective, *m_runner, o.Team);
 }
 
 void Session::Quit(Team whichTeamQuit)
@@ -659,14 +656,8 @@ void Session::RemoveDeadCharacters(bool updatePosition, bool sendDeathEvent)
     r.Entities().ForEach(
         [&](Actor& a)
         {
-            if (!a.IsDead())
+            if (!a.IsDead() || r.IsInPendingResult(a.Id()))
                 return;
-            for (int i = 0; i < r.ResultCount(); ++i)
-            {
-                const auto p = r.ParseResult(i);
-                if (p->SourceID() == a.Id() || p->TargetID() == a.Id())
-                    return;
-            }
             dead.push_back(a.Id());
             deadActors.push_back(&a);
         });
@@ -779,15 +770,18 @@ std::shared_ptr<Event> Session::ConstructUpdateEvent()
     e->CanSwipe = player;
     e->CanOB = abilities && TaskPerformer::GetActionStatus(*this, *current, Task::CCO_TASK_ABILITY_02, false, -1);
     // The target picks draw from the fight's generator, for a bot as well: character by character, ability 1 first.
+    // One of the runner's actor lists holds the picks of them all.
+    std::vector<Actor*> picks = m_runner->TakeActorList();
     for (int i = 0; i < current->GetNumberOfCharacters(); ++i)
     {
         const Character& c = current->CharacterAt(i);
-        e->Ability01Targets.emplace_back(&c, c.GetTargetData(Task::CCO_TASK_ABILITY_01));
-        e->Ability02Targets.emplace_back(&c, c.GetTargetData(Task::CCO_TASK_ABILITY_02));
+        e->Ability01Targets.emplace_back(&c, c.GetTargetData(Task::CCO_TASK_ABILITY_01, picks));
+        e->Ability02Targets.emplace_back(&c, c.GetTargetData(Task::CCO_TASK_ABILITY_02, picks));
         e->CanCharAbility.emplace_back(
             &c, abilities && TaskPerformer::GetActionStatus(*this, *current, Task::CCO_TASK_ABILITY_01, false, i));
         e->CanSwapCharacter.emplace_back(&c, player && !current->IsSwapBlocked);
     }
+    m_runner->GiveActorList(std::move(picks));
     if (!player)
         return e;
     e->CanSwitchLeft = TaskPerformer::CanSwitchTarget(*this, *current, Task::CCO_TASK_SWITCH_TARGET_LEFT);

@@ -132,7 +132,11 @@ public:
     void EndFight(const std::string& reason);
 
     // The board.
-    [[nodiscard]] WaveHandler& GetWaveHandler(Gmt::CombatTeam forTeam);
+    // Inline: the filters and objective checks ask it for every actor they look at.
+    [[nodiscard]] WaveHandler& GetWaveHandler(Gmt::CombatTeam forTeam)
+    {
+        return *m_waves[forTeam == Gmt::CombatTeam::CCO_T_ENEMIES_OR_TEAMB ? 1 : 0];
+    }
     [[nodiscard]] const std::vector<Actor*>& PlayerActors() const { return m_waves[0]->ActorsInPlay(); }
     // forActor none: the current actor.
     [[nodiscard]] Actor* GetDefaultTarget(const Actor* forActor);

@@ -2,29 +2,9 @@
 
 namespace Ruvadi::Combat::Core
 {
-namespace
-{
-
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define RUVADI_POOL_PER_BLOCK 1
-#endif
-#endif
-#if defined(__SANITIZE_ADDRESS__)
-#define RUVADI_POOL_PER_BLOCK 1
-#endif
-
-#if defined(RUVADI_POOL_PER_BLOCK)
-constexpr bool kPerBlock = true;
-#else
-constexpr bool kPerBlock = false;
-#endif
-
-} // namespace
-
 SessionObjectPool::~SessionObjectPool() = default;
 
-void* SessionObjectPool::Allocate(std::size_t bytes)
+void* SessionObjectPool::AllocateSlow(std::size_t bytes)
 {
     if (kPerBlock || bytes == 0 || bytes > LargestPooled)
     {
@@ -54,7 +34,7 @@ void* SessionObjectPool::Allocate(std::size_t bytes)
     return p;
 }
 
-void SessionObjectPool::Deallocate(void* p, std::size_t bytes) noexcept
+void SessionObjectPool::DeallocateSlow(void* p, std::size_t bytes) noexcept
 {
     if (p == nullptr)
         return;

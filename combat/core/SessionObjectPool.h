@@ -16,6 +16,15 @@
 #include <new>
 #include <vector>
 
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define RUVADI_POOL_PER_BLOCK 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__)
+#define RUVADI_POOL_PER_BLOCK 1
+#endif
+
 namespace Ruvadi::Combat::Core
 {
 
@@ -29,14 +38,49 @@ public:
     SessionObjectPool(const SessionObjectPool&) = delete;
     SessionObjectPool& operator=(const SessionObjectPool&) = delete;
 
-    [[nodiscard]] void* Allocate(std::size_t bytes);
-    void Deallocate(void* p, std::size_t bytes) noexcept;
+    // Inline for a block that a free list holds (the common case once a fight is under way); the rest out of line.
+    [[nodiscard]] void* Allocate(std::size_t bytes)
+    {
+        if (!kPerBlock && bytes - 1 < LargestPooled)
+        {
+            FreeBlock*& head = m_free[(bytes - 1) / Granule];
+            if (FreeBlock* b = head)
+            {
+                head = b->Next;
+                ++m_blocksOut;
+                return b;
+            }
+        }
+        return AllocateSlow(bytes);
+    }
+    void Deallocate(void* p, std::size_t bytes) noexcept
+    {
+        if (!kPerBlock && p != nullptr && bytes - 1 < LargestPooled && !m_released)
+        {
+            auto* b = static_cast<FreeBlock*>(p);
+            FreeBlock*& head = m_free[(bytes - 1) / Granule];
+            b->Next = head;
+            head = b;
+            --m_blocksOut;
+            return;
+        }
+        DeallocateSlow(p, bytes);
+    }
     // The owner lets go; the pool is deleted now or when its last block comes back.
     void Release() noexcept;
     [[nodiscard]] std::size_t BlocksOut() const { return m_blocksOut; }
 
 private:
+    // Under AddressSanitizer every block is its own allocation.
+#if defined(RUVADI_POOL_PER_BLOCK)
+    static constexpr bool kPerBlock = true;
+#else
+    static constexpr bool kPerBlock = false;
+#endif
+
     ~SessionObjectPool();
+    [[nodiscard]] void* AllocateSlow(std::size_t bytes);
+    void DeallocateSlow(void* p, std::size_t bytes) noexcept;
     struct FreeBlock
     {
         FreeBlock* Next;

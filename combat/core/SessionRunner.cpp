@@ -10,6 +10,8 @@
 #include "core/LogGroup.h"
 #include "state/rules/LevelNumberHelper.h"
 
+#include <algorithm>
+
 namespace Ruvadi::Combat::Core
 {
 namespace
@@ -168,6 +170,12 @@ std::shared_ptr<Result> SessionRunner::ParseResult(int index) const
     return m_results[static_cast<std::size_t>(index)];
 }
 
+bool SessionRunner::IsInPendingResult(int id) const
+{
+    return std::any_of(m_results.begin(), m_results.end(),
+                       [id](const std::shared_ptr<Result>& r) { return r->SourceID() == id || r->TargetID() == id; });
+}
+
 std::shared_ptr<Result> SessionRunner::TakeOldestResult()
 {
     if (m_results.empty())
@@ -193,6 +201,14 @@ std::shared_ptr<Result> SessionRunner::GetLastResult(const ResultTest& test, int
 {
     const int index = GetLastResultIndex(test, from, to);
     return index < 0 ? nullptr : m_results[static_cast<std::size_t>(index)];
+}
+
+std::shared_ptr<Result> SessionRunner::GetLastResultOn(int id) const
+{
+    for (auto it = m_results.rbegin(); it != m_results.rend(); ++it)
+        if ((*it)->TargetID() == id)
+            return *it;
+    return nullptr;
 }
 
 Actor& SessionRunner::NewActor(int maxActionPoints, const std::vector<Gmt::CharacterProtoWrapper>& characterData,

@@ -31,6 +31,7 @@ namespace Ruvadi::Combat::Core
 {
 
 class Actor;
+class ActorState;
 class Event;
 class ICombatRules;
 class IEntity;
@@ -105,10 +106,15 @@ public:
     [[nodiscard]] int ResultCount() const { return static_cast<int>(m_results.size()); }
     // None when index is out of range.
     [[nodiscard]] std::shared_ptr<Result> ParseResult(int index) const;
+    // Whether a pending result names actor id as its source or its target (asked for every dead actor after
+    // every shown result).
+    [[nodiscard]] bool IsInPendingResult(int id) const;
     // The oldest pending result, removed from the pending list; none when nothing is pending.
     [[nodiscard]] std::shared_ptr<Result> TakeOldestResult();
     [[nodiscard]] int GetLastResultIndex(const ResultTest& test, int from, int to) const;
     [[nodiscard]] std::shared_ptr<Result> GetLastResult(const ResultTest& test, int from, int to) const;
+    // The newest pending result whose target is actor id; none without one.
+    [[nodiscard]] std::shared_ptr<Result> GetLastResultOn(int id) const;
 
     // Actors.
     // ownership Borrowed: characterData is part of CombatData() (or outlives the runner) and is read in place.
@@ -224,6 +230,10 @@ public:
         return list;
     }
     void GiveActorList(std::vector<Actor*> list) { m_actorLists.push_back(std::move(list)); }
+
+    // The proc tick's work copy of a temp state (ProcProtoHelper::OnTrigger): taken for a tick and given back
+    // after it so that its storage is reused; a tick inside a tick finds it taken and makes its own.
+    std::shared_ptr<ActorState> ProcTickWork;
 
     // The session's stat-lock undo records (one list per fight, shared by its actors).
     std::optional<std::vector<StatUndo>> StatLockUndo;

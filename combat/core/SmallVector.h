@@ -46,11 +46,32 @@ public:
 
     SmallVector& operator=(const SmallVector& other)
     {
-        if (this != &other)
+        if (this == &other)
+            return *this;
+        if constexpr (kCopiesWholeBlock)
         {
-            clear();
-            Append(other.begin(), other.end());
+            // Plain values that fit inline (a state's stat rows and energies, copied into every temp state): copies
+            // of fixed size, which need no call and no loop. A small block is copied whole (both buffers hold at
+            // least N elements, so the bytes past the held ones are only carried along); larger elements one by
+            // one, as many as are held.
+            if (other.m_size <= N)
+            {
+                if constexpr (sizeof(T) * N <= 64)
+                {
+                    std::memcpy(static_cast<void*>(m_data), other.m_data, sizeof(T) * N);
+                }
+                else
+                {
+                    for (size_type i = 0; i < N; ++i)
+                        if (i < other.m_size)
+                            std::memcpy(static_cast<void*>(m_data + i), other.m_data + i, sizeof(T));
+                }
+                m_size = other.m_size;
+                return *this;
+            }
         }
+        clear();
+        Append(other.begin(), other.end());
         return *this;
     }
     SmallVector& operator=(SmallVector&& other) noexcept(std::is_nothrow_move_constructible_v<T>)
@@ -148,6 +169,8 @@ public:
     }
 
 private:
+    static constexpr bool kCopiesWholeBlock = std::is_trivially_copyable_v<T> && sizeof(T) * N <= 512;
+
     T* InlineData() { return std::launder(reinterpret_cast<T*>(m_inline)); }
     const T* InlineData() const { return std::launder(reinterpret_cast<const T*>(m_inline)); }
 

@@ -41,7 +41,7 @@ WaveHandler::WaveHandler(Session& session, Gmt::CombatTeam forTeam, const std::v
       m_currentWave(currentWave), m_waves(&waves)
 {
     if (HasCurrentWave())
-        m_currentObjective = (*m_waves)[static_cast<std::size_t>(m_currentWave)].HowToEndWave.Get();
+        SetCurrentObjective((*m_waves)[static_cast<std::size_t>(m_currentWave)].HowToEndWave.Get());
 }
 
 void WaveHandler::Reset(const std::vector<Waves>& waves, int currentWave)
@@ -53,13 +53,19 @@ void WaveHandler::Reset(const std::vector<Waves>& waves, int currentWave)
         m_actorsInPlay->clear();
     else
         m_actorsInPlay = std::make_shared<std::vector<Actor*>>();
-    m_currentObjective = Gmt::CombatObjective{};
+    SetCurrentObjective(Gmt::CombatObjective{});
     m_currentWave = currentWave;
     m_waves = &waves;
     m_pendingDead.clear();
     m_prevWaveEnded = false;
     if (HasCurrentWave())
-        m_currentObjective = (*m_waves)[static_cast<std::size_t>(m_currentWave)].HowToEndWave.Get();
+        SetCurrentObjective((*m_waves)[static_cast<std::size_t>(m_currentWave)].HowToEndWave.Get());
+}
+
+void WaveHandler::SetCurrentObjective(const Gmt::CombatObjective& objective)
+{
+    m_currentObjective = objective;
+    m_currentObjectiveKind = ObjectiveHelper::KindOf(m_currentObjective);
 }
 
 void WaveHandler::StartNextWave()
@@ -106,7 +112,7 @@ void WaveHandler::StartNextWave()
         row.clear();
     m_bosses.clear();
     if (!w.Rows.empty())
-        m_currentObjective = w.HowToEndWave.Get();
+        SetCurrentObjective(w.HowToEndWave.Get());
     std::vector<int> dead;
     std::vector<Actor*> damaged;
     for (std::size_t r = 0; r < w.Rows.size(); ++r)

@@ -3,6 +3,7 @@
 // session asks it who acts next, who stands in front of whom, and closes the gaps the dead leave. Main thread only.
 
 #include "combat/core/CombatTypes.h"
+#include "combat/core/ObjectiveHelper.h"
 #include "combat/core/SmallVector.h"
 #include "protocol/combat/Combatcore.msg.h"
 #include "protocol/combat/CombatcoreObjectives.msg.h"
@@ -38,6 +39,8 @@ public:
     [[nodiscard]] bool IsSideEmpty() const { return m_actorsInPlay->empty(); }
     [[nodiscard]] bool AreAllBossesDead() const { return m_bosses.empty(); }
     [[nodiscard]] const Gmt::CombatObjective& GetCurrentObjectiveData() const { return m_currentObjective; }
+    // ObjectiveHelper::KindOf(GetCurrentObjectiveData()), kept with the objective.
+    [[nodiscard]] ObjectiveHelper::Kind CurrentObjectiveKind() const { return m_currentObjectiveKind; }
     [[nodiscard]] int CurrentWave() const { return m_currentWave; }
     [[nodiscard]] int WaveCount() const { return static_cast<int>(m_waves->size()); }
     [[nodiscard]] Gmt::CombatTeam Team() const { return m_team; }
@@ -68,12 +71,14 @@ public:
 
 private:
     [[nodiscard]] bool IsFirstRowActor(const Actor& a) const;
+    void SetCurrentObjective(const Gmt::CombatObjective& objective);
     Session* m_session;
     Gmt::CombatTeam m_team;
     std::vector<std::vector<Actor*>> m_rows;
     std::vector<Actor*> m_bosses;
     std::shared_ptr<std::vector<Actor*>> m_actorsInPlay;
     Gmt::CombatObjective m_currentObjective;
+    ObjectiveHelper::Kind m_currentObjectiveKind = ObjectiveHelper::Kind::None;
     int m_currentWave;
     const std::vector<Gmt::CombatCoreDataProto::Types::CombatWaves>* m_waves;
     std::vector<int> m_pendingDead;

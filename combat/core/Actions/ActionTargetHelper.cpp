@@ -34,12 +34,15 @@ void ActionTargetHelper::GetTarget(const Gmt::ActionTarget& data, IActorState& o
     for (std::size_t i = prevTarget.size(); i-- > 0;)
     {
         Actor* entry = prevTarget[i];
-        if (entry == nullptr || !FilterHelper::IsValid(filter, acting, *entry, nullptr) || entry->IsDead())
+        // Without a filter every entry passes it (most selectors have none; the input display asks them all).
+        if (entry == nullptr || (filter != nullptr && !FilterHelper::IsValid(filter, acting, *entry, nullptr)) ||
+            entry->IsDead())
             prevTarget.erase(prevTarget.begin() + static_cast<std::ptrdiff_t>(i));
     }
     if (data.Repeatable && static_cast<int>(prevTarget.size()) == limitIfNeeded && limitIfNeeded > 0)
         prevTarget.push_back(prevTarget[static_cast<std::size_t>(rng.Get(0, limitIfNeeded))]);
-    SortTargetsByStat(prevTarget, data.StatsSort);
+    if (data.StatsSort != Gmt::CCOStatsFilter::CCO_SF_UNDEFINED)
+        SortTargetsByStat(prevTarget, data.StatsSort);
 }
 
 void ActionTargetHelper::SortTargetsByStat(std::vector<Actor*>& prevTarget, Gmt::CCOStatsFilter statsFilter)

@@ -67,9 +67,12 @@ TEST(Board, ALaneOneDeathInARowOfFourMovesLaneTwoInOneEvent)
     EXPECT_EQ(positionEvents, 1);
 }
 
+// On a new session and on one reset from a fight whose objectives were all kill-all ones: the wave keeps the
+// kind of its own objective.
 TEST(Board, AKillBossWaveSendsItsMinionsAwayAlive)
 {
     FightFixture f = LoadFixture("first-fight");
+    const FightFixture plain = f;
     auto& row = f.Record.TeamB[0].Rows[0].Actor;
     row.push_back(row.front());
     row[0].SetRefBossActorDetails("boss");
@@ -78,20 +81,47 @@ TEST(Board, AKillBossWaveSendsItsMinionsAwayAlive)
     kill.KillType = Gmt::KillType::CCO_AllBosses;
     bosses.SetKillAll(kill);
     f.Record.TeamA[0].HowToEndWave = bosses;
-    Laid b(f.Record, f.Constants);
-    ASSERT_EQ(b.Enemies().ActorsInPlay().size(), 2u);
-    Actor* boss = b.Enemies().ActorsInPlay()[0];
-    Actor* minion = b.Enemies().ActorsInPlay()[1];
-    const int minionId = minion->Id();
-    boss->SetHealth(0);
-    b.session.RemoveDeadCharacters(true, true);
-    EXPECT_FALSE(b.session.Runner().IsWinnerDecided());
-    const auto& board = b.Enemies().ActorsInPlay();
-    EXPECT_EQ(std::find(board.begin(), board.end(), minion), board.end()) << "the minion left the board";
-    ASSERT_EQ(board.size(), 1u) << "the next wave's enemy";
-    EXPECT_GT(board.front()->Id(), minionId);
-    ASSERT_EQ(b.session.Runner().GetActor(minionId), minion) << "the minion stays in the entity table";
-    EXPECT_FALSE(minion->IsDead());
+    for (const bool reset : {false, true})
+    {
+        SCOPED_TRACE(reset ? "reset session" : "new session");
+        std::unique_ptr<Laid> fresh;
+        std::unique_ptr<Session> reused;
+        Session* laidOut = nullptr;
+        if (reset)
+        {
+            reused = std::make_unique<Session>(plain.Record, plain.Constants, SessionRunner::OnLog{}, true);
+            reused->StartNextThing(true);
+            ASSERT_TRUE(reused->Runner().IsWinnerDecided());
+            reused->Reset(BorrowedFightData{f.Record, f.Constants, f.Record.RandomSeed}, {}, true);
+            // The first waves as Laid starts them.
+            reused->CheckAndStartNewWave(0, true, 1);
+            reused->CheckAndStartNewWave(1, true, 0);
+            while (reused->GetNextEvent())
+            {
+            }
+            laidOut = reused.get();
+        }
+        else
+        {
+            fresh = std::make_unique<Laid>(f.Record, f.Constants);
+            laidOut = &fresh->session;
+        }
+        Session& session = *laidOut;
+        WaveHandler& enemies = session.GetWaveHandler(Team::CCO_T_ENEMIES_OR_TEAMB);
+        ASSERT_EQ(enemies.ActorsInPlay().size(), 2u);
+        Actor* boss = enemies.ActorsInPlay()[0];
+        Actor* minion = enemies.ActorsInPlay()[1];
+        const int minionId = minion->Id();
+        boss->SetHealth(0);
+        session.RemoveDeadCharacters(true, true);
+        EXPECT_FALSE(session.Runner().IsWinnerDecided());
+        const auto& board = enemies.ActorsInPlay();
+        EXPECT_EQ(std::find(board.begin(), board.end(), minion), board.end()) << "the minion left the board";
+        ASSERT_EQ(board.size(), 1u) << "the next wave's enemy";
+        EXPECT_GT(board.front()->Id(), minionId);
+        ASSERT_EQ(session.Runner().GetActor(minionId), minion) << "the minion stays in the entity table";
+        EXPECT_FALSE(minion->IsDead());
+    }
 }
 
 TEST(Board, TheKillingBlowDecidesBeforeTheLastDeathEvent)

@@ -74,6 +74,8 @@ struct CharacterSetup
     bool WithTemplate = true;
     // The auras of the character's version.
     std::vector<Gmt::GlobalStatModifier> GlobalStats;
+    // The passive stat changes of the character's version.
+    std::vector<Gmt::SimpleStatModifier> PassiveStats;
 
     CharacterSetup WithName(std::string name) const
     {
@@ -111,6 +113,12 @@ struct CharacterSetup
         copy.GlobalStats = std::move(auras);
         return copy;
     }
+    CharacterSetup WithPassiveStats(std::vector<Gmt::SimpleStatModifier> stats) const
+    {
+        auto copy = *this;
+        copy.PassiveStats = std::move(stats);
+        return copy;
+    }
     CharacterSetup WithTemplateData(bool withTemplate) const
     {
         auto copy = *this;
@@ -140,6 +148,7 @@ inline Gmt::CharacterProtoWrapper MakeCharacter(const CharacterSetup& setup)
     version.Name = setup.Name + "_npc";
     Gmt::NPCVersion npc;
     npc.GlobalStats = setup.GlobalStats;
+    npc.PassiveStats = setup.PassiveStats;
     version.SetNpc(npc);
     Gmt::VersioningWrapper versionWrapper;
     versionWrapper.SetCharVersion(version);

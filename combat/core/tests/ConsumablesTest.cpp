@@ -674,7 +674,14 @@ TEST(ObjectiveHelper, KillAllAndOrAndUseAbilityOnABoardWithTheBossDeadAndAMinion
         {"no case", Obj{}, false},
     };
     for (const auto& row : rows)
+    {
         EXPECT_EQ(board.Met(row.objective), row.met) << row.name;
+        // The check a wave's holder makes with the kind read once gives the same answer.
+        EXPECT_EQ(ObjectiveHelper::IsCompleted(ObjectiveHelper::KindOf(row.objective), row.objective,
+                                               board.session->Runner(), Team::CCO_T_TEAMA),
+                  row.met)
+            << row.name << ", by its kind";
+    }
 }
 
 TEST(ObjectiveHelper, EachTeamLooksAtTheOtherSide)

@@ -333,6 +333,63 @@ TEST(ProcTick, DamageOverTimeBecomesOneResultAndTheProcCountsDown)
     }
 }
 
+// The tick's work copy is kept from one tick to the next: ticks on actors of other figures in turn each count
+// from their own health, shield and maximum, as a tick on a new board would.
+TEST(ProcTick, TicksOnOtherActorsInTurnEachCountFromTheirOwnState)
+{
+    struct Setup
+    {
+        const char* name;
+        PT type;
+        int maxHealth;
+        int shield;
+        int damage; // of each tick: 10 percent of the maximum, less what the shield takes
+    };
+    const Setup setups[] = {
+        {"burn on a shield of 5", PT::CCO_PT_DOT_BURN, 100, 5, 5},
+        {"poison on a larger actor", PT::CCO_PT_DOT_POISON, 200, 50, 20},
+        {"burn without a shield", PT::CCO_PT_DOT_BURN, 60, 0, 6},
+    };
+    const auto addWithProc = [](ProcBoard& b, const Setup& s)
+    {
+        Actor& a =
+            b.Add({{Stat::CCO_CS_MAX_HP, s.maxHealth}, {Stat::CCO_CS_SHIELD, s.shield}}, Team::CCO_T_ENEMIES_OR_TEAMB);
+        auto add = std::make_shared<Result>(a.Id(), a.Id(), Gmt::CCOTaskType::CCO_TASK_ABILITY_01, 1, 1, 0,
+                                            std::vector<int>{0});
+        add->AddProc(a, a, b.Proc(s.type, 4));
+        b.Runner().AddResult(add, false);
+        b.Settle();
+        return &a;
+    };
+    const auto tick = [](ProcBoard& b, Actor& a)
+    {
+        (void)Drain(b);
+        ProcProtoHelper::OnTrigger(a, kTrigger, nullptr);
+        const Shown shown = Drain(b);
+        b.Settle();
+        return shown.results.empty() ? -1 : shown.results[0]->Damage();
+    };
+    const std::vector<ProcSetup> procs = {ProcSetup("burn", PT::CCO_PT_DOT_BURN, kTrigger).WithDotPct(10),
+                                          ProcSetup("poison", PT::CCO_PT_DOT_POISON, kTrigger).WithDotPct(10)};
+    ProcBoard shared(procs);
+    std::vector<Actor*> actors;
+    for (const Setup& s : setups)
+        actors.push_back(addWithProc(shared, s));
+    for (int round = 1; round <= 3; ++round)
+        for (std::size_t i = 0; i < actors.size(); ++i)
+        {
+            const Setup& s = setups[i];
+            EXPECT_EQ(tick(shared, *actors[i]), s.damage) << s.name << ", round " << round;
+            EXPECT_EQ(actors[i]->Health(), s.maxHealth - round * s.damage) << s.name << ", round " << round;
+            EXPECT_EQ(actors[i]->Shield(), s.shield) << s.name << ": the work copy's shield is not kept";
+
+            ProcBoard alone(procs);
+            Actor& fresh = *addWithProc(alone, s);
+            fresh.SetHealth(actors[i]->Health() + s.damage);
+            EXPECT_EQ(tick(alone, fresh), s.damage) << s.name << " on a new board";
+        }
+}
+
 TEST(ProcTick, AHealAtFullHealthIsStillShownWithoutADamageResult)
 {
     ProcBoard b({ProcSetup("hot", PT::CCO_PT_HOT, kTrigger)});

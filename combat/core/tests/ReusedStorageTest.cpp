@@ -1,6 +1,8 @@
 #include "combat/core/Actor.h"
 #include "combat/core/Character.h"
+#include "combat/core/CombatRules.h"
 #include "combat/core/CoreEvents.h"
+#include "combat/core/EnumText.h"
 #include "combat/core/FightDriver.h"
 #include "combat/core/Session.h"
 #include "combat/core/TraceRecorder.h"
@@ -98,6 +100,51 @@ TEST(ReusedTempState, ARefilledStateReadsTheBaseStatsAndBoostsOfEveryCharacter)
     EXPECT_EQ(refilled.Get(Stat::CCO_CS_ATTACK_PCT, false, 0), 120) << "nothing of the dropped state";
 }
 
+// A spare temp state filled while nothing was locked, and again after the locks changed, holds the main state's
+// locks as they are at each refill (the first and the last stat included).
+TEST(ReusedTempState, TakesTheLocksOfTheMainStateAsTheyAreAtEachRefill)
+{
+    const auto first = static_cast<Stat>(0);
+    const auto last = static_cast<Stat>(CoreConstants::StatCount - 1);
+    Fight fight;
+    Actor& actor = fight.Add({CharacterSetup{}.WithStats({{first, 3}, {last, 4}, {Stat::CCO_CS_MAX_HP, 40}})});
+    (void)actor.TempState();
+    actor.ClearTempState();
+    struct Step
+    {
+        const char* Name;
+        std::vector<std::pair<Stat, int>> Lock;
+        std::vector<Stat> Unlock;
+        int First;
+        int Last;
+        bool FirstLocked;
+    };
+    const Step steps[] = {
+        {"both locked", {{first, 11}, {last, 12}}, {}, 11, 12, true},
+        {"both unlocked, the last locked again at another value", {{last, 13}}, {first, last}, 3, 13, false},
+        {"nothing locked", {}, {last}, 3, 4, false},
+    };
+    for (const Step& step : steps)
+    {
+        for (const Stat s : step.Unlock)
+            actor.UnLock(s);
+        for (const auto& [s, value] : step.Lock)
+            actor.Lock(s, value);
+        const ActorState& temp = actor.TempState();
+        EXPECT_EQ(temp.Get(first, false, -1), step.First) << step.Name;
+        EXPECT_EQ(temp.Get(last, false, -1), step.Last) << step.Name;
+        EXPECT_EQ(temp.IsLocked(first), step.FirstLocked) << step.Name;
+        EXPECT_EQ(temp.IsLocked(last), actor.MainState().IsLocked(last)) << step.Name;
+        actor.ClearTempState();
+    }
+    (void)fight.Drain();
+    // An unlock through the temp state reports the lock value the temp state holds.
+    actor.Lock(last, 21);
+    actor.TempState().UnLock(last);
+    EXPECT_EQ(fight.Drain(), (std::vector<std::string>{"stat Lock " + EnumText(last) + "(0_hero 0 21->21)",
+                                                       "stat Unlock " + EnumText(last) + "(0_hero 0 21->4)"}));
+}
+
 // An actor taken again after a runner's reset is what a new actor of its new characters would be, its temp state
 // too, although its storage (characters, main state, spare temp state) held another actor with other stats,
 // boosts and characters. Each row: the characters before the reset, then after.
@@ -175,6 +222,61 @@ TEST(ReusedActor, IsWhatANewActorOfItsNewCharactersWouldBe)
                     EXPECT_EQ(got.Boost(c, type), want.Boost(c, type)) << "boost " << b << " of " << c;
                 }
             }
+        }
+    }
+}
+
+// The passive stats an actor refreshes at each character change are those of its new characters after a reset,
+// whatever its former characters carried (none, others, or a version the new one lacks).
+TEST(ReusedActor, RefreshesThePassiveStatsOfItsNewCharacters)
+{
+    const auto passive = [](Stat stat, int value)
+    {
+        Gmt::SimpleStatModifier modifier;
+        modifier.CharacterStat = stat;
+        modifier.CharacterDelta = LevelValue(value);
+        return modifier;
+    };
+    const auto plain = CharacterSetup{}.WithName("plain").WithStats({{Stat::CCO_CS_MAX_HP, 50}});
+    const auto critical = plain.WithName("critical").WithPassiveStats({passive(Stat::CCO_CS_CRIT_CHANCE_PCT, 7)});
+    const auto dodging = plain.WithName("dodging").WithPassiveStats({passive(Stat::CCO_CS_DODGE_CHANCE_PCT, 9)});
+    const auto versionless = critical.WithName("versionless").WithVersionIndex(3);
+    struct Row
+    {
+        const char* Name;
+        CharacterSetup Before;
+        CharacterSetup After;
+    };
+    const Row rows[] = {
+        {"from none to some", plain, critical},
+        {"from some to none", critical, plain},
+        {"from some to others", critical, dodging},
+        {"to a character without a version", critical, versionless},
+    };
+    CombatRules rules;
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.Name);
+        Fight reused;
+        reused.Runner->SetRules(&rules);
+        Actor& before = reused.Add({row.Before});
+        before.OnCurrent(&before);
+        SessionRunner& runner = *reused.Runner;
+        runner.Reset(BorrowedFightData{runner.CombatData(), runner.CombatConstantsProto(), 25}, {});
+        Actor& after = reused.Add({row.After});
+        ASSERT_EQ(&after, &before) << "the actor's storage is taken again";
+        Fight fresh;
+        fresh.Runner->SetRules(&rules);
+        Actor& expected = fresh.Add({row.After});
+        for (int change = 0; change < 2; ++change)
+        {
+            after.OnCurrent(&after);
+            expected.OnCurrent(&expected);
+            for (int s = 0; s < CoreConstants::StatCount; ++s)
+                EXPECT_EQ(after.Get(static_cast<Stat>(s), false, -1), expected.Get(static_cast<Stat>(s), false, -1))
+                    << "stat " << s << " after change " << change;
+            EXPECT_EQ(after.PassiveStatUndo ? after.PassiveStatUndo->size() : 0u,
+                      expected.PassiveStatUndo ? expected.PassiveStatUndo->size() : 0u);
         }
     }
 }
