@@ -922,8 +922,7 @@ inline void WriteSingular(ReverseWriter& out, const FieldInfo& field, const void
         const auto value = LoadAt<std::int32_t>(slot);
         if (value != 0 || held)
         {
-            out.Varint(static_cast<std::uint64_t>(static_cast<std::int64_t>(value)));
-            out.Tag(field.Number, Wire::kVarint);
+            out.VarintField(field.Number, static_cast<std::uint64_t>(static_cast<std::int64_t>(value)));
         }
         break;
     }
@@ -932,8 +931,7 @@ inline void WriteSingular(ReverseWriter& out, const FieldInfo& field, const void
         const auto value = LoadAt<std::uint32_t>(slot);
         if (value != 0 || held)
         {
-            out.Varint(value);
-            out.Tag(field.Number, Wire::kVarint);
+            out.VarintField(field.Number, value);
         }
         break;
     }
@@ -943,8 +941,7 @@ inline void WriteSingular(ReverseWriter& out, const FieldInfo& field, const void
         const auto value = LoadAt<std::uint64_t>(slot);
         if (value != 0 || held)
         {
-            out.Varint(value);
-            out.Tag(field.Number, Wire::kVarint);
+            out.VarintField(field.Number, value);
         }
         break;
     }
@@ -953,8 +950,7 @@ inline void WriteSingular(ReverseWriter& out, const FieldInfo& field, const void
         const bool value = LoadAt<bool>(slot);
         if (value || held)
         {
-            out.Varint(value ? 1 : 0);
-            out.Tag(field.Number, Wire::kVarint);
+            out.VarintField(field.Number, value ? 1 : 0);
         }
         break;
     }
@@ -963,8 +959,7 @@ inline void WriteSingular(ReverseWriter& out, const FieldInfo& field, const void
         const auto value = LoadAt<float>(slot);
         if (value != 0 || held)
         {
-            out.Fixed32(std::bit_cast<std::uint32_t>(value));
-            out.Tag(field.Number, Wire::kFixed32);
+            out.FloatField(field.Number, value);
         }
         break;
     }
@@ -973,8 +968,7 @@ inline void WriteSingular(ReverseWriter& out, const FieldInfo& field, const void
         const auto value = LoadAt<double>(slot);
         if (value != 0 || held)
         {
-            out.Fixed64(std::bit_cast<std::uint64_t>(value));
-            out.Tag(field.Number, Wire::kFixed64);
+            out.DoubleField(field.Number, value);
         }
         break;
     }
@@ -984,9 +978,7 @@ inline void WriteSingular(ReverseWriter& out, const FieldInfo& field, const void
         const auto& text = *static_cast<const std::string*>(slot);
         if (!text.empty() || held)
         {
-            out.Raw(text);
-            out.Varint(text.size());
-            out.Tag(field.Number, Wire::kLengthDelimited);
+            out.TextField(field.Number, text);
         }
         break;
     }
@@ -1023,9 +1015,7 @@ void WriteRepeated(ReverseWriter& out, const FieldInfo& field, const void* slot)
         const auto& texts = *static_cast<const std::vector<std::string>*>(slot);
         for (std::size_t e = count; e-- > 0;)
         {
-            out.Raw(texts[e]);
-            out.Varint(texts[e].size());
-            out.Tag(field.Number, Wire::kLengthDelimited);
+            out.TextField(field.Number, texts[e]);
         }
     }
     else
