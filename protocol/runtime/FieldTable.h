@@ -59,6 +59,7 @@ struct MessageInfo;
 namespace Detail
 {
 class ReverseWriter;
+struct WireReader;
 } // namespace Detail
 
 // Type-erased operations on a message type T and on std::vector<T>.
@@ -148,6 +149,9 @@ struct MessageInfo
     std::uint32_t NumberIndexCount;
     // The generated encoder: writes the fields the message holds, back to front (protocol/runtime/WireWriter.h).
     void (*EncodeFields)(const void* message, Detail::ReverseWriter& out);
+    // The generated decoder: merges the fields of one message's encoding, nested depth levels deep, into message
+    // (protocol/runtime/WireReader.h). False when the bytes do not decode; the reader says why.
+    bool (*DecodeFields)(void* message, Detail::WireReader& in, int depth);
 };
 
 namespace Detail

@@ -4,6 +4,7 @@
 #include "protocol/runtime/Map.h"
 #include "protocol/runtime/Utf8.h"
 #include "protocol/runtime/WireFormat.h"
+#include "protocol/runtime/WireReader.h"
 #include "protocol/runtime/WireWriter.h"
 
 #include <algorithm>
@@ -41,37 +42,9 @@ constexpr std::uint32_t ExpectedWireType(FieldKind kind) noexcept
 
 // ---- reading ----
 
-struct Input
-{
-    const std::uint8_t* P;
-    const std::uint8_t* End;
-    ParseError Error = ParseError::None;
+bool SkipField(WireReader& in, std::uint32_t number, std::uint32_t wireType, int depth) noexcept;
 
-    bool Fail(ParseError error) noexcept
-    {
-        Error = error;
-        return false;
-    }
-};
-
-bool ReadLength(Input& in, std::size_t& length) noexcept
-{
-    std::uint64_t value = 0;
-    if (!ReadVarint(in.P, in.End, value))
-    {
-        return in.Fail(ParseError::TruncatedVarint);
-    }
-    if (value > static_cast<std::uint64_t>(in.End - in.P))
-    {
-        return in.Fail(ParseError::LengthOutOfBounds);
-    }
-    length = static_cast<std::size_t>(value);
-    return true;
-}
-
-bool SkipField(Input& in, std::uint32_t number, std::uint32_t wireType, int depth) noexcept;
-
-bool SkipGroup(Input& in, std::uint32_t number, int depth) noexcept
+bool SkipGroup(WireReader& in, std::uint32_t number, int depth) noexcept
 {
     if (depth > kMaxDepth)
     {
@@ -102,7 +75,7 @@ bool SkipGroup(Input& in, std::uint32_t number, int depth) noexcept
     return in.Fail(ParseError::TruncatedValue);
 }
 
-bool SkipField(Input& in, std::uint32_t number, std::uint32_t wireType, int depth) noexcept
+bool SkipField(WireReader& in, std::uint32_t number, std::uint32_t wireType, int depth) noexcept
 {
     switch (wireType)
     {
@@ -128,7 +101,7 @@ bool SkipField(Input& in, std::uint32_t number, std::uint32_t wireType, int dept
     case Wire::kLengthDelimited:
     {
         std::size_t length = 0;
-        if (!ReadLength(in, length))
+        if (!in.Length(length))
         {
             return false;
         }
@@ -143,7 +116,7 @@ bool SkipField(Input& in, std::uint32_t number, std::uint32_t wireType, int dept
 }
 
 // Reads one scalar of kind (wire type already checked) and stores it at slot.
-[[gnu::always_inline]] inline bool ReadScalar(Input& in, FieldKind kind, void* slot) noexcept
+[[gnu::always_inline]] inline bool ReadScalar(WireReader& in, FieldKind kind, void* slot) noexcept
 {
     if (kind == FieldKind::Float)
     {
@@ -190,91 +163,12 @@ bool SkipField(Input& in, std::uint32_t number, std::uint32_t wireType, int dept
     return true;
 }
 
-bool ParseFields(void* message, const MessageInfo& info, Input& in, int depth);
-
-// Parses a length-delimited sub-message at the input into message (merging into what it holds).
-bool ParseSubMessage(Input& in, void* message, const MessageInfo& info, int depth)
+bool ReadString(WireReader& in, FieldKind kind, std::string& out)
 {
-    std::size_t length = 0;
-    if (!ReadLength(in, length))
-    {
-        return false;
-    }
-    Input inner{in.P, in.P + length};
-    if (!ParseFields(message, info, inner, depth + 1))
-    {
-        return in.Fail(inner.Error);
-    }
-    in.P += length;
-    return true;
+    return kind == FieldKind::String ? in.Text(out) : in.Bytes(out);
 }
 
-bool ReadString(Input& in, FieldKind kind, std::string& out)
-{
-    std::size_t length = 0;
-    if (!ReadLength(in, length))
-    {
-        return false;
-    }
-    if (kind == FieldKind::String)
-    {
-        AssignUtf8(out, in.P, length);
-    }
-    else
-    {
-        out.assign(reinterpret_cast<const char*>(in.P), length);
-    }
-    in.P += length;
-    return true;
-}
-
-// The one kind whose values are stored as the number type T.
-template <class T> constexpr FieldKind NumberKind() noexcept
-{
-    if constexpr (std::is_same_v<T, std::int32_t>)
-    {
-        return FieldKind::Int32;
-    }
-    else if constexpr (std::is_same_v<T, std::int64_t>)
-    {
-        return FieldKind::Int64;
-    }
-    else if constexpr (std::is_same_v<T, std::uint32_t>)
-    {
-        return FieldKind::UInt32;
-    }
-    else if constexpr (std::is_same_v<T, std::uint64_t>)
-    {
-        return FieldKind::UInt64;
-    }
-    else if constexpr (std::is_same_v<T, bool>)
-    {
-        return FieldKind::Bool;
-    }
-    else if constexpr (std::is_same_v<T, float>)
-    {
-        return FieldKind::Float;
-    }
-    else
-    {
-        static_assert(std::is_same_v<T, double>);
-        return FieldKind::Double;
-    }
-}
-
-// The kind is T's own, so each instance reads (and stores) exactly one width.
-template <class T> bool AppendNumber(Input& in, void* vector)
-{
-    T value{};
-    if (!ReadScalar(in, NumberKind<T>(), &value))
-    {
-        return false;
-    }
-    static_cast<std::vector<T>*>(vector)->push_back(value);
-    return true;
-}
-
-bool AppendRepeatedNumber(Input& in, const FieldInfo& field, void* vector)
+bool AppendRepeatedNumber(WireReader& in, const FieldInfo& field, void* vector)
 {
     return VisitKind(field.Kind,
                      [&]<class Tag>(Tag) -> bool
@@ -282,7 +176,7 @@ bool AppendRepeatedNumber(Input& in, const FieldInfo& field, void* vector)
                          if constexpr (kIsStoredEnum<Tag>)
                          {
                              std::int32_t value = 0;
-                             if (!ReadScalar(in, field.Kind, &value))
+                             if (!in.Value(value))
                              {
                                  return false;
                              }
@@ -295,12 +189,12 @@ bool AppendRepeatedNumber(Input& in, const FieldInfo& field, void* vector)
                          }
                          else
                          {
-                             return AppendNumber<typename Tag::Type>(in, vector);
+                             return in.Append(*static_cast<std::vector<typename Tag::Type>*>(vector));
                          }
                      });
 }
 
-bool ParseRepeated(Input& in, const FieldInfo& field, std::uint32_t wireType, void* vector, int depth, bool& skip)
+bool ParseRepeated(WireReader& in, const FieldInfo& field, std::uint32_t wireType, void* vector, int depth, bool& skip)
 {
     const std::uint32_t expected = ExpectedWireType(field.Kind);
     if (field.Kind == FieldKind::Message)
@@ -311,7 +205,7 @@ bool ParseRepeated(Input& in, const FieldInfo& field, std::uint32_t wireType, vo
             return true;
         }
         void* element = field.Message->Ops->VectorAppend(vector);
-        return ParseSubMessage(in, element, *field.Message, depth);
+        return in.Message(element, *field.Message, depth);
     }
     if (field.Kind == FieldKind::String || field.Kind == FieldKind::Bytes)
     {
@@ -333,7 +227,7 @@ bool ParseRepeated(Input& in, const FieldInfo& field, std::uint32_t wireType, vo
         return true;
     }
     std::size_t length = 0;
-    if (!ReadLength(in, length))
+    if (!in.Length(length))
     {
         return false;
     }
@@ -342,7 +236,7 @@ bool ParseRepeated(Input& in, const FieldInfo& field, std::uint32_t wireType, vo
     {
         return in.Fail(ParseError::BadPackedLength);
     }
-    Input packed{in.P, in.P + length};
+    WireReader packed{in.P, in.P + length};
     while (packed.P < packed.End)
     {
         if (!AppendRepeatedNumber(packed, field, vector))
@@ -355,11 +249,11 @@ bool ParseRepeated(Input& in, const FieldInfo& field, std::uint32_t wireType, vo
 }
 
 // Reads one value of kind into the map value object at slot (a T for message values).
-bool ReadMapValue(Input& in, const MapInfo& map, void* slot, int depth)
+bool ReadMapValue(WireReader& in, const MapInfo& map, void* slot, int depth)
 {
     if (map.ValueKind == FieldKind::Message)
     {
-        return ParseSubMessage(in, slot, *map.ValueMessage, depth);
+        return in.Message(slot, *map.ValueMessage, depth);
     }
     if (map.ValueKind == FieldKind::String || map.ValueKind == FieldKind::Bytes)
     {
@@ -368,11 +262,11 @@ bool ReadMapValue(Input& in, const MapInfo& map, void* slot, int depth)
     return ReadScalar(in, map.ValueKind, slot);
 }
 
-bool ParseMapEntry(Input& in, const FieldInfo& field, void* mapObject, int depth)
+bool ParseMapEntry(WireReader& in, const FieldInfo& field, void* mapObject, int depth)
 {
     const MapInfo& map = *field.Map;
     std::size_t length = 0;
-    if (!ReadLength(in, length))
+    if (!in.Length(length))
     {
         return false;
     }
@@ -383,7 +277,7 @@ bool ParseMapEntry(Input& in, const FieldInfo& field, void* mapObject, int depth
 
     // First pass: the key (last occurrence wins), and a check that the entry is well formed.
     MapKeyBuffer key;
-    Input entry{begin, end};
+    WireReader entry{begin, end};
     while (entry.P < entry.End)
     {
         std::uint64_t tag = 0;
@@ -429,7 +323,7 @@ bool ParseMapEntry(Input& in, const FieldInfo& field, void* mapObject, int depth
         valueField.Kind = map.ValueKind;
         ResetSlot(value, valueField);
     }
-    entry = Input{begin, end};
+    entry = WireReader{begin, end};
     while (entry.P < entry.End)
     {
         std::uint64_t tag = 0;
@@ -475,83 +369,69 @@ const FieldInfo* FindField(const MessageInfo& info, std::uint32_t number) noexce
     return low < count && fields[low].Number == number ? &fields[low] : nullptr;
 }
 
-bool ParseFields(void* message, const MessageInfo& info, Input& in, int depth)
+} // namespace
+
+namespace Detail
 {
-    if (depth > kMaxDepth)
+
+bool ReadField(WireReader& in, void* message, const MessageInfo& info, std::uint32_t tag, int depth)
+{
+    const std::uint32_t number = tag >> 3;
+    const std::uint32_t wireType = tag & 7;
+    const FieldInfo* field = FindField(info, number);
+    if (field == nullptr)
     {
-        return in.Fail(ParseError::TooDeep);
+        return SkipField(in, number, wireType, depth);
     }
-    while (in.P < in.End)
+    void* slot = MemberAt<char>(message, field->Offset);
+    bool skip = false;
+    bool ok = true;
+    switch (field->Shape)
     {
-        std::uint64_t tag = 0;
-        if (!ReadVarint(in.P, in.End, tag))
+    case FieldShape::Singular:
+    case FieldShape::Oneof:
+        if (wireType != ExpectedWireType(field->Kind))
         {
-            return in.Fail(ParseError::TruncatedVarint);
+            skip = true;
+            break;
         }
-        const std::uint64_t wideNumber = tag >> 3;
-        const auto wireType = static_cast<std::uint32_t>(tag & 7);
-        if (wideNumber == 0 || wideNumber > Wire::kMaxFieldNumber)
+        if (field->Shape == FieldShape::Oneof)
         {
-            return in.Fail(ParseError::InvalidTag);
+            SelectOneof(message, info, *field);
         }
-        const auto number = static_cast<std::uint32_t>(wideNumber);
-        const FieldInfo* field = FindField(info, number);
-        bool skip = field == nullptr;
-        if (field != nullptr)
+        if (field->Kind == FieldKind::Message)
         {
-            void* slot = MemberAt<char>(message, field->Offset);
-            bool ok = true;
-            switch (field->Shape)
-            {
-            case FieldShape::Singular:
-            case FieldShape::Oneof:
-                if (wireType != ExpectedWireType(field->Kind))
-                {
-                    skip = true;
-                    break;
-                }
-                if (field->Shape == FieldShape::Oneof)
-                {
-                    SelectOneof(message, info, *field);
-                }
-                if (field->Kind == FieldKind::Message)
-                {
-                    void* sub = static_cast<MessageFieldBase*>(slot)->RawEnsure(*field->Message->Ops);
-                    ok = ParseSubMessage(in, sub, *field->Message, depth);
-                }
-                else if (field->Kind == FieldKind::String || field->Kind == FieldKind::Bytes)
-                {
-                    ok = ReadString(in, field->Kind, *static_cast<std::string*>(slot));
-                }
-                else
-                {
-                    ok = ReadScalar(in, field->Kind, slot);
-                }
-                break;
-            case FieldShape::Repeated:
-                ok = ParseRepeated(in, *field, wireType, slot, depth, skip);
-                break;
-            case FieldShape::Map:
-                if (wireType != Wire::kLengthDelimited)
-                {
-                    skip = true;
-                    break;
-                }
-                ok = ParseMapEntry(in, *field, slot, depth);
-                break;
-            }
-            if (!ok)
-            {
-                return false;
-            }
+            void* sub = static_cast<MessageFieldBase*>(slot)->RawEnsure(*field->Message->Ops);
+            ok = in.Message(sub, *field->Message, depth);
         }
-        if (skip && !SkipField(in, number, wireType, depth))
+        else if (field->Kind == FieldKind::String || field->Kind == FieldKind::Bytes)
         {
-            return false;
+            ok = ReadString(in, field->Kind, *static_cast<std::string*>(slot));
         }
+        else
+        {
+            ok = ReadScalar(in, field->Kind, slot);
+        }
+        break;
+    case FieldShape::Repeated:
+        ok = ParseRepeated(in, *field, wireType, slot, depth, skip);
+        break;
+    case FieldShape::Map:
+        if (wireType != Wire::kLengthDelimited)
+        {
+            skip = true;
+            break;
+        }
+        ok = ParseMapEntry(in, *field, slot, depth);
+        break;
     }
-    return true;
+    return ok && (!skip || SkipField(in, number, wireType, depth));
 }
+
+} // namespace Detail
+
+namespace
+{
 
 // ---- sizing ----
 
@@ -1072,8 +952,8 @@ void WriteField(ReverseWriter& out, const FieldInfo& field, const void* message)
 
 ParseError MergeFromWire(void* message, const MessageInfo& info, const std::uint8_t* data, std::size_t size)
 {
-    Input in{data, data + size};
-    if (!ParseFields(message, info, in, 0))
+    WireReader in{data, data + size};
+    if (!info.DecodeFields(message, in, 0))
     {
         return in.Error == ParseError::None ? ParseError::InvalidTag : in.Error;
     }

@@ -66,6 +66,23 @@ const DecodingCase kDecodingCases[] = {
          m.EnumList = {Colour::RED, Colour{77}};
      },
      "d2 01 02 01 4d"},
+    {"UnpackedRepeatedBool", "c8 01 01 c8 01 00",
+     [](AllKinds& m) {
+         m.BoolList = {true, false};
+     },
+     "ca 01 02 01 00"},
+    {"PackedRunsOfEveryNumberWidth",
+     "b2 01 02 ff 01 c2 01 01 07 ca 01 02 01 00 d2 01 03 02 ac 02 e2 01 08 00 00 00 00 00 00 f0 3f",
+     [](AllKinds& m)
+     {
+         m.Int64List = {255};
+         m.Uint64List = {7};
+         m.BoolList = {true, false};
+         m.EnumList = {Colour::GREEN, Colour::BLUE};
+         m.DoubleList = {1.0};
+     },
+     "b2 01 02 ff 01 c2 01 01 07 ca 01 02 01 00 d2 01 03 02 ac 02 e2 01 08 00 00 00 00 00 00 f0 3f"},
+    {"UndeclaredThreeByteTagDropped", "c0 b8 02 05 08 01", [](AllKinds& m) { m.Int32Value = 1; }, "08 01"},
     {"MapEntryWithoutValue", "c2 02 03 0a 01 61", [](AllKinds& m) { m.StringToInt32["a"] = 0; }, "c2 02 03 0a 01 61"},
     {"MapEntryWithoutMessageValue", "d2 02 02 08 05", [](AllKinds& m) { m.Int64ToNested[5]; }, "d2 02 04 08 05 12 00"},
     {"MapEntryWithoutKey", "c2 02 02 10 07", [](AllKinds& m) { m.StringToInt32[""] = 7; }, "c2 02 02 10 07"},
@@ -98,6 +115,9 @@ const DecodingCase kDecodingCases[] = {
      },
      "a2 03 06 08 01 12 02 68 69"},
     {"OneofOtherMemberReplacesMessage", "a2 03 02 08 01 90 03 05", [](AllKinds& m) { m.SetChoiceInt(5); }, "90 03 05"},
+    {"OneofNumberMembersReplaceEachOther", "b0 03 01 a9 03 00 00 00 00 00 00 f0 3f",
+     [](AllKinds& m) { m.SetChoiceDouble(1.0); }, "a9 03 00 00 00 00 00 00 f0 3f"},
+    {"OneofMemberWithWrongWireTypeSkipped", "92 03 01 05", [](AllKinds&) {}, ""},
     {"OneofDefaultMemberSetsCase", "90 03 00", [](AllKinds& m) { m.SetChoiceInt(0); }, "90 03 00"},
     {"UnnamedEnumNumberKept", "30 4d", [](AllKinds& m) { m.EnumValue = Colour{77}; }, "30 4d"},
     {"NegativeEnumFromTenBytes", "30 fb ff ff ff ff ff ff ff ff 01",
@@ -222,6 +242,7 @@ const FailureCase kFailureCases[] = {
     {"LengthPastEndOfEnclosingMessage", "5a 04 12 05 61 62", ParseError::LengthOutOfBounds},
     {"TruncatedInsideSubMessage", "5a 01 08", ParseError::TruncatedVarint},
     {"FieldNumberZero", "00 01", ParseError::InvalidTag},
+    {"FieldNumberZeroInTwoBytes", "80 00 01", ParseError::InvalidTag},
     {"WireTypeSix", "0e", ParseError::InvalidTag},
     {"WireTypeSeven", "0f", ParseError::InvalidTag},
     {"EndGroupWithoutStart", "0c", ParseError::InvalidTag},

@@ -1,0 +1,229 @@
+#pragma once
+// The reader every decoding goes through, and the field reads that each generated message's decoder makes inline.
+// A generated decoder switches on the tag: the fields it knows with the wire type they are written with are read
+// straight into their members; every other tag (maps, the other form of a repeated number, a wire type that does
+// not match, unknown fields) goes to the runtime's ReadField, which decodes it by the message's table. Every read
+// checks its bytes against the end of the input; one that fails records why and returns false, and the decoding
+// stops there. Included by the runtime and by generated sources only; one reader per decoding.
+
+#include "protocol/runtime/FieldTable.h"
+#include "protocol/runtime/ParseResult.h"
+#include "protocol/runtime/Utf8.h"
+#include "protocol/runtime/WireFormat.h"
+
+#include <bit>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+namespace Ruvadi::Protocol::Detail
+{
+
+struct WireReader
+{
+    const std::uint8_t* P;
+    const std::uint8_t* End;
+    ParseError Error = ParseError::None;
+
+    bool Fail(ParseError error) noexcept
+    {
+        Error = error;
+        return false;
+    }
+
+    [[nodiscard]] bool More() const noexcept { return P < End; }
+
+    // The next tag (field number << 3 | wire type). Fails on a truncated varint and on a field number that is 0 or
+    // above the largest, so a tag that passes fits 32 bits.
+    bool Tag(std::uint32_t& tag) noexcept
+    {
+        // Numbers 1 to 15 take one byte, numbers up to 2047 two.
+        if (End - P >= 2) [[likely]]
+        {
+            const std::uint32_t first = P[0];
+            if (first < 0x80)
+            {
+                tag = first;
+                ++P;
+                return first >= 8 || Fail(ParseError::InvalidTag);
+            }
+            if (P[1] < 0x80)
+            {
+                tag = (first & 0x7f) | (static_cast<std::uint32_t>(P[1]) << 7);
+                P += 2;
+                return tag >= 8 || Fail(ParseError::InvalidTag);
+            }
+        }
+        std::uint64_t wide = 0;
+        if (!Wire::ReadVarint(P, End, wide))
+        {
+            return Fail(ParseError::TruncatedVarint);
+        }
+        if ((wide >> 3) == 0 || (wide >> 3) > Wire::kMaxFieldNumber)
+        {
+            return Fail(ParseError::InvalidTag);
+        }
+        tag = static_cast<std::uint32_t>(wide);
+        return true;
+    }
+
+    bool Varint(std::uint64_t& value) noexcept
+    {
+        return Wire::ReadVarint(P, End, value) || Fail(ParseError::TruncatedVarint);
+    }
+
+    // A length that stays inside the input.
+    bool Length(std::size_t& length) noexcept
+    {
+        std::uint64_t value = 0;
+        if (!Varint(value))
+        {
+            return false;
+        }
+        if (value > static_cast<std::uint64_t>(End - P))
+        {
+            return Fail(ParseError::LengthOutOfBounds);
+        }
+        length = static_cast<std::size_t>(value);
+        return true;
+    }
+
+    // One number field's value: float and double fixed-width, every other number (bool and enums too) a varint,
+    // cut to the type's width as the encoders write it.
+    template <class T> bool Value(T& out) noexcept
+    {
+        if constexpr (std::is_same_v<T, float> || std::is_same_v<T, double>)
+        {
+            using Bits = std::conditional_t<std::is_same_v<T, float>, std::uint32_t, std::uint64_t>;
+            if (End - P < static_cast<std::ptrdiff_t>(sizeof(T)))
+            {
+                return Fail(ParseError::TruncatedValue);
+            }
+            if constexpr (sizeof(T) == 4)
+            {
+                out = std::bit_cast<T>(static_cast<Bits>(Wire::LoadFixed32(P)));
+            }
+            else
+            {
+                out = std::bit_cast<T>(static_cast<Bits>(Wire::LoadFixed64(P)));
+            }
+            P += sizeof(T);
+            return true;
+        }
+        else
+        {
+            std::uint64_t value = 0;
+            if (!Varint(value))
+            {
+                return false;
+            }
+            if constexpr (std::is_same_v<T, bool>)
+            {
+                out = value != 0;
+            }
+            else if constexpr (std::is_enum_v<T>)
+            {
+                out = static_cast<T>(static_cast<std::int32_t>(static_cast<std::uint32_t>(value)));
+            }
+            else
+            {
+                out = static_cast<T>(value);
+            }
+            return true;
+        }
+    }
+
+    // One element of a repeated number written on its own.
+    template <class T> bool Append(std::vector<T>& out)
+    {
+        T value{};
+        if (!Value(value))
+        {
+            return false;
+        }
+        out.push_back(value);
+        return true;
+    }
+
+    // A packed run of a repeated number: every value in one length-delimited record.
+    template <class T> bool Packed(std::vector<T>& out)
+    {
+        std::size_t length = 0;
+        if (!Length(length))
+        {
+            return false;
+        }
+        if constexpr (std::is_same_v<T, float> || std::is_same_v<T, double>)
+        {
+            if (length % sizeof(T) != 0)
+            {
+                return Fail(ParseError::BadPackedLength);
+            }
+            out.reserve(out.size() + length / sizeof(T));
+        }
+        WireReader packed{P, P + length};
+        while (packed.More())
+        {
+            if (!packed.Append(out))
+            {
+                return Fail(packed.Error);
+            }
+        }
+        P += length;
+        return true;
+    }
+
+    // A string field: invalid UTF-8 is repaired (each maximal invalid subsequence becomes U+FFFD).
+    bool Text(std::string& out)
+    {
+        std::size_t length = 0;
+        if (!Length(length))
+        {
+            return false;
+        }
+        AssignUtf8(out, P, length);
+        P += length;
+        return true;
+    }
+
+    bool Bytes(std::string& out)
+    {
+        std::size_t length = 0;
+        if (!Length(length))
+        {
+            return false;
+        }
+        out.assign(reinterpret_cast<const char*>(P), length);
+        P += length;
+        return true;
+    }
+
+    // A sub-message at depth + 1, merged into message (of info's type) by its own decoder.
+    bool Message(void* message, const MessageInfo& info, int depth)
+    {
+        std::size_t length = 0;
+        if (!Length(length))
+        {
+            return false;
+        }
+        if (depth >= kMaxDepth)
+        {
+            return Fail(ParseError::TooDeep);
+        }
+        WireReader inner{P, P + length};
+        if (!info.DecodeFields(message, inner, depth + 1))
+        {
+            return Fail(inner.Error);
+        }
+        P += length;
+        return true;
+    }
+};
+
+// Decodes the field of message (of info's type) whose tag was just read, by info's table: skips an unknown field
+// or a wire type that does not match, reads a packed or unpacked repeated number, a map entry, a oneof member.
+[[nodiscard]] bool ReadField(WireReader& in, void* message, const MessageInfo& info, std::uint32_t tag, int depth);
+
+} // namespace Ruvadi::Protocol::Detail
