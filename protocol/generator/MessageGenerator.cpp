@@ -787,8 +787,9 @@ private:
 
     // The encoder of message: its fields back to front, in descending number order (the writer puts each in
     // front of the ones after it). Plain singular fields are tested and written inline, repeated messages and
-    // texts in a loop here; packed runs, maps and the member a oneof holds go to the runtime's WriteField. Each
-    // run of consecutive numbers that belong to one oneof takes one test of what the oneof holds.
+    // texts in a loop here, repeated numbers as one packed record; maps go to the runtime's WriteField. Each run
+    // of consecutive numbers that belong to one oneof takes one test of what the oneof holds and a switch over
+    // the held member's number.
     static void WriteEncoder(const pb::Descriptor* message, std::string& out)
     {
         const std::string name = ClassName(message);
@@ -815,19 +816,66 @@ private:
                     --begin;
                 }
                 const bool whole = static_cast<int>(end - begin + 1) == oneof->field_count();
-                out += "    if (const auto* held = m." + SlotName(OneofName(oneof)) + ".Held(); held != nullptr";
+                const std::string slot = "m." + SlotName(OneofName(oneof));
+                out += "    if (const auto* held = " + slot + ".Held(); held != nullptr";
                 if (!whole)
                 {
                     out += " && held->Number >= " + std::to_string(fields[begin]->number()) +
                            "u && held->Number <= " + number + "u";
                 }
-                out += ")\n    {\n        " + std::string(kRuntime) + "Detail::WriteField(out, *held, &m);\n    }\n";
+                // A held member is written even at its default.
+                out += ")\n    {\n        switch (held->Number)\n        {\n";
+                for (std::size_t i = begin; i <= end; ++i)
+                {
+                    const pb::FieldDescriptor* member = fields[i];
+                    const std::string memberNumber = std::to_string(member->number());
+                    const std::string entry = "&kFields[" + std::to_string(i) + "]";
+                    const std::string type = ValueType(member);
+                    const std::string value = slot + ".Number<" + type + ">(" + entry + ")";
+                    out += "        case " + memberNumber + "u:\n            ";
+                    switch (member->type())
+                    {
+                    case pb::FieldDescriptor::TYPE_MESSAGE:
+                        out += "out.MessageField(" + memberNumber + ", &" + slot + ".Message<" + type + ">(" + entry +
+                               "), " + type + "::kMessageInfo);\n";
+                        break;
+                    case pb::FieldDescriptor::TYPE_STRING:
+                    case pb::FieldDescriptor::TYPE_BYTES:
+                        out += "out.TextField(" + memberNumber + ", " + slot + ".Text(" + entry + "));\n";
+                        break;
+                    case pb::FieldDescriptor::TYPE_BOOL:
+                        out += "out.VarintField(" + memberNumber + ", " + value + " ? 1 : 0);\n";
+                        break;
+                    case pb::FieldDescriptor::TYPE_FLOAT:
+                        out += "out.FloatField(" + memberNumber + ", " + value + ");\n";
+                        break;
+                    case pb::FieldDescriptor::TYPE_DOUBLE:
+                        out += "out.DoubleField(" + memberNumber + ", " + value + ");\n";
+                        break;
+                    case pb::FieldDescriptor::TYPE_INT32:
+                    case pb::FieldDescriptor::TYPE_ENUM:
+                        out += "out.VarintField(" + memberNumber +
+                               ", static_cast<std::uint64_t>(static_cast<std::int64_t>(static_cast<std::int32_t>(" +
+                               value + "))));\n";
+                        break;
+                    default:
+                        out += "out.VarintField(" + memberNumber + ", static_cast<std::uint64_t>(" + value + "));\n";
+                        break;
+                    }
+                    out += "            break;\n";
+                }
+                out += "        default:\n            break;\n        }\n    }\n";
                 end = begin;
                 continue;
             }
-            if (field->is_map() || (field->is_repeated() && !IsMessage(field) && !IsString(field)))
+            if (field->is_map())
             {
                 out += "    " + generic + std::to_string(end) + "], &m);\n";
+                continue;
+            }
+            if (field->is_repeated() && !IsMessage(field) && !IsString(field))
+            {
+                out += "    out.PackedField(" + number + ", " + member + ");\n";
                 continue;
             }
             if (field->is_repeated())

@@ -711,43 +711,6 @@ void WriteValue(ReverseWriter& out, FieldKind kind, const void* slot)
     }
 }
 
-template <class T> void WritePackedValues(ReverseWriter& out, const void* vector)
-{
-    const auto& values = *static_cast<const std::vector<T>*>(vector);
-    if constexpr (std::is_floating_point_v<T> && std::endian::native == std::endian::little)
-    {
-        // Fixed-width values are laid out in memory as on the wire: one copy for the whole run.
-        out.Bytes(values.data(), values.size() * sizeof(T));
-    }
-    else
-    {
-        for (std::size_t i = values.size(); i-- > 0;)
-        {
-            const T value = values[i];
-            if constexpr (std::is_same_v<T, float>)
-            {
-                out.Fixed32(std::bit_cast<std::uint32_t>(value));
-            }
-            else if constexpr (std::is_same_v<T, double>)
-            {
-                out.Fixed64(std::bit_cast<std::uint64_t>(value));
-            }
-            else if constexpr (std::is_same_v<T, bool>)
-            {
-                out.Varint(value ? 1 : 0);
-            }
-            else if constexpr (std::is_same_v<T, std::int32_t>)
-            {
-                out.Varint(static_cast<std::uint64_t>(static_cast<std::int64_t>(value)));
-            }
-            else
-            {
-                out.Varint(static_cast<std::uint64_t>(value));
-            }
-        }
-    }
-}
-
 void WritePacked(ReverseWriter& out, const FieldInfo& field, const void* vector)
 {
     VisitKind(field.Kind,
@@ -763,7 +726,7 @@ void WritePacked(ReverseWriter& out, const FieldInfo& field, const void* vector)
                   }
                   else if constexpr (!kIsStoredMessage<Tag> && !kIsStoredText<Tag>)
                   {
-                      WritePackedValues<typename Tag::Type>(out, vector);
+                      out.PackedValues(*static_cast<const std::vector<typename Tag::Type>*>(vector));
                   }
               });
 }

@@ -14,6 +14,8 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <type_traits>
+#include <vector>
 
 namespace Ruvadi::Protocol::Detail
 {
@@ -110,6 +112,57 @@ public:
         Tag(number, Wire::kLengthDelimited);
     }
 
+    // A repeated number, packed into one record; nothing for an empty one.
+    template <class T> void PackedField(std::uint32_t number, const std::vector<T>& values)
+    {
+        if (values.empty())
+        {
+            return;
+        }
+        const std::size_t before = Written();
+        PackedValues(values);
+        Varint(Written() - before);
+        Tag(number, Wire::kLengthDelimited);
+    }
+
+    // The values of a packed record, without its length and tag.
+    template <class T> void PackedValues(const std::vector<T>& values)
+    {
+        if constexpr (std::is_floating_point_v<T> && std::endian::native == std::endian::little)
+        {
+            // Fixed-width values are laid out in memory as on the wire: one copy for the whole run.
+            Bytes(values.data(), values.size() * sizeof(T));
+        }
+        else
+        {
+            for (std::size_t i = values.size(); i-- > 0;)
+            {
+                const T value = values[i];
+                if constexpr (std::is_same_v<T, float>)
+                {
+                    Fixed32(std::bit_cast<std::uint32_t>(value));
+                }
+                else if constexpr (std::is_same_v<T, double>)
+                {
+                    Fixed64(std::bit_cast<std::uint64_t>(value));
+                }
+                else if constexpr (std::is_same_v<T, bool>)
+                {
+                    Varint(value ? 1 : 0);
+                }
+                else if constexpr (std::is_same_v<T, std::int32_t> || std::is_enum_v<T>)
+                {
+                    // Negative numbers are written sign-extended to ten bytes.
+                    Varint(static_cast<std::uint64_t>(static_cast<std::int64_t>(static_cast<std::int32_t>(value))));
+                }
+                else
+                {
+                    Varint(static_cast<std::uint64_t>(value));
+                }
+            }
+        }
+    }
+
     // Appends what was written, in order, to out.
     void AppendTo(std::string& out) const { out.append(reinterpret_cast<const char*>(m_pos), Written()); }
 
@@ -176,8 +229,7 @@ private:
 };
 
 // Writes a field of message by its table entry, whatever its shape: a repeated field or map whole, a singular
-// field when set, a held oneof member always. The generated encoders write plain singular fields themselves and
-// leave the other shapes to this.
+// field when set, a held oneof member always. The generated encoders write every shape but maps themselves.
 void WriteField(ReverseWriter& out, const FieldInfo& field, const void* message);
 
 } // namespace Ruvadi::Protocol::Detail
