@@ -1,0 +1,48 @@
+// Decodes arbitrary bytes with our runtime and with Google's on the same schema (every field kind): bytes that
+// Google reads, ours reads too, into the same message. Where the two follow different rules the check follows
+// ours: undeclared fields and declared ones with another wire type are dropped (Google keeps them as unknown
+// fields: they are discarded before comparing); invalid UTF-8 is repaired where Google fails, so bytes that Google
+// refuses are not compared; nesting deeper than 64 levels fails (Google allows 100), and so does a tag whose varint
+// runs past 32 bits (Google keeps its low 32 bits).
+
+#include "protocol/tests/AllKinds.msg.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <span>
+#include <string>
+#include <tests/AllKinds.pb.h>
+
+using Ruvadi::Protocol::ParseError;
+using Ruvadi::Protocol::Tests::AllKinds;
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    ruvadi::protocol::tests::AllKinds theirs;
+    if (!theirs.ParseFromArray(data, static_cast<int>(size)))
+    {
+        return 0;
+    }
+    const auto ours = AllKinds::ParseFrom(std::span(data, size));
+    if (!ours)
+    {
+        if (ours.Error() != ParseError::TooDeep && ours.Error() != ParseError::InvalidTag)
+        {
+            std::abort();
+        }
+        return 0;
+    }
+    theirs.DiscardUnknownFields();
+    const auto fromTheirs = AllKinds::ParseFrom(theirs.SerializeAsString());
+    if (!fromTheirs)
+    {
+        std::abort();
+    }
+    // A message holding a NaN in a singular float is unequal to itself by the equality rules.
+    if (*ours == *ours && !(*fromTheirs == *ours))
+    {
+        std::abort();
+    }
+    return 0;
+}
