@@ -267,6 +267,10 @@ RUVADI_UTF8_BLOCK_TARGET inline bool AnyByteSet(Block bytes) noexcept
 {
     return _mm_movemask_epi8(_mm_cmpeq_epi8(bytes, Zero())) != 0xFFFF;
 }
+RUVADI_UTF8_BLOCK_TARGET inline bool AnyTopBitSet(Block bytes) noexcept
+{
+    return _mm_movemask_epi8(bytes) != 0;
+}
 #elif defined(RUVADI_UTF8_BLOCKS_NEON)
 using Block = uint8x16_t;
 
@@ -318,6 +322,10 @@ inline bool AnyByteSet(Block bytes) noexcept
 {
     return vmaxvq_u8(bytes) != 0;
 }
+inline bool AnyTopBitSet(Block bytes) noexcept
+{
+    return vmaxvq_u8(bytes) >= 0x80;
+}
 #endif
 
 RUVADI_UTF8_BLOCK_TARGET inline Block LoadTable(const HalfTable& table) noexcept
@@ -339,9 +347,9 @@ RUVADI_UTF8_BLOCK_TARGET inline Block BlockErrors(Block bytes, Block before) noe
     return Xor(broken, And(third, Splat(kTwoContinuations)));
 }
 
-// The n bytes at p (1..15) in a block of zeros, read without touching a byte past p + n: the end is read as the last
-// word of its size, shifted down past the bytes already read.
-RUVADI_UTF8_BLOCK_TARGET inline Block ShortBlock(const std::uint8_t* p, std::size_t n) noexcept
+// Checks the n bytes at p (1..15) as one block with zeros after them, read without touching a byte past p + n: the
+// end is read as the last word of its size, shifted down past the bytes already read. ASCII needs no block.
+RUVADI_UTF8_BLOCK_TARGET inline bool ShortValid(const std::uint8_t* p, std::size_t n) noexcept
 {
     std::uint64_t low = 0;
     std::uint64_t high = 0;
@@ -365,18 +373,36 @@ RUVADI_UTF8_BLOCK_TARGET inline Block ShortBlock(const std::uint8_t* p, std::siz
         low =
             std::uint64_t{p[0]} | (std::uint64_t{p[n / 2]} << (n / 2 * 8)) | (std::uint64_t{p[n - 1]} << ((n - 1) * 8));
     }
-    return FromWords(low, high);
+    if (((low | high) & 0x8080808080808080ull) == 0)
+    {
+        return true;
+    }
+    return !AnyByteSet(BlockErrors(FromWords(low, high), Zero()));
 }
 
 RUVADI_UTF8_BLOCK_TARGET bool BlocksValid(const std::uint8_t* p, std::size_t n) noexcept
 {
     if (n < 16)
     {
-        // A zero always follows the text inside the block, so a sequence left open at its end is caught as one
+        // A zero always follows the text inside its block, so a sequence left open at its end is caught as one
         // that a non-continuation byte cuts short.
-        return n == 0 || !AnyByteSet(BlockErrors(ShortBlock(p, n), Zero()));
+        return n == 0 || ShortValid(p, n);
     }
     const std::uint8_t* const last = p + n - 16;
+    // Ids and keys are ASCII: one pass to see whether all of the text is, before the pass that checks it, once the
+    // first block is.
+    if (!AnyTopBitSet(Load(p)))
+    {
+        Block any = Load(last);
+        for (const std::uint8_t* at = p + 16; at < last; at += 16)
+        {
+            any = Or(any, Load(at));
+        }
+        if (!AnyTopBitSet(any))
+        {
+            return true;
+        }
+    }
     Block before = Zero();
     Block errors = Zero();
     for (; p <= last; p += 16)
