@@ -206,12 +206,21 @@ constexpr HalfTable MakeHalfTable(std::uint16_t PairRule::*halves) noexcept
 alignas(16) constexpr HalfTable kBeforeHighTable = MakeHalfTable(&PairRule::BeforeHigh);
 alignas(16) constexpr HalfTable kBeforeLowTable = MakeHalfTable(&PairRule::BeforeLow);
 alignas(16) constexpr HalfTable kHighTable = MakeHalfTable(&PairRule::High);
-static_assert(kPairRules[7].BeforeHigh == kContinuationHalves && kPairRules[7].High == kContinuationHalves);
+static_assert(kTwoContinuations == 1u << 7 && kPairRules[7].BeforeHigh == kContinuationHalves &&
+              kPairRules[7].High == kContinuationHalves);
 
-// Moves the last n bytes of a block to its front and zeros the rest: the shuffle indices of n start at 16 - n.
-alignas(16) constexpr std::uint8_t kTailIndices[32] = {0,    1,    2,    3,    4,    5,    6,    7,    8,    9,    10,
-                                                       11,   12,   13,   14,   15,   0x80, 0x80, 0x80, 0x80, 0x80, 0x80,
-                                                       0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80};
+// Shuffle indices that move the last n bytes of a block to its front and zero the rest: the 16 from 16 - n on.
+constexpr std::array<std::uint8_t, 32> MakeTailIndices() noexcept
+{
+    std::array<std::uint8_t, 32> indices{};
+    for (std::size_t i = 0; i < indices.size(); ++i)
+    {
+        indices[i] = i < 16 ? static_cast<std::uint8_t>(i) : 0x80;
+    }
+    return indices;
+}
+
+alignas(16) constexpr std::array<std::uint8_t, 32> kTailIndices = MakeTailIndices();
 
 #if defined(RUVADI_UTF8_BLOCKS_SSSE3)
 using Block = __m128i;
@@ -413,7 +422,7 @@ RUVADI_UTF8_BLOCK_TARGET bool BlocksValid(const std::uint8_t* p, std::size_t n) 
     }
     // The rest (0..15 bytes) from the text's last sixteen, moved to the front of a block of zeros, which again close
     // any sequence left open.
-    const Block rest = Shuffle(Load(last), Load(kTailIndices + 16 - n % 16));
+    const Block rest = Shuffle(Load(last), Load(kTailIndices.data() + 16 - n % 16));
     errors = Or(errors, BlockErrors(rest, before));
     return !AnyByteSet(errors);
 }

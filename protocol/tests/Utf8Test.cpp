@@ -18,6 +18,23 @@ namespace Ruvadi::Protocol
 namespace
 {
 
+// Numbers below a bound from a seed (xorshift), the same on every machine.
+class SeededRandom
+{
+public:
+    explicit SeededRandom(std::uint64_t seed) : m_state(seed) {}
+    std::uint64_t operator()(std::uint64_t below)
+    {
+        m_state ^= m_state << 13;
+        m_state ^= m_state >> 7;
+        m_state ^= m_state << 17;
+        return m_state % below;
+    }
+
+private:
+    std::uint64_t m_state;
+};
+
 // The repair alone: AssignUtf8 keeps whatever the validator calls valid, so it cannot judge the validator.
 bool RepairKeeps(const std::string& text)
 {
@@ -155,14 +172,7 @@ TEST(Utf8, ValidatorAgreesWithRepairOnDenseMixedScriptTexts)
         "\xC3\xA9", "\xE6\xBC\xA2", "\xF0\x9F\x98\x80", "\xD0\x96", "\xED\x9F\xBF", "\xF4\x8F\xBF\xBF",
         "a",        "\xC3",         "\xE6\xBC",         "\x80",     "\xF0\x9F\x98", "\xED\xA0\x80"};
     constexpr std::size_t kValidPieces = 7;
-    std::uint64_t random = 88172645463325252ull;
-    const auto next = [&random](std::uint64_t below)
-    {
-        random ^= random << 13;
-        random ^= random >> 7;
-        random ^= random << 17;
-        return random % below;
-    };
+    SeededRandom next(88172645463325252ull);
     for (int round = 0; round < 20000; ++round)
     {
         const bool onlyValid = round % 2 == 0;
@@ -246,14 +256,7 @@ TEST(Utf8, PathsAgreeOnSeededRandomTexts)
     // Boundary pieces, common characters and random bytes in random order and lengths up to a few blocks.
     static const std::string kCommon[] = {"a", " ", "\xC3\xA9", "\xE6\xBC\xA2", "\xF0\x9F\x98\x80", "\xD0\x96"};
     const std::vector<std::string>& pieces = BoundaryPieces();
-    std::uint64_t random = 0x9E3779B97F4A7C15ull;
-    const auto next = [&random](std::uint64_t below)
-    {
-        random ^= random << 13;
-        random ^= random >> 7;
-        random ^= random << 17;
-        return random % below;
-    };
+    SeededRandom next(0x9E3779B97F4A7C15ull);
     for (int round = 0; round < 100000; ++round)
     {
         const std::size_t length = next(80);
