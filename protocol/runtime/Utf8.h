@@ -15,4 +15,19 @@ namespace Ruvadi::Protocol
 // Sets out to the UTF-8 decoding of [data, data + size) with invalid sequences replaced.
 void AssignUtf8(std::string& out, const std::uint8_t* data, std::size_t size);
 
+namespace Detail
+{
+
+// The validator's paths one by one, for the tests that hold them to each other and for the benchmark.
+// The automaton, byte by byte: runs on every processor and is what IsValidUtf8 uses where blocks are not available.
+[[nodiscard]] bool IsValidUtf8Automaton(std::string_view text) noexcept;
+// Whether this processor has the byte shuffles of the sixteen-byte block path (SSSE3 on x86-64, NEON on AArch64).
+[[nodiscard]] bool HasUtf8Blocks() noexcept;
+// The block path; on a processor without it, the automaton.
+[[nodiscard]] bool IsValidUtf8Blocks(std::string_view text) noexcept;
+// The repairing decoder alone, without AssignUtf8's shortcut for valid input.
+void RepairUtf8(std::string& out, const std::uint8_t* data, std::size_t size);
+
+} // namespace Detail
+
 } // namespace Ruvadi::Protocol
