@@ -802,6 +802,32 @@ private:
         }
         out += "void " + name + "::EncodeFields(const void* message, " + writer + "& out)\n{\n";
         out += "    const " + name + "& m = *static_cast<const " + name + "*>(message);\n";
+        // The sub-messages, element arrays and texts are asked for before the writes that wait on them, so their
+        // cache misses overlap instead of coming one after another.
+        for (const pb::FieldDescriptor* field : fields)
+        {
+            if (field->real_containing_oneof() != nullptr)
+            {
+                if (field == field->real_containing_oneof()->field(0))
+                {
+                    out += "    __builtin_prefetch(m." + SlotName(OneofName(field->real_containing_oneof())) +
+                           ".HeldWord());\n";
+                }
+                continue;
+            }
+            if (field->is_map())
+            {
+                continue;
+            }
+            if ((field->is_repeated() && field->type() != pb::FieldDescriptor::TYPE_BOOL) || IsString(field))
+            {
+                out += "    __builtin_prefetch(m." + MemberName(field) + ".data());\n";
+            }
+            else if (IsMessage(field))
+            {
+                out += "    __builtin_prefetch(m." + MemberName(field) + ".RawValue());\n";
+            }
+        }
         const std::string generic = std::string(kRuntime) + "Detail::WriteField(out, kFields[";
         for (std::size_t end = fields.size(); end-- > 0;)
         {

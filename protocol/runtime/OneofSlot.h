@@ -103,6 +103,14 @@ public:
 
     // The held member's table entry, or null.
     [[nodiscard]] const FieldInfo* Held() const noexcept { return m_held; }
+    // The first word of the held member's buffer: where a message member (or a long text) keeps its value. Only
+    // for a prefetch, which never faults whatever the word holds.
+    [[nodiscard]] const void* HeldWord() const noexcept
+    {
+        const void* word = nullptr;
+        std::memcpy(&word, m_storage, sizeof word);
+        return word;
+    }
     // The held member's field number, 0 for none.
     [[nodiscard]] std::int32_t Case() const noexcept
     {
