@@ -21,7 +21,6 @@ namespace
 {
 
 using namespace Detail;
-using Wire::ReadVarint;
 
 constexpr std::uint32_t ExpectedWireType(FieldKind kind) noexcept
 {
@@ -52,22 +51,18 @@ bool SkipGroup(WireReader& in, std::uint32_t number, int depth) noexcept
     }
     while (in.P < in.End)
     {
-        std::uint64_t tag = 0;
-        if (!ReadVarint(in.P, in.End, tag))
+        std::uint32_t tag = 0;
+        if (!in.Tag(tag))
         {
-            return in.Fail(ParseError::TruncatedVarint);
+            return false;
         }
-        const auto wireType = static_cast<std::uint32_t>(tag & 7);
-        const std::uint64_t innerNumber = tag >> 3;
-        if (innerNumber == 0 || innerNumber > Wire::kMaxFieldNumber)
-        {
-            return in.Fail(ParseError::InvalidTag);
-        }
+        const std::uint32_t wireType = tag & 7;
+        const std::uint32_t innerNumber = tag >> 3;
         if (wireType == Wire::kEndGroup)
         {
             return innerNumber == number || in.Fail(ParseError::InvalidTag);
         }
-        if (!SkipField(in, static_cast<std::uint32_t>(innerNumber), wireType, depth))
+        if (!SkipField(in, innerNumber, wireType, depth))
         {
             return false;
         }
@@ -82,7 +77,7 @@ bool SkipField(WireReader& in, std::uint32_t number, std::uint32_t wireType, int
     case Wire::kVarint:
     {
         std::uint64_t ignored = 0;
-        return ReadVarint(in.P, in.End, ignored) || in.Fail(ParseError::TruncatedVarint);
+        return in.Varint(ignored);
     }
     case Wire::kFixed64:
         if (in.End - in.P < 8)
@@ -139,9 +134,9 @@ bool SkipField(WireReader& in, std::uint32_t number, std::uint32_t wireType, int
         return true;
     }
     std::uint64_t value = 0;
-    if (!ReadVarint(in.P, in.End, value))
+    if (!in.Varint(value))
     {
-        return in.Fail(ParseError::TruncatedVarint);
+        return false;
     }
     switch (kind)
     {
@@ -280,17 +275,13 @@ bool ParseMapEntry(WireReader& in, const FieldInfo& field, void* mapObject, int 
     WireReader entry{begin, end};
     while (entry.P < entry.End)
     {
-        std::uint64_t tag = 0;
-        if (!ReadVarint(entry.P, entry.End, tag))
+        std::uint32_t tag = 0;
+        if (!entry.Tag(tag))
         {
-            return in.Fail(ParseError::TruncatedVarint);
+            return in.Fail(entry.Error);
         }
-        const std::uint64_t number = tag >> 3;
-        const auto wireType = static_cast<std::uint32_t>(tag & 7);
-        if (number == 0 || number > Wire::kMaxFieldNumber)
-        {
-            return in.Fail(ParseError::InvalidTag);
-        }
+        const std::uint32_t number = tag >> 3;
+        const std::uint32_t wireType = tag & 7;
         bool ok = false;
         if (number == 1 && wireType == keyWire)
         {
@@ -299,7 +290,7 @@ bool ParseMapEntry(WireReader& in, const FieldInfo& field, void* mapObject, int 
         }
         else
         {
-            ok = SkipField(entry, static_cast<std::uint32_t>(number), wireType, depth + 1);
+            ok = SkipField(entry, number, wireType, depth + 1);
         }
         if (!ok)
         {
@@ -326,13 +317,12 @@ bool ParseMapEntry(WireReader& in, const FieldInfo& field, void* mapObject, int 
     entry = WireReader{begin, end};
     while (entry.P < entry.End)
     {
-        std::uint64_t tag = 0;
-        (void)ReadVarint(entry.P, entry.End, tag); // checked in the first pass
-        const std::uint64_t number = tag >> 3;
-        const auto wireType = static_cast<std::uint32_t>(tag & 7);
-        const bool ok = number == 2 && wireType == valueWire
-                            ? ReadMapValue(entry, map, value, depth)
-                            : SkipField(entry, static_cast<std::uint32_t>(number), wireType, depth + 1);
+        std::uint32_t tag = 0;
+        (void)entry.Tag(tag); // checked in the first pass
+        const std::uint32_t number = tag >> 3;
+        const std::uint32_t wireType = tag & 7;
+        const bool ok = number == 2 && wireType == valueWire ? ReadMapValue(entry, map, value, depth)
+                                                             : SkipField(entry, number, wireType, depth + 1);
         if (!ok)
         {
             return in.Fail(entry.Error);
