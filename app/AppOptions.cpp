@@ -3,11 +3,14 @@
 #include "core/Format.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
 #include <optional>
+#include <string>
+#include <utility>
 
 namespace Ruvadi::App
 {
@@ -129,6 +132,310 @@ std::optional<std::string> AppOptions::RefusalIn(BuildKind build) const
                                 "(configure with -DRUVADI_DEVELOPMENT_BUILD=ON)");
 }
 
+namespace
+{
+
+using Values = std::span<const std::string_view>;
+
+Result<void> Bad(std::string message)
+{
+    return Result<void>::Fail(ErrorCode::InvalidInput, std::move(message));
+}
+
+// A text value that must not be empty: "NAME needs WHAT" otherwise.
+Result<void> SetText(std::string& field, std::string_view value, std::string_view name, std::string_view what)
+{
+    if (value.empty())
+        return Bad(Core::Format("{0} needs {1}", name, what));
+    field = std::string(value);
+    return Result<void>::Ok();
+}
+
+// A value that must be one of the words of `allowed`; `said` lists them for the error.
+template <class Words>
+Result<void> SetWord(std::string& field, std::string_view value, const Words& allowed, std::string_view name,
+                     std::string_view said)
+{
+    if (std::find(allowed.begin(), allowed.end(), value) == allowed.end())
+        return Bad(Core::Format("{0} is {1}, not '{2}'", name, said, value));
+    field = std::string(value);
+    return Result<void>::Ok();
+}
+
+constexpr std::array<std::string_view, 6> kLogins = {"developer", "guest", "google", "facebook", "kidsafe", "none"};
+constexpr std::array<std::string_view, 2> kLinks = {"google", "facebook"};
+constexpr std::array<std::string_view, 1> kDumps = {"roster"};
+constexpr std::array<std::string_view, 3> kContentFaults = {"stall", "error", "damaged"};
+constexpr std::array<std::string_view, 3> kDeletePaths = {"email", "lock", "name"};
+
+const AppOptions::Option kOptions[] = {
+    {"--frames", "", 1, "N", "",
+     "the most frames to run (default 1800); the run stops 150 frames after the\n"
+     "landing (none: after the provider choice)",
+     [](AppOptions& o, Values v) -> Result<void>
+     {
+         auto frames = ParseFrames(v[0]);
+         if (!frames)
+             return frames.Error();
+         o.Frames = *frames;
+         return Result<void>::Ok();
+     }},
+    {"--dt", "", 1, "SECONDS", "", "fixed frame time of the headless clock (default 0.0333)",
+     [](AppOptions& o, Values v) -> Result<void>
+     {
+         auto seconds = ParseSeconds(v[0]);
+         if (!seconds)
+             return seconds.Error();
+         o.FrameSeconds = *seconds;
+         return Result<void>::Ok();
+     }},
+    {"--data-dir", "", 1, "DIR", "", "folder for preferences and caches (default $XDG_DATA_HOME/ruvadi)",
+     [](AppOptions& o, Values v)
+     {
+         return SetText(o.DataDir, v[0], "--data-dir", "a folder");
+     }},
+    {"--plugin-dir", "", 1, "DIR", "", "folder of libCorvaneLabsPlugin.so (default: beside the executable)",
+     [](AppOptions& o, Values v)
+     {
+         return SetText(o.PluginDir, v[0], "--plugin-dir", "a folder");
+     }},
+    {"--login", "", 1, "KIND", "",
+     "developer (token from RUVADI_DEV_TOKEN; implies --editor), guest, google\n"
+     "(on a local server the developer login), facebook (on its fake), kidsafe (the\n"
+     "kid-safe service's fixture child), or none (stops at the provider choice)\n"
+     "(default: developer in a development build, else guest); a start with cached\n"
+     "credentials signs in with them, unless none",
+     [](AppOptions& o, Values v)
+     {
+         return SetWord(o.Login, v[0], kLogins, "--login", "developer, guest, google, facebook, kidsafe or none");
+     }},
+    {"--link", "", 1, "PROVIDER", "", "after a guest login, link google or facebook to the account and sign in with it",
+     [](AppOptions& o, Values v)
+     {
+         return SetWord(o.Link, v[0], kLinks, "--link", "google or facebook");
+     }},
+    {"--scenario", "", 1, "NAME", "",
+     "outage: every game call fails for the first 10 s of the run; logout: log out once\n"
+     "signed in and sign in again after the restart; ccs-offline: the configuration\n"
+     "service answers OFFLINE once; ccs-upgrade: it asks for a client upgrade;\n"
+     "ccs-garbage: its answer is not JSON; no-prompt: the location prompt is never\n"
+     "accepted",
+     [](AppOptions& o, Values v)
+     {
+         return SetWord(o.Scenario, v[0], AppOptions::kScenarios, "--scenario",
+                        "outage, logout, ccs-offline, ccs-upgrade, ccs-garbage or no-prompt");
+     }},
+    {"--dump", "", 1, "roster", "", "once every system is up, one line per hero with its level, shards and figures",
+     [](AppOptions& o, Values v)
+     {
+         return SetWord(o.Dump, v[0], kDumps, "--dump", "roster");
+     }},
+    {"--editor", "", 0, "", "", "the desktop development run (development builds only)",
+     [](AppOptions& o, Values)
+     {
+         o.Editor = true;
+         return Result<void>::Ok();
+     }},
+    {"--tween-demo", "", 0, "", "", "run the engine alone with the tween demo (frame time from --dt)",
+     [](AppOptions& o, Values)
+     {
+         o.TweenDemo = true;
+         return Result<void>::Ok();
+     }},
+    {"--input", "", 1, "FILE", "", "play the scripted input of the file (grammar in docs/EngineUI.md)",
+     [](AppOptions& o, Values v)
+     {
+         return SetText(o.InputFile, v[0], "--input", "a file");
+     }},
+    {"--screen", "", 1, "WxH", "", "the screen in pixels (default 1080x2340)",
+     [](AppOptions& o, Values v) -> Result<void>
+     {
+         const auto screen = ParseScreen(v[0]);
+         if (!screen)
+             return screen.Error();
+         o.ScreenWidth = screen->first;
+         o.ScreenHeight = screen->second;
+         return Result<void>::Ok();
+     }},
+    {"--ui-sample", "", 0, "", "", "run the engine's UI sample alone (120 frames unless --frames is given)",
+     [](AppOptions& o, Values)
+     {
+         o.UiSample = true;
+         return Result<void>::Ok();
+     }},
+    {"--screenshot", "", 1, "FILE", "",
+     "write the screen as a PNG at the run's last frame (or at --screenshot-frame N)",
+     [](AppOptions& o, Values v)
+     {
+         return SetText(o.ScreenshotFile, v[0], "--screenshot", "a file");
+     }},
+    {"--screenshot-frame", "", 1, "N", "", "the frame of --screenshot's picture (1 or more)",
+     [](AppOptions& o, Values v)
+     {
+         const auto frame = ParseFrameNumber(v[0], std::numeric_limits<std::int64_t>::max());
+         if (!frame)
+             return Bad(Core::Format("--screenshot-frame needs a frame number of 1 or more, not '{0}'", v[0]));
+         o.ScreenshotFrame = *frame;
+         return Result<void>::Ok();
+     }},
+    {"--camera-image", "", 1, "F", "", "the device camera shows the still image of the PNG or JPEG file",
+     [](AppOptions& o, Values v)
+     {
+         return SetText(o.CameraImage, v[0], "--camera-image", "a file");
+     }},
+    {"--support-faq", "", 0, "", "", "open the support desk's FAQ once the player is logged in",
+     [](AppOptions& o, Values)
+     {
+         o.SupportFaq = true;
+         return Result<void>::Ok();
+     }},
+    {"--delete-ticket", "", 0, "", "", "then file a development delete-account ticket (implies --support-faq)",
+     [](AppOptions& o, Values)
+     {
+         o.SupportFaq = true;
+         o.DeleteTicket = true;
+         return Result<void>::Ok();
+     }},
+    {"--pool-draws", "", 2, "SEED N", "--pool-draws needs a seed and a count",
+     "print the first N draws of the pooled fights' generator for SEED and exit",
+     [](AppOptions& o, Values v)
+     {
+         const auto seed = ParseInteger<std::int32_t>(v[0]);
+         const auto count = ParseInteger<std::int64_t>(v[1]);
+         if (!seed || !count || *count < 0)
+             return Bad(Core::Format("--pool-draws needs a seed and a count of 0 or more, not '{0} {1}'", v[0], v[1]));
+         o.PoolDrawsAsked = AppOptions::PoolDraws{*seed, *count};
+         return Result<void>::Ok();
+     }},
+    {"--pool-fight", "", 1, "SEED", "",
+     "once landed, fill the faction-base fight from its pools with SEED and print its\n"
+     "enemies, environment and difficulty",
+     [](AppOptions& o, Values v)
+     {
+         const auto seed = ParseInteger<std::int32_t>(v[0]);
+         if (!seed)
+             return Bad(Core::Format("--pool-fight needs a seed, not '{0}'", v[0]));
+         o.PoolFightSeed = *seed;
+         return Result<void>::Ok();
+     }},
+    {"--quest", "", 1, "NAME", "", "once landed, add the quest giver NAME from a spawn, play its task and claim it",
+     [](AppOptions& o, Values v)
+     {
+         return SetText(o.Quest, v[0], "--quest", "a name");
+     }},
+    {"--switch-reality", "", 1, "ID", "", "once landed, switch to the alternate reality ID",
+     [](AppOptions& o, Values v)
+     {
+         return SetText(o.SwitchReality, v[0], "--switch-reality", "a name");
+     }},
+    {"--fight", "", 1, "NAME", "", "once the game has landed, build fight NAME from the templates and play it",
+     [](AppOptions& o, Values v)
+     {
+         return SetText(o.Fight, v[0], "--fight", "a fight template's name");
+     }},
+    {"--qr", "", 1, "TEXT", "",
+     "once the QR service is up, write the text as a code and read it back from the\n"
+     "code turned a quarter and inverted, on a scan thread (no login needed)",
+     [](AppOptions& o, Values v)
+     {
+         if (v[0].empty())
+             return Bad("--qr needs a text");
+         o.Qr = std::string(v[0]);
+         return Result<void>::Ok();
+     }},
+    {"--back-key", "", 1, "FRAME", "", "press the system back key in that frame and print the event it sends",
+     [](AppOptions& o, Values v)
+     {
+         const auto frame = ParseFrameNumber(v[0], kMaxInputFrame);
+         if (!frame)
+             return Bad(Core::Format("--back-key needs a frame number from 1 to {0}, not '{1}'", kMaxInputFrame, v[0]));
+         o.BackKeyFrame = *frame;
+         return Result<void>::Ok();
+     }},
+    {"--download-all", "", 0, "", "", "once the asset loader is up, download every content bundle not yet cached",
+     [](AppOptions& o, Values)
+     {
+         o.DownloadAll = true;
+         return Result<void>::Ok();
+     }},
+    {"--content-fault", "", 1, "F", "",
+     "the content store stalls (stall), fails with 500 (error) or damages (damaged)\n"
+     "every answer for one bundle",
+     [](AppOptions& o, Values v)
+     {
+         return SetWord(o.ContentFault, v[0], kContentFaults, "--content-fault", "stall, error or damaged");
+     }},
+    {"--dev-panels", "", 0, "", "", "print one pass of each developer panel once every system is up",
+     [](AppOptions& o, Values)
+     {
+         o.DevPanels = true;
+         return Result<void>::Ok();
+     }},
+    {"--delete-account", "", 0, "", "",
+     "once landed, ask for the account's deletion, answer its screens, then log out and\n"
+     "sign in again",
+     [](AppOptions& o, Values)
+     {
+         o.DeleteAccount = true;
+         return Result<void>::Ok();
+     }},
+    {"--delete-path", "", 1, "P", "",
+     "how the player proves the account: email (an address on file), lock (the\n"
+     "device lock) or name (types the code name; the default)",
+     [](AppOptions& o, Values v)
+     {
+         return SetWord(o.DeletePath, v[0], kDeletePaths, "--delete-path", "email, lock or name");
+     }},
+    {"--shared-login", "", 0, "", "",
+     "turn the shared login on; the player chooses it, signs in with the token another\n"
+     "of the maker's apps published and confirms; a later start signs in with its copy",
+     [](AppOptions& o, Values)
+     {
+         o.SharedLogin = true;
+         return Result<void>::Ok();
+     }},
+    {"--dump-post-fx", "", 2, "W H", "--dump-post-fx needs a width and a height",
+     "print the command buffers and shader values of a W x H camera's post-processing",
+     [](AppOptions& o, Values v)
+     {
+         const auto width = ParsePixels(v[0], kMaxTargetSide);
+         const auto height = ParsePixels(v[1], kMaxTargetSide);
+         if (!width || !height)
+             return Bad(Core::Format("--dump-post-fx needs two pixel sizes of 1 to 8192, not '{0} {1}'", v[0], v[1]));
+         o.DumpPostFx = std::make_pair(*width, *height);
+         return Result<void>::Ok();
+     }},
+    {"--test-scene", "", 1, "NAME", "",
+     "build a developer test scene (viewer, navigation, cloth or blendshapes), play its\n"
+     "script and print what its scripts change (no login needed; docs/DevScenes.md)",
+     [](AppOptions& o, Values v)
+     {
+         return SetWord(o.TestScene, v[0], AppOptions::kTestScenes, "--test-scene",
+                        "viewer, navigation, cloth or blendshapes");
+     }},
+    {"--help", "-h", 0, "", "", "this text",
+     [](AppOptions& o, Values)
+     {
+         o.Help = true;
+         return Result<void>::Ok();
+     }},
+};
+
+const AppOptions::Option* FindOption(std::string_view arg)
+{
+    for (const auto& option : kOptions)
+        if (arg == option.Name || (!option.Alias.empty() && arg == option.Alias))
+            return &option;
+    return nullptr;
+}
+
+} // namespace
+
+std::span<const AppOptions::Option> AppOptions::Table()
+{
+    return kOptions;
+}
+
 Result<AppOptions> AppOptions::Parse(std::span<const std::string_view> args, BuildKind build)
 {
     AppOptions options;
@@ -137,244 +444,17 @@ Result<AppOptions> AppOptions::Parse(std::span<const std::string_view> args, Bui
         options.Login = "guest";
     for (std::size_t i = 0; i < args.size(); ++i)
     {
-        const std::string_view arg = args[i];
-        if (arg == "--help" || arg == "-h")
-        {
-            options.Help = true;
-            continue;
-        }
-        if (arg == "--editor")
-        {
-            options.Editor = true;
-            continue;
-        }
-        if (arg == "--tween-demo")
-        {
-            options.TweenDemo = true;
-            continue;
-        }
-        if (arg == "--ui-sample")
-        {
-            options.UiSample = true;
-            continue;
-        }
-        if (arg == "--download-all")
-        {
-            options.DownloadAll = true;
-            continue;
-        }
-        if (arg == "--support-faq" || arg == "--delete-ticket")
-        {
-            options.SupportFaq = true;
-            options.DeleteTicket = options.DeleteTicket || arg == "--delete-ticket";
-            continue;
-        }
-        if (arg == "--delete-account")
-        {
-            options.DeleteAccount = true;
-            continue;
-        }
-        if (arg == "--shared-login")
-        {
-            options.SharedLogin = true;
-            continue;
-        }
-        if (arg == "--dev-panels")
-        {
-            options.DevPanels = true;
-            continue;
-        }
-        if (arg == "--dump-post-fx")
-        {
-            if (i + 2 >= args.size())
-                return Result<AppOptions>::Fail(ErrorCode::Truncated, "--dump-post-fx needs a width and a height");
-            const auto width = ParsePixels(args[i + 1], kMaxTargetSide);
-            const auto height = ParsePixels(args[i + 2], kMaxTargetSide);
-            if (!width || !height)
-                return Result<AppOptions>::Fail(
-                    ErrorCode::InvalidInput,
-                    Core::Format("--dump-post-fx needs two pixel sizes of 1 to 8192, not '{0} {1}'", args[i + 1],
-                                 args[i + 2]));
-            options.DumpPostFx = std::make_pair(*width, *height);
-            i += 2;
-            continue;
-        }
-        if (arg == "--pool-draws")
-        {
-            if (i + 2 >= args.size())
-                return Result<AppOptions>::Fail(ErrorCode::Truncated, "--pool-draws needs a seed and a count");
-            const auto seed = ParseInteger<std::int32_t>(args[i + 1]);
-            const auto count = ParseInteger<std::int64_t>(args[i + 2]);
-            if (!seed || !count || *count < 0)
-                return Result<AppOptions>::Fail(
-                    ErrorCode::InvalidInput,
-                    Core::Format("--pool-draws needs a seed and a count of 0 or more, not '{0} {1}'", args[i + 1],
-                                 args[i + 2]));
-            options.PoolDrawsAsked = AppOptions::PoolDraws{*seed, *count};
-            i += 2;
-            continue;
-        }
-        if (arg != "--frames" && arg != "--dt" && arg != "--data-dir" && arg != "--plugin-dir" && arg != "--login" &&
-            arg != "--input" && arg != "--screen" && arg != "--scenario" && arg != "--link" && arg != "--screenshot" &&
-            arg != "--screenshot-frame" && arg != "--camera-image" && arg != "--dump" && arg != "--pool-fight" &&
-            arg != "--quest" && arg != "--switch-reality" && arg != "--fight" && arg != "--qr" && arg != "--back-key" &&
-            arg != "--content-fault" && arg != "--test-scene" && arg != "--delete-path")
-            return Result<AppOptions>::Fail(ErrorCode::InvalidInput, Core::Format("unknown option '{0}'", arg));
-        if (i + 1 >= args.size())
-            return Result<AppOptions>::Fail(ErrorCode::Truncated, Core::Format("{0} needs a value", arg));
-        const std::string_view value = args[++i];
-        if (arg == "--frames")
-        {
-            auto frames = ParseFrames(value);
-            if (!frames)
-                return frames.Error();
-            options.Frames = *frames;
-        }
-        else if (arg == "--dt")
-        {
-            auto seconds = ParseSeconds(value);
-            if (!seconds)
-                return seconds.Error();
-            options.FrameSeconds = *seconds;
-        }
-        else if (arg == "--plugin-dir")
-        {
-            if (value.empty())
-                return Result<AppOptions>::Fail(ErrorCode::InvalidInput, "--plugin-dir needs a folder");
-            options.PluginDir = std::string(value);
-        }
-        else if (arg == "--input")
-        {
-            if (value.empty())
-                return Result<AppOptions>::Fail(ErrorCode::InvalidInput, "--input needs a file");
-            options.InputFile = std::string(value);
-        }
-        else if (arg == "--camera-image")
-        {
-            if (value.empty())
-                return Result<AppOptions>::Fail(ErrorCode::InvalidInput, "--camera-image needs a file");
-            options.CameraImage = std::string(value);
-        }
-        else if (arg == "--screen")
-        {
-            const auto screen = ParseScreen(value);
-            if (!screen)
-                return screen.Error();
-            options.ScreenWidth = screen->first;
-            options.ScreenHeight = screen->second;
-        }
-        else if (arg == "--screenshot")
-        {
-            if (value.empty())
-                return Result<AppOptions>::Fail(ErrorCode::InvalidInput, "--screenshot needs a file");
-            options.ScreenshotFile = std::string(value);
-        }
-        else if (arg == "--screenshot-frame")
-        {
-            const auto frame = ParseFrameNumber(value, std::numeric_limits<std::int64_t>::max());
-            if (!frame)
-                return Result<AppOptions>::Fail(
-                    ErrorCode::InvalidInput,
-                    Core::Format("--screenshot-frame needs a frame number of 1 or more, not '{0}'", value));
-            options.ScreenshotFrame = *frame;
-        }
-        else if (arg == "--qr")
-        {
-            if (value.empty())
-                return Result<AppOptions>::Fail(ErrorCode::InvalidInput, "--qr needs a text");
-            options.Qr = std::string(value);
-        }
-        else if (arg == "--back-key")
-        {
-            const auto frame = ParseFrameNumber(value, kMaxInputFrame);
-            if (!frame)
-                return Result<AppOptions>::Fail(
-                    ErrorCode::InvalidInput,
-                    Core::Format("--back-key needs a frame number from 1 to {0}, not '{1}'", kMaxInputFrame, value));
-            options.BackKeyFrame = *frame;
-        }
-        else if (arg == "--login")
-        {
-            if (value != "developer" && value != "guest" && value != "google" && value != "facebook" &&
-                value != "kidsafe" && value != "none")
-                return Result<AppOptions>::Fail(
-                    ErrorCode::InvalidInput,
-                    Core::Format("--login is developer, guest, google, facebook, kidsafe or none, not '{0}'", value));
-            options.Login = std::string(value);
-        }
-        else if (arg == "--scenario")
-        {
-            if (std::find(kScenarios.begin(), kScenarios.end(), value) == kScenarios.end())
-                return Result<AppOptions>::Fail(
-                    ErrorCode::InvalidInput,
-                    Core::Format("--scenario is outage, logout, ccs-offline, ccs-upgrade, ccs-garbage or no-prompt, "
-                                 "not '{0}'",
-                                 value));
-            options.Scenario = std::string(value);
-        }
-        else if (arg == "--test-scene")
-        {
-            if (std::find(kTestScenes.begin(), kTestScenes.end(), value) == kTestScenes.end())
-                return Result<AppOptions>::Fail(
-                    ErrorCode::InvalidInput,
-                    Core::Format("--test-scene is viewer, navigation, cloth or blendshapes, not '{0}'", value));
-            options.TestScene = std::string(value);
-        }
-        else if (arg == "--dump")
-        {
-            if (value != "roster")
-                return Result<AppOptions>::Fail(ErrorCode::InvalidInput,
-                                                Core::Format("--dump is roster, not '{0}'", value));
-            options.Dump = std::string(value);
-        }
-        else if (arg == "--pool-fight")
-        {
-            const auto seed = ParseInteger<std::int32_t>(value);
-            if (!seed)
-                return Result<AppOptions>::Fail(ErrorCode::InvalidInput,
-                                                Core::Format("--pool-fight needs a seed, not '{0}'", value));
-            options.PoolFightSeed = *seed;
-        }
-        else if (arg == "--quest" || arg == "--switch-reality")
-        {
-            if (value.empty())
-                return Result<AppOptions>::Fail(ErrorCode::InvalidInput, Core::Format("{0} needs a name", arg));
-            (arg == "--quest" ? options.Quest : options.SwitchReality) = std::string(value);
-        }
-        else if (arg == "--fight")
-        {
-            if (value.empty())
-                return Result<AppOptions>::Fail(ErrorCode::InvalidInput, "--fight needs a fight template's name");
-            options.Fight = std::string(value);
-        }
-        else if (arg == "--content-fault")
-        {
-            if (value != "stall" && value != "error" && value != "damaged")
-                return Result<AppOptions>::Fail(
-                    ErrorCode::InvalidInput,
-                    Core::Format("--content-fault is stall, error or damaged, not '{0}'", value));
-            options.ContentFault = std::string(value);
-        }
-        else if (arg == "--delete-path")
-        {
-            if (value != "email" && value != "lock" && value != "name")
-                return Result<AppOptions>::Fail(ErrorCode::InvalidInput,
-                                                Core::Format("--delete-path is email, lock or name, not '{0}'", value));
-            options.DeletePath = std::string(value);
-        }
-        else if (arg == "--link")
-        {
-            if (value != "google" && value != "facebook")
-                return Result<AppOptions>::Fail(ErrorCode::InvalidInput,
-                                                Core::Format("--link is google or facebook, not '{0}'", value));
-            options.Link = std::string(value);
-        }
-        else
-        {
-            if (value.empty())
-                return Result<AppOptions>::Fail(ErrorCode::InvalidInput, "--data-dir needs a folder");
-            options.DataDir = std::string(value);
-        }
+        const auto* option = FindOption(args[i]);
+        if (option == nullptr)
+            return Result<AppOptions>::Fail(ErrorCode::InvalidInput, Core::Format("unknown option '{0}'", args[i]));
+        const auto arity = static_cast<std::size_t>(option->Arity);
+        if (args.size() - i - 1 < arity)
+            return Result<AppOptions>::Fail(ErrorCode::Truncated, option->Missing.empty()
+                                                                      ? Core::Format("{0} needs a value", option->Name)
+                                                                      : std::string(option->Missing));
+        if (const auto applied = option->Apply(options, args.subspan(i + 1, arity)); !applied)
+            return applied.Error();
+        i += arity;
     }
     if (const auto refusal = options.RefusalIn(build); refusal && !options.Help)
         return Result<AppOptions>::Fail(ErrorCode::InvalidInput, *refusal);
@@ -383,63 +463,27 @@ Result<AppOptions> AppOptions::Parse(std::span<const std::string_view> args, Bui
 
 std::string AppOptions::Usage()
 {
-    return "usage: ruvadi [--frames N] [--dt SECONDS] [--data-dir DIR] [--plugin-dir DIR]\n"
-           "              [--login developer|guest|google|facebook|kidsafe|none] [--link google|facebook]\n"
-           "              [--scenario NAME] [--dump roster] [--editor] [--input FILE] [--screen WxH]\n"
-           "              [--tween-demo] [--ui-sample] [--screenshot FILE [--screenshot-frame N]]\n"
-           "              [--camera-image FILE] [--support-faq] [--delete-ticket] [--pool-draws SEED N]\n"
-           "              [--pool-fight SEED] [--quest NAME] [--switch-reality ID] [--fight NAME] [--qr TEXT]\n"
-           "              [--back-key FRAME] [--download-all] [--content-fault stall|error|damaged] [--dev-panels]\n"
-           "              [--dump-post-fx W H] [--test-scene viewer|navigation|cloth|blendshapes]\n"
-           "              [--delete-account [--delete-path email|lock|name]] [--shared-login] [--help]\n"
-           "  --frames N        the most frames to run (default 1800); the run stops 150 frames after the\n"
-           "                    landing (none: after the provider choice)\n"
-           "  --dt SECONDS      fixed frame time of the headless clock (default 0.0333)\n"
-           "  --data-dir DIR    folder for preferences and caches (default $XDG_DATA_HOME/ruvadi)\n"
-           "  --plugin-dir DIR  folder of libCorvaneLabsPlugin.so (default: beside the executable)\n"
-           "  --login KIND      developer (token from RUVADI_DEV_TOKEN; implies --editor), guest, google\n"
-           "                    (on a local server the developer login), facebook (on its fake), kidsafe (the\n"
-           "                    kid-safe service's fixture child), or none (stops at the provider choice)\n"
-           "                    (default: developer in a development build, else guest); a start with cached\n"
-           "                    credentials signs in with them, unless none\n"
-           "  --link PROVIDER   after a guest login, link google or facebook to the account and sign in with it\n"
-           "  --scenario NAME   outage: every game call fails for the first 10 s of the run; logout: log out once\n"
-           "                    signed in and sign in again after the restart; ccs-offline: the configuration\n"
-           "                    service answers OFFLINE once; ccs-upgrade: it asks for a client upgrade;\n"
-           "                    ccs-garbage: its answer is not JSON; no-prompt: the location prompt is never\n"
-           "                    accepted\n"
-           "  --dump roster     once every system is up, one line per hero with its level, shards and figures\n"
-           "  --editor          the desktop development run (development builds only)\n"
-           "  --tween-demo      run the engine alone with the tween demo (frame time from --dt)\n"
-           "  --input FILE      play the scripted input of the file (grammar in docs/EngineUI.md)\n"
-           "  --screen WxH      the screen in pixels (default 1080x2340)\n"
-           "  --ui-sample       run the engine's UI sample alone (120 frames unless --frames is given)\n"
-           "  --screenshot FILE write the screen as a PNG at the run's last frame (or at --screenshot-frame N)\n"
-           "  --camera-image F  the device camera shows the still image of the PNG or JPEG file\n"
-           "  --support-faq     open the support desk's FAQ once the player is logged in\n"
-           "  --delete-ticket   then file a development delete-account ticket (implies --support-faq)\n"
-           "  --pool-draws SEED N  print the first N draws of the pooled fights' generator for SEED and exit\n"
-           "  --pool-fight SEED once landed, fill the faction-base fight from its pools with SEED and print its\n"
-           "                    enemies, environment and difficulty\n"
-           "  --quest NAME      once landed, add the quest giver NAME from a spawn, play its task and claim it\n"
-           "  --switch-reality ID  once landed, switch to the alternate reality ID\n"
-           "  --fight NAME      once the game has landed, build fight NAME from the templates and play it\n"
-           "  --qr TEXT         once the QR service is up, write the text as a code and read it back from the\n"
-           "                    code turned a quarter and inverted, on a scan thread (no login needed)\n"
-           "  --back-key FRAME  press the system back key in that frame and print the event it sends\n"
-           "  --download-all    once the asset loader is up, download every content bundle not yet cached\n"
-           "  --content-fault F the content store stalls, fails (500) or damages every answer for one bundle\n"
-           "  --dev-panels      print one pass of each developer panel once every system is up\n"
-           "  --delete-account  once landed, ask for the account's deletion, answer its screens, then log out and\n"
-           "                    sign in again\n"
-           "  --delete-path P   how the player proves the account: email (an address on file), lock (the\n"
-           "                    device lock) or name (types the code name; the default)\n"
-           "  --shared-login    turn the shared login on; the player chooses it, signs in with the token another\n"
-           "                    of the maker's apps published and confirms; a later start signs in with its copy\n"
-           "  --dump-post-fx W H  print the command buffers and shader values of a W x H camera's post-processing\n"
-           "  --test-scene NAME build a developer test scene (viewer, navigation, cloth or blendshapes), play its\n"
-           "                    script and print what its scripts change (no login needed; docs/DevScenes.md)\n"
-           "  --help            this text";
+    // Each option's name and values, then its help from this column on; longer names push the help two spaces on.
+    constexpr std::size_t kHelpColumn = 20;
+    std::string text = "usage: ruvadi [OPTION]...";
+    for (const auto& option : kOptions)
+    {
+        std::string head = "  " + std::string(option.Name);
+        if (!option.Values.empty())
+            head += " " + std::string(option.Values);
+        head += head.size() + 1 < kHelpColumn ? std::string(kHelpColumn - head.size(), ' ') : std::string("  ");
+        text += "\n" + head;
+        std::string_view help = option.Help;
+        for (auto newline = help.find('\n'); newline != std::string_view::npos; newline = help.find('\n'))
+        {
+            text += std::string(help.substr(0, newline)) + "\n" + std::string(kHelpColumn, ' ');
+            help.remove_prefix(newline + 1);
+        }
+        text += std::string(help);
+        if (!option.Alias.empty())
+            text += " (also " + std::string(option.Alias) + ")";
+    }
+    return text;
 }
 
 std::string AppOptions::DefaultDataDir()

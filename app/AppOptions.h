@@ -78,6 +78,22 @@ struct AppOptions
     // The editor run: asked for, or implied by the developer login.
     [[nodiscard]] bool IsEditorRun() const { return Editor || Login == "developer"; }
 
+    // One option of the command line: how it is written, how many values follow it, what it sets from them (or
+    // why the values are bad) and its lines of --help. Parse reads only these rows and Usage prints each of them,
+    // so an option cannot be taken without being documented.
+    struct Option
+    {
+        std::string_view Name;    // "--frames"
+        std::string_view Alias;   // a short spelling ("-h"); empty: none
+        int Arity = 0;            // the values that follow it: 0, 1 or 2
+        std::string_view Values;  // the values as --help names them ("N", "W H"); empty for a flag
+        std::string_view Missing; // the error when its values are cut off; empty: "NAME needs a value"
+        std::string_view Help;    // what it does; a '\n' starts another line of the text
+        Core::Result<void> (*Apply)(AppOptions& options, std::span<const std::string_view> values);
+    };
+    // Every option, in the order --help lists them.
+    [[nodiscard]] static std::span<const Option> Table();
+
     [[nodiscard]] static BuildKind ThisBuild();
     // Parses the arguments after the program name. Bad input is an error with the reason, never a crash; so is an
     // editor run (--editor, --login developer) in a build that is not a development build.

@@ -7,10 +7,14 @@
 #include "app/AppOptions.h"
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace Ruvadi::App
 {
+
+class AppScreenshot;
+class Services;
 
 // What one run did, for its caller and its tests.
 struct RunReport
@@ -42,6 +46,21 @@ public:
     [[nodiscard]] RunReport RunWithReport();
 
 private:
+    struct Prepared; // what the run prepares before any service exists
+    struct Road;     // what the frames follow: the main road, the landing, the scripted player, the goal
+
+    // Each answers the exit code of a failure that ends the run, after logging why, or nothing.
+    [[nodiscard]] std::optional<int> PrepareDataFolderAndDevice(Prepared& prepared) const;
+    [[nodiscard]] std::optional<int> PrepareScreenAndCamera(Services& services, Prepared& prepared,
+                                                            std::optional<AppScreenshot>& screenshot) const;
+    [[nodiscard]] std::optional<int> Install(Services& services) const;
+    void AttachRoads(Services& services) const;
+    void RunFrames(Services& services, Road& road) const;
+    // Whether the run did its job; the road's lines and, for a failed run, every system's status.
+    [[nodiscard]] bool Judge(Services& services, Road& road, RunReport& report) const;
+    void ShutDown(Services& services, Road& road, RunReport& report) const;
+    void ReportEnd(const Road& road, const RunReport& report) const;
+
     AppOptions m_options;
 };
 

@@ -1,19 +1,20 @@
 #include "app/DeleteAccountRoad.h"
 
 #include "app/AppLog.h"
+#include "app/IScenarioServer.h"
 #include "app/RoadSteps.h"
 #include "core/Singleton.h"
 #include "engine/GameObject.h"
 #include "engine/Runtime.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
+#include "login/api/IAccountDeletionManager.h"
 #include "login/deleteaccount/DeleteAccountManager.h"
 #include "login/deleteaccount/DeleteAccountScreen.h"
+#include "login/deleteaccount/DeleteAccountStatus.h"
 #include "login/deleteaccount/DeleteAccountTemplates.h"
 #include "login/device/FakePhoneAuthApi.h"
-#include "login/game/AccountDeletionManager.h"
 #include "login/gui/GuiController.h"
-#include "plugin/fakegame/FakeCrmServer.h"
 
 #include <utility>
 
@@ -26,9 +27,10 @@ namespace Deletion = Corvane::Platform::DeleteAccount;
 namespace Gui = Corvane::Platform::GuiFrameworkCommon;
 constexpr const char* kObjectName = "[delete-account]";
 
-Login::Game::AccountDeletionManager* Manager()
+Login::IAccountDeletionManager& Manager()
 {
-    return dynamic_cast<Login::Game::AccountDeletionManager*>(Core::Singleton<Login::IAccountDeletionManager>::Get());
+    // The deletion manager is a row of the boot table, installed before any road runs.
+    return Core::Singleton<Login::IAccountDeletionManager>::Require();
 }
 
 Engine::GameObject* FindIn(Engine::GameObject& root, std::string_view name)
@@ -47,8 +49,8 @@ void DeleteAccountRoad::Attach(Engine::Runtime& runtime, const AppOptions& optio
 {
     if (!options.DeleteAccount)
         return;
-    if (options.DeletePath == "email" && fakes.Crm != nullptr)
-        fakes.Crm->SetAddressOnFile(kAddressOnFile);
+    if (options.DeletePath == "email" && fakes.Server != nullptr)
+        fakes.Server->SetAddressOnFile(kAddressOnFile);
     if (options.DeletePath == "lock" && fakes.PhoneAuth)
     {
         fakes.PhoneAuth->SetHasPhoneAuth(true);
@@ -82,8 +84,8 @@ void DeleteAccountRoad::LateUpdate()
 
 void DeleteAccountRoad::Launch()
 {
-    auto* manager = Manager();
-    if (manager == nullptr || !manager->TemplateLoaded())
+    auto* manager = &Manager();
+    if (!manager->TemplateLoaded())
         return;
     m_landingsAtLaunch = GetRuntime().Extension<RoadSteps>().Landings();
     manager->LaunchAccountDeletionProcess();
@@ -121,8 +123,7 @@ bool DeleteAccountRoad::Press(Engine::GameObject& screen, std::string_view butto
 
 void DeleteAccountRoad::Answer()
 {
-    auto* manager = Manager();
-    auto* flow = manager != nullptr ? manager->ActiveFlow() : nullptr;
+    auto* flow = Manager().ActiveFlow();
     auto* screen = flow != nullptr ? flow->CurrentScreen() : nullptr;
     // The player answers a screen once it has opened, and waits while a request of the screen is on its way.
     if (screen == nullptr || screen->CurrentState() != Gui::TransitionState::OpenComplete)

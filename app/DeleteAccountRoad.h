@@ -6,7 +6,7 @@
 // and "delete account: result STATUS, contact support true|false"; the game then logs out, and the step ends at
 // the next landing. A component on a persistent object, a step of the run's RoadSteps. Main thread only.
 //
-//     DeleteAccountRoad::Attach(runtime, options, {backend.Crm(), login.PhoneAuthApi()});
+//     DeleteAccountRoad::Attach(runtime, options, {&services.Scenario(), login.PhoneAuthApi()});
 
 #include "app/AppOptions.h"
 #include "engine/Component.h"
@@ -22,11 +22,6 @@ namespace Ruvadi::Engine
 class Runtime;
 }
 
-namespace Ruvadi::FakeGame
-{
-class FakeCrmServer;
-}
-
 namespace Corvane::Platform::PhoneAuth
 {
 class FakePhoneAuthApi;
@@ -34,6 +29,8 @@ class FakePhoneAuthApi;
 
 namespace Ruvadi::App
 {
+
+class IScenarioServer;
 
 class DeleteAccountRoad final : public Engine::Component
 {
@@ -44,10 +41,10 @@ public:
     static constexpr const char* kWrongName = "ruvadi";
     static constexpr const char* kRightName = "RUVADI";
 
-    // The fakes the path scripts; either may be null (that path then runs on the fakes' defaults).
+    // What the path scripts; either may be null (that path then runs on the defaults).
     struct Fakes
     {
-        FakeGame::FakeCrmServer* Crm = nullptr;
+        IScenarioServer* Server = nullptr; // keeps the address on file of the e-mail path
         std::shared_ptr<Corvane::Platform::PhoneAuth::FakePhoneAuthApi> PhoneAuth;
     };
 

@@ -85,7 +85,7 @@ bool DevPanelsRoad::SystemsUp() const
     if (m_needsLanding)
         return GetRuntime().Extension<RoadSteps>().Landings() > 0;
     // Without a login the systems that wait for the player never come up: the boot sequence's end is the mark.
-    const auto* systems = Core::Singleton<Core::ISystemManager>::Get();
+    const auto* systems = Core::Singleton<Core::ISystemManager>::Get(); // none after a failed boot
     if (systems == nullptr)
         return false;
     for (const auto& status : systems->AllSystemStatusesInfo())

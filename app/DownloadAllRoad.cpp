@@ -1,6 +1,7 @@
 #include "app/DownloadAllRoad.h"
 
 #include "app/AppLog.h"
+#include "app/IScenarioServer.h"
 #include "app/RoadSteps.h"
 #include "boot/content/AssetBundleDownloader.h"
 #include "boot/content/AssetLoader.h"
@@ -13,10 +14,9 @@
 #include "engine/GameObject.h"
 #include "engine/RoutineHost.h"
 #include "engine/Runtime.h"
-#include "plugin/fakegame/web/FakeContentStore.h"
-#include "plugin/fakegame/web/FakeWebServer.h"
 
 #include <filesystem>
+#include <optional>
 
 namespace Ruvadi::App
 {
@@ -27,7 +27,7 @@ constexpr const char* kObjectName = "[download-all]";
 
 bool AssetLoaderUp()
 {
-    const auto* systems = Core::Singleton<Core::ISystemManager>::Get();
+    const auto* systems = Core::Singleton<Core::ISystemManager>::Get(); // none after a failed boot
     if (systems == nullptr)
         return false;
     for (const auto& info : systems->AllSystemStatusesInfo())
@@ -36,37 +36,43 @@ bool AssetLoaderUp()
     return false;
 }
 
-FakeGame::ContentFault FaultOf(const std::string& name)
+std::optional<IScenarioServer::ContentFault> FaultOf(const std::string& name)
 {
+    using Fault = IScenarioServer::ContentFault;
     if (name == "stall")
-        return FakeGame::ContentFault::Stall;
+        return Fault::Stall;
     if (name == "error")
-        return FakeGame::ContentFault::Error;
-    return name == "damaged" ? FakeGame::ContentFault::Damaged : FakeGame::ContentFault::None;
+        return Fault::Error;
+    return name == "damaged" ? std::optional<Fault>(Fault::Damaged) : std::nullopt;
 }
 
 } // namespace
 
-bool DownloadAllRoad::UseContentStore(Engine::Runtime& runtime, const AppOptions& options, FakeGame::FakeWebServer& web)
+bool DownloadAllRoad::UseContentStore(Engine::Runtime& runtime, const AppOptions& options, IScenarioServer& scenario)
 {
-    const std::string base = "https://" + web.Host() + "/content";
+    const auto web = scenario.WebEndpoint();
+    if (!web)
+    {
+        AppLog().Error("content store: the server runs no web side");
+        return false;
+    }
+    const std::string base = "https://" + web->Host + "/content";
     Core::Singleton<Boot::Content::RemoteContentHost>::Set(std::make_shared<Boot::Content::RemoteContentHost>(base));
-    runtime.Content().SetCertificateHandler(std::make_shared<Engine::CertificateHandler>(web.CaFile()));
+    runtime.Content().SetCertificateHandler(std::make_shared<Engine::CertificateHandler>(web->CaFile));
     // The store's catalog names its bundles through the remote host and path, as a content build does.
     const std::string remote = "{Ruvadi.Addressables.AddressablesHelper.RemoteHost}"
                                "{Ruvadi.Addressables.AddressablesHelper.RemotePath}";
     const auto file = std::filesystem::path(runtime.App().PersistentDataPath) / kCatalogFile;
-    if (const auto written = Engine::FileStore::Write(file, web.Content().CatalogJson(remote)); !written.Ok())
+    if (const auto written = Engine::FileStore::Write(file, scenario.ContentCatalogJson(remote)); !written.Ok())
     {
         AppLog().Error("content catalog not written: {0}", written.Message);
         return false;
     }
     runtime.Content().SetCatalogFile(file);
-    if (const auto fault = FaultOf(options.ContentFault); fault != FakeGame::ContentFault::None)
+    if (const auto fault = FaultOf(options.ContentFault))
     {
         // Every attempt of the bundle meets the fault, so the run shows the bundle counted as failed.
-        web.Content().Script(
-            kFaultBundle, std::vector<FakeGame::ContentFault>(Boot::Content::AssetBundleDownloader::kAttempts, fault));
+        scenario.FailContent(kFaultBundle, *fault, Boot::Content::AssetBundleDownloader::kAttempts);
         AppLog().Info("content store: every answer for {0} is '{1}'", kFaultBundle, options.ContentFault);
     }
     return true;

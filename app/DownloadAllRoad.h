@@ -7,7 +7,7 @@
 // UseContentStore points the content system at the fake web side's store (every run on the stand-ins);
 // --content-fault scripts the store to fail every attempt for one bundle. Main thread only.
 //
-//     DownloadAllRoad::UseContentStore(runtime, options, web);   // when the fake web side starts
+//     DownloadAllRoad::UseContentStore(runtime, options, scenario);   // when the web side starts
 //     DownloadAllRoad::Attach(runtime, options);                 // after the boot methods ran
 
 #include "app/AppOptions.h"
@@ -21,11 +21,6 @@ namespace Ruvadi::Engine
 class Runtime;
 }
 
-namespace Ruvadi::FakeGame
-{
-class FakeWebServer;
-}
-
 namespace Ruvadi::Boot::Content
 {
 class AssetBundleDownloader;
@@ -33,6 +28,8 @@ class AssetBundleDownloader;
 
 namespace Ruvadi::App
 {
+
+class IScenarioServer;
 
 class DownloadAllRoad final : public Engine::Component
 {
@@ -42,9 +39,10 @@ public:
     static constexpr const char* kFaultBundle = "fixture_bundle_03";
 
     // The content system's catalog is the store's, its remote host the store's, its certificate the store's; the
-    // catalog goes to the data folder. Fails only when the catalog cannot be written.
+    // catalog goes to the data folder. Fails when the scenario's server runs no web side or the catalog cannot be
+    // written.
     [[nodiscard]] static bool UseContentStore(Engine::Runtime& runtime, const AppOptions& options,
-                                              FakeGame::FakeWebServer& web);
+                                              IScenarioServer& scenario);
     static void ClearServices();
     static void Attach(Engine::Runtime& runtime, const AppOptions& options);
 

@@ -47,13 +47,13 @@ void FightRoad::LateUpdate()
 std::string FightRoad::PlayFight(const std::string& name)
 {
     using namespace Combat::Core;
-    const auto* gmt = Core::Singleton<State::IGmtManager>::Get();
-    const auto* inventory = Core::Singleton<State::IInventoryManager>::Get();
-    auto* player = Core::Singleton<State::IPlayerManager>::Get();
+    const auto* gmt = Core::Singleton<State::IGmtManager>::Get();             // each absence is reported below
+    const auto* inventory = Core::Singleton<State::IInventoryManager>::Get(); // as the templates
+    auto* player = Core::Singleton<State::IPlayerManager>::Get();             // as the templates
     if (gmt == nullptr || inventory == nullptr || player == nullptr)
         return "not built: the template, inventory and player managers are not all up";
     const State::Rules::ValueCurveManager ownCurves;
-    const auto* curves = Core::Singleton<State::Rules::IValueCurveManager>::Get();
+    const auto* curves = Core::Singleton<State::Rules::IValueCurveManager>::Get(); // none: the road's own
     const int level = player->PlayerLevel();
     const State::Rules::GeneralCombatCharacterData avatar("PlayerAvatar", level, std::nullopt, "", "");
 
@@ -61,8 +61,8 @@ std::string FightRoad::PlayFight(const std::string& name)
     request.FightName = name;
     request.Characters = {&avatar};
     request.ValueCurves = ValueCurveData{curves != nullptr ? curves : &ownCurves, level};
-    request.Conditions = Core::Singleton<State::IConditionalManager>::Get();
-    request.Players = player; // the gear attribute points
+    request.Conditions = Core::Singleton<State::IConditionalManager>::Get(); // none: no conditions
+    request.Players = player;                                                // the gear attribute points
     request.DamageHistory = State::Rules::CombatStatCalculator::GetPlayerDamageHistory(*inventory);
     auto walk = inventory->Enumerate<Protos::Inventory::PlayerVaultItem>();
     for (auto step = walk.MoveNext(); step && *step; step = walk.MoveNext())

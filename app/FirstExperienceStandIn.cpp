@@ -23,7 +23,7 @@ void FirstExperienceStandIn::Clear()
 void FirstExperienceStandIn::FindAndRunFirstExperience()
 {
     AppLog().Info("FindAndRunFirstExperience: no queue, map opened");
-    if (auto* runtime = Core::Singleton<Engine::Runtime>::Get())
+    if (auto* runtime = Core::Singleton<Engine::Runtime>::Get()) // a boot test has no engine
         runtime->Extension<RoadSteps>().MarkLanded();
 }
 

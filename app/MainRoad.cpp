@@ -1,6 +1,6 @@
 #include "app/MainRoad.h"
 
-#include "app/PlaceholderSystems.h"
+#include "app/SessionSystems.h"
 #include "core/EvtPlayerLogin.h"
 #include "core/ISystemManager.h"
 #include "core/Singleton.h"
@@ -17,23 +17,30 @@ void MainRoad::Start()
         Core::StaticCh<Core::EvtPlayerLogin>::Subscribe([this](const Core::EvtPlayerLogin&) { ++m_logins; });
 }
 
-int MainRoad::StepsDone() const
+MainRoad::Progress MainRoad::Count() const
 {
     // Get: a run whose boot failed has no system manager.
     const auto* systems = Core::Singleton<Core::ISystemManager>::Get();
     if (m_logins == 0 || systems == nullptr)
-        return 0;
+        return {};
+    const auto waiting = SessionSystems::Of(*systems);
     const auto all = systems->AllSystemStatusesInfo();
-    return static_cast<int>(std::count_if(all.begin(), all.end(),
-                                          [](const Core::SystemStatusInfo& info) {
-                                              return info.Status == Core::SystemStatus::Up &&
-                                                     PlaceholderSystems::IsSessionSystem(info.SystemName);
-                                          }));
+    const auto up = std::count_if(all.begin(), all.end(),
+                                  [&waiting](const Core::SystemStatusInfo& info) {
+                                      return info.Status == Core::SystemStatus::Up && waiting.contains(info.SystemName);
+                                  });
+    return {static_cast<int>(up), static_cast<int>(waiting.size())};
+}
+
+int MainRoad::StepsDone() const
+{
+    return Count().Up;
 }
 
 bool MainRoad::IsDone() const
 {
-    return StepsDone() == static_cast<int>(PlaceholderSystems::kSessionSystems.size());
+    const auto progress = Count();
+    return progress.Total > 0 && progress.Up == progress.Total;
 }
 
 } // namespace Ruvadi::App

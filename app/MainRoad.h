@@ -22,6 +22,13 @@ public:
     [[nodiscard]] int Logins() const { return m_logins; }
 
 private:
+    struct Progress
+    {
+        int Up = 0;    // systems that wait for a session and are up
+        int Total = 0; // systems that wait for a session
+    };
+    [[nodiscard]] Progress Count() const;
+
     int m_logins = 0;
     Core::ChList m_subscription;
 };

@@ -1,10 +1,11 @@
 #include "app/PlaceholderSystems.h"
 
+#include "app/IPlaceholderSystems.h"
 #include "core/ISystem.h"
 #include "core/Singleton.h"
 #include "core/SystemHelper.h"
 
-#include <algorithm>
+#include <memory>
 
 namespace Ruvadi::App
 {
@@ -29,27 +30,27 @@ public:
 };
 
 // The placeholders of this run; they live in the locator like every system.
-struct Placeholders
+class Placeholders final : public IPlaceholderSystems
 {
+public:
+    [[nodiscard]] std::vector<std::string_view> Names() const override { return {kUiManager}; }
+
+private:
     // The UI framework's system, which the quest givers wait for.
-    PlaceholderSystem Ui{"ui_manager", ""};
+    static constexpr std::string_view kUiManager = "ui_manager";
+    PlaceholderSystem m_ui{kUiManager, ""};
 };
 
 } // namespace
 
 void PlaceholderSystems::Create()
 {
-    Core::Singleton<Placeholders>::Set(std::make_shared<Placeholders>());
-}
-
-bool PlaceholderSystems::IsSessionSystem(std::string_view name)
-{
-    return std::find(kSessionSystems.begin(), kSessionSystems.end(), name) != kSessionSystems.end();
+    Core::Singleton<IPlaceholderSystems>::Set(std::make_shared<Placeholders>());
 }
 
 void PlaceholderSystems::Clear()
 {
-    Core::Singleton<Placeholders>::Clear();
+    Core::Singleton<IPlaceholderSystems>::Clear();
 }
 
 } // namespace Ruvadi::App

@@ -81,7 +81,7 @@ void PoolRoad::LateUpdate()
 
 void PoolRoad::PrintMessagesAndBadges() const
 {
-    const auto* messages = Core::Singleton<State::IMessageManager>::Get();
+    const auto* messages = Core::Singleton<State::IMessageManager>::Get(); // a boot without the game's managers
     if (messages == nullptr)
         return;
     std::string waiting;
@@ -122,7 +122,7 @@ void PoolRoad::PoolFight(std::int32_t seed) const
                         Protocol::EnumName(entry.Character().VersionTag), entry.CharacterLevel->CharacterLevel());
                 }
         AppLog().Info("fight environment {0}", fight.RefEnvEnvironmentName);
-        if (Core::Singleton<State::IConditionalManager>::Get() == nullptr)
+        if (Core::Singleton<State::IConditionalManager>::Get() == nullptr) // logged as an error below
         {
             AppLog().Error("fight difficulty: no condition service to read the spawn conditions");
             return;
@@ -131,7 +131,7 @@ void PoolRoad::PoolFight(std::int32_t seed) const
         std::vector<State::Rules::GeneralCombatCharacterData> team;
         team.emplace_back(std::string(State::IRosterManager::AVATAR_NAME), playerLevel, std::nullopt, std::string(),
                           std::string());
-        if (const auto* roster = Core::Singleton<State::IRosterManager>::Get())
+        if (const auto* roster = Core::Singleton<State::IRosterManager>::Get()) // none: the avatar alone
             for (const auto& [slot, key] : roster->GetCharactersInLoadout())
                 team.emplace_back(key, roster->GetPlayerCharacterLevel(key, nullptr), std::nullopt, std::string(),
                                   std::string());

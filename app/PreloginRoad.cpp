@@ -27,7 +27,7 @@ std::string RunKey()
 Telemetry::PreloginTelemetryManager* Manager()
 {
     return dynamic_cast<Telemetry::PreloginTelemetryManager*>(
-        Core::Singleton<Telemetry::IRuvadiPreloginTelemetry>::Get());
+        Core::Singleton<Telemetry::IRuvadiPreloginTelemetry>::Get()); // a boot without telemetry
 }
 } // namespace
 

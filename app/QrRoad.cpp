@@ -27,7 +27,7 @@ constexpr const char* kObjectName = "[qr-road]";
 
 bool ServiceUp()
 {
-    const auto* systems = Core::Singleton<Core::ISystemManager>::Get();
+    const auto* systems = Core::Singleton<Core::ISystemManager>::Get(); // none after a failed boot
     if (systems == nullptr)
         return false;
     for (const auto& info : systems->AllSystemStatusesInfo())
@@ -96,7 +96,7 @@ void QrRoad::LateUpdate()
 
 void QrRoad::StartScan()
 {
-    auto* qr = Core::Singleton<Boot::Services::IQRCodeManager>::Get();
+    auto* qr = Core::Singleton<Boot::Services::IQRCodeManager>::Get(); // none: reported as no code
     const auto texture = qr != nullptr ? qr->GenerateQRCode(m_text) : nullptr;
     if (!texture)
     {

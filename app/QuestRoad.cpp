@@ -1,12 +1,11 @@
 #include "app/QuestRoad.h"
 
 #include "app/AppLog.h"
+#include "app/IScenarioServer.h"
 #include "app/RoadSteps.h"
 #include "core/Singleton.h"
 #include "engine/GameObject.h"
 #include "engine/Runtime.h"
-#include "plugin/fakegame/FakeChoiceHandlers.h"
-#include "plugin/fakegame/FakeGameServer.h"
 #include "protocol/gamerpc/QuestGiverRpc.msg.h"
 #include "protocol/gmt/Task.msg.h"
 #include "protocol/inventory/RuvadiInventory.msg.h"
@@ -36,11 +35,11 @@ std::optional<int> Threshold(std::string_view quest)
 
 } // namespace
 
-void QuestRoad::Attach(Engine::Runtime& runtime, const AppOptions& options, FakeGame::FakeGameServer* fake)
+void QuestRoad::Attach(Engine::Runtime& runtime, const AppOptions& options, IScenarioServer* scenario)
 {
     auto& road = runtime.CreateObject(kObjectName, &runtime.PersistentScene()).AddComponent<QuestRoad>();
     road.m_quest = options.Quest;
-    road.m_fake = fake;
+    road.m_scenario = scenario;
     road.m_step = options.Quest.empty() ? Step::Done : Step::WaitForLanding;
     runtime.Extension<RoadSteps>().Add("quest", [&road] { return road.m_step != Step::Done; });
 }
@@ -73,6 +72,7 @@ void QuestRoad::Begin()
     if (quests == nullptr)
     {
         AppLog().Info("quest {0}: no quest giver manager", m_quest);
+        m_outcome = Outcome::NoQuestGivers;
         m_step = Step::Done;
         return;
     }
@@ -86,6 +86,7 @@ void QuestRoad::Begin()
     if (quests->HasReachedMaxQuests(source))
     {
         AppLog().Info("quest {0}: limit reached", m_quest);
+        m_outcome = Outcome::LimitReached;
         m_step = Step::Done;
         return;
     }
@@ -101,9 +102,10 @@ void QuestRoad::Begin()
                 return;
             AppLog().Info("quest {0}: added", m_quest);
             m_step = Step::WaitForProgress;
-            if (m_fake != nullptr && !m_fake->Choices().CompleteQuestTask(m_quest))
+            if (m_scenario != nullptr && !m_scenario->CompleteQuestTask(m_quest))
             {
                 AppLog().Info("quest {0}: the server holds no such quest", m_quest);
+                m_outcome = Outcome::NotOnServer;
                 m_step = Step::Done;
             }
         },
@@ -112,6 +114,7 @@ void QuestRoad::Begin()
             if (alive.expired())
                 return;
             AppLog().Info("quest {0}: add failed", m_quest);
+            m_outcome = Outcome::AddFailed;
             m_step = Step::Done;
         });
 }
@@ -141,6 +144,7 @@ void QuestRoad::Claim()
                 return;
             AppLog().Info("quest {0}: claimed, rewards {1}", id, RewardsText(reply));
             m_records.Dispose();
+            m_outcome = Outcome::Claimed;
             m_step = Step::Done;
         },
         [this, alive]
@@ -149,6 +153,7 @@ void QuestRoad::Claim()
                 return;
             AppLog().Info("quest {0}: claim failed", m_quest);
             m_records.Dispose();
+            m_outcome = Outcome::ClaimFailed;
             m_step = Step::Done;
         });
 }

@@ -6,7 +6,7 @@
 // "quest ID: claimed, rewards ITEMS", or the failure that stopped it. A component on a persistent object, a step of
 // the run's RoadSteps until its work is done. Main thread only.
 //
-//     QuestRoad::Attach(runtime, options, services.FakeServer());   // after the boot methods ran
+//     QuestRoad::Attach(runtime, options, &services.Scenario());   // after the boot methods ran
 
 #include "app/AppOptions.h"
 #include "core/ChList.h"
@@ -19,10 +19,6 @@ namespace Ruvadi::Engine
 {
 class Runtime;
 }
-namespace Ruvadi::FakeGame
-{
-class FakeGameServer;
-}
 namespace Ruvadi::Protos::Rpc
 {
 class ClaimQuestGiverRewardResponseProto;
@@ -31,13 +27,29 @@ class ClaimQuestGiverRewardResponseProto;
 namespace Ruvadi::App
 {
 
+class IScenarioServer;
+
 class QuestRoad final : public Engine::Component
 {
 public:
-    // fake: the embedded fake server that plays the server's side of the task; null against a real server.
-    static void Attach(Engine::Runtime& runtime, const AppOptions& options, FakeGame::FakeGameServer* fake);
+    // How the road's work ended; Pending until it has.
+    enum class Outcome
+    {
+        Pending,
+        NoQuestGivers, // a boot without the game's managers
+        LimitReached,  // nothing was sent
+        AddFailed,
+        NotOnServer, // added, but the scenario's server holds no such quest to finish
+        Claimed,
+        ClaimFailed,
+    };
+
+    // scenario: plays the server's side of the task; null against a real server.
+    static void Attach(Engine::Runtime& runtime, const AppOptions& options, IScenarioServer* scenario);
 
     void LateUpdate() override;
+
+    [[nodiscard]] Outcome Ended() const { return m_outcome; }
 
     // The rewards of a claim as one text: "FixturePotion x2, ..." ("none" without rewards).
     [[nodiscard]] static std::string RewardsText(const Protos::Rpc::ClaimQuestGiverRewardResponseProto& reply);
@@ -57,8 +69,9 @@ private:
     void Claim();
 
     std::string m_quest;
-    FakeGame::FakeGameServer* m_fake = nullptr;
+    IScenarioServer* m_scenario = nullptr;
     Step m_step = Step::Done;
+    Outcome m_outcome = Outcome::Pending;
     Core::ChList m_records;
     // A reply may come after the component is gone (the run ends first): it holds this weakly.
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);

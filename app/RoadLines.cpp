@@ -13,8 +13,6 @@
 #include "protocol/core/ClientEntity.msg.h"
 #include "protocol/inventory/InventoryRecordKeys.h"
 #include "protocol/runtime/EnumNames.h"
-#include "state/GmtManager.h"
-#include "state/SettingsManager.h"
 #include "state/api/EvtCodenameTried.h"
 #include "state/api/EvtGmtCacheRead.h"
 #include "state/api/EvtGmtCacheWritten.h"
@@ -28,7 +26,9 @@
 #include "state/api/EvtTemplatePoll.h"
 #include "state/api/EvtTemplateRequest.h"
 #include "state/api/EvtTimeWarp.h"
+#include "state/api/IGmtManager.h"
 #include "state/api/IInventoryManager.h"
+#include "state/api/ISettingsManager.h"
 #include "state/api/MessageName.h"
 
 #include <algorithm>
@@ -183,7 +183,7 @@ void RoadLines::Awake()
         [](const State::EvtGmtReceived&)
         {
             // Get: the event names no sender; the template manager of the boot table is the one that sends it.
-            if (const auto* gmt = dynamic_cast<const State::GmtManager*>(Core::Singleton<State::IGmtManager>::Get()))
+            if (const auto* gmt = Core::Singleton<State::IGmtManager>::Get())
                 AppLog().Info("templates ready: {0} templates, basis {1}", gmt->Count(), gmt->BasisBatchId());
         }));
     // The first inventory is also an update: its time stamp is printed once, on the whole line.
@@ -191,7 +191,7 @@ void RoadLines::Awake()
     m_subscriptions.Move(Core::StaticCh<State::EvtInventoryReceived>::Subscribe(
         [printed](const State::EvtInventoryReceived&)
         {
-            if (const auto* inventory = Core::Singleton<State::IInventoryManager>::Get())
+            if (const auto* inventory = Core::Singleton<State::IInventoryManager>::Get()) // a test sends alone
             {
                 *printed = inventory->LastTimestamp();
                 AppLog().Info("inventory: whole, {0}, time stamp {1}", InventoryCounts(*inventory), *printed);
@@ -200,7 +200,7 @@ void RoadLines::Awake()
     m_subscriptions.Move(Core::StaticCh<State::EvtInventoryUpdated>::Subscribe(
         [printed](const State::EvtInventoryUpdated&)
         {
-            const auto* inventory = Core::Singleton<State::IInventoryManager>::Get();
+            const auto* inventory = Core::Singleton<State::IInventoryManager>::Get(); // as above
             if (inventory == nullptr || inventory->LastTimestamp() == *printed)
                 return;
             *printed = inventory->LastTimestamp();
@@ -224,13 +224,13 @@ void RoadLines::StatusChanged(const Core::SystemStatusInfo& info) const
     // The server base is fixed for the run of the systems once the environment is up.
     if (info.SystemName == "environment_manager" && info.Status == Core::SystemStatus::Up)
     {
-        if (const auto* environment = Core::Singleton<Core::IEnvironment>::Get())
+        if (const auto* environment = Core::Singleton<Core::IEnvironment>::Get()) // a test's statuses
             AppLog().Info("server base: {0}", environment->ServerBaseURL());
     }
     if (info.SystemName == "settings_manager" && info.Status == Core::SystemStatus::Up)
     {
-        if (const auto* settings =
-                dynamic_cast<const State::SettingsManager*>(Core::Singleton<State::ISettingsManager>::Get()))
+        // Get: a boot without the game's managers has no settings manager, and no line for it.
+        if (const auto* settings = Core::Singleton<State::ISettingsManager>::Get())
             AppLog().Info("settings: sha1 {0}", settings->Sha1());
     }
 }

@@ -16,8 +16,8 @@ namespace Ruvadi::App
 
 void RosterDump::Print()
 {
-    const auto* roster = Core::Singleton<State::IRosterManager>::Get();
-    const auto* inventory = Core::Singleton<State::IInventoryManager>::Get();
+    const auto* roster = Core::Singleton<State::IRosterManager>::Get();       // absence is logged below
+    const auto* inventory = Core::Singleton<State::IInventoryManager>::Get(); // as the roster
     if (roster == nullptr || inventory == nullptr)
     {
         AppLog().Error("roster dump: no roster manager or inventory");

@@ -97,7 +97,7 @@ ScriptedPlayer::~ScriptedPlayer()
 
 void ScriptedPlayer::Start()
 {
-    auto* auth = Core::Singleton<Core::IAuthManager>::Get();
+    auto* auth = Core::Singleton<Core::IAuthManager>::Get(); // a boot without the login system has no player
     if (auth == nullptr)
         return;
     // The listener holds the player weakly: a login may end after the run. Every login outcome counts, the
@@ -125,12 +125,12 @@ void ScriptedPlayer::Start()
 
 void ScriptedPlayer::BeforeFrame()
 {
-    auto* runtime = Core::Singleton<Engine::Runtime>::Get();
+    auto* runtime = Core::Singleton<Engine::Runtime>::Get(); // none once the run's services went
     if (runtime == nullptr)
         return;
     if (m_options.Scenario != "no-prompt" && Press(*runtime, Scenes::kLocationPromptButton))
         AppLog().Info("location prompt accepted");
-    auto* auth = Core::Singleton<Core::IAuthManager>::Get();
+    auto* auth = Core::Singleton<Core::IAuthManager>::Get(); // as in Start
     if (auth == nullptr)
         return;
     PlayScreens();

@@ -4,6 +4,7 @@
 #include "app/BootTable.h"
 #include "app/DownloadAllRoad.h"
 #include "app/FirstExperienceStandIn.h"
+#include "app/IScenarioServer.h"
 #include "app/LoginServices.h"
 #include "app/PlaceholderSystems.h"
 #include "app/PluginSession.h"
@@ -46,9 +47,13 @@
 #include "login/sharedlogin/FakeSharedLoginManagedApi.h"
 #include "platform/debugging/LogService.h"
 #include "platform/mirrin/AsyncTaskQueue.h"
+#include "platform/mirrin/RpcStatus.h"
 #include "platform/network/GameRpc.h"
 #include "platform/network/ISasUpdateListener.h"
 #include "protocol/core/ClientEntity.msg.h"
+#include "protocol/core/Rpc.msg.h"
+#include "protocol/platform/GameGmtActions.msg.h"
+#include "protocol/platform/GamePlayerActions.msg.h"
 #include "state/api/IClockManager.h"
 #include "state/api/IGmtManager.h"
 #include "state/api/IInventoryManager.h"
@@ -62,12 +67,18 @@
 // The one file of the client that knows the fake backend: everything else reaches the server through the plug-in.
 #include "plugin/fakegame/FakeAccountStore.h"
 #include "plugin/fakegame/FakeBackend.h"
+#include "plugin/fakegame/FakeChoiceHandlers.h"
+#include "plugin/fakegame/FakeCrmServer.h"
+#include "plugin/fakegame/FakeGameServer.h"
+#include "plugin/fakegame/FakeTelemetryServer.h"
 #include "plugin/fakegame/web/FakeAnalyticsGateway.h"
+#include "plugin/fakegame/web/FakeContentStore.h"
 #include "plugin/fakegame/web/FakeKidSafeService.h"
 #include "plugin/fakegame/web/FakeWebServer.h"
 
 #include <chrono>
 #include <filesystem>
+#include <iterator>
 #include <thread>
 
 namespace Ruvadi::App
@@ -83,12 +94,56 @@ Core::Result<void> Ok()
 constexpr const char* kFakeWebFolder = "fake-web";
 } // namespace
 
-struct Services::Backend
+// The fake backend of the run, the one door through which the roads reach the server's side of a scenario.
+struct Services::Backend final : IScenarioServer
 {
     // Shared by the fake session's login answers and the fake web side; saved in the data folder.
     std::shared_ptr<FakeGame::FakeAccountStore> Accounts;
     std::unique_ptr<FakeGame::FakeBackend> Fake;
     std::unique_ptr<FakeGame::FakeWebServer> Web;
+
+    [[nodiscard]] bool CompleteQuestTask(std::string_view questGiver) override
+    {
+        return Fake && Fake->Game().Choices().CompleteQuestTask(questGiver);
+    }
+    void SetAddressOnFile(std::string_view address) override
+    {
+        if (Fake && Fake->Crm() != nullptr)
+            Fake->Crm()->SetAddressOnFile(std::string(address));
+    }
+    [[nodiscard]] std::vector<TelemetryBatch> TelemetryBatches() const override
+    {
+        return Fake ? Fake->Telemetry().Batches() : std::vector<TelemetryBatch>{};
+    }
+    [[nodiscard]] std::optional<WebSide> WebEndpoint() const override
+    {
+        return Web ? std::optional<WebSide>(WebSide{Web->Host(), Web->CaFile()}) : std::nullopt;
+    }
+    [[nodiscard]] std::string_view DeleteTicketPath(bool development) const override
+    {
+        return development ? FakeGame::FakeWebServer::kDeleteTicketDevPath : FakeGame::FakeWebServer::kDeleteTicketPath;
+    }
+    [[nodiscard]] std::string ContentCatalogJson(std::string_view remote) const override
+    {
+        return Web ? Web->Content().CatalogJson(remote) : std::string();
+    }
+    void FailContent(std::string_view bundle, ContentFault fault, int attempts) override
+    {
+        if (!Web || attempts <= 0)
+            return;
+        const auto faked = fault == ContentFault::Stall   ? FakeGame::ContentFault::Stall
+                           : fault == ContentFault::Error ? FakeGame::ContentFault::Error
+                                                          : FakeGame::ContentFault::Damaged;
+        Web->Content().Script(bundle, std::vector<FakeGame::ContentFault>(static_cast<std::size_t>(attempts), faked));
+    }
+    [[nodiscard]] SharedLoginToken AcceptSharedLogin(std::string_view deviceId) override
+    {
+        if (Accounts)
+            Accounts->InstallSharedLoginFixture(deviceId);
+        return {std::string(FakeGame::FakeAccountStore::kSharedLoginFixtureEmail),
+                std::string(FakeGame::FakeAccountStore::kSharedLoginFixtureToken),
+                FakeGame::FakeAccountStore::kSharedLoginFixtureExpiryMillis};
+    }
 };
 
 Services::Services(const AppOptions& options, Engine::AppInfo app, Engine::DeviceInfo device)
@@ -239,26 +294,9 @@ void Services::Clear()
     m_table.ClearAll();
 }
 
-FakeGame::FakeGameServer* Services::FakeServer()
+IScenarioServer& Services::Scenario()
 {
-    return m_backend && m_backend->Fake ? &m_backend->Fake->Game() : nullptr;
-}
-
-FakeGame::FakeCrmServer* Services::FakeCrm()
-{
-    return m_backend && m_backend->Fake ? m_backend->Fake->Crm() : nullptr;
-}
-
-const FakeGame::FakeTelemetryServer* Services::FakeTelemetry()
-{
-    return m_backend && m_backend->Fake ? &m_backend->Fake->Telemetry() : nullptr;
-}
-
-std::pair<std::string, std::string> Services::FakeWebHost() const
-{
-    if (!m_backend || !m_backend->Web)
-        return {};
-    return {m_backend->Web->Host(), m_backend->Web->CaFile()};
+    return *m_backend;
 }
 
 Core::Result<void> Services::InstallPlugin()
@@ -305,7 +343,7 @@ Core::Result<void> Services::InstallLogin()
                                                                    : Corvane::Platform::Mirrin::Tasks::Executor{});
         !key.empty())
         m_backend->Web->Analytics().SetKey(key);
-    if (!DownloadAllRoad::UseContentStore(*m_runtime, m_options, *m_backend->Web))
+    if (!DownloadAllRoad::UseContentStore(*m_runtime, m_options, *m_backend))
         return Core::Result<void>::Fail(Core::ErrorCode::Io, "the content store's catalog cannot be written");
     setup.TrustedCaFile = m_backend->Web->CaFile();
     setup.FallbackDeveloperToken = std::string(FakeGame::FakeAccountStore::kFixtureDeveloperToken);
@@ -328,20 +366,19 @@ Core::Result<void> Services::InstallLogin()
     setup.SharedLoginSettingsHost = host;
     if (auto installed = m_login->Install(setup); !installed)
         return installed;
-    SharedLoginRoad::InstallFixture(*m_login->SharedLoginApi(), *m_backend->Accounts, m_clock->UnixMillis());
+    SharedLoginRoad::InstallFixture(*m_login->SharedLoginApi(), *m_backend, m_clock->UnixMillis());
     return Ok();
 }
 
 void Services::ScriptClientConfig()
 {
     using Answer = FakeGame::FakeWebAnswer;
-    constexpr std::int32_t kOffline = 2;
-    constexpr std::int32_t kUpgradeClient = 3;
+    using Status = Boot::IClientConfigService::ServerStatus;
     std::vector<Answer> answers;
     if (m_options.Scenario == "ccs-offline")
-        answers.push_back(Answer::WithStatus(kOffline));
+        answers.push_back(Answer::WithStatus(static_cast<std::int32_t>(Status::OFFLINE)));
     else if (m_options.Scenario == "ccs-upgrade")
-        answers.push_back(Answer::WithStatus(kUpgradeClient));
+        answers.push_back(Answer::WithStatus(static_cast<std::int32_t>(Status::UPGRADE_CLIENT)));
     else if (m_options.Scenario == "ccs-garbage")
         answers.push_back(Answer::WithFault(Answer::Fault::Unparsable));
     if (!answers.empty())
@@ -384,10 +421,23 @@ void Services::WaitForWebRequests()
 
 namespace
 {
-// The game calls of the outage: player, code name, settings, templates, inventory, location and the generic
-// inventory-changing answer's codes are all answered through these.
-constexpr std::array<std::int32_t, 6> kOutageMethods = {2, 3, 10, 38, 340000, 380000};
-constexpr std::int32_t kOutageStatus = 6; // ServerError
+template <typename E> constexpr std::int32_t Code(E value)
+{
+    return static_cast<std::int32_t>(value);
+}
+
+// The game calls of the outage: player, code name, settings, location, templates and inventory; the generic
+// inventory-changing answers come through these too.
+constexpr std::array<std::int32_t, 6> kOutageMethods = {
+    Code(Protos::Method::GET_OR_CREATE_PLAYER),
+    Code(Protos::Method::SET_CODENAME),
+    Code(Protos::Method::DOWNLOAD_SETTINGS),
+    Code(Protos::Method::UPDATE_PLAYER_LOCATION),
+    Code(Corvane::Platform::Internal::Protos::GameGmTemplatesAction::DOWNLOAD_GAME_MASTER_TEMPLATES),
+    Code(Corvane::Platform::Internal::Protos::GamePlayerAction::GET_INVENTORY),
+};
+constexpr std::int32_t kOutageStatus = Code(Corvane::Platform::Mirrin::Rpc::RpcStatus::ServerError);
+constexpr std::int32_t kNoFault = Code(Corvane::Platform::Mirrin::Rpc::RpcStatus::Undefined);
 } // namespace
 
 void Services::StepOutage()
@@ -406,7 +456,7 @@ void Services::StepOutage()
     if (m_clock->MonotonicSeconds() < kOutageSeconds)
         return;
     for (const auto method : kOutageMethods)
-        control.SetRpcFault(method, 0, 0, 0);
+        control.SetRpcFault(method, kNoFault, 0, 0);
     m_outage = Outage::Over;
     AppLog().Info("outage over at frame {0}: the game calls are answered again", m_runtime->FrameCount());
 }
@@ -441,7 +491,8 @@ std::vector<std::vector<std::int32_t>> Services::ReceivedBatches() const
         if (control.GetSentRpc(i, &sent) == 0)
             continue;
         auto& batch = batches.emplace_back();
-        for (std::int32_t action = 0; action < sent.count && action < 16; ++action)
+        const auto held = static_cast<std::int32_t>(std::size(sent.methods));
+        for (std::int32_t action = 0; action < sent.count && action < held; ++action)
             batch.push_back(sent.methods[action]);
     }
     return batches;

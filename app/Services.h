@@ -28,16 +28,10 @@ class ManualClock;
 class Runtime;
 } // namespace Ruvadi::Engine
 
-namespace Ruvadi::FakeGame
-{
-class FakeCrmServer;
-class FakeGameServer;
-class FakeTelemetryServer;
-} // namespace Ruvadi::FakeGame
-
 namespace Ruvadi::App
 {
 
+class IScenarioServer;
 class LoginServices;
 class PluginSession;
 
@@ -82,16 +76,8 @@ public:
     // The file of the secure store inside the data folder.
     static constexpr const char* kSecureStoreFile = "secure.store";
 
-    // The fake web side's "127.0.0.1:{port}" and the certificate file it is trusted by; empty when none runs.
-    [[nodiscard]] std::pair<std::string, std::string> FakeWebHost() const;
-    // The embedded fake game server, or null against a real server (the roads that play the server's side of a
-    // scenario ask it).
-    [[nodiscard]] FakeGame::FakeGameServer* FakeServer();
-    // The fake CRM service of the session's account; null without the fake backend.
-    [[nodiscard]] FakeGame::FakeCrmServer* FakeCrm();
-
-    // The embedded fake of the telemetry actions, or null against a real server.
-    [[nodiscard]] const FakeGame::FakeTelemetryServer* FakeTelemetry();
+    // The server's side of the scenarios, which the roads that script one ask: the fake backend this run starts.
+    [[nodiscard]] IScenarioServer& Scenario();
     // The method codes the fake backend received, in order (empty against a real server).
     [[nodiscard]] std::vector<std::int32_t> ReceivedMethods() const;
     // The same, one list per batch the stand-in sent.

@@ -1,6 +1,7 @@
 #include "app/SharedLoginRoad.h"
 
 #include "app/AppLog.h"
+#include "app/IScenarioServer.h"
 #include "app/RoadSteps.h"
 #include "boot/SharedLoginResult.h"
 #include "boot/login/LoginScenes.h"
@@ -20,7 +21,6 @@
 #include "login/sharedlogin/SharedLoginConsumerManager.h"
 #include "login/sharedlogin/SharedLoginToken.h"
 #include "platform/native/JsonPayload.h"
-#include "plugin/fakegame/FakeAccountStore.h"
 
 #include <utility>
 #include <vector>
@@ -52,19 +52,19 @@ std::string SharedLoginRoad::TokenLine(std::string_view appKey, std::string_view
     return "shared login: token of " + std::string(appKey) + " via " + std::string(authProviderId);
 }
 
-void SharedLoginRoad::InstallFixture(Shared::FakeSharedLoginManagedApi& api, FakeGame::FakeAccountStore& accounts,
+void SharedLoginRoad::InstallFixture(Shared::FakeSharedLoginManagedApi& api, IScenarioServer& scenario,
                                      std::int64_t nowMillis)
 {
-    accounts.InstallSharedLoginFixture(api.DeviceId());
+    const auto accepted = scenario.AcceptSharedLogin(api.DeviceId());
     if (api.PublishedToken(kFixtureProviderId))
         return;
-    const auto bytes = FakeGame::FakeAccountStore::kSharedLoginFixtureToken;
+    const auto& bytes = accepted.RawToken;
     Shared::SharedLoginToken token;
-    token.AccountName = std::string(FakeGame::FakeAccountStore::kSharedLoginFixtureEmail);
+    token.AccountName = accepted.AccountName;
     token.RawLoginTokenBase64 = Corvane::Platform::Auth::CoreUtil::Base64Encode({bytes.begin(), bytes.end()});
     token.AuthProviderId = kFixtureAuthProviderId;
     token.CreatedByAppKey = kFixtureAppKey;
-    token.ExpirationTimeMs = FakeGame::FakeAccountStore::kSharedLoginFixtureExpiryMillis;
+    token.ExpirationTimeMs = accepted.ExpiryMillis;
     token.CreationTimeMs = nowMillis;
     api.Publish(kFixtureProviderId, Corvane::Platform::NativeUtil::JsonPayload::Write(token));
 }

@@ -8,7 +8,7 @@
 // published (with --scenario logout: withdrawn at the logout and published again after the second login). A
 // component on a persistent object, a step of the run's RoadSteps. Main thread only.
 //
-//     SharedLoginRoad::InstallFixture(*login.SharedLoginApi(), accounts, clock.UnixMillis());
+//     SharedLoginRoad::InstallFixture(*login.SharedLoginApi(), scenario, clock.UnixMillis());
 //     SharedLoginRoad::Attach(runtime, options, login.SharedLoginApi());
 
 #include "app/AppOptions.h"
@@ -26,11 +26,6 @@ namespace Ruvadi::Engine
 class Runtime;
 }
 
-namespace Ruvadi::FakeGame
-{
-class FakeAccountStore;
-}
-
 namespace Corvane::Platform::SharedLogin
 {
 class FakeSharedLoginManagedApi;
@@ -39,6 +34,8 @@ class SharedLoginConsumerManager;
 
 namespace Ruvadi::App
 {
+
+class IScenarioServer;
 
 class SharedLoginRoad final : public Engine::Component
 {
@@ -49,11 +46,10 @@ public:
     static constexpr const char* kFixtureProviderId = "com.corvanelabs.fixtureotherapp.sharedlogin";
     static constexpr const char* kFixtureAuthProviderId = "google";
 
-    // The fixture of the run: the other app's token for the account store's fixture account, published in the
-    // token store when that app has published nothing, and that token known to the account store for the token
-    // store's device.
+    // The fixture of the run: the server accepts the shared login of the token store's device, and the other
+    // app's token that it accepts is published in the token store when that app has published nothing.
     static void InstallFixture(Corvane::Platform::SharedLogin::FakeSharedLoginManagedApi& api,
-                               FakeGame::FakeAccountStore& accounts, std::int64_t nowMillis);
+                               IScenarioServer& scenario, std::int64_t nowMillis);
     // Nothing without --shared-login.
     static void Attach(Engine::Runtime& runtime, const AppOptions& options,
                        std::shared_ptr<Corvane::Platform::SharedLogin::FakeSharedLoginManagedApi> api);

@@ -1,16 +1,19 @@
 #include "app/SupportDeskRoad.h"
 
 #include "app/AppLog.h"
+#include "app/IScenarioServer.h"
 #include "app/RoadSteps.h"
+#include "boot/login/DeleteAccountTicketService.h"
 #include "boot/login/HelpshiftManager.h"
 #include "boot/login/RecordingHelpshiftSdk.h"
 #include "core/Singleton.h"
+#include "core/StaticCh.h"
 #include "engine/GameObject.h"
 #include "engine/Runtime.h"
-#include "plugin/fakegame/web/FakeWebServer.h"
 #include "state/api/IPlayerManager.h"
 
 #include <memory>
+#include <utility>
 
 namespace Ruvadi::App
 {
@@ -20,9 +23,10 @@ namespace Crm = Corvane::Crm::Helpshift;
 
 constexpr const char* kObjectName = "[support-desk]";
 
-Boot::Login::HelpshiftManager* Desk()
+Boot::Login::IHelpshiftManager* Desk()
 {
-    return dynamic_cast<Boot::Login::HelpshiftManager*>(Core::Singleton<Boot::Login::IHelpshiftManager>::Get());
+    // Get: a boot without the desk (a test of the road alone) has nothing to open or file.
+    return Core::Singleton<Boot::Login::IHelpshiftManager>::Get();
 }
 
 } // namespace
@@ -38,13 +42,16 @@ void SupportDeskRoad::ClearServices()
     Core::Singleton<Crm::IHelpshiftSdk>::Clear();
 }
 
-void SupportDeskRoad::Attach(Engine::Runtime& runtime, const AppOptions& options, WebSide webSide)
+void SupportDeskRoad::Attach(Engine::Runtime& runtime, const AppOptions& options, const IScenarioServer* scenario)
 {
     auto& road = runtime.CreateObject(kObjectName, &runtime.PersistentScene()).AddComponent<SupportDeskRoad>();
     road.m_showFaq = options.SupportFaq;
     road.m_deleteTicket = options.DeleteTicket;
-    road.m_webSide = std::move(webSide);
+    road.m_scenario = scenario;
     road.m_step = options.SupportFaq ? Step::WaitForLogin : Step::Done;
+    // The recorder sends each call as the desk makes it; the road prints them after the frame's systems.
+    road.m_sdkCalls = Core::StaticCh<Crm::HelpshiftSdkCall>::Subscribe([&road](const Crm::HelpshiftSdkCall& call)
+                                                                       { road.m_unprinted.push_back(call); });
     runtime.Extension<RoadSteps>().Add("support desk", [&road] { return road.m_step != Step::Done; });
 }
 
@@ -62,13 +69,9 @@ void SupportDeskRoad::LateUpdate()
 
 void SupportDeskRoad::PrintSdkCalls()
 {
-    const auto* sdk = dynamic_cast<const Crm::RecordingHelpshiftSdk*>(Core::Singleton<Crm::IHelpshiftSdk>::Get());
-    if (sdk == nullptr)
-        return;
-    const auto& calls = sdk->Calls();
-    for (; m_printed < calls.size(); ++m_printed)
+    const auto calls = std::exchange(m_unprinted, {});
+    for (const auto& call : calls)
     {
-        const auto& call = calls[m_printed];
         AppLog().Info("{0}", Crm::RecordingHelpshiftSdk::Line(call));
         if (m_step == Step::WaitForFaq && call.Name == "ShowFAQs")
         {
@@ -88,17 +91,17 @@ void SupportDeskRoad::FileTicket()
         m_step = Step::Done;
         return;
     }
-    auto& tickets = desk->Service().Tickets();
-    if (!m_webSide.Host.empty())
+    // The desk files its tickets with the build's settings; the road's ticket goes to the fake web side when one runs.
+    auto settings = Crm::DeleteAccountTicketSettings::FromBuild();
+    if (const auto web = m_scenario != nullptr ? m_scenario->WebEndpoint() : std::nullopt)
     {
-        auto settings = tickets.Settings();
-        settings.ReleaseUri = "https://" + m_webSide.Host + FakeGame::FakeWebServer::kDeleteTicketPath;
-        settings.DevelopmentUri = "https://" + m_webSide.Host + FakeGame::FakeWebServer::kDeleteTicketDevPath;
-        settings.CaFile = m_webSide.CaFile;
-        tickets.SetSettings(std::move(settings));
+        settings.ReleaseUri = "https://" + web->Host + std::string(m_scenario->DeleteTicketPath(false));
+        settings.DevelopmentUri = "https://" + web->Host + std::string(m_scenario->DeleteTicketPath(true));
+        settings.CaFile = web->CaFile;
     }
+    const Crm::DeleteAccountTicketService tickets(std::move(settings));
     std::string codename;
-    if (const auto* player = Core::Singleton<State::IPlayerManager>::Get())
+    if (const auto* player = Core::Singleton<State::IPlayerManager>::Get()) // a boot without the game's managers
         codename = player->PlayerCodename().value_or("");
     Crm::DeleteAccountRequest request;
     request.username = codename;

@@ -5,9 +5,11 @@
 // the account and prints "delete-account ticket: success true|false (STATUS)". A component on a persistent object, a
 // step of the run's RoadSteps until its work is done. Main thread only.
 //
-//     SupportDeskRoad::Attach(runtime, options, services.FakeWebHost());   // after the boot methods ran
+//     SupportDeskRoad::Attach(runtime, options, &services.Scenario());   // after the boot methods ran
 
 #include "app/AppOptions.h"
+#include "boot/login/RecordingHelpshiftSdk.h"
+#include "core/ChList.h"
 #include "engine/Component.h"
 
 #include <cstddef>
@@ -15,6 +17,7 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace Ruvadi::Engine
 {
@@ -24,22 +27,17 @@ class Runtime;
 namespace Ruvadi::App
 {
 
+class IScenarioServer;
+
 class SupportDeskRoad final : public Engine::Component
 {
 public:
-    // Where the fake web side answers ("127.0.0.1:{port}") and the certificate to trust; empty: the build's ticket
-    // endpoints.
-    struct WebSide
-    {
-        std::string Host;
-        std::string CaFile;
-    };
-
     // Boot methods: the desk SDK's recorder (this machine has no desk SDK), and their removal at the end of a run.
     static void InstallSdk();
     static void ClearServices();
 
-    static void Attach(Engine::Runtime& runtime, const AppOptions& options, WebSide webSide);
+    // scenario: the server whose web side takes the ticket; null: the build's ticket endpoints.
+    static void Attach(Engine::Runtime& runtime, const AppOptions& options, const IScenarioServer* scenario);
 
     void LateUpdate() override;
 
@@ -57,9 +55,10 @@ private:
 
     bool m_showFaq = false;
     bool m_deleteTicket = false;
-    WebSide m_webSide;
+    const IScenarioServer* m_scenario = nullptr;
     Step m_step = Step::Done;
-    std::size_t m_printed = 0; // the recorder's calls printed so far
+    std::vector<Corvane::Crm::Helpshift::HelpshiftSdkCall> m_unprinted; // the desk SDK's calls since the last frame
+    Core::ChList m_sdkCalls;
     // The ticket's answer may come after the component is gone (the run ends first): it holds this weakly.
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };

@@ -1,10 +1,11 @@
 #include "app/TelemetryFakeRoad.h"
 
 #include "app/AppLog.h"
+#include "app/IScenarioServer.h"
 #include "engine/GameObject.h"
 #include "engine/Runtime.h"
-#include "plugin/fakegame/FakeTelemetryServer.h"
 #include "protocol/core/RuvadiClientTelemetry.msg.h"
+#include "protocol/platform/PlatformGameAction.msg.h"
 #include "protocol/runtime/EnumNames.h"
 #include "protocol/telemetry/CommonTelemetry.msg.h"
 
@@ -72,12 +73,12 @@ std::string RecordType(ScopeId scope, const std::string& encoded)
 
 } // namespace
 
-void TelemetryFakeRoad::Attach(Engine::Runtime& runtime, const FakeGame::FakeTelemetryServer* fake)
+void TelemetryFakeRoad::Attach(Engine::Runtime& runtime, const IScenarioServer* scenario)
 {
-    if (fake == nullptr)
+    if (scenario == nullptr)
         return;
     auto& road = runtime.CreateObject(kObjectName, &runtime.PersistentScene()).AddComponent<TelemetryFakeRoad>();
-    road.m_fake = fake;
+    road.m_scenario = scenario;
 }
 
 std::string TelemetryFakeRoad::BatchLine(const Batch& batch)
@@ -90,16 +91,18 @@ std::string TelemetryFakeRoad::BatchLine(const Batch& batch)
         types += RecordType(batch.TelemetryScopeId, record.EncodedMessage);
     }
     const auto count = batch.Events.size();
-    return "telemetry fake: " + std::to_string(FakeGame::FakeTelemetryServer::kCollectClientTelemetry) + " " +
+    constexpr auto kUpload = static_cast<std::int32_t>(
+        Corvane::Platform::Internal::Protos::PlatformGameAction::PlatformClientAction::COLLECT_CLIENT_TELEMETRY);
+    return "telemetry fake: " + std::to_string(kUpload) + " " +
            std::string(Protocol::EnumName(batch.TelemetryScopeId)) + " " + std::to_string(count) +
            (count == 1 ? " record: " : " records: ") + types;
 }
 
 void TelemetryFakeRoad::Update()
 {
-    if (m_fake == nullptr)
+    if (m_scenario == nullptr)
         return;
-    const auto batches = m_fake->Batches();
+    const auto batches = m_scenario->TelemetryBatches();
     for (; m_printed < batches.size(); ++m_printed)
         AppLog().Info("{0}", BatchLine(batches[m_printed]));
 }

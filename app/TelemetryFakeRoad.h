@@ -4,7 +4,7 @@
 // CommonTelemetryLogIn"). Records' contents are never printed. Not a step of the road: it only watches. A component
 // on a persistent object; main thread.
 //
-//     TelemetryFakeRoad::Attach(runtime, services.FakeTelemetry());   // after the boot methods ran
+//     TelemetryFakeRoad::Attach(runtime, &services.Scenario());   // after the boot methods ran
 
 #include "engine/Component.h"
 #include "protocol/telemetry/ClientTelemetryPlatform.msg.h"
@@ -16,21 +16,18 @@ namespace Ruvadi::Engine
 {
 class Runtime;
 }
-namespace Ruvadi::FakeGame
-{
-class FakeTelemetryServer;
-}
-
 namespace Ruvadi::App
 {
+
+class IScenarioServer;
 
 class TelemetryFakeRoad final : public Engine::Component
 {
 public:
     static constexpr const char* kObjectName = "[telemetry-fake-road]";
 
-    // fake: the embedded fake of the telemetry actions; null against a real server (nothing is attached).
-    static void Attach(Engine::Runtime& runtime, const FakeGame::FakeTelemetryServer* fake);
+    // scenario: the server whose received telemetry is printed; null against a real server (nothing is attached).
+    static void Attach(Engine::Runtime& runtime, const IScenarioServer* scenario);
 
     // The line of one received batch.
     [[nodiscard]] static std::string
@@ -39,7 +36,7 @@ public:
     void Update() override;
 
 private:
-    const FakeGame::FakeTelemetryServer* m_fake = nullptr;
+    const IScenarioServer* m_scenario = nullptr;
     std::size_t m_printed = 0;
 };
 

@@ -34,12 +34,17 @@ public:
     virtual void AddDependency(ISystem& system, std::string_view dependsOn) = 0;
     // True while a start, shutdown or restart is running.
     [[nodiscard]] virtual bool IsBusy() const = 0;
+    // True while the systems are being stopped: a shutdown, or the stopping half of a restart.
+    [[nodiscard]] virtual bool IsStopping() const = 0;
     // onDone runs once every system is up and its AfterStartup has run.
     virtual void Startup(OnDone onDone) = 0;
     virtual void Restart(OnDone onDone) = 0;
     virtual void Shutdown(OnDone onDone) = 0;
     // One entry per system in start order.
     [[nodiscard]] virtual std::vector<SystemStatusInfo> AllSystemStatusesInfo() const = 0;
+    // The names the system registered as name declared it depends on, in declared order; none for a name nobody
+    // registered.
+    [[nodiscard]] virtual std::vector<std::string> DependenciesOf(std::string_view name) const = 0;
     // Disposes every system.
     virtual void Dispose() = 0;
 };

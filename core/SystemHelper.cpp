@@ -3,7 +3,6 @@
 #include "core/Dbg.h"
 #include "core/ISystemManager.h"
 #include "core/Singleton.h"
-#include "core/SystemManager.h"
 
 namespace Ruvadi::Core
 {
@@ -26,9 +25,8 @@ ISystem& SystemHelper::AddDependency(ISystem& system, std::string_view dependsOn
 
 bool SystemHelper::StopRequested()
 {
-    const auto* manager = dynamic_cast<const SystemManager*>(Singleton<ISystemManager>::Get());
-    return manager != nullptr &&
-           (manager->Status() == SystemStatus::Shutdown || manager->Status() == SystemStatus::RestartDown);
+    const auto* manager = Singleton<ISystemManager>::Get(); // as in Register: nothing stops a system run alone
+    return manager != nullptr && manager->IsStopping();
 }
 
 } // namespace Ruvadi::Core

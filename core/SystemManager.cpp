@@ -35,7 +35,7 @@ bool IsStarting(SystemStatus status)
     return status == SystemStatus::Startup || status == SystemStatus::RestartUp;
 }
 
-bool IsStopping(SystemStatus status)
+bool StatusStopping(SystemStatus status)
 {
     return status == SystemStatus::Shutdown || status == SystemStatus::RestartDown;
 }
@@ -94,6 +94,11 @@ bool SystemManager::IsBusy() const
 {
     return m_status == SystemStatus::Startup || m_status == SystemStatus::Shutdown ||
            m_status == SystemStatus::RestartDown || m_status == SystemStatus::RestartUp;
+}
+
+bool SystemManager::IsStopping() const
+{
+    return StatusStopping(m_status);
 }
 
 bool SystemManager::Resolve()
@@ -243,7 +248,7 @@ RepeatCall SystemManager::Step(float frameTime)
     const float time = frameTime <= 0 ? 0.001f : frameTime;
     if (IsStarting(m_status))
         return StartPhase(time);
-    if (IsStopping(m_status))
+    if (StatusStopping(m_status))
         return StopPhase(time);
     return RepeatCall::Done;
 }
@@ -300,7 +305,7 @@ RepeatCall SystemManager::StartPhase(float frameTime)
         {
             CallStartup(*entry, frameTime);
         }
-        else if (IsStopping(entry->Status))
+        else if (StatusStopping(entry->Status))
         {
             // A start requested while this system was still stopping: it finishes its stop first.
             CallShutdown(*entry, frameTime);
@@ -348,7 +353,7 @@ RepeatCall SystemManager::StopPhase(float frameTime)
                 CallShutdown(entry, 0.0f);
             }
         }
-        else if (IsStopping(entry.Status))
+        else if (StatusStopping(entry.Status))
         {
             CallShutdown(entry, frameTime);
         }
@@ -384,6 +389,23 @@ std::vector<SystemStatusInfo> SystemManager::AllSystemStatusesInfo() const
     for (const Entry* entry : m_startOrder)
         infos.push_back(SystemStatusInfo{entry->Status, entry->Name});
     return infos;
+}
+
+std::vector<std::string> SystemManager::DependenciesOf(std::string_view name) const
+{
+    // Before the start order is resolved the entries hold the declared names; after, the start positions.
+    if (const auto found = m_id2entry.find(name); found != m_id2entry.end())
+        return found->second->DependsOnName;
+    std::vector<std::string> names;
+    for (const Entry* entry : m_startOrder)
+    {
+        if (entry->Name != name)
+            continue;
+        for (const int position : entry->DependsOn)
+            names.push_back(m_startOrder[static_cast<std::size_t>(position)]->Name);
+        break;
+    }
+    return names;
 }
 
 void SystemManager::Dispose()

@@ -48,10 +48,12 @@ public:
     void Register(std::string_view name, ISystem& system) override;
     void AddDependency(ISystem& system, std::string_view dependsOn) override;
     [[nodiscard]] bool IsBusy() const override;
+    [[nodiscard]] bool IsStopping() const override;
     void Startup(OnDone onDone) override;
     void Restart(OnDone onDone) override;
     void Shutdown(OnDone onDone) override;
     [[nodiscard]] std::vector<SystemStatusInfo> AllSystemStatusesInfo() const override;
+    [[nodiscard]] std::vector<std::string> DependenciesOf(std::string_view name) const override;
     void Dispose() override;
 
     [[nodiscard]] SystemStatus Status() const { return m_status; }

@@ -58,8 +58,8 @@ public:
     // The poll, every frame from AfterStartup on.
     Core::RepeatCall OnUpdate(float deltaTime);
 
-    [[nodiscard]] std::size_t Count() const { return m_all.size(); }
-    [[nodiscard]] std::int64_t BasisBatchId() const { return m_basisBatchId; }
+    [[nodiscard]] std::size_t Count() const override { return m_all.size(); }
+    [[nodiscard]] std::int64_t BasisBatchId() const override { return m_basisBatchId; }
     [[nodiscard]] const std::vector<std::int32_t>& BasisExperiments() const { return m_basisExperiments; }
     [[nodiscard]] bool GotAll() const { return m_gotAll; }
     [[nodiscard]] bool DownloadInFlight() const { return m_downloadInFlight; }

@@ -35,7 +35,7 @@ public:
     static void Create();
 
     [[nodiscard]] const Protos::GlobalSettingsProto* GetSettings() const override;
-    [[nodiscard]] const std::string& Sha1() const { return m_settingsSHA1; }
+    [[nodiscard]] const std::string& Sha1() const override { return m_settingsSHA1; }
 
     Core::RepeatCall Startup(float deltaTime) override;
     Core::RepeatCall Shutdown(float deltaTime) override;

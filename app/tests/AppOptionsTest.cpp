@@ -3,7 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <map>
 #include <optional>
+#include <set>
+#include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -525,6 +529,110 @@ INSTANTIATE_TEST_SUITE_P(
                     TestSceneCase{"UpperCase", {"--test-scene", "Cloth"}, false, ""},
                     TestSceneCase{"Missing", {"--test-scene"}, false, ""}),
     [](const auto& info) { return std::string(info.param.Name); });
+
+// A good value for each option of the table; an option added to the table without one here fails below.
+const std::map<std::string_view, std::vector<std::string_view>>& SampleValues()
+{
+    static const std::map<std::string_view, std::vector<std::string_view>> s_values = {
+        {"--frames", {"5"}},
+        {"--dt", {"0.5"}},
+        {"--data-dir", {"/tmp/r"}},
+        {"--plugin-dir", {"/tmp/p"}},
+        {"--login", {"guest"}},
+        {"--link", {"google"}},
+        {"--scenario", {"outage"}},
+        {"--dump", {"roster"}},
+        {"--editor", {}},
+        {"--tween-demo", {}},
+        {"--input", {"steps.txt"}},
+        {"--screen", {"640x480"}},
+        {"--ui-sample", {}},
+        {"--screenshot", {"shot.png"}},
+        {"--screenshot-frame", {"3"}},
+        {"--camera-image", {"still.png"}},
+        {"--support-faq", {}},
+        {"--delete-ticket", {}},
+        {"--pool-draws", {"7", "4"}},
+        {"--pool-fight", {"7"}},
+        {"--quest", {"FixtureQuest"}},
+        {"--switch-reality", {"Mirror"}},
+        {"--fight", {"FixtureFight"}},
+        {"--qr", {"hello"}},
+        {"--back-key", {"12"}},
+        {"--download-all", {}},
+        {"--content-fault", {"stall"}},
+        {"--dev-panels", {}},
+        {"--delete-account", {}},
+        {"--delete-path", {"email"}},
+        {"--shared-login", {}},
+        {"--dump-post-fx", {"64", "32"}},
+        {"--test-scene", {"cloth"}},
+        {"--help", {}},
+    };
+    return s_values;
+}
+
+TEST(OptionTable, EveryRowParsesWithItsValuesAndIsDocumented)
+{
+    const auto usage = AppOptions::Usage();
+    for (const auto& option : AppOptions::Table())
+    {
+        SCOPED_TRACE(std::string(option.Name));
+        const auto sample = SampleValues().find(option.Name);
+        ASSERT_NE(sample, SampleValues().end()) << "no sample value for the option";
+        ASSERT_EQ(sample->second.size(), static_cast<std::size_t>(option.Arity));
+        std::vector<std::string_view> args{option.Name};
+        args.insert(args.end(), sample->second.begin(), sample->second.end());
+        const auto parsed = AppOptions::Parse(args, AppOptions::BuildKind::Development);
+        EXPECT_TRUE(parsed) << (parsed ? "" : parsed.Error().Message);
+        // Cut off before its last value, a row with values is an error that names it.
+        if (option.Arity > 0)
+        {
+            args.pop_back();
+            const auto cut = AppOptions::Parse(args, AppOptions::BuildKind::Development);
+            ASSERT_FALSE(cut);
+            EXPECT_NE(cut.Error().Message.find(option.Name), std::string::npos) << cut.Error().Message;
+        }
+        EXPECT_FALSE(option.Help.empty());
+        EXPECT_NE(usage.find("\n  " + std::string(option.Name) + " "), std::string::npos)
+            << "--help does not list it at the start of a line";
+        if (!option.Alias.empty())
+            EXPECT_TRUE(
+                AppOptions::Parse(std::vector<std::string_view>{option.Alias}, AppOptions::BuildKind::Development));
+    }
+}
+
+TEST(OptionTable, HelpListsEachRowOnceWithItsValuesAndHelp)
+{
+    const auto usage = AppOptions::Usage();
+    std::set<std::string_view> names;
+    for (const auto& option : AppOptions::Table())
+    {
+        EXPECT_TRUE(names.insert(option.Name).second) << "two rows for " << option.Name;
+        const auto at = usage.find("\n  " + std::string(option.Name) + " ");
+        ASSERT_NE(at, std::string::npos) << option.Name;
+        EXPECT_EQ(usage.find("\n  " + std::string(option.Name) + " ", at + 1), std::string::npos) << option.Name;
+        const auto line = usage.substr(at + 1, usage.find('\n', at + 1) - at - 1);
+        if (!option.Values.empty())
+            EXPECT_NE(line.find(std::string(option.Name) + " " + std::string(option.Values)), std::string::npos)
+                << line;
+        const auto firstHelpLine = option.Help.substr(0, option.Help.find('\n'));
+        EXPECT_NE(line.find(firstHelpLine), std::string::npos) << line;
+    }
+    // A sample left for an option the table no longer has is stale.
+    for (const auto& [name, values] : SampleValues())
+        EXPECT_TRUE(names.contains(name)) << name << " is no row of the table";
+}
+
+TEST(OptionTable, AnOptionOutsideTheTableIsRejectedByName)
+{
+    for (const std::string_view arg : {"--frame", "-x", "frames", "--HELP", ""})
+    {
+        const auto parsed = AppOptions::Parse(std::vector<std::string_view>{arg}, AppOptions::BuildKind::Development);
+        ASSERT_FALSE(parsed) << arg;
+        EXPECT_EQ(parsed.Error().Message, "unknown option '" + std::string(arg) + "'");
+    }
+}
 
 } // namespace
 } // namespace Ruvadi::App

@@ -7,6 +7,7 @@
 #include "app/tests/FreshDataDir.h"
 #include "core/Singleton.h"
 #include "core/tests/LogCapture.h"
+#include "engine/GameObject.h"
 #include "engine/ManualClock.h"
 #include "engine/Runtime.h"
 #include "protocol/gamerpc/QuestGiverRpc.msg.h"
@@ -137,16 +138,18 @@ TEST(QuestRoad, AtTheLimitStopsBeforeSendingAnything)
     AppOptions options;
     options.Quest = "FixtureQuest";
     QuestRoad::Attach(runtime, options, nullptr);
+    auto* object = runtime.Find("[quest-road]");
+    ASSERT_NE(object, nullptr);
+    const auto* road = object->GetComponent<QuestRoad>();
+    ASSERT_NE(road, nullptr);
     auto& steps = runtime.Extension<RoadSteps>();
-    Core::Testing::LogCapture capture;
     runtime.Tick();
     EXPECT_TRUE(steps.AnyPending()) << "waits for the landing";
-    EXPECT_TRUE(capture.Containing("quest FixtureQuest").empty());
+    EXPECT_EQ(road->Ended(), QuestRoad::Outcome::Pending);
     steps.MarkLanded();
     runtime.Tick();
     EXPECT_FALSE(steps.AnyPending());
-    EXPECT_EQ(capture.Containing("quest FixtureQuest: limit 2 of 2").size(), 1u);
-    EXPECT_EQ(capture.Containing("quest FixtureQuest: limit reached").size(), 1u);
+    EXPECT_EQ(road->Ended(), QuestRoad::Outcome::LimitReached);
     EXPECT_EQ(quests.Sent, 0);
 }
 

@@ -5,6 +5,7 @@
 #include "app/SharedLoginRoad.h"
 
 #include "app/ClientApp.h"
+#include "app/IScenarioServer.h"
 #include "app/tests/FreshDataDir.h"
 #include "engine/ManualClock.h"
 #include "login/auth/CoreUtil.h"
@@ -146,12 +147,37 @@ TEST_F(SharedLoginRoadTest, ALogoutWithdrawsTheTokenBeforeTheNextLoginPublishesA
     ExpectNoTokenIn(run);
 }
 
+// The server's side of the shared login alone: the account store accepts the fixture token for the device.
+class AccountsOnly final : public IScenarioServer
+{
+public:
+    explicit AccountsOnly(FakeAccountStore& accounts) : m_accounts(accounts) {}
+    bool CompleteQuestTask(std::string_view) override { return false; }
+    void SetAddressOnFile(std::string_view) override {}
+    std::vector<TelemetryBatch> TelemetryBatches() const override { return {}; }
+    std::optional<WebSide> WebEndpoint() const override { return std::nullopt; }
+    std::string_view DeleteTicketPath(bool) const override { return {}; }
+    std::string ContentCatalogJson(std::string_view) const override { return {}; }
+    void FailContent(std::string_view, ContentFault, int) override {}
+    SharedLoginToken AcceptSharedLogin(std::string_view deviceId) override
+    {
+        m_accounts.InstallSharedLoginFixture(deviceId);
+        return {std::string(FakeAccountStore::kSharedLoginFixtureEmail),
+                std::string(FakeAccountStore::kSharedLoginFixtureToken),
+                FakeAccountStore::kSharedLoginFixtureExpiryMillis};
+    }
+
+private:
+    FakeAccountStore& m_accounts;
+};
+
 TEST(SharedLoginFixture, PublishesTheOtherAppsTokenForTheStoresDeviceOnlyWhenAbsent)
 {
     Engine::ManualClock clock;
     auto accounts = FakeAccountStore::Open({}, clock);
+    AccountsOnly server(*accounts);
     Shared::FakeSharedLoginManagedApi api;
-    SharedLoginRoad::InstallFixture(api, *accounts, 1234);
+    SharedLoginRoad::InstallFixture(api, server, 1234);
 
     const auto published = api.PublishedToken(SharedLoginRoad::kFixtureProviderId);
     ASSERT_TRUE(published.has_value());
@@ -173,7 +199,7 @@ TEST(SharedLoginFixture, PublishesTheOtherAppsTokenForTheStoresDeviceOnlyWhenAbs
 
     // What the other app published since stays.
     api.Publish(SharedLoginRoad::kFixtureProviderId, "{}");
-    SharedLoginRoad::InstallFixture(api, *accounts, 5678);
+    SharedLoginRoad::InstallFixture(api, server, 5678);
     EXPECT_EQ(api.PublishedToken(SharedLoginRoad::kFixtureProviderId), std::optional<std::string>("{}"));
 }
 

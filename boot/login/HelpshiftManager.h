@@ -75,7 +75,7 @@ public:
     void helpshiftSessionEnded() { m_isHelpshiftOpen = false; }
 
     [[nodiscard]] bool IsInitDone() const { return m_helpshiftInitDone; }
-    [[nodiscard]] bool IsPrelogin() const { return m_isPrelogin; }
+    [[nodiscard]] bool IsPrelogin() const override { return m_isPrelogin; }
     [[nodiscard]] Corvane::Crm::Helpshift::HelpshiftService& Service() { return m_helpshiftService; }
 
     [[nodiscard]] static LoginTypeRow LoginTypeOf(std::string_view authProviderId);

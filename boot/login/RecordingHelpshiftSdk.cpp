@@ -1,5 +1,6 @@
 #include "boot/login/RecordingHelpshiftSdk.h"
 
+#include "core/StaticCh.h"
 #include "platform/mirrin/AuthManager.h"
 
 #include <nlohmann/json.hpp>
@@ -55,6 +56,7 @@ std::string Flag(bool value)
 void RecordingHelpshiftSdk::Record(std::string name, std::vector<std::string> args, HelpshiftMap map)
 {
     m_calls.push_back(HelpshiftSdkCall{name, std::move(args), std::move(map)});
+    Ruvadi::Core::StaticCh<HelpshiftSdkCall>::Send(m_calls.back());
     if (m_throwing.contains(name))
         throw std::runtime_error("the support desk SDK failed in " + name);
 }

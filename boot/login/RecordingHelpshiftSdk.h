@@ -1,7 +1,9 @@
 #pragma once
 // The support desk SDK's stand-in: keeps every call with its arguments and maps, in order, and can be told to throw
 // from any of them (the call is kept first). Each call also reads as one line for the app's road, with the player's
-// e-mail address, desk user id and tokens masked. Installed by the boot code as the desk SDK; main thread only.
+// e-mail address, desk user id and tokens masked. Each call is also sent on StaticCh<HelpshiftSdkCall> as it is kept,
+// so a watcher follows the calls without reaching the recorder behind the SDK's slot. Installed by the boot code as
+// the desk SDK; main thread only.
 //
 //     auto sdk = std::make_shared<RecordingHelpshiftSdk>();
 //     sdk->ThrowFrom("ShowFAQs");

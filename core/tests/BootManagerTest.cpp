@@ -68,6 +68,8 @@ public:
     void Restart(OnDone) override {}
     void Shutdown(OnDone) override {}
     std::vector<SystemStatusInfo> AllSystemStatusesInfo() const override { return {}; }
+    bool IsStopping() const override { return false; }
+    std::vector<std::string> DependenciesOf(std::string_view) const override { return {}; }
     void Dispose() override {}
     int Startups = 0;
 };

@@ -28,6 +28,8 @@ public:
     void Restart(OnDone) override {}
     void Shutdown(OnDone) override {}
     [[nodiscard]] std::vector<SystemStatusInfo> AllSystemStatusesInfo() const override { return {}; }
+    [[nodiscard]] bool IsStopping() const override { return false; }
+    [[nodiscard]] std::vector<std::string> DependenciesOf(std::string_view) const override { return {}; }
     void Dispose() override {}
 
     std::map<std::string, ISystem*> Systems;

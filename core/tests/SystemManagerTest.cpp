@@ -165,6 +165,25 @@ TEST_F(SystemManagerTest, DuplicateDependencyIsRecordedOnce)
     EXPECT_EQ(m_calls.front(), "a.Startup(0)");
 }
 
+TEST_F(SystemManagerTest, DependenciesAreTheDeclaredNamesBeforeAndAfterTheStartOrderIsResolved)
+{
+    Add("c", {"b", "a"});
+    Add("b", {"a"});
+    Add("a");
+    const auto expectDeclared = [this]
+    {
+        EXPECT_EQ(m_manager->DependenciesOf("c"), (std::vector<std::string>{"b", "a"}));
+        EXPECT_EQ(m_manager->DependenciesOf("b"), (std::vector<std::string>{"a"}));
+        EXPECT_TRUE(m_manager->DependenciesOf("a").empty());
+        EXPECT_TRUE(m_manager->DependenciesOf("nobody").empty());
+    };
+    expectDeclared();
+    m_manager->Startup({});
+    m_loop.Frame(0.02f);
+    ASSERT_EQ(StatusNames(), (std::vector<std::string>{"a=Up", "b=Up", "c=Up"}));
+    expectDeclared();
+}
+
 TEST_F(SystemManagerTest, UnknownDependencyStartsNothing)
 {
     Add("a", {"missing"});

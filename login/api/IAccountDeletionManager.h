@@ -6,6 +6,17 @@
 //     if (auto* deletion = Core::Singleton<IAccountDeletionManager>::Get())
 //         deletion->LaunchAccountDeletionProcess();
 
+namespace Corvane::Platform::DeleteAccount
+{
+class DeleteAccountManager;
+struct DeleteAccountResult;
+} // namespace Corvane::Platform::DeleteAccount
+
+namespace Ruvadi::Engine
+{
+template <typename... Args> class UiEvent;
+}
+
 namespace Ruvadi::Login
 {
 
@@ -15,6 +26,13 @@ public:
     virtual ~IAccountDeletionManager() = default;
     // Starts a deletion conversation; ignored (with a warning) until the deletion screens have loaded.
     virtual void LaunchAccountDeletionProcess() = 0;
+    // Whether the deletion screens have loaded, so that a launch starts a conversation.
+    [[nodiscard]] virtual bool TemplateLoaded() const = 0;
+    // The conversation that runs (none between conversations), for the screens' player to answer.
+    [[nodiscard]] virtual Corvane::Platform::DeleteAccount::DeleteAccountManager* ActiveFlow() const = 0;
+    // Raised with each conversation's result, before the logout; a failed conversation raises nothing.
+    [[nodiscard]] virtual Engine::UiEvent<const Corvane::Platform::DeleteAccount::DeleteAccountResult&>&
+    OnDeletionResult() = 0;
 };
 
 } // namespace Ruvadi::Login

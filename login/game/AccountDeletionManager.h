@@ -50,11 +50,10 @@ public:
 
     void LaunchAccountDeletionProcess() override;
 
-    [[nodiscard]] bool TemplateLoaded() const { return m_template != nullptr; }
-    // The conversation that runs (none between conversations).
-    [[nodiscard]] Corvane::Platform::DeleteAccount::DeleteAccountManager* ActiveFlow() const;
-    // Raised with each conversation's result, before the logout; a failed conversation raises nothing.
-    [[nodiscard]] Engine::UiEvent<const Corvane::Platform::DeleteAccount::DeleteAccountResult&>& OnDeletionResult()
+    [[nodiscard]] bool TemplateLoaded() const override { return m_template != nullptr; }
+    [[nodiscard]] Corvane::Platform::DeleteAccount::DeleteAccountManager* ActiveFlow() const override;
+    [[nodiscard]] Engine::UiEvent<const Corvane::Platform::DeleteAccount::DeleteAccountResult&>&
+    OnDeletionResult() override
     {
         return m_onDeletionResult;
     }

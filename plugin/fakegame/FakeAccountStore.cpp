@@ -4,7 +4,7 @@
 #include "core/LogGroup.h"
 #include "engine/FileStore.h"
 #include "engine/FixtureTokens.h"
-#include "login/api/AuthProviderIds.h"
+#include "plugin/fakegame/FakeProviderIds.h"
 #include "protocol/login/AuthTokens.msg.h"
 #include "protocol/login/CorvaneSharedLoginToken.msg.h"
 #include "protocol/platform/GuestLoginClient.msg.h"
@@ -21,7 +21,7 @@ namespace Ruvadi::FakeGame
 {
 namespace
 {
-using Corvane::Platform::Auth::AuthProviderIds;
+using AuthProviderIds = Ruvadi::FakeGame::FakeProviderIds;
 using Corvane::Platform::Auth::Token::AppleToken;
 using Corvane::Platform::Auth::Token::CorvaneSharedLoginProto;
 using Corvane::Platform::Auth::Token::FbTokenProto;

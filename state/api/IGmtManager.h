@@ -11,6 +11,7 @@
 #include "state/api/MessageName.h"
 #include "state/api/StateNotFoundError.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -41,6 +42,9 @@ public:
     [[nodiscard]] virtual std::shared_ptr<const GmtEnvelopeList> GetAllOf(const Protocol::MessageInfo& type) const = 0;
     [[nodiscard]] virtual std::vector<std::int32_t> DebugGetExperimentList() const = 0;
     virtual void DebugDownloadGmts() = 0;
+    // The templates held, and the batch of the download they came from (0 when they came from no download).
+    [[nodiscard]] virtual std::size_t Count() const = 0;
+    [[nodiscard]] virtual std::int64_t BasisBatchId() const = 0;
 
     // The payload of the template of kind T named id, or null when there is none or it carries no payload. A
     // payload of another kind under that key, or a T without a kind prefix, throws StateTypeError.

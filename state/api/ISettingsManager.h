@@ -4,6 +4,8 @@
 
 #include "protocol/core/RuvadiClientSettings.msg.h"
 
+#include <string>
+
 namespace Ruvadi::State
 {
 
@@ -13,6 +15,8 @@ public:
     virtual ~ISettingsManager() = default;
     // null before the first answer with values.
     [[nodiscard]] virtual const Protos::GlobalSettingsProto* GetSettings() const = 0;
+    // The SHA-1 the server gave the settings held, which the next request sends back; empty before the first answer.
+    [[nodiscard]] virtual const std::string& Sha1() const = 0;
 };
 
 } // namespace Ruvadi::State

@@ -29,7 +29,8 @@ public:
 
     // Replaces what is held; a repeated template id keeps the last envelope, as the template manager does.
     void SetTemplates(std::vector<Protos::Gmt::RuvadiGMTProto> envelopes);
-    [[nodiscard]] std::size_t Count() const { return m_all.size(); }
+    [[nodiscard]] std::size_t Count() const override { return m_all.size(); }
+    [[nodiscard]] std::int64_t BasisBatchId() const override { return 0; } // filled without a download
 
     [[nodiscard]] const Protos::Gmt::RuvadiGMTProto* FindTemplate(std::string_view templateId) const override;
     [[nodiscard]] const Protos::Gmt::RuvadiGMTProto* FindTemplate(TemplateKey key) const override;

@@ -91,6 +91,7 @@ class FakeDesk final : public Boot::Login::IHelpshiftManager
 public:
     void Login() override { ++Logins; }
     void ShowFaqs(std::string_view) override {}
+    bool IsPrelogin() const override { return Logins == 0; }
     int Logins = 0;
 };
 

@@ -25,6 +25,8 @@ public:
     }
     std::vector<std::int32_t> DebugGetExperimentList() const override { return Experiments; }
     void DebugDownloadGmts() override { ++Downloads; }
+    std::size_t Count() const override { return 0; }
+    std::int64_t BasisBatchId() const override { return 0; }
 
     std::vector<std::int32_t> Experiments;
     int Downloads = 0;

@@ -21,6 +21,8 @@ public:
     // Opens the FAQ with the custom issue fields of the player and the entry point; nothing while the desk is open
     // or not installed.
     virtual void ShowFaqs(std::string_view entrypoint) = 0;
+    // Whether the desk still holds the user of before the login (no player logged into it yet).
+    [[nodiscard]] virtual bool IsPrelogin() const = 0;
 };
 
 } // namespace Ruvadi::Boot::Login

@@ -52,6 +52,8 @@ public:
     void Restart(OnDone) override {}
     void Shutdown(OnDone) override {}
     std::vector<Core::SystemStatusInfo> AllSystemStatusesInfo() const override { return Statuses; }
+    bool IsStopping() const override { return false; }
+    std::vector<std::string> DependenciesOf(std::string_view) const override { return {}; }
     void Dispose() override {}
 
     std::vector<std::string> Registered;

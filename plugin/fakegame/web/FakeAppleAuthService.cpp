@@ -1,7 +1,7 @@
 #include "plugin/fakegame/web/FakeAppleAuthService.h"
 
 #include "engine/FixtureTokens.h"
-#include "login/api/AuthProviderIds.h"
+#include "plugin/fakegame/FakeProviderIds.h"
 #include "plugin/fakegame/web/FakeWebServer.h"
 #include "protocol/login/CvxAuthService.msg.h"
 
@@ -12,7 +12,7 @@ namespace Ruvadi::FakeGame
 {
 namespace
 {
-using Corvane::Platform::Auth::AuthProviderIds;
+using AuthProviderIds = Ruvadi::FakeGame::FakeProviderIds;
 using Corvane::Platform::Auth::CvxAuth::AuthenticateAppleSignInRequestProto;
 using Corvane::Platform::Auth::CvxAuth::AuthenticateAppleSignInResponseProto;
 using Corvane::Platform::Auth::CvxAuth::ValidateCvxAppleAuthTokenRequestProto;

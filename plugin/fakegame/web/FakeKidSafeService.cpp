@@ -2,7 +2,7 @@
 
 #include "core/BuildConstants.h"
 #include "engine/FixtureTokens.h"
-#include "login/api/AuthProviderIds.h"
+#include "plugin/fakegame/FakeProviderIds.h"
 #include "plugin/fakegame/web/FakeWebServer.h"
 
 #include <httplib.h>
@@ -17,7 +17,7 @@ namespace Ruvadi::FakeGame
 {
 namespace
 {
-using Corvane::Platform::Auth::AuthProviderIds;
+using AuthProviderIds = Ruvadi::FakeGame::FakeProviderIds;
 
 constexpr std::string_view kUsersPrefix = "/v1/users/";
 constexpr std::string_view kAppsSuffix = "/apps";

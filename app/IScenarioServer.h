@@ -1,0 +1,68 @@
+#pragma once
+// What the roads that script a scenario ask of the server's side: finish a quest's task, keep an address on file,
+// show what telemetry arrived, name the web side, serve the content store and accept a shared login. The services
+// owner answers it from the fake backend it runs; a road given none (a real server, a test of the road alone) leaves
+// the server's part to the server. Main thread only.
+//
+//     if (scenario != nullptr && !scenario->CompleteQuestTask("FixtureQuest"))
+//         AppLog().Info("the server holds no such quest");
+
+#include "protocol/telemetry/ClientTelemetryPlatform.msg.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Ruvadi::App
+{
+
+class IScenarioServer
+{
+public:
+    using TelemetryBatch = Corvane::Platform::Analytics::Telemetry::ClientTelemetryBatchProto;
+
+    // The web side's "127.0.0.1:{port}" and the certificate file it is trusted by.
+    struct WebSide
+    {
+        std::string Host;
+        std::string CaFile;
+    };
+    // How the content store answers one bundle.
+    enum class ContentFault
+    {
+        Stall,   // never answers
+        Error,   // answers 500
+        Damaged, // answers bytes that are not the bundle
+    };
+    // The token that another of the maker's apps published, as the server accepts it for one device.
+    struct SharedLoginToken
+    {
+        std::string AccountName;
+        std::string RawToken; // the login token's bytes
+        std::int64_t ExpiryMillis = 0;
+    };
+
+    virtual ~IScenarioServer() = default;
+
+    // Finishes the task of the player's quest giver by a push of its record; false when the server holds no such
+    // quest (or no game server runs).
+    [[nodiscard]] virtual bool CompleteQuestTask(std::string_view questGiver) = 0;
+    // The player's account has this e-mail address on file at the support desk.
+    virtual void SetAddressOnFile(std::string_view address) = 0;
+    // The telemetry batches the server received, in order.
+    [[nodiscard]] virtual std::vector<TelemetryBatch> TelemetryBatches() const = 0;
+    // The web side, or none when it does not run.
+    [[nodiscard]] virtual std::optional<WebSide> WebEndpoint() const = 0;
+    // The path of the web side's delete-account ticket: its development desk's, or its release desk's.
+    [[nodiscard]] virtual std::string_view DeleteTicketPath(bool development) const = 0;
+    // The content store's catalog, its bundles named below `remote`; empty when the web side does not run.
+    [[nodiscard]] virtual std::string ContentCatalogJson(std::string_view remote) const = 0;
+    // The next `attempts` answers for the bundle meet the fault.
+    virtual void FailContent(std::string_view bundle, ContentFault fault, int attempts) = 0;
+    // The accounts accept the shared login of the device; answers the token that signs it in.
+    [[nodiscard]] virtual SharedLoginToken AcceptSharedLogin(std::string_view deviceId) = 0;
+};
+
+} // namespace Ruvadi::App
