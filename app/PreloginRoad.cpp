@@ -48,11 +48,6 @@ std::string PreloginRoad::InstallHost(const std::string& host, const std::string
     return settings.Key;
 }
 
-void PreloginRoad::ClearHost()
-{
-    Core::Singleton<Telemetry::PreloginTelemetryHost>::Clear();
-}
-
 void PreloginRoad::Attach(Engine::Runtime& runtime)
 {
     auto& road = runtime.CreateObject(kObjectName, &runtime.PersistentScene()).AddComponent<PreloginRoad>();
