@@ -19,6 +19,7 @@
 #include "engine/ManualClock.h"
 #include "engine/Runtime.h"
 #include "login/sharedlogin/FakeSharedLoginManagedApi.h"
+#include "platform/ObjectPool.h"
 #include "platform/debugging/LogService.h"
 #include "platform/mirrin/AsyncTaskQueue.h"
 #include "platform/network/GameRpc.h"
@@ -117,10 +118,13 @@ std::vector<ServiceTable::Row> Services::Rows()
                         if (auto* systems = Core::Singleton<Core::ISystemManager>::Get())
                             systems->Dispose();
                     },
-                    // The log handler and the platform's log stream last: the managers log as they go.
+                    // The log handler and the platform's log stream last: the managers log as they go. The
+                    // plug-in has stopped by now, so no thread returns an object to the pools after they drop
+                    // the run's idle objects.
                     .Release =
                         []
                     {
+                        Corvane::Platform::ObjectPool::Clear();
                         Corvane::Platform::Debugging::LogService::ClearLogStreams();
                         Core::LogGroup::UnregisterLogHandler();
                     }});

@@ -12,6 +12,7 @@
 #include "engine/Runtime.h"
 #include "login/api/IAccountDeletionManager.h"
 #include "login/api/ISharedLoginTokenProviderManager.h"
+#include "platform/ObjectPool.h"
 #include "platform/network/IGameRpc.h"
 #include "state/api/IAbilityLoadoutManager.h"
 #include "state/api/IAltRealitiesManager.h"
@@ -30,6 +31,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -161,6 +163,24 @@ TEST_F(ServicesLife, ASecondInstallInTheSameProcessStartsFromEmptySlots)
     EXPECT_EQ(Core::SlotJournal::FilledSlots(), firstRun);
     services->Clear();
     EXPECT_THAT(Core::SlotJournal::FilledSlots(), IsEmpty());
+}
+
+struct PooledThing
+{
+    int Value = 0;
+};
+
+TEST_F(ServicesLife, TheRunsIdlePooledObjectsAreNotThereForTheNextRun)
+{
+    Corvane::Platform::ObjectPool::CreatePool<PooledThing>();
+    auto services = MakeServices("services-life-pools");
+    ASSERT_TRUE(services->Install());
+    Corvane::Platform::ObjectPool::PutObject(std::make_unique<PooledThing>());
+    ASSERT_EQ(Corvane::Platform::ObjectPool::IdleCount<PooledThing>(), 1u);
+
+    services->Clear();
+
+    EXPECT_EQ(Corvane::Platform::ObjectPool::IdleCount<PooledThing>(), 0u);
 }
 
 TEST_F(ServicesLife, AWholeRunLeavesNoServiceNorChannelValueBehind)
