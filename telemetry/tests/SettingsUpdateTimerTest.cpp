@@ -135,15 +135,17 @@ TEST_P(SettingsTimerPeriod, RunsOnAPeriodTheTimerCountsAndStopsOtherwise)
     }
 }
 
+std::string PeriodCaseName(const testing::TestParamInfo<std::tuple<Holder, PeriodCase>>& info)
+{
+    static constexpr const char* kHolders[] = {"SharedTimer", "ClientDownloader", "PreLoginDownloader"};
+    return std::string(kHolders[static_cast<int>(std::get<0>(info.param))]) + "_" + std::get<1>(info.param).Name;
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Cases, SettingsTimerPeriod,
     testing::Combine(testing::Values(Holder::SharedTimer, Holder::ClientDownloader, Holder::PreLoginDownloader),
                      testing::ValuesIn(kPeriods)),
-    [](const auto& info)
-    {
-        static constexpr const char* kHolders[] = {"SharedTimer", "ClientDownloader", "PreLoginDownloader"};
-        return std::string(kHolders[static_cast<int>(std::get<0>(info.param))]) + "_" + std::get<1>(info.param).Name;
-    });
+    PeriodCaseName);
 
 class SettingsUpdateTimerTest : public testing::Test
 {
