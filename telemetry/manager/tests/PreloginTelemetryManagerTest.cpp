@@ -1,5 +1,6 @@
 #include "telemetry/manager/PreloginTelemetryManager.h"
 
+#include "core/BuildConstants.h"
 #include "core/Singleton.h"
 #include "engine/Runtime.h"
 #include "protocol/telemetry/ClientTelemetryPlatform.msg.h"
@@ -144,6 +145,22 @@ TEST_F(PreloginTelemetryManagerTest, WithoutAnHttpsEndpointBatchesStayOnDisk)
     Frames(16);
     Everything();
     EXPECT_EQ(m_manager->Shutdown(0.0F), Core::RepeatCall::Done);
+    EXPECT_EQ(Gateway().Uploads() + Gateway().SettingsRequests(), 0);
+    EXPECT_EQ(StoredFiles(), 2U);
+}
+
+TEST_F(PreloginTelemetryManagerTest, WithoutAHostTheRunKeepsToTheBuildsSettings)
+{
+    if (!Core::BuildConstants::PreLoginAnalyticsIntURL().empty() ||
+        !Core::BuildConstants::PreLoginAnalyticsRelURL().empty())
+        GTEST_SKIP() << "this build names an analytics endpoint of its own";
+    Core::Singleton<IPreloginTelemetryHost>::Clear();
+    ASSERT_EQ(m_manager->Startup(0.0F), Core::RepeatCall::Done);
+    ASSERT_NE(m_manager->Service(), nullptr);
+    Frames(16);
+    Everything();
+    EXPECT_EQ(m_manager->Shutdown(0.0F), Core::RepeatCall::Done);
+    // The run's gateway hears nothing, and a build without an endpoint keeps its batches.
     EXPECT_EQ(Gateway().Uploads() + Gateway().SettingsRequests(), 0);
     EXPECT_EQ(StoredFiles(), 2U);
 }
