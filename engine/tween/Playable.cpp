@@ -6,7 +6,7 @@
 #include <exception>
 #include <limits>
 
-namespace Ruvadi::Engine::Tween
+namespace Ruvadi::Engine
 {
 namespace
 {
@@ -62,7 +62,7 @@ double Playable::Shape(double f) const
     return EvaluateEase(m_ease, f, m_easeOptions);
 }
 
-void Playable::Fire(const Handler& handler, std::string_view what) const
+void Playable::Fire(const TweenHandler& handler, std::string_view what) const
 {
     if (!handler)
         return;
@@ -81,7 +81,7 @@ void Playable::Fire(const Handler& handler, std::string_view what) const
     }
 }
 
-void Playable::RenderCycle(double u, std::int64_t cycle, bool forward, const Pass& pass)
+void Playable::RenderCycle(double u, std::int64_t cycle, bool forward, const PlayheadPass& pass)
 {
     const bool mirrored = m_loopType == LoopType::Yoyo && cycle % 2 == 1;
     const double c = mirrored ? CycleDuration() - u : u;
@@ -89,7 +89,7 @@ void Playable::RenderCycle(double u, std::int64_t cycle, bool forward, const Pas
     m_includeStart = false;
 }
 
-bool Playable::Advance(double delta, bool forward, const Pass& pass)
+bool Playable::Advance(double delta, bool forward, const PlayheadPass& pass)
 {
     const double cycle = CycleDuration();
     const std::int64_t loops = EffectiveLoops();
@@ -102,7 +102,7 @@ bool Playable::Advance(double delta, bool forward, const Pass& pass)
             const double take = std::min(delta, m_delay - m_delayElapsed);
             m_delayElapsed += take;
             delta -= take;
-            if (m_delay - m_delayElapsed > kTimeEpsilon)
+            if (m_delay - m_delayElapsed > kTweenTimeEpsilon)
                 return false;
             m_delayElapsed = m_delay;
         }
@@ -139,7 +139,7 @@ bool Playable::Advance(double delta, bool forward, const Pass& pass)
         for (;;)
         {
             const double target = m_cycleTime + delta;
-            if (cycle - target > kTimeEpsilon)
+            if (cycle - target > kTweenTimeEpsilon)
             {
                 RenderCycle(target, m_completedLoops, true, pass);
                 m_cycleTime = target;
@@ -169,7 +169,7 @@ bool Playable::Advance(double delta, bool forward, const Pass& pass)
             // new cycle begins. A back-and-forth cycle simply turns round.
             if (m_loopType == LoopType::Restart || skip > 0)
             {
-                RenderCycle(0, m_completedLoops, false, Pass{false});
+                RenderCycle(0, m_completedLoops, false, PlayheadPass{false});
                 m_includeStart = m_loopType == LoopType::Restart;
             }
         }
@@ -197,7 +197,7 @@ bool Playable::Advance(double delta, bool forward, const Pass& pass)
     for (;;)
     {
         const double target = m_cycleTime - delta;
-        if (target > kTimeEpsilon)
+        if (target > kTweenTimeEpsilon)
         {
             RenderCycle(target, m_completedLoops, false, pass);
             m_cycleTime = target;
@@ -218,20 +218,20 @@ bool Playable::Advance(double delta, bool forward, const Pass& pass)
         delta -= static_cast<double>(skip) * cycle;
         m_cycleTime = cycle;
         if (m_loopType == LoopType::Restart || skip > 0)
-            RenderCycle(cycle, m_completedLoops, true, Pass{false});
+            RenderCycle(cycle, m_completedLoops, true, PlayheadPass{false});
     }
 }
 
-void Playable::MoveTo(double position, bool toEnd, const Pass& pass)
+void Playable::MoveTo(double position, bool toEnd, const PlayheadPass& pass)
 {
     const double full = FullDuration();
-    if (toEnd && position >= full - kTimeEpsilon)
+    if (toEnd && position >= full - kTweenTimeEpsilon)
     {
         if (!m_complete && Advance(kInfinity, true, pass) && pass.Callbacks)
             Fire(m_onComplete, "complete handler");
         return;
     }
-    if (!toEnd && position <= kTimeEpsilon)
+    if (!toEnd && position <= kTweenTimeEpsilon)
     {
         if (m_startRead && (m_complete || FullPosition() > 0 || m_started))
             Advance(kInfinity, false, pass);
@@ -252,7 +252,7 @@ void Playable::MoveTo(double position, bool toEnd, const Pass& pass)
 void Playable::JumpToStart()
 {
     if (m_startRead)
-        Advance(kInfinity, false, Pass{false});
+        Advance(kInfinity, false, PlayheadPass{false});
     ResetPlayhead();
 }
 
@@ -299,4 +299,4 @@ void Playable::Clear()
     m_killed = false;
 }
 
-} // namespace Ruvadi::Engine::Tween
+} // namespace Ruvadi::Engine
