@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -93,6 +94,33 @@ private:
 
     // Shows cycle time u of the cycle with the given index (a back-and-forth cycle runs its content backwards).
     void RenderCycle(double u, std::int64_t cycle, bool forward, const PlayheadPass& pass);
+
+    // How the end of a cycle played forward leaves the playhead.
+    enum class CycleEnd
+    {
+        Next,     // the next cycle follows
+        Finished, // it was the last one: complete
+        Killed,   // a handler killed this playable
+    };
+
+    // The steps of Advance, each true where Advance is. The cycle length and the loop count are read once per move
+    // and passed down.
+    bool AdvanceForward(double delta, double cycle, std::int64_t loops, const PlayheadPass& pass);
+    bool AdvanceBackward(double delta, double cycle, const PlayheadPass& pass);
+    // Spends delta on what is left of the delay: the time left over once the delay is over, none while it lasts.
+    [[nodiscard]] std::optional<double> SpendDelay(double delta);
+    // Leaves the delay: the start values are read once, the start handler runs once per play. False when that
+    // handler killed this playable.
+    [[nodiscard]] bool LeaveDelay(const PlayheadPass& pass);
+    bool PlayZeroLengthCycles(std::int64_t loops, const PlayheadPass& pass);
+    bool PlayCyclesForward(double delta, double cycle, std::int64_t loops, const PlayheadPass& pass);
+    CycleEnd EndCycleForward(double cycle, std::int64_t loops, const PlayheadPass& pass);
+    // Turns into the next cycle with delta still to play; gives what is left of delta after the skipped cycles.
+    [[nodiscard]] double StartNextCycle(double delta, double cycle, std::int64_t loops);
+    bool PlayCyclesBackward(double delta, double cycle, const PlayheadPass& pass);
+    // Turns back into the previous cycle with delta still to play; gives what is left after the skipped cycles.
+    [[nodiscard]] double StartPreviousCycle(double delta, double cycle);
+    void RewindDelay(double delta);
     void ResetPlayhead();
     void Clear();
 
