@@ -99,8 +99,7 @@ void AssignConditionalRefs(Protocol::MessageField<G::SpawningConditional>& info,
     case C::RefCondToSpawn:
     {
         const std::string name = spawn.RefCondToSpawn();
-        spawn.SetShouldSpawn(name.empty() || conditionalManager == nullptr ||
-                             conditionalManager->Evaluate(name, nullptr));
+        spawn.SetShouldSpawn(name.empty() || conditionalManager == nullptr || conditionalManager->Holds(name, nullptr));
         return;
     }
     default:

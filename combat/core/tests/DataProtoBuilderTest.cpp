@@ -36,12 +36,13 @@ class HeldConditions final : public State::IConditionalManager
 {
 public:
     explicit HeldConditions(std::set<std::string> held) : m_held(std::move(held)) {}
-    bool Evaluate(std::string_view id, const State::IExpressionVariableProvider*) const override
+    ::Ruvadi::Core::Result<bool> Evaluate(std::string_view id, const State::IExpressionVariableProvider*) const override
     {
         return id.empty() || m_held.contains(std::string(id));
     }
     // The builder asks by id only.
-    bool Evaluate(const Protos::Gmt::ConditionalProto&, const State::IExpressionVariableProvider*) const override
+    ::Ruvadi::Core::Result<bool> Evaluate(const Protos::Gmt::ConditionalProto&,
+                                          const State::IExpressionVariableProvider*) const override
     {
         return false;
     }
