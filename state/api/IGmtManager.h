@@ -11,7 +11,7 @@
 //
 // The set is the server's data, so a template may hold a payload of another kind than its id's prefix names:
 // Find reports that as an error value, TryGet reads it as absent (logged at Warning), and Get, whose caller needs
-// the entry, throws StateNotFoundError as for any absent entry.
+// the entry, throws StateNotFoundError with Find's reason.
 
 #include "core/Dbg.h"
 #include "core/LogGroup.h"
@@ -82,14 +82,17 @@ public:
         LookupLog().Warning("{0}; read as absent", found.Error().Message);
         return nullptr;
     }
-    // As TryGet; nothing found throws StateNotFoundError "No {0} entry named '{1}' found" to the caller's frame,
-    // listener or system guard.
+    // As Find, for an entry the caller needs: nothing found throws StateNotFoundError "No {0} entry named '{1}'
+    // found", a payload of another kind StateNotFoundError with Find's reason, to the caller's frame, listener or
+    // system guard.
     template <class T> [[nodiscard]] const T& Get(std::string_view id) const
     {
-        const auto* found = TryGet<T>(id);
-        if (found == nullptr)
+        auto found = Find<T>(id);
+        if (!found)
+            throw StateNotFoundError(found.Error().Message);
+        if (*found == nullptr)
             throw StateNotFoundError(SimpleName(T::kMessageInfo), id);
-        return *found;
+        return **found;
     }
     template <class T> [[nodiscard]] GmtList<T> GetAll() const { return GmtList<T>(GetAllOf(T::kMessageInfo)); }
 

@@ -20,6 +20,8 @@ public:
         : std::runtime_error(Core::Format("No {0} entry named '{1}' found", typeName, id))
     {
     }
+    // An entry that is there but cannot be used as the kind asked for; message says why.
+    explicit StateNotFoundError(const std::string& message) : std::runtime_error(message) {}
 };
 
 } // namespace Ruvadi::State

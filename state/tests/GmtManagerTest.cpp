@@ -422,7 +422,7 @@ TEST_F(GmtManagerTest, LookupsByKindAndName)
     EXPECT_EQ(all[1].second.UpdateGmtPollFrequency, 5u);
 }
 
-TEST_F(GmtManagerTest, ATemplateOfAnotherKindThanItsPrefixIsAnErrorValueAndReadsAsAbsent)
+TEST_F(GmtManagerTest, ATemplateOfAnotherKindThanItsPrefixIsAnErrorValueAndReadsAsAbsentWhereAbsenceIsAllowed)
 {
     GmtManager gmt(Folder.string());
     RuvadiGMTProto capability; // the server filed a capability under the settings' prefix
@@ -442,7 +442,7 @@ TEST_F(GmtManagerTest, ATemplateOfAnotherKindThanItsPrefixIsAnErrorValueAndReads
     }
     catch (const StateNotFoundError& e)
     {
-        EXPECT_STREQ(e.what(), "No ClientSettingsProto entry named 'Caps' found");
+        EXPECT_STREQ(e.what(), "template 'CSET_Caps' holds a SysCapProto, not a ClientSettingsProto");
     }
     // The rest of the set reads as before, and the kind's list holds only its own payloads.
     const auto held = gmt.Find<ClientSettingsProto>("ClientSettings");
