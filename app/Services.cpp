@@ -15,6 +15,7 @@
 #include "boot/EvtMirrinLocationAndroidPrompt.h"
 #include "boot/IAuthManager.h"
 #include "boot/IBootSequenceManager.h"
+#include "boot/IClientConfigEndpoint.h"
 #include "boot/IClientConfigService.h"
 #include "boot/IGameSettingsManager.h"
 #include "boot/ILocationManager.h"
@@ -25,11 +26,12 @@
 #include "boot/content/IAssetLoader.h"
 #include "boot/content/IDownloadTracker.h"
 #include "boot/login/IAppsFlyerManager.h"
+#include "boot/login/ILoginSceneSettings.h"
 #include "boot/login/LoginSceneSettings.h"
+#include "boot/services/IInputListenerManager.h"
 #include "boot/services/IPoolingManager.h"
 #include "boot/services/IQRCodeManager.h"
 #include "boot/services/IRuntimeTagManager.h"
-#include "boot/services/InputListenerManager.h"
 #include "core/BootManager.h"
 #include "core/BuildConstants.h"
 #include "core/IEnvironment.h"
@@ -154,7 +156,7 @@ std::vector<ServiceTable::Row> Services::Rows()
                         // them), which must still exist. Then the reverse of the boot order; the frame loop is an
                         // engine component that the runtime destroys.
                         Core::Singleton<Core::ISystemManager>::Clear();
-                        Core::Singleton<Boot::Services::InputListenerManager>::Clear();
+                        Core::Singleton<Boot::Services::IInputListenerManager>::Clear();
                         Core::Singleton<Boot::Services::IQRCodeManager>::Clear();
                         Core::Singleton<Network::ISasUpdateListener>::Clear();
                         Core::Singleton<State::ISysCapManager>::Clear();
@@ -217,8 +219,8 @@ std::vector<ServiceTable::Row> Services::Rows()
     rows.push_back({std::string(kOrder[5]), [this] { return InstallLogin(); },
                     [this]
                     {
-                        Core::Singleton<Boot::ClientConfigEndpoint>::Set(nullptr);
-                        Core::Singleton<Boot::Login::LoginSceneSettings>::Clear();
+                        Core::Singleton<Boot::IClientConfigEndpoint>::Set(nullptr);
+                        Core::Singleton<Boot::Login::ILoginSceneSettings>::Clear();
                         PreloginRoad::ClearHost();
                         DownloadAllRoad::ClearServices();
                         if (m_login)
@@ -294,7 +296,7 @@ Core::Result<void> Services::InstallLogin()
     m_backend->Web = std::move(*web);
     AppLog().Info("fake web side answering on 127.0.0.1 with a certificate made for this run");
     // The configuration query asks the fake, whose answer names the fake itself as the game server.
-    Core::Singleton<Boot::ClientConfigEndpoint>::Set(std::make_shared<Boot::ClientConfigEndpoint>(
+    Core::Singleton<Boot::IClientConfigEndpoint>::Set(std::make_shared<Boot::ClientConfigEndpoint>(
         "https://" + m_backend->Web->Host() + FakeGame::FakeWebServer::kClientConfigPath));
     ScriptClientConfig();
     // The pre-login telemetry posts to the fake's analytics gateway on the plug-in client's pool, unless the build
@@ -313,12 +315,13 @@ Core::Result<void> Services::InstallLogin()
     const std::string host = m_backend->Web->Host();
     setup.KidSafeHosts = {"https://" + host, host, "https://" + host, host};
     // The login scenes' pages: the maker's web site and the kid-safe pages are the fake web side as well.
-    auto scenes = std::make_shared<Boot::Login::LoginSceneSettings>();
-    scenes->MakerWebSite = "https://" + host;
-    scenes->RegistrationUrl = "https://" + host + "/register";
-    scenes->ForgotPasswordUrl = "https://" + host + "/forgot-password";
-    scenes->SuperAwesomeClientId = std::string(Core::BuildConstants::CorvaneKidsClientId);
-    Core::Singleton<Boot::Login::LoginSceneSettings>::Set(std::move(scenes));
+    Boot::Login::LoginSceneSettings::Values scenes;
+    scenes.MakerWebSite = "https://" + host;
+    scenes.RegistrationUrl = "https://" + host + "/register";
+    scenes.ForgotPasswordUrl = "https://" + host + "/forgot-password";
+    scenes.SuperAwesomeClientId = std::string(Core::BuildConstants::CorvaneKidsClientId);
+    Core::Singleton<Boot::Login::ILoginSceneSettings>::Set(
+        std::make_shared<Boot::Login::LoginSceneSettings>(std::move(scenes)));
     setup.KidSafeAccount = {std::string(FakeGame::FakeKidSafeService::kChildUser),
                             std::string(FakeGame::FakeKidSafeService::kChildPassword)};
     // The shared login's token store keeps to the data folder; its settings file comes from the fake web side.
