@@ -72,11 +72,6 @@ bool DownloadAllRoad::UseContentStore(Engine::Runtime& runtime, const AppOptions
     return true;
 }
 
-void DownloadAllRoad::ClearServices()
-{
-    Core::Singleton<Boot::Content::IRemoteContentHost>::Clear();
-}
-
 void DownloadAllRoad::Attach(Engine::Runtime& runtime, const AppOptions& options)
 {
     if (!options.DownloadAll)

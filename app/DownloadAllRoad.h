@@ -45,7 +45,6 @@ public:
     // catalog goes to the data folder. Fails only when the catalog cannot be written.
     [[nodiscard]] static bool UseContentStore(Engine::Runtime& runtime, const AppOptions& options,
                                               FakeGame::FakeWebServer& web);
-    static void ClearServices();
     static void Attach(Engine::Runtime& runtime, const AppOptions& options);
 
     ~DownloadAllRoad() override;

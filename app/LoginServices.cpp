@@ -77,8 +77,6 @@ struct LoginServices::Parts
     std::unique_ptr<ProviderLogins> Identity;
     std::shared_ptr<Corvane::Platform::SharedLogin::FakeSharedLoginManagedApi> SharedLoginApi;
     std::shared_ptr<Corvane::Platform::SharedLogin::AndroidSharedLoginNative> SharedLoginNative;
-    bool WebSettingsInstalled = false;
-    bool SharedLoginHostsInstalled = false;
 };
 
 LoginServices::LoginServices(Engine::Runtime& runtime, PluginSession& plugin,
@@ -109,6 +107,8 @@ std::string LoginServices::RoadLine(const Auth::LoginOutcome& outcome)
 
 Core::Result<void> LoginServices::Install(const Setup& setup)
 {
+    // The slots filled here go with the parts they hold, at Clear.
+    const auto recording = m_slots.Record();
     m_parts = std::make_unique<Parts>();
     auto& parts = *m_parts;
     m_kidSafeHosts = setup.KidSafeHosts;
@@ -147,17 +147,10 @@ Core::Result<void> LoginServices::Install(const Setup& setup)
         std::make_shared<Shared::AndroidSharedLoginNative>(parts.Bridge, [clock] { return clock->MonotonicSeconds(); });
     Core::Singleton<Shared::IAndroidSharedLoginNative>::Set(parts.SharedLoginNative);
     if (!setup.SharedLoginSettingsHost.empty())
-    {
         Core::Singleton<Shared::ISharedLoginHosts>::Set(std::make_shared<Shared::SharedLoginHosts>(
             Shared::SharedLoginHosts{setup.SharedLoginSettingsHost, setup.SharedLoginSettingsHost}));
-        parts.SharedLoginHostsInstalled = true;
-    }
-
     if (!setup.TrustedCaFile.empty())
-    {
         Core::Singleton<Auth::ILoginWebSettings>::Set(std::make_shared<Auth::LoginWebSettings>(setup.TrustedCaFile));
-        parts.WebSettingsInstalled = true;
-    }
 
     RemoveOldGuestId(m_runtime.Prefs(), *m_secureStore);
     parts.Identity = std::make_unique<ProviderLogins>(m_runtime, parts.Bridge, parts.Dispatcher, *parts.Proxies);
@@ -174,7 +167,7 @@ Core::Result<void> LoginServices::Install(const Setup& setup)
         if (settings.GameLoginUser().empty())
             settings.SetGameLoginUser(kDeveloperEmail);
     }
-    Core::Singleton<Boot::ILoginPlatform>::Set(std::shared_ptr<Boot::ILoginPlatform>(std::shared_ptr<void>{}, this));
+    m_platformSlot = Core::Singleton<Boot::ILoginPlatform>::Lend(*this);
     return Core::Result<void>::Ok();
 }
 
@@ -182,13 +175,8 @@ void LoginServices::Clear()
 {
     if (!m_parts)
         return;
-    Core::Singleton<Boot::ILoginPlatform>::Set(nullptr);
-    Core::Singleton<Corvane::Platform::PhoneAuth::IPhoneAuthManager>::Set(nullptr);
-    if (m_parts->WebSettingsInstalled)
-        Core::Singleton<Auth::ILoginWebSettings>::Set(nullptr);
-    if (m_parts->SharedLoginHostsInstalled)
-        Core::Singleton<Corvane::Platform::SharedLogin::ISharedLoginHosts>::Set(nullptr);
-    Core::Singleton<Corvane::Platform::SharedLogin::IAndroidSharedLoginNative>::Set(nullptr);
+    m_platformSlot.Dispose();
+    m_slots.Clear();
     // No answer of the stand-in may reach the bridge's queue while it goes (held answers are simply dropped).
     m_parts->Dispatcher->WaitIdle();
     m_parts->SharedLoginApi->WaitIdle();

@@ -47,9 +47,4 @@ bool PlaceholderSystems::IsSessionSystem(std::string_view name)
     return std::find(kSessionSystems.begin(), kSessionSystems.end(), name) != kSessionSystems.end();
 }
 
-void PlaceholderSystems::Clear()
-{
-    Core::Singleton<Placeholders>::Clear();
-}
-
 } // namespace Ruvadi::App

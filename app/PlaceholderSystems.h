@@ -14,8 +14,6 @@ class PlaceholderSystems
 public:
     // The boot method: registers the placeholders and keeps them in the locator.
     static void Create();
-    // Empties the locator's slot (the services owner, after the system manager went).
-    static void Clear();
 
     // The systems that cannot come up without a logged-in player: the login system and every system of the boot
     // table that waits for it, directly or through another.

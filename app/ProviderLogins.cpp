@@ -36,10 +36,7 @@ ProviderLogins::ProviderLogins(Engine::Runtime& runtime, Engine::AndroidBridge& 
     Core::Singleton<Auth::ICorvaneAuthPlugin>::Set(parts.Plugin);
 }
 
-ProviderLogins::~ProviderLogins()
-{
-    Core::Singleton<Auth::ICorvaneAuthPlugin>::Set(nullptr);
-}
+ProviderLogins::~ProviderLogins() = default;
 
 Auth::GoogleSignInServiceProvider& ProviderLogins::GoogleSignIn()
 {

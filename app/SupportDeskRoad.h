@@ -35,9 +35,8 @@ public:
         std::string CaFile;
     };
 
-    // Boot methods: the desk SDK's recorder (this machine has no desk SDK), and their removal at the end of a run.
+    // The boot method: the desk SDK's recorder (this machine has no desk SDK).
     static void InstallSdk();
-    static void ClearServices();
 
     static void Attach(Engine::Runtime& runtime, const AppOptions& options, WebSide webSide);
 

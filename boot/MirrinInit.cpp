@@ -20,12 +20,6 @@ namespace Ruvadi::Boot
 namespace
 {
 namespace Mirrin = Corvane::Platform::Mirrin;
-
-// The plug-in and its managers belong to the app's initializer: the locator only borrows them.
-template <typename T> std::shared_ptr<T> Borrowed(T& instance)
-{
-    return std::shared_ptr<T>(std::shared_ptr<T>(), &instance);
-}
 } // namespace
 
 const Core::LogGroup& MirrinInit::Log()
@@ -92,9 +86,8 @@ void MirrinInit::StartPlugin()
         Log().Error("the plug-in did not start: {0}", started ? "no plug-in" : started.Error().Message);
         return;
     }
+    // The initializer has installed the plug-in and its device manager (IMirrinPluginInitializer).
     Mirrin::IMirrinPlugin& plugin = **started;
-    Core::Singleton<Mirrin::IMirrinPlugin>::Set(Borrowed(plugin));
-    Core::Singleton<Mirrin::IDeviceManager>::Set(Borrowed(plugin.DeviceManager()));
     // The auth plug-in layer is the login platform's.
     if (auto* auth = Core::Singleton<Corvane::Platform::Auth::ICorvaneAuthPlugin>::Get()) // Get: none without logins
         auth->Initialize({});

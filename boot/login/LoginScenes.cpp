@@ -224,8 +224,8 @@ void BuildLogin(Engine::Runtime& runtime, Engine::Scene& scene, GameObject& root
     auto& shared = flow.AddComponent<SharedLoginState>();
     auto& initializer = flow.AddComponent<SharedLoginInitializer>();
     initializer.SetTemplates(SharedLoginManagers(flow));
-    auto& animator = flow.AddComponent<Engine::Tween::Animator>();
-    (void)animator.AddParameter("IsLoading", Engine::Tween::AnimatorParameterType::Bool);
+    auto& animator = flow.AddComponent<Engine::Animator>();
+    (void)animator.AddParameter("IsLoading", Engine::AnimatorParameterType::Bool);
     (void)animator.AddState("Login", 1.0f, true);
     (void)animator.AddState("Loading", 1.0f, true);
     flow.AddComponent<LoginScreenStatus>().SetLoginUIAnimator(&animator);

@@ -66,11 +66,11 @@ class ClientConfigManagerTest : public testing::Test
 protected:
     ClientConfigManagerTest()
     {
-        Core::StaticCh<CCSMessage>::ResetForTests();
+        Core::StaticCh<CCSMessage>::Clear();
         m_subscription =
             Core::StaticCh<CCSMessage>::Subscribe([this](const CCSMessage& message) { Messages.push_back(message); });
     }
-    ~ClientConfigManagerTest() override { Core::StaticCh<CCSMessage>::ResetForTests(); }
+    ~ClientConfigManagerTest() override { Core::StaticCh<CCSMessage>::Clear(); }
 
     ClientConfigSender Sender()
     {

@@ -35,7 +35,7 @@ class ClientConfigOverHttps : public testing::Test
 protected:
     void SetUp() override
     {
-        Core::StaticCh<CCSMessage>::ResetForTests();
+        Core::StaticCh<CCSMessage>::Clear();
         m_subscription =
             Core::StaticCh<CCSMessage>::Subscribe([this](const CCSMessage& message) { Messages.push_back(message); });
         auto started = FakeWebServer::Start(m_folder.string(), FakeGame::FakeAccountStore::Open({}, *m_services.Clock));
@@ -52,7 +52,7 @@ protected:
         m_web.reset();
         std::error_code ignored;
         std::filesystem::remove_all(m_folder, ignored);
-        Core::StaticCh<CCSMessage>::ResetForTests();
+        Core::StaticCh<CCSMessage>::Clear();
     }
 
     // Frames as the app runs them: the bounded wait for the web requests in flight, the engine's frame, then the

@@ -36,8 +36,6 @@ protected:
     {
         m_prompts.Dispose();
         Core::StaticCh<EvtMirrinLocationAndroidPrompt>::Clear();
-        Core::Singleton<Mirrin::IDeviceManager>::Set(nullptr);
-        Core::Singleton<Mirrin::IMirrinPlugin>::Set(nullptr);
         BootChainFixture::TearDown();
     }
     void AcceptPrompt()
