@@ -50,7 +50,7 @@ FakeGame::ContentFault FaultOf(const std::string& name)
 bool DownloadAllRoad::UseContentStore(Engine::Runtime& runtime, const AppOptions& options, FakeGame::FakeWebServer& web)
 {
     const std::string base = "https://" + web.Host() + "/content";
-    Core::Singleton<Boot::Content::RemoteContentHost>::Set(std::make_shared<Boot::Content::RemoteContentHost>(base));
+    Core::Singleton<Boot::Content::IRemoteContentHost>::Set(std::make_shared<Boot::Content::RemoteContentHost>(base));
     runtime.Content().SetCertificateHandler(std::make_shared<Engine::CertificateHandler>(web.CaFile()));
     // The store's catalog names its bundles through the remote host and path, as a content build does.
     const std::string remote = "{Ruvadi.Addressables.AddressablesHelper.RemoteHost}"

@@ -128,7 +128,7 @@ Core::Result<void> LoginServices::Install(const Setup& setup)
     parts.PhoneAuthApi = std::make_shared<Corvane::Platform::PhoneAuth::FakePhoneAuthApi>();
     Corvane::Platform::PhoneAuth::FakePhoneAuthApi::Install(parts.PhoneAuthApi, parts.Bridge, *parts.Dispatcher);
     parts.PhoneAuth = std::make_shared<Corvane::Platform::PhoneAuth::PhoneAuthManager>(*parts.Proxies, parts.Bridge);
-    Core::Singleton<Corvane::Platform::PhoneAuth::PhoneAuthManager>::Set(parts.PhoneAuth);
+    Core::Singleton<Corvane::Platform::PhoneAuth::IPhoneAuthManager>::Set(parts.PhoneAuth);
     // The account deletion's template, loaded by the game's deletion system at start-up.
     m_runtime.Content().Register(Corvane::Platform::DeleteAccount::DeleteAccountTemplates::kAddress,
                                  Corvane::Platform::DeleteAccount::DeleteAccountTemplates::Manager());
@@ -145,9 +145,9 @@ Core::Result<void> LoginServices::Install(const Setup& setup)
     const auto* clock = &m_runtime.Clock();
     parts.SharedLoginNative =
         std::make_shared<Shared::AndroidSharedLoginNative>(parts.Bridge, [clock] { return clock->MonotonicSeconds(); });
-    Core::Singleton<Shared::AndroidSharedLoginNative>::Set(parts.SharedLoginNative);
+    Core::Singleton<Shared::IAndroidSharedLoginNative>::Set(parts.SharedLoginNative);
     if (!setup.SharedLoginSettingsHost.empty())
-        Core::Singleton<Shared::SharedLoginHosts>::Set(std::make_shared<Shared::SharedLoginHosts>(
+        Core::Singleton<Shared::ISharedLoginHosts>::Set(std::make_shared<Shared::SharedLoginHosts>(
             Shared::SharedLoginHosts{setup.SharedLoginSettingsHost, setup.SharedLoginSettingsHost}));
     if (!setup.TrustedCaFile.empty())
         Core::Singleton<Auth::ILoginWebSettings>::Set(std::make_shared<Auth::LoginWebSettings>(setup.TrustedCaFile));

@@ -8,7 +8,9 @@
 #include "app/PreloginRoad.h"
 #include "app/SharedLoginRoad.h"
 #include "boot/ClientConfigEndpoint.h"
+#include "boot/IClientConfigEndpoint.h"
 #include "boot/IMirrinPluginInitializer.h"
+#include "boot/login/ILoginSceneSettings.h"
 #include "boot/login/LoginSceneSettings.h"
 #include "core/BootManager.h"
 #include "core/BuildConstants.h"
@@ -232,7 +234,7 @@ Core::Result<void> Services::InstallLogin()
     m_backend->Web = std::move(*web);
     AppLog().Info("fake web side answering on 127.0.0.1 with a certificate made for this run");
     // The configuration query asks the fake, whose answer names the fake itself as the game server.
-    Core::Singleton<Boot::ClientConfigEndpoint>::Set(std::make_shared<Boot::ClientConfigEndpoint>(
+    Core::Singleton<Boot::IClientConfigEndpoint>::Set(std::make_shared<Boot::ClientConfigEndpoint>(
         "https://" + m_backend->Web->Host() + FakeGame::FakeWebServer::kClientConfigPath));
     ScriptClientConfig();
     // The pre-login telemetry posts to the fake's analytics gateway on the plug-in client's pool, unless the build
@@ -251,12 +253,13 @@ Core::Result<void> Services::InstallLogin()
     const std::string host = m_backend->Web->Host();
     setup.KidSafeHosts = {"https://" + host, host, "https://" + host, host};
     // The login scenes' pages: the maker's web site and the kid-safe pages are the fake web side as well.
-    auto scenes = std::make_shared<Boot::Login::LoginSceneSettings>();
-    scenes->MakerWebSite = "https://" + host;
-    scenes->RegistrationUrl = "https://" + host + "/register";
-    scenes->ForgotPasswordUrl = "https://" + host + "/forgot-password";
-    scenes->SuperAwesomeClientId = std::string(Core::BuildConstants::CorvaneKidsClientId);
-    Core::Singleton<Boot::Login::LoginSceneSettings>::Set(std::move(scenes));
+    Boot::Login::LoginSceneSettings::Values scenes;
+    scenes.MakerWebSite = "https://" + host;
+    scenes.RegistrationUrl = "https://" + host + "/register";
+    scenes.ForgotPasswordUrl = "https://" + host + "/forgot-password";
+    scenes.SuperAwesomeClientId = std::string(Core::BuildConstants::CorvaneKidsClientId);
+    Core::Singleton<Boot::Login::ILoginSceneSettings>::Set(
+        std::make_shared<Boot::Login::LoginSceneSettings>(std::move(scenes)));
     setup.KidSafeAccount = {std::string(FakeGame::FakeKidSafeService::kChildUser),
                             std::string(FakeGame::FakeKidSafeService::kChildPassword)};
     // The shared login's token store keeps to the data folder; its settings file comes from the fake web side.

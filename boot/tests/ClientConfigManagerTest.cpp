@@ -105,8 +105,8 @@ protected:
     Testing::RecordingSystemManager m_systems;
     Core::Singleton<Core::ISystemManager>::Restore m_systemsSwap =
         Core::Singleton<Core::ISystemManager>::Temp(m_systems);
-    Core::Singleton<ClientConfigEndpoint>::Restore m_endpoint =
-        Core::Singleton<ClientConfigEndpoint>::Temp(std::make_shared<ClientConfigEndpoint>("https://ccs.test/ccs"));
+    Core::Singleton<IClientConfigEndpoint>::Restore m_endpoint =
+        Core::Singleton<IClientConfigEndpoint>::Temp(std::make_shared<ClientConfigEndpoint>("https://ccs.test/ccs"));
 };
 
 struct QueryCase

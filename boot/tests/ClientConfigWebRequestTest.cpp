@@ -41,7 +41,7 @@ protected:
         auto started = FakeWebServer::Start(m_folder.string(), FakeGame::FakeAccountStore::Open({}, *m_services.Clock));
         ASSERT_TRUE(started) << started.Error().Message;
         m_web = std::move(*started);
-        m_endpoint = Core::Singleton<ClientConfigEndpoint>::Temp(
+        m_endpoint = Core::Singleton<IClientConfigEndpoint>::Temp(
             std::make_shared<ClientConfigEndpoint>("https://" + m_web->Host() + "/ccs"));
         m_trust = Core::Singleton<Corvane::Platform::Auth::ILoginWebSettings>::Temp(
             std::make_shared<Corvane::Platform::Auth::LoginWebSettings>(m_web->CaFile()));
@@ -82,7 +82,7 @@ protected:
         std::filesystem::temp_directory_path() / ("ruvadi_boot_ccs_" + std::to_string(::getpid()));
     std::unique_ptr<FakeWebServer> m_web;
     std::unique_ptr<ClientConfigManager> m_manager;
-    Core::Singleton<ClientConfigEndpoint>::Restore m_endpoint;
+    Core::Singleton<IClientConfigEndpoint>::Restore m_endpoint;
     Core::Singleton<Corvane::Platform::Auth::ILoginWebSettings>::Restore m_trust;
     std::vector<CCSMessage> Messages;
     Core::ChList m_subscription;

@@ -80,7 +80,7 @@ TEST_F(MirrinInitTest, AcceptedPromptStartsInTheFirstCallWithoutAPrompt)
     AcceptPrompt();
     auto authPlugin = std::make_shared<Corvane::Platform::Auth::CorvaneAuthPlugin>();
     authPlugin->Initialize({std::string("stale.rc")});
-    auto authSwap = Core::Singleton<Corvane::Platform::Auth::CorvaneAuthPlugin>::Temp(authPlugin);
+    auto authSwap = Core::Singleton<Corvane::Platform::Auth::ICorvaneAuthPlugin>::Temp(authPlugin);
     MirrinInit init;
     CountPrompts();
     EXPECT_EQ(init.Startup(0), Core::RepeatCall::Done);
