@@ -49,8 +49,8 @@
 #include "state/rules/NumExpressionManager.h"
 #include "state/rules/TriggerManager.h"
 #include "state/rules/ValueCurveManager.h"
-#include "telemetry/PreloginTelemetryManager.h"
-#include "telemetry/TelemetryManager.h"
+#include "telemetry/manager/PreloginTelemetryManager.h"
+#include "telemetry/manager/TelemetryManager.h"
 
 namespace Ruvadi::App
 {
@@ -91,7 +91,7 @@ std::vector<Core::BootMethod> BootTable()
         BootMethod{"Ruvadi.Manager.Telemetry.PreloginTelemetryManager", "Create", ExecOnBoot::Default,
                    &Telemetry::PreloginTelemetryManager::Create},
         BootMethod{"Ruvadi.Manager.Telemetry.TelemetryManager", "Create", ExecOnBoot::Default,
-                   &Manager::Telemetry::TelemetryManager::Create},
+                   &Telemetry::TelemetryManager::Create},
         BootMethod{"Ruvadi.State.PlayerManager", "Create", ExecOnBoot::Default, &State::PlayerManager::Create},
         BootMethod{"Ruvadi.State.GmtManager", "Create", ExecOnBoot::Default, &State::GmtManager::Create},
         BootMethod{"Ruvadi.State.ClockManager", "Create", ExecOnBoot::Default, &State::ClockManager::Create},

@@ -57,7 +57,7 @@ bool DownloadAllRoad::UseContentStore(Engine::Runtime& runtime, const AppOptions
         return false;
     }
     const std::string base = "https://" + web->Host + "/content";
-    Core::Singleton<Boot::Content::RemoteContentHost>::Set(std::make_shared<Boot::Content::RemoteContentHost>(base));
+    Core::Singleton<Boot::Content::IRemoteContentHost>::Set(std::make_shared<Boot::Content::RemoteContentHost>(base));
     runtime.Content().SetCertificateHandler(std::make_shared<Engine::CertificateHandler>(web->CaFile));
     // The store's catalog names its bundles through the remote host and path, as a content build does.
     const std::string remote = "{Ruvadi.Addressables.AddressablesHelper.RemoteHost}"
@@ -76,11 +76,6 @@ bool DownloadAllRoad::UseContentStore(Engine::Runtime& runtime, const AppOptions
         AppLog().Info("content store: every answer for {0} is '{1}'", kFaultBundle, options.ContentFault);
     }
     return true;
-}
-
-void DownloadAllRoad::ClearServices()
-{
-    Core::Singleton<Boot::Content::RemoteContentHost>::Clear();
 }
 
 void DownloadAllRoad::Attach(Engine::Runtime& runtime, const AppOptions& options)

@@ -43,7 +43,6 @@ public:
     // written.
     [[nodiscard]] static bool UseContentStore(Engine::Runtime& runtime, const AppOptions& options,
                                               IScenarioServer& scenario);
-    static void ClearServices();
     static void Attach(Engine::Runtime& runtime, const AppOptions& options);
 
     ~DownloadAllRoad() override;

@@ -15,11 +15,6 @@ void FirstExperienceStandIn::Create()
     Core::Singleton<Progression::IPlayerExperienceQueueManager>::Set(std::make_shared<FirstExperienceStandIn>());
 }
 
-void FirstExperienceStandIn::Clear()
-{
-    Core::Singleton<Progression::IPlayerExperienceQueueManager>::Clear();
-}
-
 void FirstExperienceStandIn::FindAndRunFirstExperience()
 {
     AppLog().Info("FindAndRunFirstExperience: no queue, map opened");

@@ -13,8 +13,6 @@ class FirstExperienceStandIn final : public Progression::IPlayerExperienceQueueM
 public:
     // The boot method: installs the stand-in.
     static void Create();
-    // Empties the locator's slot (the services owner, at the end of the run).
-    static void Clear();
 
     void FindAndRunFirstExperience() override;
 };

@@ -77,8 +77,6 @@ struct LoginServices::Parts
     std::unique_ptr<ProviderLogins> Identity;
     std::shared_ptr<Corvane::Platform::SharedLogin::FakeSharedLoginManagedApi> SharedLoginApi;
     std::shared_ptr<Corvane::Platform::SharedLogin::AndroidSharedLoginNative> SharedLoginNative;
-    bool WebSettingsInstalled = false;
-    bool SharedLoginHostsInstalled = false;
 };
 
 LoginServices::LoginServices(Engine::Runtime& runtime, PluginSession& plugin,
@@ -109,6 +107,8 @@ std::string LoginServices::RoadLine(const Auth::LoginOutcome& outcome)
 
 Core::Result<void> LoginServices::Install(const Setup& setup)
 {
+    // The slots filled here go with the parts they hold, at Clear.
+    const auto recording = m_slots.Record();
     m_parts = std::make_unique<Parts>();
     auto& parts = *m_parts;
     m_kidSafeHosts = setup.KidSafeHosts;
@@ -128,7 +128,7 @@ Core::Result<void> LoginServices::Install(const Setup& setup)
     parts.PhoneAuthApi = std::make_shared<Corvane::Platform::PhoneAuth::FakePhoneAuthApi>();
     Corvane::Platform::PhoneAuth::FakePhoneAuthApi::Install(parts.PhoneAuthApi, parts.Bridge, *parts.Dispatcher);
     parts.PhoneAuth = std::make_shared<Corvane::Platform::PhoneAuth::PhoneAuthManager>(*parts.Proxies, parts.Bridge);
-    Core::Singleton<Corvane::Platform::PhoneAuth::PhoneAuthManager>::Set(parts.PhoneAuth);
+    Core::Singleton<Corvane::Platform::PhoneAuth::IPhoneAuthManager>::Set(parts.PhoneAuth);
     // The account deletion's template, loaded by the game's deletion system at start-up.
     m_runtime.Content().Register(Corvane::Platform::DeleteAccount::DeleteAccountTemplates::kAddress,
                                  Corvane::Platform::DeleteAccount::DeleteAccountTemplates::Manager());
@@ -145,19 +145,12 @@ Core::Result<void> LoginServices::Install(const Setup& setup)
     const auto* clock = &m_runtime.Clock();
     parts.SharedLoginNative =
         std::make_shared<Shared::AndroidSharedLoginNative>(parts.Bridge, [clock] { return clock->MonotonicSeconds(); });
-    Core::Singleton<Shared::AndroidSharedLoginNative>::Set(parts.SharedLoginNative);
+    Core::Singleton<Shared::IAndroidSharedLoginNative>::Set(parts.SharedLoginNative);
     if (!setup.SharedLoginSettingsHost.empty())
-    {
-        Core::Singleton<Shared::SharedLoginHosts>::Set(std::make_shared<Shared::SharedLoginHosts>(
+        Core::Singleton<Shared::ISharedLoginHosts>::Set(std::make_shared<Shared::SharedLoginHosts>(
             Shared::SharedLoginHosts{setup.SharedLoginSettingsHost, setup.SharedLoginSettingsHost}));
-        parts.SharedLoginHostsInstalled = true;
-    }
-
     if (!setup.TrustedCaFile.empty())
-    {
         Core::Singleton<Auth::ILoginWebSettings>::Set(std::make_shared<Auth::LoginWebSettings>(setup.TrustedCaFile));
-        parts.WebSettingsInstalled = true;
-    }
 
     RemoveOldGuestId(m_runtime.Prefs(), *m_secureStore);
     parts.Identity = std::make_unique<ProviderLogins>(m_runtime, parts.Bridge, parts.Dispatcher, *parts.Proxies);
@@ -174,7 +167,7 @@ Core::Result<void> LoginServices::Install(const Setup& setup)
         if (settings.GameLoginUser().empty())
             settings.SetGameLoginUser(kDeveloperEmail);
     }
-    Core::Singleton<Boot::ILoginPlatform>::Set(std::shared_ptr<Boot::ILoginPlatform>(std::shared_ptr<void>{}, this));
+    m_platformSlot = Core::Singleton<Boot::ILoginPlatform>::Lend(*this);
     return Core::Result<void>::Ok();
 }
 
@@ -182,13 +175,8 @@ void LoginServices::Clear()
 {
     if (!m_parts)
         return;
-    Core::Singleton<Boot::ILoginPlatform>::Set(nullptr);
-    Core::Singleton<Corvane::Platform::PhoneAuth::PhoneAuthManager>::Set(nullptr);
-    if (m_parts->WebSettingsInstalled)
-        Core::Singleton<Auth::ILoginWebSettings>::Set(nullptr);
-    if (m_parts->SharedLoginHostsInstalled)
-        Core::Singleton<Corvane::Platform::SharedLogin::SharedLoginHosts>::Set(nullptr);
-    Core::Singleton<Corvane::Platform::SharedLogin::AndroidSharedLoginNative>::Set(nullptr);
+    m_platformSlot.Dispose();
+    m_slots.Clear();
     // No answer of the stand-in may reach the bridge's queue while it goes (held answers are simply dropped).
     m_parts->Dispatcher->WaitIdle();
     m_parts->SharedLoginApi->WaitIdle();

@@ -10,6 +10,8 @@
 #include "app/KidSafeRoad.h"
 #include "boot/ILoginPlatform.h"
 #include "core/Result.h"
+#include "core/Singleton.h"
+#include "core/SlotJournal.h"
 
 #include <memory>
 #include <string>
@@ -105,6 +107,9 @@ private:
     PluginSession& m_plugin;
     std::shared_ptr<Engine::ISecureStore> m_secureStore;
     std::unique_ptr<Parts> m_parts;
+    // What Install filled in the locator, emptied at Clear before the parts go; the platform slot is this object.
+    Core::SlotJournal m_slots;
+    Core::Singleton<Boot::ILoginPlatform>::Lease m_platformSlot;
     Corvane::Platform::Auth::WebServiceHosts m_kidSafeHosts;
     KidSafeRoad::Account m_kidSafeAccount;
 };

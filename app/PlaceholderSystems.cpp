@@ -48,9 +48,4 @@ void PlaceholderSystems::Create()
     Core::Singleton<IPlaceholderSystems>::Set(std::make_shared<Placeholders>());
 }
 
-void PlaceholderSystems::Clear()
-{
-    Core::Singleton<IPlaceholderSystems>::Clear();
-}
-
 } // namespace Ruvadi::App

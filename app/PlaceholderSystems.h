@@ -11,8 +11,6 @@ class PlaceholderSystems
 public:
     // The boot method: registers the placeholders and keeps them in the locator.
     static void Create();
-    // Empties the locator's slot (the services owner, after the system manager went).
-    static void Clear();
 };
 
 } // namespace Ruvadi::App

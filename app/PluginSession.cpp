@@ -61,6 +61,12 @@ Core::Result<IMirrinPlugin*> PluginSession::Initialize(PluginStartInfo startInfo
     if (!plugin)
         return plugin.Error();
     Log().Info("plug-in started, state {0}", static_cast<int>((*plugin)->GetPluginState()));
+    // The plug-in and its device manager are ours: the locator has them for as long as they live.
+    if (!m_pluginSlot.Lent())
+    {
+        m_pluginSlot = Core::Singleton<IMirrinPlugin>::Lend(**plugin);
+        m_deviceSlot = Core::Singleton<IDeviceManager>::Lend((*plugin)->DeviceManager());
+    }
     if (m_printAsked)
         AddSessionPrinter();
     return *plugin;
@@ -90,9 +96,9 @@ void PluginSession::StopSession()
 
 void PluginSession::Shutdown()
 {
-    // The plug-in start installed borrowed pointers to what the initializer is about to destroy.
-    Core::Singleton<IDeviceManager>::Set(nullptr);
-    Core::Singleton<IMirrinPlugin>::Set(nullptr);
+    // The slots go before what they refer to.
+    m_deviceSlot.Dispose();
+    m_pluginSlot.Dispose();
     if (m_initializer)
         m_initializer->Shutdown();
 }

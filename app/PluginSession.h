@@ -1,12 +1,14 @@
 #pragma once
 // The app's owner of the plug-in client: opens libCorvaneLabsPlugin.so (the one place that does) and starts the
 // plug-in on the engine runtime with a task queue of its own when the plug-in start ("mirrin_manager") asks
-// (IMirrinPluginInitializer), and prints the server session's events ("session event NAME") once asked to. The
+// (IMirrinPluginInitializer), installs the started plug-in and its device manager in the locator for as long as
+// they live (IMirrinPlugin, IDeviceManager), and prints the server session's events ("session event NAME") once asked to. The
 // session itself is the login system's. Main thread.
 
 #include "app/AppOptions.h"
 #include "boot/IMirrinPluginInitializer.h"
 #include "core/Result.h"
+#include "core/Singleton.h"
 
 #include <memory>
 
@@ -18,6 +20,7 @@ class Runtime;
 namespace Corvane::Platform::Mirrin
 {
 class MirrinPluginInitializer;
+class IDeviceManager;
 class IMirrinPlugin;
 namespace Tasks
 {
@@ -60,6 +63,8 @@ private:
     AppOptions m_options;
     std::unique_ptr<Corvane::Platform::Mirrin::Tasks::AsyncTaskQueueImpl> m_queue;
     std::unique_ptr<Corvane::Platform::Mirrin::MirrinPluginInitializer> m_initializer;
+    Core::Singleton<Corvane::Platform::Mirrin::IMirrinPlugin>::Lease m_pluginSlot;
+    Core::Singleton<Corvane::Platform::Mirrin::IDeviceManager>::Lease m_deviceSlot;
     bool m_printAsked = false;
     bool m_printing = false;
 };

@@ -6,9 +6,9 @@
 #include "engine/GameObject.h"
 #include "engine/Runtime.h"
 #include "telemetry/PreLoginTelemetryService.h"
-#include "telemetry/PreloginTelemetryHost.h"
-#include "telemetry/PreloginTelemetryManager.h"
 #include "telemetry/RandomId.h"
+#include "telemetry/manager/PreloginTelemetryHost.h"
+#include "telemetry/manager/PreloginTelemetryManager.h"
 
 #include <memory>
 
@@ -37,20 +37,16 @@ std::string PreloginRoad::InstallHost(const std::string& host, const std::string
     if (!Core::BuildConstants::PreLoginAnalyticsIntURL().empty() ||
         !Core::BuildConstants::PreLoginAnalyticsRelURL().empty())
         return {};
-    Telemetry::PreloginTelemetryHost settings;
+    Telemetry::PreloginGateway settings;
     settings.Endpoint = "https://" + host;
     settings.CaFile = caFile;
     const auto buildKey = Core::BuildConstants::PreLoginAPIKey();
     settings.Key = buildKey.empty() ? RunKey() : std::string(buildKey);
     settings.Executor = std::move(pool);
-    Core::Singleton<Telemetry::PreloginTelemetryHost>::Set(
-        std::make_shared<Telemetry::PreloginTelemetryHost>(settings));
-    return settings.Key;
-}
-
-void PreloginRoad::ClearHost()
-{
-    Core::Singleton<Telemetry::PreloginTelemetryHost>::Clear();
+    auto key = settings.Key;
+    Core::Singleton<Telemetry::IPreloginTelemetryHost>::Set(
+        std::make_shared<Telemetry::PreloginTelemetryHost>(std::move(settings)));
+    return key;
 }
 
 void PreloginRoad::Attach(Engine::Runtime& runtime)

@@ -30,7 +30,6 @@ public:
     // random GUID made for this run; empty when nothing was installed.
     [[nodiscard]] static std::string InstallHost(const std::string& host, const std::string& caFile,
                                                  Corvane::Platform::Mirrin::Tasks::Executor pool);
-    static void ClearHost();
 
     static void Attach(Engine::Runtime& runtime);
 

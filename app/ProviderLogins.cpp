@@ -33,13 +33,10 @@ ProviderLogins::ProviderLogins(Engine::Runtime& runtime, Engine::AndroidBridge& 
         [&proxies, &bridge] { return Auth::GoogleSignInServiceFactory::Create(proxies, bridge); });
     parts.Facebook = std::make_unique<Auth::FakeFacebookSdk>(runtime.SharedClock());
     // The plug-in start initialises it (with no credentials file, as the game does).
-    Core::Singleton<Auth::CorvaneAuthPlugin>::Set(parts.Plugin);
+    Core::Singleton<Auth::ICorvaneAuthPlugin>::Set(parts.Plugin);
 }
 
-ProviderLogins::~ProviderLogins()
-{
-    Core::Singleton<Auth::CorvaneAuthPlugin>::Set(nullptr);
-}
+ProviderLogins::~ProviderLogins() = default;
 
 Auth::GoogleSignInServiceProvider& ProviderLogins::GoogleSignIn()
 {

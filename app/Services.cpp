@@ -3,67 +3,34 @@
 #include "app/AppLog.h"
 #include "app/BootTable.h"
 #include "app/DownloadAllRoad.h"
-#include "app/FirstExperienceStandIn.h"
 #include "app/IScenarioServer.h"
 #include "app/LoginServices.h"
-#include "app/PlaceholderSystems.h"
 #include "app/PluginSession.h"
 #include "app/PreloginRoad.h"
 #include "app/SharedLoginRoad.h"
-#include "app/SupportDeskRoad.h"
-#include "boot/CCSMessage.h"
 #include "boot/ClientConfigEndpoint.h"
-#include "boot/EvtMirrinLocationAndroidPrompt.h"
-#include "boot/IAuthManager.h"
-#include "boot/IBootSequenceManager.h"
+#include "boot/IClientConfigEndpoint.h"
 #include "boot/IClientConfigService.h"
-#include "boot/IGameSettingsManager.h"
-#include "boot/ILocationManager.h"
-#include "boot/IMirrinInit.h"
 #include "boot/IMirrinPluginInitializer.h"
-#include "boot/ISceneManager.h"
-#include "boot/content/IAddressablesManager.h"
-#include "boot/content/IAssetLoader.h"
-#include "boot/content/IDownloadTracker.h"
-#include "boot/login/IAppsFlyerManager.h"
+#include "boot/login/ILoginSceneSettings.h"
 #include "boot/login/LoginSceneSettings.h"
-#include "boot/services/IPoolingManager.h"
-#include "boot/services/IQRCodeManager.h"
-#include "boot/services/IRuntimeTagManager.h"
-#include "boot/services/InputListenerManager.h"
 #include "core/BootManager.h"
 #include "core/BuildConstants.h"
-#include "core/IEnvironment.h"
 #include "core/ISystemManager.h"
-#include "core/ITimerTriggerManager.h"
-#include "core/IUpdateManager.h"
 #include "core/LogGroup.h"
 #include "core/Singleton.h"
-#include "core/StaticCh.h"
-#include "device/api/UAWrapper.h"
 #include "engine/FileSecureStore.h"
 #include "engine/ManualClock.h"
 #include "engine/Runtime.h"
 #include "login/sharedlogin/FakeSharedLoginManagedApi.h"
+#include "platform/ObjectPool.h"
 #include "platform/debugging/LogService.h"
 #include "platform/mirrin/AsyncTaskQueue.h"
 #include "platform/mirrin/RpcStatus.h"
 #include "platform/network/GameRpc.h"
-#include "platform/network/ISasUpdateListener.h"
-#include "protocol/core/ClientEntity.msg.h"
 #include "protocol/core/Rpc.msg.h"
 #include "protocol/platform/GameGmtActions.msg.h"
 #include "protocol/platform/GamePlayerActions.msg.h"
-#include "state/api/IClockManager.h"
-#include "state/api/IGmtManager.h"
-#include "state/api/IInventoryManager.h"
-#include "state/api/IPlayerManager.h"
-#include "state/api/ISettingsManager.h"
-#include "state/api/ISysCapManager.h"
-#include "state/rules/IInterruptManager.h"
-#include "state/rules/ITriggerManager.h"
-#include "telemetry/api/IRuvadiPreloginTelemetry.h"
-#include "telemetry/api/IRuvadiTelemetry.h"
 // The one file of the client that knows the fake backend: everything else reaches the server through the plug-in.
 #include "plugin/fakegame/FakeAccountStore.h"
 #include "plugin/fakegame/FakeBackend.h"
@@ -149,7 +116,7 @@ struct Services::Backend final : IScenarioServer
 Services::Services(const AppOptions& options, Engine::AppInfo app, Engine::DeviceInfo device)
     : m_options(options), m_clock(std::make_shared<Engine::ManualClock>()),
       m_runtime(std::make_shared<Engine::Runtime>(m_clock, std::move(app), std::move(device))),
-      m_plugin(std::make_unique<PluginSession>(*m_runtime, m_options)), m_backend(std::make_unique<Backend>()),
+      m_plugin(std::make_shared<PluginSession>(*m_runtime, m_options)), m_backend(std::make_unique<Backend>()),
       m_table(Rows()), m_outage(options.Scenario == "outage" ? Outage::Pending : Outage::None)
 {
 }
@@ -161,9 +128,12 @@ Services::~Services()
 
 std::vector<ServiceTable::Row> Services::Rows()
 {
+    // Each row fills its slots while it installs; the table empties them again (core/SlotJournal.h). The hooks
+    // below stop or release only what is not a slot.
     std::vector<ServiceTable::Row> rows;
-    rows.push_back({std::string(kOrder[0]),
-                    [this]
+    rows.push_back({.Name = std::string(kOrder[0]),
+                    .Install =
+                        [this]
                     {
                         Core::Singleton<Engine::Runtime>::Set(m_runtime);
                         Core::LogGroup::SetMainThreadPoster(
@@ -174,13 +144,10 @@ std::vector<ServiceTable::Row> Services::Rows()
                             });
                         return Ok();
                     },
-                    []
-                    {
-                        Core::LogGroup::SetMainThreadPoster(nullptr);
-                        Core::Singleton<Engine::Runtime>::Set(nullptr);
-                    }});
-    rows.push_back({std::string(kOrder[1]),
-                    [this]
+                    .Clear = [] { Core::LogGroup::SetMainThreadPoster(nullptr); }});
+    rows.push_back({.Name = std::string(kOrder[1]),
+                    .Install =
+                        [this]
                     {
                         const auto& folder = m_runtime->App().PersistentDataPath;
                         if (folder.empty())
@@ -190,94 +157,62 @@ std::vector<ServiceTable::Row> Services::Rows()
                         Core::Singleton<Engine::ISecureStore>::Set(m_secureStore);
                         return Ok();
                     },
-                    [this]
-                    {
-                        Core::Singleton<Engine::ISecureStore>::Set(nullptr);
-                        m_secureStore.reset();
-                    }});
-    rows.push_back({std::string(kOrder[2]),
-                    []
+                    .Release = [this] { m_secureStore.reset(); }});
+    rows.push_back({.Name = std::string(kOrder[2]),
+                    .Install =
+                        []
                     {
                         const auto table = BootTable();
                         for (const auto& pair : Core::BootManager::Order(table))
                             AppLog().Info("boot method {0} (priority {1})", pair.SortKey, pair.Priority);
                         return Core::BootManager::BeforeSceneLoad(table);
                     },
-                    []
+                    // The systems go before any slot empties: disposing them may still reach the services they
+                    // were built on (the timer manager among them).
+                    .Clear =
+                        []
                     {
-                        // The system manager goes first: it disposes the systems it holds (the timer manager among
-                        // them), which must still exist. Then the reverse of the boot order; the frame loop is an
-                        // engine component that the runtime destroys.
-                        Core::Singleton<Core::ISystemManager>::Clear();
-                        Core::Singleton<Boot::Services::InputListenerManager>::Clear();
-                        Core::Singleton<Boot::Services::IQRCodeManager>::Clear();
-                        Core::Singleton<Network::ISasUpdateListener>::Clear();
-                        Core::Singleton<State::ISysCapManager>::Clear();
-                        Core::Singleton<State::ISettingsManager>::Clear();
-                        Core::Singleton<State::IInventoryManager>::Clear();
-                        Core::Singleton<State::IClockManager>::Clear();
-                        Core::Singleton<State::IGmtManager>::Clear();
-                        Core::Singleton<State::IPlayerManager>::Clear();
-                        SupportDeskRoad::ClearServices();
-                        FirstExperienceStandIn::Clear();
-                        Core::Singleton<Boot::Login::IAppsFlyerManager>::Clear();
-                        PlaceholderSystems::Clear();
-                        Core::Singleton<Telemetry::IRuvadiPreloginTelemetry>::Clear();
-                        Core::Singleton<Telemetry::IRuvadiTelemetry>::Clear();
-                        Core::Singleton<Device::IUAIdService>::Clear();
-                        Core::Singleton<Core::IAuthManager>::Clear();
-                        Core::Singleton<Boot::IBootSequenceManager>::Clear();
-                        Core::Singleton<Boot::ILocationManager>::Clear();
-                        Core::Singleton<Boot::IGameSettingsManager>::Clear();
-                        Core::Singleton<Core::IEnvironment>::Clear();
-                        Core::Singleton<Boot::IClientConfigService>::Clear();
-                        Core::Singleton<Boot::IMirrinInit>::Clear();
-                        // The player record channel keeps its last value: the next run in this process starts
-                        // without a player.
-                        Core::StaticCh<Protos::ClientPlayerProto>::Clear();
-                        // So are the configuration message and the location prompt.
-                        Core::StaticCh<Boot::CCSMessage>::Clear();
-                        Core::StaticCh<Boot::EvtMirrinLocationAndroidPrompt>::Clear();
-                        Core::Singleton<State::Rules::ITriggerManager>::Clear();
-                        Core::Singleton<State::Rules::IInterruptManager>::Clear();
-                        Core::Singleton<Boot::ISceneManager>::Clear();
-                        Core::Singleton<Boot::Services::IRuntimeTagManager>::Clear();
-                        Core::Singleton<Boot::Services::IPoolingManager>::Clear();
-                        Core::Singleton<Boot::Content::IDownloadTracker>::Clear();
-                        Core::Singleton<Boot::Content::IAssetLoader>::Clear();
-                        Core::Singleton<Boot::Content::IAddressablesManager>::Clear();
+                        // Get: a boot that failed before the system manager was made has no systems to dispose.
+                        if (auto* systems = Core::Singleton<Core::ISystemManager>::Get())
+                            systems->Dispose();
+                    },
+                    // The log handler and the platform's log stream last: the managers log as they go. The
+                    // plug-in has stopped by now, so no thread returns an object to the pools after they drop
+                    // the run's idle objects.
+                    .Release =
+                        []
+                    {
+                        Corvane::Platform::ObjectPool::Clear();
                         Corvane::Platform::Debugging::LogService::ClearLogStreams();
-                        Core::Singleton<Core::ITimerTriggerManager>::Set(nullptr);
-                        Core::Singleton<Core::IUpdateManager>::Set(nullptr);
                         Core::LogGroup::UnregisterLogHandler();
                     }});
-    rows.push_back({std::string(kOrder[3]), [this] { return InstallPlugin(); },
-                    [this]
+    rows.push_back({.Name = std::string(kOrder[3]),
+                    .Install = [this] { return InstallPlugin(); },
+                    .Clear =
+                        [this]
                     {
-                        Core::Singleton<Boot::IMirrinPluginInitializer>::Set(nullptr);
                         m_plugin->Shutdown();
                         m_backend->Fake.reset();
                         m_backend->Accounts.reset();
                     }});
-    rows.push_back({std::string(kOrder[4]),
-                    []
+    rows.push_back({.Name = std::string(kOrder[4]),
+                    .Install =
+                        []
                     {
                         Core::Singleton<Network::IGameRpc>::Set(std::make_shared<Network::GameRpc>());
                         return Ok();
-                    },
-                    []
-                    {
-                        Core::Singleton<Network::IGameRpc>::Clear();
                     }});
-    rows.push_back({std::string(kOrder[5]), [this] { return InstallLogin(); },
-                    [this]
+    rows.push_back({.Name = std::string(kOrder[5]),
+                    .Install = [this] { return InstallLogin(); },
+                    .Clear =
+                        [this]
                     {
-                        Core::Singleton<Boot::ClientConfigEndpoint>::Set(nullptr);
-                        Core::Singleton<Boot::Login::LoginSceneSettings>::Clear();
-                        PreloginRoad::ClearHost();
-                        DownloadAllRoad::ClearServices();
                         if (m_login)
                             m_login->Clear();
+                    },
+                    .Release =
+                        [this]
+                    {
                         m_login.reset();
                         m_backend->Web.reset();
                     }});
@@ -286,11 +221,18 @@ std::vector<ServiceTable::Row> Services::Rows()
 
 Core::Result<void> Services::Install()
 {
+    // What the rows fill goes into their own journals; what is filled after them, while the client runs (the
+    // channels' stored values, services made on the way), into the run's.
+    if (!m_runRecording)
+        m_runRecording.emplace(m_runJournal.Record());
     return m_table.InstallAll();
 }
 
 void Services::Clear()
 {
+    // Filled last, emptied first.
+    m_runRecording.reset();
+    m_runJournal.Clear();
     m_table.ClearAll();
 }
 
@@ -313,8 +255,7 @@ Core::Result<void> Services::InstallPlugin()
     m_backend->Fake = std::move(*fake);
     AppLog().Info("fake backend answering on the plug-in stand-in; callbacks are delivered at the start of each frame");
     // The plug-in start ("mirrin_manager") starts it once the location prompt is settled.
-    Core::Singleton<Boot::IMirrinPluginInitializer>::Set(
-        std::shared_ptr<Boot::IMirrinPluginInitializer>(std::shared_ptr<void>{}, m_plugin.get()));
+    Core::Singleton<Boot::IMirrinPluginInitializer>::Set(m_plugin);
     return Ok();
 }
 
@@ -332,7 +273,7 @@ Core::Result<void> Services::InstallLogin()
     m_backend->Web = std::move(*web);
     AppLog().Info("fake web side answering on 127.0.0.1 with a certificate made for this run");
     // The configuration query asks the fake, whose answer names the fake itself as the game server.
-    Core::Singleton<Boot::ClientConfigEndpoint>::Set(std::make_shared<Boot::ClientConfigEndpoint>(
+    Core::Singleton<Boot::IClientConfigEndpoint>::Set(std::make_shared<Boot::ClientConfigEndpoint>(
         "https://" + m_backend->Web->Host() + FakeGame::FakeWebServer::kClientConfigPath));
     ScriptClientConfig();
     // The pre-login telemetry posts to the fake's analytics gateway on the plug-in client's pool, unless the build
@@ -351,12 +292,13 @@ Core::Result<void> Services::InstallLogin()
     const std::string host = m_backend->Web->Host();
     setup.KidSafeHosts = {"https://" + host, host, "https://" + host, host};
     // The login scenes' pages: the maker's web site and the kid-safe pages are the fake web side as well.
-    auto scenes = std::make_shared<Boot::Login::LoginSceneSettings>();
-    scenes->MakerWebSite = "https://" + host;
-    scenes->RegistrationUrl = "https://" + host + "/register";
-    scenes->ForgotPasswordUrl = "https://" + host + "/forgot-password";
-    scenes->SuperAwesomeClientId = std::string(Core::BuildConstants::CorvaneKidsClientId);
-    Core::Singleton<Boot::Login::LoginSceneSettings>::Set(std::move(scenes));
+    Boot::Login::LoginSceneSettings::Values scenes;
+    scenes.MakerWebSite = "https://" + host;
+    scenes.RegistrationUrl = "https://" + host + "/register";
+    scenes.ForgotPasswordUrl = "https://" + host + "/forgot-password";
+    scenes.SuperAwesomeClientId = std::string(Core::BuildConstants::CorvaneKidsClientId);
+    Core::Singleton<Boot::Login::ILoginSceneSettings>::Set(
+        std::make_shared<Boot::Login::LoginSceneSettings>(std::move(scenes)));
     setup.KidSafeAccount = {std::string(FakeGame::FakeKidSafeService::kChildUser),
                             std::string(FakeGame::FakeKidSafeService::kChildPassword)};
     // The shared login's token store keeps to the data folder; its settings file comes from the fake web side.

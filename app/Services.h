@@ -1,8 +1,11 @@
 #pragma once
 // The client's composition root: owns the engine runtime, the plug-in session, the login platform, the fake backend
 // behind the plug-in stand-in and the fake servers' web side, and installs the services in the service locator in
-// the order of its table (kOrder), clearing them in the reverse order when it goes. Besides the boot's managers, no
-// other code installs or empties a slot. Main thread; one per process at a time.
+// the order of its table (kOrder). Who installs: the table's rows, the boot row among them running every boot
+// method's Create, each of which fills its own slots. Who clears: this owner alone, which records every slot and
+// channel value filled while a row installs (and, in the run's own journal, while the client runs) and at Clear
+// empties exactly those, newest first (core/SlotJournal.h); a new manager needs its boot row and nothing else.
+// Main thread; one per process at a time.
 //
 //     Services services(options);
 //     if (auto installed = services.Install(); !installed) ...
@@ -11,11 +14,13 @@
 #include "app/AppOptions.h"
 #include "app/ServiceTable.h"
 #include "core/Result.h"
+#include "core/SlotJournal.h"
 #include "engine/AppInfo.h"
 
 #include <array>
 #include <chrono>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -99,13 +104,16 @@ private:
     AppOptions m_options;
     std::shared_ptr<Engine::ManualClock> m_clock;
     std::shared_ptr<Engine::Runtime> m_runtime;
-    std::unique_ptr<PluginSession> m_plugin;
+    std::shared_ptr<PluginSession> m_plugin;
     std::shared_ptr<Engine::ISecureStore> m_secureStore;
     std::unique_ptr<LoginServices> m_login;
     std::unique_ptr<Backend> m_backend;
     // Real time spent waiting for web requests since none was last in flight.
     std::chrono::milliseconds m_webWaitSpent{0};
     ServiceTable m_table;
+    // Everything filled after the rows installed, while the client ran; cleared before the rows.
+    Core::SlotJournal m_runJournal;
+    std::optional<Core::SlotJournal::Recording> m_runRecording;
     enum class Outage
     {
         None,

@@ -36,12 +36,6 @@ void SupportDeskRoad::InstallSdk()
     Core::Singleton<Crm::IHelpshiftSdk>::Set(std::make_shared<Crm::RecordingHelpshiftSdk>());
 }
 
-void SupportDeskRoad::ClearServices()
-{
-    Core::Singleton<Boot::Login::IHelpshiftManager>::Clear();
-    Core::Singleton<Crm::IHelpshiftSdk>::Clear();
-}
-
 void SupportDeskRoad::Attach(Engine::Runtime& runtime, const AppOptions& options, const IScenarioServer* scenario)
 {
     auto& road = runtime.CreateObject(kObjectName, &runtime.PersistentScene()).AddComponent<SupportDeskRoad>();

@@ -32,9 +32,8 @@ class IScenarioServer;
 class SupportDeskRoad final : public Engine::Component
 {
 public:
-    // Boot methods: the desk SDK's recorder (this machine has no desk SDK), and their removal at the end of a run.
+    // The boot method: the desk SDK's recorder (this machine has no desk SDK).
     static void InstallSdk();
-    static void ClearServices();
 
     // scenario: the server whose web side takes the ticket; null: the build's ticket endpoints.
     static void Attach(Engine::Runtime& runtime, const AppOptions& options, const IScenarioServer* scenario);

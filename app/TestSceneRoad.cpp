@@ -319,7 +319,7 @@ std::vector<Beat> Navigation(Engine::Runtime& runtime)
         };
     };
     // Each move the target loop starts, once, as it starts.
-    auto lastMove = std::make_shared<Engine::Tween::TweenHandle>();
+    auto lastMove = std::make_shared<Engine::TweenHandle>();
     auto ticks = std::make_shared<int>(0);
     const auto eachTick = [&nav, lastMove, ticks]
     {
@@ -415,7 +415,7 @@ std::shared_ptr<Engine::ObjectTemplate> ClothCharacter()
         [](Engine::Runtime& runtime) -> Engine::GameObject&
         {
             auto& root = Make(runtime, "Ranger");
-            root.AddComponent<Engine::Tween::Animator>();
+            root.AddComponent<Engine::Animator>();
             auto& cape = Make(runtime, "Cape", &root);
             cape.AddComponent<Engine::Cloth>();
             cape.AddComponent<Engine::Cloth>();
@@ -428,7 +428,7 @@ std::shared_ptr<Engine::ObjectTemplate> ClothCharacter()
 
 std::vector<Beat> Cloth(Engine::Runtime& runtime)
 {
-    auto controller = std::make_shared<Engine::Tween::AnimatorController>("Locomotion");
+    auto controller = std::make_shared<Engine::AnimatorController>("Locomotion");
     controller->States.push_back({"Idle", 1.0f, true});
     auto& holder = Make(runtime, "Cloth Bench");
     holder.SetActive(false);

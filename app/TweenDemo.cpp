@@ -26,15 +26,15 @@ namespace Ruvadi::App
 namespace
 {
 
-using Engine::Tween::Ease;
-using Engine::Tween::LoopType;
+using Engine::Ease;
+using Engine::LoopType;
 
 constexpr std::int64_t kDefaultFrameBudget = 100'000;
 
 class DemoScene final : public Engine::Component
 {
 public:
-    explicit DemoScene(Engine::Tween::TweenLibrary& tweens) : m_tweens(tweens) {}
+    explicit DemoScene(Engine::TweenLibrary& tweens) : m_tweens(tweens) {}
 
     [[nodiscard]] bool Completed() const { return m_completedFrame > 0; }
 
@@ -53,22 +53,21 @@ protected:
         imageObject.AddComponent<Engine::RectTransform>();
         imageObject.AddComponent<Engine::Image>();
         m_image = imageObject.GetComponentShared<Engine::Image>();
-        m_sequence =
-            m_tweens.CreateSequence()
-                .SetHeld()
-                .Append(Engine::Tween::LocalMoveAxis(m_tweens, *m_mover, Engine::Tween::Axis::X, 100.0f, 1.0)
-                            .From(0.0f)
-                            .SetEase(Ease::OutQuad))
-                .Join(Engine::Tween::UiTween::Fade(m_tweens, *m_image, 0.0f, 0.5).From(1.0f).SetEase(Ease::Linear))
-                .AppendInterval(0.25)
-                .SetLoops(2, LoopType::Yoyo)
-                .OnComplete(
-                    [this]
-                    {
-                        m_completedFrame = GetRuntime().FrameCount();
-                        Print("tween-demo complete");
-                    })
-                .Play();
+        m_sequence = m_tweens.CreateSequence()
+                         .SetHeld()
+                         .Append(Engine::LocalMoveAxis(m_tweens, *m_mover, Engine::Axis::X, 100.0f, 1.0)
+                                     .From(0.0f)
+                                     .SetEase(Ease::OutQuad))
+                         .Join(Engine::GraphicFade(m_tweens, *m_image, 0.0f, 0.5).From(1.0f).SetEase(Ease::Linear))
+                         .AppendInterval(0.25)
+                         .SetLoops(2, LoopType::Yoyo)
+                         .OnComplete(
+                             [this]
+                             {
+                                 m_completedFrame = GetRuntime().FrameCount();
+                                 Print("tween-demo complete");
+                             })
+                         .Play();
         m_firstFrame = runtime.FrameCount();
     }
 
@@ -95,8 +94,8 @@ private:
         Engine::EngineLog::WriteConsole(Engine::LogType::Log, line);
     }
 
-    Engine::Tween::TweenLibrary& m_tweens;
-    Engine::Tween::SequenceHandle m_sequence;
+    Engine::TweenLibrary& m_tweens;
+    Engine::SequenceHandle m_sequence;
     Engine::Transform* m_mover = nullptr;
     std::shared_ptr<Engine::Image> m_image;
     std::int64_t m_firstFrame = 0;
@@ -123,7 +122,7 @@ int TweenDemo::Run(const AppOptions& options)
     Engine::Runtime runtime(clock, app, Engine::DeviceInfo{});
     Engine::Renderer::Attach(runtime);
     AppScreenshot screenshot(runtime, options);
-    Engine::Tween::TweenLibrary tweens;
+    Engine::TweenLibrary tweens;
     tweens.Init();
     tweens.AttachTo(runtime);
     auto& host = runtime.CreateObject("[TweenDemo]");

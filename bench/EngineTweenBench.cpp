@@ -20,7 +20,6 @@ namespace
 {
 
 using namespace Ruvadi::Engine;
-using namespace Ruvadi::Engine::Tween;
 
 constexpr double kFrame = 1.0 / 60;
 constexpr std::array kEases = {Ease::Linear,     Ease::OutQuad,   Ease::InOutCubic, Ease::OutBack,

@@ -46,12 +46,13 @@ constexpr int kFeatures = 30;
 class NoConditions final : public Ruvadi::State::IConditionalManager
 {
 public:
-    [[nodiscard]] bool Evaluate(const Gmt::ConditionalProto&,
-                                const Ruvadi::State::IExpressionVariableProvider*) const override
+    [[nodiscard]] Ruvadi::Core::Result<bool> Evaluate(const Gmt::ConditionalProto&,
+                                                      const Ruvadi::State::IExpressionVariableProvider*) const override
     {
         return true;
     }
-    [[nodiscard]] bool Evaluate(std::string_view, const Ruvadi::State::IExpressionVariableProvider*) const override
+    [[nodiscard]] Ruvadi::Core::Result<bool> Evaluate(std::string_view,
+                                                      const Ruvadi::State::IExpressionVariableProvider*) const override
     {
         return true;
     }

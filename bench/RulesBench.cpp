@@ -270,8 +270,8 @@ void ConditionTreesDepthFive(benchmark::State& state)
     const int trees = static_cast<int>(state.range(0));
     const auto forest = MakeForest(world, trees);
     for (int i = 0; i < trees; ++i)
-        if (world.Conditions.Evaluate(forest.Trees[static_cast<std::size_t>(i)], nullptr) !=
-            forest.Expected[static_cast<std::size_t>(i)])
+        if (const auto held = world.Conditions.Evaluate(forest.Trees[static_cast<std::size_t>(i)], nullptr);
+            !held || *held != forest.Expected[static_cast<std::size_t>(i)])
         {
             state.SkipWithError("a tree evaluated to the wrong result");
             return;
@@ -279,7 +279,7 @@ void ConditionTreesDepthFive(benchmark::State& state)
     const auto before = Ruvadi::Bench::AllocationCount();
     for (auto _ : state)
         for (const auto& tree : forest.Trees)
-            benchmark::DoNotOptimize(world.Conditions.Evaluate(tree, nullptr));
+            benchmark::DoNotOptimize(world.Conditions.Evaluate(tree, nullptr).ValueOr(false));
     state.SetItemsProcessed(state.iterations() * trees);
     state.counters["leaves/tree"] = static_cast<double>(forest.Leaves.size()) / trees;
     state.counters["allocs/tree"] = static_cast<double>(Ruvadi::Bench::AllocationCount() - before) /
@@ -333,7 +333,7 @@ void ConditionTreesPaired(benchmark::State& state)
     const auto trees = [&]
     {
         for (const auto& tree : forest.Trees)
-            benchmark::DoNotOptimize(world.Conditions.Evaluate(tree, nullptr));
+            benchmark::DoNotOptimize(world.Conditions.Evaluate(tree, nullptr).ValueOr(false));
     };
     const auto lookups = [&]
     {
@@ -380,7 +380,7 @@ void ExpressionsOfAHundredThousandNodes(benchmark::State& state)
     const auto before = Ruvadi::Bench::AllocationCount();
     for (auto _ : state)
         for (const auto& expression : expressions)
-            benchmark::DoNotOptimize(world.Expressions.Evaluate(expression, nullptr));
+            benchmark::DoNotOptimize(world.Expressions.Evaluate(expression, nullptr).ValueOr(0.0));
     state.SetItemsProcessed(state.iterations() * kExpressions * kNodesPerExpression);
     state.counters["allocs/expr"] = static_cast<double>(Ruvadi::Bench::AllocationCount() - before) /
                                     (static_cast<double>(state.iterations()) * kExpressions);

@@ -12,8 +12,8 @@
 #include "protocol/core/RuvadiClientTelemetry.msg.h"
 #include "telemetry/ClientTelemetryService.h"
 #include "telemetry/ClientTelemetrySettingsDownloader.h"
-#include "telemetry/TelemetryManager.h"
-#include "telemetry/TelemetryManagerHost.h"
+#include "telemetry/manager/TelemetryManager.h"
+#include "telemetry/manager/TelemetryManagerHost.h"
 #include "telemetry/tests/TelemetryFakes.h"
 
 #include <benchmark/benchmark.h>
@@ -29,7 +29,7 @@ namespace
 
 namespace Telemetry = Corvane::Platform::Analytics::Telemetry;
 namespace Rpc = Corvane::Platform::Mirrin::Rpc;
-using Ruvadi::Manager::Telemetry::TelemetryManager;
+using Ruvadi::Telemetry::TelemetryManager;
 
 // Answers every action at once with Success, on the calling thread.
 class AnsweringRpcManager final : public Telemetry::Testing::RpcManagerStub
@@ -74,11 +74,11 @@ public:
     {
         std::filesystem::remove_all(m_folder);
         m_auth.Connected = true;
-        Ruvadi::Manager::Telemetry::TelemetryManagerHost host;
+        Ruvadi::Telemetry::TelemetryManagerHost host;
         host.RpcManager = &m_rpc;
         host.AuthService = &m_auth;
-        m_host = Ruvadi::Core::Singleton<Ruvadi::Manager::Telemetry::TelemetryManagerHost>::Temp(
-            std::make_shared<Ruvadi::Manager::Telemetry::TelemetryManagerHost>(host));
+        m_host = Ruvadi::Core::Singleton<Ruvadi::Telemetry::TelemetryManagerHost>::Temp(
+            std::make_shared<Ruvadi::Telemetry::TelemetryManagerHost>(host));
         Ruvadi::Engine::AppInfo app;
         app.PersistentDataPath = m_folder.string();
         m_runtime = std::make_unique<Ruvadi::Engine::Runtime>(m_clock, app, Ruvadi::Engine::DeviceInfo{});
@@ -109,7 +109,7 @@ private:
     std::filesystem::path m_folder;
     std::shared_ptr<Ruvadi::Engine::ManualClock> m_clock = std::make_shared<Ruvadi::Engine::ManualClock>();
     Telemetry::Testing::FakeAuthService m_auth;
-    Ruvadi::Core::Singleton<Ruvadi::Manager::Telemetry::TelemetryManagerHost>::Restore m_host;
+    Ruvadi::Core::Singleton<Ruvadi::Telemetry::TelemetryManagerHost>::Restore m_host;
     Ruvadi::Core::Singleton<Ruvadi::Core::ISystemManager>::Restore m_systems;
     std::unique_ptr<Ruvadi::Engine::Runtime> m_runtime;
 };

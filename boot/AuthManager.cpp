@@ -162,8 +162,7 @@ void AuthManager::Build()
 
 void AuthManager::BeforeShutdown()
 {
-    // Get: a run whose plug-in never started has no session to stop.
-    if (auto* plugin = Core::Singleton<Corvane::Platform::Mirrin::IMirrinPlugin>::Get())
+    if (auto* plugin = Core::Singleton<Corvane::Platform::Mirrin::IMirrinPlugin>::Get()) // Get: never started
         plugin->AuthManager().StopSession();
     if (m_onAuthEventListener)
     {
@@ -185,8 +184,7 @@ Core::RepeatCall AuthManager::Shutdown(float /*deltaTime*/)
 
 bool AuthManager::IsEditorRun() const
 {
-    // Get: without a runtime there is no editor.
-    const auto* runtime = Core::Singleton<Engine::Runtime>::Get();
+    const auto* runtime = Core::Singleton<Engine::Runtime>::Get(); // Get: no runtime, no editor
     return runtime != nullptr && runtime->App().IsEditor;
 }
 
@@ -267,7 +265,7 @@ std::function<void(const Promises::ExceptionPtr&)> AuthManager::ListenersHearFai
 void AuthManager::DoLoginGoogle()
 {
     // A developer's local server has no Google sign-in: its developer login stands in.
-    if (const auto* environment = Core::Singleton<Core::IEnvironment>::Get();
+    if (const auto* environment = Core::Singleton<Core::IEnvironment>::Get(); // Get: none, not local
         environment != nullptr && environment->IsLocalEnvironment(environment->ServerBaseURL()))
     {
         DoLoginDevToken();
@@ -428,10 +426,10 @@ void AuthManager::Logout()
         .OnSucceeded(
             []
             {
-                // Get: the plug-in and the system manager may be gone when a logout completes at process end.
-                if (auto* plugin = Core::Singleton<Corvane::Platform::Mirrin::IMirrinPlugin>::Get())
+                // A logout that completes at process end may find the plug-in and the system manager gone.
+                if (auto* plugin = Core::Singleton<Corvane::Platform::Mirrin::IMirrinPlugin>::Get()) // Get: at exit
                     plugin->ClearCache();
-                if (auto* systems = Core::Singleton<Core::ISystemManager>::Get())
+                if (auto* systems = Core::Singleton<Core::ISystemManager>::Get()) // Get: at exit
                     systems->Restart({});
             })
         .Dispose();

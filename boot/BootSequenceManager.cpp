@@ -37,8 +37,7 @@ Core::RepeatCall BootSequenceManager::Startup(float /*deltaTime*/)
     // A stop of the systems ends the wait for an auth service that can no longer be built.
     if (Core::SystemHelper::StopRequested())
         return Core::RepeatCall::Done;
-    // Get: the login system may not be installed in a run without logins; the boot sequence then waits.
-    auto* auth = Core::Singleton<Core::IAuthManager>::Get();
+    auto* auth = Core::Singleton<Core::IAuthManager>::Get(); // Get: none, the boot waits
     if (auth == nullptr || auth->GetAuthService() == nullptr)
         return Core::RepeatCall::Again;
     const bool cached = auth->HasCachedCreds();
@@ -69,8 +68,7 @@ void BootSequenceManager::OnCachedLoginResponse(Corvane::Platform::Mirrin::AuthE
     RemoveListener();
     if (authEvent == Corvane::Platform::Mirrin::AuthEvent::Authorized)
         return;
-    // Get: a run that has lost its scene manager has no loading screen to hide.
-    if (auto* scenes = Core::Singleton<ISceneManager>::Get())
+    if (auto* scenes = Core::Singleton<ISceneManager>::Get()) // Get: none, no screen to hide
         scenes->HideLoadingScreen();
 }
 
@@ -83,8 +81,7 @@ void BootSequenceManager::RemoveListener()
 {
     if (!m_listener)
         return;
-    // Get: the login system may be gone already at the end of the run.
-    if (auto* auth = Core::Singleton<Core::IAuthManager>::Get())
+    if (auto* auth = Core::Singleton<Core::IAuthManager>::Get()) // Get: may be gone at the end
         auth->RemoveExternalAuthListener(*m_listener);
     m_listener.reset();
 }

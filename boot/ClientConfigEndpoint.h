@@ -1,9 +1,11 @@
 #pragma once
 // Where the client-configuration query goes: the HTTPS address of the configuration service, path "/ccs"
 // included. The build setting ServerURL unless the app installs another (the fake web side on 127.0.0.1 in its
-// scripted runs) under ClientConfigEndpoint before the query starts. A plain value; main thread.
+// scripted runs) under IClientConfigEndpoint before the query starts. A fixed value; main thread.
 //
-//     Singleton<ClientConfigEndpoint>::Set(std::make_shared<ClientConfigEndpoint>("https://" + web.Host() + "/ccs"));
+//     Singleton<IClientConfigEndpoint>::Set(std::make_shared<ClientConfigEndpoint>("https://" + web.Host() + "/ccs"));
+
+#include "boot/IClientConfigEndpoint.h"
 
 #include <string>
 #include <utility>
@@ -11,10 +13,14 @@
 namespace Ruvadi::Boot
 {
 
-struct ClientConfigEndpoint
+class ClientConfigEndpoint final : public IClientConfigEndpoint
 {
-    explicit ClientConfigEndpoint(std::string serverUrl) : ServerURL(std::move(serverUrl)) {}
-    std::string ServerURL;
+public:
+    explicit ClientConfigEndpoint(std::string serverUrl) : m_serverUrl(std::move(serverUrl)) {}
+    [[nodiscard]] const std::string& ServerURL() const override { return m_serverUrl; }
+
+private:
+    std::string m_serverUrl;
 };
 
 } // namespace Ruvadi::Boot

@@ -1,8 +1,8 @@
 #include "boot/ClientConfigManager.h"
 
 #include "boot/CCSMessage.h"
-#include "boot/ClientConfigEndpoint.h"
 #include "boot/ClientConfigWebRequest.h"
+#include "boot/IClientConfigEndpoint.h"
 #include "core/BuildConstants.h"
 #include "core/LogGroup.h"
 #include "core/Singleton.h"
@@ -204,10 +204,9 @@ Core::RepeatCall ClientConfigManager::Startup(float frameTime)
     if (!m_request)
     {
         Log().Info("Start CCS query");
-        // Get: without an address from the app the build's own one is asked.
-        const auto* endpoint = Core::Singleton<ClientConfigEndpoint>::Get();
+        const auto* endpoint = Core::Singleton<IClientConfigEndpoint>::Get(); // Get: else the build's own address
         ClientConfigQuery query =
-            BuildQuery(endpoint != nullptr ? endpoint->ServerURL : std::string(Core::BuildConstants::ServerURL()));
+            BuildQuery(endpoint != nullptr ? endpoint->ServerURL() : std::string(Core::BuildConstants::ServerURL()));
         Log().Info("Sending CCS request");
         m_request = m_send(query);
     }

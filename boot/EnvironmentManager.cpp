@@ -44,8 +44,7 @@ std::string EnvironmentManager::ServerBaseURL() const
         return Settings().CustomServerIP();
     if (m_currentEnvironment > 0)
         return kLocalServerBase;
-    // Get: before the configuration service is installed there is no answer, so no base yet.
-    const auto* config = Core::Singleton<IClientConfigService>::Get();
+    const auto* config = Core::Singleton<IClientConfigService>::Get(); // Get: not yet installed: no base yet
     return config != nullptr ? config->GetServerUrl() : std::string();
 }
 

@@ -19,7 +19,8 @@ class IMirrinPluginInitializer
 public:
     virtual ~IMirrinPluginInitializer() = default;
     // The started plug-in, borrowed for the rest of the run; a second call gives the one that exists. Fails when the
-    // plug-in cannot start.
+    // plug-in cannot start. The initializer owns the plug-in: it installs it and its device manager in the locator
+    // (IMirrinPlugin, IDeviceManager) once started, and empties both slots before it destroys them.
     [[nodiscard]] virtual Core::Result<Corvane::Platform::Mirrin::IMirrinPlugin*>
     Initialize(Corvane::Platform::Mirrin::PluginStartInfo startInfo) = 0;
 };

@@ -57,8 +57,7 @@ Core::RepeatCall LocationManager::Startup(float)
     runtime.Extension<Engine::LocationService>().Start();
     runtime.Extension<Engine::Compass>().SetEnabled(true);
     m_servicesStarted = true;
-    // Get: the plug-in start installs the device manager; without it there are no fixes to take.
-    if (auto* devices = Core::Singleton<Mirrin::IDeviceManager>::Get())
+    if (auto* devices = Core::Singleton<Mirrin::IDeviceManager>::Get()) // Get: no plug-in, no fixes
         m_locationHandler =
             devices->AddLocationUpdate([this](const Mirrin::Location& location) { OnLocationUpdate(location); });
     else
@@ -79,22 +78,19 @@ void LocationManager::Detach()
 {
     if (m_locationHandler)
     {
-        // Get: the plug-in may already be gone at the end of the run, and its listeners with it.
-        if (auto* devices = Core::Singleton<Mirrin::IDeviceManager>::Get())
+        if (auto* devices = Core::Singleton<Mirrin::IDeviceManager>::Get()) // Get: gone at the end of the run
             devices->RemoveLocationUpdate(*m_locationHandler);
         m_locationHandler.reset();
     }
     if (m_compassRegistered)
     {
-        // Get: the frame loop may already be gone when the services are cleared.
-        if (auto* updates = Core::Singleton<Core::IUpdateManager>::Get())
+        if (auto* updates = Core::Singleton<Core::IUpdateManager>::Get()) // Get: gone when services are cleared
             updates->Remove(Core::UpdateFunc::Of<&LocationManager::OnCompassUpdate>(*this));
         m_compassRegistered = false;
     }
     if (m_servicesStarted)
     {
-        // Get: the engine may already be gone when the services are cleared.
-        if (auto* runtime = Core::Singleton<Engine::Runtime>::Get())
+        if (auto* runtime = Core::Singleton<Engine::Runtime>::Get()) // Get: gone when services are cleared
         {
             runtime->Extension<Engine::LocationService>().Stop();
             runtime->Extension<Engine::Compass>().SetEnabled(false);

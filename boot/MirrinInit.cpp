@@ -8,7 +8,7 @@
 #include "core/StaticCh.h"
 #include "core/SystemHelper.h"
 #include "engine/Runtime.h"
-#include "login/providers/CorvaneAuthPlugin.h"
+#include "login/providers/ICorvaneAuthPlugin.h"
 #include "platform/mirrin/IDeviceManager.h"
 #include "platform/mirrin/IMirrinPlugin.h"
 #include "protocol/inventory/PlexoEntity.msg.h"
@@ -20,12 +20,6 @@ namespace Ruvadi::Boot
 namespace
 {
 namespace Mirrin = Corvane::Platform::Mirrin;
-
-// The plug-in and its managers belong to the app's initializer: the locator only borrows them.
-template <typename T> std::shared_ptr<T> Borrowed(T& instance)
-{
-    return std::shared_ptr<T>(std::shared_ptr<T>(), &instance);
-}
 } // namespace
 
 const Core::LogGroup& MirrinInit::Log()
@@ -71,9 +65,7 @@ Mirrin::PluginStartInfo MirrinInit::StartInfo()
 {
     Mirrin::PluginStartInfo info;
     info.ProductName = kProductName;
-    // Get: the version is the engine's; a start without a runtime reports none.
-    if (const auto* runtime = Core::Singleton<Engine::Runtime>::Get())
-        info.ProductVersion = runtime->App().Version;
+    info.ProductVersion = Core::Singleton<Engine::Runtime>::Require().App().Version;
     info.DefaultLogLevel = Mirrin::LogLevel::Verbose;
     info.LogHandler = &MirrinInit::OnMirrinLog;
     info.GameEntityParser = &MirrinInit::ParseEntity;
@@ -94,14 +86,12 @@ void MirrinInit::StartPlugin()
         Log().Error("the plug-in did not start: {0}", started ? "no plug-in" : started.Error().Message);
         return;
     }
+    // The initializer has installed the plug-in and its device manager (IMirrinPluginInitializer).
     Mirrin::IMirrinPlugin& plugin = **started;
-    Core::Singleton<Mirrin::IMirrinPlugin>::Set(Borrowed(plugin));
-    Core::Singleton<Mirrin::IDeviceManager>::Set(Borrowed(plugin.DeviceManager()));
-    // Get: the auth plug-in layer is the login platform's; a run without logins has none.
-    if (auto* authPlugin = Core::Singleton<Corvane::Platform::Auth::CorvaneAuthPlugin>::Get())
-        authPlugin->Initialize({});
-    const auto* runtime = Core::Singleton<Engine::Runtime>::Get();
-    if (runtime != nullptr && runtime->App().IsDebugBuild)
+    // The auth plug-in layer is the login platform's.
+    if (auto* auth = Core::Singleton<Corvane::Platform::Auth::ICorvaneAuthPlugin>::Get()) // Get: none without logins
+        auth->Initialize({});
+    if (Core::Singleton<Engine::Runtime>::Require().App().IsDebugBuild)
         plugin.StartHalvo(kHalvoPort);
     m_initialized = true;
 }

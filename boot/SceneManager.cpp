@@ -51,8 +51,7 @@ SceneManager::SceneManager(Engine::Runtime& runtime)
 SceneManager::~SceneManager()
 {
     *m_alive = false;
-    // Get: the frame loop may already be gone when the services are cleared.
-    if (auto* updates = Core::Singleton<Core::IUpdateManager>::Get())
+    if (auto* updates = Core::Singleton<Core::IUpdateManager>::Get()) // Get: may be gone when services are cleared
         updates->Remove(Core::UpdateFunc::Of<&SceneManager::ProgressStep>(*this));
 }
 
@@ -111,10 +110,8 @@ void SceneManager::Activate(Entry& entry)
     }
     entry.Status = SceneStatus::Active;
     entry.SceneTelemetryData.LoadedTimestamp = m_runtime.Time();
-    // Get: without a download tracker nothing was downloaded.
-    const auto* tracker = Core::Singleton<Content::IDownloadTracker>::Get();
     entry.SceneTelemetryData.BytesDownloadedBeforeScene =
-        tracker != nullptr ? tracker->GetSessionTotalDownloadedBytes() : 0;
+        Core::Singleton<Content::IDownloadTracker>::Require().GetSessionTotalDownloadedBytes();
     Report(entry, EvtSceneReport::Change::Activated, UnloadScope::PARTIAL);
 }
 
@@ -532,9 +529,8 @@ void SceneManager::BeforeShutdown()
 
 Core::RepeatCall SceneManager::Shutdown(float /*deltaTime*/)
 {
-    // Get: at the end of the run the frame loop may be stopping too.
-    if (auto* updates = Core::Singleton<Core::IUpdateManager>::Get())
-        updates->Remove(Core::UpdateFunc::Of<&SceneManager::ProgressStep>(*this));
+    // A system step runs on the frame loop.
+    Core::Singleton<Core::IUpdateManager>::Require().Remove(Core::UpdateFunc::Of<&SceneManager::ProgressStep>(*this));
     m_sceneLoadingHandles.clear();
     const bool unfinished = std::any_of(m_unloadOperations.begin(), m_unloadOperations.end(),
                                         [](const Engine::AsyncOperation& op) { return !op.IsDone(); });

@@ -97,7 +97,7 @@ Result<void> BootManager::BeforeSceneLoad(std::span<const BootMethod> table)
         }
     }
     // Absence is the boot table's fault (no row creates the system manager): reported as the boot's failure.
-    auto* systems = Singleton<ISystemManager>::Get();
+    auto* systems = Singleton<ISystemManager>::Get(); // Get: a table without one fails the boot
     if (systems == nullptr)
         return Result<void>::Fail(ErrorCode::Internal, "no system manager after boot");
     systems->Startup([] {});

@@ -128,16 +128,6 @@ public:
         return Attach(ChEntry::AllocateListener(&listener, &CallInterface, typeid(listener), Head()));
     }
 
-    // Starts afresh: new head, no value, no queue (a disposed channel stays disposed). The old listener nodes are
-    // abandoned, not released.
-    void Reset()
-    {
-        m_listener = nullptr;
-        m_state.reset();
-        m_queue.reset();
-        m_flags = static_cast<std::uint8_t>((m_flags & (kTraceBits | kDisposed)) | kNoHead);
-    }
-
     // Removes every listener and the head node; a pending pass does nothing afterwards.
     void Dispose()
     {

@@ -70,7 +70,7 @@ RepeatCall LogPersistenceManager::Startup(float)
     _isReady = true;
     _chList = StaticCh<LogGroup::EvtLog>::Subscribe([this](const LogGroup::EvtLog& event) { OnLogEvent(event); });
     // The upload window needs the frame loop; without one (a test of the buffer alone) lines are only kept.
-    if (auto* updates = Singleton<IUpdateManager>::Get())
+    if (auto* updates = Singleton<IUpdateManager>::Get()) // Get: a test of the buffer alone has no loop
         updates->Add(Callback(*this));
     return RepeatCall::Done;
 }
@@ -79,7 +79,7 @@ RepeatCall LogPersistenceManager::Shutdown(float)
 {
     _isReady = false;
     _chList.Dispose();
-    if (auto* updates = Singleton<IUpdateManager>::Get()) // as in Startup
+    if (auto* updates = Singleton<IUpdateManager>::Get()) // Get: no loop, nothing was added
         updates->Remove(Callback(*this));
     return RepeatCall::Done;
 }
@@ -130,10 +130,10 @@ void LogPersistenceManager::OnLogEvent(const LogGroup::EvtLog& event)
     if (!_isReady)
         return;
     // A log line can come while the engine is gone (shutdown): it is stamped 0 rather than lost.
-    auto* runtime = Singleton<Engine::Runtime>::Get();
+    auto* runtime = Singleton<Engine::Runtime>::Get(); // Get: gone at shutdown, the line is stamped 0
     const std::int64_t now = runtime != nullptr ? runtime->Clock().UnixMillis() : 0;
     Append(FormatLine(event, now));
-    if (auto* updates = Singleton<IUpdateManager>::Get()) // as in Startup
+    if (auto* updates = Singleton<IUpdateManager>::Get()) // Get: no loop, the line is only kept
     {
         // Exactly one registration: remove and add again; the accumulated time is kept.
         updates->Remove(Callback(*this));
@@ -147,7 +147,7 @@ RepeatCall LogPersistenceManager::OnUpdate(float dt)
     if (!(_timeThreshold > FREQUENCY_S))
         return RepeatCall::Again;
     _timeThreshold = 0.0f;
-    if (auto* updates = Singleton<IUpdateManager>::Get()) // as in Startup
+    if (auto* updates = Singleton<IUpdateManager>::Get()) // Get: gone at shutdown, nothing to remove
         updates->Remove(Callback(*this));
     if (buffer.empty())
         return RepeatCall::Again;
@@ -165,7 +165,7 @@ std::string LogPersistenceManager::UploadUrl(const std::string& serverBaseUrl)
 
 std::string LogPersistenceManager::Header() const
 {
-    const auto* runtime = Singleton<Engine::Runtime>::Get(); // as in OnLogEvent: empty facts, not a lost upload
+    const auto* runtime = Singleton<Engine::Runtime>::Get(); // Get: gone at shutdown, empty facts
     const std::string bundle = runtime != nullptr ? runtime->App().Identifier : std::string();
     const std::string os = runtime != nullptr ? runtime->Device().OperatingSystem : std::string();
     const std::string model = runtime != nullptr ? runtime->Device().Model : std::string();
@@ -192,8 +192,8 @@ void LogPersistenceManager::Upload()
     }
 
     // Before the environment exists there is no address to upload to: the buffer waits (and warns once below).
-    const auto* environment = Singleton<IEnvironment>::Get();
-    auto* runtime = Singleton<Engine::Runtime>::Get();
+    const auto* environment = Singleton<IEnvironment>::Get(); // Get: not yet, the buffer waits
+    auto* runtime = Singleton<Engine::Runtime>::Get();        // Get: gone at shutdown, the buffer waits
     const std::string baseUrl = environment != nullptr ? environment->ServerBaseURL() : std::string();
     const std::string url = UploadUrl(baseUrl);
     if (url.empty() || runtime == nullptr)

@@ -21,7 +21,7 @@ public:
     {
         // Without a frame loop (a test, a tool) nothing runs the callback; a registration made after the loop is
         // gone (shutdown) must not fail either.
-        if (auto* updates = Singleton<IUpdateManager>::Get())
+        if (auto* updates = Singleton<IUpdateManager>::Get()) // Get: no loop (a test, a tool, shutdown)
             updates->Add(m_func);
     }
     ScopedUpdate(const ScopedUpdate&) = delete;
@@ -43,7 +43,7 @@ public:
     {
         if (!m_func)
             return;
-        if (auto* updates = Singleton<IUpdateManager>::Get()) // gone at shutdown: nothing to remove from
+        if (auto* updates = Singleton<IUpdateManager>::Get()) // Get: gone at shutdown, nothing to remove
             updates->Remove(m_func);
         m_func = UpdateFunc();
     }

@@ -1,16 +1,26 @@
 #pragma once
 // The service locator: one slot per interface type, filled at boot and read by every manager at the moment of use.
-// The slot shares ownership of its instance for the rest of the run. Main thread only; no locking. Services are
-// installed under their interface, and only the app's services owner installs and clears them (tests swap them).
+// Main thread only; no locking.
+//
+// Who fills and who empties: services are installed under their interface by the boot rows of the app's services
+// owner (app/Services: the boot methods' Create functions and the owner's own rows). The owner records every Set
+// made while its rows run, and while the client runs, in a SlotJournal, and at its Clear empties exactly those, in
+// the reverse order: nothing else empties a slot, and no list of clears is kept by hand. Tests swap slots with Temp.
+//
+// What a slot holds: either its service, sharing ownership for as long as the slot holds it (Set), or a service
+// that its owner keeps, lent to the slot by a Lease for exactly the lease's life (Lend): the lease empties the slot
+// before the owner lets the service go. No other non-owning pointer sits in a slot.
 //
 //     Singleton<ISystemManager>::Set(std::make_shared<SystemManager>());
 //     Singleton<ISystemManager>::Require().Startup({});
+//     Singleton<IMirrinPlugin>::Lease m_pluginSlot = Singleton<IMirrinPlugin>::Lend(*m_plugin);
 //
 //     // In a test fixture: swapped for the fixture's lifetime, undone when the handle goes.
 //     Singleton<IClock>::Restore m_clockSwap = Singleton<IClock>::Temp(m_fakeClock);
 
 #include "core/Format.h"
 #include "core/LogGroup.h"
+#include "core/SlotJournal.h"
 #include "core/TypeName.h"
 
 #include <memory>
@@ -80,11 +90,60 @@ public:
         bool m_armed = false;
     };
 
-    // Installs the instance, replacing an earlier one without disposing it.
+    // A slot lent to a service that its owner keeps: filled by Lend for exactly the lease's life. Move-only;
+    // disposing it, or letting it go, empties the slot once (unless the slot was filled with another since).
+    class [[nodiscard]] Lease
+    {
+    public:
+        Lease() = default;
+        Lease(const Lease&) = delete;
+        Lease& operator=(const Lease&) = delete;
+        Lease(Lease&& other) noexcept : m_lent(std::exchange(other.m_lent, nullptr)) {}
+        Lease& operator=(Lease&& other) noexcept
+        {
+            if (this != &other)
+            {
+                Dispose();
+                m_lent = std::exchange(other.m_lent, nullptr);
+            }
+            return *this;
+        }
+        ~Lease() { Dispose(); }
+
+        [[nodiscard]] bool Lent() const { return m_lent != nullptr; }
+        void Dispose()
+        {
+            if (m_lent == nullptr)
+                return;
+            if (Slot().get() == std::exchange(m_lent, nullptr))
+            {
+                SingletonInternal::Log().Trace("{0}: lease ends", TypeName<T>());
+                Slot().reset();
+            }
+        }
+
+    private:
+        friend class Singleton;
+        explicit Lease(T* lent) : m_lent(lent) {}
+        T* m_lent = nullptr;
+    };
+
+    // Installs the instance, replacing an earlier one without disposing it. Recorded in the journal that records
+    // now, so that its owner empties the slot again.
     static void Set(std::shared_ptr<T> instance)
     {
         SingletonInternal::Log().Trace("{0}: set {1}", TypeName<T>(), SingletonInternal::InstanceText(instance));
         Slot() = std::move(instance);
+        if (Slot())
+            SlotJournal::Note({TypeName<T>(), &s_instance, &Singleton::Clear, &Singleton::Filled});
+    }
+
+    // Lends the slot to an instance that the caller owns and keeps alive for at least as long as the lease.
+    [[nodiscard]] static Lease Lend(T& owned)
+    {
+        SingletonInternal::Log().Trace("{0}: lend {1}", TypeName<T>(), TypeNameOf(owned));
+        Slot() = std::shared_ptr<T>(std::shared_ptr<T>(), &owned);
+        return Lease(&owned);
     }
 
     // The instance. Borrowed: do not keep it beyond the current call. An empty slot is a bug of the boot order (a
@@ -129,6 +188,7 @@ public:
     [[nodiscard]] static Restore Temp(T& borrowed) { return Temp(std::shared_ptr<T>(std::shared_ptr<T>(), &borrowed)); }
 
 private:
+    [[nodiscard]] static bool Filled() { return Slot() != nullptr; }
     // The locator's own slot for T (constant-initialised: an empty shared_ptr).
     static std::shared_ptr<T>& Slot() { return s_instance; }
     static inline std::shared_ptr<T> s_instance;

@@ -4,12 +4,17 @@
 // listeners once and every later subscriber at the moment it subscribes), never both for one type.
 // Delivery is synchronous: when the outermost Send or Set returns, every listener has been called. The newest
 // subscriber is called first. Main thread only.
+// A stored value lives until it is cleared: each Set is recorded in the slot journal that records now (core/
+// SlotJournal.h), so the services owner clears the values stored during its run with the slots it filled, and a
+// second run in the same process starts without the first run's values.
 //
 //     ChList m_subscriptions = StaticCh<EvtLogin>::Subscribe([this](const EvtLogin& e) { OnLogin(e); });
 //     StaticCh<EvtLogin>::Send(EvtLogin{playerId});
 //     StaticCh<Location>::Set(fix);  // sticky: later subscribers get it at once
 
 #include "core/ChannelCore.h"
+#include "core/SlotJournal.h"
+#include "core/TypeName.h"
 
 namespace Ruvadi::Core
 {
@@ -20,7 +25,11 @@ public:
     StaticCh() = delete;
 
     static void Send(const T& message) { s_channel.Send(message); }
-    static void Set(const T& state) { s_channel.Set(state); }
+    static void Set(const T& state)
+    {
+        s_channel.Set(state);
+        SlotJournal::Note({TypeName<T>(), &s_channel, &StaticCh::Clear, &StaticCh::HasValue});
+    }
     // The stored value, or T's default when none is stored.
     [[nodiscard]] static T Get() { return s_channel.Get(); }
     [[nodiscard]] static bool HasValue() { return s_channel.DidSet(); }
@@ -34,9 +43,6 @@ public:
         return s_channel.Subscribe(std::move(listener));
     }
     [[nodiscard]] static ChList Subscribe(IChListener<T>& listener) { return s_channel.Subscribe(listener); }
-
-    // Starts the channel afresh (a new head, no value, no queue); old listener nodes are abandoned.
-    static void ResetForTests() { s_channel.Reset(); }
 
 private:
     // The channel's own global slot (constant-initialised).

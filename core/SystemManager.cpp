@@ -200,7 +200,7 @@ void SystemManager::SetStatus(SystemStatus status)
 void SystemManager::Schedule()
 {
     // Without a frame loop (a test stepping the manager itself) the check reports it and nothing is scheduled.
-    auto* updates = Singleton<IUpdateManager>::Get();
+    auto* updates = Singleton<IUpdateManager>::Get(); // Get: a test may step the manager itself
     if (Dbg::Check(Log(), updates != nullptr, "no frame loop to run the system manager"))
         updates->Add(UpdateFunc::Of<&SystemManager::Step>(*this));
 }

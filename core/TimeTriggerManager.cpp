@@ -56,13 +56,13 @@ bool TimeTriggerManager::RemoveTrigger(const TimeTrigger& data)
 void TimeTriggerManager::AfterStartup()
 {
     // Without a frame loop (tests drive CheckTimers themselves) the triggers are only checked when called.
-    if (auto* updates = Singleton<IUpdateManager>::Get())
+    if (auto* updates = Singleton<IUpdateManager>::Get()) // Get: no frame loop, checked when called
         updates->Add(UpdateFunc::Of<&TimeTriggerManager::CheckTimers>(*this));
 }
 
 void TimeTriggerManager::BeforeShutdown()
 {
-    if (auto* updates = Singleton<IUpdateManager>::Get()) // as in AfterStartup
+    if (auto* updates = Singleton<IUpdateManager>::Get()) // Get: no frame loop, nothing was added
         updates->Remove(UpdateFunc::Of<&TimeTriggerManager::CheckTimers>(*this));
 }
 

@@ -51,7 +51,7 @@ void AltRealitiesManager::Create()
         []
         {
             // Before the plug-in starts there is no map view: nothing is streamed around the player yet.
-            auto* plugin = Core::Singleton<Corvane::Platform::Mirrin::IMirrinPlugin>::Get();
+            auto* plugin = Core::Singleton<Corvane::Platform::Mirrin::IMirrinPlugin>::Get(); // Get: starts later
             if (plugin == nullptr)
                 return 0.0;
             // Until the map adds its main view there is none to ask for (asking would be a plug-in error).
@@ -78,7 +78,7 @@ IAltRealitiesManager::RealityData AltRealitiesManager::AvailableRealityData() co
     const auto& conditions = Core::Singleton<IConditionalManager>::Require();
     RealityData available;
     for (auto [id, reality] : Core::Singleton<IGmtManager>::Require().GetAll<AltRealityProto>())
-        if (conditions.Evaluate(reality.RefCondAvailabilityCond, nullptr))
+        if (conditions.Holds(reality.RefCondAvailabilityCond, nullptr))
             available.emplace_back(IGmtManager::TrimPrefix<AltRealityProto>(id), std::move(reality));
     return available;
 }

@@ -13,7 +13,7 @@ void BlueprintHelper::CraftBlueprint(std::string_view refAvcoId, SuccessCallback
 {
     Protos::Rpc::CraftBlueprintRequestProto request;
     request.AvcoRef = std::string(refAvcoId);
-    auto* rpc = Core::Singleton<Network::IGameRpc>::Get();
+    auto* rpc = Core::Singleton<Network::IGameRpc>::Get(); // Get: no client fails the craft
     if (rpc == nullptr)
     {
         if (onFailed)

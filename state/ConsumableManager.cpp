@@ -90,7 +90,7 @@ bool ConsumableManager::CanConsumeItem(std::string_view itemId, int quantity, co
         return true;
     const auto& requirement = templates.Get<Protos::Gmt::ConditionalProto>(effects.RefCondRequirements);
     const Rules::DictionaryVariableProvider values(context);
-    return Core::Singleton<IConditionalManager>::Require().Evaluate(requirement, &values);
+    return Core::Singleton<IConditionalManager>::Require().Holds(requirement, &values, effects.RefCondRequirements);
 }
 
 bool ConsumableManager::CheckEffectRequirements(const Protos::Common::EffectDataProto& /*effect*/,

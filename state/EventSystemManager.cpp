@@ -20,7 +20,10 @@ const Core::LogGroup& Log()
 }
 } // namespace
 
-EventSystemManager::EventSystemManager() : EventSystemManager(Core::Singleton<Engine::Runtime>::Get()) {}
+EventSystemManager::EventSystemManager()
+    : EventSystemManager(Core::Singleton<Engine::Runtime>::Get()) // Get: tests run without an engine; logged below
+{
+}
 
 EventSystemManager::EventSystemManager(Engine::Runtime* runtime)
 {

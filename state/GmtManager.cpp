@@ -45,8 +45,7 @@ void ReportCacheRead(EvtGmtCacheRead::Outcome what, std::size_t templates = 0, s
 
 std::string RuntimeDataFolder()
 {
-    // Get: tests build the manager without an engine.
-    const auto* runtime = Core::Singleton<Engine::Runtime>::Get();
+    const auto* runtime = Core::Singleton<Engine::Runtime>::Get(); // Get: tests build the manager without an engine
     return runtime == nullptr ? std::string() : runtime->App().PersistentDataPath;
 }
 } // namespace
@@ -62,7 +61,7 @@ GmtManager::GmtManager(std::string dataFolder) : m_dataFolder(std::move(dataFold
 
 GmtManager::~GmtManager()
 {
-    if (auto* updates = Core::Singleton<Core::IUpdateManager>::Get())
+    if (auto* updates = Core::Singleton<Core::IUpdateManager>::Get()) // Get: the frame loop may go first
         updates->Remove(Core::UpdateFunc::Of<&GmtManager::OnUpdate>(*this));
 }
 
@@ -101,9 +100,9 @@ std::shared_ptr<const GmtEnvelopeList> GmtManager::GetAllOf(const Protocol::Mess
 
 std::uint64_t GmtManager::NowSeconds() const
 {
-    if (const auto* clock = Core::Singleton<IClockManager>::Get())
+    if (const auto* clock = Core::Singleton<IClockManager>::Get()) // Get: installed after this manager
         return clock->GetNowUtcInSeconds();
-    const auto* runtime = Core::Singleton<Engine::Runtime>::Get();
+    const auto* runtime = Core::Singleton<Engine::Runtime>::Get(); // Get: tests run without an engine
     return runtime == nullptr ? 0 : static_cast<std::uint64_t>(runtime->Clock().UnixMillis() / 1000);
 }
 
@@ -236,7 +235,7 @@ void GmtManager::Send(const Request& request)
 {
     Log().Info("template request: basis {0}, batch {1}, page {2}", request.BasisBatchId, request.BatchId,
                request.PageOffset);
-    auto* rpc = Core::Singleton<Network::IGameRpc>::Get();
+    auto* rpc = Core::Singleton<Network::IGameRpc>::Get(); // Get: no client is a failed download, retried
     if (rpc == nullptr)
     {
         OnDownloadFailed("no game RPC client");
@@ -412,16 +411,12 @@ void GmtManager::SetTemplates(std::vector<Envelope> envelopes)
 
 std::uint64_t GmtManager::PollIntervalSeconds() const
 {
-    try
-    {
-        if (const auto* settings = TryGet<Protos::Gmt::ClientSettingsProto>("ClientSettings"))
-            return settings->UpdateGmtPollFrequency;
-    }
-    catch (const std::exception& e)
-    {
-        Log().Warning("the client settings template is unreadable ({0}); polling every {1} s", e.what(),
+    const auto settings = Find<Protos::Gmt::ClientSettingsProto>("ClientSettings");
+    if (!settings)
+        Log().Warning("the client settings template is unreadable ({0}); polling every {1} s", settings.Error().Message,
                       DEFAULT_GMT_UPDATE_FREQUENCY);
-    }
+    else if (*settings != nullptr)
+        return (*settings)->UpdateGmtPollFrequency;
     return DEFAULT_GMT_UPDATE_FREQUENCY;
 }
 
@@ -452,7 +447,7 @@ void GmtManager::AfterStartup()
 
 void GmtManager::BeforeShutdown()
 {
-    if (auto* updates = Core::Singleton<Core::IUpdateManager>::Get())
+    if (auto* updates = Core::Singleton<Core::IUpdateManager>::Get()) // Get: the frame loop may go first
         updates->Remove(Core::UpdateFunc::Of<&GmtManager::OnUpdate>(*this));
 }
 
@@ -478,7 +473,7 @@ void GmtManager::Dispose()
     m_requestingAllNew = false;
     m_gmtUpdateTimeStamp = 0;
     m_retry.Reset();
-    if (auto* updates = Core::Singleton<Core::IUpdateManager>::Get())
+    if (auto* updates = Core::Singleton<Core::IUpdateManager>::Get()) // Get: the frame loop may go first
         updates->Remove(Core::UpdateFunc::Of<&GmtManager::OnUpdate>(*this));
 }
 

@@ -159,7 +159,7 @@ InventoryManager::InventoryManager()
 
 InventoryManager::~InventoryManager()
 {
-    if (auto* updates = Core::Singleton<Core::IUpdateManager>::Get())
+    if (auto* updates = Core::Singleton<Core::IUpdateManager>::Get()) // Get: the frame loop may go first
         updates->Remove(Core::UpdateFunc::Of<&InventoryManager::RetryStep>(*this));
     Dispose();
 }
@@ -350,7 +350,7 @@ Core::RepeatCall InventoryManager::Startup(float /*deltaTime*/)
         store = std::make_shared<KindStore>();
     m_requestedThisStart = false;
     m_retry.Reset();
-    if (auto* rpc = Core::Singleton<Network::IGameRpc>::Get())
+    if (auto* rpc = Core::Singleton<Network::IGameRpc>::Get()) // Get: no client, no pushed deltas
     {
         const std::weak_ptr<InventoryManager*> self = m_self;
         rpc->SetInventoryUpdate(
@@ -388,7 +388,7 @@ Core::RepeatCall InventoryManager::Startup(float /*deltaTime*/)
 
 void InventoryManager::RequestInventory()
 {
-    auto* rpc = Core::Singleton<Network::IGameRpc>::Get();
+    auto* rpc = Core::Singleton<Network::IGameRpc>::Get(); // Get: no client fails the request, retried
     if (rpc == nullptr)
     {
         OnInventoryFailed("no game RPC client");
@@ -429,7 +429,7 @@ void InventoryManager::OnInventoryFailed(std::string_view why)
 {
     const auto pause = m_retry.Arm();
     Log().Error("whole inventory not received ({0}); asking again in {1} s", why, pause);
-    if (auto* updates = Core::Singleton<Core::IUpdateManager>::Get())
+    if (auto* updates = Core::Singleton<Core::IUpdateManager>::Get()) // Get: no frame loop, no retry
         updates->Add(Core::UpdateFunc::Of<&InventoryManager::RetryStep>(*this));
 }
 
@@ -456,12 +456,12 @@ Core::RepeatCall InventoryManager::Shutdown(float /*deltaTime*/)
 
 void InventoryManager::Dispose()
 {
-    if (auto* rpc = Core::Singleton<Network::IGameRpc>::Get())
+    if (auto* rpc = Core::Singleton<Network::IGameRpc>::Get()) // Get: nothing to detach from
     {
         rpc->SetInventoryUpdate({});
         rpc->SetInventoryUpdateTime({});
     }
-    if (auto* updates = Core::Singleton<Core::IUpdateManager>::Get())
+    if (auto* updates = Core::Singleton<Core::IUpdateManager>::Get()) // Get: the frame loop may go first
         updates->Remove(Core::UpdateFunc::Of<&InventoryManager::RetryStep>(*this));
     m_retry.Reset();
     m_lastTimestamp = 0;

@@ -10,8 +10,7 @@ namespace Ruvadi::State
 
 bool KillSwitchUtil::IsKillSwitchActive(std::string_view killSwitchKey)
 {
-    // Get: without a settings manager every switch is off.
-    const auto* manager = Core::Singleton<ISettingsManager>::Get();
+    const auto* manager = Core::Singleton<ISettingsManager>::Get(); // Get: without it every switch is off
     const auto* settings = manager == nullptr ? nullptr : manager->GetSettings();
     if (settings == nullptr || !settings->KillSwitchSettings)
         return false;

@@ -59,7 +59,7 @@ template <class Response, class Request>
 void SendMessageRequest(const Request& request, std::function<void(const Response&)> onAnswer,
                         IMessageManager::Failure onFailure)
 {
-    auto* rpc = Core::Singleton<Network::IGameRpc>::Get();
+    auto* rpc = Core::Singleton<Network::IGameRpc>::Get(); // Get: no client fails the request
     if (rpc == nullptr)
     {
         if (onFailure)
@@ -159,7 +159,7 @@ void MessageManager::RemoveMessage(const Kind&, const std::string& messageKey)
 {
     Protos::Rpc::DeleteMessageRequestProto request;
     request.MessageId = messageKey;
-    if (auto* rpc = Core::Singleton<Network::IGameRpc>::Get())
+    if (auto* rpc = Core::Singleton<Network::IGameRpc>::Get()) // Get: no client, no server copy
     {
         if (const auto sent = rpc->Send(request); !sent)
             Log().Error("message {0} not deleted: {1}", messageKey, sent.Error().Message);
@@ -245,8 +245,8 @@ std::vector<BadgeData> MessageManager::GetAllBadgesMatchingFeature(std::string_v
                 badge.Metadata->RefStrtTrainingNodeTierProto());
             if (tier != nullptr && tier->TierIndex >= 1)
             {
-                const auto* roster = Core::Singleton<IRosterManager>::Get();
-                const auto* hero = roster != nullptr ? roster->GetPlayerCharacter(tier->RefCiCharacterId) : nullptr;
+                const auto* hero =
+                    Core::Singleton<IRosterManager>::Require().GetPlayerCharacter(tier->RefCiCharacterId);
                 const auto* node = Protos::Inventory::FindNodeStatus(hero, tier->NodeId);
                 if (node == nullptr || node->TierProgress.size() != static_cast<std::size_t>(tier->TierIndex))
                     continue;
@@ -260,8 +260,7 @@ std::vector<BadgeData> MessageManager::GetAllBadgesMatchingFeature(std::string_v
 void MessageManager::ClearBadges(std::string_view feature, std::string_view context, bool includeFutureMessages,
                                  ConsumeMessagesAnswer onAnswer)
 {
-    const auto* clock = Core::Singleton<IClockManager>::Get();
-    const auto now = clock != nullptr ? static_cast<std::int64_t>(clock->GetNowUtcInSeconds()) : 0;
+    const auto now = static_cast<std::int64_t>(Core::Singleton<IClockManager>::Require().GetNowUtcInSeconds());
     std::vector<std::string> ids;
     for (const auto& badge : GetAllBadgesMatchingFeature(feature, true))
     {

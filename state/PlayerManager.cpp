@@ -89,15 +89,14 @@ CodenameOutcome OutcomeOf(CodenameStatus status)
 
 Mirrin::IDeviceManager* DeviceManager()
 {
-    auto* plugin = Core::Singleton<Mirrin::IMirrinPlugin>::Get();
+    auto* plugin = Core::Singleton<Mirrin::IMirrinPlugin>::Get(); // Get: no plug-in, no device facts
     return plugin == nullptr ? nullptr : &plugin->DeviceManager();
 }
 
 PlayerManager::DeviceFacts RuntimeDevice()
 {
     PlayerManager::DeviceFacts facts;
-    // Get: tests build the manager without an engine.
-    if (const auto* runtime = Core::Singleton<Engine::Runtime>::Get())
+    if (const auto* runtime = Core::Singleton<Engine::Runtime>::Get()) // Get: tests run without an engine
     {
         facts.OperatingSystem = runtime->Device().OperatingSystem;
         facts.Model = runtime->Device().Model;
@@ -131,8 +130,7 @@ PlayerManager::PlayerManager(DeviceFacts device, RandomFn random)
 
 PlayerManager::~PlayerManager()
 {
-    // Get: the frame loop may already be gone when the services are cleared.
-    if (auto* updates = Core::Singleton<Core::IUpdateManager>::Get())
+    if (auto* updates = Core::Singleton<Core::IUpdateManager>::Get()) // Get: the frame loop may go first
         updates->Remove(Core::UpdateFunc::Of<&PlayerManager::UpdatePlayerLocation>(*this));
 }
 
@@ -157,7 +155,7 @@ std::optional<std::string> PlayerManager::PlayerCodename() const
 
 std::int32_t PlayerManager::PlayerLevel() const
 {
-    const auto* inventory = Core::Singleton<IInventoryManager>::Get();
+    const auto* inventory = Core::Singleton<IInventoryManager>::Get(); // Get: installed after this one: level 1
     const auto* entitlement =
         inventory == nullptr
             ? nullptr
@@ -216,7 +214,7 @@ Core::RepeatCall PlayerManager::Startup(float deltaTime)
 
 void PlayerManager::RequestPlayer()
 {
-    auto* rpc = Core::Singleton<Network::IGameRpc>::Get();
+    auto* rpc = Core::Singleton<Network::IGameRpc>::Get(); // Get: no client is a failed request, retried
     if (rpc == nullptr)
     {
         OnPlayerFailed("no game RPC client");
@@ -278,8 +276,7 @@ void PlayerManager::OnReceivedResponse(const Rpc::GetOrCreatePlayerResponseProto
         SetInitialCodename();
     else
         ReportPlayer();
-    // Get: the support desk is a later service; without it there is nobody to log in.
-    if (auto* desk = Core::Singleton<Boot::Login::IHelpshiftManager>::Get())
+    if (auto* desk = Core::Singleton<Boot::Login::IHelpshiftManager>::Get()) // Get: a later service; nobody to log in
         desk->Login();
     // Published at once as well as after start-up: the inventory manager asks for the first inventory when it
     // hears the record, and the system that waits for that inventory is part of the start-up.
@@ -298,7 +295,7 @@ void PlayerManager::AfterStartup()
 
 void PlayerManager::BeforeShutdown()
 {
-    if (auto* updates = Core::Singleton<Core::IUpdateManager>::Get())
+    if (auto* updates = Core::Singleton<Core::IUpdateManager>::Get()) // Get: the frame loop may go first
         updates->Remove(Core::UpdateFunc::Of<&PlayerManager::UpdatePlayerLocation>(*this));
 }
 
@@ -356,7 +353,7 @@ void PlayerManager::SetPlayerCodename(const std::string& desiredCodename, Codena
 
 bool PlayerManager::SendCodename(const std::string& desiredCodename, CodenameCallback callback)
 {
-    auto* rpc = Core::Singleton<Network::IGameRpc>::Get();
+    auto* rpc = Core::Singleton<Network::IGameRpc>::Get(); // Get: no client: logged, not sent
     if (rpc == nullptr)
     {
         Log().Error("code name not sent: no game RPC client");
@@ -401,7 +398,7 @@ Core::RepeatCall PlayerManager::UpdatePlayerLocation(float deltaTime)
         return Core::RepeatCall::Again;
     m_lastUpdate = 0.0F;
     auto* device = DeviceManager();
-    auto* rpc = Core::Singleton<Network::IGameRpc>::Get();
+    auto* rpc = Core::Singleton<Network::IGameRpc>::Get(); // Get: no client, an empty report
     if (device == nullptr || rpc == nullptr)
     {
         Core::StaticCh<EvtLocationReport>::Send(EvtLocationReport{});
@@ -439,18 +436,18 @@ Core::RepeatCall PlayerManager::UpdatePlayerLocation(float deltaTime)
 std::optional<Protos::Gmt::HeroAttributesProto> PlayerManager::GetPlayerAttributes()
 {
     m_playerAttributes.reset();
-    const auto* inventory = Core::Singleton<IInventoryManager>::Get();
-    const auto* gmt = Core::Singleton<IGmtManager>::Get();
+    const auto* inventory = Core::Singleton<IInventoryManager>::Get(); // Get: installed after this one: none
     if (inventory == nullptr)
         return m_playerAttributes;
+    // Installed before the inventory manager, whose collectables name its templates.
+    const auto& gmt = Core::Singleton<IGmtManager>::Require();
     auto walk = inventory->Enumerate<Protos::Inventory::PlayerAvatarCollectableProto>();
     for (auto step = walk.MoveNext(); step && *step; step = walk.MoveNext())
     {
         const auto& collectable = walk.Current();
         // Afresh for each collectable, as the game does: the record keeps the points of the last one walked.
         m_playerAttributes = Protos::Gmt::HeroAttributesProto{};
-        const auto* gear =
-            gmt == nullptr ? nullptr : gmt->TryGet<Protos::Gmt::AvatarCollectableProto>(collectable.RefAvcoId);
+        const auto* gear = gmt.TryGet<Protos::Gmt::AvatarCollectableProto>(collectable.RefAvcoId);
         if (gear == nullptr || gear->GearAttributes.empty())
         {
             Log().Info("{0} is missing its Gear stats,", collectable.RefAvcoId);

@@ -229,12 +229,13 @@ std::vector<std::string> RosterManager::GetAllPlayableCharacterKeysSet() const
 std::vector<std::string> RosterManager::GetUnlockedCharacterKeysSet(bool filterUnavailable) const
 {
     std::vector<std::string> keys;
-    const auto* roster = filterUnavailable ? Core::Singleton<IRosterManager>::Get() : nullptr;
+    const auto* installed = Core::Singleton<IRosterManager>::Get(); // Get: a roster not installed answers itself
+    const auto* roster = installed != nullptr ? installed : this;
     for (const auto& key : m_unlockedCharacterKeysSet.Keys())
     {
         if (IsAvatar(key))
             continue;
-        if (filterUnavailable && !(roster != nullptr ? roster : this)->IsCharacterAvailable(key))
+        if (filterUnavailable && !roster->IsCharacterAvailable(key))
             continue;
         keys.push_back(key);
     }
@@ -372,7 +373,7 @@ void RosterManager::SetCharacterInLoadout(std::string_view id, int slot, Callbac
     Protos::Rpc::UpdateCharacterLoadoutRequestProto request;
     request.CharacterId = std::string(id);
     request.SlotIndex = slot;
-    auto* rpc = Core::Singleton<Network::IGameRpc>::Get();
+    auto* rpc = Core::Singleton<Network::IGameRpc>::Get(); // Get: no client fails the request
     if (rpc == nullptr)
     {
         if (onFailure)
@@ -444,7 +445,7 @@ void RosterManager::DevUnlockPlayableCharacters(const std::vector<std::string>& 
     Protos::Rpc::DevUnlockCharacterRequestProto request;
     request.RefCiCharacters = characterKeys;
     request.ShowPopup = showPopup;
-    if (auto* rpc = Core::Singleton<Network::IGameRpc>::Get())
+    if (auto* rpc = Core::Singleton<Network::IGameRpc>::Get()) // Get: a developer aid, dropped offline
         if (const auto sent = rpc->Send(request); !sent)
             Log().Error("developer unlock not sent: {0}", sent.Error().Message);
 }
@@ -457,7 +458,7 @@ void RosterManager::DevLockPlayableCharacters(const std::vector<std::string>& id
         request.Deleted.emplace_back().SetCharacter(id);
         m_unlockedCharacterKeysSet.Remove(id);
     }
-    if (auto* rpc = Core::Singleton<Network::IGameRpc>::Get())
+    if (auto* rpc = Core::Singleton<Network::IGameRpc>::Get()) // Get: a developer aid, dropped offline
         if (const auto sent = rpc->Send(request); !sent)
             Log().Error("developer lock not sent: {0}", sent.Error().Message);
 }
@@ -470,7 +471,7 @@ void RosterManager::DevSetPlayerCharacterLevels(const std::vector<std::string>& 
     request.Level = goalLevel;
     request.ShowPopup = showPopup;
     request.SetRank = setRank;
-    if (auto* rpc = Core::Singleton<Network::IGameRpc>::Get())
+    if (auto* rpc = Core::Singleton<Network::IGameRpc>::Get()) // Get: a developer aid, dropped offline
         if (const auto sent = rpc->Send(request); !sent)
             Log().Error("developer level change not sent: {0}", sent.Error().Message);
 }

@@ -23,7 +23,7 @@ const Core::LogGroup& Log()
 
 MirrinRpc::IRpcManager* RpcManager()
 {
-    auto* plugin = Core::Singleton<Corvane::Platform::Mirrin::IMirrinPlugin>::Get();
+    auto* plugin = Core::Singleton<Corvane::Platform::Mirrin::IMirrinPlugin>::Get(); // Get: no plug-in, no RPC manager
     return plugin == nullptr ? nullptr : &plugin->RpcManager();
 }
 
@@ -54,7 +54,7 @@ const Protos::GlobalSettingsProto* SettingsManager::GetSettings() const
 
 MirrinRpc::ActionRequestPtr SettingsManager::DownloadSettings()
 {
-    auto* rpc = Core::Singleton<Network::IGameRpc>::Get();
+    auto* rpc = Core::Singleton<Network::IGameRpc>::Get(); // Get: no client, no request
     if (rpc == nullptr)
         return nullptr;
     Platform::DownloadSettingsActionProto action;

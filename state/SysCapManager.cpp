@@ -27,8 +27,7 @@ SysCapManager::SysCapManager(std::int32_t graphicsMemoryMb) : m_graphicsMemoryMb
 
 void SysCapManager::Create()
 {
-    // Get: tools and tests run without an engine, and then the device tells no graphics memory.
-    const auto* runtime = Core::Singleton<Engine::Runtime>::Get();
+    const auto* runtime = Core::Singleton<Engine::Runtime>::Get(); // Get: tools and tests run without an engine
     Core::Singleton<ISysCapManager>::Set(
         std::make_shared<SysCapManager>(runtime != nullptr ? runtime->Device().GraphicsMemoryMb : 0));
 }
@@ -76,8 +75,8 @@ Core::RepeatCall SysCapManager::Startup(float /*deltaTime*/)
     m_subscriptions = Core::StaticCh<EvtGmtReceived>::Subscribe(
         [this](const EvtGmtReceived&)
         {
-            if (const auto* templates = Core::Singleton<IGmtManager>::Get())
-                UpdateCurrent(*templates);
+            // The template manager sends this news: it is there.
+            UpdateCurrent(Core::Singleton<IGmtManager>::Require());
         });
     return Core::RepeatCall::Done;
 }

@@ -5,7 +5,6 @@
 #include "platform/mirrin/IRpcManager.h"
 #include "telemetry/GuardedStep.h"
 #include "telemetry/IPeriodicTimer.h"
-#include "telemetry/TimeUtil.h"
 
 #include <exception>
 #include <limits>
@@ -18,7 +17,6 @@ using Corvane::Platform::Mirrin::Rpc::RpcStatus;
 
 namespace
 {
-constexpr std::int64_t kTimerLimitMs = ClientTelemetrySettingsDownloader::OUTRAGEOUS_UPDATE_INTERVAL_MS - 1;
 const std::set<std::string> kDefaultForceNames{"CommonTelemetryLogIn"};
 
 } // namespace
@@ -26,11 +24,10 @@ const std::set<std::string> kDefaultForceNames{"CommonTelemetryLogIn"};
 ClientTelemetrySettingsDownloader::ClientTelemetrySettingsDownloader(const Utils::TimeUtil& time,
                                                                      const Logging::LogService* logService,
                                                                      IPeriodicTimer& timer, std::uint64_t seed)
-    : m_time(time), m_settingsLogger(Logging::LogOptions::Settings, logService), m_timer(timer),
-      m_telemetrySettings(CreateDefaultSettingsProto()), m_randomObject(seed),
+    : m_settingsLogger(Logging::LogOptions::Settings, logService), m_timer(timer),
+      m_settings(time, m_settingsLogger, timer, [this] { return LoggedInAdult(); }), m_randomObject(seed),
       m_alive(std::make_shared<ClientTelemetrySettingsDownloader*>(this))
 {
-    m_timer.Stop();
 }
 
 ClientTelemetrySettingsDownloader::~ClientTelemetrySettingsDownloader()
@@ -41,12 +38,10 @@ ClientTelemetrySettingsDownloader::~ClientTelemetrySettingsDownloader()
 
 void ClientTelemetrySettingsDownloader::Release()
 {
-    Stop();
     StopListeningToAuth();
-    m_subscribers->Clear();
+    m_settings.Release();
     m_rpcManager.store(nullptr);
     m_authService.store(nullptr);
-    m_isInitialized.store(false);
 }
 
 void ClientTelemetrySettingsDownloader::StopListeningToAuth()
@@ -59,17 +54,7 @@ void ClientTelemetrySettingsDownloader::StopListeningToAuth()
 
 ClientTelemetryClientSettingsProto ClientTelemetrySettingsDownloader::CreateDefaultSettingsProto()
 {
-    ClientTelemetryClientSettingsProto settings;
-    settings.IsUploadEnabled = DEFAULT_IS_UPLOAD_ENABLED;
-    settings.UsePlayerBasedSampling = false;
-    settings.DisablePlexoSending = false;
-    settings.SamplingProbability = 1.0;
-    settings.MaxUploadSizeInBytes = 200000;
-    settings.UpdateIntervalInSec = 500;
-    settings.SettingsUpdateIntervalInSec = DEFAULT_UPDATE_INTERVAL_IN_SEC;
-    settings.MaxEnvelopeQueueSize = 3;
-    settings.EnableExperimentalFeatures = false;
-    return settings;
+    return SettingsUpdateTimer::CreateDefaultSettingsProto();
 }
 
 void ClientTelemetrySettingsDownloader::Initialize(Corvane::Platform::Mirrin::Rpc::IRpcManager* rpcManager,
@@ -78,37 +63,31 @@ void ClientTelemetrySettingsDownloader::Initialize(Corvane::Platform::Mirrin::Rp
                                                    const std::set<std::string>& forceFlushEventNames,
                                                    bool initialIsUploadEnabled)
 {
-    if (m_isInitialized.load())
-        m_settingsLogger.Warn("Settings already initialized. Reinitializing.");
     m_rpcManager.store(rpcManager);
     m_authService.store(authService);
-    {
-        std::lock_guard lock(m_settingsLock);
-        m_telemetrySettings = CreateDefaultSettingsProto();
-        m_telemetrySettings.IsUploadEnabled = initialIsUploadEnabled;
-        m_alwaysSampledEventNames = {kDefaultForceNames.begin(), kDefaultForceNames.end()};
-        m_alwaysSampledEventNames.insert(forceSampleEventNames.begin(), forceSampleEventNames.end());
-        m_alwaysFlushedEventNames = {kDefaultForceNames.begin(), kDefaultForceNames.end()};
-        m_alwaysFlushedEventNames.insert(forceFlushEventNames.begin(), forceFlushEventNames.end());
-        m_randomSessionValue = std::uniform_real_distribution<double>(0.0, 1.0)(m_randomObject);
-        m_playerHashOrSessionValue = m_randomSessionValue;
-    }
-    m_subscribers->Clear();
+    auto record = CreateDefaultSettingsProto();
+    record.IsUploadEnabled = initialIsUploadEnabled;
+    m_settings.Restart(std::move(record),
+                       [&](const ClientTelemetryClientSettingsProto&)
+                       {
+                           m_alwaysSampledEventNames = {kDefaultForceNames.begin(), kDefaultForceNames.end()};
+                           m_alwaysSampledEventNames.insert(forceSampleEventNames.begin(), forceSampleEventNames.end());
+                           m_alwaysFlushedEventNames = {kDefaultForceNames.begin(), kDefaultForceNames.end()};
+                           m_alwaysFlushedEventNames.insert(forceFlushEventNames.begin(), forceFlushEventNames.end());
+                           m_randomSessionValue = std::uniform_real_distribution<double>(0.0, 1.0)(m_randomObject);
+                           m_playerHashOrSessionValue = m_randomSessionValue;
+                       });
     StopListeningToAuth();
     if (authService != nullptr)
     {
         m_authListener = authService->AddOnConnected([this](bool connected) { OnAuthConnectionChanged(connected); });
         m_listenedAuth = authService;
     }
-    m_isPaused.store(false);
-    m_lastTimeSettingsUpdate.store(kNever);
-    m_isInitialized.store(true);
 
     if (CanDownloadSettings())
     {
         m_settingsLogger.Info("Setting up timer for calling update settings");
-        std::lock_guard lock(m_settingsLock);
-        ResumeSettingsUpdateTimer(true);
+        m_settings.ScheduleNow();
     }
     else
     {
@@ -116,39 +95,35 @@ void ClientTelemetrySettingsDownloader::Initialize(Corvane::Platform::Mirrin::Rp
     }
 }
 
-bool ClientTelemetrySettingsDownloader::IsEnabled() const
+bool ClientTelemetrySettingsDownloader::LoggedInAdult() const
 {
     const auto* auth = m_authService.load();
-    return auth != nullptr && auth->IsConnected() && !auth->IsMinor() && m_isInitialized.load();
+    return auth != nullptr && auth->IsConnected() && !auth->IsMinor();
+}
+
+bool ClientTelemetrySettingsDownloader::IsEnabled() const
+{
+    return m_settings.IsEnabled();
 }
 
 bool ClientTelemetrySettingsDownloader::CanDownloadSettings() const
 {
-    return IsEnabled() && !m_isPaused.load();
+    return m_settings.CanDownloadSettings();
 }
 
 void ClientTelemetrySettingsDownloader::Pause()
 {
-    if (!m_isInitialized.load())
-        return;
-    m_isPaused.store(true);
-    std::lock_guard lock(m_settingsLock);
-    StopSettingsUpdateTimer();
+    m_settings.Pause();
 }
 
 void ClientTelemetrySettingsDownloader::Resume()
 {
-    if (!m_isInitialized.load())
-        return;
-    m_isPaused.store(false);
-    std::lock_guard lock(m_settingsLock);
-    ResumeSettingsUpdateTimer(false);
+    m_settings.Resume();
 }
 
 void ClientTelemetrySettingsDownloader::Stop()
 {
-    std::lock_guard lock(m_settingsLock);
-    StopSettingsUpdateTimer();
+    m_settings.Stop();
 }
 
 bool ClientTelemetrySettingsDownloader::IsUploadEnabled() const
@@ -195,125 +170,84 @@ std::int64_t ClientTelemetrySettingsDownloader::UpdateIntervalInSec() const
 std::optional<double>
 ClientTelemetrySettingsDownloader::TryGetSpecialSamplingProbability(std::string_view typeName) const
 {
-    std::lock_guard lock(m_settingsLock);
-    if (const auto* entry = m_telemetrySettings.SpecialSamplingProbabilityMap.Find(std::string(typeName)))
-        return *entry;
-    return std::nullopt;
+    return Read(
+        [&](const ClientTelemetryClientSettingsProto& s) -> std::optional<double>
+        {
+            if (const auto* entry = s.SpecialSamplingProbabilityMap.Find(std::string(typeName)))
+                return *entry;
+            return std::nullopt;
+        });
 }
 
 ClientTelemetryClientSettingsProto ClientTelemetrySettingsDownloader::GetSettingsCopy() const
 {
-    std::lock_guard lock(m_settingsLock);
-    return m_telemetrySettings;
+    return m_settings.GetSettingsCopy();
 }
 
 SamplingResult ClientTelemetrySettingsDownloader::ShouldEventBeSampled(std::string_view typeName) const
 {
-    std::lock_guard lock(m_settingsLock);
-    const double value = m_playerHashOrSessionValue;
-    double probability = m_telemetrySettings.SamplingProbability;
-    const double* special =
-        typeName.empty() ? nullptr : m_telemetrySettings.SpecialSamplingProbabilityMap.Find(std::string(typeName));
-    if (special != nullptr)
-        probability = *special;
-    else if (!typeName.empty() && m_alwaysSampledEventNames.contains(typeName))
-        return {true, 1.0};
-    return {value <= probability, probability};
+    return Read(
+        [&](const ClientTelemetryClientSettingsProto& s) -> SamplingResult
+        {
+            const double value = m_playerHashOrSessionValue;
+            double probability = s.SamplingProbability;
+            const double* special =
+                typeName.empty() ? nullptr : s.SpecialSamplingProbabilityMap.Find(std::string(typeName));
+            if (special != nullptr)
+                probability = *special;
+            else if (!typeName.empty() && m_alwaysSampledEventNames.contains(typeName))
+                return {true, 1.0};
+            return {value <= probability, probability};
+        });
 }
 
 bool ClientTelemetrySettingsDownloader::ShouldEventBeForceFlushed(std::string_view typeName) const
 {
     if (typeName.empty())
         return false;
-    std::lock_guard lock(m_settingsLock);
-    return m_alwaysFlushedEventNames.contains(typeName);
+    return Read([&](const ClientTelemetryClientSettingsProto&)
+                { return m_alwaysFlushedEventNames.contains(typeName); });
 }
 
 bool ClientTelemetrySettingsDownloader::IsFlushConditionsMet(std::int32_t envelopeSize,
                                                              std::int64_t timeSinceLastUpdateInMs) const
 {
-    std::lock_guard lock(m_settingsLock);
-    // An interval from the wire beyond what milliseconds can count never elapses (and is not multiplied).
-    const std::int64_t interval = m_telemetrySettings.UpdateIntervalInSec;
-    const bool intervalElapsed =
-        interval <= std::numeric_limits<std::int64_t>::max() / 1000 && interval * 1000 < timeSinceLastUpdateInMs;
-    return intervalElapsed || m_telemetrySettings.MaxUploadSizeInBytes < static_cast<std::int64_t>(envelopeSize);
+    return Read(
+        [&](const ClientTelemetryClientSettingsProto& s)
+        {
+            // An interval from the wire beyond what milliseconds can count never elapses (and is not multiplied).
+            const std::int64_t interval = s.UpdateIntervalInSec;
+            const bool intervalElapsed = interval <= std::numeric_limits<std::int64_t>::max() / 1000 &&
+                                         interval * 1000 < timeSinceLastUpdateInMs;
+            return intervalElapsed || s.MaxUploadSizeInBytes < static_cast<std::int64_t>(envelopeSize);
+        });
 }
 
 void ClientTelemetrySettingsDownloader::UpdateTelemetrySetting(ClientTelemetryClientSettingsProto newTelemetrySettings)
 {
-    if (newTelemetrySettings.SettingsUpdateIntervalInSec < MIN_UPDATE_INTERVAL_IN_SEC)
-        newTelemetrySettings.SettingsUpdateIntervalInSec = MIN_UPDATE_INTERVAL_IN_SEC;
-
-    ClientTelemetryClientSettingsProto old;
-    {
-        std::lock_guard lock(m_settingsLock);
-        if (newTelemetrySettings == m_telemetrySettings)
-        {
-            m_settingsLogger.Warn("New TelemetrySettings same as old. Ignoring.");
-            return;
-        }
-        old = std::exchange(m_telemetrySettings, newTelemetrySettings);
-        const auto* auth = m_authService.load();
-        if (!m_isPaused.load() && auth != nullptr && auth->IsConnected())
-            ResumeSettingsUpdateTimer(false);
-        m_playerHashOrSessionValue =
-            m_telemetrySettings.UsePlayerBasedSampling ? m_telemetrySettings.PlayerHash : m_randomSessionValue;
-    }
-    m_subscribers->ForEach(
-        [&](const SettingsUpdatedDelegate& handler) {
-            GuardedStep(m_settingsLogger, "ClientTelemetrySettingsUpdated",
-                        [&] { handler(old, newTelemetrySettings); });
-        });
-    m_settingsLogger.Info("Completed updating settings.");
+    m_settings.Update(std::move(newTelemetrySettings),
+                      [this](const ClientTelemetryClientSettingsProto& record)
+                      {
+                          m_playerHashOrSessionValue =
+                              record.UsePlayerBasedSampling ? record.PlayerHash : m_randomSessionValue;
+                          // Without a connection the timer waits for the login, which starts it.
+                          const auto* auth = m_authService.load();
+                          return auth != nullptr && auth->IsConnected();
+                      });
 }
 
 SettingsSubscription ClientTelemetrySettingsDownloader::SubscribeSettingsUpdated(SettingsUpdatedDelegate handler)
 {
-    const auto id = m_subscribers->Add(std::move(handler));
-    return SettingsSubscription(m_subscribers, id);
+    return m_settings.Subscribe(std::move(handler));
 }
 
 void ClientTelemetrySettingsDownloader::OnAuthConnectionChanged(bool isConnected)
 {
     const auto* auth = m_authService.load();
-    std::lock_guard lock(m_settingsLock);
     if (!isConnected || auth == nullptr || auth->IsMinor())
-        StopSettingsUpdateTimer();
+        m_settings.Stop();
     else
-        ResumeSettingsUpdateTimer(false);
-}
-
-void ClientTelemetrySettingsDownloader::ResumeSettingsUpdateTimer(bool updateImmediately)
-{
-    if (!CanDownloadSettings())
-    {
-        m_settingsLogger.Warn("Cannot resume settings update.");
-        return;
-    }
-    // A period from the wire may be anything: one that no timer can take is refused before it is multiplied.
-    const std::int64_t seconds = m_telemetrySettings.SettingsUpdateIntervalInSec;
-    const std::int64_t period =
-        seconds < 0 || seconds > std::numeric_limits<std::int64_t>::max() / 1000 ? -1 : seconds * 1000;
-    const std::int64_t last = m_lastTimeSettingsUpdate.load();
-    const bool never = last == kNever;
-    const std::int64_t elapsed = never ? 0 : m_time.MonotonicMs() - last;
-    const std::int64_t dueTime = updateImmediately || never || elapsed >= period ? 0 : period - elapsed;
-    m_settingsLogger.Info("Resuming settings update in {0} Ms and setting period to {1} Ms", dueTime, period);
-    if (dueTime < 0 || dueTime > kTimerLimitMs ||
-        static_cast<std::uint64_t>(period) > static_cast<std::uint64_t>(kTimerLimitMs))
-    {
-        m_settingsLogger.Warn("Timer change too crazy, pausing timer dueTime: {0} Ms, period: {1} Ms", dueTime, period);
-        StopSettingsUpdateTimer();
-        return;
-    }
-    m_timer.Change(dueTime, period);
-}
-
-void ClientTelemetrySettingsDownloader::StopSettingsUpdateTimer()
-{
-    m_settingsLogger.Info("Stopping settings update - disabling timer.");
-    m_timer.Stop();
+        m_settings.Reschedule();
 }
 
 void ClientTelemetrySettingsDownloader::DownloadSettings()
@@ -323,12 +257,9 @@ void ClientTelemetrySettingsDownloader::DownloadSettings()
 
 void ClientTelemetrySettingsDownloader::SendSettingsRequest()
 {
-    const std::int64_t now = m_time.MonotonicMs();
-    const std::int64_t previous = m_lastTimeSettingsUpdate.exchange(now);
-    m_settingsLogger.Info("Called getting DownloadSettings. Elapsed period: {0} Ms",
-                          previous == kNever ? now : now - previous);
+    m_settings.NoteDownload();
     auto* rpc = m_rpcManager.load();
-    if (!IsEnabled() || m_isPaused.load() || rpc == nullptr)
+    if (!IsEnabled() || IsPaused() || rpc == nullptr)
     {
         m_settingsLogger.Info("Not scheduling DownloadSettings RPC");
         return;

@@ -11,12 +11,11 @@
 #include "telemetry/ITelemetrySampling.h"
 #include "telemetry/InternalLogHandler.h"
 #include "telemetry/SettingsSubscription.h"
+#include "telemetry/SettingsUpdateTimer.h"
 
 #include <atomic>
 #include <cstdint>
-#include <limits>
 #include <memory>
-#include <mutex>
 #include <optional>
 #include <random>
 #include <set>
@@ -44,12 +43,12 @@ class TimeUtil;
 class ClientTelemetrySettingsDownloader final : public ITelemetrySampling
 {
 public:
-    static constexpr bool DEFAULT_IS_UPLOAD_ENABLED = false;
+    static constexpr bool DEFAULT_IS_UPLOAD_ENABLED = SettingsUpdateTimer::DEFAULT_IS_UPLOAD_ENABLED;
     static constexpr std::string_view OPT_OUT_ID = "OPT_OUT";
     static constexpr std::int32_t PLATFORM_SETTINGS_ACTION = 5026;
-    static constexpr std::int64_t MIN_UPDATE_INTERVAL_IN_SEC = 300;
-    static constexpr std::int64_t DEFAULT_UPDATE_INTERVAL_IN_SEC = 30;
-    static constexpr std::int64_t OUTRAGEOUS_UPDATE_INTERVAL_MS = 4294967295;
+    static constexpr std::int64_t MIN_UPDATE_INTERVAL_IN_SEC = SettingsUpdateTimer::MIN_UPDATE_INTERVAL_IN_SEC;
+    static constexpr std::int64_t DEFAULT_UPDATE_INTERVAL_IN_SEC = SettingsUpdateTimer::DEFAULT_UPDATE_INTERVAL_IN_SEC;
+    static constexpr std::int64_t OUTRAGEOUS_UPDATE_INTERVAL_MS = SettingsUpdateTimer::OUTRAGEOUS_UPDATE_INTERVAL_MS;
 
     // The clock, the log and the timer are borrowed and must outlive the downloader; the timer's callback must be
     // bound to DownloadSettings by the owner. The seed is the random source of the session's sampling value.
@@ -69,8 +68,8 @@ public:
 
     [[nodiscard]] bool IsEnabled() const;
     [[nodiscard]] bool CanDownloadSettings() const;
-    [[nodiscard]] bool IsPaused() const { return m_isPaused.load(); }
-    [[nodiscard]] bool IsInitialized() const { return m_isInitialized.load(); }
+    [[nodiscard]] bool IsPaused() const { return m_settings.IsPaused(); }
+    [[nodiscard]] bool IsInitialized() const { return m_settings.IsInitialized(); }
     void Pause();
     void Resume();
     void Stop();
@@ -111,27 +110,20 @@ public:
 
 private:
     void StopListeningToAuth();
-    static constexpr std::int64_t kNever = std::numeric_limits<std::int64_t>::min();
-
+    // Logged in and not a minor: the login's part of whether the record may be downloaded.
+    [[nodiscard]] bool LoggedInAdult() const;
     void OnAuthConnectionChanged(bool isConnected);
     void SendSettingsRequest();
     void ApplyReply(Corvane::Platform::Mirrin::Rpc::RpcStatus status,
                     std::optional<ClientTelemetryClientSettingsProto> settings);
-    void ResumeSettingsUpdateTimer(bool updateImmediately); // settings lock held
-    void StopSettingsUpdateTimer();
     // One field of the current record, read under the settings lock.
-    template <typename F> [[nodiscard]] auto Read(F field) const
-    {
-        std::lock_guard lock(m_settingsLock);
-        return field(m_telemetrySettings);
-    }
+    template <typename F> [[nodiscard]] auto Read(F field) const { return m_settings.Read(field); }
 
-    const Utils::TimeUtil& m_time;
     Logging::InternalLogHandler m_settingsLogger;
     IPeriodicTimer& m_timer;
+    // The record, its timer and subscribers; its lock also guards the sampling value and the name sets below.
+    SettingsUpdateTimer m_settings;
 
-    mutable std::mutex m_settingsLock; // guards the record, the sampling value, the name sets and timer changes
-    ClientTelemetryClientSettingsProto m_telemetrySettings;
     double m_randomSessionValue = 0.0;
     double m_playerHashOrSessionValue = 0.0;
     std::mt19937_64 m_randomObject;
@@ -140,12 +132,7 @@ private:
 
     std::atomic<Corvane::Platform::Mirrin::Rpc::IRpcManager*> m_rpcManager{nullptr};
     std::atomic<Corvane::Platform::Auth::IAuthService*> m_authService{nullptr};
-    std::atomic<bool> m_isPaused{false};
-    std::atomic<bool> m_isInitialized{false};
-    // Monotonic milliseconds of the last timer-driven attempt, so that clock changes do not move it.
-    std::atomic<std::int64_t> m_lastTimeSettingsUpdate{kNever};
 
-    std::shared_ptr<SettingsSubscribers> m_subscribers = std::make_shared<SettingsSubscribers>();
     // The connection listener on the auth service of the last Initialize; removed at the next one and at the end.
     Corvane::Platform::Auth::IAuthService* m_listenedAuth = nullptr;
     std::int64_t m_authListener = 0;

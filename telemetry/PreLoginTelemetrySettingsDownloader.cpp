@@ -1,42 +1,39 @@
 #include "telemetry/PreLoginTelemetrySettingsDownloader.h"
 
 #include "core/Format.h"
-#include "telemetry/ClientTelemetrySettingsDownloader.h"
 #include "telemetry/GuardedStep.h"
 #include "telemetry/IPreLoginRpcManager.h"
-#include "telemetry/TimeUtil.h"
 
 #include <exception>
-#include <limits>
 #include <utility>
 
 namespace Corvane::Platform::Analytics::Telemetry
 {
-namespace
-{
-constexpr std::int64_t kTimerLimitMs = PreLoginTelemetrySettingsDownloader::OUTRAGEOUS_UPDATE_INTERVAL_MS - 1;
-
-} // namespace
-
 PreLoginTelemetrySettingsDownloader::PreLoginTelemetrySettingsDownloader(const Utils::TimeUtil& time,
                                                                          const Logging::LogService* logService,
                                                                          const TimerFactory& timers)
-    : m_time(time), m_settingsLogger(Logging::LogOptions::Settings, logService),
-      m_telemetrySettings(CreateDefaultSettingsProto()),
-      m_alive(std::make_shared<PreLoginTelemetrySettingsDownloader*>(this))
+    : m_settingsLogger(Logging::LogOptions::Settings, logService),
+      m_alive(std::make_shared<PreLoginTelemetrySettingsDownloader*>(this)),
+      m_settingsUpdateTimer(MakeTimer(timers, m_alive)),
+      m_settings(time, m_settingsLogger, *m_settingsUpdateTimer, nullptr)
 {
-    std::weak_ptr<PreLoginTelemetrySettingsDownloader*> alive = m_alive;
-    m_settingsUpdateTimer = timers(
-        [alive]
+}
+
+std::unique_ptr<IPeriodicTimer>
+PreLoginTelemetrySettingsDownloader::MakeTimer(const TimerFactory& timers,
+                                               std::weak_ptr<PreLoginTelemetrySettingsDownloader*> alive)
+{
+    return timers(
+        [alive = std::move(alive)]
         {
             if (const auto self = alive.lock())
                 (*self)->DownloadSettings();
         });
-    m_settingsUpdateTimer->Stop();
 }
 
 PreLoginTelemetrySettingsDownloader::~PreLoginTelemetrySettingsDownloader()
 {
+    // The timer goes first, waiting for a firing in progress, while everything that firing reads is still here.
     m_settingsUpdateTimer->Stop();
     m_alive.reset();
     m_settingsUpdateTimer.reset();
@@ -45,7 +42,7 @@ PreLoginTelemetrySettingsDownloader::~PreLoginTelemetrySettingsDownloader()
 ClientTelemetryClientSettingsProto PreLoginTelemetrySettingsDownloader::CreateDefaultSettingsProto()
 {
     // The defaults are those of the post-login settings.
-    return ClientTelemetrySettingsDownloader::CreateDefaultSettingsProto();
+    return SettingsUpdateTimer::CreateDefaultSettingsProto();
 }
 
 void PreLoginTelemetrySettingsDownloader::Initialize(std::shared_ptr<IPreLoginRpcManager> rpcManager,
@@ -53,127 +50,57 @@ void PreLoginTelemetrySettingsDownloader::Initialize(std::shared_ptr<IPreLoginRp
                                                      const std::set<std::string>& /*forceFlushEventNames*/,
                                                      bool initialIsUploadEnabled)
 {
-    if (m_isInitialized.load())
-        m_settingsLogger.Warn("Settings already initialized. Reinitializing.");
-    {
-        std::lock_guard lock(m_settingsLock);
-        m_rpcManager = std::move(rpcManager);
-        m_telemetrySettings = CreateDefaultSettingsProto();
-        m_telemetrySettings.IsUploadEnabled = initialIsUploadEnabled;
-        m_isUploadEnabled.store(initialIsUploadEnabled);
-    }
-    m_subscribers->Clear();
-    m_isPaused.store(false);
-    m_lastTimeSettingsUpdate.store(kNever);
-    m_isInitialized.store(true);
+    auto record = CreateDefaultSettingsProto();
+    record.IsUploadEnabled = initialIsUploadEnabled;
+    m_settings.Restart(std::move(record),
+                       [&](const ClientTelemetryClientSettingsProto&)
+                       {
+                           m_rpcManager = std::move(rpcManager);
+                           m_isUploadEnabled.store(initialIsUploadEnabled);
+                       });
     m_settingsLogger.Info("Setting up timer for calling update settings");
-    std::lock_guard lock(m_settingsLock);
-    ResumeSettingsUpdateTimer(true);
-}
-
-bool PreLoginTelemetrySettingsDownloader::CanDownloadSettings() const
-{
-    return m_settingsUpdateTimer != nullptr && IsEnabled() && !m_isPaused.load();
+    m_settings.ScheduleNow();
 }
 
 void PreLoginTelemetrySettingsDownloader::Pause()
 {
-    if (!m_isInitialized.load())
-        return;
-    m_isPaused.store(true);
-    std::lock_guard lock(m_settingsLock);
-    StopSettingsUpdateTimer();
+    m_settings.Pause();
 }
 
 void PreLoginTelemetrySettingsDownloader::Resume()
 {
-    if (!m_isInitialized.load())
-        return;
-    m_isPaused.store(false);
-    std::lock_guard lock(m_settingsLock);
-    ResumeSettingsUpdateTimer(false);
+    m_settings.Resume();
 }
 
 void PreLoginTelemetrySettingsDownloader::Stop()
 {
-    std::lock_guard lock(m_settingsLock);
-    StopSettingsUpdateTimer();
+    m_settings.Stop();
 }
 
 double PreLoginTelemetrySettingsDownloader::SamplingProbability() const
 {
-    std::lock_guard lock(m_settingsLock);
-    return m_telemetrySettings.SamplingProbability;
+    return m_settings.Read([](const ClientTelemetryClientSettingsProto& s) { return s.SamplingProbability; });
 }
 
 ClientTelemetryClientSettingsProto PreLoginTelemetrySettingsDownloader::GetSettingsCopy() const
 {
-    std::lock_guard lock(m_settingsLock);
-    return m_telemetrySettings;
+    return m_settings.GetSettingsCopy();
 }
 
 void PreLoginTelemetrySettingsDownloader::UpdateTelemetrySetting(
     ClientTelemetryClientSettingsProto newTelemetrySettings)
 {
-    if (newTelemetrySettings.SettingsUpdateIntervalInSec < MIN_UPDATE_INTERVAL_IN_SEC)
-        newTelemetrySettings.SettingsUpdateIntervalInSec = MIN_UPDATE_INTERVAL_IN_SEC;
-    ClientTelemetryClientSettingsProto old;
-    {
-        std::lock_guard lock(m_settingsLock);
-        if (newTelemetrySettings == m_telemetrySettings)
-        {
-            m_settingsLogger.Warn("New TelemetrySettings same as old. Ignoring.");
-            return;
-        }
-        old = std::exchange(m_telemetrySettings, newTelemetrySettings);
-        m_isUploadEnabled.store(m_telemetrySettings.IsUploadEnabled);
-        if (!m_isPaused.load())
-            ResumeSettingsUpdateTimer(false);
-    }
-    m_subscribers->ForEach(
-        [&](const SettingsUpdatedDelegate& handler) {
-            GuardedStep(m_settingsLogger, "ClientTelemetrySettingsUpdated",
-                        [&] { handler(old, newTelemetrySettings); });
-        });
-    m_settingsLogger.Info("Completed updating settings.");
+    m_settings.Update(std::move(newTelemetrySettings),
+                      [this](const ClientTelemetryClientSettingsProto& record)
+                      {
+                          m_isUploadEnabled.store(record.IsUploadEnabled);
+                          return true;
+                      });
 }
 
 SettingsSubscription PreLoginTelemetrySettingsDownloader::SubscribeSettingsUpdated(SettingsUpdatedDelegate handler)
 {
-    const auto id = m_subscribers->Add(std::move(handler));
-    return SettingsSubscription(m_subscribers, id);
-}
-
-void PreLoginTelemetrySettingsDownloader::ResumeSettingsUpdateTimer(bool updateImmediately)
-{
-    if (!CanDownloadSettings())
-    {
-        m_settingsLogger.Warn("Cannot resume settings update.");
-        return;
-    }
-    // A period from the wire may be anything: one that no timer can take is refused before it is multiplied.
-    const std::int64_t seconds = m_telemetrySettings.SettingsUpdateIntervalInSec;
-    const std::int64_t period =
-        seconds < 0 || seconds > std::numeric_limits<std::int64_t>::max() / 1000 ? -1 : seconds * 1000;
-    const std::int64_t last = m_lastTimeSettingsUpdate.load();
-    const bool never = last == kNever;
-    const std::int64_t elapsed = never ? 0 : m_time.MonotonicMs() - last;
-    const std::int64_t dueTime = updateImmediately || never || elapsed >= period ? 0 : period - elapsed;
-    m_settingsLogger.Info("Resuming settings update in {0} Ms and setting period to {1} Ms", dueTime, period);
-    if (dueTime < 0 || dueTime > kTimerLimitMs || period <= 0 ||
-        static_cast<std::uint64_t>(period) > static_cast<std::uint64_t>(kTimerLimitMs))
-    {
-        m_settingsLogger.Warn("Timer change too crazy, pausing timer dueTime: {0} Ms, period: {1} Ms", dueTime, period);
-        StopSettingsUpdateTimer();
-        return;
-    }
-    m_settingsUpdateTimer->Change(dueTime, period);
-}
-
-void PreLoginTelemetrySettingsDownloader::StopSettingsUpdateTimer()
-{
-    m_settingsLogger.Info("Stopping settings update - disabling timer.");
-    m_settingsUpdateTimer->Stop();
+    return m_settings.Subscribe(std::move(handler));
 }
 
 void PreLoginTelemetrySettingsDownloader::DownloadSettings()
@@ -181,17 +108,11 @@ void PreLoginTelemetrySettingsDownloader::DownloadSettings()
     GuardedStep(m_settingsLogger, "DownloadSettings",
                 [this]
                 {
-                    const std::int64_t now = m_time.MonotonicMs();
-                    const std::int64_t previous = m_lastTimeSettingsUpdate.exchange(now);
-                    m_settingsLogger.Info("Called getting DownloadSettings. Elapsed period: {0} Ms",
-                                          previous == kNever ? now : now - previous);
-                    if (!IsEnabled() || m_isPaused.load())
+                    m_settings.NoteDownload();
+                    if (!IsEnabled() || IsPaused())
                         return;
-                    std::shared_ptr<IPreLoginRpcManager> rpc;
-                    {
-                        std::lock_guard lock(m_settingsLock);
-                        rpc = m_rpcManager;
-                    }
+                    const auto rpc =
+                        m_settings.Read([this](const ClientTelemetryClientSettingsProto&) { return m_rpcManager; });
                     if (!rpc)
                         return;
                     std::weak_ptr<PreLoginTelemetrySettingsDownloader*> alive = m_alive;

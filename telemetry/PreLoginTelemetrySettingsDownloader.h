@@ -9,13 +9,12 @@
 #include "protocol/telemetry/ClientTelemetrySettings.msg.h"
 #include "telemetry/InternalLogHandler.h"
 #include "telemetry/SettingsSubscription.h"
+#include "telemetry/SettingsUpdateTimer.h"
 #include "telemetry/TimerFactory.h"
 
 #include <atomic>
 #include <cstdint>
-#include <limits>
 #include <memory>
-#include <mutex>
 #include <set>
 #include <string>
 
@@ -31,10 +30,10 @@ class TimeUtil;
 class PreLoginTelemetrySettingsDownloader final
 {
 public:
-    static constexpr bool DEFAULT_IS_UPLOAD_ENABLED = false;
-    static constexpr std::int64_t MIN_UPDATE_INTERVAL_IN_SEC = 300;
-    static constexpr std::int64_t DEFAULT_UPDATE_INTERVAL_IN_SEC = 30;
-    static constexpr std::int64_t OUTRAGEOUS_UPDATE_INTERVAL_MS = 4294967295;
+    static constexpr bool DEFAULT_IS_UPLOAD_ENABLED = SettingsUpdateTimer::DEFAULT_IS_UPLOAD_ENABLED;
+    static constexpr std::int64_t MIN_UPDATE_INTERVAL_IN_SEC = SettingsUpdateTimer::MIN_UPDATE_INTERVAL_IN_SEC;
+    static constexpr std::int64_t DEFAULT_UPDATE_INTERVAL_IN_SEC = SettingsUpdateTimer::DEFAULT_UPDATE_INTERVAL_IN_SEC;
+    static constexpr std::int64_t OUTRAGEOUS_UPDATE_INTERVAL_MS = SettingsUpdateTimer::OUTRAGEOUS_UPDATE_INTERVAL_MS;
 
     // The clock and the log are borrowed; the timer is made from the factory, bound to DownloadSettings.
     PreLoginTelemetrySettingsDownloader(const Utils::TimeUtil& time, const Logging::LogService* logService,
@@ -50,10 +49,10 @@ public:
     void Initialize(std::shared_ptr<IPreLoginRpcManager> rpcManager, const std::set<std::string>& forceSampleEventNames,
                     const std::set<std::string>& forceFlushEventNames, bool initialIsUploadEnabled);
 
-    [[nodiscard]] bool IsEnabled() const { return m_isInitialized.load(); }
-    [[nodiscard]] bool CanDownloadSettings() const;
-    [[nodiscard]] bool IsPaused() const { return m_isPaused.load(); }
-    [[nodiscard]] bool IsInitialized() const { return m_isInitialized.load(); }
+    [[nodiscard]] bool IsEnabled() const { return m_settings.IsEnabled(); }
+    [[nodiscard]] bool CanDownloadSettings() const { return m_settings.CanDownloadSettings(); }
+    [[nodiscard]] bool IsPaused() const { return m_settings.IsPaused(); }
+    [[nodiscard]] bool IsInitialized() const { return m_settings.IsInitialized(); }
     void Pause();
     void Resume();
     void Stop();
@@ -74,25 +73,19 @@ public:
     [[nodiscard]] std::int32_t DownloadsInFlight() const { return m_downloadsInFlight->load(); }
 
 private:
-    static constexpr std::int64_t kNever = std::numeric_limits<std::int64_t>::min();
-    void ResumeSettingsUpdateTimer(bool updateImmediately); // settings lock held
-    void StopSettingsUpdateTimer();
+    [[nodiscard]] static std::unique_ptr<IPeriodicTimer>
+    MakeTimer(const TimerFactory& timers, std::weak_ptr<PreLoginTelemetrySettingsDownloader*> alive);
 
-    const Utils::TimeUtil& m_time;
     Logging::InternalLogHandler m_settingsLogger;
-    std::unique_ptr<IPeriodicTimer> m_settingsUpdateTimer;
-
-    mutable std::mutex m_settingsLock; // guards the record and timer changes
-    ClientTelemetryClientSettingsProto m_telemetrySettings;
-    std::shared_ptr<IPreLoginRpcManager> m_rpcManager; // under the settings lock
-    std::atomic<bool> m_isUploadEnabled{DEFAULT_IS_UPLOAD_ENABLED};
-    std::atomic<bool> m_isPaused{false};
-    std::atomic<bool> m_isInitialized{false};
-    std::atomic<std::int64_t> m_lastTimeSettingsUpdate{kNever};
-    std::shared_ptr<std::atomic<std::int32_t>> m_downloadsInFlight = std::make_shared<std::atomic<std::int32_t>>(0);
-    std::shared_ptr<SettingsSubscribers> m_subscribers = std::make_shared<SettingsSubscribers>();
     // Answers that arrive after the downloader went find this empty and do nothing.
     std::shared_ptr<PreLoginTelemetrySettingsDownloader*> m_alive;
+    std::unique_ptr<IPeriodicTimer> m_settingsUpdateTimer;
+    // The record, its timer and subscribers; its lock also guards the transport below.
+    SettingsUpdateTimer m_settings;
+
+    std::shared_ptr<IPreLoginRpcManager> m_rpcManager; // under the settings lock
+    std::atomic<bool> m_isUploadEnabled{DEFAULT_IS_UPLOAD_ENABLED};
+    std::shared_ptr<std::atomic<std::int32_t>> m_downloadsInFlight = std::make_shared<std::atomic<std::int32_t>>(0);
 };
 
 } // namespace Corvane::Platform::Analytics::Telemetry

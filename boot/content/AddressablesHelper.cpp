@@ -1,6 +1,6 @@
 #include "boot/content/AddressablesHelper.h"
 
-#include "boot/content/RemoteContentHost.h"
+#include "boot/content/IRemoteContentHost.h"
 #include "core/BuildConstants.h"
 #include "core/Format.h"
 #include "core/Singleton.h"
@@ -95,8 +95,8 @@ std::optional<Manifest> AddressablesHelper::GetVersionManifest(const Engine::Run
 
 std::string AddressablesHelper::RemoteHost()
 {
-    if (const auto* host = Core::Singleton<RemoteContentHost>::Get())
-        return host->Url;
+    if (const auto* host = Core::Singleton<IRemoteContentHost>::Get()) // Get: none when the build's store is used
+        return host->Url();
     return std::string(Core::BuildConstants::AddressablesURL());
 }
 

@@ -53,7 +53,7 @@ public:
 
     // The manifest, or none (after an engine error) when the resource is missing or malformed.
     [[nodiscard]] static std::optional<AddressableVersionManifest> GetVersionManifest(const Engine::Runtime& runtime);
-    // The installed RemoteContentHost, else the build setting AddressablesURL.
+    // The installed IRemoteContentHost, else the build setting AddressablesURL.
     [[nodiscard]] static std::string RemoteHost();
     // The names by which content locations spell the two values
     // ("{Ruvadi.Addressables.AddressablesHelper.RemoteHost}").

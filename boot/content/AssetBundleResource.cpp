@@ -159,7 +159,7 @@ std::unique_ptr<Engine::AssetBundleWebRequest> AssetBundleResource::CreateWebReq
         // its size is taken now, while the version is not cached yet.
         (void)BytesToDownload();
         if (!cached && !m_inTracker)
-            if (auto* tracker = Core::Singleton<IDownloadTracker>::Get())
+            if (auto* tracker = Core::Singleton<IDownloadTracker>::Get()) // Get: no tracker: nothing is counted
             {
                 tracker->Add(*this);
                 m_inTracker = true;
@@ -335,7 +335,7 @@ void AssetBundleResource::StopTracking()
     if (!m_inTracker)
         return;
     m_inTracker = false;
-    if (auto* tracker = Core::Singleton<IDownloadTracker>::Get())
+    if (auto* tracker = Core::Singleton<IDownloadTracker>::Get()) // Get: may be gone at shutdown
         tracker->Remove(*this);
 }
 

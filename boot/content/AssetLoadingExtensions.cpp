@@ -84,9 +84,10 @@ void AssetLoadingExtensions::FinishPictureLoad(const Engine::AsyncOperationHandl
 
 Engine::Sprite* AssetLoadingExtensions::MissingSprite()
 {
-    if (_defaultMissingSprite != nullptr && !Content().IsLoaded(_defaultMissingSprite))
+    auto* missing = MissingState().DefaultMissingSprite;
+    if (missing != nullptr && !Content().IsLoaded(missing))
         return nullptr;
-    return _defaultMissingSprite;
+    return missing;
 }
 
 Engine::AsyncOperationHandle<Engine::Sprite> AssetLoadingExtensions::LoadAsync(Engine::SpriteRenderer& spriteRenderer,
@@ -214,13 +215,15 @@ AssetLoadingExtensions::LoadAsync(Engine::Image& image, std::string_view spriteI
 
 Engine::AsyncOperationHandle<Engine::Sprite> AssetLoadingExtensions::SetMissingSpriteIndicator()
 {
-    return LoadAssetAsync<Engine::Sprite>(missingSpriteId,
-                                          [](Engine::Sprite& sprite) { _defaultMissingSprite = &sprite; }, {});
+    // The load completes on a frame of the same runtime, whose state outlives it.
+    return LoadAssetAsync<Engine::Sprite>(
+        missingSpriteId, [&state = MissingState()](Engine::Sprite& sprite) { state.DefaultMissingSprite = &sprite; },
+        {});
 }
 
 void AssetLoadingExtensions::ReleaseMissingSpriteIndicator(const Engine::AsyncOperationHandle<Engine::Sprite>& handle)
 {
-    _defaultMissingSprite = nullptr;
+    MissingState().DefaultMissingSprite = nullptr;
     handle.Release();
 }
 

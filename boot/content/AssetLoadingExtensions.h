@@ -105,9 +105,17 @@ private:
                                   ShowMissing showMissing, const char* targetName);
 
     // The one piece of state the toolbox shares: the picture every failed image load shows, written when
-    // SetMissingSpriteIndicator's load completes and cleared by ReleaseMissingSpriteIndicator. Read only while the
-    // content system still holds it.
-    static inline Engine::Sprite* _defaultMissingSprite = nullptr;
+    // SetMissingSpriteIndicator's load completes and cleared by ReleaseMissingSpriteIndicator. Kept by the runtime
+    // beside the content system that holds the picture, so it goes with them; read only while they still hold it.
+    struct MissingSpriteState
+    {
+        explicit MissingSpriteState(Engine::Runtime&) {}
+        Engine::Sprite* DefaultMissingSprite = nullptr;
+    };
+    [[nodiscard]] static MissingSpriteState& MissingState()
+    {
+        return Core::Singleton<Engine::Runtime>::Require().Extension<MissingSpriteState>();
+    }
 };
 
 } // namespace Ruvadi::Boot::Content

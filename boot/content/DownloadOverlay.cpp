@@ -18,8 +18,7 @@ std::string DownloadOverlay::Text(std::int64_t downloadedBytes, std::int64_t tot
 
 void DownloadOverlay::OnGUI()
 {
-    // Get: the overlay draws nothing when no tracker is installed (a tool run without the boot systems).
-    const auto* tracker = Core::Singleton<IDownloadTracker>::Get();
+    const auto* tracker = Core::Singleton<IDownloadTracker>::Get(); // Get: a tool run has no tracker
     if (tracker == nullptr)
         return;
     const auto status = tracker->GetStatus();

@@ -29,7 +29,7 @@ void EngineTypes::Register(Core::TypeRegistry& registry)
     registry.Add<MeshRenderer, RendererComponent>("Ruvadi.Engine.MeshRenderer", kModule);
     registry.Add<SkinnedMeshRenderer, RendererComponent>(SkinnedMeshRenderer::kTypeName, kModule);
     registry.Add<SpriteRenderer, RendererComponent>("Ruvadi.Engine.SpriteRenderer", kModule);
-    registry.Add<Tween::Animator, Component>("Ruvadi.Engine.Animator", kModule);
+    registry.Add<Animator, Component>("Ruvadi.Engine.Animator", kModule);
     registry.Add<Material, Object>("Ruvadi.Engine.Material", kModule);
     registry.Add<RenderTexture, Object>("Ruvadi.Engine.RenderTexture", kModule);
     registry.Add<DataAsset, Object>("Ruvadi.Engine.DataAsset", kModule);

@@ -12,7 +12,7 @@ namespace Ruvadi::Boot::DevPanels
 void ExperimentDbgWindow::Draw()
 {
     // The panel shows the template manager's state; without one there is nothing to show.
-    auto* gmt = Core::Singleton<State::IGmtManager>::Get();
+    auto* gmt = Core::Singleton<State::IGmtManager>::Get(); // Get: none, nothing to show
     if (gmt == nullptr)
         return;
     std::string ids;

@@ -59,9 +59,9 @@ void SetDivisor(float& field, std::string_view text, const char* what)
     field = *value;
 }
 
-Engine::Tween::TweenLibrary& Tweens(Engine::Runtime& runtime)
+Engine::TweenLibrary& Tweens(Engine::Runtime& runtime)
 {
-    return runtime.Extension<Engine::Tween::RuntimeTweens>().Library();
+    return runtime.Extension<Engine::RuntimeTweens>().Library();
 }
 
 } // namespace
@@ -229,25 +229,25 @@ void TestCharNav::TranslateCharacter(Engine::Vector2 target, double duration)
     _moveData.target = target;
     auto& runtime = GetRuntime();
     m_rememberedPosition = _character != nullptr ? _character->GetTransform().Position() : Engine::Vector3();
-    _moveData.tween =
-        Engine::Tween::Move(Tweens(runtime), _entity->GetTransform(), {target.x, 0.0f, target.y}, duration)
-            .OnUpdate(
-                [this, &runtime]
-                {
-                    const float dt = runtime.DeltaTime();
-                    const Engine::Vector3 now =
-                        _character != nullptr ? _character->GetTransform().Position() : Engine::Vector3();
-                    // A frame without time gives no speed; the last one stands rather than an infinite one.
-                    if (dt > 0.0f)
-                        SetAvatarSpeed((now - m_rememberedPosition) / dt);
-                    m_rememberedPosition = now;
-                })
-            .OnComplete(
-                [this]
-                {
-                    SetAvatarSpeed({});
-                    _moveData.tween = {};
-                });
+    _moveData.tween = Engine::Move(Tweens(runtime), _entity->GetTransform(), {target.x, 0.0f, target.y}, duration)
+                          .OnUpdate(
+                              [this, &runtime]
+                              {
+                                  const float dt = runtime.DeltaTime();
+                                  const Engine::Vector3 now =
+                                      _character != nullptr ? _character->GetTransform().Position() : Engine::Vector3();
+                                  // A frame without time gives no speed; the last one stands rather than an infinite
+                                  // one.
+                                  if (dt > 0.0f)
+                                      SetAvatarSpeed((now - m_rememberedPosition) / dt);
+                                  m_rememberedPosition = now;
+                              })
+                          .OnComplete(
+                              [this]
+                              {
+                                  SetAvatarSpeed({});
+                                  _moveData.tween = {};
+                              });
 }
 
 void TestCharNav::RotateCharacter(float yaw, double duration)
@@ -259,8 +259,8 @@ void TestCharNav::RotateCharacter(float yaw, double duration)
     {
         SetAvatarRotation(EntityYaw());
     };
-    _rotData.tween = Engine::Tween::Rotate(Tweens(GetRuntime()), _entity->GetTransform(), {0.0f, yaw, 0.0f}, duration,
-                                           Engine::Tween::RotateMode::FullTurn)
+    _rotData.tween = Engine::Rotate(Tweens(GetRuntime()), _entity->GetTransform(), {0.0f, yaw, 0.0f}, duration,
+                                    Engine::RotateMode::FullTurn)
                          .OnUpdate(report)
                          .OnComplete(
                              [this, report]

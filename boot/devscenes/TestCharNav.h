@@ -50,12 +50,12 @@ public:
     struct RotData
     {
         float target = 0.0f; // radians
-        Engine::Tween::TweenHandle tween;
+        Engine::TweenHandle tween;
     };
     struct MoveData
     {
         Engine::Vector2 target;
-        Engine::Tween::TweenHandle tween;
+        Engine::TweenHandle tween;
     };
 
     // Settings, borrowed from the scene.

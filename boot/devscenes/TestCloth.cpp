@@ -97,7 +97,7 @@ void TestCloth::RebuildCharacters()
     {
         Engine::GameObject& instance =
             chosen->Instantiate(runtime, GridPosition(i), Engine::Quaternion::Identity(), nullptr);
-        if (auto* animator = instance.GetComponentInChildren<Engine::Tween::Animator>(Engine::IncludeInactive::Yes))
+        if (auto* animator = instance.GetComponentInChildren<Engine::Animator>(Engine::IncludeInactive::Yes))
             animator->SetRuntimeAnimatorController(_animator);
         _instances.push_back(&instance);
         if (auto* control = instance.GetComponentInChildren<Animation::ClothControl>(Engine::IncludeInactive::Yes))

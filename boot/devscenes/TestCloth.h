@@ -17,12 +17,9 @@ class ClothControl;
 
 namespace Ruvadi::Engine
 {
+class AnimatorController;
 class Dropdown;
 class GameObject;
-namespace Tween
-{
-class AnimatorController;
-}
 } // namespace Ruvadi::Engine
 
 namespace Ruvadi::Boot::DevScenes
@@ -37,7 +34,7 @@ public:
     Engine::Dropdown* _dropdown = nullptr;
     std::vector<std::shared_ptr<const Engine::ObjectTemplate>> _characterTemplates;
     int _numChars = 10;
-    std::shared_ptr<const Engine::Tween::AnimatorController> _animator;
+    std::shared_ptr<const Engine::AnimatorController> _animator;
     int _templateIndex = 0;
 
     // Control handlers.

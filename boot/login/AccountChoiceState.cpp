@@ -10,7 +10,7 @@ namespace
 {
 Telemetry::IRuvadiPreloginTelemetry* Telemetry()
 {
-    return Core::Singleton<Telemetry::IRuvadiPreloginTelemetry>::Get();
+    return Core::Singleton<Telemetry::IRuvadiPreloginTelemetry>::Get(); // Get: callers skip the records
 }
 } // namespace
 

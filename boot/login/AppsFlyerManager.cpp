@@ -56,7 +56,7 @@ Device::UAWrapper* AppsFlyerManager::Wrapper() const
 
 void AppsFlyerManager::DestroyWrapper()
 {
-    auto* runtime = Core::Singleton<Engine::Runtime>::Get();
+    auto* runtime = Core::Singleton<Engine::Runtime>::Get(); // Get: gone at the end of the run
     if (runtime != nullptr && !m_objectLife.expired() && m_object != nullptr && !m_object->IsDestroyed())
         runtime->Destroy(*m_object);
     m_object = nullptr;
@@ -66,7 +66,7 @@ void AppsFlyerManager::DestroyWrapper()
 
 void AppsFlyerManager::Initialize()
 {
-    auto* runtime = Core::Singleton<Engine::Runtime>::Get();
+    auto* runtime = Core::Singleton<Engine::Runtime>::Get(); // Get: absence is logged
     if (runtime == nullptr)
     {
         Log().Error("no engine runtime; attribution does not start");
@@ -82,9 +82,9 @@ void AppsFlyerManager::Initialize()
     config.AppsFlyerDevKey = std::string(Core::BuildConstants::AppsFlyerDevKey());
     if (!m_storeAppId.empty())
         config.AppsFlyerAppId = m_storeAppId;
-    const auto* auth = Core::Singleton<Core::IAuthManager>::Get();
+    const auto* auth = Core::Singleton<Core::IAuthManager>::Get(); // Get: none, no session
     m_uaWrapper->UAStart(&config, auth != nullptr ? auth->GetAuthService() : nullptr,
-                         Core::Singleton<Device::IUAIdService>::Get());
+                         Core::Singleton<Device::IUAIdService>::Get()); // Get: optional
 }
 
 } // namespace Ruvadi::Boot::Login

@@ -101,7 +101,7 @@ void DeleteAccountTicketService::CreateTicket(DeleteAccountRequest request, Tick
         pending->Answer(false, "");
         return;
     }
-    auto* runtime = Ruvadi::Core::Singleton<Ruvadi::Engine::Runtime>::Get();
+    auto* runtime = Ruvadi::Core::Singleton<Ruvadi::Engine::Runtime>::Get(); // Get: absence is logged
     if (runtime == nullptr)
     {
         Log().Error("delete-account ticket not sent: no engine runtime");

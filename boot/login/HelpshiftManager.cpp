@@ -60,10 +60,10 @@ constexpr LoginTypeEntry kLoginTypes[] = {
 // The login system's auth service; a service installed on its own where no login system runs (tests).
 const Auth::IAuthService* AuthService()
 {
-    if (const auto* login = Core::Singleton<Core::IAuthManager>::Get(); login != nullptr)
+    if (const auto* login = Core::Singleton<Core::IAuthManager>::Get(); login != nullptr) // Get: no login system
         if (const auto* service = login->GetAuthService(); service != nullptr)
             return service;
-    return Core::Singleton<Auth::IAuthService>::Get();
+    return Core::Singleton<Auth::IAuthService>::Get(); // Get: callers handle none
 }
 
 std::string ActiveProviderId()
@@ -89,7 +89,7 @@ struct PlayerFacts
 PlayerFacts ReadPlayer()
 {
     PlayerFacts facts;
-    if (const auto* player = Core::Singleton<State::IPlayerManager>::Get())
+    if (const auto* player = Core::Singleton<State::IPlayerManager>::Get()) // Get: none before a login
     {
         facts.Codename = player->PlayerCodename().value_or("");
         facts.HelpshiftUserId = player->HelpshiftPlayerId().value_or("");
@@ -243,7 +243,7 @@ void HelpshiftManager::ShowFaqs(std::string_view entrypoint)
 
     FaqFields fields;
     fields.Entrypoint = std::string(entrypoint);
-    if (const auto* systems = Core::Singleton<Core::ISystemManager>::Get())
+    if (const auto* systems = Core::Singleton<Core::ISystemManager>::Get()) // Get: none, no states
         fields.SystemStates = SystemStatesText(systems->AllSystemStatusesInfo());
     if (m_isPrelogin)
     {
@@ -303,7 +303,7 @@ void HelpshiftManager::GetUserAccountEmail(EmailCallback onEmail)
         else
             onEmail(manager, *email);
     };
-    auto* plugin = Core::Singleton<Mirrin::IMirrinPlugin>::Get();
+    auto* plugin = Core::Singleton<Mirrin::IMirrinPlugin>::Get(); // Get: absence fails the call
     if (plugin == nullptr)
     {
         done(*this, Failure::Fail(Core::ErrorCode::NotFound, "no plug-in: the login list was not asked for"));

@@ -23,7 +23,7 @@ void HelpshiftService::Init(const IHelpshiftConfig& helpshiftConfig)
 {
     if (m_installed)
         return;
-    auto* sdk = Ruvadi::Core::Singleton<IHelpshiftSdk>::Get();
+    auto* sdk = Ruvadi::Core::Singleton<IHelpshiftSdk>::Get(); // Get: absence throws below
     if (sdk == nullptr)
         throw std::logic_error("no support desk SDK in the service locator");
     const HelpshiftMap installMap{{"enableInAppNotification", YesNo(helpshiftConfig.EnableInAppNotification())},
@@ -35,7 +35,7 @@ void HelpshiftService::Init(const IHelpshiftConfig& helpshiftConfig)
 
 IHelpshiftSdk& HelpshiftService::Sdk() const
 {
-    auto* sdk = Ruvadi::Core::Singleton<IHelpshiftSdk>::Get();
+    auto* sdk = Ruvadi::Core::Singleton<IHelpshiftSdk>::Get(); // Get: absence throws below
     if (!m_installed || sdk == nullptr)
         throw std::logic_error("the support desk SDK is not installed");
     return *sdk;
@@ -109,13 +109,13 @@ void HelpshiftService::Login(const std::string& identifier, const std::string& e
 
 void HelpshiftService::Logout()
 {
-    if (auto* sdk = Ruvadi::Core::Singleton<IHelpshiftSdk>::Get(); m_installed && sdk != nullptr)
+    if (auto* sdk = Ruvadi::Core::Singleton<IHelpshiftSdk>::Get(); m_installed && sdk != nullptr) // Get: no-op
         sdk->Logout();
 }
 
 void HelpshiftService::ClearAnonymousUser(bool clearAnonymousUser)
 {
-    if (auto* sdk = Ruvadi::Core::Singleton<IHelpshiftSdk>::Get(); m_installed && sdk != nullptr)
+    if (auto* sdk = Ruvadi::Core::Singleton<IHelpshiftSdk>::Get(); m_installed && sdk != nullptr) // Get: no-op
         sdk->ClearAnonymousUserOnLogin(clearAnonymousUser);
 }
 

@@ -39,7 +39,7 @@ void LoginAgeGateState::Enter()
         m_loginState->MoveToNextState();
         return;
     }
-    if (auto* telemetry = Core::Singleton<Telemetry::IRuvadiPreloginTelemetry>::Get())
+    if (auto* telemetry = Core::Singleton<Telemetry::IRuvadiPreloginTelemetry>::Get()) // Get: optional
         telemetry->AddAgeGateStartedRecord();
     lastYear = static_cast<int>(Today().year());
     if (m_controller != nullptr)

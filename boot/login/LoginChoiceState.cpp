@@ -68,7 +68,7 @@ void LoginChoiceState::ClickPrivacyPolicy()
 void LoginChoiceState::ClickHelpshift()
 {
     // The support desk is there only when it was installed.
-    if (auto* desk = Core::Singleton<IHelpshiftManager>::Get())
+    if (auto* desk = Core::Singleton<IHelpshiftManager>::Get()) // Get: installed only on demand
         desk->ShowFaqs(HELPSHIFT_ENTRYPOINT_SETTINGS_SCREEN);
 }
 

@@ -38,7 +38,7 @@
 #include "engine/ui/Text.h"
 #include "login/providers/AgeGate.h"
 #include "login/services/PelvoService.h"
-#include "login/sharedlogin/AndroidSharedLoginNative.h"
+#include "login/sharedlogin/IAndroidSharedLoginNative.h"
 #include "login/sharedlogin/SharedLoginManagerTemplates.h"
 #include "login/sharedlogin/SharedLoginTemplates.h"
 #include "platform/mirrin/IDeviceManager.h"
@@ -109,21 +109,14 @@ GameObject& MakeCanvas(Engine::Runtime& runtime, Engine::Scene& scene, GameObjec
     return object;
 }
 
-LoginSceneSettings Settings()
-{
-    if (const auto* settings = Core::Singleton<LoginSceneSettings>::Get())
-        return *settings;
-    return {};
-}
-
 // The age gate over the plug-in's device manager, asking the kid-safe service of the login platform.
 std::unique_ptr<Corvane::Platform::Auth::IAgeGate> MakeAgeGate()
 {
-    const auto* device = Core::Singleton<Corvane::Platform::Mirrin::IDeviceManager>::Get();
+    const auto* device = Core::Singleton<Corvane::Platform::Mirrin::IDeviceManager>::Get(); // Get: no age gate
     if (device == nullptr)
         return nullptr;
     Corvane::Platform::Auth::WebServiceHosts hosts;
-    if (auto* platform = Core::Singleton<ILoginPlatform>::Get())
+    if (auto* platform = Core::Singleton<ILoginPlatform>::Get()) // Get: none, default hosts
         hosts = platform->KidSafe().Hosts;
     return std::make_unique<Corvane::Platform::Auth::AgeGate>(*device, LoginState::kAgeGateTimeoutMs, hosts);
 }
@@ -140,7 +133,7 @@ SharedLogin::SharedLoginProviderManager::CreateTokenCall PelvoTokenCall()
     {
         if (!*client)
         {
-            auto* plugin = Core::Singleton<Corvane::Platform::Mirrin::IMirrinPlugin>::Get();
+            auto* plugin = Core::Singleton<Corvane::Platform::Mirrin::IMirrinPlugin>::Get(); // Get: fails the call
             if (plugin == nullptr)
                 return Corvane::Platform::Promises::PromiseUtil::GetFailedFuture<Response>(
                     Corvane::Platform::Promises::MakeException<std::runtime_error>(
@@ -159,14 +152,14 @@ SharedLoginInitializer::Templates SharedLoginManagers(GameObject& flow)
     SharedLoginInitializer::Templates templates;
     const auto linked = []
     {
-        return Core::Singleton<SharedLogin::AndroidSharedLoginNative>::Get() != nullptr;
+        return Core::Singleton<SharedLogin::IAndroidSharedLoginNative>::Get() != nullptr; // Get: absence is the answer
     };
     templates.Provider = [linked, make = SharedLogin::SharedLoginManagerTemplates::Provider(flow, PelvoTokenCall())](
                              std::string_view appKey, Core::SharedLoginBuildEnvironment environment)
     {
         return linked() ? make(appKey, environment) : nullptr;
     };
-    auto* platform = Core::Singleton<ILoginPlatform>::Get();
+    auto* platform = Core::Singleton<ILoginPlatform>::Get(); // Get: none, no shared login
     if (platform == nullptr)
         return templates;
     auto ui = SharedLogin::SharedLoginTemplates::Consumer(flow, &platform->TaskQueue());
@@ -206,7 +199,9 @@ void BuildBoot(Engine::Runtime& runtime, Engine::Scene& scene, GameObject& root)
 
 void BuildLogin(Engine::Runtime& runtime, Engine::Scene& scene, GameObject& root)
 {
-    const LoginSceneSettings settings = Settings();
+    const LoginSceneSettings defaults;
+    const auto* installed = Core::Singleton<ILoginSceneSettings>::Get(); // Get: else the authored defaults
+    const ILoginSceneSettings& settings = installed != nullptr ? *installed : defaults;
 
     // The flow's states and the scene's status sit on one object; the screens under the canvas.
     auto& flow = runtime.CreateObject(LoginScenes::kLoginState, &scene);
@@ -229,8 +224,8 @@ void BuildLogin(Engine::Runtime& runtime, Engine::Scene& scene, GameObject& root
     auto& shared = flow.AddComponent<SharedLoginState>();
     auto& initializer = flow.AddComponent<SharedLoginInitializer>();
     initializer.SetTemplates(SharedLoginManagers(flow));
-    auto& animator = flow.AddComponent<Engine::Tween::Animator>();
-    (void)animator.AddParameter("IsLoading", Engine::Tween::AnimatorParameterType::Bool);
+    auto& animator = flow.AddComponent<Engine::Animator>();
+    (void)animator.AddParameter("IsLoading", Engine::AnimatorParameterType::Bool);
     (void)animator.AddState("Login", 1.0f, true);
     (void)animator.AddState("Loading", 1.0f, true);
     flow.AddComponent<LoginScreenStatus>().SetLoginUIAnimator(&animator);
@@ -247,7 +242,7 @@ void BuildLogin(Engine::Runtime& runtime, Engine::Scene& scene, GameObject& root
                                               "Submit", [&ageGateGui] { ageGateGui.ClickSubmit(); });
     ageGateGui.Wire(&ageGate, ageGateControls);
     ageGate.SetScreen(&ageGateScreen);
-    ageGate.months.assign(settings.Months.begin(), settings.Months.end());
+    ageGate.months.assign(settings.Months().begin(), settings.Months().end());
     ageGate.Wire(&login, &ageGateGui);
 
     auto& failedScreen = MakeScreen(runtime, scene, canvas, LoginScenes::kAgeGateFailedScreen);
@@ -284,7 +279,7 @@ void BuildLogin(Engine::Runtime& runtime, Engine::Scene& scene, GameObject& root
     auto& choiceScreen = MakeScreen(runtime, scene, canvas, LoginScenes::kLoginChoiceScreen);
     auto& choiceGui = choiceScreen.AddComponent<LoginChoiceGuiController>();
     choiceGui.Wire(&login, &loginChoice);
-    choiceGui.appleSignInEnabled = settings.AppleSignInEnabled;
+    choiceGui.appleSignInEnabled = settings.AppleSignInEnabled();
     auto& providers = MakeChild(runtime, scene, choiceScreen, LoginScenes::kProviderButtons);
     const struct
     {
@@ -367,9 +362,9 @@ void BuildLogin(Engine::Runtime& runtime, Engine::Scene& scene, GameObject& root
     kidSafeGui.registerText = "New here?";
     kidSafeGui.Wire(&kidSafeForm, &form);
     kidSafeForm.SetScreen(&kidSafeScreen);
-    kidSafeForm.registrationUrl = settings.RegistrationUrl;
-    kidSafeForm.forgotPasswordUrl = settings.ForgotPasswordUrl;
-    kidSafeForm.superAwesomeClientId = settings.SuperAwesomeClientId;
+    kidSafeForm.registrationUrl = settings.RegistrationUrl();
+    kidSafeForm.forgotPasswordUrl = settings.ForgotPasswordUrl();
+    kidSafeForm.superAwesomeClientId = settings.SuperAwesomeClientId();
     kidSafeForm.Wire({&kidSafeGui, &kidSafeAuth, &login, &loginChoice});
 
     LoginChoiceState::Wiring choice;
@@ -404,7 +399,7 @@ void LoginScenes::Register(Engine::Runtime& runtime)
 
 void LoginScenes::RegisterOnBoot()
 {
-    if (auto* runtime = Core::Singleton<Engine::Runtime>::Get())
+    if (auto* runtime = Core::Singleton<Engine::Runtime>::Get()) // Get: none, a boot without an engine
         Register(*runtime);
 }
 

@@ -3,7 +3,7 @@
 // configuration pop-up and the boot wait overlay. "Login": the flow's root (LoginState) with its step states and
 // screens, the scene's status (LoginScreenStatus, with the login screen's animator) and the shared-login
 // initializer. Each screen is a named object under the scene's canvas, hidden until its state shows it; the names
-// below are how a scripted player finds them. The settings are the locator's LoginSceneSettings (defaults without
+// below are how a scripted player finds them. The settings are the locator's ILoginSceneSettings (defaults without
 // one). Registered by a boot method after the scene manager's. Main thread only.
 
 namespace Ruvadi::Engine

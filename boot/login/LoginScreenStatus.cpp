@@ -48,7 +48,7 @@ void LoginScreenStatus::Start()
             CallLandingScreenIfReady();
             return Core::ChListenerResult::RemoveListener;
         }));
-    if (auto* auth = Core::Singleton<Core::IAuthManager>::Get())
+    if (auto* auth = Core::Singleton<Core::IAuthManager>::Get()) // Get: none in a run without logins
         m_listener = auth->AddExternalAuthListener(
             [self = std::weak_ptr<LoginScreenStatus*>(m_self)](Core::IAuthManager::AuthEvent status)
             {
@@ -61,7 +61,7 @@ void LoginScreenStatus::Update()
 {
     if (_initiatedLandingScreen)
         return;
-    const auto* systems = Core::Singleton<Core::ISystemManager>::Get();
+    const auto* systems = Core::Singleton<Core::ISystemManager>::Get(); // Get: none, not ready
     _systemMgrReady = systems != nullptr && !systems->IsBusy();
     if (_systemMgrReady)
         CallLandingScreenIfReady();
@@ -72,7 +72,7 @@ void LoginScreenStatus::CallLandingScreenIfReady()
     if (!_hasReceivedGmt || !_hasReceivedInventory || !_systemMgrReady || _initiatedLandingScreen)
         return;
     StartAttribution();
-    if (auto* experiences = Core::Singleton<Progression::IPlayerExperienceQueueManager>::Get())
+    if (auto* experiences = Core::Singleton<Progression::IPlayerExperienceQueueManager>::Get()) // Get: logged
         experiences->FindAndRunFirstExperience();
     else
         Log().Error("no player experience queue manager; the landing opens nothing");
@@ -81,7 +81,7 @@ void LoginScreenStatus::CallLandingScreenIfReady()
 
 void LoginScreenStatus::StartAttribution()
 {
-    if (auto* attribution = Core::Singleton<IAppsFlyerManager>::Get())
+    if (auto* attribution = Core::Singleton<IAppsFlyerManager>::Get()) // Get: no attribution in this run
         attribution->Initialize();
 }
 
@@ -102,14 +102,14 @@ void LoginScreenStatus::OnAuthEvent(Core::IAuthManager::AuthEvent status)
         return;
     if (_loginUIAnimator != nullptr && !_loginUIAnimator->IsDestroyed())
         (void)_loginUIAnimator->SetBool("IsLoading", true);
-    if (auto* scenes = Core::Singleton<ISceneManager>::Get())
+    if (auto* scenes = Core::Singleton<ISceneManager>::Get()) // Get: none, no loading screen
         scenes->ActivateLoadedScene(SceneManager::LOADING_SCREEN_NAME);
 }
 
 void LoginScreenStatus::OnDestroy()
 {
     *m_self = nullptr;
-    if (auto* auth = Core::Singleton<Core::IAuthManager>::Get(); auth != nullptr && m_listener)
+    if (auto* auth = Core::Singleton<Core::IAuthManager>::Get(); auth != nullptr && m_listener) // Get: gone at end
         auth->RemoveExternalAuthListener(*m_listener);
     m_listener.reset();
     _ch.Dispose();

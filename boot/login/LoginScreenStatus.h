@@ -11,7 +11,7 @@
 #include <memory>
 #include <optional>
 
-namespace Ruvadi::Engine::Tween
+namespace Ruvadi::Engine
 {
 class Animator;
 }
@@ -25,7 +25,7 @@ public:
     LoginScreenStatus();
     ~LoginScreenStatus() override;
 
-    void SetLoginUIAnimator(Engine::Tween::Animator* animator) { _loginUIAnimator = animator; }
+    void SetLoginUIAnimator(Engine::Animator* animator) { _loginUIAnimator = animator; }
 
     [[nodiscard]] bool HasReceivedGmt() const { return _hasReceivedGmt; }
     [[nodiscard]] bool HasReceivedInventory() const { return _hasReceivedInventory; }
@@ -45,7 +45,7 @@ private:
     void CallLandingScreenIfReady();
     void StartAttribution();
 
-    Engine::Tween::Animator* _loginUIAnimator = nullptr;
+    Engine::Animator* _loginUIAnimator = nullptr;
     bool _hasReceivedGmt = false;
     bool _hasReceivedInventory = false;
     bool _systemMgrReady = false;

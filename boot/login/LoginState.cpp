@@ -45,7 +45,7 @@ LoginState::~LoginState()
 
 Core::IAuthManager* LoginState::Auth() const
 {
-    return Core::Singleton<Core::IAuthManager>::Get();
+    return Core::Singleton<Core::IAuthManager>::Get(); // Get: callers handle a run without logins
 }
 
 void LoginState::Start()
@@ -206,7 +206,7 @@ void LoginState::AgeGateSubmitted(year_month_day birthdate)
     prefs.SetString(PlayerPrefsHelper::AGE_GATE_BIRTHDATE_KEY, FormatBirthdate(birthdate));
     (void)prefs.Save();
     AgeGatePassed = m_ageGate == nullptr || m_ageGate->AgeGatePassed(birthdate);
-    if (auto* telemetry = Core::Singleton<Telemetry::IRuvadiPreloginTelemetry>::Get())
+    if (auto* telemetry = Core::Singleton<Telemetry::IRuvadiPreloginTelemetry>::Get()) // Get: optional
         telemetry->AddAgeGateResultRecord(!AgeGatePassed);
     if (AgeGatePassed)
     {

@@ -24,7 +24,7 @@ PendingAuthGuiController::~PendingAuthGuiController()
 
 void PendingAuthGuiController::OnEnable()
 {
-    auto* auth = Core::Singleton<Core::IAuthManager>::Get();
+    auto* auth = Core::Singleton<Core::IAuthManager>::Get(); // Get: none in a run without logins
     if (auth == nullptr || m_listener)
         return;
     m_listener = auth->AddExternalAuthListener(
@@ -37,7 +37,7 @@ void PendingAuthGuiController::OnEnable()
 
 void PendingAuthGuiController::OnDisable()
 {
-    if (auto* auth = Core::Singleton<Core::IAuthManager>::Get(); auth != nullptr && m_listener)
+    if (auto* auth = Core::Singleton<Core::IAuthManager>::Get(); auth != nullptr && m_listener) // Get: gone at end
         auth->RemoveExternalAuthListener(*m_listener);
     m_listener.reset();
 }

@@ -29,7 +29,7 @@ std::string_view ProviderAuthState::Name() const
 void ProviderAuthState::Enter()
 {
     if (m_provider != AuthTokenProvider::Guest)
-        if (auto* telemetry = Core::Singleton<Telemetry::IRuvadiPreloginTelemetry>::Get())
+        if (auto* telemetry = Core::Singleton<Telemetry::IRuvadiPreloginTelemetry>::Get()) // Get: optional
             telemetry->RecordLoginCreateAccountOrTrySignIn();
     ListenToBack(m_pending != nullptr ? &m_pending->Dismissed : nullptr, [this] { ClickBack(); });
     // The Facebook login shows its waiting screen first; the others start the login first.
@@ -45,7 +45,7 @@ void ProviderAuthState::Enter()
 
 void ProviderAuthState::StartLogin()
 {
-    auto* auth = Core::Singleton<Core::IAuthManager>::Get();
+    auto* auth = Core::Singleton<Core::IAuthManager>::Get(); // Get: none in a run without logins
     if (auth == nullptr)
         return;
     switch (m_provider)
@@ -69,7 +69,7 @@ void ProviderAuthState::StartLogin()
 
 void ProviderAuthState::Exit()
 {
-    if (auto* auth = Core::Singleton<Core::IAuthManager>::Get())
+    if (auto* auth = Core::Singleton<Core::IAuthManager>::Get()) // Get: none in a run without logins
         auth->CancelPendingLogin();
     StopListeningToBack();
     HideScreen();

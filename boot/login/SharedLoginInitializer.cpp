@@ -12,8 +12,8 @@ using Corvane::Platform::Auth::ISharedLoginTokenProviderManager;
 
 void SharedLoginInitializer::Initialize()
 {
-    auto* auth = Core::Singleton<Core::IAuthManager>::Get();
-    auto* tokens = Core::Singleton<ISharedLoginTokenProviderManager>::Get();
+    auto* auth = Core::Singleton<Core::IAuthManager>::Get();                 // Get: none in a run without logins
+    auto* tokens = Core::Singleton<ISharedLoginTokenProviderManager>::Get(); // Get: none, no provider
     const auto environment = Core::BuildConstants::SharedLoginBuildEnvironment;
     if (m_templates.Provider && tokens != nullptr && !m_provider)
     {
@@ -32,10 +32,10 @@ void SharedLoginInitializer::Initialize()
 void SharedLoginInitializer::OnDestroy()
 {
     if (m_provider)
-        if (auto* tokens = Core::Singleton<ISharedLoginTokenProviderManager>::Get())
+        if (auto* tokens = Core::Singleton<ISharedLoginTokenProviderManager>::Get()) // Get: may be gone at the end
             tokens->SetSharedLoginProviderManager(nullptr);
     if (m_consumer)
-        if (auto* auth = Core::Singleton<Core::IAuthManager>::Get())
+        if (auto* auth = Core::Singleton<Core::IAuthManager>::Get()) // Get: may be gone at the end
             auth->SetSharedLoginConsumerManager(nullptr);
     m_provider.reset();
     m_consumer.reset();

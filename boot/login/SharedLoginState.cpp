@@ -26,13 +26,13 @@ void SharedLoginState::Enter()
         m_wiring.Root->MoveToNextState();
         return;
     }
-    auto* auth = Core::Singleton<Core::IAuthManager>::Get();
+    auto* auth = Core::Singleton<Core::IAuthManager>::Get(); // Get: none, the step is skipped
     if (auth == nullptr)
     {
         m_wiring.Root->MoveToNextState();
         return;
     }
-    if (auto* telemetry = Core::Singleton<Telemetry::IRuvadiPreloginTelemetry>::Get())
+    if (auto* telemetry = Core::Singleton<Telemetry::IRuvadiPreloginTelemetry>::Get()) // Get: optional
         telemetry->RecordLoginCreateAccountOrTrySignIn();
     ShowScreen();
     const std::weak_ptr<SharedLoginState*> weak = m_self;

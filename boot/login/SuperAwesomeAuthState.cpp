@@ -17,7 +17,7 @@ void SuperAwesomeAuthState::Enter()
 
 void SuperAwesomeAuthState::Exit()
 {
-    if (auto* auth = Core::Singleton<Core::IAuthManager>::Get())
+    if (auto* auth = Core::Singleton<Core::IAuthManager>::Get()) // Get: none in a run without logins
         auth->CancelPendingLogin();
     StopListeningToBack();
     HideScreen();
@@ -25,15 +25,15 @@ void SuperAwesomeAuthState::Exit()
 
 void SuperAwesomeAuthState::SubmitCredentials(const std::string& username, const std::string& password)
 {
-    if (auto* telemetry = Core::Singleton<Telemetry::IRuvadiPreloginTelemetry>::Get())
+    if (auto* telemetry = Core::Singleton<Telemetry::IRuvadiPreloginTelemetry>::Get()) // Get: optional
         telemetry->RecordLoginCreateAccountOrTrySignIn();
-    if (auto* auth = Core::Singleton<Core::IAuthManager>::Get())
+    if (auto* auth = Core::Singleton<Core::IAuthManager>::Get()) // Get: none in a run without logins
         auth->DoLoginSuperAwesome(username, password);
 }
 
 void SuperAwesomeAuthState::ClickBack()
 {
-    if (auto* auth = Core::Singleton<Core::IAuthManager>::Get())
+    if (auto* auth = Core::Singleton<Core::IAuthManager>::Get()) // Get: none in a run without logins
         auth->CancelPendingLogin();
     Machine().PopState();
 }

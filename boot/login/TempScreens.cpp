@@ -38,7 +38,7 @@ void TempLoginScreen::Start()
     ShowButtons(true);
     if (_googleLoginButton != nullptr)
         _googleLoginButton->OnClick().AddListener([this] { OnLoginPressed(); });
-    auto* auth = Core::Singleton<Core::IAuthManager>::Get();
+    auto* auth = Core::Singleton<Core::IAuthManager>::Get(); // Get: none, shared login
     if (auth == nullptr || !auth->HasCachedCreds())
     {
         StartSharedLoginFlow();
@@ -52,10 +52,10 @@ void TempLoginScreen::Start()
 void TempLoginScreen::OnLoginPressed()
 {
     ShowButtons(false);
-    auto* auth = Core::Singleton<Core::IAuthManager>::Get();
+    auto* auth = Core::Singleton<Core::IAuthManager>::Get(); // Get: none in a run without logins
     if (auth == nullptr)
         return;
-    const auto* environment = Core::Singleton<Core::IEnvironment>::Get();
+    const auto* environment = Core::Singleton<Core::IEnvironment>::Get(); // Get: none, not local
     if (environment != nullptr && environment->IsLocalEnvironment(environment->ServerBaseURL()))
         auth->DoLoginDevToken();
     else if (auth->HasCachedCreds())
@@ -67,7 +67,7 @@ void TempLoginScreen::OnLoginPressed()
 void TempLoginScreen::StartSharedLoginFlow()
 {
     ShowButtons(false);
-    auto* auth = Core::Singleton<Core::IAuthManager>::Get();
+    auto* auth = Core::Singleton<Core::IAuthManager>::Get(); // Get: none in a run without logins
     if (auth == nullptr)
     {
         ShowButtons(true);
@@ -90,7 +90,7 @@ void TempLoginScreen::StartSharedLoginFlow()
 
 void TempSwitchScene::Start()
 {
-    auto* scenes = Core::Singleton<ISceneManager>::Get();
+    auto* scenes = Core::Singleton<ISceneManager>::Get(); // Get: none, nothing to load
     if (scenes == nullptr || m_sceneToLoad.empty())
         return;
     scenes->Load(SceneLoadData(m_sceneToLoad, false, [] { Log().Info("--- loaded"); }));

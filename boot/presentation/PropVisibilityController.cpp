@@ -13,7 +13,7 @@ namespace Ruvadi::Boot::Presentation
 
 void PropVisibilityController::OnEnable()
 {
-    anim = Owner().GetComponent<Engine::Tween::Animator>();
+    anim = Owner().GetComponent<Engine::Animator>();
     GetRuntime().Extension<Engine::ShaderGlobals>().EnableKeyword(kTransitionKeyword);
     propertyLocA = Engine::Shader::PropertyToID(dissolveTexture);
     mat = DissolveMaterials::WithAnyProperty(Owner(), {propertyLocA});

@@ -13,12 +13,9 @@
 
 namespace Ruvadi::Engine
 {
+class Animator;
 class Material;
 class Texture2D;
-namespace Tween
-{
-class Animator;
-}
 } // namespace Ruvadi::Engine
 
 namespace Ruvadi::Boot::Presentation
@@ -46,7 +43,7 @@ protected:
 private:
     std::vector<std::shared_ptr<Engine::Material>> mat;
     std::int32_t propertyLocA = -1;
-    Engine::Tween::Animator* anim = nullptr; // on this object
+    Engine::Animator* anim = nullptr; // on this object
 };
 
 } // namespace Ruvadi::Boot::Presentation

@@ -10,12 +10,12 @@ namespace Ruvadi::Boot::Presentation
 
 void RandomOffsetAnimTest::Start()
 {
-    auto* animator = Owner().GetComponent<Engine::Tween::Animator>();
+    auto* animator = Owner().GetComponent<Engine::Animator>();
     if (animator == nullptr)
         return;
     // The animator enters its first state at its first step, which comes after Start in the frame.
     animator->EnterDefaultState();
-    const Engine::Tween::AnimatorStateInfo current = animator->GetCurrentAnimatorStateInfo(0);
+    const Engine::AnimatorStateInfo current = animator->GetCurrentAnimatorStateInfo(0);
     const float start = GetRuntime().Extension<Engine::RandomSource>().Range(0.0f, 1.0f);
     animator->Play(current.FullPathHash, -1, start);
 }

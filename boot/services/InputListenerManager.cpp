@@ -26,7 +26,7 @@ InputListenerManager::~InputListenerManager()
 
 void InputListenerManager::Create()
 {
-    Core::Singleton<InputListenerManager>::Set(std::make_shared<InputListenerManager>());
+    Core::Singleton<IInputListenerManager>::Set(std::make_shared<InputListenerManager>());
 }
 
 Core::RepeatCall InputListenerManager::Startup(float)
@@ -48,16 +48,13 @@ void InputListenerManager::Dispose()
     if (!m_registered)
         return;
     m_registered = false;
-    // Get: the frame loop may already be gone when the services are cleared.
-    if (auto* updates = Core::Singleton<Core::IUpdateManager>::Get())
+    if (auto* updates = Core::Singleton<Core::IUpdateManager>::Get()) // Get: may be gone when services are cleared
         updates->Remove(Core::UpdateFunc::Of<&InputListenerManager::OnUpdate>(*this));
 }
 
 Core::RepeatCall InputListenerManager::OnUpdate(float)
 {
-    // Get: without an engine there is no key to read.
-    if (auto* runtime = Core::Singleton<Engine::Runtime>::Get();
-        runtime != nullptr && runtime->Extension<Engine::InputState>().BackKeyDown())
+    if (Core::Singleton<Engine::Runtime>::Require().Extension<Engine::InputState>().BackKeyDown())
         Core::StaticCh<EvtSystemBackPressed>::Send(EvtSystemBackPressed{});
     return Core::RepeatCall::Again;
 }

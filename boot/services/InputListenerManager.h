@@ -1,16 +1,17 @@
 #pragma once
 // The system "input_manager": turns the back key going down in a frame into one EvtSystemBackPressed. Up at its
 // first start step, which adds the per-frame callback; shut-down (or Dispose) removes it, so a press after that
-// sends nothing. Nobody calls it: it has no interface, and its boot method only keeps it alive in a slot of its own
-// for the system manager. Main thread only.
+// sends nothing. Nobody calls it: its boot method installs it under the marker IInputListenerManager, which keeps it
+// alive for the system manager. Main thread only.
 
+#include "boot/services/IInputListenerManager.h"
 #include "core/ISystem.h"
 #include "core/RepeatCall.h"
 
 namespace Ruvadi::Boot::Services
 {
 
-class InputListenerManager final : public Core::ISystem
+class InputListenerManager final : public Core::ISystem, public IInputListenerManager
 {
 public:
     static constexpr const char* kSystemName = "input_manager";

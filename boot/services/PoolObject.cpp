@@ -36,7 +36,7 @@ void PoolObject::Update()
         return;
     m_returning = true;
     Engine::GameObject& object = Owner();
-    if (auto* pools = Core::Singleton<IPoolingManager>::Get())
+    if (auto* pools = Core::Singleton<IPoolingManager>::Get()) // Get: no pools: the copy is only disposed
         pools->ReturnPooledObject(*this);
     // The return may have destroyed the copy (no pool for it): only a live one is touched again.
     if (!object.IsDestroyed())

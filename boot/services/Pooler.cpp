@@ -251,7 +251,7 @@ void Pooler::CreatePoolType(std::string_view assetGUID, std::int32_t count)
         return;
     Pool& made = *pool;
     made._assetGUID = std::string(assetGUID);
-    auto* loader = Core::Singleton<Content::IAssetLoader>::Get();
+    auto* loader = Core::Singleton<Content::IAssetLoader>::Get(); // Get: none, the pool waits for its template
     if (loader == nullptr)
         return;
     made._assetList = loader->CreateList();

@@ -14,7 +14,7 @@ namespace
 
 IRuntimeTagManager* Manager()
 {
-    return Core::Singleton<IRuntimeTagManager>::Get();
+    return Core::Singleton<IRuntimeTagManager>::Get(); // Get: each caller skips the tags without one
 }
 
 } // namespace

@@ -46,7 +46,7 @@ void Watermark::Update()
     if (!m_waiting)
         return;
     // Without a system manager nothing is starting, so nothing is busy.
-    const auto* systems = Core::Singleton<Core::ISystemManager>::Get();
+    const auto* systems = Core::Singleton<Core::ISystemManager>::Get(); // Get: none, nothing is starting
     if (systems != nullptr && systems->IsBusy())
         return;
     m_waiting = false;
@@ -63,7 +63,7 @@ void Watermark::ShowWatermark()
     if (m_parts.canvas != nullptr)
         m_parts.canvas->SetRenderMode(Engine::RenderMode::ScreenSpaceOverlay);
     // The player manager is there once the game is up; before a login the player has no id.
-    const auto* players = Core::Singleton<State::IPlayerManager>::Get();
+    const auto* players = Core::Singleton<State::IPlayerManager>::Get(); // Get: none before a login
     const std::string id = players != nullptr ? players->PlayerId().value_or(std::string()) : std::string();
     if (m_parts.text != nullptr)
         m_parts.text->SetText(TextFor(id));

@@ -285,7 +285,7 @@ TEST_F(AuthManagerTest, BeforeTheFirstStartupQueriesAnswerFalseAndLoginsReachThe
     EXPECT_FALSE(manager.HasCachedCreds());
     EXPECT_FALSE(manager.FirstTimeAuthCompleted());
     EXPECT_FALSE(manager.IsLoggedInUsingGuestLogin());
-    manager.DoLoginCached(); // the Part's error line, nothing else
+    manager.DoLoginCached(); // no service: an error line, nothing else
     manager.DoLoginGuest();  // no service to log in with: the listeners hear Undefined
     EXPECT_EQ(events, std::vector<AuthEvent>{AuthEvent::Undefined});
     manager.Logout();

@@ -51,13 +51,13 @@ class BootChainRestart : public testing::Test
 protected:
     BootChainRestart()
     {
-        Core::StaticCh<Mirrin::Location>::ResetForTests();
+        Core::StaticCh<Mirrin::Location>::Clear();
         m_fixes = Core::StaticCh<Mirrin::Location>::Subscribe([this](const Mirrin::Location&) { ++Published; });
     }
     ~BootChainRestart() override
     {
         m_fixes.Dispose();
-        Core::StaticCh<Mirrin::Location>::ResetForTests();
+        Core::StaticCh<Mirrin::Location>::Clear();
     }
 
     // Frames until the system manager has finished what it was asked (bounded).

@@ -196,14 +196,27 @@ public:
     Initialize(Corvane::Platform::Mirrin::PluginStartInfo startInfo) override
     {
         Starts.push_back(startInfo);
-        return m_initializer.Initialize(std::move(startInfo), m_queue);
+        auto started = m_initializer.Initialize(std::move(startInfo), m_queue);
+        if (started && *started != nullptr && !m_pluginSlot.Lent())
+        {
+            m_pluginSlot = Core::Singleton<Corvane::Platform::Mirrin::IMirrinPlugin>::Lend(**started);
+            m_deviceSlot = Core::Singleton<Corvane::Platform::Mirrin::IDeviceManager>::Lend((*started)->DeviceManager());
+        }
+        return started;
     }
-    void Shutdown() { m_initializer.Shutdown(); }
+    void Shutdown()
+    {
+        m_deviceSlot.Dispose();
+        m_pluginSlot.Dispose();
+        m_initializer.Shutdown();
+    }
     std::vector<Corvane::Platform::Mirrin::PluginStartInfo> Starts;
 
 private:
     Corvane::Platform::Mirrin::MirrinPluginInitializer m_initializer;
     Corvane::Platform::Mirrin::Tasks::IAsyncTaskQueue& m_queue;
+    Core::Singleton<Corvane::Platform::Mirrin::IMirrinPlugin>::Lease m_pluginSlot;
+    Core::Singleton<Corvane::Platform::Mirrin::IDeviceManager>::Lease m_deviceSlot;
 };
 
 // The login platform over the identity fakes of the provider tests.

@@ -66,11 +66,11 @@ class ClientConfigManagerTest : public testing::Test
 protected:
     ClientConfigManagerTest()
     {
-        Core::StaticCh<CCSMessage>::ResetForTests();
+        Core::StaticCh<CCSMessage>::Clear();
         m_subscription =
             Core::StaticCh<CCSMessage>::Subscribe([this](const CCSMessage& message) { Messages.push_back(message); });
     }
-    ~ClientConfigManagerTest() override { Core::StaticCh<CCSMessage>::ResetForTests(); }
+    ~ClientConfigManagerTest() override { Core::StaticCh<CCSMessage>::Clear(); }
 
     ClientConfigSender Sender()
     {
@@ -105,8 +105,8 @@ protected:
     Testing::RecordingSystemManager m_systems;
     Core::Singleton<Core::ISystemManager>::Restore m_systemsSwap =
         Core::Singleton<Core::ISystemManager>::Temp(m_systems);
-    Core::Singleton<ClientConfigEndpoint>::Restore m_endpoint =
-        Core::Singleton<ClientConfigEndpoint>::Temp(std::make_shared<ClientConfigEndpoint>("https://ccs.test/ccs"));
+    Core::Singleton<IClientConfigEndpoint>::Restore m_endpoint =
+        Core::Singleton<IClientConfigEndpoint>::Temp(std::make_shared<ClientConfigEndpoint>("https://ccs.test/ccs"));
 };
 
 struct QueryCase

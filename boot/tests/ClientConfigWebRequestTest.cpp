@@ -35,13 +35,13 @@ class ClientConfigOverHttps : public testing::Test
 protected:
     void SetUp() override
     {
-        Core::StaticCh<CCSMessage>::ResetForTests();
+        Core::StaticCh<CCSMessage>::Clear();
         m_subscription =
             Core::StaticCh<CCSMessage>::Subscribe([this](const CCSMessage& message) { Messages.push_back(message); });
         auto started = FakeWebServer::Start(m_folder.string(), FakeGame::FakeAccountStore::Open({}, *m_services.Clock));
         ASSERT_TRUE(started) << started.Error().Message;
         m_web = std::move(*started);
-        m_endpoint = Core::Singleton<ClientConfigEndpoint>::Temp(
+        m_endpoint = Core::Singleton<IClientConfigEndpoint>::Temp(
             std::make_shared<ClientConfigEndpoint>("https://" + m_web->Host() + "/ccs"));
         m_trust = Core::Singleton<Corvane::Platform::Auth::ILoginWebSettings>::Temp(
             std::make_shared<Corvane::Platform::Auth::LoginWebSettings>(m_web->CaFile()));
@@ -52,7 +52,7 @@ protected:
         m_web.reset();
         std::error_code ignored;
         std::filesystem::remove_all(m_folder, ignored);
-        Core::StaticCh<CCSMessage>::ResetForTests();
+        Core::StaticCh<CCSMessage>::Clear();
     }
 
     // Frames as the app runs them: the bounded wait for the web requests in flight, the engine's frame, then the
@@ -82,7 +82,7 @@ protected:
         std::filesystem::temp_directory_path() / ("ruvadi_boot_ccs_" + std::to_string(::getpid()));
     std::unique_ptr<FakeWebServer> m_web;
     std::unique_ptr<ClientConfigManager> m_manager;
-    Core::Singleton<ClientConfigEndpoint>::Restore m_endpoint;
+    Core::Singleton<IClientConfigEndpoint>::Restore m_endpoint;
     Core::Singleton<Corvane::Platform::Auth::ILoginWebSettings>::Restore m_trust;
     std::vector<CCSMessage> Messages;
     Core::ChList m_subscription;

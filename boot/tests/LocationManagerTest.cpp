@@ -30,8 +30,8 @@ class LocationManagerTest : public testing::Test
 protected:
     LocationManagerTest()
     {
-        Core::StaticCh<Mirrin::Location>::ResetForTests();
-        Core::StaticCh<Mirrin::CompassHeading>::ResetForTests();
+        Core::StaticCh<Mirrin::Location>::Clear();
+        Core::StaticCh<Mirrin::CompassHeading>::Clear();
         m_subscriptions.Move(
             Core::StaticCh<Mirrin::Location>::Subscribe([this](const Mirrin::Location& fix) { Fixes.push_back(fix); }));
         m_subscriptions.Move(Core::StaticCh<Mirrin::CompassHeading>::Subscribe(
@@ -40,8 +40,8 @@ protected:
     ~LocationManagerTest() override
     {
         m_subscriptions.Dispose();
-        Core::StaticCh<Mirrin::Location>::ResetForTests();
-        Core::StaticCh<Mirrin::CompassHeading>::ResetForTests();
+        Core::StaticCh<Mirrin::Location>::Clear();
+        Core::StaticCh<Mirrin::CompassHeading>::Clear();
     }
 
     // The frame loop's callbacks after a pass, which clears the slots of removed ones.

@@ -36,8 +36,6 @@ protected:
     {
         m_prompts.Dispose();
         Core::StaticCh<EvtMirrinLocationAndroidPrompt>::Clear();
-        Core::Singleton<Mirrin::IDeviceManager>::Set(nullptr);
-        Core::Singleton<Mirrin::IMirrinPlugin>::Set(nullptr);
         BootChainFixture::TearDown();
     }
     void AcceptPrompt()
@@ -82,7 +80,7 @@ TEST_F(MirrinInitTest, AcceptedPromptStartsInTheFirstCallWithoutAPrompt)
     AcceptPrompt();
     auto authPlugin = std::make_shared<Corvane::Platform::Auth::CorvaneAuthPlugin>();
     authPlugin->Initialize({std::string("stale.rc")});
-    auto authSwap = Core::Singleton<Corvane::Platform::Auth::CorvaneAuthPlugin>::Temp(authPlugin);
+    auto authSwap = Core::Singleton<Corvane::Platform::Auth::ICorvaneAuthPlugin>::Temp(authPlugin);
     MirrinInit init;
     CountPrompts();
     EXPECT_EQ(init.Startup(0), Core::RepeatCall::Done);

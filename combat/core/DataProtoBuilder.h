@@ -6,8 +6,10 @@
 // never reads the template store.
 //
 // Each operation works on the record it is given and returns a Result: on failure the record is left exactly as
-// it was (the operation works on a copy) and the error names the missing template or member. Templates are never
-// changed: everything placed in the record is the record's own copy. Stateless; main thread.
+// it was (the operation works on a copy) and the error names the missing template or member. No exception leaves
+// an operation: bad template data, a failed lookup in the store and a failed allocation all come back as the
+// error (the contract is in DataProtoBuilderImpl.h). Templates are never changed: everything placed in the record
+// is the record's own copy. Stateless; main thread.
 //
 //     auto record = gmt.Get<CombatCoreDataProto>("CCOD_Fixture")...;      // a copy of the fight template
 //     auto enemies = DataProtoBuilder::PopulateEnemyCharacterData(record, level, constants, gmt, curves, nullptr,

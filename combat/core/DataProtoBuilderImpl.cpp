@@ -1,6 +1,7 @@
 #include "combat/core/DataProtoBuilderImpl.h"
 
 #include "combat/core/BotData.h"
+#include "combat/core/CoreConstants.h"
 #include "combat/core/DataProtoBuilder.h"
 #include "combat/core/EnumText.h"
 #include "core/LogGroup.h"
@@ -17,10 +18,14 @@
 #include "state/rules/LevelNumberHelper.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace Ruvadi::Combat::Core
 {
@@ -94,8 +99,7 @@ void AssignConditionalRefs(Protocol::MessageField<G::SpawningConditional>& info,
     case C::RefCondToSpawn:
     {
         const std::string name = spawn.RefCondToSpawn();
-        spawn.SetShouldSpawn(name.empty() || conditionalManager == nullptr ||
-                             conditionalManager->Evaluate(name, nullptr));
+        spawn.SetShouldSpawn(name.empty() || conditionalManager == nullptr || conditionalManager->Holds(name, nullptr));
         return;
     }
     default:
@@ -104,9 +108,168 @@ void AssignConditionalRefs(Protocol::MessageField<G::SpawningConditional>& info,
     }
 }
 
-const Ruvadi::Protos::Gmt::HeroAttributesProto* NoAttributes()
+using Stat = G::CCOCharacterStats;
+using Upgrade = CoreConstants::UpgradeType;
+
+// The resolved version the wrapper's own tag picks (a wrapper without a character member reads the default tag, as
+// an empty character member would).
+const G::CombatCoreCharacterVersion& OwnVersion(const G::CharacterProto& character, G::CharacterVersionTags ownTag,
+                                                const std::string& who)
 {
-    return nullptr;
+    for (const auto& v : character.Version)
+        if (v.Tag == ownTag)
+        {
+            if (v.TypeCase() == G::VersioningWrapper::TypeOneofCase::CharVersion)
+                return v.CharVersion();
+            break;
+        }
+    throw BuildError(who + ": no resolved version with its own tag " + TagName(ownTag));
+}
+
+// The modifiers of an avatar or NPC block.
+template <class Block> void ReadBlock(CharacterStatFigures& figures, const Block& block)
+{
+    figures.Hp = block.HpMod;
+    figures.Shield = block.ShieldMod;
+    figures.Attack = block.AttackMod;
+    figures.Ranged = block.RangedAttackMod;
+    figures.Defense = block.DefenseMod;
+    figures.Ab1Bonus = block.Ab01BonusDamagePercentage;
+    figures.Crit = block.DeltaCritPct;
+    figures.CritAmount = block.DeltaCritAmtPct;
+    figures.Dodge = block.DeltaDodgeChancePct;
+    figures.BlockChance = block.DeltaBlockChancePct;
+    figures.BlockAmount = block.DelaBlockAmountPct;
+    figures.Pierce = block.DeltaShieldPiercePct;
+}
+
+// Every first ability has a maximum of its own; the constants give only the start its task leaves out.
+void ReadFirstMeter(CharacterStatFigures& figures, const G::ActionTask& ab01, const G::CombatConstantsProto& k,
+                    G::CombatType type)
+{
+    figures.Ab1Max = DataProtoBuilder::GetMaxAbilityEnergy(ab01.PrimaryAbilityMaxEnergy, type);
+    figures.Ab1Start =
+        DataProtoBuilder::GetAbilityEnergy(ab01.AbilityBaseStartEnergy, type, k.DefaultAb01StartingCharge);
+}
+
+// Without a second ability the meter stays empty; with one, the constants fill what its task leaves out.
+void ReadSecondMeter(CharacterStatFigures& figures, const G::ActionTask* ab02, const G::CombatConstantsProto& k,
+                     G::CombatType type)
+{
+    if (ab02 == nullptr)
+        return;
+    figures.Ab2Max = DataProtoBuilder::GetMaxAbilityEnergy(ab02->PrimaryAbilityMaxEnergy, type, k.DefaultAb02MaxCharge);
+    figures.Ab2Start =
+        DataProtoBuilder::GetAbilityEnergy(ab02->AbilityBaseStartEnergy, type, k.DefaultAb02StartingCharge);
+}
+
+// The pre-combat consumables equipped: shares of the attack as it stands before any of them, summed, and shares of
+// the two meters' maxima as boosts.
+void ApplyPreCombatConsumables(CharacterStatFigures& figures, const State::Rules::ICharacterData& data)
+{
+    using Effect = Ruvadi::Protos::Common::EffectDataProto::EffectOneofCase;
+    using ItemCase = Ruvadi::Protos::Gmt::VaultItemProto::TypeOneofCase;
+    float attackBonus = 0;
+    for (const auto& item : data.PreCombatConsumablesEquipped())
+    {
+        if (item.TypeCase() != ItemCase::ConsumeEffects)
+            continue;
+        for (const auto& effect : item.ConsumeEffects().Effects)
+            if (effect.EffectCase() == Effect::CharacterDamagePctIncrease)
+                attackBonus += figures.Attack * effect.CharacterDamagePctIncrease().IncreasePercent / 100.0f;
+            else if (effect.EffectCase() == Effect::CharacterEnergyIncrease)
+            {
+                const auto& increase = effect.CharacterEnergyIncrease();
+                figures.CharEnergyBoost +=
+                    static_cast<float>(figures.Ab1Max) * increase.IncreasePercentCharAbility / 100.0f;
+                figures.ObEnergyBoost +=
+                    static_cast<float>(figures.Ab2Max) * increase.IncreasePercentObAbility / 100.0f;
+            }
+    }
+    figures.Attack = figures.Attack + attackBonus;
+}
+
+// A stat whose figure is computed in float, stored through DataProtoBuilder::ToStat.
+struct FloatStat
+{
+    Stat Key;
+    float Value;
+};
+
+auto FloatStats(const CharacterStatFigures& figures, const G::CombatConstantsProto& k)
+{
+    const auto pct = [](float v)
+    {
+        return v * 100.0f;
+    };
+    return std::to_array<FloatStat>({
+        {Stat::CCO_CS_MAX_HP_PCT, pct(figures.Hp)},
+        {Stat::CCO_CS_SHIELD_PCT, pct(figures.Shield)},
+        {Stat::CCO_CS_ATTACK_PCT, pct(figures.Attack)},
+        {Stat::CCO_CS_DEFENSE_PCT, pct(figures.Defense)},
+        {Stat::CCO_CS_ABILITY_DAMAGE_BONUS_PCT, figures.Ab1Bonus},
+        {Stat::CCO_CS_CRIT_CHANCE_PCT, figures.Crit + k.BaseCritPct},
+        {Stat::CCO_CS_CRIT_DAMAGE_PCT, figures.CritAmount + k.BaseCritDmgMultiplier},
+        {Stat::CCO_CS_DODGE_CHANCE_PCT, figures.Dodge + k.BaseDodgeChancePct},
+        {Stat::CCO_CS_BLOCK_CHANCE_PCT, figures.BlockChance + k.BaseBlockChancePct},
+        {Stat::CCO_CS_BLOCK_AMOUNT_PCT, figures.BlockAmount + k.BaseBlockAmountPct},
+        {Stat::CCO_CS_SHIELD_PIERCE_PCT, figures.Pierce + k.BaseShieldPiercePct},
+        {Stat::CCO_CS_OB_DAMAGE_BONUS_PCT, figures.Ab2Bonus},
+        {Stat::CCO_CS_RANGED_ATTACK_PCT, pct(figures.Ranged)},
+    });
+}
+
+// Every stat of a character by its key; the damage shares and energy rates start at 100 percent, the undefined
+// key 0 stays 0.
+void WriteStats(std::vector<std::int32_t>& stats, std::span<const FloatStat> floats,
+                const CharacterStatFigures& figures, std::int32_t maxHp, std::int32_t maxShield)
+{
+    stats.assign(static_cast<std::size_t>(CoreConstants::StatCount), 0);
+    const auto set = [&](Stat key, std::int32_t value)
+    {
+        stats[static_cast<std::size_t>(key)] = value;
+    };
+    set(Stat::CCO_CS_MAX_HP, maxHp);
+    set(Stat::CCO_CS_SHIELD, maxShield);
+    for (const auto& [key, value] : floats)
+        set(key, DataProtoBuilder::ToStat(value));
+    set(Stat::CCO_CS_CA_ENERGY_MAX, figures.Ab1Max);
+    set(Stat::CCO_CS_CA_ENERGY_START, figures.Ab1Start);
+    set(Stat::CCO_CS_OB_ENERGY_MAX, figures.Ab2Max);
+    set(Stat::CCO_CS_OB_ENERGY_START, figures.Ab2Start);
+    for (const Stat key : {Stat::CCO_CS_PCT_ENEMY_DAMAGE_ARMOR, Stat::CCO_CS_PCT_ENEMY_DAMAGE_HEALTH,
+                           Stat::CCO_CS_PCT_SELF_DAMAGE_ARMOR, Stat::CCO_CS_PCT_SELF_DAMAGE_HEALTH,
+                           Stat::CCO_CS_PCT_AB01_ENERGY_GEN_RATE, Stat::CCO_CS_PCT_AB02_ENERGY_GEN_RATE})
+        set(key, 100);
+}
+
+// The template errors a character's stats show, worded to follow the character's name: a float figure that is not
+// finite (a NaN is stored as 0, so the stored stats alone cannot show it) and the first stat below 0.
+std::vector<std::string> StatProblems(std::span<const FloatStat> floats, std::span<const std::int32_t> stats)
+{
+    std::vector<std::string> problems;
+    if (std::any_of(floats.begin(), floats.end(), [](const FloatStat& s) { return !std::isfinite(s.Value); }))
+        problems.emplace_back("has a stat that is not finite");
+    const auto negative = std::find_if(stats.begin(), stats.end(), [](std::int32_t v) { return v < 0; });
+    if (negative != stats.end())
+        problems.push_back("has stat " + std::to_string(negative - stats.begin()) + " at " + std::to_string(*negative));
+    return problems;
+}
+
+// The boosts of a character with choices (a player's or a bot's), by upgrade kind: the synergy factors start at 1,
+// the consumables fill the meters' shares.
+std::vector<float> UpgradeBoosts(const CharacterStatFigures& figures)
+{
+    std::vector<float> boosts(static_cast<std::size_t>(CoreConstants::UpgradeTypeCount), 0.0f);
+    const auto set = [&](Upgrade kind, float value)
+    {
+        boosts[static_cast<std::size_t>(kind)] = value;
+    };
+    set(Upgrade::SynergyAttack, 1.0f);
+    set(Upgrade::SynergyDefense, 1.0f);
+    set(Upgrade::ConsumablesCharEnergy, figures.CharEnergyBoost);
+    set(Upgrade::ConsumablesOBEnergy, figures.ObEnergyBoost);
+    return boosts;
 }
 
 } // namespace
@@ -325,7 +488,7 @@ void BuilderImpl::ApplyCharacterRefs(ActorInfo& actor, std::size_t index, const 
 }
 
 void BuilderImpl::ApplyActionRefs(ActorInfo& actor, const CharacterList* characterData, std::size_t index,
-                                  const Constants& k, bool isPlayer, G::CombatType type)
+                                  const Constants& k, ActorSide side, G::CombatType type)
 {
     auto& wrapper = actor.CharacterData[index];
     auto& character = wrapper.CharacterGmt.Mutable();
@@ -369,7 +532,7 @@ void BuilderImpl::ApplyActionRefs(ActorInfo& actor, const CharacterList* charact
     Task* second = task(ab02);
     const State::Rules::ICharacterData* data =
         characterData != nullptr && index < characterData->size() ? (*characterData)[index] : nullptr;
-    ProcessCharacterStats(actor, index, data, k, FixedLevel(wrapper), first, isPlayer, type, second);
+    ProcessCharacterStats(actor, index, data, k, first, second, side, type);
     if (characterData != nullptr && data != nullptr)
     {
         if (first != nullptr)
@@ -384,272 +547,138 @@ void BuilderImpl::ApplyActionRefs(ActorInfo& actor, const CharacterList* charact
 
 void BuilderImpl::ProcessCharacterStats(ActorInfo& actor, std::size_t index,
                                         const State::Rules::ICharacterData* characterData, const Constants& k,
-                                        int charLevel, const Task* ab01, bool isPlayer, G::CombatType type,
-                                        const Task* ab02)
+                                        const Task* ab01, const Task* ab02, ActorSide side, G::CombatType type)
 {
     auto& wrapper = actor.CharacterData[index];
     auto& character = wrapper.CharacterGmt.Mutable();
     character.CharacterStat.clear();
     const std::string who = "character '" + character.Name + "'";
+    const Version& own = OwnVersion(character, DataProtoBuilder::GetCharacterTag(wrapper), who);
 
-    // The own version: the resolved version wrapper with the wrapper's own tag (a wrapper without a character
-    // member reads the default tag, as an empty character member would).
-    const Tag ownTag = DataProtoBuilder::GetCharacterTag(wrapper);
-    const Version* own = nullptr;
-    for (const auto& v : character.Version)
-        if (v.Tag == ownTag)
-        {
-            if (v.TypeCase() == G::VersioningWrapper::TypeOneofCase::CharVersion)
-                own = &v.CharVersion();
-            break;
-        }
-    if (own == nullptr)
-        throw BuildError(who + ": no resolved version with its own tag " + TagName(ownTag));
+    CharacterStatFigures figures = TemplateFigures(actor, wrapper, own, who, k, ab01, ab02, side, type);
+    const std::string gear = figures.TakesGear ? ApplyGearAttributes(figures, k, characterData) : std::string();
+    if (characterData != nullptr)
+        ApplyPreCombatConsumables(figures, *characterData);
 
-    // The lead's version (the actor's first character), read only when this character takes its stats from it.
-    const auto lead = [&]() -> const G::AvatarVersion&
-    {
-        Tag leadTag{};
-        if (own->OneofVersionCase() == VersionCase::Avatar)
-        {
-            if (wrapper.OneofCharacterCase() == WrapperCase::Avatar)
-                leadTag = wrapper.Avatar().VersionTag;
-            else if (wrapper.OneofCharacterCase() == WrapperCase::BotPreset)
-                leadTag = wrapper.BotPreset().VersionTag;
-            else if (wrapper.OneofCharacterCase() == WrapperCase::PlayerVariant)
-                leadTag = wrapper.PlayerVariant().VersionTag;
-            else
-                leadTag = wrapper.AvatarAlly().VersionTag;
-        }
-        else
-            leadTag = wrapper.Character().VersionTag;
-        const auto& first = actor.CharacterData[0];
-        if (!first.CharacterGmt.HasValue())
-            throw BuildError(who + ": the actor's first character is not resolved");
-        const Version* found = nullptr;
-        bool tagged = false;
-        for (const auto& v : first.CharacterGmt->Version)
-            if (v.Tag == leadTag)
-            {
-                tagged = true;
-                found = v.TypeCase() == G::VersioningWrapper::TypeOneofCase::CharVersion
-                            ? &v.CharVersion()
-                            : &m_gmt.Get<Version>(first.CharacterGmt->CurrentVersionString);
-                break;
-            }
-        if (!tagged)
-            throw BuildError(who + ": the lead character '" + first.CharacterGmt->Name + "' has no version with tag " +
-                             TagName(leadTag));
-        if (found->OneofVersionCase() != VersionCase::Avatar)
-            throw BuildError(who + ": the lead's version '" + found->Name + "' has no avatar block");
-        return found->Avatar();
-    };
+    const int charLevel = FixedLevel(wrapper);
+    const std::int32_t maxHp =
+        State::Rules::CombatStatCalculator::GetTotalHealth(k, charLevel, characterData, figures.Hp);
+    const std::int32_t maxShield =
+        State::Rules::CombatStatCalculator::GetTotalShields(k, charLevel, characterData, figures.Shield);
+    const auto floats = FloatStats(figures, k);
+    WriteStats(character.CharacterStat, floats, figures, maxHp, maxShield);
+    for (const auto& problem : StatProblems(floats, character.CharacterStat))
+        Warn("template error: " + who + " (version '" + own.Name + "'" + (gear.empty() ? "" : ", gear " + gear) + ") " +
+             problem);
 
-    float hp = 0, shield = 0, attack = 0, ranged = 0, defense = 0, ab1Bonus = 0, ab2Bonus = 0, crit = 0, critAmt = 0,
-          dodge = 0, blockChance = 0, blockAmt = 0, pierce = 0;
-    int ab1Max = 0, ab1Start = 0, ab2Max = 0, ab2Start = 0;
-    const auto readBlock = [&](const auto& block)
+    character.UpgradeBoost.clear();
+    if (characterData != nullptr)
+        character.UpgradeBoost = UpgradeBoosts(figures);
+}
+
+CharacterStatFigures BuilderImpl::TemplateFigures(const ActorInfo& actor, const Wrapper& wrapper, const Version& own,
+                                                  const std::string& who, const Constants& k, const Task* ab01,
+                                                  const Task* ab02, ActorSide side, G::CombatType type) const
+{
+    CharacterStatFigures figures;
+    if (side == ActorSide::Enemy && own.OneofVersionCase() == VersionCase::Npc)
     {
-        hp = block.HpMod;
-        shield = block.ShieldMod;
-        attack = block.AttackMod;
-        ranged = block.RangedAttackMod;
-        defense = block.DefenseMod;
-        ab1Bonus = block.Ab01BonusDamagePercentage;
-        crit = block.DeltaCritPct;
-        critAmt = block.DeltaCritAmtPct;
-        dodge = block.DeltaDodgeChancePct;
-        blockChance = block.DeltaBlockChancePct;
-        blockAmt = block.DelaBlockAmountPct;
-        pierce = block.DeltaShieldPiercePct;
-    };
-    const auto firstEnergies = [&]
-    {
-        if (ab01 == nullptr)
-            throw BuildError(who + ": no first ability");
-        ab1Max = DataProtoBuilder::GetMaxAbilityEnergy(ab01->PrimaryAbilityMaxEnergy, type);
-        ab1Start = DataProtoBuilder::GetAbilityEnergy(ab01->AbilityBaseStartEnergy, type, k.DefaultAb01StartingCharge);
-    };
-    const auto secondEnergies = [&]
-    {
-        if (ab02 == nullptr)
-            return;
-        ab2Max = DataProtoBuilder::GetMaxAbilityEnergy(ab02->PrimaryAbilityMaxEnergy, type, k.DefaultAb02MaxCharge);
-        ab2Start = DataProtoBuilder::GetAbilityEnergy(ab02->AbilityBaseStartEnergy, type, k.DefaultAb02StartingCharge);
-    };
-    const bool ownAvatar = own->OneofVersionCase() == VersionCase::Avatar;
-    const bool ownNpc = own->OneofVersionCase() == VersionCase::Npc;
-    bool gear = false;
-    if (isPlayer)
-    {
-        if (ownAvatar)
-        {
-            readBlock(own->Avatar());
-            ab2Bonus = own->Avatar().Ab02BonusDamagePercentage;
-            gear = true;
-        }
-        else
-        {
-            const auto& block = lead();
-            readBlock(block);
-            ab2Bonus = block.Ab02BonusDamagePercentage;
-        }
-        firstEnergies();
-        secondEnergies();
-    }
-    else if (ownNpc)
-    {
-        readBlock(own->Npc());
+        ReadBlock(figures, own.Npc());
         if (ab01 != nullptr)
-            firstEnergies();
+            ReadFirstMeter(figures, *ab01, k, type);
         if (actor.ActorTypeCase() == ActorInfo::ActorTypeOneofCase::RefBossActorDetails)
         {
             const auto& boss = m_gmt.Get<G::BossActorProto>(actor.RefBossActorDetails());
-            hp = boss.HpMod;
-            shield = boss.ShieldMod;
-            attack = boss.AttackMod;
-            defense = boss.DefenseMod;
+            figures.Hp = boss.HpMod;
+            figures.Shield = boss.ShieldMod;
+            figures.Attack = boss.AttackMod;
+            figures.Defense = boss.DefenseMod;
         }
+        return figures;
     }
-    else
+    const bool ownAvatar = own.OneofVersionCase() == VersionCase::Avatar;
+    const auto& block = ownAvatar ? own.Avatar() : LeadAvatarBlock(actor, wrapper, who);
+    ReadBlock(figures, block);
+    figures.Ab2Bonus = block.Ab02BonusDamagePercentage;
+    if (ab01 == nullptr)
+        throw BuildError(who + ": no first ability");
+    ReadFirstMeter(figures, *ab01, k, type);
+    if (side == ActorSide::Player)
     {
-        const auto& block = ownAvatar ? own->Avatar() : lead();
-        readBlock(block);
-        ab2Bonus = block.Ab02BonusDamagePercentage;
-        firstEnergies();
+        ReadSecondMeter(figures, ab02, k, type);
+        figures.TakesGear = ownAvatar;
     }
+    return figures;
+}
 
-    std::string gearSource;
-    if (gear)
+const G::AvatarVersion& BuilderImpl::LeadAvatarBlock(const ActorInfo& actor, const Wrapper& wrapper,
+                                                     const std::string& who) const
+{
+    const Tag leadTag = wrapper.Character().VersionTag;
+    const auto& first = actor.CharacterData[0];
+    if (!first.CharacterGmt.HasValue())
+        throw BuildError(who + ": the actor's first character is not resolved");
+    for (const auto& v : first.CharacterGmt->Version)
     {
-        std::optional<Ruvadi::Protos::Gmt::HeroAttributesProto> fromManager;
-        if (m_players != nullptr)
-            fromManager = m_players->GetPlayerAttributes();
-        const auto* points = fromManager
-                                 ? &*fromManager
-                                 : (characterData != nullptr ? characterData->PlayerAttributes() : NoAttributes());
-        if (points != nullptr)
-        {
-            const auto apply = [&](const auto& tmpl, const std::string& name, std::int32_t pointsFor)
-            {
-                using GE = Ruvadi::Protos::Gmt::GameAttributeEffect;
-                using CE = Ruvadi::Protos::Gmt::CombatAttributeEffect;
-                const float s = static_cast<float>(pointsFor);
-                const float p = static_cast<float>(tmpl.PointsFor1PercentIncrease);
-                if (tmpl.GameAttributeEffect == GE::ADD_ATTACK)
-                    attack = attack + attack * s / 100.0f * p;
-                else if (tmpl.GameAttributeEffect == GE::ADD_DEFENSE)
-                    defense = defense + defense * s / 100.0f * p;
-                if (tmpl.CombatAttributeEffect == CE::ADD_BASE_DODGE)
-                    dodge = s / p + dodge;
-                else if (tmpl.CombatAttributeEffect == CE::ADD_AB02_ENERGY_GAIN)
-                    ab2Bonus = s / p + ab2Bonus;
-                if (tmpl.PointsFor1PercentIncrease == 0 && tmpl.CombatAttributeEffect != CE::NO_COMBAT_EFFECT)
-                    Warn("template error: gear attribute '" + name + "' has PointsFor1PercentIncrease 0");
-                gearSource += (gearSource.empty() ? "" : ", ") + name;
-            };
-            namespace H = Ruvadi::Protos::Gmt;
-            apply(m_gmt.Get<H::AgilityGearAttributeProto>(k.RefGeagiAgilityProto), k.RefGeagiAgilityProto,
-                  points->AgilitySkillpoints);
-            apply(m_gmt.Get<H::CharismaGearAttributeProto>(k.RefGecharCharismaProto), k.RefGecharCharismaProto,
-                  points->CharismaSkillpoints);
-            apply(m_gmt.Get<H::DurabilityGearAttributeProto>(k.RefGedurDurabilityProto), k.RefGedurDurabilityProto,
-                  points->DurabilitySkillpoints);
-            apply(m_gmt.Get<H::GeniusGearAttributeProto>(k.RefGegeniusGeniusProto), k.RefGegeniusGeniusProto,
-                  points->GeniusSkillpoints);
-            apply(m_gmt.Get<H::MightGearAttributeProto>(k.RefGemightMightProto), k.RefGemightMightProto,
-                  points->MightAttributeSkillpoints);
-            apply(m_gmt.Get<H::PerceptionGearAttributeProto>(k.RefGepercPerceptionProto), k.RefGepercPerceptionProto,
-                  points->PerceptionSkillpoints);
-        }
+        if (v.Tag != leadTag)
+            continue;
+        const Version& found = v.TypeCase() == G::VersioningWrapper::TypeOneofCase::CharVersion
+                                   ? v.CharVersion()
+                                   : m_gmt.Get<Version>(first.CharacterGmt->CurrentVersionString);
+        if (found.OneofVersionCase() != VersionCase::Avatar)
+            throw BuildError(who + ": the lead's version '" + found.Name + "' has no avatar block");
+        return found.Avatar();
     }
+    throw BuildError(who + ": the lead character '" + first.CharacterGmt->Name + "' has no version with tag " +
+                     TagName(leadTag));
+}
 
-    using Effect = Ruvadi::Protos::Common::EffectDataProto::EffectOneofCase;
-    using ItemCase = Ruvadi::Protos::Gmt::VaultItemProto::TypeOneofCase;
-    float charEnergy = 0;
-    float obEnergy = 0;
-    if (characterData != nullptr)
+std::string BuilderImpl::ApplyGearAttributes(CharacterStatFigures& figures, const Constants& k,
+                                             const State::Rules::ICharacterData* characterData)
+{
+    namespace H = Ruvadi::Protos::Gmt;
+    std::optional<H::HeroAttributesProto> fromManager;
+    if (m_players != nullptr)
+        fromManager = m_players->GetPlayerAttributes();
+    const H::HeroAttributesProto* points = nullptr;
+    if (fromManager)
+        points = &*fromManager;
+    else if (characterData != nullptr)
+        points = characterData->PlayerAttributes();
+    std::string applied;
+    if (points == nullptr)
+        return applied;
+    const auto apply = [&](const auto& tmpl, const std::string& name, std::int32_t pointsFor)
     {
-        float sum = 0;
-        for (const auto& item : characterData->PreCombatConsumablesEquipped())
-        {
-            if (item.TypeCase() != ItemCase::ConsumeEffects)
-                continue;
-            for (const auto& effect : item.ConsumeEffects().Effects)
-                if (effect.EffectCase() == Effect::CharacterDamagePctIncrease)
-                    sum += attack * effect.CharacterDamagePctIncrease().IncreasePercent / 100.0f;
-                else if (effect.EffectCase() == Effect::CharacterEnergyIncrease)
-                {
-                    charEnergy += static_cast<float>(ab1Max) *
-                                  effect.CharacterEnergyIncrease().IncreasePercentCharAbility / 100.0f;
-                    obEnergy +=
-                        static_cast<float>(ab2Max) * effect.CharacterEnergyIncrease().IncreasePercentObAbility / 100.0f;
-                }
-        }
-        attack = attack + sum;
-    }
-
-    const auto pct = [](float v)
-    {
-        return v * 100.0f;
+        using GE = H::GameAttributeEffect;
+        using CE = H::CombatAttributeEffect;
+        const float s = static_cast<float>(pointsFor);
+        const float p = static_cast<float>(tmpl.PointsFor1PercentIncrease);
+        if (tmpl.GameAttributeEffect == GE::ADD_ATTACK)
+            figures.Attack = figures.Attack + figures.Attack * s / 100.0f * p;
+        else if (tmpl.GameAttributeEffect == GE::ADD_DEFENSE)
+            figures.Defense = figures.Defense + figures.Defense * s / 100.0f * p;
+        if (tmpl.CombatAttributeEffect == CE::ADD_BASE_DODGE)
+            figures.Dodge = s / p + figures.Dodge;
+        else if (tmpl.CombatAttributeEffect == CE::ADD_AB02_ENERGY_GAIN)
+            figures.Ab2Bonus = s / p + figures.Ab2Bonus;
+        if (tmpl.PointsFor1PercentIncrease == 0 && tmpl.CombatAttributeEffect != CE::NO_COMBAT_EFFECT)
+            Warn("template error: gear attribute '" + name + "' has PointsFor1PercentIncrease 0");
+        applied += (applied.empty() ? "" : ", ") + name;
     };
-    const std::int32_t maxHp = State::Rules::CombatStatCalculator::GetTotalHealth(k, charLevel, characterData, hp);
-    const std::int32_t maxShield =
-        State::Rules::CombatStatCalculator::GetTotalShields(k, charLevel, characterData, shield);
-    const float values[] = {
-        pct(hp),
-        pct(shield),
-        pct(attack),
-        pct(defense),
-        ab1Bonus,
-        crit + k.BaseCritPct,
-        critAmt + k.BaseCritDmgMultiplier,
-        dodge + k.BaseDodgeChancePct,
-        blockChance + k.BaseBlockChancePct,
-        blockAmt + k.BaseBlockAmountPct,
-        pierce + k.BaseShieldPiercePct,
-        ab2Bonus,
-        pct(ranged),
-    };
-    auto& s = character.CharacterStat;
-    s.resize(26, 0);
-    s[1] = maxHp;
-    s[2] = DataProtoBuilder::ToStat(values[0]);
-    s[3] = maxShield;
-    s[4] = DataProtoBuilder::ToStat(values[1]);
-    s[5] = DataProtoBuilder::ToStat(values[2]);
-    s[6] = DataProtoBuilder::ToStat(values[3]);
-    s[7] = DataProtoBuilder::ToStat(values[4]);
-    for (int i = 0; i < 6; ++i)
-        s[static_cast<std::size_t>(8 + i)] = DataProtoBuilder::ToStat(values[5 + i]);
-    s[14] = ab1Max;
-    s[15] = DataProtoBuilder::ToStat(values[11]);
-    for (std::size_t i = 16; i <= 21; ++i)
-        s[i] = 100;
-    s[22] = DataProtoBuilder::ToStat(values[12]);
-    s[23] = ab2Max;
-    s[24] = ab1Start;
-    s[25] = ab2Start;
-    for (const float v : values)
-        if (!std::isfinite(v))
-        {
-            Warn("template error: " + who + " (version '" + own->Name + "'" +
-                 (gearSource.empty() ? std::string() : ", gear " + gearSource) + ") has a stat that is not finite");
-            break;
-        }
-    for (std::size_t i = 0; i < s.size(); ++i)
-        if (s[i] < 0)
-        {
-            Warn("template error: " + who + " (version '" + own->Name + "'" +
-                 (gearSource.empty() ? std::string() : ", gear " + gearSource) + ") has stat " + std::to_string(i) +
-                 " at " + std::to_string(s[i]));
-            break;
-        }
-
-    character.UpgradeBoost.clear();
-    if (characterData == nullptr)
-        return;
-    character.UpgradeBoost = {0.0f, 0.0f, 1.0f, 1.0f, charEnergy, obEnergy, 0.0f};
+    apply(m_gmt.Get<H::AgilityGearAttributeProto>(k.RefGeagiAgilityProto), k.RefGeagiAgilityProto,
+          points->AgilitySkillpoints);
+    apply(m_gmt.Get<H::CharismaGearAttributeProto>(k.RefGecharCharismaProto), k.RefGecharCharismaProto,
+          points->CharismaSkillpoints);
+    apply(m_gmt.Get<H::DurabilityGearAttributeProto>(k.RefGedurDurabilityProto), k.RefGedurDurabilityProto,
+          points->DurabilitySkillpoints);
+    apply(m_gmt.Get<H::GeniusGearAttributeProto>(k.RefGegeniusGeniusProto), k.RefGegeniusGeniusProto,
+          points->GeniusSkillpoints);
+    apply(m_gmt.Get<H::MightGearAttributeProto>(k.RefGemightMightProto), k.RefGemightMightProto,
+          points->MightAttributeSkillpoints);
+    apply(m_gmt.Get<H::PerceptionGearAttributeProto>(k.RefGepercPerceptionProto), k.RefGepercPerceptionProto,
+          points->PerceptionSkillpoints);
+    return applied;
 }
 
 void BuilderImpl::ApplySynergyBonus(ActorInfo& actor)
@@ -713,7 +742,7 @@ void BuilderImpl::Player(Record& record, const Constants& k, Inputs inputs, int 
         }
         const Tag tag = i == 0 ? GetVersionTag(actor.CharacterData[0]) : Tag::CCO_DEFAULT_COLLECTIBLE;
         ApplyCharacterRefs(actor, i, name, inputs[i]->Level(), &list, tag);
-        ApplyActionRefs(actor, &list, i, k, true, record.Tag);
+        ApplyActionRefs(actor, &list, i, k, ActorSide::Player, record.Tag);
         actor.ShouldSpawn.Mutable().SetShouldSpawn(true);
     }
     ApplySynergyBonus(actor);
@@ -769,7 +798,7 @@ void BuilderImpl::Enemies(Record& record, int playerLevel, const Constants& k,
                     if (bot != nullptr)
                         level = botList[j]->Level();
                     ApplyCharacterRefs(actor, j, name, level, list, DataProtoBuilder::GetCharacterTag(w));
-                    ApplyActionRefs(actor, list, j, k, false, record.Tag);
+                    ApplyActionRefs(actor, list, j, k, ActorSide::Enemy, record.Tag);
                     AssignConditionalRefs(actor.ShouldSpawn, conditions);
                 }
             }

@@ -1,7 +1,17 @@
 #pragma once
-// The fight builder's working half, inside the combat library only: the steps of DataProtoBuilder on a record
-// the caller owns, failing by BuildError (thrown, caught by Guard at the public entry), so a caller that works on
-// a copy leaves nothing half filled. Holds the services of one build and the warnings it met. Main thread.
+// The fight builder's working half, inside the combat library only: the steps of DataProtoBuilder and
+// FightAssembly on a record the caller owns. Holds the services of one build and the warnings it met. Main thread.
+//
+// Failure contract. A step meets bad template data (a template that is missing or of another kind, a member the
+// build needs that is absent, a filter chain that loops or runs too deep, an index past a list) by throwing: its
+// own BuildError, or the store's StateNotFoundError / StateTypeError from IGmtManager::Get and TryGet. Nothing
+// inside the builder catches (BotData::Create, which the enemy step calls, is an entry of its own that answers
+// with a Result; the step throws its error on as a BuildError). The one catch is Guard, and only the public
+// entries call it (each operation of DataProtoBuilder and FightAssembly::Build), each on a record of its own, so a
+// failed build leaves nothing half filled and its caller gets the reason as a Result; no exception leaves the
+// builder. The builder is recursive (filters inside filters, tasks inside passives inside versions) and reads
+// some twenty templates through the store's throwing lookup, so a value threaded through every step would double
+// each one; a step that fails has nothing to undo, which is what makes the one boundary safe.
 
 #include "combat/core/ValueCurveData.h"
 #include "core/Result.h"
@@ -29,7 +39,36 @@ namespace Ruvadi::Combat::Core
 
 class BotData;
 
-// A template or member the build needs is missing or wrong.
+// One character's figures on the way to its stats: the modifiers of its template blocks, then its gear and its
+// pre-combat consumables on top. Hp, Shield, Attack, Ranged and Defense are factors, stored in percent (1.25 as
+// 125); the others are stored as they are, the chances and amounts on top of the constants' base values.
+struct CharacterStatFigures
+{
+    float Hp = 0;
+    float Shield = 0;
+    float Attack = 0;
+    float Ranged = 0;
+    float Defense = 0;
+    float Ab1Bonus = 0;
+    float Ab2Bonus = 0;
+    float Crit = 0;
+    float CritAmount = 0;
+    float Dodge = 0;
+    float BlockChance = 0;
+    float BlockAmount = 0;
+    float Pierce = 0;
+    int Ab1Max = 0;
+    int Ab1Start = 0;
+    int Ab2Max = 0;
+    int Ab2Start = 0;
+    // What the pre-combat consumables add to the two meters.
+    float CharEnergyBoost = 0;
+    float ObEnergyBoost = 0;
+    // The gear attributes apply: a player character with an avatar block of its own.
+    bool TakesGear = false;
+};
+
+// A template or member the build needs is missing or wrong; thrown inside the builder only, caught by Guard.
 class BuildError : public std::runtime_error
 {
 public:
@@ -49,8 +88,16 @@ public:
     {
     }
 
-    // Runs body; a BuildError, a failed required lookup or any other exception becomes the error result.
-    template <class Body> static Ruvadi::Core::Result<void> Guard(Body&& body)
+    // Whose side a character fights on, which decides the blocks its stats come from.
+    enum class ActorSide
+    {
+        Player,
+        Enemy,
+    };
+
+    // The builder's one catch (see the failure contract above): runs body; a BuildError, a failed lookup of the
+    // store or any other exception (an allocation that failed) becomes the error result with its text.
+    template <class Body> [[nodiscard]] static Ruvadi::Core::Result<void> Guard(Body&& body)
     {
         try
         {
@@ -60,6 +107,11 @@ public:
         catch (const std::exception& e)
         {
             return Ruvadi::Core::Result<void>::Fail(Ruvadi::Core::ErrorCode::InvalidInput, e.what());
+        }
+        catch (...)
+        {
+            return Ruvadi::Core::Result<void>::Fail(Ruvadi::Core::ErrorCode::InvalidInput,
+                                                    "the fight build failed: unknown exception");
         }
     }
 
@@ -95,10 +147,25 @@ private:
     void ApplyCharacterRefs(ActorInfo& actor, std::size_t index, const std::string& id, std::optional<int> charLevel,
                             const std::vector<const State::Rules::ICharacterData*>* characterData, Tag tag);
     void ApplyActionRefs(ActorInfo& actor, const std::vector<const State::Rules::ICharacterData*>* characterData,
-                         std::size_t index, const Constants& k, bool isPlayer, Protos::Gmt::Combat::CombatType type);
+                         std::size_t index, const Constants& k, ActorSide side, Protos::Gmt::Combat::CombatType type);
+    // The 26 stats and the boosts of the character at index of actor; ab01 and ab02 are its resolved abilities
+    // (none: it has no such ability), characterData the player's or a bot's choices for it (none: an enemy's).
     void ProcessCharacterStats(ActorInfo& actor, std::size_t index, const State::Rules::ICharacterData* characterData,
-                               const Constants& k, int charLevel, const Task* ab01, bool isPlayer,
-                               Protos::Gmt::Combat::CombatType type, const Task* ab02);
+                               const Constants& k, const Task* ab01, const Task* ab02, ActorSide side,
+                               Protos::Gmt::Combat::CombatType type);
+    // The template blocks' figures: an enemy NPC reads its own block (a boss template replaces its four main
+    // figures), every other character its own avatar block or else the lead's; players fill both meters.
+    [[nodiscard]] CharacterStatFigures TemplateFigures(const ActorInfo& actor, const Wrapper& wrapper,
+                                                       const Version& own, const std::string& who, const Constants& k,
+                                                       const Task* ab01, const Task* ab02, ActorSide side,
+                                                       Protos::Gmt::Combat::CombatType type) const;
+    // The avatar block of the lead (the actor's first character) in its version with the tag wrapper names.
+    [[nodiscard]] const Protos::Gmt::Combat::AvatarVersion&
+    LeadAvatarBlock(const ActorInfo& actor, const Wrapper& wrapper, const std::string& who) const;
+    // Adds the player's gear attribute points (the player manager's, else the character data's) through the
+    // constants' gear templates; returns the names of the templates applied, for the warnings.
+    std::string ApplyGearAttributes(CharacterStatFigures& figures, const Constants& k,
+                                    const State::Rules::ICharacterData* characterData);
     void ApplySynergyBonus(ActorInfo& actor);
     void Warn(std::string text);
 

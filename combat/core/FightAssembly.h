@@ -3,7 +3,8 @@
 // values, the enemies, the presentation's own enemy-level step, the status effects, the constants' targets, the
 // proc and consumable databases, the player's characters with their damage history, the seed, the record check,
 // the presentation's start-combat request, and the player's in-combat consumables for the Session. Everything is
-// the fight's own copy; a failure anywhere returns the error and no record. Main thread.
+// the fight's own copy; a failure anywhere returns the error and no record: no exception of the build leaves it.
+// Main thread.
 //
 //     FightRequest request{.FightName = "Fixture", .Characters = {&avatar}};
 //     auto built = FightAssembly::Build(gmt, request);

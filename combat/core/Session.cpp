@@ -58,13 +58,6 @@ ConsumableInstances(const State::Rules::PlayerConsumablesData* data)
     return instances;
 }
 
-// The engine's rules keep no state, so every fight shares one instance.
-CombatRules& EngineRules()
-{
-    static CombatRules rules;
-    return rules;
-}
-
 } // namespace
 
 Session::Nesting::Nesting(Session& s) : session(s)
@@ -100,7 +93,8 @@ Session::Session(BorrowedFightData data, SessionRunner::OnLog onLog, bool isUnit
 Session::Session(std::unique_ptr<SessionRunner> runner,
                  const State::Rules::PlayerConsumablesData* playerConsumablesData, bool isUnitTest,
                  SessionSettings settings)
-    : m_runner(std::move(runner)), m_isUnitTest(isUnitTest), m_settings(settings)
+    : m_rules(std::make_unique<CombatRules>()), m_runner(std::move(runner)), m_isUnitTest(isUnitTest),
+      m_settings(settings)
 {
     Start(playerConsumablesData);
 }
@@ -139,8 +133,8 @@ void Session::Start(const State::Rules::PlayerConsumablesData* playerConsumables
     const int waveB = m_runner->CombatData().CurrentWaveTeamB;
     m_runner->SetOwner(this);
     m_runner->IsUnitTest = m_isUnitTest;
-    m_runner->SetRules(&EngineRules());
-    m_actionRules = &EngineRules();
+    m_runner->SetRules(m_rules.get());
+    m_actionRules = m_rules.get();
     if (m_waves[0])
     {
         m_waves[0]->Reset(teamA, 0);

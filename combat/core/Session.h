@@ -30,6 +30,7 @@ namespace Ruvadi::Combat::Core
 {
 
 class Actor;
+class CombatRules;
 class CoreConsumableInstance;
 class Event;
 class IConsumableInstance;
@@ -195,6 +196,10 @@ private:
     // Counts the point a stun or bind took as a move and plays on; false when that reached the move cap.
     bool ConsumeLostPoint();
 
+    // The engine's rules, installed in the runner and as the action rules unless a test installs others. Declared
+    // before the runner, which borrows them, so they outlive it; held through a pointer so that this header, which
+    // much of the engine and its tests include, does not pull in the rules' declarations.
+    std::unique_ptr<CombatRules> m_rules;
     std::unique_ptr<SessionRunner> m_runner;
     std::array<std::unique_ptr<WaveHandler>, 2> m_waves;
     std::array<ObjectiveInstance, 2> m_objectives;

@@ -64,7 +64,7 @@ TEST(StaticCh, NewestSubscriberIsCalledFirst)
 TEST(StaticCh, StoredValueReachesEachNewSubscriberOnceAtSubscription)
 {
     using M = Msg<3>;
-    StaticCh<M>::ResetForTests(); // a state outlives a test; start from none
+    StaticCh<M>::Clear(); // a state outlives a test; start from none
     StaticCh<M>::Set({5});
     Calls calls;
     ChList a = StaticCh<M>::Subscribe(Record<M>(calls, "A"));
@@ -83,7 +83,7 @@ TEST(StaticCh, StoredValueReachesEachNewSubscriberOnceAtSubscription)
 TEST(StaticCh, SubscriberRemovingItselfAtReplayGetsAnEmptyHandle)
 {
     using M = Msg<4>;
-    StaticCh<M>::ResetForTests(); // a state outlives a test; start from none
+    StaticCh<M>::Clear(); // a state outlives a test; start from none
     StaticCh<M>::Set({1});
     int calls = 0;
     ChList sub = StaticCh<M>::Subscribe(
@@ -160,7 +160,7 @@ TEST(StaticCh, NestedSendReachesAllListenersBeforeTheOuterMessageGoesOn)
 TEST(StaticCh, SetInsideAStatePassReachesAllAtOnceAndLaterListenersGetTheOlderValue)
 {
     using M = Msg<8>;
-    StaticCh<M>::ResetForTests(); // a state outlives a test; start from none
+    StaticCh<M>::Clear(); // a state outlives a test; start from none
     Calls calls;
     ChList a = StaticCh<M>::Subscribe(Record<M>(calls, "A"));
     ChList b = StaticCh<M>::Subscribe(
@@ -265,7 +265,7 @@ TEST(ChList, DetachedListenerStaysSubscribed)
     }
     StaticCh<M>::Send({1});
     EXPECT_EQ(calls, Calls{"A:1"});
-    StaticCh<M>::ResetForTests();
+    StaticCh<M>::Clear();
 }
 
 TEST(ChList, DestroyingTheHandleUnsubscribes)

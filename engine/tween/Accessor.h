@@ -8,7 +8,7 @@
 #include <functional>
 #include <memory>
 
-namespace Ruvadi::Engine::Tween
+namespace Ruvadi::Engine
 {
 
 template <typename T> struct Accessor
@@ -19,4 +19,4 @@ template <typename T> struct Accessor
     std::weak_ptr<const void> Life;
 };
 
-} // namespace Ruvadi::Engine::Tween
+} // namespace Ruvadi::Engine

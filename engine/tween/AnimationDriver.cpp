@@ -4,7 +4,7 @@
 #include "engine/tween/Animator.h"
 #include "engine/tween/ParticleSystem.h"
 
-namespace Ruvadi::Engine::Tween
+namespace Ruvadi::Engine
 {
 namespace
 {
@@ -43,4 +43,4 @@ void AnimationDriver::Step(double gameSeconds, double unscaledSeconds)
             [gameSeconds, unscaledSeconds](ParticleSystem& system) { system.Advance(gameSeconds, unscaledSeconds); });
 }
 
-} // namespace Ruvadi::Engine::Tween
+} // namespace Ruvadi::Engine

@@ -11,10 +11,6 @@
 namespace Ruvadi::Engine
 {
 class Runtime;
-}
-
-namespace Ruvadi::Engine::Tween
-{
 
 class Animator;
 class ParticleSystem;
@@ -41,4 +37,4 @@ private:
     std::vector<std::weak_ptr<ParticleSystem>> m_systems;
 };
 
-} // namespace Ruvadi::Engine::Tween
+} // namespace Ruvadi::Engine

@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <exception>
 
-namespace Ruvadi::Engine::Tween
+namespace Ruvadi::Engine
 {
 namespace
 {
@@ -357,4 +357,4 @@ void Animator::Advance(double seconds)
     }
 }
 
-} // namespace Ruvadi::Engine::Tween
+} // namespace Ruvadi::Engine

@@ -20,7 +20,7 @@
 #include <string_view>
 #include <vector>
 
-namespace Ruvadi::Engine::Tween
+namespace Ruvadi::Engine
 {
 
 class AnimatorController;
@@ -156,4 +156,4 @@ private:
     double m_stateTime = 0;
 };
 
-} // namespace Ruvadi::Engine::Tween
+} // namespace Ruvadi::Engine

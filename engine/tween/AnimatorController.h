@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-namespace Ruvadi::Engine::Tween
+namespace Ruvadi::Engine
 {
 
 class AnimatorController final : public DataAsset
@@ -46,4 +46,4 @@ public:
     std::vector<TransitionDef> Transitions;
 };
 
-} // namespace Ruvadi::Engine::Tween
+} // namespace Ruvadi::Engine

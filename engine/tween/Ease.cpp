@@ -5,7 +5,7 @@
 #include <cmath>
 #include <numbers>
 
-namespace Ruvadi::Engine::Tween
+namespace Ruvadi::Engine
 {
 namespace
 {
@@ -180,4 +180,4 @@ std::optional<Ease> ParseEase(std::string_view name)
     return std::nullopt;
 }
 
-} // namespace Ruvadi::Engine::Tween
+} // namespace Ruvadi::Engine

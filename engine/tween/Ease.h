@@ -8,7 +8,7 @@
 #include <optional>
 #include <string_view>
 
-namespace Ruvadi::Engine::Tween
+namespace Ruvadi::Engine
 {
 
 enum class Ease : std::int32_t
@@ -72,4 +72,4 @@ struct EaseOptions
 [[nodiscard]] std::string_view EaseName(Ease ease);
 [[nodiscard]] std::optional<Ease> ParseEase(std::string_view name);
 
-} // namespace Ruvadi::Engine::Tween
+} // namespace Ruvadi::Engine

@@ -3,7 +3,7 @@
 // its normalised time) and when it is left. The animator calls it on the main thread; a throw is logged and the
 // animator goes on.
 
-namespace Ruvadi::Engine::Tween
+namespace Ruvadi::Engine
 {
 
 class Animator;
@@ -29,4 +29,4 @@ public:
     virtual void OnStateExit(Animator& animator, const AnimatorStateInfo& state) = 0;
 };
 
-} // namespace Ruvadi::Engine::Tween
+} // namespace Ruvadi::Engine

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace Ruvadi::Engine::Tween
+namespace Ruvadi::Engine
 {
 namespace
 {
@@ -142,4 +142,4 @@ void ParticleSystem::OnEnable()
     }
 }
 
-} // namespace Ruvadi::Engine::Tween
+} // namespace Ruvadi::Engine

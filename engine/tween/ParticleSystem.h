@@ -10,7 +10,7 @@
 
 #include <functional>
 
-namespace Ruvadi::Engine::Tween
+namespace Ruvadi::Engine
 {
 
 class ParticleSystem final : public Component
@@ -78,4 +78,4 @@ private:
     double m_particlesLeft = 0; // seconds the last particles still live
 };
 
-} // namespace Ruvadi::Engine::Tween
+} // namespace Ruvadi::Engine

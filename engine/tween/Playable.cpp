@@ -5,8 +5,9 @@
 #include <cmath>
 #include <exception>
 #include <limits>
+#include <optional>
 
-namespace Ruvadi::Engine::Tween
+namespace Ruvadi::Engine
 {
 namespace
 {
@@ -62,7 +63,7 @@ double Playable::Shape(double f) const
     return EvaluateEase(m_ease, f, m_easeOptions);
 }
 
-void Playable::Fire(const Handler& handler, std::string_view what) const
+void Playable::Fire(const TweenHandler& handler, std::string_view what) const
 {
     if (!handler)
         return;
@@ -81,7 +82,7 @@ void Playable::Fire(const Handler& handler, std::string_view what) const
     }
 }
 
-void Playable::RenderCycle(double u, std::int64_t cycle, bool forward, const Pass& pass)
+void Playable::RenderCycle(double u, std::int64_t cycle, bool forward, const PlayheadPass& pass)
 {
     const bool mirrored = m_loopType == LoopType::Yoyo && cycle % 2 == 1;
     const double c = mirrored ? CycleDuration() - u : u;
@@ -89,99 +90,143 @@ void Playable::RenderCycle(double u, std::int64_t cycle, bool forward, const Pas
     m_includeStart = false;
 }
 
-bool Playable::Advance(double delta, bool forward, const Pass& pass)
+bool Playable::Advance(double delta, bool forward, const PlayheadPass& pass)
 {
     const double cycle = CycleDuration();
-    const std::int64_t loops = EffectiveLoops();
     if (forward)
-    {
-        if (m_complete)
-            return true;
-        if (m_delayElapsed < m_delay)
-        {
-            const double take = std::min(delta, m_delay - m_delayElapsed);
-            m_delayElapsed += take;
-            delta -= take;
-            if (m_delay - m_delayElapsed > kTimeEpsilon)
-                return false;
-            m_delayElapsed = m_delay;
-        }
-        if (!m_startRead)
-        {
-            m_startRead = true;
-            ReadStart();
-        }
-        if (!m_started)
-        {
-            m_started = true;
-            m_includeStart = true;
-            if (pass.Callbacks)
-                Fire(m_onStart, "start handler");
-            if (m_killed)
-                return false;
-        }
-        if (cycle <= 0)
-        {
-            // A zero-length cycle: every cycle at once, or one per step when endless, so it never spins.
-            const std::int64_t cycles = loops < 0 ? 1 : loops - m_completedLoops;
-            if (cycles > 0)
-                RenderCycle(0, m_completedLoops + cycles - 1, true, pass);
-            m_completedLoops += std::max<std::int64_t>(cycles, 0);
-            if (pass.Callbacks && cycles > 0)
-                Fire(m_onStepComplete, "step complete handler");
-            if (loops >= 0 || m_finishAtCycleEnd)
-            {
-                m_complete = true;
-                return true;
-            }
-            return false;
-        }
-        for (;;)
-        {
-            const double target = m_cycleTime + delta;
-            if (cycle - target > kTimeEpsilon)
-            {
-                RenderCycle(target, m_completedLoops, true, pass);
-                m_cycleTime = target;
-                return false;
-            }
-            delta = std::max(0.0, delta - (cycle - m_cycleTime));
-            RenderCycle(cycle, m_completedLoops, true, pass);
-            m_cycleTime = cycle;
-            if (m_killed)
-                return false;
-            ++m_completedLoops;
-            if (pass.Callbacks)
-                Fire(m_onStepComplete, "step complete handler");
-            if ((loops >= 0 && m_completedLoops >= loops) || m_finishAtCycleEnd)
-            {
-                m_complete = true;
-                m_completedLoops = std::max<std::int64_t>(loops, m_completedLoops);
-                return true;
-            }
-            if (m_killed)
-                return false;
-            const std::int64_t skip = CyclesToSkip(delta, cycle, loops < 0 ? -1 : loops - m_completedLoops - 1);
-            m_completedLoops += skip;
-            delta -= static_cast<double>(skip) * cycle;
-            m_cycleTime = 0;
-            // A restarting cycle begins from the start values; after skipped cycles the content jumps to where the
-            // new cycle begins. A back-and-forth cycle simply turns round.
-            if (m_loopType == LoopType::Restart || skip > 0)
-            {
-                RenderCycle(0, m_completedLoops, false, Pass{false});
-                m_includeStart = m_loopType == LoopType::Restart;
-            }
-        }
-    }
+        return AdvanceForward(delta, cycle, EffectiveLoops(), pass);
+    return AdvanceBackward(delta, cycle, pass);
+}
 
+bool Playable::AdvanceForward(double delta, double cycle, std::int64_t loops, const PlayheadPass& pass)
+{
+    if (m_complete)
+        return true;
+    const std::optional<double> afterDelay = SpendDelay(delta);
+    if (!afterDelay)
+        return false;
+    if (!LeaveDelay(pass))
+        return false;
+    if (cycle <= 0)
+        return PlayZeroLengthCycles(loops, pass);
+    return PlayCyclesForward(*afterDelay, cycle, loops, pass);
+}
+
+std::optional<double> Playable::SpendDelay(double delta)
+{
+    if (!(m_delayElapsed < m_delay))
+        return delta;
+    const double take = std::min(delta, m_delay - m_delayElapsed);
+    m_delayElapsed += take;
+    if (m_delay - m_delayElapsed > kTweenTimeEpsilon)
+        return std::nullopt;
+    m_delayElapsed = m_delay;
+    return delta - take;
+}
+
+bool Playable::LeaveDelay(const PlayheadPass& pass)
+{
     if (!m_startRead)
     {
-        m_delayElapsed = std::max(0.0, m_delayElapsed - delta);
+        m_startRead = true;
+        ReadStart();
+    }
+    if (m_started)
+        return true;
+    m_started = true;
+    m_includeStart = true;
+    if (pass.Callbacks)
+        Fire(m_onStart, "start handler");
+    return !m_killed;
+}
+
+bool Playable::PlayZeroLengthCycles(std::int64_t loops, const PlayheadPass& pass)
+{
+    // Every cycle at once, or one per step when endless, so it never spins.
+    const std::int64_t cycles = loops < 0 ? 1 : loops - m_completedLoops;
+    if (cycles > 0)
+    {
+        RenderCycle(0, m_completedLoops + cycles - 1, true, pass);
+        m_completedLoops += cycles;
+        if (pass.Callbacks)
+            Fire(m_onStepComplete, "step complete handler");
+    }
+    if (loops >= 0 || m_finishAtCycleEnd)
+    {
+        m_complete = true;
+        return true;
+    }
+    return false;
+}
+
+bool Playable::PlayCyclesForward(double delta, double cycle, std::int64_t loops, const PlayheadPass& pass)
+{
+    for (;;)
+    {
+        const double target = m_cycleTime + delta;
+        if (cycle - target > kTweenTimeEpsilon)
+        {
+            RenderCycle(target, m_completedLoops, true, pass);
+            m_cycleTime = target;
+            return false;
+        }
+        delta = std::max(0.0, delta - (cycle - m_cycleTime));
+        switch (EndCycleForward(cycle, loops, pass))
+        {
+        case CycleEnd::Finished:
+            return true;
+        case CycleEnd::Killed:
+            return false;
+        case CycleEnd::Next:
+            break;
+        }
+        delta = StartNextCycle(delta, cycle, loops);
+    }
+}
+
+Playable::CycleEnd Playable::EndCycleForward(double cycle, std::int64_t loops, const PlayheadPass& pass)
+{
+    RenderCycle(cycle, m_completedLoops, true, pass);
+    m_cycleTime = cycle;
+    if (m_killed)
+        return CycleEnd::Killed;
+    ++m_completedLoops;
+    if (pass.Callbacks)
+        Fire(m_onStepComplete, "step complete handler");
+    if ((loops >= 0 && m_completedLoops >= loops) || m_finishAtCycleEnd)
+    {
+        m_complete = true;
+        m_completedLoops = std::max<std::int64_t>(loops, m_completedLoops);
+        return CycleEnd::Finished;
+    }
+    return m_killed ? CycleEnd::Killed : CycleEnd::Next;
+}
+
+double Playable::StartNextCycle(double delta, double cycle, std::int64_t loops)
+{
+    const std::int64_t skip = CyclesToSkip(delta, cycle, loops < 0 ? -1 : loops - m_completedLoops - 1);
+    m_completedLoops += skip;
+    m_cycleTime = 0;
+    // A restarting cycle begins from the start values; after skipped cycles the content jumps to where the new
+    // cycle begins. A back-and-forth cycle simply turns round.
+    if (m_loopType == LoopType::Restart || skip > 0)
+    {
+        RenderCycle(0, m_completedLoops, false, PlayheadPass{false});
+        m_includeStart = m_loopType == LoopType::Restart;
+    }
+    return delta - static_cast<double>(skip) * cycle;
+}
+
+bool Playable::AdvanceBackward(double delta, double cycle, const PlayheadPass& pass)
+{
+    if (!m_startRead)
+    {
+        RewindDelay(delta);
         return true;
     }
     if (m_complete)
     {
+        // Back into the last cycle, at its end.
         m_complete = false;
         m_completedLoops = std::max<std::int64_t>(m_completedLoops, 1) - 1;
         m_cycleTime = cycle;
@@ -191,13 +236,18 @@ bool Playable::Advance(double delta, bool forward, const Pass& pass)
         RenderCycle(0, 0, false, pass);
         m_completedLoops = 0;
         m_cycleTime = 0;
-        m_delayElapsed = std::max(0.0, m_delayElapsed - delta);
+        RewindDelay(delta);
         return true;
     }
+    return PlayCyclesBackward(delta, cycle, pass);
+}
+
+bool Playable::PlayCyclesBackward(double delta, double cycle, const PlayheadPass& pass)
+{
     for (;;)
     {
         const double target = m_cycleTime - delta;
-        if (target > kTimeEpsilon)
+        if (target > kTweenTimeEpsilon)
         {
             RenderCycle(target, m_completedLoops, false, pass);
             m_cycleTime = target;
@@ -210,28 +260,38 @@ bool Playable::Advance(double delta, bool forward, const Pass& pass)
             return false;
         if (m_completedLoops == 0)
         {
-            m_delayElapsed = std::max(0.0, m_delayElapsed - delta);
+            RewindDelay(delta);
             return true;
         }
-        const std::int64_t skip = CyclesToSkip(delta, cycle, m_completedLoops - 1);
-        m_completedLoops -= skip + 1;
-        delta -= static_cast<double>(skip) * cycle;
-        m_cycleTime = cycle;
-        if (m_loopType == LoopType::Restart || skip > 0)
-            RenderCycle(cycle, m_completedLoops, true, Pass{false});
+        delta = StartPreviousCycle(delta, cycle);
     }
 }
 
-void Playable::MoveTo(double position, bool toEnd, const Pass& pass)
+double Playable::StartPreviousCycle(double delta, double cycle)
+{
+    const std::int64_t skip = CyclesToSkip(delta, cycle, m_completedLoops - 1);
+    m_completedLoops -= skip + 1;
+    m_cycleTime = cycle;
+    if (m_loopType == LoopType::Restart || skip > 0)
+        RenderCycle(cycle, m_completedLoops, true, PlayheadPass{false});
+    return delta - static_cast<double>(skip) * cycle;
+}
+
+void Playable::RewindDelay(double delta)
+{
+    m_delayElapsed = std::max(0.0, m_delayElapsed - delta);
+}
+
+void Playable::MoveTo(double position, bool toEnd, const PlayheadPass& pass)
 {
     const double full = FullDuration();
-    if (toEnd && position >= full - kTimeEpsilon)
+    if (toEnd && position >= full - kTweenTimeEpsilon)
     {
         if (!m_complete && Advance(kInfinity, true, pass) && pass.Callbacks)
             Fire(m_onComplete, "complete handler");
         return;
     }
-    if (!toEnd && position <= kTimeEpsilon)
+    if (!toEnd && position <= kTweenTimeEpsilon)
     {
         if (m_startRead && (m_complete || FullPosition() > 0 || m_started))
             Advance(kInfinity, false, pass);
@@ -252,7 +312,7 @@ void Playable::MoveTo(double position, bool toEnd, const Pass& pass)
 void Playable::JumpToStart()
 {
     if (m_startRead)
-        Advance(kInfinity, false, Pass{false});
+        Advance(kInfinity, false, PlayheadPass{false});
     ResetPlayhead();
 }
 
@@ -299,4 +359,4 @@ void Playable::Clear()
     m_killed = false;
 }
 
-} // namespace Ruvadi::Engine::Tween
+} // namespace Ruvadi::Engine

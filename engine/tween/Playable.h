@@ -9,20 +9,21 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
-namespace Ruvadi::Engine::Tween
+namespace Ruvadi::Engine
 {
 
 class Sequence;
 class TweenLibrary;
 
 // Times closer than this (seconds) count as equal, so that sums of frame times land on a cycle's end.
-inline constexpr double kTimeEpsilon = 1e-9;
+inline constexpr double kTweenTimeEpsilon = 1e-9;
 
 // How a move of the playhead treats the handlers and the callbacks of a sequence.
-struct Pass
+struct PlayheadPass
 {
     bool Callbacks = true; // false: a jump (rewind, a restarting cycle, complete without callbacks)
 };
@@ -64,10 +65,10 @@ public:
 
     // Moves the playhead by delta (this playable's time, 0 or more) toward the end or the start. True when it
     // stopped at the end (forward) or at the start of the first cycle (backward).
-    bool Advance(double delta, bool forward, const Pass& pass);
+    bool Advance(double delta, bool forward, const PlayheadPass& pass);
     // Puts the playhead of a playable inside a sequence at a position (delay included); toEnd settles the
     // ambiguous position of zero-length parts.
-    void MoveTo(double position, bool toEnd, const Pass& pass);
+    void MoveTo(double position, bool toEnd, const PlayheadPass& pass);
     // Back to the start state before the delay, targets restored, no handler run.
     void JumpToStart();
 
@@ -76,14 +77,14 @@ public:
     [[nodiscard]] double Shape(double f) const;
 
     // Runs a handler behind the library's fault boundary: a throw is logged with this playable's name.
-    void Fire(const Handler& handler, std::string_view what) const;
+    void Fire(const TweenHandler& handler, std::string_view what) const;
 
 protected:
     // Reads the start values (tweens) or prepares the timeline (sequences) when the playhead first leaves the delay.
     virtual void ReadStart() {}
     // Shows the content at content time c of a cycle; towardEnd tells the direction in content time, which also
     // settles zero-length content (the end when moving toward it).
-    virtual void RenderContent(double c, bool towardEnd, const Pass& pass) = 0;
+    virtual void RenderContent(double c, bool towardEnd, const PlayheadPass& pass) = 0;
     // Back to a fresh playable for the pool.
     virtual void ClearContent() = 0;
 
@@ -92,7 +93,34 @@ private:
     friend class TweenLibrary;
 
     // Shows cycle time u of the cycle with the given index (a back-and-forth cycle runs its content backwards).
-    void RenderCycle(double u, std::int64_t cycle, bool forward, const Pass& pass);
+    void RenderCycle(double u, std::int64_t cycle, bool forward, const PlayheadPass& pass);
+
+    // How the end of a cycle played forward leaves the playhead.
+    enum class CycleEnd
+    {
+        Next,     // the next cycle follows
+        Finished, // it was the last one: complete
+        Killed,   // a handler killed this playable
+    };
+
+    // The steps of Advance, each true where Advance is. The cycle length and the loop count are read once per move
+    // and passed down.
+    bool AdvanceForward(double delta, double cycle, std::int64_t loops, const PlayheadPass& pass);
+    bool AdvanceBackward(double delta, double cycle, const PlayheadPass& pass);
+    // Spends delta on what is left of the delay: the time left over once the delay is over, none while it lasts.
+    [[nodiscard]] std::optional<double> SpendDelay(double delta);
+    // Leaves the delay: the start values are read once, the start handler runs once per play. False when that
+    // handler killed this playable.
+    [[nodiscard]] bool LeaveDelay(const PlayheadPass& pass);
+    bool PlayZeroLengthCycles(std::int64_t loops, const PlayheadPass& pass);
+    bool PlayCyclesForward(double delta, double cycle, std::int64_t loops, const PlayheadPass& pass);
+    CycleEnd EndCycleForward(double cycle, std::int64_t loops, const PlayheadPass& pass);
+    // Turns into the next cycle with delta still to play; gives what is left of delta after the skipped cycles.
+    [[nodiscard]] double StartNextCycle(double delta, double cycle, std::int64_t loops);
+    bool PlayCyclesBackward(double delta, double cycle, const PlayheadPass& pass);
+    // Turns back into the previous cycle with delta still to play; gives what is left after the skipped cycles.
+    [[nodiscard]] double StartPreviousCycle(double delta, double cycle);
+    void RewindDelay(double delta);
     void ResetPlayhead();
     void Clear();
 
@@ -114,11 +142,11 @@ public:
     const void* m_target = nullptr;
     std::weak_ptr<const void> m_life;
     bool m_hasLife = false;
-    Handler m_onStart;
-    Handler m_onUpdate;
-    Handler m_onStepComplete;
-    Handler m_onComplete;
-    Handler m_onKill;
+    TweenHandler m_onStart;
+    TweenHandler m_onUpdate;
+    TweenHandler m_onStepComplete;
+    TweenHandler m_onComplete;
+    TweenHandler m_onKill;
 
     // Place in the library.
     std::uint32_t m_slot = 0;
@@ -141,4 +169,4 @@ protected:
     bool m_killed = false;
 };
 
-} // namespace Ruvadi::Engine::Tween
+} // namespace Ruvadi::Engine

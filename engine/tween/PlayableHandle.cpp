@@ -7,7 +7,7 @@
 
 #include <limits>
 
-namespace Ruvadi::Engine::Tween
+namespace Ruvadi::Engine
 {
 
 template <typename D> Playable* PlayableHandle<D>::Resolve(const char* operation) const
@@ -184,35 +184,35 @@ template <typename D> D& PlayableHandle<D>::SetTarget(const void* target, std::w
     return Self();
 }
 
-template <typename D> D& PlayableHandle<D>::OnStart(Handler handler)
+template <typename D> D& PlayableHandle<D>::OnStart(TweenHandler handler)
 {
     if (Playable* node = Resolve("OnStart"))
         node->m_onStart = std::move(handler);
     return Self();
 }
 
-template <typename D> D& PlayableHandle<D>::OnUpdate(Handler handler)
+template <typename D> D& PlayableHandle<D>::OnUpdate(TweenHandler handler)
 {
     if (Playable* node = Resolve("OnUpdate"))
         node->m_onUpdate = std::move(handler);
     return Self();
 }
 
-template <typename D> D& PlayableHandle<D>::OnStepComplete(Handler handler)
+template <typename D> D& PlayableHandle<D>::OnStepComplete(TweenHandler handler)
 {
     if (Playable* node = Resolve("OnStepComplete"))
         node->m_onStepComplete = std::move(handler);
     return Self();
 }
 
-template <typename D> D& PlayableHandle<D>::OnComplete(Handler handler)
+template <typename D> D& PlayableHandle<D>::OnComplete(TweenHandler handler)
 {
     if (Playable* node = Resolve("OnComplete"))
         node->m_onComplete = std::move(handler);
     return Self();
 }
 
-template <typename D> D& PlayableHandle<D>::OnKill(Handler handler)
+template <typename D> D& PlayableHandle<D>::OnKill(TweenHandler handler)
 {
     if (Playable* node = Resolve("OnKill"))
         node->m_onKill = std::move(handler);
@@ -289,23 +289,23 @@ SequenceHandle& SequenceHandle::PrependInterval(double seconds)
         m_library->AddInterval(*node, seconds, true);
     return *this;
 }
-SequenceHandle& SequenceHandle::AppendCallback(Handler callback)
+SequenceHandle& SequenceHandle::AppendCallback(TweenHandler callback)
 {
     if (Playable* node = Resolve("AppendCallback"))
         m_library->AddCallback(*node, std::move(callback), Placement::Append, 0);
     return *this;
 }
-SequenceHandle& SequenceHandle::InsertCallback(double at, Handler callback)
+SequenceHandle& SequenceHandle::InsertCallback(double at, TweenHandler callback)
 {
     if (Playable* node = Resolve("InsertCallback"))
         m_library->AddCallback(*node, std::move(callback), Placement::Insert, at);
     return *this;
 }
-SequenceHandle& SequenceHandle::PrependCallback(Handler callback)
+SequenceHandle& SequenceHandle::PrependCallback(TweenHandler callback)
 {
     if (Playable* node = Resolve("PrependCallback"))
         m_library->AddCallback(*node, std::move(callback), Placement::Prepend, 0);
     return *this;
 }
 
-} // namespace Ruvadi::Engine::Tween
+} // namespace Ruvadi::Engine

@@ -11,7 +11,7 @@
 #include <memory>
 #include <string>
 
-namespace Ruvadi::Engine::Tween
+namespace Ruvadi::Engine
 {
 
 class Playable;
@@ -61,11 +61,11 @@ public:
     // and the playable is then killed at its next step without touching the target.
     Derived& SetTarget(const void* target, std::weak_ptr<const void> life = {});
 
-    Derived& OnStart(Handler handler);
-    Derived& OnUpdate(Handler handler);
-    Derived& OnStepComplete(Handler handler);
-    Derived& OnComplete(Handler handler);
-    Derived& OnKill(Handler handler);
+    Derived& OnStart(TweenHandler handler);
+    Derived& OnUpdate(TweenHandler handler);
+    Derived& OnStepComplete(TweenHandler handler);
+    Derived& OnComplete(TweenHandler handler);
+    Derived& OnKill(TweenHandler handler);
 
     [[nodiscard]] std::uint32_t Slot() const { return m_slot; }
     [[nodiscard]] std::uint32_t Generation() const { return m_generation; }
@@ -86,4 +86,4 @@ protected:
     std::uint32_t m_generation = 0;
 };
 
-} // namespace Ruvadi::Engine::Tween
+} // namespace Ruvadi::Engine

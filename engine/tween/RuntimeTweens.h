@@ -3,7 +3,7 @@
 // stepped in the runtime's tween stage from its first use until the runtime goes, for scripts that make tweens
 // without an owner of their own. Main thread only.
 //
-//     auto& tweens = runtime.Extension<Tween::RuntimeTweens>().Library();
+//     auto& tweens = runtime.Extension<RuntimeTweens>().Library();
 //     Move(tweens, entity.GetTransform(), target, 1.0).SetEase(Ease::Linear);
 
 #include "engine/tween/TweenLibrary.h"
@@ -11,10 +11,6 @@
 namespace Ruvadi::Engine
 {
 class Runtime;
-}
-
-namespace Ruvadi::Engine::Tween
-{
 
 class RuntimeTweens
 {
@@ -33,4 +29,4 @@ private:
     TweenLibrary m_library;
 };
 
-} // namespace Ruvadi::Engine::Tween
+} // namespace Ruvadi::Engine

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace Ruvadi::Engine::Tween
+namespace Ruvadi::Engine
 {
 
 void Sequence::Place(Item item)
@@ -21,7 +21,7 @@ void Sequence::Insert(double at, Playable& child)
     Place(Item{at, at + child.FullDuration() / scale, scale, &child, nullptr});
 }
 
-void Sequence::InsertCallback(double at, Handler callback)
+void Sequence::InsertCallback(double at, TweenHandler callback)
 {
     Place(Item{at, at, 1.0, nullptr, std::move(callback)});
 }
@@ -51,12 +51,12 @@ bool Sequence::Contains(const Playable& node) const
                        });
 }
 
-void Sequence::MoveChild(Item& item, double position, bool toEnd, const Pass& pass)
+void Sequence::MoveChild(Item& item, double position, bool toEnd, const PlayheadPass& pass)
 {
     item.Node->MoveTo((position - item.Start) * item.Scale, toEnd, pass);
 }
 
-void Sequence::RenderContent(double c, bool towardEnd, const Pass& pass)
+void Sequence::RenderContent(double c, bool towardEnd, const PlayheadPass& pass)
 {
     // A whole-timeline ease reshapes the playhead before it reaches the children (Linear leaves it alone).
     double target = c;
@@ -73,17 +73,17 @@ void Sequence::RenderContent(double c, bool towardEnd, const Pass& pass)
             if (item.Node == nullptr)
             {
                 const bool crossed =
-                    item.Start > from + kTimeEpsilon || (includeStart && item.Start >= from - kTimeEpsilon);
-                if (pass.Callbacks && crossed && item.Start <= target + kTimeEpsilon)
+                    item.Start > from + kTweenTimeEpsilon || (includeStart && item.Start >= from - kTweenTimeEpsilon);
+                if (pass.Callbacks && crossed && item.Start <= target + kTweenTimeEpsilon)
                     Fire(item.Callback, "callback");
                 continue;
             }
-            if (item.Start > target + kTimeEpsilon)
+            if (item.Start > target + kTweenTimeEpsilon)
                 break;
             // Children wholly behind the playhead's old position are already at their ends.
-            if (item.End < from - kTimeEpsilon && item.Node->IsComplete())
+            if (item.End < from - kTweenTimeEpsilon && item.Node->IsComplete())
                 continue;
-            if (target >= item.End - kTimeEpsilon)
+            if (target >= item.End - kTweenTimeEpsilon)
                 MoveChild(item, item.End, true, pass);
             else
                 MoveChild(item, target, true, pass);
@@ -95,15 +95,15 @@ void Sequence::RenderContent(double c, bool towardEnd, const Pass& pass)
         Item& item = m_items[i];
         if (item.Node == nullptr)
         {
-            if (pass.Callbacks && item.Start < from - kTimeEpsilon && item.Start >= target - kTimeEpsilon)
+            if (pass.Callbacks && item.Start < from - kTweenTimeEpsilon && item.Start >= target - kTweenTimeEpsilon)
                 Fire(item.Callback, "callback");
             continue;
         }
-        if (item.End < target - kTimeEpsilon)
+        if (item.End < target - kTweenTimeEpsilon)
             continue;
-        if (item.Start > from + kTimeEpsilon && !item.Node->m_startRead)
+        if (item.Start > from + kTweenTimeEpsilon && !item.Node->m_startRead)
             continue;
-        if (target <= item.Start + kTimeEpsilon)
+        if (target <= item.Start + kTweenTimeEpsilon)
             MoveChild(item, item.Start, false, pass);
         else
             MoveChild(item, target, false, pass);
@@ -118,4 +118,4 @@ void Sequence::ClearContent()
     m_contentTime = 0;
 }
 
-} // namespace Ruvadi::Engine::Tween
+} // namespace Ruvadi::Engine

@@ -7,7 +7,7 @@
 
 #include <vector>
 
-namespace Ruvadi::Engine::Tween
+namespace Ruvadi::Engine
 {
 
 class Sequence final : public Playable
@@ -19,7 +19,7 @@ public:
 
     // The timeline, in this sequence's time. A child takes its full length (delay and cycles) over its time scale.
     void Insert(double at, Playable& child);
-    void InsertCallback(double at, Handler callback);
+    void InsertCallback(double at, TweenHandler callback);
     // Moves everything placed so far later by span and lengthens the timeline by it.
     void ShiftAll(double span);
     void Extend(double span) { m_duration += span; }
@@ -36,7 +36,7 @@ public:
     }
 
 protected:
-    void RenderContent(double c, bool towardEnd, const Pass& pass) override;
+    void RenderContent(double c, bool towardEnd, const PlayheadPass& pass) override;
     void ClearContent() override;
 
 private:
@@ -46,10 +46,10 @@ private:
         double End = 0;
         double Scale = 1;
         Playable* Node = nullptr; // null for a callback
-        Handler Callback;
+        TweenHandler Callback;
     };
     void Place(Item item);
-    void MoveChild(Item& item, double position, bool toEnd, const Pass& pass);
+    void MoveChild(Item& item, double position, bool toEnd, const PlayheadPass& pass);
 
     std::vector<Item> m_items; // by start time; equal times in the order added
     double m_duration = 0;
@@ -57,4 +57,4 @@ private:
     double m_contentTime = 0; // where the children were last put
 };
 
-} // namespace Ruvadi::Engine::Tween
+} // namespace Ruvadi::Engine

@@ -9,7 +9,7 @@
 #include "engine/tween/PlayableHandle.h"
 #include "engine/tween/TweenHandle.h"
 
-namespace Ruvadi::Engine::Tween
+namespace Ruvadi::Engine
 {
 
 class SequenceHandle final : public PlayableHandle<SequenceHandle>
@@ -29,9 +29,9 @@ public:
     SequenceHandle& Prepend(const SequenceHandle& sequence);
     SequenceHandle& AppendInterval(double seconds);
     SequenceHandle& PrependInterval(double seconds);
-    SequenceHandle& AppendCallback(Handler callback);
-    SequenceHandle& InsertCallback(double at, Handler callback);
-    SequenceHandle& PrependCallback(Handler callback);
+    SequenceHandle& AppendCallback(TweenHandler callback);
+    SequenceHandle& InsertCallback(double at, TweenHandler callback);
+    SequenceHandle& PrependCallback(TweenHandler callback);
 
 private:
     friend class TweenLibrary;
@@ -39,4 +39,4 @@ private:
     template <typename H> SequenceHandle& Add(const H& child, Placement placement, double at, const char* operation);
 };
 
-} // namespace Ruvadi::Engine::Tween
+} // namespace Ruvadi::Engine

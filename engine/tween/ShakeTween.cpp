@@ -6,7 +6,7 @@
 #include <cmath>
 #include <numbers>
 
-namespace Ruvadi::Engine::Tween
+namespace Ruvadi::Engine
 {
 namespace
 {
@@ -56,7 +56,7 @@ void ShakeTween::ReadStart()
     m_path.push_back(Vector3());
 }
 
-void ShakeTween::RenderContent(double c, bool towardEnd, const Pass& pass)
+void ShakeTween::RenderContent(double c, bool towardEnd, const PlayheadPass& pass)
 {
     if (TargetGone() || m_path.size() < 2)
         return;
@@ -84,4 +84,4 @@ void ShakeTween::ClearContent()
     m_path.clear();
 }
 
-} // namespace Ruvadi::Engine::Tween
+} // namespace Ruvadi::Engine

@@ -11,7 +11,7 @@
 #include <functional>
 #include <vector>
 
-namespace Ruvadi::Engine::Tween
+namespace Ruvadi::Engine
 {
 
 struct ShakeOptions
@@ -37,7 +37,7 @@ public:
 
 protected:
     void ReadStart() override;
-    void RenderContent(double c, bool towardEnd, const Pass& pass) override;
+    void RenderContent(double c, bool towardEnd, const PlayheadPass& pass) override;
     void ClearContent() override;
 
 private:
@@ -50,4 +50,4 @@ private:
     std::vector<Vector3> m_path;
 };
 
-} // namespace Ruvadi::Engine::Tween
+} // namespace Ruvadi::Engine

@@ -5,7 +5,7 @@
 
 #include "engine/tween/PlayableHandle.h"
 
-namespace Ruvadi::Engine::Tween
+namespace Ruvadi::Engine
 {
 
 class TweenHandle final : public PlayableHandle<TweenHandle>
@@ -24,4 +24,4 @@ private:
     using PlayableHandle::PlayableHandle;
 };
 
-} // namespace Ruvadi::Engine::Tween
+} // namespace Ruvadi::Engine

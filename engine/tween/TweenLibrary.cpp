@@ -8,7 +8,7 @@
 #include <cmath>
 #include <limits>
 
-namespace Ruvadi::Engine::Tween
+namespace Ruvadi::Engine
 {
 namespace
 {
@@ -206,7 +206,7 @@ SequenceHandle TweenLibrary::CreateSequence()
     return SequenceHandleOf(Acquire<Sequence>());
 }
 
-SequenceHandle TweenLibrary::DelayedCall(double seconds, Handler callback, TimeSource source)
+SequenceHandle TweenLibrary::DelayedCall(double seconds, TweenHandler callback, TimeSource source)
 {
     auto& sequence = Acquire<Sequence>();
     sequence.Extend(CheckedTime(seconds, "delay"));
@@ -235,7 +235,7 @@ void TweenLibrary::Step(double gameSeconds, double unscaledSeconds)
             const double delta = std::max(0.0, frameTime) * node.m_timeScale;
             node.m_stepped = true;
             const bool forward = !node.m_backwards;
-            const bool stopped = node.Advance(delta, forward, Pass{true});
+            const bool stopped = node.Advance(delta, forward, PlayheadPass{true});
             if (node.m_killed)
                 continue;
             if (node.IsSequence())
@@ -339,7 +339,7 @@ void TweenLibrary::Complete(Playable& node, bool withCallbacks)
         return;
     BusyScope busy(*this);
     node.m_finishAtCycleEnd = true;
-    node.Advance(kInfinity, true, Pass{withCallbacks});
+    node.Advance(kInfinity, true, PlayheadPass{withCallbacks});
     if (!node.m_killed)
         FinishRoot(node);
 }
@@ -462,7 +462,7 @@ void TweenLibrary::AddInterval(Playable& sequence, double seconds, bool prepend)
         target.Extend(span);
 }
 
-void TweenLibrary::AddCallback(Playable& sequence, Handler callback, Placement placement, double at)
+void TweenLibrary::AddCallback(Playable& sequence, TweenHandler callback, Placement placement, double at)
 {
     if (RefuseBuilding(sequence, "adding a callback"))
         return;
@@ -518,4 +518,4 @@ int TweenLibrary::CompleteId(std::string_view id, bool withCallbacks)
                        [this, withCallbacks](Playable& node) { Complete(node, withCallbacks); });
 }
 
-} // namespace Ruvadi::Engine::Tween
+} // namespace Ruvadi::Engine

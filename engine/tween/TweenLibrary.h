@@ -28,10 +28,6 @@
 namespace Ruvadi::Engine
 {
 class Runtime;
-}
-
-namespace Ruvadi::Engine::Tween
-{
 
 class Sequence;
 
@@ -69,7 +65,7 @@ public:
                       const ShakeOptions& options);
     SequenceHandle CreateSequence();
     // A callback after a time (a sequence of one interval and the callback).
-    SequenceHandle DelayedCall(double seconds, Handler callback, TimeSource source = TimeSource::Game);
+    SequenceHandle DelayedCall(double seconds, TweenHandler callback, TimeSource source = TimeSource::Game);
 
     // Over the playables not inside a sequence; each returns how many it reached.
     int KillTarget(const void* target, bool complete = false);
@@ -132,7 +128,7 @@ private:
     void SetTimeScale(Playable& node, double scale);
     void AddToSequence(Playable& sequence, Playable& child, Placement placement, double at);
     void AddInterval(Playable& sequence, double seconds, bool prepend);
-    void AddCallback(Playable& sequence, Handler callback, Placement placement, double at);
+    void AddCallback(Playable& sequence, TweenHandler callback, Placement placement, double at);
     template <typename T> void SetFrom(Playable& node, T value);
     [[nodiscard]] bool RefuseBuilding(const Playable& sequence, const char* operation) const;
 
@@ -210,4 +206,4 @@ template <typename T> TweenHandle& TweenHandle::From(T value)
     return *this;
 }
 
-} // namespace Ruvadi::Engine::Tween
+} // namespace Ruvadi::Engine

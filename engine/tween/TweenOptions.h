@@ -5,7 +5,7 @@
 
 #include <functional>
 
-namespace Ruvadi::Engine::Tween
+namespace Ruvadi::Engine
 {
 
 // How a cycle after the first begins: from the start values again, or running the timeline backwards.
@@ -48,7 +48,7 @@ enum class Placement
 };
 
 // A function without arguments that a tween or sequence runs at a point of its life or of its timeline.
-using Handler = std::function<void()>;
+using TweenHandler = std::function<void()>;
 
 struct TweenSettings
 {
@@ -62,4 +62,4 @@ struct TweenSettings
     std::uint64_t RandomSeed = 0x5EED;
 };
 
-} // namespace Ruvadi::Engine::Tween
+} // namespace Ruvadi::Engine

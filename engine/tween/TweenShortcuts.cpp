@@ -9,12 +9,12 @@
 #include <cmath>
 #include <string>
 
-namespace Ruvadi::Engine::Tween
+namespace Ruvadi::Engine
 {
 namespace
 {
 
-float& Component(Vector3& v, Axis axis)
+float& AxisOf(Vector3& v, Axis axis)
 {
     return axis == Axis::X ? v.x : (axis == Axis::Y ? v.y : v.z);
 }
@@ -88,12 +88,12 @@ TweenHandle MoveAxis(TweenLibrary& library, Transform& transform, Axis axis, flo
                            [t, axis]
                            {
                                Vector3 p = t->Position();
-                               return Component(p, axis);
+                               return AxisOf(p, axis);
                            },
                            [t, axis](float value)
                            {
                                Vector3 p = t->Position();
-                               Component(p, axis) = value;
+                               AxisOf(p, axis) = value;
                                SetWorldPosition(*t, p);
                            },
                            end, duration),
@@ -111,8 +111,8 @@ TweenHandle LocalMove(TweenLibrary& library, Transform& transform, Vector3 end, 
 TweenHandle LocalMoveAxis(TweenLibrary& library, Transform& transform, Axis axis, float end, double duration)
 {
     Transform* t = &transform;
-    return OnTransform(library.To<float>([t, axis] { return Component(t->LocalPosition, axis); },
-                                         [t, axis](float value) { Component(t->LocalPosition, axis) = value; }, end,
+    return OnTransform(library.To<float>([t, axis] { return AxisOf(t->LocalPosition, axis); },
+                                         [t, axis](float value) { AxisOf(t->LocalPosition, axis) = value; }, end,
                                          duration),
                        transform);
 }
@@ -271,4 +271,4 @@ TweenHandle SliderValue(TweenLibrary& library, Accessor<float> value, float end,
     return Through(library, std::move(value), end, duration).SetSnapping(snapping);
 }
 
-} // namespace Ruvadi::Engine::Tween
+} // namespace Ruvadi::Engine

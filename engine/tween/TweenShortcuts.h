@@ -20,10 +20,6 @@ namespace Ruvadi::Engine
 {
 class Material;
 class Transform;
-} // namespace Ruvadi::Engine
-
-namespace Ruvadi::Engine::Tween
-{
 
 class TweenLibrary;
 
@@ -80,4 +76,4 @@ TweenHandle VerticalNormalizedPosition(TweenLibrary& library, Accessor<float> po
 TweenHandle SliderValue(TweenLibrary& library, Accessor<float> value, float end, double duration,
                         bool snapping = false);
 
-} // namespace Ruvadi::Engine::Tween
+} // namespace Ruvadi::Engine

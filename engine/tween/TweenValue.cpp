@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace Ruvadi::Engine::Tween
+namespace Ruvadi::Engine
 {
 
 Quaternion TweenValue<Quaternion>::Lerp(const Quaternion& a, const Quaternion& b, double e)
@@ -32,4 +32,4 @@ Quaternion TweenValue<Quaternion>::Lerp(const Quaternion& a, const Quaternion& b
         .Normalized();
 }
 
-} // namespace Ruvadi::Engine::Tween
+} // namespace Ruvadi::Engine

@@ -11,7 +11,7 @@
 #include <cmath>
 #include <cstdint>
 
-namespace Ruvadi::Engine::Tween
+namespace Ruvadi::Engine
 {
 
 template <typename T> struct TweenValue;
@@ -86,4 +86,4 @@ template <> struct TweenValue<Quaternion>
     static Quaternion Snap(const Quaternion& q) { return q; }
 };
 
-} // namespace Ruvadi::Engine::Tween
+} // namespace Ruvadi::Engine

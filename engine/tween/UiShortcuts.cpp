@@ -8,7 +8,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
 
-namespace Ruvadi::Engine::Tween::UiTween
+namespace Ruvadi::Engine
 {
 namespace
 {
@@ -25,49 +25,46 @@ template <typename T, typename C, typename Getter, typename Setter> Accessor<T> 
 
 TweenHandle AnchorPos(TweenLibrary& library, RectTransform& rect, Vector2 end, double duration)
 {
-    return Tween::AnchorPos(library,
-                            Of<Vector2>(rect, &RectTransform::AnchoredPosition, &RectTransform::SetAnchoredPosition),
-                            end, duration);
+    return AnchorPos(library, Of<Vector2>(rect, &RectTransform::AnchoredPosition, &RectTransform::SetAnchoredPosition),
+                     end, duration);
 }
 
 TweenHandle SizeDelta(TweenLibrary& library, RectTransform& rect, Vector2 end, double duration)
 {
-    return Tween::SizeDelta(library, Of<Vector2>(rect, &RectTransform::SizeDelta, &RectTransform::SetSizeDelta), end,
-                            duration);
+    return SizeDelta(library, Of<Vector2>(rect, &RectTransform::SizeDelta, &RectTransform::SetSizeDelta), end,
+                     duration);
 }
 
-TweenHandle Color(TweenLibrary& library, Graphic& graphic, Engine::Color end, double duration)
+TweenHandle GraphicColor(TweenLibrary& library, Graphic& graphic, Color end, double duration)
 {
-    return Tween::GraphicColor(library, Of<Engine::Color>(graphic, &Graphic::Color, &Graphic::SetColor), end, duration);
+    return GraphicColor(library, Of<Color>(graphic, &Graphic::Color, &Graphic::SetColor), end, duration);
 }
 
-TweenHandle Fade(TweenLibrary& library, Graphic& graphic, float alpha, double duration)
+TweenHandle GraphicFade(TweenLibrary& library, Graphic& graphic, float alpha, double duration)
 {
-    return Tween::GraphicFade(library, Of<Engine::Color>(graphic, &Graphic::Color, &Graphic::SetColor), alpha,
-                              duration);
+    return GraphicFade(library, Of<Color>(graphic, &Graphic::Color, &Graphic::SetColor), alpha, duration);
 }
 
-TweenHandle Fade(TweenLibrary& library, CanvasGroup& group, float alpha, double duration)
+TweenHandle CanvasGroupFade(TweenLibrary& library, CanvasGroup& group, float alpha, double duration)
 {
-    return Tween::CanvasGroupFade(library, Of<float>(group, &CanvasGroup::Alpha, &CanvasGroup::SetAlpha), alpha,
-                                  duration);
+    return CanvasGroupFade(library, Of<float>(group, &CanvasGroup::Alpha, &CanvasGroup::SetAlpha), alpha, duration);
 }
 
 TweenHandle FillAmount(TweenLibrary& library, Image& image, float end, double duration)
 {
-    return Tween::FillAmount(library, Of<float>(image, &Image::FillAmount, &Image::SetFillAmount), end, duration);
+    return FillAmount(library, Of<float>(image, &Image::FillAmount, &Image::SetFillAmount), end, duration);
 }
 
 TweenHandle NormalizedPosition(TweenLibrary& library, ScrollRect& scroll, Vector2 end, double duration)
 {
-    return Tween::NormalizedPosition(
-        library, Of<Vector2>(scroll, &ScrollRect::NormalizedPosition, &ScrollRect::SetNormalizedPosition), end,
-        duration);
+    return NormalizedPosition(library,
+                              Of<Vector2>(scroll, &ScrollRect::NormalizedPosition, &ScrollRect::SetNormalizedPosition),
+                              end, duration);
 }
 
 TweenHandle HorizontalNormalizedPosition(TweenLibrary& library, ScrollRect& scroll, float end, double duration)
 {
-    return Tween::HorizontalNormalizedPosition(
+    return HorizontalNormalizedPosition(
         library,
         Of<float>(scroll, &ScrollRect::HorizontalNormalizedPosition, &ScrollRect::SetHorizontalNormalizedPosition), end,
         duration);
@@ -75,14 +72,14 @@ TweenHandle HorizontalNormalizedPosition(TweenLibrary& library, ScrollRect& scro
 
 TweenHandle VerticalNormalizedPosition(TweenLibrary& library, ScrollRect& scroll, float end, double duration)
 {
-    return Tween::VerticalNormalizedPosition(
+    return VerticalNormalizedPosition(
         library, Of<float>(scroll, &ScrollRect::VerticalNormalizedPosition, &ScrollRect::SetVerticalNormalizedPosition),
         end, duration);
 }
 
-TweenHandle Value(TweenLibrary& library, Slider& slider, float end, double duration, bool snapping)
+TweenHandle SliderValue(TweenLibrary& library, Slider& slider, float end, double duration, bool snapping)
 {
-    return Tween::SliderValue(library, Of<float>(slider, &Slider::Value, &Slider::SetValue), end, duration, snapping);
+    return SliderValue(library, Of<float>(slider, &Slider::Value, &Slider::SetValue), end, duration, snapping);
 }
 
-} // namespace Ruvadi::Engine::Tween::UiTween
+} // namespace Ruvadi::Engine

@@ -7,7 +7,7 @@
 
 #include <functional>
 
-namespace Ruvadi::Engine::Tween
+namespace Ruvadi::Engine
 {
 
 template <typename T> class ValueTween final : public Playable
@@ -62,7 +62,7 @@ protected:
         m_end = m_endRule != nullptr ? m_endRule(m_start, m_requestedEnd) : m_requestedEnd;
     }
 
-    void RenderContent(double c, bool towardEnd, const Pass& pass) override
+    void RenderContent(double c, bool towardEnd, const PlayheadPass& pass) override
     {
         if (TargetGone())
             return;
@@ -111,4 +111,4 @@ private:
     double m_duration = 0;
 };
 
-} // namespace Ruvadi::Engine::Tween
+} // namespace Ruvadi::Engine

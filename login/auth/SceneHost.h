@@ -53,7 +53,7 @@ template <typename T> T& FindOrCreateSceneHost(const char* objectName, HostLifet
 
 template <typename T> T* FindSceneHost(const char* objectName)
 {
-    auto* runtime = Ruvadi::Core::Singleton<Ruvadi::Engine::Runtime>::Get();
+    auto* runtime = Ruvadi::Core::Singleton<Ruvadi::Engine::Runtime>::Get(); // Get: no engine, no host
     auto* object = runtime != nullptr ? runtime->Find(objectName) : nullptr;
     return object != nullptr ? object->GetComponent<T>() : nullptr;
 }

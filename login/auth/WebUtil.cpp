@@ -50,8 +50,7 @@ void WebUtil::AwaitRequest(std::shared_ptr<Ruvadi::Engine::WebRequest> request, 
                            EndedCallback onEnded)
 {
     auto& runtime = Ruvadi::Core::Singleton<Ruvadi::Engine::Runtime>::Require();
-    // Get: a run that installs no settings trusts the system's roots.
-    if (const auto* settings = Ruvadi::Core::Singleton<ILoginWebSettings>::Get())
+    if (const auto* settings = Ruvadi::Core::Singleton<ILoginWebSettings>::Get()) // Get: none, system roots
     {
         if (auto caFile = settings->TrustedCaFile(); !caFile.empty())
         {

@@ -15,7 +15,7 @@
 #include "login/deleteaccount/QuorrinServiceFactory.h"
 #include "login/deleteaccount/QuorrinServiceUtils.h"
 #include "login/deleteaccount/ScheduledDeleteGuiController.h"
-#include "login/device/PhoneAuthManager.h"
+#include "login/device/IPhoneAuthManager.h"
 #include "login/gui/InputEventService.h"
 #include "login/gui/LocalizationManager.h"
 #include "login/services/IQuorrinService.h"
@@ -233,14 +233,9 @@ Promises::Future<> DeleteAccountManager::ContinueFromIntro()
                     break;
                 case Status::ERROR_EMAIL_NOT_ON_FILE:
                 {
-                    auto* check = Ruvadi::Core::Singleton<PhoneAuth::PhoneAuthManager>::Get();
-                    if (check == nullptr)
-                    {
-                        manager->ShowError(DeleteAccountStatus::ErrorPhoneAuthLibError,
-                                           "The device-lock check is not installed");
-                        break;
-                    }
-                    check->CheckHasPhoneAuth()
+                    // The login platform installs the device-lock check for the whole run.
+                    Ruvadi::Core::Singleton<PhoneAuth::IPhoneAuthManager>::Require()
+                        .CheckHasPhoneAuth()
                         .OnSucceeded(
                             [self](bool hasAuth)
                             {
@@ -284,18 +279,12 @@ Promises::Future<> DeleteAccountManager::ContinueWithPhoneAuth()
     Step step;
     const Self self(m_self);
     auto promise = step.Promise;
-    auto* check = Ruvadi::Core::Singleton<PhoneAuth::PhoneAuthManager>::Get();
-    if (check == nullptr)
-    {
-        ShowError(DeleteAccountStatus::ErrorPhoneAuthLibError, "The device-lock check is not installed");
-        promise.CompleteSucceeded();
-        return step.Future;
-    }
+    auto& check = Ruvadi::Core::Singleton<PhoneAuth::IPhoneAuthManager>::Require();
     std::string title = PhoneAuthPromptTitleKey;
     if (auto* texts = localizationManager.Get())
         title = texts->Localize(_languageEnum == DeleteAccountLanguage::Thai ? kThaiPhoneAuthPromptTitleKey
                                                                              : PhoneAuthPromptTitleKey);
-    check->StartPhoneAuth(title)
+    check.StartPhoneAuth(title)
         .OnSucceeded(
             [self, promise](PhoneAuth::AuthStatus status) mutable
             {

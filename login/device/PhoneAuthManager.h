@@ -3,13 +3,15 @@
 // "cvx-phone-auth", whether a device lock (PIN, pattern, password, biometrics) is set up, and lets the user unlock
 // it to prove they hold the phone. The proxy and the Android side start on the first operation; when that start
 // fails, the failure reaches that operation and every later one, for the rest of the run. An unanswered request
-// fails after the bridge's request time-out. Made once by the app; main thread only.
+// fails after the bridge's request time-out. Made once by the app and installed under IPhoneAuthManager; main
+// thread only.
 //
 //     phoneAuth.StartPhoneAuth("Confirm it's you")
 //         .OnSucceeded([](AuthStatus status) { ... })
 //         .Dispose();
 
 #include "login/device/AndroidServiceStart.h"
+#include "login/device/IPhoneAuthManager.h"
 #include "login/device/PhoneAuthLog.h"
 #include "platform/native/JsonPayload.h"
 #include "platform/promises/Future.h"
@@ -34,16 +36,6 @@ class NativeProxyManager;
 namespace Corvane::Platform::PhoneAuth
 {
 
-// The outcome of a device-lock prompt. A value the Android side names by number only is kept as that number.
-enum class AuthStatus : std::int32_t
-{
-    Success = 0,
-    UserCancelled = 1,
-    Fail = 2,
-};
-
-[[nodiscard]] std::string ToString(AuthStatus status);
-
 // The settings of the check's offline twin; the device path never reads them.
 struct MockPhoneAuthSettingsInEditor
 {
@@ -53,7 +45,7 @@ struct MockPhoneAuthSettingsInEditor
     AuthStatus PhoneAuthStatus = AuthStatus::Success;
 };
 
-class PhoneAuthManager
+class PhoneAuthManager final : public IPhoneAuthManager
 {
 public:
     static constexpr const char* ProxyId = "cvx-phone-auth";
@@ -81,10 +73,8 @@ public:
     PhoneAuthManager(const PhoneAuthManager&) = delete;
     PhoneAuthManager& operator=(const PhoneAuthManager&) = delete;
 
-    // False on a device without a lock; fails only when the bridge does.
-    [[nodiscard]] Promises::Future<bool> CheckHasPhoneAuth();
-    // A prompt the user cancels or fails is a successful UserCancelled or Fail.
-    [[nodiscard]] Promises::Future<AuthStatus> StartPhoneAuth(const std::string& promptTitle);
+    [[nodiscard]] Promises::Future<bool> CheckHasPhoneAuth() override;
+    [[nodiscard]] Promises::Future<AuthStatus> StartPhoneAuth(const std::string& promptTitle) override;
 
     // The status an answer names: a value's exact name or its decimal number; none for anything else.
     [[nodiscard]] static std::optional<AuthStatus> ParseStatus(std::string_view text);

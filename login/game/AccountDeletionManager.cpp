@@ -89,7 +89,7 @@ void AccountDeletionManager::LaunchAccountDeletionProcess()
         Log().Warning("An account deletion is already running; the new one is not started");
         return;
     }
-    auto* plugin = Core::Singleton<Corvane::Platform::Mirrin::IMirrinPlugin>::Get();
+    auto* plugin = Core::Singleton<Corvane::Platform::Mirrin::IMirrinPlugin>::Get(); // Get: absence is logged
     if (plugin == nullptr)
     {
         Log().Error("Account Deletion Failed: the plug-in is not up");
@@ -115,7 +115,7 @@ void AccountDeletionManager::LaunchAccountDeletionProcess()
                 if (const auto alive = self.lock())
                     (*alive)->m_onDeletionResult.Invoke(result);
                 if (result.ContactSupport)
-                    if (auto* desk = Core::Singleton<Boot::Login::IHelpshiftManager>::Get())
+                    if (auto* desk = Core::Singleton<Boot::Login::IHelpshiftManager>::Get()) // Get: optional
                         desk->ShowFaqs(kFaqEntrypoint);
             })
         .OnFailed([](const Corvane::Platform::Promises::ExceptionPtr&) { Log().Error("Account Deletion Failed"); })
@@ -141,7 +141,7 @@ void AccountDeletionManager::Finish()
         object->GetRuntime().Destroy(*object);
     m_flowObject.Reset();
     // Whatever the outcome, a cancelled conversation included.
-    if (auto* auth = Core::Singleton<Core::IAuthManager>::Get())
+    if (auto* auth = Core::Singleton<Core::IAuthManager>::Get()) // Get: none, nobody to log out
         auth->Logout();
 }
 

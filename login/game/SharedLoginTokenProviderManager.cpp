@@ -37,8 +37,7 @@ bool SharedLoginEnabled()
 
 Corvane::Platform::Auth::IAuthService* AuthService()
 {
-    // Get: a run without the game's auth manager has no session whose token could be made.
-    auto* auth = Core::Singleton<Core::IAuthManager>::Get();
+    auto* auth = Core::Singleton<Core::IAuthManager>::Get(); // Get: none, no session
     return auth != nullptr ? auth->GetAuthService() : nullptr;
 }
 

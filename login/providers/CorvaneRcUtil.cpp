@@ -6,7 +6,7 @@
 #include "login/auth/AuthException.h"
 #include "login/auth/AuthLog.h"
 #include "login/auth/WebUtil.h"
-#include "login/providers/CorvaneAuthPlugin.h"
+#include "login/providers/ICorvaneAuthPlugin.h"
 #include "platform/promises/Promise.h"
 #include "platform/promises/PromiseUtil.h"
 
@@ -123,15 +123,16 @@ Promises::Future<std::string> CorvaneRcUtil::GetTokenForEditor()
     {
         return Failed("Using corvane rc token in non editor. This will fail.");
     }
-    const auto* plugin = Ruvadi::Core::Singleton<CorvaneAuthPlugin>::Get();
-    const auto text = ReadRcFile(plugin != nullptr ? plugin->DesktopRcPath() : std::nullopt);
+    // The login platform installs the plug-in settings before any login can start.
+    const auto& plugin = Ruvadi::Core::Singleton<ICorvaneAuthPlugin>::Require();
+    const auto text = ReadRcFile(plugin.DesktopRcPath());
     const auto rc = text ? ParseCorvaneRc(*text) : std::nullopt;
     if (!rc)
     {
         return Failed("CorvaneRc not found or malformed.");
     }
 
-    const auto& settings = plugin->EndpointSettings();
+    const auto& settings = plugin.EndpointSettings();
     std::shared_ptr<WebRequest> request =
         WebRequest::PostForm(settings.GoogleOAuthHost + GOOGLE_OAUTH_URL, {{"grant_type", "refresh_token"},
                                                                            {"client_id", rc->client_id},

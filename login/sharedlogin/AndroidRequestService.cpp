@@ -1,8 +1,9 @@
 #include "login/sharedlogin/AndroidRequestService.h"
 
-#include "login/sharedlogin/AndroidSharedLoginNative.h"
+#include "login/sharedlogin/IAndroidSharedLoginNative.h"
 #include "login/sharedlogin/NativeRequestRecords.h"
 #include "login/sharedlogin/SharedLoginRequestTypes.h"
+#include "platform/native/NativeProxy.h"
 #include "platform/promises/Promise.h"
 
 #include <optional>

@@ -1,6 +1,6 @@
 #pragma once
 // The request service over the Android token store, through the run's one shared-login connection
-// (AndroidSharedLoginNative, from the service locator). A two-way request fails with the bridge's exception, also
+// (IAndroidSharedLoginNative, from the service locator). A two-way request fails with the bridge's exception, also
 // when it is left unanswered past the proxy's time-out. Main thread only.
 
 #include "login/sharedlogin/INativeRequestService.h"
@@ -8,13 +8,13 @@
 namespace Corvane::Platform::SharedLogin
 {
 
-class AndroidSharedLoginNative;
+class IAndroidSharedLoginNative;
 
 class AndroidRequestService final : public INativeRequestService
 {
 public:
     // The holder outlives the service.
-    explicit AndroidRequestService(AndroidSharedLoginNative& native) : m_native(native) {}
+    explicit AndroidRequestService(IAndroidSharedLoginNative& native) : m_native(native) {}
 
     void Update() override;
     void SetLoginToken(const std::string& token) override;
@@ -26,7 +26,7 @@ public:
     [[nodiscard]] Promises::Future<std::string> GetDeviceId() override;
 
 private:
-    AndroidSharedLoginNative& m_native;
+    IAndroidSharedLoginNative& m_native;
 };
 
 } // namespace Corvane::Platform::SharedLogin

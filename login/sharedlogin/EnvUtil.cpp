@@ -36,10 +36,9 @@ std::string EnvironmentText(SharedLoginBuildEnvironment environment)
 
 SharedLoginHosts EnvUtil::Hosts()
 {
-    // Get: a run that installs no hosts reads the build's.
-    if (const auto* hosts = Ruvadi::Core::Singleton<SharedLoginHosts>::Get())
-        return *hosts;
-    return SharedLoginHosts{RUVADI_SHARED_LOGIN_RELEASE_HOST, RUVADI_SHARED_LOGIN_DEV_HOST};
+    if (const auto* hosts = Ruvadi::Core::Singleton<ISharedLoginHosts>::Get()) // Get: else the build's hosts
+        return SharedLoginHosts(hosts->Release(), hosts->Development());
+    return SharedLoginHosts(RUVADI_SHARED_LOGIN_RELEASE_HOST, RUVADI_SHARED_LOGIN_DEV_HOST);
 }
 
 std::string EnvUtil::GetSettingsEndpointForEnv(SharedLoginBuildEnvironment environment)
@@ -48,17 +47,17 @@ std::string EnvUtil::GetSettingsEndpointForEnv(SharedLoginBuildEnvironment envir
     switch (environment)
     {
     case SharedLoginBuildEnvironment::Release:
-        return "https://" + hosts.Release + kSettingsPath;
+        return "https://" + hosts.Release() + kSettingsPath;
     case SharedLoginBuildEnvironment::Dev:
     case SharedLoginBuildEnvironment::Qa:
     case SharedLoginBuildEnvironment::Dogfood:
-        return "https://" + hosts.Development + kSettingsPath;
+        return "https://" + hosts.Development() + kSettingsPath;
     case SharedLoginBuildEnvironment::Unset:
         break;
     }
     SharedLoginLog::Error("Unrecognized build environment {0}, returning release endpoint",
                           EnvironmentText(environment));
-    return "https://" + hosts.Release + kSettingsPath;
+    return "https://" + hosts.Release() + kSettingsPath;
 }
 
 std::string EnvUtil::GetAppGroupIdForEnv(SharedLoginBuildEnvironment environment)

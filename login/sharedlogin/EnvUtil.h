@@ -1,21 +1,15 @@
 #pragma once
 // Where the shared-login settings file lives for a build environment: the release host for Release, the development
 // host for Dev, Qa and Dogfood; any other value is reported and reads as Release. The hosts are deployment settings
-// (SharedLoginHosts in the service locator, else the build's defaults). Main thread.
+// (ISharedLoginHosts in the service locator, else the build's defaults). Main thread.
 
 #include "core/SharedLoginBuildEnvironment.h"
+#include "login/sharedlogin/SharedLoginHosts.h"
 
 #include <string>
 
 namespace Corvane::Platform::SharedLogin
 {
-
-// The account-assets hosts of the settings file, as "host[:port]".
-struct SharedLoginHosts
-{
-    std::string Release;
-    std::string Development;
-};
 
 class EnvUtil
 {

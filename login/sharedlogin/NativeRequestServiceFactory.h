@@ -1,6 +1,6 @@
 #pragma once
 // Makes the shared-login components' request services: always the Android one, over the run's shared connection
-// (AndroidSharedLoginNative in the service locator), whatever the build environment. Main thread only.
+// (IAndroidSharedLoginNative in the service locator), whatever the build environment. Main thread only.
 
 #include "core/SharedLoginBuildEnvironment.h"
 

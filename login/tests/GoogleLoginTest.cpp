@@ -306,7 +306,7 @@ protected:
         }
         m_plugin->Initialize({path});
         m_pluginSwap.Dispose(); // the earlier plug-in settings go first, so the slot ends with these
-        m_pluginSwap = Ruvadi::Core::Singleton<CorvaneAuthPlugin>::Temp(m_plugin);
+        m_pluginSwap = Ruvadi::Core::Singleton<ICorvaneAuthPlugin>::Temp(m_plugin);
     }
 
     std::shared_ptr<Outcome<SignInResult>> SignIn(GoogleAuthSource& source)
@@ -328,7 +328,7 @@ protected:
     std::unique_ptr<Ruvadi::Engine::Runtime> m_editor;
     Ruvadi::Core::Singleton<Ruvadi::Engine::Runtime>::Restore m_editorSwap;
     std::shared_ptr<CorvaneAuthPlugin> m_plugin;
-    Ruvadi::Core::Singleton<CorvaneAuthPlugin>::Restore m_pluginSwap;
+    Ruvadi::Core::Singleton<ICorvaneAuthPlugin>::Restore m_pluginSwap;
     // The endpoint is trusted through the login-wide setting, as every login web call is.
     Ruvadi::Core::Singleton<ILoginWebSettings>::Restore m_trust =
         Ruvadi::Core::Singleton<ILoginWebSettings>::Temp(std::make_shared<LoginWebSettings>(m_certificate.CertFile()));

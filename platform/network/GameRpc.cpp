@@ -23,7 +23,7 @@ const Core::LogGroup& Log()
 // the plug-in's absence is an outcome the callers handle, not a bug.
 MirrinRpc::IRpcManager* RpcManager()
 {
-    auto* plugin = Core::Singleton<Corvane::Platform::Mirrin::IMirrinPlugin>::Get();
+    auto* plugin = Core::Singleton<Corvane::Platform::Mirrin::IMirrinPlugin>::Get(); // Get: absence is logged
     if (plugin == nullptr)
     {
         Log().Error("no plug-in to send through: nothing sent");

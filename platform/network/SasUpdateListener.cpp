@@ -81,7 +81,7 @@ Core::RepeatCall SasUpdateListener::Startup(float /*deltaTime*/)
     if (!m_listenerSetup)
     {
         // Started before the plug-in (a boot without one): says so and receives nothing.
-        if (auto* plugin = Core::Singleton<Corvane::Platform::Mirrin::IMirrinPlugin>::Get())
+        if (auto* plugin = Core::Singleton<Corvane::Platform::Mirrin::IMirrinPlugin>::Get()) // Get: absence is logged
         {
             (void)plugin->ActionManager().ListenTo<MutatingSasUpdate>(kSasUpdate, [this](const PushBatch& actions)
                                                                       { OnSasUpdateReceived(actions); });
@@ -142,7 +142,7 @@ Core::Result<void> SasUpdateListener::Handle(const MutatingSasUpdate& update)
             return Result<void>::Fail(ErrorCode::Corrupt, Core::Format("the inventory delta does not parse: {0}",
                                                                        Protocol::DescribeParseError(delta.Error())));
         // Without the game RPC client nobody holds the inventory hook: the same outcome as an empty hook.
-        auto* rpc = Core::Singleton<IGameRpc>::Get();
+        auto* rpc = Core::Singleton<IGameRpc>::Get(); // Get: none, as an empty hook
         if (rpc == nullptr || !rpc->ApplyInventoryDelta(*delta))
             return Result<void>::Fail(ErrorCode::Internal, "an inventory delta arrived but no inventory update is set");
     }

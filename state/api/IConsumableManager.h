@@ -28,7 +28,8 @@ public:
 
     virtual ~IConsumableManager() = default;
 
-    // Throws StateNotFoundError when the item or its requirement condition has no template.
+    // Throws StateNotFoundError when the item or its requirement condition has no template. A requirement that
+    // cannot be evaluated (a value the context lacks, say) does not hold.
     [[nodiscard]] virtual bool CanConsumeItem(std::string_view itemId, int quantity,
                                               const ContextMap& context) const = 0;
     [[nodiscard]] virtual bool CheckEffectRequirements(const Protos::Common::EffectDataProto& effect,

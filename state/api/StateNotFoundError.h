@@ -1,6 +1,7 @@
 #pragma once
 // The failure of a lookup that requires its entry (IGmtManager::Get): thrown to the caller's frame, listener or
-// system guard, which logs it. TryGet is the form for entries whose absence has a meaning.
+// system guard, which logs it. TryGet is the form for entries whose absence has a meaning, Find the one that tells
+// why an entry is unusable.
 
 #include "core/Format.h"
 
@@ -19,14 +20,8 @@ public:
         : std::runtime_error(Core::Format("No {0} entry named '{1}' found", typeName, id))
     {
     }
-};
-
-// A stored entry of another type than the caller asked for, or a type without a kind: our data or our caller is
-// wrong, so it is raised rather than read as absent.
-class StateTypeError : public std::runtime_error
-{
-public:
-    using std::runtime_error::runtime_error;
+    // An entry that is there but cannot be used as the kind asked for; message says why.
+    explicit StateNotFoundError(const std::string& message) : std::runtime_error(message) {}
 };
 
 } // namespace Ruvadi::State

@@ -95,7 +95,7 @@ bool LetsSpawn(const Protocol::MessageField<Protos::Gmt::Combat::SpawningConditi
     case Spawn::ShouldSpawn:
         return condition.ShouldSpawn();
     case Spawn::RefCondToSpawn:
-        return condition.RefCondToSpawn().empty() || conditionalManager.Evaluate(condition.RefCondToSpawn(), nullptr);
+        return condition.RefCondToSpawn().empty() || conditionalManager.Holds(condition.RefCondToSpawn(), nullptr);
     default:
         return true;
     }

@@ -49,7 +49,7 @@ std::string Key(std::string_view characterId, const IExpressionVariableProvider*
 // no mission is found.
 template <class Mission> std::optional<Progression::ICampaignManager::MissionIndex> FindMission(const Mission& mission)
 {
-    const auto* campaigns = Core::Singleton<Progression::ICampaignManager>::Get();
+    const auto* campaigns = Core::Singleton<Progression::ICampaignManager>::Get(); // Get: campaigns land late
     auto found = campaigns != nullptr ? campaigns->GetCampaignDataFromCampaignAndMission(mission.RefCaCampaign,
                                                                                          mission.RefCamCampaignMission)
                                       : std::nullopt;
@@ -95,8 +95,24 @@ void ConditionalManager::Create()
     Log().Trace("Conditional Manager Created");
 }
 
-bool ConditionalManager::Evaluate(const Gmt::ConditionalProto& condition,
-                                  const IExpressionVariableProvider* provider) const
+Core::Result<bool> ConditionalManager::Evaluate(const Gmt::ConditionalProto& condition,
+                                                const IExpressionVariableProvider* provider) const
+{
+    return CatchEvaluationError<bool>([&] { return Walk(condition, provider); });
+}
+
+Core::Result<bool> ConditionalManager::Evaluate(std::string_view conditionalId,
+                                                const IExpressionVariableProvider* provider) const
+{
+    if (conditionalId.empty())
+        return true;
+    const auto* condition = Core::Singleton<IGmtManager>::Require().TryGet<Gmt::ConditionalProto>(conditionalId);
+    if (condition == nullptr)
+        return false;
+    return Evaluate(*condition, provider);
+}
+
+bool ConditionalManager::Walk(const Gmt::ConditionalProto& condition, const IExpressionVariableProvider* provider) const
 {
     switch (condition.ConditionCase())
     {
@@ -159,14 +175,6 @@ bool ConditionalManager::Evaluate(const Gmt::ConditionalProto& condition,
     }
 }
 
-bool ConditionalManager::Evaluate(std::string_view conditionalId, const IExpressionVariableProvider* provider) const
-{
-    if (conditionalId.empty())
-        return true;
-    const auto* condition = Core::Singleton<IGmtManager>::Require().TryGet<Gmt::ConditionalProto>(conditionalId);
-    return condition != nullptr && Evaluate(*condition, provider);
-}
-
 std::vector<std::string> ConditionalManager::FilterCharacterSetByCondition(const std::vector<std::string>& characterSet,
                                                                            const Gmt::ConditionalProto& condition) const
 {
@@ -176,7 +184,11 @@ std::vector<std::string> ConditionalManager::FilterCharacterSetByCondition(const
     for (const auto& key : characterSet)
     {
         character.StringValue = key;
-        if (conditions.Evaluate(condition, &character))
+        const auto holds = conditions.Evaluate(condition, &character);
+        if (!holds)
+            Log().Warning("condition for character {0} cannot be evaluated ({1}); left out", key,
+                          holds.Error().Message);
+        else if (*holds)
             kept.push_back(key);
     }
     return kept;
@@ -186,8 +198,8 @@ bool ConditionalManager::EvaluateNumTest(const Gmt::NumTest& test, const IExpres
 {
     const auto& expressions = Core::Singleton<INumExpressionManager>::Require();
     __builtin_prefetch(&test.Right.Get());
-    const double left = expressions.Evaluate(test.Left.Get(), provider);
-    const double right = expressions.Evaluate(test.Right.Get(), provider);
+    const double left = ValueOrThrow(expressions.Evaluate(test.Left.Get(), provider));
+    const double right = ValueOrThrow(expressions.Evaluate(test.Right.Get(), provider));
     switch (test.Op)
     {
     case Op::OP_LESS:
@@ -214,7 +226,7 @@ bool ConditionalManager::EvaluateAnd(const Gmt::AndCond& all, const IExpressionV
     {
         if (i + 1 < members.size())
             Prefetch(members[i + 1]);
-        if (!Evaluate(members[i], provider))
+        if (!Walk(members[i], provider))
             return false;
     }
     return true;
@@ -227,7 +239,7 @@ bool ConditionalManager::EvaluateOr(const Gmt::OrCond& any, const IExpressionVar
     {
         if (i + 1 < members.size())
             Prefetch(members[i + 1]);
-        if (Evaluate(members[i], provider))
+        if (Walk(members[i], provider))
             return true;
     }
     return false;
@@ -235,7 +247,7 @@ bool ConditionalManager::EvaluateOr(const Gmt::OrCond& any, const IExpressionVar
 
 bool ConditionalManager::EvaluateNot(const Gmt::NotCond& negated, const IExpressionVariableProvider* provider) const
 {
-    return !Evaluate(negated.Conditional.Get(), provider);
+    return !Walk(negated.Conditional.Get(), provider);
 }
 
 bool ConditionalManager::EvaluateHasQuest(const Gmt::HasQuest& quest)

@@ -1,7 +1,9 @@
 #pragma once
 // The one IConditionalManager: evaluates a condition tree node by node against the player's state, through the
 // expression, template, inventory, roster, quest-giver, reality and campaign services of the locator at the time
-// of the call. And and Or stop at the first member that decides them. No state; not a system. Main thread.
+// of the call. And and Or stop at the first member that decides them. The walk throws its failures (and those of
+// the variable providers) to the one boundary, CatchEvaluationError, in Evaluate. No state; not a system. Main
+// thread.
 
 #include "state/api/IConditionalManager.h"
 
@@ -32,14 +34,18 @@ public:
     // The boot method: installs the manager under IConditionalManager.
     static void Create();
 
-    [[nodiscard]] bool Evaluate(const Protos::Gmt::ConditionalProto& conditionalProto,
-                                const IExpressionVariableProvider* provider) const override;
-    [[nodiscard]] bool Evaluate(std::string_view conditionalId,
-                                const IExpressionVariableProvider* provider) const override;
+    [[nodiscard]] Core::Result<bool> Evaluate(const Protos::Gmt::ConditionalProto& conditionalProto,
+                                              const IExpressionVariableProvider* provider) const override;
+    [[nodiscard]] Core::Result<bool> Evaluate(std::string_view conditionalId,
+                                              const IExpressionVariableProvider* provider) const override;
     [[nodiscard]] std::vector<std::string>
     FilterCharacterSetByCondition(const std::vector<std::string>& characterSet,
                                   const Protos::Gmt::ConditionalProto& condition) const override;
 
+private:
+    // The walk: each throws ExpressionException or StateNotFoundError for a tree it cannot evaluate.
+    [[nodiscard]] bool Walk(const Protos::Gmt::ConditionalProto& conditionalProto,
+                            const IExpressionVariableProvider* provider) const;
     [[nodiscard]] bool EvaluateNumTest(const Protos::Gmt::NumTest& test,
                                        const IExpressionVariableProvider* provider) const;
     [[nodiscard]] bool EvaluateAnd(const Protos::Gmt::AndCond& all, const IExpressionVariableProvider* provider) const;

@@ -1,7 +1,8 @@
 #pragma once
 // A variable provider over named values of the caller (a consume request's context): a copy taken at
 // construction, so later changes of the caller's map are not seen. A name it does not hold, or a value of another
-// type than the one asked for, throws ExpressionException. A value; main thread.
+// type than the one asked for, throws ExpressionException, which the evaluator that asked turns into its error
+// value. A value; main thread.
 
 #include "state/api/ContextValue.h"
 #include "state/api/IExpressionVariableProvider.h"

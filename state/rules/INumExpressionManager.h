@@ -1,7 +1,10 @@
 #pragma once
 // Evaluates the templates' numeric expressions to a double against the player's state (vault items, entitlements,
-// levels, hero ratings, the player's remaining health). Errors are ExpressionExceptions thrown to the caller.
-// Installed at boot as Singleton<INumExpressionManager>; main thread.
+// levels, hero ratings, the player's remaining health). An expression that cannot be evaluated is an error value
+// with its reason, never an exception: the implementation's walk has one catch boundary (CatchEvaluationError,
+// ExpressionException.h). Installed at boot as Singleton<INumExpressionManager>; main thread.
+
+#include "core/Result.h"
 
 namespace Ruvadi::Protos::Gmt
 {
@@ -22,8 +25,8 @@ public:
     virtual ~INumExpressionManager() = default;
 
     // provider may be null for trees without variables and generic characters.
-    [[nodiscard]] virtual double Evaluate(const Protos::Gmt::NumExpressionProto& numExpressionProto,
-                                          const IExpressionVariableProvider* provider) const = 0;
+    [[nodiscard]] virtual Core::Result<double> Evaluate(const Protos::Gmt::NumExpressionProto& numExpressionProto,
+                                                        const IExpressionVariableProvider* provider) const = 0;
 };
 
 } // namespace Ruvadi::State::Rules

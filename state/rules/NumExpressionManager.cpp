@@ -71,8 +71,14 @@ void NumExpressionManager::Create()
     Core::Singleton<INumExpressionManager>::Set(std::make_shared<NumExpressionManager>());
 }
 
-double NumExpressionManager::Evaluate(const Gmt::NumExpressionProto& expression,
-                                      const IExpressionVariableProvider* provider) const
+Core::Result<double> NumExpressionManager::Evaluate(const Gmt::NumExpressionProto& expression,
+                                                    const IExpressionVariableProvider* provider) const
+{
+    return CatchEvaluationError<double>([&] { return Walk(expression, provider); });
+}
+
+double NumExpressionManager::Walk(const Gmt::NumExpressionProto& expression,
+                                  const IExpressionVariableProvider* provider) const
 {
     switch (expression.TypeCase())
     {
@@ -85,7 +91,7 @@ double NumExpressionManager::Evaluate(const Gmt::NumExpressionProto& expression,
     case Kind::Div:
         return EvaluateDiv(expression.Div(), provider);
     case Kind::Neg:
-        return -Evaluate(expression.Neg().NumExpr.Get(), provider);
+        return -Walk(expression.Neg().NumExpr.Get(), provider);
     case Kind::Variable:
         // A template that names a variable is evaluated by a caller that gives one; without it there is no value.
         if (provider == nullptr)
@@ -136,7 +142,7 @@ double NumExpressionManager::EvaluateAdd(const Gmt::AddNumExpr& add, const IExpr
 {
     double sum = 0;
     for (const auto& member : add.NumExpr)
-        sum += Evaluate(member, provider);
+        sum += Walk(member, provider);
     return sum;
 }
 
@@ -144,9 +150,9 @@ double NumExpressionManager::EvaluateSub(const Gmt::SubNumExpr& sub, const IExpr
 {
     if (sub.NumExpr.empty())
         return 0;
-    double value = Evaluate(sub.NumExpr.front(), provider);
+    double value = Walk(sub.NumExpr.front(), provider);
     for (std::size_t i = 1; i < sub.NumExpr.size(); ++i)
-        value -= Evaluate(sub.NumExpr[i], provider);
+        value -= Walk(sub.NumExpr[i], provider);
     return value;
 }
 
@@ -154,7 +160,7 @@ double NumExpressionManager::EvaluateMul(const Gmt::MulNumExpr& mul, const IExpr
 {
     double product = 1;
     for (const auto& member : mul.NumExpr)
-        product *= Evaluate(member, provider);
+        product *= Walk(member, provider);
     return product;
 }
 
@@ -164,9 +170,9 @@ double NumExpressionManager::EvaluateDiv(const Gmt::DivNumExpr& div, const IExpr
         return 0;
     // A zero divisor gives an infinity or NaN by the rules of floating-point arithmetic; the comparison that reads
     // the value decides what it means.
-    double value = Evaluate(div.NumExpr.front(), provider);
+    double value = Walk(div.NumExpr.front(), provider);
     for (std::size_t i = 1; i < div.NumExpr.size(); ++i)
-        value /= Evaluate(div.NumExpr[i], provider);
+        value /= Walk(div.NumExpr[i], provider);
     return value;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The one INumExpressionManager: evaluates an expression tree member by member, in list order, reading the player's
-// state through the template, inventory, player and roster managers of the locator at the time of the call. No
-// state; not a system. Main thread.
+// state through the template, inventory, player and roster managers of the locator at the time of the call. The
+// walk throws its failures (and those of the variable providers) to the one boundary, CatchEvaluationError, in
+// Evaluate. No state; not a system. Main thread.
 
 #include "state/rules/INumExpressionManager.h"
 
@@ -27,9 +28,13 @@ public:
     // The boot method: installs the manager under INumExpressionManager.
     static void Create();
 
-    [[nodiscard]] double Evaluate(const Protos::Gmt::NumExpressionProto& numExpressionProto,
-                                  const IExpressionVariableProvider* provider) const override;
+    [[nodiscard]] Core::Result<double> Evaluate(const Protos::Gmt::NumExpressionProto& numExpressionProto,
+                                                const IExpressionVariableProvider* provider) const override;
 
+private:
+    // The walk: each throws ExpressionException or StateNotFoundError for a tree it cannot evaluate.
+    [[nodiscard]] double Walk(const Protos::Gmt::NumExpressionProto& numExpressionProto,
+                              const IExpressionVariableProvider* provider) const;
     [[nodiscard]] double EvaluateAdd(const Protos::Gmt::AddNumExpr& add,
                                      const IExpressionVariableProvider* provider) const;
     [[nodiscard]] double EvaluateSub(const Protos::Gmt::SubNumExpr& sub,

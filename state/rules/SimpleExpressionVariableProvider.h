@@ -4,7 +4,7 @@
 //
 //     SimpleExpressionVariableProvider hero;
 //     hero.StringValue = "Ace";
-//     const bool shown = conditions.Evaluate(node.RefCondVisible, &hero);
+//     const bool shown = conditions.Holds(node.RefCondVisible, &hero);
 
 #include "state/api/IExpressionVariableProvider.h"
 

@@ -138,14 +138,13 @@ bool TriggerHelpers::ConditionHolds(std::string_view conditionalId)
 {
     if (conditionalId.empty())
         return true;
-    // Get: without the rule evaluation installed no condition can be shown to hold.
-    const auto* conditions = Core::Singleton<IConditionalManager>::Get();
+    const auto* conditions = Core::Singleton<IConditionalManager>::Get(); // Get: absent is logged, reads as false
     if (conditions == nullptr)
     {
         Log().Error("no conditional manager to evaluate {0}; read as not holding", conditionalId);
         return false;
     }
-    return conditions->Evaluate(conditionalId, nullptr);
+    return conditions->Holds(conditionalId, nullptr);
 }
 
 } // namespace Ruvadi::State::Rules

@@ -66,8 +66,7 @@ void TriggerManager::ActivateTrigger(const Protos::Common::TriggerProto& trigger
     const std::vector<ITriggerListener*> listeners = found->second;
     for (ITriggerListener* listener : listeners)
         listener->TriggerAction(triggerProto);
-    // Get: a bus without an interruption queue (a test of the bus alone) has nothing more to play.
-    if (auto* interruptions = Core::Singleton<IInterruptManager>::Get())
+    if (auto* interruptions = Core::Singleton<IInterruptManager>::Get()) // Get: a bus tested alone has no queue
         interruptions->ProcessTriggerInterruptions(&triggerProto);
 }
 

@@ -2,8 +2,9 @@
 
 #include "core/tests/LogCapture.h"
 #include "protocol/gmt/Conditional.msg.h"
+#include "state/api/IRosterManager.h"
 #include "state/rules/ConditionalHelper.h"
-#include "state/rules/ExpressionException.h"
+#include "state/rules/DictionaryVariableProvider.h"
 #include "state/rules/FeatureStateHelper.h"
 #include "state/rules/SimpleExpressionVariableProvider.h"
 #include "state/tests/RulesFixture.h"
@@ -22,7 +23,6 @@ namespace
 {
 
 using Op = Gmt::NumTest::Types::OpEnum;
-using Rules::ExpressionException;
 using Keys = std::vector<std::string>;
 
 struct ConditionCase
@@ -31,7 +31,7 @@ struct ConditionCase
     std::function<Gmt::ConditionalProto()> Make;
     const char* Character; // the character in question, or null: no provider
     bool Expected;
-    const char* Error; // the ExpressionException's message, or null
+    const char* Error; // the message of the evaluation's error value, or null
 };
 
 class ConditionCases : public RulesPlayer, public testing::WithParamInterface<ConditionCase>
@@ -46,20 +46,16 @@ TEST_P(ConditionCases, EvaluateEachKindAgainstThePlayer)
     if (c.Character != nullptr)
         provider.emplace().StringValue = c.Character;
     const auto* given = provider ? &*provider : nullptr;
+    const auto held = Conditions.Evaluate(condition, given);
     if (c.Error != nullptr)
     {
-        try
-        {
-            (void)Conditions.Evaluate(condition, given);
-            ADD_FAILURE() << "no error";
-        }
-        catch (const ExpressionException& e)
-        {
-            EXPECT_STREQ(e.what(), c.Error);
-        }
+        ASSERT_FALSE(held) << "no error";
+        EXPECT_EQ(held.Error().Code, Core::ErrorCode::InvalidInput);
+        EXPECT_EQ(held.Error().Message, c.Error);
         return;
     }
-    EXPECT_EQ(Conditions.Evaluate(condition, given), c.Expected);
+    ASSERT_TRUE(held) << held.Error().Message;
+    EXPECT_EQ(*held, c.Expected);
 }
 
 Gmt::ConditionalProto Made(const std::function<void(Gmt::ConditionalProto&)>& fill)
@@ -201,27 +197,84 @@ using ConditionalManagerTest = RulesPlayer;
 
 TEST_F(ConditionalManagerTest, AndAndOrStopAtTheMemberThatDecidesThem)
 {
-    EXPECT_FALSE(Conditions.Evaluate(All({False(), IsDay()}), nullptr)) << "the IsDay behind a failing member";
-    EXPECT_TRUE(Conditions.Evaluate(Any({True(), IsDay()}), nullptr)) << "the IsDay behind a holding member";
-    EXPECT_THROW((void)Conditions.Evaluate(All({True(), IsDay()}), nullptr), ExpressionException);
-    EXPECT_THROW((void)Conditions.Evaluate(Any({False(), IsDay()}), nullptr), ExpressionException);
+    EXPECT_FALSE(*Conditions.Evaluate(All({False(), IsDay()}), nullptr)) << "the IsDay behind a failing member";
+    EXPECT_TRUE(*Conditions.Evaluate(Any({True(), IsDay()}), nullptr)) << "the IsDay behind a holding member";
+    for (const auto& deciding : {All({True(), IsDay()}), Any({False(), IsDay()})})
+    {
+        const auto held = Conditions.Evaluate(deciding, nullptr);
+        ASSERT_FALSE(held) << "the IsDay that decides";
+        EXPECT_EQ(held.Error().Message, "Invalid Condition case: IsDay");
+        EXPECT_FALSE(Conditions.Holds(deciding, nullptr)) << "read as not holding";
+    }
+}
+
+TEST_F(ConditionalManagerTest, AnExpressionThatCannotBeEvaluatedFailsItsTestAsAValue)
+{
+    Gmt::NumExpressionProto variable;
+    variable.SetVariable("charge");
+    const std::vector<std::pair<Gmt::ConditionalProto, std::string>> rows = {
+        {Compare(Gmt::NumExpressionProto{}, Op::OP_EQUAL, Constant(1)), "Invalid Expression type: None"},
+        {Negate(All({True(), Compare(Constant(1), Op::OP_LESS, variable)})),
+         "Variable charge needs a variable provider."},
+    };
+    for (const auto& [condition, message] : rows)
+    {
+        Core::Result<bool> held = true;
+        EXPECT_NO_THROW(held = Conditions.Evaluate(condition, nullptr)) << message;
+        ASSERT_FALSE(held) << message;
+        EXPECT_EQ(held.Error().Code, Core::ErrorCode::InvalidInput);
+        EXPECT_EQ(held.Error().Message, message);
+    }
+}
+
+TEST_F(ConditionalManagerTest, AProviderThatCannotAnswerFailsTheConditionAsAValue)
+{
+    Gmt::NumExpressionProto variable;
+    variable.SetVariable("charge");
+    // The provider's failures come from inside the walk: the number of a test, the character in question.
+    const Rules::DictionaryVariableProvider none(ContextMap{});
+    const Rules::DictionaryVariableProvider mistyped(
+        ContextMap{{"charge", std::string("high")}, {std::string(IRosterManager::GENERIC_CHAR_ID_CONTEXT_KEY), 4.0}});
+    struct Row
+    {
+        const char* Name;
+        Gmt::ConditionalProto Condition;
+        const IExpressionVariableProvider* Provider;
+        std::string Message;
+    };
+    const std::vector<Row> rows = {
+        {"number absent", Compare(variable, Op::OP_EQUAL, Constant(1)), &none, "Invalid variable name: charge"},
+        {"number of another type", Compare(variable, Op::OP_EQUAL, Constant(1)), &mistyped,
+         "Variable charge is not a double."},
+        {"character absent", IsCharacter("Ace"), &none, "Invalid variable name: generic_char_id"},
+        {"character of another type", Any({False(), IsCharacter("Ace")}), &mistyped,
+         "Variable generic_char_id is not a string."},
+    };
+    for (const auto& row : rows)
+    {
+        Core::Result<bool> held = true;
+        EXPECT_NO_THROW(held = Conditions.Evaluate(row.Condition, row.Provider)) << row.Name;
+        ASSERT_FALSE(held) << row.Name;
+        EXPECT_EQ(held.Error().Code, Core::ErrorCode::InvalidInput) << row.Name;
+        EXPECT_EQ(held.Error().Message, row.Message) << row.Name;
+    }
 }
 
 TEST_F(ConditionalManagerTest, EmptyCombinatorsAndMissingTemplates)
 {
-    EXPECT_TRUE(Conditions.Evaluate(All({}), nullptr));
-    EXPECT_FALSE(Conditions.Evaluate(Any({}), nullptr));
-    EXPECT_FALSE(Conditions.Evaluate(Negate(All({})), nullptr));
-    EXPECT_FALSE(Conditions.Evaluate(Made([](auto& c) { c.MutableNot(); }), nullptr)) << "Not of no member";
-    EXPECT_TRUE(Conditions.Evaluate(std::string_view(), nullptr));
-    EXPECT_TRUE(Conditions.Evaluate("Yes", nullptr));
-    EXPECT_FALSE(Conditions.Evaluate("NoSuchCondition", nullptr));
+    EXPECT_TRUE(*Conditions.Evaluate(All({}), nullptr));
+    EXPECT_FALSE(*Conditions.Evaluate(Any({}), nullptr));
+    EXPECT_FALSE(*Conditions.Evaluate(Negate(All({})), nullptr));
+    EXPECT_FALSE(*Conditions.Evaluate(Made([](auto& c) { c.MutableNot(); }), nullptr)) << "Not of no member";
+    EXPECT_TRUE(*Conditions.Evaluate(std::string_view(), nullptr));
+    EXPECT_TRUE(*Conditions.Evaluate("Yes", nullptr));
+    EXPECT_FALSE(*Conditions.Evaluate("NoSuchCondition", nullptr));
 }
 
 TEST_F(ConditionalManagerTest, IsCharacterWithoutAProviderHoldsOnlyForTheEmptyId)
 {
-    EXPECT_TRUE(Conditions.Evaluate(IsCharacter(""), nullptr));
-    EXPECT_FALSE(Conditions.Evaluate(IsCharacter("Ace"), nullptr));
+    EXPECT_TRUE(*Conditions.Evaluate(IsCharacter(""), nullptr));
+    EXPECT_FALSE(*Conditions.Evaluate(IsCharacter("Ace"), nullptr));
 }
 
 TEST_F(ConditionalManagerTest, FiltersACharacterSetInItsOrder)
@@ -230,6 +283,8 @@ TEST_F(ConditionalManagerTest, FiltersACharacterSetInItsOrder)
     const auto villains = Made([](auto& c) { c.MutableIsAlignment().Alignment = Common::CharacterAlignment::CA_HERO; });
     EXPECT_EQ(Conditions.FilterCharacterSetByCondition({"Bolt", "Ace", "Nobody"}, villains), (Keys{"Ace"}));
     EXPECT_TRUE(Conditions.FilterCharacterSetByCondition({}, True()).empty());
+    EXPECT_TRUE(Conditions.FilterCharacterSetByCondition({"A", "B"}, IsDay()).empty())
+        << "a condition that cannot be evaluated holds for nobody";
 }
 
 TEST_F(ConditionalManagerTest, AMissingCampaignMissionIsLoggedAndDoesNotHold)
@@ -241,25 +296,27 @@ TEST_F(ConditionalManagerTest, AMissingCampaignMissionIsLoggedAndDoesNotHold)
             c.MutableIsCampaignComplete().RefCaCampaign = "Story";
             c.MutableIsCampaignComplete().RefCamCampaignMission = "M9";
         });
-    EXPECT_FALSE(Conditions.Evaluate(missing, nullptr));
+    EXPECT_FALSE(*Conditions.Evaluate(missing, nullptr));
     EXPECT_EQ(capture.Containing("Campaign mission not found Story M9").size(), 1u);
     // Before the campaigns land there is no campaign manager: no mission is found either.
     auto none = Core::Singleton<Progression::ICampaignManager>::Temp(nullptr);
-    EXPECT_FALSE(Conditions.Evaluate(Made(
-                                         [](auto& c)
-                                         {
-                                             c.MutableIsCampaignAvailable().RefCaCampaign = "Story";
-                                             c.MutableIsCampaignAvailable().RefCamCampaignMission = "M2";
-                                         }),
-                                     nullptr));
+    EXPECT_FALSE(*Conditions.Evaluate(Made(
+                                          [](auto& c)
+                                          {
+                                              c.MutableIsCampaignAvailable().RefCaCampaign = "Story";
+                                              c.MutableIsCampaignAvailable().RefCamCampaignMission = "M2";
+                                          }),
+                                      nullptr));
 }
 
-TEST_F(ConditionalManagerTest, AQuestTemplateMissingBehindARecordPropagatesTheLookupError)
+TEST_F(ConditionalManagerTest, AQuestTemplateMissingBehindARecordIsANotFoundValue)
 {
     Hold({QuestRecord("Orphan", 0)});
-    EXPECT_THROW(
-        (void)Conditions.Evaluate(Made([](auto& c) { c.MutableHasQuest().SetRefCiCharacter("Bolt"); }), nullptr),
-        StateNotFoundError);
+    const auto held =
+        Conditions.Evaluate(Made([](auto& c) { c.MutableHasQuest().SetRefCiCharacter("Bolt"); }), nullptr);
+    ASSERT_FALSE(held);
+    EXPECT_EQ(held.Error().Code, Core::ErrorCode::NotFound);
+    EXPECT_EQ(held.Error().Message, "No QuestGiverProto entry named 'Orphan' found");
 }
 
 TEST_F(ConditionalManagerTest, TheFindersReturnTheFirstTestOfTheirFamilyDepthFirst)

@@ -4,7 +4,6 @@
 #include "protocol/heroes/VaultItem.msg.h"
 #include "state/AbilityLoadoutManager.h"
 #include "state/ConsumableManager.h"
-#include "state/rules/ExpressionException.h"
 #include "state/rules/PlayerConsumablesData.h"
 #include "state/tests/RulesFixture.h"
 
@@ -81,8 +80,9 @@ TEST_F(ConsumablesTest, CanConsumeItemDecidesFromTheTemplateTheRecordAndTheRequi
     EXPECT_FALSE(Consumables.CanConsumeItem("Potion", 3, {})) << "none owned";
     EXPECT_THROW((void)Consumables.CanConsumeItem("Unknown", 1, {}), StateNotFoundError);
     EXPECT_THROW((void)Consumables.CanConsumeItem("Strict", 1, {}), StateNotFoundError);
-    EXPECT_THROW((void)Consumables.CanConsumeItem("Boost", 1, {}), Rules::ExpressionException)
-        << "the requirement reads a value the context lacks";
+    bool consumable = true;
+    EXPECT_NO_THROW(consumable = Consumables.CanConsumeItem("Boost", 1, {}));
+    EXPECT_FALSE(consumable) << "the requirement reads a value the context lacks: it does not hold";
     EXPECT_TRUE(Consumables.CheckEffectRequirements({}, {}));
 }
 

@@ -410,8 +410,6 @@ TEST_F(GmtManagerTest, LookupsByKindAndName)
     {
         EXPECT_STREQ(e.what(), "No ClientSettingsProto entry named 'Missing' found");
     }
-    // A payload of another kind under the key is our data's fault, not an absence.
-    EXPECT_THROW((void)gmt.TryGet<ClientSettingsProto>("Caps"), StateTypeError);
 
     const auto all = gmt.GetAll<ClientSettingsProto>();
     ASSERT_EQ(all.size(), 2u);
@@ -422,6 +420,56 @@ TEST_F(GmtManagerTest, LookupsByKindAndName)
     EXPECT_EQ(gmt.GetAll<ClientSettingsProto>().size(), 1u);
     EXPECT_EQ(all.size(), 2u); // the earlier list stays whole for its holder
     EXPECT_EQ(all[1].second.UpdateGmtPollFrequency, 5u);
+}
+
+TEST_F(GmtManagerTest, ATemplateOfAnotherKindThanItsPrefixIsAnErrorValueAndReadsAsAbsentWhereAbsenceIsAllowed)
+{
+    GmtManager gmt(Folder.string());
+    RuvadiGMTProto capability; // the server filed a capability under the settings' prefix
+    capability.TemplateId = "CSET_Caps";
+    capability.MutableSysCap().Order = 1;
+    gmt.SetTemplates({Settings("CSET_ClientSettings", 10), capability});
+
+    const auto found = gmt.Find<ClientSettingsProto>("Caps");
+    ASSERT_FALSE(found);
+    EXPECT_EQ(found.Error().Code, Core::ErrorCode::InvalidInput);
+    EXPECT_EQ(found.Error().Message, "template 'CSET_Caps' holds a SysCapProto, not a ClientSettingsProto");
+    EXPECT_EQ(gmt.TryGet<ClientSettingsProto>("Caps"), nullptr);
+    try
+    {
+        (void)gmt.Get<ClientSettingsProto>("Caps");
+        ADD_FAILURE() << "no failure";
+    }
+    catch (const StateNotFoundError& e)
+    {
+        EXPECT_STREQ(e.what(), "template 'CSET_Caps' holds a SysCapProto, not a ClientSettingsProto");
+    }
+    // The rest of the set reads as before, and the kind's list holds only its own payloads.
+    const auto held = gmt.Find<ClientSettingsProto>("ClientSettings");
+    ASSERT_TRUE(held);
+    ASSERT_NE(*held, nullptr);
+    EXPECT_EQ((*held)->UpdateGmtPollFrequency, 10u);
+    EXPECT_EQ(gmt.GetAll<ClientSettingsProto>().size(), 1u);
+    const auto missing = gmt.Find<ClientSettingsProto>("Missing");
+    ASSERT_TRUE(missing);
+    EXPECT_EQ(*missing, nullptr);
+}
+
+TEST_F(GmtManagerTest, ClientSettingsOfAnotherKindPollAtTheDefaultHour)
+{
+    GmtManager gmt(Folder.string());
+    RuvadiGMTProto capability;
+    capability.TemplateId = "CSET_ClientSettings";
+    capability.MutableSysCap().Order = 1;
+    gmt.SetTemplates({capability});
+    gmt.AfterStartup();
+    m_clock->SetUnixMillis(m_clock->UnixMillis() + 3'599'000);
+    Loop.Frame(0.1F);
+    EXPECT_EQ(DownloadBatches(), 0);
+    m_clock->SetUnixMillis(m_clock->UnixMillis() + 2'000);
+    Loop.Frame(0.1F);
+    EXPECT_EQ(DownloadBatches(), 1);
+    gmt.BeforeShutdown();
 }
 
 struct TrimCase

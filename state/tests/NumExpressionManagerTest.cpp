@@ -15,6 +15,7 @@
 #include <functional>
 #include <limits>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace Ruvadi::State::Testing
@@ -91,7 +92,7 @@ TEST_P(ExpressionCases, EvaluateEachKindAgainstThePlayer)
         provider.emplace().StringValue = c.Character;
         provider->DoubleValue = 6.5;
     }
-    EXPECT_DOUBLE_EQ(Expressions.Evaluate(c.Make(), provider ? &*provider : nullptr), c.Expected);
+    EXPECT_DOUBLE_EQ(*Expressions.Evaluate(c.Make(), provider ? &*provider : nullptr), c.Expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -164,15 +165,23 @@ TEST_F(NumExpressionManagerTest, TheFixtureHealthIsFiveHundredWithAHundredOfShie
 TEST_F(NumExpressionManagerTest, HealthNeverGoesBelowNothingAndNeedsTheAvatarsTemplates)
 {
     Hold({DamageRecord(900, 250)});
-    EXPECT_EQ(Expressions.Evaluate(Health(false, true), nullptr), 0);
-    EXPECT_EQ(Expressions.Evaluate(Health(true, false), nullptr), 0);
+    EXPECT_EQ(*Expressions.Evaluate(Health(false, true), nullptr), 0);
+    EXPECT_EQ(*Expressions.Evaluate(Health(true, false), nullptr), 0);
     auto templates = RulesTemplates();
     std::erase_if(templates, [](const RuvadiGMTProto& e) { return e.TemplateId == "CCOC_PlayerAvatar"; });
     SetTemplates(templates);
-    EXPECT_EQ(Expressions.Evaluate(Health(false, false), nullptr), 0) << "no PlayerAvatar combat character";
+    EXPECT_EQ(*Expressions.Evaluate(Health(false, false), nullptr), 0) << "no PlayerAvatar combat character";
     std::erase_if(templates, [](const RuvadiGMTProto& e) { return e.TemplateId == "CCOCC_Default"; });
     SetTemplates(templates);
-    EXPECT_THROW((void)Expressions.Evaluate(Health(false, false), nullptr), StateNotFoundError);
+    const auto noConstants = Expressions.Evaluate(Health(false, false), nullptr);
+    ASSERT_FALSE(noConstants);
+    EXPECT_EQ(noConstants.Error().Code, Core::ErrorCode::NotFound);
+    EXPECT_EQ(noConstants.Error().Message, "No CombatConstantsProto entry named 'Default' found");
+    // Inside a condition's test the missing template keeps its kind of failure.
+    const auto tested = Conditions.Evaluate(Compare(Health(false, false), Op::OP_GREATER, Constant(0)), nullptr);
+    ASSERT_FALSE(tested);
+    EXPECT_EQ(tested.Error().Code, Core::ErrorCode::NotFound);
+    EXPECT_EQ(tested.Error().Message, noConstants.Error().Message);
 }
 
 TEST_F(NumExpressionManagerTest, HealthWithoutAnAvatarVersionOrWithoutATotalIsNothing)
@@ -180,22 +189,22 @@ TEST_F(NumExpressionManagerTest, HealthWithoutAnAvatarVersionOrWithoutATotalIsNo
     auto templates = RulesTemplates();
     std::erase_if(templates, [](const RuvadiGMTProto& e) { return e.TemplateId == "CCOCV_PlayerAvatar_Default"; });
     SetTemplates(templates);
-    EXPECT_EQ(Expressions.Evaluate(Health(false, false), nullptr), 0) << "no version template";
+    EXPECT_EQ(*Expressions.Evaluate(Health(false, false), nullptr), 0) << "no version template";
     templates = RulesTemplates();
     for (auto& e : templates)
         if (e.TemplateId == "CCOCC_Default")
             e.MutableCombatConstants().BaseMaxHP = 0;
     SetTemplates(templates);
-    const double share = Expressions.Evaluate(Health(true, false), nullptr);
+    const double share = *Expressions.Evaluate(Health(true, false), nullptr);
     EXPECT_EQ(share, 0) << "a total of 0 has no share, not a NaN";
     Hold({DamageRecord(-2147483647 - 1, 0)});
-    EXPECT_EQ(Expressions.Evaluate(Health(false, true), nullptr), 2147483648.0) << "no overflow of a record's damage";
+    EXPECT_EQ(*Expressions.Evaluate(Health(false, true), nullptr), 2147483648.0) << "no overflow of a record's damage";
 }
 
 TEST_F(NumExpressionManagerTest, CharacterLevelOfThePlayerAvatarIsThePlayersLevelEvenWithAHeroOfThatId)
 {
     Hold({HeroRecord("PlayerAvatar", 3)});
-    EXPECT_EQ(Expressions.Evaluate(CharacterLevel("PlayerAvatar"), nullptr), 10);
+    EXPECT_EQ(*Expressions.Evaluate(CharacterLevel("PlayerAvatar"), nullptr), 10);
 }
 
 TEST_F(NumExpressionManagerTest, SkillRatingReadsTheHerosLevelUnlessOverridden)
@@ -217,8 +226,8 @@ TEST_F(NumExpressionManagerTest, SkillRatingReadsTheHerosLevelUnlessOverridden)
     const int atLevel1 = Roster->GetSkillRatingForCharacter("Ace", 1, Common::SkillSetType::INCIDENT,
                                                             Common::CharacterSkillType::CST_TECH);
     ASSERT_NE(atLevel5, atLevel1) << "the curve must tell the levels apart";
-    EXPECT_EQ(Expressions.Evaluate(rating(false), nullptr), atLevel5);
-    EXPECT_EQ(Expressions.Evaluate(rating(true), nullptr), atLevel1);
+    EXPECT_EQ(*Expressions.Evaluate(rating(false), nullptr), atLevel5);
+    EXPECT_EQ(*Expressions.Evaluate(rating(true), nullptr), atLevel1);
     const auto power = Made(
         [](Expr& e)
         {
@@ -227,28 +236,28 @@ TEST_F(NumExpressionManagerTest, SkillRatingReadsTheHerosLevelUnlessOverridden)
             e.MutableCharSkillPower().Skill = Common::CharacterSkillType::CST_TECH;
         });
     EXPECT_EQ(
-        Expressions.Evaluate(power, nullptr),
+        *Expressions.Evaluate(power, nullptr),
         Roster->GetSkillPowerForCharacter("Ace", Common::SkillSetType::INCIDENT, Common::CharacterSkillType::CST_TECH));
 }
 
-TEST_F(NumExpressionManagerTest, KindsThatHaveNoValueRaise)
+TEST_F(NumExpressionManagerTest, KindsThatHaveNoValueAreErrorValues)
 {
-    const std::vector<std::pair<Expr, std::string>> rows = {
-        {Expr{}, "Invalid Expression type: None"},
-        {Made([](Expr& e) { e.SetVariable("charge"); }), "Variable charge needs a variable provider."},
-        {Sum({Constant(1), Expr{}}), "Invalid Expression type: None"},
+    const Rules::DictionaryVariableProvider other(ContextMap{{"charge", std::string("high")}});
+    const std::vector<std::tuple<Expr, const IExpressionVariableProvider*, std::string>> rows = {
+        {Expr{}, nullptr, "Invalid Expression type: None"},
+        {Made([](Expr& e) { e.SetVariable("charge"); }), nullptr, "Variable charge needs a variable provider."},
+        {Sum({Constant(1), Expr{}}), nullptr, "Invalid Expression type: None"},
+        {Made([](Expr& e) { e.SetVariable("charge"); }), &other, "Variable charge is not a double."},
+        {Product({Constant(2), Made([](Expr& e) { e.SetVariable("missing"); })}), &other,
+         "Invalid variable name: missing"},
     };
-    for (const auto& [expression, message] : rows)
+    for (const auto& [expression, provider, message] : rows)
     {
-        try
-        {
-            (void)Expressions.Evaluate(expression, nullptr);
-            ADD_FAILURE() << "no error for " << message;
-        }
-        catch (const ExpressionException& e)
-        {
-            EXPECT_EQ(e.what(), message);
-        }
+        Core::Result<double> value = 0.0;
+        EXPECT_NO_THROW(value = Expressions.Evaluate(expression, provider)) << message;
+        ASSERT_FALSE(value) << "no error for " << message;
+        EXPECT_EQ(value.Error().Code, Core::ErrorCode::InvalidInput);
+        EXPECT_EQ(value.Error().Message, message);
     }
 }
 
@@ -256,11 +265,11 @@ TEST_F(NumExpressionManagerTest, ADivisionByZeroIsComparedByTheRulesOfFloatingPo
 {
     const auto infinity = Quotient({Constant(1), Constant(0)});
     const auto nan = Quotient({Constant(0), Constant(0)});
-    EXPECT_TRUE(std::isinf(Expressions.Evaluate(infinity, nullptr)));
-    EXPECT_TRUE(std::isnan(Expressions.Evaluate(nan, nullptr)));
-    EXPECT_TRUE(Conditions.Evaluate(Compare(infinity, Op::OP_GREATER, Constant(1e308)), nullptr));
-    EXPECT_FALSE(Conditions.Evaluate(Compare(nan, Op::OP_EQUAL, nan), nullptr));
-    EXPECT_TRUE(Conditions.Evaluate(Compare(nan, Op::OP_NOT_EQUAL, Constant(0)), nullptr));
+    EXPECT_TRUE(std::isinf(*Expressions.Evaluate(infinity, nullptr)));
+    EXPECT_TRUE(std::isnan(*Expressions.Evaluate(nan, nullptr)));
+    EXPECT_TRUE(*Conditions.Evaluate(Compare(infinity, Op::OP_GREATER, Constant(1e308)), nullptr));
+    EXPECT_FALSE(*Conditions.Evaluate(Compare(nan, Op::OP_EQUAL, nan), nullptr));
+    EXPECT_TRUE(*Conditions.Evaluate(Compare(nan, Op::OP_NOT_EQUAL, Constant(0)), nullptr));
 }
 
 TEST(SimpleExpressionVariableProvider, AnswersEveryNameWithItsOneValue)

@@ -44,11 +44,15 @@ class NamedConditions final : public IConditionalManager
 {
 public:
     std::map<std::string, std::set<std::string>> Holders; // condition template id to the characters it holds for
-    [[nodiscard]] bool Evaluate(const Gmt::ConditionalProto&, const IExpressionVariableProvider*) const override
+    [[nodiscard]] Core::Result<bool> Evaluate(const Gmt::ConditionalProto&,
+                                              const IExpressionVariableProvider*) const override
     {
         return true;
     }
-    [[nodiscard]] bool Evaluate(std::string_view, const IExpressionVariableProvider*) const override { return true; }
+    [[nodiscard]] Core::Result<bool> Evaluate(std::string_view, const IExpressionVariableProvider*) const override
+    {
+        return true;
+    }
     [[nodiscard]] Keys FilterCharacterSetByCondition(const Keys& characterSet,
                                                      const Gmt::ConditionalProto& condition) const override
     {

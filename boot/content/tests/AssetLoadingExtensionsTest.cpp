@@ -158,6 +158,27 @@ TEST_F(AssetLoadingExtensionsTest, ADisposedCancellationSourceIsAnErrorAndNotACa
     EXPECT_EQ(m_log.Containing("Exception getting Token for cancellation source for id icon").size(), 1u);
 }
 
+TEST_F(AssetLoadingExtensionsTest, TheMissingSpriteBelongsToTheRuntimeThatLoadedIt)
+{
+    LoadMissingSprite();
+    {
+        // A second run in the same process starts without the first run's picture, and its own release leaves
+        // the first run's alone.
+        auto next = std::make_shared<Engine::Runtime>(m_clock, NoFirstScene(), Engine::DeviceInfo{});
+        auto nextSwap = Core::Singleton<Engine::Runtime>::Temp(next);
+        EXPECT_EQ(Ext::MissingSprite(), nullptr);
+        const auto nextMissing = std::make_shared<Engine::Sprite>("next missing");
+        next->Content().Register(Ext::missingSpriteId, nextMissing);
+        const auto op = Ext::SetMissingSpriteIndicator();
+        m_clock->Advance(1.0 / 30);
+        next->Tick();
+        EXPECT_EQ(Ext::MissingSprite(), nextMissing.get());
+        Ext::ReleaseMissingSpriteIndicator(op);
+        EXPECT_EQ(Ext::MissingSprite(), nullptr);
+    }
+    EXPECT_EQ(Ext::MissingSprite(), m_missing.get());
+}
+
 TEST_F(AssetLoadingExtensionsTest, SpriteRenderersRawImagesAndAtlasesFollowTheSameRules)
 {
     LoadMissingSprite();

@@ -44,7 +44,7 @@ std::shared_ptr<Engine::ObjectTemplate> ClothCharacter(const std::string& name)
         [name](Engine::Runtime& runtime) -> Engine::GameObject&
         {
             auto& root = runtime.CreateObject(name);
-            root.AddComponent<Engine::Tween::Animator>();
+            root.AddComponent<Engine::Animator>();
             auto& cape = runtime.CreateObject("Cape");
             cape.GetTransform().SetParent(&root.GetTransform());
             auto& control = root.AddComponent<Animation::ClothControl>();
@@ -63,7 +63,7 @@ protected:
     void SetUp() override
     {
         UiTestScene::SetUp();
-        Controller = std::make_shared<Engine::Tween::AnimatorController>("Walk");
+        Controller = std::make_shared<Engine::AnimatorController>("Walk");
         Controller->States.push_back({"Walk", 1.0f, true});
         auto& holder = Runtime->CreateObject("Bench");
         holder.SetActive(false);
@@ -75,7 +75,7 @@ protected:
         Frame();
     }
 
-    std::shared_ptr<Engine::Tween::AnimatorController> Controller;
+    std::shared_ptr<Engine::AnimatorController> Controller;
     TestCloth* Bench = nullptr;
 };
 
@@ -89,7 +89,7 @@ TEST_F(ClothBench, SpawnsTenInRowsOfFiveWithTheBenchsControllerAndListsTheTempla
     for (const auto* instance : Bench->Instances())
     {
         EXPECT_EQ(instance->Name(), "Ranger");
-        EXPECT_EQ(instance->GetComponent<Engine::Tween::Animator>()->RuntimeAnimatorController(), Controller);
+        EXPECT_EQ(instance->GetComponent<Engine::Animator>()->RuntimeAnimatorController(), Controller);
     }
     EXPECT_EQ(Bench->ClothControls().size(), 10u);
 }

@@ -81,7 +81,7 @@ protected:
     std::vector<Step> RunSteps(int frames)
     {
         std::vector<Step> steps;
-        Engine::Tween::TweenHandle last = Nav->Move().tween;
+        Engine::TweenHandle last = Nav->Move().tween;
         for (int i = 0; i < frames; ++i)
         {
             Frame(kFrame);
@@ -258,7 +258,7 @@ TEST_F(CharNavScene, AHeadingOfMinus90AndAYawOf270CountAsEqual)
 TEST_F(CharNavScene, ARightClickEastTurnsTheEntityAtTheRotationSpeed)
 {
     Click({5, 0, 0}, 1);
-    Engine::Tween::TweenHandle turn;
+    Engine::TweenHandle turn;
     for (int i = 0; i < 8 && !turn.IsActive(); ++i)
     {
         Frame(kFrame);

@@ -84,8 +84,8 @@ protected:
           m_scenesSlot(Core::Singleton<ISceneManager>::Temp(m_scenes))
     {
         auto& object = Runtime().CreateObject("status");
-        m_animator = &object.AddComponent<Engine::Tween::Animator>();
-        (void)m_animator->AddParameter("IsLoading", Engine::Tween::AnimatorParameterType::Bool);
+        m_animator = &object.AddComponent<Engine::Animator>();
+        (void)m_animator->AddParameter("IsLoading", Engine::AnimatorParameterType::Bool);
         m_status = &object.AddComponent<LoginScreenStatus>();
         m_status->SetLoginUIAnimator(m_animator);
         Frames(1);
@@ -97,7 +97,7 @@ protected:
     BusySystems m_systems;
     RecordingLanding m_landing;
     ScenesRecorder m_scenes;
-    Engine::Tween::Animator* m_animator = nullptr;
+    Engine::Animator* m_animator = nullptr;
     LoginScreenStatus* m_status = nullptr;
 
 private:
@@ -148,7 +148,7 @@ TEST_F(LoginReadiness, AuthorizedAfterTheLandingOnlyHandsOverToTheLoadingScreen)
     Inventory();
     Frames(1);
     m_auth.Deliver(Core::IAuthManager::AuthEvent::Authorized);
-    EXPECT_EQ(m_animator->GetBool(Engine::Tween::Animator::StringToHash("IsLoading")), true);
+    EXPECT_EQ(m_animator->GetBool(Engine::Animator::StringToHash("IsLoading")), true);
     EXPECT_EQ(m_scenes.Activated, Strings{"LoadingScreen"});
     EXPECT_EQ(m_landing.Calls, kLanding);
     // Any other status is the flow's.

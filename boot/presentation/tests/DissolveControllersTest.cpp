@@ -89,13 +89,13 @@ TEST_F(Dissolve, ThePropControllerPlaysItsStateEveryFrameAndTurnsTheKeywordOffWh
     auto& prop = Runtime->CreateObject("Prop");
     prop.SetActive(false);
     auto material = AddRenderer(prop, "Crate", {"_DissolveTex"});
-    auto& animator = prop.AddComponent<Engine::Tween::Animator>();
+    auto& animator = prop.AddComponent<Engine::Animator>();
     animator.AddState("Idle", 1.0f, true);
     animator.AddState("PropIn", 1.0f, false);
     animator.AddState("PropOut", 1.0f, false);
-    Engine::Tween::AnimationDriver driver;
+    Engine::AnimationDriver driver;
     driver.AttachTo(*Runtime);
-    driver.Add(prop.GetComponentShared<Engine::Tween::Animator>());
+    driver.Add(prop.GetComponentShared<Engine::Animator>());
     auto& controller = prop.AddComponent<PropVisibilityController>();
     auto chosen = std::make_shared<const Engine::Texture2D>(4, 4);
     controller.dissolveTextures = {std::make_shared<const Engine::Texture2D>(2, 2), chosen};
@@ -109,12 +109,12 @@ TEST_F(Dissolve, ThePropControllerPlaysItsStateEveryFrameAndTurnsTheKeywordOffWh
     Frame(0.5);
     Frame(0.25);
     const auto info = animator.GetCurrentAnimatorStateInfo(0);
-    EXPECT_EQ(info.FullPathHash, Engine::Tween::Animator::StringToHash("Base Layer.PropIn"));
+    EXPECT_EQ(info.FullPathHash, Engine::Animator::StringToHash("Base Layer.PropIn"));
     // Played with the default time every frame: it keeps running instead of restarting.
     EXPECT_GT(info.NormalizedTime, 0.0f);
     controller.materializeIn = false;
     Frame();
-    EXPECT_EQ(animator.GetCurrentAnimatorStateInfo(0).ShortNameHash, Engine::Tween::Animator::StringToHash("PropOut"));
+    EXPECT_EQ(animator.GetCurrentAnimatorStateInfo(0).ShortNameHash, Engine::Animator::StringToHash("PropOut"));
 
     prop.SetActive(false);
     EXPECT_FALSE(Transition());

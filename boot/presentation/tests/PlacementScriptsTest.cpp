@@ -128,13 +128,13 @@ TEST_F(Placement, RandomOffsetReplaysTheCurrentStateAtARandomTime)
     Runtime->Extension<Engine::RandomSource>().Seed(11);
     const float expected = Engine::RandomSource(11).Range(0.0f, 1.0f);
     auto& object = Runtime->CreateObject("Flag");
-    auto& animator = object.AddComponent<Engine::Tween::Animator>();
+    auto& animator = object.AddComponent<Engine::Animator>();
     animator.AddState("Wave", 2.0f, true);
     animator.AddState("Rest", 1.0f, false);
     object.AddComponent<RandomOffsetAnimTest>();
     Frame();
     const auto info = animator.GetCurrentAnimatorStateInfo(0);
-    EXPECT_EQ(info.FullPathHash, Engine::Tween::Animator::StringToHash("Base Layer.Wave"));
+    EXPECT_EQ(info.FullPathHash, Engine::Animator::StringToHash("Base Layer.Wave"));
     EXPECT_FLOAT_EQ(info.NormalizedTime, expected);
 }
 

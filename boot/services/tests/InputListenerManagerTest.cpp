@@ -22,11 +22,11 @@ namespace
 class InputListenerManagerTest : public testing::Test
 {
 protected:
-    InputListenerManagerTest() { Core::StaticCh<EvtSystemBackPressed>::ResetForTests(); }
+    InputListenerManagerTest() { Core::StaticCh<EvtSystemBackPressed>::Clear(); }
     ~InputListenerManagerTest() override
     {
         m_subscriptions.Dispose();
-        Core::StaticCh<EvtSystemBackPressed>::ResetForTests();
+        Core::StaticCh<EvtSystemBackPressed>::Clear();
     }
 
     // Each subscriber writes its name and the frame into the journal.

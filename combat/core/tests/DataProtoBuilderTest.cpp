@@ -36,12 +36,13 @@ class HeldConditions final : public State::IConditionalManager
 {
 public:
     explicit HeldConditions(std::set<std::string> held) : m_held(std::move(held)) {}
-    bool Evaluate(std::string_view id, const State::IExpressionVariableProvider*) const override
+    ::Ruvadi::Core::Result<bool> Evaluate(std::string_view id, const State::IExpressionVariableProvider*) const override
     {
         return id.empty() || m_held.contains(std::string(id));
     }
     // The builder asks by id only.
-    bool Evaluate(const Protos::Gmt::ConditionalProto&, const State::IExpressionVariableProvider*) const override
+    ::Ruvadi::Core::Result<bool> Evaluate(const Protos::Gmt::ConditionalProto&,
+                                          const State::IExpressionVariableProvider*) const override
     {
         return false;
     }
@@ -574,6 +575,67 @@ INSTANTIATE_TEST_SUITE_P(
                     0, "is nested deeper than 16 filters"},
         BadTemplate{"MoreChosenThanWrappers", [](Envelopes&) {}, 3,
                     "holds 3 character wrappers for 4 chosen characters"},
+        BadTemplate{"TemplateOfAnotherKindUnderAnId",
+                    [](Envelopes& l) { At(l, "CCOT_Front").MutableCombatCoreFilter(); }, 0,
+                    "template 'CCOT_Front' holds a Filter, not a ActionTarget"},
+        BadTemplate{"FightWithoutTeamA",
+                    [](Envelopes& l) { At(l, "CCOD_Fixture").MutableCombatCoreData().TeamA.clear(); }, 0,
+                    "the fight has no team A wave for the player"},
+        BadTemplate{"TeamAWithoutActor",
+                    [](Envelopes& l) { At(l, "CCOD_Fixture").MutableCombatCoreData().TeamA[0].Rows.clear(); }, 0,
+                    "team A's first wave has no actor for the player"},
+        BadTemplate{"ConstantsWithoutRicochetTarget",
+                    [](Envelopes& l) { At(l, "CCOCC_Default").MutableCombatConstants().DefaultRicochetTarget.Reset(); },
+                    0, "the combat constants have no DefaultRicochetTarget"},
+        BadTemplate{"VersionEntryWithOnlyATag",
+                    [](Envelopes& l)
+                    {
+                        auto& entry = At(l, "CCOC_Grunt").MutableCombatCoreCharacter().Version[0];
+                        entry = G::VersioningWrapper();
+                        entry.Tag = G::CharacterVersionTags::CCO_NPC;
+                    },
+                    0, "character 'Grunt': its version with tag CCO_NPC names no version"},
+        BadTemplate{"VersionWithoutABlock",
+                    [](Envelopes& l)
+                    {
+                        auto& version = At(l, "CCOCV_Grunt_Npc").MutableCombatCoreCharVersion();
+                        version = G::CombatCoreCharacterVersion();
+                        version.Name = "Grunt_Npc";
+                    },
+                    0, "character version 'Grunt_Npc' holds no avatar, collectible or NPC block"},
+        BadTemplate{"HeroWhoseOwnTagNamesAnUnresolvedVersion",
+                    [](Envelopes& l)
+                    {
+                        At(l, "CCOD_Fixture")
+                            .MutableCombatCoreData()
+                            .TeamA[0]
+                            .Rows[0]
+                            .Actor[0]
+                            .CharacterData[1]
+                            .MutableCharacter()
+                            .VersionTag = G::CharacterVersionTags::CCO_NPC;
+                    },
+                    1, "character 'Aster': no resolved version with its own tag CCO_NPC"},
+        BadTemplate{"LeadWithoutTheHerosTag",
+                    [](Envelopes& l)
+                    {
+                        const auto tag = G::CharacterVersionTags::CCO_CUSTOM_3;
+                        At(l, "CCOC_PlayerAvatar").MutableCombatCoreCharacter().Version[0].Tag = tag;
+                        auto& lead =
+                            At(l, "CCOD_Fixture").MutableCombatCoreData().TeamA[0].Rows[0].Actor[0].CharacterData[0];
+                        lead.MutableAvatar().VersionTag = tag;
+                    },
+                    1, "the lead character 'PlayerAvatar' has no version with tag CCO_DEFAULT_COLLECTIBLE"},
+        // A standalone bot brings the choices of one character, so a bot preset past an actor's first position
+        // reads past them.
+        BadTemplate{"BotPresetPastTheFirstPosition",
+                    [](Envelopes& l)
+                    {
+                        At(l, "CCOBOT_Rival").MutableCombatCoreBots().CharacterLevel.Mutable().SetCharacterLevel(1);
+                        auto& actor = At(l, "CCOD_Fixture").MutableCombatCoreData().TeamB[0].Rows[0].Actor[0];
+                        actor.CharacterData.emplace_back().MutableBotPreset().RefCcobotBotPreset = "Rival";
+                    },
+                    0, "character 'PlayerAvatar' at position 1 has no character data (1 given)"},
         BadTemplate{"NoVersionWithTheTag",
                     [](Envelopes& l) { At(l, "CCOC_Grunt").MutableCombatCoreCharacter().Version[0].Tag = {}; }, 0,
                     "character 'Grunt' has no version with tag CCO_NPC"},
@@ -614,6 +676,82 @@ INSTANTIATE_TEST_SUITE_P(
                 At(l, "CCOBOT_Rival").MutableCombatCoreBots().AvatarModel.Mutable().SetRefPlavAvatarPreset("Gone");
             },
             0, "No PlayerAvatar entry named 'Gone' found"}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+// Each operation of DataProtoBuilder is a public entry of its own: a failure met halfway through its work is its
+// result, and the record or constants it was given are left exactly as they were.
+struct FailedOperation
+{
+    const char* Name;
+    void (*Edit)(Envelopes&);
+    Ruvadi::Core::Result<void> (*Run)(Record&, G::CombatConstantsProto&, const State::IGmtManager&);
+    const char* Cause;
+};
+
+class FailedOperations : public testing::TestWithParam<FailedOperation>
+{
+};
+
+TEST_P(FailedOperations, ReturnTheCauseAndLeaveTheirInputAsItWas)
+{
+    auto list = FixtureTemplates();
+    GetParam().Edit(list);
+    const auto store = StoreOf(list);
+    Record record = store->Get<Record>("Fixture");
+    auto constants = store->Get<G::CombatConstantsProto>("Default");
+    const Record recordBefore = record;
+    const auto constantsBefore = constants;
+    const auto done = GetParam().Run(record, constants, *store);
+    ASSERT_FALSE(done);
+    EXPECT_EQ(done.Error().Code, Ruvadi::Core::ErrorCode::InvalidInput);
+    EXPECT_NE(done.Error().Message.find(GetParam().Cause), std::string::npos) << done.Error().Message;
+    EXPECT_EQ(record, recordBefore);
+    EXPECT_EQ(constants, constantsBefore);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FailedOperations,
+    testing::Values(
+        // The first wave's spawn decision is written before the missing character is met.
+        FailedOperation{"Enemies", [](Envelopes& l) { Remove(l, "CCOC_Grunt"); },
+                        [](Record& r, G::CombatConstantsProto& k, const State::IGmtManager& gmt)
+                        { return DataProtoBuilder::PopulateEnemyCharacterData(r, 1, k, gmt, {}, nullptr, nullptr); },
+                        "No CharacterProto entry named 'Grunt' found"},
+        // The wave is set to spawn and the avatar's character fetched before its first ability is missed.
+        FailedOperation{"Player", [](Envelopes& l) { Remove(l, "CCOA_PlayerAvatar_Punch"); },
+                        [](Record& r, G::CombatConstantsProto& k, const State::IGmtManager& gmt)
+                        {
+                            const auto avatar = Character("PlayerAvatar");
+                            const State::Rules::ICharacterData* const inputs[] = {&avatar};
+                            return DataProtoBuilder::PopulatePlayerCharacterData(r, k, inputs, gmt, {}, 0, 0);
+                        },
+                        "No ActionTask entry named 'PlayerAvatar_Punch' found"},
+        // The status effect databases are filled before the splash's target is found missing.
+        FailedOperation{"StatusEffects",
+                        [](Envelopes& l) { At(l, "SESPLASH_Empty").MutableStatusEffectSplash().TargetType.Mutable(); },
+                        [](Record& r, G::CombatConstantsProto&, const State::IGmtManager& gmt)
+                        { return DataProtoBuilder::PopulateStatusEffectReferences(r, gmt); },
+                        "splash template 'Empty' has no target"},
+        // The splash target is resolved before the ricochet target is found missing.
+        FailedOperation{"ConstantsTargets",
+                        [](Envelopes& l) {
+                            At(l, "CCOCC_Default")
+                                .MutableCombatConstants()
+                                .DefaultRicochetTarget.Mutable()
+                                .SetRefCcotTargetTypeId("Gone");
+                        },
+                        [](Record&, G::CombatConstantsProto& k, const State::IGmtManager& gmt)
+                        { return DataProtoBuilder::ApplyCombatConstantsRefs(k, gmt); },
+                        "No ActionTarget entry named 'Gone' found"},
+        // The databases and the player's characters are in place before the synergy bonus is missed.
+        FailedOperation{"References", [](Envelopes& l) { Remove(l, "SYNBON_Default"); },
+                        [](Record& r, G::CombatConstantsProto& k, const State::IGmtManager& gmt)
+                        {
+                            const auto avatar = Character("PlayerAvatar");
+                            const State::Rules::ICharacterData* const inputs[] = {&avatar};
+                            return DataProtoBuilder::PopulateReferences(r, k, inputs, gmt, {});
+                        },
+                        "No SynergyBonus entry named 'Default' found"}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 TEST(FightBuilder, ABotListShorterThanAnEnemyActorsCharactersIsRefused)

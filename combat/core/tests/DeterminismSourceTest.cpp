@@ -1,6 +1,7 @@
 // The engine's sources must not reach for a clock, the C library's generator or <random>: every number a fight
-// uses comes from its record, its constants, its seed and its calls. And its float steps must be evaluated one
-// rounding at a time, as the golden traces were made.
+// uses comes from its record, its constants, its seed and its calls. Nor may one fight hold state that another
+// sees: no mutable static. And its float steps must be evaluated one rounding at a time, as the golden traces were
+// made.
 
 #include "combat/core/Actions/ActionAttackHelper.h"
 
@@ -9,6 +10,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -70,6 +72,27 @@ TEST(CombatDeterminism, EngineSourcesUseNoClockOrOutsideRandomness)
         for (const auto& word : forbidden)
             EXPECT_EQ(text.find(word), std::string::npos) << file << " uses " << word;
         EXPECT_EQ(text.find("std::pow("), std::string::npos) << file << " bypasses CombatMath::Pow";
+    }
+}
+
+// A static that is neither const nor constexpr, in a function or a class, is state every fight of the process
+// shares (and fights run on threads of their own). Log groups are the one kind allowed.
+TEST(CombatDeterminism, EngineSourcesKeepNoMutableStatic)
+{
+    // "static" (maybe "inline" or "thread_local") opening a declaration that reaches its "=", ";" or "{" before
+    // any "(": a variable, not a function.
+    const std::regex mutableStatic(
+        R"(^\s*static\s+(?!((inline|thread_local)\s+)*(const|constexpr|constinit\s+const)\b)[^=(;{]*[=;{])");
+    for (const auto& file : EngineSources())
+    {
+        std::istringstream text(ReadText(file));
+        int number = 0;
+        for (std::string line; std::getline(text, line);)
+        {
+            ++number;
+            if (line.find("LogGroup") == std::string::npos)
+                EXPECT_FALSE(std::regex_search(line, mutableStatic)) << file << ":" << number << ": " << line;
+        }
     }
 }
 

@@ -24,12 +24,18 @@ bool EndsWith(const std::string& text, const std::string& tail)
 class FontFallback : public TestRuntime
 {
 protected:
-    const FreeTypeFace& Installed()
+    // The default face, or null with the failure recorded when the default fonts are missing: callers stop on null
+    // instead of drawing with a face that is not there.
+    const FreeTypeFace* Installed()
     {
-        EXPECT_NE(DefaultFonts::Install(*Runtime), nullptr) << "the default fonts of fonts-dejavu-core";
+        if (DefaultFonts::Install(*Runtime) == nullptr)
+        {
+            ADD_FAILURE() << "the default fonts of fonts-dejavu-core did not load";
+            return nullptr;
+        }
         const auto* face = dynamic_cast<const FreeTypeFace*>(&Runtime->Extension<FontRegistry>().Default());
-        EXPECT_NE(face, nullptr);
-        return *face;
+        EXPECT_NE(face, nullptr) << "the default font is not a FreeType face";
+        return face;
     }
 };
 
@@ -55,7 +61,9 @@ class DefaultChain : public FontFallback, public testing::WithParamInterface<Cha
 
 TEST_P(DefaultChain, DrawsEachCodePointFromTheFirstFaceOfTheChainThatHasIt)
 {
-    const FreeTypeFace& face = Installed();
+    const FreeTypeFace* installed = Installed();
+    ASSERT_NE(installed, nullptr);
+    const FreeTypeFace& face = *installed;
     const ChainCase& c = GetParam();
     const FreeTypeFace& drawing = face.Resolve(c.CodePoint);
     EXPECT_TRUE(EndsWith(drawing.FaceName(), c.FaceFile)) << drawing.FaceName();
@@ -78,8 +86,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(FontFallback, BoldTextEmboldensWhatTheFallbacksDrawAndNotTheBoldFace)
 {
-    const FreeTypeFace& face = Installed();
-    const auto& shaped = face.Shape(U"A\U0001D434", true);
+    const FreeTypeFace* face = Installed();
+    ASSERT_NE(face, nullptr);
+    const auto& shaped = face->Shape(U"A\U0001D434", true);
     ASSERT_EQ(shaped.size(), 2u);
     EXPECT_TRUE(EndsWith(shaped[0].Face->FaceName(), "/DejaVuSans-Bold.ttf")) << shaped[0].Face->FaceName();
     EXPECT_FALSE(shaped[0].SyntheticBold);
@@ -101,7 +110,7 @@ TEST_F(FontFallback, AFallbackThatDoesNotLoadIsLeftOutWithOneWarning)
 
 TEST_F(FontFallback, AFontAssetFallsBackThroughTheWholeDefaultChain)
 {
-    (void)Installed();
+    ASSERT_NE(Installed(), nullptr);
     std::ifstream in(DefaultFonts::FallbackPaths()[1], std::ios::binary);
     const FontAsset mono("Code", {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()});
     const auto face = DefaultFonts::Register(*Runtime, mono);

@@ -12,7 +12,7 @@
 
 #include <memory>
 
-namespace Ruvadi::Engine::Tween
+namespace Ruvadi::Engine
 {
 namespace
 {
@@ -88,4 +88,4 @@ TEST(RuntimeTweens, StepsItsLibraryInTheRuntimesTweenStage)
 }
 
 } // namespace
-} // namespace Ruvadi::Engine::Tween
+} // namespace Ruvadi::Engine

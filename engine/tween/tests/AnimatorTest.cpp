@@ -15,7 +15,7 @@
 #include <memory>
 #include <string>
 
-namespace Ruvadi::Engine::Tween
+namespace Ruvadi::Engine
 {
 namespace
 {
@@ -210,9 +210,9 @@ TEST(Animator, RunsOnGameTime)
 }
 
 } // namespace
-} // namespace Ruvadi::Engine::Tween
+} // namespace Ruvadi::Engine
 
-namespace Ruvadi::Engine::Tween
+namespace Ruvadi::Engine
 {
 namespace
 {
@@ -266,4 +266,4 @@ TEST(Animator, OnlyTheBaseLayerHasAState)
 }
 
 } // namespace
-} // namespace Ruvadi::Engine::Tween
+} // namespace Ruvadi::Engine

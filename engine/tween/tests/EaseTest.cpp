@@ -8,7 +8,7 @@
 #include <numbers>
 #include <string>
 
-namespace Ruvadi::Engine::Tween
+namespace Ruvadi::Engine
 {
 namespace
 {
@@ -299,4 +299,4 @@ TEST(LibraryEase, ADefaultEaseSettingChangesWhatUnsetMeans)
 }
 
 } // namespace
-} // namespace Ruvadi::Engine::Tween
+} // namespace Ruvadi::Engine

@@ -13,7 +13,7 @@
 
 #include <memory>
 
-namespace Ruvadi::Engine::Tween
+namespace Ruvadi::Engine
 {
 namespace
 {
@@ -139,4 +139,4 @@ TEST(ParticleSystem, WithoutPlayOnAwakeItWaitsAndRecordsItsStartValues)
 }
 
 } // namespace
-} // namespace Ruvadi::Engine::Tween
+} // namespace Ruvadi::Engine

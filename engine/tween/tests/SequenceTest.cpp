@@ -11,7 +11,7 @@
 #include <functional>
 #include <string>
 
-namespace Ruvadi::Engine::Tween
+namespace Ruvadi::Engine
 {
 namespace
 {
@@ -28,7 +28,7 @@ struct Stage : SteppedLibrary
 
     TweenHandle MoveX(float end = 1.0f, double duration = 1.0) { return Move(X, end, duration); }
     TweenHandle MoveY(float end = 1.0f, double duration = 1.0) { return Move(Y, end, duration); }
-    Handler Mark(std::string text)
+    TweenHandler Mark(std::string text)
     {
         return [this, text]
         {
@@ -570,4 +570,4 @@ TEST(SequenceTimeline, KillingASequenceKillsItsChildren)
 }
 
 } // namespace
-} // namespace Ruvadi::Engine::Tween
+} // namespace Ruvadi::Engine

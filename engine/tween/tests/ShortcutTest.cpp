@@ -21,7 +21,7 @@
 #include <functional>
 #include <memory>
 
-namespace Ruvadi::Engine::Tween
+namespace Ruvadi::Engine
 {
 namespace
 {
@@ -236,11 +236,11 @@ TEST(TweenRuntime, UiComponentsMoveThroughTheirOwnSettersAndStopWhenTheirObjectG
     auto& rect = object.AddComponent<RectTransform>();
     auto& image = object.AddComponent<Image>();
     auto& group = object.AddComponent<CanvasGroup>();
-    UiTween::AnchorPos(f.Library, rect, Vector2(100, 50), 1.0).SetEase(Ease::Linear);
-    UiTween::Fade(f.Library, image, 0.0f, 1.0).SetEase(Ease::Linear);
-    UiTween::Fade(f.Library, group, 0.5f, 1.0).SetEase(Ease::Linear);
+    AnchorPos(f.Library, rect, Vector2(100, 50), 1.0).SetEase(Ease::Linear);
+    GraphicFade(f.Library, image, 0.0f, 1.0).SetEase(Ease::Linear);
+    CanvasGroupFade(f.Library, group, 0.5f, 1.0).SetEase(Ease::Linear);
     // The toolkit clamps a fill to [0, 1]: the tween's end is clamped with it.
-    UiTween::FillAmount(f.Library, image, 2.0f, 1.0).From(0.0f).SetEase(Ease::Linear);
+    FillAmount(f.Library, image, 2.0f, 1.0).From(0.0f).SetEase(Ease::Linear);
     f.Tick(0.0);
     f.Tick(0.5);
     EXPECT_FLOAT_EQ(rect.AnchoredPosition().x, 50.0f);
@@ -257,4 +257,4 @@ TEST(TweenRuntime, UiComponentsMoveThroughTheirOwnSettersAndStopWhenTheirObjectG
 }
 
 } // namespace
-} // namespace Ruvadi::Engine::Tween
+} // namespace Ruvadi::Engine

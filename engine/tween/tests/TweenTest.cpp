@@ -11,7 +11,7 @@
 #include <stdexcept>
 #include <string>
 
-namespace Ruvadi::Engine::Tween
+namespace Ruvadi::Engine
 {
 namespace
 {
@@ -372,4 +372,4 @@ INSTANTIATE_TEST_SUITE_P(Faults, TweenBadInput, testing::ValuesIn(kBadInput),
                          [](const auto& info) { return std::string(info.param.Name); });
 
 } // namespace
-} // namespace Ruvadi::Engine::Tween
+} // namespace Ruvadi::Engine

@@ -14,7 +14,7 @@
 #include <string_view>
 #include <vector>
 
-namespace Ruvadi::Engine::Tween::Testing
+namespace Ruvadi::Engine::Testing
 {
 
 class LogLines
@@ -85,4 +85,4 @@ struct SteppedLibrary
     }
 };
 
-} // namespace Ruvadi::Engine::Tween::Testing
+} // namespace Ruvadi::Engine::Testing

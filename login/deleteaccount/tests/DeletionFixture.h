@@ -105,7 +105,7 @@ protected:
         PhoneAuth::FakePhoneAuthApi::Install(PhoneApi, m_bridge, *m_dispatcher);
         m_proxies = std::make_unique<NativeUtil::NativeProxyManager>(m_bridge, *m_runtime);
         m_phoneAuth = std::make_shared<PhoneAuth::PhoneAuthManager>(*m_proxies, m_bridge);
-        m_phoneAuthSwap.emplace(Ruvadi::Core::Singleton<PhoneAuth::PhoneAuthManager>::Temp(m_phoneAuth));
+        m_phoneAuthSwap.emplace(Ruvadi::Core::Singleton<PhoneAuth::IPhoneAuthManager>::Temp(m_phoneAuth));
         auto& object = DeleteAccountTemplates::Manager()->Instantiate(*m_runtime);
         Manager = object.GetComponent<DeleteAccountManager>();
         Manager->OnScreenShown().AddListener([this](std::string_view name) { Shown.emplace_back(name); });
@@ -238,7 +238,7 @@ private:
         std::make_shared<Ruvadi::Engine::FakeManagedProxyManager>();
     std::unique_ptr<NativeUtil::NativeProxyManager> m_proxies;
     std::shared_ptr<PhoneAuth::PhoneAuthManager> m_phoneAuth;
-    std::optional<Ruvadi::Core::Singleton<PhoneAuth::PhoneAuthManager>::Restore> m_phoneAuthSwap;
+    std::optional<Ruvadi::Core::Singleton<PhoneAuth::IPhoneAuthManager>::Restore> m_phoneAuthSwap;
 };
 
 } // namespace Corvane::Platform::DeleteAccount::Testing

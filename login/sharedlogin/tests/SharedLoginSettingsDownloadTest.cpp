@@ -37,7 +37,7 @@ protected:
         m_web = std::move(*web);
         m_trust = Ruvadi::Core::Singleton<Auth::ILoginWebSettings>::Temp(
             std::make_shared<Auth::LoginWebSettings>(m_web->CaFile()));
-        m_hosts = Ruvadi::Core::Singleton<SharedLoginHosts>::Temp(
+        m_hosts = Ruvadi::Core::Singleton<ISharedLoginHosts>::Temp(
             std::make_shared<SharedLoginHosts>(SharedLoginHosts{m_web->Host(), m_web->Host()}));
     }
     void TearDown() override
@@ -87,7 +87,7 @@ protected:
     std::filesystem::path m_folder;
     std::unique_ptr<FakeWebServer> m_web;
     Ruvadi::Core::Singleton<Auth::ILoginWebSettings>::Restore m_trust;
-    Ruvadi::Core::Singleton<SharedLoginHosts>::Restore m_hosts;
+    Ruvadi::Core::Singleton<ISharedLoginHosts>::Restore m_hosts;
 };
 
 TEST_F(SharedLoginSettingsDownload, FixtureLetsThisAppConsumeTheOtherAppsTokensAndProduceItsOwn)

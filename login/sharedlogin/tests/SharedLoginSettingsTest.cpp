@@ -26,7 +26,7 @@ using Ruvadi::Core::SharedLoginBuildEnvironment;
 class SharedLoginSettings : public Debugging::Testing::LogServiceFixture
 {
 protected:
-    Ruvadi::Core::Singleton<SharedLoginHosts>::Restore m_hosts = Ruvadi::Core::Singleton<SharedLoginHosts>::Temp(
+    Ruvadi::Core::Singleton<ISharedLoginHosts>::Restore m_hosts = Ruvadi::Core::Singleton<ISharedLoginHosts>::Temp(
         std::make_shared<SharedLoginHosts>(SharedLoginHosts{"release.test:443", "dev.test:8443"}));
 
     [[nodiscard]] static std::vector<std::string> Errors(const Debugging::Testing::RecordingStream& log)

@@ -204,7 +204,8 @@ class TableConditions final : public Ruvadi::State::IConditionalManager
 {
 public:
     explicit TableConditions(std::map<std::string, bool> answers) : m_answers(std::move(answers)) {}
-    [[nodiscard]] bool Evaluate(std::string_view id, const Ruvadi::State::IExpressionVariableProvider*) const override
+    [[nodiscard]] Ruvadi::Core::Result<bool> Evaluate(std::string_view id,
+                                                      const Ruvadi::State::IExpressionVariableProvider*) const override
     {
         Asked.insert(std::string(id));
         const auto found = m_answers.find(std::string(id));
@@ -212,8 +213,8 @@ public:
         return found != m_answers.end() && found->second;
     }
     // The calculator asks by id only.
-    [[nodiscard]] bool Evaluate(const Ruvadi::Protos::Gmt::ConditionalProto&,
-                                const Ruvadi::State::IExpressionVariableProvider*) const override
+    [[nodiscard]] Ruvadi::Core::Result<bool> Evaluate(const Ruvadi::Protos::Gmt::ConditionalProto&,
+                                                      const Ruvadi::State::IExpressionVariableProvider*) const override
     {
         ADD_FAILURE() << "a condition tree was asked";
         return false;

@@ -76,8 +76,8 @@ class InterruptManagerTest : public testing::Test
 protected:
     InterruptManagerTest()
     {
-        Core::StaticCh<EvtOnInterruptionBegin>::ResetForTests();
-        Core::StaticCh<EvtOnAllInterruptionsResolved>::ResetForTests();
+        Core::StaticCh<EvtOnInterruptionBegin>::Clear();
+        Core::StaticCh<EvtOnAllInterruptionsResolved>::Clear();
         m_subscriptions.Move(Core::StaticCh<EvtOnInterruptionBegin>::Subscribe(
             [this](const EvtOnInterruptionBegin& e)
             { Journal.push_back("begin " + (e.Trigger ? e.Trigger->ToString() : std::string("none"))); }));

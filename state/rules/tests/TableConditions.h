@@ -18,8 +18,8 @@ class TableConditions final : public IConditionalManager
 public:
     explicit TableConditions(std::map<std::string, bool, std::less<>> table = {}) : m_table(std::move(table)) {}
 
-    [[nodiscard]] bool Evaluate(std::string_view conditionalId,
-                                const IExpressionVariableProvider* provider) const override
+    [[nodiscard]] Core::Result<bool> Evaluate(std::string_view conditionalId,
+                                              const IExpressionVariableProvider* provider) const override
     {
         Asked.emplace_back(conditionalId);
         ProviderGiven = ProviderGiven || provider != nullptr;
@@ -30,7 +30,8 @@ public:
     }
 
     // Trees are not in the table: none holds, and no character meets one.
-    [[nodiscard]] bool Evaluate(const Protos::Gmt::ConditionalProto&, const IExpressionVariableProvider*) const override
+    [[nodiscard]] Core::Result<bool> Evaluate(const Protos::Gmt::ConditionalProto&,
+                                              const IExpressionVariableProvider*) const override
     {
         return false;
     }

@@ -1,4 +1,4 @@
-#include "telemetry/TelemetryManager.h"
+#include "telemetry/manager/TelemetryManager.h"
 
 #include "boot/EvtBundleDownloadTelemetry.h"
 #include "boot/EvtLoadingSceneTelemetryData.h"
@@ -22,17 +22,17 @@
 #include "telemetry/ClientTelemetrySettingsDownloader.h"
 #include "telemetry/LogService.h"
 #include "telemetry/PlatformInformation.h"
-#include "telemetry/RuvadiClientTelemetrySetters.h"
-#include "telemetry/TelemetryManagerHost.h"
 #include "telemetry/TelemetryRecorderUtilities.h"
 #include "telemetry/TimeUtil.h"
+#include "telemetry/manager/RuvadiClientTelemetrySetters.h"
+#include "telemetry/manager/TelemetryManagerHost.h"
 
 #include <cmath>
 #include <filesystem>
 #include <limits>
 #include <random>
 
-namespace Ruvadi::Manager::Telemetry
+namespace Ruvadi::Telemetry
 {
 
 namespace Analytics = Corvane::Platform::Analytics::Telemetry;
@@ -75,14 +75,14 @@ private:
 
 void TelemetryManager::Create()
 {
-    auto* runtime = Core::Singleton<Engine::Runtime>::Get();
+    auto* runtime = Core::Singleton<Engine::Runtime>::Get(); // none without the engine: Startup says it stays off
     auto manager = std::make_shared<TelemetryManager>(runtime);
     if (runtime != nullptr)
     {
         auto& object = runtime->CreateObject(kObjectName, &runtime->PersistentScene());
         manager->m_object = Engine::MakeWeakRef(&object.AddComponent<TelemetryManagerObject>(manager));
     }
-    Core::Singleton<Ruvadi::Telemetry::IRuvadiTelemetry>::Set(manager);
+    Core::Singleton<IRuvadiTelemetry>::Set(manager);
     Core::Singleton<Device::IUAIdService>::Set(std::shared_ptr<Device::IUAIdService>(manager, manager.get()));
 }
 
@@ -142,10 +142,10 @@ Core::RepeatCall TelemetryManager::Startup(float /*deltaTime*/)
         return Core::RepeatCall::Done;
     }
     MakeHostPieces();
-    const auto* host = Core::Singleton<TelemetryManagerHost>::Get();
+    const auto* host = Core::Singleton<TelemetryManagerHost>::Get(); // none: what the manager finds itself
     // 1. The plug-in and the login service.
-    auto* plugin = Core::Singleton<Corvane::Platform::Mirrin::IMirrinPlugin>::Get();
-    auto* authManager = Core::Singleton<Core::IAuthManager>::Get();
+    auto* plugin = Core::Singleton<Corvane::Platform::Mirrin::IMirrinPlugin>::Get(); // none: no upload, records kept
+    auto* authManager = Core::Singleton<Core::IAuthManager>::Get(); // none: not logged in, records kept
     Corvane::Platform::Mirrin::Rpc::IRpcManager* rpc = plugin != nullptr ? &plugin->RpcManager() : nullptr;
     Corvane::Platform::Auth::IAuthService* auth = authManager != nullptr ? authManager->GetAuthService() : nullptr;
     Corvane::Platform::Mirrin::Tasks::Executor executor;
@@ -179,8 +179,8 @@ Core::RepeatCall TelemetryManager::Startup(float /*deltaTime*/)
     serviceHost.Settings = m_settings.get();
     serviceHost.Executor = std::move(executor);
     m_clientTelemetryCollection =
-        Ruvadi::Telemetry::GameTelemetryService::Builder(
-            rpc, auth, Analytics::ClientTelemetryServiceOptions::ScopeId::GAME, folder.string())
+        GameTelemetryService::Builder(rpc, auth, Analytics::ClientTelemetryServiceOptions::ScopeId::GAME,
+                                      folder.string())
             .SetPlatformInformation(std::move(information))
             .SetHost(std::move(serviceHost))
             .SetEventSetters(RuvadiClientTelemetrySetters())
@@ -213,7 +213,7 @@ Core::RepeatCall TelemetryManager::Shutdown(float /*deltaTime*/)
     return Core::RepeatCall::Done;
 }
 
-Ruvadi::Telemetry::GameTelemetryService* TelemetryManager::GetClientTelemetry()
+GameTelemetryService* TelemetryManager::GetClientTelemetry()
 {
     return m_clientTelemetryCollection.get();
 }
@@ -291,7 +291,7 @@ float TelemetryManager::GameTimeSeconds() const
 
 std::int64_t TelemetryManager::SessionTotalDownloadedBytes() const
 {
-    const auto* tracker = Core::Singleton<Boot::Content::IDownloadTracker>::Get();
+    const auto* tracker = Core::Singleton<Boot::Content::IDownloadTracker>::Get(); // none: nothing was downloaded
     return tracker != nullptr ? tracker->GetSessionTotalDownloadedBytes() : 0;
 }
 
@@ -465,4 +465,4 @@ void TelemetryManager::OnApplicationQuit()
         m_clientTelemetryCollection->Pause();
 }
 
-} // namespace Ruvadi::Manager::Telemetry
+} // namespace Ruvadi::Telemetry

@@ -1,6 +1,6 @@
-#include "telemetry/RuvadiClientTelemetrySetters.h"
+#include "telemetry/manager/RuvadiClientTelemetrySetters.h"
 
-namespace Ruvadi::Manager::Telemetry
+namespace Ruvadi::Telemetry
 {
 
 const Corvane::Platform::Analytics::Telemetry::TelemetryEventSetters<
@@ -25,4 +25,4 @@ RuvadiClientTelemetrySetters()
     return s_setters;
 }
 
-} // namespace Ruvadi::Manager::Telemetry
+} // namespace Ruvadi::Telemetry

@@ -1,10 +1,11 @@
-#include "telemetry/PreloginTelemetryManager.h"
+#include "telemetry/manager/PreloginTelemetryManager.h"
 
+#include "core/BuildConstants.h"
 #include "core/Singleton.h"
 #include "engine/Runtime.h"
 #include "protocol/telemetry/ClientTelemetryPlatform.msg.h"
 #include "telemetry/PreLoginTelemetryService.h"
-#include "telemetry/PreloginTelemetryHost.h"
+#include "telemetry/manager/PreloginTelemetryHost.h"
 #include "telemetry/tests/PreLoginFixture.h"
 
 #include <gtest/gtest.h>
@@ -27,14 +28,14 @@ protected:
     void SetUp() override
     {
         PreLoginFixture::SetUp();
-        PreloginTelemetryHost host;
-        host.Endpoint = Endpoint();
-        host.CaFile = m_web->CaFile();
-        host.Key = kKey;
-        host.Executor = &PreLoginFixture::Inline;
-        host.ConnectTimeoutMs = 2000;
-        host.TotalTimeoutMs = 2000;
-        Core::Singleton<PreloginTelemetryHost>::Set(std::make_shared<PreloginTelemetryHost>(host));
+        PreloginGateway gateway;
+        gateway.Endpoint = Endpoint();
+        gateway.CaFile = m_web->CaFile();
+        gateway.Key = kKey;
+        gateway.Executor = &PreLoginFixture::Inline;
+        gateway.ConnectTimeoutMs = 2000;
+        gateway.TotalTimeoutMs = 2000;
+        InstallHost(gateway);
         Engine::AppInfo app;
         app.PersistentDataPath = m_root.string();
         m_runtime = std::make_unique<Engine::Runtime>(m_clock, app, Engine::DeviceInfo{});
@@ -44,8 +45,13 @@ protected:
     {
         m_manager.reset();
         m_runtime.reset();
-        Core::Singleton<PreloginTelemetryHost>::Clear();
+        Core::Singleton<IPreloginTelemetryHost>::Clear();
         PreLoginFixture::TearDown();
+    }
+    // The app's host for the run, as it installs it before the systems start.
+    static void InstallHost(PreloginGateway gateway)
+    {
+        Core::Singleton<IPreloginTelemetryHost>::Set(std::make_shared<PreloginTelemetryHost>(std::move(gateway)));
     }
     // Frame time passes: the manager's timers move with the runtime's clock.
     void Frames(std::int64_t ms)
@@ -132,11 +138,29 @@ TEST_F(PreloginTelemetryManagerTest, ShutdownWithinTheBatchingWindowDeliversEver
 
 TEST_F(PreloginTelemetryManagerTest, WithoutAnHttpsEndpointBatchesStayOnDisk)
 {
-    Core::Singleton<PreloginTelemetryHost>::Require().Endpoint = "http://" + m_web->Host();
+    auto gateway = Core::Singleton<IPreloginTelemetryHost>::Require().Gateway();
+    gateway.Endpoint = "http://" + m_web->Host();
+    InstallHost(std::move(gateway));
     ASSERT_EQ(m_manager->Startup(0.0F), Core::RepeatCall::Done);
     Frames(16);
     Everything();
     EXPECT_EQ(m_manager->Shutdown(0.0F), Core::RepeatCall::Done);
+    EXPECT_EQ(Gateway().Uploads() + Gateway().SettingsRequests(), 0);
+    EXPECT_EQ(StoredFiles(), 2U);
+}
+
+TEST_F(PreloginTelemetryManagerTest, WithoutAHostTheRunKeepsToTheBuildsSettings)
+{
+    if (!Core::BuildConstants::PreLoginAnalyticsIntURL().empty() ||
+        !Core::BuildConstants::PreLoginAnalyticsRelURL().empty())
+        GTEST_SKIP() << "this build names an analytics endpoint of its own";
+    Core::Singleton<IPreloginTelemetryHost>::Clear();
+    ASSERT_EQ(m_manager->Startup(0.0F), Core::RepeatCall::Done);
+    ASSERT_NE(m_manager->Service(), nullptr);
+    Frames(16);
+    Everything();
+    EXPECT_EQ(m_manager->Shutdown(0.0F), Core::RepeatCall::Done);
+    // The run's gateway hears nothing, and a build without an endpoint keeps its batches.
     EXPECT_EQ(Gateway().Uploads() + Gateway().SettingsRequests(), 0);
     EXPECT_EQ(StoredFiles(), 2U);
 }

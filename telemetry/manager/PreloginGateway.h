@@ -1,8 +1,7 @@
 #pragma once
-// How the app points the pre-login manager at a gateway for a run: a base URL in place of the build's, the CA file
-// to trust, a key in place of the build's (made for the run when the build has none), the shared worker pool and
-// the time-outs. Installed in the service locator by the app before the systems start; without it the manager
-// takes everything from the build settings and runs its own pool. A plain value; main thread.
+// Where one run points the pre-login telemetry manager: a base URL in place of the build's, the CA file to trust, a
+// key in place of the build's, the worker pool to share and the time-outs. A plain value; every empty field falls
+// back to what the build settings give.
 
 #include "platform/mirrin/AsyncTaskQueue.h"
 
@@ -11,7 +10,7 @@
 namespace Ruvadi::Telemetry
 {
 
-struct PreloginTelemetryHost
+struct PreloginGateway
 {
     std::string Endpoint; // "https://host:port"; empty: the build's endpoint of its environment
     std::string CaFile;   // empty: the system's roots

@@ -55,14 +55,12 @@ class TimeUtil;
 }
 } // namespace Corvane::Platform::Analytics::Telemetry
 
-namespace Ruvadi::Manager::Telemetry
+namespace Ruvadi::Telemetry
 {
 
 class TelemetryManagerObject;
 
-class TelemetryManager final : public Ruvadi::Telemetry::IRuvadiTelemetry,
-                               public Core::ISystem,
-                               public Device::IUAIdService
+class TelemetryManager final : public IRuvadiTelemetry, public Core::ISystem, public Device::IUAIdService
 {
 public:
     static constexpr const char* kSystemName = "telemetry_manager";
@@ -87,7 +85,7 @@ public:
     void AfterStartup() override {}
     void BeforeShutdown() override;
 
-    [[nodiscard]] Ruvadi::Telemetry::GameTelemetryService* GetClientTelemetry() override;
+    [[nodiscard]] GameTelemetryService* GetClientTelemetry() override;
     void RecordEvent(const Protos::Telemetry::SampleTelemetry& value) override;
     void RecordEvent(const Protos::Telemetry::LoadTimeTelemetry& value) override;
     void RecordEvent(const Protos::Telemetry::GameStartupLoadTelemetry& value) override;
@@ -163,7 +161,7 @@ private:
     std::unique_ptr<Corvane::Platform::Analytics::Telemetry::ClientTelemetrySettingsDownloader> m_settings;
     double m_lastClockSeconds = 0.0;
 
-    std::unique_ptr<Ruvadi::Telemetry::GameTelemetryService> m_clientTelemetryCollection;
+    std::unique_ptr<GameTelemetryService> m_clientTelemetryCollection;
     bool m_systemReady = false;
     bool m_backgrounded = false;
     std::optional<Protos::Telemetry::GameStartupLoadTelemetry> m_gameStartupLoadTelemetry;
@@ -172,4 +170,4 @@ private:
     std::vector<QueuedEvent> m_queuedClientTelemetries;
 };
 
-} // namespace Ruvadi::Manager::Telemetry
+} // namespace Ruvadi::Telemetry

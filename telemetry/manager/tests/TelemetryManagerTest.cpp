@@ -13,10 +13,10 @@
 #include "platform/mirrin/RpcStatus.h"
 #include "protocol/runtime/EnumNames.h"
 #include "telemetry/ClientTelemetrySettingsDownloader.h"
-#include "telemetry/RuvadiClientTelemetrySetters.h"
 #include "telemetry/TelemetryRecorderUtilities.h"
 #include "telemetry/TelemetryUploader.h"
-#include "telemetry/tests/TelemetryManagerFixture.h"
+#include "telemetry/manager/RuvadiClientTelemetrySetters.h"
+#include "telemetry/manager/tests/TelemetryManagerFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -25,7 +25,7 @@
 #include <limits>
 #include <map>
 
-namespace Ruvadi::Manager::Telemetry::Testing
+namespace Ruvadi::Telemetry::Testing
 {
 namespace
 {
@@ -389,4 +389,4 @@ TEST_F(TelemetryManagerTest, NothingReachesTheServiceAfterTheShutdown)
 }
 
 } // namespace
-} // namespace Ruvadi::Manager::Telemetry::Testing
+} // namespace Ruvadi::Telemetry::Testing

@@ -15,7 +15,7 @@ namespace Corvane::Platform::Auth
 class IAuthService;
 }
 
-namespace Ruvadi::Manager::Telemetry
+namespace Ruvadi::Telemetry
 {
 
 struct TelemetryManagerHost
@@ -25,4 +25,4 @@ struct TelemetryManagerHost
     Corvane::Platform::Mirrin::Tasks::Executor Executor;
 };
 
-} // namespace Ruvadi::Manager::Telemetry
+} // namespace Ruvadi::Telemetry

@@ -12,8 +12,8 @@
 #include "protocol/telemetry/CommonTelemetry.msg.h"
 #include "telemetry/ClientTelemetryService.h"
 #include "telemetry/LogService.h"
-#include "telemetry/TelemetryManager.h"
-#include "telemetry/TelemetryManagerHost.h"
+#include "telemetry/manager/TelemetryManager.h"
+#include "telemetry/manager/TelemetryManagerHost.h"
 #include "telemetry/tests/ManualWorkQueue.h"
 #include "telemetry/tests/TelemetryFakes.h"
 
@@ -26,7 +26,7 @@
 #include <string>
 #include <vector>
 
-namespace Ruvadi::Manager::Telemetry::Testing
+namespace Ruvadi::Telemetry::Testing
 {
 
 using GameWrapper = Protos::Telemetry::RuvadiClientTelemetryPlexoProto;
@@ -199,4 +199,4 @@ private:
     Corvane::Platform::Analytics::Telemetry::Testing::ManualWorkQueue m_work;
 };
 
-} // namespace Ruvadi::Manager::Telemetry::Testing
+} // namespace Ruvadi::Telemetry::Testing

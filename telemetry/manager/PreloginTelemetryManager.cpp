@@ -1,4 +1,4 @@
-#include "telemetry/PreloginTelemetryManager.h"
+#include "telemetry/manager/PreloginTelemetryManager.h"
 
 #include "core/BuildConstants.h"
 #include "core/LogGroup.h"
@@ -16,9 +16,10 @@
 #include "telemetry/PlatformInformation.h"
 #include "telemetry/PreLoginTelemetryService.h"
 #include "telemetry/PreLoginTelemetrySettingsDownloader.h"
-#include "telemetry/PreloginTelemetryHost.h"
 #include "telemetry/TelemetryRecorderUtilities.h"
 #include "telemetry/TimeUtil.h"
+#include "telemetry/manager/IPreloginTelemetryHost.h"
+#include "telemetry/manager/PreloginGateway.h"
 
 #include <chrono>
 #include <cmath>
@@ -106,7 +107,7 @@ void PreloginTelemetryManager::TelemetryServiceLogger::LogMessage(Analytics::Log
 
 void PreloginTelemetryManager::Create()
 {
-    auto* runtime = Core::Singleton<Engine::Runtime>::Get();
+    auto* runtime = Core::Singleton<Engine::Runtime>::Get(); // none without the engine: Startup says it stays off
     auto manager = std::make_shared<PreloginTelemetryManager>(runtime);
     if (runtime != nullptr)
     {
@@ -138,7 +139,8 @@ Core::RepeatCall PreloginTelemetryManager::Startup(float /*deltaTime*/)
         Log().Error("no engine runtime: pre-login telemetry is off for this run");
         return Core::RepeatCall::Done;
     }
-    const auto* host = Core::Singleton<PreloginTelemetryHost>::Get();
+    const auto* host = Core::Singleton<IPreloginTelemetryHost>::Get(); // none: the build's settings
+    const PreloginGateway gateway = host != nullptr ? host->Gateway() : PreloginGateway{};
     if (!m_logService)
         m_logService = std::make_shared<Analytics::Logging::LogService>();
     if (!m_time)
@@ -150,7 +152,7 @@ Core::RepeatCall PreloginTelemetryManager::Startup(float /*deltaTime*/)
     m_lastClockSeconds = m_runtime->Clock().MonotonicSeconds();
 
     // 1. The device.
-    auto* plugin = Core::Singleton<Corvane::Platform::Mirrin::IMirrinPlugin>::Get();
+    auto* plugin = Core::Singleton<Corvane::Platform::Mirrin::IMirrinPlugin>::Get(); // none: no platform device fields
     Analytics::PlatformInformation information(m_runtime->App().Identifier, m_runtime->Device().OperatingSystem,
                                                m_runtime->Device().Model,
                                                m_runtime->Extension<Engine::QualitySettings>().CurrentLevelName(),
@@ -171,20 +173,19 @@ Core::RepeatCall PreloginTelemetryManager::Startup(float /*deltaTime*/)
     if (const auto created = Engine::FileStore::CreatePrivateFolder(folder); !created.Ok())
         Log().Warning("the pre-login telemetry folder could not be made: {0}", created.Message);
     // 5. The key: the run's, else the build's.
-    std::string key =
-        host != nullptr && !host->Key.empty() ? host->Key : std::string(Core::BuildConstants::PreLoginAPIKey());
+    std::string key = !gateway.Key.empty() ? gateway.Key : std::string(Core::BuildConstants::PreLoginAPIKey());
     // 6. The service, on the run's gateway or the build's.
-    const bool explicitEndpoint = host != nullptr && !host->Endpoint.empty();
+    const bool explicitEndpoint = !gateway.Endpoint.empty();
     auto builder = explicitEndpoint
-                       ? Analytics::PreLoginTelemetryService::Builder(host->Endpoint, folder.string(), std::move(key))
+                       ? Analytics::PreLoginTelemetryService::Builder(gateway.Endpoint, folder.string(), std::move(key))
                        : Analytics::PreLoginTelemetryService::Builder(BuildEnvironment(m_runtime->App().IsDebugBuild),
                                                                       folder.string(), std::move(key));
     Analytics::PreLoginServiceHost serviceHost;
     serviceHost.Log = m_logService;
     serviceHost.Utilities = m_utilities.get();
     serviceHost.Time = m_time.get();
-    if (host != nullptr && host->Executor)
-        serviceHost.Executor = host->Executor;
+    if (gateway.Executor)
+        serviceHost.Executor = gateway.Executor;
     else
     {
         if (!m_ownPool)
@@ -193,12 +194,9 @@ Core::RepeatCall PreloginTelemetryManager::Startup(float /*deltaTime*/)
         serviceHost.Executor = m_ownPool->BackgroundExecutor();
     }
     serviceHost.Timers = m_timers->Factory();
-    if (host != nullptr)
-    {
-        serviceHost.CaFile = host->CaFile;
-        serviceHost.ConnectTimeoutMs = host->ConnectTimeoutMs;
-        serviceHost.TotalTimeoutMs = host->TotalTimeoutMs;
-    }
+    serviceHost.CaFile = gateway.CaFile;
+    serviceHost.ConnectTimeoutMs = gateway.ConnectTimeoutMs;
+    serviceHost.TotalTimeoutMs = gateway.TotalTimeoutMs;
     serviceHost.CountedOn = m_runtime;
     m_preLoginTelemetryService = builder.SetDebugOptions(std::move(options))
                                      .SetPlatformInformation(std::move(information))

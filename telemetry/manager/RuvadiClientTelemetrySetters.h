@@ -5,11 +5,11 @@
 #include "protocol/core/RuvadiClientTelemetry.msg.h"
 #include "telemetry/TelemetryEventSetters.h"
 
-namespace Ruvadi::Manager::Telemetry
+namespace Ruvadi::Telemetry
 {
 
 [[nodiscard]] const Corvane::Platform::Analytics::Telemetry::TelemetryEventSetters<
     Protos::Telemetry::RuvadiClientTelemetryPlexoProto>&
 RuvadiClientTelemetrySetters();
 
-} // namespace Ruvadi::Manager::Telemetry
+} // namespace Ruvadi::Telemetry
