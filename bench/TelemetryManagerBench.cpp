@@ -74,10 +74,10 @@ public:
     {
         std::filesystem::remove_all(m_folder);
         m_auth.Connected = true;
-        Ruvadi::Telemetry::TelemetryManagerHost host;
+        Ruvadi::Telemetry::TelemetryManagerSubstitutes host;
         host.RpcManager = &m_rpc;
         host.AuthService = &m_auth;
-        m_host = Ruvadi::Core::Singleton<Ruvadi::Telemetry::TelemetryManagerHost>::Temp(
+        m_host = Ruvadi::Core::Singleton<Ruvadi::Telemetry::ITelemetryManagerHost>::Temp(
             std::make_shared<Ruvadi::Telemetry::TelemetryManagerHost>(host));
         Ruvadi::Engine::AppInfo app;
         app.PersistentDataPath = m_folder.string();
@@ -109,7 +109,7 @@ private:
     std::filesystem::path m_folder;
     std::shared_ptr<Ruvadi::Engine::ManualClock> m_clock = std::make_shared<Ruvadi::Engine::ManualClock>();
     Telemetry::Testing::FakeAuthService m_auth;
-    Ruvadi::Core::Singleton<Ruvadi::Telemetry::TelemetryManagerHost>::Restore m_host;
+    Ruvadi::Core::Singleton<Ruvadi::Telemetry::ITelemetryManagerHost>::Restore m_host;
     Ruvadi::Core::Singleton<Ruvadi::Core::ISystemManager>::Restore m_systems;
     std::unique_ptr<Ruvadi::Engine::Runtime> m_runtime;
 };

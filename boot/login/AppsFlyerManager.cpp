@@ -84,7 +84,7 @@ void AppsFlyerManager::Initialize()
         config.AppsFlyerAppId = m_storeAppId;
     const auto* auth = Core::Singleton<Core::IAuthManager>::Get(); // Get: none, no session
     m_uaWrapper->UAStart(&config, auth != nullptr ? auth->GetAuthService() : nullptr,
-                         Core::Singleton<Device::IUAIdService>::Get()); // Get: optional
+                         Core::Singleton<Device::IUAIdService>::Get()); // Get: none, no install id
 }
 
 } // namespace Ruvadi::Boot::Login

@@ -39,7 +39,7 @@ void LoginAgeGateState::Enter()
         m_loginState->MoveToNextState();
         return;
     }
-    if (auto* telemetry = Core::Singleton<Telemetry::IRuvadiPreloginTelemetry>::Get()) // Get: optional
+    if (auto* telemetry = Core::Singleton<Telemetry::IRuvadiPreloginTelemetry>::Get()) // Get: none, nothing recorded
         telemetry->AddAgeGateStartedRecord();
     lastYear = static_cast<int>(Today().year());
     if (m_controller != nullptr)

@@ -206,7 +206,7 @@ void LoginState::AgeGateSubmitted(year_month_day birthdate)
     prefs.SetString(PlayerPrefsHelper::AGE_GATE_BIRTHDATE_KEY, FormatBirthdate(birthdate));
     (void)prefs.Save();
     AgeGatePassed = m_ageGate == nullptr || m_ageGate->AgeGatePassed(birthdate);
-    if (auto* telemetry = Core::Singleton<Telemetry::IRuvadiPreloginTelemetry>::Get()) // Get: optional
+    if (auto* telemetry = Core::Singleton<Telemetry::IRuvadiPreloginTelemetry>::Get()) // Get: none, nothing recorded
         telemetry->AddAgeGateResultRecord(!AgeGatePassed);
     if (AgeGatePassed)
     {

@@ -29,7 +29,7 @@ std::string_view ProviderAuthState::Name() const
 void ProviderAuthState::Enter()
 {
     if (m_provider != AuthTokenProvider::Guest)
-        if (auto* telemetry = Core::Singleton<Telemetry::IRuvadiPreloginTelemetry>::Get()) // Get: optional
+        if (auto* telemetry = Core::Singleton<Telemetry::IRuvadiPreloginTelemetry>::Get()) // Get: none, none recorded
             telemetry->RecordLoginCreateAccountOrTrySignIn();
     ListenToBack(m_pending != nullptr ? &m_pending->Dismissed : nullptr, [this] { ClickBack(); });
     // The Facebook login shows its waiting screen first; the others start the login first.

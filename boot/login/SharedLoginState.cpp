@@ -32,7 +32,7 @@ void SharedLoginState::Enter()
         m_wiring.Root->MoveToNextState();
         return;
     }
-    if (auto* telemetry = Core::Singleton<Telemetry::IRuvadiPreloginTelemetry>::Get()) // Get: optional
+    if (auto* telemetry = Core::Singleton<Telemetry::IRuvadiPreloginTelemetry>::Get()) // Get: none, nothing recorded
         telemetry->RecordLoginCreateAccountOrTrySignIn();
     ShowScreen();
     const std::weak_ptr<SharedLoginState*> weak = m_self;

@@ -25,7 +25,7 @@ void SuperAwesomeAuthState::Exit()
 
 void SuperAwesomeAuthState::SubmitCredentials(const std::string& username, const std::string& password)
 {
-    if (auto* telemetry = Core::Singleton<Telemetry::IRuvadiPreloginTelemetry>::Get()) // Get: optional
+    if (auto* telemetry = Core::Singleton<Telemetry::IRuvadiPreloginTelemetry>::Get()) // Get: none, nothing recorded
         telemetry->RecordLoginCreateAccountOrTrySignIn();
     if (auto* auth = Core::Singleton<Core::IAuthManager>::Get()) // Get: none in a run without logins
         auth->DoLoginSuperAwesome(username, password);

@@ -233,9 +233,14 @@ Promises::Future<> DeleteAccountManager::ContinueFromIntro()
                     break;
                 case Status::ERROR_EMAIL_NOT_ON_FILE:
                 {
-                    // The login platform installs the device-lock check for the whole run.
-                    Ruvadi::Core::Singleton<PhoneAuth::IPhoneAuthManager>::Require()
-                        .CheckHasPhoneAuth()
+                    auto* check = Ruvadi::Core::Singleton<PhoneAuth::IPhoneAuthManager>::Get(); // Get: error screen
+                    if (check == nullptr)
+                    {
+                        manager->ShowError(DeleteAccountStatus::ErrorPhoneAuthLibError,
+                                           "The device-lock check is not installed");
+                        break;
+                    }
+                    check->CheckHasPhoneAuth()
                         .OnSucceeded(
                             [self](bool hasAuth)
                             {
@@ -279,12 +284,18 @@ Promises::Future<> DeleteAccountManager::ContinueWithPhoneAuth()
     Step step;
     const Self self(m_self);
     auto promise = step.Promise;
-    auto& check = Ruvadi::Core::Singleton<PhoneAuth::IPhoneAuthManager>::Require();
+    auto* check = Ruvadi::Core::Singleton<PhoneAuth::IPhoneAuthManager>::Get(); // Get: none, its own error screen
+    if (check == nullptr)
+    {
+        ShowError(DeleteAccountStatus::ErrorPhoneAuthLibError, "The device-lock check is not installed");
+        promise.CompleteSucceeded();
+        return step.Future;
+    }
     std::string title = PhoneAuthPromptTitleKey;
     if (auto* texts = localizationManager.Get())
         title = texts->Localize(_languageEnum == DeleteAccountLanguage::Thai ? kThaiPhoneAuthPromptTitleKey
                                                                              : PhoneAuthPromptTitleKey);
-    check.StartPhoneAuth(title)
+    check->StartPhoneAuth(title)
         .OnSucceeded(
             [self, promise](PhoneAuth::AuthStatus status) mutable
             {

@@ -115,7 +115,7 @@ void AccountDeletionManager::LaunchAccountDeletionProcess()
                 if (const auto alive = self.lock())
                     (*alive)->m_onDeletionResult.Invoke(result);
                 if (result.ContactSupport)
-                    if (auto* desk = Core::Singleton<Boot::Login::IHelpshiftManager>::Get()) // Get: optional
+                    if (auto* desk = Core::Singleton<Boot::Login::IHelpshiftManager>::Get()) // Get: none, no FAQ shown
                         desk->ShowFaqs(kFaqEntrypoint);
             })
         .OnFailed([](const Corvane::Platform::Promises::ExceptionPtr&) { Log().Error("Account Deletion Failed"); })

@@ -1,9 +1,10 @@
 #pragma once
 // Hands out the one Google sign-in service of the process, made by its factory on first use (the Google login
-// provider's constructor). The boot code installs one in the service locator; tests install one whose factory
-// gives a fake. A factory that throws leaves nothing made, so the next use tries again. Main thread only.
+// provider's constructor). The login platform owns one and hands it to the Google providers it makes; tests make
+// one whose factory gives a fake. A factory that throws leaves nothing made, so the next use tries again. Main
+// thread only.
 //
-//     auto& service = Singleton<GoogleSignInServiceProvider>::Require().Instance();
+//     auto& service = signInServices.Instance();
 
 #include <functional>
 #include <memory>

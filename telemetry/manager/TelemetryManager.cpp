@@ -142,7 +142,8 @@ Core::RepeatCall TelemetryManager::Startup(float /*deltaTime*/)
         return Core::RepeatCall::Done;
     }
     MakeHostPieces();
-    const auto* host = Core::Singleton<TelemetryManagerHost>::Get(); // none: what the manager finds itself
+    const auto* hostSlot = Core::Singleton<ITelemetryManagerHost>::Get(); // none: what the manager finds itself
+    const auto* host = hostSlot != nullptr ? &hostSlot->Substitutes() : nullptr;
     // 1. The plug-in and the login service.
     auto* plugin = Core::Singleton<Corvane::Platform::Mirrin::IMirrinPlugin>::Get(); // none: no upload, records kept
     auto* authManager = Core::Singleton<Core::IAuthManager>::Get(); // none: not logged in, records kept

@@ -66,11 +66,11 @@ protected:
 
     void InstallHost()
     {
-        TelemetryManagerHost host;
+        TelemetryManagerSubstitutes host;
         host.RpcManager = Rpc;
         host.AuthService = &Auth;
         host.Executor = m_work.Executor();
-        m_hostSlot = Core::Singleton<TelemetryManagerHost>::Temp(std::make_shared<TelemetryManagerHost>(host));
+        m_hostSlot = Core::Singleton<ITelemetryManagerHost>::Temp(std::make_shared<TelemetryManagerHost>(host));
     }
 
     // A runtime of the app on the test's data folder and the shared clock (a new run keeps the folder).
@@ -195,7 +195,7 @@ protected:
     std::unique_ptr<Engine::Runtime> m_appRuntime;
 
 private:
-    Core::Singleton<TelemetryManagerHost>::Restore m_hostSlot;
+    Core::Singleton<ITelemetryManagerHost>::Restore m_hostSlot;
     Corvane::Platform::Analytics::Telemetry::Testing::ManualWorkQueue m_work;
 };
 
