@@ -58,7 +58,7 @@ void DeleteAccountRoad::Attach(Engine::Runtime& runtime, const AppOptions& optio
     }
     auto& road = runtime.CreateObject(kObjectName, &runtime.PersistentScene()).AddComponent<DeleteAccountRoad>();
     road.m_step = Step::WaitForLanding;
-    runtime.Extension<RoadSteps>().Add("delete account", [&road] { return road.m_step != Step::Done; });
+    runtime.Extension<RoadSteps>().Add(std::string(kStep), [&road] { return road.m_step != Step::Done; });
 }
 
 void DeleteAccountRoad::LateUpdate()

@@ -35,6 +35,8 @@ class IScenarioServer;
 class DeleteAccountRoad final : public Engine::Component
 {
 public:
+    // Its step in the run's RoadSteps while its work is pending.
+    static constexpr std::string_view kStep = "delete account";
     // The address on file of the e-mail path.
     static constexpr const char* kAddressOnFile = "on.file@example.com";
     // What the player of the name path types first (refused) and then.

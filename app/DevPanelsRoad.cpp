@@ -63,7 +63,8 @@ void DevPanelsRoad::Attach(Engine::Runtime& runtime, const AppOptions& options)
     if (options.DumpPostFx.has_value())
         road.StartPostFx(options.DumpPostFx->first, options.DumpPostFx->second);
     runtime.Extension<RoadSteps>().Add(
-        "dev panels", [&road] { return road.m_panelsPending || road.m_postFxPending || road.m_watermarkPending; });
+        std::string(kStep),
+        [&road] { return road.m_panelsPending || road.m_postFxPending || road.m_watermarkPending; });
 }
 
 void DevPanelsRoad::StartPostFx(int width, int height)

@@ -17,6 +17,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace Ruvadi::Engine
@@ -35,6 +36,8 @@ namespace Ruvadi::App
 class DevPanelsRoad final : public Engine::Component
 {
 public:
+    // Its step in the run's RoadSteps while its work is pending.
+    static constexpr std::string_view kStep = "dev panels";
     static void Attach(Engine::Runtime& runtime, const AppOptions& options);
 
     // The lines of one pass of every panel of the host, in the host's order.

@@ -86,7 +86,7 @@ void DownloadAllRoad::Attach(Engine::Runtime& runtime, const AppOptions& options
     object.AddComponent<Engine::RoutineHost>();
     auto& road = object.AddComponent<DownloadAllRoad>();
     road.m_step = Step::WaitForLoader;
-    runtime.Extension<RoadSteps>().Add("download-all", [&road] { return road.m_step != Step::Done; });
+    runtime.Extension<RoadSteps>().Add(std::string(kStep), [&road] { return road.m_step != Step::Done; });
 }
 
 DownloadAllRoad::~DownloadAllRoad() = default;

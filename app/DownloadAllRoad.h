@@ -15,6 +15,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string_view>
 
 namespace Ruvadi::Engine
 {
@@ -34,6 +35,8 @@ class IScenarioServer;
 class DownloadAllRoad final : public Engine::Component
 {
 public:
+    // Its step in the run's RoadSteps while its work is pending.
+    static constexpr std::string_view kStep = "download-all";
     static constexpr const char* kCatalogFile = "content-catalog.json";
     // The bundle that --content-fault makes fail.
     static constexpr const char* kFaultBundle = "fixture_bundle_03";

@@ -33,7 +33,7 @@ void FightRoad::Attach(Engine::Runtime& runtime, const AppOptions& options)
     auto& road = runtime.CreateObject(kObjectName, &runtime.PersistentScene()).AddComponent<FightRoad>();
     road.m_fight = options.Fight;
     road.m_done = false;
-    runtime.Extension<RoadSteps>().Add("fight", [&road] { return !road.m_done; });
+    runtime.Extension<RoadSteps>().Add(std::string(kStep), [&road] { return !road.m_done; });
 }
 
 void FightRoad::LateUpdate()

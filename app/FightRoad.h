@@ -13,6 +13,7 @@
 #include "engine/Component.h"
 
 #include <string>
+#include <string_view>
 
 namespace Ruvadi::Engine
 {
@@ -25,6 +26,8 @@ namespace Ruvadi::App
 class FightRoad final : public Engine::Component
 {
 public:
+    // Its step in the run's RoadSteps while its work is pending.
+    static constexpr std::string_view kStep = "fight";
     static void Attach(Engine::Runtime& runtime, const AppOptions& options);
 
     void LateUpdate() override;

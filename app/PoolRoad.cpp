@@ -66,7 +66,7 @@ void PoolRoad::Attach(Engine::Runtime& runtime, const AppOptions& options)
     auto& road = runtime.CreateObject(kObjectName, &runtime.PersistentScene()).AddComponent<PoolRoad>();
     road.m_poolFightSeed = options.PoolFightSeed;
     // The messages and badges are printed once landed; only a pooled fight asked for is work the run waits for.
-    runtime.Extension<RoadSteps>().Add("pool fight", [&road] { return road.m_poolFightSeed && !road.m_done; });
+    runtime.Extension<RoadSteps>().Add(std::string(kStep), [&road] { return road.m_poolFightSeed && !road.m_done; });
 }
 
 void PoolRoad::LateUpdate()

@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <optional>
 #include <ostream>
+#include <string_view>
 
 namespace Ruvadi::Engine
 {
@@ -25,6 +26,8 @@ namespace Ruvadi::App
 class PoolRoad final : public Engine::Component
 {
 public:
+    // Its step in the run's RoadSteps while its work is pending.
+    static constexpr std::string_view kStep = "pool fight";
     // The fight that --pool-fight fills.
     static constexpr const char* kEncounter = "FactionBase";
 

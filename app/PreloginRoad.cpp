@@ -52,7 +52,7 @@ std::string PreloginRoad::InstallHost(const std::string& host, const std::string
 void PreloginRoad::Attach(Engine::Runtime& runtime)
 {
     auto& road = runtime.CreateObject(kObjectName, &runtime.PersistentScene()).AddComponent<PreloginRoad>();
-    runtime.Extension<RoadSteps>().Add("prelogin telemetry", [&road] { return road.m_busy; });
+    runtime.Extension<RoadSteps>().Add(std::string(kStep), [&road] { return road.m_busy; });
 }
 
 void PreloginRoad::Update()

@@ -11,6 +11,7 @@
 #include "platform/mirrin/AsyncTaskQueue.h"
 
 #include <string>
+#include <string_view>
 
 namespace Ruvadi::Engine
 {
@@ -23,6 +24,8 @@ namespace Ruvadi::App
 class PreloginRoad final : public Engine::Component
 {
 public:
+    // Its step in the run's RoadSteps while its work is pending.
+    static constexpr std::string_view kStep = "prelogin telemetry";
     static constexpr const char* kObjectName = "[prelogin-road]";
 
     // Points the pre-login manager at a gateway on host ("127.0.0.1:{port}"), trusting caFile, with the shared

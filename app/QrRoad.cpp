@@ -48,7 +48,7 @@ void QrRoad::Attach(Engine::Runtime& runtime, const AppOptions& options)
     {
         road.m_text = *options.Qr;
         road.m_step = Step::WaitForService;
-        steps.Add("qr", [&road] { return road.m_step != Step::Done; });
+        steps.Add(std::string(kStep), [&road] { return road.m_step != Step::Done; });
     }
     if (options.BackKeyFrame)
     {

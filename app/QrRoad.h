@@ -17,6 +17,7 @@
 #include <future>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace Ruvadi::Engine
@@ -30,6 +31,8 @@ namespace Ruvadi::App
 class QrRoad final : public Engine::Component
 {
 public:
+    // Its step in the run's RoadSteps while its work is pending.
+    static constexpr std::string_view kStep = "qr";
     static void Attach(Engine::Runtime& runtime, const AppOptions& options);
 
     // A square picture as a camera facing a dark screen shows it: a quarter turn clockwise, brightness inverted.

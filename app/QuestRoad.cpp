@@ -41,7 +41,7 @@ void QuestRoad::Attach(Engine::Runtime& runtime, const AppOptions& options, ISce
     road.m_quest = options.Quest;
     road.m_scenario = scenario;
     road.m_step = options.Quest.empty() ? Step::Done : Step::WaitForLanding;
-    runtime.Extension<RoadSteps>().Add("quest", [&road] { return road.m_step != Step::Done; });
+    runtime.Extension<RoadSteps>().Add(std::string(kStep), [&road] { return road.m_step != Step::Done; });
 }
 
 std::string QuestRoad::RewardsText(const Protos::Rpc::ClaimQuestGiverRewardResponseProto& reply)

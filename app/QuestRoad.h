@@ -14,6 +14,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace Ruvadi::Engine
 {
@@ -32,6 +33,8 @@ class IScenarioServer;
 class QuestRoad final : public Engine::Component
 {
 public:
+    // Its step in the run's RoadSteps while its work is pending.
+    static constexpr std::string_view kStep = "quest";
     // How the road's work ended; Pending until it has.
     enum class Outcome
     {

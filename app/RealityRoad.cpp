@@ -32,7 +32,7 @@ void RealityRoad::Attach(Engine::Runtime& runtime, const AppOptions& options)
                     road.m_step = Step::Done;
                 }
             });
-    runtime.Extension<RoadSteps>().Add("reality switch", [&road] { return road.m_step != Step::Done; });
+    runtime.Extension<RoadSteps>().Add(std::string(kStep), [&road] { return road.m_step != Step::Done; });
 }
 
 void RealityRoad::LateUpdate()

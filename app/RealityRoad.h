@@ -12,6 +12,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace Ruvadi::Engine
 {
@@ -24,6 +25,8 @@ namespace Ruvadi::App
 class RealityRoad final : public Engine::Component
 {
 public:
+    // Its step in the run's RoadSteps while its work is pending.
+    static constexpr std::string_view kStep = "reality switch";
     static void Attach(Engine::Runtime& runtime, const AppOptions& options);
 
     void LateUpdate() override;

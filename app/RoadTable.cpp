@@ -25,37 +25,37 @@ std::vector<RoadRow> RoadTable()
 {
     using Engine::Runtime;
     return {
-        {"SupportDeskRoad", "--support-faq", "support desk",
+        {"SupportDeskRoad", "--support-faq", SupportDeskRoad::kStep,
          [](Runtime& runtime, const AppOptions& options, Services& services)
          {
              SupportDeskRoad::Attach(runtime, options, &services.Scenario());
          }},
-        {"PoolRoad", "--pool-fight", "pool fight",
+        {"PoolRoad", "--pool-fight", PoolRoad::kStep,
          [](Runtime& runtime, const AppOptions& options, Services&)
          {
              PoolRoad::Attach(runtime, options);
          }},
-        {"QuestRoad", "--quest", "quest",
+        {"QuestRoad", "--quest", QuestRoad::kStep,
          [](Runtime& runtime, const AppOptions& options, Services& services)
          {
              QuestRoad::Attach(runtime, options, &services.Scenario());
          }},
-        {"RealityRoad", "--switch-reality", "reality switch",
+        {"RealityRoad", "--switch-reality", RealityRoad::kStep,
          [](Runtime& runtime, const AppOptions& options, Services&)
          {
              RealityRoad::Attach(runtime, options);
          }},
-        {"FightRoad", "--fight", "fight",
+        {"FightRoad", "--fight", FightRoad::kStep,
          [](Runtime& runtime, const AppOptions& options, Services&)
          {
              FightRoad::Attach(runtime, options);
          }},
-        {"QrRoad", "--qr", "qr",
+        {"QrRoad", "--qr", QrRoad::kStep,
          [](Runtime& runtime, const AppOptions& options, Services&)
          {
              QrRoad::Attach(runtime, options);
          }},
-        {"PreloginRoad", "", "prelogin telemetry",
+        {"PreloginRoad", "", PreloginRoad::kStep,
          [](Runtime& runtime, const AppOptions&, Services&)
          {
              PreloginRoad::Attach(runtime);
@@ -65,27 +65,27 @@ std::vector<RoadRow> RoadTable()
          {
              TelemetryFakeRoad::Attach(runtime, &services.Scenario());
          }},
-        {"DownloadAllRoad", "--download-all", "download-all",
+        {"DownloadAllRoad", "--download-all", DownloadAllRoad::kStep,
          [](Runtime& runtime, const AppOptions& options, Services&)
          {
              DownloadAllRoad::Attach(runtime, options);
          }},
-        {"DevPanelsRoad", "--dev-panels", "dev panels",
+        {"DevPanelsRoad", "--dev-panels", DevPanelsRoad::kStep,
          [](Runtime& runtime, const AppOptions& options, Services&)
          {
              DevPanelsRoad::Attach(runtime, options);
          }},
-        {"TestSceneRoad", "--test-scene", "test scene",
+        {"TestSceneRoad", "--test-scene", TestSceneRoad::kStep,
          [](Runtime& runtime, const AppOptions& options, Services&)
          {
              TestSceneRoad::Attach(runtime, options);
          }},
-        {"DeleteAccountRoad", "--delete-account", "delete account",
+        {"DeleteAccountRoad", "--delete-account", DeleteAccountRoad::kStep,
          [](Runtime& runtime, const AppOptions& options, Services& services)
          {
              DeleteAccountRoad::Attach(runtime, options, {&services.Scenario(), services.Login().PhoneAuthApi()});
          }},
-        {"SharedLoginRoad", "--shared-login", "shared login",
+        {"SharedLoginRoad", "--shared-login", SharedLoginRoad::kStep,
          [](Runtime& runtime, const AppOptions& options, Services& services)
          {
              SharedLoginRoad::Attach(runtime, options, services.Login().SharedLoginApi());

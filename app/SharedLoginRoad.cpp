@@ -80,7 +80,7 @@ void SharedLoginRoad::Attach(Engine::Runtime& runtime, const AppOptions& options
     // A token an earlier run published counts only once this run replaces it.
     road.m_ownToken = road.m_api ? road.m_api->OwnToken() : std::nullopt;
     road.m_logoutScenario = options.Scenario == "logout";
-    runtime.Extension<RoadSteps>().Add("shared login", [&road] { return road.Pending(); });
+    runtime.Extension<RoadSteps>().Add(std::string(kStep), [&road] { return road.Pending(); });
 }
 
 bool SharedLoginRoad::Choose(Engine::Runtime& runtime)

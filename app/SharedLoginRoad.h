@@ -40,6 +40,8 @@ class IScenarioServer;
 class SharedLoginRoad final : public Engine::Component
 {
 public:
+    // Its step in the run's RoadSteps while its work is pending.
+    static constexpr std::string_view kStep = "shared login";
     // The other app of the fixture, the provider id it publishes under (the settings' androidProviderId) and the
     // login it was signed in with when it made its token.
     static constexpr const char* kFixtureAppKey = "fixture-other-app";

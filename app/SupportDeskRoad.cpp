@@ -46,7 +46,7 @@ void SupportDeskRoad::Attach(Engine::Runtime& runtime, const AppOptions& options
     // The recorder sends each call as the desk makes it; the road prints them after the frame's systems.
     road.m_sdkCalls = Core::StaticCh<Crm::HelpshiftSdkCall>::Subscribe([&road](const Crm::HelpshiftSdkCall& call)
                                                                        { road.m_unprinted.push_back(call); });
-    runtime.Extension<RoadSteps>().Add("support desk", [&road] { return road.m_step != Step::Done; });
+    runtime.Extension<RoadSteps>().Add(std::string(kStep), [&road] { return road.m_step != Step::Done; });
 }
 
 void SupportDeskRoad::LateUpdate()

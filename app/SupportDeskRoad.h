@@ -16,6 +16,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -32,6 +33,8 @@ class IScenarioServer;
 class SupportDeskRoad final : public Engine::Component
 {
 public:
+    // Its step in the run's RoadSteps while its work is pending.
+    static constexpr std::string_view kStep = "support desk";
     // The boot method: the desk SDK's recorder (this machine has no desk SDK).
     static void InstallSdk();
 

@@ -603,7 +603,7 @@ void TestSceneRoad::Attach(Engine::Runtime& runtime, const AppOptions& options)
         return;
     auto& road = runtime.CreateObject(kObjectName, &runtime.PersistentScene()).AddComponent<TestSceneRoad>();
     road.m_scene = options.TestScene;
-    runtime.Extension<RoadSteps>().Add("test scene", [&road] { return !road.IsDone(); });
+    runtime.Extension<RoadSteps>().Add(std::string(kStep), [&road] { return !road.IsDone(); });
 }
 
 void TestSceneRoad::Build()

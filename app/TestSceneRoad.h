@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -28,6 +29,8 @@ namespace Ruvadi::App
 class TestSceneRoad final : public Engine::Component
 {
 public:
+    // Its step in the run's RoadSteps while its work is pending.
+    static constexpr std::string_view kStep = "test scene";
     static void Attach(Engine::Runtime& runtime, const AppOptions& options);
 
     // One step of a scene's script: an action, then, once at least MinFrames frames have run and Ready answers
