@@ -80,20 +80,22 @@ void SupportDeskRoad::PrintSdkCalls()
 void SupportDeskRoad::FileTicket()
 {
     auto* desk = Desk();
-    if (desk == nullptr)
+    auto* tickets = desk != nullptr ? desk->Tickets() : nullptr;
+    if (tickets == nullptr)
     {
         m_step = Step::Done;
         return;
     }
-    // The desk files its tickets with the build's settings; the road's ticket goes to the fake web side when one runs.
-    auto settings = Crm::DeleteAccountTicketSettings::FromBuild();
+    // The desk files its tickets with the build's settings; the road points them at the fake web side when one
+    // runs, so that the desk's own tickets of this run go there too.
     if (const auto web = m_scenario != nullptr ? m_scenario->WebEndpoint() : std::nullopt)
     {
+        auto settings = tickets->Settings();
         settings.ReleaseUri = "https://" + web->Host + std::string(m_scenario->DeleteTicketPath(false));
         settings.DevelopmentUri = "https://" + web->Host + std::string(m_scenario->DeleteTicketPath(true));
         settings.CaFile = web->CaFile;
+        tickets->SetSettings(std::move(settings));
     }
-    const Crm::DeleteAccountTicketService tickets(std::move(settings));
     std::string codename;
     if (const auto* player = Core::Singleton<State::IPlayerManager>::Get()) // a boot without the game's managers
         codename = player->PlayerCodename().value_or("");
@@ -104,15 +106,15 @@ void SupportDeskRoad::FileTicket()
     request.isDevAccount = true;
     m_step = Step::WaitForTicket;
     const std::weak_ptr<bool> alive = m_alive;
-    tickets.CreateTicket(std::move(request),
-                         [this, alive](bool success, const std::string&, long httpStatus)
-                         {
-                             if (alive.expired())
-                                 return;
-                             AppLog().Info("delete-account ticket: success {0} ({1})", success ? "true" : "false",
-                                           httpStatus > 0 ? std::to_string(httpStatus) : std::string("no answer"));
-                             m_step = Step::Done;
-                         });
+    tickets->CreateTicket(std::move(request),
+                          [this, alive](bool success, const std::string&, long httpStatus)
+                          {
+                              if (alive.expired())
+                                  return;
+                              AppLog().Info("delete-account ticket: success {0} ({1})", success ? "true" : "false",
+                                            httpStatus > 0 ? std::to_string(httpStatus) : std::string("no answer"));
+                              m_step = Step::Done;
+                          });
 }
 
 } // namespace Ruvadi::App

@@ -54,7 +54,7 @@ public:
         std::string SystemStates;
     };
 
-    // Ticket settings from the build; the app may point them elsewhere through Service().Tickets().
+    // Ticket settings from the build; the app may point them elsewhere through Tickets().
     HelpshiftManager();
     explicit HelpshiftManager(Corvane::Crm::Helpshift::DeleteAccountTicketSettings ticketSettings);
     ~HelpshiftManager() override;
@@ -77,6 +77,10 @@ public:
     [[nodiscard]] bool IsInitDone() const { return m_helpshiftInitDone; }
     [[nodiscard]] bool IsPrelogin() const override { return m_isPrelogin; }
     [[nodiscard]] Corvane::Crm::Helpshift::HelpshiftService& Service() { return m_helpshiftService; }
+    [[nodiscard]] Corvane::Crm::Helpshift::DeleteAccountTicketService* Tickets() override
+    {
+        return &m_helpshiftService.Tickets();
+    }
 
     [[nodiscard]] static LoginTypeRow LoginTypeOf(std::string_view authProviderId);
     // Each system's name, a space, its status and ", " (also after the last).

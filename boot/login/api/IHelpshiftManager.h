@@ -9,6 +9,11 @@
 
 #include <string_view>
 
+namespace Corvane::Crm::Helpshift
+{
+class DeleteAccountTicketService;
+}
+
 namespace Ruvadi::Boot::Login
 {
 
@@ -23,6 +28,9 @@ public:
     virtual void ShowFaqs(std::string_view entrypoint) = 0;
     // Whether the desk still holds the user of before the login (no player logged into it yet).
     [[nodiscard]] virtual bool IsPrelogin() const = 0;
+    // The service the desk files its tickets with (settings from the build; the app may point them elsewhere);
+    // none for a desk that files no tickets.
+    [[nodiscard]] virtual Corvane::Crm::Helpshift::DeleteAccountTicketService* Tickets() { return nullptr; }
 };
 
 } // namespace Ruvadi::Boot::Login
