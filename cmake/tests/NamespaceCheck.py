@@ -154,62 +154,102 @@ def ReadTable(path, root):
     return rows
 
 
+DIRECTIVE = re.compile(r"[ \t]*#")
+TOKEN = re.compile(r"\n|//|/\*|[\"']")
+RAW_PREFIXES = ("u8R", "uR", "UR", "LR", "R")
+RAW_OPENING = re.compile(r"([^()\\\s]{0,16})\(")
+LITERAL_BODY = {q: re.compile(rf"(?:[^{q}\\\n]|\\.)*", re.S) for q in ("\"", "'")}
+
+
+def Blank(text):
+    return "".join(ch if ch == "\n" else " " for ch in text)
+
+
+def SkipDirective(text, i, out):
+    """At a line start: a preprocessor directive emptied, with its continuation lines; returns where the line ends."""
+    match = DIRECTIVE.match(text, i)
+    if match is None:
+        return i
+    out.append(text[i:match.end() - 1])
+    j = match.end()
+    n = len(text)
+    while j < n and text[j] != "\n":
+        if text[j] == "\\" and j + 1 < n and text[j + 1] == "\n":
+            out.append("\n")
+            j += 2
+            continue
+        j += 1
+    return j
+
+
+def RawPrefix(text, quote):
+    """The length of the prefix (R, u8R, ...) that makes the quote at `quote` open a raw string, else 0."""
+    for prefix in RAW_PREFIXES:
+        start = quote - len(prefix)
+        if start >= 0 and text.startswith(prefix, start):
+            if start == 0 or not (text[start - 1].isalnum() or text[start - 1] == "_"):
+                return len(prefix)
+    return 0
+
+
+def IsDigitSeparator(text, quote):
+    """A quote inside a number (1'000, 0xFF'FF) rather than the start of a character literal (U'0', u8'a')."""
+    k = quote
+    while k > 0 and (text[k - 1].isalnum() or text[k - 1] in "_'."):
+        k -= 1
+    return k < quote and text[k].isdigit()
+
+
 def StripCode(text):
     """The code with comments, string and character literals blanked and preprocessor lines emptied; newlines stay
     so that positions keep their line numbers."""
     out = []
-    i = 0
     n = len(text)
-    at_line_start = True
+    i = SkipDirective(text, 0, out)
     while i < n:
-        c = text[i]
-        if c == "\n":
-            out.append(c)
-            i += 1
-            at_line_start = True
+        match = TOKEN.search(text, i)
+        if match is None:
+            out.append(text[i:])
+            break
+        start = match.start()
+        token = match.group(0)
+        if token == "\n":
+            out.append(text[i:start + 1])
+            i = SkipDirective(text, start + 1, out)
             continue
-        if at_line_start and c in " \t":
-            out.append(c)
-            i += 1
+        if token == "//":
+            out.append(text[i:start])
+            end = text.find("\n", start)
+            i = n if end < 0 else end
             continue
-        if at_line_start and c == "#":
-            # A directive, with its continuation lines.
-            while i < n and text[i] != "\n":
-                if text[i] == "\\" and i + 1 < n and text[i + 1] == "\n":
-                    out.append("\n")
-                    i += 2
-                    continue
-                i += 1
-            continue
-        at_line_start = False
-        if text.startswith("//", i):
-            while i < n and text[i] != "\n":
-                i += 1
-            continue
-        if text.startswith("/*", i):
-            end = text.find("*/", i + 2)
+        if token == "/*":
+            out.append(text[i:start])
+            end = text.find("*/", start + 2)
             end = n if end < 0 else end + 2
-            out.append("".join(ch if ch == "\n" else " " for ch in text[i:end]))
+            out.append(Blank(text[start:end]))
             i = end
             continue
-        raw = re.match(r'(?:u8|u|U|L)?R"([^()\\\s]{0,16})\(', text[i:i + 40])
-        if raw and (i == 0 or not (text[i - 1].isalnum() or text[i - 1] == "_")):
-            closing = ")" + raw.group(1) + '"'
-            end = text.find(closing, i + raw.end())
+        if token == "'" and IsDigitSeparator(text, start):
+            out.append(text[i:start + 1])
+            i = start + 1
+            continue
+        prefix = RawPrefix(text, start) if token == '"' else 0
+        opening = RAW_OPENING.match(text, start + 1) if prefix else None
+        if opening:
+            closing = ")" + opening.group(1) + '"'
+            end = text.find(closing, opening.end())
             end = n if end < 0 else end + len(closing)
-            out.append("".join(ch if ch == "\n" else " " for ch in text[i:end]))
+            out.append(text[i:start - prefix])
+            out.append(Blank(text[start - prefix:end]))
             i = end
             continue
-        if c == '"' or (c == "'" and not (i > 0 and text[i - 1].isalnum())):
-            # A digit separator (1'000) follows a digit and is not a literal.
-            j = i + 1
-            while j < n and text[j] != c and text[j] != "\n":
-                j += 2 if text[j] == "\\" else 1
-            out.append(" " * (min(j + 1, n) - i))
-            i = j + 1
-            continue
-        out.append(c)
-        i += 1
+        # A literal ends at its closing quote, or unterminated at the end of its line.
+        end = LITERAL_BODY[token].match(text, start + 1).end()
+        if end < n and text[end] == token:
+            end += 1
+        out.append(text[i:start])
+        out.append(Blank(text[start:end]))
+        i = end
     return "".join(out)
 
 

@@ -35,6 +35,8 @@ namespace Ruvadi
 namespace Core
 {
 inline const char* Text = "namespace Ruvadi::InAString { int y; }";
+inline const char32_t Brace = U'{';
+inline const char* Raw = R"x(namespace Ruvadi::InARawString { int z; })x";
 namespace Detail
 {
 inline int Internal = 1'000;
@@ -56,7 +58,8 @@ CASES = [
     ("AcceptsTheRowsNamespacesDetailTestingAndWhatDeclaresNothing",
      HEADER + CORE_ROWS,
      {"core/Quiet.h": QUIET_CORE,
-      "core/geometry/Shape.h": "namespace Ruvadi::Core::Geometry\n{\nstruct Shape {};\n}\n",
+      "core/geometry/Shape.h": "namespace Ruvadi::Core::Geometry\n{\ninline const char32_t Open = U'{';\n"
+                               "struct Shape {};\n}\nnamespace Ruvadi::Core::Geometry::Detail\n{\nint d;\n}\n",
       "core/tests/ShapeTest.cpp": "namespace Ruvadi::Core::Geometry::Testing\n{\nint Helper;\n}\n"
                                   "namespace Ruvadi::Core::Testing\n{\nint Other;\n}\n"},
      0, ["every namespace opened under 2 folders is its row's"], []),
