@@ -21,7 +21,8 @@ import sys
 # PENDING: known differences between the tree and the table, each a (folder or file, namespace) pair that the check
 # lets pass, and the rows whose folders do not exist yet. The first group is being changed on other branches (the
 # tween library joins the engine's namespace, the game's telemetry managers move to telemetry/manager/); the second
-# are names that follow neither their path nor a maker's namespace, in folders those branches hold. Once the tree
+# are names that follow neither their path nor a maker's namespace, in files those branches are changing, to rename
+# after them (the auth manager's interface to Ruvadi::Boot, the channel and slot internals to Detail). Once the tree
 # matches the table, delete both lists: the check fails on an entry that no longer matches anything.
 PENDING = [
     ("engine/tween/", "Ruvadi::Engine::Tween"),
@@ -36,12 +37,6 @@ PENDING = [
     ("core/ChannelCore.h", "Ruvadi::Core::ChInternal"),
     ("core/Singleton.h", "Ruvadi::Core::SingletonInternal"),
     ("core/Singleton.cpp", "Ruvadi::Core::SingletonInternal"),
-    ("engine/JsonFields.h", "Ruvadi::Engine::JsonFields"),
-    ("engine/render/ColorMath.h", "Ruvadi::Engine::ColorMath"),
-    ("engine/ui/UiKinds.h", "Ruvadi::Engine::UiKind"),
-    ("engine/ui/UiKinds.cpp", "Ruvadi::Engine::UiKind"),
-    ("state/rules/CombatMath.h", "Ruvadi::State::Rules::CombatMath"),
-    ("state/rules/CombatMath.cpp", "Ruvadi::State::Rules::CombatMath"),
 ]
 PENDING_FOLDERS = ["telemetry/manager/"]
 
