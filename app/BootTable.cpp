@@ -54,6 +54,18 @@
 
 namespace Ruvadi::App
 {
+namespace
+{
+
+// Rows of one priority run in the order of their names, and the systems they create start in the order they were
+// registered, which the road shows. The rows that run before the state managers keep their order in six steps just
+// below the default priority (step 1 first), so a name can say where its class lives without moving its row.
+constexpr std::int32_t BeforeDefault(std::int32_t step)
+{
+    return Core::ExecOnBoot::Default - 7 + step;
+}
+
+} // namespace
 
 std::vector<Core::BootMethod> BootTable()
 {
@@ -64,33 +76,30 @@ std::vector<Core::BootMethod> BootTable()
         BootMethod{"Ruvadi.Core.LogGroup", "RegisterLogHandler", -1, &Core::LogGroup::RegisterLogHandler},
         BootMethod{"Ruvadi.Core.SystemManager", "Create", 0, &Core::SystemManager::Create},
         BootMethod{"Ruvadi.Core.UpdateManager", "Create", 0, &Core::UpdateManager::Create},
-        BootMethod{"Ruvadi.Addressables.AddressablesManager", "Create", ExecOnBoot::Default,
+        BootMethod{"Ruvadi.Addressables.AddressablesManager", "Create", BeforeDefault(1),
                    &Boot::Content::AddressablesManager::Create},
-        BootMethod{"Ruvadi.Core.AssetLoader", "Create", ExecOnBoot::Default, &Boot::Content::AssetLoader::Create},
-        BootMethod{"Ruvadi.Core.DownloadTracker", "Create", ExecOnBoot::Default,
+        BootMethod{"Ruvadi.Boot.Content.AssetLoader", "Create", BeforeDefault(2), &Boot::Content::AssetLoader::Create},
+        BootMethod{"Ruvadi.Boot.Content.DownloadTracker", "Create", BeforeDefault(3),
                    &Boot::Content::DownloadTracker::Create},
-        BootMethod{"Ruvadi.Core.AuthManager", "Create", ExecOnBoot::Default, &Boot::AuthManager::Create},
-        BootMethod{"Ruvadi.Core.ClientConfigManager", "Create", ExecOnBoot::Default,
-                   &Boot::ClientConfigManager::Create},
-        BootMethod{"Ruvadi.Core.EnvironmentManager", "Create", ExecOnBoot::Default, &Boot::EnvironmentManager::Create},
-        BootMethod{"Ruvadi.Core.GameSettingsManager", "Create", ExecOnBoot::Default,
-                   &Boot::GameSettingsManager::Create},
-        BootMethod{"Ruvadi.Core.LocationManager", "Create", ExecOnBoot::Default, &Boot::LocationManager::Create},
-        BootMethod{"Ruvadi.Core.SceneManager", "Create", ExecOnBoot::Default, &Boot::SceneManager::Create},
-        BootMethod{"Ruvadi.Core.TimeTriggerManager", "Create", ExecOnBoot::Default, &Core::TimeTriggerManager::Create},
-        BootMethod{"Ruvadi.Manager.PoolingManager", "Create", ExecOnBoot::Default,
+        BootMethod{"Ruvadi.Boot.AuthManager", "Create", BeforeDefault(3), &Boot::AuthManager::Create},
+        BootMethod{"Ruvadi.Boot.ClientConfigManager", "Create", BeforeDefault(3), &Boot::ClientConfigManager::Create},
+        BootMethod{"Ruvadi.Boot.EnvironmentManager", "Create", BeforeDefault(3), &Boot::EnvironmentManager::Create},
+        BootMethod{"Ruvadi.Boot.GameSettingsManager", "Create", BeforeDefault(3), &Boot::GameSettingsManager::Create},
+        BootMethod{"Ruvadi.Boot.LocationManager", "Create", BeforeDefault(3), &Boot::LocationManager::Create},
+        BootMethod{"Ruvadi.Boot.SceneManager", "Create", BeforeDefault(3), &Boot::SceneManager::Create},
+        BootMethod{"Ruvadi.Core.TimeTriggerManager", "Create", BeforeDefault(3), &Core::TimeTriggerManager::Create},
+        BootMethod{"Ruvadi.Boot.Services.PoolingManager", "Create", BeforeDefault(6),
                    &Boot::Services::PoolingManager::Create},
         BootMethod{"Ruvadi.RuntimeTag.RuntimeTagManager", "Create", ExecOnBoot::Default,
                    &Boot::Services::RuntimeTagManager::Create},
         BootMethod{"Ruvadi.Scripts.Core.CorvaneLogServiceManager", "Create", ExecOnBoot::Default,
                    &CorvaneLogServiceManager::Create},
         // Before every manager of the default priority.
-        BootMethod{"Ruvadi.Manager.MirrinInit", "Create", 3, &Boot::MirrinInit::Create},
-        BootMethod{"Ruvadi.Manager.BootSequenceManager", "Create", ExecOnBoot::Default,
-                   &Boot::BootSequenceManager::Create},
-        BootMethod{"Ruvadi.Manager.Telemetry.PreloginTelemetryManager", "Create", ExecOnBoot::Default,
+        BootMethod{"Ruvadi.Boot.MirrinInit", "Create", 3, &Boot::MirrinInit::Create},
+        BootMethod{"Ruvadi.Boot.BootSequenceManager", "Create", BeforeDefault(5), &Boot::BootSequenceManager::Create},
+        BootMethod{"Ruvadi.Telemetry.PreloginTelemetryManager", "Create", BeforeDefault(6),
                    &Telemetry::PreloginTelemetryManager::Create},
-        BootMethod{"Ruvadi.Manager.Telemetry.TelemetryManager", "Create", ExecOnBoot::Default,
+        BootMethod{"Ruvadi.Telemetry.TelemetryManager", "Create", BeforeDefault(6),
                    &Telemetry::TelemetryManager::Create},
         BootMethod{"Ruvadi.State.PlayerManager", "Create", ExecOnBoot::Default, &State::PlayerManager::Create},
         BootMethod{"Ruvadi.State.GmtManager", "Create", ExecOnBoot::Default, &State::GmtManager::Create},
@@ -104,16 +113,16 @@ std::vector<Core::BootMethod> BootTable()
         // Installed, not a system: queries over the vault.
         BootMethod{"Ruvadi.State.VaultManager", "Create", ExecOnBoot::Default, &State::VaultManager::Create},
         BootMethod{"Ruvadi.State.SettingsManager", "Create", ExecOnBoot::Default, &State::SettingsManager::Create},
-        BootMethod{"Ruvadi.Manager.SharedLoginTokenProviderManager", "Create", ExecOnBoot::Default,
+        BootMethod{"Ruvadi.Login.Game.SharedLoginTokenProviderManager", "Create", BeforeDefault(6),
                    &Login::Game::SharedLoginTokenProviderManager::Create},
         // Installed, not a system: nothing reads the device capabilities yet.
         BootMethod{"Ruvadi.State.SysCapManager", "Create", ExecOnBoot::Default, &State::SysCapManager::Create},
         // Installed, not a system: evaluates the templates' value curves.
         BootMethod{"Ruvadi.State.Rules.ValueCurveManager", "Create", ExecOnBoot::Default,
                    &State::Rules::ValueCurveManager::Create},
-        BootMethod{"Ruvadi.Manager.ConditionalManager", "Create", ExecOnBoot::Default,
+        BootMethod{"Ruvadi.State.Rules.ConditionalManager", "Create", BeforeDefault(5),
                    &State::Rules::ConditionalManager::Create},
-        BootMethod{"Ruvadi.Manager.NumExpressionManager", "Create", ExecOnBoot::Default,
+        BootMethod{"Ruvadi.State.Rules.NumExpressionManager", "Create", BeforeDefault(5),
                    &State::Rules::NumExpressionManager::Create},
         BootMethod{"Ruvadi.State.QuestGiverManager", "Create", ExecOnBoot::Default, &State::QuestGiverManager::Create},
         BootMethod{"Ruvadi.State.AltRealitiesManager", "Create", ExecOnBoot::Default,
@@ -130,23 +139,23 @@ std::vector<Core::BootMethod> BootTable()
         BootMethod{"Ruvadi.Triggers.TriggerManager", "Create", ExecOnBoot::First,
                    &State::Rules::TriggerManager::Create},
         BootMethod{"Ruvadi.QR.QRCodeManager", "Create", ExecOnBoot::Default, &Boot::Services::QRCodeManager::Create},
-        BootMethod{"Ruvadi.InputManager.InputListenerManager", "Create", ExecOnBoot::Default,
+        BootMethod{"Ruvadi.InputManager.InputListenerManager", "Create", BeforeDefault(3),
                    &Boot::Services::InputListenerManager::Create},
         // The support desk, on the desk SDK's recorder: this machine has no desk SDK.
-        BootMethod{"Ruvadi.App.SupportDeskRoad", "InstallSdk", ExecOnBoot::Default, &SupportDeskRoad::InstallSdk},
+        BootMethod{"Ruvadi.App.SupportDeskRoad", "InstallSdk", BeforeDefault(1), &SupportDeskRoad::InstallSdk},
         BootMethod{"Ruvadi.RuvadiHelpshift.HelpshiftManager", "Create", ExecOnBoot::Default,
                    &Boot::Login::HelpshiftManager::Create},
         // The screens of the boot and login scenes, added to the built-in scenes before the first one loads.
-        BootMethod{"Ruvadi.Boot.Login.LoginScenes", "Register", ExecOnBoot::Default,
+        BootMethod{"Ruvadi.Boot.Login.LoginScenes", "Register", BeforeDefault(1),
                    &Boot::Login::LoginScenes::RegisterOnBoot},
-        BootMethod{"Ruvadi.Manager.AppsFlyerManager", "Create", ExecOnBoot::Default,
+        BootMethod{"Ruvadi.Boot.Login.AppsFlyerManager", "Create", BeforeDefault(4),
                    &Boot::Login::AppsFlyerManager::Create},
-        BootMethod{"Ruvadi.Manager.AccountDeletionManager", "Create", ExecOnBoot::Default,
+        BootMethod{"Ruvadi.Login.Game.AccountDeletionManager", "Create", BeforeDefault(3),
                    &Login::Game::AccountDeletionManager::Create},
         // The player experience queues' stand-in, until the progression's manager exists.
-        BootMethod{"Ruvadi.App.FirstExperienceStandIn", "Create", ExecOnBoot::Default, &FirstExperienceStandIn::Create},
+        BootMethod{"Ruvadi.App.FirstExperienceStandIn", "Create", BeforeDefault(1), &FirstExperienceStandIn::Create},
         // The placeholder systems of subsystems not built yet ("ui_manager").
-        BootMethod{"Ruvadi.App.PlaceholderSystems", "Create", ExecOnBoot::Default, &PlaceholderSystems::Create},
+        BootMethod{"Ruvadi.App.PlaceholderSystems", "Create", BeforeDefault(1), &PlaceholderSystems::Create},
     };
 }
 

@@ -14,7 +14,7 @@
 namespace Ruvadi::Core
 {
 
-namespace EnumTextInternal
+namespace Detail
 {
 inline constexpr int kMinValue = -32;
 inline constexpr int kMaxValue = 127;
@@ -54,7 +54,7 @@ template <typename E, int... I> constexpr std::string_view Lookup(int value, std
     (void)((value == I + kMinValue ? (name = ValueName<static_cast<E>(I + kMinValue)>(), true) : false) || ...);
     return name;
 }
-} // namespace EnumTextInternal
+} // namespace Detail
 
 template <typename E>
 requires std::is_enum_v<E> &&(!std::is_convertible_v<E, std::underlying_type_t<E>>)constexpr std::string_view
@@ -62,11 +62,10 @@ requires std::is_enum_v<E> &&(!std::is_convertible_v<E, std::underlying_type_t<E
 {
     using Underlying = std::underlying_type_t<E>;
     const auto number = static_cast<long long>(static_cast<Underlying>(value));
-    if (number < EnumTextInternal::kMinValue || number > EnumTextInternal::kMaxValue)
+    if (number < Detail::kMinValue || number > Detail::kMaxValue)
         return {};
-    return EnumTextInternal::Lookup<E>(
-        static_cast<int>(number),
-        std::make_integer_sequence<int, EnumTextInternal::kMaxValue - EnumTextInternal::kMinValue + 1>{});
+    return Detail::Lookup<E>(static_cast<int>(number),
+                             std::make_integer_sequence<int, Detail::kMaxValue - Detail::kMinValue + 1>{});
 }
 
 } // namespace Ruvadi::Core

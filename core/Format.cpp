@@ -80,7 +80,7 @@ std::string ExceptionText(const std::exception_ptr& exception)
     }
 }
 
-namespace FormatInternal
+namespace Detail
 {
 
 template <typename F> std::string ShortestText(F value)
@@ -106,6 +106,6 @@ std::string FloatText(float value)
     return ShortestText(value);
 }
 
-} // namespace FormatInternal
+} // namespace Detail
 
 } // namespace Ruvadi::Core

@@ -33,11 +33,11 @@ namespace Ruvadi::Core
 [[nodiscard]] std::string ExceptionText(const std::exception& exception);
 [[nodiscard]] std::string ExceptionText(const std::exception_ptr& exception);
 
-namespace FormatInternal
+namespace Detail
 {
 [[nodiscard]] std::string FloatText(double value);
 [[nodiscard]] std::string FloatText(float value);
-} // namespace FormatInternal
+} // namespace Detail
 
 template <typename T> [[nodiscard]] std::string ToText(const T& value)
 {
@@ -58,9 +58,9 @@ template <typename T> [[nodiscard]] std::string ToText(const T& value)
     else if constexpr (std::is_floating_point_v<V>)
     {
         if constexpr (std::is_same_v<V, float>)
-            return FormatInternal::FloatText(value);
+            return Detail::FloatText(value);
         else
-            return FormatInternal::FloatText(static_cast<double>(value));
+            return Detail::FloatText(static_cast<double>(value));
     }
     else if constexpr (std::is_integral_v<V>)
         return std::to_string(value);

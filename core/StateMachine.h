@@ -27,7 +27,7 @@
 namespace Ruvadi::Core
 {
 
-namespace StateMachineInternal
+namespace Detail
 {
 // The id's text for log lines: a ToString found for the type (enumerations with a name table), else a scoped
 // enumeration's declared member name, else the streamed value, else the enumeration's number.
@@ -55,7 +55,7 @@ template <typename T> std::string IdText(const T& id)
     else
         return "?";
 }
-} // namespace StateMachineInternal
+} // namespace Detail
 
 // A list of listeners of one value type; the returned handle removes its listener when it goes.
 template <typename T> class StateChangedEvent
@@ -148,8 +148,8 @@ public:
         const T id = newState->Id;
         if (_allStates.contains(id))
         {
-            _logGroup->Log(LogLevel::Exception, "An item with the same key has already been added. Key: " +
-                                                    StateMachineInternal::IdText(id));
+            _logGroup->Log(LogLevel::Exception,
+                           "An item with the same key has already been added. Key: " + Detail::IdText(id));
             return;
         }
         _allStates.emplace(id, std::move(newState));
@@ -213,7 +213,7 @@ public:
         const auto found = _allStates.find(id);
         if (found == _allStates.end())
         {
-            _logGroup->Log(LogLevel::Error, "State " + StateMachineInternal::IdText(id) + " not found!");
+            _logGroup->Log(LogLevel::Error, "State " + Detail::IdText(id) + " not found!");
             return nullptr;
         }
         return found->second.get();

@@ -13,7 +13,8 @@ RUVADI_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 #   PNG, JPEG, CURL (engine/), OpenSSL (core/, engine/ tests), cpp-httplib (loopback servers of the tests);
 #   zlib (linked by libpng and protobuf);
 #   FreeType, HarfBuzz and the DejaVu fonts (engine/render/: faces, shaping, the default font files);
-#   pkg-config with libqrencode and zbar (boot/services/: writing and reading QR codes).
+#   pkg-config with libqrencode and zbar (boot/services/: writing and reading QR codes);
+#   Python 3 (the namespace check of cmake/tests/).
 RUVADI_PACKAGES=(
     cmake ninja-build g++ clang libclang-rt-14-dev ccache git
     googletest libgtest-dev libgmock-dev libbenchmark-dev
@@ -22,6 +23,7 @@ RUVADI_PACKAGES=(
     zlib1g-dev
     libfreetype-dev libharfbuzz-dev fonts-dejavu-core
     pkg-config libqrencode-dev libzbar-dev libxml2-dev
+    python3
 )
 # Added by scripts/cross-aarch64: the ARM cross compilers and the emulator that runs their programs.
 RUVADI_CROSS_PACKAGES=(g++-aarch64-linux-gnu qemu-user)

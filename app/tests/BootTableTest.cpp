@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace Ruvadi::App
@@ -22,34 +24,37 @@ TEST(BootTable, RunsTheLogHandlerFirstAndTheSystemManagerAndFrameLoopBeforeAnyMa
                          "Ruvadi.Core.SystemManager:Create",
                          "Ruvadi.Core.UpdateManager:Create",
                          // Priority 3: the plug-in start before every manager of the default priority.
-                         "Ruvadi.Manager.MirrinInit:Create",
+                         "Ruvadi.Boot.MirrinInit:Create",
                          // Priority 10000: the interruption queue just before the trigger bus.
                          "Ruvadi.Triggers.Interruption.InterruptManager:Create",
                          "Ruvadi.Triggers.TriggerManager:Create",
+                         // Just below the default priority, in six steps: the managers that run before the game
+                         // state's keep the order their systems register in, whatever their names.
                          "Ruvadi.Addressables.AddressablesManager:Create",
                          "Ruvadi.App.FirstExperienceStandIn:Create",
                          "Ruvadi.App.PlaceholderSystems:Create",
                          "Ruvadi.App.SupportDeskRoad:InstallSdk",
                          "Ruvadi.Boot.Login.LoginScenes:Register",
-                         "Ruvadi.Core.AssetLoader:Create",
-                         "Ruvadi.Core.AuthManager:Create",
-                         "Ruvadi.Core.ClientConfigManager:Create",
-                         "Ruvadi.Core.DownloadTracker:Create",
-                         "Ruvadi.Core.EnvironmentManager:Create",
-                         "Ruvadi.Core.GameSettingsManager:Create",
-                         "Ruvadi.Core.LocationManager:Create",
-                         "Ruvadi.Core.SceneManager:Create",
+                         "Ruvadi.Boot.Content.AssetLoader:Create",
+                         "Ruvadi.Boot.AuthManager:Create",
+                         "Ruvadi.Boot.ClientConfigManager:Create",
+                         "Ruvadi.Boot.Content.DownloadTracker:Create",
+                         "Ruvadi.Boot.EnvironmentManager:Create",
+                         "Ruvadi.Boot.GameSettingsManager:Create",
+                         "Ruvadi.Boot.LocationManager:Create",
+                         "Ruvadi.Boot.SceneManager:Create",
                          "Ruvadi.Core.TimeTriggerManager:Create",
                          "Ruvadi.InputManager.InputListenerManager:Create",
-                         "Ruvadi.Manager.AccountDeletionManager:Create",
-                         "Ruvadi.Manager.AppsFlyerManager:Create",
-                         "Ruvadi.Manager.BootSequenceManager:Create",
-                         "Ruvadi.Manager.ConditionalManager:Create",
-                         "Ruvadi.Manager.NumExpressionManager:Create",
-                         "Ruvadi.Manager.PoolingManager:Create",
-                         "Ruvadi.Manager.SharedLoginTokenProviderManager:Create",
-                         "Ruvadi.Manager.Telemetry.PreloginTelemetryManager:Create",
-                         "Ruvadi.Manager.Telemetry.TelemetryManager:Create",
+                         "Ruvadi.Login.Game.AccountDeletionManager:Create",
+                         "Ruvadi.Boot.Login.AppsFlyerManager:Create",
+                         "Ruvadi.Boot.BootSequenceManager:Create",
+                         "Ruvadi.State.Rules.ConditionalManager:Create",
+                         "Ruvadi.State.Rules.NumExpressionManager:Create",
+                         "Ruvadi.Boot.Services.PoolingManager:Create",
+                         "Ruvadi.Login.Game.SharedLoginTokenProviderManager:Create",
+                         "Ruvadi.Telemetry.PreloginTelemetryManager:Create",
+                         "Ruvadi.Telemetry.TelemetryManager:Create",
+                         // The default priority, by name.
                          "Ruvadi.Network.SasUpdateListener:Create",
                          "Ruvadi.QR.QRCodeManager:Create",
                          "Ruvadi.RuntimeTag.RuntimeTagManager:Create",
@@ -72,6 +77,55 @@ TEST(BootTable, RunsTheLogHandlerFirstAndTheSystemManagerAndFrameLoopBeforeAnyMa
                          "Ruvadi.State.SysCapManager:Create",
                          "Ruvadi.State.VaultManager:Create",
                      }));
+}
+
+// The rows named after where their classes live run exactly as they did under their former names, when all of them
+// ran at the default priority and their names decided among them.
+TEST(BootTable, RunsTheRenamedRowsInTheOrderTheirFormerNamesGave)
+{
+    const std::map<std::string_view, std::string_view> formerNames = {
+        {"Ruvadi.Boot.AuthManager", "Ruvadi.Core.AuthManager"},
+        {"Ruvadi.Boot.BootSequenceManager", "Ruvadi.Manager.BootSequenceManager"},
+        {"Ruvadi.Boot.ClientConfigManager", "Ruvadi.Core.ClientConfigManager"},
+        {"Ruvadi.Boot.Content.AssetLoader", "Ruvadi.Core.AssetLoader"},
+        {"Ruvadi.Boot.Content.DownloadTracker", "Ruvadi.Core.DownloadTracker"},
+        {"Ruvadi.Boot.EnvironmentManager", "Ruvadi.Core.EnvironmentManager"},
+        {"Ruvadi.Boot.GameSettingsManager", "Ruvadi.Core.GameSettingsManager"},
+        {"Ruvadi.Boot.LocationManager", "Ruvadi.Core.LocationManager"},
+        {"Ruvadi.Boot.Login.AppsFlyerManager", "Ruvadi.Manager.AppsFlyerManager"},
+        {"Ruvadi.Boot.MirrinInit", "Ruvadi.Manager.MirrinInit"},
+        {"Ruvadi.Boot.SceneManager", "Ruvadi.Core.SceneManager"},
+        {"Ruvadi.Boot.Services.PoolingManager", "Ruvadi.Manager.PoolingManager"},
+        {"Ruvadi.Login.Game.AccountDeletionManager", "Ruvadi.Manager.AccountDeletionManager"},
+        {"Ruvadi.Login.Game.SharedLoginTokenProviderManager", "Ruvadi.Manager.SharedLoginTokenProviderManager"},
+        {"Ruvadi.State.Rules.ConditionalManager", "Ruvadi.Manager.ConditionalManager"},
+        {"Ruvadi.State.Rules.NumExpressionManager", "Ruvadi.Manager.NumExpressionManager"},
+        {"Ruvadi.Telemetry.PreloginTelemetryManager", "Ruvadi.Manager.Telemetry.PreloginTelemetryManager"},
+        {"Ruvadi.Telemetry.TelemetryManager", "Ruvadi.Manager.Telemetry.TelemetryManager"},
+    };
+    const auto table = BootTable();
+    auto former = table;
+    int renamed = 0;
+    for (auto& row : former)
+    {
+        if (const auto found = formerNames.find(row.TypeName); found != formerNames.end())
+        {
+            row.TypeName = found->second;
+            ++renamed;
+        }
+        // The steps just below the default priority.
+        if (row.Priority >= Core::ExecOnBoot::Default - 6 && row.Priority < Core::ExecOnBoot::Default)
+            row.Priority = Core::ExecOnBoot::Default;
+    }
+    ASSERT_EQ(renamed, static_cast<int>(formerNames.size())) << "a former name names no row of the table";
+
+    std::vector<void (*)()> now;
+    for (const auto& pair : Core::BootManager::Order(table))
+        now.push_back(pair.Method.Method);
+    std::vector<void (*)()> before;
+    for (const auto& pair : Core::BootManager::Order(former))
+        before.push_back(pair.Method.Method);
+    EXPECT_EQ(now, before);
 }
 
 } // namespace

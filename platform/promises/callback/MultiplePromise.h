@@ -45,7 +45,7 @@ public:
     }
 };
 
-namespace PromiseInternal
+namespace Detail
 {
 
 template <typename Child, bool ChecksThread>
@@ -260,15 +260,15 @@ private:
     bool m_allPromisesErroredOrCompleted = false;
 };
 
-} // namespace PromiseInternal
+} // namespace Detail
 
 template <typename... Ts> class MultiplePromise;
 
-template <> class MultiplePromise<> final : public PromiseInternal::MultiplePromiseImpl<IPromise<>, true>
+template <> class MultiplePromise<> final : public Detail::MultiplePromiseImpl<IPromise<>, true>
 {
 };
 
-template <typename T> class MultiplePromise<T> final : public PromiseInternal::MultiplePromiseImpl<IPromise<T>, false>
+template <typename T> class MultiplePromise<T> final : public Detail::MultiplePromiseImpl<IPromise<T>, false>
 {
 };
 

@@ -26,7 +26,7 @@
 namespace Corvane::Platform::Promises::Callback
 {
 
-namespace PromiseInternal
+namespace Detail
 {
 
 // Runs a handler list in order; the first throw skips the rest of that list and is handed back.
@@ -114,7 +114,7 @@ protected:
     }
 };
 
-} // namespace PromiseInternal
+} // namespace Detail
 
 template <typename... Ts> class IPromise;
 
@@ -149,12 +149,12 @@ public:
 
 template <typename... Ts> class Promise;
 
-template <> class Promise<> final : public IPromise<>, private PromiseInternal::PromiseState
+template <> class Promise<> final : public IPromise<>, private Detail::PromiseState
 {
 public:
     Promise& Then(std::function<void()> onComplete) override
     {
-        PromiseInternal::Require(onComplete, "onComplete");
+        Detail::Require(onComplete, "onComplete");
         CheckThread();
         if (m_completeCalled)
             onComplete();
@@ -183,10 +183,9 @@ public:
         const bool wasCompleted = IsCompleted();
         m_completeCalled = true;
         std::exception_ptr remembered;
-        PromiseInternal::Remember(remembered, "Promise.Then threw an exception", PromiseInternal::RunList(m_thenFuncs));
+        Detail::Remember(remembered, "Promise.Then threw an exception", Detail::RunList(m_thenFuncs));
         if (!wasCompleted)
-            PromiseInternal::Remember(remembered, "Promise.Finally threw an exception",
-                                      PromiseInternal::RunList(m_finallyFuncs));
+            Detail::Remember(remembered, "Promise.Finally threw an exception", Detail::RunList(m_finallyFuncs));
         if (remembered)
             std::rethrow_exception(remembered);
     }
@@ -199,12 +198,12 @@ private:
     std::vector<std::function<void()>> m_thenFuncs;
 };
 
-template <typename T> class Promise<T> final : public IPromise<T>, private PromiseInternal::PromiseState
+template <typename T> class Promise<T> final : public IPromise<T>, private Detail::PromiseState
 {
 public:
     Promise& When(T paramEquals, std::function<void()> onComplete) override
     {
-        PromiseInternal::Require(onComplete, "onComplete");
+        Detail::Require(onComplete, "onComplete");
         CheckThread();
         if (m_completeCalled && m_completedValue == paramEquals)
             onComplete();
@@ -213,7 +212,7 @@ public:
     }
     Promise& Then(std::function<void()> onComplete) override
     {
-        PromiseInternal::Require(onComplete, "onComplete");
+        Detail::Require(onComplete, "onComplete");
         CheckThread();
         if (m_completeCalled)
             onComplete();
@@ -222,7 +221,7 @@ public:
     }
     Promise& Then(std::function<void(const T&)> onComplete) override
     {
-        PromiseInternal::Require(onComplete, "onComplete");
+        Detail::Require(onComplete, "onComplete");
         CheckThread();
         if (m_completeCalled)
             onComplete(m_completedValue);
@@ -255,18 +254,16 @@ public:
         for (auto& [key, list] : m_whenFuncs)
             if (key == m_completedValue)
             {
-                if (auto failure = PromiseInternal::RunList(list))
+                if (auto failure = Detail::RunList(list))
                     std::rethrow_exception(failure);
                 break;
             }
         std::exception_ptr remembered;
-        PromiseInternal::Remember(remembered, "Promise<T>.Then threw an exception",
-                                  PromiseInternal::RunList(m_thenFuncs));
-        PromiseInternal::Remember(remembered, "Promise<T>.Then<T> threw an exception",
-                                  PromiseInternal::RunList(m_thenPayloadFuncs, m_completedValue));
+        Detail::Remember(remembered, "Promise<T>.Then threw an exception", Detail::RunList(m_thenFuncs));
+        Detail::Remember(remembered, "Promise<T>.Then<T> threw an exception",
+                         Detail::RunList(m_thenPayloadFuncs, m_completedValue));
         if (!wasCompleted)
-            PromiseInternal::Remember(remembered, "Promise<T>.Finally threw an exception",
-                                      PromiseInternal::RunList(m_finallyFuncs));
+            Detail::Remember(remembered, "Promise<T>.Finally threw an exception", Detail::RunList(m_finallyFuncs));
         if (remembered)
             std::rethrow_exception(remembered);
     }
@@ -287,13 +284,12 @@ private:
     T m_completedValue{};
 };
 
-template <typename T, typename U>
-class Promise<T, U> final : public IPromise<T, U>, private PromiseInternal::PromiseState
+template <typename T, typename U> class Promise<T, U> final : public IPromise<T, U>, private Detail::PromiseState
 {
 public:
     Promise& When(T paramEquals, std::function<void(const U&)> onComplete) override
     {
-        PromiseInternal::Require(onComplete, "onComplete");
+        Detail::Require(onComplete, "onComplete");
         CheckThread();
         if (m_completeCalled && m_completedValue == paramEquals)
             onComplete(m_returnedValue);
@@ -302,7 +298,7 @@ public:
     }
     Promise& Then(std::function<void(const U&)> onComplete) override
     {
-        PromiseInternal::Require(onComplete, "onComplete");
+        Detail::Require(onComplete, "onComplete");
         CheckThread();
         if (m_completeCalled)
             onComplete(m_returnedValue);
@@ -336,15 +332,14 @@ public:
         for (auto& [key, list] : m_whenFuncs)
             if (key == m_completedValue)
             {
-                PromiseInternal::Remember(remembered, "Promise<T, U>.When threw an exception",
-                                          PromiseInternal::RunList(list, m_returnedValue));
+                Detail::Remember(remembered, "Promise<T, U>.When threw an exception",
+                                 Detail::RunList(list, m_returnedValue));
                 break;
             }
-        PromiseInternal::Remember(remembered, "Promise<T, U>.Then threw an exception",
-                                  PromiseInternal::RunList(m_thenFuncs, m_returnedValue));
+        Detail::Remember(remembered, "Promise<T, U>.Then threw an exception",
+                         Detail::RunList(m_thenFuncs, m_returnedValue));
         if (!wasCompleted)
-            PromiseInternal::Remember(remembered, "Promise<T, U>.Finally threw an exception",
-                                      PromiseInternal::RunList(m_finallyFuncs));
+            Detail::Remember(remembered, "Promise<T, U>.Finally threw an exception", Detail::RunList(m_finallyFuncs));
         if (remembered)
             std::rethrow_exception(remembered);
     }

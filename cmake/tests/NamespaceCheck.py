@@ -1,0 +1,441 @@
+#!/usr/bin/env python3
+"""Every namespace the code opens is one its folder's row allows.
+
+The rows are the table "Folders, libraries and namespaces" of docs/Decisions.md: a folder, its library and the
+namespaces its code lives in. A file belongs to the deepest row whose folder holds it (a folder's tests/ follow its
+row). In a row's folder the code may open one of the row's namespaces, and a `Detail` or `Testing` namespace nested
+in one of them; an anonymous namespace, and whatever a file nests inside one, is private to that file. Blocks that
+only declare names of other folders (`namespace Ruvadi::Engine { class Runtime; }`) or only hold nested namespaces
+are not openings of the folder's code. Build folders (`build*` at the root) hold generated code and are not read.
+
+    NamespaceCheck.py --root SOURCE_DIR [--decisions docs/Decisions.md] [--no-pending]
+
+Exits 1 naming every file, line, namespace and row that break the table, 2 when the table cannot be read.
+"""
+
+import argparse
+import os
+import re
+import sys
+
+# PENDING: known differences between the tree and the table, each a (folder or file, namespace) pair that the check
+# lets pass, and the rows whose folders do not exist yet. The first group is being changed on other branches (the
+# tween library joins the engine's namespace, the game's telemetry managers move to telemetry/manager/); the second
+# are names that follow neither their path nor a maker's namespace, in files those branches are changing, to rename
+# after them (the auth manager's interface to Ruvadi::Boot, the channel and slot internals to Detail). Once the tree
+# matches the table, delete both lists: the check fails on an entry that no longer matches anything.
+PENDING = [
+    ("engine/tween/", "Ruvadi::Engine::Tween"),
+    ("engine/tween/", "Ruvadi::Engine::Tween::Detail"),
+    ("engine/tween/", "Ruvadi::Engine::Tween::UiTween"),
+    ("engine/tween/tests/", "Ruvadi::Engine::Tween::Testing"),
+    ("telemetry/", "Ruvadi::Telemetry"),
+    ("telemetry/", "Ruvadi::Manager::Telemetry"),
+    ("telemetry/tests/", "Ruvadi::Manager::Telemetry::Testing"),
+    # Leftovers.
+    ("boot/IAuthManager.h", "Ruvadi::Core"),
+    ("core/ChannelCore.h", "Ruvadi::Core::ChInternal"),
+    ("core/Singleton.h", "Ruvadi::Core::SingletonInternal"),
+    ("core/Singleton.cpp", "Ruvadi::Core::SingletonInternal"),
+]
+PENDING_FOLDERS = ["telemetry/manager/"]
+
+# Namespaces that may nest in any allowed one.
+NESTED = ("Detail", "Testing")
+SOURCE_SUFFIXES = (".h", ".cpp")
+TABLE_HEADER = ("folder", "library", "namespaces")
+# A namespaces cell with these words also allows the namespaces of the packages of the .proto files under the folder.
+PACKAGES_WORDS = "its schemas' packages"
+NAME = r"[A-Za-z_]\w*"
+QUALIFIED = re.compile(rf"^(?:inline\s+)?{NAME}(?:\s*::\s*(?:inline\s+)?{NAME})*$")
+
+
+class TableError(Exception):
+    pass
+
+
+class Row:
+    def __init__(self, folder, libraries, namespaces, line):
+        self.Folder = folder  # "core/geometry/", always with a trailing slash
+        self.Libraries = libraries
+        self.Namespaces = namespaces
+        self.Line = line
+
+    def Describe(self):
+        allowed = ", ".join(self.Namespaces) if self.Namespaces else "no namespace"
+        return f"row {self.Folder} ({allowed})"
+
+
+def Cells(line):
+    text = line.strip()
+    if not text.startswith("|") or not text.endswith("|"):
+        return None
+    return [cell.strip() for cell in text[1:-1].split("|")]
+
+
+def Ticked(cell):
+    return re.findall(r"`([^`]+)`", cell)
+
+
+def PascalCase(part):
+    # The message generator's rule: underscores dropped, the first letter, the one after an underscore and the one
+    # after a digit in upper case.
+    result = []
+    upper = True
+    for c in part:
+        if c == "_":
+            upper = True
+            continue
+        result.append(c.upper() if upper else c)
+        upper = c.isdigit()
+    return "".join(result)
+
+
+def SchemaNamespaces(folder):
+    namespaces = set()
+    for directory, subdirs, files in os.walk(folder):
+        subdirs[:] = sorted(d for d in subdirs if not d.startswith("."))
+        for name in files:
+            if not name.endswith(".proto"):
+                continue
+            with open(os.path.join(directory, name), encoding="utf-8", errors="replace") as f:
+                for line in f:
+                    found = re.match(r"\s*package\s+([\w.]+)\s*;", line)
+                    if found:
+                        namespaces.add("::".join(PascalCase(p) for p in found.group(1).split(".")))
+    return sorted(namespaces)
+
+
+def ReadTable(path, root):
+    try:
+        with open(path, encoding="utf-8") as f:
+            lines = f.read().splitlines()
+    except OSError as e:
+        raise TableError(f"cannot read {path}: {e}")
+    start = None
+    for number, line in enumerate(lines):
+        cells = Cells(line)
+        if cells and tuple(c.lower() for c in cells) == TABLE_HEADER:
+            if start is not None:
+                raise TableError(f"{path}:{number + 1}: a second folder table (the first is at line {start + 1})")
+            start = number
+    if start is None:
+        raise TableError(f"{path}: no table with the columns | folder | library | namespaces |")
+    if start + 1 >= len(lines) or not re.fullmatch(r"\|(\s*:?-+:?\s*\|){3}", lines[start + 1].strip()):
+        raise TableError(f"{path}:{start + 2}: the folder table has no separator row")
+    rows = []
+    for number in range(start + 2, len(lines)):
+        cells = Cells(lines[number])
+        if cells is None:
+            break
+        where = f"{path}:{number + 1}"
+        if len(cells) != 3:
+            raise TableError(f"{where}: a row of the folder table has {len(cells)} cells, not 3")
+        folders = Ticked(cells[0])
+        if len(folders) != 1 or not folders[0].endswith("/"):
+            raise TableError(f"{where}: the folder cell names one folder as `path/`, not {cells[0]!r}")
+        folder = folders[0]
+        namespaces = Ticked(cells[2])
+        for namespace in namespaces:
+            if not re.fullmatch(rf"{NAME}(::{NAME})*", namespace):
+                raise TableError(f"{where}: `{namespace}` is not a namespace")
+        if PACKAGES_WORDS in cells[2]:
+            namespaces += SchemaNamespaces(os.path.join(root, folder))
+        if any(row.Folder == folder for row in rows):
+            raise TableError(f"{where}: a second row for {folder}")
+        rows.append(Row(folder, Ticked(cells[1]), sorted(set(namespaces)), number + 1))
+    if not rows:
+        raise TableError(f"{path}:{start + 1}: the folder table has no rows")
+    return rows
+
+
+DIRECTIVE = re.compile(r"[ \t]*#")
+TOKEN = re.compile(r"\n|//|/\*|[\"']")
+RAW_PREFIXES = ("u8R", "uR", "UR", "LR", "R")
+RAW_OPENING = re.compile(r"([^()\\\s]{0,16})\(")
+LITERAL_BODY = {q: re.compile(rf"(?:[^{q}\\\n]|\\.)*", re.S) for q in ("\"", "'")}
+
+
+def Blank(text):
+    return "".join(ch if ch == "\n" else " " for ch in text)
+
+
+def SkipDirective(text, i, out):
+    """At a line start: a preprocessor directive emptied, with its continuation lines; returns where the line ends."""
+    match = DIRECTIVE.match(text, i)
+    if match is None:
+        return i
+    out.append(text[i:match.end() - 1])
+    j = match.end()
+    n = len(text)
+    while j < n and text[j] != "\n":
+        if text[j] == "\\" and j + 1 < n and text[j + 1] == "\n":
+            out.append("\n")
+            j += 2
+            continue
+        j += 1
+    return j
+
+
+def RawPrefix(text, quote):
+    """The length of the prefix (R, u8R, ...) that makes the quote at `quote` open a raw string, else 0."""
+    for prefix in RAW_PREFIXES:
+        start = quote - len(prefix)
+        if start >= 0 and text.startswith(prefix, start):
+            if start == 0 or not (text[start - 1].isalnum() or text[start - 1] == "_"):
+                return len(prefix)
+    return 0
+
+
+def IsDigitSeparator(text, quote):
+    """A quote inside a number (1'000, 0xFF'FF) rather than the start of a character literal (U'0', u8'a')."""
+    k = quote
+    while k > 0 and (text[k - 1].isalnum() or text[k - 1] in "_'."):
+        k -= 1
+    return k < quote and text[k].isdigit()
+
+
+def StripCode(text):
+    """The code with comments, string and character literals blanked and preprocessor lines emptied; newlines stay
+    so that positions keep their line numbers."""
+    out = []
+    n = len(text)
+    i = SkipDirective(text, 0, out)
+    while i < n:
+        match = TOKEN.search(text, i)
+        if match is None:
+            out.append(text[i:])
+            break
+        start = match.start()
+        token = match.group(0)
+        if token == "\n":
+            out.append(text[i:start + 1])
+            i = SkipDirective(text, start + 1, out)
+            continue
+        if token == "//":
+            out.append(text[i:start])
+            end = text.find("\n", start)
+            i = n if end < 0 else end
+            continue
+        if token == "/*":
+            out.append(text[i:start])
+            end = text.find("*/", start + 2)
+            end = n if end < 0 else end + 2
+            out.append(Blank(text[start:end]))
+            i = end
+            continue
+        if token == "'" and IsDigitSeparator(text, start):
+            out.append(text[i:start + 1])
+            i = start + 1
+            continue
+        prefix = RawPrefix(text, start) if token == '"' else 0
+        opening = RAW_OPENING.match(text, start + 1) if prefix else None
+        if opening:
+            closing = ")" + opening.group(1) + '"'
+            end = text.find(closing, opening.end())
+            end = n if end < 0 else end + len(closing)
+            out.append(text[i:start - prefix])
+            out.append(Blank(text[start - prefix:end]))
+            i = end
+            continue
+        # A literal ends at its closing quote, or unterminated at the end of its line.
+        end = LITERAL_BODY[token].match(text, start + 1).end()
+        if end < n and text[end] == token:
+            end += 1
+        out.append(text[i:start])
+        out.append(Blank(text[start:end]))
+        i = end
+    return "".join(out)
+
+
+class Block:
+    def __init__(self, name, anonymous, line):
+        self.Name = name  # the full name, "" for a block that is not a namespace
+        self.Anonymous = anonymous
+        self.Line = line
+        self.Own = []  # the text directly inside, without nested namespace blocks
+        self.IsNamespace = name is not None
+        self.InsideAnonymous = False
+
+
+FORWARD = re.compile(
+    rf"(?:template\s*<[^;{{}}]*>\s*)?(?:class|struct|union|enum(?:\s+(?:class|struct))?)\s+{NAME}"
+    rf"(?:\s*:\s*[\w:\s]+)?\s*;")
+
+
+def OnlyForwardDeclarations(text):
+    rest = FORWARD.sub(" ", text)
+    return rest.strip() == ""
+
+
+def Openings(text):
+    """(line, full name) of every namespace block that holds code of its own."""
+    code = StripCode(text)
+    token = re.compile(rf"\bnamespace\b|[{{}}]|;")
+    stack = []
+    found = []
+    pos = 0
+    pending_name = None  # the text between 'namespace' and its '{'
+    while True:
+        match = token.search(code, pos)
+        if match is None:
+            break
+        before = code[pos:match.start()]
+        if stack:
+            stack[-1].Own.append(before)
+        what = match.group(0)
+        if what == "namespace":
+            preceding = code[max(0, match.start() - 40):match.start()]
+            if re.search(r"\busing\s*$", preceding):
+                pos = match.end()
+                if stack:
+                    stack[-1].Own.append("namespace")
+                continue
+            brace = code.find("{", match.end())
+            semicolon = code.find(";", match.end())
+            if brace < 0 or (0 <= semicolon < brace):
+                # An alias (namespace A = B;) declares nothing in the current one.
+                pos = semicolon + 1 if semicolon >= 0 else len(code)
+                continue
+            pending_name = code[match.end():brace].strip()
+            line = code.count("\n", 0, match.start()) + 1
+            outer = next((b for b in reversed(stack) if b.IsNamespace), None)
+            base = outer.Name if outer else ""
+            inside_anonymous = any(b.IsNamespace and (b.Anonymous or b.InsideAnonymous) for b in stack)
+            if pending_name == "":
+                block = Block(base, True, line)
+            else:
+                if not QUALIFIED.match(pending_name):
+                    pos = brace + 1
+                    stack.append(Block(None, False, line))
+                    continue
+                parts = [re.sub(r"^inline\s+", "", p.strip()) for p in pending_name.split("::")]
+                block = Block("::".join(([base] if base else []) + parts), False, line)
+            block.InsideAnonymous = inside_anonymous
+            stack.append(block)
+            pos = brace + 1
+            continue
+        if what == "{":
+            stack.append(Block(None, False, 0))
+        elif what == "}":
+            if not stack:
+                pos = match.end()
+                continue
+            block = stack.pop()
+            if block.IsNamespace:
+                own = "".join(block.Own)
+                checked = not block.Anonymous and not block.InsideAnonymous
+                if checked and own.strip() and not OnlyForwardDeclarations(own):
+                    found.append((block.Line, block.Name))
+            else:
+                # A non-namespace block's text belongs to its enclosing block.
+                if stack:
+                    stack[-1].Own.append("{" + "".join(block.Own) + "}")
+        else:
+            if stack:
+                stack[-1].Own.append(";")
+        pos = match.end()
+    return found
+
+
+def Allowed(namespace, bases):
+    for base in bases:
+        if namespace == base:
+            return True
+        if namespace.startswith(base + "::"):
+            rest = namespace[len(base) + 2:].split("::")
+            if all(part in NESTED for part in rest):
+                return True
+    return False
+
+
+def SourceFiles(root):
+    for directory, subdirs, files in os.walk(root):
+        relative = os.path.relpath(directory, root)
+        if relative == ".":
+            subdirs[:] = [d for d in subdirs if not d.startswith("build") and not d.startswith(".")]
+        else:
+            subdirs[:] = [d for d in subdirs if not d.startswith(".")]
+        subdirs.sort()
+        for name in sorted(files):
+            if name.endswith(SOURCE_SUFFIXES):
+                path = os.path.join(relative, name)
+                yield path.replace(os.sep, "/").removeprefix("./")
+
+
+def RowOf(path, rows):
+    best = None
+    for row in rows:
+        if path.startswith(row.Folder) and (best is None or len(row.Folder) > len(best.Folder)):
+            best = row
+    return best
+
+
+def AllowedIn(path, row, rows):
+    """A folder's tests/ test the code of the rows under it too (one test executable per library)."""
+    if path.startswith(row.Folder + "tests/"):
+        return sorted({n for r in rows if r.Folder.startswith(row.Folder) for n in r.Namespaces})
+    return row.Namespaces
+
+
+def Check(root, rows, pending, pending_folders):
+    problems = []
+    used = set()
+    for row in rows:
+        if not os.path.isdir(os.path.join(root, row.Folder)):
+            if row.Folder in pending_folders:
+                used.add(("folder", row.Folder))
+                continue
+            problems.append(f"docs/Decisions.md:{row.Line}: the row {row.Folder} names a folder that does not exist")
+    for path in SourceFiles(root):
+        row = RowOf(path, rows)
+        if row is None:
+            problems.append(f"{path}: in no folder of the table")
+            continue
+        with open(os.path.join(root, path), encoding="utf-8", errors="replace") as f:
+            text = f.read()
+        allowed = AllowedIn(path, row, rows)
+        for line, namespace in Openings(text):
+            if Allowed(namespace, allowed):
+                continue
+            excuse = next((p for p in pending if path.startswith(p[0]) and p[1] == namespace), None)
+            if excuse:
+                used.add(excuse)
+                continue
+            problems.append(f"{path}:{line}: namespace {namespace} is not allowed by the {row.Describe()}")
+    for entry in pending:
+        if entry not in used:
+            problems.append(f"{os.path.basename(__file__)}: the pending exception {entry} matches nothing: delete it")
+    for folder in pending_folders:
+        if ("folder", folder) not in used:
+            problems.append(f"{os.path.basename(__file__)}: the pending folder {folder} exists now: delete it")
+    return problems
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--root", required=True, help="the source tree")
+    parser.add_argument("--decisions", help="the page with the folder table (default: ROOT/docs/Decisions.md)")
+    parser.add_argument("--no-pending", action="store_true", help="ignore the PENDING lists (for trees of tests)")
+    args = parser.parse_args()
+    root = os.path.abspath(args.root)
+    decisions = args.decisions or os.path.join(root, "docs", "Decisions.md")
+    try:
+        rows = ReadTable(decisions, root)
+    except TableError as e:
+        print(f"namespace check: {e}", file=sys.stderr)
+        return 2
+    pending = [] if args.no_pending else PENDING
+    pending_folders = [] if args.no_pending else PENDING_FOLDERS
+    problems = Check(root, rows, pending, pending_folders)
+    for problem in problems:
+        print(problem)
+    if problems:
+        print(f"namespace check: {len(problems)} problem(s); the table is in {decisions}")
+        return 1
+    print(f"namespace check: every namespace opened under {len(rows)} folders is its row's")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

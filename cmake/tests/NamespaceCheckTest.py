@@ -1,0 +1,189 @@
+#!/usr/bin/env python3
+"""The namespace check on small scratch trees of its own, one per case, written under --work.
+
+    NamespaceCheckTest.py --work SCRATCH_DIR
+
+Each case writes a folder table and a few source files, runs NamespaceCheck.py on them and expects its exit code
+and the lines it prints. Exits 1 naming every case that went otherwise.
+"""
+
+import argparse
+import os
+import shutil
+import subprocess
+import sys
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, HERE)
+import NamespaceCheck  # noqa: E402
+
+CHECK = os.path.join(HERE, "NamespaceCheck.py")
+HEADER = "| folder | library | namespaces |\n|---|---|---|\n"
+CORE_ROW = "| `core/` | `lib_core` | `Ruvadi::Core` |\n"
+CORE_ROWS = CORE_ROW + "| `core/geometry/` | `lib_geometry` | `Ruvadi::Core::Geometry` |\n"
+
+# What a file may hold without opening a namespace of its own folder.
+QUIET_CORE = """#pragma once
+// namespace Ruvadi::Commented { int x; }
+namespace Ruvadi::Engine
+{
+class Runtime;
+struct Frame;
+} // namespace Ruvadi::Engine
+namespace Ruvadi
+{
+namespace Core
+{
+inline const char* Text = "namespace Ruvadi::InAString { int y; }";
+inline const char32_t Brace = U'{';
+inline const char* Raw = R"x(namespace Ruvadi::InARawString { int z; })x";
+namespace Detail
+{
+inline int Internal = 1'000;
+}
+} // namespace Core
+} // namespace Ruvadi
+namespace
+{
+namespace Helpers
+{
+int Private;
+}
+} // namespace
+namespace Alias = Ruvadi::Core;
+"""
+
+# (name, table page, {path: text}, expected exit code, lines the output must hold, lines it must not hold)
+CASES = [
+    ("AcceptsTheRowsNamespacesDetailTestingAndWhatDeclaresNothing",
+     HEADER + CORE_ROWS,
+     {"core/Quiet.h": QUIET_CORE,
+      "core/geometry/Shape.h": "namespace Ruvadi::Core::Geometry\n{\ninline const char32_t Open = U'{';\n"
+                               "struct Shape {};\n}\nnamespace Ruvadi::Core::Geometry::Detail\n{\nint d;\n}\n",
+      "core/tests/ShapeTest.cpp": "namespace Ruvadi::Core::Geometry::Testing\n{\nint Helper;\n}\n"
+                                  "namespace Ruvadi::Core::Testing\n{\nint Other;\n}\n"},
+     0, ["every namespace opened under 2 folders is its row's"], []),
+    ("RefusesAPlantedNamespaceNamingFileLineAndRow",
+     HEADER + CORE_ROW,
+     {"core/Quiet.h": QUIET_CORE,
+      "core/Planted.h": "#pragma once\n\nnamespace Ruvadi::Manager\n{\nclass Planted {};\n}\n"},
+     1, ["core/Planted.h:3: namespace Ruvadi::Manager is not allowed by the row core/ (Ruvadi::Core)"],
+     ["core/Quiet.h"]),
+    ("RefusesANestedNamespaceOtherThanDetailOrTesting",
+     HEADER + CORE_ROW,
+     {"core/Nested.cpp": "namespace Ruvadi::Core\n{\nnamespace Internal\n{\nint x;\n}\n}\n"},
+     1, ["core/Nested.cpp:3: namespace Ruvadi::Core::Internal is not allowed by the row core/ (Ruvadi::Core)"], []),
+    ("TheDeepestRowDecidesButTestsMayOpenTheRowsBelow",
+     HEADER + CORE_ROWS,
+     {"core/geometry/Parent.h": "namespace Ruvadi::Core\n{\nint y;\n}\n",
+      "core/tests/GeometryTest.cpp": "namespace Ruvadi::Core::Geometry\n{\nint z;\n}\n"},
+     1, ["core/geometry/Parent.h:1: namespace Ruvadi::Core is not allowed by the row core/geometry/"],
+     ["core/tests/GeometryTest.cpp"]),
+    ("NamesAFileInNoFolderAndARowWithoutItsFolder",
+     HEADER + CORE_ROWS + "| `map/` | `lib_map` | `Ruvadi::Map` |\n",
+     {"core/A.h": "namespace Ruvadi::Core\n{\nint a;\n}\n",
+      "core/geometry/B.h": "namespace Ruvadi::Core::Geometry\n{\nint b;\n}\n",
+      "other/C.h": "namespace Ruvadi::Other\n{\nint c;\n}\n"},
+     1, ["other/C.h: in no folder of the table", "the row map/ names a folder that does not exist"], []),
+    ("AllowsTheSchemasPackagesWhereTheRowSaysSo",
+     HEADER + "| `protocol/` | `lib_protocol` | `Ruvadi::Protocol` and its schemas' packages |\n",
+     {"protocol/core/Items.proto": "syntax = \"proto3\";\npackage ruvadi.protos.item_kinds2go;\n",
+      "protocol/core/Items.h": "namespace Ruvadi::Protos::ItemKinds2Go\n{\nint i;\n}\n"
+                               "namespace Ruvadi::Protocol\n{\nint j;\n}\n",
+      "protocol/core/Stray.h": "namespace Ruvadi::Protos::Stray\n{\nint k;\n}\n"},
+     1, ["protocol/core/Stray.h:1: namespace Ruvadi::Protos::Stray is not allowed"], ["Items.h"]),
+    ("RefusesASecondTable",
+     HEADER + CORE_ROW + "\nMore text.\n\n" + HEADER + "| `app/` | `lib_app` | `Ruvadi::App` |\n",
+     {"core/A.h": "namespace Ruvadi::Core\n{\nint a;\n}\n"},
+     2, ["a second folder table (the first is at line 1)"], []),
+    ("RefusesAPageWithoutTheTable",
+     "# Decisions\n\nNo table here.\n",
+     {"core/A.h": "namespace Ruvadi::Core\n{\nint a;\n}\n"},
+     2, ["no table with the columns | folder | library | namespaces |"], []),
+    ("RefusesARowWithoutAFolderCell",
+     HEADER + "| core | `lib_core` | `Ruvadi::Core` |\n",
+     {"core/A.h": "namespace Ruvadi::Core\n{\nint a;\n}\n"},
+     2, ["the folder cell names one folder as `path/`"], []),
+]
+
+
+def WriteTree(root, page, files):
+    shutil.rmtree(root, ignore_errors=True)
+    os.makedirs(os.path.join(root, "docs"))
+    with open(os.path.join(root, "docs", "Decisions.md"), "w", encoding="utf-8") as f:
+        f.write(page)
+    for path, text in files.items():
+        full = os.path.join(root, path)
+        os.makedirs(os.path.dirname(full), exist_ok=True)
+        with open(full, "w", encoding="utf-8") as f:
+            f.write(text)
+
+
+def RunCases(work):
+    failures = []
+    for name, page, files, code, present, absent in CASES:
+        root = os.path.join(work, name)
+        WriteTree(root, page, files)
+        run = subprocess.run([sys.executable, CHECK, "--root", root, "--no-pending"], capture_output=True, text=True)
+        output = run.stdout + run.stderr
+        if run.returncode != code:
+            failures.append(f"{name}: exit {run.returncode}, expected {code}\n{output}")
+        for line in present:
+            if line not in output:
+                failures.append(f"{name}: the output lacks {line!r}\n{output}")
+        for line in absent:
+            if line in output:
+                failures.append(f"{name}: the output names {line!r}\n{output}")
+    return failures
+
+
+def RunPendingCases(work):
+    """The PENDING lists excuse what they name and nothing else, and call for their own removal once unused."""
+    root = os.path.join(work, "PendingEntries")
+    WriteTree(root, HEADER + CORE_ROWS + "| `core/manager/` | `lib_manager` | `Ruvadi::Core::Manager` |\n",
+              {"core/Old.h": "namespace Ruvadi::Old\n{\nint o;\n}\n",
+               "core/Other.h": "namespace Ruvadi::Other\n{\nint p;\n}\n",
+               "core/geometry/G.h": "namespace Ruvadi::Core::Geometry\n{\nint g;\n}\n"})
+    rows = NamespaceCheck.ReadTable(os.path.join(root, "docs", "Decisions.md"), root)
+    cases = [
+        # (what, pending, pending folders, problems expected, word by word)
+        ("an entry excuses its own file and namespace only",
+         [("core/Old.h", "Ruvadi::Old")], ["core/manager/"],
+         ["core/Other.h:1: namespace Ruvadi::Other is not allowed by the row core/ (Ruvadi::Core)"]),
+        ("an entry that matches nothing asks to be deleted",
+         [("core/Old.h", "Ruvadi::Old"), ("core/Other.h", "Ruvadi::Other"), ("core/Gone.h", "Ruvadi::Gone")],
+         ["core/manager/"],
+         ["NamespaceCheck.py: the pending exception ('core/Gone.h', 'Ruvadi::Gone') matches nothing: delete it"]),
+        ("a row of a folder still to come is excused only while pending",
+         [("core/Old.h", "Ruvadi::Old"), ("core/Other.h", "Ruvadi::Other")], [],
+         ["docs/Decisions.md:5: the row core/manager/ names a folder that does not exist"]),
+    ]
+    failures = []
+    for what, pending, folders, expected in cases:
+        problems = NamespaceCheck.Check(root, rows, pending, folders)
+        if problems != expected:
+            failures.append(f"pending: {what}: got {problems}, expected {expected}")
+    os.makedirs(os.path.join(root, "core", "manager"))
+    problems = NamespaceCheck.Check(root, rows, [("core/Old.h", "Ruvadi::Old"), ("core/Other.h", "Ruvadi::Other")],
+                                    ["core/manager/"])
+    expected = ["NamespaceCheck.py: the pending folder core/manager/ exists now: delete it"]
+    if problems != expected:
+        failures.append(f"pending: a pending folder that exists asks to be deleted: got {problems}")
+    return failures
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--work", required=True, help="a scratch folder; each case rewrites a folder inside it")
+    args = parser.parse_args()
+    failures = RunCases(args.work) + RunPendingCases(args.work)
+    for failure in failures:
+        print(failure)
+    if failures:
+        return 1
+    print("namespace check test: every scratch tree and the pending lists behave")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
