@@ -80,7 +80,7 @@ struct ScriptedPlayer::State
     bool ReachedChoice = false;
     bool AgeGateLine = false;
     int Authorized = 0;
-    std::optional<Core::IAuthManager::ListenerId> Listener;
+    std::optional<Boot::IAuthManager::ListenerId> Listener;
 };
 
 ScriptedPlayer::ScriptedPlayer(AppOptions options, KidSafeRoad::Account kidSafe)
@@ -91,13 +91,13 @@ ScriptedPlayer::ScriptedPlayer(AppOptions options, KidSafeRoad::Account kidSafe)
 ScriptedPlayer::~ScriptedPlayer()
 {
     // Get: the login system may be gone already at the end of the run.
-    if (auto* auth = Core::Singleton<Core::IAuthManager>::Get(); auth != nullptr && m_state->Listener)
+    if (auto* auth = Core::Singleton<Boot::IAuthManager>::Get(); auth != nullptr && m_state->Listener)
         auth->RemoveExternalAuthListener(*m_state->Listener);
 }
 
 void ScriptedPlayer::Start()
 {
-    auto* auth = Core::Singleton<Core::IAuthManager>::Get(); // a boot without the login system has no player
+    auto* auth = Core::Singleton<Boot::IAuthManager>::Get(); // a boot without the login system has no player
     if (auth == nullptr)
         return;
     // The listener holds the player weakly: a login may end after the run. Every login outcome counts, the
@@ -130,7 +130,7 @@ void ScriptedPlayer::BeforeFrame()
         return;
     if (m_options.Scenario != "no-prompt" && Press(*runtime, Scenes::kLocationPromptButton))
         AppLog().Info("location prompt accepted");
-    auto* auth = Core::Singleton<Core::IAuthManager>::Get(); // as in Start
+    auto* auth = Core::Singleton<Boot::IAuthManager>::Get(); // as in Start
     if (auth == nullptr)
         return;
     PlayScreens();
@@ -246,19 +246,19 @@ void ScriptedPlayer::PlayScreens()
 
 void ScriptedPlayer::LinkIfDue()
 {
-    auto& auth = Core::Singleton<Core::IAuthManager>::Require();
+    auto& auth = Core::Singleton<Boot::IAuthManager>::Require();
     if (!std::exchange(m_state->LinkDue, false) || !auth.IsLoggedInUsingGuestLogin())
         return;
     m_state->Linked = true;
     const std::string provider = m_options.Link;
-    auto onSuccess = [provider](Core::IAuthManager::GuestLinkStatus link, AuthEvent authEvent)
+    auto onSuccess = [provider](Boot::IAuthManager::GuestLinkStatus link, AuthEvent authEvent)
     {
-        const auto* service = Core::Singleton<Core::IAuthManager>::Require().GetAuthService();
+        const auto* service = Core::Singleton<Boot::IAuthManager>::Require().GetAuthService();
         AppLog().Info("link {0} -> {1}, {2}, cached provider {3}", provider, Corvane::Platform::Auth::ToString(link),
                       Corvane::Platform::Mirrin::ToString(authEvent),
                       service != nullptr ? service->CachedAuthProviderId() : std::string());
     };
-    auto onFailure = [provider](Core::IAuthManager::GuestLinkStatus link, AuthEvent authEvent,
+    auto onFailure = [provider](Boot::IAuthManager::GuestLinkStatus link, AuthEvent authEvent,
                                 const Corvane::Platform::Promises::ExceptionPtr& error)
     {
         if (error)

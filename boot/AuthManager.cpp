@@ -71,7 +71,7 @@ const Core::LogGroup& AuthManager::Log()
 
 void AuthManager::Create()
 {
-    Core::Singleton<Core::IAuthManager>::Set(std::make_shared<AuthManager>());
+    Core::Singleton<Boot::IAuthManager>::Set(std::make_shared<AuthManager>());
 }
 
 AuthManager::AuthManager(AuthServiceFactory makeAuthService)
@@ -196,7 +196,7 @@ void AuthManager::OnAuthEvent(AuthEvent authEvent)
     Core::StaticCh<Core::EvtPlayerLogin>::Send(Core::EvtPlayerLogin{});
 }
 
-Core::IAuthManager::ListenerId AuthManager::AddExternalAuthListener(ExternalAuthListener listener)
+Boot::IAuthManager::ListenerId AuthManager::AddExternalAuthListener(ExternalAuthListener listener)
 {
     return m_externalAuthListeners.Add(std::move(listener));
 }

@@ -45,7 +45,7 @@ class LogGroup;
 namespace Ruvadi::Boot
 {
 
-class AuthManager final : public Core::IAuthManager, public Core::ISystem
+class AuthManager final : public Boot::IAuthManager, public Core::ISystem
 {
 public:
     static constexpr const char* kSystemName = "auth_manager";

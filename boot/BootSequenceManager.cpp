@@ -37,7 +37,7 @@ Core::RepeatCall BootSequenceManager::Startup(float /*deltaTime*/)
     // A stop of the systems ends the wait for an auth service that can no longer be built.
     if (Core::SystemHelper::StopRequested())
         return Core::RepeatCall::Done;
-    auto* auth = Core::Singleton<Core::IAuthManager>::Get(); // Get: none, the boot waits
+    auto* auth = Core::Singleton<Boot::IAuthManager>::Get(); // Get: none, the boot waits
     if (auth == nullptr || auth->GetAuthService() == nullptr)
         return Core::RepeatCall::Again;
     const bool cached = auth->HasCachedCreds();
@@ -81,7 +81,7 @@ void BootSequenceManager::RemoveListener()
 {
     if (!m_listener)
         return;
-    if (auto* auth = Core::Singleton<Core::IAuthManager>::Get()) // Get: may be gone at the end
+    if (auto* auth = Core::Singleton<Boot::IAuthManager>::Get()) // Get: may be gone at the end
         auth->RemoveExternalAuthListener(*m_listener);
     m_listener.reset();
 }

@@ -26,11 +26,8 @@ class IAuthService;
 
 namespace Ruvadi::Boot
 {
-class ISharedLoginConsumerManager;
-}
 
-namespace Ruvadi::Core
-{
+class ISharedLoginConsumerManager;
 
 class IAuthManager
 {
@@ -77,4 +74,4 @@ public:
     [[nodiscard]] virtual bool IsLoggedInUsingGuestLogin() const = 0;
 };
 
-} // namespace Ruvadi::Core
+} // namespace Ruvadi::Boot

@@ -44,7 +44,7 @@ public:
     void Dispose() { m_channel.Dispose(); }
 
 private:
-    ChInternal::ChannelCore<T> m_channel{false};
+    Detail::ChannelCore<T> m_channel{false};
 };
 
 } // namespace Ruvadi::Core

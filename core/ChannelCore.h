@@ -19,7 +19,7 @@
 #include <type_traits>
 #include <utility>
 
-namespace Ruvadi::Core::ChInternal
+namespace Ruvadi::Core::Detail
 {
 
 // "core.static_ch" and "core.ch". Inline, because a static channel's Send tests the trace level of its group each
@@ -485,4 +485,4 @@ private:
     LifeMark* m_marks = nullptr;
 };
 
-} // namespace Ruvadi::Core::ChInternal
+} // namespace Ruvadi::Core::Detail

@@ -4,19 +4,19 @@
 
 #include <cstdlib>
 
-namespace Ruvadi::Core::SingletonInternal
+namespace Ruvadi::Core::Detail
 {
 
-const LogGroup& Log()
+const LogGroup& SingletonLog()
 {
     static const LogGroup& s_log = LogGroup::Create("core.singleton", LogLevel::Error);
     return s_log;
 }
 
-void Missing(std::string_view interfaceName)
+void MissingService(std::string_view interfaceName)
 {
-    Dbg::FatalAssert(Log(), false, "service {0} is not installed", interfaceName);
+    Dbg::FatalAssert(SingletonLog(), false, "service {0} is not installed", interfaceName);
     std::abort();
 }
 
-} // namespace Ruvadi::Core::SingletonInternal
+} // namespace Ruvadi::Core::Detail

@@ -30,19 +30,19 @@
 namespace Ruvadi::Core
 {
 
-namespace SingletonInternal
+namespace Detail
 {
 // One group for every slot.
-[[nodiscard]] const LogGroup& Log();
+[[nodiscard]] const LogGroup& SingletonLog();
 // A service was asked for before it was installed or after it was cleared: fails the debug check naming the
 // interface and ends the process, since there is no instance to hand out.
-[[noreturn]] void Missing(std::string_view interfaceName);
+[[noreturn]] void MissingService(std::string_view interfaceName);
 
 template <typename T> std::string InstanceText(const std::shared_ptr<T>& instance)
 {
     return instance ? TypeNameOf(*instance) : std::string("null");
 }
-} // namespace SingletonInternal
+} // namespace Detail
 
 template <typename T> class Singleton
 {
@@ -77,9 +77,9 @@ public:
                 return;
             m_armed = false;
             auto& slot = Slot();
-            SingletonInternal::Log().Trace("{0}: restore {1}->{2}", TypeName<T>(),
-                                           SingletonInternal::InstanceText(m_prev),
-                                           SingletonInternal::InstanceText(slot));
+            Detail::SingletonLog().Trace("{0}: restore {1}->{2}", TypeName<T>(),
+                                           Detail::InstanceText(m_prev),
+                                           Detail::InstanceText(slot));
             slot = std::move(m_prev);
         }
 
@@ -117,7 +117,7 @@ public:
                 return;
             if (Slot().get() == std::exchange(m_lent, nullptr))
             {
-                SingletonInternal::Log().Trace("{0}: lease ends", TypeName<T>());
+                Detail::SingletonLog().Trace("{0}: lease ends", TypeName<T>());
                 Slot().reset();
             }
         }
@@ -132,7 +132,7 @@ public:
     // now, so that its owner empties the slot again.
     static void Set(std::shared_ptr<T> instance)
     {
-        SingletonInternal::Log().Trace("{0}: set {1}", TypeName<T>(), SingletonInternal::InstanceText(instance));
+        Detail::SingletonLog().Trace("{0}: set {1}", TypeName<T>(), Detail::InstanceText(instance));
         Slot() = std::move(instance);
         if (Slot())
             SlotJournal::Note({TypeName<T>(), &s_instance, &Singleton::Clear, &Singleton::Filled});
@@ -141,7 +141,7 @@ public:
     // Lends the slot to an instance that the caller owns and keeps alive for at least as long as the lease.
     [[nodiscard]] static Lease Lend(T& owned)
     {
-        SingletonInternal::Log().Trace("{0}: lend {1}", TypeName<T>(), TypeNameOf(owned));
+        Detail::SingletonLog().Trace("{0}: lend {1}", TypeName<T>(), TypeNameOf(owned));
         Slot() = std::shared_ptr<T>(std::shared_ptr<T>(), &owned);
         return Lease(&owned);
     }
@@ -152,7 +152,7 @@ public:
     {
         T* instance = Slot().get();
         if (instance == nullptr) [[unlikely]]
-            SingletonInternal::Missing(TypeName<T>());
+            Detail::MissingService(TypeName<T>());
         return *instance;
     }
 
@@ -163,7 +163,7 @@ public:
     // Disposes the current instance (when it has a Dispose member) and empties the slot.
     static void Clear()
     {
-        SingletonInternal::Log().Trace("{0}: clear", TypeName<T>());
+        Detail::SingletonLog().Trace("{0}: clear", TypeName<T>());
         auto instance = std::move(Slot());
         Slot().reset();
         if constexpr (requires(T & t) { t.Dispose(); })
@@ -177,8 +177,8 @@ public:
     [[nodiscard]] static Restore Temp(std::shared_ptr<T> temporary)
     {
         auto& slot = Slot();
-        SingletonInternal::Log().Trace("{0}: temp {1}->{2}", TypeName<T>(), SingletonInternal::InstanceText(slot),
-                                       SingletonInternal::InstanceText(temporary));
+        Detail::SingletonLog().Trace("{0}: temp {1}->{2}", TypeName<T>(), Detail::InstanceText(slot),
+                                       Detail::InstanceText(temporary));
         auto previous = std::move(slot);
         slot = std::move(temporary);
         return Restore(std::move(previous));

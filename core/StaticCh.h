@@ -46,7 +46,7 @@ public:
 
 private:
     // The channel's own global slot (constant-initialised).
-    static inline ChInternal::ChannelCore<T> s_channel{true};
+    static inline Detail::ChannelCore<T> s_channel{true};
 };
 
 } // namespace Ruvadi::Core

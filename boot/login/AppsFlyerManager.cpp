@@ -82,7 +82,7 @@ void AppsFlyerManager::Initialize()
     config.AppsFlyerDevKey = std::string(Core::BuildConstants::AppsFlyerDevKey());
     if (!m_storeAppId.empty())
         config.AppsFlyerAppId = m_storeAppId;
-    const auto* auth = Core::Singleton<Core::IAuthManager>::Get(); // Get: none, no session
+    const auto* auth = Core::Singleton<Boot::IAuthManager>::Get(); // Get: none, no session
     m_uaWrapper->UAStart(&config, auth != nullptr ? auth->GetAuthService() : nullptr,
                          Core::Singleton<Device::IUAIdService>::Get()); // Get: none, no install id
 }

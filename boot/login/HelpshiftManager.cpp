@@ -60,7 +60,7 @@ constexpr LoginTypeEntry kLoginTypes[] = {
 // The login system's auth service; a service installed on its own where no login system runs (tests).
 const Auth::IAuthService* AuthService()
 {
-    if (const auto* login = Core::Singleton<Core::IAuthManager>::Get(); login != nullptr) // Get: no login system
+    if (const auto* login = Core::Singleton<Boot::IAuthManager>::Get(); login != nullptr) // Get: no login system
         if (const auto* service = login->GetAuthService(); service != nullptr)
             return service;
     return Core::Singleton<Auth::IAuthService>::Get(); // Get: callers handle none

@@ -48,9 +48,9 @@ void LoginScreenStatus::Start()
             CallLandingScreenIfReady();
             return Core::ChListenerResult::RemoveListener;
         }));
-    if (auto* auth = Core::Singleton<Core::IAuthManager>::Get()) // Get: none in a run without logins
+    if (auto* auth = Core::Singleton<Boot::IAuthManager>::Get()) // Get: none in a run without logins
         m_listener = auth->AddExternalAuthListener(
-            [self = std::weak_ptr<LoginScreenStatus*>(m_self)](Core::IAuthManager::AuthEvent status)
+            [self = std::weak_ptr<LoginScreenStatus*>(m_self)](Boot::IAuthManager::AuthEvent status)
             {
                 if (const auto alive = self.lock(); alive && *alive != nullptr)
                     (*alive)->OnAuthEvent(status);
@@ -96,9 +96,9 @@ void LoginScreenStatus::TrackingAuthCallback(int status)
     StartAttribution();
 }
 
-void LoginScreenStatus::OnAuthEvent(Core::IAuthManager::AuthEvent status)
+void LoginScreenStatus::OnAuthEvent(Boot::IAuthManager::AuthEvent status)
 {
-    if (status != Core::IAuthManager::AuthEvent::Authorized)
+    if (status != Boot::IAuthManager::AuthEvent::Authorized)
         return;
     if (_loginUIAnimator != nullptr && !_loginUIAnimator->IsDestroyed())
         (void)_loginUIAnimator->SetBool("IsLoading", true);
@@ -109,7 +109,7 @@ void LoginScreenStatus::OnAuthEvent(Core::IAuthManager::AuthEvent status)
 void LoginScreenStatus::OnDestroy()
 {
     *m_self = nullptr;
-    if (auto* auth = Core::Singleton<Core::IAuthManager>::Get(); auth != nullptr && m_listener) // Get: gone at end
+    if (auto* auth = Core::Singleton<Boot::IAuthManager>::Get(); auth != nullptr && m_listener) // Get: gone at end
         auth->RemoveExternalAuthListener(*m_listener);
     m_listener.reset();
     _ch.Dispose();

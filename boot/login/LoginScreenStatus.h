@@ -32,7 +32,7 @@ public:
     [[nodiscard]] bool SystemMgrReady() const { return _systemMgrReady; }
     [[nodiscard]] bool InitiatedLandingScreen() const { return _initiatedLandingScreen; }
 
-    void OnAuthEvent(Core::IAuthManager::AuthEvent status);
+    void OnAuthEvent(Boot::IAuthManager::AuthEvent status);
     void RequestTrackingAuth();
     void TrackingAuthCallback(int status);
 
@@ -51,7 +51,7 @@ private:
     bool _systemMgrReady = false;
     bool _initiatedLandingScreen = false;
     Core::ChList _ch;
-    std::optional<Core::IAuthManager::ListenerId> m_listener;
+    std::optional<Boot::IAuthManager::ListenerId> m_listener;
     std::shared_ptr<LoginScreenStatus*> m_self;
 };
 

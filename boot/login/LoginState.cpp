@@ -43,9 +43,9 @@ LoginState::~LoginState()
     *m_self = nullptr;
 }
 
-Core::IAuthManager* LoginState::Auth() const
+Boot::IAuthManager* LoginState::Auth() const
 {
-    return Core::Singleton<Core::IAuthManager>::Get(); // Get: callers handle a run without logins
+    return Core::Singleton<Boot::IAuthManager>::Get(); // Get: callers handle a run without logins
 }
 
 void LoginState::Start()
@@ -62,7 +62,7 @@ void LoginState::Start()
     if (m_ageGateFactory)
         m_ageGate = m_ageGateFactory();
     m_listener = auth->AddExternalAuthListener(
-        [self = std::weak_ptr<LoginState*>(m_self)](Core::IAuthManager::AuthEvent status)
+        [self = std::weak_ptr<LoginState*>(m_self)](Boot::IAuthManager::AuthEvent status)
         {
             if (const auto alive = self.lock(); alive && *alive != nullptr)
                 (*alive)->OnExternalAuthResponse(status);
@@ -88,7 +88,7 @@ void LoginState::Start()
     SetActiveSubstate(m_steps.SharedLogin);
 }
 
-void LoginState::PrepareCachedSharedLogin(Core::IAuthManager& auth)
+void LoginState::PrepareCachedSharedLogin(Boot::IAuthManager& auth)
 {
     const auto* service = auth.GetAuthService();
     if (service == nullptr || service->CachedAuthProviderId() != kSharedLoginProviderId)
@@ -237,9 +237,9 @@ void LoginState::SetAgeGateFailedState()
     SetActiveSubstate(m_steps.AgeGateFailed);
 }
 
-void LoginState::OnExternalAuthResponse(Core::IAuthManager::AuthEvent status)
+void LoginState::OnExternalAuthResponse(Boot::IAuthManager::AuthEvent status)
 {
-    if (status == Core::IAuthManager::AuthEvent::Authorized)
+    if (status == Boot::IAuthManager::AuthEvent::Authorized)
     {
         // The screens stay as they are while the scene hands over to the loading screen.
         if (m_waitRoutine)

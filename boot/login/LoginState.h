@@ -80,7 +80,7 @@ public:
     [[nodiscard]] bool CheckAgeGateFailed();
     void SetAgeGatePassed();
     void SetAgeGateFailedState();
-    void OnExternalAuthResponse(Core::IAuthManager::AuthEvent status);
+    void OnExternalAuthResponse(Boot::IAuthManager::AuthEvent status);
 
     [[nodiscard]] bool IsAgeGateRequired() const;
     [[nodiscard]] bool IsBirthdateValid() const;
@@ -99,17 +99,17 @@ protected:
     void OnDestroy() override;
 
 private:
-    [[nodiscard]] Core::IAuthManager* Auth() const;
+    [[nodiscard]] Boot::IAuthManager* Auth() const;
     void InitializeAgeGate();
     // The cached shared login needs its consumer before DoLoginCached, which the flow has not made on that path.
-    void PrepareCachedSharedLogin(Core::IAuthManager& auth);
+    void PrepareCachedSharedLogin(Boot::IAuthManager& auth);
 
     Steps m_steps;
     AgeGateFactory m_ageGateFactory;
     std::unique_ptr<Corvane::Platform::Auth::IAgeGate> m_ageGate;
     bool m_ageGateInitialized = false;
     PreLoginStateOrder m_currentPreLoginState = PreLoginStateOrder::Unset;
-    std::optional<Core::IAuthManager::ListenerId> m_listener;
+    std::optional<Boot::IAuthManager::ListenerId> m_listener;
     std::optional<Engine::RoutineId> m_waitRoutine;
     // The auth listener's way back: emptied when the component goes, so a late outcome finds nothing.
     std::shared_ptr<LoginState*> m_self;

@@ -24,11 +24,11 @@ PendingAuthGuiController::~PendingAuthGuiController()
 
 void PendingAuthGuiController::OnEnable()
 {
-    auto* auth = Core::Singleton<Core::IAuthManager>::Get(); // Get: none in a run without logins
+    auto* auth = Core::Singleton<Boot::IAuthManager>::Get(); // Get: none in a run without logins
     if (auth == nullptr || m_listener)
         return;
     m_listener = auth->AddExternalAuthListener(
-        [self = std::weak_ptr<PendingAuthGuiController*>(m_self)](Core::IAuthManager::AuthEvent status)
+        [self = std::weak_ptr<PendingAuthGuiController*>(m_self)](Boot::IAuthManager::AuthEvent status)
         {
             if (const auto alive = self.lock(); alive && *alive != nullptr)
                 (*alive)->OnExternalAuthResponse(status);
@@ -37,7 +37,7 @@ void PendingAuthGuiController::OnEnable()
 
 void PendingAuthGuiController::OnDisable()
 {
-    if (auto* auth = Core::Singleton<Core::IAuthManager>::Get(); auth != nullptr && m_listener) // Get: gone at end
+    if (auto* auth = Core::Singleton<Boot::IAuthManager>::Get(); auth != nullptr && m_listener) // Get: gone at end
         auth->RemoveExternalAuthListener(*m_listener);
     m_listener.reset();
 }
@@ -48,10 +48,10 @@ void PendingAuthGuiController::Dismiss()
     Dismissed.Invoke();
 }
 
-void PendingAuthGuiController::OnExternalAuthResponse(Core::IAuthManager::AuthEvent status)
+void PendingAuthGuiController::OnExternalAuthResponse(Boot::IAuthManager::AuthEvent status)
 {
     const auto level =
-        status == Core::IAuthManager::AuthEvent::Authorized ? Core::LogLevel::Trace : Core::LogLevel::Error;
+        status == Boot::IAuthManager::AuthEvent::Authorized ? Core::LogLevel::Trace : Core::LogLevel::Error;
     Log().Log(level,
               "Received auth event from platform plugin: " + std::string(Corvane::Platform::Mirrin::ToString(status)));
 }

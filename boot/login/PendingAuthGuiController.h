@@ -22,14 +22,14 @@ public:
     Engine::UiEvent<> Dismissed;
 
     void Dismiss();
-    void OnExternalAuthResponse(Core::IAuthManager::AuthEvent status);
+    void OnExternalAuthResponse(Boot::IAuthManager::AuthEvent status);
 
 protected:
     void OnEnable() override;
     void OnDisable() override;
 
 private:
-    std::optional<Core::IAuthManager::ListenerId> m_listener;
+    std::optional<Boot::IAuthManager::ListenerId> m_listener;
     std::shared_ptr<PendingAuthGuiController*> m_self;
 };
 

@@ -45,7 +45,7 @@ void ProviderAuthState::Enter()
 
 void ProviderAuthState::StartLogin()
 {
-    auto* auth = Core::Singleton<Core::IAuthManager>::Get(); // Get: none in a run without logins
+    auto* auth = Core::Singleton<Boot::IAuthManager>::Get(); // Get: none in a run without logins
     if (auth == nullptr)
         return;
     switch (m_provider)
@@ -69,7 +69,7 @@ void ProviderAuthState::StartLogin()
 
 void ProviderAuthState::Exit()
 {
-    if (auto* auth = Core::Singleton<Core::IAuthManager>::Get()) // Get: none in a run without logins
+    if (auto* auth = Core::Singleton<Boot::IAuthManager>::Get()) // Get: none in a run without logins
         auth->CancelPendingLogin();
     StopListeningToBack();
     HideScreen();

@@ -12,7 +12,7 @@ using Corvane::Platform::Auth::ISharedLoginTokenProviderManager;
 
 void SharedLoginInitializer::Initialize()
 {
-    auto* auth = Core::Singleton<Core::IAuthManager>::Get();                 // Get: none in a run without logins
+    auto* auth = Core::Singleton<Boot::IAuthManager>::Get();                 // Get: none in a run without logins
     auto* tokens = Core::Singleton<ISharedLoginTokenProviderManager>::Get(); // Get: none, no provider
     const auto environment = Core::BuildConstants::SharedLoginBuildEnvironment;
     if (m_templates.Provider && tokens != nullptr && !m_provider)
@@ -35,7 +35,7 @@ void SharedLoginInitializer::OnDestroy()
         if (auto* tokens = Core::Singleton<ISharedLoginTokenProviderManager>::Get()) // Get: may be gone at the end
             tokens->SetSharedLoginProviderManager(nullptr);
     if (m_consumer)
-        if (auto* auth = Core::Singleton<Core::IAuthManager>::Get()) // Get: may be gone at the end
+        if (auto* auth = Core::Singleton<Boot::IAuthManager>::Get()) // Get: may be gone at the end
             auth->SetSharedLoginConsumerManager(nullptr);
     m_provider.reset();
     m_consumer.reset();

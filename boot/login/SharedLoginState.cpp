@@ -26,7 +26,7 @@ void SharedLoginState::Enter()
         m_wiring.Root->MoveToNextState();
         return;
     }
-    auto* auth = Core::Singleton<Core::IAuthManager>::Get(); // Get: none, the step is skipped
+    auto* auth = Core::Singleton<Boot::IAuthManager>::Get(); // Get: none, the step is skipped
     if (auth == nullptr)
     {
         m_wiring.Root->MoveToNextState();

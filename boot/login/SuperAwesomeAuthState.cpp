@@ -17,7 +17,7 @@ void SuperAwesomeAuthState::Enter()
 
 void SuperAwesomeAuthState::Exit()
 {
-    if (auto* auth = Core::Singleton<Core::IAuthManager>::Get()) // Get: none in a run without logins
+    if (auto* auth = Core::Singleton<Boot::IAuthManager>::Get()) // Get: none in a run without logins
         auth->CancelPendingLogin();
     StopListeningToBack();
     HideScreen();
@@ -27,13 +27,13 @@ void SuperAwesomeAuthState::SubmitCredentials(const std::string& username, const
 {
     if (auto* telemetry = Core::Singleton<Telemetry::IRuvadiPreloginTelemetry>::Get()) // Get: none, nothing recorded
         telemetry->RecordLoginCreateAccountOrTrySignIn();
-    if (auto* auth = Core::Singleton<Core::IAuthManager>::Get()) // Get: none in a run without logins
+    if (auto* auth = Core::Singleton<Boot::IAuthManager>::Get()) // Get: none in a run without logins
         auth->DoLoginSuperAwesome(username, password);
 }
 
 void SuperAwesomeAuthState::ClickBack()
 {
-    if (auto* auth = Core::Singleton<Core::IAuthManager>::Get()) // Get: none in a run without logins
+    if (auto* auth = Core::Singleton<Boot::IAuthManager>::Get()) // Get: none in a run without logins
         auth->CancelPendingLogin();
     Machine().PopState();
 }

@@ -38,7 +38,7 @@ void TempLoginScreen::Start()
     ShowButtons(true);
     if (_googleLoginButton != nullptr)
         _googleLoginButton->OnClick().AddListener([this] { OnLoginPressed(); });
-    auto* auth = Core::Singleton<Core::IAuthManager>::Get(); // Get: none, shared login
+    auto* auth = Core::Singleton<Boot::IAuthManager>::Get(); // Get: none, shared login
     if (auth == nullptr || !auth->HasCachedCreds())
     {
         StartSharedLoginFlow();
@@ -52,7 +52,7 @@ void TempLoginScreen::Start()
 void TempLoginScreen::OnLoginPressed()
 {
     ShowButtons(false);
-    auto* auth = Core::Singleton<Core::IAuthManager>::Get(); // Get: none in a run without logins
+    auto* auth = Core::Singleton<Boot::IAuthManager>::Get(); // Get: none in a run without logins
     if (auth == nullptr)
         return;
     const auto* environment = Core::Singleton<Core::IEnvironment>::Get(); // Get: none, not local
@@ -67,7 +67,7 @@ void TempLoginScreen::OnLoginPressed()
 void TempLoginScreen::StartSharedLoginFlow()
 {
     ShowButtons(false);
-    auto* auth = Core::Singleton<Core::IAuthManager>::Get(); // Get: none in a run without logins
+    auto* auth = Core::Singleton<Boot::IAuthManager>::Get(); // Get: none in a run without logins
     if (auth == nullptr)
     {
         ShowButtons(true);

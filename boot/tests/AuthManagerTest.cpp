@@ -373,10 +373,10 @@ TEST_F(AuthManagerTest, ListenersChangedFromFourThreadsAreNeitherLostNorDoubled)
 TEST_F(AuthManagerTest, UpgradeBeforeTheFirstStartupReportsAnUnknownFailure)
 {
     AuthManager manager(AuthFactory());
-    std::optional<Core::IAuthManager::GuestLinkStatus> status;
+    std::optional<Boot::IAuthManager::GuestLinkStatus> status;
     manager.UpgradeGuestToGoogle(
-        nullptr, [&](Core::IAuthManager::GuestLinkStatus s, AuthEvent, const Promises::ExceptionPtr&) { status = s; });
-    EXPECT_EQ(status, Core::IAuthManager::GuestLinkStatus::UnknownError);
+        nullptr, [&](Boot::IAuthManager::GuestLinkStatus s, AuthEvent, const Promises::ExceptionPtr&) { status = s; });
+    EXPECT_EQ(status, Boot::IAuthManager::GuestLinkStatus::UnknownError);
 }
 
 TEST_F(AuthManagerTest, GuestLoginFlagFollowsTheActiveProvider)

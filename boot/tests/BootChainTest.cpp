@@ -76,7 +76,7 @@ protected:
     };
     Core::Testing::LogCapture m_capture;
     std::unique_ptr<Chain> m_chain;
-    Core::Singleton<Core::IAuthManager>::Restore m_authSwap;
+    Core::Singleton<Boot::IAuthManager>::Restore m_authSwap;
     std::map<std::string, Core::SystemStatus> m_status;
     std::vector<std::string> m_changes;
     int m_frame = 0;
@@ -87,7 +87,7 @@ protected:
 TEST_F(BootChainTest, WithoutCachedCredentialsOnlyLoginIsActivatedAndTheBootSequenceIsDoneBeforeAnyLogin)
 {
     Build();
-    m_authSwap = Core::Singleton<Core::IAuthManager>::Temp(m_chain->Auth);
+    m_authSwap = Core::Singleton<Boot::IAuthManager>::Temp(m_chain->Auth);
     Frames(3);
     EXPECT_EQ(m_scenes.Calls, (std::vector<std::string>{"Activate Login", "UnloadBootScene"}));
     EXPECT_EQ(Status("boot_sequence_manager"), Core::SystemStatus::Up);
@@ -103,7 +103,7 @@ TEST_F(BootChainTest, WithoutCachedCredentialsOnlyLoginIsActivatedAndTheBootSequ
 TEST_F(BootChainTest, StatusChangesFollowTheDependencies)
 {
     Build();
-    m_authSwap = Core::Singleton<Core::IAuthManager>::Temp(m_chain->Auth);
+    m_authSwap = Core::Singleton<Boot::IAuthManager>::Temp(m_chain->Auth);
     Frames(2);
     const auto frameOf = [&](const std::string& change)
     {
@@ -138,7 +138,7 @@ TEST_P(CachedLoginScreen, HidesTheLoadingScreenOnlyForTheFirstFailure)
 {
     m_cachedProvider = "guest_login_token";
     Build();
-    m_authSwap = Core::Singleton<Core::IAuthManager>::Temp(m_chain->Auth);
+    m_authSwap = Core::Singleton<Boot::IAuthManager>::Temp(m_chain->Auth);
     Frames(3);
     EXPECT_EQ(m_scenes.Calls,
               (std::vector<std::string>{"Activate Login", "Activate LoadingScreen", "UnloadBootScene"}));
@@ -162,7 +162,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, CachedLoginScreen,
 TEST_F(BootChainTest, WhileTheConfigurationWaitsTheBootSequenceIsNeverCalled)
 {
     Build();
-    m_authSwap = Core::Singleton<Core::IAuthManager>::Temp(m_chain->Auth);
+    m_authSwap = Core::Singleton<Boot::IAuthManager>::Temp(m_chain->Auth);
     m_chain->Ccs.Open = false;
     Frames(100);
     EXPECT_TRUE(m_scenes.Calls.empty());
@@ -176,7 +176,7 @@ TEST_F(BootChainTest, LogoutRestartsEverythingWithEachListenerOnce)
 {
     m_cachedProvider = "guest_login_token";
     Build();
-    m_authSwap = Core::Singleton<Core::IAuthManager>::Temp(m_chain->Auth);
+    m_authSwap = Core::Singleton<Boot::IAuthManager>::Temp(m_chain->Auth);
     Frames(3);
     m_chain->Auth.DoLoginCached();
     Service().Complete(AuthEvent::Authorized);
@@ -205,7 +205,7 @@ TEST_F(BootChainTest, LogoutRestartsEverythingWithEachListenerOnce)
 TEST_F(BootChainTest, AStopEndsTheWaitForALogin)
 {
     Build();
-    m_authSwap = Core::Singleton<Core::IAuthManager>::Temp(m_chain->Auth);
+    m_authSwap = Core::Singleton<Boot::IAuthManager>::Temp(m_chain->Auth);
     Frames(3);
     ASSERT_EQ(Status("auth_manager"), Core::SystemStatus::Startup);
     bool stopped = false;
@@ -218,7 +218,7 @@ TEST_F(BootChainTest, AStopEndsTheWaitForALogin)
 TEST_F(BootChainTest, TheBootSequenceIsDoneInTheCallThatFirstSeesTheService)
 {
     AuthManager auth(AuthFactory());
-    m_authSwap = Core::Singleton<Core::IAuthManager>::Temp(auth);
+    m_authSwap = Core::Singleton<Boot::IAuthManager>::Temp(auth);
     BootSequenceManager boot;
     EXPECT_EQ(boot.Startup(0), Core::RepeatCall::Again);
     EXPECT_EQ(boot.Startup(0.03F), Core::RepeatCall::Again);

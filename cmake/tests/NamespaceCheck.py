@@ -18,27 +18,11 @@ import os
 import re
 import sys
 
-# PENDING: known differences between the tree and the table, each a (folder or file, namespace) pair that the check
-# lets pass, and the rows whose folders do not exist yet. The first group is being changed on other branches (the
-# tween library joins the engine's namespace, the game's telemetry managers move to telemetry/manager/); the second
-# are names that follow neither their path nor a maker's namespace, in files those branches are changing, to rename
-# after them (the auth manager's interface to Ruvadi::Boot, the channel and slot internals to Detail). Once the tree
-# matches the table, delete both lists: the check fails on an entry that no longer matches anything.
-PENDING = [
-    ("engine/tween/", "Ruvadi::Engine::Tween"),
-    ("engine/tween/", "Ruvadi::Engine::Tween::Detail"),
-    ("engine/tween/", "Ruvadi::Engine::Tween::UiTween"),
-    ("engine/tween/tests/", "Ruvadi::Engine::Tween::Testing"),
-    ("telemetry/", "Ruvadi::Telemetry"),
-    ("telemetry/", "Ruvadi::Manager::Telemetry"),
-    ("telemetry/tests/", "Ruvadi::Manager::Telemetry::Testing"),
-    # Leftovers.
-    ("boot/IAuthManager.h", "Ruvadi::Core"),
-    ("core/ChannelCore.h", "Ruvadi::Core::ChInternal"),
-    ("core/Singleton.h", "Ruvadi::Core::SingletonInternal"),
-    ("core/Singleton.cpp", "Ruvadi::Core::SingletonInternal"),
-]
-PENDING_FOLDERS = ["telemetry/manager/"]
+# PENDING: known differences between the tree and the table while a rename is under way, each a (folder or file,
+# namespace) pair that the check lets pass, and the rows whose folders do not exist yet. Empty when the tree matches
+# the table; the check fails on an entry that no longer matches anything, so none is left behind.
+PENDING = []
+PENDING_FOLDERS = []
 
 # Namespaces that may nest in any allowed one.
 NESTED = ("Detail", "Testing")

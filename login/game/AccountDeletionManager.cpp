@@ -141,7 +141,7 @@ void AccountDeletionManager::Finish()
         object->GetRuntime().Destroy(*object);
     m_flowObject.Reset();
     // Whatever the outcome, a cancelled conversation included.
-    if (auto* auth = Core::Singleton<Core::IAuthManager>::Get()) // Get: none, nobody to log out
+    if (auto* auth = Core::Singleton<Boot::IAuthManager>::Get()) // Get: none, nobody to log out
         auth->Logout();
 }
 

@@ -37,7 +37,7 @@ bool SharedLoginEnabled()
 
 Corvane::Platform::Auth::IAuthService* AuthService()
 {
-    auto* auth = Core::Singleton<Core::IAuthManager>::Get(); // Get: none, no session
+    auto* auth = Core::Singleton<Boot::IAuthManager>::Get(); // Get: none, no session
     return auth != nullptr ? auth->GetAuthService() : nullptr;
 }
 

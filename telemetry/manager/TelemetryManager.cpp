@@ -146,7 +146,7 @@ Core::RepeatCall TelemetryManager::Startup(float /*deltaTime*/)
     const auto* host = hostSlot != nullptr ? &hostSlot->Substitutes() : nullptr;
     // 1. The plug-in and the login service.
     auto* plugin = Core::Singleton<Corvane::Platform::Mirrin::IMirrinPlugin>::Get(); // none: no upload, records kept
-    auto* authManager = Core::Singleton<Core::IAuthManager>::Get(); // none: not logged in, records kept
+    auto* authManager = Core::Singleton<Boot::IAuthManager>::Get(); // none: not logged in, records kept
     Corvane::Platform::Mirrin::Rpc::IRpcManager* rpc = plugin != nullptr ? &plugin->RpcManager() : nullptr;
     Corvane::Platform::Auth::IAuthService* auth = authManager != nullptr ? authManager->GetAuthService() : nullptr;
     Corvane::Platform::Mirrin::Tasks::Executor executor;

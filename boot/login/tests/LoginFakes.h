@@ -22,7 +22,7 @@
 namespace Ruvadi::Boot::Login::Testing
 {
 
-class FakeLoginSystem final : public Core::IAuthManager
+class FakeLoginSystem final : public Boot::IAuthManager
 {
 public:
     void DoLoginGoogle() override { Calls.push_back("DoLoginGoogle"); }
@@ -121,7 +121,7 @@ protected:
         : m_clock(std::make_shared<Engine::ManualClock>()),
           m_runtime(std::make_shared<Engine::Runtime>(m_clock, Engine::AppInfo{}, Engine::DeviceInfo{})),
           m_runtimeSlot(Core::Singleton<Engine::Runtime>::Temp(m_runtime)),
-          m_authSlot(Core::Singleton<Core::IAuthManager>::Temp(m_auth)),
+          m_authSlot(Core::Singleton<Boot::IAuthManager>::Temp(m_auth)),
           m_telemetrySlot(Core::Singleton<Telemetry::IRuvadiPreloginTelemetry>::Temp(m_telemetry))
     {
     }
@@ -143,7 +143,7 @@ protected:
 
 private:
     Core::Singleton<Engine::Runtime>::Restore m_runtimeSlot;
-    Core::Singleton<Core::IAuthManager>::Restore m_authSlot;
+    Core::Singleton<Boot::IAuthManager>::Restore m_authSlot;
     Core::Singleton<Telemetry::IRuvadiPreloginTelemetry>::Restore m_telemetrySlot;
 };
 

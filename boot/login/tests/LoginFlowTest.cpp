@@ -22,7 +22,7 @@ namespace Ruvadi::Boot::Login
 namespace
 {
 using Core::PlayerPrefsHelper;
-using Event = Core::IAuthManager::AuthEvent;
+using Event = Boot::IAuthManager::AuthEvent;
 using Scenes = LoginScenes;
 using Strings = std::vector<std::string>;
 

@@ -147,12 +147,12 @@ TEST_F(LoginReadiness, AuthorizedAfterTheLandingOnlyHandsOverToTheLoadingScreen)
     Gmt();
     Inventory();
     Frames(1);
-    m_auth.Deliver(Core::IAuthManager::AuthEvent::Authorized);
+    m_auth.Deliver(Boot::IAuthManager::AuthEvent::Authorized);
     EXPECT_EQ(m_animator->GetBool(Engine::Animator::StringToHash("IsLoading")), true);
     EXPECT_EQ(m_scenes.Activated, Strings{"LoadingScreen"});
     EXPECT_EQ(m_landing.Calls, kLanding);
     // Any other status is the flow's.
-    m_auth.Deliver(Core::IAuthManager::AuthEvent::Unauthorized);
+    m_auth.Deliver(Boot::IAuthManager::AuthEvent::Unauthorized);
     EXPECT_EQ(m_scenes.Activated, Strings{"LoadingScreen"});
 }
 

@@ -53,7 +53,7 @@ protected:
     Boot::Testing::BootTestServices m_services;
     Corvane::Platform::SharedLogin::Testing::ScriptedAuthService m_service;
     Boot::Login::Testing::FakeLoginSystem m_login;
-    Core::Singleton<Core::IAuthManager>::Restore m_loginSwap = Core::Singleton<Core::IAuthManager>::Temp(m_login);
+    Core::Singleton<Boot::IAuthManager>::Restore m_loginSwap = Core::Singleton<Boot::IAuthManager>::Temp(m_login);
     std::shared_ptr<RecordingProducer> m_producer = std::make_shared<RecordingProducer>();
 };
 
