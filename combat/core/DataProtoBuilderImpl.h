@@ -4,7 +4,7 @@
 //
 // Failure contract. A step meets bad template data (a template that is missing or of another kind, a member the
 // build needs that is absent, a filter chain that loops or runs too deep, an index past a list) by throwing: its
-// own BuildError, or the store's StateNotFoundError / StateTypeError from IGmtManager::Get and TryGet. Nothing
+// own BuildError, or the store's StateNotFoundError from IGmtManager::Get (absent, or of another kind). Nothing
 // inside the builder catches (BotData::Create, which the enemy step calls, is an entry of its own that answers
 // with a Result; the step throws its error on as a BuildError). The one catch is Guard, and only the public
 // entries call it (each operation of DataProtoBuilder and FightAssembly::Build), each on a record of its own, so a
