@@ -1,7 +1,7 @@
 #pragma once
 // The provider ids under which the login providers register and which the server session sends with each
-// credential, and the credential message each one carries. One table for the login providers and the fake servers
-// that answer them. Any thread.
+// credential, and the credential message each one carries: the login providers' table. The fake servers keep their
+// own list of the same ids (plugin/fakegame/FakeProviderIds.h). Any thread.
 
 #include <array>
 #include <optional>
