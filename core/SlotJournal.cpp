@@ -3,7 +3,6 @@
 #include "core/Dbg.h"
 #include "core/LogGroup.h"
 
-#include <algorithm>
 #include <utility>
 
 namespace Ruvadi::Core
@@ -67,9 +66,7 @@ void SlotJournal::Note(const Entry& entry)
 {
     if (s_recording != nullptr)
         s_recording->Add(entry);
-    const bool known = std::any_of(s_everFilled.begin(), s_everFilled.end(),
-                                   [&entry](const Entry& seen) { return seen.Slot == entry.Slot; });
-    if (!known)
+    if (s_everFilledSlots.insert(entry.Slot).second)
         s_everFilled.push_back(entry);
 }
 

@@ -75,6 +75,7 @@ private:
     // The journal that records now, and every slot the process ever filled: the locator's own bookkeeping.
     static inline SlotJournal* s_recording = nullptr;
     static inline std::vector<Entry> s_everFilled;
+    static inline std::unordered_set<const void*> s_everFilledSlots; // the slots of s_everFilled, for Note
 };
 
 } // namespace Ruvadi::Core
