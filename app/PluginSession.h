@@ -2,8 +2,8 @@
 // The app's owner of the plug-in client: opens libCorvaneLabsPlugin.so (the one place that does) and starts the
 // plug-in on the engine runtime with a task queue of its own when the plug-in start ("mirrin_manager") asks
 // (IMirrinPluginInitializer), installs the started plug-in and its device manager in the locator for as long as
-// they live (IMirrinPlugin, IDeviceManager), and prints the server session's events ("session event NAME") once asked to. The
-// session itself is the login system's. Main thread.
+// they live (IMirrinPlugin, IDeviceManager), and prints the server session's events ("session event NAME") once asked
+// to. The session itself is the login system's. Main thread.
 
 #include "app/AppOptions.h"
 #include "boot/IMirrinPluginInitializer.h"

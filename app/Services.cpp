@@ -144,7 +144,11 @@ std::vector<ServiceTable::Row> Services::Rows()
                             });
                         return Ok();
                     },
-                    .Clear = [] { Core::LogGroup::SetMainThreadPoster(nullptr); }});
+                    .Clear =
+                        []
+                    {
+                        Core::LogGroup::SetMainThreadPoster(nullptr);
+                    }});
     rows.push_back({.Name = std::string(kOrder[1]),
                     .Install =
                         [this]
@@ -157,7 +161,11 @@ std::vector<ServiceTable::Row> Services::Rows()
                         Core::Singleton<Engine::ISecureStore>::Set(m_secureStore);
                         return Ok();
                     },
-                    .Release = [this] { m_secureStore.reset(); }});
+                    .Release =
+                        [this]
+                    {
+                        m_secureStore.reset();
+                    }});
     rows.push_back({.Name = std::string(kOrder[2]),
                     .Install =
                         []
@@ -196,8 +204,7 @@ std::vector<ServiceTable::Row> Services::Rows()
                         m_backend->Accounts.reset();
                     }});
     rows.push_back({.Name = std::string(kOrder[4]),
-                    .Install =
-                        []
+                    .Install = []
                     {
                         Core::Singleton<Network::IGameRpc>::Set(std::make_shared<Network::GameRpc>());
                         return Ok();

@@ -77,9 +77,8 @@ public:
                 return;
             m_armed = false;
             auto& slot = Slot();
-            Detail::SingletonLog().Trace("{0}: restore {1}->{2}", TypeName<T>(),
-                                           Detail::InstanceText(m_prev),
-                                           Detail::InstanceText(slot));
+            Detail::SingletonLog().Trace("{0}: restore {1}->{2}", TypeName<T>(), Detail::InstanceText(m_prev),
+                                         Detail::InstanceText(slot));
             slot = std::move(m_prev);
         }
 
@@ -178,7 +177,7 @@ public:
     {
         auto& slot = Slot();
         Detail::SingletonLog().Trace("{0}: temp {1}->{2}", TypeName<T>(), Detail::InstanceText(slot),
-                                       Detail::InstanceText(temporary));
+                                     Detail::InstanceText(temporary));
         auto previous = std::move(slot);
         slot = std::move(temporary);
         return Restore(std::move(previous));

@@ -27,10 +27,10 @@ public:
     // whole process.
     struct Entry
     {
-        std::string_view Name;  // the interface's or message's type name
-        const void* Slot;       // identifies the slot: its storage
-        void (*Clear)();        // empties it (and disposes what it held, as the slot's Clear does)
-        bool (*Filled)();       // whether it holds something now
+        std::string_view Name; // the interface's or message's type name
+        const void* Slot;      // identifies the slot: its storage
+        void (*Clear)();       // empties it (and disposes what it held, as the slot's Clear does)
+        bool (*Filled)();      // whether it holds something now
     };
 
     // While alive, what is filled goes into this journal (the innermost one that records). Move-only.

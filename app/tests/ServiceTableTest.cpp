@@ -52,11 +52,12 @@ struct Recorder
                     [this, name]
                 {
                     // What a service is built on must still be there when it goes.
-                    Steps.push_back("clear " + name + (Core::Singleton<IFirst>::Get() != nullptr ? " (first there)"
-                                                                                                 : " (first gone)") +
+                    Steps.push_back("clear " + name +
+                                    (Core::Singleton<IFirst>::Get() != nullptr ? " (first there)" : " (first gone)") +
                                     (Core::Singleton<TInterface>::Get() != nullptr ? " (own there)" : " (own gone)"));
                 },
-                .Release = [this, name]
+                .Release =
+                    [this, name]
                 {
                     Steps.push_back("release " + name +
                                     (Core::Singleton<TInterface>::Get() != nullptr ? " (own there)" : " (own gone)"));

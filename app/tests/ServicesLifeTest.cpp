@@ -1,7 +1,6 @@
 // The whole life of the services owner with its real rows and the real boot table: what the rows fill is empty
 // again after Clear, and a second run in the same process starts from nothing.
 #include "app/Services.h"
-
 #include "app/tests/FreshDataDir.h"
 #include "boot/IMirrinPluginInitializer.h"
 #include "boot/ISceneManager.h"
@@ -16,6 +15,7 @@
 #include "platform/network/IGameRpc.h"
 #include "state/api/IAbilityLoadoutManager.h"
 #include "state/api/IAltRealitiesManager.h"
+#include "state/api/IConditionalManager.h"
 #include "state/api/IConsumableManager.h"
 #include "state/api/IEventSystemManager.h"
 #include "state/api/IFactionManager.h"
@@ -24,7 +24,6 @@
 #include "state/api/IQuestGiverManager.h"
 #include "state/api/IRosterManager.h"
 #include "state/api/IVaultManager.h"
-#include "state/api/IConditionalManager.h"
 #include "state/rules/INumExpressionManager.h"
 #include "state/rules/IValueCurveManager.h"
 
@@ -52,7 +51,10 @@ struct SlotProbe
 
 template <typename T> SlotProbe Probe(std::string_view name)
 {
-    return {name, [] { return Core::Singleton<T>::Get() != nullptr; }};
+    return {name, []
+            {
+                return Core::Singleton<T>::Get() != nullptr;
+            }};
 }
 
 // Services the boot installs, among them every manager whose slot the owner once forgot to empty.
