@@ -72,7 +72,7 @@ void LoginScreenStatus::CallLandingScreenIfReady()
     if (!_hasReceivedGmt || !_hasReceivedInventory || !_systemMgrReady || _initiatedLandingScreen)
         return;
     StartAttribution();
-    if (auto* experiences = Core::Singleton<Progression::IPlayerExperienceQueueManager>::Get()) // Get: logged
+    if (auto* experiences = Core::Singleton<Progression::IPlayerExperienceQueueManager>::Get()) // Get: none, said below
         experiences->FindAndRunFirstExperience();
     else
         Log().Error("no player experience queue manager; the landing opens nothing");
