@@ -468,11 +468,17 @@ std::string AppOptions::Usage()
     std::string text = "usage: ruvadi [OPTION]...";
     for (const auto& option : kOptions)
     {
-        std::string head = "  " + std::string(option.Name);
+        // Appended piece by piece: g++ misreads a literal prefixed to a string as an overlapping copy.
+        std::string head = "  ";
+        head += option.Name;
         if (!option.Values.empty())
-            head += " " + std::string(option.Values);
+        {
+            head += ' ';
+            head += option.Values;
+        }
         head += head.size() + 1 < kHelpColumn ? std::string(kHelpColumn - head.size(), ' ') : std::string("  ");
-        text += "\n" + head;
+        text += '\n';
+        text += head;
         std::string_view help = option.Help;
         for (auto newline = help.find('\n'); newline != std::string_view::npos; newline = help.find('\n'))
         {

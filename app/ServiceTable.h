@@ -27,9 +27,9 @@ public:
         std::string Name;
         std::function<Core::Result<void>()> Install;
         // Optional. Before the row's slots are emptied: stops what must not run without them.
-        std::function<void()> Clear;
+        std::function<void()> Clear = {};
         // Optional. After the row's slots are emptied: releases what stood behind them.
-        std::function<void()> Release;
+        std::function<void()> Release = {};
     };
 
     explicit ServiceTable(std::vector<Row> rows) : m_rows(std::move(rows)), m_journals(m_rows.size()) {}
