@@ -597,8 +597,10 @@ TEST(OptionTable, EveryRowParsesWithItsValuesAndIsDocumented)
         EXPECT_NE(usage.find("\n  " + std::string(option.Name) + " "), std::string::npos)
             << "--help does not list it at the start of a line";
         if (!option.Alias.empty())
+        {
             EXPECT_TRUE(
                 AppOptions::Parse(std::vector<std::string_view>{option.Alias}, AppOptions::BuildKind::Development));
+        }
     }
 }
 
@@ -614,8 +616,10 @@ TEST(OptionTable, HelpListsEachRowOnceWithItsValuesAndHelp)
         EXPECT_EQ(usage.find("\n  " + std::string(option.Name) + " ", at + 1), std::string::npos) << option.Name;
         const auto line = usage.substr(at + 1, usage.find('\n', at + 1) - at - 1);
         if (!option.Values.empty())
+        {
             EXPECT_NE(line.find(std::string(option.Name) + " " + std::string(option.Values)), std::string::npos)
                 << line;
+        }
         const auto firstHelpLine = option.Help.substr(0, option.Help.find('\n'));
         EXPECT_NE(line.find(firstHelpLine), std::string::npos) << line;
     }

@@ -31,12 +31,18 @@ TEST(RoadTable, EachRoadIsAttachableAndAskedForByAnOptionOfTheCommandLine)
         EXPECT_TRUE(names.insert(road.Name).second) << "two rows for the road";
         EXPECT_TRUE(static_cast<bool>(road.Attach));
         if (!road.Option.empty())
+        {
             EXPECT_TRUE(IsOption(road.Option)) << road.Option << " is not an option the command line takes";
+        }
         // A road that an option asks for keeps the run going until its work is done.
         if (!road.Option.empty())
+        {
             EXPECT_FALSE(road.Step.empty());
+        }
         if (!road.Step.empty())
+        {
             EXPECT_TRUE(steps.insert(road.Step).second) << "two roads with the step " << road.Step;
+        }
     }
 }
 

@@ -106,7 +106,9 @@ TEST_P(AddressablesRemotePath, FormsTheVersionedPathFromTheBuiltInManifest)
         std::make_shared<Engine::TextAsset>("AddressableVersionManifest-Android", GetParam().Json));
     EXPECT_EQ(AddressablesHelper::RemotePath(Runtime()), GetParam().Path);
     if (std::string(GetParam().Path).empty())
+    {
         EXPECT_FALSE(m_log.Containing("'AddressableVersionManifest-Android': version manifest refused").empty());
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

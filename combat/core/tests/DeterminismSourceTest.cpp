@@ -91,7 +91,9 @@ TEST(CombatDeterminism, EngineSourcesKeepNoMutableStatic)
         {
             ++number;
             if (line.find("LogGroup") == std::string::npos)
+            {
                 EXPECT_FALSE(std::regex_search(line, mutableStatic)) << file << ":" << number << ": " << line;
+            }
         }
     }
 }
