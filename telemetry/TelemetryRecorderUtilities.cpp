@@ -207,7 +207,8 @@ std::string TelemetryRecorderUtilities::GetPreLoginUserId()
             m_idFileCurrent = true;
             return m_preLoginUserId;
         }
-        SetIdFileAside(path, Ruvadi::Core::Format("it does not hold an id ({0} bytes)", read.Bytes.size()));
+        SetIdFileAside(path, Ruvadi::Core::Format("{0} does not hold an id ({1} bytes)", path.string(),
+                                                  read.Bytes.size()));
         return m_preLoginUserId;
     }
     case Ruvadi::Engine::FileStatus::NotRegular:
@@ -236,14 +237,14 @@ void TelemetryRecorderUtilities::SetIdFileAside(const std::filesystem::path& pat
     m_log.Warn("The pre-login id file is damaged and a new id is made");
     if (moved.Result.Ok())
     {
-        IdLog().Warning("the pre-login id file {0} is damaged: {1}; set aside as {2}, a new id is made", path.string(),
-                        why, moved.To.filename().string());
+        IdLog().Warning("the pre-login id file is damaged ({0}); set aside as {1}, a new id is made", why,
+                        moved.To.filename().string());
         return;
     }
     m_sessionOnly = true;
-    WarnOnce(path, Ruvadi::Core::Format("the pre-login id file {0} is damaged: {1}; it cannot be set aside ({2}), "
-                                        "so this session uses an id of its own",
-                                        path.string(), why, moved.Result.Message));
+    WarnOnce(path, Ruvadi::Core::Format("the pre-login id file is damaged ({0}); it cannot be set aside ({1}), so "
+                                        "this session uses an id of its own",
+                                        why, moved.Result.Message));
 }
 
 std::string TelemetryRecorderUtilities::CreatePreLoginUserId()

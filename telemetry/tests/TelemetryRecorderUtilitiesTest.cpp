@@ -130,7 +130,7 @@ TEST_P(DamagedIdFileIsSetAside, WithOneWarningAndANewIdIsFiled)
     EXPECT_EQ(copies, 1u);
     const auto lines = log.Texts();
     ASSERT_EQ(lines.size(), 1u);
-    EXPECT_NE(lines[0].find("W [telemetry.prelogin_id] the pre-login id file " + file.string() + " is damaged: "),
+    EXPECT_NE(lines[0].find("W [telemetry.prelogin_id] the pre-login id file is damaged (" + file.string() + " "),
               std::string::npos)
         << lines[0];
     EXPECT_NE(lines[0].find("; set aside as Guid.txt.damaged-"), std::string::npos) << lines[0];

@@ -375,6 +375,7 @@ std::map<std::string, int> DeliveriesById(const std::vector<Corvane::Platform::A
 
 TEST_F(TelemetryManagerTest, TwoCleanRunsOnOneFolderDeliverEachRecordOnce)
 {
+    Server->KeepRecordIds(Folder / Server::kRecordIdsFileName);
     for (const char* run : {"first", "second"})
     {
         SCOPED_TRACE(run);
@@ -400,6 +401,9 @@ TEST_F(TelemetryManagerTest, TwoCleanRunsOnOneFolderDeliverEachRecordOnce)
     }
     std::sort(screens.begin(), screens.end());
     EXPECT_EQ(screens, (std::vector<std::string>{"first at exit", "first flushed", "second at exit", "second flushed"}));
+    // The fake's own count, as a run prints it.
+    EXPECT_EQ(Server->DeliveryLine(),
+              "telemetry fake: " + std::to_string(counts.size()) + " records received, 0 more than once");
 }
 
 TEST_F(TelemetryManagerTest, AfterAKillTheNextRunDeliversEveryRecordThatLeft)
@@ -444,6 +448,7 @@ TEST_F(TelemetryManagerTest, AShutdownWithoutAnswersEndsWithinItsBoundAndLeavesT
             NewAppRuntime();
         StartManager();
         Server->Clear();
+        Server->KeepRecordIds(Folder / (std::string(bound.Name) + ".ids"));
         Manager->RecordUIScreenTelemetry(bound.Name, false, "", {}, false);
         Manager->BeforeShutdown();
         int calls = 1;
@@ -472,6 +477,8 @@ TEST_F(TelemetryManagerTest, AShutdownWithoutAnswersEndsWithinItsBoundAndLeavesT
         }
         EXPECT_EQ(screens, std::vector<std::string>{bound.Name});
         EXPECT_EQ(SpoolFileCount(), 0u);
+        // At least once: what was unanswered came twice, and the fake's count says so.
+        EXPECT_EQ(Server->DeliveryLine().find(", 0 more than once"), std::string::npos) << Server->DeliveryLine();
     }
 }
 
