@@ -9,6 +9,7 @@
 #include <chrono>
 #include <mutex>
 #include <set>
+#include <sys/stat.h>
 #include <utility>
 
 namespace Corvane::Platform::Analytics::Telemetry
@@ -205,6 +206,12 @@ std::string TelemetryRecorderUtilities::GetPreLoginUserId()
         {
             m_preLoginUserId = std::string(text);
             m_idFileCurrent = true;
+            // Earlier versions wrote the file readable by all: it is made private, content unchanged.
+            struct stat info
+            {
+            };
+            if (::lstat(path.c_str(), &info) == 0 && (info.st_mode & 077) != 0)
+                (void)WriteIdFile(m_preloginUserIdDirectory, m_preLoginUserId);
             return m_preLoginUserId;
         }
         SetIdFileAside(path, Ruvadi::Core::Format("{0} does not hold an id ({1} bytes)", path.string(),

@@ -59,6 +59,18 @@ TEST_F(TelemetryRecorderUtilitiesTest, PreLoginIdIsFiledWithALineBreakAndReadBac
     EXPECT_EQ(afterRestart.GetPreLoginUserId(), id);
 }
 
+TEST_F(TelemetryRecorderUtilitiesTest, AnIdFileReadableByAllIsMadePrivateWithItsId)
+{
+    const std::string id = "0123456789ab4def8123456789abcdef";
+    Ruvadi::Engine::Testing::WriteFile(m_folder / "Guid.txt", id + "\n");
+    ASSERT_EQ(::chmod((m_folder / "Guid.txt").c_str(), 0644), 0);
+    TelemetryRecorderUtilities utilities(m_time, &m_logService);
+    utilities.SetRelativeDirectoryPath(m_folder.string());
+    EXPECT_EQ(utilities.GetPreLoginUserId(), id);
+    EXPECT_EQ(ReadIdFile(), id + "\n");
+    EXPECT_EQ(Ruvadi::Engine::Testing::ModeOf(m_folder / "Guid.txt"), 0600u);
+}
+
 TEST_F(TelemetryRecorderUtilitiesTest, EmptyFolderKeepsTheIdInMemoryAndTouchesNoFile)
 {
     const auto before = std::filesystem::current_path();
