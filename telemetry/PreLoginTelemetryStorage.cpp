@@ -178,9 +178,9 @@ void PreLoginTelemetryStorage::SetAsideLocked(std::string_view name, std::string
     // clock names the copy: the run's clock may repeat an instant from run to run.
     if (!IsPlainName(name))
         return;
-    const auto now = std::chrono::duration_cast<std::chrono::milliseconds>(
-                         std::chrono::system_clock::now().time_since_epoch())
-                         .count();
+    const auto now =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
+            .count();
     const auto moved = Ruvadi::Engine::FileStore::MoveAside(m_directoryPath / std::string(name), now);
     if (moved.Result.Ok())
     {
@@ -189,8 +189,8 @@ void PreLoginTelemetryStorage::SetAsideLocked(std::string_view name, std::string
         return;
     }
     const bool deleted = DeleteLocked(name);
-    StorageLog().Warning("pre-login telemetry file {0} cannot be used ({1}); it could not be set aside ({2}){3}",
-                         name, why, moved.Result.Message, deleted ? " and is deleted" : "");
+    StorageLog().Warning("pre-login telemetry file {0} cannot be used ({1}); it could not be set aside ({2}){3}", name,
+                         why, moved.Result.Message, deleted ? " and is deleted" : "");
 }
 
 std::vector<StoredTelemetryFile> PreLoginTelemetryStorage::ReadFromDisk(std::string_view filePrefix)

@@ -214,8 +214,8 @@ std::string TelemetryRecorderUtilities::GetPreLoginUserId()
                 (void)WriteIdFile(m_preloginUserIdDirectory, m_preLoginUserId);
             return m_preLoginUserId;
         }
-        SetIdFileAside(path, Ruvadi::Core::Format("{0} does not hold an id ({1} bytes)", path.string(),
-                                                  read.Bytes.size()));
+        SetIdFileAside(path,
+                       Ruvadi::Core::Format("{0} does not hold an id ({1} bytes)", path.string(), read.Bytes.size()));
         return m_preLoginUserId;
     }
     case Ruvadi::Engine::FileStatus::NotRegular:
@@ -237,9 +237,9 @@ std::string TelemetryRecorderUtilities::GetPreLoginUserId()
 void TelemetryRecorderUtilities::SetIdFileAside(const std::filesystem::path& path, const std::string& why)
 {
     // The wall clock names the copy: the run's clock may repeat an instant from run to run.
-    const auto now = std::chrono::duration_cast<std::chrono::milliseconds>(
-                         std::chrono::system_clock::now().time_since_epoch())
-                         .count();
+    const auto now =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
+            .count();
     const auto moved = Ruvadi::Engine::FileStore::MoveAside(path, now);
     m_log.Warn("The pre-login id file is damaged and a new id is made");
     if (moved.Result.Ok())

@@ -1,11 +1,11 @@
 #include "telemetry/TelemetryFileManager.h"
 
+#include "core/tests/LogCapture.h"
 #include "engine/ManualClock.h"
 #include "engine/tests/ScratchFolder.h"
 #include "telemetry/IPlexoTelemetryConfig.h"
 #include "telemetry/LogService.h"
 #include "telemetry/PlexoTelemetryFileManager.h"
-#include "core/tests/LogCapture.h"
 #include "telemetry/SystemSpoolFileSystem.h"
 #include "telemetry/TelemetryUploader.h"
 #include "telemetry/TimeUtil.h"
@@ -270,8 +270,8 @@ INSTANTIATE_TEST_SUITE_P(
                          [](const auto& file)
                          {
                              Ruvadi::Engine::Testing::WriteFile(
-                                 file, TelemetryUploader::CreateEnvelope(ClientTelemetryBatchProto::Types::
-                                                                             TelemetryScopeId::GAME)
+                                 file, TelemetryUploader::CreateEnvelope(
+                                           ClientTelemetryBatchProto::Types::TelemetryScopeId::GAME)
                                            .ToByteArray());
                          },
                          "holds no records"},

@@ -118,8 +118,7 @@ struct DamagedIdFile
     std::function<void(const std::filesystem::path& file, const std::filesystem::path& scratch)> Plant;
 };
 
-class DamagedIdFileIsSetAside : public TelemetryRecorderUtilitiesTest,
-                                public testing::WithParamInterface<DamagedIdFile>
+class DamagedIdFileIsSetAside : public TelemetryRecorderUtilitiesTest, public testing::WithParamInterface<DamagedIdFile>
 {
 };
 
@@ -156,36 +155,57 @@ TEST_P(DamagedIdFileIsSetAside, WithOneWarningAndANewIdIsFiled)
 
 INSTANTIATE_TEST_SUITE_P(
     Kinds, DamagedIdFileIsSetAside,
-    testing::Values(
-        DamagedIdFile{"Empty", [](const auto& file, const auto&) { Ruvadi::Engine::Testing::WriteFile(file, ""); }},
-        DamagedIdFile{"OtherText",
-                      [](const auto& file, const auto&)
-                      { Ruvadi::Engine::Testing::WriteFile(file, "root:x:0:0:root:/root:/bin/bash\n"); }},
-        DamagedIdFile{"FlippedBytes",
-                      [](const auto& file, const auto&)
-                      { Ruvadi::Engine::Testing::WriteFile(file, "f0f1f2f3f4f546f7b8f9fafbfcfd\xfe\xff\xc3\n"); }},
-        DamagedIdFile{"Cut",
-                      [](const auto& file, const auto&)
-                      { Ruvadi::Engine::Testing::WriteFile(file, "f0f1f2f3f4f546f7b8f9"); }},
-        DamagedIdFile{"TwoLines",
-                      [](const auto& file, const auto&)
-                      { Ruvadi::Engine::Testing::WriteFile(file, "f0f1f2f3f4f546f7b8f9fafbfcfdfeff\nextra\n"); }},
-        DamagedIdFile{"LinkToText",
-                      [](const auto& file, const auto& scratch)
-                      {
-                          // A plain file elsewhere whose text is a well-formed id still is not this file.
-                          const auto target = scratch / "elsewhere.txt";
-                          Ruvadi::Engine::Testing::WriteFile(target, "f0f1f2f3f4f546f7b8f9fafbfcfdfeff\n");
-                          std::filesystem::create_symlink(target, file);
-                      }},
-        DamagedIdFile{"Fifo", [](const auto& file, const auto&) { ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0); }},
-        DamagedIdFile{"Folder", [](const auto& file, const auto&) { std::filesystem::create_directories(file); }},
-        DamagedIdFile{"HugeSparse",
-                      [](const auto& file, const auto&)
-                      {
-                          Ruvadi::Engine::Testing::WriteFile(file, "f0f1f2f3f4f546f7b8f9fafbfcfdfeff\n");
-                          std::filesystem::resize_file(file, 1ULL << 33);
-                      }}),
+    testing::Values(DamagedIdFile{"Empty",
+                                  [](const auto& file, const auto&)
+                                  {
+                                      Ruvadi::Engine::Testing::WriteFile(file, "");
+                                  }},
+                    DamagedIdFile{"OtherText",
+                                  [](const auto& file, const auto&)
+                                  {
+                                      Ruvadi::Engine::Testing::WriteFile(file, "root:x:0:0:root:/root:/bin/bash\n");
+                                  }},
+                    DamagedIdFile{"FlippedBytes",
+                                  [](const auto& file, const auto&)
+                                  {
+                                      Ruvadi::Engine::Testing::WriteFile(file,
+                                                                         "f0f1f2f3f4f546f7b8f9fafbfcfd\xfe\xff\xc3\n");
+                                  }},
+                    DamagedIdFile{"Cut",
+                                  [](const auto& file, const auto&)
+                                  {
+                                      Ruvadi::Engine::Testing::WriteFile(file, "f0f1f2f3f4f546f7b8f9");
+                                  }},
+                    DamagedIdFile{"TwoLines",
+                                  [](const auto& file, const auto&)
+                                  {
+                                      Ruvadi::Engine::Testing::WriteFile(file,
+                                                                         "f0f1f2f3f4f546f7b8f9fafbfcfdfeff\nextra\n");
+                                  }},
+                    DamagedIdFile{"LinkToText",
+                                  [](const auto& file, const auto& scratch)
+                                  {
+                                      // A plain file elsewhere whose text is a well-formed id still is not this file.
+                                      const auto target = scratch / "elsewhere.txt";
+                                      Ruvadi::Engine::Testing::WriteFile(target, "f0f1f2f3f4f546f7b8f9fafbfcfdfeff\n");
+                                      std::filesystem::create_symlink(target, file);
+                                  }},
+                    DamagedIdFile{"Fifo",
+                                  [](const auto& file, const auto&)
+                                  {
+                                      ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0);
+                                  }},
+                    DamagedIdFile{"Folder",
+                                  [](const auto& file, const auto&)
+                                  {
+                                      std::filesystem::create_directories(file);
+                                  }},
+                    DamagedIdFile{"HugeSparse",
+                                  [](const auto& file, const auto&)
+                                  {
+                                      Ruvadi::Engine::Testing::WriteFile(file, "f0f1f2f3f4f546f7b8f9fafbfcfdfeff\n");
+                                      std::filesystem::resize_file(file, 1ULL << 33);
+                                  }}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 TEST_F(TelemetryRecorderUtilitiesTest, AFileThatCannotBeReadIsKeptNeverWrittenAndTheSessionHasItsOwnId)

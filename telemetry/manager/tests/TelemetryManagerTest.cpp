@@ -365,7 +365,8 @@ TEST_F(TelemetryManagerTest, NoLineCarriesThePreLoginIdAnExternalIdOrAToken)
 }
 
 // How often the fake received each record, by record id.
-std::map<std::string, int> DeliveriesById(const std::vector<Corvane::Platform::Analytics::Telemetry::ClientTelemetryRecordProto>& records)
+std::map<std::string, int>
+DeliveriesById(const std::vector<Corvane::Platform::Analytics::Telemetry::ClientTelemetryRecordProto>& records)
 {
     std::map<std::string, int> counts;
     for (const auto& record : records)
@@ -400,7 +401,8 @@ TEST_F(TelemetryManagerTest, TwoCleanRunsOnOneFolderDeliverEachRecordOnce)
             screens.push_back(record.UiScreenTelemetry().ScreenId);
     }
     std::sort(screens.begin(), screens.end());
-    EXPECT_EQ(screens, (std::vector<std::string>{"first at exit", "first flushed", "second at exit", "second flushed"}));
+    EXPECT_EQ(screens,
+              (std::vector<std::string>{"first at exit", "first flushed", "second at exit", "second flushed"}));
     // The fake's own count, as a run prints it.
     EXPECT_EQ(Server->DeliveryLine(),
               "telemetry fake: " + std::to_string(counts.size()) + " records received, 0 more than once");
