@@ -2,12 +2,68 @@
 
 #include <algorithm>
 #include <condition_variable>
+#include <cstdint>
 #include <string_view>
 #include <sys/socket.h>
 #include <system_error>
 
 namespace Ruvadi::Engine::Loopback
 {
+
+// The bytes that large bodies being read may hold at once. A connection's thread takes its body's share before the
+// body is read and gives it back once the request is answered, when its next request comes, or when its connection
+// ends, whichever is first (a body whose reading fails never reaches the answer).
+class BodyBudget
+{
+public:
+    explicit BodyBudget(std::size_t bytes) : m_bytes(bytes) {}
+    BodyBudget(const BodyBudget&) = delete;
+    BodyBudget& operator=(const BodyBudget&) = delete;
+
+    // On a connection thread: gives back what the thread held, then takes bytes; false when they do not fit.
+    [[nodiscard]] bool Take(std::size_t bytes)
+    {
+        Release();
+        std::lock_guard lock(m_mutex);
+        if (bytes > m_bytes - m_held)
+            return false;
+        m_held += bytes;
+        s_share = Share{this, bytes};
+        return true;
+    }
+
+    // On a connection thread: gives back what it holds, if anything.
+    static void Release()
+    {
+        if (s_share.Budget == nullptr)
+            return;
+        {
+            std::lock_guard lock(s_share.Budget->m_mutex);
+            s_share.Budget->m_held -= s_share.Bytes;
+        }
+        s_share = Share{};
+    }
+
+    [[nodiscard]] std::size_t Held() const
+    {
+        std::lock_guard lock(m_mutex);
+        return m_held;
+    }
+
+private:
+    struct Share
+    {
+        BodyBudget* Budget = nullptr;
+        std::size_t Bytes = 0;
+    };
+    static thread_local Share s_share;
+
+    const std::size_t m_bytes;
+    mutable std::mutex m_mutex;
+    std::size_t m_held = 0;
+};
+
+thread_local BodyBudget::Share BodyBudget::s_share;
 
 // The server's connection threads: one per open connection, started when a connection finds none idle and kept
 // until the server stops, so at most the limit run at once. At the limit, admission waits (the accept loop stops)
@@ -98,6 +154,7 @@ private:
         m_connections.pop_front();
         lock.unlock();
         connection(); // cpp-httplib serves the connection and closes it; it catches what a handler throws
+        BodyBudget::Release();
         lock.lock();
         --m_open;
         lock.unlock();
@@ -171,6 +228,7 @@ LoopbackServer::LoopbackServer(const std::string& certFile, const std::string& k
 
 LoopbackServer::LoopbackServer(std::unique_ptr<httplib::Server> server, Respond respond, Options options)
     : m_respond(std::move(respond)), m_options(options), m_server(std::move(server)),
+      m_bodies(std::make_shared<BodyBudget>(options.MaxBufferedBodyBytes)),
       m_pool(std::make_shared<ConnectionPool>(options.MaxConnections))
 {
     auto handler = [this](const httplib::Request& request, httplib::Response& response)
@@ -180,6 +238,7 @@ LoopbackServer::LoopbackServer(std::unique_ptr<httplib::Server> server, Respond 
             m_respond(request, response);
         else
             response.set_content("ok", "text/plain");
+        BodyBudget::Release(); // the body has been used
     };
     m_server->Get(".*", handler);
     m_server->Post(".*", handler);
@@ -188,16 +247,27 @@ LoopbackServer::LoopbackServer(std::unique_ptr<httplib::Server> server, Respond 
     m_server->Delete(".*", handler);
     m_server->Options(".*", handler);
     m_server->set_pre_routing_handler(
-        [handler](const httplib::Request& request, httplib::Response& response)
+        [handler, bodies = m_bodies, options](const httplib::Request& request, httplib::Response& response)
         {
+            BodyBudget::Release(); // a request before this one on the connection is done with
+            const auto refuse = [&](int status, const char* text)
+            {
+                response.status = status;
+                response.set_header("Connection", "close"); // the body, if any, is left unread
+                response.set_content(text, "text/plain");
+                return httplib::Server::HandlerResponse::Handled;
+            };
             // cpp-httplib bounds a body with a length, not a chunked one, which it would read whole: the callers
             // of these servers always send the length.
             if (request.has_header("Transfer-Encoding"))
+                return refuse(411, "a request body needs its Content-Length");
+            // A length above the bound is refused by cpp-httplib (413), which reads the body only to drop it.
+            const std::uint64_t length = request.get_header_value<std::uint64_t>("Content-Length");
+            if (length > Options::kSmallBodyBytes && length <= options.MaxRequestBytes &&
+                !bodies->Take(static_cast<std::size_t>(length)))
             {
-                response.status = 411;
-                response.set_header("Connection", "close");
-                response.set_content("a request body needs its Content-Length", "text/plain");
-                return httplib::Server::HandlerResponse::Handled;
+                response.set_header("Retry-After", "1");
+                return refuse(503, "too many large request bodies at once");
             }
             if (IsRoutedMethod(request.method))
                 return httplib::Server::HandlerResponse::Unhandled;
@@ -274,6 +344,11 @@ std::vector<RecordedRequest> LoopbackServer::Requests() const
 std::size_t LoopbackServer::OpenConnections() const
 {
     return m_pool->Open();
+}
+
+std::size_t LoopbackServer::BufferedBodyBytes() const
+{
+    return m_bodies->Held();
 }
 
 } // namespace Ruvadi::Engine::Loopback

@@ -48,6 +48,11 @@ struct LoopbackOptions
     // Connections served at once, each on its own thread (started when needed). Beyond them the server stops
     // accepting until one ends, so waiting connections stay in the kernel's backlog and hold no thread or body.
     static constexpr std::size_t kMaxConnections = 128;
+    // Bodies up to this size are read without asking; a larger one first takes its announced length from a budget
+    // shared by the server's connections, so the connections together never hold more than the budget (and the
+    // small bodies) however many send at once. One the budget cannot take is answered 503 unread.
+    static constexpr std::size_t kSmallBodyBytes = 64 * 1024;
+    static constexpr std::size_t kMaxBufferedBodyBytes = 4 * kMaxRequestBytes;
     // The longest wait for the next bytes of a request, and for each step of a TLS handshake.
     static constexpr std::chrono::milliseconds kReadTimeout{3000};
     static constexpr std::chrono::milliseconds kWriteTimeout{5000};
@@ -58,6 +63,7 @@ struct LoopbackOptions
 
     std::size_t MaxRequestBytes = kMaxRequestBytes;
     std::size_t MaxConnections = kMaxConnections;
+    std::size_t MaxBufferedBodyBytes = kMaxBufferedBodyBytes;
     std::chrono::milliseconds ReadTimeout = kReadTimeout;
     std::chrono::milliseconds WriteTimeout = kWriteTimeout;
     std::chrono::seconds KeepAliveTimeout = kKeepAliveTimeout;
@@ -66,6 +72,7 @@ struct LoopbackOptions
     std::size_t RecordedRequests = 0;
 };
 
+class BodyBudget;
 class ConnectionPool;
 
 class LoopbackServer
@@ -92,6 +99,8 @@ public:
     [[nodiscard]] std::vector<RecordedRequest> Requests() const;
     // Connections accepted and not yet closed (those being served and those waiting for a thread).
     [[nodiscard]] std::size_t OpenConnections() const;
+    // Bytes of the budget that bodies being read hold now.
+    [[nodiscard]] std::size_t BufferedBodyBytes() const;
 
 private:
     LoopbackServer(std::unique_ptr<httplib::Server> server, Respond respond, Options options);
@@ -100,6 +109,7 @@ private:
     Respond m_respond;
     Options m_options;
     std::unique_ptr<httplib::Server> m_server;
+    std::shared_ptr<BodyBudget> m_bodies;
     std::shared_ptr<ConnectionPool> m_pool;
     int m_port = 0;
     std::atomic<bool> m_listenEnded{false};

@@ -23,11 +23,12 @@ namespace Ruvadi::Engine::Loopback
 namespace
 {
 
-// A connection that sends nothing: what a stray local process holds open.
-class IdleConnection
+// A bare connection that sends only what the test gives it (nothing, for an idle one): what a stray local process
+// holds open.
+class RawConnection
 {
 public:
-    explicit IdleConnection(int port) : m_socket(::socket(AF_INET, SOCK_STREAM, 0))
+    explicit RawConnection(int port) : m_socket(::socket(AF_INET, SOCK_STREAM, 0))
     {
         sockaddr_in address{};
         address.sin_family = AF_INET;
@@ -36,15 +37,24 @@ public:
         m_connected =
             m_socket >= 0 && ::connect(m_socket, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) == 0;
     }
-    ~IdleConnection()
+    ~RawConnection()
     {
         if (m_socket >= 0)
             ::close(m_socket);
     }
-    IdleConnection(const IdleConnection&) = delete;
-    IdleConnection& operator=(const IdleConnection&) = delete;
+    RawConnection(const RawConnection&) = delete;
+    RawConnection& operator=(const RawConnection&) = delete;
 
     [[nodiscard]] bool Connected() const { return m_connected; }
+    [[nodiscard]] bool Send(const std::string& bytes) const
+    {
+        return ::send(m_socket, bytes.data(), bytes.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(bytes.size());
+    }
+    void Close()
+    {
+        ::close(m_socket);
+        m_socket = -1;
+    }
     // Whether the server closed its side within the limit (a read sees the end, or a reset).
     [[nodiscard]] bool ClosedByServerWithin(std::chrono::milliseconds limit) const
     {
@@ -218,6 +228,29 @@ TEST(LoopbackServerBody, ABodyAboveTheBoundIsRefusedBeforeRespondAndNotKept)
     EXPECT_EQ(server.Requests()[0].BodyBytes, bound);
 }
 
+TEST(LoopbackServerBody, LargeBodiesReadAtOnceStayWithinTheBudget)
+{
+    const std::size_t large = LoopbackOptions::kSmallBodyBytes + 1;
+    // Room for one large body; the held one is not dropped by a time-out while the test runs.
+    LoopbackServer server({}, {.MaxBufferedBodyBytes = large + large / 2, .ReadTimeout = std::chrono::seconds(60)});
+    RawConnection held(server.Port());
+    ASSERT_TRUE(held.Connected());
+    ASSERT_TRUE(held.Send("POST /held HTTP/1.1\r\nHost: x\r\nContent-Length: " + std::to_string(large) + "\r\n\r\n" +
+                          std::string(large / 2, 'x')));
+    ASSERT_TRUE(WaitFor([&] { return server.BufferedBodyBytes() == large; }));
+
+    TestClient client(server, {});
+    EXPECT_EQ(client.Status("POST", "/second", std::string(large, 'x')), 503);
+    EXPECT_EQ(client.Status("POST", "/small", std::string(LoopbackOptions::kSmallBodyBytes, 'x')), 200)
+        << "small bodies take nothing from the budget";
+
+    held.Close(); // cut off in the middle of its body
+    EXPECT_TRUE(WaitFor([&] { return server.BufferedBodyBytes() == 0; })) << "a body never read gives its share back";
+    EXPECT_EQ(client.Status("POST", "/third", std::string(large, 'x')), 200);
+    EXPECT_EQ(client.Status("POST", "/fourth", std::string(large, 'x')), 200) << "an answered body gave its share back";
+    EXPECT_EQ(server.BufferedBodyBytes(), 0u);
+}
+
 TEST(LoopbackServerBody, AChunkedBodyIsRefusedUnread)
 {
     std::atomic<int> responded{0};
@@ -277,10 +310,10 @@ TEST_P(LoopbackServerConnections, ARequestIsAnsweredWhileManyIdleConnectionsAreO
     auto server = Start({.ReadTimeout = std::chrono::seconds(60), .KeepAliveTimeout = std::chrono::seconds(60)});
     ASSERT_TRUE(server && server->IsValid());
     constexpr std::size_t kIdle = 80;
-    std::vector<std::unique_ptr<IdleConnection>> idle;
+    std::vector<std::unique_ptr<RawConnection>> idle;
     for (std::size_t i = 0; i < kIdle; ++i)
     {
-        idle.push_back(std::make_unique<IdleConnection>(server->Port()));
+        idle.push_back(std::make_unique<RawConnection>(server->Port()));
         ASSERT_TRUE(idle.back()->Connected());
     }
     ASSERT_TRUE(WaitFor([&] { return server->OpenConnections() == kIdle; })) << server->OpenConnections();
@@ -297,7 +330,7 @@ TEST_P(LoopbackServerConnections, AnIdleConnectionIsDroppedAfterItsTimeOut)
 {
     auto server = Start({.ReadTimeout = std::chrono::milliseconds(100), .KeepAliveTimeout = std::chrono::seconds(1)});
     ASSERT_TRUE(server && server->IsValid());
-    IdleConnection idle(server->Port());
+    RawConnection idle(server->Port());
     ASSERT_TRUE(idle.Connected());
     EXPECT_TRUE(idle.ClosedByServerWithin(std::chrono::seconds(20)));
     EXPECT_TRUE(WaitFor([&] { return server->OpenConnections() == 0; }));
@@ -309,11 +342,11 @@ TEST_P(LoopbackServerConnections, BeyondTheBoundAConnectionWaitsForAPlaceAndIsTh
                          .ReadTimeout = std::chrono::milliseconds(100),
                          .KeepAliveTimeout = std::chrono::seconds(1)});
     ASSERT_TRUE(server && server->IsValid());
-    std::vector<std::unique_ptr<IdleConnection>> idle;
+    std::vector<std::unique_ptr<RawConnection>> idle;
     for (int i = 0; i < 4; ++i)
-        idle.push_back(std::make_unique<IdleConnection>(server->Port()));
+        idle.push_back(std::make_unique<RawConnection>(server->Port()));
     ASSERT_TRUE(WaitFor([&] { return server->OpenConnections() == 4; }));
-    IdleConnection waiting(server->Port());
+    RawConnection waiting(server->Port());
     ASSERT_TRUE(waiting.Connected()) << "it waits in the backlog";
     EXPECT_EQ(server->OpenConnections(), 4u) << "no fifth is taken while four are open";
 
