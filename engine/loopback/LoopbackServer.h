@@ -97,7 +97,7 @@ public:
     [[nodiscard]] std::string HostAndPort() const { return "127.0.0.1:" + std::to_string(m_port); }
     // The recorded requests, oldest first: at most Options::RecordedRequests, none unless asked.
     [[nodiscard]] std::vector<RecordedRequest> Requests() const;
-    // Connections accepted and not yet closed (those being served and those waiting for a thread).
+    // Connections accepted and not yet closed, each on a thread of its own (those waiting in the backlog are not).
     [[nodiscard]] std::size_t OpenConnections() const;
     // Bytes of the budget that bodies being read hold now.
     [[nodiscard]] std::size_t BufferedBodyBytes() const;
