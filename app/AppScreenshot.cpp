@@ -23,7 +23,7 @@ AppScreenshot::AppScreenshot(Engine::Runtime& runtime, const AppOptions& options
         {
             if (!result.Error.empty())
             {
-                m_failed = true;
+                m_error = result.Error;
                 Engine::EngineLog::WriteErrorConsole(Engine::LogType::Error, result.Error);
                 return;
             }
@@ -39,7 +39,7 @@ bool AppScreenshot::Finish()
 {
     if (m_shot != nullptr)
         m_shot->Finish();
-    return !m_failed;
+    return m_error.empty();
 }
 
 } // namespace Ruvadi::App
