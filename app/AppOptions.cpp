@@ -27,11 +27,9 @@ using Core::Result;
 // The last frame a scripted step may name (the input script's own bound).
 constexpr std::int64_t kMaxInputFrame = 1'000'000'000;
 
-// The longest part of a value an error echoes: enough to recognise it, and a whole pasted file is not printed.
-constexpr std::size_t kMaxEchoedBytes = 80;
+// The longest part of a value an error echoes: enough for a path, and a whole pasted file is not printed.
+constexpr std::size_t kMaxEchoedBytes = 256;
 
-// A value of the command line as an error may quote it: escaped and cut as a log line is, so that a value can
-// neither command the terminal nor fill the screen.
 std::string Echo(std::string_view value)
 {
     return Core::OneLineText(value, kMaxEchoedBytes);
@@ -42,8 +40,8 @@ Result<std::int64_t> ParseFrames(std::string_view text)
     std::int64_t value = 0;
     const auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (text.empty() || ec != std::errc{} || ptr != text.data() + text.size() || value < 0)
-        return Result<std::int64_t>::Fail(ErrorCode::InvalidInput,
-                                          Core::Format("--frames needs a whole number of 0 or more, not '{0}'", Echo(text)));
+        return Result<std::int64_t>::Fail(
+            ErrorCode::InvalidInput, Core::Format("--frames needs a whole number of 0 or more, not '{0}'", Echo(text)));
     return value;
 }
 
@@ -375,8 +373,8 @@ const AppOptions::Option kOptions[] = {
      {
          const auto frame = ParseFrameNumber(v[0], kMaxInputFrame);
          if (!frame)
-             return Bad(Core::Format("--back-key needs a frame number from 1 to {0}, not '{1}'", kMaxInputFrame,
-                                     Echo(v[0])));
+             return Bad(
+                 Core::Format("--back-key needs a frame number from 1 to {0}, not '{1}'", kMaxInputFrame, Echo(v[0])));
          o.BackKeyFrame = *frame;
          return Result<void>::Ok();
      }},
@@ -478,7 +476,8 @@ Result<AppOptions> AppOptions::Parse(std::span<const std::string_view> args, Bui
     {
         const auto* option = FindOption(args[i]);
         if (option == nullptr)
-            return Result<AppOptions>::Fail(ErrorCode::InvalidInput, Core::Format("unknown option '{0}'", Echo(args[i])));
+            return Result<AppOptions>::Fail(ErrorCode::InvalidInput,
+                                            Core::Format("unknown option '{0}'", Echo(args[i])));
         if (option->Arity > 0 && std::find(given.begin(), given.end(), option) != given.end())
             return Result<AppOptions>::Fail(ErrorCode::InvalidInput,
                                             Core::Format("{0} is given twice; it takes one value", option->Name));
@@ -526,6 +525,11 @@ std::string AppOptions::Usage()
             text += " (also " + std::string(option.Alias) + ")";
     }
     return text;
+}
+
+std::string AppOptions::Quote(std::string_view value)
+{
+    return std::string("'") + Echo(value) + "'";
 }
 
 std::string AppOptions::DefaultDataDir()

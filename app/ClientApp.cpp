@@ -111,8 +111,7 @@ struct ClientApp::Road
         : Steps(services.Runtime().Extension<RoadSteps>()), Player(options, services.Login().KidSafeAccount()),
           LoginAsked(options.Login != "none"),
           // The logout scenario and the account deletion sign in, log out and sign in again: a landing for each.
-          LandingsWanted(options.Scenario == "logout" || options.DeleteAccount ? 2 : 1),
-          Budget(FrameBudget(options))
+          LandingsWanted(options.Scenario == "logout" || options.DeleteAccount ? 2 : 1), Budget(FrameBudget(options))
     {
     }
 
@@ -256,8 +255,7 @@ std::optional<int> ClientApp::PrepareScreenAndCamera(Services& services, Prepare
         }
     AppLog().Info("{0} {1} on {2}, frames until the road ends (at most {3}) of {4} s, data in {5}",
                   prepared.App.ProductName, prepared.App.Version, runtime.Device().OperatingSystem,
-                  FrameBudget(m_options), static_cast<float>(m_options.FrameSeconds),
-                  prepared.DataDir);
+                  FrameBudget(m_options), static_cast<float>(m_options.FrameSeconds), prepared.DataDir);
     return std::nullopt;
 }
 

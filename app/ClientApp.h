@@ -21,12 +21,12 @@ class Services;
 struct RunReport
 {
     int ExitCode = 0;
-    std::int64_t Frames = 0;            // frames ticked before the shutdown
-    int RoadSteps = 0;                  // systems of the signed-in game up at the end of the road
-    bool RoadDone = false;              // every system of the signed-in game came up
-    int Landings = 0;                   // times the landing ran
+    std::int64_t Frames = 0;              // frames ticked before the shutdown
+    int RoadSteps = 0;                    // systems of the signed-in game up at the end of the road
+    bool RoadDone = false;                // every system of the signed-in game came up
+    int Landings = 0;                     // times the landing ran
     std::vector<std::string> FailedSteps; // the steps asked for that did not do their work, in the order they failed
-    std::vector<std::int32_t> Received; // method codes the fake backend received, in order
+    std::vector<std::int32_t> Received;   // method codes the fake backend received, in order
 };
 
 class ClientApp

@@ -51,7 +51,9 @@ void FightRoad::LateUpdate()
 Core::Result<std::string> FightRoad::PlayFight(const std::string& name)
 {
     const auto notBuilt = [](std::string why)
-    { return Core::Result<std::string>::Fail(Core::ErrorCode::InvalidInput, "not built: " + why); };
+    {
+        return Core::Result<std::string>::Fail(Core::ErrorCode::InvalidInput, std::string("not built: ") + why);
+    };
     using namespace Combat::Core;
     const auto* gmt = Core::Singleton<State::IGmtManager>::Get();             // each absence is reported below
     const auto* inventory = Core::Singleton<State::IInventoryManager>::Get(); // as the templates

@@ -113,7 +113,7 @@ void QuestRoad::Begin()
 
 void QuestRoad::End(Outcome outcome, std::string_view why)
 {
-    const std::string line = "quest " + m_quest + ": " + std::string(why);
+    const std::string line = std::string("quest ") + m_quest + ": " + std::string(why);
     AppLog().Info("{0}", line);
     m_outcome = outcome;
     m_step = Step::Done;

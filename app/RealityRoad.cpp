@@ -50,7 +50,7 @@ void RealityRoad::Begin()
 {
     if (Core::Singleton<State::IAltRealitiesManager>::Get() == nullptr) // none in a boot without the game's managers
     {
-        Fail("reality switch to " + m_target + ": no alternate realities manager");
+        Fail(std::string("reality switch to ") + m_target + ": no alternate realities manager");
         return;
     }
     PrintCurrent();
@@ -70,7 +70,7 @@ void RealityRoad::Begin()
         {
             if (alive.expired())
                 return;
-            Fail("reality switch to " + m_target + " failed");
+            Fail(std::string("reality switch to ") + m_target + " failed");
         });
 }
 

@@ -171,7 +171,7 @@ std::string OneLineText(std::string_view text, std::size_t maxBytes)
             out += bytes;
     }
     if (pos < text.size())
-        out += "... (" + std::to_string(text.size()) + " bytes)";
+        out += std::string("... (") + std::to_string(text.size()) + " bytes)";
     return out;
 }
 

@@ -417,8 +417,8 @@ INSTANTIATE_TEST_SUITE_P(
         UiOptionsCase{"ScreenZero", {"--screen", "0x100"}, false, false, "", std::nullopt, std::nullopt},
         UiOptionsCase{"ScreenTooLarge", {"--screen", "20000x100"}, false, false, "", std::nullopt, std::nullopt},
         UiOptionsCase{"ScreenAtTheRenderersSide", {"--screen", "8192x8192"}, true, false, "", 8192, 8192},
-        UiOptionsCase{"ScreenPastTheRenderersSide", {"--screen", "100x8193"}, false, false, "", std::nullopt,
-                      std::nullopt},
+        UiOptionsCase{
+            "ScreenPastTheRenderersSide", {"--screen", "100x8193"}, false, false, "", std::nullopt, std::nullopt},
         UiOptionsCase{"ScreenNoCross", {"--screen", "1080"}, false, false, "", std::nullopt, std::nullopt},
         UiOptionsCase{"ScreenSigned", {"--screen", "+10x10"}, false, false, "", std::nullopt, std::nullopt},
         UiOptionsCase{
@@ -675,24 +675,20 @@ TEST_P(CommandLineRefusals, NameTheFaultAndQuoteTheValueSafely)
 }
 
 const std::string kWordsOfLogin = "--login is developer, guest, google, facebook, kidsafe or none, not ";
-// A long value (the size of a pasted file) and its echo: its first 80 bytes and its length.
+// A long value (the size of a pasted file) and its echo: its first 256 bytes and its length.
 const std::string kLongValue(131'000, 'g');
-const std::string kLongEcho = std::string(80, 'g') + "... (131000 bytes)";
+const std::string kLongEcho = std::string(256, 'g') + "... (131000 bytes)";
 const std::string kFullestQrText(1273, 'q');
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, CommandLineRefusals,
     testing::Values(
         RefusalCase{"DtZero", {"--dt", "0"}, "--dt needs seconds above 0 and at most 10, not '0'"},
-        RefusalCase{"FightTwice",
-                    {"--fight", "A", "--fight", "B"},
-                    "--fight is given twice; it takes one value"},
-        RefusalCase{"DataDirTwice",
-                    {"--data-dir", "x", "--data-dir", "y"},
-                    "--data-dir is given twice; it takes one value"},
-        RefusalCase{"SameLoginTwice",
-                    {"--login", "guest", "--login", "guest"},
-                    "--login is given twice; it takes one value"},
+        RefusalCase{"FightTwice", {"--fight", "A", "--fight", "B"}, "--fight is given twice; it takes one value"},
+        RefusalCase{
+            "DataDirTwice", {"--data-dir", "x", "--data-dir", "y"}, "--data-dir is given twice; it takes one value"},
+        RefusalCase{
+            "SameLoginTwice", {"--login", "guest", "--login", "guest"}, "--login is given twice; it takes one value"},
         RefusalCase{"PoolDrawsTwice",
                     {"--pool-draws", "1", "2", "--pool-draws", "3", "4"},
                     "--pool-draws is given twice; it takes one value"},
@@ -721,7 +717,8 @@ INSTANTIATE_TEST_SUITE_P(
                     {"--login", "\x1b]0;pwned\x07\x1b]0;\x07"},
                     kWordsOfLogin + "'\\x1b]0;pwned\\x07\\x1b]0;\\x07'"},
         RefusalCase{"C1ControlAndMalformedByte",
-                    {"--scenario", "a\xc2\x9b" "2J\xff\xc3"},
+                    {"--scenario", "a\xc2\x9b"
+                                   "2J\xff\xc3"},
                     "--scenario is outage, logout, ccs-offline, ccs-upgrade, ccs-garbage or no-prompt, not "
                     "'a\\xc2\\x9b2J\\xff\\xc3'"},
         RefusalCase{"LineBreakInANumber",
@@ -731,8 +728,8 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"LongWord", {"--login", kLongValue}, kWordsOfLogin + "'" + kLongEcho + "'"},
         RefusalCase{"LongNumber",
                     {"--frames", kLongValue},
-                    "--frames needs a whole number of 0 or more, not '" + kLongEcho + "'"},
-        RefusalCase{"LongUnknownOption", {kLongValue}, "unknown option '" + kLongEcho + "'"}),
+                    std::string("--frames needs a whole number of 0 or more, not '") + kLongEcho + "'"},
+        RefusalCase{"LongUnknownOption", {kLongValue}, std::string("unknown option '") + kLongEcho + "'"}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 TEST(CommandLineRefusals, AFlagGivenTwiceAndTheFullestQrTextAreTaken)
