@@ -76,6 +76,14 @@ INSTANTIATE_TEST_SUITE_P(
                      o.ContentFault = "error";
                  },
                  1, "E [app] step download-all failed: 1 bundles failed, "},
+        // The fullest text a code holds is a code too fine for the camera's 256 pixels: not read back.
+        ExitCase{"QrCodeNotReadBack",
+                 [](AppOptions& o, const auto&)
+                 {
+                     o.Login = "none";
+                     o.Qr = std::string(1273, 'q');
+                 },
+                 1, "E [app] step qr failed: QR round trip failed"},
         ExitCase{"AllBundlesDownloaded", [](AppOptions& o, const auto&) { o.DownloadAll = true; }, 0,
                  "I [app] map ready at frame "},
         // The local server's Google login is the developer's, which only the editor run has: refused at once.
