@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <climits>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
@@ -168,6 +169,18 @@ Result<void> SetText(std::string& field, std::string_view value, std::string_vie
     return Result<void>::Ok();
 }
 
+// A file or folder: a text no longer than the kernel takes as a path, which fails with ENAMETOOLONG anyway, so that
+// no later message quotes a pasted file as a path.
+constexpr std::size_t kMaxPathBytes = PATH_MAX - 1;
+
+Result<void> SetPath(std::string& field, std::string_view value, std::string_view name, std::string_view what)
+{
+    if (value.size() > kMaxPathBytes)
+        return Bad(Core::Format("{0} needs a path of at most {1} bytes, not one of {2} bytes", name, kMaxPathBytes,
+                                value.size()));
+    return SetText(field, value, name, what);
+}
+
 // A value that must be one of the words of `allowed`; `said` lists them for the error.
 template <class Words>
 Result<void> SetWord(std::string& field, std::string_view value, const Words& allowed, std::string_view name,
@@ -210,12 +223,12 @@ const AppOptions::Option kOptions[] = {
     {"--data-dir", "", 1, "DIR", "", "folder for preferences and caches (default $XDG_DATA_HOME/ruvadi)",
      [](AppOptions& o, Values v)
      {
-         return SetText(o.DataDir, v[0], "--data-dir", "a folder");
+         return SetPath(o.DataDir, v[0], "--data-dir", "a folder");
      }},
     {"--plugin-dir", "", 1, "DIR", "", "folder of libCorvaneLabsPlugin.so (default: beside the executable)",
      [](AppOptions& o, Values v)
      {
-         return SetText(o.PluginDir, v[0], "--plugin-dir", "a folder");
+         return SetPath(o.PluginDir, v[0], "--plugin-dir", "a folder");
      }},
     {"--login", "", 1, "KIND", "",
      "developer (token from RUVADI_DEV_TOKEN; implies --editor), guest, google\n"
@@ -263,7 +276,7 @@ const AppOptions::Option kOptions[] = {
     {"--input", "", 1, "FILE", "", "play the scripted input of the file (grammar in docs/EngineUI.md)",
      [](AppOptions& o, Values v)
      {
-         return SetText(o.InputFile, v[0], "--input", "a file");
+         return SetPath(o.InputFile, v[0], "--input", "a file");
      }},
     {"--screen", "", 1, "WxH", "", "the screen in pixels (default 1080x2340)",
      [](AppOptions& o, Values v) -> Result<void>
@@ -285,7 +298,7 @@ const AppOptions::Option kOptions[] = {
      "write the screen as a PNG at the run's last frame (or at --screenshot-frame N)",
      [](AppOptions& o, Values v)
      {
-         return SetText(o.ScreenshotFile, v[0], "--screenshot", "a file");
+         return SetPath(o.ScreenshotFile, v[0], "--screenshot", "a file");
      }},
     {"--screenshot-frame", "", 1, "N", "", "the frame of --screenshot's picture (1 or more)",
      [](AppOptions& o, Values v)
@@ -299,7 +312,7 @@ const AppOptions::Option kOptions[] = {
     {"--camera-image", "", 1, "F", "", "the device camera shows the still image of the PNG or JPEG file",
      [](AppOptions& o, Values v)
      {
-         return SetText(o.CameraImage, v[0], "--camera-image", "a file");
+         return SetPath(o.CameraImage, v[0], "--camera-image", "a file");
      }},
     {"--support-faq", "", 0, "", "", "open the support desk's FAQ once the player is logged in",
      [](AppOptions& o, Values)

@@ -729,7 +729,14 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"LongNumber",
                     {"--frames", kLongValue},
                     std::string("--frames needs a whole number of 0 or more, not '") + kLongEcho + "'"},
-        RefusalCase{"LongUnknownOption", {kLongValue}, std::string("unknown option '") + kLongEcho + "'"}),
+        RefusalCase{"LongUnknownOption", {kLongValue}, std::string("unknown option '") + kLongEcho + "'"},
+        // A path is no longer than the kernel takes, so no later message of the run quotes a pasted file.
+        RefusalCase{"LongDataDir",
+                    {"--data-dir", kLongValue},
+                    "--data-dir needs a path of at most 4095 bytes, not one of 131000 bytes"},
+        RefusalCase{"LongScreenshot",
+                    {"--screenshot", std::string(4096, 's')},
+                    "--screenshot needs a path of at most 4095 bytes, not one of 4096 bytes"}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 TEST(CommandLineRefusals, AFlagGivenTwiceAndTheFullestQrTextAreTaken)
