@@ -278,7 +278,7 @@ const AppOptions::Option kOptions[] = {
      {
          return SetPath(o.InputFile, v[0], "--input", "a file");
      }},
-    {"--screen", "", 1, "WxH", "", "the screen in pixels (default 1080x2340)",
+    {"--screen", "", 1, "WxH", "", "the screen in pixels, no side above the renderer's largest (default 1080x2340)",
      [](AppOptions& o, Values v) -> Result<void>
      {
          const auto screen = ParseScreen(v[0]);
@@ -295,7 +295,8 @@ const AppOptions::Option kOptions[] = {
          return Result<void>::Ok();
      }},
     {"--screenshot", "", 1, "FILE", "",
-     "write the screen as a PNG at the run's last frame (or at --screenshot-frame N)",
+     "write the screen as a PNG at the run's last frame (or at --screenshot-frame N), as\n"
+     "a new file or over an earlier PNG (nothing else is replaced)",
      [](AppOptions& o, Values v)
      {
          return SetPath(o.ScreenshotFile, v[0], "--screenshot", "a file");
