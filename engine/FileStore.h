@@ -72,6 +72,16 @@ public:
     // Renames a damaged file to "<name>.damaged-<UTC time>" beside it (never over another file), makes the copy
     // mode 0600, then removes the oldest such copies beyond kKeptDamagedCopies. unixMillis is the time in the name.
     [[nodiscard]] static MovedFile MoveAside(const std::filesystem::path& file, std::int64_t unixMillis);
+
+    // The first bytes of a regular file, at most `bytes` of them (fewer when the file is shorter), refused as Read
+    // refuses (no link, FIFO, device or folder is opened): enough to tell a file by its signature without reading
+    // it whole.
+    [[nodiscard]] static FileContent ReadStart(const std::filesystem::path& file, std::size_t bytes);
+
+    // As Write, for a file the user names rather than one of the client's own (a screenshot): its folder must
+    // exist (none is made), and the file gets the mode a program gives the files it creates, 0666 less the
+    // process's umask, in place of 0600 (which it keeps when the umask cannot be read).
+    [[nodiscard]] static FileResult WriteUserFile(const std::filesystem::path& file, std::string_view bytes);
 };
 
 } // namespace Ruvadi::Engine
