@@ -2,10 +2,12 @@
 
 #include "core/LogGroup.h"
 #include "engine/FileStore.h"
+#include "engine/SystemClock.h"
 #include "platform/mirrin/RpcStatus.h"
 #include "plugin/fakegame/RpcBoundary.h"
 #include "plugin/fakegame/WireShape.h"
 
+#include <algorithm>
 #include <map>
 #include <sstream>
 #include <utility>
@@ -25,6 +27,32 @@ const Core::LogGroup& Log()
 {
     static const Core::LogGroup& s_log = Core::LogGroup::Create("fakegame.telemetry", Core::LogLevel::Warning);
     return s_log;
+}
+
+constexpr std::size_t kMaxRecordIdBytes = 128;
+
+// A record id as the kept file holds it: printable, without spaces, one line.
+bool IsKeptRecordId(std::string_view id)
+{
+    return !id.empty() && id.size() <= kMaxRecordIdBytes &&
+           std::all_of(id.begin(), id.end(), [](char c) { return c > ' ' && c < 0x7f; });
+}
+
+// Why the kept ids are not a list of ids, one per line, each line ended; empty when they are.
+std::string DamageOf(std::string_view ids)
+{
+    if (ids.empty())
+        return "it holds no ids";
+    if (ids.back() != '\n')
+        return "its last line is cut";
+    for (std::size_t start = 0; start < ids.size();)
+    {
+        const std::size_t end = ids.find('\n', start);
+        if (!IsKeptRecordId(ids.substr(start, end - start)))
+            return "line at byte " + std::to_string(start) + " is not a record id";
+        start = end + 1;
+    }
+    return {};
 }
 } // namespace
 
@@ -107,10 +135,28 @@ void FakeTelemetryServer::KeepRecordIds(std::filesystem::path file)
     m_recordIdsFile = std::move(file);
     m_recordIds.clear();
     auto read = Engine::FileStore::Read(m_recordIdsFile);
-    if (read.Result.Ok())
-        m_recordIds = std::move(read.Bytes);
-    else if (read.Result.Status != Engine::FileStatus::Missing)
-        Log().Warning("the record ids of earlier runs cannot be read ({0}); counted afresh", read.Result.Message);
+    if (read.Result.Status == Engine::FileStatus::Missing)
+        return;
+    if (!read.Result.Ok())
+    {
+        // Kept as it is: a file that cannot be read is never written over.
+        Log().Warning("the record ids of earlier runs cannot be read ({0}); counted afresh and not kept this run",
+                      read.Result.Message);
+        m_recordIdsFile.clear();
+        return;
+    }
+    if (const auto damage = DamageOf(read.Bytes); !damage.empty())
+    {
+        const auto moved = Engine::FileStore::MoveAside(m_recordIdsFile, Engine::SystemClock().UnixMillis());
+        Log().Warning("the record ids of earlier runs in {0} are damaged ({1}); {2}, counted afresh",
+                      m_recordIdsFile.string(), damage,
+                      moved.Result.Ok() ? "set aside as " + moved.To.filename().string()
+                                        : "not kept this run: " + moved.Result.Message);
+        if (!moved.Result.Ok())
+            m_recordIdsFile.clear();
+        return;
+    }
+    m_recordIds = std::move(read.Bytes);
 }
 
 std::string FakeTelemetryServer::DeliveryLine() const
@@ -176,10 +222,14 @@ std::int32_t FakeTelemetryServer::Answer(std::int32_t method, std::string_view b
     }
     if (!m_recordIdsFile.empty())
     {
+        // An id that is not one (from a faulty or hostile client) is not kept: it would break the file's lines.
+        const auto kept = m_recordIds.size();
         for (const auto& record : batch->Events)
-            m_recordIds += record.RecordId + "\n";
-        if (const auto written = Engine::FileStore::Write(m_recordIdsFile, m_recordIds); !written.Ok())
-            Log().Warning("the record ids cannot be kept: {0}", written.Message);
+            if (IsKeptRecordId(record.RecordId))
+                m_recordIds += record.RecordId + "\n";
+        if (m_recordIds.size() != kept)
+            if (const auto written = Engine::FileStore::Write(m_recordIdsFile, m_recordIds); !written.Ok())
+                Log().Warning("the record ids cannot be kept: {0}", written.Message);
     }
     m_batches.push_back(std::move(*batch));
     return kRpcSuccess;

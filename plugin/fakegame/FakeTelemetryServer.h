@@ -58,8 +58,8 @@ public:
     void Clear();
 
     // Remembers the id of every record received in the file (one id per line, once per receipt), after the ids
-    // earlier runs left there, so that deliveries can be counted over the runs on one data folder. A file that
-    // cannot be read is started afresh (with a warning).
+    // earlier runs left there, so that deliveries can be counted over the runs on one data folder. A damaged file
+    // is set aside and one that cannot be read is left alone; either way the count starts afresh, with a warning.
     void KeepRecordIds(std::filesystem::path file);
     // "telemetry fake: N records received, M more than once": N distinct record ids over the kept file (or this
     // server's batches without one), M of them received more than once.

@@ -10,6 +10,7 @@
 #include "core/LogGroup.h"
 #include "core/StaticCh.h"
 #include "core/tests/LogCapture.h"
+#include "engine/FileStore.h"
 #include "platform/mirrin/RpcStatus.h"
 #include "protocol/runtime/EnumNames.h"
 #include "telemetry/ClientTelemetrySettingsDownloader.h"
@@ -372,6 +373,28 @@ DeliveriesById(const std::vector<Corvane::Platform::Analytics::Telemetry::Client
     for (const auto& record : records)
         ++counts[record.RecordId];
     return counts;
+}
+
+// The fake's count over runs starts afresh from a damaged file of ids, which is set aside and never read as ids.
+TEST_F(TelemetryManagerTest, ADamagedFileOfKeptRecordIdsIsSetAsideAndCountedAfresh)
+{
+    for (const auto& [name, content] : std::vector<std::pair<std::string, std::string>>{
+             {"cut", "01HF7YAVCBHFT39PV6DQPY40PB\n01HF7"},
+             {"not-ids", "01HF7YAVCBHFT39PV6DQPY40PB\n\xff\xfe not an id\n"},
+             {"empty", ""}})
+    {
+        SCOPED_TRACE(name);
+        const auto file = Folder / (name + ".ids");
+        ASSERT_TRUE(Engine::FileStore::Write(file, content).Ok());
+        Server->Clear();
+        Server->KeepRecordIds(file);
+        EXPECT_EQ(Server->DeliveryLine(), "telemetry fake: 0 records received, 0 more than once");
+        EXPECT_FALSE(std::filesystem::exists(file));
+        bool setAside = false;
+        for (const auto& entry : std::filesystem::directory_iterator(Folder))
+            setAside |= entry.path().filename().string().starts_with(name + ".ids.damaged-");
+        EXPECT_TRUE(setAside);
+    }
 }
 
 TEST_F(TelemetryManagerTest, TwoCleanRunsOnOneFolderDeliverEachRecordOnce)
