@@ -371,9 +371,12 @@ void ClientApp::ShutDown(Services& services, Road& road, RunReport& report) cons
     for (int frame = 0; frame < kMaxShutdownFrames && !road.Stopped; ++frame)
     {
         services.Clock().Advance(m_options.FrameSeconds);
+        services.BeforeFrame(); // the answers of the last uploads reach the systems that wait for them
         runtime.Tick();
     }
     report.Received = services.ReceivedMethods();
+    if (const auto deliveries = services.TelemetryDeliveryLine(); !deliveries.empty())
+        AppLog().Info("{0}", deliveries);
     if (road.LoginAsked)
     {
         // The settings download rides along with every batch after the first settings action; the platform's

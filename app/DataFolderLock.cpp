@@ -36,10 +36,26 @@ Core::Result<std::unique_ptr<DataFolderLock>> DataFolderLock::Acquire(const std:
     if (::stat(folder.c_str(), &info) != 0 || !S_ISDIR(info.st_mode))
         return Failure::Fail(Core::ErrorCode::Io, Core::Format("data folder {0} is not a folder", folder));
     const std::string path = folder + "/" + kLockFile;
-    const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+    // No link is followed and nothing but a plain file is kept: a FIFO or device there would be locked, or opened,
+    // in place of the folder's own lock.
+    const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY, 0600);
     if (fd < 0)
-        return Failure::Fail(Core::ErrorCode::Io,
-                             Core::Format("data folder {0} cannot be written: {1}", folder, Reason(errno)));
+    {
+        const int error = errno;
+        if (error == ELOOP || error == EISDIR)
+            return Failure::Fail(Core::ErrorCode::Io, Core::Format("the lock file {0} is {1}, not a plain file", path,
+                                                                   error == ELOOP ? "a symbolic link" : "a folder"));
+        return Failure::Fail(Core::ErrorCode::Io, Core::Format("the lock file {0} cannot be opened: {1}", path,
+                                                               Reason(error)));
+    }
+    struct stat lockInfo
+    {
+    };
+    if (::fstat(fd, &lockInfo) != 0 || !S_ISREG(lockInfo.st_mode))
+    {
+        ::close(fd);
+        return Failure::Fail(Core::ErrorCode::Io, Core::Format("the lock file {0} is not a plain file", path));
+    }
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0)
     {
         const int lockError = errno;

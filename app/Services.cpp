@@ -260,6 +260,8 @@ Core::Result<void> Services::InstallPlugin()
     if (!fake)
         return fake.Error();
     m_backend->Fake = std::move(*fake);
+    m_backend->Fake->Telemetry().KeepRecordIds(std::filesystem::path(m_runtime->App().PersistentDataPath) /
+                                               FakeGame::FakeTelemetryServer::kRecordIdsFileName);
     AppLog().Info("fake backend answering on the plug-in stand-in; callbacks are delivered at the start of each frame");
     // The plug-in start ("mirrin_manager") starts it once the location prompt is settled.
     Core::Singleton<Boot::IMirrinPluginInitializer>::Set(m_plugin);
@@ -425,6 +427,11 @@ void Services::BeforeFrame()
         m_login->BeforeFrame();
     if (m_backend->Fake)
         m_backend->Fake->DeliverPending();
+}
+
+std::string Services::TelemetryDeliveryLine() const
+{
+    return m_backend->Fake ? m_backend->Fake->Telemetry().DeliveryLine() : std::string();
 }
 
 std::vector<std::vector<std::int32_t>> Services::ReceivedBatches() const

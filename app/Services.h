@@ -87,6 +87,9 @@ public:
     [[nodiscard]] std::vector<std::int32_t> ReceivedMethods() const;
     // The same, one list per batch the stand-in sent.
     [[nodiscard]] std::vector<std::vector<std::int32_t>> ReceivedBatches() const;
+    // How many telemetry records the fake received over the runs on this data folder, and how many of them more
+    // than once (empty against a real server).
+    [[nodiscard]] std::string TelemetryDeliveryLine() const;
 
 private:
     struct Backend;

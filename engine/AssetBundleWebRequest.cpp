@@ -1,5 +1,6 @@
 #include "engine/AssetBundleWebRequest.h"
 
+#include "engine/EngineLog.h"
 #include "engine/Runtime.h"
 
 #include <algorithm>
@@ -151,8 +152,10 @@ void AssetBundleWebRequest::Received(const WebResponse& response)
         Finish({false, response.StatusCode, loaded.Error, true}, nullptr);
         return;
     }
+    // A copy that cannot be kept is fetched again next time; the run says why it was not kept.
     if (m_cached && m_cache != nullptr)
-        (void)m_cache->Store(*m_cached, response.Body); // a copy that cannot be kept is fetched again next time
+        if (const auto stored = m_cache->Store(*m_cached, response.Body); !stored.Ok())
+            EngineLog::Write(LogType::Warning, "bundle " + m_cached->name + " is not cached: " + stored.Message);
     Finish({true, response.StatusCode, {}, false}, std::move(loaded.Bundle));
 }
 

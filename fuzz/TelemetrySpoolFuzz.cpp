@@ -1,6 +1,6 @@
 // Feeds arbitrary bytes as spool files (the input split at each 0xFF byte, one file a piece, with one valid envelope
-// among them): never a crash; every file that parses is popped once, every other one is set aside, and the valid
-// envelope always comes back.
+// among them): never a crash; every file that parses into records is popped once, every other one (no parse, or no
+// records) is set aside, and the valid envelope always comes back.
 
 #include "engine/ManualClock.h"
 #include "protocol/telemetry/ClientTelemetryPlatform.msg.h"
@@ -59,12 +59,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     {
         const auto end = std::min(input.find('\xff', begin), input.size());
         const auto piece = input.substr(begin, end - begin);
-        parseable += Telemetry::ClientTelemetryBatchProto::ParseFrom(piece).HasValue() ? 1 : 0;
+        const auto parsed = Telemetry::ClientTelemetryBatchProto::ParseFrom(piece);
+        parseable += parsed.HasValue() && !parsed->Events.empty() ? 1 : 0;
         WriteFile(folder / ("_1_" + std::to_string(files) + ".dat"), piece);
         begin = end + 1;
     }
     Telemetry::ClientTelemetryBatchProto valid;
     valid.MessageVersion = "valid";
+    valid.Events.emplace_back().RecordId = "valid-1";
     WriteFile(folder / "_2_1.dat", valid.ToByteArray());
 
     Ruvadi::Engine::ManualClock clock;

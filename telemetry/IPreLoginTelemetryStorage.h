@@ -32,10 +32,10 @@ public:
     // Deletes the file of that name in the folder; true when a file was deleted.
     virtual bool Delete(std::string_view name) = 0;
     // Every file of the prefix, oldest first (by the time and sequence in its name). Files are left in place; one
-    // that cannot be read is discarded (deleted, logged) and not returned.
+    // that cannot be read is discarded (set aside as "<name>.damaged-<time>", logged) and not returned.
     [[nodiscard]] virtual std::vector<StoredTelemetryFile> ReadFromDisk(std::string_view filePrefix) = 0;
 
-    // The files of the prefix parsed as T, with their names; a file that does not parse is discarded (deleted,
+    // The files of the prefix parsed as T, with their names; a file that does not parse is discarded (set aside,
     // "Failed to load saved telemetry: " + name + " " + why). The others stay until the caller deletes them.
     template <typename T>
     [[nodiscard]] std::vector<std::pair<std::string, T>> LoadTelemetryFromDisk(std::string_view filePrefix)
@@ -66,7 +66,7 @@ public:
     }
 
 protected:
-    // Deletes a file that cannot be used, with the warning of a failed load.
+    // Sets aside a file that cannot be used, with the warning of a failed load.
     virtual void Discard(std::string_view name, std::string_view why) = 0;
 };
 

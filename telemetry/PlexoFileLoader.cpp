@@ -1,9 +1,9 @@
 #include "telemetry/PlexoFileLoader.h"
 
 #include "core/Format.h"
+#include "engine/FileStore.h"
 
 #include <filesystem>
-#include <fstream>
 #include <iterator>
 #include <libxml/parser.h>
 #include <libxml/tree.h>
@@ -12,7 +12,6 @@
 #include <limits>
 #include <memory>
 #include <mutex>
-#include <system_error>
 
 namespace Corvane::Platform::Analytics::Telemetry
 {
@@ -67,24 +66,25 @@ std::vector<std::string> SplitAtUnderscores(std::string_view text)
     }
 }
 
-// The whole file, an error when it cannot be read or is too large.
-Ruvadi::Core::Result<std::string> ReadWhole(const std::filesystem::path& path)
+// The whole file, through the engine's file store (a plain file only, never a link or a FIFO, and bounded); none
+// when there is no file; an error when it cannot be read or is too large.
+Ruvadi::Core::Result<std::optional<std::string>> ReadWhole(const std::filesystem::path& path)
 {
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(path, error))
-        return Ruvadi::Core::Result<std::string>::Fail(ErrorCode::Io, "the approved list is not a regular file");
-    const auto size = std::filesystem::file_size(path, error);
-    if (error)
-        return Ruvadi::Core::Result<std::string>::Fail(ErrorCode::Io, "the approved list cannot be read");
-    if (size > PlexoFileLoader::kMaxFileBytes)
-        return Ruvadi::Core::Result<std::string>::Fail(ErrorCode::InvalidInput, "the approved list is too large");
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        return Ruvadi::Core::Result<std::string>::Fail(ErrorCode::Io, "the approved list cannot be opened");
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad())
-        return Ruvadi::Core::Result<std::string>::Fail(ErrorCode::Io, "the approved list cannot be read");
-    return Ruvadi::Core::Result<std::string>::Ok(std::move(bytes));
+    using ReadResult = Ruvadi::Core::Result<std::optional<std::string>>;
+    auto read = Ruvadi::Engine::FileStore::Read(path, PlexoFileLoader::kMaxFileBytes);
+    switch (read.Result.Status)
+    {
+    case Ruvadi::Engine::FileStatus::Ok:
+        return ReadResult::Ok(std::move(read.Bytes));
+    case Ruvadi::Engine::FileStatus::Missing:
+        return ReadResult::Ok(std::nullopt);
+    case Ruvadi::Engine::FileStatus::NotRegular:
+        return ReadResult::Fail(ErrorCode::Io, "the approved list is not a regular file");
+    case Ruvadi::Engine::FileStatus::TooLarge:
+        return ReadResult::Fail(ErrorCode::InvalidInput, "the approved list is too large");
+    default:
+        return ReadResult::Fail(ErrorCode::Io, "the approved list cannot be read");
+    }
 }
 
 } // namespace
@@ -109,13 +109,14 @@ PropertyPathResult PlexoFileLoader::LoadPropertyPathsFromXml(std::string_view fi
 {
     try
     {
-        const std::filesystem::path path{std::string(filePath)};
-        std::error_code error;
-        if (filePath.empty() || !std::filesystem::exists(path, error))
+        if (filePath.empty())
             return PropertyPathResult::Ok(std::nullopt);
-        auto bytes = ReadWhole(path);
-        if (!bytes)
-            return Fail(bytes.Error().Code, bytes.Error().Message);
+        auto whole = ReadWhole(std::filesystem::path{std::string(filePath)});
+        if (!whole)
+            return Fail(whole.Error().Code, whole.Error().Message);
+        if (!whole->has_value())
+            return PropertyPathResult::Ok(std::nullopt);
+        const auto& bytes = *whole;
         if (bytes->size() > static_cast<std::size_t>(std::numeric_limits<int>::max()))
             return Fail(ErrorCode::InvalidInput, "the approved list is too large");
 

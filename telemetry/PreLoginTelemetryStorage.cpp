@@ -1,11 +1,13 @@
 #include "telemetry/PreLoginTelemetryStorage.h"
 
+#include "core/LogGroup.h"
 #include "engine/FileStore.h"
 #include "telemetry/TimeUtil.h"
 
 #include <algorithm>
 #include <cerrno>
 #include <charconv>
+#include <chrono>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -41,6 +43,14 @@ std::tuple<std::int64_t, std::int64_t> NameOrder(std::string_view name, std::siz
     std::from_chars(rest.data(), rest.data() + dash, ms);
     std::from_chars(rest.data() + dash + 1, rest.data() + rest.size(), seq);
     return {ms, seq};
+}
+
+// The game's log, which a run prints at Warning: the library's own log is switched off there.
+const Ruvadi::Core::LogGroup& StorageLog()
+{
+    static const Ruvadi::Core::LogGroup& s_log =
+        Ruvadi::Core::LogGroup::Create("telemetry.prelogin_storage", Ruvadi::Core::LogLevel::Warning);
+    return s_log;
 }
 
 bool WriteAll(int fd, std::string_view bytes)
@@ -159,7 +169,28 @@ void PreLoginTelemetryStorage::Discard(std::string_view name, std::string_view w
 {
     std::lock_guard lock(m_locker);
     m_basicLogger.Warn("Failed to load saved telemetry: {0} {1}", name, why);
-    (void)DeleteLocked(name);
+    SetAsideLocked(name, why);
+}
+
+void PreLoginTelemetryStorage::SetAsideLocked(std::string_view name, std::string_view why)
+{
+    // Out of the queue's names, so it never blocks a later pop, and kept for a look rather than deleted. The wall
+    // clock names the copy: the run's clock may repeat an instant from run to run.
+    if (!IsPlainName(name))
+        return;
+    const auto now =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
+            .count();
+    const auto moved = Ruvadi::Engine::FileStore::MoveAside(m_directoryPath / std::string(name), now);
+    if (moved.Result.Ok())
+    {
+        StorageLog().Warning("pre-login telemetry file {0} cannot be used ({1}); set aside as {2}", name, why,
+                             moved.To.filename().string());
+        return;
+    }
+    const bool deleted = DeleteLocked(name);
+    StorageLog().Warning("pre-login telemetry file {0} cannot be used ({1}); it could not be set aside ({2}){3}", name,
+                         why, moved.Result.Message, deleted ? " and is deleted" : "");
 }
 
 std::vector<StoredTelemetryFile> PreLoginTelemetryStorage::ReadFromDisk(std::string_view filePrefix)
@@ -187,10 +218,10 @@ std::vector<StoredTelemetryFile> PreLoginTelemetryStorage::ReadFromDisk(std::str
         auto read = Ruvadi::Engine::FileStore::Read(m_directoryPath / name, kMaxFileBytes);
         if (!read.Result.Ok())
         {
-            // A file we cannot read now (a folder or link in its place, too large, no permission) is discarded:
+            // A file we cannot read now (a folder or link in its place, too large, no permission) is set aside:
             // left in place it would block every later pop of this prefix.
             m_basicLogger.Warn("Failed to load saved telemetry: {0} {1}", name, read.Result.Message);
-            (void)DeleteLocked(name);
+            SetAsideLocked(name, read.Result.Message);
             continue;
         }
         files.push_back(StoredTelemetryFile{std::move(name), std::move(read.Bytes)});

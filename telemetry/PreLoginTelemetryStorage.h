@@ -49,6 +49,8 @@ protected:
 
 private:
     [[nodiscard]] bool DeleteLocked(std::string_view name);
+    // A stored file that cannot be used goes to "<name>.damaged-<time>", with one warning in the game's log.
+    void SetAsideLocked(std::string_view name, std::string_view why);
 
     std::filesystem::path m_directoryPath;
     std::filesystem::path m_fullPath;

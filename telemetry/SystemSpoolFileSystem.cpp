@@ -1,10 +1,7 @@
 #include "telemetry/SystemSpoolFileSystem.h"
 
-#include "engine/FileStore.h"
-
 #include <cerrno>
 #include <cstring>
-#include <fcntl.h>
 #include <filesystem>
 #include <sys/stat.h>
 #include <system_error>
@@ -19,33 +16,14 @@ namespace
 {
     return std::strerror(errno);
 }
-
-// Closes the descriptor when the scope ends.
-class Descriptor
-{
-public:
-    explicit Descriptor(int fd) : m_fd(fd) {}
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    ~Descriptor()
-    {
-        if (m_fd >= 0)
-            ::close(m_fd);
-    }
-    [[nodiscard]] int Get() const { return m_fd; }
-
-private:
-    int m_fd;
-};
 } // namespace
 
 bool SystemSpoolFileSystem::CreateDirectories(const std::string& path, std::string& error)
 {
-    std::error_code code;
-    std::filesystem::create_directories(path, code);
-    if (code)
+    const auto made = Ruvadi::Engine::FileStore::CreatePrivateFolder(path);
+    if (!made.Ok())
     {
-        error = code.message();
+        error = made.Message;
         return false;
     }
     return true;
@@ -56,11 +34,7 @@ std::optional<std::vector<std::string>> SystemSpoolFileSystem::List(const std::s
     std::error_code code;
     std::vector<std::string> names;
     for (std::filesystem::directory_iterator it(folder, code), end; !code && it != end; it.increment(code))
-    {
-        std::error_code typeCode;
-        if (it->is_regular_file(typeCode))
-            names.push_back(it->path().filename().string());
-    }
+        names.push_back(it->path().filename().string());
     if (code)
     {
         error = code.message();
@@ -74,7 +48,7 @@ std::optional<bool> SystemSpoolFileSystem::Exists(const std::string& path, std::
     struct stat info
     {
     };
-    if (::stat(path.c_str(), &info) == 0)
+    if (::lstat(path.c_str(), &info) == 0)
         return true;
     if (errno == ENOENT || errno == ENOTDIR)
         return false;
@@ -82,63 +56,19 @@ std::optional<bool> SystemSpoolFileSystem::Exists(const std::string& path, std::
     return std::nullopt;
 }
 
-std::optional<std::size_t> SystemSpoolFileSystem::Write(const std::string& path, std::string_view bytes,
-                                                        std::string& error)
+Ruvadi::Engine::FileResult SystemSpoolFileSystem::Write(const std::string& path, std::string_view bytes)
 {
-    const Descriptor fd(::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0600));
-    if (fd.Get() < 0)
-    {
-        error = ErrnoText();
-        return std::nullopt;
-    }
-    std::size_t written = 0;
-    while (written < bytes.size())
-    {
-        const auto n = ::write(fd.Get(), bytes.data() + written, bytes.size() - written);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-        {
-            error = n < 0 ? ErrnoText() : "nothing written";
-            return written;
-        }
-        written += static_cast<std::size_t>(n);
-    }
-    return written;
+    return Ruvadi::Engine::FileStore::Write(path, bytes);
 }
 
-bool SystemSpoolFileSystem::Sync(const std::string& path, std::string& error)
+Ruvadi::Engine::FileContent SystemSpoolFileSystem::Read(const std::string& path)
 {
-    const Descriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
-    if (fd.Get() < 0 || ::fsync(fd.Get()) != 0)
-    {
-        error = ErrnoText();
-        return false;
-    }
-    return true;
+    return Ruvadi::Engine::FileStore::Read(path);
 }
 
-bool SystemSpoolFileSystem::Rename(const std::string& from, const std::string& to, std::string& error)
+Ruvadi::Engine::MovedFile SystemSpoolFileSystem::MoveAside(const std::string& path, std::int64_t unixMillis)
 {
-    if (::rename(from.c_str(), to.c_str()) != 0)
-    {
-        error = ErrnoText();
-        return false;
-    }
-    return true;
-}
-
-std::optional<std::string> SystemSpoolFileSystem::Read(const std::string& path, std::string& error)
-{
-    // The data folder's one reader: regular files only (a FIFO or link planted as a spool file is refused, never
-    // waited on or followed), bounded in size.
-    auto content = Ruvadi::Engine::FileStore::Read(path);
-    if (!content.Result.Ok())
-    {
-        error = content.Result.Message;
-        return std::nullopt;
-    }
-    return std::move(content.Bytes);
+    return Ruvadi::Engine::FileStore::MoveAside(path, unixMillis);
 }
 
 bool SystemSpoolFileSystem::Remove(const std::string& path, std::string& error)

@@ -1,11 +1,13 @@
 #include "telemetry/TelemetryFileManager.h"
 
 #include "core/Format.h"
+#include "core/LogGroup.h"
 #include "telemetry/SystemSpoolFileSystem.h"
 #include "telemetry/TimeUtil.h"
 
 #include <algorithm>
 #include <charconv>
+#include <chrono>
 #include <tuple>
 #include <utility>
 
@@ -24,6 +26,33 @@ constexpr std::string_view kDataSuffix = ".dat";
 [[nodiscard]] bool IsSpoolFileOf(std::string_view name, std::string_view prefix)
 {
     return name.starts_with(prefix) && EndsWith(name, kDataSuffix);
+}
+
+// A temporary file of a spool write that a crash cut short: the store's "<name>.dat.tmp-XXXXXX", or the
+// "<name>.dat.tmp" of earlier versions.
+[[nodiscard]] bool IsLeftoverTemporary(std::string_view name)
+{
+    constexpr std::string_view kMark = ".dat.tmp";
+    if (EndsWith(name, kMark))
+        return true;
+    constexpr std::size_t kStoreSuffix = 7; // "-XXXXXX"
+    return name.size() > kMark.size() + kStoreSuffix && name[name.size() - kStoreSuffix] == '-' &&
+           name.substr(name.size() - kStoreSuffix - kMark.size(), kMark.size()) == kMark;
+}
+
+// The game's log, which a run prints at Warning: the library's own log has no handler there.
+const Ruvadi::Core::LogGroup& SpoolLog()
+{
+    static const Ruvadi::Core::LogGroup& s_log =
+        Ruvadi::Core::LogGroup::Create("telemetry.spool", Ruvadi::Core::LogLevel::Warning);
+    return s_log;
+}
+
+// Damaged copies are named by the wall clock: the run's clock may repeat an instant from run to run.
+[[nodiscard]] std::int64_t WallClockMs()
+{
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
+        .count();
 }
 
 // The age of a spool file from its name ("{prefix}_{ms}_{n}.dat", collision suffixes after it): a name that does
@@ -90,7 +119,7 @@ void TelemetryFileManager::RemoveLeftoverTemporaryFiles()
     int removed = 0;
     for (const auto& name : *names)
     {
-        if (!EndsWith(name, std::string(kDataSuffix) + std::string(kTemporarySuffix)))
+        if (!IsLeftoverTemporary(name))
             continue;
         std::string removeError;
         if (m_fileSystem->Remove(PathOf(name), removeError))
@@ -158,7 +187,6 @@ std::optional<std::string> TelemetryFileManager::Write(const ClientTelemetryBatc
     const std::string bytes = telemetryToFlush.ToByteArray();
     std::string name = GetDataFileName(filePrefix);
     const std::string finalPath = PathOf(name);
-    const std::string temporaryPath = finalPath + std::string(kTemporarySuffix);
     if (mark == Mark::InFlight)
     {
         // Marked before the rename makes it visible, so no pop can take a file whose upload is starting.
@@ -166,18 +194,11 @@ std::optional<std::string> TelemetryFileManager::Write(const ClientTelemetryBatc
         m_inFlight.insert(name);
     }
 
-    std::string error;
-    const auto written = m_fileSystem->Write(temporaryPath, bytes, error);
-    bool complete = written.has_value() && *written == bytes.size();
-    if (written && !complete && error.empty())
-        error = Ruvadi::Core::Format("short write, {0} of {1} bytes", *written, bytes.size());
-    complete = complete && m_fileSystem->Sync(temporaryPath, error);
-    complete = complete && m_fileSystem->Rename(temporaryPath, finalPath, error);
-    if (!complete)
+    // The store writes a private temporary file beside it (not "*.dat", so no pop reads it half-written), syncs
+    // it and renames it to the final name.
+    if (const auto written = m_fileSystem->Write(finalPath, bytes); !written.Ok())
     {
-        m_flushLogger.Error("FlushToDisk", error);
-        std::string removeError;
-        (void)m_fileSystem->Remove(temporaryPath, removeError);
+        m_flushLogger.Error("FlushToDisk", written.Message);
         if (mark == Mark::InFlight)
         {
             std::lock_guard lock(m_fileNumLock);
@@ -221,31 +242,63 @@ std::vector<SpooledEnvelope> TelemetryFileManager::PopTelemetryFromDisk(std::str
     {
         if (m_inFlight.contains(name))
             continue;
-        std::string error;
-        const auto content = m_fileSystem->Read(PathOf(name), error);
-        if (!content)
+        auto content = m_fileSystem->Read(PathOf(name));
+        switch (content.Result.Status)
         {
+        case Ruvadi::Engine::FileStatus::Ok:
+            break;
+        case Ruvadi::Engine::FileStatus::Missing:
+            continue; // gone since the listing
+        case Ruvadi::Engine::FileStatus::NotRegular:
+        case Ruvadi::Engine::FileStatus::TooLarge:
+            // Never one of ours: a link, FIFO or folder in a spool file's place, or far beyond any envelope.
+            SetAsideLocked(name, content.Result.Message);
+            continue;
+        default:
             // Left for a later pop: the file may be readable then.
-            m_flushLogger.Error("PopTelemetryFromDisk", error);
+            m_flushLogger.Error("PopTelemetryFromDisk", content.Result.Message);
+            ReportOnce(name, Ruvadi::Core::Format("telemetry spool file {0} cannot be read ({1}); it is kept for a "
+                                                  "later upload",
+                                                  name, content.Result.Message));
             continue;
         }
-        auto envelope = ClientTelemetryBatchProto::ParseFrom(*content);
+        auto envelope = ClientTelemetryBatchProto::ParseFrom(content.Bytes);
         if (!envelope)
         {
-            // Set aside out of the spool pattern, so it never stops the files after it.
-            std::string renameError;
-            const bool moved =
-                m_fileSystem->Rename(PathOf(name), PathOf(name) + std::string(kSetAsideSuffix), renameError);
-            m_setAside.fetch_add(1);
-            m_flushLogger.Error("PopTelemetryFromDisk",
-                                Ruvadi::Core::Format("Spool file {0} does not parse ({1} bytes); {2}", name,
-                                                     content->size(), moved ? "set aside" : renameError));
+            SetAsideLocked(name, Ruvadi::Core::Format("does not parse ({0} bytes)", content.Bytes.size()));
+            continue;
+        }
+        if (envelope->Events.empty())
+        {
+            // Nothing to deliver: an empty batch is never sent.
+            SetAsideLocked(name, Ruvadi::Core::Format("holds no records ({0} bytes)", content.Bytes.size()));
             continue;
         }
         m_inFlight.insert(name);
         popped.push_back({name, std::move(*envelope)});
     }
     return popped;
+}
+
+void TelemetryFileManager::SetAsideLocked(const std::string& name, const std::string& why)
+{
+    // Out of the spool's names, so it never stops the files after it; kept for a look, never sent.
+    const auto moved = m_fileSystem->MoveAside(PathOf(name), WallClockMs());
+    m_setAside.fetch_add(1);
+    const std::string outcome = moved.Result.Ok() ? "set aside as " + moved.To.filename().string()
+                                                  : "it could not be set aside: " + moved.Result.Message;
+    m_flushLogger.Error("PopTelemetryFromDisk", Ruvadi::Core::Format("Spool file {0} {1}; {2}", name, why, outcome));
+    if (moved.Result.Ok())
+        SpoolLog().Warning("telemetry spool file {0} {1}; {2}", name, why, outcome);
+    else
+        ReportOnce(name, Ruvadi::Core::Format("telemetry spool file {0} {1}; {2}", name, why, outcome));
+}
+
+void TelemetryFileManager::ReportOnce(const std::string& name, const std::string& text)
+{
+    // A file that stays where it is would be reported at every pop.
+    if (m_reported.insert(name).second)
+        SpoolLog().Warning("{0}", text);
 }
 
 void TelemetryFileManager::CompleteUpload(const std::string& fileName, SpoolVerdict verdict)

@@ -1,8 +1,11 @@
 #pragma once
-// The spool folder of the uploader. A file is written under a temporary name, forced to the disk and renamed to
-// its final name, so a pop sees complete files only and a crash leaves no torn file. Popped files stay, marked in
-// flight, until their upload ends; a file that does not parse is set aside as ".bad"; the folder is capped, oldest
-// files going first. Any thread: names, pops and marks under one lock, the file writes outside it.
+// The spool folder of the uploader. Every file goes through the engine's file store: written whole under a private
+// temporary name, forced to the disk and renamed to its final name, so a pop sees complete files only and a crash
+// leaves no torn file; read only when it is a plain file of bounded size. Popped files stay, marked in flight, until
+// their upload ends. A file that does not parse, holds no records or is not a plain file is set aside as
+// "<name>.damaged-<time>" and one that cannot be read is left for a later pop, each with one warning in the game's
+// log ("telemetry.spool"); the folder is capped, oldest files going first. Any thread: names, pops and marks under
+// one lock, the file writes outside it.
 
 #include "telemetry/ISpoolFileSystem.h"
 #include "telemetry/ITelemetryFileManager.h"
@@ -29,8 +32,6 @@ class TelemetryFileManager final : public ITelemetryFileManager
 {
 public:
     static constexpr std::string_view DEFAULT_DATA_FOLDER = "telemetry";
-    static constexpr std::string_view kTemporarySuffix = ".tmp";
-    static constexpr std::string_view kSetAsideSuffix = ".bad";
     // Generous: at 20 KB a file, some 100 MB of envelopes that could not be sent.
     static constexpr std::size_t kDefaultMaxFiles = 5000;
 
@@ -65,7 +66,7 @@ public:
     // The next free name for the prefix.
     [[nodiscard]] std::string GetDataFileName(std::string_view filePrefix);
 
-    // Files deleted because the folder was full, and files set aside because they did not parse.
+    // Files deleted because the folder was full, and files set aside as damaged.
     [[nodiscard]] std::int64_t DroppedForCapacity() const { return m_droppedForCapacity.load(); }
     [[nodiscard]] std::int64_t SetAside() const { return m_setAside.load(); }
 
@@ -80,6 +81,9 @@ private:
     [[nodiscard]] std::optional<std::string> Write(const ClientTelemetryBatchProto& telemetryToFlush,
                                                    std::string_view filePrefix, Mark mark);
     void RemoveLeftoverTemporaryFiles();
+    // Under m_fileNumLock.
+    void SetAsideLocked(const std::string& name, const std::string& why);
+    void ReportOnce(const std::string& name, const std::string& text);
     void EnforceCapacity(std::string_view filePrefix);
 
     Options m_options;
@@ -91,6 +95,7 @@ private:
     std::mutex m_fileNumLock;         // guards m_fileCounter, m_inFlight and every pop
     std::int64_t m_fileCounter = 0;   // the last number given to a file name in this process
     std::set<std::string> m_inFlight; // popped files whose upload has not ended
+    std::set<std::string> m_reported; // files left in place that were reported once already
     std::atomic<std::int64_t> m_droppedForCapacity{0};
     std::atomic<std::int64_t> m_setAside{0};
 };

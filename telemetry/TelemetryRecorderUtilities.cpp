@@ -1,11 +1,15 @@
 #include "telemetry/TelemetryRecorderUtilities.h"
 
+#include "core/Format.h"
+#include "core/LogGroup.h"
+#include "engine/FileStore.h"
 #include "telemetry/RandomId.h"
 #include "telemetry/TimeUtil.h"
 
-#include <filesystem>
-#include <fstream>
-#include <system_error>
+#include <chrono>
+#include <mutex>
+#include <set>
+#include <sys/stat.h>
 #include <utility>
 
 namespace Corvane::Platform::Analytics::Telemetry
@@ -13,8 +17,29 @@ namespace Corvane::Platform::Analytics::Telemetry
 
 namespace
 {
-// A pre-login id file is ours, but a damaged one may hold anything: only its beginning is read.
-constexpr std::size_t kMaxIdLineLength = 256;
+// The id and its line break; anything longer is not one of ours and is not read.
+constexpr std::size_t kMaxIdFileBytes = 64;
+
+// The game's log, which a run prints at Warning: the library's own log has no handler there.
+const Ruvadi::Core::LogGroup& IdLog()
+{
+    static const Ruvadi::Core::LogGroup& s_log =
+        Ruvadi::Core::LogGroup::Create("telemetry.prelogin_id", Ruvadi::Core::LogLevel::Warning);
+    return s_log;
+}
+
+// Both telemetry systems of a run read the same file: one that stays unreadable is reported once per process.
+void WarnOnce(const std::filesystem::path& path, const std::string& text)
+{
+    static std::mutex s_lock;
+    static std::set<std::string> s_reported;
+    {
+        const std::lock_guard lock(s_lock);
+        if (!s_reported.insert(path.string()).second)
+            return;
+    }
+    IdLog().Warning("{0}", text);
+}
 } // namespace
 
 TelemetryRecorderUtilities::TelemetryRecorderUtilities(const Utils::TimeUtil& time,
@@ -132,50 +157,101 @@ TelemetryRequestMetadata TelemetryRecorderUtilities::CreateTelemetryRequestMetad
 void TelemetryRecorderUtilities::SetRelativeDirectoryPath(std::string directory)
 {
     if (directory != m_preloginUserIdDirectory)
+    {
         m_idFileCurrent = false;
+        m_sessionOnly = false;
+    }
     m_preloginUserIdDirectory = std::move(directory);
+}
+
+bool TelemetryRecorderUtilities::IsPreLoginIdText(std::string_view text)
+{
+    // Exactly what RandomId::GuidText makes: 32 lower-case hexadecimal digits with the version-4 digit and a
+    // variant digit of 8, 9, a or b.
+    if (text.size() != Utils::RandomId::kGuidTextLength)
+        return false;
+    for (const char c : text)
+    {
+        if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f')))
+            return false;
+    }
+    return text[12] == '4' && (text[16] == '8' || text[16] == '9' || text[16] == 'a' || text[16] == 'b');
 }
 
 std::string TelemetryRecorderUtilities::GetPreLoginUserId()
 {
     if (!m_preLoginUserId.empty())
     {
-        // An id whose file could not be written earlier is written again now.
-        if (!m_idFileCurrent && !m_preloginUserIdDirectory.empty())
+        // An id whose file could not be written earlier is written again now, unless a file that could not be
+        // read holds the place: that one is never written over.
+        if (!m_idFileCurrent && !m_sessionOnly && !m_preloginUserIdDirectory.empty())
             m_idFileCurrent = WriteIdFile(m_preloginUserIdDirectory, m_preLoginUserId);
         return m_preLoginUserId;
     }
-    if (m_preloginUserIdDirectory.empty())
+    if (m_preloginUserIdDirectory.empty() || m_sessionOnly)
         return m_preLoginUserId;
 
     const std::filesystem::path path = std::filesystem::path(m_preloginUserIdDirectory) / GUID_FILE_NAME;
-    std::error_code error;
-    if (!std::filesystem::exists(path, error))
+    const auto read = Ruvadi::Engine::FileStore::Read(path, kMaxIdFileBytes);
+    switch (read.Result.Status)
     {
-        if (error)
-            m_log.Error("GetPreLoginUserId", "Cannot look for the pre-login id file: {0}", error.message());
+    case Ruvadi::Engine::FileStatus::Missing:
+        return m_preLoginUserId;
+    case Ruvadi::Engine::FileStatus::Ok:
+    {
+        std::string_view text = read.Bytes;
+        if (text.ends_with('\n'))
+            text.remove_suffix(1);
+        if (IsPreLoginIdText(text))
+        {
+            m_preLoginUserId = std::string(text);
+            m_idFileCurrent = true;
+            // Earlier versions wrote the file readable by all: it is made private, content unchanged.
+            struct stat info
+            {
+            };
+            if (::lstat(path.c_str(), &info) == 0 && (info.st_mode & 077) != 0)
+                (void)WriteIdFile(m_preloginUserIdDirectory, m_preLoginUserId);
+            return m_preLoginUserId;
+        }
+        SetIdFileAside(path,
+                       Ruvadi::Core::Format("{0} does not hold an id ({1} bytes)", path.string(), read.Bytes.size()));
         return m_preLoginUserId;
     }
-    std::ifstream file(path, std::ios::binary);
-    std::string line;
-    if (!file)
-    {
-        m_log.Error("GetPreLoginUserId", "Cannot open the pre-login id file");
+    case Ruvadi::Engine::FileStatus::NotRegular:
+    case Ruvadi::Engine::FileStatus::TooLarge:
+        SetIdFileAside(path, read.Result.Message);
         return m_preLoginUserId;
-    }
-    char c = 0;
-    while (line.size() < kMaxIdLineLength && file.get(c) && c != '\n')
-        line += c;
-    if (file.bad())
-    {
+    default:
+        // There, but not readable now (no permission, an I/O error): it may hold the id, so it is kept as it is
+        // and this session's id lives in memory only.
+        m_sessionOnly = true;
         m_log.Error("GetPreLoginUserId", "Cannot read the pre-login id file");
+        WarnOnce(path, Ruvadi::Core::Format("the pre-login id file cannot be read ({0}); it is kept, and this "
+                                            "session uses an id of its own",
+                                            read.Result.Message));
         return m_preLoginUserId;
     }
-    if (!line.empty() && line.back() == '\r')
-        line.pop_back();
-    m_preLoginUserId = std::move(line);
-    m_idFileCurrent = !m_preLoginUserId.empty();
-    return m_preLoginUserId;
+}
+
+void TelemetryRecorderUtilities::SetIdFileAside(const std::filesystem::path& path, const std::string& why)
+{
+    // The wall clock names the copy: the run's clock may repeat an instant from run to run.
+    const auto now =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
+            .count();
+    const auto moved = Ruvadi::Engine::FileStore::MoveAside(path, now);
+    m_log.Warn("The pre-login id file is damaged and a new id is made");
+    if (moved.Result.Ok())
+    {
+        IdLog().Warning("the pre-login id file is damaged ({0}); set aside as {1}, a new id is made", why,
+                        moved.To.filename().string());
+        return;
+    }
+    m_sessionOnly = true;
+    WarnOnce(path, Ruvadi::Core::Format("the pre-login id file is damaged ({0}); it cannot be set aside ({1}), so "
+                                        "this session uses an id of its own",
+                                        why, moved.Result.Message));
 }
 
 std::string TelemetryRecorderUtilities::CreatePreLoginUserId()
@@ -183,34 +259,19 @@ std::string TelemetryRecorderUtilities::CreatePreLoginUserId()
     if (!GetPreLoginUserId().empty())
         return m_preLoginUserId;
     m_preLoginUserId = Utils::RandomId::NewGuidText();
-    m_idFileCurrent = !m_preloginUserIdDirectory.empty() && WriteIdFile(m_preloginUserIdDirectory, m_preLoginUserId);
+    m_idFileCurrent = !m_preloginUserIdDirectory.empty() && !m_sessionOnly &&
+                      WriteIdFile(m_preloginUserIdDirectory, m_preLoginUserId);
     return m_preLoginUserId;
 }
 
 bool TelemetryRecorderUtilities::WriteIdFile(const std::string& directory, const std::string& id) const
 {
-    // Written beside the file and renamed over it, so a crash leaves the old id or the new one, never half of one.
+    // The store writes a private temporary file, syncs it and renames it over the old one: a crash leaves the old
+    // id or the new one, never half of one.
     const std::filesystem::path path = std::filesystem::path(directory) / GUID_FILE_NAME;
-    const std::filesystem::path temporary = std::filesystem::path(directory) / (std::string(GUID_FILE_NAME) + ".tmp");
+    if (const auto written = Ruvadi::Engine::FileStore::Write(path, id + "\n"); !written.Ok())
     {
-        std::ofstream file(temporary, std::ios::binary | std::ios::trunc);
-        file << id << '\n';
-        file.flush();
-        if (!file)
-        {
-            m_log.Error("CreatePreLoginUserId", "Cannot write the pre-login id file");
-            std::error_code ignored;
-            std::filesystem::remove(temporary, ignored);
-            return false;
-        }
-    }
-    std::error_code error;
-    std::filesystem::rename(temporary, path, error);
-    if (error)
-    {
-        m_log.Error("CreatePreLoginUserId", "Cannot write the pre-login id file: {0}", error.message());
-        std::error_code ignored;
-        std::filesystem::remove(temporary, ignored);
+        m_log.Error("CreatePreLoginUserId", "Cannot write the pre-login id file: {0}", written.Message);
         return false;
     }
     return true;

@@ -10,6 +10,7 @@
 #include "telemetry/InternalLogHandler.h"
 #include "telemetry/PlatformInformation.h"
 
+#include <filesystem>
 #include <mutex>
 #include <span>
 #include <string>
@@ -56,15 +57,22 @@ public:
 
     // The folder of "Guid.txt". Empty keeps the id in memory only, so the process's working folder is never touched.
     void SetRelativeDirectoryPath(std::string directory);
-    // The stored or filed id, or empty. A file that cannot be read is logged and leaves the id empty.
+    // The stored or filed id, or empty. The file is read through the engine's file store (a plain file of a few
+    // bytes, never a link or a FIFO) and taken only in the form CreatePreLoginUserId writes. A file in any other
+    // form (or a link, FIFO or folder in its place) is set aside as "Guid.txt.damaged-<time>" with one warning and
+    // leaves the id empty. A file that is there but cannot be read is kept and never written over: this session's
+    // id then lives in memory only (one warning).
     [[nodiscard]] std::string GetPreLoginUserId();
-    // The id, made (32 lower-case hex digits) and filed when there is none. A failed write is logged; the id is
-    // kept in memory and written again at the next call.
+    // The id, made (32 lower-case hex digits, a version-4 GUID) and filed when there is none. A failed write is
+    // logged; the id is kept in memory and written again at the next call.
     [[nodiscard]] std::string CreatePreLoginUserId();
+    // Whether the text is an id in the form CreatePreLoginUserId makes.
+    [[nodiscard]] static bool IsPreLoginIdText(std::string_view text);
 
 private:
     void FillFilters(ClientTelemetryCommonFilterProto& filters) const;
     [[nodiscard]] bool WriteIdFile(const std::string& directory, const std::string& id) const;
+    void SetIdFileAside(const std::filesystem::path& path, const std::string& why);
 
     const Utils::TimeUtil& m_time;
     Logging::InternalLogHandler m_log;
@@ -80,6 +88,7 @@ private:
     std::string m_preLoginUserId;
     std::string m_preloginUserIdDirectory;
     bool m_idFileCurrent = false; // the file holds m_preLoginUserId
+    bool m_sessionOnly = false;   // a file that could not be read or set aside holds the place: never written
 };
 
 } // namespace Corvane::Platform::Analytics::Telemetry

@@ -201,6 +201,7 @@ void TelemetryUploader::UploadEnvelopeOnDisk()
 
 void TelemetryUploader::UploadInNewThread(PendingEnvelope telemetryToFlush)
 {
+    m_uploadsInFlight.fetch_add(1);
     m_executor(
         [this, envelope = std::move(telemetryToFlush)]() mutable
         {
@@ -234,6 +235,7 @@ void TelemetryUploader::UploadWithRpc(PendingEnvelope telemetryToFlush)
             Drop(telemetryToFlush, m_droppedMinor);
         else
             Respool(telemetryToFlush, false);
+        UploadEnded();
         return;
     }
     m_logger.Info("Uploading telemetry with Rpc.");
@@ -250,6 +252,7 @@ void TelemetryUploader::UploadWithRpc(PendingEnvelope telemetryToFlush)
     {
         m_logger.Error("UploadWithRpc", "{0}", error.what());
         Respool(telemetryToFlush, true);
+        UploadEnded();
     }
     m_lastTimeUpdate.store(m_time.MonotonicMs());
 }
@@ -269,6 +272,11 @@ TelemetryUploader::CreateRpcCompleteCallback(PendingEnvelope telemetryToFlush)
 
 void TelemetryUploader::OnRpcComplete(PendingEnvelope& telemetryToFlush, RpcStatus status)
 {
+    struct Ended
+    {
+        TelemetryUploader& Uploader;
+        ~Ended() { Uploader.UploadEnded(); }
+    } ended{*this};
     switch (status)
     {
     case RpcStatus::Success:
@@ -320,6 +328,15 @@ void TelemetryUploader::Drop(const PendingEnvelope& telemetryToFlush, std::atomi
 {
     counter.fetch_add(static_cast<std::int64_t>(telemetryToFlush.Envelope.Events.size()));
     Finish(telemetryToFlush);
+}
+
+void TelemetryUploader::UploadEnded()
+{
+    // Never below zero, even should a transport both refuse a request and answer it.
+    std::int32_t count = m_uploadsInFlight.load();
+    while (count > 0 && !m_uploadsInFlight.compare_exchange_weak(count, count - 1))
+    {
+    }
 }
 
 void TelemetryUploader::FlushToDiskInNewThread(ClientTelemetryBatchProto telemetryToFlush)

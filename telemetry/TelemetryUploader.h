@@ -98,6 +98,9 @@ public:
     [[nodiscard]] DropCounts Dropped() const { return {m_droppedMinor.load(), m_droppedServerError.load()}; }
     // Records whose upload ended in Success.
     [[nodiscard]] std::int64_t DeliveredRecords() const { return m_delivered.load(); }
+    // Uploads handed over and not yet ended: queued, being sent, or waiting for their answer. An owner that waits
+    // for this to reach 0 before the uploader goes lets every answer complete its spool file.
+    [[nodiscard]] std::int32_t UploadsInFlight() const { return m_uploadsInFlight.load(); }
 
 private:
     // Queues the upload; a fresh envelope is first written to a spool file marked in flight.
@@ -115,6 +118,7 @@ private:
     // An envelope that ends here: its spool file, if any, goes.
     void Finish(const PendingEnvelope& telemetryToFlush);
     void Drop(const PendingEnvelope& telemetryToFlush, std::atomic<std::int64_t>& counter);
+    void UploadEnded();
     [[nodiscard]] bool IsMinor() const;
     [[nodiscard]] bool IsConnected() const;
 
@@ -143,6 +147,7 @@ private:
     std::atomic<std::int64_t> m_delivered{0};
     std::atomic<std::int64_t> m_droppedMinor{0};
     std::atomic<std::int64_t> m_droppedServerError{0};
+    std::atomic<std::int32_t> m_uploadsInFlight{0};
 
     SettingsSubscription m_settingsSubscription;
     // Completions of uploads still in flight when the uploader goes hold it weakly (main thread, like them).

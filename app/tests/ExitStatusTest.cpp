@@ -115,5 +115,47 @@ TEST(DataFolderLock, AClientInAnotherProcessIsRefusedAndTheHoldersFilesStay)
     std::filesystem::remove_all(dir);
 }
 
+struct LockFileCase
+{
+    const char* Name;
+    std::function<void(const std::filesystem::path& lockFile)> Plant;
+    const char* Said;
+};
+
+class DataFolderLockFile : public testing::TestWithParam<LockFileCase>
+{
+};
+
+// Something other than a plain file where the lock belongs is refused, named, and left as it is.
+TEST_P(DataFolderLockFile, RefusesWhatIsNotAPlainFile)
+{
+    const auto dir = FreshDataDir(std::string("ruvadi-lock-file-") + GetParam().Name);
+    std::filesystem::create_directories(dir);
+    const auto lockFile = dir / DataFolderLock::kLockFile;
+    GetParam().Plant(lockFile);
+
+    const auto lock = DataFolderLock::Acquire(dir.string());
+    ASSERT_FALSE(lock);
+    EXPECT_NE(lock.Error().Message.find(lockFile.string()), std::string::npos) << lock.Error().Message;
+    EXPECT_NE(lock.Error().Message.find(GetParam().Said), std::string::npos) << lock.Error().Message;
+    EXPECT_TRUE(std::filesystem::exists(std::filesystem::symlink_status(lockFile)));
+    std::filesystem::remove_all(dir);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DataFolderLockFile,
+    testing::Values(
+        LockFileCase{"Folder", [](const auto& file) { std::filesystem::create_directory(file); }, "a folder"},
+        LockFileCase{"Fifo", [](const auto& file) { ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0); },
+                     "not a plain file"},
+        LockFileCase{"Link",
+                     [](const auto& file)
+                     {
+                         std::ofstream(file.string() + ".target") << "x";
+                         std::filesystem::create_symlink(file.string() + ".target", file);
+                     },
+                     "a symbolic link"}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
 } // namespace
 } // namespace Ruvadi::App

@@ -1,9 +1,13 @@
 #include "plugin/fakegame/FakeTelemetryServer.h"
 
+#include "core/LogGroup.h"
+#include "engine/FileStore.h"
 #include "platform/mirrin/RpcStatus.h"
 #include "plugin/fakegame/RpcBoundary.h"
 #include "plugin/fakegame/WireShape.h"
 
+#include <map>
+#include <sstream>
 #include <utility>
 
 namespace Ruvadi::FakeGame
@@ -16,6 +20,12 @@ using Corvane::Platform::Mirrin::Rpc::RpcStatus;
 
 constexpr auto kRpcSuccess = static_cast<std::int32_t>(RpcStatus::Success);
 constexpr auto kRpcActionError = static_cast<std::int32_t>(RpcStatus::ActionError);
+
+const Core::LogGroup& Log()
+{
+    static const Core::LogGroup& s_log = Core::LogGroup::Create("fakegame.telemetry", Core::LogLevel::Warning);
+    return s_log;
+}
 } // namespace
 
 FakeTelemetryServer::FakeTelemetryServer(const Native::KestroFakeControl& control) : m_control(control) {}
@@ -91,6 +101,46 @@ void FakeTelemetryServer::Clear()
     m_refused = 0;
 }
 
+void FakeTelemetryServer::KeepRecordIds(std::filesystem::path file)
+{
+    std::lock_guard lock(m_lock);
+    m_recordIdsFile = std::move(file);
+    m_recordIds.clear();
+    auto read = Engine::FileStore::Read(m_recordIdsFile);
+    if (read.Result.Ok())
+        m_recordIds = std::move(read.Bytes);
+    else if (read.Result.Status != Engine::FileStatus::Missing)
+        Log().Warning("the record ids of earlier runs cannot be read ({0}); counted afresh", read.Result.Message);
+}
+
+std::string FakeTelemetryServer::DeliveryLine() const
+{
+    std::lock_guard lock(m_lock);
+    std::map<std::string, int> counts;
+    if (!m_recordIdsFile.empty())
+    {
+        std::istringstream lines(m_recordIds);
+        for (std::string id; std::getline(lines, id);)
+        {
+            if (!id.empty())
+                ++counts[id];
+        }
+    }
+    else
+    {
+        for (const auto& batch : m_batches)
+        {
+            for (const auto& record : batch.Events)
+                ++counts[record.RecordId];
+        }
+    }
+    std::size_t repeated = 0;
+    for (const auto& [id, count] : counts)
+        repeated += count > 1 ? 1 : 0;
+    return "telemetry fake: " + std::to_string(counts.size()) + " records received, " + std::to_string(repeated) +
+           " more than once";
+}
+
 std::int32_t FakeTelemetryServer::Answer(void* user, std::int32_t method, const std::uint8_t* body, std::int32_t size,
                                          Native::KestroFakeWriteFn write, void* writeContext)
 {
@@ -123,6 +173,13 @@ std::int32_t FakeTelemetryServer::Answer(std::int32_t method, std::string_view b
     {
         ++m_refused;
         return kRpcActionError;
+    }
+    if (!m_recordIdsFile.empty())
+    {
+        for (const auto& record : batch->Events)
+            m_recordIds += record.RecordId + "\n";
+        if (const auto written = Engine::FileStore::Write(m_recordIdsFile, m_recordIds); !written.Ok())
+            Log().Warning("the record ids cannot be kept: {0}", written.Message);
     }
     m_batches.push_back(std::move(*batch));
     return kRpcSuccess;

@@ -14,6 +14,7 @@
 #include "protocol/telemetry/ClientTelemetrySettings.msg.h"
 
 #include <cstdint>
+#include <filesystem>
 #include <mutex>
 #include <string>
 #include <string_view>
@@ -32,6 +33,8 @@ public:
     static constexpr std::int32_t kGetClientTelemetrySettings = 5026;
     // A short flush interval, so that a run sees its records arrive.
     static constexpr std::int64_t kDefaultFlushIntervalSec = 5;
+    // The file in a data folder that remembers the record ids received by the runs on that folder.
+    static constexpr const char* kRecordIdsFileName = "fake-telemetry.ids";
 
     explicit FakeTelemetryServer(const Corvane::Platform::Mirrin::Native::KestroFakeControl& control);
     ~FakeTelemetryServer();
@@ -54,6 +57,14 @@ public:
     // Forgets the batches received and the counts (the settings stay).
     void Clear();
 
+    // Remembers the id of every record received in the file (one id per line, once per receipt), after the ids
+    // earlier runs left there, so that deliveries can be counted over the runs on one data folder. A file that
+    // cannot be read is started afresh (with a warning).
+    void KeepRecordIds(std::filesystem::path file);
+    // "telemetry fake: N records received, M more than once": N distinct record ids over the kept file (or this
+    // server's batches without one), M of them received more than once.
+    [[nodiscard]] std::string DeliveryLine() const;
+
 private:
     static std::int32_t Answer(void* user, std::int32_t method, const std::uint8_t* body, std::int32_t size,
                                Corvane::Platform::Mirrin::Native::KestroFakeWriteFn write, void* writeContext);
@@ -64,6 +75,8 @@ private:
     mutable std::mutex m_lock;
     Settings m_settings = DefaultSettings();
     std::vector<Batch> m_batches;
+    std::filesystem::path m_recordIdsFile; // empty: no file is kept
+    std::string m_recordIds;               // the kept file's content
     std::int32_t m_settingsRequests = 0;
     std::int32_t m_refused = 0;
 };

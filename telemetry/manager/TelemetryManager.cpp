@@ -23,6 +23,7 @@
 #include "telemetry/LogService.h"
 #include "telemetry/PlatformInformation.h"
 #include "telemetry/TelemetryRecorderUtilities.h"
+#include "telemetry/TelemetryUploader.h"
 #include "telemetry/TimeUtil.h"
 #include "telemetry/manager/RuvadiClientTelemetrySetters.h"
 #include "telemetry/manager/TelemetryManagerHost.h"
@@ -201,11 +202,38 @@ void TelemetryManager::BeforeShutdown()
 
 Core::RepeatCall TelemetryManager::Shutdown(float /*deltaTime*/)
 {
-    m_chList.Dispose();
+    if (!m_stopping)
+    {
+        // The first call: nothing more is recorded, what is open is sent.
+        m_stopping = true;
+        m_chList.Dispose();
+        m_systemReady = false;
+        if (m_clientTelemetryCollection)
+            m_clientTelemetryCollection->Flush();
+        m_gameStartupLogoutOffset = GameTimeSeconds();
+        m_shutdownFrames = 0;
+        m_shutdownStartSeconds = m_runtime != nullptr ? m_runtime->Clock().MonotonicSeconds() : 0.0;
+    }
+    // The answers of what is in flight complete their spool files: without them the files stay and the next start
+    // sends their records again. A server that does not answer within the bound leaves them for that start.
     if (m_clientTelemetryCollection)
-        m_clientTelemetryCollection->Flush();
-    m_gameStartupLogoutOffset = GameTimeSeconds();
-    m_systemReady = false;
+    {
+        const auto inFlight = m_clientTelemetryCollection->Uploader().UploadsInFlight();
+        if (inFlight > 0)
+        {
+            const double waitedMs =
+                m_runtime != nullptr ? (m_runtime->Clock().MonotonicSeconds() - m_shutdownStartSeconds) * 1000.0 : 0.0;
+            if (m_shutdownFrames < kMaxShutdownFrames && waitedMs < static_cast<double>(kMaxShutdownWaitMs))
+            {
+                ++m_shutdownFrames;
+                return Core::RepeatCall::Again;
+            }
+            Log().Warning("{0} telemetry uploads unanswered after {1} frames; their spool files stay for the next "
+                          "start",
+                          inFlight, m_shutdownFrames);
+        }
+    }
+    m_stopping = false;
     m_queuedClientTelemetries.clear();
     m_clientTelemetryCollection.reset();
     m_gameStartupLoadTelemetry.reset();

@@ -4,6 +4,8 @@
 // folder "client-telemetry" in the data folder) and turns scene loads, system start-ups, bundle downloads, the
 // experience queue's steps and screen pushes into records. Start-up and download events that come before the
 // service are queued and recorded at the start-up; scene events and direct records before it are dropped.
+// A shutdown sends what is open and waits, over frames and bounded, for the answers of every upload in flight, so
+// that a clean exit leaves no spool file whose records were delivered.
 //
 // Its scene object "[TelemetryManager]" drives the settings timer from the frame clock and pauses the service when
 // the application goes to the background or quits (the open envelopes are spooled) and resumes it on return. A
@@ -69,6 +71,10 @@ public:
     static constexpr const char* kFolderName = "client-telemetry";
     // The folder whose "Guid.txt" holds the pre-login user id, shared with the pre-login telemetry.
     static constexpr const char* kPreLoginFolderName = "prelogin-telemetry";
+    // How long the shutdown waits for the answers of the uploads in flight, on the engine's clock and in frames
+    // (the bound that holds when the clock stands still), before it leaves their spool files for the next start.
+    static constexpr int kMaxShutdownWaitMs = 5000;
+    static constexpr int kMaxShutdownFrames = 300;
 
     using QueuedEvent =
         std::variant<Protos::Telemetry::BootSystemTelemetry, Protos::Telemetry::BundleDownloadTelemetry>;
@@ -81,6 +87,8 @@ public:
     TelemetryManager& operator=(const TelemetryManager&) = delete;
 
     Core::RepeatCall Startup(float deltaTime) override;
+    // Flushes the service at the first call, then answers Again, frame after frame, until the uploads in flight
+    // have their answers (or the wait's bound), and only then drops the service.
     Core::RepeatCall Shutdown(float deltaTime) override;
     void AfterStartup() override {}
     void BeforeShutdown() override;
@@ -164,6 +172,9 @@ private:
     std::unique_ptr<GameTelemetryService> m_clientTelemetryCollection;
     bool m_systemReady = false;
     bool m_backgrounded = false;
+    bool m_stopping = false; // a shutdown waits for the answers of its uploads
+    int m_shutdownFrames = 0;
+    double m_shutdownStartSeconds = 0.0;
     std::optional<Protos::Telemetry::GameStartupLoadTelemetry> m_gameStartupLoadTelemetry;
     float m_gameStartupLogoutOffset = 0.0f;
     Core::ChList m_chList;

@@ -1,5 +1,6 @@
 #include "telemetry/PreLoginTelemetryStorage.h"
 
+#include "core/tests/LogCapture.h"
 #include "engine/ManualClock.h"
 #include "protocol/telemetry/AnalyticsTelemetryV1Envelope.msg.h"
 #include "telemetry/LogService.h"
@@ -128,10 +129,18 @@ TEST_P(PreLoginStoredFiles, AreLoadedOrDiscarded)
         std::filesystem::create_directories(m_folder / name);
     else
         Put(name, row.Content);
+    Ruvadi::Core::Testing::LogCapture log;
     const auto loaded = m_storage.LoadTelemetryFromDisk<TelemetryBatchProto>(kPrefix);
     EXPECT_EQ(loaded.size(), row.Parsed);
     const bool stays = row.Parsed == 1;
     EXPECT_EQ(std::filesystem::exists(m_folder / name), stays);
+    // A discarded file is set aside, kept for a look, with one warning that a run prints.
+    std::size_t copies = 0;
+    for (const auto& file : Names())
+        copies += file.starts_with(name + ".damaged-") ? 1 : 0;
+    EXPECT_EQ(copies, stays ? 0u : 1u);
+    const auto warnings = log.Containing("W [telemetry.prelogin_storage] pre-login telemetry file " + name);
+    EXPECT_EQ(warnings.size(), stays ? 0u : 1u);
     if (stays)
     {
         EXPECT_TRUE(m_storage.Delete(name));

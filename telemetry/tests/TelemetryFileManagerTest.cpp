@@ -1,11 +1,13 @@
 #include "telemetry/TelemetryFileManager.h"
 
+#include "core/tests/LogCapture.h"
 #include "engine/ManualClock.h"
 #include "engine/tests/ScratchFolder.h"
 #include "telemetry/IPlexoTelemetryConfig.h"
 #include "telemetry/LogService.h"
 #include "telemetry/PlexoTelemetryFileManager.h"
 #include "telemetry/SystemSpoolFileSystem.h"
+#include "telemetry/TelemetryUploader.h"
 #include "telemetry/TimeUtil.h"
 #include "telemetry/tests/TelemetryFakes.h"
 
@@ -15,7 +17,9 @@
 #include <atomic>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
+#include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
 
@@ -32,10 +36,8 @@ public:
     {
         None,
         Write,
-        ShortWrite,
-        Sync,
-        Rename,
         Read,
+        MoveAside,
     };
     std::atomic<Fault> Injected{Fault::None};
 
@@ -51,43 +53,23 @@ public:
     {
         return m_system.Exists(path, error);
     }
-    std::optional<std::size_t> Write(const std::string& path, std::string_view bytes, std::string& error) override
+    Ruvadi::Engine::FileResult Write(const std::string& path, std::string_view bytes) override
     {
         if (Injected == Fault::Write)
-        {
-            error = "no space left on device";
-            return std::nullopt;
-        }
-        if (Injected == Fault::ShortWrite)
-            return m_system.Write(path, bytes.substr(0, bytes.size() / 2), error);
-        return m_system.Write(path, bytes, error);
+            return {Ruvadi::Engine::FileStatus::WriteFailed, "cannot write " + path + ": no space left on device"};
+        return m_system.Write(path, bytes);
     }
-    bool Sync(const std::string& path, std::string& error) override
-    {
-        if (Injected == Fault::Sync)
-        {
-            error = "input/output error";
-            return false;
-        }
-        return m_system.Sync(path, error);
-    }
-    bool Rename(const std::string& from, const std::string& to, std::string& error) override
-    {
-        if (Injected == Fault::Rename)
-        {
-            error = "read-only file system";
-            return false;
-        }
-        return m_system.Rename(from, to, error);
-    }
-    std::optional<std::string> Read(const std::string& path, std::string& error) override
+    Ruvadi::Engine::FileContent Read(const std::string& path) override
     {
         if (Injected == Fault::Read)
-        {
-            error = "input/output error";
-            return std::nullopt;
-        }
-        return m_system.Read(path, error);
+            return {{Ruvadi::Engine::FileStatus::Unreadable, "cannot read " + path + ": input/output error"}, {}};
+        return m_system.Read(path);
+    }
+    Ruvadi::Engine::MovedFile MoveAside(const std::string& path, std::int64_t unixMillis) override
+    {
+        if (Injected == Fault::MoveAside)
+            return {{Ruvadi::Engine::FileStatus::WriteFailed, "cannot move " + path + " aside: read-only"}, {}};
+        return m_system.MoveAside(path, unixMillis);
     }
     bool Remove(const std::string& path, std::string& error) override { return m_system.Remove(path, error); }
 
@@ -229,15 +211,95 @@ TEST_F(TelemetryFileManagerTest, AfterARestartFilesInFlightAreSentAgain)
     EXPECT_EQ(popped[0].Envelope.MessageVersion, "a");
 }
 
-TEST_F(TelemetryFileManagerTest, EmptyFolderPopsNothingAndZeroLengthFileIsAnEmptyEnvelope)
+TEST_F(TelemetryFileManagerTest, EmptyFolderPopsNothing)
 {
     auto manager = Manager();
     EXPECT_TRUE(manager->PopTelemetryFromDisk("").empty());
-    Plant("_1_1.dat", "");
+}
+
+// One damaged spool file of each kind beside a good one: the good one is popped, the damaged one is set aside as
+// "<name>.damaged-<time>" (so no empty batch is ever sent) with one warning in the game's log.
+struct DamagedSpoolFile
+{
+    const char* Name;
+    std::function<void(const std::filesystem::path&)> Plant;
+    const char* Why; // in the warning
+};
+
+class DamagedSpoolFileIsSetAside : public TelemetryFileManagerTest, public testing::WithParamInterface<DamagedSpoolFile>
+{
+};
+
+TEST_P(DamagedSpoolFileIsSetAside, WithOneWarningAndTheGoodFileIsPopped)
+{
+    auto manager = Manager();
+    ASSERT_TRUE(manager->WriteToDisk(Envelope("good"), ""));
+    GetParam().Plant(m_folder / "_1_1.dat");
+    Ruvadi::Core::Testing::LogCapture log;
+
     const auto popped = manager->PopTelemetryFromDisk("");
     ASSERT_EQ(popped.size(), 1u);
-    EXPECT_EQ(popped[0].Envelope, ClientTelemetryBatchProto{});
+    EXPECT_EQ(popped[0].Envelope.MessageVersion, "good");
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(m_folder / "_1_1.dat")));
+    std::vector<std::string> copies;
+    for (const auto& name : FilesInFolder())
+    {
+        if (name.starts_with("_1_1.dat.damaged-"))
+            copies.push_back(name);
+    }
+    EXPECT_EQ(copies.size(), 1u);
+    EXPECT_EQ(manager->SetAside(), 1);
+    const auto warnings = log.Texts();
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_NE(warnings[0].find("W [telemetry.spool] telemetry spool file _1_1.dat "), std::string::npos) << warnings[0];
+    EXPECT_NE(warnings[0].find(GetParam().Why), std::string::npos) << warnings[0];
+    EXPECT_NE(warnings[0].find("set aside as _1_1.dat.damaged-"), std::string::npos) << warnings[0];
+    EXPECT_TRUE(m_log->Contains("[CTEL_PLAT-ERR@PopTelemetryFromDisk] [Flush]: Spool file _1_1.dat "));
+
+    // Set aside once: the next pop neither sees it nor says it again.
+    EXPECT_TRUE(manager->PopTelemetryFromDisk("").empty());
+    EXPECT_EQ(log.Texts().size(), 1u);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, DamagedSpoolFileIsSetAside,
+    testing::Values(
+        DamagedSpoolFile{"Empty", [](const auto& file) { Ruvadi::Engine::Testing::WriteFile(file, ""); },
+                         "holds no records (0 bytes)"},
+        DamagedSpoolFile{"NoRecords",
+                         [](const auto& file)
+                         {
+                             Ruvadi::Engine::Testing::WriteFile(
+                                 file, TelemetryUploader::CreateEnvelope(
+                                           ClientTelemetryBatchProto::Types::TelemetryScopeId::GAME)
+                                           .ToByteArray());
+                         },
+                         "holds no records"},
+        DamagedSpoolFile{"Cut",
+                         [](const auto& file)
+                         {
+                             const auto bytes = Envelope("cut", 3).ToByteArray();
+                             Ruvadi::Engine::Testing::WriteFile(file, bytes.substr(0, bytes.size() - 7));
+                         },
+                         "does not parse"},
+        DamagedSpoolFile{"Folder", [](const auto& file) { std::filesystem::create_directories(file); }, "a folder"},
+        DamagedSpoolFile{"Fifo", [](const auto& file) { ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0); }, "a FIFO"},
+        DamagedSpoolFile{"Link",
+                         [](const auto& file)
+                         {
+                             const auto outside = file.parent_path().parent_path() / "outside.dat";
+                             Ruvadi::Engine::Testing::WriteFile(outside, Envelope("outside").ToByteArray());
+                             std::filesystem::create_symlink(outside, file);
+                         },
+                         "a symbolic link"},
+        DamagedSpoolFile{"Huge",
+                         [](const auto& file)
+                         {
+                             Ruvadi::Engine::Testing::WriteFile(file, "x");
+                             std::filesystem::resize_file(file, 1ULL << 33); // sparse: 8 GiB of nothing on disk
+                         },
+                         "is larger than"}),
+    [](const auto& info) { return std::string(info.param.Name); });
 
 TEST_F(TelemetryFileManagerTest, PoisonFileIsSetAsideAndTheOthersArePopped)
 {
@@ -249,20 +311,40 @@ TEST_F(TelemetryFileManagerTest, PoisonFileIsSetAsideAndTheOthersArePopped)
     const auto popped = manager->PopTelemetryFromDisk("");
     ASSERT_EQ(popped.size(), 1u);
     EXPECT_EQ(popped[0].Envelope.MessageVersion, "good");
-    EXPECT_TRUE(std::filesystem::exists(m_folder / "_1_1.dat.bad"));
+    EXPECT_FALSE(std::filesystem::exists(m_folder / "_1_1.dat"));
     EXPECT_EQ(manager->SetAside(), 1);
     EXPECT_TRUE(m_log->Contains("[CTEL_PLAT-ERR@PopTelemetryFromDisk] [Flush]: Spool file _1_1.dat does not parse"));
     EXPECT_TRUE(std::filesystem::exists(m_folder / "other.txt"));
 }
 
-TEST_F(TelemetryFileManagerTest, UnreadableFileStaysForALaterPop)
+TEST_F(TelemetryFileManagerTest, UnreadableFileStaysForALaterPopAndIsReportedOnce)
 {
     auto manager = Manager();
     ASSERT_TRUE(manager->WriteToDisk(Envelope("a"), ""));
+    Ruvadi::Core::Testing::LogCapture log;
     m_fileSystem->Injected = FaultyFileSystem::Fault::Read;
     EXPECT_TRUE(manager->PopTelemetryFromDisk("").empty());
+    EXPECT_TRUE(manager->PopTelemetryFromDisk("").empty());
+    ASSERT_EQ(log.Texts().size(), 1u);
+    EXPECT_NE(log.Texts()[0].find("W [telemetry.spool] telemetry spool file _1700000000000_1.dat cannot be read ("),
+              std::string::npos)
+        << log.Texts()[0];
+    EXPECT_NE(log.Texts()[0].find("it is kept for a later upload"), std::string::npos);
     m_fileSystem->Injected = FaultyFileSystem::Fault::None;
     EXPECT_EQ(manager->PopTelemetryFromDisk("").size(), 1u);
+}
+
+TEST_F(TelemetryFileManagerTest, ADamagedFileThatCannotBeSetAsideIsSkippedAndReportedOnce)
+{
+    auto manager = Manager();
+    Plant("_1_1.dat", "");
+    Ruvadi::Core::Testing::LogCapture log;
+    m_fileSystem->Injected = FaultyFileSystem::Fault::MoveAside;
+    EXPECT_TRUE(manager->PopTelemetryFromDisk("").empty());
+    EXPECT_TRUE(manager->PopTelemetryFromDisk("").empty());
+    ASSERT_EQ(log.Texts().size(), 1u);
+    EXPECT_NE(log.Texts()[0].find("it could not be set aside"), std::string::npos) << log.Texts()[0];
+    EXPECT_TRUE(std::filesystem::exists(m_folder / "_1_1.dat"));
 }
 
 TEST_F(TelemetryFileManagerTest, ALinkPlantedAsASpoolFileIsNeverFollowed)
@@ -276,15 +358,11 @@ TEST_F(TelemetryFileManagerTest, ALinkPlantedAsASpoolFileIsNeverFollowed)
     EXPECT_TRUE(std::filesystem::exists(outside));
 }
 
-class SpoolWriteFault : public TelemetryFileManagerTest, public testing::WithParamInterface<FaultyFileSystem::Fault>
-{
-};
-
-TEST_P(SpoolWriteFault, FailedWriteReportsFalseAndLeavesNoFile)
+TEST_F(TelemetryFileManagerTest, FailedWriteReportsFalseAndLeavesNoFile)
 {
     auto manager = Manager();
     ASSERT_TRUE(manager->WriteToDisk(Envelope("kept"), ""));
-    m_fileSystem->Injected = GetParam();
+    m_fileSystem->Injected = FaultyFileSystem::Fault::Write;
     EXPECT_FALSE(manager->WriteToDisk(Envelope("failed", 5), ""));
     EXPECT_FALSE(manager->WriteInFlight(Envelope("failed before its upload", 5), "").has_value());
     m_fileSystem->Injected = FaultyFileSystem::Fault::None;
@@ -295,28 +373,21 @@ TEST_P(SpoolWriteFault, FailedWriteReportsFalseAndLeavesNoFile)
     ASSERT_EQ(popped.size(), 1u);
     EXPECT_EQ(popped[0].Envelope.MessageVersion, "kept");
 }
-INSTANTIATE_TEST_SUITE_P(Faults, SpoolWriteFault,
-                         testing::Values(FaultyFileSystem::Fault::Write, FaultyFileSystem::Fault::ShortWrite,
-                                         FaultyFileSystem::Fault::Sync, FaultyFileSystem::Fault::Rename),
-                         [](const auto& info)
-                         {
-                             switch (info.param)
-                             {
-                             case FaultyFileSystem::Fault::Write:
-                                 return std::string("Write");
-                             case FaultyFileSystem::Fault::ShortWrite:
-                                 return std::string("ShortWrite");
-                             case FaultyFileSystem::Fault::Sync:
-                                 return std::string("Sync");
-                             default:
-                                 return std::string("Rename");
-                             }
-                         });
+
+TEST_F(TelemetryFileManagerTest, SpoolFilesAndTheirFolderAreOwnerOnly)
+{
+    auto manager = Manager();
+    const auto name = manager->WriteInFlight(Envelope("private"), "");
+    ASSERT_TRUE(name.has_value());
+    EXPECT_EQ(Ruvadi::Engine::Testing::ModeOf(m_folder / *name), 0600u);
+    EXPECT_EQ(Ruvadi::Engine::Testing::ModeOf(m_folder), 0700u);
+}
 
 TEST_F(TelemetryFileManagerTest, UnfinishedTemporaryFilesAreRemovedAtStart)
 {
     std::filesystem::create_directories(m_folder);
     Plant("_1_1.dat.tmp", "half");
+    Plant("_1_2.dat.tmp-a1B2c3", "half, by the store");
     Plant("notes.tmp", "someone else's");
     auto manager = Manager();
     EXPECT_EQ(FilesInFolder(), std::vector<std::string>{"notes.tmp"});

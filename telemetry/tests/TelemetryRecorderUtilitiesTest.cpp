@@ -1,16 +1,19 @@
 #include "telemetry/TelemetryRecorderUtilities.h"
 
+#include "core/tests/LogCapture.h"
 #include "engine/ManualClock.h"
 #include "engine/tests/ScratchFolder.h"
 #include "telemetry/LogService.h"
+#include "telemetry/RandomId.h"
 #include "telemetry/TimeUtil.h"
 #include "telemetry/tests/TelemetryFakes.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
+#include <functional>
 #include <memory>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace Corvane::Platform::Analytics::Telemetry
@@ -56,6 +59,18 @@ TEST_F(TelemetryRecorderUtilitiesTest, PreLoginIdIsFiledWithALineBreakAndReadBac
     EXPECT_EQ(afterRestart.GetPreLoginUserId(), id);
 }
 
+TEST_F(TelemetryRecorderUtilitiesTest, AnIdFileReadableByAllIsMadePrivateWithItsId)
+{
+    const std::string id = "0123456789ab4def8123456789abcdef";
+    Ruvadi::Engine::Testing::WriteFile(m_folder / "Guid.txt", id + "\n");
+    ASSERT_EQ(::chmod((m_folder / "Guid.txt").c_str(), 0644), 0);
+    TelemetryRecorderUtilities utilities(m_time, &m_logService);
+    utilities.SetRelativeDirectoryPath(m_folder.string());
+    EXPECT_EQ(utilities.GetPreLoginUserId(), id);
+    EXPECT_EQ(ReadIdFile(), id + "\n");
+    EXPECT_EQ(Ruvadi::Engine::Testing::ModeOf(m_folder / "Guid.txt"), 0600u);
+}
+
 TEST_F(TelemetryRecorderUtilitiesTest, EmptyFolderKeepsTheIdInMemoryAndTouchesNoFile)
 {
     const auto before = std::filesystem::current_path();
@@ -68,31 +83,158 @@ TEST_F(TelemetryRecorderUtilitiesTest, EmptyFolderKeepsTheIdInMemoryAndTouchesNo
 
 TEST_F(TelemetryRecorderUtilitiesTest, FailedWriteIsLoggedKeptInMemoryAndWrittenAgainLater)
 {
-    // A folder that does not exist stands for a failing disk: the write fails whatever the process's rights.
-    const auto missing = m_folder / "not-yet";
+    // A plain file where a folder of the path belongs stands for a failing disk: the write fails whatever the
+    // process's rights.
+    const auto blocked = m_folder / "not-yet";
+    Ruvadi::Engine::Testing::WriteFile(blocked, "a file, not a folder");
     TelemetryRecorderUtilities utilities(m_time, &m_logService);
-    utilities.SetRelativeDirectoryPath(missing.string());
+    utilities.SetRelativeDirectoryPath((blocked / "ids").string());
     const auto id = utilities.CreatePreLoginUserId();
     EXPECT_EQ(id.size(), 32u);
     EXPECT_TRUE(m_log->Contains("[CTEL_PLAT-ERR@CreatePreLoginUserId] [Basic]: Cannot write the pre-login id file"));
 
-    std::filesystem::create_directories(missing);
+    std::filesystem::remove(blocked);
     EXPECT_EQ(utilities.GetPreLoginUserId(), id);
-    std::ifstream file(missing / "Guid.txt");
-    std::string line;
-    std::getline(file, line);
-    EXPECT_EQ(line, id);
+    EXPECT_EQ(Ruvadi::Engine::Testing::ReadAll(blocked / "ids" / "Guid.txt"), id + "\n");
+    EXPECT_EQ(Ruvadi::Engine::Testing::ModeOf(blocked / "ids" / "Guid.txt"), 0600u);
 }
 
-TEST_F(TelemetryRecorderUtilitiesTest, UnreadableIdFileIsLoggedAndANewIdIsMade)
+TEST_F(TelemetryRecorderUtilitiesTest, OnlyTheFormTheWriterMakesIsAnId)
 {
-    // A folder in place of the file cannot be read as one.
-    std::filesystem::create_directories(m_folder / "Guid.txt");
+    EXPECT_TRUE(TelemetryRecorderUtilities::IsPreLoginIdText(Utils::RandomId::NewGuidText()));
+    EXPECT_TRUE(TelemetryRecorderUtilities::IsPreLoginIdText("f0f1f2f3f4f546f7b8f9fafbfcfdfeff"));
+    for (const std::string text : {"", "f0f1f2f3f4f546f7b8f9fafbfcfdfef", "f0f1f2f3f4f546f7b8f9fafbfcfdfeff0",
+                                   "F0F1F2F3F4F546F7B8F9FAFBFCFDFEFF", "f0f1f2f3f4f556f7b8f9fafbfcfdfeff",
+                                   "f0f1f2f3f4f546f7c8f9fafbfcfdfeff", "f0f1f2f3-4f54-6f7b-8f9f-afbfcfdfeff",
+                                   "root:x:0:0:root:/root:/bin/bash", "f0f1f2f3f4f546f7b8f9fafbfcfdfe\xc3\xa9"})
+        EXPECT_FALSE(TelemetryRecorderUtilities::IsPreLoginIdText(text)) << text;
+}
+
+// What a damaged "Guid.txt" may be; each is set aside (never read as an id, never followed, never opened as a
+// FIFO), with one warning, and a new id is made and filed.
+struct DamagedIdFile
+{
+    const char* Name;
+    std::function<void(const std::filesystem::path& file, const std::filesystem::path& scratch)> Plant;
+};
+
+class DamagedIdFileIsSetAside : public TelemetryRecorderUtilitiesTest, public testing::WithParamInterface<DamagedIdFile>
+{
+};
+
+TEST_P(DamagedIdFileIsSetAside, WithOneWarningAndANewIdIsFiled)
+{
+    const auto file = m_folder / "ids" / "Guid.txt";
+    std::filesystem::create_directories(file.parent_path());
+    GetParam().Plant(file, m_folder);
+    Ruvadi::Core::Testing::LogCapture log;
     TelemetryRecorderUtilities utilities(m_time, &m_logService);
-    utilities.SetRelativeDirectoryPath(m_folder.string());
+    utilities.SetRelativeDirectoryPath(file.parent_path().string());
+
     EXPECT_TRUE(utilities.GetPreLoginUserId().empty());
-    EXPECT_EQ(utilities.CreatePreLoginUserId().size(), 32u);
-    EXPECT_TRUE(m_log->Contains("[CTEL_PLAT-ERR@"));
+    const auto id = utilities.CreatePreLoginUserId();
+    EXPECT_TRUE(TelemetryRecorderUtilities::IsPreLoginIdText(id)) << id;
+    EXPECT_EQ(Ruvadi::Engine::Testing::ReadAll(file), id + "\n");
+    std::size_t copies = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(file.parent_path()))
+        copies += entry.path().filename().string().starts_with("Guid.txt.damaged-") ? 1 : 0;
+    EXPECT_EQ(copies, 1u);
+    const auto lines = log.Texts();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find("W [telemetry.prelogin_id] the pre-login id file is damaged (" + file.string() + " "),
+              std::string::npos)
+        << lines[0];
+    EXPECT_NE(lines[0].find("; set aside as Guid.txt.damaged-"), std::string::npos) << lines[0];
+    EXPECT_EQ(lines[0].find("root:x"), std::string::npos);
+
+    // A later run takes the new file.
+    TelemetryRecorderUtilities afterRestart(m_time, &m_logService);
+    afterRestart.SetRelativeDirectoryPath(file.parent_path().string());
+    EXPECT_EQ(afterRestart.GetPreLoginUserId(), id);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, DamagedIdFileIsSetAside,
+    testing::Values(DamagedIdFile{"Empty",
+                                  [](const auto& file, const auto&)
+                                  {
+                                      Ruvadi::Engine::Testing::WriteFile(file, "");
+                                  }},
+                    DamagedIdFile{"OtherText",
+                                  [](const auto& file, const auto&)
+                                  {
+                                      Ruvadi::Engine::Testing::WriteFile(file, "root:x:0:0:root:/root:/bin/bash\n");
+                                  }},
+                    DamagedIdFile{"FlippedBytes",
+                                  [](const auto& file, const auto&)
+                                  {
+                                      Ruvadi::Engine::Testing::WriteFile(file,
+                                                                         "f0f1f2f3f4f546f7b8f9fafbfcfd\xfe\xff\xc3\n");
+                                  }},
+                    DamagedIdFile{"Cut",
+                                  [](const auto& file, const auto&)
+                                  {
+                                      Ruvadi::Engine::Testing::WriteFile(file, "f0f1f2f3f4f546f7b8f9");
+                                  }},
+                    DamagedIdFile{"TwoLines",
+                                  [](const auto& file, const auto&)
+                                  {
+                                      Ruvadi::Engine::Testing::WriteFile(file,
+                                                                         "f0f1f2f3f4f546f7b8f9fafbfcfdfeff\nextra\n");
+                                  }},
+                    DamagedIdFile{"LinkToText",
+                                  [](const auto& file, const auto& scratch)
+                                  {
+                                      // A plain file elsewhere whose text is a well-formed id still is not this file.
+                                      const auto target = scratch / "elsewhere.txt";
+                                      Ruvadi::Engine::Testing::WriteFile(target, "f0f1f2f3f4f546f7b8f9fafbfcfdfeff\n");
+                                      std::filesystem::create_symlink(target, file);
+                                  }},
+                    DamagedIdFile{"Fifo",
+                                  [](const auto& file, const auto&)
+                                  {
+                                      ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0);
+                                  }},
+                    DamagedIdFile{"Folder",
+                                  [](const auto& file, const auto&)
+                                  {
+                                      std::filesystem::create_directories(file);
+                                  }},
+                    DamagedIdFile{"HugeSparse",
+                                  [](const auto& file, const auto&)
+                                  {
+                                      Ruvadi::Engine::Testing::WriteFile(file, "f0f1f2f3f4f546f7b8f9fafbfcfdfeff\n");
+                                      std::filesystem::resize_file(file, 1ULL << 33);
+                                  }}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+TEST_F(TelemetryRecorderUtilitiesTest, AFileThatCannotBeReadIsKeptNeverWrittenAndTheSessionHasItsOwnId)
+{
+    // A folder path that loops (a link to itself) cannot be read or written whatever the process's rights: it
+    // stands for a file that is there but unreadable.
+    const auto loop = m_folder / "loop";
+    std::filesystem::create_symlink(loop, loop);
+    Ruvadi::Core::Testing::LogCapture log;
+    TelemetryRecorderUtilities utilities(m_time, &m_logService);
+    utilities.SetRelativeDirectoryPath(loop.string());
+    EXPECT_TRUE(utilities.GetPreLoginUserId().empty());
+    const auto id = utilities.CreatePreLoginUserId();
+    EXPECT_TRUE(TelemetryRecorderUtilities::IsPreLoginIdText(id));
+    EXPECT_EQ(utilities.CreatePreLoginUserId(), id);
+    EXPECT_EQ(utilities.GetPreLoginUserId(), id);
+    // Never written over: no write was even tried.
+    EXPECT_FALSE(m_log->Contains("Cannot write the pre-login id file"));
+    const auto lines = log.Texts();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find("W [telemetry.prelogin_id] the pre-login id file cannot be read ("), std::string::npos)
+        << lines[0];
+    EXPECT_NE(lines[0].find("it is kept, and this session uses an id of its own"), std::string::npos);
+
+    // A second reader of the same file in this process says nothing more.
+    TelemetryRecorderUtilities other(m_time, &m_logService);
+    other.SetRelativeDirectoryPath(loop.string());
+    EXPECT_TRUE(other.GetPreLoginUserId().empty());
+    EXPECT_EQ(log.Texts().size(), 1u);
 }
 
 TEST_F(TelemetryRecorderUtilitiesTest, PreLoginRecordIsQueryableUnlessMinor)

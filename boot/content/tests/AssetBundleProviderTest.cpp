@@ -221,6 +221,21 @@ TEST_F(AssetBundleProviderTest, ACorruptCachedVersionIsClearedAndFetchedAgainOnc
     operation.Release();
 }
 
+TEST_F(AssetBundleProviderTest, ADownloadThatCannotBeCachedIsStillUsedAndTheRunSaysWhy)
+{
+    // A folder where the version's file belongs: the download cannot be kept.
+    const auto blocked = Content().BundleCache().Folder() / kBundle / "v1";
+    std::filesystem::create_directories(blocked / "inside");
+    UseStoreBundle(kBundle);
+    auto operation = Content().LoadBundleAsync(kBundle);
+    ASSERT_TRUE(FramesUntil([&] { return operation.IsDone(); }));
+    EXPECT_EQ(operation.Status(), Engine::AsyncOperationStatus::Succeeded) << operation.Error();
+    EXPECT_NE(ResourceOf(operation)->GetAssetBundle(), nullptr);
+    EXPECT_FALSE(m_log.Containing(std::string("bundle ") + kBundle + " is not cached").empty());
+    EXPECT_TRUE(std::filesystem::is_directory(blocked / "inside"));
+    operation.Release();
+}
+
 TEST_F(AssetBundleProviderTest, ClearsOtherCachedVersionsOnceLoadedWhenAsked)
 {
     const std::string bytes = m_web->Content().Bytes(kBundle);

@@ -93,11 +93,15 @@ protected:
         ASSERT_EQ(Manager->Startup(0.0f), Core::RepeatCall::Done);
         Pump();
     }
-    // The system steps of a shutdown, then the manager goes.
+    // The system steps of a shutdown, frame after frame as the system manager repeats them, then the manager goes.
     void StopManager()
     {
         Manager->BeforeShutdown();
-        (void)Manager->Shutdown(0.0f);
+        for (int frame = 0; Manager->Shutdown(0.0f) == Core::RepeatCall::Again; ++frame)
+        {
+            ASSERT_LE(frame, TelemetryManager::kMaxShutdownFrames);
+            Pump();
+        }
         Pump();
         Manager.reset();
     }

@@ -315,7 +315,7 @@ TEST_F(TelemetryManagerTest, FailingUploadsLoseNothing)
 
 TEST_F(TelemetryManagerTest, NoLineCarriesThePreLoginIdAnExternalIdOrAToken)
 {
-    const std::string preLoginId = "0123456789abcdef0123456789abcdef";
+    const std::string preLoginId = "0123456789ab4def8123456789abcdef"; // the form the writer makes
     std::filesystem::create_directories(Folder / TelemetryManager::kPreLoginFolderName);
     std::ofstream(Folder / TelemetryManager::kPreLoginFolderName /
                   std::string(Corvane::Platform::Analytics::Telemetry::TelemetryRecorderUtilities::GUID_FILE_NAME))
@@ -361,6 +361,126 @@ TEST_F(TelemetryManagerTest, NoLineCarriesThePreLoginIdAnExternalIdOrAToken)
         for (const std::string& secret : {preLoginId, std::string("ua-personal-42"), std::string("survey-personal-43"),
                                           std::string("spatik-personal-44")})
             EXPECT_EQ(line.find(secret), std::string::npos) << line;
+    }
+}
+
+// How often the fake received each record, by record id.
+std::map<std::string, int>
+DeliveriesById(const std::vector<Corvane::Platform::Analytics::Telemetry::ClientTelemetryRecordProto>& records)
+{
+    std::map<std::string, int> counts;
+    for (const auto& record : records)
+        ++counts[record.RecordId];
+    return counts;
+}
+
+TEST_F(TelemetryManagerTest, TwoCleanRunsOnOneFolderDeliverEachRecordOnce)
+{
+    Server->KeepRecordIds(Folder / Server::kRecordIdsFileName);
+    for (const char* run : {"first", "second"})
+    {
+        SCOPED_TRACE(run);
+        if (Manager == nullptr)
+            NewAppRuntime();
+        StartManager();
+        Manager->RecordUIScreenTelemetry(std::string(run) + " flushed", false, "", {}, false);
+        FlushByInterval();
+        // Open at the exit: the shutdown sends it, and waits for its answer.
+        Manager->RecordUIScreenTelemetry(std::string(run) + " at exit", false, "", {}, false);
+        StopManager();
+        EXPECT_EQ(SpoolFileCount(), 0u);
+    }
+    const auto counts = DeliveriesById(Server->Records());
+    ASSERT_FALSE(counts.empty());
+    for (const auto& [id, count] : counts)
+        EXPECT_EQ(count, 1) << id;
+    std::vector<std::string> screens;
+    for (const auto& record : GameRecords())
+    {
+        if (record.TelemetryDataCase() == Case::UiScreenTelemetry)
+            screens.push_back(record.UiScreenTelemetry().ScreenId);
+    }
+    std::sort(screens.begin(), screens.end());
+    EXPECT_EQ(screens,
+              (std::vector<std::string>{"first at exit", "first flushed", "second at exit", "second flushed"}));
+    // The fake's own count, as a run prints it.
+    EXPECT_EQ(Server->DeliveryLine(),
+              "telemetry fake: " + std::to_string(counts.size()) + " records received, 0 more than once");
+}
+
+TEST_F(TelemetryManagerTest, AfterAKillTheNextRunDeliversEveryRecordThatLeft)
+{
+    StartManager();
+    Server->Clear(); // what was answered before is delivered for good
+    Manager->RecordUIScreenTelemetry("in flight at the kill", false, "", {}, false);
+    m_clock->Advance(static_cast<double>(Server::kDefaultFlushIntervalSec) + 1.0);
+    Manager->RecordPlayerExperienceQueueTelemetry("tick");
+    RunWork(); // sent; the answer never reaches the process
+    const auto sent = DeliveriesById(Server->Records());
+    ASSERT_FALSE(sent.empty());
+    // Killed: no shutdown; what the dead process saw of the server is forgotten.
+    Manager.reset();
+    Pump();
+    Server->Clear();
+
+    NewAppRuntime();
+    StartManager();
+    FlushByInterval();
+    StopManager();
+    const auto delivered = DeliveriesById(Server->Records());
+    for (const auto& [id, count] : sent)
+    {
+        const auto found = delivered.find(id);
+        EXPECT_TRUE(found != delivered.end() && found->second >= 1) << id;
+    }
+    EXPECT_EQ(SpoolFileCount(), 0u);
+}
+
+TEST_F(TelemetryManagerTest, AShutdownWithoutAnswersEndsWithinItsBoundAndLeavesTheFilesForTheNextStart)
+{
+    struct Bound
+    {
+        const char* Name;
+        double SecondsPerFrame; // 0: a clock that stands still, so the frame bound ends the wait
+    };
+    for (const auto& bound : {Bound{"clock", 0.1}, Bound{"frames", 0.0}})
+    {
+        SCOPED_TRACE(bound.Name);
+        if (Manager == nullptr)
+            NewAppRuntime();
+        StartManager();
+        Server->Clear();
+        Server->KeepRecordIds(Folder / (std::string(bound.Name) + ".ids"));
+        Manager->RecordUIScreenTelemetry(bound.Name, false, "", {}, false);
+        Manager->BeforeShutdown();
+        int calls = 1;
+        for (; Manager->Shutdown(0.0f) == Core::RepeatCall::Again; ++calls)
+        {
+            ASSERT_LE(calls, TelemetryManager::kMaxShutdownFrames + 1);
+            RunWork(); // sent, but no answer is delivered
+            m_clock->Advance(bound.SecondsPerFrame);
+        }
+        EXPECT_GT(calls, 1);
+        EXPECT_EQ(Manager->GetClientTelemetry(), nullptr);
+        EXPECT_EQ(SpoolFileCount(), 1u);
+        Manager.reset();
+        Pump(); // the late answer finds no uploader
+
+        Server->Clear();
+        NewAppRuntime();
+        StartManager();
+        FlushByInterval();
+        StopManager();
+        std::vector<std::string> screens;
+        for (const auto& record : GameRecords())
+        {
+            if (record.TelemetryDataCase() == Case::UiScreenTelemetry)
+                screens.push_back(record.UiScreenTelemetry().ScreenId);
+        }
+        EXPECT_EQ(screens, std::vector<std::string>{bound.Name});
+        EXPECT_EQ(SpoolFileCount(), 0u);
+        // At least once: what was unanswered came twice, and the fake's count says so.
+        EXPECT_EQ(Server->DeliveryLine().find(", 0 more than once"), std::string::npos) << Server->DeliveryLine();
     }
 }
 
