@@ -352,11 +352,12 @@ void SweepFolder(int fd, const std::filesystem::path& path, int depth, SweptTemp
         if (::fstatat(dir, name.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(info.st_mode))
             continue;
         // If the name was swapped for a link since, unlinkat removes the link, never what it leads to.
-        if (::unlinkat(dir, name.c_str(), 0) == 0)
+        const int error = ::unlinkat(dir, name.c_str(), 0) == 0 ? 0 : errno;
+        if (error == 0)
             swept.Removed.push_back(path / name);
         else if (swept.Result.Ok())
             swept.Result =
-                Fail(FileStatus::WriteFailed, "cannot remove " + (path / name).string() + ": " + ErrnoText(errno));
+                Fail(FileStatus::WriteFailed, "cannot remove " + (path / name).string() + ": " + ErrnoText(error));
     }
     std::sort(folders.begin(), folders.end());
     for (const auto& name : folders)
@@ -486,8 +487,9 @@ SweptTemporaries FileStore::SweepTemporaries(const std::filesystem::path& folder
     const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0)
     {
-        if (errno != ENOENT)
-            swept.Result = Fail(FileStatus::Unreadable, "cannot sweep " + folder.string() + ": " + ErrnoText(errno));
+        const int error = errno;
+        if (error != ENOENT)
+            swept.Result = Fail(FileStatus::Unreadable, "cannot sweep " + folder.string() + ": " + ErrnoText(error));
         return swept;
     }
     SweepFolder(fd, folder, depth, swept);
