@@ -1,16 +1,21 @@
 #include "app/AppOptions.h"
 
+#include "boot/services/QRCodeManager.h"
 #include "core/Format.h"
+#include "core/Utf8.h"
+#include "engine/render/RenderSurface.h"
 
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <climits>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace Ruvadi::App
 {
@@ -23,13 +28,21 @@ using Core::Result;
 // The last frame a scripted step may name (the input script's own bound).
 constexpr std::int64_t kMaxInputFrame = 1'000'000'000;
 
+// The longest part of a value an error echoes: enough for a path, and a whole pasted file is not printed.
+constexpr std::size_t kMaxEchoedBytes = 256;
+
+std::string Echo(std::string_view value)
+{
+    return Core::OneLineText(value, kMaxEchoedBytes);
+}
+
 Result<std::int64_t> ParseFrames(std::string_view text)
 {
     std::int64_t value = 0;
     const auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (text.empty() || ec != std::errc{} || ptr != text.data() + text.size() || value < 0)
-        return Result<std::int64_t>::Fail(ErrorCode::InvalidInput,
-                                          Core::Format("--frames needs a whole number of 0 or more, not '{0}'", text));
+        return Result<std::int64_t>::Fail(
+            ErrorCode::InvalidInput, Core::Format("--frames needs a whole number of 0 or more, not '{0}'", Echo(text)));
     return value;
 }
 
@@ -73,13 +86,13 @@ Result<double> ParseSeconds(std::string_view text)
 {
     const std::string copy(text);
     const double value = IsPlainDecimal(text) ? std::strtod(copy.c_str(), nullptr) : -1.0;
-    if (!std::isfinite(value) || value < 0 || value > 10)
+    // No frame time is no clock: nothing would ever time out, retry or end.
+    if (!std::isfinite(value) || value <= 0 || value > 10)
         return Result<double>::Fail(ErrorCode::InvalidInput,
-                                    Core::Format("--dt needs seconds between 0 and 10, not '{0}'", text));
+                                    Core::Format("--dt needs seconds above 0 and at most 10, not '{0}'", Echo(text)));
     return value;
 }
 
-// WxH in whole pixels, each side from 1 to 16384.
 // A side in pixels: 1 to at most `largest`, digits only.
 std::optional<int> ParsePixels(std::string_view digits, int largest)
 {
@@ -91,22 +104,22 @@ std::optional<int> ParsePixels(std::string_view digits, int largest)
     return value >= 1 && value <= largest ? std::optional<int>(value) : std::nullopt;
 }
 
-// The largest side of a render target.
-constexpr int kMaxTargetSide = 8192;
-
 Result<std::pair<int, int>> ParseScreen(std::string_view text)
 {
     const auto fail = [text]
     {
         return Result<std::pair<int, int>>::Fail(
             ErrorCode::InvalidInput,
-            Core::Format("--screen needs WIDTHxHEIGHT in pixels from 1 to 16384, not '{0}'", text));
+            Core::Format("--screen needs WIDTHxHEIGHT in pixels, each side from 1 to {0} (the renderer's largest), "
+                         "not '{1}'",
+                         Engine::kMaxSurfaceSide, Echo(text)));
     };
     const auto cross = text.find('x');
     if (cross == std::string_view::npos)
         return fail();
-    const auto width = ParsePixels(text.substr(0, cross), 16384);
-    const auto height = ParsePixels(text.substr(cross + 1), 16384);
+    // The screen is what the renderer draws and a screenshot shows: no larger than its largest target.
+    const auto width = ParsePixels(text.substr(0, cross), Engine::kMaxSurfaceSide);
+    const auto height = ParsePixels(text.substr(cross + 1), Engine::kMaxSurfaceSide);
     if (!width || !height)
         return fail();
     return std::pair<int, int>(*width, *height);
@@ -125,6 +138,11 @@ AppOptions::BuildKind AppOptions::ThisBuild()
 
 std::optional<std::string> AppOptions::RefusalIn(BuildKind build) const
 {
+    // The client's server is local (the fakes), where the Google button signs in with the developer login, which
+    // only the editor run allows: without it the login would be refused and the run would wait out its budget.
+    if (Login == "google" && !Editor)
+        return std::string("--login google signs in with the developer login on the local server, which only the "
+                           "editor run has: add --editor (development builds only)");
     if (build == BuildKind::Development || !IsEditorRun())
         return std::nullopt;
     return Editor ? std::string("--editor needs a development build (configure with -DRUVADI_DEVELOPMENT_BUILD=ON)")
@@ -151,13 +169,25 @@ Result<void> SetText(std::string& field, std::string_view value, std::string_vie
     return Result<void>::Ok();
 }
 
+// A file or folder: a text no longer than the kernel takes as a path, which fails with ENAMETOOLONG anyway, so that
+// no later message quotes a pasted file as a path.
+constexpr std::size_t kMaxPathBytes = PATH_MAX - 1;
+
+Result<void> SetPath(std::string& field, std::string_view value, std::string_view name, std::string_view what)
+{
+    if (value.size() > kMaxPathBytes)
+        return Bad(Core::Format("{0} needs a path of at most {1} bytes, not one of {2} bytes", name, kMaxPathBytes,
+                                value.size()));
+    return SetText(field, value, name, what);
+}
+
 // A value that must be one of the words of `allowed`; `said` lists them for the error.
 template <class Words>
 Result<void> SetWord(std::string& field, std::string_view value, const Words& allowed, std::string_view name,
                      std::string_view said)
 {
     if (std::find(allowed.begin(), allowed.end(), value) == allowed.end())
-        return Bad(Core::Format("{0} is {1}, not '{2}'", name, said, value));
+        return Bad(Core::Format("{0} is {1}, not '{2}'", name, said, Echo(value)));
     field = std::string(value);
     return Result<void>::Ok();
 }
@@ -170,8 +200,9 @@ constexpr std::array<std::string_view, 3> kDeletePaths = {"email", "lock", "name
 
 const AppOptions::Option kOptions[] = {
     {"--frames", "", 1, "N", "",
-     "the most frames to run (default 1800); the run stops 150 frames after the\n"
-     "landing (none: after the provider choice)",
+     "the most frames to run (default 1800, and for --scenario ccs-offline the frames\n"
+     "of its 60 s retry on top); the run stops 150 frames after the landing (none:\n"
+     "after the provider choice)",
      [](AppOptions& o, Values v) -> Result<void>
      {
          auto frames = ParseFrames(v[0]);
@@ -180,7 +211,7 @@ const AppOptions::Option kOptions[] = {
          o.Frames = *frames;
          return Result<void>::Ok();
      }},
-    {"--dt", "", 1, "SECONDS", "", "fixed frame time of the headless clock (default 0.0333)",
+    {"--dt", "", 1, "SECONDS", "", "fixed frame time of the headless clock, above 0 (default 0.0333)",
      [](AppOptions& o, Values v) -> Result<void>
      {
          auto seconds = ParseSeconds(v[0]);
@@ -192,19 +223,19 @@ const AppOptions::Option kOptions[] = {
     {"--data-dir", "", 1, "DIR", "", "folder for preferences and caches (default $XDG_DATA_HOME/ruvadi)",
      [](AppOptions& o, Values v)
      {
-         return SetText(o.DataDir, v[0], "--data-dir", "a folder");
+         return SetPath(o.DataDir, v[0], "--data-dir", "a folder");
      }},
     {"--plugin-dir", "", 1, "DIR", "", "folder of libCorvaneLabsPlugin.so (default: beside the executable)",
      [](AppOptions& o, Values v)
      {
-         return SetText(o.PluginDir, v[0], "--plugin-dir", "a folder");
+         return SetPath(o.PluginDir, v[0], "--plugin-dir", "a folder");
      }},
     {"--login", "", 1, "KIND", "",
      "developer (token from RUVADI_DEV_TOKEN; implies --editor), guest, google\n"
-     "(on a local server the developer login), facebook (on its fake), kidsafe (the\n"
-     "kid-safe service's fixture child), or none (stops at the provider choice)\n"
-     "(default: developer in a development build, else guest); a start with cached\n"
-     "credentials signs in with them, unless none",
+     "(on a local server the developer login: needs --editor), facebook (on its fake),\n"
+     "kidsafe (the kid-safe service's fixture child), or none (stops at the provider\n"
+     "choice) (default: developer in a development build, else guest); a start with\n"
+     "cached credentials signs in with them, unless none",
      [](AppOptions& o, Values v)
      {
          return SetWord(o.Login, v[0], kLogins, "--login", "developer, guest, google, facebook, kidsafe or none");
@@ -245,9 +276,9 @@ const AppOptions::Option kOptions[] = {
     {"--input", "", 1, "FILE", "", "play the scripted input of the file (grammar in docs/EngineUI.md)",
      [](AppOptions& o, Values v)
      {
-         return SetText(o.InputFile, v[0], "--input", "a file");
+         return SetPath(o.InputFile, v[0], "--input", "a file");
      }},
-    {"--screen", "", 1, "WxH", "", "the screen in pixels (default 1080x2340)",
+    {"--screen", "", 1, "WxH", "", "the screen in pixels, no side above the renderer's largest (default 1080x2340)",
      [](AppOptions& o, Values v) -> Result<void>
      {
          const auto screen = ParseScreen(v[0]);
@@ -264,24 +295,25 @@ const AppOptions::Option kOptions[] = {
          return Result<void>::Ok();
      }},
     {"--screenshot", "", 1, "FILE", "",
-     "write the screen as a PNG at the run's last frame (or at --screenshot-frame N)",
+     "write the screen as a PNG at the run's last frame (or at --screenshot-frame N), as\n"
+     "a new file or over an earlier PNG (nothing else is replaced)",
      [](AppOptions& o, Values v)
      {
-         return SetText(o.ScreenshotFile, v[0], "--screenshot", "a file");
+         return SetPath(o.ScreenshotFile, v[0], "--screenshot", "a file");
      }},
     {"--screenshot-frame", "", 1, "N", "", "the frame of --screenshot's picture (1 or more)",
      [](AppOptions& o, Values v)
      {
          const auto frame = ParseFrameNumber(v[0], std::numeric_limits<std::int64_t>::max());
          if (!frame)
-             return Bad(Core::Format("--screenshot-frame needs a frame number of 1 or more, not '{0}'", v[0]));
+             return Bad(Core::Format("--screenshot-frame needs a frame number of 1 or more, not '{0}'", Echo(v[0])));
          o.ScreenshotFrame = *frame;
          return Result<void>::Ok();
      }},
     {"--camera-image", "", 1, "F", "", "the device camera shows the still image of the PNG or JPEG file",
      [](AppOptions& o, Values v)
      {
-         return SetText(o.CameraImage, v[0], "--camera-image", "a file");
+         return SetPath(o.CameraImage, v[0], "--camera-image", "a file");
      }},
     {"--support-faq", "", 0, "", "", "open the support desk's FAQ once the player is logged in",
      [](AppOptions& o, Values)
@@ -303,7 +335,8 @@ const AppOptions::Option kOptions[] = {
          const auto seed = ParseInteger<std::int32_t>(v[0]);
          const auto count = ParseInteger<std::int64_t>(v[1]);
          if (!seed || !count || *count < 0)
-             return Bad(Core::Format("--pool-draws needs a seed and a count of 0 or more, not '{0} {1}'", v[0], v[1]));
+             return Bad(Core::Format("--pool-draws needs a seed and a count of 0 or more, not '{0} {1}'", Echo(v[0]),
+                                     Echo(v[1])));
          o.PoolDrawsAsked = AppOptions::PoolDraws{*seed, *count};
          return Result<void>::Ok();
      }},
@@ -314,7 +347,7 @@ const AppOptions::Option kOptions[] = {
      {
          const auto seed = ParseInteger<std::int32_t>(v[0]);
          if (!seed)
-             return Bad(Core::Format("--pool-fight needs a seed, not '{0}'", v[0]));
+             return Bad(Core::Format("--pool-fight needs a seed, not '{0}'", Echo(v[0])));
          o.PoolFightSeed = *seed;
          return Result<void>::Ok();
      }},
@@ -340,6 +373,12 @@ const AppOptions::Option kOptions[] = {
      {
          if (v[0].empty())
              return Bad("--qr needs a text");
+         // The code is written byte for byte at the manager's error correction: above this, no version holds it.
+         constexpr auto kMostBytes = Boot::Services::QRCodeManager::kMaxTextBytes;
+         if (v[0].size() > kMostBytes)
+             return Bad(Core::Format("--qr needs a text of at most {0} bytes (the most a QR code holds at error "
+                                     "correction H), not one of {1} bytes",
+                                     kMostBytes, v[0].size()));
          o.Qr = std::string(v[0]);
          return Result<void>::Ok();
      }},
@@ -348,7 +387,8 @@ const AppOptions::Option kOptions[] = {
      {
          const auto frame = ParseFrameNumber(v[0], kMaxInputFrame);
          if (!frame)
-             return Bad(Core::Format("--back-key needs a frame number from 1 to {0}, not '{1}'", kMaxInputFrame, v[0]));
+             return Bad(
+                 Core::Format("--back-key needs a frame number from 1 to {0}, not '{1}'", kMaxInputFrame, Echo(v[0])));
          o.BackKeyFrame = *frame;
          return Result<void>::Ok();
      }},
@@ -398,10 +438,11 @@ const AppOptions::Option kOptions[] = {
      "print the command buffers and shader values of a W x H camera's post-processing",
      [](AppOptions& o, Values v)
      {
-         const auto width = ParsePixels(v[0], kMaxTargetSide);
-         const auto height = ParsePixels(v[1], kMaxTargetSide);
+         const auto width = ParsePixels(v[0], Engine::kMaxSurfaceSide);
+         const auto height = ParsePixels(v[1], Engine::kMaxSurfaceSide);
          if (!width || !height)
-             return Bad(Core::Format("--dump-post-fx needs two pixel sizes of 1 to 8192, not '{0} {1}'", v[0], v[1]));
+             return Bad(Core::Format("--dump-post-fx needs two pixel sizes of 1 to {0}, not '{1} {2}'",
+                                     Engine::kMaxSurfaceSide, Echo(v[0]), Echo(v[1])));
          o.DumpPostFx = std::make_pair(*width, *height);
          return Result<void>::Ok();
      }},
@@ -442,11 +483,19 @@ Result<AppOptions> AppOptions::Parse(std::span<const std::string_view> args, Bui
     // A build for players signs in as a guest unless told otherwise; the developer login is the editor's.
     if (build == BuildKind::Release)
         options.Login = "guest";
+    // The options with values already given: a second value would silently replace the first, so which one the
+    // run used would be a guess. A flag given twice says the same thing twice.
+    std::vector<const Option*> given;
     for (std::size_t i = 0; i < args.size(); ++i)
     {
         const auto* option = FindOption(args[i]);
         if (option == nullptr)
-            return Result<AppOptions>::Fail(ErrorCode::InvalidInput, Core::Format("unknown option '{0}'", args[i]));
+            return Result<AppOptions>::Fail(ErrorCode::InvalidInput,
+                                            Core::Format("unknown option '{0}'", Echo(args[i])));
+        if (option->Arity > 0 && std::find(given.begin(), given.end(), option) != given.end())
+            return Result<AppOptions>::Fail(ErrorCode::InvalidInput,
+                                            Core::Format("{0} is given twice; it takes one value", option->Name));
+        given.push_back(option);
         const auto arity = static_cast<std::size_t>(option->Arity);
         if (args.size() - i - 1 < arity)
             return Result<AppOptions>::Fail(ErrorCode::Truncated, option->Missing.empty()
@@ -490,6 +539,11 @@ std::string AppOptions::Usage()
             text += " (also " + std::string(option.Alias) + ")";
     }
     return text;
+}
+
+std::string AppOptions::Quote(std::string_view value)
+{
+    return std::string("'") + Echo(value) + "'";
 }
 
 std::string AppOptions::DefaultDataDir()

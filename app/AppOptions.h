@@ -102,6 +102,9 @@ struct AppOptions
     // Why this build cannot make the run the options ask for, or nothing when it can.
     [[nodiscard]] std::optional<std::string> RefusalIn(BuildKind build) const;
     [[nodiscard]] static std::string Usage();
+    // A value of the command line as an error quotes it: in quotes, escaped and cut as a log line is (its first 256
+    // bytes and its length), so that a value can neither command the terminal nor fill the screen.
+    [[nodiscard]] static std::string Quote(std::string_view value);
     // $XDG_DATA_HOME/ruvadi, else $HOME/.local/share/ruvadi, else ./ruvadi-data.
     [[nodiscard]] static std::string DefaultDataDir();
 };

@@ -1,16 +1,32 @@
 #include "app/AppScreenshot.h"
 
+#include "core/Utf8.h"
 #include "engine/EngineLog.h"
 #include "engine/render/Screenshot.h"
 
+#include <string_view>
+
 namespace Ruvadi::App
 {
+
+namespace
+{
+
+// The screenshot's reason as the run prints it: after the path, quoted as the command line's errors quote values.
+std::string Said(const std::string& path, std::string_view reason)
+{
+    return std::string("screenshot ") + AppOptions::Quote(path) + ": " + Core::OneLineText(reason);
+}
+
+} // namespace
 
 std::optional<std::string> AppScreenshot::Refusal(const AppOptions& options)
 {
     if (options.ScreenshotFile.empty())
         return std::nullopt;
-    return Engine::Screenshot::CheckPath(options.ScreenshotFile);
+    if (const auto refused = Engine::Screenshot::CheckPath(options.ScreenshotFile))
+        return Said(options.ScreenshotFile, *refused);
+    return std::nullopt;
 }
 
 AppScreenshot::AppScreenshot(Engine::Runtime& runtime, const AppOptions& options)
@@ -23,13 +39,14 @@ AppScreenshot::AppScreenshot(Engine::Runtime& runtime, const AppOptions& options
         {
             if (!result.Error.empty())
             {
-                m_failed = true;
-                Engine::EngineLog::WriteErrorConsole(Engine::LogType::Error, result.Error);
+                m_error = Said(result.Path, result.Error);
+                Engine::EngineLog::WriteErrorConsole(Engine::LogType::Error, m_error);
                 return;
             }
-            Engine::EngineLog::WriteConsole(
-                Engine::LogType::Log, "screenshot " + result.Path + " " + std::to_string(result.Width) + "x" +
-                                          std::to_string(result.Height) + " frame " + std::to_string(result.Frame));
+            Engine::EngineLog::WriteConsole(Engine::LogType::Log,
+                                            std::string("screenshot ") + Core::OneLineText(result.Path) + " " +
+                                                std::to_string(result.Width) + "x" + std::to_string(result.Height) +
+                                                " frame " + std::to_string(result.Frame));
         });
 }
 
@@ -39,7 +56,7 @@ bool AppScreenshot::Finish()
 {
     if (m_shot != nullptr)
         m_shot->Finish();
-    return !m_failed;
+    return m_error.empty();
 }
 
 } // namespace Ruvadi::App

@@ -32,10 +32,12 @@ public:
 
     // Takes the picture at the last frame unless it was taken; false when it was asked for and failed.
     bool Finish();
+    // Why the picture was not written; empty when it was or none was asked for.
+    [[nodiscard]] const std::string& Error() const { return m_error; }
 
 private:
     std::unique_ptr<Engine::Screenshot> m_shot;
-    bool m_failed = false;
+    std::string m_error;
 };
 
 } // namespace Ruvadi::App

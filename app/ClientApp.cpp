@@ -17,12 +17,14 @@
 #include "app/ScriptedPlayer.h"
 #include "app/Services.h"
 #include "app/SessionSystems.h"
+#include "boot/ClientConfigManager.h"
 #include "core/ChList.h"
 #include "core/EvtSystemStartupTelemetryData.h"
 #include "core/ISystemManager.h"
 #include "core/LogGroup.h"
 #include "core/Singleton.h"
 #include "core/StaticCh.h"
+#include "core/UpdateManager.h"
 #include "engine/FileStore.h"
 #include "engine/ManualClock.h"
 #include "engine/Runtime.h"
@@ -33,6 +35,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <memory>
 #include <optional>
@@ -109,8 +112,7 @@ struct ClientApp::Road
         : Steps(services.Runtime().Extension<RoadSteps>()), Player(options, services.Login().KidSafeAccount()),
           LoginAsked(options.Login != "none"),
           // The logout scenario and the account deletion sign in, log out and sign in again: a landing for each.
-          LandingsWanted(options.Scenario == "logout" || options.DeleteAccount ? 2 : 1),
-          Budget(options.Frames.value_or(kFrameBudget))
+          LandingsWanted(options.Scenario == "logout" || options.DeleteAccount ? 2 : 1), Budget(FrameBudget(options))
     {
     }
 
@@ -128,6 +130,19 @@ struct ClientApp::Road
     bool Done = false;    // the run's verdict
     bool Stopped = false; // every system stopped in the shutdown
 };
+
+std::int64_t ClientApp::FrameBudget(const AppOptions& options)
+{
+    if (options.Frames)
+        return *options.Frames;
+    if (options.Scenario != "ccs-offline")
+        return kFrameBudget;
+    // The configuration service's OFFLINE answer holds the boot for the product's retry interval, counted in the
+    // frame times the update loop passes on: the scenario's run gets those frames on top of its usual budget.
+    const double frameSeconds = Core::UpdateManager::ClampFrameTime(static_cast<float>(options.FrameSeconds));
+    const double retryFrames = std::ceil(static_cast<double>(Boot::ClientConfigManager::RetryInterval) / frameSeconds);
+    return kFrameBudget + static_cast<std::int64_t>(std::min(retryFrames, static_cast<double>(kMaxRetryFrames)));
+}
 
 RunReport ClientApp::RunWithReport()
 {
@@ -162,9 +177,11 @@ RunReport ClientApp::RunWithReport()
     RunFrames(services, road);
     report.Frames = services.Runtime().FrameCount();
     if (!screenshot->Finish())
-        report.ExitCode = 1;
+        road.Steps.Fail("screenshot", screenshot->Error());
     road.Done = Judge(services, road, report);
-    if (!road.Done)
+    for (const auto& failure : road.Steps.Failures())
+        report.FailedSteps.push_back(failure.Name);
+    if (!road.Done || !report.FailedSteps.empty())
         report.ExitCode = 1;
     ShutDown(services, road, report);
     startups.Dispose();
@@ -244,8 +261,7 @@ std::optional<int> ClientApp::PrepareScreenAndCamera(Services& services, Prepare
         }
     AppLog().Info("{0} {1} on {2}, frames until the road ends (at most {3}) of {4} s, data in {5}",
                   prepared.App.ProductName, prepared.App.Version, runtime.Device().OperatingSystem,
-                  m_options.Frames.value_or(kFrameBudget), static_cast<float>(m_options.FrameSeconds),
-                  prepared.DataDir);
+                  FrameBudget(m_options), static_cast<float>(m_options.FrameSeconds), prepared.DataDir);
     return std::nullopt;
 }
 
@@ -407,6 +423,9 @@ void ClientApp::ReportEnd(const Road& road, const RunReport& report) const
     }
     else if (road.Done)
         AppLog().Info("login choice at frame {0}", report.Frames);
+    // A step asked for that did not do its work fails the run even when the landing ran: its lines come last.
+    for (const auto& failure : road.Steps.Failures())
+        AppLog().Error("step {0} failed: {1}", failure.Name, failure.Reason);
 }
 
 } // namespace Ruvadi::App

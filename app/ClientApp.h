@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace Ruvadi::App
@@ -20,11 +21,12 @@ class Services;
 struct RunReport
 {
     int ExitCode = 0;
-    std::int64_t Frames = 0;            // frames ticked before the shutdown
-    int RoadSteps = 0;                  // systems of the signed-in game up at the end of the road
-    bool RoadDone = false;              // every system of the signed-in game came up
-    int Landings = 0;                   // times the landing ran
-    std::vector<std::int32_t> Received; // method codes the fake backend received, in order
+    std::int64_t Frames = 0;              // frames ticked before the shutdown
+    int RoadSteps = 0;                    // systems of the signed-in game up at the end of the road
+    bool RoadDone = false;                // every system of the signed-in game came up
+    int Landings = 0;                     // times the landing ran
+    std::vector<std::string> FailedSteps; // the steps asked for that did not do their work, in the order they failed
+    std::vector<std::int32_t> Received;   // method codes the fake backend received, in order
 };
 
 class ClientApp
@@ -35,13 +37,22 @@ public:
     static constexpr std::int64_t kFrameBudget = 1800;
     // Frames the run goes on after the landing (and the steps after it) before it stops.
     static constexpr std::int64_t kFramesAfterLanding = 150;
+    // The most frames the ccs-offline scenario adds for the configuration service's retry (a very short --dt
+    // would otherwise make a run of millions of frames): the retry at a frame time of 1 ms.
+    static constexpr std::int64_t kMaxRetryFrames = 60'000;
+
+    // The frames the run may take: --frames, else kFrameBudget, and for the ccs-offline scenario the frames of the
+    // configuration service's retry on top, so that its documented run lands.
+    [[nodiscard]] static std::int64_t FrameBudget(const AppOptions& options);
 
     explicit ClientApp(AppOptions options) : m_options(std::move(options)) {}
     // The process exit code: 0 when the run did its job (the landing ran exactly once per login wanted, within the
-    // budget; with --login none, the flow reached the provider choice), and its last line is then "map ready at
-    // frame N (S s)"; 1 when the data folder cannot be used or is held by
-    // another client, a service cannot start (the plug-in missing), or the goal was not reached within the frames
-    // (every system's status is printed then); 2 when the input script of --input cannot be used.
+    // budget; with --login none, the flow reached the provider choice, and every step an option asked for did its
+    // work), and its last line is then "map ready at frame N (S s)"; 1 when the data folder cannot be used or is
+    // held by another client, a service cannot start (the plug-in missing), the goal was not reached within the
+    // frames (every system's status is printed then), or a step asked for failed (an unknown fight, quest or
+    // reality, a bundle not downloaded, the screenshot not written: the last lines are then "step NAME failed:
+    // WHY"); 2 when the input script of --input cannot be used.
     [[nodiscard]] int Run() { return RunWithReport().ExitCode; }
     [[nodiscard]] RunReport RunWithReport();
 

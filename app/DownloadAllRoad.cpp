@@ -6,6 +6,7 @@
 #include "boot/content/AssetBundleDownloader.h"
 #include "boot/content/AssetLoader.h"
 #include "boot/content/RemoteContentHost.h"
+#include "core/Format.h"
 #include "core/ISystemManager.h"
 #include "core/Singleton.h"
 #include "engine/AssetTable.h"
@@ -126,8 +127,11 @@ void DownloadAllRoad::LateUpdate()
     }
     if (inFlight || m_downloader->Pending() > 0)
         return;
-    AppLog().Info("download-all done: {0} of {1} bytes, {2} bundles failed", current, total,
-                  m_downloader->FailedBundles());
+    const auto failed = m_downloader->FailedBundles();
+    AppLog().Info("download-all done: {0} of {1} bytes, {2} bundles failed", current, total, failed);
+    if (failed > 0)
+        GetRuntime().Extension<RoadSteps>().Fail(
+            kStep, Core::Format("{0} bundles failed, {1} of {2} bytes downloaded", failed, current, total));
     m_downloader.reset();
     m_step = Step::Done;
 }

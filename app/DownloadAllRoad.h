@@ -3,8 +3,9 @@
 // --download-all, once "asset_loader" is up (no login needed), computes the bytes of every bundle not yet cached and
 // prints "download-all: B bundles, T bytes to download", downloads them from the content store with UpdateDownload
 // each frame, printing the progress ("download-all: C of T bytes"), and ends with "download-all done: C of T bytes,
-// F bundles failed". A component on a persistent object and a step of the run's RoadSteps until it is done.
-// UseContentStore points the content system at the fake web side's store (every run on the stand-ins);
+// F bundles failed" (the step fails when F is not 0). A component on a persistent object and a step of the run's
+// RoadSteps until it is done. UseContentStore points the content system at the fake web side's store (every run on the
+// stand-ins);
 // --content-fault scripts the store to fail every attempt for one bundle. Main thread only.
 //
 //     DownloadAllRoad::UseContentStore(runtime, options, scenario);   // when the web side starts

@@ -41,17 +41,25 @@ void FightRoad::LateUpdate()
     if (m_done || GetRuntime().Extension<RoadSteps>().Landings() == 0)
         return;
     m_done = true;
-    AppLog().Info("fight {0}: {1}", m_fight, PlayFight(m_fight));
+    const auto played = PlayFight(m_fight);
+    const std::string line = Core::Format("fight {0}: {1}", m_fight, played ? *played : played.Error().Message);
+    AppLog().Info("{0}", line);
+    if (!played)
+        GetRuntime().Extension<RoadSteps>().Fail(kStep, line);
 }
 
-std::string FightRoad::PlayFight(const std::string& name)
+Core::Result<std::string> FightRoad::PlayFight(const std::string& name)
 {
+    const auto notBuilt = [](std::string why)
+    {
+        return Core::Result<std::string>::Fail(Core::ErrorCode::InvalidInput, std::string("not built: ") + why);
+    };
     using namespace Combat::Core;
     const auto* gmt = Core::Singleton<State::IGmtManager>::Get();             // each absence is reported below
     const auto* inventory = Core::Singleton<State::IInventoryManager>::Get(); // as the templates
     auto* player = Core::Singleton<State::IPlayerManager>::Get();             // as the templates
     if (gmt == nullptr || inventory == nullptr || player == nullptr)
-        return "not built: the template, inventory and player managers are not all up";
+        return notBuilt("the template, inventory and player managers are not all up");
     const State::Rules::ValueCurveManager ownCurves;
     const auto* curves = Core::Singleton<State::Rules::IValueCurveManager>::Get(); // none: the road's own
     const int level = player->PlayerLevel();
@@ -75,7 +83,7 @@ std::string FightRoad::PlayFight(const std::string& name)
     }
     const auto built = FightAssembly::Build(*gmt, request);
     if (!built)
-        return "not built: " + built.Error().Message;
+        return notBuilt(built.Error().Message);
     int gearPoints = 0;
     if (const auto points = player->GetPlayerAttributes())
         gearPoints = points->AgilitySkillpoints + points->CharismaSkillpoints + points->DurabilitySkillpoints +

@@ -4,12 +4,13 @@
 // level, the profile's damage history, the gear attribute points and the in-combat consumables the inventory
 // holds), plays it with the fight driver as the presentation would and prints "fight NAME: level L, gear points
 // G, in-combat consumables C, damage taken D: " and the summary line ("winner 1 events ... hash ..."), or why it
-// could not be built. A component on a persistent object, a step of
-// the run's RoadSteps until the fight is done. Main thread only.
+// could not be built (the step then fails). A component on a persistent object, a step of the run's RoadSteps
+// until the fight is done. Main thread only.
 //
 //     FightRoad::Attach(runtime, options);   // after the boot methods ran
 
 #include "app/AppOptions.h"
+#include "core/Result.h"
 #include "engine/Component.h"
 
 #include <string>
@@ -32,8 +33,9 @@ public:
 
     void LateUpdate() override;
 
-    // Builds and plays the fight on the installed managers; the line to print.
-    [[nodiscard]] static std::string PlayFight(const std::string& name);
+    // Builds and plays the fight on the installed managers: the line to print, or why it was not built
+    // ("not built: ...").
+    [[nodiscard]] static Core::Result<std::string> PlayFight(const std::string& name);
 
 private:
     std::string m_fight;

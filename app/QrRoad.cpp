@@ -89,7 +89,7 @@ void QrRoad::LateUpdate()
         if (text)
             AppLog().Info("QR round trip: \"{0}\"", *text);
         else
-            AppLog().Info("QR round trip failed");
+            Fail();
         m_step = Step::Done;
     }
 }
@@ -100,7 +100,7 @@ void QrRoad::StartScan()
     const auto texture = qr != nullptr ? qr->GenerateQRCode(m_text) : nullptr;
     if (!texture)
     {
-        AppLog().Info("QR round trip failed");
+        Fail();
         m_step = Step::Done;
         return;
     }
@@ -109,6 +109,12 @@ void QrRoad::StartScan()
     m_scan = std::async(std::launch::async, [qr, side, frame = CameraView(texture->Pixels(), side)]
                         { return qr->ProcessQRCodeImage(frame, side, side); });
     m_step = Step::Scanning;
+}
+
+void QrRoad::Fail()
+{
+    AppLog().Info("QR round trip failed");
+    GetRuntime().Extension<RoadSteps>().Fail(kStep, "QR round trip failed");
 }
 
 void QrRoad::OnDestroy()

@@ -2,9 +2,9 @@
 // The QR codes and the back key on the app's road. With --qr TEXT, once "qr_code_manager" is up (no login needed),
 // writes the text as a code, hands the code's pixels turned a quarter and inverted (as a camera sees a code on a
 // dark screen) to the service on a scan thread of its own and prints "QR round trip: "TEXT"" or "QR round trip
-// failed". With --back-key FRAME, presses the back key in that frame and prints "EvtSystemBackPressed at frame N"
-// for each event the back key sends. A component on a persistent object, a step of the run's RoadSteps until its
-// work is done. Main thread only, apart from the scan.
+// failed" (the step then fails). With --back-key FRAME, presses the back key in that frame and prints
+// "EvtSystemBackPressed at frame N" for each event the back key sends. A component on a persistent object, a step of
+// the run's RoadSteps until its work is done. Main thread only, apart from the scan.
 //
 //     QrRoad::Attach(runtime, options);   // after the boot methods ran
 
@@ -50,6 +50,8 @@ private:
     };
 
     void StartScan();
+    // Prints the failed round trip and fails the step.
+    void Fail();
 
     std::string m_text;
     Step m_step = Step::Done;

@@ -71,9 +71,7 @@ void QuestRoad::Begin()
     auto* quests = Core::Singleton<State::IQuestGiverManager>::Get(); // none in a boot without the game's managers
     if (quests == nullptr)
     {
-        AppLog().Info("quest {0}: no quest giver manager", m_quest);
-        m_outcome = Outcome::NoQuestGivers;
-        m_step = Step::Done;
+        End(Outcome::NoQuestGivers, "no quest giver manager");
         return;
     }
     Protos::Common::EncounterSource source;
@@ -85,9 +83,7 @@ void QuestRoad::Begin()
     // The manager refuses nothing itself: the road asks first, as the quest screens do.
     if (quests->HasReachedMaxQuests(source))
     {
-        AppLog().Info("quest {0}: limit reached", m_quest);
-        m_outcome = Outcome::LimitReached;
-        m_step = Step::Done;
+        End(Outcome::LimitReached, "limit reached");
         return;
     }
     m_records = State::StateChannels::SubscribeRecords<QuestGiverItemProto>(
@@ -104,19 +100,25 @@ void QuestRoad::Begin()
             m_step = Step::WaitForProgress;
             if (m_scenario != nullptr && !m_scenario->CompleteQuestTask(m_quest))
             {
-                AppLog().Info("quest {0}: the server holds no such quest", m_quest);
-                m_outcome = Outcome::NotOnServer;
-                m_step = Step::Done;
+                End(Outcome::NotOnServer, "the server holds no such quest");
             }
         },
         [this, alive]
         {
             if (alive.expired())
                 return;
-            AppLog().Info("quest {0}: add failed", m_quest);
-            m_outcome = Outcome::AddFailed;
-            m_step = Step::Done;
+            End(Outcome::AddFailed, "add failed");
         });
+}
+
+void QuestRoad::End(Outcome outcome, std::string_view why)
+{
+    const std::string line = std::string("quest ") + m_quest + ": " + std::string(why);
+    AppLog().Info("{0}", line);
+    m_outcome = outcome;
+    m_step = Step::Done;
+    // Every end but the claim leaves the quest asked for unplayed.
+    GetRuntime().Extension<RoadSteps>().Fail(kStep, line);
 }
 
 void QuestRoad::OnQuestRecord(std::string_view id, int progress)
@@ -151,10 +153,8 @@ void QuestRoad::Claim()
         {
             if (alive.expired())
                 return;
-            AppLog().Info("quest {0}: claim failed", m_quest);
             m_records.Dispose();
-            m_outcome = Outcome::ClaimFailed;
-            m_step = Step::Done;
+            End(Outcome::ClaimFailed, "claim failed");
         });
 }
 

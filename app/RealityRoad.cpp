@@ -50,8 +50,7 @@ void RealityRoad::Begin()
 {
     if (Core::Singleton<State::IAltRealitiesManager>::Get() == nullptr) // none in a boot without the game's managers
     {
-        AppLog().Info("reality switch to {0}: no alternate realities manager", m_target);
-        m_step = Step::Done;
+        Fail(std::string("reality switch to ") + m_target + ": no alternate realities manager");
         return;
     }
     PrintCurrent();
@@ -71,9 +70,15 @@ void RealityRoad::Begin()
         {
             if (alive.expired())
                 return;
-            AppLog().Info("reality switch to {0} failed", m_target);
-            m_step = Step::Done;
+            Fail(std::string("reality switch to ") + m_target + " failed");
         });
+}
+
+void RealityRoad::Fail(const std::string& line)
+{
+    AppLog().Info("{0}", line);
+    m_step = Step::Done;
+    GetRuntime().Extension<RoadSteps>().Fail(kStep, line);
 }
 
 } // namespace Ruvadi::App

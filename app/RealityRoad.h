@@ -1,7 +1,8 @@
 #pragma once
 // The reality switch on the app's road (--switch-reality ID): once the game has landed, prints "current reality:
 // ID", asks to switch and prints "reality switch to ID succeeded" (or "... failed"); it listens on the switch event's
-// channel as the map's reality visuals do and prints "EvtRealitySwitched received", then the new current reality.
+// channel as the map's reality visuals do and prints "EvtRealitySwitched received", then the new current reality. A
+// switch that fails, or a boot without the realities manager, fails the step.
 // A component on a persistent object, a step of the run's RoadSteps until its work is done. Main thread only.
 //
 //     RealityRoad::Attach(runtime, options);   // after the boot methods ran
@@ -41,6 +42,8 @@ private:
     };
 
     void Begin();
+    // Ends the road with the line that says why and fails its step.
+    void Fail(const std::string& line);
     static void PrintCurrent();
 
     std::string m_target;

@@ -13,6 +13,11 @@ void RoadSteps::Add(std::string name, std::function<bool()> pending)
     m_steps.push_back({std::move(name), std::move(pending)});
 }
 
+void RoadSteps::Fail(std::string_view name, std::string reason)
+{
+    m_failures.push_back({std::string(name), std::move(reason)});
+}
+
 void RoadSteps::MarkLanded()
 {
     ++m_landings;

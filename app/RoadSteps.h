@@ -3,15 +3,19 @@
 // up (a quest, a fight, a download, a panel dump) adds a step here with a test of whether it still has work; the run
 // goes on while any step is pending and ends once none is. The landing (the first player experience run once the
 // signed-in game is ready: templates, inventory and every system up after a login) marks itself here; a step waits
-// for Landings() to reach the login it belongs to. A runtime extension: one per runtime, main thread only.
+// for Landings() to reach the login it belongs to. A step that ends without doing the work its option asked for
+// says so with Fail: the run then exits 1 and its last lines name each failed step. A runtime extension: one per
+// runtime, main thread only.
 //
 //     auto& steps = runtime.Extension<RoadSteps>();
 //     steps.Add("quest", [this] { return m_step != Step::Done; });
 //     if (steps.Landings() > 0) StartQuest();
+//     steps.Fail("quest", "add failed");
 
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace Ruvadi::Engine
@@ -33,6 +37,15 @@ public:
     [[nodiscard]] bool AnyPending() const;
     [[nodiscard]] std::vector<std::string> PendingNames() const;
 
+    // A step that ended without doing its work, and why (the road's own line, without the step's name).
+    struct Failure
+    {
+        std::string Name;
+        std::string Reason;
+    };
+    void Fail(std::string_view name, std::string reason);
+    [[nodiscard]] const std::vector<Failure>& Failures() const { return m_failures; }
+
     // The landing marks itself (with the frame and the game time it ran at); steps read how many there were.
     void MarkLanded();
     [[nodiscard]] int Landings() const { return m_landings; }
@@ -48,6 +61,7 @@ private:
     };
     Engine::Runtime& m_runtime;
     std::vector<Step> m_steps;
+    std::vector<Failure> m_failures;
     int m_landings = 0;
     std::int64_t m_landedAtFrame = 0;
     double m_landedAtSeconds = 0;

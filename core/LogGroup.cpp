@@ -2,6 +2,7 @@
 
 #include "core/LogHandler.h"
 #include "core/StaticCh.h"
+#include "core/Utf8.h"
 #include "engine/EngineLog.h"
 
 #include <algorithm>
@@ -51,40 +52,6 @@ Engine::LogType EngineTypeOf(LogLevel level)
 }
 
 // The frame after the last one of the logging layer itself is the caller.
-// One log record is one line: a control character in the message (text from the command line, a file or the
-// server) is written escaped, so it cannot end the line and forge another record. The stack trace, our own text,
-// keeps its line breaks.
-std::string OneLineText(std::string_view message)
-{
-    const auto isControl = [](char c)
-    {
-        const auto byte = static_cast<unsigned char>(c);
-        return (byte < 0x20 && c != '\t') || byte == 0x7f;
-    };
-    if (std::none_of(message.begin(), message.end(), isControl))
-        return std::string(message);
-    static constexpr char kHex[] = "0123456789abcdef";
-    std::string text;
-    text.reserve(message.size() + 8);
-    for (const char c : message)
-    {
-        if (!isControl(c))
-            text += c;
-        else if (c == '\n')
-            text += "\\n";
-        else if (c == '\r')
-            text += "\\r";
-        else
-        {
-            const auto byte = static_cast<unsigned char>(c);
-            text += "\\x";
-            text += kHex[byte >> 4];
-            text += kHex[byte & 0xf];
-        }
-    }
-    return text;
-}
-
 std::string CutAfterLastFrameOf(const std::string& trace, std::initializer_list<std::string_view> markers)
 {
     std::size_t lineStart = 0;
@@ -173,6 +140,8 @@ void LogGroup::Log(LogLevel level, std::string_view message) const
     if (!IsEnabled(level))
         return;
     const std::string stack = m_stack ? GetStackTrace() : std::string();
+    // One log record is one line: text from the command line, a file or the server cannot end it and forge
+    // another record, nor command the terminal. The stack trace, our own text, keeps its line breaks.
     const std::string text = OneLineText(message);
 
     std::shared_ptr<Engine::ILogHandler> output;

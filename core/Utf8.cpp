@@ -1,5 +1,7 @@
 #include "core/Utf8.h"
 
+#include <algorithm>
+
 namespace Ruvadi::Core
 {
 
@@ -113,6 +115,63 @@ std::string SanitizeUtf8(std::string_view text)
     pos = 0;
     while (pos < text.size())
         Append(out, Next(text, pos));
+    return out;
+}
+
+std::string OneLineText(std::string_view text, std::size_t maxBytes)
+{
+    const auto plain = [](char c)
+    {
+        const auto byte = static_cast<unsigned char>(c);
+        return (byte >= 0x20 && byte < 0x7f) || c == '\t';
+    };
+    // Fast path: most texts are short printable ASCII.
+    if (text.size() <= maxBytes && std::all_of(text.begin(), text.end(), plain))
+        return std::string(text);
+    static constexpr char kHex[] = "0123456789abcdef";
+    const auto escape = [](std::string& out, std::string_view bytes)
+    {
+        for (const char c : bytes)
+        {
+            if (c == '\n')
+                out += "\\n";
+            else if (c == '\r')
+                out += "\\r";
+            else
+            {
+                const auto byte = static_cast<unsigned char>(c);
+                out += "\\x";
+                out += kHex[byte >> 4];
+                out += kHex[byte & 0xf];
+            }
+        }
+    };
+    std::string out;
+    out.reserve(std::min(text.size(), maxBytes) + 16);
+    std::size_t pos = 0;
+    while (pos < text.size())
+    {
+        const std::size_t before = pos;
+        const char32_t cp = Next(text, pos);
+        if (pos > maxBytes)
+        {
+            pos = before; // the character would cross the cut
+            break;
+        }
+        const std::string_view bytes = text.substr(before, pos - before);
+        const bool malformed = cp == kReplacement && bytes != "\xEF\xBF\xBD";
+        if (malformed || cp < 0x20 || (cp >= 0x7f && cp <= 0x9f))
+        {
+            if (cp == '\t')
+                out += '\t';
+            else
+                escape(out, bytes);
+        }
+        else
+            out += bytes;
+    }
+    if (pos < text.size())
+        out += std::string("... (") + std::to_string(text.size()) + " bytes)";
     return out;
 }
 

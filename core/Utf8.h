@@ -1,7 +1,9 @@
 #pragma once
 // UTF-8 helpers for text that comes from outside: decoding to code points with U+FFFD for every malformed
-// sequence, and the UTF-16 code units of a text (hashes that must match the UTF-16 form of a string).
+// sequence, the UTF-16 code units of a text (hashes that must match the UTF-16 form of a string), and the text as
+// it may be printed on one line (log records, command-line errors).
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -15,5 +17,12 @@ namespace Ruvadi::Core
 [[nodiscard]] std::string SanitizeUtf8(std::string_view text);
 // The UTF-16 code units of the text, malformed sequences counting as U+FFFD.
 [[nodiscard]] std::vector<std::uint16_t> ToUtf16(std::string_view text);
+
+// The text as one printable line: each control character (below U+0020 but the tab, U+007F, and U+0080 to U+009F,
+// which terminals read as commands) and each byte of a malformed sequence is written escaped ("\n", "\r",
+// "\x1b", "\xc2\x9b", "\xff"), so the text can neither end the line, forge another, nor command the terminal.
+// A text longer than maxBytes keeps its whole characters within the first maxBytes bytes and ends with
+// "... (N bytes)", N its full length. Every log record is written this way (whole); an echoed value is also cut.
+[[nodiscard]] std::string OneLineText(std::string_view text, std::size_t maxBytes = std::string_view::npos);
 
 } // namespace Ruvadi::Core

@@ -496,4 +496,97 @@ SweptTemporaries FileStore::SweepTemporaries(const std::filesystem::path& folder
     return swept;
 }
 
+namespace
+{
+
+// The process's umask, read from the kernel's status of the process: umask(2) can only read it by setting it, and
+// another thread creating a file meanwhile would get the wrong mode. Nothing when the kernel does not say.
+std::optional<mode_t> CurrentUmask()
+{
+    const auto status = FileStore::Read("/proc/self/status", 64 * 1024);
+    constexpr std::string_view kField = "\nUmask:";
+    const auto at = status.Result.Ok() ? status.Bytes.find(kField) : std::string::npos;
+    if (at == std::string::npos)
+        return std::nullopt;
+    mode_t mask = 0;
+    int digits = 0;
+    for (std::size_t i = at + kField.size(); i < status.Bytes.size() && status.Bytes[i] != '\n'; ++i)
+    {
+        const char c = status.Bytes[i];
+        if (c == ' ' || c == '\t')
+            continue;
+        if (c < '0' || c > '7' || ++digits > 4)
+            return std::nullopt;
+        mask = static_cast<mode_t>(mask * 8 + static_cast<mode_t>(c - '0'));
+    }
+    return digits > 0 ? std::optional<mode_t>(mask & 0777) : std::nullopt;
+}
+
+} // namespace
+
+FileContent FileStore::ReadStart(const std::filesystem::path& file, std::size_t bytes)
+{
+    struct stat info
+    {
+    };
+    if (::lstat(file.c_str(), &info) != 0)
+    {
+        const int error = errno;
+        if (error == ENOENT || error == ENOTDIR)
+            return ReadFailure(FileStatus::Missing, file.string() + " does not exist");
+        return ReadFailure(FileStatus::Unreadable,
+                           std::string("cannot read ") + file.string() + ": " + ErrnoText(error));
+    }
+    if (!S_ISREG(info.st_mode))
+        return ReadFailure(FileStatus::NotRegular, file.string() + " is " + KindOf(info.st_mode));
+    const ScopedFd fd(::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC));
+    if (fd.Get() < 0)
+    {
+        const int error = errno;
+        if (error == ELOOP)
+            return ReadFailure(FileStatus::NotRegular, file.string() + " is a symbolic link");
+        return ReadFailure(error == ENOENT ? FileStatus::Missing : FileStatus::Unreadable,
+                           std::string("cannot open ") + file.string() + ": " + ErrnoText(error));
+    }
+    if (::fstat(fd.Get(), &info) != 0 || !S_ISREG(info.st_mode))
+        return ReadFailure(FileStatus::NotRegular, file.string() + " is not a plain file");
+    FileContent content;
+    content.Bytes.resize(bytes);
+    std::size_t got = 0;
+    while (got < bytes)
+    {
+        const auto n = ::read(fd.Get(), content.Bytes.data() + got, bytes - got);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return ReadFailure(FileStatus::Unreadable,
+                               std::string("cannot read ") + file.string() + ": " + ErrnoText(errno));
+        if (n == 0)
+            break;
+        got += static_cast<std::size_t>(n);
+    }
+    content.Bytes.resize(got);
+    return content;
+}
+
+FileResult FileStore::WriteUserFile(const std::filesystem::path& file, std::string_view bytes)
+{
+    struct stat info
+    {
+    };
+    const std::filesystem::path folder = FolderOf(file);
+    if (::stat(folder.c_str(), &info) != 0 || !S_ISDIR(info.st_mode))
+        return Fail(FileStatus::WriteFailed,
+                    std::string("cannot write ") + file.string() + ": its folder does not exist");
+    if (auto written = Write(file, bytes); !written.Ok())
+        return written;
+    // The file is in place, owner-only; it is widened to the user's usual mode on the file itself, never through
+    // a name that could have become a link since.
+    const auto mask = CurrentUmask();
+    const ScopedFd fd(::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC));
+    if (mask && fd.Get() >= 0 && ::fstat(fd.Get(), &info) == 0 && S_ISREG(info.st_mode))
+        (void)::fchmod(fd.Get(), 0666 & ~*mask);
+    return {};
+}
+
 } // namespace Ruvadi::Engine

@@ -95,6 +95,16 @@ public:
     // folder; the folder itself may be reached through a link. Only safe while nothing else writes there (the
     // client holds its data folder's lock and has not started saving). A missing folder has nothing to sweep.
     [[nodiscard]] static SweptTemporaries SweepTemporaries(const std::filesystem::path& folder, int depth = 0);
+
+    // The first bytes of a regular file, at most `bytes` of them (fewer when the file is shorter), refused as Read
+    // refuses (no link, FIFO, device or folder is opened): enough to tell a file by its signature without reading
+    // it whole.
+    [[nodiscard]] static FileContent ReadStart(const std::filesystem::path& file, std::size_t bytes);
+
+    // As Write, for a file the user names rather than one of the client's own (a screenshot): its folder must
+    // exist (none is made), and the file gets the mode a program gives the files it creates, 0666 less the
+    // process's umask, in place of 0600 (which it keeps when the umask cannot be read).
+    [[nodiscard]] static FileResult WriteUserFile(const std::filesystem::path& file, std::string_view bytes);
 };
 
 } // namespace Ruvadi::Engine

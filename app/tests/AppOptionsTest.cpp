@@ -64,6 +64,9 @@ INSTANTIATE_TEST_SUITE_P(
                     OptionsCase{"DtDotOnly", {"--dt", "."}, false, 0, 0, ""},
                     OptionsCase{"DtTooLong", {"--dt", "10.5"}, false, 0, 0, ""},
                     OptionsCase{"DtNoWholePart", {"--dt", ".25"}, true, std::nullopt, 0.25, ""},
+                    OptionsCase{"DtZero", {"--dt", "0"}, false, 0, 0, ""},
+                    OptionsCase{"DtZeroWithFraction", {"--dt", "0.000"}, false, 0, 0, ""},
+                    OptionsCase{"DtSmallestAllowed", {"--dt", "0.001"}, true, std::nullopt, 0.001, ""},
                     OptionsCase{"EmptyDataDir", {"--data-dir", ""}, false, 0, 0, ""},
                     OptionsCase{"UnknownOption", {"--fast"}, false, 0, 0, ""}),
     [](const auto& info) { return std::string(info.param.Name); });
@@ -277,7 +280,9 @@ INSTANTIATE_TEST_SUITE_P(
                     // The configuration service names the server: there is no option for it any more.
                     SessionOptionsCase{"ServerIsGone", {"--server", "h:1"}, false, ""},
                     SessionOptionsCase{"EmptyPluginDir", {"--plugin-dir", ""}, false, ""},
-                    SessionOptionsCase{"Google", {"--login", "google"}, true, "google"},
+                    // On the local server the Google button is the developer login: the editor run's only.
+                    SessionOptionsCase{"GoogleWithoutTheEditor", {"--login", "google"}, false, ""},
+                    SessionOptionsCase{"GoogleInTheEditor", {"--login", "google", "--editor"}, true, "google"},
                     SessionOptionsCase{"Facebook", {"--login", "facebook"}, true, "facebook"},
                     SessionOptionsCase{"KidSafe", {"--login", "kidsafe"}, true, "kidsafe"}),
     [](const auto& info) { return std::string(info.param.Name); });
@@ -411,6 +416,9 @@ INSTANTIATE_TEST_SUITE_P(
         UiOptionsCase{"EmptyInput", {"--input", ""}, false, false, "", std::nullopt, std::nullopt},
         UiOptionsCase{"ScreenZero", {"--screen", "0x100"}, false, false, "", std::nullopt, std::nullopt},
         UiOptionsCase{"ScreenTooLarge", {"--screen", "20000x100"}, false, false, "", std::nullopt, std::nullopt},
+        UiOptionsCase{"ScreenAtTheRenderersSide", {"--screen", "8192x8192"}, true, false, "", 8192, 8192},
+        UiOptionsCase{
+            "ScreenPastTheRenderersSide", {"--screen", "100x8193"}, false, false, "", std::nullopt, std::nullopt},
         UiOptionsCase{"ScreenNoCross", {"--screen", "1080"}, false, false, "", std::nullopt, std::nullopt},
         UiOptionsCase{"ScreenSigned", {"--screen", "+10x10"}, false, false, "", std::nullopt, std::nullopt},
         UiOptionsCase{
@@ -636,6 +644,112 @@ TEST(OptionTable, AnOptionOutsideTheTableIsRejectedByName)
         ASSERT_FALSE(parsed) << arg;
         EXPECT_EQ(parsed.Error().Message, "unknown option '" + std::string(arg) + "'");
     }
+}
+
+// The refusals of the command line, each with its exact message: an error names what is wrong and quotes a value
+// escaped and cut, so that no value can command the terminal or fill the screen with itself.
+struct RefusalCase
+{
+    const char* Name;
+    std::vector<std::string> Args;
+    std::string Message;
+    AppOptions::BuildKind Kind = AppOptions::BuildKind::Development;
+};
+
+class CommandLineRefusals : public testing::TestWithParam<RefusalCase>
+{
+};
+
+TEST_P(CommandLineRefusals, NameTheFaultAndQuoteTheValueSafely)
+{
+    const auto& c = GetParam();
+    const std::vector<std::string_view> args(c.Args.begin(), c.Args.end());
+    const auto parsed = AppOptions::Parse(args, c.Kind);
+    ASSERT_FALSE(parsed);
+    EXPECT_EQ(parsed.Error().Message, c.Message);
+    for (const char byte : parsed.Error().Message)
+    {
+        const auto code = static_cast<unsigned char>(byte);
+        EXPECT_TRUE(code >= 0x20 && code < 0x7f) << "byte " << static_cast<int>(code) << " in the message";
+    }
+}
+
+const std::string kWordsOfLogin = "--login is developer, guest, google, facebook, kidsafe or none, not ";
+// A long value (the size of a pasted file) and its echo: its first 256 bytes and its length.
+const std::string kLongValue(131'000, 'g');
+const std::string kLongEcho = std::string(256, 'g') + "... (131000 bytes)";
+const std::string kFullestQrText(1273, 'q');
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CommandLineRefusals,
+    testing::Values(
+        RefusalCase{"DtZero", {"--dt", "0"}, "--dt needs seconds above 0 and at most 10, not '0'"},
+        RefusalCase{"FightTwice", {"--fight", "A", "--fight", "B"}, "--fight is given twice; it takes one value"},
+        RefusalCase{
+            "DataDirTwice", {"--data-dir", "x", "--data-dir", "y"}, "--data-dir is given twice; it takes one value"},
+        RefusalCase{
+            "SameLoginTwice", {"--login", "guest", "--login", "guest"}, "--login is given twice; it takes one value"},
+        RefusalCase{"PoolDrawsTwice",
+                    {"--pool-draws", "1", "2", "--pool-draws", "3", "4"},
+                    "--pool-draws is given twice; it takes one value"},
+        RefusalCase{"QrTextNoCodeHolds",
+                    {"--qr", kFullestQrText + "q"},
+                    "--qr needs a text of at most 1273 bytes (the most a QR code holds at error correction H), not "
+                    "one of 1274 bytes"},
+        RefusalCase{"GoogleWithoutTheEditor",
+                    {"--login", "google"},
+                    "--login google signs in with the developer login on the local server, which only the editor run "
+                    "has: add --editor (development builds only)"},
+        RefusalCase{"GoogleInARelease",
+                    {"--login", "google"},
+                    "--login google signs in with the developer login on the local server, which only the editor run "
+                    "has: add --editor (development builds only)",
+                    AppOptions::BuildKind::Release},
+        RefusalCase{"ScreenPastTheRenderersSide",
+                    {"--screen", "8193x100"},
+                    "--screen needs WIDTHxHEIGHT in pixels, each side from 1 to 8192 (the renderer's largest), not "
+                    "'8193x100'"},
+        RefusalCase{"PostFxPastTheRenderersSide",
+                    {"--dump-post-fx", "8193", "1"},
+                    "--dump-post-fx needs two pixel sizes of 1 to 8192, not '8193 1'"},
+        // A terminal's title command (OSC 0) and its clearing, then a C1 CSI and a malformed byte.
+        RefusalCase{"TerminalCommandInAWord",
+                    {"--login", "\x1b]0;pwned\x07\x1b]0;\x07"},
+                    kWordsOfLogin + "'\\x1b]0;pwned\\x07\\x1b]0;\\x07'"},
+        RefusalCase{"C1ControlAndMalformedByte",
+                    {"--scenario", "a\xc2\x9b"
+                                   "2J\xff\xc3"},
+                    "--scenario is outage, logout, ccs-offline, ccs-upgrade, ccs-garbage or no-prompt, not "
+                    "'a\\xc2\\x9b2J\\xff\\xc3'"},
+        RefusalCase{"LineBreakInANumber",
+                    {"--frames", "5\nE [app] forged"},
+                    "--frames needs a whole number of 0 or more, not '5\\nE [app] forged'"},
+        RefusalCase{"EscapeInAnUnknownOption", {"--\x1b[2J"}, "unknown option '--\\x1b[2J'"},
+        RefusalCase{"LongWord", {"--login", kLongValue}, kWordsOfLogin + "'" + kLongEcho + "'"},
+        RefusalCase{"LongNumber",
+                    {"--frames", kLongValue},
+                    std::string("--frames needs a whole number of 0 or more, not '") + kLongEcho + "'"},
+        RefusalCase{"LongUnknownOption", {kLongValue}, std::string("unknown option '") + kLongEcho + "'"},
+        // A path is no longer than the kernel takes, so no later message of the run quotes a pasted file.
+        RefusalCase{"LongDataDir",
+                    {"--data-dir", kLongValue},
+                    "--data-dir needs a path of at most 4095 bytes, not one of 131000 bytes"},
+        RefusalCase{"LongScreenshot",
+                    {"--screenshot", std::string(4096, 's')},
+                    "--screenshot needs a path of at most 4095 bytes, not one of 4096 bytes"}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+TEST(CommandLineRefusals, AFlagGivenTwiceAndTheFullestQrTextAreTaken)
+{
+    const std::vector<std::string_view> flags{"--editor", "--editor", "--download-all", "--download-all"};
+    const auto twice = AppOptions::Parse(flags, AppOptions::BuildKind::Development);
+    ASSERT_TRUE(twice) << twice.Error().Message;
+    EXPECT_TRUE(twice->Editor);
+    EXPECT_TRUE(twice->DownloadAll);
+    const std::vector<std::string_view> qr{"--qr", kFullestQrText};
+    const auto fullest = AppOptions::Parse(qr, AppOptions::BuildKind::Development);
+    ASSERT_TRUE(fullest) << fullest.Error().Message;
+    EXPECT_EQ(fullest->Qr, kFullestQrText);
 }
 
 } // namespace

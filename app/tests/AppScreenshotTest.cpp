@@ -2,6 +2,7 @@
 
 #include "app/TweenDemo.h"
 #include "app/UiSample.h"
+#include "app/tests/FreshDataDir.h"
 #include "core/tests/LogCapture.h"
 #include "engine/EngineLog.h"
 #include "engine/Texture2D.h"
@@ -128,6 +129,41 @@ TEST_F(AppScreenshotTest, RefusesAFolderThatDoesNotExistBeforeTheRun)
     EXPECT_NE(refusal->find("does not exist"), std::string::npos) << *refusal;
     options.ScreenshotFile.clear();
     EXPECT_FALSE(AppScreenshot::Refusal(options).has_value());
+}
+
+TEST_F(AppScreenshotTest, RefusesAFileThatIsNoPictureNamingItQuotedAndKeepsIt)
+{
+    AppOptions options;
+    const auto file = Folder / "notes\x1b]0;t\x07.txt";
+    std::ofstream(file) << "kept";
+    options.ScreenshotFile = file.string();
+    const auto refusal = AppScreenshot::Refusal(options);
+    ASSERT_TRUE(refusal.has_value());
+    EXPECT_EQ(*refusal, std::string("screenshot '") + (Folder / "notes\\x1b]0;t\\x07.txt").string() +
+                            "': is a file that is not a PNG (only an earlier picture is replaced)");
+    std::ifstream in(file);
+    std::string kept;
+    std::getline(in, kept);
+    EXPECT_EQ(kept, "kept");
+}
+
+TEST_F(AppScreenshotTest, APictureThatCannotBeWrittenAtTheEndFailsTheRunWithItsStep)
+{
+    const auto dataDir = Folder / "data";
+    AppOptions options;
+    options.DataDir = dataDir.string();
+    options.Login = "none";
+    // Checked before the run, then taken by a folder before the picture is written.
+    options.ScreenshotFile = (Folder / "late.png").string();
+    ASSERT_FALSE(AppScreenshot::Refusal(options).has_value());
+    std::filesystem::create_directories(Folder / "late.png");
+    ConsoleCapture console;
+    const auto run = Testing::RunCapturingLines(options);
+    EXPECT_EQ(run.Exit, 1);
+    ASSERT_FALSE(run.Lines.empty());
+    EXPECT_EQ(run.Lines.back(),
+              std::string("E [app] step screenshot failed: screenshot '") + options.ScreenshotFile + "': is a folder");
+    EXPECT_TRUE(std::filesystem::is_directory(Folder / "late.png"));
 }
 
 struct OptionCase

@@ -83,11 +83,11 @@ INSTANTIATE_TEST_SUITE_P(
                      "ccs-offline",
                      0,
                      1,
+                     // The retry comes 60 s (1800 frames) after the first answer; the scenario's own budget
+                     // holds those frames on top of the usual ones, so its default run lands.
                      {"I [app] CCSMessage: The servers are down for maintenance. Please try again later. (OFFLINE)",
-                      "I [app] frame 1808: system ccs_manager Up"},
-                     {},
-                     // The retry comes 60 s (1800 frames) after the first answer: past the client's budget.
-                     2400},
+                      "I [app] frame 1808: system ccs_manager Up", "(at most 3600)", "I [app] map ready at frame "},
+                     {}},
         ScenarioCase{"NoPrompt",
                      "no-prompt",
                      1,

@@ -1,5 +1,6 @@
 // The player's choices on the app's road: a quest added, played by the fake server's push and claimed; the limit
-// that stops a quest before anything is sent; a reality switch that succeeds and one that fails.
+// that stops a quest before anything is sent; a reality switch that succeeds and one that fails (a failed choice
+// fails the run, its last line naming the step).
 
 #include "app/ClientApp.h"
 #include "app/QuestRoad.h"
@@ -69,14 +70,17 @@ TEST_F(ChoiceRoads, AQuestIsAddedPlayedByAPushAndClaimed)
                                         "quest FixtureQuest: claimed, rewards FixturePotion x2"}));
 }
 
-TEST_F(ChoiceRoads, AnUnknownQuestGiverStopsAtItsFailedAdd)
+TEST_F(ChoiceRoads, AnUnknownQuestGiverStopsAtItsFailedAddAndFailsTheRun)
 {
     auto options = Options();
     options.Quest = "NoSuchQuest";
     Core::Testing::LogCapture capture;
-    EXPECT_EQ(ClientApp(options).Run(), 0);
+    EXPECT_EQ(ClientApp(options).Run(), 1);
     EXPECT_EQ(Lines(capture, {"quest NoSuchQuest: "}),
-              (std::vector<std::string>{"quest NoSuchQuest: limit 0 of 2", "quest NoSuchQuest: add failed"}));
+              (std::vector<std::string>{"quest NoSuchQuest: limit 0 of 2", "quest NoSuchQuest: add failed",
+                                        "quest NoSuchQuest: add failed"}));
+    ASSERT_FALSE(capture.Texts().empty());
+    EXPECT_EQ(capture.Texts().back(), "E [app] step quest failed: quest NoSuchQuest: add failed");
 }
 
 TEST_F(ChoiceRoads, ARealitySwitchSendsTheEventAndAFailedOneDoesNot)
@@ -92,9 +96,12 @@ TEST_F(ChoiceRoads, ARealitySwitchSendsTheEventAndAFailedOneDoesNot)
     }
     options.SwitchReality = "Nowhere";
     Core::Testing::LogCapture capture;
-    EXPECT_EQ(ClientApp(options).Run(), 0);
+    EXPECT_EQ(ClientApp(options).Run(), 1);
     EXPECT_EQ(Lines(capture, {"current reality: ", "reality switch to ", "EvtRealitySwitched received"}),
-              (std::vector<std::string>{"current reality: Prime", "reality switch to Nowhere failed"}));
+              (std::vector<std::string>{"current reality: Prime", "reality switch to Nowhere failed",
+                                        "reality switch to Nowhere failed"}));
+    ASSERT_FALSE(capture.Texts().empty());
+    EXPECT_EQ(capture.Texts().back(), "E [app] step reality switch failed: reality switch to Nowhere failed");
 }
 
 // Quest givers that hold two spawn quests against a limit of two, and count what is asked of them.
@@ -151,6 +158,9 @@ TEST(QuestRoad, AtTheLimitStopsBeforeSendingAnything)
     EXPECT_FALSE(steps.AnyPending());
     EXPECT_EQ(road->Ended(), QuestRoad::Outcome::LimitReached);
     EXPECT_EQ(quests.Sent, 0);
+    ASSERT_EQ(steps.Failures().size(), 1u);
+    EXPECT_EQ(steps.Failures()[0].Name, QuestRoad::kStep);
+    EXPECT_EQ(steps.Failures()[0].Reason, "quest FixtureQuest: limit reached");
 }
 
 TEST(QuestRoad, RewardsReadAsItemAndCount)

@@ -25,6 +25,7 @@ struct ExitCase
     const char* Name;
     std::function<void(AppOptions&, const std::filesystem::path& dataDir)> Arrange;
     int ExitCode;
+    const char* LastLine = ""; // the start of the run's last line; empty: not checked
 };
 
 class ClientExitStatus : public testing::TestWithParam<ExitCase>
@@ -37,14 +38,20 @@ TEST_P(ClientExitStatus, SaysWhetherTheRunDidItsJob)
     AppOptions options;
     options.DataDir = dataDir.string();
     GetParam().Arrange(options, dataDir);
-    EXPECT_EQ(ClientApp(options).Run(), GetParam().ExitCode);
+    const auto run = Testing::RunCapturingLines(options);
+    EXPECT_EQ(run.Exit, GetParam().ExitCode);
+    if (*GetParam().LastLine != '\0')
+    {
+        ASSERT_FALSE(run.Lines.empty());
+        EXPECT_EQ(run.Lines.back().rfind(GetParam().LastLine, 0), 0u) << run.Lines.back();
+    }
     std::filesystem::remove_all(dataDir);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ClientExitStatus,
     testing::Values(
-        ExitCase{"RoadComplete", [](AppOptions&, const auto&) {}, 0},
+        ExitCase{"RoadComplete", [](AppOptions&, const auto&) {}, 0, "I [app] map ready at frame "},
         ExitCase{"NoSessionAskedFor", [](AppOptions& o, const auto&) { o.Login = "none"; }, 0},
         ExitCase{"RoadCutByTheFrames", [](AppOptions& o, const auto&) { o.Frames = 5; }, 1},
         // Cut while the templates load: the systems still stop, and the login's auth service goes before the
@@ -54,7 +61,44 @@ INSTANTIATE_TEST_SUITE_P(
         ExitCase{"LocationPromptNeverAccepted", [](AppOptions& o, const auto&) { o.Scenario = "no-prompt"; }, 1},
         ExitCase{"ClientUpgradeAskedFor", [](AppOptions& o, const auto&) { o.Scenario = "ccs-upgrade"; }, 1},
         ExitCase{"DataFolderIsAFile",
-                 [](AppOptions&, const std::filesystem::path& dir) { std::ofstream(dir.string()) << "x"; }, 1}),
+                 [](AppOptions&, const std::filesystem::path& dir) { std::ofstream(dir.string()) << "x"; }, 1},
+        // A step asked for that cannot do its work fails the run even though the landing ran.
+        ExitCase{"UnknownFight", [](AppOptions& o, const auto&) { o.Fight = "NoSuchFight"; }, 1,
+                 "E [app] step fight failed: fight NoSuchFight: not built: "},
+        ExitCase{"UnknownQuest", [](AppOptions& o, const auto&) { o.Quest = "NoSuchQuest"; }, 1,
+                 "E [app] step quest failed: quest NoSuchQuest: add failed"},
+        ExitCase{"UnknownReality", [](AppOptions& o, const auto&) { o.SwitchReality = "NoSuch"; }, 1,
+                 "E [app] step reality switch failed: reality switch to NoSuch failed"},
+        ExitCase{"BundleNotDownloaded",
+                 [](AppOptions& o, const auto&)
+                 {
+                     o.DownloadAll = true;
+                     o.ContentFault = "error";
+                 },
+                 1, "E [app] step download-all failed: 1 bundles failed, "},
+        // The fullest text a code holds is a code too fine for the camera's 256 pixels: not read back.
+        ExitCase{"QrCodeNotReadBack",
+                 [](AppOptions& o, const auto&)
+                 {
+                     o.Login = "none";
+                     o.Qr = std::string(1273, 'q');
+                 },
+                 1, "E [app] step qr failed: QR round trip failed"},
+        ExitCase{"AllBundlesDownloaded", [](AppOptions& o, const auto&) { o.DownloadAll = true; }, 0,
+                 "I [app] map ready at frame "},
+        // The local server's Google login is the developer's, which only the editor run has: refused at once.
+        ExitCase{"GoogleWithoutTheEditor", [](AppOptions& o, const auto&) { o.Login = "google"; }, 1,
+                 "F [app] --login google signs in with the developer login"},
+        ExitCase{"GoogleInTheEditor",
+                 [](AppOptions& o, const auto&)
+                 {
+                     o.Login = "google";
+                     o.Editor = true;
+                 },
+                 0, "I [app] map ready at frame "},
+        // The configuration service is offline once; the product's 60 s retry fits the scenario's own budget.
+        ExitCase{"OfflineOnceInItsDefaultRun", [](AppOptions& o, const auto&) { o.Scenario = "ccs-offline"; }, 0,
+                 "I [app] map ready at frame "}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 TEST(DataFolderLock, MakesTheFolderPrivateToTheUser)

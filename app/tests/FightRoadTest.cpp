@@ -41,13 +41,16 @@ TEST_F(FightRoad, BuildsTheFightFromTheDownloadedTemplatesAndPrintsItsSummary)
     EXPECT_NE(lines[0].find(" hash "), std::string::npos) << lines[0];
 }
 
-TEST_F(FightRoad, AFightTheTemplatesDoNotHoldIsNamed)
+TEST_F(FightRoad, AFightTheTemplatesDoNotHoldIsNamedAndFailsTheRun)
 {
     Core::Testing::LogCapture capture;
-    EXPECT_EQ(ClientApp(Options("Nowhere")).Run(), 0);
+    EXPECT_EQ(ClientApp(Options("Nowhere")).Run(), 1);
     EXPECT_EQ(capture.Containing("I [app] fight Nowhere: not built: No CombatCoreDataProto entry named 'Nowhere' found")
                   .size(),
               1u);
+    ASSERT_FALSE(capture.Texts().empty());
+    EXPECT_EQ(capture.Texts().back(), "E [app] step fight failed: fight Nowhere: not built: No CombatCoreDataProto "
+                                      "entry named 'Nowhere' found");
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "core/ISystem.h"
 #include "core/RepeatCall.h"
 
+#include <cstddef>
 #include <memory>
 #include <mutex>
 
@@ -20,6 +21,8 @@ class QRCodeManager final : public IQRCodeManager, public Core::ISystem
 public:
     static constexpr const char* kSystemName = "qr_code_manager";
     static constexpr int kSide = 256; // pixels of a generated code, both ways
+    // The longest text a code holds: bytes in 8-bit mode of the largest version (40) at error correction H.
+    static constexpr std::size_t kMaxTextBytes = 1273;
     static constexpr const char* kTextureNamePrefix = "QRCodeManager_GenerateQRCode_";
 
     // The error-correction levels of a code, lowest to highest.

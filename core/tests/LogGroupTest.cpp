@@ -1,11 +1,14 @@
 #include "core/LogGroup.h"
 
+#include "core/Utf8.h"
 #include "core/tests/LogCapture.h"
 #include "engine/EngineLog.h"
 
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <string>
+#include <string_view>
 
 namespace Ruvadi::Core
 {
@@ -76,6 +79,57 @@ TEST(LogGroup, WritesControlCharactersOfTheMessageEscapedSoOneRecordStaysOneLine
     ASSERT_EQ(capture.Texts().size(), 1u);
     EXPECT_EQ(capture.Texts()[0], "I [test.one_line] server a\\nI [app] forged\\r\\x01\tend");
 }
+
+TEST(LogGroup, WritesAMalformedByteAndATerminalCommandEscaped)
+{
+    const auto& group = LogGroup::Create("test.one_line", LogLevel::Info);
+    Testing::LogCapture capture;
+    group.Info("name {0}", std::string("caf\xC3\xA9 \xff \xC2\x9B"
+                                       "2J"));
+    ASSERT_EQ(capture.Texts().size(), 1u);
+    EXPECT_EQ(capture.Texts()[0], "I [test.one_line] name caf\xC3\xA9 \\xff \\xc2\\x9b2J");
+}
+
+struct OneLineCase
+{
+    const char* Name;
+    std::string Text;
+    std::size_t MaxBytes;
+    std::string Printed;
+};
+
+class OneLine : public testing::TestWithParam<OneLineCase>
+{
+};
+
+TEST_P(OneLine, EscapesWhatCouldCommandTheTerminalAndCutsWholeCharacters)
+{
+    EXPECT_EQ(OneLineText(GetParam().Text, GetParam().MaxBytes), GetParam().Printed);
+}
+
+constexpr std::size_t kWhole = std::string_view::npos;
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, OneLine,
+    testing::Values(
+        OneLineCase{"Plain", "map ready", kWhole, "map ready"}, OneLineCase{"TabKept", "a\tb", kWhole, "a\tb"},
+        OneLineCase{"LineBreaks", "a\r\nb", kWhole, "a\\r\\nb"},
+        OneLineCase{"EscapeAndBell", "\x1b]0;t\x07", kWhole, "\\x1b]0;t\\x07"},
+        OneLineCase{"Delete", "a\x7f", kWhole, "a\\x7f"}, OneLineCase{"Nul", std::string("a\0b", 3), kWhole, "a\\x00b"},
+        OneLineCase{"C1Csi",
+                    "\xC2\x9B"
+                    "31m",
+                    kWhole, "\\xc2\\x9b31m"},
+        OneLineCase{"ValidNonAscii", "\xE5\x8F\x8B \xF0\x9F\x99\x82", kWhole, "\xE5\x8F\x8B \xF0\x9F\x99\x82"},
+        OneLineCase{"ReplacementCharacterKept", "\xEF\xBF\xBD", kWhole, "\xEF\xBF\xBD"},
+        OneLineCase{"BadLeadByte", "a\xff", kWhole, "a\\xff"},
+        OneLineCase{"CutSequence", "a\xE5\x8F", kWhole, "a\\xe5\\x8f"},
+        OneLineCase{"Overlong", "\xC0\xAF", kWhole, "\\xc0\\xaf"},
+        OneLineCase{"Surrogate", "\xED\xA0\x80", kWhole, "\\xed\\xa0\\x80"}, OneLineCase{"AtTheCut", "abcd", 4, "abcd"},
+        OneLineCase{"PastTheCut", "abcdef", 4, "abcd... (6 bytes)"},
+        OneLineCase{"CutKeepsWholeCharacters", "ab\xE5\x8F\x8B", 4, "ab... (5 bytes)"},
+        OneLineCase{"CutCountsBytesBeforeEscaping", "\x1b\x1b\x1b", 2, "\\x1b\\x1b... (3 bytes)"}),
+    [](const auto& info) { return std::string(info.param.Name); });
 
 TEST(LogGroup, FirstCreationFixesLevelAndNameIsLowerCased)
 {

@@ -11,6 +11,7 @@
 #include "engine/Runtime.h"
 #include "engine/loopback/LoopbackCertificate.h"
 #include "engine/loopback/LoopbackServer.h"
+#include "engine/loopback/RequestCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -120,7 +121,9 @@ protected:
     FakeEnvironment m_environment;
     Singleton<IEnvironment>::Restore m_environmentSwap = Singleton<IEnvironment>::Temp(m_environment);
     Ruvadi::Engine::Loopback::LoopbackCertificate m_certificate{"log_persistence"};
-    Ruvadi::Engine::Loopback::LoopbackServer m_server{m_certificate.CertFile(), m_certificate.KeyFile()};
+    Ruvadi::Engine::Loopback::RequestCapture m_capture; // what the log service was sent
+    Ruvadi::Engine::Loopback::LoopbackServer m_server{m_certificate.CertFile(), m_certificate.KeyFile(),
+                                                      m_capture.Around()};
     std::unique_ptr<LogPersistenceManager> m_manager;
 };
 
@@ -150,7 +153,7 @@ TEST_F(LogPersistence, UploadsASignedBatchOverHttpsToTheLoggingPath)
     FinishUploads();
     EXPECT_EQ(m_manager->UploadsInFlight(), 0u) << "the completion releases the request";
 
-    const auto requests = m_server.Requests();
+    const auto requests = m_capture.Requests();
     ASSERT_EQ(requests.size(), 1u);
     const auto& request = requests[0];
     EXPECT_EQ(request.Method, "POST");
@@ -173,7 +176,7 @@ TEST_F(LogPersistence, SendsOneWindowOfLinesSeparatedByBlankLines)
     EXPECT_EQ(m_manager->UploadsInFlight(), 0u) << "later lines do not extend or shorten the window";
     m_updates.Frame(0.5f);
     FinishUploads();
-    const auto requests = m_server.Requests();
+    const auto requests = m_capture.Requests();
     ASSERT_EQ(requests.size(), 1u);
     const std::string stamp = Stamp();
     EXPECT_EQ(requests[0].Body, Header() + "[" + stamp + "][game.test][Info][one][]\n\n[" + stamp +
@@ -243,7 +246,7 @@ TEST_F(LogPersistence, RefusesAPlainHttpBaseUrlWithOneWarning)
     for (int i = 0; i < 250; ++i)
         m_updates.Frame(0.1f);
     FinishUploads();
-    EXPECT_TRUE(m_server.Requests().empty());
+    EXPECT_TRUE(m_capture.Requests().empty());
     EXPECT_EQ(m_manager->UploadsInFlight(), 0u);
     EXPECT_EQ(m_log.Containing("log upload refused").size(), 1u);
 }

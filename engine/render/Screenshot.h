@@ -1,8 +1,8 @@
 #pragma once
 // A screenshot asked for on the command line: the screen rendered at one frame, in the render step after the canvas
-// update, written as an 8-bit RGBA PNG. Without a frame, or when the run ends before it, the picture is taken when
-// the run finishes (its last frame), the latter with a warning. The path is checked before the first frame. Main
-// thread only.
+// update, written as an 8-bit RGBA PNG (a new file, or over an earlier PNG, never over anything else). Without a
+// frame, or when the run ends before it, the picture is taken when the run finishes (its last frame), the latter
+// with a warning. The path is checked before the first frame and again as the picture is written. Main thread only.
 //
 //     auto refused = Screenshot::CheckPath(path);            // before the run
 //     Screenshot shot(runtime, path, frame, report);          // adds the render step
@@ -36,10 +36,13 @@ class Screenshot
 public:
     using Report = std::function<void(const ScreenshotResult&)>;
 
-    // Why the picture cannot be written there (no file name, a folder that does not exist or is not writable), or
-    // nothing when it can.
+    // Why the picture cannot be written there, or nothing when it can: no file name, a folder that does not exist
+    // or is not writable, or something there that the picture must not replace (a folder, link, FIFO, device, or a
+    // file that is not a PNG: only a new file or an earlier picture is replaced). The reason names no path (its
+    // caller quotes the path as it prints it).
     [[nodiscard]] static std::optional<std::string> CheckPath(const std::string& path);
-    // Writes the surface as a PNG; the reason when it could not.
+    // Writes the surface as a PNG to a temporary file beside the path, renamed over it once complete (so a failed
+    // write leaves what was there), after checking the path again; the reason when it could not.
     [[nodiscard]] static std::optional<std::string> Write(const std::string& path, const RenderSurface& surface);
 
     Screenshot(Runtime& runtime, std::string path, std::optional<std::int64_t> frame, Report report);

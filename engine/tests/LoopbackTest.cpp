@@ -3,15 +3,123 @@
 
 #include <gtest/gtest.h>
 
+#include <arpa/inet.h>
+#include <atomic>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <memory>
+#include <mutex>
+#include <netinet/in.h>
+#include <poll.h>
 #include <string>
+#include <sys/socket.h>
+#include <thread>
 #include <unistd.h>
+#include <vector>
 
 namespace Ruvadi::Engine::Loopback
 {
 namespace
 {
+
+// A bare connection that sends only what the test gives it (nothing, for an idle one): what a stray local process
+// holds open.
+class RawConnection
+{
+public:
+    explicit RawConnection(int port) : m_socket(::socket(AF_INET, SOCK_STREAM, 0))
+    {
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_port = htons(static_cast<std::uint16_t>(port));
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        m_connected =
+            m_socket >= 0 && ::connect(m_socket, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) == 0;
+    }
+    ~RawConnection()
+    {
+        if (m_socket >= 0)
+            ::close(m_socket);
+    }
+    RawConnection(const RawConnection&) = delete;
+    RawConnection& operator=(const RawConnection&) = delete;
+
+    [[nodiscard]] bool Connected() const { return m_connected; }
+    [[nodiscard]] bool Send(const std::string& bytes) const
+    {
+        return ::send(m_socket, bytes.data(), bytes.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(bytes.size());
+    }
+    void Close()
+    {
+        ::close(m_socket);
+        m_socket = -1;
+    }
+    // Whether the server closed its side within the limit (a read sees the end, or a reset).
+    [[nodiscard]] bool ClosedByServerWithin(std::chrono::milliseconds limit) const
+    {
+        pollfd wait{m_socket, POLLIN, 0};
+        if (::poll(&wait, 1, static_cast<int>(limit.count())) <= 0)
+            return false;
+        char byte = 0;
+        return ::recv(m_socket, &byte, 1, 0) <= 0;
+    }
+
+private:
+    int m_socket = -1;
+    bool m_connected = false;
+};
+
+// Waits, bounded, for a condition another thread makes true.
+template <typename Condition> bool WaitFor(Condition condition)
+{
+    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!condition())
+    {
+        if (std::chrono::steady_clock::now() > limit)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return true;
+}
+
+// A client of the server under test: plain or TLS (trusting the test's certificate).
+class TestClient
+{
+public:
+    TestClient(const LoopbackServer& server, const std::string& caFile)
+    {
+        if (caFile.empty())
+            m_client = std::make_unique<httplib::ClientImpl>("127.0.0.1", server.Port());
+        else
+        {
+            auto tls = std::make_unique<httplib::SSLClient>("127.0.0.1", server.Port());
+            tls->set_ca_cert_path(caFile.c_str());
+            tls->enable_server_certificate_verification(true);
+            m_client = std::move(tls);
+        }
+        m_client->set_connection_timeout(std::chrono::seconds(20));
+        m_client->set_read_timeout(std::chrono::seconds(20));
+    }
+
+    // The HTTP status of one request, or -1 when there was no answer.
+    int Status(const std::string& method, const std::string& path, const std::string& body = {},
+               const httplib::Headers& headers = {})
+    {
+        httplib::Request request;
+        request.method = method;
+        request.path = path;
+        request.headers = headers;
+        request.body = body;
+        if (!body.empty() && !request.has_header("Content-Type"))
+            request.set_header("Content-Type", "application/octet-stream");
+        const auto result = m_client->send(request);
+        return result ? result->status : -1;
+    }
+
+private:
+    std::unique_ptr<httplib::ClientImpl> m_client;
+};
 
 class LoopbackTest : public testing::Test
 {
@@ -77,6 +185,180 @@ TEST_F(LoopbackTest, AServerWhoseCertificateDoesNotLoadIsInvalidInsteadOfHanging
     EXPECT_FALSE(server.IsValid());
     EXPECT_EQ(server.Port(), 0);
 }
+
+TEST(LoopbackServerRecord, KeepsNothingUnlessAsked)
+{
+    LoopbackServer server;
+    TestClient client(server, {});
+    EXPECT_EQ(client.Status("POST", "/a", "body"), 200);
+    EXPECT_EQ(client.Status("GET", "/b"), 200);
+    EXPECT_TRUE(server.Requests().empty());
+}
+
+TEST(LoopbackServerRecord, KeepsTheMethodPathAndSizeOfTheLastRequestsOnly)
+{
+    LoopbackServer server({}, {.RecordedRequests = 2});
+    TestClient client(server, {});
+    EXPECT_EQ(client.Status("POST", "/first", "one"), 200);
+    EXPECT_EQ(client.Status("PUT", "/second", "second body"), 200);
+    EXPECT_EQ(client.Status("GET", "/third?query=dropped"), 200);
+    const auto requests = server.Requests();
+    ASSERT_EQ(requests.size(), 2u);
+    EXPECT_EQ(requests[0].Method, "PUT");
+    EXPECT_EQ(requests[0].Path, "/second");
+    EXPECT_EQ(requests[0].BodyBytes, std::string("second body").size());
+    EXPECT_EQ(requests[1].Method, "GET");
+    EXPECT_EQ(requests[1].Path, "/third");
+    EXPECT_EQ(requests[1].BodyBytes, 0u);
+}
+
+TEST(LoopbackServerBody, ABodyAboveTheBoundIsRefusedBeforeRespondAndNotKept)
+{
+    std::atomic<int> responded{0};
+    LoopbackServer server([&](const httplib::Request&, httplib::Response&) { ++responded; }, {.RecordedRequests = 8});
+    TestClient client(server, {});
+    const std::size_t bound = LoopbackOptions::kMaxRequestBytes;
+    EXPECT_EQ(client.Status("POST", "/over", std::string(bound + 1, 'x')), 413);
+    EXPECT_EQ(responded, 0);
+    EXPECT_TRUE(server.Requests().empty());
+
+    EXPECT_EQ(client.Status("POST", "/at", std::string(bound, 'x')), 200) << "the bound itself is taken";
+    EXPECT_EQ(responded, 1);
+    ASSERT_EQ(server.Requests().size(), 1u);
+    EXPECT_EQ(server.Requests()[0].BodyBytes, bound);
+}
+
+TEST(LoopbackServerBody, LargeBodiesReadAtOnceStayWithinTheBudget)
+{
+    const std::size_t large = LoopbackOptions::kSmallBodyBytes + 1;
+    // Room for one large body; the held one is not dropped by a time-out while the test runs.
+    LoopbackServer server({}, {.MaxBufferedBodyBytes = large + large / 2, .ReadTimeout = std::chrono::seconds(60)});
+    RawConnection held(server.Port());
+    ASSERT_TRUE(held.Connected());
+    ASSERT_TRUE(held.Send("POST /held HTTP/1.1\r\nHost: x\r\nContent-Length: " + std::to_string(large) + "\r\n\r\n" +
+                          std::string(large / 2, 'x')));
+    ASSERT_TRUE(WaitFor([&] { return server.BufferedBodyBytes() == large; }));
+
+    TestClient client(server, {});
+    EXPECT_EQ(client.Status("POST", "/second", std::string(large, 'x')), 503);
+    EXPECT_EQ(client.Status("POST", "/small", std::string(LoopbackOptions::kSmallBodyBytes, 'x')), 200)
+        << "small bodies take nothing from the budget";
+
+    held.Close(); // cut off in the middle of its body
+    EXPECT_TRUE(WaitFor([&] { return server.BufferedBodyBytes() == 0; })) << "a body never read gives its share back";
+    EXPECT_EQ(client.Status("POST", "/third", std::string(large, 'x')), 200);
+    EXPECT_EQ(client.Status("POST", "/fourth", std::string(large, 'x')), 200) << "an answered body gave its share back";
+    EXPECT_EQ(server.BufferedBodyBytes(), 0u);
+}
+
+TEST(LoopbackServerBody, AChunkedBodyIsRefusedUnread)
+{
+    std::atomic<int> responded{0};
+    LoopbackServer server([&](const httplib::Request&, httplib::Response&) { ++responded; });
+    TestClient client(server, {});
+    EXPECT_EQ(client.Status("POST", "/chunked", "5\r\nhello\r\n0\r\n\r\n", {{"Transfer-Encoding", "chunked"}}), 411);
+    EXPECT_EQ(responded, 0);
+}
+
+TEST(LoopbackServerMethods, OptionsAndTraceReachRespond)
+{
+    std::vector<std::string> methods;
+    std::mutex mutex;
+    LoopbackServer server(
+        [&](const httplib::Request& request, httplib::Response& response)
+        {
+            std::lock_guard lock(mutex);
+            methods.push_back(request.method);
+            response.status = 405;
+            response.set_header("Allow", "POST");
+        });
+    TestClient client(server, {});
+    EXPECT_EQ(client.Status("OPTIONS", "/ccs"), 405);
+    EXPECT_EQ(client.Status("TRACE", "/ccs"), 405);
+    std::lock_guard lock(mutex);
+    EXPECT_EQ(methods, (std::vector<std::string>{"OPTIONS", "TRACE"}));
+}
+
+struct ServerKind
+{
+    const char* Name;
+    bool Tls;
+};
+
+class LoopbackServerConnections : public LoopbackTest, public testing::WithParamInterface<ServerKind>
+{
+protected:
+    std::unique_ptr<LoopbackServer> Start(LoopbackOptions options)
+    {
+        if (!GetParam().Tls)
+            return std::make_unique<LoopbackServer>(LoopbackServer::Respond{}, options);
+        auto made = LoopbackCertificate::Make(m_folder);
+        if (!made.Certificate)
+            return nullptr;
+        m_certificate = std::move(made.Certificate);
+        return std::make_unique<LoopbackServer>(m_certificate->CertFile(), m_certificate->KeyFile(),
+                                                LoopbackServer::Respond{}, options);
+    }
+    [[nodiscard]] std::string CaFile() const { return m_certificate ? m_certificate->CertFile() : std::string(); }
+
+    std::unique_ptr<LoopbackCertificate> m_certificate;
+};
+
+TEST_P(LoopbackServerConnections, ARequestIsAnsweredWhileManyIdleConnectionsAreOpen)
+{
+    // Time-outs far beyond the test: the answer cannot come from an idle connection being dropped.
+    auto server = Start({.ReadTimeout = std::chrono::seconds(60), .KeepAliveTimeout = std::chrono::seconds(60)});
+    ASSERT_TRUE(server && server->IsValid());
+    constexpr std::size_t kIdle = 80;
+    std::vector<std::unique_ptr<RawConnection>> idle;
+    for (std::size_t i = 0; i < kIdle; ++i)
+    {
+        idle.push_back(std::make_unique<RawConnection>(server->Port()));
+        ASSERT_TRUE(idle.back()->Connected());
+    }
+    ASSERT_TRUE(WaitFor([&] { return server->OpenConnections() == kIdle; })) << server->OpenConnections();
+
+    TestClient client(*server, CaFile());
+    EXPECT_EQ(client.Status("POST", "/telemetry", "batch"), 200);
+    EXPECT_GE(server->OpenConnections(), kIdle) << "the idle connections are all still held";
+    for (const auto& connection : idle)
+        EXPECT_FALSE(connection->ClosedByServerWithin(std::chrono::milliseconds(0)));
+    idle.clear(); // their server threads end when they close, before the server stops
+}
+
+TEST_P(LoopbackServerConnections, AnIdleConnectionIsDroppedAfterItsTimeOut)
+{
+    auto server = Start({.ReadTimeout = std::chrono::milliseconds(100), .KeepAliveTimeout = std::chrono::seconds(1)});
+    ASSERT_TRUE(server && server->IsValid());
+    RawConnection idle(server->Port());
+    ASSERT_TRUE(idle.Connected());
+    EXPECT_TRUE(idle.ClosedByServerWithin(std::chrono::seconds(20)));
+    EXPECT_TRUE(WaitFor([&] { return server->OpenConnections() == 0; }));
+}
+
+TEST_P(LoopbackServerConnections, BeyondTheBoundAConnectionWaitsForAPlaceAndIsThenServed)
+{
+    auto server = Start({.MaxConnections = 4,
+                         .ReadTimeout = std::chrono::milliseconds(100),
+                         .KeepAliveTimeout = std::chrono::seconds(1)});
+    ASSERT_TRUE(server && server->IsValid());
+    std::vector<std::unique_ptr<RawConnection>> idle;
+    for (int i = 0; i < 4; ++i)
+        idle.push_back(std::make_unique<RawConnection>(server->Port()));
+    ASSERT_TRUE(WaitFor([&] { return server->OpenConnections() == 4; }));
+    RawConnection waiting(server->Port());
+    ASSERT_TRUE(waiting.Connected()) << "it waits in the backlog";
+    EXPECT_EQ(server->OpenConnections(), 4u) << "no fifth is taken while four are open";
+
+    TestClient client(*server, CaFile());
+    EXPECT_EQ(client.Status("GET", "/after"), 200) << "served once the idle ones are dropped";
+    for (const auto& connection : idle)
+        EXPECT_TRUE(connection->ClosedByServerWithin(std::chrono::seconds(20)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, LoopbackServerConnections,
+                         testing::Values(ServerKind{"Plain", false}, ServerKind{"Tls", true}),
+                         [](const auto& info) { return std::string(info.param.Name); });
 
 } // namespace
 } // namespace Ruvadi::Engine::Loopback

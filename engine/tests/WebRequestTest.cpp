@@ -4,6 +4,7 @@
 #include "engine/Runtime.h"
 #include "engine/loopback/LoopbackCertificate.h"
 #include "engine/loopback/LoopbackServer.h"
+#include "engine/loopback/RequestCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -51,12 +52,13 @@ protected:
 
 TEST_F(WebRequestTest, PostsHeadersAndBodyAndCompletesOnTheMainThread)
 {
-    Loopback::LoopbackServer server(
+    Loopback::RequestCapture capture;
+    Loopback::LoopbackServer server(capture.Around(
         [](const httplib::Request&, httplib::Response& response)
         {
             response.status = 201;
             response.set_content("created", "text/plain");
-        });
+        }));
     auto request = WebRequest::Create("POST", "http://" + server.HostAndPort() + "/plfe/logging");
     request->SetRequestHeader("API-SIGNATURE", "abc=");
     request->SetUploadBody(std::string("line one\n\nline two \xC3\xA9"));
@@ -77,7 +79,7 @@ TEST_F(WebRequestTest, PostsHeadersAndBodyAndCompletesOnTheMainThread)
     EXPECT_EQ(result->StatusCode, 201);
     EXPECT_EQ(result->Body, "created");
 
-    const auto requests = server.Requests();
+    const auto requests = capture.Requests();
     ASSERT_EQ(requests.size(), 1u);
     EXPECT_EQ(requests[0].Method, "POST");
     EXPECT_EQ(requests[0].Path, "/plfe/logging");
@@ -89,7 +91,7 @@ TEST_F(WebRequestTest, PostsHeadersAndBodyAndCompletesOnTheMainThread)
 TEST_F(WebRequestTest, SpeaksHttpsToAPinnedCertificateOnly)
 {
     Loopback::LoopbackCertificate certificate("web_request");
-    Loopback::LoopbackServer server(certificate.CertFile(), certificate.KeyFile());
+    Loopback::LoopbackServer server(certificate.CertFile(), certificate.KeyFile(), {}, {.RecordedRequests = 4});
     ASSERT_TRUE(server.IsValid());
     const std::string url = "https://" + server.HostAndPort() + "/secure";
 
@@ -120,7 +122,8 @@ TEST_F(WebRequestTest, DoesNotFollowARedirect)
         {
             if (request.path == "/from")
                 response.set_redirect("/to", 302);
-        });
+        },
+        {.RecordedRequests = 4});
     auto request = WebRequest::Create("GET", "http://" + server.HostAndPort() + "/from");
     request->Send(m_runtime, [](const WebResponse&) {});
     request->Wait();
@@ -267,8 +270,9 @@ const WebRequest::Fields kAwkwardFields = {
 TEST_F(WebRequestTest, PostsAFormWhoseFieldsTheServerReadsBackExactly)
 {
     httplib::Params received;
-    Loopback::LoopbackServer server([&](const httplib::Request& request, httplib::Response&)
-                                    { received = request.params; });
+    Loopback::RequestCapture capture;
+    Loopback::LoopbackServer server(
+        capture.Around([&](const httplib::Request& request, httplib::Response&) { received = request.params; }));
     auto request = WebRequest::PostForm("http://" + server.HostAndPort() + "/token", kAwkwardFields);
     request->Send(m_runtime, [](const WebResponse&) {});
     request->Wait();
@@ -276,7 +280,7 @@ TEST_F(WebRequestTest, PostsAFormWhoseFieldsTheServerReadsBackExactly)
     ASSERT_NE(request->Response(), nullptr);
     EXPECT_TRUE(request->Response()->Succeeded) << request->Response()->Error;
 
-    const auto requests = server.Requests();
+    const auto requests = capture.Requests();
     ASSERT_EQ(requests.size(), 1u);
     EXPECT_EQ(requests[0].Method, "POST");
     EXPECT_EQ(requests[0].Header("Content-Type"), "application/x-www-form-urlencoded");
@@ -299,7 +303,8 @@ TEST_F(WebRequestTest, GetsWithAQueryWhoseValuesTheServerReadsBackExactly)
         {
             target = request.target;
             received = request.params;
-        });
+        },
+        {.RecordedRequests = 4});
     auto request = WebRequest::Get("http://" + server.HostAndPort() + "/authorize", kAwkwardFields);
     request->Send(m_runtime, [](const WebResponse&) {});
     request->Wait();

@@ -48,7 +48,8 @@ TEST_F(AgeGateTest, AnswerOfTheServiceWinsOverTheTableAndTheDobArrivesDecoded)
                               dob = request.get_param_value("dob");
                               response.set_content(R"({"country":"KR","consentAgeForCountry":14,"age":1})",
                                                    "application/json");
-                          });
+                          },
+                          {.RecordedRequests = 4});
     m_device.Country = "US";
     auto gate = InitializedGate(server);
     EXPECT_TRUE(gate->IsInitialized());
@@ -113,7 +114,8 @@ TEST_F(AgeGateTest, AStalledServiceFailsAtTheLimit)
 {
     std::unique_ptr<LoopbackServer> server;
     const Testing::StallingResponder stall(R"({"country":"NL","consentAgeForCountry":16})", "application/json");
-    server = std::make_unique<LoopbackServer>(m_certificate.CertFile(), m_certificate.KeyFile(), stall.Handler());
+    server = std::make_unique<LoopbackServer>(m_certificate.CertFile(), m_certificate.KeyFile(), stall.Handler(),
+                                              LoopbackServer::Options{.RecordedRequests = 4});
     AgeGate gate(m_device, 90000, Hosts(*server), [] { return kNow; });
     gate.InitializeAgeGate();
     RunUntil([&] { return !server->Requests().empty(); });

@@ -1,3 +1,4 @@
+#include "engine/loopback/RequestCapture.h"
 #include "login/auth/PlayerPrefsHelper.h"
 #include "login/auth/TextEncryption.h"
 #include "login/providers/AppleAuthProvider.h"
@@ -21,6 +22,7 @@ using CvxAuth::AuthenticateAppleSignInRequestProto;
 using CvxAuth::AuthenticateAppleSignInResponseProto;
 using CvxAuth::ValidateCvxAppleAuthTokenResponseProto;
 using Ruvadi::Engine::Loopback::LoopbackServer;
+using Ruvadi::Engine::Loopback::RequestCapture;
 using Testing::Watch;
 using SignInStatus = AuthenticateAppleSignInResponseProto::Types::Status;
 using ValidateStatus = ValidateCvxAppleAuthTokenResponseProto::Types::Status;
@@ -60,13 +62,14 @@ protected:
         WebLoginFixture::SetUp();
         m_server = std::make_unique<LoopbackServer>(
             m_certificate.CertFile(), m_certificate.KeyFile(),
-            [this](const httplib::Request& request, httplib::Response& response)
-            {
-                std::lock_guard guard(m_lock);
-                const bool auth = request.path == "/plfe/apple-auth/auth";
-                response.status = auth ? m_frontEnd.AuthStatus : m_frontEnd.ValidateStatusCode;
-                response.set_content(auth ? m_frontEnd.AuthBody : m_frontEnd.ValidateBody, "application/protobuf");
-            });
+            m_capture.Around(
+                [this](const httplib::Request& request, httplib::Response& response)
+                {
+                    std::lock_guard guard(m_lock);
+                    const bool auth = request.path == "/plfe/apple-auth/auth";
+                    response.status = auth ? m_frontEnd.AuthStatus : m_frontEnd.ValidateStatusCode;
+                    response.set_content(auth ? m_frontEnd.AuthBody : m_frontEnd.ValidateBody, "application/protobuf");
+                }));
     }
 
     AppleEnvironment Environment()
@@ -109,6 +112,7 @@ protected:
 
     std::mutex m_lock;
     FrontEnd m_frontEnd;
+    RequestCapture m_capture; // what the front end was sent
     std::unique_ptr<LoopbackServer> m_server;
     std::string m_shownUrl;
 };
@@ -184,7 +188,7 @@ TEST_F(AppleLoginTest, ExchangesTheWebAnswerAndStoresTheTokenEncrypted)
     ASSERT_TRUE(outcome.Value && outcome.Value->Success());
     EXPECT_EQ(m_shownUrl.rfind("https://appleid.example.test/auth/authorize?client_id=x&", 0), 0u);
 
-    const auto requests = m_server->Requests();
+    const auto requests = m_capture.Requests();
     ASSERT_EQ(requests.size(), 1u);
     EXPECT_EQ(requests[0].Path, "/plfe/apple-auth/auth");
     EXPECT_EQ(requests[0].Header("Content-Type"), "application/protobuf");
@@ -227,7 +231,7 @@ TEST_P(AppleLoginFailure, CompletesUnsuccessfully)
     ASSERT_TRUE(outcome.Value);
     EXPECT_FALSE(outcome.Value->Success());
     EXPECT_EQ(outcome.Value->WasCanceled, row.WasCanceled);
-    EXPECT_EQ(m_server->Requests().size(), row.FrontEndCalled ? 1u : 0u);
+    EXPECT_EQ(m_capture.Requests().size(), row.FrontEndCalled ? 1u : 0u);
     EXPECT_TRUE(AnyLineHas("Apple login failed: "));
     EXPECT_EQ(StoredText(), "");
     EXPECT_EQ(Count("apple-code-value"), 0);
@@ -281,7 +285,7 @@ TEST_P(AppleCachedLogin, HandsTheTokenOnlyWhenTheFrontEndConfirmsIt)
         EXPECT_EQ(token->SessionToken, kSession);
         EXPECT_TRUE(token->IdToken.empty());
     }
-    EXPECT_EQ(m_server->Requests().back().Path, "/plfe/apple-auth/validate");
+    EXPECT_EQ(m_capture.Requests().back().Path, "/plfe/apple-auth/validate");
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, AppleCachedLogin,
@@ -299,7 +303,7 @@ TEST_F(AppleLoginTest, ACachedLoginWithoutATokenGivesNoCredential)
     RunUntil([&] { return cached->Completed; });
     ASSERT_TRUE(cached->Value && cached->Value->Success());
     EXPECT_FALSE(Credentials(*cached->Value->AuthSource));
-    EXPECT_TRUE(m_server->Requests().empty());
+    EXPECT_TRUE(m_capture.Requests().empty());
 }
 
 TEST_F(AppleLoginTest, ATokenRequestsFinishReceiptForgetsTheToken)

@@ -1,5 +1,6 @@
 #include "engine/loopback/LoopbackCertificate.h"
 #include "engine/loopback/LoopbackServer.h"
+#include "engine/loopback/RequestCapture.h"
 #include "login/auth/LoginWebSettings.h"
 #include "login/providers/CorvaneAuthPlugin.h"
 #include "login/providers/CorvaneRcUtil.h"
@@ -28,6 +29,7 @@ using Testing::Watch;
 using Credential = std::optional<std::vector<std::uint8_t>>;
 using Ruvadi::Engine::Loopback::LoopbackCertificate;
 using Ruvadi::Engine::Loopback::LoopbackServer;
+using Ruvadi::Engine::Loopback::RequestCapture;
 
 class GoogleLoginTest : public Testing::ProviderFixture
 {
@@ -350,12 +352,14 @@ class GoogleEditorOAuth : public GoogleEditorLoginTest, public testing::WithPara
 TEST_P(GoogleEditorOAuth, PostsTheRefreshGrantAndReadsTheIdToken)
 {
     const auto& param = GetParam();
+    RequestCapture capture;
     LoopbackServer server(m_certificate.CertFile(), m_certificate.KeyFile(),
-                          [&](const httplib::Request&, httplib::Response& response)
-                          {
-                              response.status = param.Status;
-                              response.set_content(param.Body, "application/json");
-                          });
+                          capture.Around(
+                              [&](const httplib::Request&, httplib::Response& response)
+                              {
+                                  response.status = param.Status;
+                                  response.set_content(param.Body, "application/json");
+                              }));
     EditorRuntime();
     UsePlugin("https://" + server.HostAndPort(), kRc);
     auto source = std::make_shared<GoogleAuthSource>(m_signInServices.Instance(), m_queue);
@@ -376,7 +380,7 @@ TEST_P(GoogleEditorOAuth, PostsTheRefreshGrantAndReadsTheIdToken)
     // No sign-in request reaches Android in an editor run.
     EXPECT_TRUE(AndroidRequests().empty());
 
-    const auto requests = server.Requests();
+    const auto requests = capture.Requests();
     ASSERT_EQ(requests.size(), 1u);
     EXPECT_EQ(requests[0].Method, "POST");
     EXPECT_EQ(requests[0].Path, "/oauth2/v4/token");

@@ -3,6 +3,7 @@
 #include "core/Singleton.h"
 #include "engine/loopback/LoopbackCertificate.h"
 #include "engine/loopback/LoopbackServer.h"
+#include "engine/loopback/RequestCapture.h"
 #include "login/auth/LoginWebSettings.h"
 #include "login/tests/GuestLoginFakes.h"
 #include "login/tests/StallingResponder.h"
@@ -25,6 +26,7 @@ using Internal::Protos::CreateGuestLoginSecretTokenRequestProto;
 using Internal::Protos::CreateGuestLoginSecretTokenResponseProto;
 using Ruvadi::Engine::Loopback::LoopbackCertificate;
 using Ruvadi::Engine::Loopback::LoopbackServer;
+using Ruvadi::Engine::Loopback::RequestCapture;
 using Testing::GuestLoginFixture;
 using Testing::Outcome;
 using Testing::Watch;
@@ -74,16 +76,18 @@ protected:
 
 TEST_F(GuestTokenCreatorServerTest, PostsTheRequestAndAnswersTheIssuedSecret)
 {
+    RequestCapture capture;
     LoopbackServer server(
         m_certificate.CertFile(), m_certificate.KeyFile(),
-        [](const httplib::Request&, httplib::Response& response)
-        { response.set_content(Answer(Status::SUCCESS, std::string("\x00\x01s", 3)), "application/protobuf"); });
+        capture.Around(
+            [](const httplib::Request&, httplib::Response& response)
+            { response.set_content(Answer(Status::SUCCESS, std::string("\x00\x01s", 3)), "application/protobuf"); }));
     GuestTokenCreatorServer creator(Url(server), kApiKey, kDeviceId);
     const auto outcome = Create(creator);
     ASSERT_TRUE(outcome->Value) << outcome->Failure;
     EXPECT_EQ(*outcome->Value, (std::vector<std::uint8_t>{0x00, 0x01, 's'}));
 
-    const auto requests = server.Requests();
+    const auto requests = capture.Requests();
     ASSERT_EQ(requests.size(), 1u);
     EXPECT_EQ(requests[0].Method, "POST");
     EXPECT_EQ(requests[0].Path, "/plfe/guesttoken");
@@ -143,7 +147,8 @@ TEST_F(GuestTokenCreatorServerTest, AStalledFrontEndFailsAtTheLimit)
 {
     std::unique_ptr<LoopbackServer> server;
     const Testing::StallingResponder stall(Answer(Status::SUCCESS, "late"), "application/protobuf");
-    server = std::make_unique<LoopbackServer>(m_certificate.CertFile(), m_certificate.KeyFile(), stall.Handler());
+    server = std::make_unique<LoopbackServer>(m_certificate.CertFile(), m_certificate.KeyFile(), stall.Handler(),
+                                              LoopbackServer::Options{.RecordedRequests = 4});
     GuestTokenCreatorServer creator(Url(*server), kApiKey, kDeviceId);
     auto outcome = Watch(creator.CreateToken());
     for (int frame = 0; frame < 2'000'000 && server->Requests().empty(); ++frame)
@@ -164,7 +169,7 @@ TEST_F(GuestTokenCreatorServerTest, AStalledFrontEndFailsAtTheLimit)
 TEST_F(GuestTokenCreatorServerTest, AnUntrustedCertificateIsRefusedAndNothingIsSent)
 {
     LoopbackCertificate other("guest_creator_other");
-    LoopbackServer server(m_certificate.CertFile(), m_certificate.KeyFile());
+    LoopbackServer server(m_certificate.CertFile(), m_certificate.KeyFile(), {}, {.RecordedRequests = 4});
     const auto trustOther =
         Ruvadi::Core::Singleton<ILoginWebSettings>::Temp(std::make_shared<LoginWebSettings>(other.CertFile()));
     GuestTokenCreatorServer creator(Url(server), kApiKey, kDeviceId);
@@ -177,7 +182,7 @@ TEST_F(GuestTokenCreatorServerTest, AnUntrustedCertificateIsRefusedAndNothingIsS
 
 TEST_F(GuestTokenCreatorServerTest, WithoutTrustedCertificatesTheSystemsRootsRefuseTheSelfSignedOne)
 {
-    LoopbackServer server(m_certificate.CertFile(), m_certificate.KeyFile());
+    LoopbackServer server(m_certificate.CertFile(), m_certificate.KeyFile(), {}, {.RecordedRequests = 4});
     const auto noSettings = Ruvadi::Core::Singleton<ILoginWebSettings>::Temp(nullptr);
     GuestTokenCreatorServer creator(Url(server), kApiKey, kDeviceId);
     const auto outcome = Create(creator);
@@ -189,7 +194,7 @@ TEST_F(GuestTokenCreatorServerTest, WithoutTrustedCertificatesTheSystemsRootsRef
 TEST_F(GuestTokenCreatorServerTest, TheHostNameIsCheckedAgainstTheCertificate)
 {
     // The certificate names 127.0.0.1 only: the same server reached as "localhost" is refused.
-    LoopbackServer server(m_certificate.CertFile(), m_certificate.KeyFile());
+    LoopbackServer server(m_certificate.CertFile(), m_certificate.KeyFile(), {}, {.RecordedRequests = 4});
     const std::string port = server.HostAndPort().substr(server.HostAndPort().rfind(':'));
     GuestTokenCreatorServer creator("https://localhost" + port + "/plfe", kApiKey, kDeviceId);
     const auto outcome = Create(creator);
@@ -200,7 +205,7 @@ TEST_F(GuestTokenCreatorServerTest, TheHostNameIsCheckedAgainstTheCertificate)
 
 TEST_F(GuestTokenCreatorServerTest, OnlyHttpsCarriesTheSecret)
 {
-    LoopbackServer server;
+    LoopbackServer server({}, {.RecordedRequests = 4});
     for (const std::string& url : {"http://" + server.HostAndPort() + "/plfe", server.HostAndPort() + "/plfe",
                                    std::string("ftp://127.0.0.1/plfe")})
     {

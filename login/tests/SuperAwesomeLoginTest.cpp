@@ -342,7 +342,8 @@ TEST_F(SuperAwesomeLoginTest, AStallEndsInATimeOut)
 {
     std::unique_ptr<LoopbackServer> server;
     const Testing::StallingResponder stall(TokenAnswer(kAdult), "application/json");
-    server = std::make_unique<LoopbackServer>(m_certificate.CertFile(), m_certificate.KeyFile(), stall.Handler());
+    server = std::make_unique<LoopbackServer>(m_certificate.CertFile(), m_certificate.KeyFile(), stall.Handler(),
+                                              LoopbackServer::Options{.RecordedRequests = 4});
     auto provider = Provider(*server, 18000);
     const SuperAwesomeAuthProviderOptions options(kUser, kPassword, {"location"});
     auto outcome = Watch(provider.Login(&options));

@@ -10,6 +10,7 @@
 #include "engine/Runtime.h"
 #include "engine/loopback/LoopbackCertificate.h"
 #include "engine/loopback/LoopbackServer.h"
+#include "engine/loopback/RequestCapture.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -26,6 +27,7 @@ namespace
 {
 using Ruvadi::Engine::Loopback::LoopbackCertificate;
 using Ruvadi::Engine::Loopback::LoopbackServer;
+using Ruvadi::Engine::Loopback::RequestCapture;
 
 struct Answer
 {
@@ -126,19 +128,21 @@ class DeleteAccountTicketEndpoint : public DeleteAccountTicketTest, public testi
 
 TEST_P(DeleteAccountTicketEndpoint, PutsTheJsonBodyToTheEndpointOfTheAccountKind)
 {
+    RequestCapture capture;
     LoopbackServer server(Certificate.CertFile(), Certificate.KeyFile(),
-                          [](const httplib::Request&, httplib::Response& response)
-                          {
-                              response.status = 201;
-                              response.set_content(R"({"ticket":"T-1"})", "application/json");
-                          });
+                          capture.Around(
+                              [](const httplib::Request&, httplib::Response& response)
+                              {
+                                  response.status = 201;
+                                  response.set_content(R"({"ticket":"T-1"})", "application/json");
+                              }));
     auto request = Request(GetParam().IsDevAccount);
     request.authToken = "caller's own token";
     const auto answer = File(DeleteAccountTicketService(Settings(server)), request);
     ASSERT_TRUE(answer);
     EXPECT_TRUE(answer->Success);
-    ASSERT_EQ(server.Requests().size(), 1U);
-    const auto sent = server.Requests()[0];
+    ASSERT_EQ(capture.Requests().size(), 1U);
+    const auto sent = capture.Requests()[0];
     EXPECT_EQ(sent.Method, "PUT");
     EXPECT_EQ(sent.Path, GetParam().Path);
     EXPECT_EQ(sent.Header("Accept"), "application/json");
@@ -201,7 +205,7 @@ TEST_F(DeleteAccountTicketTest, NoAnswerFailsWithTheEmptyText)
 
 TEST_F(DeleteAccountTicketTest, AnEndpointThatIsNotHttpsIsRefusedAndNothingIsSent)
 {
-    LoopbackServer plain;
+    LoopbackServer plain({}, {.RecordedRequests = 4});
     DeleteAccountTicketSettings settings;
     settings.ReleaseUri = "http://" + plain.HostAndPort() + "/tickets";
     const auto answer = File(DeleteAccountTicketService(settings), Request());
@@ -289,8 +293,10 @@ TEST_F(DeleteAccountTicketTest, AHostThatGoesAwayDuringThePutAnswersFailureOnce)
 
 TEST_F(DeleteAccountTicketTest, TheDeskClientFilesTheTicketFromItsArguments)
 {
-    LoopbackServer server(Certificate.CertFile(), Certificate.KeyFile(),
-                          [](const httplib::Request&, httplib::Response& response) { response.status = 201; });
+    RequestCapture capture;
+    LoopbackServer server(
+        Certificate.CertFile(), Certificate.KeyFile(),
+        capture.Around([](const httplib::Request&, httplib::Response& response) { response.status = 201; }));
     HelpshiftService desk(Settings(server));
     std::optional<Answer> answer;
     desk.CreateDeleteAccountTicket(
@@ -302,9 +308,9 @@ TEST_F(DeleteAccountTicketTest, TheDeskClientFilesTheTicketFromItsArguments)
     RunUntil([&] { return answer.has_value(); });
     ASSERT_TRUE(answer);
     EXPECT_TRUE(answer->Success);
-    ASSERT_EQ(server.Requests().size(), 1U);
-    EXPECT_EQ(server.Requests()[0].Path, "/dev/tickets");
-    const auto body = nlohmann::json::parse(server.Requests()[0].Body);
+    ASSERT_EQ(capture.Requests().size(), 1U);
+    EXPECT_EQ(capture.Requests()[0].Path, "/dev/tickets");
+    const auto body = nlohmann::json::parse(capture.Requests()[0].Body);
     EXPECT_EQ(body["username"], "Ada");
     EXPECT_EQ(body["languageShortCode"], "en");
     EXPECT_EQ(body["productName"], "Ruvadi");

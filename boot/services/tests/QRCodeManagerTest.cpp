@@ -122,8 +122,9 @@ TEST_F(QRCodeManagerTest, TheSameTextTwiceGivesTwoTexturesWithEqualPixelsAndName
 TEST_F(QRCodeManagerTest, TextsThatCannotBeACodeGiveNoTexture)
 {
     EXPECT_EQ(m_qr.GenerateQRCode(""), nullptr);
-    // Level H holds at most 1273 bytes.
-    EXPECT_EQ(m_qr.GenerateQRCode(std::string(1274, 'z')), nullptr);
+    // The largest version at level H holds kMaxTextBytes and not one byte more (the command line refuses above it).
+    EXPECT_NE(m_qr.GenerateQRCode(std::string(QRCodeManager::kMaxTextBytes, 'z')), nullptr);
+    EXPECT_EQ(m_qr.GenerateQRCode(std::string(QRCodeManager::kMaxTextBytes + 1, 'z')), nullptr);
 }
 
 TEST_F(QRCodeManagerTest, ReadsACodeTurnedOrShownLightOnDark)

@@ -9,6 +9,8 @@
 #include <fstream>
 #include <limits>
 #include <string>
+#include <sys/stat.h>
+#include <vector>
 
 namespace Ruvadi::Engine
 {
@@ -103,10 +105,22 @@ class ScreenshotPaths : public RendererTest, public testing::WithParamInterface<
 {
 };
 
+// Whatever a screenshot must not replace, in the test's folder: a folder, a FIFO, a text, links to a text and to
+// nothing, and a file that starts as a PNG but is cut within its signature.
+void MakeTargetsThatAreNoPicture(const std::filesystem::path& folder)
+{
+    std::filesystem::create_directories(folder / "folder.png");
+    ASSERT_EQ(::mkfifo((folder / "fifo.png").c_str(), 0600), 0);
+    std::ofstream(folder / "notes.txt") << "kept";
+    std::filesystem::create_symlink(folder / "notes.txt", folder / "link.png");
+    std::filesystem::create_symlink(folder / "nowhere", folder / "dangling.png");
+    std::ofstream(folder / "cut.png", std::ios::binary) << "\x89PNG\r";
+}
+
 TEST_P(ScreenshotPaths, AreRefusedBeforeTheRun)
 {
     const std::string path = *GetParam().Path == '\0' ? std::string() : (Folder / GetParam().Path).string();
-    std::filesystem::create_directories(Folder / "folder.png");
+    MakeTargetsThatAreNoPicture(Folder);
     const auto refusal = Screenshot::CheckPath(path);
     ASSERT_TRUE(refusal.has_value());
     EXPECT_NE(refusal->find(GetParam().Reason), std::string::npos) << *refusal;
@@ -115,8 +129,59 @@ TEST_P(ScreenshotPaths, AreRefusedBeforeTheRun)
 INSTANTIATE_TEST_SUITE_P(Cases, ScreenshotPaths,
                          testing::Values(RefusedPath{"NoFile", "", "no file name"},
                                          RefusedPath{"MissingFolder", "missing/shot.png", "does not exist"},
-                                         RefusedPath{"AFolder", "folder.png", "is a folder"}),
+                                         RefusedPath{"AFolder", "folder.png", "is a folder"},
+                                         RefusedPath{"AFifo", "fifo.png", "is a FIFO"},
+                                         RefusedPath{"AText", "notes.txt", "is a file that is not a PNG"},
+                                         RefusedPath{"ACutSignature", "cut.png", "is a file that is not a PNG"},
+                                         RefusedPath{"ALinkToAText", "link.png", "is a symbolic link"},
+                                         RefusedPath{"ADanglingLink", "dangling.png", "is a symbolic link"}),
                          [](const auto& info) { return std::string(info.param.Name); });
+
+// The permission bits a program's new file gets under the process's umask.
+mode_t NewFileMode()
+{
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return 0666 & ~mask;
+}
+
+TEST_F(RendererTest, AScreenshotReplacesAnEarlierPictureWithTheUsersFileMode)
+{
+    (void)Place("Image", nullptr, 0, 0, 16, 16).Owner().AddComponent<Image>().SetColor({0, 1, 0, 1});
+    const std::string path = (Folder / "again.png").string();
+    for (int run = 0; run < 2; ++run)
+    {
+        ASSERT_FALSE(Screenshot::CheckPath(path).has_value()) << "run " << run;
+        EXPECT_FALSE(Screenshot::Write(path, Runtime->Extension<Renderer>().RenderScreen()).has_value());
+    }
+    struct stat info
+    {
+    };
+    ASSERT_EQ(::stat(path.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, NewFileMode());
+    // Only the picture is left: its temporary file was renamed over it.
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(Folder), std::filesystem::directory_iterator()), 1);
+}
+
+TEST_F(RendererTest, AScreenshotDoesNotReplaceWhatTookThePlaceOfItsFileDuringTheRun)
+{
+    (void)Place("Image", nullptr, 0, 0, 16, 16).Owner().AddComponent<Image>().SetColor({0, 1, 0, 1});
+    const auto path = Folder / "shot.png";
+    ASSERT_FALSE(Screenshot::CheckPath(path.string()).has_value());
+    std::vector<ScreenshotResult> results;
+    Screenshot shot(*Runtime, path.string(), 2, [&results](const ScreenshotResult& r) { results.push_back(r); });
+    Frame();
+    std::ofstream(path) << "a file the user wrote meanwhile";
+    Frame();
+    shot.Finish();
+    ASSERT_EQ(results.size(), 1u);
+    EXPECT_NE(results[0].Error.find("is a file that is not a PNG"), std::string::npos) << results[0].Error;
+    std::ifstream in(path);
+    std::string kept;
+    std::getline(in, kept);
+    EXPECT_EQ(kept, "a file the user wrote meanwhile");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(Folder), std::filesystem::directory_iterator()), 1);
+}
 
 TEST_F(RendererTest, ScreenshotIsAnRgbaPngOfTheScreenAtItsFrame)
 {

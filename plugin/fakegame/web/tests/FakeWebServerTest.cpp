@@ -179,7 +179,10 @@ INSTANTIATE_TEST_SUITE_P(
                     RefusalCase{"WrongApiKey", "POST", "/plfe/guesttoken", "application/protobuf", true, false, 200},
                     RefusalCase{"BodyThatDoesNotParse", "POST", "/plfe/guesttoken", "application/protobuf", false, true,
                                 400},
-                    RefusalCase{"UnknownPath", "POST", "/plfe/nothing", "application/protobuf", false, false, 404}),
+                    RefusalCase{"UnknownPath", "POST", "/plfe/nothing", "application/protobuf", false, false, 404},
+                    RefusalCase{"Options", "OPTIONS", "/plfe/guesttoken", "application/protobuf", false, false, 405},
+                    RefusalCase{"Trace", "TRACE", "/plfe/guesttoken", "application/protobuf", false, false, 405},
+                    RefusalCase{"OptionsOfAnUnknownPath", "OPTIONS", "/plfe/nothing", "", false, false, 404}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 TEST_F(FakeWebServerTest, AcceptsAContentTypeWithParameters)
