@@ -25,6 +25,7 @@
 #include "core/Singleton.h"
 #include "core/StaticCh.h"
 #include "core/UpdateManager.h"
+#include "engine/FileStore.h"
 #include "engine/ManualClock.h"
 #include "engine/Runtime.h"
 #include "engine/render/Renderer.h"
@@ -212,6 +213,11 @@ std::optional<int> ClientApp::PrepareDataFolderAndDevice(Prepared& prepared) con
         return 1;
     }
     prepared.Folder = std::move(*folder);
+    // Held now, so no one else writes here: the temporary files of saves that a kill cut short can go.
+    if (const auto swept = Engine::FileStore::SweepTemporaries(prepared.DataDir, Engine::FileStore::kDataFolderDepth);
+        !swept.Removed.empty() || !swept.Result.Ok())
+        AppLog().Warning("data folder: {0} temporary files of interrupted saves removed{1}", swept.Removed.size(),
+                         swept.Result.Ok() ? std::string() : "; " + swept.Result.Message);
     const auto build = AppOptions::ThisBuild();
     if (const auto refusal = m_options.RefusalIn(build))
     {

@@ -1,9 +1,7 @@
 #include "core/ImageHelper.h"
 
 #include "core/Format.h"
-
-#include <fstream>
-#include <iterator>
+#include "engine/FileStore.h"
 
 namespace Ruvadi::Core
 {
@@ -26,11 +24,11 @@ bool ImageHelper::LoadFromPath(Engine::Texture2D& tex, const std::filesystem::pa
     const auto file = Resolve(folder, path);
     if (!file)
         return false;
-    std::ifstream input(*file, std::ios::binary);
-    if (!input)
+    const auto read = Engine::FileStore::Read(*file, kMaxImageBytes);
+    if (!read.Result.Ok())
         return false;
-    const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(input)), std::istreambuf_iterator<char>());
-    return tex.LoadImage(bytes);
+    const auto* data = reinterpret_cast<const std::uint8_t*>(read.Bytes.data());
+    return tex.LoadImage({data, read.Bytes.size()});
 }
 
 Result<std::vector<std::uint8_t>> ImageHelper::SaveToPath(const Engine::Texture2D& tex,
@@ -43,12 +41,10 @@ Result<std::vector<std::uint8_t>> ImageHelper::SaveToPath(const Engine::Texture2
     std::vector<std::uint8_t> png = tex.EncodeToPNG();
     if (png.empty())
         return R::Fail(ErrorCode::InvalidInput, "empty texture");
-    std::error_code error;
-    std::filesystem::create_directories(file->parent_path(), error);
-    std::ofstream output(*file, std::ios::binary | std::ios::trunc);
-    output.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
-    if (!output)
-        return R::Fail(ErrorCode::Io, Format("cannot write {0}", file->filename().string()));
+    // Through the data folder's store: missing folders 0700, the file 0600, replaced atomically.
+    const std::string_view bytes(reinterpret_cast<const char*>(png.data()), png.size());
+    if (const auto written = Engine::FileStore::Write(*file, bytes); !written.Ok())
+        return R::Fail(ErrorCode::Io, Format("cannot write {0}: {1}", file->filename().string(), written.Message));
     return png;
 }
 

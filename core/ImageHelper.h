@@ -1,10 +1,12 @@
 #pragma once
-// Saving and loading images in the app's persistent data folder. Paths are relative to that folder and must stay
-// inside it: an absolute path or one that climbs out with ".." is refused. Main thread only.
+// Saving and loading images in the app's persistent data folder, through its store (Engine::FileStore: plain files
+// only, capped, written 0600 and atomically). Paths are relative to that folder and must stay inside it: an
+// absolute path or one that climbs out with ".." is refused. Main thread only.
 
 #include "core/Result.h"
 #include "engine/Texture2D.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <string_view>
@@ -16,6 +18,10 @@ namespace Ruvadi::Core
 class ImageHelper
 {
 public:
+    // A larger file is not read, which bounds what one load takes into memory (a texture is at most 8,192 pixels a
+    // side either way).
+    static constexpr std::size_t kMaxImageBytes = 64u * 1024u * 1024u;
+
     // False when the path is refused, the file does not exist or its bytes are no PNG or JPEG image.
     [[nodiscard]] static bool LoadFromPath(Engine::Texture2D& tex, const std::filesystem::path& folder,
                                            std::string_view path);

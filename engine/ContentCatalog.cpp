@@ -1,12 +1,11 @@
 #include "engine/ContentCatalog.h"
 
 #include "engine/AssetBundleCache.h"
+#include "engine/FileStore.h"
 #include "engine/JsonFields.h"
 
 #include <nlohmann/json.hpp>
 
-#include <fstream>
-#include <sstream>
 #include <utility>
 
 namespace Ruvadi::Engine
@@ -122,12 +121,10 @@ ContentCatalog::Parsed ContentCatalog::Parse(std::string_view text)
 
 ContentCatalog::Parsed ContentCatalog::Read(const std::filesystem::path& file)
 {
-    std::ifstream in(file, std::ios::binary);
-    if (!in)
-        return Refuse("cannot read " + file.string());
-    std::ostringstream text;
-    text << in.rdbuf();
-    return Parse(text.str());
+    const auto read = FileStore::Read(file, kMaxFileBytes);
+    if (!read.Result.Ok())
+        return Refuse(read.Result.Message);
+    return Parse(read.Bytes);
 }
 
 } // namespace Ruvadi::Engine

@@ -6,10 +6,12 @@
 //         {"key": "5f0c...", "locations": [{"internalId": "Assets/Art/Hero.prefab", "providerData": "", "size": 0}]}
 //     ]}]}
 //
-// The file is outside input: anything malformed is an error naming what is wrong, never a crash.
+// The file is outside input: anything malformed is an error naming what is wrong, never a crash. It lives in the
+// data folder and is read through its store (Engine::FileStore: a plain file, never a link or FIFO, within the cap).
 
 #include "engine/ResourceLocator.h"
 
+#include <cstddef>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -23,6 +25,9 @@ class ContentCatalog
 {
 public:
     static constexpr int kVersion = 1;
+    // An entry with its bundle options takes some 400 bytes, so this holds some 20,000 keys; the parsed tree takes
+    // several times the file's size, so the cap also bounds what one read costs.
+    static constexpr std::size_t kMaxFileBytes = 8 * 1024 * 1024;
 
     // The locators, or (with no locators) the reason the text was refused.
     struct Parsed

@@ -1,6 +1,7 @@
 #include "engine/ContentFolder.h"
 
 #include "engine/AssetTable.h"
+#include "engine/FileStore.h"
 #include "engine/FontAsset.h"
 #include "engine/GameObject.h"
 #include "engine/SpriteSheet.h"
@@ -10,9 +11,8 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
 #include <optional>
+#include <utility>
 
 namespace Ruvadi::Engine
 {
@@ -59,28 +59,22 @@ FileKind KindOf(const std::string& key)
     return FileKind::Other;
 }
 
-// The file's bytes, or none (with the reason) when it cannot be read or is too large.
+// The file's bytes, or none (with the reason) when it cannot be read or is too large. The folder is content the
+// client only reads, so links in it are followed; what they lead to must be a plain file (a FIFO would block).
 std::optional<std::string> ReadFile(const fs::path& file, const std::string& key, std::string& error)
 {
-    std::error_code code;
-    const auto size = fs::file_size(file, code);
-    if (code)
-    {
-        error = "Content " + key + " cannot be read";
-        return std::nullopt;
-    }
-    if (size > ContentFolder::kMaxFileBytes)
+    auto read = FileStore::ReadContent(file, ContentFolder::kMaxFileBytes);
+    if (read.Result.Status == FileStatus::TooLarge)
     {
         error = "Content " + key + " is larger than " + std::to_string(ContentFolder::kMaxFileBytes) + " bytes";
         return std::nullopt;
     }
-    std::ifstream in(file, std::ios::binary);
-    if (!in)
+    if (!read.Result.Ok())
     {
-        error = "Content " + key + " cannot be read";
+        error = "Content " + key + " cannot be read (" + read.Result.Message + ")";
         return std::nullopt;
     }
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return std::move(read.Bytes);
 }
 
 AssetTable::Made Failed(std::string error)

@@ -4,6 +4,10 @@
 #include "engine/FileStore.h"
 #include "engine/SystemClock.h"
 
+#include <cerrno>
+#include <system_error>
+#include <unistd.h>
+
 namespace Ruvadi::Engine
 {
 
@@ -56,6 +60,12 @@ void FileSecureStore::Load(const IClock* clock)
                                                "); it is left alone and nothing is stored in it this run");
         return;
     }
+    // The store never writes an empty file (no entries is no file), so one of 0 bytes was cut or emptied by
+    // someone else: the credentials it held are gone, which for a guest means a new account.
+    if (read.Result.Ok() && read.Bytes.empty())
+        EngineLog::Write(LogType::Warning, "secure store " + m_file.string() +
+                                               " is empty (0 bytes): taken as holding no credentials, so the next "
+                                               "login starts without them (a guest gets a new account)");
     std::string_view in = read.Bytes;
     std::string fault = read.Result.Message;
     while (fault.empty() && !in.empty())
@@ -124,6 +134,19 @@ bool FileSecureStore::Write(const std::map<std::string, std::string, std::less<>
 {
     if (!m_writable)
         return false;
+    if (values.empty())
+    {
+        // No entries is no file, so that an empty file can only be damage.
+        // unlink removes a link itself, never what it leads to, and never a folder.
+        const int error = ::unlink(m_file.c_str()) == 0 ? 0 : errno;
+        if (error != 0 && error != ENOENT)
+        {
+            EngineLog::Write(LogType::Error, "secure store not saved: cannot remove " + m_file.string() + ": " +
+                                                 std::generic_category().message(error));
+            return false;
+        }
+        return true;
+    }
     std::string content;
     for (const auto& [key, value] : values)
     {

@@ -4,7 +4,8 @@
 // in for the device keystore, which this machine lacks; it keeps credentials out of the plain preference file but
 // does not encrypt them. A damaged file is moved aside ("<name>.damaged-<UTC time>") with the entries before the
 // damage kept; a file that cannot be read (no permission, not a plain file) is left alone and every write is
-// refused. Main thread only.
+// refused. A store without entries has no file, so an empty file is damage: it reads as empty, with a warning.
+// Main thread only.
 
 #include "engine/ISecureStore.h"
 

@@ -4,7 +4,9 @@
 #include <cerrno>
 #include <cstdio>
 #include <ctime>
+#include <dirent.h>
 #include <fcntl.h>
+#include <memory>
 #include <optional>
 #include <sys/stat.h>
 #include <system_error>
@@ -22,6 +24,9 @@ constexpr std::string_view kDamagedInfix = ".damaged-";
 constexpr std::size_t kStampLength = 20;
 // Moving aside gives up after this many taken names for one instant.
 constexpr int kMaxNameAttempts = 100;
+// Write's temporary files are "<name>.tmp-" and the characters mkostemp puts for the trailing X's.
+constexpr std::string_view kTemporaryInfix = ".tmp-";
+constexpr std::size_t kTemporaryRandomLength = 6;
 
 std::string ErrnoText(int error)
 {
@@ -225,15 +230,20 @@ void PruneCopies(const std::filesystem::path& file, const std::filesystem::path&
         std::filesystem::remove(others[i].second, error);
 }
 
-} // namespace
-
-FileContent FileStore::Read(const std::filesystem::path& file, std::size_t maxBytes)
+enum class Links
 {
-    // lstat first, so that a FIFO or device is never even opened.
+    Refuse, // a link is no file of ours
+    Follow, // content the client only reads
+};
+
+FileContent ReadRegular(const std::filesystem::path& file, std::size_t maxBytes, Links links)
+{
+    // lstat (or stat, where links are followed) first, so that a FIFO or device is never even opened.
     struct stat info
     {
     };
-    if (::lstat(file.c_str(), &info) != 0)
+    const bool follow = links == Links::Follow;
+    if ((follow ? ::stat(file.c_str(), &info) : ::lstat(file.c_str(), &info)) != 0)
     {
         const int error = errno;
         // ENOTDIR: a part of the path is a file, so this file cannot exist.
@@ -243,8 +253,9 @@ FileContent FileStore::Read(const std::filesystem::path& file, std::size_t maxBy
     }
     if (!S_ISREG(info.st_mode))
         return ReadFailure(FileStatus::NotRegular, file.string() + " is " + KindOf(info.st_mode));
-    // O_NONBLOCK and O_NOFOLLOW hold if the name was swapped for a FIFO or a link since the check.
-    const ScopedFd fd(::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC));
+    // O_NONBLOCK and O_NOFOLLOW hold if the name was swapped for a FIFO or a link since the check; the fstat below
+    // judges what a followed link leads to now.
+    const ScopedFd fd(::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | (follow ? 0 : O_NOFOLLOW)));
     if (fd.Get() < 0)
     {
         const int error = errno;
@@ -283,6 +294,93 @@ FileContent FileStore::Read(const std::filesystem::path& file, std::size_t maxBy
     }
 }
 
+// A name Write gives its temporary files: a file name of at least one character, the infix, then exactly the
+// characters mkostemp draws from (letters and digits).
+bool IsTemporaryName(std::string_view name)
+{
+    if (name.size() <= kTemporaryInfix.size() + kTemporaryRandomLength)
+        return false;
+    const std::size_t infixAt = name.size() - kTemporaryRandomLength - kTemporaryInfix.size();
+    if (name.substr(infixAt, kTemporaryInfix.size()) != kTemporaryInfix)
+        return false;
+    const auto isDrawn = [](char c)
+    {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+    };
+    const std::string_view drawn = name.substr(name.size() - kTemporaryRandomLength);
+    return std::all_of(drawn.begin(), drawn.end(), isDrawn);
+}
+
+struct FolderCloser
+{
+    void operator()(DIR* folder) const { ::closedir(folder); }
+};
+
+// Sweeps the open folder fd (taken over) and its real sub-folders down to depth levels; path names it in results.
+void SweepFolder(int fd, const std::filesystem::path& path, int depth, SweptTemporaries& swept)
+{
+    const std::unique_ptr<DIR, FolderCloser> folder(::fdopendir(fd));
+    if (!folder)
+    {
+        const int error = errno;
+        ::close(fd);
+        if (swept.Result.Ok())
+            swept.Result = Fail(FileStatus::Unreadable, "cannot sweep " + path.string() + ": " + ErrnoText(error));
+        return;
+    }
+    // Names first, changes after: removing entries while reading the folder may skip or repeat others.
+    std::vector<std::string> temporaries;
+    std::vector<std::string> folders;
+    while (const dirent* entry = ::readdir(folder.get()))
+    {
+        const std::string_view name = entry->d_name;
+        if (name == "." || name == "..")
+            continue;
+        if (IsTemporaryName(name))
+            temporaries.emplace_back(name);
+        else if (depth > 0 && (entry->d_type == DT_DIR || entry->d_type == DT_UNKNOWN))
+            folders.emplace_back(name);
+    }
+    const int dir = ::dirfd(folder.get());
+    std::sort(temporaries.begin(), temporaries.end());
+    for (const auto& name : temporaries)
+    {
+        struct stat info
+        {
+        };
+        // A link, folder or FIFO with such a name is not one Write made, so it stays.
+        if (::fstatat(dir, name.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(info.st_mode))
+            continue;
+        // If the name was swapped for a link since, unlinkat removes the link, never what it leads to.
+        const int error = ::unlinkat(dir, name.c_str(), 0) == 0 ? 0 : errno;
+        if (error == 0)
+            swept.Removed.push_back(path / name);
+        else if (swept.Result.Ok())
+            swept.Result =
+                Fail(FileStatus::WriteFailed, "cannot remove " + (path / name).string() + ": " + ErrnoText(error));
+    }
+    std::sort(folders.begin(), folders.end());
+    for (const auto& name : folders)
+    {
+        // O_NOFOLLOW: a link to a folder anywhere else is never entered.
+        const int sub = ::openat(dir, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        if (sub >= 0)
+            SweepFolder(sub, path / name, depth - 1, swept);
+    }
+}
+
+} // namespace
+
+FileContent FileStore::Read(const std::filesystem::path& file, std::size_t maxBytes)
+{
+    return ReadRegular(file, maxBytes, Links::Refuse);
+}
+
+FileContent FileStore::ReadContent(const std::filesystem::path& file, std::size_t maxBytes)
+{
+    return ReadRegular(file, maxBytes, Links::Follow);
+}
+
 FileResult FileStore::Write(const std::filesystem::path& file, std::string_view bytes)
 {
     if (!file.has_filename())
@@ -292,7 +390,9 @@ FileResult FileStore::Write(const std::filesystem::path& file, std::string_view 
         return Fail(FileStatus::WriteFailed, std::move(made.Message));
 
     // mkostemp creates the name with O_EXCL and mode 0600: a file or link already at that name is never opened.
-    std::string pattern = (folder / (file.filename().string() + ".tmp-XXXXXX")).string();
+    std::string pattern =
+        (folder / (file.filename().string() + std::string(kTemporaryInfix) + std::string(kTemporaryRandomLength, 'X')))
+            .string();
     const int fd = ::mkostemp(pattern.data(), O_CLOEXEC);
     if (fd < 0)
         return Fail(FileStatus::WriteFailed,
@@ -377,6 +477,23 @@ MovedFile FileStore::MoveAside(const std::filesystem::path& file, std::int64_t u
         return MovedFile{{}, to};
     }
     return MovedFile{Fail(FileStatus::WriteFailed, "cannot move " + file.string() + " aside: every name is taken"), {}};
+}
+
+SweptTemporaries FileStore::SweepTemporaries(const std::filesystem::path& folder, int depth)
+{
+    SweptTemporaries swept;
+    // The folder itself may be a link (a data folder reached through one is the user's choice); what is below it
+    // is judged entry by entry.
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+    {
+        const int error = errno;
+        if (error != ENOENT)
+            swept.Result = Fail(FileStatus::Unreadable, "cannot sweep " + folder.string() + ": " + ErrnoText(error));
+        return swept;
+    }
+    SweepFolder(fd, folder, depth, swept);
+    return swept;
 }
 
 namespace

@@ -2,8 +2,9 @@
 // The one way the client reads and writes its own small files in its data folder. Reads open regular files only
 // (never a FIFO, device, folder or symbolic link, so nothing can hang or stream without end) and stop at a cap.
 // Writes go to a fresh owner-only temporary file in the same folder, which is synced and renamed over the target,
-// so a reader sees the old content or the new one, never a mix, and nobody but the owner can read either.
-// Holds no state; any thread.
+// so a reader sees the old content or the new one, never a mix, and nobody but the owner can read either; what a
+// killed write leaves is swept at the next start. Files the client only reads (shipped content, fonts) go through
+// ReadContent, which follows links but is as strict otherwise. Holds no state; any thread.
 //
 //     const auto read = FileStore::Read(file);
 //     if (read.Status == FileStatus::Ok)
@@ -16,6 +17,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace Ruvadi::Engine
 {
@@ -51,6 +53,12 @@ struct MovedFile
     std::filesystem::path To; // where the file went, when Result is Ok
 };
 
+struct SweptTemporaries
+{
+    FileResult Result;                          // the first folder or file that could not be swept; Ok otherwise
+    std::vector<std::filesystem::path> Removed; // the leftovers removed, in folder order
+};
+
 class FileStore
 {
 public:
@@ -59,8 +67,16 @@ public:
     // How many moved-aside copies of one file are kept; the oldest beyond this go.
     static constexpr std::size_t kKeptDamagedCopies = 3;
 
+    // How deep below the data folder the client keeps files ("bundles/<name>/<hash>"), for SweepTemporaries.
+    static constexpr int kDataFolderDepth = 2;
+
     // The whole content of a regular file of at most maxBytes bytes.
     [[nodiscard]] static FileContent Read(const std::filesystem::path& file, std::size_t maxBytes = kMaxFileBytes);
+
+    // As Read, for a file the client only reads and does not keep (content it ships, the system's fonts, a settings
+    // file of the user's): a symbolic link is followed, since installs and home folders are often assembled from
+    // links, but what it leads to must still be a regular file within the cap, so nothing can hang or stream.
+    [[nodiscard]] static FileContent ReadContent(const std::filesystem::path& file, std::size_t maxBytes);
 
     // Replaces the file with bytes, atomically and durably, mode 0600; creates its missing folders as by
     // CreatePrivateFolder. On failure the old file is as it was and no temporary file is left.
@@ -72,6 +88,13 @@ public:
     // Renames a damaged file to "<name>.damaged-<UTC time>" beside it (never over another file), makes the copy
     // mode 0600, then removes the oldest such copies beyond kKeptDamagedCopies. unixMillis is the time in the name.
     [[nodiscard]] static MovedFile MoveAside(const std::filesystem::path& file, std::int64_t unixMillis);
+
+    // Removes the temporary files that a Write cut short (a killed process) left in the folder and in its
+    // sub-folders down to depth levels below it: regular files named exactly "<name>.tmp-" and the six characters
+    // mkostemp chose, nothing else. A link is never followed nor removed, whether it has such a name or leads to a
+    // folder; the folder itself may be reached through a link. Only safe while nothing else writes there (the
+    // client holds its data folder's lock and has not started saving). A missing folder has nothing to sweep.
+    [[nodiscard]] static SweptTemporaries SweepTemporaries(const std::filesystem::path& folder, int depth = 0);
 
     // The first bytes of a regular file, at most `bytes` of them (fewer when the file is shorter), refused as Read
     // refuses (no link, FIFO, device or folder is opened): enough to tell a file by its signature without reading

@@ -30,8 +30,11 @@ class GmtCache
 {
 public:
     static constexpr std::uint8_t CACHE_VERSION = 3;
-    // Far above any real template set, and still a bound on what one read takes into memory.
-    static constexpr std::size_t kMaxFileBytes = std::size_t{1} << 30;
+    // The file is one length-prefixed envelope per template. A template is tens of bytes to a few kilobytes (the
+    // fixture set's 98 take 5 KB) and a full set some thousands of them, a few megabytes; 32 MiB leaves room for
+    // several times that. The file is read whole and parsed into about as much again, so the cap bounds what a
+    // damaged or planted file can cost; a larger one is dropped like a corrupt one and downloaded again.
+    static constexpr std::size_t kMaxFileBytes = 32u * 1024u * 1024u;
 
     [[nodiscard]] static Core::Result<GmtCacheData> Parse(std::span<const std::uint8_t> bytes);
     // The file's bytes: the envelopes in the order given.

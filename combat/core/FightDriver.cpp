@@ -7,13 +7,13 @@
 #include "combat/core/TaskPerformer.h"
 #include "combat/core/TemplateFightFixture.h"
 #include "combat/core/TraceRecorder.h"
+#include "engine/FileStore.h"
 
 #include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <iterator>
 #include <sstream>
@@ -27,26 +27,24 @@ namespace
 
 using Ruvadi::Core::ErrorCode;
 using Task = Gmt::CCOTaskType;
+// A fixture is a few kilobytes; anything far larger is not one.
+constexpr std::size_t kMaxFixtureBytes = 64u * 1024u * 1024u;
 
-// Fixture files are regular files: a folder or a device in their place (the stream would throw reading a folder,
-// or wait on a pipe) is no fixture, and a name holding a NUL byte would name another file than it shows.
+// Fixture files are content the client only reads: a plain file within the cap, a link followed (a folder, FIFO
+// or device in its place is no fixture and a FIFO would block), and a name holding a NUL byte would name another
+// file than it shows.
 Ruvadi::Core::Result<std::string> ReadFile(const std::string& path)
 {
     using R = Ruvadi::Core::Result<std::string>;
-    std::error_code error;
-    if (path.find('\0') != std::string::npos || !std::filesystem::is_regular_file(path, error))
+    if (path.find('\0') != std::string::npos)
         return R::Fail(ErrorCode::NotFound, "no file " + path);
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        return R::Fail(ErrorCode::NotFound, "cannot open " + path);
-    try
-    {
-        return R::Ok(std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()));
-    }
-    catch (const std::exception& e)
-    {
-        return R::Fail(ErrorCode::Io, "cannot read " + path + ": " + e.what());
-    }
+    auto read = Ruvadi::Engine::FileStore::ReadContent(path, kMaxFixtureBytes);
+    if (read.Result.Status == Ruvadi::Engine::FileStatus::Missing ||
+        read.Result.Status == Ruvadi::Engine::FileStatus::NotRegular)
+        return R::Fail(ErrorCode::NotFound, "no file " + path);
+    if (!read.Result.Ok())
+        return R::Fail(ErrorCode::Io, read.Result.Message);
+    return R::Ok(std::move(read.Bytes));
 }
 
 // A trace names its fixture as the driver wrote it: a plain name, never a path.

@@ -1,13 +1,13 @@
 #include "combat/core/TemplateFightFixture.h"
 
 #include "combat/core/FightAssembly.h"
+#include "engine/FileStore.h"
 #include "state/rules/GeneralCombatCharacterData.h"
 #include "state/rules/GmtStore.h"
 #include "state/rules/ValueCurveManager.h"
 
+#include <cstddef>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <sstream>
 
 namespace Ruvadi::Combat::Core
@@ -19,7 +19,7 @@ using Ruvadi::Core::ErrorCode;
 using Templates = std::vector<Protos::Gmt::RuvadiGMTProto>;
 
 // A template fixture's file is small; anything far larger is not one.
-constexpr std::uintmax_t kMaxFileBytes = 64u * 1024u * 1024u;
+constexpr std::size_t kMaxFileBytes = 64u * 1024u * 1024u;
 } // namespace
 
 Ruvadi::Core::Result<Templates> TemplateFightFixture::LoadTemplates(const std::string& nameOrFile,
@@ -29,14 +29,13 @@ Ruvadi::Core::Result<Templates> TemplateFightFixture::LoadTemplates(const std::s
     std::filesystem::path path(nameOrFile);
     if (nameOrFile.find('/') == std::string::npos && path.extension() != ".bin")
         path = std::filesystem::path(fixtureDir) / (nameOrFile + ".bin");
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(path, ec) || std::filesystem::file_size(path, ec) > kMaxFileBytes || ec)
-        return R::Fail(ErrorCode::NotFound, "no template fixture " + nameOrFile + " (" + path.string() + ")");
-    std::ifstream in(path, std::ios::binary);
-    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    auto parsed = Protos::Gmt::UploadGameMasterTemplateRequest::ParseFrom(bytes);
-    if (!in.good() && !in.eof())
+    // Content the client only reads: a link is followed, but only a plain file within the cap is read.
+    const auto read = Ruvadi::Engine::FileStore::ReadContent(path, kMaxFileBytes);
+    if (read.Result.Status == Ruvadi::Engine::FileStatus::Unreadable)
         return R::Fail(ErrorCode::Io, "cannot read " + path.string());
+    if (!read.Result.Ok())
+        return R::Fail(ErrorCode::NotFound, "no template fixture " + nameOrFile + " (" + path.string() + ")");
+    auto parsed = Protos::Gmt::UploadGameMasterTemplateRequest::ParseFrom(read.Bytes);
     if (!parsed)
         return R::Fail(ErrorCode::InvalidInput, "template fixture " + nameOrFile + " does not parse");
     return std::move(parsed->Template);

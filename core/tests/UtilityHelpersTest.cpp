@@ -12,8 +12,10 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <filesystem>
 #include <fstream>
 #include <memory>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace Ruvadi::Core
@@ -170,6 +172,27 @@ TEST_F(ImageHelperTest, SavesAndLoadsPngInsideTheDataFolder)
     EXPECT_FALSE(ImageHelper::LoadFromPath(loaded, m_folder, "missing.png"));
     std::ofstream(m_folder / "junk.png") << "not an image";
     EXPECT_FALSE(ImageHelper::LoadFromPath(loaded, m_folder, "junk.png"));
+}
+
+// Images are files of the data folder: written privately, and never read through a link or from a FIFO.
+TEST_F(ImageHelperTest, SavesOwnerOnlyAndReadsOnlyPlainFiles)
+{
+    Engine::Texture2D texture(2, 2);
+    ASSERT_TRUE(ImageHelper::SaveToPath(texture, m_folder, "avatar/portrait.png"));
+    struct stat info
+    {
+    };
+    ASSERT_EQ(::stat((m_folder / "avatar").c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0700u);
+    ASSERT_EQ(::stat((m_folder / "avatar" / "portrait.png").c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0600u);
+
+    ASSERT_EQ(::mkfifo((m_folder / "pipe.png").c_str(), 0600), 0);
+    std::filesystem::create_symlink(m_folder / "avatar" / "portrait.png", m_folder / "link.png");
+    Engine::Texture2D loaded;
+    EXPECT_FALSE(ImageHelper::LoadFromPath(loaded, m_folder, "pipe.png")); // must not block
+    EXPECT_FALSE(ImageHelper::LoadFromPath(loaded, m_folder, "link.png"));
+    EXPECT_TRUE(ImageHelper::LoadFromPath(loaded, m_folder, "avatar/portrait.png"));
 }
 
 TEST_F(ImageHelperTest, RefusesPathsThatLeaveTheFolder)

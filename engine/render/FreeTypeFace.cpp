@@ -1,5 +1,7 @@
 #include "engine/render/FreeTypeFace.h"
 
+#include "engine/FileStore.h"
+
 #include <ft2build.h>
 #include FT_FREETYPE_H
 #include FT_ADVANCES_H
@@ -7,10 +9,8 @@
 #include FT_TRUETYPE_TABLES_H
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 #include <hb-ot.h>
 #include <hb.h>
-#include <iterator>
 
 namespace Ruvadi::Engine
 {
@@ -50,11 +50,10 @@ struct FreeTypeFace::Handles
 
 FontLoad FreeTypeFace::FromFile(const std::string& path)
 {
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        return {nullptr, "font '" + path + "' cannot be read"};
-    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    return FromBytes(path, std::move(bytes));
+    const auto read = FileStore::ReadContent(path, kMaxFileBytes);
+    if (!read.Result.Ok())
+        return {nullptr, "font '" + path + "' cannot be read (" + read.Result.Message + ")"};
+    return FromBytes(path, std::vector<std::uint8_t>(read.Bytes.begin(), read.Bytes.end()));
 }
 
 FontLoad FreeTypeFace::FromBytes(std::string name, std::vector<std::uint8_t> bytes)

@@ -62,6 +62,10 @@ public:
     // Shaped runs kept before the cache starts over (a bound on memory, not a tuning knob).
     static constexpr std::size_t kMaxShapedRuns = 4096;
 
+    // The largest font file read: the biggest faces (CJK collections) are some 30 MB.
+    static constexpr std::size_t kMaxFileBytes = 64u * 1024u * 1024u;
+
+    // A font file the client only reads (links followed, a plain file within kMaxFileBytes, never a FIFO).
     [[nodiscard]] static FontLoad FromFile(const std::string& path);
     // The bytes of a font asset; name is what errors and FaceName say.
     [[nodiscard]] static FontLoad FromBytes(std::string name, std::vector<std::uint8_t> bytes);

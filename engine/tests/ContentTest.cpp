@@ -3,12 +3,17 @@
 #include "engine/ManualClock.h"
 #include "engine/Runtime.h"
 #include "engine/Sprite.h"
+#include "engine/tests/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <utility>
 
 namespace Ruvadi::Engine
 {
@@ -116,6 +121,35 @@ TEST_F(ContentTest, FailsForUnknownKeysAndWrongTypes)
     EXPECT_EQ(wrongType.Status(), AsyncOperationStatus::Failed);
     EXPECT_EQ(wrongType.Result(), nullptr);
     EXPECT_EQ(scene.Status(), AsyncOperationStatus::Failed);
+}
+
+// The catalog lives in the data folder: a FIFO there must not block the start, nor an 8 GiB sparse file be read.
+TEST(ContentCatalogRead, RefusesWhatIsNoPlainFileWithinTheCapWithoutReadingIt)
+{
+    const Testing::ScratchFolder folder("catalog-");
+    const auto good = folder.Path() / "good.json";
+    Testing::WriteFile(good, R"({"version":1,"locators":[]})");
+    const auto fifo = folder.Path() / "fifo.json";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const auto link = folder.Path() / "link.json";
+    std::filesystem::create_symlink(good, link);
+    const auto huge = folder.Path() / "huge.json";
+    {
+        const int fd = ::open(huge.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+        ASSERT_GE(fd, 0);
+        ASSERT_EQ(::ftruncate(fd, off_t{8} << 30), 0);
+        ::close(fd);
+    }
+    EXPECT_TRUE(ContentCatalog::Read(good).Error.empty()) << ContentCatalog::Read(good).Error;
+    for (const auto& [file, said] : {std::pair{fifo, "is a FIFO"}, std::pair{link, "is a symbolic link"},
+                                     std::pair{huge, "larger than the 8388608 bytes allowed"},
+                                     std::pair{folder.Path() / "missing.json", "does not exist"}})
+    {
+        const auto parsed = ContentCatalog::Read(file);
+        EXPECT_NE(parsed.Error.find(said), std::string::npos) << parsed.Error;
+        EXPECT_EQ(parsed.Error.rfind("content catalog refused: ", 0), 0u) << parsed.Error;
+        EXPECT_TRUE(parsed.Locators.empty());
+    }
 }
 
 TEST_F(ContentTest, ReadsTheCatalogAtInitialisationAndLocatesThroughIt)

@@ -1,5 +1,6 @@
 #include "engine/FileSecureStore.h"
 
+#include "engine/EngineLog.h"
 #include "engine/ManualClock.h"
 #include "engine/tests/ScratchFolder.h"
 
@@ -8,8 +9,11 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <string>
+#include <string_view>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace Ruvadi::Engine
 {
@@ -22,8 +26,35 @@ using Testing::ReadAll;
 class FileSecureStoreTest : public testing::Test
 {
 protected:
+    void SetUp() override
+    {
+        m_previousHandler = EngineLog::SetHandler(nullptr);
+        m_previousWriter =
+            EngineLog::SetConsoleWriter([this](LogType, std::string_view line) { m_log.emplace_back(line); });
+    }
+    void TearDown() override
+    {
+        EngineLog::SetConsoleWriter(std::move(m_previousWriter));
+        EngineLog::SetHandler(std::move(m_previousHandler));
+    }
+
+    // The lines logged that hold text.
+    [[nodiscard]] std::vector<std::string> LinesWith(std::string_view text) const
+    {
+        std::vector<std::string> found;
+        for (const auto& line : m_log)
+            if (line.find(text) != std::string::npos)
+                found.push_back(line);
+        return found;
+    }
+
     Testing::ScratchFolder m_folder{"secure-"};
     std::filesystem::path m_dir = m_folder.Path();
+    std::vector<std::string> m_log;
+
+private:
+    std::shared_ptr<ILogHandler> m_previousHandler;
+    EngineLog::ConsoleWriter m_previousWriter;
 };
 
 TEST_F(FileSecureStoreTest, KeepsValuesAcrossInstancesInAnOwnerOnlyFile)
@@ -45,6 +76,37 @@ TEST_F(FileSecureStoreTest, KeepsValuesAcrossInstancesInAnOwnerOnlyFile)
     EXPECT_EQ(info.st_mode & 0777, 0600u);
     ASSERT_TRUE(reopened.DeleteKey("other"));
     EXPECT_EQ(FileSecureStore(file).GetString("other"), std::nullopt);
+}
+
+// For a guest, an empty store is a new account: that must not pass unsaid.
+TEST_F(FileSecureStoreTest, SaysSoWhenAnEmptyFileIsTakenAsHoldingNothing)
+{
+    const auto file = m_dir / "secure.store";
+    Testing::WriteFile(file, "");
+    FileSecureStore store(file);
+    EXPECT_TRUE(store.IsWritable());
+    EXPECT_EQ(store.GetString("game.login_token"), std::nullopt);
+    const auto said = LinesWith("is empty (0 bytes)");
+    ASSERT_EQ(said.size(), 1u) << "one warning";
+    EXPECT_NE(said[0].find(file.string()), std::string::npos) << said[0];
+    EXPECT_NE(said[0].find("a guest gets a new account"), std::string::npos) << said[0];
+}
+
+// So an empty file is never one the store wrote, a store whose last entry goes has no file, and says nothing.
+TEST_F(FileSecureStoreTest, RemovesItsFileWithItsLastEntry)
+{
+    const auto file = m_dir / "secure.store";
+    {
+        FileSecureStore store(file);
+        ASSERT_TRUE(store.SetString("game.login_token", "t"));
+        ASSERT_TRUE(store.DeleteKey("game.login_token"));
+    }
+    EXPECT_EQ(m_folder.Names(), std::vector<std::string>{});
+    FileSecureStore reopened(file);
+    EXPECT_EQ(reopened.GetString("game.login_token"), std::nullopt);
+    EXPECT_TRUE(m_log.empty()) << m_log.front();
+    ASSERT_TRUE(reopened.SetString("k", "v"));
+    EXPECT_EQ(FileSecureStore(file).GetString("k"), "v");
 }
 
 TEST_F(FileSecureStoreTest, MovesADamagedFileAsideKeepingTheEntriesBeforeTheDamage)

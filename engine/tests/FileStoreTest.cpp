@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -12,6 +13,7 @@
 #include <ostream>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace Ruvadi::Engine
 {
@@ -102,6 +104,69 @@ INSTANTIATE_TEST_SUITE_P(
                     ReadCase{"LinkToADevice", [](const fs::path& f) { fs::create_symlink("/dev/zero", f); },
                              FileStatus::NotRegular, "", "is a symbolic link"}),
     [](const auto& info) { return std::string(info.param.Name); });
+
+// Mode 000 keeps a file from its owner, but not from root, who reads it all the same.
+TEST_F(FileStoreTest, ReadReportsAFileItMayNotOpen)
+{
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "running as root, which may open a file of mode 000";
+    const fs::path file = m_dir / "file";
+    std::ofstream(file) << "private";
+    fs::permissions(file, fs::perms::none);
+    const FileContent read = FileStore::Read(file);
+    EXPECT_EQ(read.Result.Status, FileStatus::Unreadable);
+    EXPECT_NE(read.Result.Message.find("cannot open " + file.string()), std::string::npos) << read.Result.Message;
+}
+
+TEST_F(FileStoreTest, ReadRefusesAHugeSparseFileWithoutReadingIt)
+{
+    const fs::path file = m_dir / "file";
+    {
+        const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+        ASSERT_GE(fd, 0);
+        // 8 GiB of holes: no disk is used, and a reader that trusted it would take it all into memory.
+        ASSERT_EQ(::ftruncate(fd, off_t{8} << 30), 0);
+        ::close(fd);
+    }
+    for (const auto& read : {FileStore::Read(file), FileStore::ReadContent(file, FileStore::kMaxFileBytes)})
+    {
+        EXPECT_EQ(read.Result.Status, FileStatus::TooLarge);
+        EXPECT_NE(read.Result.Message.find("8589934592 bytes"), std::string::npos) << read.Result.Message;
+        EXPECT_TRUE(read.Bytes.empty());
+    }
+}
+
+// Content the client only reads may be reached through links; what they lead to is judged as Read judges a file.
+TEST_F(FileStoreTest, ReadContentFollowsLinksToPlainFilesOnly)
+{
+    std::ofstream(m_dir / "font.ttf") << "outlines";
+    fs::create_symlink(m_dir / "font.ttf", m_dir / "linked.ttf");
+    fs::create_symlink("linked.ttf", m_dir / "twice.ttf");
+    ASSERT_EQ(::mkfifo((m_dir / "pipe").c_str(), 0600), 0);
+    fs::create_symlink(m_dir / "pipe", m_dir / "to-pipe");
+    fs::create_symlink("/dev/zero", m_dir / "to-device");
+    fs::create_directory(m_dir / "folder");
+    fs::create_symlink(m_dir / "folder", m_dir / "to-folder");
+    fs::create_symlink(m_dir / "nothing", m_dir / "dangling");
+
+    for (const char* name : {"font.ttf", "linked.ttf", "twice.ttf"})
+    {
+        const FileContent read = FileStore::ReadContent(m_dir / name, 64);
+        EXPECT_EQ(read.Result.Status, FileStatus::Ok) << name << ": " << read.Result.Message;
+        EXPECT_EQ(read.Bytes, "outlines") << name;
+    }
+    EXPECT_EQ(FileStore::ReadContent(m_dir / "linked.ttf", 4).Result.Status, FileStatus::TooLarge);
+    for (const auto& [name, kind] :
+         {std::pair{"to-pipe", "a FIFO"}, std::pair{"to-device", "a device"}, std::pair{"to-folder", "a folder"}})
+    {
+        const FileContent read = FileStore::ReadContent(m_dir / name, 64); // must not block on the FIFO
+        EXPECT_EQ(read.Result.Status, FileStatus::NotRegular) << name;
+        EXPECT_NE(read.Result.Message.find(kind), std::string::npos) << read.Result.Message;
+    }
+    EXPECT_EQ(FileStore::ReadContent(m_dir / "dangling", 64).Result.Status, FileStatus::Missing);
+    EXPECT_EQ(FileStore::Read(m_dir / "linked.ttf").Result.Status, FileStatus::NotRegular)
+        << "the data folder's own files are never read through a link";
+}
 
 TEST_F(FileStoreTest, ReadRefusesADeviceWithoutReadingIt)
 {
@@ -221,6 +286,87 @@ TEST_F(FileStoreTest, MoveAsideOfAMissingFileFails)
     const MovedFile moved = FileStore::MoveAside(m_dir / "store", 0);
     EXPECT_EQ(moved.Result.Status, FileStatus::WriteFailed);
     EXPECT_TRUE(Names().empty());
+}
+
+// What a write that was killed between mkostemp and rename leaves: "<name>.tmp-" and six drawn characters.
+TEST_F(FileStoreTest, SweepRemovesOnlyTheTemporaryFilesWritesLeave)
+{
+    const fs::path outside = m_dir / "outside";
+    fs::create_directories(outside);
+    std::ofstream(outside / "key.pem.tmp-Ab3xZ9") << "not ours";
+    const fs::path data = m_dir / "data";
+    fs::create_directories(data / "fake-web");
+    fs::create_directories(data / "bundles" / "hero" / "deeper");
+    const auto plant = [](const fs::path& file)
+    {
+        std::ofstream(file) << "left over";
+    };
+    // Leftovers of this store's writes, at each depth the client keeps files.
+    plant(data / "player.prefs.tmp-q7Rk2m");
+    plant(data / "fake-web" / "key.pem.tmp-Ab3xZ9");
+    plant(data / "bundles" / "hero" / "5f0c.tmp-000000");
+    // Names that only look alike, kept.
+    plant(data / "player.prefs");
+    plant(data / "player.prefs.tmp");                             // the fixed name of earlier versions
+    plant(data / ".tmp-abcdef");                                  // no file name before the suffix
+    plant(data / "notes.tmp-abcde");                              // five characters
+    plant(data / "notes.tmp-abcdefg");                            // seven
+    plant(data / "notes.tmp-abc_ef");                             // a character mkostemp does not draw
+    plant(data / "bundles" / "hero" / "deeper" / "x.tmp-abcdef"); // below the depth swept
+    // Not regular files, kept whatever their names.
+    fs::create_directory(data / "cache.tmp-abcdef");
+    ASSERT_EQ(::mkfifo((data / "pipe.tmp-abcdef").c_str(), 0600), 0);
+    fs::create_symlink(outside / "key.pem.tmp-Ab3xZ9", data / "link.tmp-abcdef");
+    fs::create_symlink(outside, data / "linked-folder"); // never entered
+
+    const SweptTemporaries swept = FileStore::SweepTemporaries(data, FileStore::kDataFolderDepth);
+    ASSERT_TRUE(swept.Result.Ok()) << swept.Result.Message;
+    EXPECT_EQ(swept.Removed,
+              (std::vector<fs::path>{data / "player.prefs.tmp-q7Rk2m", data / "bundles" / "hero" / "5f0c.tmp-000000",
+                                     data / "fake-web" / "key.pem.tmp-Ab3xZ9"}));
+    std::vector<std::string> left;
+    for (const auto& entry : fs::recursive_directory_iterator(data))
+        left.push_back(entry.path().lexically_relative(data).generic_string());
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ(left,
+              (std::vector<std::string>{".tmp-abcdef", "bundles", "bundles/hero", "bundles/hero/deeper",
+                                        "bundles/hero/deeper/x.tmp-abcdef", "cache.tmp-abcdef", "fake-web",
+                                        "link.tmp-abcdef", "linked-folder", "notes.tmp-abc_ef", "notes.tmp-abcde",
+                                        "notes.tmp-abcdefg", "pipe.tmp-abcdef", "player.prefs", "player.prefs.tmp"}));
+    EXPECT_EQ(ReadAll(outside / "key.pem.tmp-Ab3xZ9"), "not ours");
+
+    // Without depth only the folder itself is swept.
+    plant(data / "fake-web" / "cert.pem.tmp-Zz0000");
+    plant(data / "gmt.dat.tmp-Zz0000");
+    EXPECT_EQ(FileStore::SweepTemporaries(data).Removed, std::vector<fs::path>{data / "gmt.dat.tmp-Zz0000"});
+    EXPECT_TRUE(fs::exists(data / "fake-web" / "cert.pem.tmp-Zz0000"));
+}
+
+TEST_F(FileStoreTest, SweepFindsNothingToDoInAMissingFolderAndSaysWhyItCannotSweepAFile)
+{
+    const SweptTemporaries missing = FileStore::SweepTemporaries(m_dir / "none", FileStore::kDataFolderDepth);
+    EXPECT_TRUE(missing.Result.Ok()) << missing.Result.Message;
+    EXPECT_TRUE(missing.Removed.empty());
+    std::ofstream(m_dir / "file") << "x";
+    const SweptTemporaries file = FileStore::SweepTemporaries(m_dir / "file");
+    EXPECT_EQ(file.Result.Status, FileStatus::Unreadable);
+    EXPECT_NE(file.Result.Message.find("cannot sweep " + (m_dir / "file").string()), std::string::npos)
+        << file.Result.Message;
+}
+
+// The sweep takes what a real write would leave, so it keeps up with the names Write makes.
+TEST_F(FileStoreTest, SweepRecognisesTheNamesWriteGivesItsTemporaryFiles)
+{
+    const fs::path file = m_dir / "store";
+    ASSERT_TRUE(FileStore::Write(file, "whole").Ok());
+    // A temporary file made as Write makes one, then left as a kill would leave it.
+    std::string pattern = file.string() + ".tmp-XXXXXX";
+    const int fd = ::mkostemp(pattern.data(), O_CLOEXEC);
+    ASSERT_GE(fd, 0);
+    ::close(fd);
+    EXPECT_EQ(FileStore::SweepTemporaries(m_dir).Removed, std::vector<fs::path>{fs::path(pattern)});
+    EXPECT_EQ(Names(), std::vector<std::string>{"store"});
+    EXPECT_EQ(ReadAll(file), "whole");
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "login/providers/CorvaneRcUtil.h"
 
 #include "core/Singleton.h"
+#include "engine/FileStore.h"
 #include "engine/Runtime.h"
 #include "engine/WebRequest.h"
 #include "login/auth/AuthException.h"
@@ -13,7 +14,6 @@
 #include <nlohmann/json.hpp>
 
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string_view>
 #include <utility>
@@ -43,31 +43,20 @@ std::optional<std::string> Text(const nlohmann::json& object, std::string_view n
 }
 
 #ifdef RUVADI_DESKTOP_RC_TOKEN
-// The file's text; none when there is no path, no regular file or one beyond the size bound.
+// The file's text; none when there is no path, no regular file or one beyond the size bound. The file is the
+// user's, often a link into a folder of settings, so a link is followed; a FIFO there is never opened.
 std::optional<std::string> ReadRcFile(const std::optional<std::string>& path)
 {
     if (!path || path->empty())
     {
         return std::nullopt;
     }
-    std::error_code error;
-    const std::filesystem::path file(*path);
-    if (!std::filesystem::is_regular_file(file, error))
+    auto read = Ruvadi::Engine::FileStore::ReadContent(std::filesystem::path(*path), CorvaneRcUtil::kMaxRcFileBytes);
+    if (!read.Result.Ok())
     {
         return std::nullopt;
     }
-    const auto size = std::filesystem::file_size(file, error);
-    if (error || size > CorvaneRcUtil::kMaxRcFileBytes)
-    {
-        return std::nullopt;
-    }
-    std::ifstream stream(file, std::ios::binary);
-    std::string text(static_cast<std::size_t>(size), '\0');
-    if (!stream.read(text.data(), static_cast<std::streamsize>(text.size())))
-    {
-        return std::nullopt;
-    }
-    return text;
+    return std::move(read.Bytes);
 }
 
 void Finish(Promises::Promise<std::string> promise, const WebRequest& request)

@@ -1,5 +1,7 @@
 #include "login/sharedlogin/FakeSharedLoginManagedApi.h"
 
+#include "engine/FileStore.h"
+#include "engine/SystemClock.h"
 #include "login/sharedlogin/NativeRequestRecords.h"
 #include "login/sharedlogin/SharedLoginLog.h"
 #include "login/sharedlogin/SharedLoginRequestTypes.h"
@@ -8,8 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include <cstdint>
-#include <fstream>
-#include <sstream>
+#include <system_error>
 #include <utility>
 
 namespace Corvane::Platform::SharedLogin
@@ -178,15 +179,45 @@ std::optional<std::string> FakeSharedLoginManagedApi::Handle(const std::string& 
 
 void FakeSharedLoginManagedApi::Load()
 {
-    if (!m_file || !std::filesystem::exists(*m_file))
+    if (!m_file)
         return;
-    std::ifstream in(*m_file);
-    std::stringstream text;
-    text << in.rdbuf();
-    const auto json = nlohmann::json::parse(text.str(), nullptr, false);
-    if (json.is_discarded() || !json.is_object())
+    using Ruvadi::Engine::FileStatus;
+    using Ruvadi::Engine::FileStore;
+    RemoveOldTemporary();
+    const auto read = FileStore::Read(*m_file, kMaxFileBytes);
+    if (read.Result.Status == FileStatus::Missing)
+        return;
+    // A file that cannot be read may still hold tokens: it is left as it is and nothing is written over it.
+    if (read.Result.Status == FileStatus::NotRegular || read.Result.Status == FileStatus::Unreadable)
     {
-        SharedLoginLog::Warn("The shared login store file does not read; it starts empty");
+        m_memoryOnly = true;
+        SharedLoginLog::Warn("The shared login store cannot be read ({0}); it is left alone and the tokens are kept "
+                             "in memory only this run",
+                             read.Result.Message);
+        return;
+    }
+    std::string fault = read.Result.Message;
+    nlohmann::json json;
+    if (fault.empty())
+    {
+        json = nlohmann::json::parse(read.Bytes, nullptr, false);
+        if (json.is_discarded() || !json.is_object())
+            fault = "it is not a JSON object";
+    }
+    if (!fault.empty())
+    {
+        // Set aside before any save could replace it, stamped with the real time so that copies keep apart.
+        const auto moved = FileStore::MoveAside(*m_file, Ruvadi::Engine::SystemClock().UnixMillis());
+        if (!moved.Result.Ok())
+        {
+            m_memoryOnly = true;
+            SharedLoginLog::Warn("The shared login store is damaged ({0}) and {1}; it starts empty in memory only",
+                                 fault, moved.Result.Message);
+            return;
+        }
+        m_movedAsideTo = moved.To;
+        SharedLoginLog::Warn("The shared login store is damaged ({0}); it starts empty, the file as it was is now {1}",
+                             fault, moved.To.filename().string());
         return;
     }
     if (const auto own = json.find("own"); own != json.end() && own->is_string())
@@ -201,9 +232,20 @@ void FakeSharedLoginManagedApi::Load()
                 m_published[provider] = token.get<std::string>();
 }
 
+// Earlier versions wrote through "<file>.tmp", readable by all; a kill left one holding the tokens. Only a plain
+// file there is ours: a link is no leftover of that write and stays.
+void FakeSharedLoginManagedApi::RemoveOldTemporary() const
+{
+    const std::filesystem::path old = m_file->string() + ".tmp";
+    std::error_code error;
+    if (std::filesystem::is_regular_file(std::filesystem::symlink_status(old, error)) &&
+        !std::filesystem::remove(old, error))
+        SharedLoginLog::Warn("The shared login store's old temporary file could not be removed: {0}", error.message());
+}
+
 void FakeSharedLoginManagedApi::Save() const
 {
-    if (!m_file)
+    if (!m_file || m_memoryOnly)
         return;
     nlohmann::json json = nlohmann::json::object();
     if (m_ownToken)
@@ -212,16 +254,10 @@ void FakeSharedLoginManagedApi::Save() const
         json["copy"] = *m_externalCopy;
     json["deviceId"] = m_deviceId;
     json["published"] = m_published;
-    // Written beside and moved over, so a crash leaves the old file or the new one.
-    const auto temporary = std::filesystem::path(m_file->string() + ".tmp");
-    {
-        std::ofstream out(temporary, std::ios::trunc);
-        out << json.dump();
-    }
-    std::error_code error;
-    std::filesystem::rename(temporary, *m_file, error);
-    if (error)
-        SharedLoginLog::Warn("The shared login store file could not be written: {0}", error.message());
+    // Tokens come from the wire: bytes that are not UTF-8 are saved replaced rather than failing the save.
+    const std::string text = json.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    if (const auto written = Ruvadi::Engine::FileStore::Write(*m_file, text); !written.Ok())
+        SharedLoginLog::Warn("The shared login store file could not be written: {0}", written.Message);
 }
 
 } // namespace Corvane::Platform::SharedLogin

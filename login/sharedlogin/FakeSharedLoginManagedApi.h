@@ -8,6 +8,7 @@
 
 #include "engine/FakeJavaObject.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <deque>
 #include <filesystem>
@@ -34,7 +35,13 @@ public:
         NotBase64,
     };
 
-    // Without a file the state lives in memory; a file that does not read starts empty (reported).
+    // The store holds a few tokens and ids; a file near this is damage.
+    static constexpr std::size_t kMaxFileBytes = 256 * 1024;
+
+    // Without a file the state lives in memory. The file goes through the data folder's store (Engine::FileStore:
+    // plain files only, capped, written 0600 and atomically). A damaged one is moved aside
+    // ("<name>.damaged-<UTC time>") and the store starts empty; one that cannot be read (not a plain file, no
+    // permission) is left alone and nothing is saved this run. Either is reported.
     explicit FakeSharedLoginManagedApi(std::optional<std::filesystem::path> file = std::nullopt);
 
     // Registers the class on the bridge.
@@ -47,6 +54,10 @@ public:
     [[nodiscard]] std::optional<std::string> PublishedToken(const std::string& providerId) const;
     [[nodiscard]] std::optional<std::string> ExternalCopy() const;
     [[nodiscard]] std::string DeviceId() const;
+    // Where the constructor moved a damaged file; empty when it moved none.
+    [[nodiscard]] const std::filesystem::path& MovedAsideTo() const { return m_movedAsideTo; }
+    // True when the file could not be read or set aside: nothing is saved to it.
+    [[nodiscard]] bool IsMemoryOnly() const { return m_memoryOnly; }
 
 protected:
     bool OnCall(std::string_view method, const Ruvadi::Engine::AndroidArgs& args) override;
@@ -62,10 +73,13 @@ private:
     [[nodiscard]] std::optional<std::string> Handle(const std::string& name, const std::string& json);
     void Send(const Answer& answer);
     void Load();
+    void RemoveOldTemporary() const;
     void Save() const;
 
     mutable std::mutex m_mutex;
     std::optional<std::filesystem::path> m_file;
+    std::filesystem::path m_movedAsideTo; // set by the constructor only
+    bool m_memoryOnly = false;            // set by the constructor only
     std::optional<std::string> m_ownToken;
     std::map<std::string, std::string> m_published;
     std::optional<std::string> m_externalCopy;

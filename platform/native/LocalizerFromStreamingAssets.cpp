@@ -1,6 +1,7 @@
 #include "platform/native/LocalizerFromStreamingAssets.h"
 
 #include "core/Format.h"
+#include "engine/FileStore.h"
 #include "platform/debugging/Assert.h"
 #include "platform/debugging/Log.h"
 #include "platform/native/DictArray.h"
@@ -8,8 +9,7 @@
 
 #include <algorithm>
 #include <cctype>
-#include <fstream>
-#include <sstream>
+#include <utility>
 
 namespace Corvane::Platform::Localization
 {
@@ -49,12 +49,11 @@ LocalizerFromStreamingAssets::LocalizerFromStreamingAssets(std::string tableId,
 
 std::optional<std::string> LocalizerFromStreamingAssets::ReadFile(const std::string& path)
 {
-    std::ifstream file(path, std::ios::binary);
-    if (!file)
+    // Shipped content: read as such (a plain file, links followed, within the cap; a FIFO is never opened).
+    auto read = Ruvadi::Engine::FileStore::ReadContent(path, kMaxTableBytes);
+    if (!read.Result.Ok())
         return std::nullopt;
-    std::ostringstream text;
-    text << file.rdbuf();
-    return text.str();
+    return std::move(read.Bytes);
 }
 
 bool LocalizerFromStreamingAssets::SetLanguage(std::string_view languageName)

@@ -11,6 +11,7 @@
 
 #include "platform/native/ILocalizer.h"
 
+#include <cstddef>
 #include <functional>
 #include <map>
 #include <optional>
@@ -24,6 +25,8 @@ class LocalizerFromStreamingAssets final : public ILocalizer
 {
 public:
     static constexpr std::string_view StreamingAssetsRootDirName = "cvx-localization";
+    // A table of one language is some kilobytes to a few hundred; a larger file is not read.
+    static constexpr std::size_t kMaxTableBytes = 16u * 1024u * 1024u;
     // Reads a whole file; empty when it cannot be read.
     using FileReader = std::function<std::optional<std::string>(const std::string& path)>;
 

@@ -4,6 +4,7 @@
 #include "core/LogGroup.h"
 #include "engine/FileStore.h"
 #include "engine/FixtureTokens.h"
+#include "engine/SystemClock.h"
 #include "plugin/fakegame/FakeProviderIds.h"
 #include "protocol/login/AuthTokens.msg.h"
 #include "protocol/login/CorvaneSharedLoginToken.msg.h"
@@ -116,11 +117,13 @@ std::shared_ptr<FakeAccountStore> FakeAccountStore::Open(const std::filesystem::
 }
 
 std::shared_ptr<FakeAccountStore> FakeAccountStore::Open(const std::filesystem::path& file, const Engine::IClock& clock,
-                                                         std::string apiKey, SecretSource secrets)
+                                                         std::string apiKey, SecretSource secrets,
+                                                         const Engine::IClock* wallClock)
 {
     std::shared_ptr<FakeAccountStore> store(new FakeAccountStore(
         file, clock, std::move(apiKey), secrets ? std::move(secrets) : SecretSource(RandomSecret)));
-    store->Load();
+    const Engine::SystemClock systemClock;
+    store->Load(wallClock != nullptr ? *wallClock : systemClock);
     return store;
 }
 
@@ -131,7 +134,7 @@ FakeAccountStore::FakeAccountStore(std::filesystem::path file, const Engine::ICl
 {
 }
 
-void FakeAccountStore::Load()
+void FakeAccountStore::Load(const Engine::IClock& wallClock)
 {
     if (m_file.empty())
         return;
@@ -205,7 +208,7 @@ void FakeAccountStore::Load()
     catch (const std::exception& e)
     {
         m_loadError = std::string("the fake account store is damaged: ") + e.what();
-        const auto moved = Engine::FileStore::MoveAside(m_file, m_clock.UnixMillis());
+        const auto moved = Engine::FileStore::MoveAside(m_file, wallClock.UnixMillis());
         if (!moved.Result.Ok())
         {
             m_memoryOnly = true;

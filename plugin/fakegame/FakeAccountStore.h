@@ -102,11 +102,15 @@ public:
     // aside and replaced by an empty store; a file that cannot be read or moved aside is left alone and the store
     // keeps its accounts in memory only. An empty path: memory only. apiKey is the guest-login API key the fake
     // front end and session accept (the build's by default); secrets: random bytes of the system's generator by
-    // default. The clock must outlive the store.
+    // default. The clock must outlive the store. The name of a moved-aside copy carries the real time, from
+    // wallClock (the system clock when none is given), not the store's clock: that one is the app's fixed-step
+    // clock, which starts at the same instant every run, so every copy would get the same name.
     [[nodiscard]] static std::shared_ptr<FakeAccountStore> Open(const std::filesystem::path& file,
                                                                 const Engine::IClock& clock);
-    [[nodiscard]] static std::shared_ptr<FakeAccountStore>
-    Open(const std::filesystem::path& file, const Engine::IClock& clock, std::string apiKey, SecretSource secrets);
+    [[nodiscard]] static std::shared_ptr<FakeAccountStore> Open(const std::filesystem::path& file,
+                                                                const Engine::IClock& clock, std::string apiKey,
+                                                                SecretSource secrets,
+                                                                const Engine::IClock* wallClock = nullptr);
     FakeAccountStore(const FakeAccountStore&) = delete;
     FakeAccountStore& operator=(const FakeAccountStore&) = delete;
 
@@ -197,7 +201,7 @@ private:
     };
 
     FakeAccountStore(std::filesystem::path file, const Engine::IClock& clock, std::string apiKey, SecretSource secrets);
-    void Load();                                 // under no lock: before the store is shared
+    void Load(const Engine::IClock& wallClock);  // under no lock: before the store is shared
     [[nodiscard]] std::string Serialize() const; // under m_mutex
     void Save();                                 // under m_mutex
     // Finds or makes the account (accountId empty: none yet); the caller saves. Under m_mutex.

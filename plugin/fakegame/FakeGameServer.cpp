@@ -1,6 +1,7 @@
 #include "plugin/fakegame/FakeGameServer.h"
 
 #include "core/Format.h"
+#include "engine/FileStore.h"
 #include "platform/mirrin/RpcStatus.h"
 #include "plugin/fakegame/FakeChoiceHandlers.h"
 #include "plugin/fakegame/FakeHeroHandlers.h"
@@ -18,7 +19,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <fstream>
 #include <iterator>
 
 namespace Ruvadi::FakeGame
@@ -43,12 +43,13 @@ constexpr auto kGetInventory = static_cast<std::int32_t>(Platform::GamePlayerAct
 constexpr std::size_t kMinCodename = 3;
 constexpr std::size_t kMaxCodename = 15;
 
+// The fixtures are shipped with the build and only read: links are followed, but a FIFO or device is never opened.
 Core::Result<std::string> ReadFile(const std::string& path)
 {
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        return Core::Result<std::string>::Fail(Core::ErrorCode::NotFound, "cannot open " + path);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    auto read = Engine::FileStore::ReadContent(path, Engine::FileStore::kMaxFileBytes);
+    if (!read.Result.Ok())
+        return Core::Result<std::string>::Fail(Core::ErrorCode::NotFound, read.Result.Message);
+    return std::move(read.Bytes);
 }
 
 bool ValidCodename(std::string_view name)

@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <ostream>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace Ruvadi::State
@@ -186,6 +189,62 @@ TEST_F(GmtCacheFile, ACrashBeforeTheRenameLeavesTheOldCacheReadable)
     ASSERT_TRUE(loaded) << loaded.Error().Message;
     EXPECT_EQ(loaded->Templates.size(), 2u);
 }
+
+struct UnreadCase
+{
+    const char* Name;
+    std::function<void(const std::filesystem::path& file)> Make;
+    const char* Said;
+};
+
+// A file of that many bytes of holes: no disk is used however large it is.
+std::function<void(const std::filesystem::path&)> SparseFile(off_t size)
+{
+    return [size](const std::filesystem::path& file)
+    {
+        const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+        ASSERT_GE(fd, 0);
+        ASSERT_EQ(::ftruncate(fd, size), 0);
+        ::close(fd);
+    };
+}
+
+void PrintTo(const UnreadCase& c, std::ostream* out)
+{
+    *out << c.Name;
+}
+
+class GmtCacheUnread : public GmtCacheFile, public testing::WithParamInterface<UnreadCase>
+{
+};
+
+// None of these is read: a FIFO would block, a link may lead anywhere, and a file beyond the cap (an 8 GiB sparse
+// one costs no disk) would be taken into memory whole. Each is a failure other than NotFound, so the manager drops it.
+TEST_P(GmtCacheUnread, IsRefusedWithoutBeingRead)
+{
+    const auto file = m_folder / "gmt.dat";
+    GetParam().Make(file);
+    const auto loaded = GmtCache::Load(file);
+    ASSERT_FALSE(loaded);
+    EXPECT_EQ(loaded.Error().Code, Core::ErrorCode::Io);
+    EXPECT_NE(loaded.Error().Message.find(GetParam().Said), std::string::npos) << loaded.Error().Message;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, GmtCacheUnread,
+    testing::Values(
+        UnreadCase{"HugeSparse", SparseFile(off_t{8} << 30), "larger than the 33554432 bytes allowed"},
+        UnreadCase{"OneByteOverTheCap", SparseFile(off_t{GmtCache::kMaxFileBytes} + 1), "(33554433 bytes or more)"},
+        UnreadCase{"Fifo", [](const std::filesystem::path& file) { ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0); },
+                   "is a FIFO"},
+        UnreadCase{"Link",
+                   [](const std::filesystem::path& file)
+                   {
+                       ASSERT_TRUE(GmtCache::Save(file.string() + "-elsewhere", GoodFile()));
+                       std::filesystem::create_symlink(file.string() + "-elsewhere", file);
+                   },
+                   "is a symbolic link"}),
+    [](const auto& info) { return std::string(info.param.Name); });
 
 } // namespace
 } // namespace Ruvadi::State

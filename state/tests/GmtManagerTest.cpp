@@ -11,7 +11,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <fstream>
+#include <unistd.h>
 
 namespace Ruvadi::State::Testing
 {
@@ -295,6 +297,31 @@ TEST_F(GmtManagerTest, ACorruptCacheIsDeletedAndTheDownloadStartsFromBasisZero)
     EXPECT_EQ(cache->BasisBatchId, 9000);
     EXPECT_EQ(Reports.Of("cache"), (std::vector<std::string>{"cache Dropped: cache version 2, not 3"}));
     EXPECT_EQ(Reports.Of("written"), (std::vector<std::string>{"written 0 9000"}));
+}
+
+// A cache beyond the cap is not read at all (an 8 GiB sparse file would otherwise be taken into memory whole).
+TEST_F(GmtManagerTest, AnOversizedCacheIsDroppedUnreadAndDownloadedAgain)
+{
+    {
+        const int fd = ::open(CacheFile().c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+        ASSERT_GE(fd, 0);
+        ASSERT_EQ(::ftruncate(fd, off_t{8} << 30), 0);
+        ::close(fd);
+    }
+    ScriptedAnswer downloads;
+    downloads.Reply = Reply(ResultCode::COMPLETE, 9000);
+    Answer(kDownload, downloads);
+    GmtManager gmt(Folder.string());
+    ASSERT_TRUE(StartSystem(gmt, FixturePages() + 20)); // a page a frame
+    ASSERT_EQ(downloads.Bodies.size(), 1u);
+    EXPECT_EQ(Requests(downloads)[0].BasisBatchId, 0);
+    const auto reports = Reports.Of("cache");
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0].rfind("cache Dropped: ", 0), 0u) << reports[0];
+    EXPECT_NE(reports[0].find("larger than"), std::string::npos) << reports[0];
+    const auto cache = GmtCache::Load(CacheFile());
+    ASSERT_TRUE(cache) << cache.Error().Message; // rebuilt from the answer
+    EXPECT_EQ(cache->BasisBatchId, 9000);
 }
 
 TEST_F(GmtManagerTest, AFailedCallKeepsTheCacheAndBasisAndIsAskedAgainAfterAPause)

@@ -16,6 +16,7 @@
 #include <iterator>
 #include <string>
 #include <unistd.h>
+#include <vector>
 
 namespace Ruvadi::FakeGame
 {
@@ -468,6 +469,30 @@ INSTANTIATE_TEST_SUITE_P(
         DamageCase{"NextAccountNotPositive",
                    R"({"format":1,"nextAccount":0,"accounts":[],"guests":[],"developers":[]})"}),
     [](const auto& info) { return std::string(info.param.Name); });
+
+// The store's clock is the app's fixed-step clock, which starts at the same instant every run: stamped with it,
+// every copy of every run would get one name. The copies carry the real time instead.
+TEST_F(FakeAccountStoreTest, ACopySetAsideIsStampedWithTheRealTimeNotTheStoresClock)
+{
+    Engine::ManualClock wall(1'798'332'568'000); // 2026-12-27 00:49:28 UTC
+    std::vector<std::string> copies;
+    for (int run = 0; run < 2; ++run)
+    {
+        WriteFile("accounts: none");
+        const auto store = FakeAccountStore::Open(File(), m_clock, kApiKey, {}, &wall);
+        copies.push_back(store->MovedAsideTo().filename().string());
+        wall.Advance(1.5);
+    }
+    EXPECT_EQ(copies, (std::vector<std::string>{"fake.accounts.damaged-20261227T004928.000Z",
+                                                "fake.accounts.damaged-20261227T004929.500Z"}));
+
+    // Without a wall clock the system's is used: not the store's clock, which stands at its fixed start.
+    WriteFile("accounts: none");
+    const auto store = FakeAccountStore::Open(File(), m_clock, kApiKey, {});
+    ASSERT_FALSE(store->MovedAsideTo().empty());
+    EXPECT_EQ(m_clock.UnixMillis(), 1'700'000'000'000);
+    EXPECT_NE(store->MovedAsideTo().filename().string(), "fake.accounts.damaged-20231114T221320.000Z");
+}
 
 TEST_F(FakeAccountStoreTest, AFileThatIsNotPlainIsLeftAloneAndTheStoreKeepsToMemory)
 {

@@ -2,12 +2,12 @@
 // 200 answer; a status of the script's own without the value (WithStatus(1, true)) sends an empty body. Server
 // threads.
 
+#include "engine/FileStore.h"
 #include "plugin/fakegame/FakeGameServer.h"
 #include "plugin/fakegame/web/FakeWebServer.h"
 
-#include <fstream>
-#include <iterator>
 #include <string>
+#include <utility>
 
 namespace Ruvadi::FakeGame
 {
@@ -16,10 +16,12 @@ FakeWebServer::Reply FakeWebServer::AnswerSharedLoginSettings(const httplib::Req
 {
     if (script.EmptyValue)
         return Reply{200, std::string()};
-    std::ifstream file(FakeGameData::DefaultFolder() + "/SharedLoginSettings.bin", std::ios::binary);
-    if (!file)
+    // A fixture shipped with the build, read as content (Engine::FileStore::ReadContent: a plain file, capped).
+    auto read = Engine::FileStore::ReadContent(FakeGameData::DefaultFolder() + "/SharedLoginSettings.bin",
+                                               Engine::FileStore::kMaxFileBytes);
+    if (!read.Result.Ok())
         return Reply{500, "the shared-login settings fixture is missing"};
-    return Reply{200, std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>())};
+    return Reply{200, std::move(read.Bytes)};
 }
 
 } // namespace Ruvadi::FakeGame

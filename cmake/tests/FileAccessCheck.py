@@ -1,0 +1,114 @@
+#!/usr/bin/env python3
+"""The client opens files only through its file store.
+
+Every file the client reads or writes goes through `Engine::FileStore` (engine/FileStore.h): its own files with
+Read and Write (plain files only, no link followed, no FIFO opened, a size cap, private atomic writes), content it
+only reads with ReadContent. A C++ stream or a C `FILE*` opened on a path does none of that: `std::ifstream` waits
+forever on a FIFO and reads an 8 GiB file whole, `std::ofstream` truncates in place with the umask's mode. So the
+client's sources may not name `std::ifstream`, `std::ofstream`, `std::fstream` (nor their `basic_` forms or
+`std::filebuf`), `fopen` or `freopen`. Comments, string literals and preprocessor lines (`#include <fstream>`) are
+not code and are not read. Test code (a `tests/` folder), fuzz targets (`fuzz/`) and benchmarks (`bench/`) make
+and read their scratch files as they please; any other file that keeps a stream is named in ALLOWED with the
+reason. Build folders (`build*` at the root) are not read.
+
+    FileAccessCheck.py --root SOURCE_DIR [--no-allow-list] [--allow PATH ...]
+
+Exits 1 naming every file, line and name outside the allowed places, and every ALLOWED entry that names a file
+that no longer opens a stream (so none is left behind); 0 otherwise.
+"""
+
+import argparse
+import os
+import re
+import sys
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, HERE)
+from NamespaceCheck import StripCode  # noqa: E402  (comments, literals and directives blanked, lines kept)
+
+# Files of the client that keep a stream, each with the reason. Only read-only content and tools belong here, never a
+# file of the data folder.
+ALLOWED = [
+    # The fight tool (ruvadi-fight), a developer's program apart from the client: it reads the fixture or trace it
+    # is given and writes the trace where it is told.
+    ("combat/core/tool/FightMain.cpp", "the fight tool reads its arguments' files and writes its trace"),
+]
+
+SOURCE_SUFFIXES = (".h", ".hpp", ".cpp", ".cc", ".c")
+# Folders whose code is no part of the client: tests, fuzz targets, benchmarks.
+TEST_FOLDER = "tests"
+TOOL_ROOTS = ("fuzz/", "bench/")
+OPENERS = re.compile(r"\b(?:std\s*::\s*)?(?:(?:basic_)?(?:[io]?fstream|filebuf)\b|(?:fopen|fopen64|freopen|freopen64)\s*\()")
+
+
+def SourceFiles(root):
+    for directory, subdirs, files in os.walk(root):
+        relative = os.path.relpath(directory, root)
+        if relative == ".":
+            subdirs[:] = [d for d in subdirs if not d.startswith("build") and not d.startswith(".")]
+        else:
+            subdirs[:] = [d for d in subdirs if not d.startswith(".")]
+        subdirs.sort()
+        for name in sorted(files):
+            if name.endswith(SOURCE_SUFFIXES):
+                path = os.path.join(relative, name)
+                yield path.replace(os.sep, "/").removeprefix("./")
+
+
+def IsTestOrTool(path):
+    return TEST_FOLDER in path.split("/")[:-1] or path.startswith(TOOL_ROOTS)
+
+
+def Openings(text):
+    """(line, name) of every stream or FILE* opener the code names."""
+    code = StripCode(text)
+    found = []
+    for match in OPENERS.finditer(code):
+        line = code.count("\n", 0, match.start()) + 1
+        found.append((line, re.sub(r"\s+", "", match.group(0)).removesuffix("(")))
+    return found
+
+
+def Check(root, allowed):
+    problems = []
+    used = set()
+    for path in SourceFiles(root):
+        if IsTestOrTool(path):
+            continue
+        with open(os.path.join(root, path), encoding="utf-8", errors="replace") as f:
+            text = f.read()
+        openings = Openings(text)
+        if not openings:
+            continue
+        if path in allowed:
+            used.add(path)
+            continue
+        for line, name in openings:
+            problems.append(f"{path}:{line}: {name} opens a file outside Engine::FileStore "
+                            f"(use FileStore::Read/Write, or ReadContent for content the client only reads)")
+    for path in allowed:
+        if path not in used:
+            problems.append(f"{os.path.basename(__file__)}: the allowed file {path} opens no stream now: delete it")
+    return problems
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--root", required=True, help="the source tree")
+    parser.add_argument("--no-allow-list", action="store_true", help="ignore ALLOWED (for trees of tests)")
+    parser.add_argument("--allow", action="append", default=[], help="a further allowed file (for trees of tests)")
+    args = parser.parse_args()
+    root = os.path.abspath(args.root)
+    allowed = ([] if args.no_allow_list else [path for path, _ in ALLOWED]) + args.allow
+    problems = Check(root, allowed)
+    for problem in problems:
+        print(problem)
+    if problems:
+        print(f"file access check: {len(problems)} problem(s); the allowed files are listed in {__file__}")
+        return 1
+    print("file access check: no file is opened outside the file store but where it is allowed")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,118 @@
+#!/usr/bin/env python3
+"""The file access check on small scratch trees of its own, one per case, written under --work.
+
+    FileAccessCheckTest.py --work SCRATCH_DIR
+
+Each case writes a few source files, runs FileAccessCheck.py on them (without the tree's own allowed files) and
+expects its exit code and the lines it prints. Exits 1 naming every case that went otherwise.
+"""
+
+import argparse
+import os
+import shutil
+import subprocess
+import sys
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+CHECK = os.path.join(HERE, "FileAccessCheck.py")
+
+# What a client file may hold: the names in comments, literals and preprocessor lines, the store itself, and
+# identifiers that only contain the names.
+QUIET = """#include "engine/FileStore.h"
+#include <fstream> // no stream is opened here: std::ifstream in(path);
+/* std::ofstream out(path); fopen(path, "r"); */
+const char* Text = "std::fstream f; fopen(\\"x\\", \\"r\\")";
+const char* Raw = R"x(std::ifstream in(path);)x";
+int Myfopen(const char*);
+struct Config { int OfstreamCount = 0; };
+auto read = Ruvadi::Engine::FileStore::Read(file);
+"""
+
+# (name, {path: text}, extra allowed files, expected exit code, lines the output must hold, lines it must not hold)
+CASES = [
+    ("AcceptsWhatOpensNothingAndTheFoldersOfTestsFuzzAndBenchmarks",
+     {"core/Quiet.cpp": QUIET,
+      "core/tests/QuietTest.cpp": "#include <fstream>\nvoid F() { std::ofstream(\"scratch\") << 1; }\n",
+      "login/sharedlogin/tests/Fixture.h": "inline std::ifstream Open() { return std::ifstream(\"x\"); }\n",
+      "fuzz/Target.cpp": "void F() { std::ofstream out(\"input\"); }\n",
+      "bench/Bench.cpp": "void F() { std::ifstream in(\"fixture\"); }\n"},
+     [], 0, ["no file is opened outside the file store"], []),
+    ("RefusesAPlantedStreamNamingFileLineAndName",
+     {"core/Quiet.cpp": QUIET,
+      "login/sharedlogin/Store.cpp": "#include <fstream>\n\nvoid Load()\n{\n    std::ifstream in(m_file);\n}\n"},
+     [], 1, ["login/sharedlogin/Store.cpp:5: std::ifstream opens a file outside Engine::FileStore"],
+     ["core/Quiet.cpp"]),
+    ("RefusesEveryFormOfStreamAndFopen",
+     {"engine/Many.cpp": "void A() { std::ofstream out(p, std::ios::trunc); }\n"
+                         "void B() { std :: fstream both(p); }\n"
+                         "using std::ifstream;\nvoid C() { ifstream in(p); }\n"
+                         "void D() { std::basic_ofstream<char> wide(p); std::filebuf buffer; }\n"
+                         "void E() { FILE* f = fopen(p, \"w\"); f = std::freopen(p, \"r\", f); }\n"},
+     [], 1, ["engine/Many.cpp:1: std::ofstream", "engine/Many.cpp:2: std::fstream", "engine/Many.cpp:3: std::ifstream",
+             "engine/Many.cpp:4: ifstream", "engine/Many.cpp:5: std::basic_ofstream", "engine/Many.cpp:5: std::filebuf",
+             "engine/Many.cpp:6: fopen", "engine/Many.cpp:6: std::freopen", "8 problem(s)"], []),
+    ("AFolderNamedLikeTestsIsNotATestFolder",
+     {"core/testsupport/Helper.cpp": "void F() { std::ofstream out(p); }\n",
+      "core/Contests.cpp": "void F() { std::ofstream out(p); }\n"},
+     [], 1, ["core/testsupport/Helper.cpp:1: std::ofstream", "core/Contests.cpp:1: std::ofstream"], []),
+    ("AnAllowedFileMayKeepItsStreamAndOnlyIt",
+     {"tool/Main.cpp": "void F() { std::ofstream out(traceFile); }\n",
+      "tool/Other.cpp": "void F() { std::ofstream out(traceFile); }\n"},
+     ["tool/Main.cpp"], 1, ["tool/Other.cpp:1: std::ofstream"], ["tool/Main.cpp:"]),
+    ("AnAllowedFileThatOpensNothingNowAsksToBeDeleted",
+     {"tool/Main.cpp": QUIET},
+     ["tool/Main.cpp", "tool/Gone.cpp"], 1,
+     ["the allowed file tool/Main.cpp opens no stream now: delete it",
+      "the allowed file tool/Gone.cpp opens no stream now: delete it"], []),
+    ("BuildFoldersAreNotRead",
+     {"build/test/generated/Gen.cpp": "void F() { std::ofstream out(p); }\n", "core/Quiet.cpp": QUIET},
+     [], 0, ["no file is opened outside the file store"], ["Gen.cpp"]),
+]
+
+
+def WriteTree(root, files):
+    shutil.rmtree(root, ignore_errors=True)
+    os.makedirs(root)
+    for path, text in files.items():
+        full = os.path.join(root, path)
+        os.makedirs(os.path.dirname(full), exist_ok=True)
+        with open(full, "w", encoding="utf-8") as f:
+            f.write(text)
+
+
+def RunCases(work):
+    failures = []
+    for name, files, allowed, code, present, absent in CASES:
+        root = os.path.join(work, name)
+        WriteTree(root, files)
+        command = [sys.executable, CHECK, "--root", root, "--no-allow-list"]
+        for path in allowed:
+            command += ["--allow", path]
+        run = subprocess.run(command, capture_output=True, text=True)
+        output = run.stdout + run.stderr
+        if run.returncode != code:
+            failures.append(f"{name}: exit {run.returncode}, expected {code}\n{output}")
+        for line in present:
+            if line not in output:
+                failures.append(f"{name}: the output lacks {line!r}\n{output}")
+        for line in absent:
+            if line in output:
+                failures.append(f"{name}: the output names {line!r}\n{output}")
+    return failures
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--work", required=True, help="a scratch folder; each case rewrites a folder inside it")
+    args = parser.parse_args()
+    failures = RunCases(args.work)
+    for failure in failures:
+        print(failure)
+    if failures:
+        return 1
+    print("file access check test: every scratch tree behaves")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
