@@ -1,0 +1,344 @@
+#!/usr/bin/env python3
+"""Damages every file of a client's data folder in turn and runs the client on it.
+
+The files are not listed by hand: a first run of the client on a fresh folder, and a second one killed while its
+last telemetry is on its way (which leaves what only a crash leaves, such as a spooled batch), make the folders whose files are
+taken. Every file of them is then damaged in each way below, each case in a copy of its folder, and the client
+runs once on it. A case passes when the run
+
+  - ends within the time allowed (nothing blocks on a FIFO or a huge file) and is not killed by a signal or a
+    sanitizer;
+  - exits 0 having reached the map, or exits 1 with a last line that names the failed step (never 0 without the
+    map: the exit status tells the truth);
+  - has moved the damaged file aside ("<name>.damaged-<time>") or named it in a warning or error line;
+  - leaves the target of a planted symbolic link as it was, and never prints what it holds.
+
+The first run also checks that the client made every file of its folder 0600 and every folder 0700, and a second
+clean run on the same folder that each telemetry record reached the fake server once.
+As root, the unreadable case runs the client as the unprivileged user 65534, since root reads any file.
+"""
+
+import argparse
+import concurrent.futures
+import os
+import re
+import shutil
+import signal
+import stat
+import subprocess
+import sys
+import time
+
+# What a planted link points at: a line of the kind an account list holds, which must never become client data.
+LINK_SENTINEL = "root:x:0:0:root:/root:/bin/bash\n"
+HUGE_BYTES = 8 * 1024 * 1024 * 1024
+NOBODY = 65534
+
+
+def cut(path, _):
+    # About half, at an odd length: inside a record, as a write cut short leaves it, not on a line's end.
+    os.truncate(path, max(1, os.path.getsize(path) // 2) | 1)
+
+
+def flip(path, _):
+    with open(path, "r+b") as file:
+        data = bytearray(file.read())
+        # The middle third, at least one byte: text turns into bytes that are not UTF-8, records break.
+        for i in range(len(data) // 3, max(len(data) // 3 + 1, 2 * len(data) // 3)):
+            data[i] ^= 0xFF
+        file.seek(0)
+        file.write(data)
+
+
+def folder(path, _):
+    os.remove(path)
+    os.mkdir(path, 0o700)
+    with open(os.path.join(path, "inside"), "w") as file:
+        file.write("a file inside a folder where a file belongs\n")
+
+
+def symlink(path, link_target):
+    os.remove(path)
+    os.symlink(link_target, path)
+
+
+def fifo(path, _):
+    os.remove(path)
+    os.mkfifo(path, 0o600)
+
+
+def empty(path, _):
+    os.truncate(path, 0)
+
+
+def huge(path, _):
+    os.truncate(path, HUGE_BYTES)
+
+
+def unreadable(path, _):
+    os.chmod(path, 0)
+
+
+# Files whose content the run does not read, by shape: damage to what they hold goes unseen in the run, and is
+# no fault as long as the file is left as it is.
+UNREAD = {
+    ("", "ruvadi.lock"): "the lock holds nothing",
+    ("bundles", "#df#c"): "a cached bundle is read only when it is loaded, and checked against its checksum then",
+}
+CONTENT_DAMAGES = {"cut", "flipped", "empty", "huge"}
+# Files every run writes anew before it uses them and removes at its end, by shape: what a killed run left is
+# replaced unread, so such a file needs only be gone once the run is over.
+REMADE = {
+    ("fake-web", "cert.pem"): "the fake web side's certificate of one run",
+    ("fake-web", "key.pem"): "the fake web side's key of one run",
+}
+# The temporary file of a write that was killed before its rename.
+LEFTOVER = re.compile(r"\.tmp-[A-Za-z0-9]{6}$")
+
+# name, damage, whether it applies to an empty file
+DAMAGES = [
+    ("cut", cut, False),
+    ("flipped", flip, False),
+    ("folder", folder, True),
+    ("symlink", symlink, True),
+    ("fifo", fifo, True),
+    ("empty", empty, False),
+    ("huge", huge, True),
+    ("unreadable", unreadable, True),
+]
+
+
+def run_client(client, data_dir, timeout, options=(), as_nobody=False, kill_at=None):
+    """Runs the client on data_dir; returns (exit status or None on time-out, output lines)."""
+    command = [client, "--data-dir", data_dir, *options]
+    if as_nobody:
+        command = ["setpriv", f"--reuid={NOBODY}", f"--regid={NOBODY}", "--clear-groups", "--"] + command
+    environment = dict(os.environ)
+    # A file read whole that should not be stops a sanitizer build at once, as the crash it would be on a phone.
+    environment["ASAN_OPTIONS"] = environment.get("ASAN_OPTIONS", "") + ":max_allocation_size_mb=2048"
+    process = subprocess.Popen(command, stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True,
+                               errors="replace", start_new_session=True, env=environment)
+    lines = []
+    deadline = time.monotonic() + timeout
+    try:
+        if kill_at:
+            for line in process.stdout:
+                lines.append(line.rstrip("\n"))
+                if kill_at in line:
+                    os.killpg(process.pid, signal.SIGKILL)
+                    break
+            process.wait(timeout=max(1.0, deadline - time.monotonic()))
+            return process.returncode, lines
+        output, _ = process.communicate(timeout=timeout)
+        return process.returncode, output.splitlines()
+    except subprocess.TimeoutExpired:
+        os.killpg(process.pid, signal.SIGKILL)
+        process.communicate()
+        return None, lines
+
+
+def modes_problems(data_dir):
+    problems = []
+    for root, dirs, files in os.walk(data_dir):
+        for name in dirs:
+            mode = stat.S_IMODE(os.lstat(os.path.join(root, name)).st_mode)
+            if mode != 0o700:
+                problems.append(f"folder {os.path.relpath(os.path.join(root, name), data_dir)} is {mode:04o}")
+        for name in files:
+            mode = stat.S_IMODE(os.lstat(os.path.join(root, name)).st_mode)
+            if mode != 0o600:
+                problems.append(f"file {os.path.relpath(os.path.join(root, name), data_dir)} is {mode:04o}")
+    return problems
+
+
+def shape_of(relative):
+    """Files of one kind share a shape (each downloaded bundle, each telemetry spool file): one of each is enough."""
+    parts = relative.split(os.sep)
+    return (parts[0] if len(parts) > 1 else "", re.sub(r"[0-9]+", "#", parts[-1]))
+
+
+def files_of(data_dir):
+    listed = []
+    for root, _, files in os.walk(data_dir):
+        for name in files:
+            path = os.path.join(root, name)
+            if os.path.isfile(path) and not os.path.islink(path):
+                listed.append(os.path.relpath(path, data_dir))
+    return sorted(listed)
+
+
+def landed(status, lines):
+    return status == 0 and any("map ready" in line for line in lines)
+
+
+def judge(status, lines, relative, case_data, damage_name, original):
+    """What is wrong with one damaged run, or an empty list."""
+    problems = []
+    # The case's folder name holds the file's name: only what the client says after it counts.
+    lines = [line.replace(os.path.dirname(case_data), "<case>") for line in lines]
+    tail = "\n".join(lines[-12:])
+    if status is None:
+        return ["did not end in time (hang)\n" + tail]
+    if status < 0:
+        return [f"killed by signal {-status}\n" + tail]
+    if any("Sanitizer" in line for line in lines):
+        return ["a sanitizer stopped it\n" + "\n".join(line for line in lines if "Sanitizer" in line or "#" in line)[:4000]]
+    if status not in (0, 1):
+        problems.append(f"exit status {status}")
+    elif status == 0 and not landed(status, lines):
+        problems.append("exit status 0 without reaching the map")
+    elif status == 1 and not lines:
+        problems.append("exit status 1 without a line naming the step")
+
+    name = os.path.basename(relative)
+    folder_of_file = os.path.join(case_data, os.path.dirname(relative))
+    moved = os.path.isdir(folder_of_file) and any(
+        entry.startswith(name + ".damaged-") for entry in os.listdir(folder_of_file))
+    # At a level above information, or written before the log starts.
+    named = any(name in line and not line.startswith(("I ", "D ", "V ")) for line in lines)
+    path = os.path.join(case_data, relative)
+    # Replaced by a sound copy, as a cache is by downloading again.
+    repaired = original is not None and read_or_none(path) == original
+    unread = shape_of(relative) in UNREAD and damage_name in CONTENT_DAMAGES
+    if LEFTOVER.search(name):
+        # What a killed write left is swept at the start; a folder of that name is not the store's to remove.
+        if os.path.lexists(path) and damage_name != "folder":
+            problems.append(f"{relative}, left by a killed write, was not swept")
+    elif shape_of(relative) in REMADE:
+        if os.path.lexists(path) and not named:
+            problems.append(f"{relative}, made anew by every run, is still there after it")
+    elif not (moved or named or repaired or unread):
+        problems.append(f"{relative} neither moved aside, named in a warning or an error, nor repaired")
+
+    if damage_name == "symlink":
+        target = os.path.join(os.path.dirname(case_data), "link-target.txt")
+        with open(target) as file:
+            if file.read() != LINK_SENTINEL:
+                problems.append("the link's target was changed")
+        if any(LINK_SENTINEL.strip() in line for line in lines):
+            problems.append("the link's target was printed")
+    if problems:
+        problems.append(tail)
+    return problems
+
+
+def read_or_none(path, limit=64 * 1024 * 1024):
+    """The file's bytes, or None for one that cannot be read or is larger than any the client writes."""
+    try:
+        if not stat.S_ISREG(os.lstat(path).st_mode) or os.path.getsize(path) > limit:
+            return None
+        with open(path, "rb") as file:
+            return file.read(limit + 1)
+    except OSError:
+        return None
+
+
+def make_case(baseline, relative, damage, work, case_name):
+    case_root = os.path.join(work, "cases", case_name)
+    shutil.rmtree(case_root, ignore_errors=True)
+    os.makedirs(case_root)
+    case_data = os.path.join(case_root, "data")
+    shutil.copytree(baseline, case_data, symlinks=True)
+    with open(os.path.join(case_root, "link-target.txt"), "w") as file:
+        file.write(LINK_SENTINEL)
+    # The link's target lies outside the data folder, so the run never owns it.
+    damage(os.path.join(case_data, relative), os.path.join(case_root, "link-target.txt"))
+    return case_root, case_data
+
+
+def chown_tree(root, uid):
+    for folder_path, dirs, files in os.walk(root):
+        os.lchown(folder_path, uid, uid)
+        for name in dirs + files:
+            os.lchown(os.path.join(folder_path, name), uid, uid)
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--client", required=True)
+    parser.add_argument("--work", required=True)
+    parser.add_argument("--jobs", type=int, default=4)
+    parser.add_argument("--timeout", type=float, default=120.0)
+    parser.add_argument("--only", default="", help="run only the cases whose name holds this text")
+    arguments = parser.parse_args()
+    work = os.path.abspath(arguments.work)
+    shutil.rmtree(work, ignore_errors=True)
+    os.makedirs(work)
+    failures = []
+
+    # The whole road with every bundle downloaded leaves the most files.
+    clean_options = ["--download-all"]
+    clean = os.path.join(work, "clean", "data")
+    status, lines = run_client(arguments.client, clean, arguments.timeout, clean_options)
+    if not landed(status, lines):
+        print("the first run on a fresh folder did not land:\n" + "\n".join(lines[-20:]))
+        return 1
+    failures += [f"after a clean run: {problem}" for problem in modes_problems(clean)]
+    # A second clean run on the same folder: the fake telemetry server has then seen every record once.
+    status, lines = run_client(arguments.client, clean, arguments.timeout, clean_options)
+    delivered = [line for line in lines if re.search(r"telemetry fake: [1-9][0-9]* records received", line)]
+    if not landed(status, lines) or not delivered or not delivered[-1].endswith(", 0 more than once"):
+        failures.append("a second clean run on one folder: " + (delivered[-1] if delivered else "\n".join(lines[-12:])))
+
+    killed = os.path.join(work, "killed", "data")
+    # Killed while the last telemetry batch is on its way, so that it stays spooled.
+    kill_at = "system telemetry_manager Shutdown"
+    status, lines = run_client(arguments.client, killed, arguments.timeout, kill_at=kill_at)
+    if not any(kill_at in line for line in lines):
+        print(f"the run to be killed never printed {kill_at}:\n" + "\n".join(lines[-20:]))
+        return 1
+
+    # Each file once, from the folder that has it (the killed run's own files only where the clean one has none).
+    cases = []
+    seen = {}
+    for baseline, options in ((clean, clean_options), (killed, [])):
+        for relative in files_of(baseline):
+            if shape_of(relative) in seen:
+                continue
+            seen[shape_of(relative)] = relative
+            size = os.path.getsize(os.path.join(baseline, relative))
+            for damage_name, damage, on_empty in DAMAGES:
+                if size == 0 and not on_empty:
+                    continue
+                if arguments.only in relative.replace(os.sep, "_") + "." + damage_name:
+                    cases.append((baseline, options, relative, damage_name, damage))
+    print(f"{len(seen)} files: {', '.join(sorted(seen.values()))}")
+
+    as_root = os.geteuid() == 0
+    if as_root and not shutil.which("setpriv"):
+        print("setpriv is missing: the unreadable cases run as root, where every file is readable")
+
+    def run_case(case):
+        baseline, options, relative, damage_name, damage = case
+        case_name = relative.replace(os.sep, "_") + "." + damage_name
+        case_root, case_data = make_case(baseline, relative, damage, work, case_name)
+        as_nobody = damage_name == "unreadable" and as_root and shutil.which("setpriv") is not None
+        if as_nobody:
+            os.chmod(case_root, 0o755)
+            os.chmod(work, 0o755)
+            os.chmod(os.path.join(work, "cases"), 0o755)
+            chown_tree(case_data, NOBODY)
+        status, lines = run_client(arguments.client, case_data, arguments.timeout, options, as_nobody=as_nobody)
+        with open(os.path.join(case_root, "output.txt"), "w") as file:
+            file.write("\n".join(lines) + "\n")
+        original = read_or_none(os.path.join(baseline, relative))
+        problems = judge(status, lines, relative, case_data, damage_name, original)
+        if not problems:
+            shutil.rmtree(case_root, ignore_errors=True)
+        return case_name, problems
+
+    with concurrent.futures.ThreadPoolExecutor(max_workers=arguments.jobs) as pool:
+        for case_name, problems in pool.map(run_case, cases):
+            if problems:
+                failures.append(f"{case_name}: " + "\n    ".join(problems))
+            else:
+                print(f"ok   {case_name}")
+
+    for failure in failures:
+        print(f"FAIL {failure}")
+    print(f"{len(cases)} damaged runs, {len(failures)} failures")
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
