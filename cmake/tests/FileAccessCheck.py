@@ -24,7 +24,8 @@ import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
-from NamespaceCheck import StripCode  # noqa: E402  (comments, literals and directives blanked, lines kept)
+import TreeCheck  # noqa: E402
+from TreeCheck import StripCode  # noqa: E402  (comments, literals and directives blanked, lines kept)
 
 # Files of the client that keep a stream, each with the reason. Only read-only content and tools belong here, never a
 # file of the data folder.
@@ -42,17 +43,7 @@ OPENERS = re.compile(r"\b(?:std\s*::\s*)?(?:(?:basic_)?(?:[io]?fstream|filebuf)\
 
 
 def SourceFiles(root):
-    for directory, subdirs, files in os.walk(root):
-        relative = os.path.relpath(directory, root)
-        if relative == ".":
-            subdirs[:] = [d for d in subdirs if not d.startswith("build") and not d.startswith(".")]
-        else:
-            subdirs[:] = [d for d in subdirs if not d.startswith(".")]
-        subdirs.sort()
-        for name in sorted(files):
-            if name.endswith(SOURCE_SUFFIXES):
-                path = os.path.join(relative, name)
-                yield path.replace(os.sep, "/").removeprefix("./")
+    return TreeCheck.SourceFiles(root, SOURCE_SUFFIXES)
 
 
 def IsTestOrTool(path):

@@ -9,11 +9,11 @@ expects its exit code and the lines it prints. Exits 1 naming every case that we
 
 import argparse
 import os
-import shutil
-import subprocess
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, HERE)
+import TreeCheck  # noqa: E402
 CHECK = os.path.join(HERE, "FileAccessCheck.py")
 
 # What a client file may hold: the names in comments, literals and preprocessor lines, the store itself, and
@@ -70,34 +70,15 @@ CASES = [
 ]
 
 
-def WriteTree(root, files):
-    shutil.rmtree(root, ignore_errors=True)
-    os.makedirs(root)
-    for path, text in files.items():
-        full = os.path.join(root, path)
-        os.makedirs(os.path.dirname(full), exist_ok=True)
-        with open(full, "w", encoding="utf-8") as f:
-            f.write(text)
-
-
 def RunCases(work):
     failures = []
     for name, files, allowed, code, present, absent in CASES:
         root = os.path.join(work, name)
-        WriteTree(root, files)
+        TreeCheck.WriteTree(root, files)
         command = [sys.executable, CHECK, "--root", root, "--no-allow-list"]
         for path in allowed:
             command += ["--allow", path]
-        run = subprocess.run(command, capture_output=True, text=True)
-        output = run.stdout + run.stderr
-        if run.returncode != code:
-            failures.append(f"{name}: exit {run.returncode}, expected {code}\n{output}")
-        for line in present:
-            if line not in output:
-                failures.append(f"{name}: the output lacks {line!r}\n{output}")
-        for line in absent:
-            if line in output:
-                failures.append(f"{name}: the output names {line!r}\n{output}")
+        failures += TreeCheck.Judge(name, command, code, present, absent)
     return failures
 
 

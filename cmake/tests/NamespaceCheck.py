@@ -18,6 +18,10 @@ import os
 import re
 import sys
 
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import TreeCheck  # noqa: E402
+from TreeCheck import StripCode  # noqa: E402  (comments, literals and directives blanked, lines kept)
+
 # PENDING: known differences between the tree and the table while a rename is under way, each a (folder or file,
 # namespace) pair that the check lets pass, and the rows whose folders do not exist yet. Empty when the tree matches
 # the table; the check fails on an entry that no longer matches anything, so none is left behind.
@@ -133,105 +137,6 @@ def ReadTable(path, root):
     return rows
 
 
-DIRECTIVE = re.compile(r"[ \t]*#")
-TOKEN = re.compile(r"\n|//|/\*|[\"']")
-RAW_PREFIXES = ("u8R", "uR", "UR", "LR", "R")
-RAW_OPENING = re.compile(r"([^()\\\s]{0,16})\(")
-LITERAL_BODY = {q: re.compile(rf"(?:[^{q}\\\n]|\\.)*", re.S) for q in ("\"", "'")}
-
-
-def Blank(text):
-    return "".join(ch if ch == "\n" else " " for ch in text)
-
-
-def SkipDirective(text, i, out):
-    """At a line start: a preprocessor directive emptied, with its continuation lines; returns where the line ends."""
-    match = DIRECTIVE.match(text, i)
-    if match is None:
-        return i
-    out.append(text[i:match.end() - 1])
-    j = match.end()
-    n = len(text)
-    while j < n and text[j] != "\n":
-        if text[j] == "\\" and j + 1 < n and text[j + 1] == "\n":
-            out.append("\n")
-            j += 2
-            continue
-        j += 1
-    return j
-
-
-def RawPrefix(text, quote):
-    """The length of the prefix (R, u8R, ...) that makes the quote at `quote` open a raw string, else 0."""
-    for prefix in RAW_PREFIXES:
-        start = quote - len(prefix)
-        if start >= 0 and text.startswith(prefix, start):
-            if start == 0 or not (text[start - 1].isalnum() or text[start - 1] == "_"):
-                return len(prefix)
-    return 0
-
-
-def IsDigitSeparator(text, quote):
-    """A quote inside a number (1'000, 0xFF'FF) rather than the start of a character literal (U'0', u8'a')."""
-    k = quote
-    while k > 0 and (text[k - 1].isalnum() or text[k - 1] in "_'."):
-        k -= 1
-    return k < quote and text[k].isdigit()
-
-
-def StripCode(text):
-    """The code with comments, string and character literals blanked and preprocessor lines emptied; newlines stay
-    so that positions keep their line numbers."""
-    out = []
-    n = len(text)
-    i = SkipDirective(text, 0, out)
-    while i < n:
-        match = TOKEN.search(text, i)
-        if match is None:
-            out.append(text[i:])
-            break
-        start = match.start()
-        token = match.group(0)
-        if token == "\n":
-            out.append(text[i:start + 1])
-            i = SkipDirective(text, start + 1, out)
-            continue
-        if token == "//":
-            out.append(text[i:start])
-            end = text.find("\n", start)
-            i = n if end < 0 else end
-            continue
-        if token == "/*":
-            out.append(text[i:start])
-            end = text.find("*/", start + 2)
-            end = n if end < 0 else end + 2
-            out.append(Blank(text[start:end]))
-            i = end
-            continue
-        if token == "'" and IsDigitSeparator(text, start):
-            out.append(text[i:start + 1])
-            i = start + 1
-            continue
-        prefix = RawPrefix(text, start) if token == '"' else 0
-        opening = RAW_OPENING.match(text, start + 1) if prefix else None
-        if opening:
-            closing = ")" + opening.group(1) + '"'
-            end = text.find(closing, opening.end())
-            end = n if end < 0 else end + len(closing)
-            out.append(text[i:start - prefix])
-            out.append(Blank(text[start - prefix:end]))
-            i = end
-            continue
-        # A literal ends at its closing quote, or unterminated at the end of its line.
-        end = LITERAL_BODY[token].match(text, start + 1).end()
-        if end < n and text[end] == token:
-            end += 1
-        out.append(text[i:start])
-        out.append(Blank(text[start:end]))
-        i = end
-    return "".join(out)
-
-
 class Block:
     def __init__(self, name, anonymous, line):
         self.Name = name  # the full name, "" for a block that is not a namespace
@@ -334,17 +239,7 @@ def Allowed(namespace, bases):
 
 
 def SourceFiles(root):
-    for directory, subdirs, files in os.walk(root):
-        relative = os.path.relpath(directory, root)
-        if relative == ".":
-            subdirs[:] = [d for d in subdirs if not d.startswith("build") and not d.startswith(".")]
-        else:
-            subdirs[:] = [d for d in subdirs if not d.startswith(".")]
-        subdirs.sort()
-        for name in sorted(files):
-            if name.endswith(SOURCE_SUFFIXES):
-                path = os.path.join(relative, name)
-                yield path.replace(os.sep, "/").removeprefix("./")
+    return TreeCheck.SourceFiles(root, SOURCE_SUFFIXES)
 
 
 def RowOf(path, rows):

@@ -9,13 +9,12 @@ and the lines it prints. Exits 1 naming every case that went otherwise.
 
 import argparse
 import os
-import shutil
-import subprocess
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 import NamespaceCheck  # noqa: E402
+import TreeCheck  # noqa: E402
 
 CHECK = os.path.join(HERE, "NamespaceCheck.py")
 HEADER = "| folder | library | namespaces |\n|---|---|---|\n"
@@ -108,15 +107,7 @@ CASES = [
 
 
 def WriteTree(root, page, files):
-    shutil.rmtree(root, ignore_errors=True)
-    os.makedirs(os.path.join(root, "docs"))
-    with open(os.path.join(root, "docs", "Decisions.md"), "w", encoding="utf-8") as f:
-        f.write(page)
-    for path, text in files.items():
-        full = os.path.join(root, path)
-        os.makedirs(os.path.dirname(full), exist_ok=True)
-        with open(full, "w", encoding="utf-8") as f:
-            f.write(text)
+    TreeCheck.WriteTree(root, {"docs/Decisions.md": page, **files})
 
 
 def RunCases(work):
@@ -124,16 +115,8 @@ def RunCases(work):
     for name, page, files, code, present, absent in CASES:
         root = os.path.join(work, name)
         WriteTree(root, page, files)
-        run = subprocess.run([sys.executable, CHECK, "--root", root, "--no-pending"], capture_output=True, text=True)
-        output = run.stdout + run.stderr
-        if run.returncode != code:
-            failures.append(f"{name}: exit {run.returncode}, expected {code}\n{output}")
-        for line in present:
-            if line not in output:
-                failures.append(f"{name}: the output lacks {line!r}\n{output}")
-        for line in absent:
-            if line in output:
-                failures.append(f"{name}: the output names {line!r}\n{output}")
+        failures += TreeCheck.Judge(name, [sys.executable, CHECK, "--root", root, "--no-pending"], code, present,
+                                    absent)
     return failures
 
 

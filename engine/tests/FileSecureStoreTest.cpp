@@ -2,6 +2,7 @@
 
 #include "engine/EngineLog.h"
 #include "engine/ManualClock.h"
+#include "engine/tests/ConsoleCapture.h"
 #include "engine/tests/ScratchFolder.h"
 
 #include <gtest/gtest.h>
@@ -26,35 +27,11 @@ using Testing::ReadAll;
 class FileSecureStoreTest : public testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        m_previousHandler = EngineLog::SetHandler(nullptr);
-        m_previousWriter =
-            EngineLog::SetConsoleWriter([this](LogType, std::string_view line) { m_log.emplace_back(line); });
-    }
-    void TearDown() override
-    {
-        EngineLog::SetConsoleWriter(std::move(m_previousWriter));
-        EngineLog::SetHandler(std::move(m_previousHandler));
-    }
+    [[nodiscard]] std::vector<std::string> LinesWith(std::string_view text) const { return m_log.LinesWith(text); }
 
-    // The lines logged that hold text.
-    [[nodiscard]] std::vector<std::string> LinesWith(std::string_view text) const
-    {
-        std::vector<std::string> found;
-        for (const auto& line : m_log)
-            if (line.find(text) != std::string::npos)
-                found.push_back(line);
-        return found;
-    }
-
+    Testing::ConsoleCapture m_log;
     Testing::ScratchFolder m_folder{"secure-"};
     std::filesystem::path m_dir = m_folder.Path();
-    std::vector<std::string> m_log;
-
-private:
-    std::shared_ptr<ILogHandler> m_previousHandler;
-    EngineLog::ConsoleWriter m_previousWriter;
 };
 
 TEST_F(FileSecureStoreTest, KeepsValuesAcrossInstancesInAnOwnerOnlyFile)
@@ -104,7 +81,7 @@ TEST_F(FileSecureStoreTest, RemovesItsFileWithItsLastEntry)
     EXPECT_EQ(m_folder.Names(), std::vector<std::string>{});
     FileSecureStore reopened(file);
     EXPECT_EQ(reopened.GetString("game.login_token"), std::nullopt);
-    EXPECT_TRUE(m_log.empty()) << m_log.front();
+    EXPECT_TRUE(m_log.Lines().empty()) << m_log.All();
     ASSERT_TRUE(reopened.SetString("k", "v"));
     EXPECT_EQ(FileSecureStore(file).GetString("k"), "v");
 }

@@ -3,6 +3,7 @@
 #include "engine/EngineLog.h"
 #include "engine/FileStore.h"
 #include "engine/ManualClock.h"
+#include "engine/tests/ConsoleCapture.h"
 #include "engine/tests/ScratchFolder.h"
 
 #include <gtest/gtest.h>
@@ -47,36 +48,15 @@ std::string SavedFile(const fs::path& scratch, const std::map<std::string, std::
 class PlayerPrefsFile : public testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        m_previousHandler = EngineLog::SetHandler(nullptr);
-        m_previousWriter =
-            EngineLog::SetConsoleWriter([this](LogType, std::string_view line) { m_log.emplace_back(line); });
-    }
-    void TearDown() override
-    {
-        EngineLog::SetConsoleWriter(std::move(m_previousWriter));
-        EngineLog::SetHandler(std::move(m_previousHandler));
-    }
-
-    [[nodiscard]] std::string Log() const
-    {
-        std::string all;
-        for (const auto& line : m_log)
-            all += line + "\n";
-        return all;
-    }
+    [[nodiscard]] std::string Log() const { return m_log.All(); }
     [[nodiscard]] std::vector<std::string> FolderNames() const { return m_folder.Names(); }
+
+    Testing::ConsoleCapture m_log;
 
     Testing::ScratchFolder m_folder{"prefs-"};
     fs::path m_dir = m_folder.Path();
     fs::path m_file = m_dir / "player.prefs";
     std::shared_ptr<ManualClock> m_clock = std::make_shared<ManualClock>(kNow);
-    std::vector<std::string> m_log;
-
-private:
-    std::shared_ptr<ILogHandler> m_previousHandler;
-    EngineLog::ConsoleWriter m_previousWriter;
 };
 
 TEST_F(PlayerPrefsFile, ValuesSurviveSaveAndLoadInAnOwnerOnlyFile)
@@ -97,7 +77,7 @@ TEST_F(PlayerPrefsFile, ValuesSurviveSaveAndLoadInAnOwnerOnlyFile)
     EXPECT_FLOAT_EQ(again.GetFloat("volume"), 0.3f);
     EXPECT_EQ(again.GetInt("custom_ip", 7), 7); // another kind of value reads as missing
     EXPECT_FALSE(again.HasKey("missing"));
-    EXPECT_TRUE(m_log.empty()) << Log();
+    EXPECT_TRUE(m_log.Lines().empty()) << Log();
 }
 
 TEST_F(PlayerPrefsFile, MissingFileIsAnEmptyStore)
@@ -217,7 +197,7 @@ TEST_P(PlayerPrefsDamaged, KeepsTheGoodEntriesAndNeverLosesTheFile)
     switch (damage.Expected)
     {
     case Outcome::Whole:
-        EXPECT_TRUE(m_log.empty()) << Log();
+        EXPECT_TRUE(m_log.Lines().empty()) << Log();
         EXPECT_EQ(FolderNames(), std::vector<std::string>{"player.prefs"});
         EXPECT_TRUE(PlayerPrefs(m_file).Load());
         break;
@@ -236,7 +216,7 @@ TEST_P(PlayerPrefsDamaged, KeepsTheGoodEntriesAndNeverLosesTheFile)
     case Outcome::LeftAlone:
     {
         const auto saying =
-            std::count_if(m_log.begin(), m_log.end(),
+            std::count_if(m_log.Lines().begin(), m_log.Lines().end(),
                           [](const std::string& line) { return line.find("left alone") != std::string::npos; });
         EXPECT_EQ(saying, 1) << "said once:\n" << Log();
         for (const auto& name : FolderNames())
