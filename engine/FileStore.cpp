@@ -65,8 +65,10 @@ class ScopedFd
 {
 public:
     explicit ScopedFd(int fd) : m_fd(fd) {}
+    ScopedFd(ScopedFd&& other) noexcept : m_fd(std::exchange(other.m_fd, -1)) {}
     ScopedFd(const ScopedFd&) = delete;
     ScopedFd& operator=(const ScopedFd&) = delete;
+    ScopedFd& operator=(ScopedFd&&) = delete;
     ~ScopedFd()
     {
         if (m_fd >= 0)
@@ -236,7 +238,20 @@ enum class Links
     Follow, // content the client only reads
 };
 
-FileContent ReadRegular(const std::filesystem::path& file, std::size_t maxBytes, Links links)
+// A plain file open for reading, or why it is not one that may be read.
+struct OpenedFile
+{
+    ScopedFd Fd{-1};
+    std::uint64_t Size = 0;
+    std::optional<FileContent> Failure;
+};
+
+OpenedFile Refused(FileStatus status, std::string message)
+{
+    return OpenedFile{ScopedFd(-1), 0, ReadFailure(status, std::move(message))};
+}
+
+OpenedFile OpenRegular(const std::filesystem::path& file, Links links)
 {
     // lstat (or stat, where links are followed) first, so that a FIFO or device is never even opened.
     struct stat info
@@ -248,50 +263,75 @@ FileContent ReadRegular(const std::filesystem::path& file, std::size_t maxBytes,
         const int error = errno;
         // ENOTDIR: a part of the path is a file, so this file cannot exist.
         if (error == ENOENT || error == ENOTDIR)
-            return ReadFailure(FileStatus::Missing, file.string() + " does not exist");
-        return ReadFailure(FileStatus::Unreadable, "cannot read " + file.string() + ": " + ErrnoText(error));
+            return Refused(FileStatus::Missing, file.string() + " does not exist");
+        return Refused(FileStatus::Unreadable, "cannot read " + file.string() + ": " + ErrnoText(error));
     }
     if (!S_ISREG(info.st_mode))
-        return ReadFailure(FileStatus::NotRegular, file.string() + " is " + KindOf(info.st_mode));
+        return Refused(FileStatus::NotRegular, file.string() + " is " + KindOf(info.st_mode));
     // O_NONBLOCK and O_NOFOLLOW hold if the name was swapped for a FIFO or a link since the check; the fstat below
     // judges what a followed link leads to now.
-    const ScopedFd fd(::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | (follow ? 0 : O_NOFOLLOW)));
+    ScopedFd fd(::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | (follow ? 0 : O_NOFOLLOW)));
     if (fd.Get() < 0)
     {
         const int error = errno;
         if (error == ENOENT)
-            return ReadFailure(FileStatus::Missing, file.string() + " does not exist");
+            return Refused(FileStatus::Missing, file.string() + " does not exist");
         if (error == ELOOP)
-            return ReadFailure(FileStatus::NotRegular, file.string() + " is a symbolic link");
-        return ReadFailure(FileStatus::Unreadable, "cannot open " + file.string() + ": " + ErrnoText(error));
+            return Refused(FileStatus::NotRegular, file.string() + " is a symbolic link");
+        return Refused(FileStatus::Unreadable, "cannot open " + file.string() + ": " + ErrnoText(error));
     }
+    if (::fstat(fd.Get(), &info) != 0 || !S_ISREG(info.st_mode))
+        return Refused(FileStatus::NotRegular, file.string() + " is not a plain file");
+    return OpenedFile{std::move(fd), static_cast<std::uint64_t>(info.st_size), std::nullopt};
+}
+
+// Reads from fd until its end or until the next read would pass maxBytes; false on a read error.
+bool ReadUpTo(int fd, std::size_t maxBytes, std::string& bytes, bool& more)
+{
+    char chunk[16 * 1024];
+    more = false;
+    while (true)
+    {
+        const std::size_t room = maxBytes - bytes.size();
+        const auto n = ::read(fd, chunk, std::min(sizeof chunk, room + 1));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return false;
+        if (n == 0)
+            return true;
+        const auto got = static_cast<std::size_t>(n);
+        bytes.append(chunk, std::min(got, room));
+        if (got > room)
+        {
+            more = true;
+            return true;
+        }
+    }
+}
+
+FileContent ReadRegular(const std::filesystem::path& file, std::size_t maxBytes, Links links)
+{
+    OpenedFile opened = OpenRegular(file, links);
+    if (opened.Failure)
+        return std::move(*opened.Failure);
     const auto tooLarge = [&](std::uint64_t size)
     {
         return ReadFailure(FileStatus::TooLarge, file.string() + " is larger than the " + std::to_string(maxBytes) +
                                                      " bytes allowed (" + std::to_string(size) + " bytes or more)");
     };
-    if (::fstat(fd.Get(), &info) != 0 || !S_ISREG(info.st_mode))
-        return ReadFailure(FileStatus::NotRegular, file.string() + " is not a plain file");
-    if (static_cast<std::uint64_t>(info.st_size) > maxBytes)
-        return tooLarge(static_cast<std::uint64_t>(info.st_size));
+    if (opened.Size > maxBytes)
+        return tooLarge(opened.Size);
 
     FileContent content;
-    content.Bytes.reserve(static_cast<std::size_t>(info.st_size));
+    content.Bytes.reserve(static_cast<std::size_t>(opened.Size));
     // The file may grow after fstat, so the cap holds while reading too.
-    char chunk[16 * 1024];
-    while (true)
-    {
-        const auto n = ::read(fd.Get(), chunk, sizeof chunk);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0)
-            return ReadFailure(FileStatus::Unreadable, "cannot read " + file.string() + ": " + ErrnoText(errno));
-        if (n == 0)
-            return content;
-        if (content.Bytes.size() + static_cast<std::size_t>(n) > maxBytes)
-            return tooLarge(content.Bytes.size() + static_cast<std::size_t>(n));
-        content.Bytes.append(chunk, static_cast<std::size_t>(n));
-    }
+    bool more = false;
+    if (!ReadUpTo(opened.Fd.Get(), maxBytes, content.Bytes, more))
+        return ReadFailure(FileStatus::Unreadable, "cannot read " + file.string() + ": " + ErrnoText(errno));
+    if (more)
+        return tooLarge(content.Bytes.size() + 1);
+    return content;
 }
 
 // A name Write gives its temporary files: a file name of at least one character, the infix, then exactly the
@@ -526,46 +566,13 @@ std::optional<mode_t> CurrentUmask()
 
 FileContent FileStore::ReadStart(const std::filesystem::path& file, std::size_t bytes)
 {
-    struct stat info
-    {
-    };
-    if (::lstat(file.c_str(), &info) != 0)
-    {
-        const int error = errno;
-        if (error == ENOENT || error == ENOTDIR)
-            return ReadFailure(FileStatus::Missing, file.string() + " does not exist");
-        return ReadFailure(FileStatus::Unreadable,
-                           std::string("cannot read ") + file.string() + ": " + ErrnoText(error));
-    }
-    if (!S_ISREG(info.st_mode))
-        return ReadFailure(FileStatus::NotRegular, file.string() + " is " + KindOf(info.st_mode));
-    const ScopedFd fd(::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC));
-    if (fd.Get() < 0)
-    {
-        const int error = errno;
-        if (error == ELOOP)
-            return ReadFailure(FileStatus::NotRegular, file.string() + " is a symbolic link");
-        return ReadFailure(error == ENOENT ? FileStatus::Missing : FileStatus::Unreadable,
-                           std::string("cannot open ") + file.string() + ": " + ErrnoText(error));
-    }
-    if (::fstat(fd.Get(), &info) != 0 || !S_ISREG(info.st_mode))
-        return ReadFailure(FileStatus::NotRegular, file.string() + " is not a plain file");
+    OpenedFile opened = OpenRegular(file, Links::Refuse);
+    if (opened.Failure)
+        return std::move(*opened.Failure);
     FileContent content;
-    content.Bytes.resize(bytes);
-    std::size_t got = 0;
-    while (got < bytes)
-    {
-        const auto n = ::read(fd.Get(), content.Bytes.data() + got, bytes - got);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0)
-            return ReadFailure(FileStatus::Unreadable,
-                               std::string("cannot read ") + file.string() + ": " + ErrnoText(errno));
-        if (n == 0)
-            break;
-        got += static_cast<std::size_t>(n);
-    }
-    content.Bytes.resize(got);
+    bool more = false;
+    if (!ReadUpTo(opened.Fd.Get(), bytes, content.Bytes, more))
+        return ReadFailure(FileStatus::Unreadable, "cannot read " + file.string() + ": " + ErrnoText(errno));
     return content;
 }
 
