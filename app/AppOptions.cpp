@@ -543,7 +543,11 @@ std::string AppOptions::Usage()
 
 std::string AppOptions::Quote(std::string_view value)
 {
-    return std::string("'") + Echo(value) + "'";
+    // Appended piece by piece: g++ 12 takes the sum of three strings for an overlapping copy.
+    std::string quoted = "'";
+    quoted += Echo(value);
+    quoted += '\'';
+    return quoted;
 }
 
 std::string AppOptions::DefaultDataDir()
