@@ -2,6 +2,7 @@
 
 #include "core/Utf8.h"
 #include "engine/EngineLog.h"
+#include "engine/Runtime.h"
 #include "engine/render/Screenshot.h"
 
 #include <string_view>
@@ -19,6 +20,12 @@ std::string Said(const std::string& path, std::string_view reason)
 }
 
 } // namespace
+
+void ApplyScreenOption(Engine::Runtime& runtime, const AppOptions& options)
+{
+    if (options.ScreenWidth && options.ScreenHeight)
+        (void)runtime.SetScreen({*options.ScreenWidth, *options.ScreenHeight, runtime.Screen().Dpi});
+}
 
 std::optional<std::string> AppScreenshot::Refusal(const AppOptions& options)
 {

@@ -18,6 +18,10 @@ class Screenshot;
 namespace Ruvadi::App
 {
 
+// Gives the runtime the screen --screen asks for, at its density; without --screen the engine's default stays.
+// Every run mode calls it before its first frame, so the screen and its picture are the size asked for.
+void ApplyScreenOption(Engine::Runtime& runtime, const AppOptions& options);
+
 class AppScreenshot
 {
 public:

@@ -246,8 +246,7 @@ std::optional<int> ClientApp::PrepareScreenAndCamera(Services& services, Prepare
                                                      std::optional<AppScreenshot>& screenshot) const
 {
     auto& runtime = services.Runtime();
-    if (m_options.ScreenWidth && m_options.ScreenHeight)
-        (void)runtime.SetScreen({*m_options.ScreenWidth, *m_options.ScreenHeight, runtime.Screen().Dpi});
+    ApplyScreenOption(runtime, m_options);
     if (prepared.Script)
         runtime.Extension<Engine::InputState>().Play(std::move(*prepared.Script));
     Engine::Renderer::Attach(runtime);

@@ -120,6 +120,7 @@ int TweenDemo::Run(const AppOptions& options)
     Engine::AppInfo app;
     app.FirstScene.clear(); // the engine alone: no boot scene
     Engine::Runtime runtime(clock, app, Engine::DeviceInfo{});
+    ApplyScreenOption(runtime, options);
     Engine::Renderer::Attach(runtime);
     AppScreenshot screenshot(runtime, options);
     Engine::TweenLibrary tweens;

@@ -177,10 +177,7 @@ int UiSample::Run(const AppOptions& options)
     AppInfo app;
     app.FirstScene.clear(); // the engine alone: no boot scene
     Runtime runtime(clock, app, DeviceInfo{});
-    ScreenInfo screen;
-    screen.Width = options.ScreenWidth.value_or(1080);
-    screen.Height = options.ScreenHeight.value_or(2340);
-    (void)runtime.SetScreen(screen);
+    ApplyScreenOption(runtime, options);
     Renderer::Attach(runtime);
     AppScreenshot screenshot(runtime, options);
     if (!options.CameraImage.empty())

@@ -13,6 +13,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <unistd.h>
 #include <string_view>
 #include <vector>
 
@@ -65,8 +66,10 @@ class AppScreenshotTest : public testing::Test
 protected:
     void SetUp() override
     {
+        // The process id too: other checkouts may run these tests at the same time.
         Folder = std::filesystem::path(testing::TempDir()) /
-                 ("app-screenshot-" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
+                 ("app-screenshot-" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()) +
+                  "-" + std::to_string(::getpid()));
         std::filesystem::create_directories(Folder);
     }
     void TearDown() override { std::filesystem::remove_all(Folder); }
@@ -118,6 +121,24 @@ TEST_F(AppScreenshotTest, TweenDemoTakesItsLastFrameWithoutAFrameNumber)
     ASSERT_NE(line, console.Lines.end());
     EXPECT_NE(line->find(" 1080x2340 frame "), std::string::npos) << *line;
     EXPECT_EQ(ReadPng(options.ScreenshotFile).Width(), 1080);
+}
+
+// Every run mode of the engine alone takes the screen --screen asks for, and its picture has that size.
+TEST_F(AppScreenshotTest, TheEngineAloneRunsOnTheScreenAskedFor)
+{
+    for (const bool tween : {false, true})
+    {
+        SCOPED_TRACE(tween ? "tween demo" : "ui sample");
+        AppOptions options;
+        options.ScreenWidth = 320;
+        options.ScreenHeight = 200;
+        options.ScreenshotFile = (Folder / (tween ? "tween.png" : "ui.png")).string();
+        ConsoleCapture console;
+        ASSERT_EQ(tween ? TweenDemo(0.125, std::nullopt).Run(options) : UiSample::Run(options), 0);
+        const Engine::Texture2D picture = ReadPng(options.ScreenshotFile);
+        EXPECT_EQ(picture.Width(), 320);
+        EXPECT_EQ(picture.Height(), 200);
+    }
 }
 
 TEST_F(AppScreenshotTest, RefusesAFolderThatDoesNotExistBeforeTheRun)
