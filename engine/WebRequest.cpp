@@ -307,7 +307,7 @@ WebRequest::InFlightMark::~InFlightMark()
         m_runtime->EndWebRequest();
 }
 
-WebResponse WebRequest::Perform(Runtime* countedOn)
+WebResponse WebRequest::Perform(Runtime* countedOn, std::stop_token cancel)
 {
     if (m_sent)
     {
@@ -317,6 +317,8 @@ WebResponse WebRequest::Perform(Runtime* countedOn)
     }
     m_sent = true;
     m_shared = std::make_shared<Shared>();
+    // Registered on this thread after the state exists, so the stop may come from any thread.
+    const std::stop_callback onStop(std::move(cancel), [shared = m_shared] { shared->Cancelled = true; });
     if (countedOn != nullptr)
         countedOn->BeginWebRequest();
     const TransferExtras extras{m_redirectLimit, &m_shared->Received};

@@ -19,6 +19,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <stop_token>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -105,9 +106,10 @@ public:
     void Send(Runtime& runtime, Completion onComplete);
     // Runs the transfer on the calling thread (a worker of the caller's own) and returns its response there: no
     // main-thread completion. While it runs it counts among the runtime's transfers in flight when one is given,
-    // so a frame that waits for web requests waits for it too. Its time-outs end it (Abort does not reach a
-    // transfer on another thread's stack). Once per request, like Send.
-    [[nodiscard]] WebResponse Perform(Runtime* countedOn = nullptr);
+    // so a frame that waits for web requests waits for it too. Its time-outs end it, and so does a stop requested
+    // on cancel (from any thread, within one progress poll; the response then says "the transfer was aborted");
+    // Abort does not reach a transfer on another thread's stack. Once per request, like Send.
+    [[nodiscard]] WebResponse Perform(Runtime* countedOn = nullptr, std::stop_token cancel = {});
     // Blocks until the transfer has ended and its completion is posted (it still runs on the next frame).
     void Wait();
     [[nodiscard]] bool IsSent() const { return m_sent; }

@@ -1,7 +1,9 @@
 #pragma once
 // The HTTP transport of the pre-login path: the telemetry POST and the settings GET of the analytics gateway, with
-// their retries. Both complete through a callback, on the worker that ran the last attempt (a pool thread in a
-// run, the caller's thread with the tests' inline executor); never on the caller's stack once a wait began.
+// their retries. Both complete through a callback, once, on the worker that ran the last attempt (a pool thread in
+// a run, the caller's thread with the tests' inline executor); never on the caller's stack once a wait began. A
+// stop requested on an exchange's cancelToken (any thread) ends it as Cancelled: an attempt in flight is aborted,
+// a wait between attempts is stopped, and no further attempt is made.
 
 #include "core/Result.h"
 #include "core/TypeName.h"
@@ -9,6 +11,7 @@
 
 #include <functional>
 #include <optional>
+#include <stop_token>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -28,9 +31,11 @@ public:
     virtual ~IPreLoginRpcManager() = default;
 
     // POSTs the encoded request with retries.
-    virtual void SendAsync(std::string requestBytes, BodyCheck check, Completion done) = 0;
+    virtual void SendAsync(std::string requestBytes, BodyCheck check, std::stop_token cancelToken, Completion done) = 0;
     // GETs the settings with retries.
-    virtual void Get(Completion done) = 0;
+    virtual void Get(std::stop_token cancelToken, Completion done) = 0;
+    // The settings GET that nothing calls off.
+    void Get(Completion done) { Get(std::stop_token(), std::move(done)); }
 
     // The check of an answer that must parse as T (an empty body is an empty T).
     template <typename T> [[nodiscard]] static BodyCheck AnswerCheck()
@@ -49,7 +54,13 @@ public:
     template <typename T, typename Request>
     void SendAsync(const Request& request, std::function<void(Ruvadi::Core::Result<T>)> done)
     {
-        SendAsync(request.ToByteArray(), AnswerCheck<T>(),
+        SendAsync<T>(request, std::stop_token(), std::move(done));
+    }
+    template <typename T, typename Request>
+    void SendAsync(const Request& request, std::stop_token cancelToken,
+                   std::function<void(Ruvadi::Core::Result<T>)> done)
+    {
+        SendAsync(request.ToByteArray(), AnswerCheck<T>(), std::move(cancelToken),
                   [done = std::move(done)](Ruvadi::Core::Result<std::string> body)
                   {
                       if (!body)

@@ -4,7 +4,9 @@
 #include "engine/WebRequest.h"
 
 #include <exception>
+#include <functional>
 #include <mutex>
+#include <stop_token>
 #include <utility>
 #include <vector>
 
@@ -76,6 +78,13 @@ struct PreLoginRpcManager::State : std::enable_shared_from_this<State>
         BodyCheck Check;
         Completion Done;
         std::int32_t Retry = 0;
+        std::stop_token Cancel;
+        std::atomic<bool> Finished = false; // the completion has been claimed
+        // Both under WaitLock. Set while a wait between attempts is pending: whoever clears it (the timer's firing
+        // or a cancel) resumes the exchange. The timer is owned by the transport's list of waits.
+        bool Waiting = false;
+        std::weak_ptr<IPeriodicTimer> Wait;
+        std::unique_ptr<std::stop_callback<std::function<void()>>> OnCancel;
     };
 
     State(PreLoginTransportOptions options, Corvane::Platform::Mirrin::Tasks::Executor executor, TimerFactory timers,
@@ -93,6 +102,42 @@ struct PreLoginRpcManager::State : std::enable_shared_from_this<State>
             Finish(*exchange, Body::Fail(ErrorCode::Unsupported, Refusal));
             return;
         }
+        if (exchange->Cancel.stop_requested())
+        {
+            Finish(*exchange, Cancelled());
+            return;
+        }
+        // Weak both ways: the exchange owns the callback, and a stop after the transport went does nothing.
+        std::weak_ptr<State> weak = weak_from_this();
+        exchange->OnCancel = std::make_unique<std::stop_callback<std::function<void()>>>(
+            exchange->Cancel, std::function<void()>(
+                                  [weak, weakExchange = std::weak_ptr<Exchange>(exchange)]
+                                  {
+                                      const auto self = weak.lock();
+                                      const auto alive = weakExchange.lock();
+                                      if (self && alive)
+                                          self->OnCancelRequested(alive);
+                                  }));
+        Dispatch(exchange);
+    }
+
+    [[nodiscard]] static Body Cancelled() { return Body::Fail(ErrorCode::Cancelled, std::string(kCancelledMessage)); }
+
+    // On the cancelling thread. An attempt in flight is aborted through its request and finishes the exchange
+    // itself; a pending wait is stopped and the exchange resumed at once, so it finishes on a worker.
+    void OnCancelRequested(const std::shared_ptr<Exchange>& exchange)
+    {
+        std::shared_ptr<IPeriodicTimer> wait;
+        {
+            std::lock_guard lock(WaitLock);
+            if (!exchange->Waiting)
+                return;
+            exchange->Waiting = false;
+            wait = exchange->Wait.lock();
+            exchange->Wait.reset();
+        }
+        if (wait)
+            wait->Stop();
         Dispatch(exchange);
     }
 
@@ -127,6 +172,8 @@ struct PreLoginRpcManager::State : std::enable_shared_from_this<State>
     void AttemptOnce(const std::shared_ptr<Exchange>& exchange)
     {
         const bool post = exchange->What == Kind::Post;
+        if (exchange->Cancel.stop_requested())
+            return Finish(*exchange, Cancelled());
         if (post)
         {
             // Only a negative count gets here without an attempt.
@@ -139,6 +186,8 @@ struct PreLoginRpcManager::State : std::enable_shared_from_this<State>
             Logger.Info("GetAsync: starting request");
         }
         Body outcome = Exec(*exchange);
+        if (!outcome && exchange->Cancel.stop_requested())
+            return Finish(*exchange, Cancelled());
         if (outcome)
         {
             if (post)
@@ -179,7 +228,7 @@ struct PreLoginRpcManager::State : std::enable_shared_from_this<State>
         request->SetMaxResponseBytes(kMaxAnswerBytes);
         if (post)
             Logger.Info("ExecRequestAsync: sent request: POST {0}", GATEWAY_PATH);
-        const Ruvadi::Engine::WebResponse response = request->Perform(Options.CountedOn);
+        const Ruvadi::Engine::WebResponse response = request->Perform(Options.CountedOn, exchange.Cancel);
         if (!response.Succeeded)
         {
             const std::string error = response.Error.empty() ? std::string("no answer") : response.Error;
@@ -216,13 +265,23 @@ struct PreLoginRpcManager::State : std::enable_shared_from_this<State>
     {
         Logger.Info("WaitMs: {0}", Options.RetryDelayMs);
         std::weak_ptr<State> weak = weak_from_this();
-        auto timer = Timers(
+        std::shared_ptr<IPeriodicTimer> timer = Timers(
             [weak, exchange]
             {
-                if (const auto self = weak.lock())
-                    self->Dispatch(exchange);
+                const auto self = weak.lock();
+                if (!self)
+                    return;
+                {
+                    // A cancel that took the wait first has resumed the exchange already.
+                    std::lock_guard lock(self->WaitLock);
+                    if (!exchange->Waiting)
+                        return;
+                    exchange->Waiting = false;
+                    exchange->Wait.reset();
+                }
+                self->Dispatch(exchange);
             });
-        std::vector<std::unique_ptr<IPeriodicTimer>> done;
+        std::vector<std::shared_ptr<IPeriodicTimer>> done;
         {
             std::lock_guard lock(WaitLock);
             if (Closed)
@@ -232,13 +291,20 @@ struct PreLoginRpcManager::State : std::enable_shared_from_this<State>
                 if (wait && !wait->IsRunning())
                     done.push_back(std::move(wait));
             std::erase(Waits, nullptr);
+            exchange->Waiting = true;
+            exchange->Wait = timer;
             timer->Change(Options.RetryDelayMs, 0);
             Waits.push_back(std::move(timer));
         }
+        // A stop that came between the attempt and this wait found nothing to stop.
+        if (exchange->Cancel.stop_requested())
+            OnCancelRequested(exchange);
     }
 
     void Finish(Exchange& exchange, Body outcome)
     {
+        if (exchange.Finished.exchange(true))
+            return;
         auto done = std::move(exchange.Done);
         exchange.Done = nullptr;
         if (done)
@@ -247,7 +313,7 @@ struct PreLoginRpcManager::State : std::enable_shared_from_this<State>
 
     void Close()
     {
-        std::vector<std::unique_ptr<IPeriodicTimer>> waits;
+        std::vector<std::shared_ptr<IPeriodicTimer>> waits;
         {
             std::lock_guard lock(WaitLock);
             Closed = true;
@@ -264,7 +330,7 @@ struct PreLoginRpcManager::State : std::enable_shared_from_this<State>
     TimerFactory Timers;
     const std::string Refusal;
     std::mutex WaitLock; // guards Waits and Closed
-    std::vector<std::unique_ptr<IPeriodicTimer>> Waits;
+    std::vector<std::shared_ptr<IPeriodicTimer>> Waits;
     bool Closed = false;
 };
 
@@ -287,20 +353,23 @@ void PreLoginRpcManager::Close()
     m_state->Close();
 }
 
-void PreLoginRpcManager::SendAsync(std::string requestBytes, BodyCheck check, Completion done)
+void PreLoginRpcManager::SendAsync(std::string requestBytes, BodyCheck check, std::stop_token cancelToken,
+                                   Completion done)
 {
     auto exchange = std::make_shared<State::Exchange>();
     exchange->What = State::Kind::Post;
     exchange->Body = std::move(requestBytes);
     exchange->Check = std::move(check);
+    exchange->Cancel = std::move(cancelToken);
     exchange->Done = std::move(done);
     m_state->Start(std::move(exchange));
 }
 
-void PreLoginRpcManager::Get(Completion done)
+void PreLoginRpcManager::Get(std::stop_token cancelToken, Completion done)
 {
     auto exchange = std::make_shared<State::Exchange>();
     exchange->What = State::Kind::Get;
+    exchange->Cancel = std::move(cancelToken);
     exchange->Done = std::move(done);
     m_state->Start(std::move(exchange));
 }

@@ -9,6 +9,8 @@
 //
 //     PreLoginRpcManager transport(options, pool, timers.Factory(), logService);
 //     transport.SendAsync<ClientTelemetryResponseProto>(request, [](auto reply) { ... });
+//     std::stop_source cancel;
+//     transport.Get(cancel.get_token(), [](auto body) { ... });   // cancel.request_stop() ends it as Cancelled
 
 #include "platform/mirrin/AsyncTaskQueue.h"
 #include "telemetry/IPreLoginRpcManager.h"
@@ -57,7 +59,8 @@ public:
 
     PreLoginRpcManager(PreLoginTransportOptions options, Corvane::Platform::Mirrin::Tasks::Executor executor,
                        TimerFactory timers, const Logging::LogService* logService);
-    // Stops the waits between attempts (their exchanges never complete); an attempt in flight ends by itself.
+    // Stops the waits between attempts (their exchanges never complete); an attempt in flight ends by itself. To
+    // end an exchange with an answer to its caller, request a stop on its cancelToken instead.
     ~PreLoginRpcManager() override;
     PreLoginRpcManager(const PreLoginRpcManager&) = delete;
     PreLoginRpcManager& operator=(const PreLoginRpcManager&) = delete;
@@ -65,9 +68,12 @@ public:
     // Stops the waits between attempts now (their exchanges never complete), as the destructor does.
     void Close();
 
-    void SendAsync(std::string requestBytes, BodyCheck check, Completion done) override;
-    void Get(Completion done) override;
+    void SendAsync(std::string requestBytes, BodyCheck check, std::stop_token cancelToken, Completion done) override;
+    void Get(std::stop_token cancelToken, Completion done) override;
+    using IPreLoginRpcManager::Get;
     using IPreLoginRpcManager::SendAsync;
+    // What a cancelled exchange gives (ErrorCode::Cancelled).
+    static constexpr std::string_view kCancelledMessage = "The operation was canceled.";
 
     [[nodiscard]] std::int32_t RetryCount() const;
     [[nodiscard]] const std::string& EndpointUrl() const;

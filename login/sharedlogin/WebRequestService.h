@@ -1,7 +1,8 @@
 #pragma once
 // The settings download: one plain GET over HTTPS (no redirect followed, the engine's cap on the body) with the
-// login libraries' time limit (WebUtil). Succeeds with the body of a 200 answer; fails on a connection error, on
-// the time limit, on 401 and on any other status, with the messages below. Main thread only.
+// login libraries' time limit, waited for on the library's own runner (CoroutineUtil, kept over scene loads).
+// Succeeds with the body of a 200 answer; fails on a connection error, on the time limit, on 401, on any other
+// status and when the runner is destroyed first, with the messages below. Main thread only.
 
 #include "platform/promises/Future.h"
 #include "platform/promises/Promise.h"

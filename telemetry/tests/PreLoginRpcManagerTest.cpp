@@ -8,8 +8,13 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
 #include <optional>
+#include <stop_token>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace Corvane::Platform::Analytics::Telemetry::Testing
@@ -268,6 +273,165 @@ TEST_F(PreLoginRpcManagerTest, SendsItsKeyAndNeverLogsItOrTheBody)
     }
     EXPECT_TRUE(m_lines->Contains("ExecRequestAsync: sent request: POST /gateway/client-telemetry-v2"));
 }
+
+// Runs each attempt on a thread of its own, so the test's thread is free to cancel one in flight.
+class ThreadExecutor
+{
+public:
+    ~ThreadExecutor() { Join(); }
+    [[nodiscard]] Corvane::Platform::Mirrin::Tasks::Executor Executor()
+    {
+        return [this](Corvane::Platform::Mirrin::Tasks::Action work)
+        {
+            std::lock_guard lock(m_lock);
+            m_threads.emplace_back(std::move(work));
+        };
+    }
+    // Waits for every attempt to end; none may start another once the exchanges are over.
+    void Join()
+    {
+        std::vector<std::thread> threads;
+        {
+            std::lock_guard lock(m_lock);
+            threads.swap(m_threads);
+        }
+        for (auto& thread : threads)
+            thread.join();
+    }
+
+private:
+    std::mutex m_lock;
+    std::vector<std::thread> m_threads;
+};
+
+// Every ending of one exchange, as its completion reported them; any thread.
+struct Endings
+{
+    void Add(Ruvadi::Core::Result<std::string> body)
+    {
+        std::lock_guard lock(Lock);
+        Bodies.push_back(std::move(body));
+        Changed.notify_all();
+    }
+    // A bounded wait: far longer than any cancelled transfer takes to end.
+    bool WaitForOne()
+    {
+        std::unique_lock lock(Lock);
+        return Changed.wait_for(lock, std::chrono::seconds(30), [this] { return !Bodies.empty(); });
+    }
+    std::mutex Lock;
+    std::condition_variable Changed;
+    std::vector<Ruvadi::Core::Result<std::string>> Bodies;
+};
+
+enum class Exchange
+{
+    Post,
+    Get,
+};
+
+struct CancelCase
+{
+    const char* Name;
+    Exchange What;
+};
+
+class PreLoginCancelledExchanges : public PreLoginRpcManagerTest, public testing::WithParamInterface<CancelCase>
+{
+protected:
+    void Start(PreLoginRpcManager& transport, std::stop_token cancel)
+    {
+        auto done = [this](Ruvadi::Core::Result<std::string> body)
+        {
+            m_endings.Add(std::move(body));
+        };
+        if (GetParam().What == Exchange::Post)
+            transport.SendAsync(OneRequest().ToByteArray(), {}, std::move(cancel), std::move(done));
+        else
+            transport.Get(std::move(cancel), std::move(done));
+    }
+    [[nodiscard]] std::string_view Path() const
+    {
+        return GetParam().What == Exchange::Post ? Web::kAnalyticsUploadPath : Web::kAnalyticsSettingsPath;
+    }
+    void ExpectCancelledOnce()
+    {
+        std::lock_guard lock(m_endings.Lock);
+        ASSERT_EQ(m_endings.Bodies.size(), 1U);
+        ASSERT_FALSE(m_endings.Bodies.front());
+        EXPECT_EQ(m_endings.Bodies.front().Error().Code, Ruvadi::Core::ErrorCode::Cancelled);
+        EXPECT_EQ(m_endings.Bodies.front().Error().Message, PreLoginRpcManager::kCancelledMessage);
+    }
+    Endings m_endings;
+};
+
+TEST_P(PreLoginCancelledExchanges, CancelInFlightAbortsTheTransferAndEndsAsCancelledOnce)
+{
+    m_web->Script(Path(), {Answer::WithFault(Fault::Stall)});
+    auto options = TransportOptions(3);
+    options.TotalTimeoutMs = 120000; // only the cancel can end the stalled transfer in time
+    ThreadExecutor threads;
+    auto transport =
+        std::make_unique<PreLoginRpcManager>(std::move(options), threads.Executor(), m_timers.Factory(), m_log.get());
+    std::stop_source cancel;
+    Start(*transport, cancel.get_token());
+    for (int i = 0; i < 3'000'000 && m_web->StalledRequests() == 0; ++i)
+        std::this_thread::yield();
+    ASSERT_EQ(m_web->StalledRequests(), 1U);
+
+    cancel.request_stop();
+    ASSERT_TRUE(m_endings.WaitForOne());
+    threads.Join();
+    ExpectCancelledOnce();
+    // No retry is waiting and none is made later.
+    EXPECT_FALSE(m_timers.NextDueInMs().has_value());
+    Advance(5000);
+    threads.Join();
+    ExpectCancelledOnce();
+    EXPECT_EQ(m_web->StalledRequests(), 1U);
+}
+
+TEST_P(PreLoginCancelledExchanges, CancelDuringTheRetryWaitStopsItAndMakesNoFurtherAttempt)
+{
+    m_web->Script(Path(), {Answer::WithHttpStatus(503), Answer::WithHttpStatus(503)});
+    auto transport = MakeTransport(TransportOptions(3));
+    std::stop_source cancel;
+    Start(*transport, cancel.get_token());
+    ASSERT_TRUE(m_endings.Bodies.empty());
+    ASSERT_TRUE(m_timers.NextDueInMs().has_value());
+
+    cancel.request_stop();
+    ExpectCancelledOnce();
+    EXPECT_FALSE(m_timers.NextDueInMs().has_value());
+    Advance(5000);
+    ExpectCancelledOnce();
+    EXPECT_EQ(m_web->TakeRequestLines().size(), 1U);
+}
+
+TEST_P(PreLoginCancelledExchanges, CancelledBeforeItStartsSendsNothing)
+{
+    auto transport = MakeTransport(TransportOptions());
+    std::stop_source cancel;
+    cancel.request_stop();
+    Start(*transport, cancel.get_token());
+    ExpectCancelledOnce();
+    EXPECT_TRUE(m_web->TakeRequestLines().empty());
+}
+
+TEST_P(PreLoginCancelledExchanges, StopAfterTheEndChangesNothing)
+{
+    auto transport = MakeTransport(TransportOptions());
+    std::stop_source cancel;
+    Start(*transport, cancel.get_token());
+    cancel.request_stop();
+    std::lock_guard lock(m_endings.Lock);
+    ASSERT_EQ(m_endings.Bodies.size(), 1U);
+    EXPECT_TRUE(m_endings.Bodies.front()) << m_endings.Bodies.front().Error().Message;
+}
+
+INSTANTIATE_TEST_SUITE_P(Exchanges, PreLoginCancelledExchanges,
+                         testing::Values(CancelCase{"Post", Exchange::Post}, CancelCase{"Get", Exchange::Get}),
+                         [](const auto& info) { return std::string(info.param.Name); });
 
 } // namespace
 } // namespace Corvane::Platform::Analytics::Telemetry::Testing

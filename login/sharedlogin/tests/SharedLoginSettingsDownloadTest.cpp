@@ -2,6 +2,7 @@
 #include "engine/ManualClock.h"
 #include "engine/Runtime.h"
 #include "login/auth/LoginWebSettings.h"
+#include "login/sharedlogin/CoroutineUtil.h"
 #include "login/sharedlogin/EnvUtil.h"
 #include "login/sharedlogin/SharedLoginSettingsProvider.h"
 #include "login/sharedlogin/SharedLoginSettingsUtil.h"
@@ -48,29 +49,34 @@ protected:
 
     struct Outcome
     {
-        bool Done = false;
+        int Completions = 0;
         std::optional<SharedLoginSettingsMessage> Settings;
         std::string Failure;
     };
-    // Runs frames until the download has ended (bounded); the clock moves only when asked.
-    Outcome Download(double secondsPerFrame = 0)
+    // Starts the download; the outcome fills in as frames run.
+    std::shared_ptr<Outcome> Start()
     {
         auto outcome = std::make_shared<Outcome>();
         SharedLoginSettingsUtil::GetSharedLoginSettings(Ruvadi::Core::SharedLoginBuildEnvironment::Dev)
             .OnSucceeded(
                 [outcome](const SharedLoginSettingsMessage& settings)
                 {
-                    outcome->Done = true;
+                    ++outcome->Completions;
                     outcome->Settings = settings;
                 })
             .OnFailed(
                 [outcome](const Promises::ExceptionPtr& e)
                 {
-                    outcome->Done = true;
+                    ++outcome->Completions;
                     outcome->Failure = e->what();
                 })
             .Dispose();
-        for (int frame = 0; frame < 2'000'000 && !outcome->Done; ++frame)
+        return outcome;
+    }
+    // Runs frames until the download has ended (bounded); the clock moves only when asked.
+    Outcome Finish(const std::shared_ptr<Outcome>& outcome, double secondsPerFrame = 0)
+    {
+        for (int frame = 0; frame < 2'000'000 && outcome->Completions == 0; ++frame)
         {
             m_clock->Advance(secondsPerFrame);
             m_runtime.Tick();
@@ -78,6 +84,7 @@ protected:
         }
         return *outcome;
     }
+    Outcome Download(double secondsPerFrame = 0) { return Finish(Start(), secondsPerFrame); }
     [[nodiscard]] std::string Url() const { return "https://" + m_web->Host() + "/prod/output_proto_path.pb"; }
 
     std::shared_ptr<Ruvadi::Engine::ManualClock> m_clock = std::make_shared<Ruvadi::Engine::ManualClock>();
@@ -147,6 +154,39 @@ TEST_F(SharedLoginSettingsDownload, StalledAnswerFailsOnceTheTimeLimitHasPassed)
     m_web->Script(FakeWebServer::kSharedLoginSettingsPath, {FakeWebAnswer::WithFault(FakeWebAnswer::Fault::Stall)});
     const auto outcome = Download(1.0);
     EXPECT_EQ(outcome.Failure, "Web request timed out. URL: " + Url());
+}
+
+TEST_F(SharedLoginSettingsDownload, SceneChangeDuringTheDownloadLetsItComplete)
+{
+    const auto outcome = Start();
+    m_runtime.SetActiveScene(m_runtime.LoadScene("Lobby"));
+    ASSERT_TRUE(m_runtime.UnloadScene("Login"));
+    m_runtime.Tick();
+    ASSERT_TRUE(m_runtime.UnloadScene("Lobby"));
+
+    const auto ended = Finish(outcome);
+    ASSERT_TRUE(ended.Settings) << ended.Failure;
+    EXPECT_NE(SharedLoginSettingsUtil::GetTokenConsumerSettingsForAppKey(*ended.Settings, "valorgrid"), nullptr);
+    EXPECT_EQ(ended.Completions, 1);
+}
+
+TEST_F(SharedLoginSettingsDownload, DestroyedRunnerFailsTheDownloadOnce)
+{
+    m_web->Script(FakeWebServer::kSharedLoginSettingsPath, {FakeWebAnswer::WithFault(FakeWebAnswer::Fault::Stall)});
+    const auto outcome = Start();
+    m_runtime.Tick();
+    auto* runner = m_runtime.Find(CoroutineUtil::ObjectName);
+    ASSERT_NE(runner, nullptr);
+    ASSERT_EQ(runner->GetComponent<CoroutineUtil>()->RunningCount(), 1u);
+    m_runtime.Destroy(*runner);
+
+    EXPECT_EQ(outcome->Completions, 1);
+    EXPECT_EQ(outcome->Failure, "Web request stopped: its runner was destroyed. URL: " + Url());
+    for (int frame = 0; frame < 3; ++frame)
+    {
+        m_runtime.Tick();
+    }
+    EXPECT_EQ(outcome->Completions, 1);
 }
 
 } // namespace
