@@ -12,6 +12,7 @@ a second start that finds what the first kept). A run passes when it
   - prints no Error line when it exits 0, but those the row allows;
   - leaves each picture the row asks for: a file with the PNG signature and the width and height asked.
 
+Every run of a case is judged, the later starts also after an earlier one failed.
 The table is data: a road an option adds later is one more row. "{case}" in an option is the case's own folder.
 """
 
@@ -135,6 +136,15 @@ TABLE = [
                                absent=NEW_PLAYER_ABSENT + [app(r"fake web: POST /oauth/token")], last=MAP_READY)]),
     Case("login-none", [Run(["--login", "none"], lines=SCREENS + [app(r"login choice at frame \d+")],
                             absent=[app(r"login .* -> "), MAP_READY], last=app(r"login choice at frame \d+"))]),
+    # Cached credentials sign in whatever --login says, unless none.
+    Case("login-none-with-cached-credentials", [
+        first_start("guest_login_token", ["--login", "guest"]),
+        Run(["--login", "none"], absent=[app(r"login .* -> "), MAP_READY], last=app(r"login choice at frame \d+"))]),
+    # A cached developer login is tried only in an editor run; outside one the run signs in as --login asks.
+    Case("cached-developer-outside-the-editor", [
+        first_start("developer", ["--login", "developer"]),
+        Run(["--login", "guest"], lines=landed_road(exact("login guest_login_token -> Authorized")),
+            absent=[app("login cached developer")], last=MAP_READY)]),
     # A linked guest signs in with the provider, and the next start with its cached login.
     Case("link-google", [
         Run(["--login", "guest", "--link", "google"],
@@ -151,7 +161,8 @@ TABLE = [
     # The shared login: the other app's token, the returning-player screen, this app's token; then the kept copy.
     Case("shared-login", [
         Run(["--shared-login"],
-            lines=[app("age gate: .*"), exact("login choice: shared login"), exact("shared login: settings downloaded"),
+            lines=[exact("age gate: country NL, minimum age 16"), exact("login choice: shared login"),
+                   exact("shared login: settings downloaded"),
                    exact("login cvx-shared-login-token -> Authorized"),
                    exact("shared login: token of fixture-other-app via google"),
                    exact("shared login: screen ConfirmUseCredentials"),
@@ -161,6 +172,13 @@ TABLE = [
         Run(["--shared-login"], lines=landed_road(exact("login cvx-shared-login-token -> Authorized")),
             absent=NEW_PLAYER_ABSENT + [app("shared login: screen "), exact("shared login: token withdrawn")],
             last=MAP_READY)]),
+    # A logout withdraws this app's token; the player chooses the shared login again.
+    Case("shared-login-logout", [Run(
+        ["--shared-login", "--scenario", "logout"],
+        lines=[exact("login cvx-shared-login-token -> Authorized"), exact("shared login: token published"),
+               exact("EvtPlayerLogout"), exact("shared login: token withdrawn"), exact("login choice: shared login"),
+               exact("login cvx-shared-login-token -> Authorized"), exact("shared login: token published"), LANDING,
+               MAP_READY], last=MAP_READY)]),
     delete_path("email", ["Intro", "Helpshift confirmation"], "Success"),
     delete_path("lock", ["Intro", "Phone auth", "Scheduled delete"], "Success"),
     delete_path("name", ["Intro", "Confirm delete", "Scheduled delete"], "SuccessWithoutAuth"),
@@ -268,6 +286,9 @@ TABLE = [
         ["--tween-demo", "--dt", "0.125", "--screenshot", "{case}/tween.png"],
         lines=[r"tween-demo complete t=2\.500 x=0\.000 alpha=1\.000", r"screenshot .*/tween\.png 1080x2340 frame \d+"],
         pictures=[("tween.png", 1080, 2340)])]),
+    Case("tween-demo-screen", [Run(
+        ["--tween-demo", "--dt", "0.125", "--screen", "320x200", "--screenshot", "{case}/tween.png"],
+        lines=[r"screenshot .*/tween\.png 320x200 frame \d+"], pictures=[("tween.png", 320, 200)])]),
     Case("road-screenshot", [Run(
         ["--screen", "360x640", "--screenshot", "{case}/road.png"],
         lines=[LANDING, r"screenshot .*/road\.png 360x640 frame \d+", MAP_READY], pictures=[("road.png", 360, 640)])]),
@@ -322,10 +343,11 @@ def judge(run, status, lines, case_root):
     """What is wrong with one run, or an empty list."""
     if status is None:
         return ["did not end in time"]
+    if any("Sanitizer" in line for line in lines):
+        report = "\n".join(line for line in lines if "Sanitizer" in line or line.lstrip().startswith("#"))
+        return ["a sanitizer stopped it:\n" + report[:4000]]
     if status < 0:
         return [f"killed by signal {-status}"]
-    if any("Sanitizer" in line for line in lines):
-        return ["a sanitizer stopped it"]
     problems = []
     if status != run.status:
         problems.append(f"exit status {status}, not {run.status}")
@@ -376,7 +398,6 @@ def run_case(case, client, work, timeout):
             tail = "\n      ".join(lines[-12:])
             failures.append(f"run {number} ({' '.join(run.options)[:80]}): " + "\n    ".join(problems) +
                             f"\n    last lines (all in {case_root}/run-{number}.txt):\n      {tail}")
-            break  # a later start builds on this one
     if not failures:
         shutil.rmtree(case_root, ignore_errors=True)
     return case.name, failures
