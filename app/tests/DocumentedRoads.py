@@ -55,6 +55,7 @@ NEW_PLAYER_ABSENT = NEW_PLAYER + [exact("fake web: POST /plfe/guesttoken -> 200"
 SCREENS = [exact("age gate: country NL, minimum age 16"), exact("age gate: birth date submitted"),
            exact("terms accepted")]
 NO_LANDING = app(r"all systems down; ran \d+ frames")
+SYSTEMS_REGISTERED = re.compile(app(r"boot done; systems registered: (.*); starting them"))
 USAGE = r"usage: ruvadi \[OPTION\]\.\.\."
 
 
@@ -78,6 +79,7 @@ class Run:
 class Case:
     name: str
     runs: list
+    files: dict = dataclasses.field(default_factory=dict)  # written into the case folder before the first run
 
 
 def first_start(login, options, before=(), after=()):
@@ -294,7 +296,22 @@ TABLE = [
         lines=[LANDING, r"screenshot .*/road\.png 360x640 frame \d+", MAP_READY], pictures=[("road.png", 360, 640)])]),
     Case("screenshot-over-a-file-not-png", [Run(
         ["--screenshot", "{case}/words.txt"], status=2,
-        lines=[r"ruvadi: screenshot '.*/words\.txt': .*not a PNG.*"], absent=[app(r"frame \d+: ")])]),
+        lines=[r"ruvadi: screenshot '.*/words\.txt': .*not a PNG.*"], absent=[app(r"frame \d+: ")])],
+         files={"words.txt": "not a picture\n"}),
+    # Scripted input and the camera's still image, on any run.
+    Case("input-file", [Run(
+        ["--ui-sample", "--input", "{case}/tap.txt"],
+        lines=[r"I \[app\.ui_sample\] ui-sample: frame 11 clicked Row 7", r"I \[app\.ui_sample\] ui-sample: list .*"],
+        absent=[r"I \[app\.ui_sample\] ui-sample: frame \d+ clicked Row 14"])],
+         files={"tap.txt": "# a tap on Row 7 and nothing else\n10 tap 540 780\n"}),
+    Case("input-file-not-the-grammar", [Run(
+        ["--ui-sample", "--input", "{case}/tap.txt"], status=2, lines=[r"E \[app\.ui_sample\] input .*tap\.txt:2: .*"],
+        absent=[r"I \[app\.ui_sample\] ui-sample: frame "])],
+         files={"tap.txt": "10 tap 540 780\n20 tap 540\n"}),
+    Case("camera-image-not-an-image", [Run(
+        ["--camera-image", "{case}/camera.png"], status=2, lines=[r"F \[app\] camera image .*camera\.png: .*"],
+        absent=[app(r"frame \d+: ")])],
+         files={"camera.png": "not a picture\n"}),
     # The command line.
     Case("help", [Run(["--help"], lines=[USAGE, r"  --data-dir DIR .*", r"  --help .*"])]),
     bad_command_line("unknown-option", ["--bogus"], r"unknown option '--bogus'"),
@@ -372,6 +389,12 @@ def judge(run, status, lines, case_root):
         for line in lines:
             if line.startswith("E ") and not any(expression.fullmatch(line) for expression in allowed):
                 problems.append(f"an error line: {line}")
+    # The landing waits for every system the boot registered: each of them came up.
+    registered = next((match for match in map(SYSTEMS_REGISTERED.fullmatch, lines) if match), None)
+    if registered and any(re.fullmatch(MAP_READY, line) for line in lines):
+        for system in registered.group(1).split(", "):
+            if not any(re.fullmatch(up(system), line) for line in lines):
+                problems.append(f"landed without a line /{shown(up(system))}/")
     for name, width, height in run.pictures:
         problem = picture_problem(os.path.join(case_root, name), width, height)
         if problem:
@@ -383,9 +406,9 @@ def run_case(case, client, work, timeout):
     case_root = os.path.join(work, case.name)
     shutil.rmtree(case_root, ignore_errors=True)
     os.makedirs(case_root)
-    # A file that is not a picture, for the row that must refuse to write over it.
-    with open(os.path.join(case_root, "words.txt"), "w") as file:
-        file.write("not a picture\n")
+    for name, text in case.files.items():
+        with open(os.path.join(case_root, name), "w") as file:
+            file.write(text)
     data_dir = os.path.join(case_root, "data")
     failures = []
     for number, run in enumerate(case.runs, 1):
