@@ -256,7 +256,10 @@ TABLE = [
         r"shield -?\d+, attack -?\d+, defense -?\d+"), MAP_READY], last=MAP_READY)]),
     Case("dump-post-fx", [Run(["--dump-post-fx", "64", "32"], lines=[
         exact("post-fx camera 64x32"), app(r"command buffer \S+ on .* at \S+: \d+ commands")])]),
-    Case("dev-panels", [Run(["--dev-panels"], lines=[LANDING, MAP_READY], last=MAP_READY)]),
+    Case("dev-panels", [Run(["--dev-panels"], lines=[
+        LANDING, exact("gui [experiments] button: Download GMTs"),
+        exact("gui [object] field: Ruvadi.Engine.SkinnedMeshRenderer"),
+        exact("gui [hierarchy] button: DontDestroyOnLoad"), MAP_READY], last=MAP_READY)]),
     test_scene("viewer", [exact("TestCharacterViewer: characters None, Sir Knight, Mage; scenes None, Forest, Cave"),
                           exact("EnvironmentViewer: environment 0 none, scene light on")]),
     test_scene("navigation", [exact("TestCharNav: tick 1, entity at (0, 0), moving to (1, 0) in 1 s"),
