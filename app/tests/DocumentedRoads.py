@@ -1,0 +1,467 @@
+#!/usr/bin/env python3
+"""Runs every road the client documents (README.md, --help) against the built binary, as a table of cases.
+
+Each case starts on a fresh data folder of its own and may run the client several times on it (a first start, then
+a second start that finds what the first kept). A run passes when it
+
+  - ends within the time allowed and is not killed by a signal or stopped by a sanitizer;
+  - exits with the status the row gives;
+  - prints the row's lines in the row's order (regular expressions, each matched against a whole line, so frame
+    numbers and times are patterns), prints no line that begins as one of its absent lines, and ends with its last
+    line when one is given;
+  - prints no Error line when it exits 0, but those the row allows;
+  - leaves each picture the row asks for: a file with the PNG signature and the width and height asked.
+
+Every run of a case is judged, the later starts also after an earlier one failed.
+The table is data: a road an option adds later is one more row. "{case}" in an option is the case's own folder.
+"""
+
+import argparse
+import concurrent.futures
+import dataclasses
+import os
+import re
+import shutil
+import signal
+import struct
+import subprocess
+import sys
+import time
+
+PNG_SIGNATURE = b"\x89PNG\r\n\x1a\n"
+
+
+def app(pattern):
+    """A line the app prints at information level; pattern is a regular expression."""
+    return r"I \[app\] " + pattern
+
+
+def exact(text):
+    """A line the app prints at information level, word for word."""
+    return app(re.escape(text))
+
+
+def up(system):
+    return app(rf"frame \d+: system {re.escape(system)} Up")
+
+
+MAP_READY = app(r"map ready at frame \d+ \(\d+\.\d s\)")
+LANDING = exact("FindAndRunFirstExperience: no queue, map opened")
+# The systems that wait for the session come up once it is signed in, the templates and the inventory after them.
+SIGNED_IN_SYSTEMS = [up("auth_manager"), up("player_manager"), up("gmt_manager"), up("inventory_manager")]
+# The screens of a new player: what a start with cached credentials never shows, nor asks the guest secret again.
+NEW_PLAYER = [app("age gate: .*"), exact("terms accepted"), app("login choice.*"), exact("new player chosen")]
+NEW_PLAYER_ABSENT = NEW_PLAYER + [exact("fake web: POST /plfe/guesttoken -> 200")]
+SCREENS = [exact("age gate: country NL, minimum age 16"), exact("age gate: birth date submitted"),
+           exact("terms accepted")]
+NO_LANDING = app(r"all systems down; ran \d+ frames")
+SYSTEMS_REGISTERED = re.compile(app(r"boot done; systems registered: (.*); starting them"))
+USAGE = r"usage: ruvadi \[OPTION\]\.\.\."
+
+
+def landed_road(login_line, before=(), after=()):
+    """The lines of a run that signs in and lands: its own lines before the login, the login, then the landing."""
+    return [*before, login_line, *SIGNED_IN_SYSTEMS, LANDING, *after, MAP_READY]
+
+
+@dataclasses.dataclass
+class Run:
+    options: list
+    status: int = 0
+    lines: list = dataclasses.field(default_factory=list)
+    absent: list = dataclasses.field(default_factory=list)
+    last: str = None
+    errors: list = dataclasses.field(default_factory=list)  # Error lines a run that exits 0 may print
+    pictures: list = dataclasses.field(default_factory=list)  # (file in the case folder, width, height)
+
+
+@dataclasses.dataclass
+class Case:
+    name: str
+    runs: list
+    files: dict = dataclasses.field(default_factory=dict)  # written into the case folder before the first run
+
+
+def first_start(login, options, before=(), after=()):
+    return Run(options, lines=landed_road(exact(f"login {login} -> Authorized"), SCREENS + list(before), after),
+               last=MAP_READY)
+
+
+def cached_start(login, options=()):
+    return Run(list(options), lines=landed_road(exact(f"login cached {login} -> Authorized")),
+               absent=NEW_PLAYER_ABSENT + [app(r"login .* -> (?!Authorized$).*")], last=MAP_READY)
+
+
+def bad_command_line(name, options, message):
+    return Case(name, [Run(options, status=2, lines=[r"ruvadi: " + message, USAGE],
+                           absent=[app(r"frame \d+: ")])])
+
+
+def step_failed(step, why):
+    return r"E \[app\] step " + re.escape(step) + " failed: " + why
+
+
+def delete_path(path, screens, result):
+    lines = [app(f"delete account: screen {re.escape(screen)}") for screen in screens]
+    return Case(f"delete-account-{path}", [Run(
+        ["--login", "guest", "--delete-account", "--delete-path", path],
+        lines=[exact("login guest_login_token -> Authorized"), LANDING, *lines,
+               exact(f"delete account: result {result}, contact support false"), exact("EvtPlayerLogout"),
+               app(r"login .* -> Authorized"), LANDING, MAP_READY],
+        absent=[exact("on.file@example.com")], last=MAP_READY)])
+
+
+def test_scene(name, lines):
+    return Case(f"test-scene-{name}", [Run(
+        ["--login", "none", "--test-scene", name], lines=[exact(f"test scene {name}"), *lines],
+        absent=[app(r"login .* -> ")], last=app(r"login choice at frame \d+"))])
+
+
+TABLE = [
+    # The plain run: a development build signs in as the developer; the second start with the cached login.
+    Case("plain", [first_start("developer", []), cached_start("developer")]),
+    Case("plain-readme-example", [Run(["--frames", "120", "--dt", "0.016"], status=1,
+                                      lines=[up("boot_sequence_manager"),
+                                             r"E \[app\] the landing ran 0 times of 1 after 120 frames"],
+                                      absent=[MAP_READY], last=NO_LANDING)]),
+    Case("editor", [first_start("developer", ["--editor"])]),
+    Case("login-guest", [first_start("guest_login_token", ["--login", "guest"],
+                                     before=[exact("fake web: POST /plfe/guesttoken -> 200")]),
+                         cached_start("guest_login_token")]),
+    Case("login-developer", [first_start("developer", ["--login", "developer"]), cached_start("developer")]),
+    Case("login-google-editor", [first_start("developer", ["--login", "google", "--editor"],
+                                             before=[exact("login choice: google")])]),
+    Case("login-facebook", [first_start("facebook", ["--login", "facebook"]), cached_start("facebook")]),
+    Case("login-kidsafe", [first_start("super_awesome", ["--login", "kidsafe"],
+                                       before=[exact("fake web: POST /oauth/token -> 200")]),
+                           Run([], lines=landed_road(exact("login cached super_awesome -> Authorized")),
+                               absent=NEW_PLAYER_ABSENT + [app(r"fake web: POST /oauth/token")], last=MAP_READY)]),
+    Case("login-none", [Run(["--login", "none"], lines=SCREENS + [app(r"login choice at frame \d+")],
+                            absent=[app(r"login .* -> "), MAP_READY], last=app(r"login choice at frame \d+"))]),
+    # Cached credentials sign in whatever --login says, unless none.
+    Case("login-none-with-cached-credentials", [
+        first_start("guest_login_token", ["--login", "guest"]),
+        Run(["--login", "none"], absent=[app(r"login .* -> "), MAP_READY], last=app(r"login choice at frame \d+"))]),
+    # A cached developer login is tried only in an editor run; outside one the run signs in as --login asks.
+    Case("cached-developer-outside-the-editor", [
+        first_start("developer", ["--login", "developer"]),
+        Run(["--login", "guest"], lines=landed_road(exact("login guest_login_token -> Authorized")),
+            absent=[app("login cached developer")], last=MAP_READY)]),
+    # A linked guest signs in with the provider, and the next start with its cached login.
+    Case("link-google", [
+        Run(["--login", "guest", "--link", "google"],
+            lines=[exact("login guest_login_token -> Authorized"), exact("login cached google -> Authorized"),
+                   exact("link google -> Succeeded, Authorized, cached provider google"), MAP_READY],
+            last=MAP_READY),
+        cached_start("google")]),
+    Case("link-facebook", [
+        Run(["--login", "guest", "--link", "facebook"],
+            lines=[exact("login guest_login_token -> Authorized"), exact("login cached facebook -> Authorized"),
+                   exact("link facebook -> Succeeded, Authorized, cached provider facebook"), MAP_READY],
+            last=MAP_READY),
+        cached_start("facebook")]),
+    # The shared login: the other app's token, the returning-player screen, this app's token; then the kept copy.
+    Case("shared-login", [
+        Run(["--shared-login"],
+            lines=[exact("age gate: country NL, minimum age 16"), exact("login choice: shared login"),
+                   exact("shared login: settings downloaded"),
+                   exact("login cvx-shared-login-token -> Authorized"),
+                   exact("shared login: token of fixture-other-app via google"),
+                   exact("shared login: screen ConfirmUseCredentials"),
+                   exact("shared login: result ReturningPlayerSuccess"), exact("shared login: token published"),
+                   LANDING, MAP_READY],
+            absent=[exact("shared login: token withdrawn")], last=MAP_READY),
+        Run(["--shared-login"], lines=landed_road(exact("login cvx-shared-login-token -> Authorized")),
+            absent=NEW_PLAYER_ABSENT + [app("shared login: screen "), exact("shared login: token withdrawn")],
+            last=MAP_READY)]),
+    # A logout withdraws this app's token; the player chooses the shared login again.
+    Case("shared-login-logout", [Run(
+        ["--shared-login", "--scenario", "logout"],
+        lines=[exact("login cvx-shared-login-token -> Authorized"), exact("shared login: token published"),
+               exact("EvtPlayerLogout"), exact("shared login: token withdrawn"), exact("login choice: shared login"),
+               exact("login cvx-shared-login-token -> Authorized"), exact("shared login: token published"), LANDING,
+               MAP_READY], last=MAP_READY)]),
+    delete_path("email", ["Intro", "Helpshift confirmation"], "Success"),
+    delete_path("lock", ["Intro", "Phone auth", "Scheduled delete"], "Success"),
+    delete_path("name", ["Intro", "Confirm delete", "Scheduled delete"], "SuccessWithoutAuth"),
+    Case("delete-account-default-path", [Run(
+        ["--delete-account"],
+        lines=[exact("delete account: screen Intro"), exact("delete account: screen Confirm delete"),
+               exact("delete account: result SuccessWithoutAuth, contact support false"), exact("EvtPlayerLogout"),
+               exact("login developer -> Authorized"), MAP_READY], last=MAP_READY)]),
+    # The scenarios of the boot chain and the game calls.
+    Case("scenario-outage", [Run(
+        ["--scenario", "outage"], lines=landed_road(exact("login developer -> Authorized")), last=MAP_READY,
+        errors=[r"E \[manager\.player_manager\] get-or-create player failed \(RPC error \(\d+\): ServerError\); "
+                r"asking again in \d+ s"])]),
+    Case("scenario-logout", [Run(
+        ["--scenario", "logout"],
+        lines=[exact("login developer -> Authorized"), exact("EvtPlayerLogin"), exact("EvtPlayerLogout"),
+               exact("login developer -> Authorized"), exact("EvtPlayerLogin"), LANDING, MAP_READY],
+        last=MAP_READY)]),
+    Case("scenario-ccs-offline", [Run(
+        ["--scenario", "ccs-offline"],
+        lines=[exact("CCSMessage: The servers are down for maintenance. Please try again later. (OFFLINE)"),
+               *landed_road(exact("login developer -> Authorized"))], last=MAP_READY)]),
+    Case("scenario-ccs-upgrade", [Run(
+        ["--scenario", "ccs-upgrade"], status=1,
+        lines=[app(r"CCSMessage: .* \(UPGRADE_CLIENT\)"), r"E \[app\] the landing ran 0 times of 1 after \d+ frames"],
+        absent=[app(r"login .* -> "), MAP_READY], last=NO_LANDING)]),
+    Case("scenario-ccs-garbage", [Run(
+        ["--scenario", "ccs-garbage"], status=1,
+        lines=[app(r"CCSMessage: .* \(NOT_SET\)"), r"E \[app\] the landing ran 0 times of 1 after \d+ frames"],
+        absent=[app(r"login .* -> "), MAP_READY], last=NO_LANDING)]),
+    Case("scenario-no-prompt", [Run(
+        ["--scenario", "no-prompt"], status=1,
+        lines=[r"E \[app\] the landing ran 0 times of 1 after \d+ frames"],
+        absent=[exact("location prompt accepted"), app(r"login .* -> "), MAP_READY], last=NO_LANDING)]),
+    # The steps played once landed.
+    Case("fight", [Run(["--fight", "Fixture"], lines=[LANDING, app(
+        r"fight Fixture: level \d+, gear points \d+, in-combat consumables \d+, damage taken \d+: "
+        r"winner \d+ events \d+ results \d+ draws \d+ hash [0-9a-f]{16}"), MAP_READY], last=MAP_READY)]),
+    Case("fight-unknown", [Run(["--fight", "Nowhere"], status=1, lines=[MAP_READY],
+                               last=step_failed("fight", "fight Nowhere: not built: .*"))]),
+    Case("quest", [Run(["--quest", "FixtureQuest"], lines=[
+        LANDING, exact("quest FixtureQuest: limit 0 of 2"), exact("quest FixtureQuest: added"),
+        exact("quest FixtureQuest: progress 3 of 3"), exact("quest FixtureQuest: complete"),
+        exact("quest FixtureQuest: claimed, rewards FixturePotion x2"), MAP_READY], last=MAP_READY)]),
+    Case("quest-unknown", [Run(["--quest", "Nowhere"], status=1, lines=[MAP_READY],
+                               last=step_failed("quest", "quest Nowhere: .*"))]),
+    Case("switch-reality", [Run(["--switch-reality", "Mirror"], lines=[
+        LANDING, exact("current reality: Prime"), exact("reality switch to Mirror succeeded"),
+        exact("EvtRealitySwitched received"), exact("current reality: Mirror"), MAP_READY], last=MAP_READY)]),
+    Case("pool-fight", [Run(["--pool-fight", "7"], lines=[
+        LANDING, app(r"enemy slot \d+\.\d+\.\d+: \S+ \S+ level \d+"), app(r"fight environment \S+"),
+        app(r"fight difficulty [01](\.\d+)?"), MAP_READY], last=MAP_READY)]),
+    Case("pool-draws", [Run(["--pool-draws", "7", "3"], lines=[r"-?\d+ -?\d+ -?\d+"],
+                            absent=[app(r"frame \d+: ")])]),
+    Case("download-all", [Run(["--download-all"], lines=[
+        app(r"download-all: \d+ bundles, \d+ bytes to download"),
+        app(r"download-all done: (\d+) of \1 bytes, 0 bundles failed"), MAP_READY], last=MAP_READY)]),
+    Case("download-all-fault", [Run(["--download-all", "--content-fault", "error"], status=1, lines=[
+        app(r"download-all done: \d+ of \d+ bytes, 1 bundles failed"), MAP_READY],
+        last=step_failed("download-all", r"1 bundles failed, \d+ of \d+ bytes downloaded"))]),
+    Case("qr", [Run(["--qr", "ruvadi-qr-check"], lines=[exact('QR round trip: "ruvadi-qr-check"'), MAP_READY],
+                    absent=[exact("QR round trip failed")], last=MAP_READY)]),
+    Case("back-key", [Run(["--back-key", "20"], lines=[exact("EvtSystemBackPressed at frame 20"), MAP_READY],
+                          last=MAP_READY)]),
+    Case("support-faq", [Run(["--support-faq"], lines=[
+        exact("EvtPlayerLogin"), app(r'helpshift sdk: ShowFAQs \{.*"Logged-in_Main-Menu".*\}'), MAP_READY],
+        last=MAP_READY)]),
+    Case("delete-ticket", [Run(["--delete-ticket"], lines=[
+        app(r"helpshift sdk: ShowFAQs \{.*\}"), exact("delete-account ticket: success true (201)"), MAP_READY],
+        last=MAP_READY)]),
+    Case("dump-roster", [Run(["--dump", "roster"], lines=[app(
+        r"hero \S+: (unlocked|locked), level -?\d+, rank -?\d+, shards -?\d+, next -?\d+, health -?\d+, "
+        r"shield -?\d+, attack -?\d+, defense -?\d+"), MAP_READY], last=MAP_READY)]),
+    Case("dump-post-fx", [Run(["--dump-post-fx", "64", "32"], lines=[
+        exact("post-fx camera 64x32"), app(r"command buffer \S+ on .* at \S+: \d+ commands")])]),
+    Case("dev-panels", [Run(["--dev-panels"], lines=[
+        LANDING, exact("gui [experiments] button: Download GMTs"),
+        exact("gui [object] field: Ruvadi.Engine.SkinnedMeshRenderer"),
+        exact("gui [hierarchy] button: DontDestroyOnLoad"), MAP_READY], last=MAP_READY)]),
+    test_scene("viewer", [exact("TestCharacterViewer: characters None, Sir Knight, Mage; scenes None, Forest, Cave"),
+                          exact("EnvironmentViewer: environment 0 none, scene light on")]),
+    test_scene("navigation", [exact("TestCharNav: tick 1, entity at (0, 0), moving to (1, 0) in 1 s"),
+                              exact("TestCharNav: heading 179.98")]),
+    test_scene("cloth", [exact("TestCloth: 10 characters"), exact("TestCloth: character 9 at (2, 0, 1)"),
+                         exact("TestCloth: 12 characters"), exact("TestCloth: character 11 at (-1, 0, 2)")]),
+    test_scene("blendshapes", [app(r"Avatar_BlendshapeTester: active \[Morph\.Nose_Long 100\].*")]),
+    # The engine alone.
+    Case("ui-sample", [Run(["--ui-sample"], lines=[
+        r"I \[app\.ui_sample\] ui-sample: canvas scale 2\.000 size 540\.0x1170\.0",
+        r"I \[app\.ui_sample\] ui-sample: Row 7 rect \(60\.0, 700\.0\)-\(1020\.0, 860\.0\)",
+        r"I \[app\.ui_sample\] ui-sample: frame 11 clicked Row 7",
+        r"I \[app\.ui_sample\] ui-sample: list position \d\.\d{3}"], absent=[app(r"frame \d+: system ")])]),
+    Case("ui-sample-screenshot", [Run(
+        ["--ui-sample", "--screen", "320x200", "--screenshot", "{case}/ui.png"],
+        lines=[r"screenshot .*/ui\.png 320x200 frame 120"], pictures=[("ui.png", 320, 200)])]),
+    Case("ui-sample-screenshot-frame", [Run(
+        ["--ui-sample", "--screen", "240x160", "--screenshot", "{case}/ui.png", "--screenshot-frame", "5"],
+        lines=[r"screenshot .*/ui\.png 240x160 frame 5"], pictures=[("ui.png", 240, 160)])]),
+    # A picture goes over an earlier picture of the same path.
+    Case("screenshot-over-an-earlier-png", [
+        Run(["--ui-sample", "--screen", "320x200", "--screenshot", "{case}/ui.png"], pictures=[("ui.png", 320, 200)]),
+        Run(["--ui-sample", "--screen", "200x100", "--screenshot", "{case}/ui.png"],
+            lines=[r"screenshot .*/ui\.png 200x100 frame 120"], pictures=[("ui.png", 200, 100)])]),
+    Case("tween-demo", [Run(["--tween-demo", "--dt", "0.125"], lines=[
+        r"tween-demo t=0\.125 x=23\.438 alpha=0\.750", r"tween-demo t=1\.000 x=100\.000 alpha=0\.000"],
+        last=r"tween-demo complete t=2\.500 x=0\.000 alpha=1\.000")]),
+    Case("tween-demo-screenshot", [Run(
+        ["--tween-demo", "--dt", "0.125", "--screenshot", "{case}/tween.png"],
+        lines=[r"tween-demo complete t=2\.500 x=0\.000 alpha=1\.000", r"screenshot .*/tween\.png 1080x2340 frame \d+"],
+        pictures=[("tween.png", 1080, 2340)])]),
+    Case("tween-demo-screen", [Run(
+        ["--tween-demo", "--dt", "0.125", "--screen", "320x200", "--screenshot", "{case}/tween.png"],
+        lines=[r"screenshot .*/tween\.png 320x200 frame \d+"], pictures=[("tween.png", 320, 200)])]),
+    Case("road-screenshot", [Run(
+        ["--screen", "360x640", "--screenshot", "{case}/road.png"],
+        lines=[LANDING, r"screenshot .*/road\.png 360x640 frame \d+", MAP_READY], pictures=[("road.png", 360, 640)])]),
+    Case("screenshot-over-a-file-not-png", [Run(
+        ["--screenshot", "{case}/words.txt"], status=2,
+        lines=[r"ruvadi: screenshot '.*/words\.txt': .*not a PNG.*"], absent=[app(r"frame \d+: ")])],
+         files={"words.txt": "not a picture\n"}),
+    # Scripted input and the camera's still image, on any run.
+    Case("input-file", [Run(
+        ["--ui-sample", "--input", "{case}/tap.txt"],
+        lines=[r"I \[app\.ui_sample\] ui-sample: frame 11 clicked Row 7", r"I \[app\.ui_sample\] ui-sample: list .*"],
+        absent=[r"I \[app\.ui_sample\] ui-sample: frame \d+ clicked Row 14"])],
+         files={"tap.txt": "# a tap on Row 7 and nothing else\n10 tap 540 780\n"}),
+    Case("input-file-not-the-grammar", [Run(
+        ["--ui-sample", "--input", "{case}/tap.txt"], status=2, lines=[r"E \[app\.ui_sample\] input .*tap\.txt:2: .*"],
+        absent=[r"I \[app\.ui_sample\] ui-sample: frame "])],
+         files={"tap.txt": "10 tap 540 780\n20 tap 540\n"}),
+    Case("camera-image-not-an-image", [Run(
+        ["--camera-image", "{case}/camera.png"], status=2, lines=[r"F \[app\] camera image .*camera\.png: .*"],
+        absent=[app(r"frame \d+: ")])],
+         files={"camera.png": "not a picture\n"}),
+    # The command line.
+    Case("help", [Run(["--help"], lines=[USAGE, r"  --data-dir DIR .*", r"  --help .*"])]),
+    bad_command_line("unknown-option", ["--bogus"], r"unknown option '--bogus'"),
+    bad_command_line("unknown-login", ["--login", "nobody"], r"--login is .*, not 'nobody'"),
+    bad_command_line("unknown-scenario", ["--scenario", "nope"], r".*'nope'.*"),
+    bad_command_line("login-google-without-editor", ["--login", "google"], r"--login google .*add --editor.*"),
+    bad_command_line("value-given-twice", ["--frames", "5", "--frames", "6"], r"--frames is given twice.*"),
+    bad_command_line("dt-zero", ["--dt", "0"], r"--dt needs seconds above 0.*not '0'"),
+    bad_command_line("screen-too-wide", ["--screen", "8193x100"], r"--screen .*8192.*not '8193x100'"),
+    bad_command_line("qr-too-long", ["--qr", "q" * 1274], r"--qr needs a text of at most 1273 bytes.*1274 bytes"),
+]
+
+
+def run_client(client, data_dir, options, timeout, cwd):
+    """Runs the client; returns (exit status or None on time-out, output lines)."""
+    process = subprocess.Popen([client, "--data-dir", data_dir, *options], stdout=subprocess.PIPE,
+                               stderr=subprocess.STDOUT, text=True, errors="replace", start_new_session=True, cwd=cwd)
+    try:
+        output, _ = process.communicate(timeout=timeout)
+        return process.returncode, output.splitlines()
+    except subprocess.TimeoutExpired:
+        os.killpg(process.pid, signal.SIGKILL)
+        output, _ = process.communicate()
+        return None, output.splitlines()
+
+
+def picture_problem(path, width, height):
+    try:
+        with open(path, "rb") as file:
+            head = file.read(24)
+    except OSError as error:
+        return f"no picture {os.path.basename(path)}: {error.strerror}"
+    if len(head) < 24 or head[:8] != PNG_SIGNATURE or head[12:16] != b"IHDR":
+        return f"{os.path.basename(path)} is not a PNG"
+    size = struct.unpack(">II", head[16:24])
+    if size != (width, height):
+        return f"{os.path.basename(path)} is {size[0]}x{size[1]}, not {width}x{height}"
+    return None
+
+
+def shown(pattern):
+    return pattern.replace("\\ ", " ")
+
+
+def judge(run, status, lines, case_root):
+    """What is wrong with one run, or an empty list."""
+    if status is None:
+        return ["did not end in time"]
+    if any("Sanitizer" in line for line in lines):
+        report = "\n".join(line for line in lines if "Sanitizer" in line or line.lstrip().startswith("#"))
+        return ["a sanitizer stopped it:\n" + report[:4000]]
+    if status < 0:
+        return [f"killed by signal {-status}"]
+    problems = []
+    if status != run.status:
+        problems.append(f"exit status {status}, not {run.status}")
+    position = 0
+    for pattern in run.lines:
+        expression = re.compile(pattern)
+        found = next((index for index in range(position, len(lines)) if expression.fullmatch(lines[index])), None)
+        if found is None:
+            earlier = any(expression.fullmatch(line) for line in lines[:position])
+            problems.append(f"no line /{shown(pattern)}/" + (" after the lines before it" if earlier else ""))
+        else:
+            position = found + 1
+    for pattern in run.absent:
+        expression = re.compile(pattern)
+        for line in lines:
+            if expression.match(line):
+                problems.append(f"a line it must not print: {line}")
+    if run.last is not None and (not lines or not re.fullmatch(run.last, lines[-1])):
+        problems.append(f"last line {lines[-1] if lines else '(none)'!r}, not /{shown(run.last)}/")
+    if status == 0:
+        allowed = [re.compile(pattern) for pattern in run.errors]
+        for line in lines:
+            if line.startswith("E ") and not any(expression.fullmatch(line) for expression in allowed):
+                problems.append(f"an error line: {line}")
+    # The landing waits for every system the boot registered: each of them came up.
+    registered = next((match for match in map(SYSTEMS_REGISTERED.fullmatch, lines) if match), None)
+    if registered and any(re.fullmatch(MAP_READY, line) for line in lines):
+        for system in registered.group(1).split(", "):
+            if not any(re.fullmatch(up(system), line) for line in lines):
+                problems.append(f"landed without a line /{shown(up(system))}/")
+    for name, width, height in run.pictures:
+        problem = picture_problem(os.path.join(case_root, name), width, height)
+        if problem:
+            problems.append(problem)
+    return problems
+
+
+def run_case(case, client, work, timeout):
+    case_root = os.path.join(work, case.name)
+    shutil.rmtree(case_root, ignore_errors=True)
+    os.makedirs(case_root)
+    for name, text in case.files.items():
+        with open(os.path.join(case_root, name), "w") as file:
+            file.write(text)
+    data_dir = os.path.join(case_root, "data")
+    failures = []
+    for number, run in enumerate(case.runs, 1):
+        options = [option.replace("{case}", case_root) for option in run.options]
+        status, lines = run_client(client, data_dir, options, timeout, case_root)
+        with open(os.path.join(case_root, f"run-{number}.txt"), "w") as file:
+            file.write("\n".join(lines) + "\n")
+        problems = judge(run, status, lines, case_root)
+        if problems:
+            tail = "\n      ".join(lines[-12:])
+            failures.append(f"run {number} ({' '.join(run.options)[:80]}): " + "\n    ".join(problems) +
+                            f"\n    last lines (all in {case_root}/run-{number}.txt):\n      {tail}")
+    if not failures:
+        shutil.rmtree(case_root, ignore_errors=True)
+    return case.name, failures
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--client", required=True)
+    parser.add_argument("--work", required=True)
+    parser.add_argument("--jobs", type=int, default=4)
+    parser.add_argument("--timeout", type=float, default=120.0)
+    parser.add_argument("--only", default="", help="run only the cases whose name holds this text")
+    arguments = parser.parse_args()
+    work = os.path.abspath(arguments.work)
+    client = os.path.abspath(arguments.client)
+    shutil.rmtree(work, ignore_errors=True)
+    os.makedirs(work)
+    names = [case.name for case in TABLE]
+    if len(set(names)) != len(names):
+        print("two rows of one name: " + ", ".join(sorted({name for name in names if names.count(name) > 1})))
+        return 1
+    cases = [case for case in TABLE if arguments.only in case.name]
+    started = time.monotonic()
+    failures = []
+    with concurrent.futures.ThreadPoolExecutor(max_workers=arguments.jobs) as pool:
+        jobs = [pool.submit(run_case, case, client, work, arguments.timeout) for case in cases]
+        for job in jobs:
+            name, problems = job.result()
+            if problems:
+                failures.append(f"{name}: " + "\n  ".join(problems))
+            else:
+                print(f"ok   {name}")
+    for failure in failures:
+        print(f"FAIL {failure}")
+    runs = sum(len(case.runs) for case in cases)
+    print(f"{len(cases)} roads, {runs} runs, {len(failures)} failures, {time.monotonic() - started:.1f} s")
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
