@@ -32,7 +32,9 @@ struct Shared
     Ruvadi::Boot::Testing::RecordingSystemManager Systems;
     Ruvadi::Core::Singleton<Ruvadi::Core::ISystemManager>::Restore SystemsSwap =
         Ruvadi::Core::Singleton<Ruvadi::Core::ISystemManager>::Temp(Systems);
-    Ruvadi::Engine::Runtime Runtime{std::make_shared<Ruvadi::Engine::ManualClock>(), [] {
+    Ruvadi::Engine::Runtime Runtime{std::make_shared<Ruvadi::Engine::ManualClock>(),
+                                    []
+                                    {
                                         Ruvadi::Engine::AppInfo app;
                                         app.FirstScene.clear();
                                         return app;

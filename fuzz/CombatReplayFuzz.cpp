@@ -13,22 +13,22 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-using namespace Ruvadi::Combat::Core;
-const std::string_view text(reinterpret_cast<const char*>(data), size);
-std::vector<std::string> lines;
-std::size_t start = 0;
-while (start <= text.size())
-{
-    const std::size_t end = text.find('\n', start);
-    if (end == std::string_view::npos)
+    using namespace Ruvadi::Combat::Core;
+    const std::string_view text(reinterpret_cast<const char*>(data), size);
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    while (start <= text.size())
     {
-        if (start < text.size())
-            lines.emplace_back(text.substr(start));
-        break;
+        const std::size_t end = text.find('\n', start);
+        if (end == std::string_view::npos)
+        {
+            if (start < text.size())
+                lines.emplace_back(text.substr(start));
+            break;
+        }
+        lines.emplace_back(text.substr(start, end - start));
+        start = end + 1;
     }
-    lines.emplace_back(text.substr(start, end - start));
-    start = end + 1;
-}
-(void)FightDriver::Replay(lines, RUVADI_COMBAT_FIXTURE_DIR);
-return 0;
+    (void)FightDriver::Replay(lines, RUVADI_COMBAT_FIXTURE_DIR);
+    return 0;
 }
