@@ -1,10 +1,16 @@
 // Feeds arbitrary bytes as the content catalog file and as a dependency catalog (split at the first NUL byte), then
 // builds the loader's lookup maps over them and expands a list from every key and every catalog text: a bad file
 // is refused, and no input crashes or makes an expansion run without end.
+// One runtime serves the whole run: an input changes only its content table's catalog locators, which the input
+// replaces first and empties again when done, and the loader and list are made anew for each input (nothing is
+// loaded, so no load is left pending on the runtime). The loader registers with a system manager that records it,
+// as at start-up; the record is cleared after each input.
 
 #include "boot/content/AssetList.h"
 #include "boot/content/AssetLoader.h"
 #include "boot/content/DependencyCatalog.h"
+#include "boot/tests/BootTestServices.h"
+#include "engine/AssetTable.h"
 #include "engine/ContentCatalog.h"
 #include "engine/ManualClock.h"
 #include "engine/Runtime.h"
@@ -16,6 +22,51 @@
 #include <string>
 #include <string_view>
 
+namespace
+{
+
+// What the inputs share, made once before the first one: building a runtime costs far more than an input. Made
+// at first use, so that it goes at exit before the log groups it logs to.
+struct Shared
+{
+    Ruvadi::Boot::Testing::RecordingSystemManager Systems;
+    Ruvadi::Core::Singleton<Ruvadi::Core::ISystemManager>::Restore SystemsSwap =
+        Ruvadi::Core::Singleton<Ruvadi::Core::ISystemManager>::Temp(Systems);
+    Ruvadi::Engine::Runtime Runtime{std::make_shared<Ruvadi::Engine::ManualClock>(),
+                                    []
+                                    {
+                                        Ruvadi::Engine::AppInfo app;
+                                        app.FirstScene.clear();
+                                        return app;
+                                    }(),
+                                    Ruvadi::Engine::DeviceInfo{}};
+
+    static Shared& Get()
+    {
+        static Shared shared;
+        return shared;
+    }
+};
+
+// Puts the runtime and the system manager back as the first input found them when an input is done.
+struct InputReset
+{
+    Shared& State;
+    ~InputReset()
+    {
+        State.Runtime.Content().UseLocators({});
+        State.Systems.Systems.clear();
+    }
+};
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    (void)Shared::Get();
+    return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     using namespace Ruvadi;
@@ -24,9 +75,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view catalogText = bytes.substr(0, split);
     const std::string_view dependencyText = split == std::string_view::npos ? bytes : bytes.substr(split + 1);
 
-    Engine::AppInfo app;
-    app.FirstScene.clear();
-    Engine::Runtime runtime(std::make_shared<Engine::ManualClock>(), app, Engine::DeviceInfo{});
+    Shared& shared = Shared::Get();
+    const InputReset reset{shared};
+    Engine::Runtime& runtime = shared.Runtime;
     auto parsed = Engine::ContentCatalog::Parse(catalogText);
     if (!parsed.Error.empty() && !parsed.Locators.empty())
         __builtin_trap(); // a refused catalog gives no locators

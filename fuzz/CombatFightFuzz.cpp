@@ -1,29 +1,36 @@
-// Whole fights from arbitrary bytes: two bytes give the record's length (little end first), then the record, then the
-// constants. A record the check accepts is played to its end in test mode and through the presentation's driver; a
-// refused one makes no session. Neither may crash, loop without end or reach undefined behaviour.
+// Whole fights in the input form of fuzz/CombatFightInput.h (a whole record, or an encoded fixture with edits). A
+// record the check accepts is played to its end in test mode and through the presentation's driver; a refused one
+// makes no session. Neither may crash, loop without end or reach undefined behaviour.
 
 #include "combat/core/FightDriver.h"
 #include "combat/core/RecordCheck.h"
+#include "fuzz/CombatFightInput.h"
 
 #include <cstddef>
 #include <cstdint>
-#include <string_view>
+#include <memory>
+
+namespace
+{
+
+// Made once before the first input: the encoded fixtures the edited form starts from.
+std::unique_ptr<Ruvadi::Fuzz::CombatFightInput> s_input;
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    s_input = std::make_unique<Ruvadi::Fuzz::CombatFightInput>(RUVADI_COMBAT_FIXTURE_DIR);
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     using namespace Ruvadi::Combat::Core;
-    if (size < 3)
+    auto fight = s_input->Decode(data, size);
+    if (!fight || !RecordCheck::Check(fight->Record, fight->Constants))
         return 0;
-    const std::string_view bytes(reinterpret_cast<const char*>(data + 2), size - 2);
-    const std::size_t split =
-        (static_cast<std::size_t>(data[0]) | static_cast<std::size_t>(data[1]) << 8) % (bytes.size() + 1);
-    auto record = Gmt::CombatCoreDataProto::ParseFrom(bytes.substr(0, split));
-    auto constants = Gmt::CombatConstantsProto::ParseFrom(bytes.substr(split));
-    if (!record || !constants)
-        return 0;
-    if (!RecordCheck::Check(*record, *constants))
-        return 0;
-    FightFixture fixture{"fuzz", std::move(*record), std::move(*constants)};
+    FightFixture fixture{"fuzz", std::move(fight->Record), std::move(fight->Constants)};
     SessionSettings settings;
     settings.MaxMoves = 60;
     (void)FightDriver::Run(fixture, std::nullopt, FightMode::Test, false, settings);

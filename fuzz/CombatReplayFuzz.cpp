@@ -1,7 +1,7 @@
 // Damaged fight traces: the bytes are read as a trace's lines (split at "\n") and replayed on the fixture the header
 // names, as `ruvadi-fight --replay` does. A trace that is no trace, names no fixture, holds a call out of range or
 // differs from its replay is refused with its reason; none may crash, loop without end or reach undefined behaviour.
-// The seeds are the golden traces.
+// The seeds are the golden traces, of fixtures and of fights built from templates.
 
 #include "combat/core/FightDriver.h"
 

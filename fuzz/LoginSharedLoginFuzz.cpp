@@ -1,6 +1,8 @@
-// Reads arbitrary text as a shared login token record and the same bytes as the shared-login settings file: nothing
-// crashes; a record that reads is written back and read again unchanged, its credential is made or refused, and
-// every lookup of the settings finds an entry of the file or nothing.
+// Shared-login settings and token records from arbitrary bytes. Two bytes (little end first) give the length of the
+// settings file's bytes, which come next; the rest holds up to three token records as text, split at NUL bytes.
+// Nothing crashes; a record that reads is written back and read again unchanged and its credential is made or
+// refused; every lookup of the settings finds an entry of the file or nothing; and the records chosen for each app's
+// consumer settings are one of those read, valid under those settings.
 
 #include "login/sharedlogin/LoginTokenProvider.h"
 #include "login/sharedlogin/LoginTokenUtil.h"
@@ -10,36 +12,69 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <optional>
 #include <string_view>
+#include <vector>
+
+namespace
+{
+
+constexpr std::size_t kMaxTokens = 3;
+// A time inside the seeds' validity windows, so that expiry is crossed both ways.
+constexpr std::int64_t kNowMs = 1700000000000;
+
+} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     using namespace Corvane::Platform::SharedLogin;
-    const std::string_view text(reinterpret_cast<const char*>(data), size);
+    if (size < 2)
+        return 0;
+    const std::string_view bytes(reinterpret_cast<const char*>(data + 2), size - 2);
+    const std::size_t split =
+        (static_cast<std::size_t>(data[0]) | static_cast<std::size_t>(data[1]) << 8) % (bytes.size() + 1);
+    const std::string_view settingsBytes = bytes.substr(0, split);
+    std::string_view tokenText = bytes.substr(split);
 
-    if (const auto token = LoginTokenProvider::TryParseLoginToken(text))
+    std::vector<std::optional<SharedLoginToken>> tokens;
+    while (tokens.size() < kMaxTokens)
     {
-        const auto again =
-            LoginTokenProvider::TryParseLoginToken(Corvane::Platform::NativeUtil::JsonPayload::Write(*token));
-        if (!again || !(*again == *token))
-            std::abort();
-        (void)SharedLoginAuthSource::Credential(*token, "device");
-    }
-
-    if (const auto settings = SharedLoginSettingsUtil::ParseSettings(text))
-    {
-        for (const auto& app : settings->AppSettings)
+        const auto end = tokenText.find('\0');
+        auto token = LoginTokenProvider::TryParseLoginToken(tokenText.substr(0, end));
+        if (token)
         {
-            const auto* found = SharedLoginSettingsUtil::GetAppSettingsForAppKey(*settings, app.AppKey);
-            if (found == nullptr || found->AppKey != app.AppKey)
+            const auto again =
+                LoginTokenProvider::TryParseLoginToken(Corvane::Platform::NativeUtil::JsonPayload::Write(*token));
+            if (!again || !(*again == *token))
                 std::abort();
-            const auto* consumer = SharedLoginSettingsUtil::ConsumerOf(found);
-            (void)SharedLoginSettingsUtil::IsConsumerEnabled(consumer);
-            if (const auto token = LoginTokenProvider::TryParseLoginToken(text))
-                (void)LoginTokenUtil::SelectLoginToken({token, token}, consumer, 0);
+            (void)SharedLoginAuthSource::Credential(*token, "device");
         }
-        (void)SharedLoginSettingsUtil::GetProviderIdsFromSettings(*settings);
-        (void)SharedLoginSettingsUtil::GetTokenProducerSettingsForAppKey(*settings, "valorgrid");
+        tokens.push_back(std::move(token));
+        if (end == std::string_view::npos)
+            break;
+        tokenText.remove_prefix(end + 1);
     }
+
+    const auto settings = SharedLoginSettingsUtil::ParseSettings(settingsBytes);
+    if (!settings)
+        return 0;
+    for (const auto& app : settings->AppSettings)
+    {
+        const auto* found = SharedLoginSettingsUtil::GetAppSettingsForAppKey(*settings, app.AppKey);
+        if (found == nullptr || found->AppKey != app.AppKey)
+            std::abort();
+        const auto* consumer = SharedLoginSettingsUtil::ConsumerOf(found);
+        (void)SharedLoginSettingsUtil::IsConsumerEnabled(consumer);
+        const auto picked = LoginTokenUtil::SelectLoginToken(tokens, consumer, kNowMs);
+        if (!picked)
+            continue;
+        bool known = false;
+        for (const auto& token : tokens)
+            known = known || (token && *token == *picked);
+        if (!known || !LoginTokenUtil::TokenIsValid(picked, consumer, kNowMs))
+            std::abort();
+    }
+    (void)SharedLoginSettingsUtil::GetProviderIdsFromSettings(*settings);
+    (void)SharedLoginSettingsUtil::GetTokenProducerSettingsForAppKey(*settings, "valorgrid");
     return 0;
 }

@@ -3,7 +3,9 @@
 // ours: undeclared fields and declared ones with another wire type are dropped (Google keeps them as unknown
 // fields: they are discarded before comparing); invalid UTF-8 is repaired where Google fails, so bytes that Google
 // refuses are not compared; nesting deeper than 64 levels fails (Google allows 100), and so does a tag whose varint
-// runs past 32 bits (Google keeps its low 32 bits).
+// runs past 32 bits (Google keeps its low 32 bits); a map's bool key is read from all 64 bits of its varint, as a
+// singular bool is (Google reads a map key of 2^32 as false), so where the two differ only in the bool-keyed map the
+// rest of the message is compared.
 
 #include "protocol/tests/AllKinds.msg.h"
 
@@ -42,7 +44,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // A message holding a NaN in a singular float is unequal to itself by the equality rules.
     if (*ours == *ours && !(*fromTheirs == *ours))
     {
-        std::abort();
+        AllKinds oursRest = *ours;
+        AllKinds theirsRest = *fromTheirs;
+        oursRest.BoolToEnum.clear();
+        theirsRest.BoolToEnum.clear();
+        if (!(oursRest == theirsRest))
+        {
+            std::abort();
+        }
     }
     return 0;
 }

@@ -125,6 +125,13 @@ const DecodingCase kDecodingCases[] = {
     {"Int32KeepsLow32BitsOfVarint", "08 ff ff ff ff 0f", [](AllKinds& m) { m.Int32Value = -1; },
      "08 ff ff ff ff ff ff ff ff ff 01"},
     {"BoolFromAnyNonZeroVarint", "28 02", [](AllKinds& m) { m.BoolValue = true; }, "28 01"},
+    {"BoolFromBitsAboveThirtyTwo", "28 80 80 80 80 10", [](AllKinds& m) { m.BoolValue = true; }, "28 01"},
+    // A map's bool key is read as a singular bool is, from all 64 bits of its varint (Google's runtime takes only the
+    // low 32 bits of a map key and reads this key as false).
+    {"BoolMapKeyFromBitsAboveThirtyTwo", "e2 02 06 08 80 80 80 80 10", [](AllKinds& m) { m.BoolToEnum[true]; },
+     "e2 02 02 08 01"},
+    {"BoolMapKeyZeroInAllBits", "e2 02 04 08 00 10 02", [](AllKinds& m) { m.BoolToEnum[false] = Colour::GREEN; },
+     "e2 02 02 10 02"},
     {"NegativeZeroFloatEqualsZero", "3d 00 00 00 80", [](AllKinds&) {}, ""},
     {"ExplicitDefaultOnWireReadsAsDefault", "08 00 4a 00", [](AllKinds&) {}, ""},
 };
