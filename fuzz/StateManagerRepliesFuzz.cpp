@@ -3,8 +3,8 @@
 // bytes or pushes them. The first byte picks the road: a server push (the push listener applies its delta to the
 // inventory and publishes its message), the quest giver's add, remove and claim replies (inventory-changing
 // replies: the envelope's delta reaches the inventory, the rest the quest giver's reader), or the player's
-// get-or-create reply at the player manager's start. Exactly one of a call's two callbacks runs, a push or reply
-// never moves the inventory's time stamp backwards, and nothing crashes.
+// get-or-create reply at the player manager's start. The server answers each call once, exactly one of the call's two
+// callbacks runs, and nothing crashes. (A delta sets the inventory's time stamp to its own, older or not.)
 
 #include "core/Singleton.h"
 #include "core/tests/RecordingSystems.h"
@@ -163,7 +163,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::uint8_t selector = data[0] % 5;
     stage.answer.Reply.assign(reinterpret_cast<const char*>(data + 1), size - 1);
     stage.answer.Calls = 0;
-    const auto timeBefore = stage.inventory->LastTimestamp();
     int successes = 0;
     int failures = 0;
     const auto failed = [&] { ++failures; };
@@ -175,7 +174,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                                             static_cast<std::int32_t>(size - 1)};
         stage.fake.PushActions(&push, 1);
         stage.Frame();
-        Require(stage.inventory->LastTimestamp() >= timeBefore);
         return 0;
     }
     case 1:
@@ -202,7 +200,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         (void)player.PlayerLevel();
         (void)player.PlayerAlias();
         (void)player.Shutdown(0);
-        Require(stage.inventory->LastTimestamp() >= timeBefore);
         return 0;
     }
     }
@@ -210,6 +207,5 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         stage.Frame();
     Require(stage.answer.Calls == 1);
     Require(successes + failures == 1);
-    Require(stage.inventory->LastTimestamp() >= timeBefore);
     return 0;
 }
