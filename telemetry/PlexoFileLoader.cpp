@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <iterator>
+#include <libxml/globals.h>
 #include <libxml/parser.h>
 #include <libxml/tree.h>
 #include <libxml/xmlerror.h>
@@ -43,6 +44,31 @@ struct TextFree
 
 // No network, no DTD loading or defaulting, no entity substitution, no XInclude; nothing printed to stderr.
 constexpr int kParseOptions = XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING | XML_PARSE_NOXINCNODE;
+
+// libxml2 reports a few faults of the input outside the parser's context (bytes the declared encoding cannot
+// convert), through the thread's own error handler, which prints to stderr unless a structured handler is set. This
+// keeps a silent one for the reading on this thread and puts back whatever was set before; the result still carries
+// the parser's own error.
+class QuietLibraryErrors
+{
+public:
+    QuietLibraryErrors() : m_handler(xmlStructuredError), m_context(xmlStructuredErrorContext)
+    {
+        xmlSetStructuredErrorFunc(nullptr, &Ignore);
+    }
+    ~QuietLibraryErrors() { xmlSetStructuredErrorFunc(m_context, m_handler); }
+    QuietLibraryErrors(const QuietLibraryErrors&) = delete;
+    QuietLibraryErrors& operator=(const QuietLibraryErrors&) = delete;
+
+private:
+#if LIBXML_VERSION >= 21200
+    static void Ignore(void*, const xmlError*) {}
+#else
+    static void Ignore(void*, xmlErrorPtr) {}
+#endif
+    xmlStructuredErrorFunc m_handler;
+    void* m_context;
+};
 
 PropertyPathResult Fail(ErrorCode code, std::string message)
 {
@@ -122,6 +148,7 @@ PropertyPathResult PlexoFileLoader::LoadPropertyPathsFromXml(std::string_view fi
 
         static std::once_flag s_init;
         std::call_once(s_init, [] { xmlInitParser(); });
+        const QuietLibraryErrors quiet;
         const std::unique_ptr<xmlParserCtxt, ContextFree> context(xmlNewParserCtxt());
         if (!context)
             return Fail(ErrorCode::Internal, "the XML parser could not be made");

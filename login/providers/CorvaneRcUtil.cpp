@@ -70,8 +70,7 @@ void Finish(Promises::Promise<std::string> promise, const WebRequest& request)
             Promises::MakeException<AuthException>("OAuth id_token request failure: " + std::to_string(status)));
         return;
     }
-    const auto answer = nlohmann::json::parse(response->Body, nullptr, false);
-    const auto idToken = answer.is_object() ? Text(answer, "id_token") : std::nullopt;
+    const auto idToken = CorvaneRcUtil::ReadIdTokenAnswer(response->Body);
     if (!idToken)
     {
         AuthLog::Error("Received Empty id_token in OAuth response.");
@@ -100,6 +99,12 @@ std::optional<ParsedCorvaneRc> CorvaneRcUtil::ParseCorvaneRc(const std::string& 
         return std::nullopt;
     }
     return ParsedCorvaneRc{std::move(*refreshToken), std::move(*clientId), std::move(*clientSecret)};
+}
+
+std::optional<std::string> CorvaneRcUtil::ReadIdTokenAnswer(const std::string& body)
+{
+    const auto answer = nlohmann::json::parse(body, nullptr, false);
+    return answer.is_object() ? Text(answer, "id_token") : std::nullopt;
 }
 
 Promises::Future<std::string> CorvaneRcUtil::GetTokenForEditor()

@@ -39,6 +39,8 @@ public:
 
     // The record of a credentials file's text; none when it is not a JSON object or lacks a field.
     [[nodiscard]] static std::optional<ParsedCorvaneRc> ParseCorvaneRc(const std::string& text);
+    // The id token of the token endpoint's answer body; none when it is not a JSON object or has no such string.
+    [[nodiscard]] static std::optional<std::string> ReadIdTokenAnswer(const std::string& body);
 };
 
 } // namespace Corvane::Platform::Auth

@@ -80,31 +80,42 @@ Promises::Future<std::vector<std::uint8_t>> GuestTokenCreatorServer::CreateToken
                         response->StatusCode, response->Error)));
                     return;
                 }
-                auto parsed = CreateGuestLoginSecretTokenResponseProto::ParseFrom(std::string_view(response->Body));
-                if (!parsed)
+                auto secret = DecodeAnswer(response->Body);
+                if (!secret)
                 {
-                    promise.CompleteFailed(Failure(
-                        Ruvadi::Core::Format("The answer to the request to create new guest token does not parse: {0}",
-                                             Ruvadi::Protocol::DescribeParseError(parsed.Error()))));
+                    promise.CompleteFailed(Failure(secret.Error().Message));
                     return;
                 }
-                if (parsed->Status != CreateGuestLoginSecretTokenResponseProto::Types::Status::SUCCESS)
-                {
-                    promise.CompleteFailed(Failure(Ruvadi::Core::Format(
-                        "Server returned error status during request to create new guest token:  {0}",
-                        Ruvadi::Protocol::EnumNameOrNumber(parsed->Status))));
-                    return;
-                }
-                if (parsed->Secret.empty())
-                {
-                    promise.CompleteFailed(
-                        Failure("Server returned SUCCESS without a secret during request to create new guest token"));
-                    return;
-                }
-                promise.CompleteSucceeded(std::vector<std::uint8_t>(parsed->Secret.begin(), parsed->Secret.end()));
+                promise.CompleteSucceeded(std::move(secret).Value());
             })
         .Dispose();
     return future;
+}
+
+Ruvadi::Core::Result<std::vector<std::uint8_t>> GuestTokenCreatorServer::DecodeAnswer(std::string_view body)
+{
+    using Answer = Ruvadi::Core::Result<std::vector<std::uint8_t>>;
+    auto parsed = CreateGuestLoginSecretTokenResponseProto::ParseFrom(body);
+    if (!parsed)
+    {
+        return Answer::Fail(
+            Ruvadi::Core::ErrorCode::InvalidInput,
+            Ruvadi::Core::Format("The answer to the request to create new guest token does not parse: {0}",
+                                 Ruvadi::Protocol::DescribeParseError(parsed.Error())));
+    }
+    if (parsed->Status != CreateGuestLoginSecretTokenResponseProto::Types::Status::SUCCESS)
+    {
+        return Answer::Fail(Ruvadi::Core::ErrorCode::InvalidInput,
+                            Ruvadi::Core::Format("Server returned error status during request to create new guest "
+                                                 "token:  {0}",
+                                                 Ruvadi::Protocol::EnumNameOrNumber(parsed->Status)));
+    }
+    if (parsed->Secret.empty())
+    {
+        return Answer::Fail(Ruvadi::Core::ErrorCode::InvalidInput,
+                            "Server returned SUCCESS without a secret during request to create new guest token");
+    }
+    return Answer::Ok(std::vector<std::uint8_t>(parsed->Secret.begin(), parsed->Secret.end()));
 }
 
 } // namespace Corvane::Platform::Auth

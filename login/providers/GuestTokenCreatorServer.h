@@ -6,10 +6,12 @@
 //     GuestTokenCreatorServer creator("https://" + serverBase + "/plfe", apiKey, deviceId);
 //     creator.CreateToken().OnSucceeded([](const std::vector<std::uint8_t>& secret) { ... }).Dispose();
 
+#include "core/Result.h"
 #include "platform/promises/Future.h"
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace Corvane::Platform::Auth
@@ -32,6 +34,10 @@ public:
     GuestTokenCreatorServer(std::string serverUrl, std::string apiKey, std::string deviceId);
 
     Promises::Future<std::vector<std::uint8_t>> CreateToken() override;
+
+    // The secret of the front end's answer body; a failure naming why when it does not parse, is not SUCCESS or
+    // carries no secret.
+    [[nodiscard]] static Ruvadi::Core::Result<std::vector<std::uint8_t>> DecodeAnswer(std::string_view body);
 
 private:
     std::string _serverUrl;

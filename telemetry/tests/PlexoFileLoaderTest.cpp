@@ -8,8 +8,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <string>
+#include <unistd.h>
+#include <utility>
+#include <vector>
 
 namespace Corvane::Platform::Analytics::Telemetry
 {
@@ -127,6 +133,40 @@ TEST_F(PlexoFileLoaderTest, FilesThatAreNotWellFormedListsAreErrorsWithoutALine)
     ASSERT_FALSE(folder.HasValue());
     EXPECT_EQ(folder.Error().Code, Ruvadi::Core::ErrorCode::Io);
     EXPECT_TRUE(m_log->Lines.empty());
+}
+
+// Bytes that the declared encoding cannot convert are an error of the file, reported in the result only: the
+// process's error stream gets nothing.
+TEST_F(PlexoFileLoaderTest, BytesTheEncodingRefusesAreAnErrorWithNothingOnTheErrorStream)
+{
+    using namespace std::string_literals;
+    const std::vector<std::pair<const char*, std::string>> cases = {
+        {"DeclaredEncoding", "<?xml version=\"1.0\" encoding=\"ISO-2022-JP\"?><ApprovedList>\x1b$B\xff\xff"
+                             "</ApprovedList>"s},
+        {"LoneSurrogate", "\xfe\xff\x00<\x00A\xd8\x00\x00A"s},
+    };
+    for (const auto& [name, text] : cases)
+    {
+        SCOPED_TRACE(name);
+        const auto path = Write("encoded.xml", text);
+        const auto captured = m_folder / "stderr.txt";
+        std::fflush(stderr);
+        const int saved = ::dup(STDERR_FILENO);
+        ASSERT_GE(saved, 0);
+        std::FILE* sink = std::fopen(captured.c_str(), "wb");
+        ASSERT_NE(sink, nullptr);
+        ::dup2(::fileno(sink), STDERR_FILENO);
+        const auto events = m_loader.LoadPlexoApprovedEvents(path);
+        std::fflush(stderr);
+        ::dup2(saved, STDERR_FILENO);
+        ::close(saved);
+        std::fclose(sink);
+        ASSERT_FALSE(events.HasValue());
+        EXPECT_EQ(events.Error().Code, Ruvadi::Core::ErrorCode::InvalidInput);
+        std::ifstream written(captured, std::ios::binary);
+        const std::string printed{std::istreambuf_iterator<char>(written), std::istreambuf_iterator<char>()};
+        EXPECT_EQ(printed, "");
+    }
 }
 
 TEST_F(PlexoFileLoaderTest, DocumentTypesAndEntitiesAreRefusedAndNothingIsFetched)
