@@ -59,7 +59,12 @@ struct Stand
             std::shared_ptr<IMirrinPlugin>(std::shared_ptr<void>{}, Plugin.get()));
         Game = std::make_unique<Ruvadi::FakeGame::FakeGameServer>(Fake, std::move(*data));
         Game->Install();
-        Client.SetInventoryUpdate([this](const Ruvadi::Network::InventoryDeltaProto&) { ++Deltas; });
+        Client.SetInventoryUpdate(
+            [this](const Ruvadi::Network::InventoryDeltaProto&)
+            {
+                ++Deltas;
+                return Ruvadi::Core::Result<void>::Ok();
+            });
         Client.SetInventoryUpdateTime([] { return std::int64_t{1000}; });
     }
     ~Stand()

@@ -145,7 +145,7 @@ void GmtManager::LoadCachedData()
             ReportCacheRead(EvtGmtCacheRead::Outcome::Missing);
             return;
         }
-        Log().Error("Error loading cached GMTs. {0}", cache.Error().Message);
+        Log().Log(Core::LogLevel::Exception, Core::Format("Error loading cached GMTs. {0}", cache.Error().Message));
         DeleteCachedData();
         ReportCacheRead(EvtGmtCacheRead::Outcome::Dropped, 0, 0, cache.Error().Message);
         return;
@@ -199,7 +199,7 @@ void GmtManager::SaveCachedData()
     {
         // The old file stays whole (the write is atomic) and still matches its own basis; m_dirty stays set, so
         // the next completed download saves again.
-        Log().Error("Error saving GMTs to cache. {0}", saved.Error().Message);
+        Log().Log(Core::LogLevel::Exception, Core::Format("Error saving GMTs to cache. {0}", saved.Error().Message));
         return;
     }
     m_dirty = false;
@@ -213,6 +213,9 @@ void GmtManager::DownloadGmtsFromServer()
         return;
     m_gmtUpdateTimeStamp = NowSeconds();
     m_requestingAllNew = false;
+    m_replacement.reset();
+    m_skipped.clear();
+    m_skippedEntry = false;
     Request request;
     request.BasisBatchId = m_basisBatchId;
     request.ApplyExperiments = true;
@@ -224,8 +227,12 @@ void GmtManager::DownloadGmtsFromServer()
 void GmtManager::RequestAllNew(std::string_view failure)
 {
     Log().Trace("Got RPC exception {0}, requesting all new", failure);
-    DeleteCachedData();
+    // The held set and its cache stay in use until the whole new set has arrived: a failure on the way must not
+    // leave the game without templates.
     m_requestingAllNew = true;
+    m_replacement.emplace();
+    m_skipped.clear();
+    m_skippedEntry = false;
     Request request;
     request.ApplyExperiments = true;
     Send(request);
@@ -265,6 +272,7 @@ void GmtManager::OnDownloadFailed(std::string_view failure)
 {
     m_downloadInFlight = false;
     m_requestingAllNew = false;
+    m_replacement.reset();
     const auto pause = m_retry.Arm();
     Log().Error("template download failed ({0}); the cache and basis {1} are kept, asking again in {2} s", failure,
                 m_basisBatchId, pause);
@@ -307,15 +315,28 @@ void GmtManager::OnBatch(const Response& response)
         auto envelope = Envelope::ParseFrom(entry.Data);
         if (!envelope)
         {
-            Log().Error("template '{0}' of the page does not parse ({1}); skipped", entry.TemplateId,
-                        Protocol::DescribeParseError(envelope.Error()));
+            Log().Error("template '{0}' of the page does not parse ({1}); skipped, and the batch is asked for again",
+                        entry.TemplateId, Protocol::DescribeParseError(envelope.Error()));
+            m_skippedEntry = true;
+            m_skipped.push_back(entry.TemplateId);
             continue;
         }
-        Store(std::move(*envelope));
+        if (m_replacement)
+        {
+            auto id = envelope->TemplateId;
+            m_replacement->insert_or_assign(std::move(id), std::make_shared<const Envelope>(std::move(*envelope)));
+        }
+        else
+            Store(std::move(*envelope));
     }
     for (const auto& id : response.DeletedTemplate)
     {
         m_dirty = true;
+        if (m_replacement)
+        {
+            m_replacement->erase(id);
+            continue;
+        }
         m_unchanged.erase(id);
         if (const auto found = m_all.find(id); found != m_all.end())
         {
@@ -326,24 +347,38 @@ void GmtManager::OnBatch(const Response& response)
     if (result == ResultCode::MORE_RESULTS)
     {
         Request page;
-        page.BasisBatchId = m_basisBatchId;
+        // A replacement's pages continue a request without a basis.
+        if (!m_replacement)
+        {
+            page.BasisBatchId = m_basisBatchId;
+            page.BasisExperimentId = m_basisExperiments;
+        }
         page.BatchId = static_cast<std::int64_t>(response.BatchId);
         page.PageOffset = response.PageOffset;
         page.ApplyExperiments = true;
-        page.BasisExperimentId = m_basisExperiments;
         page.ExperimentId = response.ExperimentId;
         Send(page);
         return;
     }
-    if (static_cast<std::int64_t>(response.BatchId) != m_basisBatchId)
+    if (m_replacement)
     {
-        m_basisBatchId = static_cast<std::int64_t>(response.BatchId);
-        m_dirty = true;
+        AdoptReplacement(response);
+        return;
     }
-    if (m_basisExperiments != response.ExperimentId)
+    // Past a skipped entry the held set does not match the answer's batch: the old basis stays, so asking again
+    // brings that entry once more.
+    if (!m_skippedEntry)
     {
-        m_basisExperiments = response.ExperimentId;
-        m_dirty = true;
+        if (static_cast<std::int64_t>(response.BatchId) != m_basisBatchId)
+        {
+            m_basisBatchId = static_cast<std::int64_t>(response.BatchId);
+            m_dirty = true;
+        }
+        if (m_basisExperiments != response.ExperimentId)
+        {
+            m_basisExperiments = response.ExperimentId;
+            m_dirty = true;
+        }
     }
     if (m_dirty)
         SaveCachedData();
@@ -360,13 +395,57 @@ void GmtManager::OnBatch(const Response& response)
     Finish();
 }
 
+void GmtManager::AdoptReplacement(const Response& response)
+{
+    auto replacement = std::move(*m_replacement);
+    m_replacement.reset();
+    // A template whose new version did not parse keeps the version held so far, and the set then claims no basis,
+    // so the next download asks for everything again.
+    for (const auto& id : m_skipped)
+        if (const auto held = m_all.find(id); held != m_all.end() && !replacement.contains(id))
+            replacement.emplace(id, held->second);
+    m_all = std::move(replacement);
+    m_perType.clear();
+    m_unchanged.clear();
+    if (m_skippedEntry)
+    {
+        m_basisBatchId = 0;
+        m_basisExperiments.clear();
+    }
+    else
+    {
+        m_basisBatchId = static_cast<std::int64_t>(response.BatchId);
+        m_basisExperiments = response.ExperimentId;
+    }
+    m_dirty = true;
+    SaveCachedData();
+    std::vector<const Envelope*> order;
+    order.reserve(m_all.size());
+    for (const auto& [id, envelope] : m_all)
+        order.push_back(envelope.get());
+    std::sort(order.begin(), order.end(), [](const auto* a, const auto* b) { return a->TemplateId < b->TemplateId; });
+    for (const auto* envelope : order)
+        Announce(*envelope);
+    Finish();
+}
+
 void GmtManager::Finish()
 {
     Log().Info("Have {0} GMT entries total", m_all.size());
     m_downloadInFlight = false;
     m_requestingAllNew = false;
-    m_retry.Reset();
     m_gotAll = true;
+    if (m_skippedEntry)
+    {
+        // Not reset: a server that keeps sending an entry this client cannot read is asked ever less often.
+        const auto pause = m_retry.Arm();
+        Log().Error("{0} template(s) of the download did not parse; basis {1} is kept and asked from again in {2} s",
+                    m_skipped.size(), m_basisBatchId, pause);
+    }
+    else
+        m_retry.Reset();
+    m_skipped.clear();
+    m_skippedEntry = false;
     Core::StaticCh<EvtGmtReceived>::Send(EvtGmtReceived{});
 }
 
@@ -465,6 +544,9 @@ void GmtManager::Dispose()
     m_all.clear();
     m_unchanged.clear();
     m_perType.clear();
+    m_replacement.reset();
+    m_skipped.clear();
+    m_skippedEntry = false;
     m_typeExceptions.clear();
     m_dirty = false;
     m_gotAll = false;

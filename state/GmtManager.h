@@ -3,8 +3,10 @@
 // download from the server (only the changes since the cache's batch), announced per kind on the template
 // channels (StateChannels), saved when they changed, and asked for again at the interval the client settings
 // template sets. A failed call keeps the cache and its basis and is asked again after a growing pause; one
-// download at a time. System "gmt_manager" (after "auth_manager" and "player_manager"); installed as
-// Singleton<IGmtManager>. Main thread only.
+// download at a time. A refused basis asks for everything, and the held set and the cache stay until that complete
+// replacement has arrived; a page entry that does not parse keeps the old basis, so the batch is asked for again.
+// System "gmt_manager" (after "auth_manager" and "player_manager"); installed as Singleton<IGmtManager>. Main thread
+// only.
 
 #include "core/ISystem.h"
 #include "protocol/platform/GameMasterRpc.msg.h"
@@ -114,15 +116,24 @@ private:
     void Send(const Request& request);
     void OnBatch(const Response& response);
     void OnDownloadFailed(std::string_view failure);
+    using TemplateMap = std::unordered_map<std::string, std::shared_ptr<const Envelope>, KeyHash, KeyEqual>;
+
     void Announce(const Envelope& envelope);
     void Store(Envelope envelope);
+    void AdoptReplacement(const Response& response);
     void Finish();
     [[nodiscard]] std::uint64_t NowSeconds() const;
     [[nodiscard]] std::uint64_t PollIntervalSeconds() const;
 
     std::string m_dataFolder;
     bool m_saidNoFolder = false;
-    std::unordered_map<std::string, std::shared_ptr<const Envelope>, KeyHash, KeyEqual> m_all;
+    TemplateMap m_all;
+    // The full set a refused basis asked for, gathered page by page; m_all and the cache stay until it is complete.
+    std::optional<TemplateMap> m_replacement;
+    // Page entries of the running download that did not parse (their ids as the page named them): the download
+    // adopts no basis past them.
+    std::vector<std::string> m_skipped;
+    bool m_skippedEntry = false;
     std::unordered_set<std::string> m_unchanged;
     // GetAll's lists, built on demand and dropped whenever m_all changes.
     mutable std::unordered_map<const Protocol::MessageInfo*, std::shared_ptr<const GmtEnvelopeList>> m_perType;

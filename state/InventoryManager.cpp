@@ -358,10 +358,13 @@ Core::RepeatCall InventoryManager::Startup(float /*deltaTime*/)
             {
                 const auto manager = self.lock();
                 if (!manager)
-                    return;
-                if (const auto applied = (*manager)->ProcessDelta(delta); !applied)
+                    return Core::Result<void>::Fail(Core::ErrorCode::Internal, "the inventory manager is gone");
+                auto applied = (*manager)->ProcessDelta(delta);
+                // The refusal goes back to the caller: a reply whose delta was refused runs its failure path.
+                if (!applied)
                     Log().Error("inventory delta {0} -> {1} refused, nothing changed: {2}", delta.OriginalTimestamp,
                                 delta.NewTimestamp, applied.Error().Message);
+                return applied;
             });
         rpc->SetInventoryUpdateTime(
             [self]

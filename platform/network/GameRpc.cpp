@@ -103,12 +103,12 @@ const MessageExt::Action* GameRpc::FindAction(const Protocol::MessageInfo& reque
     return found == m_index.end() ? nullptr : found->second;
 }
 
-bool GameRpc::ApplyInventoryDelta(const InventoryDeltaProto& delta)
+Core::Result<void> GameRpc::ApplyInventoryDelta(const InventoryDeltaProto& delta)
 {
     if (!m_inventoryUpdate)
-        return false;
-    m_inventoryUpdate(delta);
-    return true;
+        return Core::Result<void>::Fail(Core::ErrorCode::Internal,
+                                        "an inventory delta arrived but no inventory update is set");
+    return m_inventoryUpdate(delta);
 }
 
 Core::Result<std::int32_t> GameRpc::SendRequest(const Protocol::MessageInfo& requestType, std::string requestBytes,
@@ -183,11 +183,12 @@ void GameRpc::HandleReply(const MirrinRpc::IActionResponse& response, const Repl
         return;
     if (!bytes)
     {
-        // Unwrap logged why: the envelope or its delta did not parse, or nobody could apply the delta.
+        // Unwrap logged why. The reader is not run: a reply whose delta was not applied is no success.
         if (onError)
             ReportToErrorHandler(
                 response, info, onError,
-                RpcException(response.RpcId(), MirrinRpc::RpcStatus::ParsingError, "the reply could not be handled"));
+                RpcException(response.RpcId(), MirrinRpc::RpcStatus::ParsingError,
+                             Core::Format("the reply could not be handled: {0}", bytes.Error().Message)));
         return;
     }
     if (!reader)
@@ -263,20 +264,22 @@ MirrinRpc::ActionRequestPtr GameRpc::KeepDeltaWhenCancelled(MirrinRpc::IRpcManag
         });
 }
 
-std::optional<std::string_view> GameRpc::Unwrap(const MirrinRpc::IActionResponse& response, const ReplyInfo& info,
-                                                std::optional<MutatingRPCResponse>& envelope)
+Core::Result<std::string_view> GameRpc::Unwrap(const MirrinRpc::IActionResponse& response, const ReplyInfo& info,
+                                               std::optional<MutatingRPCResponse>& envelope)
 {
     const auto payloadType = info.MutatesInventory ? MutatingRPCRequest::kMessageInfo.FullName : info.PayloadType;
     ReportStatus(response, payloadType, info.Code);
     const auto bytes = response.CodedInputStream();
+    using Unwrapped = Core::Result<std::string_view>;
     if (!info.MutatesInventory)
-        return AsText(bytes);
+        return Unwrapped::Ok(AsText(bytes));
 
     auto parsed = MutatingRPCResponse::ParseFrom(bytes);
     if (!parsed)
     {
-        ReportParseFailure(response, info.Code, Protocol::DescribeParseError(parsed.Error()));
-        return std::nullopt;
+        const auto what = Protocol::DescribeParseError(parsed.Error());
+        ReportParseFailure(response, info.Code, what);
+        return Unwrapped::Fail(Core::ErrorCode::Corrupt, Core::Format("the envelope does not parse: {0}", what));
     }
     envelope = std::move(*parsed);
     // A success without delta bytes changed nothing: parsed, those bytes would read as a whole inventory with no
@@ -286,27 +289,30 @@ std::optional<std::string_view> GameRpc::Unwrap(const MirrinRpc::IActionResponse
         auto delta = InventoryDeltaProto::ParseFrom(envelope->InventoryDelta);
         if (!delta)
         {
-            ReportParseFailure(response, info.Code, Protocol::DescribeParseError(delta.Error()));
-            return std::nullopt;
+            const auto what = Protocol::DescribeParseError(delta.Error());
+            ReportParseFailure(response, info.Code, what);
+            return Unwrapped::Fail(Core::ErrorCode::Corrupt,
+                                   Core::Format("the inventory delta does not parse: {0}", what));
         }
+        std::string refusal;
         try
         {
-            if (!ApplyInventoryDelta(*delta))
-            {
-                Log().Error("Rpc ID '{0}' of code {1}: an inventory delta arrived but no inventory update is set; "
-                            "the reply is dropped",
-                            response.RpcId(), MessageExt::CodeName(info.Code));
-                return std::nullopt;
-            }
+            if (const auto applied = ApplyInventoryDelta(*delta); !applied)
+                refusal = applied.Error().Message;
         }
         catch (const std::exception& e)
         {
-            Log().Error("Rpc ID '{0}' of code {1}: the inventory update failed: {2}", response.RpcId(),
-                        MessageExt::CodeName(info.Code), e.what());
-            return std::nullopt;
+            refusal = e.what();
+        }
+        if (!refusal.empty())
+        {
+            Log().Error("Rpc ID '{0}' of code {1}: the inventory delta was not applied ({2}); the reply is dropped",
+                        response.RpcId(), MessageExt::CodeName(info.Code), refusal);
+            return Unwrapped::Fail(Core::ErrorCode::Corrupt,
+                                   Core::Format("the inventory delta was not applied: {0}", refusal));
         }
     }
-    return std::string_view(envelope->RpcResponse);
+    return Unwrapped::Ok(std::string_view(envelope->RpcResponse));
 }
 
 } // namespace Ruvadi::Network

@@ -27,7 +27,7 @@ public:
     void SetInventoryUpdateTime(InventoryUpdateTimeFn hook) override { m_inventoryUpdateTime = std::move(hook); }
     [[nodiscard]] bool HasInventoryUpdate() const override { return static_cast<bool>(m_inventoryUpdate); }
     [[nodiscard]] bool HasInventoryUpdateTime() const override { return static_cast<bool>(m_inventoryUpdateTime); }
-    [[nodiscard]] bool ApplyInventoryDelta(const InventoryDeltaProto& delta) override;
+    [[nodiscard]] Core::Result<void> ApplyInventoryDelta(const InventoryDeltaProto& delta) override;
 
     [[nodiscard]] Core::Result<std::int32_t> SendRequest(const Protocol::MessageInfo& requestType,
                                                          std::string requestBytes, ReplyReader reader,
@@ -49,10 +49,11 @@ private:
     };
 
     // Logs a failed RPC status, unwraps an inventory-changing reply and applies its delta. Returns the bytes of the
-    // typed response (a view into the reply or into envelope), or nothing when the handling ends here.
-    [[nodiscard]] std::optional<std::string_view>
-    Unwrap(const Corvane::Platform::Mirrin::Rpc::IActionResponse& response, const ReplyInfo& info,
-           std::optional<Protos::MutatingRPCResponse>& envelope);
+    // typed response (a view into the reply or into envelope), or, logged, why the handling ends here: the envelope
+    // or its delta does not parse, or the delta was not applied.
+    [[nodiscard]] Core::Result<std::string_view> Unwrap(const Corvane::Platform::Mirrin::Rpc::IActionResponse& response,
+                                                        const ReplyInfo& info,
+                                                        std::optional<Protos::MutatingRPCResponse>& envelope);
     // Hands a failure to the caller's failure handler; an exception from it is logged, never passed on.
     static void ReportToErrorHandler(const Corvane::Platform::Mirrin::Rpc::IActionResponse& response,
                                      const ReplyInfo& info, const ErrorCallback& onError, const RpcException& failure);

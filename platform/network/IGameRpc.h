@@ -38,7 +38,8 @@ using ReplyReader = std::function<std::optional<std::string>(std::string_view by
 class IGameRpc
 {
 public:
-    using InventoryUpdateFn = std::function<void(const InventoryDeltaProto&)>;
+    // Applies a delta; a refusal (the delta does not fit the inventory) carries its reason.
+    using InventoryUpdateFn = std::function<Core::Result<void>(const InventoryDeltaProto&)>;
     using InventoryUpdateTimeFn = std::function<std::int64_t()>;
 
     virtual ~IGameRpc() = default;
@@ -48,8 +49,9 @@ public:
     virtual void SetInventoryUpdateTime(InventoryUpdateTimeFn hook) = 0;
     [[nodiscard]] virtual bool HasInventoryUpdate() const = 0;
     [[nodiscard]] virtual bool HasInventoryUpdateTime() const = 0;
-    // Hands a delta to the inventory update hook; false, applying nothing, while that hook is empty.
-    [[nodiscard]] virtual bool ApplyInventoryDelta(const InventoryDeltaProto& delta) = 0;
+    // Hands a delta to the inventory update hook: its refusal, or a failure applying nothing while that hook is
+    // empty.
+    [[nodiscard]] virtual Core::Result<void> ApplyInventoryDelta(const InventoryDeltaProto& delta) = 0;
 
     // Sends the encoded request of the given type under its table row; reader (may be empty) gets the reply on the
     // main thread. A failed call, or a reply that does not parse, goes to onError when it is given; without it the

@@ -143,8 +143,10 @@ Core::Result<void> SasUpdateListener::Handle(const MutatingSasUpdate& update)
                                                                        Protocol::DescribeParseError(delta.Error())));
         // Without the game RPC client nobody holds the inventory hook: the same outcome as an empty hook.
         auto* rpc = Core::Singleton<IGameRpc>::Get(); // Get: none, as an empty hook
-        if (rpc == nullptr || !rpc->ApplyInventoryDelta(*delta))
+        if (rpc == nullptr)
             return Result<void>::Fail(ErrorCode::Internal, "an inventory delta arrived but no inventory update is set");
+        if (auto applied = rpc->ApplyInventoryDelta(*delta); !applied)
+            return applied;
     }
     const auto found = m_codeToAction.find(static_cast<std::int32_t>(update.RpcMethod));
     if (found == m_codeToAction.end())

@@ -29,7 +29,7 @@ void TriggerManager::Create()
 
 void TriggerManager::RegisterTriggerAction(TriggerTypeOneofCase triggerType, ITriggerListener& triggerListener)
 {
-    m_triggerListenerMap[triggerType].push_back(&triggerListener);
+    m_triggerListenerMap[triggerType].push_back(Registration{&triggerListener, ++m_lastNumber});
 }
 
 void TriggerManager::RegisterActionForAllTriggers(ITriggerListener& triggerListener,
@@ -47,7 +47,9 @@ void TriggerManager::UnregisterTriggerAction(ITriggerListener& triggerListener)
 {
     for (auto& [kind, listeners] : m_triggerListenerMap)
     {
-        const auto found = std::find(listeners.begin(), listeners.end(), &triggerListener);
+        const auto found =
+            std::find_if(listeners.begin(), listeners.end(),
+                         [&](const Registration& registration) { return registration.Listener == &triggerListener; });
         if (found != listeners.end())
             listeners.erase(found);
     }
@@ -62,12 +64,23 @@ void TriggerManager::ActivateTrigger(const Protos::Common::TriggerProto& trigger
                       Protocol::EnumNameOrNumber(triggerProto.TriggerTypeCase()));
         return;
     }
-    // A copy: the walk is not disturbed by listeners that register or unregister while it runs.
-    const std::vector<ITriggerListener*> listeners = found->second;
-    for (ITriggerListener* listener : listeners)
-        listener->TriggerAction(triggerProto);
+    // The walk runs over the registrations of its start, each looked up again before its call: a listener may
+    // unregister another (and destroy it) from inside its own call, and the walk must not reach it then.
+    const auto triggerType = found->first;
+    const std::vector<Registration> registrations = found->second;
+    for (const Registration& registration : registrations)
+        if (StillRegistered(triggerType, registration.Number))
+            registration.Listener->TriggerAction(triggerProto);
     if (auto* interruptions = Core::Singleton<IInterruptManager>::Get()) // Get: a bus tested alone has no queue
         interruptions->ProcessTriggerInterruptions(&triggerProto);
+}
+
+bool TriggerManager::StillRegistered(TriggerTypeOneofCase triggerType, std::uint64_t number) const
+{
+    const auto found = m_triggerListenerMap.find(triggerType);
+    return found != m_triggerListenerMap.end() &&
+           std::any_of(found->second.begin(), found->second.end(),
+                       [number](const Registration& registration) { return registration.Number == number; });
 }
 
 } // namespace Ruvadi::State::Rules

@@ -1,12 +1,13 @@
 #pragma once
 // The one implementation of ITriggerManager: a list of listeners per trigger kind, made at a kind's first
-// registration and kept for the run. A delivery walks a copy of the kind's list taken when it starts, so a listener
-// that registers or unregisters during it changes the next delivery, not this one; a listener may activate another
-// trigger, whose delivery (with its interruptions) completes before the outer walk goes on. Created at boot (not a
-// system); main thread only.
+// registration and kept for the run. A delivery walks the registrations the kind's list held when it started: one
+// removed while it runs is skipped (its listener may already be gone), one added while it runs waits for the next
+// delivery. A listener may activate another trigger, whose delivery (with its interruptions) completes before the
+// outer walk goes on. Created at boot (not a system); main thread only.
 
 #include "state/rules/ITriggerManager.h"
 
+#include <cstdint>
 #include <map>
 #include <vector>
 
@@ -33,8 +34,18 @@ public:
     void ActivateTrigger(const Protos::Common::TriggerProto& triggerProto) override;
 
 private:
-    // Borrowed listeners by kind, in registration order.
-    std::map<TriggerTypeOneofCase, std::vector<ITriggerListener*>> m_triggerListenerMap;
+    // One registration: a listener registered twice holds two, each removed on its own.
+    struct Registration
+    {
+        ITriggerListener* Listener = nullptr; // borrowed
+        std::uint64_t Number = 0;             // unique for the manager's life
+    };
+
+    [[nodiscard]] bool StillRegistered(TriggerTypeOneofCase triggerType, std::uint64_t number) const;
+
+    // Registrations by kind, in registration order.
+    std::map<TriggerTypeOneofCase, std::vector<Registration>> m_triggerListenerMap;
+    std::uint64_t m_lastNumber = 0;
 };
 
 } // namespace Ruvadi::State::Rules

@@ -1,5 +1,6 @@
 #include "state/GmtManager.h"
 
+#include "core/LogGroup.h"
 #include "core/StaticCh.h"
 #include "protocol/gmt/ClientSettings.msg.h"
 #include "protocol/gmt/SysCap.msg.h"
@@ -54,6 +55,52 @@ std::string Reply(ResultCode result, std::uint64_t batch, std::vector<std::int32
     return reply.ToByteArray();
 }
 
+// The poll interval of the client settings template of that name, -1 when it is not held.
+std::int64_t PollOf(const GmtManager& gmt, const std::string& name)
+{
+    const auto* settings = gmt.TryGet<ClientSettingsProto>(name);
+    return settings == nullptr ? -1 : static_cast<std::int64_t>(settings->UpdateGmtPollFrequency);
+}
+
+// The server's answers to the download, one per request in order; the last one answers every request after it.
+struct SequencedAnswer
+{
+    std::vector<std::string> Replies;
+    std::vector<std::string> Bodies;
+
+    static std::int32_t Answer(void* user, std::int32_t /*method*/, const std::uint8_t* body, std::int32_t size,
+                               Corvane::Platform::Mirrin::Native::KestroFakeWriteFn write, void* writeContext)
+    {
+        auto& self = *static_cast<SequencedAnswer*>(user);
+        self.Bodies.emplace_back(reinterpret_cast<const char*>(body), static_cast<std::size_t>(size));
+        const auto& reply = self.Replies[std::min(self.Bodies.size(), self.Replies.size()) - 1];
+        write(writeContext, reinterpret_cast<const std::uint8_t*>(reply.data()),
+              static_cast<std::int32_t>(reply.size()));
+        return 1;
+    }
+};
+
+// A page of the download with the given entries (id and bytes).
+std::string Page(ResultCode result, std::uint64_t batch, std::vector<std::pair<std::string, std::string>> entries,
+                 std::vector<std::int32_t> experiments = {}, std::int32_t pageOffset = 0)
+{
+    Platform::DownloadGmTemplatesResponseProto reply;
+    reply.Result = result;
+    reply.BatchId = batch;
+    reply.PageOffset = pageOffset;
+    reply.ExperimentId = std::move(experiments);
+    for (auto& [id, bytes] : entries)
+    {
+        auto& entry = reply.Template.emplace_back();
+        entry.TemplateId = id;
+        entry.Data = bytes;
+    }
+    return reply.ToByteArray();
+}
+
+// Bytes that do not parse as an envelope: a field that claims more bytes than follow.
+const std::string kUnreadable("\x0a\x7f", 2);
+
 class GmtManagerTest : public StateFixture
 {
 protected:
@@ -81,6 +128,18 @@ protected:
         ASSERT_TRUE(GmtCache::Save(CacheFile(), GmtCache::Serialize(basis, experiments, pointers)));
     }
     [[nodiscard]] std::filesystem::path CacheFile() const { return Folder / "gmt.dat"; }
+    [[nodiscard]] std::string CacheBytes() const
+    {
+        std::ifstream in(CacheFile(), std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+    [[nodiscard]] std::vector<Platform::DownloadGmTemplatesRequestProto> Requests(const SequencedAnswer& answer) const
+    {
+        std::vector<Platform::DownloadGmTemplatesRequestProto> requests;
+        for (const auto& body : answer.Bodies)
+            requests.push_back(Platform::DownloadGmTemplatesRequestProto::ParseFrom(body).Value());
+        return requests;
+    }
     [[nodiscard]] std::int32_t DownloadBatches() const
     {
         std::int32_t count = 0;
@@ -222,9 +281,10 @@ class InvalidBasis : public GmtManagerTest, public testing::WithParamInterface<D
 {
 };
 
-TEST_P(InvalidBasis, DropsTheCacheAndAsksForEverything)
+TEST_P(InvalidBasis, AsksForEverythingAndKeepsTheHeldSetAndTheCacheUntilItArrives)
 {
     WriteCache(7001, {1, 2}, {Settings("CSET_ClientSettings", 10)});
+    const auto before = CacheBytes();
     ScriptedAnswer downloads;
     downloads.Reply = Reply(GetParam().Result, 0);
     Answer(kDownload, downloads);
@@ -237,13 +297,16 @@ TEST_P(InvalidBasis, DropsTheCacheAndAsksForEverything)
     EXPECT_EQ(requests[1].BasisBatchId, 0);
     EXPECT_TRUE(requests[1].BasisExperimentId.empty());
     EXPECT_TRUE(requests[1].ApplyExperiments);
-    EXPECT_FALSE(std::filesystem::exists(CacheFile()));
-    EXPECT_EQ(gmt.Count(), 0u);
     // The full request refused as well: no loop of requests, but a pause as after a failure.
     Frame();
     Frame();
     EXPECT_EQ(downloads.Bodies.size(), 2u);
     EXPECT_TRUE(ConsoleHas("the server refused a download of everything"));
+    // Nothing replaced them, so the templates and their cache are as they were.
+    EXPECT_EQ(gmt.Count(), 1u);
+    ASSERT_NE(gmt.TryGet<ClientSettingsProto>("ClientSettings"), nullptr);
+    EXPECT_EQ(gmt.BasisBatchId(), 7001);
+    EXPECT_EQ(CacheBytes(), before);
 }
 
 INSTANTIATE_TEST_SUITE_P(Results, InvalidBasis,
@@ -252,6 +315,127 @@ INSTANTIATE_TEST_SUITE_P(Results, InvalidBasis,
                                          DropCase{"InvalidBasisBatchId", ResultCode::INVALID_BASIS_BATCH_ID},
                                          DropCase{"WrongExperiments", ResultCode::WRONG_EXPERIMENTS}),
                          [](const auto& info) { return std::string(info.param.Name); });
+
+TEST_F(GmtManagerTest, AFailedFullRequestAfterARefusedBasisLosesNoTemplate)
+{
+    WriteCache(7001, {1}, {Settings("CSET_ClientSettings", 10), Settings("CSET_Old", 5)});
+    const auto before = CacheBytes();
+    ScriptedAnswer downloads;
+    downloads.Reply = Reply(ResultCode::INVALID_BASIS_BATCH_ID, 0);
+    Answer(kDownload, downloads);
+    GmtManager gmt(Folder.string());
+    (void)gmt.Startup(0);
+    Fake.SetRpcFault(kDownload, 6, 0, 0); // the full request fails: ServerError
+    Frame();
+    Frame();
+    EXPECT_EQ(DownloadBatches(), 2);
+    EXPECT_TRUE(ConsoleHas("template download failed"));
+    EXPECT_EQ(gmt.Count(), 2u);
+    EXPECT_EQ(PollOf(gmt, "Old"), 5);
+    EXPECT_EQ(gmt.BasisBatchId(), 7001);
+    EXPECT_EQ(CacheBytes(), before);
+}
+
+TEST_F(GmtManagerTest, AReplacementAfterARefusedBasisTakesOverWholeOnceItsLastPageArrives)
+{
+    WriteCache(7001, {1}, {Settings("CSET_ClientSettings", 10), Settings("CSET_Old", 5)});
+    SequencedAnswer downloads;
+    downloads.Replies = {
+        Reply(ResultCode::WRONG_EXPERIMENTS, 0),
+        Page(ResultCode::MORE_RESULTS, 8000, {{"CSET_New", Settings("CSET_New", 1).ToByteArray()}}, {5}, 1),
+        Page(ResultCode::COMPLETE, 8000, {{"CSET_ClientSettings", Settings("CSET_ClientSettings", 30).ToByteArray()}},
+             {5}),
+    };
+    Fake.SetRpcHandler(kDownload, &SequencedAnswer::Answer, &downloads);
+    GmtManager gmt(Folder.string());
+    (void)gmt.Startup(0);
+    Frame(); // refused: the full request goes out
+    Frame(); // its first page
+    ASSERT_EQ(downloads.Bodies.size(), 3u);
+    // Until the last page the held set is the old one, and nothing of the new one is announced.
+    EXPECT_NE(gmt.FindTemplate("CSET_Old"), nullptr);
+    EXPECT_EQ(gmt.FindTemplate("CSET_New"), nullptr);
+    EXPECT_EQ(PollOf(gmt, "ClientSettings"), 10);
+    EXPECT_TRUE(Announced.empty());
+    const auto page = Requests(downloads)[2];
+    EXPECT_EQ(page.BasisBatchId, 0);
+    EXPECT_TRUE(page.BasisExperimentId.empty());
+    EXPECT_EQ(page.BatchId, 8000);
+    EXPECT_EQ(page.PageOffset, 1);
+
+    ASSERT_TRUE(FramesUntil([&] { return gmt.Startup(1.0F / 30) == Core::RepeatCall::Done; }));
+    EXPECT_EQ(gmt.Count(), 2u);
+    EXPECT_EQ(gmt.FindTemplate("CSET_Old"), nullptr);
+    EXPECT_NE(gmt.FindTemplate("CSET_New"), nullptr);
+    EXPECT_EQ(PollOf(gmt, "ClientSettings"), 30);
+    EXPECT_EQ(gmt.BasisBatchId(), 8000);
+    EXPECT_EQ(gmt.BasisExperiments(), (std::vector<std::int32_t>{5}));
+    EXPECT_EQ(Announced, (std::vector<std::string>{"CSET_ClientSettings", "CSET_New"}));
+    EXPECT_EQ(Received, 1);
+    const auto cache = GmtCache::Load(CacheFile());
+    ASSERT_TRUE(cache) << cache.Error().Message;
+    EXPECT_EQ(cache->BasisBatchId, 8000);
+    EXPECT_EQ(cache->Templates.size(), 2u);
+}
+
+TEST_F(GmtManagerTest, AnEntryThatDoesNotParseKeepsTheOldBasisAndTheBatchIsAskedForAgain)
+{
+    WriteCache(7001, {1}, {Settings("CSET_ClientSettings", 10), Settings("CSET_A", 1)});
+    SequencedAnswer downloads;
+    downloads.Replies = {
+        Page(ResultCode::COMPLETE, 7002, {{"CSET_A", kUnreadable}, {"CSET_B", Settings("CSET_B", 2).ToByteArray()}},
+             {1, 3}),
+        Page(ResultCode::COMPLETE, 7002,
+             {{"CSET_A", Settings("CSET_A", 9).ToByteArray()}, {"CSET_B", Settings("CSET_B", 2).ToByteArray()}},
+             {1, 3}),
+    };
+    Fake.SetRpcHandler(kDownload, &SequencedAnswer::Answer, &downloads);
+    GmtManager gmt(Folder.string());
+    ASSERT_TRUE(StartSystem(gmt));
+    // The rest of the page is in use; the unreadable one stays as it was, and so does the basis.
+    EXPECT_EQ(PollOf(gmt, "B"), 2);
+    EXPECT_EQ(PollOf(gmt, "A"), 1);
+    EXPECT_EQ(gmt.BasisBatchId(), 7001);
+    EXPECT_EQ(gmt.BasisExperiments(), (std::vector<std::int32_t>{1}));
+    auto cache = GmtCache::Load(CacheFile());
+    ASSERT_TRUE(cache) << cache.Error().Message;
+    EXPECT_EQ(cache->BasisBatchId, 7001);
+    EXPECT_EQ(cache->Templates.size(), 3u);
+
+    // After the pause the old basis is asked from again, and the entry, readable now, brings the new one.
+    gmt.AfterStartup();
+    EXPECT_TRUE(FramesUntil([&] { return gmt.BasisBatchId() == 7002; }, 120, 0.1F));
+    ASSERT_EQ(downloads.Bodies.size(), 2u);
+    EXPECT_EQ(Requests(downloads)[1].BasisBatchId, 7001);
+    EXPECT_EQ(PollOf(gmt, "A"), 9);
+    EXPECT_EQ(gmt.BasisExperiments(), (std::vector<std::int32_t>{1, 3}));
+    cache = GmtCache::Load(CacheFile());
+    ASSERT_TRUE(cache) << cache.Error().Message;
+    EXPECT_EQ(cache->BasisBatchId, 7002);
+    gmt.BeforeShutdown();
+}
+
+TEST_F(GmtManagerTest, AnUnreadableEntryOfAReplacementKeepsItsHeldVersionAndClaimsNoBasis)
+{
+    WriteCache(7001, {1}, {Settings("CSET_ClientSettings", 10), Settings("CSET_A", 1), Settings("CSET_Old", 5)});
+    SequencedAnswer downloads;
+    downloads.Replies = {
+        Reply(ResultCode::INVALID_BASIS_BATCH_ID, 0),
+        Page(ResultCode::COMPLETE, 8000,
+             {{"CSET_ClientSettings", Settings("CSET_ClientSettings", 10).ToByteArray()}, {"CSET_A", kUnreadable}},
+             {5}),
+    };
+    Fake.SetRpcHandler(kDownload, &SequencedAnswer::Answer, &downloads);
+    GmtManager gmt(Folder.string());
+    ASSERT_TRUE(StartSystem(gmt));
+    EXPECT_EQ(gmt.FindTemplate("CSET_Old"), nullptr);
+    EXPECT_EQ(PollOf(gmt, "A"), 1);
+    EXPECT_EQ(gmt.BasisBatchId(), 0);
+    const auto cache = GmtCache::Load(CacheFile());
+    ASSERT_TRUE(cache) << cache.Error().Message;
+    EXPECT_EQ(cache->BasisBatchId, 0);
+    EXPECT_EQ(cache->Templates.size(), 2u);
+}
 
 TEST_F(GmtManagerTest, AnEmptyCompleteAnswerWritesNothingAndAnnouncesTheCacheOnce)
 {
@@ -298,6 +482,46 @@ TEST_F(GmtManagerTest, ACorruptCacheIsDeletedAndTheDownloadStartsFromBasisZero)
     EXPECT_EQ(Reports.Of("cache"), (std::vector<std::string>{"cache Dropped: cache version 2, not 3"}));
     EXPECT_EQ(Reports.Of("written"), (std::vector<std::string>{"written 0 9000"}));
 }
+
+struct CacheFaultCase
+{
+    const char* Name;
+    bool CacheIsAFolder; // else a file of another version
+    const char* Line;
+};
+
+class CacheFault : public GmtManagerTest, public testing::WithParamInterface<CacheFaultCase>
+{
+};
+
+TEST_P(CacheFault, IsLoggedAtTheExceptionLevel)
+{
+    if (GetParam().CacheIsAFolder)
+    {
+        // Neither read nor replaced: a folder that is not empty stays where the file would go.
+        std::filesystem::create_directories(CacheFile() / "inside");
+    }
+    else
+        std::ofstream(CacheFile(), std::ios::binary) << std::string("\x02garbage", 8);
+    std::vector<Core::LogLevel> levels;
+    const auto subscription = Core::StaticCh<Core::LogGroup::EvtLog>::Subscribe(
+        [&](const Core::LogGroup::EvtLog& line)
+        {
+            if (line.Message.find(GetParam().Line) != std::string::npos)
+                levels.push_back(line.Level);
+        });
+    ScriptedAnswer downloads;
+    downloads.Reply = Reply(ResultCode::COMPLETE, 9000);
+    Answer(kDownload, downloads);
+    GmtManager gmt(Folder.string());
+    ASSERT_TRUE(StartSystem(gmt));
+    EXPECT_EQ(levels, (std::vector<Core::LogLevel>{Core::LogLevel::Exception}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, CacheFault,
+                         testing::Values(CacheFaultCase{"Unreadable", false, "Error loading cached GMTs."},
+                                         CacheFaultCase{"Unwritable", true, "Error saving GMTs to cache."}),
+                         [](const auto& info) { return std::string(info.param.Name); });
 
 // A cache beyond the cap is not read at all (an 8 GiB sparse file would otherwise be taken into memory whole).
 TEST_F(GmtManagerTest, AnOversizedCacheIsDroppedUnreadAndDownloadedAgain)

@@ -198,7 +198,9 @@ INSTANTIATE_TEST_SUITE_P(
                   11,
                   -1},
         DeltaCase{"DeletionAndAddOfOneKey",
-                  [] { return Delta(10, 11, {DeletedEntitlement("EN_a"), Item(EntitlementBytes("EN_a", 6))}); },
+                  [] {
+                      return Delta(10, 11, {DeletedEntitlement("EN_a"), Item(EntitlementBytes("EN_a", 6))});
+                  },
                   true,
                   {"del EN_a", "add EN_a", "delta 10 -> 11, 2", "updated"},
                   11,
@@ -276,6 +278,38 @@ TEST_F(InventoryManagerTest, ASuccessWithEmptyDeltaBytesLeavesEveryRecord)
     EXPECT_EQ(ValueOf("EN_a"), 1);
     EXPECT_NE(Inventory->Get<PlayerVaultItem>("VI_x"), nullptr);
     EXPECT_TRUE(Log.empty());
+}
+
+// The reply's handler must not see a success whose delta the inventory refused: it would read records the
+// inventory does not hold.
+TEST_F(InventoryManagerTest, AReplyWhoseDeltaIsRefusedRunsTheFailurePathWithTheReasonAndNotTheHandler)
+{
+    StartHolding();
+    Game->SetMutatingHandler(38,
+                             [](std::int32_t, std::string_view)
+                             {
+                                 FakeGame::MutatingAnswer answer;
+                                 answer.ChangedItems = {EntitlementBytes("EN_a", 9), std::string("\x0a\x7f", 2)};
+                                 return answer;
+                             });
+    bool answered = false;
+    std::vector<std::string> failures;
+    ASSERT_TRUE(Client.Send<Rpc::UpdatePlayerLocationResponseProto>(
+        Rpc::UpdatePlayerLocationRequestProto{},
+        [&](const Rpc::UpdatePlayerLocationResponseProto&) { answered = true; },
+        [&](const Network::RpcException& failure) { failures.emplace_back(failure.what()); }));
+    // Without a failure handler the reply's handler does not run either.
+    bool answeredWithoutFailureHandler = false;
+    ASSERT_TRUE(Client.Send<Rpc::UpdatePlayerLocationResponseProto>(Rpc::UpdatePlayerLocationRequestProto{},
+                                                                    [&](const Rpc::UpdatePlayerLocationResponseProto&)
+                                                                    { answeredWithoutFailureHandler = true; }));
+    Frame();
+    EXPECT_FALSE(answered);
+    EXPECT_FALSE(answeredWithoutFailureHandler);
+    ASSERT_EQ(failures.size(), 1u);
+    EXPECT_NE(failures[0].find("the record does not parse"), std::string::npos) << failures[0];
+    EXPECT_EQ(ValueOf("EN_a"), 1); // refused whole
+    EXPECT_TRUE(ConsoleHas("the inventory delta was not applied"));
 }
 
 TEST_F(InventoryManagerTest, ThePlayerRecordBringsOneWholeInventoryPerStart)

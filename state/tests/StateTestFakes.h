@@ -49,7 +49,10 @@ public:
     void SetInventoryUpdateTime(InventoryUpdateTimeFn) override {}
     [[nodiscard]] bool HasInventoryUpdate() const override { return true; }
     [[nodiscard]] bool HasInventoryUpdateTime() const override { return true; }
-    [[nodiscard]] bool ApplyInventoryDelta(const Network::InventoryDeltaProto&) override { return false; }
+    [[nodiscard]] Core::Result<void> ApplyInventoryDelta(const Network::InventoryDeltaProto&) override
+    {
+        return Core::Result<void>::Fail(Core::ErrorCode::Internal, "no inventory update is set");
+    }
     [[nodiscard]] Core::Result<std::int32_t> SendRequest(const Protocol::MessageInfo& type, std::string bytes,
                                                          Network::ReplyReader reader, Network::ErrorCallback onError,
                                                          Network::CancelTokenPtr) override

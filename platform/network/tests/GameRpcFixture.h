@@ -53,6 +53,7 @@ protected:
             {
                 Deltas.push_back(delta);
                 Events.push_back("delta " + std::to_string(delta.NewTimestamp));
+                return Core::Result<void>::Ok();
             });
         Client.SetInventoryUpdateTime([this] { return InventoryTime; });
     }

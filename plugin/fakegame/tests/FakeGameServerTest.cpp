@@ -362,7 +362,7 @@ TEST_F(FakeGameServerTest, RefusesACallWhoseClientRowHasTheWrongEnvelopeForItsMe
     {
         SCOPED_TRACE(c.Name);
         Network::GameRpc flipped(*c.Rows);
-        flipped.SetInventoryUpdate([](const Network::InventoryDeltaProto&) {});
+        flipped.SetInventoryUpdate([](const Network::InventoryDeltaProto&) { return Core::Result<void>::Ok(); });
         flipped.SetInventoryUpdateTime([] { return std::int64_t{1000}; });
         bool succeeded = true;
         ASSERT_TRUE(c.Send(flipped, succeeded));

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -191,7 +192,7 @@ TEST_F(TriggerManagerTest, ATriggerActivatedByAListenerIsDeliveredWholeBeforeThe
                                    Line("interruptions", outer)}));
 }
 
-TEST_F(TriggerManagerTest, RegisteringOrUnregisteringDuringADeliveryChangesOnlyTheNextOne)
+TEST_F(TriggerManagerTest, ADeliverySkipsWhomItsListenersRemoveAndCallsWhomTheyAddOnlyNextTime)
 {
     JournalListener b(Journal, "b");
     JournalListener c(Journal, "c");
@@ -209,8 +210,73 @@ TEST_F(TriggerManagerTest, RegisteringOrUnregisteringDuringADeliveryChangesOnlyT
     m_triggers.RegisterTriggerAction(Kind::VfxTrigger, b);
     const Proto trigger = Vfx("x");
 
-    EXPECT_EQ(Heard(trigger), (Names{Line("a", trigger), Line("b", trigger), Line("interruptions", trigger)}));
+    EXPECT_EQ(Heard(trigger), (Names{Line("a", trigger), Line("interruptions", trigger)}));
     EXPECT_EQ(Heard(trigger), (Names{Line("a", trigger), Line("c", trigger), Line("interruptions", trigger)}));
+}
+
+// The listener that goes is freed before the walk reaches it; the sanitizer sees any call into it.
+TEST_F(TriggerManagerTest, AListenerUnregisteredAndDestroyedByAnotherDuringADeliveryIsNotCalled)
+{
+    auto doomed = std::make_unique<JournalListener>(Journal, "doomed");
+    JournalListener closer(Journal, "closer",
+                           [&](const Proto&)
+                           {
+                               if (!doomed)
+                                   return;
+                               m_triggers.UnregisterTriggerAction(*doomed);
+                               doomed.reset();
+                           });
+    JournalListener last(Journal, "last");
+    m_triggers.RegisterTriggerAction(Kind::VfxTrigger, closer);
+    m_triggers.RegisterTriggerAction(Kind::VfxTrigger, *doomed);
+    m_triggers.RegisterTriggerAction(Kind::VfxTrigger, last);
+    const Proto trigger = Vfx("x");
+
+    EXPECT_EQ(Heard(trigger), (Names{Line("closer", trigger), Line("last", trigger), Line("interruptions", trigger)}));
+}
+
+TEST_F(TriggerManagerTest, OneOfTwoRegistrationsRemovedDuringADeliveryLeavesTheOtherRunning)
+{
+    bool removed = false;
+    JournalListener twice(Journal, "twice");
+    JournalListener remover(Journal, "remover",
+                            [&](const Proto&)
+                            {
+                                if (removed)
+                                    return;
+                                removed = true;
+                                m_triggers.UnregisterTriggerAction(twice); // the first of its two registrations
+                            });
+    m_triggers.RegisterTriggerAction(Kind::VfxTrigger, twice);
+    m_triggers.RegisterTriggerAction(Kind::VfxTrigger, remover);
+    m_triggers.RegisterTriggerAction(Kind::VfxTrigger, twice);
+    const Proto trigger = Vfx("x");
+
+    // The first registration had run already; the second, still held, runs.
+    EXPECT_EQ(Heard(trigger), (Names{Line("twice", trigger), Line("remover", trigger), Line("twice", trigger),
+                                     Line("interruptions", trigger)}));
+    EXPECT_EQ(Heard(trigger),
+              (Names{Line("remover", trigger), Line("twice", trigger), Line("interruptions", trigger)}));
+}
+
+TEST_F(TriggerManagerTest, AListenerRemovedByANestedDeliveryIsSkippedByTheOuterOne)
+{
+    const Proto inner = Poi();
+    JournalListener b(Journal, "b");
+    JournalListener remover(Journal, "remover", [&](const Proto&) { m_triggers.UnregisterTriggerAction(b); });
+    JournalListener a(Journal, "a",
+                      [&](const Proto& t)
+                      {
+                          if (t.TriggerTypeCase() == Kind::VfxTrigger)
+                              m_triggers.ActivateTrigger(inner);
+                      });
+    m_triggers.RegisterTriggerAction(Kind::PoiTrigger, remover);
+    m_triggers.RegisterTriggerAction(Kind::VfxTrigger, a);
+    m_triggers.RegisterTriggerAction(Kind::VfxTrigger, b);
+    const Proto outer = Vfx("x");
+
+    EXPECT_EQ(Heard(outer), (Names{Line("a", outer), Line("remover", inner), Line("interruptions", inner),
+                                   Line("interruptions", outer)}));
 }
 
 } // namespace
