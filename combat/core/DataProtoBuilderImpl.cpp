@@ -321,12 +321,12 @@ void BuilderImpl::ResolveFilter(FilterWrapper& wrapper, int depth)
     }
     else
     {
-        const std::string under = m_filterPath.empty() ? std::string() : " under '" + m_filterPath.back() + "'";
         CountNode(m_filterPath.empty() ? "an inline filter" : "an inline filter under",
                   m_filterPath.empty() ? std::string_view() : std::string_view(m_filterPath.back()));
         if (depth >= DataProtoBuilder::kMaxFilterDepth)
             throw BuildError("an inline filter is nested deeper than " +
-                             std::to_string(DataProtoBuilder::kMaxFilterDepth) + " filters" + under);
+                             std::to_string(DataProtoBuilder::kMaxFilterDepth) + " filters" +
+                             (m_filterPath.empty() ? std::string() : " under '" + m_filterPath.back() + "'"));
     }
     auto& filter = wrapper.MutableFilterValue();
     for (auto* list : {&filter.AndFilter, &filter.OrFilter, &filter.NotFilter})

@@ -402,8 +402,9 @@ void AddFanOut(Envelopes& list, int levels, int fan)
         return std::string("Fan").append(std::to_string(i));
     };
     for (int i = 0; i < levels; ++i)
-        AddFilter(list, name(i), i + 1 < levels ? std::vector<std::string>(static_cast<std::size_t>(fan), name(i + 1))
-                                                : std::vector<std::string>{});
+        AddFilter(list, name(i),
+                  i + 1 < levels ? std::vector<std::string>(static_cast<std::size_t>(fan), name(i + 1))
+                                 : std::vector<std::string>{});
     FilterTheFront(list, name(0));
 }
 

@@ -395,16 +395,15 @@ TEST_P(GearSources, FollowOneOrderForEveryEntry)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, GearSources,
-    testing::Combine(
-        testing::Values(GearSourceCase{"NoManagerNoData", false, std::nullopt, std::nullopt, 100},
-                        GearSourceCase{"NoManagerTheDatas", false, std::nullopt, Agility(10), 150},
-                        GearSourceCase{"ManagerNoneOverTheDatas", true, std::nullopt, Agility(10), 100},
-                        GearSourceCase{"ManagerNoneNoData", true, std::nullopt, std::nullopt, 100},
-                        GearSourceCase{"ManagersOverTheDatas", true, Agility(20), Agility(10), 200},
-                        GearSourceCase{"ManagersWithoutData", true, Agility(20), std::nullopt, 200},
-                        GearSourceCase{"ManagersZeroOverTheDatas", true, Agility(0), Agility(10), 100}),
-        testing::Values(PlayerEntry::FightAssembly, PlayerEntry::PopulatePlayerCharacterData,
-                        PlayerEntry::PopulateReferences)),
+    testing::Combine(testing::Values(GearSourceCase{"NoManagerNoData", false, std::nullopt, std::nullopt, 100},
+                                     GearSourceCase{"NoManagerTheDatas", false, std::nullopt, Agility(10), 150},
+                                     GearSourceCase{"ManagerNoneOverTheDatas", true, std::nullopt, Agility(10), 100},
+                                     GearSourceCase{"ManagerNoneNoData", true, std::nullopt, std::nullopt, 100},
+                                     GearSourceCase{"ManagersOverTheDatas", true, Agility(20), Agility(10), 200},
+                                     GearSourceCase{"ManagersWithoutData", true, Agility(20), std::nullopt, 200},
+                                     GearSourceCase{"ManagersZeroOverTheDatas", true, Agility(0), Agility(10), 100}),
+                     testing::Values(PlayerEntry::FightAssembly, PlayerEntry::PopulatePlayerCharacterData,
+                                     PlayerEntry::PopulateReferences)),
     GearSourceName);
 
 TEST(StatAssembly, AMissingGearTemplateFailsTheBuild)
