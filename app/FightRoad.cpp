@@ -70,7 +70,7 @@ Core::Result<std::string> FightRoad::PlayFight(const std::string& name)
     request.Characters = {&avatar};
     request.ValueCurves = ValueCurveData{curves != nullptr ? curves : &ownCurves, level};
     request.Conditions = Core::Singleton<State::IConditionalManager>::Get(); // none: no conditions
-    request.Players = player;                                                // the gear attribute points
+    // The gear attribute points: the builder reads the registered player manager itself.
     request.DamageHistory = State::Rules::CombatStatCalculator::GetPlayerDamageHistory(*inventory);
     auto walk = inventory->Enumerate<Protos::Inventory::PlayerVaultItem>();
     for (auto step = walk.MoveNext(); step && *step; step = walk.MoveNext())

@@ -56,13 +56,12 @@ Fail DataProtoBuilder::PopulateEnemyCharacterData(Record& record, int playerLeve
 Fail DataProtoBuilder::PopulatePlayerCharacterData(Record& record, const Constants& constantsProto,
                                                    CharacterInputs characterDataInputs,
                                                    const State::IGmtManager& gmtManager,
-                                                   const ValueCurveData& valueCurveData, int healthDam, int shieldDam,
-                                                   State::IPlayerManager* playerManager)
+                                                   const ValueCurveData& valueCurveData, int healthDam, int shieldDam)
 {
     return OnCopy(record,
                   [&](Record& r)
                   {
-                      BuilderImpl impl(gmtManager, valueCurveData, playerManager);
+                      BuilderImpl impl(gmtManager, valueCurveData);
                       impl.Player(r, constantsProto, characterDataInputs, healthDam, shieldDam);
                   });
 }

@@ -33,7 +33,6 @@ namespace Ruvadi::State
 {
 class IGmtManager;
 class IConditionalManager;
-class IPlayerManager;
 } // namespace Ruvadi::State
 namespace Ruvadi::State::Rules
 {
@@ -58,6 +57,13 @@ struct DataProtoBuilder
     // The deepest chain of filters inside filters one reference may open. Each level adds two message levels to
     // the record, which with the levels above the first filter keeps a record within the 64 the decoder reads.
     static constexpr int kMaxFilterDepth = 16;
+    // The most nodes one build may resolve: every filter it walks (named or inline) and every template it copies
+    // into the record (characters, versions, tasks, targets, passives, status effects, procs, consumables). The
+    // depth limit and the cycle check do not bound the total: filters that each name the next one several times
+    // multiply at every level, and a few hundred bytes of templates would ask for millions of copies. The
+    // largest fight of the template fixtures resolves 107 nodes (the typical fight with three heroes), "Fixture"
+    // 18; the limit sits some nine hundred times above, and a build past it fails with an error naming it.
+    static constexpr std::int64_t kMaxBuildNodes = 100'000;
 
     // Spawn decisions, characters, actions and stats of team B. conditionalManager none: every condition held by
     // name spawns; botData none: enemies are template enemies (presets and variants still become standalone bots).
@@ -67,11 +73,12 @@ struct DataProtoBuilder
                                const State::IConditionalManager* conditionalManager, const BotData* botData);
 
     // The player's actor from the chosen characters (null entries stay unresolved), the synergy bonus and the
-    // damage history. playerManager (may be null) supplies the gear attribute points before the character data does.
+    // damage history. The gear attribute points are the registered player manager's (Singleton<IPlayerManager>)
+    // when one is registered, even when it answers none; without one, the character data's.
     [[nodiscard]] static Ruvadi::Core::Result<void>
     PopulatePlayerCharacterData(Record& record, const Constants& constantsProto, CharacterInputs characterDataInputs,
                                 const State::IGmtManager& gmtManager, const ValueCurveData& valueCurveData,
-                                int healthDam, int shieldDam, State::IPlayerManager* playerManager = nullptr);
+                                int healthDam, int shieldDam);
 
     // One entry per status effect template in the eleven databases, each a copy (a splash's target resolved in it).
     [[nodiscard]] static Ruvadi::Core::Result<void>

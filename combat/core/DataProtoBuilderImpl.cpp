@@ -5,6 +5,7 @@
 #include "combat/core/DataProtoBuilder.h"
 #include "combat/core/EnumText.h"
 #include "core/LogGroup.h"
+#include "core/Singleton.h"
 #include "protocol/combat/CombatcoreStatusEffects.msg.h"
 #include "protocol/gmt/Valuecurve.msg.h"
 #include "protocol/heroes/HeroAttributes.msg.h"
@@ -24,6 +25,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -280,6 +282,18 @@ void BuilderImpl::Warn(std::string text)
     m_warnings.push_back(std::move(text));
 }
 
+void BuilderImpl::CountNode(const char* kind, std::string_view name)
+{
+    if (++m_nodes <= DataProtoBuilder::kMaxBuildNodes)
+        return;
+    std::string at(kind);
+    if (!name.empty())
+        at.append(" '").append(name).append("'");
+    throw BuildError("the fight build resolves more than " + std::to_string(DataProtoBuilder::kMaxBuildNodes) +
+                     " filters and templates, the limit of one fight (passed at " + at +
+                     "): templates that name others many times over multiply at every level");
+}
+
 void BuilderImpl::ResolveFilter(FilterWrapper& wrapper, int depth)
 {
     using C = FilterWrapper::FilterTypeOneofCase;
@@ -289,6 +303,7 @@ void BuilderImpl::ResolveFilter(FilterWrapper& wrapper, int depth)
     if (wrapper.FilterTypeCase() == C::RefCcofFilterId)
     {
         const std::string name = wrapper.RefCcofFilterId();
+        CountNode("filter", name);
         for (const auto& open : m_filterPath)
             if (open == name)
             {
@@ -304,9 +319,15 @@ void BuilderImpl::ResolveFilter(FilterWrapper& wrapper, int depth)
         m_filterPath.push_back(name);
         named = true;
     }
-    else if (depth >= DataProtoBuilder::kMaxFilterDepth)
-        throw BuildError("an inline filter is nested deeper than " + std::to_string(DataProtoBuilder::kMaxFilterDepth) +
-                         " filters" + (m_filterPath.empty() ? std::string() : " under '" + m_filterPath.back() + "'"));
+    else
+    {
+        CountNode(m_filterPath.empty() ? "an inline filter" : "an inline filter under",
+                  m_filterPath.empty() ? std::string_view() : std::string_view(m_filterPath.back()));
+        if (depth >= DataProtoBuilder::kMaxFilterDepth)
+            throw BuildError("an inline filter is nested deeper than " +
+                             std::to_string(DataProtoBuilder::kMaxFilterDepth) + " filters" +
+                             (m_filterPath.empty() ? std::string() : " under '" + m_filterPath.back() + "'"));
+    }
     auto& filter = wrapper.MutableFilterValue();
     for (auto* list : {&filter.AndFilter, &filter.OrFilter, &filter.NotFilter})
         for (auto& nested : *list)
@@ -317,6 +338,7 @@ void BuilderImpl::ResolveFilter(FilterWrapper& wrapper, int depth)
 
 BuilderImpl::Task BuilderImpl::ActionTaskByName(const std::string& id)
 {
+    CountNode("action task", id);
     Task task = m_gmt.Get<Task>(id);
     for (auto& lock : task.StatLock)
         if (lock.If.HasValue())
@@ -336,7 +358,10 @@ void BuilderImpl::OneTarget(TargetWrapper& wrapper, const std::string& where)
 {
     using C = TargetWrapper::TargetTypeOneofCase;
     if (wrapper.TargetTypeCase() == C::RefCcotTargetTypeId && !wrapper.RefCcotTargetTypeId().empty())
+    {
+        CountNode("action target", wrapper.RefCcotTargetTypeId());
         wrapper.SetActionTarget(m_gmt.Get<G::ActionTarget>(wrapper.RefCcotTargetTypeId()));
+    }
     if (wrapper.TargetTypeCase() != C::ActionTarget)
         throw BuildError(where + " has no target");
     auto& target = wrapper.MutableActionTarget();
@@ -381,7 +406,10 @@ void BuilderImpl::RunRecursiveActionAssignment(Protocol::MessageField<TaskWrappe
     for (auto& wrapper : *passives)
     {
         if (wrapper.TypeCase() == C::RefCcopPassiveActionId)
+        {
+            CountNode("passive", wrapper.RefCcopPassiveActionId());
             wrapper.SetPassiveAbl(m_gmt.Get<G::PassiveAbility>(wrapper.RefCcopPassiveActionId()));
+        }
         if (wrapper.TypeCase() != C::PassiveAbl)
             continue;
         auto& passive = wrapper.MutablePassiveAbl();
@@ -396,6 +424,7 @@ void BuilderImpl::ApplyCharacterRefs(ActorInfo& actor, std::size_t index, const 
 {
     auto& wrapper = actor.CharacterData[index];
     auto& character = wrapper.CharacterGmt.Mutable();
+    CountNode("character", id);
     character = m_gmt.Get<G::CharacterProto>(id);
     std::optional<std::size_t> found;
     for (std::size_t v = 0; v < character.Version.size() && !found; ++v)
@@ -408,6 +437,7 @@ void BuilderImpl::ApplyCharacterRefs(ActorInfo& actor, std::size_t index, const 
     if (w.TypeCase() == VC::RefCcocvVersion)
     {
         character.CurrentVersionString = w.RefCcocvVersion();
+        CountNode("character version", character.CurrentVersionString);
         w.SetCharVersion(m_gmt.Get<Version>(character.CurrentVersionString));
     }
     else if (w.TypeCase() == VC::CharVersion)
@@ -633,21 +663,25 @@ const G::AvatarVersion& BuilderImpl::LeadAvatarBlock(const ActorInfo& actor, con
                      TagName(leadTag));
 }
 
+std::optional<Protos::Gmt::HeroAttributesProto>
+BuilderImpl::GearAttributePoints(State::IPlayerManager* registered, const State::Rules::ICharacterData* characterData)
+{
+    if (registered != nullptr)
+        return registered->GetPlayerAttributes();
+    if (characterData != nullptr && characterData->PlayerAttributes() != nullptr)
+        return *characterData->PlayerAttributes();
+    return std::nullopt;
+}
+
 std::string BuilderImpl::ApplyGearAttributes(CharacterStatFigures& figures, const Constants& k,
                                              const State::Rules::ICharacterData* characterData)
 {
     namespace H = Ruvadi::Protos::Gmt;
-    std::optional<H::HeroAttributesProto> fromManager;
-    if (m_players != nullptr)
-        fromManager = m_players->GetPlayerAttributes();
-    const H::HeroAttributesProto* points = nullptr;
-    if (fromManager)
-        points = &*fromManager;
-    else if (characterData != nullptr)
-        points = characterData->PlayerAttributes();
+    const auto held = GearAttributePoints(Ruvadi::Core::Singleton<State::IPlayerManager>::Get(), characterData);
     std::string applied;
-    if (points == nullptr)
+    if (!held)
         return applied;
+    const H::HeroAttributesProto* points = &*held;
     const auto apply = [&](const auto& tmpl, const std::string& name, std::int32_t pointsFor)
     {
         using GE = H::GameAttributeEffect;
@@ -811,6 +845,7 @@ void BuilderImpl::StatusEffects(Record& record)
     {
         for (const auto& [id, effect] : m_gmt.template GetAll<T>())
         {
+            CountNode("status effect", id);
             Entry entry;
             entry.StatusEffectName = State::IGmtManager::TrimPrefix<T>(id);
             (entry.*member) = effect;
@@ -851,13 +886,19 @@ void BuilderImpl::ConstantsTargets(Constants& k)
 void BuilderImpl::Databases(Record& record)
 {
     for (const auto& [id, proc] : m_gmt.GetAll<G::ProcProto>())
+    {
+        CountNode("proc", id);
         record.ProcDatabase.push_back(proc);
+    }
     DataProtoBuilder::VaultItems items;
     for (const auto& [id, item] : m_gmt.GetAll<Ruvadi::Protos::Gmt::VaultItemProto>())
         items.Set(std::string(id), item);
     DataProtoBuilder::GetConsumableByTag(Ruvadi::Protos::Gmt::ConsumableEffectTag::CONSUMABLE_IN_COMBAT, items);
     for (const auto& entry : items)
+    {
+        CountNode("consumable", entry.Key);
         record.CombatConsumablesDatabase.push_back(entry.Value);
+    }
 }
 
 } // namespace Ruvadi::Combat::Core

@@ -17,10 +17,14 @@
 #include "core/Result.h"
 #include "protocol/combat/Combatcore.msg.h"
 #include "protocol/combat/CombatcoreConstants.msg.h"
+#include "protocol/heroes/HeroAttributes.msg.h"
 
+#include <cstdint>
+#include <optional>
 #include <span>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace Ruvadi::State
@@ -83,10 +87,14 @@ public:
     using ActorInfo = Protos::Gmt::Combat::CombatCoreDataProto_ActorInfo;
     using Inputs = std::span<const State::Rules::ICharacterData* const>;
 
-    BuilderImpl(const State::IGmtManager& gmt, ValueCurveData curves, State::IPlayerManager* players = nullptr)
-        : m_gmt(gmt), m_curves(curves), m_players(players)
-    {
-    }
+    BuilderImpl(const State::IGmtManager& gmt, ValueCurveData curves) : m_gmt(gmt), m_curves(curves) {}
+
+    // The one rule for where a player character's gear attribute points come from: the registered player
+    // manager's answer when one is registered (its "none" is no points: the character data is not asked), else
+    // the character data's (none when it holds none or there is no character data). registered is the slot's
+    // content (Singleton<IPlayerManager>::Get()), given here so the rule can be read apart from the slot.
+    [[nodiscard]] static std::optional<Protos::Gmt::HeroAttributesProto>
+    GearAttributePoints(State::IPlayerManager* registered, const State::Rules::ICharacterData* characterData);
 
     // Whose side a character fights on, which decides the blocks its stats come from.
     enum class ActorSide
@@ -124,6 +132,8 @@ public:
 
     // Template errors met that did not stop the build (a stat that came out negative or unbounded).
     [[nodiscard]] const std::vector<std::string>& Warnings() const { return m_warnings; }
+    // The nodes this builder has resolved so far (DataProtoBuilder::kMaxBuildNodes bounds them).
+    [[nodiscard]] std::int64_t Nodes() const { return m_nodes; }
 
 private:
     using TaskWrapper = Protos::Gmt::Combat::ActionTaskWrapper;
@@ -162,19 +172,22 @@ private:
     // The avatar block of the lead (the actor's first character) in its version with the tag wrapper names.
     [[nodiscard]] const Protos::Gmt::Combat::AvatarVersion&
     LeadAvatarBlock(const ActorInfo& actor, const Wrapper& wrapper, const std::string& who) const;
-    // Adds the player's gear attribute points (the player manager's, else the character data's) through the
-    // constants' gear templates; returns the names of the templates applied, for the warnings.
+    // Adds the player's gear attribute points (GearAttributePoints, with the registered player manager) through
+    // the constants' gear templates; returns the names of the templates applied, for the warnings.
     std::string ApplyGearAttributes(CharacterStatFigures& figures, const Constants& k,
                                     const State::Rules::ICharacterData* characterData);
     void ApplySynergyBonus(ActorInfo& actor);
     void Warn(std::string text);
+    // One more node of the build (a filter walked or a template copied into the record, what names it); past
+    // DataProtoBuilder::kMaxBuildNodes the build fails.
+    void CountNode(const char* kind, std::string_view name);
 
     const State::IGmtManager& m_gmt;
     ValueCurveData m_curves;
-    State::IPlayerManager* m_players;
     // The filter names open on the way down from the reference being resolved: a name met again is a cycle.
     std::vector<std::string> m_filterPath;
     std::vector<std::string> m_warnings;
+    std::int64_t m_nodes = 0;
 };
 
 } // namespace Ruvadi::Combat::Core

@@ -22,7 +22,7 @@ using Built = Ruvadi::Core::Result<BuiltFight>;
 Built FightAssembly::Build(const State::IGmtManager& gmt, const FightRequest& request)
 {
     BuiltFight fight;
-    BuilderImpl impl(gmt, request.ValueCurves, request.Players);
+    BuilderImpl impl(gmt, request.ValueCurves);
     auto done = BuilderImpl::Guard(
         [&]
         {
@@ -46,6 +46,7 @@ Built FightAssembly::Build(const State::IGmtManager& gmt, const FightRequest& re
         return Built::Fail(done.Error().Code, done.Error().Message);
     fight.Record.RandomSeed = kStartSeed;
     fight.Warnings = impl.Warnings();
+    fight.Nodes = impl.Nodes();
     if (auto checked = RecordCheck::Check(fight.Record, fight.Constants, &fight.Warnings); !checked)
         return Built::Fail(ErrorCode::InvalidInput, "the built record is refused: " + checked.Error().Message);
     // A record must survive its own wire form: the server and a replay read it back.

@@ -30,7 +30,6 @@ namespace Ruvadi::State
 {
 class IGmtManager;
 class IConditionalManager;
-class IPlayerManager;
 } // namespace Ruvadi::State
 namespace Ruvadi::State::Rules
 {
@@ -50,7 +49,6 @@ struct FightRequest
     std::vector<const State::Rules::ICharacterData*> Characters;
     ValueCurveData ValueCurves;
     const State::IConditionalManager* Conditions = nullptr;
-    State::IPlayerManager* Players = nullptr;
     const BotData* Bot = nullptr;
     // The player's lasting damage (the profile's, GetPlayerDamageHistory).
     State::Rules::PersistentCombatData DamageHistory;
@@ -69,6 +67,8 @@ struct BuiltFight
     State::Rules::PlayerConsumablesData Consumables;
     // Template errors that did not stop the build, and the record check's warnings.
     std::vector<std::string> Warnings;
+    // The filters walked and templates copied (DataProtoBuilder::kMaxBuildNodes bounds them).
+    std::int64_t Nodes = 0;
 };
 
 struct FightAssembly

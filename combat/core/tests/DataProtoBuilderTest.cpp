@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <fstream>
 #include <set>
 #include <string>
@@ -360,6 +361,152 @@ TEST(FightBuilder, ResolvesFilterChainsIntoCopies)
     // The store still holds the names.
     EXPECT_EQ(store->Get<G::Filter>("A").AndFilter[0].FilterTypeCase(), FilterCase::RefCcofFilterId);
     EXPECT_EQ(StoreBytes(*store, list), before);
+}
+
+// The store's template lookups, counted: the work a build asks of it, seen without a clock.
+class CountingStore final : public State::IGmtManager
+{
+public:
+    explicit CountingStore(Envelopes list) { m_store.SetTemplates(std::move(list)); }
+    mutable std::int64_t Lookups = 0;
+
+    const Protos::Gmt::RuvadiGMTProto* FindTemplate(std::string_view templateId) const override
+    {
+        ++Lookups;
+        return m_store.FindTemplate(templateId);
+    }
+    const Protos::Gmt::RuvadiGMTProto* FindTemplate(State::TemplateKey key) const override
+    {
+        ++Lookups;
+        return m_store.FindTemplate(key);
+    }
+    std::shared_ptr<const State::GmtEnvelopeList> GetAllOf(const Protocol::MessageInfo& type) const override
+    {
+        return m_store.GetAllOf(type);
+    }
+    std::vector<std::int32_t> DebugGetExperimentList() const override { return {}; }
+    void DebugDownloadGmts() override {}
+    std::size_t Count() const override { return m_store.Count(); }
+    std::int64_t BasisBatchId() const override { return 0; }
+
+private:
+    State::Rules::GmtStore m_store;
+};
+
+// levels filter templates "Fan0".. whose every one but the last names the next fan times over; the front target
+// filters by the first. Their nodes below one reference: 1 + fan + fan^2 + ... (levels terms).
+void AddFanOut(Envelopes& list, int levels, int fan)
+{
+    const auto name = [](int i)
+    {
+        return std::string("Fan").append(std::to_string(i));
+    };
+    for (int i = 0; i < levels; ++i)
+        AddFilter(list, name(i),
+                  i + 1 < levels ? std::vector<std::string>(static_cast<std::size_t>(fan), name(i + 1))
+                                 : std::vector<std::string>{});
+    FilterTheFront(list, name(0));
+}
+
+std::int64_t NodesBelowOneReference(int levels, int fan)
+{
+    std::int64_t nodes = 0;
+    std::int64_t level = 1;
+    for (int i = 0; i < levels; ++i, level *= fan)
+        nodes += level;
+    return nodes;
+}
+
+// Eight filter templates of a few dozen bytes each, every one naming the next eight times: the depth stays within
+// the limit and no filter names itself, yet one reference opens some 2.4 million filters. The build stops at
+// the node limit, after about as many lookups, with the reason.
+TEST(FightBuilder, RefusesAFanOutOfFiltersAtTheNodeLimit)
+{
+    auto list = FixtureTemplates();
+    AddFanOut(list, 8, 8);
+    std::size_t filterBytes = 0;
+    for (const auto& e : list)
+        if (e.TemplateId.starts_with("CCOF_Fan"))
+            filterBytes += e.ToByteArray().size();
+    EXPECT_LT(filterBytes, 1000u);
+    ASSERT_GT(NodesBelowOneReference(8, 8), 20 * DataProtoBuilder::kMaxBuildNodes);
+    const CountingStore store(list);
+    Build build;
+    const auto built = build.On(store);
+    ASSERT_FALSE(built);
+    EXPECT_NE(built.Error().Message.find("the fight build resolves more than " +
+                                         std::to_string(DataProtoBuilder::kMaxBuildNodes) + " filters and templates"),
+              std::string::npos)
+        << built.Error().Message;
+    EXPECT_NE(built.Error().Message.find("filter 'Fan"), std::string::npos) << built.Error().Message;
+    // Every node looks up at most one template; the rest of the fight asks for a few dozen more.
+    EXPECT_LE(store.Lookups, DataProtoBuilder::kMaxBuildNodes + 1000);
+    EXPECT_GE(store.Lookups, DataProtoBuilder::kMaxBuildNodes / 2);
+}
+
+// What a node is: every filter walked below a reference counts, so a fan-out the limit allows adds exactly its
+// filters for each time the build resolves the front target, and a plain chain one per filter.
+struct FanOutCase
+{
+    const char* Name;
+    int Levels;
+    int Fan;
+};
+
+class FanOutsWithinTheLimit : public testing::TestWithParam<FanOutCase>
+{
+};
+
+TEST_P(FanOutsWithinTheLimit, BuildAndCountEveryFilter)
+{
+    const auto nodesWith = [](int levels, int fan)
+    {
+        auto list = FixtureTemplates();
+        if (levels > 0)
+            AddFanOut(list, levels, fan);
+        const auto store = StoreOf(list);
+        Build build;
+        const auto built = build.On(*store);
+        EXPECT_TRUE(built) << built.Error().Message;
+        return built ? built->Nodes : -1;
+    };
+    const std::int64_t plain = nodesWith(0, 0);
+    // One filter under the front target: the number of times the build resolves that target.
+    const std::int64_t references = nodesWith(1, 1) - plain;
+    ASSERT_GT(plain, 0);
+    ASSERT_GT(references, 0);
+    const auto& c = GetParam();
+    EXPECT_EQ(nodesWith(c.Levels, c.Fan) - plain, references * NodesBelowOneReference(c.Levels, c.Fan));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, FanOutsWithinTheLimit,
+                         testing::Values(FanOutCase{"Chain", 5, 1}, FanOutCase{"Pair", 2, 2},
+                                         FanOutCase{"FourWideThreeDeep", 3, 4}, FanOutCase{"EightWideFourDeep", 4, 8}),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+// The limit stands far above every fight of the template fixtures: the largest, the typical fight with its three
+// heroes, and "Fixture" with the avatar alone.
+TEST(FightBuilder, TheFixtureFightsStayFarBelowTheNodeLimit)
+{
+    struct Fight
+    {
+        const char* Templates;
+        const char* Name;
+        std::vector<std::string> Heroes;
+    };
+    for (const auto& fight : {Fight{"fixture-templates", "Fixture", {}},
+                              Fight{"typical-fight-templates", "Typical", {"Ashe", "Corvin", "Dara"}}})
+    {
+        auto loaded = TemplateFightFixture::LoadTemplates(fight.Templates, RUVADI_COMBAT_FIXTURE_DIR);
+        ASSERT_TRUE(loaded) << loaded.Error().Message;
+        const auto store = StoreOf(std::move(loaded.Value()));
+        Build build(fight.Heroes);
+        build.request.FightName = fight.Name;
+        const auto built = build.On(*store);
+        ASSERT_TRUE(built) << fight.Name << ": " << built.Error().Message;
+        EXPECT_GT(built->Nodes, 0) << fight.Name;
+        EXPECT_LT(built->Nodes * 100, DataProtoBuilder::kMaxBuildNodes) << fight.Name << ": " << built->Nodes;
+    }
 }
 
 TEST(FightBuilder, AnInlineTaskKeepsItsNames)

@@ -6,14 +6,18 @@
 #include "combat/core/DataProtoBuilder.h"
 #include "combat/core/FightAssembly.h"
 #include "combat/core/tests/BuilderTestSupport.h"
+#include "core/Singleton.h"
 #include "protocol/heroes/HeroAttributes.msg.h"
+#include "state/api/IPlayerManager.h"
 #include "state/rules/ValueCurveManager.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace Ruvadi::Combat::Core
@@ -229,9 +233,10 @@ class GearAttributes : public testing::TestWithParam<GearCase>
 {
 };
 
-TEST_P(GearAttributes, ChangeThePlayersAvatar)
+// The constants name six gear templates; agility has the given effects, the other five none.
+Envelopes WithGearTemplates(Envelopes list, Protos::Gmt::GameAttributeEffect game,
+                            Protos::Gmt::CombatAttributeEffect combat, std::int32_t pointsPerPercent)
 {
-    auto list = FixtureTemplates();
     auto& k = At(list, "CCOCC_Default").MutableCombatConstants();
     k.RefGeagiAgilityProto = "Agi";
     k.RefGecharCharismaProto = "Cha";
@@ -240,14 +245,21 @@ TEST_P(GearAttributes, ChangeThePlayersAvatar)
     k.RefGemightMightProto = "Mig";
     k.RefGepercPerceptionProto = "Per";
     auto& agility = At(list, "GEAGI_Agi").MutableAgilityGearAttribute();
-    agility.GameAttributeEffect = GetParam().Game;
-    agility.CombatAttributeEffect = GetParam().Combat;
-    agility.PointsFor1PercentIncrease = GetParam().PointsPerPercent;
+    agility.GameAttributeEffect = game;
+    agility.CombatAttributeEffect = combat;
+    agility.PointsFor1PercentIncrease = pointsPerPercent;
     At(list, "GECHAR_Cha").MutableCharismaGearAttribute();
     At(list, "GEDUR_Dur").MutableDurabilityGearAttribute();
     At(list, "GEGENIUS_Gen").MutableGeniusGearAttribute();
     At(list, "GEMIGHT_Mig").MutableMightGearAttribute();
     At(list, "GEPERC_Per").MutablePerceptionGearAttribute();
+    return list;
+}
+
+TEST_P(GearAttributes, ChangeThePlayersAvatar)
+{
+    const auto list =
+        WithGearTemplates(FixtureTemplates(), GetParam().Game, GetParam().Combat, GetParam().PointsPerPercent);
     auto avatar = Character("PlayerAvatar");
     Protos::Gmt::HeroAttributesProto points;
     points.AgilitySkillpoints = 10;
@@ -273,6 +285,126 @@ INSTANTIATE_TEST_SUITE_P(
                     GearCase{"MapVisibilityOnly", GE::ADD_MAP_VISIBILITY, CE::NO_COMBAT_EFFECT, 5, 5, 100, false},
                     GearCase{"ZeroPointsPerPercent", GE::NO_GAME_EFFECT, CE::ADD_BASE_DODGE, 0, 10, kMin, true}),
     [](const auto& info) { return std::string(info.param.Name); });
+
+// A registered player manager that answers the gear attribute points it is given, or none.
+class AnsweringPlayer final : public State::IPlayerManager
+{
+public:
+    explicit AnsweringPlayer(std::optional<Protos::Gmt::HeroAttributesProto> answer) : m_answer(std::move(answer)) {}
+    [[nodiscard]] std::string PlayerAlias() const override { return {}; }
+    [[nodiscard]] std::optional<std::string> PlayerCodename() const override { return std::nullopt; }
+    [[nodiscard]] std::int32_t PlayerLevel() const override { return 1; }
+    [[nodiscard]] std::optional<std::string> PlayerId() const override { return std::nullopt; }
+    [[nodiscard]] std::optional<std::string> HelpshiftPlayerId() const override { return std::nullopt; }
+    void SetPlayerCodename(const std::string&, CodenameCallback) override {}
+    [[nodiscard]] Protos::PlayerLocaleProto GetLocale() const override { return {}; }
+    [[nodiscard]] std::optional<Protos::Gmt::HeroAttributesProto> GetPlayerAttributes() override
+    {
+        ++Asked;
+        return m_answer;
+    }
+    [[nodiscard]] std::uint32_t PresetIndex() const override { return 0; }
+    int Asked = 0;
+
+private:
+    std::optional<Protos::Gmt::HeroAttributesProto> m_answer;
+};
+
+std::optional<Protos::Gmt::HeroAttributesProto> Agility(std::int32_t points)
+{
+    Protos::Gmt::HeroAttributesProto attributes;
+    attributes.AgilitySkillpoints = points;
+    return attributes;
+}
+
+// Where the gear points come from, as every entry that fills the player's actor reads them: the registered player
+// manager's answer whenever one is registered, its "none" included (no gear, whatever the character data holds);
+// the character data's only without one. Agility adds attack (5 points per percent): 10 points make 150, 20 make
+// 200, none or 0 leave 100.
+struct GearSourceCase
+{
+    const char* Name;
+    bool Registered;
+    std::optional<Protos::Gmt::HeroAttributesProto> ManagerAnswer;
+    std::optional<Protos::Gmt::HeroAttributesProto> CharacterData;
+    std::int32_t Attack;
+};
+
+enum class PlayerEntry
+{
+    FightAssembly,
+    PopulatePlayerCharacterData,
+    PopulateReferences,
+};
+
+class GearSources : public testing::TestWithParam<std::tuple<GearSourceCase, PlayerEntry>>
+{
+};
+
+std::string GearSourceName(const testing::TestParamInfo<std::tuple<GearSourceCase, PlayerEntry>>& info)
+{
+    static const char* const kEntries[] = {"FightAssembly", "PopulatePlayerCharacterData", "PopulateReferences"};
+    return std::string(std::get<0>(info.param).Name) + "_" + kEntries[static_cast<int>(std::get<1>(info.param))];
+}
+
+TEST_P(GearSources, FollowOneOrderForEveryEntry)
+{
+    const auto& [c, entry] = GetParam();
+    const auto store = StoreOf(WithGearTemplates(FixtureTemplates(), GE::ADD_ATTACK, CE::NO_COMBAT_EFFECT, 5));
+    auto avatar = Character("PlayerAvatar");
+    if (c.CharacterData)
+        avatar.SetPlayerAttributes(*c.CharacterData);
+    AnsweringPlayer player(c.ManagerAnswer);
+    Ruvadi::Core::Singleton<State::IPlayerManager>::Restore swap;
+    if (c.Registered)
+        swap = Ruvadi::Core::Singleton<State::IPlayerManager>::Temp(player);
+
+    Record record = store->Get<Record>("Fixture");
+    const auto& k = store->Get<G::CombatConstantsProto>("Default");
+    const State::Rules::ICharacterData* inputs[] = {&avatar};
+    switch (entry)
+    {
+    case PlayerEntry::FightAssembly:
+    {
+        FightRequest request;
+        request.FightName = "Fixture";
+        request.Characters = {&avatar};
+        auto built = FightAssembly::Build(*store, request);
+        ASSERT_TRUE(built) << built.Error().Message;
+        record = std::move(built->Record);
+        break;
+    }
+    case PlayerEntry::PopulatePlayerCharacterData:
+    {
+        const auto done = DataProtoBuilder::PopulatePlayerCharacterData(record, k, inputs, *store, {}, 0, 0);
+        ASSERT_TRUE(done) << done.Error().Message;
+        break;
+    }
+    case PlayerEntry::PopulateReferences:
+    {
+        const auto done = DataProtoBuilder::PopulateReferences(record, k, inputs, *store, {});
+        ASSERT_TRUE(done) << done.Error().Message;
+        break;
+    }
+    }
+    const auto& stats = record.TeamA[0].Rows[0].Actor[0].CharacterData[0].CharacterGmt->CharacterStat;
+    ASSERT_GT(stats.size(), 5u);
+    EXPECT_EQ(stats[5], c.Attack);
+    EXPECT_EQ(player.Asked, c.Registered ? 1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, GearSources,
+    testing::Combine(testing::Values(GearSourceCase{"NoManagerNoData", false, std::nullopt, std::nullopt, 100},
+                                     GearSourceCase{"NoManagerTheDatas", false, std::nullopt, Agility(10), 150},
+                                     GearSourceCase{"ManagerNoneOverTheDatas", true, std::nullopt, Agility(10), 100},
+                                     GearSourceCase{"ManagerNoneNoData", true, std::nullopt, std::nullopt, 100},
+                                     GearSourceCase{"ManagersOverTheDatas", true, Agility(20), Agility(10), 200},
+                                     GearSourceCase{"ManagersWithoutData", true, Agility(20), std::nullopt, 200},
+                                     GearSourceCase{"ManagersZeroOverTheDatas", true, Agility(0), Agility(10), 100}),
+                     testing::Values(PlayerEntry::FightAssembly, PlayerEntry::PopulatePlayerCharacterData,
+                                     PlayerEntry::PopulateReferences)),
+    GearSourceName);
 
 TEST(StatAssembly, AMissingGearTemplateFailsTheBuild)
 {
