@@ -235,7 +235,8 @@ const AppOptions::Option kOptions[] = {
      "(on a local server the developer login: needs --editor), facebook (on its fake),\n"
      "kidsafe (the kid-safe service's fixture child), or none (stops at the provider\n"
      "choice) (default: developer in a development build, else guest); a start with\n"
-     "cached credentials signs in with them, unless none",
+     "cached credentials signs in with them (a cached developer login only in an\n"
+     "editor run), unless none",
      [](AppOptions& o, Values v)
      {
          return SetWord(o.Login, v[0], kLogins, "--login", "developer, guest, google, facebook, kidsafe or none");

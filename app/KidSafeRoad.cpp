@@ -30,6 +30,11 @@ std::shared_ptr<Auth::AgeGate> KidSafeRoad::StartAgeGate(const Corvane::Platform
     return gate;
 }
 
+bool KidSafeRoad::AgeGateReady(const Auth::AgeGate* gate)
+{
+    return gate == nullptr || !gate->IsQueryInFlight();
+}
+
 std::string KidSafeRoad::AgeGateLine(const Auth::AgeGate& gate)
 {
     std::string line = Core::Format("age gate: country {0}, minimum age {1}", gate.CountryCode(), gate.MinimumAge());

@@ -64,6 +64,8 @@ public:
 
     // The age gate's road line: "age gate: country NL, minimum age 16", with the fallback said when the service
     // gave no answer.
+    // Whether the gate's country query has ended (or there is no gate to wait for).
+    [[nodiscard]] static bool AgeGateReady(const Corvane::Platform::Auth::AgeGate* gate);
     [[nodiscard]] static std::string AgeGateLine(const Corvane::Platform::Auth::AgeGate& gate);
 };
 

@@ -156,11 +156,16 @@ void ScriptedPlayer::PlayScreens()
         return;
     if (Shown(runtime, Scenes::kAgeGateScreen) != nullptr)
     {
-        if (!std::exchange(state.AgeGateLine, true))
-            if (const auto* root = runtime.Find(Scenes::kLoginState))
-                if (const auto* login = root->GetComponent<Boot::Login::LoginState>())
-                    if (const auto* gate = dynamic_cast<const Corvane::Platform::Auth::AgeGate*>(login->AgeGate()))
-                        AppLog().Info("{0}", KidSafeRoad::AgeGateLine(*gate));
+        const Corvane::Platform::Auth::AgeGate* gate = nullptr;
+        if (const auto* root = runtime.Find(Scenes::kLoginState))
+            if (const auto* login = root->GetComponent<Boot::Login::LoginState>())
+                gate = dynamic_cast<const Corvane::Platform::Auth::AgeGate*>(login->AgeGate());
+        // The screen may show before the country's query has ended (the shared login's first start goes there at
+        // once): the player reads the country and submits only after it has.
+        if (!KidSafeRoad::AgeGateReady(gate))
+            return;
+        if (gate != nullptr && !std::exchange(state.AgeGateLine, true))
+            AppLog().Info("{0}", KidSafeRoad::AgeGateLine(*gate));
         auto* day = DropdownOf(runtime, Scenes::kDayDropdown);
         auto* month = DropdownOf(runtime, Scenes::kMonthDropdown);
         auto* year = DropdownOf(runtime, Scenes::kYearDropdown);

@@ -306,6 +306,8 @@ Core::Result<void> Services::InstallLogin()
     scenes.RegistrationUrl = "https://" + host + "/register";
     scenes.ForgotPasswordUrl = "https://" + host + "/forgot-password";
     scenes.SuperAwesomeClientId = std::string(Core::BuildConstants::CorvaneKidsClientId);
+    // "--login none" signs in to nothing, not even with the folder's cached credentials.
+    scenes.TriesCachedLogin = m_options.Login != "none";
     Core::Singleton<Boot::Login::ILoginSceneSettings>::Set(
         std::make_shared<Boot::Login::LoginSceneSettings>(std::move(scenes)));
     setup.KidSafeAccount = {std::string(FakeGame::FakeKidSafeService::kChildUser),

@@ -114,17 +114,30 @@ TEST_F(LoginRoad, TheScreensStoreTheBirthDateButNoLineShowsIt)
     EXPECT_EQ(capture.Lines.back().Text.rfind("I [app] map ready at frame ", 0), 0u) << capture.Lines.back().Text;
 }
 
-TEST_F(LoginRoad, ACachedLoginThisRunLacksGivesWayToTheLoginAskedFor)
+TEST_F(LoginRoad, ACachedDeveloperLoginOutsideTheEditorRunIsNotTried)
 {
     ASSERT_EQ(ClientApp(RunIn(m_dataDir, "developer")).Run(), 0);
     Core::Testing::LogCapture capture;
     EXPECT_EQ(ClientApp(RunIn(m_dataDir, "guest")).Run(), 0);
-    // The login scene tries the cached login; it fails (no developer login outside the editor), the steps show a
-    // second later and the player signs in as asked.
-    EXPECT_EQ(capture.Containing("login cached developer -> Undefined").size(), 1u);
+    // This run has no developer login: the steps show as on a first start and the player signs in as asked.
+    EXPECT_TRUE(capture.Containing("login cached").empty());
+    EXPECT_TRUE(capture.Containing("IAuthProvider not found").empty());
+    for (const auto& line : capture.Lines)
+        EXPECT_NE(line.Text.rfind("E [", 0), 0u) << line.Text;
     EXPECT_EQ(capture.Containing("setting new login flow state: AccountChoiceState").size(), 1u);
     EXPECT_EQ(capture.Containing("I [app] login guest_login_token -> Authorized").size(), 1u);
     EXPECT_EQ(capture.Containing("I [app] FindAndRunFirstExperience: no queue, map opened").size(), 1u);
+}
+
+TEST_F(LoginRoad, NoLoginAskedSignsInToNothingThoughCredentialsAreCached)
+{
+    ASSERT_EQ(ClientApp(RunIn(m_dataDir, "guest")).Run(), 0);
+    Core::Testing::LogCapture capture;
+    EXPECT_EQ(ClientApp(RunIn(m_dataDir, "none")).Run(), 0);
+    EXPECT_TRUE(capture.Containing(" -> Authorized").empty());
+    EXPECT_TRUE(capture.Containing("login cached").empty());
+    EXPECT_EQ(capture.Containing("I [app] login choice at frame ").size(), 1u);
+    EXPECT_TRUE(capture.Containing("map ready").empty());
 }
 
 TEST_F(LoginRoad, NoLineOfAGuestLoginShowsTheSecretOrTheApiKey)

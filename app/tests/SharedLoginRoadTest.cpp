@@ -98,6 +98,11 @@ TEST_F(SharedLoginRoadTest, ConfirmsTheOtherAppsTokenLandsAndPublishesItsOwn)
         at = IndexOf(lines, line, at);
         ASSERT_LT(at, lines.size()) << "missing, or out of order: " << line;
     }
+    // The shared login goes to the age gate at once; the player reads and answers it once the country's query
+    // has ended, with the kid-safe service's answer.
+    EXPECT_LT(IndexOf(run.Lines, "I [app] age gate: country NL, minimum age 16"),
+              IndexOf(run.Lines, "I [app] age gate: birth date submitted"));
+    EXPECT_EQ(IndexOf(run.Lines, "the kid-safe service gave no answer"), run.Lines.size());
     // The result comes before the landing.
     const auto result = IndexOf(run.Lines, std::string(kRoad) + "result ReturningPlayerSuccess");
     const auto landed = IndexOf(run.Lines, "I [app] map ready at frame ");

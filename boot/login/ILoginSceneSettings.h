@@ -24,6 +24,8 @@ public:
     [[nodiscard]] virtual const std::array<std::string, 12>& Months() const = 0;
     [[nodiscard]] virtual std::string PrivacyPolicyUrl() const = 0;
     [[nodiscard]] virtual std::string TermsUrl() const = 0;
+    // Whether a start with cached credentials signs in with them; a run that asks for no login says no.
+    [[nodiscard]] virtual bool TriesCachedLogin() const { return true; }
 };
 
 } // namespace Ruvadi::Boot::Login

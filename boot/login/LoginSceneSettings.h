@@ -29,6 +29,8 @@ public:
         std::string SuperAwesomeClientId;
         // Off: the "apple" provider is never registered in this client, so its button could only fail.
         bool AppleSignInEnabled = false;
+        // Off: a start with cached credentials does not sign in with them (a run that asks for no login).
+        bool TriesCachedLogin = true;
         std::array<std::string, 12> Months = {"January", "February", "March",     "April",   "May",      "June",
                                               "July",    "August",   "September", "October", "November", "December"};
     };
@@ -44,6 +46,7 @@ public:
     [[nodiscard]] const std::array<std::string, 12>& Months() const override { return m_values.Months; }
     [[nodiscard]] std::string PrivacyPolicyUrl() const override { return m_values.MakerWebSite + "/privacy"; }
     [[nodiscard]] std::string TermsUrl() const override { return m_values.MakerWebSite + "/terms"; }
+    [[nodiscard]] bool TriesCachedLogin() const override { return m_values.TriesCachedLogin; }
 
 private:
     Values m_values;

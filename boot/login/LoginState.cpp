@@ -1,7 +1,9 @@
 #include "boot/login/LoginState.h"
 
+#include "boot/ISceneManager.h"
 #include "boot/login/AccountChoiceState.h"
 #include "boot/login/AgeGateFailedState.h"
+#include "boot/login/ILoginSceneSettings.h"
 #include "boot/login/LoginAgeGateState.h"
 #include "boot/login/LoginChoiceState.h"
 #include "boot/login/LoginStateMachine.h"
@@ -34,6 +36,7 @@ const Core::LogGroup& Log()
 }
 
 constexpr std::string_view kSharedLoginProviderId = "cvx-shared-login-token";
+constexpr std::string_view kDeveloperProviderId = "developer";
 } // namespace
 
 LoginState::LoginState() : m_self(std::make_shared<LoginState*>(this)) {}
@@ -69,11 +72,17 @@ void LoginState::Start()
         });
     if (auth->HasCachedCreds())
     {
-        // The country's consent age is asked only when the steps are to be shown (ShowInitialState): a cached
-        // login that succeeds needs no web call of the age gate.
-        PrepareCachedSharedLogin(*auth);
-        auth->DoLoginCached();
-        return;
+        if (TriesCachedLogin(*auth))
+        {
+            // The country's consent age is asked only when the steps are to be shown (ShowInitialState): a cached
+            // login that succeeds needs no web call of the age gate.
+            PrepareCachedSharedLogin(*auth);
+            auth->DoLoginCached();
+            return;
+        }
+        // The boot shows the loading screen for a cached login; one that is not tried gives way to the steps.
+        if (auto* scenes = Core::Singleton<ISceneManager>::Get()) // Get: none, no loading screen
+            scenes->HideLoadingScreen();
     }
     InitializeAgeGate();
     const bool sharedLogin =
@@ -97,6 +106,23 @@ void LoginState::PrepareCachedSharedLogin(Boot::IAuthManager& auth)
         return; // the login system answers Unauthorized, and the steps follow
     if (m_steps.SharedLogin != nullptr)
         m_steps.SharedLogin->Initialize(LoginPath);
+}
+
+bool LoginState::TriesCachedLogin(const Boot::IAuthManager& auth) const
+{
+    const auto* settings = Core::Singleton<ILoginSceneSettings>::Get(); // Get: none, the cached login is tried
+    if (settings != nullptr && !settings->TriesCachedLogin())
+    {
+        Log().Info("the cached login is not tried: this run signs in to nothing");
+        return false;
+    }
+    const auto* service = auth.GetAuthService();
+    if (service != nullptr && service->CachedAuthProviderId() == kDeveloperProviderId && !GetRuntime().App().IsEditor)
+    {
+        Log().Info("the cached developer login is not tried outside the editor run");
+        return false;
+    }
+    return true;
 }
 
 void LoginState::OnDestroy()

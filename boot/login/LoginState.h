@@ -103,6 +103,9 @@ private:
     void InitializeAgeGate();
     // The cached shared login needs its consumer before DoLoginCached, which the flow has not made on that path.
     void PrepareCachedSharedLogin(Boot::IAuthManager& auth);
+    // Whether this run signs in with the cached credentials: not when the app asks for no login, nor with a cached
+    // developer login outside the editor run, which registers no developer provider.
+    [[nodiscard]] bool TriesCachedLogin(const Boot::IAuthManager& auth) const;
 
     Steps m_steps;
     AgeGateFactory m_ageGateFactory;

@@ -17,6 +17,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Ruvadi::Boot::Login::Testing
@@ -117,9 +118,9 @@ class RuntimeFixture : public testing::Test
 protected:
     static constexpr double kFrameSeconds = 0.1;
 
-    RuntimeFixture()
+    explicit RuntimeFixture(Engine::AppInfo app = {})
         : m_clock(std::make_shared<Engine::ManualClock>()),
-          m_runtime(std::make_shared<Engine::Runtime>(m_clock, Engine::AppInfo{}, Engine::DeviceInfo{})),
+          m_runtime(std::make_shared<Engine::Runtime>(m_clock, std::move(app), Engine::DeviceInfo{})),
           m_runtimeSlot(Core::Singleton<Engine::Runtime>::Temp(m_runtime)),
           m_authSlot(Core::Singleton<Boot::IAuthManager>::Temp(m_auth)),
           m_telemetrySlot(Core::Singleton<Telemetry::IRuvadiPreloginTelemetry>::Temp(m_telemetry))

@@ -1,4 +1,6 @@
 #include "boot/BuiltInScenes.h"
+#include "boot/ISceneManager.h"
+#include "boot/login/LoginSceneSettings.h"
 #include "boot/login/LoginScenes.h"
 #include "boot/login/LoginState.h"
 #include "boot/login/LoginStateMachine.h"
@@ -15,6 +17,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Ruvadi::Boot::Login
@@ -35,6 +38,9 @@ constexpr const char* kScreens[] = {
 class LoginFlow : public Testing::RuntimeFixture
 {
 protected:
+    LoginFlow() = default;
+    explicit LoginFlow(Engine::AppInfo app) : RuntimeFixture(std::move(app)) {}
+
     void Build(int minimumAge = 13, bool gatePasses = true)
     {
         BuiltInScenes::Register(Runtime());
@@ -492,6 +498,87 @@ TEST_F(LoginFlow, WithTheAgeGateNotPassedTheSharedLoginGoesStraightToTheAgeGate)
     EXPECT_TRUE(m_auth.Calls.empty());
     EXPECT_EQ(ShownScreen(), Scenes::kAgeGateScreen);
 }
+
+// The scene manager as the flow sees it: only whether the loading screen was hidden.
+class LoadingScreenRecorder final : public ISceneManager
+{
+public:
+    void Load(SceneLoadData) override {}
+    [[nodiscard]] bool IsSceneActive(std::string_view) const override { return false; }
+    void HideLoadingScreen() override { ++Hidden; }
+    void ActivateLoadedScene(std::string_view) override {}
+    void LoadSceneAdditively(std::string_view) override {}
+    void UnloadBootScene() override {}
+    [[nodiscard]] bool IsBusy() const override { return false; }
+    int Hidden = 0;
+};
+
+struct CachedIdService : Corvane::Platform::Auth::Testing::FactsAuthService
+{
+    std::string Id;
+    std::string CachedAuthProviderId() const override { return Id; }
+};
+
+struct CachedTriedCase
+{
+    const char* Name;
+    const char* CachedId;
+    bool EditorRun;
+    bool TriesCachedLogin; // the app's setting: off for a run that asks for no login
+    bool Tried;
+};
+
+Engine::AppInfo AppOf(bool editorRun)
+{
+    Engine::AppInfo app;
+    app.IsEditor = editorRun;
+    return app;
+}
+
+class LoginCachedTried : public LoginFlow, public testing::WithParamInterface<CachedTriedCase>
+{
+protected:
+    LoginCachedTried() : LoginFlow(AppOf(GetParam().EditorRun)) {}
+};
+
+TEST_P(LoginCachedTried, SignsInWithTheCacheOnlyWhenTheRunCanAndWants)
+{
+    const auto& c = GetParam();
+    CachedIdService service;
+    service.Id = c.CachedId;
+    m_auth.Service = &service;
+    m_auth.CachedCreds = true;
+    LoadingScreenRecorder scenes;
+    const auto scenesSlot = Core::Singleton<ISceneManager>::Temp(scenes);
+    LoginSceneSettings::Values values;
+    values.TriesCachedLogin = c.TriesCachedLogin;
+    const auto settingsSlot =
+        Core::Singleton<ILoginSceneSettings>::Temp(std::make_shared<LoginSceneSettings>(std::move(values)));
+    Build();
+    Frames(15);
+    if (c.Tried)
+    {
+        EXPECT_EQ(m_auth.Calls, Strings{"DoLoginCached"});
+        EXPECT_EQ(scenes.Hidden, 0);
+        EXPECT_EQ(ShownScreen(), std::nullopt);
+    }
+    else
+    {
+        // A cached login not tried gives way: the loading screen goes and the steps show as on a first start.
+        EXPECT_TRUE(m_auth.Calls.empty());
+        EXPECT_EQ(scenes.Hidden, 1);
+        EXPECT_EQ(ShownScreen(), Scenes::kAgeGateScreen);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LoginCachedTried,
+    testing::Values(CachedTriedCase{"GuestAnyRun", "guest_login_token", false, true, true},
+                    CachedTriedCase{"GuestOnARunForNoLogin", "guest_login_token", false, false, false},
+                    CachedTriedCase{"DeveloperInTheEditorRun", "developer", true, true, true},
+                    CachedTriedCase{"DeveloperOutsideTheEditorRun", "developer", false, true, false},
+                    CachedTriedCase{"DeveloperInTheEditorRunForNoLogin", "developer", true, false, false}),
+    [](const auto& info) { return std::string(info.param.Name); });
 
 } // namespace
 } // namespace Ruvadi::Boot::Login
