@@ -153,7 +153,8 @@ Core::Result<void> LoginServices::Install(const Setup& setup)
         Core::Singleton<Auth::ILoginWebSettings>::Set(std::make_shared<Auth::LoginWebSettings>(setup.TrustedCaFile));
 
     RemoveOldGuestId(m_runtime.Prefs(), *m_secureStore);
-    parts.Identity = std::make_unique<ProviderLogins>(m_runtime, parts.Bridge, parts.Dispatcher, *parts.Proxies);
+    parts.Identity =
+        std::make_unique<ProviderLogins>(m_runtime, parts.Bridge, parts.Dispatcher, *parts.Proxies, setup.DesktopToken);
     if (setup.Editor)
     {
         Core::LocalSettings settings(m_runtime.Prefs(), *m_secureStore);

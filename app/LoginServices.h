@@ -12,6 +12,7 @@
 #include "core/Result.h"
 #include "core/Singleton.h"
 #include "core/SlotJournal.h"
+#include "login/providers/ICorvaneAuthPlugin.h"
 
 #include <memory>
 #include <string>
@@ -61,6 +62,9 @@ public:
         // settings file, release and development alike (empty: the build's hosts).
         std::string SharedLoginStoreFile;
         std::string SharedLoginSettingsHost;
+        // The desktop token path of an editor run (Google's token endpoint and the credentials file); the defaults:
+        // Google's host and no file.
+        Corvane::Platform::Auth::ICorvaneAuthPlugin::Settings DesktopToken;
     };
 
     // Where earlier versions kept a guest id of their own (removed at the first start that finds it).

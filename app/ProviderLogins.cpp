@@ -8,6 +8,8 @@
 #include "login/providers/GoogleSignInService.h"
 #include "login/providers/GoogleSignInServiceProvider.h"
 
+#include <utility>
+
 namespace Ruvadi::App
 {
 namespace Auth = Corvane::Platform::Auth;
@@ -18,12 +20,13 @@ struct ProviderLogins::Parts
     std::shared_ptr<Auth::FakeAuthGoogleSignInApi> GoogleAndroid;
     std::unique_ptr<Auth::GoogleSignInServiceProvider> SignInServices;
     std::unique_ptr<Auth::FakeFacebookSdk> Facebook;
-    std::shared_ptr<Auth::CorvaneAuthPlugin> Plugin = std::make_shared<Auth::CorvaneAuthPlugin>();
+    std::shared_ptr<Auth::CorvaneAuthPlugin> Plugin;
 };
 
 ProviderLogins::ProviderLogins(Engine::Runtime& runtime, Engine::AndroidBridge& bridge,
                                const std::shared_ptr<Engine::FakeManagedProxyManager>& dispatcher,
-                               Corvane::Platform::NativeUtil::NativeProxyManager& proxies)
+                               Corvane::Platform::NativeUtil::NativeProxyManager& proxies,
+                               Auth::ICorvaneAuthPlugin::Settings desktopToken)
     : m_parts(std::make_unique<Parts>())
 {
     auto& parts = *m_parts;
@@ -32,7 +35,8 @@ ProviderLogins::ProviderLogins(Engine::Runtime& runtime, Engine::AndroidBridge& 
     parts.SignInServices = std::make_unique<Auth::GoogleSignInServiceProvider>(
         [&proxies, &bridge] { return Auth::GoogleSignInServiceFactory::Create(proxies, bridge); });
     parts.Facebook = std::make_unique<Auth::FakeFacebookSdk>(runtime.SharedClock());
-    // The plug-in start initialises it (with no credentials file, as the game does).
+    // The plug-in start initialises it (with no credentials file, as the game does); an editor run's own file stays.
+    parts.Plugin = std::make_shared<Auth::CorvaneAuthPlugin>(std::move(desktopToken));
     Core::Singleton<Auth::ICorvaneAuthPlugin>::Set(parts.Plugin);
 }
 

@@ -3,6 +3,8 @@
 // with the sign-in services over it, the Facebook fake SDK, and CorvaneAuthPlugin (installed for the plug-in
 // start, which initialises it). The login platform owns it; main thread only.
 
+#include "login/providers/ICorvaneAuthPlugin.h"
+
 #include <memory>
 
 namespace Ruvadi::Engine
@@ -31,10 +33,12 @@ namespace Ruvadi::App
 class ProviderLogins
 {
 public:
-    // Installs the Google sign-in fake on the bridge's dispatcher; everything given outlives this object.
+    // Installs the Google sign-in fake on the bridge's dispatcher; everything given outlives this object. The desktop
+    // token path's settings are the editor run's (its token endpoint and credentials file); the defaults otherwise.
     ProviderLogins(Engine::Runtime& runtime, Engine::AndroidBridge& bridge,
                    const std::shared_ptr<Engine::FakeManagedProxyManager>& dispatcher,
-                   Corvane::Platform::NativeUtil::NativeProxyManager& proxies);
+                   Corvane::Platform::NativeUtil::NativeProxyManager& proxies,
+                   Corvane::Platform::Auth::ICorvaneAuthPlugin::Settings desktopToken);
     ~ProviderLogins();
     ProviderLogins(const ProviderLogins&) = delete;
     ProviderLogins& operator=(const ProviderLogins&) = delete;

@@ -20,6 +20,7 @@
 #include "core/LogGroup.h"
 #include "core/Singleton.h"
 #include "engine/FileSecureStore.h"
+#include "engine/FileStore.h"
 #include "engine/ManualClock.h"
 #include "engine/Runtime.h"
 #include "login/sharedlogin/FakeSharedLoginManagedApi.h"
@@ -46,6 +47,8 @@
 #include <chrono>
 #include <filesystem>
 #include <iterator>
+#include <string_view>
+#include <system_error>
 #include <thread>
 
 namespace Ruvadi::App
@@ -59,6 +62,11 @@ Core::Result<void> Ok()
 
 // The fake web side's certificate and key, inside the data folder (made afresh at each start).
 constexpr const char* kFakeWebFolder = "fake-web";
+// Beside them in an editor run, the desktop token path's credentials file for the fake web side's Google token
+// endpoint (written at each start, removed at the end). Its refresh token is the fake's own fixture, no secret.
+constexpr const char* kDesktopRcFile = "desktop-oauth.json";
+constexpr std::string_view kDesktopRcText =
+    R"({"refresh_token":"fake-web-refresh-token","client_id":"fake-web-desktop","client_secret":"fake-web-desktop-secret"})";
 } // namespace
 
 // The fake backend of the run, the one door through which the roads reach the server's side of a scenario.
@@ -68,6 +76,8 @@ struct Services::Backend final : IScenarioServer
     std::shared_ptr<FakeGame::FakeAccountStore> Accounts;
     std::unique_ptr<FakeGame::FakeBackend> Fake;
     std::unique_ptr<FakeGame::FakeWebServer> Web;
+    // The editor run's credentials file of the desktop token path; empty: none was written.
+    std::filesystem::path DesktopRcFile;
 
     [[nodiscard]] bool CompleteQuestTask(std::string_view questGiver) override
     {
@@ -222,6 +232,12 @@ std::vector<ServiceTable::Row> Services::Rows()
                     {
                         m_login.reset();
                         m_backend->Web.reset();
+                        if (!m_backend->DesktopRcFile.empty())
+                        {
+                            std::error_code ignored; // a file already gone, or damaged into a folder, stays so
+                            std::filesystem::remove(m_backend->DesktopRcFile, ignored);
+                            m_backend->DesktopRcFile.clear();
+                        }
                     }});
     return rows;
 }
@@ -317,6 +333,21 @@ Core::Result<void> Services::InstallLogin()
                                   Corvane::Platform::SharedLogin::FakeSharedLoginManagedApi::kFileName)
                                      .string();
     setup.SharedLoginSettingsHost = host;
+    // The editor run's Google login takes its id token from Google's token endpoint with the desktop's credentials
+    // file, as a developer's desk does: here the fake web side's endpoint, issuing its fixture account's tokens.
+    if (setup.Editor)
+    {
+        const auto file = std::filesystem::path(m_runtime->App().PersistentDataPath) / kFakeWebFolder / kDesktopRcFile;
+        if (const auto written = Engine::FileStore::Write(file, kDesktopRcText); written.Ok())
+        {
+            m_backend->DesktopRcFile = file;
+            setup.DesktopToken.DefaultRcPath = file.string();
+        }
+        else
+            AppLog().Warning("{0}/{1} not written, so the editor run's Google login has no credentials: {2}",
+                             kFakeWebFolder, kDesktopRcFile, written.Message);
+        setup.DesktopToken.GoogleOAuthHost = "https://" + host;
+    }
     if (auto installed = m_login->Install(setup); !installed)
         return installed;
     SharedLoginRoad::InstallFixture(*m_login->SharedLoginApi(), *m_backend, m_clock->UnixMillis());

@@ -5,6 +5,7 @@
 #include "engine/RoutineScheduler.h"
 #include "engine/Runtime.h"
 
+#include <algorithm>
 #include <exception>
 #include <string>
 #include <utility>
@@ -70,6 +71,7 @@ void RoutineHost::Advance(RoutineId id)
     // The step may start or stop routines (itself included), so the entry is looked up again afterwards.
     const std::shared_ptr<RoutineStep> step = found->second.Step;
     RoutineWait wait;
+    m_stepping.push_back(id);
     try
     {
         wait = (*step)();
@@ -85,6 +87,15 @@ void RoutineHost::Advance(RoutineId id)
         EngineLog::Write(LogType::Error,
                          "routine " + std::to_string(id) + " on '" + Owner().Name() + "' failed and ends");
         wait = RoutineWait::Finish();
+    }
+    m_stepping.pop_back();
+    // Stopped by the engine while its own step ran: a step that ended the routine finished it; one that asked to
+    // go on was cut off, and hears so now that it has returned.
+    if (auto cut = m_abandonedInStep.extract(id))
+    {
+        if (wait.Wait != RoutineWait::Kind::Done && cut.mapped())
+            cut.mapped()();
+        return;
     }
     found = m_routines.find(id);
     if (found == m_routines.end())
@@ -170,8 +181,15 @@ void RoutineHost::Abandon()
     auto abandoned = std::move(m_routines);
     m_routines.clear();
     for (auto& [id, running] : abandoned)
+    {
+        if (std::find(m_stepping.begin(), m_stepping.end(), id) != m_stepping.end())
+        {
+            m_abandonedInStep.insert_or_assign(id, std::move(running.OnAbandoned));
+            continue;
+        }
         if (running.OnAbandoned)
             running.OnAbandoned();
+    }
 }
 
 void RoutineHost::OnDisable()

@@ -19,6 +19,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <vector>
 
 namespace Ruvadi::Engine
 {
@@ -92,7 +93,9 @@ public:
     static constexpr RoutineId kRefused = 0;
 
     // Runs the first step at once. onAbandoned runs when the engine stops the routine (the host is destroyed or
-    // its object deactivated), not when it finishes or is stopped by id. The id stays unique for the host's life; a
+    // its object deactivated), not when it finishes or is stopped by id. A routine whose own step deactivates or
+    // destroys the host and returns Finish has finished; had it asked to go on, onAbandoned runs once that step
+    // has returned. The id stays unique for the host's life; a
     // finished routine's id is unknown. On a host whose object is inactive nothing runs: one error, kRefused.
     RoutineId StartRoutine(RoutineStep step, std::function<void()> onAbandoned = {});
     // An unknown or finished id is ignored.
@@ -133,6 +136,10 @@ private:
 
     std::map<RoutineId, Running> m_routines;
     RoutineId m_nextId = 1;
+    // The routines whose step runs now, innermost last (a step may start a routine, whose first step runs inside).
+    std::vector<RoutineId> m_stepping;
+    // Abandon callbacks of stepping routines that the engine stopped; Advance decides once the step has returned.
+    std::map<RoutineId, std::function<void()>> m_abandonedInStep;
 };
 
 } // namespace Ruvadi::Engine

@@ -91,6 +91,7 @@ CONTENT_DAMAGES = {"cut", "flipped", "empty", "huge"}
 REMADE = {
     ("fake-web", "cert.pem"): "the fake web side's certificate of one run",
     ("fake-web", "key.pem"): "the fake web side's key of one run",
+    ("fake-web", "desktop-oauth.json"): "the editor run's credentials file for the fake web side's token endpoint",
 }
 # The temporary file of a write that was killed before its rename.
 LEFTOVER = re.compile(r"\.tmp-[A-Za-z0-9]{6}$")

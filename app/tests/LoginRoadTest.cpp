@@ -191,6 +191,37 @@ TEST_F(LoginRoad, AGuestLinkedToGoogleComesBackWithTheCachedGoogleLogin)
     EXPECT_EQ(files.find("eyJ"), std::string::npos) << "no id token in clear in the data folder";
 }
 
+TEST_F(LoginRoad, APlainStartAfterAGoogleLinkSignsInWithTheCachedGoogleLoginAndShowsNoScreen)
+{
+    {
+        Core::Testing::LogCapture capture;
+        AppOptions options = RunIn(m_dataDir, "guest");
+        options.Link = "google";
+        ASSERT_EQ(ClientApp(options).Run(), 0);
+        ASSERT_EQ(capture.Containing("I [app] link google -> Succeeded, Authorized, cached provider google").size(),
+                  1u);
+    }
+    // The plain start: no option but the folder, so the editor run of the default developer login.
+    AppOptions plain;
+    plain.DataDir = m_dataDir.string();
+    ASSERT_TRUE(plain.IsEditorRun());
+    Core::Testing::LogCapture capture;
+    EXPECT_EQ(ClientApp(plain).Run(), 0);
+    EXPECT_EQ(capture.Containing("I [app] login cached google -> Authorized").size(), 1u);
+    EXPECT_EQ(capture.Containing("I [app] login ").size(), 1u) << "no other login follows";
+    EXPECT_TRUE(capture.Containing("POST /plfe/guesttoken").empty()) << "the guest secret is not asked for";
+    EXPECT_TRUE(capture.Containing("CorvaneRc not found or malformed").empty());
+    EXPECT_TRUE(capture.Containing("routine host was destroyed").empty());
+    // No screen of the new player's flow: the flow pushes its root and nothing else.
+    EXPECT_EQ(capture.Containing("setting new login flow state: ").size(), 1u);
+    for (const char* state : {"LoginAgeGateState", "TermsOfServiceState", "AccountChoiceState", "LoginChoiceState"})
+        EXPECT_TRUE(capture.Containing(std::string("setting new login flow state: ") + state).empty()) << state;
+    EXPECT_EQ(capture.Containing("I [app] FindAndRunFirstExperience: no queue, map opened").size(), 1u);
+    EXPECT_TRUE(capture.Containing("fake-web-refresh-token").empty()) << "no credential in the output";
+    EXPECT_FALSE(std::filesystem::exists(m_dataDir / "fake-web" / "desktop-oauth.json"))
+        << "the run's credentials file goes with the run";
+}
+
 TEST_F(LoginRoad, NoLineOfADeveloperLoginShowsItsTokenOrEmail)
 {
     constexpr const char* kToken = "dev-token-5c1e9a77d3";

@@ -316,5 +316,62 @@ TEST_F(RoutineWaits, ARoutineThatThrowsOrDestroysItsHostEndsAndTheOthersGoOn)
     EXPECT_EQ(m_host.RunningCount(), 0u);
 }
 
+// A step that takes its own host away (hiding the screen it sits on, or destroying it) and then ends.
+struct SelfEndingCase
+{
+    const char* Name = "";
+    bool Destroy = false;         // destroys the host's object instead of deactivating it
+    bool GoesOn = false;          // the step asks for another frame instead of finishing
+    std::vector<std::string> Log; // the step's and the abandon callbacks' marks, in order
+};
+
+class RoutineEndingItself : public RoutineWaits, public testing::WithParamInterface<SelfEndingCase>
+{
+};
+
+TEST_P(RoutineEndingItself, IsFinishedUnlessItAskedToGoOnWhileTheOthersAreAbandoned)
+{
+    const SelfEndingCase& row = GetParam();
+    const auto forever = []
+    {
+        return RoutineWait::NextFrame();
+    };
+    m_host.StartRoutine(forever, [this] { m_log.push_back("other abandoned"); });
+    const RoutineId self = m_host.StartRoutine(
+        [this, &row, n = 0]() mutable
+        {
+            if (n++ == 0)
+                return RoutineWait::NextFrame();
+            if (row.Destroy)
+                m_runtime.Destroy(m_object);
+            else
+                m_object.SetActive(false);
+            m_log.push_back("step returns");
+            return row.GoesOn ? RoutineWait::NextFrame() : RoutineWait::Finish();
+        },
+        [this] { m_log.push_back("self abandoned"); });
+    Frame();
+    EXPECT_EQ(m_log, row.Log);
+    if (!row.Destroy)
+    {
+        EXPECT_FALSE(m_host.IsRunning(self));
+        EXPECT_EQ(m_host.RunningCount(), 0u);
+        // Nothing is left to run or to hear later.
+        m_object.SetActive(true);
+        Frame();
+        EXPECT_EQ(m_log, row.Log);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, RoutineEndingItself,
+    testing::Values(
+        SelfEndingCase{"DeactivatesAndFinishes", false, false, {"other abandoned", "step returns"}},
+        // Destruction waits for the frame's end, when the step has long returned.
+        SelfEndingCase{"DestroysAndFinishes", true, false, {"step returns", "other abandoned"}},
+        SelfEndingCase{"DeactivatesAndGoesOn", false, true, {"other abandoned", "step returns", "self abandoned"}},
+        SelfEndingCase{"DestroysAndGoesOn", true, true, {"step returns", "other abandoned", "self abandoned"}}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
 } // namespace
 } // namespace Ruvadi::Engine

@@ -51,11 +51,12 @@ template <typename T> T& FindOrCreateSceneHost(const char* objectName, HostLifet
     return object.AddComponent<T>();
 }
 
+// The host that routines and per-frame callbacks run on now, by the same rule as FindOrCreateSceneHost, so a stop or
+// a removal reaches the host that started them and never a stale inactive one of the same name.
 template <typename T> T* FindSceneHost(const char* objectName)
 {
-    auto* runtime = Ruvadi::Core::Singleton<Ruvadi::Engine::Runtime>::Get(); // Get: no engine, no host
-    auto* object = runtime != nullptr ? runtime->Find(objectName) : nullptr;
-    return object != nullptr ? object->GetComponent<T>() : nullptr;
+    const auto* runtime = Ruvadi::Core::Singleton<Ruvadi::Engine::Runtime>::Get(); // Get: no engine, no host
+    return runtime != nullptr ? FindActiveSceneHost<T>(*runtime, objectName) : nullptr;
 }
 
 } // namespace Corvane::Platform::Auth

@@ -7,6 +7,7 @@
 #include "login/api/AuthProviderLoginResult.h"
 #include "login/api/IAuthProvider.h"
 #include "login/auth/AuthException.h"
+#include "login/auth/CoroutineUtil.h"
 #include "login/auth/TextEncryption.h"
 #include "login/tests/FakeAuthSource.h"
 #include "platform/promises/Promise.h"
@@ -436,6 +437,50 @@ TEST_F(AuthServiceTest, TheHostSceneGoingDuringTheSessionPhaseCancelsTheLogin)
     ASSERT_TRUE(again->Result);
     EXPECT_EQ(again->Result->AuthStatus, AuthEvent::Authorized);
 }
+
+// The login's own routine ends it; a result handler that hides the screen its routine host sits on (as the loading
+// screen's end does) hides a host whose routine has finished, so nothing of the login is undone.
+struct HidingCase
+{
+    const char* Name = "";
+    AuthEvent Ending = AuthEvent::Authorized;
+    AuthEvent Status = AuthEvent::Authorized; // the result's: the last event reported before the ending
+    bool Connected = false;
+    int Stops = 0;
+};
+
+class AuthServiceHandlerHidesTheHost : public AuthServiceTest, public testing::WithParamInterface<HidingCase>
+{
+};
+
+TEST_P(AuthServiceHandlerHidesTheHost, KeepsTheOutcomeTheSessionGave)
+{
+    const HidingCase& row = GetParam();
+    std::vector<AuthResult> results;
+    m_service.Login("guest_login_token", nullptr, AuthSessionOptions{})
+        .OnSucceeded(
+            [&results](const AuthResult& result)
+            {
+                results.push_back(result);
+                CoroutineUtil::Instance().Owner().SetActive(false);
+            })
+        .Dispose();
+    m_guest->Succeed();
+    Script({row.Ending});
+    Frame();
+    ASSERT_EQ(results.size(), 1u);
+    EXPECT_EQ(results[0].AuthStatus, row.Status);
+    EXPECT_FALSE(results[0].WasCanceled);
+    EXPECT_EQ(m_service.IsConnected(), row.Connected);
+    EXPECT_EQ(m_manager.Stops, row.Stops) << "the session is stopped only when it did not authorise";
+    EXPECT_EQ(std::count(m_events.begin(), m_events.end(), "connected:false"), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Endings, AuthServiceHandlerHidesTheHost,
+    testing::Values(HidingCase{"Authorized", AuthEvent::Authorized, AuthEvent::Authorized, true, 0},
+                    HidingCase{"SessionStopped", AuthEvent::SessionStopped, AuthEvent::AuthorizationPending, false, 1}),
+    [](const auto& info) { return std::string(info.param.Name); });
 
 TEST_F(AuthServiceTest, AMinorDisablesMetricsForGoodAndLogoutClearsOnlyTheMinorFlag)
 {

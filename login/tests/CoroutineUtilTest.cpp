@@ -132,5 +132,34 @@ TEST_F(CoroutineUtilTest, DiesWithItsSceneTellingItsRoutinesAndTheNextUseMakesAN
     EXPECT_EQ(later, 1);
 }
 
+TEST_F(CoroutineUtilTest, EndingAndRemovingReachTheLiveHostPastAStaleInactiveOne)
+{
+    // A host that went inactive with its screen stays in the scene under the same name; the next use makes a live one.
+    auto& stale = CoroutineUtil::Instance();
+    stale.Owner().SetActive(false);
+    int steps = 0;
+    int updates = 0;
+    const auto handle = CoroutineUtil::RunCoroutine(
+        [&]
+        {
+            ++steps;
+            return Ruvadi::Engine::RoutineWait::NextFrame();
+        });
+    CoroutineUtil::AddUpdateEvent([&] { ++updates; });
+    auto& live = CoroutineUtil::Instance();
+    ASSERT_NE(&live, &stale);
+    ASSERT_TRUE(live.IsRunning(handle));
+    Frame();
+    ASSERT_EQ(steps, 2);
+    ASSERT_EQ(updates, 1);
+
+    CoroutineUtil::EndCoroutine(handle);
+    CoroutineUtil::RemoveUpdateEvents();
+    EXPECT_FALSE(live.IsRunning(handle));
+    Frame();
+    EXPECT_EQ(steps, 2) << "the live routine stopped";
+    EXPECT_EQ(updates, 1) << "the live host's listeners went";
+}
+
 } // namespace
 } // namespace Corvane::Platform::Auth

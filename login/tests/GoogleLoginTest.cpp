@@ -299,7 +299,8 @@ protected:
 
     void UsePlugin(const std::string& host, const std::optional<std::string>& rcText)
     {
-        m_plugin = std::make_shared<CorvaneAuthPlugin>(CorvaneAuthPlugin::Settings{host});
+        m_plugin = std::make_shared<CorvaneAuthPlugin>(
+            CorvaneAuthPlugin::Settings{.GoogleOAuthHost = host, .DefaultRcPath = std::nullopt});
         std::optional<std::string> path;
         if (rcText)
         {
@@ -419,6 +420,36 @@ TEST_F(GoogleEditorLoginTest, AMissingOrMalformedCredentialsFileFailsWithoutAReq
         EXPECT_EQ(outcome->Failure, "CorvaneRc not found or malformed.") << rc.value_or("no file");
     }
 }
+
+struct RcPathCase
+{
+    const char* Name = "";
+    std::optional<std::string> Default; // the desktop's own file, given at construction
+    std::optional<std::string> Started; // the file the plug-in start names
+    std::optional<std::string> InForce;
+};
+
+class CorvaneRcPath : public testing::TestWithParam<RcPathCase>
+{
+};
+
+TEST_P(CorvaneRcPath, TheStartsFileWinsAndAStartNamingNoneKeepsTheDesktopDefault)
+{
+    const RcPathCase& row = GetParam();
+    CorvaneAuthPlugin plugin(
+        CorvaneAuthPlugin::Settings{.GoogleOAuthHost = "https://127.0.0.1:1", .DefaultRcPath = row.Default});
+    plugin.Initialize({row.Started});
+    EXPECT_EQ(plugin.DesktopRcPath(), row.InForce);
+    plugin.Initialize({});
+    EXPECT_EQ(plugin.DesktopRcPath(), row.Default) << "a later start naming none goes back to the default";
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, CorvaneRcPath,
+                         testing::Values(RcPathCase{"NeitherAsTheGameStarts", std::nullopt, std::nullopt, std::nullopt},
+                                         RcPathCase{"OnlyTheDesktopDefault", "desk.rc", std::nullopt, "desk.rc"},
+                                         RcPathCase{"OnlyTheStartsFile", std::nullopt, "start.rc", "start.rc"},
+                                         RcPathCase{"BothTheStartsFileWins", "desk.rc", "start.rc", "start.rc"}),
+                         [](const auto& info) { return std::string(info.param.Name); });
 
 TEST_F(GoogleLoginTest, TheDesktopPathRefusesOutsideTheEditor)
 {
