@@ -4,6 +4,7 @@
 
 #include "boot/content/AddressablesHelper.h"
 #include "boot/content/AssetCustomData.h"
+#include "fuzz/FuzzSupport.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -14,11 +15,7 @@
 namespace
 {
 
-void Require(bool condition)
-{
-    if (!condition)
-        std::abort();
-}
+using Ruvadi::Fuzz::Require;
 
 } // namespace
 

@@ -4,6 +4,7 @@
 
 #include "engine/EngineLog.h"
 #include "engine/PlayerPrefs.h"
+#include "fuzz/FuzzSupport.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -19,13 +20,12 @@ namespace
 
 std::filesystem::path Folder()
 {
-    return std::filesystem::temp_directory_path() / ("ruvadi_prefs_fuzz_" + std::to_string(::getpid()));
+    return Ruvadi::Fuzz::ScratchFolder("ruvadi_prefs_fuzz");
 }
 
 void RemoveFolder()
 {
-    std::error_code error;
-    std::filesystem::remove_all(Folder(), error);
+    Ruvadi::Fuzz::RemoveScratchFolder(Folder());
 }
 
 std::string ReadAll(const std::filesystem::path& file)

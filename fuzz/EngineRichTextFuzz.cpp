@@ -9,6 +9,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Utf.h"
+#include "fuzz/FuzzSupport.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -21,11 +22,7 @@ namespace
 
 using namespace Ruvadi::Engine;
 
-void Require(bool condition)
-{
-    if (!condition)
-        std::abort();
-}
+using Ruvadi::Fuzz::Require;
 
 // One runtime and one text for the run; each input is the text's new string and one frame.
 struct Stage

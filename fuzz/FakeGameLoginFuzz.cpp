@@ -4,6 +4,7 @@
 
 #include "engine/EngineLog.h"
 #include "engine/ManualClock.h"
+#include "fuzz/FuzzSupport.h"
 #include "plugin/fakegame/FakeAccountStore.h"
 #include "plugin/fakegame/FakeLoginServer.h"
 
@@ -21,13 +22,12 @@ using Ruvadi::FakeGame::FakeAccountStore;
 
 std::filesystem::path Folder()
 {
-    return std::filesystem::temp_directory_path() / ("ruvadi_fake_accounts_fuzz_" + std::to_string(::getpid()));
+    return Ruvadi::Fuzz::ScratchFolder("ruvadi_fake_accounts_fuzz");
 }
 
 void RemoveFolder()
 {
-    std::error_code error;
-    std::filesystem::remove_all(Folder(), error);
+    Ruvadi::Fuzz::RemoveScratchFolder(Folder());
 }
 
 } // namespace

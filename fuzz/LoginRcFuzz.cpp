@@ -2,6 +2,7 @@
 // endpoint's answer and the front end's answer to a guest-secret request. Each gives a value or a failure, never a
 // crash; a value is never empty and holds no more bytes than its input.
 
+#include "fuzz/FuzzSupport.h"
 #include "login/providers/CorvaneRcUtil.h"
 #include "login/providers/GuestTokenCreatorServer.h"
 
@@ -16,11 +17,7 @@ using namespace Corvane::Platform::Auth;
 namespace
 {
 
-void Require(bool condition)
-{
-    if (!condition)
-        std::abort();
-}
+using Ruvadi::Fuzz::Require;
 
 void RequireField(const std::string& value, std::size_t size)
 {

@@ -11,6 +11,7 @@
 #include "engine/EngineLog.h"
 #include "engine/ManualClock.h"
 #include "engine/Runtime.h"
+#include "fuzz/FuzzSupport.h"
 #include "platform/mirrin/AsyncTaskQueue.h"
 #include "platform/mirrin/IMirrinPlugin.h"
 #include "platform/mirrin/KestroEntryPoints.h"
@@ -41,11 +42,7 @@ namespace Rpc = Ruvadi::Protos::Rpc;
 using Ruvadi::Core::Singleton;
 using Method = Ruvadi::Protos::Method;
 
-void Require(bool condition)
-{
-    if (!condition)
-        std::abort();
-}
+using Ruvadi::Fuzz::Require;
 
 // A clock that never moves: every frame's budget covers all queued work.
 class FrozenElapsed final : public Mirrin::Tasks::IElapsedTime

@@ -1,6 +1,7 @@
 // Feeds arbitrary bytes as the approved-list file to both of its readings (events and attributes): a table or an
 // error, never a crash; a table holds no piece with an underscore and no more text than the file has.
 
+#include "fuzz/FuzzSupport.h"
 #include "telemetry/LogService.h"
 #include "telemetry/PlexoFileLoader.h"
 
@@ -19,20 +20,15 @@ namespace Telemetry = Corvane::Platform::Analytics::Telemetry;
 
 std::filesystem::path Folder()
 {
-    return std::filesystem::temp_directory_path() / ("ruvadi_plexo_fuzz_" + std::to_string(::getpid()));
+    return Ruvadi::Fuzz::ScratchFolder("ruvadi_plexo_fuzz");
 }
 
 void RemoveFolder()
 {
-    std::error_code error;
-    std::filesystem::remove_all(Folder(), error);
+    Ruvadi::Fuzz::RemoveScratchFolder(Folder());
 }
 
-void Require(bool condition)
-{
-    if (!condition)
-        std::abort();
-}
+using Ruvadi::Fuzz::Require;
 
 void Check(const Telemetry::PropertyPathResult& result, std::size_t size)
 {

@@ -4,6 +4,7 @@
 // when it parses). Never a crash; a broken rule aborts.
 
 #include "engine/ManualClock.h"
+#include "fuzz/FuzzSupport.h"
 #include "protocol/telemetry/AnalyticsTelemetryV1Envelope.msg.h"
 #include "protocol/telemetry/ClientTelemetryPlatform.msg.h"
 #include "telemetry/IPreLoginRpcManager.h"
@@ -30,20 +31,15 @@ constexpr const char* kPrefix = "GAME_CLIENT PlatformPreLoginTrackingPlexoproto"
 
 std::filesystem::path Folder()
 {
-    return std::filesystem::temp_directory_path() / ("ruvadi_prelogin_fuzz_" + std::to_string(::getpid()));
+    return Ruvadi::Fuzz::ScratchFolder("ruvadi_prelogin_fuzz");
 }
 
 void RemoveFolder()
 {
-    std::error_code error;
-    std::filesystem::remove_all(Folder(), error);
+    Ruvadi::Fuzz::RemoveScratchFolder(Folder());
 }
 
-void Require(bool condition)
-{
-    if (!condition)
-        std::abort();
-}
+using Ruvadi::Fuzz::Require;
 
 } // namespace
 

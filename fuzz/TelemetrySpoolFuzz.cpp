@@ -3,6 +3,7 @@
 // records) is set aside, and the valid envelope always comes back.
 
 #include "engine/ManualClock.h"
+#include "fuzz/FuzzSupport.h"
 #include "protocol/telemetry/ClientTelemetryPlatform.msg.h"
 #include "telemetry/TelemetryFileManager.h"
 #include "telemetry/TimeUtil.h"
@@ -23,13 +24,12 @@ namespace Telemetry = Corvane::Platform::Analytics::Telemetry;
 
 std::filesystem::path Folder()
 {
-    return std::filesystem::temp_directory_path() / ("ruvadi_spool_fuzz_" + std::to_string(::getpid()));
+    return Ruvadi::Fuzz::ScratchFolder("ruvadi_spool_fuzz");
 }
 
 void RemoveFolder()
 {
-    std::error_code error;
-    std::filesystem::remove_all(Folder(), error);
+    Ruvadi::Fuzz::RemoveScratchFolder(Folder());
 }
 
 void WriteFile(const std::filesystem::path& file, std::string_view bytes)
