@@ -1,0 +1,142 @@
+#include "ui/framework/text/Culture.h"
+
+namespace Ruvadi::UI::Framework::Text
+{
+namespace
+{
+constexpr int kMaxSignificantDigits = 28;
+}
+
+const Culture& Culture::Invariant()
+{
+    static const Culture invariant{.Name = "", .DecimalSeparator = '.', .GroupSeparator = ','};
+    return invariant;
+}
+
+std::optional<Culture> Culture::FromName(std::string_view name)
+{
+    if (name.empty() || name == "invariant")
+    {
+        return Invariant();
+    }
+    if (name == "en-US" || name == "en-GB")
+    {
+        return Culture{.Name = std::string(name), .DecimalSeparator = '.', .GroupSeparator = ','};
+    }
+    if (name == "de-DE" || name == "fr-FR" || name == "es-ES" || name == "it-IT")
+    {
+        return Culture{.Name = std::string(name), .DecimalSeparator = ',', .GroupSeparator = '.'};
+    }
+    return std::nullopt;
+}
+
+bool DecimalText::IsZero() const
+{
+    return Digits.find_first_not_of('0') == std::string::npos;
+}
+
+bool DecimalText::IsOne() const
+{
+    // Digits hold no leading zeros before the separator: "1", "1.0", "1.00" ... are one.
+    const auto integerDigits = Digits.size() - static_cast<std::size_t>(Scale);
+    if (integerDigits != 1 || Digits[0] != '1')
+    {
+        return false;
+    }
+    return Digits.find_first_not_of('0', 1) == std::string::npos;
+}
+
+std::optional<DecimalText> ParseDecimal(std::string_view text, const Culture& culture)
+{
+    // Leading and trailing white space is allowed, as a decimal reads it.
+    const auto first = text.find_first_not_of(" \t");
+    if (first == std::string_view::npos)
+    {
+        return std::nullopt;
+    }
+    text = text.substr(first, text.find_last_not_of(" \t") - first + 1);
+    DecimalText number;
+    std::size_t at = 0;
+    if (text[at] == '+' || text[at] == '-')
+    {
+        number.Negative = text[at] == '-';
+        ++at;
+    }
+    std::string integerPart;
+    std::string fractionPart;
+    bool separatorSeen = false;
+    for (; at < text.size(); ++at)
+    {
+        const char c = text[at];
+        if (c >= '0' && c <= '9')
+        {
+            (separatorSeen ? fractionPart : integerPart) += c;
+        }
+        else if (c == culture.DecimalSeparator && !separatorSeen)
+        {
+            separatorSeen = true;
+        }
+        else
+        {
+            return std::nullopt;
+        }
+    }
+    if (integerPart.empty() && fractionPart.empty())
+    {
+        return std::nullopt;
+    }
+    const auto nonZero = integerPart.find_first_not_of('0');
+    integerPart = nonZero == std::string::npos ? std::string() : integerPart.substr(nonZero);
+    if (integerPart.size() > static_cast<std::size_t>(kMaxSignificantDigits))
+    {
+        return std::nullopt;
+    }
+    std::string digits = integerPart.empty() ? std::string("0") : integerPart;
+    digits += fractionPart;
+    const auto significantStart = digits.find_first_not_of('0');
+    const auto significant = significantStart == std::string::npos ? 0 : digits.size() - significantStart;
+    if (significant > static_cast<std::size_t>(kMaxSignificantDigits) ||
+        fractionPart.size() > static_cast<std::size_t>(kMaxSignificantDigits))
+    {
+        return std::nullopt;
+    }
+    number.Digits = digits;
+    number.Scale = static_cast<int>(fractionPart.size());
+    if (number.IsZero())
+    {
+        number.Negative = false;
+    }
+    return number;
+}
+
+std::string FormatDecimal(const DecimalText& number, const Culture& culture)
+{
+    std::string out;
+    if (number.Negative)
+    {
+        out += '-';
+    }
+    const auto integerDigits = number.Digits.size() - static_cast<std::size_t>(number.Scale);
+    out.append(number.Digits, 0, integerDigits);
+    if (number.Scale > 0)
+    {
+        out += culture.DecimalSeparator;
+        out.append(number.Digits, integerDigits, std::string::npos);
+    }
+    return out;
+}
+
+std::string ToLowerText(std::string_view text, const Culture& /*culture*/)
+{
+    std::string out(text);
+    for (char& c : out)
+    {
+        if (c >= 'A' && c <= 'Z')
+        {
+            c = static_cast<char>(c - 'A' + 'a');
+        }
+    }
+    return out;
+}
+
+} // namespace Ruvadi::UI::Framework::Text

@@ -1,0 +1,43 @@
+#pragma once
+// The culture that texts use for numbers and case: the app's own setting, never the process-wide C locale.
+// Numbers read as a decimal value does: an optional sign, digits, at most one decimal separator of the culture, no
+// exponent, no NaN or infinity, at most 28 significant digits. They print in the general form: no grouping, the
+// culture's decimal separator, the digits after the separator as written.
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace Ruvadi::UI::Framework::Text
+{
+
+struct Culture
+{
+    std::string Name;               // the name used for case rules; empty for the invariant culture
+    char DecimalSeparator = '.';
+    char GroupSeparator = ',';
+
+    [[nodiscard]] static const Culture& Invariant();
+    // The cultures known by name ("de-DE" writes a decimal comma); an unknown name gives nothing.
+    [[nodiscard]] static std::optional<Culture> FromName(std::string_view name);
+};
+
+// A number as a decimal holds it: sign, the digits without leading zeros, and how many of them follow the separator.
+struct DecimalText
+{
+    bool Negative = false;
+    std::string Digits;   // at least one digit
+    int Scale = 0;        // digits after the decimal separator
+
+    [[nodiscard]] bool IsZero() const;
+    [[nodiscard]] bool IsOne() const;   // absolute value exactly 1
+};
+
+[[nodiscard]] std::optional<DecimalText> ParseDecimal(std::string_view text, const Culture& culture);
+[[nodiscard]] std::string FormatDecimal(const DecimalText& number, const Culture& culture);
+
+// Lower-casing of token text. This form maps ASCII letters only and leaves other bytes as they are; the full case
+// mapping of the culture backs this seam once the case library joins the build.
+[[nodiscard]] std::string ToLowerText(std::string_view text, const Culture& culture);
+
+} // namespace Ruvadi::UI::Framework::Text

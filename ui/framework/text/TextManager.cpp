@@ -1,0 +1,428 @@
+#include "ui/framework/text/TextManager.h"
+
+#include "core/Dbg.h"
+#include "core/LogGroup.h"
+
+#include <cstdio>
+#include <set>
+
+namespace Ruvadi::UI::Framework::Text
+{
+namespace
+{
+
+Core::LogGroup& Log()
+{
+    static Core::LogGroup& log = Core::LogGroup::Create("manager.text_manager", Core::LogLevel::Error);
+    return log;
+}
+
+std::string_view TrimBraces(std::string_view key)
+{
+    const auto first = key.find_first_not_of("{}");
+    if (first == std::string_view::npos)
+    {
+        return {};
+    }
+    return key.substr(first, key.find_last_not_of("{}") - first + 1);
+}
+
+// Table name and entry key, split at the first '.'; nothing when there is no '.'.
+bool SplitKey(std::string_view key, std::string_view& table, std::string_view& entry)
+{
+    key = TrimBraces(key);
+    const auto dot = key.find(TextManager::DelimiterToken);
+    if (dot == std::string_view::npos)
+    {
+        return false;
+    }
+    table = key.substr(0, dot);
+    entry = key.substr(dot + 1);
+    return true;
+}
+
+std::vector<std::string> SplitPieces(std::string_view text)
+{
+    std::vector<std::string> pieces;
+    std::size_t start = 0;
+    while (true)
+    {
+        const auto colon = text.find(TextManager::BodyDividingToken, start);
+        pieces.emplace_back(text.substr(start, colon == std::string_view::npos ? std::string_view::npos : colon - start));
+        if (colon == std::string_view::npos)
+        {
+            return pieces;
+        }
+        start = colon + 1;
+    }
+}
+
+std::string RemovePrefix(std::string_view id, std::string_view prefix)
+{
+    std::string text(id);
+    if (prefix.empty())
+    {
+        return text;
+    }
+    const std::string marker = std::string(prefix) + "_";
+    for (auto at = text.find(marker); at != std::string::npos; at = text.find(marker, at))
+    {
+        text.erase(at, marker.size());
+    }
+    return text;
+}
+
+bool IsBlank(std::string_view text)
+{
+    return text.find_first_not_of(" \t\r\n") == std::string_view::npos;
+}
+
+struct ParsedHead
+{
+    bool Malformed = false;
+    char Letter = 0;
+    int Number = 0;
+    std::string Field;
+    std::optional<int> Selector;
+};
+
+// Type letter, parameter number (one digit), field up to the first '-', and the one-digit selector after it.
+ParsedHead ParseHead(std::string_view head)
+{
+    ParsedHead parsed;
+    if (head.size() < 2 || head[1] < '0' || head[1] > '9')
+    {
+        parsed.Malformed = true;
+        return parsed;
+    }
+    parsed.Letter = head[0];
+    parsed.Number = head[1] - '0';
+    const auto dash = head.find(TextManager::SpecialDivider, 2);
+    parsed.Field = std::string(head.substr(2, dash == std::string_view::npos ? std::string_view::npos : dash - 2));
+    if (dash != std::string_view::npos)
+    {
+        if (dash + 1 >= head.size() || head[dash + 1] < '0' || head[dash + 1] > '9')
+        {
+            parsed.Malformed = true;
+            return parsed;
+        }
+        parsed.Selector = head[dash + 1] - '0';
+    }
+    return parsed;
+}
+
+struct ResolvedToken
+{
+    std::string Text;
+    std::string Answer;
+    std::optional<int> Selector;
+};
+
+void ReplaceAll(std::string& text, const std::string& from, std::string_view to)
+{
+    for (auto at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+    {
+        text.replace(at, from.size(), to);
+    }
+}
+
+} // namespace
+
+bool TextManager::AddTable(const std::string& key, std::string_view json, std::string& error)
+{
+    TextAsset table;
+    std::string reason;
+    if (!table.Load(json, reason))
+    {
+        error = std::string("text table ") + key + " is corrupt: " + reason;
+        Log().Error("{0}", error);
+        return false;
+    }
+    m_tables.insert_or_assign(key, std::move(table));
+    return true;
+}
+
+void TextManager::AddTable(const std::string& key, TextAsset table)
+{
+    m_tables.insert_or_assign(key, std::move(table));
+}
+
+const TextAsset* TextManager::FindTable(std::string_view name) const
+{
+    const auto it = m_tables.find(name);
+    return it == m_tables.end() ? nullptr : &it->second;
+}
+
+std::vector<std::string> TextManager::MissingStandardTables() const
+{
+    std::vector<std::string> missing;
+    for (int i = 0; i < kStandardTableCount; ++i)
+    {
+        const auto name = TextEnumHelper::EnumToString(static_cast<TableEnum>(i));
+        if (m_tables.find(name) == m_tables.end())
+        {
+            missing.emplace_back(name);
+        }
+    }
+    return missing;
+}
+
+bool TextManager::TablesLoaded() const
+{
+    return MissingStandardTables().empty();
+}
+
+bool TextManager::TryRetrieveValueForKey(std::string_view tableAndKey, std::string& result) const
+{
+    result.clear();
+    std::string_view table;
+    std::string_view entry;
+    if (!SplitKey(tableAndKey, table, entry))
+    {
+        Log().Warning("Invalid key format was passed for string retrieval. Key: {0}", tableAndKey);
+        return false;
+    }
+    const TextAsset* asset = FindTable(table);
+    return asset != nullptr && asset->TryGetValue(entry, result);
+}
+
+bool TextManager::TryRetrieveMetadataForKey(std::string_view key, const TextMetaData*& result) const
+{
+    result = nullptr;
+    std::string_view table;
+    std::string_view entry;
+    if (!SplitKey(key, table, entry))
+    {
+        return false;
+    }
+    const TextAsset* asset = FindTable(table);
+    if (asset == nullptr)
+    {
+        Log().Error("Couldn't find table {0} for key {1}", table, key);
+        return false;
+    }
+    if (!asset->TryGetMetadata(entry, result))
+    {
+        Log().Error("Couldn't find string for key {0}", key);
+        return false;
+    }
+    return true;
+}
+
+bool TextManager::TryResolveString(std::string_view key, std::string& result,
+                                   const std::vector<TextReference>* parameterList) const
+{
+    result.clear();
+    std::string value;
+    if (!TryRetrieveValueForKey(key, value))
+    {
+        return false;
+    }
+    if (value.find(OpeningToken) == std::string::npos)
+    {
+        result = std::move(value);
+        return true;
+    }
+    return TryProcessTokens(key, value, parameterList, result);
+}
+
+bool TextManager::TryProcessTokens(std::string_view originalKey, std::string_view value,
+                                   const std::vector<TextReference>* parameterList, std::string& resolved) const
+{
+    std::map<TokenTypeEnum, std::vector<const TextReference*>> groups;
+    if (parameterList != nullptr)
+    {
+        for (const auto& reference : *parameterList)
+        {
+            groups[reference.Type()].push_back(&reference);
+        }
+    }
+    bool ok = true;
+    std::vector<std::size_t> open;
+    std::vector<ResolvedToken> tokens;
+    std::set<std::string, std::less<>> seen;
+    for (std::size_t i = 0; i < value.size(); ++i)
+    {
+        if (value[i] == OpeningToken)
+        {
+            open.push_back(i);
+            continue;
+        }
+        if (value[i] != ClosingToken)
+        {
+            continue;
+        }
+        if (open.empty())
+        {
+            Log().Error("Incomplete token found: {0}", value);
+            ok = false;
+            open.clear();
+            break;
+        }
+        const std::size_t start = open.back();
+        open.pop_back();
+        const std::string text = ToLowerText(TrimBraces(value.substr(start + 1, i - start - 1)), m_culture);
+        if (seen.count(text) != 0)
+        {
+            continue;
+        }
+        const auto space = text.find(' ');
+        const std::string_view head = std::string_view(text).substr(0, space);
+        std::vector<std::string> body;
+        if (space != std::string::npos)
+        {
+            body = SplitPieces(std::string_view(text).substr(space + 1));
+        }
+        const ParsedHead parsed = ParseHead(head);
+        if (parsed.Malformed)
+        {
+            Log().Error("Could not resolve token:{0} Key:{1}", head, originalKey);
+            ok = false;
+            continue;
+        }
+        const auto type = TokenTypeFromLetter(parsed.Letter);
+        const auto group = type.has_value() ? groups.find(*type) : groups.end();
+        if (group == groups.end() || parsed.Number < 1 || static_cast<std::size_t>(parsed.Number) > group->second.size())
+        {
+            Log().Error("Token had no corresponding parameter : {0} in key {1}", head, originalKey);
+            ok = false;
+            break;
+        }
+        const TextReference& reference = *group->second[static_cast<std::size_t>(parsed.Number - 1)];
+        std::string answer = reference.ResolveReference(parsed.Field, body, this);
+        if (answer.empty())
+        {
+            Log().Error("Could not resolve token:{0} Key:{1}", head, reference.Key());
+            ok = false;
+            continue;
+        }
+        seen.insert(text);
+        tokens.push_back(ResolvedToken{.Text = text, .Answer = std::move(answer), .Selector = parsed.Selector});
+    }
+    if (!open.empty())
+    {
+        Log().Error("Incomplete token found: {0}", value);
+        ok = false;
+    }
+    resolved = std::string(value);
+    for (const auto& token : tokens)
+    {
+        const auto pieces = SplitPieces(token.Answer);
+        const int selector = token.Selector.value_or(0);
+        std::string_view shown = token.Answer;
+        if (selector == 0)
+        {
+            shown = pieces[0];
+        }
+        else if (selector >= 1 && static_cast<std::size_t>(selector) <= pieces.size())
+        {
+            shown = pieces[static_cast<std::size_t>(selector - 1)];
+        }
+        ReplaceAll(resolved, std::string(1, OpeningToken) + token.Text + ClosingToken, shown);
+    }
+    return ok;
+}
+
+std::string TextManager::GetDialogueOptionTableTextValueKey(std::string_view cinematicId, std::string_view decisionId,
+                                                            std::string_view optionId) const
+{
+    const std::string name = std::string(TextEnumHelper::EnumToString(TableCategories::cinematics)) + "/" +
+                             std::string(cinematicId) + std::string(TableRoot);
+    const TextAsset* table = FindTable(name);
+    if (table == nullptr)
+    {
+        return std::string("MISSING TABLE: ") + std::string(cinematicId);
+    }
+    std::string value;
+    (void)table->TryGetValue(std::string(decisionId) + "." + std::string(optionId), value);
+    return value;
+}
+
+bool TextManager::GetPlayerFieldValue(PlayerFieldEnum playerField, std::string& value) const
+{
+    value.clear();
+    switch (playerField)
+    {
+    case PlayerFieldEnum::Codename:
+    {
+        const auto alias = m_facts.PlayerAlias ? m_facts.PlayerAlias() : std::nullopt;
+        if (!alias.has_value())
+        {
+            return false;
+        }
+        value = *alias;
+        return true;
+    }
+    case PlayerFieldEnum::Name:
+    case PlayerFieldEnum::Pronouns:
+    {
+        const auto profile = m_facts.Profile ? m_facts.Profile() : std::nullopt;
+        if (!profile.has_value())
+        {
+            return false;
+        }
+        value = playerField == PlayerFieldEnum::Name ? profile->PlayerName : std::to_string(profile->Pronouns);
+        return true;
+    }
+    }
+    return false;
+}
+
+std::string TextManager::DeriveKey(const std::vector<std::string_view>& keys)
+{
+    std::string key;
+    for (std::size_t i = 0; i < keys.size(); ++i)
+    {
+        if (i > 0)
+        {
+            key += DelimiterToken;
+        }
+        key += keys[i];
+    }
+    return key;
+}
+
+std::string TextManager::CreateKey(std::string_view templateId, std::string_view kindPrefix,
+                                   std::string_view fieldName)
+{
+    std::string key = RemovePrefix(templateId, kindPrefix);
+    if (!IsBlank(fieldName))
+    {
+        key += DelimiterToken;
+        key += fieldName;
+    }
+    return key;
+}
+
+std::string TextManager::CreateCampaignChapterKey(std::string_view templateId, std::string_view kindPrefix,
+                                                  int chapterIdx, std::string_view fieldName)
+{
+    char number[16] = {};
+    std::snprintf(number, sizeof number, "%02d", chapterIdx + 1);
+    return RemovePrefix(templateId, kindPrefix) + "_" + number + "." + std::string(fieldName);
+}
+
+std::string TextManager::GetCharacterTextValueKey(CharacterFieldEnum characterField, std::string_view key)
+{
+    return DeriveKey({"CharacterInfo", key, TextEnumHelper::EnumToString(characterField)});
+}
+
+std::string TextManager::GetTutorialTextValueKey(TutorialFieldEnum tutorialField, std::string_view key,
+                                                 int dialogueIndex)
+{
+    const std::string id = RemovePrefix(key, "TUTO");
+    const std::string index = std::to_string(dialogueIndex);
+    return DeriveKey({"TutorialProto", id, TextEnumHelper::EnumToString(tutorialField), index});
+}
+
+std::string TextManager::GetHeroicChoiceTextValueKey(HeroicChoiceFieldEnum fieldEnum, std::string_view key)
+{
+    return DeriveKey({"HeroicChoice", key, TextEnumHelper::EnumToString(fieldEnum)});
+}
+
+std::string TextManager::GetGeneralTableTextValueKey(TableEnum table, GeneralFieldEnum field, std::string_view key)
+{
+    return DeriveKey({TextEnumHelper::EnumToString(table), key, TextEnumHelper::EnumToString(field)});
+}
+
+} // namespace Ruvadi::UI::Framework::Text
