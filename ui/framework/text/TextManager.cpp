@@ -1,7 +1,7 @@
 #include "ui/framework/text/TextManager.h"
 
-#include "core/Dbg.h"
 #include "core/LogGroup.h"
+#include "engine/FileStore.h"
 
 #include <cstdio>
 #include <set>
@@ -366,6 +366,180 @@ bool TextManager::GetPlayerFieldValue(PlayerFieldEnum playerField, std::string& 
     }
     }
     return false;
+}
+
+bool TextManager::IsWritableTableName(std::string_view tableName)
+{
+    constexpr std::string_view kCinematics = "cinematics/";
+    if (tableName.substr(0, kCinematics.size()) == kCinematics)
+    {
+        tableName.remove_prefix(kCinematics.size());
+    }
+    return !tableName.empty() && tableName != "." && tableName.find("..") == std::string_view::npos &&
+           tableName.find_first_of("/\\:") == std::string_view::npos && tableName.find('\0') == std::string_view::npos;
+}
+
+std::filesystem::path TextManager::FolderOr(const std::filesystem::path& path) const
+{
+    return path.empty() ? m_authoringFolder : path;
+}
+
+bool TextManager::WriteTable(const std::filesystem::path& folder, std::string_view tableName,
+                             const TextAsset& table) const
+{
+    if (!IsWritableTableName(tableName))
+    {
+        Log().Error("Refused to write the text asset {0}: not a table name", tableName);
+        return false;
+    }
+    Log().Trace("Writing text asset: {0}", tableName);
+    const auto written = Engine::FileStore::Write(folder / (std::string(tableName) + ".json"), table.ToJson());
+    if (!written.Ok())
+    {
+        Log().Error("Could not write the text asset {0}: {1}", tableName, written.Message);
+        return false;
+    }
+    return true;
+}
+
+bool TextManager::LoadTextTablesFromFolder(const std::filesystem::path& path)
+{
+    const std::filesystem::path folder = FolderOr(path);
+    std::error_code error;
+    bool ok = true;
+    std::filesystem::recursive_directory_iterator it(folder, error);
+    if (error)
+    {
+        Log().Error("Could not read the text folder {0}: {1}", folder.string(), error.message());
+        return false;
+    }
+    for (; it != std::filesystem::recursive_directory_iterator(); it.increment(error))
+    {
+        if (error)
+        {
+            Log().Error("Could not read the text folder {0}: {1}", folder.string(), error.message());
+            return false;
+        }
+        if (!it->is_regular_file(error) || it->path().extension() != ".json")
+        {
+            continue;
+        }
+        auto relative = it->path().lexically_relative(folder);
+        relative.replace_extension();
+        const std::string name = relative.generic_string();
+        const auto content = Engine::FileStore::ReadContent(it->path(), Engine::FileStore::kMaxFileBytes);
+        std::string reason;
+        if (!content.Result.Ok())
+        {
+            Log().Error("Could not read the text asset {0}: {1}", name, content.Result.Message);
+            ok = false;
+        }
+        else if (!AddTable(name, content.Bytes, reason))
+        {
+            ok = false;
+        }
+    }
+    return ok;
+}
+
+bool TextManager::SetTextValue(const std::string& table, const std::string& key, const std::string& value,
+                               std::optional<std::string> context, std::int32_t genderEnum, bool overwrite)
+{
+    if (!IsWritableTableName(table))
+    {
+        Log().Error("Refused the table name {0}", table);
+        return false;
+    }
+    if (FindTable(table) == nullptr && !CreateTable(table))
+    {
+        return false;
+    }
+    TextAsset& asset = m_tables.find(table)->second;
+    TextValue entry;
+    const auto first = value.find_first_not_of(" \t\r\n");
+    entry.Value = first == std::string::npos ? std::string()
+                                             : value.substr(first, value.find_last_not_of(" \t\r\n") - first + 1);
+    entry.Meta.Context = std::move(context);
+    entry.Meta.Gender = genderEnum;
+    std::string existing;
+    if (!asset.TryGetValue(key, existing) || overwrite || existing.empty())
+    {
+        asset.SetEntry(key, std::move(entry));
+    }
+    return true;
+}
+
+bool TextManager::RemoveTextValue(std::string_view table, std::string_view key)
+{
+    const auto it = m_tables.find(table);
+    if (it == m_tables.end())
+    {
+        Log().Error("Invalid table provided to remove a text value: {0}", table);
+        return false;
+    }
+    if (!it->second.RemoveEntry(key))
+    {
+        Log().Warning("Key {0} was not removed from {1} because it was not found", key, table);
+        return false;
+    }
+    return true;
+}
+
+bool TextManager::CreateTable(const std::string& tableName)
+{
+    if (FindTable(tableName) != nullptr)
+    {
+        Log().Error("{0} Text Asset already exists", tableName);
+        return false;
+    }
+    if (!IsWritableTableName(tableName))
+    {
+        Log().Error("Refused the table name {0}", tableName);
+        return false;
+    }
+    TextAsset table;
+    if (!WriteTable(m_authoringFolder, tableName, table))
+    {
+        return false;
+    }
+    m_tables.emplace(tableName, std::move(table));
+    Log().Trace("Created text asset: {0}", tableName);
+    return true;
+}
+
+bool TextManager::WriteTextAllTablesToPath(const std::filesystem::path& path) const
+{
+    const std::filesystem::path folder = FolderOr(path);
+    bool ok = true;
+    for (const auto& [name, table] : m_tables)
+    {
+        ok = WriteTable(folder, name, table) && ok;
+    }
+    Log().Trace("All text assets written to folder: {0}", folder.string());
+    return ok;
+}
+
+bool TextManager::WriteTextSingleTableToPath(const std::filesystem::path& path, std::string_view tableName) const
+{
+    const std::filesystem::path folder = FolderOr(path);
+    const TextAsset* table = FindTable(tableName);
+    if (table == nullptr)
+    {
+        return false;
+    }
+    if (!WriteTable(folder, tableName, *table))
+    {
+        return false;
+    }
+    Log().Trace("Text asset {0} written to folder: {1}", tableName, folder.string());
+    return true;
+}
+
+bool TextManager::WriteTextSingleTableToPath(TableCategories category, std::string_view tableName) const
+{
+    return WriteTextSingleTableToPath(m_authoringFolder,
+                                      std::string(TextEnumHelper::EnumToString(category)) + "/" +
+                                          std::string(tableName));
 }
 
 std::string TextManager::DeriveKey(const std::vector<std::string_view>& keys)

@@ -10,6 +10,8 @@
 #include "ui/framework/text/TextEnums.h"
 #include "ui/framework/text/TextReference.h"
 
+#include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <optional>
@@ -78,6 +80,25 @@ public:
     bool GetPlayerFieldValue(PlayerFieldEnum playerField, std::string& value) const;
     [[nodiscard]] static std::string GetString(std::string_view key) { return std::string(key); }
 
+    // Authoring: tools read, change and write the JSON tables of a folder. A table name is a file name without
+    // ".json", or "cinematics/" and one; a name with "..", an absolute path, a drive, a backslash or any other
+    // folder is refused with an error and writes nothing. Writes replace each file atomically, so a failed write
+    // leaves the old table.
+    [[nodiscard]] static bool IsWritableTableName(std::string_view tableName);
+    void SetAuthoringFolder(std::filesystem::path folder) { m_authoringFolder = std::move(folder); }
+    // Reads every "*.json" below the folder (the authoring folder when empty) under its relative path without the
+    // extension; a file that is no table is an error and skipped. False when any file failed.
+    bool LoadTextTablesFromFolder(const std::filesystem::path& folder);
+    // Stores one entry, creating (and writing) the table when missing; an existing non-empty value stays unless
+    // `overwrite`. False when the table name is refused or the new table could not be written.
+    bool SetTextValue(const std::string& table, const std::string& key, const std::string& value,
+                      std::optional<std::string> context, std::int32_t genderEnum, bool overwrite);
+    bool RemoveTextValue(std::string_view table, std::string_view key);
+    bool CreateTable(const std::string& tableName);
+    bool WriteTextAllTablesToPath(const std::filesystem::path& path) const;
+    bool WriteTextSingleTableToPath(const std::filesystem::path& path, std::string_view tableName) const;
+    bool WriteTextSingleTableToPath(TableCategories category, std::string_view tableName) const;
+
     // Key builders: they only join strings.
     [[nodiscard]] static std::string DeriveKey(const std::vector<std::string_view>& keys);
     // The template id without every "PREFIX_" of its kind (an empty prefix leaves it), then "." + field if the field
@@ -99,6 +120,10 @@ public:
 private:
     Culture m_culture = Culture::Invariant();
     TextFacts m_facts;
+    [[nodiscard]] std::filesystem::path FolderOr(const std::filesystem::path& path) const;
+    bool WriteTable(const std::filesystem::path& folder, std::string_view tableName, const TextAsset& table) const;
+
+    std::filesystem::path m_authoringFolder{std::string(TextFolder)};
     std::map<std::string, TextAsset, std::less<>> m_tables;
 };
 
