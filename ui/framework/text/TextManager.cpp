@@ -1,6 +1,7 @@
 #include "ui/framework/text/TextManager.h"
 
 #include "core/LogGroup.h"
+#include "boot/content/AssetLoadingExtensions.h"
 #include "engine/FileStore.h"
 
 #include <cstdio>
@@ -145,6 +146,89 @@ bool TextManager::AddTable(const std::string& key, std::string_view json, std::s
 void TextManager::AddTable(const std::string& key, TextAsset table)
 {
     m_tables.insert_or_assign(key, std::move(table));
+}
+
+void TextManager::ReleaseLoads()
+{
+    if (!m_loading.has_value())
+    {
+        return;
+    }
+    for (const auto& load : *m_loading)
+    {
+        if (load.IsDone())
+        {
+            load.Release();
+        }
+    }
+}
+
+void TextManager::LoadTextTables(std::function<void()> onLoadCompleteCallback)
+{
+    ReleaseLoads();
+    m_loading.emplace();
+    std::vector<Engine::AsyncOperation> tasks;
+    for (int i = 0; i < kStandardTableCount; ++i)
+    {
+        const std::string name(TextEnumHelper::EnumToString(static_cast<TableEnum>(i)));
+        auto load = Boot::Content::AssetLoadingExtensions::LoadAssetAsync<Engine::TextAsset>(
+            name + std::string(TableRoot), [this, name](Engine::TextAsset& asset) { (void)AddTextAsset(asset, name); },
+            {});
+        tasks.emplace_back(load);
+        m_loading->push_back(std::move(load));
+    }
+    Boot::Content::AssetLoadingExtensions::AwaitAssetList(
+        tasks, [callback = std::move(onLoadCompleteCallback)] {
+            if (callback)
+            {
+                callback();
+            }
+        });
+}
+
+void TextManager::ReloadTextTables(std::function<void()> onLoadCompleteCallback)
+{
+    m_tables.clear();
+    LoadTextTables(std::move(onLoadCompleteCallback));
+}
+
+bool TextManager::AddTextAsset(const Engine::TextAsset& asset, const std::string& key)
+{
+    std::string error;
+    return AddTable(key, asset.Text(), error);
+}
+
+Core::RepeatCall TextManager::Startup(float /*deltaTime*/)
+{
+    if (!m_loading.has_value())
+    {
+        m_tables.clear();
+        LoadTextTables({});
+        return Core::RepeatCall::Again;
+    }
+    for (const auto& load : *m_loading)
+    {
+        if (!load.IsDone())
+        {
+            return Core::RepeatCall::Again;
+        }
+    }
+    // Every table is parsed: the engine assets are not needed any more.
+    ReleaseLoads();
+    return Core::RepeatCall::Done;
+}
+
+Core::RepeatCall TextManager::Shutdown(float /*deltaTime*/)
+{
+    Dispose();
+    return Core::RepeatCall::Done;
+}
+
+void TextManager::Dispose()
+{
+    ReleaseLoads();
+    m_loading.reset();
+    m_tables.clear();
 }
 
 const TextAsset* TextManager::FindTable(std::string_view name) const

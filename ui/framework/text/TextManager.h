@@ -5,6 +5,9 @@
 // Lookups trim braces from a key's ends and split it at its first '.' only: table name, then the entry key with its
 // own dots. A missing table or entry answers false with an empty result and no log.
 
+#include "core/RepeatCall.h"
+#include "engine/AsyncOperationHandle.h"
+#include "engine/TextAsset.h"
 #include "ui/framework/text/Culture.h"
 #include "ui/framework/text/TextAsset.h"
 #include "ui/framework/text/TextEnums.h"
@@ -67,6 +70,21 @@ public:
     [[nodiscard]] bool TablesLoaded() const;
     [[nodiscard]] std::vector<std::string> MissingStandardTables() const;
 
+    // Loading while the game runs: asks the content system for the 29 standard tables at "NAME-text" and stores
+    // each that loads under its name (replacing); a load that fails or a corrupt table leaves the table absent.
+    // Tables added with AddTextAsset stay. `onLoadCompleteCallback` runs once every load has completed.
+    void LoadTextTables(std::function<void()> onLoadCompleteCallback);
+    void ReloadTextTables(std::function<void()> onLoadCompleteCallback);
+    // Parses an asset someone else loaded into the table `key` (a cinematic's dialogue table).
+    bool AddTextAsset(const Engine::TextAsset& asset, const std::string& key);
+    // The system's start: the first call empties the tables and starts loading (Again); later calls answer Done once
+    // every load has completed, successfully or not.
+    Core::RepeatCall Startup(float deltaTime);
+    Core::RepeatCall Shutdown(float deltaTime);
+    // Empties the tables and gives up the loads.
+    void Dispose();
+    [[nodiscard]] bool IsLoading() const { return m_loading.has_value(); }
+
     // Lookups.
     bool TryRetrieveValueForKey(std::string_view tableAndKey, std::string& result) const;
     bool TryRetrieveMetadataForKey(std::string_view key, const TextMetaData*& result) const;
@@ -123,6 +141,9 @@ private:
     [[nodiscard]] std::filesystem::path FolderOr(const std::filesystem::path& path) const;
     bool WriteTable(const std::filesystem::path& folder, std::string_view tableName, const TextAsset& table) const;
 
+    void ReleaseLoads();
+
+    std::optional<std::vector<Engine::AsyncOperationHandle<Engine::TextAsset>>> m_loading;
     std::filesystem::path m_authoringFolder{std::string(TextFolder)};
     std::map<std::string, TextAsset, std::less<>> m_tables;
 };
