@@ -1,6 +1,8 @@
 #include "ui/framework/text/TextManager.h"
 
 #include "core/LogGroup.h"
+#include "core/Singleton.h"
+#include "core/SystemHelper.h"
 #include "boot/content/AssetLoadingExtensions.h"
 #include "engine/FileStore.h"
 
@@ -146,6 +148,18 @@ bool TextManager::AddTable(const std::string& key, std::string_view json, std::s
 void TextManager::AddTable(const std::string& key, TextAsset table)
 {
     m_tables.insert_or_assign(key, std::move(table));
+}
+
+TextManager::TextManager(RegisterAsSystem)
+{
+    Core::SystemHelper::Register(*this, kSystemName);
+    Core::SystemHelper::AddDependency(*this, kDependency);
+}
+
+void TextManager::Create()
+{
+    Log().Trace("created");
+    Core::Singleton<TextManager>::Set(std::make_shared<TextManager>(RegisterAsSystem{}));
 }
 
 void TextManager::ReleaseLoads()

@@ -5,6 +5,7 @@
 // Lookups trim braces from a key's ends and split it at its first '.' only: table name, then the entry key with its
 // own dots. A missing table or entry answers false with an empty result and no log.
 
+#include "core/ISystem.h"
 #include "core/RepeatCall.h"
 #include "engine/AsyncOperationHandle.h"
 #include "engine/TextAsset.h"
@@ -39,9 +40,15 @@ struct TextFacts
     std::function<std::optional<long long>(std::string_view characterId)> CharacterPronouns;
 };
 
-class TextManager
+class TextManager final : public Core::ISystem
 {
 public:
+    static constexpr std::string_view kSystemName = "text_manager";
+    static constexpr std::string_view kDependency = "addressables_manager";
+    struct RegisterAsSystem
+    {
+    };
+
     static constexpr std::string_view TextFolder = "../Ruvadi/Assets/text/";
     static constexpr std::string_view TableRoot = "-text";
     static constexpr std::string_view FileSearchPattern = "*.json";
@@ -51,7 +58,12 @@ public:
     static constexpr char BodyDividingToken = ':';
     static constexpr char SpecialDivider = '-';
 
+    // A standalone manager (tools, tests): registers nothing.
     TextManager() = default;
+    // The running game's manager: registers the system "text_manager", which starts after "addressables_manager".
+    explicit TextManager(RegisterAsSystem);
+    // At boot: makes the running game's manager and puts it in the service locator.
+    static void Create();
 
     void SetCulture(Culture culture) { m_culture = std::move(culture); }
     [[nodiscard]] const Culture& GetCulture() const { return m_culture; }
@@ -79,10 +91,12 @@ public:
     bool AddTextAsset(const Engine::TextAsset& asset, const std::string& key);
     // The system's start: the first call empties the tables and starts loading (Again); later calls answer Done once
     // every load has completed, successfully or not.
-    Core::RepeatCall Startup(float deltaTime);
-    Core::RepeatCall Shutdown(float deltaTime);
+    Core::RepeatCall Startup(float deltaTime) override;
+    Core::RepeatCall Shutdown(float deltaTime) override;
+    void AfterStartup() override {}
+    void BeforeShutdown() override {}
     // Empties the tables and gives up the loads.
-    void Dispose();
+    void Dispose() override;
     [[nodiscard]] bool IsLoading() const { return m_loading.has_value(); }
 
     // Lookups.
