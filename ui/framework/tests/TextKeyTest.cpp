@@ -1,3 +1,4 @@
+#include "core/tests/LogCapture.h"
 #include "ui/framework/text/TextManager.h"
 
 #include <gtest/gtest.h>
@@ -65,6 +66,7 @@ TEST_F(TextLookup, MetadataOfTheFirstEntryOrNothing)
     EXPECT_EQ(meta->Context, std::optional<std::string>("note"));
     ASSERT_TRUE(m_manager.TryRetrieveMetadataForKey("UI.twice", meta));
     EXPECT_EQ(meta->Gender, 0);
+    Core::Testing::LogCapture log;
     for (const char* key : {"UI", "Common.a.b", "UI.missing"})
     {
         static const TextMetaData stale;
@@ -72,15 +74,21 @@ TEST_F(TextLookup, MetadataOfTheFirstEntryOrNothing)
         EXPECT_FALSE(m_manager.TryRetrieveMetadataForKey(key, meta)) << key;
         EXPECT_EQ(meta, nullptr) << key;
     }
+    EXPECT_EQ(log.Containing("Couldn't find table Common for key Common.a.b").size(), 1U);
+    EXPECT_EQ(log.Containing("Couldn't find string for key UI.missing").size(), 1U);
+    EXPECT_EQ(log.Texts().size(), 2U);
 }
 
 TEST_F(TextLookup, ResolvesPlainValuesAndShowsNothingForMissingOnes)
 {
+    Core::Testing::LogCapture log;
     std::string result;
     EXPECT_TRUE(m_manager.TryResolveString("UI.a.b", result));
     EXPECT_EQ(result, "dotted");
     EXPECT_FALSE(m_manager.TryResolveString("UI.none", result));
     EXPECT_EQ(result, "");
+    EXPECT_FALSE(m_manager.TryResolveString("Common.none", result));
+    EXPECT_TRUE(log.Texts().empty());
     EXPECT_EQ(TextManager::GetString("UI.a.b"), "UI.a.b");
 }
 
@@ -153,6 +161,14 @@ TEST(TextEnums, NamesAndLettersAndRejectedValues)
     EXPECT_EQ(TokenTypeFromLetter('j'), std::nullopt);
     EXPECT_EQ(TokenTypeFromLetter('q'), std::nullopt);
     EXPECT_EQ(TokenTypeFromLetter('C'), std::nullopt);
+}
+
+TEST(TextCulture, KnownNamesAndTheirSeparators)
+{
+    EXPECT_EQ(Culture::FromName("")->DecimalSeparator, '.');
+    EXPECT_EQ(Culture::FromName("de-DE")->DecimalSeparator, ',');
+    EXPECT_EQ(Culture::FromName("de-DE")->Name, "de-DE");
+    EXPECT_EQ(Culture::FromName("xx-YY"), std::nullopt);
 }
 
 TEST(TextPlayerFields, AnswerNothingBeforeTheProfileExists)

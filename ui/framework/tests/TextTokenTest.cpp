@@ -1,3 +1,4 @@
+#include "core/tests/LogCapture.h"
 #include "ui/framework/text/TextManager.h"
 
 #include <gtest/gtest.h>
@@ -162,6 +163,21 @@ TEST(TextTokensList, ResolveStringRunsTheProcessorOnlyOnValuesWithBraces)
     EXPECT_EQ(result, "a } b");
     EXPECT_FALSE(manager.TryResolveString("UI.broken", result, &one));
     EXPECT_EQ(result, "Oops {n1");
+}
+
+TEST(TextTokensList, EachFailureNamesItsToken)
+{
+    TextManager manager;
+    const std::vector<TextReference> params{{T::Plurality, "x"}};
+    std::string resolved;
+    Core::Testing::LogCapture log;
+    EXPECT_FALSE(manager.TryProcessTokens("UI.k", "a } b", &params, resolved));
+    EXPECT_FALSE(manager.TryProcessTokens("UI.k", "{u1 a:b} {c1h}", &params, resolved));
+    EXPECT_FALSE(manager.TryProcessTokens("UI.k", "{u1 a:b", &params, resolved));
+    EXPECT_EQ(log.Containing("Incomplete token found: a } b").size(), 1U);
+    EXPECT_EQ(log.Containing("Could not resolve token:u1 Key:x").size(), 1U);
+    EXPECT_EQ(log.Containing("Token had no corresponding parameter : c1h in key UI.k").size(), 1U);
+    EXPECT_EQ(log.Containing("Incomplete token found: {u1 a:b").size(), 1U);
 }
 
 TEST(TextReferenceBody, PiecesFallBackToTheFirst)
