@@ -153,7 +153,7 @@ std::string TextAsset::Now()
 
 const TextValue* TextAsset::Find(std::string_view key) const
 {
-    const auto it = m_firstByKey.find(std::string(key));
+    const auto it = m_firstByKey.find(key);
     return it == m_firstByKey.end() ? nullptr : &m_entries[it->second];
 }
 

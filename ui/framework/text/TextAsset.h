@@ -10,6 +10,7 @@
 // table: the load fails with an error and changes nothing.
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -77,7 +78,12 @@ private:
     std::string m_created;
     std::string m_edited;
     std::vector<TextValue> m_entries;
-    std::unordered_map<std::string, std::size_t> m_firstByKey;
+    struct KeyHash
+    {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view key) const { return std::hash<std::string_view>{}(key); }
+    };
+    std::unordered_map<std::string, std::size_t, KeyHash, std::equal_to<>> m_firstByKey;
 };
 
 } // namespace Ruvadi::UI::Framework::Text
