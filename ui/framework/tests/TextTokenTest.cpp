@@ -134,7 +134,7 @@ const TokenCase kCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, TextTokens, testing::ValuesIn(kCases),
-                         [](const testing::TestParamInfo<TokenCase>& info) { return info.param.Name; });
+                         [](const testing::TestParamInfo<TokenCase>& caseInfo) { return caseInfo.param.Name; });
 
 TEST(TextTokensList, AnAbsentParameterListIsAnEmptyOne)
 {
