@@ -41,6 +41,11 @@ std::string TextReference::ProcessTokenBody(const std::vector<std::string>& toke
     return at < tokenBody.size() ? tokenBody[static_cast<std::size_t>(at)] : tokenBody[0];
 }
 
+std::string TextReference::ProcessPlurality(const std::vector<std::string>& tokenBody, const DecimalText& amount)
+{
+    return ProcessTokenBody(tokenBody, amount.IsZero() || amount.IsOne() ? 0 : 1);
+}
+
 std::string TextReference::ProcessGeneralFields(std::string_view table, char field,
                                                 const std::vector<std::string>& body,
                                                 const TextManager* manager) const
@@ -187,7 +192,7 @@ std::string TextReference::ResolveReference(std::string_view fieldName, const st
         {
             return {};
         }
-        return ProcessTokenBody(tokenBody, number->IsZero() || number->IsOne() ? 0 : 1);
+        return ProcessPlurality(tokenBody, *number);
     }
     case TokenTypeEnum::CrimeType: return general("CrimeType");
     case TokenTypeEnum::RuvadiPouLabel: return general("RuvadiPouLabel");

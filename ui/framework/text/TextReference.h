@@ -2,6 +2,7 @@
 // A typed parameter of a text: tokens of its type pick it by number ({c2h} is the second Character parameter's hero
 // name) and it answers the text for one token. The empty answer means the token cannot be resolved.
 
+#include "ui/framework/text/Culture.h"
 #include "ui/framework/text/TextEnums.h"
 
 #include <string>
@@ -32,6 +33,9 @@ public:
     [[nodiscard]] std::string ProcessGeneralFields(std::string_view table, char field,
                                                    const std::vector<std::string>& body,
                                                    const TextManager* manager) const;
+    // The singular form (piece 0) for an amount of 0, 1 or -1, the plural form (piece 1) otherwise.
+    [[nodiscard]] static std::string ProcessPlurality(const std::vector<std::string>& tokenBody,
+                                                      const DecimalText& amount);
     // Body piece `index` (0-based); an index at or past the end gives piece 0; no body or a negative index: empty.
     [[nodiscard]] static std::string ProcessTokenBody(const std::vector<std::string>& tokenBody, long long index);
 
