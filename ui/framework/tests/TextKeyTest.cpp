@@ -89,7 +89,7 @@ TEST_F(TextLookup, ResolvesPlainValuesAndShowsNothingForMissingOnes)
     EXPECT_EQ(result, "");
     EXPECT_FALSE(m_manager.TryResolveString("Common.none", result));
     EXPECT_TRUE(log.Texts().empty());
-    EXPECT_EQ(TextManager::GetString("UI.a.b"), "UI.a.b");
+    EXPECT_EQ(TextManager().GetString("UI.a.b"), "UI.a.b");
 }
 
 TEST_F(TextLookup, DialogueOptionTexts)
@@ -131,16 +131,16 @@ TEST(TextKeyBuilders, JoinIdsAndFieldNames)
         {TextManager::CreateKey("CI_Abc", "CI", "  "), "Abc"},
         {TextManager::CreateKey("CI_Abc_CI_x", "CI", "Name"), "Abc_x.Name"},
         {TextManager::CreateKey("CI_Abc", "", "Name"), "CI_Abc.Name"},
-        {TextManager::CreateCampaignChapterKey("CC_Abc", "CC", 0, "Title"), "Abc_01.Title"},
-        {TextManager::CreateCampaignChapterKey("CC_Abc", "CC", 9, "Title"), "Abc_10.Title"},
-        {TextManager::CreateCampaignChapterKey("CC_Abc", "CC", 0, ""), "Abc_01."},
-        {TextManager::GetCharacterTextValueKey(CharacterFieldEnum::ShortSpecific, "hero"),
+        {TextManager().CreateCampaignChapterKey("CC_Abc", "CC", 0, "Title"), "Abc_01.Title"},
+        {TextManager().CreateCampaignChapterKey("CC_Abc", "CC", 9, "Title"), "Abc_10.Title"},
+        {TextManager().CreateCampaignChapterKey("CC_Abc", "CC", 0, ""), "Abc_01."},
+        {TextManager().GetCharacterTextValueKey(CharacterFieldEnum::ShortSpecific, "hero"),
          "CharacterInfo.hero.ShortSpecific"},
-        {TextManager::GetTutorialTextValueKey(TutorialFieldEnum::Dialogue, "TUTO_intro", 2),
+        {TextManager().GetTutorialTextValueKey(TutorialFieldEnum::Dialogue, "TUTO_intro", 2),
          "TutorialProto.intro.Dialogue.2"},
-        {TextManager::GetHeroicChoiceTextValueKey(HeroicChoiceFieldEnum::ResolutionDesc, "hc"),
+        {TextManager().GetHeroicChoiceTextValueKey(HeroicChoiceFieldEnum::ResolutionDesc, "hc"),
          "HeroicChoice.hc.ResolutionDesc"},
-        {TextManager::GetGeneralTableTextValueKey(TableEnum::GearCategory, GeneralFieldEnum::ShortDescription, "g"),
+        {TextManager().GetGeneralTableTextValueKey(TableEnum::GearCategory, GeneralFieldEnum::ShortDescription, "g"),
          "GearCategory.g.ShortDescription"},
     };
     for (const auto& c : cases)

@@ -9,6 +9,8 @@
 // 32-bit integer, a "ValueTable" that is no array, an entry that is no object, ...) make the whole text a corrupt
 // table: the load fails with an error and changes nothing.
 
+#include "ui/framework/api/TextTypes.h"
+
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -19,12 +21,6 @@
 
 namespace Ruvadi::UI::Framework::Text
 {
-
-struct TextMetaData
-{
-    std::optional<std::string> Context;   // a note for translators; null when none was written
-    std::int32_t Gender = 0;              // grammatical gender, a 0-based index into a token's gender forms
-};
 
 struct TextValue
 {

@@ -152,6 +152,7 @@ void TextManager::AddTable(const std::string& key, TextAsset table)
 
 TextManager::TextManager(RegisterAsSystem)
 {
+    m_standalone = false;
     Core::SystemHelper::Register(*this, kSystemName);
     Core::SystemHelper::AddDependency(*this, kDependency);
 }
@@ -159,7 +160,33 @@ TextManager::TextManager(RegisterAsSystem)
 void TextManager::Create()
 {
     Log().Trace("created");
-    Core::Singleton<TextManager>::Set(std::make_shared<TextManager>(RegisterAsSystem{}));
+    Core::Singleton<ITextManager>::Set(std::make_shared<TextManager>(RegisterAsSystem{}));
+}
+
+ITextManager& TextManager::Instance()
+{
+    if (auto* registered = Core::Singleton<ITextManager>::Get())
+    {
+        return *registered;
+    }
+    static TextManager standalone;
+    return standalone;
+}
+
+void TextManager::LoadTextTables(std::string_view path, std::function<void()> onLoadCompleteCallback)
+{
+    if (m_standalone)
+    {
+        (void)LoadTextTablesFromFolder(std::filesystem::path(path));
+        return;
+    }
+    LoadTextTables(std::move(onLoadCompleteCallback));
+}
+
+void TextManager::ReloadTextTables(std::string_view path, std::function<void()> onLoadCompleteCallback)
+{
+    m_tables.clear();
+    LoadTextTables(path, std::move(onLoadCompleteCallback));
 }
 
 void TextManager::ReleaseLoads()
@@ -667,32 +694,32 @@ std::string TextManager::CreateKey(std::string_view templateId, std::string_view
 }
 
 std::string TextManager::CreateCampaignChapterKey(std::string_view templateId, std::string_view kindPrefix,
-                                                  int chapterIdx, std::string_view fieldName)
+                                                  int chapterIdx, std::string_view fieldName) const
 {
     char number[16] = {};
     std::snprintf(number, sizeof number, "%02d", chapterIdx + 1);
     return RemovePrefix(templateId, kindPrefix) + "_" + number + "." + std::string(fieldName);
 }
 
-std::string TextManager::GetCharacterTextValueKey(CharacterFieldEnum characterField, std::string_view key)
+std::string TextManager::GetCharacterTextValueKey(CharacterFieldEnum characterField, std::string_view key) const
 {
     return DeriveKey({"CharacterInfo", key, TextEnumHelper::EnumToString(characterField)});
 }
 
 std::string TextManager::GetTutorialTextValueKey(TutorialFieldEnum tutorialField, std::string_view key,
-                                                 int dialogueIndex)
+                                                 int dialogueIndex) const
 {
     const std::string id = RemovePrefix(key, "TUTO");
     const std::string index = std::to_string(dialogueIndex);
     return DeriveKey({"TutorialProto", id, TextEnumHelper::EnumToString(tutorialField), index});
 }
 
-std::string TextManager::GetHeroicChoiceTextValueKey(HeroicChoiceFieldEnum fieldEnum, std::string_view key)
+std::string TextManager::GetHeroicChoiceTextValueKey(HeroicChoiceFieldEnum fieldEnum, std::string_view key) const
 {
     return DeriveKey({"HeroicChoice", key, TextEnumHelper::EnumToString(fieldEnum)});
 }
 
-std::string TextManager::GetGeneralTableTextValueKey(TableEnum table, GeneralFieldEnum field, std::string_view key)
+std::string TextManager::GetGeneralTableTextValueKey(TableEnum table, GeneralFieldEnum field, std::string_view key) const
 {
     return DeriveKey({TextEnumHelper::EnumToString(table), key, TextEnumHelper::EnumToString(field)});
 }

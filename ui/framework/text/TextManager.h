@@ -9,6 +9,7 @@
 #include "core/RepeatCall.h"
 #include "engine/AsyncOperationHandle.h"
 #include "engine/TextAsset.h"
+#include "ui/framework/api/ITextManager.h"
 #include "ui/framework/text/Culture.h"
 #include "ui/framework/text/TextAsset.h"
 #include "ui/framework/text/TextEnums.h"
@@ -40,7 +41,7 @@ struct TextFacts
     std::function<std::optional<long long>(std::string_view characterId)> CharacterPronouns;
 };
 
-class TextManager final : public Core::ISystem
+class TextManager final : public ITextManager, public Core::ISystem
 {
 public:
     static constexpr std::string_view kSystemName = "text_manager";
@@ -62,8 +63,10 @@ public:
     TextManager() = default;
     // The running game's manager: registers the system "text_manager", which starts after "addressables_manager".
     explicit TextManager(RegisterAsSystem);
-    // At boot: makes the running game's manager and puts it in the service locator.
+    // At boot: makes the running game's manager and registers it as the ITextManager service.
     static void Create();
+    // The registered ITextManager while the game runs; otherwise a standalone manager made on first use.
+    [[nodiscard]] static ITextManager& Instance();
 
     void SetCulture(Culture culture) { m_culture = std::move(culture); }
     [[nodiscard]] const Culture& GetCulture() const { return m_culture; }
@@ -79,7 +82,7 @@ public:
     [[nodiscard]] std::size_t TableCount() const { return m_tables.size(); }
     void Clear() { m_tables.clear(); }
     // True only when every one of the 29 standard tables is present (other tables do not count).
-    [[nodiscard]] bool TablesLoaded() const;
+    [[nodiscard]] bool TablesLoaded() const override;
     [[nodiscard]] std::vector<std::string> MissingStandardTables() const;
 
     // Loading while the game runs: asks the content system for the 29 standard tables at "NAME-text" and stores
@@ -87,8 +90,12 @@ public:
     // Tables added with AddTextAsset stay. `onLoadCompleteCallback` runs once every load has completed.
     void LoadTextTables(std::function<void()> onLoadCompleteCallback);
     void ReloadTextTables(std::function<void()> onLoadCompleteCallback);
+    // The running game's manager loads from the content system (`path` unused); a standalone one reads the JSON
+    // files below `path` (the authoring folder when empty) and runs no callback.
+    void LoadTextTables(std::string_view path, std::function<void()> onLoadCompleteCallback) override;
+    void ReloadTextTables(std::string_view path, std::function<void()> onLoadCompleteCallback) override;
     // Parses an asset someone else loaded into the table `key` (a cinematic's dialogue table).
-    bool AddTextAsset(const Engine::TextAsset& asset, const std::string& key);
+    bool AddTextAsset(const Engine::TextAsset& asset, const std::string& key) override;
     // The system's start: the first call empties the tables and starts loading (Again); later calls answer Done once
     // every load has completed, successfully or not.
     Core::RepeatCall Startup(float deltaTime) override;
@@ -100,17 +107,22 @@ public:
     [[nodiscard]] bool IsLoading() const { return m_loading.has_value(); }
 
     // Lookups.
-    bool TryRetrieveValueForKey(std::string_view tableAndKey, std::string& result) const;
-    bool TryRetrieveMetadataForKey(std::string_view key, const TextMetaData*& result) const;
+    bool TryRetrieveValueForKey(std::string_view tableAndKey, std::string& result) const override;
+    bool TryRetrieveMetadataForKey(std::string_view key, const TextMetaData*& result) const override;
     bool TryResolveString(std::string_view key, std::string& result,
-                          const std::vector<TextReference>* parameterList = nullptr) const;
+                          const std::vector<TextReference>* parameterList = nullptr) const override;
     bool TryProcessTokens(std::string_view originalKey, std::string_view value,
                           const std::vector<TextReference>* parameterList, std::string& resolved) const;
     [[nodiscard]] std::string GetDialogueOptionTableTextValueKey(std::string_view cinematicId,
                                                                  std::string_view decisionId,
-                                                                 std::string_view optionId) const;
-    bool GetPlayerFieldValue(PlayerFieldEnum playerField, std::string& value) const;
-    [[nodiscard]] static std::string GetString(std::string_view key) { return std::string(key); }
+                                                                 std::string_view optionId) const override;
+    bool GetPlayerFieldValue(PlayerFieldEnum playerField, std::string& value) const override;
+    [[nodiscard]] std::string GetString(std::string_view key) const override { return std::string(key); }
+    [[nodiscard]] std::string GetStringFormatted(std::string_view key,
+                                                 const std::vector<std::string>& /*args*/) const override
+    {
+        return std::string(key);
+    }
 
     // Authoring: tools read, change and write the JSON tables of a folder. A table name is a file name without
     // ".json", or "cinematics/" and one; a name with "..", an absolute path, a drive, a backslash or any other
@@ -124,12 +136,12 @@ public:
     // Stores one entry, creating (and writing) the table when missing; an existing non-empty value stays unless
     // `overwrite`. False when the table name is refused or the new table could not be written.
     bool SetTextValue(const std::string& table, const std::string& key, const std::string& value,
-                      std::optional<std::string> context, std::int32_t genderEnum, bool overwrite);
-    bool RemoveTextValue(std::string_view table, std::string_view key);
+                      std::optional<std::string> context, std::int32_t genderEnum, bool overwrite) override;
+    bool RemoveTextValue(std::string_view table, std::string_view key) override;
     bool CreateTable(const std::string& tableName);
-    bool WriteTextAllTablesToPath(const std::filesystem::path& path) const;
-    bool WriteTextSingleTableToPath(const std::filesystem::path& path, std::string_view tableName) const;
-    bool WriteTextSingleTableToPath(TableCategories category, std::string_view tableName) const;
+    bool WriteTextAllTablesToPath(const std::filesystem::path& path) const override;
+    bool WriteTextSingleTableToPath(const std::filesystem::path& path, std::string_view tableName) const override;
+    bool WriteTextSingleTableToPath(TableCategories category, std::string_view tableName) const override;
 
     // Key builders: they only join strings.
     [[nodiscard]] static std::string DeriveKey(const std::vector<std::string_view>& keys);
@@ -137,19 +149,20 @@ public:
     // is not blank.
     [[nodiscard]] static std::string CreateKey(std::string_view templateId, std::string_view kindPrefix,
                                                std::string_view fieldName);
-    [[nodiscard]] static std::string CreateCampaignChapterKey(std::string_view templateId,
+    [[nodiscard]] std::string CreateCampaignChapterKey(std::string_view templateId,
                                                               std::string_view kindPrefix, int chapterIdx,
-                                                              std::string_view fieldName);
-    [[nodiscard]] static std::string GetCharacterTextValueKey(CharacterFieldEnum characterField,
-                                                              std::string_view key);
-    [[nodiscard]] static std::string GetTutorialTextValueKey(TutorialFieldEnum tutorialField, std::string_view key,
-                                                             int dialogueIndex);
-    [[nodiscard]] static std::string GetHeroicChoiceTextValueKey(HeroicChoiceFieldEnum fieldEnum,
-                                                                 std::string_view key);
-    [[nodiscard]] static std::string GetGeneralTableTextValueKey(TableEnum table, GeneralFieldEnum field,
-                                                                 std::string_view key);
+                                                              std::string_view fieldName) const override;
+    [[nodiscard]] std::string GetCharacterTextValueKey(CharacterFieldEnum characterField,
+                                                              std::string_view key) const override;
+    [[nodiscard]] std::string GetTutorialTextValueKey(TutorialFieldEnum tutorialField, std::string_view key,
+                                                             int dialogueIndex) const override;
+    [[nodiscard]] std::string GetHeroicChoiceTextValueKey(HeroicChoiceFieldEnum fieldEnum,
+                                                                 std::string_view key) const override;
+    [[nodiscard]] std::string GetGeneralTableTextValueKey(TableEnum table, GeneralFieldEnum field,
+                                                                 std::string_view key) const override;
 
 private:
+    bool m_standalone = true;
     Culture m_culture = Culture::Invariant();
     TextFacts m_facts;
     [[nodiscard]] std::filesystem::path FolderOr(const std::filesystem::path& path) const;

@@ -4,12 +4,14 @@
 
 #include <algorithm>
 
-namespace Ruvadi::UI::Framework::Text
+namespace Ruvadi::UI::Framework
 {
+
+using namespace Text;
 namespace
 {
 
-std::string Lookup(const TextManager* manager, const std::string& key)
+std::string Lookup(const ITextManager* manager, const std::string& key)
 {
     std::string value;
     if (manager != nullptr)
@@ -26,10 +28,6 @@ std::string Joined(std::string_view table, std::string_view key, std::string_vie
 
 } // namespace
 
-TextReference::TextReference(TokenTypeEnum type, std::string key, const TextManager* manager)
-    : m_type(type), m_key(std::move(key)), m_manager(manager)
-{
-}
 
 std::string TextReference::ProcessTokenBody(const std::vector<std::string>& tokenBody, long long index)
 {
@@ -41,14 +39,14 @@ std::string TextReference::ProcessTokenBody(const std::vector<std::string>& toke
     return at < tokenBody.size() ? tokenBody[static_cast<std::size_t>(at)] : tokenBody[0];
 }
 
-std::string TextReference::ProcessPlurality(const std::vector<std::string>& tokenBody, const DecimalText& amount)
+std::string Text::ProcessPlurality(const std::vector<std::string>& tokenBody, const DecimalText& amount)
 {
-    return ProcessTokenBody(tokenBody, amount.IsZero() || amount.IsOne() ? 0 : 1);
+    return TextReference::ProcessTokenBody(tokenBody, amount.IsZero() || amount.IsOne() ? 0 : 1);
 }
 
 std::string TextReference::ProcessGeneralFields(std::string_view table, char field,
                                                 const std::vector<std::string>& body,
-                                                const TextManager* manager) const
+                                                const ITextManager* manager) const
 {
     switch (field)
     {
@@ -72,16 +70,14 @@ std::string TextReference::ProcessGeneralFields(std::string_view table, char fie
 std::string TextReference::ResolveReference(std::string_view fieldName,
                                             const std::vector<std::string>& tokenBody) const
 {
-    return ResolveReference(fieldName, tokenBody, m_manager);
+    return ResolveReference(fieldName, tokenBody, &TextManager::Instance());
 }
 
 std::string TextReference::ResolveReference(std::string_view fieldName, const std::vector<std::string>& tokenBody,
-                                            const TextManager* manager) const
+                                            const ITextManager* manager) const
 {
-    if (m_manager != nullptr)
-    {
-        manager = m_manager;
-    }
+    // The culture and the game's facts belong to the text manager itself; another implementation has neither.
+    const auto* own = dynamic_cast<const TextManager*>(manager);
     const char field = fieldName.empty() ? ' ' : fieldName[0];
     const auto general = [&](std::string_view table) { return ProcessGeneralFields(table, field, tokenBody, manager); };
     const auto nameOrDescription = [&](std::string_view table) -> std::string {
@@ -95,7 +91,7 @@ std::string TextReference::ResolveReference(std::string_view fieldName, const st
         }
         return {};
     };
-    const Culture& culture = manager != nullptr ? manager->GetCulture() : Culture::Invariant();
+    const Culture& culture = own != nullptr ? own->GetCulture() : Culture::Invariant();
     switch (m_type)
     {
     case TokenTypeEnum::AwayMission: return nameOrDescription("AwayMission");
@@ -114,11 +110,11 @@ std::string TextReference::ResolveReference(std::string_view fieldName, const st
         case 't': name = "ShortSpecific"; break;
         case 'p':
         {
-            if (manager == nullptr || !manager->Facts().CharacterPronouns)
+            if (own == nullptr || !own->Facts().CharacterPronouns)
             {
                 return {};
             }
-            const auto pronouns = manager->Facts().CharacterPronouns(m_key);
+            const auto pronouns = own->Facts().CharacterPronouns(m_key);
             return pronouns.has_value() ? ProcessTokenBody(tokenBody, *pronouns) : std::string();
         }
         default: return {};
@@ -153,11 +149,11 @@ std::string TextReference::ResolveReference(std::string_view fieldName, const st
     case TokenTypeEnum::CombatAbilities: return general("CombatAbilities");
     case TokenTypeEnum::Player:
     {
-        if (manager == nullptr)
+        if (own == nullptr)
         {
             return {};
         }
-        const TextFacts& facts = manager->Facts();
+        const TextFacts& facts = own->Facts();
         if (field == 'c')
         {
             const auto alias = facts.PlayerAlias ? facts.PlayerAlias() : std::nullopt;
@@ -200,4 +196,4 @@ std::string TextReference::ResolveReference(std::string_view fieldName, const st
     return {};
 }
 
-} // namespace Ruvadi::UI::Framework::Text
+} // namespace Ruvadi::UI::Framework
