@@ -5,6 +5,11 @@
 #include "core/SystemHelper.h"
 #include "boot/content/AssetLoadingExtensions.h"
 #include "engine/FileStore.h"
+#include "protocol/core/PlayerProfile.msg.h"
+#include "protocol/heroes/CharacterInfo.msg.h"
+#include "state/api/IInventoryManager.h"
+#include "state/api/IPlayerManager.h"
+#include "state/api/IRosterManager.h"
 
 #include <cstdio>
 #include <set>
@@ -13,6 +18,9 @@ namespace Ruvadi::UI::Framework::Text
 {
 namespace
 {
+
+// The inventory keys its one player profile record "true".
+constexpr std::string_view kProfileKey = "true";
 
 Core::LogGroup& Log()
 {
@@ -160,7 +168,41 @@ TextManager::TextManager(RegisterAsSystem)
 void TextManager::Create()
 {
     Log().Trace("created");
-    Core::Singleton<ITextManager>::Set(std::make_shared<TextManager>(RegisterAsSystem{}));
+    auto manager = std::make_shared<TextManager>(RegisterAsSystem{});
+    manager->SetFacts(GameFacts());
+    Core::Singleton<ITextManager>::Set(std::move(manager));
+}
+
+TextFacts TextManager::GameFacts()
+{
+    TextFacts facts;
+    facts.PlayerAlias = []() -> std::optional<std::string> {
+        const auto* players = Core::Singleton<State::IPlayerManager>::Get();
+        if (players == nullptr)
+        {
+            return std::nullopt;
+        }
+        return players->PlayerAlias();
+    };
+    facts.Profile = []() -> std::optional<TextFacts::PlayerProfile> {
+        const auto* inventory = Core::Singleton<State::IInventoryManager>::Get();
+        const auto* profile = inventory != nullptr ? inventory->Get<Protos::PlayerProfileProto>(kProfileKey) : nullptr;
+        if (profile == nullptr)
+        {
+            return std::nullopt;
+        }
+        return TextFacts::PlayerProfile{.PlayerName = profile->PlayerName, .Pronouns = profile->Pronouns};
+    };
+    facts.CharacterPronouns = [](std::string_view characterId) -> std::optional<long long> {
+        const auto* roster = Core::Singleton<State::IRosterManager>::Get();
+        const auto* info = roster != nullptr ? roster->GetCharacterInfo(characterId) : nullptr;
+        if (info == nullptr)
+        {
+            return std::nullopt;
+        }
+        return static_cast<long long>(info->Pronouns);
+    };
+    return facts;
 }
 
 ITextManager& TextManager::Instance()

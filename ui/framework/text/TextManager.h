@@ -67,6 +67,10 @@ public:
     static void Create();
     // The registered ITextManager while the game runs; otherwise a standalone manager made on first use.
     [[nodiscard]] static ITextManager& Instance();
+    // The running game's facts: the player manager's alias, the inventory's player profile (the record "true") and
+    // the roster's character info, each read from the service locator when a text asks; a manager or record that
+    // does not exist yet answers nothing.
+    [[nodiscard]] static TextFacts GameFacts();
 
     void SetCulture(Culture culture) { m_culture = std::move(culture); }
     [[nodiscard]] const Culture& GetCulture() const { return m_culture; }

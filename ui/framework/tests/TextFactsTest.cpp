@@ -1,0 +1,111 @@
+#include "core/Singleton.h"
+#include "protocol/core/PlayerProfile.msg.h"
+#include "state/api/IInventoryManager.h"
+#include "state/api/IPlayerManager.h"
+#include "state/api/IRosterManager.h"
+#include "ui/framework/text/TextManager.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace Ruvadi::UI::Framework::Text
+{
+namespace
+{
+
+class AliasPlayer final : public State::IPlayerManager
+{
+public:
+    std::string Alias;
+    [[nodiscard]] std::string PlayerAlias() const override { return Alias; }
+    [[nodiscard]] std::optional<std::string> PlayerCodename() const override { return std::nullopt; }
+    [[nodiscard]] std::int32_t PlayerLevel() const override { return 1; }
+    [[nodiscard]] std::optional<std::string> PlayerId() const override { return std::nullopt; }
+    [[nodiscard]] std::optional<std::string> HelpshiftPlayerId() const override { return std::nullopt; }
+    void SetPlayerCodename(const std::string&, CodenameCallback) override {}
+    [[nodiscard]] Protos::PlayerLocaleProto GetLocale() const override { return {}; }
+    [[nodiscard]] std::optional<Protos::Gmt::HeroAttributesProto> GetPlayerAttributes() override
+    {
+        return std::nullopt;
+    }
+    [[nodiscard]] std::uint32_t PresetIndex() const override { return 0; }
+};
+
+// An inventory holding at most a player profile, under `ProfileKey`.
+class ProfileInventory final : public State::IInventoryManager
+{
+public:
+    std::optional<Protos::PlayerProfileProto> Profile;
+    std::string ProfileKey = "true";
+
+    [[nodiscard]] std::optional<Protocol::MessageRef> FindRecord(std::int32_t kind,
+                                                                 std::string_view key) const override
+    {
+        if (!Profile || kind != Protos::Inventory::Type2Enum<Protos::PlayerProfileProto>() || key != ProfileKey)
+        {
+            return std::nullopt;
+        }
+        return Protocol::RefTo(*Profile);
+    }
+    [[nodiscard]] std::unique_ptr<State::IRecordCursor> EnumerateKind(std::int32_t) const override { return nullptr; }
+    [[nodiscard]] Core::Result<std::unique_ptr<State::IInventoryLocalChanges>>
+    LocalChangeRecords(std::vector<Protos::Inventory::RuvadiInventoryItemProto>) override
+    {
+        return Core::Result<std::unique_ptr<State::IInventoryLocalChanges>>::Fail(Core::ErrorCode::InvalidInput,
+                                                                                   "read only");
+    }
+    [[nodiscard]] std::int64_t LastTimestamp() const override { return 0; }
+};
+
+class GameFactsTest : public testing::Test
+{
+protected:
+    std::shared_ptr<AliasPlayer> m_player = std::make_shared<AliasPlayer>();
+    std::shared_ptr<ProfileInventory> m_inventory = std::make_shared<ProfileInventory>();
+    Core::Singleton<State::IPlayerManager>::Restore m_noPlayer =
+        Core::Singleton<State::IPlayerManager>::Temp(std::shared_ptr<State::IPlayerManager>());
+    Core::Singleton<State::IInventoryManager>::Restore m_noInventory =
+        Core::Singleton<State::IInventoryManager>::Temp(std::shared_ptr<State::IInventoryManager>());
+    Core::Singleton<State::IRosterManager>::Restore m_noRoster =
+        Core::Singleton<State::IRosterManager>::Temp(std::shared_ptr<State::IRosterManager>());
+    TextFacts m_facts = TextManager::GameFacts();
+};
+
+TEST_F(GameFactsTest, NothingBeforeTheManagersExist)
+{
+    EXPECT_EQ(m_facts.PlayerAlias(), std::nullopt);
+    EXPECT_EQ(m_facts.Profile(), std::nullopt);
+    EXPECT_EQ(m_facts.CharacterPronouns("hero"), std::nullopt);
+    TextManager text;
+    text.SetFacts(m_facts);
+    std::string value = "stale";
+    EXPECT_FALSE(text.GetPlayerFieldValue(PlayerFieldEnum::Name, value));
+    EXPECT_EQ(value, "");
+}
+
+TEST_F(GameFactsTest, TheAliasAndTheProfileComeFromTheRegisteredManagersWhenAsked)
+{
+    // Installed after the facts were made: each fact reads the locator when a text asks.
+    auto player = Core::Singleton<State::IPlayerManager>::Temp(m_player);
+    auto inventory = Core::Singleton<State::IInventoryManager>::Temp(m_inventory);
+    m_player->Alias = "Nightjar";
+    EXPECT_EQ(m_facts.PlayerAlias(), std::optional<std::string>("Nightjar"));
+    EXPECT_EQ(m_facts.Profile(), std::nullopt) << "no profile record yet";
+
+    m_inventory->Profile.emplace();
+    m_inventory->Profile->PlayerName = "Ada";
+    m_inventory->Profile->Pronouns = 2;
+    const auto profile = m_facts.Profile();
+    ASSERT_TRUE(profile.has_value());
+    EXPECT_EQ(profile->PlayerName, "Ada");
+    EXPECT_EQ(profile->Pronouns, 2);
+
+    m_inventory->ProfileKey = "false";
+    EXPECT_EQ(m_facts.Profile(), std::nullopt) << "only the record under \"true\" is the profile";
+}
+
+} // namespace
+} // namespace Ruvadi::UI::Framework::Text
