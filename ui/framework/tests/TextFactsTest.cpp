@@ -1,8 +1,13 @@
 #include "core/Singleton.h"
+#include "core/SystemManager.h"
+#include "engine/ManualClock.h"
+#include "protocol/gmt/GameMasterTemplate.msg.h"
 #include "protocol/core/PlayerProfile.msg.h"
 #include "state/api/IInventoryManager.h"
 #include "state/api/IPlayerManager.h"
+#include "state/RosterManager.h"
 #include "state/api/IRosterManager.h"
+#include "state/rules/GmtStore.h"
 #include "ui/framework/text/TextManager.h"
 
 #include <gtest/gtest.h>
@@ -105,6 +110,27 @@ TEST_F(GameFactsTest, TheAliasAndTheProfileComeFromTheRegisteredManagersWhenAske
 
     m_inventory->ProfileKey = "false";
     EXPECT_EQ(m_facts.Profile(), std::nullopt) << "only the record under \"true\" is the profile";
+}
+
+TEST_F(GameFactsTest, AHerosPronounsComeFromTheRostersCharacterInfo)
+{
+    auto clock = std::make_shared<Engine::ManualClock>(5000);
+    auto systems = std::make_shared<Core::SystemManager>(clock);
+    auto systemsSwap = Core::Singleton<Core::ISystemManager>::Temp(systems);
+    auto templates = std::make_shared<State::Rules::GmtStore>();
+    Protos::Gmt::RuvadiGMTProto hero;
+    hero.TemplateId = "CI_hero";
+    hero.MutableCharacterInfo().Pronouns = Protos::Common::CharacterPronouns::CG_MALE;
+    Protos::Gmt::RuvadiGMTProto blank;
+    blank.TemplateId = "CI_blank";
+    templates->SetTemplates({hero, blank});
+    auto gmtSwap = Core::Singleton<State::IGmtManager>::Temp(templates);
+    auto rosterSwap = Core::Singleton<State::IRosterManager>::Temp(std::make_shared<State::RosterManager>());
+
+    // Heroes go by their key, the template id without its kind prefix.
+    EXPECT_EQ(m_facts.CharacterPronouns("hero"), std::optional<long long>(3));
+    EXPECT_EQ(m_facts.CharacterPronouns("blank"), std::nullopt) << "a template that holds no character info";
+    EXPECT_EQ(m_facts.CharacterPronouns("none"), std::nullopt);
 }
 
 } // namespace
