@@ -4,6 +4,8 @@
 #include "core/Format.h"
 #include "core/Utf8.h"
 #include "engine/render/RenderSurface.h"
+#include "ui/framework/text/Culture.h"
+#include "ui/framework/text/TextEnums.h"
 
 #include <algorithm>
 #include <array>
@@ -190,6 +192,37 @@ Result<void> SetWord(std::string& field, std::string_view value, const Words& al
         return Bad(Core::Format("{0} is {1}, not '{2}'", name, said, Echo(value)));
     field = std::string(value);
     return Result<void>::Ok();
+}
+
+// The options that may be given more than once, each adding its value.
+constexpr std::array<std::string_view, 1> kRepeatable = {"--text"};
+
+// "KEY|L=VALUE|...": the key, then one reference per piece, L a token type's letter; a piece's value runs to the
+// next '|' and may be empty.
+Result<AppOptions::TextAsk> ParseTextAsk(std::string_view spec)
+{
+    const auto bad = [spec](std::string_view why)
+    {
+        return Result<AppOptions::TextAsk>::Fail(
+            ErrorCode::InvalidInput, Core::Format("--text needs 'KEY|L=VALUE|...' ({0}), not '{1}'", why, Echo(spec)));
+    };
+    AppOptions::TextAsk ask;
+    std::size_t bar = spec.find('|');
+    ask.Key = std::string(spec.substr(0, bar));
+    if (ask.Key.empty())
+        return bad("a key first");
+    while (bar != std::string_view::npos)
+    {
+        const std::size_t start = bar + 1;
+        bar = spec.find('|', start);
+        const std::string_view piece = spec.substr(start, bar == std::string_view::npos ? bar : bar - start);
+        if (piece.size() < 2 || piece[1] != '=')
+            return bad("each reference a letter, '=' and its value");
+        if (!UI::Framework::Text::TokenTypeFromLetter(piece[0]))
+            return bad(Core::Format("'{0}' is the letter of no token type", Echo(piece.substr(0, 1))));
+        ask.References.push_back({piece[0], std::string(piece.substr(2))});
+    }
+    return ask;
 }
 
 constexpr std::array<std::string_view, 6> kLogins = {"developer", "guest", "google", "facebook", "kidsafe", "none"};
@@ -383,6 +416,30 @@ const AppOptions::Option kOptions[] = {
          o.Qr = std::string(v[0]);
          return Result<void>::Ok();
      }},
+    {"--text", "", 1, "'KEY|L=VALUE|...'", "",
+     "once the text tables are up, resolve KEY with a reference of the token type of\n"
+     "letter L for each L=VALUE (the value runs to the next '|') and print what it\n"
+     "shows (no login needed; repeatable)",
+     [](AppOptions& o, Values v)
+     {
+         auto ask = ParseTextAsk(v[0]);
+         if (!ask)
+             return Result<void>(ask.Error());
+         o.Texts.push_back(std::move(*ask));
+         return Result<void>::Ok();
+     }},
+    {"--culture", "", 1, "NAME", "",
+     "the culture of the texts' numbers and case rules: invariant (the default), en-US,\n"
+     "en-GB, de-DE, fr-FR, es-ES or it-IT",
+     [](AppOptions& o, Values v)
+     {
+         if (v[0].empty() || !UI::Framework::Text::Culture::FromName(v[0]))
+             return Bad(Core::Format("--culture is a culture the texts know (invariant, en-US, en-GB, de-DE, fr-FR, "
+                                     "es-ES or it-IT), not '{0}'",
+                                     Echo(v[0])));
+         o.Culture = v[0] == "invariant" ? std::string() : std::string(v[0]);
+         return Result<void>::Ok();
+     }},
     {"--back-key", "", 1, "FRAME", "", "press the system back key in that frame and print the event it sends",
      [](AppOptions& o, Values v)
      {
@@ -493,7 +550,8 @@ Result<AppOptions> AppOptions::Parse(std::span<const std::string_view> args, Bui
         if (option == nullptr)
             return Result<AppOptions>::Fail(ErrorCode::InvalidInput,
                                             Core::Format("unknown option '{0}'", Echo(args[i])));
-        if (option->Arity > 0 && std::find(given.begin(), given.end(), option) != given.end())
+        if (option->Arity > 0 && std::find(given.begin(), given.end(), option) != given.end() &&
+            std::find(kRepeatable.begin(), kRepeatable.end(), option->Name) == kRepeatable.end())
             return Result<AppOptions>::Fail(ErrorCode::InvalidInput,
                                             Core::Format("{0} is given twice; it takes one value", option->Name));
         given.push_back(option);

@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 namespace Ruvadi::App
 {
@@ -74,6 +75,21 @@ struct AppOptions
     // --test-scene: empty, or one of kTestScenes (a developer test scene built and played on the road)
     std::string TestScene;
     static constexpr std::array<std::string_view, 4> kTestScenes = {"viewer", "navigation", "cloth", "blendshapes"};
+
+    // --text 'KEY|L=VALUE|...': a text to resolve once the text tables are up, with its references in order (each
+    // the token type of letter L and its value). Repeatable.
+    struct TextAsk
+    {
+        struct Reference
+        {
+            char Letter = 'n';
+            std::string Value;
+        };
+        std::string Key;
+        std::vector<Reference> References;
+    };
+    std::vector<TextAsk> Texts;
+    std::string Culture; // --culture: the texts' numbers and case rules; empty: the invariant culture
 
     // The editor run: asked for, or implied by the developer login.
     [[nodiscard]] bool IsEditorRun() const { return Editor || Login == "developer"; }

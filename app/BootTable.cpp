@@ -51,6 +51,7 @@
 #include "state/rules/ValueCurveManager.h"
 #include "telemetry/manager/PreloginTelemetryManager.h"
 #include "telemetry/manager/TelemetryManager.h"
+#include "ui/framework/text/TextManager.h"
 
 namespace Ruvadi::App
 {
@@ -113,6 +114,8 @@ std::vector<Core::BootMethod> BootTable()
         // Installed, not a system: queries over the vault.
         BootMethod{"Ruvadi.State.VaultManager", "Create", ExecOnBoot::Default, &State::VaultManager::Create},
         BootMethod{"Ruvadi.State.SettingsManager", "Create", ExecOnBoot::Default, &State::SettingsManager::Create},
+        BootMethod{"Ruvadi.UI.Text.TextManager", "Create", ExecOnBoot::Default,
+                   &UI::Framework::Text::TextManager::Create},
         BootMethod{"Ruvadi.Login.Game.SharedLoginTokenProviderManager", "Create", BeforeDefault(6),
                    &Login::Game::SharedLoginTokenProviderManager::Create},
         // Installed, not a system: nothing reads the device capabilities yet.

@@ -226,6 +226,8 @@ std::optional<int> ClientApp::PrepareDataFolderAndDevice(Prepared& prepared) con
     }
     prepared.App.PersistentDataPath = prepared.DataDir;
     prepared.App.StreamingAssetsPath = Engine::StreamingAssetsBesideExecutable();
+    prepared.App.ContentPath = Engine::ContentBesideExecutable();
+    prepared.App.Culture = m_options.Culture;
     prepared.App.IsDebugBuild = build == AppOptions::BuildKind::Development;
     prepared.App.IsEditor = m_options.IsEditorRun();
     prepared.Device = Engine::DeviceInfo::FromHost();

@@ -26,17 +26,6 @@ namespace
 
 constexpr const char* kObjectName = "[download-all]";
 
-bool AssetLoaderUp()
-{
-    const auto* systems = Core::Singleton<Core::ISystemManager>::Get(); // none after a failed boot
-    if (systems == nullptr)
-        return false;
-    for (const auto& info : systems->AllSystemStatusesInfo())
-        if (info.SystemName == Boot::Content::AssetLoader::kSystemName)
-            return info.Status == Core::SystemStatus::Up;
-    return false;
-}
-
 std::optional<IScenarioServer::ContentFault> FaultOf(const std::string& name)
 {
     using Fault = IScenarioServer::ContentFault;
@@ -101,7 +90,7 @@ void DownloadAllRoad::LateUpdate()
 {
     if (m_step == Step::WaitForLoader)
     {
-        if (!AssetLoaderUp())
+        if (!SystemIsUp(Boot::Content::AssetLoader::kSystemName))
             return;
         auto* host = Owner().GetComponent<Engine::RoutineHost>();
         m_downloader = std::make_unique<Boot::Content::AssetBundleDownloader>(GetRuntime(), *host);

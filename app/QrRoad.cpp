@@ -25,17 +25,6 @@ namespace
 
 constexpr const char* kObjectName = "[qr-road]";
 
-bool ServiceUp()
-{
-    const auto* systems = Core::Singleton<Core::ISystemManager>::Get(); // none after a failed boot
-    if (systems == nullptr)
-        return false;
-    for (const auto& info : systems->AllSystemStatusesInfo())
-        if (info.SystemName == Boot::Services::QRCodeManager::kSystemName)
-            return info.Status == Core::SystemStatus::Up;
-    return false;
-}
-
 } // namespace
 
 void QrRoad::Attach(Engine::Runtime& runtime, const AppOptions& options)
@@ -81,7 +70,7 @@ std::vector<Engine::Color32> QrRoad::CameraView(const std::vector<Engine::Color3
 
 void QrRoad::LateUpdate()
 {
-    if (m_step == Step::WaitForService && ServiceUp())
+    if (m_step == Step::WaitForService && SystemIsUp(Boot::Services::QRCodeManager::kSystemName))
         StartScan();
     if (m_step == Step::Scanning && m_scan.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
     {

@@ -1,5 +1,7 @@
 #include "app/RoadSteps.h"
 
+#include "core/ISystemManager.h"
+#include "core/Singleton.h"
 #include "engine/Runtime.h"
 
 #include <algorithm>
@@ -37,6 +39,17 @@ std::vector<std::string> RoadSteps::PendingNames() const
         if (step.Pending())
             names.push_back(step.Name);
     return names;
+}
+
+bool SystemIsUp(std::string_view name)
+{
+    const auto* systems = Core::Singleton<Core::ISystemManager>::Get(); // none after a failed boot
+    if (systems == nullptr)
+        return false;
+    for (const auto& info : systems->AllSystemStatusesInfo())
+        if (info.SystemName == name)
+            return info.Status == Core::SystemStatus::Up;
+    return false;
 }
 
 } // namespace Ruvadi::App

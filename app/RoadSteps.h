@@ -67,4 +67,8 @@ private:
     double m_landedAtSeconds = 0;
 };
 
+// Whether the system of that name is up; false before the system manager exists (a failed boot) and for a name no
+// system registered. Steps that wait for a service ask this.
+[[nodiscard]] bool SystemIsUp(std::string_view name);
+
 } // namespace Ruvadi::App

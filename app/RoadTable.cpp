@@ -16,6 +16,7 @@
 #include "app/SupportDeskRoad.h"
 #include "app/TelemetryFakeRoad.h"
 #include "app/TestSceneRoad.h"
+#include "app/TextRoad.h"
 #include "engine/Runtime.h"
 
 namespace Ruvadi::App
@@ -84,6 +85,12 @@ std::vector<RoadRow> RoadTable()
          [](Runtime& runtime, const AppOptions& options, Services& services)
          {
              DeleteAccountRoad::Attach(runtime, options, {&services.Scenario(), services.Login().PhoneAuthApi()});
+         }},
+        // Its table lines print on every run; the option gives it its step.
+        {"TextRoad", "--text", TextRoad::kStep,
+         [](Runtime& runtime, const AppOptions& options, Services&)
+         {
+             TextRoad::Attach(runtime, options);
          }},
         {"SharedLoginRoad", "--shared-login", SharedLoginRoad::kStep,
          [](Runtime& runtime, const AppOptions& options, Services& services)

@@ -7,12 +7,22 @@
 namespace Ruvadi::Engine
 {
 
-std::string StreamingAssetsBesideExecutable()
+std::string FolderBesideExecutable(std::string_view name)
 {
     std::error_code error;
     const auto exe = std::filesystem::read_symlink("/proc/self/exe", error);
     const std::filesystem::path folder = error ? std::filesystem::path(".") : exe.parent_path();
-    return (folder / "StreamingAssets").string();
+    return (folder / name).string();
+}
+
+std::string StreamingAssetsBesideExecutable()
+{
+    return FolderBesideExecutable("StreamingAssets");
+}
+
+std::string ContentBesideExecutable()
+{
+    return FolderBesideExecutable("Content");
 }
 
 DeviceInfo DeviceInfo::FromHost()

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace Ruvadi::Engine
 {
@@ -16,6 +17,12 @@ struct AppInfo
     // The read-only folder of files shipped with the application (the build copies the source folder
     // "streaming-assets" beside the executable as "StreamingAssets"); empty when the app has none.
     std::string StreamingAssetsPath;
+    // The read-only folder of the game's own content files (the build copies the source folder "app/content"
+    // beside the executable as "Content"): the content system serves each file at boot under its path, and also
+    // without its extension, the address content asks for ("UI-text"); empty when the app has none.
+    std::string ContentPath;
+    // The culture of the texts' numbers and case rules ("de-DE"), the app's own setting; empty: the invariant one.
+    std::string Culture;
     // A development build (the CMake option RUVADI_DEVELOPMENT_BUILD): debug tools and the editor run are allowed.
     bool IsDebugBuild = false;
     // A desktop development run ("ruvadi --editor", only in a development build): the editor-only logins exist.
@@ -26,8 +33,11 @@ struct AppInfo
     std::string ContentPlatform = "Android";
 };
 
-// The "StreamingAssets" folder beside the running executable.
+// The folder called name beside the running executable (beside the working folder when that cannot be told).
+[[nodiscard]] std::string FolderBesideExecutable(std::string_view name);
+// The "StreamingAssets" and "Content" folders beside the running executable.
 [[nodiscard]] std::string StreamingAssetsBesideExecutable();
+[[nodiscard]] std::string ContentBesideExecutable();
 
 struct DeviceInfo
 {

@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <map>
 #include <optional>
 #include <utility>
 
@@ -145,9 +146,21 @@ AssetTable::Made LoadFont(const fs::path& file, const std::string& key)
     return {std::make_shared<FontAsset>(file.stem().string(), std::vector<std::uint8_t>(bytes->begin(), bytes->end())),
             {}};
 }
+
+// The key without its last extension: "text/UI-text.json" gives "text/UI-text"; a file name without a dot (or only
+// a leading one) has none.
+std::optional<std::string> ShortKey(const std::string& key)
+{
+    const std::size_t nameStart = key.rfind('/') == std::string::npos ? 0 : key.rfind('/') + 1;
+    const std::size_t dot = key.rfind('.');
+    if (dot == std::string::npos || dot <= nameStart)
+        return std::nullopt;
+    return key.substr(0, dot);
+}
 } // namespace
 
-std::vector<std::string> ContentFolder::Register(AssetTable& content, const fs::path& folder, std::string* error)
+std::vector<std::string> ContentFolder::Register(AssetTable& content, const fs::path& folder, std::string* error,
+                                                 Keys keys)
 {
     std::error_code code;
     if (!fs::is_directory(folder, code))
@@ -171,32 +184,47 @@ std::vector<std::string> ContentFolder::Register(AssetTable& content, const fs::
     if (code && error != nullptr)
         *error = "content folder " + folder.string() + ": " + code.message();
     std::sort(files.begin(), files.end());
-    std::vector<std::string> keys;
+    // A short key that two files would share, or that is another file's full key, is given to none: a full key
+    // counts as two uses, a short one as one.
+    std::map<std::string, int, std::less<>> shortKeyUses;
+    if (keys == Keys::AlsoWithoutExtension)
+        for (const auto& file : files)
+        {
+            shortKeyUses[file.first] += 2;
+            if (const auto shortKey = ShortKey(file.first))
+                ++shortKeyUses[*shortKey];
+        }
+    std::vector<std::string> registered;
     for (const auto& [key, path] : files)
     {
         const FileKind kind = KindOf(key);
-        content.RegisterLoader(key,
-                               [kind, path = path, key = key]() -> AssetTable::Made
-                               {
-                                   switch (kind)
+        std::vector<std::string> names{key};
+        if (const auto shortKey = ShortKey(key);
+            shortKey && shortKeyUses.contains(*shortKey) && shortKeyUses.at(*shortKey) == 1)
+            names.push_back(*shortKey);
+        for (const std::string& name : names)
+            content.RegisterLoader(name,
+                                   [kind, path = path, key = key]() -> AssetTable::Made
                                    {
-                                   case FileKind::Image:
-                                       return LoadImage(path, key);
-                                   case FileKind::Sheet:
-                                       return LoadSheet(path, key);
-                                   case FileKind::Json:
-                                       return LoadText(path, key, true);
-                                   case FileKind::Text:
-                                       return LoadText(path, key, false);
-                                   case FileKind::Font:
-                                       return LoadFont(path, key);
-                                   default:
-                                       return Failed("Content " + key + " is of no known kind");
-                                   }
-                               });
-        keys.push_back(key);
+                                       switch (kind)
+                                       {
+                                       case FileKind::Image:
+                                           return LoadImage(path, key);
+                                       case FileKind::Sheet:
+                                           return LoadSheet(path, key);
+                                       case FileKind::Json:
+                                           return LoadText(path, key, true);
+                                       case FileKind::Text:
+                                           return LoadText(path, key, false);
+                                       case FileKind::Font:
+                                           return LoadFont(path, key);
+                                       default:
+                                           return Failed("Content " + key + " is of no known kind");
+                                       }
+                                   });
+        registered.insert(registered.end(), names.begin(), names.end());
     }
-    return keys;
+    return registered;
 }
 
 } // namespace Ruvadi::Engine

@@ -1,7 +1,10 @@
 #pragma once
 // A folder of content files registered with the content system, each under its path relative to the folder ('/'
-// between folders, extension kept) as its key: PNG and JPEG images (textures), sprite sheets ("NAME.sheet.json"
-// beside "NAME.png" or "NAME.jpg": a sprite atlas), other JSON files (text assets, checked to be JSON), text files
+// between folders, extension kept) as its key, and, when asked, also under that path without its last extension
+// ("UI-text.json" also as "UI-text", the address content asks for); a short key that two files would share
+// ("a.png" and "a.json") is given to neither. The kinds: PNG and JPEG images (textures), sprite sheets
+// ("NAME.sheet.json" beside "NAME.png" or "NAME.jpg": a sprite atlas), other JSON files (text assets, checked to be
+// JSON), text files
 // (".txt", text assets) and font files (".ttf", ".otf": fonts). Files are read when their key is first loaded, so a
 // file that does not decode fails the load of its own key with an error naming it, and the other keys still load.
 // Main thread only.
@@ -25,10 +28,16 @@ public:
     // At most this many files are registered from one folder.
     static constexpr std::size_t kMaxFiles = 100000;
 
-    // The keys registered, in path order; files of other kinds are left out. A folder that cannot be read gives
-    // none (and error, when asked, says why).
+    enum class Keys
+    {
+        WithExtension,        // "UI-text.json"
+        AlsoWithoutExtension, // "UI-text.json" and "UI-text"
+    };
+
+    // The keys registered, in path order (each file's short key after its full one); files of other kinds are left
+    // out. A folder that cannot be read gives none (and error, when asked, says why).
     static std::vector<std::string> Register(AssetTable& content, const std::filesystem::path& folder,
-                                             std::string* error = nullptr);
+                                             std::string* error = nullptr, Keys keys = Keys::WithExtension);
 };
 
 } // namespace Ruvadi::Engine

@@ -433,6 +433,54 @@ namespace Ruvadi::App
 namespace
 {
 
+TEST(ParseOptions, TextsAreRepeatableWithTheirTypedReferencesAndTheCultureIsOneTheTextsKnow)
+{
+    const auto parsed =
+        AppOptions::Parse(std::vector<std::string_view>{"--text", "UI.a|n=2,5|d=x|c=hero7", "--text", "UI.b", "--text",
+                                                        "UI.c|d=", "--culture", "de-DE"},
+                          AppOptions::BuildKind::Development);
+    ASSERT_TRUE(parsed) << parsed.Error().Message;
+    ASSERT_EQ(parsed->Texts.size(), 3u);
+    EXPECT_EQ(parsed->Texts[0].Key, "UI.a");
+    ASSERT_EQ(parsed->Texts[0].References.size(), 3u);
+    EXPECT_EQ(parsed->Texts[0].References[0].Letter, 'n');
+    EXPECT_EQ(parsed->Texts[0].References[0].Value, "2,5");
+    EXPECT_EQ(parsed->Texts[0].References[1].Value, "x");
+    EXPECT_EQ(parsed->Texts[0].References[2].Letter, 'c');
+    // A piece without '=' after its letter is no reference.
+    EXPECT_FALSE(
+        AppOptions::Parse(std::vector<std::string_view>{"--text", "UI.a|n=1|y"}, AppOptions::BuildKind::Development));
+    EXPECT_TRUE(parsed->Texts[1].References.empty());
+    ASSERT_EQ(parsed->Texts[2].References.size(), 1u);
+    EXPECT_EQ(parsed->Texts[2].References[0].Value, "");
+    EXPECT_EQ(parsed->Culture, "de-DE");
+
+    struct Refused
+    {
+        std::vector<std::string_view> Args;
+        std::string_view Message;
+    };
+    for (const auto& c : std::vector<Refused>{
+             {{"--text", ""}, "--text needs 'KEY|L=VALUE|...' (a key first), not ''"},
+             {{"--text", "|n=1"}, "(a key first)"},
+             {{"--text", "UI.a|"}, "(each reference a letter, '=' and its value)"},
+             {{"--text", "UI.a|n"}, "(each reference a letter, '=' and its value)"},
+             {{"--text", "UI.a|nn=1"}, "(each reference a letter, '=' and its value)"},
+             {{"--text", "UI.a|j=1"}, "('j' is the letter of no token type)"},
+             {{"--culture", "xx-YY"}, "--culture is a culture the texts know"},
+             {{"--culture", ""}, "--culture is a culture the texts know"},
+         })
+    {
+        const auto options = AppOptions::Parse(c.Args, AppOptions::BuildKind::Development);
+        ASSERT_FALSE(options) << c.Args[1];
+        EXPECT_NE(options.Error().Message.find(c.Message), std::string::npos) << options.Error().Message;
+    }
+    const auto invariant =
+        AppOptions::Parse(std::vector<std::string_view>{"--culture", "invariant"}, AppOptions::BuildKind::Development);
+    ASSERT_TRUE(invariant);
+    EXPECT_EQ(invariant->Culture, "");
+}
+
 TEST(ParseOptions, TheQrTextAndTheBackKeyFrameAreCheckedOrRefused)
 {
     struct Case
@@ -567,6 +615,8 @@ const std::map<std::string_view, std::vector<std::string_view>>& SampleValues()
         {"--fight", {"FixtureFight"}},
         {"--qr", {"hello"}},
         {"--back-key", {"12"}},
+        {"--text", {"UI.sample.keys|n=3|u=3"}},
+        {"--culture", {"de-DE"}},
         {"--download-all", {}},
         {"--content-fault", {"stall"}},
         {"--dev-panels", {}},

@@ -31,8 +31,9 @@ TEST(ClientApp, BootsStartsItsSystemsAndStopsThemAgain)
             .Containing(
                 "systems registered: addressables_manager, ui_manager, download_tracker, game_settings_manager, "
                 "time_trigger_manager, input_manager, pooling_manager, qr_code_manager, runtimetag_manager, "
-                "helpshift_manager, eventsystem_manager, inventorydata_manager, asset_loader, scene_manager, "
-                "mirrin_manager, ccs_manager, environment_manager, location_manager, account_deletion_manager, "
+                "helpshift_manager, eventsystem_manager, inventorydata_manager, asset_loader, text_manager, "
+                "scene_manager, mirrin_manager, ccs_manager, environment_manager, location_manager, "
+                "account_deletion_manager, "
                 "boot_sequence_manager, prelogin_telemetry_manager, auth_manager, player_manager, telemetry_manager, "
                 "clock_manager, shared_login_token_provider_manager, gmt_manager, appsflyer_manager, "
                 "settings_manager, sas_update_listener, inventory_manager, message_manager, faction_manager, "

@@ -243,6 +243,17 @@ TABLE = [
         last=step_failed("download-all", r"1 bundles failed, \d+ of \d+ bytes downloaded"))]),
     Case("qr", [Run(["--qr", "ruvadi-qr-check"], lines=[exact('QR round trip: "ruvadi-qr-check"'), MAP_READY],
                     absent=[exact("QR round trip failed")], last=MAP_READY)]),
+    Case("text", [Run(["--login", "none", "--text", "UI.sample.keys|n=3|u=3", "--text", "UI.sample.keys|n=1|u=1",
+                       "--text", "UI.sample.pick|d=alpha:beta", "--text", "UI.sample.none", "--text",
+                       "UI.sample.broken|n=1"], lines=[
+        up("text_manager"), exact("text tables: 29 of 29 standard tables loaded"),
+        exact('text UI.sample.keys -> "You hold 3 keys."'), exact('text UI.sample.keys -> "You hold 1 key."'),
+        exact('text UI.sample.pick -> "Picked beta."'),
+        exact('text UI.sample.none -> unresolved, shows "UI.sample.none"'),
+        exact('text UI.sample.broken -> unresolved, shows "UI.sample.broken"')], absent=[app("text table missing: ")],
+        errors=[r"E \[manager\.text_manager\] Incomplete token found: Oops \{n1"])]),
+    Case("text-culture", [Run(["--login", "none", "--culture", "de-DE", "--text", "UI.sample.keys|n=2,5|u=2,5"],
+                              lines=[exact('text UI.sample.keys -> "You hold 2,5 keys."')])]),
     Case("back-key", [Run(["--back-key", "20"], lines=[exact("EvtSystemBackPressed at frame 20"), MAP_READY],
                           last=MAP_READY)]),
     Case("support-faq", [Run(["--support-faq"], lines=[
@@ -324,6 +335,8 @@ TABLE = [
     bad_command_line("value-given-twice", ["--frames", "5", "--frames", "6"], r"--frames is given twice.*"),
     bad_command_line("dt-zero", ["--dt", "0"], r"--dt needs seconds above 0.*not '0'"),
     bad_command_line("screen-too-wide", ["--screen", "8193x100"], r"--screen .*8192.*not '8193x100'"),
+    bad_command_line("text-bad-letter", ["--text", "UI.a|j=1"], r"--text needs 'KEY\|L=VALUE\|\.\.\.' .*'j'.*"),
+    bad_command_line("culture-unknown", ["--culture", "xx-YY"], r"--culture is a culture the texts know .*'xx-YY'"),
     bad_command_line("qr-too-long", ["--qr", "q" * 1274], r"--qr needs a text of at most 1273 bytes.*1274 bytes"),
 ]
 

@@ -7,6 +7,7 @@
 #include "core/LogGroup.h"
 #include "core/Singleton.h"
 #include "core/SystemHelper.h"
+#include "engine/ContentFolder.h"
 #include "engine/Runtime.h"
 
 namespace Ruvadi::Boot::Content
@@ -32,6 +33,16 @@ void AddressablesManager::Create()
 {
     auto& runtime = Core::Singleton<Engine::Runtime>::Require();
     BuiltInContent::Register(runtime.Content());
+    if (const std::string& folder = runtime.App().ContentPath; !folder.empty())
+    {
+        std::string error;
+        const auto keys = Engine::ContentFolder::Register(runtime.Content(), folder, &error,
+                                                          Engine::ContentFolder::Keys::AlsoWithoutExtension);
+        if (!error.empty())
+            Log().Error("{0}", error);
+        else
+            Log().Info("Content folder {0}: {1} keys", folder, keys.size());
+    }
     // Bundle locations are fetched by our provider, from paths formed with the remote host and path.
     runtime.Content().SetBundleProvider(std::make_shared<AssetBundleProvider>(runtime));
     AddressablesHelper::RegisterRuntimeProperties(runtime);

@@ -153,6 +153,43 @@ TEST_F(ContentKindsTest, LoadsAFolderByKeyAndFailsOnlyTheBadFiles)
     EXPECT_NE(error.find("is not a folder"), std::string::npos);
 }
 
+TEST_F(ContentKindsTest, ShortKeysReachAFileWithoutItsExtensionUnlessTheyWouldBeShared)
+{
+    ScratchFolder folder("content-");
+    const auto& root = folder.Path();
+    std::filesystem::create_directories(root / "text");
+    WriteFile(root / "UI-text.json", R"({"ValueTable": []})");
+    WriteFile(root / "text/Errors-text.json", R"({"ValueTable": [1]})");
+    WriteFile(root / "icon.png", PngOf(4, 4));
+    WriteFile(root / "icon.json", "{}"); // "icon" would be shared: neither file gets it
+    WriteFile(root / "notes.json", "{}");
+    WriteFile(root / "notes.json.txt", "hello"); // its short key is the other file's full key: it keeps its own
+    WriteFile(root / "deep.sheet.json", "{}");   // only the last extension goes: "deep.sheet"
+    WriteFile(root / ".json", "{}");             // a name that is all extension keeps its one key
+
+    const auto keys = ContentFolder::Register(Content(), root, nullptr, ContentFolder::Keys::AlsoWithoutExtension);
+    EXPECT_EQ(keys, (std::vector<std::string>{".json", "UI-text.json", "UI-text", "deep.sheet.json",
+                                              "deep.sheet", "icon.json", "icon.png", "notes.json", "notes",
+                                              "notes.json.txt", "text/Errors-text.json", "text/Errors-text"}));
+
+    auto byAddress = Content().LoadAsync<TextAsset>("UI-text");
+    auto nested = Content().LoadAsync<TextAsset>("text/Errors-text");
+    auto shared = Content().LoadObjectAsync("icon");
+    Await(byAddress);
+    Await(nested);
+    Await(shared);
+    ASSERT_EQ(byAddress.Status(), AsyncOperationStatus::Succeeded) << byAddress.Error();
+    EXPECT_EQ(byAddress.Result()->Text(), R"({"ValueTable": []})");
+    ASSERT_EQ(nested.Status(), AsyncOperationStatus::Succeeded) << nested.Error();
+    EXPECT_EQ(nested.Result()->Text(), R"({"ValueTable": [1]})");
+    EXPECT_EQ(shared.Status(), AsyncOperationStatus::Failed);
+
+    // Without the option the files keep their full keys only.
+    const auto plain = ContentFolder::Register(Content(), root);
+    EXPECT_EQ(plain, (std::vector<std::string>{".json", "UI-text.json", "deep.sheet.json", "icon.json",
+                                               "icon.png", "notes.json", "notes.json.txt", "text/Errors-text.json"}));
+}
+
 TEST_F(ContentKindsTest, ATypedLoadOfAnotherKindFailsClearly)
 {
     Content().Register("ui_font_material", std::make_shared<Material>("Zuume SDF Material"));

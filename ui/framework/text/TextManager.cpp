@@ -5,6 +5,7 @@
 #include "core/SystemHelper.h"
 #include "boot/content/AssetLoadingExtensions.h"
 #include "engine/FileStore.h"
+#include "engine/Runtime.h"
 #include "protocol/core/PlayerProfile.msg.h"
 #include "protocol/heroes/CharacterInfo.msg.h"
 #include "state/api/IInventoryManager.h"
@@ -170,6 +171,18 @@ void TextManager::Create()
     Log().Trace("created");
     auto manager = std::make_shared<TextManager>(RegisterAsSystem{});
     manager->SetFacts(GameFacts());
+    // The app's culture, not the device's.
+    if (const auto* runtime = Core::Singleton<Engine::Runtime>::Get(); runtime != nullptr)
+    {
+        if (auto culture = Culture::FromName(runtime->App().Culture))
+        {
+            manager->SetCulture(std::move(*culture));
+        }
+        else
+        {
+            Log().Error("Unknown culture {0}: texts use the invariant culture", runtime->App().Culture);
+        }
+    }
     Core::Singleton<ITextManager>::Set(std::move(manager));
 }
 
