@@ -14,6 +14,7 @@ RUVADI_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 #   zlib (linked by libpng and protobuf);
 #   FreeType, HarfBuzz and the DejaVu fonts (engine/render/: faces, shaping, the default font files);
 #   pkg-config with libqrencode and zbar (boot/services/: writing and reading QR codes);
+#   ICU (ui/framework/: the case mapping of texts by culture);
 #   Python 3 (the namespace check of cmake/tests/).
 RUVADI_PACKAGES=(
     cmake ninja-build g++ clang libclang-rt-14-dev ccache git
@@ -23,6 +24,7 @@ RUVADI_PACKAGES=(
     zlib1g-dev
     libfreetype-dev libharfbuzz-dev fonts-dejavu-core
     pkg-config libqrencode-dev libzbar-dev libxml2-dev
+    libicu-dev
     python3
 )
 # Added by scripts/cross-aarch64: the ARM cross compilers and the emulator that runs their programs.

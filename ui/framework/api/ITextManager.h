@@ -20,6 +20,11 @@
 #include <string_view>
 #include <vector>
 
+namespace Ruvadi::Protos::Gmt
+{
+class RuvadiGMTProto;
+}
+
 namespace Ruvadi::UI::Framework
 {
 
@@ -52,8 +57,9 @@ public:
     virtual bool WriteTextSingleTableToPath(TableCategories category, std::string_view tableName) const = 0;
     // True only when every one of the 29 standard tables is present.
     [[nodiscard]] virtual bool TablesLoaded() const = 0;
-    [[nodiscard]] virtual std::string CreateCampaignChapterKey(std::string_view templateId,
-                                                               std::string_view kindPrefix, int chapterIdx,
+    // The key of a campaign chapter's field: the template's id without its kind's prefix, "_", the chapter number
+    // (chapterIdx + 1, at least two digits) and "." + fieldName, the dot even for an empty field ("Abc_01.Title").
+    [[nodiscard]] virtual std::string CreateCampaignChapterKey(const Protos::Gmt::RuvadiGMTProto& proto, int chapterIdx,
                                                                std::string_view fieldName) const = 0;
     [[nodiscard]] virtual std::string GetCharacterTextValueKey(CharacterFieldEnum characterField,
                                                                std::string_view key) const = 0;

@@ -1,9 +1,13 @@
 #include "core/tests/LogCapture.h"
+#include "protocol/gmt/TemplateEnvelope.h"
 #include "ui/framework/text/TextManager.h"
 
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <optional>
 #include <stdexcept>
+#include <string>
 
 namespace Ruvadi::UI::Framework::Text
 {
@@ -131,9 +135,9 @@ TEST(TextKeyBuilders, JoinIdsAndFieldNames)
         {TextManager::CreateKey("CI_Abc", "CI", "  "), "Abc"},
         {TextManager::CreateKey("CI_Abc_CI_x", "CI", "Name"), "Abc_x.Name"},
         {TextManager::CreateKey("CI_Abc", "", "Name"), "CI_Abc.Name"},
-        {TextManager().CreateCampaignChapterKey("CC_Abc", "CC", 0, "Title"), "Abc_01.Title"},
-        {TextManager().CreateCampaignChapterKey("CC_Abc", "CC", 9, "Title"), "Abc_10.Title"},
-        {TextManager().CreateCampaignChapterKey("CC_Abc", "CC", 0, ""), "Abc_01."},
+        {TextManager::CreateCampaignChapterKey("CC_Abc", "CC", 0, "Title"), "Abc_01.Title"},
+        {TextManager::CreateCampaignChapterKey("CC_Abc", "CC", 9, "Title"), "Abc_10.Title"},
+        {TextManager::CreateCampaignChapterKey("CC_Abc", "CC", 0, ""), "Abc_01."},
         {TextManager().GetCharacterTextValueKey(CharacterFieldEnum::ShortSpecific, "hero"),
          "CharacterInfo.hero.ShortSpecific"},
         {TextManager().GetTutorialTextValueKey(TutorialFieldEnum::Dialogue, "TUTO_intro", 2),
@@ -148,6 +152,89 @@ TEST(TextKeyBuilders, JoinIdsAndFieldNames)
         EXPECT_EQ(c.Built, c.Expected);
     }
 }
+
+using Kind = Protos::Gmt::TemplateKindCase;
+
+struct TemplateKeyCase
+{
+    const char* Name;
+    Kind Type;
+    const char* TemplateId;
+    std::optional<int> ChapterIdx; // nothing: CreateKey, otherwise CreateCampaignChapterKey
+    const char* Field;
+    const char* Expected;
+    bool Warns = false; // the kind has no prefix
+};
+
+class TextTemplateKeys : public testing::TestWithParam<TemplateKeyCase>
+{
+protected:
+    // An envelope of the kind; the kinds without a prefix row cannot be made by MakeTemplate, so are set by hand.
+    static Protos::Gmt::RuvadiGMTProto Envelope(Kind kind, const char* templateId)
+    {
+        Protos::Gmt::RuvadiGMTProto envelope;
+        if (kind == Kind::NueVersion)
+        {
+            envelope.MutableNueVersion();
+        }
+        else if (kind != Kind::None)
+        {
+            auto made = Protos::Gmt::MakeTemplate(kind, "", 0);
+            EXPECT_TRUE(made.HasValue()) << made.Message();
+            if (made.HasValue())
+            {
+                envelope = std::move(made).Value();
+            }
+        }
+        envelope.TemplateId = templateId;
+        return envelope;
+    }
+};
+
+TEST_P(TextTemplateKeys, CutTheKindsPrefixFromTheId)
+{
+    const TemplateKeyCase& c = GetParam();
+    const auto envelope = Envelope(c.Type, c.TemplateId);
+    ASSERT_EQ(envelope.MessageTypeCase(), c.Type);
+    const TextManager manager;
+    const ITextManager& texts = manager;
+    Core::Testing::LogCapture log;
+    const std::string key = c.ChapterIdx.has_value() ? texts.CreateCampaignChapterKey(envelope, *c.ChapterIdx, c.Field)
+                                                     : TextManager::CreateKey(envelope, c.Field);
+    EXPECT_EQ(key, c.Expected);
+    const auto warnings = log.Containing("is not defined in SubTypes table!");
+    EXPECT_EQ(warnings.size(), c.Warns ? 1U : 0U);
+    if (c.Warns && !warnings.empty())
+    {
+        EXPECT_NE(warnings[0].find(c.Type == Kind::None ? "None" : "NueVersion"), std::string::npos) << warnings[0];
+    }
+}
+
+constexpr int kMaxInt = std::numeric_limits<int>::max();
+constexpr int kMinInt = std::numeric_limits<int>::min();
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TextTemplateKeys,
+    testing::Values(
+        TemplateKeyCase{"WithField", Kind::CharacterInfo, "CI_Abc", std::nullopt, "Name", "Abc.Name"},
+        TemplateKeyCase{"EmptyField", Kind::CharacterInfo, "CI_Abc", std::nullopt, "", "Abc"},
+        TemplateKeyCase{"BlankField", Kind::CharacterInfo, "CI_Abc_CI_x", std::nullopt, " \t", "Abc_x"},
+        TemplateKeyCase{"OtherKindsPrefixStays", Kind::CharacterInfo, "CA_Abc", std::nullopt, "Name", "CA_Abc.Name"},
+        TemplateKeyCase{"PrefixWithoutSeparatorStays", Kind::CharacterInfo, "CIAbc", std::nullopt, "Name",
+                        "CIAbc.Name"},
+        TemplateKeyCase{"KindWithoutPrefix", Kind::NueVersion, "NV_Abc", std::nullopt, "Name", "NV_Abc.Name", true},
+        TemplateKeyCase{"NoKind", Kind::None, "CI_Abc", std::nullopt, "Name", "CI_Abc.Name", true},
+        TemplateKeyCase{"FirstChapter", Kind::Campaign, "CA_Abc", 0, "Title", "Abc_01.Title"},
+        TemplateKeyCase{"TenthChapter", Kind::Campaign, "CA_Abc", 9, "Title", "Abc_10.Title"},
+        TemplateKeyCase{"ThreeDigitChapter", Kind::Campaign, "CA_Abc", 99, "Title", "Abc_100.Title"},
+        TemplateKeyCase{"ChapterEmptyFieldKeepsTheDot", Kind::Campaign, "CA_Abc", 0, "", "Abc_01."},
+        TemplateKeyCase{"ChapterOfAnotherKind", Kind::CharacterInfo, "CI_Abc", 1, "Title", "Abc_02.Title"},
+        TemplateKeyCase{"ChapterKindWithoutPrefix", Kind::NueVersion, "NV_Abc", 0, "Title", "NV_Abc_01.Title", true},
+        TemplateKeyCase{"LastChapterIndex", Kind::Campaign, "CA_Abc", kMaxInt, "Title", "Abc_2147483648.Title"},
+        TemplateKeyCase{"NegativeChapterPadsItsDigits", Kind::Campaign, "CA_Abc", -2, "Title", "Abc_-01.Title"},
+        TemplateKeyCase{"FirstNegativeChapterIndex", Kind::Campaign, "CA_Abc", -1, "Title", "Abc_00.Title"},
+        TemplateKeyCase{"SmallestChapterIndex", Kind::Campaign, "CA_Abc", kMinInt, "Title", "Abc_-2147483647.Title"}),
+    [](const auto& info) { return std::string(info.param.Name); });
 
 TEST(TextEnums, NamesAndLettersAndRejectedValues)
 {

@@ -1,11 +1,67 @@
 #include "ui/framework/text/Culture.h"
 
+#include "core/Utf8.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <limits>
+#include <string>
+#include <unicode/locid.h>
+#include <unicode/unistr.h>
+#include <vector>
+
 namespace Ruvadi::UI::Framework::Text
 {
 namespace
 {
 constexpr int kMaxSignificantDigits = 28;
+
+// The ICU locale of a culture name; the empty name is the root locale, never the process's default one.
+icu::Locale LocaleOf(std::string_view name)
+{
+    if (name.empty())
+    {
+        return icu::Locale::getRoot();
+    }
+    // ICU reads '-' and '_' alike as the separator of a locale id's parts.
+    return icu::Locale(std::string(name).c_str());
 }
+
+// Decodes through core's UTF-8 reader so that malformed input is replaced exactly as elsewhere in the client
+// (U+FFFD for each byte that starts no valid sequence), maps, and encodes the well-formed result. Should ICU fail
+// (no memory, its data missing) the text comes back unmapped rather than lost.
+template <class Mapping> std::string MapCase(std::string_view text, std::string_view localeName, Mapping&& mapping)
+{
+    if (text.empty())
+    {
+        return {};
+    }
+    const std::vector<std::uint16_t> codeUnits = Core::ToUtf16(text);
+    // ICU strings count their units in 32 bits.
+    if (codeUnits.size() > static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max()))
+    {
+        return Core::SanitizeUtf8(text);
+    }
+    const auto length = static_cast<std::int32_t>(codeUnits.size());
+    icu::UnicodeString mapped;
+    char16_t* buffer = mapped.getBuffer(length);
+    if (buffer == nullptr)
+    {
+        return Core::SanitizeUtf8(text);
+    }
+    std::copy(codeUnits.begin(), codeUnits.end(), buffer);
+    mapped.releaseBuffer(length);
+    mapping(mapped, LocaleOf(localeName));
+    if (mapped.isBogus())
+    {
+        return Core::SanitizeUtf8(text);
+    }
+    std::string out;
+    mapped.toUTF8String(out);
+    return out;
+}
+} // namespace
 
 const Culture& Culture::Invariant()
 {
@@ -23,7 +79,7 @@ std::optional<Culture> Culture::FromName(std::string_view name)
     {
         return Culture{.Name = std::string(name), .DecimalSeparator = '.', .GroupSeparator = ','};
     }
-    if (name == "de-DE" || name == "fr-FR" || name == "es-ES" || name == "it-IT")
+    if (name == "de-DE" || name == "fr-FR" || name == "es-ES" || name == "it-IT" || name == "tr-TR")
     {
         return Culture{.Name = std::string(name), .DecimalSeparator = ',', .GroupSeparator = '.'};
     }
@@ -126,17 +182,27 @@ std::string FormatDecimal(const DecimalText& number, const Culture& culture)
     return out;
 }
 
-std::string ToLowerText(std::string_view text, const Culture& /*culture*/)
+std::string ToLowerText(std::string_view text, const Culture& culture)
 {
-    std::string out(text);
-    for (char& c : out)
-    {
-        if (c >= 'A' && c <= 'Z')
-        {
-            c = static_cast<char>(c - 'A' + 'a');
-        }
-    }
-    return out;
+    return ToLowerText(text, culture.Name);
+}
+
+std::string ToTitleText(std::string_view text, const Culture& culture)
+{
+    return ToTitleText(text, culture.Name);
+}
+
+std::string ToLowerText(std::string_view text, std::string_view localeName)
+{
+    return MapCase(text, localeName,
+                   [](icu::UnicodeString& units, const icu::Locale& locale) { units.toLower(locale); });
+}
+
+std::string ToTitleText(std::string_view text, std::string_view localeName)
+{
+    // No break iterator given: ICU opens the locale's word iterator itself.
+    return MapCase(text, localeName,
+                   [](icu::UnicodeString& units, const icu::Locale& locale) { units.toTitle(nullptr, locale); });
 }
 
 } // namespace Ruvadi::UI::Framework::Text

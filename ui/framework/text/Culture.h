@@ -18,7 +18,7 @@ struct Culture
     char GroupSeparator = ',';
 
     [[nodiscard]] static const Culture& Invariant();
-    // The cultures known by name ("de-DE" writes a decimal comma); an unknown name gives nothing.
+    // The cultures known by name ("de-DE" and "tr-TR" write a decimal comma); an unknown name gives nothing.
     [[nodiscard]] static std::optional<Culture> FromName(std::string_view name);
 };
 
@@ -36,8 +36,17 @@ struct DecimalText
 [[nodiscard]] std::optional<DecimalText> ParseDecimal(std::string_view text, const Culture& culture);
 [[nodiscard]] std::string FormatDecimal(const DecimalText& number, const Culture& culture);
 
-// Lower-casing of token text. This form maps ASCII letters only and leaves other bytes as they are; the full case
-// mapping of the culture backs this seam once the case library joins the build.
+// Case mapping of token text by Unicode's full case rules: the root rules, or the culture's own where its language
+// has special ones (Turkish and Azeri dotted and dotless i, Lithuanian dots, Dutch IJ in titles). Title casing
+// upper-cases the first cased letter of each word (the culture's word breaks) and lower-cases the rest. A malformed
+// UTF-8 sequence comes out as U+FFFD, as everywhere the client reads outside text, so the result is always valid.
+//
+//     ToLowerText("TITLE", *Culture::FromName("tr-TR")) == "tıtle"
+//     ToTitleText("the old road", Culture::Invariant()) == "The Old Road"
 [[nodiscard]] std::string ToLowerText(std::string_view text, const Culture& culture);
+[[nodiscard]] std::string ToTitleText(std::string_view text, const Culture& culture);
+// The same by a locale name ("tr-TR", "nl_NL", "lt"); empty for the root rules.
+[[nodiscard]] std::string ToLowerText(std::string_view text, std::string_view localeName);
+[[nodiscard]] std::string ToTitleText(std::string_view text, std::string_view localeName);
 
 } // namespace Ruvadi::UI::Framework::Text

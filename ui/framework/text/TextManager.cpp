@@ -1,18 +1,19 @@
 #include "ui/framework/text/TextManager.h"
 
+#include "boot/content/AssetLoadingExtensions.h"
 #include "core/LogGroup.h"
 #include "core/Singleton.h"
 #include "core/SystemHelper.h"
-#include "boot/content/AssetLoadingExtensions.h"
+#include "engine/EngineLog.h"
 #include "engine/FileStore.h"
 #include "engine/Runtime.h"
 #include "protocol/core/PlayerProfile.msg.h"
+#include "protocol/gmt/TemplateEnvelope.h"
 #include "protocol/heroes/CharacterInfo.msg.h"
 #include "state/api/IInventoryManager.h"
 #include "state/api/IPlayerManager.h"
 #include "state/api/IRosterManager.h"
 
-#include <cstdio>
 #include <set>
 
 namespace Ruvadi::UI::Framework::Text
@@ -82,6 +83,18 @@ std::string RemovePrefix(std::string_view id, std::string_view prefix)
         text.erase(at, marker.size());
     }
     return text;
+}
+
+// The id prefix of the template's kind; a kind without one has the empty prefix, after the envelope's warning.
+std::string_view KindPrefixOf(const Protos::Gmt::RuvadiGMTProto& proto)
+{
+    const auto prefix = Protos::Gmt::GetPrefix(proto);
+    if (!prefix.has_value())
+    {
+        Engine::EngineLog::Write(Engine::LogType::Warning, Protos::Gmt::PrefixWarning(proto.MessageTypeCase()));
+        return {};
+    }
+    return *prefix;
 }
 
 bool IsBlank(std::string_view text)
@@ -736,6 +749,11 @@ std::string TextManager::DeriveKey(const std::vector<std::string_view>& keys)
     return key;
 }
 
+std::string TextManager::CreateKey(const Protos::Gmt::RuvadiGMTProto& proto, std::string_view fieldName)
+{
+    return CreateKey(proto.TemplateId, KindPrefixOf(proto), fieldName);
+}
+
 std::string TextManager::CreateKey(std::string_view templateId, std::string_view kindPrefix,
                                    std::string_view fieldName)
 {
@@ -748,12 +766,27 @@ std::string TextManager::CreateKey(std::string_view templateId, std::string_view
     return key;
 }
 
-std::string TextManager::CreateCampaignChapterKey(std::string_view templateId, std::string_view kindPrefix,
-                                                  int chapterIdx, std::string_view fieldName) const
+std::string TextManager::CreateCampaignChapterKey(const Protos::Gmt::RuvadiGMTProto& proto, int chapterIdx,
+                                                  std::string_view fieldName) const
 {
-    char number[16] = {};
-    std::snprintf(number, sizeof number, "%02d", chapterIdx + 1);
-    return RemovePrefix(templateId, kindPrefix) + "_" + number + "." + std::string(fieldName);
+    return CreateCampaignChapterKey(proto.TemplateId, KindPrefixOf(proto), chapterIdx, fieldName);
+}
+
+std::string TextManager::CreateCampaignChapterKey(std::string_view templateId, std::string_view kindPrefix,
+                                                  int chapterIdx, std::string_view fieldName)
+{
+    // Counted in 64 bits so that the last chapter index, INT_MAX, still has a number.
+    const long long chapterNumber = static_cast<long long>(chapterIdx) + 1;
+    std::string number = std::to_string(chapterNumber < 0 ? -chapterNumber : chapterNumber);
+    if (number.size() < 2)
+    {
+        number.insert(0, 2 - number.size(), '0');
+    }
+    if (chapterNumber < 0)
+    {
+        number.insert(0, 1, '-');
+    }
+    return RemovePrefix(templateId, kindPrefix) + "_" + number + DelimiterToken + std::string(fieldName);
 }
 
 std::string TextManager::GetCharacterTextValueKey(CharacterFieldEnum characterField, std::string_view key) const

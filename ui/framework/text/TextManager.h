@@ -150,12 +150,17 @@ public:
     // Key builders: they only join strings.
     [[nodiscard]] static std::string DeriveKey(const std::vector<std::string_view>& keys);
     // The template id without every "PREFIX_" of its kind (an empty prefix leaves it), then "." + field if the field
-    // is not blank.
+    // is not blank. The template forms take the prefix from the envelope's kind; a kind without one keeps the id
+    // whole and writes the envelope's "not defined in SubTypes table" warning to the engine log.
+    [[nodiscard]] static std::string CreateKey(const Protos::Gmt::RuvadiGMTProto& proto, std::string_view fieldName);
     [[nodiscard]] static std::string CreateKey(std::string_view templateId, std::string_view kindPrefix,
                                                std::string_view fieldName);
-    [[nodiscard]] std::string CreateCampaignChapterKey(std::string_view templateId,
-                                                              std::string_view kindPrefix, int chapterIdx,
-                                                              std::string_view fieldName) const override;
+    // The prefix-less id, "_", chapterIdx + 1 in at least two digits (a minus before them when negative; INT_MAX
+    // gives 2147483648), then "." + field always.
+    [[nodiscard]] std::string CreateCampaignChapterKey(const Protos::Gmt::RuvadiGMTProto& proto, int chapterIdx,
+                                                       std::string_view fieldName) const override;
+    [[nodiscard]] static std::string CreateCampaignChapterKey(std::string_view templateId, std::string_view kindPrefix,
+                                                              int chapterIdx, std::string_view fieldName);
     [[nodiscard]] std::string GetCharacterTextValueKey(CharacterFieldEnum characterField,
                                                               std::string_view key) const override;
     [[nodiscard]] std::string GetTutorialTextValueKey(TutorialFieldEnum tutorialField, std::string_view key,

@@ -1,0 +1,99 @@
+#include "core/Utf8.h"
+#include "ui/framework/text/Culture.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace Ruvadi::UI::Framework::Text
+{
+namespace
+{
+
+struct CaseMappingCase
+{
+    const char* Name;
+    const char* Locale; // "" for the root rules
+    const char* Input;
+    const char* Lower;
+    const char* Title;
+};
+
+class TextCaseMapping : public testing::TestWithParam<CaseMappingCase>
+{
+};
+
+TEST_P(TextCaseMapping, FollowsTheRulesOfTheLocale)
+{
+    const CaseMappingCase& c = GetParam();
+    EXPECT_EQ(ToLowerText(c.Input, std::string_view(c.Locale)), c.Lower);
+    EXPECT_EQ(ToTitleText(c.Input, std::string_view(c.Locale)), c.Title);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TextCaseMapping,
+    testing::Values(CaseMappingCase{"Empty", "", "", "", ""},
+                    CaseMappingCase{"Ascii", "", "The OLD road", "the old road", "The Old Road"},
+                    CaseMappingCase{"WordBreaksOfTheRoot", "", "o'NEIL's x-RAY", "o'neil's x-ray", "O'neil's X-Ray"},
+                    // Root: the capital dotted I keeps its dot as a combining mark.
+                    CaseMappingCase{"RootDottedI", "", "ISTANBUL İZMIR", "istanbul i\u0307zmir", "Istanbul İzmir"},
+                    CaseMappingCase{"TurkishDotlessI", "tr-TR", "ISTANBUL İZMIR", "ıstanbul izmır", "Istanbul İzmır"},
+                    CaseMappingCase{"TurkishTitleDotsTheI", "tr-TR", "istanbul ızmir", "istanbul ızmir",
+                                    "İstanbul Izmir"},
+                    CaseMappingCase{"UnderscoreSeparator", "tr_TR", "TITLE", "tıtle", "Tıtle"},
+                    CaseMappingCase{"AzeriAsTurkish", "az", "TITLE", "tıtle", "Tıtle"},
+                    CaseMappingCase{"DutchIJ", "nl-NL", "ijsland", "ijsland", "IJsland"},
+                    CaseMappingCase{"RootIJ", "", "ijsland", "ijsland", "Ijsland"},
+                    // Lithuanian keeps the dot of i under an accent written above it.
+                    CaseMappingCase{"LithuanianAccentedI", "lt", "Ì", "i\u0307\u0300", "Ì"},
+                    CaseMappingCase{"RootAccentedI", "", "Ì", "ì", "Ì"},
+                    CaseMappingCase{"GreekFinalSigma", "", "ΟΔΟΣ ΣΟΦΙΑΣ", "οδος σοφιας", "Οδος Σοφιας"},
+                    CaseMappingCase{"GermanSharpS", "de-DE", "GROẞE straße", "große straße", "Große Straße"},
+                    CaseMappingCase{"SharpSTitleGrows", "", "ßa", "ßa", "Ssa"},
+                    // Each byte that starts no valid sequence becomes U+FFFD; the letters around it are still mapped.
+                    CaseMappingCase{"BadLeadByte", "", "A\xFFZ", "a\uFFFDz", "A\uFFFDZ"},
+                    CaseMappingCase{"TruncatedSequence", "", "AB\xE2\x82XY", "ab\uFFFD\uFFFDxy", "Ab\uFFFD\uFFFDXy"},
+                    CaseMappingCase{"TruncatedAtTheEnd", "", "AB\xC3", "ab\uFFFD", "Ab\uFFFD"},
+                    CaseMappingCase{"ReplacementCharacterKept", "", "A\uFFFDB", "a\uFFFDb", "A\uFFFDB"}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+TEST(TextCaseMappingInput, MalformedBytesAreReplacedAsCoreReplacesThem)
+{
+    // No letters, so the mapping leaves nothing but the replacement to compare.
+    const char* inputs[] = {
+        "\xC0\xAF",         // overlong '/'
+        "\xED\xA0\x80",     // a UTF-16 surrogate
+        "\xF4\x90\x80\x80", // beyond U+10FFFF
+        "1\x80-\xBF.",      // stray continuation bytes
+        "\xF0\x9F\x98",     // a four-byte sequence cut short
+    };
+    for (const char* input : inputs)
+    {
+        const std::string sanitized = Core::SanitizeUtf8(input);
+        EXPECT_NE(sanitized, input);
+        EXPECT_EQ(ToLowerText(input, std::string_view()), sanitized) << Core::OneLineText(input);
+        EXPECT_EQ(ToTitleText(input, std::string_view()), sanitized) << Core::OneLineText(input);
+    }
+}
+
+TEST(TextCaseMappingInput, AValidTextBeyondTheBasicPlaneRoundTrips)
+{
+    // U+10400 DESERET CAPITAL LONG I lowers to U+10428: both take a surrogate pair in UTF-16.
+    EXPECT_EQ(ToLowerText("\U00010400x", std::string_view()), "\U00010428x");
+    EXPECT_EQ(ToTitleText("\U00010428x", std::string_view()), "\U00010400x");
+}
+
+TEST(TextCaseMappingCulture, TheCultureNamesItsRules)
+{
+    const auto turkish = Culture::FromName("tr-TR");
+    ASSERT_TRUE(turkish.has_value());
+    EXPECT_EQ(turkish->DecimalSeparator, ',');
+    EXPECT_EQ(ToLowerText("TITLE", *turkish), "tıtle");
+    EXPECT_EQ(ToTitleText("istanbul", *turkish), "İstanbul");
+    EXPECT_EQ(ToLowerText("TITLE", Culture::Invariant()), "title");
+    EXPECT_EQ(ToTitleText("istanbul", Culture::Invariant()), "Istanbul");
+    EXPECT_EQ(ToLowerText("TITLE", *Culture::FromName("de-DE")), "title");
+}
+
+} // namespace
+} // namespace Ruvadi::UI::Framework::Text
