@@ -115,6 +115,14 @@ std::vector<std::string> LoadedTableNames(const TextManager& manager, const std:
     return names;
 }
 
+std::string_view Trimmed(std::string_view text)
+{
+    constexpr std::string_view kBlanks = " \t\r\n";
+    const auto first = text.find_first_not_of(kBlanks);
+    return first == std::string_view::npos ? std::string_view()
+                                           : text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
+}
+
 bool IsChange(TextToolCommand::Verb verb)
 {
     return verb == TextToolCommand::Verb::Set || verb == TextToolCommand::Verb::Remove ||
@@ -171,6 +179,12 @@ TextToolOutcome RunLoaded(const TextToolCommand& command, TextManager& manager, 
     }
     case Verb::Set:
     {
+        // A table never stores a value equal to its key (the manager drops it, as it trims the value's blanks), so
+        // such a set would answer success and change nothing: it is refused before any table is made.
+        if (Trimmed(command.Value) == command.Key)
+        {
+            return Failure("the value of " + Quoted(command.Key) + " is its own key, which a table never stores");
+        }
         const auto mark = log.Mark();
         if (!manager.SetTextValue(*command.Table, command.Key, command.Value, command.Context, command.Gender,
                                   command.IfPresent == TextToolCommand::Existing::Overwrite))

@@ -191,6 +191,16 @@ TEST_F(TextToolRun, SetOverwritesUnlessKeepIsGiven)
     ExpectSuccess(Run({"list", "UI"}), {"sample.title = Second"});
 }
 
+TEST_F(TextToolRun, RefusesAValueEqualToItsKeyWithoutMakingTheTable)
+{
+    ExpectFailure(Run({"set", "UI", "sample.title", " sample.title\n"}),
+                  "the value of sample.title is its own key, which a table never stores");
+    EXPECT_TRUE(fs::is_empty(m_folder));
+    ExpectSuccess(Run({"set", "UI", "sample.title", "Text sample"}), {});
+    ExpectFailure(Run({"set", "UI", "sample.title", "sample.title"}), "is its own key");
+    ExpectSuccess(Run({"get", "UI", "sample.title"}), {"Text sample"});
+}
+
 TEST_F(TextToolRun, RemoveDeletesTheEntryFromTheFileAndAMissingEntryFails)
 {
     ExpectSuccess(Run({"set", "UI", "a", "A"}), {});
