@@ -586,7 +586,12 @@ bool TextManager::WriteTable(const std::filesystem::path& folder, std::string_vi
         return false;
     }
     Log().Trace("Writing text asset: {0}", tableName);
-    const auto written = Engine::FileStore::Write(folder / (std::string(tableName) + ".json"), table.ToJson());
+    // The tables are the user's files, not the client's own: they get the mode of the files a tool creates, and a
+    // table in "cinematics/" gets its folder.
+    const std::filesystem::path file = folder / (std::string(tableName) + ".json");
+    std::error_code made;
+    std::filesystem::create_directories(file.parent_path(), made);
+    const auto written = Engine::FileStore::WriteUserFile(file, table.ToJson());
     if (!written.Ok())
     {
         Log().Error("Could not write the text asset {0}: {1}", tableName, written.Message);
