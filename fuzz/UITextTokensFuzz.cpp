@@ -13,6 +13,11 @@
 //   changes: each run of such text is kept whole and in order, the text's first run leads the answer and its last
 //   run ends it, and the answer's braces are the text's own (fewer once a token is replaced).
 // Each call is made twice and answers the same both times.
+//
+// Because an answer is searched again for every later token, a parameter text that holds tokens multiplies the
+// text with each further token of the same parameter: a few hundred bytes grow past a hundred megabytes, and the
+// replacements, each moving the rest of the text, take minutes. Inputs whose answer could grow past a megabyte that
+// way are left out, so the run looks for other faults.
 
 #include "core/LogGroup.h"
 #include "fuzz/FuzzSupport.h"
@@ -279,6 +284,30 @@ bool BracesWithin(std::string_view value, std::string_view resolved)
     return true;
 }
 
+// A bound of the answer's size: each token can put an answer in place of every "{" so far, and each answer brings
+// at most as many "{" as the longest parameter text, the fixture or the text itself holds.
+bool MayGrowPast(std::string_view value, const Pairs& pairs, const std::vector<TextReference>& parameters,
+                 std::size_t limit)
+{
+    std::size_t opening = 1;
+    std::size_t longest = value.size() + 32;
+    for (const auto& reference : parameters)
+    {
+        opening = std::max(opening, BraceCount(reference.Key()) + 1);
+        longest = std::max(longest, reference.Key().size());
+    }
+    if (opening == 1)
+        return false;
+    std::size_t braces = BraceCount(value) + 1;
+    for (std::size_t i = 0; i < pairs.Texts.size(); ++i)
+    {
+        braces *= opening;
+        if (braces * longest > limit)
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
@@ -310,6 +339,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const TextManager& manager = Manager();
     const Culture& culture = manager.GetCulture();
     const Pairs pairs = FindPairs(value, culture);
+    if (MayGrowPast(value, pairs, parameters, std::size_t{1} << 20))
+        return 0;
 
     // Without parameters no token resolves.
     std::string resolved;
