@@ -146,6 +146,8 @@ struct Pairs
     std::vector<bool> Inside;      // per character: within a pair, its braces included
     std::vector<std::string> Texts; // each pair's token text: braces trimmed from its ends, lower-cased
     bool Any = false;
+    std::size_t FirstOpen = 0;      // the braces of the first pair closed
+    std::size_t FirstClose = 0;
 };
 
 Pairs FindPairs(std::string_view text, const Culture& culture)
@@ -166,6 +168,11 @@ Pairs FindPairs(std::string_view text, const Culture& culture)
             for (std::size_t j = start; j <= i; ++j)
                 pairs.Inside[j] = true;
             pairs.Texts.push_back(ToLowerText(TrimBraces(text.substr(start + 1, i - start - 1)), culture));
+            if (!pairs.Any)
+            {
+                pairs.FirstOpen = start;
+                pairs.FirstClose = i;
+            }
             pairs.Any = true;
         }
     }
@@ -265,6 +272,26 @@ void RequireRunsKept(std::string_view value, const Pairs& pairs, std::string_vie
         from = at + run.size();
         i = end;
     }
+}
+
+// The piece of `answer` that a token with this head shows: the selector's piece (1-based), the first piece without a
+// selector or with 0, the whole answer when the selector is past the pieces.
+std::string ShownPiece(std::string_view head, std::string_view answer)
+{
+    std::vector<std::string_view> pieces;
+    for (std::size_t start = 0;;)
+    {
+        const std::size_t colon = answer.find(':', start);
+        pieces.push_back(answer.substr(start, colon == std::string_view::npos ? std::string_view::npos : colon - start));
+        if (colon == std::string_view::npos)
+            break;
+        start = colon + 1;
+    }
+    const std::size_t dash = head.find('-', 2);
+    const std::size_t selector = dash == std::string_view::npos ? 0 : static_cast<std::size_t>(head[dash + 1] - '0');
+    if (selector == 0)
+        return std::string(pieces[0]);
+    return std::string(selector <= pieces.size() ? pieces[selector - 1] : answer);
 }
 
 // The answer's braces are the text's braces with some left out.
@@ -383,6 +410,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!braceFree)
         return 0;
     RequireRunsKept(value, pairs, resolved);
+    // One pair only, read before any stray "}", naming a String parameter: the answer is known to the character.
+    const std::string_view inner = value.substr(pairs.FirstOpen + 1, pairs.FirstClose - pairs.FirstOpen - 1);
+    const std::string_view head = std::string_view(pairs.Texts[0]).substr(0, pairs.Texts[0].find(' '));
+    if (pairs.Texts.size() == 1 && value.substr(0, pairs.FirstOpen).find('}') == std::string_view::npos &&
+        !shape.Fails && shape.Certain)
+    {
+        const auto& reference = *groups.at(TokenTypeEnum::String)[static_cast<std::size_t>(head[1] - '0') - 1];
+        const std::string middle =
+            inner == pairs.Texts[0] ? ShownPiece(head, reference.Key()) : std::string("{") + std::string(inner) + "}";
+        Require(resolved == std::string(value.substr(0, pairs.FirstOpen)) + middle +
+                                std::string(value.substr(pairs.FirstClose + 1)));
+    }
     Require(BracesWithin(value, resolved));
     // A text that answers true resolved every token; when one of them is written as its lower-cased text, it is
     // replaced and takes its braces with it.
