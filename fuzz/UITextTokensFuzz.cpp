@@ -11,7 +11,9 @@
 // - Nothing before the first "{" or after the last "}" changes, and a text without a "{...}" pair is kept whole.
 // - While no parameter, no answer of the fixture and no token text holds a brace, nothing outside the "{...}" pairs
 //   changes: each run of such text is kept whole and in order, the text's first run leads the answer and its last
-//   run ends it, and the answer's braces are the text's own (fewer once a token is replaced).
+//   run ends it, and the answer's braces are the text's own (fewer when it answers true with a token written in
+//   lower case). A text with a single token of a String parameter shows exactly the piece of the parameter's text
+//   its selector picks, or the token as written when it is not in lower case.
 // Each call is made twice and answers the same both times.
 //
 // Because an answer is searched again for every later token, a parameter text that holds tokens multiplies the
