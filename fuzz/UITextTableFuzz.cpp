@@ -117,7 +117,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // Read over the filled table, a member that is absent (or a null table) keeps what the table held.
     const auto read = nlohmann::ordered_json::parse(json.begin(), json.end(), nullptr, false);
     Require(read.is_object());
-    const auto absent = [&](const char* name) { return !read.contains(name); };
+    const auto absent = [&](const char* name)
+    {
+        return !read.contains(name);
+    };
     if (absent("Created"))
         Require(filled.Created() == fixture.Created());
     if (absent("Edited"))

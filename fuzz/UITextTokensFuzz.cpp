@@ -44,14 +44,14 @@ using namespace Ruvadi::UI::Framework::Text;
 using Ruvadi::Fuzz::Require;
 
 constexpr TokenTypeEnum kTypes[] = {
-    TokenTypeEnum::AwayMission, TokenTypeEnum::Faction,       TokenTypeEnum::Character,
-    TokenTypeEnum::String,      TokenTypeEnum::Equipables,    TokenTypeEnum::Effect,
-    TokenTypeEnum::GearCategory, TokenTypeEnum::ShotItem,     TokenTypeEnum::VaultItem,
-    TokenTypeEnum::Task,        TokenTypeEnum::AltRealities,  TokenTypeEnum::CampaignChapter,
-    TokenTypeEnum::Number,      TokenTypeEnum::CombatAbilities, TokenTypeEnum::Player,
-    TokenTypeEnum::Resource,    TokenTypeEnum::Target,        TokenTypeEnum::Trait,
-    TokenTypeEnum::Plurality,   TokenTypeEnum::VaultType,     TokenTypeEnum::TaskType,
-    TokenTypeEnum::Filter,      TokenTypeEnum::CrimeType,     TokenTypeEnum::RuvadiPouLabel,
+    TokenTypeEnum::AwayMission,  TokenTypeEnum::Faction,         TokenTypeEnum::Character,
+    TokenTypeEnum::String,       TokenTypeEnum::Equipables,      TokenTypeEnum::Effect,
+    TokenTypeEnum::GearCategory, TokenTypeEnum::ShotItem,        TokenTypeEnum::VaultItem,
+    TokenTypeEnum::Task,         TokenTypeEnum::AltRealities,    TokenTypeEnum::CampaignChapter,
+    TokenTypeEnum::Number,       TokenTypeEnum::CombatAbilities, TokenTypeEnum::Player,
+    TokenTypeEnum::Resource,     TokenTypeEnum::Target,          TokenTypeEnum::Trait,
+    TokenTypeEnum::Plurality,    TokenTypeEnum::VaultType,       TokenTypeEnum::TaskType,
+    TokenTypeEnum::Filter,       TokenTypeEnum::CrimeType,       TokenTypeEnum::RuvadiPouLabel,
 };
 constexpr std::size_t kMaxParameters = 64;
 
@@ -75,7 +75,8 @@ constexpr FixtureTable kFixture[] = {
         {"Key": "fire.Name", "Value": "Fire"}, {"Key": "fire.Description", "Value": "Burns:hot"},
         {"Key": "noun", "Value": "Sword", "TextMetaData": {"Gender": 1}},
         {"Key": "far", "Value": "x", "TextMetaData": {"Gender": 9}}]})"},
-    {"Resource", R"({"ValueTable": [{"Key": "gold.Name", "Value": "Gold"}, {"Key": "gold.ShortDescription", "Value": "Au"}]})"},
+    {"Resource",
+     R"({"ValueTable": [{"Key": "gold.Name", "Value": "Gold"}, {"Key": "gold.ShortDescription", "Value": "Au"}]})"},
     {"Vault", R"({"ValueTable": [{"Key": "gem.Name", "Value": "Gem"}, {"Key": "gem.Description", "Value": "Shiny"}]})"},
     {"CampaignChapter", R"({"ValueTable": [{"Key": "ch1.Title", "Value": "Dawn"}]})"},
     {"AwayMission", R"({"ValueTable": [{"Key": "trip.Name", "Value": "Trip"}]})"},
@@ -92,17 +93,20 @@ const TextManager& Manager()
             std::string error;
             Require(built.AddTable(table.Name, table.Json, error));
         }
-        built.SetFacts(TextFacts{
-            .PlayerAlias = [] { return std::optional<std::string>("Nova"); },
-            .Profile = [] { return std::optional<TextFacts::PlayerProfile>(TextFacts::PlayerProfile{"Ann", 2}); },
-            .CharacterPronouns = [](std::string_view id) -> std::optional<long long>
-            {
-                if (id == "hero1")
-                    return 2;
-                if (id == "hero2")
-                    return 7;
-                return std::nullopt;
-            }});
+        built.SetFacts(TextFacts{.PlayerAlias = [] { return std::optional<std::string>("Nova"); },
+                                 .Profile =
+                                     []
+                                 {
+                                     return std::optional<TextFacts::PlayerProfile>(TextFacts::PlayerProfile{"Ann", 2});
+                                 },
+                                 .CharacterPronouns = [](std::string_view id) -> std::optional<long long>
+                                 {
+                                     if (id == "hero1")
+                                         return 2;
+                                     if (id == "hero2")
+                                         return 7;
+                                     return std::nullopt;
+                                 }});
         return built;
     }();
     return manager;
@@ -145,10 +149,10 @@ bool IsDigit(char c)
 // The "{...}" pairs of a text, each "}" closing the latest open "{"; a "}" with nothing open belongs to no pair.
 struct Pairs
 {
-    std::vector<bool> Inside;      // per character: within a pair, its braces included
+    std::vector<bool> Inside;       // per character: within a pair, its braces included
     std::vector<std::string> Texts; // each pair's token text: braces trimmed from its ends, lower-cased
     bool Any = false;
-    std::size_t FirstOpen = 0;      // the braces of the first pair closed
+    std::size_t FirstOpen = 0; // the braces of the first pair closed
     std::size_t FirstClose = 0;
 };
 
@@ -185,8 +189,8 @@ Pairs FindPairs(std::string_view text, const Culture& culture)
 // without "{" and at a token without its parameter).
 struct Shape
 {
-    bool Fails = false;   // a stray "}", an open "{", a malformed head or a missing parameter
-    bool Certain = true;  // every token read names a String parameter with a non-empty text
+    bool Fails = false;  // a stray "}", an open "{", a malformed head or a missing parameter
+    bool Certain = true; // every token read names a String parameter with a non-empty text
 };
 
 Shape ReadShape(std::string_view text, const std::map<TokenTypeEnum, std::vector<const TextReference*>>& groups,
@@ -284,7 +288,8 @@ std::string ShownPiece(std::string_view head, std::string_view answer)
     for (std::size_t start = 0;;)
     {
         const std::size_t colon = answer.find(':', start);
-        pieces.push_back(answer.substr(start, colon == std::string_view::npos ? std::string_view::npos : colon - start));
+        pieces.push_back(
+            answer.substr(start, colon == std::string_view::npos ? std::string_view::npos : colon - start));
         if (colon == std::string_view::npos)
             break;
         start = colon + 1;
@@ -353,15 +358,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::size_t valueEnd = bytes.find('\0');
     const std::string_view value = bytes.substr(0, valueEnd);
     std::vector<TextReference> parameters;
-    for (std::size_t at = valueEnd; at != std::string_view::npos && at + 1 < bytes.size() &&
-                                    parameters.size() < kMaxParameters;)
+    for (std::size_t at = valueEnd;
+         at != std::string_view::npos && at + 1 < bytes.size() && parameters.size() < kMaxParameters;)
     {
         const auto type = TypeFromByte(static_cast<unsigned char>(bytes[at + 1]));
         const std::size_t end = bytes.find('\0', at + 2);
         const std::size_t textStart = std::min(at + 2, bytes.size());
-        parameters.emplace_back(type, std::string(bytes.substr(textStart, end == std::string_view::npos
-                                                                                ? std::string_view::npos
-                                                                                : end - textStart)));
+        parameters.emplace_back(
+            type, std::string(bytes.substr(textStart,
+                                           end == std::string_view::npos ? std::string_view::npos : end - textStart)));
         at = end;
     }
 
@@ -402,9 +407,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     bool braceFree = true;
     for (const auto& reference : parameters)
     {
-        const bool readsBracedEntry = (reference.Type() == TokenTypeEnum::Target ||
-                                       reference.Type() == TokenTypeEnum::Filter) &&
-                                      TrimBraces(reference.Key()) == kBracedEntry;
+        const bool readsBracedEntry =
+            (reference.Type() == TokenTypeEnum::Target || reference.Type() == TokenTypeEnum::Filter) &&
+            TrimBraces(reference.Key()) == kBracedEntry;
         braceFree = braceFree && BraceCount(reference.Key()) == 0 && !readsBracedEntry;
     }
     for (const auto& text : pairs.Texts)

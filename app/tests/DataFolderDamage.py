@@ -36,8 +36,14 @@ NOBODY = 65534
 
 
 def cut(path, _):
-    # About half, at an odd length: inside a record, as a write cut short leaves it, not on a line's end.
-    os.truncate(path, max(1, os.path.getsize(path) // 2) | 1)
+    # About half, inside a record as a write cut short leaves it: never just after a line's end, where the file would
+    # read as a shorter whole one.
+    with open(path, "rb") as file:
+        data = file.read()
+    length = max(1, len(data) // 2) | 1
+    while length > 1 and data[length - 1:length] == b"\n":
+        length -= 1
+    os.truncate(path, length)
 
 
 def flip(path, _):

@@ -28,7 +28,6 @@ std::string Joined(std::string_view table, std::string_view key, std::string_vie
 
 } // namespace
 
-
 std::string TextReference::ProcessTokenBody(const std::vector<std::string>& tokenBody, long long index)
 {
     if (tokenBody.empty() || index < 0)
@@ -45,14 +44,16 @@ std::string Text::ProcessPlurality(const std::vector<std::string>& tokenBody, co
 }
 
 std::string TextReference::ProcessGeneralFields(std::string_view table, char field,
-                                                const std::vector<std::string>& body,
-                                                const ITextManager* manager) const
+                                                const std::vector<std::string>& body, const ITextManager* manager) const
 {
     switch (field)
     {
-    case 'n': return Lookup(manager, Joined(table, m_key, "Name"));
-    case 'd': return Lookup(manager, Joined(table, m_key, "Description"));
-    case 's': return Lookup(manager, Joined(table, m_key, "ShortDescription"));
+    case 'n':
+        return Lookup(manager, Joined(table, m_key, "Name"));
+    case 'd':
+        return Lookup(manager, Joined(table, m_key, "Description"));
+    case 's':
+        return Lookup(manager, Joined(table, m_key, "ShortDescription"));
     case 'g':
     {
         const TextMetaData* meta = nullptr;
@@ -63,12 +64,12 @@ std::string TextReference::ProcessGeneralFields(std::string_view table, char fie
         const long long last = static_cast<long long>(body.size()) - 1;
         return ProcessTokenBody(body, std::min<long long>(meta->Gender, last));
     }
-    default: return {};
+    default:
+        return {};
     }
 }
 
-std::string TextReference::ResolveReference(std::string_view fieldName,
-                                            const std::vector<std::string>& tokenBody) const
+std::string TextReference::ResolveReference(std::string_view fieldName, const std::vector<std::string>& tokenBody) const
 {
     return ResolveReference(fieldName, tokenBody, &TextManager::Instance());
 }
@@ -79,8 +80,12 @@ std::string TextReference::ResolveReference(std::string_view fieldName, const st
     // The culture and the game's facts belong to the text manager itself; another implementation has neither.
     const auto* own = dynamic_cast<const TextManager*>(manager);
     const char field = fieldName.empty() ? ' ' : fieldName[0];
-    const auto general = [&](std::string_view table) { return ProcessGeneralFields(table, field, tokenBody, manager); };
-    const auto nameOrDescription = [&](std::string_view table) -> std::string {
+    const auto general = [&](std::string_view table)
+    {
+        return ProcessGeneralFields(table, field, tokenBody, manager);
+    };
+    const auto nameOrDescription = [&](std::string_view table) -> std::string
+    {
         if (field == 'n')
         {
             return Lookup(manager, Joined(table, m_key, "Name"));
@@ -94,20 +99,34 @@ std::string TextReference::ResolveReference(std::string_view fieldName, const st
     const Culture& culture = own != nullptr ? own->GetCulture() : Culture::Invariant();
     switch (m_type)
     {
-    case TokenTypeEnum::AwayMission: return nameOrDescription("AwayMission");
+    case TokenTypeEnum::AwayMission:
+        return nameOrDescription("AwayMission");
     case TokenTypeEnum::Faction:
-    case TokenTypeEnum::Trait: return general("Common");
+    case TokenTypeEnum::Trait:
+        return general("Common");
     case TokenTypeEnum::Character:
     {
         std::string_view name;
         switch (field)
         {
-        case 'b': name = "Bio"; break;
-        case 'h': name = "HeroName"; break;
-        case 'i': name = "IdentityFull"; break;
-        case 'n': name = "FullName"; break;
-        case 's': name = "IdentityShort"; break;
-        case 't': name = "ShortSpecific"; break;
+        case 'b':
+            name = "Bio";
+            break;
+        case 'h':
+            name = "HeroName";
+            break;
+        case 'i':
+            name = "IdentityFull";
+            break;
+        case 'n':
+            name = "FullName";
+            break;
+        case 's':
+            name = "IdentityShort";
+            break;
+        case 't':
+            name = "ShortSpecific";
+            break;
         case 'p':
         {
             if (own == nullptr || !own->Facts().CharacterPronouns)
@@ -117,20 +136,29 @@ std::string TextReference::ResolveReference(std::string_view fieldName, const st
             const auto pronouns = own->Facts().CharacterPronouns(m_key);
             return pronouns.has_value() ? ProcessTokenBody(tokenBody, *pronouns) : std::string();
         }
-        default: return {};
+        default:
+            return {};
         }
         return Lookup(manager, Joined("CharacterInfo", m_key, name));
     }
-    case TokenTypeEnum::String: return m_key;
-    case TokenTypeEnum::Equipables: return general("CombatCoreEquipable");
+    case TokenTypeEnum::String:
+        return m_key;
+    case TokenTypeEnum::Equipables:
+        return general("CombatCoreEquipable");
     case TokenTypeEnum::Effect:
-    case TokenTypeEnum::TaskType: return nameOrDescription("Common");
-    case TokenTypeEnum::GearCategory: return general("GearCategory");
-    case TokenTypeEnum::ShotItem: return general("RiftRescue");
+    case TokenTypeEnum::TaskType:
+        return nameOrDescription("Common");
+    case TokenTypeEnum::GearCategory:
+        return general("GearCategory");
+    case TokenTypeEnum::ShotItem:
+        return general("RiftRescue");
     case TokenTypeEnum::VaultItem:
-    case TokenTypeEnum::VaultType: return general("Vault");
-    case TokenTypeEnum::Task: return general("Task");
-    case TokenTypeEnum::AltRealities: return general("AltRealities");
+    case TokenTypeEnum::VaultType:
+        return general("Vault");
+    case TokenTypeEnum::Task:
+        return general("Task");
+    case TokenTypeEnum::AltRealities:
+        return general("AltRealities");
     case TokenTypeEnum::CampaignChapter:
         if (field == 't')
         {
@@ -146,7 +174,8 @@ std::string TextReference::ResolveReference(std::string_view fieldName, const st
         const auto number = ParseDecimal(m_key, culture);
         return number.has_value() ? FormatDecimal(*number, culture) : std::string();
     }
-    case TokenTypeEnum::CombatAbilities: return general("CombatAbilities");
+    case TokenTypeEnum::CombatAbilities:
+        return general("CombatAbilities");
     case TokenTypeEnum::Player:
     {
         if (own == nullptr)
@@ -170,7 +199,8 @@ std::string TextReference::ResolveReference(std::string_view fieldName, const st
         }
         return {};
     }
-    case TokenTypeEnum::Resource: return general("Resource");
+    case TokenTypeEnum::Resource:
+        return general("Resource");
     case TokenTypeEnum::Target:
     case TokenTypeEnum::Filter:
     {
@@ -190,8 +220,10 @@ std::string TextReference::ResolveReference(std::string_view fieldName, const st
         }
         return ProcessPlurality(tokenBody, *number);
     }
-    case TokenTypeEnum::CrimeType: return general("CrimeType");
-    case TokenTypeEnum::RuvadiPouLabel: return general("RuvadiPouLabel");
+    case TokenTypeEnum::CrimeType:
+        return general("CrimeType");
+    case TokenTypeEnum::RuvadiPouLabel:
+        return general("RuvadiPouLabel");
     }
     return {};
 }

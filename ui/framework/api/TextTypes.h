@@ -132,8 +132,8 @@ enum class TokenTypeEnum : std::int32_t
 
 struct TextMetaData
 {
-    std::optional<std::string> Context;   // a note for translators; null when none was written
-    std::int32_t Gender = 0;              // grammatical gender, a 0-based index into a token's gender forms
+    std::optional<std::string> Context; // a note for translators; null when none was written
+    std::int32_t Gender = 0;            // grammatical gender, a 0-based index into a token's gender forms
 };
 
 } // namespace Ruvadi::UI::Framework

@@ -78,7 +78,7 @@ TEST_F(TextAuthoring, WritesAndLoadsAFolderByteForByte)
 {
     ASSERT_TRUE(m_manager.SetTextValue("UI", "a.b", "Hello {n1}", "greeting", 2, true));
     ASSERT_TRUE(m_manager.SetTextValue("cinematics/intro-text", "d1.o1", "Left", std::nullopt, 0, true));
-    const fs::path out = m_folder / "out";   // no trailing separator
+    const fs::path out = m_folder / "out"; // no trailing separator
     ASSERT_TRUE(m_manager.WriteTextAllTablesToPath(out));
     const std::string ui = ReadFile(out / "UI.json");
     EXPECT_EQ(ui, m_manager.FindTable("UI")->ToJson());

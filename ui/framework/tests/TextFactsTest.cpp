@@ -1,11 +1,11 @@
 #include "core/Singleton.h"
 #include "core/SystemManager.h"
 #include "engine/ManualClock.h"
-#include "protocol/gmt/GameMasterTemplate.msg.h"
 #include "protocol/core/PlayerProfile.msg.h"
+#include "protocol/gmt/GameMasterTemplate.msg.h"
+#include "state/RosterManager.h"
 #include "state/api/IInventoryManager.h"
 #include "state/api/IPlayerManager.h"
-#include "state/RosterManager.h"
 #include "state/api/IRosterManager.h"
 #include "state/rules/GmtStore.h"
 #include "ui/framework/text/TextManager.h"
@@ -46,8 +46,7 @@ public:
     std::optional<Protos::PlayerProfileProto> Profile;
     std::string ProfileKey = "true";
 
-    [[nodiscard]] std::optional<Protocol::MessageRef> FindRecord(std::int32_t kind,
-                                                                 std::string_view key) const override
+    [[nodiscard]] std::optional<Protocol::MessageRef> FindRecord(std::int32_t kind, std::string_view key) const override
     {
         if (!Profile || kind != Protos::Inventory::Type2Enum<Protos::PlayerProfileProto>() || key != ProfileKey)
         {
@@ -60,7 +59,7 @@ public:
     LocalChangeRecords(std::vector<Protos::Inventory::RuvadiInventoryItemProto>) override
     {
         return Core::Result<std::unique_ptr<State::IInventoryLocalChanges>>::Fail(Core::ErrorCode::InvalidInput,
-                                                                                   "read only");
+                                                                                  "read only");
     }
     [[nodiscard]] std::int64_t LastTimestamp() const override { return 0; }
 };

@@ -32,8 +32,8 @@ protected:
     {
         std::string error;
         ASSERT_TRUE(m_manager.AddTable("UI", kFixture, error)) << error;
-        ASSERT_TRUE(m_manager.AddTable("cinematics/intro-text",
-                                       R"({"ValueTable":[{"Key":"d1.o2","Value":"Go left"}]})", error))
+        ASSERT_TRUE(
+            m_manager.AddTable("cinematics/intro-text", R"({"ValueTable":[{"Key":"d1.o2","Value":"Go left"}]})", error))
             << error;
     }
     TextManager m_manager;
@@ -49,10 +49,18 @@ struct LookupCase
 TEST_F(TextLookup, KeysSplitAtTheFirstDotAndTheFirstEntryWins)
 {
     const LookupCase cases[] = {
-        {"UI.a.b", true, "dotted"},       {"{UI.a.b}", true, "dotted"},  {"{{UI.a.b}}", true, "dotted"},
-        {"UI", false, ""},                {"{UI}", false, ""},           {"Common.a.b", false, ""},
-        {"UI.x.y.z", true, "deep"},       {"UI.twice", true, "first"},   {"UI.missing", false, ""},
-        {"UI.", false, ""},               {"", false, ""},               {"ui.a.b", false, ""},
+        {"UI.a.b", true, "dotted"},
+        {"{UI.a.b}", true, "dotted"},
+        {"{{UI.a.b}}", true, "dotted"},
+        {"UI", false, ""},
+        {"{UI}", false, ""},
+        {"Common.a.b", false, ""},
+        {"UI.x.y.z", true, "deep"},
+        {"UI.twice", true, "first"},
+        {"UI.missing", false, ""},
+        {"UI.", false, ""},
+        {"", false, ""},
+        {"ui.a.b", false, ""},
     };
     for (const auto& c : cases)
     {

@@ -34,25 +34,29 @@ protected:
         std::string error;
         ASSERT_TRUE(m_manager.AddTable("CharacterInfo", R"({"ValueTable":[
             {"Key":"hero1.HeroName","Value":"Blaze"},{"Key":"hero2.HeroName","Value":"Frost"},
-            {"Key":"hero1.FullName","Value":"Ann Blaze"}]})", error)) << error;
+            {"Key":"hero1.FullName","Value":"Ann Blaze"}]})",
+                                       error))
+            << error;
         ASSERT_TRUE(m_manager.AddTable("Common", R"({"ValueTable":[
             {"Key":"enemy","Value":"the enemy"},{"Key":"nested","Value":"all {u1 foe:foes}"},
             {"Key":"fire.Name","Value":"Fire"},{"Key":"noun","Value":"Sword","TextMetaData":{"Gender":1}},
-            {"Key":"far","Value":"x","TextMetaData":{"Gender":9}}]})", error)) << error;
-        m_manager.SetFacts(TextFacts{
-            .PlayerAlias = [] { return std::optional<std::string>("Nova"); },
-            .Profile = [] { return std::optional<TextFacts::PlayerProfile>(); },
-            .CharacterPronouns = [](std::string_view id) -> std::optional<long long> {
-                if (id == "hero1")
-                {
-                    return 2;
-                }
-                if (id == "hero3")
-                {
-                    return 3;
-                }
-                return std::nullopt;
-            }});
+            {"Key":"far","Value":"x","TextMetaData":{"Gender":9}}]})",
+                                       error))
+            << error;
+        m_manager.SetFacts(TextFacts{.PlayerAlias = [] { return std::optional<std::string>("Nova"); },
+                                     .Profile = [] { return std::optional<TextFacts::PlayerProfile>(); },
+                                     .CharacterPronouns = [](std::string_view id) -> std::optional<long long>
+                                     {
+                                         if (id == "hero1")
+                                         {
+                                             return 2;
+                                         }
+                                         if (id == "hero3")
+                                         {
+                                             return 3;
+                                         }
+                                         return std::nullopt;
+                                     }});
     }
     TextManager m_manager;
 };
@@ -94,10 +98,16 @@ const TokenCase kCases[] = {
     {"Selector0", "{d1-0}", {{T::String, "A:B"}}, true, "A"},
     {"NoSelector", "{d1}", {{T::String, "A:B"}}, true, "A"},
     {"SelectorsPerToken", "{d1}/{d1-2}", {{T::String, "A:B"}}, true, "A/B"},
-    {"SecondCharacter", "{c2h} and {c1h}",
-     {{T::Character, "hero1"}, {T::Number, "4"}, {T::Character, "hero2"}}, true, "Frost and Blaze"},
+    {"SecondCharacter",
+     "{c2h} and {c1h}",
+     {{T::Character, "hero1"}, {T::Number, "4"}, {T::Character, "hero2"}},
+     true,
+     "Frost and Blaze"},
     {"CharacterField", "{c1n}", {{T::Character, "hero1"}}, true, "Ann Blaze"},
-    {"MissingParameterStops", "{c1h} {c2h} {n1}", {{T::Character, "hero1"}, {T::Number, "4"}}, false,
+    {"MissingParameterStops",
+     "{c1h} {c2h} {n1}",
+     {{T::Character, "hero1"}, {T::Number, "4"}},
+     false,
      "Blaze {c2h} {n1}"},
     {"NoTypeStops", "{q1} {n1}", {{T::Number, "4"}}, false, "{q1} {n1}"},
     {"UnresolvableGoesOn", "{c1b} {n1}", {{T::Character, "hero1"}, {T::Number, "4"}}, false, "{c1b} 4"},
@@ -118,17 +128,22 @@ const TokenCase kCases[] = {
     {"NumberSigned", "{n1}/{n2}", {{T::Number, "+007"}, {T::Number, "-.5"}}, true, "7/-0.5"},
     {"NumberGerman", "{n1}", {{T::Number, "2,5"}}, true, "2,5", "de-DE"},
     {"NumberGermanRejectsDot", "{n1}", {{T::Number, "2.5"}}, false, "{n1}", "de-DE"},
-    {"CapitalPiecesStayAsWritten", "{u1 ÄRGER:Ärgern} {n1}", {{T::Plurality, "2"}, {T::Number, "4"}}, true,
+    {"CapitalPiecesStayAsWritten",
+     "{u1 ÄRGER:Ärgern} {n1}",
+     {{T::Plurality, "2"}, {T::Number, "4"}},
+     true,
      "{u1 ÄRGER:Ärgern} 4"},
     {"TurkishKeepsLowerCaseTokens", "{u1 iron:irons}", {{T::Plurality, "2"}}, true, "irons", "tr-TR"},
-    {"MalformedTokenStaysAsWritten", "{u1 a\xFF:b} {n1}", {{T::Plurality, "2"}, {T::Number, "4"}}, true,
+    {"MalformedTokenStaysAsWritten",
+     "{u1 a\xFF:b} {n1}",
+     {{T::Plurality, "2"}, {T::Number, "4"}},
+     true,
      "{u1 a\xFF:b} 4"},
     {"NumberExponent", "{n1}", {{T::Number, "1e5"}}, false, "{n1}"},
     {"NumberNaN", "{n1}", {{T::Number, "NaN"}}, false, "{n1}"},
     {"NumberInfinity", "{n1}", {{T::Number, "Infinity"}}, false, "{n1}"},
     {"NumberTooLong", "{n1}", {{T::Number, "12345678901234567890123456789"}}, false, "{n1}"},
-    {"NumberLongestKept", "{n1}", {{T::Number, "1234567890123456789012345678"}}, true,
-     "1234567890123456789012345678"},
+    {"NumberLongestKept", "{n1}", {{T::Number, "1234567890123456789012345678"}}, true, "1234567890123456789012345678"},
     {"NumberEmpty", "{n1}", {{T::Number, ""}}, false, "{n1}"},
     {"NumberTwoSeparators", "{n1}", {{T::Number, "1.2.3"}}, false, "{n1}"},
     {"HeadTooShort", "{n} {n1}", {{T::Number, "4"}}, false, "{n} 4"},
@@ -156,7 +171,9 @@ TEST(TextTokensList, ResolveStringRunsTheProcessorOnlyOnValuesWithBraces)
     TextManager manager;
     std::string error;
     ASSERT_TRUE(manager.AddTable("UI", R"({"ValueTable":[{"Key":"keys","Value":"You hold {n1} {u1 key:keys}."},
-        {"Key":"close","Value":"a } b"},{"Key":"broken","Value":"Oops {n1"}]})", error)) << error;
+        {"Key":"close","Value":"a } b"},{"Key":"broken","Value":"Oops {n1"}]})",
+                                 error))
+        << error;
     const std::vector<TextReference> three{{T::Number, "3"}, {T::Plurality, "3"}};
     const std::vector<TextReference> one{{T::Number, "1"}, {T::Plurality, "1"}};
     std::string result;
@@ -183,6 +200,36 @@ TEST(TextTokensList, EachFailureNamesItsToken)
     EXPECT_EQ(log.Containing("Could not resolve token:u1 Key:x").size(), 1U);
     EXPECT_EQ(log.Containing("Token had no corresponding parameter : c1h in key UI.k").size(), 1U);
     EXPECT_EQ(log.Containing("Incomplete token found: {u1 a:b").size(), 1U);
+}
+
+TEST(TextTokensList, AnAnswerHoldingLaterTokensCannotGrowTheTextWithoutBound)
+{
+    TextManager manager;
+    // The string parameter's piece k holds the token of piece k + 1 six times: each token replaced multiplies what
+    // the next one finds by six (selectors are single digits, so nine tokens).
+    std::string value;
+    std::string parameter;
+    for (int piece = 1; piece <= 9; ++piece)
+    {
+        value += "{d1-" + std::to_string(piece) + "}";
+        for (int copy = 0; copy < 6 && piece < 9; ++copy)
+        {
+            parameter += "{d1-" + std::to_string(piece + 1) + "}";
+        }
+        parameter += piece < 9 ? ":" : "end";
+    }
+    const std::vector<TextReference> params{{T::String, parameter}};
+    std::string resolved;
+    Core::Testing::LogCapture log;
+    EXPECT_FALSE(manager.TryProcessTokens("UI.grow", value, &params, resolved));
+    EXPECT_EQ(resolved, value);
+    EXPECT_EQ(log.Containing("Text of key UI.grow grows past 1048576 bytes as its tokens are replaced").size(), 1U);
+
+    // Below the bound texts resolve as the rule says: the first token's answer holds the second token, which then
+    // replaces it too; the second's answer holds the first token's text, which was already replaced, so it stays.
+    const std::vector<TextReference> small{{T::String, "{d1-2}a:b{d1-1}"}};
+    EXPECT_TRUE(manager.TryProcessTokens("UI.small", "{d1-1}|{d1-2}", &small, resolved));
+    EXPECT_EQ(resolved, "b{d1-1}a|b{d1-1}");
 }
 
 TEST(TextReferenceBody, PiecesFallBackToTheFirst)

@@ -13,7 +13,7 @@ namespace Ruvadi::UI::Framework::Text
 
 struct Culture
 {
-    std::string Name;               // the name used for case rules; empty for the invariant culture
+    std::string Name; // the name used for case rules; empty for the invariant culture
     char DecimalSeparator = '.';
     char GroupSeparator = ',';
 
@@ -26,11 +26,11 @@ struct Culture
 struct DecimalText
 {
     bool Negative = false;
-    std::string Digits;   // at least one digit
-    int Scale = 0;        // digits after the decimal separator
+    std::string Digits; // at least one digit
+    int Scale = 0;      // digits after the decimal separator
 
     [[nodiscard]] bool IsZero() const;
-    [[nodiscard]] bool IsOne() const;   // absolute value exactly 1
+    [[nodiscard]] bool IsOne() const; // absolute value exactly 1
 };
 
 [[nodiscard]] std::optional<DecimalText> ParseDecimal(std::string_view text, const Culture& culture);

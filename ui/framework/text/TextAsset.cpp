@@ -85,9 +85,8 @@ bool ApplyEntry(const Json& object, TextValue& entry, std::string& error)
         if (!gender->is_number_integer() ||
             (gender->is_number_unsigned() &&
              gender->get<std::uint64_t>() > static_cast<std::uint64_t>(std::numeric_limits<std::int32_t>::max())) ||
-            (!gender->is_number_unsigned() &&
-             (gender->get<std::int64_t>() < std::numeric_limits<std::int32_t>::min() ||
-              gender->get<std::int64_t>() > std::numeric_limits<std::int32_t>::max())))
+            (!gender->is_number_unsigned() && (gender->get<std::int64_t>() < std::numeric_limits<std::int32_t>::min() ||
+                                               gender->get<std::int64_t>() > std::numeric_limits<std::int32_t>::max())))
         {
             error = "\"Gender\" is not a 32-bit integer";
             return false;

@@ -10,12 +10,35 @@ namespace
 {
 
 constexpr std::array<std::string_view, kStandardTableCount> kTableNames = {
-    "UI",           "Cinematic",         "CharacterInfo",       "Campaign",          "Player",
-    "Incident",     "Common",            "Resource",            "Task",              "TutorialProto",
-    "Toasts",       "TeamUp",            "Vault",               "AwayMission",       "Store",
-    "CombatAbilities", "SuperheroTraining", "CombatCoreEquipable", "Combat",          "RiftRescue",
-    "CampaignChapter", "CampaignMission", "AvatarCollectable",  "AltRealities",      "CrimeType",
-    "RuvadiPouLabel", "Errors",          "HeroicChoice",        "GearCategory",
+    "UI",
+    "Cinematic",
+    "CharacterInfo",
+    "Campaign",
+    "Player",
+    "Incident",
+    "Common",
+    "Resource",
+    "Task",
+    "TutorialProto",
+    "Toasts",
+    "TeamUp",
+    "Vault",
+    "AwayMission",
+    "Store",
+    "CombatAbilities",
+    "SuperheroTraining",
+    "CombatCoreEquipable",
+    "Combat",
+    "RiftRescue",
+    "CampaignChapter",
+    "CampaignMission",
+    "AvatarCollectable",
+    "AltRealities",
+    "CrimeType",
+    "RuvadiPouLabel",
+    "Errors",
+    "HeroicChoice",
+    "GearCategory",
 };
 
 [[noreturn]] void OutOfRange(std::string_view enumeration, int value)
@@ -51,13 +74,20 @@ std::string_view EnumToString(CharacterFieldEnum value)
 {
     switch (value)
     {
-    case CharacterFieldEnum::FullName: return "FullName";
-    case CharacterFieldEnum::HeroName: return "HeroName";
-    case CharacterFieldEnum::IdentityFull: return "IdentityFull";
-    case CharacterFieldEnum::IdentityShort: return "IdentityShort";
-    case CharacterFieldEnum::ShortSpecific: return "ShortSpecific";
-    case CharacterFieldEnum::Bio: return "Bio";
-    case CharacterFieldEnum::Pronouns: return "Pronouns";
+    case CharacterFieldEnum::FullName:
+        return "FullName";
+    case CharacterFieldEnum::HeroName:
+        return "HeroName";
+    case CharacterFieldEnum::IdentityFull:
+        return "IdentityFull";
+    case CharacterFieldEnum::IdentityShort:
+        return "IdentityShort";
+    case CharacterFieldEnum::ShortSpecific:
+        return "ShortSpecific";
+    case CharacterFieldEnum::Bio:
+        return "Bio";
+    case CharacterFieldEnum::Pronouns:
+        return "Pronouns";
     }
     OutOfRange("CharacterFieldEnum", static_cast<int>(value));
 }
@@ -66,9 +96,12 @@ std::string_view EnumToString(PlayerFieldEnum value)
 {
     switch (value)
     {
-    case PlayerFieldEnum::Name: return "Name";
-    case PlayerFieldEnum::Codename: return "Codename";
-    case PlayerFieldEnum::Pronouns: return "Pronouns";
+    case PlayerFieldEnum::Name:
+        return "Name";
+    case PlayerFieldEnum::Codename:
+        return "Codename";
+    case PlayerFieldEnum::Pronouns:
+        return "Pronouns";
     }
     OutOfRange("PlayerFieldEnum", static_cast<int>(value));
 }
@@ -77,10 +110,14 @@ std::string_view EnumToString(GeneralFieldEnum value)
 {
     switch (value)
     {
-    case GeneralFieldEnum::Name: return "Name";
-    case GeneralFieldEnum::Description: return "Description";
-    case GeneralFieldEnum::ShortDescription: return "ShortDescription";
-    case GeneralFieldEnum::Gender: return "Gender";
+    case GeneralFieldEnum::Name:
+        return "Name";
+    case GeneralFieldEnum::Description:
+        return "Description";
+    case GeneralFieldEnum::ShortDescription:
+        return "ShortDescription";
+    case GeneralFieldEnum::Gender:
+        return "Gender";
     }
     OutOfRange("GeneralFieldEnum", static_cast<int>(value));
 }
@@ -89,9 +126,12 @@ std::string_view EnumToString(TutorialFieldEnum value)
 {
     switch (value)
     {
-    case TutorialFieldEnum::Dialogue: return "Dialogue";
-    case TutorialFieldEnum::Header: return "Header";
-    case TutorialFieldEnum::Description: return "Description";
+    case TutorialFieldEnum::Dialogue:
+        return "Dialogue";
+    case TutorialFieldEnum::Header:
+        return "Header";
+    case TutorialFieldEnum::Description:
+        return "Description";
     }
     OutOfRange("TutorialFieldEnum", static_cast<int>(value));
 }
@@ -100,8 +140,10 @@ std::string_view EnumToString(CampaignChapterFieldEnum value)
 {
     switch (value)
     {
-    case CampaignChapterFieldEnum::Title: return "Title";
-    case CampaignChapterFieldEnum::Description: return "Description";
+    case CampaignChapterFieldEnum::Title:
+        return "Title";
+    case CampaignChapterFieldEnum::Description:
+        return "Description";
     }
     OutOfRange("CampaignChapterFieldEnum", static_cast<int>(value));
 }
@@ -110,10 +152,14 @@ std::string_view EnumToString(HeroicChoiceFieldEnum value)
 {
     switch (value)
     {
-    case HeroicChoiceFieldEnum::Title: return "Title";
-    case HeroicChoiceFieldEnum::MapDesc: return "MapDesc";
-    case HeroicChoiceFieldEnum::CineDesc: return "CineDesc";
-    case HeroicChoiceFieldEnum::ResolutionDesc: return "ResolutionDesc";
+    case HeroicChoiceFieldEnum::Title:
+        return "Title";
+    case HeroicChoiceFieldEnum::MapDesc:
+        return "MapDesc";
+    case HeroicChoiceFieldEnum::CineDesc:
+        return "CineDesc";
+    case HeroicChoiceFieldEnum::ResolutionDesc:
+        return "ResolutionDesc";
     }
     OutOfRange("HeroicChoiceFieldEnum", static_cast<int>(value));
 }

@@ -11,18 +11,18 @@
 namespace Ruvadi::UI::Framework::Text
 {
 
-using Framework::TableEnum;
-using Framework::kStandardTableCount;
-using Framework::TableCategories;
-using Framework::CharacterFieldEnum;
-using Framework::PlayerFieldEnum;
-using Framework::GeneralFieldEnum;
-using Framework::TutorialFieldEnum;
-using Framework::CampaignChapterFieldEnum;
-using Framework::HeroicChoiceFieldEnum;
 using Framework::AwayMissionFieldEnum;
-using Framework::TokenTypeEnum;
+using Framework::CampaignChapterFieldEnum;
+using Framework::CharacterFieldEnum;
+using Framework::GeneralFieldEnum;
+using Framework::HeroicChoiceFieldEnum;
+using Framework::kStandardTableCount;
+using Framework::PlayerFieldEnum;
+using Framework::TableCategories;
+using Framework::TableEnum;
 using Framework::TextMetaData;
+using Framework::TokenTypeEnum;
+using Framework::TutorialFieldEnum;
 
 // The member names. A value that is no member throws std::out_of_range.
 namespace TextEnumHelper

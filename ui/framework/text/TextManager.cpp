@@ -61,7 +61,8 @@ std::vector<std::string> SplitPieces(std::string_view text)
     while (true)
     {
         const auto colon = text.find(TextManager::BodyDividingToken, start);
-        pieces.emplace_back(text.substr(start, colon == std::string_view::npos ? std::string_view::npos : colon - start));
+        pieces.emplace_back(
+            text.substr(start, colon == std::string_view::npos ? std::string_view::npos : colon - start));
         if (colon == std::string_view::npos)
         {
             return pieces;
@@ -143,12 +144,36 @@ struct ResolvedToken
     std::optional<int> Selector;
 };
 
-void ReplaceAll(std::string& text, const std::string& from, std::string_view to)
+// Replaces every occurrence of `from` in `text`, left to right, in one pass. False, and `text` unchanged, when the
+// result would be longer than `limit`.
+bool ReplaceAll(std::string& text, std::string_view from, std::string_view to, std::size_t limit)
 {
-    for (auto at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+    std::size_t at = text.find(from);
+    if (at == std::string::npos)
     {
-        text.replace(at, from.size(), to);
+        return true;
     }
+    std::size_t count = 0;
+    for (std::size_t next = at; next != std::string::npos; next = text.find(from, next + from.size()))
+    {
+        ++count;
+    }
+    if (to.size() > from.size() && (to.size() - from.size()) > (limit - std::min(limit, text.size())) / count)
+    {
+        return false;
+    }
+    std::string replaced;
+    replaced.reserve(text.size() - count * from.size() + count * to.size());
+    std::size_t copied = 0;
+    for (; at != std::string::npos; at = text.find(from, copied))
+    {
+        replaced.append(text, copied, at - copied);
+        replaced.append(to);
+        copied = at + from.size();
+    }
+    replaced.append(text, copied, std::string::npos);
+    text = std::move(replaced);
+    return true;
 }
 
 } // namespace
@@ -202,7 +227,8 @@ void TextManager::Create()
 TextFacts TextManager::GameFacts()
 {
     TextFacts facts;
-    facts.PlayerAlias = []() -> std::optional<std::string> {
+    facts.PlayerAlias = []() -> std::optional<std::string>
+    {
         const auto* players = Core::Singleton<State::IPlayerManager>::Get();
         if (players == nullptr)
         {
@@ -210,7 +236,8 @@ TextFacts TextManager::GameFacts()
         }
         return players->PlayerAlias();
     };
-    facts.Profile = []() -> std::optional<TextFacts::PlayerProfile> {
+    facts.Profile = []() -> std::optional<TextFacts::PlayerProfile>
+    {
         const auto* inventory = Core::Singleton<State::IInventoryManager>::Get();
         const auto* profile = inventory != nullptr ? inventory->Get<Protos::PlayerProfileProto>(kProfileKey) : nullptr;
         if (profile == nullptr)
@@ -219,7 +246,8 @@ TextFacts TextManager::GameFacts()
         }
         return TextFacts::PlayerProfile{.PlayerName = profile->PlayerName, .Pronouns = profile->Pronouns};
     };
-    facts.CharacterPronouns = [](std::string_view characterId) -> std::optional<long long> {
+    facts.CharacterPronouns = [](std::string_view characterId) -> std::optional<long long>
+    {
         const auto* roster = Core::Singleton<State::IRosterManager>::Get();
         const auto* info = roster != nullptr ? roster->GetCharacterInfo(characterId) : nullptr;
         if (info == nullptr)
@@ -286,13 +314,14 @@ void TextManager::LoadTextTables(std::function<void()> onLoadCompleteCallback)
         tasks.emplace_back(load);
         m_loading->push_back(std::move(load));
     }
-    Boot::Content::AssetLoadingExtensions::AwaitAssetList(
-        tasks, [callback = std::move(onLoadCompleteCallback)] {
-            if (callback)
-            {
-                callback();
-            }
-        });
+    Boot::Content::AssetLoadingExtensions::AwaitAssetList(tasks,
+                                                          [callback = std::move(onLoadCompleteCallback)]
+                                                          {
+                                                              if (callback)
+                                                              {
+                                                                  callback();
+                                                              }
+                                                          });
 }
 
 void TextManager::ReloadTextTables(std::function<void()> onLoadCompleteCallback)
@@ -475,7 +504,8 @@ bool TextManager::TryProcessTokens(std::string_view originalKey, std::string_vie
         }
         const auto type = TokenTypeFromLetter(parsed.Letter);
         const auto group = type.has_value() ? groups.find(*type) : groups.end();
-        if (group == groups.end() || parsed.Number < 1 || static_cast<std::size_t>(parsed.Number) > group->second.size())
+        if (group == groups.end() || parsed.Number < 1 ||
+            static_cast<std::size_t>(parsed.Number) > group->second.size())
         {
             Log().Error("Token had no corresponding parameter : {0} in key {1}", head, originalKey);
             ok = false;
@@ -511,7 +541,15 @@ bool TextManager::TryProcessTokens(std::string_view originalKey, std::string_vie
         {
             shown = pieces[static_cast<std::size_t>(selector - 1)];
         }
-        ReplaceAll(resolved, std::string(1, OpeningToken) + token.Text + ClosingToken, shown);
+        // An answer may hold the text of a later token, which then replaces it too: a text can grow without
+        // bound that way, so it stops at a size no screen shows.
+        if (!ReplaceAll(resolved, std::string(1, OpeningToken) + token.Text + ClosingToken, shown, kMaxResolvedBytes))
+        {
+            Log().Error("Text of key {0} grows past {1} bytes as its tokens are replaced", originalKey,
+                        kMaxResolvedBytes);
+            resolved = std::string(value);
+            return false;
+        }
     }
     return ok;
 }
@@ -655,8 +693,8 @@ bool TextManager::SetTextValue(const std::string& table, const std::string& key,
     TextAsset& asset = m_tables.find(table)->second;
     TextValue entry;
     const auto first = value.find_first_not_of(" \t\r\n");
-    entry.Value = first == std::string::npos ? std::string()
-                                             : value.substr(first, value.find_last_not_of(" \t\r\n") - first + 1);
+    entry.Value =
+        first == std::string::npos ? std::string() : value.substr(first, value.find_last_not_of(" \t\r\n") - first + 1);
     entry.Meta.Context = std::move(context);
     entry.Meta.Gender = genderEnum;
     std::string existing;
@@ -735,9 +773,8 @@ bool TextManager::WriteTextSingleTableToPath(const std::filesystem::path& path, 
 
 bool TextManager::WriteTextSingleTableToPath(TableCategories category, std::string_view tableName) const
 {
-    return WriteTextSingleTableToPath(m_authoringFolder,
-                                      std::string(TextEnumHelper::EnumToString(category)) + "/" +
-                                          std::string(tableName));
+    return WriteTextSingleTableToPath(m_authoringFolder, std::string(TextEnumHelper::EnumToString(category)) + "/" +
+                                                             std::string(tableName));
 }
 
 std::string TextManager::DeriveKey(const std::vector<std::string_view>& keys)
@@ -759,8 +796,7 @@ std::string TextManager::CreateKey(const Protos::Gmt::RuvadiGMTProto& proto, std
     return CreateKey(proto.TemplateId, KindPrefixOf(proto), fieldName);
 }
 
-std::string TextManager::CreateKey(std::string_view templateId, std::string_view kindPrefix,
-                                   std::string_view fieldName)
+std::string TextManager::CreateKey(std::string_view templateId, std::string_view kindPrefix, std::string_view fieldName)
 {
     std::string key = RemovePrefix(templateId, kindPrefix);
     if (!IsBlank(fieldName))
@@ -812,7 +848,8 @@ std::string TextManager::GetHeroicChoiceTextValueKey(HeroicChoiceFieldEnum field
     return DeriveKey({"HeroicChoice", key, TextEnumHelper::EnumToString(fieldEnum)});
 }
 
-std::string TextManager::GetGeneralTableTextValueKey(TableEnum table, GeneralFieldEnum field, std::string_view key) const
+std::string TextManager::GetGeneralTableTextValueKey(TableEnum table, GeneralFieldEnum field,
+                                                     std::string_view key) const
 {
     return DeriveKey({TextEnumHelper::EnumToString(table), key, TextEnumHelper::EnumToString(field)});
 }

@@ -58,6 +58,8 @@ public:
     static constexpr char DelimiterToken = '.';
     static constexpr char BodyDividingToken = ':';
     static constexpr char SpecialDivider = '-';
+    // The longest text tokens may resolve to; a longer one is not resolved.
+    static constexpr std::size_t kMaxResolvedBytes = 1u << 20;
 
     // A standalone manager (tools, tests): registers nothing.
     TextManager() = default;
@@ -162,13 +164,13 @@ public:
     [[nodiscard]] static std::string CreateCampaignChapterKey(std::string_view templateId, std::string_view kindPrefix,
                                                               int chapterIdx, std::string_view fieldName);
     [[nodiscard]] std::string GetCharacterTextValueKey(CharacterFieldEnum characterField,
-                                                              std::string_view key) const override;
+                                                       std::string_view key) const override;
     [[nodiscard]] std::string GetTutorialTextValueKey(TutorialFieldEnum tutorialField, std::string_view key,
-                                                             int dialogueIndex) const override;
+                                                      int dialogueIndex) const override;
     [[nodiscard]] std::string GetHeroicChoiceTextValueKey(HeroicChoiceFieldEnum fieldEnum,
-                                                                 std::string_view key) const override;
+                                                          std::string_view key) const override;
     [[nodiscard]] std::string GetGeneralTableTextValueKey(TableEnum table, GeneralFieldEnum field,
-                                                                 std::string_view key) const override;
+                                                          std::string_view key) const override;
 
 private:
     bool m_standalone = true;
