@@ -18,16 +18,15 @@ clean run on the same folder that each telemetry record reached the fake server 
 As root, the unreadable case runs the client as the unprivileged user 65534, since root reads any file.
 """
 
-import argparse
 import concurrent.futures
 import os
 import re
 import shutil
-import signal
 import stat
-import subprocess
 import sys
-import time
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import ClientRuns  # noqa: E402
 
 # What a planted link points at: a line of the kind an account list holds, which must never become client data.
 LINK_SENTINEL = "root:x:0:0:root:/root:/bin/bash\n"
@@ -116,32 +115,13 @@ DAMAGES = [
 
 
 def run_client(client, data_dir, timeout, options=(), as_nobody=False, kill_at=None):
-    """Runs the client on data_dir; returns (exit status or None on time-out, output lines)."""
-    command = [client, "--data-dir", data_dir, *options]
-    if as_nobody:
-        command = ["setpriv", f"--reuid={NOBODY}", f"--regid={NOBODY}", "--clear-groups", "--"] + command
+    """Runs the client on data_dir, as the unprivileged user when asked."""
     environment = dict(os.environ)
     # A file read whole that should not be stops a sanitizer build at once, as the crash it would be on a phone.
     environment["ASAN_OPTIONS"] = environment.get("ASAN_OPTIONS", "") + ":max_allocation_size_mb=2048"
-    process = subprocess.Popen(command, stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True,
-                               errors="replace", start_new_session=True, env=environment)
-    lines = []
-    deadline = time.monotonic() + timeout
-    try:
-        if kill_at:
-            for line in process.stdout:
-                lines.append(line.rstrip("\n"))
-                if kill_at in line:
-                    os.killpg(process.pid, signal.SIGKILL)
-                    break
-            process.wait(timeout=max(1.0, deadline - time.monotonic()))
-            return process.returncode, lines
-        output, _ = process.communicate(timeout=timeout)
-        return process.returncode, output.splitlines()
-    except subprocess.TimeoutExpired:
-        os.killpg(process.pid, signal.SIGKILL)
-        process.communicate()
-        return None, lines
+    prefix = ["setpriv", f"--reuid={NOBODY}", f"--regid={NOBODY}", "--clear-groups", "--"] if as_nobody else []
+    return ClientRuns.run_client(client, data_dir, timeout, options, prefix=prefix, environment=environment,
+                                 kill_at=kill_at)
 
 
 def modes_problems(data_dir):
@@ -261,16 +241,8 @@ def chown_tree(root, uid):
 
 
 def main():
-    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("--client", required=True)
-    parser.add_argument("--work", required=True)
-    parser.add_argument("--jobs", type=int, default=4)
-    parser.add_argument("--timeout", type=float, default=120.0)
-    parser.add_argument("--only", default="", help="run only the cases whose name holds this text")
-    arguments = parser.parse_args()
-    work = os.path.abspath(arguments.work)
-    shutil.rmtree(work, ignore_errors=True)
-    os.makedirs(work)
+    arguments = ClientRuns.parse_arguments(__doc__.splitlines()[0])
+    work = arguments.work
     failures = []
 
     # The whole road with every bundle downloaded leaves the most files.

@@ -16,17 +16,17 @@ Every run of a case is judged, the later starts also after an earlier one failed
 The table is data: a road an option adds later is one more row. "{case}" in an option is the case's own folder.
 """
 
-import argparse
 import concurrent.futures
 import dataclasses
 import os
 import re
 import shutil
-import signal
 import struct
-import subprocess
 import sys
 import time
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import ClientRuns  # noqa: E402
 
 PNG_SIGNATURE = b"\x89PNG\r\n\x1a\n"
 
@@ -341,19 +341,6 @@ TABLE = [
 ]
 
 
-def run_client(client, data_dir, options, timeout, cwd):
-    """Runs the client; returns (exit status or None on time-out, output lines)."""
-    process = subprocess.Popen([client, "--data-dir", data_dir, *options], stdout=subprocess.PIPE,
-                               stderr=subprocess.STDOUT, text=True, errors="replace", start_new_session=True, cwd=cwd)
-    try:
-        output, _ = process.communicate(timeout=timeout)
-        return process.returncode, output.splitlines()
-    except subprocess.TimeoutExpired:
-        os.killpg(process.pid, signal.SIGKILL)
-        output, _ = process.communicate()
-        return None, output.splitlines()
-
-
 def picture_problem(path, width, height):
     try:
         with open(path, "rb") as file:
@@ -429,7 +416,7 @@ def run_case(case, client, work, timeout):
     failures = []
     for number, run in enumerate(case.runs, 1):
         options = [option.replace("{case}", case_root) for option in run.options]
-        status, lines = run_client(client, data_dir, options, timeout, case_root)
+        status, lines = ClientRuns.run_client(client, data_dir, timeout, options, cwd=case_root)
         with open(os.path.join(case_root, f"run-{number}.txt"), "w") as file:
             file.write("\n".join(lines) + "\n")
         problems = judge(run, status, lines, case_root)
@@ -443,17 +430,8 @@ def run_case(case, client, work, timeout):
 
 
 def main():
-    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("--client", required=True)
-    parser.add_argument("--work", required=True)
-    parser.add_argument("--jobs", type=int, default=4)
-    parser.add_argument("--timeout", type=float, default=120.0)
-    parser.add_argument("--only", default="", help="run only the cases whose name holds this text")
-    arguments = parser.parse_args()
-    work = os.path.abspath(arguments.work)
-    client = os.path.abspath(arguments.client)
-    shutil.rmtree(work, ignore_errors=True)
-    os.makedirs(work)
+    arguments = ClientRuns.parse_arguments(__doc__.splitlines()[0])
+    work, client = arguments.work, arguments.client
     names = [case.name for case in TABLE]
     if len(set(names)) != len(names):
         print("two rows of one name: " + ", ".join(sorted({name for name in names if names.count(name) > 1})))

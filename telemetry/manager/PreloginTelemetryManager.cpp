@@ -4,9 +4,7 @@
 #include "core/LogGroup.h"
 #include "core/Singleton.h"
 #include "core/SystemHelper.h"
-#include "engine/Component.h"
 #include "engine/FileStore.h"
-#include "engine/GameObject.h"
 #include "engine/QualitySettings.h"
 #include "engine/Runtime.h"
 #include "platform/mirrin/IMirrinPlugin.h"
@@ -19,6 +17,7 @@
 #include "telemetry/TelemetryRecorderUtilities.h"
 #include "telemetry/TimeUtil.h"
 #include "telemetry/manager/IPreloginTelemetryHost.h"
+#include "telemetry/manager/ManagerObject.h"
 #include "telemetry/manager/PreloginGateway.h"
 
 #include <chrono>
@@ -70,35 +69,6 @@ Analytics::AnalyticsEnvironment BuildEnvironment(bool developmentBuild)
 }
 } // namespace
 
-// The manager's scene object: it survives scene loads, moves the service's timers with the frame clock, and keeps
-// the queues on disk when the application pauses or quits.
-class PreloginTelemetryManagerObject final : public Engine::Component
-{
-public:
-    explicit PreloginTelemetryManagerObject(std::weak_ptr<PreloginTelemetryManager> manager)
-        : m_manager(std::move(manager))
-    {
-    }
-    void Update() override
-    {
-        if (const auto manager = m_manager.lock())
-            manager->AdvanceTimers();
-    }
-    void OnApplicationPause(bool paused) override
-    {
-        if (const auto manager = m_manager.lock(); manager && paused)
-            manager->StoreQueues();
-    }
-    void OnApplicationQuit() override
-    {
-        if (const auto manager = m_manager.lock())
-            manager->StoreQueues();
-    }
-
-private:
-    std::weak_ptr<PreloginTelemetryManager> m_manager;
-};
-
 void PreloginTelemetryManager::TelemetryServiceLogger::LogMessage(Analytics::Logging::LogLevel logLevel,
                                                                   std::string_view message)
 {
@@ -110,10 +80,7 @@ void PreloginTelemetryManager::Create()
     auto* runtime = Core::Singleton<Engine::Runtime>::Get(); // none without the engine: Startup says it stays off
     auto manager = std::make_shared<PreloginTelemetryManager>(runtime);
     if (runtime != nullptr)
-    {
-        auto& object = runtime->CreateObject(kObjectName, &runtime->PersistentScene());
-        manager->m_object = Engine::MakeWeakRef(&object.AddComponent<PreloginTelemetryManagerObject>(manager));
-    }
+        manager->m_object = ManagerObject<PreloginTelemetryManager>::Attach(*runtime, kObjectName, manager);
     Core::Singleton<IRuvadiPreloginTelemetry>::Set(manager);
 }
 
@@ -246,6 +213,17 @@ void PreloginTelemetryManager::AdvanceTimers()
         return;
     m_lastClockSeconds += static_cast<double>(ms) / 1000.0;
     m_timers->Advance(ms);
+}
+
+void PreloginTelemetryManager::OnApplicationPause(bool paused)
+{
+    if (paused)
+        StoreQueues();
+}
+
+void PreloginTelemetryManager::OnApplicationQuit()
+{
+    StoreQueues();
 }
 
 void PreloginTelemetryManager::StoreQueues()

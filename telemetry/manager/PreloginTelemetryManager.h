@@ -39,7 +39,7 @@ class AsyncTaskQueueImpl;
 namespace Ruvadi::Telemetry
 {
 
-class PreloginTelemetryManagerObject;
+template <typename Manager> class ManagerObject;
 
 class PreloginTelemetryManager final : public IRuvadiPreloginTelemetry, public Core::ISystem
 {
@@ -78,8 +78,11 @@ public:
     void RecordLoginReturningPlayer() override;
     void RecordLoginCreateAccountOrTrySignIn() override;
 
-    // The scene object's callbacks: the frame clock moved on; the application paused or quits.
+    // The scene object's callbacks: the frame clock moved on; the application paused (true) or came back; the
+    // application quits. The queues are kept on disk when it pauses or quits.
     void AdvanceTimers();
+    void OnApplicationPause(bool paused);
+    void OnApplicationQuit();
     void StoreQueues();
 
     // The service while it runs (tests), else null.
@@ -87,7 +90,7 @@ public:
 
 private:
     Engine::Runtime* m_runtime;
-    Engine::WeakRef<PreloginTelemetryManagerObject> m_object;
+    Engine::WeakRef<ManagerObject<PreloginTelemetryManager>> m_object;
     std::shared_ptr<Corvane::Platform::Analytics::Telemetry::Logging::LogService> m_logService;
     std::unique_ptr<Corvane::Platform::Analytics::Telemetry::Utils::TimeUtil> m_time;
     std::unique_ptr<Corvane::Platform::Analytics::Telemetry::TelemetryRecorderUtilities> m_utilities;

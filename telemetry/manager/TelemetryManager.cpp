@@ -11,9 +11,7 @@
 #include "core/Singleton.h"
 #include "core/StaticCh.h"
 #include "core/SystemHelper.h"
-#include "engine/Component.h"
 #include "engine/FileStore.h"
-#include "engine/GameObject.h"
 #include "engine/QualitySettings.h"
 #include "engine/Runtime.h"
 #include "platform/mirrin/IMirrinPlugin.h"
@@ -25,6 +23,7 @@
 #include "telemetry/TelemetryRecorderUtilities.h"
 #include "telemetry/TelemetryUploader.h"
 #include "telemetry/TimeUtil.h"
+#include "telemetry/manager/ManagerObject.h"
 #include "telemetry/manager/RuvadiClientTelemetrySetters.h"
 #include "telemetry/manager/TelemetryManagerHost.h"
 
@@ -48,41 +47,12 @@ const Core::LogGroup& Log()
 }
 } // namespace
 
-// The manager's scene object: it survives scene loads, moves the settings timer with the frame clock, and tells
-// the manager when the application goes to the background, comes back or quits.
-class TelemetryManagerObject final : public Engine::Component
-{
-public:
-    explicit TelemetryManagerObject(std::weak_ptr<TelemetryManager> manager) : m_manager(std::move(manager)) {}
-    void Update() override
-    {
-        if (const auto manager = m_manager.lock())
-            manager->AdvanceTimers();
-    }
-    void OnApplicationPause(bool paused) override
-    {
-        if (const auto manager = m_manager.lock())
-            manager->OnApplicationPause(paused);
-    }
-    void OnApplicationQuit() override
-    {
-        if (const auto manager = m_manager.lock())
-            manager->OnApplicationQuit();
-    }
-
-private:
-    std::weak_ptr<TelemetryManager> m_manager;
-};
-
 void TelemetryManager::Create()
 {
     auto* runtime = Core::Singleton<Engine::Runtime>::Get(); // none without the engine: Startup says it stays off
     auto manager = std::make_shared<TelemetryManager>(runtime);
     if (runtime != nullptr)
-    {
-        auto& object = runtime->CreateObject(kObjectName, &runtime->PersistentScene());
-        manager->m_object = Engine::MakeWeakRef(&object.AddComponent<TelemetryManagerObject>(manager));
-    }
+        manager->m_object = ManagerObject<TelemetryManager>::Attach(*runtime, kObjectName, manager);
     Core::Singleton<IRuvadiTelemetry>::Set(manager);
     Core::Singleton<Device::IUAIdService>::Set(std::shared_ptr<Device::IUAIdService>(manager, manager.get()));
 }

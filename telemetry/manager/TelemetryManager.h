@@ -60,7 +60,7 @@ class TimeUtil;
 namespace Ruvadi::Telemetry
 {
 
-class TelemetryManagerObject;
+template <typename Manager> class ManagerObject;
 
 class TelemetryManager final : public IRuvadiTelemetry, public Core::ISystem, public Device::IUAIdService
 {
@@ -159,7 +159,7 @@ private:
     void MakeHostPieces();
 
     Engine::Runtime* m_runtime;
-    Engine::WeakRef<TelemetryManagerObject> m_object;
+    Engine::WeakRef<ManagerObject<TelemetryManager>> m_object;
     std::unique_ptr<Boot::NetworkManager> m_networkManager;
     // The process-wide pieces every service of this manager borrows.
     std::shared_ptr<Corvane::Platform::Analytics::Telemetry::Logging::LogService> m_logService;
