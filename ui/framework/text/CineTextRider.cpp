@@ -1,0 +1,58 @@
+#include "ui/framework/text/CineTextRider.h"
+
+#include "engine/GameObject.h"
+#include "ui/framework/text/TextManager.h"
+
+#include <string>
+
+namespace Ruvadi::UI::Framework::Text
+{
+
+void CineTextRider::UpdateText(std::string_view key, const std::vector<TextReference>* parameterList)
+{
+    if (IsDestroyed())
+    {
+        return;
+    }
+    Engine::Text* display = FindDisplay();
+    if (display == nullptr)
+    {
+        Log.Error("CineTextRider on '{0}': its text display reference is missing, so the text cannot be updated",
+                  Owner().Name());
+        return;
+    }
+    if (!key.empty())
+    {
+        _currentKey = std::string(key);
+    }
+    if (_currentKey.empty())
+    {
+        return;
+    }
+    if (parameterList != nullptr)
+    {
+        _parameters = *parameterList;
+    }
+    std::string text;
+    if (!TextManager::Instance().TryResolveString(_currentKey, text, &_parameters))
+    {
+        text = _currentKey;
+    }
+    display->SetText(std::move(text));
+}
+
+Engine::Text* CineTextRider::FindDisplay()
+{
+    if (Engine::Text* display = Text.Get())
+    {
+        return display;
+    }
+    Engine::Text* found = Owner().GetComponent<Engine::Text>();
+    if (found != nullptr)
+    {
+        Text = Engine::MakeWeakRef(found);
+    }
+    return found;
+}
+
+} // namespace Ruvadi::UI::Framework::Text
