@@ -61,7 +61,7 @@ template <class T> std::string NotFoundMessage(std::string_view name)
 
 template <class T> Core::Result<int> TurnCountOf(const State::IGmtManager& gmt, const std::string& name)
 {
-    const T* status = gmt.TryGet<T>(name);
+    const T* status = gmt.TryGet<T>(State::IGmtManager::TrimPrefix<T>(name));
     if (status == nullptr)
         return Core::Result<int>::Fail(ErrorCode::NotFound, NotFoundMessage<T>(name));
     return status->TurnCount;
@@ -215,7 +215,7 @@ std::string CombatStringAssembler::ParseEquipableToFinalString(std::string_view 
                                                                const State::IGmtManager& gmtManager,
                                                                const ITextManager& texts)
 {
-    const auto* equipable = gmtManager.TryGet<Equipable>(key);
+    const auto* equipable = gmtManager.TryGet<Equipable>(State::IGmtManager::TrimPrefix<Equipable>(key));
     if (equipable == nullptr)
     {
         Log().Error("{0}", NotFoundMessage<Equipable>(key));
@@ -236,8 +236,8 @@ std::string CombatStringAssembler::ParseEquipableComparisonToFinalString(std::st
                                                                          const State::IGmtManager& gmtManager,
                                                                          const ITextManager& texts)
 {
-    const auto* target = gmtManager.TryGet<Equipable>(key1);
-    const auto* compared = gmtManager.TryGet<Equipable>(key2);
+    const auto* target = gmtManager.TryGet<Equipable>(State::IGmtManager::TrimPrefix<Equipable>(key1));
+    const auto* compared = gmtManager.TryGet<Equipable>(State::IGmtManager::TrimPrefix<Equipable>(key2));
     if (target == nullptr || compared == nullptr)
     {
         Log().Error("{0}", NotFoundMessage<Equipable>(target == nullptr ? key1 : key2));
@@ -283,7 +283,7 @@ Core::Result<std::vector<const CombatStringAssembler::Action*>>
 CombatStringAssembler::GetAllActions(std::string_view key, int level, const State::IGmtManager& gmtManager)
 {
     using Out = Core::Result<std::vector<const Action*>>;
-    const auto* task = gmtManager.TryGet<Combat::ActionTask>(key);
+    const auto* task = gmtManager.TryGet<Combat::ActionTask>(State::IGmtManager::TrimPrefix<Combat::ActionTask>(key));
     if (task == nullptr)
         return Out::Fail(ErrorCode::NotFound, NotFoundMessage<Combat::ActionTask>(key));
     std::vector<const Action*> actions;

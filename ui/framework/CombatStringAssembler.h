@@ -3,9 +3,12 @@
 // level-dependent number of the template is read at the level shown and passed, in a fixed order, as a typed
 // parameter of the entry's text in the tables "CombatAbilities" and "CombatCoreEquipable". Stateless; main thread.
 //
-//     const std::string text = CombatStringAssembler::ParseAbilityToFinalString("Strike", level, gmt);
-//     const std::string item = CombatStringAssembler::ParseEquipableComparisonToFinalString("Blade", "Axe", 3, 1, gmt);
+//     const std::string text = CombatStringAssembler::ParseAbilityToFinalString("CCOA_Strike", level, gmt);
+//     const std::string item = CombatStringAssembler::ParseEquipableComparisonToFinalString("CCOEQ_Blade", "CCOEQ_Axe",
+//     3, 1, gmt);
 //
+// A template is named by its id, with or without its kind's prefix ("CCOA_Strike" and "Strike" find one action task);
+// the text keys use the id as given ("CombatAbilities.CCOA_Strike.0"), and the tables are written with the prefix.
 // A missing template or a broken action gives the empty text and one error naming the template (and the action);
 // nothing throws. The forms without a text manager resolve through TextManager::Instance().
 

@@ -600,17 +600,25 @@ TEST(CombatStringAssembler, TheFakeServersSampleTemplatesGiveTheirTexts)
     gmt.SetTemplates(std::move(samples));
     Text::TextManager texts;
     std::string error;
+    // The tables are written with the templates' full ids, as callers name them.
     ASSERT_TRUE(texts.AddTable(
         "CombatAbilities",
-        R"({"ValueTable":[{"Key":"SampleStrike.0","Value":"Strikes {n1} {u1 foe:foes} for {n2}% damage."}]})", error));
+        R"({"ValueTable":[{"Key":"CCOA_SampleStrike.0","Value":"Strikes {n1} {u1 foe:foes} for {n2}% damage."},
+                          {"Key":"SampleStrike.0","Value":"by name: {n1}"}]})",
+        error));
     ASSERT_TRUE(texts.AddTable(
         "CombatCoreEquipable",
-        R"({"ValueTable":[{"Key":"SampleBlade.Description","Value":"Attack +{n3}\nHealth +{n1}"}]})", error));
+        R"({"ValueTable":[{"Key":"CCOEQ_SampleBlade.Description","Value":"Attack +{n3}\nHealth +{n1}"}]})", error));
 
-    EXPECT_EQ(Assembler::ParseAbilityToFinalString("SampleStrike", 2, gmt, texts), "Strikes 2 foes for 40% damage.");
-    EXPECT_EQ(Assembler::ParseAbilityToFinalString("SampleStrike", 1, gmt, texts), "Strikes 1 foe for 30% damage.");
-    EXPECT_EQ(Assembler::ParseEquipableComparisonToFinalString("SampleBlade", "SampleBlade", 3, 1, gmt, texts),
-              "<style=\"upgradePos\">Attack +12</style>\nHealth +5");
+    EXPECT_EQ(Assembler::ParseAbilityToFinalString("CCOA_SampleStrike", 2, gmt, texts),
+              "Strikes 2 foes for 40% damage.");
+    EXPECT_EQ(Assembler::ParseAbilityToFinalString("CCOA_SampleStrike", 1, gmt, texts),
+              "Strikes 1 foe for 30% damage.");
+    // A name without the prefix finds the same template; its text key is the name as given.
+    EXPECT_EQ(Assembler::ParseAbilityToFinalString("SampleStrike", 2, gmt, texts), "by name: 2");
+    EXPECT_EQ(
+        Assembler::ParseEquipableComparisonToFinalString("CCOEQ_SampleBlade", "CCOEQ_SampleBlade", 3, 1, gmt, texts),
+        "<style=\"upgradePos\">Attack +12</style>\nHealth +5");
 }
 
 } // namespace
