@@ -440,6 +440,14 @@ const AppOptions::Option kOptions[] = {
          o.Culture = v[0] == "invariant" ? std::string() : std::string(v[0]);
          return Result<void>::Ok();
      }},
+    {"--text-sample", "", 0, "", "",
+     "once landed, lay the text sample over the screen: a text rider and the combat\n"
+     "texts of a sample ability and equipable, each printed as it is shown",
+     [](AppOptions& o, Values)
+     {
+         o.TextSample = true;
+         return Result<void>::Ok();
+     }},
     {"--back-key", "", 1, "FRAME", "", "press the system back key in that frame and print the event it sends",
      [](AppOptions& o, Values v)
      {

@@ -90,6 +90,7 @@ struct AppOptions
     };
     std::vector<TextAsk> Texts;
     std::string Culture; // --culture: the texts' numbers and case rules; empty: the invariant culture
+    bool TextSample = false; // --text-sample: once landed, the text sample's overlay and its lines
 
     // The editor run: asked for, or implied by the developer login.
     [[nodiscard]] bool IsEditorRun() const { return Editor || Login == "developer"; }

@@ -4,6 +4,7 @@
 #include "app/FirstExperienceStandIn.h"
 #include "app/PlaceholderSystems.h"
 #include "app/SupportDeskRoad.h"
+#include "app/TextStyles.h"
 #include "boot/AuthManager.h"
 #include "boot/BootSequenceManager.h"
 #include "boot/ClientConfigManager.h"
@@ -114,6 +115,8 @@ std::vector<Core::BootMethod> BootTable()
         // Installed, not a system: queries over the vault.
         BootMethod{"Ruvadi.State.VaultManager", "Create", ExecOnBoot::Default, &State::VaultManager::Create},
         BootMethod{"Ruvadi.State.SettingsManager", "Create", ExecOnBoot::Default, &State::SettingsManager::Create},
+        // After the managers: nothing draws a text during the boot.
+        BootMethod{"Ruvadi.App.TextStyles", "Apply", ExecOnBoot::Default + 1, &TextStyles::Apply},
         BootMethod{"Ruvadi.UI.Text.TextManager", "Create", ExecOnBoot::Default,
                    &UI::Framework::Text::TextManager::Create},
         BootMethod{"Ruvadi.Login.Game.SharedLoginTokenProviderManager", "Create", BeforeDefault(6),

@@ -17,6 +17,7 @@
 #include "app/TelemetryFakeRoad.h"
 #include "app/TestSceneRoad.h"
 #include "app/TextRoad.h"
+#include "app/TextSampleRoad.h"
 #include "engine/Runtime.h"
 
 namespace Ruvadi::App
@@ -91,6 +92,11 @@ std::vector<RoadRow> RoadTable()
          [](Runtime& runtime, const AppOptions& options, Services&)
          {
              TextRoad::Attach(runtime, options);
+         }},
+        {"TextSampleRoad", "--text-sample", TextSampleRoad::kStep,
+         [](Runtime& runtime, const AppOptions& options, Services&)
+         {
+             TextSampleRoad::Attach(runtime, options);
          }},
         {"SharedLoginRoad", "--shared-login", SharedLoginRoad::kStep,
          [](Runtime& runtime, const AppOptions& options, Services& services)

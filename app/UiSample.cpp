@@ -3,6 +3,7 @@
 #include "app/AppScreenshot.h"
 #include "app/CameraImageFile.h"
 #include "app/InputScriptFile.h"
+#include "app/UiBuild.h"
 #include "core/Format.h"
 #include "core/LogGroup.h"
 #include "engine/ManualClock.h"
@@ -31,6 +32,10 @@ namespace
 {
 
 using namespace Engine;
+using UiBuild::AddText;
+using UiBuild::FromBytes;
+using UiBuild::MakeRect;
+using UiBuild::Stretch;
 
 const Core::LogGroup& Log()
 {
@@ -45,38 +50,6 @@ std::string Fixed(float value, int decimals)
     std::ostringstream out;
     out << std::fixed << std::setprecision(decimals) << value;
     return out.str();
-}
-
-Color FromBytes(int r, int g, int b)
-{
-    return {static_cast<float>(r) / 255.0f, static_cast<float>(g) / 255.0f, static_cast<float>(b) / 255.0f, 1.0f};
-}
-
-RectTransform& MakeRect(Runtime& runtime, const std::string& name, RectTransform* parent)
-{
-    GameObject& object = runtime.CreateObject(name);
-    if (parent != nullptr)
-        object.GetTransform().SetParent(&parent->Owner().GetTransform());
-    return object.AddComponent<RectTransform>();
-}
-
-void Stretch(RectTransform& rect, Vector2 offsetMin = {}, Vector2 offsetMax = {})
-{
-    (void)rect.SetAnchors({0, 0}, {1, 1});
-    (void)rect.SetSizeDelta({0, 0});
-    (void)rect.SetAnchoredPosition({0, 0});
-    (void)rect.SetOffsetMin(offsetMin);
-    (void)rect.SetOffsetMax(offsetMax);
-}
-
-Text& AddText(RectTransform& rect, const std::string& content, float size, Color color, TextAnchor alignment)
-{
-    auto& text = rect.Owner().AddComponent<Text>();
-    text.SetText(content);
-    (void)text.SetFontSize(size);
-    (void)text.SetColor(color);
-    text.SetAlignment(alignment);
-    return text;
 }
 
 // The sample screen; returns the list.

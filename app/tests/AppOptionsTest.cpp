@@ -617,6 +617,7 @@ const std::map<std::string_view, std::vector<std::string_view>>& SampleValues()
         {"--back-key", {"12"}},
         {"--text", {"UI.sample.keys|n=3|u=3"}},
         {"--culture", {"de-DE"}},
+        {"--text-sample", {}},
         {"--download-all", {}},
         {"--content-fault", {"stall"}},
         {"--dev-panels", {}},

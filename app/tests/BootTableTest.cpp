@@ -77,6 +77,7 @@ TEST(BootTable, RunsTheLogHandlerFirstAndTheSystemManagerAndFrameLoopBeforeAnyMa
                          "Ruvadi.State.SysCapManager:Create",
                          "Ruvadi.State.VaultManager:Create",
                          "Ruvadi.UI.Text.TextManager:Create",
+                         "Ruvadi.App.TextStyles:Apply",
                      }));
 }
 

@@ -254,6 +254,12 @@ TABLE = [
         errors=[r"E \[manager\.text_manager\] Incomplete token found: Oops \{n1"])]),
     Case("text-culture", [Run(["--login", "none", "--culture", "de-DE", "--text", "UI.sample.keys|n=2,5|u=2,5"],
                               lines=[exact('text UI.sample.keys -> "You hold 2,5 keys."')])]),
+    Case("text-sample", [Run(["--login", "guest", "--text-sample", "--screen", "720x1280", "--screenshot",
+                              "{case}/text.png"], lines=[
+        LANDING, exact('text-sample: rider UI.sample.title -> "Text sample"'),
+        exact('text-sample: ability CCOA_SampleStrike level 2 -> "Strikes 2 foes for 40% damage."'),
+        exact('text-sample: compare CCOEQ_SampleBlade 3/1 -> <style="upgradePos">Attack +12</style>\\nHealth +5'),
+        MAP_READY], pictures=[("text.png", 720, 1280)], last=MAP_READY)]),
     Case("back-key", [Run(["--back-key", "20"], lines=[exact("EvtSystemBackPressed at frame 20"), MAP_READY],
                           last=MAP_READY)]),
     Case("support-faq", [Run(["--support-faq"], lines=[
