@@ -13,6 +13,7 @@
 
 #include "bench/AllocationCounter.h"
 #include "bench/TakingTurns.h"
+#include "bench/XorShift.h"
 #include "ui/framework/text/TextAsset.h"
 #include "ui/framework/text/TextEnums.h"
 #include "ui/framework/text/TextManager.h"
@@ -36,21 +37,7 @@ using Ruvadi::UI::Framework::TableEnum;
 using Ruvadi::UI::Framework::TextReference;
 using Ruvadi::UI::Framework::TokenTypeEnum;
 
-class Random
-{
-public:
-    explicit Random(std::uint64_t seed) : m_state(seed) {}
-    std::uint64_t Below(std::uint64_t bound)
-    {
-        m_state ^= m_state << 13;
-        m_state ^= m_state >> 7;
-        m_state ^= m_state << 17;
-        return m_state % bound;
-    }
-
-private:
-    std::uint64_t m_state;
-};
+using Random = Ruvadi::Bench::XorShift;
 
 // Words of UI texts, a few of them not ASCII, so values have the lengths and bytes of translated texts.
 constexpr const char* kWords[] = {

@@ -5,6 +5,7 @@
 // 100 to 400 bytes. Times are per text; a ratio below 1 means the blocks are faster.
 
 #include "bench/TakingTurns.h"
+#include "bench/XorShift.h"
 #include "protocol/runtime/Utf8.h"
 
 #include <benchmark/benchmark.h>
@@ -23,21 +24,7 @@ namespace
 using Ruvadi::Protocol::IsValidUtf8;
 using Ruvadi::Protocol::Detail::IsValidUtf8Automaton;
 
-class Random
-{
-public:
-    explicit Random(std::uint64_t seed) : m_state(seed) {}
-    std::uint64_t Below(std::uint64_t bound)
-    {
-        m_state ^= m_state << 13;
-        m_state ^= m_state >> 7;
-        m_state ^= m_state << 17;
-        return m_state % bound;
-    }
-
-private:
-    std::uint64_t m_state;
-};
+using Random = Ruvadi::Bench::XorShift;
 
 constexpr std::size_t kTexts = 4096;
 

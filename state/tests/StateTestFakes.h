@@ -1,6 +1,6 @@
 #pragma once
-// Hand-written fakes that the state managers' tests share: a player that has only a level, and a game RPC client
-// that records every request and answers it from a script. Main thread, like the managers.
+// Hand-written fakes that the state managers' tests (and the tests of their readers) share: a player that has only a
+// level and an alias, and a game RPC client that records every request and answers it from a script. Main thread, like the managers.
 
 #include "platform/network/IGameRpc.h"
 #include "state/api/IPlayerManager.h"
@@ -12,12 +12,13 @@
 namespace Ruvadi::State::Testing
 {
 
-// The player's level and nothing else.
+// The player's level and alias, and nothing else.
 class FixedLevelPlayer final : public IPlayerManager
 {
 public:
     std::int32_t Level = 7;
-    [[nodiscard]] std::string PlayerAlias() const override { return {}; }
+    std::string Alias;
+    [[nodiscard]] std::string PlayerAlias() const override { return Alias; }
     [[nodiscard]] std::optional<std::string> PlayerCodename() const override { return std::nullopt; }
     [[nodiscard]] std::int32_t PlayerLevel() const override { return Level; }
     [[nodiscard]] std::optional<std::string> PlayerId() const override { return std::nullopt; }

@@ -8,6 +8,7 @@
 #include "state/api/IPlayerManager.h"
 #include "state/api/IRosterManager.h"
 #include "state/rules/GmtStore.h"
+#include "state/tests/StateTestFakes.h"
 #include "ui/framework/text/TextManager.h"
 
 #include <gtest/gtest.h>
@@ -20,24 +21,6 @@ namespace Ruvadi::UI::Framework::Text
 {
 namespace
 {
-
-class AliasPlayer final : public State::IPlayerManager
-{
-public:
-    std::string Alias;
-    [[nodiscard]] std::string PlayerAlias() const override { return Alias; }
-    [[nodiscard]] std::optional<std::string> PlayerCodename() const override { return std::nullopt; }
-    [[nodiscard]] std::int32_t PlayerLevel() const override { return 1; }
-    [[nodiscard]] std::optional<std::string> PlayerId() const override { return std::nullopt; }
-    [[nodiscard]] std::optional<std::string> HelpshiftPlayerId() const override { return std::nullopt; }
-    void SetPlayerCodename(const std::string&, CodenameCallback) override {}
-    [[nodiscard]] Protos::PlayerLocaleProto GetLocale() const override { return {}; }
-    [[nodiscard]] std::optional<Protos::Gmt::HeroAttributesProto> GetPlayerAttributes() override
-    {
-        return std::nullopt;
-    }
-    [[nodiscard]] std::uint32_t PresetIndex() const override { return 0; }
-};
 
 // An inventory holding at most a player profile, under `ProfileKey`.
 class ProfileInventory final : public State::IInventoryManager
@@ -67,7 +50,7 @@ public:
 class GameFactsTest : public testing::Test
 {
 protected:
-    std::shared_ptr<AliasPlayer> m_player = std::make_shared<AliasPlayer>();
+    std::shared_ptr<State::Testing::FixedLevelPlayer> m_player = std::make_shared<State::Testing::FixedLevelPlayer>();
     std::shared_ptr<ProfileInventory> m_inventory = std::make_shared<ProfileInventory>();
     Core::Singleton<State::IPlayerManager>::Restore m_noPlayer =
         Core::Singleton<State::IPlayerManager>::Temp(std::shared_ptr<State::IPlayerManager>());
