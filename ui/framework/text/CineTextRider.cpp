@@ -33,12 +33,7 @@ void CineTextRider::UpdateText(std::string_view key, const std::vector<TextRefer
     {
         _parameters = *parameterList;
     }
-    std::string text;
-    if (!TextManager::Instance().TryResolveString(_currentKey, text, &_parameters))
-    {
-        text = _currentKey;
-    }
-    display->SetText(std::move(text));
+    display->SetText(TextManager::ShownText(_currentKey, _parameters));
 }
 
 Engine::Text* CineTextRider::FindDisplay()

@@ -224,6 +224,16 @@ void TextManager::Create()
     Core::Singleton<ITextManager>::Set(std::move(manager));
 }
 
+std::string TextManager::ShownText(const std::string& key, const std::vector<TextReference>& parameters)
+{
+    std::string text;
+    if (!Instance().TryResolveString(key, text, &parameters))
+    {
+        text = key;
+    }
+    return text;
+}
+
 TextFacts TextManager::GameFacts()
 {
     TextFacts facts;

@@ -69,6 +69,9 @@ public:
     static void Create();
     // The registered ITextManager while the game runs; otherwise a standalone manager made on first use.
     [[nodiscard]] static ITextManager& Instance();
+    // What a text display shows for a key: its text resolved through Instance(), or the key itself when it does not
+    // resolve.
+    [[nodiscard]] static std::string ShownText(const std::string& key, const std::vector<TextReference>& parameters);
     // The running game's facts: the player manager's alias, the inventory's player profile (the record "true") and
     // the roster's character info, each read from the service locator when a text asks; a manager or record that
     // does not exist yet answers nothing.

@@ -75,12 +75,7 @@ void TextRider::UpdateText(std::string_view key, const std::vector<TextReference
     {
         _parameters = *parameterList;
     }
-    std::string text;
-    if (!TextManager::Instance().TryResolveString(_currentKey, text, &_parameters))
-    {
-        text = _currentKey;
-    }
-    display->SetText(std::move(text));
+    display->SetText(TextManager::ShownText(_currentKey, _parameters));
     _resolvedText = true;
 }
 
