@@ -1,8 +1,8 @@
 #pragma once
 // The UI's colour table: a data asset of named colours (RGBA, each component 0 to 1) that screens read by field
 // name, and the briefcase colours by tier. A field the asset does not set keeps the default below (the listed ones,
-// every other colour transparent black). The asset is JSON (FromJson; docs/EngineUI.md, "The colour table"); the UI
-// manager loads it and hands it out. Main thread only.
+// every other colour transparent black). The asset is JSON (FromJson, which the UI library ruvadi_ui_framework
+// builds; docs/EngineUI.md, "The colour table"); the UI manager loads it and hands it out. Main thread only.
 //
 //     std::vector<std::string> errors;
 //     const auto colors = ColorConfig::FromJson(R"({"TabSelected": "#361C6DFF"})", errors);
