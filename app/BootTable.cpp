@@ -52,6 +52,7 @@
 #include "state/rules/ValueCurveManager.h"
 #include "telemetry/manager/PreloginTelemetryManager.h"
 #include "telemetry/manager/TelemetryManager.h"
+#include "ui/framework/text/FontManager.h"
 #include "ui/framework/text/TextManager.h"
 
 namespace Ruvadi::App
@@ -119,6 +120,8 @@ std::vector<Core::BootMethod> BootTable()
         BootMethod{"Ruvadi.App.TextStyles", "Apply", ExecOnBoot::Default + 1, &TextStyles::Apply},
         BootMethod{"Ruvadi.UI.Text.TextManager", "Create", ExecOnBoot::Default,
                    &UI::Framework::Text::TextManager::Create},
+        BootMethod{"Ruvadi.Scripts.UI.FontManager", "Create", ExecOnBoot::Default,
+                   &UI::Framework::Text::FontManager::Create},
         BootMethod{"Ruvadi.Login.Game.SharedLoginTokenProviderManager", "Create", BeforeDefault(6),
                    &Login::Game::SharedLoginTokenProviderManager::Create},
         // Installed, not a system: nothing reads the device capabilities yet.

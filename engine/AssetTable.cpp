@@ -58,6 +58,58 @@ std::vector<std::string> AssetTable::LabelKeys(std::string_view label) const
     return found != m_labels.end() ? found->second : std::vector<std::string>{};
 }
 
+AsyncOperationHandle<std::vector<KeyLocation>> AssetTable::LoadResourceLocationsAsync(std::string_view key)
+{
+    AsyncOperationHandle<std::vector<KeyLocation>> handle;
+    const auto behaviour = m_behaviours.find(key);
+    if (behaviour != m_behaviours.end() && behaviour->second.What == LoadBehaviour::Kind::Never)
+        return handle;
+    const int frames = behaviour != m_behaviours.end() && behaviour->second.What == LoadBehaviour::Kind::AfterFrames
+                           ? std::max(1, behaviour->second.Frames)
+                           : 1;
+    PostListing(std::string(key), handle, frames);
+    return handle;
+}
+
+void AssetTable::PostListing(std::string key, AsyncOperationHandle<std::vector<KeyLocation>> handle, int frames)
+{
+    m_runtime.Post(
+        [this, alive = m_alive, handle, key = std::move(key), frames]
+        {
+            if (!*alive || !handle.IsValid())
+            {
+                handle.Complete(nullptr, "Operation released before it ran");
+                return;
+            }
+            if (frames > 1)
+            {
+                PostListing(key, handle, frames - 1);
+                return;
+            }
+            if (const auto behaviour = m_behaviours.find(key);
+                behaviour != m_behaviours.end() && behaviour->second.What == LoadBehaviour::Kind::Fail)
+            {
+                handle.Complete(nullptr, behaviour->second.Error.empty() ? "Listing of key " + key + " failed"
+                                                                         : behaviour->second.Error);
+                return;
+            }
+            auto listed = std::make_shared<std::vector<KeyLocation>>(ListLocations(key));
+            handle.Complete(listed.get(), {}, listed);
+        });
+}
+
+std::vector<KeyLocation> AssetTable::ListLocations(std::string_view key) const
+{
+    std::vector<KeyLocation> listed;
+    const auto label = m_labels.find(key);
+    const std::vector<std::string> keys =
+        label != m_labels.end() ? label->second : std::vector<std::string>{std::string(key)};
+    for (const std::string& primary : keys)
+        for (const ResourceLocation* location : Locate(primary))
+            listed.push_back({primary, *location});
+    return listed;
+}
+
 void AssetTable::SetLoadBehaviour(std::string key, LoadBehaviour behaviour)
 {
     m_behaviours.insert_or_assign(std::move(key), std::move(behaviour));

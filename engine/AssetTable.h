@@ -84,6 +84,13 @@ struct KeyLoadCounts
     int Live = 0;     // 1 while the key's asset is in memory
 };
 
+// One location of a listing, with the key that loads it (a label's listing gives each of its keys' locations).
+struct KeyLocation
+{
+    std::string PrimaryKey;
+    ResourceLocation Location;
+};
+
 class AssetTable
 {
 public:
@@ -112,6 +119,10 @@ public:
     // refused (false).
     bool AddLabel(std::string_view label, std::string_view key);
     [[nodiscard]] std::vector<std::string> LabelKeys(std::string_view label) const;
+    // The locations a key stands for, listed on a later frame: a label's keys in the order they were added, each
+    // with its locations, or the key's own locations; none for an unknown key. The key's load behaviour applies
+    // (Fail fails the listing, Never never completes it, AfterFrames delays it).
+    [[nodiscard]] AsyncOperationHandle<std::vector<KeyLocation>> LoadResourceLocationsAsync(std::string_view key);
     // For tests: how the loads of a key complete from now on.
     void SetLoadBehaviour(std::string key, LoadBehaviour behaviour);
     [[nodiscard]] KeyLoadCounts CountsOf(std::string_view key) const;
@@ -262,6 +273,8 @@ private:
     void RunLoad(const std::string& key, const AsyncOperationHandle<Object>& handle);
     // Posts the load so that it runs that many frames on.
     void PostLoad(std::string key, AsyncOperationHandle<Object> handle, int frames);
+    void PostListing(std::string key, AsyncOperationHandle<std::vector<KeyLocation>> handle, int frames);
+    [[nodiscard]] std::vector<KeyLocation> ListLocations(std::string_view key) const;
     // Brings the entry's object into memory and counts the load; null when it cannot be made.
     Object* Acquire(Entry& entry);
     void Drop(Entry& entry);

@@ -135,7 +135,7 @@ AssetTable::Made LoadText(const fs::path& file, const std::string& key, bool jso
     return {std::make_shared<TextAsset>(key, std::move(*text)), {}};
 }
 
-AssetTable::Made LoadFont(const fs::path& file, const std::string& key)
+AssetTable::Made LoadFont(const fs::path& file, const std::string& key, const std::string& name)
 {
     std::string error;
     const auto bytes = ReadFile(file, key, error);
@@ -143,8 +143,7 @@ AssetTable::Made LoadFont(const fs::path& file, const std::string& key)
         return Failed(error);
     if (bytes->empty())
         return Failed("Content " + key + ": the font file is empty");
-    return {std::make_shared<FontAsset>(file.stem().string(), std::vector<std::uint8_t>(bytes->begin(), bytes->end())),
-            {}};
+    return {std::make_shared<FontAsset>(name, std::vector<std::uint8_t>(bytes->begin(), bytes->end())), {}};
 }
 
 // The key without its last extension: "text/UI-text.json" gives "text/UI-text"; a file name without a dot (or only
@@ -217,7 +216,7 @@ std::vector<std::string> ContentFolder::Register(AssetTable& content, const fs::
                                        case FileKind::Text:
                                            return LoadText(path, key, false);
                                        case FileKind::Font:
-                                           return LoadFont(path, key);
+                                           return LoadFont(path, key, path.stem().string());
                                        default:
                                            return Failed("Content " + key + " is of no known kind");
                                        }
@@ -225,6 +224,12 @@ std::vector<std::string> ContentFolder::Register(AssetTable& content, const fs::
         registered.insert(registered.end(), names.begin(), names.end());
     }
     return registered;
+}
+
+void ContentFolder::RegisterFontFile(AssetTable& content, std::string key, fs::path file, std::string name)
+{
+    content.RegisterLoader(key,
+                           [file = std::move(file), key, name = std::move(name)] { return LoadFont(file, key, name); });
 }
 
 } // namespace Ruvadi::Engine

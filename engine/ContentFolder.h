@@ -38,6 +38,9 @@ public:
     // out. A folder that cannot be read gives none (and error, when asked, says why).
     static std::vector<std::string> Register(AssetTable& content, const std::filesystem::path& folder,
                                              std::string* error = nullptr, Keys keys = Keys::WithExtension);
+    // One font file outside any folder, at `key`, as the font asset `name`; read when the key is first loaded, with
+    // the checks of a folder's fonts (a missing, empty or too large file fails that load).
+    static void RegisterFontFile(AssetTable& content, std::string key, std::filesystem::path file, std::string name);
 };
 
 } // namespace Ruvadi::Engine

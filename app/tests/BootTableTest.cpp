@@ -60,6 +60,7 @@ TEST(BootTable, RunsTheLogHandlerFirstAndTheSystemManagerAndFrameLoopBeforeAnyMa
                          "Ruvadi.RuntimeTag.RuntimeTagManager:Create",
                          "Ruvadi.RuvadiHelpshift.HelpshiftManager:Create",
                          "Ruvadi.Scripts.Core.CorvaneLogServiceManager:Create",
+                         "Ruvadi.Scripts.UI.FontManager:Create",
                          "Ruvadi.State.AbilityLoadoutManager:Create",
                          "Ruvadi.State.AltRealitiesManager:Create",
                          "Ruvadi.State.ClockManager:Create",

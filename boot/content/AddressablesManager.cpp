@@ -9,6 +9,7 @@
 #include "core/SystemHelper.h"
 #include "engine/ContentFolder.h"
 #include "engine/Runtime.h"
+#include "engine/render/DefaultFonts.h"
 
 namespace Ruvadi::Boot::Content
 {
@@ -33,6 +34,8 @@ void AddressablesManager::Create()
 {
     auto& runtime = Core::Singleton<Engine::Runtime>::Require();
     BuiltInContent::Register(runtime.Content());
+    // The fonts the font manager preloads: the default font's files found when the build was configured.
+    (void)Engine::DefaultFonts::RegisterContent(runtime.Content(), "Preloaded_Fonts");
     if (const std::string& folder = runtime.App().ContentPath; !folder.empty())
     {
         std::string error;

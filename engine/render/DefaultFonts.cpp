@@ -1,5 +1,7 @@
 #include "engine/render/DefaultFonts.h"
 
+#include "engine/AssetTable.h"
+#include "engine/ContentFolder.h"
 #include "engine/EngineLog.h"
 #include "engine/FontAsset.h"
 #include "engine/Runtime.h"
@@ -8,6 +10,7 @@
 
 #include <algorithm>
 #include <string_view>
+#include <utility>
 
 namespace Ruvadi::Engine
 {
@@ -98,6 +101,21 @@ std::shared_ptr<FreeTypeFace> DefaultFonts::Register(Runtime& runtime, const Fon
         loaded.Face->AddFallback(std::move(fallback));
     registry.Register(asset.Name(), loaded.Face);
     return loaded.Face;
+}
+
+std::vector<std::string> DefaultFonts::RegisterContent(AssetTable& content, std::string_view label,
+                                                       const std::string& regularPath, const std::string& boldPath)
+{
+    std::vector<std::string> keys;
+    for (const auto& [path, name] : {std::pair{regularPath, kFamily}, std::pair{boldPath, kBoldName}})
+    {
+        if (path.empty())
+            continue;
+        ContentFolder::RegisterFontFile(content, name, path, name);
+        (void)content.AddLabel(label, name);
+        keys.emplace_back(name);
+    }
+    return keys;
 }
 
 } // namespace Ruvadi::Engine

@@ -6,11 +6,13 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace Ruvadi::Engine
 {
 
+class AssetTable;
 class FontAsset;
 class FreeTypeFace;
 class Runtime;
@@ -34,6 +36,12 @@ public:
     // Registers a font asset's face under its name, with the default face as its fallback. A font that does not
     // load is not registered (one warning naming it), so the texts that name it draw with the default face.
     static std::shared_ptr<FreeTypeFace> Register(Runtime& runtime, const FontAsset& asset);
+    // Makes the build's regular and bold files content: font assets named kFamily and kBoldName at keys of the same
+    // names, read when first loaded, both listed under `label` (regular first). A path the build did not find is
+    // left out; the keys registered, in that order.
+    static std::vector<std::string> RegisterContent(AssetTable& content, std::string_view label,
+                                                    const std::string& regularPath = RegularPath(),
+                                                    const std::string& boldPath = BoldPath());
 };
 
 } // namespace Ruvadi::Engine

@@ -276,5 +276,49 @@ TEST_F(ContentKindsTest, ALabelListsKeysAndLoadsThemAll)
     EXPECT_EQ((*fonts.Result())[1]->Name(), "Icons");
 }
 
+TEST_F(ContentKindsTest, AListingGivesALabelsKeysWithTheirLocationsOnALaterFrame)
+{
+    Content().Register("Zuume", std::make_shared<FontAsset>("Zuume", std::vector<std::uint8_t>{1}));
+    Content().Register("Icons", std::make_shared<FontAsset>("Icons", std::vector<std::uint8_t>{2}));
+    ASSERT_TRUE(Content().AddLabel("Preloaded_Fonts", "Icons"));
+    ASSERT_TRUE(Content().AddLabel("Preloaded_Fonts", "Zuume"));
+    auto label = Content().LoadResourceLocationsAsync("Preloaded_Fonts");
+    auto key = Content().LoadResourceLocationsAsync("Zuume");
+    auto unknown = Content().LoadResourceLocationsAsync("nothing");
+    EXPECT_FALSE(label.IsDone());
+    Await(unknown);
+    ASSERT_EQ(label.Status(), AsyncOperationStatus::Succeeded);
+    ASSERT_EQ(label.Result()->size(), 2u);
+    EXPECT_EQ((*label.Result())[0].PrimaryKey, "Icons");
+    EXPECT_EQ((*label.Result())[0].Location.InternalId, "Icons");
+    EXPECT_EQ((*label.Result())[1].PrimaryKey, "Zuume");
+    ASSERT_EQ(key.Result()->size(), 1u);
+    EXPECT_EQ((*key.Result())[0].PrimaryKey, "Zuume");
+    ASSERT_EQ(unknown.Status(), AsyncOperationStatus::Succeeded);
+    EXPECT_TRUE(unknown.Result()->empty());
+
+    Content().SetLoadBehaviour("Preloaded_Fonts", LoadBehaviour::Fail("catalog unreadable"));
+    auto failed = Content().LoadResourceLocationsAsync("Preloaded_Fonts");
+    Await(failed);
+    EXPECT_EQ(failed.Status(), AsyncOperationStatus::Failed);
+    EXPECT_EQ(failed.Error(), "catalog unreadable");
+}
+
+TEST_F(ContentKindsTest, AFontFileOutsideAFolderIsAFontOfTheGivenName)
+{
+    ScratchFolder folder("content-");
+    WriteFile(folder.Path() / "Face-Bold.ttf", "font bytes");
+    ContentFolder::RegisterFontFile(Content(), "Face Bold", folder.Path() / "Face-Bold.ttf", "Face Bold");
+    ContentFolder::RegisterFontFile(Content(), "Gone", folder.Path() / "Gone.ttf", "Gone");
+    auto font = Content().LoadAsync<FontAsset>("Face Bold");
+    auto gone = Content().LoadAsync<FontAsset>("Gone");
+    Await(gone);
+    ASSERT_EQ(font.Status(), AsyncOperationStatus::Succeeded) << font.Error();
+    EXPECT_EQ(font.Result()->Name(), "Face Bold");
+    EXPECT_EQ(font.Result()->Bytes().size(), 10u);
+    EXPECT_EQ(gone.Status(), AsyncOperationStatus::Failed);
+    EXPECT_NE(gone.Error().find("Gone"), std::string::npos) << gone.Error();
+}
+
 } // namespace
 } // namespace Ruvadi::Engine

@@ -1,0 +1,156 @@
+#include "ui/framework/api/ColorConfig.h"
+
+#include "core/LogGroup.h"
+
+#include <nlohmann/json.hpp>
+
+#include <optional>
+
+namespace Ruvadi::UI::Framework
+{
+namespace
+{
+
+const Core::LogGroup& Log()
+{
+    static const Core::LogGroup& log = Core::LogGroup::Create("ui.color_config", Core::LogLevel::Warning);
+    return log;
+}
+
+// Texts nested deeper than this are refused before parsing (the table is one flat object with one list).
+constexpr int kMaxDepth = 16;
+
+std::optional<int> HexDigit(char digit)
+{
+    if (digit >= '0' && digit <= '9')
+        return digit - '0';
+    if (digit >= 'a' && digit <= 'f')
+        return digit - 'a' + 10;
+    if (digit >= 'A' && digit <= 'F')
+        return digit - 'A' + 10;
+    return std::nullopt;
+}
+
+// "#RRGGBBAA", or "#RRGGBB" (opaque).
+std::optional<Engine::Color> ParseColor(const nlohmann::json& value)
+{
+    if (!value.is_string())
+        return std::nullopt;
+    const auto& text = value.get_ref<const std::string&>();
+    if ((text.size() != 9 && text.size() != 7) || text[0] != '#')
+        return std::nullopt;
+    std::uint32_t rgba = 0;
+    for (std::size_t i = 1; i < text.size(); ++i)
+    {
+        const auto digit = HexDigit(text[i]);
+        if (!digit)
+            return std::nullopt;
+        rgba = (rgba << 4U) | static_cast<std::uint32_t>(*digit);
+    }
+    if (text.size() == 7)
+        rgba = (rgba << 8U) | 0xFFU;
+    return Detail::Rgba(rgba);
+}
+
+bool TooDeep(std::string_view json)
+{
+    int depth = 0;
+    bool inString = false;
+    bool escaped = false;
+    for (const char c : json)
+    {
+        if (inString)
+        {
+            if (escaped)
+                escaped = false;
+            else if (c == '\\')
+                escaped = true;
+            else if (c == '"')
+                inString = false;
+            continue;
+        }
+        if (c == '"')
+            inString = true;
+        else if (c == '[' || c == '{')
+        {
+            if (++depth > kMaxDepth)
+                return true;
+        }
+        else if (c == ']' || c == '}')
+            --depth;
+    }
+    return false;
+}
+
+} // namespace
+
+std::shared_ptr<ColorConfig> ColorConfig::FromJson(std::string_view json, std::vector<std::string>& errors,
+                                                   std::string name)
+{
+    auto config = std::make_shared<ColorConfig>(name);
+    auto fail = [&](std::string error)
+    {
+        Log().Error("{0}", error);
+        errors.push_back(std::move(error));
+    };
+    if (TooDeep(json))
+    {
+        fail("colour table " + name + " is nested too deeply; every colour keeps its default");
+        return config;
+    }
+    const auto parsed = nlohmann::json::parse(json, nullptr, false);
+    if (parsed.is_discarded() || !parsed.is_object())
+    {
+        fail("colour table " + name + " is not a JSON object; every colour keeps its default");
+        return config;
+    }
+    for (const auto& [fieldName, value] : parsed.items())
+    {
+        if (fieldName == kTierListName)
+        {
+            if (!value.is_array())
+            {
+                fail("colour table " + name + ": " + fieldName + " is not a list of colours; it keeps its default");
+                continue;
+            }
+            std::vector<Engine::Color> tiers;
+            for (std::size_t i = 0; i < value.size(); ++i)
+            {
+                const auto color = ParseColor(value[i]);
+                if (!color)
+                {
+                    fail("colour table " + name + ": " + fieldName + " entry " + std::to_string(i) +
+                         " is not a colour #RRGGBBAA; the list keeps its default");
+                    tiers.clear();
+                    break;
+                }
+                tiers.push_back(*color);
+            }
+            if (tiers.size() == value.size())
+                config->BriefcaseTierColor = std::move(tiers);
+            continue;
+        }
+        const Field* field = nullptr;
+        for (const Field& candidate : Fields())
+            if (candidate.Name == fieldName)
+            {
+                field = &candidate;
+                break;
+            }
+        if (field == nullptr)
+        {
+            Log().Warning("colour table {0}: unknown field {1} ignored", name, fieldName);
+            continue;
+        }
+        const auto color = ParseColor(value);
+        if (!color)
+        {
+            fail("colour table " + name + ": " + fieldName + " is not a colour #RRGGBBAA; it keeps its default");
+            continue;
+        }
+        (*config).*(field->Member) = *color;
+    }
+    return config;
+}
+
+} // namespace Ruvadi::UI::Framework
