@@ -7,6 +7,7 @@
 #include "engine/GameObject.h"
 #include "engine/Runtime.h"
 #include "ui/framework/api/ITextManager.h"
+#include "ui/framework/text/FontManager.h"
 #include "ui/framework/text/TextEnums.h"
 #include "ui/framework/text/TextManager.h"
 
@@ -43,6 +44,20 @@ std::string TextRoad::Line(const UI::Framework::ITextManager& texts, const AppOp
 
 void TextRoad::LateUpdate()
 {
+    if (!m_fontsPrinted && SystemIsUp(UI::Framework::Text::FontManager::kSystemName))
+    {
+        m_fontsPrinted = true;
+        const auto* fonts = Core::Singleton<UI::Framework::Text::FontManager>::Get();
+        const std::vector<std::string> names = fonts != nullptr ? fonts->RegisteredFonts() : std::vector<std::string>{};
+        std::string list;
+        for (const auto& name : names)
+        {
+            if (!list.empty())
+                list += ", ";
+            list += name;
+        }
+        AppLog().Info("fonts preloaded: {0}", names.empty() ? std::string("none") : list);
+    }
     if (m_done || !SystemIsUp(UI::Framework::Text::TextManager::kSystemName))
         return;
     m_done = true;

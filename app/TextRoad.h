@@ -1,6 +1,8 @@
 #pragma once
-// The text system on the app's road. On every run, once "text_manager" is up (no login needed), prints "text tables:
-// L of 29 standard tables loaded" and "text table missing: NAME" for each standard table that did not load; with
+// The text system on the app's road. On every run, once "font_manager" is up, prints "fonts preloaded: NAME, NAME"
+// (the fonts registered by name, in load order; "none" when none), and once "text_manager" is up (no login needed),
+// "text tables: L of 29 standard tables loaded" and "text table missing: NAME" for each standard table that did not
+// load; with
 // --text 'KEY|L=VALUE|...' it then resolves each key with its references and prints `text KEY -> "SHOWN"`, or
 // `text KEY -> unresolved, shows "KEY"` (what a text rider shows). A component on a persistent object, a step of the
 // run's RoadSteps until the texts are printed. Main thread only.
@@ -42,6 +44,7 @@ public:
 private:
     std::vector<AppOptions::TextAsk> m_texts;
     bool m_done = false;
+    bool m_fontsPrinted = false;
 };
 
 } // namespace Ruvadi::App

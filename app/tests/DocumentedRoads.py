@@ -256,7 +256,8 @@ TABLE = [
                               lines=[exact('text UI.sample.keys -> "You hold 2,5 keys."')])]),
     Case("text-sample", [Run(["--login", "guest", "--text-sample", "--screen", "720x1280", "--screenshot",
                               "{case}/text.png"], lines=[
-        LANDING, exact('text-sample: rider UI.sample.title -> "Text sample"'),
+        exact("fonts preloaded: DejaVu Sans, DejaVu Sans Bold"), LANDING,
+        exact('text-sample: rider UI.sample.title -> "Text sample"'),
         exact('text-sample: ability CCOA_SampleStrike level 2 -> "Strikes 2 foes for 40% damage."'),
         exact('text-sample: compare CCOEQ_SampleBlade 3/1 -> <style="upgradePos">Attack +12</style>\\nHealth +5'),
         MAP_READY], pictures=[("text.png", 720, 1280)], last=MAP_READY)]),
