@@ -20,10 +20,6 @@ namespace Ruvadi::App
 namespace
 {
 
-using UiBuild::AddText;
-using UiBuild::FromBytes;
-using UiBuild::MakeRect;
-
 constexpr const char* kObjectName = "[text-sample]";
 constexpr const char* kFont = "DejaVu Sans";
 
@@ -31,12 +27,12 @@ constexpr const char* kFont = "DejaVu Sans";
 Engine::Text& AddRow(Engine::Runtime& runtime, Engine::RectTransform& panel, const std::string& name, float top,
                      float height, float size)
 {
-    Engine::RectTransform& row = MakeRect(runtime, name, &panel);
+    Engine::RectTransform& row = UiBuild::MakeRect(runtime, name, &panel);
     (void)row.SetAnchors({0, 1}, {1, 1});
     (void)row.SetPivot({0.5f, 1});
     (void)row.SetSizeDelta({-40, height});
     (void)row.SetAnchoredPosition({0, -top});
-    auto& text = AddText(row, "", size, FromBytes(24, 24, 32), Engine::TextAnchor::UpperLeft);
+    auto& text = UiBuild::AddText(row, "", size, UiBuild::FromBytes(24, 24, 32), Engine::TextAnchor::UpperLeft);
     text.SetFontName(kFont);
     text.SetRichText(true);
     return text;
@@ -56,17 +52,18 @@ void TextSampleRoad::Attach(Engine::Runtime& runtime, const AppOptions& options)
 void TextSampleRoad::Build()
 {
     Engine::Runtime& runtime = GetRuntime();
-    Engine::RectTransform& canvasRect = MakeRect(runtime, "TextSampleCanvas", nullptr, &runtime.PersistentScene());
+    Engine::RectTransform& canvasRect =
+        UiBuild::MakeRect(runtime, "TextSampleCanvas", nullptr, &runtime.PersistentScene());
     canvasRect.Owner().AddComponent<Engine::Canvas>().SetSortingOrder(kSortingOrder);
     auto& scaler = canvasRect.Owner().AddComponent<Engine::CanvasScaler>();
     scaler.SetScaleMode(Engine::ScaleMode::ScaleWithScreenSize);
     (void)scaler.SetReferenceResolution({540, 1170});
 
-    Engine::RectTransform& panel = MakeRect(runtime, "Panel", &canvasRect);
+    Engine::RectTransform& panel = UiBuild::MakeRect(runtime, "Panel", &canvasRect);
     (void)panel.SetAnchors({0, 0.5f}, {1, 0.5f});
     (void)panel.SetSizeDelta({-40, 300});
     (void)panel.SetAnchoredPosition({0, 0});
-    (void)panel.Owner().AddComponent<Engine::Image>().SetColor(FromBytes(245, 245, 240));
+    (void)panel.Owner().AddComponent<Engine::Image>().SetColor(UiBuild::FromBytes(245, 245, 240));
 
     Engine::Text& title = AddRow(runtime, panel, "Title", 20, 50, 36);
     title.SetText("...");

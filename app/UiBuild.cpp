@@ -3,11 +3,11 @@
 #include "engine/GameObject.h"
 #include "engine/Runtime.h"
 
-namespace Ruvadi::App::UiBuild
+namespace Ruvadi::App
 {
 
-Engine::RectTransform& MakeRect(Engine::Runtime& runtime, const std::string& name, Engine::RectTransform* parent,
-                                Engine::Scene* scene)
+Engine::RectTransform& UiBuild::MakeRect(Engine::Runtime& runtime, const std::string& name,
+                                         Engine::RectTransform* parent, Engine::Scene* scene)
 {
     Engine::GameObject& object = runtime.CreateObject(name, parent != nullptr ? parent->Owner().GetScene() : scene);
     if (parent != nullptr)
@@ -15,7 +15,7 @@ Engine::RectTransform& MakeRect(Engine::Runtime& runtime, const std::string& nam
     return object.AddComponent<Engine::RectTransform>();
 }
 
-void Stretch(Engine::RectTransform& rect, Engine::Vector2 offsetMin, Engine::Vector2 offsetMax)
+void UiBuild::Stretch(Engine::RectTransform& rect, Engine::Vector2 offsetMin, Engine::Vector2 offsetMax)
 {
     (void)rect.SetAnchors({0, 0}, {1, 1});
     (void)rect.SetSizeDelta({0, 0});
@@ -24,8 +24,8 @@ void Stretch(Engine::RectTransform& rect, Engine::Vector2 offsetMin, Engine::Vec
     (void)rect.SetOffsetMax(offsetMax);
 }
 
-Engine::Text& AddText(Engine::RectTransform& rect, const std::string& content, float size, Engine::Color color,
-                      Engine::TextAnchor alignment)
+Engine::Text& UiBuild::AddText(Engine::RectTransform& rect, const std::string& content, float size, Engine::Color color,
+                               Engine::TextAnchor alignment)
 {
     auto& text = rect.Owner().AddComponent<Engine::Text>();
     text.SetText(content);
@@ -35,9 +35,9 @@ Engine::Text& AddText(Engine::RectTransform& rect, const std::string& content, f
     return text;
 }
 
-Engine::Color FromBytes(int r, int g, int b)
+Engine::Color UiBuild::FromBytes(int r, int g, int b)
 {
     return {static_cast<float>(r) / 255.0f, static_cast<float>(g) / 255.0f, static_cast<float>(b) / 255.0f, 1.0f};
 }
 
-} // namespace Ruvadi::App::UiBuild
+} // namespace Ruvadi::App

@@ -15,18 +15,22 @@ class Runtime;
 class Scene;
 } // namespace Ruvadi::Engine
 
-namespace Ruvadi::App::UiBuild
+namespace Ruvadi::App
 {
 
-// A new object with a rect transform, under parent's object and in its scene when there is one, else in scene (the
-// active one when none).
-Engine::RectTransform& MakeRect(Engine::Runtime& runtime, const std::string& name, Engine::RectTransform* parent,
-                                Engine::Scene* scene = nullptr);
-// The rect fills its parent, inset by the offsets.
-void Stretch(Engine::RectTransform& rect, Engine::Vector2 offsetMin = {}, Engine::Vector2 offsetMax = {});
-Engine::Text& AddText(Engine::RectTransform& rect, const std::string& content, float size, Engine::Color color,
-                      Engine::TextAnchor alignment);
-// A colour from its 0-255 components, opaque.
-[[nodiscard]] Engine::Color FromBytes(int r, int g, int b);
+class UiBuild
+{
+public:
+    // A new object with a rect transform, under parent's object and in its scene when there is one, else in scene (the
+    // active one when none).
+    static Engine::RectTransform& MakeRect(Engine::Runtime& runtime, const std::string& name,
+                                           Engine::RectTransform* parent, Engine::Scene* scene = nullptr);
+    // The rect fills its parent, inset by the offsets.
+    static void Stretch(Engine::RectTransform& rect, Engine::Vector2 offsetMin = {}, Engine::Vector2 offsetMax = {});
+    static Engine::Text& AddText(Engine::RectTransform& rect, const std::string& content, float size,
+                                 Engine::Color color, Engine::TextAnchor alignment);
+    // A colour from its 0-255 components, opaque.
+    [[nodiscard]] static Engine::Color FromBytes(int r, int g, int b);
+};
 
-} // namespace Ruvadi::App::UiBuild
+} // namespace Ruvadi::App

@@ -32,10 +32,6 @@ namespace
 {
 
 using namespace Engine;
-using UiBuild::AddText;
-using UiBuild::FromBytes;
-using UiBuild::MakeRect;
-using UiBuild::Stretch;
 
 const Core::LogGroup& Log()
 {
@@ -55,7 +51,7 @@ std::string Fixed(float value, int decimals)
 // The sample screen; returns the list.
 ScrollRect& BuildScreen(Runtime& runtime)
 {
-    RectTransform& canvasRect = MakeRect(runtime, "Canvas", nullptr);
+    RectTransform& canvasRect = UiBuild::MakeRect(runtime, "Canvas", nullptr);
     auto& canvas = canvasRect.Owner().AddComponent<Canvas>();
     canvas.SetSortingOrder(1000);
     auto& scaler = canvasRect.Owner().AddComponent<CanvasScaler>();
@@ -63,19 +59,19 @@ ScrollRect& BuildScreen(Runtime& runtime)
     (void)scaler.SetReferenceResolution({540, 1170});
     canvasRect.Owner().AddComponent<GraphicRaycaster>();
 
-    RectTransform& background = MakeRect(runtime, "Background", &canvasRect);
-    Stretch(background);
-    (void)background.Owner().AddComponent<Image>().SetColor(FromBytes(240, 240, 240));
+    RectTransform& background = UiBuild::MakeRect(runtime, "Background", &canvasRect);
+    UiBuild::Stretch(background);
+    (void)background.Owner().AddComponent<Image>().SetColor(UiBuild::FromBytes(240, 240, 240));
 
-    RectTransform& title = MakeRect(runtime, "Title", &canvasRect);
+    RectTransform& title = UiBuild::MakeRect(runtime, "Title", &canvasRect);
     (void)title.SetAnchors({0, 1}, {1, 1});
     (void)title.SetPivot({0.5f, 1});
     (void)title.SetSizeDelta({0, 100});
     (void)title.SetAnchoredPosition({0, 0});
-    AddText(title, "UI sample", 40, FromBytes(32, 32, 32), TextAnchor::MiddleCenter);
+    UiBuild::AddText(title, "UI sample", 40, UiBuild::FromBytes(32, 32, 32), TextAnchor::MiddleCenter);
 
-    RectTransform& view = MakeRect(runtime, "Scroll View", &canvasRect);
-    Stretch(view, {20, 100}, {-20, -100});
+    RectTransform& view = UiBuild::MakeRect(runtime, "Scroll View", &canvasRect);
+    UiBuild::Stretch(view, {20, 100}, {-20, -100});
     view.Owner().AddComponent<RectMask2D>();
     auto& list = view.Owner().AddComponent<ScrollRect>();
     list.SetHorizontal(false);
@@ -83,7 +79,7 @@ ScrollRect& BuildScreen(Runtime& runtime)
     list.SetMovementType(ScrollRect::MovementType::Clamped);
     list.SetInertia(true);
 
-    RectTransform& content = MakeRect(runtime, "Content", &view);
+    RectTransform& content = UiBuild::MakeRect(runtime, "Content", &view);
     (void)content.SetAnchors({0, 1}, {1, 1});
     (void)content.SetPivot({0.5f, 1});
     (void)content.SetSizeDelta({0, 0});
@@ -101,9 +97,9 @@ ScrollRect& BuildScreen(Runtime& runtime)
     for (int i = 0; i < kRows; ++i)
     {
         const std::string name = "Row " + std::to_string(i);
-        RectTransform& row = MakeRect(runtime, name, &content);
+        RectTransform& row = UiBuild::MakeRect(runtime, name, &content);
         auto& image = row.Owner().AddComponent<Image>();
-        (void)image.SetColor(i % 2 == 0 ? FromBytes(51, 102, 204) : FromBytes(204, 102, 51));
+        (void)image.SetColor(i % 2 == 0 ? UiBuild::FromBytes(51, 102, 204) : UiBuild::FromBytes(204, 102, 51));
         (void)row.Owner().AddComponent<LayoutElement>().SetPreferredHeight(80);
         auto& button = row.Owner().AddComponent<Button>();
         button.SetTargetGraphic(&image);
@@ -112,9 +108,9 @@ ScrollRect& BuildScreen(Runtime& runtime)
         button.SetColors(colors);
         button.OnClick().AddListener([&runtime, name]
                                      { Log().Info("ui-sample: frame {0} clicked {1}", runtime.FrameCount(), name); });
-        RectTransform& label = MakeRect(runtime, "Label", &row);
-        Stretch(label, {20, 0}, {0, 0});
-        AddText(label, name, 32, Color::White(), TextAnchor::MiddleLeft);
+        RectTransform& label = UiBuild::MakeRect(runtime, "Label", &row);
+        UiBuild::Stretch(label, {20, 0}, {0, 0});
+        UiBuild::AddText(label, name, 32, Color::White(), TextAnchor::MiddleLeft);
     }
     return list;
 }
