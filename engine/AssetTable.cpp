@@ -58,16 +58,21 @@ std::vector<std::string> AssetTable::LabelKeys(std::string_view label) const
     return found != m_labels.end() ? found->second : std::vector<std::string>{};
 }
 
+std::optional<int> AssetTable::FramesUntilDone(std::string_view key) const
+{
+    const auto behaviour = m_behaviours.find(key);
+    if (behaviour == m_behaviours.end())
+        return 1;
+    if (behaviour->second.What == LoadBehaviour::Kind::Never)
+        return std::nullopt;
+    return behaviour->second.What == LoadBehaviour::Kind::AfterFrames ? std::max(1, behaviour->second.Frames) : 1;
+}
+
 AsyncOperationHandle<std::vector<KeyLocation>> AssetTable::LoadResourceLocationsAsync(std::string_view key)
 {
     AsyncOperationHandle<std::vector<KeyLocation>> handle;
-    const auto behaviour = m_behaviours.find(key);
-    if (behaviour != m_behaviours.end() && behaviour->second.What == LoadBehaviour::Kind::Never)
-        return handle;
-    const int frames = behaviour != m_behaviours.end() && behaviour->second.What == LoadBehaviour::Kind::AfterFrames
-                           ? std::max(1, behaviour->second.Frames)
-                           : 1;
-    PostListing(std::string(key), handle, frames);
+    if (const auto frames = FramesUntilDone(key))
+        PostListing(std::string(key), handle, *frames);
     return handle;
 }
 
@@ -246,13 +251,8 @@ AsyncOperationHandle<Object> AssetTable::LoadObjectAsync(std::string_view key)
 {
     AsyncOperationHandle<Object> handle;
     ++m_counts[std::string(key)].InFlight;
-    const auto behaviour = m_behaviours.find(key);
-    if (behaviour != m_behaviours.end() && behaviour->second.What == LoadBehaviour::Kind::Never)
-        return handle;
-    const int frames = behaviour != m_behaviours.end() && behaviour->second.What == LoadBehaviour::Kind::AfterFrames
-                           ? std::max(1, behaviour->second.Frames)
-                           : 1;
-    PostLoad(std::string(key), handle, frames);
+    if (const auto frames = FramesUntilDone(key))
+        PostLoad(std::string(key), handle, *frames);
     return handle;
 }
 

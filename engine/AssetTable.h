@@ -25,6 +25,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -272,6 +273,8 @@ private:
     // Runs the load of the key now (in the frame's posted tasks).
     void RunLoad(const std::string& key, const AsyncOperationHandle<Object>& handle);
     // Posts the load so that it runs that many frames on.
+    // In how many frames a load or listing of the key completes, as its load behaviour says; nothing: never.
+    [[nodiscard]] std::optional<int> FramesUntilDone(std::string_view key) const;
     void PostLoad(std::string key, AsyncOperationHandle<Object> handle, int frames);
     void PostListing(std::string key, AsyncOperationHandle<std::vector<KeyLocation>> handle, int frames);
     [[nodiscard]] std::vector<KeyLocation> ListLocations(std::string_view key) const;

@@ -1,6 +1,7 @@
 #include "ui/framework/api/ColorConfig.h"
 
 #include "core/LogGroup.h"
+#include "engine/JsonFields.h"
 
 #include <nlohmann/json.hpp>
 
@@ -52,36 +53,6 @@ std::optional<Engine::Color> ParseColor(const nlohmann::json& value)
     return Detail::Rgba(rgba);
 }
 
-bool TooDeep(std::string_view json)
-{
-    int depth = 0;
-    bool inString = false;
-    bool escaped = false;
-    for (const char c : json)
-    {
-        if (inString)
-        {
-            if (escaped)
-                escaped = false;
-            else if (c == '\\')
-                escaped = true;
-            else if (c == '"')
-                inString = false;
-            continue;
-        }
-        if (c == '"')
-            inString = true;
-        else if (c == '[' || c == '{')
-        {
-            if (++depth > kMaxDepth)
-                return true;
-        }
-        else if (c == ']' || c == '}')
-            --depth;
-    }
-    return false;
-}
-
 } // namespace
 
 std::shared_ptr<ColorConfig> ColorConfig::FromJson(std::string_view json, std::vector<std::string>& errors,
@@ -93,7 +64,7 @@ std::shared_ptr<ColorConfig> ColorConfig::FromJson(std::string_view json, std::v
         Log().Error("{0}", error);
         errors.push_back(std::move(error));
     };
-    if (TooDeep(json))
+    if (!Engine::JsonFields::NestsWithin(json, kMaxDepth))
     {
         fail("colour table " + name + " is nested too deeply; every colour keeps its default");
         return config;
