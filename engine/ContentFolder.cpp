@@ -159,7 +159,7 @@ std::optional<std::string> ShortKey(const std::string& key)
 } // namespace
 
 std::vector<std::string> ContentFolder::Register(AssetTable& content, const fs::path& folder, std::string* error,
-                                                 Keys keys)
+                                                 Keys keys, const std::vector<FileReader>& readers)
 {
     std::error_code code;
     if (!fs::is_directory(folder, code))
@@ -168,6 +168,15 @@ std::vector<std::string> ContentFolder::Register(AssetTable& content, const fs::
             *error = "content folder " + folder.string() + " is not a folder";
         return {};
     }
+    // The reader of a file of a kind added by a library above, or none.
+    const auto readerOf = [&readers](const std::string& key) -> const FileReader*
+    {
+        const std::string lower = Lower(key);
+        for (const FileReader& reader : readers)
+            if (!reader.Suffix.empty() && EndsWith(lower, Lower(reader.Suffix)))
+                return &reader;
+        return nullptr;
+    };
     std::vector<std::pair<std::string, fs::path>> files;
     // The iterator walks without recursion; links to folders are not followed, so a loop cannot trap it.
     for (fs::recursive_directory_iterator it(folder, fs::directory_options::skip_permission_denied, code), end;
@@ -176,7 +185,7 @@ std::vector<std::string> ContentFolder::Register(AssetTable& content, const fs::
         if (!it->is_regular_file(code))
             continue;
         std::string key = fs::relative(it->path(), folder, code).generic_string();
-        if (code || KindOf(key) == FileKind::Other)
+        if (code || (KindOf(key) == FileKind::Other && readerOf(key) == nullptr))
             continue;
         files.emplace_back(std::move(key), it->path());
     }
@@ -197,11 +206,23 @@ std::vector<std::string> ContentFolder::Register(AssetTable& content, const fs::
     for (const auto& [key, path] : files)
     {
         const FileKind kind = KindOf(key);
+        const FileReader* reader = readerOf(key);
         std::vector<std::string> names{key};
         if (const auto shortKey = ShortKey(key);
             shortKey && shortKeyUses.contains(*shortKey) && shortKeyUses.at(*shortKey) == 1)
             names.push_back(*shortKey);
         for (const std::string& name : names)
+        {
+            if (reader != nullptr)
+            {
+                content.RegisterLoader(name,
+                                       [read = reader->Read, path = path, key = key, folder]() -> AssetTable::Made
+                                       {
+                                           auto made = read(path, key, folder);
+                                           return {std::move(made.Asset), std::move(made.Error)};
+                                       });
+                continue;
+            }
             content.RegisterLoader(name,
                                    [kind, path = path, key = key]() -> AssetTable::Made
                                    {
@@ -221,6 +242,7 @@ std::vector<std::string> ContentFolder::Register(AssetTable& content, const fs::
                                            return Failed("Content " + key + " is of no known kind");
                                        }
                                    });
+        }
         registered.insert(registered.end(), names.begin(), names.end());
     }
     return registered;

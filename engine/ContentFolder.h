@@ -7,11 +7,16 @@
 // JSON), text files
 // (".txt", text assets) and font files (".ttf", ".otf": fonts). Files are read when their key is first loaded, so a
 // file that does not decode fails the load of its own key with an error naming it, and the other keys still load.
-// Main thread only.
+// Libraries above the engine add kinds of their own (`FileReader`: the UI toolkit's layout documents), which come
+// before the folder's own kinds. Main thread only.
+
+#include "engine/Object.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -34,10 +39,28 @@ public:
         AlsoWithoutExtension, // "UI-text.json" and "UI-text"
     };
 
+    // A kind of file read by a library above the engine: a file whose name ends in Suffix (of any case) is made by
+    // Read from its path and key, with the folder at hand for the files it refers to; read when its key is first
+    // loaded, like the folder's own kinds.
+    struct FileReader
+    {
+        // The asset, or the reason it cannot be made.
+        struct Made
+        {
+            std::shared_ptr<Object> Asset;
+            std::string Error;
+        };
+        std::string Suffix;
+        std::function<Made(const std::filesystem::path& file, const std::string& key,
+                           const std::filesystem::path& folder)>
+            Read;
+    };
+
     // The keys registered, in path order (each file's short key after its full one); files of other kinds are left
     // out. A folder that cannot be read gives none (and error, when asked, says why).
     static std::vector<std::string> Register(AssetTable& content, const std::filesystem::path& folder,
-                                             std::string* error = nullptr, Keys keys = Keys::WithExtension);
+                                             std::string* error = nullptr, Keys keys = Keys::WithExtension,
+                                             const std::vector<FileReader>& readers = {});
     // One font file outside any folder, at `key`, as the font asset `name`; read when the key is first loaded, with
     // the checks of a folder's fonts (a missing, empty or too large file fails that load).
     static void RegisterFontFile(AssetTable& content, std::string key, std::filesystem::path file, std::string name);

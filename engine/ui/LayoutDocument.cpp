@@ -1,0 +1,1375 @@
+#include "engine/ui/LayoutDocument.h"
+
+#include "engine/AssetTable.h"
+#include "engine/EngineLog.h"
+#include "engine/GameObject.h"
+#include "engine/JsonFields.h"
+#include "engine/ObjectTemplate.h"
+#include "engine/Runtime.h"
+#include "engine/Sprite.h"
+#include "engine/TextureAsset.h"
+#include "engine/WeakRef.h"
+#include "engine/ui/AspectRatioFitter.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/FontRegistry.h"
+#include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/GridLayoutGroup.h"
+#include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/LayoutElement.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/RectMask2D.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "engine/ui/ToggleGroup.h"
+
+#include <nlohmann/json.hpp>
+
+#include <array>
+#include <cmath>
+#include <limits>
+#include <set>
+#include <span>
+#include <utility>
+
+namespace Ruvadi::Engine
+{
+
+namespace
+{
+using Json = nlohmann::json;
+
+enum class ValueKind
+{
+    Bool,
+    Int,
+    Float,
+    Vec2,
+    Vec4,
+    Colour,
+    Text,
+    Key, // a content key: a text that is not empty
+    Enum,
+    Styles,
+    Padding,
+    Link, // a node path relative to the document's root
+};
+
+// What a link's node must carry.
+enum class LinkKind
+{
+    None,
+    Rect, // every node has a rect
+    Graphic,
+    Text,
+    ToggleGroup,
+};
+
+struct Value
+{
+    bool Bool = false;
+    int Int = 0;
+    float Float = 0.0f;
+    Vector2 Vec2;
+    Vector4 Vec4;
+    Color Colour;
+    std::string Text;
+    FontStyles Styles = FontStyles::Normal;
+    RectOffset Padding;
+    int Node = -1; // a link's node, an index into the document's nodes
+};
+
+struct Building;
+using ApplyFn = void (*)(Component&, const Value&, Building&);
+
+struct Field
+{
+    const char* Name = "";
+    ValueKind Kind = ValueKind::Bool;
+    ApplyFn Apply = nullptr;
+    std::span<const char* const> Names{}; // an enumeration's values, in the order of its numbering
+    LinkKind Link = LinkKind::None;
+    bool Late = false; // applied once every node is built (links, and values that read them)
+};
+
+struct ComponentSpec
+{
+    const char* Type = "";
+    Component& (*Add)(GameObject&) = nullptr;
+    bool IsGraphic = false;
+    std::span<const Field> Fields{};
+    std::span<const Field> BaseFields{}; // a control's selectable fields
+};
+} // namespace
+
+struct LayoutDocument::Node
+{
+    struct SetField
+    {
+        const Field* What = nullptr;
+        Value Is;
+    };
+    struct Part
+    {
+        const ComponentSpec* Spec = nullptr;
+        std::vector<SetField> Fields;
+    };
+    std::string Name;
+    std::string Path; // from the root, the root's name first: for warnings
+    bool Active = true;
+    int Parent = -1;
+    std::vector<Part> Components;
+};
+
+namespace
+{
+
+// Holds the content loads of one built tree (sprites, textures) and what was made from them, and gives them up with
+// the tree's root.
+class LayoutContentLoads final : public Component
+{
+public:
+    void Hold(AsyncOperationHandle<Object> load) { m_loads.push_back(std::move(load)); }
+    void Keep(std::shared_ptr<Sprite> sprite) { m_sprites.push_back(std::move(sprite)); }
+
+protected:
+    void OnDestroy() override
+    {
+        m_sprites.clear();
+        for (const auto& load : m_loads)
+            if (load.IsValid())
+                load.Release();
+        m_loads.clear();
+    }
+
+private:
+    std::vector<AsyncOperationHandle<Object>> m_loads;
+    std::vector<std::shared_ptr<Sprite>> m_sprites;
+};
+
+struct Building
+{
+    Runtime& Owner;
+    const LayoutDocument& Document;
+    std::vector<GameObject*> Objects;
+    const std::string* NodePath = nullptr; // the node being set, for warnings
+    LayoutContentLoads* Loads = nullptr;
+
+    [[nodiscard]] LayoutContentLoads& ContentLoads()
+    {
+        if (Loads == nullptr)
+            Loads = &Objects.front()->AddComponent<LayoutContentLoads>();
+        return *Loads;
+    }
+    [[nodiscard]] std::string Where() const { return "layout " + Document.File() + ": " + *NodePath; }
+};
+
+void Warn(const std::string& text)
+{
+    EngineLog::Write(LogType::Warning, text);
+}
+
+// Loads a content key and hands what it holds to `use` on the frame it completes; a key that does not load leaves
+// the graphic disabled (drawing nothing) with one warning naming the key.
+template <typename G>
+void LoadForGraphic(Building& building, G& graphic, const std::string& key, const char* what,
+                    bool (*use)(G&, Object&, LayoutContentLoads&, const std::string&))
+{
+    graphic.SetEnabled(false); // nothing is drawn until its picture is there
+    auto& loads = building.ContentLoads();
+    auto load = building.Owner.Content().LoadObjectAsync(key);
+    loads.Hold(load);
+    load.OnCompleted(
+        [target = MakeWeakRef(&graphic), holder = MakeWeakRef(&loads), where = building.Where(), key, what,
+         use](const AsyncOperationHandle<Object>& done)
+        {
+            G* live = target.Get();
+            LayoutContentLoads* held = holder.Get();
+            if (live == nullptr || held == nullptr)
+                return;
+            if (done.Status() != AsyncOperationStatus::Succeeded || done.Result() == nullptr)
+            {
+                Warn(where + ": " + what + " '" + key + "' does not load (" + done.Error() +
+                     "); the graphic draws nothing");
+                return;
+            }
+            if (!use(*live, *done.Result(), *held, key))
+            {
+                Warn(where + ": " + what + " '" + key + "' is not a sprite or a texture; the graphic draws nothing");
+                return;
+            }
+            live->SetEnabled(true);
+        });
+}
+
+bool UseSprite(Image& image, Object& loaded, LayoutContentLoads& loads, const std::string& key)
+{
+    if (auto* sprite = dynamic_cast<Sprite*>(&loaded))
+    {
+        image.SetSprite(sprite);
+        return true;
+    }
+    if (auto* texture = dynamic_cast<TextureAsset*>(&loaded))
+    {
+        // The load keeps the texture; the sprite over it borrows it and goes before the load is released.
+        auto sprite =
+            Sprite::FromTexture(key, std::shared_ptr<Texture2D>(std::shared_ptr<void>(), &texture->Texture()));
+        image.SetSprite(sprite.get());
+        loads.Keep(std::move(sprite));
+        return true;
+    }
+    return false;
+}
+
+bool UseTexture(RawImage& image, Object& loaded, LayoutContentLoads& /*loads*/, const std::string& /*key*/)
+{
+    if (auto* texture = dynamic_cast<TextureAsset*>(&loaded))
+    {
+        image.SetTexture(&texture->Texture());
+        return true;
+    }
+    return false;
+}
+
+template <typename C> C& As(Component& component)
+{
+    return static_cast<C&>(component);
+}
+template <typename C> Component& AddOf(GameObject& object)
+{
+    return object.AddComponent<C>();
+}
+Component& RectOf(GameObject& object)
+{
+    return *RectTransform::Of(object);
+}
+template <typename C> C* LinkedOf(const Building& building, const Value& value)
+{
+    return building.Objects[static_cast<std::size_t>(value.Node)]->GetComponent<C>();
+}
+
+constexpr const char* kRenderModes[] = {"ScreenSpaceOverlay", "ScreenSpaceCamera", "WorldSpace"};
+constexpr const char* kScaleModes[] = {"ConstantPixelSize", "ScaleWithScreenSize", "ConstantPhysicalSize"};
+constexpr const char* kMatchModes[] = {"MatchWidthOrHeight", "Expand", "Shrink"};
+constexpr const char* kUnits[] = {"Centimeters", "Millimeters", "Inches", "Points", "Picas"};
+constexpr const char* kAnchors[] = {"UpperLeft",   "UpperCenter", "UpperRight",  "MiddleLeft", "MiddleCenter",
+                                    "MiddleRight", "LowerLeft",   "LowerCenter", "LowerRight"};
+constexpr const char* kImageTypes[] = {"Simple", "Sliced", "Tiled", "Filled"};
+constexpr const char* kFillMethods[] = {"Horizontal", "Vertical", "Radial90", "Radial180", "Radial360"};
+constexpr const char* kWraps[] = {"Wrap", "Overflow"};
+constexpr const char* kOverflows[] = {"Overflow", "Truncate", "Ellipsis"};
+constexpr const char* kCorners[] = {"UpperLeft", "UpperRight", "LowerLeft", "LowerRight"};
+constexpr const char* kAxes[] = {"Horizontal", "Vertical"};
+constexpr const char* kConstraints[] = {"Flexible", "FixedColumnCount", "FixedRowCount"};
+constexpr const char* kFits[] = {"Unconstrained", "MinSize", "PreferredSize"};
+constexpr const char* kAspectModes[] = {"None", "WidthControlsHeight", "HeightControlsWidth", "FitInParent",
+                                        "EnvelopeParent"};
+constexpr const char* kTransitions[] = {"None", "ColorTint", "SpriteSwap"};
+constexpr const char* kContentTypes[] = {"Standard", "IntegerNumber", "DecimalNumber", "Alphanumeric",
+                                         "Name",     "EmailAddress",  "Password"};
+constexpr const char* kLineTypes[] = {"SingleLine", "MultiLineSubmit", "MultiLineNewline"};
+constexpr const char* kMovements[] = {"Unrestricted", "Elastic", "Clamped"};
+// Bit n of FontStyles is the n-th name.
+constexpr const char* kStyles[] = {"Bold", "Italic", "Underline", "Strikethrough", "UpperCase", "LowerCase"};
+
+// Rect values in the order they are applied: anchors and pivot first, so the size and position (or the offsets)
+// are measured against them.
+constexpr Field kRectFields[] = {
+    {"anchorMin", ValueKind::Vec2,
+     [](Component& c, const Value& v, Building&)
+     {
+         As<RectTransform>(c).SetAnchorMin(v.Vec2);
+     }},
+    {"anchorMax", ValueKind::Vec2,
+     [](Component& c, const Value& v, Building&)
+     {
+         As<RectTransform>(c).SetAnchorMax(v.Vec2);
+     }},
+    {"pivot", ValueKind::Vec2,
+     [](Component& c, const Value& v, Building&)
+     {
+         As<RectTransform>(c).SetPivot(v.Vec2);
+     }},
+    {"sizeDelta", ValueKind::Vec2,
+     [](Component& c, const Value& v, Building&)
+     {
+         As<RectTransform>(c).SetSizeDelta(v.Vec2);
+     }},
+    {"anchoredPosition", ValueKind::Vec2,
+     [](Component& c, const Value& v, Building&)
+     {
+         As<RectTransform>(c).SetAnchoredPosition(v.Vec2);
+     }},
+    {"offsetMin", ValueKind::Vec2,
+     [](Component& c, const Value& v, Building&)
+     {
+         As<RectTransform>(c).SetOffsetMin(v.Vec2);
+     }},
+    {"offsetMax", ValueKind::Vec2,
+     [](Component& c, const Value& v, Building&)
+     {
+         As<RectTransform>(c).SetOffsetMax(v.Vec2);
+     }},
+};
+
+constexpr Field kCanvasFields[] = {
+    {"renderMode", ValueKind::Enum,
+     [](Component& c, const Value& v, Building&) { As<Canvas>(c).SetRenderMode(static_cast<RenderMode>(v.Int)); },
+     kRenderModes},
+    {"sortingOrder", ValueKind::Int,
+     [](Component& c, const Value& v, Building&)
+     {
+         As<Canvas>(c).SetSortingOrder(v.Int);
+     }},
+    {"overrideSorting", ValueKind::Bool,
+     [](Component& c, const Value& v, Building&)
+     {
+         As<Canvas>(c).SetOverrideSorting(v.Bool);
+     }},
+    {"planeDistance", ValueKind::Float,
+     [](Component& c, const Value& v, Building&)
+     {
+         As<Canvas>(c).SetPlaneDistance(v.Float);
+     }},
+    {"referencePixelsPerUnit", ValueKind::Float,
+     [](Component& c, const Value& v, Building&)
+     {
+         As<Canvas>(c).SetReferencePixelsPerUnit(v.Float);
+     }},
+};
+
+constexpr Field kScalerFields[] = {
+    {"scaleMode", ValueKind::Enum,
+     [](Component& c, const Value& v, Building&) { As<CanvasScaler>(c).SetScaleMode(static_cast<ScaleMode>(v.Int)); },
+     kScaleModes},
+    {"scaleFactor", ValueKind::Float,
+     [](Component& c, const Value& v, Building&)
+     {
+         As<CanvasScaler>(c).SetScaleFactor(v.Float);
+     }},
+    {"referenceResolution", ValueKind::Vec2,
+     [](Component& c, const Value& v, Building&)
+     {
+         As<CanvasScaler>(c).SetReferenceResolution(v.Vec2);
+     }},
+    {"screenMatchMode", ValueKind::Enum,
+     [](Component& c, const Value& v, Building&)
+     { As<CanvasScaler>(c).SetScreenMatchMode(static_cast<ScreenMatchMode>(v.Int)); },
+     kMatchModes},
+    {"matchWidthOrHeight", ValueKind::Float,
+     [](Component& c, const Value& v, Building&)
+     {
+         As<CanvasScaler>(c).SetMatchWidthOrHeight(v.Float);
+     }},
+    {"physicalUnit", ValueKind::Enum,
+     [](Component& c, const Value& v, Building&)
+     { As<CanvasScaler>(c).SetPhysicalUnit(static_cast<PhysicalUnit>(v.Int)); },
+     kUnits},
+    {"fallbackScreenDpi", ValueKind::Float,
+     [](Component& c, const Value& v, Building&)
+     {
+         As<CanvasScaler>(c).SetFallbackScreenDpi(v.Float);
+     }},
+    {"defaultSpriteDpi", ValueKind::Float,
+     [](Component& c, const Value& v, Building&)
+     {
+         As<CanvasScaler>(c).SetDefaultSpriteDpi(v.Float);
+     }},
+    {"referencePixelsPerUnit", ValueKind::Float,
+     [](Component& c, const Value& v, Building&)
+     {
+         As<CanvasScaler>(c).SetReferencePixelsPerUnit(v.Float);
+     }},
+};
+
+constexpr Field kGroupFields[] = {
+    {"alpha", ValueKind::Float,
+     [](Component& c, const Value& v, Building&)
+     {
+         As<CanvasGroup>(c).SetAlpha(v.Float);
+     }},
+    {"interactable", ValueKind::Bool,
+     [](Component& c, const Value& v, Building&)
+     {
+         As<CanvasGroup>(c).SetInteractable(v.Bool);
+     }},
+    {"blocksRaycasts", ValueKind::Bool,
+     [](Component& c, const Value& v, Building&)
+     {
+         As<CanvasGroup>(c).SetBlocksRaycasts(v.Bool);
+     }},
+    {"ignoreParentGroups", ValueKind::Bool,
+     [](Component& c, const Value& v, Building&)
+     {
+         As<CanvasGroup>(c).SetIgnoreParentGroups(v.Bool);
+     }},
+};
+
+constexpr Field kImageFields[] = {
+    {"color", ValueKind::Colour,
+     [](Component& c, const Value& v, Building&)
+     {
+         As<Image>(c).SetColor(v.Colour);
+     }},
+    {"raycastTarget", ValueKind::Bool,
+     [](Component& c, const Value& v, Building&)
+     {
+         As<Image>(c).SetRaycastTarget(v.Bool);
+     }},
+    {"sprite", ValueKind::Key,
+     [](Component& c, const Value& v, Building& b)
+     {
+         LoadForGraphic<Image>(b, As<Image>(c), v.Text, "sprite", UseSprite);
+     }},
+    // "type" names the component.
+    {"imageType", ValueKind::Enum,
+     [](Component& c, const Value& v, Building&) { As<Image>(c).SetType(static_cast<Image::Type>(v.Int)); },
+     kImageTypes},
+    {"preserveAspect", ValueKind::Bool,
+     [](Component& c, const Value& v, Building&)
+     {
+         As<Image>(c).SetPreserveAspect(v.Bool);
+     }},
+    {"fillCenter", ValueKind::Bool,
+     [](Component& c, const Value& v, Building&)
+     {
+         As<Image>(c).SetFillCenter(v.Bool);
+     }},
+    {"fillMethod", ValueKind::Enum,
+     [](Component& c, const Value& v, Building&) { As<Image>(c).SetFillMethod(static_cast<Image::FillMethod>(v.Int)); },
+     kFillMethods},
+    {"fillOrigin", ValueKind::Int,
+     [](Component& c, const Value& v, Building&)
+     {
+         As<Image>(c).SetFillOrigin(v.Int);
+     }},
+    {"fillClockwise", ValueKind::Bool,
+     [](Component& c, const Value& v, Building&)
+     {
+         As<Image>(c).SetFillClockwise(v.Bool);
+     }},
+    {"fillAmount", ValueKind::Float,
+     [](Component& c, const Value& v, Building&)
+     {
+         As<Image>(c).SetFillAmount(v.Float);
+     }},
+    {"pixelsPerUnitMultiplier", ValueKind::Float,
+     [](Component& c, const Value& v, Building&)
+     {
+         As<Image>(c).SetPixelsPerUnitMultiplier(v.Float);
+     }},
+};
+
+constexpr Field kRawImageFields[] = {
+    {"color", ValueKind::Colour,
+     [](Component& c, const Value& v, Building&)
+     {
+         As<RawImage>(c).SetColor(v.Colour);
+     }},
+    {"raycastTarget", ValueKind::Bool,
+     [](Component& c, const Value& v, Building&)
+     {
+         As<RawImage>(c).SetRaycastTarget(v.Bool);
+     }},
+    {"texture", ValueKind::Key,
+     [](Component& c, const Value& v, Building& b)
+     {
+         LoadForGraphic<RawImage>(b, As<RawImage>(c), v.Text, "texture", UseTexture);
+     }},
+    {"uvRect", ValueKind::Vec4,
+     [](Component& c, const Value& v, Building&)
+     {
+         As<RawImage>(c).SetUvRect(Rect(v.Vec4.x, v.Vec4.y, v.Vec4.z, v.Vec4.w));
+     }},
+};
+
+constexpr Field kTextFields[] = {
+    {"text", ValueKind::Text,
+     [](Component& c, const Value& v, Building&)
+     {
+         As<Text>(c).SetText(v.Text);
+     }},
+    {"font", ValueKind::Key,
+     [](Component& c, const Value& v, Building& b)
+     {
+         auto& text = As<Text>(c);
+         if (b.Owner.Extension<FontRegistry>().Find(v.Text) == nullptr)
+         {
+             Warn(b.Where() + ": font '" + v.Text + "' is not registered; the text draws nothing");
+             text.SetEnabled(false);
+             return;
+         }
+         text.SetFontName(v.Text);
+     }},
+    {"fontSize", ValueKind::Float,
+     [](Component& c, const Value& v, Building&)
+     {
+         As<Text>(c).SetFontSize(v.Float);
+     }},
+    {"style", ValueKind::Styles,
+     [](Component& c, const Value& v, Building&)
+     {
+         As<Text>(c).SetFontStyle(v.Styles);
+     }},
+    {"color", ValueKind::Colour,
+     [](Component& c, const Value& v, Building&)
+     {
+         As<Text>(c).SetColor(v.Colour);
+     }},
+    {"alignment", ValueKind::Enum,
+     [](Component& c, const Value& v, Building&) { As<Text>(c).SetAlignment(static_cast<TextAnchor>(v.Int)); },
+     kAnchors},
+    {"wrapping", ValueKind::Enum,
+     [](Component& c, const Value& v, Building&) { As<Text>(c).SetWrapping(static_cast<TextWrap>(v.Int)); }, kWraps},
+    {"overflow", ValueKind::Enum,
+     [](Component& c, const Value& v, Building&) { As<Text>(c).SetOverflow(static_cast<TextOverflow>(v.Int)); },
+     kOverflows},
+    {"richText", ValueKind::Bool,
+     [](Component& c, const Value& v, Building&)
+     {
+         As<Text>(c).SetRichText(v.Bool);
+     }},
+    {"lineSpacing", ValueKind::Float,
+     [](Component& c, const Value& v, Building&)
+     {
+         As<Text>(c).SetLineSpacing(v.Float);
+     }},
+    {"raycastTarget", ValueKind::Bool,
+     [](Component& c, const Value& v, Building&)
+     {
+         As<Text>(c).SetRaycastTarget(v.Bool);
+     }},
+};
+
+// Rows and columns share their fields.
+constexpr Field kLineFields[] = {
+    {"padding", ValueKind::Padding,
+     [](Component& c, const Value& v, Building&)
+     {
+         As<HorizontalOrVerticalLayoutGroup>(c).SetPadding(v.Padding);
+     }},
+    {"spacing", ValueKind::Float,
+     [](Component& c, const Value& v, Building&)
+     {
+         As<HorizontalOrVerticalLayoutGroup>(c).SetSpacing(v.Float);
+     }},
+    {"childAlignment", ValueKind::Enum,
+     [](Component& c, const Value& v, Building&)
+     { As<HorizontalOrVerticalLayoutGroup>(c).SetChildAlignment(static_cast<TextAnchor>(v.Int)); },
+     kAnchors},
+    {"childControlWidth", ValueKind::Bool,
+     [](Component& c, const Value& v, Building&)
+     {
+         As<HorizontalOrVerticalLayoutGroup>(c).SetChildControlWidth(v.Bool);
+     }},
+    {"childControlHeight", ValueKind::Bool,
+     [](Component& c, const Value& v, Building&)
+     {
+         As<HorizontalOrVerticalLayoutGroup>(c).SetChildControlHeight(v.Bool);
+     }},
+    {"childForceExpandWidth", ValueKind::Bool,
+     [](Component& c, const Value& v, Building&)
+     {
+         As<HorizontalOrVerticalLayoutGroup>(c).SetChildForceExpandWidth(v.Bool);
+     }},
+    {"childForceExpandHeight", ValueKind::Bool,
+     [](Component& c, const Value& v, Building&)
+     {
+         As<HorizontalOrVerticalLayoutGroup>(c).SetChildForceExpandHeight(v.Bool);
+     }},
+    {"childScaleWidth", ValueKind::Bool,
+     [](Component& c, const Value& v, Building&)
+     {
+         As<HorizontalOrVerticalLayoutGroup>(c).SetChildScaleWidth(v.Bool);
+     }},
+    {"childScaleHeight", ValueKind::Bool,
+     [](Component& c, const Value& v, Building&)
+     {
+         As<HorizontalOrVerticalLayoutGroup>(c).SetChildScaleHeight(v.Bool);
+     }},
+    {"reverseArrangement", ValueKind::Bool,
+     [](Component& c, const Value& v, Building&)
+     {
+         As<HorizontalOrVerticalLayoutGroup>(c).SetReverseArrangement(v.Bool);
+     }},
+};
+
+constexpr Field kGridFields[] = {
+    {"padding", ValueKind::Padding,
+     [](Component& c, const Value& v, Building&)
+     {
+         As<GridLayoutGroup>(c).SetPadding(v.Padding);
+     }},
+    {"childAlignment", ValueKind::Enum,
+     [](Component& c, const Value& v, Building&)
+     { As<GridLayoutGroup>(c).SetChildAlignment(static_cast<TextAnchor>(v.Int)); },
+     kAnchors},
+    {"cellSize", ValueKind::Vec2,
+     [](Component& c, const Value& v, Building&)
+     {
+         As<GridLayoutGroup>(c).SetCellSize(v.Vec2);
+     }},
+    {"spacing", ValueKind::Vec2,
+     [](Component& c, const Value& v, Building&)
+     {
+         As<GridLayoutGroup>(c).SetSpacing(v.Vec2);
+     }},
+    {"startCorner", ValueKind::Enum,
+     [](Component& c, const Value& v, Building&)
+     { As<GridLayoutGroup>(c).SetStartCorner(static_cast<GridLayoutGroup::Corner>(v.Int)); },
+     kCorners},
+    {"startAxis", ValueKind::Enum,
+     [](Component& c, const Value& v, Building&)
+     { As<GridLayoutGroup>(c).SetStartAxis(static_cast<GridLayoutGroup::Axis>(v.Int)); },
+     kAxes},
+    {"constraint", ValueKind::Enum,
+     [](Component& c, const Value& v, Building&)
+     { As<GridLayoutGroup>(c).SetConstraint(static_cast<GridLayoutGroup::Constraint>(v.Int)); },
+     kConstraints},
+    {"constraintCount", ValueKind::Int,
+     [](Component& c, const Value& v, Building&)
+     {
+         As<GridLayoutGroup>(c).SetConstraintCount(v.Int);
+     }},
+};
+
+constexpr Field kElementFields[] = {
+    {"minWidth", ValueKind::Float,
+     [](Component& c, const Value& v, Building&)
+     {
+         As<LayoutElement>(c).SetMinWidth(v.Float);
+     }},
+    {"minHeight", ValueKind::Float,
+     [](Component& c, const Value& v, Building&)
+     {
+         As<LayoutElement>(c).SetMinHeight(v.Float);
+     }},
+    {"preferredWidth", ValueKind::Float,
+     [](Component& c, const Value& v, Building&)
+     {
+         As<LayoutElement>(c).SetPreferredWidth(v.Float);
+     }},
+    {"preferredHeight", ValueKind::Float,
+     [](Component& c, const Value& v, Building&)
+     {
+         As<LayoutElement>(c).SetPreferredHeight(v.Float);
+     }},
+    {"flexibleWidth", ValueKind::Float,
+     [](Component& c, const Value& v, Building&)
+     {
+         As<LayoutElement>(c).SetFlexibleWidth(v.Float);
+     }},
+    {"flexibleHeight", ValueKind::Float,
+     [](Component& c, const Value& v, Building&)
+     {
+         As<LayoutElement>(c).SetFlexibleHeight(v.Float);
+     }},
+    {"layoutPriority", ValueKind::Int,
+     [](Component& c, const Value& v, Building&)
+     {
+         As<LayoutElement>(c).SetLayoutPriority(v.Int);
+     }},
+    {"ignoreLayout", ValueKind::Bool,
+     [](Component& c, const Value& v, Building&)
+     {
+         As<LayoutElement>(c).SetIgnoreLayout(v.Bool);
+     }},
+};
+
+constexpr Field kFitterFields[] = {
+    {"horizontalFit", ValueKind::Enum,
+     [](Component& c, const Value& v, Building&)
+     { As<ContentSizeFitter>(c).SetHorizontalFit(static_cast<ContentSizeFitter::FitMode>(v.Int)); },
+     kFits},
+    {"verticalFit", ValueKind::Enum,
+     [](Component& c, const Value& v, Building&)
+     { As<ContentSizeFitter>(c).SetVerticalFit(static_cast<ContentSizeFitter::FitMode>(v.Int)); },
+     kFits},
+};
+
+constexpr Field kAspectFields[] = {
+    {"aspectMode", ValueKind::Enum,
+     [](Component& c, const Value& v, Building&)
+     { As<AspectRatioFitter>(c).SetAspectMode(static_cast<AspectRatioFitter::AspectMode>(v.Int)); },
+     kAspectModes},
+    {"aspectRatio", ValueKind::Float,
+     [](Component& c, const Value& v, Building&)
+     {
+         As<AspectRatioFitter>(c).SetAspectRatio(v.Float);
+     }},
+};
+
+// The selectable's fields, which every control has before its own.
+constexpr Field kSelectableFields[] = {
+    {"interactable", ValueKind::Bool,
+     [](Component& c, const Value& v, Building&)
+     {
+         As<Selectable>(c).SetInteractable(v.Bool);
+     }},
+    {"transition", ValueKind::Enum,
+     [](Component& c, const Value& v, Building&)
+     { As<Selectable>(c).SetTransition(static_cast<Selectable::Transition>(v.Int)); },
+     kTransitions},
+    {"targetGraphic",
+     ValueKind::Link,
+     [](Component& c, const Value& v, Building& b) { As<Selectable>(c).SetTargetGraphic(LinkedOf<Graphic>(b, v)); },
+     {},
+     LinkKind::Graphic,
+     true},
+};
+
+constexpr Field kToggleFields[] = {
+    {"graphic",
+     ValueKind::Link,
+     [](Component& c, const Value& v, Building& b) { As<Toggle>(c).SetMark(LinkedOf<Graphic>(b, v)); },
+     {},
+     LinkKind::Graphic,
+     true},
+    {"group",
+     ValueKind::Link,
+     [](Component& c, const Value& v, Building& b) { As<Toggle>(c).SetGroup(LinkedOf<ToggleGroup>(b, v)); },
+     {},
+     LinkKind::ToggleGroup,
+     true},
+    // After the mark and the group, so that both show the state.
+    {"isOn",
+     ValueKind::Bool,
+     [](Component& c, const Value& v, Building&) { As<Toggle>(c).SetIsOnWithoutNotify(v.Bool); },
+     {},
+     LinkKind::None,
+     true},
+};
+
+constexpr Field kToggleGroupFields[] = {
+    {"allowSwitchOff", ValueKind::Bool,
+     [](Component& c, const Value& v, Building&)
+     {
+         As<ToggleGroup>(c).SetAllowSwitchOff(v.Bool);
+     }},
+};
+
+constexpr Field kInputFields[] = {
+    {"characterLimit", ValueKind::Int,
+     [](Component& c, const Value& v, Building&)
+     {
+         As<InputField>(c).SetCharacterLimit(v.Int);
+     }},
+    {"contentType", ValueKind::Enum,
+     [](Component& c, const Value& v, Building&)
+     { As<InputField>(c).SetContentType(static_cast<InputField::ContentType>(v.Int)); },
+     kContentTypes},
+    {"lineType", ValueKind::Enum,
+     [](Component& c, const Value& v, Building&)
+     { As<InputField>(c).SetLineType(static_cast<InputField::LineType>(v.Int)); },
+     kLineTypes},
+    {"readOnly", ValueKind::Bool,
+     [](Component& c, const Value& v, Building&)
+     {
+         As<InputField>(c).SetReadOnly(v.Bool);
+     }},
+    {"textComponent",
+     ValueKind::Link,
+     [](Component& c, const Value& v, Building& b) { As<InputField>(c).SetTextComponent(LinkedOf<Text>(b, v)); },
+     {},
+     LinkKind::Text,
+     true},
+    {"placeholder",
+     ValueKind::Link,
+     [](Component& c, const Value& v, Building& b) { As<InputField>(c).SetPlaceholder(LinkedOf<Graphic>(b, v)); },
+     {},
+     LinkKind::Graphic,
+     true},
+    // After the text graphic, which shows it.
+    {"text",
+     ValueKind::Text,
+     [](Component& c, const Value& v, Building&) { As<InputField>(c).SetTextWithoutNotify(v.Text); },
+     {},
+     LinkKind::None,
+     true},
+};
+
+constexpr Field kScrollFields[] = {
+    {"horizontal", ValueKind::Bool,
+     [](Component& c, const Value& v, Building&)
+     {
+         As<ScrollRect>(c).SetHorizontal(v.Bool);
+     }},
+    {"vertical", ValueKind::Bool,
+     [](Component& c, const Value& v, Building&)
+     {
+         As<ScrollRect>(c).SetVertical(v.Bool);
+     }},
+    {"movementType", ValueKind::Enum,
+     [](Component& c, const Value& v, Building&)
+     { As<ScrollRect>(c).SetMovementType(static_cast<ScrollRect::MovementType>(v.Int)); },
+     kMovements},
+    {"elasticity", ValueKind::Float,
+     [](Component& c, const Value& v, Building&)
+     {
+         As<ScrollRect>(c).SetElasticity(v.Float);
+     }},
+    {"inertia", ValueKind::Bool,
+     [](Component& c, const Value& v, Building&)
+     {
+         As<ScrollRect>(c).SetInertia(v.Bool);
+     }},
+    {"decelerationRate", ValueKind::Float,
+     [](Component& c, const Value& v, Building&)
+     {
+         As<ScrollRect>(c).SetDecelerationRate(v.Float);
+     }},
+    {"scrollSensitivity", ValueKind::Float,
+     [](Component& c, const Value& v, Building&)
+     {
+         As<ScrollRect>(c).SetScrollSensitivity(v.Float);
+     }},
+    {"content",
+     ValueKind::Link,
+     [](Component& c, const Value& v, Building& b) { As<ScrollRect>(c).SetContent(LinkedOf<RectTransform>(b, v)); },
+     {},
+     LinkKind::Rect,
+     true},
+    {"viewport",
+     ValueKind::Link,
+     [](Component& c, const Value& v, Building& b) { As<ScrollRect>(c).SetViewport(LinkedOf<RectTransform>(b, v)); },
+     {},
+     LinkKind::Rect,
+     true},
+};
+
+constexpr Field kMaskFields[] = {
+    {"showMaskGraphic", ValueKind::Bool,
+     [](Component& c, const Value& v, Building&)
+     {
+         As<Mask>(c).SetShowMaskGraphic(v.Bool);
+     }},
+};
+
+const ComponentSpec kSpecs[] = {
+    {"RectTransform", RectOf, false, kRectFields},
+    {"Canvas", AddOf<Canvas>, false, kCanvasFields},
+    {"CanvasScaler", AddOf<CanvasScaler>, false, kScalerFields},
+    {"GraphicRaycaster", AddOf<GraphicRaycaster>, false, {}},
+    {"CanvasGroup", AddOf<CanvasGroup>, false, kGroupFields},
+    {"Image", AddOf<Image>, true, kImageFields},
+    {"RawImage", AddOf<RawImage>, true, kRawImageFields},
+    {"Text", AddOf<Text>, true, kTextFields},
+    {"HorizontalLayoutGroup", AddOf<HorizontalLayoutGroup>, false, kLineFields},
+    {"VerticalLayoutGroup", AddOf<VerticalLayoutGroup>, false, kLineFields},
+    {"GridLayoutGroup", AddOf<GridLayoutGroup>, false, kGridFields},
+    {"LayoutElement", AddOf<LayoutElement>, false, kElementFields},
+    {"ContentSizeFitter", AddOf<ContentSizeFitter>, false, kFitterFields},
+    {"AspectRatioFitter", AddOf<AspectRatioFitter>, false, kAspectFields},
+    {"Button", AddOf<Button>, false, {}, kSelectableFields},
+    {"Toggle", AddOf<Toggle>, false, kToggleFields, kSelectableFields},
+    {"ToggleGroup", AddOf<ToggleGroup>, false, kToggleGroupFields},
+    {"InputField", AddOf<InputField>, false, kInputFields, kSelectableFields},
+    {"ScrollRect", AddOf<ScrollRect>, false, kScrollFields},
+    {"Mask", AddOf<Mask>, false, kMaskFields},
+    {"RectMask2D", AddOf<RectMask2D>, false, {}},
+};
+
+const ComponentSpec* FindSpec(std::string_view type)
+{
+    for (const ComponentSpec& spec : kSpecs)
+        if (type == spec.Type)
+            return &spec;
+    return nullptr;
+}
+
+const Field* FindField(const ComponentSpec& spec, std::string_view name)
+{
+    for (const auto fields : {spec.BaseFields, spec.Fields})
+        for (const Field& field : fields)
+            if (name == field.Name)
+                return &field;
+    return nullptr;
+}
+
+std::optional<int> HexByte(std::string_view text)
+{
+    int value = 0;
+    for (const char c : text)
+    {
+        const int digit = c >= '0' && c <= '9'   ? c - '0'
+                          : c >= 'a' && c <= 'f' ? c - 'a' + 10
+                          : c >= 'A' && c <= 'F' ? c - 'A' + 10
+                                                 : -1;
+        if (digit < 0)
+            return std::nullopt;
+        value = value * 16 + digit;
+    }
+    return value;
+}
+
+bool ReadNumber(const Json& value, float& out)
+{
+    if (!value.is_number())
+        return false;
+    const double wide = value.get<double>();
+    if (!std::isfinite(wide) || std::fabs(wide) > std::numeric_limits<float>::max())
+        return false;
+    out = static_cast<float>(wide);
+    return true;
+}
+
+bool ReadNumbers(const Json& value, std::size_t count, std::array<float, 4>& out)
+{
+    if (!value.is_array() || value.size() != count)
+        return false;
+    for (std::size_t i = 0; i < count; ++i)
+        if (!ReadNumber(value[i], out[i]))
+            return false;
+    return true;
+}
+
+// The value of a field, or what it should have been.
+std::optional<std::string> ReadValue(const Field& field, const Json& json, Value& out)
+{
+    std::array<float, 4> numbers{};
+    switch (field.Kind)
+    {
+    case ValueKind::Bool:
+        if (!json.is_boolean())
+            return "expected true or false";
+        out.Bool = json.get<bool>();
+        return std::nullopt;
+    case ValueKind::Int:
+        if (!JsonFields::ReadInt(json, out.Int))
+            return "expected a whole number";
+        return std::nullopt;
+    case ValueKind::Float:
+        if (!ReadNumber(json, out.Float))
+            return "expected a finite number";
+        return std::nullopt;
+    case ValueKind::Vec2:
+        if (!ReadNumbers(json, 2, numbers))
+            return "expected [x, y]";
+        out.Vec2 = {numbers[0], numbers[1]};
+        return std::nullopt;
+    case ValueKind::Vec4:
+        if (!ReadNumbers(json, 4, numbers))
+            return "expected [x, y, width, height]";
+        out.Vec4 = {numbers[0], numbers[1], numbers[2], numbers[3]};
+        return std::nullopt;
+    case ValueKind::Padding:
+        if (ReadNumber(json, numbers[0]))
+            numbers.fill(numbers[0]);
+        else if (!ReadNumbers(json, 4, numbers))
+            return "expected a number or [left, right, top, bottom]";
+        out.Padding = {numbers[0], numbers[1], numbers[2], numbers[3]};
+        return std::nullopt;
+    case ValueKind::Colour:
+    {
+        const std::string text = json.is_string() ? json.get<std::string>() : std::string();
+        if (text.size() != 7 && text.size() != 9)
+            return "expected a colour \"#RRGGBB\" or \"#RRGGBBAA\"";
+        std::array<int, 4> bytes{0, 0, 0, 255};
+        for (std::size_t i = 0; i < (text.size() - 1) / 2; ++i)
+        {
+            const auto byte = HexByte(std::string_view(text).substr(1 + 2 * i, 2));
+            if (text[0] != '#' || !byte)
+                return "expected a colour \"#RRGGBB\" or \"#RRGGBBAA\"";
+            bytes[i] = *byte;
+        }
+        out.Colour = {bytes[0] / 255.0f, bytes[1] / 255.0f, bytes[2] / 255.0f, bytes[3] / 255.0f};
+        return std::nullopt;
+    }
+    case ValueKind::Text:
+    case ValueKind::Key:
+    case ValueKind::Link:
+        if (!json.is_string())
+            return field.Kind == ValueKind::Link ? "expected a node path" : "expected a text";
+        out.Text = json.get<std::string>();
+        if (out.Text.size() > LayoutDocument::kMaxStringBytes)
+            return "longer than " + std::to_string(LayoutDocument::kMaxStringBytes) + " bytes";
+        if (field.Kind == ValueKind::Key && out.Text.empty())
+            return "expected a content key";
+        return std::nullopt;
+    case ValueKind::Enum:
+    {
+        std::string names;
+        if (json.is_string())
+            for (std::size_t i = 0; i < field.Names.size(); ++i)
+                if (json.get<std::string>() == field.Names[i])
+                {
+                    out.Int = static_cast<int>(i);
+                    return std::nullopt;
+                }
+        for (const char* name : field.Names)
+            names += std::string(names.empty() ? "" : ", ") + name;
+        return "expected one of " + names;
+    }
+    case ValueKind::Styles:
+    {
+        if (!json.is_array())
+            return "expected a list of styles";
+        std::uint32_t bits = 0;
+        for (const auto& item : json)
+        {
+            bool known = false;
+            for (std::size_t i = 0; i < std::size(kStyles) && item.is_string(); ++i)
+                if (item.get<std::string>() == kStyles[i])
+                {
+                    bits |= 1u << i;
+                    known = true;
+                }
+            if (!known)
+                return "expected styles among Bold, Italic, Underline, Strikethrough, UpperCase, LowerCase";
+        }
+        out.Styles = static_cast<FontStyles>(bits);
+        return std::nullopt;
+    }
+    }
+    return "of no known kind";
+}
+
+// Reads a document and the templates it uses into one list of nodes.
+class Reader
+{
+public:
+    explicit Reader(const LayoutDocument::TemplateSource& templates) : m_templates(templates) {}
+
+    // Reads one document whose root goes under `parent` (-1: the root of all); `name` and `active`, when set,
+    // replace the root's own. False on error (Error() says why).
+    bool ReadDocument(std::string_view text, const std::string& file, int parent, int depth,
+                      const std::string& parentPath, const std::optional<std::string>& name, std::optional<bool> active)
+    {
+        if (text.size() > LayoutDocument::kMaxDocumentBytes)
+            return Fail(file, "", "larger than " + std::to_string(LayoutDocument::kMaxDocumentBytes) + " bytes");
+        auto read = JsonFields::ParseObject(text, LayoutDocument::kMaxJsonNesting);
+        if (!read.Error.empty())
+            return Fail(file, "",
+                        read.Error == "nested too deeply"
+                            ? "nested deeper than " + std::to_string(LayoutDocument::kMaxJsonNesting) + " brackets"
+                            : read.Error);
+        m_files.push_back(file);
+        const bool ok =
+            ReadNode(read.Value, file, parent, depth, parentPath, name, active, static_cast<int>(m_nodes.size()));
+        m_files.pop_back();
+        return ok;
+    }
+
+    // Resolves every link to its node; false on error.
+    bool ResolveLinks()
+    {
+        for (const PendingLink& link : m_links)
+        {
+            const int node = Walk(link.Root, link.Path);
+            const auto where = [&](const std::string& what)
+            {
+                return Fail(link.File, link.NodePath, std::string(link.Component) + "." + link.Field + ": " + what);
+            };
+            if (node < 0)
+                return where("no node at '" + link.Path + "'");
+            if (!Carries(m_nodes[static_cast<std::size_t>(node)], link.Kind))
+                return where("the node at '" + link.Path + "' has no " + KindName(link.Kind));
+            m_nodes[static_cast<std::size_t>(link.Node)]
+                .Components[link.ComponentIndex]
+                .Fields[link.FieldIndex]
+                .Is.Node = node;
+        }
+        return true;
+    }
+
+    [[nodiscard]] const std::string& Error() const { return m_error; }
+    [[nodiscard]] std::vector<LayoutDocument::Node> TakeNodes() { return std::move(m_nodes); }
+
+private:
+    struct PendingLink
+    {
+        int Node = -1;
+        std::size_t ComponentIndex = 0;
+        std::size_t FieldIndex = 0;
+        int Root = -1; // the root of the document the link was written in
+        std::string Path;
+        LinkKind Kind = LinkKind::None;
+        std::string File;
+        std::string NodePath;
+        const char* Component = "";
+        const char* Field = "";
+    };
+
+    bool Fail(const std::string& file, const std::string& path, const std::string& what)
+    {
+        m_error = "layout " + file + ": " + (path.empty() ? std::string() : path + ": ") + what;
+        return false;
+    }
+
+    static const char* KindName(LinkKind kind)
+    {
+        switch (kind)
+        {
+        case LinkKind::Graphic:
+            return "graphic (Image, RawImage or Text)";
+        case LinkKind::Text:
+            return "Text";
+        case LinkKind::ToggleGroup:
+            return "ToggleGroup";
+        default:
+            return "rect";
+        }
+    }
+
+    static bool Carries(const LayoutDocument::Node& node, LinkKind kind)
+    {
+        if (kind == LinkKind::Rect)
+            return true;
+        for (const auto& part : node.Components)
+            if ((kind == LinkKind::Graphic && part.Spec->IsGraphic) ||
+                (kind == LinkKind::Text && std::string_view(part.Spec->Type) == "Text") ||
+                (kind == LinkKind::ToggleGroup && std::string_view(part.Spec->Type) == "ToggleGroup"))
+                return true;
+        return false;
+    }
+
+    // The node at the path below the root ("" or ".": the root itself), or -1.
+    [[nodiscard]] int Walk(int root, std::string_view path) const
+    {
+        int at = root;
+        if (path == ".")
+            return at;
+        while (!path.empty() && at >= 0)
+        {
+            const std::size_t slash = path.find('/');
+            const std::string_view step = path.substr(0, slash);
+            path = slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
+            int next = -1;
+            for (std::size_t i = static_cast<std::size_t>(at) + 1; i < m_nodes.size() && next < 0; ++i)
+                if (m_nodes[i].Parent == at && m_nodes[i].Name == step)
+                    next = static_cast<int>(i);
+            at = next;
+        }
+        return at;
+    }
+
+    bool ReadNode(const Json& json, const std::string& file, int parent, int depth, const std::string& parentPath,
+                  const std::optional<std::string>& nameOverride, std::optional<bool> activeOverride, int docRoot)
+    {
+        std::string unnamed = parentPath.empty() ? std::string("(root)") : parentPath + "/(unnamed)";
+        if (json.is_object() && json.contains("template") && json.at("template").is_string())
+            unnamed = (parentPath.empty() ? std::string() : parentPath + "/") + "(template " +
+                      json.at("template").get<std::string>().substr(0, 64) + ")";
+        if (!json.is_object())
+            return Fail(file, unnamed, "a node must be an object");
+        std::optional<std::string> name = nameOverride;
+        if (const auto found = json.find("name"); found != json.end() && !name)
+        {
+            if (!found->is_string())
+                return Fail(file, unnamed, "name: expected a text");
+            name = found->get<std::string>();
+        }
+        const bool isTemplate = json.contains("template");
+        if (!name && !isTemplate)
+            return Fail(file, unnamed, "name: missing");
+        if (name &&
+            (name->empty() || name->size() > LayoutDocument::kMaxStringBytes || name->find('/') != std::string::npos))
+            return Fail(file, unnamed,
+                        "name: expected a text of 1 to " + std::to_string(LayoutDocument::kMaxStringBytes) +
+                            " bytes without '/'");
+        const std::string path = name ? (parentPath.empty() ? *name : parentPath + "/" + *name) : unnamed;
+        for (const auto& [key, value] : json.items())
+            if (key != "name" && key != "active" && key != "components" && key != "children" && key != "template")
+                return Fail(file, path, "field '" + key.substr(0, 64) + "' is unknown");
+        std::optional<bool> active = activeOverride;
+        if (const auto found = json.find("active"); found != json.end() && !active)
+        {
+            if (!found->is_boolean())
+                return Fail(file, path, "active: expected true or false");
+            active = found->get<bool>();
+        }
+        if (depth > LayoutDocument::kMaxDepth)
+            return Fail(file, path, "nested deeper than " + std::to_string(LayoutDocument::kMaxDepth) + " nodes");
+        if (isTemplate)
+            return ReadTemplate(json, file, parent, depth, parentPath, path, name, active);
+
+        if (m_nodes.size() >= LayoutDocument::kMaxNodes)
+            return Fail(file, path, "more than " + std::to_string(LayoutDocument::kMaxNodes) + " nodes");
+        const int index = static_cast<int>(m_nodes.size());
+        m_nodes.push_back({*name, path, active.value_or(true), parent, {}});
+        if (!ReadComponents(json, file, index, path, docRoot))
+            return false;
+        const auto children = json.find("children");
+        if (children == json.end())
+            return true;
+        if (!children->is_array())
+            return Fail(file, path, "children: expected a list of nodes");
+        std::set<std::string, std::less<>> names;
+        for (const auto& child : *children)
+        {
+            const std::size_t before = m_nodes.size();
+            if (!ReadNode(child, file, index, depth + 1, path, std::nullopt, std::nullopt, docRoot))
+                return false;
+            if (before < m_nodes.size() && !names.insert(m_nodes[before].Name).second)
+                return Fail(file, m_nodes[before].Path, "name: another child of " + path + " has it");
+        }
+        return true;
+    }
+
+    bool ReadTemplate(const Json& json, const std::string& file, int parent, int depth, const std::string& parentPath,
+                      const std::string& path, const std::optional<std::string>& name, std::optional<bool> active)
+    {
+        if (json.contains("components") || json.contains("children"))
+            return Fail(file, path, "a template node takes only name, active and template");
+        const auto& key = json.at("template");
+        if (!key.is_string() || key.get<std::string>().empty() ||
+            key.get<std::string>().size() > LayoutDocument::kMaxStringBytes)
+            return Fail(file, path, "template: expected a content key");
+        const std::string templateKey = key.get<std::string>();
+        for (const std::string& open : m_files)
+            if (open == templateKey)
+            {
+                std::string chain;
+                for (const std::string& each : m_files)
+                    chain += each + " -> ";
+                return Fail(file, path,
+                            "template '" + templateKey + "' refers back to itself (" + chain + templateKey + ")");
+            }
+        if (static_cast<int>(m_files.size()) > LayoutDocument::kMaxTemplateDepth)
+            return Fail(file, path,
+                        "template '" + templateKey + "' nests templates deeper than " +
+                            std::to_string(LayoutDocument::kMaxTemplateDepth));
+        std::string error;
+        const auto text = m_templates ? m_templates(templateKey, error) : std::nullopt;
+        if (!text)
+            return Fail(file, path,
+                        "template '" + templateKey + "' cannot be read (" +
+                            (error.empty() ? std::string("no templates here") : error) + ")");
+        return ReadDocument(*text, templateKey, parent, depth, parentPath, name, active);
+    }
+
+    bool ReadComponents(const Json& json, const std::string& file, int index, const std::string& path, int docRoot)
+    {
+        const auto components = json.find("components");
+        if (components == json.end())
+            return true;
+        if (!components->is_array())
+            return Fail(file, path, "components: expected a list");
+        bool hasGraphic = false;
+        for (const auto& component : *components)
+        {
+            if (!component.is_object() || !component.contains("type") || !component.at("type").is_string())
+                return Fail(file, path, "components: each needs a \"type\" text");
+            const std::string type = component.at("type").get<std::string>();
+            const ComponentSpec* spec = FindSpec(type);
+            if (spec == nullptr)
+                return Fail(file, path, "component '" + type.substr(0, 64) + "' is unknown");
+            auto& node = m_nodes[static_cast<std::size_t>(index)];
+            for (const auto& part : node.Components)
+                if (part.Spec == spec)
+                    return Fail(file, path, type + ": given twice");
+            if (spec->IsGraphic && hasGraphic)
+                return Fail(file, path, type + ": a node shows at most one graphic");
+            hasGraphic = hasGraphic || spec->IsGraphic;
+            LayoutDocument::Node::Part part{spec, {}};
+            for (const auto& [key, value] : component.items())
+                if (key != "type" && FindField(*spec, key) == nullptr)
+                    return Fail(file, path, type + ": field '" + key.substr(0, 64) + "' is unknown");
+            // In the table's order, which is the order the values are applied in.
+            for (const auto fields : {spec->BaseFields, spec->Fields})
+                for (const Field& field : fields)
+                {
+                    const auto found = component.find(field.Name);
+                    if (found == component.end())
+                        continue;
+                    Value value;
+                    if (const auto wrong = ReadValue(field, *found, value))
+                        return Fail(file, path, type + "." + field.Name + ": " + *wrong);
+                    if (field.Kind == ValueKind::Link)
+                        m_links.push_back({index, node.Components.size(), part.Fields.size(), docRoot, value.Text,
+                                           field.Link, file, path, spec->Type, field.Name});
+                    part.Fields.push_back({&field, std::move(value)});
+                }
+            node.Components.push_back(std::move(part));
+        }
+        return true;
+    }
+
+    const LayoutDocument::TemplateSource& m_templates;
+    std::vector<LayoutDocument::Node> m_nodes;
+    std::vector<PendingLink> m_links;
+    std::vector<std::string> m_files; // the documents being read, outermost first
+    std::string m_error;
+};
+
+} // namespace
+
+LayoutDocument::LayoutDocument(std::string file, std::vector<Node> nodes)
+    : m_file(std::move(file)), m_nodes(std::move(nodes))
+{
+}
+
+LayoutDocument::~LayoutDocument() = default;
+
+const std::string& LayoutDocument::RootName() const
+{
+    return m_nodes.front().Name;
+}
+
+std::size_t LayoutDocument::NodeCount() const
+{
+    return m_nodes.size();
+}
+
+LayoutDocument::Read LayoutDocument::Parse(std::string_view text, std::string file, const TemplateSource& templates)
+{
+    Reader reader(templates);
+    if (!reader.ReadDocument(text, file, -1, 1, {}, std::nullopt, std::nullopt) || !reader.ResolveLinks())
+        return {nullptr, reader.Error()};
+    return {std::make_shared<const LayoutDocument>(std::move(file), reader.TakeNodes()), {}};
+}
+
+std::shared_ptr<ObjectTemplate> LayoutDocument::AsTemplate(std::shared_ptr<const LayoutDocument> document)
+{
+    std::string name = document->RootName();
+    return std::make_shared<ObjectTemplate>(std::move(name),
+                                            [document = std::move(document)](Runtime& runtime) -> GameObject&
+                                            { return document->Build(runtime); });
+}
+
+GameObject& LayoutDocument::Build(Runtime& runtime) const
+{
+    Building building{runtime, *this, {}, nullptr, nullptr};
+    building.Objects.reserve(m_nodes.size());
+    std::vector<std::vector<Component*>> made(m_nodes.size());
+    for (std::size_t i = 0; i < m_nodes.size(); ++i)
+    {
+        const Node& node = m_nodes[i];
+        GameObject& object = runtime.CreateObject(node.Name);
+        if (node.Parent >= 0)
+            object.GetTransform().SetParent(&building.Objects[static_cast<std::size_t>(node.Parent)]->GetTransform());
+        object.AddComponent<RectTransform>();
+        building.Objects.push_back(&object);
+        building.NodePath = &node.Path;
+        for (const auto& part : node.Components)
+        {
+            Component& component = part.Spec->Add(object);
+            made[i].push_back(&component);
+            for (const auto& set : part.Fields)
+                if (!set.What->Late)
+                    set.What->Apply(component, set.Is, building);
+        }
+    }
+    for (std::size_t i = 0; i < m_nodes.size(); ++i)
+    {
+        building.NodePath = &m_nodes[i].Path;
+        for (std::size_t c = 0; c < m_nodes[i].Components.size(); ++c)
+            for (const auto& set : m_nodes[i].Components[c].Fields)
+                if (set.What->Late)
+                    set.What->Apply(*made[i][c], set.Is, building);
+    }
+    for (std::size_t i = 0; i < m_nodes.size(); ++i)
+        if (!m_nodes[i].Active)
+            building.Objects[i]->SetActive(false);
+    return *building.Objects.front();
+}
+
+} // namespace Ruvadi::Engine

@@ -1,0 +1,79 @@
+#pragma once
+// A layout document: an object tree of the UI toolkit described as JSON ("NAME.layout.json" in a content folder),
+// read once and built as often as asked. Each node has a name, an active flag, components with their settings and
+// children; a node may instead name another document as its template. Everything unknown, of the wrong type or
+// beyond the bounds below is an error naming the file, the node path and the field; a document that reads is
+// complete, so building it cannot fail. The format is in docs/EngineUI.md. Main thread only.
+//
+//     auto read = LayoutDocument::Parse(text, "Login.layout.json");
+//     if (read.Document == nullptr) { report(read.Error); return; }
+//     GameObject& screen = read.Document->Build(runtime);   // or AsTemplate(read.Document)->Instantiate(...)
+
+#include <cstddef>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Ruvadi::Engine
+{
+
+class GameObject;
+class ObjectTemplate;
+class Runtime;
+
+class LayoutDocument
+{
+public:
+    // A document's text, before it is parsed.
+    static constexpr std::size_t kMaxDocumentBytes = 1024 * 1024;
+    // Nodes in one document, templates counted where they are used.
+    static constexpr std::size_t kMaxNodes = 4096;
+    // Node levels from the root (templates counted where they are used).
+    static constexpr int kMaxDepth = 32;
+    // Bytes of any text: names, texts, keys, paths.
+    static constexpr std::size_t kMaxStringBytes = 4096;
+    // Documents one inside the other through templates.
+    static constexpr int kMaxTemplateDepth = 8;
+    // Bracket nesting of the JSON text: a node level takes two (the node and its children), the components three
+    // more, the deepest value one.
+    static constexpr int kMaxJsonNesting = 2 * kMaxDepth + 6;
+
+    // The text of the document at a content key, for templates; none, with the reason in error, when it has none.
+    using TemplateSource = std::function<std::optional<std::string>(std::string_view key, std::string& error)>;
+
+    struct Read
+    {
+        std::shared_ptr<const LayoutDocument> Document; // null on error
+        std::string Error;                              // "layout FILE: PATH: reason"
+    };
+    // Reads a document; `file` names it in errors. Templates are read through `templates` (none: a template is an
+    // error) and kept inside the document, so it needs nothing more to be built.
+    [[nodiscard]] static Read Parse(std::string_view text, std::string file, const TemplateSource& templates = {});
+
+    // An object template that builds the document, named after its root.
+    [[nodiscard]] static std::shared_ptr<ObjectTemplate> AsTemplate(std::shared_ptr<const LayoutDocument> document);
+
+    // Builds the tree as a root object of the runtime's active scene and returns its root. Sprites and textures by
+    // key load through the runtime's content and show on a later frame; one that does not load leaves its graphic
+    // drawing nothing, with one warning naming the key, as does a font the runtime's font registry does not know.
+    GameObject& Build(Runtime& runtime) const;
+
+    [[nodiscard]] const std::string& File() const { return m_file; }
+    [[nodiscard]] const std::string& RootName() const;
+    [[nodiscard]] std::size_t NodeCount() const;
+
+    struct Node;
+    LayoutDocument(std::string file, std::vector<Node> nodes);
+    ~LayoutDocument();
+    LayoutDocument(const LayoutDocument&) = delete;
+    LayoutDocument& operator=(const LayoutDocument&) = delete;
+
+private:
+    std::string m_file;
+    std::vector<Node> m_nodes; // in depth-first order, the root first; a node's parent comes before it
+};
+
+} // namespace Ruvadi::Engine

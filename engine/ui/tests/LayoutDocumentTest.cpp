@@ -1,0 +1,474 @@
+#include "engine/ui/LayoutDocument.h"
+
+#include "engine/ObjectTemplate.h"
+#include "engine/Sprite.h"
+#include "engine/tests/ScratchFolder.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/LayoutContent.h"
+#include "engine/ui/LayoutElement.h"
+#include "engine/ui/LayoutPaths.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "engine/ui/ToggleGroup.h"
+#include "engine/ui/tests/UiTestScene.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <map>
+#include <string>
+
+namespace Ruvadi::Engine
+{
+namespace
+{
+
+using Templates = std::map<std::string, std::string>;
+
+LayoutDocument::TemplateSource SourceOf(const Templates& templates)
+{
+    return [&templates](std::string_view key, std::string& error) -> std::optional<std::string>
+    {
+        const auto found = templates.find(std::string(key));
+        if (found == templates.end())
+        {
+            error = "no such key";
+            return std::nullopt;
+        }
+        return found->second;
+    };
+}
+
+// A chain of nodes `levels` deep, each the only child of the one before.
+std::string Chain(int levels)
+{
+    std::string text;
+    for (int i = 0; i < levels; ++i)
+        text += R"({"name": "N)" + std::to_string(i) + R"(", "children": [)";
+    for (int i = 0; i < levels; ++i)
+        text += "]}";
+    return text;
+}
+
+// A root with that many leaf children.
+std::string Wide(int children)
+{
+    std::string text = R"({"name": "Root", "children": [)";
+    for (int i = 0; i < children; ++i)
+        text += std::string(i == 0 ? "" : ",") + R"({"name": "C)" + std::to_string(i) + R"("})";
+    return text + "]}";
+}
+
+// Ten templates, each using the next.
+Templates TemplateLadder()
+{
+    Templates ladder;
+    for (int i = 0; i < 10; ++i)
+        ladder["T" + std::to_string(i)] = R"({"name": "L)" + std::to_string(i) +
+                                          R"(", "children": [{"name": "Next", "template": "T)" + std::to_string(i + 1) +
+                                          R"("}]})";
+    ladder["T10"] = R"({"name": "End"})";
+    return ladder;
+}
+
+struct BadCase
+{
+    const char* Name;
+    std::string Text;
+    Templates Used;
+    std::string Error; // a part of the error
+};
+
+class LayoutReaderRefuses : public testing::TestWithParam<BadCase>
+{
+};
+
+TEST_P(LayoutReaderRefuses, NamingTheFileTheNodeAndTheField)
+{
+    const BadCase& bad = GetParam();
+    const auto read = LayoutDocument::Parse(bad.Text, "Screen.layout.json", SourceOf(bad.Used));
+    EXPECT_EQ(read.Document, nullptr);
+    EXPECT_EQ(read.Error.rfind("layout ", 0), 0u) << read.Error;
+    EXPECT_NE(read.Error.find(bad.Error), std::string::npos) << read.Error;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LayoutReaderRefuses,
+    testing::Values(
+        BadCase{"NotJson", "{\"name\": ", {}, "layout Screen.layout.json: not JSON"},
+        BadCase{"NotAnObject", "[]", {}, "layout Screen.layout.json: not an object"},
+        BadCase{"MissingName", R"({"children": []})", {}, "Screen.layout.json: (root): name: missing"},
+        BadCase{"UnknownNodeField", R"({"name": "A", "colour": 1})", {}, "A: field 'colour' is unknown"},
+        BadCase{"UnknownComponent",
+                R"({"name": "A", "children": [{"name": "B", "components": [{"type": "Sprite"}]}]})",
+                {},
+                "Screen.layout.json: A/B: component 'Sprite' is unknown"},
+        BadCase{"UnknownComponentField",
+                R"({"name": "A", "components": [{"type": "Image", "colour": "#FFFFFF"}]})",
+                {},
+                "A: Image: field 'colour' is unknown"},
+        BadCase{
+            "WrongTypeOfNumber",
+            R"({"name": "A", "children": [{"name": "Label", "components": [{"type": "Text", "fontSize": "big"}]}]})",
+            {},
+            "A/Label: Text.fontSize: expected a finite number"},
+        BadCase{"WrongTypeOfFlag", R"({"name": "A", "active": "yes"})", {}, "A: active: expected true or false"},
+        BadCase{"ShortColour",
+                R"({"name": "A", "components": [{"type": "Image", "color": "#FFF"}]})",
+                {},
+                "A: Image.color: expected a colour"},
+        BadCase{"ColourNotHex",
+                R"({"name": "A", "components": [{"type": "Image", "color": "#GG0000"}]})",
+                {},
+                "A: Image.color: expected a colour"},
+        BadCase{"UnknownEnumValue",
+                R"({"name": "A", "components": [{"type": "Text", "alignment": "Middle"}]})",
+                {},
+                "A: Text.alignment: expected one of UpperLeft"},
+        BadCase{"VectorOfThree",
+                R"({"name": "A", "components": [{"type": "RectTransform", "sizeDelta": [1, 2, 3]}]})",
+                {},
+                "A: RectTransform.sizeDelta: expected [x, y]"},
+        BadCase{"IntegerTooLarge",
+                R"({"name": "A", "components": [{"type": "Canvas", "sortingOrder": 99999999999}]})",
+                {},
+                "A: Canvas.sortingOrder: expected a whole number"},
+        BadCase{"ComponentTwice",
+                R"({"name": "A", "components": [{"type": "Canvas"}, {"type": "Canvas"}]})",
+                {},
+                "A: Canvas: given twice"},
+        BadCase{"TwoGraphics",
+                R"({"name": "A", "components": [{"type": "Image"}, {"type": "Text"}]})",
+                {},
+                "A: Text: a node shows at most one graphic"},
+        BadCase{"SiblingsOfOneName",
+                R"({"name": "A", "children": [{"name": "B"}, {"name": "B"}]})",
+                {},
+                "A/B: name: another child of A has it"},
+        BadCase{"SlashInName", R"({"name": "A/B"})", {}, "name: expected a text of 1 to 4096 bytes"},
+        BadCase{"TooDeep", Chain(LayoutDocument::kMaxDepth + 1), {}, "nested deeper than 32 nodes"},
+        BadCase{"BracketsTooDeep",
+                std::string(200, '[') + std::string(200, ']'),
+                {},
+                "Screen.layout.json: nested deeper than 70 brackets"},
+        BadCase{"NameTooLong",
+                R"({"name": ")" + std::string(5000, 'n') + R"("})",
+                {},
+                "name: expected a text of 1 to 4096 bytes"},
+        BadCase{"TextTooLong",
+                R"({"name": "A", "components": [{"type": "Text", "text": ")" + std::string(5000, 't') + R"("}]})",
+                {},
+                "A: Text.text: longer than 4096 bytes"},
+        BadCase{"TooManyNodes", Wide(static_cast<int>(LayoutDocument::kMaxNodes)), {}, "more than 4096 nodes"},
+        BadCase{"TemplateCycle",
+                R"({"name": "A", "children": [{"template": "Row"}]})",
+                {{"Row", R"({"name": "Row", "children": [{"template": "Cell"}]})"},
+                 {"Cell", R"({"name": "Cell", "children": [{"template": "Row"}]})"}},
+                "layout Cell: A/Row/Cell/(template Row): template 'Row' refers back to itself (Screen.layout.json -> "
+                "Row -> Cell -> Row)"},
+        BadCase{"TemplateOfItself",
+                R"({"name": "A", "children": [{"template": "Screen.layout.json"}]})",
+                {},
+                "template 'Screen.layout.json' refers back to itself"},
+        BadCase{"TemplatesTooDeep", R"({"name": "A", "children": [{"template": "T0"}]})", TemplateLadder(),
+                "nests templates deeper than 8"},
+        BadCase{"MissingTemplateKey",
+                R"({"name": "A", "children": [{"name": "B", "template": "ui/None.layout"}]})",
+                {},
+                "A/B: template 'ui/None.layout' cannot be read (no such key)"},
+        BadCase{"DamagedTemplate",
+                R"({"name": "A", "children": [{"template": "Row"}]})",
+                {{"Row", R"({"name": "Row", "components": [{"type": "Image", "sprite": 3}]})"}},
+                "layout Row: A/Row: Image.sprite: expected a text"},
+        BadCase{"TemplateWithChildren",
+                R"({"name": "A", "children": [{"template": "Row", "children": []}]})",
+                {{"Row", R"({"name": "Row"})"}},
+                "a template node takes only name, active and template"},
+        BadCase{"LinkToNoNode",
+                R"({"name": "A", "components": [{"type": "Button", "targetGraphic": "Nope"}]})",
+                {},
+                "A: Button.targetGraphic: no node at 'Nope'"},
+        BadCase{"LinkToTheWrongKind",
+                R"({"name": "A", "components": [{"type": "InputField", "textComponent": "Box"}],
+                    "children": [{"name": "Box", "components": [{"type": "Image"}]}]})",
+                {},
+                "A: InputField.textComponent: the node at 'Box' has no Text"}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+struct GoodCase
+{
+    const char* Name;
+    std::string Text;
+    Templates Used;
+    std::size_t Nodes;
+};
+
+class LayoutReaderReads : public testing::TestWithParam<GoodCase>
+{
+};
+
+TEST_P(LayoutReaderReads, EveryNodeOfTheDocumentAndItsTemplates)
+{
+    const GoodCase& good = GetParam();
+    const auto read = LayoutDocument::Parse(good.Text, "Screen.layout.json", SourceOf(good.Used));
+    ASSERT_NE(read.Document, nullptr) << read.Error;
+    EXPECT_EQ(read.Document->NodeCount(), good.Nodes);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LayoutReaderReads,
+    testing::Values(
+        GoodCase{"OneNode", R"({"name": "A"})", {}, 1},
+        GoodCase{"AtTheDepthBound", Chain(LayoutDocument::kMaxDepth), {}, LayoutDocument::kMaxDepth},
+        GoodCase{
+            "AtTheNodeBound", Wide(static_cast<int>(LayoutDocument::kMaxNodes) - 1), {}, LayoutDocument::kMaxNodes},
+        GoodCase{"OpaqueColourAndOnePadding",
+                 R"({"name": "A", "components": [{"type": "Image", "color": "#10ab20"},
+                     {"type": "VerticalLayoutGroup", "padding": 12}]})",
+                 {},
+                 1},
+        GoodCase{"ATemplateUsedTwice",
+                 R"({"name": "A", "children": [{"name": "R1", "template": "Row"}, {"name": "R2", "template": "Row"}]})",
+                 {{"Row", R"({"name": "Row", "children": [{"name": "Label"}]})"}},
+                 5},
+        GoodCase{"LinksIntoATemplate",
+                 R"({"name": "A", "components": [{"type": "Button", "targetGraphic": "Row/Label"}],
+                     "children": [{"template": "Row"}]})",
+                 {{"Row", R"({"name": "Row", "children": [{"name": "Label", "components": [{"type": "Text"}]}]})"}},
+                 3}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+constexpr const char* kScreen = R"({
+  "name": "Login",
+  "components": [
+    {"type": "Canvas", "sortingOrder": 10},
+    {"type": "CanvasScaler", "scaleMode": "ScaleWithScreenSize", "referenceResolution": [1080, 2340],
+     "matchWidthOrHeight": 0.5},
+    {"type": "GraphicRaycaster"}
+  ],
+  "children": [
+    {"name": "Choice",
+     "components": [
+       {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "offsetMin": [40, 60], "offsetMax": [-40, -80]},
+       {"type": "Image", "color": "#102030FF"},
+       {"type": "VerticalLayoutGroup", "padding": [1, 2, 3, 4], "spacing": 24, "childAlignment": "UpperCenter",
+        "childForceExpandHeight": false},
+       {"type": "CanvasGroup", "alpha": 0.5, "blocksRaycasts": false},
+       {"type": "ToggleGroup", "allowSwitchOff": true}
+     ],
+     "children": [
+       {"name": "Google",
+        "components": [
+          {"type": "Image", "color": "#FFFFFFFF"},
+          {"type": "LayoutElement", "minHeight": 132, "preferredHeight": 144},
+          {"type": "Button", "targetGraphic": "Choice/Google", "interactable": false}
+        ],
+        "children": [
+          {"name": "Label", "components": [
+            {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
+            {"type": "Text", "text": "Sign in with Google", "fontSize": 48, "style": ["Bold", "Italic"],
+             "color": "#202124FF", "alignment": "MiddleCenter", "wrapping": "Overflow", "overflow": "Ellipsis",
+             "richText": false, "lineSpacing": 1.25}
+          ]}
+        ]},
+       {"name": "Remember", "components": [
+          {"type": "Toggle", "graphic": "Choice/Remember/Mark", "group": "Choice", "isOn": true}],
+        "children": [{"name": "Mark", "components": [{"type": "Image"}]}]},
+       {"name": "Email", "active": false, "components": [
+          {"type": "InputField", "textComponent": "Choice/Email/Shown", "placeholder": "Choice/Email/Hint",
+           "contentType": "EmailAddress", "characterLimit": 64, "text": "a@b.c"}],
+        "children": [{"name": "Shown", "components": [{"type": "Text"}]},
+                     {"name": "Hint", "components": [{"type": "Text", "text": "E-mail"}]}]},
+       {"name": "List", "components": [
+          {"type": "ScrollRect", "content": "Choice/List/View/Rows", "viewport": "Choice/List/View",
+           "horizontal": false, "movementType": "Clamped"}],
+        "children": [{"name": "View", "children": [{"name": "Rows"}]}]}
+     ]}
+  ]
+})";
+
+class LayoutBuild : public UiTestScene
+{
+protected:
+    GameObject& Built(const std::string& text)
+    {
+        const auto read = LayoutDocument::Parse(text, "Login.layout.json");
+        EXPECT_NE(read.Document, nullptr) << read.Error;
+        Document = read.Document;
+        return LayoutDocument::AsTemplate(Document)->Instantiate(*Runtime);
+    }
+
+    std::shared_ptr<const LayoutDocument> Document;
+};
+
+TEST_F(LayoutBuild, GivesEveryNodeItsComponentsWithTheirSettings)
+{
+    GameObject& root = Built(kScreen);
+    EXPECT_EQ(root.Name(), "Login");
+    auto* canvas = root.GetComponent<Canvas>();
+    ASSERT_NE(canvas, nullptr);
+    EXPECT_EQ(canvas->SortingOrder(), 10);
+    auto* scaler = root.GetComponent<CanvasScaler>();
+    ASSERT_NE(scaler, nullptr);
+    EXPECT_EQ(scaler->ScaleMode(), ScaleMode::ScaleWithScreenSize);
+    EXPECT_EQ(scaler->ReferenceResolution(), Vector2(1080, 2340));
+    EXPECT_FLOAT_EQ(scaler->MatchWidthOrHeight(), 0.5f);
+
+    auto* choice = LayoutPaths::Find<RectTransform>(root, "Choice");
+    ASSERT_NE(choice, nullptr);
+    EXPECT_EQ(choice->AnchorMax(), Vector2(1, 1));
+    EXPECT_EQ(choice->OffsetMin(), Vector2(40, 60));
+    EXPECT_EQ(choice->OffsetMax(), Vector2(-40, -80));
+    const Color panel = LayoutPaths::Find<Image>(root, "Choice")->Color();
+    EXPECT_NEAR(panel.r, 0x10 / 255.0f, 1e-6);
+    EXPECT_NEAR(panel.b, 0x30 / 255.0f, 1e-6);
+    auto* column = LayoutPaths::Find<VerticalLayoutGroup>(root, "Choice");
+    ASSERT_NE(column, nullptr);
+    EXPECT_EQ(column->Padding(), (RectOffset{1, 2, 3, 4}));
+    EXPECT_FLOAT_EQ(column->Spacing(), 24);
+    EXPECT_EQ(column->ChildAlignment(), TextAnchor::UpperCenter);
+    EXPECT_FALSE(column->ChildForceExpandHeight());
+    EXPECT_TRUE(column->ChildForceExpandWidth()) << "an unset field keeps the component's default";
+    auto* group = LayoutPaths::Find<CanvasGroup>(root, "Choice");
+    ASSERT_NE(group, nullptr);
+    EXPECT_FLOAT_EQ(group->Alpha(), 0.5f);
+    EXPECT_FALSE(group->BlocksRaycasts());
+
+    auto* button = LayoutPaths::Find<Button>(root, "Choice/Google");
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->TargetGraphic(), LayoutPaths::Find<Image>(root, "Choice/Google"));
+    EXPECT_FALSE(button->Interactable());
+    auto* element = LayoutPaths::Find<LayoutElement>(root, "Choice/Google");
+    ASSERT_NE(element, nullptr);
+    EXPECT_FLOAT_EQ(element->MinHeight(), 132);
+    EXPECT_FLOAT_EQ(element->PreferredHeight(), 144);
+    EXPECT_FLOAT_EQ(element->MinWidth(), -1);
+
+    auto* label = LayoutPaths::Find<Text>(root, "Choice/Google/Label");
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->GetText(), "Sign in with Google");
+    EXPECT_FLOAT_EQ(label->FontSize(), 48);
+    EXPECT_EQ(label->FontStyle(), FontStyles::Bold | FontStyles::Italic);
+    EXPECT_EQ(label->Alignment(), TextAnchor::MiddleCenter);
+    EXPECT_EQ(label->Wrapping(), TextWrap::Overflow);
+    EXPECT_EQ(label->Overflow(), TextOverflow::Ellipsis);
+    EXPECT_FALSE(label->RichText());
+    EXPECT_FLOAT_EQ(label->LineSpacing(), 1.25f);
+    EXPECT_NEAR(label->Color().g, 0x21 / 255.0f, 1e-6);
+    EXPECT_EQ(RectTransform::Of(label->Owner())->SizeDelta(), Vector2(0, 0));
+}
+
+TEST_F(LayoutBuild, LinksControlsToTheNodesTheyNameAndKeepsInactiveNodesInactive)
+{
+    GameObject& root = Built(kScreen);
+    auto* toggle = LayoutPaths::Find<Toggle>(root, "Choice/Remember");
+    ASSERT_NE(toggle, nullptr);
+    EXPECT_EQ(toggle->Mark(), LayoutPaths::Find<Image>(root, "Choice/Remember/Mark"));
+    EXPECT_TRUE(toggle->IsOn());
+    EXPECT_EQ(toggle->Group(), LayoutPaths::Find<ToggleGroup>(root, "Choice"));
+    EXPECT_TRUE(toggle->Group()->AllowSwitchOff());
+
+    auto* field = LayoutPaths::Find<InputField>(root, "Choice/Email");
+    ASSERT_NE(field, nullptr);
+    EXPECT_EQ(field->TextComponent(), LayoutPaths::Find<Text>(root, "Choice/Email/Shown"));
+    EXPECT_EQ(field->Placeholder(), LayoutPaths::Find<Text>(root, "Choice/Email/Hint"));
+    EXPECT_EQ(field->GetContentType(), InputField::ContentType::EmailAddress);
+    EXPECT_EQ(field->CharacterLimit(), 64);
+    EXPECT_EQ(field->GetText(), "a@b.c");
+    EXPECT_FALSE(field->Owner().ActiveSelf());
+    EXPECT_TRUE(LayoutPaths::FindObject(root, "Choice/Email/Shown")->ActiveSelf());
+
+    auto* scroll = LayoutPaths::Find<ScrollRect>(root, "Choice/List");
+    ASSERT_NE(scroll, nullptr);
+    EXPECT_EQ(scroll->Content(), LayoutPaths::Find<RectTransform>(root, "Choice/List/View/Rows"));
+    EXPECT_EQ(scroll->Viewport(), LayoutPaths::Find<RectTransform>(root, "Choice/List/View"));
+    EXPECT_FALSE(scroll->Horizontal());
+    EXPECT_EQ(scroll->Movement(), ScrollRect::MovementType::Clamped);
+}
+
+TEST_F(LayoutBuild, FindsNodesByPathAndNamesTheScreenAndThePathItMisses)
+{
+    GameObject& root = Built(kScreen);
+    EXPECT_EQ(LayoutPaths::FindObject(root, ""), &root);
+    EXPECT_NE(LayoutPaths::Find<Text>(root, "Choice/Google/Label"), nullptr);
+
+    std::string error;
+    EXPECT_EQ(LayoutPaths::Find<Text>(root, "Choice/Apple/Label", &error), nullptr);
+    EXPECT_EQ(error, "screen 'Login': no node at 'Choice/Apple/Label'");
+    EXPECT_EQ(LinesContaining(error), 1);
+    EXPECT_EQ(LayoutPaths::Find<Button>(root, "Choice/Google/Label", &error), nullptr);
+    EXPECT_EQ(error, "screen 'Login': the node at 'Choice/Google/Label' has no Button");
+}
+
+TEST_F(LayoutBuild, ShowsASpriteThatLoadsAndWarnsOnceOfAKeyThatDoesNot)
+{
+    auto texture = std::make_shared<Texture2D>(8, 8);
+    Runtime->Content().Register("ui/button", std::make_shared<Sprite>("button", texture, Rect(0, 0, 8, 8)));
+    GameObject& root = Built(R"({"name": "S", "children": [
+        {"name": "Good", "components": [{"type": "Image", "sprite": "ui/button", "imageType": "Sliced"}]},
+        {"name": "Bad", "components": [{"type": "Image", "sprite": "ui/missing"}]},
+        {"name": "Label", "components": [{"type": "Text", "text": "x", "font": "No Such Face"}]}]})");
+    auto* good = LayoutPaths::Find<Image>(root, "Good");
+    auto* bad = LayoutPaths::Find<Image>(root, "Bad");
+    ASSERT_NE(good, nullptr);
+    ASSERT_NE(bad, nullptr);
+    EXPECT_FALSE(good->Enabled()) << "nothing is drawn before the sprite is there";
+    Frame();
+    Frame();
+    EXPECT_TRUE(good->Enabled());
+    ASSERT_NE(good->GetSprite(), nullptr);
+    EXPECT_EQ(good->GetSprite()->Name(), "button");
+    EXPECT_EQ(good->GetType(), Image::Type::Sliced);
+    EXPECT_FALSE(bad->Enabled());
+    EXPECT_EQ(bad->GetSprite(), nullptr);
+    EXPECT_EQ(LinesContaining("layout Login.layout.json: S/Bad: sprite 'ui/missing' does not load"), 1);
+    EXPECT_FALSE(LayoutPaths::Find<Text>(root, "Label")->Enabled());
+    EXPECT_EQ(LinesContaining("S/Label: font 'No Such Face' is not registered"), 1);
+
+    Runtime->Destroy(root);
+    Frame();
+    EXPECT_EQ(Runtime->Content().CountsOf("ui/button").Released, 1) << "the tree gives its loads up with its root";
+}
+
+TEST_F(LayoutBuild, AContentFolderServesLayoutsAsTemplatesAtTheirShortKeys)
+{
+    Testing::ScratchFolder folder("layouts-");
+    std::filesystem::create_directories(folder.Path() / "ui");
+    Testing::WriteFile(folder.Path() / "ui" / "Login.layout.json",
+                       R"({"name": "Login", "children": [{"name": "Google", "template": "ui/Row.layout"},
+                                                         {"name": "Apple", "template": "ui/Row.layout.json"}]})");
+    Testing::WriteFile(folder.Path() / "ui" / "Row.layout.json",
+                       R"({"name": "Row", "children": [{"name": "Label", "components": [{"type": "Text"}]}]})");
+    Testing::WriteFile(folder.Path() / "ui" / "Bad.layout.json",
+                       R"({"name": "Bad", "components": [{"type": "Glow"}]})");
+    Testing::WriteFile(folder.Path() / "ui" / "Loop.layout.json",
+                       R"({"name": "Loop", "children": [{"template": "../x"}]})");
+    const auto keys = LayoutContent::RegisterFolder(Runtime->Content(), folder.Path(), nullptr,
+                                                    ContentFolder::Keys::AlsoWithoutExtension);
+    EXPECT_NE(std::find(keys.begin(), keys.end(), "ui/Login.layout"), keys.end());
+    EXPECT_NE(std::find(keys.begin(), keys.end(), "ui/Login.layout.json"), keys.end());
+
+    auto login = Runtime->Content().LoadAsync<ObjectTemplate>("ui/Login.layout");
+    auto bad = Runtime->Content().LoadAsync<ObjectTemplate>("ui/Bad.layout");
+    auto outside = Runtime->Content().LoadAsync<ObjectTemplate>("ui/Loop.layout");
+    Frame();
+    Frame();
+    ASSERT_EQ(login.Status(), AsyncOperationStatus::Succeeded) << login.Error();
+    GameObject& screen = login.Result()->Instantiate(*Runtime);
+    EXPECT_NE(LayoutPaths::Find<Text>(screen, "Google/Label"), nullptr);
+    EXPECT_NE(LayoutPaths::Find<Text>(screen, "Apple/Label"), nullptr);
+    EXPECT_EQ(bad.Status(), AsyncOperationStatus::Failed);
+    EXPECT_EQ(bad.Error(), "layout ui/Bad.layout.json: Bad: component 'Glow' is unknown");
+    EXPECT_EQ(outside.Status(), AsyncOperationStatus::Failed);
+    EXPECT_NE(outside.Error().find("template '../x' cannot be read"), std::string::npos) << outside.Error();
+}
+
+} // namespace
+} // namespace Ruvadi::Engine
