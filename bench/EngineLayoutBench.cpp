@@ -168,14 +168,14 @@ GameObject& BuildInCode(Runtime& runtime)
 struct Engine
 {
     std::shared_ptr<ManualClock> Clock = std::make_shared<ManualClock>();
-    std::unique_ptr<Runtime> Runtime = std::make_unique<Ruvadi::Engine::Runtime>(Clock, NoFirstScene(), DeviceInfo{});
+    std::unique_ptr<Runtime> Run = std::make_unique<Runtime>(Clock, NoFirstScene(), DeviceInfo{});
 
     // Destroys the tree, outside the timing.
     void Clear(benchmark::State& state, GameObject& root)
     {
         state.PauseTiming();
-        Runtime->Destroy(root);
-        Runtime->Tick();
+        Run->Destroy(root);
+        Run->Tick();
         state.ResumeTiming();
     }
 };
@@ -207,7 +207,7 @@ void LayoutBuild(benchmark::State& state)
     Engine engine;
     for (auto _ : state)
     {
-        GameObject& root = document->Build(*engine.Runtime);
+        GameObject& root = document->Build(*engine.Run);
         benchmark::DoNotOptimize(&root);
         engine.Clear(state, root);
     }
@@ -222,7 +222,7 @@ void LayoutReadAndBuild(benchmark::State& state)
     for (auto _ : state)
     {
         const auto read = LayoutDocument::Parse(text, "Screen.layout.json");
-        GameObject& root = read.Document->Build(*engine.Runtime);
+        GameObject& root = read.Document->Build(*engine.Run);
         benchmark::DoNotOptimize(&root);
         engine.Clear(state, root);
     }
@@ -234,7 +234,7 @@ void CodeBuild(benchmark::State& state)
     Engine engine;
     for (auto _ : state)
     {
-        GameObject& root = BuildInCode(*engine.Runtime);
+        GameObject& root = BuildInCode(*engine.Run);
         benchmark::DoNotOptimize(&root);
         engine.Clear(state, root);
     }
