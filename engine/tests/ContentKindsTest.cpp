@@ -168,9 +168,9 @@ TEST_F(ContentKindsTest, ShortKeysReachAFileWithoutItsExtensionUnlessTheyWouldBe
     WriteFile(root / ".json", "{}");             // a name that is all extension keeps its one key
 
     const auto keys = ContentFolder::Register(Content(), root, nullptr, ContentFolder::Keys::AlsoWithoutExtension);
-    EXPECT_EQ(keys, (std::vector<std::string>{".json", "UI-text.json", "UI-text", "deep.sheet.json",
-                                              "deep.sheet", "icon.json", "icon.png", "notes.json", "notes",
-                                              "notes.json.txt", "text/Errors-text.json", "text/Errors-text"}));
+    EXPECT_EQ(keys, (std::vector<std::string>{".json", "UI-text.json", "UI-text", "deep.sheet.json", "deep.sheet",
+                                              "icon.json", "icon.png", "notes.json", "notes", "notes.json.txt",
+                                              "text/Errors-text.json", "text/Errors-text"}));
 
     auto byAddress = Content().LoadAsync<TextAsset>("UI-text");
     auto nested = Content().LoadAsync<TextAsset>("text/Errors-text");
@@ -186,8 +186,36 @@ TEST_F(ContentKindsTest, ShortKeysReachAFileWithoutItsExtensionUnlessTheyWouldBe
 
     // Without the option the files keep their full keys only.
     const auto plain = ContentFolder::Register(Content(), root);
-    EXPECT_EQ(plain, (std::vector<std::string>{".json", "UI-text.json", "deep.sheet.json", "icon.json",
-                                               "icon.png", "notes.json", "notes.json.txt", "text/Errors-text.json"}));
+    EXPECT_EQ(plain, (std::vector<std::string>{".json", "UI-text.json", "deep.sheet.json", "icon.json", "icon.png",
+                                               "notes.json", "notes.json.txt", "text/Errors-text.json"}));
+}
+
+TEST_F(ContentKindsTest, AReaderFromAboveTakesItsFilesBeforeTheFoldersOwnKinds)
+{
+    ScratchFolder folder("readers-");
+    WriteFile(folder.Path() / "Login.layout.json", "not json, yet the reader's");
+    WriteFile(folder.Path() / "plain.json", "{}");
+    std::vector<std::string> read;
+    const ContentFolder::FileReader reader{".LAYOUT.json",
+                                           [&read](const std::filesystem::path& file, const std::string& key,
+                                                   const std::filesystem::path& root) -> ContentFolder::FileReader::Made
+                                           {
+                                               read.push_back(key + " " + file.filename().string() + " " +
+                                                              (root.empty() ? "" : "in folder"));
+                                               return {std::make_shared<TextAsset>(key, "made"), {}};
+                                           }};
+    const auto keys =
+        ContentFolder::Register(Content(), folder.Path(), nullptr, ContentFolder::Keys::AlsoWithoutExtension, {reader});
+    EXPECT_EQ(keys, (std::vector<std::string>{"Login.layout.json", "Login.layout", "plain.json", "plain"}));
+    auto layout = Content().LoadAsync<TextAsset>("Login.layout");
+    auto plain = Content().LoadAsync<TextAsset>("plain");
+    Await(layout);
+    Await(plain);
+    ASSERT_EQ(layout.Status(), AsyncOperationStatus::Succeeded) << layout.Error();
+    EXPECT_EQ(layout.Result()->Text(), "made");
+    EXPECT_EQ(read, (std::vector<std::string>{"Login.layout.json Login.layout.json in folder"}))
+        << "read once, when its key is first loaded, under its full key";
+    EXPECT_EQ(plain.Result()->Text(), "{}") << "other files keep the folder's own kinds";
 }
 
 TEST_F(ContentKindsTest, ATypedLoadOfAnotherKindFailsClearly)

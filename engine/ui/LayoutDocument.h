@@ -65,6 +65,7 @@ public:
     [[nodiscard]] const std::string& RootName() const;
     [[nodiscard]] std::size_t NodeCount() const;
 
+    // Made by Parse; public for std::make_shared only.
     struct Node;
     LayoutDocument(std::string file, std::vector<Node> nodes);
     ~LayoutDocument();
