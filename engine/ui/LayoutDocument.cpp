@@ -1104,6 +1104,16 @@ private:
         return false;
     }
 
+    // A document's key with and without ".json" (the content folder's full and short keys) name one document.
+    static bool SameDocument(std::string_view a, std::string_view b)
+    {
+        const auto stem = [](std::string_view key)
+        {
+            return key.ends_with(".json") ? key.substr(0, key.size() - 5) : key;
+        };
+        return stem(a) == stem(b);
+    }
+
     static const char* KindName(LinkKind kind)
     {
         switch (kind)
@@ -1225,7 +1235,7 @@ private:
             return Fail(file, path, "template: expected a content key");
         const std::string templateKey = key.get<std::string>();
         for (const std::string& open : m_files)
-            if (open == templateKey)
+            if (SameDocument(open, templateKey))
             {
                 std::string chain;
                 for (const std::string& each : m_files)
