@@ -90,6 +90,12 @@ void Screenshot::Take()
     m_taken = true;
     Renderer& renderer = m_runtime.Extension<Renderer>();
     UiDump dump;
+    // The recorder goes with the pass, even one that throws.
+    struct Recording
+    {
+        Renderer& Drawer;
+        ~Recording() { Drawer.SetRecorder(nullptr); }
+    } recording{renderer};
     if (!m_dumpPath.empty())
         renderer.SetRecorder(&dump);
     const RenderSurface surface = renderer.RenderScreen();

@@ -7,6 +7,7 @@
 #include <charconv>
 #include <cstdio>
 #include <exception>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <optional>
@@ -92,11 +93,18 @@ int Run(int argc, char** argv)
     }
     else
     {
+        std::error_code error;
+        if (std::filesystem::is_directory(path, error))
+            return Usage("'" + path + "' is a folder");
+        if (std::filesystem::is_regular_file(path, error) && std::filesystem::file_size(path, error) > kMaxDumpBytes)
+            return Usage("'" + path + "' is larger than " + std::to_string(kMaxDumpBytes) + " bytes");
         std::ifstream file(path, std::ios::binary);
         if (!file)
             return Usage("'" + path + "' cannot be read");
         std::ostringstream all;
         all << file.rdbuf();
+        if (file.bad())
+            return Usage("'" + path + "' cannot be read");
         text = all.str();
     }
     if (text.size() > kMaxDumpBytes)
