@@ -222,7 +222,12 @@ TEST_F(UiDumpTest, TheScreenshotWritesTheDumpOfItsOwnPassAtItsFrame)
 TEST_F(UiDumpTest, ADumpReplacesOnlyAnEarlierDumpOrAnEmptyFile)
 {
     UiDump dump;
-    dump.Entries.push_back({.Path = "A", .Kind = "image", .Rect = {0, 0, 1, 1}, .Color = {1, 2, 3, 255}});
+    UiDumpEntry entry;
+    entry.Path = "A";
+    entry.Kind = "image";
+    entry.Rect = {0, 0, 1, 1};
+    entry.Color = {1, 2, 3, 255};
+    dump.Entries.push_back(entry);
     const auto earlier = Folder / "earlier.jsonl";
     const auto empty = Folder / "empty.jsonl";
     const auto notes = Folder / "notes.txt";
