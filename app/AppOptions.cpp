@@ -337,7 +337,7 @@ const AppOptions::Option kOptions[] = {
      }},
     {"--ui-dump", "", 1, "FILE", "",
      "write what the screen shows at --screenshot's frame (or the last) as JSON lines, one\n"
-     "per graphic drawn, as a new file or over an earlier dump (see ruvadi-ui-check)",
+     "per graphic drawn, as a new file or over an earlier dump (checked by scripts/ui-check)",
      [](AppOptions& o, Values v)
      {
          return SetPath(o.UiDumpFile, v[0], "--ui-dump", "a file");
