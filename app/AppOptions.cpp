@@ -335,7 +335,14 @@ const AppOptions::Option kOptions[] = {
      {
          return SetPath(o.ScreenshotFile, v[0], "--screenshot", "a file");
      }},
-    {"--screenshot-frame", "", 1, "N", "", "the frame of --screenshot's picture (1 or more)",
+    {"--ui-dump", "", 1, "FILE", "",
+     "write what the screen shows at --screenshot's frame (or the last) as JSON lines, one\n"
+     "per graphic drawn, as a new file or over an earlier dump (checked by scripts/ui-check)",
+     [](AppOptions& o, Values v)
+     {
+         return SetPath(o.UiDumpFile, v[0], "--ui-dump", "a file");
+     }},
+    {"--screenshot-frame", "", 1, "N", "", "the frame of --screenshot's picture and --ui-dump's dump (1 or more)",
      [](AppOptions& o, Values v)
      {
          const auto frame = ParseFrameNumber(v[0], std::numeric_limits<std::int64_t>::max());

@@ -41,6 +41,7 @@ struct AppOptions
     bool Help = false;
     std::string ScreenshotFile;                  // --screenshot: the PNG to write; empty: no picture
     std::optional<std::int64_t> ScreenshotFrame; // --screenshot-frame: the frame; unset: the run's last
+    std::string UiDumpFile;                      // --ui-dump: what the screen shows, as JSON lines; empty: none
     bool TweenDemo = false;                      // the engine alone, playing the tween demo (app/TweenDemo.h)
     std::string Scenario; // --scenario: empty or one of kScenarios (the fakes' scripts; see Usage)
     static constexpr std::array<std::string_view, 6> kScenarios = {"outage",      "logout",      "ccs-offline",

@@ -4,6 +4,7 @@
 #include "engine/EngineLog.h"
 #include "engine/Runtime.h"
 #include "engine/render/Screenshot.h"
+#include "engine/render/UiDump.h"
 
 #include <string_view>
 
@@ -19,6 +20,12 @@ std::string Said(const std::string& path, std::string_view reason)
     return std::string("screenshot ") + AppOptions::Quote(path) + ": " + Core::OneLineText(reason);
 }
 
+// The dump's reason as the run prints it.
+std::string DumpSaid(const std::string& path, std::string_view reason)
+{
+    return std::string("ui dump ") + AppOptions::Quote(path) + ": " + Core::OneLineText(reason);
+}
+
 } // namespace
 
 void ApplyScreenOption(Engine::Runtime& runtime, const AppOptions& options)
@@ -29,32 +36,52 @@ void ApplyScreenOption(Engine::Runtime& runtime, const AppOptions& options)
 
 std::optional<std::string> AppScreenshot::Refusal(const AppOptions& options)
 {
-    if (options.ScreenshotFile.empty())
-        return std::nullopt;
-    if (const auto refused = Engine::Screenshot::CheckPath(options.ScreenshotFile))
-        return Said(options.ScreenshotFile, *refused);
+    if (!options.ScreenshotFile.empty())
+        if (const auto refused = Engine::Screenshot::CheckPath(options.ScreenshotFile))
+            return Said(options.ScreenshotFile, *refused);
+    if (!options.UiDumpFile.empty())
+        if (const auto refused = Engine::UiDump::CheckPath(options.UiDumpFile))
+            return DumpSaid(options.UiDumpFile, *refused);
     return std::nullopt;
 }
 
 AppScreenshot::AppScreenshot(Engine::Runtime& runtime, const AppOptions& options)
 {
-    if (options.ScreenshotFile.empty())
+    if (options.ScreenshotFile.empty() && options.UiDumpFile.empty())
         return;
     m_shot = std::make_unique<Engine::Screenshot>(
         runtime, options.ScreenshotFile, options.ScreenshotFrame,
         [this](const Engine::ScreenshotResult& result)
         {
-            if (!result.Error.empty())
+            if (!result.Path.empty())
             {
-                m_error = Said(result.Path, result.Error);
-                Engine::EngineLog::WriteErrorConsole(Engine::LogType::Error, m_error);
+                if (!result.Error.empty())
+                {
+                    m_error = Said(result.Path, result.Error);
+                    Engine::EngineLog::WriteErrorConsole(Engine::LogType::Error, m_error);
+                }
+                else
+                    Engine::EngineLog::WriteConsole(
+                        Engine::LogType::Log, std::string("screenshot ") + Core::OneLineText(result.Path) + " " +
+                                                  std::to_string(result.Width) + "x" + std::to_string(result.Height) +
+                                                  " frame " + std::to_string(result.Frame));
+            }
+            if (result.DumpPath.empty())
+                return;
+            if (!result.DumpError.empty())
+            {
+                const std::string error = DumpSaid(result.DumpPath, result.DumpError);
+                Engine::EngineLog::WriteErrorConsole(Engine::LogType::Error, error);
+                m_error = m_error.empty() ? error : m_error + "; " + error;
                 return;
             }
             Engine::EngineLog::WriteConsole(Engine::LogType::Log,
-                                            std::string("screenshot ") + Core::OneLineText(result.Path) + " " +
-                                                std::to_string(result.Width) + "x" + std::to_string(result.Height) +
-                                                " frame " + std::to_string(result.Frame));
+                                            std::string("ui dump ") + Core::OneLineText(result.DumpPath) + " " +
+                                                std::to_string(result.DumpEntries) + " graphics frame " +
+                                                std::to_string(result.Frame));
         });
+    if (!options.UiDumpFile.empty())
+        m_shot->DumpTo(options.UiDumpFile);
 }
 
 AppScreenshot::~AppScreenshot() = default;

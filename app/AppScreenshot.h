@@ -1,7 +1,8 @@
 #pragma once
 // The --screenshot of a run: the screen written as a PNG at --screenshot-frame (or the run's last frame), and the
-// line "screenshot FILE WxH frame N". Every run mode makes one after its runtime and finishes it after its last
-// frame. Main thread only.
+// line "screenshot FILE WxH frame N"; with --ui-dump, what that screen shows as JSON lines from the same pass, and
+// the line "ui dump FILE N graphics frame N". Every run mode makes one after its runtime and finishes it after its
+// last frame. Main thread only.
 
 #include "app/AppOptions.h"
 
@@ -25,16 +26,16 @@ void ApplyScreenOption(Engine::Runtime& runtime, const AppOptions& options);
 class AppScreenshot
 {
 public:
-    // Why the run's screenshot cannot be written (checked before the first frame), or nothing.
+    // Why the run's screenshot or dump cannot be written (checked before the first frame), or nothing.
     [[nodiscard]] static std::optional<std::string> Refusal(const AppOptions& options);
 
-    // Does nothing when the options ask for no screenshot.
+    // Does nothing when the options ask for neither a screenshot nor a dump.
     AppScreenshot(Engine::Runtime& runtime, const AppOptions& options);
     AppScreenshot(const AppScreenshot&) = delete;
     AppScreenshot& operator=(const AppScreenshot&) = delete;
     ~AppScreenshot();
 
-    // Takes the picture at the last frame unless it was taken; false when it was asked for and failed.
+    // Takes the picture (and dump) at the last frame unless taken; false when one was asked for and failed.
     bool Finish();
     // Why the picture was not written; empty when it was or none was asked for.
     [[nodiscard]] const std::string& Error() const { return m_error; }

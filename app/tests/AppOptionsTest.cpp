@@ -605,6 +605,7 @@ const std::map<std::string_view, std::vector<std::string_view>>& SampleValues()
         {"--ui-sample", {}},
         {"--screenshot", {"shot.png"}},
         {"--screenshot-frame", {"3"}},
+        {"--ui-dump", {"screen.jsonl"}},
         {"--camera-image", {"still.png"}},
         {"--support-faq", {}},
         {"--delete-ticket", {}},

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -107,6 +108,50 @@ TEST_F(AppScreenshotTest, UiSampleWritesTheScreenAtTheAskedFrame)
         }
     EXPECT_GT(ink, 1000);
     EXPECT_GT(edge, 100);
+}
+
+TEST_F(AppScreenshotTest, TheDumpOfWhatTheScreenShowsGoesBesideThePictureOrAlone)
+{
+    for (const bool picture : {true, false})
+    {
+        SCOPED_TRACE(picture ? "with the picture" : "alone");
+        AppOptions options;
+        options.UiSample = true;
+        options.ScreenshotFile = picture ? (Folder / "ui.png").string() : std::string();
+        options.UiDumpFile = (Folder / "ui.jsonl").string();
+        options.ScreenshotFrame = 5;
+        ASSERT_FALSE(AppScreenshot::Refusal(options).has_value());
+        Core::Testing::LogCapture log;
+        ConsoleCapture console;
+        ASSERT_EQ(UiSample::Run(options), 0);
+        const auto line =
+            std::find_if(console.Lines.begin(), console.Lines.end(),
+                         [&](const std::string& l) { return l.starts_with("ui dump " + options.UiDumpFile + " "); });
+        ASSERT_NE(line, console.Lines.end());
+        EXPECT_TRUE(line->ends_with(" graphics frame 5")) << *line;
+        std::ifstream in(options.UiDumpFile);
+        std::string first;
+        std::getline(in, first);
+        EXPECT_TRUE(first.starts_with("{\"path\":\"")) << first;
+        EXPECT_EQ(std::filesystem::exists(Folder / "ui.png"), picture);
+        std::filesystem::remove(Folder / "ui.png");
+    }
+}
+
+TEST_F(AppScreenshotTest, RefusesADumpOverAFileThatIsNoDumpAndKeepsIt)
+{
+    AppOptions options;
+    const auto file = Folder / "notes.txt";
+    std::ofstream(file) << "kept";
+    options.UiDumpFile = file.string();
+    const auto refusal = AppScreenshot::Refusal(options);
+    ASSERT_TRUE(refusal.has_value());
+    EXPECT_EQ(*refusal, std::string("ui dump '") + file.string() +
+                            "': is a file that is not a dump of the screen (only an earlier dump is replaced)");
+    std::ifstream in(file);
+    std::string kept;
+    std::getline(in, kept);
+    EXPECT_EQ(kept, "kept");
 }
 
 TEST_F(AppScreenshotTest, TweenDemoTakesItsLastFrameWithoutAFrameNumber)

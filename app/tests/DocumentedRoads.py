@@ -315,6 +315,20 @@ TABLE = [
     Case("road-screenshot", [Run(
         ["--screen", "360x640", "--screenshot", "{case}/road.png"],
         lines=[LANDING, r"screenshot .*/road\.png 360x640 frame \d+", MAP_READY], pictures=[("road.png", 360, 640)])]),
+    # What the screen shows, as JSON lines from the screenshot's own pass; alone, at the last frame.
+    Case("login-none-ui-dump", [Run(
+        ["--login", "none", "--screenshot", "{case}/login.png", "--ui-dump", "{case}/login.jsonl"],
+        lines=[r"screenshot .*/login\.png 1080x2340 frame \d+", r"ui dump .*/login\.jsonl \d+ graphics frame \d+",
+               app(r"login choice at frame \d+")],
+        absent=[app(r"login .* -> ")], pictures=[("login.png", 1080, 2340)])]),
+    Case("ui-sample-ui-dump-alone", [Run(
+        ["--ui-sample", "--screen", "320x200", "--ui-dump", "{case}/ui.jsonl", "--screenshot-frame", "5"],
+        lines=[r"ui dump .*/ui\.jsonl \d+ graphics frame 5"], absent=[r"screenshot "])]),
+    Case("ui-dump-over-a-file-not-a-dump", [Run(
+        ["--ui-sample", "--ui-dump", "{case}/words.txt"], status=2,
+        lines=[r"ruvadi: ui dump '.*/words\.txt': .*not a dump of the screen.*"],
+        absent=[r"I \[app\.ui_sample\] "])],
+        files={"words.txt": "kept"}),
     Case("screenshot-over-a-file-not-png", [Run(
         ["--screenshot", "{case}/words.txt"], status=2,
         lines=[r"ruvadi: screenshot '.*/words\.txt': .*not a PNG.*"], absent=[app(r"frame \d+: ")])],

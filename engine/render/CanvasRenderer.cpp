@@ -6,12 +6,16 @@
 #include "engine/Texture2D.h"
 #include "engine/render/ColorMath.h"
 #include "engine/render/FreeTypeFace.h"
+#include "engine/render/UiDump.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/FontRegistry.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/RawImage.h"
+#include "engine/ui/Scrollbar.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIEffect.h"
 #include "engine/ui/UiKinds.h"
@@ -55,6 +59,56 @@ const Mask* ActiveMask(const GameObject& object)
     return mask != nullptr && mask->IsActive() ? mask : nullptr;
 }
 
+// The object names from the root down, '/' between.
+std::string NodePath(const GameObject& object)
+{
+    std::vector<const std::string*> names;
+    for (const Transform* t = &object.GetTransform(); t != nullptr; t = t->Parent())
+        names.push_back(&t->Owner().Name());
+    std::string path;
+    for (auto name = names.rbegin(); name != names.rend(); ++name)
+    {
+        if (!path.empty())
+            path += '/';
+        path += **name;
+    }
+    return path;
+}
+
+// The pixels whose centres lie inside the vertices' bounds (finite ones only), or nothing.
+std::optional<PixelRect> CentreBounds(const RasterVertex* begin, const RasterVertex* end)
+{
+    float x0 = 0.0f;
+    float y0 = 0.0f;
+    float x1 = 0.0f;
+    float y1 = 0.0f;
+    bool any = false;
+    for (const RasterVertex* v = begin; v != end; ++v)
+    {
+        if (!std::isfinite(v->X) || !std::isfinite(v->Y))
+            continue;
+        x0 = any ? std::min(x0, v->X) : v->X;
+        y0 = any ? std::min(y0, v->Y) : v->Y;
+        x1 = any ? std::max(x1, v->X) : v->X;
+        y1 = any ? std::max(y1, v->Y) : v->Y;
+        any = true;
+    }
+    if (!any)
+        return std::nullopt;
+    return PixelRect{CentreEdge(x0), CentreEdge(y0), CentreEdge(x1), CentreEdge(y1)};
+}
+
+UiDumpRect ToDumpRect(const PixelRect& r)
+{
+    return r.Empty() ? UiDumpRect{} : UiDumpRect{r.X0, r.Y0, r.X1 - r.X0, r.Y1 - r.Y0};
+}
+
+Color32 ToBytes(Color c)
+{
+    using ColorMath::ToByte;
+    return {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)};
+}
+
 } // namespace
 
 CanvasRenderer::CanvasRenderer(RenderSurface& surface, WorldToTarget project, RenderDiagnostics& diagnostics,
@@ -73,6 +127,13 @@ void CanvasRenderer::DrawCanvas(const Canvas& canvas)
     if (!canvas.IsActiveAndEnabled() || !m_surface.Valid())
         return;
     m_masks.clear();
+    m_tapTargets.clear();
+    if (m_dump != nullptr)
+        for (const Selectable* control : canvas.Owner().GetComponentsInChildren<Selectable>(IncludeInactive::No))
+            // Controls that are dragged rather than tapped keep their own sizes.
+            if (control->TargetGraphic() != nullptr && dynamic_cast<const Slider*>(control) == nullptr &&
+                dynamic_cast<const Scrollbar*>(control) == nullptr)
+                m_tapTargets.insert(control->TargetGraphic());
     DrawTree(canvas.Owner(), nullptr);
 }
 
@@ -171,6 +232,8 @@ void CanvasRenderer::DrawGraphic(const Graphic& graphic, const CoverageMask* mas
         effect != nullptr && effect->IsActiveAndEnabled() && effect->EffectMode() == EffectMode::Grayscale)
         state.Grayscale = effect->EffectFactor();
     const std::vector<RasterVertex> vertices = Project(graphic);
+    if (m_dump != nullptr)
+        RecordGraphic(graphic, vertices, state.Scissor);
     if (const auto* text = dynamic_cast<const Text*>(&graphic))
     {
         DrawText(*text, state, vertices);
@@ -179,6 +242,95 @@ void CanvasRenderer::DrawGraphic(const Graphic& graphic, const CoverageMask* mas
     if (const auto texture = TextureOf(graphic))
         state.Texture = *texture;
     Count(graphic, Rasterizer::Draw(m_surface, vertices, graphic.Mesh().Indices(), state));
+}
+
+void CanvasRenderer::RecordGraphic(const Graphic& graphic, const std::vector<RasterVertex>& vertices,
+                                   const std::optional<PixelRect>& scissor)
+{
+    const auto clipped = [&scissor](std::optional<PixelRect> r)
+    {
+        if (!r)
+            return PixelRect{};
+        return scissor ? r->Intersect(*scissor) : *r;
+    };
+    const PixelRect rect = clipped(CentreBounds(vertices.data(), vertices.data() + vertices.size()));
+    if (rect.Empty())
+        return;
+    UiDumpEntry entry;
+    entry.Path = NodePath(graphic.Owner());
+    entry.Rect = ToDumpRect(rect);
+    entry.Color = ToBytes(graphic.DrawnColor());
+    entry.Button = m_tapTargets.contains(&graphic);
+    const auto* text = dynamic_cast<const Text*>(&graphic);
+    entry.Kind = text != nullptr                                      ? "text"
+                 : dynamic_cast<const Image*>(&graphic) != nullptr    ? "image"
+                 : dynamic_cast<const RawImage*>(&graphic) != nullptr ? "raw_image"
+                                                                      : "graphic";
+    if (text != nullptr)
+    {
+        entry.Text = text->GetText();
+        entry.Overflowed = text->IsTruncated() && text->Overflow() != TextOverflow::Ellipsis;
+        const Matrix4x4 toWorld = text->Owner().GetTransform().LocalToWorldMatrix();
+        const Vector3 origin = m_project(toWorld.MultiplyPoint({0.0f, 0.0f, 0.0f}));
+        const Vector3 unitX = m_project(toWorld.MultiplyPoint({1.0f, 0.0f, 0.0f}));
+        const float pixelsPerUnit = std::hypot(unitX.x - origin.x, unitX.y - origin.y);
+        // The quads of the text itself: the last copy of the mesh (effects put their copies before it).
+        const std::vector<TextGlyph>& glyphs = text->Glyphs();
+        const std::vector<TextExtraGlyph>& extras = text->ExtraGlyphs();
+        const std::size_t perCopy = (glyphs.size() + extras.size()) * kVerticesPerGlyph;
+        float smallest = 0.0f;
+        std::optional<PixelRect> covered;
+        if (perCopy > 0 && vertices.size() >= perCopy)
+        {
+            const std::size_t start = (vertices.size() / perCopy - 1) * perCopy;
+            const auto cover = [&](std::size_t quad)
+            {
+                const RasterVertex* first = vertices.data() + start + quad * kVerticesPerGlyph;
+                const auto box = CentreBounds(first, first + kVerticesPerGlyph);
+                if (!box || box->Empty())
+                    return;
+                covered = covered ? PixelRect{std::min(covered->X0, box->X0), std::min(covered->Y0, box->Y0),
+                                              std::max(covered->X1, box->X1), std::max(covered->Y1, box->Y1)}
+                                  : *box;
+            };
+            for (std::size_t i = 0; i < glyphs.size(); ++i)
+                if (glyphs[i].Visible)
+                {
+                    smallest = smallest > 0.0f ? std::min(smallest, glyphs[i].Size) : glyphs[i].Size;
+                    cover(i);
+                }
+            for (std::size_t k = 0; k < extras.size(); ++k)
+                if (extras[k].Glyph < glyphs.size() && glyphs[extras[k].Glyph].Visible)
+                    cover(glyphs.size() + k);
+        }
+        if (!(smallest > 0.0f))
+            smallest = text->FontSize();
+        entry.FontSize = std::isfinite(pixelsPerUnit) ? smallest * pixelsPerUnit : 0.0f;
+        const PixelRect glyphRect = clipped(covered);
+        entry.Glyphs = ToDumpRect(glyphRect);
+        // What lies under the glyphs: the mean of the pixels drawn there so far.
+        const PixelRect under = glyphRect.Intersect(m_surface.Bounds());
+        if (!under.Empty())
+        {
+            std::uint64_t sum[3] = {0, 0, 0};
+            for (int row = under.Y0; row < under.Y1; ++row)
+                for (int x = under.X0; x < under.X1; ++x)
+                {
+                    const Color32 p = m_surface.Pixel(x, row);
+                    sum[0] += p.r;
+                    sum[1] += p.g;
+                    sum[2] += p.b;
+                }
+            const auto count =
+                static_cast<std::uint64_t>(under.X1 - under.X0) * static_cast<std::uint64_t>(under.Y1 - under.Y0);
+            const auto mean = [count](std::uint64_t total)
+            {
+                return static_cast<std::uint8_t>((total + count / 2) / count);
+            };
+            entry.Background = Color32{mean(sum[0]), mean(sum[1]), mean(sum[2]), 255};
+        }
+    }
+    m_dump->Entries.push_back(std::move(entry));
 }
 
 void CanvasRenderer::DrawText(const Text& text, const DrawState& base, const std::vector<RasterVertex>& mesh)

@@ -12,6 +12,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <unordered_set>
 
 namespace Ruvadi::Engine
 {
@@ -23,6 +24,7 @@ class GameObject;
 class Graphic;
 struct Matrix4x4;
 class Text;
+class UiDump;
 
 // A world point to the target: x and y in target pixels (y down from the top row), z depth from 0 (near) to 1.
 using WorldToTarget = std::function<Vector3(Vector3)>;
@@ -39,6 +41,8 @@ public:
     // True for a canvas that is drawn in a pass of its own: a root canvas, or a nested one that overrides sorting.
     [[nodiscard]] static bool SortsOnItsOwn(const Canvas& canvas);
     void DrawCanvas(const Canvas& canvas);
+    // Adds an entry for each graphic drawn from now on to the dump (null: none); see UiDump.
+    void Record(UiDump* dump) { m_dump = dump; }
     [[nodiscard]] const RasterStats& Stats() const { return m_stats; }
 
 private:
@@ -52,6 +56,8 @@ private:
     [[nodiscard]] std::optional<PixelRect> Scissor(const Graphic& graphic) const;
     [[nodiscard]] std::vector<RasterVertex> Project(const Graphic& graphic) const;
     void Count(const Graphic& graphic, const RasterStats& stats);
+    void RecordGraphic(const Graphic& graphic, const std::vector<RasterVertex>& vertices,
+                       const std::optional<PixelRect>& scissor);
 
     RenderSurface& m_surface;
     WorldToTarget m_project;
@@ -59,6 +65,8 @@ private:
     const FontRegistry* m_fonts;
     RasterStats m_stats;
     std::vector<std::unique_ptr<CoverageMask>> m_masks; // the masks of the current walk, outermost first
+    UiDump* m_dump = nullptr;
+    std::unordered_set<const Graphic*> m_tapTargets; // while recording: the target graphics of the canvas's controls
 };
 
 } // namespace Ruvadi::Engine

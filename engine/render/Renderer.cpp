@@ -163,12 +163,13 @@ RenderSurface Renderer::RenderScreen()
     const SceneContents contents = CollectScene(m_runtime);
     for (const Camera* camera : contents.Cameras)
         if (camera->Type == CameraType::Game && camera->TargetTexture() == nullptr)
-            DrawCamera(*camera, surface, true, Clearing::ByClearFlags);
+            DrawCamera(*camera, surface, true, Clearing::ByClearFlags, m_dump);
     // Overlay canvases are in screen pixels, y up.
     const float height = static_cast<float>(surface.Height());
     CanvasRenderer canvases(
         surface, [height](Vector3 p) { return Vector3(p.x, height - p.y, 0.0f); }, m_diagnostics,
         m_runtime.FindExtension<FontRegistry>());
+    canvases.Record(m_dump);
     for (const Canvas* canvas : contents.Canvases)
         if (CameraOf(*canvas, m_runtime) == nullptr)
             canvases.DrawCanvas(*canvas);
@@ -185,7 +186,7 @@ void Renderer::RenderCamera(const Camera& camera, RenderSurface& target)
     DrawCamera(camera, target, false, Clearing::ByClearFlags);
 }
 
-void Renderer::DrawCamera(const Camera& camera, RenderSurface& target, bool opaque, Clearing clearing)
+void Renderer::DrawCamera(const Camera& camera, RenderSurface& target, bool opaque, Clearing clearing, UiDump* dump)
 {
     const PixelRect area = ViewportPixels(camera, target);
     if (area.Empty())
@@ -252,6 +253,7 @@ void Renderer::DrawCamera(const Camera& camera, RenderSurface& target, bool opaq
             DrawLine(*line, project, camera.Owner().GetTransform().Rotation() * Vector3(0.0f, 1.0f, 0.0f), target,
                      state);
     CanvasRenderer canvases(target, project, m_diagnostics, m_runtime.FindExtension<FontRegistry>());
+    canvases.Record(dump);
     for (const Canvas* canvas : contents.Canvases)
         if (CameraOf(*canvas, m_runtime) == &camera && Sees(camera, canvas->Owner()))
             canvases.DrawCanvas(*canvas);

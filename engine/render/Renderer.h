@@ -27,6 +27,7 @@ class Mesh;
 class RenderTexture;
 class SpriteRenderer;
 class Runtime;
+class UiDump;
 
 class Renderer
 {
@@ -45,6 +46,9 @@ public:
     // The same into a render texture that its owner already created and cleared by the camera's clear flags.
     void RenderCamera(const Camera& camera, RenderTexture& target);
 
+    // While set, each screen drawn (RenderScreen) adds an entry to the dump for each graphic its canvases draw.
+    void SetRecorder(UiDump* dump) { m_dump = dump; }
+
     // Pictures made so far (screens and camera targets).
     [[nodiscard]] std::int64_t Renders() const { return m_renders; }
     [[nodiscard]] const RasterStats& LastStats() const { return m_stats; }
@@ -56,7 +60,9 @@ private:
         ByClearFlags,
         AlreadyCleared,
     };
-    void DrawCamera(const Camera& camera, RenderSurface& target, bool opaque, Clearing clearing);
+    // The screen's cameras add what their canvases draw to the dump, when one is given.
+    void DrawCamera(const Camera& camera, RenderSurface& target, bool opaque, Clearing clearing,
+                    UiDump* dump = nullptr);
     void DrawMesh(const GameObject& owner, const Mesh* mesh, const Material* material, const WorldToTarget& project,
                   RenderSurface& target, const DrawState& base);
     void DrawSprite(const SpriteRenderer& renderer, const WorldToTarget& project, RenderSurface& target,
@@ -69,6 +75,7 @@ private:
     RenderDiagnostics m_diagnostics;
     RasterStats m_stats;
     std::int64_t m_renders = 0;
+    UiDump* m_dump = nullptr;
 };
 
 } // namespace Ruvadi::Engine

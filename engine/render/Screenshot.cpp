@@ -5,13 +5,10 @@
 #include "engine/Runtime.h"
 #include "engine/Texture2D.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/UiDump.h"
+#include "engine/render/UserFileTarget.h"
 
-#include <cerrno>
-#include <filesystem>
 #include <string_view>
-#include <sys/stat.h>
-#include <system_error>
-#include <unistd.h>
 
 namespace Ruvadi::Engine
 {
@@ -21,53 +18,19 @@ namespace
 // The first bytes of every PNG file.
 constexpr std::string_view kPngSignature("\x89PNG\r\n\x1a\n", 8);
 
-// Why the picture may not take the place of what is at the path now, or nothing: only a new file or an earlier
-// picture (a PNG) is replaced, never another file, and nothing is written through a link or into a FIFO or device.
-std::optional<std::string> TargetRefusal(const std::filesystem::path& file)
+const UserFileKind& Picture()
 {
-    struct stat info
-    {
-    };
-    if (::lstat(file.c_str(), &info) != 0)
-    {
-        if (errno == ENOENT)
-            return std::nullopt;
-        return std::string("cannot be checked: ") + std::generic_category().message(errno);
-    }
-    if (S_ISLNK(info.st_mode))
-        return std::string("is a symbolic link (a picture is never written through one)");
-    if (S_ISDIR(info.st_mode))
-        return std::string("is a folder");
-    if (S_ISFIFO(info.st_mode))
-        return std::string("is a FIFO");
-    if (S_ISCHR(info.st_mode) || S_ISBLK(info.st_mode))
-        return std::string("is a device");
-    if (!S_ISREG(info.st_mode))
-        return std::string("is not a plain file");
-    const auto start = FileStore::ReadStart(file, kPngSignature.size());
-    if (!start.Result.Ok())
-        return std::string("is a file that cannot be read to check that it is an earlier picture");
-    if (start.Bytes != kPngSignature)
-        return std::string("is a file that is not a PNG (only an earlier picture is replaced)");
-    return std::nullopt;
+    static const UserFileKind kind{"picture", kPngSignature.size(),
+                                   [](std::string_view start) { return start == kPngSignature; },
+                                   "is a file that is not a PNG (only an earlier picture is replaced)"};
+    return kind;
 }
 
 } // namespace
 
 std::optional<std::string> Screenshot::CheckPath(const std::string& path)
 {
-    if (path.empty())
-        return "no file name";
-    const std::filesystem::path file(path);
-    if (!file.has_filename() || file.filename() == "." || file.filename() == "..")
-        return "names no file";
-    const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
-    std::error_code error;
-    if (!std::filesystem::is_directory(folder, error))
-        return "its folder does not exist";
-    if (::access(folder.c_str(), W_OK) != 0)
-        return "its folder cannot be written";
-    return TargetRefusal(file);
+    return UserFileRefusal(path, Picture());
 }
 
 std::optional<std::string> Screenshot::Write(const std::string& path, const RenderSurface& surface)
@@ -117,13 +80,41 @@ void Screenshot::Finish()
     Take();
 }
 
+void Screenshot::DumpTo(std::string path)
+{
+    m_dumpPath = std::move(path);
+}
+
 void Screenshot::Take()
 {
     m_taken = true;
-    const RenderSurface surface = m_runtime.Extension<Renderer>().RenderScreen();
-    ScreenshotResult result{m_path, surface.Width(), surface.Height(), m_runtime.FrameCount(), {}};
-    if (auto error = Write(m_path, surface))
-        result.Error = std::move(*error);
+    Renderer& renderer = m_runtime.Extension<Renderer>();
+    UiDump dump;
+    // The recorder goes with the pass, even one that throws.
+    struct Recording
+    {
+        Renderer& Drawer;
+        ~Recording() { Drawer.SetRecorder(nullptr); }
+    } recording{renderer};
+    if (!m_dumpPath.empty())
+        renderer.SetRecorder(&dump);
+    const RenderSurface surface = renderer.RenderScreen();
+    renderer.SetRecorder(nullptr);
+    ScreenshotResult result;
+    result.Path = m_path;
+    result.Width = surface.Width();
+    result.Height = surface.Height();
+    result.Frame = m_runtime.FrameCount();
+    if (!m_path.empty())
+        if (auto error = Write(m_path, surface))
+            result.Error = std::move(*error);
+    if (!m_dumpPath.empty())
+    {
+        result.DumpPath = m_dumpPath;
+        result.DumpEntries = dump.Entries.size();
+        if (auto error = UiDump::Write(m_dumpPath, dump))
+            result.DumpError = std::move(*error);
+    }
     if (m_report)
         m_report(result);
 }

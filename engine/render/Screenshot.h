@@ -11,6 +11,7 @@
 
 #include "engine/FrameStage.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -28,7 +29,11 @@ struct ScreenshotResult
     int Width = 0;
     int Height = 0;
     std::int64_t Frame = 0;
-    std::string Error; // empty when written
+    std::string Error; // empty when written (or when no picture was asked for)
+    // The dump of what the screen shows, when one was asked for (DumpTo).
+    std::string DumpPath;
+    std::size_t DumpEntries = 0;
+    std::string DumpError; // empty when written
 };
 
 class Screenshot
@@ -50,6 +55,9 @@ public:
     Screenshot& operator=(const Screenshot&) = delete;
     ~Screenshot();
 
+    // Also writes what the screen shows (UiDump) from the same pass, to a path checked as UiDump::CheckPath checks
+    // it. A screenshot with an empty picture path writes only the dump.
+    void DumpTo(std::string path);
     // Takes the picture now unless it was taken.
     void Finish();
     [[nodiscard]] bool Taken() const { return m_taken; }
@@ -59,6 +67,7 @@ private:
 
     Runtime& m_runtime;
     std::string m_path;
+    std::string m_dumpPath;
     std::optional<std::int64_t> m_frame;
     Report m_report;
     FrameStageId m_stage = 0;

@@ -1,0 +1,90 @@
+#pragma once
+// The legibility check of a screen from its dump (UiDump): no two visible texts' glyphs overlap, every visible
+// graphic lies inside the screen, no text is cut at its rectangle without an ellipsis, every text stands out from
+// what lies under it (a contrast ratio of at least 4.5:1, 3:1 from 24 px, by the relative luminance of the web
+// content accessibility guidelines), and every tap control's target is at least a 48 dp touch target high (132 px
+// at 1080 px wide, in proportion to the width). A problem names the offending nodes; a row of the exceptions table
+// (a node path pattern, the rule, the reason) lets a node off one rule. Any thread.
+//
+//     auto dump = Legibility::Parse(text);                   // dump.Error says what is wrong with the input
+//     auto report = Legibility::Check(dump.Dump, {1080, 2340});
+
+#include "engine/render/UiDump.h"
+
+#include <cstddef>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Ruvadi::Engine
+{
+
+enum class LegibilityRule
+{
+    Overlap,     // two texts' glyphs overlap
+    OffScreen,   // a graphic reaches outside the screen
+    CutText,     // a text was truncated without an ellipsis
+    Contrast,    // a text too close to what lies under it
+    TouchTarget, // a tap control's target lower than a touch target
+};
+
+struct LegibilityException
+{
+    std::string_view PathPattern; // a node path; '*' stands for any characters ('/' included)
+    LegibilityRule Rule = LegibilityRule::Overlap;
+    std::string_view Why;
+};
+
+struct LegibilityProblem
+{
+    LegibilityRule Rule = LegibilityRule::Overlap;
+    std::vector<std::string> Paths; // the offending nodes
+    std::string Message;            // one line: "overlap: A and B: ..."
+};
+
+struct LegibilityReport
+{
+    std::vector<LegibilityProblem> Problems;
+    std::size_t Exempted = 0; // problems the exceptions table let off
+    [[nodiscard]] bool Passed() const { return Problems.empty(); }
+    [[nodiscard]] std::size_t Count(LegibilityRule rule) const;
+};
+
+struct ParsedUiDump
+{
+    UiDump Dump;
+    std::string Error; // empty when every line was read
+};
+
+struct ScreenSize
+{
+    int Width = 1080;
+    int Height = 2340;
+};
+
+class Legibility
+{
+public:
+    // Reads JSON lines as UiDump writes them (blank lines skipped, keys it does not know left alone); the first bad
+    // line ("line 3: 'rect' needs four whole numbers") is the error.
+    [[nodiscard]] static ParsedUiDump Parse(std::string_view text);
+
+    // The checks, with the project's exceptions table unless another is given.
+    [[nodiscard]] static LegibilityReport Check(const UiDump& dump, ScreenSize screen);
+    [[nodiscard]] static LegibilityReport Check(const UiDump& dump, ScreenSize screen,
+                                                std::span<const LegibilityException> exceptions);
+    // Where a fixed colour or size of a screen's own design must hold against a rule (empty today).
+    [[nodiscard]] static std::span<const LegibilityException> Exceptions();
+
+    [[nodiscard]] static double RelativeLuminance(Color32 colour);
+    [[nodiscard]] static double ContrastRatio(Color32 a, Color32 b);
+    // The lowest ratio a text of that pixel size may have.
+    [[nodiscard]] static double MinimumContrast(float fontSize);
+    // The lowest height of a tap control's target on a screen of that width.
+    [[nodiscard]] static int MinimumTouchTarget(int screenWidth);
+    [[nodiscard]] static bool PathMatches(std::string_view pattern, std::string_view path);
+    [[nodiscard]] static std::string_view RuleName(LegibilityRule rule);
+};
+
+} // namespace Ruvadi::Engine
