@@ -10,6 +10,7 @@
 #include "engine/ContentFolder.h"
 #include "engine/Runtime.h"
 #include "engine/render/DefaultFonts.h"
+#include "engine/ui/LayoutContent.h"
 
 namespace Ruvadi::Boot::Content
 {
@@ -39,8 +40,8 @@ void AddressablesManager::Create()
     if (const std::string& folder = runtime.App().ContentPath; !folder.empty())
     {
         std::string error;
-        const auto keys = Engine::ContentFolder::Register(runtime.Content(), folder, &error,
-                                                          Engine::ContentFolder::Keys::AlsoWithoutExtension);
+        const auto keys = Engine::LayoutContent::RegisterFolder(runtime.Content(), folder, &error,
+                                                                Engine::ContentFolder::Keys::AlsoWithoutExtension);
         if (!error.empty())
             Log().Error("{0}", error);
         else
