@@ -2,13 +2,13 @@
 // per problem and exits 1 when there are any, 0 when the screen passes, 2 for bad input (the reason on stderr).
 // A summary line goes to stderr.
 
+#include "engine/FileStore.h"
 #include "engine/render/Legibility.h"
 
 #include <charconv>
 #include <cstdio>
 #include <exception>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <optional>
 #include <sstream>
@@ -96,16 +96,13 @@ int Run(int argc, char** argv)
         std::error_code error;
         if (std::filesystem::is_directory(path, error))
             return Usage("'" + path + "' is a folder");
-        if (std::filesystem::is_regular_file(path, error) && std::filesystem::file_size(path, error) > kMaxDumpBytes)
+        // A dump is a file the user names: links are followed, nothing but a plain file is opened.
+        auto read = Ruvadi::Engine::FileStore::ReadContent(path, kMaxDumpBytes);
+        if (read.Result.Status == Ruvadi::Engine::FileStatus::TooLarge)
             return Usage("'" + path + "' is larger than " + std::to_string(kMaxDumpBytes) + " bytes");
-        std::ifstream file(path, std::ios::binary);
-        if (!file)
-            return Usage("'" + path + "' cannot be read");
-        std::ostringstream all;
-        all << file.rdbuf();
-        if (file.bad())
-            return Usage("'" + path + "' cannot be read");
-        text = all.str();
+        if (!read.Result.Ok())
+            return Usage("'" + path + "' cannot be read (" + read.Result.Message + ")");
+        text = std::move(read.Bytes);
     }
     if (text.size() > kMaxDumpBytes)
         return Usage("'" + path + "' is larger than " + std::to_string(kMaxDumpBytes) + " bytes");
