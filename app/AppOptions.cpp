@@ -199,23 +199,23 @@ constexpr std::array<std::string_view, 1> kRepeatable = {"--text"};
 
 // "KEY|L=VALUE|...": the key, then one reference per piece, L a token type's letter; a piece's value runs to the
 // next '|' and may be empty.
-Result<AppOptions::TextAsk> ParseTextAsk(std::string_view spec)
+Result<AppOptions::TextAsk> ParseTextAsk(std::string_view asked)
 {
-    const auto bad = [spec](std::string_view why)
+    const auto bad = [asked](std::string_view why)
     {
         return Result<AppOptions::TextAsk>::Fail(
-            ErrorCode::InvalidInput, Core::Format("--text needs 'KEY|L=VALUE|...' ({0}), not '{1}'", why, Echo(spec)));
+            ErrorCode::InvalidInput, Core::Format("--text needs 'KEY|L=VALUE|...' ({0}), not '{1}'", why, Echo(asked)));
     };
     AppOptions::TextAsk ask;
-    std::size_t bar = spec.find('|');
-    ask.Key = std::string(spec.substr(0, bar));
+    std::size_t bar = asked.find('|');
+    ask.Key = std::string(asked.substr(0, bar));
     if (ask.Key.empty())
         return bad("a key first");
     while (bar != std::string_view::npos)
     {
         const std::size_t start = bar + 1;
-        bar = spec.find('|', start);
-        const std::string_view piece = spec.substr(start, bar == std::string_view::npos ? bar : bar - start);
+        bar = asked.find('|', start);
+        const std::string_view piece = asked.substr(start, bar == std::string_view::npos ? bar : bar - start);
         if (piece.size() < 2 || piece[1] != '=')
             return bad("each reference a letter, '=' and its value");
         if (!UI::Framework::Text::TokenTypeFromLetter(piece[0]))

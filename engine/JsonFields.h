@@ -61,15 +61,15 @@ struct ObjectText
     return {std::move(root), {}};
 }
 
-// An integer value that fits Int.
-template <typename Int> [[nodiscard]] bool ReadInt(const nlohmann::json& value, Int& out)
+// An integer value that fits Int (of either JSON type: map or ordered objects).
+template <typename Int, typename Json> [[nodiscard]] bool ReadInt(const Json& value, Int& out)
 {
     if (!value.is_number_integer())
         return false;
     if (value.is_number_unsigned() &&
-        value.get<std::uint64_t>() > static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max()))
+        value.template get<std::uint64_t>() > static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max()))
         return false;
-    const auto wide = value.get<std::int64_t>();
+    const auto wide = value.template get<std::int64_t>();
     if (wide < std::numeric_limits<Int>::min() || wide > std::numeric_limits<Int>::max())
         return false;
     out = static_cast<Int>(wide);

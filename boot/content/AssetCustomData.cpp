@@ -1,9 +1,12 @@
 #include "boot/content/AssetCustomData.h"
 
+#include "engine/JsonFields.h"
+
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <stdexcept>
+#include <type_traits>
 
 namespace Ruvadi::Boot::Content
 {
@@ -51,13 +54,21 @@ Json ClipJson(const ClipStart& clip)
     return json;
 }
 
-// Reads member name of json into out when it is there and not null.
+// Reads member name of json into out when it is there and not null. An integer member must be a JSON integer that
+// fits out: a fraction or a number past out's range is refused (converting it would be undefined), like a member of
+// the wrong type.
 template <class T> void ReadMember(const Json& json, const char* name, T& out)
 {
     const auto found = json.find(name);
     if (found == json.end() || found->is_null())
         return;
-    out = found->template get<T>();
+    if constexpr (std::is_integral_v<T> && !std::is_same_v<T, bool>)
+    {
+        if (!Engine::JsonFields::ReadInt(*found, out))
+            throw std::out_of_range(std::string("member ") + name + " is no integer of its range");
+    }
+    else
+        out = found->template get<T>();
 }
 
 AnimEventLabels ReadLabels(const Json& json)

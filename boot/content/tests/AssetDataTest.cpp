@@ -131,13 +131,21 @@ TEST_P(CustomDataRead, FillsWhatItCanAndSaysWhetherTheTextWasRead)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, CustomDataRead,
-    testing::Values(FromTextCase{"Empty", "", false, ""},
-                    FromTextCase{"UnknownMemberIgnored", R"({"SourceFile":"a.fbx","Extra":5})", true, "a.fbx"},
-                    FromTextCase{"NullSkipped", R"({"SourceFile":null,"OrigPosition":null})", true, ""},
-                    FromTextCase{"NotJson", "{oops", false, ""},
-                    FromTextCase{"VectorOfTheWrongTokenAfterARead", R"({"SourceFile":"a.fbx","OrigPosition":3})", false,
-                                 "a.fbx"},
-                    FromTextCase{"WrongTypeOfMember", R"({"SourceFile":7})", false, ""}),
+    testing::Values(
+        FromTextCase{"Empty", "", false, ""},
+        FromTextCase{"UnknownMemberIgnored", R"({"SourceFile":"a.fbx","Extra":5})", true, "a.fbx"},
+        FromTextCase{"NullSkipped", R"({"SourceFile":null,"OrigPosition":null})", true, ""},
+        FromTextCase{"NotJson", "{oops", false, ""},
+        FromTextCase{"VectorOfTheWrongTokenAfterARead", R"({"SourceFile":"a.fbx","OrigPosition":3})", false, "a.fbx"},
+        FromTextCase{"WrongTypeOfMember", R"({"SourceFile":7})", false, ""},
+        // Integers that do not fit their member, or are no integers, are refused rather than converted.
+        FromTextCase{"VersionPastItsRange",
+                     R"({"SourceFile":"a.fbx","CharacterVersion":111111111111111111111111111111113})", false, "a.fbx"},
+        FromTextCase{"NegativeVersion", R"({"SourceFile":"a.fbx","CharacterVersion":-1})", false, "a.fbx"},
+        FromTextCase{"FractionalVersion", R"({"SourceFile":"a.fbx","CharacterVersion":1.5})", false, "a.fbx"},
+        FromTextCase{"FrameOfALabelPastItsRange", R"({"SourceFile":"a.fbx","AnimEvLabels":[{"frame":4294967296}]})",
+                     false, "a.fbx"},
+        FromTextCase{"VersionAtItsTop", R"({"SourceFile":"a.fbx","CharacterVersion":4294967295})", true, "a.fbx"}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 struct ClipCase
