@@ -119,8 +119,7 @@ GameObject* BuildLayout(GameObject& parent, const char* name)
     auto& root = layout->Instantiate(runtime, &parent.GetTransform());
     if (root.Name() == name)
         return &root;
-    SharedLoginLog::Error("The shared login screen {0} is not shown: the root of {1} is '{2}'", name, key,
-                          root.Name());
+    SharedLoginLog::Error("The shared login screen {0} is not shown: the root of {1} is '{2}'", name, key, root.Name());
     runtime.Destroy(root);
     return nullptr;
 }

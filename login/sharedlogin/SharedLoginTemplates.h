@@ -70,8 +70,9 @@ public:
         SharedLoginConsumerManager::Templates Manager;
     };
     // Makes the consumer's canvas under the parent (scaled from the 1080 x 2340 reference screen, drawn above the
-    // login screens, taking taps), with the table's localization manager and an input-event service with its blocker, and the consumer's templates over them and the two screens. The queue hands the
-    // credentials on the main thread; it outlives the consumer.
+    // login screens, taking taps), with the table's localization manager and an input-event service with its blocker,
+    // and the consumer's templates over them and the two screens. The queue hands the credentials on the main thread;
+    // it outlives the consumer.
     [[nodiscard]] static ConsumerUi Consumer(Ruvadi::Engine::GameObject& parent, Mirrin::Tasks::IAsyncTaskQueue* queue);
 };
 

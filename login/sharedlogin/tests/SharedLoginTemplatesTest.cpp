@@ -1,5 +1,5 @@
-// The consumer's user interface as the client builds it: each confirmation screen's parts, its buttons, its fade,
-// and the canvas that carries the consumer.
+// The consumer's user interface as the client builds it: each confirmation screen's parts (from its layout document
+// in the app's content folder), its buttons, its fade, and the canvas that carries the consumer.
 
 #include "login/sharedlogin/SharedLoginTemplates.h"
 
@@ -60,7 +60,7 @@ protected:
         return found != nullptr ? found->Owner().GetComponent<Ruvadi::Engine::Button>() : nullptr;
     }
 
-    Testing::RuntimeFixture m_runtime;
+    Testing::RuntimeFixture m_runtime{RUVADI_APP_CONTENT_DIR};
 };
 
 TEST_P(SharedLoginScreenTemplate, BuildsTheScreenWhoseConfirmRunsOnceAfterItsFadeOut)
@@ -76,20 +76,20 @@ TEST_P(SharedLoginScreenTemplate, BuildsTheScreenWhoseConfirmRunsOnceAfterItsFad
 
     Strings order;
     made->Initialize(Testing::RecordingRequest(order, "player.one@example.com"));
-    ASSERT_NE(TextOf(object, "Title"), nullptr);
-    EXPECT_EQ(TextOf(object, "Title")->Key(), GetParam().TitleKey);
-    ASSERT_NE(TextOf(object, "Description"), nullptr);
-    EXPECT_EQ(TextOf(object, "Description")->Key(), GetParam().DescriptionKey);
+    ASSERT_NE(TextOf(object, SharedLoginTemplates::kTitlePath), nullptr);
+    EXPECT_EQ(TextOf(object, SharedLoginTemplates::kTitlePath)->Key(), GetParam().TitleKey);
+    ASSERT_NE(TextOf(object, SharedLoginTemplates::kDescriptionPath), nullptr);
+    EXPECT_EQ(TextOf(object, SharedLoginTemplates::kDescriptionPath)->Key(), GetParam().DescriptionKey);
     EXPECT_EQ(screen->CredentialsAppKey(), "fixture-other-app");
     EXPECT_EQ(screen->AuthProviderId(), "google");
 
     made->Open();
     ASSERT_TRUE(TickUntil([&] { return screen->CurrentState() == GuiFrameworkCommon::TransitionState::OpenComplete; }));
-    auto* confirm = ButtonOf(object, "Confirm");
-    auto* decline = ButtonOf(object, "Decline");
+    auto* confirm = ButtonOf(object, SharedLoginTemplates::kConfirmPath);
+    auto* decline = ButtonOf(object, SharedLoginTemplates::kDeclinePath);
     ASSERT_NE(confirm, nullptr);
     ASSERT_NE(decline, nullptr);
-    EXPECT_NE(ButtonOf(object, "PrivacyLink"), nullptr);
+    EXPECT_NE(ButtonOf(object, SharedLoginTemplates::kPrivacyLinkPath), nullptr);
     confirm->Press();
     decline->Press();
     EXPECT_TRUE(order.empty()) << "the answer waits for the fade out";
