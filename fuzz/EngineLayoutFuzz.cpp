@@ -64,8 +64,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return std::nullopt;
     };
     const auto theme = LayoutTheme::Parse(text, "theme.json",
-                                           [text](std::string_view, std::string&) -> std::optional<std::string>
-                                           { return std::string(text); });
+                                          [text](std::string_view, std::string&) -> std::optional<std::string>
+                                          { return std::string(text); });
     Ruvadi::Fuzz::Require((theme.Theme == nullptr) == theme.Error.starts_with("theme theme.json: "));
 
     const auto read = LayoutDocument::Parse(text, "Fuzz.layout.json", templates, &Theme());

@@ -47,7 +47,8 @@ TEST_P(LoadingScreenDocument, ADamagedDocumentLeavesTheSceneEmptyWithOneErrorNam
 {
     Engine::Testing::ScratchFolder folder("loading-screen-");
     std::filesystem::create_directories(folder.Path() / "ui" / "scenes");
-    Engine::Testing::WriteFile(folder.Path() / "ui" / "scenes" / "LoadingScreen.layout.json", R"({"name": "L", "children": [)");
+    Engine::Testing::WriteFile(folder.Path() / "ui" / "scenes" / "LoadingScreen.layout.json",
+                               R"({"name": "L", "children": [)");
     UseContentFolder(folder.Path());
     Engine::GameObject* root = LoadScene();
     ASSERT_NE(root, nullptr);
