@@ -2,6 +2,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/Runtime.h"
+#include "engine/Scene.h"
 #include "engine/WeakRef.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -116,7 +117,12 @@ GameObject* BuildLayout(GameObject& parent, const char* name)
         SharedLoginLog::Error("The shared login screen {0} is not shown: {1}", name, error);
         return nullptr;
     }
+    // Built in the parent's scene, so that the screen goes with it, whichever scene is active.
+    Ruvadi::Engine::Scene& active = runtime.ActiveScene();
+    if (parent.GetScene() != nullptr)
+        runtime.SetActiveScene(*parent.GetScene());
     auto& root = layout->Instantiate(runtime, &parent.GetTransform());
+    runtime.SetActiveScene(active);
     if (root.Name() == name)
         return &root;
     SharedLoginLog::Error("The shared login screen {0} is not shown: the root of {1} is '{2}'", name, key, root.Name());

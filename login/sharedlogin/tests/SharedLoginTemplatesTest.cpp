@@ -98,6 +98,21 @@ TEST_P(SharedLoginScreenTemplate, BuildsTheScreenWhoseConfirmRunsOnceAfterItsFad
     EXPECT_EQ(screen->CurrentState(), GuiFrameworkCommon::TransitionState::None) << "the closed screen is done";
 }
 
+TEST_P(SharedLoginScreenTemplate, BuildsTheScreenInItsParentsSceneWhicheverSceneIsActive)
+{
+    auto& runtime = *m_runtime.Runtime;
+    auto& scene = runtime.LoadScene("Login");
+    runtime.SetActiveScene(runtime.PersistentScene());
+    auto& parent = runtime.CreateObject("Parent", &scene);
+    const auto made = GetParam().Template()(parent);
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->Object().GetScene(), &scene);
+    auto* label = made->Object().GetTransform().Find(SharedLoginTemplates::kConfirmLabelPath);
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->Owner().GetScene(), &scene);
+    EXPECT_NE(&runtime.ActiveScene(), &scene) << "the active scene is left as it was";
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, SharedLoginScreenTemplate,
                          testing::Values(ScreenCase{"ReturningPlayer", &SharedLoginTemplates::ConfirmUseCredentials,
                                                     SharedLoginTemplates::kConfirmUseCredentials,
