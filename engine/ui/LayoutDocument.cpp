@@ -1004,7 +1004,7 @@ std::optional<std::string> ReadValue(const Field& field, const Json& json, const
             return "expected a finite number or a spacing \"@name\"";
         return std::nullopt;
     case ValueKind::Positive:
-        if (!ReadNumber(json, out.Float) || !(out.Float > 0.0f))
+        if (!ReadNumber(json, theme, out.Float) || !(out.Float > 0.0f))
             return "expected a finite number above zero";
         return std::nullopt;
     case ValueKind::Vec2:
