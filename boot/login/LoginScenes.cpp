@@ -26,15 +26,15 @@
 #include "boot/login/SuperAwesomeLoginState.h"
 #include "boot/login/TermsOfServiceGuiController.h"
 #include "boot/login/TermsOfServiceState.h"
+#include "core/LogGroup.h"
 #include "core/Singleton.h"
 #include "engine/Runtime.h"
 #include "engine/tween/Animator.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/ui/LayoutPaths.h"
 #include "engine/ui/Text.h"
 #include "login/providers/AgeGate.h"
 #include "login/services/PelvoService.h"
@@ -45,68 +45,70 @@
 #include "platform/mirrin/IMirrinPlugin.h"
 #include "platform/promises/PromiseUtil.h"
 
+#include <algorithm>
+#include <functional>
+#include <initializer_list>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace Ruvadi::Boot::Login
 {
 namespace
 {
 using Engine::GameObject;
+using Engine::LayoutPaths;
 
-// A named UI object under a parent, stretched over it.
-GameObject& MakeChild(Engine::Runtime& runtime, Engine::Scene& scene, GameObject& parent, const std::string& name)
+// The scenes' documents, in the runtime's content folder.
+constexpr const char* kBootDocument = "ui/scenes/Boot.layout";
+constexpr const char* kLoginDocument = "ui/scenes/Login.layout";
+
+const Core::LogGroup& Log()
 {
-    auto& object = runtime.CreateObject(name, &scene);
-    (void)object.GetTransform().SetParent(&parent.GetTransform());
-    auto& rect = object.AddComponent<Engine::RectTransform>();
-    (void)rect.SetAnchors({0, 0}, {1, 1});
-    (void)rect.SetSizeDelta({0, 0});
-    return object;
+    static const Core::LogGroup& log = Core::LogGroup::Create("boot.loginScenes", Core::LogLevel::Info);
+    return log;
 }
 
-GameObject& MakeScreen(Engine::Runtime& runtime, Engine::Scene& scene, GameObject& parent, const std::string& name)
+// The scene's canvas, built from its document under the scene's root, and its screens by name, in the order asked
+// for. None, with one error naming the document and the reason, when the document is missing or damaged or lacks a
+// screen: the scene then builds no screens.
+std::optional<std::vector<GameObject*>> BuildScreens(Engine::Runtime& runtime, Engine::Scene& scene, GameObject& root,
+                                                     const char* document, std::initializer_list<const char*> names)
 {
-    auto& screen = MakeChild(runtime, scene, parent, name);
-    screen.SetActive(false);
-    return screen;
+    GameObject* canvas = BuiltInScenes::BuildDocument(runtime, root, document); // logged when null
+    if (canvas == nullptr)
+        return std::nullopt;
+    // The tree was built active and then put under the inactive root, so its components count as enabled; switched
+    // off and on again under the root, they are enabled afresh (and so drawn) when the root activates.
+    canvas->SetActive(false);
+    canvas->SetActive(true);
+    std::vector<GameObject*> screens;
+    for (const char* name : names)
+    {
+        const auto& children = canvas->GetTransform().Children();
+        const auto found =
+            std::find_if(children.begin(), children.end(),
+                         [name](const Engine::Transform* child) { return child->Owner().Name() == name; });
+        if (found == children.end())
+        {
+            Log().Error("scene {0}: layout {1}: the canvas '{2}' has no screen '{3}'; the scene shows no screens",
+                        scene.Name(), document, canvas->Name(), name);
+            runtime.Destroy(*canvas);
+            return std::nullopt;
+        }
+        screens.push_back(&(*found)->Owner());
+    }
+    return screens;
 }
 
-Engine::Text& AddText(Engine::Runtime& runtime, Engine::Scene& scene, GameObject& parent, const std::string& name,
-                      std::string text)
+// Binds a click to the button at the path below the screen (a missing button is logged and binds nothing).
+void OnClick(const GameObject& screen, std::string_view path, std::function<void()> click)
 {
-    auto& label = MakeChild(runtime, scene, parent, name).AddComponent<Engine::Text>();
-    label.SetText(std::move(text));
-    return label;
-}
-
-Engine::Button& AddButton(Engine::Runtime& runtime, Engine::Scene& scene, GameObject& parent, const std::string& name,
-                          std::string label, std::function<void()> onClick)
-{
-    auto& object = MakeChild(runtime, scene, parent, name);
-    auto& button = object.AddComponent<Engine::Button>();
-    AddText(runtime, scene, object, name + "Label", std::move(label));
-    button.OnClick().AddListener(std::move(onClick));
-    return button;
-}
-
-Engine::Dropdown& AddDropdown(Engine::Runtime& runtime, Engine::Scene& scene, GameObject& parent,
-                              const std::string& name)
-{
-    auto& object = MakeChild(runtime, scene, parent, name);
-    auto& dropdown = object.AddComponent<Engine::Dropdown>();
-    dropdown.SetCaptionText(&AddText(runtime, scene, object, name + "Caption", ""));
-    return dropdown;
-}
-
-GameObject& MakeCanvas(Engine::Runtime& runtime, Engine::Scene& scene, GameObject& root, const std::string& name)
-{
-    auto& object = runtime.CreateObject(name, &scene);
-    (void)object.GetTransform().SetParent(&root.GetTransform());
-    object.AddComponent<Engine::RectTransform>();
-    object.AddComponent<Engine::Canvas>();
-    return object;
+    if (auto* button = LayoutPaths::Find<Engine::Button>(screen, path))
+        button->OnClick().AddListener(std::move(click));
 }
 
 // The age gate over the plug-in's device manager, asking the kid-safe service of the login platform.
@@ -175,26 +177,24 @@ SharedLoginInitializer::Templates SharedLoginManagers(GameObject& flow)
 
 void BuildBoot(Engine::Runtime& runtime, Engine::Scene& scene, GameObject& root)
 {
-    auto& canvas = MakeCanvas(runtime, scene, root, "BootCanvas");
+    const auto screens =
+        BuildScreens(runtime, scene, root, kBootDocument,
+                     {LoginScenes::kBootDelayScreen, LoginScenes::kConfigurationPopUp, LoginScenes::kLocationPrompt});
+    if (!screens)
+        return;
+    GameObject& delay = *(*screens)[0];
+    GameObject& popUp = *(*screens)[1];
+    GameObject& prompt = *(*screens)[2];
 
-    auto& delay = MakeChild(runtime, scene, canvas, LoginScenes::kBootDelayScreen);
-    auto& blackout = MakeChild(runtime, scene, delay, "BootDelayBlackout").AddComponent<Engine::Image>();
-    (void)blackout.SetColor({0, 0, 0, 1});
-    auto& spinner = MakeChild(runtime, scene, delay, "BootDelaySpinner").AddComponent<Engine::Image>();
-    auto& message = AddText(runtime, scene, delay, "BootDelayText", "Loading...");
     auto& overlay = delay.AddComponent<BootDelayScreen>();
-    overlay.Wire({&message, &spinner, &blackout});
+    overlay.Wire({LayoutPaths::Find<Engine::Text>(delay, "BootDelayText"),
+                  LayoutPaths::Find<Engine::Image>(delay, "BootDelaySpinner"),
+                  LayoutPaths::Find<Engine::Image>(delay, "BootDelayBlackout")});
 
-    auto& popUp = MakeChild(runtime, scene, canvas, LoginScenes::kConfigurationPopUp);
-    AddText(runtime, scene, popUp, "CCSMessageText", "");
-    popUp.AddComponent<CCSMessagePopUp>();
+    popUp.AddComponent<CCSMessagePopUp>(); // shows its one text, the message
 
-    auto& prompt = MakeChild(runtime, scene, canvas, LoginScenes::kLocationPrompt);
-    AddText(runtime, scene, prompt, "LocationPromptText",
-            "This game uses your location to place you on the map. Please allow location access next.");
     auto& controller = prompt.AddComponent<AndroidLocationPromptController>();
-    AddButton(runtime, scene, prompt, LoginScenes::kLocationPromptButton, "Continue",
-              [&controller] { controller.AcceptLocationPrompt(); });
+    OnClick(prompt, LoginScenes::kLocationPromptButton, [&controller] { controller.AcceptLocationPrompt(); });
 }
 
 void BuildLogin(Engine::Runtime& runtime, Engine::Scene& scene, GameObject& root)
@@ -203,10 +203,25 @@ void BuildLogin(Engine::Runtime& runtime, Engine::Scene& scene, GameObject& root
     const auto* installed = Core::Singleton<ILoginSceneSettings>::Get(); // Get: else the authored defaults
     const ILoginSceneSettings& settings = installed != nullptr ? *installed : defaults;
 
-    // The flow's states and the scene's status sit on one object; the screens under the canvas.
+    // The screens come from the scene's document, under its canvas; without them the flow does not start.
+    const auto screens =
+        BuildScreens(runtime, scene, root, kLoginDocument,
+                     {LoginScenes::kAgeGateScreen, LoginScenes::kAgeGateFailedScreen, LoginScenes::kTermsScreen,
+                      LoginScenes::kAccountChoiceScreen, LoginScenes::kLoginChoiceScreen,
+                      LoginScenes::kPendingAuthScreen, LoginScenes::kSuperAwesomeLoginScreen});
+    if (!screens)
+        return;
+    GameObject& ageGateScreen = *(*screens)[0];
+    GameObject& failedScreen = *(*screens)[1];
+    GameObject& termsScreen = *(*screens)[2];
+    GameObject& accountScreen = *(*screens)[3];
+    GameObject& choiceScreen = *(*screens)[4];
+    GameObject& pendingScreen = *(*screens)[5];
+    GameObject& kidSafeScreen = *(*screens)[6];
+
+    // The flow's states and the scene's status sit on one object.
     auto& flow = runtime.CreateObject(LoginScenes::kLoginState, &scene);
     (void)flow.GetTransform().SetParent(&root.GetTransform());
-    auto& canvas = MakeCanvas(runtime, scene, root, "LoginCanvas");
 
     auto& login = flow.AddComponent<LoginState>();
     login.SetAgeGateFactory(MakeAgeGate);
@@ -231,56 +246,43 @@ void BuildLogin(Engine::Runtime& runtime, Engine::Scene& scene, GameObject& root
     flow.AddComponent<LoginScreenStatus>().SetLoginUIAnimator(&animator);
 
     // Age gate.
-    auto& ageGateScreen = MakeScreen(runtime, scene, canvas, LoginScenes::kAgeGateScreen);
     auto& ageGateGui = ageGateScreen.AddComponent<LoginAgeGateGuiController>();
-    AddText(runtime, scene, ageGateScreen, "AgeGateTitle", "When were you born?");
     LoginAgeGateGuiController::Controls ageGateControls;
-    ageGateControls.dayDropdown = &AddDropdown(runtime, scene, ageGateScreen, LoginScenes::kDayDropdown);
-    ageGateControls.monthDropdown = &AddDropdown(runtime, scene, ageGateScreen, LoginScenes::kMonthDropdown);
-    ageGateControls.yearDropdown = &AddDropdown(runtime, scene, ageGateScreen, LoginScenes::kYearDropdown);
-    ageGateControls.submitButton = &AddButton(runtime, scene, ageGateScreen, LoginScenes::kAgeGateSubmitButton,
-                                              "Submit", [&ageGateGui] { ageGateGui.ClickSubmit(); });
+    ageGateControls.dayDropdown = LayoutPaths::Find<Engine::Dropdown>(ageGateScreen, "DayField/DayDropdown");
+    ageGateControls.monthDropdown = LayoutPaths::Find<Engine::Dropdown>(ageGateScreen, "MonthField/MonthDropdown");
+    ageGateControls.yearDropdown = LayoutPaths::Find<Engine::Dropdown>(ageGateScreen, "YearField/YearDropdown");
+    ageGateControls.submitButton = LayoutPaths::Find<Engine::Button>(ageGateScreen, LoginScenes::kAgeGateSubmitButton);
+    OnClick(ageGateScreen, LoginScenes::kAgeGateSubmitButton, [&ageGateGui] { ageGateGui.ClickSubmit(); });
     ageGateGui.Wire(&ageGate, ageGateControls);
     ageGate.SetScreen(&ageGateScreen);
     ageGate.months.assign(settings.Months().begin(), settings.Months().end());
     ageGate.Wire(&login, &ageGateGui);
 
-    auto& failedScreen = MakeScreen(runtime, scene, canvas, LoginScenes::kAgeGateFailedScreen);
-    AddText(runtime, scene, failedScreen, "AgeGateFailedText", "Sorry, you cannot play this game.");
     ageGateFailed.SetScreen(&failedScreen);
 
-    // Terms.
-    auto& termsScreen = MakeScreen(runtime, scene, canvas, LoginScenes::kTermsScreen);
-    auto& termsText = AddText(runtime, scene, termsScreen, LoginScenes::kTermsText,
-                              "By playing you agree to our <link=\"termsServicelink1\">Terms of Service</link> and "
-                              "our <link=\"privPolicyLink1\">Privacy Policy</link>.");
-    termsText.SetRichText(true);
-    auto& termsGui = termsText.Owner().AddComponent<TermsOfServiceGuiController>();
-    termsGui.Wire(&terms, &termsText, {settings.PrivacyPolicyUrl(), settings.TermsUrl()});
-    AddButton(runtime, scene, termsScreen, LoginScenes::kAcceptTermsButton, "Accept",
-              [&termsGui] { termsGui.ClickAccept(); });
-    AddButton(runtime, scene, termsScreen, LoginScenes::kDeclineTermsButton, "Decline",
-              [&termsGui] { termsGui.ClickDecline(); });
+    // Terms: the controller takes the clicks on the text's links.
+    auto* termsText = LayoutPaths::Find<Engine::Text>(termsScreen, LoginScenes::kTermsText);
+    auto& termsGui =
+        (termsText != nullptr ? termsText->Owner() : termsScreen).AddComponent<TermsOfServiceGuiController>();
+    termsGui.Wire(&terms, termsText, {settings.PrivacyPolicyUrl(), settings.TermsUrl()});
+    OnClick(termsScreen, LoginScenes::kAcceptTermsButton, [&termsGui] { termsGui.ClickAccept(); });
+    OnClick(termsScreen, LoginScenes::kDeclineTermsButton, [&termsGui] { termsGui.ClickDecline(); });
     terms.SetScreen(&termsScreen);
     terms.Wire(&login);
 
     // Account choice.
-    auto& accountScreen = MakeScreen(runtime, scene, canvas, LoginScenes::kAccountChoiceScreen);
     auto& accountGui = accountScreen.AddComponent<AccountChoiceGuiController>();
     accountGui.Wire(&login, &accountChoice);
-    AddButton(runtime, scene, accountScreen, LoginScenes::kNewPlayerButton, "New player",
-              [&accountGui] { accountGui.ClickNewPlayer(); });
-    AddButton(runtime, scene, accountScreen, LoginScenes::kExistingPlayerButton, "I have an account",
-              [&accountGui] { accountGui.ClickExistingPlayer(); });
+    OnClick(accountScreen, LoginScenes::kNewPlayerButton, [&accountGui] { accountGui.ClickNewPlayer(); });
+    OnClick(accountScreen, LoginScenes::kExistingPlayerButton, [&accountGui] { accountGui.ClickExistingPlayer(); });
     accountChoice.SetScreen(&accountScreen);
     accountChoice.Wire(&login);
 
-    // Login choice. The Apple and Facebook buttons exist, as authored, and never show here.
-    auto& choiceScreen = MakeScreen(runtime, scene, canvas, LoginScenes::kLoginChoiceScreen);
+    // Login choice: each provider's button with the label the controller gives it. The Apple and Facebook buttons
+    // exist, as authored, and never show here.
     auto& choiceGui = choiceScreen.AddComponent<LoginChoiceGuiController>();
     choiceGui.Wire(&login, &loginChoice);
     choiceGui.appleSignInEnabled = settings.AppleSignInEnabled();
-    auto& providers = MakeChild(runtime, scene, choiceScreen, LoginScenes::kProviderButtons);
     const struct
     {
         const char* Name;
@@ -300,25 +302,22 @@ void BuildLogin(Engine::Runtime& runtime, Engine::Scene& scene, GameObject& root
     };
     for (const auto& entry : buttons)
     {
-        auto& button = AddButton(runtime, scene, providers, entry.Name, "",
-                                 [&choiceGui, click = entry.Click] { (choiceGui.*click)(); });
-        auto* label = button.Owner().GetTransform().Children().front()->Owner().GetComponent<Engine::Text>();
-        choiceGui.authProviderButtons.push_back({entry.Label, label, &button.Owner(), entry.Provider});
+        const std::string path = std::string(LoginScenes::kProviderButtons) + "/" + entry.Name;
+        auto* button = LayoutPaths::Find<Engine::Button>(choiceScreen, path);
+        if (button == nullptr)
+            continue;
+        button->OnClick().AddListener([&choiceGui, click = entry.Click] { (choiceGui.*click)(); });
+        auto* label = LayoutPaths::Find<Engine::Text>(choiceScreen, path + "/" + entry.Name + "Label");
+        choiceGui.authProviderButtons.push_back({entry.Label, label, &button->Owner(), entry.Provider});
     }
-    AddButton(runtime, scene, choiceScreen, LoginScenes::kPrivacyPolicyButton, "Privacy policy",
-              [&choiceGui] { choiceGui.ClickPrivacyPolicy(); });
-    AddButton(runtime, scene, choiceScreen, LoginScenes::kHelpButton, "Help",
-              [&choiceGui] { choiceGui.ClickHelpshift(); });
-    AddButton(runtime, scene, choiceScreen, LoginScenes::kLoginChoiceBackButton, "Back",
-              [&choiceGui] { choiceGui.Dismiss(); });
+    OnClick(choiceScreen, LoginScenes::kPrivacyPolicyButton, [&choiceGui] { choiceGui.ClickPrivacyPolicy(); });
+    OnClick(choiceScreen, LoginScenes::kHelpButton, [&choiceGui] { choiceGui.ClickHelpshift(); });
+    OnClick(choiceScreen, LoginScenes::kLoginChoiceBackButton, [&choiceGui] { choiceGui.Dismiss(); });
     loginChoice.SetScreen(&choiceScreen);
 
     // The waiting screen of every provider login.
-    auto& pendingScreen = MakeScreen(runtime, scene, canvas, LoginScenes::kPendingAuthScreen);
-    AddText(runtime, scene, pendingScreen, "PendingAuthText", "Signing in...");
     auto& pending = pendingScreen.AddComponent<PendingAuthGuiController>();
-    AddButton(runtime, scene, pendingScreen, LoginScenes::kPendingAuthBackButton, "Back",
-              [&pending] { pending.Dismiss(); });
+    OnClick(pendingScreen, LoginScenes::kPendingAuthBackButton, [&pending] { pending.Dismiss(); });
     for (auto* provider : {&google, &guest, &facebook, &apple})
     {
         provider->SetScreen(&pendingScreen);
@@ -328,35 +327,29 @@ void BuildLogin(Engine::Runtime& runtime, Engine::Scene& scene, GameObject& root
     kidSafeAuth.Wire(&pending);
     shared.SetScreen(&pendingScreen);
 
-    // The kid-safe form.
-    auto& kidSafeScreen = MakeScreen(runtime, scene, canvas, LoginScenes::kSuperAwesomeLoginScreen);
+    // The kid-safe form: the register and forgotten-password rows' buttons carry the texts the form colours.
     auto& kidSafeGui = kidSafeScreen.AddComponent<SuperAwesomeLoginGui>();
     auto& form = kidSafeScreen.AddComponent<LoginGuiController>();
     LoginGuiController::Controls formControls;
-    auto& username = MakeChild(runtime, scene, kidSafeScreen, LoginScenes::kUsernameInput);
-    formControls.usernameInput = &username.AddComponent<Engine::InputField>();
-    formControls.usernameInput->SetTextComponent(&AddText(runtime, scene, username, "UsernameText", ""));
-    auto& password = MakeChild(runtime, scene, kidSafeScreen, LoginScenes::kPasswordInput);
-    formControls.passwordInput = &password.AddComponent<Engine::InputField>();
-    formControls.passwordInput->SetContentType(Engine::InputField::ContentType::Password);
-    formControls.passwordInput->SetTextComponent(&AddText(runtime, scene, password, "PasswordText", ""));
-    formControls.submitButton = &AddButton(runtime, scene, kidSafeScreen, LoginScenes::kSuperAwesomeSubmitButton,
-                                           "Sign in", [&form] { form.ClickSubmit(); });
-    formControls.titleText = &AddText(runtime, scene, kidSafeScreen, "KidSafeTitle", "");
-    auto& registerObject = MakeChild(runtime, scene, kidSafeScreen, "RegisterObject");
-    formControls.registerObject = &registerObject;
-    formControls.registerText = &AddText(runtime, scene, registerObject, "RegisterText", "");
-    formControls.registerLinkText = &AddText(runtime, scene, registerObject, "RegisterLinkText", "Register");
-    AddButton(runtime, scene, registerObject, "RegisterButton", "Register", [&form] { form.ClickRegister(); });
-    auto& forgotten = MakeChild(runtime, scene, kidSafeScreen, "ForgottenObject");
-    formControls.forgottenObject = &forgotten;
-    formControls.forgottenUserNameText = &AddText(runtime, scene, forgotten, "ForgottenUserNameText", "Forgot name?");
+    formControls.usernameInput = LayoutPaths::Find<Engine::InputField>(kidSafeScreen, LoginScenes::kUsernameInput);
+    formControls.passwordInput = LayoutPaths::Find<Engine::InputField>(kidSafeScreen, LoginScenes::kPasswordInput);
+    formControls.submitButton =
+        LayoutPaths::Find<Engine::Button>(kidSafeScreen, LoginScenes::kSuperAwesomeSubmitButton);
+    OnClick(kidSafeScreen, LoginScenes::kSuperAwesomeSubmitButton, [&form] { form.ClickSubmit(); });
+    formControls.titleText = LayoutPaths::Find<Engine::Text>(kidSafeScreen, "KidSafeTitle");
+    formControls.registerObject = LayoutPaths::FindObject(kidSafeScreen, "RegisterObject");
+    formControls.registerText = LayoutPaths::Find<Engine::Text>(kidSafeScreen, "RegisterObject/RegisterText");
+    formControls.registerLinkText =
+        LayoutPaths::Find<Engine::Text>(kidSafeScreen, "RegisterObject/RegisterButton/RegisterLinkText");
+    OnClick(kidSafeScreen, "RegisterObject/RegisterButton", [&form] { form.ClickRegister(); });
+    formControls.forgottenObject = LayoutPaths::FindObject(kidSafeScreen, "ForgottenObject");
+    formControls.forgottenUserNameText =
+        LayoutPaths::Find<Engine::Text>(kidSafeScreen, "ForgottenObject/ForgottenUserNameText");
     formControls.forgottenPasswordText =
-        &AddText(runtime, scene, forgotten, "ForgottenPasswordText", "Forgot password?");
-    AddButton(runtime, scene, forgotten, "ForgotPasswordButton", "Forgot password?",
-              [&form] { form.ClickForgotPassword(); });
-    formControls.specialBackground = &MakeChild(runtime, scene, kidSafeScreen, "KidSafeBackground");
-    AddButton(runtime, scene, kidSafeScreen, "KidSafeBackButton", "Back", [&form] { form.Dismiss(); });
+        LayoutPaths::Find<Engine::Text>(kidSafeScreen, "ForgottenObject/ForgotPasswordButton/ForgottenPasswordText");
+    OnClick(kidSafeScreen, "ForgottenObject/ForgotPasswordButton", [&form] { form.ClickForgotPassword(); });
+    formControls.specialBackground = LayoutPaths::FindObject(kidSafeScreen, "KidSafeBackground");
+    OnClick(kidSafeScreen, "KidSafeBackButton", [&form] { form.Dismiss(); });
     form.Wire(formControls);
     kidSafeGui.title = "Corvane Kids";
     kidSafeGui.registerText = "New here?";

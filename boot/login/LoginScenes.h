@@ -2,9 +2,13 @@
 // What the built-in scenes "Boot" and "Login" hold around the login flow. "Boot": the location pre-prompt, the
 // configuration pop-up and the boot wait overlay. "Login": the flow's root (LoginState) with its step states and
 // screens, the scene's status (LoginScreenStatus, with the login screen's animator) and the shared-login
-// initializer. Each screen is a named object under the scene's canvas, hidden until its state shows it; the names
-// below are how a scripted player finds them. The settings are the locator's ILoginSceneSettings (defaults without
-// one). Registered by a boot method after the scene manager's. Main thread only.
+// initializer. The canvas and its screens are layout documents of the run's content folder ("ui/scenes/Boot.layout",
+// "ui/scenes/Login.layout", whose screens are templates of "ui/boot/" and "ui/login/"); the controllers find their
+// parts by node path. Each screen is a named object under the scene's canvas, the login screens hidden until their
+// state shows them; the names below are how a scripted player finds them. A document that is missing or damaged is
+// one error naming the file and the reason, and its scene shows no screens (the login flow does not start). The
+// settings are the locator's ILoginSceneSettings (defaults without one). Registered by a boot method after the scene
+// manager's. Main thread only.
 
 namespace Ruvadi::Engine
 {

@@ -15,6 +15,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/Dropdown.h"
 #include "engine/ui/FontRegistry.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/GridLayoutGroup.h"
@@ -54,6 +55,7 @@ enum class ValueKind
     Bool,
     Int,
     Float,
+    Positive, // a finite number above zero
     Vec2,
     Vec4,
     Colour,
@@ -72,6 +74,7 @@ enum class LinkKind
     Rect, // every node has a rect
     Graphic,
     Text,
+    Image,
     ToggleGroup,
 };
 
@@ -796,6 +799,26 @@ constexpr Field kInputFields[] = {
      true},
 };
 
+constexpr Field kDropdownFields[] = {
+    {"itemHeight", ValueKind::Positive,
+     [](Component& c, const Value& v, Building&)
+     {
+         (void)As<Dropdown>(c).SetItemHeight(v.Float);
+     }},
+    {"captionText",
+     ValueKind::Link,
+     [](Component& c, const Value& v, Building& b) { As<Dropdown>(c).SetCaptionText(LinkedOf<Text>(b, v)); },
+     {},
+     LinkKind::Text,
+     true},
+    {"captionImage",
+     ValueKind::Link,
+     [](Component& c, const Value& v, Building& b) { As<Dropdown>(c).SetCaptionImage(LinkedOf<Image>(b, v)); },
+     {},
+     LinkKind::Image,
+     true},
+};
+
 constexpr Field kScrollFields[] = {
     {"horizontal", ValueKind::Bool,
      [](Component& c, const Value& v, Building&)
@@ -872,6 +895,7 @@ const ComponentSpec kSpecs[] = {
     {"Toggle", AddOf<Toggle>, false, kToggleFields, kSelectableFields},
     {"ToggleGroup", AddOf<ToggleGroup>, false, kToggleGroupFields},
     {"InputField", AddOf<InputField>, false, kInputFields, kSelectableFields},
+    {"Dropdown", AddOf<Dropdown>, false, kDropdownFields, kSelectableFields},
     {"ScrollRect", AddOf<ScrollRect>, false, kScrollFields},
     {"Mask", AddOf<Mask>, false, kMaskFields},
     {"RectMask2D", AddOf<RectMask2D>, false, {}},
@@ -978,6 +1002,10 @@ std::optional<std::string> ReadValue(const Field& field, const Json& json, const
     case ValueKind::Float:
         if (!ReadNumber(json, theme, out.Float))
             return "expected a finite number or a spacing \"@name\"";
+        return std::nullopt;
+    case ValueKind::Positive:
+        if (!ReadNumber(json, theme, out.Float) || !(out.Float > 0.0f))
+            return "expected a finite number above zero";
         return std::nullopt;
     case ValueKind::Vec2:
         if (!ReadNumbers(json, theme, 2, numbers))
@@ -1159,6 +1187,8 @@ private:
             return "graphic (Image, RawImage or Text)";
         case LinkKind::Text:
             return "Text";
+        case LinkKind::Image:
+            return "Image";
         case LinkKind::ToggleGroup:
             return "ToggleGroup";
         default:
@@ -1173,6 +1203,7 @@ private:
         for (const auto& part : node.Components)
             if ((kind == LinkKind::Graphic && part.Spec->IsGraphic) ||
                 (kind == LinkKind::Text && std::string_view(part.Spec->Type) == "Text") ||
+                (kind == LinkKind::Image && std::string_view(part.Spec->Type) == "Image") ||
                 (kind == LinkKind::ToggleGroup && std::string_view(part.Spec->Type) == "ToggleGroup"))
                 return true;
         return false;

@@ -112,7 +112,16 @@ public:
     std::vector<std::string> Records;
 };
 
-// An engine runtime on a manual clock in the locator, with a fake login system and telemetry.
+// The app's content folder, where the scenes' documents are, unless the app names another.
+inline Engine::AppInfo WithAppContent(Engine::AppInfo app)
+{
+    if (app.ContentPath.empty())
+        app.ContentPath = RUVADI_APP_CONTENT_DIR;
+    return app;
+}
+
+// An engine runtime on a manual clock in the locator, with a fake login system and telemetry; its content folder is
+// the app's unless the test gives another.
 class RuntimeFixture : public testing::Test
 {
 protected:
@@ -120,7 +129,7 @@ protected:
 
     explicit RuntimeFixture(Engine::AppInfo app = {})
         : m_clock(std::make_shared<Engine::ManualClock>()),
-          m_runtime(std::make_shared<Engine::Runtime>(m_clock, std::move(app), Engine::DeviceInfo{})),
+          m_runtime(std::make_shared<Engine::Runtime>(m_clock, WithAppContent(std::move(app)), Engine::DeviceInfo{})),
           m_runtimeSlot(Core::Singleton<Engine::Runtime>::Temp(m_runtime)),
           m_authSlot(Core::Singleton<Boot::IAuthManager>::Temp(m_auth)),
           m_telemetrySlot(Core::Singleton<Telemetry::IRuvadiPreloginTelemetry>::Temp(m_telemetry))

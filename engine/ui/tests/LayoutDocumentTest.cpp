@@ -6,6 +6,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Dropdown.h"
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
@@ -203,7 +204,16 @@ INSTANTIATE_TEST_SUITE_P(
                 R"({"name": "A", "components": [{"type": "InputField", "textComponent": "Box"}],
                     "children": [{"name": "Box", "components": [{"type": "Image"}]}]})",
                 {},
-                "A: InputField.textComponent: the node at 'Box' has no Text"}),
+                "A: InputField.textComponent: the node at 'Box' has no Text"},
+        BadCase{"DropdownCaptionImageOnAText",
+                R"({"name": "A", "components": [{"type": "Dropdown", "captionImage": "Caption"}],
+                    "children": [{"name": "Caption", "components": [{"type": "Text"}]}]})",
+                {},
+                "A: Dropdown.captionImage: the node at 'Caption' has no Image"},
+        BadCase{"DropdownRowOfNoHeight",
+                R"({"name": "A", "components": [{"type": "Dropdown", "itemHeight": 0}]})",
+                {},
+                "A: Dropdown.itemHeight: expected a finite number above zero"}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 struct GoodCase
@@ -246,6 +256,14 @@ INSTANTIATE_TEST_SUITE_P(
                  R"({"name": "A", "components": [{"type": "Button", "targetGraphic": "Row/Label"}],
                      "children": [{"template": "Row"}]})",
                  {{"Row", R"({"name": "Row", "children": [{"name": "Label", "components": [{"type": "Text"}]}]})"}},
+                 3},
+        GoodCase{"ADropdownWithItsCaptions",
+                 R"({"name": "A", "components": [{"type": "Image"},
+                     {"type": "Dropdown", "targetGraphic": ".", "interactable": false, "captionText": "Caption",
+                      "captionImage": "Icon", "itemHeight": 96}],
+                     "children": [{"name": "Caption", "components": [{"type": "Text"}]},
+                                  {"name": "Icon", "components": [{"type": "Image"}]}]})",
+                 {},
                  3}),
     [](const auto& info) { return std::string(info.param.Name); });
 
@@ -395,6 +413,23 @@ TEST_F(LayoutBuild, LinksControlsToTheNodesTheyNameAndKeepsInactiveNodesInactive
     EXPECT_EQ(scroll->Viewport(), LayoutPaths::Find<RectTransform>(root, "Choice/List/View"));
     EXPECT_FALSE(scroll->Horizontal());
     EXPECT_EQ(scroll->Movement(), ScrollRect::MovementType::Clamped);
+}
+
+TEST_F(LayoutBuild, ADropdownShowsItsChosenOptionInTheLinkedCaption)
+{
+    GameObject& root = Built(R"({"name": "Day", "components": [{"type": "Image"},
+        {"type": "Dropdown", "targetGraphic": ".", "captionText": "Caption", "captionImage": "Icon", "itemHeight": 96}],
+        "children": [{"name": "Caption", "components": [{"type": "Text"}]},
+                     {"name": "Icon", "components": [{"type": "Image"}]}]})");
+    auto* dropdown = LayoutPaths::Find<Dropdown>(root, "");
+    ASSERT_NE(dropdown, nullptr);
+    EXPECT_EQ(dropdown->CaptionText(), LayoutPaths::Find<Text>(root, "Caption"));
+    EXPECT_EQ(dropdown->CaptionImage(), LayoutPaths::Find<Image>(root, "Icon"));
+    EXPECT_EQ(dropdown->TargetGraphic(), LayoutPaths::Find<Image>(root, ""));
+    EXPECT_FLOAT_EQ(dropdown->ItemHeight(), 96.0f);
+    dropdown->AddOptions(std::vector<std::string>{"1", "2"});
+    dropdown->SetValue(1);
+    EXPECT_EQ(dropdown->CaptionText()->GetText(), "2");
 }
 
 TEST_F(LayoutBuild, FindsNodesByPathAndNamesTheScreenAndThePathItMisses)
