@@ -60,6 +60,17 @@ function(ruvadi_add_source_tree_guard)
     set_tests_properties(SourceTree.Unchanged PROPERTIES FIXTURES_CLEANUP RuvadiSourceTree)
 endfunction()
 
+# ruvadi_use_app_content(<test target>)
+# For tests of laid-out screens (engine/render/tests/LayoutScreenTest.h): the app's content folder, read in place,
+# and the renderer that draws and checks the screens.
+function(ruvadi_use_app_content target)
+    if(NOT TARGET ${target})
+        return()
+    endif()
+    target_compile_definitions(${target} PRIVATE RUVADI_APP_CONTENT_DIR="${PROJECT_SOURCE_DIR}/app/content")
+    target_link_libraries(${target} PRIVATE ruvadi_engine_render)
+endfunction()
+
 # ruvadi_use_loopback_servers(<test target>)
 # For tests that start the loopback HTTP and HTTPS servers and certificates of engine/loopback/
 # (ruvadi_engine_loopback: cpp-httplib with its TLS server, OpenSSL).

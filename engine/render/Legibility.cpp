@@ -318,6 +318,17 @@ LegibilityReport Legibility::Check(const UiDump& dump, ScreenSize screen,
     return report;
 }
 
+std::string Legibility::Summary(const LegibilityReport& report, std::size_t graphics)
+{
+    return std::to_string(graphics) + " graphics, " + std::to_string(report.Problems.size()) + " problems (overlaps " +
+           std::to_string(report.Count(LegibilityRule::Overlap)) + ", off-screen " +
+           std::to_string(report.Count(LegibilityRule::OffScreen)) + ", cut texts " +
+           std::to_string(report.Count(LegibilityRule::CutText)) + ", contrast " +
+           std::to_string(report.Count(LegibilityRule::Contrast)) + ", small buttons " +
+           std::to_string(report.Count(LegibilityRule::TouchTarget)) + "), " + std::to_string(report.Exempted) +
+           " exempted";
+}
+
 double Legibility::RelativeLuminance(Color32 colour)
 {
     const auto linear = [](std::uint8_t byte)

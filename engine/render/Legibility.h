@@ -77,6 +77,8 @@ public:
     // Where a fixed colour or size of a screen's own design must hold against a rule (empty today).
     [[nodiscard]] static std::span<const LegibilityException> Exceptions();
 
+    // "N graphics, M problems (overlaps a, off-screen b, cut texts c, contrast d, small buttons e), E exempted".
+    [[nodiscard]] static std::string Summary(const LegibilityReport& report, std::size_t graphics);
     [[nodiscard]] static double RelativeLuminance(Color32 colour);
     [[nodiscard]] static double ContrastRatio(Color32 a, Color32 b);
     // The lowest ratio a text of that pixel size may have.

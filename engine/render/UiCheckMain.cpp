@@ -19,7 +19,6 @@ namespace
 {
 
 using Ruvadi::Engine::Legibility;
-using Ruvadi::Engine::LegibilityRule;
 using Ruvadi::Engine::ScreenSize;
 
 constexpr std::size_t kMaxDumpBytes = 256u * 1024u * 1024u;
@@ -116,11 +115,7 @@ int Run(int argc, char** argv)
     for (const auto& problem : report.Problems)
         std::cout << problem.Message << "\n";
     std::cerr << "ui-check " << path << " " << screen.Width << "x" << screen.Height << ": "
-              << parsed.Dump.Entries.size() << " graphics, " << report.Problems.size() << " problems (overlaps "
-              << report.Count(LegibilityRule::Overlap) << ", off-screen " << report.Count(LegibilityRule::OffScreen)
-              << ", cut texts " << report.Count(LegibilityRule::CutText) << ", contrast "
-              << report.Count(LegibilityRule::Contrast) << ", small buttons "
-              << report.Count(LegibilityRule::TouchTarget) << "), " << report.Exempted << " exempted\n";
+              << Legibility::Summary(report, parsed.Dump.Entries.size()) << "\n";
     return report.Passed() ? 0 : 1;
 }
 

@@ -2,7 +2,9 @@
 
 #include "engine/FileStore.h"
 #include "engine/ObjectTemplate.h"
+#include "engine/Runtime.h"
 #include "engine/ui/LayoutDocument.h"
+#include "engine/ui/LayoutTheme.h"
 
 #include <optional>
 #include <utility>
@@ -45,12 +47,55 @@ std::optional<fs::path> TemplateFile(const fs::path& folder, std::string_view ke
     return std::nullopt;
 }
 
-ContentFolder::FileReader::Made ReadLayout(const fs::path& file, const std::string& key, const fs::path& folder)
+// A file of the folder by its key, for a theme's colour table; a key that would leave the folder names none.
+std::optional<std::string> FolderFile(const fs::path& folder, std::string_view key, std::string& error)
 {
-    std::string error;
+    const fs::path relative = fs::path(std::string(key)).lexically_normal();
+    if (relative.is_absolute() || relative.empty() || *relative.begin() == "..")
+    {
+        error = "not a file of the content folder";
+        return std::nullopt;
+    }
+    auto read = FileStore::ReadContent(folder / relative, LayoutTheme::kMaxThemeBytes);
+    if (!read.Result.Ok())
+    {
+        error = read.Result.Status == FileStatus::TooLarge
+                    ? "larger than " + std::to_string(LayoutTheme::kMaxThemeBytes) + " bytes"
+                    : read.Result.Message;
+        return std::nullopt;
+    }
+    return std::move(read.Bytes);
+}
+
+// The folder's theme; none when it has no theme file; the reason in error when its theme does not read.
+std::shared_ptr<const LayoutTheme> ReadTheme(const fs::path& folder, std::string& error)
+{
+    std::error_code code;
+    const fs::path file = folder / LayoutContent::kThemeFile;
+    if (!fs::exists(file, code))
+        return nullptr;
+    const auto text = FolderFile(folder, LayoutContent::kThemeFile, error);
+    if (!text)
+    {
+        error = std::string("theme ") + LayoutContent::kThemeFile + " cannot be read (" + error + ")";
+        return nullptr;
+    }
+    auto read = LayoutTheme::Parse(*text, LayoutContent::kThemeFile,
+                                   [&folder](std::string_view key, std::string& reason)
+                                   { return FolderFile(folder, key, reason); });
+    error = std::move(read.Error);
+    return std::move(read.Theme);
+}
+
+std::shared_ptr<const LayoutDocument> ReadLayoutDocument(const fs::path& file, const std::string& key,
+                                                         const fs::path& folder, std::string& error)
+{
     const auto text = ReadDocument(file, key, error);
     if (!text)
-        return {nullptr, error};
+        return nullptr;
+    const auto theme = ReadTheme(folder, error);
+    if (!error.empty())
+        return nullptr;
     const LayoutDocument::TemplateSource templates = [&folder](std::string_view templateKey,
                                                                std::string& reason) -> std::optional<std::string>
     {
@@ -62,16 +107,52 @@ ContentFolder::FileReader::Made ReadLayout(const fs::path& file, const std::stri
         }
         return ReadDocument(*found, std::string(templateKey), reason);
     };
-    auto read = LayoutDocument::Parse(*text, key, templates);
-    if (read.Document == nullptr)
-        return {nullptr, std::move(read.Error)};
-    return {LayoutDocument::AsTemplate(std::move(read.Document)), {}};
+    auto read = LayoutDocument::Parse(*text, key, templates, theme.get());
+    error = std::move(read.Error);
+    return std::move(read.Document);
+}
+
+ContentFolder::FileReader::Made ReadLayout(const fs::path& file, const std::string& key, const fs::path& folder)
+{
+    std::string error;
+    auto document = ReadLayoutDocument(file, key, folder, error);
+    if (document == nullptr)
+        return {nullptr, std::move(error)};
+    return {LayoutDocument::AsTemplate(std::move(document)), {}};
 }
 } // namespace
 
 ContentFolder::FileReader LayoutContent::Reader()
 {
     return {kSuffix, ReadLayout};
+}
+
+std::shared_ptr<ObjectTemplate> LayoutContent::Load(const fs::path& folder, std::string_view key, std::string* error)
+{
+    std::string reason;
+    std::shared_ptr<ObjectTemplate> made;
+    if (const auto file = TemplateFile(folder, key))
+    {
+        if (auto document = ReadLayoutDocument(*file, std::string(key), folder, reason))
+            made = LayoutDocument::AsTemplate(std::move(document));
+    }
+    else
+        reason = "layout " + std::string(key) + ": no layout document at that key in " + folder.string();
+    if (error != nullptr)
+        *error = std::move(reason);
+    return made;
+}
+
+std::shared_ptr<ObjectTemplate> LayoutContent::Load(const Runtime& runtime, std::string_view key, std::string* error)
+{
+    const std::string& folder = runtime.App().ContentPath;
+    if (folder.empty())
+    {
+        if (error != nullptr)
+            *error = "layout " + std::string(key) + ": this run has no content folder";
+        return nullptr;
+    }
+    return Load(fs::path(folder), key, error);
 }
 
 std::vector<std::string> LayoutContent::RegisterFolder(AssetTable& content, const fs::path& folder, std::string* error,

@@ -22,6 +22,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/LayoutElement.h"
+#include "engine/ui/LayoutJson.h"
+#include "engine/ui/LayoutTheme.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectMask2D.h"
@@ -278,8 +280,6 @@ constexpr const char* kContentTypes[] = {"Standard", "IntegerNumber", "DecimalNu
 constexpr const char* kLineTypes[] = {"SingleLine", "MultiLineSubmit", "MultiLineNewline"};
 constexpr const char* kMovements[] = {"Unrestricted", "Elastic", "Clamped"};
 // Bit n of FontStyles is the n-th name.
-constexpr const char* kStyles[] = {"Bold", "Italic", "Underline", "Strikethrough", "UpperCase", "LowerCase"};
-
 // Rect values in the order they are applied: anchors and pivot first, so the size and position (or the offsets)
 // are measured against them.
 constexpr Field kRectFields[] = {
@@ -894,46 +894,75 @@ const Field* FindField(const ComponentSpec& spec, std::string_view name)
     return nullptr;
 }
 
-std::optional<int> HexByte(std::string_view text)
+// A theme name: "@name".
+std::optional<std::string_view> ThemeName(const Json& value)
 {
-    int value = 0;
-    for (const char c : text)
+    if (!value.is_string() || !value.get_ref<const std::string&>().starts_with('@'))
+        return std::nullopt;
+    return std::string_view(value.get_ref<const std::string&>()).substr(1);
+}
+
+// A number, or a theme spacing by name.
+bool ReadNumber(const Json& value, const LayoutTheme* theme, float& out)
+{
+    if (const auto name = ThemeName(value))
     {
-        const int digit = c >= '0' && c <= '9'   ? c - '0'
-                          : c >= 'a' && c <= 'f' ? c - 'a' + 10
-                          : c >= 'A' && c <= 'F' ? c - 'A' + 10
-                                                 : -1;
-        if (digit < 0)
-            return std::nullopt;
-        value = value * 16 + digit;
+        const float* spacing = theme != nullptr ? theme->FindSpacing(*name) : nullptr;
+        if (spacing != nullptr)
+            out = *spacing;
+        return spacing != nullptr;
     }
-    return value;
+    const auto number = LayoutJson::Number(value);
+    if (number)
+        out = *number;
+    return number.has_value();
 }
 
-bool ReadNumber(const Json& value, float& out)
-{
-    if (!value.is_number())
-        return false;
-    const double wide = value.get<double>();
-    if (!std::isfinite(wide) || std::fabs(wide) > std::numeric_limits<float>::max())
-        return false;
-    out = static_cast<float>(wide);
-    return true;
-}
-
-bool ReadNumbers(const Json& value, std::size_t count, std::array<float, 4>& out)
+bool ReadNumbers(const Json& value, const LayoutTheme* theme, std::size_t count, std::array<float, 4>& out)
 {
     if (!value.is_array() || value.size() != count)
         return false;
     for (std::size_t i = 0; i < count; ++i)
-        if (!ReadNumber(value[i], out[i]))
+        if (!ReadNumber(value[i], theme, out[i]))
             return false;
     return true;
 }
 
-// The value of a field, or what it should have been.
-std::optional<std::string> ReadValue(const Field& field, const Json& json, Value& out)
+// Why a theme name in the value does not resolve: a colour's for colour fields, a spacing's for numbers.
+std::optional<std::string> UnknownThemeName(const Field& field, const Json& value, const LayoutTheme* theme)
 {
+    const bool colour = field.Kind == ValueKind::Colour;
+    const bool numeric = field.Kind == ValueKind::Float || field.Kind == ValueKind::Vec2 ||
+                         field.Kind == ValueKind::Vec4 || field.Kind == ValueKind::Padding;
+    if (!colour && !numeric)
+        return std::nullopt;
+    const auto check = [&](const Json& each) -> std::optional<std::string>
+    {
+        const auto name = ThemeName(each);
+        if (!name)
+            return std::nullopt;
+        if (theme == nullptr)
+            return "'@" + std::string(*name).substr(0, 64) + "' names a theme entry, and this folder has no theme";
+        if (colour ? theme->FindColor(*name) == nullptr : theme->FindSpacing(*name) == nullptr)
+            return std::string("the theme has no ") + (colour ? "colour" : "spacing") + " '" +
+                   std::string(*name).substr(0, 64) + "'";
+        return std::nullopt;
+    };
+    if (value.is_array())
+    {
+        for (const auto& each : value)
+            if (auto wrong = check(each))
+                return wrong;
+        return std::nullopt;
+    }
+    return check(value);
+}
+
+// The value of a field, or what it should have been.
+std::optional<std::string> ReadValue(const Field& field, const Json& json, const LayoutTheme* theme, Value& out)
+{
+    if (auto unknown = UnknownThemeName(field, json, theme))
+        return unknown;
     std::array<float, 4> numbers{};
     switch (field.Kind)
     {
@@ -947,40 +976,37 @@ std::optional<std::string> ReadValue(const Field& field, const Json& json, Value
             return "expected a whole number";
         return std::nullopt;
     case ValueKind::Float:
-        if (!ReadNumber(json, out.Float))
-            return "expected a finite number";
+        if (!ReadNumber(json, theme, out.Float))
+            return "expected a finite number or a spacing \"@name\"";
         return std::nullopt;
     case ValueKind::Vec2:
-        if (!ReadNumbers(json, 2, numbers))
+        if (!ReadNumbers(json, theme, 2, numbers))
             return "expected [x, y]";
         out.Vec2 = {numbers[0], numbers[1]};
         return std::nullopt;
     case ValueKind::Vec4:
-        if (!ReadNumbers(json, 4, numbers))
+        if (!ReadNumbers(json, theme, 4, numbers))
             return "expected [x, y, width, height]";
         out.Vec4 = {numbers[0], numbers[1], numbers[2], numbers[3]};
         return std::nullopt;
     case ValueKind::Padding:
-        if (ReadNumber(json, numbers[0]))
+        if (ReadNumber(json, theme, numbers[0]))
             numbers.fill(numbers[0]);
-        else if (!ReadNumbers(json, 4, numbers))
+        else if (!ReadNumbers(json, theme, 4, numbers))
             return "expected a number or [left, right, top, bottom]";
         out.Padding = {numbers[0], numbers[1], numbers[2], numbers[3]};
         return std::nullopt;
     case ValueKind::Colour:
     {
-        const std::string text = json.is_string() ? json.get<std::string>() : std::string();
-        if (text.size() != 7 && text.size() != 9)
-            return "expected a colour \"#RRGGBB\" or \"#RRGGBBAA\"";
-        std::array<int, 4> bytes{0, 0, 0, 255};
-        for (std::size_t i = 0; i < (text.size() - 1) / 2; ++i)
+        if (const auto name = ThemeName(json))
         {
-            const auto byte = HexByte(std::string_view(text).substr(1 + 2 * i, 2));
-            if (text[0] != '#' || !byte)
-                return "expected a colour \"#RRGGBB\" or \"#RRGGBBAA\"";
-            bytes[i] = *byte;
+            out.Colour = *theme->FindColor(*name); // known: checked above
+            return std::nullopt;
         }
-        out.Colour = {bytes[0] / 255.0f, bytes[1] / 255.0f, bytes[2] / 255.0f, bytes[3] / 255.0f};
+        const auto colour = LayoutJson::Colour(json);
+        if (!colour)
+            return std::string(LayoutJson::kColourExpected) + " or a theme colour \"@name\"";
+        out.Colour = *colour;
         return std::nullopt;
     }
     case ValueKind::Text:
@@ -1010,33 +1036,44 @@ std::optional<std::string> ReadValue(const Field& field, const Json& json, Value
     }
     case ValueKind::Styles:
     {
-        if (!json.is_array())
-            return "expected a list of styles";
-        std::uint32_t bits = 0;
-        for (const auto& item : json)
-        {
-            bool known = false;
-            for (std::size_t i = 0; i < std::size(kStyles) && item.is_string(); ++i)
-                if (item.get<std::string>() == kStyles[i])
-                {
-                    bits |= 1u << i;
-                    known = true;
-                }
-            if (!known)
-                return "expected styles among Bold, Italic, Underline, Strikethrough, UpperCase, LowerCase";
-        }
-        out.Styles = static_cast<FontStyles>(bits);
+        const auto styles = LayoutJson::Styles(json);
+        if (!styles)
+            return LayoutJson::kStylesExpected;
+        out.Styles = *styles;
         return std::nullopt;
     }
     }
     return "of no known kind";
 }
 
+// A text's field that names a theme's text style, which gives the text's look where the text does not.
+constexpr const char* kTextStyleField = "textStyle";
+
+// The value a text style gives a text's field, if it gives that one.
+std::optional<Value> StyleValue(const LayoutTheme::TextStyle& style, std::string_view field)
+{
+    Value value;
+    if (field == "fontSize" && style.FontSize)
+        value.Float = *style.FontSize;
+    else if (field == "lineSpacing" && style.LineSpacing)
+        value.Float = *style.LineSpacing;
+    else if (field == "style" && style.Styles)
+        value.Styles = *style.Styles;
+    else if (field == "font" && style.Font)
+        value.Text = *style.Font;
+    else
+        return std::nullopt;
+    return value;
+}
+
 // Reads a document and the templates it uses into one list of nodes.
 class Reader
 {
 public:
-    explicit Reader(const LayoutDocument::TemplateSource& templates) : m_templates(templates) {}
+    Reader(const LayoutDocument::TemplateSource& templates, const LayoutTheme* theme)
+        : m_templates(templates), m_theme(theme)
+    {
+    }
 
     // Reads one document whose root goes under `parent` (-1: the root of all); `name` and `active`, when set,
     // replace the root's own. False on error (Error() says why).
@@ -1280,18 +1317,37 @@ private:
                 return Fail(file, path, type + ": a node shows at most one graphic");
             hasGraphic = hasGraphic || spec->IsGraphic;
             LayoutDocument::Node::Part part{spec, {}};
+            const bool isText = std::string_view(spec->Type) == "Text";
             for (const auto& [key, value] : component.items())
-                if (key != "type" && FindField(*spec, key) == nullptr)
+                if (key != "type" && !(isText && key == kTextStyleField) && FindField(*spec, key) == nullptr)
                     return Fail(file, path, type + ": field '" + key.substr(0, 64) + "' is unknown");
+            const LayoutTheme::TextStyle* style = nullptr;
+            if (const auto named = component.find(kTextStyleField); isText && named != component.end())
+            {
+                if (!named->is_string())
+                    return Fail(file, path, type + "." + kTextStyleField + ": expected a theme's text style name");
+                style = m_theme != nullptr ? m_theme->FindTextStyle(named->get_ref<const std::string&>()) : nullptr;
+                if (style == nullptr)
+                    return Fail(file, path,
+                                type + "." + kTextStyleField + ": " +
+                                    (m_theme == nullptr ? std::string("this folder has no theme")
+                                                        : "the theme has no text style '" +
+                                                              named->get<std::string>().substr(0, 64) + "'"));
+            }
             // In the table's order, which is the order the values are applied in.
             for (const auto fields : {spec->BaseFields, spec->Fields})
                 for (const Field& field : fields)
                 {
                     const auto found = component.find(field.Name);
                     if (found == component.end())
+                    {
+                        if (style != nullptr)
+                            if (auto styled = StyleValue(*style, field.Name))
+                                part.Fields.push_back({&field, std::move(*styled)});
                         continue;
+                    }
                     Value value;
-                    if (const auto wrong = ReadValue(field, *found, value))
+                    if (const auto wrong = ReadValue(field, *found, m_theme, value))
                         return Fail(file, path, type + "." + field.Name + ": " + *wrong);
                     if (field.Kind == ValueKind::Link)
                         m_links.push_back({index, node.Components.size(), part.Fields.size(), docRoot, value.Text,
@@ -1304,6 +1360,7 @@ private:
     }
 
     const LayoutDocument::TemplateSource& m_templates;
+    const LayoutTheme* m_theme = nullptr;
     std::vector<LayoutDocument::Node> m_nodes;
     std::vector<PendingLink> m_links;
     std::vector<std::string> m_files; // the documents being read, outermost first
@@ -1329,9 +1386,10 @@ std::size_t LayoutDocument::NodeCount() const
     return m_nodes.size();
 }
 
-LayoutDocument::Read LayoutDocument::Parse(std::string_view text, std::string file, const TemplateSource& templates)
+LayoutDocument::Read LayoutDocument::Parse(std::string_view text, std::string file, const TemplateSource& templates,
+                                           const LayoutTheme* theme)
 {
-    Reader reader(templates);
+    Reader reader(templates, theme);
     if (!reader.ReadDocument(text, file, -1, 1, {}, std::nullopt, std::nullopt) || !reader.ResolveLinks())
         return {nullptr, reader.Error()};
     return {std::make_shared<const LayoutDocument>(std::move(file), reader.TakeNodes()), {}};

@@ -21,6 +21,7 @@ namespace Ruvadi::Engine
 {
 
 class GameObject;
+class LayoutTheme;
 class ObjectTemplate;
 class Runtime;
 
@@ -50,8 +51,10 @@ public:
         std::string Error;                              // "layout FILE: PATH: reason"
     };
     // Reads a document; `file` names it in errors. Templates are read through `templates` (none: a template is an
-    // error) and kept inside the document, so it needs nothing more to be built.
-    [[nodiscard]] static Read Parse(std::string_view text, std::string file, const TemplateSource& templates = {});
+    // error) and kept inside the document, so it needs nothing more to be built. Theme names ("@primary",
+    // "textStyle") resolve in `theme` (none: a theme name is an error); the document keeps their values.
+    [[nodiscard]] static Read Parse(std::string_view text, std::string file, const TemplateSource& templates = {},
+                                    const LayoutTheme* theme = nullptr);
 
     // An object template that builds the document, named after its root.
     [[nodiscard]] static std::shared_ptr<ObjectTemplate> AsTemplate(std::shared_ptr<const LayoutDocument> document);

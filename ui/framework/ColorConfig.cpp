@@ -21,36 +21,12 @@ const Core::LogGroup& Log()
 // Texts nested deeper than this are refused before parsing (the table is one flat object with one list).
 constexpr int kMaxDepth = 16;
 
-std::optional<int> HexDigit(char digit)
-{
-    if (digit >= '0' && digit <= '9')
-        return digit - '0';
-    if (digit >= 'a' && digit <= 'f')
-        return digit - 'a' + 10;
-    if (digit >= 'A' && digit <= 'F')
-        return digit - 'A' + 10;
-    return std::nullopt;
-}
-
 // "#RRGGBBAA", or "#RRGGBB" (opaque).
 std::optional<Engine::Color> ParseColor(const nlohmann::json& value)
 {
     if (!value.is_string())
         return std::nullopt;
-    const auto& text = value.get_ref<const std::string&>();
-    if ((text.size() != 9 && text.size() != 7) || text[0] != '#')
-        return std::nullopt;
-    std::uint32_t rgba = 0;
-    for (std::size_t i = 1; i < text.size(); ++i)
-    {
-        const auto digit = HexDigit(text[i]);
-        if (!digit)
-            return std::nullopt;
-        rgba = (rgba << 4U) | static_cast<std::uint32_t>(*digit);
-    }
-    if (text.size() == 7)
-        rgba = (rgba << 8U) | 0xFFU;
-    return Detail::Rgba(rgba);
+    return Engine::Color::FromHex(value.get_ref<const std::string&>());
 }
 
 } // namespace
