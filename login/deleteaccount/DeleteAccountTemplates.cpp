@@ -179,19 +179,19 @@ std::shared_ptr<Ruvadi::Engine::ObjectTemplate> ScreenTemplate(const char* name,
 std::shared_ptr<Ruvadi::Engine::ObjectTemplate> DeleteAccountTemplates::Intro()
 {
     using S = DeleteAccountIntroGuiController;
-    return ScreenTemplate<S>("DeleteAccountIntro", kIntroLayout,
-                             [](Binding& node, S& screen)
-                             {
-                                 screen.deleteAccountIntroTitle = node.Localized("Panel/Title", "delete_account_intro_title");
-                                 screen.deleteAccountIntroDescription =
-                                     node.Localized("Panel/Description", "delete_account_intro_desc");
-                                 screen.appLogoParent = node.Object("Panel/Logo");
-                                 screen.codename = Ruvadi::Engine::MakeWeakRef(node.Find<Ruvadi::Engine::Text>("Panel/Codename"));
-                                 node.ButtonOf("Panel/Continue", "delete_account_button_continue",
-                                               screen.deleteAccountIntroButtonContinue, screen, &S::OnContinue);
-                                 node.ButtonOf("Panel/Back", "delete_account_button_back",
-                                               screen.deleteAccountIntroButtonBack, screen, &S::OnBack);
-                             });
+    return ScreenTemplate<S>(
+        "DeleteAccountIntro", kIntroLayout,
+        [](Binding& node, S& screen)
+        {
+            screen.deleteAccountIntroTitle = node.Localized("Panel/Title", "delete_account_intro_title");
+            screen.deleteAccountIntroDescription = node.Localized("Panel/Description", "delete_account_intro_desc");
+            screen.appLogoParent = node.Object("Panel/Logo");
+            screen.codename = Ruvadi::Engine::MakeWeakRef(node.Find<Ruvadi::Engine::Text>("Panel/Codename"));
+            node.ButtonOf("Panel/Continue", "delete_account_button_continue", screen.deleteAccountIntroButtonContinue,
+                          screen, &S::OnContinue);
+            node.ButtonOf("Panel/Back", "delete_account_button_back", screen.deleteAccountIntroButtonBack, screen,
+                          &S::OnBack);
+        });
 }
 
 std::shared_ptr<Ruvadi::Engine::ObjectTemplate> DeleteAccountTemplates::HelpshiftConfirmation()
@@ -216,18 +216,18 @@ std::shared_ptr<Ruvadi::Engine::ObjectTemplate> DeleteAccountTemplates::Helpshif
 std::shared_ptr<Ruvadi::Engine::ObjectTemplate> DeleteAccountTemplates::Error()
 {
     using S = DeleteAccountErrorGuiController;
-    return ScreenTemplate<S>(
-        "DeleteAccountError", kErrorLayout,
-        [](Binding& node, S& screen)
-        {
-            screen.deleteAccountErrorTitle = node.Localized("Panel/Title", "delete_account_error_generic_title");
-            screen.deleteAccountErrorDescription =
-                node.Localized("Panel/Description", "delete_account_error_generic_desc");
-            node.ButtonOf("Panel/Contact", "delete_account_button_contact_corvane",
-                          screen.deleteAccountErrorButtonContact, screen, &S::OnContactSupport);
-            node.ButtonOf("Panel/TryAgain", "delete_account_button_try_again", screen.deleteAccountErrorButtonTryAgain,
-                          screen, &S::OnTryAgainLater);
-        });
+    return ScreenTemplate<S>("DeleteAccountError", kErrorLayout,
+                             [](Binding& node, S& screen)
+                             {
+                                 screen.deleteAccountErrorTitle =
+                                     node.Localized("Panel/Title", "delete_account_error_generic_title");
+                                 screen.deleteAccountErrorDescription =
+                                     node.Localized("Panel/Description", "delete_account_error_generic_desc");
+                                 node.ButtonOf("Panel/Contact", "delete_account_button_contact_corvane",
+                                               screen.deleteAccountErrorButtonContact, screen, &S::OnContactSupport);
+                                 node.ButtonOf("Panel/TryAgain", "delete_account_button_try_again",
+                                               screen.deleteAccountErrorButtonTryAgain, screen, &S::OnTryAgainLater);
+                             });
 }
 
 std::shared_ptr<Ruvadi::Engine::ObjectTemplate> DeleteAccountTemplates::ScheduledDelete()
@@ -246,19 +246,20 @@ std::shared_ptr<Ruvadi::Engine::ObjectTemplate> DeleteAccountTemplates::Schedule
 std::shared_ptr<Ruvadi::Engine::ObjectTemplate> DeleteAccountTemplates::PhoneAuth()
 {
     using S = PhoneAuthGuiController;
-    return ScreenTemplate<S>(
-        "PhoneAuth", kPhoneAuthLayout,
-        [](Binding& node, S& screen)
-        {
-            screen.phoneAuthTitle = node.Localized("Panel/Title", "delete_account_device_lock_title");
-            screen.phoneAuthDescription = node.Localized("Panel/Description", "delete_account_device_lock_desc");
-            node.ButtonOf("Panel/WhyWeAsk", "delete_account_device_lock_help", screen.phoneAuthLink, screen,
-                          &S::OnWhyWeAskThis);
-            node.ButtonOf("Panel/Continue", "delete_account_button_continue", screen.phoneAuthButtonContinue, screen,
-                          &S::OnContinue);
-            node.ButtonOf("Panel/Cancel", "delete_account_button_cancel", screen.phoneAuthButtonCancel, screen,
-                          &S::OnCancel);
-        });
+    return ScreenTemplate<S>("PhoneAuth", kPhoneAuthLayout,
+                             [](Binding& node, S& screen)
+                             {
+                                 screen.phoneAuthTitle =
+                                     node.Localized("Panel/Title", "delete_account_device_lock_title");
+                                 screen.phoneAuthDescription =
+                                     node.Localized("Panel/Description", "delete_account_device_lock_desc");
+                                 node.ButtonOf("Panel/WhyWeAsk", "delete_account_device_lock_help",
+                                               screen.phoneAuthLink, screen, &S::OnWhyWeAskThis);
+                                 node.ButtonOf("Panel/Continue", "delete_account_button_continue",
+                                               screen.phoneAuthButtonContinue, screen, &S::OnContinue);
+                                 node.ButtonOf("Panel/Cancel", "delete_account_button_cancel",
+                                               screen.phoneAuthButtonCancel, screen, &S::OnCancel);
+                             });
 }
 
 std::shared_ptr<Ruvadi::Engine::ObjectTemplate> DeleteAccountTemplates::ConfirmDelete()
@@ -281,9 +282,9 @@ std::shared_ptr<Ruvadi::Engine::ObjectTemplate> DeleteAccountTemplates::ConfirmD
                 screen.confirmDeleteIncorrectTextObject = Ruvadi::Engine::MakeWeakRef(incorrect->GetText());
             screen.nameInputObject =
                 Ruvadi::Engine::MakeWeakRef(node.Find<Ruvadi::Engine::InputField>("Panel/NameInput"));
-            screen.deleteButtonObject =
-                Ruvadi::Engine::MakeWeakRef(node.ButtonOf("Panel/Delete", "delete_account_confirm_account_delete_button",
-                                                          screen.confirmDeleteButtonDelete, screen, &S::OnDelete));
+            screen.deleteButtonObject = Ruvadi::Engine::MakeWeakRef(
+                node.ButtonOf("Panel/Delete", "delete_account_confirm_account_delete_button",
+                              screen.confirmDeleteButtonDelete, screen, &S::OnDelete));
             node.ButtonOf("Panel/Cancel", "delete_account_button_cancel", screen.confirmDeleteButtonCancel, screen,
                           &S::OnCancel);
         });
