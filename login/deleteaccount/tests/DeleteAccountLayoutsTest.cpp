@@ -122,10 +122,11 @@ protected:
                                               ? found->second
                                               : Ruvadi::Core::Format(found->second, argument->second));
         }
-        if (auto* codename = LayoutPaths::Find<Ruvadi::Engine::Text>(screen, "Panel/Codename"))
-            codename->SetText("RUVADI");
-        if (auto* input = LayoutPaths::Find<Ruvadi::Engine::InputField>(screen, "Panel/NameInput"))
-            input->SetText(kLongestName);
+        // The intro's code name and the confirm screen's typed name, on the screens that have them.
+        if (auto* codename = DeleteAccountTemplates::Find(screen, "Codename"))
+            codename->GetComponent<Ruvadi::Engine::Text>()->SetText("RUVADI");
+        if (auto* input = DeleteAccountTemplates::Find(screen, "NameInput"))
+            input->GetComponent<Ruvadi::Engine::InputField>()->SetText(kLongestName);
     }
 };
 
@@ -141,6 +142,7 @@ TEST_P(DeleteAccountLayouts, EveryScreenIsLegibleWithTheLongestTextsTheFlowShows
         const auto shown = CheckScreen();
         EXPECT_TRUE(shown.Report.Passed()) << shown.Describe();
     }
+    EXPECT_EQ(LinesContaining("screen '"), 0) << "every node the screens need is in their documents";
 }
 
 INSTANTIATE_TEST_SUITE_P(Phones, DeleteAccountLayouts,
