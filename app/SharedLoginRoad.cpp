@@ -19,6 +19,7 @@
 #include "login/sharedlogin/FakeSharedLoginManagedApi.h"
 #include "login/sharedlogin/SharedLoginConfirmController.h"
 #include "login/sharedlogin/SharedLoginConsumerManager.h"
+#include "login/sharedlogin/SharedLoginTemplates.h"
 #include "login/sharedlogin/SharedLoginToken.h"
 #include "platform/native/JsonPayload.h"
 
@@ -152,7 +153,7 @@ void SharedLoginRoad::AnswerScreen(Shared::SharedLoginConsumerManager& consumer)
     // The player answers once the screen has opened.
     if (m_screenAnswered || screen->CurrentState() != Gui::TransitionState::OpenComplete)
         return;
-    auto* confirm = object.GetTransform().Find("Confirm");
+    auto* confirm = object.GetTransform().Find(Shared::SharedLoginTemplates::kConfirmPath);
     auto* button = confirm != nullptr ? confirm->Owner().GetComponent<Engine::Button>() : nullptr;
     if (button == nullptr || !button->IsInteractable())
         return;

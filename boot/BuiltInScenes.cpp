@@ -2,7 +2,10 @@
 
 #include "boot/SceneManager.h"
 #include "boot/SceneRootDefault.h"
+#include "core/LogGroup.h"
+#include "engine/ObjectTemplate.h"
 #include "engine/Runtime.h"
+#include "engine/ui/LayoutContent.h"
 
 #include <map>
 #include <string>
@@ -12,6 +15,12 @@ namespace Ruvadi::Boot
 {
 namespace
 {
+const Core::LogGroup& Log()
+{
+    static const Core::LogGroup& log = Core::LogGroup::Create("built_in_scenes", Core::LogLevel::Info);
+    return log;
+}
+
 // The content builders of each built-in scene, one set per runtime.
 struct SceneContent
 {
@@ -25,8 +34,32 @@ void BuiltInScenes::AddContent(Engine::Runtime& runtime, std::string_view sceneN
     runtime.Extension<SceneContent>().Builders[std::string(sceneName)].push_back(std::move(builder));
 }
 
+Engine::GameObject* BuiltInScenes::BuildDocument(Engine::Runtime& runtime, Engine::GameObject& root,
+                                                 std::string_view key)
+{
+    std::string error;
+    const auto document = Engine::LayoutContent::Load(runtime, key, &error);
+    if (document == nullptr)
+    {
+        Log().Error("{0}: the scene is left without it", error);
+        return nullptr;
+    }
+    // Built in the root's scene, which is not the active one while a scene loads.
+    Engine::Scene& active = runtime.ActiveScene();
+    if (root.GetScene() != nullptr)
+        runtime.SetActiveScene(*root.GetScene());
+    Engine::GameObject& built = document->Instantiate(runtime, &root.GetTransform());
+    runtime.SetActiveScene(active);
+    return &built;
+}
+
 void BuiltInScenes::Register(Engine::Runtime& runtime)
 {
+    // The loading screen is its document alone; a run without a content folder (the engine's own tests) has none.
+    if (!runtime.App().ContentPath.empty())
+        AddContent(runtime, SceneManager::LOADING_SCREEN_NAME,
+                   [](Engine::Runtime& engine, Engine::Scene&, Engine::GameObject& root)
+                   { (void)BuildDocument(engine, root, kLoadingScreenDocument); });
     for (const char* name :
          {SceneManager::BOOT_SCREEN_NAME, SceneManager::LOGIN_SCREEN_NAME, SceneManager::LOADING_SCREEN_NAME})
         runtime.RegisterSceneBuilder(name,

@@ -4,7 +4,9 @@
 // it. "LoadingScreen" is also addressable content ("scene_LoadingScreen") for requests that show it before it was
 // loaded. Registered by the scene manager's boot method, before the engine loads its first scene. Libraries built
 // after this one add what a scene holds under its root (the login scenes' screens) with AddContent, at any time
-// before the scene loads.
+// before the scene loads. A scene's objects are layout documents of the run's content folder ("ui/scenes/NAME.layout";
+// "LoadingScreen" is its document alone): a document that is missing or damaged leaves its scene without them, with
+// one error naming the file and the reason.
 
 #include <functional>
 #include <string_view>
@@ -27,6 +29,12 @@ public:
     // Builds part of a scene under its (inactive) root when the scene loads; run in the order added.
     using ContentBuilder = std::function<void(Engine::Runtime&, Engine::Scene&, Engine::GameObject& root)>;
     static void AddContent(Engine::Runtime& runtime, std::string_view sceneName, ContentBuilder builder);
+
+    // The layout document at the key of the run's content folder, built under the root, in the root's scene; null,
+    // logged, when the run has no content folder or the document does not load.
+    static Engine::GameObject* BuildDocument(Engine::Runtime& runtime, Engine::GameObject& root, std::string_view key);
+
+    static constexpr const char* kLoadingScreenDocument = "ui/scenes/LoadingScreen.layout";
 };
 
 } // namespace Ruvadi::Boot

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <unordered_map>
 
 namespace Ruvadi::Engine
 {
@@ -316,6 +317,25 @@ LegibilityReport Legibility::Check(const UiDump& dump, ScreenSize screen,
                     " px wide");
     }
     return report;
+}
+
+PictureColour Legibility::MostCommonColour(std::span<const Color32> pixels)
+{
+    std::unordered_map<std::uint32_t, std::size_t> counts;
+    PictureColour most;
+    std::size_t best = 0;
+    for (const Color32 pixel : pixels)
+    {
+        const std::uint32_t key = (std::uint32_t{pixel.r} << 24U) | (std::uint32_t{pixel.g} << 16U) |
+                                  (std::uint32_t{pixel.b} << 8U) | std::uint32_t{pixel.a};
+        if (const std::size_t count = ++counts[key]; count > best)
+        {
+            best = count;
+            most.Colour = pixel;
+        }
+    }
+    most.Share = pixels.empty() ? 0.0 : static_cast<double>(best) / static_cast<double>(pixels.size());
+    return most;
 }
 
 std::string Legibility::Summary(const LegibilityReport& report, std::size_t graphics)

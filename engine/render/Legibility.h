@@ -51,6 +51,13 @@ struct LegibilityReport
     [[nodiscard]] std::size_t Count(LegibilityRule rule) const;
 };
 
+// The colour that covers most of a picture and its share of the pixels (0 for no pixels).
+struct PictureColour
+{
+    Color32 Colour;
+    double Share = 0.0;
+};
+
 struct ParsedUiDump
 {
     UiDump Dump;
@@ -76,6 +83,10 @@ public:
                                                 std::span<const LegibilityException> exceptions);
     // Where a fixed colour or size of a screen's own design must hold against a rule (empty today).
     [[nodiscard]] static std::span<const LegibilityException> Exceptions();
+
+    // A screen's picture is more than a flat colour when its most common colour leaves a third of it to others.
+    static constexpr double kMaxFlatShare = 2.0 / 3.0;
+    [[nodiscard]] static PictureColour MostCommonColour(std::span<const Color32> pixels);
 
     // "N graphics, M problems (overlaps a, off-screen b, cut texts c, contrast d, small buttons e), E exempted".
     [[nodiscard]] static std::string Summary(const LegibilityReport& report, std::size_t graphics);

@@ -1,8 +1,10 @@
-// ruvadi-ui-check DUMP [--screen WxH]: the legibility check of a screen's dump (ruvadi --ui-dump). Prints one line
-// per problem and exits 1 when there are any, 0 when the screen passes, 2 for bad input (the reason on stderr).
-// A summary line goes to stderr.
+// ruvadi-ui-check DUMP [--screen WxH] [--picture PNG]: the legibility check of a screen's dump (ruvadi --ui-dump).
+// Prints one line per problem and exits 1 when there are any, 0 when the screen passes, 2 for bad input (the reason
+// on stderr). A summary line goes to stderr. With --picture, the screenshot of the same frame must be of the
+// screen's size and more than a flat colour: its most common colour leaves at least a third of it to others.
 
 #include "engine/FileStore.h"
+#include "engine/Texture2D.h"
 #include "engine/render/Legibility.h"
 
 #include <charconv>
@@ -46,13 +48,66 @@ std::optional<ScreenSize> ParseScreen(std::string_view text)
 
 int Usage(const std::string& reason)
 {
-    std::cerr << "ruvadi-ui-check: " << reason << "\nusage: ruvadi-ui-check DUMP [--screen WxH] (default 1080x2340)\n";
+    std::cerr << "ruvadi-ui-check: " << reason
+              << "\nusage: ruvadi-ui-check DUMP [--screen WxH] [--picture PNG] (default 1080x2340)\n";
     return 2;
+}
+
+// A file the user names: links are followed, nothing but a plain file is opened; the reason when it cannot be read.
+std::optional<std::string> ReadNamed(const std::string& path, std::string& text)
+{
+    std::error_code error;
+    if (std::filesystem::is_directory(path, error))
+        return "'" + path + "' is a folder";
+    auto read = Ruvadi::Engine::FileStore::ReadContent(path, kMaxDumpBytes);
+    if (read.Result.Status == Ruvadi::Engine::FileStatus::TooLarge)
+        return "'" + path + "' is larger than " + std::to_string(kMaxDumpBytes) + " bytes";
+    if (!read.Result.Ok())
+        return "'" + path + "' cannot be read (" + read.Result.Message + ")";
+    text = std::move(read.Bytes);
+    return std::nullopt;
+}
+
+std::string Hex(Ruvadi::Engine::Color32 colour)
+{
+    char text[10];
+    std::snprintf(text, sizeof text, "#%02X%02X%02X%02X", colour.r, colour.g, colour.b, colour.a);
+    return text;
+}
+
+struct PictureVerdict
+{
+    std::string Unreadable; // why the picture cannot be checked
+    std::string Problem;    // the problem line; empty when the picture passes
+};
+
+PictureVerdict CheckPicture(const std::string& path, ScreenSize screen)
+{
+    std::string bytes;
+    if (const auto wrong = ReadNamed(path, bytes))
+        return {*wrong, {}};
+    Ruvadi::Engine::Texture2D picture;
+    if (!picture.LoadImage(std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size())))
+        return {"'" + path + "' is not a PNG picture", {}};
+    const auto most = Legibility::MostCommonColour(picture.Pixels());
+    const int percent = static_cast<int>(most.Share * 100.0 + 0.5);
+    std::cerr << "picture " << path << " " << picture.Width() << "x" << picture.Height() << ": " << Hex(most.Colour)
+              << " covers " << percent << "%\n";
+    if (picture.Width() != screen.Width || picture.Height() != screen.Height)
+        return {{},
+                "picture: " + path + " is " + std::to_string(picture.Width()) + "x" + std::to_string(picture.Height()) +
+                    ", not the screen's " + std::to_string(screen.Width) + "x" + std::to_string(screen.Height)};
+    if (most.Share > Legibility::kMaxFlatShare)
+        return {{},
+                "picture: " + path + " is nearly flat: " + Hex(most.Colour) + " covers " + std::to_string(percent) +
+                    "% of it (at most two thirds)"};
+    return {};
 }
 
 int Run(int argc, char** argv)
 {
     std::string path;
+    std::string picture;
     ScreenSize screen;
     for (int i = 1; i < argc; ++i)
     {
@@ -74,6 +129,12 @@ int Run(int argc, char** argv)
                              "'");
             screen = *size;
         }
+        else if (arg == "--picture")
+        {
+            if (i + 1 >= argc)
+                return Usage("--picture needs a PNG file");
+            picture = argv[++i];
+        }
         else if (!arg.empty() && arg[0] == '-' && arg != "-")
             return Usage(std::string("unknown option '") + std::string(arg) + "'");
         else if (path.empty())
@@ -90,19 +151,8 @@ int Run(int argc, char** argv)
         all << std::cin.rdbuf();
         text = all.str();
     }
-    else
-    {
-        std::error_code error;
-        if (std::filesystem::is_directory(path, error))
-            return Usage("'" + path + "' is a folder");
-        // A dump is a file the user names: links are followed, nothing but a plain file is opened.
-        auto read = Ruvadi::Engine::FileStore::ReadContent(path, kMaxDumpBytes);
-        if (read.Result.Status == Ruvadi::Engine::FileStatus::TooLarge)
-            return Usage("'" + path + "' is larger than " + std::to_string(kMaxDumpBytes) + " bytes");
-        if (!read.Result.Ok())
-            return Usage("'" + path + "' cannot be read (" + read.Result.Message + ")");
-        text = std::move(read.Bytes);
-    }
+    else if (const auto wrong = ReadNamed(path, text))
+        return Usage(*wrong);
     if (text.size() > kMaxDumpBytes)
         return Usage("'" + path + "' is larger than " + std::to_string(kMaxDumpBytes) + " bytes");
     const auto parsed = Legibility::Parse(text);
@@ -114,9 +164,18 @@ int Run(int argc, char** argv)
     const auto report = Legibility::Check(parsed.Dump, screen);
     for (const auto& problem : report.Problems)
         std::cout << problem.Message << "\n";
+    PictureVerdict pictured;
+    if (!picture.empty())
+    {
+        pictured = CheckPicture(picture, screen);
+        if (!pictured.Unreadable.empty())
+            return Usage(pictured.Unreadable);
+        if (!pictured.Problem.empty())
+            std::cout << pictured.Problem << "\n";
+    }
     std::cerr << "ui-check " << path << " " << screen.Width << "x" << screen.Height << ": "
               << Legibility::Summary(report, parsed.Dump.Entries.size()) << "\n";
-    return report.Passed() ? 0 : 1;
+    return report.Passed() && pictured.Problem.empty() ? 0 : 1;
 }
 
 } // namespace

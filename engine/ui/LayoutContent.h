@@ -1,10 +1,10 @@
 #pragma once
 // Layout documents as content: a content folder's "NAME.layout.json" files become object templates
 // (`ObjectTemplate`) that build the document, instead of text assets. The folder's "theme.json", when it has one, is
-// the theme of all its documents (LayoutTheme); a theme that does not read fails every document's load. A screen loads its layout by the folder key
-// without the ".json" ("ui/Login.layout", the folder's short key) or by the whole file name; a document's
-// templates name other layout files of the same folder the same way. A damaged document fails the load of its
-// key with an error naming it. Main thread only.
+// the theme of all its documents (LayoutTheme); a theme that does not read fails every document's load. A screen loads
+// its layout by the folder key without the ".json" ("ui/Login.layout", the folder's short key) or by the whole file
+// name; a document's templates name other layout files of the same folder the same way. A damaged document fails the
+// load of its key with an error naming it. Main thread only.
 //
 //     LayoutContent::RegisterFolder(runtime.Content(), folder, &error, ContentFolder::Keys::AlsoWithoutExtension);
 //     auto load = runtime.Content().LoadAsync<ObjectTemplate>("ui/Login.layout");
@@ -33,8 +33,8 @@ public:
 
     // The document at a key of the folder (with or without ".json"), read now, as the folder's loads read it; null,
     // with the reason naming the file, when it is missing or damaged.
-    [[nodiscard]] static std::shared_ptr<ObjectTemplate> Load(const std::filesystem::path& folder,
-                                                              std::string_view key, std::string* error = nullptr);
+    [[nodiscard]] static std::shared_ptr<ObjectTemplate> Load(const std::filesystem::path& folder, std::string_view key,
+                                                              std::string* error = nullptr);
     // The same from the run's content folder (the app's ContentPath).
     [[nodiscard]] static std::shared_ptr<ObjectTemplate> Load(const Runtime& runtime, std::string_view key,
                                                               std::string* error = nullptr);

@@ -2,6 +2,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/Runtime.h"
+#include "engine/ui/RectTransform.h"
 
 #include <utility>
 
@@ -43,6 +44,10 @@ SharedLoginManagerTemplates::Consumer(Ruvadi::Engine::GameObject& parent,
                                       std::string_view appKey, Ruvadi::Core::SharedLoginBuildEnvironment environment)
     {
         auto& object = Child(parent, "SharedLoginConsumerManager");
+        // The confirmation screens made under it fill the consumer's canvas.
+        auto& rect = object.AddComponent<Ruvadi::Engine::RectTransform>();
+        (void)rect.SetAnchors({0, 0}, {1, 1});
+        (void)rect.SetSizeDelta({0, 0});
         auto& consumer = object.AddComponent<SharedLoginConsumerManager>();
         consumer.SetTemplates(templates);
         consumer.Initialize(authService, languageName, appKey, environment, parts ? parts() : SharedLoginParts{});

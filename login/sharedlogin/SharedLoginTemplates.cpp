@@ -2,11 +2,16 @@
 
 #include "engine/GameObject.h"
 #include "engine/Runtime.h"
+#include "engine/Scene.h"
 #include "engine/WeakRef.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/LayoutContent.h"
+#include "engine/ui/LayoutPaths.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "login/gui/AlphaTransition.h"
@@ -15,6 +20,7 @@
 #include "login/gui/LocalizationManager.h"
 #include "login/gui/LocalizedText.h"
 #include "login/sharedlogin/SharedLoginConfirmController.h"
+#include "login/sharedlogin/SharedLoginLog.h"
 
 #include <string>
 #include <vector>
@@ -29,81 +35,150 @@ namespace Gui = GuiFrameworkCommon;
 
 // The languages the table has files for.
 const std::vector<std::string> kLanguages = {"English", "Thai"};
+// The screen the documents are laid out for, in reference units.
+constexpr Ruvadi::Engine::Vector2 kReferenceScreen{1080, 2340};
 
-GameObject& Child(GameObject& parent, const std::string& name)
+// A text of the document whose content becomes the key's localized text (the screen sets the arguments).
+Gui::LocalizedText& Localized(Ruvadi::Engine::Text& text, const char* key)
 {
-    auto& object = parent.GetRuntime().CreateObject(name, parent.GetScene());
-    (void)object.GetTransform().SetParent(&parent.GetTransform());
-    auto& rect = object.AddComponent<Ruvadi::Engine::RectTransform>();
-    (void)rect.SetAnchors({0, 0}, {1, 1});
-    (void)rect.SetSizeDelta({0, 0});
-    return object;
-}
-
-// A text element under the parent whose content is the key's localized text (the screen sets the arguments).
-Gui::LocalizedText* Localized(GameObject& parent, const std::string& name, const char* key)
-{
-    auto& object = Child(parent, name);
-    auto& text = object.AddComponent<Ruvadi::Engine::Text>();
-    auto& localized = object.AddComponent<Gui::LocalizedText>();
+    auto& localized = text.Owner().AddComponent<Gui::LocalizedText>();
     localized.SetTextObject(&text);
     localized.SetTemplateKey(key);
-    return &localized;
+    return localized;
 }
 
-// A button with a localized label; a press calls the handler on the screen while it lives.
-Gui::LocalizedText* ButtonOf(GameObject& parent, SharedLoginConfirmController& screen, const std::string& name,
-                             const char* key, void (SharedLoginConfirmController::*handler)())
+// A press of the button calls the handler on the screen while it lives.
+void Bind(Ruvadi::Engine::Button& button, SharedLoginConfirmController& screen,
+          void (SharedLoginConfirmController::*handler)())
 {
-    auto& object = Child(parent, name);
-    auto& button = object.AddComponent<Ruvadi::Engine::Button>();
-    auto* label = Localized(object, name + "Label", key);
     button.OnClick().AddListener(
         [self = Ruvadi::Engine::MakeWeakRef(&screen), handler]
         {
             if (auto* live = self.Get())
                 (live->*handler)();
         });
-    return label;
+}
+
+// The parts of a built screen by their node paths; missing ones are null (each logged by LayoutPaths).
+struct Nodes
+{
+    explicit Nodes(const GameObject& root)
+        : Group(Find<Ruvadi::Engine::CanvasGroup>(root, "")),
+          Title(Find<Ruvadi::Engine::Text>(root, SharedLoginTemplates::kTitlePath)),
+          Description(Find<Ruvadi::Engine::Text>(root, SharedLoginTemplates::kDescriptionPath)),
+          Credentials(Ruvadi::Engine::LayoutPaths::FindObject(root, SharedLoginTemplates::kCredentialsPath)),
+          ProviderImage(Find<Ruvadi::Engine::Image>(root, SharedLoginTemplates::kProviderImagePath)),
+          CredentialsText(Find<Ruvadi::Engine::Text>(root, SharedLoginTemplates::kCredentialsTextPath)),
+          Confirm(Find<Ruvadi::Engine::Button>(root, SharedLoginTemplates::kConfirmPath)),
+          ConfirmLabel(Find<Ruvadi::Engine::Text>(root, SharedLoginTemplates::kConfirmLabelPath)),
+          Decline(Find<Ruvadi::Engine::Button>(root, SharedLoginTemplates::kDeclinePath)),
+          DeclineLabel(Find<Ruvadi::Engine::Text>(root, SharedLoginTemplates::kDeclineLabelPath)),
+          PrivacyLink(Find<Ruvadi::Engine::Button>(root, SharedLoginTemplates::kPrivacyLinkPath)),
+          PrivacyLinkLabel(Find<Ruvadi::Engine::Text>(root, SharedLoginTemplates::kPrivacyLinkLabelPath))
+    {
+    }
+
+    [[nodiscard]] bool Complete() const
+    {
+        return Group != nullptr && Title != nullptr && Description != nullptr && Credentials != nullptr &&
+               ProviderImage != nullptr && CredentialsText != nullptr && Confirm != nullptr &&
+               ConfirmLabel != nullptr && Decline != nullptr && DeclineLabel != nullptr && PrivacyLink != nullptr &&
+               PrivacyLinkLabel != nullptr;
+    }
+
+    template <typename T> static T* Find(const GameObject& root, std::string_view path)
+    {
+        return Ruvadi::Engine::LayoutPaths::Find<T>(root, path);
+    }
+
+    Ruvadi::Engine::CanvasGroup* Group;
+    Ruvadi::Engine::Text* Title;
+    Ruvadi::Engine::Text* Description;
+    GameObject* Credentials;
+    Ruvadi::Engine::Image* ProviderImage;
+    Ruvadi::Engine::Text* CredentialsText;
+    Ruvadi::Engine::Button* Confirm;
+    Ruvadi::Engine::Text* ConfirmLabel;
+    Ruvadi::Engine::Button* Decline;
+    Ruvadi::Engine::Text* DeclineLabel;
+    Ruvadi::Engine::Button* PrivacyLink;
+    Ruvadi::Engine::Text* PrivacyLinkLabel;
+};
+
+// The screen's document built under the parent, or null (logged) when it does not load or is not this screen.
+GameObject* BuildLayout(GameObject& parent, const char* name)
+{
+    auto& runtime = parent.GetRuntime();
+    const std::string key = SharedLoginTemplates::LayoutKey(name);
+    std::string error;
+    const auto layout = Ruvadi::Engine::LayoutContent::Load(runtime, key, &error);
+    if (layout == nullptr)
+    {
+        SharedLoginLog::Error("The shared login screen {0} is not shown: {1}", name, error);
+        return nullptr;
+    }
+    // Built in the parent's scene, so that the screen goes with it, whichever scene is active.
+    Ruvadi::Engine::Scene& active = runtime.ActiveScene();
+    if (parent.GetScene() != nullptr)
+        runtime.SetActiveScene(*parent.GetScene());
+    auto& root = layout->Instantiate(runtime, &parent.GetTransform());
+    runtime.SetActiveScene(active);
+    if (root.Name() == name)
+        return &root;
+    SharedLoginLog::Error("The shared login screen {0} is not shown: the root of {1} is '{2}'", name, key, root.Name());
+    runtime.Destroy(root);
+    return nullptr;
 }
 
 template <typename TScreen> ConfirmScreenTemplate ScreenTemplate(const char* name, const char* titleKey)
 {
     return [name, titleKey](GameObject& parent) -> std::shared_ptr<ISharedLoginConfirmScreen>
     {
-        auto& root = Child(parent, name);
-        auto& group = root.AddComponent<Ruvadi::Engine::CanvasGroup>();
+        auto* root = BuildLayout(parent, name);
+        if (root == nullptr)
+            return nullptr;
+        const Nodes nodes(*root);
+        if (!nodes.Complete())
+        {
+            root->GetRuntime().Destroy(*root);
+            return nullptr;
+        }
+        // The controller gathers the fades on its object when it is added, so they come first.
         for (const auto type : {Gui::GuiTransitionType::IN, Gui::GuiTransitionType::OUT})
         {
-            auto& fade = root.AddComponent<Gui::AlphaTransition>();
-            fade.SetTargetCanvasGroup(&group);
+            auto& fade = root->AddComponent<Gui::AlphaTransition>();
+            fade.SetTargetCanvasGroup(nodes.Group);
             fade.SetType(type);
             fade.SetDuration(SharedLoginTemplates::kFadeSeconds);
             fade.SetStartAlpha(type == Gui::GuiTransitionType::IN ? 0.0f : 1.0f);
             fade.SetEndAlpha(type == Gui::GuiTransitionType::IN ? 1.0f : 0.0f);
         }
-        auto& screen = root.AddComponent<TScreen>();
+        auto& screen = root->AddComponent<TScreen>();
         SharedLoginConfirmController::Parts parts;
         parts.AppInfoList = SharedLoginTemplates::AppInfo();
         parts.AuthProviderInfoList = SharedLoginTemplates::ProviderInfo();
-        parts.TitleText = Localized(root, "Title", titleKey);
-        parts.DescriptionText = Localized(root, "Description", "");
-        auto& credentials = Child(root, "Credentials");
-        parts.CredentialsParent = &credentials;
-        parts.ProviderImage = &Child(credentials, "ProviderImage").AddComponent<Ruvadi::Engine::Image>();
-        parts.CredentialsText = &Child(credentials, "CredentialsText").AddComponent<Ruvadi::Engine::Text>();
-        parts.ConfirmText = ButtonOf(root, screen, "Confirm", SharedLoginTemplates::kConfirmKey,
-                                     &SharedLoginConfirmController::Confirm);
-        parts.DeclineText = ButtonOf(root, screen, "Decline", SharedLoginTemplates::kDeclineKey,
-                                     &SharedLoginConfirmController::Decline);
-        parts.PrivacyLinkText = ButtonOf(root, screen, "PrivacyLink", SharedLoginTemplates::kPrivacyLinkTextKey,
-                                         &SharedLoginConfirmController::ClickPrivacyLink);
+        parts.TitleText = &Localized(*nodes.Title, titleKey);
+        parts.DescriptionText = &Localized(*nodes.Description, "");
+        parts.CredentialsParent = nodes.Credentials;
+        parts.ProviderImage = nodes.ProviderImage;
+        parts.CredentialsText = nodes.CredentialsText;
+        parts.ConfirmText = &Localized(*nodes.ConfirmLabel, SharedLoginTemplates::kConfirmKey);
+        parts.DeclineText = &Localized(*nodes.DeclineLabel, SharedLoginTemplates::kDeclineKey);
+        parts.PrivacyLinkText = &Localized(*nodes.PrivacyLinkLabel, SharedLoginTemplates::kPrivacyLinkTextKey);
+        Bind(*nodes.Confirm, screen, &SharedLoginConfirmController::Confirm);
+        Bind(*nodes.Decline, screen, &SharedLoginConfirmController::Decline);
+        Bind(*nodes.PrivacyLink, screen, &SharedLoginConfirmController::ClickPrivacyLink);
         screen.SetParts(std::move(parts));
-        return root.GetComponentShared<TScreen>();
+        return root->GetComponentShared<TScreen>();
     };
 }
 
 } // namespace
+
+std::string SharedLoginTemplates::LayoutKey(std::string_view screenName)
+{
+    return "ui/sharedlogin/" + std::string(screenName) + ".layout";
+}
 
 SharedLoginAppInfoList SharedLoginTemplates::AppInfo()
 {
@@ -135,7 +210,12 @@ SharedLoginTemplates::ConsumerUi SharedLoginTemplates::Consumer(GameObject& pare
     auto& canvas = parent.GetRuntime().CreateObject(kCanvasName, parent.GetScene());
     (void)canvas.GetTransform().SetParent(&parent.GetTransform());
     canvas.AddComponent<Ruvadi::Engine::RectTransform>();
-    canvas.AddComponent<Ruvadi::Engine::Canvas>();
+    canvas.AddComponent<Ruvadi::Engine::Canvas>().SetSortingOrder(kCanvasSortingOrder);
+    auto& scaler = canvas.AddComponent<Ruvadi::Engine::CanvasScaler>();
+    scaler.SetScaleMode(Ruvadi::Engine::ScaleMode::ScaleWithScreenSize);
+    (void)scaler.SetReferenceResolution(kReferenceScreen);
+    scaler.SetScreenMatchMode(Ruvadi::Engine::ScreenMatchMode::Expand);
+    canvas.AddComponent<Ruvadi::Engine::GraphicRaycaster>();
     auto& texts = canvas.AddComponent<Gui::LocalizationManager>();
     texts.SetTableId(kTableId);
     texts.SetSupportedLanguages(kLanguages);

@@ -240,3 +240,40 @@ TEST(Legibility, KeysItDoesNotKnowAreLeftAlone)
 
 } // namespace
 } // namespace Ruvadi::Engine
+
+namespace Ruvadi::Engine
+{
+namespace
+{
+
+TEST(Legibility, APictureIsFlatWhenOneColourCoversMoreThanTwoThirdsOfIt)
+{
+    const Color32 back{16, 22, 35, 255};
+    const Color32 button{42, 98, 212, 255};
+    const struct
+    {
+        int Back;
+        int Button;
+        double Share;
+        bool Flat;
+    } cases[] = {
+        {0, 0, 0.0, false},     // no pixels
+        {9, 0, 1.0, true},      // one colour
+        {7, 2, 7.0 / 9, true},  // a few buttons on a wide backdrop
+        {6, 3, 6.0 / 9, false}, // exactly two thirds: a third left to others
+        {2, 7, 7.0 / 9, true},  // the most common colour need not be the backdrop
+    };
+    for (const auto& each : cases)
+    {
+        std::vector<Color32> pixels(static_cast<std::size_t>(each.Back), back);
+        pixels.insert(pixels.begin() + (each.Back / 2), static_cast<std::size_t>(each.Button), button);
+        const auto most = Legibility::MostCommonColour(pixels);
+        EXPECT_DOUBLE_EQ(most.Share, each.Share) << each.Back << " " << each.Button;
+        EXPECT_EQ(most.Share > Legibility::kMaxFlatShare, each.Flat) << each.Back << " " << each.Button;
+        if (!pixels.empty())
+            EXPECT_EQ(most.Colour, each.Back >= each.Button ? back : button);
+    }
+}
+
+} // namespace
+} // namespace Ruvadi::Engine

@@ -182,8 +182,7 @@ TEST_F(ThemedLayout, RefusesANameTheThemeDoesNotHaveOrADocumentWithoutATheme)
     };
     for (const auto& each : cases)
     {
-        const auto read =
-            LayoutDocument::Parse(each.Text, "S.layout.json", {}, each.WithTheme ? Theme.get() : nullptr);
+        const auto read = LayoutDocument::Parse(each.Text, "S.layout.json", {}, each.WithTheme ? Theme.get() : nullptr);
         EXPECT_EQ(read.Document, nullptr) << each.Text;
         EXPECT_NE(read.Error.find(each.Error), std::string::npos) << read.Error;
     }

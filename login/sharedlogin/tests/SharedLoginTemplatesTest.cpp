@@ -1,5 +1,5 @@
-// The consumer's user interface as the client builds it: each confirmation screen's parts, its buttons, its fade,
-// and the canvas that carries the consumer.
+// The consumer's user interface as the client builds it: each confirmation screen's parts (from its layout document
+// in the app's content folder), its buttons, its fade, and the canvas that carries the consumer.
 
 #include "login/sharedlogin/SharedLoginTemplates.h"
 
@@ -60,7 +60,7 @@ protected:
         return found != nullptr ? found->Owner().GetComponent<Ruvadi::Engine::Button>() : nullptr;
     }
 
-    Testing::RuntimeFixture m_runtime;
+    Testing::RuntimeFixture m_runtime{RUVADI_APP_CONTENT_DIR};
 };
 
 TEST_P(SharedLoginScreenTemplate, BuildsTheScreenWhoseConfirmRunsOnceAfterItsFadeOut)
@@ -76,26 +76,41 @@ TEST_P(SharedLoginScreenTemplate, BuildsTheScreenWhoseConfirmRunsOnceAfterItsFad
 
     Strings order;
     made->Initialize(Testing::RecordingRequest(order, "player.one@example.com"));
-    ASSERT_NE(TextOf(object, "Title"), nullptr);
-    EXPECT_EQ(TextOf(object, "Title")->Key(), GetParam().TitleKey);
-    ASSERT_NE(TextOf(object, "Description"), nullptr);
-    EXPECT_EQ(TextOf(object, "Description")->Key(), GetParam().DescriptionKey);
+    ASSERT_NE(TextOf(object, SharedLoginTemplates::kTitlePath), nullptr);
+    EXPECT_EQ(TextOf(object, SharedLoginTemplates::kTitlePath)->Key(), GetParam().TitleKey);
+    ASSERT_NE(TextOf(object, SharedLoginTemplates::kDescriptionPath), nullptr);
+    EXPECT_EQ(TextOf(object, SharedLoginTemplates::kDescriptionPath)->Key(), GetParam().DescriptionKey);
     EXPECT_EQ(screen->CredentialsAppKey(), "fixture-other-app");
     EXPECT_EQ(screen->AuthProviderId(), "google");
 
     made->Open();
     ASSERT_TRUE(TickUntil([&] { return screen->CurrentState() == GuiFrameworkCommon::TransitionState::OpenComplete; }));
-    auto* confirm = ButtonOf(object, "Confirm");
-    auto* decline = ButtonOf(object, "Decline");
+    auto* confirm = ButtonOf(object, SharedLoginTemplates::kConfirmPath);
+    auto* decline = ButtonOf(object, SharedLoginTemplates::kDeclinePath);
     ASSERT_NE(confirm, nullptr);
     ASSERT_NE(decline, nullptr);
-    EXPECT_NE(ButtonOf(object, "PrivacyLink"), nullptr);
+    EXPECT_NE(ButtonOf(object, SharedLoginTemplates::kPrivacyLinkPath), nullptr);
     confirm->Press();
     decline->Press();
     EXPECT_TRUE(order.empty()) << "the answer waits for the fade out";
     ASSERT_TRUE(TickUntil([&] { return !order.empty(); }));
     EXPECT_EQ(order, (Strings{"closed", "confirm"}));
     EXPECT_EQ(screen->CurrentState(), GuiFrameworkCommon::TransitionState::None) << "the closed screen is done";
+}
+
+TEST_P(SharedLoginScreenTemplate, BuildsTheScreenInItsParentsSceneWhicheverSceneIsActive)
+{
+    auto& runtime = *m_runtime.Runtime;
+    auto& scene = runtime.LoadScene("Login");
+    runtime.SetActiveScene(runtime.PersistentScene());
+    auto& parent = runtime.CreateObject("Parent", &scene);
+    const auto made = GetParam().Template()(parent);
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->Object().GetScene(), &scene);
+    auto* label = made->Object().GetTransform().Find(SharedLoginTemplates::kConfirmLabelPath);
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->Owner().GetScene(), &scene);
+    EXPECT_NE(&runtime.ActiveScene(), &scene) << "the active scene is left as it was";
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, SharedLoginScreenTemplate,

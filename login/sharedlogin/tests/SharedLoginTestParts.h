@@ -111,11 +111,13 @@ private:
 
 struct RuntimeFixture
 {
-    RuntimeFixture()
+    // The app's content folder is the one given (none by default).
+    explicit RuntimeFixture(std::string contentPath = {})
     {
         Clock->SetUnixMillis(kNow);
         Ruvadi::Engine::AppInfo app;
         app.FirstScene.clear();
+        app.ContentPath = std::move(contentPath);
         Runtime = std::make_shared<Ruvadi::Engine::Runtime>(Clock, app, Ruvadi::Engine::DeviceInfo{});
         Swap = Ruvadi::Core::Singleton<Ruvadi::Engine::Runtime>::Temp(Runtime);
     }
