@@ -159,7 +159,13 @@ void LayoutRebuilder::Rebuild(RectTransform& root)
 void LayoutRebuilder::Mark(RectTransform& rect)
 {
     if (!rect.Owner().ActiveInHierarchy())
+    {
+        // A node that went inactive leaves its group's arrangement: the group it stood in, when active, lays out
+        // again without it.
+        if (IsDrivenByGroup(rect))
+            Mark(*RectTransform::Of(rect.Owner().GetTransform().Parent()->Owner()));
         return;
+    }
     RectTransform* layoutRoot = &rect;
     while (IsDrivenByGroup(*layoutRoot))
         layoutRoot = RectTransform::Of(layoutRoot->Owner().GetTransform().Parent()->Owner());

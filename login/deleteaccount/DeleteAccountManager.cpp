@@ -16,6 +16,7 @@
 #include "login/deleteaccount/QuorrinServiceUtils.h"
 #include "login/deleteaccount/ScheduledDeleteGuiController.h"
 #include "login/device/IPhoneAuthManager.h"
+#include "login/gui/DeleteAccountLog.h"
 #include "login/gui/InputEventService.h"
 #include "login/gui/LocalizationManager.h"
 #include "login/services/IQuorrinService.h"
@@ -116,9 +117,15 @@ void DeleteAccountManager::ShowScreen(const Template& prefab, Ruvadi::Engine::We
     auto* screen = made != nullptr ? made->GetComponent<TScreen>() : nullptr;
     if (screen == nullptr)
     {
+        // A template that makes no screen has logged why (its document does not read, or lacks a node). The flow
+        // stays on the screen it shows, which takes input again when its step ends; without one it cannot go on.
         if (made != nullptr)
             runtime.Destroy(*made);
-        FailFlow(Ruvadi::Core::Format("The template of the {0} screen makes no such screen", TScreen::kName));
+        else
+            GuiFrameworkCommon::DeleteAccountLog::Error(
+                Ruvadi::Core::Format("The {0} screen has no template", TScreen::kName));
+        if (_guiCurrent.Get() == nullptr)
+            FailFlow(Ruvadi::Core::Format("The {0} screen could not be made", TScreen::kName));
         return;
     }
     instance = Ruvadi::Engine::MakeWeakRef(screen);

@@ -1,12 +1,16 @@
 #include "login/deleteaccount/DeleteAccountTemplates.h"
 
+#include "core/Format.h"
 #include "engine/GameObject.h"
 #include "engine/ObjectTemplate.h"
 #include "engine/Runtime.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/LayoutContent.h"
+#include "engine/ui/LayoutPaths.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "login/deleteaccount/ConfirmDeleteGuiController.h"
@@ -17,12 +21,12 @@
 #include "login/deleteaccount/PhoneAuthGuiController.h"
 #include "login/deleteaccount/ScheduledDeleteGuiController.h"
 #include "login/gui/AlphaTransition.h"
+#include "login/gui/DeleteAccountLog.h"
 #include "login/gui/InputBlockingManager.h"
 #include "login/gui/InputEventService.h"
 #include "login/gui/LocalizationManager.h"
 #include "login/gui/LocalizedText.h"
 
-#include <functional>
 #include <string>
 
 namespace Corvane::Platform::DeleteAccount
@@ -31,12 +35,17 @@ namespace
 {
 
 using Ruvadi::Engine::GameObject;
+using Ruvadi::Engine::LayoutPaths;
 using Ruvadi::Engine::Runtime;
 using Ruvadi::Engine::WeakRef;
 namespace Gui = GuiFrameworkCommon;
 
 // The languages the deletion's table has files for.
 const std::vector<std::string> kLanguages = {"English", "Thai", "Dutch"};
+
+// The screens' documents are laid out in units of this screen, which the manager's canvas scales to the device's,
+// keeping the whole of it on screen.
+constexpr Ruvadi::Engine::Vector2 kReferenceResolution{1080, 2340};
 
 GameObject& Child(Runtime& runtime, GameObject& parent, const std::string& name)
 {
@@ -48,64 +57,121 @@ GameObject& Child(Runtime& runtime, GameObject& parent, const std::string& name)
     return object;
 }
 
-// A text element under the parent whose content is the key's localized text.
-WeakRef<Gui::LocalizedText> Localized(Runtime& runtime, GameObject& parent, const std::string& name, const char* key)
+// Gives a screen its fields from the nodes of its built document, by path from the screen's root. The first node or
+// component that is missing fails the binding; LayoutPaths logs it (the screen and the path), and nothing more is
+// looked up, so a damaged document gives one error.
+class Binding
 {
-    auto& object = Child(runtime, parent, name);
-    auto& text = object.AddComponent<Ruvadi::Engine::Text>();
-    auto& localized = object.AddComponent<Gui::LocalizedText>();
-    localized.SetTextObject(&text);
-    localized.SetTemplateKey(key);
-    return Ruvadi::Engine::MakeWeakRef(&localized);
-}
+public:
+    explicit Binding(GameObject& root) : m_root(root) {}
 
-// A button with a localized label; a press calls the handler on the screen while it lives.
-template <typename TScreen>
-Ruvadi::Engine::Button& ButtonOf(Runtime& runtime, GameObject& parent, TScreen& screen, const std::string& name,
-                                 const char* key, WeakRef<Gui::LocalizedText>& label, void (TScreen::*handler)())
-{
-    auto& object = Child(runtime, parent, name);
-    auto& button = object.AddComponent<Ruvadi::Engine::Button>();
-    label = Localized(runtime, object, name + "Label", key);
-    button.OnClick().AddListener(
-        [self = Ruvadi::Engine::MakeWeakRef(&screen), handler]
-        {
-            if (auto* live = self.Get())
-                (live->*handler)();
-        });
-    return button;
-}
+    [[nodiscard]] bool Complete() const { return m_complete; }
 
-// A screen's root: a UI object that fades in and out, with the screen component on it.
-template <typename TScreen> TScreen& ScreenRoot(Runtime& runtime, GameObject*& root, const char* name)
+    GameObject* Object(std::string_view path)
+    {
+        if (!m_complete)
+            return nullptr;
+        GameObject* found = LayoutPaths::FindObject(m_root, path);
+        m_complete = found != nullptr;
+        return found;
+    }
+
+    template <typename T> T* Find(std::string_view path)
+    {
+        if (!m_complete)
+            return nullptr;
+        T* found = LayoutPaths::Find<T>(m_root, path);
+        m_complete = found != nullptr;
+        return found;
+    }
+
+    // The text at the path shows the key's localized text.
+    WeakRef<Gui::LocalizedText> Localized(std::string_view path, const char* key)
+    {
+        auto* text = Find<Ruvadi::Engine::Text>(path);
+        if (text == nullptr)
+            return {};
+        auto& localized = text->Owner().AddComponent<Gui::LocalizedText>();
+        localized.SetTextObject(text);
+        localized.SetTemplateKey(key);
+        return Ruvadi::Engine::MakeWeakRef(&localized);
+    }
+
+    // The button at the path: a press calls the handler on the screen while it lives; its label ("PATH/Label")
+    // shows the key's localized text.
+    template <typename TScreen>
+    Ruvadi::Engine::Button* ButtonOf(std::string_view path, const char* key, WeakRef<Gui::LocalizedText>& label,
+                                     TScreen& screen, void (TScreen::*handler)())
+    {
+        auto* button = Find<Ruvadi::Engine::Button>(path);
+        if (button == nullptr)
+            return nullptr;
+        label = Localized(std::string(path) + "/Label", key);
+        button->OnClick().AddListener(
+            [self = Ruvadi::Engine::MakeWeakRef(&screen), handler]
+            {
+                if (auto* live = self.Get())
+                    (live->*handler)();
+            });
+        return button;
+    }
+
+private:
+    GameObject& m_root;
+    bool m_complete = true;
+};
+
+// The screen on a built document's root: a group that fades in and out, then the screen component (which gathers
+// the fades when it is created).
+template <typename TScreen> TScreen& AddScreen(GameObject& root)
 {
-    root = &runtime.CreateObject(name);
-    auto& rect = root->AddComponent<Ruvadi::Engine::RectTransform>();
-    (void)rect.SetAnchors({0, 0}, {1, 1});
-    auto& group = root->AddComponent<Ruvadi::Engine::CanvasGroup>();
+    auto& group = root.AddComponent<Ruvadi::Engine::CanvasGroup>();
     for (const auto type : {Gui::GuiTransitionType::IN, Gui::GuiTransitionType::OUT})
     {
-        auto& fade = root->AddComponent<Gui::AlphaTransition>();
+        auto& fade = root.AddComponent<Gui::AlphaTransition>();
         fade.SetTargetCanvasGroup(&group);
         fade.SetType(type);
         fade.SetDuration(DeleteAccountTemplates::kFadeSeconds);
         fade.SetStartAlpha(type == Gui::GuiTransitionType::IN ? 0.0f : 1.0f);
         fade.SetEndAlpha(type == Gui::GuiTransitionType::IN ? 1.0f : 0.0f);
     }
-    return root->AddComponent<TScreen>();
+    return root.AddComponent<TScreen>();
 }
 
-template <typename TScreen, typename Build>
-std::shared_ptr<Ruvadi::Engine::ObjectTemplate> ScreenTemplate(const char* name, Build build)
+// What a screen's template makes when its document cannot be used: an empty object without the screen, which the
+// manager does not show.
+GameObject& NotShown(Runtime& runtime, const char* name)
 {
-    return std::make_shared<Ruvadi::Engine::ObjectTemplate>(name,
-                                                            [name, build](Runtime& runtime) -> GameObject&
-                                                            {
-                                                                GameObject* root = nullptr;
-                                                                auto& screen = ScreenRoot<TScreen>(runtime, root, name);
-                                                                build(runtime, *root, screen);
-                                                                return *root;
-                                                            });
+    auto& object = runtime.CreateObject(name);
+    object.AddComponent<Ruvadi::Engine::RectTransform>();
+    object.SetActive(false);
+    return object;
+}
+
+template <typename TScreen, typename Bind>
+std::shared_ptr<Ruvadi::Engine::ObjectTemplate> ScreenTemplate(const char* name, const char* layout, Bind bind)
+{
+    return std::make_shared<Ruvadi::Engine::ObjectTemplate>(
+        name,
+        [name, layout, bind](Runtime& runtime) -> GameObject&
+        {
+            std::string error;
+            const auto document = Ruvadi::Engine::LayoutContent::Load(runtime, layout, &error);
+            if (document == nullptr)
+            {
+                Gui::DeleteAccountLog::Error(
+                    Ruvadi::Core::Format("The {0} screen is not shown: {1}", TScreen::kName, error));
+                return NotShown(runtime, name);
+            }
+            auto& root = document->Instantiate(runtime);
+            auto& screen = AddScreen<TScreen>(root);
+            Binding binding(root);
+            bind(binding, screen);
+            if (binding.Complete())
+                return root;
+            runtime.Destroy(root);
+            return NotShown(runtime, name);
+        });
 }
 
 } // namespace
@@ -114,56 +180,53 @@ std::shared_ptr<Ruvadi::Engine::ObjectTemplate> DeleteAccountTemplates::Intro()
 {
     using S = DeleteAccountIntroGuiController;
     return ScreenTemplate<S>(
-        "DeleteAccountIntro",
-        [](Runtime& runtime, GameObject& root, S& screen)
+        "DeleteAccountIntro", kIntroLayout,
+        [](Binding& node, S& screen)
         {
-            screen.deleteAccountIntroTitle = Localized(runtime, root, "Title", "delete_account_intro_title");
-            screen.deleteAccountIntroDescription = Localized(runtime, root, "Description", "delete_account_intro_desc");
-            screen.appLogoParent = &Child(runtime, root, "Logo");
-            screen.codename =
-                Ruvadi::Engine::MakeWeakRef(&Child(runtime, root, "Codename").AddComponent<Ruvadi::Engine::Text>());
-            ButtonOf(runtime, root, screen, "Continue", "delete_account_button_continue",
-                     screen.deleteAccountIntroButtonContinue, &S::OnContinue);
-            ButtonOf(runtime, root, screen, "Back", "delete_account_button_back", screen.deleteAccountIntroButtonBack,
-                     &S::OnBack);
+            screen.deleteAccountIntroTitle = node.Localized("Panel/Title", "delete_account_intro_title");
+            screen.deleteAccountIntroDescription = node.Localized("Panel/Description", "delete_account_intro_desc");
+            screen.appLogoParent = node.Object("Panel/Logo");
+            screen.codename = Ruvadi::Engine::MakeWeakRef(node.Find<Ruvadi::Engine::Text>("Panel/Codename"));
+            node.ButtonOf("Panel/Continue", "delete_account_button_continue", screen.deleteAccountIntroButtonContinue,
+                          screen, &S::OnContinue);
+            node.ButtonOf("Panel/Back", "delete_account_button_back", screen.deleteAccountIntroButtonBack, screen,
+                          &S::OnBack);
         });
 }
 
 std::shared_ptr<Ruvadi::Engine::ObjectTemplate> DeleteAccountTemplates::HelpshiftConfirmation()
 {
     using S = HelpshiftConfirmationGuiController;
-    return ScreenTemplate<S>("HelpshiftConfirmation",
-                             [](Runtime& runtime, GameObject& root, S& screen)
-                             {
-                                 screen.helpshiftConfirmationTitle =
-                                     Localized(runtime, root, "Title", "delete_account_helpshift_verify_title");
-                                 screen.helpshiftConfirmationDescription =
-                                     Localized(runtime, root, "Description", "delete_account_helpshift_verify_desc");
-                                 screen.helpshiftConfirmationNote =
-                                     Localized(runtime, root, "Note", "delete_account_helpshift_verify_note");
-                                 ButtonOf(runtime, root, screen, "Ok", "delete_account_button_ok",
-                                          screen.helpshiftConfirmationButtonOk, &S::OnContinue);
-                                 auto& revoke =
-                                     ButtonOf(runtime, root, screen, "AppleRevoke", "delete_account_apple_revoke_help",
-                                              screen.helpshiftConfirmationRevokeButton, &S::OnAppleRevokeClicked);
-                                 screen.helpshiftAppleRevokeButtonObject = Ruvadi::Engine::MakeWeakRef(&revoke);
-                             });
+    return ScreenTemplate<S>(
+        "HelpshiftConfirmation", kHelpshiftConfirmationLayout,
+        [](Binding& node, S& screen)
+        {
+            screen.helpshiftConfirmationTitle = node.Localized("Panel/Title", "delete_account_helpshift_verify_title");
+            screen.helpshiftConfirmationDescription =
+                node.Localized("Panel/Description", "delete_account_helpshift_verify_desc");
+            screen.helpshiftConfirmationNote = node.Localized("Panel/Note", "delete_account_helpshift_verify_note");
+            node.ButtonOf("Panel/Ok", "delete_account_button_ok", screen.helpshiftConfirmationButtonOk, screen,
+                          &S::OnContinue);
+            screen.helpshiftAppleRevokeButtonObject = Ruvadi::Engine::MakeWeakRef(
+                node.ButtonOf("Panel/AppleRevoke", "delete_account_apple_revoke_help",
+                              screen.helpshiftConfirmationRevokeButton, screen, &S::OnAppleRevokeClicked));
+        });
 }
 
 std::shared_ptr<Ruvadi::Engine::ObjectTemplate> DeleteAccountTemplates::Error()
 {
     using S = DeleteAccountErrorGuiController;
-    return ScreenTemplate<S>("DeleteAccountError",
-                             [](Runtime& runtime, GameObject& root, S& screen)
+    return ScreenTemplate<S>("DeleteAccountError", kErrorLayout,
+                             [](Binding& node, S& screen)
                              {
                                  screen.deleteAccountErrorTitle =
-                                     Localized(runtime, root, "Title", "delete_account_error_generic_title");
+                                     node.Localized("Panel/Title", "delete_account_error_generic_title");
                                  screen.deleteAccountErrorDescription =
-                                     Localized(runtime, root, "Description", "delete_account_error_generic_desc");
-                                 ButtonOf(runtime, root, screen, "Contact", "delete_account_button_contact_corvane",
-                                          screen.deleteAccountErrorButtonContact, &S::OnContactSupport);
-                                 ButtonOf(runtime, root, screen, "TryAgain", "delete_account_button_try_again",
-                                          screen.deleteAccountErrorButtonTryAgain, &S::OnTryAgainLater);
+                                     node.Localized("Panel/Description", "delete_account_error_generic_desc");
+                                 node.ButtonOf("Panel/Contact", "delete_account_button_contact_corvane",
+                                               screen.deleteAccountErrorButtonContact, screen, &S::OnContactSupport);
+                                 node.ButtonOf("Panel/TryAgain", "delete_account_button_try_again",
+                                               screen.deleteAccountErrorButtonTryAgain, screen, &S::OnTryAgainLater);
                              });
 }
 
@@ -171,32 +234,31 @@ std::shared_ptr<Ruvadi::Engine::ObjectTemplate> DeleteAccountTemplates::Schedule
 {
     using S = ScheduledDeleteGuiController;
     return ScreenTemplate<S>(
-        "ScheduledDelete",
-        [](Runtime& runtime, GameObject& root, S& screen)
+        "ScheduledDelete", kScheduledDeleteLayout,
+        [](Binding& node, S& screen)
         {
-            screen.scheduledDeleteTitle = Localized(runtime, root, "Title", "delete_account_scheduled_title");
-            screen.scheduledDeleteDescription =
-                Localized(runtime, root, "Description", "delete_account_scheduled_desc");
-            ButtonOf(runtime, root, screen, "Ok", "delete_account_button_ok", screen.scheduledDeleteButtonOk, &S::OnOK);
+            screen.scheduledDeleteTitle = node.Localized("Panel/Title", "delete_account_scheduled_title");
+            screen.scheduledDeleteDescription = node.Localized("Panel/Description", "delete_account_scheduled_desc");
+            node.ButtonOf("Panel/Ok", "delete_account_button_ok", screen.scheduledDeleteButtonOk, screen, &S::OnOK);
         });
 }
 
 std::shared_ptr<Ruvadi::Engine::ObjectTemplate> DeleteAccountTemplates::PhoneAuth()
 {
     using S = PhoneAuthGuiController;
-    return ScreenTemplate<S>("PhoneAuth",
-                             [](Runtime& runtime, GameObject& root, S& screen)
+    return ScreenTemplate<S>("PhoneAuth", kPhoneAuthLayout,
+                             [](Binding& node, S& screen)
                              {
                                  screen.phoneAuthTitle =
-                                     Localized(runtime, root, "Title", "delete_account_device_lock_title");
+                                     node.Localized("Panel/Title", "delete_account_device_lock_title");
                                  screen.phoneAuthDescription =
-                                     Localized(runtime, root, "Description", "delete_account_device_lock_desc");
-                                 ButtonOf(runtime, root, screen, "WhyWeAsk", "delete_account_device_lock_help",
-                                          screen.phoneAuthLink, &S::OnWhyWeAskThis);
-                                 ButtonOf(runtime, root, screen, "Continue", "delete_account_button_continue",
-                                          screen.phoneAuthButtonContinue, &S::OnContinue);
-                                 ButtonOf(runtime, root, screen, "Cancel", "delete_account_button_cancel",
-                                          screen.phoneAuthButtonCancel, &S::OnCancel);
+                                     node.Localized("Panel/Description", "delete_account_device_lock_desc");
+                                 node.ButtonOf("Panel/WhyWeAsk", "delete_account_device_lock_help",
+                                               screen.phoneAuthLink, screen, &S::OnWhyWeAskThis);
+                                 node.ButtonOf("Panel/Continue", "delete_account_button_continue",
+                                               screen.phoneAuthButtonContinue, screen, &S::OnContinue);
+                                 node.ButtonOf("Panel/Cancel", "delete_account_button_cancel",
+                                               screen.phoneAuthButtonCancel, screen, &S::OnCancel);
                              });
 }
 
@@ -204,30 +266,27 @@ std::shared_ptr<Ruvadi::Engine::ObjectTemplate> DeleteAccountTemplates::ConfirmD
 {
     using S = ConfirmDeleteGuiController;
     return ScreenTemplate<S>(
-        "ConfirmDelete",
-        [](Runtime& runtime, GameObject& root, S& screen)
+        "ConfirmDelete", kConfirmDeleteLayout,
+        [](Binding& node, S& screen)
         {
-            screen.confirmDeleteTitle =
-                Localized(runtime, root, "Title", "delete_account_confirm_account_deletion_title");
+            screen.confirmDeleteTitle = node.Localized("Panel/Title", "delete_account_confirm_account_deletion_title");
             screen.confirmDeletePrompt =
-                Localized(runtime, root, "Prompt", "delete_account_confirm_account_deletion_prompt");
+                node.Localized("Panel/Prompt", "delete_account_confirm_account_deletion_prompt");
             screen.confirmDeleteTypeName =
-                Localized(runtime, root, "TypeName", "delete_account_confirm_account_deletion_username");
-            screen.confirmDeleteTypeNameTextObject =
-                Ruvadi::Engine::MakeWeakRef(screen.confirmDeleteTypeName.Get()->GetText());
+                node.Localized("Panel/TypeName", "delete_account_confirm_account_deletion_username");
             screen.confirmDeleteIncorrect =
-                Localized(runtime, root, "Incorrect", "delete_account_confirm_account_deletion_error");
-            screen.confirmDeleteIncorrectTextObject =
-                Ruvadi::Engine::MakeWeakRef(screen.confirmDeleteIncorrect.Get()->GetText());
-            auto& inputObject = Child(runtime, root, "NameInput");
-            auto& input = inputObject.AddComponent<Ruvadi::Engine::InputField>();
-            input.SetTextComponent(&Child(runtime, inputObject, "Text").AddComponent<Ruvadi::Engine::Text>());
-            screen.nameInputObject = Ruvadi::Engine::MakeWeakRef(&input);
-            auto& remove = ButtonOf(runtime, root, screen, "Delete", "delete_account_confirm_account_delete_button",
-                                    screen.confirmDeleteButtonDelete, &S::OnDelete);
-            screen.deleteButtonObject = Ruvadi::Engine::MakeWeakRef(&remove);
-            ButtonOf(runtime, root, screen, "Cancel", "delete_account_button_cancel", screen.confirmDeleteButtonCancel,
-                     &S::OnCancel);
+                node.Localized("Panel/Incorrect", "delete_account_confirm_account_deletion_error");
+            if (auto* typeName = screen.confirmDeleteTypeName.Get())
+                screen.confirmDeleteTypeNameTextObject = Ruvadi::Engine::MakeWeakRef(typeName->GetText());
+            if (auto* incorrect = screen.confirmDeleteIncorrect.Get())
+                screen.confirmDeleteIncorrectTextObject = Ruvadi::Engine::MakeWeakRef(incorrect->GetText());
+            screen.nameInputObject =
+                Ruvadi::Engine::MakeWeakRef(node.Find<Ruvadi::Engine::InputField>("Panel/NameInput"));
+            screen.deleteButtonObject = Ruvadi::Engine::MakeWeakRef(
+                node.ButtonOf("Panel/Delete", "delete_account_confirm_account_delete_button",
+                              screen.confirmDeleteButtonDelete, screen, &S::OnDelete));
+            node.ButtonOf("Panel/Cancel", "delete_account_button_cancel", screen.confirmDeleteButtonCancel, screen,
+                          &S::OnCancel);
         });
 }
 
@@ -250,6 +309,10 @@ std::shared_ptr<Ruvadi::Engine::ObjectTemplate> DeleteAccountTemplates::Manager(
             auto& root = runtime.CreateObject(kAddress);
             root.AddComponent<Ruvadi::Engine::RectTransform>();
             root.AddComponent<Ruvadi::Engine::Canvas>();
+            auto& scaler = root.AddComponent<Ruvadi::Engine::CanvasScaler>();
+            scaler.SetScaleMode(Ruvadi::Engine::ScaleMode::ScaleWithScreenSize);
+            (void)scaler.SetReferenceResolution(kReferenceResolution);
+            scaler.SetScreenMatchMode(Ruvadi::Engine::ScreenMatchMode::Expand);
             auto& texts = root.AddComponent<Gui::LocalizationManager>();
             texts.SetTableId(kTableId);
             texts.SetSupportedLanguages(kLanguages);

@@ -375,6 +375,29 @@ TEST_F(GridLayout, TheTrackerRecordsWhatTheGroupDrives)
     EXPECT_EQ(group.Tracker().DrivenOn(root), DrivenTransformProperties::None);
 }
 
+class LayoutRebuilds : public LayoutFixture
+{
+};
+
+TEST_F(LayoutRebuilds, AChildThatGoesInactiveGivesUpItsPlaceInTheNextLayout)
+{
+    RectTransform& root = MakeRoot();
+    auto& group = root.Owner().AddComponent<VerticalLayoutGroup>();
+    group.SetChildForceExpandHeight(false);
+    RectTransform& first = MakeRect("first", &root);
+    (void)first.Owner().AddComponent<LayoutElement>().SetPreferredHeight(20);
+    RectTransform& second = MakeRect("second", &root);
+    (void)second.Owner().AddComponent<LayoutElement>().SetPreferredHeight(30);
+    Frame();
+    EXPECT_EQ(BoxOf(second).Top, 20);
+    first.Owner().SetActive(false);
+    Frame();
+    EXPECT_EQ(BoxOf(second).Top, 0);
+    first.Owner().SetActive(true);
+    Frame();
+    EXPECT_EQ(BoxOf(second).Top, 20);
+}
+
 TEST_F(GridLayout, GroupsRefuseNumbersThatAreNotFinite)
 {
     RectTransform& root = MakeRoot();

@@ -1,6 +1,7 @@
 #include "engine/UrlOpener.h"
 #include "login/deleteaccount/ConfirmDeleteGuiController.h"
 #include "login/deleteaccount/tests/DeletionFixture.h"
+#include "login/deleteaccount/tests/ScratchContent.h"
 #include "login/gui/InputEventService.h"
 #include "platform/native/NativeProxy.h"
 
@@ -305,6 +306,52 @@ TEST_F(DeletionFixture, ADoubleDeleteOnTheConfirmScreenSendsOneDeletion)
     remove->Press();
     Finish(*outcome);
     EXPECT_EQ(Fake.SentRpcCount(), 2);
+}
+
+// The flow on a scratch copy of the screens' documents that a test damages before the screen is made.
+class DamagedDocuments : public DeletionFixture
+{
+protected:
+    void SetUp() override
+    {
+        App.ContentPath = Content.Folder().string();
+        DeletionFixture::SetUp();
+    }
+
+    ScratchContent Content;
+};
+
+TEST_F(DamagedDocuments, ANextScreenThatDoesNotReadLeavesTheFlowOnTheScreenItShows)
+{
+    Content.Write("ui/deleteaccount/HelpshiftConfirmation.layout.json", "{\"name\": ");
+    EmailOnFile(EmailStatus::SUCCESS);
+    const auto outcome = StartFlow();
+    ASSERT_TRUE(Press("Continue"));
+    for (int frame = 0; frame < 10; ++frame)
+        Step();
+    EXPECT_EQ(Manager->CurrentScreenName(), "Intro");
+    EXPECT_EQ(Shown, (Strings{"Intro"}));
+    EXPECT_FALSE(outcome->Completed);
+    EXPECT_FALSE(InputBlocked());
+    EXPECT_EQ(ChannelLines("DeleteAccount", "The Helpshift confirmation screen is not shown: layout "
+                                            "ui/deleteaccount/HelpshiftConfirmation.layout: not JSON"),
+              1);
+    // The intro still answers: the player can leave.
+    ASSERT_TRUE(Press("Back"));
+    Finish(*outcome);
+    ASSERT_TRUE(outcome->Value) << outcome->Failure;
+    EXPECT_EQ(outcome->Value->Status, DeleteAccountStatus::UserCancelled);
+}
+
+TEST_F(DamagedDocuments, AnIntroThatDoesNotReadEndsTheFlowWithTheReason)
+{
+    Content.Remove("ui/deleteaccount/Intro.layout.json");
+    const auto outcome = StartFlow();
+    ASSERT_TRUE(outcome->Completed);
+    EXPECT_FALSE(outcome->Value);
+    EXPECT_EQ(outcome->Failure, "The Intro screen could not be made");
+    EXPECT_EQ(Manager->CurrentScreen(), nullptr);
+    EXPECT_EQ(ChannelLines("DeleteAccount", "The Intro screen is not shown: layout ui/deleteaccount/Intro.layout"), 1);
 }
 
 } // namespace

@@ -1,7 +1,8 @@
 #pragma once
 // The account deletion's tests: the deletion template instantiated on a runtime whose plug-in stand-in answers the
-// CRM proxy from a script per method, the device-lock check on its Android stand-in, and a player that answers
-// each opened screen as the test says. Test-only.
+// CRM proxy from a script per method, whose content folder holds the screens' documents (the app's, unless the test
+// names another before SetUp), the device-lock check on its Android stand-in, and a player that answers each opened
+// screen as the test says. Test-only.
 
 #include "core/Singleton.h"
 #include "engine/FakeManagedProxyManager.h"
@@ -94,6 +95,8 @@ protected:
     void SetUp() override
     {
         PluginFixture::SetUp();
+        if (App.ContentPath.empty())
+            App.ContentPath = RUVADI_APP_CONTENT_DIR;
         Debugging::LogService::ClearLogStreams();
         Debugging::LogService::SetMaxLogLevel(Debugging::LogLevel::Verbose);
         Debugging::LogService::RegisterLogStream(Log);

@@ -71,8 +71,7 @@ protected:
     // Starts the plug-in client on the Runtime, as the game's plug-in system does.
     IMirrinPlugin& Start(PluginStartInfo info = DefaultStartInfo())
     {
-        m_runtime =
-            std::make_unique<Ruvadi::Engine::Runtime>(m_clock, Ruvadi::Engine::AppInfo{}, Ruvadi::Engine::DeviceInfo{});
+        m_runtime = std::make_unique<Ruvadi::Engine::Runtime>(m_clock, App, Ruvadi::Engine::DeviceInfo{});
         m_initializer = std::make_unique<MirrinPluginInitializer>(*m_runtime);
         auto plugin = m_initializer->Initialize(std::move(info), Queue);
         EXPECT_TRUE(plugin);
@@ -124,6 +123,8 @@ protected:
     }
 
     Native::KestroFakeControl Fake{};
+    // The facts of the runtime that Start makes (its content folder, for one).
+    Ruvadi::Engine::AppInfo App;
     std::shared_ptr<Ruvadi::Engine::ManualClock> m_clock = std::make_shared<Ruvadi::Engine::ManualClock>();
     Tasks::AsyncTaskQueueImpl Queue{std::make_shared<FrozenElapsed>(), &Tasks::AsyncTaskQueueImpl::RunInline};
     std::unique_ptr<Ruvadi::Engine::Runtime> m_runtime;
