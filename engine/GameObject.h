@@ -129,6 +129,7 @@ public:
 
 private:
     friend class Runtime;
+    friend class Transform;
     template <typename C> void CollectComponents(std::vector<C*>& out) const
     {
         for (const auto& component : m_components)

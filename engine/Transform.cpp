@@ -23,6 +23,9 @@ bool Transform::SetParent(Transform* parent)
         parent->m_children.push_back(this);
     if (oldParent != parent)
     {
+        // Under an inactive parent the subtree is inactive in the hierarchy (its components disabled), under an
+        // active one it is active again: as if the parent's flag had changed.
+        m_owner.RefreshEnabledState();
         Runtime& runtime = m_owner.GetRuntime();
         runtime.NotifyParentChanged(m_owner);
         if (oldParent != nullptr)

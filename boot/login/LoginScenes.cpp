@@ -81,10 +81,6 @@ std::optional<std::vector<GameObject*>> BuildScreens(Engine::Runtime& runtime, E
     GameObject* canvas = BuiltInScenes::BuildDocument(runtime, root, document); // logged when null
     if (canvas == nullptr)
         return std::nullopt;
-    // The tree was built active and then put under the inactive root, so its components count as enabled; switched
-    // off and on again under the root, they are enabled afresh (and so drawn) when the root activates.
-    canvas->SetActive(false);
-    canvas->SetActive(true);
     std::vector<GameObject*> screens;
     for (const char* name : names)
     {

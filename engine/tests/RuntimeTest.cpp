@@ -225,6 +225,25 @@ TEST_F(RuntimeTest, InactiveParentHidesChildrenUntilReactivated)
     EXPECT_EQ(child.GetTransform().Position(), (Vector3{2, 3, 4}));
 }
 
+TEST_F(RuntimeTest, MovingUnderAnInactiveParentDisablesTheSubtreeAndItsActivationEnablesItAgain)
+{
+    auto& parent = m_runtime->CreateObject("parent");
+    parent.SetActive(false);
+    auto& built = m_runtime->CreateObject("built");
+    auto& leaf = m_runtime->CreateObject("leaf");
+    (void)leaf.GetTransform().SetParent(&built.GetTransform());
+    auto& recorder = leaf.AddComponent<Recorder>(events, "L");
+
+    EXPECT_TRUE(built.GetTransform().SetParent(&parent.GetTransform()));
+    EXPECT_FALSE(recorder.IsActiveAndEnabled());
+    parent.SetActive(true);
+    EXPECT_TRUE(recorder.IsActiveAndEnabled());
+    EXPECT_TRUE(built.GetTransform().SetParent(nullptr));
+    parent.SetActive(false);
+    EXPECT_TRUE(recorder.IsActiveAndEnabled()); // no longer under it
+    EXPECT_EQ(events, (Events{"L.Awake", "L.OnEnable", "L.OnDisable", "L.OnEnable"}));
+}
+
 TEST_F(RuntimeTest, DisabledComponentGetsNoFrameCalls)
 {
     auto& recorder = m_runtime->CreateObject("thing").AddComponent<Recorder>(events, "A");
