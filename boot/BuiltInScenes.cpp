@@ -44,13 +44,8 @@ Engine::GameObject* BuiltInScenes::BuildDocument(Engine::Runtime& runtime, Engin
         Log().Error("{0}: the scene is left without it", error);
         return nullptr;
     }
-    // Built in the root's scene, which is not the active one while a scene loads.
-    Engine::Scene& active = runtime.ActiveScene();
-    if (root.GetScene() != nullptr)
-        runtime.SetActiveScene(*root.GetScene());
-    Engine::GameObject& built = document->Instantiate(runtime, &root.GetTransform());
-    runtime.SetActiveScene(active);
-    return &built;
+    // In the root's scene, which is not the active one while a scene loads.
+    return &document->Instantiate(runtime, &root.GetTransform());
 }
 
 void BuiltInScenes::Register(Engine::Runtime& runtime)

@@ -2,6 +2,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/Runtime.h"
+#include "engine/Scene.h"
 #include "engine/Transform.h"
 
 namespace Ruvadi::Engine
@@ -9,7 +10,13 @@ namespace Ruvadi::Engine
 
 GameObject& ObjectTemplate::Instantiate(Runtime& runtime, Transform* parent, InstantiateSpace space) const
 {
+    // Built in the parent's scene, whichever scene is active, so that the tree goes with its parent.
+    Scene& active = runtime.ActiveScene();
+    Scene* home = parent != nullptr ? parent->Owner().GetScene() : nullptr;
+    if (home != nullptr)
+        runtime.SetActiveScene(*home);
     GameObject& made = m_builder(runtime);
+    runtime.SetActiveScene(active);
     ++m_instances;
     auto& transform = made.GetTransform();
     const Vector3 position = transform.Position();

@@ -34,7 +34,8 @@ public:
 
     ObjectTemplate(std::string name, Builder builder) : DataAsset(std::move(name)), m_builder(std::move(builder)) {}
 
-    // A new tree under the parent (a root when null), made by the builder now.
+    // A new tree under the parent (a root of the active scene when null), made by the builder now in the parent's
+    // scene.
     GameObject& Instantiate(Runtime& runtime, Transform* parent = nullptr,
                             InstantiateSpace space = InstantiateSpace::KeepLocalPose) const;
     // A new tree under the parent at a world position and rotation.

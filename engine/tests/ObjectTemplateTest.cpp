@@ -56,6 +56,20 @@ TEST_F(ObjectTemplateTest, BuildsUnderTheParentWithinTheCallKeepingTheLocalOrThe
     EXPECT_EQ(Parent->GetTransform().Children().size(), 3u);
 }
 
+TEST_F(ObjectTemplateTest, BuildsTheTreeInItsParentsSceneAndLeavesTheActiveSceneAsItWas)
+{
+    Scene& active = Runtime->LoadScene("Main"); // the first scene becomes the active one
+    Scene& other = Runtime->LoadScene("Other");
+    ASSERT_EQ(&Runtime->ActiveScene(), &active);
+    ASSERT_NE(&other, &active);
+    GameObject& holder = Runtime->CreateObject("Holder", &other);
+    GameObject& made = Row->Instantiate(*Runtime, &holder.GetTransform());
+    EXPECT_EQ(made.GetScene(), &other);
+    EXPECT_EQ(made.GetTransform().Find("Label")->Owner().GetScene(), &other);
+    EXPECT_EQ(&Runtime->ActiveScene(), &active);
+    EXPECT_EQ(Row->Instantiate(*Runtime).GetScene(), &active) << "a root of the active scene";
+}
+
 TEST_F(ObjectTemplateTest, IsContentLoadedByKey)
 {
     Runtime->Content().Register("ui_row", Row);

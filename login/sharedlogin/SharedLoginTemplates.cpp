@@ -117,12 +117,7 @@ GameObject* BuildLayout(GameObject& parent, const char* name)
         SharedLoginLog::Error("The shared login screen {0} is not shown: {1}", name, error);
         return nullptr;
     }
-    // Built in the parent's scene, so that the screen goes with it, whichever scene is active.
-    Ruvadi::Engine::Scene& active = runtime.ActiveScene();
-    if (parent.GetScene() != nullptr)
-        runtime.SetActiveScene(*parent.GetScene());
-    auto& root = layout->Instantiate(runtime, &parent.GetTransform());
-    runtime.SetActiveScene(active);
+    auto& root = layout->Instantiate(runtime, &parent.GetTransform()); // in the parent's scene
     if (root.Name() == name)
         return &root;
     SharedLoginLog::Error("The shared login screen {0} is not shown: the root of {1} is '{2}'", name, key, root.Name());
