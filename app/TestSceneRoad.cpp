@@ -15,6 +15,7 @@
 #include "boot/devscenes/TestCharNav.h"
 #include "boot/devscenes/TestCharacterViewer.h"
 #include "boot/devscenes/TestCloth.h"
+#include "boot/login/LoginScenes.h"
 #include "engine/Camera.h"
 #include "engine/Cloth.h"
 #include "engine/GameObject.h"
@@ -29,6 +30,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Dropdown.h"
+#include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/InputState.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
@@ -623,6 +625,14 @@ void TestSceneRoad::Build()
 
 void TestSceneRoad::LateUpdate()
 {
+    // The test scene owns the screen: the login scene's screens, which a run without a login leaves up, would
+    // cover it and take its touches. Their canvas stops drawing and taking touches; the screens stay as they are.
+    if (auto* login = GetRuntime().Find(Boot::Login::LoginScenes::kLoginCanvas))
+        for (Engine::Component* part :
+             {static_cast<Engine::Component*>(login->GetComponent<Engine::Canvas>()),
+              static_cast<Engine::Component*>(login->GetComponent<Engine::GraphicRaycaster>())})
+            if (part != nullptr && part->Enabled())
+                part->SetEnabled(false);
     if (!m_built)
     {
         Build();

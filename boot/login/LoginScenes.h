@@ -28,6 +28,7 @@ public:
     static constexpr const char* kBootDelayScreen = "BootDelayScreen";
     // Login.
     static constexpr const char* kLoginState = "LoginState";
+    static constexpr const char* kLoginCanvas = "LoginCanvas"; // the root of the scene's document
     static constexpr const char* kAgeGateScreen = "AgeGateScreen";
     static constexpr const char* kDayDropdown = "DayDropdown";
     static constexpr const char* kMonthDropdown = "MonthDropdown";
