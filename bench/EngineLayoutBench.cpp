@@ -1,9 +1,11 @@
 // Layout documents over a screen of 200 nodes (a canvas with a title and a list of 49 rows in a vertical group;
 // each row an image with a layout element and a button, holding a label, an icon and a badge): reading the
 // document (against the JSON parse alone), building it, and both, against building the same tree in code with the same
-// settings. Building is timed alone; the tree is destroyed outside the timing.
+// settings. Building is timed alone; the tree is destroyed outside the timing. Then the largest document of the
+// game's content, the login scene with its screens as templates, read from its folder (with the theme) and built.
 
 #include "engine/ManualClock.h"
+#include "engine/ObjectTemplate.h"
 #include "engine/Runtime.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -11,6 +13,7 @@
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/LayoutContent.h"
 #include "engine/ui/LayoutDocument.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/RectTransform.h"
@@ -240,6 +243,44 @@ void CodeBuild(benchmark::State& state)
     }
 }
 BENCHMARK(CodeBuild)->Unit(benchmark::kMicrosecond);
+
+constexpr const char* kLoginScene = "ui/scenes/Login.layout";
+
+// The login scene's document from the app's content folder: the files read, the theme and the templates included.
+void GameSceneLoad(benchmark::State& state)
+{
+    std::string error;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(LayoutContent::Load(RUVADI_APP_CONTENT_DIR, kLoginScene, &error));
+    if (!error.empty())
+        state.SkipWithError(error.c_str());
+}
+BENCHMARK(GameSceneLoad)->Unit(benchmark::kMicrosecond);
+
+void GameSceneBuild(benchmark::State& state)
+{
+    std::string error;
+    const auto scene = LayoutContent::Load(RUVADI_APP_CONTENT_DIR, kLoginScene, &error);
+    if (scene == nullptr)
+    {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    Engine engine;
+    const std::size_t before = engine.Run->ObjectCount();
+    std::size_t nodes = 0;
+    for (auto _ : state)
+    {
+        GameObject& root = scene->Instantiate(*engine.Run);
+        benchmark::DoNotOptimize(&root);
+        state.PauseTiming();
+        nodes = engine.Run->ObjectCount() - before;
+        state.ResumeTiming();
+        engine.Clear(state, root);
+    }
+    state.counters["nodes"] = static_cast<double>(nodes);
+}
+BENCHMARK(GameSceneBuild)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
