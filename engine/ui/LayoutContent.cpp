@@ -16,55 +16,59 @@ namespace
 {
 namespace fs = std::filesystem;
 
-// The document's text, or none with the reason.
-std::optional<std::string> ReadDocument(const fs::path& file, const std::string& key, std::string& error)
+// The file's bytes up to the bound, or none with the reason.
+std::optional<std::string> ReadBounded(const fs::path& file, std::size_t bound, std::string& reason)
 {
-    auto read = FileStore::ReadContent(file, LayoutDocument::kMaxDocumentBytes);
-    if (read.Result.Status == FileStatus::TooLarge)
-    {
-        error = "layout " + key + ": larger than " + std::to_string(LayoutDocument::kMaxDocumentBytes) + " bytes";
-        return std::nullopt;
-    }
-    if (!read.Result.Ok())
-    {
-        error = "layout " + key + " cannot be read (" + read.Result.Message + ")";
-        return std::nullopt;
-    }
-    return std::move(read.Bytes);
+    auto read = FileStore::ReadContent(file, bound);
+    if (read.Result.Ok())
+        return std::move(read.Bytes);
+    reason = read.Result.Status == FileStatus::TooLarge ? "larger than " + std::to_string(bound) + " bytes"
+                                                        : read.Result.Message;
+    return std::nullopt;
 }
 
-// The file of a template's key in the folder: the key itself, or the key with ".json" (the folder's short key). A
-// key that would leave the folder names none.
-std::optional<fs::path> TemplateFile(const fs::path& folder, std::string_view key)
+// The path of a key inside the folder; none for a key that would leave it.
+std::optional<fs::path> InFolder(const fs::path& folder, std::string_view key)
 {
     const fs::path relative = fs::path(std::string(key)).lexically_normal();
     if (relative.is_absolute() || relative.empty() || *relative.begin() == "..")
         return std::nullopt;
+    return folder / relative;
+}
+
+// The document's text, or none with the reason.
+std::optional<std::string> ReadDocument(const fs::path& file, const std::string& key, std::string& error)
+{
+    std::string reason;
+    auto text = ReadBounded(file, LayoutDocument::kMaxDocumentBytes, reason);
+    if (!text)
+        error = "layout " + key + " cannot be read (" + reason + ")";
+    return text;
+}
+
+// The file of a template's key in the folder: the key itself, or the key with ".json" (the folder's short key).
+std::optional<fs::path> TemplateFile(const fs::path& folder, std::string_view key)
+{
+    const auto path = InFolder(folder, key);
+    if (!path)
+        return std::nullopt;
     std::error_code code;
-    for (const fs::path& candidate : {folder / relative, folder / (relative.string() + ".json")})
+    for (const fs::path& candidate : {*path, fs::path(path->string() + ".json")})
         if (fs::is_regular_file(candidate, code) && candidate.string().ends_with(LayoutContent::kSuffix))
             return candidate;
     return std::nullopt;
 }
 
-// A file of the folder by its key, for a theme's colour table; a key that would leave the folder names none.
+// A file of the folder by its key, for a theme's colour table.
 std::optional<std::string> FolderFile(const fs::path& folder, std::string_view key, std::string& error)
 {
-    const fs::path relative = fs::path(std::string(key)).lexically_normal();
-    if (relative.is_absolute() || relative.empty() || *relative.begin() == "..")
+    const auto path = InFolder(folder, key);
+    if (!path)
     {
         error = "not a file of the content folder";
         return std::nullopt;
     }
-    auto read = FileStore::ReadContent(folder / relative, LayoutTheme::kMaxThemeBytes);
-    if (!read.Result.Ok())
-    {
-        error = read.Result.Status == FileStatus::TooLarge
-                    ? "larger than " + std::to_string(LayoutTheme::kMaxThemeBytes) + " bytes"
-                    : read.Result.Message;
-        return std::nullopt;
-    }
-    return std::move(read.Bytes);
+    return ReadBounded(*path, LayoutTheme::kMaxThemeBytes, error);
 }
 
 // The folder's theme; none when it has no theme file; the reason in error when its theme does not read.
