@@ -173,7 +173,7 @@ bool Overlaps(const UiDumpRect& a, const UiDumpRect& b)
 
 std::string Said(const UiDumpRect& r)
 {
-    return "[" + std::to_string(r.X) + ", " + std::to_string(r.Y) + ", " + std::to_string(r.Width) + ", " +
+    return std::string("[") + std::to_string(r.X) + ", " + std::to_string(r.Y) + ", " + std::to_string(r.Width) + ", " +
            std::to_string(r.Height) + "]";
 }
 

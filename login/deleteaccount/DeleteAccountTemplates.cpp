@@ -308,7 +308,7 @@ std::shared_ptr<Ruvadi::Engine::ObjectTemplate> DeleteAccountTemplates::Manager(
         {
             auto& root = runtime.CreateObject(kAddress);
             root.AddComponent<Ruvadi::Engine::RectTransform>();
-            root.AddComponent<Ruvadi::Engine::Canvas>();
+            root.AddComponent<Ruvadi::Engine::Canvas>().SetSortingOrder(kCanvasSortingOrder);
             auto& scaler = root.AddComponent<Ruvadi::Engine::CanvasScaler>();
             scaler.SetScaleMode(Ruvadi::Engine::ScaleMode::ScaleWithScreenSize);
             (void)scaler.SetReferenceResolution(kReferenceResolution);

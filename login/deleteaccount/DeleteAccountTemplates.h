@@ -29,6 +29,8 @@ public:
     static constexpr const char* kTableId = "cvx-delete-account";
     // Seconds of each screen's fade in and out.
     static constexpr float kFadeSeconds = 0.25f;
+    // The screens are modal: their canvas draws above the login scene's screens and its loading screen.
+    static constexpr int kCanvasSortingOrder = 200;
 
     // The screens' documents, content keys of the runtime's content folder.
     static constexpr const char* kIntroLayout = "ui/deleteaccount/Intro.layout";

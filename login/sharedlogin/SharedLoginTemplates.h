@@ -36,7 +36,7 @@ public:
     static constexpr const char* kPrivacyLinkTextKey = "autologin_privacy_link";
     // Seconds of each screen's fade in and out.
     static constexpr float kFadeSeconds = 0.25f;
-    // The consumer's canvas draws above the login screens.
+    // The consumer's canvas draws above the login screens and the loading screen (50).
     static constexpr int kCanvasSortingOrder = 100;
 
     // The content key of a screen's layout document ("ui/sharedlogin/ConfirmNewPlayer.layout").

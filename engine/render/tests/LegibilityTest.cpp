@@ -271,7 +271,9 @@ TEST(Legibility, APictureIsFlatWhenOneColourCoversMoreThanTwoThirdsOfIt)
         EXPECT_DOUBLE_EQ(most.Share, each.Share) << each.Back << " " << each.Button;
         EXPECT_EQ(most.Share > Legibility::kMaxFlatShare, each.Flat) << each.Back << " " << each.Button;
         if (!pixels.empty())
+        {
             EXPECT_EQ(most.Colour, each.Back >= each.Button ? back : button);
+        }
     }
 }
 

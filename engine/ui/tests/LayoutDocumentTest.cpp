@@ -72,9 +72,9 @@ Templates TemplateLadder()
 {
     Templates ladder;
     for (int i = 0; i < 10; ++i)
-        ladder["T" + std::to_string(i)] = R"({"name": "L)" + std::to_string(i) +
-                                          R"(", "children": [{"name": "Next", "template": "T)" + std::to_string(i + 1) +
-                                          R"("}]})";
+        ladder[std::string("T") + std::to_string(i)] = std::string(R"({"name": "L)") + std::to_string(i) +
+                                                       R"(", "children": [{"name": "Next", "template": "T)" +
+                                                       std::to_string(i + 1) + R"("}]})";
     ladder["T10"] = R"({"name": "End"})";
     return ladder;
 }

@@ -399,5 +399,25 @@ INSTANTIATE_TEST_SUITE_P(
                   "screen 'DeleteAccountIntro': no node at 'Panel/Title'", false}),
     [](const auto& info) { return std::string(info.param.Name); });
 
+// The deletion's screens are modal: their canvas draws above the loading screen, which covers the login screens.
+TEST(DeleteAccountCanvas, DrawsAboveTheLoadingScreen)
+{
+    const auto read = [](const char* file)
+    {
+        std::ifstream in(std::filesystem::path(RUVADI_APP_CONTENT_DIR) / "ui" / "scenes" / file);
+        return nlohmann::json::parse(in, nullptr, false);
+    };
+    const auto sorting = [](const nlohmann::json& document)
+    {
+        for (const auto& component : document.at("components"))
+            if (component.at("type") == "Canvas")
+                return component.value("sortingOrder", 0);
+        return 0;
+    };
+    const int loading = sorting(read("LoadingScreen.layout.json"));
+    EXPECT_GT(loading, sorting(read("Login.layout.json")));
+    EXPECT_GT(DeleteAccountTemplates::kCanvasSortingOrder, loading);
+}
+
 } // namespace
 } // namespace Corvane::Platform::DeleteAccount::Testing
