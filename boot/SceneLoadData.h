@@ -1,6 +1,9 @@
 #pragma once
 // One request to the scene manager: the scenes to show (the first is the main one), whether the loading screen
-// covers the change, what to call when they are up, and an asset list loaded with the first scene and tied to it.
+// covers the change, the actions to run in order when they are up, and an asset list loaded with the first scene and
+// tied to it. The constructors' action, when given, is the first of the completion actions.
+
+#include "boot/CompletionActions.h"
 
 #include <functional>
 #include <memory>
@@ -32,7 +35,7 @@ struct SceneLoadData
 
     std::vector<std::string> SceneNames;
     bool ShowLoadingScreen = false;
-    std::function<void()> OnLoaded;
+    CompletionActions OnLoaded;
     std::function<void()> OnLoadingSceneLoaded; // set after construction
     std::shared_ptr<Content::IAssetList> AssetList;
 };

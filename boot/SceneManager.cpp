@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <utility>
 
 namespace Ruvadi::Boot
 {
@@ -37,6 +38,18 @@ std::string Lower(std::string_view text)
     std::transform(lower.begin(), lower.end(), lower.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return lower;
+}
+
+std::string Joined(const std::vector<std::string>& names)
+{
+    std::string joined;
+    for (const auto& name : names)
+    {
+        if (!joined.empty())
+            joined += ", ";
+        joined += name;
+    }
+    return joined;
 }
 
 } // namespace
@@ -262,17 +275,13 @@ void SceneManager::Load(SceneLoadData data)
     if (m_scenesToUnload.empty() && data.SceneNames.size() == m_currentScenes.size())
     {
         Log().Warning("all scenes that are trying to be loaded are already loaded");
-        if (data.OnLoaded)
-            data.OnLoaded();
+        data.OnLoaded.RunAll(Log(), Joined(data.SceneNames));
         return;
     }
     std::string unloading;
     for (const EntryPtr& entry : m_scenesToUnload)
         unloading += (unloading.empty() ? "" : ", ") + entry->SceneName;
-    std::string loading;
-    for (const auto& name : data.SceneNames)
-        loading += (loading.empty() ? "" : ", ") + name;
-    Log().Trace("Trying to load {0} Scenes to unload {1}", loading, unloading);
+    Log().Trace("Trying to load {0} Scenes to unload {1}", Joined(data.SceneNames), unloading);
     m_currentScenes.clear();
     if (!data.ShowLoadingScreen)
         LoadScenes(data);
@@ -336,18 +345,17 @@ void SceneManager::LoadScenes(const SceneLoadData& data)
         m_pendingTasks.push_back(task);
         ++m_busyCount;
     }
-    Content::AssetLoadingExtensions::AwaitAssetList(
-        m_pendingTasks,
-        [this, alive = m_alive, show = data.ShowLoadingScreen, onLoaded = data.OnLoaded]
-        {
-            if (!*alive)
-                return;
-            if (!show)
-                RetireScenesToUnload();
-            Log().Debug("Scenemgr busy count = {0}", m_busyCount);
-            if (onLoaded)
-                onLoaded();
-        });
+    auto finish = [this, alive = m_alive, show = data.ShowLoadingScreen, onLoaded = data.OnLoaded,
+                   names = Joined(data.SceneNames)]
+    {
+        if (!*alive)
+            return;
+        if (!show)
+            RetireScenesToUnload();
+        Log().Debug("Scenemgr busy count = {0}", m_busyCount);
+        onLoaded.RunAll(Log(), names);
+    };
+    Content::AssetLoadingExtensions::AwaitAssetList(m_pendingTasks, std::move(finish));
 }
 
 std::optional<Engine::AsyncOperation> SceneManager::LoadOne(const std::string& name,

@@ -23,6 +23,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -210,6 +211,48 @@ TEST_F(SceneManagerTest, AKeptSceneComesBackWithoutALoadAndTheBusyCountFallsAtOn
     EXPECT_EQ(Reports, (std::vector<std::string>{"Map activated", "Other retired PARTIAL"}));
     EXPECT_TRUE(Root("Map")->ActiveSelf());
 }
+
+struct CompletionCase
+{
+    const char* Name;
+    bool LoadedBefore; // the scene is current already: the actions run inside Load
+    bool LoadingScreen;
+};
+
+class SceneCompletion : public SceneManagerTest, public testing::WithParamInterface<CompletionCase>
+{
+};
+
+TEST_P(SceneCompletion, RunsTheRequestsActionsInOrderPastAThrowingOne)
+{
+    const auto& param = GetParam();
+    AddScene("Map");
+    Start();
+    if (param.LoadedBefore)
+    {
+        m_manager.Load(SceneLoadData("Map", false));
+        Frames(2);
+    }
+    std::vector<std::string> calls;
+    SceneLoadData request("Map", param.LoadingScreen, [&calls] { calls.push_back("first"); });
+    request.OnLoaded.Add([] { throw std::runtime_error("screen gone"); });
+    request.OnLoaded.Add([&calls] { calls.push_back("third"); });
+    m_manager.Load(std::move(request));
+    if (param.LoadedBefore)
+    {
+        EXPECT_EQ(calls.size(), 2u); // no task to wait for
+    }
+    Frames(4);
+    EXPECT_EQ(calls, (std::vector<std::string>{"first", "third"}));
+    EXPECT_EQ(m_log.Containing("during completion action 2 of Map").size(), 1u);
+    EXPECT_FALSE(m_manager.IsBusy());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SceneCompletion,
+                         testing::Values(CompletionCase{"AllLoadedAlready", true, false},
+                                         CompletionCase{"Loaded", false, false},
+                                         CompletionCase{"BehindTheLoadingScreen", false, true}),
+                         [](const auto& info) { return std::string(info.param.Name); });
 
 TEST_F(SceneManagerTest, ARetiredSceneThatNeverLoadedKeepsItsObjects)
 {

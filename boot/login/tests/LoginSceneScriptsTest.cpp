@@ -12,6 +12,7 @@
 #include "boot/login/TempSwitchScene.h"
 #include "boot/login/tests/DeskFakes.h"
 #include "boot/login/tests/LoginFakes.h"
+#include "core/LogGroup.h"
 #include "core/PlayerPrefsHelper.h"
 #include "core/StaticCh.h"
 #include "core/tests/LogCapture.h"
@@ -293,7 +294,8 @@ TEST_F(LoginReadiness, TheSceneSwitcherLoadsItsScenesWithoutALoadingScreen)
     EXPECT_FALSE(m_scenes.Loads[0].ShowLoadingScreen);
     EXPECT_EQ(m_scenes.Loads[0].AssetList, nullptr);
     Core::Testing::LogCapture capture;
-    m_scenes.Loads[0].OnLoaded();
+    ASSERT_EQ(m_scenes.Loads[0].OnLoaded.Count(), 1u);
+    m_scenes.Loads[0].OnLoaded.RunAll(Core::LogGroup::Create("test.scene_switcher", Core::LogLevel::Error), "Map");
     EXPECT_EQ(capture.Containing("--- loaded").size(), 1u);
 }
 
