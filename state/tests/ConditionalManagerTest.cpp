@@ -2,6 +2,7 @@
 
 #include "core/tests/LogCapture.h"
 #include "protocol/gmt/Conditional.msg.h"
+#include "state/api/FeatureState.h"
 #include "state/api/IRosterManager.h"
 #include "state/rules/ConditionalHelper.h"
 #include "state/rules/DictionaryVariableProvider.h"
@@ -416,7 +417,7 @@ TEST_F(ConditionalManagerTest, PlayerLevelDataWithoutATestOrWithAnOperatorWithou
 
 TEST(FeatureStateHelper, MapsTheExactScreenIdToItsFeature)
 {
-    using Rules::FeatureState;
+    using State::FeatureState;
     const std::vector<std::pair<std::string_view, FeatureState>> rows = {
         {"campaigndetails", FeatureState::Campaign},
         {"campaignlist", FeatureState::Campaign},
