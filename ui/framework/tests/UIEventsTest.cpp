@@ -57,8 +57,8 @@ INSTANTIATE_TEST_SUITE_P(Modes, ConsumablePopupOpenTable,
                                          PopupOpenCase{"CharacterHealth", Mode::CHARACTER_HEALTH_INCREASE, "", "datum"},
                                          PopupOpenCase{"PlayerHealth", Mode::PLAYER_HEALTH_INCREASE, "", "datum"},
                                          PopupOpenCase{"ValueThatIsNoMode", static_cast<Mode>(7), "", ""}),
-                         [](const testing::TestParamInfo<PopupOpenCase>& info)
-                         { return std::string(info.param.Name); });
+                         [](const testing::TestParamInfo<PopupOpenCase>& testInfo)
+                         { return std::string(testInfo.param.Name); });
 
 TEST(EvtCharacterSelected, OneSelectionIsAListOfOneAndTheSelection)
 {
