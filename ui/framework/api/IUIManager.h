@@ -9,6 +9,7 @@
 //     ui.Pop(/*isPlayerExperienceQueue*/ false);
 
 #include "core/Result.h"
+#include "state/api/FeatureState.h"
 #include "ui/framework/api/ColorConfig.h"
 
 #include <cstdint>
@@ -19,11 +20,6 @@
 namespace Ruvadi::Protos::Gmt
 {
 class UIElementProto;
-}
-
-namespace Ruvadi::State
-{
-enum class FeatureState : std::int32_t;
 }
 
 namespace Ruvadi::UI::Framework
