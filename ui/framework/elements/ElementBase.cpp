@@ -79,6 +79,7 @@ void ElementBase::UnregisterElement()
         registry.RemoveFloatingElement(*this);
     // Cancels a pending notification; the dirty flag keeps its value.
     Core::Singleton<Core::IUpdateManager>::Require().Remove(Core::UpdateFunc::Of<&ElementBase::Update>(*this));
+    m_stepRegistered = false;
 }
 
 void ElementBase::AddListener(ElementCallback callback)
@@ -103,8 +104,12 @@ void ElementBase::RemoveListener(const ElementCallback& callback)
 void ElementBase::TriggerUpdateDeferred()
 {
     _isDirty = true;
-    // The frame loop ignores a step that is already registered: at most one notification is pending.
+    // At most one step is pending however often the element asks, so a request while one is registered (also the
+    // one now running) is the flag write alone.
+    if (m_stepRegistered)
+        return;
     Core::Singleton<Core::IUpdateManager>::Require().Add(Core::UpdateFunc::Of<&ElementBase::Update>(*this));
+    m_stepRegistered = true;
 }
 
 void ElementBase::TriggerUpdateImmediate()
@@ -115,6 +120,13 @@ void ElementBase::TriggerUpdateImmediate()
 
 Core::RepeatCall ElementBase::Update(float /*frameTime*/)
 {
+    // The step ends with this call whether the listeners return or fail (the pass drops a step that throws); until
+    // then it is still registered, so a request made by a listener adds nothing.
+    struct StepEnds
+    {
+        bool& Registered;
+        ~StepEnds() { Registered = false; }
+    } const ends{m_stepRegistered};
     if (!_isDirty)
         return Core::RepeatCall::Done;
     const std::shared_ptr<const Listeners> listeners = m_listeners;

@@ -91,6 +91,9 @@ private:
 
     const std::string _controllerId;
     bool _isDirty = false;
+    // The step is in the frame loop: added by a deferred request, out once it has run or been removed. Kept here
+    // so that repeated requests cost a flag write rather than a search of the loop's list.
+    bool m_stepRegistered = false;
     std::shared_ptr<const Listeners> m_listeners; // OnDataUpdate: in subscription order, replaced on each change
 };
 

@@ -15,6 +15,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Ruvadi::UI::Framework
@@ -312,9 +313,11 @@ TEST_F(ElementNotification, AFailingListenerInTheDeferredNotificationEndsItAndIs
     auto element = Element();
     Redraw& a = Listener("a", element);
     Listener("b", element);
-    a.OnRedraw = []
+    bool fail = true;
+    a.OnRedraw = [&]
     {
-        throw std::runtime_error("redraw broke");
+        if (std::exchange(fail, false))
+            throw std::runtime_error("redraw broke");
     };
     element->Deferred();
     m_loop->Frame();
@@ -324,6 +327,12 @@ TEST_F(ElementNotification, AFailingListenerInTheDeferredNotificationEndsItAndIs
     EXPECT_EQ(m_log.Containing("during IUpdateManager call of").size(), 1U);
     m_loop->Frame();
     EXPECT_TRUE(m_seen.empty()) << "the change is not announced again";
+
+    // The failed step is over: the next request registers it anew.
+    element->Write(5);
+    element->Deferred();
+    m_loop->Frame();
+    EXPECT_EQ(m_seen, (std::vector<std::string>{"b5"}));
 }
 
 TEST_F(ElementNotification, AFailingListenerInTheImmediateNotificationLeavesAPendingOneToCome)
