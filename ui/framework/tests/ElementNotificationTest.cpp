@@ -293,7 +293,7 @@ TEST_F(ElementNotification, AListenerWhoseReceiverIsGoneRemovesItselfAndRunsNoth
     }
 }
 
-TEST_F(ElementNotification, AFreedReceiverRegisteredDuringTheImmediateNotificationIsNotCalled)
+TEST_F(ElementNotification, AReceiverDestroyedDuringTheNotificationIsNotCalled)
 {
     auto element = Element();
     Redraw& a = Listener("a", element);
