@@ -1,0 +1,5 @@
+# The UI framework's hot paths: the data elements' deferred notifications, coalesced into one update pass, held
+# against calling the same listeners directly.
+ruvadi_add_bench(ruvadi_ui_framework_bench SOURCES ${CMAKE_CURRENT_LIST_DIR}/UIFrameworkBench.cpp
+                 ${CMAKE_CURRENT_LIST_DIR}/AllocationCounter.cpp
+                 LIBS ruvadi_ui_framework ruvadi_state_rules ruvadi_protocol ruvadi_core ruvadi_engine)
