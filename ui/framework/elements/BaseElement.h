@@ -11,8 +11,8 @@
 //     };
 //     auto body = MakeElement<TextElement>("txt_body", "Generic_Player_Message_Controller");
 
+#include "ui/framework/api/IUIElement.h"
 #include "ui/framework/elements/ElementBase.h"
-#include "ui/framework/elements/IUIElement.h"
 
 #include <string>
 #include <utility>

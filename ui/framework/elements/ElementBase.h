@@ -11,8 +11,8 @@
 // current when it began.
 
 #include "core/RepeatCall.h"
-#include "ui/framework/elements/ElementCallback.h"
-#include "ui/framework/elements/IElementId.h"
+#include "ui/framework/api/ElementCallback.h"
+#include "ui/framework/api/IElementId.h"
 
 #include <cstddef>
 #include <memory>

@@ -6,8 +6,8 @@
 #include "engine/GameObject.h"
 #include "engine/ManualClock.h"
 #include "engine/Runtime.h"
+#include "ui/framework/api/ElementCallback.h"
 #include "ui/framework/elements/BaseElement.h"
-#include "ui/framework/elements/ElementCallback.h"
 #include "ui/framework/tests/ElementTestKit.h"
 
 #include <gtest/gtest.h>

@@ -5,8 +5,8 @@
 //     auto text = GetElement<IUIElement<TextElementData>>(manager, "Generic_Player_Message_Controller.txt_body");
 //     text->RegisterCallback(ElementCallback::Of<&TextControl::OnElementUpdated>(*this));
 
-#include "ui/framework/elements/ElementCallback.h"
-#include "ui/framework/elements/IElementData.h"
+#include "ui/framework/api/ElementCallback.h"
+#include "ui/framework/api/IElementData.h"
 
 namespace Ruvadi::UI::Framework
 {
