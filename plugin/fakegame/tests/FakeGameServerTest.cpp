@@ -171,8 +171,8 @@ TEST_F(FakeGameServerTest, DownloadsEveryFixtureTemplateInPages)
     EXPECT_EQ(ids, expected);
     EXPECT_EQ(pages, static_cast<int>((expected.size() + 1) / 2));
     EXPECT_EQ(std::vector<std::string>(ids.begin(), ids.begin() + 6),
-              (std::vector<std::string>{"EN_starter_pack", "EN_daily_bonus", "SCREEN_landing", "SCREEN_map",
-                                        "SCREEN_roster", "CSET_ClientSettings"}));
+              (std::vector<std::string>{"EN_starter_pack", "EN_daily_bonus", "SCI_landing", "SCI_map",
+                                        "SCI_roster", "CSET_ClientSettings"}));
 }
 
 TEST_F(FakeGameServerTest, RefusesATemplatePageOfAnotherBatch)
@@ -199,14 +199,14 @@ TEST_F(FakeGameServerTest, AnswersATemplateDownloadByItsBasis)
     Ruvadi::Protos::Gmt::RuvadiGMTProto changed;
     changed.TemplateId = "CSET_ClientSettings";
     changed.MutableClientSettings().UpdateGmtPollFrequency = 30;
-    Game->PublishTemplateBatch(TemplateBatch{7002, {{changed.TemplateId, changed.ToByteArray()}}, {"SCREEN_map"}, {5}});
+    Game->PublishTemplateBatch(TemplateBatch{7002, {{changed.TemplateId, changed.ToByteArray()}}, {"SCI_map"}, {5}});
     request.BasisBatchId = 7001;
     const auto next = Call<Platform::DownloadGmTemplatesResponseProto>(request);
     EXPECT_EQ(next.Result, Result::COMPLETE);
     EXPECT_EQ(next.BatchId, 7002u);
     ASSERT_EQ(next.Template.size(), 1u);
     EXPECT_EQ(next.Template[0].Data, changed.ToByteArray());
-    EXPECT_EQ(next.DeletedTemplate, (std::vector<std::string>{"SCREEN_map"}));
+    EXPECT_EQ(next.DeletedTemplate, (std::vector<std::string>{"SCI_map"}));
     EXPECT_EQ(next.ExperimentId, (std::vector<std::int32_t>{5}));
 }
 
