@@ -4,6 +4,7 @@
 #include "core/StaticCh.h"
 #include "protocol/gmt/ClientSettings.msg.h"
 #include "protocol/gmt/SysCap.msg.h"
+#include "protocol/world/Ui.msg.h"
 #include "state/GmtCache.h"
 #include "state/api/EvtGmtReceived.h"
 #include "state/api/StateChannels.h"
@@ -14,6 +15,7 @@
 
 #include <fcntl.h>
 #include <fstream>
+#include <optional>
 #include <unistd.h>
 
 namespace Ruvadi::State::Testing
@@ -229,7 +231,7 @@ TEST_F(GmtManagerTest, APageChainKeepsTheOldBasisUntilTheLastPage)
                                 {{"CSET_A", Settings("CSET_A", 1).ToByteArray()},
                                  {"CSET_B", Settings("CSET_B", 2).ToByteArray()},
                                  {"CSET_ClientSettings", Settings("CSET_ClientSettings", 20).ToByteArray()}},
-                                {"SCREEN_map", "SCREEN_unknown"},
+                                {"SCI_map", "SCI_unknown"},
                                 {3, 4}});
     Announced.clear();
     GmtManager warm(Folder.string());
@@ -237,7 +239,7 @@ TEST_F(GmtManagerTest, APageChainKeepsTheOldBasisUntilTheLastPage)
     EXPECT_EQ(DownloadBatches(), FixturePages() + 2); // the cold start's pages, then the batch's two
     EXPECT_EQ(warm.BasisBatchId(), 7002);
     EXPECT_EQ(warm.BasisExperiments(), (std::vector<std::int32_t>{3, 4}));
-    EXPECT_EQ(warm.FindTemplate("SCREEN_map"), nullptr);
+    EXPECT_EQ(warm.FindTemplate("SCI_map"), nullptr);
     EXPECT_EQ(warm.TryGet<ClientSettingsProto>("ClientSettings")->UpdateGmtPollFrequency, 20u);
     // Changed templates as their page arrives; none of the cached ones is left unchanged of this kind.
     EXPECT_EQ(Announced, (std::vector<std::string>{"CSET_A", "CSET_B", "CSET_ClientSettings"}));
@@ -671,6 +673,45 @@ TEST_F(GmtManagerTest, LookupsByKindAndName)
     EXPECT_EQ(gmt.GetAll<ClientSettingsProto>().size(), 1u);
     EXPECT_EQ(all.size(), 2u); // the earlier list stays whole for its holder
     EXPECT_EQ(all[1].second.UpdateGmtPollFrequency, 5u);
+}
+
+TEST_F(GmtManagerTest, TheFakesScreensAndKillSwitchAreFoundByTheirIdsAfterADownload)
+{
+    GmtManager gmt(Folder.string());
+    ASSERT_TRUE(StartSystem(gmt, FixturePages() + 20)); // a page a frame
+    struct Screen
+    {
+        std::string Id;
+        std::string Scene;
+        bool TriggerTutorial = false;
+        bool DeepLinks = false;
+    };
+    for (const Screen& screen : {Screen{.Id = "landing", .Scene = "Landing", .TriggerTutorial = true},
+                                 Screen{.Id = "map", .Scene = "Map", .DeepLinks = true},
+                                 Screen{.Id = "roster", .Scene = "Roster"}, Screen{.Id = "store", .Scene = "Store"},
+                                 Screen{.Id = "vault", .Scene = "Vault"}})
+    {
+        SCOPED_TRACE(screen.Id);
+        const auto* info = gmt.TryGet<Protos::Gmt::ScreenInfoProto>(screen.Id);
+        ASSERT_NE(info, nullptr);
+        EXPECT_EQ(info->SceneAddressableName, screen.Scene);
+        EXPECT_EQ(info->TriggerTutorialOnScreenOpen, screen.TriggerTutorial);
+        EXPECT_EQ(info->SupportsDeepLinkingNavigation, screen.DeepLinks);
+    }
+    EXPECT_EQ(gmt.TryGet<Protos::Gmt::ScreenInfoProto>("SCI_store"), nullptr); // the id, not the template id
+
+    // A control finds its kill switch by the control id, whatever the template is called; both conditions exist.
+    std::optional<Protos::Gmt::UIElementProto> buy;
+    for (const auto& [templateId, element] : gmt.GetAll<Protos::Gmt::UIElementProto>())
+    {
+        if (!buy && element.Id == "Store_Controller.btn_buy")
+            buy = element;
+    }
+    ASSERT_TRUE(buy);
+    EXPECT_EQ(buy->RefCondEnabled, "COND_StoreBuyEnabled");
+    EXPECT_EQ(buy->RefCondActive, "COND_StoreBuyShown");
+    EXPECT_NE(gmt.FindTemplate(buy->RefCondEnabled), nullptr);
+    EXPECT_NE(gmt.FindTemplate(buy->RefCondActive), nullptr);
 }
 
 TEST_F(GmtManagerTest, ATemplateOfAnotherKindThanItsPrefixIsAnErrorValueAndReadsAsAbsentWhereAbsenceIsAllowed)
