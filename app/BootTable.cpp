@@ -3,8 +3,10 @@
 #include "app/CorvaneLogServiceManager.h"
 #include "app/FirstExperienceStandIn.h"
 #include "app/PlaceholderSystems.h"
+#include "app/PopupStandIn.h"
 #include "app/SupportDeskRoad.h"
 #include "app/TextStyles.h"
+#include "app/TutorialStandIn.h"
 #include "boot/AuthManager.h"
 #include "boot/BootSequenceManager.h"
 #include "boot/ClientConfigManager.h"
@@ -163,6 +165,9 @@ std::vector<Core::BootMethod> BootTable()
                    &Login::Game::AccountDeletionManager::Create},
         // The player experience queues' stand-in, until the progression's manager exists.
         BootMethod{"Ruvadi.App.FirstExperienceStandIn", "Create", BeforeDefault(1), &FirstExperienceStandIn::Create},
+        // The tutorial and popup managers' stand-ins, until the progression's and the shared screens' managers exist.
+        BootMethod{"Ruvadi.App.TutorialStandIn", "Create", BeforeDefault(1), &TutorialStandIn::Create},
+        BootMethod{"Ruvadi.App.PopupStandIn", "Create", BeforeDefault(1), &PopupStandIn::Create},
         // The placeholder systems of subsystems not built yet ("ui_manager").
         BootMethod{"Ruvadi.App.PlaceholderSystems", "Create", BeforeDefault(1), &PlaceholderSystems::Create},
     };

@@ -686,10 +686,10 @@ TEST_F(GmtManagerTest, TheFakesScreensAndKillSwitchAreFoundByTheirIdsAfterADownl
         bool TriggerTutorial = false;
         bool DeepLinks = false;
     };
-    for (const Screen& screen : {Screen{.Id = "landing", .Scene = "Landing", .TriggerTutorial = true},
-                                 Screen{.Id = "map", .Scene = "Map", .DeepLinks = true},
-                                 Screen{.Id = "roster", .Scene = "Roster"}, Screen{.Id = "store", .Scene = "Store"},
-                                 Screen{.Id = "vault", .Scene = "Vault"}})
+    for (const Screen& screen :
+         {Screen{.Id = "landing", .Scene = "Landing", .TriggerTutorial = true},
+          Screen{.Id = "map", .Scene = "Map", .DeepLinks = true}, Screen{.Id = "roster", .Scene = "Roster"},
+          Screen{.Id = "store", .Scene = "Store"}, Screen{.Id = "vault", .Scene = "Vault"}})
     {
         SCOPED_TRACE(screen.Id);
         const auto* info = gmt.TryGet<Protos::Gmt::ScreenInfoProto>(screen.Id);

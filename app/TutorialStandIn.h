@@ -1,0 +1,44 @@
+#pragma once
+// The tutorial manager's stand-in until the progression's tutorial manager exists: no step ever runs, so every gate
+// runs its continuation at once and a clear has nothing to clear. It keeps what it was asked, in order, for tests.
+// Installed by a boot method under ITutorialManager. Main thread only.
+
+#include "progression/api/ITutorialManager.h"
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Ruvadi::App
+{
+
+class TutorialStandIn final : public Progression::ITutorialManager
+{
+public:
+    // One call the stand-in received: "TryTutorialComplete" with its arguments, or "ClearTutorial".
+    struct Call
+    {
+        std::string Operation;
+        std::string TargetId;
+        int ListIdx = -1;
+        bool AutoRequest = false;
+        bool HadCallback = false;
+    };
+
+    // The boot method: installs the stand-in.
+    static void Create();
+
+    [[nodiscard]] std::optional<std::string> CurrentTutorialId() const override;
+    void TryTutorialComplete(std::string_view targetId, std::function<void()> callback,
+                             InteractionType uiInteractionType, int listIdx, bool autoRequestTutorialComplete) override;
+    void ClearTutorial() override;
+
+    [[nodiscard]] const std::vector<Call>& Calls() const { return m_calls; }
+
+private:
+    std::vector<Call> m_calls;
+};
+
+} // namespace Ruvadi::App

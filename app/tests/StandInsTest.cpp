@@ -1,0 +1,107 @@
+#include "app/PopupStandIn.h"
+#include "app/TutorialStandIn.h"
+#include "core/Singleton.h"
+#include "engine/ManualClock.h"
+#include "engine/Runtime.h"
+#include "protocol/world/Tutorial2.msg.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Ruvadi::App
+{
+namespace
+{
+using Interaction = Progression::ITutorialManager::InteractionType;
+
+TEST(TutorialStandIn, RunsNoStepSoEveryGateRunsItsContinuationAtOnceAndEveryCallIsKept)
+{
+    TutorialStandIn tutorials;
+    EXPECT_EQ(tutorials.CurrentTutorialId(), std::nullopt);
+
+    std::vector<std::string> ran;
+    tutorials.TryTutorialComplete(
+        "Store_Controller.btn_buy", [&] { ran.push_back("buy"); }, Interaction::DEFAULT_INTERACTION, -1, false);
+    EXPECT_EQ(ran, (std::vector<std::string>{"buy"})); // before the call returned
+    tutorials.ClearTutorial();
+    tutorials.TryTutorialComplete(
+        "list_rows", [&] { ran.push_back("row"); }, Interaction::PRESS_AND_HOLD, 3, false);
+    tutorials.TryTutorialComplete("", nullptr, Interaction::DEFAULT_INTERACTION, -1, true); // no continuation
+    EXPECT_EQ(ran, (std::vector<std::string>{"buy", "row"}));
+    EXPECT_EQ(tutorials.CurrentTutorialId(), std::nullopt);
+
+    struct Expected
+    {
+        std::string Operation;
+        std::string TargetId;
+        int ListIdx = -1;
+        bool AutoRequest = false;
+        bool HadCallback = false;
+    };
+    const std::vector<Expected> expected = {
+        {.Operation = "TryTutorialComplete", .TargetId = "Store_Controller.btn_buy", .HadCallback = true},
+        {.Operation = "ClearTutorial"},
+        {.Operation = "TryTutorialComplete", .TargetId = "list_rows", .ListIdx = 3, .HadCallback = true},
+        {.Operation = "TryTutorialComplete", .AutoRequest = true},
+    };
+    ASSERT_EQ(tutorials.Calls().size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i)
+    {
+        SCOPED_TRACE(i);
+        const auto& call = tutorials.Calls()[i];
+        EXPECT_EQ(call.Operation, expected[i].Operation);
+        EXPECT_EQ(call.TargetId, expected[i].TargetId);
+        EXPECT_EQ(call.ListIdx, expected[i].ListIdx);
+        EXPECT_EQ(call.AutoRequest, expected[i].AutoRequest);
+        EXPECT_EQ(call.HadCallback, expected[i].HadCallback);
+    }
+}
+
+TEST(PopupStandIn, IsAlwaysIdleAndKeepsTheCameraHelpersInOrderWithoutKeepingThemAlive)
+{
+    Engine::Runtime runtime(std::make_shared<Engine::ManualClock>(), Engine::AppInfo{}, Engine::DeviceInfo{});
+    PopupStandIn popups;
+    EXPECT_EQ(popups.GetPopupState(), UI::Screens::PopupState::IDLE);
+
+    Engine::GameObject& reward = runtime.CreateObject("prefab_reward", &runtime.PersistentScene());
+    auto& rewardHelper = reward.AddComponent<UI::Screens::PopupCameraHelper>();
+    rewardHelper.popupState = UI::Screens::PopupState::REWARD;
+    Engine::GameObject& popup = runtime.CreateObject("prefab_popup", &runtime.PersistentScene());
+    auto& popupHelper = popup.AddComponent<UI::Screens::PopupCameraHelper>();
+    popupHelper.popupState = UI::Screens::PopupState::POPUP;
+    popups.AddCameraHelperReference(rewardHelper);
+    popups.AddCameraHelperReference(popupHelper);
+    EXPECT_EQ(popups.GetPopupState(), UI::Screens::PopupState::IDLE); // a helper's state is not the sequence's
+
+    ASSERT_EQ(popups.CameraHelpers().size(), 2u);
+    EXPECT_EQ(popups.CameraHelpers()[0].Get(), &rewardHelper);
+    EXPECT_EQ(popups.CameraHelpers()[1].Get(), &popupHelper);
+    EXPECT_EQ(popups.CameraHelpers()[0].Get()->State(), UI::Screens::PopupState::REWARD);
+
+    runtime.Destroy(reward); // at once outside a frame
+    EXPECT_EQ(popups.CameraHelpers()[0].Get(), nullptr);
+    EXPECT_EQ(popups.CameraHelpers()[1].Get(), &popupHelper);
+}
+
+TEST(NeighbourStandIns, TheirBootMethodsInstallThemUnderTheInterfaces)
+{
+    const auto tutorials = Core::Singleton<Progression::ITutorialManager>::Temp(nullptr);
+    const auto popups = Core::Singleton<UI::Screens::IPopupManager>::Temp(nullptr);
+    TutorialStandIn::Create();
+    PopupStandIn::Create();
+    auto* tutorial = dynamic_cast<TutorialStandIn*>(Core::Singleton<Progression::ITutorialManager>::Get());
+    ASSERT_NE(tutorial, nullptr);
+    ASSERT_NE(dynamic_cast<PopupStandIn*>(Core::Singleton<UI::Screens::IPopupManager>::Get()), nullptr);
+    bool ran = false;
+    Core::Singleton<Progression::ITutorialManager>::Require().TryTutorialComplete(
+        "btn", [&] { ran = true; }, Interaction::DEFAULT_INTERACTION, -1, false);
+    EXPECT_TRUE(ran);
+    EXPECT_EQ(tutorial->Calls().size(), 1u);
+}
+
+} // namespace
+} // namespace Ruvadi::App
