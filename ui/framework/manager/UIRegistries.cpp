@@ -179,6 +179,22 @@ IElementId* UIRegistries::FloatingElement(std::string_view elementId) const
 
 // --- Kill switches
 
+class UIRegistries::Applying
+{
+public:
+    explicit Applying(UIRegistries& self) : m_self(self) { ++m_self.m_applying; }
+    ~Applying()
+    {
+        if (--m_self.m_applying == 0)
+            std::erase_if(m_self.m_uiControlKillswitches, [](const Killswitch& entry) { return !entry.Control; });
+    }
+    Applying(const Applying&) = delete;
+    Applying& operator=(const Applying&) = delete;
+
+private:
+    UIRegistries& m_self;
+};
+
 Core::Result<void> UIRegistries::RegisterUIControl(IUIControl& uiControl,
                                                    const Protos::Gmt::UIElementProto* uiElementProto)
 {
@@ -189,8 +205,11 @@ Core::Result<void> UIRegistries::RegisterUIControl(IUIControl& uiControl,
                                         std::string("UI control ") + uiControl.Id() +
                                             " already has a kill switch; its first template stays");
     // A copy: a template reload replaces the records the manager would otherwise point into.
-    m_uiControlKillswitches.push_back({&uiControl, *uiElementProto});
-    UpdateKillswitch(uiControl, m_uiControlKillswitches.back().Proto);
+    auto proto = std::make_unique<const Protos::Gmt::UIElementProto>(*uiElementProto);
+    const Protos::Gmt::UIElementProto& applied = *proto;
+    m_uiControlKillswitches.push_back({&uiControl, std::move(proto)});
+    const Applying applying(*this);
+    UpdateKillswitch(Core::Singleton<State::IConditionalManager>::Require(), uiControl, applied);
     return Core::Result<void>::Ok();
 }
 
@@ -200,8 +219,9 @@ void UIRegistries::UnregisterUIControl(IUIControl& uiControl)
                                     [&uiControl](const Killswitch& entry) { return entry.Control == &uiControl; });
     if (found == m_uiControlKillswitches.end())
         return;
-    // While the entries are being applied their places must hold; the re-application drops the emptied one.
-    if (m_reapplying > 0)
+    // While switches are being applied the entries must hold their places and their templates; the last
+    // application drops the emptied entry.
+    if (m_applying > 0)
         found->Control = nullptr;
     else
         m_uiControlKillswitches.erase(found);
@@ -224,50 +244,38 @@ void UIRegistries::ReapplyKillswitches()
     // A control switched by its override may register or unregister controls. Entries added meanwhile were
     // applied by their registration and lie past the end read here; one unregistered meanwhile is emptied in
     // place and skipped; every other entry is applied exactly once.
-    struct Pass
-    {
-        UIRegistries& Self;
-        explicit Pass(UIRegistries& self) : Self(self) { ++Self.m_reapplying; }
-        ~Pass()
-        {
-            if (--Self.m_reapplying == 0)
-                std::erase_if(Self.m_uiControlKillswitches, [](const Killswitch& entry) { return !entry.Control; });
-        }
-        Pass(const Pass&) = delete;
-        Pass& operator=(const Pass&) = delete;
-    } const pass(*this);
+    const Applying applying(*this);
+    const auto& conditions = Core::Singleton<State::IConditionalManager>::Require();
     const std::size_t count = m_uiControlKillswitches.size();
     for (std::size_t i = 0; i < count; ++i)
     {
-        // Read afresh each time: a registration may have moved the entries.
-        Killswitch& entry = m_uiControlKillswitches[i];
+        // Read afresh each time: a registration may have moved the entries (not their templates).
+        const Killswitch& entry = m_uiControlKillswitches[i];
         if (entry.Control != nullptr)
-        {
-            // Copied: the control's override may reach the map and move it while the conditions are applied.
-            IUIControl& control = *entry.Control;
-            const Protos::Gmt::UIElementProto proto = entry.Proto;
-            UpdateKillswitch(control, proto);
-        }
+            UpdateKillswitch(conditions, *entry.Control, *entry.Proto);
     }
 }
 
-void UIRegistries::UpdateKillswitch(IUIControl& uiControl, const Protos::Gmt::UIElementProto& proto)
+void UIRegistries::UpdateKillswitch(const State::IConditionalManager& conditions, IUIControl& uiControl,
+                                    const Protos::Gmt::UIElementProto& proto)
 {
     // An empty condition id is not evaluated; an id without a template does not hold.
-    const auto& conditions = Core::Singleton<State::IConditionalManager>::Require();
     if (!proto.RefCondActive.empty())
     {
         const bool active = conditions.Holds(proto.RefCondActive, nullptr);
         uiControl.OverrideSetActive(!active, active);
-        Log().Trace("UI Control with id: {0} Active set to : {1} by killswitch system ", uiControl.Id(),
-                    TrueFalse(active));
+        // The control's id is made for the line only when the line is written.
+        if (Log().IsEnabled(Core::LogLevel::Trace))
+            Log().Trace("UI Control with id: {0} Active set to : {1} by killswitch system ", uiControl.Id(),
+                        TrueFalse(active));
     }
     if (!proto.RefCondEnabled.empty())
     {
         const bool enabled = conditions.Holds(proto.RefCondEnabled, nullptr);
         uiControl.OverrideSetEnabled(!enabled, enabled, true, std::string());
-        Log().Trace("UI Control with id: {0} Enabled set to : {1} by killswitch system ", uiControl.Id(),
-                    TrueFalse(enabled));
+        if (Log().IsEnabled(Core::LogLevel::Trace))
+            Log().Trace("UI Control with id: {0} Enabled set to : {1} by killswitch system ", uiControl.Id(),
+                        TrueFalse(enabled));
     }
 }
 

@@ -34,6 +34,11 @@ namespace Ruvadi::Core
 class LogGroup;
 }
 
+namespace Ruvadi::State
+{
+class IConditionalManager;
+}
+
 namespace Ruvadi::UI::Framework
 {
 
@@ -104,11 +109,16 @@ public:
 private:
     struct Killswitch
     {
-        IUIControl* Control = nullptr; // null: unregistered during a re-application, dropped after it
-        Protos::Gmt::UIElementProto Proto;
+        IUIControl* Control = nullptr; // null: unregistered while the switches were applied, dropped after it
+        // Apart from the list, so that it stays where it is while its control's override changes the list.
+        std::unique_ptr<const Protos::Gmt::UIElementProto> Proto;
     };
+    // Marks the switches as being applied: an unregistration meanwhile empties its entry in place, and the last
+    // guard to go drops the emptied entries.
+    class Applying;
 
-    static void UpdateKillswitch(IUIControl& uiControl, const Protos::Gmt::UIElementProto& proto);
+    static void UpdateKillswitch(const State::IConditionalManager& conditions, IUIControl& uiControl,
+                                 const Protos::Gmt::UIElementProto& proto);
     void CreateController(const ControllerRegistrar& row);
     // The frame step of the delayed queue (frame time unused).
     Core::RepeatCall InvokeActionOnUIControl(float frameTime);
@@ -116,7 +126,7 @@ private:
 
     // The kill-switch map in registration order, one entry per control.
     std::vector<Killswitch> m_uiControlKillswitches;
-    int m_reapplying = 0; // re-applications under way (an update may nest in a control's override)
+    int m_applying = 0; // applications under way (one may nest in a control's override)
     std::unordered_map<std::string, std::shared_ptr<IController>, Core::StringHash, std::equal_to<>> m_controllers;
     // The floating table in insertion order, one element per element id; a replacement keeps the key's place.
     std::vector<std::pair<std::string, std::shared_ptr<IElementId>>> m_floatingElements;

@@ -128,7 +128,7 @@ public:
                                               const State::IExpressionVariableProvider* /*provider*/) const override
     {
         ++Evaluations;
-        const auto found = Holding.find(std::string(conditionalId));
+        const auto found = Holding.find(conditionalId);
         return Core::Result<bool>::Ok(found != Holding.end() && found->second);
     }
     [[nodiscard]] std::vector<std::string>
