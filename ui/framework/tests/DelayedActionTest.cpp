@@ -176,6 +176,19 @@ TEST_F(DelayedActions, ShutdownForgetsTheQueueAndBeforeShutdownTakesTheStepOut)
     EXPECT_EQ(m_ran, (std::vector<std::string>{"b@111"}));
 }
 
+TEST_F(DelayedActions, RegistriesThatGoTakeTheirPendingStepWithThem)
+{
+    auto other = std::make_unique<UIRegistries>();
+    RunTo(100);
+    other->InvokeActionOnUIControlOnDelay(1, Note("a"));
+    ASSERT_TRUE(m_loop->HasStepOf(other.get()));
+    const void* gone = other.get();
+    other.reset();
+    EXPECT_FALSE(m_loop->HasStepOf(gone));
+    RunTo(105);
+    EXPECT_TRUE(m_ran.empty());
+}
+
 struct InfoRequestCase
 {
     const char* Name = "";

@@ -76,6 +76,16 @@ TEST_P(KillswitchCases, AppliesTheTemplatesConditionsAtRegistration)
         EXPECT_TRUE(control.Grayscale);
         EXPECT_EQ(control.LastMessage, "");
     }
+
+    // An inventory update applies the same template again, to the same effect.
+    InventoryUpdated();
+    EXPECT_EQ(control.Active, c.Active);
+    EXPECT_EQ(control.ActiveOverridden, c.ActiveOverridden);
+    EXPECT_EQ(control.Enabled, c.Enabled);
+    EXPECT_EQ(control.EnabledOverridden, c.EnabledOverridden);
+    EXPECT_EQ(m_conditions->Evaluations, 2 * c.Evaluations);
+    EXPECT_EQ(control.ActiveCalls + control.EnabledCalls, 2 * c.Evaluations);
+
     m_registries.UnregisterUIControl(control);
     EXPECT_FALSE(m_registries.HasKillswitch(control));
 }
