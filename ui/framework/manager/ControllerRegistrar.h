@@ -7,16 +7,20 @@
 //     class MapController final : public BaseController
 //     {
 //     public:
-//         static constexpr ControllerRegistrar kRegistrar = ControllerRegistrar::Of<MapController>("Ruvadi.UI.Map");
 //         // The elements held in fields, in declaration order (made in the constructor, so they float first).
-//         [[nodiscard]] std::vector<std::shared_ptr<IElementId>> FieldElements() const { return {m_title, m_list}; }
+//         [[nodiscard]] FieldElementList FieldElements() const { return {m_title, m_list}; }
 //     };
+//     inline constexpr ControllerRegistrar kMapControllerRow = ControllerRegistrar::Of<MapController>("Ruvadi.UI.Map");
+//
+//     constexpr std::array kControllerTable{kMapControllerRow, kStoreControllerRow};   // the creation order
 
 #include "ui/framework/api/IController.h"
 #include "ui/framework/api/IElementId.h"
 
+#include <concepts>
 #include <memory>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 namespace Ruvadi::UI::Framework

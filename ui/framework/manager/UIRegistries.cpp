@@ -103,8 +103,19 @@ void UIRegistries::GetAndCreateControllers(std::span<const ControllerRegistrar> 
         return;
     m_controllersRegistered = true;
     Log().Trace("Getting and creating controllers...");
+    // Each class has one instance for the run: a row listed again would make a second one, whose elements would
+    // attach to the first instance before its own registration is refused.
+    std::vector<decltype(ControllerRegistrar::Create)> made;
     for (const ControllerRegistrar& row : table)
+    {
+        if (std::find(made.begin(), made.end(), row.Create) != made.end())
+        {
+            Log().Error("The controller class {0} is listed more than once in the controller table", row.FullName);
+            continue;
+        }
+        made.push_back(row.Create);
         CreateController(row);
+    }
 }
 
 void UIRegistries::CreateController(const ControllerRegistrar& row)

@@ -174,11 +174,12 @@ TEST_F(ControllerRegistry, TheTableMakesEachClassOnceInItsOrderWithItsFieldEleme
 {
     s_created = 0;
     StoreController::Order.clear();
-    const std::array table{
+    static constexpr std::array table{
         ControllerRegistrar::Of<VaultController>("Ruvadi.Tests.VaultController"),
         ControllerRegistrar::Of<BrokenController>("Ruvadi.Tests.BrokenController"),
         ControllerRegistrar::Of<StoreController>("Ruvadi.Tests.StoreController"),
         ControllerRegistrar::Of<NestedFailureController>("Ruvadi.Tests.NestedFailureController"),
+        ControllerRegistrar::Of<VaultController>("Ruvadi.Tests.VaultController"),
     };
     Core::Testing::LogCapture log;
     m_registries->GetAndCreateControllers(table);
@@ -207,6 +208,7 @@ TEST_F(ControllerRegistry, TheTableMakesEachClassOnceInItsOrderWithItsFieldEleme
                   .size(),
               1U)
         << "the inner failure's message";
+    EXPECT_EQ(log.Containing("The controller class Ruvadi.Tests.VaultController is listed more than once").size(), 1U);
 
     // Once in the registries' life.
     m_registries->GetAndCreateControllers(table);
