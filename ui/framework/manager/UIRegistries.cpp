@@ -123,12 +123,12 @@ void UIRegistries::CreateController(const ControllerRegistrar& row)
     try
     {
         // Elements made by the constructor find no controller of theirs yet and float until the registration.
-        std::shared_ptr<IController> controller = row.Create();
-        IController& registered = *controller;
-        RegisterController(std::move(controller));
-        for (std::shared_ptr<IElementId>& element : row.FieldElements(registered))
+        // Held here too: a registration refused for its id lets the instance go, and its fields are still listed.
+        const std::shared_ptr<IController> controller = row.Create();
+        RegisterController(controller);
+        for (std::shared_ptr<IElementId>& element : row.FieldElements(*controller))
             if (element)
-                registered.AddElement(std::move(element));
+                controller->AddElement(std::move(element));
     }
     catch (const std::exception& failure)
     {

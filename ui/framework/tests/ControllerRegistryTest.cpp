@@ -148,6 +148,21 @@ public:
     }
 };
 
+// A second class that claims the store's id.
+class StoreTwinController final : public TableController
+{
+public:
+    StoreTwinController()
+        : TableController(StoreController::kId), m_note(MakeElement<CounterElement>("txt_note", StoreController::kId))
+    {
+        ++s_created;
+    }
+    [[nodiscard]] FieldElementList FieldElements() const { return {m_note}; }
+
+private:
+    std::shared_ptr<CounterElement> m_note;
+};
+
 class BrokenController final : public TableController
 {
 public:
@@ -180,12 +195,13 @@ TEST_F(ControllerRegistry, TheTableMakesEachClassOnceInItsOrderWithItsFieldEleme
         ControllerRegistrar::Of<StoreController>("Ruvadi.Tests.StoreController"),
         ControllerRegistrar::Of<NestedFailureController>("Ruvadi.Tests.NestedFailureController"),
         ControllerRegistrar::Of<VaultController>("Ruvadi.Tests.VaultController"),
+        ControllerRegistrar::Of<StoreTwinController>("Ruvadi.Tests.StoreTwinController"),
     };
     Core::Testing::LogCapture log;
     m_registries->GetAndCreateControllers(table);
 
     EXPECT_TRUE(m_registries->ControllersRegistered());
-    EXPECT_EQ(s_created, 2);
+    EXPECT_EQ(s_created, 3) << "the twin is made, and refused";
     EXPECT_EQ(StoreController::Order, (std::vector<std::string>{"Vault_Controller", "Store_Controller"}));
     EXPECT_EQ(m_registries->ControllerCount(), 2U);
     EXPECT_EQ(m_registries->GetController("Broken_Controller"), nullptr);
@@ -212,7 +228,7 @@ TEST_F(ControllerRegistry, TheTableMakesEachClassOnceInItsOrderWithItsFieldEleme
 
     // Once in the registries' life.
     m_registries->GetAndCreateControllers(table);
-    EXPECT_EQ(s_created, 2);
+    EXPECT_EQ(s_created, 3);
     EXPECT_EQ(store->Elements().at("txt_title").size(), 2U);
 }
 
