@@ -2,13 +2,17 @@
 // newest request's by more than its delay; an action queued during a run waits for the next one; each action runs
 // once, and one that fails is written as the frame loop writes a failed step while the rest of its run goes on.
 
+#include "core/ChList.h"
 #include "core/Singleton.h"
+#include "core/StaticCh.h"
 #include "core/UpdateManager.h"
 #include "core/tests/LogCapture.h"
+#include "engine/GameObject.h"
 #include "engine/ManualClock.h"
 #include "engine/Runtime.h"
 #include "ui/framework/manager/EvtUIControlInfoRequest.h"
 #include "ui/framework/manager/UIRegistries.h"
+#include "ui/framework/tests/RegistryTestKit.h"
 
 #include <gtest/gtest.h>
 
@@ -201,15 +205,40 @@ class InfoRequests : public DelayedActions, public testing::WithParamInterface<I
 {
 };
 
-// A control answers a request through the queue with the request's delay when it asks for one.
+// A control answers a request for its id sent on the channel through the queue, with the request's delay when it
+// asks for one; a request for another id is not its to answer.
 TEST_P(InfoRequests, TheAnswerWaitsTheRequestedFramesOnlyWhenADelayIsAsked)
 {
     const InfoRequestCase& c = GetParam();
-    const EvtUIControlInfoRequest request("Map_Controller.btn_store", c.DoDelay, c.FrameDelay);
+    Testing::RecordingControl control("Map_Controller.btn_store");
+    Engine::GameObject& object = m_runtime->CreateObject("btn_store");
+    const Core::ChList answering = Core::StaticCh<EvtUIControlInfoRequest>::Subscribe(
+        [&](const EvtUIControlInfoRequest& request)
+        {
+            if (request.ElementId() != control.Id())
+                return;
+            m_registries->InvokeActionOnUIControlOnDelay(request.AnswerDelay(),
+                                                         [&control, &object, callback = request.UIInfoUpdateCallback] {
+                                                             callback(control.Id(), control, object, nullptr, nullptr);
+                                                         });
+        });
+    std::vector<std::string> answers;
+    const auto ask = [&](std::string id)
+    {
+        EvtUIControlInfoRequest request(std::move(id), c.DoDelay, c.FrameDelay);
+        request.UIInfoUpdateCallback = [&](const std::string& controlId, IUIControl&, Engine::GameObject& sceneObject,
+                                           Engine::Camera*, Engine::Component*)
+        {
+            answers.push_back(controlId + " " + sceneObject.Name() + "@" + std::to_string(m_runtime->FrameCount()));
+        };
+        Core::StaticCh<EvtUIControlInfoRequest>::Send(request);
+    };
     RunTo(100);
-    m_registries->InvokeActionOnUIControlOnDelay(request.AnswerDelay(), Note(request.ElementId()));
+    ask("Map_Controller.btn_store");
+    ask("Map_Controller.btn_vault");
     RunTo(110);
-    EXPECT_EQ(m_ran, (std::vector<std::string>{"Map_Controller.btn_store@" + std::to_string(c.AnsweredIn)}));
+    EXPECT_EQ(answers,
+              (std::vector<std::string>{"Map_Controller.btn_store btn_store@" + std::to_string(c.AnsweredIn)}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Requests, InfoRequests,
