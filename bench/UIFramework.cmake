@@ -3,3 +3,8 @@
 ruvadi_add_bench(ruvadi_ui_framework_bench SOURCES ${CMAKE_CURRENT_LIST_DIR}/UIFrameworkBench.cpp
                  ${CMAKE_CURRENT_LIST_DIR}/AllocationCounter.cpp
                  LIBS ruvadi_ui_framework ruvadi_state_rules ruvadi_protocol ruvadi_core ruvadi_engine)
+
+# The UI manager's kill switches re-applied on an inventory update over 500 controls.
+ruvadi_add_bench(ruvadi_ui_registries_bench SOURCES ${CMAKE_CURRENT_LIST_DIR}/UIRegistriesBench.cpp
+                 ${CMAKE_CURRENT_LIST_DIR}/AllocationCounter.cpp
+                 LIBS ruvadi_ui_framework ruvadi_state_rules ruvadi_protocol ruvadi_core ruvadi_engine)
