@@ -1,8 +1,11 @@
-// Element lookups by full id as view controls make them: 1,000,000 lookups of three-part ids (controller,
-// sub-controller, element name) through the UI manager's controllers, typed as the element's interface, against
-// std::unordered_map::find of the same ids in one flat table. Neither allocates.
+// Element lookups by full id as view controls make them: ElementLookupPaired times 1,000,000 lookups of three-part
+// ids (controller, sub-controller, element name) through the UI manager's controllers, typed as the element's
+// interface, in turns with std::unordered_map::find of the same ids, in the same order, in one flat table (goal:
+// within 3 times, and no allocation).
 
 #include "bench/AllocationCounter.h"
+#include "bench/TakingTurns.h"
+#include "bench/XorShift.h"
 #include "core/Result.h"
 #include "core/StringHash.h"
 #include "ui/framework/api/IElementId.h"
@@ -94,8 +97,8 @@ private:
         m_controllers;
 };
 
-// Ten controllers of a hundred list rows each, every row with one icon: 1,000 three-part ids, and the same ids in
-// one flat table.
+// Ten controllers of a hundred list rows each, every row with one icon: 1,000 three-part ids, the same ids in one
+// flat table, and the order of the lookups.
 struct Screens
 {
     Screens()
@@ -114,60 +117,61 @@ struct Screens
             }
             manager.RegisterController(std::move(controller));
         }
+        Bench::XorShift random(0x1D5u);
+        order.reserve(kLookups);
+        for (int i = 0; i < kLookups; ++i)
+            order.push_back(static_cast<std::uint32_t>(random.Below(ids.size())));
     }
 
     Manager manager;
     std::unordered_map<std::string, std::shared_ptr<IElementId>> flat;
     std::vector<std::string> ids;
+    std::vector<std::uint32_t> order;
 };
 
-void GetElementThreePartIds(benchmark::State& state)
+// The sprites of the icons found, so that neither side's work can be left out.
+std::int64_t ManagerLookups(const Screens& screens)
 {
-    const Screens screens;
-    std::int64_t allocations = 0;
-    std::int64_t found = 0;
-    for (auto _ : state)
+    std::int64_t sum = 0;
+    for (const std::uint32_t at : screens.order)
     {
-        const std::int64_t before = Bench::AllocationCount();
-        for (int i = 0; i < kLookups; ++i)
-        {
-            const std::string& id = screens.ids[static_cast<std::size_t>(i) % screens.ids.size()];
-            std::shared_ptr<IIcon> icon = UI::Framework::UIManagerExtensions::GetElement<IIcon>(&screens.manager, id);
-            found += icon != nullptr ? 1 : 0;
-            benchmark::DoNotOptimize(icon);
-        }
-        allocations += Bench::AllocationCount() - before;
+        const std::shared_ptr<IIcon> icon =
+            UI::Framework::UIManagerExtensions::GetElement<IIcon>(&screens.manager, screens.ids[at]);
+        sum += icon != nullptr ? icon->Sprite() + 1 : 0;
     }
-    if (found != static_cast<std::int64_t>(state.iterations()) * kLookups)
-        state.SkipWithError("a lookup found nothing");
-    state.counters["allocs/lookup"] =
-        static_cast<double>(allocations) / (static_cast<double>(state.iterations()) * kLookups);
-    state.SetItemsProcessed(state.iterations() * kLookups);
+    return sum;
 }
-BENCHMARK(GetElementThreePartIds)->Unit(benchmark::kMillisecond);
 
-void UnorderedMapFindOfTheIds(benchmark::State& state)
+std::int64_t MapLookups(const Screens& screens)
+{
+    std::int64_t sum = 0;
+    for (const std::uint32_t at : screens.order)
+    {
+        const auto entry = screens.flat.find(screens.ids[at]);
+        sum += entry != screens.flat.end() ? static_cast<const Icon&>(*entry->second).Sprite() + 1 : 0;
+    }
+    return sum;
+}
+
+// ours_ns and plain_ns are per lookup; ratio is the lookups' time over the map's.
+void ElementLookupPaired(benchmark::State& state)
 {
     const Screens screens;
-    std::int64_t allocations = 0;
-    std::int64_t found = 0;
-    for (auto _ : state)
+    const std::int64_t before = Bench::AllocationCount();
+    const std::int64_t ours = ManagerLookups(screens);
+    const std::int64_t allocations = Bench::AllocationCount() - before;
+    if (ours != MapLookups(screens))
     {
-        const std::int64_t before = Bench::AllocationCount();
-        for (int i = 0; i < kLookups; ++i)
-        {
-            const auto entry = screens.flat.find(screens.ids[static_cast<std::size_t>(i) % screens.ids.size()]);
-            found += entry != screens.flat.end() ? 1 : 0;
-            benchmark::DoNotOptimize(entry);
-        }
-        allocations += Bench::AllocationCount() - before;
+        state.SkipWithError("the lookups and the map found different elements");
+        return;
     }
-    if (found != static_cast<std::int64_t>(state.iterations()) * kLookups)
-        state.SkipWithError("a find found nothing");
-    state.counters["allocs/lookup"] =
-        static_cast<double>(allocations) / (static_cast<double>(state.iterations()) * kLookups);
-    state.SetItemsProcessed(state.iterations() * kLookups);
+    Bench::TakeTurns(
+        state, "ours_ns", [&] { benchmark::DoNotOptimize(ManagerLookups(screens)); }, "plain_ns",
+        [&] { benchmark::DoNotOptimize(MapLookups(screens)); }, {.Chunk = 1, .UnitsPerSecond = 1e9 / kLookups});
+    state.counters["allocs/lookup"] = static_cast<double>(allocations) / kLookups;
+    state.counters["goal_ratio"] = 3;
+    state.SetItemsProcessed(state.iterations() * 2 * kLookups);
 }
-BENCHMARK(UnorderedMapFindOfTheIds)->Unit(benchmark::kMillisecond);
+BENCHMARK(ElementLookupPaired)->Unit(benchmark::kMillisecond);
 
 } // namespace
