@@ -1,6 +1,7 @@
 # The UI framework's hot paths: the data elements' deferred notifications, coalesced into one update pass, held
-# against calling the same listeners directly.
+# against calling the same listeners directly; element lookups by three-part id against a flat hash table's find.
 ruvadi_add_bench(ruvadi_ui_framework_bench SOURCES ${CMAKE_CURRENT_LIST_DIR}/UIFrameworkBench.cpp
+                 ${CMAKE_CURRENT_LIST_DIR}/UIElementLookupBench.cpp
                  ${CMAKE_CURRENT_LIST_DIR}/AllocationCounter.cpp
                  LIBS ruvadi_ui_framework ruvadi_state_rules ruvadi_protocol ruvadi_core ruvadi_engine)
 
