@@ -105,7 +105,7 @@ struct Field
     bool Late = false; // applied once every node is built (links, and values that read them)
 };
 
-struct ComponentSpec
+struct ComponentRule
 {
     const char* Type = "";
     Component& (*Add)(GameObject&) = nullptr;
@@ -124,7 +124,7 @@ struct LayoutDocument::Node
     };
     struct Part
     {
-        const ComponentSpec* Spec = nullptr;
+        const ComponentRule* Rule = nullptr;
         std::vector<SetField> Fields;
     };
     std::string Name;
@@ -876,7 +876,7 @@ constexpr Field kMaskFields[] = {
      }},
 };
 
-const ComponentSpec kSpecs[] = {
+const ComponentRule kRules[] = {
     {"RectTransform", RectOf, false, kRectFields},
     {"Canvas", AddOf<Canvas>, false, kCanvasFields},
     {"CanvasScaler", AddOf<CanvasScaler>, false, kScalerFields},
@@ -901,17 +901,17 @@ const ComponentSpec kSpecs[] = {
     {"RectMask2D", AddOf<RectMask2D>, false, {}},
 };
 
-const ComponentSpec* FindSpec(std::string_view type)
+const ComponentRule* FindRule(std::string_view type)
 {
-    for (const ComponentSpec& spec : kSpecs)
-        if (type == spec.Type)
-            return &spec;
+    for (const ComponentRule& rule : kRules)
+        if (type == rule.Type)
+            return &rule;
     return nullptr;
 }
 
-const Field* FindField(const ComponentSpec& spec, std::string_view name)
+const Field* FindField(const ComponentRule& rule, std::string_view name)
 {
-    for (const auto fields : {spec.BaseFields, spec.Fields})
+    for (const auto fields : {rule.BaseFields, rule.Fields})
         for (const Field& field : fields)
             if (name == field.Name)
                 return &field;
@@ -1201,10 +1201,10 @@ private:
         if (kind == LinkKind::Rect)
             return true;
         for (const auto& part : node.Components)
-            if ((kind == LinkKind::Graphic && part.Spec->IsGraphic) ||
-                (kind == LinkKind::Text && std::string_view(part.Spec->Type) == "Text") ||
-                (kind == LinkKind::Image && std::string_view(part.Spec->Type) == "Image") ||
-                (kind == LinkKind::ToggleGroup && std::string_view(part.Spec->Type) == "ToggleGroup"))
+            if ((kind == LinkKind::Graphic && part.Rule->IsGraphic) ||
+                (kind == LinkKind::Text && std::string_view(part.Rule->Type) == "Text") ||
+                (kind == LinkKind::Image && std::string_view(part.Rule->Type) == "Image") ||
+                (kind == LinkKind::ToggleGroup && std::string_view(part.Rule->Type) == "ToggleGroup"))
                 return true;
         return false;
     }
@@ -1337,20 +1337,20 @@ private:
             if (!component.is_object() || !component.contains("type") || !component.at("type").is_string())
                 return Fail(file, path, "components: each needs a \"type\" text");
             const std::string type = component.at("type").get<std::string>();
-            const ComponentSpec* spec = FindSpec(type);
-            if (spec == nullptr)
+            const ComponentRule* rule = FindRule(type);
+            if (rule == nullptr)
                 return Fail(file, path, "component '" + type.substr(0, 64) + "' is unknown");
             auto& node = m_nodes[static_cast<std::size_t>(index)];
             for (const auto& part : node.Components)
-                if (part.Spec == spec)
+                if (part.Rule == rule)
                     return Fail(file, path, type + ": given twice");
-            if (spec->IsGraphic && hasGraphic)
+            if (rule->IsGraphic && hasGraphic)
                 return Fail(file, path, type + ": a node shows at most one graphic");
-            hasGraphic = hasGraphic || spec->IsGraphic;
-            LayoutDocument::Node::Part part{spec, {}};
-            const bool isText = std::string_view(spec->Type) == "Text";
+            hasGraphic = hasGraphic || rule->IsGraphic;
+            LayoutDocument::Node::Part part{rule, {}};
+            const bool isText = std::string_view(rule->Type) == "Text";
             for (const auto& [key, value] : component.items())
-                if (key != "type" && !(isText && key == kTextStyleField) && FindField(*spec, key) == nullptr)
+                if (key != "type" && !(isText && key == kTextStyleField) && FindField(*rule, key) == nullptr)
                     return Fail(file, path, type + ": field '" + key.substr(0, 64) + "' is unknown");
             const LayoutTheme::TextStyle* style = nullptr;
             if (const auto named = component.find(kTextStyleField); isText && named != component.end())
@@ -1366,7 +1366,7 @@ private:
                                                               named->get<std::string>().substr(0, 64) + "'"));
             }
             // In the table's order, which is the order the values are applied in.
-            for (const auto fields : {spec->BaseFields, spec->Fields})
+            for (const auto fields : {rule->BaseFields, rule->Fields})
                 for (const Field& field : fields)
                 {
                     const auto found = component.find(field.Name);
@@ -1382,7 +1382,7 @@ private:
                         return Fail(file, path, type + "." + field.Name + ": " + *wrong);
                     if (field.Kind == ValueKind::Link)
                         m_links.push_back({index, node.Components.size(), part.Fields.size(), docRoot, value.Text,
-                                           field.Link, file, path, spec->Type, field.Name});
+                                           field.Link, file, path, rule->Type, field.Name});
                     part.Fields.push_back({&field, std::move(value)});
                 }
             node.Components.push_back(std::move(part));
@@ -1450,7 +1450,7 @@ GameObject& LayoutDocument::Build(Runtime& runtime) const
         building.NodePath = &node.Path;
         for (const auto& part : node.Components)
         {
-            Component& component = part.Spec->Add(object);
+            Component& component = part.Rule->Add(object);
             made[i].push_back(&component);
             for (const auto& set : part.Fields)
                 if (!set.What->Late)
