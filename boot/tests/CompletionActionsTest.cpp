@@ -93,6 +93,36 @@ TEST_F(CompletionActionsTest, HasAnyAndClearReadAndEmptyTheList)
     EXPECT_EQ(Calls, std::vector<std::string>{"after"});
 }
 
+TEST_F(CompletionActionsTest, AnOwnersTagTellsItsActionsFromTheOthersUntilTheListIsCleared)
+{
+    const int manager = 0;
+    const int caller = 0;
+    CompletionActions actions(Record("caller's, untagged"));
+    EXPECT_FALSE(actions.HasFrom(&manager));
+    EXPECT_FALSE(actions.HasFrom(nullptr)); // untagged actions belong to nobody
+
+    actions.Add(Record("manager's"), &manager);
+    actions.Add({}, &caller); // an empty action adds no tag either
+    EXPECT_TRUE(actions.HasFrom(&manager));
+    EXPECT_FALSE(actions.HasFrom(&caller));
+    EXPECT_FALSE(actions.HasFrom(nullptr));
+
+    // A copy keeps the tags; the tags change nothing of the run.
+    const CompletionActions copy = actions;
+    EXPECT_TRUE(copy.HasFrom(&manager));
+    copy.RunAll(Runner(), "Map");
+    EXPECT_EQ(Calls, (std::vector<std::string>{"caller's, untagged", "manager's"}));
+
+    // Removing one owner's actions leaves the others in their order.
+    actions.Add(Record("caller's, later"));
+    actions.RemoveFrom(&manager);
+    actions.RemoveFrom(nullptr); // removes nothing: untagged actions belong to nobody
+    EXPECT_FALSE(actions.HasFrom(&manager));
+    Calls.clear();
+    actions.RunAll(Runner(), "Map");
+    EXPECT_EQ(Calls, (std::vector<std::string>{"caller's, untagged", "caller's, later"}));
+}
+
 TEST_F(CompletionActionsTest, ARunCallsTheActionsPresentWhenItStarts)
 {
     // An action that empties its own list and adds to it: this run still calls the later action, and only the
