@@ -1,7 +1,9 @@
 #pragma once
 // Queries over the program's type table (TypeRegistry): the concrete implementers of an interface, and the types or
-// static methods that carry a marker. Each query scans the table afresh. The UI manager uses FindAllImplementers to
-// create one instance of every screen controller. Main thread only.
+// static methods that carry a marker. Each query scans the table afresh. Today the table serves the developer panels
+// (the find-objects window filters by a type looked up by name, the hierarchy window names each component's type);
+// the UI manager does not search it, since its controllers come from the application's explicit controller table.
+// Main thread only.
 
 #include "core/TypeRegistry.h"
 

@@ -7,7 +7,7 @@
 #include "ui/framework/manager/ControllerRegistrar.h"
 #include "ui/framework/manager/UIRegistries.h"
 #include "ui/framework/tests/ElementTestKit.h"
-#include "ui/framework/tests/RegistryTestKit.h"
+#include "ui/framework/tests/TestController.h"
 
 #include <gtest/gtest.h>
 
@@ -23,7 +23,7 @@ namespace
 {
 
 using Testing::CounterElement;
-using Testing::TableController;
+using Testing::TestController;
 
 class ControllerRegistry : public testing::Test
 {
@@ -38,13 +38,13 @@ protected:
 
 TEST_F(ControllerRegistry, ASecondControllerOfAnIdIsRefusedAndItsElementsAttachToTheFirstLater)
 {
-    auto first = std::make_shared<TableController>("Map_Controller");
+    auto first = std::make_shared<TestController>("Map_Controller");
     m_registries->RegisterController(first);
     auto element = MakeElement<CounterElement>("txt_title", "Roster_Controller");
     ASSERT_EQ(m_registries->FloatingElement("txt_title"), element.get());
 
     Core::Testing::LogCapture log;
-    auto second = std::make_shared<TableController>("Map_Controller");
+    auto second = std::make_shared<TestController>("Map_Controller");
     auto secondsElement = MakeElement<CounterElement>("btn_back", "Map_Controller");
     // Made while the first is registered, so it attached to the first at once.
     EXPECT_EQ(first->Listed(*secondsElement), 1);
@@ -57,7 +57,7 @@ TEST_F(ControllerRegistry, ASecondControllerOfAnIdIsRefusedAndItsElementsAttachT
     // The refused registration offered the floating elements nothing.
     EXPECT_EQ(m_registries->FloatingElement("txt_title"), element.get());
 
-    auto roster = std::make_shared<TableController>("Roster_Controller");
+    auto roster = std::make_shared<TestController>("Roster_Controller");
     m_registries->RegisterController(roster);
     EXPECT_EQ(roster->Listed(*element), 1);
     EXPECT_EQ(m_registries->FloatingElement("txt_title"), nullptr);
@@ -65,7 +65,7 @@ TEST_F(ControllerRegistry, ASecondControllerOfAnIdIsRefusedAndItsElementsAttachT
 
 TEST_F(ControllerRegistry, AnUnknownIdFindsNoControllerAndLogsNothing)
 {
-    m_registries->RegisterController(std::make_shared<TableController>("Map_Controller"));
+    m_registries->RegisterController(std::make_shared<TestController>("Map_Controller"));
     Core::Testing::LogCapture log;
     EXPECT_EQ(m_registries->GetController("Store_Controller"), nullptr);
     EXPECT_EQ(m_registries->GetController(""), nullptr);
@@ -81,7 +81,7 @@ TEST_F(ControllerRegistry, OnlyTheElementsOfTheControllerNowRegisteredLeaveTheFl
     auto storeToo = MakeElement<CounterElement>("btn_buy", "Store_Controller");
     ASSERT_EQ(m_registries->FloatingCount(), 4U);
 
-    auto controller = std::make_shared<TableController>("Store_Controller");
+    auto controller = std::make_shared<TestController>("Store_Controller");
     m_registries->RegisterController(controller);
 
     EXPECT_EQ(controller->Listed(*store), 1);
@@ -99,7 +99,7 @@ TEST_F(ControllerRegistry, ALaterFloatingElementOfTheSameIdReplacesTheEarlierWhi
     EXPECT_EQ(m_registries->FloatingCount(), 1U);
     EXPECT_EQ(m_registries->FloatingElement("txt_title"), later.get());
 
-    auto map = std::make_shared<TableController>("Map_Controller");
+    auto map = std::make_shared<TestController>("Map_Controller");
     m_registries->RegisterController(map);
     EXPECT_EQ(map->Listed(*earlier), 0) << "replaced: not offered registration";
     EXPECT_EQ(m_registries->FloatingElement("txt_title"), later.get());
@@ -117,12 +117,12 @@ TEST_F(ControllerRegistry, ALaterFloatingElementOfTheSameIdReplacesTheEarlierWhi
 // Controller classes as a feature writes them: elements made in the constructor (so they float) and kept in fields.
 int s_created = 0; // instances made, counted by the test classes' constructors
 
-class StoreController final : public TableController
+class StoreController final : public TestController
 {
 public:
     static constexpr const char* kId = "Store_Controller";
     StoreController()
-        : TableController(kId), m_title(MakeElement<CounterElement>("txt_title", kId)),
+        : TestController(kId), m_title(MakeElement<CounterElement>("txt_title", kId)),
           m_buy(MakeElement<CounterElement>("btn_buy", kId))
     {
         ++s_created;
@@ -137,11 +137,11 @@ private:
     std::shared_ptr<CounterElement> m_buy;
 };
 
-class VaultController final : public TableController
+class VaultController final : public TestController
 {
 public:
     static constexpr const char* kId = "Vault_Controller";
-    VaultController() : TableController(kId)
+    VaultController() : TestController(kId)
     {
         ++s_created;
         StoreController::Order.push_back(kId);
@@ -149,11 +149,11 @@ public:
 };
 
 // A second class that claims the store's id.
-class StoreTwinController final : public TableController
+class StoreTwinController final : public TestController
 {
 public:
     StoreTwinController()
-        : TableController(StoreController::kId), m_note(MakeElement<CounterElement>("txt_note", StoreController::kId))
+        : TestController(StoreController::kId), m_note(MakeElement<CounterElement>("txt_note", StoreController::kId))
     {
         ++s_created;
     }
@@ -163,16 +163,16 @@ private:
     std::shared_ptr<CounterElement> m_note;
 };
 
-class BrokenController final : public TableController
+class BrokenController final : public TestController
 {
 public:
-    BrokenController() : TableController("Broken_Controller") { throw std::runtime_error("no layout"); }
+    BrokenController() : TestController("Broken_Controller") { throw std::runtime_error("no layout"); }
 };
 
-class NestedFailureController final : public TableController
+class NestedFailureController final : public TestController
 {
 public:
-    NestedFailureController() : TableController("Nested_Controller")
+    NestedFailureController() : TestController("Nested_Controller")
     {
         try
         {

@@ -1,14 +1,13 @@
 #pragma once
 // What the controller tests share: a UI manager that records what is asked of it and answers the controller lookup
 // from the controllers registered with it, which also lists data elements with those controllers (or floating) as
-// the manager's registry does; two element kinds with distinct record interfaces; a controller class of the tests.
-// Test-only.
+// the manager's registry does; two element kinds with distinct record interfaces. Test-only.
 
 #include "ui/framework/api/IUIManager.h"
 #include "ui/framework/api/UIScreenData.h"
-#include "ui/framework/controllers/BaseController.h"
 #include "ui/framework/elements/BaseElement.h"
 #include "ui/framework/elements/IElementRegistry.h"
+#include "ui/framework/tests/TestController.h"
 
 #include <algorithm>
 #include <map>
@@ -20,12 +19,6 @@
 
 namespace Ruvadi::UI::Framework::Testing
 {
-
-class TestController final : public BaseController
-{
-public:
-    explicit TestController(std::string id) : BaseController(std::move(id)) {}
-};
 
 class RecordingUIManager final : public IUIManager, public IElementRegistry
 {

@@ -12,6 +12,7 @@
 #include "engine/Runtime.h"
 #include "ui/framework/manager/EvtUIControlInfoRequest.h"
 #include "ui/framework/manager/UIRegistries.h"
+#include "ui/framework/tests/ReadableFrameLoop.h"
 #include "ui/framework/tests/RegistryTestKit.h"
 
 #include <gtest/gtest.h>
@@ -26,26 +27,6 @@ namespace Ruvadi::UI::Framework
 {
 namespace
 {
-
-// The real callback list and pass, run once per engine frame after the runtime's own frame.
-class FrameLoop final : public Core::IUpdateManager
-{
-public:
-    void Add(Core::UpdateFunc f) override { m_impl.Add(f); }
-    void Remove(Core::UpdateFunc f) override { m_impl.Remove(f); }
-    Engine::Component& GetMonoBehavior() override { return m_host; }
-
-    void Pass() { m_impl.Pass(1.0f / 30); }
-    [[nodiscard]] bool HasStepOf(const void* target) const
-    {
-        return std::any_of(m_impl.Slots().begin(), m_impl.Slots().end(),
-                           [target](const Core::UpdateFunc& slot) { return slot && slot.Target() == target; });
-    }
-
-private:
-    Core::UpdateManager::Impl m_impl;
-    Engine::Component m_host;
-};
 
 class DelayedActions : public testing::Test
 {
@@ -63,7 +44,7 @@ protected:
         while (m_runtime->FrameCount() < frame)
         {
             m_runtime->Tick();
-            m_loop->Pass();
+            m_loop->Frame();
         }
     }
     // An action that notes its name and the frame it ran in.
@@ -84,7 +65,8 @@ protected:
     std::shared_ptr<Engine::Runtime> m_runtime =
         std::make_shared<Engine::Runtime>(m_clock, NoFirstScene(), Engine::DeviceInfo{});
     Core::Singleton<Engine::Runtime>::Restore m_runtimeSwap = Core::Singleton<Engine::Runtime>::Temp(m_runtime);
-    std::shared_ptr<FrameLoop> m_loop = std::make_shared<FrameLoop>();
+    // One update pass per Frame, run after the runtime's own frame.
+    std::shared_ptr<Testing::ReadableFrameLoop> m_loop = std::make_shared<Testing::ReadableFrameLoop>();
     Core::Singleton<Core::IUpdateManager>::Restore m_loopSwap = Core::Singleton<Core::IUpdateManager>::Temp(m_loop);
     std::shared_ptr<UIRegistries> m_registries = std::make_shared<UIRegistries>();
     std::vector<std::string> m_ran;
@@ -114,7 +96,7 @@ TEST_F(DelayedActions, NoDelayRunsInTheNextFrameAndTheStepLeavesTheLoop)
     RunTo(100);
     m_registries->InvokeActionOnUIControlOnDelay(0, Note("a"));
     EXPECT_TRUE(m_loop->HasStepOf(m_registries.get()));
-    m_loop->Pass(); // a pass later in the frame of the request: not yet
+    m_loop->Frame(); // a pass later in the frame of the request: not yet
     EXPECT_TRUE(m_ran.empty());
     RunTo(101);
     EXPECT_EQ(m_ran, (std::vector<std::string>{"a@101"}));

@@ -45,6 +45,15 @@ protected:
         element->RegisterCallback(ElementCallback::Of<&Redraw::OnElementUpdated>(redraw));
         return redraw;
     }
+    // The listener's first redraw fails, recording nothing; later ones record nothing either.
+    static void FailingOnce(Redraw& listener)
+    {
+        listener.OnRedraw = [fail = true]() mutable
+        {
+            if (std::exchange(fail, false))
+                throw std::runtime_error("redraw broke");
+        };
+    }
     std::shared_ptr<CounterElement> Element(const std::string& id = "txt_body")
     {
         return MakeElement<CounterElement>(id, "Generic_Player_Message_Controller");
@@ -311,14 +320,8 @@ TEST_F(ElementNotification, AReceiverDestroyedDuringTheNotificationIsNotCalled)
 TEST_F(ElementNotification, AFailingListenerInTheDeferredNotificationEndsItAndIsLoggedByThePass)
 {
     auto element = Element();
-    Redraw& a = Listener("a", element);
+    FailingOnce(Listener("a", element));
     Listener("b", element);
-    bool fail = true;
-    a.OnRedraw = [&]
-    {
-        if (std::exchange(fail, false))
-            throw std::runtime_error("redraw broke");
-    };
     element->Deferred();
     m_loop->Frame();
     EXPECT_TRUE(m_seen.empty()) << "the listener after it is not called";
@@ -338,14 +341,8 @@ TEST_F(ElementNotification, AFailingListenerInTheDeferredNotificationEndsItAndIs
 TEST_F(ElementNotification, AFailingListenerInTheImmediateNotificationLeavesAPendingOneToCome)
 {
     auto element = Element();
-    Redraw& a = Listener("a", element);
+    FailingOnce(Listener("a", element));
     Listener("b", element);
-    bool fail = true;
-    a.OnRedraw = [&]
-    {
-        if (std::exchange(fail, false))
-            throw std::runtime_error("redraw broke");
-    };
     element->Write(1);
     element->Deferred();
     EXPECT_THROW(element->Immediate(), std::runtime_error);

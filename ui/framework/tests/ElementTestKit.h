@@ -1,16 +1,15 @@
 #pragma once
-// What the data element tests share: a frame loop whose slots can be read, a registry that keeps the controllers'
+// What the data element tests share: the frame loop whose slots can be read, a registry that keeps the controllers'
 // element tables and the floating table as the UI manager does, a recording trigger bus, a component that records
 // the redraws it is asked for, and two element classes. Test-only.
 
-#include "core/IUpdateManager.h"
 #include "core/Singleton.h"
-#include "core/UpdateManager.h"
 #include "engine/Component.h"
 #include "protocol/core/Trigger.msg.h"
 #include "state/rules/ITriggerManager.h"
 #include "ui/framework/elements/BaseElement.h"
 #include "ui/framework/elements/IElementRegistry.h"
+#include "ui/framework/tests/ReadableFrameLoop.h"
 
 #include <algorithm>
 #include <functional>
@@ -24,29 +23,6 @@
 
 namespace Ruvadi::UI::Framework::Testing
 {
-
-// The real callback list and pass, one pass per Frame, with the slots readable.
-class ReadableFrameLoop final : public Core::IUpdateManager
-{
-public:
-    void Add(Core::UpdateFunc f) override { m_impl.Add(f); }
-    void Remove(Core::UpdateFunc f) override { m_impl.Remove(f); }
-    Engine::Component& GetMonoBehavior() override { return m_host; }
-
-    void Frame() { m_impl.Pass(1.0f / 30); }
-    // Whether a live slot holds a step bound to the element.
-    // Takes the address only, so that it can be asked about an element that has gone.
-    [[nodiscard]] bool StepPending(const ElementBase* element) const
-    {
-        const void* target = element;
-        return std::any_of(m_impl.Slots().begin(), m_impl.Slots().end(),
-                           [target](const Core::UpdateFunc& slot) { return slot && slot.Target() == target; });
-    }
-
-private:
-    Core::UpdateManager::Impl m_impl;
-    Engine::Component m_host;
-};
 
 // The controllers' element tables and the floating table, with the manager's rules: a controller's list keeps
 // duplicates, removal takes the first entry equal to the element, a lookup takes the last entry, the floating

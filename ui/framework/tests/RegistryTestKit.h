@@ -1,12 +1,10 @@
 #pragma once
-// What the UI registries' tests and benchmark share: a controller with an element table kept by the controller's
-// rules, a view control that records the overrides the kill switches apply and keeps the base behaviour (a released
-// override leaves the control as it is), and a condition evaluator answering from a table. Test-only.
+// What the UI registries' tests and benchmark share: a view control that records the overrides the kill switches
+// apply and keeps the base behaviour (a released override leaves the control as it is), and a condition evaluator
+// answering from a table. Test-only.
 
 #include "core/Result.h"
 #include "state/api/IConditionalManager.h"
-#include "ui/framework/api/IController.h"
-#include "ui/framework/api/IElementId.h"
 #include "ui/framework/api/IUIControl.h"
 
 #include <algorithm>
@@ -19,43 +17,6 @@
 
 namespace Ruvadi::UI::Framework::Testing
 {
-
-class TableController : public IController
-{
-public:
-    explicit TableController(std::string id) : m_id(std::move(id)) {}
-
-    [[nodiscard]] const std::string& Id() const override { return m_id; }
-    [[nodiscard]] const ElementMap& Elements() const override { return m_elements; }
-    void AddElement(std::shared_ptr<IElementId> elem) override
-    {
-        auto& list = m_elements[elem->Id()];
-        list.push_back(std::move(elem));
-    }
-    void RemoveElement(const IElementId& elem) override
-    {
-        const auto list = m_elements.find(elem.Id());
-        if (list == m_elements.end())
-            return;
-        const auto found = std::find_if(list->second.begin(), list->second.end(),
-                                        [&elem](const auto& entry) { return entry.get() == &elem; });
-        if (found != list->second.end())
-            list->second.erase(found);
-    }
-    // How many times the element stands under its id.
-    [[nodiscard]] long Listed(const IElementId& elem) const
-    {
-        const auto list = m_elements.find(elem.Id());
-        if (list == m_elements.end())
-            return 0;
-        return std::count_if(list->second.begin(), list->second.end(),
-                             [&elem](const auto& entry) { return entry.get() == &elem; });
-    }
-
-private:
-    std::string m_id;
-    ElementMap m_elements;
-};
 
 // The base behaviour of a view control towards the overrides: forcing changes the state, releasing only clears
 // the flag, and the control itself decides when it shows again (SetActiveByItself).
