@@ -320,11 +320,11 @@ void UIManager::Push(std::shared_ptr<UIScreenData> pushedScreen)
     else
     {
         duplicatePush = true;
-        auto above = static_cast<std::size_t>(_screenStack.end() - duplicate) - 1;
         Log().Trace("[Push] Started closing screens from _screenStack in between until we reach the duplicate screen");
-        // A close listener may change the stack: each round reads it afresh, and the rounds end early once the
-        // record of this id is on top.
-        for (; above > 0 && !_screenStack.empty() && !sameId(_screenStack.back()); --above)
+        // The screens above the duplicate close from the top down. A close listener may push or pop: each round
+        // reads the stack afresh and closes whatever is above the duplicate then, until it is on top or gone.
+        while (!_screenStack.empty() && !sameId(_screenStack.back()) &&
+               std::any_of(_screenStack.begin(), _screenStack.end(), sameId))
         {
             const std::shared_ptr<UIScreenData> closed = _screenStack.back();
             _screenStack.pop_back();
