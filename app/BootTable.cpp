@@ -2,6 +2,7 @@
 
 #include "app/CorvaneLogServiceManager.h"
 #include "app/FirstExperienceStandIn.h"
+#include "app/ControllerTable.h"
 #include "app/PlaceholderSystems.h"
 #include "app/PopupStandIn.h"
 #include "app/SupportDeskRoad.h"
@@ -124,6 +125,8 @@ std::vector<Core::BootMethod> BootTable()
                    &UI::Framework::Text::TextManager::Create},
         BootMethod{"Ruvadi.Scripts.UI.FontManager", "Create", ExecOnBoot::Default,
                    &UI::Framework::Text::FontManager::Create},
+        // Over the app's controller table.
+        BootMethod{"Ruvadi.UI.UIManager", "Create", ExecOnBoot::Default, &ControllerTable::CreateUIManager},
         BootMethod{"Ruvadi.Login.Game.SharedLoginTokenProviderManager", "Create", BeforeDefault(6),
                    &Login::Game::SharedLoginTokenProviderManager::Create},
         // Installed, not a system: nothing reads the device capabilities yet.
@@ -168,7 +171,7 @@ std::vector<Core::BootMethod> BootTable()
         // The tutorial and popup managers' stand-ins, until the progression's and the shared screens' managers exist.
         BootMethod{"Ruvadi.App.TutorialStandIn", "Create", BeforeDefault(1), &TutorialStandIn::Create},
         BootMethod{"Ruvadi.App.PopupStandIn", "Create", BeforeDefault(1), &PopupStandIn::Create},
-        // The placeholder systems of subsystems not built yet ("ui_manager").
+        // The placeholder systems of subsystems not built yet (none today).
         BootMethod{"Ruvadi.App.PlaceholderSystems", "Create", BeforeDefault(1), &PlaceholderSystems::Create},
     };
 }

@@ -5,7 +5,10 @@
 #include "core/Singleton.h"
 #include "core/SystemHelper.h"
 
+#include <array>
 #include <memory>
+#include <string_view>
+#include <vector>
 
 namespace Ruvadi::App
 {
@@ -29,16 +32,35 @@ public:
     void BeforeShutdown() override {}
 };
 
+// A subsystem the boot chain names as a dependency before its library exists: its name and what it starts after.
+struct PlaceholderRow
+{
+    std::string_view Name;
+    std::string_view DependsOn; // empty: nothing
+};
+
+// Every system the boot chain names is built today; a row goes here while a named subsystem is missing.
+constexpr std::array<PlaceholderRow, 0> kPlaceholderRows{};
+
 // The placeholders of this run; they live in the locator like every system.
 class Placeholders final : public IPlaceholderSystems
 {
 public:
-    [[nodiscard]] std::vector<std::string_view> Names() const override { return {kUiManager}; }
+    Placeholders()
+    {
+        for (const PlaceholderRow& row : kPlaceholderRows)
+            m_systems.push_back(std::make_unique<PlaceholderSystem>(row.Name, row.DependsOn));
+    }
+    [[nodiscard]] std::vector<std::string_view> Names() const override
+    {
+        std::vector<std::string_view> names;
+        for (const PlaceholderRow& row : kPlaceholderRows)
+            names.push_back(row.Name);
+        return names;
+    }
 
 private:
-    // The UI framework's system, which the quest givers wait for.
-    static constexpr std::string_view kUiManager = "ui_manager";
-    PlaceholderSystem m_ui{kUiManager, ""};
+    std::vector<std::unique_ptr<PlaceholderSystem>> m_systems;
 };
 
 } // namespace

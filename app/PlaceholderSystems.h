@@ -1,7 +1,7 @@
 #pragma once
 // Systems of subsystems not built yet that the boot chain names as dependencies: each is registered under its name
-// with its dependencies and is up at once. Here "ui_manager" (no dependency), which the quest givers wait for. The
-// boot method installs them under IPlaceholderSystems. Main thread only.
+// with its dependencies and is up at once. None is missing today: the table in the source is empty. The boot method
+// installs them under IPlaceholderSystems. Main thread only.
 
 namespace Ruvadi::App
 {
