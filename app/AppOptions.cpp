@@ -225,6 +225,58 @@ Result<AppOptions::TextAsk> ParseTextAsk(std::string_view asked)
     return ask;
 }
 
+// The longest screen id a step may name: a screen template's key is a short word.
+constexpr std::size_t kMaxScreenIdBytes = 64;
+
+bool IsScreenIdByte(char c)
+{
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || IsDigit(c) || c == '_' || c == '-' || c == '.';
+}
+
+// "store,vault!,pop,map": steps separated by commas, each "pop", a screen id (letters, digits, '_', '-', '.'), or a
+// screen id and '!' (a push kept out of the history).
+Result<std::vector<AppOptions::ScreenStep>> ParseScreenSteps(std::string_view list)
+{
+    using Step = AppOptions::ScreenStep;
+    const auto bad = [list](std::string_view why)
+    {
+        return Result<std::vector<Step>>::Fail(
+            ErrorCode::InvalidInput,
+            Core::Format("--screens needs steps separated by commas, each a screen id, an id and '!' or 'pop' ({0}), "
+                         "not '{1}'",
+                         why, Echo(list)));
+    };
+    std::vector<Step> steps;
+    std::size_t start = 0;
+    while (true)
+    {
+        const std::size_t comma = list.find(',', start);
+        const std::string_view piece = list.substr(start, comma == std::string_view::npos ? comma : comma - start);
+        const std::size_t number = steps.size() + 1;
+        if (piece.empty())
+            return bad(Core::Format("step {0} is empty", number));
+        if (piece == "pop")
+            steps.push_back({Step::Action::Pop, std::string()});
+        else
+        {
+            const bool withoutHistory = piece.back() == '!';
+            const std::string_view id = withoutHistory ? piece.substr(0, piece.size() - 1) : piece;
+            if (id.empty())
+                return bad(Core::Format("step {0} has no screen id before its '!'", number));
+            if (id == "pop")
+                return bad(Core::Format("step {0}: 'pop' takes no '!'", number));
+            if (id.size() > kMaxScreenIdBytes)
+                return bad(Core::Format("step {0} is a screen id of more than {1} bytes", number, kMaxScreenIdBytes));
+            if (!std::all_of(id.begin(), id.end(), IsScreenIdByte))
+                return bad(Core::Format("step {0} is not a screen id", number));
+            steps.push_back({withoutHistory ? Step::Action::PushWithoutHistory : Step::Action::Push, std::string(id)});
+        }
+        if (comma == std::string_view::npos)
+            return steps;
+        start = comma + 1;
+    }
+}
+
 constexpr std::array<std::string_view, 6> kLogins = {"developer", "guest", "google", "facebook", "kidsafe", "none"};
 constexpr std::array<std::string_view, 2> kLinks = {"google", "facebook"};
 constexpr std::array<std::string_view, 1> kDumps = {"roster"};
@@ -453,6 +505,18 @@ const AppOptions::Option kOptions[] = {
      [](AppOptions& o, Values)
      {
          o.TextSample = true;
+         return Result<void>::Ok();
+     }},
+    {"--screens", "", 1, "LIST", "",
+     "once landed, play the screen steps of LIST in order, each once the scenes of the\n"
+     "one before have loaded: a screen id opens that screen, an id and '!' opens it\n"
+     "out of the history, 'pop' goes back one screen (\"store,vault!,pop,map\")",
+     [](AppOptions& o, Values v)
+     {
+         auto steps = ParseScreenSteps(v[0]);
+         if (!steps)
+             return Result<void>(steps.Error());
+         o.Screens = std::move(*steps);
          return Result<void>::Ok();
      }},
     {"--back-key", "", 1, "FRAME", "", "press the system back key in that frame and print the event it sends",

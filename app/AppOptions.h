@@ -90,8 +90,23 @@ struct AppOptions
         std::vector<Reference> References;
     };
     std::vector<TextAsk> Texts;
-    std::string Culture; // --culture: the texts' numbers and case rules; empty: the invariant culture
+    std::string Culture;     // --culture: the texts' numbers and case rules; empty: the invariant culture
     bool TextSample = false; // --text-sample: once landed, the text sample's overlay and its lines
+
+    // --screens LIST: the screens to open and close once landed, one step at a time, in order.
+    struct ScreenStep
+    {
+        enum class Action
+        {
+            Push,               // "store": a record kept in the screen history
+            PushWithoutHistory, // "store!": a record the next push or pop takes off again
+            Pop,                // "pop": back one screen
+        };
+        Action Kind = Action::Push;
+        std::string ScreenId; // empty for Pop
+        bool operator==(const ScreenStep&) const = default;
+    };
+    std::vector<ScreenStep> Screens; // empty: none
 
     // The editor run: asked for, or implied by the developer login.
     [[nodiscard]] bool IsEditorRun() const { return Editor || Login == "developer"; }

@@ -5,6 +5,7 @@
 #include "app/ControllerTable.h"
 #include "app/PlaceholderSystems.h"
 #include "app/PopupStandIn.h"
+#include "app/StandInScenes.h"
 #include "app/SupportDeskRoad.h"
 #include "app/TextStyles.h"
 #include "app/TutorialStandIn.h"
@@ -171,6 +172,8 @@ std::vector<Core::BootMethod> BootTable()
         // The tutorial and popup managers' stand-ins, until the progression's and the shared screens' managers exist.
         BootMethod{"Ruvadi.App.TutorialStandIn", "Create", BeforeDefault(1), &TutorialStandIn::Create},
         BootMethod{"Ruvadi.App.PopupStandIn", "Create", BeforeDefault(1), &PopupStandIn::Create},
+        // The game's scenes and popup templates no subsystem builds yet, registered before the first scene loads.
+        BootMethod{"Ruvadi.App.StandInScenes", "Register", BeforeDefault(1), &StandInScenes::RegisterOnBoot},
         // The placeholder systems of subsystems not built yet (none today).
         BootMethod{"Ruvadi.App.PlaceholderSystems", "Create", BeforeDefault(1), &PlaceholderSystems::Create},
     };

@@ -4,8 +4,12 @@
 #include "app/RoadSteps.h"
 #include "core/Singleton.h"
 #include "engine/Runtime.h"
+#include "ui/framework/api/IUIManager.h"
+#include "ui/framework/api/UIScreenData.h"
 
 #include <memory>
+#include <optional>
+#include <string>
 
 namespace Ruvadi::App
 {
@@ -20,6 +24,9 @@ void FirstExperienceStandIn::FindAndRunFirstExperience()
     AppLog().Info("FindAndRunFirstExperience: no queue, map opened");
     if (auto* runtime = Core::Singleton<Engine::Runtime>::Get()) // a boot test has no engine
         runtime->Extension<RoadSteps>().MarkLanded();
+    if (auto* ui = Core::Singleton<UI::Framework::IUIManager>::Get()) // a boot test, or a build without the manager
+        ui->Push(std::make_shared<UI::Framework::UIScreenData>(
+            std::string(kFirstScreen), UI::Framework::UIScreenData::ContextMap{}, true, std::nullopt, false, ""));
 }
 
 } // namespace Ruvadi::App

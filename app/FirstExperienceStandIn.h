@@ -1,9 +1,12 @@
 #pragma once
 // The player experience queues' stand-in until the progression's manager exists: it has no queue, so the first
-// experience is the map; it prints "FindAndRunFirstExperience: no queue, map opened" and marks the landing on the
-// run's road steps. Installed by a boot method under IPlayerExperienceQueueManager. Main thread only.
+// experience is the map; it prints "FindAndRunFirstExperience: no queue, map opened", marks the landing on the
+// run's road steps and pushes the map's screen record (kept in the history) onto the UI manager when one is
+// installed. Installed by a boot method under IPlayerExperienceQueueManager. Main thread only.
 
 #include "progression/api/IPlayerExperienceQueueManager.h"
+
+#include <string_view>
 
 namespace Ruvadi::App
 {
@@ -11,6 +14,9 @@ namespace Ruvadi::App
 class FirstExperienceStandIn final : public Progression::IPlayerExperienceQueueManager
 {
 public:
+    // The screen the first experience opens.
+    static constexpr std::string_view kFirstScreen = "map";
+
     // The boot method: installs the stand-in.
     static void Create();
 

@@ -11,6 +11,7 @@
 #include "app/QrRoad.h"
 #include "app/QuestRoad.h"
 #include "app/RealityRoad.h"
+#include "app/ScreensRoad.h"
 #include "app/Services.h"
 #include "app/SharedLoginRoad.h"
 #include "app/SupportDeskRoad.h"
@@ -19,6 +20,9 @@
 #include "app/TextRoad.h"
 #include "app/TextSampleRoad.h"
 #include "engine/Runtime.h"
+
+#include <string>
+#include <vector>
 
 namespace Ruvadi::App
 {
@@ -97,6 +101,13 @@ std::vector<RoadRow> RoadTable()
          [](Runtime& runtime, const AppOptions& options, Services&)
          {
              TextSampleRoad::Attach(runtime, options);
+         }},
+        {"ScreensRoad", "--screens", ScreensRoad::kStep,
+         [](Runtime& runtime, const AppOptions& options, Services&)
+         {
+             // The screen stack, bottom first, is shown only by the concrete UI manager (its ScreenIds()), which
+             // this build does not link: the stack reads empty here.
+             ScreensRoad::Attach(runtime, options, [] { return std::vector<std::string>{}; });
          }},
         {"SharedLoginRoad", "--shared-login", SharedLoginRoad::kStep,
          [](Runtime& runtime, const AppOptions& options, Services& services)

@@ -481,6 +481,36 @@ TEST(ParseOptions, TextsAreRepeatableWithTheirTypedReferencesAndTheCultureIsOneT
     EXPECT_EQ(invariant->Culture, "");
 }
 
+TEST(ParseOptions, TheScreenStepsAreReadInOrder)
+{
+    using Step = AppOptions::ScreenStep;
+    using Action = Step::Action;
+    struct Case
+    {
+        const char* List;
+        std::vector<Step> Steps;
+    };
+    for (const auto& c : std::vector<Case>{
+             {"map", {{Action::Push, "map"}}},
+             {"store,vault!,pop,map",
+              {{Action::Push, "store"},
+               {Action::PushWithoutHistory, "vault"},
+               {Action::Pop, ""},
+               {Action::Push, "map"}}},
+             {"pop,pop", {{Action::Pop, ""}, {Action::Pop, ""}}},
+             {"Hero_Detail-2.v!", {{Action::PushWithoutHistory, "Hero_Detail-2.v"}}},
+             {"popup", {{Action::Push, "popup"}}},
+         })
+    {
+        SCOPED_TRACE(c.List);
+        const std::vector<std::string_view> args = {"--screens", c.List};
+        const auto options = AppOptions::Parse(args, AppOptions::BuildKind::Development);
+        ASSERT_TRUE(options) << options.Error().Message;
+        EXPECT_EQ(options->Screens, c.Steps);
+    }
+    EXPECT_TRUE(AppOptions::Parse({}, AppOptions::BuildKind::Development)->Screens.empty());
+}
+
 TEST(ParseOptions, TheQrTextAndTheBackKeyFrameAreCheckedOrRefused)
 {
     struct Case
@@ -616,6 +646,7 @@ const std::map<std::string_view, std::vector<std::string_view>>& SampleValues()
         {"--fight", {"FixtureFight"}},
         {"--qr", {"hello"}},
         {"--back-key", {"12"}},
+        {"--screens", {"store,vault!,pop"}},
         {"--text", {"UI.sample.keys|n=3|u=3"}},
         {"--culture", {"de-DE"}},
         {"--text-sample", {}},
@@ -731,6 +762,8 @@ const std::string kWordsOfLogin = "--login is developer, guest, google, facebook
 const std::string kLongValue(131'000, 'g');
 const std::string kLongEcho = std::string(256, 'g') + "... (131000 bytes)";
 const std::string kFullestQrText(1273, 'q');
+const std::string kScreensNeed =
+    "--screens needs steps separated by commas, each a screen id, an id and '!' or 'pop' (";
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, CommandLineRefusals,
@@ -744,6 +777,27 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"PoolDrawsTwice",
                     {"--pool-draws", "1", "2", "--pool-draws", "3", "4"},
                     "--pool-draws is given twice; it takes one value"},
+        RefusalCase{"ScreensEmpty", {"--screens", ""}, kScreensNeed + "step 1 is empty), not ''"},
+        RefusalCase{
+            "ScreensEmptyStep", {"--screens", "map,,store"}, kScreensNeed + "step 2 is empty), not 'map,,store'"},
+        RefusalCase{"ScreensTrailingComma", {"--screens", "map,"}, kScreensNeed + "step 2 is empty), not 'map,'"},
+        RefusalCase{"ScreensBangAlone",
+                    {"--screens", "map,!"},
+                    kScreensNeed + "step 2 has no screen id before its '!'), not 'map,!'"},
+        RefusalCase{
+            "ScreensPopWithBang", {"--screens", "pop!"}, kScreensNeed + "step 1: 'pop' takes no '!'), not 'pop!'"},
+        RefusalCase{
+            "ScreensTwoBangs", {"--screens", "map!!"}, kScreensNeed + "step 1 is not a screen id), not 'map!!'"},
+        RefusalCase{
+            "ScreensSpace", {"--screens", "map, store"}, kScreensNeed + "step 2 is not a screen id), not 'map, store'"},
+        RefusalCase{"ScreensControlByte",
+                    {"--screens", "map\x1b[2J"},
+                    kScreensNeed + "step 1 is not a screen id), not 'map\\x1b[2J'"},
+        RefusalCase{"ScreensLongId",
+                    {"--screens", std::string(65, 's')},
+                    kScreensNeed + "step 1 is a screen id of more than 64 bytes), not '" + std::string(65, 's') + "'"},
+        RefusalCase{
+            "ScreensTwice", {"--screens", "map", "--screens", "store"}, "--screens is given twice; it takes one value"},
         RefusalCase{"QrTextNoCodeHolds",
                     {"--qr", kFullestQrText + "q"},
                     "--qr needs a text of at most 1273 bytes (the most a QR code holds at error correction H), not "

@@ -34,6 +34,7 @@ TEST(BootTable, RunsTheLogHandlerFirstAndTheSystemManagerAndFrameLoopBeforeAnyMa
                          "Ruvadi.App.FirstExperienceStandIn:Create",
                          "Ruvadi.App.PlaceholderSystems:Create",
                          "Ruvadi.App.PopupStandIn:Create",
+                         "Ruvadi.App.StandInScenes:Register",
                          "Ruvadi.App.SupportDeskRoad:InstallSdk",
                          "Ruvadi.App.TutorialStandIn:Create",
                          "Ruvadi.Boot.Login.LoginScenes:Register",

@@ -359,6 +359,8 @@ TABLE = [
     bad_command_line("text-bad-letter", ["--text", "UI.a|j=1"], r"--text needs 'KEY\|L=VALUE\|\.\.\.' .*'j'.*"),
     bad_command_line("culture-unknown", ["--culture", "xx-YY"], r"--culture is a culture the texts know .*'xx-YY'"),
     bad_command_line("qr-too-long", ["--qr", "q" * 1274], r"--qr needs a text of at most 1273 bytes.*1274 bytes"),
+    bad_command_line("screens-empty-step", ["--screens", "store,,pop"],
+                     r"--screens needs steps separated by commas.*step 2 is empty.*'store,,pop'"),
 ]
 
 

@@ -1,6 +1,10 @@
+#include "app/FirstExperienceStandIn.h"
 #include "app/PopupStandIn.h"
+#include "app/RoadSteps.h"
 #include "app/TutorialStandIn.h"
+#include "app/tests/FakeUIManager.h"
 #include "core/Singleton.h"
+#include "core/tests/LogCapture.h"
 #include "engine/ManualClock.h"
 #include "engine/Runtime.h"
 #include "protocol/world/Tutorial2.msg.h"
@@ -85,6 +89,34 @@ TEST(PopupStandIn, IsAlwaysIdleAndKeepsTheCameraHelpersInOrderWithoutKeepingThem
     runtime.Destroy(reward); // at once outside a frame
     EXPECT_EQ(popups.CameraHelpers()[0].Get(), nullptr);
     EXPECT_EQ(popups.CameraHelpers()[1].Get(), &popupHelper);
+}
+
+TEST(FirstExperienceStandIn, MarksTheLandingAndPushesTheMapKeptInTheHistory)
+{
+    Engine::Runtime runtime(std::make_shared<Engine::ManualClock>(), Engine::AppInfo{}, Engine::DeviceInfo{});
+    const auto runtimeSwap = Core::Singleton<Engine::Runtime>::Temp(runtime);
+    Testing::FakeUIManager ui;
+    const auto uiSwap = Core::Singleton<UI::Framework::IUIManager>::Temp(ui);
+    Core::Testing::LogCapture capture;
+
+    FirstExperienceStandIn().FindAndRunFirstExperience();
+    EXPECT_EQ(capture.Containing("I [app] FindAndRunFirstExperience: no queue, map opened").size(), 1u);
+    EXPECT_EQ(runtime.Extension<RoadSteps>().Landings(), 1);
+    EXPECT_EQ(ui.Calls, (std::vector<Testing::FakeUIManager::Call>{{"push", "map", true}}));
+    ASSERT_NE(ui.CurrScreen(), nullptr);
+    EXPECT_TRUE(ui.CurrScreen()->ContextualData().empty());
+    EXPECT_FALSE(ui.CurrScreen()->SceneLoadData().has_value()); // the UI manager fills it from the template
+    EXPECT_FALSE(ui.CurrScreen()->IsPlayerExperienceQueue());
+    EXPECT_EQ(ui.CurrScreen()->ExperienceId(), "");
+}
+
+TEST(FirstExperienceStandIn, WithoutTheUIManagerOrTheEngineItStillPrintsItsLine)
+{
+    const auto runtimeSwap = Core::Singleton<Engine::Runtime>::Temp(nullptr);
+    const auto uiSwap = Core::Singleton<UI::Framework::IUIManager>::Temp(nullptr);
+    Core::Testing::LogCapture capture;
+    FirstExperienceStandIn().FindAndRunFirstExperience();
+    EXPECT_EQ(capture.Containing("I [app] FindAndRunFirstExperience: no queue, map opened").size(), 1u);
 }
 
 TEST(NeighbourStandIns, TheirBootMethodsInstallThemUnderTheInterfaces)

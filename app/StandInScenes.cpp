@@ -1,0 +1,67 @@
+#include "app/StandInScenes.h"
+
+#include "app/UiBuild.h"
+#include "boot/BuiltInScenes.h"
+#include "boot/SceneManager.h"
+#include "boot/SceneRootDefault.h"
+#include "core/Singleton.h"
+#include "engine/AssetTable.h"
+#include "engine/GameObject.h"
+#include "engine/Runtime.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/GraphicRaycaster.h"
+
+#include <string>
+
+namespace Ruvadi::App
+{
+namespace
+{
+
+void BuildScene(Engine::Runtime& runtime, Engine::Scene& scene, const StandInScenes::SceneRow& row)
+{
+    auto& root = runtime.CreateObject(std::string(row.Name) + "Root", &scene);
+    root.SetActive(false);
+    root.AddComponent<Boot::SceneRootDefault>();
+    if (!runtime.App().ContentPath.empty()) // the engine's own tests run without a content folder
+        (void)Boot::BuiltInScenes::BuildDocument(runtime, root, row.Document);
+}
+
+// An empty canvas scaled as the screens' canvas is, inactive until its owner shows it.
+Engine::GameObject& BuildPopup(Engine::Runtime& runtime, std::string_view id)
+{
+    Engine::GameObject& object = UiBuild::MakeRect(runtime, std::string(id), nullptr).Owner();
+    object.SetActive(false);
+    object.AddComponent<Engine::Canvas>();
+    auto& scaler = object.AddComponent<Engine::CanvasScaler>();
+    scaler.SetScaleMode(Engine::ScaleMode::ScaleWithScreenSize);
+    (void)scaler.SetReferenceResolution({1080, 2340});
+    scaler.SetScreenMatchMode(Engine::ScreenMatchMode::Expand);
+    object.AddComponent<Engine::GraphicRaycaster>();
+    return object;
+}
+
+} // namespace
+
+void StandInScenes::RegisterOnBoot()
+{
+    if (auto* runtime = Core::Singleton<Engine::Runtime>::Get()) // Get: none, a boot without an engine
+        Register(*runtime);
+}
+
+void StandInScenes::Register(Engine::Runtime& runtime)
+{
+    for (const SceneRow& row : kScenes)
+    {
+        runtime.RegisterSceneBuilder(std::string(row.Name), [row](Engine::Runtime& engine, Engine::Scene& scene)
+                                     { BuildScene(engine, scene, row); });
+        runtime.Content().RegisterScene(std::string(Boot::SceneManager::SCENE_PREFIX) + std::string(row.Name),
+                                        std::string(row.Name));
+    }
+    for (const std::string_view id : kPopupTemplates)
+        runtime.Content().Register(
+            std::string(id), [id](Engine::Runtime& engine) -> Engine::GameObject& { return BuildPopup(engine, id); });
+}
+
+} // namespace Ruvadi::App

@@ -1,0 +1,142 @@
+// The stand-in scenes of the game's screens, each loaded as the scene manager loads it and drawn on both phone
+// screens through the legibility check, and the popup templates the UI manager instantiates at its start-up.
+
+#include "app/StandInScenes.h"
+
+#include "boot/SceneManager.h"
+#include "engine/AssetTable.h"
+#include "engine/ManualClock.h"
+#include "engine/render/Screenshot.h"
+#include "engine/render/tests/LayoutScreenTest.h"
+#include "engine/tests/ScratchFolder.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/LayoutPaths.h"
+#include "engine/ui/Text.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace Ruvadi::App
+{
+namespace
+{
+
+class StandInScenesTest : public Engine::LayoutScreenTest
+{
+protected:
+    // The scene loaded by its addressable id on a fresh runtime, its root shown as the scene manager shows it.
+    Engine::GameObject* LoadScene(const StandInScenes::SceneRow& row)
+    {
+        StandInScenes::Register(*Runtime);
+        auto load =
+            Runtime->Content().LoadSceneAsync(std::string(Boot::SceneManager::SCENE_PREFIX) + std::string(row.Name));
+        for (int i = 0; i < 10 && !load.IsDone(); ++i)
+            Frame();
+        EXPECT_EQ(load.Status(), Engine::AsyncOperationStatus::Succeeded);
+        Engine::GameObject* root = Runtime->Find(std::string(row.Name) + "Root");
+        if (root == nullptr || load.Result() == nullptr)
+            return nullptr;
+        EXPECT_EQ(root->GetScene(), load.Result());
+        EXPECT_FALSE(root->ActiveSelf()); // authored inactive: the scene root activates it
+        root->SetActive(true);
+        return root;
+    }
+
+    // With RUVADI_SCREEN_PICTURES set to a folder, the picture and the dump of what was checked, to look at and to
+    // check again with ruvadi-ui-check --picture.
+    void KeepPicture(const Engine::ScreenCheckResult& shown, std::string_view name) const
+    {
+        const char* folder = std::getenv("RUVADI_SCREEN_PICTURES");
+        if (folder == nullptr || *folder == '\0')
+            return;
+        const auto path = std::filesystem::path(folder) / (std::string(name) + "-" + std::to_string(GetParam().Width) +
+                                                           "x" + std::to_string(GetParam().Height) + ".png");
+        EXPECT_EQ(Engine::Screenshot::Write(path.string(), shown.Picture), std::nullopt);
+        EXPECT_EQ(Engine::UiDump::Write(std::filesystem::path(path).replace_extension(".jsonl").string(), shown.Dump),
+                  std::nullopt);
+    }
+};
+
+TEST_P(StandInScenesTest, EachSceneShowsItsNameOverItsOwnColourLegibly)
+{
+    std::vector<Engine::Color> backdrops;
+    for (const auto& row : StandInScenes::kScenes)
+    {
+        SCOPED_TRACE(std::string(row.Name));
+        UseContentFolder(RUVADI_APP_CONTENT_DIR);
+        Engine::GameObject* root = LoadScene(row);
+        ASSERT_NE(root, nullptr);
+        const std::string canvas = std::string(row.Name) + "Canvas";
+        const auto* title = Engine::LayoutPaths::Find<Engine::Text>(*root, canvas + "/Content/Title");
+        const auto* backdrop = Engine::LayoutPaths::Find<Engine::Image>(*root, canvas + "/Backdrop");
+        ASSERT_NE(title, nullptr);
+        ASSERT_NE(backdrop, nullptr);
+        EXPECT_EQ(title->GetText(), row.Name);
+        EXPECT_EQ(title->Owner().GetScene(), root->GetScene());
+        for (const auto& other : backdrops)
+            EXPECT_NE(backdrop->Color(), other) << "two scenes of one colour";
+        backdrops.push_back(backdrop->Color());
+
+        const auto shown = CheckScreen();
+        EXPECT_TRUE(shown.Report.Passed()) << shown.Describe();
+        EXPECT_GE(shown.Dump.Entries.size(), 3u) << shown.Describe();
+        // More than one flat colour: the picture check takes a nearly flat screen for one not drawn.
+        EXPECT_LE(Engine::Legibility::MostCommonColour(shown.Picture.Pixels()).Share,
+                  Engine::Legibility::kMaxFlatShare);
+        KeepPicture(shown, row.Name);
+    }
+}
+
+TEST_P(StandInScenesTest, AMissingDocumentLeavesItsSceneEmptyWithOneErrorNamingIt)
+{
+    Engine::Testing::ScratchFolder folder("stand-in-scenes-");
+    std::filesystem::create_directories(folder.Path() / "ui" / "scenes");
+    Engine::Testing::WriteFile(folder.Path() / "ui" / "scenes" / "Store.layout.json", R"({"name": "S", "children": [)");
+    for (const auto& row : StandInScenes::kScenes)
+    {
+        SCOPED_TRACE(std::string(row.Name));
+        UseContentFolder(folder.Path());
+        Console.clear();
+        Engine::GameObject* root = LoadScene(row);
+        ASSERT_NE(root, nullptr);
+        EXPECT_TRUE(root->GetTransform().Children().empty());
+        EXPECT_EQ(LinesContaining(std::string("layout ") + std::string(row.Document)), 1)
+            << testing::PrintToString(Console);
+        EXPECT_EQ(LinesContaining("the scene is left without it"), 1);
+        Frame();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Phones, StandInScenesTest, testing::ValuesIn(Engine::LayoutScreenTest::kPhoneScreens),
+                         Engine::LayoutScreenTest::SizeName);
+
+TEST(StandInPopups, EachTemplateInstantiatesAsAnInactiveCanvasNamedAfterItsId)
+{
+    auto clock = std::make_shared<Engine::ManualClock>();
+    Engine::Runtime runtime(clock, Engine::AppInfo{}, Engine::DeviceInfo{});
+    StandInScenes::Register(runtime);
+    for (const std::string_view id : StandInScenes::kPopupTemplates)
+    {
+        SCOPED_TRACE(std::string(id));
+        auto made = runtime.Content().InstantiateAsync(id, nullptr, false);
+        for (int i = 0; i < 10 && !made.IsDone(); ++i)
+        {
+            clock->Advance(1.0 / 30);
+            runtime.Tick();
+        }
+        ASSERT_EQ(made.Status(), Engine::AsyncOperationStatus::Succeeded);
+        const Engine::GameObject* popup = made.Result();
+        ASSERT_NE(popup, nullptr);
+        EXPECT_EQ(popup->Name(), id);
+        EXPECT_FALSE(popup->ActiveSelf());
+        EXPECT_NE(popup->GetComponent<Engine::Canvas>(), nullptr);
+    }
+}
+
+} // namespace
+} // namespace Ruvadi::App
