@@ -19,7 +19,9 @@
 #include "app/TestSceneRoad.h"
 #include "app/TextRoad.h"
 #include "app/TextSampleRoad.h"
+#include "core/Singleton.h"
 #include "engine/Runtime.h"
+#include "ui/framework/manager/UIManager.h"
 
 #include <string>
 #include <vector>
@@ -102,12 +104,23 @@ std::vector<RoadRow> RoadTable()
          {
              TextSampleRoad::Attach(runtime, options);
          }},
+        // Its controllers line prints on every run; the option gives it its step.
         {"ScreensRoad", "--screens", ScreensRoad::kStep,
          [](Runtime& runtime, const AppOptions& options, Services&)
          {
-             // The screen stack, bottom first, is shown only by the concrete UI manager (its ScreenIds()), which
-             // this build does not link: the stack reads empty here.
-             ScreensRoad::Attach(runtime, options, [] { return std::vector<std::string>{}; });
+             // The stack and the controllers are the concrete UI manager's: its interface shows neither.
+             ScreensRoad::Attach(
+                 runtime, options,
+                 []
+                 {
+                     const auto* ui = Core::Singleton<UI::Framework::UIManager>::Get();
+                     return ui != nullptr ? ui->ScreenIds() : std::vector<std::string>{};
+                 },
+                 []
+                 {
+                     const auto* ui = Core::Singleton<UI::Framework::UIManager>::Get();
+                     return ui != nullptr ? ui->Registries().ControllerCount() : std::size_t{0};
+                 });
          }},
         {"SharedLoginRoad", "--shared-login", SharedLoginRoad::kStep,
          [](Runtime& runtime, const AppOptions& options, Services& services)

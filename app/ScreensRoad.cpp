@@ -10,6 +10,7 @@
 #include "ui/framework/api/EvtScreenOpened.h"
 #include "ui/framework/api/IUIManager.h"
 #include "ui/framework/api/UIScreenData.h"
+#include "ui/framework/manager/UIManager.h"
 
 #include <memory>
 #include <optional>
@@ -30,14 +31,15 @@ bool SceneManagerIsBusy()
 
 } // namespace
 
-void ScreensRoad::Attach(Engine::Runtime& runtime, const AppOptions& options, StackIds stackIds)
+void ScreensRoad::Attach(Engine::Runtime& runtime, const AppOptions& options, StackIds stackIds,
+                         ControllerCount controllerCount)
 {
-    if (options.Screens.empty())
-        return;
     auto& road = runtime.CreateObject(kObjectName, &runtime.PersistentScene()).AddComponent<ScreensRoad>();
     road.m_steps = options.Screens;
     road.m_stackIds = std::move(stackIds);
-    runtime.Extension<RoadSteps>().Add(std::string(kStep), [&road] { return road.m_phase != Phase::Done; });
+    road.m_controllerCount = std::move(controllerCount);
+    if (!road.m_steps.empty())
+        runtime.Extension<RoadSteps>().Add(std::string(kStep), [&road] { return road.m_phase != Phase::Done; });
 }
 
 std::string ScreensRoad::StackText(const std::vector<std::string>& ids)
@@ -56,7 +58,12 @@ std::string ScreensRoad::Stack() const
 void ScreensRoad::LateUpdate()
 {
     Engine::Runtime& runtime = GetRuntime();
-    if (m_phase == Phase::Done)
+    if (!m_uiLinePrinted && SystemIsUp(UI::Framework::UIManager::kSystemName))
+    {
+        m_uiLinePrinted = true;
+        AppLog().Info("ui: {0} controllers registered", m_controllerCount ? m_controllerCount() : 0);
+    }
+    if (m_phase == Phase::Done || m_steps.empty())
         return;
     if (m_phase == Phase::WaitForLanding)
     {

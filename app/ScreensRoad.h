@@ -1,5 +1,6 @@
 #pragma once
-// Screens opened and closed on the app's road (--screens LIST). Once the game has landed (after the first landing
+// Screens opened and closed on the app's road (--screens LIST), and on every run the line of the UI manager's
+// controllers once "ui_manager" is up. Once the game has landed (after the first landing
 // only) and the scene manager is idle, it prints the screen stack, then plays the steps through the UI manager one
 // at a time, each on a frame after the one before once the scene manager is no longer busy: push a record with or
 // without history, or pop. While the script runs it prints every screen opened (with the stack then) and closed,
@@ -35,9 +36,12 @@ public:
     static constexpr std::string_view kStep = "screens";
     // The screen ids of the stack, bottom first.
     using StackIds = std::function<std::vector<std::string>()>;
+    // How many controllers the UI manager has registered.
+    using ControllerCount = std::function<std::size_t()>;
 
-    // Nothing when the options list no steps.
-    static void Attach(Engine::Runtime& runtime, const AppOptions& options, StackIds stackIds);
+    // Without steps in the options it adds no step and only prints the controllers' line.
+    static void Attach(Engine::Runtime& runtime, const AppOptions& options, StackIds stackIds,
+                       ControllerCount controllerCount = {});
 
     // "[map > store]"; "[]" for an empty stack.
     [[nodiscard]] static std::string StackText(const std::vector<std::string>& ids);
@@ -59,6 +63,8 @@ private:
 
     std::vector<AppOptions::ScreenStep> m_steps;
     StackIds m_stackIds;
+    ControllerCount m_controllerCount;
+    bool m_uiLinePrinted = false;
     Phase m_phase = Phase::WaitForLanding;
     std::size_t m_next = 0;            // the next step to play
     std::int64_t m_lastStepFrame = -1; // the frame the last step was played in

@@ -81,6 +81,7 @@ TEST(BootTable, RunsTheLogHandlerFirstAndTheSystemManagerAndFrameLoopBeforeAnyMa
                          "Ruvadi.State.SysCapManager:Create",
                          "Ruvadi.State.VaultManager:Create",
                          "Ruvadi.UI.Text.TextManager:Create",
+                         "Ruvadi.UI.UIManager:Create",
                          "Ruvadi.App.TextStyles:Apply",
                      }));
 }

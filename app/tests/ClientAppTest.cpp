@@ -29,15 +29,14 @@ TEST(ClientApp, BootsStartsItsSystemsAndStopsThemAgain)
     EXPECT_EQ(
         capture
             .Containing(
-                "systems registered: addressables_manager, ui_manager, download_tracker, game_settings_manager, "
+                "systems registered: addressables_manager, download_tracker, game_settings_manager, "
                 "time_trigger_manager, input_manager, pooling_manager, qr_code_manager, runtimetag_manager, "
-                "helpshift_manager, eventsystem_manager, inventorydata_manager, asset_loader, text_manager, "
-                "scene_manager, font_manager, mirrin_manager, ccs_manager, environment_manager, location_manager, "
-                "account_deletion_manager, "
-                "boot_sequence_manager, prelogin_telemetry_manager, auth_manager, telemetry_manager, player_manager, "
-                "gmt_manager, shared_login_token_provider_manager, clock_manager, appsflyer_manager, "
-                "faction_manager, settings_manager, sas_update_listener, inventory_manager, message_manager, "
-                "quest_giver_manager, roster_manager; starting them")
+                "helpshift_manager, eventsystem_manager, inventorydata_manager, asset_loader, scene_manager, "
+                "text_manager, font_manager, mirrin_manager, ccs_manager, environment_manager, location_manager, "
+                "account_deletion_manager, boot_sequence_manager, prelogin_telemetry_manager, auth_manager, "
+                "player_manager, gmt_manager, telemetry_manager, clock_manager, shared_login_token_provider_manager, "
+                "faction_manager, appsflyer_manager, sas_update_listener, settings_manager, inventory_manager, "
+                "message_manager, ui_manager, roster_manager, quest_giver_manager; starting them")
             .size(),
         1u);
     EXPECT_EQ(capture.Containing("I [app] system time_trigger_manager up after").size(), 1u);

@@ -193,11 +193,10 @@ TEST_F(ScreensRoadTest, WithoutAUIManagerTheStepFailsAndNothingIsPushed)
     EXPECT_EQ(Lines(), (std::vector<std::string>{"screens: no UI manager to play the script on"}));
 }
 
-TEST_F(ScreensRoadTest, WithoutTheOptionTheRoadAddsNoStep)
+TEST_F(ScreensRoadTest, WithoutTheOptionTheRoadAddsNoStepAndPlaysNothing)
 {
     ScreensRoad::Attach(m_runtime, AppOptions{}, [this] { return m_ui.ScreenIds(); });
     EXPECT_FALSE(Steps().AnyPending());
-    EXPECT_EQ(m_runtime.Find("[screens-road]"), nullptr);
     Land();
     for (int i = 0; i < 3; ++i)
         Frame();

@@ -97,6 +97,9 @@ void AccountDeletionManager::LaunchAccountDeletionProcess()
     }
     auto& runtime = Core::Singleton<Engine::Runtime>::Require();
     auto& object = m_template->Instantiate(runtime);
+    // The flow is a modal over whichever screen started it: a screen change loading other scenes meanwhile must not
+    // take it down with the scene it was made in.
+    runtime.DontDestroyOnLoad(object);
     m_flowObject = &object;
     auto* flow = object.GetComponent<Deletion::DeleteAccountManager>();
     if (flow == nullptr)
