@@ -9,3 +9,8 @@ ruvadi_add_bench(ruvadi_ui_framework_bench SOURCES ${CMAKE_CURRENT_LIST_DIR}/UIF
 ruvadi_add_bench(ruvadi_ui_registries_bench SOURCES ${CMAKE_CURRENT_LIST_DIR}/UIRegistriesBench.cpp
                  ${CMAKE_CURRENT_LIST_DIR}/AllocationCounter.cpp
                  LIBS ruvadi_ui_framework ruvadi_state_rules ruvadi_protocol ruvadi_core ruvadi_engine)
+
+# The UI manager's push and pop of two screens whose scenes are loaded already.
+ruvadi_add_bench(ruvadi_ui_manager_bench SOURCES ${CMAKE_CURRENT_LIST_DIR}/UIManagerBench.cpp
+                 ${CMAKE_CURRENT_LIST_DIR}/AllocationCounter.cpp
+                 LIBS ruvadi_ui_framework ruvadi_state_rules ruvadi_protocol ruvadi_core ruvadi_engine)

@@ -73,6 +73,8 @@ class Run:
     last: str = None
     errors: list = dataclasses.field(default_factory=list)  # Error lines a run that exits 0 may print
     pictures: list = dataclasses.field(default_factory=list)  # (file in the case folder, width, height)
+    # (pattern, texts): the lines the pattern matches are exactly these texts, in this order
+    only: tuple = None
 
 
 @dataclasses.dataclass
@@ -241,6 +243,15 @@ TABLE = [
     Case("download-all-fault", [Run(["--download-all", "--content-fault", "error"], status=1, lines=[
         app(r"download-all done: \d+ of \d+ bytes, 1 bundles failed"), MAP_READY],
         last=step_failed("download-all", r"1 bundles failed, \d+ of \d+ bytes downloaded"))]),
+    Case("screens", [Run(["--login", "guest", "--screens", "store,vault!,pop,map", "--screen", "720x1280",
+                          "--screenshot", "{case}/map.png"], lines=[
+        LANDING, app(r"ui: \d+ controllers registered"), exact("screens: script starts, stack [map]"),
+        exact("screens: script done, stack [map]"), MAP_READY],
+        only=(app(r"screen (opened|closed) .*"), [
+            "screen closed map", "screen opened store [map > store]", "screen closed store",
+            "screen opened vault [map > store > vault]", "screen closed vault", "screen closed store",
+            "screen opened map [map]", "screen opened map [map]"]),
+        pictures=[("map.png", 720, 1280)], last=MAP_READY)]),
     Case("qr", [Run(["--qr", "ruvadi-qr-check"], lines=[exact('QR round trip: "ruvadi-qr-check"'), MAP_READY],
                     absent=[exact("QR round trip failed")], last=MAP_READY)]),
     Case("text", [Run(["--login", "none", "--text", "UI.sample.keys|n=3|u=3", "--text", "UI.sample.keys|n=1|u=1",
@@ -408,6 +419,12 @@ def judge(run, status, lines, case_root):
         for line in lines:
             if expression.match(line):
                 problems.append(f"a line it must not print: {line}")
+    if run.only is not None:
+        pattern, texts = run.only
+        matched = [line for line in lines if re.fullmatch(pattern, line)]
+        wanted = [f"I [app] {text}" for text in texts]
+        if matched != wanted:
+            problems.append(f"the lines /{shown(pattern)}/ are {matched}, not {wanted}")
     if run.last is not None and (not lines or not re.fullmatch(run.last, lines[-1])):
         problems.append(f"last line {lines[-1] if lines else '(none)'!r}, not /{shown(run.last)}/")
     if status == 0:

@@ -10,12 +10,21 @@
 
 #include <memory>
 
+namespace Ruvadi::Engine
+{
+class Runtime;
+}
+
 namespace Ruvadi::UI::Framework
 {
 
 class ApplicationFocus final : public Engine::Component
 {
 public:
+    // The object the running game keeps for the run, in the persistent scene: made once by the UI manager's boot.
+    static constexpr const char* kObjectName = "[application-focus]";
+    static ApplicationFocus& InstallPersistent(Engine::Runtime& runtime);
+
     [[nodiscard]] std::shared_ptr<Engine::Component> Clone() const override;
 
 protected:

@@ -22,6 +22,7 @@
 #include "ui/framework/api/EvtPlayerExperienceQueueStarted.h"
 #include "ui/framework/api/IUIControl.h"
 #include "ui/framework/elements/IElementRegistry.h"
+#include "ui/framework/events/ApplicationFocus.h"
 #include "ui/screens/api/IPopupManager.h"
 #include "ui/screens/api/PopupCameraHelper.h"
 
@@ -107,6 +108,9 @@ void UIManager::Create(std::span<const ControllerRegistrar> controllers)
     Core::Singleton<IElementRegistry>::Set(manager->m_registries);
     Core::Singleton<IUIManager>::Set(manager);
     Core::Singleton<UIManager>::Set(std::move(manager));
+    // The focus changes reach the screens as EvtApplicationFocus from one component kept for the run.
+    if (auto* runtime = Core::Singleton<Engine::Runtime>::Get()) // a boot test has no engine
+        ApplicationFocus::InstallPersistent(*runtime);
 }
 
 // --- The system

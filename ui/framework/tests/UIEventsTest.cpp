@@ -171,6 +171,16 @@ TEST_F(ApplicationFocusTest, SendsEveryFocusChange)
     EXPECT_EQ(m_sent, (std::vector<bool>{false, true, false}));
 }
 
+TEST_F(ApplicationFocusTest, TheRunsOneComponentLivesInThePersistentSceneAndIsMadeOnce)
+{
+    ApplicationFocus& focus = ApplicationFocus::InstallPersistent(m_runtime);
+    EXPECT_EQ(&ApplicationFocus::InstallPersistent(m_runtime), &focus);
+    EXPECT_EQ(focus.Owner().GetScene(), &m_runtime.PersistentScene());
+
+    m_runtime.SetFocused(false);
+    EXPECT_EQ(m_sent, std::vector<bool>{false}); // one component: one event
+}
+
 // A template object carrying the component: its inactive original stays silent, the active copy sends.
 TEST_F(ApplicationFocusTest, CopyOfAnInactiveTemplateSendsOnce)
 {
