@@ -44,8 +44,8 @@ public:
 void PushAndPopOfTwoLoadedScreens(benchmark::State& state)
 {
     auto templates = std::make_shared<State::Rules::GmtStore>();
-    templates->SetTemplates(
-        {UI::Framework::Testing::ScreenTemplate("map", "Map"), UI::Framework::Testing::ScreenTemplate("store", "Store")});
+    templates->SetTemplates({UI::Framework::Testing::ScreenTemplate("map", "Map"),
+                             UI::Framework::Testing::ScreenTemplate("store", "Store")});
     auto templatesSwap = Core::Singleton<State::IGmtManager>::Temp(templates);
     auto scenesSwap = Core::Singleton<Boot::ISceneManager>::Temp(std::make_shared<LoadedScenes>());
 
@@ -66,7 +66,8 @@ void PushAndPopOfTwoLoadedScreens(benchmark::State& state)
     }
     state.counters["allocs_per_push_and_pop"] =
         static_cast<double>(Bench::AllocationCount() - allocationsBefore) / static_cast<double>(state.iterations());
-    if (opened != 2 * static_cast<std::int64_t>(state.iterations()) || ui.ScreenIds() != std::vector<std::string>{"map"})
+    if (opened != 2 * static_cast<std::int64_t>(state.iterations()) ||
+        ui.ScreenIds() != std::vector<std::string>{"map"})
         state.SkipWithError("the screens did not open as pushed and popped");
 }
 BENCHMARK(PushAndPopOfTwoLoadedScreens)->Unit(benchmark::kMicrosecond);

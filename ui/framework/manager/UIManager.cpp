@@ -279,11 +279,10 @@ void UIManager::Push(std::shared_ptr<UIScreenData> pushedScreen)
     if (auto* telemetry = Core::Singleton<Telemetry::IRuvadiTelemetry>::Get())
     {
         const auto& data = pushedScreen->SceneLoadData();
-        telemetry->RecordUIScreenTelemetry(screenId, pushedScreen->IsPlayerExperienceQueue(),
-                                           pushedScreen->ExperienceId(),
-                                           data ? std::span<const std::string>(data->SceneNames)
-                                                : std::span<const std::string>(),
-                                           data && data->ShowLoadingScreen);
+        telemetry->RecordUIScreenTelemetry(
+            screenId, pushedScreen->IsPlayerExperienceQueue(), pushedScreen->ExperienceId(),
+            data ? std::span<const std::string>(data->SceneNames) : std::span<const std::string>(),
+            data && data->ShowLoadingScreen);
     }
     if (_isRunningPlayerExperienceQueue && !pushedScreen->IsPlayerExperienceQueue())
     {
@@ -307,7 +306,9 @@ void UIManager::Push(std::shared_ptr<UIScreenData> pushedScreen)
     std::shared_ptr<UIScreenData> previous;
     bool duplicatePush = false;
     const auto sameId = [&screenId](const std::shared_ptr<UIScreenData>& record)
-    { return record->ScreenId() == screenId; };
+    {
+        return record->ScreenId() == screenId;
+    };
     const auto duplicate = std::find_if(_screenStack.begin(), _screenStack.end(), sameId);
     if (_screenStack.empty())
     {
@@ -332,9 +333,10 @@ void UIManager::Push(std::shared_ptr<UIScreenData> pushedScreen)
         {
             const std::shared_ptr<UIScreenData> closed = _screenStack.back();
             _screenStack.pop_back();
-            Log().Trace("[Push] Removed screen with ID : {0} to screen stack, contextual data : {1} because this was in "
-                        "between duplicate screens",
-                        closed->ScreenId(), ContextText(*closed));
+            Log().Trace(
+                "[Push] Removed screen with ID : {0} to screen stack, contextual data : {1} because this was in "
+                "between duplicate screens",
+                closed->ScreenId(), ContextText(*closed));
             if (!_screensToIgnore.empty() && _screensToIgnore.back()->ScreenId() == closed->ScreenId())
             {
                 _screensToIgnore.pop_back();
@@ -372,8 +374,8 @@ void UIManager::Push(std::shared_ptr<UIScreenData> pushedScreen)
     if (!data)
         data.emplace(std::vector<std::string>{}, false);
     // The list a caller passed gains the screen's own scene as its first entry.
-    if (sceneName != kNoSceneName && std::find(data->SceneNames.begin(), data->SceneNames.end(), sceneName) ==
-                                         data->SceneNames.end())
+    if (sceneName != kNoSceneName &&
+        std::find(data->SceneNames.begin(), data->SceneNames.end(), sceneName) == data->SceneNames.end())
         data->SceneNames.insert(data->SceneNames.begin(), sceneName);
 
     // A record pushed again from the history keeps the completion step of its first push.

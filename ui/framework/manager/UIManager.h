@@ -52,8 +52,8 @@ public:
     static constexpr std::string_view kSystemName = "ui_manager";
     // The systems it starts after, in the order declared.
     static constexpr std::array<std::string_view, 8> kDependencies{
-        "auth_manager",     "gmt_manager",       "text_manager",     "pooling_manager",
-        "asset_loader",     "settings_manager",  "telemetry_manager", "inventory_manager"};
+        "auth_manager", "gmt_manager",      "text_manager",      "pooling_manager",
+        "asset_loader", "settings_manager", "telemetry_manager", "inventory_manager"};
     // The popup templates instantiated at every start-up, in this order.
     static constexpr std::array<std::string_view, 3> PopupPrefabIds{"prefab_popup", "prefab_reward", "prefab_prompt"};
     // The screen a pop opens when the history runs out.

@@ -2,23 +2,24 @@
 // opened and when, what reaches the trigger bus, the scene loads it asks for, the player experience queue's gate,
 // listeners that push or pop inside a push or pop, and the start-up with its colour table, controllers and popups.
 
+#include "ui/framework/manager/UIManager.h"
+
 #include "core/ChList.h"
 #include "core/Singleton.h"
 #include "core/StaticCh.h"
 #include "core/tests/LogCapture.h"
 #include "engine/AssetTable.h"
-#include "engine/ui/Canvas.h"
 #include "engine/GameObject.h"
 #include "engine/ManualClock.h"
 #include "engine/Runtime.h"
 #include "engine/Sprite.h"
 #include "engine/TextAsset.h"
+#include "engine/ui/Canvas.h"
 #include "state/rules/GmtStore.h"
 #include "ui/framework/api/EvtPlayerExperienceQueueFinished.h"
 #include "ui/framework/api/EvtPlayerExperienceQueueStarted.h"
 #include "ui/framework/api/IUIControl.h"
 #include "ui/framework/controllers/BaseController.h"
-#include "ui/framework/manager/UIManager.h"
 #include "ui/framework/tests/ElementTestKit.h"
 #include "ui/framework/tests/ReadableFrameLoop.h"
 #include "ui/framework/tests/UIManagerTestKit.h"
@@ -163,7 +164,7 @@ protected:
 struct TableCase
 {
     const char* Name;
-    Strings Before; // opened in order ("id!": without history)
+    Strings Before;        // opened in order ("id!": without history)
     const char* Operation; // "pop" or a screen id to push
     Strings Stack;
     Strings Events; // of the operation alone, in order
@@ -326,13 +327,14 @@ TEST_P(SceneLists, TheScreensOwnSceneComesFirstUnlessItIsListedOrNamesNone)
     EXPECT_EQ(record->SceneLoadData()->SceneNames, row.Asked);
 }
 
-INSTANTIATE_TEST_SUITE_P(Lists, SceneLists,
-                         testing::Values(SceneListCase{"NoData", "store", {}, {"Store"}},
-                                         SceneListCase{"OthersGiven", "store", {"Extra"}, {"Store", "Extra"}},
-                                         SceneListCase{"AlreadyListed", "store", {"Extra", "Store"}, {"Extra", "Store"}},
-                                         SceneListCase{"EnvironmentNoData", "hud", {}, {}},
-                                         SceneListCase{"EnvironmentGiven", "hud", {"Extra"}, {"Extra"}}),
-                         [](const testing::TestParamInfo<SceneListCase>& info) { return std::string(info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(
+    Lists, SceneLists,
+    testing::Values(SceneListCase{"NoData", "store", {}, {"Store"}},
+                    SceneListCase{"OthersGiven", "store", {"Extra"}, {"Store", "Extra"}},
+                    SceneListCase{"AlreadyListed", "store", {"Extra", "Store"}, {"Extra", "Store"}},
+                    SceneListCase{"EnvironmentNoData", "hud", {}, {}},
+                    SceneListCase{"EnvironmentGiven", "hud", {"Extra"}, {"Extra"}}),
+    [](const testing::TestParamInfo<SceneListCase>& info) { return std::string(info.param.Name); });
 
 TEST_F(UIManagerTest, OnlyAScreenThatAsksForItReportsItsOpeningToTheTriggerBusWithItsContext)
 {
@@ -356,7 +358,10 @@ TEST_F(UIManagerTest, ANewPushEndsTheTutorialsInterruptionAndClearsTheTutorialBe
     m_tutorials->Current = "tut_7";
     Strings order;
     Boot::SceneLoadData data(std::vector<std::string>{}, false, [&order] { order.push_back("caller"); });
-    OnOpened = [&order](const std::string& id) { order.push_back("open " + id); };
+    OnOpened = [&order](const std::string& id)
+    {
+        order.push_back("open " + id);
+    };
     m_ui->Push(Record("store", true, std::move(data)));
     EXPECT_EQ(m_interruptions->ForcedEnds, Strings{"tut_7"});
     EXPECT_EQ(m_tutorials->Clears, 1);
@@ -520,12 +525,12 @@ TEST_P(Features, TheOverrideWinsOtherwiseTheTopScreenTells)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, Features,
-    testing::Values(
-        FeatureCase{"Override", State::FeatureState::Cinematic, "roster", State::FeatureState::Cinematic},
-        FeatureCase{"Roster", State::FeatureState::None, "roster", State::FeatureState::Roster},
-        FeatureCase{"CampaignList", State::FeatureState::None, "campaignlist", State::FeatureState::Campaign},
-        FeatureCase{"NoFeature", State::FeatureState::None, "store", State::FeatureState::None},
-        FeatureCase{"EmptyStack", State::FeatureState::None, "", State::FeatureState::None}),
+    testing::Values(FeatureCase{"Override", State::FeatureState::Cinematic, "roster", State::FeatureState::Cinematic},
+                    FeatureCase{"Roster", State::FeatureState::None, "roster", State::FeatureState::Roster},
+                    FeatureCase{"CampaignList", State::FeatureState::None, "campaignlist",
+                                State::FeatureState::Campaign},
+                    FeatureCase{"NoFeature", State::FeatureState::None, "store", State::FeatureState::None},
+                    FeatureCase{"EmptyStack", State::FeatureState::None, "", State::FeatureState::None}),
     [](const testing::TestParamInfo<FeatureCase>& info) { return std::string(info.param.Name); });
 
 // --- Start-up, shut-down and restart
@@ -577,23 +582,23 @@ protected:
         for (const std::string_view id : UIManager::PopupPrefabIds)
             if (id != missing)
                 content.Register(std::string(id),
-                             [id, log = m_popupControlLog](Engine::Runtime& runtime) -> Engine::GameObject&
-                             {
-                                 auto& popup = runtime.CreateObject(std::string(id));
-                                 popup.AddComponent<Engine::Canvas>();
-                                 if (id == "prefab_popup")
-                                     popup.AddComponent<Screens::PopupCameraHelper>();
-                                 if (id == "prefab_reward")
+                                 [id, log = m_popupControlLog](Engine::Runtime& runtime) -> Engine::GameObject&
                                  {
-                                     // Deep in an inactive branch: registered and disposed all the same.
-                                     auto& button = runtime.CreateObject("button");
-                                     button.GetTransform().SetParent(&popup.GetTransform());
-                                     button.SetActive(false);
-                                     button.AddComponent<PopupControl>(log);
-                                 }
-                                 popup.SetActive(false);
-                                 return popup;
-                             });
+                                     auto& popup = runtime.CreateObject(std::string(id));
+                                     popup.AddComponent<Engine::Canvas>();
+                                     if (id == "prefab_popup")
+                                         popup.AddComponent<Screens::PopupCameraHelper>();
+                                     if (id == "prefab_reward")
+                                     {
+                                         // Deep in an inactive branch: registered and disposed all the same.
+                                         auto& button = runtime.CreateObject("button");
+                                         button.GetTransform().SetParent(&popup.GetTransform());
+                                         button.SetActive(false);
+                                         button.AddComponent<PopupControl>(log);
+                                     }
+                                     popup.SetActive(false);
+                                     return popup;
+                                 });
     }
     // Frames, each with a start-up call, until start-up is done; how many calls it took.
     int StartUp(UIManager& ui, int limit = 50)

@@ -141,9 +141,8 @@ public:
                                                   std::string_view, std::string_view) override
     {
     }
-    void RecordUIScreenTelemetry(std::string_view screenId, bool isPlayerExperienceQueue,
-                                 std::string_view experienceId, std::span<const std::string> sceneNames,
-                                 bool showLoadingScreen) override
+    void RecordUIScreenTelemetry(std::string_view screenId, bool isPlayerExperienceQueue, std::string_view experienceId,
+                                 std::span<const std::string> sceneNames, bool showLoadingScreen) override
     {
         Screens.push_back({std::string(screenId), isPlayerExperienceQueue, std::string(experienceId),
                            std::vector<std::string>(sceneNames.begin(), sceneNames.end()), showLoadingScreen});
