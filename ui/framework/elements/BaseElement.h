@@ -34,6 +34,23 @@ protected:
     {
     }
 
+    // A one-shot request: the field holds `during` for one immediate notification and `after` once the operation
+    // returns, also when a listener fails (the failure passes on to the caller).
+    template <typename Field, typename Value> void Pulse(Field& field, Value during, Value after)
+    {
+        field = std::move(during);
+        try
+        {
+            TriggerUpdateImmediate();
+        }
+        catch (...)
+        {
+            field = std::move(after);
+            throw;
+        }
+        field = std::move(after);
+    }
+
     ElementRecord<T> _data{}; // the default record; for one held by reference, no object yet
 };
 

@@ -6,6 +6,7 @@
 #include "core/LogGroup.h"
 #include "core/Singleton.h"
 #include "core/UpdateFunc.h"
+#include "progression/api/ITutorialManager.h"
 #include "protocol/core/Trigger.msg.h"
 #include "state/rules/ITriggerManager.h"
 #include "ui/framework/elements/IElementRegistry.h"
@@ -155,6 +156,28 @@ void ElementBase::TriggerInteraction(bool beforeInteractionProcessed)
     Protos::Common::TriggerProto trigger;
     trigger.SetUiInteractionTrigger(std::move(interaction));
     Core::Singleton<State::Rules::ITriggerManager>::Require().ActivateTrigger(trigger);
+}
+
+void ElementBase::RunInteraction(const std::function<void()>& action)
+{
+    TriggerInteraction(true);
+    if (action)
+        action();
+    TriggerInteraction(false);
+}
+
+void ElementBase::TutorialGate(std::string_view targetId, int listIndex, std::function<void()> continuation)
+{
+    auto* tutorials = Core::Singleton<Progression::ITutorialManager>::Get();
+    if (tutorials == nullptr)
+    {
+        if (continuation)
+            continuation();
+        return;
+    }
+    // The default interaction: value 0 of the tutorial's interaction kinds.
+    tutorials->TryTutorialComplete(targetId, std::move(continuation),
+                                   static_cast<Progression::ITutorialManager::InteractionType>(0), listIndex, false);
 }
 
 } // namespace Ruvadi::UI::Framework

@@ -15,8 +15,10 @@
 #include "ui/framework/api/IElementId.h"
 
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -75,6 +77,14 @@ protected:
     // Reports an interaction on the element to the trigger bus: true before the interaction's own action runs, false
     // after it. Synchronous: every listener of UI interaction triggers has run when it returns.
     void TriggerInteraction(bool beforeInteractionProcessed);
+    // The "before" trigger, the action when it is set, then the "after" trigger: how an element runs the feature
+    // code's callback of an interaction. A failure of the action passes to the caller, and no "after" is sent.
+    void RunInteraction(const std::function<void()>& action);
+    // The tutorial gate of an interaction on targetId (listIndex -1: no list row): the continuation runs at once when
+    // the interaction finishes no tutorial step (also when no tutorial manager is installed); when it finishes the
+    // running step, the tutorial manager runs it once the server confirmed; while another step is being resolved
+    // the interaction is dropped and the continuation never runs.
+    static void TutorialGate(std::string_view targetId, int listIndex, std::function<void()> continuation);
 
     std::string _id;
 

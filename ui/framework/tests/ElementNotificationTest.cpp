@@ -366,6 +366,21 @@ TEST_F(ElementNotification, AnElementThatGoesWithAPendingStepIsNotCalledByThePas
     EXPECT_TRUE(m_seen.empty());
 }
 
+TEST_F(ElementNotification, APulseHoldsItsValueForOneImmediateNotificationAlsoWhenAListenerFails)
+{
+    m_registry->RegisterController("Generic_Player_Message_Controller");
+    auto element = Element();
+    Listener("a", element);
+    element->PulseValue(5, -1);
+    EXPECT_EQ(m_seen, std::vector<std::string>{"a5"});
+    EXPECT_EQ(element->GetData().Value, -1);
+    EXPECT_FALSE(element->IsDirty());
+
+    FailingOnce(Listener("b", element));
+    EXPECT_THROW(element->PulseValue(7, -1), std::runtime_error);
+    EXPECT_EQ(element->GetData().Value, -1); // reset all the same
+}
+
 TEST_F(ElementNotification, ARecordIsACopyUnlessItIsHeldByReference)
 {
     auto counter = Element();

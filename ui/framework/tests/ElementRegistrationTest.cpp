@@ -7,7 +7,13 @@
 #include "ui/framework/elements/BaseElement.h"
 #include "ui/framework/tests/ElementTestKit.h"
 
+#include "progression/api/ITutorialManager.h"
+
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
+#include <string_view>
 
 #include <memory>
 #include <string>
@@ -160,6 +166,73 @@ TEST_F(ElementRegistration, AnInteractionIsReportedBeforeAndAfterItsActionAsTwoT
     EXPECT_TRUE(before.BeforeInteractionAction);
     EXPECT_FALSE(after.BeforeInteractionAction);
     EXPECT_FALSE(before == after);
+}
+
+TEST_F(ElementRegistration, AnInteractionRunsItsActionBetweenItsTwoTriggersAndStillReportsWithoutOne)
+{
+    auto element = MakeElement<CounterElement>("btn_ok", kController);
+    std::size_t triggersDuringAction = 0;
+    element->Act([&] { triggersDuringAction = m_triggers->Activated.size(); });
+    EXPECT_EQ(triggersDuringAction, 1U);
+    ASSERT_EQ(m_triggers->Activated.size(), 2U);
+    EXPECT_TRUE(m_triggers->Activated[0].UiInteractionTrigger().BeforeInteractionAction);
+    EXPECT_FALSE(m_triggers->Activated[1].UiInteractionTrigger().BeforeInteractionAction);
+
+    element->Act({}); // no callback set: the triggers still fire
+    EXPECT_EQ(m_triggers->Activated.size(), 4U);
+}
+
+// A tutorial manager whose answer the test chooses: the continuation kept (the interaction finishes the step),
+// dropped (another step is being resolved) or run at once.
+class ScriptedTutorials final : public Progression::ITutorialManager
+{
+public:
+    enum class Answer
+    {
+        RunAtOnce,
+        Keep,
+        Drop,
+    };
+    [[nodiscard]] std::optional<std::string> CurrentTutorialId() const override { return std::nullopt; }
+    void TryTutorialComplete(std::string_view targetId, std::function<void()> callback, InteractionType type,
+                             int listIdx, bool autoRequest) override
+    {
+        Asked.push_back(std::string(targetId) + "/" + std::to_string(listIdx) + "/" +
+                        std::to_string(static_cast<int>(type)) + (autoRequest ? "/auto" : ""));
+        if (Given == Answer::RunAtOnce)
+            callback();
+        else if (Given == Answer::Keep)
+            Kept = std::move(callback);
+    }
+    void ClearTutorial() override {}
+
+    Answer Given = Answer::RunAtOnce;
+    std::vector<std::string> Asked;
+    std::function<void()> Kept;
+};
+
+TEST_F(ElementRegistration, TheTutorialGateRunsKeepsOrDropsTheContinuation)
+{
+    int runs = 0;
+    const auto count = [&runs] { ++runs; };
+    CounterElement::TutorialGate("btn_ok", -1, count); // no tutorial manager: at once
+    EXPECT_EQ(runs, 1);
+
+    auto tutorials = std::make_shared<ScriptedTutorials>();
+    auto swap = Core::Singleton<Progression::ITutorialManager>::Temp(tutorials);
+    CounterElement::TutorialGate("btn_ok", -1, count);
+    EXPECT_EQ(runs, 2);
+    tutorials->Given = ScriptedTutorials::Answer::Drop;
+    CounterElement::TutorialGate("list_rows", 3, count);
+    EXPECT_EQ(runs, 2);
+    tutorials->Given = ScriptedTutorials::Answer::Keep;
+    CounterElement::TutorialGate("btn_ok", -1, count);
+    EXPECT_EQ(runs, 2);
+    ASSERT_TRUE(tutorials->Kept);
+    tutorials->Kept(); // the step's completion confirmed
+    EXPECT_EQ(runs, 3);
+    // The default interaction (0), never an automatic completion request.
+    EXPECT_EQ(tutorials->Asked, (std::vector<std::string>{"btn_ok/-1/0", "list_rows/3/0", "btn_ok/-1/0"}));
 }
 
 } // namespace

@@ -155,6 +155,9 @@ public:
     void Deferred() { TriggerUpdateDeferred(); }
     void Immediate() { TriggerUpdateImmediate(); }
     void Interact(bool before) { TriggerInteraction(before); }
+    void PulseValue(int during, int after) { Pulse(_data.Value, during, after); }
+    void Act(const std::function<void()>& action) { RunInteraction(action); }
+    using ElementBase::TutorialGate;
 };
 
 // A record held by reference: readers see its later changes.
