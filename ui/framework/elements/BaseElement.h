@@ -23,6 +23,8 @@ namespace Ruvadi::UI::Framework
 template <ElementData T> class BaseElement : public IUIElement<T>, public ElementBase
 {
 public:
+    using Record = T;
+
     // A copy of the record; for a record held by reference, the element's own object.
     [[nodiscard]] ElementRecord<T> GetData() const override { return _data; }
     void RegisterCallback(ElementCallback callback) override { AddListener(std::move(callback)); }

@@ -8,6 +8,7 @@
 #include "engine/Runtime.h"
 #include "ui/framework/api/ElementCallback.h"
 #include "ui/framework/elements/BaseElement.h"
+#include "ui/framework/tests/ElementProbe.h"
 #include "ui/framework/tests/ElementTestKit.h"
 
 #include <gtest/gtest.h>
@@ -379,6 +380,23 @@ TEST_F(ElementNotification, APulseHoldsItsValueForOneImmediateNotificationAlsoWh
     FailingOnce(Listener("b", element));
     EXPECT_THROW(element->PulseValue(7, -1), std::runtime_error);
     EXPECT_EQ(element->GetData().Value, -1); // reset all the same
+}
+
+TEST(ElementProbe, TellsTheDeferredNotificationsFromTheOnesWithinAnOperation)
+{
+    Testing::ElementFixture fixture;
+    auto element = fixture.Make<CounterElement>("txt_body");
+    auto& probe = fixture.Probe(element);
+    element->Write(1);
+    element->Deferred();
+    element->Write(2);
+    element->Deferred();
+    fixture.Pass();
+    element->PulseValue(9, 3);
+    EXPECT_EQ(probe.Kinds(), (std::vector<std::string>{"deferred", "immediate"}));
+    EXPECT_EQ(probe.Notifications[0].Data.Value, 2);
+    EXPECT_EQ(probe.Notifications[1].Data.Value, 9);
+    EXPECT_EQ(element->GetData().Value, 3);
 }
 
 TEST_F(ElementNotification, ARecordIsACopyUnlessItIsHeldByReference)
