@@ -4,11 +4,10 @@
 #include "combat/core/DataProtoBuilderImpl.h"
 #include "core/LogGroup.h"
 #include "state/api/IGmtManager.h"
+#include "state/rules/CombatMath.h"
 #include "state/rules/ICharacterData.h"
 
-#include <cmath>
 #include <exception>
-#include <limits>
 #include <utility>
 
 namespace Ruvadi::Combat::Core
@@ -314,18 +313,7 @@ void DataProtoBuilder::ApplySynergyBuffsToCharacter(float multiplier, Protos::Gm
 
 std::int32_t DataProtoBuilder::ToStat(float value)
 {
-    constexpr auto kMin = std::numeric_limits<std::int32_t>::min();
-    constexpr auto kMax = std::numeric_limits<std::int32_t>::max();
-    if (std::isnan(value))
-        return 0;
-    if (std::isinf(value))
-        return kMin; // both infinities: the stored form of an unbounded stat is the most negative int
-    // 2^31 is exact in float; every float below it truncates into range.
-    if (value >= 2147483648.0f)
-        return kMax;
-    if (value < -2147483648.0f)
-        return kMin;
-    return static_cast<std::int32_t>(value);
+    return State::Rules::CombatMath::TruncToIntInfinityLowest(value);
 }
 
 } // namespace Ruvadi::Combat::Core

@@ -134,7 +134,8 @@ struct DataProtoBuilder
     GetMultiplierForFactionCount(int numberOfChars, const Protos::Gmt::Combat::SynergyBonusItem& synergyBonusItem);
     static void ApplySynergyBuffsToCharacter(float multiplier, Protos::Gmt::Combat::CharacterProto& characterProto,
                                              Protos::Gmt::Combat::SynergyBonusStats synergyBonusStats);
-    // A float stat as stored: toward zero; positive infinity the most negative int, NaN 0, others saturate.
+    // A float stat as stored (CombatMath::TruncToIntInfinityLowest): toward zero; both infinities the most negative
+    // int, NaN 0, others saturate.
     [[nodiscard]] static std::int32_t ToStat(float value);
 };
 

@@ -78,6 +78,20 @@ namespace Ruvadi::State::Rules::CombatMath
     return TruncToInt(static_cast<double>(value));
 }
 
+// The conversion of the stored stats and of the figures that screens show beside them: as TruncToInt, except that
+// both infinities give the most negative int, the value records carry for an unbounded figure. NaN gives 0 and
+// finite values beyond the range saturate. A float widens to double exactly, so both overloads agree.
+[[nodiscard]] inline std::int32_t TruncToIntInfinityLowest(double value)
+{
+    if (std::isinf(value))
+        return std::numeric_limits<std::int32_t>::min();
+    return TruncToInt(value);
+}
+[[nodiscard]] inline std::int32_t TruncToIntInfinityLowest(float value)
+{
+    return TruncToIntInfinityLowest(static_cast<double>(value));
+}
+
 // Round to the nearest integer, ties to even (the default rounding mode), saturating like TruncToInt.
 [[nodiscard]] inline std::int32_t RoundHalfEven(double value)
 {

@@ -7,6 +7,7 @@
 
 #include <climits>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 namespace Ruvadi::Combat::Core
@@ -54,6 +55,44 @@ INSTANTIATE_TEST_SUITE_P(
                     ConversionCase{"HugeNegative", -1e12, INT_MIN, INT_MIN},
                     ConversionCase{"Infinity", std::numeric_limits<double>::infinity(), INT_MAX, INT_MAX},
                     ConversionCase{"NaN", std::numeric_limits<double>::quiet_NaN(), 0, 0}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+struct StoredConversionCase
+{
+    const char* Name;
+    double Input;
+    std::int32_t Expected;
+};
+
+class CombatMathStoredConversion : public testing::TestWithParam<StoredConversionCase>
+{
+};
+
+// The same rule for a double and, where the value is a float's too, for the float.
+TEST_P(CombatMathStoredConversion, TruncatesWithInfinitiesAtTheLowestInt)
+{
+    const double input = GetParam().Input;
+    EXPECT_EQ(TruncToIntInfinityLowest(input), GetParam().Expected);
+    if (!std::isfinite(input) || std::fabs(input) <= static_cast<double>(std::numeric_limits<float>::max()))
+    {
+        EXPECT_EQ(TruncToIntInfinityLowest(static_cast<float>(input)), GetParam().Expected);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, CombatMathStoredConversion,
+    testing::Values(StoredConversionCase{"PositiveInfinity", std::numeric_limits<double>::infinity(), INT_MIN},
+                    StoredConversionCase{"NegativeInfinity", -std::numeric_limits<double>::infinity(), INT_MIN},
+                    StoredConversionCase{"NaN", std::numeric_limits<double>::quiet_NaN(), 0},
+                    StoredConversionCase{"Fraction", 29.99, 29}, StoredConversionCase{"NegativeFraction", -29.99, -29},
+                    StoredConversionCase{"NegativeZero", -0.0, 0}, StoredConversionCase{"Subnormal", 5e-324, 0},
+                    StoredConversionCase{"HighestIntWithFraction", 2147483647.9, INT_MAX},
+                    StoredConversionCase{"TwoToTheThirtyOne", 2147483648.0, INT_MAX},
+                    StoredConversionCase{"LargestDouble", std::numeric_limits<double>::max(), INT_MAX},
+                    StoredConversionCase{"LowestInt", -2147483648.0, INT_MIN},
+                    StoredConversionCase{"LowestIntWithFraction", -2147483648.9, INT_MIN},
+                    StoredConversionCase{"BelowTheLowestInt", -2147483649.0, INT_MIN},
+                    StoredConversionCase{"LowestDouble", std::numeric_limits<double>::lowest(), INT_MIN}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 TEST(CombatMath, FloatConversionsSaturateToo)
