@@ -201,10 +201,14 @@ TEST_F(TweenElementTest, TheTimeOutWarningNamesTheElement)
     const std::uint64_t start = m_clock->Seconds;
     tween->StartSequence({});
     PassesAt(start, {181});
-    const Strings warnings = m_log.Containing("did not report its end");
+    std::vector<Core::Testing::CapturedLine> warnings;
+    for (const Core::Testing::CapturedLine& line : m_log.Lines)
+        if (line.Text.find("did not report its end") != std::string::npos)
+            warnings.push_back(line);
     ASSERT_EQ(warnings.size(), 1U);
-    EXPECT_NE(warnings[0].find(std::string(ElementFixture::kController) + ".reward_reveal"), std::string::npos)
-        << warnings[0];
+    EXPECT_EQ(warnings[0].Type, Engine::LogType::Warning);
+    EXPECT_NE(warnings[0].Text.find(std::string(ElementFixture::kController) + ".reward_reveal"), std::string::npos)
+        << warnings[0].Text;
     EXPECT_EQ(tween->SequenceStartTime(), 0U);
     EXPECT_EQ(tween->GetData()._sequenceState, State::START) << "the time-out changes no state";
 }
