@@ -63,37 +63,53 @@ template <typename E> FirstPass<E> RunFirstPass(ElementFixture& fixture, const s
     return {probe.Kinds(), probe.Notifications};
 }
 
-// Each row on an element of its own, made by make(fixture) under a fixture of its own; the construction's own
-// notification, if any, has gone out before the operation runs.
+// One operation observed on an element of its own, made by make(fixture) under a fixture of its own, once the
+// construction's own notification, if any, has gone out: the notification kinds heard within the operation, then
+// all of them once one more update pass has run, and the records read.
+template <typename E> struct Observed
+{
+    std::unique_ptr<ElementFixture> Fixture;
+    std::shared_ptr<E> Element;
+    std::vector<std::string> Within;
+    std::vector<std::string> All;
+    std::vector<typename ElementProbeOf<typename E::Record>::Seen> Notifications;
+};
+template <typename E, typename Make, typename Operate> Observed<E> Observe(const Make& make, const Operate& operate)
+{
+    Observed<E> observed;
+    observed.Fixture = std::make_unique<ElementFixture>();
+    observed.Element = make(*observed.Fixture);
+    auto& probe = observed.Fixture->Probe(observed.Element);
+    observed.Fixture->Pass();
+    probe.Clear();
+    operate(*observed.Element);
+    observed.Within = probe.Kinds();
+    observed.Fixture->Pass();
+    observed.All = probe.Kinds();
+    observed.Notifications = probe.Notifications;
+    return observed;
+}
+
+// Each row observed on an element of its own (Observe).
 template <typename E, typename Make> void RunOperationTable(const Make& make, const std::vector<OperationRow<E>>& rows)
 {
     for (const OperationRow<E>& row : rows)
     {
         SCOPED_TRACE(row.Name);
-        ElementFixture fixture;
-        const std::shared_ptr<E> element = make(fixture);
-        auto& probe = fixture.Probe(element);
-        fixture.Pass();
-        probe.Clear();
-
-        row.Operate(*element);
-        const std::vector<std::string> within = probe.Kinds();
-        fixture.Pass();
-        const std::vector<std::string> all = probe.Kinds();
-
+        const Observed<E> seen = Observe<E>(make, row.Operate);
         switch (row.Kind)
         {
         case Notified::Deferred:
-            EXPECT_TRUE(within.empty()) << "the control hears of it only in the pass";
-            EXPECT_EQ(all, std::vector<std::string>{"deferred"});
+            EXPECT_TRUE(seen.Within.empty()) << "the control hears of it only in the pass";
+            EXPECT_EQ(seen.All, std::vector<std::string>{"deferred"});
             break;
         case Notified::Immediate:
         case Notified::Pulse:
-            EXPECT_EQ(within, std::vector<std::string>{"immediate"});
-            EXPECT_EQ(all, within) << "nothing more in the pass";
+            EXPECT_EQ(seen.Within, std::vector<std::string>{"immediate"});
+            EXPECT_EQ(seen.All, seen.Within) << "nothing more in the pass";
             break;
         case Notified::None:
-            EXPECT_TRUE(all.empty());
+            EXPECT_TRUE(seen.All.empty());
             break;
         }
         if (row.Kind == Notified::Pulse)
@@ -103,12 +119,46 @@ template <typename E, typename Make> void RunOperationTable(const Make& make, co
         if (row.Seen)
         {
             if (row.Kind == Notified::None)
-                row.Seen(*element, element->GetData());
-            else if (!probe.Notifications.empty())
-                row.Seen(*element, probe.Notifications.front().Data);
+                row.Seen(*seen.Element, seen.Element->GetData());
+            else if (!seen.Notifications.empty())
+                row.Seen(*seen.Element, seen.Notifications.front().Data);
         }
         if (row.After)
-            row.After(element->GetData());
+            row.After(seen.Element->GetData());
+    }
+}
+
+// Operations given with the notification kinds they produce, within them and in the pass after them, in order: for
+// rows of several operations or of kinds that one Notified does not name.
+template <typename E> struct OperationCase
+{
+    using Data = ElementRecord<typename E::Record>;
+
+    std::string Name;
+    std::function<void(E&)> Apply;
+    std::vector<std::string> Kinds;              // within the operations, then in the pass after them
+    std::function<void(const Data&)> Seen = {};  // the record read at the last notification
+    std::function<void(const Data&)> After = {}; // the record once the pass is over
+};
+
+template <typename E>
+void RunOperations(const std::function<std::shared_ptr<E>(ElementFixture&)>& make,
+                   const std::vector<OperationCase<E>>& cases)
+{
+    for (const OperationCase<E>& c : cases)
+    {
+        SCOPED_TRACE(c.Name);
+        const Observed<E> seen = Observe<E>(make, c.Apply);
+        EXPECT_EQ(seen.All, c.Kinds);
+        if (c.Seen)
+        {
+            if (seen.Notifications.empty())
+                ADD_FAILURE() << "no notification to read the record of";
+            else
+                c.Seen(seen.Notifications.back().Data);
+        }
+        if (c.After)
+            c.After(seen.Element->GetData());
     }
 }
 
