@@ -507,6 +507,21 @@ const AppOptions::Option kOptions[] = {
          o.TextSample = true;
          return Result<void>::Ok();
      }},
+    {"--element-demo", "", 0, "", "",
+     "once landed, drive the demo controller's elements (a title set three times, a list\n"
+     "jump, a button click, a tween) and print what their stand-in controls are told",
+     [](AppOptions& o, Values)
+     {
+         o.ElementDemo = true;
+         return Result<void>::Ok();
+     }},
+    {"--tutorial-busy", "", 0, "", "",
+     "the tutorial stand-in is resolving a step: interactions through its gate are dropped",
+     [](AppOptions& o, Values)
+     {
+         o.TutorialBusy = true;
+         return Result<void>::Ok();
+     }},
     {"--screens", "", 1, "LIST", "",
      "once landed, play the screen steps of LIST in order, each once the scenes of the\n"
      "one before have loaded: a screen id opens that screen, an id and '!' opens it\n"

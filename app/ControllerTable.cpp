@@ -1,5 +1,6 @@
 #include "app/ControllerTable.h"
 
+#include "app/ElementDemoController.h"
 #include "ui/framework/manager/UIManager.h"
 
 #include <array>
@@ -9,7 +10,8 @@ namespace Ruvadi::App
 namespace
 {
 
-constexpr std::array<UI::Framework::ControllerRegistrar, 0> kRows{};
+// The app's developer controllers, then the features' (none yet).
+constexpr std::array kRows{kElementDemoControllerRow};
 
 } // namespace
 

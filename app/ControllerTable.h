@@ -1,8 +1,8 @@
 #pragma once
 // The screen controllers of the game, one row per controller class, in creation order: the UI manager makes one
 // instance of each at its first completed start-up. Each feature library defines its class's row beside the class
-// (ControllerRegistrar::Of); this table lists the rows, as the boot table lists the boot methods. No feature library
-// has screen controllers yet, so the table is empty.
+// (ControllerRegistrar::Of); this table lists the rows, as the boot table lists the boot methods. Today it holds the
+// app's developer controller of the element demo; no feature library has screen controllers yet.
 
 #include "ui/framework/manager/ControllerRegistrar.h"
 

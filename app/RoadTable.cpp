@@ -11,6 +11,7 @@
 #include "app/QrRoad.h"
 #include "app/QuestRoad.h"
 #include "app/RealityRoad.h"
+#include "app/ElementDemoRoad.h"
 #include "app/ScreensRoad.h"
 #include "app/Services.h"
 #include "app/SharedLoginRoad.h"
@@ -103,6 +104,12 @@ std::vector<RoadRow> RoadTable()
          [](Runtime& runtime, const AppOptions& options, Services&)
          {
              TextSampleRoad::Attach(runtime, options);
+         }},
+        // Also sets the tutorial stand-in busy for --tutorial-busy.
+        {"ElementDemoRoad", "--element-demo", ElementDemoRoad::kStep,
+         [](Runtime& runtime, const AppOptions& options, Services&)
+         {
+             ElementDemoRoad::Attach(runtime, options);
          }},
         // Its controllers line prints on every run; the option gives it its step.
         {"ScreensRoad", "--screens", ScreensRoad::kStep,

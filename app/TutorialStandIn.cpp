@@ -27,7 +27,10 @@ void TutorialStandIn::TryTutorialComplete(std::string_view targetId, std::functi
                            .ListIdx = listIdx,
                            .AutoRequest = autoRequestTutorialComplete,
                            .HadCallback = static_cast<bool>(callback)});
-    // No step waits for any interaction: the continuation runs now.
+    // While a step is being resolved the interaction is dropped; otherwise no step waits for any interaction, and
+    // the continuation runs now.
+    if (m_resolvingStep)
+        return;
     if (callback)
         callback();
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The tutorial manager's stand-in until the progression's tutorial manager exists: no step ever runs, so every gate
-// runs its continuation at once and a clear has nothing to clear. It keeps what it was asked, in order, for tests.
+// runs its continuation at once (unless a test or the road has it resolving a step, when every gate drops its
+// interaction) and a clear has nothing to clear. It keeps what it was asked, in order, for tests.
 // Installed by a boot method under ITutorialManager. Main thread only.
 
 #include "progression/api/ITutorialManager.h"
@@ -36,9 +37,12 @@ public:
     void ClearTutorial() override;
 
     [[nodiscard]] const std::vector<Call>& Calls() const { return m_calls; }
+    // While set, a step is being resolved: every gate drops its interaction (the continuation never runs).
+    void SetResolvingStep(bool resolving) { m_resolvingStep = resolving; }
 
 private:
     std::vector<Call> m_calls;
+    bool m_resolvingStep = false;
 };
 
 } // namespace Ruvadi::App

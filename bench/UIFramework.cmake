@@ -14,3 +14,9 @@ ruvadi_add_bench(ruvadi_ui_registries_bench SOURCES ${CMAKE_CURRENT_LIST_DIR}/UI
 ruvadi_add_bench(ruvadi_ui_manager_bench SOURCES ${CMAKE_CURRENT_LIST_DIR}/UIManagerBench.cpp
                  ${CMAKE_CURRENT_LIST_DIR}/AllocationCounter.cpp
                  LIBS ruvadi_ui_framework ruvadi_state_rules ruvadi_protocol ruvadi_core ruvadi_engine)
+
+# The element classes' setters against plain writes with the update pass after them, and a pulse against an
+# immediate notification.
+ruvadi_add_bench(ruvadi_ui_elements_bench SOURCES ${CMAKE_CURRENT_LIST_DIR}/UIElementsBench.cpp
+                 ${CMAKE_CURRENT_LIST_DIR}/AllocationCounter.cpp
+                 LIBS ruvadi_ui_framework ruvadi_state_rules ruvadi_protocol ruvadi_core ruvadi_engine)

@@ -650,6 +650,8 @@ const std::map<std::string_view, std::vector<std::string_view>>& SampleValues()
         {"--text", {"UI.sample.keys|n=3|u=3"}},
         {"--culture", {"de-DE"}},
         {"--text-sample", {}},
+        {"--element-demo", {}},
+        {"--tutorial-busy", {}},
         {"--download-all", {}},
         {"--content-fault", {"stall"}},
         {"--dev-panels", {}},

@@ -73,7 +73,8 @@ class Run:
     last: str = None
     errors: list = dataclasses.field(default_factory=list)  # Error lines a run that exits 0 may print
     pictures: list = dataclasses.field(default_factory=list)  # (file in the case folder, width, height)
-    # (pattern, texts): the lines the pattern matches are exactly these texts, in this order
+    # (pattern, patterns): the lines the first pattern matches are, one for one and in this order, those the list's
+    # patterns match
     only: tuple = None
 
 
@@ -247,11 +248,21 @@ TABLE = [
                           "--screenshot", "{case}/map.png"], lines=[
         LANDING, app(r"ui: \d+ controllers registered"), exact("screens: script starts, stack [map]"),
         exact("screens: script done, stack [map]"), MAP_READY],
-        only=(app(r"screen (opened|closed) .*"), [
+        only=(app(r"screen (opened|closed) .*"), [exact(line) for line in [
             "screen closed map", "screen opened store [map > store]", "screen closed store",
             "screen opened vault [map > store > vault]", "screen closed vault", "screen closed store",
-            "screen opened map [map]", "screen opened map [map]"]),
+            "screen opened map [map]", "screen opened map [map]"]]),
         pictures=[("map.png", 720, 1280)], last=MAP_READY)]),
+    Case("element-demo", [Run(["--login", "guest", "--element-demo"], lines=[
+        LANDING, exact("element-demo: list_rows jump 5 during notification, -1 after"),
+        exact("trigger ui-interaction ElementDemo_Controller.btn_go before"), exact("element-demo: btn_go clicked"),
+        exact("trigger ui-interaction ElementDemo_Controller.btn_go after"), MAP_READY],
+        only=(app(r"element-demo: frame \d+ txt_title notified .*"),
+              [app(r'element-demo: frame \d+ txt_title notified "third"')]), last=MAP_READY)]),
+    Case("element-demo-tutorial-busy", [Run(["--login", "guest", "--element-demo", "--tutorial-busy"], lines=[
+        LANDING, exact("element-demo: list_rows jump 5 during notification, -1 after"),
+        app(r'element-demo: frame \d+ txt_title notified "third"'), MAP_READY],
+        absent=[app(r"trigger ui-interaction "), exact("element-demo: btn_go clicked")], last=MAP_READY)]),
     Case("qr", [Run(["--qr", "ruvadi-qr-check"], lines=[exact('QR round trip: "ruvadi-qr-check"'), MAP_READY],
                     absent=[exact("QR round trip failed")], last=MAP_READY)]),
     Case("text", [Run(["--login", "none", "--text", "UI.sample.keys|n=3|u=3", "--text", "UI.sample.keys|n=1|u=1",
@@ -420,11 +431,10 @@ def judge(run, status, lines, case_root):
             if expression.match(line):
                 problems.append(f"a line it must not print: {line}")
     if run.only is not None:
-        pattern, texts = run.only
+        pattern, wanted = run.only
         matched = [line for line in lines if re.fullmatch(pattern, line)]
-        wanted = [f"I [app] {text}" for text in texts]
-        if matched != wanted:
-            problems.append(f"the lines /{shown(pattern)}/ are {matched}, not {wanted}")
+        if len(matched) != len(wanted) or not all(re.fullmatch(w, line) for w, line in zip(wanted, matched)):
+            problems.append(f"the lines /{shown(pattern)}/ are {matched}, not /{'/, /'.join(map(shown, wanted))}/")
     if run.last is not None and (not lines or not re.fullmatch(run.last, lines[-1])):
         problems.append(f"last line {lines[-1] if lines else '(none)'!r}, not /{shown(run.last)}/")
     if status == 0:

@@ -22,6 +22,21 @@ namespace
 {
 using Interaction = Progression::ITutorialManager::InteractionType;
 
+TEST(TutorialStandIn, WhileResolvingAStepEveryGateDropsItsInteraction)
+{
+    TutorialStandIn tutorials;
+    tutorials.SetResolvingStep(true);
+    int ran = 0;
+    tutorials.TryTutorialComplete(
+        "ElementDemo_Controller.btn_go", [&] { ++ran; }, Interaction::DEFAULT_INTERACTION, -1, false);
+    EXPECT_EQ(ran, 0);
+    ASSERT_EQ(tutorials.Calls().size(), 1u); // still asked, and kept
+    tutorials.SetResolvingStep(false);
+    tutorials.TryTutorialComplete(
+        "ElementDemo_Controller.btn_go", [&] { ++ran; }, Interaction::DEFAULT_INTERACTION, -1, false);
+    EXPECT_EQ(ran, 1);
+}
+
 TEST(TutorialStandIn, RunsNoStepSoEveryGateRunsItsContinuationAtOnceAndEveryCallIsKept)
 {
     TutorialStandIn tutorials;
