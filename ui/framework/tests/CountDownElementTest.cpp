@@ -127,7 +127,7 @@ TEST(CountDownElement, RunsTheEndActionAtTheEndAndThroughTheGateOnAnInteraction)
     }
 }
 
-TEST(CountDownElement, TheEndActionIsTheOneGivenAtConstructionUntilReplaced)
+TEST(CountDownElement, RunsTheEndActionGivenAtConstruction)
 {
     ElementFixture fixture;
     int ends = 0;
