@@ -87,7 +87,7 @@ struct Screen
         element.RegisterCallback(Elements::ElementCallback::Of<&Told::OnElementUpdated>(told));
         listeners.push_back(&told);
     }
-    [[nodiscard]] std::int64_t Told() const
+    [[nodiscard]] std::int64_t TotalTold() const
     {
         std::int64_t total = 0;
         for (const auto* told : listeners)
@@ -143,7 +143,7 @@ void SettersAndPassPaired(benchmark::State& state)
     double setters = 0;
     double writes = 0;
     double passes = 0;
-    std::int64_t toldBefore = screen.Told();
+    std::int64_t toldBefore = screen.TotalTold();
     int round = 0;
     for (auto _ : state)
     {
@@ -183,8 +183,8 @@ void SettersAndPassPaired(benchmark::State& state)
     state.counters["pass_us"] = passes / iterations * 1e6;
     state.counters["ratio"] = writes > 0 ? setters / writes : 0;
     state.counters["goal_ratio"] = 3;
-    state.counters["notifications_per_pass"] = static_cast<double>(screen.Told() - toldBefore) / iterations;
-    if (screen.Told() - toldBefore != static_cast<std::int64_t>(state.iterations()) * 5 * kPerClass)
+    state.counters["notifications_per_pass"] = static_cast<double>(screen.TotalTold() - toldBefore) / iterations;
+    if (screen.TotalTold() - toldBefore != static_cast<std::int64_t>(state.iterations()) * 5 * kPerClass)
         state.SkipWithError("each element was not told exactly once per pass");
 }
 BENCHMARK(SettersAndPassPaired)->Unit(benchmark::kMicrosecond);
