@@ -90,8 +90,8 @@ struct AppOptions
         std::vector<Reference> References;
     };
     std::vector<TextAsk> Texts;
-    std::string Culture;     // --culture: the texts' numbers and case rules; empty: the invariant culture
-    bool TextSample = false; // --text-sample: once landed, the text sample's overlay and its lines
+    std::string Culture;       // --culture: the texts' numbers and case rules; empty: the invariant culture
+    bool TextSample = false;   // --text-sample: once landed, the text sample's overlay and its lines
     bool ElementDemo = false;  // --element-demo: once landed, the demo controller's elements driven and probed
     bool TutorialBusy = false; // --tutorial-busy: the tutorial stand-in is resolving a step (its gate drops)
 

@@ -51,7 +51,8 @@ void ElementDemoRoad::LateUpdate()
     switch (m_step)
     {
     case Step::WaitForLanding:
-        if (runtime.Extension<RoadSteps>().Landings() > 0 && runtime.FrameCount() > runtime.Extension<RoadSteps>().LandedAtFrame())
+        if (runtime.Extension<RoadSteps>().Landings() > 0 &&
+            runtime.FrameCount() > runtime.Extension<RoadSteps>().LandedAtFrame())
             Play();
         break;
     case Step::WaitForTitle:

@@ -63,13 +63,13 @@ struct Screen
         {
             const std::string n = std::to_string(i);
             texts.push_back(Elements::MakeElement<Elements::TextElement>("txt_" + n, std::string(kController)));
-            images.push_back(
-                Elements::MakeElement<Elements::ImageElement>("img_" + n, std::string(kController), std::string(), 0.0f));
+            images.push_back(Elements::MakeElement<Elements::ImageElement>("img_" + n, std::string(kController),
+                                                                           std::string(), 0.0f));
             buttons.push_back(Elements::MakeElement<Elements::ButtonElement>(
                 "btn_" + n, std::string(kController), std::string(), std::string(), std::function<void()>(),
                 Elements::TextReferenceList()));
-            sliders.push_back(Elements::MakeElement<Elements::SliderElement>(
-                "sld_" + n, std::string(kController), 0.0f, 1.0f, std::function<void(float)>()));
+            sliders.push_back(Elements::MakeElement<Elements::SliderElement>("sld_" + n, std::string(kController), 0.0f,
+                                                                             1.0f, std::function<void(float)>()));
             rects.push_back(Elements::MakeElement<Elements::RectElement>("rect_" + n, std::string(kController), true));
             Listen(*texts.back());
             Listen(*images.back());
@@ -104,11 +104,21 @@ struct Screen
                 // Two calls per element per round of the five classes: ten per element in all.
                 switch (call % 5)
                 {
-                case 0: texts[i]->SetText(call % 2 == 0 ? "even" : "odd", {}); break;
-                case 1: images[i]->SetFillAmount(static_cast<float>(v)); break;
-                case 2: buttons[i]->SetActive(v % 2 == 0); break;
-                case 3: sliders[i]->SetValue(static_cast<float>(v)); break;
-                default: rects[i]->SetRectTransformSize(Engine::Vector2(static_cast<float>(v), 1.0f)); break;
+                case 0:
+                    texts[i]->SetText(call % 2 == 0 ? "even" : "odd", {});
+                    break;
+                case 1:
+                    images[i]->SetFillAmount(static_cast<float>(v));
+                    break;
+                case 2:
+                    buttons[i]->SetActive(v % 2 == 0);
+                    break;
+                case 3:
+                    sliders[i]->SetValue(static_cast<float>(v));
+                    break;
+                default:
+                    rects[i]->SetRectTransformSize(Engine::Vector2(static_cast<float>(v), 1.0f));
+                    break;
                 }
             }
         }
@@ -116,7 +126,8 @@ struct Screen
 
     std::shared_ptr<Engine::ManualClock> clock = std::make_shared<Engine::ManualClock>();
     Engine::Runtime runtime{clock, Engine::AppInfo{}, Engine::DeviceInfo{}};
-    std::shared_ptr<Elements::Testing::ReadableFrameLoop> loop = std::make_shared<Elements::Testing::ReadableFrameLoop>();
+    std::shared_ptr<Elements::Testing::ReadableFrameLoop> loop =
+        std::make_shared<Elements::Testing::ReadableFrameLoop>();
     Core::Singleton<Core::IUpdateManager>::Restore loopSwap = Core::Singleton<Core::IUpdateManager>::Temp(loop);
     std::shared_ptr<Elements::Testing::ListingRegistry> registry =
         std::make_shared<Elements::Testing::ListingRegistry>();
@@ -164,11 +175,21 @@ void SettersAndPassPaired(benchmark::State& state)
                 PlainFields& fields = plain[static_cast<std::size_t>(i * 5 + call % 5)];
                 switch (call % 5)
                 {
-                case 0: fields.Text = call % 2 == 0 ? "even" : "odd"; break;
-                case 1: fields.Fill = static_cast<float>(v); break;
-                case 2: fields.Active = v % 2 == 0; break;
-                case 3: fields.Value = static_cast<float>(v); break;
-                default: fields.Size = Engine::Vector2(static_cast<float>(v), 1.0f); break;
+                case 0:
+                    fields.Text = call % 2 == 0 ? "even" : "odd";
+                    break;
+                case 1:
+                    fields.Fill = static_cast<float>(v);
+                    break;
+                case 2:
+                    fields.Active = v % 2 == 0;
+                    break;
+                case 3:
+                    fields.Value = static_cast<float>(v);
+                    break;
+                default:
+                    fields.Size = Engine::Vector2(static_cast<float>(v), 1.0f);
+                    break;
                 }
             }
         }
@@ -203,7 +224,8 @@ struct OneList
 
     std::shared_ptr<Engine::ManualClock> clock = std::make_shared<Engine::ManualClock>();
     Engine::Runtime runtime{clock, Engine::AppInfo{}, Engine::DeviceInfo{}};
-    std::shared_ptr<Elements::Testing::ReadableFrameLoop> loop = std::make_shared<Elements::Testing::ReadableFrameLoop>();
+    std::shared_ptr<Elements::Testing::ReadableFrameLoop> loop =
+        std::make_shared<Elements::Testing::ReadableFrameLoop>();
     Core::Singleton<Core::IUpdateManager>::Restore loopSwap = Core::Singleton<Core::IUpdateManager>::Temp(loop);
     std::shared_ptr<Elements::Testing::ListingRegistry> registry =
         std::make_shared<Elements::Testing::ListingRegistry>();

@@ -2,21 +2,19 @@
 // reports to the trigger bus.
 
 #include "core/Singleton.h"
+#include "progression/api/ITutorialManager.h"
 #include "protocol/core/Trigger.msg.h"
 #include "state/rules/ITriggerManager.h"
 #include "ui/framework/elements/BaseElement.h"
 #include "ui/framework/tests/ElementTestKit.h"
 
-#include "progression/api/ITutorialManager.h"
-
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <optional>
-#include <string_view>
-
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace Ruvadi::UI::Framework
@@ -214,7 +212,10 @@ public:
 TEST_F(ElementRegistration, TheTutorialGateRunsKeepsOrDropsTheContinuation)
 {
     int runs = 0;
-    const auto count = [&runs] { ++runs; };
+    const auto count = [&runs]
+    {
+        ++runs;
+    };
     CounterElement::TutorialGate("btn_ok", -1, count); // no tutorial manager: at once
     EXPECT_EQ(runs, 1);
 
