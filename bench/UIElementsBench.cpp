@@ -54,11 +54,29 @@ struct PlainFields
     Engine::Vector2 Size;
 };
 
+// The engine, the frame loop and a registry that lists the elements under the benchmark's controller.
+struct Host
+{
+    Host() { registry->RegisterController(kController); }
+    ~Host() { registry->Clear(); }
+    Host(const Host&) = delete;
+    Host& operator=(const Host&) = delete;
+
+    std::shared_ptr<Engine::ManualClock> clock = std::make_shared<Engine::ManualClock>();
+    Engine::Runtime runtime{clock, Engine::AppInfo{}, Engine::DeviceInfo{}};
+    std::shared_ptr<Elements::Testing::ReadableFrameLoop> loop =
+        std::make_shared<Elements::Testing::ReadableFrameLoop>();
+    Core::Singleton<Core::IUpdateManager>::Restore loopSwap = Core::Singleton<Core::IUpdateManager>::Temp(loop);
+    std::shared_ptr<Elements::Testing::ListingRegistry> registry =
+        std::make_shared<Elements::Testing::ListingRegistry>();
+    Core::Singleton<Elements::IElementRegistry>::Restore registrySwap =
+        Core::Singleton<Elements::IElementRegistry>::Temp(registry);
+};
+
 struct Screen
 {
     Screen()
     {
-        registry->RegisterController(kController);
         for (int i = 0; i < kPerClass; ++i)
         {
             const std::string n = std::to_string(i);
@@ -77,13 +95,12 @@ struct Screen
             Listen(*sliders.back());
             Listen(*rects.back());
         }
-        loop->Frame(); // the notifications of the construction
+        host.loop->Frame(); // the notifications of the construction
     }
-    ~Screen() { registry->Clear(); }
 
     template <typename E> void Listen(E& element)
     {
-        auto& told = runtime.CreateObject("told").AddComponent<Told>();
+        auto& told = host.runtime.CreateObject("told").AddComponent<Told>();
         element.RegisterCallback(Elements::ElementCallback::Of<&Told::OnElementUpdated>(told));
         listeners.push_back(&told);
     }
@@ -124,15 +141,7 @@ struct Screen
         }
     }
 
-    std::shared_ptr<Engine::ManualClock> clock = std::make_shared<Engine::ManualClock>();
-    Engine::Runtime runtime{clock, Engine::AppInfo{}, Engine::DeviceInfo{}};
-    std::shared_ptr<Elements::Testing::ReadableFrameLoop> loop =
-        std::make_shared<Elements::Testing::ReadableFrameLoop>();
-    Core::Singleton<Core::IUpdateManager>::Restore loopSwap = Core::Singleton<Core::IUpdateManager>::Temp(loop);
-    std::shared_ptr<Elements::Testing::ListingRegistry> registry =
-        std::make_shared<Elements::Testing::ListingRegistry>();
-    Core::Singleton<Elements::IElementRegistry>::Restore registrySwap =
-        Core::Singleton<Elements::IElementRegistry>::Temp(registry);
+    Host host; // first: the elements go before it
     std::vector<std::shared_ptr<Elements::TextElement>> texts;
     std::vector<std::shared_ptr<Elements::ImageElement>> images;
     std::vector<std::shared_ptr<Elements::ButtonElement>> buttons;
@@ -163,7 +172,7 @@ void SettersAndPassPaired(benchmark::State& state)
         setters += Seconds(start);
 
         start = std::chrono::steady_clock::now();
-        screen.loop->Frame();
+        screen.host.loop->Frame();
         passes += Seconds(start);
 
         start = std::chrono::steady_clock::now();
@@ -214,23 +223,13 @@ struct OneList
 {
     OneList()
     {
-        registry->RegisterController(kController);
         list = Elements::MakeElement<Elements::ListElement>(std::string("list_rows"), std::string(kController));
-        auto& told = runtime.CreateObject("told").AddComponent<Told>();
+        auto& told = host.runtime.CreateObject("told").AddComponent<Told>();
         list->RegisterCallback(Elements::ElementCallback::Of<&Told::OnElementUpdated>(told));
         listener = &told;
     }
-    ~OneList() { registry->Clear(); }
 
-    std::shared_ptr<Engine::ManualClock> clock = std::make_shared<Engine::ManualClock>();
-    Engine::Runtime runtime{clock, Engine::AppInfo{}, Engine::DeviceInfo{}};
-    std::shared_ptr<Elements::Testing::ReadableFrameLoop> loop =
-        std::make_shared<Elements::Testing::ReadableFrameLoop>();
-    Core::Singleton<Core::IUpdateManager>::Restore loopSwap = Core::Singleton<Core::IUpdateManager>::Temp(loop);
-    std::shared_ptr<Elements::Testing::ListingRegistry> registry =
-        std::make_shared<Elements::Testing::ListingRegistry>();
-    Core::Singleton<Elements::IElementRegistry>::Restore registrySwap =
-        Core::Singleton<Elements::IElementRegistry>::Temp(registry);
+    Host host;
     std::shared_ptr<Elements::ListElement> list;
     const Told* listener = nullptr;
 };

@@ -6,6 +6,8 @@
 #include "engine/Runtime.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <functional>
 #include <stdexcept>
 
 namespace Ruvadi::Core
@@ -17,25 +19,47 @@ const LogGroup& UpdateManager::Log()
     return s_log;
 }
 
+std::size_t UpdateManager::Impl::KeyHash::operator()(const Key& key) const noexcept
+{
+    const auto function = reinterpret_cast<std::uintptr_t>(key.Function);
+    const auto target = reinterpret_cast<std::uintptr_t>(key.Target);
+    return std::hash<std::uintptr_t>{}(target ^ (function * 0x9E3779B97F4A7C15ULL));
+}
+
+std::size_t UpdateManager::Impl::SlotOf(UpdateFunc::Thunk function, const void* target) const
+{
+    const auto found = m_slots.find(Key{function, target});
+    return found == m_slots.end() ? m_func.size() : found->second;
+}
+
 void UpdateManager::Impl::Add(UpdateFunc f)
 {
-    if (!f || std::find(m_func.begin(), m_func.end(), f) != m_func.end())
+    if (!f || !m_slots.try_emplace(KeyOf(f), m_func.size()).second)
         return;
     m_func.push_back(f);
 }
 
 void UpdateManager::Impl::Remove(UpdateFunc f)
 {
-    const auto found = std::find(m_func.begin(), m_func.end(), f);
-    if (found != m_func.end())
-        *found = UpdateFunc();
+    if (const std::size_t at = SlotOf(f.Function(), f.Target()); at < m_func.size())
+        Empty(at);
+}
+
+void UpdateManager::Impl::Empty(std::size_t index)
+{
+    m_slots.erase(KeyOf(m_func[index]));
+    m_func[index] = UpdateFunc();
 }
 
 void UpdateManager::Impl::Drop(std::size_t index)
 {
     // Constant time: the last callback takes the slot and is called next in the same pass.
+    if (m_func[index])
+        m_slots.erase(KeyOf(m_func[index]));
     m_func[index] = m_func.back();
     m_func.pop_back();
+    if (index < m_func.size() && m_func[index])
+        m_slots[KeyOf(m_func[index])] = index;
 }
 
 void UpdateManager::Impl::Pass(float frameTime)
@@ -76,15 +100,12 @@ void UpdateManager::Impl::Pass(float frameTime)
 
 void UpdateManager::Impl::Finish(std::size_t i, UpdateFunc::Thunk function, const void* target)
 {
-    const auto isIt = [&](const UpdateFunc& slot)
-    {
-        return slot.Function() == function && slot.Target() == target;
-    };
     // The callback may have removed or re-added callbacks; drop the slot that still holds it.
-    if (i < m_func.size() && isIt(m_func[i]))
+    const std::size_t at = SlotOf(function, target);
+    if (at == i)
         Drop(i);
-    else if (const auto at = std::find_if(m_func.begin(), m_func.end(), isIt); at != m_func.end())
-        *at = UpdateFunc();
+    else if (at < m_func.size())
+        Empty(at);
 }
 
 float UpdateManager::ClampFrameTime(float seconds)

@@ -5,6 +5,7 @@
 #include "core/IUpdateManager.h"
 #include "engine/Component.h"
 
+#include <unordered_map>
 #include <vector>
 
 namespace Ruvadi::Core
@@ -37,7 +38,27 @@ public:
         {
             return m_func.data() + index < m_func.data() + m_func.size();
         }
+        // The slot of the callback (function bound to target), or none.
+        [[nodiscard]] std::size_t SlotOf(UpdateFunc::Thunk function, const void* target) const;
+        // Empties the slot (a callback removed): the pass drops it.
+        void Empty(std::size_t index);
+
+        struct Key
+        {
+            UpdateFunc::Thunk Function = nullptr;
+            const void* Target = nullptr;
+            bool operator==(const Key&) const = default;
+        };
+        struct KeyHash
+        {
+            std::size_t operator()(const Key& key) const noexcept;
+        };
+        [[nodiscard]] static Key KeyOf(const UpdateFunc& f) { return {f.Function(), f.Target()}; }
+
         std::vector<UpdateFunc> m_func; // an empty slot was removed and waits to be dropped by the pass
+        // Where each registered callback stands in m_func (empty slots are not listed), so that adding, removing and
+        // finishing a callback take constant time however many are registered.
+        std::unordered_map<Key, std::size_t, KeyHash> m_slots;
     };
 
     // Boot entry (priority 0): creates "[UpdateManager]" in the persistent scene of the engine runtime found in the

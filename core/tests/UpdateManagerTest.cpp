@@ -10,6 +10,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -255,6 +257,97 @@ TEST_F(FramePass, CallbackRemovedByAnEarlierOneDuringThePassIsNotCalled)
     m_loop.Pass(0.01f);
     EXPECT_EQ(m_calls, (std::vector<std::string>{"a", "c"}));
     EXPECT_EQ(m_loop.Slots().size(), 3u);
+}
+
+// A script of adds, removes and passes over many callbacks, some finishing in each pass, played on the loop and on a
+// plain list that finds every callback by a search: both must hold the same callbacks in the same slots and call
+// the same ones in the same order, whatever the number registered.
+TEST(FramePassScript, KeepsEveryCallbackInItsSlotAsAListSearchedEachTimeWould)
+{
+    constexpr int kCallbacks = 64;
+    std::vector<std::string> calls;
+    std::vector<std::unique_ptr<Counter>> counters;
+    for (int i = 0; i < kCallbacks; ++i)
+        counters.push_back(std::make_unique<Counter>(std::to_string(i), &calls));
+    const auto callbackOf = [&](int i)
+    {
+        return UpdateFunc::Of<&Counter::Step>(*counters[static_cast<std::size_t>(i)]);
+    };
+
+    // The reference: the same rules, each callback found by a search of the list.
+    std::vector<int> reference; // callback numbers, -1 for an emptied slot
+    std::vector<std::string> referenceCalls;
+    const auto referenceDrop = [&](std::size_t at)
+    {
+        reference[at] = reference.back();
+        reference.pop_back();
+    };
+    const auto referencePass = [&]
+    {
+        for (std::size_t at = 0; at < reference.size();)
+        {
+            const int n = reference[at];
+            if (n < 0)
+            {
+                referenceDrop(at);
+                continue;
+            }
+            referenceCalls.push_back(std::to_string(n));
+            if (counters[static_cast<std::size_t>(n)]->Answer == RepeatCall::Again)
+                ++at;
+            else
+                referenceDrop(at);
+        }
+    };
+
+    UpdateManager::Impl loop;
+    std::uint32_t seed = 12345;
+    const auto next = [&seed](std::uint32_t bound)
+    {
+        seed = seed * 1664525u + 1013904223u;
+        return (seed >> 8) % bound;
+    };
+    for (int step = 0; step < 4000; ++step)
+    {
+        const int n = static_cast<int>(next(kCallbacks));
+        switch (next(8))
+        {
+        case 0:
+        case 1:
+        case 2:
+            loop.Add(callbackOf(n));
+            if (std::find(reference.begin(), reference.end(), n) == reference.end())
+                reference.push_back(n);
+            break;
+        case 3:
+        case 4:
+            loop.Remove(callbackOf(n));
+            if (const auto at = std::find(reference.begin(), reference.end(), n); at != reference.end())
+                *at = -1;
+            break;
+        case 5:
+            counters[static_cast<std::size_t>(n)]->Answer =
+                counters[static_cast<std::size_t>(n)]->Answer == RepeatCall::Again ? RepeatCall::Done
+                                                                                   : RepeatCall::Again;
+            break;
+        default:
+            loop.Pass(0.01f);
+            referencePass();
+            break;
+        }
+        std::vector<int> slots;
+        for (const UpdateFunc& slot : loop.Slots())
+        {
+            int number = -1;
+            for (int i = 0; i < kCallbacks && slot; ++i)
+                if (slot == callbackOf(i))
+                    number = i;
+            slots.push_back(number);
+        }
+        ASSERT_EQ(slots, reference) << "after step " << step;
+    }
+    EXPECT_EQ(calls, referenceCalls);
+    EXPECT_GT(calls.size(), 1000u); // the script ran many passes over many callbacks
 }
 
 TEST(ScopedUpdate, RegistersForItsLifetime)

@@ -13,9 +13,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -159,6 +161,55 @@ void RunOperations(const std::function<std::shared_ptr<E>(ElementFixture&)>& mak
         }
         if (c.After)
             c.After(seen.Element->GetData());
+    }
+}
+
+// An interaction through the tutorial gate, once per way the gate can end: let through at once (with and without the
+// feature callback set), dropped while another step resolves, and kept by the tutorial until its step completes.
+// Each on an element of its own: setCallback(element, note) gives it a callback that calls note() (and checks what
+// it is told), interact(element) reports the interaction. The gate is asked once, with `asked` ("ID/INDEX"); the
+// callback runs, between the two UI interaction triggers of fullId, exactly when the gate lets the interaction
+// through, at once or when the kept continuation runs. check(element, through), when given, adds the element's own
+// checks once the interaction is over.
+template <typename E, typename Make, typename SetCallback, typename Interact, typename Check = std::nullptr_t>
+void RunGateCases(const Make& make, const SetCallback& setCallback, const Interact& interact, const std::string& asked,
+                  const std::string& fullId, const Check& check = nullptr)
+{
+    using Answer = GateTutorials::Answer;
+    struct GateCase
+    {
+        const char* Name;
+        Answer Given;
+        bool CallbackSet;
+    };
+    const std::vector<std::string> around = {"before " + fullId, "after " + fullId};
+    for (const GateCase& c : {GateCase{"let through", Answer::RunAtOnce, true},
+                              GateCase{"let through without a callback", Answer::RunAtOnce, false},
+                              GateCase{"dropped while another step resolves", Answer::Drop, true},
+                              GateCase{"kept until its step completes", Answer::Keep, true}})
+    {
+        SCOPED_TRACE(c.Name);
+        ElementFixture fixture;
+        const std::shared_ptr<E> element = make(fixture);
+        int ran = 0;
+        if (c.CallbackSet)
+            setCallback(*element, [&ran] { ++ran; });
+        fixture.Tutorials().Given = c.Given;
+        interact(*element);
+        const bool through = c.Given == Answer::RunAtOnce;
+        EXPECT_EQ(ran, through && c.CallbackSet ? 1 : 0);
+        EXPECT_EQ(fixture.TriggerLines(), through ? around : std::vector<std::string>{});
+        EXPECT_EQ(fixture.Tutorials().Asked, std::vector<std::string>{asked});
+        if (c.Given == Answer::Keep)
+        {
+            const std::function<void()> kept = fixture.Tutorials().Kept;
+            ASSERT_TRUE(static_cast<bool>(kept));
+            kept();
+            EXPECT_EQ(ran, 1);
+            EXPECT_EQ(fixture.TriggerLines(), around);
+        }
+        if constexpr (!std::is_same_v<Check, std::nullptr_t>)
+            check(*element, through || c.Given == Answer::Keep);
     }
 }
 

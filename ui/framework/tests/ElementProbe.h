@@ -45,10 +45,12 @@ public:
         Drop,
     };
     [[nodiscard]] std::optional<std::string> CurrentTutorialId() const override { return std::nullopt; }
-    void TryTutorialComplete(std::string_view targetId, std::function<void()> callback, InteractionType, int listIdx,
-                             bool) override
+    void TryTutorialComplete(std::string_view targetId, std::function<void()> callback, InteractionType type,
+                             int listIdx, bool autoRequest) override
     {
         Asked.push_back(std::string(targetId) + "/" + std::to_string(listIdx));
+        Kinds.push_back(static_cast<int>(type));
+        AutoRequests.push_back(autoRequest);
         if (Given == Answer::RunAtOnce && callback)
             callback();
         else if (Given == Answer::Keep)
@@ -58,6 +60,8 @@ public:
 
     Answer Given = Answer::RunAtOnce;
     std::vector<std::string> Asked; // "TARGET/LISTINDEX" for each gate
+    std::vector<int> Kinds;         // the interaction kind of each
+    std::vector<bool> AutoRequests; // whether each asked for the completion without testing the step
     std::function<void()> Kept;
 };
 

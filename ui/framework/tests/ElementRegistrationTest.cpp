@@ -6,6 +6,7 @@
 #include "protocol/core/Trigger.msg.h"
 #include "state/rules/ITriggerManager.h"
 #include "ui/framework/elements/BaseElement.h"
+#include "ui/framework/tests/ElementProbe.h"
 #include "ui/framework/tests/ElementTestKit.h"
 
 #include <gtest/gtest.h>
@@ -180,35 +181,6 @@ TEST_F(ElementRegistration, AnInteractionRunsItsActionBetweenItsTwoTriggersAndSt
     EXPECT_EQ(m_triggers->Activated.size(), 4U);
 }
 
-// A tutorial manager whose answer the test chooses: the continuation kept (the interaction finishes the step),
-// dropped (another step is being resolved) or run at once.
-class ScriptedTutorials final : public Progression::ITutorialManager
-{
-public:
-    enum class Answer
-    {
-        RunAtOnce,
-        Keep,
-        Drop,
-    };
-    [[nodiscard]] std::optional<std::string> CurrentTutorialId() const override { return std::nullopt; }
-    void TryTutorialComplete(std::string_view targetId, std::function<void()> callback, InteractionType type,
-                             int listIdx, bool autoRequest) override
-    {
-        Asked.push_back(std::string(targetId) + "/" + std::to_string(listIdx) + "/" +
-                        std::to_string(static_cast<int>(type)) + (autoRequest ? "/auto" : ""));
-        if (Given == Answer::RunAtOnce)
-            callback();
-        else if (Given == Answer::Keep)
-            Kept = std::move(callback);
-    }
-    void ClearTutorial() override {}
-
-    Answer Given = Answer::RunAtOnce;
-    std::vector<std::string> Asked;
-    std::function<void()> Kept;
-};
-
 TEST_F(ElementRegistration, TheTutorialGateRunsKeepsOrDropsTheContinuation)
 {
     int runs = 0;
@@ -219,21 +191,24 @@ TEST_F(ElementRegistration, TheTutorialGateRunsKeepsOrDropsTheContinuation)
     CounterElement::TutorialGate("btn_ok", -1, count); // no tutorial manager: at once
     EXPECT_EQ(runs, 1);
 
-    auto tutorials = std::make_shared<ScriptedTutorials>();
+    using Answer = Testing::GateTutorials::Answer;
+    auto tutorials = std::make_shared<Testing::GateTutorials>();
     auto swap = Core::Singleton<Progression::ITutorialManager>::Temp(tutorials);
     CounterElement::TutorialGate("btn_ok", -1, count);
     EXPECT_EQ(runs, 2);
-    tutorials->Given = ScriptedTutorials::Answer::Drop;
+    tutorials->Given = Answer::Drop;
     CounterElement::TutorialGate("list_rows", 3, count);
     EXPECT_EQ(runs, 2);
-    tutorials->Given = ScriptedTutorials::Answer::Keep;
+    tutorials->Given = Answer::Keep;
     CounterElement::TutorialGate("btn_ok", -1, count);
     EXPECT_EQ(runs, 2);
     ASSERT_TRUE(tutorials->Kept);
     tutorials->Kept(); // the step's completion confirmed
     EXPECT_EQ(runs, 3);
+    EXPECT_EQ(tutorials->Asked, (std::vector<std::string>{"btn_ok/-1", "list_rows/3", "btn_ok/-1"}));
     // The default interaction (0), never an automatic completion request.
-    EXPECT_EQ(tutorials->Asked, (std::vector<std::string>{"btn_ok/-1/0", "list_rows/3/0", "btn_ok/-1/0"}));
+    EXPECT_EQ(tutorials->Kinds, (std::vector<int>{0, 0, 0}));
+    EXPECT_EQ(tutorials->AutoRequests, (std::vector<bool>{false, false, false}));
 }
 
 } // namespace

@@ -278,47 +278,20 @@ TEST(ListElement, APullToRefreshRunsTheRefreshActionBetweenTheTriggersWithoutThe
     }
 }
 
-struct SnapCase
-{
-    const char* Name;
-    GateTutorials::Answer Answer;
-    bool ActionSet;
-    std::vector<int> Snapped;
-    Strings Lines;
-};
-
 TEST(ListElement, ASnappedRowGoesThroughTheGateWithItsIndex)
 {
-    using Answer = GateTutorials::Answer;
-    const Strings around = {"before Test_Controller.list_heroes", "after Test_Controller.list_heroes"};
-    const std::vector<SnapCase> cases = {
-        {"snapped", Answer::RunAtOnce, true, {4}, around},
-        {"snapped without an action", Answer::RunAtOnce, false, {}, around},
-        {"snapped while another step resolves", Answer::Drop, true, {}, {}},
-        {"snapped and kept by the tutorial", Answer::Keep, true, {}, {}},
-    };
-    for (const SnapCase& c : cases)
-    {
-        SCOPED_TRACE(c.Name);
-        ElementFixture fixture;
-        std::vector<int> snapped;
-        auto list = MakeHeroes(fixture);
-        if (c.ActionSet)
-            list->SetOnSnappedItemAction([&snapped](int index) { snapped.push_back(index); });
-        fixture.Tutorials().Given = c.Answer;
-        list->OnInteraction(4);
-        EXPECT_EQ(snapped, c.Snapped);
-        EXPECT_EQ(fixture.TriggerLines(), c.Lines);
-        EXPECT_EQ(fixture.Tutorials().Asked, Strings{"list_heroes/4"});
-        if (c.Answer == Answer::Keep)
+    Testing::RunGateCases<ListElement>(
+        MakeHeroes,
+        [](ListElement& list, std::function<void()> note)
         {
-            const std::function<void()> kept = fixture.Tutorials().Kept;
-            ASSERT_TRUE(static_cast<bool>(kept));
-            kept();
-            EXPECT_EQ(snapped, std::vector<int>{4});
-            EXPECT_EQ(fixture.TriggerLines(), around);
-        }
-    }
+            list.SetOnSnappedItemAction(
+                [note](int index)
+                {
+                    EXPECT_EQ(index, 4);
+                    note();
+                });
+        },
+        [](ListElement& list) { list.OnInteraction(4); }, "list_heroes/4", "Test_Controller.list_heroes");
 }
 
 } // namespace

@@ -88,38 +88,20 @@ TEST(SliderElement, EachOperationWritesItsFieldAndNotifiesAsItsKindSays)
         });
 }
 
-struct ValueCase
-{
-    const char* Name;
-    GateTutorials::Answer Answer;
-    bool ListenerSet;
-    std::vector<float> Chosen;
-    Strings Lines;
-};
-
 TEST(SliderElement, AChosenValueGoesThroughTheGateToTheListenerBetweenTheTriggers)
 {
-    using Answer = GateTutorials::Answer;
-    const Strings around = {"before Test_Controller.slider_volume", "after Test_Controller.slider_volume"};
-    const std::vector<ValueCase> cases = {
-        {"chosen", Answer::RunAtOnce, true, {3.5f}, around},
-        {"chosen without a listener", Answer::RunAtOnce, false, {}, around},
-        {"chosen while another step resolves", Answer::Drop, true, {}, {}},
-    };
-    for (const ValueCase& c : cases)
-    {
-        SCOPED_TRACE(c.Name);
-        ElementFixture fixture;
-        std::vector<float> chosen;
-        auto slider = MakeVolume(fixture);
-        if (c.ListenerSet)
-            slider->SetOnValueChanged([&chosen](float value) { chosen.push_back(value); });
-        fixture.Tutorials().Given = c.Answer;
-        slider->OnInteraction(3.5f);
-        EXPECT_EQ(chosen, c.Chosen);
-        EXPECT_EQ(fixture.TriggerLines(), c.Lines);
-        EXPECT_EQ(fixture.Tutorials().Asked, Strings{"slider_volume/-1"});
-    }
+    Testing::RunGateCases<SliderElement>([](ElementFixture& fixture) { return MakeVolume(fixture); },
+                                         [](SliderElement& slider, std::function<void()> note)
+                                         {
+                                             slider.SetOnValueChanged(
+                                                 [note](float value)
+                                                 {
+                                                     EXPECT_EQ(value, 3.5f);
+                                                     note();
+                                                 });
+                                         },
+                                         [](SliderElement& slider) { slider.OnInteraction(3.5f); }, "slider_volume/-1",
+                                         "Test_Controller.slider_volume");
 }
 
 } // namespace

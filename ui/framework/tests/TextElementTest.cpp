@@ -183,47 +183,40 @@ TEST(TextInputElement, EachOperationWritesItsFieldAndTellsTheControlInTheNextPas
         });
 }
 
-struct InputCase
-{
-    const char* Name;
-    GateTutorials::Answer Answer;
-    bool ListenerSet;
-    std::string Stored; // the input text afterwards
-    Strings Heard;      // what the listener was told
-    Strings Lines;      // the UI interaction triggers
-};
-
 TEST(TextInputElement, StoresAnEntryThroughTheGateAndTellsTheListenerBetweenTheTriggers)
 {
-    using Answer = GateTutorials::Answer;
-    const Strings around = {"before Test_Controller.input_name", "after Test_Controller.input_name"};
-    const std::vector<InputCase> cases = {
-        {"entry", Answer::RunAtOnce, true, "Mirrin", {"Mirrin"}, around},
-        {"entry without a listener", Answer::RunAtOnce, false, "Mirrin", {}, around},
-        {"entry while another step resolves", Answer::Drop, true, "Ruvadi", {}, {}},
-    };
-    for (const InputCase& c : cases)
-    {
-        SCOPED_TRACE(c.Name);
-        ElementFixture fixture;
-        Strings heard;
-        auto input = MakeName(fixture);
-        input->SetInputText("Ruvadi", {});
-        if (c.ListenerSet)
-            input->SetOnInputChangedListener([&heard](const std::string& text) { heard.push_back(text); });
-        auto& probe = fixture.Probe(input);
-        fixture.Pass();
-        probe.Clear();
-        fixture.Tutorials().Given = c.Answer;
+    Testing::RunGateCases<TextInputElement>(
+        [](ElementFixture& fixture)
+        {
+            auto input = MakeName(fixture);
+            input->SetInputText("Ruvadi", {});
+            return input;
+        },
+        [](TextInputElement& input, std::function<void()> note)
+        {
+            input.SetOnInputChangedListener(
+                [note](const std::string& text)
+                {
+                    EXPECT_EQ(text, "Mirrin");
+                    note();
+                });
+        },
+        [](TextInputElement& input) { input.OnInteraction("Mirrin"); }, "input_name/-1", "Test_Controller.input_name",
+        // The entry is stored only when the gate lets it through; the control shows it already, so it is not told.
+        [](TextInputElement& input, bool through) { EXPECT_EQ(input.GetInputText(), through ? "Mirrin" : "Ruvadi"); });
+}
 
-        input->OnInteraction("Mirrin");
-        fixture.Pass();
-        EXPECT_EQ(input->GetInputText(), c.Stored);
-        EXPECT_EQ(heard, c.Heard);
-        EXPECT_EQ(fixture.TriggerLines(), c.Lines);
-        EXPECT_EQ(fixture.Tutorials().Asked, Strings{"input_name/-1"}) << "the record's id, not the full id";
-        EXPECT_TRUE(probe.Notifications.empty()) << "the control shows the entry already";
-    }
+TEST(TextInputElement, AStoredEntryIsNotToldToTheControl)
+{
+    ElementFixture fixture;
+    auto input = MakeName(fixture);
+    auto& probe = fixture.Probe(input);
+    fixture.Pass();
+    probe.Clear();
+    input->OnInteraction("Mirrin");
+    fixture.Pass();
+    EXPECT_EQ(input->GetInputText(), "Mirrin");
+    EXPECT_TRUE(probe.Notifications.empty());
 }
 
 } // namespace
