@@ -1,7 +1,8 @@
 #pragma once
 // The model side of a button group: the selected button's index and two requests, to collect the group's buttons
-// again and select an index, or to drop every button. The collect request stays set after its notification: the
-// group acts on it at every notification while it is set. Made by MakeElement; main thread only.
+// again and select an index, or to drop every button. The collect request stays set after its notification; each
+// request is numbered, so that a group serves each request once although the flag stays. Made by MakeElement; main
+// thread only.
 
 #include "ui/framework/api/IElementData.h"
 #include "ui/framework/elements/BaseElement.h"
@@ -26,6 +27,14 @@ struct ButtonGroupElementData : IElementData
     std::int32_t ActiveButtonIndex = 0;
     std::pair<bool, std::int32_t> RefreshChildButtonList{false, 0}; // (pending, the index to select then)
     bool UnregisterButtonList = false;
+
+    // The number of the newest collect request, 0 before the first.
+    [[nodiscard]] std::uint64_t RefreshRequestNumber() const { return m_refreshRequestNumber; }
+
+private:
+    friend class ButtonGroupElement;
+
+    std::uint64_t m_refreshRequestNumber = 0;
 };
 
 class IButtonGroupElement
@@ -55,6 +64,7 @@ public:
     void RefreshChildButtonList(int desiredIndex) override
     {
         _data.RefreshChildButtonList = {true, desiredIndex};
+        ++_data.m_refreshRequestNumber;
         TriggerUpdateDeferred();
     }
 };
