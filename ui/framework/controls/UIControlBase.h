@@ -13,6 +13,7 @@
 #include "ui/framework/api/UIControlType.h"
 
 #include <string>
+#include <utility>
 
 namespace Ruvadi::Core
 {
