@@ -69,6 +69,8 @@ INSTANTIATE_TEST_SUITE_P(
                     "UI_Icon_blaze_PlayerAbility_01"},
         AddressCase{"AbilityWithoutCharacter", [] { return Helper::GetAbility1IconId(""); },
                     "UI_Icon_MISSING_Ability1"},
+        AddressCase{"AbilityIconSuffix", [] { return Helper::GetAbilityIcon("frost", "_Ultimate"); },
+                    "UI_Icon_frost_Ultimate"},
         AddressCase{"AvatarCollectable", [] { return Helper::GetAvatarCollectableIcon("hat_7"); }, "UI_Icon_hat_7"},
         AddressCase{"AbilityId", [] { return Helper::GetAbilityIconId("AB_dash"); }, "UI_Icon_AB_dash"},
         AddressCase{"Equipable", [] { return Helper::GetEquipableIconId("visor"); }, "UI_Icon_Eqp_visor"},
