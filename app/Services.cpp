@@ -43,6 +43,8 @@
 #include "plugin/fakegame/web/FakeContentStore.h"
 #include "plugin/fakegame/web/FakeKidSafeService.h"
 #include "plugin/fakegame/web/FakeWebServer.h"
+#include "ui/framework/controls/IUIWebSettings.h"
+#include "ui/framework/controls/UIWebSettings.h"
 
 #include <chrono>
 #include <filesystem>
@@ -312,6 +314,9 @@ Core::Result<void> Services::InstallLogin()
     if (!DownloadAllRoad::UseContentStore(*m_runtime, m_options, *m_backend))
         return Core::Result<void>::Fail(Core::ErrorCode::Io, "the content store's catalog cannot be written");
     setup.TrustedCaFile = m_backend->Web->CaFile();
+    // The UI's picture downloads trust the fake's certificate as the login calls do.
+    Core::Singleton<UI::Framework::IUIWebSettings>::Set(
+        std::make_shared<UI::Framework::UIWebSettings>(m_backend->Web->CaFile()));
     setup.FallbackDeveloperToken = std::string(FakeGame::FakeAccountStore::kFixtureDeveloperToken);
     // The kid-safe service and the Apple hosts are the fake web side too.
     const std::string host = m_backend->Web->Host();

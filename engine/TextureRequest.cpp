@@ -4,6 +4,7 @@
 #include "engine/WebRequest.h"
 
 #include <exception>
+#include <utility>
 
 namespace Ruvadi::Engine
 {
@@ -37,6 +38,11 @@ void TextureRequest::SetMaxResponseBytes(std::size_t bytes)
 void TextureRequest::SetTimeoutSeconds(long seconds)
 {
     m_request->SetTimeoutSeconds(seconds);
+}
+
+void TextureRequest::SetCaCertificateFile(std::string path)
+{
+    m_request->SetCaCertificateFile(std::move(path));
 }
 
 void TextureRequest::Send(Runtime& runtime, Completion onComplete)

@@ -44,6 +44,8 @@ public:
     // The most body bytes taken in (8 MiB unless set); a larger body is a connection error naming the cap.
     void SetMaxResponseBytes(std::size_t bytes);
     void SetTimeoutSeconds(long seconds);
+    // The PEM file of the certificates to trust for the download; the system's roots while none is set.
+    void SetCaCertificateFile(std::string path);
     // Starts the download once; the completion runs on a later frame in every outcome.
     void Send(Runtime& runtime, Completion onComplete);
     // Blocks until the transfer has ended (its completion still runs on a frame); for tests and tools.

@@ -6,7 +6,7 @@
 // asks with DoDelay true and FrameDelay 1. Main thread only.
 //
 //     EvtUIControlInfoRequest request("Map_Controller.btn_store", true, 1);
-//     request.UIInfoUpdateCallback = [this](const std::string& id, IUIControl& control, Engine::GameObject& object,
+//     request.UIInfoUpdateCallback = [this](const std::string& id, IUIControl* control, Engine::GameObject& object,
 //                                           Engine::Camera* camera, Engine::Component* pulse) { Point(object); };
 //     Core::StaticCh<EvtUIControlInfoRequest>::Send(request);
 
@@ -29,10 +29,10 @@ class IUIControl;
 class EvtUIControlInfoRequest
 {
 public:
-    // The camera is null for a canvas drawn over the screen without one; the pulse tween is null for a control
-    // that has none.
+    // The control is null for a scene object that is no control (a map entity); the camera is null for a canvas
+    // drawn over the screen without one; the pulse tween is null for a control that has none.
     using InfoCallback =
-        std::function<void(const std::string& controlId, IUIControl& control, Engine::GameObject& sceneObject,
+        std::function<void(const std::string& controlId, IUIControl* control, Engine::GameObject& sceneObject,
                            Engine::Camera* canvasCamera, Engine::Component* pulseTween)>;
 
     EvtUIControlInfoRequest(std::string elementId, bool doDelay, int frameDelay)

@@ -21,6 +21,7 @@
 #include "ui/framework/api/EvtPlayerExperienceQueueFinished.h"
 #include "ui/framework/api/EvtPlayerExperienceQueueStarted.h"
 #include "ui/framework/api/IUIControl.h"
+#include "ui/framework/controls/UIElementProtoIndex.h"
 #include "ui/framework/elements/IElementRegistry.h"
 #include "ui/framework/events/ApplicationFocus.h"
 #include "ui/screens/api/IPopupManager.h"
@@ -106,6 +107,7 @@ void UIManager::Create(std::span<const ControllerRegistrar> controllers)
 {
     auto manager = std::make_shared<UIManager>(RegisterAsSystem{}, Options{.Controllers = controllers});
     Core::Singleton<IElementRegistry>::Set(manager->m_registries);
+    Core::Singleton<UIElementProtoIndex>::Set(std::make_shared<UIElementProtoIndex>());
     Core::Singleton<IUIManager>::Set(manager);
     Core::Singleton<UIManager>::Set(std::move(manager));
     // The focus changes reach the screens as EvtApplicationFocus from one component kept for the run.

@@ -201,14 +201,14 @@ TEST_P(InfoRequests, TheAnswerWaitsTheRequestedFramesOnlyWhenADelayIsAsked)
                 return;
             m_registries->InvokeActionOnUIControlOnDelay(request.AnswerDelay(),
                                                          [&control, &object, callback = request.UIInfoUpdateCallback] {
-                                                             callback(control.Id(), control, object, nullptr, nullptr);
+                                                             callback(control.Id(), &control, object, nullptr, nullptr);
                                                          });
         });
     std::vector<std::string> answers;
     const auto ask = [&](std::string id)
     {
         EvtUIControlInfoRequest request(std::move(id), c.DoDelay, c.FrameDelay);
-        request.UIInfoUpdateCallback = [&](const std::string& controlId, IUIControl&, Engine::GameObject& sceneObject,
+        request.UIInfoUpdateCallback = [&](const std::string& controlId, IUIControl*, Engine::GameObject& sceneObject,
                                            Engine::Camera*, Engine::Component*)
         {
             answers.push_back(controlId + " " + sceneObject.Name() + "@" + std::to_string(m_runtime->FrameCount()));
