@@ -546,9 +546,10 @@ public:
     [[nodiscard]] std::string Id() const override { return "btn_close"; }
     void SetId(std::string) override {}
     [[nodiscard]] UIControlType UIType() const override { return UIControlType::Default; }
-    void Register(bool registerFromList) override
+    Core::Result<void> Register(bool registerFromList) override
     {
         m_log->push_back(registerFromList ? "register from list" : "register");
+        return Core::Result<void>::Ok();
     }
     void Unregister() override {}
     [[nodiscard]] bool IsRegistered() const override { return false; }
