@@ -119,6 +119,17 @@ public:
     // The maker's shared-login settings file (FakeSharedLoginSettings.cpp), at its release and development hosts
     // alike: the fixture "SharedLoginSettings" of the fake game data.
     static constexpr const char* kSharedLoginSettingsPath = "/prod/output_proto_path.pb";
+    // The players' portraits as the CDN serves them: any player's path ("{path}" stands for one or more segments)
+    // gives the same 64 x 64 picture of kPortraitColour.
+    static constexpr const char* kPortraitPath = "/portraits/{path}.png";
+    static constexpr int kPortraitSize = 64;
+    struct Rgb
+    {
+        int R = 0;
+        int G = 0;
+        int B = 0;
+    };
+    static constexpr Rgb kPortraitColour{20, 160, 90};
 
     // Makes a fresh certificate for 127.0.0.1 in certFolder (created 0700 when missing; the certificate files go
     // when the server stops) and starts the server. Fails when the certificate cannot be written or no port bound.
@@ -186,6 +197,7 @@ private:
     Reply AnswerAnalyticsUpload(const httplib::Request& request, const FakeWebAnswer& script);
     Reply AnswerAnalyticsSettings(const httplib::Request& request, const FakeWebAnswer& script);
     Reply AnswerSharedLoginSettings(const httplib::Request& request, const FakeWebAnswer& script);
+    Reply AnswerPortrait(const httplib::Request& request, const FakeWebAnswer& script);
     void ServeContent(const httplib::Request& request, httplib::Response& response); // FakeContentStore.cpp
 
     std::shared_ptr<FakeAccountStore> m_accounts;
