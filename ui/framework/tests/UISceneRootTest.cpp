@@ -46,14 +46,14 @@ public:
     {
     }
 
-    void Dispose() override { m_calls->push_back("dispose " + m_id); }
+    void Dispose() override { m_calls->push_back(std::string("dispose ") + m_id); }
     [[nodiscard]] std::string OriginalId() override { return m_id; }
     [[nodiscard]] std::string Id() const override { return m_id; }
     void SetId(std::string id) override { m_id = std::move(id); }
     [[nodiscard]] UIControlType UIType() const override { return UIControlType::Default; }
     Core::Result<void> Register(bool registerFromList) override
     {
-        m_calls->push_back((registerFromList ? "register from list " : "register ") + m_id);
+        m_calls->push_back(std::string(registerFromList ? "register from list " : "register ") + m_id);
         if (m_onRegister == Failure::Refuse)
             return Core::Result<void>::Fail(Core::ErrorCode::InvalidInput,
                                             std::string("UI control ") + m_id + " is registered already");
@@ -64,7 +64,7 @@ public:
     }
     void Unregister() override
     {
-        m_calls->push_back("unregister " + m_id);
+        m_calls->push_back(std::string("unregister ") + m_id);
         if (m_onUnregister == Failure::Throw)
             throw std::runtime_error(std::string("control ") + m_id + " broke");
         m_registered = false;
@@ -94,7 +94,8 @@ public:
         const Engine::Transform* top = &Owner().GetTransform();
         while (top->Parent() != nullptr)
             top = top->Parent();
-        m_calls->push_back("restart " + m_name + (top->Owner().ActiveSelf() ? "" : " with its root hidden"));
+        m_calls->push_back(std::string("restart ") + m_name +
+                           (top->Owner().ActiveSelf() ? "" : " with its root hidden"));
     }
 
 private:

@@ -43,7 +43,8 @@ TEST_F(FakeWebPortraitTest, AnswersAPlayersPortraitPathWithTheSamePicture)
             ASSERT_EQ(pixel.b, colour.B);
             ASSERT_EQ(pixel.a, 255);
         }
-        EXPECT_EQ(m_web->TakeRequestLines(), std::vector<std::string>{"fake web: GET " + path + " -> 200"});
+        EXPECT_EQ(m_web->TakeRequestLines(),
+                  std::vector<std::string>{std::string("fake web: GET ") + path + " -> 200"});
     }
 }
 
