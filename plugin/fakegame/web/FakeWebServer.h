@@ -1,10 +1,10 @@
 #pragma once
 // The fake servers' HTTPS side: one loopback TLS server on 127.0.0.1 and a free port, with a certificate made fresh
 // at each start, answering the client-configuration service's and the login front end's endpoints (and the portrait
-// CDN's pictures) from a route table over the shared account store. Each endpoint's next answers can be scripted (a status of its own, an empty
-// value, a text of the script's own, HTTP 500, a body that does not parse, a stall that lasts until the server
-// stops). Started in-process by the app and by tests; its requests are answered on the server's threads,
-// everything else may be called from any thread.
+// CDN's pictures) from a route table over the shared account store. Each endpoint's next answers can be scripted (a
+// status of its own, an empty value, a text of the script's own, HTTP 500, a body that does not parse, a stall that
+// lasts until the server stops). Started in-process by the app and by tests; its requests are answered on the server's
+// threads, everything else may be called from any thread.
 //
 //     auto web = FakeWebServer::Start(dataFolder + "/fake-web", accounts);
 //     creator = GuestTokenCreatorServer("https://" + (*web)->Host() + "/plfe", apiKey, deviceId, (*web)->CaFile());
