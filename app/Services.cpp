@@ -299,6 +299,9 @@ Core::Result<void> Services::InstallLogin()
         return web.Error();
     m_backend->Web = std::move(*web);
     AppLog().Info("fake web side answering on 127.0.0.1 with a certificate made for this run");
+    // The players' portraits come from the fake web side as well.
+    if (m_backend->Fake)
+        m_backend->Fake->UseWebSide(std::string("https://") + m_backend->Web->Host() + "/");
     // The configuration query asks the fake, whose answer names the fake itself as the game server.
     Core::Singleton<Boot::IClientConfigEndpoint>::Set(std::make_shared<Boot::ClientConfigEndpoint>(
         "https://" + m_backend->Web->Host() + FakeGame::FakeWebServer::kClientConfigPath));

@@ -21,6 +21,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 
 namespace Ruvadi::FakeGame
 {
@@ -39,6 +40,10 @@ public:
 
     // Runs what the stand-in has ready on this thread.
     void DeliverPending();
+
+    // The fake web side's address ("https://127.0.0.1:{port}/"), once it has started: the settings the game server
+    // hands out name it as the portrait CDN, so the client's portrait downloads reach the fake.
+    void UseWebSide(std::string baseUrl) { m_game.SetPortraitCdnUrlBase(std::move(baseUrl)); }
 
     [[nodiscard]] FakeGameServer& Game() { return m_game; }
     // The login answers; null when started without an account store.

@@ -58,10 +58,14 @@ bool ValidCodename(std::string_view name)
            std::all_of(name.begin(), name.end(), [](unsigned char c) { return std::isalnum(c) != 0; });
 }
 
-GlobalSettingsProto Settings()
+GlobalSettingsProto Settings(const std::string& portraitCdnUrlBase)
 {
     GlobalSettingsProto settings;
-    settings.PortraitCdnUrlBase = "https://cdn.localhost/portraits/";
+    // A player's portrait is PortraitCdnUrlBase, the bucket, the player's path and the suffix twice (the client keeps
+    // the CDN's own form): the fake web side answers "/portraits/{path}.png" with a picture.
+    settings.PortraitCdnUrlBase = portraitCdnUrlBase;
+    settings.PortraitBucket = std::string(FakeGameServer::kPortraitBucket);
+    settings.PortraitSuffix = std::string(FakeGameServer::kPortraitSuffix);
     settings.AssetsCdnUrlBase = "https://cdn.localhost/assets/";
     settings.KillSwitchSettings.Mutable().SwitchesMap.Set("feature.team_up", false);
     return settings;
@@ -350,8 +354,20 @@ std::string FakeGameServer::AnswerSettings(std::string_view body) const
     }
     reply.Sha1 = kSettingsSha1;
     if (request->Sha1 != kSettingsSha1)
-        reply.Values = Settings().ToByteArray();
+        reply.Values = Settings(PortraitCdnUrlBase()).ToByteArray();
     return reply.ToByteArray();
+}
+
+void FakeGameServer::SetPortraitCdnUrlBase(std::string base)
+{
+    std::lock_guard lock(m_lock);
+    m_portraitCdnUrlBase = std::move(base);
+}
+
+std::string FakeGameServer::PortraitCdnUrlBase() const
+{
+    std::lock_guard lock(m_lock);
+    return m_portraitCdnUrlBase;
 }
 
 std::string FakeGameServer::AnswerPlayer(std::string_view body)

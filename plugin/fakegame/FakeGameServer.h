@@ -79,6 +79,10 @@ public:
 
     static constexpr std::int32_t kTemplatesPerPage = 2;
     static constexpr const char* kSettingsSha1 = "fake-settings-1";
+    // The portrait fields of the global settings. The CDN base is the fake web side's once the backend knows it.
+    static constexpr const char* kDefaultPortraitCdnUrlBase = "https://cdn.localhost/";
+    static constexpr const char* kPortraitBucket = "portraits";
+    static constexpr const char* kPortraitSuffix = ".png";
 
     FakeGameServer(const Corvane::Platform::Mirrin::Native::KestroFakeControl& control, FakeGameData data);
     ~FakeGameServer();
@@ -96,6 +100,9 @@ public:
     [[nodiscard]] FakeMessageHandlers& Messages() { return *m_messages; }
     // The answers to the player's choices: quests, realities, consumables, ability loadouts (set by Install).
     [[nodiscard]] FakeChoiceHandlers& Choices() { return *m_choices; }
+    // The base the settings give for portraits ("https://127.0.0.1:{port}/" for the fake web side); any thread.
+    void SetPortraitCdnUrlBase(std::string base);
+    [[nodiscard]] std::string PortraitCdnUrlBase() const;
     // Replaces the generic answer of one inventory-changing code.
     void SetMutatingHandler(std::int32_t code, MutatingHandler handler);
     // Sends one batch of pushes (method 520); each update's delta is stamped with the server's inventory time.
@@ -153,6 +160,7 @@ private:
     std::vector<Protos::Rpc::SetCodenameResponseProto_Status> m_codenameScript;
     std::int32_t m_locationUpdates = 0;
     std::int32_t m_refused = 0;
+    std::string m_portraitCdnUrlBase = kDefaultPortraitCdnUrlBase;
 };
 
 } // namespace Ruvadi::FakeGame

@@ -35,6 +35,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <unistd.h>
 #include <vector>
 
@@ -95,6 +96,31 @@ TEST_F(FakeGameServerTest, DownloadsSettingsOnceAndThenReportsThemCurrent)
     const auto second = Call<Platform::DownloadSettingsResponseProto>(again);
     EXPECT_EQ(second.Sha1, first.Sha1);
     EXPECT_TRUE(second.Values.empty());
+}
+
+TEST_F(FakeGameServerTest, TheSettingsNameThePortraitCdnOfTheWebSideOnceItIsKnown)
+{
+    struct Case
+    {
+        const char* Name = "";
+        std::string Base; // empty: the server is not told
+        std::string Expected;
+    };
+    for (const Case& row : {Case{"NotTold", "", FakeGameServer::kDefaultPortraitCdnUrlBase},
+                            Case{"WebSide", "https://127.0.0.1:40443/", "https://127.0.0.1:40443/"}})
+    {
+        SCOPED_TRACE(row.Name);
+        if (!row.Base.empty())
+        {
+            Game->SetPortraitCdnUrlBase(row.Base);
+        }
+        const auto answer = Call<Platform::DownloadSettingsResponseProto>(Platform::DownloadSettingsActionProto{});
+        const auto settings = GlobalSettingsProto::ParseFrom(answer.Values);
+        ASSERT_TRUE(settings);
+        EXPECT_EQ(settings->PortraitCdnUrlBase, row.Expected);
+        EXPECT_EQ(settings->PortraitBucket, "portraits");
+        EXPECT_EQ(settings->PortraitSuffix, ".png");
+    }
 }
 
 TEST_F(FakeGameServerTest, CreatesThePlayerOnlyWhenAskedAndOnlyOnce)
@@ -171,8 +197,8 @@ TEST_F(FakeGameServerTest, DownloadsEveryFixtureTemplateInPages)
     EXPECT_EQ(ids, expected);
     EXPECT_EQ(pages, static_cast<int>((expected.size() + 1) / 2));
     EXPECT_EQ(std::vector<std::string>(ids.begin(), ids.begin() + 6),
-              (std::vector<std::string>{"EN_starter_pack", "EN_daily_bonus", "SCI_landing", "SCI_map",
-                                        "SCI_roster", "CSET_ClientSettings"}));
+              (std::vector<std::string>{"EN_starter_pack", "EN_daily_bonus", "SCI_landing", "SCI_map", "SCI_roster",
+                                        "CSET_ClientSettings"}));
 }
 
 TEST_F(FakeGameServerTest, RefusesATemplatePageOfAnotherBatch)
@@ -396,6 +422,52 @@ TEST_F(FakeGameServerTest, PushesReachTheirChannelsAfterTheirDeltas)
     Game->Push({update, update});
     Frame();
     EXPECT_EQ(Events, (std::vector<std::string>{"delta 2000", "poi poi-9", "delta 2000", "poi poi-9"}));
+}
+
+TEST(FakeGameData, HoldsTheUISampleScreenWithAGroupANewPlayerDoesNotSee)
+{
+    using Ruvadi::Protos::Gmt::RuvadiGMTProto;
+    using Case = RuvadiGMTProto::MessageTypeOneofCase;
+    const auto data = FakeGameData::Load(FakeGameData::DefaultFolder());
+    ASSERT_TRUE(data) << data.Error().Message;
+    std::map<std::string, RuvadiGMTProto> templates;
+    for (const auto& entry : data->Templates)
+    {
+        auto decoded = RuvadiGMTProto::ParseFrom(entry.Data);
+        ASSERT_TRUE(decoded) << entry.TemplateId;
+        templates.emplace(entry.TemplateId, std::move(*decoded));
+    }
+
+    const auto screen = templates.find("SCI_uisample");
+    ASSERT_NE(screen, templates.end());
+    ASSERT_EQ(screen->second.MessageTypeCase(), Case::ScreenInfo);
+    EXPECT_EQ(screen->second.ScreenInfo().SceneAddressableName, "UISample");
+
+    // A control finds its element template by the control id.
+    const RuvadiGMTProto* locked = nullptr;
+    for (const auto& [id, gmt] : templates)
+        if (gmt.MessageTypeCase() == Case::UiElement && gmt.UiElement().Id == "UISample_Controller.grp_locked")
+            locked = &gmt;
+    ASSERT_NE(locked, nullptr);
+    const auto condition = templates.find(locked->UiElement().RefCondActive);
+    ASSERT_NE(condition, templates.end()) << locked->UiElement().RefCondActive;
+    ASSERT_EQ(condition->second.MessageTypeCase(), Case::Conditional);
+
+    // The condition asks for more of an entitlement than the new player's records hold.
+    const auto& test = condition->second.Conditional().NumTest();
+    ASSERT_EQ(test.Op, Ruvadi::Protos::Gmt::NumTest_OpEnum::OP_GREATER_EQUAL);
+    const std::string entitlement = test.Left->Entitlement().RefEnEntitlementId;
+    ASSERT_FALSE(entitlement.empty());
+    std::int64_t held = 0;
+    for (const auto& bytes : data->InventoryItems)
+    {
+        const auto item = Ruvadi::Protos::Inventory::RuvadiInventoryItemProto::ParseFrom(bytes);
+        ASSERT_TRUE(item);
+        if (item->TypeCase() == Ruvadi::Protos::Inventory::RuvadiInventoryItemProto::TypeOneofCase::PlayerEntitlement &&
+            item->PlayerEntitlement().RefEnEntitlementId == entitlement)
+            held += item->PlayerEntitlement().Value;
+    }
+    EXPECT_LT(static_cast<double>(held), test.Right->Value()) << entitlement;
 }
 
 TEST(FakeGameData, AMissingOrCorruptFixtureIsAnError)

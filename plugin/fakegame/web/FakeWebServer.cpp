@@ -1,7 +1,9 @@
 #include "plugin/fakegame/web/FakeWebServer.h"
 
 #include "core/LogGroup.h"
+#include "engine/Color32.h"
 #include "engine/FixtureTokens.h"
+#include "engine/Texture2D.h"
 #include "engine/loopback/LoopbackCertificate.h"
 #include "engine/loopback/LoopbackServer.h"
 #include "plugin/fakegame/web/FakeAnalyticsGateway.h"
@@ -12,7 +14,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cstdint>
 #include <exception>
+#include <vector>
 
 namespace Ruvadi::FakeGame
 {
@@ -25,6 +29,7 @@ using GuestTokenStatus = CreateGuestLoginSecretTokenResponseProto::Types::Status
 constexpr std::string_view kProtobuf = "application/protobuf";
 constexpr std::string_view kForm = "application/x-www-form-urlencoded";
 constexpr std::string_view kJson = "application/json";
+constexpr std::string_view kPng = "image/png";
 // Field 1, length-delimited, five bytes announced and two given: no message parses from it.
 constexpr std::string_view kUnparsableBody = "\x0a\x05xy";
 constexpr std::string_view kUnparsableJson = "{\"id_token\": ";
@@ -44,19 +49,38 @@ std::string_view MediaType(std::string_view value)
     return value;
 }
 
-// Whether the path is the route's: "{id}" in the route stands for one non-empty segment.
+// Whether the path is the route's: "{id}" in the route stands for one non-empty segment, "{path}" for one or more
+// (none of them empty).
 bool PathMatches(std::string_view route, std::string_view path)
 {
     constexpr std::string_view kSegment = "{id}";
-    const auto at = route.find(kSegment);
+    constexpr std::string_view kSegments = "{path}";
+    const bool several = route.find(kSegments) != std::string_view::npos;
+    const auto at = route.find(several ? kSegments : kSegment);
     if (at == std::string_view::npos)
         return route == path;
     const std::string_view head = route.substr(0, at);
-    const std::string_view tail = route.substr(at + kSegment.size());
+    const std::string_view tail = route.substr(at + (several ? kSegments : kSegment).size());
     if (path.size() <= head.size() + tail.size() || !path.starts_with(head) || !path.ends_with(tail))
         return false;
     const std::string_view segment = path.substr(head.size(), path.size() - head.size() - tail.size());
-    return segment.find('/') == std::string_view::npos;
+    if (!several)
+        return segment.find('/') == std::string_view::npos;
+    return !segment.starts_with('/') && !segment.ends_with('/') && segment.find("//") == std::string_view::npos;
+}
+
+// The portrait every player gets (a few hundred bytes, made for each request).
+std::string PortraitPng()
+{
+    constexpr auto kColour = FakeWebServer::kPortraitColour;
+    Engine::Texture2D picture(FakeWebServer::kPortraitSize, FakeWebServer::kPortraitSize);
+    const Engine::Color32 colour{static_cast<std::uint8_t>(kColour.R), static_cast<std::uint8_t>(kColour.G),
+                                 static_cast<std::uint8_t>(kColour.B), 255};
+    for (int y = 0; y < FakeWebServer::kPortraitSize; ++y)
+        for (int x = 0; x < FakeWebServer::kPortraitSize; ++x)
+            picture.SetPixel(x, y, colour);
+    const std::vector<std::uint8_t> bytes = picture.EncodeToPNG();
+    return std::string(bytes.begin(), bytes.end());
 }
 
 } // namespace
@@ -77,6 +101,7 @@ const FakeWebServer::Route FakeWebServer::kRoutes[] = {
     {kAnalyticsUploadPath, "POST", kProtobuf, kProtobuf, &FakeWebServer::AnswerAnalyticsUpload},
     {kAnalyticsSettingsPath, "GET", "", kProtobuf, &FakeWebServer::AnswerAnalyticsSettings},
     {kSharedLoginSettingsPath, "GET", "", kProtobuf, &FakeWebServer::AnswerSharedLoginSettings},
+    {kPortraitPath, "GET", "", kPng, &FakeWebServer::AnswerPortrait},
 };
 
 Core::Result<std::unique_ptr<FakeWebServer>> FakeWebServer::Start(const std::string& certFolder,
@@ -102,8 +127,8 @@ Core::Result<std::unique_ptr<FakeWebServer>> FakeWebServer::Start(const std::str
 
 FakeWebServer::FakeWebServer(std::shared_ptr<FakeAccountStore> accounts)
     : m_accounts(std::move(accounts)), m_kidSafe(std::make_unique<FakeKidSafeService>(m_accounts)),
-      m_apple(std::make_unique<FakeAppleAuthService>(m_accounts)), m_analytics(std::make_unique<FakeAnalyticsGateway>()),
-      m_content(std::make_unique<FakeContentStore>())
+      m_apple(std::make_unique<FakeAppleAuthService>(m_accounts)),
+      m_analytics(std::make_unique<FakeAnalyticsGateway>()), m_content(std::make_unique<FakeContentStore>())
 {
 }
 
@@ -258,6 +283,11 @@ void FakeWebServer::Finish(const httplib::Request& request, const std::string& o
     std::lock_guard lock(m_mutex);
     m_lines.push_back("fake web: " + request.method + " " + request.path + " -> " + outcome);
     --m_inFlight;
+}
+
+FakeWebServer::Reply FakeWebServer::AnswerPortrait(const httplib::Request& /*request*/, const FakeWebAnswer& /*script*/)
+{
+    return Reply{200, PortraitPng()};
 }
 
 FakeWebServer::Reply FakeWebServer::AnswerGuestToken(const httplib::Request& request, const FakeWebAnswer& script)

@@ -1,10 +1,10 @@
 #pragma once
 // The fake servers' HTTPS side: one loopback TLS server on 127.0.0.1 and a free port, with a certificate made fresh
-// at each start, answering the client-configuration service's and the login front end's endpoints from a route
-// table over the shared account store. Each endpoint's next answers can be scripted (a status of its own, an empty
-// value, a text of the script's own, HTTP 500, a body that does not parse, a stall that lasts until the server
-// stops). Started in-process by the app and by tests; its requests are answered on the server's threads,
-// everything else may be called from any thread.
+// at each start, answering the client-configuration service's and the login front end's endpoints (and the portrait
+// CDN's pictures) from a route table over the shared account store. Each endpoint's next answers can be scripted (a
+// status of its own, an empty value, a text of the script's own, HTTP 500, a body that does not parse, a stall that
+// lasts until the server stops). Started in-process by the app and by tests; its requests are answered on the server's
+// threads, everything else may be called from any thread.
 //
 //     auto web = FakeWebServer::Start(dataFolder + "/fake-web", accounts);
 //     creator = GuestTokenCreatorServer("https://" + (*web)->Host() + "/plfe", apiKey, deviceId, (*web)->CaFile());
@@ -119,6 +119,17 @@ public:
     // The maker's shared-login settings file (FakeSharedLoginSettings.cpp), at its release and development hosts
     // alike: the fixture "SharedLoginSettings" of the fake game data.
     static constexpr const char* kSharedLoginSettingsPath = "/prod/output_proto_path.pb";
+    // The players' portraits as the CDN serves them: any player's path ("{path}" stands for one or more segments)
+    // gives the same 64 x 64 picture of kPortraitColour.
+    static constexpr const char* kPortraitPath = "/portraits/{path}.png";
+    static constexpr int kPortraitSize = 64;
+    struct Rgb
+    {
+        int R = 0;
+        int G = 0;
+        int B = 0;
+    };
+    static constexpr Rgb kPortraitColour{20, 160, 90};
 
     // Makes a fresh certificate for 127.0.0.1 in certFolder (created 0700 when missing; the certificate files go
     // when the server stops) and starts the server. Fails when the certificate cannot be written or no port bound.
@@ -186,6 +197,7 @@ private:
     Reply AnswerAnalyticsUpload(const httplib::Request& request, const FakeWebAnswer& script);
     Reply AnswerAnalyticsSettings(const httplib::Request& request, const FakeWebAnswer& script);
     Reply AnswerSharedLoginSettings(const httplib::Request& request, const FakeWebAnswer& script);
+    Reply AnswerPortrait(const httplib::Request& request, const FakeWebAnswer& script);
     void ServeContent(const httplib::Request& request, httplib::Response& response); // FakeContentStore.cpp
 
     std::shared_ptr<FakeAccountStore> m_accounts;

@@ -3,10 +3,12 @@
 // element, and the active and enabled overrides that the kill switches apply. A false shouldOverride lifts the
 // override and leaves the state as it is. Main thread only.
 //
-//     control.Register(/*registerFromList*/ false);
+//     if (auto registered = control.Register(/*registerFromList*/ false); !registered)
+//         s_log.Error("{0}: {1}", control.Id(), registered.Error().Message);
 //     control.OverrideSetActive(!active, active);
 //     control.OverrideSetEnabled(!enabled, enabled, /*addGrayscale*/ true, {});
 
+#include "core/Result.h"
 #include "ui/framework/api/UIControlType.h"
 
 #include <string>
@@ -31,7 +33,9 @@ public:
     [[nodiscard]] virtual std::string Id() const = 0;
     virtual void SetId(std::string id) = 0;
     [[nodiscard]] virtual UIControlType UIType() const = 0;
-    virtual void Register(bool registerFromList) = 0;
+    // A refusal (the UI manager already holds this control with a record) comes back to the caller, which logs it
+    // and goes on with the next control.
+    virtual Core::Result<void> Register(bool registerFromList) = 0;
     virtual void Unregister() = 0;
     [[nodiscard]] virtual bool IsRegistered() const = 0;
     virtual void OverrideSetEnabled(bool shouldOverride, bool enable, bool addGrayscale,

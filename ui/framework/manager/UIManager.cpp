@@ -198,7 +198,9 @@ void UIManager::LoadPopup(std::string_view id)
             }
             runtime.DontDestroyOnLoad(*instance);
             for (IUIControl* control : instance->GetComponentsInChildren<IUIControl>(Engine::IncludeInactive::Yes))
-                control->Register(false);
+                if (auto registered = control->Register(false); !registered)
+                    Log().Error("popup {0}: control {1} not registered: {2}", key, control->Id(),
+                                registered.Error().Message);
             _popupPrefabs.push_back(instance->InstanceId());
             if (auto* helper = instance->GetComponent<Screens::PopupCameraHelper>())
                 Core::Singleton<Screens::IPopupManager>::Require().AddCameraHelperReference(*helper);

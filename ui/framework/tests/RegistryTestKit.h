@@ -30,7 +30,7 @@ public:
     [[nodiscard]] std::string Id() const override { return m_id; }
     void SetId(std::string id) override { m_id = std::move(id); }
     [[nodiscard]] UIControlType UIType() const override { return UIControlType::Default; }
-    void Register(bool /*registerFromList*/) override {}
+    Core::Result<void> Register(bool /*registerFromList*/) override { return Core::Result<void>::Ok(); }
     void Unregister() override {}
     [[nodiscard]] bool IsRegistered() const override { return true; }
     void OverrideSetEnabled(bool shouldOverride, bool enable, bool addGrayscale, const std::string& message) override

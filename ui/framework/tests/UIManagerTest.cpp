@@ -535,20 +535,26 @@ INSTANTIATE_TEST_SUITE_P(
 
 // --- Start-up, shut-down and restart
 
-// A view control inside a popup: notes its registrations and its disposal in the test's list.
+// A view control inside a popup: notes its registrations and its disposal in the test's list; it may refuse its
+// registration, as a control the UI manager holds already with a record does.
 class PopupControl final : public Engine::Component, public IUIControl
 {
 public:
-    explicit PopupControl(std::shared_ptr<Strings> log) : m_log(std::move(log)) {}
+    explicit PopupControl(std::shared_ptr<Strings> log, bool refuse = false) : m_log(std::move(log)), m_refuse(refuse)
+    {
+    }
 
     void Dispose() override { m_log->push_back("dispose"); }
     [[nodiscard]] std::string OriginalId() override { return "btn_close"; }
     [[nodiscard]] std::string Id() const override { return "btn_close"; }
     void SetId(std::string) override {}
     [[nodiscard]] UIControlType UIType() const override { return UIControlType::Default; }
-    void Register(bool registerFromList) override
+    Core::Result<void> Register(bool registerFromList) override
     {
         m_log->push_back(registerFromList ? "register from list" : "register");
+        if (m_refuse)
+            return Core::Result<void>::Fail(Core::ErrorCode::InvalidInput, "btn_close is registered already");
+        return Core::Result<void>::Ok();
     }
     void Unregister() override {}
     [[nodiscard]] bool IsRegistered() const override { return false; }
@@ -558,11 +564,12 @@ public:
 protected:
     [[nodiscard]] std::shared_ptr<Engine::Component> Clone() const override
     {
-        return std::make_shared<PopupControl>(m_log);
+        return std::make_shared<PopupControl>(m_log, m_refuse);
     }
 
 private:
     std::shared_ptr<Strings> m_log;
+    bool m_refuse = false;
 };
 
 class Startup : public UIManagerTest
@@ -576,29 +583,30 @@ protected:
         content.Register("ui_missing_sprite_indicator", std::make_shared<Engine::Sprite>("missing"));
     }
     // The popup templates, all but the missing one.
-    void AddPopups(std::string_view missing = {})
+    void AddPopups(std::string_view missing = {}, bool controlRefuses = false)
     {
         auto& content = m_runtime->Content();
         for (const std::string_view id : UIManager::PopupPrefabIds)
             if (id != missing)
-                content.Register(std::string(id),
-                                 [id, log = m_popupControlLog](Engine::Runtime& runtime) -> Engine::GameObject&
-                                 {
-                                     auto& popup = runtime.CreateObject(std::string(id));
-                                     popup.AddComponent<Engine::Canvas>();
-                                     if (id == "prefab_popup")
-                                         popup.AddComponent<Screens::PopupCameraHelper>();
-                                     if (id == "prefab_reward")
-                                     {
-                                         // Deep in an inactive branch: registered and disposed all the same.
-                                         auto& button = runtime.CreateObject("button");
-                                         button.GetTransform().SetParent(&popup.GetTransform());
-                                         button.SetActive(false);
-                                         button.AddComponent<PopupControl>(log);
-                                     }
-                                     popup.SetActive(false);
-                                     return popup;
-                                 });
+                content.Register(
+                    std::string(id),
+                    [id, log = m_popupControlLog, controlRefuses](Engine::Runtime& runtime) -> Engine::GameObject&
+                    {
+                        auto& popup = runtime.CreateObject(std::string(id));
+                        popup.AddComponent<Engine::Canvas>();
+                        if (id == "prefab_popup")
+                            popup.AddComponent<Screens::PopupCameraHelper>();
+                        if (id == "prefab_reward")
+                        {
+                            // Deep in an inactive branch: registered and disposed all the same.
+                            auto& button = runtime.CreateObject("button");
+                            button.GetTransform().SetParent(&popup.GetTransform());
+                            button.SetActive(false);
+                            button.AddComponent<PopupControl>(log, controlRefuses);
+                        }
+                        popup.SetActive(false);
+                        return popup;
+                    });
     }
     // Frames, each with a start-up call, until start-up is done; how many calls it took.
     int StartUp(UIManager& ui, int limit = 50)
@@ -691,6 +699,19 @@ TEST_F(Startup, AMissingPopupTemplateIsFatalForItselfOnly)
     Frames(3);
     EXPECT_EQ(ui.LivePopupCount(), 2u);
     EXPECT_EQ(m_log.Containing("Prefab with id prefab_prompt could not be instantiated.").size(), 1u);
+}
+
+TEST_F(Startup, APopupControlThatRefusesItsRegistrationIsLoggedAndItsPopupStays)
+{
+    AddPopups({}, /*controlRefuses*/ true);
+    UIManager ui(UIManager::Options{});
+    StartUp(ui);
+    Frames(3);
+    EXPECT_EQ(ui.LivePopupCount(), UIManager::PopupPrefabIds.size());
+    EXPECT_EQ(*m_popupControlLog, Strings{"register"});
+    EXPECT_EQ(m_log.Containing("popup prefab_reward: control btn_close not registered: btn_close is registered already")
+                  .size(),
+              1u);
 }
 
 TEST_F(Startup, ARestartKeepsTheControllersAndMakesTheColourTableAndPopupsAnew)
