@@ -515,6 +515,14 @@ const AppOptions::Option kOptions[] = {
          o.ElementDemo = true;
          return Result<void>::Ok();
      }},
+    {"--ui-binding-demo", "", 0, "", "",
+     "once landed, push the UI sample's screen (button groups bound to their elements, a\n"
+     "locked group, the player's portrait) and tap its third tab 30 frames later",
+     [](AppOptions& o, Values)
+     {
+         o.UiBindingDemo = true;
+         return Result<void>::Ok();
+     }},
     {"--tutorial-busy", "", 0, "", "",
      "the tutorial stand-in is resolving a step: interactions through its gate are dropped",
      [](AppOptions& o, Values)

@@ -1,6 +1,7 @@
 #include "app/ControllerTable.h"
 
 #include "app/ElementDemoController.h"
+#include "app/UiSampleController.h"
 #include "ui/framework/manager/UIManager.h"
 
 #include <array>
@@ -11,7 +12,7 @@ namespace
 {
 
 // The app's developer controllers, then the features' (none yet).
-constexpr std::array kRows{kElementDemoControllerRow};
+constexpr std::array kRows{kElementDemoControllerRow, kUiSampleControllerRow};
 
 } // namespace
 

@@ -13,6 +13,7 @@
 #include "app/RealityRoad.h"
 #include "app/ElementDemoRoad.h"
 #include "app/ScreensRoad.h"
+#include "app/UiBindingDemoRoad.h"
 #include "app/Services.h"
 #include "app/SharedLoginRoad.h"
 #include "app/SupportDeskRoad.h"
@@ -104,6 +105,11 @@ std::vector<RoadRow> RoadTable()
          [](Runtime& runtime, const AppOptions& options, Services&)
          {
              TextSampleRoad::Attach(runtime, options);
+         }},
+        {"UiBindingDemoRoad", "--ui-binding-demo", UiBindingDemoRoad::kStep,
+         [](Runtime& runtime, const AppOptions& options, Services&)
+         {
+             UiBindingDemoRoad::Attach(runtime, options);
          }},
         // Also sets the tutorial stand-in busy for --tutorial-busy.
         {"ElementDemoRoad", "--element-demo", ElementDemoRoad::kStep,

@@ -1,6 +1,7 @@
 #include "app/StandInScenes.h"
 
 #include "app/UiBuild.h"
+#include "app/UiSampleScene.h"
 #include "boot/BuiltInScenes.h"
 #include "boot/SceneManager.h"
 #include "boot/SceneRootDefault.h"
@@ -59,6 +60,7 @@ void StandInScenes::Register(Engine::Runtime& runtime)
         runtime.Content().RegisterScene(std::string(Boot::SceneManager::SCENE_PREFIX) + std::string(row.Name),
                                         std::string(row.Name));
     }
+    UiSampleScene::Register(runtime);
     for (const std::string_view id : kPopupTemplates)
         runtime.Content().Register(
             std::string(id), [id](Engine::Runtime& engine) -> Engine::GameObject& { return BuildPopup(engine, id); });

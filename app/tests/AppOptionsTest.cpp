@@ -652,6 +652,7 @@ const std::map<std::string_view, std::vector<std::string_view>>& SampleValues()
         {"--text-sample", {}},
         {"--element-demo", {}},
         {"--tutorial-busy", {}},
+        {"--ui-binding-demo", {}},
         {"--download-all", {}},
         {"--content-fault", {"stall"}},
         {"--dev-panels", {}},
