@@ -9,6 +9,7 @@
 #include "ui/framework/api/EvtOnRequestElementPos.h"
 #include "ui/framework/api/EvtRequestElementPos.h"
 #include "ui/framework/api/IUIManager.h"
+#include "ui/framework/controls/SharedWithOwner.h"
 #include "ui/framework/controls/UIControlHelper.h"
 #include "ui/framework/manager/EvtUIControlInfoRequest.h"
 
@@ -17,19 +18,6 @@
 
 namespace Ruvadi::UI::Framework
 {
-namespace
-{
-
-// The handle the control's owner keeps, seen as the control: it reads as gone once the object is destroyed.
-std::weak_ptr<IUIControl> WeakControl(UIControlBase& control)
-{
-    for (const auto& owned : control.Owner().Components())
-        if (owned.get() == &control)
-            return std::shared_ptr<IUIControl>(owned, &control);
-    return {};
-}
-
-} // namespace
 
 std::string UIControlBase::OriginalId()
 {
@@ -125,7 +113,7 @@ void UIControlBase::OnUIControlInfoRequest(const EvtUIControlInfoRequest& evt)
     // Without a UI manager there is no delayed queue to answer through.
     if (Core::Singleton<IUIManager>::Get() == nullptr)
         return;
-    UIControlHelper::InvokeUIControlInfoCallback(evt, _id, WeakControl(*this), Owner(), WorldCamera());
+    UIControlHelper::InvokeUIControlInfoCallback(evt, _id, SharedWithOwner<IUIControl>(*this), Owner(), WorldCamera());
 }
 
 void UIControlBase::OverrideSetEnabled(bool shouldOverride, bool enable, bool /*addGrayscale*/,
