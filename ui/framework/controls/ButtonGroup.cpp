@@ -3,6 +3,7 @@
 #include "core/LogGroup.h"
 #include "engine/GameObject.h"
 #include "ui/framework/controls/ButtonInGroupMono.h"
+#include "ui/framework/controls/SharedWithOwner.h"
 
 #include <algorithm>
 #include <string>
@@ -19,15 +20,6 @@ std::string EntryName(const IButtonInGroup& entry)
         return component->IsDestroyed() ? std::string("a destroyed ButtonInGroupMono")
                                         : component->Owner().Name() + " (ButtonInGroupMono)";
     return "ButtonInGroup";
-}
-
-// The entry shared with the object that owns the component, so that the group's list never dangles.
-std::shared_ptr<IButtonInGroup> Shared(ButtonInGroupMono& component)
-{
-    for (const auto& owned : component.Owner().Components())
-        if (owned.get() == &component)
-            return std::shared_ptr<IButtonInGroup>(owned, &component);
-    return nullptr;
 }
 
 } // namespace
@@ -101,7 +93,7 @@ void ButtonGroup::RefreshMonoButtonChildren(int desiredActiveIndex)
         auto* mono = dynamic_cast<ButtonInGroupMono*>(found[position]);
         // A skipped component keeps its position: the entries after it keep theirs as click indexes.
         if (mono != nullptr && mono->Enabled())
-            RegisterButton(Shared(*mono), static_cast<int>(position));
+            RegisterButton(SharedWithOwner<IButtonInGroup>(*mono), static_cast<int>(position));
     }
     if (_buttons.empty())
         return;

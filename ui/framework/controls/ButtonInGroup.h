@@ -8,18 +8,10 @@
 namespace Ruvadi::UI::Framework
 {
 
-class ButtonInGroup final : public IButtonInGroup
+class ButtonInGroup final : public ButtonInGroupLists
 {
 public:
-    explicit ButtonInGroup(ButtonInGroupParts parts) : m_parts(std::move(parts)) {}
-
-    [[nodiscard]] const ButtonList& Buttons() const override { return m_parts.Buttons; }
-    [[nodiscard]] const ImageList& Images() const override { return m_parts.Images; }
-    [[nodiscard]] const TextList& Texts() const override { return m_parts.Texts; }
-    [[nodiscard]] const ImageList& ButtonBgImages() const override { return m_parts.ButtonBgImages; }
-
-private:
-    ButtonInGroupParts m_parts;
+    explicit ButtonInGroup(ButtonInGroupParts parts) : ButtonInGroupLists(std::move(parts)) {}
 };
 
 } // namespace Ruvadi::UI::Framework

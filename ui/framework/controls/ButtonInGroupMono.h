@@ -10,19 +10,11 @@
 namespace Ruvadi::UI::Framework
 {
 
-class ButtonInGroupMono final : public Engine::Component, public IButtonInGroup
+class ButtonInGroupMono final : public Engine::Component, public ButtonInGroupLists
 {
 public:
     ButtonInGroupMono() = default;
-    explicit ButtonInGroupMono(ButtonInGroupParts parts) : m_parts(std::move(parts)) {}
-
-    [[nodiscard]] const ButtonList& Buttons() const override { return m_parts.Buttons; }
-    [[nodiscard]] const ImageList& Images() const override { return m_parts.Images; }
-    [[nodiscard]] const TextList& Texts() const override { return m_parts.Texts; }
-    [[nodiscard]] const ImageList& ButtonBgImages() const override { return m_parts.ButtonBgImages; }
-
-private:
-    ButtonInGroupParts m_parts;
+    explicit ButtonInGroupMono(ButtonInGroupParts parts) : ButtonInGroupLists(std::move(parts)) {}
 };
 
 } // namespace Ruvadi::UI::Framework

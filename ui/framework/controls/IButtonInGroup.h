@@ -39,4 +39,21 @@ struct ButtonInGroupParts
     IButtonInGroup::ImageList ButtonBgImages;
 };
 
+// An entry that answers from the four lists it holds: what both kinds of entry are.
+class ButtonInGroupLists : public IButtonInGroup
+{
+public:
+    [[nodiscard]] const ButtonList& Buttons() const override { return m_parts.Buttons; }
+    [[nodiscard]] const ImageList& Images() const override { return m_parts.Images; }
+    [[nodiscard]] const TextList& Texts() const override { return m_parts.Texts; }
+    [[nodiscard]] const ImageList& ButtonBgImages() const override { return m_parts.ButtonBgImages; }
+
+protected:
+    ButtonInGroupLists() = default;
+    explicit ButtonInGroupLists(ButtonInGroupParts parts) : m_parts(std::move(parts)) {}
+
+private:
+    ButtonInGroupParts m_parts;
+};
+
 } // namespace Ruvadi::UI::Framework

@@ -9,37 +9,15 @@
 #include "ui/framework/api/EvtOnRequestElementPos.h"
 #include "ui/framework/api/EvtRequestElementPos.h"
 #include "ui/framework/api/IUIManager.h"
-#include "ui/framework/controls/UIControlIds.h"
-#include "ui/framework/controls/UIElementProtoLookup.h"
+#include "ui/framework/controls/SharedWithOwner.h"
+#include "ui/framework/controls/UIControlHelper.h"
 #include "ui/framework/manager/EvtUIControlInfoRequest.h"
 
+#include <memory>
 #include <utility>
 
 namespace Ruvadi::UI::Framework
 {
-namespace
-{
-
-// The answer to an information request, run from the UI manager's delayed actions: the control may be gone by then,
-// and the camera may never have been found.
-void AnswerInfoRequest(const EvtUIControlInfoRequest& evt, const std::string& id,
-                       const Engine::WeakRef<Engine::Component>& control, const Engine::WeakRef<Engine::Camera>& camera)
-{
-    auto* live = dynamic_cast<UIControlBase*>(control.Get());
-    if (live == nullptr)
-    {
-        UIControlIdsLog().Error("UI control with id {0} is null!", id);
-        return;
-    }
-    Engine::Camera* cam = camera.Get();
-    if (cam == nullptr)
-        UIControlIdsLog().Warning("World Camera for canvas on element with id {0} could not be found.", id);
-    // No pulse highlight is drawn by this client's controls, so the answer carries none.
-    if (evt.UIInfoUpdateCallback)
-        evt.UIInfoUpdateCallback(id, *live, live->Owner(), cam, nullptr);
-}
-
-} // namespace
 
 std::string UIControlBase::OriginalId()
 {
@@ -76,8 +54,7 @@ void UIControlBase::Register(bool registerFromList)
     // Without a UI manager (a tool scene) the control has no kill switch; the element lookup reports the absence.
     if (auto* manager = Core::Singleton<IUIManager>::Get())
     {
-        const auto record = FindUIElementProto(_id);
-        const auto registered = manager->RegisterUIControl(*this, record ? &*record : nullptr);
+        const auto registered = manager->RegisterUIControl(*this, UIControlHelper::GetUIElementProto(_id));
         if (!registered)
         {
             Log().Warning("Unable to register UIControl with ID [{0}]: {1}", _id, registered.Error().Message);
@@ -101,7 +78,7 @@ void UIControlBase::UpdateIdAndElement()
     if (_id.empty())
         return;
     if (!_registeredFromList && uiControlType == UIControlType::Character)
-        _id = CharacterControlId(_currentCharId, _originalId);
+        _id = UIControlHelper::CharacterControlId(_currentCharId, _originalId);
     if (!BindElement())
         Log().Warning("Could not find element with Id {0}", _id);
     OnNewElement();
@@ -134,12 +111,9 @@ void UIControlBase::OnUIControlInfoRequest(const EvtUIControlInfoRequest& evt)
     if (evt.ElementId() != _id)
         return;
     // Without a UI manager there is no delayed queue to answer through.
-    auto* manager = Core::Singleton<IUIManager>::Get();
-    if (manager == nullptr)
+    if (Core::Singleton<IUIManager>::Get() == nullptr)
         return;
-    manager->InvokeActionOnUIControlOnDelay(
-        evt.AnswerDelay(), [evt, id = _id, control = Engine::MakeWeakRef<Engine::Component>(this), camera = _worldCam]
-        { AnswerInfoRequest(evt, id, control, camera); });
+    UIControlHelper::InvokeUIControlInfoCallback(evt, _id, SharedWithOwner<IUIControl>(*this), Owner(), WorldCamera());
 }
 
 void UIControlBase::OverrideSetEnabled(bool shouldOverride, bool enable, bool /*addGrayscale*/,

@@ -31,16 +31,6 @@ namespace
 
 using Core::Constants::UIConst;
 
-std::string CharacterForm(std::string_view scope, const std::string& originalId)
-{
-    std::string id(UIConst::CharacterControllerId);
-    id += '.';
-    id += scope;
-    id += '_';
-    id += originalId;
-    return id;
-}
-
 // A control that is an engine component and has been destroyed reads as gone, even while a handle keeps it.
 IUIControl* LiveControl(const std::weak_ptr<IUIControl>& control)
 {
@@ -104,6 +94,16 @@ const Core::LogGroup& UIControlHelper::Log()
     return s_log;
 }
 
+std::string UIControlHelper::CharacterControlId(std::string_view characterId, std::string_view originalId)
+{
+    std::string id(UIConst::CharacterControllerId);
+    id += '.';
+    id += characterId;
+    id += '_';
+    id += originalId;
+    return id;
+}
+
 std::string UIControlHelper::GetUIControlIdInList(IUIControl& uiControl, int index,
                                                   std::string_view subControllerPrefix, std::string_view defaultId,
                                                   const std::vector<std::string>* idList)
@@ -123,7 +123,7 @@ std::string UIControlHelper::GetUIControlIdInList(IUIControl& uiControl, int ind
         return id;
     }
     if (index >= 0 && static_cast<std::size_t>(index) < idList->size())
-        return CharacterForm((*idList)[static_cast<std::size_t>(index)], originalId);
+        return CharacterControlId((*idList)[static_cast<std::size_t>(index)], originalId);
     Log().Error("Id list has count {0} and the index selected is {1}. Could not retrieve the correct id in list.",
                 idList->size(), index);
     return id;
@@ -135,7 +135,7 @@ std::string UIControlHelper::GenerateUIControlIdForSubController(IUIControl& uiC
 {
     const std::string originalId = uiControl.OriginalId();
     if (uiControl.UIType() == UIControlType::Character)
-        return CharacterForm(subControllerId, originalId);
+        return CharacterControlId(subControllerId, originalId);
     std::string id(defaultId);
     id += '.';
     id += subControllerId;

@@ -1,7 +1,7 @@
 #pragma once
-// What the view controls share: the id forms of controls in list rows and sub-controller panels, the lookup of a
-// control's game-master UI element record, the answers to control-info requests, and sprites from textures, also
-// downloaded ones. Stateless; main thread only.
+// What the view controls share: the id forms of controls in list rows, sub-controller panels and for the current
+// character, the lookup of a control's game-master UI element record, the answers to control-info requests, and
+// sprites from textures, also downloaded ones. Stateless; main thread only.
 //
 //     control.SetId(UIControlHelper::GetUIControlIdInList(control, 3, "sub_", "Quest.list_rewards", nullptr));
 //     UIControlHelper::DownloadAndApplyTexture(portraitUrl, image);
@@ -38,6 +38,9 @@ class UIControlHelper
 public:
     UIControlHelper() = delete;
 
+    // "Character_Controller" "." characterId "_" originalId: the key under which the character controller lists a
+    // character's element. The form of a Character control in a list row, a panel, or for the current character.
+    [[nodiscard]] static std::string CharacterControlId(std::string_view characterId, std::string_view originalId);
     // defaultId "." prefix index "." original id; a Character control: "Character_Controller." + the character id
     // at index + "_" + original id, or the default form (logged) without a list or with an index outside it.
     [[nodiscard]] static std::string GetUIControlIdInList(IUIControl& uiControl, int index,

@@ -308,11 +308,11 @@ TEST_F(ControlBase, TheInfoRequestIsAnsweredThroughTheDelayedQueueWithTheCanvasC
     const auto ask = [&answers](std::string id, bool doDelay, int frameDelay)
     {
         EvtUIControlInfoRequest request(std::move(id), doDelay, frameDelay);
-        request.UIInfoUpdateCallback = [&answers](const std::string& answeredId, IUIControl& answering,
+        request.UIInfoUpdateCallback = [&answers](const std::string& answeredId, IUIControl* answering,
                                                   Engine::GameObject& object, Engine::Camera* camera,
                                                   Engine::Component*)
         {
-            answers.push_back({answeredId, &answering, &object, camera});
+            answers.push_back({answeredId, answering, &object, camera});
         };
         Core::StaticCh<EvtUIControlInfoRequest>::Send(request);
     };
@@ -345,7 +345,7 @@ TEST_F(ControlBase, AControlWithoutACanvasWarnsAndAnswersWithoutACamera)
     int answered = 0;
     EvtUIControlInfoRequest request("Map_Controller.btn_store", false, 0);
     request.UIInfoUpdateCallback =
-        [&answered](const std::string&, IUIControl&, Engine::GameObject&, Engine::Camera* camera, Engine::Component*)
+        [&answered](const std::string&, IUIControl*, Engine::GameObject&, Engine::Camera* camera, Engine::Component*)
     {
         ++answered;
         EXPECT_EQ(camera, nullptr);
@@ -363,7 +363,7 @@ TEST_F(ControlBase, AnInfoAnswerForAControlDestroyedMeanwhileIsLoggedAndDropped)
     int answered = 0;
     EvtUIControlInfoRequest request("Map_Controller.btn_store", true, 1);
     request.UIInfoUpdateCallback =
-        [&answered](const std::string&, IUIControl&, Engine::GameObject&, Engine::Camera*, Engine::Component*)
+        [&answered](const std::string&, IUIControl*, Engine::GameObject&, Engine::Camera*, Engine::Component*)
     {
         ++answered;
     };

@@ -22,6 +22,7 @@
 #include "ui/framework/controls/IUIWebSettings.h"
 #include "ui/framework/controls/UIWebSettings.h"
 #include "ui/framework/manager/EvtUIControlInfoRequest.h"
+#include "ui/framework/tests/ControlTestKit.h"
 
 #include <gtest/gtest.h>
 
@@ -58,39 +59,6 @@ private:
     std::string m_id;
 };
 
-// The delayed-action queue of a UI manager, kept for the test to run; nothing else is asked of it.
-class DelayQueue final : public IUIManager
-{
-public:
-    struct Delayed
-    {
-        int FrameDelay = 0;
-        std::function<void()> Callback;
-    };
-
-    void Pop(bool) override {}
-    void Push(std::shared_ptr<UIScreenData>) override {}
-    [[nodiscard]] std::shared_ptr<UIScreenData> CurrScreen() const override { return nullptr; }
-    Core::Result<void> RegisterUIControl(IUIControl&, const Protos::Gmt::UIElementProto*) override
-    {
-        return Core::Result<void>::Ok();
-    }
-    void UnregisterUIControl(IUIControl&) override {}
-    [[nodiscard]] const Framework::ColorConfig* ColorConfig() const override { return nullptr; }
-    [[nodiscard]] IController* GetController(std::string_view) const override { return nullptr; }
-    void SetCurrentFeature(State::FeatureState) override {}
-    [[nodiscard]] State::FeatureState GetCurrentFeature() const override { return State::FeatureState::None; }
-    void RegisterController(std::shared_ptr<IController>) override {}
-    void RegisterFloatingElement(std::shared_ptr<IElementId>) override {}
-    void RemoveFloatingElement(const IElementId&) override {}
-    void InvokeActionOnUIControlOnDelay(int frameDelay, std::function<void()> callback) override
-    {
-        Queued.push_back({frameDelay, std::move(callback)});
-    }
-
-    std::vector<Delayed> Queued;
-};
-
 // One answer as the request's callback saw it.
 struct Answer
 {
@@ -113,16 +81,11 @@ protected:
         };
         return request;
     }
-    void RunQueued()
-    {
-        for (auto& delayed : m_ui->Queued)
-            delayed.Callback();
-        m_ui->Queued.clear();
-    }
+    void RunQueued() { m_ui->RunQueued(); }
 
     std::shared_ptr<Engine::ManualClock> m_clock = std::make_shared<Engine::ManualClock>();
     Engine::Runtime m_runtime{m_clock, Engine::AppInfo{}, Engine::DeviceInfo{}};
-    std::shared_ptr<DelayQueue> m_ui = std::make_shared<DelayQueue>();
+    std::shared_ptr<Testing::ControlUIManager> m_ui = std::make_shared<Testing::ControlUIManager>();
     Core::Singleton<IUIManager>::Restore m_uiSwap = Core::Singleton<IUIManager>::Temp(m_ui);
     std::vector<Answer> m_answers;
     Core::Testing::LogCapture m_log;

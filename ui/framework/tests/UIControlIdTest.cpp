@@ -1,4 +1,5 @@
-// The id forms of view controls in list rows and sub-controller panels, and the lookup of their UI element records.
+// The id forms of view controls in list rows, sub-controller panels and for the current character, with the errors of
+// a Character row control that has no usable id list, and the lookup of the controls' UI element records.
 
 #include "core/Singleton.h"
 #include "core/StaticCh.h"
@@ -6,9 +7,9 @@
 #include "protocol/gmt/GameMasterTemplate.msg.h"
 #include "state/api/EvtGmtReceived.h"
 #include "state/rules/GmtStore.h"
-#include "ui/framework/api/IUIControl.h"
 #include "ui/framework/controls/UIControlHelper.h"
 #include "ui/framework/controls/UIElementProtoIndex.h"
+#include "ui/framework/tests/ControlTestKit.h"
 
 #include <gtest/gtest.h>
 
@@ -22,64 +23,51 @@ namespace Ruvadi::UI::Framework
 namespace
 {
 
-// A control with an original id and a type; its current id is what a list or panel last gave it.
-class IdControl final : public IUIControl
-{
-public:
-    IdControl(std::string originalId, UIControlType type) : m_originalId(originalId), m_id(originalId), m_type(type) {}
-    void Dispose() override {}
-    [[nodiscard]] std::string OriginalId() override { return m_originalId; }
-    [[nodiscard]] std::string Id() const override { return m_id; }
-    void SetId(std::string id) override { m_id = std::move(id); }
-    [[nodiscard]] UIControlType UIType() const override { return m_type; }
-    void Register(bool) override {}
-    void Unregister() override {}
-    [[nodiscard]] bool IsRegistered() const override { return false; }
-    void OverrideSetEnabled(bool, bool, bool, const std::string&) override {}
-    void OverrideSetActive(bool, bool) override {}
+using Strings = std::vector<std::string>;
 
-private:
-    std::string m_originalId;
-    std::string m_id;
-    UIControlType m_type;
+// Controls on the control base, whose original id is fixed by its first read: the id builders read it.
+class ControlIds : public testing::Test
+{
+protected:
+    Testing::ProbeControl& Control(UIControlType type)
+    {
+        auto& control = m_scene.Object("icon").AddComponent<Testing::ProbeControl>();
+        control.SetId("icon");
+        control.SetUIType(type);
+        return control;
+    }
+
+    Testing::ControlScene m_scene;
+    Testing::GroupLog m_log{"ui.ui_control_helper"};
 };
 
 struct ListRowCase
 {
-    const char* Name;
-    UIControlType Type;
-    int Index;
-    const char* Prefix;
-    std::optional<std::vector<std::string>> Characters;
-    const char* Expected;
-    const char* ErrorLine; // empty: nothing logged
+    const char* Name = "";
+    UIControlType Type = UIControlType::Default;
+    int Index = 0;
+    const char* Prefix = "";
+    std::optional<Strings> Characters;
+    const char* Expected = "";
+    const char* ErrorLine = ""; // the one error logged; empty: nothing logged
 };
 
-class ListRowId : public testing::TestWithParam<ListRowCase>
+class ListRowId : public ControlIds, public testing::WithParamInterface<ListRowCase>
 {
 };
 
 TEST_P(ListRowId, FollowsTheRowAndTheControlType)
 {
     const auto& c = GetParam();
-    IdControl control("icon", c.Type);
-    Core::Testing::LogCapture log;
+    auto& control = Control(c.Type);
     const std::string id = UIControlHelper::GetUIControlIdInList(control, c.Index, c.Prefix, "Inventory.items",
                                                                  c.Characters ? &*c.Characters : nullptr);
     EXPECT_EQ(id, c.Expected);
-    const auto errors = log.Containing("ui.ui_control_helper");
-    if (std::string(c.ErrorLine).empty())
-    {
-        EXPECT_TRUE(errors.empty());
-    }
-    else
-    {
-        ASSERT_EQ(errors.size(), 1u);
-        EXPECT_NE(errors[0].find(c.ErrorLine), std::string::npos) << errors[0];
-    }
+    EXPECT_EQ(m_log.Lines, std::string(c.ErrorLine).empty() ? Strings{} : Strings{c.ErrorLine});
+    EXPECT_EQ(control.OriginalId(), "icon") << "the row id never replaces the original id";
 }
 
-const std::vector<std::string> kThreeHeroes = {"blaze", "frost", "ember"};
+const Strings kThreeHeroes = {"blaze", "frost", "ember"};
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ListRowId,
@@ -87,7 +75,7 @@ INSTANTIATE_TEST_SUITE_P(
         ListRowCase{"PrefixAndIndex", UIControlType::Default, 3, "sub_", std::nullopt, "Inventory.items.sub_3.icon",
                     ""},
         ListRowCase{"NoPrefix", UIControlType::Default, 3, "", std::nullopt, "Inventory.items.3.icon", ""},
-        ListRowCase{"ItemIsPlain", UIControlType::Item, 0, "sub_", kThreeHeroes, "Inventory.items.sub_0.icon", ""},
+        ListRowCase{"ItemIsPlain", UIControlType::Item, 1, "sub_", kThreeHeroes, "Inventory.items.sub_1.icon", ""},
         ListRowCase{"CharacterAtRow", UIControlType::Character, 1, "sub_", kThreeHeroes,
                     "Character_Controller.frost_icon", ""},
         ListRowCase{"CharacterPastTheList", UIControlType::Character, 3, "sub_", kThreeHeroes,
@@ -99,24 +87,30 @@ INSTANTIATE_TEST_SUITE_P(
                     "Inventory.items.sub_0.icon", "UI Control icon is tagged as Character but charIdList is null."}),
     [](const auto& info) { return std::string(info.param.Name); });
 
-TEST(ListRowId, BuildsFromTheOriginalIdNotTheCurrentOne)
+TEST_F(ControlIds, RebuildingStartsFromTheOriginalIdNotTheCurrentOne)
 {
-    IdControl control("icon", UIControlType::Default);
+    auto& control = Control(UIControlType::Default);
     control.SetId(UIControlHelper::GetUIControlIdInList(control, 1, "sub_", "Quest.list_rewards", nullptr));
     control.SetId(UIControlHelper::GetUIControlIdInList(control, 2, "sub_", "Quest.list_rewards", nullptr));
     EXPECT_EQ(control.Id(), "Quest.list_rewards.sub_2.icon");
 }
 
-TEST(SubControllerId, JoinsTheLoaderThePanelAndTheOriginalId)
+TEST_F(ControlIds, APanelControlGetsTheLoaderFormOrTheCharacterForm)
 {
-    Core::Testing::LogCapture log;
-    IdControl plain("icon", UIControlType::Default);
-    IdControl character("icon", UIControlType::Character);
-    EXPECT_EQ(UIControlHelper::GenerateUIControlIdForSubController(plain, "panel_2", "Store.loader"),
+    Core::Testing::LogCapture anyLog;
+    EXPECT_EQ(UIControlHelper::GenerateUIControlIdForSubController(Control(UIControlType::Default), "panel_2",
+                                                                   "Store.loader"),
               "Store.loader.panel_2.icon");
-    EXPECT_EQ(UIControlHelper::GenerateUIControlIdForSubController(character, "panel_2", "Store.loader"),
+    EXPECT_EQ(UIControlHelper::GenerateUIControlIdForSubController(Control(UIControlType::Character), "panel_2",
+                                                                   "Store.loader"),
               "Character_Controller.panel_2_icon");
-    EXPECT_TRUE(log.Lines.empty());
+    EXPECT_TRUE(m_log.Lines.empty());
+    EXPECT_TRUE(anyLog.Lines.empty()) << "no message in any group";
+}
+
+TEST(CharacterControlId, KeepsAnEmptyCharacterPart)
+{
+    EXPECT_EQ(UIControlHelper::CharacterControlId("", "hp"), "Character_Controller._hp");
 }
 
 Protos::Gmt::RuvadiGMTProto Record(std::string templateId, std::string id, std::string enabledCondition)
