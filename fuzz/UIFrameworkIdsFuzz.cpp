@@ -63,7 +63,7 @@ public:
     [[nodiscard]] std::string Id() const override { return m_originalId; }
     void SetId(std::string) override {}
     [[nodiscard]] UIControlType UIType() const override { return m_type; }
-    void Register(bool) override {}
+    Core::Result<void> Register(bool) override { return Core::Result<void>::Ok(); }
     void Unregister() override {}
     [[nodiscard]] bool IsRegistered() const override { return false; }
     void OverrideSetEnabled(bool, bool, bool, const std::string&) override {}

@@ -11,6 +11,7 @@
 //     tabs.Register(/*registerFromList*/ false);
 
 #include "ui/framework/controls/AbstractUIControl.h"
+#include "ui/framework/controls/ISceneStartListener.h"
 #include "ui/framework/controls/ButtonInGroup.h"
 #include "ui/framework/controls/IButtonInGroup.h"
 #include "ui/framework/elements/ButtonGroupElement.h"
@@ -24,7 +25,7 @@
 namespace Ruvadi::UI::Framework
 {
 
-class ButtonGroup : public AbstractUIControl<ButtonGroupElementData>
+class ButtonGroup : public AbstractUIControl<ButtonGroupElementData>, public ISceneStartListener
 {
 public:
     // The template's entries, index = position; a null entry keeps its index free.
@@ -41,8 +42,9 @@ public:
     // Drops every entry, registers the enabled ButtonInGroupMono components below the group at their positions in
     // the hierarchy walk, and selects desiredActiveIndex kept within the registered entries.
     void RefreshMonoButtonChildren(int desiredActiveIndex);
-    // Called when the group's scene has loaded: the cached index for a group that keeps it, else the default one.
-    void OnSceneStart();
+    // Called when the group's scene has loaded (by its scene root): the cached index for a group that keeps it, else
+    // the default one.
+    void OnSceneStart() override;
 
     [[nodiscard]] std::int32_t ActiveIndex() const { return _activeIndex; }
     [[nodiscard]] const std::vector<std::shared_ptr<IButtonInGroup>>& RegisteredButtons() const { return _buttons; }

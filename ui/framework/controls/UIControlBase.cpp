@@ -26,10 +26,10 @@ std::string UIControlBase::OriginalId()
     return _originalId;
 }
 
-void UIControlBase::Register(bool registerFromList)
+Core::Result<void> UIControlBase::Register(bool registerFromList)
 {
     if (_id.empty())
-        return;
+        return Core::Result<void>::Ok();
     if (_originalId.empty())
         _originalId = _id;
     _registeredFromList = registerFromList;
@@ -54,15 +54,13 @@ void UIControlBase::Register(bool registerFromList)
     // Without a UI manager (a tool scene) the control has no kill switch; the element lookup reports the absence.
     if (auto* manager = Core::Singleton<IUIManager>::Get())
     {
-        const auto registered = manager->RegisterUIControl(*this, UIControlHelper::GetUIElementProto(_id));
+        auto registered = manager->RegisterUIControl(*this, UIControlHelper::GetUIElementProto(_id));
         if (!registered)
-        {
-            Log().Warning("Unable to register UIControl with ID [{0}]: {1}", _id, registered.Error().Message);
-            return;
-        }
+            return registered;
     }
     Init();
     UpdateIdAndElement();
+    return Core::Result<void>::Ok();
 }
 
 void UIControlBase::Unregister()

@@ -42,9 +42,9 @@ public:
     void SetUIType(UIControlType type) { uiControlType = type; }
 
     // Subscribes, registers with the UI manager, runs Init and binds; a control without an id stays unknown. A
-    // refusal by the UI manager (a second registration of a control with a record) is logged and ends the
-    // registration before Init.
-    void Register(bool registerFromList) override;
+    // refusal by the UI manager (a second registration of a control with a record) ends the registration before
+    // Init and is returned, for the caller to log.
+    Core::Result<void> Register(bool registerFromList) override;
     void Unregister() override;
 
     void OverrideSetEnabled(bool shouldOverride, bool enable, bool addGrayscale, const std::string& message) override;

@@ -170,7 +170,7 @@ TEST_F(ButtonGroups, TheElementSelectsAndAnUnchangedIndexRestylesNothing)
     auto element = m_scene.Make<ButtonGroupElement>("Store_Controller", "tabs_group", 2);
     auto& group = TemplateGroup(false);
     group.Initialize();
-    group.Register(false);
+    EXPECT_TRUE(group.Register(false));
     EXPECT_EQ(group.ActiveIndex(), 2);
     EXPECT_EQ(Shown(), (Shows{"off", "off", "on"}));
 
@@ -200,7 +200,7 @@ TEST_P(Refreshes, CollectTheChildrenAndSelectAnIndexWithinThem)
 {
     auto element = m_scene.Make<ButtonGroupElement>("Store_Controller", "tabs_group", 0);
     auto& group = MonoGroup({true, true, true});
-    group.Register(false);
+    EXPECT_TRUE(group.Register(false));
     m_scene.Pass();
     ASSERT_TRUE(group.RegisteredButtons().empty());
 
@@ -235,7 +235,7 @@ TEST_F(ButtonGroups, ACollectRequestIsServedOnceSoALaterSelectionStays)
 {
     auto element = m_scene.Make<ButtonGroupElement>("Store_Controller", "tabs_group", 0);
     auto& group = MonoGroup({true, true, true});
-    group.Register(false);
+    EXPECT_TRUE(group.Register(false));
     element->RefreshChildButtonList(2);
     m_scene.Pass();
     ASSERT_EQ(group.ActiveIndex(), 2);
@@ -260,7 +260,7 @@ TEST_F(ButtonGroups, TheUnregisterRequestDropsEveryClickListener)
     auto element = m_scene.Make<Testing::WrittenElement<ButtonGroupElementData>>("Store_Controller", "tabs_group");
     auto& group = TemplateGroup(false);
     group.Initialize();
-    group.Register(false);
+    EXPECT_TRUE(group.Register(false));
     ASSERT_EQ(m_entries[0].Button->OnClick().ListenerCount(), 1U);
 
     element->Write(ButtonGroupElementData(1, {false, 0}, true));

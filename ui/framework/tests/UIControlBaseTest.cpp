@@ -63,7 +63,7 @@ TEST_F(ControlBase, RegistersWithTheManagerThenInitialisesThenBindsAndRedrawsOnE
 {
     auto title = m_scene.Make<WrittenText>("Store_Controller", "txt_title");
     auto& control = Control("Store_Controller.txt_title");
-    control.Register(false);
+    EXPECT_TRUE(control.Register(false));
     EXPECT_EQ(m_scene.Manager().Registrations, Strings{"Store_Controller.txt_title"});
     EXPECT_EQ(control.Calls, (Strings{"Init", "new Store_Controller.txt_title"}));
     EXPECT_TRUE(control.IsRegistered());
@@ -82,7 +82,7 @@ TEST_F(ControlBase, AnIdThatNamesNoElementWarnsAndStillRunsTheNewElementHook)
     {
         m_log.Lines.clear();
         auto& control = Control(id);
-        control.Register(false);
+        EXPECT_TRUE(control.Register(false));
         EXPECT_EQ(control.Calls, (Strings{"Init", "new none"})) << id;
         EXPECT_FALSE(control.IsRegistered()) << id;
         EXPECT_EQ(m_log.Lines, Strings{"Could not find element with Id " + id}) << id;
@@ -93,7 +93,7 @@ TEST_F(ControlBase, AnElementOfAnotherRecordTypeIsNoElement)
 {
     m_scene.Make<Testing::WrittenElement<Testing::ImageData>>("Store_Controller", "img_icon");
     auto& control = Control("Store_Controller.img_icon");
-    control.Register(false);
+    EXPECT_TRUE(control.Register(false));
     EXPECT_FALSE(control.IsRegistered());
     EXPECT_EQ(control.Calls, (Strings{"Init", "new none"}));
 }
@@ -101,7 +101,7 @@ TEST_F(ControlBase, AnElementOfAnotherRecordTypeIsNoElement)
 TEST_F(ControlBase, AControlWithoutAnIdStaysUnknown)
 {
     auto& control = Control("");
-    control.Register(false);
+    EXPECT_TRUE(control.Register(false));
     EXPECT_TRUE(control.Calls.empty());
     EXPECT_TRUE(m_scene.Manager().Registrations.empty());
     EXPECT_FALSE(control.IsRegistered());
@@ -117,13 +117,13 @@ TEST_F(ControlBase, TheOriginalIdIsFixedAtItsFirstReadAndSurvivesRewrites)
     EXPECT_EQ(control.OriginalId(), "Store_Controller.icon");
     control.SetId("Store_Controller.list.sub_3.icon");
     EXPECT_EQ(control.OriginalId(), "Store_Controller.icon");
-    control.Register(true);
+    EXPECT_TRUE(control.Register(true));
     EXPECT_EQ(control.OriginalId(), "Store_Controller.icon");
     EXPECT_EQ(control.Id(), "Store_Controller.list.sub_3.icon");
 
     // Unread before the first Register, it is the id registered then.
     auto& listed = Control("Store_Controller.list.sub_4.icon");
-    listed.Register(true);
+    EXPECT_TRUE(listed.Register(true));
     listed.SetId("Store_Controller.list.sub_5.icon");
     EXPECT_EQ(listed.OriginalId(), "Store_Controller.list.sub_4.icon");
 }
@@ -134,7 +134,7 @@ TEST_F(ControlBase, ACharacterControlFollowsTheCurrentCharacter)
     auto second = m_scene.Make<WrittenText>("Character_Controller", "C2_hp");
     SetCharacter("C1");
     auto& control = Control("hp", UIControlType::Character);
-    control.Register(false);
+    EXPECT_TRUE(control.Register(false));
     EXPECT_EQ(control.OriginalId(), "hp");
     EXPECT_EQ(control.Id(), "Character_Controller.C1_hp");
     EXPECT_TRUE(control.IsRegistered());
@@ -153,7 +153,7 @@ TEST_F(ControlBase, ACharacterControlWithoutACurrentCharacterBindsOnceOneIsSet)
 {
     auto hp = m_scene.Make<WrittenText>("Character_Controller", "C1_hp");
     auto& control = Control("hp", UIControlType::Character);
-    control.Register(false);
+    EXPECT_TRUE(control.Register(false));
     EXPECT_EQ(control.Id(), "Character_Controller._hp");
     EXPECT_FALSE(control.IsRegistered());
     EXPECT_EQ(m_log.Lines, Strings{"Could not find element with Id Character_Controller._hp"});
@@ -168,7 +168,7 @@ TEST_F(ControlBase, ACharacterControlRegisteredFromAListKeepsItsIdAndIgnoresTheC
     auto row = m_scene.Make<WrittenText>("Character_Controller", "C7_hp");
     SetCharacter("C1");
     auto& control = Control("Character_Controller.C7_hp", UIControlType::Character);
-    control.Register(true);
+    EXPECT_TRUE(control.Register(true));
     EXPECT_EQ(control.Id(), "Character_Controller.C7_hp");
     SetCharacter("C2");
     EXPECT_EQ(control.Id(), "Character_Controller.C7_hp");
@@ -182,7 +182,7 @@ TEST_F(ControlBase, OtherControlTypesIgnoreTheCurrentCharacter)
     for (const UIControlType type : {UIControlType::Default, UIControlType::Item})
     {
         auto& control = Control("Store_Controller.txt_title", type);
-        control.Register(false);
+        EXPECT_TRUE(control.Register(false));
         SetCharacter("C2");
         EXPECT_EQ(control.Id(), "Store_Controller.txt_title");
         EXPECT_TRUE(control.IsRegistered());
@@ -194,7 +194,7 @@ TEST_F(ControlBase, DisposeDetachesButKeepsTheElementAndTheKillSwitch)
     m_scene.Records({"Store_Controller.txt_title"});
     auto title = m_scene.Make<WrittenText>("Store_Controller", "txt_title");
     auto& control = Control("Store_Controller.txt_title");
-    control.Register(false);
+    EXPECT_TRUE(control.Register(false));
     control.Dispose();
     control.Calls.clear();
 
@@ -213,7 +213,7 @@ TEST_F(ControlBase, UnregisterDetachesAndForgetsTheElementAndTheKillSwitch)
     m_scene.Records({"Store_Controller.txt_title"});
     auto title = m_scene.Make<WrittenText>("Store_Controller", "txt_title");
     auto& control = Control("Store_Controller.txt_title");
-    control.Register(false);
+    EXPECT_TRUE(control.Register(false));
     ASSERT_TRUE(m_scene.Manager().HasKillswitch(control));
     control.Unregister();
     EXPECT_EQ(control.Calls, (Strings{"Init", "new Store_Controller.txt_title", "cleanup"}));
@@ -224,7 +224,7 @@ TEST_F(ControlBase, UnregisterDetachesAndForgetsTheElementAndTheKillSwitch)
     EXPECT_FALSE(m_scene.Manager().HasKillswitch(control));
 
     // A new Register binds anew.
-    control.Register(false);
+    EXPECT_TRUE(control.Register(false));
     title->Write(Text("Back"));
     EXPECT_EQ(control.Calls.back(), "data Back");
 }
@@ -234,18 +234,17 @@ TEST_F(ControlBase, ASecondRegistrationWithARecordIsRefusedBeforeInit)
     m_scene.Records({"Store_Controller.txt_title"});
     auto title = m_scene.Make<WrittenText>("Store_Controller", "txt_title");
     auto& control = Control("Store_Controller.txt_title");
-    control.Register(false);
-    control.Register(false);
+    EXPECT_TRUE(control.Register(false));
+    // The refusal is the caller's to log (the scene root writes its two lines).
+    const auto second = control.Register(false);
+    EXPECT_FALSE(second); // handed on from the UI manager, and no second Init
     EXPECT_EQ(control.Calls, (Strings{"Init", "new Store_Controller.txt_title"}));
-    ASSERT_EQ(m_log.Lines.size(), 1U);
-    EXPECT_EQ(m_log.Lines[0].rfind("Unable to register UIControl with ID [Store_Controller.txt_title]", 0), 0U)
-        << m_log.Lines[0];
 
     // Without a record nothing refuses it: a list reuses its row controls so.
     auto plain = m_scene.Make<WrittenText>("Store_Controller", "txt_body");
     auto& reused = Control("Store_Controller.txt_body");
-    reused.Register(true);
-    reused.Register(true);
+    EXPECT_TRUE(reused.Register(true));
+    EXPECT_TRUE(reused.Register(true));
     EXPECT_EQ(reused.Calls,
               (Strings{"Init", "new Store_Controller.txt_body", "Init", "new Store_Controller.txt_body"}));
     plain->Write(Text("once"));
@@ -267,7 +266,7 @@ TEST_F(ControlBase, ThePositionRequestIsAnsweredByEveryControlWithThatIdAndNoOth
     auto& second = placed("Map_Controller.btn_store", Engine::Vector3{-4.0f, 0.5f, 0.0f});
     auto& other = placed("Map_Controller.btn_vault", Engine::Vector3{9.0f, 9.0f, 9.0f});
     for (auto* control : {&first, &second, &other})
-        control->Register(false);
+        EXPECT_TRUE(control->Register(false));
 
     std::vector<EvtOnRequestElementPos> answers;
     const Core::ChList listening = Core::StaticCh<EvtOnRequestElementPos>::Subscribe(
@@ -294,7 +293,7 @@ TEST_F(ControlBase, TheInfoRequestIsAnsweredThroughTheDelayedQueueWithTheCanvasC
     canvasObject.SetActive(false); // inactive canvases count too
     auto& control = m_scene.Object("btn", &canvasObject).AddComponent<ProbeControl>();
     control.SetId("Map_Controller.btn_store");
-    control.Register(false);
+    EXPECT_TRUE(control.Register(false));
     EXPECT_EQ(control.Camera(), cameraObject.GetComponent<Engine::Camera>());
 
     struct Answer
@@ -337,7 +336,7 @@ TEST_F(ControlBase, AControlWithoutACanvasWarnsAndAnswersWithoutACamera)
 {
     auto& control = m_scene.Object("btn").AddComponent<ProbeControl>();
     control.SetId("Map_Controller.btn_store");
-    control.Register(false);
+    EXPECT_TRUE(control.Register(false));
     EXPECT_EQ(m_log.Lines.front(),
               "There was no canvas component found in this element's [Map_Controller.btn_store] parent.");
     EXPECT_EQ(control.Camera(), nullptr);
@@ -359,7 +358,7 @@ TEST_F(ControlBase, AnInfoAnswerForAControlDestroyedMeanwhileIsLoggedAndDropped)
 {
     Testing::GroupLog helperLog("ui.ui_control_helper");
     auto& control = Control("Map_Controller.btn_store");
-    control.Register(false);
+    EXPECT_TRUE(control.Register(false));
     int answered = 0;
     EvtUIControlInfoRequest request("Map_Controller.btn_store", true, 1);
     request.UIInfoUpdateCallback =
@@ -436,7 +435,7 @@ TEST_F(ControlBase, ADestroyedCharacterControlLeavesBothElementsItWasBoundTo)
     auto second = m_scene.Make<WrittenText>("Character_Controller", "C2_hp");
     SetCharacter("C1");
     auto& control = Control("hp", UIControlType::Character);
-    control.Register(false);
+    EXPECT_TRUE(control.Register(false));
     SetCharacter("C2");
     ASSERT_EQ(first->ListenerCount(), 1U);
     ASSERT_EQ(second->ListenerCount(), 1U);

@@ -49,7 +49,7 @@ public:
     [[nodiscard]] std::string Id() const override { return m_id; }
     void SetId(std::string id) override { m_id = std::move(id); }
     [[nodiscard]] UIControlType UIType() const override { return UIControlType::Default; }
-    void Register(bool) override {}
+    Core::Result<void> Register(bool) override { return Core::Result<void>::Ok(); }
     void Unregister() override {}
     [[nodiscard]] bool IsRegistered() const override { return true; }
     void OverrideSetEnabled(bool, bool, bool, const std::string&) override {}
