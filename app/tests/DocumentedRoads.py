@@ -24,6 +24,7 @@ import shutil
 import struct
 import sys
 import time
+import zlib
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import ClientRuns  # noqa: E402
@@ -73,6 +74,9 @@ class Run:
     last: str = None
     errors: list = dataclasses.field(default_factory=list)  # Error lines a run that exits 0 may print
     pictures: list = dataclasses.field(default_factory=list)  # (file in the case folder, width, height)
+    # (file in the case folder, x, y, (r, g, b)): a pixel of a picture, in screen pixels (origin bottom left, y up,
+    # as the scripted input's points are)
+    pixels: list = dataclasses.field(default_factory=list)
     # (pattern, patterns): the lines the first pattern matches are, one for one and in this order, those the list's
     # patterns match
     only: tuple = None
@@ -263,6 +267,15 @@ TABLE = [
         LANDING, exact("element-demo: list_rows jump 5 during notification, -1 after"),
         app(r'element-demo: frame \d+ txt_title notified "third"'), MAP_READY],
         absent=[app(r"trigger ui-interaction "), exact("element-demo: btn_go clicked")], last=MAP_READY)]),
+    Case("ui-binding-demo", [Run(["--login", "guest", "--ui-binding-demo", "--screenshot", "{case}/sample.png"], lines=[
+        LANDING, app(r"ui-binding: registered \d+ controls of scene UISample"),
+        exact("ui-binding: grp_locked forced inactive by its kill switch"),
+        exact("fake web: GET /portraits/fa/ke/-p/layer-1.png.png -> 200"), exact("ui-binding: portrait applied 64x64"),
+        app(r"ui-binding: grp_tabs selected 2 at frame \d+"), MAP_READY],
+        pictures=[("sample.png", 1080, 2340)],
+        pixels=[("sample.png", 900, 2060, (255, 200, 0)), ("sample.png", 220, 2060, (90, 90, 90)),
+                ("sample.png", 220, 280, (250, 250, 250)), ("sample.png", 540, 1170, (20, 160, 90))],
+        last=MAP_READY)]),
     Case("qr", [Run(["--qr", "ruvadi-qr-check"], lines=[exact('QR round trip: "ruvadi-qr-check"'), MAP_READY],
                     absent=[exact("QR round trip failed")], last=MAP_READY)]),
     Case("text", [Run(["--login", "none", "--text", "UI.sample.keys|n=3|u=3", "--text", "UI.sample.keys|n=1|u=1",
@@ -400,6 +413,61 @@ def picture_problem(path, width, height):
     return None
 
 
+def png_rows(path):
+    """The rows of an 8-bit RGB or RGBA PNG, top first, as byte strings, and the bytes per pixel."""
+    with open(path, "rb") as file:
+        data = file.read()
+    if data[:8] != PNG_SIGNATURE:
+        raise ValueError("not a PNG")
+    position, chunks, header = 8, [], None
+    while position + 8 <= len(data):
+        length, kind = struct.unpack(">I4s", data[position:position + 8])
+        body = data[position + 8:position + 8 + length]
+        position += 12 + length
+        if kind == b"IHDR":
+            header = struct.unpack(">IIBBBBB", body)
+        elif kind == b"IDAT":
+            chunks.append(body)
+    width, height, depth, colour = header[0], header[1], header[2], header[3]
+    if depth != 8 or colour not in (2, 6):
+        raise ValueError(f"colour type {colour} at depth {depth}")
+    step = 4 if colour == 6 else 3
+    raw, stride, rows, previous, at = zlib.decompress(b"".join(chunks)), width * step, [], bytearray(width * step), 0
+    for _ in range(height):
+        kind, line = raw[at], bytearray(raw[at + 1:at + 1 + stride])
+        at += 1 + stride
+        for i in range(stride):
+            left = line[i - step] if i >= step else 0
+            up, corner = previous[i], previous[i - step] if i >= step else 0
+            if kind == 1:
+                line[i] = (line[i] + left) & 255
+            elif kind == 2:
+                line[i] = (line[i] + up) & 255
+            elif kind == 3:
+                line[i] = (line[i] + (left + up) // 2) & 255
+            elif kind == 4:
+                guess = left + up - corner
+                near = min((abs(guess - left), 0, left), (abs(guess - up), 1, up), (abs(guess - corner), 2, corner))
+                line[i] = (line[i] + near[2]) & 255
+        rows.append(bytes(line))
+        previous = line
+    return rows, step
+
+
+def pixel_problem(path, x, y, colour):
+    try:
+        rows, step = png_rows(path)
+    except (OSError, ValueError, zlib.error) as error:
+        return f"{os.path.basename(path)} cannot be read: {error}"
+    row = len(rows) - 1 - y
+    if not 0 <= row < len(rows) or not 0 <= x < len(rows[row]) // step:
+        return f"{os.path.basename(path)} has no pixel ({x}, {y})"
+    seen = tuple(rows[row][x * step:x * step + 3])
+    if seen != tuple(colour):
+        return f"{os.path.basename(path)} at ({x}, {y}) is {seen}, not {tuple(colour)}"
+    return None
+
+
 def shown(pattern):
     return pattern.replace("\\ ", " ")
 
@@ -450,6 +518,10 @@ def judge(run, status, lines, case_root):
                 problems.append(f"landed without a line /{shown(up(system))}/")
     for name, width, height in run.pictures:
         problem = picture_problem(os.path.join(case_root, name), width, height)
+        if problem:
+            problems.append(problem)
+    for name, x, y, colour in run.pixels:
+        problem = pixel_problem(os.path.join(case_root, name), x, y, colour)
         if problem:
             problems.append(problem)
     return problems

@@ -3,6 +3,8 @@
 
 #include "app/StandInScenes.h"
 
+#include "app/UiSampleScene.h"
+
 #include "boot/SceneManager.h"
 #include "engine/AssetTable.h"
 #include "engine/ManualClock.h"
@@ -13,6 +15,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutPaths.h"
 #include "engine/ui/Text.h"
+#include "ui/framework/controls/ButtonGroup.h"
+#include "ui/framework/controls/UISceneRoot.h"
 
 #include <gtest/gtest.h>
 
@@ -110,6 +114,33 @@ TEST_P(StandInScenesTest, AMissingDocumentLeavesItsSceneEmptyWithOneErrorNamingI
         EXPECT_EQ(LinesContaining("the scene is left without it"), 1);
         Frame();
     }
+}
+
+TEST_P(StandInScenesTest, TheUiSampleSceneHoldsItsGroupsAndPortraitAndIsLegible)
+{
+    UseContentFolder(RUVADI_APP_CONTENT_DIR);
+    StandInScenes::Register(*Runtime);
+    auto load = Runtime->Content().LoadSceneAsync(std::string(Boot::SceneManager::SCENE_PREFIX) +
+                                                  std::string(UiSampleScene::kScene));
+    for (int i = 0; i < 10 && !load.IsDone(); ++i)
+        Frame();
+    ASSERT_EQ(load.Status(), Engine::AsyncOperationStatus::Succeeded);
+    Engine::GameObject* root = Runtime->Find(std::string(UiSampleScene::kScene) + "Root");
+    ASSERT_NE(root, nullptr);
+    EXPECT_NE(root->GetComponent<UI::Framework::UISceneRoot>(), nullptr);
+    root->SetActive(true);
+
+    const auto* tabs = Engine::LayoutPaths::Find<UI::Framework::ButtonGroup>(*root, "UISampleCanvas/grp_tabs");
+    const auto* locked = Engine::LayoutPaths::Find<UI::Framework::ButtonGroup>(*root, "UISampleCanvas/grp_locked");
+    ASSERT_NE(tabs, nullptr);
+    ASSERT_NE(locked, nullptr);
+    EXPECT_EQ(tabs->Id(), "UISample_Controller.grp_tabs");
+    EXPECT_EQ(locked->Id(), "UISample_Controller.grp_locked");
+    EXPECT_NE(Engine::LayoutPaths::Find<Engine::Image>(*root, "UISampleCanvas/Portrait"), nullptr);
+
+    const auto shown = CheckScreen();
+    EXPECT_TRUE(shown.Report.Passed()) << shown.Describe();
+    KeepPicture(shown, UiSampleScene::kScene);
 }
 
 INSTANTIATE_TEST_SUITE_P(Phones, StandInScenesTest, testing::ValuesIn(Engine::LayoutScreenTest::kPhoneScreens),
