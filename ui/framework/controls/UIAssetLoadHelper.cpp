@@ -1,6 +1,9 @@
 #include "ui/framework/controls/UIAssetLoadHelper.h"
 
 #include "core/Singleton.h"
+#include "engine/Runtime.h"
+
+#include "core/Singleton.h"
 #include "core/constants/UIConst.h"
 #include "protocol/gmt/GameMasterTemplate.msg.h"
 #include "protocol/inventory/RuvadiInventory.msg.h"
@@ -51,7 +54,11 @@ const State::IGmtManager* Templates()
 
 } // namespace
 
-std::string UIAssetLoadHelper::_currentAtlasPath;
+struct UIAssetLoadHelper::AtlasState
+{
+    explicit AtlasState(Engine::Runtime&) {}
+    std::string _currentAtlasPath;
+};
 
 const Core::LogGroup& UIAssetLoadHelper::Log()
 {
@@ -259,9 +266,14 @@ std::string UIAssetLoadHelper::GetTraitIconId(std::string_view traitId)
 
 bool UIAssetLoadHelper::DidAtlasPathChange(std::string_view atlasPath)
 {
-    if (atlasPath == _currentAtlasPath)
+    // Without a runtime (a tool) nothing is remembered, so every path reads as a change.
+    auto* runtime = Core::Singleton<Engine::Runtime>::Get();
+    if (runtime == nullptr)
+        return true;
+    std::string& current = runtime->Extension<AtlasState>()._currentAtlasPath;
+    if (atlasPath == current)
         return false;
-    _currentAtlasPath = std::string(atlasPath);
+    current = std::string(atlasPath);
     return true;
 }
 

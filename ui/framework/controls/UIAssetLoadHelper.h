@@ -2,7 +2,7 @@
 // The asset addresses of the UI's pictures, built from game ids: portraits, icons of skills, traits, factions,
 // abilities, vault items, equipables and campaigns, previews and environments, and the CDN address of a player's
 // portrait. Every builder takes empty or unknown input and answers with an address or the empty text. Main thread
-// only (the atlas path it remembers is the one state it keeps for the run).
+// only (the atlas path it remembers, kept by the runtime, is the one state it keeps for the run).
 //
 //     image.SetImageFromAtlas(UIAssetLoadHelper::GetSkillIconId("SK_FIRE_BLAST"), atlasPath);  //
 //     UI_Icon_FireBlast_Skill const std::string url = UIAssetLoadHelper::GetAvatarPortraitURL(playerId); // empty: no
@@ -75,8 +75,8 @@ public:
     [[nodiscard]] static const Core::LogGroup& Log();
 
 private:
-    // The atlas the UI's pictures were last loaded from, for the whole run.
-    static std::string _currentAtlasPath;
+    // The atlas the UI's pictures were last loaded from: kept by the runtime, for the whole run.
+    struct AtlasState;
 };
 
 } // namespace Ruvadi::UI::Framework

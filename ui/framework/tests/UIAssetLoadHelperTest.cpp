@@ -9,6 +9,8 @@
 #include "state/api/ISettingsManager.h"
 #include "state/rules/GmtStore.h"
 
+#include "engine/ManualClock.h"
+#include "engine/Runtime.h"
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -104,8 +106,14 @@ TEST(AssetAddress, TitleCaseFollowsTheUsEnglishRules)
     EXPECT_EQ(Helper::GetIconGmtId("SK_ice_IGLOO"), "IceIgloo");
 }
 
-TEST(AssetAddress, AtlasPathChangesOncePerNewPath)
+TEST(AssetAddress, AtlasPathChangesOncePerNewPathForTheRuntimesLife)
 {
+    EXPECT_TRUE(Helper::DidAtlasPathChange("atlas/first")); // no runtime: nothing is remembered
+    EXPECT_TRUE(Helper::DidAtlasPathChange("atlas/first"));
+
+    auto runtime = std::make_shared<Engine::Runtime>(std::make_shared<Engine::ManualClock>(), Engine::AppInfo{},
+                                                     Engine::DeviceInfo{});
+    const auto swap = Core::Singleton<Engine::Runtime>::Temp(runtime);
     EXPECT_TRUE(Helper::DidAtlasPathChange("atlas/first"));
     EXPECT_FALSE(Helper::DidAtlasPathChange("atlas/first"));
     EXPECT_FALSE(Helper::DidAtlasPathChange("atlas/first"));
