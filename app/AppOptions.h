@@ -90,10 +90,10 @@ struct AppOptions
         std::vector<Reference> References;
     };
     std::vector<TextAsk> Texts;
-    std::string Culture;       // --culture: the texts' numbers and case rules; empty: the invariant culture
-    bool TextSample = false;   // --text-sample: once landed, the text sample's overlay and its lines
-    bool ElementDemo = false;  // --element-demo: once landed, the demo controller's elements driven and probed
-    bool TutorialBusy = false; // --tutorial-busy: the tutorial stand-in is resolving a step (its gate drops)
+    std::string Culture;        // --culture: the texts' numbers and case rules; empty: the invariant culture
+    bool TextSample = false;    // --text-sample: once landed, the text sample's overlay and its lines
+    bool ElementDemo = false;   // --element-demo: once landed, the demo controller's elements driven and probed
+    bool TutorialBusy = false;  // --tutorial-busy: the tutorial stand-in is resolving a step (its gate drops)
     bool UiBindingDemo = false; // --ui-binding-demo: once landed, the UI sample's bound controls pushed and tapped
 
     // --screens LIST: the screens to open and close once landed, one step at a time, in order.

@@ -130,8 +130,7 @@ void UiBindingDemoRoad::Watch()
     Engine::GameObject* document = Document(runtime);
     if (document == nullptr)
         return;
-    if (const auto* tabs =
-            Engine::LayoutPaths::Find<UI::Framework::ButtonGroup>(*document, UiSampleScene::kTabsPath))
+    if (const auto* tabs = Engine::LayoutPaths::Find<UI::Framework::ButtonGroup>(*document, UiSampleScene::kTabsPath))
         if (tabs->ActiveIndex() != m_shownIndex)
         {
             m_shownIndex = tabs->ActiveIndex();

@@ -8,8 +8,8 @@ namespace Ruvadi::App
 {
 
 UiSampleController::UiSampleController()
-    : BaseController(kId), m_tabs(UI::Framework::MakeElement<UI::Framework::ButtonGroupElement>(
-                               std::string(kTabs), std::string(kId), 0)),
+    : BaseController(kId),
+      m_tabs(UI::Framework::MakeElement<UI::Framework::ButtonGroupElement>(std::string(kTabs), std::string(kId), 0)),
       m_locked(UI::Framework::MakeElement<UI::Framework::ButtonGroupElement>(std::string(kLocked), std::string(kId), 0))
 {
 }

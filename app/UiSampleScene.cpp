@@ -32,8 +32,8 @@ namespace Framework = UI::Framework;
 
 constexpr Engine::Color Rgb(int r, int g, int b)
 {
-    return Engine::Color(static_cast<float>(r) / 255.0f, static_cast<float>(g) / 255.0f,
-                         static_cast<float>(b) / 255.0f, 1.0f);
+    return Engine::Color(static_cast<float>(r) / 255.0f, static_cast<float>(g) / 255.0f, static_cast<float>(b) / 255.0f,
+                         1.0f);
 }
 
 // Downloads the signed-in player's portrait into the picture of its object once the scene runs.
@@ -103,8 +103,8 @@ void Build(Engine::Runtime& runtime, Engine::Scene& scene)
 
 void UiSampleScene::Register(Engine::Runtime& runtime)
 {
-    runtime.RegisterSceneBuilder(std::string(kScene), [](Engine::Runtime& engine, Engine::Scene& scene)
-                                 { Build(engine, scene); });
+    runtime.RegisterSceneBuilder(std::string(kScene),
+                                 [](Engine::Runtime& engine, Engine::Scene& scene) { Build(engine, scene); });
     runtime.Content().RegisterScene(std::string(Boot::SceneManager::SCENE_PREFIX) + std::string(kScene),
                                     std::string(kScene));
 }

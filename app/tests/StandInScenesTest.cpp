@@ -4,7 +4,6 @@
 #include "app/StandInScenes.h"
 
 #include "app/UiSampleScene.h"
-
 #include "boot/SceneManager.h"
 #include "engine/AssetTable.h"
 #include "engine/ManualClock.h"

@@ -11,9 +11,9 @@
 //     tabs.Register(/*registerFromList*/ false);
 
 #include "ui/framework/controls/AbstractUIControl.h"
-#include "ui/framework/controls/ISceneStartListener.h"
 #include "ui/framework/controls/ButtonInGroup.h"
 #include "ui/framework/controls/IButtonInGroup.h"
+#include "ui/framework/controls/ISceneStartListener.h"
 #include "ui/framework/elements/ButtonGroupElement.h"
 
 #include <cstdint>

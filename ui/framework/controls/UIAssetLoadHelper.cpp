@@ -1,10 +1,8 @@
 #include "ui/framework/controls/UIAssetLoadHelper.h"
 
 #include "core/Singleton.h"
-#include "engine/Runtime.h"
-
-#include "core/Singleton.h"
 #include "core/constants/UIConst.h"
+#include "engine/Runtime.h"
 #include "protocol/gmt/GameMasterTemplate.msg.h"
 #include "protocol/inventory/RuvadiInventory.msg.h"
 #include "protocol/runtime/EnumNames.h"

@@ -4,13 +4,13 @@
 
 #include "core/Singleton.h"
 #include "core/tests/LogCapture.h"
+#include "engine/ManualClock.h"
+#include "engine/Runtime.h"
 #include "protocol/gmt/GameMasterTemplate.msg.h"
 #include "protocol/inventory/RuvadiInventory.msg.h"
 #include "state/api/ISettingsManager.h"
 #include "state/rules/GmtStore.h"
 
-#include "engine/ManualClock.h"
-#include "engine/Runtime.h"
 #include <gtest/gtest.h>
 
 #include <functional>
