@@ -67,17 +67,13 @@ public:
                            [&](const auto& entry) { return entry.first == &uiControl; });
     }
     [[nodiscard]] const Framework::ColorConfig* ColorConfig() const override { return nullptr; }
-    [[nodiscard]] IController* GetController(std::string_view id) const override
-    {
-        const auto found = m_controllers.find(id);
-        return found == m_controllers.end() ? nullptr : found->second.get();
-    }
+    [[nodiscard]] IController* GetController(std::string_view id) const override { return m_controllers.Find(id); }
     void SetCurrentFeature(State::FeatureState) override {}
     [[nodiscard]] State::FeatureState GetCurrentFeature() const override { return State::FeatureState::None; }
     void RegisterController(std::shared_ptr<IController> ctrl) override
     {
         const std::string id = ctrl->Id();
-        m_controllers.emplace(id, std::move(ctrl));
+        m_controllers.Controllers.emplace(id, std::move(ctrl));
     }
     void RegisterFloatingElement(std::shared_ptr<IElementId>) override {}
     void RemoveFloatingElement(const IElementId&) override {}
@@ -88,19 +84,11 @@ public:
 
     bool AddToController(std::string_view controllerId, std::shared_ptr<IElementId> element) override
     {
-        const auto controller = m_controllers.find(controllerId);
-        if (controller == m_controllers.end())
-            return false;
-        controller->second->AddElement(std::move(element));
-        return true;
+        return m_controllers.AddTo(controllerId, std::move(element));
     }
     bool RemoveFromController(std::string_view controllerId, const IElementId& element) override
     {
-        const auto controller = m_controllers.find(controllerId);
-        if (controller == m_controllers.end())
-            return false;
-        controller->second->RemoveElement(element);
-        return true;
+        return m_controllers.RemoveFrom(controllerId, element);
     }
 
     void AddController(std::string id) { RegisterController(std::make_shared<TestController>(std::move(id))); }
@@ -113,14 +101,14 @@ public:
             delayed.Action();
     }
     // Lets the listed elements go while this registry is still in the locator.
-    void Clear() { auto controllers = std::move(m_controllers); }
+    void Clear() { auto controllers = std::move(m_controllers.Controllers); }
 
     std::vector<std::string> Registrations; // the control's id at each RegisterUIControl
     std::vector<Delayed> Queued;
 
 private:
     std::shared_ptr<UIScreenData> m_current = Screen("");
-    std::map<std::string, std::shared_ptr<IController>, std::less<>> m_controllers;
+    ControllerMap m_controllers;
     std::vector<std::pair<const IUIControl*, std::string>> m_killswitches;
 };
 

@@ -40,15 +40,14 @@ public:
     [[nodiscard]] IController* GetController(std::string_view id) const override
     {
         ControllerLookups.emplace_back(id);
-        const auto found = m_controllers.find(id);
-        return found == m_controllers.end() ? nullptr : found->second.get();
+        return m_controllers.Find(id);
     }
     void SetCurrentFeature(State::FeatureState) override {}
     [[nodiscard]] State::FeatureState GetCurrentFeature() const override { return State::FeatureState::None; }
     void RegisterController(std::shared_ptr<IController> ctrl) override
     {
         const std::string id = ctrl->Id();
-        m_controllers.emplace(id, std::move(ctrl));
+        m_controllers.Controllers.emplace(id, std::move(ctrl));
         auto floating = std::move(Floating);
         Floating.clear();
         for (auto& element : floating)
@@ -68,19 +67,11 @@ public:
     // IElementRegistry: the lists of the registered controllers.
     bool AddToController(std::string_view controllerId, std::shared_ptr<IElementId> element) override
     {
-        const auto controller = m_controllers.find(controllerId);
-        if (controller == m_controllers.end())
-            return false;
-        controller->second->AddElement(std::move(element));
-        return true;
+        return m_controllers.AddTo(controllerId, std::move(element));
     }
     bool RemoveFromController(std::string_view controllerId, const IElementId& element) override
     {
-        const auto controller = m_controllers.find(controllerId);
-        if (controller == m_controllers.end())
-            return false;
-        controller->second->RemoveElement(element);
-        return true;
+        return m_controllers.RemoveFrom(controllerId, element);
     }
 
     std::shared_ptr<TestController> AddController(std::string id)
@@ -92,7 +83,7 @@ public:
     // Lets the listed elements go while this registry is still in the locator.
     void Clear()
     {
-        auto controllers = std::move(m_controllers);
+        auto controllers = std::move(m_controllers.Controllers);
         auto floating = std::move(Floating);
     }
 
@@ -105,7 +96,7 @@ public:
     mutable std::vector<std::string> ControllerLookups;
 
 private:
-    std::map<std::string, std::shared_ptr<IController>, std::less<>> m_controllers;
+    ControllerMap m_controllers;
 };
 
 [[nodiscard]] inline std::shared_ptr<UIScreenData> Screen(std::string id)

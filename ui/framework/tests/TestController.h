@@ -6,7 +6,11 @@
 #include "ui/framework/controllers/BaseController.h"
 
 #include <algorithm>
+#include <functional>
+#include <map>
+#include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 
 namespace Ruvadi::UI::Framework::Testing
@@ -26,6 +30,38 @@ public:
         return std::count_if(list->second.begin(), list->second.end(),
                              [&elem](const auto& entry) { return entry.get() == &elem; });
     }
+};
+
+// The controllers a test registry keeps by id, and what it does with an element for one of them: lists it in that
+// controller, or takes it out (false when no controller has the id).
+class ControllerMap
+{
+public:
+    using Map = std::map<std::string, std::shared_ptr<IController>, std::less<>>;
+
+    bool AddTo(std::string_view controllerId, std::shared_ptr<IElementId> element) const
+    {
+        const auto controller = Controllers.find(controllerId);
+        if (controller == Controllers.end())
+            return false;
+        controller->second->AddElement(std::move(element));
+        return true;
+    }
+    bool RemoveFrom(std::string_view controllerId, const IElementId& element) const
+    {
+        const auto controller = Controllers.find(controllerId);
+        if (controller == Controllers.end())
+            return false;
+        controller->second->RemoveElement(element);
+        return true;
+    }
+    [[nodiscard]] IController* Find(std::string_view id) const
+    {
+        const auto found = Controllers.find(id);
+        return found == Controllers.end() ? nullptr : found->second.get();
+    }
+
+    Map Controllers;
 };
 
 } // namespace Ruvadi::UI::Framework::Testing
