@@ -20,3 +20,9 @@ ruvadi_add_bench(ruvadi_ui_manager_bench SOURCES ${CMAKE_CURRENT_LIST_DIR}/UIMan
 ruvadi_add_bench(ruvadi_ui_elements_bench SOURCES ${CMAKE_CURRENT_LIST_DIR}/UIElementsBench.cpp
                  ${CMAKE_CURRENT_LIST_DIR}/AllocationCounter.cpp
                  LIBS ruvadi_ui_framework ruvadi_state_rules ruvadi_protocol ruvadi_core ruvadi_engine)
+
+# The view controls' registration with the UI manager over 2,000 element templates, walked against the index, and a
+# position request broadcast to 1,000 controls against as many id comparisons.
+ruvadi_add_bench(ruvadi_ui_controls_bench SOURCES ${CMAKE_CURRENT_LIST_DIR}/UIControlsBench.cpp
+                 ${CMAKE_CURRENT_LIST_DIR}/AllocationCounter.cpp
+                 LIBS ruvadi_ui_framework ruvadi_state_rules ruvadi_protocol ruvadi_core ruvadi_engine)
