@@ -35,9 +35,9 @@ void Send(const TRequest& request, std::function<void(const TResponse&)> onReply
         Log().Error("{0}{1}", failedText, "the game server cannot be reached");
         return;
     }
-    const auto sent =
-        rpc->Send<TResponse>(request, std::move(onReply), [failedText](const Network::RpcException& error)
-                             { Log().Error("{0}{1}", failedText, error.what()); });
+    const auto sent = rpc->Send<TResponse>(request, std::move(onReply),
+                                           [failedText](const Network::RpcException& error)
+                                           { Log().Error("{0}{1}", failedText, error.what()); });
     if (!sent)
         Log().Error("{0}{1}", failedText, sent.Error().Message);
 }
@@ -69,8 +69,7 @@ Core::RepeatCall AllowanceManager::Shutdown(float /*deltaTime*/)
     return Core::RepeatCall::Done;
 }
 
-void AllowanceManager::UpdateAllowanceTrackerById(std::string_view configId, UpdateSuccess onSuccess,
-                                                  Failure onFailure)
+void AllowanceManager::UpdateAllowanceTrackerById(std::string_view configId, UpdateSuccess onSuccess, Failure onFailure)
 {
     Rpc::UpdateAllowanceTrackerByIdRequestProto request;
     request.TrackerId = std::string(configId);
@@ -102,7 +101,8 @@ void AllowanceManager::CollectAllowanceById(std::string_view trackerId, CollectS
         [id = request.TrackerId, onSuccess = std::move(onSuccess),
          onFailure = std::move(onFailure)](const Rpc::CollectAllowanceByIdResponseProto& reply)
         {
-            if (reply.Result == StatusCode::SUCCESS || reply.Result == StatusCode::SUCCESS_ALLOWANCE_PARTIALLY_COLLECTED)
+            if (reply.Result == StatusCode::SUCCESS ||
+                reply.Result == StatusCode::SUCCESS_ALLOWANCE_PARTIALLY_COLLECTED)
             {
                 if (onSuccess)
                     onSuccess(reply);

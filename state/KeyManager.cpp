@@ -133,9 +133,8 @@ KeyVaultState ReadKeyVault(std::int32_t keysWaiting)
     const auto capacity = static_cast<std::int64_t>(state.Capacity);
     state.Full = current >= capacity;
     state.AlmostFull = !state.Full && current + keysWaiting > capacity;
-    state.RoomLeft = static_cast<std::int32_t>(
-        std::clamp<std::int64_t>(capacity - current, std::numeric_limits<std::int32_t>::min(),
-                                 std::numeric_limits<std::int32_t>::max()));
+    state.RoomLeft = static_cast<std::int32_t>(std::clamp<std::int64_t>(
+        capacity - current, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
     state.CanCollect = keysWaiting > 0 && current < capacity;
     state.CurrentText = std::to_string(state.Current);
     state.CapacityText = "/" + std::to_string(state.Capacity);

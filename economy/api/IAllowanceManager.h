@@ -24,8 +24,7 @@ public:
     virtual ~IAllowanceManager() = default;
 
     // Success is the status SUCCESS only.
-    virtual void UpdateAllowanceTrackerById(std::string_view configId, UpdateSuccess onSuccess,
-                                            Failure onFailure) = 0;
+    virtual void UpdateAllowanceTrackerById(std::string_view configId, UpdateSuccess onSuccess, Failure onFailure) = 0;
     // Success is SUCCESS or SUCCESS_ALLOWANCE_PARTIALLY_COLLECTED (the collected part is in the reply's rewards).
     virtual void CollectAllowanceById(std::string_view trackerId, CollectSuccess onSuccess, Failure onFailure) = 0;
 };

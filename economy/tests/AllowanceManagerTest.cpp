@@ -2,6 +2,7 @@
 // the outcome each reply status takes, the delta applied before the callback, and a call that fails on the way.
 
 #include "economy/AllowanceManager.h"
+
 #include "platform/network/tests/GameRpcFixture.h"
 #include "plugin/fakegame/FakeAllowanceHandlers.h"
 #include "plugin/fakegame/FakeGameServer.h"
@@ -96,8 +97,7 @@ TEST_F(AllowanceManagerTest, TheUpdateSendsTheTrackerIdAndOnlySuccessIsSuccess)
         Outcome outcome;
         Manager.UpdateAllowanceTrackerById(
             "FreeKeysTimeConfig",
-            [&](const Rpc::UpdateAllowanceTrackerByIdResponseProto& reply)
-            {
+            [&](const Rpc::UpdateAllowanceTrackerByIdResponseProto& reply) {
                 outcome = {"success", Deltas.size(), reply.Result};
             },
             [&] { outcome.Result = "failure"; });
@@ -150,8 +150,7 @@ TEST_F(AllowanceManagerTest, TheCollectionCountsAPartialCollectionAsSuccess)
         Outcome outcome;
         Manager.CollectAllowanceById(
             "FreeKeysTimeConfig",
-            [&](const Rpc::CollectAllowanceByIdResponseProto& reply)
-            {
+            [&](const Rpc::CollectAllowanceByIdResponseProto& reply) {
                 outcome = {"success", Deltas.size(), reply.Result};
             },
             [&] { outcome.Result = "failure"; });
@@ -182,7 +181,8 @@ TEST_F(AllowanceManagerTest, AnUnknownTrackerIsRefusedByTheServer)
     EXPECT_TRUE(ConsoleHas("Error when CollectAllowanceById : ERR_ALLOWANCE_TRACKER_NOT_FOUND"));
     // Absent callbacks: the reply is still handled and logged.
     Manager.UpdateAllowanceTrackerById("Elsewhere", {}, {});
-    EXPECT_TRUE(FramesUntil([&] { return ConsoleHas("Error Updating allowance tracker: ERR_ALLOWANCE_TRACKER_NOT_FOUND"); }));
+    EXPECT_TRUE(
+        FramesUntil([&] { return ConsoleHas("Error Updating allowance tracker: ERR_ALLOWANCE_TRACKER_NOT_FOUND"); }));
 }
 
 TEST_F(AllowanceManagerTest, AFailedCallOnlyLogs)
@@ -199,10 +199,11 @@ TEST_F(AllowanceManagerTest, AFailedCallOnlyLogs)
         Deltas.clear();
         int callbacks = 0;
         if (row.Method == FakeAllowanceHandlers::kCollect)
-            Manager.CollectAllowanceById("FreeKeysTimeConfig", [&](const auto&) { ++callbacks; }, [&] { ++callbacks; });
+            Manager.CollectAllowanceById(
+                "FreeKeysTimeConfig", [&](const auto&) { ++callbacks; }, [&] { ++callbacks; });
         else
-            Manager.UpdateAllowanceTrackerById("FreeKeysTimeConfig", [&](const auto&) { ++callbacks; },
-                                               [&] { ++callbacks; });
+            Manager.UpdateAllowanceTrackerById(
+                "FreeKeysTimeConfig", [&](const auto&) { ++callbacks; }, [&] { ++callbacks; });
         EXPECT_TRUE(FramesUntil([&] { return ConsoleHas(row.Line); })) << row.Line;
         for (int i = 0; i < 10; ++i)
             Frame();
@@ -215,7 +216,8 @@ TEST_F(AllowanceManagerTest, WithoutTheClientNothingIsSentAndTheFailureIsLogged)
 {
     auto swap = Core::Singleton<Network::IGameRpc>::Temp(std::shared_ptr<Network::IGameRpc>{});
     int callbacks = 0;
-    Manager.CollectAllowanceById("FreeKeysTimeConfig", [&](const auto&) { ++callbacks; }, [&] { ++callbacks; });
+    Manager.CollectAllowanceById(
+        "FreeKeysTimeConfig", [&](const auto&) { ++callbacks; }, [&] { ++callbacks; });
     EXPECT_TRUE(ConsoleHas("CollectAllowanceById failed "));
     EXPECT_EQ(callbacks, 0);
     EXPECT_EQ(Fake.SentRpcCount(), 0);

@@ -19,8 +19,7 @@ namespace Rpc = Protos::Rpc;
 
 std::int64_t SystemNowMillis()
 {
-    return std::chrono::duration_cast<std::chrono::milliseconds>(
-               std::chrono::system_clock::now().time_since_epoch())
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
         .count();
 }
 
@@ -46,8 +45,7 @@ MutatingAnswer Failing(std::int32_t code, StatusCode status)
 
 } // namespace
 
-std::shared_ptr<FakeAllowanceHandlers> FakeAllowanceHandlers::Install(FakeGameServer& server,
-                                                                      const FakeGameData& data)
+std::shared_ptr<FakeAllowanceHandlers> FakeAllowanceHandlers::Install(FakeGameServer& server, const FakeGameData& data)
 {
     auto allowances = std::make_shared<FakeAllowanceHandlers>();
     using Record = RuvadiInventoryItemProto::TypeOneofCase;

@@ -2,10 +2,11 @@
 // the panel's vault state and timer text, and the countdown's update requests against a recording allowance
 // manager that the test answers.
 
+#include "state/KeyManager.h"
+
 #include "core/tests/RecordingSystems.h"
 #include "economy/api/IAllowanceManager.h"
 #include "protocol/gmt/GameMasterTemplate.msg.h"
-#include "state/KeyManager.h"
 #include "state/api/IClockManager.h"
 #include "state/tests/ManagerTestKit.h"
 
@@ -154,8 +155,7 @@ TEST_F(KeyManagerTest, TheVaultStateOfThePanel)
     const std::vector<Case> rows = {
         {5, 3, false, false, 5, true}, // room for all
         {8, 3, false, true, 2, true},  // one would overflow: the warning names the room left
-        {10, 3, true, false, 0, false},
-        {5, 0, false, false, 5, false}, // nothing waiting
+        {10, 3, true, false, 0, false},  {5, 0, false, false, 5, false}, // nothing waiting
         {12, 0, true, false, -2, false},
     };
     for (const auto& row : rows)
@@ -220,11 +220,10 @@ TEST_F(KeyManagerTest, TheTimeToTheNextKeyAndItsText)
     };
     const auto span = std::chrono::milliseconds(24h + 2h + 3min + 4s).count();
     const std::vector<Case> rows = {
-        {span, span, "02:03:04"},             // whole days are not shown
-        {-span, -span, "02:03:04"},           // a passed reset time shows without sign
-        {-1500, -1500, "00:00:01"},           // rounded towards zero
-        {59'999, 59'999, "00:00:59"},
-        {0, 0, "00:00:00"},
+        {span, span, "02:03:04"},   // whole days are not shown
+        {-span, -span, "02:03:04"}, // a passed reset time shows without sign
+        {-1500, -1500, "00:00:01"}, // rounded towards zero
+        {59'999, 59'999, "00:00:59"}, {0, 0, "00:00:00"},
     };
     for (const auto& row : rows)
     {

@@ -732,9 +732,9 @@ TEST_F(FakeGameServerTest, AccruesFreeKeysOverTimeAndCollectsThemIntoTheVault)
     };
     // The new player has 2 keys waiting and no reset time yet.
     const std::vector<Step> steps = {
-        {5'000'000, false, 2, 5'000'000 + kInterval},              // the first update starts the accrual
-        {5'000'000 + kInterval - 1, false, 2, 5'000'000 + kInterval}, // not due yet: nothing moves
-        {5'000'000 + kInterval, false, 3, 5'000'000 + 2 * kInterval}, // due: one key accrues
+        {5'000'000, false, 2, 5'000'000 + kInterval},                           // the first update starts the accrual
+        {5'000'000 + kInterval - 1, false, 2, 5'000'000 + kInterval},           // not due yet: nothing moves
+        {5'000'000 + kInterval, false, 3, 5'000'000 + 2 * kInterval},           // due: one key accrues
         {6'000'000 + 2 * kInterval, true, 3, 6'000'000 + 2 * kInterval - 1000}, // scripted: left in the past
     };
     for (const auto& step : steps)
