@@ -3,6 +3,7 @@
 #include "core/Format.h"
 #include "engine/FileStore.h"
 #include "platform/mirrin/RpcStatus.h"
+#include "plugin/fakegame/FakeAllowanceHandlers.h"
 #include "plugin/fakegame/FakeChoiceHandlers.h"
 #include "plugin/fakegame/FakeHeroHandlers.h"
 #include "plugin/fakegame/FakeMessageHandlers.h"
@@ -221,6 +222,7 @@ void FakeGameServer::Install()
     m_heroes = FakeHeroHandlers::Install(*this, m_data);
     m_messages = FakeMessageHandlers::Install(*this, m_data);
     m_choices = FakeChoiceHandlers::Install(*this, m_data);
+    m_allowances = FakeAllowanceHandlers::Install(*this, m_data);
 }
 
 void FakeGameServer::SetMutatingHandler(std::int32_t code, MutatingHandler handler)

@@ -30,6 +30,7 @@
 namespace Ruvadi::FakeGame
 {
 
+class FakeAllowanceHandlers;
 class FakeChoiceHandlers;
 class FakeHeroHandlers;
 class FakeMessageHandlers;
@@ -100,6 +101,8 @@ public:
     [[nodiscard]] FakeMessageHandlers& Messages() { return *m_messages; }
     // The answers to the player's choices: quests, realities, consumables, ability loadouts (set by Install).
     [[nodiscard]] FakeChoiceHandlers& Choices() { return *m_choices; }
+    // The answers to the free-key allowance calls (set by Install).
+    [[nodiscard]] FakeAllowanceHandlers& Allowances() { return *m_allowances; }
     // The base the settings give for portraits ("https://127.0.0.1:{port}/" for the fake web side); any thread.
     void SetPortraitCdnUrlBase(std::string base);
     [[nodiscard]] std::string PortraitCdnUrlBase() const;
@@ -148,6 +151,7 @@ private:
     std::shared_ptr<FakeHeroHandlers> m_heroes;
     std::shared_ptr<FakeMessageHandlers> m_messages;
     std::shared_ptr<FakeChoiceHandlers> m_choices;
+    std::shared_ptr<FakeAllowanceHandlers> m_allowances;
     std::vector<std::int32_t> m_installed;
     bool m_playerExists = false;
     std::string m_codename;

@@ -10,11 +10,13 @@
 #include "platform/network/MessageExt.h"
 #include "platform/network/SasUpdateListener.h"
 #include "platform/network/tests/GameRpcFixture.h"
+#include "plugin/fakegame/FakeAllowanceHandlers.h"
 #include "plugin/fakegame/FakeChoiceHandlers.h"
 #include "plugin/fakegame/FakeHeroHandlers.h"
 #include "plugin/fakegame/FakeMessageHandlers.h"
 #include "protocol/core/EnemyPoiAttack.msg.h"
 #include "protocol/core/RuvadiClientSettings.msg.h"
+#include "protocol/gamerpc/AllowanceRpc.msg.h"
 #include "protocol/gamerpc/AltRealityRpc.msg.h"
 #include "protocol/gamerpc/BlueprintRpc.msg.h"
 #include "protocol/gamerpc/CharacterRpc.msg.h"
@@ -686,6 +688,82 @@ TEST_F(FakeGameServerTest, ConsumesHeldItemsAndFillsAbilitySlots)
     EXPECT_EQ(profile->PlayerProfile().PlayerName, "Agent");
     loadout.SetCharacterId("Quill"); // locked
     EXPECT_EQ(Call<Rpc::UpdateAbilityLoadoutResponseProto>(loadout).Status, StatusCode::ERR);
+}
+
+} // namespace
+} // namespace Ruvadi::FakeGame
+
+namespace Ruvadi::FakeGame
+{
+namespace
+{
+
+// The free-key tracker of the last delta: the keys waiting and the reset time.
+std::pair<std::int32_t, std::int64_t> TrackerOf(const Platform::InventoryDeltaProto& delta)
+{
+    for (const auto& entry : delta.InventoryItem)
+    {
+        const auto record = Inventory::RuvadiInventoryItemProto::ParseFrom(entry.Item());
+        if (!record || record->TypeCase() != Inventory::RuvadiInventoryItemProto::TypeOneofCase::AllowanceTracker)
+            continue;
+        const auto& time = record->AllowanceTracker().AllowanceTimeTracker();
+        std::int32_t waiting = 0;
+        for (const auto& ready : time.ReadyToCollectAllowanceFromTime)
+            waiting += ready.Quantity;
+        return {waiting, time.AllowanceFromTimeIntervalTracker.Get().ResetTime};
+    }
+    return {-1, -1};
+}
+
+TEST_F(FakeGameServerTest, AccruesFreeKeysOverTimeAndCollectsThemIntoTheVault)
+{
+    InventoryTime = 1000;
+    std::int64_t now = 5'000'000;
+    Game->Allowances().SetClock([&] { return now; });
+    constexpr auto kInterval = FakeAllowanceHandlers::kKeyIntervalMillis;
+    Rpc::UpdateAllowanceTrackerByIdRequestProto update;
+    update.TrackerId = "FreeKeysTimeConfig";
+    struct Step
+    {
+        std::int64_t Now;
+        bool Stale;
+        std::int32_t Waiting;
+        std::int64_t ResetTime;
+    };
+    // The new player has 2 keys waiting and no reset time yet.
+    const std::vector<Step> steps = {
+        {5'000'000, false, 2, 5'000'000 + kInterval},                           // the first update starts the accrual
+        {5'000'000 + kInterval - 1, false, 2, 5'000'000 + kInterval},           // not due yet: nothing moves
+        {5'000'000 + kInterval, false, 3, 5'000'000 + 2 * kInterval},           // due: one key accrues
+        {6'000'000 + 2 * kInterval, true, 3, 6'000'000 + 2 * kInterval - 1000}, // scripted: left in the past
+    };
+    for (const auto& step : steps)
+    {
+        now = step.Now;
+        if (step.Stale)
+            Game->Allowances().ScriptStaleReset();
+        Deltas.clear();
+        EXPECT_EQ(Call<Rpc::UpdateAllowanceTrackerByIdResponseProto>(update).Result, StatusCode::SUCCESS);
+        ASSERT_EQ(Deltas.size(), 1u);
+        EXPECT_EQ(TrackerOf(Deltas[0]), std::make_pair(step.Waiting, step.ResetTime)) << step.Now;
+    }
+
+    Rpc::CollectAllowanceByIdRequestProto collect;
+    collect.TrackerId = "FreeKeysTimeConfig";
+    Game->Allowances().ScriptPartialCollection(1);
+    EXPECT_EQ(Call<Rpc::CollectAllowanceByIdResponseProto>(collect).Result,
+              StatusCode::SUCCESS_ALLOWANCE_PARTIALLY_COLLECTED);
+    EXPECT_EQ(Game->Allowances().KeysHeld(), 4);
+    EXPECT_EQ(Call<Rpc::CollectAllowanceByIdResponseProto>(collect).Result, StatusCode::SUCCESS);
+    EXPECT_EQ(Game->Allowances().KeysHeld(), 6);
+    EXPECT_EQ(TrackerOf(Deltas.back()).first, 0);
+    EXPECT_EQ(Call<Rpc::CollectAllowanceByIdResponseProto>(collect).Result,
+              StatusCode::ERR_ALLOWANCE_EMPTY_READY_TO_COLLECT);
+    Game->Allowances().ScriptStatus(FakeAllowanceHandlers::kUpdateTracker, StatusCode::ERR);
+    EXPECT_EQ(Call<Rpc::UpdateAllowanceTrackerByIdResponseProto>(update).Result, StatusCode::ERR);
+    update.TrackerId = "Elsewhere";
+    EXPECT_EQ(Call<Rpc::UpdateAllowanceTrackerByIdResponseProto>(update).Result,
+              StatusCode::ERR_ALLOWANCE_TRACKER_NOT_FOUND);
 }
 
 } // namespace
