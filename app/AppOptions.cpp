@@ -515,6 +515,13 @@ const AppOptions::Option kOptions[] = {
          o.ElementDemo = true;
          return Result<void>::Ok();
      }},
+    {"--collect-keys", "", 0, "", "",
+     "once landed, open the key panel, collect its free keys and print the panel again",
+     [](AppOptions& o, Values)
+     {
+         o.CollectKeys = true;
+         return Result<void>::Ok();
+     }},
     {"--ui-binding-demo", "", 0, "", "",
      "once landed, push the UI sample's screen (button groups bound to their elements, a\n"
      "locked group, the player's portrait) and tap its third tab 30 frames later",

@@ -3,6 +3,8 @@
 #include "app/CorvaneLogServiceManager.h"
 #include "app/FirstExperienceStandIn.h"
 #include "app/ControllerTable.h"
+#include "economy/AllowanceManager.h"
+#include "state/KeyManager.h"
 #include "app/PlaceholderSystems.h"
 #include "app/PopupStandIn.h"
 #include "app/StandInScenes.h"
@@ -120,6 +122,11 @@ std::vector<Core::BootMethod> BootTable()
         // Installed, not a system: queries over the vault.
         BootMethod{"Ruvadi.State.VaultManager", "Create", ExecOnBoot::Default, &State::VaultManager::Create},
         BootMethod{"Ruvadi.State.SettingsManager", "Create", ExecOnBoot::Default, &State::SettingsManager::Create},
+        // Registered before the others, so that the system manager's start order keeps every other system's place
+        // (it starts these after them).
+        BootMethod{"Ruvadi.Scripts.Key.KeyManager", "Create", ExecOnBoot::First, &State::KeyManager::Create},
+        BootMethod{"Ruvadi.Allowance.AllowanceManager", "Create", ExecOnBoot::First,
+                   &Economy::AllowanceManager::Create},
         // After the managers: nothing draws a text during the boot.
         BootMethod{"Ruvadi.App.TextStyles", "Apply", ExecOnBoot::Default + 1, &TextStyles::Apply},
         BootMethod{"Ruvadi.UI.Text.TextManager", "Create", ExecOnBoot::Default,

@@ -3,6 +3,7 @@
 #include "app/ElementDemoController.h"
 #include "app/UiSampleController.h"
 #include "ui/framework/manager/UIManager.h"
+#include "ui/screens/KeyScreenController.h"
 
 #include <array>
 
@@ -11,8 +12,8 @@ namespace Ruvadi::App
 namespace
 {
 
-// The app's developer controllers, then the features' (none yet).
-constexpr std::array kRows{kElementDemoControllerRow, kUiSampleControllerRow};
+// The app's developer controllers, then the features'.
+constexpr std::array kRows{kElementDemoControllerRow, kUiSampleControllerRow, UI::Screens::kKeyScreenControllerRow};
 
 } // namespace
 

@@ -12,6 +12,7 @@
 #include "app/QuestRoad.h"
 #include "app/RealityRoad.h"
 #include "app/ElementDemoRoad.h"
+#include "app/KeyPanelRoad.h"
 #include "app/ScreensRoad.h"
 #include "app/UiBindingDemoRoad.h"
 #include "app/Services.h"
@@ -105,6 +106,12 @@ std::vector<RoadRow> RoadTable()
          [](Runtime& runtime, const AppOptions& options, Services&)
          {
              TextSampleRoad::Attach(runtime, options);
+         }},
+        // Its panel line prints on every run; the option collects the keys.
+        {"KeyPanelRoad", "--collect-keys", KeyPanelRoad::kStep,
+         [](Runtime& runtime, const AppOptions& options, Services&)
+         {
+             KeyPanelRoad::Attach(runtime, options);
          }},
         {"UiBindingDemoRoad", "--ui-binding-demo", UiBindingDemoRoad::kStep,
          [](Runtime& runtime, const AppOptions& options, Services&)

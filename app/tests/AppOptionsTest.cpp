@@ -653,6 +653,7 @@ const std::map<std::string_view, std::vector<std::string_view>>& SampleValues()
         {"--element-demo", {}},
         {"--tutorial-busy", {}},
         {"--ui-binding-demo", {}},
+        {"--collect-keys", {}},
         {"--download-all", {}},
         {"--content-fault", {"stall"}},
         {"--dev-panels", {}},

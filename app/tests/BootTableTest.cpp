@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,7 +26,10 @@ TEST(BootTable, RunsTheLogHandlerFirstAndTheSystemManagerAndFrameLoopBeforeAnyMa
                          "Ruvadi.Core.UpdateManager:Create",
                          // Priority 3: the plug-in start before every manager of the default priority.
                          "Ruvadi.Boot.MirrinInit:Create",
-                         // Priority 10000: the interruption queue just before the trigger bus.
+                         // Priority 10000: the free keys' two managers, then the interruption queue just before the
+                         // trigger bus.
+                         "Ruvadi.Allowance.AllowanceManager:Create",
+                         "Ruvadi.Scripts.Key.KeyManager:Create",
                          "Ruvadi.Triggers.Interruption.InterruptManager:Create",
                          "Ruvadi.Triggers.TriggerManager:Create",
                          // Just below the default priority, in six steps: the managers that run before the game
@@ -113,25 +117,34 @@ TEST(BootTable, RunsTheRenamedRowsInTheOrderTheirFormerNamesGave)
     const auto table = BootTable();
     auto former = table;
     int renamed = 0;
+    // The rows whose order the renaming decides: the renamed ones and the steps just below the default priority.
+    std::set<void (*)()> compared;
     for (auto& row : former)
     {
         if (const auto found = formerNames.find(row.TypeName); found != formerNames.end())
         {
             row.TypeName = found->second;
             ++renamed;
+            compared.insert(row.Method);
         }
         // The steps just below the default priority.
         if (row.Priority >= Core::ExecOnBoot::Default - 6 && row.Priority < Core::ExecOnBoot::Default)
+        {
             row.Priority = Core::ExecOnBoot::Default;
+            compared.insert(row.Method);
+        }
     }
     ASSERT_EQ(renamed, static_cast<int>(formerNames.size())) << "a former name names no row of the table";
 
+    // Rows added since (at the default priority, under any name) do not take part.
     std::vector<void (*)()> now;
     for (const auto& pair : Core::BootManager::Order(table))
-        now.push_back(pair.Method.Method);
+        if (compared.contains(pair.Method.Method))
+            now.push_back(pair.Method.Method);
     std::vector<void (*)()> before;
     for (const auto& pair : Core::BootManager::Order(former))
-        before.push_back(pair.Method.Method);
+        if (compared.contains(pair.Method.Method))
+            before.push_back(pair.Method.Method);
     EXPECT_EQ(now, before);
 }
 

@@ -276,6 +276,10 @@ TABLE = [
         pixels=[("sample.png", 900, 2060, (255, 200, 0)), ("sample.png", 220, 2060, (90, 90, 90)),
                 ("sample.png", 220, 280, (250, 250, 250)), ("sample.png", 540, 1170, (20, 160, 90))],
         last=MAP_READY)]),
+    Case("collect-keys", [Run(["--login", "guest", "--collect-keys"], lines=[
+        LANDING, app(r"key panel: 3 held of 10, 2 waiting, next key in \d\d:\d\d:\d\d"),
+        app(r"key panel: 5 held of 10, 0 waiting, next key in \d\d:\d\d:\d\d"), MAP_READY],
+        only=(app(r"key panel: .*"), [app(r"key panel: 3 held .*"), app(r"key panel: 5 held .*")]), last=MAP_READY)]),
     Case("qr", [Run(["--qr", "ruvadi-qr-check"], lines=[exact('QR round trip: "ruvadi-qr-check"'), MAP_READY],
                     absent=[exact("QR round trip failed")], last=MAP_READY)]),
     Case("text", [Run(["--login", "none", "--text", "UI.sample.keys|n=3|u=3", "--text", "UI.sample.keys|n=1|u=1",

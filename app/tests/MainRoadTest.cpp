@@ -69,8 +69,16 @@ std::vector<std::int32_t> ColdMethods()
 {
     std::vector<std::int32_t> methods = {2, 3};
     methods.insert(methods.end(), TemplatePages(), 340000);
-    methods.insert(methods.end(), {10, 10, 380000});
+    // Then the free keys' tracker update of the key panel's countdown, in a batch that carries the settings action.
+    methods.insert(methods.end(), {10, 10, 380000, 10, 851});
     return methods;
+}
+
+// The calls after the template pages, which a printed list leaves out.
+std::vector<std::int32_t> AfterTemplates(const std::vector<std::int32_t>& methods)
+{
+    const auto last = std::find(methods.rbegin(), methods.rend(), 340000);
+    return {last.base(), methods.end()};
 }
 
 std::vector<char> FileBytes(const std::filesystem::path& path)
@@ -103,7 +111,8 @@ TEST(MainRoad, MakesTheFirstGameCallsOnTheStandInInOrder)
     EXPECT_EQ(report.ExitCode, 0);
     EXPECT_TRUE(report.RoadDone);
     EXPECT_EQ(report.Landings, 1);
-    EXPECT_EQ(GameCalls(report.Received), ColdMethods());
+    EXPECT_EQ(GameCalls(report.Received), ColdMethods())
+        << "after the templates: " << testing::PrintToString(AfterTemplates(GameCalls(report.Received)));
     EXPECT_EQ(report.Frames, 120);
     std::filesystem::remove_all(dataDir);
 }
@@ -125,9 +134,10 @@ TEST(MainRoad, AColdStartPrintsTheGameStateAndWritesTheTemplateCache)
     EXPECT_EQ(capture.Containing("settings: sha1 fake-settings-1").size(), 1u);
     EXPECT_EQ(capture.Containing("system inventorydata_manager Up").size(), 1u);
     EXPECT_EQ(capture.Containing("main road: ").size(), 1u);
-    // Player, code name, the template pages, settings, inventory with the settings action again.
+    // Player, code name, the template pages, settings, inventory with the settings action again, and the free keys'
+    // tracker update with it once more.
     EXPECT_EQ(
-        capture.Containing("batches: " + std::to_string(TemplatePages() + 4) + " sent, 2 with the settings action")
+        capture.Containing("batches: " + std::to_string(TemplatePages() + 5) + " sent, 3 with the settings action")
             .size(),
         1u);
     EXPECT_EQ(CountOf(report.Received, 340000), TemplatePages()); // the whole set
