@@ -12,6 +12,7 @@
 #include "boot/AuthManager.h"
 #include "boot/BootSequenceManager.h"
 #include "boot/ClientConfigManager.h"
+#include "boot/DeepLinkManager.h"
 #include "boot/EnvironmentManager.h"
 #include "boot/GameSettingsManager.h"
 #include "boot/LocationManager.h"
@@ -154,6 +155,7 @@ std::vector<Core::BootMethod> BootTable()
         BootMethod{"Ruvadi.Triggers.TriggerManager", "Create", ExecOnBoot::First,
                    &State::Rules::TriggerManager::Create},
         BootMethod{"Ruvadi.QR.QRCodeManager", "Create", ExecOnBoot::Default, &Boot::Services::QRCodeManager::Create},
+        BootMethod{"Ruvadi.UI.DeepLinkManager", "Create", ExecOnBoot::Default, &Boot::DeepLinkManager::Create},
         BootMethod{"Ruvadi.InputManager.InputListenerManager", "Create", BeforeDefault(3),
                    &Boot::Services::InputListenerManager::Create},
         // The support desk, on the desk SDK's recorder: this machine has no desk SDK.
