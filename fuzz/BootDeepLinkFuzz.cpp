@@ -41,8 +41,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 pairsOfTheLink = pairsOfTheLink && !key.empty() && !value.empty() &&
                                  url.find(key + "=" + value) != std::string_view::npos;
         });
-    auto refusals = Core::StaticCh<Boot::EvtDeepLinkDropped>::Subscribe([&](const Boot::EvtDeepLinkDropped&)
-                                                                       { ++dropped; });
+    auto refusals =
+        Core::StaticCh<Boot::EvtDeepLinkDropped>::Subscribe([&](const Boot::EvtDeepLinkDropped&) { ++dropped; });
     const auto outcome = (flags & 0x20) != 0 ? manager.ActivateBasicDeepLink(url) : manager.OnDeepLinkActivated(url);
     Fuzz::Require(sent + dropped == 1);
     Fuzz::Require((outcome == Boot::DeepLinkOutcome::Navigated) == (sent == 1));

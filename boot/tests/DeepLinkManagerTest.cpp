@@ -38,7 +38,7 @@ protected:
         auto list = Core::StaticCh<State::EvtNavigationRequested>::Subscribe(
             [this](const State::EvtNavigationRequested& e) { m_sent.push_back(e.DeepLinkParameters); });
         list.Move(Core::StaticCh<EvtDeepLinkDropped>::Subscribe([this](const EvtDeepLinkDropped& e)
-                                                                 { m_dropped.push_back(e); }));
+                                                                { m_dropped.push_back(e); }));
         return list;
     }();
 
@@ -56,55 +56,82 @@ struct LinkCase
 
 TEST_F(DeepLinks, FollowsALinkOnlyWhenNoPopupRunsTheScreenAllowsItAndTheConditionHolds)
 {
-    const auto none = [](Testing::DeepLinkServices&) {};
+    const auto none = [](Testing::DeepLinkServices&) {
+    };
     const std::string shop = "ruvadi://action=OPEN_SHOP;id=abc";
     const std::vector<LinkCase> cases = {
-        {"followed on a screen that allows links", none, shop, DeepLinkOutcome::Navigated,
+        {"followed on a screen that allows links",
+         none,
+         shop,
+         DeepLinkOutcome::Navigated,
          {{"action", "OPEN_SHOP"}, {"id", "abc"}}},
-        {"an empty value is skipped", none, "ruvadi://action=OPEN_SHOP;id=", DeepLinkOutcome::Navigated,
+        {"an empty value is skipped",
+         none,
+         "ruvadi://action=OPEN_SHOP;id=",
+         DeepLinkOutcome::Navigated,
          {{"action", "OPEN_SHOP"}}},
         {"a piece with two '=' is skipped", none, "ruvadi://a=b=c;d=e", DeepLinkOutcome::Navigated, {{"d", "e"}}},
-        {"popup checking", [](auto& s) { s.Popups.State = PopupState::CHECKING; }, shop,
-         DeepLinkOutcome::PopupNotIdle, {}},
-        {"reward popup", [](auto& s) { s.Popups.State = PopupState::REWARD; }, shop, DeepLinkOutcome::PopupNotIdle,
+        {"popup checking",
+         [](auto& s) { s.Popups.State = PopupState::CHECKING; },
+         shop,
+         DeepLinkOutcome::PopupNotIdle,
          {}},
-        {"heroic reward popup", [](auto& s) { s.Popups.State = PopupState::HEROIC_REWARD; }, shop,
-         DeepLinkOutcome::PopupNotIdle, {}},
+        {"reward popup", [](auto& s) { s.Popups.State = PopupState::REWARD; }, shop, DeepLinkOutcome::PopupNotIdle, {}},
+        {"heroic reward popup",
+         [](auto& s) { s.Popups.State = PopupState::HEROIC_REWARD; },
+         shop,
+         DeepLinkOutcome::PopupNotIdle,
+         {}},
         {"screen that refuses",
          [](auto& s)
          {
              s.Templates.Add(Testing::ScreenTemplate("store", false));
              s.Screens.ScreenId = "store";
          },
-         shop, DeepLinkOutcome::ScreenRefuses, {}},
-        {"screen without a template", [](auto& s) { s.Screens.ScreenId = "roster"; }, shop,
-         DeepLinkOutcome::Navigated, {{"action", "OPEN_SHOP"}, {"id", "abc"}}},
+         shop,
+         DeepLinkOutcome::ScreenRefuses,
+         {}},
+        {"screen without a template",
+         [](auto& s) { s.Screens.ScreenId = "roster"; },
+         shop,
+         DeepLinkOutcome::Navigated,
+         {{"action", "OPEN_SHOP"}, {"id", "abc"}}},
         {"no deep-link template",
          [](auto& s)
          {
              s.Templates.Clear();
              s.Templates.Add(Testing::ScreenTemplate("map", true));
          },
-         shop, DeepLinkOutcome::NoDeepLinkTemplate, {}},
-        {"empty condition reference", [](auto& s) { s.Templates.Add(Testing::DeepLinkTemplate("Deeplinking", "")); },
-         shop, DeepLinkOutcome::ConditionReferenceMissing, {}},
-        {"the first deep-link template in template id order decides",
-         [](auto& s) { s.Templates.Add(Testing::DeepLinkTemplate("A_first", "")); }, shop,
-         DeepLinkOutcome::ConditionReferenceMissing, {}},
-        {"missing condition template",
-         [](auto& s) { s.Templates.Add(Testing::DeepLinkTemplate("Deeplinking", "Nowhere")); }, shop,
-         DeepLinkOutcome::ConditionTemplateMissing, {}},
-        {"failing condition", [](auto& s) { s.Conditions.Result = false; }, shop, DeepLinkOutcome::ConditionFalse,
+         shop,
+         DeepLinkOutcome::NoDeepLinkTemplate,
          {}},
-        {"condition that cannot be evaluated", [](auto& s) { s.Conditions.Result = std::nullopt; }, shop,
-         DeepLinkOutcome::ConditionFalse, {}},
+        {"empty condition reference",
+         [](auto& s) { s.Templates.Add(Testing::DeepLinkTemplate("Deeplinking", "")); },
+         shop,
+         DeepLinkOutcome::ConditionReferenceMissing,
+         {}},
+        {"the first deep-link template in template id order decides",
+         [](auto& s) { s.Templates.Add(Testing::DeepLinkTemplate("A_first", "")); },
+         shop,
+         DeepLinkOutcome::ConditionReferenceMissing,
+         {}},
+        {"missing condition template",
+         [](auto& s) { s.Templates.Add(Testing::DeepLinkTemplate("Deeplinking", "Nowhere")); },
+         shop,
+         DeepLinkOutcome::ConditionTemplateMissing,
+         {}},
+        {"failing condition", [](auto& s) { s.Conditions.Result = false; }, shop, DeepLinkOutcome::ConditionFalse, {}},
+        {"condition that cannot be evaluated",
+         [](auto& s) { s.Conditions.Result = std::nullopt; },
+         shop,
+         DeepLinkOutcome::ConditionFalse,
+         {}},
         {"repeated key", none, "ruvadi://action=OPEN_MAP;id=1;action=OPEN_SHOP", DeepLinkOutcome::RepeatedKey, {}},
         {"another scheme", none, "https://action=OPEN_SHOP", DeepLinkOutcome::NothingParsed, {}},
         {"no \"://\"", none, "ruvadi:action=OPEN_SHOP", DeepLinkOutcome::NothingParsed, {}},
         {"no pair", none, "ruvadi://action=;x", DeepLinkOutcome::NothingParsed, {}},
         {"empty link", none, "", DeepLinkOutcome::NothingParsed, {}},
-        {"a broken service stays inside", [](auto& s) { s.Screens.Throws = true; }, shop, DeepLinkOutcome::Failed,
-         {}},
+        {"a broken service stays inside", [](auto& s) { s.Screens.Throws = true; }, shop, DeepLinkOutcome::Failed, {}},
     };
     for (const auto& c : cases)
     {
@@ -129,10 +156,9 @@ TEST_F(DeepLinks, FollowsALinkOnlyWhenNoPopupRunsTheScreenAllowsItAndTheConditio
             EXPECT_EQ(m_dropped[0].Reason, DeepLinkManager::ReasonOf(c.Outcome));
         }
         // The condition is asked only after the popup and screen checks passed, with no extra variables.
-        const bool reachesCondition = c.Outcome == DeepLinkOutcome::Navigated ||
-                                      c.Outcome == DeepLinkOutcome::ConditionFalse ||
-                                      c.Outcome == DeepLinkOutcome::RepeatedKey ||
-                                      c.Outcome == DeepLinkOutcome::NothingParsed;
+        const bool reachesCondition =
+            c.Outcome == DeepLinkOutcome::Navigated || c.Outcome == DeepLinkOutcome::ConditionFalse ||
+            c.Outcome == DeepLinkOutcome::RepeatedKey || c.Outcome == DeepLinkOutcome::NothingParsed;
         EXPECT_EQ(services.Conditions.Evaluations, reachesCondition ? 1 : 0);
         for (const bool wasNull : services.Conditions.ProviderWasNull)
             EXPECT_TRUE(wasNull);
@@ -243,11 +269,18 @@ TEST(NavigationLinks, SplitsTheTextAfterTheFirstDividerIntoPairsInLinkOrder)
 {
     using Status = NavigationUtils::SchemaStatus;
     const std::vector<SchemaCase> cases = {
-        {"ruvadi://action=OPEN_SHOP;id=abc", Status::Parsed, {"action", "id"}, {{"action", "OPEN_SHOP"}, {"id", "abc"}}},
-        {"ruvadi://mission=3;chapter=2;action=OPEN_CAMPAIGN_DETAILS", Status::Parsed, {"mission", "chapter", "action"},
+        {"ruvadi://action=OPEN_SHOP;id=abc",
+         Status::Parsed,
+         {"action", "id"},
+         {{"action", "OPEN_SHOP"}, {"id", "abc"}}},
+        {"ruvadi://mission=3;chapter=2;action=OPEN_CAMPAIGN_DETAILS",
+         Status::Parsed,
+         {"mission", "chapter", "action"},
          {{"mission", "3"}, {"chapter", "2"}, {"action", "OPEN_CAMPAIGN_DETAILS"}}},
         // After the first "://" only: a later one is part of a value.
-        {"ruvadi://id=x://y;;action=OPEN_MAP;", Status::Parsed, {"id", "action"},
+        {"ruvadi://id=x://y;;action=OPEN_MAP;",
+         Status::Parsed,
+         {"id", "action"},
          {{"id", "x://y"}, {"action", "OPEN_MAP"}}},
         {"ruvadi://a=b=c;d=e", Status::Parsed, {"d"}, {{"d", "e"}}},
         {"ruvadi://=x;y=;z", Status::NoParameter, {}, {}},

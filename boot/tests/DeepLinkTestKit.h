@@ -116,8 +116,8 @@ public:
     {
         if (Throws)
             throw std::runtime_error("screen stack unavailable");
-        return std::make_shared<UI::Framework::UIScreenData>(ScreenId, UI::Framework::UIScreenData::ContextMap{},
-                                                             true, std::nullopt, false, std::string());
+        return std::make_shared<UI::Framework::UIScreenData>(ScreenId, UI::Framework::UIScreenData::ContextMap{}, true,
+                                                             std::nullopt, false, std::string());
     }
     Core::Result<void> RegisterUIControl(UI::Framework::IUIControl&, const Protos::Gmt::UIElementProto*) override
     {

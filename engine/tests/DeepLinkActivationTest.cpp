@@ -30,7 +30,8 @@ TEST_F(DeepLinkActivationTest, RaisesOnTheMainThreadAtOnceInTheOrderAddedUntilRe
     auto& links = Runtime->Extension<DeepLinkActivation>();
     std::vector<std::string> seen;
     const auto first = links.AddActivated([&](const std::string& url) { seen.push_back(std::string("first ") + url); });
-    const auto second = links.AddActivated([&](const std::string& url) { seen.push_back(std::string("second ") + url); });
+    const auto second =
+        links.AddActivated([&](const std::string& url) { seen.push_back(std::string("second ") + url); });
     links.Activate("a");
     EXPECT_EQ(seen, (std::vector<std::string>{"first a", "second a"}));
     links.RemoveActivated(first);
