@@ -3,6 +3,8 @@
 #include "boot/EvtDeepLinkDropped.h"
 #include "boot/tests/DeepLinkTestKit.h"
 #include "core/ChList.h"
+#include "core/LogGroup.h"
+#include "core/tests/LogCapture.h"
 #include "core/StaticCh.h"
 #include "engine/DeepLinkActivation.h"
 #include "protocol/gmt/Deeplinking.msg.h"
@@ -29,6 +31,9 @@ using UI::Screens::PopupState;
 class DeepLinks : public testing::Test
 {
 protected:
+    // The group's first creation decides its level: at Warning here, so the tests see the system's three warnings
+    // (the product keeps it at Error).
+    const Core::LogGroup& m_log = Core::LogGroup::Create("systems.deeplink_manager", Core::LogLevel::Warning);
     Testing::DeepLinkServices m_services;
     DeepLinkManager m_manager;
     std::vector<Parameters> m_sent;
@@ -162,6 +167,48 @@ TEST_F(DeepLinks, FollowsALinkOnlyWhenNoPopupRunsTheScreenAllowsItAndTheConditio
         EXPECT_EQ(services.Conditions.Evaluations, reachesCondition ? 1 : 0);
         for (const bool wasNull : services.Conditions.ProviderWasNull)
             EXPECT_TRUE(wasNull);
+    }
+}
+
+TEST_F(DeepLinks, LogsAWarningOnlyForAMissingTemplateReferenceOrCondition)
+{
+    struct Case
+    {
+        const char* Name = "";
+        std::function<void(Testing::DeepLinkServices&)> Arrange;
+        std::string Warning; // empty: none
+    };
+    const std::vector<Case> cases = {
+        {"no deep-link template",
+         [](auto& s)
+         {
+             s.Templates.Clear();
+             s.Templates.Add(Testing::ScreenTemplate("map", true));
+         },
+         "W [systems.deeplink_manager] DeepLinkManager: Could not find a deep link proto"},
+        {"empty reference", [](auto& s) { s.Templates.Add(Testing::DeepLinkTemplate("Deeplinking", "")); },
+         "W [systems.deeplink_manager] DeepLinkManager: Conditional reference is missing in the proto."},
+        {"missing condition", [](auto& s) { s.Templates.Add(Testing::DeepLinkTemplate("Deeplinking", "Nowhere")); },
+         "W [systems.deeplink_manager] DeepLinkManager: Could not find deep link conditional Nowhere."},
+        {"failing condition", [](auto& s) { s.Conditions.Result = false; }, ""},
+        {"popup running", [](auto& s) { s.Popups.State = PopupState::POPUP; }, ""},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.Name);
+        Testing::DeepLinkServices services;
+        c.Arrange(services);
+        Core::Testing::LogCapture capture;
+        EXPECT_NE(m_manager.OnDeepLinkActivated("ruvadi://action=OPEN_MAP"), DeepLinkOutcome::Navigated);
+        const auto logged = capture.Containing("[systems.deeplink_manager]");
+        if (c.Warning.empty())
+        {
+            EXPECT_TRUE(logged.empty());
+        }
+        else
+        {
+            EXPECT_EQ(logged, std::vector<std::string>{c.Warning});
+        }
     }
 }
 
