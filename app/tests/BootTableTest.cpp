@@ -28,6 +28,8 @@ TEST(BootTable, RunsTheLogHandlerFirstAndTheSystemManagerAndFrameLoopBeforeAnyMa
                          // Priority 10000: the interruption queue just before the trigger bus.
                          "Ruvadi.Triggers.Interruption.InterruptManager:Create",
                          "Ruvadi.Triggers.TriggerManager:Create",
+                         // And the deep-link system, registered before every system with dependencies.
+                         "Ruvadi.UI.DeepLinkManager:Create",
                          // Just below the default priority, in six steps: the managers that run before the game
                          // state's keep the order their systems register in, whatever their names.
                          "Ruvadi.Addressables.AddressablesManager:Create",
@@ -80,7 +82,6 @@ TEST(BootTable, RunsTheLogHandlerFirstAndTheSystemManagerAndFrameLoopBeforeAnyMa
                          "Ruvadi.State.SettingsManager:Create",
                          "Ruvadi.State.SysCapManager:Create",
                          "Ruvadi.State.VaultManager:Create",
-                         "Ruvadi.UI.DeepLinkManager:Create",
                          "Ruvadi.UI.Text.TextManager:Create",
                          "Ruvadi.UI.UIManager:Create",
                          "Ruvadi.App.TextStyles:Apply",

@@ -34,10 +34,9 @@ TEST(ClientApp, BootsStartsItsSystemsAndStopsThemAgain)
                 "helpshift_manager, eventsystem_manager, inventorydata_manager, asset_loader, scene_manager, "
                 "text_manager, font_manager, mirrin_manager, ccs_manager, environment_manager, location_manager, "
                 "account_deletion_manager, boot_sequence_manager, prelogin_telemetry_manager, auth_manager, "
-                "player_manager, gmt_manager, sas_update_listener, telemetry_manager, faction_manager, "
-                "shared_login_token_provider_manager, clock_manager, appsflyer_manager, inventory_manager, "
-                "settings_manager, message_manager, roster_manager, ui_manager, deeplink_manager, "
-                "quest_giver_manager; starting them")
+                "player_manager, gmt_manager, telemetry_manager, clock_manager, shared_login_token_provider_manager, "
+                "faction_manager, appsflyer_manager, sas_update_listener, settings_manager, inventory_manager, "
+                "message_manager, ui_manager, roster_manager, quest_giver_manager, deeplink_manager; starting them")
             .size(),
         1u);
     EXPECT_EQ(capture.Containing("I [app] system time_trigger_manager up after").size(), 1u);
