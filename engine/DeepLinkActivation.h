@@ -10,6 +10,7 @@
 //     links.Activate("ruvadi://action=OPEN_MAP");
 //     links.RemoveActivated(id);
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <map>
