@@ -475,6 +475,16 @@ const AppOptions::Option kOptions[] = {
          o.Qr = std::string(v[0]);
          return Result<void>::Ok();
      }},
+    {"--deep-link", "", 1, "URL", "",
+     "open the app with that link; once the deep-link system is up, print the\n"
+     "navigation request it sends or why the link was dropped",
+     [](AppOptions& o, Values v)
+     {
+         if (v[0].empty())
+             return Bad("--deep-link needs a link");
+         o.DeepLink = std::string(v[0]);
+         return Result<void>::Ok();
+     }},
     {"--text", "", 1, "'KEY|L=VALUE|...'", "",
      "once the text tables are up, resolve KEY with a reference of the token type of\n"
      "letter L for each L=VALUE (the value runs to the next '|') and print what it\n"

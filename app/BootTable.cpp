@@ -14,6 +14,7 @@
 #include "boot/AuthManager.h"
 #include "boot/BootSequenceManager.h"
 #include "boot/ClientConfigManager.h"
+#include "boot/DeepLinkManager.h"
 #include "boot/EnvironmentManager.h"
 #include "boot/GameSettingsManager.h"
 #include "boot/LocationManager.h"
@@ -161,6 +162,9 @@ std::vector<Core::BootMethod> BootTable()
         BootMethod{"Ruvadi.Triggers.TriggerManager", "Create", ExecOnBoot::First,
                    &State::Rules::TriggerManager::Create},
         BootMethod{"Ruvadi.QR.QRCodeManager", "Create", ExecOnBoot::Default, &Boot::Services::QRCodeManager::Create},
+        // Registered before every system that has dependencies, so that its own late start (after the templates,
+        // the screens and the login) leaves the start order of the others as it was.
+        BootMethod{"Ruvadi.UI.DeepLinkManager", "Create", ExecOnBoot::First, &Boot::DeepLinkManager::Create},
         BootMethod{"Ruvadi.InputManager.InputListenerManager", "Create", BeforeDefault(3),
                    &Boot::Services::InputListenerManager::Create},
         // The support desk, on the desk SDK's recorder: this machine has no desk SDK.

@@ -1,6 +1,7 @@
 #include "app/RoadTable.h"
 
 #include "app/AppOptions.h"
+#include "app/DeepLinkRoad.h"
 #include "app/DeleteAccountRoad.h"
 #include "app/DevPanelsRoad.h"
 #include "app/DownloadAllRoad.h"
@@ -60,6 +61,11 @@ std::vector<RoadRow> RoadTable()
          [](Runtime& runtime, const AppOptions& options, Services&)
          {
              FightRoad::Attach(runtime, options);
+         }},
+        {"DeepLinkRoad", "--deep-link", DeepLinkRoad::kStep,
+         [](Runtime& runtime, const AppOptions& options, Services&)
+         {
+             DeepLinkRoad::Attach(runtime, options);
          }},
         {"QrRoad", "--qr", QrRoad::kStep,
          [](Runtime& runtime, const AppOptions& options, Services&)

@@ -548,6 +548,34 @@ TEST(ParseOptions, TheQrTextAndTheBackKeyFrameAreCheckedOrRefused)
     }
 }
 
+TEST(ParseOptions, TheDeepLinkIsKeptAsGivenAndAnEmptyOneRefused)
+{
+    struct Case
+    {
+        std::vector<std::string_view> Args;
+        bool Ok;
+        std::optional<std::string> DeepLink;
+    };
+    for (const auto& c : std::vector<Case>{
+             {{}, true, std::nullopt},
+             {{"--deep-link", "ruvadi://action=OPEN_SHOP;id="}, true, "ruvadi://action=OPEN_SHOP;id="},
+             // Outside input: whatever it holds is the deep-link system's to refuse, not the command line's.
+             {{"--deep-link", "not a link \xC3\xA9;=;"}, true, "not a link \xC3\xA9;=;"},
+             {{"--deep-link", ""}, false, std::nullopt},
+             {{"--deep-link"}, false, std::nullopt},
+         })
+    {
+        const auto options = AppOptions::Parse(c.Args, AppOptions::BuildKind::Development);
+        ASSERT_EQ(options.HasValue(), c.Ok) << (c.Args.size() > 1 ? c.Args[1] : "");
+        if (!c.Ok)
+        {
+            EXPECT_NE(options.Error().Message.find("--deep-link"), std::string::npos);
+            continue;
+        }
+        EXPECT_EQ(options->DeepLink, c.DeepLink);
+    }
+}
+
 struct PanelOptionsCase
 {
     const char* Name;
@@ -646,6 +674,7 @@ const std::map<std::string_view, std::vector<std::string_view>>& SampleValues()
         {"--fight", {"FixtureFight"}},
         {"--qr", {"hello"}},
         {"--back-key", {"12"}},
+        {"--deep-link", {"ruvadi://action=OPEN_MAP"}},
         {"--screens", {"store,vault!,pop"}},
         {"--text", {"UI.sample.keys|n=3|u=3"}},
         {"--culture", {"de-DE"}},

@@ -282,6 +282,13 @@ TABLE = [
         only=(app(r"key panel: .*"), [app(r"key panel: 3 held .*"), app(r"key panel: 5 held .*")]), last=MAP_READY)]),
     Case("qr", [Run(["--qr", "ruvadi-qr-check"], lines=[exact('QR round trip: "ruvadi-qr-check"'), MAP_READY],
                     absent=[exact("QR round trip failed")], last=MAP_READY)]),
+    Case("deep-link", [Run(["--deep-link", "ruvadi://action=OPEN_SHOP;id="],
+                           lines=[exact("EvtNavigationRequested: action=OPEN_SHOP"), MAP_READY],
+                           absent=[app("deep link dropped"), app("EvtNavigationRequested: .*id=")],
+                           last=MAP_READY),
+                       Run(["--deep-link", "ruvadi://action=OPEN_MAP;action=OPEN_SHOP"],
+                           lines=[exact("deep link dropped: repeated key"), MAP_READY],
+                           absent=[app("EvtNavigationRequested")], last=MAP_READY)]),
     Case("text", [Run(["--login", "none", "--text", "UI.sample.keys|n=3|u=3", "--text", "UI.sample.keys|n=1|u=1",
                        "--text", "UI.sample.pick|d=alpha:beta", "--text", "UI.sample.none", "--text",
                        "UI.sample.broken|n=1"], lines=[

@@ -1,0 +1,1 @@
+ruvadi_add_fuzzer(boot_deep_link_fuzz SOURCES ${CMAKE_CURRENT_LIST_DIR}/BootDeepLinkFuzz.cpp LIBS ruvadi_boot)
