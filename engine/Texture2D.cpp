@@ -59,6 +59,14 @@ bool DecodeJpeg(const std::uint8_t* data, unsigned long size, unsigned char** ou
         jpeg_destroy_decompress(&info);
         return false;
     }
+    // The size the header claims is refused before the decoder sets up for it: a progressive image's decoder holds
+    // the whole image's coefficients from the start, so a few bytes claiming a huge size would take gigabytes.
+    const std::uint64_t claimed = static_cast<std::uint64_t>(info.image_width) * info.image_height;
+    if (claimed == 0 || claimed > kMaxPixels)
+    {
+        jpeg_destroy_decompress(&info);
+        return false;
+    }
     info.out_color_space = JCS_RGB;
     jpeg_start_decompress(&info);
     const std::uint64_t pixels = static_cast<std::uint64_t>(info.output_width) * info.output_height;
