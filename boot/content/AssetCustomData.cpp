@@ -5,6 +5,8 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <stdexcept>
 #include <type_traits>
 
@@ -31,7 +33,15 @@ void ReadVector(const Json& value, Engine::Vector3& out)
         return;
     if (!value.is_object())
         throw std::runtime_error(std::string("Unexpected token type: ") + value.type_name());
-    out = Engine::Vector3(value.value("x", 0.0F), value.value("y", 0.0F), value.value("z", 0.0F));
+    // Read wide and checked: a number beyond a float's range (or not finite) has no float to stand for it.
+    const auto component = [&value](const char* name)
+    {
+        const double read = value.value(name, 0.0);
+        if (!std::isfinite(read) || std::fabs(read) > static_cast<double>(std::numeric_limits<float>::max()))
+            throw std::runtime_error(std::string("Vector component ") + name + " is out of range");
+        return static_cast<float>(read);
+    };
+    out = Engine::Vector3(component("x"), component("y"), component("z"));
 }
 
 Json LabelsJson(const AnimEventLabels& labels)

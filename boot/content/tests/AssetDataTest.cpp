@@ -194,4 +194,14 @@ TEST(RigData, GivesOneMeasureOfOneRigType)
 }
 
 } // namespace
+// A rotation beyond a float's range has no float to stand for it: the record is refused rather than read as an
+// infinity that writes a text which does not read back.
+TEST(AssetCustomData, RefusesAVectorComponentBeyondAFloatsRange)
+{
+    AssetCustomData record;
+    EXPECT_FALSE(record.FromText(R"({"OrigRotation":{"x":0,"y":90.5,"z":-1e73}})"));
+    EXPECT_TRUE(record.FromText(R"({"OrigRotation":{"x":0,"y":90.5,"z":-1e3}})"));
+    EXPECT_FLOAT_EQ(record.OrigRotation.z, -1000.0F);
+}
+
 } // namespace Ruvadi::Boot::Content
