@@ -14,6 +14,7 @@
 #include "engine/ui/InputScript.h"
 #include "engine/ui/InputState.h"
 #include "engine/ui/LayoutPaths.h"
+#include "engine/ui/RectTransform.h"
 #include "ui/framework/api/IUIControl.h"
 #include "ui/framework/api/IUIManager.h"
 #include "ui/framework/api/UIScreenData.h"
@@ -30,8 +31,6 @@ namespace
 {
 
 constexpr const char* kObjectName = "[ui-binding-demo]";
-// The third tab, in screen pixels (origin bottom left): 140 units below the top of the 540 x 1170 canvas.
-constexpr Engine::Vector2 kThirdTab{900.0f, 2060.0f};
 
 // The sample's document root: the first root object of its scene with the document below it.
 Engine::GameObject* Document(const Engine::Runtime& runtime)
@@ -102,10 +101,6 @@ void UiBindingDemoRoad::Push()
     ui->Push(std::make_shared<UI::Framework::UIScreenData>(std::string(UiSampleScene::kScreenId),
                                                            UI::Framework::UIScreenData::ContextMap{}, true,
                                                            std::nullopt, false, ""));
-    // Added to whatever script the run plays already.
-    auto& input = runtime.Extension<Engine::InputState>();
-    Engine::InputScript script = input.Script();
-    input.Play(std::move(script.Tap(m_pushedAtFrame + kTapAfterFrames, kThirdTab)));
     m_step = Step::WaitForScene;
 }
 
@@ -130,6 +125,20 @@ void UiBindingDemoRoad::Watch()
     Engine::GameObject* document = Document(runtime);
     if (document == nullptr)
         return;
+    // The tap goes to the centre of the third tab as it is laid out on this screen ((900, 2060) on the default one),
+    // added to whatever script the run plays already.
+    if (!m_tapScripted && runtime.FrameCount() + 1 >= m_pushedAtFrame + kTapAfterFrames)
+        if (const auto* tab = Engine::LayoutPaths::FindObject(*document, "grp_tabs/Tab3"))
+            if (const auto* rect = Engine::RectTransform::Of(*tab))
+            {
+                const auto corners = rect->GetWorldCorners();
+                const Engine::Vector2 centre{(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
+                AppLog().Trace("ui-binding: tap at ({0}, {1})", centre.x, centre.y);
+                auto& input = runtime.Extension<Engine::InputState>();
+                Engine::InputScript script = input.Script();
+                input.Play(std::move(script.Tap(runtime.FrameCount() + 1, centre)));
+                m_tapScripted = true;
+            }
     if (const auto* tabs = Engine::LayoutPaths::Find<UI::Framework::ButtonGroup>(*document, UiSampleScene::kTabsPath))
         if (tabs->ActiveIndex() != m_shownIndex)
         {

@@ -55,6 +55,7 @@ private:
     int m_shownIndex = -1;
     bool m_portraitShown = false;
     bool m_tapSelected = false;
+    bool m_tapScripted = false;
 };
 
 } // namespace Ruvadi::App
