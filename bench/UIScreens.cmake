@@ -1,0 +1,3 @@
+# The key panel's countdown: one frame with the panel visible against an empty frame.
+ruvadi_add_bench(ruvadi_ui_screens_bench SOURCES ${CMAKE_CURRENT_LIST_DIR}/UIScreensBench.cpp
+                 LIBS ruvadi_ui_screens ruvadi_state ruvadi_engine)

@@ -1,0 +1,107 @@
+// The key panel's countdown: one frame of the loop with the panel visible, the countdown ticking and the timer text
+// written, against one frame of an empty loop. The key manager answers from fixed figures with a next key a year
+// away, so no frame asks for an update; the timer text changes once a second of frame time, as on a device.
+
+#include "bench/TakingTurns.h"
+#include "core/StaticCh.h"
+#include "core/UpdateManager.h"
+#include "core/tests/FakeFrameLoop.h"
+#include "core/tests/RecordingSystems.h"
+#include "protocol/gmt/GameMasterTemplate.msg.h"
+#include "state/KeyManager.h"
+#include "state/api/EvtOpenKeyCollect.h"
+#include "state/tests/ManagerTestKit.h"
+#include "ui/framework/elements/RectElement.h"
+#include "ui/framework/elements/TextElement.h"
+#include "ui/framework/tests/ElementTestKit.h"
+#include "ui/screens/KeyScreenController.h"
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <memory>
+#include <string>
+
+namespace
+{
+
+using namespace Ruvadi;
+using namespace std::chrono_literals;
+namespace Rpc = Protos::Rpc;
+
+constexpr float kFrameSeconds = 1.0F / 60;
+
+// Answers from fixed figures; the first tracker update succeeds at once.
+class FixedKeys final : public State::IKeyManager
+{
+public:
+    void UpdateAllFreeKeysTrackers(UpdateSuccess onSuccess, Failure) override
+    {
+        ++Updates;
+        onSuccess(Rpc::UpdateAllowanceTrackerByIdResponseProto{});
+    }
+    void CollectFreeKeysByTrackerId(std::string_view, CollectSuccess, Failure) override {}
+    [[nodiscard]] std::int32_t GetNumFreeKeysAvailable() const override { return 2; }
+    [[nodiscard]] std::chrono::milliseconds GetTimeUntilNextFreeKey() const override { return 24h * 365; }
+    int Updates = 0;
+};
+
+// The key panel opened over five keys held of ten, its countdown in the fake frame loop.
+struct OpenPanel
+{
+    OpenPanel()
+    {
+        stage.SetTemplates({State::Testing::Envelope(
+            "VT_Keys", [](Protos::Gmt::RuvadiGMTProto& e) { e.MutableVaultType().SoftLimit = 10; })});
+        Protos::Inventory::RuvadiInventoryItemProto item;
+        item.MutablePlayerVaultItem().RefViId = "Key_Briefcase_Default";
+        item.MutablePlayerVaultItem().Quantity = 5;
+        (void)stage.Apply({State::Testing::Entry(item)});
+        controller = std::make_unique<UI::Screens::KeyScreenController>();
+        Core::StaticCh<State::EvtOpenKeyCollect>::Send(State::EvtOpenKeyCollect{});
+    }
+    ~OpenPanel() { controller.reset(); }
+    OpenPanel(const OpenPanel&) = delete;
+    OpenPanel& operator=(const OpenPanel&) = delete;
+
+    Core::Testing::RecordingSystems systems;
+    Core::Singleton<Core::ISystemManager>::Restore systemsSwap = Core::Singleton<Core::ISystemManager>::Temp(systems);
+    UI::Framework::Testing::ListingRegistry registry;
+    Core::Singleton<UI::Framework::IElementRegistry>::Restore registrySwap =
+        Core::Singleton<UI::Framework::IElementRegistry>::Temp(registry);
+    State::Testing::ManagerStage stage;
+    Core::Testing::FakeFrameLoop loop;
+    FixedKeys keys;
+    Core::Singleton<State::IKeyManager>::Restore keysSwap = Core::Singleton<State::IKeyManager>::Temp(keys);
+    std::unique_ptr<UI::Screens::KeyScreenController> controller;
+};
+
+void CountdownFramePaired(benchmark::State& state)
+{
+    OpenPanel panel;
+    Core::UpdateManager::Impl empty;
+    if (!panel.controller->CountdownRunning() || !panel.controller->Main().Visible())
+    {
+        state.SkipWithError("the panel is not open with its countdown running");
+        return;
+    }
+    const auto before = panel.controller->TimeUntilNextKey();
+    std::int64_t frames = 0;
+    Bench::TakeTurns(
+        state, "panel_ns",
+        [&]
+        {
+            panel.loop.Frame(kFrameSeconds);
+            ++frames;
+        },
+        "empty_ns", [&] { empty.Pass(kFrameSeconds); }, {.Chunk = 256, .UnitsPerSecond = 1e9});
+    // Every frame must have ticked the countdown and none asked for an update.
+    const auto ticked = before - panel.controller->TimeUntilNextKey();
+    const auto expected = frames * State::FreeKeyCountdown::FrameMillis(kFrameSeconds);
+    if (ticked != expected || panel.keys.Updates != 1 || panel.controller->Timer().Data()._text.empty())
+        state.SkipWithError("the countdown did not tick once a frame");
+}
+BENCHMARK(CountdownFramePaired);
+
+} // namespace
+BENCHMARK_MAIN();
