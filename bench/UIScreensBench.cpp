@@ -51,8 +51,8 @@ struct OpenPanel
 {
     OpenPanel()
     {
-        stage.SetTemplates({State::Testing::Envelope(
-            "VT_Keys", [](Protos::Gmt::RuvadiGMTProto& e) { e.MutableVaultType().SoftLimit = 10; })});
+        stage.SetTemplates({State::Testing::Envelope("VT_Keys", [](Protos::Gmt::RuvadiGMTProto& e)
+                                                     { e.MutableVaultType().SoftLimit = 10; })});
         Protos::Inventory::RuvadiInventoryItemProto item;
         item.MutablePlayerVaultItem().RefViId = "Key_Briefcase_Default";
         item.MutablePlayerVaultItem().Quantity = 5;
