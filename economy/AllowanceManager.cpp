@@ -42,6 +42,29 @@ void Send(const TRequest& request, std::function<void(const TResponse&)> onReply
         Log().Error("{0}{1}", failedText, sent.Error().Message);
 }
 
+// A reply's outcome: when succeeded holds for its status, onSuccess and the trace successTrace; otherwise onFailure
+// and the error errorText followed by the status's name.
+template <class TResponse>
+std::function<void(const TResponse&)>
+Outcome(bool (*succeeded)(StatusCode), std::function<void(const TResponse&)> onSuccess, std::function<void()> onFailure,
+        std::string successTrace, std::string_view errorText)
+{
+    return [succeeded, onSuccess = std::move(onSuccess), onFailure = std::move(onFailure),
+            successTrace = std::move(successTrace), errorText](const TResponse& reply)
+    {
+        if (succeeded(reply.Result))
+        {
+            if (onSuccess)
+                onSuccess(reply);
+            Log().Trace("{0}", successTrace);
+            return;
+        }
+        if (onFailure)
+            onFailure();
+        Log().Error("{0}{1}", errorText, Protocol::EnumNameOrNumber(reply.Result));
+    };
+}
+
 } // namespace
 
 AllowanceManager::AllowanceManager()
@@ -75,20 +98,10 @@ void AllowanceManager::UpdateAllowanceTrackerById(std::string_view configId, Upd
     request.TrackerId = std::string(configId);
     Send<Rpc::UpdateAllowanceTrackerByIdResponseProto>(
         request,
-        [id = request.TrackerId, onSuccess = std::move(onSuccess),
-         onFailure = std::move(onFailure)](const Rpc::UpdateAllowanceTrackerByIdResponseProto& reply)
-        {
-            if (reply.Result == StatusCode::SUCCESS)
-            {
-                if (onSuccess)
-                    onSuccess(reply);
-                Log().Trace("{0}", std::string("Allowance tracker with ID ") + id + " successfully updated");
-                return;
-            }
-            if (onFailure)
-                onFailure();
-            Log().Error("Error Updating allowance tracker: {0}", Protocol::EnumNameOrNumber(reply.Result));
-        },
+        Outcome<Rpc::UpdateAllowanceTrackerByIdResponseProto>(
+            [](StatusCode result) { return result == StatusCode::SUCCESS; }, std::move(onSuccess), std::move(onFailure),
+            "Allowance tracker with ID " + request.TrackerId + " successfully updated",
+            "Error Updating allowance tracker: "),
         "UpdateAllowanceTrackerById failed ");
 }
 
@@ -98,22 +111,12 @@ void AllowanceManager::CollectAllowanceById(std::string_view trackerId, CollectS
     request.TrackerId = std::string(trackerId);
     Send<Rpc::CollectAllowanceByIdResponseProto>(
         request,
-        [id = request.TrackerId, onSuccess = std::move(onSuccess),
-         onFailure = std::move(onFailure)](const Rpc::CollectAllowanceByIdResponseProto& reply)
-        {
-            if (reply.Result == StatusCode::SUCCESS ||
-                reply.Result == StatusCode::SUCCESS_ALLOWANCE_PARTIALLY_COLLECTED)
-            {
-                if (onSuccess)
-                    onSuccess(reply);
-                Log().Trace("{0}", std::string("Available allowance with ID ") + id +
-                                       " successfully collected (full or partial)");
-                return;
-            }
-            if (onFailure)
-                onFailure();
-            Log().Error("Error when CollectAllowanceById : {0}", Protocol::EnumNameOrNumber(reply.Result));
-        },
+        Outcome<Rpc::CollectAllowanceByIdResponseProto>(
+            [](StatusCode result)
+            { return result == StatusCode::SUCCESS || result == StatusCode::SUCCESS_ALLOWANCE_PARTIALLY_COLLECTED; },
+            std::move(onSuccess), std::move(onFailure),
+            "Available allowance with ID " + request.TrackerId + " successfully collected (full or partial)",
+            "Error when CollectAllowanceById : "),
         "CollectAllowanceById failed ");
 }
 

@@ -3,9 +3,8 @@
 
 #include "economy/AllowanceManager.h"
 
-#include "platform/network/tests/GameRpcFixture.h"
 #include "plugin/fakegame/FakeAllowanceHandlers.h"
-#include "plugin/fakegame/FakeGameServer.h"
+#include "plugin/fakegame/tests/FakeGameFixture.h"
 #include "protocol/inventory/RuvadiInventory.msg.h"
 
 #include <gtest/gtest.h>
@@ -24,23 +23,16 @@ using Protos::StatusCode;
 namespace Rpc = Protos::Rpc;
 constexpr std::int64_t kNow = 1'800'000'000'000;
 
-class AllowanceManagerTest : public Network::Testing::GameRpcFixture
+class AllowanceManagerTest : public FakeGame::Testing::FakeGameFixture
 {
 protected:
     void SetUp() override
     {
-        GameRpcFixture::SetUp();
-        auto data = FakeGame::FakeGameData::Load(FakeGame::FakeGameData::DefaultFolder());
-        ASSERT_TRUE(data) << data.Error().Message;
-        Game = std::make_unique<FakeGame::FakeGameServer>(Fake, std::move(*data));
-        Game->Install();
+        FakeGameFixture::SetUp();
+        if (HasFatalFailure())
+            return;
         Game->Allowances().SetClock([] { return kNow; });
         InventoryTime = Game->InventoryTime(); // the client is up to date: a delta holds only the changes
-    }
-    void TearDown() override
-    {
-        Game.reset();
-        GameRpcFixture::TearDown();
     }
     template <typename F> bool FramesUntil(F done, int limit = 60)
     {
@@ -62,7 +54,6 @@ protected:
         return records;
     }
 
-    std::unique_ptr<FakeGame::FakeGameServer> Game;
     AllowanceManager Manager;
 };
 

@@ -8,8 +8,7 @@
 #include "core/tests/FakeFrameLoop.h"
 #include "core/tests/RecordingSystems.h"
 #include "engine/Runtime.h"
-#include "platform/network/tests/GameRpcFixture.h"
-#include "plugin/fakegame/FakeGameServer.h"
+#include "plugin/fakegame/tests/FakeGameFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -26,16 +25,14 @@ namespace Ruvadi::State::Testing
 using Core::Testing::RecordingSystems;
 using Network::Testing::ScriptedAnswer;
 
-class StateFixture : public Network::Testing::GameRpcFixture
+class StateFixture : public FakeGame::Testing::FakeGameFixture
 {
 protected:
     void SetUp() override
     {
-        GameRpcFixture::SetUp();
-        auto data = FakeGame::FakeGameData::Load(FakeGame::FakeGameData::DefaultFolder());
-        ASSERT_TRUE(data) << data.Error().Message;
-        Game = std::make_unique<FakeGame::FakeGameServer>(Fake, std::move(*data));
-        Game->Install();
+        FakeGameFixture::SetUp();
+        if (HasFatalFailure())
+            return;
         // The fixture's own recording hooks give way to the inventory manager's where a test starts one.
         Client.SetInventoryUpdate({});
         Client.SetInventoryUpdateTime({});
@@ -52,10 +49,9 @@ protected:
     {
         m_runtimeSwap.Dispose();
         m_systemsSwap.Dispose();
-        Game.reset();
         std::error_code ignored;
         std::filesystem::remove_all(Folder, ignored);
-        GameRpcFixture::TearDown();
+        FakeGameFixture::TearDown();
     }
 
     // Runs frames (deliveries, the frame loop with frameTime) until done() or the limit.
@@ -93,7 +89,6 @@ protected:
 
     RecordingSystems Systems;
     Core::Testing::FakeFrameLoop Loop;
-    std::unique_ptr<FakeGame::FakeGameServer> Game;
     std::filesystem::path Folder;
 
 private:
