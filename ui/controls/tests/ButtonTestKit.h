@@ -21,6 +21,7 @@
 #include "ui/framework/text/TextRider.h"
 #include "ui/screens/api/IPopupManager.h"
 
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -73,9 +74,12 @@ public:
         content.Register("btn_ok", std::make_shared<Engine::Sprite>("btn_ok"));
         content.Register("btn_cancel", std::make_shared<Engine::Sprite>("btn_cancel"));
         for (const char* atlas : {"atlas_a", "atlas_b"})
-            content.Register(atlas,
-                             std::make_shared<Engine::SpriteAtlas>(atlas, std::vector<std::shared_ptr<Engine::Sprite>>{
-                                                                              std::make_shared<Engine::Sprite>("ok")}));
+        {
+            auto sprite = std::make_shared<Engine::Sprite>("ok");
+            m_atlasSprites.emplace(atlas, sprite.get());
+            content.Register(atlas, std::make_shared<Engine::SpriteAtlas>(
+                                        atlas, std::vector<std::shared_ptr<Engine::Sprite>>{sprite}));
+        }
     }
 
     // A button under the canvas (or off any canvas), with a text display child and, when asked, a rider beside it.
@@ -113,6 +117,8 @@ public:
     // The element pass only, within the current frame.
     void Pass() { m_scene.Pass(); }
 
+    // The sprite "ok" of atlas_a or atlas_b.
+    [[nodiscard]] Engine::Sprite* AtlasSprite(const std::string& atlas) const { return m_atlasSprites.at(atlas); }
     [[nodiscard]] Framework::Testing::ControlScene& Scene() { return m_scene; }
     [[nodiscard]] Framework::Testing::ControlUIManager& Manager() { return m_scene.Manager(); }
 
@@ -134,6 +140,7 @@ private:
                 Log.push_back(line.Message);
         })};
     Engine::GameObject& m_canvas = m_scene.Object("canvas");
+    std::map<std::string, Engine::Sprite*> m_atlasSprites;
 };
 
 } // namespace Ruvadi::UI::Controls::Testing
