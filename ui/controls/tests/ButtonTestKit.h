@@ -1,8 +1,8 @@
 #pragma once
 // What the button control tests share: the control scene of the framework's kit with the runtime in the locator (for
-// sprite loads and the frame number), a scene manager whose busy flag the test sets, the popup recorder, the lines of
-// both button log groups, and a button object (an image as its target graphic, a text display child, optionally a
-// rider) under a canvas. Test-only.
+// sprite loads and the frame number), the trigger recorder that element interactions report to, a scene manager whose
+// busy flag the test sets, the popup recorder, the lines of both button log groups, and a button object (an image as
+// its target graphic, a text display child, optionally a rider) under a canvas. Test-only.
 
 #include "boot/ISceneManager.h"
 #include "core/LogGroup.h"
@@ -13,10 +13,12 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UIEffect.h"
 #include "ui/controls/BasicButtonUIControl.h"
 #include "ui/controls/PressAndHoldButtonUIControl.h"
 #include "ui/framework/elements/ButtonElement.h"
 #include "ui/framework/tests/ControlTestKit.h"
+#include "ui/framework/tests/ElementTestKit.h"
 #include "ui/framework/tests/UIManagerTestKit.h"
 #include "ui/framework/text/TextRider.h"
 #include "ui/screens/api/IPopupManager.h"
@@ -125,12 +127,16 @@ public:
     std::shared_ptr<BusyScenes> Scenes = std::make_shared<BusyScenes>();
     std::shared_ptr<Framework::Testing::RecordingPopups> Popups =
         std::make_shared<Framework::Testing::RecordingPopups>();
+    std::shared_ptr<Framework::Testing::RecordingTriggers> Triggers =
+        std::make_shared<Framework::Testing::RecordingTriggers>();
     Strings Log; // the lines of both button groups, in order
 
 private:
     Framework::Testing::ControlScene m_scene;
     Core::Singleton<Engine::Runtime>::Restore m_runtimeSwap = Core::Singleton<Engine::Runtime>::Temp(m_scene.Runtime());
     Core::Singleton<Boot::ISceneManager>::Restore m_scenesSwap = Core::Singleton<Boot::ISceneManager>::Temp(Scenes);
+    Core::Singleton<State::Rules::ITriggerManager>::Restore m_triggersSwap =
+        Core::Singleton<State::Rules::ITriggerManager>::Temp(Triggers);
     Core::Singleton<Screens::IPopupManager>::Restore m_popupsSwap =
         Core::Singleton<Screens::IPopupManager>::Temp(Popups);
     Core::ChList m_logSubscription{Core::StaticCh<Core::LogGroup::EvtLog>::Subscribe(
