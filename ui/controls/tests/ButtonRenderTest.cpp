@@ -26,9 +26,9 @@ struct RenderCase
     const char* Name = "";
     bool Rider = false;
     // Changes the element (and the control) once the first record is shown and its image loaded.
-    std::function<void(Framework::ButtonElement&, Parts&, Testing::ButtonScene&)> Change;
+    std::function<void(Framework::ButtonElement&, Parts&, Testing::ButtonScene&)> Change{};
     // What the button shows right after the change reached it (before any load completes).
-    std::function<void(const Parts&, const Testing::ButtonScene&)> Shown;
+    std::function<void(const Parts&, const Testing::ButtonScene&)> Shown{};
 };
 
 void PrintTo(const RenderCase& c, std::ostream* out)

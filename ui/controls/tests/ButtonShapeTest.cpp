@@ -27,17 +27,17 @@ using Testing::Strings;
 struct ShapeCase
 {
     const char* Name = "";
-    std::string Id;
+    std::string Id{};
     UIControlType Type = UIControlType::Default;
     bool FromList = false;
     bool OnCanvas = true;
-    std::optional<std::string> Character; // a character event after the registration
+    std::optional<std::string> Character{}; // a character event after the registration
     // Expected:
     bool Bound = false;
-    std::string BoundId;
-    std::string Label; // the text display after the first frame
-    Strings Log;
-    Strings Registrations; // the ids the UI manager was given
+    std::string BoundId{};
+    std::string Label{}; // the text display after the first frame
+    Strings Log{};
+    Strings Registrations{}; // the ids the UI manager was given
 };
 
 void PrintTo(const ShapeCase& c, std::ostream* out)
