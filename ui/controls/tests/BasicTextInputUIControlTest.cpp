@@ -25,6 +25,7 @@
 #include <cctype>
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -123,6 +124,11 @@ struct InputCase
     std::string Field;
     std::string Element;
 };
+
+void PrintTo(const InputCase& c, std::ostream* os)
+{
+    *os << c.Name;
+}
 
 class InputSteps : public TextInputControl, public testing::WithParamInterface<InputCase>
 {
@@ -252,6 +258,11 @@ struct ReentrantCase
     Strings Reports;
     std::string Field;
 };
+
+void PrintTo(const ReentrantCase& c, std::ostream* os)
+{
+    *os << c.Name;
+}
 
 class ReentrantListener : public TextInputControl, public testing::WithParamInterface<ReentrantCase>
 {

@@ -20,6 +20,7 @@
 
 #include <memory>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -104,6 +105,11 @@ struct TextCase
     Engine::FontStyles Style;
 };
 
+void PrintTo(const TextCase& c, std::ostream* os)
+{
+    *os << c.Name;
+}
+
 class TextRecords : public TextControl, public testing::WithParamInterface<TextCase>
 {
 };
@@ -180,6 +186,11 @@ struct MaterialCase
     std::optional<std::string> Shown; // the material's name once the loads are done; none: the text's own
     Strings Errors;
 };
+
+void PrintTo(const MaterialCase& c, std::ostream* os)
+{
+    *os << c.Name;
+}
 
 class MaterialRecords : public TextControl, public testing::WithParamInterface<MaterialCase>
 {
