@@ -239,6 +239,8 @@ INSTANTIATE_TEST_SUITE_P(
                      {"Was unable to load material from path: broken"}},
         // The slower, earlier load finishes last and is not set over the later one.
         MaterialCase{"AnEarlierSlowerLoadIsStale", {"glow", "outline"}, false, "Outline", {}},
+        // An empty key loads nothing, yet makes a load still on its way stale.
+        MaterialCase{"AnEmptyKeyMakesALoadOnItsWayStale", {"glow", ""}, false, std::nullopt, {}},
         // Only the latest key counts: the earlier one's material is not set on its way.
         MaterialCase{"ALaterFailureMakesAnEarlierLoadStale",
                      {"outline", "broken"},
