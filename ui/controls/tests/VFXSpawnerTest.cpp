@@ -19,6 +19,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -143,6 +144,8 @@ struct EventCase
     Strings Callbacks;            // the load callbacks
     const char* Logged = nullptr; // a piece of the one line the spawner logs, if any
     bool CallbackThrows = false;
+
+    friend void PrintTo(const EventCase& c, std::ostream* out) { *out << c.Name; }
 };
 
 class EffectSpawnerEvent : public EffectSpawner, public testing::WithParamInterface<EventCase>
@@ -211,6 +214,8 @@ struct InFlightCase
 {
     const char* Name;
     bool Destroy; // else disabled
+
+    friend void PrintTo(const InFlightCase& c, std::ostream* out) { *out << c.Name; }
 };
 
 class EffectSpawnerInFlight : public EffectSpawner, public testing::WithParamInterface<InFlightCase>

@@ -14,6 +14,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <ostream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -86,6 +87,8 @@ struct PlayCase
     bool CompletionThrows = false;
     Strings Events;
     const char* Logged = nullptr; // a piece of the one line the control logs, if any
+
+    friend void PrintTo(const PlayCase& c, std::ostream* out) { *out << c.Name; }
 };
 
 class EffectPlay : public EffectControl, public testing::WithParamInterface<PlayCase>
