@@ -215,6 +215,8 @@ public:
     void Pass() { m_loop->Frame(); }
 
     [[nodiscard]] Engine::Runtime& Runtime() { return m_runtime; }
+    // The runtime's clock, for tests whose frames must have a time.
+    [[nodiscard]] Engine::ManualClock& Clock() { return *m_clock; }
     [[nodiscard]] ControlUIManager& Manager() { return *m_manager; }
 
 private:
