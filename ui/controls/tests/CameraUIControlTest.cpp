@@ -112,10 +112,14 @@ TEST_F(CameraControl, TheLiveTextureLastsWhileADisplayWantsItAndComesBackOnce)
         m_scene.Frame();
         const auto& live = control.LiveTexture();
         if (first == nullptr)
+        {
             first = live.get();
+        }
         EXPECT_EQ(live != nullptr, step.Expected != Live::None) << step.Name;
         if (step.Expected == Live::First)
+        {
             EXPECT_EQ(live.get(), first) << step.Name;
+        }
         EXPECT_EQ(m_image.GetRenderTexture(), live.get()) << step.Name;
         EXPECT_EQ(CameraOf(control)->TargetTexture(), live) << step.Name;
         // Never two live textures, and none left behind.

@@ -140,8 +140,8 @@ struct EventCase
     const char* Name;
     const char* SpawnerId = kSpawnerId;
     const char* Prefab = "vfx_confetti";
-    Strings Pools;                // the spawner's pools afterwards
-    Strings Callbacks;            // the load callbacks
+    Strings Pools{};              // the spawner's pools afterwards
+    Strings Callbacks{};          // the load callbacks
     const char* Logged = nullptr; // a piece of the one line the spawner logs, if any
     bool CallbackThrows = false;
 
@@ -185,7 +185,9 @@ TEST_P(EffectSpawnerEvent, AddsAPoolOnlyForItsOwnIdAndALoadedPooledTemplate)
         EXPECT_EQ(PoolOf("confetti")->TargetSize(), 3);
     }
     if (std::string(c.Prefab) == "vfx_plain")
+    {
         EXPECT_EQ(m_scene.Runtime().Content().CountsOf("vfx_plain").Live, 0);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

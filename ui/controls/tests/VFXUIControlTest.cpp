@@ -85,7 +85,7 @@ struct PlayCase
     bool WithData = true;
     bool CallbackThrows = false;
     bool CompletionThrows = false;
-    Strings Events;
+    Strings Events{};
     const char* Logged = nullptr; // a piece of the one line the control logs, if any
 
     friend void PrintTo(const PlayCase& c, std::ostream* out) { *out << c.Name; }
