@@ -33,13 +33,6 @@ const Core::LogGroup& GameObjectUIControl::Log() const
     return s_log;
 }
 
-void GameObjectUIControl::CacheWorldCamera()
-{
-    Log().Trace("This ui control [{0}] does not guarantee a canvas component in the parent, so world camera was not "
-                "cached.",
-                Id());
-}
-
 void GameObjectUIControl::OnNewElement()
 {
     if (Element() != nullptr)

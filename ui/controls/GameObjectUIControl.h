@@ -8,7 +8,7 @@
 //     effects.SetId("Map_Controller.go_effects");
 //     effects.Register(/*registerFromList*/ false);
 
-#include "ui/framework/controls/AbstractUIControl.h"
+#include "ui/controls/WorldUIControl.h"
 #include "ui/framework/elements/GameObjectElement.h"
 
 namespace Ruvadi::Engine
@@ -19,7 +19,7 @@ class GameObject;
 namespace Ruvadi::UI::Controls
 {
 
-class GameObjectUIControl : public Framework::AbstractUIControl<Framework::GameObjectElementData>
+class GameObjectUIControl : public WorldUIControl<Framework::GameObjectElementData>
 {
 public:
     static constexpr const char* kLogGroup = "ui.game_object_control";
@@ -34,7 +34,6 @@ protected:
     void OnNewElement() override;
     void OnElementData() override;
     void OnCleanup() override {}
-    void CacheWorldCamera() override;
 
 private:
     void Apply();
