@@ -532,6 +532,13 @@ const AppOptions::Option kOptions[] = {
          o.CollectKeys = true;
          return Result<void>::Ok();
      }},
+    {"--open-keys", "", 0, "", "",
+     "once landed, open the key panel and leave it open (with --screenshot, its picture)",
+     [](AppOptions& o, Values)
+     {
+         o.OpenKeys = true;
+         return Result<void>::Ok();
+     }},
     {"--ui-binding-demo", "", 0, "", "",
      "once landed, push the UI sample's screen (button groups bound to their elements, a\n"
      "locked group, the player's portrait) and tap its third tab 30 frames later",

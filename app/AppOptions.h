@@ -96,6 +96,7 @@ struct AppOptions
     bool ElementDemo = false;   // --element-demo: once landed, the demo controller's elements driven and probed
     bool TutorialBusy = false;  // --tutorial-busy: the tutorial stand-in is resolving a step (its gate drops)
     bool CollectKeys = false;   // --collect-keys: once landed, the key panel opened and its free keys collected
+    bool OpenKeys = false;      // --open-keys: once landed, the key panel opened and left open
     bool UiBindingDemo = false; // --ui-binding-demo: once landed, the UI sample's bound controls pushed and tapped
 
     // --screens LIST: the screens to open and close once landed, one step at a time, in order.

@@ -36,11 +36,12 @@ void KeyPanelRoad::Attach(Engine::Runtime& runtime, const AppOptions& options)
 {
     auto& road = runtime.CreateObject(kObjectName, &runtime.PersistentScene()).AddComponent<KeyPanelRoad>();
     road.m_collect = options.CollectKeys;
+    road.m_open = options.OpenKeys;
     // Pending once the run has landed (a run that never lands has no panel to show), or from the start when asked
-    // to collect.
+    // to open the panel or to collect.
     auto& steps = runtime.Extension<RoadSteps>();
-    steps.Add(std::string(kStep),
-              [&road, &steps] { return road.m_step != Step::Done && (road.m_collect || steps.Landings() > 0); });
+    steps.Add(std::string(kStep), [&road, &steps]
+              { return road.m_step != Step::Done && (road.m_collect || road.m_open || steps.Landings() > 0); });
 }
 
 std::string KeyPanelRoad::Line()
@@ -68,6 +69,8 @@ void KeyPanelRoad::LateUpdate()
         AppLog().Info("{0}", m_before);
         if (!m_collect)
         {
+            if (m_open)
+                Core::StaticCh<State::EvtOpenKeyCollect>::Send(State::EvtOpenKeyCollect{});
             m_step = Step::Done;
             return;
         }

@@ -4,7 +4,8 @@
 //     key panel: H held of C, W waiting, next key in hh:mm:ss
 //
 // and with --collect-keys it opens the panel (EvtOpenKeyCollect), presses its collect button as the button's control
-// would, and prints the line again once the collection's reply has changed the figures. A component on a persistent
+// would, and prints the line again once the collection's reply has changed the figures; with --open-keys it opens
+// the panel and leaves it open, for the run's screenshot. A component on a persistent
 // object, a step of the run's RoadSteps until its lines are printed (or 300 frames after the press). Main thread only.
 
 #include "app/AppOptions.h"
@@ -43,6 +44,7 @@ private:
     };
 
     bool m_collect = false;
+    bool m_open = false;
     Step m_step = Step::WaitForLanding;
     std::string m_before;
     std::int64_t m_pressedAtFrame = 0;

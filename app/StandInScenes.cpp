@@ -12,6 +12,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/GraphicRaycaster.h"
+#include "ui/framework/controls/UISceneRoot.h"
 
 #include <string>
 
@@ -24,9 +25,15 @@ void BuildScene(Engine::Runtime& runtime, Engine::Scene& scene, const StandInSce
 {
     auto& root = runtime.CreateObject(std::string(row.Name) + "Root", &scene);
     root.SetActive(false);
-    root.AddComponent<Boot::SceneRootDefault>();
-    if (!runtime.App().ContentPath.empty()) // the engine's own tests run without a content folder
-        (void)Boot::BuiltInScenes::BuildDocument(runtime, root, row.Document);
+    if (row.Decorate != nullptr)
+        root.AddComponent<UI::Framework::UISceneRoot>();
+    else
+        root.AddComponent<Boot::SceneRootDefault>();
+    if (runtime.App().ContentPath.empty()) // the engine's own tests run without a content folder
+        return;
+    Engine::GameObject* document = Boot::BuiltInScenes::BuildDocument(runtime, root, row.Document);
+    if (document != nullptr && row.Decorate != nullptr)
+        (void)row.Decorate(runtime, *document);
 }
 
 // An empty canvas scaled as the screens' canvas is, inactive until its owner shows it.

@@ -2,19 +2,23 @@
 // The game's scenes and popup templates that no subsystem builds yet, so that the UI manager has something to show.
 // The scenes "Map", "Store", "Vault" and "Roster": each a root object with a default scene root (authored inactive,
 // as the built-in scenes are) holding its layout document ("ui/scenes/NAME.layout": the screen's own colour and
-// name), and addressable as "scene_NAME" for the scene manager's loads. A run without a content folder builds the
+// name), and addressable as "scene_NAME" for the scene manager's loads. The map also shows the key panel
+// (KeyPanelView), whose view controls its UI scene root registers. A run without a content folder builds the
 // roots alone; a document that is missing or damaged leaves its scene without it, with one error naming the file.
 // The popup templates "prefab_popup", "prefab_reward" and "prefab_prompt": object templates of the content table,
 // each an inactive, empty canvas whose root is named after its id, until the shared screens build the real ones.
 // Registered by a boot method before the engine loads its first scene. Main thread only.
+
+#include "app/KeyPanelView.h"
 
 #include <array>
 #include <string_view>
 
 namespace Ruvadi::Engine
 {
+class GameObject;
 class Runtime;
-}
+} // namespace Ruvadi::Engine
 
 namespace Ruvadi::App
 {
@@ -26,12 +30,15 @@ public:
     {
         std::string_view Name;     // the scene, as a screen template names it
         std::string_view Document; // its layout document's key in the content folder
+        // What the scene shows besides its document, built under the document's root; the scene's root then
+        // registers the view controls of the scene (a UI scene root). None: the document alone.
+        Engine::GameObject* (*Decorate)(Engine::Runtime&, Engine::GameObject& document);
     };
     static constexpr std::array<SceneRow, 4> kScenes = {{
-        {"Map", "ui/scenes/Map.layout"},
-        {"Store", "ui/scenes/Store.layout"},
-        {"Vault", "ui/scenes/Vault.layout"},
-        {"Roster", "ui/scenes/Roster.layout"},
+        {"Map", "ui/scenes/Map.layout", &KeyPanelView::Build},
+        {"Store", "ui/scenes/Store.layout", nullptr},
+        {"Vault", "ui/scenes/Vault.layout", nullptr},
+        {"Roster", "ui/scenes/Roster.layout", nullptr},
     }};
     static constexpr std::array<std::string_view, 3> kPopupTemplates = {"prefab_popup", "prefab_reward",
                                                                         "prefab_prompt"};

@@ -683,6 +683,7 @@ const std::map<std::string_view, std::vector<std::string_view>>& SampleValues()
         {"--tutorial-busy", {}},
         {"--ui-binding-demo", {}},
         {"--collect-keys", {}},
+        {"--open-keys", {}},
         {"--download-all", {}},
         {"--content-fault", {"stall"}},
         {"--dev-panels", {}},

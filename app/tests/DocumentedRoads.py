@@ -276,10 +276,22 @@ TABLE = [
         pixels=[("sample.png", 900, 2060, (255, 200, 0)), ("sample.png", 220, 2060, (90, 90, 90)),
                 ("sample.png", 220, 280, (250, 250, 250)), ("sample.png", 540, 1170, (20, 160, 90))],
         last=MAP_READY)]),
-    Case("collect-keys", [Run(["--login", "guest", "--collect-keys"], lines=[
-        LANDING, app(r"key panel: 3 held of 10, 2 waiting, next key in \d\d:\d\d:\d\d"),
-        app(r"key panel: 5 held of 10, 0 waiting, next key in \d\d:\d\d:\d\d"), MAP_READY],
-        only=(app(r"key panel: .*"), [app(r"key panel: 3 held .*"), app(r"key panel: 5 held .*")]), last=MAP_READY)]),
+    # The map's badge: free keys ready (the primary colour) before the collection, none after (the secondary).
+    Case("collect-keys", [
+        Run(["--login", "guest", "--screenshot", "{case}/ready.png"], lines=[
+            LANDING, app(r"key panel: 3 held of 10, 2 waiting, next key in \d\d:\d\d:\d\d"), MAP_READY],
+            pictures=[("ready.png", 1080, 2340)], pixels=[("ready.png", 100, 200, (42, 98, 212))], last=MAP_READY),
+        Run(["--login", "guest", "--collect-keys", "--screenshot", "{case}/keys.png"], lines=[
+            LANDING, app(r"key panel: 3 held of 10, 2 waiting, next key in \d\d:\d\d:\d\d"),
+            app(r"key panel: 5 held of 10, 0 waiting, next key in \d\d:\d\d:\d\d"), MAP_READY],
+            only=(app(r"key panel: .*"), [app(r"key panel: 3 held .*"), app(r"key panel: 5 held .*")]),
+            pictures=[("keys.png", 1080, 2340)], pixels=[("keys.png", 100, 200, (58, 69, 96))], last=MAP_READY)]),
+    # The panel over the map: its collect button (the primary colour) on the panel's surface.
+    Case("open-keys", [Run(["--login", "guest", "--open-keys", "--screenshot", "{case}/panel.png"], lines=[
+        LANDING, app(r"key panel: 3 held of 10, 2 waiting, next key in \d\d:\d\d:\d\d"), MAP_READY],
+        pictures=[("panel.png", 1080, 2340)],
+        pixels=[("panel.png", 200, 1314, (42, 98, 212)), ("panel.png", 200, 600, (30, 39, 56)),
+                ("panel.png", 540, 300, (16, 22, 35))], last=MAP_READY)]),
     Case("qr", [Run(["--qr", "ruvadi-qr-check"], lines=[exact('QR round trip: "ruvadi-qr-check"'), MAP_READY],
                     absent=[exact("QR round trip failed")], last=MAP_READY)]),
     Case("deep-link", [Run(["--deep-link", "ruvadi://action=OPEN_SHOP;id="],

@@ -49,20 +49,6 @@ protected:
         root->SetActive(true);
         return root;
     }
-
-    // With RUVADI_SCREEN_PICTURES set to a folder, the picture and the dump of what was checked, to look at and to
-    // check again with ruvadi-ui-check --picture.
-    void KeepPicture(const Engine::ScreenCheckResult& shown, std::string_view name) const
-    {
-        const char* folder = std::getenv("RUVADI_SCREEN_PICTURES");
-        if (folder == nullptr || *folder == '\0')
-            return;
-        const auto path = std::filesystem::path(folder) / (std::string(name) + "-" + std::to_string(GetParam().Width) +
-                                                           "x" + std::to_string(GetParam().Height) + ".png");
-        EXPECT_EQ(Engine::Screenshot::Write(path.string(), shown.Picture), std::nullopt);
-        EXPECT_EQ(Engine::UiDump::Write(std::filesystem::path(path).replace_extension(".jsonl").string(), shown.Dump),
-                  std::nullopt);
-    }
 };
 
 TEST_P(StandInScenesTest, EachSceneShowsItsNameOverItsOwnColourLegibly)

@@ -16,11 +16,13 @@
 #include "engine/ObjectTemplate.h"
 #include "engine/render/DefaultFonts.h"
 #include "engine/render/ScreenCheck.h"
+#include "engine/render/Screenshot.h"
 #include "engine/tests/TestRuntime.h"
 #include "engine/ui/LayoutContent.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -90,6 +92,20 @@ protected:
         Frame();
         Frame();
         return ScreenCheck::Run(*Runtime);
+    }
+
+    // With RUVADI_SCREEN_PICTURES set to a folder, the picture and the dump of what was checked, as
+    // NAME-WxH.png and NAME-WxH.jsonl, to look at and to check again with ruvadi-ui-check --picture.
+    void KeepPicture(const ScreenCheckResult& shown, std::string_view name) const
+    {
+        const char* folder = std::getenv("RUVADI_SCREEN_PICTURES");
+        if (folder == nullptr || *folder == '\0')
+            return;
+        const auto path = std::filesystem::path(folder) / (std::string(name) + "-" + std::to_string(GetParam().Width) +
+                                                           "x" + std::to_string(GetParam().Height) + ".png");
+        EXPECT_EQ(Screenshot::Write(path.string(), shown.Picture), std::nullopt);
+        EXPECT_EQ(UiDump::Write(std::filesystem::path(path).replace_extension(".jsonl").string(), shown.Dump),
+                  std::nullopt);
     }
 
     GameObject* Canvas = nullptr;
