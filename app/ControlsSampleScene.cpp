@@ -1,0 +1,78 @@
+#include "app/ControlsSampleScene.h"
+
+#include "boot/BuiltInScenes.h"
+#include "boot/SceneManager.h"
+#include "engine/AssetTable.h"
+#include "engine/Camera.h"
+#include "engine/GameObject.h"
+#include "engine/Runtime.h"
+#include "engine/tween/ParticleSystem.h"
+#include "engine/ui/LayoutPaths.h"
+#include "ui/framework/controls/UISceneRoot.h"
+#include "ui/framework/text/TextRider.h"
+
+#include <string>
+
+namespace Ruvadi::App
+{
+namespace
+{
+
+namespace Framework = UI::Framework;
+
+// A rider beside the text display of the node, showing the entry of the UI table.
+void AddRider(Engine::GameObject& document, const char* path, const char* key)
+{
+    Engine::GameObject* node = Engine::LayoutPaths::FindObject(document, path);
+    if (node == nullptr)
+        return;
+    auto& rider = node->AddComponent<Framework::Text::TextRider>();
+    rider.Table = Framework::Text::TableEnum::UI;
+    rider.InitialKey = key;
+}
+
+void Build(Engine::Runtime& runtime, Engine::Scene& scene)
+{
+    auto& root = runtime.CreateObject(std::string(ControlsSampleScene::kScene) + "Root", &scene);
+    root.SetActive(false);
+    root.AddComponent<Framework::UISceneRoot>();
+    if (runtime.App().ContentPath.empty()) // the engine's own tests run without a content folder
+        return;
+    Engine::GameObject* document = Boot::BuiltInScenes::BuildDocument(runtime, root, ControlsSampleScene::kDocument);
+    if (document != nullptr)
+        ControlsSampleScene::AddControls(*document);
+}
+
+} // namespace
+
+void ControlsSampleScene::AddControls(Engine::GameObject& document)
+{
+    AddRider(document, "Title", "Sample.Title");
+    AddRider(document, "OkButton/Label", "Sample.Ok");
+    AddRider(document, "HoldButton/Label", "Sample.Hold");
+
+    if (Engine::GameObject* node = Engine::LayoutPaths::FindObject(document, "Camera"))
+    {
+        auto& camera = node->AddComponent<Engine::Camera>();
+        camera.Orthographic = true;
+        camera.Depth = -10; // below the canvas, which covers the screen
+    }
+    if (Engine::GameObject* node = Engine::LayoutPaths::FindObject(document, "Burst"))
+    {
+        auto& particles = node->AddComponent<Engine::ParticleSystem>();
+        particles.Main.Duration = kBurstSeconds;
+        particles.Main.Loop = false;
+        particles.Main.PlayOnAwake = false;
+        particles.Main.StartLifetime = 0.25;
+    }
+}
+
+void ControlsSampleScene::Register(Engine::Runtime& runtime)
+{
+    runtime.RegisterSceneBuilder(std::string(kScene),
+                                 [](Engine::Runtime& engine, Engine::Scene& scene) { Build(engine, scene); });
+    runtime.Content().RegisterScene(std::string(Boot::SceneManager::SCENE_PREFIX) + std::string(kScene),
+                                    std::string(kScene));
+}
+
+} // namespace Ruvadi::App
