@@ -5,12 +5,11 @@
 // camera of the canvas it is drawn on. AbstractUIControl<T> adds the element binding typed by the record. A control
 // lives on a scene object; its subscriptions and its element callback hold only a weak handle to it. Main thread only.
 
-#include "core/ChList.h"
 #include "engine/Camera.h"
 #include "engine/Component.h"
-#include "engine/WeakRef.h"
 #include "ui/framework/api/IUIControl.h"
 #include "ui/framework/api/UIControlType.h"
+#include "ui/framework/controls/ControlBinding.h"
 
 #include <string>
 #include <utility>
@@ -35,11 +34,11 @@ public:
 
     // Fixes the template's id on the first read (or the first Register), so that later rewrites never change it.
     [[nodiscard]] std::string OriginalId() override;
-    [[nodiscard]] std::string Id() const override { return _id; }
-    void SetId(std::string id) override { _id = std::move(id); }
-    [[nodiscard]] UIControlType UIType() const override { return uiControlType; }
+    [[nodiscard]] std::string Id() const override { return m_binding.Id(); }
+    void SetId(std::string id) override { m_binding.SetId(std::move(id)); }
+    [[nodiscard]] UIControlType UIType() const override { return m_binding.Type(); }
     // Set with the id by the screen template, before the control registers.
-    void SetUIType(UIControlType type) { uiControlType = type; }
+    void SetUIType(UIControlType type) { m_binding.SetType(type); }
 
     // Subscribes, registers with the UI manager, runs Init and binds; a control without an id stays unknown. A
     // refusal by the UI manager (a second registration of a control with a record) ends the registration before
@@ -65,14 +64,12 @@ protected:
     // Keeps the camera of the nearest canvas above the control (inactive ones included); warns when there is none.
     virtual void CacheWorldCamera();
 
-    [[nodiscard]] Engine::Camera* WorldCamera() const { return _worldCam.Get(); }
-    [[nodiscard]] bool RegisteredFromList() const { return _registeredFromList; }
+    [[nodiscard]] Engine::Camera* WorldCamera() const { return m_binding.WorldCamera(); }
+    [[nodiscard]] bool RegisteredFromList() const { return m_binding.RegisteredFromList(); }
 
     // The control leaves the UI manager and its element when its scene object goes.
     void OnDestroy() override { Unregister(); }
 
-    // The current character's id, for Character controls.
-    std::string _currentCharId;
     // The kill switches' overrides, which a concrete control lets win over its data when it applies it.
     bool _shouldOverrideEnabled = false;
     bool _overrideEnableValue = false;
@@ -93,12 +90,8 @@ private:
     void OnRequestElementPos(const EvtRequestElementPos& evt);
     void OnUIControlInfoRequest(const EvtUIControlInfoRequest& evt);
 
-    UIControlType uiControlType = UIControlType::Default;
-    std::string _id;
-    std::string _originalId;
-    bool _registeredFromList = false;
-    Engine::WeakRef<Engine::Camera> _worldCam;
-    Core::ChList _chList;
+    // The ids, the canvas camera, the subscriptions and the requests' answers.
+    ControlBinding m_binding;
 };
 
 } // namespace Ruvadi::UI::Framework
