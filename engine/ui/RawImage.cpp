@@ -1,5 +1,6 @@
 #include "engine/ui/RawImage.h"
 
+#include "engine/RenderTexture.h"
 #include "engine/Texture2D.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiCheck.h"
@@ -9,9 +10,20 @@ namespace Ruvadi::Engine
 
 void RawImage::SetTexture(Texture2D* texture)
 {
-    if (texture == m_texture)
+    if (texture == m_texture && m_renderTexture == nullptr)
         return;
     m_texture = texture;
+    m_renderTexture = nullptr;
+    SetVerticesDirty();
+    SetMaterialDirty();
+}
+
+void RawImage::SetRenderTexture(RenderTexture* texture)
+{
+    if (texture == m_renderTexture && m_texture == nullptr)
+        return;
+    m_renderTexture = texture;
+    m_texture = nullptr;
     SetVerticesDirty();
     SetMaterialDirty();
 }
@@ -30,11 +42,13 @@ bool RawImage::SetUvRect(Rect uv)
 void RawImage::SetNativeSize()
 {
     RectTransform* rect = GetRectTransform();
-    if (m_texture == nullptr || rect == nullptr)
+    if (rect == nullptr || (m_texture == nullptr && m_renderTexture == nullptr))
         return;
+    const int width = m_texture != nullptr ? m_texture->Width() : m_renderTexture->Width();
+    const int height = m_texture != nullptr ? m_texture->Height() : m_renderTexture->Height();
     (void)rect->SetAnchorMax(rect->AnchorMin());
-    (void)rect->SetSizeDelta({static_cast<float>(m_texture->Width()) * m_uvRect.width,
-                              static_cast<float>(m_texture->Height()) * m_uvRect.height});
+    (void)rect->SetSizeDelta(
+        {static_cast<float>(width) * m_uvRect.width, static_cast<float>(height) * m_uvRect.height});
 }
 
 void RawImage::OnPopulateMesh(VertexHelper& mesh)

@@ -1,7 +1,7 @@
 #pragma once
-// The raw image: a graphic that shows a texture (borrowed; the content system or the owner keeps it) through a
-// rectangle of texture coordinates, as one quad. The enable, disable, destroy and mesh steps are virtual for
-// controls that extend it. Main thread only.
+// The raw image: a graphic that shows a texture or a render texture (borrowed; the content system or the owner
+// keeps it) through a rectangle of texture coordinates, as one quad. It shows one of the two at a time. The enable,
+// disable, destroy and mesh steps are virtual for controls that extend it. Main thread only.
 
 #include "engine/Rect.h"
 #include "engine/ui/Graphic.h"
@@ -9,13 +9,18 @@
 namespace Ruvadi::Engine
 {
 
+class RenderTexture;
 class Texture2D;
 
 class RawImage : public Graphic
 {
 public:
     [[nodiscard]] Texture2D* GetTexture() const { return m_texture; }
+    // Shows the texture instead of any render texture; null shows nothing.
     void SetTexture(Texture2D* texture);
+    // A live render texture (a camera's target) shown instead of any texture; null shows nothing.
+    [[nodiscard]] RenderTexture* GetRenderTexture() const { return m_renderTexture; }
+    void SetRenderTexture(RenderTexture* texture);
     // x, y, width, height in texture coordinates ((0, 0, 1, 1) by default).
     [[nodiscard]] Rect UvRect() const { return m_uvRect; }
     // Refuses a rectangle that is not finite (one error, the old one stays).
@@ -31,6 +36,7 @@ protected:
 
 private:
     Texture2D* m_texture = nullptr;
+    RenderTexture* m_renderTexture = nullptr;
     Rect m_uvRect{0.0f, 0.0f, 1.0f, 1.0f};
 };
 

@@ -1,3 +1,4 @@
+#include "engine/RenderTexture.h"
 #include "engine/Sprite.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/IMeshModifier.h"
@@ -235,6 +236,27 @@ TEST_F(GraphicTest, ARawImageMapsItsUvRectangle)
     EXPECT_EQ(mesh.GetVert(2).Uv0, Vector2(0.75f, 0.75f));
     raw.SetNativeSize();
     EXPECT_EQ(rect.SizeDelta(), Vector2(100, 25));
+}
+
+TEST_F(GraphicTest, ARawImageShowsEitherATextureOrARenderTexture)
+{
+    RectTransform& rect = MakeRect("live", Root);
+    auto& raw = rect.Owner().AddComponent<RawImage>();
+    RenderTexture live(64, 32, 24);
+    raw.SetTexture(Texture.get());
+    raw.SetRenderTexture(&live);
+    EXPECT_EQ(raw.GetTexture(), nullptr);
+    EXPECT_EQ(raw.GetRenderTexture(), &live);
+    raw.SetNativeSize();
+    EXPECT_EQ(rect.SizeDelta(), Vector2(64, 32));
+
+    raw.SetTexture(Texture.get());
+    EXPECT_EQ(raw.GetRenderTexture(), nullptr);
+    EXPECT_EQ(raw.GetTexture(), Texture.get());
+    raw.SetRenderTexture(&live);
+    raw.SetTexture(nullptr); // shows nothing at all
+    EXPECT_EQ(raw.GetRenderTexture(), nullptr);
+    EXPECT_EQ(raw.GetTexture(), nullptr);
 }
 
 class Shift final : public Component, public IMeshModifier
