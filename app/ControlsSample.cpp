@@ -20,6 +20,8 @@
 #include "engine/Runtime.h"
 #include "engine/Scene.h"
 #include "engine/render/Renderer.h"
+#include "engine/tween/AnimationDriver.h"
+#include "engine/tween/ParticleSystem.h"
 #include "engine/ui/InputState.h"
 #include "engine/ui/LayoutPaths.h"
 #include "protocol/core/Trigger.msg.h"
@@ -92,10 +94,13 @@ class SampleSteps final : public Engine::Component
 {
 public:
     ControlsSampleController* Controller = nullptr; // borrowed: the UI manager holds it for the run
+    Engine::AnimationDriver* Animations = nullptr;  // borrowed: the run's animation step
 
 protected:
     void Update() override
     {
+        if (!m_burstDriven)
+            DriveBurst();
         const std::int64_t frame = GetRuntime().FrameCount();
         if (frame == ControlsSample::kDisableFrame)
             OverrideOk(true, false, true, ControlsSample::kDisabledMessage);
@@ -112,6 +117,21 @@ protected:
     }
 
 private:
+    // The effect's particle system advances in the run's animation step once the screen is built.
+    void DriveBurst()
+    {
+        Engine::Scene* scene = GetRuntime().GetScene(ControlsSampleScene::kScene);
+        if (scene == nullptr)
+            return;
+        for (Engine::GameObject* root : GetRuntime().RootObjects(*scene))
+            if (Engine::GameObject* canvas = Engine::LayoutPaths::FindObject(*root, ControlsSampleScene::kCanvas))
+                if (Engine::GameObject* burst = Engine::LayoutPaths::FindObject(*canvas, "Burst"))
+                    if (auto particles = burst->GetComponentShared<Engine::ParticleSystem>())
+                    {
+                        Animations->Add(particles);
+                        m_burstDriven = true;
+                    }
+    }
     void OverrideOk(bool shouldOverride, bool enable, bool addGrayscale, const std::string& message)
     {
         Framework::IUIControl* control =
@@ -135,6 +155,8 @@ private:
                     return control;
         return nullptr;
     }
+
+    bool m_burstDriven = false;
 };
 
 } // namespace
@@ -222,6 +244,9 @@ int ControlsSample::Run(const AppOptions& options)
     ControlsSampleScene::Register(*runtime);
     auto& steps = runtime->CreateObject("[controls-sample]", &runtime->PersistentScene()).AddComponent<SampleSteps>();
     steps.Controller = controller.get();
+    Engine::AnimationDriver animations;
+    animations.AttachTo(*runtime);
+    steps.Animations = &animations;
     ui->Push(std::make_shared<Framework::UIScreenData>(std::string(ControlsSampleScene::kScreenId),
                                                        Framework::UIScreenData::ContextMap{}, true, std::nullopt, false,
                                                        ""));

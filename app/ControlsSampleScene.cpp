@@ -1,5 +1,6 @@
 #include "app/ControlsSampleScene.h"
 
+#include "app/ControlsSampleController.h"
 #include "boot/BuiltInScenes.h"
 #include "boot/SceneManager.h"
 #include "engine/AssetTable.h"
@@ -8,6 +9,8 @@
 #include "engine/Runtime.h"
 #include "engine/tween/ParticleSystem.h"
 #include "engine/ui/LayoutPaths.h"
+#include "ui/controls/CameraUIControl.h"
+#include "ui/controls/VFXUIControl.h"
 #include "ui/framework/controls/UISceneRoot.h"
 #include "ui/framework/text/TextRider.h"
 
@@ -56,6 +59,8 @@ void ControlsSampleScene::AddControls(Engine::GameObject& document)
         auto& camera = node->AddComponent<Engine::Camera>();
         camera.Orthographic = true;
         camera.Depth = -10; // below the canvas, which covers the screen
+        node->AddComponent<UI::Controls::CameraUIControl>().SetId(
+            ControlsSampleController::FullId(ControlsSampleController::kCamera));
     }
     if (Engine::GameObject* node = Engine::LayoutPaths::FindObject(document, "Burst"))
     {
@@ -63,7 +68,11 @@ void ControlsSampleScene::AddControls(Engine::GameObject& document)
         particles.Main.Duration = kBurstSeconds;
         particles.Main.Loop = false;
         particles.Main.PlayOnAwake = false;
-        particles.Main.StartLifetime = 0.25;
+        particles.Main.StartLifetime = 0; // the effect ends with its emission
+        auto& effect = node->AddComponent<UI::Controls::VFXUIControl>();
+        effect.SetParticleSystem(&particles);
+        effect.SetCallbackTime(kBurstCallbackSeconds);
+        effect.SetId(ControlsSampleController::FullId(ControlsSampleController::kBurst));
     }
 }
 
