@@ -1,12 +1,14 @@
 #pragma once
-// The popup manager's stand-in until the shared screens' popup manager exists: no popup ever runs, so the state is
-// always IDLE; it keeps the camera helpers it is handed, in order, for tests. Installed by a boot method under
-// IPopupManager. Main thread only.
+// The popup manager's stand-in until the shared screens' popup manager exists: it shows no popup of its own, so the
+// state is IDLE unless a test or sample puts it in another (a popup running); the generic message popup is asked
+// for with EvtShowGenericPlayerMessage, refused while another popup runs; it keeps the camera helpers it is handed,
+// in order, for tests. Installed by a boot method under IPopupManager. Main thread only.
 
 #include "engine/WeakRef.h"
 #include "ui/screens/api/IPopupManager.h"
 #include "ui/screens/api/PopupCameraHelper.h"
 
+#include <string>
 #include <vector>
 
 namespace Ruvadi::App
@@ -20,6 +22,10 @@ public:
 
     void AddCameraHelperReference(UI::Screens::PopupCameraHelper& helper) override;
     [[nodiscard]] UI::Screens::PopupState GetPopupState() const override;
+    // Sends EvtShowGenericPlayerMessage; while the state is not IDLE it warns and sends nothing.
+    void ShowGenericMessagePopup(const std::string& message, const std::string& iconPath) override;
+    // The state of the popup sequence, as a running popup would set it.
+    void SetPopupState(UI::Screens::PopupState state) { m_state = state; }
 
     // Every helper handed in, in the order received; one destroyed since reads as null.
     [[nodiscard]] const std::vector<Engine::WeakRef<UI::Screens::PopupCameraHelper>>& CameraHelpers() const
@@ -29,6 +35,7 @@ public:
 
 private:
     std::vector<Engine::WeakRef<UI::Screens::PopupCameraHelper>> m_cameraHelpers;
+    UI::Screens::PopupState m_state = UI::Screens::PopupState::IDLE;
 };
 
 } // namespace Ruvadi::App

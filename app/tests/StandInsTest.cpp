@@ -3,11 +3,14 @@
 #include "app/RoadSteps.h"
 #include "app/TutorialStandIn.h"
 #include "app/tests/FakeUIManager.h"
+#include "core/LogGroup.h"
 #include "core/Singleton.h"
+#include "core/StaticCh.h"
 #include "core/tests/LogCapture.h"
 #include "engine/ManualClock.h"
 #include "engine/Runtime.h"
 #include "protocol/world/Tutorial2.msg.h"
+#include "ui/framework/api/EvtShowGenericPlayerMessage.h"
 
 #include <gtest/gtest.h>
 
@@ -104,6 +107,34 @@ TEST(PopupStandIn, IsAlwaysIdleAndKeepsTheCameraHelpersInOrderWithoutKeepingThem
     runtime.Destroy(reward); // at once outside a frame
     EXPECT_EQ(popups.CameraHelpers()[0].Get(), nullptr);
     EXPECT_EQ(popups.CameraHelpers()[1].Get(), &popupHelper);
+}
+
+// Its warnings are heard here (the group's level is set by its first creation).
+[[maybe_unused]] const Core::LogGroup& s_popupLog = Core::LogGroup::Create("ui.popup_manager", Core::LogLevel::Warning);
+
+TEST(PopupStandIn, SendsTheGenericMessageOnlyWhileNoOtherPopupRuns)
+{
+    std::vector<std::string> shown;
+    std::vector<std::string> warnings;
+    Core::ChList listen;
+    listen.Move(Core::StaticCh<UI::Framework::EvtShowGenericPlayerMessage>::Subscribe(
+        [&](const UI::Framework::EvtShowGenericPlayerMessage& evt)
+        { shown.push_back(evt.Message + "|" + evt.IconPath); }));
+    listen.Move(Core::StaticCh<Core::LogGroup::EvtLog>::Subscribe(
+        [&](const Core::LogGroup::EvtLog& line)
+        {
+            if (line.Group == "ui.popup_manager")
+                warnings.push_back(line.Message);
+        }));
+    PopupStandIn popups;
+    popups.ShowGenericMessagePopup("Finish the tutorial first", "");
+    popups.SetPopupState(UI::Screens::PopupState::REWARD);
+    popups.ShowGenericMessagePopup("Not now", "icon_lock");
+    popups.SetPopupState(UI::Screens::PopupState::IDLE);
+    popups.ShowGenericMessagePopup("Later", "icon_lock");
+    EXPECT_EQ(shown, (std::vector<std::string>{"Finish the tutorial first|", "Later|icon_lock"}));
+    EXPECT_EQ(warnings, std::vector<std::string>{
+                            "Could not show Generic Player Message because another popup is already running."});
 }
 
 TEST(FirstExperienceStandIn, MarksTheLandingAndPushesTheMapKeptInTheHistory)

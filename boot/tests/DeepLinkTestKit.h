@@ -102,6 +102,7 @@ public:
     UI::Screens::PopupState State = UI::Screens::PopupState::IDLE;
     void AddCameraHelperReference(UI::Screens::PopupCameraHelper&) override {}
     UI::Screens::PopupState GetPopupState() const override { return State; }
+    void ShowGenericMessagePopup(const std::string&, const std::string&) override {}
 };
 
 // Only the current screen is read; the rest does nothing.

@@ -156,8 +156,13 @@ class RecordingPopups final : public Screens::IPopupManager
 public:
     void AddCameraHelperReference(Screens::PopupCameraHelper& helper) override { Helpers.push_back(&helper); }
     [[nodiscard]] Screens::PopupState GetPopupState() const override { return Screens::PopupState::IDLE; }
+    void ShowGenericMessagePopup(const std::string& message, const std::string&) override
+    {
+        Messages.push_back(message);
+    }
 
     std::vector<Screens::PopupCameraHelper*> Helpers;
+    std::vector<std::string> Messages;
 };
 
 // The screen template of a screen id: its scene, and whether its opening is reported to the trigger bus.

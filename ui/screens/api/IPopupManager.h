@@ -5,6 +5,8 @@
 
 #include "ui/screens/api/PopupState.h"
 
+#include <string>
+
 namespace Ruvadi::UI::Screens
 {
 
@@ -18,6 +20,9 @@ public:
     // Appends the camera helper of a loaded popup instance to the manager's list, in the order received.
     virtual void AddCameraHelperReference(PopupCameraHelper& helper) = 0;
     [[nodiscard]] virtual PopupState GetPopupState() const = 0;
+    // Shows the generic player-message popup with the message and the icon (empty for none); while another popup
+    // runs it warns and shows nothing.
+    virtual void ShowGenericMessagePopup(const std::string& message, const std::string& iconPath) = 0;
 };
 
 } // namespace Ruvadi::UI::Screens
