@@ -8,8 +8,11 @@
 #include "engine/GameObject.h"
 #include "engine/Runtime.h"
 #include "engine/tween/ParticleSystem.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/LayoutPaths.h"
+#include "ui/controls/BasicButtonUIControl.h"
 #include "ui/controls/CameraUIControl.h"
+#include "ui/controls/PressAndHoldButtonUIControl.h"
 #include "ui/controls/VFXUIControl.h"
 #include "ui/framework/controls/UISceneRoot.h"
 #include "ui/framework/text/TextRider.h"
@@ -22,6 +25,21 @@ namespace
 {
 
 namespace Framework = UI::Framework;
+
+// The button control on the node, its picture the button's target graphic and the image it grays out.
+template <typename Control> Control* AddButton(Engine::GameObject& document, const char* path)
+{
+    Engine::GameObject* node = Engine::LayoutPaths::FindObject(document, path);
+    if (node == nullptr)
+        return nullptr;
+    auto* image = node->GetComponent<Engine::Image>();
+    auto& control = node->AddComponent<Control>();
+    control.SetTransition(Engine::Selectable::Transition::None);
+    control.SetTargetGraphic(image);
+    control.SetTargetImages({image});
+    control.SetId(ControlsSampleController::FullId(path));
+    return &control;
+}
 
 // A rider beside the text display of the node, showing the entry of the UI table.
 void AddRider(Engine::GameObject& document, const char* path, const char* key)
@@ -53,6 +71,14 @@ void ControlsSampleScene::AddControls(Engine::GameObject& document)
     AddRider(document, "Title", "Sample.Title");
     AddRider(document, "OkButton/Label", "Sample.Ok");
     AddRider(document, "HoldButton/Label", "Sample.Hold");
+
+    (void)AddButton<UI::Controls::BasicButtonUIControl>(document, ControlsSampleController::kOkButton);
+    if (auto* hold =
+            AddButton<UI::Controls::PressAndHoldButtonUIControl>(document, ControlsSampleController::kHoldButton))
+    {
+        hold->SetHoldDecay(kHoldDecay);
+        hold->SetHoldFillImage(Engine::LayoutPaths::Find<Engine::Image>(document, "HoldButton/Fill"));
+    }
 
     if (Engine::GameObject* node = Engine::LayoutPaths::FindObject(document, "Camera"))
     {

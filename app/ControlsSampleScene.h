@@ -25,6 +25,7 @@ public:
     static constexpr const char* kCanvas = "ControlsSampleCanvas";
     static constexpr double kBurstSeconds = 1.0;
     static constexpr float kBurstCallbackSeconds = 0.5f;
+    static constexpr float kHoldDecay = 0.5f; // the hold's progress lost per second once released
 
     // Registers the scene's builder and its addressable name ("scene_ControlsSample").
     static void Register(Engine::Runtime& runtime);
