@@ -9,10 +9,14 @@
 #include "engine/Runtime.h"
 #include "engine/tween/ParticleSystem.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/LayoutPaths.h"
 #include "ui/controls/BasicButtonUIControl.h"
+#include "ui/controls/BasicTextInputUIControl.h"
+#include "ui/controls/BasicTextUIControl.h"
 #include "ui/controls/CameraUIControl.h"
 #include "ui/controls/PressAndHoldButtonUIControl.h"
+#include "ui/controls/RectUIControl.h"
 #include "ui/controls/VFXUIControl.h"
 #include "ui/framework/controls/UISceneRoot.h"
 #include "ui/framework/text/TextRider.h"
@@ -39,6 +43,13 @@ template <typename Control> Control* AddButton(Engine::GameObject& document, con
     control.SetTargetImages({image});
     control.SetId(ControlsSampleController::FullId(path));
     return &control;
+}
+
+// A control of the element NAME on the node at the path.
+template <typename Control> void AddControl(Engine::GameObject& document, const char* path, const char* name)
+{
+    if (Engine::GameObject* node = Engine::LayoutPaths::FindObject(document, path))
+        node->AddComponent<Control>().SetId(ControlsSampleController::FullId(name));
 }
 
 // A rider beside the text display of the node, showing the entry of the UI table.
@@ -72,6 +83,10 @@ void ControlsSampleScene::AddControls(Engine::GameObject& document)
     AddRider(document, "OkButton/Label", "Sample.Ok");
     AddRider(document, "HoldButton/Label", "Sample.Hold");
 
+    AddControl<UI::Controls::BasicTextUIControl>(document, "Title", ControlsSampleController::kTitle);
+    // The input's box holds the field and, as the field's target graphic, the disable button.
+    AddControl<UI::Controls::BasicTextInputUIControl>(document, "NameBox", ControlsSampleController::kNameInput);
+    AddControl<UI::Controls::RectUIControl>(document, "Panel", ControlsSampleController::kPanel);
     (void)AddButton<UI::Controls::BasicButtonUIControl>(document, ControlsSampleController::kOkButton);
     if (auto* hold =
             AddButton<UI::Controls::PressAndHoldButtonUIControl>(document, ControlsSampleController::kHoldButton))

@@ -70,6 +70,53 @@ TEST_P(ControlsSampleScreen, TheSampleScreenHoldsItsNodesAndIsLegible)
 INSTANTIATE_TEST_SUITE_P(Phones, ControlsSampleScreen, testing::ValuesIn(Engine::LayoutScreenTest::kPhoneScreens),
                          Engine::LayoutScreenTest::SizeName);
 
+TEST(ControlsSample, TheScriptPressesTheControlsAndEachListenerIsToldOnce)
+{
+    Core::Testing::LogCapture capture;
+    AppOptions options;
+    options.ControlsSample = "buttons";
+    ASSERT_EQ(ControlsSample::Run(options), 0);
+    // Two fingers in frame 10 make one click; the disabled button's tap shows the message; enabled again, it
+    // clicks; the hold clicks once when the summed frame times reach one second; the record's own texts ("Ada",
+    // "Bob") are not reported back; the effect calls back at half its second and completes at its end.
+    const std::vector<std::string> expected = {
+        "controls-sample: frame 11 Sample_Controller.OkButton Click",
+        "controls-sample: frame 31 popup \"Finish the tutorial first\"",
+        "controls-sample: frame 51 Sample_Controller.OkButton Click",
+        "controls-sample: frame 60 Sample_Controller.HoldButton FingerDown",
+        "controls-sample: frame 100 Sample_Controller.HoldButton Click",
+        "controls-sample: frame 110 Sample_Controller.HoldButton FingerUp",
+        "controls-sample: frame 125 Sample_Controller.NameInput \"A\"",
+        "controls-sample: frame 126 Sample_Controller.NameInput \"Ad\"",
+        "controls-sample: frame 127 Sample_Controller.NameInput \"Ada\"",
+        "controls-sample: frame 160 Sample_Controller.Burst callback",
+        "controls-sample: frame 180 Sample_Controller.Camera snapshot 256x256",
+        "controls-sample: frame 180 trigger VFXTrigger Sample_Controller.Burst",
+        "controls-sample: frame 180 Sample_Controller.Burst complete",
+        "controls-sample: buttons done",
+    };
+    EXPECT_EQ(SampleLines(capture), expected);
+}
+
+TEST(ControlsSample, AScriptOfItsOwnReplacesTheBuiltInOne)
+{
+    const std::string file = testing::TempDir() + "controls_sample_input.txt";
+    {
+        std::ofstream out(file);
+        out << "5 tap 540 1600\n";
+    }
+    Core::Testing::LogCapture capture;
+    AppOptions options;
+    options.ControlsSample = "buttons";
+    options.InputFile = file;
+    options.Frames = 30;
+    ASSERT_EQ(ControlsSample::Run(options), 0);
+    const std::vector<std::string> expected = {"controls-sample: frame 6 Sample_Controller.OkButton Click",
+                                               "controls-sample: buttons done"};
+    EXPECT_EQ(SampleLines(capture), expected);
+    std::remove(file.c_str());
+}
+
 TEST(ControlsSample, AMalformedInputFileStopsBeforeTheFirstFrame)
 {
     const std::string file = testing::TempDir() + "controls_sample_bad_input.txt";
