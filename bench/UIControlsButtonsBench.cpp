@@ -4,7 +4,7 @@
 // UI manager and its record's kill switch, the element binding and the first render), in turns with 500 bare
 // element lookups by id through the UI manager. register_ms is the whole screen (goal: under 2), lookup_ms the 500
 // lookups. Before the timing the screen is registered once: every button must be bound and show its element's
-// label, or the benchmark fails.
+// label, or the benchmark fails. search_ms is the part of the walk that finds the controls in the tree.
 //
 // ButtonFramePaired times one frame of that screen (the engine's frame and the update pass: the deferred
 // notifications and the renders they cause) in which 50 elements changed their label and colour, in turns with a
@@ -27,6 +27,7 @@
 #include "state/api/IConditionalManager.h"
 #include "state/rules/GmtStore.h"
 #include "ui/controls/BasicButtonUIControl.h"
+#include "ui/framework/api/IUIControl.h"
 #include "ui/framework/api/IUIElement.h"
 #include "ui/framework/controllers/BaseController.h"
 #include "ui/framework/controllers/UIManagerExtensions.h"
@@ -101,6 +102,7 @@ public:
         auto& root = m_runtime.CreateObject("bench root");
         SceneRoot = &root.AddComponent<Framework::UISceneRoot>();
         auto& canvas = m_runtime.CreateObject("canvas");
+        Canvas = &canvas;
         canvas.AddComponent<Engine::Canvas>();
         for (int n = 0; n < kButtons; ++n)
         {
@@ -150,6 +152,7 @@ public:
     [[nodiscard]] std::size_t KillswitchCount() const { return m_ui.Registries().KillswitchCount(); }
 
     Framework::UISceneRoot* SceneRoot = nullptr;
+    Engine::GameObject* Canvas = nullptr;
     std::vector<std::shared_ptr<Framework::ButtonElement>> Elements;
     std::vector<UI::Controls::BasicButtonUIControl*> Controls;
     std::vector<Engine::Text*> Labels;
@@ -243,6 +246,13 @@ void ButtonRegistrationPaired(benchmark::State& state)
         }
         registerFirst = !registerFirst;
     }
+    // What of the registration is the walk's own search for the controls, over the same tree.
+    constexpr int kSearches = 20;
+    std::size_t searched = 0;
+    const auto searchStart = std::chrono::steady_clock::now();
+    for (int i = 0; i < kSearches; ++i)
+        searched += screen.Canvas->GetComponentsInChildren<Framework::IUIControl>(Engine::IncludeInactive::Yes).size();
+    state.counters["search_ms"] = Seconds(searchStart) / kSearches * 1e3;
     const auto iterations = static_cast<double>(state.iterations());
     state.counters["register_ms"] = registerSeconds / iterations * 1e3;
     state.counters["lookup_ms"] = lookupSeconds / iterations * 1e3;
@@ -250,7 +260,8 @@ void ButtonRegistrationPaired(benchmark::State& state)
     state.counters["goal_register_ms"] = 2;
     state.counters["allocs/button"] = static_cast<double>(registerAllocations) / iterations / kButtons;
     state.SetItemsProcessed(state.iterations() * 2 * kButtons);
-    if (!allBound || found != static_cast<std::int64_t>(state.iterations()) * kButtons)
+    if (!allBound || found != static_cast<std::int64_t>(state.iterations()) * kButtons ||
+        searched != static_cast<std::size_t>(kSearches) * kButtons)
         state.SkipWithError("a registration left a button unbound, or a lookup found no element");
 }
 BENCHMARK(ButtonRegistrationPaired)->Unit(benchmark::kMillisecond);
