@@ -7,6 +7,7 @@
 #include "ui/framework/elements/TextElement.h"
 #include "ui/framework/elements/TextInputElement.h"
 #include "ui/framework/elements/VFXElement.h"
+#include "ui/framework/text/TextManager.h"
 
 #include <utility>
 
@@ -30,8 +31,9 @@ ControlsSampleController::ControlsSampleController(Tell tell)
       m_hold(Framework::MakeElement<Framework::ButtonElement>(
           std::string(kHoldButton), std::string(kId), std::string("UI.Sample.Hold"), std::string(),
           [this] { m_tell(FullId(kHoldButton) + " Click"); }, Framework::TextReferenceList{})),
-      m_name(Framework::MakeElement<Framework::TextInputElement>(std::string(kNameInput), std::string(kId),
-                                                                 std::string("UI.Sample.Name"))),
+      // The input shows its placeholder as given: the controller resolves the key.
+      m_name(Framework::MakeElement<Framework::TextInputElement>(
+          std::string(kNameInput), std::string(kId), Framework::Text::TextManager::ShownText("UI.Sample.Name", {}))),
       m_panel(Framework::MakeElement<Framework::RectElement>(std::string(kPanel), std::string(kId), true)),
       m_camera(Framework::MakeElement<Framework::CameraElement>(std::string(kCamera), std::string(kId), true)),
       m_burst(Framework::MakeElement<Framework::VFXElement>(std::string(kBurst), std::string(kId)))
