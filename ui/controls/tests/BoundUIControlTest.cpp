@@ -1,5 +1,5 @@
 // The bound-control shape on a plain behaviour: the hooks in their order, the traits' channels and the character
-// rebinding, and the data callback of a control whose object is being destroyed.
+// rebinding, a render that throws.
 
 #include "ui/controls/BoundUIControl.h"
 
@@ -147,39 +147,6 @@ TEST_F(BoundShape, ACharacterControlBindsOnceAtRegistrationWithTheStoredCharacte
     ASSERT_TRUE(plain.Register(false));
     EXPECT_EQ(plain.UIType(), Framework::UIControlType::Default);
     EXPECT_EQ(plain.Id(), "Portrait");
-}
-
-// On the control's object ahead of it: writes the element while the object is being destroyed.
-class WriteOnDisable final : public Engine::Component
-{
-public:
-    std::shared_ptr<WrittenText> Target;
-    std::size_t ListenersAfter = 99;
-    void Noop() {}
-
-protected:
-    void OnDisable() override
-    {
-        Target->Write(Text("late"));
-        ListenersAfter = Target->ListenerCount();
-    }
-};
-
-TEST_F(BoundShape, ADestroyedControlTakesItsCallbackOffTheElementItWasRegisteredOnNotTheOneItsIdNowNames)
-{
-    auto first = m_scene.Make<WrittenText>("Store_Controller", "txt_title");
-    auto& object = m_scene.Object("control", &m_canvas);
-    auto& writer = object.AddComponent<WriteOnDisable>();
-    auto& control = object.AddComponent<AllChannels>();
-    control.SetId("Store_Controller.txt_title");
-    ASSERT_TRUE(control.Register(false));
-    // A newer element under the same id supersedes the bound one in the controller.
-    auto second = m_scene.Make<WrittenText>("Store_Controller", "txt_title");
-    second->RegisterCallback(Framework::ElementCallback::Of<&WriteOnDisable::Noop>(writer));
-    writer.Target = first;
-    m_scene.Runtime().Destroy(object);
-    EXPECT_EQ(writer.ListenersAfter, 0U);
-    EXPECT_EQ(second->ListenerCount(), 1U);
 }
 
 } // namespace

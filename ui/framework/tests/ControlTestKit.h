@@ -215,6 +215,8 @@ public:
     void Pass() { m_loop->Frame(); }
 
     [[nodiscard]] Engine::Runtime& Runtime() { return m_runtime; }
+    // The runtime's clock: a test advances it before a runtime frame to give that frame its time.
+    [[nodiscard]] Engine::ManualClock& Clock() { return *m_clock; }
     [[nodiscard]] ControlUIManager& Manager() { return *m_manager; }
 
 private:
