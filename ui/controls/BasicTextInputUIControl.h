@@ -10,17 +10,14 @@
 
 #include "engine/Component.h"
 #include "engine/WeakRef.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Text.h" // the field's inline accessors need the text display whole
 #include "ui/controls/BoundUIControl.h"
 #include "ui/framework/elements/TextInputElement.h"
 
 #include <cstdint>
 #include <string>
-
-namespace Ruvadi::Engine
-{
-class Button;
-class InputField;
-} // namespace Ruvadi::Engine
 
 namespace Ruvadi::UI::Controls
 {

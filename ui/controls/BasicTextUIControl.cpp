@@ -53,8 +53,8 @@ void BasicTextUIControl::SetText(const std::string& str, const Framework::TextRe
     if (auto* rider = _rider.Get())
     {
         // A record without references resolves its key without values, not with those of an earlier record.
-        static const std::vector<Framework::TextReference> kNone;
-        rider->UpdateText(str, references != nullptr ? references.get() : &kNone);
+        const std::vector<Framework::TextReference> none;
+        rider->UpdateText(str, references != nullptr ? references.get() : &none);
         return;
     }
     if (auto* display = Display())
@@ -77,10 +77,11 @@ void BasicTextUIControl::SetStyle(Engine::FontStyles fontStyle)
 
 void BasicTextUIControl::SetMaterial(const std::string& materialId)
 {
+    // Only the latest key's material is set: an earlier load that finishes later is stale, also when the later
+    // key is empty.
+    const std::uint64_t request = ++_materialRequest;
     if (materialId.empty())
         return;
-    // Only the latest key's material is set: an earlier load that finishes later is stale.
-    const std::uint64_t request = ++_materialRequest;
     // The load is not released: the content system keeps the material while a text shows it.
     const auto load = GetRuntime().Content().LoadAsync<Engine::Material>(materialId);
     load.OnCompleted(

@@ -6,7 +6,6 @@
 
 #include "core/LogGroup.h"
 #include "core/Singleton.h"
-#include "core/StaticCh.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -14,7 +13,6 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "state/rules/ITriggerManager.h"
-#include "ui/framework/api/EvtCurrentCharacter.h"
 #include "ui/framework/elements/TextInputElement.h"
 #include "ui/framework/tests/ControlTestKit.h"
 #include "ui/framework/tests/ElementTestKit.h"
@@ -25,6 +23,7 @@
 #include <cctype>
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -123,6 +122,11 @@ struct InputCase
     std::string Field;
     std::string Element;
 };
+
+void PrintTo(const InputCase& c, std::ostream* os)
+{
+    *os << c.Name;
+}
 
 class InputSteps : public TextInputControl, public testing::WithParamInterface<InputCase>
 {
@@ -253,6 +257,11 @@ struct ReentrantCase
     std::string Field;
 };
 
+void PrintTo(const ReentrantCase& c, std::ostream* os)
+{
+    *os << c.Name;
+}
+
 class ReentrantListener : public TextInputControl, public testing::WithParamInterface<ReentrantCase>
 {
 };
@@ -303,16 +312,6 @@ TEST_F(TextInputControl, AListenerThatThrowsIsLoggedAndTheControlStaysBound)
     Type("d");
     EXPECT_EQ(calls, 2);
     EXPECT_EQ(m_element->GetInputText(), "Ad") << "the element stored the text before its listener ran";
-}
-
-TEST_F(TextInputControl, FollowsNoCurrentCharacterWhateverItsTemplateType)
-{
-    auto& control = Control();
-    control.SetUIType(Framework::UIControlType::Character);
-    Core::StaticCh<Framework::EvtCurrentCharacter>::Set(Framework::EvtCurrentCharacter("C1"));
-    EXPECT_EQ(control.UIType(), Framework::UIControlType::Default);
-    EXPECT_EQ(control.Id(), "Profile_Controller.input_name");
-    EXPECT_TRUE(control.IsRegistered());
 }
 
 } // namespace

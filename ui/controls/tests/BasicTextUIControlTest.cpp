@@ -20,6 +20,7 @@
 
 #include <memory>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -104,6 +105,11 @@ struct TextCase
     Engine::FontStyles Style;
 };
 
+void PrintTo(const TextCase& c, std::ostream* os)
+{
+    *os << c.Name;
+}
+
 class TextRecords : public TextControl, public testing::WithParamInterface<TextCase>
 {
 };
@@ -181,6 +187,11 @@ struct MaterialCase
     Strings Errors;
 };
 
+void PrintTo(const MaterialCase& c, std::ostream* os)
+{
+    *os << c.Name;
+}
+
 class MaterialRecords : public TextControl, public testing::WithParamInterface<MaterialCase>
 {
 };
@@ -228,6 +239,8 @@ INSTANTIATE_TEST_SUITE_P(
                      {"Was unable to load material from path: broken"}},
         // The slower, earlier load finishes last and is not set over the later one.
         MaterialCase{"AnEarlierSlowerLoadIsStale", {"glow", "outline"}, false, "Outline", {}},
+        // An empty key loads nothing, yet makes a load still on its way stale.
+        MaterialCase{"AnEmptyKeyMakesALoadOnItsWayStale", {"glow", ""}, false, std::nullopt, {}},
         // Only the latest key counts: the earlier one's material is not set on its way.
         MaterialCase{"ALaterFailureMakesAnEarlierLoadStale",
                      {"outline", "broken"},

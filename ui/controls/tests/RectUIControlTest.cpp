@@ -15,6 +15,7 @@
 
 #include <cmath>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -77,6 +78,11 @@ struct RectCase
     Engine::Vector2 Size;
     Engine::Quaternion Rotation;
 };
+
+void PrintTo(const RectCase& c, std::ostream* os)
+{
+    *os << c.Name;
+}
 
 class RectRecords : public RectControl, public testing::WithParamInterface<RectCase>
 {
