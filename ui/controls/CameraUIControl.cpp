@@ -19,13 +19,6 @@ const Core::LogGroup& CameraUIControl::Log() const
     return s_log;
 }
 
-void CameraUIControl::CacheWorldCamera()
-{
-    Log().Trace("This ui control [{0}] does not guarantee a canvas component in the parent, so world camera was not "
-                "cached.",
-                Id());
-}
-
 void CameraUIControl::Init()
 {
     _camera = Engine::MakeWeakRef(Owner().GetComponent<Engine::Camera>());

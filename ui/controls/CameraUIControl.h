@@ -13,7 +13,7 @@
 #include "engine/Camera.h"
 #include "engine/WeakRef.h"
 #include "engine/ui/RawImage.h"
-#include "ui/framework/controls/AbstractUIControl.h"
+#include "ui/controls/WorldUIControl.h"
 #include "ui/framework/elements/CameraElement.h"
 
 #include <cstdint>
@@ -27,7 +27,7 @@ class RenderTexture;
 namespace Ruvadi::UI::Controls
 {
 
-class CameraUIControl final : public Framework::AbstractUIControl<Framework::CameraElementData>
+class CameraUIControl final : public WorldUIControl<Framework::CameraElementData>
 {
 public:
     static constexpr const char* kLogGroup = "ui.camera_ui_control";
@@ -59,8 +59,6 @@ protected:
     void OnNewElement() override;
     void OnElementData() override;
     void OnCleanup() override { FreeLiveTexture(); }
-    // The control sits on a camera's object, which need not be below a canvas.
-    void CacheWorldCamera() override;
 
 private:
     void Render(const Framework::CameraElementData& r);

@@ -130,7 +130,7 @@ void VFXSpawner::OnPrefabLoaded(const Engine::AsyncOperationHandle<Engine::GameO
 
 PoolObject* VFXSpawner::SpawnVFX(PoolObject* poolTemplate)
 {
-    if (poolTemplate == nullptr)
+    if (poolTemplate == nullptr || IsDestroyed())
         return nullptr;
     // Without a pooling manager there is nothing to hand out.
     auto* pools = Core::Singleton<IPoolingManager>::Get();
@@ -154,9 +154,13 @@ void VFXSpawner::Dispose()
     m_enabledPeriod = false;
     if (auto* pools = Core::Singleton<IPoolingManager>::Get())
     {
-        for (PoolObject* copy : Owner().GetComponentsInChildren<PoolObject>(Engine::IncludeInactive::Yes))
-            if (&copy->Owner() != &Owner())
-                pools->ReturnToGlobalPool(*copy);
+        // A spawner that outlived its object has no copies below it left.
+        if (!IsDestroyed())
+        {
+            for (PoolObject* copy : Owner().GetComponentsInChildren<PoolObject>(Engine::IncludeInactive::Yes))
+                if (&copy->Owner() != &Owner())
+                    pools->ReturnToGlobalPool(*copy);
+        }
         for (const auto& pool : _poolList)
             if (PoolObject* poolTemplate = pool.PoolObject.Get())
                 pools->DeletePoolType(*poolTemplate);

@@ -47,13 +47,6 @@ const Core::LogGroup& VFXUIControl::Log() const
     return s_log;
 }
 
-void VFXUIControl::CacheWorldCamera()
-{
-    Log().Trace("This ui control [{0}] does not guarantee a canvas component in the parent, so world camera was not "
-                "cached.",
-                Id());
-}
-
 void VFXUIControl::Init()
 {
     if (m_routines.IsAlive())

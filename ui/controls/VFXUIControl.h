@@ -14,7 +14,7 @@
 #include "engine/RoutineHost.h"
 #include "engine/WeakRef.h"
 #include "engine/tween/ParticleSystem.h"
-#include "ui/framework/controls/AbstractUIControl.h"
+#include "ui/controls/WorldUIControl.h"
 #include "ui/framework/elements/VFXElement.h"
 
 #include <optional>
@@ -22,7 +22,7 @@
 namespace Ruvadi::UI::Controls
 {
 
-class VFXUIControl final : public Framework::AbstractUIControl<Framework::VFXElementData>
+class VFXUIControl final : public WorldUIControl<Framework::VFXElementData>
 {
 public:
     static constexpr const char* kLogGroup = "ui.vfx_control";
@@ -46,8 +46,6 @@ protected:
     void OnNewElement() override { PlayIfAsked(); }
     void OnElementData() override { PlayIfAsked(); }
     void OnCleanup() override {}
-    // The effect need not be below a canvas.
-    void CacheWorldCamera() override;
 
 private:
     void PlayIfAsked();

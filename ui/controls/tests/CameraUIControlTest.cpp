@@ -4,6 +4,7 @@
 #include "ui/controls/CameraUIControl.h"
 
 #include "core/LogGroup.h"
+#include "core/tests/LogCapture.h"
 #include "engine/Camera.h"
 #include "engine/LiveCount.h"
 #include "engine/RenderTargets.h"
@@ -19,6 +20,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -110,10 +112,14 @@ TEST_F(CameraControl, TheLiveTextureLastsWhileADisplayWantsItAndComesBackOnce)
         m_scene.Frame();
         const auto& live = control.LiveTexture();
         if (first == nullptr)
+        {
             first = live.get();
+        }
         EXPECT_EQ(live != nullptr, step.Expected != Live::None) << step.Name;
         if (step.Expected == Live::First)
+        {
             EXPECT_EQ(live.get(), first) << step.Name;
+        }
         EXPECT_EQ(m_image.GetRenderTexture(), live.get()) << step.Name;
         EXPECT_EQ(CameraOf(control)->TargetTexture(), live) << step.Name;
         // Never two live textures, and none left behind.
@@ -220,6 +226,8 @@ struct RefusedCase
     bool WithCamera = true;
     bool DestroyCamera = false;
     const char* Reason = "";
+
+    friend void PrintTo(const RefusedCase& c, std::ostream* out) { *out << c.Name; }
 };
 
 class RefusedSnapshot : public CameraControl, public testing::WithParamInterface<RefusedCase>
@@ -233,6 +241,7 @@ TEST_P(RefusedSnapshot, MakesNoTextureAndCallsNoAction)
     control.SetTextureSize(c.Width, c.Height);
     const int textures = Textures();
     const int renderTextures = RenderTextures();
+    const Core::Testing::LogCapture console;
     bool called = false;
     const auto action = [&](std::shared_ptr<Engine::Texture2D>)
     {
@@ -257,6 +266,9 @@ TEST_P(RefusedSnapshot, MakesNoTextureAndCallsNoAction)
     ASSERT_EQ(m_log.Lines.size(), 1u);
     EXPECT_NE(m_log.Lines[0].find("Cam_Controller.preview"), std::string::npos) << m_log.Lines[0];
     EXPECT_NE(m_log.Lines[0].find(c.Reason), std::string::npos) << m_log.Lines[0];
+    // Refused before anything is asked of the engine, which would refuse the size again.
+    for (const auto& line : console.Texts())
+        EXPECT_NE(line.find(CameraUIControl::kLogGroup), std::string::npos) << line;
 }
 
 INSTANTIATE_TEST_SUITE_P(

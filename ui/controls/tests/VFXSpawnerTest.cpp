@@ -19,6 +19,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -139,10 +140,12 @@ struct EventCase
     const char* Name;
     const char* SpawnerId = kSpawnerId;
     const char* Prefab = "vfx_confetti";
-    Strings Pools;                // the spawner's pools afterwards
-    Strings Callbacks;            // the load callbacks
+    Strings Pools{};              // the spawner's pools afterwards
+    Strings Callbacks{};          // the load callbacks
     const char* Logged = nullptr; // a piece of the one line the spawner logs, if any
     bool CallbackThrows = false;
+
+    friend void PrintTo(const EventCase& c, std::ostream* out) { *out << c.Name; }
 };
 
 class EffectSpawnerEvent : public EffectSpawner, public testing::WithParamInterface<EventCase>
@@ -182,7 +185,9 @@ TEST_P(EffectSpawnerEvent, AddsAPoolOnlyForItsOwnIdAndALoadedPooledTemplate)
         EXPECT_EQ(PoolOf("confetti")->TargetSize(), 3);
     }
     if (std::string(c.Prefab) == "vfx_plain")
+    {
         EXPECT_EQ(m_scene.Runtime().Content().CountsOf("vfx_plain").Live, 0);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -211,6 +216,8 @@ struct InFlightCase
 {
     const char* Name;
     bool Destroy; // else disabled
+
+    friend void PrintTo(const InFlightCase& c, std::ostream* out) { *out << c.Name; }
 };
 
 class EffectSpawnerInFlight : public EffectSpawner, public testing::WithParamInterface<InFlightCase>

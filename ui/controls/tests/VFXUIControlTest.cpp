@@ -14,6 +14,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <ostream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -84,8 +85,10 @@ struct PlayCase
     bool WithData = true;
     bool CallbackThrows = false;
     bool CompletionThrows = false;
-    Strings Events;
+    Strings Events{};
     const char* Logged = nullptr; // a piece of the one line the control logs, if any
+
+    friend void PrintTo(const PlayCase& c, std::ostream* out) { *out << c.Name; }
 };
 
 class EffectPlay : public EffectControl, public testing::WithParamInterface<PlayCase>
