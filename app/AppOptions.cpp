@@ -303,6 +303,7 @@ const AppOptions::Option kOptions[] = {
          if (!seconds)
              return seconds.Error();
          o.FrameSeconds = *seconds;
+         o.FrameSecondsGiven = true;
          return Result<void>::Ok();
      }},
     {"--data-dir", "", 1, "DIR", "", "folder for preferences and caches (default $XDG_DATA_HOME/ruvadi)",
@@ -379,6 +380,13 @@ const AppOptions::Option kOptions[] = {
      {
          o.UiSample = true;
          return Result<void>::Ok();
+     }},
+    {"--controls-sample", "", 1, "NAME", "",
+     "run the engine alone with the controls sample NAME (buttons): its script presses\n"
+     "the screen's controls (200 frames of 0.025 s unless --frames or --dt is given)",
+     [](AppOptions& o, Values v)
+     {
+         return SetWord(o.ControlsSample, v[0], AppOptions::kControlsSamples, "--controls-sample", "buttons");
      }},
     {"--screenshot", "", 1, "FILE", "",
      "write the screen as a PNG at the run's last frame (or at --screenshot-frame N), as\n"

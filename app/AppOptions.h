@@ -28,6 +28,7 @@ struct AppOptions
     // The most frames to run; unset: the client's budget. The run stops 150 frames after the landing.
     std::optional<std::int64_t> Frames;
     double FrameSeconds = 1.0 / 30;  // fixed frame time of the headless clock
+    bool FrameSecondsGiven = false;  // --dt was given (a mode with its own frame time keeps it otherwise)
     std::string DataDir;             // preference and cache files; empty: the default folder
     std::string PluginDir;           // folder of libCorvaneLabsPlugin.so; empty: beside the executable
     std::string Login = "developer"; // developer, guest, google, facebook, kidsafe, none; release: guest
@@ -43,6 +44,9 @@ struct AppOptions
     std::optional<std::int64_t> ScreenshotFrame; // --screenshot-frame: the frame; unset: the run's last
     std::string UiDumpFile;                      // --ui-dump: what the screen shows, as JSON lines; empty: none
     bool TweenDemo = false;                      // the engine alone, playing the tween demo (app/TweenDemo.h)
+    // --controls-sample: empty, or one of kControlsSamples (the engine alone with the controls sample's screen)
+    std::string ControlsSample;
+    static constexpr std::array<std::string_view, 1> kControlsSamples = {"buttons"};
     std::string Scenario; // --scenario: empty or one of kScenarios (the fakes' scripts; see Usage)
     static constexpr std::array<std::string_view, 6> kScenarios = {"outage",      "logout",      "ccs-offline",
                                                                    "ccs-upgrade", "ccs-garbage", "no-prompt"};

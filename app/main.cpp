@@ -3,6 +3,7 @@
 #include "app/AppOptions.h"
 #include "app/AppScreenshot.h"
 #include "app/ClientApp.h"
+#include "app/ControlsSample.h"
 #include "app/PoolRoad.h"
 #include "app/TweenDemo.h"
 #include "app/UiSample.h"
@@ -44,6 +45,8 @@ int main(int argc, char** argv)
     }
     if (options->TweenDemo)
         return Ruvadi::App::TweenDemo(options->FrameSeconds, options->Frames).Run(*options);
+    if (!options->ControlsSample.empty())
+        return Ruvadi::App::ControlsSample::Run(*options);
     if (options->UiSample)
         return Ruvadi::App::UiSample::Run(*options);
     return Ruvadi::App::ClientApp(*options).Run();

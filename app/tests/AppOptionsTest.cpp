@@ -661,6 +661,7 @@ const std::map<std::string_view, std::vector<std::string_view>>& SampleValues()
         {"--input", {"steps.txt"}},
         {"--screen", {"640x480"}},
         {"--ui-sample", {}},
+        {"--controls-sample", {"buttons"}},
         {"--screenshot", {"shot.png"}},
         {"--screenshot-frame", {"3"}},
         {"--ui-dump", {"screen.jsonl"}},
@@ -891,6 +892,50 @@ TEST(CommandLineRefusals, AFlagGivenTwiceAndTheFullestQrTextAreTaken)
     ASSERT_TRUE(fullest) << fullest.Error().Message;
     EXPECT_EQ(fullest->Qr, kFullestQrText);
 }
+
+} // namespace
+} // namespace Ruvadi::App
+
+namespace Ruvadi::App
+{
+namespace
+{
+
+struct ControlsSampleCase
+{
+    const char* Name;
+    std::vector<std::string_view> Args;
+    bool Ok;
+    const char* Sample;
+    bool FrameSecondsGiven;
+};
+class ParseControlsSample : public testing::TestWithParam<ControlsSampleCase>
+{
+};
+
+TEST_P(ParseControlsSample, TakesTheSampleByNameAndTellsWhetherTheFrameTimeWasGiven)
+{
+    const auto options = AppOptions::Parse(GetParam().Args);
+    ASSERT_EQ(options.HasValue(), GetParam().Ok);
+    if (!options)
+    {
+        return;
+    }
+    EXPECT_EQ(options->ControlsSample, GetParam().Sample);
+    EXPECT_EQ(options->FrameSecondsGiven, GetParam().FrameSecondsGiven);
+}
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ParseControlsSample,
+    testing::Values(
+        ControlsSampleCase{"None", {}, true, "", false},
+        ControlsSampleCase{"Buttons", {"--controls-sample", "buttons"}, true, "buttons", false},
+        ControlsSampleCase{
+            "ButtonsWithTheirFrameTime", {"--controls-sample", "buttons", "--dt", "0.05"}, true, "buttons", true},
+        ControlsSampleCase{"UnknownSample", {"--controls-sample", "sliders"}, false, "", false},
+        ControlsSampleCase{"NoName", {"--controls-sample"}, false, "", false},
+        ControlsSampleCase{
+            "Twice", {"--controls-sample", "buttons", "--controls-sample", "buttons"}, false, "", false}),
+    [](const auto& info) { return std::string(info.param.Name); });
 
 } // namespace
 } // namespace Ruvadi::App

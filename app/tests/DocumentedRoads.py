@@ -74,12 +74,24 @@ class Run:
     last: str = None
     errors: list = dataclasses.field(default_factory=list)  # Error lines a run that exits 0 may print
     pictures: list = dataclasses.field(default_factory=list)  # (file in the case folder, width, height)
-    # (file in the case folder, x, y, (r, g, b)): a pixel of a picture, in screen pixels (origin bottom left, y up,
-    # as the scripted input's points are)
+    # (file in the case folder, x, y, (r, g, b) or a Grey): a pixel of a picture, in screen pixels (origin bottom
+    # left, y up, as the scripted input's points are)
     pixels: list = dataclasses.field(default_factory=list)
     # (pattern, patterns): the lines the first pattern matches are, one for one and in this order, those the list's
     # patterns match
     only: tuple = None
+
+
+@dataclasses.dataclass(frozen=True)
+class Grey:
+    """A pixel colour whose red, green and blue lie within `within` of each other (a grayscale picture)."""
+    within: int = 2
+
+    def matches(self, colour):
+        return max(colour) - min(colour) <= self.within
+
+    def __str__(self):
+        return f"grey (R, G and B within {self.within} of each other)"
 
 
 @dataclasses.dataclass
@@ -116,6 +128,21 @@ def delete_path(path, screens, result):
                exact(f"delete account: result {result}, contact support false"), exact("EvtPlayerLogout"),
                app(r"login .* -> Authorized"), LANDING, MAP_READY],
         absent=[exact("on.file@example.com")], last=MAP_READY)])
+
+
+def controls_sample(line):
+    """A line of the controls sample, word for word."""
+    return r"I \[app\.controls_sample\] " + re.escape("controls-sample: " + line)
+
+
+CONTROLS_SAMPLE_BUTTONS = [controls_sample(line) for line in [
+    "frame 11 Sample_Controller.OkButton Click", 'frame 31 popup "Finish the tutorial first"',
+    "frame 51 Sample_Controller.OkButton Click", "frame 60 Sample_Controller.HoldButton FingerDown",
+    "frame 100 Sample_Controller.HoldButton Click", "frame 110 Sample_Controller.HoldButton FingerUp",
+    'frame 125 Sample_Controller.NameInput "A"', 'frame 126 Sample_Controller.NameInput "Ad"',
+    'frame 127 Sample_Controller.NameInput "Ada"', "frame 160 Sample_Controller.Burst callback",
+    "frame 180 Sample_Controller.Camera snapshot 256x256", "frame 180 trigger VFXTrigger Sample_Controller.Burst",
+    "frame 180 Sample_Controller.Burst complete", "buttons done"]]
 
 
 def test_scene(name, lines):
@@ -360,6 +387,15 @@ TABLE = [
         Run(["--ui-sample", "--screen", "320x200", "--screenshot", "{case}/ui.png"], pictures=[("ui.png", 320, 200)]),
         Run(["--ui-sample", "--screen", "200x100", "--screenshot", "{case}/ui.png"],
             lines=[r"screenshot .*/ui\.png 200x100 frame 120"], pictures=[("ui.png", 200, 100)])]),
+    # The controls sample: every line its script causes, each once, in order; at frame 25 the disabled button grey.
+    Case("controls-sample-buttons", [Run(
+        ["--controls-sample", "buttons", "--screenshot", "{case}/buttons.png", "--screenshot-frame", "25"],
+        lines=[r"screenshot .*/buttons\.png 1080x2340 frame 25"],
+        only=(r"I \[app\.controls_sample\] .*", CONTROLS_SAMPLE_BUTTONS), pictures=[("buttons.png", 1080, 2340)],
+        pixels=[("buttons.png", 170, 1600, Grey(2))], absent=[app(r"frame \d+: system ")],
+        last=controls_sample("buttons done"))]),
+    Case("controls-sample-unknown", [Run(["--controls-sample", "sliders"], status=2, lines=[
+        r"ruvadi: --controls-sample is buttons, not 'sliders'", USAGE], absent=[controls_sample("buttons done")])]),
     Case("tween-demo", [Run(["--tween-demo", "--dt", "0.125"], lines=[
         r"tween-demo t=0\.125 x=23\.438 alpha=0\.750", r"tween-demo t=1\.000 x=100\.000 alpha=0\.000"],
         last=r"tween-demo complete t=2\.500 x=0\.000 alpha=1\.000")]),
@@ -486,6 +522,8 @@ def pixel_problem(path, x, y, colour):
     if not 0 <= row < len(rows) or not 0 <= x < len(rows[row]) // step:
         return f"{os.path.basename(path)} has no pixel ({x}, {y})"
     seen = tuple(rows[row][x * step:x * step + 3])
+    if isinstance(colour, Grey):
+        return None if colour.matches(seen) else f"{os.path.basename(path)} at ({x}, {y}) is {seen}, not {colour}"
     if seen != tuple(colour):
         return f"{os.path.basename(path)} at ({x}, {y}) is {seen}, not {tuple(colour)}"
     return None

@@ -1,0 +1,15 @@
+# The view controls' benchmarks (ui/controls): each program is its sources with the allocation counter, over the
+# controls library and what it stands on.
+set(RUVADI_UI_CONTROLS_BENCH_LIBS ruvadi_ui_controls ruvadi_ui_framework ruvadi_state_rules ruvadi_protocol ruvadi_core
+                                  ruvadi_engine_ui ruvadi_engine)
+function(ruvadi_add_ui_controls_bench name)
+    list(TRANSFORM ARGN PREPEND ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/)
+    ruvadi_add_bench(${name} SOURCES ${ARGN} ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/AllocationCounter.cpp
+                     LIBS ${RUVADI_UI_CONTROLS_BENCH_LIBS})
+endfunction()
+
+# A screen of 500 buttons with their records: the scene root's registration walk (binding and first render) against
+# as many bare element lookups; one frame with 50 of their elements changed against one with none changed.
+if(TARGET ruvadi_ui_controls)
+    ruvadi_add_ui_controls_bench(ruvadi_ui_controls_buttons_bench UIControlsButtonsBench.cpp)
+endif()

@@ -1,0 +1,315 @@
+// A screen of 500 buttons bound to their elements, as the scene root registers them.
+//
+// ButtonRegistrationPaired registers the screen through the scene root's walk (each button's registration with the
+// UI manager and its record's kill switch, the element binding and the first render), in turns with 500 bare
+// element lookups by id through the UI manager. register_ms is the whole screen (goal: under 2), lookup_ms the 500
+// lookups. Before the timing the screen is registered once: every button must be bound and show its element's
+// label, or the benchmark fails. search_ms is the part of the walk that finds the controls in the tree.
+//
+// ButtonFramePaired times one frame of that screen (the engine's frame and the update pass: the deferred
+// notifications and the renders they cause) in which 50 elements changed their label and colour, in turns with a
+// frame in which none changed. changed_ms and unchanged_ms are both recorded (goal: changed_ms under 0.5).
+
+#include "bench/AllocationCounter.h"
+#include "bench/TakingTurns.h"
+#include "core/IUpdateManager.h"
+#include "core/LogGroup.h"
+#include "core/Singleton.h"
+#include "engine/Color.h"
+#include "engine/GameObject.h"
+#include "engine/ManualClock.h"
+#include "engine/Runtime.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "protocol/gmt/GameMasterTemplate.msg.h"
+#include "state/api/IConditionalManager.h"
+#include "state/rules/GmtStore.h"
+#include "ui/controls/BasicButtonUIControl.h"
+#include "ui/framework/api/IUIControl.h"
+#include "ui/framework/api/IUIElement.h"
+#include "ui/framework/controllers/BaseController.h"
+#include "ui/framework/controllers/UIManagerExtensions.h"
+#include "ui/framework/controls/UIElementProtoIndex.h"
+#include "ui/framework/controls/UISceneRoot.h"
+#include "ui/framework/elements/ButtonElement.h"
+#include "ui/framework/elements/IElementRegistry.h"
+#include "ui/framework/manager/UIManager.h"
+#include "ui/framework/tests/ReadableFrameLoop.h"
+#include "ui/framework/tests/RegistryTestKit.h"
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace
+{
+
+using namespace Ruvadi;
+namespace Framework = UI::Framework;
+using Framework::ButtonElementData;
+
+constexpr const char* kController = "Bench_Controller";
+constexpr int kButtons = 500;
+constexpr int kChanged = 50;
+
+std::string ElementName(int n)
+{
+    return "btn_" + std::to_string(n);
+}
+
+std::string FullId(int n)
+{
+    return std::string(kController) + "." + ElementName(n);
+}
+
+std::string Label(int n, int version)
+{
+    return "Button " + std::to_string(n) + "/" + std::to_string(version);
+}
+
+class BenchController final : public Framework::BaseController
+{
+public:
+    BenchController() : BaseController(kController) {}
+};
+
+// The screen: a canvas of 500 buttons (each a picture, the button control and a label below it), the scene root
+// that registers them, an element and a record for each, the UI manager with its registries, the template set and
+// its index. The controls are made but not registered.
+class ButtonScreen
+{
+public:
+    ButtonScreen()
+    {
+        std::vector<Protos::Gmt::RuvadiGMTProto> envelopes;
+        for (int n = 0; n < kButtons; ++n)
+        {
+            Protos::Gmt::RuvadiGMTProto envelope;
+            const std::string digits = std::to_string(n);
+            envelope.TemplateId = "UIE_" + std::string(4 - digits.size(), '0') + digits;
+            envelope.MutableUiElement().Id = FullId(n);
+            envelopes.push_back(std::move(envelope));
+        }
+        m_templates->SetTemplates(std::move(envelopes));
+        m_index->Rebuild();
+        m_ui.RegisterController(std::make_shared<BenchController>());
+        auto& root = m_runtime.CreateObject("bench root");
+        SceneRoot = &root.AddComponent<Framework::UISceneRoot>();
+        auto& canvas = m_runtime.CreateObject("canvas");
+        Canvas = &canvas;
+        canvas.AddComponent<Engine::Canvas>();
+        for (int n = 0; n < kButtons; ++n)
+        {
+            Elements.push_back(Framework::MakeElement<Framework::ButtonElement>(
+                ElementName(n), kController, Label(n, 0), std::string(), [] {}, Framework::TextReferenceList{}));
+            auto& object = m_runtime.CreateObject("button " + ElementName(n));
+            object.GetTransform().SetParent(&canvas.GetTransform());
+            object.AddComponent<Engine::RectTransform>();
+            auto& image = object.AddComponent<Engine::Image>();
+            auto& label = m_runtime.CreateObject("label");
+            label.GetTransform().SetParent(&object.GetTransform());
+            label.AddComponent<Engine::RectTransform>();
+            Labels.push_back(&label.AddComponent<Engine::Text>());
+            auto& control = object.AddComponent<UI::Controls::BasicButtonUIControl>();
+            control.SetTargetGraphic(&image);
+            control.SetTargetImages({&image});
+            control.SetId(FullId(n));
+            Controls.push_back(&control);
+        }
+        Frame(); // the elements' first notifications, before any control listens
+    }
+    ~ButtonScreen() { SceneRoot->UnregisterUIControls(); }
+    ButtonScreen(const ButtonScreen&) = delete;
+    ButtonScreen& operator=(const ButtonScreen&) = delete;
+
+    // The engine's frame, then the update pass.
+    void Frame()
+    {
+        m_clock->Advance(1.0 / 30);
+        m_runtime.Tick();
+        m_loop->Frame();
+    }
+    [[nodiscard]] bool AllBound() const
+    {
+        for (const auto* control : Controls)
+            if (!control->IsRegistered())
+                return false;
+        return true;
+    }
+    [[nodiscard]] bool LabelsShow(int version, int upTo) const
+    {
+        for (int n = 0; n < upTo; ++n)
+            if (Labels[static_cast<std::size_t>(n)]->GetText() != Label(n, version))
+                return false;
+        return true;
+    }
+    [[nodiscard]] std::size_t KillswitchCount() const { return m_ui.Registries().KillswitchCount(); }
+
+    Framework::UISceneRoot* SceneRoot = nullptr;
+    Engine::GameObject* Canvas = nullptr;
+    std::vector<std::shared_ptr<Framework::ButtonElement>> Elements;
+    std::vector<UI::Controls::BasicButtonUIControl*> Controls;
+    std::vector<Engine::Text*> Labels;
+
+private:
+    std::shared_ptr<Framework::Testing::ReadableFrameLoop> m_loop =
+        std::make_shared<Framework::Testing::ReadableFrameLoop>();
+    Core::Singleton<Core::IUpdateManager>::Restore m_loopSwap = Core::Singleton<Core::IUpdateManager>::Temp(m_loop);
+    Core::Singleton<State::IConditionalManager>::Restore m_conditionsSwap =
+        Core::Singleton<State::IConditionalManager>::Temp(std::make_shared<Framework::Testing::TableConditions>());
+    std::shared_ptr<State::Rules::GmtStore> m_templates = std::make_shared<State::Rules::GmtStore>();
+    Core::Singleton<State::IGmtManager>::Restore m_templatesSwap =
+        Core::Singleton<State::IGmtManager>::Temp(m_templates);
+    std::shared_ptr<Framework::UIElementProtoIndex> m_index = std::make_shared<Framework::UIElementProtoIndex>();
+    Core::Singleton<Framework::UIElementProtoIndex>::Restore m_indexSwap =
+        Core::Singleton<Framework::UIElementProtoIndex>::Temp(m_index);
+    std::shared_ptr<Framework::UIManager> m_uiShared =
+        std::make_shared<Framework::UIManager>(Framework::UIManager::Options{});
+    Framework::UIManager& m_ui = *m_uiShared;
+    Core::Singleton<Framework::IElementRegistry>::Restore m_registrySwap =
+        Core::Singleton<Framework::IElementRegistry>::Temp(m_ui.Registries());
+    Core::Singleton<Framework::IUIManager>::Restore m_managerSwap =
+        Core::Singleton<Framework::IUIManager>::Temp(m_uiShared);
+    // Last, so that the controls go while the services they leave are still installed.
+    std::shared_ptr<Engine::ManualClock> m_clock = std::make_shared<Engine::ManualClock>();
+    Engine::Runtime m_runtime{m_clock, Engine::AppInfo{}, Engine::DeviceInfo{}};
+};
+
+double Seconds(std::chrono::steady_clock::time_point since)
+{
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
+}
+
+void ButtonRegistrationPaired(benchmark::State& state)
+{
+    ButtonScreen screen;
+    screen.SceneRoot->RegisterUIControls();
+    if (!screen.AllBound() || !screen.LabelsShow(0, kButtons) ||
+        screen.KillswitchCount() != static_cast<std::size_t>(kButtons))
+    {
+        state.SkipWithError("the walk did not bind every button with its record and label");
+        return;
+    }
+    screen.SceneRoot->UnregisterUIControls();
+    if (screen.KillswitchCount() != 0)
+    {
+        state.SkipWithError("the unregistration left kill switches behind");
+        return;
+    }
+
+    std::vector<std::string> ids;
+    for (int n = 0; n < kButtons; ++n)
+        ids.push_back(FullId(n));
+    std::int64_t found = 0;
+    const auto lookUp = [&]
+    {
+        for (const std::string& id : ids)
+            found += Framework::UIManagerExtensions::GetElement<Framework::IUIElement<ButtonElementData>>(id) != nullptr
+                         ? 1
+                         : 0;
+        benchmark::DoNotOptimize(found);
+    };
+
+    double registerSeconds = 0;
+    double lookupSeconds = 0;
+    std::int64_t registerAllocations = 0;
+    bool registerFirst = true;
+    bool allBound = true;
+    for (auto _ : state)
+    {
+        for (int turn = 0; turn < 2; ++turn)
+        {
+            if (registerFirst == (turn == 0))
+            {
+                const std::int64_t allocationsBefore = Bench::AllocationCount();
+                const auto start = std::chrono::steady_clock::now();
+                screen.SceneRoot->RegisterUIControls();
+                registerSeconds += Seconds(start);
+                registerAllocations += Bench::AllocationCount() - allocationsBefore;
+                state.PauseTiming();
+                allBound = screen.AllBound() && allBound;
+                screen.SceneRoot->UnregisterUIControls();
+                state.ResumeTiming();
+            }
+            else
+            {
+                const auto start = std::chrono::steady_clock::now();
+                lookUp();
+                lookupSeconds += Seconds(start);
+            }
+        }
+        registerFirst = !registerFirst;
+    }
+    // What of the registration is the walk's own search for the controls, over the same tree.
+    constexpr int kSearches = 20;
+    std::size_t searched = 0;
+    const auto searchStart = std::chrono::steady_clock::now();
+    for (int i = 0; i < kSearches; ++i)
+        searched += screen.Canvas->GetComponentsInChildren<Framework::IUIControl>(Engine::IncludeInactive::Yes).size();
+    state.counters["search_ms"] = Seconds(searchStart) / kSearches * 1e3;
+    const auto iterations = static_cast<double>(state.iterations());
+    state.counters["register_ms"] = registerSeconds / iterations * 1e3;
+    state.counters["lookup_ms"] = lookupSeconds / iterations * 1e3;
+    state.counters["ratio"] = lookupSeconds > 0 ? registerSeconds / lookupSeconds : 0;
+    state.counters["goal_register_ms"] = 2;
+    state.counters["allocs/button"] = static_cast<double>(registerAllocations) / iterations / kButtons;
+    state.SetItemsProcessed(state.iterations() * 2 * kButtons);
+    if (!allBound || found != static_cast<std::int64_t>(state.iterations()) * kButtons ||
+        searched != static_cast<std::size_t>(kSearches) * kButtons)
+        state.SkipWithError("a registration left a button unbound, or a lookup found no element");
+}
+BENCHMARK(ButtonRegistrationPaired)->Unit(benchmark::kMillisecond);
+
+void ButtonFramePaired(benchmark::State& state)
+{
+    ButtonScreen screen;
+    screen.SceneRoot->RegisterUIControls();
+    if (!screen.AllBound())
+    {
+        state.SkipWithError("the buttons did not register");
+        return;
+    }
+    screen.Frame();
+
+    // Every changed frame gives the first 50 elements a new label and the other of two colours.
+    int version = 0;
+    const Engine::Color colours[2] = {Engine::Color(0.2f, 0.4f, 0.8f, 1.0f), Engine::Color(0.8f, 0.4f, 0.2f, 1.0f)};
+    const auto changed = [&]
+    {
+        ++version;
+        for (int n = 0; n < kChanged; ++n)
+        {
+            auto& element = *screen.Elements[static_cast<std::size_t>(n)];
+            element.SetText(Label(n, version), {});
+            element.SetColor(colours[version % 2]);
+        }
+        screen.Frame();
+    };
+    const auto unchanged = [&]
+    {
+        screen.Frame();
+    };
+
+    changed();
+    if (!screen.LabelsShow(version, kChanged) || screen.LabelsShow(version, kChanged + 1))
+    {
+        state.SkipWithError("a changed frame did not show the 50 new labels alone");
+        return;
+    }
+    Bench::TakeTurns(state, "changed_ms", changed, "unchanged_ms", unchanged);
+    state.counters["goal_changed_ms"] = 0.5;
+    state.SetItemsProcessed(state.iterations() * kChanged);
+    if (!screen.LabelsShow(version, kChanged))
+        state.SkipWithError("the last changed frame did not show its labels");
+}
+BENCHMARK(ButtonFramePaired)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();
