@@ -12,6 +12,7 @@
 
 #include "bench/AllocationCounter.h"
 #include "bench/TakingTurns.h"
+#include "bench/UIBenchServices.h"
 #include "core/ChList.h"
 #include "core/IUpdateManager.h"
 #include "core/LogGroup.h"
@@ -186,9 +187,9 @@ class ControlScene
 public:
     ControlScene(const std::vector<std::string>& elementNames, std::vector<Protos::Gmt::RuvadiGMTProto> templates)
     {
-        m_templates->SetTemplates(std::move(templates));
+        m_services.Templates->SetTemplates(std::move(templates));
         Index = std::make_shared<Framework::UIElementProtoIndex>();
-        m_ui.RegisterController(std::make_shared<BenchController>());
+        m_services.Ui->RegisterController(std::make_shared<BenchController>());
         auto& canvas = m_runtime.CreateObject("canvas");
         canvas.AddComponent<Engine::Canvas>();
         for (std::size_t i = 0; i < elementNames.size(); ++i)
@@ -201,7 +202,7 @@ public:
             control.SetId(FullId(elementNames[i]));
             Controls.push_back(&control);
         }
-        m_loop->Frame(); // the elements' first notifications
+        m_services.Loop->Frame(); // the elements' first notifications
     }
     ~ControlScene() { UnregisterAll(); }
     ControlScene(const ControlScene&) = delete;
@@ -228,7 +229,7 @@ public:
                 return false;
         return true;
     }
-    [[nodiscard]] std::size_t KillswitchCount() const { return m_ui.Registries().KillswitchCount(); }
+    [[nodiscard]] std::size_t KillswitchCount() const { return m_services.Ui->Registries().KillswitchCount(); }
     // The templates of the registrations since the last RegisterAll began.
     [[nodiscard]] const std::vector<const UIElementProto*>& Noted() const { return m_manager->Noted; }
 
@@ -236,18 +237,8 @@ public:
     std::vector<BenchControl*> Controls;
 
 private:
-    std::shared_ptr<Framework::Testing::ReadableFrameLoop> m_loop =
-        std::make_shared<Framework::Testing::ReadableFrameLoop>();
-    Core::Singleton<Core::IUpdateManager>::Restore m_loopSwap = Core::Singleton<Core::IUpdateManager>::Temp(m_loop);
-    Core::Singleton<State::IConditionalManager>::Restore m_conditionsSwap =
-        Core::Singleton<State::IConditionalManager>::Temp(std::make_shared<Framework::Testing::TableConditions>());
-    std::shared_ptr<State::Rules::GmtStore> m_templates = std::make_shared<State::Rules::GmtStore>();
-    Core::Singleton<State::IGmtManager>::Restore m_templatesSwap =
-        Core::Singleton<State::IGmtManager>::Temp(m_templates);
-    Framework::UIManager m_ui{Framework::UIManager::Options{}};
-    Core::Singleton<Framework::IElementRegistry>::Restore m_registrySwap =
-        Core::Singleton<Framework::IElementRegistry>::Temp(m_ui.Registries());
-    std::shared_ptr<NotingUIManager> m_manager = std::make_shared<NotingUIManager>(m_ui);
+    Bench::UIBenchServices m_services;
+    std::shared_ptr<NotingUIManager> m_manager = std::make_shared<NotingUIManager>(*m_services.Ui);
     Core::Singleton<Framework::IUIManager>::Restore m_managerSwap =
         Core::Singleton<Framework::IUIManager>::Temp(m_manager);
     std::vector<std::shared_ptr<Framework::TextElement>> m_elements;

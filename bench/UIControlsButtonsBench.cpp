@@ -12,6 +12,7 @@
 
 #include "bench/AllocationCounter.h"
 #include "bench/TakingTurns.h"
+#include "bench/UIBenchServices.h"
 #include "core/IUpdateManager.h"
 #include "core/LogGroup.h"
 #include "core/Singleton.h"
@@ -96,9 +97,9 @@ public:
             envelope.MutableUiElement().Id = FullId(n);
             envelopes.push_back(std::move(envelope));
         }
-        m_templates->SetTemplates(std::move(envelopes));
+        m_services.Templates->SetTemplates(std::move(envelopes));
         m_index->Rebuild();
-        m_ui.RegisterController(std::make_shared<BenchController>());
+        m_services.Ui->RegisterController(std::make_shared<BenchController>());
         auto& root = m_runtime.CreateObject("bench root");
         SceneRoot = &root.AddComponent<Framework::UISceneRoot>();
         auto& canvas = m_runtime.CreateObject("canvas");
@@ -133,7 +134,7 @@ public:
     {
         m_clock->Advance(1.0 / 30);
         m_runtime.Tick();
-        m_loop->Frame();
+        m_services.Loop->Frame();
     }
     [[nodiscard]] bool AllBound() const
     {
@@ -149,7 +150,7 @@ public:
                 return false;
         return true;
     }
-    [[nodiscard]] std::size_t KillswitchCount() const { return m_ui.Registries().KillswitchCount(); }
+    [[nodiscard]] std::size_t KillswitchCount() const { return m_services.Ui->Registries().KillswitchCount(); }
 
     Framework::UISceneRoot* SceneRoot = nullptr;
     Engine::GameObject* Canvas = nullptr;
@@ -158,24 +159,12 @@ public:
     std::vector<Engine::Text*> Labels;
 
 private:
-    std::shared_ptr<Framework::Testing::ReadableFrameLoop> m_loop =
-        std::make_shared<Framework::Testing::ReadableFrameLoop>();
-    Core::Singleton<Core::IUpdateManager>::Restore m_loopSwap = Core::Singleton<Core::IUpdateManager>::Temp(m_loop);
-    Core::Singleton<State::IConditionalManager>::Restore m_conditionsSwap =
-        Core::Singleton<State::IConditionalManager>::Temp(std::make_shared<Framework::Testing::TableConditions>());
-    std::shared_ptr<State::Rules::GmtStore> m_templates = std::make_shared<State::Rules::GmtStore>();
-    Core::Singleton<State::IGmtManager>::Restore m_templatesSwap =
-        Core::Singleton<State::IGmtManager>::Temp(m_templates);
+    Bench::UIBenchServices m_services;
     std::shared_ptr<Framework::UIElementProtoIndex> m_index = std::make_shared<Framework::UIElementProtoIndex>();
     Core::Singleton<Framework::UIElementProtoIndex>::Restore m_indexSwap =
         Core::Singleton<Framework::UIElementProtoIndex>::Temp(m_index);
-    std::shared_ptr<Framework::UIManager> m_uiShared =
-        std::make_shared<Framework::UIManager>(Framework::UIManager::Options{});
-    Framework::UIManager& m_ui = *m_uiShared;
-    Core::Singleton<Framework::IElementRegistry>::Restore m_registrySwap =
-        Core::Singleton<Framework::IElementRegistry>::Temp(m_ui.Registries());
     Core::Singleton<Framework::IUIManager>::Restore m_managerSwap =
-        Core::Singleton<Framework::IUIManager>::Temp(m_uiShared);
+        Core::Singleton<Framework::IUIManager>::Temp(m_services.Ui);
     // Last, so that the controls go while the services they leave are still installed.
     std::shared_ptr<Engine::ManualClock> m_clock = std::make_shared<Engine::ManualClock>();
     Engine::Runtime m_runtime{m_clock, Engine::AppInfo{}, Engine::DeviceInfo{}};

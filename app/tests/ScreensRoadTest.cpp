@@ -8,6 +8,7 @@
 #include "app/RoadSteps.h"
 #include "app/tests/FakeUIManager.h"
 #include "boot/ISceneManager.h"
+#include "boot/tests/FlagSceneManager.h"
 #include "core/Singleton.h"
 #include "core/tests/LogCapture.h"
 #include "engine/ManualClock.h"
@@ -24,20 +25,6 @@ namespace Ruvadi::App
 {
 namespace
 {
-
-class FakeSceneManager final : public Boot::ISceneManager
-{
-public:
-    void Load(Boot::SceneLoadData) override {}
-    [[nodiscard]] bool IsSceneActive(std::string_view) const override { return false; }
-    void HideLoadingScreen() override {}
-    void ActivateLoadedScene(std::string_view) override {}
-    void LoadSceneAdditively(std::string_view) override {}
-    void UnloadBootScene() override {}
-    [[nodiscard]] bool IsBusy() const override { return Busy; }
-
-    bool Busy = false;
-};
 
 class ScreensRoadTest : public testing::Test
 {
@@ -79,7 +66,7 @@ protected:
     std::shared_ptr<Engine::ManualClock> m_clock = std::make_shared<Engine::ManualClock>();
     Engine::Runtime m_runtime{m_clock, Engine::AppInfo{}, Engine::DeviceInfo{}};
     Testing::FakeUIManager m_ui;
-    FakeSceneManager m_scenes;
+    Boot::Testing::FlagSceneManager m_scenes;
     Core::Singleton<Engine::Runtime>::Restore m_runtimeSwap = Core::Singleton<Engine::Runtime>::Temp(m_runtime);
     Core::Singleton<UI::Framework::IUIManager>::Restore m_uiSwap =
         Core::Singleton<UI::Framework::IUIManager>::Temp(m_ui);

@@ -5,6 +5,7 @@
 // its target graphic, a text display child, optionally a rider) under a canvas. Test-only.
 
 #include "boot/ISceneManager.h"
+#include "boot/tests/FlagSceneManager.h"
 #include "core/LogGroup.h"
 #include "core/Singleton.h"
 #include "core/StaticCh.h"
@@ -39,21 +40,6 @@ using Strings = std::vector<std::string>;
     Core::LogGroup::Create("ui.button_ui_control", Core::LogLevel::Trace);
 [[maybe_unused]] inline const Core::LogGroup& s_holdLog =
     Core::LogGroup::Create("ui.press_hold_button_ui_control", Core::LogLevel::Trace);
-
-// Only IsBusy is read.
-class BusyScenes final : public Boot::ISceneManager
-{
-public:
-    void Load(Boot::SceneLoadData) override {}
-    [[nodiscard]] bool IsSceneActive(std::string_view) const override { return false; }
-    void HideLoadingScreen() override {}
-    void ActivateLoadedScene(std::string_view) override {}
-    void LoadSceneAdditively(std::string_view) override {}
-    void UnloadBootScene() override {}
-    [[nodiscard]] bool IsBusy() const override { return Busy; }
-
-    bool Busy = false;
-};
 
 // A button's object and its parts.
 template <typename C> struct ButtonParts
@@ -124,7 +110,7 @@ public:
     [[nodiscard]] Framework::Testing::ControlScene& Scene() { return m_scene; }
     [[nodiscard]] Framework::Testing::ControlUIManager& Manager() { return m_scene.Manager(); }
 
-    std::shared_ptr<BusyScenes> Scenes = std::make_shared<BusyScenes>();
+    std::shared_ptr<Boot::Testing::FlagSceneManager> Scenes = std::make_shared<Boot::Testing::FlagSceneManager>();
     std::shared_ptr<Framework::Testing::RecordingPopups> Popups =
         std::make_shared<Framework::Testing::RecordingPopups>();
     std::shared_ptr<Framework::Testing::RecordingTriggers> Triggers =
