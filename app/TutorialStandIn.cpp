@@ -37,7 +37,7 @@ void TutorialStandIn::TryTutorialComplete(std::string_view targetId, std::functi
 
 void TutorialStandIn::ClearTutorial()
 {
-    m_calls.push_back(Call{.Operation = "ClearTutorial"});
+    m_calls.push_back(Call{.Operation = "ClearTutorial", .TargetId = {}});
 }
 
 } // namespace Ruvadi::App

@@ -13,6 +13,8 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <type_traits>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -68,7 +70,7 @@ public:
     template <typename C> [[nodiscard]] C* GetComponent() const
     {
         for (const auto& component : m_components)
-            if (auto* found = dynamic_cast<C*>(component.get()))
+            if (auto* found = As<C>(component.get()))
                 return found;
         return nullptr;
     }
@@ -107,10 +109,23 @@ public:
         }
         return found;
     }
+    // The first of GetComponentsInChildren's order, found without collecting the rest.
     template <typename C> [[nodiscard]] C* GetComponentInChildren(IncludeInactive include) const
     {
-        const auto found = GetComponentsInChildren<C>(include);
-        return found.empty() ? nullptr : found.front();
+        std::vector<const GameObject*> pending{this};
+        while (!pending.empty())
+        {
+            const GameObject* object = pending.back();
+            pending.pop_back();
+            if (include == IncludeInactive::No && !object->ActiveInHierarchy())
+                continue;
+            if (C* found = object->GetComponent<C>())
+                return found;
+            const auto& children = object->m_transform.Children();
+            for (auto child = children.rbegin(); child != children.rend(); ++child)
+                pending.push_back(&(*child)->Owner());
+        }
+        return nullptr;
     }
     // Components of a type on the object and above it, nearest first.
     template <typename C> [[nodiscard]] std::vector<C*> GetComponentsInParent(IncludeInactive include) const
@@ -121,10 +136,14 @@ public:
                 t->Owner().CollectComponents(found);
         return found;
     }
+    // The nearest of GetComponentsInParent's order, found without collecting the rest.
     template <typename C> [[nodiscard]] C* GetComponentInParent(IncludeInactive include) const
     {
-        const auto found = GetComponentsInParent<C>(include);
-        return found.empty() ? nullptr : found.front();
+        for (const Transform* t = &m_transform; t != nullptr; t = t->Parent())
+            if (include == IncludeInactive::Yes || t->Owner().ActiveInHierarchy())
+                if (C* found = t->Owner().GetComponent<C>())
+                    return found;
+        return nullptr;
     }
 
 private:
@@ -133,8 +152,17 @@ private:
     template <typename C> void CollectComponents(std::vector<C*>& out) const
     {
         for (const auto& component : m_components)
-            if (auto* found = dynamic_cast<C*>(component.get()))
+            if (auto* found = As<C>(component.get()))
                 out.push_back(found);
+    }
+    // The component as a C, or null. Only a component of exactly a final class C is one, which its type tells in
+    // one comparison, where a cast walks the component's whole class graph before it gives up.
+    template <typename C> static C* As(Component* component)
+    {
+        if constexpr (std::is_final_v<C> && std::is_base_of_v<Component, C>)
+            return typeid(*component) == typeid(C) ? static_cast<C*>(component) : nullptr;
+        else
+            return dynamic_cast<C*>(component);
     }
     // Brings every component's OnEnable/OnDisable in line with the hierarchy after an activation change.
     void RefreshEnabledState();

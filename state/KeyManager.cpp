@@ -1,5 +1,6 @@
 #include "state/KeyManager.h"
 
+#include "core/Format.h"
 #include "core/LogGroup.h"
 #include "core/Singleton.h"
 #include "core/SystemHelper.h"
@@ -137,7 +138,7 @@ KeyVaultState ReadKeyVault(std::int32_t keysWaiting)
         capacity - current, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
     state.CanCollect = keysWaiting > 0 && current < capacity;
     state.CurrentText = std::to_string(state.Current);
-    state.CapacityText = "/" + std::to_string(state.Capacity);
+    state.CapacityText = Core::Format("/{0}", state.Capacity);
     return state;
 }
 

@@ -140,6 +140,64 @@ TEST_F(Hierarchy, FindsComponentsBelowAndAboveInHierarchyOrder)
     EXPECT_EQ(b.Owner().GetComponentInParent<Tag>(IncludeInactive::No)->Id, 4);
 }
 
+// A type others derive from, and a final one derived from it.
+class OpenTag : public Component
+{
+public:
+    explicit OpenTag(int id) : Id(id) {}
+    int Id;
+};
+class DerivedTag final : public OpenTag
+{
+public:
+    using OpenTag::OpenTag;
+};
+
+TEST_F(Hierarchy, OneFindGivesTheFirstOfTheListForFinalAndOpenTypes)
+{
+    Transform& root = Make("root");
+    Transform& a = Make("a", &root);
+    Transform& a1 = Make("a1", &a);
+    Transform& b = Make("b", &root);
+    a.Owner().AddComponent<OpenTag>(1);
+    a1.Owner().AddComponent<DerivedTag>(2);
+    a1.Owner().AddComponent<OpenTag>(3);
+    b.Owner().AddComponent<DerivedTag>(4);
+    root.Owner().AddComponent<Tag>(0);
+    const auto id = [](const auto* tag)
+    {
+        return tag != nullptr ? tag->Id : -1;
+    };
+    const auto first = [&](const auto& list)
+    {
+        return list.empty() ? -1 : id(list.front());
+    };
+    for (const bool aActive : {true, false})
+    {
+        a.Owner().SetActive(aActive);
+        for (Transform* t : {&root, &a, &a1, &b})
+            for (const IncludeInactive include : {IncludeInactive::No, IncludeInactive::Yes})
+            {
+                const GameObject& object = t->Owner();
+                SCOPED_TRACE(object.Name() + (aActive ? " with a active" : " with a inactive") +
+                             (include == IncludeInactive::Yes ? ", inactive included" : ""));
+                EXPECT_EQ(id(object.GetComponentInChildren<OpenTag>(include)),
+                          first(object.GetComponentsInChildren<OpenTag>(include)));
+                EXPECT_EQ(id(object.GetComponentInChildren<DerivedTag>(include)),
+                          first(object.GetComponentsInChildren<DerivedTag>(include)));
+                EXPECT_EQ(id(object.GetComponentInParent<OpenTag>(include)),
+                          first(object.GetComponentsInParent<OpenTag>(include)));
+                EXPECT_EQ(id(object.GetComponentInParent<Tag>(include)),
+                          first(object.GetComponentsInParent<Tag>(include)));
+            }
+    }
+    // An open type finds what derives from it; a final type only itself.
+    EXPECT_EQ(id(a1.Owner().GetComponent<OpenTag>()), 2);
+    EXPECT_EQ(id(a1.Owner().GetComponent<DerivedTag>()), 2);
+    EXPECT_EQ(id(a.Owner().GetComponent<DerivedTag>()), -1);
+    EXPECT_EQ(a1.Owner().GetComponent<Tag>(), nullptr);
+}
+
 TEST_F(Hierarchy, WeakReferencesReadAsGoneOnceDestroyed)
 {
     GameObject& object = Runtime->CreateObject("camera");
