@@ -176,17 +176,13 @@ Engine::InputScript ControlsSample::BuiltInScript()
 
 int ControlsSample::Run(const AppOptions& options)
 {
-    Engine::InputScript script = BuiltInScript();
-    if (!options.InputFile.empty())
+    auto loaded = LoadInputScriptOr(options.InputFile, BuiltInScript());
+    if (!loaded)
     {
-        auto loaded = LoadInputScript(options.InputFile);
-        if (!loaded)
-        {
-            Log().Error("{0}", loaded.Error().Message);
-            return 2;
-        }
-        script = std::move(*loaded);
+        Log().Error("{0}", loaded.Error().Message);
+        return 2;
     }
+    Engine::InputScript script = std::move(*loaded);
     const double frameSeconds = options.FrameSecondsGiven ? options.FrameSeconds : kDefaultFrameSeconds;
 
     auto clock = std::make_shared<Engine::ManualClock>();

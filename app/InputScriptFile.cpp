@@ -21,4 +21,11 @@ Core::Result<Engine::InputScript> LoadInputScript(const std::string& file)
     return std::move(*parsed.Script);
 }
 
+Core::Result<Engine::InputScript> LoadInputScriptOr(const std::string& file, Engine::InputScript builtIn)
+{
+    if (file.empty())
+        return builtIn;
+    return LoadInputScript(file);
+}
+
 } // namespace Ruvadi::App

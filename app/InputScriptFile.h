@@ -13,5 +13,7 @@ namespace Ruvadi::App
 // The script of the file; a missing, unreadable or malformed file is an error "input FILE:LINE: reason" (line 0
 // when the file itself cannot be read).
 [[nodiscard]] Core::Result<Engine::InputScript> LoadInputScript(const std::string& file);
+// The script of the file when one is given (an engine-alone mode's --input), else builtIn; errors as above.
+[[nodiscard]] Core::Result<Engine::InputScript> LoadInputScriptOr(const std::string& file, Engine::InputScript builtIn);
 
 } // namespace Ruvadi::App

@@ -131,17 +131,13 @@ InputScript UiSample::BuiltInScript()
 
 int UiSample::Run(const AppOptions& options)
 {
-    InputScript script = BuiltInScript();
-    if (!options.InputFile.empty())
+    auto loaded = LoadInputScriptOr(options.InputFile, BuiltInScript());
+    if (!loaded)
     {
-        auto loaded = LoadInputScript(options.InputFile);
-        if (!loaded)
-        {
-            Log().Error("{0}", loaded.Error().Message);
-            return 2;
-        }
-        script = std::move(*loaded);
+        Log().Error("{0}", loaded.Error().Message);
+        return 2;
     }
+    InputScript script = std::move(*loaded);
     auto clock = std::make_shared<ManualClock>();
     AppInfo app;
     app.FirstScene.clear(); // the engine alone: no boot scene
