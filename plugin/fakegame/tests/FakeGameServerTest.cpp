@@ -9,11 +9,11 @@
 #include "platform/network/GameRpc.h"
 #include "platform/network/MessageExt.h"
 #include "platform/network/SasUpdateListener.h"
-#include "platform/network/tests/GameRpcFixture.h"
 #include "plugin/fakegame/FakeAllowanceHandlers.h"
 #include "plugin/fakegame/FakeChoiceHandlers.h"
 #include "plugin/fakegame/FakeHeroHandlers.h"
 #include "plugin/fakegame/FakeMessageHandlers.h"
+#include "plugin/fakegame/tests/FakeGameFixture.h"
 #include "protocol/core/EnemyPoiAttack.msg.h"
 #include "protocol/core/RuvadiClientSettings.msg.h"
 #include "protocol/gamerpc/AllowanceRpc.msg.h"
@@ -48,24 +48,9 @@ namespace
 using namespace Ruvadi::Protos;
 namespace Platform = Corvane::Platform::Internal::Protos;
 
-class FakeGameServerTest : public Network::Testing::GameRpcFixture
+class FakeGameServerTest : public Testing::FakeGameFixture
 {
 protected:
-    void SetUp() override
-    {
-        GameRpcFixture::SetUp();
-        auto data = FakeGameData::Load(FakeGameData::DefaultFolder());
-        ASSERT_TRUE(data) << data.Error().Message;
-        Game = std::make_unique<FakeGameServer>(Fake, std::move(*data));
-        Game->Install();
-    }
-
-    void TearDown() override
-    {
-        Game.reset();
-        GameRpcFixture::TearDown();
-    }
-
     // Sends one request and returns its reply after the next frame.
     template <typename TResponse, typename TRequest> TResponse Call(const TRequest& request)
     {
@@ -81,8 +66,6 @@ protected:
         EXPECT_TRUE(reply.has_value());
         return reply.value_or(TResponse{});
     }
-
-    std::unique_ptr<FakeGameServer> Game;
 };
 
 TEST_F(FakeGameServerTest, DownloadsSettingsOnceAndThenReportsThemCurrent)
