@@ -8,6 +8,7 @@
 #include "engine/WeakRef.h"
 #include "engine/ui/EventHandlers.h"
 #include "engine/ui/Selectable.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UiEvent.h"
 
 #include <functional>
@@ -15,8 +16,6 @@
 
 namespace Ruvadi::Engine
 {
-
-class Text;
 
 class InputField : public Selectable, public IPointerClickHandler, public IUpdateSelectedHandler
 {
