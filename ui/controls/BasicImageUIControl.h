@@ -19,6 +19,7 @@
 #include "engine/WeakRef.h"
 #include "engine/ui/Image.h"
 #include "ui/controls/BoundUIControl.h"
+#include "ui/framework/controls/TextureDownload.h"
 #include "ui/framework/elements/ImageElement.h"
 
 #include <memory>
@@ -105,8 +106,6 @@ protected:
     void OnPopulateMesh(Engine::VertexHelper& mesh) override;
 
 private:
-    struct Download;
-
     void ReleaseSpriteLoads();
     void AbortDownload();
     // Shows a sprite the control made, releasing the one it showed before.
@@ -114,7 +113,7 @@ private:
     // Drops the control's own sprite once the image no longer shows it.
     void DropOwnSpriteIfReplaced();
     void ShowMissingIndicator();
-    void FinishDownload(const Download& download);
+    void FinishDownload(const Engine::TextureRequest& done);
     [[nodiscard]] std::function<void(const std::string&)> GuardedCallback(
         std::function<void(const std::string&)> action, const char* what) const;
     void SetGrayscale(bool enable);
@@ -132,9 +131,8 @@ private:
     std::optional<Engine::AsyncOperationHandle<Engine::Sprite>> _imageLoadingHandle;
     std::optional<Engine::AsyncOperationHandle<Engine::SpriteAtlas>> _atlasLoadingHandle;
     std::shared_ptr<Boot::Content::CancellationTokenSource> _imageCancellationTokenSource;
-    // The download in flight: the control owns the request, the routine only watches it, so destroying it here ends
-    // the transfer and the routine.
-    std::shared_ptr<Download> _downloadImageWebRequest;
+    // The download in flight: dropping it ends the transfer and its completion.
+    std::unique_ptr<Framework::TextureDownload> _downloadImageWebRequest;
     std::shared_ptr<Engine::Sprite> m_ownSprite;
     // What a release on disable keeps of the record shown, so that registering again applies only what changed.
     Framework::ImageElementData m_keptData;
