@@ -224,8 +224,7 @@ void BasicImageUIControl::SetPosition(Engine::Vector2 position)
 {
     if (!Finite(position))
     {
-        Log().Error("Position ({0}, {1}) for element {2} is not finite; the image stays", position.x, position.y,
-                    Id());
+        Log().Error("Position ({0}, {1}) for element {2} is not finite; the image stays", position.x, position.y, Id());
         return;
     }
     Owner().GetTransform().LocalPosition = Engine::Vector3{position.x, position.y, 0.0f};
@@ -349,8 +348,7 @@ void BasicImageUIControl::DownloadImage(const std::string& url)
     // The completion runs on a later frame on the frame loop's host, enabled or not, and only while this control
     // lives; it is dropped with the handle, so an aborted download is never heard.
     auto started = Framework::UIControlHelper::DownloadTexture<BasicImageUIControl>(
-        url, *this,
-        [](BasicImageUIControl& self, const Engine::TextureRequest& done) { self.FinishDownload(done); });
+        url, *this, [](BasicImageUIControl& self, const Engine::TextureRequest& done) { self.FinishDownload(done); });
     if (!started)
     {
         Log().Error("Could not download image from url {0} - error {1}", url, started.Error().Message);

@@ -114,8 +114,8 @@ private:
     void DropOwnSpriteIfReplaced();
     void ShowMissingIndicator();
     void FinishDownload(const Engine::TextureRequest& done);
-    [[nodiscard]] std::function<void(const std::string&)> GuardedCallback(
-        std::function<void(const std::string&)> action, const char* what) const;
+    [[nodiscard]] std::function<void(const std::string&)>
+    GuardedCallback(std::function<void(const std::string&)> action, const char* what) const;
     void SetGrayscale(bool enable);
     void SetShadow(bool enable);
 

@@ -18,8 +18,8 @@ namespace
 {
 
 using Testing::ImageScene;
-using Testing::Strings;
 using Testing::SpriteName;
+using Testing::Strings;
 using Parts = Testing::ImageParts<BasicImageUIControl>;
 using Framework::ImageElement;
 
@@ -87,10 +87,16 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         RenderCase{"FillOnAFilledImage", Engine::Image::Type::Filled, false,
                    [](ImageElement& e, Parts&, ImageScene&, Seen&) { e.SetFillAmount(0.25f); },
-                   [](const Parts& p, ImageScene&, const Seen&) { EXPECT_FLOAT_EQ(p.Control->FillAmount(), 0.25f); }},
+                   [](const Parts& p, ImageScene&, const Seen&)
+                   {
+                       EXPECT_FLOAT_EQ(p.Control->FillAmount(), 0.25f);
+                   }},
         RenderCase{"FillOnASimpleImageChangesNothing", Engine::Image::Type::Simple, false,
                    [](ImageElement& e, Parts&, ImageScene&, Seen&) { e.SetFillAmount(0.25f); },
-                   [](const Parts& p, ImageScene&, const Seen&) { EXPECT_FLOAT_EQ(p.Control->FillAmount(), 1.0f); }},
+                   [](const Parts& p, ImageScene&, const Seen&)
+                   {
+                       EXPECT_FLOAT_EQ(p.Control->FillAmount(), 1.0f);
+                   }},
         RenderCase{"CallbacksReplacedTheLoadReportsToTheNewOne", Engine::Image::Type::Simple, false,
                    [](ImageElement& e, Parts&, ImageScene&, Seen& s)
                    { e.SetImagePath(std::string("pic_b"), [&s](const std::string& p) { s.Completed.push_back(p); }); },
@@ -100,7 +106,9 @@ INSTANTIATE_TEST_SUITE_P(
                        EXPECT_EQ(s.Completed, Strings{"pic_b"});
                    }},
         RenderCase{"FillByScale", Engine::Image::Type::Simple, false,
-                   [](ImageElement& e, Parts&, ImageScene&, Seen&) { e.SetFillAmountByScale({0.5f, 1.0f, 1.0f}); },
+                   [](ImageElement& e, Parts&, ImageScene&, Seen&) {
+                       e.SetFillAmountByScale({0.5f, 1.0f, 1.0f});
+                   },
                    [](const Parts& p, ImageScene&, const Seen&)
                    {
                        const Engine::Vector3 expected{0.5f, 1.0f, 1.0f};
@@ -119,9 +127,13 @@ INSTANTIATE_TEST_SUITE_P(
                        EXPECT_FLOAT_EQ(p.Rect->GetRect().height, 50.0f);
                    }},
         RenderCase{"PositionSet", Engine::Image::Type::Simple, false,
-                   [](ImageElement& e, Parts&, ImageScene&, Seen&) { e.SetPosition({10.0f, 20.0f}); },
+                   [](ImageElement& e, Parts&, ImageScene&, Seen&) {
+                       e.SetPosition({10.0f, 20.0f});
+                   },
                    [](const Parts& p, ImageScene&, const Seen&)
-                   { EXPECT_EQ(Position(p), (Engine::Vector3{10.0f, 20.0f, 0.0f})); }},
+                   {
+                       EXPECT_EQ(Position(p), (Engine::Vector3{10.0f, 20.0f, 0.0f}));
+                   }},
         RenderCase{"TheNoValuePositionLeavesTheImageWhereItIs", Engine::Image::Type::Simple, false,
                    [](ImageElement& e, Parts& p, ImageScene& scene, Seen&)
                    {
@@ -131,7 +143,9 @@ INSTANTIATE_TEST_SUITE_P(
                        e.SetPosition(Framework::ImageElementData::DefaultPosition);
                    },
                    [](const Parts& p, ImageScene&, const Seen&)
-                   { EXPECT_EQ(Position(p), (Engine::Vector3{7.0f, 8.0f, 0.0f})); }},
+                   {
+                       EXPECT_EQ(Position(p), (Engine::Vector3{7.0f, 8.0f, 0.0f}));
+                   }},
         RenderCase{"PathUnchangedLoadsNothing", Engine::Image::Type::Simple, false,
                    [](ImageElement& e, Parts&, ImageScene&, Seen&) { e.SetImagePath(std::string("pic_a"), {}); },
                    [](const Parts& p, ImageScene& scene, const Seen& s)
@@ -189,7 +203,10 @@ INSTANTIATE_TEST_SUITE_P(
                        scene.Settle();
                        e.ClearColor();
                    },
-                   [](const Parts& p, ImageScene&, const Seen&) { EXPECT_EQ(p.Control->Color(), kTeal); }},
+                   [](const Parts& p, ImageScene&, const Seen&)
+                   {
+                       EXPECT_EQ(p.Control->Color(), kTeal);
+                   }},
         RenderCase{"TextureHandedOverAndReplaced", Engine::Image::Type::Simple, false,
                    [](ImageElement& e, Parts&, ImageScene& scene, Seen& s)
                    {
@@ -262,10 +279,16 @@ INSTANTIATE_TEST_SUITE_P(
                        e.SetActive(true);
                        e.SetColor(kRed);
                    },
-                   [](const Parts& p, ImageScene&, const Seen&) { EXPECT_FALSE(p.Object->ActiveSelf()); }},
+                   [](const Parts& p, ImageScene&, const Seen&)
+                   {
+                       EXPECT_FALSE(p.Object->ActiveSelf());
+                   }},
         RenderCase{"InactiveRecord", Engine::Image::Type::Simple, false,
                    [](ImageElement& e, Parts&, ImageScene&, Seen&) { e.SetActive(false); },
-                   [](const Parts& p, ImageScene&, const Seen&) { EXPECT_FALSE(p.Object->ActiveSelf()); }}),
+                   [](const Parts& p, ImageScene&, const Seen&)
+                   {
+                       EXPECT_FALSE(p.Object->ActiveSelf());
+                   }}),
     [](const testing::TestParamInfo<RenderCase>& info) { return std::string(info.param.Name); });
 
 // Values the layout cannot take are refused with one error of the image's group, before anything moves.
@@ -316,20 +339,36 @@ TEST_P(ImageRefused, OneErrorAndTheLayoutKeepsItsSize)
     EXPECT_FLOAT_EQ(parts.Control->FillAmount(), 0.5f);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, ImageRefused,
-    testing::Values(
-        RefusedCase{"NoWidthMeasuredAtRegistration", {0.0f, 100.0f},
-                    [](ImageElement& e) { e.SetSizeByScale({2.0f, 2.0f}); }, "Could not size image"},
-        RefusedCase{"NoHeightMeasuredAtRegistration", {100.0f, 0.0f},
-                    [](ImageElement& e) { e.SetSizeByScale({2.0f, 2.0f}); }, "Could not size image"},
-        RefusedCase{"NaNSizeMultiplier", {100.0f, 100.0f},
-                    [](ImageElement& e) { e.SetSizeByScale({std::nanf(""), 1.0f}); }, "Could not size image"},
-        RefusedCase{"NaNFillValue", {100.0f, 100.0f}, [](ImageElement& e) { e.SetFillAmount(std::nanf("")); },
-                    "is not a number"},
-        RefusedCase{"NaNFillScale", {100.0f, 100.0f},
-                    [](ImageElement& e) { e.SetFillAmountByScale({1.0f, std::nanf(""), 1.0f}); }, "is not finite"}),
-    [](const testing::TestParamInfo<RefusedCase>& info) { return std::string(info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Cases, ImageRefused,
+                         testing::Values(RefusedCase{"NoWidthMeasuredAtRegistration",
+                                                     {0.0f, 100.0f},
+                                                     [](ImageElement& e) {
+                                                         e.SetSizeByScale({2.0f, 2.0f});
+                                                     },
+                                                     "Could not size image"},
+                                         RefusedCase{"NoHeightMeasuredAtRegistration",
+                                                     {100.0f, 0.0f},
+                                                     [](ImageElement& e) {
+                                                         e.SetSizeByScale({2.0f, 2.0f});
+                                                     },
+                                                     "Could not size image"},
+                                         RefusedCase{"NaNSizeMultiplier",
+                                                     {100.0f, 100.0f},
+                                                     [](ImageElement& e) {
+                                                         e.SetSizeByScale({std::nanf(""), 1.0f});
+                                                     },
+                                                     "Could not size image"},
+                                         RefusedCase{"NaNFillValue",
+                                                     {100.0f, 100.0f},
+                                                     [](ImageElement& e) { e.SetFillAmount(std::nanf("")); },
+                                                     "is not a number"},
+                                         RefusedCase{"NaNFillScale",
+                                                     {100.0f, 100.0f},
+                                                     [](ImageElement& e) {
+                                                         e.SetFillAmountByScale({1.0f, std::nanf(""), 1.0f});
+                                                     },
+                                                     "is not finite"}),
+                         [](const testing::TestParamInfo<RefusedCase>& info) { return std::string(info.param.Name); });
 
 } // namespace
 } // namespace Ruvadi::UI::Controls
