@@ -256,6 +256,11 @@ BasicImageUIControl::GuardedCallback(std::function<void(const std::string&)> act
 
 void BasicImageUIControl::SetImage(const std::string& id)
 {
+    LoadSprite(id, _data._loadCompleteAction);
+}
+
+void BasicImageUIControl::LoadSprite(const std::string& id, std::function<void(const std::string&)> loadComplete)
+{
     // Whatever the older load does, its completion is called off: a newer picture wins.
     if (_imageCancellationTokenSource != nullptr)
         _imageCancellationTokenSource->Cancel();
@@ -269,7 +274,7 @@ void BasicImageUIControl::SetImage(const std::string& id)
     }
     _imageCancellationTokenSource = std::make_shared<Boot::Content::CancellationTokenSource>();
     auto handle = Boot::Content::AssetLoadingExtensions::LoadAsync(
-        *this, id, GuardedCallback(_data._loadCompleteAction, "Load complete action"), _imageCancellationTokenSource);
+        *this, id, GuardedCallback(std::move(loadComplete), "Load complete action"), _imageCancellationTokenSource);
     _imageLoadingHandle = handle;
     handle.OnCompleted(
         [self = Engine::MakeWeakRef<Engine::Component>(this)](const Engine::AsyncOperationHandle<Engine::Sprite>&)
@@ -388,7 +393,8 @@ void BasicImageUIControl::FinishDownload(const Engine::TextureRequest& done)
 
 void BasicImageUIControl::ShowMissingIndicator()
 {
-    SetImage(Boot::Content::AssetLoadingExtensions::missingSpriteId);
+    // A failed download tells its failed callback only, not the completion of the indicator's load.
+    LoadSprite(Boot::Content::AssetLoadingExtensions::missingSpriteId, {});
 }
 
 void BasicImageUIControl::AbortDownload()

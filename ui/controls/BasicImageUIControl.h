@@ -22,6 +22,7 @@
 #include "ui/framework/controls/TextureDownload.h"
 #include "ui/framework/elements/ImageElement.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -106,6 +107,7 @@ protected:
     void OnPopulateMesh(Engine::VertexHelper& mesh) override;
 
 private:
+    void LoadSprite(const std::string& id, std::function<void(const std::string&)> loadComplete);
     void ReleaseSpriteLoads();
     void AbortDownload();
     // Shows a sprite the control made, releasing the one it showed before.
