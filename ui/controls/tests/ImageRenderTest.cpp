@@ -162,7 +162,7 @@ INSTANTIATE_TEST_SUITE_P(
                        EXPECT_EQ(scene.Held("pic_a"), 0);
                        EXPECT_EQ(scene.Held("pic_b"), 1);
                    }},
-        RenderCase{"ReleaseOnDisableReloadsTheSameePathOnEveryRecord", Engine::Image::Type::Simple, true,
+        RenderCase{"ReleaseOnDisableReloadsTheSamePathOnEveryRecord", Engine::Image::Type::Simple, true,
                    [](ImageElement& e, Parts&, ImageScene&, Seen&) { e.SetColor(kTeal); },
                    [](const Parts& p, ImageScene& scene, const Seen& s)
                    {
@@ -224,6 +224,20 @@ INSTANTIATE_TEST_SUITE_P(
                        // The first sprite went with its replacement; the textures are still their giver's.
                        EXPECT_EQ(Engine::LiveCount<Engine::Sprite>::Live(), s.SpritesBefore + 1);
                        EXPECT_EQ(s.Texture.use_count(), 1);
+                   }},
+        RenderCase{"ATextureSpriteReplacedByAPathIsReleased", Engine::Image::Type::Simple, false,
+                   [](ImageElement& e, Parts&, ImageScene& scene, Seen& s)
+                   {
+                       s.Texture = std::make_shared<Engine::Texture2D>(40, 20);
+                       e.SetImageFromTexture(s.Texture);
+                       scene.Settle();
+                       e.SetImagePath(std::string("pic_b"), {});
+                   },
+                   [](const Parts& p, ImageScene&, const Seen& s)
+                   {
+                       EXPECT_EQ(SpriteName(*p.Control), "pic_b");
+                       EXPECT_EQ(p.Control->OwnSprite(), nullptr);
+                       EXPECT_EQ(Engine::LiveCount<Engine::Sprite>::Live(), s.SpritesBefore);
                    }},
         RenderCase{"GrayscaleOnAddsTheEffect", Engine::Image::Type::Simple, false,
                    [](ImageElement& e, Parts&, ImageScene&, Seen&) { e.EnableGrayscale(true); },
