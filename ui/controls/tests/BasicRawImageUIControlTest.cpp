@@ -4,9 +4,12 @@
 
 #include "ui/controls/BasicRawImageUIControl.h"
 
+#include "core/Singleton.h"
 #include "core/tests/LogCapture.h"
 #include "engine/Rect.h"
+#include "engine/Runtime.h"
 #include "engine/Texture2D.h"
+#include "engine/TextureAsset.h"
 #include "engine/Transform.h"
 #include "engine/Vector2.h"
 #include "engine/Vector3.h"
@@ -27,6 +30,7 @@
 #include <memory>
 #include <optional>
 #include <ostream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -370,12 +374,94 @@ TEST_F(RawImageControl, AFailedOrRefusedDownloadKeepsThePicture)
         EXPECT_EQ(control.GetTexture(), shown);
         const auto errors = DownloadErrors();
         ASSERT_EQ(errors.size(), 1u);
-        EXPECT_NE(errors[0].find("Could not download image from url " + url + " - error "), std::string::npos);
+        EXPECT_NE(errors[0].find(std::string("Could not download image from url ") + url + " - error "),
+                  std::string::npos);
         EXPECT_NE(errors[0].find(c.Error), std::string::npos) << errors[0];
         EXPECT_EQ(PortraitLines().size(), c.Https ? 1u : 0u);
         m_log.Lines.clear();
         m_scene.Runtime().Destroy(control.Owner());
     }
+}
+
+// Textures from content by path: the load callback's fault stays in the control, a newer path wins over a slower
+// older one, and a texture from content in place of a downloaded one frees the latter.
+class RawImageLoads : public RawImageControl
+{
+protected:
+    RawImageLoads()
+    {
+        auto& content = m_scene.Runtime().Content();
+        content.Register("backdrop_old",
+                         std::make_shared<Engine::TextureAsset>("backdrop_old", Engine::Texture2D(4, 2)));
+        content.Register("backdrop_new",
+                         std::make_shared<Engine::TextureAsset>("backdrop_new", Engine::Texture2D(6, 3)));
+    }
+    void Frames(int count)
+    {
+        for (int frame = 0; frame < count; ++frame)
+            m_scene.Runtime().Tick();
+    }
+
+    Core::Singleton<Engine::Runtime>::Restore m_runtimeSwap = Core::Singleton<Engine::Runtime>::Temp(m_scene.Runtime());
+};
+
+TEST_F(RawImageLoads, AThrowingLoadCallbackIsLoggedAndTheControlStaysBound)
+{
+    auto& control = Control();
+    std::vector<std::string> reported;
+    m_element->Write(With(
+        [&](auto& r)
+        {
+            r._imagePath = "backdrop_old";
+            r._loadCompleteAction = [&](const std::string& key)
+            {
+                reported.push_back(key);
+                throw std::runtime_error("the feature's own fault");
+            };
+        }));
+    Frames(3);
+    EXPECT_EQ(reported, std::vector<std::string>{"backdrop_old"});
+    ASSERT_NE(control.GetTexture(), nullptr);
+    EXPECT_EQ(control.GetTexture()->Width(), 4);
+    EXPECT_EQ(m_log.Containing("the feature's own fault").size(), 1u);
+    EXPECT_TRUE(control.IsRegistered());
+    m_element->Write(With(
+        [](auto& r)
+        {
+            r._imagePath = "backdrop_old";
+            r._uvRect = Engine::Rect(0.0f, 0.0f, 0.5f, 1.0f);
+        }));
+    EXPECT_EQ(control.UvRect().width, 0.5f);
+}
+
+TEST_F(RawImageLoads, ANewerPathWinsOverASlowerOlderOne)
+{
+    auto& control = Control();
+    m_scene.Runtime().Content().SetLoadBehaviour("backdrop_old", Engine::LoadBehaviour::AfterFrames(3));
+    m_element->Write(With([](auto& r) { r._imagePath = "backdrop_old"; }));
+    m_element->Write(With([](auto& r) { r._imagePath = "backdrop_new"; }));
+    Frames(6);
+    ASSERT_NE(control.GetTexture(), nullptr);
+    EXPECT_EQ(control.GetTexture()->Width(), 6);
+}
+
+TEST_F(RawImageLoads, ATextureFromContentInPlaceOfADownloadFreesTheDownload)
+{
+    auto& control = Control();
+    m_element->Write(With([&](auto& r) { r._url = m_pictures.PortraitUrl("shown"); }));
+    ASSERT_TRUE(m_pictures.RunUntil([&] { return !control.IsDownloading(); }));
+    const std::weak_ptr<Engine::Texture2D> downloaded = control.OwnedTexture();
+    ASSERT_FALSE(downloaded.expired());
+    m_element->Write(With(
+        [&](auto& r)
+        {
+            r._url = m_pictures.PortraitUrl("shown");
+            r._imagePath = "backdrop_new";
+        }));
+    Frames(3);
+    ASSERT_NE(control.GetTexture(), nullptr);
+    EXPECT_EQ(control.GetTexture()->Width(), 6);
+    EXPECT_TRUE(downloaded.expired());
 }
 
 } // namespace
