@@ -285,7 +285,10 @@ TEST_F(RawImageControl, TheNewerDownloadWinsThoughTheOlderAnswersLast)
         {
             for (auto& line : PortraitLines())
                 lines.push_back(std::move(line));
-            return std::any_of(lines.begin(), lines.end(),
+            // Answered by the server, and every download routine ended: an older one still running would have
+            // delivered its answer by then.
+            return m_pictures.Downloads() == 0 &&
+                   std::any_of(lines.begin(), lines.end(),
                                [](const std::string& line)
                                { return line.find("/portraits/old.png") != std::string::npos; });
         }));
