@@ -467,5 +467,24 @@ TEST_F(RawImageLoads, ATextureFromContentInPlaceOfADownloadFreesTheDownload)
     EXPECT_TRUE(downloaded.expired());
 }
 
+TEST_F(RawImageLoads, ReleasedOnDisableAndLoadedAnewOnEnable)
+{
+    auto& control = Control();
+    control.SetReleaseOnDisable(true);
+    m_element->Write(With([](auto& r) { r._imagePath = "backdrop_new"; }));
+    Frames(3);
+    auto& content = m_scene.Runtime().Content();
+    ASSERT_EQ(content.CountsOf("backdrop_new").Completed, 1);
+    control.SetEnabled(false);
+    EXPECT_FALSE(control.IsRegistered());
+    EXPECT_EQ(content.CountsOf("backdrop_new").Released, 1);
+    control.SetEnabled(true);
+    Frames(3);
+    EXPECT_TRUE(control.IsRegistered());
+    EXPECT_EQ(content.CountsOf("backdrop_new").Completed, 2);
+    ASSERT_NE(control.GetTexture(), nullptr);
+    EXPECT_EQ(control.GetTexture()->Width(), 6);
+}
+
 } // namespace
 } // namespace Ruvadi::UI::Controls
