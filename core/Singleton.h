@@ -158,6 +158,9 @@ public:
     // The instance, or null when none is set: only for callers that have something sound to do without it (each
     // says why at the call). Borrowed: do not keep it beyond the current call.
     [[nodiscard]] static T* Get() { return Slot().get(); }
+    // The same, shared: for work that may outlive the current call on another thread (it keeps an instance the
+    // locator owns alive; a borrowed one, as Temp(T&) installs it, stays its owner's to keep).
+    [[nodiscard]] static std::shared_ptr<T> GetShared() { return Slot(); }
 
     // Disposes the current instance (when it has a Dispose member) and empties the slot.
     static void Clear()

@@ -149,7 +149,8 @@ void QRCodeScannerUIControl::StepScan()
 
 void QRCodeScannerUIControl::StartScan()
 {
-    auto* qr = Core::Singleton<Boot::Services::IQRCodeManager>::Get(); // none: nothing can decode, nothing starts
+    // Shared: the scan thread may outlive this control, and the manager's system may go before it ends.
+    auto qr = Core::Singleton<Boot::Services::IQRCodeManager>::GetShared(); // none: nothing can decode, nothing starts
     if (qr == nullptr)
     {
         if (!_reportedNoDecoder)
@@ -169,10 +170,10 @@ void QRCodeScannerUIControl::StartScan()
         return;
     }
     Log().Trace("Id {0} Starting scan thread", Id());
-    _currentScanThread = std::make_unique<QRCodeScan>(
-        std::move(pixels), width, height,
-        [qr](std::span<const Engine::Color32> copy, std::int32_t w, std::int32_t h)
-        { return qr->ProcessQRCodeImage(copy, w, h); });
+    _currentScanThread =
+        std::make_unique<QRCodeScan>(std::move(pixels), width, height,
+                                     [qr](std::span<const Engine::Color32> copy, std::int32_t w, std::int32_t h)
+                                     { return qr->ProcessQRCodeImage(copy, w, h); });
 }
 
 void QRCodeScannerUIControl::Deliver(std::optional<std::string> text)
