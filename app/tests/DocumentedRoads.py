@@ -395,7 +395,7 @@ TABLE = [
         pixels=[("buttons.png", 170, 1600, Grey(2))], absent=[app(r"frame \d+: system ")],
         last=controls_sample("buttons done"))]),
     Case("controls-sample-unknown", [Run(["--controls-sample", "sliders"], status=2, lines=[
-        r"ruvadi: --controls-sample is buttons, not 'sliders'", USAGE], absent=[controls_sample("buttons done")])]),
+        r"ruvadi: --controls-sample is buttons or pictures, not 'sliders'", USAGE], absent=[controls_sample("buttons done")])]),
     Case("tween-demo", [Run(["--tween-demo", "--dt", "0.125"], lines=[
         r"tween-demo t=0\.125 x=23\.438 alpha=0\.750", r"tween-demo t=1\.000 x=100\.000 alpha=0\.000"],
         last=r"tween-demo complete t=2\.500 x=0\.000 alpha=1\.000")]),
