@@ -6,6 +6,10 @@
 #include "engine/GameObject.h"
 #include "engine/Runtime.h"
 #include "engine/Sprite.h"
+#include "engine/Texture2D.h"
+
+#include <memory>
+#include <vector>
 
 namespace Ruvadi::Boot::Content
 {
@@ -19,8 +23,15 @@ void BuiltInContent::Register(Engine::AssetTable& content)
                          object.AddComponent<DependencyCatalog>();
                          return object;
                      });
+    // A small magenta square, so that a picture that failed to load shows on screen.
+    constexpr int kMissingSide = 4;
+    auto texture = std::make_shared<Engine::Texture2D>(kMissingSide, kMissingSide);
+    texture->SetName(AssetLoadingExtensions::missingSpriteId);
+    texture->SetPixels32(kMissingSide, kMissingSide,
+                         std::vector<Engine::Color32>(kMissingSide * kMissingSide, Engine::Color32{255, 0, 255, 255}));
+    texture->Apply();
     content.Register(AssetLoadingExtensions::missingSpriteId,
-                     std::make_shared<Engine::Sprite>(AssetLoadingExtensions::missingSpriteId));
+                     Engine::Sprite::FromTexture(AssetLoadingExtensions::missingSpriteId, std::move(texture)));
 }
 
 } // namespace Ruvadi::Boot::Content

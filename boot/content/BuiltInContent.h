@@ -1,7 +1,8 @@
 #pragma once
 // The addressable content that the application carries in code: the dependency catalog object
 // ("dependency_catalog", an empty catalog until a content build provides one) and the missing-sprite picture
-// ("ui_missing_sprite_indicator"). Registered by the content start-up's boot method.
+// ("ui_missing_sprite_indicator", a 4 x 4 square of (255, 0, 255), so that a failed picture shows on screen).
+// Registered by the content start-up's boot method.
 
 namespace Ruvadi::Engine
 {

@@ -1,0 +1,523 @@
+#include "ui/controls/BasicImageUIControl.h"
+
+#include "boot/content/AssetLoadingExtensions.h"
+#include "boot/content/CancellationTokenSource.h"
+#include "core/Singleton.h"
+#include "engine/GameObject.h"
+#include "engine/Runtime.h"
+#include "engine/Sprite.h"
+#include "engine/SpriteAtlas.h"
+#include "engine/Texture2D.h"
+#include "engine/TextureRequest.h"
+#include "engine/ui/AspectRatioFitter.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UIEffect.h"
+#include "engine/ui/UIShadow.h"
+#include "engine/ui/UIShine.h"
+#include "engine/ui/VertexHelper.h"
+#include "ui/controls/VertexOffsets.h"
+#include "ui/framework/controls/IUIWebSettings.h"
+#include "ui/framework/controls/UIAssetLoadHelper.h"
+#include "ui/framework/controls/UIControlHelper.h"
+
+#include <cctype>
+#include <cmath>
+#include <string_view>
+#include <utility>
+
+namespace Ruvadi::UI::Controls
+{
+namespace
+{
+
+using Framework::ImageElementData;
+
+// The zero colour (the sum of the squares of its components below 1e-10) leaves the image's colour alone.
+bool IsZeroColor(const Engine::Color& color)
+{
+    return color.r * color.r + color.g * color.g + color.b * color.b + color.a * color.a < 1e-10f;
+}
+
+bool Finite(Engine::Vector2 value)
+{
+    return std::isfinite(value.x) && std::isfinite(value.y);
+}
+
+bool Finite(Engine::Vector3 value)
+{
+    return std::isfinite(value.x) && std::isfinite(value.y) && std::isfinite(value.z);
+}
+
+const char* ResultName(Engine::TextureRequestResult result)
+{
+    switch (result)
+    {
+    case Engine::TextureRequestResult::InProgress:
+        return "InProgress";
+    case Engine::TextureRequestResult::Success:
+        return "Success";
+    case Engine::TextureRequestResult::ConnectionError:
+        return "ConnectionError";
+    case Engine::TextureRequestResult::ProtocolError:
+        return "ProtocolError";
+    case Engine::TextureRequestResult::DataProcessingError:
+        return "DataProcessingError";
+    }
+    return "Unknown";
+}
+
+// Picture downloads go over TLS only; the trusted roots are the UI's web settings' when it names a file.
+std::unique_ptr<Engine::TextureRequest> MakeRequest(const std::string& url, std::string& error)
+{
+    constexpr std::string_view kScheme = "https://";
+    bool https = url.size() > kScheme.size();
+    for (std::size_t i = 0; https && i < kScheme.size(); ++i)
+        https = std::tolower(static_cast<unsigned char>(url[i])) == kScheme[i];
+    if (!https)
+    {
+        error = "only https addresses are fetched";
+        return nullptr;
+    }
+    auto request = Engine::TextureRequest::Get(url);
+    if (const auto* settings = Core::Singleton<Framework::IUIWebSettings>::Get()) // Get: none, the system's roots
+    {
+        if (auto caFile = settings->TrustedCaFile(); !caFile.empty())
+            request->SetCaCertificateFile(std::move(caFile));
+    }
+    return request;
+}
+
+} // namespace
+
+// One download of the control: the request is the control's, so dropping this ends the transfer and its completion.
+struct BasicImageUIControl::Download
+{
+    std::string Url;
+    std::unique_ptr<Engine::TextureRequest> Request;
+};
+
+BasicImageUIControl::BasicImageUIControl() = default;
+BasicImageUIControl::~BasicImageUIControl() = default;
+
+const Core::LogGroup& BasicImageUIControl::ImageLog()
+{
+    static const Core::LogGroup& s_log = Core::LogGroup::Create("ui.image_ui_control", Core::LogLevel::Error);
+    return s_log;
+}
+
+void BasicImageUIControl::SetAspectRatioFitter(Engine::AspectRatioFitter* fitter)
+{
+    _aspectRatioFitter = Engine::MakeWeakRef(fitter);
+}
+
+void BasicImageUIControl::SetEnableVertexManipulation(bool enable)
+{
+    _enableVertexManipulation = enable;
+    SetVerticesDirty();
+}
+
+void BasicImageUIControl::SetOffsets(std::vector<Engine::Vector3> offsets)
+{
+    _offsets = std::move(offsets);
+    SetVerticesDirty();
+}
+
+Core::Result<void> BasicImageUIControl::Register(bool registerFromList)
+{
+    Log().Debug("Register called {0}", Id());
+    return BoundUIControl::Register(registerFromList);
+}
+
+void BasicImageUIControl::Dispose()
+{
+    Log().Debug("Dispose called {0}", Id());
+    BoundUIControl::Dispose();
+}
+
+void BasicImageUIControl::FindComponents()
+{
+    _uiEffect = Engine::MakeWeakRef(Owner().GetComponent<Engine::UIEffect>());
+    _uiShadow = Engine::MakeWeakRef(Owner().GetComponent<Engine::UIShadow>());
+    if (auto* shine = Owner().GetComponent<Engine::UIShine>())
+        shine->SetEnabled(false);
+}
+
+void BasicImageUIControl::AfterRegistration()
+{
+    if (const auto* rect = Owner().GetComponent<Engine::RectTransform>())
+    {
+        _originalHeight = rect->GetRect().height;
+        _originalWidth = rect->GetRect().width;
+    }
+    // Registering again after a release on disable: the record shown before stays, so only what changed is applied.
+    if (m_shown)
+        _data = m_keptData;
+}
+
+void BasicImageUIControl::Render(const ImageElementData& record)
+{
+    // Compared with "nothing shown yet" on the first record (and after an unregistering), as the button does.
+    const bool first = !m_shown;
+    m_shown = true;
+    ImageElementData& shown = _data;
+
+    // 1. Fill.
+    if (record._fillValue != shown._fillValue || FillAmount() != shown._fillValue)
+    {
+        if (std::isfinite(record._fillValue))
+            SetFillAmount(record._fillValue);
+        else if (std::isfinite(shown._fillValue) || first)
+            Log().Error("Fill value {0} for element {1} is not a number; the fill stays", record._fillValue,
+                        record._elementId);
+    }
+    // 2. Callbacks: the loads this record starts report to the record's callbacks.
+    if (record._loadCompleteAction)
+        shown._loadCompleteAction = record._loadCompleteAction;
+    if (record._loadFailedAction)
+        shown._loadFailedAction = record._loadFailedAction;
+    // 3. Fill by scale.
+    if (record._fillValueByScale != shown._fillValueByScale)
+        SetFillAmountByScale(record._fillValueByScale);
+    // 4. Size by scale.
+    if (record._scaleMultiplier.x != shown._scaleMultiplier.x || record._scaleMultiplier.y != shown._scaleMultiplier.y)
+        SetSizeByScale(record._scaleMultiplier);
+    // 5. Position: the default position leaves the image where its screen put it.
+    if ((record._position.x != shown._position.x || record._position.y != shown._position.y) &&
+        record._position != ImageElementData::DefaultPosition)
+        SetPosition(record._position);
+    // 6. Picture by path.
+    if (record._atlasPath.empty())
+    {
+        if (record._imagePath.empty())
+            Log().Warning("invalid image path, cannot set new image for {0}", shown._elementId);
+        else if (first || shown._imagePath != record._imagePath || _releaseOnDisable)
+            SetImage(record._imagePath);
+    }
+    else if (first || shown._atlasPath != record._atlasPath || shown._imagePath != record._imagePath)
+        SetImageFromAtlas(record._imagePath, record._atlasPath);
+    // 7. Colour.
+    if (!IsZeroColor(record._color))
+        SetColor(record._color);
+    // 8. Download: a new URL, or a forced download not yet consumed (the flag's rise is one request).
+    const bool forced = record._forceDownload && (first || !shown._forceDownload);
+    if (!record._url.empty() && (record._url != shown._url || forced))
+        DownloadImage(record._url);
+    // 9. Texture handed over.
+    if (record._texture != nullptr && record._texture != shown._texture)
+        SetImageFromTexture(record._texture);
+    // 10, 11. Effects.
+    if (record._grayscaleEnabled != shown._grayscaleEnabled)
+        SetGrayscale(record._grayscaleEnabled);
+    if (record._shadowEnabled != shown._shadowEnabled)
+        SetShadow(record._shadowEnabled);
+    // 12. Enabled and active.
+    SetEnabled(!(_shouldOverrideEnabled && !_overrideEnableValue));
+    Owner().SetActive(_shouldOverrideSetActive ? _overrideActiveValue : record._isActive);
+}
+
+void BasicImageUIControl::SetFillAmount(float value)
+{
+    if (GetType() == Type::Filled)
+        Image::SetFillAmount(value);
+}
+
+void BasicImageUIControl::SetFillAmountByScale(Engine::Vector3 scale)
+{
+    if (!Finite(scale))
+    {
+        Log().Error("Fill scale ({0}, {1}, {2}) for element {3} is not finite; the scale stays", scale.x, scale.y,
+                    scale.z, Id());
+        return;
+    }
+    Owner().GetTransform().LocalScale = scale;
+}
+
+void BasicImageUIControl::SetSizeByScale(Engine::Vector2 multiplier)
+{
+    auto* rect = Owner().GetComponent<Engine::RectTransform>();
+    if (rect == nullptr)
+    {
+        Log().Warning("Image {0} has no rect to size", Id());
+        return;
+    }
+    // Checked before the rect is touched, so a refusal is one error and no side takes half of it.
+    if (!Finite(multiplier) || !(_originalWidth > 0.0f) || !(_originalHeight > 0.0f))
+    {
+        Log().Error("Could not size image {0} by ({1}, {2}) from its measured size {3} x {4}", Id(), multiplier.x,
+                    multiplier.y, _originalWidth, _originalHeight);
+        return;
+    }
+    rect->SetSizeWithCurrentAnchors(Engine::RectAxis::Vertical, multiplier.y * _originalHeight);
+    rect->SetSizeWithCurrentAnchors(Engine::RectAxis::Horizontal, multiplier.x * _originalWidth);
+}
+
+void BasicImageUIControl::SetPosition(Engine::Vector2 position)
+{
+    if (!Finite(position))
+    {
+        Log().Error("Position ({0}, {1}) for element {2} is not finite; the image stays", position.x, position.y,
+                    Id());
+        return;
+    }
+    Owner().GetTransform().LocalPosition = Engine::Vector3{position.x, position.y, 0.0f};
+}
+
+void BasicImageUIControl::SetColor(Engine::Color color)
+{
+    Graphic::SetColor(color);
+}
+
+void BasicImageUIControl::ClearColor()
+{
+    SetColor(Engine::Color::Clear());
+}
+
+std::function<void(const std::string&)>
+BasicImageUIControl::GuardedCallback(std::function<void(const std::string&)> action, const char* what) const
+{
+    if (!action)
+        return {};
+    return [self = Engine::MakeWeakRef<const Engine::Component>(this), action = std::move(action),
+            what](const std::string& path)
+    {
+        // A control that went meanwhile is not told.
+        if (const auto* control = static_cast<const BasicImageUIControl*>(self.Get()))
+            control->Guarded(what, [&] { action(path); });
+    };
+}
+
+void BasicImageUIControl::SetImage(const std::string& id)
+{
+    // Whatever the older load does, its completion is called off: a newer picture wins.
+    if (_imageCancellationTokenSource != nullptr)
+        _imageCancellationTokenSource->Cancel();
+    if (_imageLoadingHandle && _imageLoadingHandle->IsValid())
+        _imageLoadingHandle->Release();
+    _imageLoadingHandle.reset();
+    if (id.empty())
+    {
+        Log().Trace("{0} Could not load assigned sprite", _data._elementId);
+        return;
+    }
+    _imageCancellationTokenSource = std::make_shared<Boot::Content::CancellationTokenSource>();
+    auto handle = Boot::Content::AssetLoadingExtensions::LoadAsync(
+        *this, id, GuardedCallback(_data._loadCompleteAction, "Load complete action"), _imageCancellationTokenSource);
+    _imageLoadingHandle = handle;
+    handle.OnCompleted(
+        [self = Engine::MakeWeakRef<Engine::Component>(this)](const Engine::AsyncOperationHandle<Engine::Sprite>&)
+        {
+            if (auto* control = static_cast<BasicImageUIControl*>(self.Get()))
+            {
+                control->DropOwnSpriteIfReplaced();
+                control->UpdateAspectRatioFitter();
+            }
+        });
+}
+
+void BasicImageUIControl::SetImageFromAtlas(const std::string& imageId, const std::string& atlasPath)
+{
+    if (_atlasLoadingHandle && _atlasLoadingHandle->IsValid() &&
+        Framework::UIAssetLoadHelper::DidAtlasPathChange(atlasPath))
+    {
+        _atlasLoadingHandle->Release();
+        _atlasLoadingHandle.reset();
+    }
+    if (imageId.empty())
+    {
+        Log().Trace("Could not load assigned sprite");
+        return;
+    }
+    auto handle = Boot::Content::AssetLoadingExtensions::LoadAsync(*this, imageId, atlasPath);
+    // The handle it replaces stays held when the atlas did not change: the content system counts each load.
+    if (_atlasLoadingHandle && _atlasLoadingHandle->IsValid())
+        _atlasLoadingHandle->Release();
+    _atlasLoadingHandle = handle;
+    handle.OnCompleted(
+        [self = Engine::MakeWeakRef<Engine::Component>(this)](const Engine::AsyncOperationHandle<Engine::SpriteAtlas>&)
+        {
+            if (auto* control = static_cast<BasicImageUIControl*>(self.Get()))
+            {
+                control->DropOwnSpriteIfReplaced();
+                control->UpdateAspectRatioFitter();
+            }
+        });
+}
+
+void BasicImageUIControl::SetImageFromTexture(const std::shared_ptr<Engine::Texture2D>& texture)
+{
+    ShowOwnSprite(Framework::UIControlHelper::GetSpriteFromTexture2D(texture));
+    UpdateAspectRatioFitter();
+}
+
+void BasicImageUIControl::ShowOwnSprite(std::shared_ptr<Engine::Sprite> sprite)
+{
+    // The image is pointed at the new sprite before the old one goes, so it never shows a freed one.
+    SetSprite(sprite.get());
+    m_ownSprite = std::move(sprite);
+}
+
+void BasicImageUIControl::DropOwnSpriteIfReplaced()
+{
+    if (m_ownSprite != nullptr && GetSprite() != m_ownSprite.get())
+        m_ownSprite.reset();
+}
+
+void BasicImageUIControl::UpdateAspectRatioFitter()
+{
+    Engine::AspectRatioFitter* fitter = _aspectRatioFitter.Get();
+    const Engine::Sprite* sprite = GetSprite();
+    if (!_useAspectRatioFitter || fitter == nullptr || sprite == nullptr)
+        return;
+    const Engine::Rect rect = sprite->TextureRect();
+    if (!(rect.height > 0.0f))
+        return;
+    fitter->SetAspectRatio(rect.width / rect.height);
+}
+
+void BasicImageUIControl::DownloadImage(const std::string& url)
+{
+    AbortDownload();
+    std::string error;
+    auto request = MakeRequest(url, error);
+    if (request == nullptr)
+    {
+        Log().Error("Could not download image from url {0} - error {1}", url, error);
+        ShowMissingIndicator();
+        if (auto failed = GuardedCallback(_data._loadFailedAction, "Load failed action"))
+            failed(url);
+        return;
+    }
+    auto download = std::make_shared<Download>();
+    download->Url = url;
+    download->Request = std::move(request);
+    _downloadImageWebRequest = download;
+    // The completion runs on a later frame of the runtime, enabled or not; it is dropped with the request, so an
+    // aborted download or a control that went is never called back.
+    download->Request->Send(GetRuntime(),
+                            [self = Engine::MakeWeakRef<Engine::Component>(this),
+                             weak = std::weak_ptr<Download>(download)](Engine::TextureRequest&)
+                            {
+                                auto* control = static_cast<BasicImageUIControl*>(self.Get());
+                                auto finished = weak.lock();
+                                if (control == nullptr || finished == nullptr ||
+                                    control->_downloadImageWebRequest != finished)
+                                    return;
+                                control->FinishDownload(*finished);
+                            });
+}
+
+void BasicImageUIControl::FinishDownload(const Download& download)
+{
+    // Kept alive for this step: the control lets go of it below.
+    const std::shared_ptr<Download> keep = _downloadImageWebRequest;
+    const Engine::TextureRequest& request = *download.Request;
+    Log().Trace("[DownloadImage] Download Image Web Request result : {0}", ResultName(request.Result()));
+    if (request.Result() == Engine::TextureRequestResult::Success && request.Texture() != nullptr)
+    {
+        ShowOwnSprite(Framework::UIControlHelper::GetSpriteFromTexture2D(request.Texture()));
+        UpdateAspectRatioFitter();
+        _downloadImageWebRequest = nullptr;
+        if (auto complete = GuardedCallback(_data._loadCompleteAction, "Load complete action"))
+            complete(download.Url);
+        return;
+    }
+    ShowMissingIndicator();
+    _downloadImageWebRequest = nullptr;
+    if (auto failed = GuardedCallback(_data._loadFailedAction, "Load failed action"))
+        failed(download.Url);
+    Log().Error("Could not download image from url {0} - error {1}", download.Url, request.Error());
+}
+
+void BasicImageUIControl::ShowMissingIndicator()
+{
+    SetImage(Boot::Content::AssetLoadingExtensions::missingSpriteId);
+}
+
+void BasicImageUIControl::AbortDownload()
+{
+    // Destroying the request ends its transfer and drops its completion.
+    _downloadImageWebRequest = nullptr;
+}
+
+void BasicImageUIControl::SetGrayscale(bool enable)
+{
+    Engine::UIEffect* effect = _uiEffect.Get();
+    if (effect == nullptr)
+    {
+        effect = Owner().GetComponent<Engine::UIEffect>();
+        if (effect == nullptr)
+            effect = &Owner().AddComponent<Engine::UIEffect>();
+        _uiEffect = Engine::MakeWeakRef(effect);
+    }
+    effect->SetEffectMode(enable ? Engine::EffectMode::Grayscale : Engine::EffectMode::None);
+}
+
+void BasicImageUIControl::SetShadow(bool enable)
+{
+    Engine::UIShadow* shadow = _uiShadow.Get();
+    if (shadow == nullptr)
+    {
+        shadow = Owner().GetComponent<Engine::UIShadow>();
+        if (shadow == nullptr)
+            shadow = &Owner().AddComponent<Engine::UIShadow>();
+        _uiShadow = Engine::MakeWeakRef(shadow);
+    }
+    shadow->SetEnabled(enable);
+}
+
+void BasicImageUIControl::ReleaseSpriteLoads()
+{
+    if (_imageLoadingHandle && _imageLoadingHandle->IsValid())
+        _imageLoadingHandle->Release();
+    if (_atlasLoadingHandle && _atlasLoadingHandle->IsValid())
+        _atlasLoadingHandle->Release();
+    _imageLoadingHandle.reset();
+    _atlasLoadingHandle.reset();
+}
+
+void BasicImageUIControl::ReleaseLoads()
+{
+    m_keptData = _data;
+    m_releasing = true;
+    ReleaseSpriteLoads();
+}
+
+void BasicImageUIControl::OnCleanup()
+{
+    ReleaseSpriteLoads();
+    if (m_releasing)
+    {
+        // A release on disable: the record shown is kept for the next registration; the download goes on.
+        m_releasing = false;
+        return;
+    }
+    m_shown = false;
+    m_keptData = {};
+    if (_imageCancellationTokenSource != nullptr)
+    {
+        _imageCancellationTokenSource->Cancel();
+        _imageCancellationTokenSource->Dispose();
+        _imageCancellationTokenSource = nullptr;
+    }
+    AbortDownload();
+    // The sprites the control made go with it; the image shows none of them any more.
+    if (m_ownSprite != nullptr && GetSprite() == m_ownSprite.get())
+        SetSprite(nullptr);
+    m_ownSprite.reset();
+}
+
+void BasicImageUIControl::OnEnable()
+{
+    if (_initialLoad)
+        _initialLoad = false;
+    BoundUIControl::OnEnable();
+}
+
+void BasicImageUIControl::OnPopulateMesh(Engine::VertexHelper& mesh)
+{
+    Image::OnPopulateMesh(mesh);
+    if (_enableVertexManipulation)
+        ApplyVertexOffsets(mesh, _offsets);
+}
+
+} // namespace Ruvadi::UI::Controls

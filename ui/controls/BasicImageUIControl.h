@@ -1,0 +1,145 @@
+#pragma once
+// An image bound to an ImageElement: the engine's image on the bound-control shape. It shows the element's picture
+// (a sprite loaded by address, a sprite of an atlas, a texture handed over in the record, or a picture downloaded
+// from an https URL) and follows the record's fill, scale, size, position, colour, grayscale and shadow. With the
+// release flag set it gives its loads back when disabled and registers again when enabled. Main thread only.
+//
+//     auto& badge = object.AddComponent<BasicImageUIControl>();   // on an object with a rect, under a canvas
+//     badge.SetId("Sample_Controller.Badge");
+//     badge.Register(/*registerFromList*/ false);
+//
+// Ownership: the sprites the control makes (over a handed-over or a downloaded texture) and the downloaded textures
+// are the control's; a replaced one is released once the image shows another picture, and all go when the control is
+// unregistered. A texture handed over in a record stays the record owner's (the control's sprite only shares it).
+
+#include "engine/AsyncOperationHandle.h"
+#include "engine/Color.h"
+#include "engine/Vector2.h"
+#include "engine/Vector3.h"
+#include "engine/WeakRef.h"
+#include "engine/ui/Image.h"
+#include "ui/controls/BoundUIControl.h"
+#include "ui/framework/elements/ImageElement.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Ruvadi::Boot::Content
+{
+class CancellationTokenSource;
+}
+
+namespace Ruvadi::Engine
+{
+class AspectRatioFitter;
+class Sprite;
+class SpriteAtlas;
+class Texture2D;
+class TextureRequest;
+class UIEffect;
+class UIShadow;
+class VertexHelper;
+} // namespace Ruvadi::Engine
+
+namespace Ruvadi::UI::Controls
+{
+
+inline constexpr BoundControlTraits kImageTraits{.Channels = kPositionCharacterInfo,
+                                                 .CharacterIds = true,
+                                                 .WorldCamera = true,
+                                                 .KeepsListFlag = true,
+                                                 .Release = ReleaseOnDisable::ReleaseAndRegisterAgain};
+
+class BasicImageUIControl : public BoundUIControl<Engine::Image, Framework::ImageElementData, kImageTraits>
+{
+public:
+    BasicImageUIControl();
+    ~BasicImageUIControl() override;
+
+    // Template settings.
+    void SetUseAspectRatioFitter(bool use) { _useAspectRatioFitter = use; }
+    void SetAspectRatioFitter(Engine::AspectRatioFitter* fitter);
+    void SetEnableVertexManipulation(bool enable);
+    void SetOffsets(std::vector<Engine::Vector3> offsets);
+    [[nodiscard]] const std::vector<Engine::Vector3>& Offsets() const { return _offsets; }
+
+    // Logs the registration, then the shape's steps (the effects looked up, the rect's size measured, the binding).
+    Core::Result<void> Register(bool registerFromList) override;
+    void Dispose() override;
+
+    // Only a filled image takes a fill amount.
+    virtual void SetFillAmount(float value);
+    void SetFillAmountByScale(Engine::Vector3 scale);
+    // The rect's height and width become the multiplier times the size measured at registration (anchors kept).
+    // Refused with one error when that size is 0 on a side or the multiplier is not finite.
+    void SetSizeByScale(Engine::Vector2 multiplier);
+    void SetPosition(Engine::Vector2 position);
+    void SetColor(Engine::Color color);
+    void ClearColor();
+    // Loads the sprite at the address (the completion of an older load is cancelled).
+    void SetImage(const std::string& id);
+    void SetImageFromAtlas(const std::string& imageId, const std::string& atlasPath);
+    // A sprite over the whole texture, pivot at the centre; the texture stays its giver's.
+    void SetImageFromTexture(const std::shared_ptr<Engine::Texture2D>& texture);
+    // Downloads the picture at the https URL on the frame loop's host; a download still in flight is aborted.
+    void DownloadImage(const std::string& url);
+    void UpdateAspectRatioFitter();
+
+    // Whether a download of this control is in flight.
+    [[nodiscard]] bool Downloading() const { return _downloadImageWebRequest != nullptr; }
+    // The sprite the control made and shows (over a handed-over or downloaded texture); null when none.
+    [[nodiscard]] const Engine::Sprite* OwnSprite() const { return m_ownSprite.get(); }
+
+    [[nodiscard]] static const Core::LogGroup& ImageLog();
+
+protected:
+    [[nodiscard]] const Core::LogGroup& Log() const override { return ImageLog(); }
+    void FindComponents() override;
+    void AfterRegistration() override;
+    void Render(const Framework::ImageElementData& record) override;
+    void OnCleanup() override;
+    void ReleaseLoads() override;
+    void OnEnable() override;
+    void OnPopulateMesh(Engine::VertexHelper& mesh) override;
+
+private:
+    struct Download;
+
+    void ReleaseSpriteLoads();
+    void AbortDownload();
+    // Shows a sprite the control made, releasing the one it showed before.
+    void ShowOwnSprite(std::shared_ptr<Engine::Sprite> sprite);
+    // Drops the control's own sprite once the image no longer shows it.
+    void DropOwnSpriteIfReplaced();
+    void ShowMissingIndicator();
+    void FinishDownload(const Download& download);
+    [[nodiscard]] std::function<void(const std::string&)> GuardedCallback(
+        std::function<void(const std::string&)> action, const char* what) const;
+    void SetGrayscale(bool enable);
+    void SetShadow(bool enable);
+
+    bool _useAspectRatioFitter = false;
+    bool _enableVertexManipulation = false;
+    bool _initialLoad = true;
+    float _originalWidth = 0.0f;
+    float _originalHeight = 0.0f;
+    std::vector<Engine::Vector3> _offsets;
+    Engine::WeakRef<Engine::AspectRatioFitter> _aspectRatioFitter;
+    Engine::WeakRef<Engine::UIEffect> _uiEffect;
+    Engine::WeakRef<Engine::UIShadow> _uiShadow;
+    std::optional<Engine::AsyncOperationHandle<Engine::Sprite>> _imageLoadingHandle;
+    std::optional<Engine::AsyncOperationHandle<Engine::SpriteAtlas>> _atlasLoadingHandle;
+    std::shared_ptr<Boot::Content::CancellationTokenSource> _imageCancellationTokenSource;
+    // The download in flight: the control owns the request, the routine only watches it, so destroying it here ends
+    // the transfer and the routine.
+    std::shared_ptr<Download> _downloadImageWebRequest;
+    std::shared_ptr<Engine::Sprite> m_ownSprite;
+    // What a release on disable keeps of the record shown, so that registering again applies only what changed.
+    Framework::ImageElementData m_keptData;
+    bool m_shown = false;
+    bool m_releasing = false;
+};
+
+} // namespace Ruvadi::UI::Controls

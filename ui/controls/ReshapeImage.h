@@ -1,0 +1,34 @@
+#pragma once
+// A plain image that bends its mesh: after the image has built its vertices, each vertex moves by the template
+// offset of its index (vertices past the last offset stay). Main thread only.
+//
+//     auto& slanted = object.AddComponent<ReshapeImage>();
+//     slanted.SetOffsets({{0, 0, 0}, {20, 0, 0}, {20, 0, 0}, {0, 0, 0}});   // the top edge moves right
+
+#include "engine/Vector3.h"
+#include "engine/ui/Image.h"
+
+#include <utility>
+#include <vector>
+
+namespace Ruvadi::UI::Controls
+{
+
+class ReshapeImage final : public Engine::Image
+{
+public:
+    void SetOffsets(std::vector<Engine::Vector3> offsets)
+    {
+        _offsets = std::move(offsets);
+        SetVerticesDirty();
+    }
+    [[nodiscard]] const std::vector<Engine::Vector3>& Offsets() const { return _offsets; }
+
+protected:
+    void OnPopulateMesh(Engine::VertexHelper& mesh) override;
+
+private:
+    std::vector<Engine::Vector3> _offsets;
+};
+
+} // namespace Ruvadi::UI::Controls
