@@ -4,13 +4,17 @@
 #include "app/ControlsPicturesController.h"
 #include "app/ControlsPicturesScene.h"
 #include "app/ControlsSampleHost.h"
+#include "boot/content/AssetLoadingExtensions.h"
 #include "boot/content/BuiltInContent.h"
 #include "boot/services/QRCodeManager.h"
 #include "core/LogGroup.h"
 #include "core/Singleton.h"
 #include "engine/AppInfo.h"
+#include "engine/AssetTable.h"
 #include "engine/Color32.h"
+#include "engine/ContentFolder.h"
 #include "engine/DeviceCameras.h"
+#include "engine/FileStore.h"
 #include "engine/GameObject.h"
 #include "engine/LiveCount.h"
 #include "engine/ManualClock.h"
@@ -27,6 +31,7 @@
 #include "ui/framework/manager/UIManager.h"
 
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -75,6 +80,25 @@ std::string ShownSize(Engine::Runtime& runtime, const char* path)
     if (sprite == nullptr || sprite->Texture() == nullptr)
         return "none";
     return std::to_string(sprite->Texture()->Width()) + "x" + std::to_string(sprite->Texture()->Height());
+}
+
+// The content folder gives its PNG files as textures; the badge is loaded as a sprite, so its key gives a sprite over
+// the whole picture of its file (read when the key is first loaded, as the folder's own kinds are).
+void RegisterBadgeSprite(Engine::Runtime& runtime, const std::string& folder)
+{
+    const std::string key = ControlsPicturesController::kBadgePath;
+    const std::filesystem::path file = std::filesystem::path(folder) / (key + ".png");
+    runtime.Content().RegisterLoader(
+        key,
+        [key, file]() -> Engine::AssetTable::Made
+        {
+            const auto content = Engine::FileStore::Read(file.string(), Engine::ContentFolder::kMaxFileBytes);
+            auto texture = std::make_shared<Engine::Texture2D>();
+            if (!content.Result.Ok() ||
+                !texture->LoadImage({reinterpret_cast<const std::uint8_t*>(content.Bytes.data()), content.Bytes.size()}))
+                return {nullptr, "Content " + key + ": " + file.string() + " is not a PNG picture"};
+            return {Engine::Sprite::FromTexture(key, std::move(texture)), {}};
+        });
 }
 
 // The camera's picture given none: the code of the sample's text, upright amid white.
@@ -210,7 +234,9 @@ int ControlsPicturesSample::Run(const AppOptions& options)
                                                     Engine::ContentFolder::Keys::AlsoWithoutExtension);
         if (!error.empty())
             Log().Error("controls-sample: {0}", error);
+        RegisterBadgeSprite(runtime, folder);
     }
+    const auto indicator = Boot::Content::AssetLoadingExtensions::SetMissingSpriteIndicator();
     auto codes = std::make_shared<Boot::Services::QRCodeManager>();
     const auto codesSwap = Core::Singleton<Boot::Services::IQRCodeManager>::Temp(codes);
     if (!options.CameraImage.empty())
@@ -252,6 +278,7 @@ int ControlsPicturesSample::Run(const AppOptions& options)
 
     host.RunFrames(options.Frames.value_or(kDefaultFrames), frameSeconds, [&webSteps] { webSteps.BeforeFrame(); });
     const bool finished = host.Finish();
+    Boot::Content::AssetLoadingExtensions::ReleaseMissingSpriteIndicator(indicator);
     webSteps.BeforeFrame();
     Log().Info("controls-sample: pictures done, scan threads {0}, camera playing {1}, live textures {2}", 0, "false",
                Engine::LiveCount<Engine::Texture2D>::Live());

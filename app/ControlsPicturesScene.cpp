@@ -2,15 +2,48 @@
 
 #include "app/ControlsPicturesController.h"
 #include "app/ControlsSampleScene.h"
+#include "engine/Color.h"
 #include "engine/GameObject.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/LayoutPaths.h"
+#include "ui/controls/BasicImageUIControl.h"
+#include "ui/controls/CustomAngleFilledImageUIControl.h"
 
 namespace Ruvadi::App
 {
+namespace
+{
+
+// A control of the element NAME on the node of the same name, or null without that node. An image control is the
+// node's graphic itself, drawn in the colour given until its picture comes, and takes no touches.
+template <typename Control> Control* AddControl(Engine::GameObject& document, const char* name, Engine::Color color)
+{
+    Engine::GameObject* node = Engine::LayoutPaths::FindObject(document, name);
+    if (node == nullptr)
+        return nullptr;
+    auto& control = node->AddComponent<Control>();
+    control.Engine::Graphic::SetColor(color);
+    control.SetRaycastTarget(false);
+    control.SetId(ControlsPicturesController::FullId(name));
+    return &control;
+}
+
+} // namespace
 
 void ControlsPicturesScene::AddControls(Engine::GameObject& document)
 {
-    (void)document;
+    const Engine::Color white(1.0f, 1.0f, 1.0f, 1.0f);
+    (void)AddControl<UI::Controls::BasicImageUIControl>(document, ControlsPicturesController::kBadge, white);
+    (void)AddControl<UI::Controls::BasicImageUIControl>(document, ControlsPicturesController::kMissing, white);
+    (void)AddControl<UI::Controls::BasicImageUIControl>(document, ControlsPicturesController::kPortrait, white);
+    if (auto* arc = AddControl<UI::Controls::CustomAngleFilledImageUIControl>(document, ControlsPicturesController::kArc,
+                                                                               kArcColor))
+    {
+        arc->SetType(Engine::Image::Type::Filled);
+        arc->SetFillMethod(Engine::Image::FillMethod::Radial360);
+        arc->SetFillAngles(kArcStartAngle, kArcEndAngle);
+    }
 }
 
 void ControlsPicturesScene::Register(Engine::Runtime& runtime)

@@ -4,6 +4,8 @@
 // missing picture, a portrait, an arc, a backdrop, a QR code and a scanner, each with its label); the builder adds
 // the picture controls on their nodes. Main thread only.
 
+#include "engine/Color.h"
+
 #include <string_view>
 
 namespace Ruvadi::Engine
@@ -25,6 +27,7 @@ public:
     // The arc fills clockwise from 90 to 270 degrees of a radial image.
     static constexpr float kArcStartAngle = 90.0f;
     static constexpr float kArcEndAngle = 270.0f;
+    static constexpr Engine::Color kArcColor{0.902f, 0.318f, 0.0f, 1.0f}; // (230, 81, 0)
 
     // Registers the scene's builder and its addressable name ("scene_ControlsPictures").
     static void Register(Engine::Runtime& runtime);
