@@ -14,6 +14,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <chrono>
 #include <cstdint>
 #include <exception>
 #include <vector>
@@ -259,6 +260,12 @@ void FakeWebServer::Handle(const httplib::Request& request, httplib::Response& r
                                       [](std::size_t /*offset*/, std::size_t /*length*/, httplib::DataSink& /*sink*/)
                                       { return false; });
         return Finish(request, "closed");
+    case FakeWebAnswer::Fault::Oversized:
+        response.set_content(std::string(script.BodyBytes, 'x'), std::string(route->AnswerType));
+        return Finish(request, "200");
+    case FakeWebAnswer::Fault::Slow:
+        WaitUnlessStopped(script.DelayMs);
+        break;
     case FakeWebAnswer::Fault::None:
         break;
     }
@@ -276,6 +283,12 @@ void FakeWebServer::StallUntilStopped(const httplib::Request& request)
     ++m_stalled;
     m_released.wait(lock, [this] { return m_stopping; });
     --m_stalled;
+}
+
+void FakeWebServer::WaitUnlessStopped(int delayMs)
+{
+    std::unique_lock lock(m_mutex);
+    m_released.wait_for(lock, std::chrono::milliseconds(delayMs), [this] { return m_stopping; });
 }
 
 void FakeWebServer::Finish(const httplib::Request& request, const std::string& outcome)

@@ -3,8 +3,8 @@
 // at each start, answering the client-configuration service's and the login front end's endpoints (and the portrait
 // CDN's pictures) from a route table over the shared account store. Each endpoint's next answers can be scripted (a
 // status of its own, an empty value, a text of the script's own, HTTP 500, a body that does not parse, a stall that
-// lasts until the server stops). Started in-process by the app and by tests; its requests are answered on the server's
-// threads, everything else may be called from any thread.
+// lasts until the server stops, a slow answer, an oversized body). Started in-process by the app and by tests; its
+// requests are answered on the server's threads, everything else may be called from any thread.
 //
 //     auto web = FakeWebServer::Start(dataFolder + "/fake-web", accounts);
 //     creator = GuestTokenCreatorServer("https://" + (*web)->Host() + "/plfe", apiKey, deviceId, (*web)->CaFile());
@@ -60,6 +60,8 @@ struct FakeWebAnswer
         Unparsable, // HTTP 200 with a body that is not the endpoint's answer message
         Stall,      // no answer until the server stops (past any client's limit)
         Close,      // HTTP 200 headers announcing a body, then the connection closes without it
+        Slow,       // the endpoint's own answer, after DelayMs (sooner when the server stops)
+        Oversized,  // HTTP 200 with a body of BodyBytes bytes of the answer's type that is no answer
     };
     Fault Kind = Fault::None;
     std::int32_t Status = 1; // the endpoint's own status value (for the guest token: 1 SUCCESS, 4 DISABLED, ...)
@@ -69,26 +71,40 @@ struct FakeWebAnswer
     std::optional<std::string> StatusText;
     // This value in place of the one the endpoint normally gives (the configuration answer's "serverURL").
     std::optional<std::string> Value;
+    int DelayMs = 0;           // Slow: how long the answer waits
+    std::size_t BodyBytes = 0; // Oversized: the size of the body
 
     [[nodiscard]] static FakeWebAnswer WithStatus(std::int32_t status, bool emptyValue = false)
     {
-        return FakeWebAnswer{Fault::None, status, emptyValue, std::nullopt, std::nullopt};
+        return FakeWebAnswer{Fault::None, status, emptyValue, std::nullopt, std::nullopt, 0, 0};
     }
     [[nodiscard]] static FakeWebAnswer WithFault(Fault fault)
     {
-        return FakeWebAnswer{fault, 1, false, std::nullopt, std::nullopt};
+        return FakeWebAnswer{fault, 1, false, std::nullopt, std::nullopt, 0, 0};
     }
     [[nodiscard]] static FakeWebAnswer WithHttpStatus(std::int32_t httpStatus)
     {
-        return FakeWebAnswer{Fault::HttpStatus, httpStatus, false, std::nullopt, std::nullopt};
+        return FakeWebAnswer{Fault::HttpStatus, httpStatus, false, std::nullopt, std::nullopt, 0, 0};
     }
     [[nodiscard]] static FakeWebAnswer WithStatusText(std::string text)
     {
-        return FakeWebAnswer{Fault::None, 1, false, std::move(text), std::nullopt};
+        return FakeWebAnswer{Fault::None, 1, false, std::move(text), std::nullopt, 0, 0};
     }
     [[nodiscard]] static FakeWebAnswer WithValue(std::int32_t status, std::string value)
     {
-        return FakeWebAnswer{Fault::None, status, false, std::nullopt, std::move(value)};
+        return FakeWebAnswer{Fault::None, status, false, std::nullopt, std::move(value), 0, 0};
+    }
+    [[nodiscard]] static FakeWebAnswer Slow(int delayMs)
+    {
+        FakeWebAnswer answer = WithFault(Fault::Slow);
+        answer.DelayMs = delayMs;
+        return answer;
+    }
+    [[nodiscard]] static FakeWebAnswer Oversized(std::size_t bodyBytes)
+    {
+        FakeWebAnswer answer = WithFault(Fault::Oversized);
+        answer.BodyBytes = bodyBytes;
+        return answer;
     }
 };
 
@@ -182,6 +198,7 @@ private:
     void Handle(const httplib::Request& request, httplib::Response& response);
     [[nodiscard]] FakeWebAnswer NextAnswer(std::string_view path);
     void StallUntilStopped(const httplib::Request& request);
+    void WaitUnlessStopped(int delayMs);
     void Finish(const httplib::Request& request, const std::string& outcome);
 
     Reply AnswerClientConfig(const httplib::Request& request, const FakeWebAnswer& script);

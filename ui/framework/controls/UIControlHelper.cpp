@@ -21,6 +21,7 @@
 #include "ui/framework/manager/EvtUIControlInfoRequest.h"
 
 #include <cctype>
+#include <exception>
 #include <utility>
 
 namespace Ruvadi::UI::Framework
@@ -203,44 +204,145 @@ void UIControlHelper::InvokeGameObjectInfoCallback(const EvtUIControlInfoRequest
         evt.UIInfoUpdateCallback(entityId, nullptr, go, cam, nullptr);
 }
 
-void UIControlHelper::DownloadAndApplyTexture(std::string url, Engine::Image& image)
+// What a download's handle and its routine share. The routine keeps it until it ends; the handle empties it.
+struct TextureDownload::State
 {
-    if (!IsHttpsUrl(url))
+    std::string Url;
+    std::unique_ptr<Engine::TextureRequest> Request;
+    UIControlHelper::TextureDownloadCompletion OnDone;
+    bool Done = false;
+
+    void End()
     {
-        Log().Error("Could not download {0} - error: {1}", url, "only https addresses are fetched");
-        return;
+        Done = true;
+        OnDone = nullptr;
+        Request.reset(); // ends the transfer: its completion is dropped with it
     }
+};
+
+TextureDownload::TextureDownload(std::shared_ptr<State> state) : m_state(std::move(state)) {}
+
+TextureDownload::~TextureDownload()
+{
+    Cancel();
+}
+
+void TextureDownload::Cancel()
+{
+    if (m_state != nullptr)
+        m_state->End();
+}
+
+bool TextureDownload::IsDone() const
+{
+    return m_state == nullptr || m_state->Done;
+}
+
+const std::string& TextureDownload::Url() const
+{
+    static const std::string s_none;
+    return m_state != nullptr ? m_state->Url : s_none;
+}
+
+namespace
+{
+
+// Starts the download's routine; the routine owns the state, the caller may keep it to end the download.
+Core::Result<std::shared_ptr<TextureDownload::State>>
+StartTextureDownload(std::string url, UIControlHelper::TextureDownloadCompletion onDone)
+{
+    using Failure = Core::Result<std::shared_ptr<TextureDownload::State>>;
+    if (!IsHttpsUrl(url))
+        return Failure::Fail(Core::ErrorCode::InvalidInput, "only https addresses are fetched");
     auto* host = DownloadHost();
     if (host == nullptr)
-    {
-        Log().Error("Could not download {0} - error: {1}", url, "no frame loop to run the download");
-        return;
-    }
-    std::shared_ptr<Engine::TextureRequest> request = Engine::TextureRequest::Get(url);
+        return Failure::Fail(Core::ErrorCode::Unsupported, "no frame loop to run the download");
+    auto state = std::make_shared<TextureDownload::State>();
+    state->Url = url;
+    state->OnDone = std::move(onDone);
+    state->Request = Engine::TextureRequest::Get(std::move(url));
+    std::size_t maxBytes = IUIWebSettings::kDefaultMaxResponseBytes;
+    long timeoutSeconds = IUIWebSettings::kDefaultTimeoutSeconds;
     if (const auto* settings = Core::Singleton<IUIWebSettings>::Get()) // Get: none, the system's roots
     {
         if (auto caFile = settings->TrustedCaFile(); !caFile.empty())
-            request->SetCaCertificateFile(std::move(caFile));
+            state->Request->SetCaCertificateFile(std::move(caFile));
+        maxBytes = settings->MaxResponseBytes();
+        timeoutSeconds = settings->TimeoutSeconds();
     }
-    // The routine owns the request: it goes when the routine ends, finished or abandoned.
-    host->StartRoutine(
-        [request, target = Engine::MakeWeakRef(&image), runtime = &host->GetRuntime(), sent = false]() mutable
+    state->Request->SetMaxResponseBytes(maxBytes);
+    state->Request->SetTimeoutSeconds(timeoutSeconds);
+    const auto id = host->StartRoutine(
+        [state, runtime = &host->GetRuntime(), sent = false]() mutable
         {
+            if (state->Request == nullptr)
+                return Engine::RoutineWait::Finish(); // cancelled
             if (!sent)
             {
                 sent = true;
-                request->Send(*runtime, {});
-                return Engine::RoutineWait::Until([request]() { return request->IsDone(); });
+                state->Request->Send(*runtime, {});
+                return Engine::RoutineWait::Until([state]()
+                                                  { return state->Request == nullptr || state->Request->IsDone(); });
             }
-            if (request->Result() != Engine::TextureRequestResult::Success)
-            {
-                Log().Error("Could not download {0} - error: {1}", request->Url(), request->Error());
+            // Taken out first: the completion may drop the handle, or start the requester's next download.
+            const std::unique_ptr<Engine::TextureRequest> request = std::move(state->Request);
+            const UIControlHelper::TextureDownloadCompletion done = std::move(state->OnDone);
+            state->End();
+            if (!done)
                 return Engine::RoutineWait::Finish();
+            try
+            {
+                done(*request);
             }
-            if (auto* live = target.Get())
-                Apply(*live, request->Texture());
+            catch (const std::exception& e)
+            {
+                UIControlHelper::Log().Error("The completion of the download of {0} failed: {1}", request->Url(),
+                                             e.what());
+            }
+            catch (...)
+            {
+                UIControlHelper::Log().Error("The completion of the download of {0} failed", request->Url());
+            }
             return Engine::RoutineWait::Finish();
+        },
+        [weak = std::weak_ptr<TextureDownload::State>(state)]()
+        {
+            if (auto abandoned = weak.lock())
+                abandoned->End();
         });
+    if (id == Engine::RoutineHost::kRefused)
+        return Failure::Fail(Core::ErrorCode::Unsupported, "no frame loop to run the download");
+    return Failure::Ok(std::move(state));
+}
+
+} // namespace
+
+Core::Result<std::unique_ptr<TextureDownload>> UIControlHelper::DownloadTexture(std::string url,
+                                                                                TextureDownloadCompletion onDone)
+{
+    auto started = StartTextureDownload(std::move(url), std::move(onDone));
+    if (!started)
+        return Core::Result<std::unique_ptr<TextureDownload>>::Fail(started.Error().Code, started.Error().Message);
+    return Core::Result<std::unique_ptr<TextureDownload>>::Ok(std::make_unique<TextureDownload>(std::move(*started)));
+}
+
+void UIControlHelper::DownloadAndApplyTexture(std::string url, Engine::Image& image)
+{
+    // No handle is kept: the download runs to its end, and the image is held weakly.
+    auto started =
+        StartTextureDownload(url,
+                             [target = Engine::MakeWeakRef(&image)](const Engine::TextureRequest& done)
+                             {
+                                 if (done.Result() != Engine::TextureRequestResult::Success)
+                                 {
+                                     Log().Error("Could not download {0} - error: {1}", done.Url(), done.Error());
+                                     return;
+                                 }
+                                 if (auto* live = target.Get())
+                                     Apply(*live, done.Texture());
+                             });
+    if (!started)
+        Log().Error("Could not download {0} - error: {1}", url, started.Error().Message);
 }
 
 } // namespace Ruvadi::UI::Framework

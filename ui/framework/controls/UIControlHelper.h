@@ -7,7 +7,11 @@
 //     UIControlHelper::DownloadAndApplyTexture(portraitUrl, image);
 
 #include "core/LogGroup.h"
+#include "core/Result.h"
+#include "engine/WeakRef.h"
+#include "ui/framework/controls/TextureDownload.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -20,6 +24,7 @@ class GameObject;
 class Image;
 class Sprite;
 class Texture2D;
+class TextureRequest;
 } // namespace Ruvadi::Engine
 
 namespace Ruvadi::Protos::Gmt
@@ -69,6 +74,30 @@ public:
     // The same answer for a scene object that is no control, at once; nothing without a camera.
     static void InvokeGameObjectInfoCallback(const EvtUIControlInfoRequest& evt, const std::string& entityId,
                                              Engine::GameObject& go, Engine::Camera* cam);
+
+    using TextureDownloadCompletion = std::function<void(const Engine::TextureRequest& done)>;
+
+    // Starts a picture download on the update manager's host: https only, the body capped and the transfer timed
+    // out per IUIWebSettings (8 MiB and 30 s without one), trusting its CA file. Refused before anything is
+    // requested for any other scheme or without a frame loop (the failure's message says why; the caller logs
+    // it). The completion runs on a later frame in every outcome (Result() says which: a body that is not an
+    // image is the data-processing error) unless the handle went first; an exception from it is logged.
+    [[nodiscard]] static Core::Result<std::unique_ptr<TextureDownload>>
+    DownloadTexture(std::string url, TextureDownloadCompletion onDone);
+    // The same, called back only while target (an engine component) lives: the completion holds it weakly.
+    template <typename T>
+    [[nodiscard]] static Core::Result<std::unique_ptr<TextureDownload>>
+    DownloadTexture(std::string url, T& target,
+                    std::function<void(T& target, const Engine::TextureRequest& done)> onDone)
+    {
+        return DownloadTexture(
+            std::move(url),
+            [weak = Engine::MakeWeakRef(&target), onDone = std::move(onDone)](const Engine::TextureRequest& done)
+            {
+                if (T* live = weak.Get())
+                    onDone(*live, done);
+            });
+    }
 
     // Downloads the picture at url (https only) and shows it in the image. A failure is logged and leaves the image
     // as it was; an image destroyed before the answer is not touched.

@@ -23,6 +23,7 @@
 #include "ui/framework/controls/UIWebSettings.h"
 #include "ui/framework/manager/EvtUIControlInfoRequest.h"
 #include "ui/framework/tests/ControlTestKit.h"
+#include "ui/framework/tests/FakeWebPictures.h"
 
 #include <gtest/gtest.h>
 
@@ -188,58 +189,26 @@ class PictureDownload : public testing::Test
 protected:
     void SetUp() override
     {
-        auto started = FakeGame::FakeWebServer::Start(m_folder.string(), m_accounts);
-        ASSERT_TRUE(started) << started.Error().Message;
-        m_web = std::move(*started);
-        m_trust = Core::Singleton<IUIWebSettings>::Temp(std::make_shared<UIWebSettings>(m_web->CaFile()));
+        ASSERT_TRUE(m_pictures.Start());
+        m_web = &m_pictures.Web();
         m_web->Content().Put("portrait", PngBytes(8, 6));
         m_web->Content().Put("not_a_picture", "plain text, no image");
         // One byte over the texture request's cap of 8 MiB.
         m_web->Content().Put("oversized_picture", std::string(8u * 1024u * 1024u + 1u, 'x'));
     }
-    void TearDown() override
-    {
-        m_web.reset();
-        std::error_code ignored;
-        std::filesystem::remove_all(m_folder, ignored);
-    }
 
     [[nodiscard]] std::string Url(const std::string& name) const
     {
-        return "https://" + m_web->Host() + "/content/" + name + ".bundle";
+        return m_pictures.Base() + "/content/" + name + ".bundle";
     }
     [[nodiscard]] Engine::Image& NewImage() { return m_runtime.CreateObject("portrait").AddComponent<Engine::Image>(); }
-    [[nodiscard]] std::size_t Downloads() const
-    {
-        const auto* host = m_loopObject.GetComponent<Engine::RoutineHost>();
-        return host != nullptr ? host->RunningCount() : 0;
-    }
-    // Frames until every download has ended; bounded generously, so a lost answer fails instead of hanging.
-    void RunDownloads()
-    {
-        const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        while (Downloads() > 0 && std::chrono::steady_clock::now() < limit)
-        {
-            m_runtime.Tick();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        EXPECT_EQ(Downloads(), 0u);
-    }
+    [[nodiscard]] std::size_t Downloads() const { return m_pictures.Downloads(); }
+    void RunDownloads() { EXPECT_TRUE(m_pictures.RunDownloads()); }
 
-    std::filesystem::path m_folder =
-        std::filesystem::temp_directory_path() / ("ruvadi_ui_pictures_" + std::to_string(::getpid()));
     std::shared_ptr<Engine::ManualClock> m_clock = std::make_shared<Engine::ManualClock>();
     Engine::Runtime m_runtime{m_clock, Engine::AppInfo{}, Engine::DeviceInfo{}};
-    Engine::GameObject& m_loopObject = m_runtime.CreateObject("[UpdateManager]");
-    std::shared_ptr<Core::UpdateManager> m_loop = [this]
-    {
-        m_loopObject.AddComponent<Core::UpdateManager>();
-        return m_loopObject.GetComponentShared<Core::UpdateManager>();
-    }();
-    Core::Singleton<Core::IUpdateManager>::Restore m_loopSwap = Core::Singleton<Core::IUpdateManager>::Temp(m_loop);
-    std::shared_ptr<FakeGame::FakeAccountStore> m_accounts = FakeGame::FakeAccountStore::Open({}, *m_clock);
-    std::unique_ptr<FakeGame::FakeWebServer> m_web;
-    Core::Singleton<IUIWebSettings>::Restore m_trust;
+    Testing::FakeWebPictures m_pictures{m_runtime};
+    FakeGame::FakeWebServer* m_web = nullptr;
     Core::Testing::LogCapture m_log;
 };
 

@@ -6,9 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdint>
 #include <span>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace Ruvadi::FakeGame
@@ -80,6 +82,68 @@ INSTANTIATE_TEST_SUITE_P(Cases, FakeWebPortraitRefusal,
                                          PortraitRefusal{"Post", "POST", "/portraits/fa/ke.png", 405}),
                          [](const testing::TestParamInfo<PortraitRefusal>& info)
                          { return std::string(info.param.Name); });
+
+// The portrait route's scripted faults, each for one request; the next request gets the picture again.
+struct PortraitScript
+{
+    const char* Name = "";
+    FakeWebAnswer Answer;
+    long Status = 0;
+    std::size_t BodyBytes = 0; // 0: any size
+    bool Picture = false;
+};
+
+class FakeWebPortraitScript : public FakeWebPortraitTest, public testing::WithParamInterface<PortraitScript>
+{
+};
+
+TEST_P(FakeWebPortraitScript, AnswersOnceAsScriptedThenWithThePicture)
+{
+    const std::string path = "/portraits/ab/cd/ef/abcdef.png";
+    m_web->Script(FakeWebServer::kPortraitPath, {GetParam().Answer});
+    const Engine::WebResponse scripted = Send("GET", path, "", "");
+    EXPECT_EQ(scripted.StatusCode, GetParam().Status);
+    if (GetParam().BodyBytes != 0)
+    {
+        EXPECT_EQ(scripted.Body.size(), GetParam().BodyBytes);
+    }
+    Engine::Texture2D picture;
+    const std::vector<std::uint8_t> bytes(scripted.Body.begin(), scripted.Body.end());
+    EXPECT_EQ(picture.LoadImage(std::span<const std::uint8_t>(bytes)), GetParam().Picture);
+
+    const Engine::WebResponse next = Send("GET", path, "", "");
+    EXPECT_EQ(next.StatusCode, 200);
+    EXPECT_EQ(m_web->TakeRequestLines(),
+              (std::vector<std::string>{"fake web: GET " + path + " -> " + std::to_string(GetParam().Status),
+                                        "fake web: GET " + path + " -> 200"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FakeWebPortraitScript,
+    testing::Values(
+        PortraitScript{"NotFound", FakeWebAnswer::WithHttpStatus(404), 404, 0, false},
+        PortraitScript{"ServerError", FakeWebAnswer::WithFault(FakeWebAnswer::Fault::HttpError), 500, 0, false},
+        PortraitScript{"NotAnImage", FakeWebAnswer::WithFault(FakeWebAnswer::Fault::Unparsable), 200, 0, false},
+        PortraitScript{"Oversized", FakeWebAnswer::Oversized(9u * 1024u * 1024u), 200, 9u * 1024u * 1024u, false},
+        PortraitScript{"Slow", FakeWebAnswer::Slow(30), 200, 0, true}),
+    [](const testing::TestParamInfo<PortraitScript>& info) { return std::string(info.param.Name); });
+
+TEST_F(FakeWebPortraitTest, ASlowAnswerEndsWhenTheServerStops)
+{
+    // A delay far past any test's patience: stopping the server releases it, as it does a stall.
+    m_web->Script(FakeWebServer::kPortraitPath, {FakeWebAnswer::Slow(10 * 60 * 1000)});
+    auto request = Engine::WebRequest::Create("GET", "https://" + m_web->Host() + "/portraits/ab/cd.png");
+    request->SetCaCertificateFile(m_web->CaFile());
+    request->Send(m_runtime, {});
+    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (m_web->RequestsInFlight() == 0 && std::chrono::steady_clock::now() < limit)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    ASSERT_EQ(m_web->RequestsInFlight(), 1u);
+    const auto before = std::chrono::steady_clock::now();
+    m_web.reset();
+    EXPECT_LT(std::chrono::steady_clock::now() - before, std::chrono::seconds(20));
+    request->Wait();
+}
 
 } // namespace
 } // namespace Ruvadi::FakeGame
