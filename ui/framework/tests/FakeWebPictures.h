@@ -49,7 +49,7 @@ public:
         if (!started)
             return testing::AssertionFailure() << started.Error().Message;
         m_web = std::move(*started);
-        m_base = "https://" + m_web->Host();
+        m_base = std::string("https://") + m_web->Host();
         Trust();
         return testing::AssertionSuccess();
     }

@@ -150,8 +150,9 @@ TEST_F(TextureDownloadTest, ARefusedConnectionIsAConnectionError)
 TEST_F(TextureDownloadTest, EveryAddressButHttpsIsRefusedWithoutARequest)
 {
     const std::string host = m_pictures.Web().Host();
-    for (const std::string& url : {"http://" + host + "/portraits/x.png", std::string("file:///portrait.png"),
-                                   "ftp://" + host + "/portraits/x.png", std::string("https://"), std::string()})
+    for (const std::string& url :
+         {std::string("http://") + host + "/portraits/x.png", std::string("file:///portrait.png"),
+          std::string("ftp://") + host + "/portraits/x.png", std::string("https://"), std::string()})
     {
         SCOPED_TRACE(url);
         auto started =

@@ -113,9 +113,9 @@ TEST_P(FakeWebPortraitScript, AnswersOnceAsScriptedThenWithThePicture)
 
     const Engine::WebResponse next = Send("GET", path, "", "");
     EXPECT_EQ(next.StatusCode, 200);
-    EXPECT_EQ(m_web->TakeRequestLines(),
-              (std::vector<std::string>{"fake web: GET " + path + " -> " + std::to_string(GetParam().Status),
-                                        "fake web: GET " + path + " -> 200"}));
+    EXPECT_EQ(m_web->TakeRequestLines(), (std::vector<std::string>{std::string("fake web: GET ") + path + " -> " +
+                                                                       std::to_string(GetParam().Status),
+                                                                   std::string("fake web: GET ") + path + " -> 200"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -132,7 +132,7 @@ TEST_F(FakeWebPortraitTest, ASlowAnswerEndsWhenTheServerStops)
 {
     // A delay far past any test's patience: stopping the server releases it, as it does a stall.
     m_web->Script(FakeWebServer::kPortraitPath, {FakeWebAnswer::Slow(10 * 60 * 1000)});
-    auto request = Engine::WebRequest::Create("GET", "https://" + m_web->Host() + "/portraits/ab/cd.png");
+    auto request = Engine::WebRequest::Create("GET", std::string("https://") + m_web->Host() + "/portraits/ab/cd.png");
     request->SetCaCertificateFile(m_web->CaFile());
     request->Send(m_runtime, {});
     const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(20);
