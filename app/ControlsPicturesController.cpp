@@ -54,7 +54,7 @@ ControlsPicturesController::ControlsPicturesController(Tell tell, PortraitSize p
       m_arc(Framework::MakeElement<Framework::ImageElement>(std::string(kArc), std::string(kId), std::string(),
                                                             kArcFill)),
       m_backdrop(Framework::MakeElement<Framework::RawImageElement>(std::string(kBackdrop), std::string(kId),
-                                                                    std::string(kBadgePath))),
+                                                                    std::string(kBackdropPath))),
       m_code(Framework::MakeElement<Framework::QRCodeElement>(std::string(kCode), std::string(kId))),
       m_scanner(Framework::MakeElement<Framework::QRCodeScannerElement>(
           std::string(kScanner), std::string(kId),

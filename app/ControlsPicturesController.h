@@ -38,6 +38,9 @@ public:
     // extension), the missing picture's address names no content.
     static constexpr const char* kBadgePath = "ui_sample_badge";
     static constexpr const char* kMissingPath = "ui_sample_absent";
+    // The backdrop shows the badge's picture as a texture: the key with its extension (the short key is the badge's
+    // sprite).
+    static constexpr const char* kBackdropPath = "ui_sample_badge.png";
     static constexpr float kArcFill = 0.5f;
     static constexpr const char* kCodeText = "ruvadi-sample";
 

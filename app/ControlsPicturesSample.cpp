@@ -13,6 +13,7 @@
 #include "engine/AssetTable.h"
 #include "engine/Color32.h"
 #include "engine/ContentFolder.h"
+#include "engine/DeviceCameraTexture.h"
 #include "engine/DeviceCameras.h"
 #include "engine/FileStore.h"
 #include "engine/GameObject.h"
@@ -27,6 +28,8 @@
 #include "engine/ui/LayoutPaths.h"
 #include "plugin/fakegame/FakeAccountStore.h"
 #include "plugin/fakegame/web/FakeWebServer.h"
+#include "ui/controls/QRCodeScan.h"
+#include "ui/controls/QRCodeScannerUIControl.h"
 #include "ui/framework/controls/UIWebSettings.h"
 #include "ui/framework/manager/UIManager.h"
 
@@ -277,10 +280,18 @@ int ControlsPicturesSample::Run(const AppOptions& options)
     host.Push();
 
     host.RunFrames(options.Frames.value_or(kDefaultFrames), frameSeconds, [&webSteps] { webSteps.BeforeFrame(); });
+    // The scanner's camera, looked at again once the scene (and the scanner) went.
+    std::shared_ptr<Engine::DeviceCameraTexture> camera;
+    if (Engine::GameObject* node = FindNode(runtime, ControlsPicturesController::kScanner))
+        if (const auto* scanner = node->GetComponent<UI::Controls::QRCodeScannerUIControl>())
+            camera = scanner->CameraTexture();
     const bool finished = host.Finish();
     Boot::Content::AssetLoadingExtensions::ReleaseMissingSpriteIndicator(indicator);
     webSteps.BeforeFrame();
-    Log().Info("controls-sample: pictures done, scan threads {0}, camera playing {1}, live textures {2}", 0, "false",
+    const bool playing = camera != nullptr && camera->IsPlaying();
+    camera.reset();
+    Log().Info("controls-sample: pictures done, scan threads {0}, camera playing {1}, live textures {2}",
+               UI::Controls::QRCodeScan::Running(), playing ? "true" : "false",
                Engine::LiveCount<Engine::Texture2D>::Live());
     return finished ? 0 : 1;
 }

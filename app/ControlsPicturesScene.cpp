@@ -8,7 +8,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutPaths.h"
 #include "ui/controls/BasicImageUIControl.h"
+#include "ui/controls/BasicRawImageUIControl.h"
 #include "ui/controls/CustomAngleFilledImageUIControl.h"
+#include "ui/controls/QRCodeScannerUIControl.h"
+#include "ui/controls/QRCodeUIControl.h"
 
 namespace Ruvadi::App
 {
@@ -44,6 +47,14 @@ void ControlsPicturesScene::AddControls(Engine::GameObject& document)
         arc->SetFillMethod(Engine::Image::FillMethod::Radial360);
         arc->SetFillAngles(kArcStartAngle, kArcEndAngle);
     }
+    (void)AddControl<UI::Controls::BasicRawImageUIControl>(document, ControlsPicturesController::kBackdrop, white);
+    // The code and the scanner are views beside the node's own image and raw image.
+    if (Engine::GameObject* node = Engine::LayoutPaths::FindObject(document, ControlsPicturesController::kCode))
+        node->AddComponent<UI::Controls::QRCodeUIControl>().SetId(
+            ControlsPicturesController::FullId(ControlsPicturesController::kCode));
+    if (Engine::GameObject* node = Engine::LayoutPaths::FindObject(document, ControlsPicturesController::kScanner))
+        node->AddComponent<UI::Controls::QRCodeScannerUIControl>().SetId(
+            ControlsPicturesController::FullId(ControlsPicturesController::kScanner));
 }
 
 void ControlsPicturesScene::Register(Engine::Runtime& runtime)

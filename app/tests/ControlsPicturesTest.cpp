@@ -1,6 +1,6 @@
 // The pictures sample: its screen drawn on both phone screens through the legibility check, a run printing what the
-// controller's callbacks are told (loads, downloads from the fake web side, the refused address, the arc's fill),
-// and the escaping of a decoded text into one printable line.
+// controller's callbacks are told (loads, downloads from the fake web side, the refused address, the arc's fill,
+// the scanner's one text), and the escaping of a decoded text into one printable line.
 
 #include "app/ControlsPicturesController.h"
 #include "app/ControlsPicturesSample.h"
@@ -68,7 +68,7 @@ TEST_P(ControlsPicturesScreen, ThePicturesScreenHoldsItsNodesAndIsLegible)
 INSTANTIATE_TEST_SUITE_P(Phones, ControlsPicturesScreen, testing::ValuesIn(Engine::LayoutScreenTest::kPhoneScreens),
                          Engine::LayoutScreenTest::SizeName);
 
-TEST(ControlsPictures, TheRunLoadsDownloadsOnceAgainOnlyWhenForcedAndRefusesPlainHttp)
+TEST(ControlsPictures, TheRunLoadsDownloadsOnceMoreOnlyWhenForcedRefusesPlainHttpAndScansItsCodeOnce)
 {
     const std::filesystem::path data = std::filesystem::path(testing::TempDir()) / "controls_pictures_data";
     std::filesystem::remove_all(data);
@@ -87,14 +87,14 @@ TEST(ControlsPictures, TheRunLoadsDownloadsOnceAgainOnlyWhenForcedAndRefusesPlai
         R"(controls-sample: frame \d+ Sample_Controller\.Portrait downloaded )" + portrait + " 64x64",
         R"(controls-sample: frame \d+ Sample_Controller\.Portrait refused http://127\.0\.0\.1:\d+/portraits/x\.png)",
         R"(controls-sample: Sample_Controller\.Arc fill 0\.500)",
+        R"(controls-sample: frame \d+ Sample_Controller\.Scanner scanned "ruvadi-sample")",
         R"(controls-sample: pictures done, scan threads 0, camera playing false, live textures \d+)",
     };
     std::vector<std::string> lines;
     for (const auto& line : SampleLines(capture, "controls-sample: "))
     {
-        // The indicator the refused download shows, the scanner's text: checked on their own.
-        if (line.find("downloaded ui_missing_sprite_indicator") == std::string::npos &&
-            line.find(" scanned ") == std::string::npos)
+        // The indicator the refused download shows: checked on its own; the scan's frame follows the decode thread.
+        if (line.find("downloaded ui_missing_sprite_indicator") == std::string::npos)
         {
             lines.push_back(line);
         }
