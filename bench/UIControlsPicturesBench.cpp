@@ -16,7 +16,9 @@
 #include "bench/TakingTurns.h"
 #include "bench/UIBenchServices.h"
 #include "boot/services/QRCodeManager.h"
+#include "core/ISystemManager.h"
 #include "core/Singleton.h"
+#include "core/SystemManager.h"
 #include "engine/Color32.h"
 #include "engine/DeviceCameraTexture.h"
 #include "engine/DeviceCameras.h"
@@ -54,6 +56,19 @@ constexpr int kFrameWidth = 1080;
 constexpr int kFrameHeight = 2340;
 constexpr const char* kCodeText = "ruvadi-sample";
 
+// The QR manager lists itself with the system manager, as a system does.
+class CodeManager
+{
+public:
+    Boot::Services::QRCodeManager& Codes() { return *m_codes; }
+
+private:
+    std::shared_ptr<Engine::ManualClock> m_clock = std::make_shared<Engine::ManualClock>();
+    Core::Singleton<Core::ISystemManager>::Restore m_systemsSwap =
+        Core::Singleton<Core::ISystemManager>::Temp(std::make_shared<Core::SystemManager>(m_clock));
+    std::unique_ptr<Boot::Services::QRCodeManager> m_codes = std::make_unique<Boot::Services::QRCodeManager>();
+};
+
 // A phone camera's frame: the code of kCodeText, four times its size, amid white.
 Engine::Texture2D CodeFrame(Boot::Services::QRCodeManager& codes)
 {
@@ -80,7 +95,8 @@ class PlayingCamera
 public:
     PlayingCamera()
     {
-        m_runtime.Extension<Engine::DeviceCameras>().SetSource(Engine::DeviceCameras::StillImage(CodeFrame(m_codes)));
+        m_runtime.Extension<Engine::DeviceCameras>().SetSource(
+            Engine::DeviceCameras::StillImage(CodeFrame(m_codes.Codes())));
         Camera = std::make_shared<Engine::DeviceCameraTexture>(m_runtime, kFrameWidth, kFrameHeight, 30.0f);
         Camera->Play();
         for (int i = 0; i < 10 && Camera->FramesReceived() == 0; ++i)
@@ -97,7 +113,7 @@ public:
     std::shared_ptr<Engine::DeviceCameraTexture> Camera;
 
 private:
-    Boot::Services::QRCodeManager m_codes;
+    CodeManager m_codes;
     std::shared_ptr<Engine::ManualClock> m_clock = std::make_shared<Engine::ManualClock>();
     Engine::Runtime m_runtime{m_clock, Engine::AppInfo{}, Engine::DeviceInfo{}};
 };
@@ -145,7 +161,8 @@ BENCHMARK(ScanFrameCopyPaired)->Unit(benchmark::kMillisecond);
 
 void ScanDecodeOnThread(benchmark::State& state)
 {
-    Boot::Services::QRCodeManager codes;
+    CodeManager manager;
+    Boot::Services::QRCodeManager& codes = manager.Codes();
     const Engine::Texture2D frame = CodeFrame(codes);
     std::optional<std::string> text;
     double seconds = 0;
