@@ -4,6 +4,7 @@
 #include "app/ControlsPicturesController.h"
 #include "app/ControlsPicturesScene.h"
 #include "app/ControlsSampleHost.h"
+#include "app/WebRequestWait.h"
 #include "boot/content/AssetLoadingExtensions.h"
 #include "boot/content/BuiltInContent.h"
 #include "boot/services/QRCodeManager.h"
@@ -39,7 +40,6 @@
 #include <filesystem>
 #include <memory>
 #include <string>
-#include <thread>
 #include <utility>
 #include <vector>
 
@@ -170,8 +170,8 @@ private:
     }
 };
 
-// Waits (bounded in real time) for the client's transfers and the fake web side's answers in the making, so that
-// every run sees each answer in the same frame, then prints the requests the fake web side received.
+// Before each frame: waits for the client's transfers and the fake web side's answers in the making, so that every
+// run sees each answer in the same frame, then prints the requests the fake web side received.
 class WebSteps
 {
 public:
@@ -179,43 +179,16 @@ public:
 
     void BeforeFrame()
     {
-        Wait();
+        m_wait.BeforeFrame(
+            m_runtime, [this] { return m_runtime.WebRequestsInFlight() > 0 || m_web.RequestsInFlight() > 0; }, Log());
         for (const auto& line : m_web.TakeRequestLines())
             Log().Info("{0}", line);
     }
 
 private:
-    [[nodiscard]] bool InFlight() const { return m_runtime.WebRequestsInFlight() > 0 || m_web.RequestsInFlight() > 0; }
-    void Wait()
-    {
-        using std::chrono::milliseconds;
-        using std::chrono::steady_clock;
-        if (!InFlight())
-        {
-            m_spent = milliseconds(0);
-            return;
-        }
-        if (m_spent >= kWebWaitBudget)
-            return;
-        const auto started = steady_clock::now();
-        const auto deadline = started + (kWebWaitBudget - m_spent);
-        bool idle = m_runtime.WaitForWebRequests(kWebWaitBudget - m_spent);
-        while (idle && InFlight() && steady_clock::now() < deadline)
-        {
-            std::this_thread::sleep_for(milliseconds(1));
-            idle = m_runtime.WaitForWebRequests(std::chrono::duration_cast<milliseconds>(deadline - steady_clock::now()));
-        }
-        m_spent += std::chrono::duration_cast<milliseconds>(steady_clock::now() - started);
-        if (idle && !InFlight())
-            m_spent = milliseconds(0);
-        else
-            Log().Warning("web requests still in flight after {0} ms; the frames go on without waiting for them",
-                          kWebWaitBudget.count());
-    }
-
     Engine::Runtime& m_runtime;
     FakeGame::FakeWebServer& m_web;
-    std::chrono::milliseconds m_spent{0};
+    WebRequestWait m_wait{kWebWaitBudget};
 };
 
 } // namespace
