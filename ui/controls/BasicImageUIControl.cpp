@@ -16,13 +16,10 @@
 #include "engine/ui/UIShine.h"
 #include "engine/ui/VertexHelper.h"
 #include "ui/controls/VertexOffsets.h"
-#include "ui/framework/controls/IUIWebSettings.h"
 #include "ui/framework/controls/UIAssetLoadHelper.h"
 #include "ui/framework/controls/UIControlHelper.h"
 
-#include <cctype>
 #include <cmath>
-#include <string_view>
 #include <utility>
 
 namespace Ruvadi::UI::Controls
@@ -66,35 +63,7 @@ const char* ResultName(Engine::TextureRequestResult result)
     return "Unknown";
 }
 
-// Picture downloads go over TLS only; the trusted roots are the UI's web settings' when it names a file.
-std::unique_ptr<Engine::TextureRequest> MakeRequest(const std::string& url, std::string& error)
-{
-    constexpr std::string_view kScheme = "https://";
-    bool https = url.size() > kScheme.size();
-    for (std::size_t i = 0; https && i < kScheme.size(); ++i)
-        https = std::tolower(static_cast<unsigned char>(url[i])) == kScheme[i];
-    if (!https)
-    {
-        error = "only https addresses are fetched";
-        return nullptr;
-    }
-    auto request = Engine::TextureRequest::Get(url);
-    if (const auto* settings = Core::Singleton<Framework::IUIWebSettings>::Get()) // Get: none, the system's roots
-    {
-        if (auto caFile = settings->TrustedCaFile(); !caFile.empty())
-            request->SetCaCertificateFile(std::move(caFile));
-    }
-    return request;
-}
-
 } // namespace
-
-// One download of the control: the request is the control's, so dropping this ends the transfer and its completion.
-struct BasicImageUIControl::Download
-{
-    std::string Url;
-    std::unique_ptr<Engine::TextureRequest> Request;
-};
 
 BasicImageUIControl::BasicImageUIControl() = default;
 BasicImageUIControl::~BasicImageUIControl() = default;
@@ -255,8 +224,7 @@ void BasicImageUIControl::SetPosition(Engine::Vector2 position)
 {
     if (!Finite(position))
     {
-        Log().Error("Position ({0}, {1}) for element {2} is not finite; the image stays", position.x, position.y,
-                    Id());
+        Log().Error("Position ({0}, {1}) for element {2} is not finite; the image stays", position.x, position.y, Id());
         return;
     }
     Owner().GetTransform().LocalPosition = Engine::Vector3{position.x, position.y, 0.0f};
@@ -288,6 +256,11 @@ BasicImageUIControl::GuardedCallback(std::function<void(const std::string&)> act
 
 void BasicImageUIControl::SetImage(const std::string& id)
 {
+    LoadSprite(id, _data._loadCompleteAction);
+}
+
+void BasicImageUIControl::LoadSprite(const std::string& id, std::function<void(const std::string&)> loadComplete)
+{
     // Whatever the older load does, its completion is called off: a newer picture wins.
     if (_imageCancellationTokenSource != nullptr)
         _imageCancellationTokenSource->Cancel();
@@ -301,7 +274,7 @@ void BasicImageUIControl::SetImage(const std::string& id)
     }
     _imageCancellationTokenSource = std::make_shared<Boot::Content::CancellationTokenSource>();
     auto handle = Boot::Content::AssetLoadingExtensions::LoadAsync(
-        *this, id, GuardedCallback(_data._loadCompleteAction, "Load complete action"), _imageCancellationTokenSource);
+        *this, id, GuardedCallback(std::move(loadComplete), "Load complete action"), _imageCancellationTokenSource);
     _imageLoadingHandle = handle;
     handle.OnCompleted(
         [self = Engine::MakeWeakRef<Engine::Component>(this)](const Engine::AsyncOperationHandle<Engine::Sprite>&)
@@ -377,60 +350,51 @@ void BasicImageUIControl::UpdateAspectRatioFitter()
 void BasicImageUIControl::DownloadImage(const std::string& url)
 {
     AbortDownload();
-    std::string error;
-    auto request = MakeRequest(url, error);
-    if (request == nullptr)
+    // The completion runs on a later frame on the frame loop's host, enabled or not, and only while this control
+    // lives; it is dropped with the handle, so an aborted download is never heard.
+    auto started = Framework::UIControlHelper::DownloadTexture<BasicImageUIControl>(
+        url, *this, [](BasicImageUIControl& self, const Engine::TextureRequest& done) { self.FinishDownload(done); });
+    if (!started)
     {
-        Log().Error("Could not download image from url {0} - error {1}", url, error);
+        Log().Error("Could not download image from url {0} - error {1}", url, started.Error().Message);
         ShowMissingIndicator();
         if (auto failed = GuardedCallback(_data._loadFailedAction, "Load failed action"))
             failed(url);
         return;
     }
-    auto download = std::make_shared<Download>();
-    download->Url = url;
-    download->Request = std::move(request);
-    _downloadImageWebRequest = download;
-    // The completion runs on a later frame of the runtime, enabled or not; it is dropped with the request, so an
-    // aborted download or a control that went is never called back.
-    download->Request->Send(GetRuntime(),
-                            [self = Engine::MakeWeakRef<Engine::Component>(this),
-                             weak = std::weak_ptr<Download>(download)](Engine::TextureRequest&)
-                            {
-                                auto* control = static_cast<BasicImageUIControl*>(self.Get());
-                                auto finished = weak.lock();
-                                if (control == nullptr || finished == nullptr ||
-                                    control->_downloadImageWebRequest != finished)
-                                    return;
-                                control->FinishDownload(*finished);
-                            });
+    _downloadImageWebRequest = std::move(*started);
 }
 
-void BasicImageUIControl::FinishDownload(const Download& download)
+void BasicImageUIControl::FinishDownload(const Engine::TextureRequest& done)
 {
-    // Kept alive for this step: the control lets go of it below.
-    const std::shared_ptr<Download> keep = _downloadImageWebRequest;
-    const Engine::TextureRequest& request = *download.Request;
-    Log().Trace("[DownloadImage] Download Image Web Request result : {0}", ResultName(request.Result()));
-    if (request.Result() == Engine::TextureRequestResult::Success && request.Texture() != nullptr)
+    const std::string url = done.Url();
+    Log().Trace("[DownloadImage] Download Image Web Request result : {0}", ResultName(done.Result()));
+    const bool succeeded = done.Result() == Engine::TextureRequestResult::Success && done.Texture() != nullptr;
+    if (succeeded)
     {
-        ShowOwnSprite(Framework::UIControlHelper::GetSpriteFromTexture2D(request.Texture()));
+        ShowOwnSprite(Framework::UIControlHelper::GetSpriteFromTexture2D(done.Texture()));
         UpdateAspectRatioFitter();
-        _downloadImageWebRequest = nullptr;
+    }
+    else
+        ShowMissingIndicator();
+    // The handle goes last: the request it holds is the one being read.
+    const std::string error = done.Error();
+    _downloadImageWebRequest = nullptr;
+    if (succeeded)
+    {
         if (auto complete = GuardedCallback(_data._loadCompleteAction, "Load complete action"))
-            complete(download.Url);
+            complete(url);
         return;
     }
-    ShowMissingIndicator();
-    _downloadImageWebRequest = nullptr;
     if (auto failed = GuardedCallback(_data._loadFailedAction, "Load failed action"))
-        failed(download.Url);
-    Log().Error("Could not download image from url {0} - error {1}", download.Url, request.Error());
+        failed(url);
+    Log().Error("Could not download image from url {0} - error {1}", url, error);
 }
 
 void BasicImageUIControl::ShowMissingIndicator()
 {
-    SetImage(Boot::Content::AssetLoadingExtensions::missingSpriteId);
+    // A failed download tells its failed callback only, not the completion of the indicator's load.
+    LoadSprite(Boot::Content::AssetLoadingExtensions::missingSpriteId, {});
 }
 
 void BasicImageUIControl::AbortDownload()

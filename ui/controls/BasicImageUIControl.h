@@ -19,8 +19,10 @@
 #include "engine/WeakRef.h"
 #include "engine/ui/Image.h"
 #include "ui/controls/BoundUIControl.h"
+#include "ui/framework/controls/TextureDownload.h"
 #include "ui/framework/elements/ImageElement.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -105,8 +107,7 @@ protected:
     void OnPopulateMesh(Engine::VertexHelper& mesh) override;
 
 private:
-    struct Download;
-
+    void LoadSprite(const std::string& id, std::function<void(const std::string&)> loadComplete);
     void ReleaseSpriteLoads();
     void AbortDownload();
     // Shows a sprite the control made, releasing the one it showed before.
@@ -114,9 +115,9 @@ private:
     // Drops the control's own sprite once the image no longer shows it.
     void DropOwnSpriteIfReplaced();
     void ShowMissingIndicator();
-    void FinishDownload(const Download& download);
-    [[nodiscard]] std::function<void(const std::string&)> GuardedCallback(
-        std::function<void(const std::string&)> action, const char* what) const;
+    void FinishDownload(const Engine::TextureRequest& done);
+    [[nodiscard]] std::function<void(const std::string&)>
+    GuardedCallback(std::function<void(const std::string&)> action, const char* what) const;
     void SetGrayscale(bool enable);
     void SetShadow(bool enable);
 
@@ -132,9 +133,8 @@ private:
     std::optional<Engine::AsyncOperationHandle<Engine::Sprite>> _imageLoadingHandle;
     std::optional<Engine::AsyncOperationHandle<Engine::SpriteAtlas>> _atlasLoadingHandle;
     std::shared_ptr<Boot::Content::CancellationTokenSource> _imageCancellationTokenSource;
-    // The download in flight: the control owns the request, the routine only watches it, so destroying it here ends
-    // the transfer and the routine.
-    std::shared_ptr<Download> _downloadImageWebRequest;
+    // The download in flight: dropping it ends the transfer and its completion.
+    std::unique_ptr<Framework::TextureDownload> _downloadImageWebRequest;
     std::shared_ptr<Engine::Sprite> m_ownSprite;
     // What a release on disable keeps of the record shown, so that registering again applies only what changed.
     Framework::ImageElementData m_keptData;

@@ -1,0 +1,142 @@
+// The image control's sprite loads: a success and a failure told to the record's callback, a newer picture calling
+// off the older load's completion, a completion after the control went, a throwing callback, and the release on
+// disable with its registration again on enable. The content stand-in's per-key delays and failures make each happen.
+
+#include "ui/controls/tests/ImageTestKit.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+
+namespace Ruvadi::UI::Controls
+{
+namespace
+{
+
+using Testing::ImageScene;
+using Testing::SpriteName;
+using Testing::Strings;
+using Parts = Testing::ImageParts<BasicImageUIControl>;
+using Ext = Boot::Content::AssetLoadingExtensions;
+
+class ImageLoads : public testing::Test
+{
+protected:
+    ImageLoads()
+    {
+        Content().SetLoadBehaviour("pic_slow", Engine::LoadBehaviour::AfterFrames(3));
+        Content().Register("pic_slow", Testing::SizedSprite("pic_slow", 10, 10));
+        Content().SetLoadBehaviour("pic_broken", Engine::LoadBehaviour::Fail("no such picture"));
+    }
+
+    // A bound image whose element names `path`, every load reported to Told.
+    Parts Bound(const std::string& path, bool releaseOnDisable = false)
+    {
+        m_element = m_images.Element("img_portrait", "");
+        m_element->SetImagePath(path, [this](const std::string& key) { Told.push_back(key); });
+        m_images.Pass();
+        Parts parts = m_images.Image("Sample_Controller.img_portrait");
+        parts.Control->SetReleaseOnDisable(releaseOnDisable);
+        EXPECT_TRUE(parts.Control->Register(false));
+        return parts;
+    }
+    Engine::AssetTable& Content() { return m_images.Content(); }
+
+    ImageScene m_images;
+    std::shared_ptr<Framework::ImageElement> m_element;
+    Strings Told;
+};
+
+TEST_F(ImageLoads, ASuccessShowsTheSpriteAndTellsItsPath)
+{
+    Parts parts = Bound("pic_a");
+    m_images.Settle();
+    EXPECT_EQ(SpriteName(*parts.Control), "pic_a");
+    EXPECT_EQ(Told, Strings{"pic_a"});
+}
+
+TEST_F(ImageLoads, AFailureShowsTheIndicatorAndTellsItsKey)
+{
+    Parts parts = Bound("pic_broken");
+    m_images.Settle();
+    ASSERT_NE(parts.Control->GetSprite(), nullptr);
+    EXPECT_EQ(parts.Control->GetSprite(), Ext::MissingSprite());
+    EXPECT_EQ(Told, Strings{Ext::missingSpriteId});
+}
+
+TEST_F(ImageLoads, ANewerPictureCallsOffTheOlderLoadsCompletion)
+{
+    Parts parts = Bound("pic_slow");
+    m_images.Frame();
+    m_element->SetImagePath(std::string("pic_b"), [this](const std::string& key) { Told.push_back(key); });
+    m_images.Settle(6);
+    // The slow load finished after the newer one: it is neither shown nor told.
+    EXPECT_EQ(SpriteName(*parts.Control), "pic_b");
+    EXPECT_EQ(Told, Strings{"pic_b"});
+    EXPECT_EQ(m_images.Held("pic_slow"), 0);
+}
+
+TEST_F(ImageLoads, ACompletionAfterTheControlWentTouchesNothing)
+{
+    Parts parts = Bound("pic_slow");
+    m_images.Frame();
+    m_images.Runtime().Destroy(*parts.Object);
+    m_images.Settle(6);
+    EXPECT_TRUE(Told.empty());
+    EXPECT_EQ(m_images.Held("pic_slow"), 0);
+}
+
+TEST_F(ImageLoads, ACompletionAfterUnregisterTouchesNothing)
+{
+    Parts parts = Bound("pic_slow");
+    m_images.Frame();
+    parts.Control->Unregister();
+    m_images.Settle(6);
+    EXPECT_TRUE(Told.empty());
+    EXPECT_EQ(SpriteName(*parts.Control), "none");
+}
+
+TEST_F(ImageLoads, AThrowingCallbackIsLoggedInTheImagesGroupAndTheControlStaysBound)
+{
+    m_element = m_images.Element("img_portrait", "");
+    m_element->SetImagePath(std::string("pic_a"), [](const std::string&) { throw std::runtime_error("boom"); });
+    m_images.Pass();
+    Parts parts = m_images.Image("Sample_Controller.img_portrait");
+    ASSERT_TRUE(parts.Control->Register(false));
+    m_images.Settle();
+    EXPECT_EQ(m_images.LinesWith("boom"), 1) << testing::PrintToString(m_images.Log);
+    EXPECT_EQ(m_images.LinesWith("Sample_Controller.img_portrait"), 1);
+    m_element->SetImagePath(std::string("pic_b"), {});
+    m_images.Settle();
+    EXPECT_EQ(SpriteName(*parts.Control), "pic_b");
+    EXPECT_TRUE(parts.Control->IsRegistered());
+}
+
+TEST_F(ImageLoads, ReleasedOnDisableAndRegisteredAgainOnEnable)
+{
+    Parts parts = Bound("pic_a", /*releaseOnDisable*/ true);
+    m_images.Settle();
+    ASSERT_EQ(m_images.Held("pic_a"), 1);
+    const int loads = m_images.Loads("pic_a");
+
+    parts.Control->SetEnabled(false);
+    EXPECT_EQ(m_images.Held("pic_a"), 0);
+    EXPECT_FALSE(parts.Control->IsRegistered());
+    // Unbound: the element's changes do not reach it.
+    m_element->SetPosition({5.0f, 6.0f});
+    m_images.Settle();
+    EXPECT_EQ(parts.Object->GetTransform().LocalPosition, (Engine::Vector3{0.0f, 0.0f, 0.0f}));
+
+    parts.Control->SetEnabled(true);
+    m_images.Settle();
+    EXPECT_TRUE(parts.Control->IsRegistered());
+    EXPECT_EQ(m_images.Loads("pic_a"), loads + 1);
+    EXPECT_EQ(m_images.Held("pic_a"), 1);
+    EXPECT_EQ(SpriteName(*parts.Control), "pic_a");
+    // The record shown before is kept: only what changed meanwhile is applied again.
+    EXPECT_EQ(parts.Object->GetTransform().LocalPosition, (Engine::Vector3{5.0f, 6.0f, 0.0f}));
+}
+
+} // namespace
+} // namespace Ruvadi::UI::Controls
