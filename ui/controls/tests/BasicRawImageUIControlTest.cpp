@@ -285,7 +285,10 @@ TEST_F(RawImageControl, TheNewerDownloadWinsThoughTheOlderAnswersLast)
         {
             for (auto& line : PortraitLines())
                 lines.push_back(std::move(line));
-            return std::any_of(lines.begin(), lines.end(),
+            // Answered by the server, and every download routine ended: an older one still running would have
+            // delivered its answer by then.
+            return m_pictures.Downloads() == 0 &&
+                   std::any_of(lines.begin(), lines.end(),
                                [](const std::string& line)
                                { return line.find("/portraits/old.png") != std::string::npos; });
         }));
@@ -462,6 +465,25 @@ TEST_F(RawImageLoads, ATextureFromContentInPlaceOfADownloadFreesTheDownload)
     ASSERT_NE(control.GetTexture(), nullptr);
     EXPECT_EQ(control.GetTexture()->Width(), 6);
     EXPECT_TRUE(downloaded.expired());
+}
+
+TEST_F(RawImageLoads, ReleasedOnDisableAndLoadedAnewOnEnable)
+{
+    auto& control = Control();
+    control.SetReleaseOnDisable(true);
+    m_element->Write(With([](auto& r) { r._imagePath = "backdrop_new"; }));
+    Frames(3);
+    auto& content = m_scene.Runtime().Content();
+    ASSERT_EQ(content.CountsOf("backdrop_new").Completed, 1);
+    control.SetEnabled(false);
+    EXPECT_FALSE(control.IsRegistered());
+    EXPECT_EQ(content.CountsOf("backdrop_new").Released, 1);
+    control.SetEnabled(true);
+    Frames(3);
+    EXPECT_TRUE(control.IsRegistered());
+    EXPECT_EQ(content.CountsOf("backdrop_new").Completed, 2);
+    ASSERT_NE(control.GetTexture(), nullptr);
+    EXPECT_EQ(control.GetTexture()->Width(), 6);
 }
 
 } // namespace
