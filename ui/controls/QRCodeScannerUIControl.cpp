@@ -152,21 +152,22 @@ void QRCodeScannerUIControl::StartScan()
     auto* qr = Core::Singleton<Boot::Services::IQRCodeManager>::Get(); // none: nothing can decode, nothing starts
     if (qr == nullptr)
     {
-        Log().Error("Id {0} cannot scan: no QR code manager", Id());
+        if (!_reportedNoDecoder)
+            Log().Error("Id {0} cannot scan: no QR code manager", Id());
+        _reportedNoDecoder = true;
         return;
     }
-    // The frame is copied with its own size, whatever the camera was asked for.
-    const Engine::Texture2D& frame = _webCamTexture->Texture();
-    const int width = frame.Width();
-    const int height = frame.Height();
-    if (width < 1 || height < 1 ||
-        frame.Pixels().size() != static_cast<std::size_t>(width) * static_cast<std::size_t>(height))
-    {
-        Log().Trace("Id {0} no scan of a {1} x {2} frame", Id(), width, height);
-        return;
-    }
+    _reportedNoDecoder = false;
+    // The frame is copied with its own size (the camera reads as its current frame), whatever was asked for.
     Log().Trace("Id {0} Creating scan thread", Id());
-    std::vector<Engine::Color32> pixels = frame.Pixels();
+    std::vector<Engine::Color32> pixels = _webCamTexture->GetPixels32();
+    const int width = _webCamTexture->Width();
+    const int height = _webCamTexture->Height();
+    if (width < 1 || height < 1 || pixels.size() != static_cast<std::size_t>(width) * static_cast<std::size_t>(height))
+    {
+        Log().Trace("Id {0} no scan of a {1} x {2} frame of {3} pixels", Id(), width, height, pixels.size());
+        return;
+    }
     Log().Trace("Id {0} Starting scan thread", Id());
     _currentScanThread = std::make_unique<QRCodeScan>(
         std::move(pixels), width, height,

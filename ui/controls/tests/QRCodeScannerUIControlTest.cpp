@@ -275,6 +275,18 @@ TEST_F(QRCodeScanner, BoundToAnElementAlreadyScanningItDecodesFromTheFirstFrames
     EXPECT_EQ(control.CameraTexture()->RequestedFps(), QRCodeScannerUIControl::REQUESTED_FPS);
     ASSERT_TRUE(FramesUntil([&] { return !Texts.empty(); }));
     EXPECT_EQ(Texts.front(), "already");
+
+    // Unregistering stops the camera; registering again with the element still scanning starts it again.
+    control.Unregister();
+    EXPECT_FALSE(control.CameraTexture()->IsPlaying());
+    EXPECT_FALSE(control.HasScan());
+    ASSERT_TRUE(AllScansEnded());
+    const std::size_t reported = Texts.size();
+    m_scene.Frames(5);
+    EXPECT_EQ(Texts.size(), reported);
+    ASSERT_TRUE(control.Register(false));
+    EXPECT_TRUE(control.CameraTexture()->IsPlaying());
+    ASSERT_TRUE(FramesUntil([&] { return Texts.size() > reported; }));
 }
 
 struct PictureCase
