@@ -45,10 +45,10 @@ std::string ControlsPicturesController::Quoted(const std::string& text)
 
 ControlsPicturesController::ControlsPicturesController(Tell tell, PortraitSize portraitSize)
     : BaseController(kId), m_tell(std::move(tell)), m_portraitSize(std::move(portraitSize)),
-      m_badge(Framework::MakeElement<Framework::ImageElement>(std::string(kBadge), std::string(kId), std::string(),
-                                                              1.0f)),
-      m_missing(Framework::MakeElement<Framework::ImageElement>(std::string(kMissing), std::string(kId),
-                                                                std::string(), 1.0f)),
+      m_badge(
+          Framework::MakeElement<Framework::ImageElement>(std::string(kBadge), std::string(kId), std::string(), 1.0f)),
+      m_missing(Framework::MakeElement<Framework::ImageElement>(std::string(kMissing), std::string(kId), std::string(),
+                                                                1.0f)),
       m_portrait(Framework::MakeElement<Framework::ImageElement>(std::string(kPortrait), std::string(kId),
                                                                  std::string(), 1.0f)),
       m_arc(Framework::MakeElement<Framework::ImageElement>(std::string(kArc), std::string(kId), std::string(),
@@ -80,7 +80,8 @@ Framework::FieldElementList ControlsPicturesController::FieldElements() const
 void ControlsPicturesController::DownloadPortrait(const std::string& url)
 {
     m_portrait->SetImageURL(
-        url, [this](const std::string& done) { m_tell(FullId(kPortrait) + " downloaded " + done + " " + m_portraitSize()); },
+        url,
+        [this](const std::string& done) { m_tell(FullId(kPortrait) + " downloaded " + done + " " + m_portraitSize()); },
         [this](const std::string& refused) { m_tell(FullId(kPortrait) + " refused " + refused); });
 }
 

@@ -98,7 +98,8 @@ void RegisterBadgeSprite(Engine::Runtime& runtime, const std::string& folder)
             const auto content = Engine::FileStore::Read(file.string(), Engine::ContentFolder::kMaxFileBytes);
             auto texture = std::make_shared<Engine::Texture2D>();
             if (!content.Result.Ok() ||
-                !texture->LoadImage({reinterpret_cast<const std::uint8_t*>(content.Bytes.data()), content.Bytes.size()}))
+                !texture->LoadImage(
+                    {reinterpret_cast<const std::uint8_t*>(content.Bytes.data()), content.Bytes.size()}))
                 return {nullptr, "Content " + key + ": " + file.string() + " is not a PNG picture"};
             return {Engine::Sprite::FromTexture(key, std::move(texture)), {}};
         });
@@ -108,9 +109,8 @@ void RegisterBadgeSprite(Engine::Runtime& runtime, const std::string& folder)
 Engine::Texture2D CodeOnWhite(Boot::Services::IQRCodeManager& codes)
 {
     constexpr Engine::Color32 kWhite{255, 255, 255, 255};
-    std::vector<Engine::Color32> pixels(static_cast<std::size_t>(ControlsPicturesSample::kCameraWidth) *
-                                            ControlsPicturesSample::kCameraHeight,
-                                        kWhite);
+    std::vector<Engine::Color32> pixels(
+        static_cast<std::size_t>(ControlsPicturesSample::kCameraWidth) * ControlsPicturesSample::kCameraHeight, kWhite);
     if (const auto code = codes.GenerateQRCode(ControlsPicturesController::kCodeText); code != nullptr)
     {
         const int left = (ControlsPicturesSample::kCameraWidth - code->Width()) / 2;
@@ -165,8 +165,8 @@ private:
         }
         char fill[32];
         std::snprintf(fill, sizeof fill, "%.3f", static_cast<double>(image->FillAmount()));
-        Log().Info("controls-sample: {0} fill {1}", ControlsPicturesController::FullId(ControlsPicturesController::kArc),
-                   fill);
+        Log().Info("controls-sample: {0} fill {1}",
+                   ControlsPicturesController::FullId(ControlsPicturesController::kArc), fill);
     }
 };
 
@@ -237,8 +237,8 @@ int ControlsPicturesSample::Run(const AppOptions& options)
     }
     const std::unique_ptr<FakeGame::FakeWebServer> web = std::move(*started);
     Log().Info("fake web side answering on 127.0.0.1 with a certificate made for this run");
-    const auto webSettingsSwap = Core::Singleton<Framework::IUIWebSettings>::Temp(
-        std::make_shared<Framework::UIWebSettings>(web->CaFile()));
+    const auto webSettingsSwap =
+        Core::Singleton<Framework::IUIWebSettings>::Temp(std::make_shared<Framework::UIWebSettings>(web->CaFile()));
     WebSteps webSteps(runtime, *web);
 
     auto controller = std::make_shared<ControlsPicturesController>(

@@ -40,8 +40,8 @@ void ControlsPicturesScene::AddControls(Engine::GameObject& document)
     (void)AddControl<UI::Controls::BasicImageUIControl>(document, ControlsPicturesController::kBadge, white);
     (void)AddControl<UI::Controls::BasicImageUIControl>(document, ControlsPicturesController::kMissing, white);
     (void)AddControl<UI::Controls::BasicImageUIControl>(document, ControlsPicturesController::kPortrait, white);
-    if (auto* arc = AddControl<UI::Controls::CustomAngleFilledImageUIControl>(document, ControlsPicturesController::kArc,
-                                                                               kArcColor))
+    if (auto* arc = AddControl<UI::Controls::CustomAngleFilledImageUIControl>(
+            document, ControlsPicturesController::kArc, kArcColor))
     {
         arc->SetType(Engine::Image::Type::Filled);
         arc->SetFillMethod(Engine::Image::FillMethod::Radial360);

@@ -165,7 +165,10 @@ int ControlsSample::Run(const AppOptions& options)
     if (!host.Ready())
         return 1;
     Engine::Runtime& runtime = host.Runtime();
-    const auto tell = [&host](const std::string& what) { host.Tell(what); };
+    const auto tell = [&host](const std::string& what)
+    {
+        host.Tell(what);
+    };
 
     EffectTriggers effects(tell);
     host.Triggers().RegisterTriggerAction(State::Rules::ITriggerManager::TriggerTypeOneofCase::VfxTrigger, effects);

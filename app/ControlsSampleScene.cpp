@@ -105,8 +105,8 @@ void ControlsSampleScene::AddControls(Engine::GameObject& document)
     }
 }
 
-void ControlsSampleScene::RegisterDocumentScene(Engine::Runtime& runtime, std::string_view scene,
-                                               const char* document, AddControlsStep addControls)
+void ControlsSampleScene::RegisterDocumentScene(Engine::Runtime& runtime, std::string_view scene, const char* document,
+                                                AddControlsStep addControls)
 {
     runtime.RegisterSceneBuilder(
         std::string(scene),

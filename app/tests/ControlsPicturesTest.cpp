@@ -90,15 +90,8 @@ TEST(ControlsPictures, TheRunLoadsDownloadsOnceMoreOnlyWhenForcedRefusesPlainHtt
         R"(controls-sample: frame \d+ Sample_Controller\.Scanner scanned "ruvadi-sample")",
         R"(controls-sample: pictures done, scan threads 0, camera playing false, live textures \d+)",
     };
-    std::vector<std::string> lines;
-    for (const auto& line : SampleLines(capture, "controls-sample: "))
-    {
-        // The indicator the refused download shows: checked on its own; the scan's frame follows the decode thread.
-        if (line.find("downloaded ui_missing_sprite_indicator") == std::string::npos)
-        {
-            lines.push_back(line);
-        }
-    }
+    // The refused download tells only its failed callback; the scan's frame follows the decode thread.
+    const std::vector<std::string> lines = SampleLines(capture, "controls-sample: ");
     ASSERT_EQ(lines.size(), expected.size()) << testing::PrintToString(lines);
     for (std::size_t i = 0; i < expected.size(); ++i)
     {

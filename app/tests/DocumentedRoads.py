@@ -441,9 +441,12 @@ TABLE = [
         errors=[r"E \[ui\.image_ui_control\] Could not download image from url " + CONTROLS_SAMPLE_REFUSED + " - .*"],
         pictures=[("pictures.png", 1080, 2340)],
         pixels=[("pictures.png", 270, 1800, Near((0, 153, 136))), ("pictures.png", 810, 1800, Near((255, 0, 255)))],
-        absent=[app(r"frame \d+: system ")], last=CONTROLS_SAMPLE_PICTURES_DONE)]),
+        absent=[app(r"frame \d+: system "),
+                controls_sample_like(r"frame \d+ Sample_Controller\.Portrait downloaded ui_")],
+        last=CONTROLS_SAMPLE_PICTURES_DONE)]),
     Case("controls-sample-unknown", [Run(["--controls-sample", "sliders"], status=2, lines=[
-        r"ruvadi: --controls-sample is buttons or pictures, not 'sliders'", USAGE], absent=[controls_sample("buttons done")])]),
+        r"ruvadi: --controls-sample is buttons or pictures, not 'sliders'", USAGE],
+        absent=[controls_sample("buttons done")])]),
     Case("tween-demo", [Run(["--tween-demo", "--dt", "0.125"], lines=[
         r"tween-demo t=0\.125 x=23\.438 alpha=0\.750", r"tween-demo t=1\.000 x=100\.000 alpha=0\.000"],
         last=r"tween-demo complete t=2\.500 x=0\.000 alpha=1\.000")]),
