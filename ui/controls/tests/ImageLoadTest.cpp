@@ -2,6 +2,8 @@
 // off the older load's completion, a completion after the control went, a throwing callback, and the release on
 // disable with its registration again on enable. The content stand-in's per-key delays and failures make each happen.
 
+#include "engine/ui/AspectRatioFitter.h"
+#include "engine/ui/UIShine.h"
 #include "ui/controls/tests/ImageTestKit.h"
 
 #include <gtest/gtest.h>
@@ -136,6 +138,31 @@ TEST_F(ImageLoads, ReleasedOnDisableAndRegisteredAgainOnEnable)
     EXPECT_EQ(SpriteName(*parts.Control), "pic_a");
     // The record shown before is kept: only what changed meanwhile is applied again.
     EXPECT_EQ(parts.Object->GetTransform().LocalPosition, (Engine::Vector3{5.0f, 6.0f, 0.0f}));
+}
+
+TEST_F(ImageLoads, TheAspectRatioFitterFollowsEachLoadedSprite)
+{
+    m_element = m_images.Element("img_portrait", "pic_a");
+    Parts parts = m_images.Image("Sample_Controller.img_portrait");
+    auto& fitter = parts.Object->AddComponent<Engine::AspectRatioFitter>();
+    parts.Control->SetAspectRatioFitter(&fitter);
+    parts.Control->SetUseAspectRatioFitter(true);
+    ASSERT_TRUE(parts.Control->Register(false));
+    m_images.Settle();
+    EXPECT_FLOAT_EQ(fitter.AspectRatio(), 2.0f); // pic_a is 200 x 100
+    m_element->SetImagePath(std::string("pic_b"), {});
+    m_images.Settle();
+    EXPECT_FLOAT_EQ(fitter.AspectRatio(), 0.5f); // pic_b is 50 x 100
+}
+
+TEST_F(ImageLoads, RegistrationTurnsTheShineOff)
+{
+    m_element = m_images.Element("img_portrait", "pic_a");
+    Parts parts = m_images.Image("Sample_Controller.img_portrait");
+    auto& shine = parts.Object->AddComponent<Engine::UIShine>();
+    ASSERT_TRUE(shine.Enabled());
+    ASSERT_TRUE(parts.Control->Register(false));
+    EXPECT_FALSE(shine.Enabled());
 }
 
 } // namespace
