@@ -40,6 +40,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -58,7 +59,8 @@ const Core::LogGroup& Log()
 // The sample's texts: the fixture table "UI".
 constexpr const char* kTextTable = R"({"ValueTable":[{"Key":"Sample.Title","Value":"Pictures"}]})";
 
-// The most real time the frames wait in a row for the web requests in flight (a stalled answer lets them go on).
+// The most real time the frames wait in a row for the web requests or a scan in flight (a stalled answer lets them
+// go on).
 constexpr std::chrono::milliseconds kWebWaitBudget{10000};
 
 // The node at the path inside the sample's canvas, or null before the scene is built.
@@ -183,12 +185,39 @@ public:
             m_runtime, [this] { return m_runtime.WebRequestsInFlight() > 0 || m_web.RequestsInFlight() > 0; }, Log());
         for (const auto& line : m_web.TakeRequestLines())
             Log().Info("{0}", line);
+        WaitForScans();
     }
 
 private:
+    // A scan thread in flight ends before the frame (bounded in real time like the web wait), so the scanner's
+    // per-frame step finds it finished and a run delivers its text in the same frame however fast the frames go.
+    void WaitForScans()
+    {
+        using std::chrono::milliseconds;
+        using std::chrono::steady_clock;
+        if (UI::Controls::QRCodeScan::Running() == 0)
+        {
+            m_scanWaitSpent = milliseconds(0);
+            return;
+        }
+        if (m_scanWaitSpent >= kWebWaitBudget)
+            return;
+        const auto started = steady_clock::now();
+        while (UI::Controls::QRCodeScan::Running() > 0 &&
+               m_scanWaitSpent + (steady_clock::now() - started) < kWebWaitBudget)
+            std::this_thread::sleep_for(milliseconds(1));
+        m_scanWaitSpent += std::chrono::duration_cast<milliseconds>(steady_clock::now() - started);
+        if (UI::Controls::QRCodeScan::Running() > 0)
+            Log().Warning("a scan still decodes after {0} ms; the frames go on without waiting for it",
+                          kWebWaitBudget.count());
+        else
+            m_scanWaitSpent = milliseconds(0);
+    }
+
     Engine::Runtime& m_runtime;
     FakeGame::FakeWebServer& m_web;
     WebRequestWait m_wait{kWebWaitBudget};
+    std::chrono::milliseconds m_scanWaitSpent{0};
 };
 
 } // namespace
