@@ -63,18 +63,6 @@ void AddRider(Engine::GameObject& document, const char* path, const char* key)
     rider.InitialKey = key;
 }
 
-void Build(Engine::Runtime& runtime, Engine::Scene& scene)
-{
-    auto& root = runtime.CreateObject(std::string(ControlsSampleScene::kScene) + "Root", &scene);
-    root.SetActive(false);
-    root.AddComponent<Framework::UISceneRoot>();
-    if (runtime.App().ContentPath.empty()) // the engine's own tests run without a content folder
-        return;
-    Engine::GameObject* document = Boot::BuiltInScenes::BuildDocument(runtime, root, ControlsSampleScene::kDocument);
-    if (document != nullptr)
-        ControlsSampleScene::AddControls(*document);
-}
-
 } // namespace
 
 void ControlsSampleScene::AddControls(Engine::GameObject& document)
@@ -117,12 +105,28 @@ void ControlsSampleScene::AddControls(Engine::GameObject& document)
     }
 }
 
+void ControlsSampleScene::RegisterDocumentScene(Engine::Runtime& runtime, std::string_view scene, const char* document,
+                                                AddControlsStep addControls)
+{
+    runtime.RegisterSceneBuilder(
+        std::string(scene),
+        [name = std::string(scene), document, addControls](Engine::Runtime& engine, Engine::Scene& built)
+        {
+            auto& root = engine.CreateObject(name + "Root", &built);
+            root.SetActive(false);
+            root.AddComponent<Framework::UISceneRoot>();
+            if (engine.App().ContentPath.empty()) // the engine's own tests run without a content folder
+                return;
+            if (Engine::GameObject* drawn = Boot::BuiltInScenes::BuildDocument(engine, root, document))
+                addControls(*drawn);
+        });
+    runtime.Content().RegisterScene(std::string(Boot::SceneManager::SCENE_PREFIX) + std::string(scene),
+                                    std::string(scene));
+}
+
 void ControlsSampleScene::Register(Engine::Runtime& runtime)
 {
-    runtime.RegisterSceneBuilder(std::string(kScene),
-                                 [](Engine::Runtime& engine, Engine::Scene& scene) { Build(engine, scene); });
-    runtime.Content().RegisterScene(std::string(Boot::SceneManager::SCENE_PREFIX) + std::string(kScene),
-                                    std::string(kScene));
+    RegisterDocumentScene(runtime, kScene, kDocument, &AddControls);
 }
 
 } // namespace Ruvadi::App

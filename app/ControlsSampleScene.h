@@ -29,6 +29,12 @@ public:
 
     // Registers the scene's builder and its addressable name ("scene_ControlsSample").
     static void Register(Engine::Runtime& runtime);
+    // What every sample's scene is: a root with the scene root that registers the view controls, holding the layout
+    // document, to which addControls adds what a document cannot say. Registers the builder of the scene and its
+    // addressable name ("scene_" + scene).
+    using AddControlsStep = void (*)(Engine::GameObject& document);
+    static void RegisterDocumentScene(Engine::Runtime& runtime, std::string_view scene, const char* document,
+                                      AddControlsStep addControls);
     // Adds the controls and the engine parts to a built document (the scene's builder calls it; so do tests that
     // show the document alone).
     static void AddControls(Engine::GameObject& document);

@@ -384,31 +384,7 @@ bool Services::WebRequestsInFlight() const
 
 void Services::WaitForWebRequests()
 {
-    using std::chrono::milliseconds;
-    using std::chrono::steady_clock;
-    if (!WebRequestsInFlight())
-    {
-        m_webWaitSpent = milliseconds(0);
-        return;
-    }
-    if (m_webWaitSpent >= kWebWaitBudget)
-        return;
-    const auto started = steady_clock::now();
-    const auto deadline = started + (kWebWaitBudget - m_webWaitSpent);
-    // The client's transfers end with a signal; the server side's answers are polled (they end within moments).
-    bool idle = m_runtime->WaitForWebRequests(kWebWaitBudget - m_webWaitSpent);
-    while (idle && WebRequestsInFlight() && steady_clock::now() < deadline)
-    {
-        std::this_thread::sleep_for(milliseconds(1));
-        idle = m_runtime->WaitForWebRequests(std::chrono::duration_cast<milliseconds>(deadline - steady_clock::now()));
-    }
-    idle = idle && !WebRequestsInFlight();
-    m_webWaitSpent += std::chrono::duration_cast<milliseconds>(steady_clock::now() - started);
-    if (idle)
-        m_webWaitSpent = milliseconds(0);
-    else
-        AppLog().Warning("web requests still in flight after {0} ms; the frames go on without waiting for them",
-                         kWebWaitBudget.count());
+    m_webWait.BeforeFrame(*m_runtime, [this] { return WebRequestsInFlight(); }, AppLog());
 }
 
 namespace

@@ -13,6 +13,7 @@
 
 #include "app/AppOptions.h"
 #include "app/ServiceTable.h"
+#include "app/WebRequestWait.h"
 #include "core/Result.h"
 #include "core/SlotJournal.h"
 #include "engine/AppInfo.h"
@@ -111,8 +112,7 @@ private:
     std::shared_ptr<Engine::ISecureStore> m_secureStore;
     std::unique_ptr<LoginServices> m_login;
     std::unique_ptr<Backend> m_backend;
-    // Real time spent waiting for web requests since none was last in flight.
-    std::chrono::milliseconds m_webWaitSpent{0};
+    WebRequestWait m_webWait{kWebWaitBudget};
     ServiceTable m_table;
     // Everything filled after the rows installed, while the client ran; cleared before the rows.
     Core::SlotJournal m_runJournal;

@@ -13,3 +13,11 @@ endfunction()
 if(TARGET ruvadi_ui_controls)
     ruvadi_add_ui_controls_bench(ruvadi_ui_controls_buttons_bench UIControlsButtonsBench.cpp)
 endif()
+
+# The picture controls: one scan's main-thread share (the camera frame copied for the scan thread) against a memcpy
+# of its bytes, the decode of that frame on a thread of its own, and 500 image records rendered with nothing changed
+# against 500 bare record comparisons.
+if(TARGET ruvadi_ui_controls)
+    ruvadi_add_ui_controls_bench(ruvadi_ui_controls_pictures_bench UIControlsPicturesBench.cpp)
+    target_link_libraries(ruvadi_ui_controls_pictures_bench PRIVATE ruvadi_boot)
+endif()

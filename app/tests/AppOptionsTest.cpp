@@ -931,6 +931,7 @@ INSTANTIATE_TEST_SUITE_P(
         ControlsSampleCase{"Buttons", {"--controls-sample", "buttons"}, true, "buttons", false},
         ControlsSampleCase{
             "ButtonsWithTheirFrameTime", {"--controls-sample", "buttons", "--dt", "0.05"}, true, "buttons", true},
+        ControlsSampleCase{"Pictures", {"--controls-sample", "pictures"}, true, "pictures", false},
         ControlsSampleCase{"UnknownSample", {"--controls-sample", "sliders"}, false, "", false},
         ControlsSampleCase{"NoName", {"--controls-sample"}, false, "", false},
         ControlsSampleCase{

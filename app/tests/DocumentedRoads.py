@@ -74,12 +74,14 @@ class Run:
     last: str = None
     errors: list = dataclasses.field(default_factory=list)  # Error lines a run that exits 0 may print
     pictures: list = dataclasses.field(default_factory=list)  # (file in the case folder, width, height)
-    # (file in the case folder, x, y, (r, g, b) or a Grey): a pixel of a picture, in screen pixels (origin bottom
-    # left, y up, as the scripted input's points are)
+    # (file in the case folder, x, y, (r, g, b), a Grey or a Near): a pixel of a picture, in screen pixels (origin
+    # bottom left, y up, as the scripted input's points are)
     pixels: list = dataclasses.field(default_factory=list)
     # (pattern, patterns): the lines the first pattern matches are, one for one and in this order, those the list's
     # patterns match
     only: tuple = None
+    # (pattern, n): exactly n lines match the pattern
+    counts: list = dataclasses.field(default_factory=list)
 
 
 @dataclasses.dataclass(frozen=True)
@@ -92,6 +94,19 @@ class Grey:
 
     def __str__(self):
         return f"grey (R, G and B within {self.within} of each other)"
+
+
+@dataclasses.dataclass(frozen=True)
+class Near:
+    """A pixel colour each of whose red, green and blue lies within `within` of the colour's."""
+    colour: tuple
+    within: int = 2
+
+    def matches(self, colour):
+        return all(abs(seen - wanted) <= self.within for seen, wanted in zip(colour, self.colour))
+
+    def __str__(self):
+        return f"{tuple(self.colour)} (each channel within {self.within})"
 
 
 @dataclasses.dataclass
@@ -134,6 +149,25 @@ def controls_sample(line):
     """A line of the controls sample, word for word."""
     return r"I \[app\.controls_sample\] " + re.escape("controls-sample: " + line)
 
+
+def controls_sample_like(pattern):
+    """A line of the controls sample; pattern is a regular expression."""
+    return r"I \[app\.controls_sample\] controls-sample: " + pattern
+
+
+CONTROLS_SAMPLE_PORTRAIT = r"https://127\.0\.0\.1:\d+/portraits/ab/cd/ef/abcdef\.png"
+CONTROLS_SAMPLE_REFUSED = r"http://127\.0\.0\.1:\d+/portraits/x\.png"
+CONTROLS_SAMPLE_PICTURES_DONE = (r"I \[app\.controls_sample\] controls-sample: pictures done, scan threads 0, "
+                                 r"camera playing false, live textures \d+")
+CONTROLS_SAMPLE_PICTURES = [
+    controls_sample_like(r"frame \d+ Sample_Controller\.Badge loaded ui_sample_badge"),
+    controls_sample_like(r"frame \d+ Sample_Controller\.Missing loaded ui_missing_sprite_indicator"),
+    controls_sample_like(r"frame \d+ Sample_Controller\.Portrait downloaded " + CONTROLS_SAMPLE_PORTRAIT + " 64x64"),
+    controls_sample_like(r"frame \d+ Sample_Controller\.Portrait downloaded " + CONTROLS_SAMPLE_PORTRAIT + " 64x64"),
+    controls_sample_like(r"frame \d+ Sample_Controller\.Portrait refused " + CONTROLS_SAMPLE_REFUSED),
+    controls_sample("Sample_Controller.Arc fill 0.500"),
+    controls_sample_like(r"frame \d+ " + re.escape('Sample_Controller.Scanner scanned "ruvadi-sample"')),
+    CONTROLS_SAMPLE_PICTURES_DONE]
 
 CONTROLS_SAMPLE_BUTTONS = [controls_sample(line) for line in [
     "frame 11 Sample_Controller.OkButton Click", 'frame 31 popup "Finish the tutorial first"',
@@ -394,8 +428,25 @@ TABLE = [
         only=(r"I \[app\.controls_sample\] .*", CONTROLS_SAMPLE_BUTTONS), pictures=[("buttons.png", 1080, 2340)],
         pixels=[("buttons.png", 170, 1600, Grey(2))], absent=[app(r"frame \d+: system ")],
         last=controls_sample("buttons done"))]),
+    # The pictures sample: the badge from content, the missing picture's indicator, the portrait downloaded once for
+    # two records of its URL and once more when forced, the http address refused without a request, the code scanned
+    # once; the badge teal and the indicator magenta on the screen.
+    Case("controls-sample-pictures", [Run(
+        ["--controls-sample", "pictures", "--screenshot", "{case}/pictures.png"],
+        lines=[*CONTROLS_SAMPLE_PICTURES[:-1], r"screenshot .*/pictures\.png 1080x2340 frame 120",
+               CONTROLS_SAMPLE_PICTURES[-1]],
+        counts=[(r"I \[app\.controls_sample\] fake web: GET /portraits/ab/cd/ef/abcdef\.png -> 200", 2),
+                (r"I \[app\.controls_sample\] fake web: .*/portraits/x\.png.*", 0),
+                (r"I \[app\.controls_sample\] controls-sample: frame \d+ Sample_Controller\.Scanner scanned .*", 1)],
+        errors=[r"E \[ui\.image_ui_control\] Could not download image from url " + CONTROLS_SAMPLE_REFUSED + " - .*"],
+        pictures=[("pictures.png", 1080, 2340)],
+        pixels=[("pictures.png", 270, 1800, Near((0, 153, 136))), ("pictures.png", 810, 1800, Near((255, 0, 255)))],
+        absent=[app(r"frame \d+: system "),
+                controls_sample_like(r"frame \d+ Sample_Controller\.Portrait downloaded ui_")],
+        last=CONTROLS_SAMPLE_PICTURES_DONE)]),
     Case("controls-sample-unknown", [Run(["--controls-sample", "sliders"], status=2, lines=[
-        r"ruvadi: --controls-sample is buttons, not 'sliders'", USAGE], absent=[controls_sample("buttons done")])]),
+        r"ruvadi: --controls-sample is buttons or pictures, not 'sliders'", USAGE],
+        absent=[controls_sample("buttons done")])]),
     Case("tween-demo", [Run(["--tween-demo", "--dt", "0.125"], lines=[
         r"tween-demo t=0\.125 x=23\.438 alpha=0\.750", r"tween-demo t=1\.000 x=100\.000 alpha=0\.000"],
         last=r"tween-demo complete t=2\.500 x=0\.000 alpha=1\.000")]),
@@ -522,7 +573,7 @@ def pixel_problem(path, x, y, colour):
     if not 0 <= row < len(rows) or not 0 <= x < len(rows[row]) // step:
         return f"{os.path.basename(path)} has no pixel ({x}, {y})"
     seen = tuple(rows[row][x * step:x * step + 3])
-    if isinstance(colour, Grey):
+    if isinstance(colour, (Grey, Near)):
         return None if colour.matches(seen) else f"{os.path.basename(path)} at ({x}, {y}) is {seen}, not {colour}"
     if seen != tuple(colour):
         return f"{os.path.basename(path)} at ({x}, {y}) is {seen}, not {tuple(colour)}"
@@ -564,6 +615,10 @@ def judge(run, status, lines, case_root):
         matched = [line for line in lines if re.fullmatch(pattern, line)]
         if len(matched) != len(wanted) or not all(re.fullmatch(w, line) for w, line in zip(wanted, matched)):
             problems.append(f"the lines /{shown(pattern)}/ are {matched}, not /{'/, /'.join(map(shown, wanted))}/")
+    for pattern, wanted in run.counts:
+        matched = [line for line in lines if re.fullmatch(pattern, line)]
+        if len(matched) != wanted:
+            problems.append(f"{len(matched)} lines /{shown(pattern)}/, not {wanted}")
     if run.last is not None and (not lines or not re.fullmatch(run.last, lines[-1])):
         problems.append(f"last line {lines[-1] if lines else '(none)'!r}, not /{shown(run.last)}/")
     if status == 0:
