@@ -4,6 +4,7 @@
 #include "app/ControlsPicturesController.h"
 #include "app/ControlsPicturesScene.h"
 #include "app/ControlsSampleHost.h"
+#include "app/Services.h"
 #include "app/WebRequestWait.h"
 #include "boot/content/AssetLoadingExtensions.h"
 #include "boot/content/BuiltInContent.h"
@@ -27,8 +28,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutContent.h"
 #include "engine/ui/LayoutPaths.h"
-#include "plugin/fakegame/FakeAccountStore.h"
-#include "plugin/fakegame/web/FakeWebServer.h"
 #include "ui/controls/QRCodeScan.h"
 #include "ui/controls/QRCodeScannerUIControl.h"
 #include "ui/framework/controls/UIWebSettings.h"
@@ -177,7 +176,7 @@ private:
 class WebSteps
 {
 public:
-    WebSteps(Engine::Runtime& runtime, FakeGame::FakeWebServer& web) : m_runtime(runtime), m_web(web) {}
+    WebSteps(Engine::Runtime& runtime, SampleWebSide& web) : m_runtime(runtime), m_web(web) {}
 
     void BeforeFrame()
     {
@@ -215,7 +214,7 @@ private:
     }
 
     Engine::Runtime& m_runtime;
-    FakeGame::FakeWebServer& m_web;
+    SampleWebSide& m_web;
     WebRequestWait m_wait{kWebWaitBudget};
     std::chrono::milliseconds m_scanWaitSpent{0};
 };
@@ -257,14 +256,13 @@ int ControlsPicturesSample::Run(const AppOptions& options)
 
     // The fake web side, with a certificate of its own in the data folder; the picture downloads trust it.
     const std::string dataDir = options.DataDir.empty() ? AppOptions::DefaultDataDir() : options.DataDir;
-    auto started = FakeGame::FakeWebServer::Start((std::filesystem::path(dataDir) / "fake-web").string(),
-                                                  FakeGame::FakeAccountStore::Open({}, host.Clock()));
+    auto started = Services::StartSampleWebSide((std::filesystem::path(dataDir) / "fake-web").string(), host.Clock());
     if (!started)
     {
         Log().Error("controls-sample: the fake web side did not start: {0}", started.Error().Message);
         return 1;
     }
-    const std::unique_ptr<FakeGame::FakeWebServer> web = std::move(*started);
+    const std::unique_ptr<SampleWebSide> web = std::move(*started);
     Log().Info("fake web side answering on 127.0.0.1 with a certificate made for this run");
     const auto webSettingsSwap =
         Core::Singleton<Framework::IUIWebSettings>::Temp(std::make_shared<Framework::UIWebSettings>(web->CaFile()));

@@ -384,7 +384,8 @@ bool Services::WebRequestsInFlight() const
 
 void Services::WaitForWebRequests()
 {
-    m_webWait.BeforeFrame(*m_runtime, [this] { return WebRequestsInFlight(); }, AppLog());
+    m_webWait.BeforeFrame(
+        *m_runtime, [this] { return WebRequestsInFlight(); }, AppLog());
 }
 
 namespace
@@ -477,6 +478,33 @@ std::vector<std::int32_t> Services::ReceivedMethods() const
     for (const auto& batch : ReceivedBatches())
         methods.insert(methods.end(), batch.begin(), batch.end());
     return methods;
+}
+
+namespace
+{
+
+class FakeSampleWebSide final : public SampleWebSide
+{
+public:
+    explicit FakeSampleWebSide(std::unique_ptr<FakeGame::FakeWebServer> web) : m_web(std::move(web)) {}
+    [[nodiscard]] std::string Host() const override { return m_web->Host(); }
+    [[nodiscard]] std::string CaFile() const override { return m_web->CaFile(); }
+    [[nodiscard]] std::size_t RequestsInFlight() const override { return m_web->RequestsInFlight(); }
+    [[nodiscard]] std::vector<std::string> TakeRequestLines() override { return m_web->TakeRequestLines(); }
+
+private:
+    std::unique_ptr<FakeGame::FakeWebServer> m_web;
+};
+
+} // namespace
+
+Core::Result<std::unique_ptr<SampleWebSide>> Services::StartSampleWebSide(const std::string& folder,
+                                                                          Engine::ManualClock& clock)
+{
+    auto started = FakeGame::FakeWebServer::Start(folder, FakeGame::FakeAccountStore::Open({}, clock));
+    if (!started)
+        return Core::Result<std::unique_ptr<SampleWebSide>>::Fail(started.Error().Code, started.Error().Message);
+    return std::unique_ptr<SampleWebSide>(std::make_unique<FakeSampleWebSide>(std::move(*started)));
 }
 
 } // namespace Ruvadi::App

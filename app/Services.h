@@ -20,6 +20,7 @@
 
 #include <array>
 #include <chrono>
+#include <cstddef>
 #include <memory>
 #include <optional>
 #include <string>
@@ -41,9 +42,27 @@ class IScenarioServer;
 class LoginServices;
 class PluginSession;
 
+// The fake web side alone, for an engine-alone sample that downloads pictures without the client's services: the
+// host to address it by, the CA file that trusts its certificate, and the request lines it has answered. Made by
+// Services::StartSampleWebSide, since the fake backend has its one door in this file's source.
+class SampleWebSide
+{
+public:
+    virtual ~SampleWebSide() = default;
+    [[nodiscard]] virtual std::string Host() const = 0;
+    [[nodiscard]] virtual std::string CaFile() const = 0;
+    [[nodiscard]] virtual std::size_t RequestsInFlight() const = 0;
+    // "fake web: METHOD PATH -> STATUS", one per request answered since the last call; main thread.
+    [[nodiscard]] virtual std::vector<std::string> TakeRequestLines() = 0;
+};
+
 class Services
 {
 public:
+    // Starts the fake web side with a certificate of its own in the folder and no accounts, on the clock.
+    [[nodiscard]] static Core::Result<std::unique_ptr<SampleWebSide>> StartSampleWebSide(const std::string& folder,
+                                                                                         Engine::ManualClock& clock);
+
     // The order in which the services are installed; they are cleared in the reverse order.
     static constexpr std::array<std::string_view, 6> kOrder = {
         "Engine::Runtime", // the engine stand-in: clock, objects, scenes, preferences
