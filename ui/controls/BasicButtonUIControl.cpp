@@ -10,6 +10,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UIEffect.h"
 #include "engine/ui/UIShadow.h"
+#include "ui/controls/ControlParts.h"
 #include "ui/framework/api/IUIElementInteractable.h"
 #include "ui/framework/controls/UIAssetLoadHelper.h"
 #include "ui/framework/text/TextRider.h"
@@ -87,15 +88,7 @@ void BasicButtonUIControl::Render(const ButtonElementData& record)
         SetGrayscale(record._grayscaleEnabled);
     if (record._shadowEnabled != shown._shadowEnabled)
     {
-        Engine::UIShadow* shadow = _uiShadow.Get();
-        if (shadow == nullptr)
-        {
-            shadow = Owner().GetComponent<Engine::UIShadow>();
-            if (shadow == nullptr)
-                shadow = &Owner().AddComponent<Engine::UIShadow>();
-            _uiShadow = Engine::MakeWeakRef(shadow);
-        }
-        shadow->SetEnabled(record._shadowEnabled);
+        KeptOrAdded(Owner(), _uiShadow).SetEnabled(record._shadowEnabled);
     }
     if (const Engine::Text* text = _text.Get();
         text != nullptr && !record._text.empty() && record._text != text->GetText())
@@ -319,12 +312,7 @@ void BasicButtonUIControl::OnCleanup()
 
 void BasicButtonUIControl::ReleaseImageLoads()
 {
-    if (_imageLoadingHandle && _imageLoadingHandle->IsValid())
-        _imageLoadingHandle->Release();
-    if (_atlasLoadingHandle && _atlasLoadingHandle->IsValid())
-        _atlasLoadingHandle->Release();
-    _imageLoadingHandle.reset();
-    _atlasLoadingHandle.reset();
+    ReleaseSpriteAndAtlasLoads(_imageLoadingHandle, _atlasLoadingHandle);
 }
 
 Engine::Image* BasicButtonUIControl::ButtonImage() const

@@ -15,6 +15,7 @@
 #include "engine/ui/UIShadow.h"
 #include "engine/ui/UIShine.h"
 #include "engine/ui/VertexHelper.h"
+#include "ui/controls/ControlParts.h"
 #include "ui/controls/VertexOffsets.h"
 #include "ui/framework/controls/UIAssetLoadHelper.h"
 #include "ui/framework/controls/UIControlHelper.h"
@@ -405,38 +406,17 @@ void BasicImageUIControl::AbortDownload()
 
 void BasicImageUIControl::SetGrayscale(bool enable)
 {
-    Engine::UIEffect* effect = _uiEffect.Get();
-    if (effect == nullptr)
-    {
-        effect = Owner().GetComponent<Engine::UIEffect>();
-        if (effect == nullptr)
-            effect = &Owner().AddComponent<Engine::UIEffect>();
-        _uiEffect = Engine::MakeWeakRef(effect);
-    }
-    effect->SetEffectMode(enable ? Engine::EffectMode::Grayscale : Engine::EffectMode::None);
+    KeptOrAdded(Owner(), _uiEffect).SetEffectMode(enable ? Engine::EffectMode::Grayscale : Engine::EffectMode::None);
 }
 
 void BasicImageUIControl::SetShadow(bool enable)
 {
-    Engine::UIShadow* shadow = _uiShadow.Get();
-    if (shadow == nullptr)
-    {
-        shadow = Owner().GetComponent<Engine::UIShadow>();
-        if (shadow == nullptr)
-            shadow = &Owner().AddComponent<Engine::UIShadow>();
-        _uiShadow = Engine::MakeWeakRef(shadow);
-    }
-    shadow->SetEnabled(enable);
+    KeptOrAdded(Owner(), _uiShadow).SetEnabled(enable);
 }
 
 void BasicImageUIControl::ReleaseSpriteLoads()
 {
-    if (_imageLoadingHandle && _imageLoadingHandle->IsValid())
-        _imageLoadingHandle->Release();
-    if (_atlasLoadingHandle && _atlasLoadingHandle->IsValid())
-        _atlasLoadingHandle->Release();
-    _imageLoadingHandle.reset();
-    _atlasLoadingHandle.reset();
+    ReleaseSpriteAndAtlasLoads(_imageLoadingHandle, _atlasLoadingHandle);
 }
 
 void BasicImageUIControl::ReleaseLoads()

@@ -7,6 +7,7 @@
 #include "engine/ui/UIEffect.h"
 #include "engine/ui/UIShadow.h"
 #include "engine/ui/VertexHelper.h"
+#include "ui/controls/ControlParts.h"
 #include "ui/framework/controls/UIControlHelper.h"
 
 #include <algorithm>
@@ -191,28 +192,12 @@ void BasicRawImageUIControl::ReleaseLoads()
 
 void BasicRawImageUIControl::SetGrayscale(bool enable)
 {
-    Engine::UIEffect* effect = _uiEffect.Get();
-    if (effect == nullptr)
-    {
-        effect = Owner().GetComponent<Engine::UIEffect>();
-        if (effect == nullptr)
-            effect = &Owner().AddComponent<Engine::UIEffect>();
-        _uiEffect = Engine::MakeWeakRef(effect);
-    }
-    effect->SetEffectMode(enable ? Engine::EffectMode::Grayscale : Engine::EffectMode::None);
+    KeptOrAdded(Owner(), _uiEffect).SetEffectMode(enable ? Engine::EffectMode::Grayscale : Engine::EffectMode::None);
 }
 
 void BasicRawImageUIControl::SetShadow(bool enable)
 {
-    Engine::UIShadow* shadow = _uiShadow.Get();
-    if (shadow == nullptr)
-    {
-        shadow = Owner().GetComponent<Engine::UIShadow>();
-        if (shadow == nullptr)
-            shadow = &Owner().AddComponent<Engine::UIShadow>();
-        _uiShadow = Engine::MakeWeakRef(shadow);
-    }
-    shadow->SetEnabled(enable);
+    KeptOrAdded(Owner(), _uiShadow).SetEnabled(enable);
 }
 
 void BasicRawImageUIControl::OnPopulateMesh(Engine::VertexHelper& mesh)
