@@ -188,8 +188,9 @@ def judge(status, lines, relative, case_data, damage_name, original):
     repaired = original is not None and read_or_none(path) == original
     unread = shape_of(relative) in UNREAD and damage_name in CONTENT_DAMAGES
     if LEFTOVER.search(name):
-        # What a killed write left is swept at the start; a folder of that name is not the store's to remove.
-        if os.path.lexists(path) and damage_name != "folder":
+        # What a killed write left is swept at the start. A folder, link or FIFO of that name is none the store's
+        # writes made, so the store leaves it (FileStore::SweepTemporaries removes regular files only).
+        if os.path.lexists(path) and damage_name not in ("folder", "symlink", "fifo"):
             problems.append(f"{relative}, left by a killed write, was not swept")
     elif shape_of(relative) in REMADE:
         if os.path.lexists(path) and not named:
