@@ -612,9 +612,12 @@ void Runtime::DestroyNow(GameObject& object)
 {
     std::vector<GameObject*> subtree;
     CollectSubtree(object, subtree);
+    // The whole subtree counts as destroyed before any callback runs: a component that destroys its children from
+    // its OnDestroy then finds them already going, rather than freeing objects this loop still has to visit.
+    for (auto* member : subtree)
+        member->m_destroyed = true;
     for (auto* member : subtree)
     {
-        member->m_destroyed = true;
         for (const auto& component : std::vector<std::shared_ptr<Component>>(member->m_components))
         {
             DisableIfEnabled(*component);

@@ -186,6 +186,45 @@ TEST_F(RuntimeTest, ObjectDestroyedInAFrameGoesAtItsEndAndGetsNoFurtherCalls)
     EXPECT_EQ(m_runtime->Find("doomed"), nullptr);
 }
 
+// A component that destroys its own children when it goes, as list views do with their rows.
+class ChildDestroyer final : public Component
+{
+public:
+    explicit ChildDestroyer(Events& events) : m_events(events) {}
+
+protected:
+    void OnDestroy() override
+    {
+        m_events.push_back("parent.OnDestroy");
+        const std::vector<Transform*> children = Owner().GetTransform().Children();
+        for (Transform* child : children)
+            GetRuntime().Destroy(child->Owner());
+    }
+
+private:
+    Events& m_events;
+};
+
+TEST_F(RuntimeTest, ADestroyedObjectThatDestroysItsChildrenFromOnDestroyDestroysEachOnce)
+{
+    auto& parent = m_runtime->CreateObject("parent");
+    parent.AddComponent<ChildDestroyer>(events);
+    for (const char* name : {"row0", "row1"})
+    {
+        auto& row = m_runtime->CreateObject(name);
+        row.GetTransform().SetParent(&parent.GetTransform());
+        row.AddComponent<Recorder>(events, name);
+    }
+    Frame(0.01);
+    events.clear();
+
+    m_runtime->Destroy(parent); // outside a frame: at once
+    EXPECT_EQ(events, (Events{"parent.OnDestroy", "row0.OnDisable", "row0.OnDestroy", "row1.OnDisable",
+                              "row1.OnDestroy"}));
+    EXPECT_EQ(m_runtime->Find("row0"), nullptr);
+    EXPECT_EQ(m_runtime->Find("parent"), nullptr);
+}
+
 TEST_F(RuntimeTest, ScenesLoadAdditivelyAndUnloadingKeepsPersistentObjects)
 {
     auto& boot = m_runtime->LoadScene("Boot");
