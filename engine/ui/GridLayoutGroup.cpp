@@ -13,9 +13,10 @@ namespace
 
 constexpr const char* kKind = "grid layout group";
 
+// Lines of `per` cells that `count` cells fill; `per` may be unlimited (INT_MAX), so nothing is added to it.
 int CeilDiv(int count, int per)
 {
-    return per > 0 ? (count + per - 1) / per : count;
+    return per > 0 ? count / per + (count % per != 0 ? 1 : 0) : count;
 }
 
 // How many cells of a size with spacing fit a space; unlimited when a cell takes no room.
@@ -65,6 +66,11 @@ bool GridLayoutGroup::SetConstraintCount(int count)
 int GridLayoutGroup::FlexibleColumns(float width) const
 {
     return std::max(1, CellsThatFit(width - Padding().Horizontal(), m_cellSize.x, m_spacing.x));
+}
+
+int GridLayoutGroup::FlexibleRows(float height) const
+{
+    return CellsThatFit(height - Padding().Vertical(), m_cellSize.y, m_spacing.y);
 }
 
 void GridLayoutGroup::CalculateLayoutInputHorizontal()
@@ -131,7 +137,7 @@ void GridLayoutGroup::SetCellsAlongAxis(int axis)
     else
     {
         columns = CellsThatFit(RectSize(0) - Padding().Horizontal(), m_cellSize.x, m_spacing.x);
-        rows = CellsThatFit(RectSize(1) - Padding().Vertical(), m_cellSize.y, m_spacing.y);
+        rows = FlexibleRows(RectSize(1));
     }
     const int cornerX = static_cast<int>(m_startCorner) % 2;
     const int cornerY = static_cast<int>(m_startCorner) / 2;
