@@ -1,0 +1,71 @@
+// The functions of a point of interest: one row per list row, the label's side alternating from the left.
+
+#include "ui/controls/PoiFunctionListUIControl.h"
+
+#include "engine/GameObject.h"
+#include "ui/controls/tests/ListTestKit.h"
+#include "ui/screens/api/PoiFunctionListItemContainer.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace Ruvadi::UI::Controls
+{
+namespace
+{
+
+using Testing::ListRecord;
+using Testing::ListScene;
+
+class LabelProbe final : public Screens::PoiFunctionListItemContainer
+{
+public:
+    std::vector<bool> Sides;
+    void Setup(bool labelOnLeft) override { Sides.push_back(labelOnLeft); }
+};
+
+TEST(PoiFunctionList, RowsAlternateTheLabelsSideFromTheLeft)
+{
+    ListScene list;
+    auto& control = list.View<PoiFunctionListUIControl>();
+    control.SetPrefab(list.RowTemplate("Function", [](Engine::GameObject& row) { row.AddComponent<LabelProbe>(); }));
+    control.SetSubControllerPrefix("fn_");
+    list.Registered(control, ListRecord(3));
+
+    std::vector<bool> sides;
+    for (const auto& row : control.InstantiatedObjects())
+    {
+        const auto* probe = row.Get()->GetComponent<LabelProbe>();
+        ASSERT_EQ(probe->Sides.size(), 1U);
+        sides.push_back(probe->Sides[0]);
+    }
+    EXPECT_EQ(sides, (std::vector<bool>{true, false, true}));
+    EXPECT_EQ(Testing::Probes(control.InstantiatedObjects())[1]->Id(), "Roster_Controller.list_heroes.fn_1.txt_name");
+}
+
+TEST(PoiFunctionList, ARowWithoutAContainerIsStillBuiltAndNamed)
+{
+    ListScene list;
+    auto& control = list.View<PoiFunctionListUIControl>();
+    control.SetPrefab(list.RowTemplate("Plain"));
+    list.Registered(control, ListRecord(2));
+    ASSERT_EQ(control.InstantiatedObjects().size(), 2U);
+    EXPECT_EQ(Testing::Probes(control.InstantiatedObjects())[1]->Id(), "Roster_Controller.list_heroes.1.txt_name");
+}
+
+TEST(PoiFunctionList, AMissingElementLeavesTheListUnboundAndEmpty)
+{
+    ListScene list;
+    auto& control = list.View<PoiFunctionListUIControl>();
+    control.SetPrefab(list.RowTemplate("Function"));
+    control.SetId("Roster_Controller.list_missing");
+    EXPECT_TRUE(control.Register(false));
+
+    EXPECT_FALSE(control.IsRegistered());
+    EXPECT_TRUE(control.InstantiatedObjects().empty());
+    EXPECT_EQ(ListScene::LiveChildren(list.Content->Owner()), 0);
+}
+
+} // namespace
+} // namespace Ruvadi::UI::Controls
