@@ -5,6 +5,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/ui/EventHandlers.h"
+#include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/RectTransform.h"
 #include "ui/controls/tests/ListTestKit.h"
@@ -105,6 +106,23 @@ TEST_F(HandOverList, AMostlyHorizontalDragStaysAndEndsWithFourTimesTheVelocity)
 
     EXPECT_TRUE(m_enclosing->Deltas.empty());
     EXPECT_EQ(control.Velocity().x, -1000.0f);
+}
+
+TEST_F(HandOverList, ARisingRefreshValueRebuildsTheContentsLayoutOnce)
+{
+    m_list.Registered(Control(), ListRecord(2));
+    m_list.Content->Owner().AddComponent<Engine::HorizontalLayoutGroup>().SetChildForceExpandWidth(false);
+    auto* first = m_list.Content->Owner().GetTransform().Children()[0]->Owner().GetComponent<Engine::RectTransform>();
+    (void)first->SetAnchoredPosition({-777, 0});
+
+    auto refresh = ListRecord(2, /*edited*/ false);
+    refresh._refreshValue = 2;
+    m_list.Element->Write(refresh);
+    EXPECT_NE(first->AnchoredPosition().x, -777.0f) << "laid out at once";
+
+    (void)first->SetAnchoredPosition({-777, 0});
+    m_list.Element->Write(refresh);
+    EXPECT_EQ(first->AnchoredPosition().x, -777.0f) << "the same value again does nothing";
 }
 
 TEST(HandOverListCanvas, WithoutACanvasTheListStillRegistersAndBuilds)
