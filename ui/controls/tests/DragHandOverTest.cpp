@@ -109,14 +109,14 @@ protected:
 
 struct HandOverCase
 {
-    const char* Name;
+    const char* Name = "";
     bool Horizontal = false;
     bool Vertical = false;
     bool DisableX = false;
     bool DisableY = false;
-    Engine::Vector2 Begin;
+    Engine::Vector2 Begin{};
     bool Routed = false;
-    Engine::Vector2 HandedBegin; // the delta the enclosing views see at the begin (when routed)
+    Engine::Vector2 HandedBegin{}; // the delta the enclosing views see at the begin (when routed)
 };
 
 void PrintTo(const HandOverCase& c, std::ostream* os)
