@@ -3,6 +3,8 @@
 #include "ui/controls/PoiFunctionListUIControl.h"
 
 #include "engine/GameObject.h"
+#include "engine/Runtime.h"
+#include "engine/ui/RectTransform.h"
 #include "ui/controls/tests/ListTestKit.h"
 #include "ui/screens/api/PoiFunctionListItemContainer.h"
 
@@ -65,6 +67,39 @@ TEST(PoiFunctionList, AMissingElementLeavesTheListUnboundAndEmpty)
     EXPECT_FALSE(control.IsRegistered());
     EXPECT_TRUE(control.InstantiatedObjects().empty());
     EXPECT_EQ(ListScene::LiveChildren(list.Content->Owner()), 0);
+}
+
+TEST(PoiFunctionList, DestroyingTheListTakesItsRowsWithIt)
+{
+    ListScene list;
+    auto& control = list.View<PoiFunctionListUIControl>();
+    control.SetPrefab(list.RowTemplate("Function"));
+    list.Registered(control, ListRecord(3));
+    const auto rows = control.InstantiatedObjects();
+    auto& view = control.Owner();
+
+    list.Scene.Runtime().Destroy(view);
+
+    for (const auto& row : rows)
+        EXPECT_EQ(row.Get(), nullptr);
+}
+
+TEST(PoiFunctionList, DestroyingTheListDestroysRowsKeptOutsideItsTree)
+{
+    ListScene list;
+    auto& control = list.View<PoiFunctionListUIControl>();
+    auto& elsewhere = list.Scene.Object("elsewhere");
+    control.SetContent(&elsewhere.AddComponent<Engine::RectTransform>());
+    control.SetPrefab(list.RowTemplate("Function"));
+    list.Registered(control, ListRecord(2));
+    const auto rows = control.InstantiatedObjects();
+    ASSERT_EQ(ListScene::LiveChildren(elsewhere), 2);
+
+    list.Scene.Runtime().Destroy(control.Owner());
+
+    EXPECT_EQ(ListScene::LiveChildren(elsewhere), 0);
+    for (const auto& row : rows)
+        EXPECT_EQ(row.Get(), nullptr);
 }
 
 } // namespace
