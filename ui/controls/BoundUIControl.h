@@ -100,7 +100,7 @@ public:
         if constexpr (Traits.WorldCamera)
         {
             if (!m_binding.CacheWorldCamera(this->Owner()))
-                Log().Error("Could not find world camera for ui control with id {0}", Id());
+                OnNoCanvasCamera();
         }
         FindComponents();
         {
@@ -155,6 +155,13 @@ protected:
 
     // The control's log group.
     [[nodiscard]] virtual const Core::LogGroup& Log() const = 0;
+    // With the world camera in the traits: what a registration without a canvas above the control reports.
+    virtual void OnNoCanvasCamera() const
+    {
+        Log().Error("Could not find world camera for ui control with id {0}", Id());
+    }
+    // Whether the binding warns when no element of the control's id is found.
+    [[nodiscard]] virtual bool WarnsOfMissingElement() const { return true; }
     // Registration step 4: the control's own lookups of components on its object.
     virtual void FindComponents() {}
     // Registration step 7, after the UI manager's registration and before the binding.
@@ -180,7 +187,10 @@ protected:
         m_callbackElement.reset();
         _element = std::move(element);
         if (_element == nullptr)
-            Log().Warning("Could not find element with Id {0}", Id());
+        {
+            if (WarnsOfMissingElement())
+                Log().Warning("Could not find element with Id {0}", Id());
+        }
         else
         {
             _element->RegisterCallback(DataCallback());
