@@ -480,6 +480,66 @@ TEST_F(ScrollingList, AnEditArrivingDuringARebuildIsBuiltOnceTheRebuildEnds)
     EXPECT_EQ(ShownRows(), Range(0, 3));
 }
 
+TEST_F(ScrollingList, TheRowsRegisterBeforeTheListJoinsTheUIManager)
+{
+    std::vector<std::size_t> managerRegistrationsSeen;
+    SetRows(2);
+    List(Mode::LEGACY);
+    m_list->SetPrefab(std::make_shared<Engine::ObjectTemplate>(
+        "Row",
+        [&](Engine::Runtime& runtime) -> Engine::GameObject&
+        {
+            auto& object = runtime.CreateObject("Row");
+            object.AddComponent<Engine::RectTransform>();
+            object.AddComponent<TriggerControl>().OnRegister = [&]
+            { managerRegistrationsSeen.push_back(m_scene.Manager().Registrations.size()); };
+            return object;
+        }));
+    Start();
+    EXPECT_EQ(managerRegistrationsSeen, (std::vector<std::size_t>{0, 0}));
+    EXPECT_EQ(m_scene.Manager().Registrations, (Strings{"Quest_Controller.list"}));
+}
+
+struct BubbleCase
+{
+    const char* Name;
+    bool Bubbling;
+    bool OuterSnapsAfterEnd;
+};
+
+void PrintTo(const BubbleCase& c, std::ostream* os)
+{
+    *os << c.Name;
+}
+
+class DragBubbling : public ScrollingList, public testing::WithParamInterface<BubbleCase>
+{
+};
+
+TEST_P(DragBubbling, DragsGoOnToTheEnclosingListOnlyWhenBubblingIsSet)
+{
+    auto& outerObject = m_scene.Object("outer");
+    outerObject.AddComponent<Engine::RectTransform>();
+    auto& outer = outerObject.AddComponent<ScrollingListUIControl>();
+    auto& between = m_scene.Object("between", &outerObject); // the nearest list above, not only the parent
+    between.AddComponent<Engine::RectTransform>();
+    auto& innerObject = m_scene.Object("inner", &between);
+    innerObject.AddComponent<Engine::RectTransform>();
+    auto& inner = innerObject.AddComponent<ScrollingListUIControl>();
+    inner.SetAllowEventBubbling(GetParam().Bubbling);
+    Engine::PointerEventData data;
+    inner.OnEndDrag(data);
+    EXPECT_TRUE(inner.Snapping());
+    EXPECT_EQ(outer.Snapping(), GetParam().OuterSnapsAfterEnd);
+    inner.OnBeginDrag(data);
+    EXPECT_FALSE(inner.Snapping());
+    EXPECT_FALSE(outer.Snapping());
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, DragBubbling,
+                         testing::Values(BubbleCase{"Bubbling", true, true}, BubbleCase{"NotBubbling", false, false}),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
 // ---- RECYCLE ----
 
 TEST_F(ScrollingList, ARecycledListShowsItsWindowAndMovesItDownTheRows)
