@@ -7,6 +7,7 @@
 #include "boot/services/PoolingManager.h"
 #include "core/LogGroup.h"
 #include "core/Singleton.h"
+#include "core/StaticCh.h"
 #include "core/tests/LogCapture.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
@@ -21,6 +22,7 @@
 #include "engine/ui/RectTransform.h"
 #include "ui/controls/tests/ListTestKit.h"
 #include "ui/framework/elements/ListElement.h"
+#include "ui/framework/manager/EvtUIControlInfoRequest.h"
 #include "ui/framework/tests/ControlTestKit.h"
 #include "ui/framework/tests/ElementTestKit.h"
 
@@ -492,12 +494,32 @@ TEST_F(ScrollingList, TheRowsRegisterBeforeTheListJoinsTheUIManager)
             auto& object = runtime.CreateObject("Row");
             object.AddComponent<Engine::RectTransform>();
             object.AddComponent<TriggerControl>().OnRegister = [&]
-            { managerRegistrationsSeen.push_back(m_scene.Manager().Registrations.size()); };
+            {
+                managerRegistrationsSeen.push_back(m_scene.Manager().Registrations.size());
+            };
             return object;
         }));
     Start();
     EXPECT_EQ(managerRegistrationsSeen, (std::vector<std::size_t>{0, 0}));
     EXPECT_EQ(m_scene.Manager().Registrations, (Strings{"Quest_Controller.list"}));
+}
+
+TEST_F(ScrollingList, AnswersInformationRequestsForItsIdAndKeepsAnActiveOverrideThroughUpdates)
+{
+    SetRows(2);
+    List(Mode::LEGACY);
+    Start();
+    for (const char* id : {"Quest_Controller.other", "Quest_Controller.list"})
+        Core::StaticCh<Framework::EvtUIControlInfoRequest>::Send(Framework::EvtUIControlInfoRequest(id, false, 0));
+    EXPECT_EQ(m_scene.Manager().Queued.size(), 1u) << "answered for its own id only";
+
+    m_list->OverrideSetActive(true, false);
+    EXPECT_FALSE(m_list->Owner().ActiveSelf());
+    SetRows(3);
+    EXPECT_FALSE(m_list->Owner().ActiveSelf()) << "the override holds over the record's active flag";
+    EXPECT_EQ(m_list->RowObjects().size(), 3u);
+    m_list->OverrideSetActive(false, false);
+    EXPECT_TRUE(m_list->Owner().ActiveSelf());
 }
 
 struct BubbleCase
