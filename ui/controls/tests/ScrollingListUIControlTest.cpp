@@ -592,6 +592,41 @@ TEST_F(ScrollingList, ARecycledListShowsItsWindowAndMovesItDownTheRows)
     EXPECT_TRUE(m_log.Lines.empty());
 }
 
+TEST_F(ScrollingList, ScrollingBackMovesTheWindowUpOneRowAtATimeKeepingTheRowsInPlace)
+{
+    SetRows(25);
+    List(Mode::RECYCLE, true, /*fitter*/ false);
+    Start();
+    ScrollWindowTo(5);
+    const auto topOf = [this](int row)
+    {
+        for (auto* child : Children())
+            if (ShownRow(*child) == row)
+                return Engine::RectTransform::Of(*child)->GetWorldCorners()[1].y;
+        return std::nanf("");
+    };
+    // Each frame moves the content 50 down; a recycling step in it moves no row on the screen.
+    int recycled = 0;
+    for (int i = 0; i < 200 && m_list->WindowStart() > 0; ++i)
+    {
+        const int start = m_list->WindowStart();
+        const float before = topOf(7);
+        ScrollTowardsEnd(-kRowHeight / 2);
+        Frame(); // laid out after the step
+        if (m_list->WindowStart() == start - 1)
+        {
+            ++recycled;
+            EXPECT_NEAR(topOf(7), before - kRowHeight / 2, 0.01f) << "window start " << start;
+        }
+        else
+        {
+            ASSERT_EQ(m_list->WindowStart(), start) << "one row per value change at most";
+        }
+    }
+    EXPECT_EQ(recycled, 5);
+    EXPECT_EQ(ShownRows(), Range(0, 9));
+}
+
 TEST_F(ScrollingList, ARecycledListNoLongerThanItsWindowNeverRecycles)
 {
     SetRows(10);
