@@ -188,6 +188,14 @@ protected:
             rows.push_back(r);
         return rows;
     }
+    // The world height of the top edge of the child showing the row (NaN when no child shows it).
+    [[nodiscard]] float TopOf(int row) const
+    {
+        for (auto* child : Children())
+            if (ShownRow(*child) == row)
+                return Engine::RectTransform::Of(*child)->GetWorldCorners()[1].y;
+        return std::nanf("");
+    }
     // Moves the content towards the list's end by `by` and runs a frame (whose late step raises the value change).
     void ScrollTowardsEnd(float by)
     {
@@ -598,25 +606,18 @@ TEST_F(ScrollingList, ScrollingBackMovesTheWindowUpOneRowAtATimeKeepingTheRowsIn
     List(Mode::RECYCLE, true, /*fitter*/ false);
     Start();
     ScrollWindowTo(5);
-    const auto topOf = [this](int row)
-    {
-        for (auto* child : Children())
-            if (ShownRow(*child) == row)
-                return Engine::RectTransform::Of(*child)->GetWorldCorners()[1].y;
-        return std::nanf("");
-    };
     // Each frame moves the content 50 down; a recycling step in it moves no row on the screen.
     int recycled = 0;
     for (int i = 0; i < 200 && m_list->WindowStart() > 0; ++i)
     {
         const int start = m_list->WindowStart();
-        const float before = topOf(7);
+        const float before = TopOf(7);
         ScrollTowardsEnd(-kRowHeight / 2);
         Frame(); // laid out after the step
         if (m_list->WindowStart() == start - 1)
         {
             ++recycled;
-            EXPECT_NEAR(topOf(7), before - kRowHeight / 2, 0.01f) << "window start " << start;
+            EXPECT_NEAR(TopOf(7), before - kRowHeight / 2, 0.01f) << "window start " << start;
         }
         else
         {
@@ -625,6 +626,35 @@ TEST_F(ScrollingList, ScrollingBackMovesTheWindowUpOneRowAtATimeKeepingTheRowsIn
     }
     EXPECT_EQ(recycled, 5);
     EXPECT_EQ(ShownRows(), Range(0, 9));
+}
+
+TEST_F(ScrollingList, ADragGoesOnFromTheMovedContentAfterARecycling)
+{
+    SetRows(25);
+    List(Mode::RECYCLE, true, /*fitter*/ false);
+    Start();
+    Frame();
+    Engine::PointerEventData data;
+    data.Position = {540.0f, 1000.0f};
+    data.PressPosition = data.Position;
+    m_list->OnBeginDrag(data);
+    // The row under the finger follows it, recycling or not.
+    int recycled = 0;
+    for (int i = 0; i < 30; ++i)
+    {
+        const int start = m_list->WindowStart();
+        const float before = TopOf(9);
+        data.Delta = {0.0f, 20.0f};
+        data.Position.y += 20.0f;
+        m_list->OnDrag(data);
+        Frame(); // the late step: a value change, maybe a recycling
+        Frame(); // laid out
+        EXPECT_NEAR(TopOf(9), before + 20.0f, 0.01f) << "step " << i;
+        recycled += m_list->WindowStart() - start;
+    }
+    m_list->OnEndDrag(data);
+    EXPECT_GE(recycled, 2) << "the drag recycled on its way";
+    EXPECT_EQ(ShownRows(), Range(m_list->WindowStart(), m_list->WindowStart() + 9));
 }
 
 TEST_F(ScrollingList, ARecycledListNoLongerThanItsWindowNeverRecycles)
