@@ -64,18 +64,6 @@ void CharacterRequirementsUIControl::BuildRows(const Framework::CharacterRequire
 
 void CharacterRequirementsUIControl::CleanupObjects()
 {
-    // While the control's own object is being destroyed, the rows in its tree go with it: destroying them again
-    // from here would pull them out from under the destruction under way.
-    if (Owner().IsDestroyed())
-    {
-        const Engine::Transform& own = Owner().GetTransform();
-        std::erase_if(_instantiatedObjects,
-                      [&own](const Engine::ObjectRef& row)
-                      {
-                          const Engine::GameObject* object = row.Get();
-                          return object != nullptr && object->GetTransform().IsChildOf(own);
-                      });
-    }
     DestroyRows(_instantiatedObjects, Log(), "Destroyed requirement row ");
 }
 

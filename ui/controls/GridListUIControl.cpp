@@ -67,7 +67,7 @@ void GridListUIControl::ProcessNewData(const Record& newData, bool fromRegister)
 void GridListUIControl::DestroyGrid()
 {
     m_itemObjects.clear();
-    DestroyListRows(Owner(), _instantiatedObjects, Log(), "Destroyed list object ");
+    DestroyRows(_instantiatedObjects, Log(), "Destroyed list object ");
 }
 
 void GridListUIControl::BuildGrid(const Record& newData)

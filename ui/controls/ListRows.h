@@ -57,7 +57,8 @@ int RegisterRowControls(Engine::GameObject& row, int rowNumber, std::string_view
 void DisposeRowTree(Engine::GameObject& row);
 
 // From the last row to the first: disposes its controls, destroys it (at the frame's end inside a frame) and traces
-// tracePrefix followed by its row number; then empties the list. Rows that have gone already are skipped.
+// tracePrefix followed by its row number; then empties the list. Rows that have gone already are skipped; a row that
+// is already being destroyed (with the list's own object, say) is only disposed, as destroying it again does nothing.
 void DestroyRows(std::vector<Engine::ObjectRef>& rows, const Core::LogGroup& log, std::string_view tracePrefix);
 
 // Size fitters whose rect a list rebuilds once, later (in its late step): one entry per fitter, in the order first

@@ -54,7 +54,7 @@ void NonScrollingListUIControl::ProcessNewData(const Framework::ListElementData&
     SetEnabled(!_shouldOverrideEnabled || _overrideEnableValue);
     Owner().SetActive(_shouldOverrideSetActive ? _overrideActiveValue : data._isActive);
     if (data._clearList)
-        DestroyListRows(Owner(), _instantiatedObjects, Log(), "Destroyed layout object ");
+        DestroyRows(_instantiatedObjects, Log(), "Destroyed layout object ");
     if (_isProcessingData)
     {
         Log().Warning("list {0} data is already processing", Id());
@@ -131,7 +131,7 @@ void NonScrollingListUIControl::ReorderLayout(const Framework::ListElementData& 
 
 void NonScrollingListUIControl::OnCleanup()
 {
-    DestroyListRows(Owner(), _instantiatedObjects, Log(), "Destroyed layout object ");
+    DestroyRows(_instantiatedObjects, Log(), "Destroyed layout object ");
 }
 
 void NonScrollingListUIControl::LateUpdate()

@@ -9,7 +9,6 @@
 #include "engine/ObjectTemplate.h"
 #include "engine/WeakRef.h"
 #include "ui/controls/ListRows.h"
-#include "ui/controls/ListTeardown.h"
 #include "ui/framework/controls/AbstractUIControl.h"
 #include "ui/framework/elements/ListElement.h"
 

@@ -19,7 +19,6 @@
 #include "engine/ui/ScrollRect.h"
 #include "ui/controls/BoundUIControl.h"
 #include "ui/controls/ListRows.h"
-#include "ui/controls/ListTeardown.h"
 #include "ui/framework/elements/ListElement.h"
 
 #include <algorithm>
@@ -85,7 +84,7 @@ protected:
     }
     void OnCleanup() override
     {
-        DestroyListRows(this->Owner(), _instantiatedObjects, this->Log(), "Destroyed list object ");
+        DestroyRows(_instantiatedObjects, this->Log(), "Destroyed list object ");
     }
 
     // With an edited list: every row object goes and the record's rows are made anew under the content, named and
@@ -101,7 +100,7 @@ protected:
     }
     bool BuildRows(const Record& record)
     {
-        DestroyListRows(this->Owner(), _instantiatedObjects, this->Log(), "Destroyed list object ");
+        DestroyRows(_instantiatedObjects, this->Log(), "Destroyed list object ");
         const int rows = RowsToBuild(record);
         if (rows == 0)
             return true;

@@ -69,7 +69,7 @@ void TopCharacterListUIControl::OnSelectIndex(const Framework::EvtSelectIndex& e
 
 void TopCharacterListUIControl::OnDisable()
 {
-    DestroyListRows(Owner(), _instantiatedObjects, Log(), "Destroyed list object ");
+    DestroyRows(_instantiatedObjects, Log(), "Destroyed list object ");
     ScrollViewListUIControl::OnDisable();
 }
 

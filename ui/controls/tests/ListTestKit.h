@@ -1,15 +1,19 @@
 #pragma once
-// What the tests of the list controls on a scroll view share: a canvas holding the control's view with its content,
-// the list element the control shows, row templates whose rows carry a row control (and whatever a test adds),
-// and records of a chosen length. Test-only.
+// What the tests of the list controls share: a canvas holding the control's view with its content, the list element
+// the control shows, row templates whose rows carry a row control (and whatever a test adds), records of a chosen
+// length, and a row control that notes what is asked of it in a journal and copies itself into pooled rows.
+// Test-only.
 
 #include "core/LogGroup.h"
+#include "core/Result.h"
+#include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/ObjectRef.h"
 #include "engine/ObjectTemplate.h"
 #include "engine/Runtime.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "ui/framework/api/IUIControl.h"
 #include "ui/framework/elements/ListElement.h"
 #include "ui/framework/tests/ControlTestKit.h"
 
@@ -125,6 +129,53 @@ public:
     Framework::Testing::ControlScene Scene;
     std::shared_ptr<WrittenList> Element = Scene.Make<WrittenList>("Roster_Controller", "list_heroes");
     Engine::RectTransform* Content = nullptr;
+};
+
+// Notes "register ID[ from list]" and "dispose ID"; a copy writes to the same journal.
+class JournalControl final : public Engine::Component, public Framework::IUIControl
+{
+public:
+    std::vector<std::string>* Journal = nullptr;
+    bool Refuse = false;
+
+    void Dispose() override { Journal->push_back("dispose " + m_id); }
+    [[nodiscard]] std::string OriginalId() override { return m_original; }
+    [[nodiscard]] std::string Id() const override { return m_id; }
+    void SetId(std::string id) override
+    {
+        if (m_original.empty())
+            m_original = id;
+        m_id = std::move(id);
+    }
+    [[nodiscard]] Framework::UIControlType UIType() const override { return Framework::UIControlType::Default; }
+    Core::Result<void> Register(bool registerFromList) override
+    {
+        Journal->push_back("register " + m_id + (registerFromList ? " from list" : ""));
+        ++Registrations;
+        if (Refuse)
+            return Core::Result<void>::Fail(Core::ErrorCode::InvalidInput, "refused");
+        return Core::Result<void>::Ok();
+    }
+    void Unregister() override {}
+    [[nodiscard]] bool IsRegistered() const override { return false; }
+    void OverrideSetEnabled(bool, bool, bool, const std::string&) override {}
+    void OverrideSetActive(bool, bool) override {}
+
+    int Registrations = 0;
+
+protected:
+    [[nodiscard]] std::shared_ptr<Engine::Component> Clone() const override
+    {
+        auto copy = std::make_shared<JournalControl>();
+        copy->Journal = Journal;
+        copy->m_id = m_original; // a row template's control carries its plain id
+        copy->m_original = m_original;
+        return copy;
+    }
+
+private:
+    std::string m_id;
+    std::string m_original;
 };
 
 } // namespace Ruvadi::UI::Controls::Testing
