@@ -28,8 +28,9 @@
 namespace Ruvadi::UI::Controls::Testing
 {
 
-// The grid's and the non-scrolling list's groups show their warnings in these tests; the first creation of a group
-// fixes its level, and these run before any test.
+// The lists' groups show their warnings (the scrolling list's also its information) in these tests; the first
+// creation of a group fixes its level, and these run before any test, whichever list's test runs first.
+inline const Core::LogGroup& s_listLog = Core::LogGroup::Create("ui.list_ui_control", Core::LogLevel::Info);
 inline const Core::LogGroup& s_gridLog = Core::LogGroup::Create("ui.grid_list_ui_control", Core::LogLevel::Warning);
 inline const Core::LogGroup& s_layoutLog = Core::LogGroup::Create("ui.layout_ui_control", Core::LogLevel::Warning);
 

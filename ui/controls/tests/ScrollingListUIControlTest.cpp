@@ -215,7 +215,6 @@ protected:
         ASSERT_EQ(m_list->WindowStart(), start);
     }
 
-    const Core::LogGroup& m_group = Core::LogGroup::Create(ScrollingListUIControl::kLogGroup, Core::LogLevel::Info);
     GroupLog m_log{ScrollingListUIControl::kLogGroup};
     Strings m_journal; // outlives the scene, whose rows write to it as they go
     ControlScene m_scene;
