@@ -30,7 +30,8 @@ ControlsListsRequirements::ControlsListsRequirements(Framework::ElementKey key, 
 
 void ControlsListsRequirements::SetLines(Framework::CharacterRequirementsData::RequirementList lines)
 {
-    _data.Requirements = std::make_shared<const Framework::CharacterRequirementsData::RequirementList>(std::move(lines));
+    _data.Requirements =
+        std::make_shared<const Framework::CharacterRequirementsData::RequirementList>(std::move(lines));
     TriggerUpdateDeferred();
 }
 
@@ -45,8 +46,8 @@ ControlsListsController::ControlsListsController(Tell tell)
       m_cards(Framework::MakeElement<Framework::ListElement>(std::string(kCards), std::string(kId))),
       m_news(Framework::MakeElement<Framework::ListElement>(std::string(kNews), std::string(kId))),
       m_requirements(Framework::MakeElement<ControlsListsRequirements>(std::string(kRequirements), std::string(kId))),
-      m_stability(Framework::MakeElement<Framework::RiftRescueStabilityElement>(std::string(kStability),
-                                                                                std::string(kId))),
+      m_stability(
+          Framework::MakeElement<Framework::RiftRescueStabilityElement>(std::string(kStability), std::string(kId))),
       m_rowRows(MakeRows(kRows, kRowPrefix, "Row", kRowCount)),
       m_cardRows(MakeRows(kCards, kCardPrefix, "Card", kCardCount)),
       m_newsRows(MakeRows(kNews, kNewsPrefix, "News", kNewsCount))

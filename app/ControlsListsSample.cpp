@@ -83,7 +83,8 @@ std::string RowsLine(const Engine::GameObject& content)
     const auto& children = content.GetTransform().Children();
     std::string line = "children " + std::to_string(children.size());
     if (!children.empty())
-        line += " rows " + std::to_string(ShownRow(*children.front())) + "-" + std::to_string(ShownRow(*children.back()));
+        line +=
+            " rows " + std::to_string(ShownRow(*children.front())) + "-" + std::to_string(ShownRow(*children.back()));
     return line;
 }
 

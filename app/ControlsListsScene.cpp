@@ -23,8 +23,7 @@ constexpr Color kCellColor{0.902f, 0.318f, 0.0f, 1.0f}; // (230, 81, 0)
 // A new UI object under the parent (a root of the runtime's active scene when null).
 Engine::RectTransform& UiObject(Engine::Runtime& runtime, std::string name, Engine::GameObject* parent)
 {
-    Engine::GameObject& made =
-        runtime.CreateObject(std::move(name), parent != nullptr ? parent->GetScene() : nullptr);
+    Engine::GameObject& made = runtime.CreateObject(std::move(name), parent != nullptr ? parent->GetScene() : nullptr);
     if (parent != nullptr)
         (void)made.GetTransform().SetParent(&parent->GetTransform());
     return made.AddComponent<Engine::RectTransform>();

@@ -36,10 +36,10 @@ TEST_P(ControlsListsScreen, TheListsScreenHoldsItsNodesAndIsLegible)
     EXPECT_NE(root->GetComponent<UI::Framework::UISceneRoot>(), nullptr);
     Engine::GameObject* canvas = Engine::LayoutPaths::FindObject(*root, ControlsListsScene::kCanvas);
     ASSERT_NE(canvas, nullptr);
-    for (const char* node : {ControlsListsScene::kRowsContent, ControlsListsScene::kCardsContent,
-                             ControlsListsScene::kNewsContent, ControlsListsScene::kGrid,
-                             ControlsListsScene::kRequirementsContent, ControlsListsScene::kDividers, "Spinner",
-                             "Cards/SnapTarget", "Stability/Fill"})
+    for (const char* node :
+         {ControlsListsScene::kRowsContent, ControlsListsScene::kCardsContent, ControlsListsScene::kNewsContent,
+          ControlsListsScene::kGrid, ControlsListsScene::kRequirementsContent, ControlsListsScene::kDividers, "Spinner",
+          "Cards/SnapTarget", "Stability/Fill"})
     {
         EXPECT_NE(Engine::LayoutPaths::FindObject(*canvas, node), nullptr) << node;
     }
