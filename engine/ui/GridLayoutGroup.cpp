@@ -67,6 +67,11 @@ int GridLayoutGroup::FlexibleColumns(float width) const
     return std::max(1, CellsThatFit(width - Padding().Horizontal(), m_cellSize.x, m_spacing.x));
 }
 
+int GridLayoutGroup::FlexibleRows(float height) const
+{
+    return CellsThatFit(height - Padding().Vertical(), m_cellSize.y, m_spacing.y);
+}
+
 void GridLayoutGroup::CalculateLayoutInputHorizontal()
 {
     LayoutGroup::CalculateLayoutInputHorizontal();
@@ -131,7 +136,7 @@ void GridLayoutGroup::SetCellsAlongAxis(int axis)
     else
     {
         columns = CellsThatFit(RectSize(0) - Padding().Horizontal(), m_cellSize.x, m_spacing.x);
-        rows = CellsThatFit(RectSize(1) - Padding().Vertical(), m_cellSize.y, m_spacing.y);
+        rows = FlexibleRows(RectSize(1));
     }
     const int cornerX = static_cast<int>(m_startCorner) % 2;
     const int cornerY = static_cast<int>(m_startCorner) / 2;

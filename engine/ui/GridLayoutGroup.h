@@ -56,6 +56,8 @@ protected:
     virtual void SetCellsAlongAxis(int axis);
     // Columns that fit a width for a flexible grid: at least 1.
     [[nodiscard]] int FlexibleColumns(float width) const;
+    // Rows that fit a height the same way; unlimited when a cell and its spacing take no room.
+    [[nodiscard]] int FlexibleRows(float height) const;
 
 private:
     Corner m_startCorner = Corner::UpperLeft;
