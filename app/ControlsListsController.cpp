@@ -62,8 +62,6 @@ ControlsListsController::ControlsListsController(Tell tell)
     m_requirements->SetLines({Requirement(Framework::RequirementType::Skill, "Combat", std::string("3"), true),
                               Requirement(Framework::RequirementType::NotSet, "", std::nullopt, false),
                               Requirement(Framework::RequirementType::Trait, "Brave", std::nullopt, false)});
-    m_stability->SetMissesUntilLoss(kMissesUntilLoss);
-    m_stability->SetStability(kStabilityShown);
 }
 
 ControlsListsController::~ControlsListsController()
@@ -97,6 +95,12 @@ const ControlsListsController::RowList& ControlsListsController::RowsOf(const ch
 Framework::FieldElementList ControlsListsController::FieldElements() const
 {
     return {m_rows, m_cards, m_news, m_requirements, m_stability};
+}
+
+void ControlsListsController::ShowStability()
+{
+    m_stability->SetMissesUntilLoss(kMissesUntilLoss);
+    m_stability->SetStability(kStabilityShown);
 }
 
 void ControlsListsController::FinishRefreshing()

@@ -78,7 +78,9 @@ public:
 
     [[nodiscard]] UI::Framework::FieldElementList FieldElements() const;
 
-    // The steps of the sample's script that the feature side takes.
+    // The steps of the sample's script that the feature side takes: the gauge's record (which its control takes from
+    // the element's next update once bound) and the end of the news' refresh.
+    void ShowStability();
     void FinishRefreshing();
 
     [[nodiscard]] UI::Framework::ListElement& Rows() const { return *m_rows; }

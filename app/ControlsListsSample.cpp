@@ -11,10 +11,12 @@
 #include "engine/Runtime.h"
 #include "engine/Scene.h"
 #include "engine/Transform.h"
+#include "engine/ui/Image.h" // the gauge's header uses the image whole
 #include "engine/ui/InputState.h"
 #include "engine/ui/LayoutPaths.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "ui/controls/RiftRescueStabilityUIControl.h"
 #include "ui/framework/manager/UIManager.h"
 
 #include <cmath>
@@ -131,7 +133,7 @@ std::string DividersLine(const Engine::GameObject& dividers)
 }
 
 // The sample's own steps, in the frames they are due: the rows' window once they are registered and on the frame
-// of the report, and the end of the news' refresh.
+// of the report, the gauge's record once its control is bound, and the end of the news' refresh.
 class ListSteps final : public Engine::Component
 {
 public:
@@ -148,6 +150,14 @@ protected:
             m_registeredReported = true;
             ReportRows(*content);
         }
+        if (!m_stabilityShown)
+            if (Engine::GameObject* gauge = FindNode(GetRuntime(), ControlsListsController::kStability))
+                if (const auto* control = gauge->GetComponent<UI::Controls::RiftRescueStabilityUIControl>();
+                    control != nullptr && control->IsRegistered())
+                {
+                    m_stabilityShown = true;
+                    Controller->ShowStability();
+                }
         if (frame == ControlsListsSample::kRowsReportFrame && content != nullptr)
             ReportRows(*content);
         if (frame == ControlsListsSample::kFinishRefreshFrame)
@@ -161,6 +171,7 @@ private:
     }
 
     bool m_registeredReported = false;
+    bool m_stabilityShown = false;
 };
 
 // The lines read off the screen once the frames ran.

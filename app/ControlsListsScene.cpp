@@ -1,12 +1,22 @@
 #include "app/ControlsListsScene.h"
 
+#include "app/ControlsListsController.h"
 #include "app/ControlsSampleScene.h"
 #include "engine/Color.h"
 #include "engine/GameObject.h"
+#include "engine/ObjectTemplate.h"
 #include "engine/Runtime.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/LayoutElement.h"
 #include "engine/ui/LayoutPaths.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "ui/controls/CharacterRequirementListItem.h"
+#include "ui/controls/CharacterRequirementsUIControl.h"
+#include "ui/controls/RUVADIGridLayoutGroup.h"
+#include "ui/controls/RiftRescueStabilityUIControl.h"
+#include "ui/controls/UILoadingSpinner.h"
+#include "ui/framework/text/CineTextRider.h"
 
 #include <memory>
 #include <string>
@@ -16,9 +26,18 @@ namespace Ruvadi::App
 namespace
 {
 
+namespace Controls = UI::Controls;
 using Engine::Color;
+using Engine::Vector2;
 
-constexpr Color kCellColor{0.902f, 0.318f, 0.0f, 1.0f}; // (230, 81, 0)
+constexpr Color kIconColor{0.0f, 0.478f, 0.420f, 1.0f};      // (0, 122, 107)
+constexpr Color kCellColor{0.902f, 0.318f, 0.0f, 1.0f};      // (230, 81, 0)
+constexpr Color kDividerColor{0.125f, 0.125f, 0.125f, 1.0f}; // (32, 32, 32)
+constexpr Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
+constexpr Color kInk{0.125f, 0.125f, 0.125f, 1.0f};
+constexpr float kRequirementHeight = 60.0f;
+constexpr float kIconSide = 48.0f;
+constexpr Vector2 kDividerSize{6, 120};
 
 // A new UI object under the parent (a root of the runtime's active scene when null).
 Engine::RectTransform& UiObject(Engine::Runtime& runtime, std::string name, Engine::GameObject* parent)
@@ -29,11 +48,23 @@ Engine::RectTransform& UiObject(Engine::Runtime& runtime, std::string name, Engi
     return made.AddComponent<Engine::RectTransform>();
 }
 
+void Stretch(Engine::RectTransform& rect, Vector2 insetMin, Vector2 insetMax)
+{
+    (void)rect.SetAnchorMin({0, 0});
+    (void)rect.SetAnchorMax({1, 1});
+    (void)rect.SetOffsetMin(insetMin);
+    (void)rect.SetOffsetMax({-insetMax.x, -insetMax.y});
+}
+
 void AddGrid(Engine::GameObject& document)
 {
     Engine::GameObject* node = Engine::LayoutPaths::FindObject(document, ControlsListsScene::kGrid);
     if (node == nullptr)
         return;
+    auto& grid = node->AddComponent<Controls::RUVADIGridLayoutGroup>();
+    (void)grid.SetCellSize({100, 100});
+    (void)grid.SetSpacing({10, 10});
+    grid.SetChildAlignment(Engine::TextAnchor::UpperCenter);
     for (int cell = 0; cell < ControlsListsScene::kGridCells; ++cell)
     {
         Engine::RectTransform& rect = UiObject(document.GetRuntime(), "Cell" + std::to_string(cell), node);
@@ -43,11 +74,106 @@ void AddGrid(Engine::GameObject& document)
     }
 }
 
+// A requirement row: the icon at its start, the text on its background beside it.
+Engine::GameObject& MakeRequirementRow(Engine::Runtime& runtime)
+{
+    Engine::RectTransform& rect = UiObject(runtime, "Requirement", nullptr);
+    (void)rect.SetSizeDelta({0, kRequirementHeight});
+    Engine::GameObject& row = rect.Owner();
+    (void)row.AddComponent<Engine::LayoutElement>().SetPreferredHeight(kRequirementHeight);
+    auto& item = row.AddComponent<Controls::CharacterRequirementListItem>();
+    Engine::RectTransform& iconRect = UiObject(runtime, "Icon", &row);
+    (void)iconRect.SetAnchorMin({0, 0.5f});
+    (void)iconRect.SetAnchorMax({0, 0.5f});
+    (void)iconRect.SetPivot({0, 0.5f});
+    (void)iconRect.SetAnchoredPosition({8, 0});
+    (void)iconRect.SetSizeDelta({kIconSide, kIconSide});
+    auto& icon = iconRect.Owner().AddComponent<Engine::Image>();
+    icon.SetColor(kIconColor);
+    icon.SetRaycastTarget(false);
+    Engine::RectTransform& backgroundRect = UiObject(runtime, "TextBackground", &row);
+    Stretch(backgroundRect, {kIconSide + 16, 0}, {0, 0});
+    auto& background = backgroundRect.Owner().AddComponent<Engine::Image>();
+    background.SetColor(kWhite);
+    background.SetRaycastTarget(false);
+    Engine::RectTransform& textRect = UiObject(runtime, "Text", &backgroundRect.Owner());
+    Stretch(textRect, {16, 0}, {16, 0});
+    auto& text = textRect.Owner().AddComponent<Engine::Text>();
+    (void)text.SetFontSize(34.0f);
+    text.SetColor(kInk);
+    text.SetAlignment(Engine::TextAnchor::MiddleLeft);
+    text.SetOverflow(Engine::TextOverflow::Ellipsis);
+    text.SetRaycastTarget(false);
+    auto& rider = textRect.Owner().AddComponent<UI::Framework::Text::CineTextRider>();
+    rider.Text = Engine::MakeWeakRef(&text);
+    item.SetIcon(&icon);
+    item.SetTextBackground(&background);
+    item.SetTextRider(&rider);
+    item.SetShowTraitName(true);
+    return row;
+}
+
+void AddRequirements(Engine::GameObject& document)
+{
+    const std::string name = ControlsListsController::kRequirements;
+    Engine::GameObject* node = Engine::LayoutPaths::FindObject(document, name.c_str());
+    auto* viewport = Engine::LayoutPaths::Find<Engine::RectTransform>(document, name + "/Viewport");
+    auto* content = Engine::LayoutPaths::Find<Engine::RectTransform>(document, name + "/Viewport/Content");
+    if (node == nullptr || viewport == nullptr || content == nullptr)
+        return;
+    auto& requirements = node->AddComponent<Controls::CharacterRequirementsUIControl>();
+    requirements.SetViewport(viewport);
+    requirements.SetContent(content);
+    requirements.SetHorizontal(false);
+    requirements.SetPrefab(std::make_shared<Engine::ObjectTemplate>(
+        "Requirement", [](Engine::Runtime& runtime) -> Engine::GameObject& { return MakeRequirementRow(runtime); }));
+    requirements.SetId(ControlsListsController::FullId(ControlsListsController::kRequirements));
+}
+
+void AddStability(Engine::GameObject& document)
+{
+    Engine::GameObject* node = Engine::LayoutPaths::FindObject(document, ControlsListsController::kStability);
+    auto* fill = Engine::LayoutPaths::Find<Engine::Image>(document, "Stability/Fill");
+    auto* dividers = Engine::LayoutPaths::Find<Engine::RectTransform>(document, ControlsListsScene::kDividers);
+    if (node == nullptr || fill == nullptr || dividers == nullptr)
+        return;
+    fill->SetType(Engine::Image::Type::Filled);
+    fill->SetFillMethod(Engine::Image::FillMethod::Radial360);
+    auto& gauge = node->AddComponent<Controls::RiftRescueStabilityUIControl>();
+    gauge.SetFillImage(fill);
+    gauge.SetDividerParent(dividers);
+    gauge.SetTweenDuration(ControlsListsScene::kGaugeTweenSeconds);
+    gauge.SetDividerPrefab(std::make_shared<Engine::ObjectTemplate>("Divider",
+                                                                    [](Engine::Runtime& runtime) -> Engine::GameObject&
+                                                                    {
+                                                                        // A spoke from the ring's centre upwards,
+                                                                        // turned by the gauge.
+                                                                        Engine::RectTransform& rect =
+                                                                            UiObject(runtime, "Divider", nullptr);
+                                                                        (void)rect.SetPivot({0.5f, 0});
+                                                                        (void)rect.SetSizeDelta(kDividerSize);
+                                                                        auto& image =
+                                                                            rect.Owner().AddComponent<Engine::Image>();
+                                                                        image.SetColor(kDividerColor);
+                                                                        image.SetRaycastTarget(false);
+                                                                        return rect.Owner();
+                                                                    }));
+    gauge.SetId(ControlsListsController::FullId(ControlsListsController::kStability));
+}
+
 } // namespace
 
 void ControlsListsScene::AddControls(Engine::GameObject& document)
 {
     AddGrid(document);
+    AddRequirements(document);
+    AddStability(document);
+    if (Engine::GameObject* node = Engine::LayoutPaths::FindObject(document, "Spinner"))
+    {
+        auto& spinner = node->AddComponent<Controls::UILoadingSpinner>();
+        spinner.SetSpeed(kSpinnerSpeed);
+        spinner.SetClockwise(true);
+    }
 }
 
 void ControlsListsScene::Register(Engine::Runtime& runtime)

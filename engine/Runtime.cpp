@@ -612,9 +612,12 @@ void Runtime::DestroyNow(GameObject& object)
 {
     std::vector<GameObject*> subtree;
     CollectSubtree(object, subtree);
+    // The whole subtree is doomed before any callback runs, as a destruction inside a frame marks it: an OnDestroy
+    // that destroys a member further down (a list clearing its rows) finds it going already.
+    for (auto* member : subtree)
+        member->m_destroyed = true;
     for (auto* member : subtree)
     {
-        member->m_destroyed = true;
         for (const auto& component : std::vector<std::shared_ptr<Component>>(member->m_components))
         {
             DisableIfEnabled(*component);

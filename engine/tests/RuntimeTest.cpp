@@ -186,6 +186,35 @@ TEST_F(RuntimeTest, ObjectDestroyedInAFrameGoesAtItsEndAndGetsNoFurtherCalls)
     EXPECT_EQ(m_runtime->Find("doomed"), nullptr);
 }
 
+// A component that destroys another object when it is destroyed itself (a list clearing its rows).
+class DestroysOnDestroy final : public Component
+{
+public:
+    GameObject* Other = nullptr;
+
+protected:
+    void OnDestroy() override
+    {
+        if (Other != nullptr)
+            GetRuntime().Destroy(*Other);
+    }
+};
+
+TEST_F(RuntimeTest, ObjectDestroyedOutsideAFrameTakesItsSubtreeOnceWhenACallbackDestroysAChild)
+{
+    auto& parent = m_runtime->CreateObject("parent");
+    auto& child = m_runtime->CreateObject("child");
+    ASSERT_TRUE(child.GetTransform().SetParent(&parent.GetTransform()));
+    child.AddComponent<Recorder>(events, "C");
+    parent.AddComponent<DestroysOnDestroy>().Other = &child;
+    Frame(0.01);
+    events.clear();
+    m_runtime->Destroy(parent);
+    EXPECT_EQ(events, (Events{"C.OnDisable", "C.OnDestroy"}));
+    EXPECT_EQ(m_runtime->Find("parent"), nullptr);
+    EXPECT_EQ(m_runtime->Find("child"), nullptr);
+}
+
 TEST_F(RuntimeTest, ScenesLoadAdditivelyAndUnloadingKeepsPersistentObjects)
 {
     auto& boot = m_runtime->LoadScene("Boot");
