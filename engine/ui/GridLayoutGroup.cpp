@@ -13,9 +13,10 @@ namespace
 
 constexpr const char* kKind = "grid layout group";
 
+// Lines of `per` cells that `count` cells fill; `per` may be unlimited (INT_MAX), so nothing is added to it.
 int CeilDiv(int count, int per)
 {
-    return per > 0 ? (count + per - 1) / per : count;
+    return per > 0 ? count / per + (count % per != 0 ? 1 : 0) : count;
 }
 
 // How many cells of a size with spacing fit a space; unlimited when a cell takes no room.

@@ -363,6 +363,25 @@ TEST_F(GridLayout, RefusesEmptyCellsAndCountsBelowOne)
     EXPECT_EQ(LinesContaining("grid layout group on 'root'"), 3);
 }
 
+// Cells spaced by minus their size take no room: as many fit a line as there are children, so a flexible grid lays
+// them all out in one row, and counting its lines overflows nothing.
+TEST_F(GridLayout, AFlexibleGridWhoseCellsTakeNoRoomHasOneRow)
+{
+    RectTransform& root = MakeRoot({330, 400});
+    auto& grid = root.Owner().AddComponent<GridLayoutGroup>();
+    ASSERT_TRUE(grid.SetCellSize({100, 100}));
+    ASSERT_TRUE(grid.SetSpacing({-100, -100}));
+    std::vector<RectTransform*> children;
+    for (int i = 0; i < 3; ++i)
+        children.push_back(&MakeRect("cell" + std::to_string(i), &root));
+    Frame();
+    EXPECT_FLOAT_EQ(grid.PreferredHeight(), 100);
+    for (RectTransform* child : children)
+    {
+        EXPECT_EQ(BoxOf(*child), (Box{0, 0, 100, 100}));
+    }
+}
+
 TEST_F(GridLayout, TheTrackerRecordsWhatTheGroupDrives)
 {
     RectTransform& root = MakeRoot();

@@ -36,7 +36,7 @@ using Lines = std::vector<Line>;
 using Written = Framework::Testing::WrittenElement<CharacterRequirementsData>;
 using Testing::Strings;
 
-const Core::LogGroup& s_requirementsLog =
+[[maybe_unused]] const Core::LogGroup& s_requirementsLog =
     Core::LogGroup::Create(CharacterRequirementsUIControl::kLogGroup, Core::LogLevel::Trace);
 
 CharacterRequirementsData Record(Lines lines, bool active = true)

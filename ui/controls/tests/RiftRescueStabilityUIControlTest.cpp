@@ -149,6 +149,25 @@ TEST_F(StabilityGauge, TheBoundIsASetting)
     EXPECT_TRUE(m_log.Lines.empty()) << "a count at the bound is no warning";
 }
 
+TEST_F(StabilityGauge, WithoutADividerTemplateItWarnsOnceAndStillFills)
+{
+    m_gauge->SetDividerPrefab(nullptr);
+    for (int misses : {4, 5})
+    {
+        m_element->SetMissesUntilLoss(misses);
+        m_scene.Pass();
+    }
+    EXPECT_TRUE(DividerAngles().empty());
+    EXPECT_EQ(m_log.Lines,
+              (std::vector<std::string>{
+                  "Stability gauge RiftRescue_Controller.stability has no divider template or parent; no dividers"}));
+    m_element->SetStability(0.0f);
+    m_scene.Pass();
+    Frame(0.0);
+    Frame(2.0);
+    EXPECT_FLOAT_EQ(m_fill->FillAmount(), 0.0f);
+}
+
 TEST_F(StabilityGauge, TheFillTweensToTheStabilityAndANewerOneTakesOver)
 {
     m_element->SetStability(0.5f);
