@@ -37,6 +37,7 @@ public:
     ~GameObject() override;
 
     [[nodiscard]] const std::string& Name() const override { return m_name; }
+    void SetName(std::string name) { m_name = std::move(name); }
     // Unique among the runtime's objects for its whole life (never reused).
     [[nodiscard]] std::uint64_t InstanceId() const { return m_instanceId; }
     [[nodiscard]] Transform& GetTransform() { return m_transform; }

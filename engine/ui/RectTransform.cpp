@@ -240,4 +240,17 @@ void RectTransform::Refresh()
                                 &UIBehaviour::OnRectTransformDimensionsChange);
 }
 
+std::shared_ptr<Component> RectTransform::Clone() const
+{
+    auto copy = std::make_shared<RectTransform>();
+    copy->m_anchorMin = m_anchorMin;
+    copy->m_anchorMax = m_anchorMax;
+    copy->m_pivot = m_pivot;
+    copy->m_anchoredPosition = m_anchoredPosition;
+    copy->m_z = m_z;
+    copy->m_sizeDelta = m_sizeDelta;
+    copy->m_rect = m_rect;
+    return copy;
+}
+
 } // namespace Ruvadi::Engine

@@ -84,6 +84,8 @@ public:
 
 protected:
     void Awake() override { Refresh(); }
+    // Copies keep the anchors, pivot, anchored position and size (a pooled row keeps its shape).
+    [[nodiscard]] std::shared_ptr<Component> Clone() const override;
     void OnTransformParentChanged() override { Refresh(); }
 
 private:

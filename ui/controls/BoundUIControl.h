@@ -66,6 +66,10 @@ struct BoundControlTraits
     // Keeps the flag of the latest Register; false: the control keeps none (and reads as not from a list).
     bool KeepsListFlag = true;
     ReleaseOnDisable Release = ReleaseOnDisable::None;
+    // Looks its components up and binds (rendering the element's record) right after the id, before the camera,
+    // the subscriptions and the UI manager: a control whose first render registers controls of its own (a list's
+    // rows) has them registered before itself.
+    bool BindsFirst = false;
 };
 
 template <std::derived_from<Engine::Component> TBase, Framework::ElementData T, BoundControlTraits Traits>
@@ -92,17 +96,24 @@ public:
     void SetReleaseOnDisable(bool release) { _releaseOnDisable = release; }
 
     // Registration steps 1 to 8: the id and flag, the canvas camera, the control's own lookups, the subscriptions,
-    // the UI manager (a refusal ends the registration and is returned), the control's own step, the binding.
+    // the UI manager (a refusal ends the registration and is returned), the control's own step, the binding (with
+    // BindsFirst: the lookups and the binding right after the id and flag).
     Core::Result<void> Register(bool registerFromList) override
     {
         if (!m_binding.Begin(registerFromList, Traits.KeepsListFlag))
             return Core::Result<void>::Ok();
+        if constexpr (Traits.BindsFirst)
+        {
+            FindComponents();
+            UpdateIdAndElement();
+        }
         if constexpr (Traits.WorldCamera)
         {
             if (!m_binding.CacheWorldCamera(this->Owner()))
                 Log().Error("Could not find world camera for ui control with id {0}", Id());
         }
-        FindComponents();
+        if constexpr (!Traits.BindsFirst)
+            FindComponents();
         {
             // The current character is a stored value that arrives on subscribing: it is taken now and bound with
             // at step 8, so that the control renders only once it is registered.
@@ -115,7 +126,8 @@ public:
             return registered;
         AfterRegistration();
         m_released = false;
-        UpdateIdAndElement();
+        if constexpr (!Traits.BindsFirst)
+            UpdateIdAndElement();
         return Core::Result<void>::Ok();
     }
     // Leaves the UI manager, cleans up and forgets the element.

@@ -11,6 +11,7 @@
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/RectTransform.h"
+#include "ui/controls/tests/ListTestKit.h"
 #include "ui/framework/api/IUIControl.h"
 #include "ui/framework/tests/ControlTestKit.h"
 
@@ -31,33 +32,7 @@ using Strings = std::vector<std::string>;
 
 constexpr const char* kGroup = "test.list_rows";
 
-// A control that notes what is asked of it in a shared journal.
-class JournalControl final : public Engine::Component, public Framework::IUIControl
-{
-public:
-    Strings* Journal = nullptr;
-    bool Refuse = false;
-
-    void Dispose() override { Journal->push_back("dispose " + m_id); }
-    [[nodiscard]] std::string OriginalId() override { return m_id; }
-    [[nodiscard]] std::string Id() const override { return m_id; }
-    void SetId(std::string id) override { m_id = std::move(id); }
-    [[nodiscard]] Framework::UIControlType UIType() const override { return Framework::UIControlType::Default; }
-    Core::Result<void> Register(bool registerFromList) override
-    {
-        Journal->push_back("register " + m_id + (registerFromList ? " from list" : ""));
-        if (Refuse)
-            return Core::Result<void>::Fail(Core::ErrorCode::InvalidInput, "refused");
-        return Core::Result<void>::Ok();
-    }
-    void Unregister() override {}
-    [[nodiscard]] bool IsRegistered() const override { return false; }
-    void OverrideSetEnabled(bool, bool, bool, const std::string&) override {}
-    void OverrideSetActive(bool, bool) override {}
-
-private:
-    std::string m_id;
-};
+using Testing::JournalControl;
 
 class ListRows : public testing::Test
 {
@@ -103,8 +78,8 @@ protected:
 
     const Core::LogGroup& m_log = Core::LogGroup::Create(kGroup, Core::LogLevel::Trace);
     GroupLog m_lines{kGroup};
+    Strings m_journal; // outlives the scene, whose rows write to it as they go
     ControlScene m_scene;
-    Strings m_journal;
 };
 
 TEST_F(ListRows, EveryControlWithAnIdTakesTheListItemIdAndRegistersFromTheList)
