@@ -4,8 +4,10 @@
 #include "app/ControlsListsScene.h"
 #include "app/ControlsSampleHost.h"
 #include "app/InputScriptFile.h"
+#include "boot/services/IPoolingManager.h"
 #include "boot/services/Pooler.h"
 #include "core/LogGroup.h"
+#include "core/Singleton.h"
 #include "engine/GameObject.h"
 #include "engine/Quaternion.h"
 #include "engine/Runtime.h"
@@ -224,6 +226,8 @@ int ControlsListsSample::Run(const AppOptions& options)
     if (!host.Ready())
         return 1;
     Engine::Runtime& runtime = host.Runtime();
+    // The host's pooling manager takes no system start-up: the rows' pools need its pooler now.
+    Core::Singleton<Boot::Services::IPoolingManager>::Require().Initialize();
 
     auto controller = std::make_shared<ControlsListsController>([&host](const std::string& what) { host.Tell(what); });
     host.UI().RegisterController(controller);
