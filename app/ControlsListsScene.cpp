@@ -101,7 +101,11 @@ Engine::GameObject& MakeRow(Engine::Runtime& runtime, const char* name, Color co
 class PooledRowLook final : public Engine::Component
 {
 protected:
-    void Awake() override { DressRow(Owner(), kRowColor, {0, ControlsListsScene::kRowHeight}); }
+    void Awake() override
+    {
+        DressRow(Owner(), kRowColor, {0, ControlsListsScene::kRowHeight});
+        ++GetRuntime().Extension<ControlsListsScene::RowCopies>().Made;
+    }
     [[nodiscard]] std::shared_ptr<Engine::Component> Clone() const override
     {
         return std::make_shared<PooledRowLook>();

@@ -40,6 +40,13 @@ public:
     static constexpr float kSpinnerSpeed = 90.0f; // degrees a second, clockwise
     static constexpr float kGaugeTweenSeconds = 0.5f;
 
+    // The copies of the rows' pool object made in a runtime (each dressed as it wakes).
+    struct RowCopies
+    {
+        explicit RowCopies(Engine::Runtime& /*runtime*/) {}
+        int Made = 0;
+    };
+
     // Registers the scene's builder and its addressable name ("scene_ControlsLists").
     static void Register(Engine::Runtime& runtime);
     // Adds the controls to a built document (the scene's builder calls it; so do tests that show the document alone).
