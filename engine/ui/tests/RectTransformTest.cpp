@@ -1,3 +1,4 @@
+#include "engine/ObjectCloner.h"
 #include "engine/ui/UIBehaviour.h"
 #include "engine/ui/tests/UiTestScene.h"
 
@@ -146,6 +147,33 @@ TEST_F(RectTransformTest, RefusesNumbersThatAreNotFiniteAndKeepsTheOldValue)
     EXPECT_EQ(rect.GetRect(), Rect(-20, -10, 40, 20));
     EXPECT_EQ(LinesContaining("rect transform on 'Row 3': SizeDelta refused, not a finite number"), 1);
     EXPECT_EQ(LinesContaining("refused, not a finite number"), 5);
+}
+
+TEST_F(RectTransformTest, ACopiedObjectKeepsItsRectAndCanBeRenamed)
+{
+    RectTransform& parent = MakeRect("parent");
+    (void)parent.SetSizeDelta({400, 300});
+    RectTransform& original = MakeRect("row", &parent);
+    (void)original.SetAnchors({0, 1}, {1, 1});
+    (void)original.SetPivot({0.5f, 1});
+    (void)original.SetSizeDelta({-20, 100});
+    (void)original.SetAnchoredPosition({5, -10});
+
+    GameObject& copy = ObjectCloner::Clone(*Runtime, original.Owner(), &parent.Owner().GetTransform());
+    const RectTransform* rect = RectTransform::Of(copy);
+    ASSERT_NE(rect, nullptr);
+    EXPECT_NE(rect, &original);
+    EXPECT_EQ(rect->AnchorMin(), (Vector2{0, 1}));
+    EXPECT_EQ(rect->AnchorMax(), (Vector2{1, 1}));
+    EXPECT_EQ(rect->Pivot(), (Vector2{0.5f, 1}));
+    EXPECT_EQ(rect->SizeDelta(), (Vector2{-20, 100}));
+    EXPECT_EQ(rect->AnchoredPosition(), (Vector2{5, -10}));
+    EXPECT_FLOAT_EQ(rect->GetRect().width, 380);
+    EXPECT_FLOAT_EQ(rect->GetRect().height, 100);
+
+    copy.SetName("Pool3");
+    EXPECT_EQ(copy.Name(), "Pool3");
+    EXPECT_EQ(original.Owner().Name(), "row");
 }
 
 class SizeWatcher final : public UIBehaviour

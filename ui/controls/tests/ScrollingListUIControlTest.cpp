@@ -7,6 +7,7 @@
 #include "boot/services/PoolingManager.h"
 #include "core/LogGroup.h"
 #include "core/Singleton.h"
+#include "core/StaticCh.h"
 #include "core/tests/LogCapture.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
@@ -21,6 +22,7 @@
 #include "engine/ui/RectTransform.h"
 #include "ui/controls/tests/ListTestKit.h"
 #include "ui/framework/elements/ListElement.h"
+#include "ui/framework/manager/EvtUIControlInfoRequest.h"
 #include "ui/framework/tests/ControlTestKit.h"
 #include "ui/framework/tests/ElementTestKit.h"
 
@@ -185,6 +187,14 @@ protected:
         for (int r = from; r <= to; ++r)
             rows.push_back(r);
         return rows;
+    }
+    // The world height of the top edge of the child showing the row (NaN when no child shows it).
+    [[nodiscard]] float TopOf(int row) const
+    {
+        for (auto* child : Children())
+            if (ShownRow(*child) == row)
+                return Engine::RectTransform::Of(*child)->GetWorldCorners()[1].y;
+        return std::nanf("");
     }
     // Moves the content towards the list's end by `by` and runs a frame (whose late step raises the value change).
     void ScrollTowardsEnd(float by)
@@ -480,6 +490,86 @@ TEST_F(ScrollingList, AnEditArrivingDuringARebuildIsBuiltOnceTheRebuildEnds)
     EXPECT_EQ(ShownRows(), Range(0, 3));
 }
 
+TEST_F(ScrollingList, TheRowsRegisterBeforeTheListJoinsTheUIManager)
+{
+    std::vector<std::size_t> managerRegistrationsSeen;
+    SetRows(2);
+    List(Mode::LEGACY);
+    m_list->SetPrefab(std::make_shared<Engine::ObjectTemplate>(
+        "Row",
+        [&](Engine::Runtime& runtime) -> Engine::GameObject&
+        {
+            auto& object = runtime.CreateObject("Row");
+            object.AddComponent<Engine::RectTransform>();
+            object.AddComponent<TriggerControl>().OnRegister = [&]
+            {
+                managerRegistrationsSeen.push_back(m_scene.Manager().Registrations.size());
+            };
+            return object;
+        }));
+    Start();
+    EXPECT_EQ(managerRegistrationsSeen, (std::vector<std::size_t>{0, 0}));
+    EXPECT_EQ(m_scene.Manager().Registrations, (Strings{"Quest_Controller.list"}));
+}
+
+TEST_F(ScrollingList, AnswersInformationRequestsForItsIdAndKeepsAnActiveOverrideThroughUpdates)
+{
+    SetRows(2);
+    List(Mode::LEGACY);
+    Start();
+    for (const char* id : {"Quest_Controller.other", "Quest_Controller.list"})
+        Core::StaticCh<Framework::EvtUIControlInfoRequest>::Send(Framework::EvtUIControlInfoRequest(id, false, 0));
+    EXPECT_EQ(m_scene.Manager().Queued.size(), 1u) << "answered for its own id only";
+
+    m_list->OverrideSetActive(true, false);
+    EXPECT_FALSE(m_list->Owner().ActiveSelf());
+    SetRows(3);
+    EXPECT_FALSE(m_list->Owner().ActiveSelf()) << "the override holds over the record's active flag";
+    EXPECT_EQ(m_list->RowObjects().size(), 3u);
+    m_list->OverrideSetActive(false, false);
+    EXPECT_TRUE(m_list->Owner().ActiveSelf());
+}
+
+struct BubbleCase
+{
+    const char* Name;
+    bool Bubbling;
+    bool OuterSnapsAfterEnd;
+};
+
+void PrintTo(const BubbleCase& c, std::ostream* os)
+{
+    *os << c.Name;
+}
+
+class DragBubbling : public ScrollingList, public testing::WithParamInterface<BubbleCase>
+{
+};
+
+TEST_P(DragBubbling, DragsGoOnToTheEnclosingListOnlyWhenBubblingIsSet)
+{
+    auto& outerObject = m_scene.Object("outer");
+    outerObject.AddComponent<Engine::RectTransform>();
+    auto& outer = outerObject.AddComponent<ScrollingListUIControl>();
+    auto& between = m_scene.Object("between", &outerObject); // the nearest list above, not only the parent
+    between.AddComponent<Engine::RectTransform>();
+    auto& innerObject = m_scene.Object("inner", &between);
+    innerObject.AddComponent<Engine::RectTransform>();
+    auto& inner = innerObject.AddComponent<ScrollingListUIControl>();
+    inner.SetAllowEventBubbling(GetParam().Bubbling);
+    Engine::PointerEventData data;
+    inner.OnEndDrag(data);
+    EXPECT_TRUE(inner.Snapping());
+    EXPECT_EQ(outer.Snapping(), GetParam().OuterSnapsAfterEnd);
+    inner.OnBeginDrag(data);
+    EXPECT_FALSE(inner.Snapping());
+    EXPECT_FALSE(outer.Snapping());
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, DragBubbling,
+                         testing::Values(BubbleCase{"Bubbling", true, true}, BubbleCase{"NotBubbling", false, false}),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
 // ---- RECYCLE ----
 
 TEST_F(ScrollingList, ARecycledListShowsItsWindowAndMovesItDownTheRows)
@@ -508,6 +598,63 @@ TEST_F(ScrollingList, ARecycledListShowsItsWindowAndMovesItDownTheRows)
         }
     }
     EXPECT_TRUE(m_log.Lines.empty());
+}
+
+TEST_F(ScrollingList, ScrollingBackMovesTheWindowUpOneRowAtATimeKeepingTheRowsInPlace)
+{
+    SetRows(25);
+    List(Mode::RECYCLE, true, /*fitter*/ false);
+    Start();
+    ScrollWindowTo(5);
+    // Each frame moves the content 50 down; a recycling step in it moves no row on the screen.
+    int recycled = 0;
+    for (int i = 0; i < 200 && m_list->WindowStart() > 0; ++i)
+    {
+        const int start = m_list->WindowStart();
+        const float before = TopOf(7);
+        ScrollTowardsEnd(-kRowHeight / 2);
+        Frame(); // laid out after the step
+        if (m_list->WindowStart() == start - 1)
+        {
+            ++recycled;
+            EXPECT_NEAR(TopOf(7), before - kRowHeight / 2, 0.01f) << "window start " << start;
+        }
+        else
+        {
+            ASSERT_EQ(m_list->WindowStart(), start) << "one row per value change at most";
+        }
+    }
+    EXPECT_EQ(recycled, 5);
+    EXPECT_EQ(ShownRows(), Range(0, 9));
+}
+
+TEST_F(ScrollingList, ADragGoesOnFromTheMovedContentAfterARecycling)
+{
+    SetRows(25);
+    List(Mode::RECYCLE, true, /*fitter*/ false);
+    Start();
+    Frame();
+    Engine::PointerEventData data;
+    data.Position = {540.0f, 1000.0f};
+    data.PressPosition = data.Position;
+    m_list->OnBeginDrag(data);
+    // The row under the finger follows it, recycling or not.
+    int recycled = 0;
+    for (int i = 0; i < 30; ++i)
+    {
+        const int start = m_list->WindowStart();
+        const float before = TopOf(9);
+        data.Delta = {0.0f, 20.0f};
+        data.Position.y += 20.0f;
+        m_list->OnDrag(data);
+        Frame(); // the late step: a value change, maybe a recycling
+        Frame(); // laid out
+        EXPECT_NEAR(TopOf(9), before + 20.0f, 0.01f) << "step " << i;
+        recycled += m_list->WindowStart() - start;
+    }
+    m_list->OnEndDrag(data);
+    EXPECT_GE(recycled, 2) << "the drag recycled on its way";
+    EXPECT_EQ(ShownRows(), Range(m_list->WindowStart(), m_list->WindowStart() + 9));
 }
 
 TEST_F(ScrollingList, ARecycledListNoLongerThanItsWindowNeverRecycles)
