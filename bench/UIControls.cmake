@@ -21,3 +21,10 @@ if(TARGET ruvadi_ui_controls)
     ruvadi_add_ui_controls_bench(ruvadi_ui_controls_pictures_bench UIControlsPicturesBench.cpp)
     target_link_libraries(ruvadi_ui_controls_pictures_bench PRIVATE ruvadi_boot)
 endif()
+
+# The list controls: scrolling a recycled list of 10,000 rows through a window of 10 against as many bare element
+# lookups; the self-sizing grid of 1,000 cells laid out against the engine's grid on the same cells, and a frame of
+# those grids with nothing changed (no layout step, counted).
+if(TARGET ruvadi_ui_controls)
+    ruvadi_add_ui_controls_bench(ruvadi_ui_controls_lists_bench UIControlsListsBench.cpp)
+endif()

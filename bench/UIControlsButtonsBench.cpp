@@ -12,7 +12,7 @@
 
 #include "bench/AllocationCounter.h"
 #include "bench/TakingTurns.h"
-#include "bench/UIBenchServices.h"
+#include "bench/UIControlsBenchScreen.h"
 #include "core/IUpdateManager.h"
 #include "core/LogGroup.h"
 #include "core/Singleton.h"
@@ -80,40 +80,22 @@ public:
     BenchController() : BaseController(kController) {}
 };
 
-// The screen: a canvas of 500 buttons (each a picture, the button control and a label below it), the scene root
-// that registers them, an element and a record for each, the UI manager with its registries, the template set and
-// its index. The controls are made but not registered.
-class ButtonScreen
+// The screen: a canvas of 500 buttons (each a picture, the button control and a label below it) under the scene
+// root that registers them, an element and a record for each. The controls are made but not registered.
+class ButtonScreen : public Bench::UIControlsBenchScreen
 {
 public:
-    ButtonScreen()
+    ButtonScreen() : UIControlsBenchScreen(std::make_shared<BenchController>(), RecordIds())
     {
-        std::vector<Protos::Gmt::RuvadiGMTProto> envelopes;
-        for (int n = 0; n < kButtons; ++n)
-        {
-            Protos::Gmt::RuvadiGMTProto envelope;
-            const std::string digits = std::to_string(n);
-            envelope.TemplateId = "UIE_" + std::string(4 - digits.size(), '0') + digits;
-            envelope.MutableUiElement().Id = FullId(n);
-            envelopes.push_back(std::move(envelope));
-        }
-        m_services.Templates->SetTemplates(std::move(envelopes));
-        m_index->Rebuild();
-        m_services.Ui->RegisterController(std::make_shared<BenchController>());
-        auto& root = m_runtime.CreateObject("bench root");
-        SceneRoot = &root.AddComponent<Framework::UISceneRoot>();
-        auto& canvas = m_runtime.CreateObject("canvas");
-        Canvas = &canvas;
-        canvas.AddComponent<Engine::Canvas>();
         for (int n = 0; n < kButtons; ++n)
         {
             Elements.push_back(Framework::MakeElement<Framework::ButtonElement>(
                 ElementName(n), kController, Label(n, 0), std::string(), [] {}, Framework::TextReferenceList{}));
-            auto& object = m_runtime.CreateObject("button " + ElementName(n));
-            object.GetTransform().SetParent(&canvas.GetTransform());
+            auto& object = Runtime().CreateObject("button " + ElementName(n));
+            object.GetTransform().SetParent(&Canvas->GetTransform());
             object.AddComponent<Engine::RectTransform>();
             auto& image = object.AddComponent<Engine::Image>();
-            auto& label = m_runtime.CreateObject("label");
+            auto& label = Runtime().CreateObject("label");
             label.GetTransform().SetParent(&object.GetTransform());
             label.AddComponent<Engine::RectTransform>();
             Labels.push_back(&label.AddComponent<Engine::Text>());
@@ -125,17 +107,7 @@ public:
         }
         Frame(); // the elements' first notifications, before any control listens
     }
-    ~ButtonScreen() { SceneRoot->UnregisterUIControls(); }
-    ButtonScreen(const ButtonScreen&) = delete;
-    ButtonScreen& operator=(const ButtonScreen&) = delete;
 
-    // The engine's frame, then the update pass.
-    void Frame()
-    {
-        m_clock->Advance(1.0 / 30);
-        m_runtime.Tick();
-        m_services.Loop->Frame();
-    }
     [[nodiscard]] bool AllBound() const
     {
         for (const auto* control : Controls)
@@ -150,24 +122,20 @@ public:
                 return false;
         return true;
     }
-    [[nodiscard]] std::size_t KillswitchCount() const { return m_services.Ui->Registries().KillswitchCount(); }
+    [[nodiscard]] std::size_t KillswitchCount() { return Services().Ui->Registries().KillswitchCount(); }
 
-    Framework::UISceneRoot* SceneRoot = nullptr;
-    Engine::GameObject* Canvas = nullptr;
     std::vector<std::shared_ptr<Framework::ButtonElement>> Elements;
     std::vector<UI::Controls::BasicButtonUIControl*> Controls;
     std::vector<Engine::Text*> Labels;
 
 private:
-    Bench::UIBenchServices m_services;
-    std::shared_ptr<Framework::UIElementProtoIndex> m_index = std::make_shared<Framework::UIElementProtoIndex>();
-    Core::Singleton<Framework::UIElementProtoIndex>::Restore m_indexSwap =
-        Core::Singleton<Framework::UIElementProtoIndex>::Temp(m_index);
-    Core::Singleton<Framework::IUIManager>::Restore m_managerSwap =
-        Core::Singleton<Framework::IUIManager>::Temp(m_services.Ui);
-    // Last, so that the controls go while the services they leave are still installed.
-    std::shared_ptr<Engine::ManualClock> m_clock = std::make_shared<Engine::ManualClock>();
-    Engine::Runtime m_runtime{m_clock, Engine::AppInfo{}, Engine::DeviceInfo{}};
+    static std::vector<std::string> RecordIds()
+    {
+        std::vector<std::string> ids;
+        for (int n = 0; n < kButtons; ++n)
+            ids.push_back(FullId(n));
+        return ids;
+    }
 };
 
 double Seconds(std::chrono::steady_clock::time_point since)

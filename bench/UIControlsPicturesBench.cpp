@@ -14,7 +14,7 @@
 
 #include "bench/AllocationCounter.h"
 #include "bench/TakingTurns.h"
-#include "bench/UIBenchServices.h"
+#include "bench/UIControlsBenchScreen.h"
 #include "boot/services/QRCodeManager.h"
 #include "core/ISystemManager.h"
 #include "core/Singleton.h"
@@ -209,33 +209,17 @@ public:
 
 // A canvas of 500 image controls bound to their elements (a fill each, no picture to load), registered through the
 // scene root.
-class ImageScreen
+class ImageScreen : public Bench::UIControlsBenchScreen
 {
 public:
-    ImageScreen()
+    ImageScreen() : UIControlsBenchScreen(std::make_shared<BenchController>(), RecordIds())
     {
-        std::vector<Protos::Gmt::RuvadiGMTProto> envelopes;
-        for (int n = 0; n < kImages; ++n)
-        {
-            Protos::Gmt::RuvadiGMTProto envelope;
-            const std::string digits = std::to_string(n);
-            envelope.TemplateId = "UIE_" + std::string(4 - digits.size(), '0') + digits;
-            envelope.MutableUiElement().Id = FullId(n);
-            envelopes.push_back(std::move(envelope));
-        }
-        m_services.Templates->SetTemplates(std::move(envelopes));
-        m_index->Rebuild();
-        m_services.Ui->RegisterController(std::make_shared<BenchController>());
-        auto& root = m_runtime.CreateObject("bench root");
-        SceneRoot = &root.AddComponent<Framework::UISceneRoot>();
-        auto& canvas = m_runtime.CreateObject("canvas");
-        canvas.AddComponent<Engine::Canvas>();
         for (int n = 0; n < kImages; ++n)
         {
             Elements.push_back(
                 Framework::MakeElement<Framework::ImageElement>(ElementName(n), kController, std::string(), 0.5f));
-            auto& object = m_runtime.CreateObject("image " + ElementName(n));
-            object.GetTransform().SetParent(&canvas.GetTransform());
+            auto& object = Runtime().CreateObject("image " + ElementName(n));
+            object.GetTransform().SetParent(&Canvas->GetTransform());
             object.AddComponent<Engine::RectTransform>();
             auto& control = object.AddComponent<UI::Controls::BasicImageUIControl>();
             control.SetType(Engine::Image::Type::Filled);
@@ -246,16 +230,7 @@ public:
         SceneRoot->RegisterUIControls();
         Frame();
     }
-    ~ImageScreen() { SceneRoot->UnregisterUIControls(); }
-    ImageScreen(const ImageScreen&) = delete;
-    ImageScreen& operator=(const ImageScreen&) = delete;
 
-    void Frame()
-    {
-        m_clock->Advance(1.0 / 30);
-        m_runtime.Tick();
-        m_services.Loop->Frame();
-    }
     [[nodiscard]] bool AllShow(float fill) const
     {
         for (const auto* control : Controls)
@@ -264,19 +239,17 @@ public:
         return true;
     }
 
-    Framework::UISceneRoot* SceneRoot = nullptr;
     std::vector<std::shared_ptr<Framework::ImageElement>> Elements;
     std::vector<UI::Controls::BasicImageUIControl*> Controls;
 
 private:
-    Bench::UIBenchServices m_services;
-    std::shared_ptr<Framework::UIElementProtoIndex> m_index = std::make_shared<Framework::UIElementProtoIndex>();
-    Core::Singleton<Framework::UIElementProtoIndex>::Restore m_indexSwap =
-        Core::Singleton<Framework::UIElementProtoIndex>::Temp(m_index);
-    Core::Singleton<Framework::IUIManager>::Restore m_managerSwap =
-        Core::Singleton<Framework::IUIManager>::Temp(m_services.Ui);
-    std::shared_ptr<Engine::ManualClock> m_clock = std::make_shared<Engine::ManualClock>();
-    Engine::Runtime m_runtime{m_clock, Engine::AppInfo{}, Engine::DeviceInfo{}};
+    static std::vector<std::string> RecordIds()
+    {
+        std::vector<std::string> ids;
+        for (int n = 0; n < kImages; ++n)
+            ids.push_back(FullId(n));
+        return ids;
+    }
 };
 
 // The fields of a record the image control compares with the shown one.

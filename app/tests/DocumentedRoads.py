@@ -178,6 +178,18 @@ CONTROLS_SAMPLE_BUTTONS = [controls_sample(line) for line in [
     "frame 180 Sample_Controller.Camera snapshot 256x256", "frame 180 trigger VFXTrigger Sample_Controller.Burst",
     "frame 180 Sample_Controller.Burst complete", "buttons done"]]
 
+# The rows' window after the scroll: moved down the list, ten rows (A > 0, B = A + 9, B at most the last row 24).
+CONTROLS_SAMPLE_LISTS_MOVED = "(" + "|".join(f"{a}-{a + 9}" for a in range(1, 16)) + ")"
+CONTROLS_SAMPLE_LISTS_DONE = controls_sample("lists done, Rows pooled objects made 10")
+CONTROLS_SAMPLE_LISTS = [
+    controls_sample_like(r"frame \d+ Sample_Controller\.Rows children 10 rows 0-9"),
+    controls_sample_like(r"frame 60 Sample_Controller\.Rows children 10 rows " + CONTROLS_SAMPLE_LISTS_MOVED),
+    controls_sample_like(r"frame \d+ Sample_Controller\.Cards snapped card [0-4]"),
+    controls_sample_like(r"frame \d+ Sample_Controller\.News refresh"),
+    controls_sample("grid columns 3 rows 3 height 320.0"),
+    controls_sample("Sample_Controller.Requirements rows 3 shown 2"),
+    controls_sample("Sample_Controller.Stability dividers 0 90 180 270")]
+
 
 def test_scene(name, lines):
     return Case(f"test-scene-{name}", [Run(
@@ -444,8 +456,17 @@ TABLE = [
         absent=[app(r"frame \d+: system "),
                 controls_sample_like(r"frame \d+ Sample_Controller\.Portrait downloaded ui_")],
         last=CONTROLS_SAMPLE_PICTURES_DONE)]),
+    # The lists sample: the recycled rows 0-9 once registered and a window further down after the scroll, one snapped
+    # card, one refresh, the grid, requirements and gauge read off the screen, ten pooled rows made.
+    Case("controls-sample-lists", [Run(
+        ["--controls-sample", "lists", "--screenshot", "{case}/lists.png"],
+        lines=[*CONTROLS_SAMPLE_LISTS, r"screenshot .*/lists\.png 1080x2340 frame 160", CONTROLS_SAMPLE_LISTS_DONE],
+        counts=[(r"I \[app\.controls_sample\] controls-sample: frame \d+ Sample_Controller\.Cards snapped .*", 1),
+                (r"I \[app\.controls_sample\] controls-sample: frame \d+ Sample_Controller\.News refresh", 1)],
+        pictures=[("lists.png", 1080, 2340)], absent=[app(r"frame \d+: system ")],
+        last=CONTROLS_SAMPLE_LISTS_DONE)]),
     Case("controls-sample-unknown", [Run(["--controls-sample", "sliders"], status=2, lines=[
-        r"ruvadi: --controls-sample is buttons or pictures, not 'sliders'", USAGE],
+        r"ruvadi: --controls-sample is buttons, pictures or lists, not 'sliders'", USAGE],
         absent=[controls_sample("buttons done")])]),
     Case("tween-demo", [Run(["--tween-demo", "--dt", "0.125"], lines=[
         r"tween-demo t=0\.125 x=23\.438 alpha=0\.750", r"tween-demo t=1\.000 x=100\.000 alpha=0\.000"],
