@@ -5,7 +5,6 @@
 #include "app/ControlsSampleHost.h"
 #include "app/InputScriptFile.h"
 #include "boot/services/IPoolingManager.h"
-#include "boot/services/Pooler.h"
 #include "core/LogGroup.h"
 #include "core/Singleton.h"
 #include "engine/GameObject.h"
@@ -240,16 +239,11 @@ int ControlsListsSample::Run(const AppOptions& options)
 
     host.RunFrames(options.Frames.value_or(kDefaultFrames), frameSeconds);
     ReportScreen(runtime);
-    const Boot::Services::Pooler* pooler = Boot::Services::Pooler::SharedInstance(runtime);
-    const auto* pool = pooler != nullptr ? pooler->FindPool(ControlsListsScene::kRowPoolType) : nullptr;
-    const int made = pool != nullptr ? pool->NumInstantiated() : 0;
-    // The pool counts the copies its filler made; those made on demand while it was empty (the first window, taken at
-    // once) come on top, so more row objects may live than the window holds: told, not hidden.
-    if (const int copies = runtime.Extension<ControlsListsScene::RowCopies>().Made;
-        copies > ControlsListsScene::kWindowSize)
-        Log().Warning("lists sample: the rows' pool made {0} copies in all for a window of {1} ({2} by its filler, "
-                      "the others on demand while it was empty)",
-                      copies, ControlsListsScene::kWindowSize, made);
+    // Every copy of the row template the pool made, by its filler or on demand, counted as it wakes.
+    const int made = runtime.Extension<ControlsListsScene::RowCopies>().Made;
+    if (made > ControlsListsScene::kWindowSize)
+        Log().Warning("lists sample: the rows' pool made {0} copies for a window of {1}", made,
+                      ControlsListsScene::kWindowSize);
     const bool finished = host.Finish();
     Log().Info("controls-sample: lists done, Rows pooled objects made {0}", made);
     return finished ? 0 : 1;

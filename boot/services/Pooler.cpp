@@ -138,6 +138,7 @@ PoolObject* Pooler::Pool::MakeCopy(Engine::Transform* parent, bool forFill) cons
 void Pooler::Pool::LoadQueue(std::int32_t amount)
 {
     auto remaining = std::make_shared<std::int32_t>(amount);
+    m_fillRemaining = remaining;
     _queueFiller = m_pooler->StartRoutine(
         [this, remaining]
         {
@@ -170,7 +171,7 @@ void Pooler::Pool::ExpandPool(std::int32_t amount)
     if (_cRunning)
         return;
     _targetSize += amount;
-    LoadQueue(_targetSize - _numInstantiated);
+    LoadQueue(_targetSize - _numInstantiated - m_madeInPlaceOfFiller);
 }
 
 void Pooler::Pool::CleanQueue()
@@ -317,6 +318,13 @@ PoolObject* Pooler::GetPooledObject(std::string_view poolTypeId, float lifetime)
         if (copy == nullptr)
             return nullptr;
         copy->SetPoolTypeId(std::string(poolTypeId));
+        // It joins the pool when given back, so while the filler still runs it takes the place of one of the filler's
+        // copies: a pool emptied at once on creation still ends with its target size, not twice that.
+        if (pool->_cRunning && pool->m_fillRemaining && *pool->m_fillRemaining > 0)
+        {
+            --*pool->m_fillRemaining;
+            ++pool->m_madeInPlaceOfFiller;
+        }
     }
     if (lifetime > -1.0f)
         copy->SetLifetime(lifetime);

@@ -57,6 +57,8 @@ public:
 
         [[nodiscard]] std::int32_t TargetSize() const { return _targetSize; }
         [[nodiscard]] std::int32_t NumInstantiated() const { return _numInstantiated; }
+        // Copies made on demand while the filler ran, each in place of one the filler would still have made.
+        [[nodiscard]] std::int32_t MadeInPlaceOfTheFiller() const { return m_madeInPlaceOfFiller; }
         [[nodiscard]] bool IsFilling() const { return _cRunning; }
         [[nodiscard]] PoolObject* Template() const;
         std::int32_t PoolRefCount = 0;
@@ -74,6 +76,8 @@ public:
         std::unordered_set<const PoolObject*> m_idle;
         std::int32_t _targetSize = 0;
         std::int32_t _numInstantiated = 0;
+        std::int32_t m_madeInPlaceOfFiller = 0;
+        std::shared_ptr<std::int32_t> m_fillRemaining; // the running filler's count of copies still to make
         std::weak_ptr<PoolObject> _template;
         std::string _assetGUID;
         std::shared_ptr<Content::IAssetList> _assetList;

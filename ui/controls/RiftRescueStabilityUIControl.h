@@ -15,6 +15,7 @@
 #include "engine/WeakRef.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/TweenHandle.h"
+#include "engine/ui/Image.h"
 #include "ui/framework/controls/AbstractUIControl.h"
 #include "ui/framework/elements/RiftRescueStabilityElement.h"
 
@@ -23,7 +24,6 @@
 
 namespace Ruvadi::Engine
 {
-class Image;
 class ObjectTemplate;
 class RectTransform;
 } // namespace Ruvadi::Engine

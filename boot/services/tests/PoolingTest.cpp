@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -244,6 +245,30 @@ TEST_F(PoolingTest, AnEmptyPoolMakesCopiesOnDemandThatJoinItWhenReturned)
     EXPECT_EQ(PoolOf("spark")->TargetSize(), 1);
     // Oldest idle first.
     EXPECT_EQ(m_pools->GetPooledObject("spark", -1.0f), first);
+}
+
+TEST_F(PoolingTest, CopiesTakenOnDemandWhileTheFillerRunsTakeThePlaceOfItsCopies)
+{
+    PoolObject& row = Template("row");
+    m_pools->CreatePoolType(row, 4); // the filler makes its first copy at once
+    std::vector<PoolObject*> taken;
+    for (int i = 0; i < 4; ++i)
+        taken.push_back(TakeOut("row"));
+    ASSERT_EQ(std::count(taken.begin(), taken.end(), nullptr), 0);
+    Frames(6);
+    const auto* pool = PoolOf("row");
+    EXPECT_FALSE(pool->IsFilling());
+    EXPECT_EQ(pool->NumInstantiated(), 1);
+    EXPECT_EQ(pool->MadeInPlaceOfTheFiller(), 3);
+    EXPECT_EQ(pool->AvailableInstances(), 0); // no copies beyond the four in use
+    for (PoolObject* copy : taken)
+        m_pools->ReturnPooledObject(*copy);
+    EXPECT_EQ(pool->AvailableInstances(), 4);
+
+    m_pools->ExpandPoolSize(row, 1); // a later expansion still makes what it asks for
+    Frames(3);
+    EXPECT_EQ(pool->AvailableInstances(), 5);
+    EXPECT_EQ(pool->TargetSize(), 5);
 }
 
 TEST_F(PoolingTest, AnUnknownIdGivesNoneAndAnUnknownGuidMakesItsPool)
