@@ -318,10 +318,12 @@ void TabView::OnDrag(Engine::PointerEventData& data)
             parent->OnDrag(data);
         return;
     }
+    if (!CanPage())
+        return; // nothing to page through
     SetScrollPosition(ScrollPosition() - data.Delta.x);
     if (m_maxPagesPerSwipe > 0)
-        SetScrollPosition(std::clamp(ScrollPosition(), m_minSwipePosition, std::max(m_minSwipePosition,
-                                                                                      m_maxSwipePosition)));
+        SetScrollPosition(
+            std::clamp(ScrollPosition(), m_minSwipePosition, std::max(m_minSwipePosition, m_maxSwipePosition)));
     UpdateSelection();
     UpdateScrollbar();
 }
