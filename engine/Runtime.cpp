@@ -612,9 +612,12 @@ void Runtime::DestroyNow(GameObject& object)
 {
     std::vector<GameObject*> subtree;
     CollectSubtree(object, subtree);
+    // The whole tree reads as destroyed before any callback runs, as it does for a destruction within a frame: a
+    // callback that destroys a member of the tree (a control letting the objects it made go) leaves it to this pass.
+    for (auto* member : subtree)
+        member->m_destroyed = true;
     for (auto* member : subtree)
     {
-        member->m_destroyed = true;
         for (const auto& component : std::vector<std::shared_ptr<Component>>(member->m_components))
         {
             DisableIfEnabled(*component);

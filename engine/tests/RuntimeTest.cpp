@@ -186,6 +186,38 @@ TEST_F(RuntimeTest, ObjectDestroyedInAFrameGoesAtItsEndAndGetsNoFurtherCalls)
     EXPECT_EQ(m_runtime->Find("doomed"), nullptr);
 }
 
+// A component that destroys an object when it is disabled (a control letting the objects it made go).
+class DestroysOnDisable final : public Component
+{
+public:
+    GameObject* Doomed = nullptr;
+
+protected:
+    void OnDisable() override
+    {
+        if (Doomed != nullptr)
+            GetRuntime().Destroy(*Doomed);
+    }
+};
+
+TEST_F(RuntimeTest, ADescendantDestroyedByACallbackOfItsOwnTreeOutsideAFrameGoesOnceWithTheTree)
+{
+    // root (destroys the grandchild when disabled) > holder > made (recorded)
+    auto& root = m_runtime->CreateObject("root");
+    auto& holder = m_runtime->CreateObject("holder");
+    holder.GetTransform().SetParent(&root.GetTransform());
+    auto& made = m_runtime->CreateObject("made");
+    made.GetTransform().SetParent(&holder.GetTransform());
+    made.AddComponent<Recorder>(events, "M");
+    root.AddComponent<DestroysOnDisable>().Doomed = &made;
+    Frame(0.01);
+    events.clear();
+
+    m_runtime->Destroy(root); // outside a frame: at once
+    EXPECT_EQ(events, (Events{"M.OnDisable", "M.OnDestroy"}));
+    EXPECT_EQ(m_runtime->ObjectCount(), 0u);
+}
+
 TEST_F(RuntimeTest, ScenesLoadAdditivelyAndUnloadingKeepsPersistentObjects)
 {
     auto& boot = m_runtime->LoadScene("Boot");
