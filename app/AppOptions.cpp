@@ -382,13 +382,13 @@ const AppOptions::Option kOptions[] = {
          return Result<void>::Ok();
      }},
     {"--controls-sample", "", 1, "NAME", "",
-     "run the engine alone with the controls sample NAME (buttons or pictures): its script\n"
-     "drives the screen's controls (buttons: 200 frames, pictures: 120 frames, of 0.025 s\n"
-     "unless --frames or --dt is given)",
+     "run the engine alone with the controls sample NAME (buttons, pictures or pages): its\n"
+     "script drives the screen's controls (buttons: 200 frames, pictures: 120 frames, pages:\n"
+     "240 frames, of 0.025 s unless --frames or --dt is given)",
      [](AppOptions& o, Values v)
      {
          return SetWord(o.ControlsSample, v[0], AppOptions::kControlsSamples, "--controls-sample",
-                        "buttons or pictures");
+                        "buttons, pictures or pages");
      }},
     {"--screenshot", "", 1, "FILE", "",
      "write the screen as a PNG at the run's last frame (or at --screenshot-frame N), as\n"

@@ -1,5 +1,6 @@
 #include "app/ControlsSample.h"
 
+#include "app/ControlsPagesSample.h"
 #include "app/ControlsPicturesSample.h"
 #include "app/ControlsSampleController.h"
 #include "app/ControlsSampleHost.h"
@@ -152,6 +153,8 @@ int ControlsSample::Run(const AppOptions& options)
 {
     if (options.ControlsSample == "pictures")
         return ControlsPicturesSample::Run(options);
+    if (options.ControlsSample == "pages")
+        return ControlsPagesSample::Run(options);
     auto loaded = LoadInputScriptOr(options.InputFile, BuiltInScript());
     if (!loaded)
     {
