@@ -932,6 +932,7 @@ INSTANTIATE_TEST_SUITE_P(
         ControlsSampleCase{
             "ButtonsWithTheirFrameTime", {"--controls-sample", "buttons", "--dt", "0.05"}, true, "buttons", true},
         ControlsSampleCase{"Pictures", {"--controls-sample", "pictures"}, true, "pictures", false},
+        ControlsSampleCase{"Pages", {"--controls-sample", "pages"}, true, "pages", false},
         ControlsSampleCase{"UnknownSample", {"--controls-sample", "sliders"}, false, "", false},
         ControlsSampleCase{"NoName", {"--controls-sample"}, false, "", false},
         ControlsSampleCase{
