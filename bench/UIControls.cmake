@@ -21,3 +21,11 @@ if(TARGET ruvadi_ui_controls)
     ruvadi_add_ui_controls_bench(ruvadi_ui_controls_pictures_bench UIControlsPicturesBench.cpp)
     target_link_libraries(ruvadi_ui_controls_pictures_bench PRIVATE ruvadi_boot)
 endif()
+
+# The paging and counting controls: a glide of a 20-page tab view frame by frame against the smooth-damp formula in
+# a plain loop; 200 count-downs over 60 frames against 200 bare clock reads a frame, with the texts they format
+# counted (none between refreshes).
+if(TARGET ruvadi_ui_controls)
+    ruvadi_add_ui_controls_bench(ruvadi_ui_controls_pages_bench UIControlsPagesBench.cpp)
+    target_link_libraries(ruvadi_ui_controls_pages_bench PRIVATE ruvadi_state)
+endif()
