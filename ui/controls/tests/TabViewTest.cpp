@@ -143,6 +143,22 @@ INSTANTIATE_TEST_SUITE_P(Cases, TabViewFling,
                              FlingCase{"PastTheLast", 3, 0, 15.0f, 10.0f, 1500.0f, 3000.0f, 1600.0f}),
                          [](const auto& info) { return std::string(info.param.Name); });
 
+TEST(TabView, GlidesOnGameTimeAndMeasuresSwipesOnRealTime)
+{
+    TabViewScene scene;
+    scene.Frame();
+    ASSERT_TRUE(scene.Scene().Runtime().SetTimeScale(0.0f));
+    scene.View->SetSelectedTabIndex(2);
+    scene.Frames(5);
+    EXPECT_EQ(scene.View->ScrollPosition(), 0.0f) << "a paused game holds the glide";
+    // The swipe's speed is measured on the real frame time: 5 x 20 / 0.05 s.
+    scene.Swipe({-20, -20});
+    EXPECT_NEAR(scene.View->Velocity(), 2000.0f, 0.5f);
+    ASSERT_TRUE(scene.Scene().Runtime().SetTimeScale(1.0f));
+    scene.Settle();
+    EXPECT_FLOAT_EQ(scene.View->ScrollPosition(), 800.0f) << "40 + 2000 x 0.3 = 640, 1.6 pages";
+}
+
 TEST(TabView, KeepsOnlyTheCanvasesOfThePagesInView)
 {
     TabViewScene scene;
