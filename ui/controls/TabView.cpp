@@ -12,6 +12,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Scrollbar.h"
+#include "state/rules/CombatMath.h"
 #include "ui/controls/ITabButton.h"
 #include "ui/controls/TransformChildrenChangeMonitor.h"
 
@@ -29,19 +30,14 @@ const Core::LogGroup& Log()
     return s_log;
 }
 
+constexpr float kRestDistance = 0.001f;
+
 // Halves go to the even neighbour, so a swipe that ends exactly between two pages lands on the same page from
-// either side.
+// either side; saturating, so a far fling stays a valid page number.
 [[nodiscard]] int RoundHalfToEven(float value)
 {
-    const float below = std::floor(value);
-    const float rest = value - below;
-    auto rounded = static_cast<int>(below);
-    if (rest > 0.5f || (rest == 0.5f && rounded % 2 != 0))
-        ++rounded;
-    return rounded;
+    return State::Rules::CombatMath::RoundHalfEven(value);
 }
-
-constexpr float kRestDistance = 0.001f;
 
 } // namespace
 
@@ -270,7 +266,7 @@ void TabView::SetLayoutHorizontal()
     const float height = own->GetRect().height;
     const int count = Count();
     using Driven = Engine::DrivenTransformProperties;
-    m_tracker.Add(this, *content, Driven::Anchors | Driven::AnchoredPosition | Driven::SizeDelta);
+    m_tracker.Add(this, *content, Driven::Anchors | Driven::AnchoredPositionY | Driven::SizeDelta);
     (void)content->SetAnchors({0.0f, 0.0f}, {0.0f, 1.0f});
     (void)content->SetSizeDelta({width * static_cast<float>(count), 0.0f});
     (void)content->SetAnchoredPosition({content->AnchoredPosition().x, 0.0f});

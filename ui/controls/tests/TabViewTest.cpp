@@ -4,6 +4,10 @@
 #include "ui/controls/TabView.h"
 
 #include "core/tests/LogCapture.h"
+#include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/InputScript.h"
+#include "engine/ui/InputState.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Scrollbar.h"
 #include "ui/controls/TransformChildrenChangeMonitor.h"
@@ -33,9 +37,11 @@ TEST(TabView, LaysEveryPageOutAsWideAsTheViewSideBySide)
     EXPECT_FLOAT_EQ(scene.Pages[3]->GetRect().height, 600.0f);
     // The content and each page are recorded as driven by the view.
     using Driven = Engine::DrivenTransformProperties;
-    const auto driven = Driven::Anchors | Driven::AnchoredPosition | Driven::SizeDelta;
-    EXPECT_EQ(scene.View->Tracker().DrivenOn(*scene.Content), driven);
-    EXPECT_EQ(scene.View->Tracker().DrivenOn(*scene.Pages[4]), driven);
+    // The content's x is the scroll position, so only its y is driven.
+    EXPECT_EQ(scene.View->Tracker().DrivenOn(*scene.Content),
+              Driven::Anchors | Driven::AnchoredPositionY | Driven::SizeDelta);
+    EXPECT_EQ(scene.View->Tracker().DrivenOn(*scene.Pages[4]),
+              Driven::Anchors | Driven::AnchoredPosition | Driven::SizeDelta);
     EXPECT_EQ(scene.View->SelectedTabIndex(), 0);
 }
 
@@ -137,6 +143,22 @@ INSTANTIATE_TEST_SUITE_P(Cases, TabViewFling,
                              FlingCase{"PastTheLast", 3, 0, 15.0f, 10.0f, 1500.0f, 3000.0f, 1600.0f}),
                          [](const auto& info) { return std::string(info.param.Name); });
 
+TEST(TabView, GlidesOnGameTimeAndMeasuresSwipesOnRealTime)
+{
+    TabViewScene scene;
+    scene.Frame();
+    ASSERT_TRUE(scene.Scene().Runtime().SetTimeScale(0.0f));
+    scene.View->SetSelectedTabIndex(2);
+    scene.Frames(5);
+    EXPECT_EQ(scene.View->ScrollPosition(), 0.0f) << "a paused game holds the glide";
+    // The swipe's speed is measured on the real frame time: 5 x 20 / 0.05 s.
+    scene.Swipe({-20, -20});
+    EXPECT_NEAR(scene.View->Velocity(), 2000.0f, 0.5f);
+    ASSERT_TRUE(scene.Scene().Runtime().SetTimeScale(1.0f));
+    scene.Settle();
+    EXPECT_FLOAT_EQ(scene.View->ScrollPosition(), 800.0f) << "40 + 2000 x 0.3 = 640, 1.6 pages";
+}
+
 TEST(TabView, KeepsOnlyTheCanvasesOfThePagesInView)
 {
     TabViewScene scene;
@@ -227,6 +249,30 @@ TEST(TabView, StartsOnItsStartPageWhenThereIsOne)
         scene.Settle();
         EXPECT_EQ(scene.View->SelectedTabIndex(), page) << "start " << start;
     }
+}
+
+TEST(TabView, AFingerSwipeTurnsOnePageWithTheButtonsFollowingWhileTheFingerIsDown)
+{
+    TabViewScene scene;
+    scene.Header->Owner().GetTransform().Parent()->Owner().AddComponent<Engine::GraphicRaycaster>();
+    scene.Viewport->Owner().AddComponent<Engine::Image>(); // takes the hits for the view
+    scene.View->SetMaxPagesPerSwipe(1);
+    std::vector<int> selected;
+    scene.View->OnTabSelected().AddListener([&selected](int page) { selected.push_back(page); });
+    scene.Frame();
+    // Leftwards over the view's centre, 300 pixels in 6 frames; the finger goes up in the frame after.
+    auto& runtime = scene.Scene().Runtime();
+    runtime.Extension<Engine::InputState>().Play(
+        Engine::InputScript().Drag(static_cast<int>(runtime.FrameCount()) + 1, 0, {690, 1170}, {390, 1170}, 6));
+    scene.Frames(6);
+    ASSERT_TRUE(scene.View->IsDragging());
+    EXPECT_GT(scene.View->ScrollPosition(), 200.0f);
+    EXPECT_EQ(scene.ButtonStates(), (Flags{false, true, false, false, false}));
+    scene.Frames(2); // the last step, then the release
+    EXPECT_FALSE(scene.View->IsDragging());
+    scene.Settle();
+    EXPECT_FLOAT_EQ(scene.View->ScrollPosition(), 400.0f) << "one page per swipe, however fast";
+    EXPECT_EQ(selected, (std::vector<int>{0, 1}));
 }
 
 // The scroll view around the tab view, noting the drag calls it is handed.
