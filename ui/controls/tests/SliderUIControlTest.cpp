@@ -8,8 +8,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
-#include "ui/framework/elements/SliderElement.h"
 #include "ui/controls/tests/InteractionTestScene.h"
+#include "ui/framework/elements/SliderElement.h"
 #include "ui/framework/tests/ControlTestKit.h"
 
 #include <gtest/gtest.h>
@@ -54,9 +54,8 @@ protected:
     Testing::InteractionScene m_ui;
     Framework::Testing::ControlScene& m_scene = m_ui.Scene;
     Floats Reported;
-    std::shared_ptr<SliderElement> m_element =
-        m_scene.Make<SliderElement>("Sample_Controller", "Volume", 0.0f, 10.0f,
-                                    [this](float value) { Reported.push_back(value); });
+    std::shared_ptr<SliderElement> m_element = m_scene.Make<SliderElement>(
+        "Sample_Controller", "Volume", 0.0f, 10.0f, [this](float value) { Reported.push_back(value); });
     Framework::Testing::GroupLog m_log{SliderUIControl::kLogGroup};
     Engine::Slider* m_slider = nullptr;
     Engine::Button* m_plus = nullptr;
@@ -108,32 +107,72 @@ TEST_P(SliderRecords, TheSliderStandsWhereTheRecordsPutIt)
     EXPECT_EQ(Reported, c.Reported);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, SliderRecords,
-    testing::Values(
-        // The code's value is shown and never reported as the player's (the engine slider would raise its
-        // value-changed for it).
-        SliderCase{"TheControllersSilentSetIsNotReported", {[](SliderElement& e) { e.SetValue(4.0f); }}, 4.0f, "4", {}},
-        // A whole-number slider truncates towards zero (the engine alone would round 3.7 to 4).
-        SliderCase{"AWholeNumberSliderTruncates", {[](SliderElement& e) { e.SetValue(3.7f); }}, 3.0f, "3", {}},
-        SliderCase{"AValueAboveTheRangeIsIgnored", {[](SliderElement& e) { e.SetValue(25.0f); }}, 0.0f, "0", {}},
-        SliderCase{"TheNoValueMarkIsIgnored", {[](SliderElement& e) { e.SetValue(-1.0f); }}, 0.0f, "0", {}},
-        // A new maximum puts the value on the minimum, and the update reports that value once.
-        SliderCase{"ANewMaximumMovesTheValueToTheMinimum",
-                   {[](SliderElement& e) { e.SetValue(7.0f); },
-                    [](SliderElement& e)
-                    {
-                        e.SetValue(-1.0f);
-                        e.SetMinAndMax(0.0f, 20.0f);
-                    }},
-                   0.0f, "0", {0.0f}},
-        SliderCase{"AnOverrideOutsideTheNewRangeIsIgnored",
-                   {[](SliderElement& e) { e.SetMinAndMax(0.0f, 20.0f); },
-                    [](SliderElement& e) { e.SetValue(25.0f); }},
-                   0.0f, "0", {0.0f}},
-        // A range beyond the old one (its minimum above the old maximum) is taken whole.
-        SliderCase{"ARangeBeyondTheOldOneIsTaken", {[](SliderElement& e) { e.SetMinAndMax(15.0f, 20.0f); }}, 15.0f,
-                   "15", {15.0f}}));
+INSTANTIATE_TEST_SUITE_P(Cases, SliderRecords,
+                         testing::Values(
+                             // The code's value is shown and never reported as the player's (the engine slider would
+                             // raise its value-changed for it).
+                             SliderCase{"TheControllersSilentSetIsNotReported",
+                                        {[](SliderElement& e)
+                                         {
+                                             e.SetValue(4.0f);
+                                         }},
+                                        4.0f,
+                                        "4",
+                                        {}},
+                             // A whole-number slider truncates towards zero (the engine alone would round 3.7 to 4).
+                             SliderCase{"AWholeNumberSliderTruncates",
+                                        {[](SliderElement& e)
+                                         {
+                                             e.SetValue(3.7f);
+                                         }},
+                                        3.0f,
+                                        "3",
+                                        {}},
+                             SliderCase{"AValueAboveTheRangeIsIgnored",
+                                        {[](SliderElement& e)
+                                         {
+                                             e.SetValue(25.0f);
+                                         }},
+                                        0.0f,
+                                        "0",
+                                        {}},
+                             SliderCase{"TheNoValueMarkIsIgnored",
+                                        {[](SliderElement& e)
+                                         {
+                                             e.SetValue(-1.0f);
+                                         }},
+                                        0.0f,
+                                        "0",
+                                        {}},
+                             // A new maximum puts the value on the minimum, and the update reports that value once.
+                             SliderCase{"ANewMaximumMovesTheValueToTheMinimum",
+                                        {[](SliderElement& e) { e.SetValue(7.0f); },
+                                         [](SliderElement& e)
+                                         {
+                                             e.SetValue(-1.0f);
+                                             e.SetMinAndMax(0.0f, 20.0f);
+                                         }},
+                                        0.0f,
+                                        "0",
+                                        {0.0f}},
+                             SliderCase{"AnOverrideOutsideTheNewRangeIsIgnored",
+                                        {[](SliderElement& e) { e.SetMinAndMax(0.0f, 20.0f); },
+                                         [](SliderElement& e)
+                                         {
+                                             e.SetValue(25.0f);
+                                         }},
+                                        0.0f,
+                                        "0",
+                                        {0.0f}},
+                             // A range beyond the old one (its minimum above the old maximum) is taken whole.
+                             SliderCase{"ARangeBeyondTheOldOneIsTaken",
+                                        {[](SliderElement& e)
+                                         {
+                                             e.SetMinAndMax(15.0f, 20.0f);
+                                         }},
+                                        15.0f,
+                                        "15",
+                                        {15.0f}}));
 
 TEST_F(SliderControl, ARangeThatClampsTheValueIsNotReportedAsThePlayers)
 {
