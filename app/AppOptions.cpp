@@ -382,13 +382,13 @@ const AppOptions::Option kOptions[] = {
          return Result<void>::Ok();
      }},
     {"--controls-sample", "", 1, "NAME", "",
-     "run the engine alone with the controls sample NAME (buttons, pictures or lists): its\n"
-     "script drives the screen's controls (buttons: 200 frames, pictures: 120 frames, lists:\n"
-     "160 frames, of 0.025 s unless --frames or --dt is given)",
+     "run the engine alone with the controls sample NAME (buttons, pictures, lists or pages):\n"
+     "its script drives the screen's controls (buttons: 200 frames, pictures: 120 frames,\n"
+     "lists: 160 frames, pages: 240 frames, of 0.025 s unless --frames or --dt is given)",
      [](AppOptions& o, Values v)
      {
          return SetWord(o.ControlsSample, v[0], AppOptions::kControlsSamples, "--controls-sample",
-                        "buttons, pictures or lists");
+                        "buttons, pictures, lists or pages");
      }},
     {"--screenshot", "", 1, "FILE", "",
      "write the screen as a PNG at the run's last frame (or at --screenshot-frame N), as\n"

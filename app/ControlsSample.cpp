@@ -1,6 +1,7 @@
 #include "app/ControlsSample.h"
 
 #include "app/ControlsListsSample.h"
+#include "app/ControlsPagesSample.h"
 #include "app/ControlsPicturesSample.h"
 #include "app/ControlsSampleController.h"
 #include "app/ControlsSampleHost.h"
@@ -155,6 +156,8 @@ int ControlsSample::Run(const AppOptions& options)
         return ControlsPicturesSample::Run(options);
     if (options.ControlsSample == "lists")
         return ControlsListsSample::Run(options);
+    if (options.ControlsSample == "pages")
+        return ControlsPagesSample::Run(options);
     auto loaded = LoadInputScriptOr(options.InputFile, BuiltInScript());
     if (!loaded)
     {

@@ -28,3 +28,11 @@ endif()
 if(TARGET ruvadi_ui_controls)
     ruvadi_add_ui_controls_bench(ruvadi_ui_controls_lists_bench UIControlsListsBench.cpp)
 endif()
+
+# The paging and counting controls: a glide of a 20-page tab view frame by frame against the smooth-damp formula in
+# a plain loop; 200 count-downs over 60 frames against 200 bare clock reads a frame, with the texts they format
+# counted (none between refreshes).
+if(TARGET ruvadi_ui_controls)
+    ruvadi_add_ui_controls_bench(ruvadi_ui_controls_pages_bench UIControlsPagesBench.cpp)
+    target_link_libraries(ruvadi_ui_controls_pages_bench PRIVATE ruvadi_state)
+endif()

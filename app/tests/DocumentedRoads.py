@@ -465,8 +465,29 @@ TABLE = [
                 (r"I \[app\.controls_sample\] controls-sample: frame \d+ Sample_Controller\.News refresh", 1)],
         pictures=[("lists.png", 1080, 2340)], absent=[app(r"frame \d+: system ")],
         last=CONTROLS_SAMPLE_LISTS_DONE)]),
+    # The pages sample: the swipe lands on the next page, the plus button's two taps report 1 and 2 (the controller's
+    # silent 4 is not reported back), the long count-down starts at a day, an hour, a minute and a second, the short
+    # one ends once, and of two quick panel requests only the newer one shows.
+    Case("controls-sample-pages", [Run(
+        ["--controls-sample", "pages", "--screenshot", "{case}/pages.png"],
+        lines=[controls_sample("Sample_Controller.Timer 1D:01H:01M:01S"),
+               controls_sample_like(r"frame \d+ Sample_Controller\.Tabs page 1"),
+               controls_sample_like(r"frame \d+ Sample_Controller\.Volume 1"),
+               controls_sample_like(r"frame \d+ Sample_Controller\.Volume 2"),
+               controls_sample_like(r"frame \d+ animator state at 0\.5"),
+               controls_sample_like(r"frame \d+ " + re.escape("Sample_Controller.Panel shows panel_b (1 objects)")),
+               controls_sample_like(r"frame \d+ Sample_Controller\.Soon end"),
+               r"screenshot .*/pages\.png 1080x2340 frame 240", controls_sample("pages done")],
+        counts=[(controls_sample_like(r"frame \d+ Sample_Controller\.Tabs page .*"), 1),
+                (controls_sample_like(r"frame \d+ Sample_Controller\.Volume .*"), 2),
+                (controls_sample_like(r"frame \d+ Sample_Controller\.Soon end"), 1),
+                (controls_sample_like(r"frame \d+ Sample_Controller\.Panel shows .*"), 1)],
+        pictures=[("pages.png", 1080, 2340)],
+        pixels=[("pages.png", 200, 1300, Near((46, 125, 50))), ("pages.png", 200, 300, Near((0, 137, 123)))],
+        absent=[app(r"frame \d+: system "), controls_sample_like(r"frame \d+ Sample_Controller\.Panel shows panel_a")],
+        last=controls_sample("pages done"))]),
     Case("controls-sample-unknown", [Run(["--controls-sample", "sliders"], status=2, lines=[
-        r"ruvadi: --controls-sample is buttons, pictures or lists, not 'sliders'", USAGE],
+        r"ruvadi: --controls-sample is buttons, pictures, lists or pages, not 'sliders'", USAGE],
         absent=[controls_sample("buttons done")])]),
     Case("tween-demo", [Run(["--tween-demo", "--dt", "0.125"], lines=[
         r"tween-demo t=0\.125 x=23\.438 alpha=0\.750", r"tween-demo t=1\.000 x=100\.000 alpha=0\.000"],
