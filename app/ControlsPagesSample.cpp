@@ -177,12 +177,9 @@ Engine::InputScript ControlsPagesSample::BuiltInScript()
 
 int ControlsPagesSample::Run(const AppOptions& options)
 {
-    auto loaded = LoadInputScriptOr(options.InputFile, BuiltInScript());
+    auto loaded = LoadInputScriptOrLog(options.InputFile, BuiltInScript(), Log());
     if (!loaded)
-    {
-        Log().Error("{0}", loaded.Error().Message);
         return 2;
-    }
     Engine::InputScript script = std::move(*loaded);
     const double frameSeconds = options.FrameSecondsGiven ? options.FrameSeconds : kDefaultFrameSeconds;
 

@@ -158,12 +158,9 @@ int ControlsSample::Run(const AppOptions& options)
         return ControlsListsSample::Run(options);
     if (options.ControlsSample == "pages")
         return ControlsPagesSample::Run(options);
-    auto loaded = LoadInputScriptOr(options.InputFile, BuiltInScript());
+    auto loaded = LoadInputScriptOrLog(options.InputFile, BuiltInScript(), Log());
     if (!loaded)
-    {
-        Log().Error("{0}", loaded.Error().Message);
         return 2;
-    }
     Engine::InputScript script = std::move(*loaded);
     const double frameSeconds = options.FrameSecondsGiven ? options.FrameSeconds : kDefaultFrameSeconds;
 

@@ -1,5 +1,6 @@
 #include "app/InputScriptFile.h"
 
+#include "core/LogGroup.h"
 #include "engine/FileStore.h"
 
 namespace Ruvadi::App
@@ -26,6 +27,18 @@ Core::Result<Engine::InputScript> LoadInputScriptOr(const std::string& file, Eng
     if (file.empty())
         return builtIn;
     return LoadInputScript(file);
+}
+
+std::optional<Engine::InputScript> LoadInputScriptOrLog(const std::string& file, Engine::InputScript builtIn,
+                                                       const Core::LogGroup& log)
+{
+    auto loaded = LoadInputScriptOr(file, std::move(builtIn));
+    if (!loaded)
+    {
+        log.Error("{0}", loaded.Error().Message);
+        return std::nullopt;
+    }
+    return std::move(*loaded);
 }
 
 } // namespace Ruvadi::App

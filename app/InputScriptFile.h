@@ -5,7 +5,13 @@
 #include "core/Result.h"
 #include "engine/ui/InputScript.h"
 
+#include <optional>
 #include <string>
+
+namespace Ruvadi::Core
+{
+class LogGroup;
+}
 
 namespace Ruvadi::App
 {
@@ -15,5 +21,9 @@ namespace Ruvadi::App
 [[nodiscard]] Core::Result<Engine::InputScript> LoadInputScript(const std::string& file);
 // The script of the file when one is given (an engine-alone mode's --input), else builtIn; errors as above.
 [[nodiscard]] Core::Result<Engine::InputScript> LoadInputScriptOr(const std::string& file, Engine::InputScript builtIn);
+// LoadInputScriptOr for a mode's run: an error is logged in `log` and gives nothing (the run then ends with status 2).
+[[nodiscard]] std::optional<Engine::InputScript> LoadInputScriptOrLog(const std::string& file,
+                                                                      Engine::InputScript builtIn,
+                                                                      const Core::LogGroup& log);
 
 } // namespace Ruvadi::App

@@ -131,12 +131,9 @@ InputScript UiSample::BuiltInScript()
 
 int UiSample::Run(const AppOptions& options)
 {
-    auto loaded = LoadInputScriptOr(options.InputFile, BuiltInScript());
+    auto loaded = LoadInputScriptOrLog(options.InputFile, BuiltInScript(), Log());
     if (!loaded)
-    {
-        Log().Error("{0}", loaded.Error().Message);
         return 2;
-    }
     InputScript script = std::move(*loaded);
     auto clock = std::make_shared<ManualClock>();
     AppInfo app;

@@ -5,12 +5,10 @@
 #include "app/ControlsListsController.h"
 #include "app/ControlsListsSample.h"
 #include "app/ControlsListsScene.h"
-#include "boot/SceneManager.h"
+#include "app/tests/SampleScreenTest.h"
 #include "core/tests/LogCapture.h"
 #include "engine/AssetTable.h"
-#include "engine/render/tests/LayoutScreenTest.h"
 #include "engine/ui/LayoutPaths.h"
-#include "ui/framework/controls/UISceneRoot.h"
 
 #include <gtest/gtest.h>
 
@@ -25,23 +23,15 @@ namespace Ruvadi::App
 namespace
 {
 
-class ControlsListsScreen : public Engine::LayoutScreenTest
+class ControlsListsScreen : public Testing::SampleScreenTest
 {
 };
 
 TEST_P(ControlsListsScreen, TheListsScreenHoldsItsNodesAndIsLegible)
 {
     ControlsListsScene::Register(*Runtime);
-    auto load = Runtime->Content().LoadSceneAsync(std::string(Boot::SceneManager::SCENE_PREFIX) +
-                                                  std::string(ControlsListsScene::kScene));
-    for (int i = 0; i < 10 && !load.IsDone(); ++i)
-    {
-        Frame();
-    }
-    ASSERT_EQ(load.Status(), Engine::AsyncOperationStatus::Succeeded);
-    Engine::GameObject* root = Runtime->Find(std::string(ControlsListsScene::kScene) + "Root");
+    Engine::GameObject* root = LoadSampleScene(ControlsListsScene::kScene);
     ASSERT_NE(root, nullptr);
-    EXPECT_NE(root->GetComponent<UI::Framework::UISceneRoot>(), nullptr);
     Engine::GameObject* canvas = Engine::LayoutPaths::FindObject(*root, ControlsListsScene::kCanvas);
     ASSERT_NE(canvas, nullptr);
     for (const char* node :

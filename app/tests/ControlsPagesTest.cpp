@@ -6,12 +6,10 @@
 #include "app/ControlsPagesController.h"
 #include "app/ControlsPagesSample.h"
 #include "app/ControlsPagesScene.h"
-#include "boot/SceneManager.h"
+#include "app/tests/SampleScreenTest.h"
 #include "core/tests/LogCapture.h"
 #include "engine/AssetTable.h"
-#include "engine/render/tests/LayoutScreenTest.h"
 #include "engine/ui/LayoutPaths.h"
-#include "ui/framework/controls/UISceneRoot.h"
 
 #include <gtest/gtest.h>
 
@@ -36,23 +34,15 @@ std::vector<std::string> SampleLines(const Core::Testing::LogCapture& capture)
     return lines;
 }
 
-class ControlsPagesScreen : public Engine::LayoutScreenTest
+class ControlsPagesScreen : public Testing::SampleScreenTest
 {
 };
 
 TEST_P(ControlsPagesScreen, ThePagesScreenHoldsItsNodesAndIsLegible)
 {
     ControlsPagesScene::Register(*Runtime);
-    auto load = Runtime->Content().LoadSceneAsync(std::string(Boot::SceneManager::SCENE_PREFIX) +
-                                                  std::string(ControlsPagesScene::kScene));
-    for (int i = 0; i < 10 && !load.IsDone(); ++i)
-    {
-        Frame();
-    }
-    ASSERT_EQ(load.Status(), Engine::AsyncOperationStatus::Succeeded);
-    Engine::GameObject* root = Runtime->Find(std::string(ControlsPagesScene::kScene) + "Root");
+    Engine::GameObject* root = LoadSampleScene(ControlsPagesScene::kScene);
     ASSERT_NE(root, nullptr);
-    EXPECT_NE(root->GetComponent<UI::Framework::UISceneRoot>(), nullptr);
     Engine::GameObject* canvas = Engine::LayoutPaths::FindObject(*root, ControlsPagesScene::kCanvas);
     ASSERT_NE(canvas, nullptr);
     for (const char* node : {ControlsPagesController::kTabs, ControlsPagesController::kVolume, "Plus", "Minus",

@@ -5,12 +5,10 @@
 #include "app/ControlsPicturesController.h"
 #include "app/ControlsPicturesSample.h"
 #include "app/ControlsPicturesScene.h"
-#include "boot/SceneManager.h"
+#include "app/tests/SampleScreenTest.h"
 #include "core/tests/LogCapture.h"
 #include "engine/AssetTable.h"
-#include "engine/render/tests/LayoutScreenTest.h"
 #include "engine/ui/LayoutPaths.h"
-#include "ui/framework/controls/UISceneRoot.h"
 
 #include <gtest/gtest.h>
 
@@ -34,23 +32,15 @@ std::vector<std::string> SampleLines(const Core::Testing::LogCapture& capture, c
     return lines;
 }
 
-class ControlsPicturesScreen : public Engine::LayoutScreenTest
+class ControlsPicturesScreen : public Testing::SampleScreenTest
 {
 };
 
 TEST_P(ControlsPicturesScreen, ThePicturesScreenHoldsItsNodesAndIsLegible)
 {
     ControlsPicturesScene::Register(*Runtime);
-    auto load = Runtime->Content().LoadSceneAsync(std::string(Boot::SceneManager::SCENE_PREFIX) +
-                                                  std::string(ControlsPicturesScene::kScene));
-    for (int i = 0; i < 10 && !load.IsDone(); ++i)
-    {
-        Frame();
-    }
-    ASSERT_EQ(load.Status(), Engine::AsyncOperationStatus::Succeeded);
-    Engine::GameObject* root = Runtime->Find(std::string(ControlsPicturesScene::kScene) + "Root");
+    Engine::GameObject* root = LoadSampleScene(ControlsPicturesScene::kScene);
     ASSERT_NE(root, nullptr);
-    EXPECT_NE(root->GetComponent<UI::Framework::UISceneRoot>(), nullptr);
     Engine::GameObject* canvas = Engine::LayoutPaths::FindObject(*root, ControlsPicturesScene::kCanvas);
     ASSERT_NE(canvas, nullptr);
     for (const char* node : {ControlsPicturesController::kBadge, ControlsPicturesController::kMissing,

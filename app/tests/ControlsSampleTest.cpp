@@ -2,16 +2,14 @@
 // printing the lines of what the controller's listeners, the popup stand-in and the trigger bus are told.
 
 #include "app/ControlsSample.h"
+#include "app/tests/SampleScreenTest.h"
 
 #include "app/ControlsSampleScene.h"
-#include "boot/SceneManager.h"
 #include "core/tests/LogCapture.h"
 #include "engine/AssetTable.h"
-#include "engine/render/tests/LayoutScreenTest.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/LayoutPaths.h"
 #include "engine/ui/Text.h"
-#include "ui/framework/controls/UISceneRoot.h"
 
 #include <gtest/gtest.h>
 
@@ -34,23 +32,15 @@ std::vector<std::string> SampleLines(const Core::Testing::LogCapture& capture)
     return lines;
 }
 
-class ControlsSampleScreen : public Engine::LayoutScreenTest
+class ControlsSampleScreen : public Testing::SampleScreenTest
 {
 };
 
 TEST_P(ControlsSampleScreen, TheSampleScreenHoldsItsNodesAndIsLegible)
 {
     ControlsSampleScene::Register(*Runtime);
-    auto load = Runtime->Content().LoadSceneAsync(std::string(Boot::SceneManager::SCENE_PREFIX) +
-                                                  std::string(ControlsSampleScene::kScene));
-    for (int i = 0; i < 10 && !load.IsDone(); ++i)
-    {
-        Frame();
-    }
-    ASSERT_EQ(load.Status(), Engine::AsyncOperationStatus::Succeeded);
-    Engine::GameObject* root = Runtime->Find(std::string(ControlsSampleScene::kScene) + "Root");
+    Engine::GameObject* root = LoadSampleScene(ControlsSampleScene::kScene);
     ASSERT_NE(root, nullptr);
-    EXPECT_NE(root->GetComponent<UI::Framework::UISceneRoot>(), nullptr);
     Engine::GameObject* canvas = Engine::LayoutPaths::FindObject(*root, ControlsSampleScene::kCanvas);
     ASSERT_NE(canvas, nullptr);
     for (const char* node :
