@@ -30,7 +30,7 @@ Core::Result<Engine::InputScript> LoadInputScriptOr(const std::string& file, Eng
 }
 
 std::optional<Engine::InputScript> LoadInputScriptOrLog(const std::string& file, Engine::InputScript builtIn,
-                                                       const Core::LogGroup& log)
+                                                        const Core::LogGroup& log)
 {
     auto loaded = LoadInputScriptOr(file, std::move(builtIn));
     if (!loaded)

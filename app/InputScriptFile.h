@@ -22,8 +22,7 @@ namespace Ruvadi::App
 // The script of the file when one is given (an engine-alone mode's --input), else builtIn; errors as above.
 [[nodiscard]] Core::Result<Engine::InputScript> LoadInputScriptOr(const std::string& file, Engine::InputScript builtIn);
 // LoadInputScriptOr for a mode's run: an error is logged in `log` and gives nothing (the run then ends with status 2).
-[[nodiscard]] std::optional<Engine::InputScript> LoadInputScriptOrLog(const std::string& file,
-                                                                      Engine::InputScript builtIn,
-                                                                      const Core::LogGroup& log);
+[[nodiscard]] std::optional<Engine::InputScript>
+LoadInputScriptOrLog(const std::string& file, Engine::InputScript builtIn, const Core::LogGroup& log);
 
 } // namespace Ruvadi::App

@@ -933,7 +933,8 @@ INSTANTIATE_TEST_SUITE_P(
             "ButtonsWithTheirFrameTime", {"--controls-sample", "buttons", "--dt", "0.05"}, true, "buttons", true},
         ControlsSampleCase{"Pictures", {"--controls-sample", "pictures"}, true, "pictures", false},
         ControlsSampleCase{"Lists", {"--controls-sample", "lists"}, true, "lists", false},
-        ControlsSampleCase{"ListsWithTheirFrameTime", {"--controls-sample", "lists", "--dt", "0.05"}, true, "lists", true},
+        ControlsSampleCase{
+            "ListsWithTheirFrameTime", {"--controls-sample", "lists", "--dt", "0.05"}, true, "lists", true},
         ControlsSampleCase{"Pages", {"--controls-sample", "pages"}, true, "pages", false},
         ControlsSampleCase{"UnknownSample", {"--controls-sample", "sliders"}, false, "", false},
         ControlsSampleCase{"NoName", {"--controls-sample"}, false, "", false},

@@ -2,9 +2,9 @@
 // printing the lines of what the controller's listeners, the popup stand-in and the trigger bus are told.
 
 #include "app/ControlsSample.h"
-#include "app/tests/SampleScreenTest.h"
 
 #include "app/ControlsSampleScene.h"
+#include "app/tests/SampleScreenTest.h"
 #include "core/tests/LogCapture.h"
 #include "engine/AssetTable.h"
 #include "engine/ui/InputField.h"

@@ -22,8 +22,8 @@ protected:
     // with the failure recorded.
     [[nodiscard]] Engine::GameObject* LoadSampleScene(std::string_view scene)
     {
-        auto load = Runtime->Content().LoadSceneAsync(std::string(Boot::SceneManager::SCENE_PREFIX) +
-                                                      std::string(scene));
+        auto load =
+            Runtime->Content().LoadSceneAsync(std::string(Boot::SceneManager::SCENE_PREFIX) + std::string(scene));
         for (int i = 0; i < 10 && !load.IsDone(); ++i)
             Frame();
         EXPECT_EQ(load.Status(), Engine::AsyncOperationStatus::Succeeded) << scene;

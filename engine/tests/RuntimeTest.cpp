@@ -219,8 +219,8 @@ TEST_F(RuntimeTest, ADestroyedObjectThatDestroysItsChildrenFromOnDestroyDestroys
     events.clear();
 
     m_runtime->Destroy(parent); // outside a frame: at once
-    EXPECT_EQ(events, (Events{"parent.OnDestroy", "row0.OnDisable", "row0.OnDestroy", "row1.OnDisable",
-                              "row1.OnDestroy"}));
+    EXPECT_EQ(events,
+              (Events{"parent.OnDestroy", "row0.OnDisable", "row0.OnDestroy", "row1.OnDisable", "row1.OnDestroy"}));
     EXPECT_EQ(m_runtime->Find("row0"), nullptr);
     EXPECT_EQ(m_runtime->Find("parent"), nullptr);
 }

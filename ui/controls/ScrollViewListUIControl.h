@@ -82,10 +82,7 @@ protected:
         edited._listEdited = true;
         OnListData(edited, true);
     }
-    void OnCleanup() override
-    {
-        DestroyRows(_instantiatedObjects, this->Log(), "Destroyed list object ");
-    }
+    void OnCleanup() override { DestroyRows(_instantiatedObjects, this->Log(), "Destroyed list object "); }
 
     // With an edited list: every row object goes and the record's rows are made anew under the content, named and
     // registered. Then, also without an edit, the enable and active overrides apply. False when nothing was built
