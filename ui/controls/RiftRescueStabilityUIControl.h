@@ -55,7 +55,12 @@ public:
 protected:
     [[nodiscard]] const Core::LogGroup& Log() const override;
     void Init() override {}
-    void OnNewElement() override {}
+    // The record the element holds at binding is shown as every later one is.
+    void OnNewElement() override
+    {
+        if (Element() != nullptr)
+            OnElementData();
+    }
     void OnElementData() override;
     void OnCleanup() override {}
 

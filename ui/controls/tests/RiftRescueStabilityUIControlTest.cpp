@@ -111,6 +111,20 @@ TEST_F(StabilityGauge, FourMissesGiveFourDividersAQuarterTurnApartAndLaterCounts
     EXPECT_EQ(m_dividerTemplate->Instances(), 4);
 }
 
+TEST_F(StabilityGauge, TheRecordHeldAtBindingIsShown)
+{
+    m_gauge->Unregister();
+    m_element->SetMissesUntilLoss(4);
+    m_element->SetStability(0.5f);
+    m_scene.Pass();
+    EXPECT_TRUE(DividerAngles().empty()) << "an unbound gauge shows nothing";
+    ASSERT_TRUE(m_gauge->Register(false));
+    EXPECT_EQ(DividerAngles(), (Angles{0, 90, 180, 270}));
+    Frame(0.0);
+    Frame(1.0);
+    EXPECT_FLOAT_EQ(m_fill->FillAmount(), 0.5f);
+}
+
 TEST_F(StabilityGauge, FewerThanTwoMissesMakeNoDividersYet)
 {
     for (int misses : {0, 1})
