@@ -21,10 +21,11 @@ struct SlotTable
     std::vector<std::uint32_t> Free;
 };
 
+// Never destroyed: a control that goes during the program's exit still finds it.
 SlotTable& Table()
 {
-    static SlotTable s_table;
-    return s_table;
+    static SlotTable* const s_table = new SlotTable();
+    return *s_table;
 }
 
 } // namespace
