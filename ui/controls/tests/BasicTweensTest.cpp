@@ -20,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 
 namespace Ruvadi::UI::Controls::Tweens
@@ -59,6 +60,30 @@ TEST_F(BasicTweens, AnImageFadeJumpsAtSetupWaitsAndFades)
     m_scene.Frames(2, 0.125);
     EXPECT_FLOAT_EQ(Alpha(), 1.0f);
     EXPECT_EQ(m_scene.Finished, 1);
+}
+
+// Float settings are taken as the seconds they were written as: fades of 0.2, 0.4 and 0.6 s end on the 8th, 16th
+// and 24th frame of 0.025 s, not a frame later.
+TEST_F(BasicTweens, FadesEndOnTheFrameTheirDurationReaches)
+{
+    for (const float duration : {0.2f, 0.4f, 0.6f})
+    {
+        SCOPED_TRACE(duration);
+        auto& fade = m_scene.Object("fade").AddComponent<ImageFadeTween>();
+        fade.fadeImage = &m_image;
+        fade.fadeDuration = duration;
+        ASSERT_TRUE(fade.Setup());
+        int frames = 0;
+        bool finished = false;
+        ASSERT_TRUE(fade.Play([&] { finished = true; }));
+        m_scene.Settle();
+        while (!finished && frames < 100)
+        {
+            m_scene.Frame(0.025);
+            ++frames;
+        }
+        EXPECT_EQ(frames, static_cast<int>(std::lround(duration / 0.025f)));
+    }
 }
 
 TEST_F(BasicTweens, AFadeOutStartsFromItsOwnValueAndResetDiscardsIt)

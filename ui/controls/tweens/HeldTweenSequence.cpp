@@ -1,7 +1,7 @@
 #include "ui/controls/tweens/HeldTweenSequence.h"
 
-#include "ui/controls/tweens/SequenceTweens.h"
 #include "engine/tween/TweenLibrary.h"
+#include "ui/controls/tweens/SequenceTweens.h"
 
 namespace Ruvadi::UI::Controls::Tweens
 {

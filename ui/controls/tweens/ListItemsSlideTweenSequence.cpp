@@ -1,11 +1,11 @@
 #include "ui/controls/tweens/ListItemsSlideTweenSequence.h"
 
-#include "ui/controls/tweens/SequenceTweens.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/tween/TweenShortcuts.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
+#include "ui/controls/tweens/SequenceTweens.h"
 
 #include <vector>
 
@@ -58,11 +58,11 @@ bool ListItemsSlideTweenSequence::AddContent(Engine::SequenceHandle& sequence)
     for (int i = 0; i < count; ++i)
     {
         Engine::Transform& item = *items[static_cast<std::size_t>(_order == ListItemOrder::FirstToLast ? i : count - 1 - i)];
-        const double at = static_cast<double>(_delayBetweenItems) * i;
+        const double at = Seconds(_delayBetweenItems) * i;
         if (_moveX)
-            sequence.Insert(at, Engine::MoveAxis(SequenceTweens(*this), item, Engine::Axis::X, end.x, _slideDuration).SetEase(_slideEase));
+            sequence.Insert(at, Engine::MoveAxis(SequenceTweens(*this), item, Engine::Axis::X, end.x, Seconds(_slideDuration)).SetEase(_slideEase));
         if (_moveY)
-            sequence.Insert(at, Engine::MoveAxis(SequenceTweens(*this), item, Engine::Axis::Y, end.y, _slideDuration).SetEase(_slideEase));
+            sequence.Insert(at, Engine::MoveAxis(SequenceTweens(*this), item, Engine::Axis::Y, end.y, Seconds(_slideDuration)).SetEase(_slideEase));
     }
     sequence.AppendCallback([this] { EndSlide(); });
     return true;
