@@ -2,6 +2,11 @@
 // that report their finish at once; moves, scales, waits and alpha fades rebuilt at each play; the alpha on/off
 // tween whose unsupported operations fail as not implemented; wrong-typed values.
 
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UIGradient.h"
+#include "ui/controls/tests/TweenSequenceTestKit.h"
 #include "ui/controls/tweens/AlphaFadeSequence.h"
 #include "ui/controls/tweens/AlphaTween.h"
 #include "ui/controls/tweens/CanvasGroupFadeTween.h"
@@ -11,12 +16,6 @@
 #include "ui/controls/tweens/MoveToTween.h"
 #include "ui/controls/tweens/ScaleToTween.h"
 #include "ui/controls/tweens/WaitForTimeTweenSequence.h"
-
-#include "engine/ui/CanvasGroup.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/UIGradient.h"
-#include "ui/controls/tests/TweenSequenceTestKit.h"
 
 #include <gtest/gtest.h>
 
@@ -108,6 +107,19 @@ TEST_F(BasicTweens, AFadeOutStartsFromItsOwnValueAndResetDiscardsIt)
     ASSERT_TRUE(fade.Play(m_scene.Counter()));
     m_scene.Frames(4, 0.1);
     EXPECT_EQ(m_scene.Finished, 1);
+}
+
+// A fade built in Setup plays nothing without one: the element's time-out ends the wait.
+TEST_F(BasicTweens, AFadePlayedWithoutSetupPlaysNothing)
+{
+    auto& fade = m_object.AddComponent<ImageFadeTween>();
+    fade.fadeImage = &m_image;
+    m_image.SetColor(Engine::Color{1, 1, 1, 0.5f});
+    ASSERT_TRUE(fade.Play(m_scene.Counter()));
+    m_scene.Settle();
+    m_scene.Frames(10, 0.125);
+    EXPECT_FLOAT_EQ(Alpha(), 0.5f);
+    EXPECT_EQ(m_scene.Finished, 0);
 }
 
 TEST_F(BasicTweens, FadeValuesOfAnotherTypeFailAndChangeNothing)

@@ -14,10 +14,12 @@ SequenceResult AlphaTween::Setup()
     if (_image == nullptr)
         return SequenceResult::Ok();
     _sequence.Append(Engine::GraphicFade(SequenceTweens(*this), *_image, _tweenOn ? 1.0f : 0.0f, Seconds(_duration)));
-    _sequence.AppendCallback([this] {
-        if (_onSequenceFinished)
-            _onSequenceFinished();
-    });
+    _sequence.AppendCallback(
+        [this]
+        {
+            if (_onSequenceFinished)
+                _onSequenceFinished();
+        });
     _sequence.Pause();
     return SequenceResult::Ok();
 }

@@ -11,10 +11,12 @@ void HeldTweenSequence::Build()
     _seq = SequenceTweens(*this).CreateSequence().SetHeld();
     if (!AddContent(_seq))
         return;
-    _seq.AppendCallback([this] {
-        if (_onSequenceFinished)
-            _onSequenceFinished();
-    });
+    _seq.AppendCallback(
+        [this]
+        {
+            if (_onSequenceFinished)
+                _onSequenceFinished();
+        });
     _seq.Pause();
 }
 

@@ -33,10 +33,12 @@ SequenceResult ImageFillTween::Play(SequenceFinished onSequenceFinished)
     _tween = Engine::FillAmount(SequenceTweens(*this), *fillImage, _fillTo, Seconds(fillDuration))
                  .SetEase(ease)
                  .SetHeld()
-                 .OnComplete([this] {
-                     if (_onSequenceFinished)
-                         _onSequenceFinished();
-                 });
+                 .OnComplete(
+                     [this]
+                     {
+                         if (_onSequenceFinished)
+                             _onSequenceFinished();
+                     });
     _tween.Pause();
     _tween.Play();
     return SequenceResult::Ok();

@@ -30,10 +30,14 @@ SequenceResult ImageFillTweenScaled::Play(SequenceFinished onSequenceFinished)
         return SequenceResult::Ok();
     Engine::Transform& transform = fillImage->Owner().GetTransform();
     transform.LocalScale = _fillFrom;
-    _tween = Engine::Scale(SequenceTweens(*this), transform, _fillTo, Seconds(fillDuration)).SetHeld().OnComplete([this] {
-        if (_onSequenceFinished)
-            _onSequenceFinished();
-    });
+    _tween = Engine::Scale(SequenceTweens(*this), transform, _fillTo, Seconds(fillDuration))
+                 .SetHeld()
+                 .OnComplete(
+                     [this]
+                     {
+                         if (_onSequenceFinished)
+                             _onSequenceFinished();
+                     });
     _tween.Play();
     return SequenceResult::Ok();
 }

@@ -32,8 +32,9 @@ bool MoveToTween::AddContent(Engine::SequenceHandle& sequence)
 {
     if (objectToMove == nullptr || target == nullptr)
         return false;
-    auto move = useLocal ? Engine::LocalMove(SequenceTweens(*this), *objectToMove, target->LocalPosition, Seconds(duration))
-                         : Engine::Move(SequenceTweens(*this), *objectToMove, target->Position(), Seconds(duration));
+    auto move = useLocal
+                    ? Engine::LocalMove(SequenceTweens(*this), *objectToMove, target->LocalPosition, Seconds(duration))
+                    : Engine::Move(SequenceTweens(*this), *objectToMove, target->Position(), Seconds(duration));
     sequence.Append(move.SetEase(ease));
     return true;
 }

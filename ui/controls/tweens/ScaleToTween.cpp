@@ -18,7 +18,9 @@ bool ScaleToTween::AddContent(Engine::SequenceHandle& sequence)
 {
     if (objectToScale == nullptr)
         return false;
-    sequence.Append(Engine::Scale(SequenceTweens(*this), objectToScale->Owner().GetTransform(), scaleSize, Seconds(duration)).SetEase(ease));
+    sequence.Append(
+        Engine::Scale(SequenceTweens(*this), objectToScale->Owner().GetTransform(), scaleSize, Seconds(duration))
+            .SetEase(ease));
     return true;
 }
 

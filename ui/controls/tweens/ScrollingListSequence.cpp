@@ -49,17 +49,18 @@ SequenceResult ScrollingListSequence::Play(SequenceFinished onSequenceFinished)
         else
         {
             const int sibling = (*children)[static_cast<std::size_t>(_scrollIndex)]->GetSiblingIndex();
-            const float end = 1.0f - posOffset -
-                              static_cast<float>(sibling) / static_cast<float>(children->size());
+            const float end = 1.0f - posOffset - static_cast<float>(sibling) / static_cast<float>(children->size());
             _seq.Append(Engine::VerticalNormalizedPosition(SequenceTweens(*this), *scrollRect, end,
                                                            _forceJump ? 0.0 : Seconds(scrollDuration)));
         }
     }
     _seq.AppendInterval(Seconds(waitTimeAfterScroll));
-    _seq.AppendCallback([this] {
-        if (_onSequenceFinished)
-            _onSequenceFinished();
-    });
+    _seq.AppendCallback(
+        [this]
+        {
+            if (_onSequenceFinished)
+                _onSequenceFinished();
+        });
     _seq.Play();
     return SequenceResult::Ok();
 }

@@ -14,10 +14,12 @@ SequenceResult StartValueFadeTween::Setup()
         return SequenceResult::Ok();
     _seq.PrependInterval(Seconds(waitBeforeFade));
     _seq.Append(MakeFade(fadeIn ? fadeInAmount : fadeOutAmount, Seconds(fadeDuration)));
-    _seq.AppendCallback([this] {
-        if (_onSequenceFinished)
-            _onSequenceFinished();
-    });
+    _seq.AppendCallback(
+        [this]
+        {
+            if (_onSequenceFinished)
+                _onSequenceFinished();
+        });
     _seq.Pause();
     return SequenceResult::Ok();
 }

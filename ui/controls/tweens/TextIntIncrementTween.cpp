@@ -58,7 +58,8 @@ SequenceResult TextIntIncrementTween::Setup()
     _seq = SequenceTweens(*this).CreateSequence();
     _tweener = SequenceTweens(*this)
                    .To<float>([this] { return _countValue; },
-                              [this](float value) {
+                              [this](float value)
+                              {
                                   _countValue = value;
                                   _currentQuantity = SaturatingTruncate(value);
                               },
@@ -68,10 +69,12 @@ SequenceResult TextIntIncrementTween::Setup()
     _seq.Append(_tweener);
     if (enableFloating)
         AddFloatingNumber();
-    _seq.AppendCallback([this] {
-        if (_onSequenceFinished)
-            _onSequenceFinished();
-    });
+    _seq.AppendCallback(
+        [this]
+        {
+            if (_onSequenceFinished)
+                _onSequenceFinished();
+        });
     _seq.Pause();
     return SequenceResult::Ok();
 }
