@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -38,7 +39,7 @@ protected:
     // Plays as a data update would, inside a frame: the timeline first moves in the frame after, frame 1 here.
     void Play()
     {
-        m_tweener.Play([this] { m_finishes.push_back(m_frames); });
+        EXPECT_TRUE(m_tweener.Play([this] { m_finishes.push_back(m_frames); }));
         m_scene.Frames(1);
     }
     void Frames(int count)
@@ -65,7 +66,7 @@ protected:
 TEST_F(HitPopup, FourHitsFlyForASixteenthAndFadeForAQuarterSecond)
 {
     m_tweener.SetFadeTime(1.0f);
-    m_tweener.SetHits(4);
+    EXPECT_TRUE(m_tweener.SetContextualData({{"Hits", std::int32_t{4}}}));
     EXPECT_FLOAT_EQ(m_tweener.PopupDurationPerHit(), 0.0625f);
     EXPECT_FLOAT_EQ(m_tweener.FadeTimePerHit(), 0.25f);
     struct Sample
@@ -77,11 +78,9 @@ TEST_F(HitPopup, FourHitsFlyForASixteenthAndFadeForAQuarterSecond)
         bool Finished;
     };
     const std::vector<Sample> samples = {
-        {1, false, 1.0f, true, false},
-        {3, false, 1.0f, true, false},
+        {1, false, 1.0f, true, false},    {3, false, 1.0f, true, false},
         {4, true, 0.9375f, true, false}, // landed: the first fade step runs in the same frame
-        {12, true, 0.4375f, true, false},
-        {19, true, 0.0f, true, false}, // sixteen steps of 1/16
+        {12, true, 0.4375f, true, false}, {19, true, 0.0f, true, false}, // sixteen steps of 1/16
         {20, true, 1.0f, false, true}, // hidden, alpha restored, finished: 0.0625 + 0.25 s after the play
         {30, true, 1.0f, false, true},
     };
@@ -112,7 +111,7 @@ TEST_F(HitPopup, WithoutHitsOrFadeItFinishesOnLandingAndStaysUntilKilled)
     EXPECT_TRUE(m_popup.ActiveSelf());
     EXPECT_EQ(Y(), 74.0f);
     EXPECT_EQ(Alpha(), 1.0f);
-    m_tweener.Reset();
+    EXPECT_TRUE(m_tweener.Reset());
     EXPECT_FALSE(m_popup.ActiveSelf());
     EXPECT_EQ(Y(), 10.0f);
 }
@@ -120,11 +119,11 @@ TEST_F(HitPopup, WithoutHitsOrFadeItFinishesOnLandingAndStaysUntilKilled)
 TEST_F(HitPopup, StopInFlightHidesItAtTheSourceAndNoFadeFollows)
 {
     m_tweener.SetFadeTime(1.0f);
-    m_tweener.SetHits(4);
+    EXPECT_TRUE(m_tweener.SetContextualData({{"Hits", std::int32_t{4}}}));
     Play();
     Frames(2);
     ASSERT_GT(Y(), 10.0f - 1e-6f);
-    m_tweener.Stop();
+    EXPECT_TRUE(m_tweener.Stop());
     EXPECT_FALSE(m_popup.ActiveSelf());
     EXPECT_EQ(Y(), 10.0f);
     Frames(40);
@@ -155,7 +154,7 @@ TEST_F(HitPopup, HitsBelowOneCountAsOneWithAWarning)
     {
         SCOPED_TRACE(c.Hits);
         m_log.Lines.clear();
-        m_tweener.SetHits(c.Hits);
+        EXPECT_TRUE(m_tweener.SetContextualData({{"Hits", std::int32_t{c.Hits}}}));
         EXPECT_FLOAT_EQ(m_tweener.PopupDurationPerHit(), c.Flight);
         EXPECT_FLOAT_EQ(m_tweener.FadeTimePerHit(), c.Fade);
         ASSERT_EQ(m_log.Lines.size(), c.Warned ? 1u : 0u);
@@ -165,7 +164,7 @@ TEST_F(HitPopup, HitsBelowOneCountAsOneWithAWarning)
         }
     }
     // A play after a count of 0 ends: the one-hit flight of 16 frames, the fade of 64, the finish.
-    m_tweener.SetHits(0);
+    EXPECT_TRUE(m_tweener.SetContextualData({{"Hits", std::int32_t{0}}}));
     Play();
     Frames(16 + 64 + 10);
     EXPECT_EQ(m_finishes, std::vector<int>{16 + 64});
@@ -174,15 +173,60 @@ TEST_F(HitPopup, HitsBelowOneCountAsOneWithAWarning)
 
 TEST_F(HitPopup, LaterPlayWithoutHitsKeepsTheShortenedTimes)
 {
-    m_tweener.SetHits(4);
+    EXPECT_TRUE(m_tweener.SetContextualData({{"Hits", std::int32_t{4}}}));
     Play();
     Frames(4);
     EXPECT_EQ(m_finishes, std::vector<int>{4});
-    m_tweener.Reset();
+    EXPECT_TRUE(m_tweener.Reset());
     Play();
     EXPECT_FLOAT_EQ(m_tweener.PopupDurationPerHit(), 0.0625f);
     Frames(4);
     EXPECT_EQ(m_finishes, (std::vector<int>{4, 8}));
+}
+
+TEST_F(HitPopup, HitsOfAnotherTypeFailAndChangeNothing)
+{
+    m_tweener.SetFadeTime(1.0f);
+    EXPECT_TRUE(m_tweener.SetContextualData({{"Hits", std::int32_t{4}}}));
+    const std::vector<ContextualData> maps = {
+        {{"Hits", 2.0f}},
+        {{"Hits", std::string("2")}},
+        {{"Hits", true}},
+    };
+    for (const ContextualData& map : maps)
+    {
+        const auto result = m_tweener.SetContextualData(map);
+        ASSERT_FALSE(result);
+        EXPECT_NE(result.Error().Message.find("Hits"), std::string::npos);
+        EXPECT_FLOAT_EQ(m_tweener.PopupDurationPerHit(), 0.0625f);
+        EXPECT_FLOAT_EQ(m_tweener.FadeTimePerHit(), 0.25f);
+    }
+    // Other keys are not its own: ignored, the times stay.
+    EXPECT_TRUE(m_tweener.SetContextualData({{"fade_in", true}}));
+    EXPECT_FLOAT_EQ(m_tweener.PopupDurationPerHit(), 0.0625f);
+}
+
+TEST_F(HitPopup, WithoutTargetNothingShowsAndThePlayFails)
+{
+    m_tweener.SetPositions(&m_source, nullptr);
+    const auto result = m_tweener.Play([this] { m_finishes.push_back(m_frames); });
+    ASSERT_FALSE(result);
+    EXPECT_NE(result.Error().Message.find("no popup text or target position"), std::string::npos);
+    Frames(30);
+    EXPECT_FALSE(m_popup.ActiveSelf());
+    EXPECT_TRUE(m_finishes.empty());
+    EXPECT_EQ(m_scene.Tweens().ActiveSequences(), 0);
+}
+
+TEST_F(HitPopup, DestroyedTweenerDiscardsItsFlight)
+{
+    Play();
+    Frames(3);
+    m_scene.Runtime().Destroy(m_tweener.Owner());
+    Frames(30);
+    EXPECT_TRUE(m_finishes.empty());
+    EXPECT_EQ(m_scene.Tweens().ActiveSequences(), 0);
+    EXPECT_EQ(m_scene.Tweens().ActiveTweens(), 0);
 }
 
 } // namespace

@@ -11,7 +11,8 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
+#include <cstdint>
+#include <string>
 #include <vector>
 
 namespace Ruvadi::UI::Controls::Tweens
@@ -42,7 +43,7 @@ protected:
     // Plays as a data update would, inside a frame: the timeline first moves in the frame after, frame 1 here.
     void Play()
     {
-        m_tweener.Play([this] { m_finishes.push_back(m_frames); });
+        EXPECT_TRUE(m_tweener.Play([this] { m_finishes.push_back(m_frames); }));
         m_scene.Frames(1);
     }
     void Frames(int count)
@@ -90,8 +91,7 @@ TEST_F(ToastTimeline, PanelsFollowTheSlidesAndTheFinishComesAtTwoAndAHalfSeconds
         {45, 150.0f, 500.0f, false}, // 2.25
         {48, 0.0f, 200.0f, false},   // 2.4: the content is out
         {49, 0.0f, 100.0f, false},   // 2.45
-        {kFinishFrame, 0.0f, 0.0f, true},
-        {kFinishFrame + 10, 0.0f, 0.0f, true},
+        {kFinishFrame, 0.0f, 0.0f, true}, {kFinishFrame + 10, 0.0f, 0.0f, true},
     };
     Play();
     for (const Sample& sample : samples)
@@ -122,7 +122,7 @@ TEST_F(ToastTimeline, SecondPlayWhileOneRunsReplacesItWithoutItsFinish)
     EXPECT_NEAR(ContentX(), 0.0f, 1e-3f);
     EXPECT_NEAR(ButtonsX(), 0.0f, 1e-3f);
     // Only the second play's timeline was left: its five sequences and four slides go with the stop.
-    m_tweener.Stop();
+    EXPECT_TRUE(m_tweener.Stop());
     EXPECT_EQ(m_scene.Tweens().ActiveSequences(), 0);
     EXPECT_EQ(m_scene.Tweens().ActiveTweens(), 0);
 }
@@ -137,7 +137,7 @@ TEST_F(ToastTimeline, StopAndResetKillTheTimelineAndLeaveThePanelsWhereTheyAre)
         Frames(3);
         const float content = ContentX();
         const float buttons = ButtonsX();
-        reset ? m_tweener.Reset() : m_tweener.Stop();
+        EXPECT_TRUE(reset ? m_tweener.Reset() : m_tweener.Stop());
         EXPECT_FALSE(m_tweener.IsPlaying());
         Frames(kFinishFrame);
         EXPECT_EQ(ContentX(), content);
@@ -147,13 +147,14 @@ TEST_F(ToastTimeline, StopAndResetKillTheTimelineAndLeaveThePanelsWhereTheyAre)
     }
 }
 
-TEST_F(ToastTimeline, SetupThenPlayBuildsOneTimeline)
+TEST_F(ToastTimeline, SetupThenPlayBuildsOneTimelineAndReadsNoContextualValues)
 {
-    m_tweener.Setup();
+    EXPECT_TRUE(m_tweener.Setup());
+    EXPECT_TRUE(m_tweener.SetContextualData({{"Hits", std::int32_t{3}}, {"fade_in", true}}));
     Play();
     Frames(kFinishFrame);
     EXPECT_EQ(m_finishes, std::vector<int>{kFinishFrame});
-    m_tweener.Reset();
+    EXPECT_TRUE(m_tweener.Reset());
     EXPECT_EQ(m_scene.Tweens().ActiveSequences(), 0);
 }
 
@@ -162,10 +163,14 @@ TEST_F(ToastTimeline, WithoutConfigOrPanelNothingPlaysAndTheErrorSaysWhy)
     ToastTweener& bare = m_scene.Object("bare toast").AddComponent<ToastTweener>();
     bare.SetContentGroup(&m_content, &m_contentHidden, &m_contentShown);
     bare.SetButtonGroup(&m_buttons, &m_buttonsHidden, &m_buttonsShown);
-    bare.Play([this] { m_finishes.push_back(m_frames); });
+    const auto unconfigured = bare.Play([this] { m_finishes.push_back(m_frames); });
+    ASSERT_FALSE(unconfigured);
+    EXPECT_NE(unconfigured.Error().Message.find("has no toasts config"), std::string::npos);
 
     m_tweener.SetButtonGroup(nullptr, &m_buttonsHidden, &m_buttonsShown);
-    Play();
+    const auto unbuilt = m_tweener.Play([this] { m_finishes.push_back(m_frames); });
+    ASSERT_FALSE(unbuilt);
+    EXPECT_NE(unbuilt.Error().Message.find("missing a panel or a marker"), std::string::npos);
     Frames(kFinishFrame);
     EXPECT_TRUE(m_finishes.empty());
     EXPECT_EQ(ContentX(), 0.0f);

@@ -1,13 +1,16 @@
 #include "ui/controls/tweens/PopupTweener.h"
 
+#include "core/ErrorCode.h"
 #include "core/LogGroup.h"
 #include "engine/GameObject.h"
 #include "engine/Runtime.h"
 #include "engine/tween/RuntimeTweens.h"
 #include "engine/tween/TweenLibrary.h"
 #include "engine/tween/TweenShortcuts.h"
+#include "ui/controls/tweens/ContextualData.h"
 #include "ui/controls/tweens/TweenSeconds.h"
 
+#include <cstdint>
 #include <utility>
 
 namespace Ruvadi::UI::Controls::Tweens
@@ -74,13 +77,23 @@ void PopupTweener::SetHits(int hits)
     fadeTimePerHit = _fadeTime / static_cast<float>(hits);
 }
 
+SequenceResult PopupTweener::SetContextualData(const ContextualData& contextualData)
+{
+    auto hits = FindContextualValue<std::int32_t>(contextualData, ContextKeys::HITS_KEY);
+    if (!hits)
+        return hits.Error();
+    if (*hits != nullptr)
+        SetHits(**hits);
+    return SequenceResult::Ok();
+}
+
 void PopupTweener::KillSequences()
 {
     KillIfActive(_masterSequence);
     KillIfActive(_popupEntrance);
 }
 
-void PopupTweener::Setup()
+SequenceResult PopupTweener::Setup()
 {
     KillSequences();
     if (popupDurationPerHit == 0.0f)
@@ -89,27 +102,42 @@ void PopupTweener::Setup()
     Engine::GameObject* target = _popupTargetPosition.Get();
     if (popup == nullptr || target == nullptr)
     {
-        Log().Error("Popup tweener on {0} has no popup text or target position; nothing to play", Owner().Name());
-        return;
+        std::string message = "Popup tweener on " + Owner().Name() + " has no popup text or target position";
+        Log().Error("{0}", message);
+        return SequenceResult::Fail(Core::ErrorCode::NotFound, std::move(message));
     }
     Engine::TweenLibrary& tweens = Tweens();
     auto flight = Engine::Move(tweens, popup->GetTransform(), target->GetTransform().Position(),
-                                 TweenSeconds(popupDurationPerHit));
+                               TweenSeconds(popupDurationPerHit));
     flight.SetEase(_easeMode);
     _popupEntrance = tweens.CreateSequence().SetHeld();
     _popupEntrance.Append(flight).AppendCallback([this] { FadeAndEnd(); });
     _masterSequence = tweens.CreateSequence().SetHeld();
     _masterSequence.Insert(0.0, _popupEntrance);
+    return SequenceResult::Ok();
 }
 
-void PopupTweener::Play(std::function<void()> onSequenceFinished)
+SequenceResult PopupTweener::Play(SequenceFinished onSequenceFinished)
 {
     _onSequenceFinished = std::move(onSequenceFinished);
-    Setup();
-    if (Engine::GameObject* popup = _popupText.Get())
-        popup->SetActive(true);
-    if (_masterSequence.IsActive())
-        _masterSequence.Play();
+    SequenceResult built = Setup();
+    if (!built)
+        return built;
+    _popupText.Get()->SetActive(true);
+    _masterSequence.Play();
+    return SequenceResult::Ok();
+}
+
+SequenceResult PopupTweener::Stop()
+{
+    Kill();
+    return SequenceResult::Ok();
+}
+
+SequenceResult PopupTweener::Reset()
+{
+    Kill();
+    return SequenceResult::Ok();
 }
 
 void PopupTweener::Kill()

@@ -1,25 +1,25 @@
 #pragma once
 // A popup text such as a damage number: flies from its source marker to its target marker, then fades out frame by
-// frame and hides, and reports the finish. The number of hits a play covers shortens both phases, so that several
-// hits fit the time of one; a hit count below 1 counts as 1. Stop and Reset hide the popup back at its source at
-// once. Main thread only.
+// frame and hides, and reports the finish. The number of hits a play covers (the contextual "Hits", an int) shortens
+// both phases, so that several hits fit the time of one; a hit count below 1 counts as 1. Stop and Reset hide the
+// popup back at its source at once. Main thread only.
 //
 //     auto& popup = hitObject.AddComponent<PopupTweener>();
 //     popup.SetPopupText(&numberObject);
 //     popup.SetPositions(&source, &target);
 //     popup.SetFadeTime(1.0f);
-//     popup.SetHits(5);
-//     popup.Play([] { /* hidden again */ });
+//     (void)popup.SetContextualData({{"Hits", std::int32_t{5}}});
+//     (void)popup.Play([] { /* hidden again */ });
 
-#include "engine/Component.h"
 #include "engine/ObjectRef.h"
 #include "engine/RoutineHost.h"
 #include "engine/WeakRef.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/SequenceHandle.h"
 #include "engine/ui/Text.h"
+#include "ui/controls/tweens/AbstractTweenSequence.h"
 
-#include <functional>
+#include <string>
 
 namespace Ruvadi::Core
 {
@@ -34,11 +34,10 @@ class TweenLibrary;
 namespace Ruvadi::UI::Controls::Tweens
 {
 
-class PopupTweener : public Engine::Component
+class PopupTweener : public AbstractTweenSequence
 {
 public:
     static constexpr const char* kLogGroup = "ui.popup_tweener";
-    static constexpr const char* kHitsKey = "Hits";
 
     // The popup's object, which must carry a text: its colour is what the fade lowers.
     void SetPopupText(Engine::GameObject* popupText);
@@ -51,13 +50,17 @@ public:
     // counts as 1, with a warning.
     void SetHits(int hits);
 
-    // Builds the flight for the next play (an earlier unplayed or running flight is discarded first).
-    void Setup();
+    // Builds the flight for the next play (an earlier unplayed or running flight is discarded first); fails without
+    // a popup object or a target.
+    [[nodiscard]] SequenceResult Setup() override;
+    // "Hits" sets the hit count; without it the times of the last count stay. A value that is not an int fails and
+    // changes nothing.
+    [[nodiscard]] SequenceResult SetContextualData(const ContextualData& contextualData) override;
     // Keeps the callback, builds, shows the popup and plays the flight.
-    void Play(std::function<void()> onSequenceFinished);
+    [[nodiscard]] SequenceResult Play(SequenceFinished onSequenceFinished) override;
     // Both hide the popup at its source and discard the flight; a fade already running goes on.
-    void Stop() { Kill(); }
-    void Reset() { Kill(); }
+    [[nodiscard]] SequenceResult Stop() override;
+    [[nodiscard]] SequenceResult Reset() override;
     void Kill();
 
     [[nodiscard]] float PopupDurationPerHit() const { return popupDurationPerHit; }
@@ -85,7 +88,7 @@ private:
     float popupDurationPerHit = 0.0f;
     float fadeTimePerHit = 0.0f;
     Engine::WeakRef<Engine::Text> _textComponent;
-    std::function<void()> _onSequenceFinished;
+    SequenceFinished _onSequenceFinished;
     Engine::SequenceHandle _masterSequence;
     Engine::SequenceHandle _popupEntrance;
     // The host of the fade routine, on the tweener's own object.

@@ -1,5 +1,6 @@
 #include "ui/controls/tweens/ToastTweener.h"
 
+#include "core/ErrorCode.h"
 #include "core/LogGroup.h"
 #include "engine/GameObject.h"
 #include "engine/Runtime.h"
@@ -28,6 +29,13 @@ const Core::LogGroup& ToastTweener::Log()
 {
     static const Core::LogGroup& s_log = Core::LogGroup::Create(kLogGroup, Core::LogLevel::Error);
     return s_log;
+}
+
+SequenceResult ToastTweener::Refuse(const std::string& why) const
+{
+    std::string message = "Toast tweener on " + Owner().Name() + " " + why + "; nothing to play";
+    Log().Error("{0}", message);
+    return SequenceResult::Fail(Core::ErrorCode::NotFound, std::move(message));
 }
 
 Engine::TweenLibrary& ToastTweener::Tweens() const
@@ -72,15 +80,12 @@ std::optional<Engine::SequenceHandle> ToastTweener::Slide(const Engine::ObjectRe
     return sequence;
 }
 
-void ToastTweener::Setup()
+SequenceResult ToastTweener::Setup()
 {
     // One timeline at a time on the panels: whatever an earlier play left running goes, without its finish.
     Kill();
     if (!_config)
-    {
-        Log().Error("Toast tweener on {0} has no toasts config; nothing to play", Owner().Name());
-        return;
-    }
+        return Refuse("has no toasts config");
     const Screens::ToastsConfig& config = *_config;
     auto contentEntrance = Slide(_contentGroup, _contentGroupTargetPosition, config.ToastAnimationEntranceEase);
     auto buttonEntrance = Slide(_buttonGroup, _buttonGroupTargetPosition, config.ToastAnimationEntranceEase);
@@ -93,8 +98,7 @@ void ToastTweener::Setup()
             if (*sequence)
                 (*sequence)->Kill();
         }
-        Log().Error("Toast tweener on {0} is missing a panel or a marker; nothing to play", Owner().Name());
-        return;
+        return Refuse("is missing a panel or a marker");
     }
     buttonExit->AppendCallback([this] { Finish(); });
 
@@ -109,14 +113,29 @@ void ToastTweener::Setup()
         .Insert(delay, _buttonEntrance)
         .Insert(delay + length, _contentExit)
         .Insert(delay + length + delay, _buttonExit);
+    return SequenceResult::Ok();
 }
 
-void ToastTweener::Play(std::function<void()> onSequenceFinished)
+SequenceResult ToastTweener::Play(SequenceFinished onSequenceFinished)
 {
     _onSequenceFinished = std::move(onSequenceFinished);
-    Setup();
-    if (_masterSequence.IsActive())
-        _masterSequence.Play();
+    SequenceResult built = Setup();
+    if (!built)
+        return built;
+    _masterSequence.Play();
+    return SequenceResult::Ok();
+}
+
+SequenceResult ToastTweener::Stop()
+{
+    Kill();
+    return SequenceResult::Ok();
+}
+
+SequenceResult ToastTweener::Reset()
+{
+    Kill();
+    return SequenceResult::Ok();
 }
 
 void ToastTweener::Kill()
