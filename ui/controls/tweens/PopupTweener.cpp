@@ -4,29 +4,16 @@
 #include "core/LogGroup.h"
 #include "engine/GameObject.h"
 #include "engine/Runtime.h"
-#include "engine/tween/RuntimeTweens.h"
 #include "engine/tween/TweenLibrary.h"
 #include "engine/tween/TweenShortcuts.h"
 #include "ui/controls/tweens/ContextualData.h"
-#include "ui/controls/tweens/TweenSeconds.h"
+#include "ui/controls/tweens/SequenceTweens.h"
 
 #include <cstdint>
 #include <utility>
 
 namespace Ruvadi::UI::Controls::Tweens
 {
-namespace
-{
-
-void KillIfActive(Engine::SequenceHandle& sequence)
-{
-    if (sequence.IsActive())
-        sequence.Kill();
-    sequence = {};
-}
-
-} // namespace
-
 const Core::LogGroup& PopupTweener::Log()
 {
     static const Core::LogGroup& s_log = Core::LogGroup::Create(kLogGroup, Core::LogLevel::Error);
@@ -35,7 +22,7 @@ const Core::LogGroup& PopupTweener::Log()
 
 Engine::TweenLibrary& PopupTweener::Tweens() const
 {
-    return GetRuntime().Extension<Engine::RuntimeTweens>().Library();
+    return SequenceTweens(*this);
 }
 
 void PopupTweener::Awake()
@@ -47,7 +34,7 @@ void PopupTweener::Awake()
 void PopupTweener::OnDestroy()
 {
     // The flight goes with the tweener; the popup object is left as it is.
-    KillIfActive(_masterSequence);
+    KillSequence(_masterSequence);
     _popupEntrance = {};
 }
 
@@ -89,8 +76,8 @@ SequenceResult PopupTweener::SetContextualData(const ContextualData& contextualD
 
 void PopupTweener::KillSequences()
 {
-    KillIfActive(_masterSequence);
-    KillIfActive(_popupEntrance);
+    KillSequence(_masterSequence);
+    KillSequence(_popupEntrance);
 }
 
 SequenceResult PopupTweener::Setup()
@@ -108,7 +95,7 @@ SequenceResult PopupTweener::Setup()
     }
     Engine::TweenLibrary& tweens = Tweens();
     auto flight = Engine::Move(tweens, popup->GetTransform(), target->GetTransform().Position(),
-                               TweenSeconds(popupDurationPerHit));
+                               Seconds(popupDurationPerHit));
     flight.SetEase(_easeMode);
     _popupEntrance = tweens.CreateSequence().SetHeld();
     _popupEntrance.Append(flight).AppendCallback([this] { FadeAndEnd(); });
@@ -182,7 +169,7 @@ Engine::RoutineWait PopupTweener::DoFadeAndEnd()
     Engine::Color color = text->Color();
     if (color.a > 0.0f)
     {
-        color.a -= static_cast<float>(GetRuntime().DeltaSeconds() / TweenSeconds(fadeTimePerHit));
+        color.a -= static_cast<float>(GetRuntime().DeltaSeconds() / Seconds(fadeTimePerHit));
         text->SetColor(color);
         return Engine::RoutineWait::NextFrame();
     }

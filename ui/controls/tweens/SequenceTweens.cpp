@@ -14,6 +14,13 @@ Engine::TweenLibrary& SequenceTweens(const Engine::Component& sequence)
     return sequence.GetRuntime().Extension<Engine::RuntimeTweens>().Library();
 }
 
+void KillSequence(Engine::SequenceHandle& sequence)
+{
+    if (sequence.IsActive())
+        sequence.Kill();
+    sequence = {};
+}
+
 double Seconds(float seconds)
 {
     if (!std::isfinite(seconds))

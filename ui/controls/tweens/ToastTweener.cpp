@@ -4,27 +4,14 @@
 #include "core/LogGroup.h"
 #include "engine/GameObject.h"
 #include "engine/Runtime.h"
-#include "engine/tween/RuntimeTweens.h"
 #include "engine/tween/TweenLibrary.h"
 #include "engine/tween/TweenShortcuts.h"
-#include "ui/controls/tweens/TweenSeconds.h"
+#include "ui/controls/tweens/SequenceTweens.h"
 
 #include <utility>
 
 namespace Ruvadi::UI::Controls::Tweens
 {
-namespace
-{
-
-void KillIfActive(Engine::SequenceHandle& sequence)
-{
-    if (sequence.IsActive())
-        sequence.Kill();
-    sequence = {};
-}
-
-} // namespace
-
 const Core::LogGroup& ToastTweener::Log()
 {
     static const Core::LogGroup& s_log = Core::LogGroup::Create(kLogGroup, Core::LogLevel::Error);
@@ -40,7 +27,7 @@ SequenceResult ToastTweener::Refuse(const std::string& why) const
 
 Engine::TweenLibrary& ToastTweener::Tweens() const
 {
-    return GetRuntime().Extension<Engine::RuntimeTweens>().Library();
+    return SequenceTweens(*this);
 }
 
 void ToastTweener::Awake()
@@ -73,7 +60,7 @@ std::optional<Engine::SequenceHandle> ToastTweener::Slide(const Engine::ObjectRe
         return std::nullopt;
     Engine::TweenLibrary& tweens = Tweens();
     auto slide = Engine::LocalMove(tweens, panelObject->GetTransform(), markerObject->GetTransform().LocalPosition,
-                                   TweenSeconds(_config->ToastSlideTimeS));
+                                   Seconds(_config->ToastSlideTimeS));
     slide.SetEase(ease);
     auto sequence = tweens.CreateSequence().SetHeld();
     sequence.Append(slide);
@@ -102,8 +89,8 @@ SequenceResult ToastTweener::Setup()
     }
     buttonExit->AppendCallback([this] { Finish(); });
 
-    const double delay = TweenSeconds(config.ToastElementDelayTimeS);
-    const double length = TweenSeconds(config.ToastDisplayLengthS);
+    const double delay = Seconds(config.ToastElementDelayTimeS);
+    const double length = Seconds(config.ToastDisplayLengthS);
     _contentEntrance = *contentEntrance;
     _buttonEntrance = *buttonEntrance;
     _contentExit = *contentExit;
@@ -141,11 +128,11 @@ SequenceResult ToastTweener::Reset()
 void ToastTweener::Kill()
 {
     // The master first: its children go with it, and the handles left over are cleared without a call.
-    KillIfActive(_masterSequence);
-    KillIfActive(_contentEntrance);
-    KillIfActive(_contentExit);
-    KillIfActive(_buttonEntrance);
-    KillIfActive(_buttonExit);
+    KillSequence(_masterSequence);
+    KillSequence(_contentEntrance);
+    KillSequence(_contentExit);
+    KillSequence(_buttonEntrance);
+    KillSequence(_buttonExit);
 }
 
 bool ToastTweener::IsPlaying() const
