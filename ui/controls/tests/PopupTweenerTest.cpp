@@ -134,6 +134,30 @@ TEST_F(HitPopup, StopInFlightHidesItAtTheSourceAndNoFadeFollows)
     EXPECT_EQ(m_scene.Tweens().ActiveTweens(), 0);
 }
 
+TEST_F(HitPopup, APlayOrAStopDuringTheFadeEndsThatFadeWithoutItsFinish)
+{
+    m_tweener.SetFadeTime(1.0f);
+    EXPECT_TRUE(m_tweener.SetContextualData({{"Hits", std::int32_t{4}}}));
+    Play();
+    Frames(10); // landed at frame 4, fading
+    ASSERT_LT(Alpha(), 1.0f);
+    EXPECT_TRUE(m_tweener.Play([this] { m_finishes.push_back(100 + m_frames); }));
+    EXPECT_EQ(Alpha(), 1.0f) << "the new play's text starts whole";
+    Frames(30);
+    // Only the second play finishes, a whole timeline later: its first frame, then the 20 of flight and fade.
+    EXPECT_EQ(m_finishes, std::vector<int>{100 + 10 + 1 + 20});
+
+    Frames(1);
+    EXPECT_TRUE(m_tweener.Play([this] { m_finishes.push_back(200 + m_frames); }));
+    Frames(10);
+    ASSERT_LT(Alpha(), 1.0f);
+    EXPECT_TRUE(m_tweener.Stop());
+    Frames(30);
+    EXPECT_EQ(m_finishes.size(), 1u) << "a stopped fade reports nothing";
+    EXPECT_EQ(Alpha(), 1.0f);
+    EXPECT_FALSE(m_popup.ActiveSelf());
+}
+
 TEST_F(HitPopup, HitsBelowOneCountAsOneWithAWarning)
 {
     struct Case

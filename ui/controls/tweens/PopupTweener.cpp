@@ -78,6 +78,20 @@ void PopupTweener::KillSequences()
 {
     KillSequence(_masterSequence);
     KillSequence(_popupEntrance);
+    // A fade under way belongs to the play being discarded: it must neither go on dimming the next play's text nor
+    // report that play's finish early.
+    if (m_fade != 0)
+    {
+        if (Engine::RoutineHost* routines = m_routines.Get())
+            routines->StopRoutine(m_fade);
+        m_fade = 0;
+        if (Engine::Text* text = _textComponent.Get())
+        {
+            Engine::Color color = text->Color();
+            color.a = 1.0f;
+            text->SetColor(color);
+        }
+    }
 }
 
 SequenceResult PopupTweener::Setup()
@@ -158,7 +172,7 @@ void PopupTweener::FadeAndEnd()
         Finish();
         return;
     }
-    routines->StartRoutine([this] { return DoFadeAndEnd(); });
+    m_fade = routines->StartRoutine([this] { return DoFadeAndEnd(); });
 }
 
 Engine::RoutineWait PopupTweener::DoFadeAndEnd()
@@ -177,6 +191,7 @@ Engine::RoutineWait PopupTweener::DoFadeAndEnd()
         popup->SetActive(false);
     color.a = 1.0f;
     text->SetColor(color);
+    m_fade = 0;
     Finish();
     return Engine::RoutineWait::Finish();
 }

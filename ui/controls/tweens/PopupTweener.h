@@ -93,6 +93,7 @@ private:
     Engine::SequenceHandle _popupEntrance;
     // The host of the fade routine, on the tweener's own object.
     Engine::WeakRef<Engine::RoutineHost> m_routines;
+    Engine::RoutineId m_fade = 0; // the running fade, or 0
 };
 
 } // namespace Ruvadi::UI::Controls::Tweens
