@@ -487,7 +487,7 @@ TABLE = [
         absent=[app(r"frame \d+: system "), controls_sample_like(r"frame \d+ Sample_Controller\.Panel shows panel_a")],
         last=controls_sample("pages done"))]),
     Case("controls-sample-unknown", [Run(["--controls-sample", "sliders"], status=2, lines=[
-        r"ruvadi: --controls-sample is buttons, pictures, lists or pages, not 'sliders'", USAGE],
+        r"ruvadi: --controls-sample is buttons, pictures, lists, pages or tweens, not 'sliders'", USAGE],
         absent=[controls_sample("buttons done")])]),
     Case("tween-demo", [Run(["--tween-demo", "--dt", "0.125"], lines=[
         r"tween-demo t=0\.125 x=23\.438 alpha=0\.750", r"tween-demo t=1\.000 x=100\.000 alpha=0\.000"],
