@@ -9,17 +9,21 @@
 //     reveal->StartSequence([this] { ShowNextReward(); });
 
 #include "core/RepeatCall.h"
+#include "engine/Color.h"
+#include "engine/Vector2.h"
+#include "engine/Vector3.h"
 #include "ui/framework/api/IElementData.h"
 #include "ui/framework/api/IUIElementInteractable.h"
 #include "ui/framework/elements/BaseElement.h"
 
-#include <any>
 #include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
 #include <string>
 #include <utility>
+#include <variant>
+#include <vector>
 
 namespace Ruvadi::Core
 {
@@ -28,6 +32,11 @@ class LogGroup;
 
 namespace Ruvadi::UI::Framework
 {
+
+// One value handed to a sequence: exactly the types the sequences read. A reader takes the type it expects and
+// treats any other as an error; nothing is converted.
+using TweenContextualValue = std::variant<bool, std::int32_t, float, Engine::Vector2, Engine::Vector3, Engine::Color,
+                                          std::string, std::vector<std::int32_t>, std::vector<std::pair<float, float>>>;
 
 struct TweenElementData : IElementData
 {
@@ -41,7 +50,7 @@ struct TweenElementData : IElementData
     };
     // Per-play values for the sequences, by key; a sequence reads the keys it knows. Shared by every copy of the
     // record, replaced as a whole; null = no values given.
-    using ContextualData = std::map<std::string, std::any, std::less<>>;
+    using ContextualData = std::map<std::string, TweenContextualValue, std::less<>>;
 
     TweenElementData() = default;
     TweenElementData(std::string elementId, std::shared_ptr<const ContextualData> contextualData)

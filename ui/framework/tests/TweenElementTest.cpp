@@ -14,7 +14,6 @@
 
 #include <gtest/gtest.h>
 
-#include <any>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -78,8 +77,8 @@ protected:
 
 TEST_F(TweenElementTest, EachRequestOfTheStateNotifiesAtOnce)
 {
-    const auto context = std::make_shared<const TweenElementData::ContextualData>(
-        TweenElementData::ContextualData{{"fade_in", std::any(true)}});
+    const auto context =
+        std::make_shared<const TweenElementData::ContextualData>(TweenElementData::ContextualData{{"fade_in", true}});
     const auto state = [](State expected)
     {
         return [expected](const TweenElementData& seen)
