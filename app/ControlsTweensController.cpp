@@ -1,7 +1,9 @@
 #include "app/ControlsTweensController.h"
 
+#include "ui/controls/tweens/ContextualData.h"
 #include "ui/framework/elements/TweenElement.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <utility>
 
@@ -9,6 +11,7 @@ namespace Ruvadi::App
 {
 
 namespace Framework = UI::Framework;
+namespace Tweens = UI::Controls::Tweens;
 
 namespace
 {
@@ -41,8 +44,10 @@ ControlsTweensController::ControlsTweensController(Tell tell, Now now)
     : BaseController(kId), m_tell(std::move(tell)), m_now(std::move(now)), m_toast(MakeTween(kToast)),
       m_fades(MakeTween(kFades)), m_steps(MakeTween(kSteps)),
       m_fill(MakeTween(kFill, std::make_shared<const ContextualData>(
-                                  ContextualData{{"fill_from", kFillFrom}, {"fill_to", kFillTo}}))),
-      m_hit(MakeTween(kHit, std::make_shared<const ContextualData>(ContextualData{{"Hits", kHits}})))
+                                  ContextualData{{std::string(Tweens::ContextKeys::FILL_FROM_KEY), kFillFrom},
+                                                 {std::string(Tweens::ContextKeys::FILL_TO_KEY), kFillTo}}))),
+      m_hit(MakeTween(kHit, std::make_shared<const ContextualData>(
+                                ContextualData{{std::string(Tweens::ContextKeys::HITS_KEY), std::int32_t{kHits}}})))
 {
 }
 

@@ -8,6 +8,7 @@
 #include "ui/framework/controllers/BaseController.h"
 #include "ui/framework/manager/ControllerRegistrar.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -33,7 +34,7 @@ public:
     static constexpr float kFillFrom = 0.2f;
     static constexpr float kFillTo = 1.5f;
     // The hits one popup stands for: its flight and fade take that share of their times each.
-    static constexpr int kHits = 5;
+    static constexpr std::int32_t kHits = 5;
 
     // What the finish callbacks say ("Sample_Controller.Toast finished t=2.500"); the sample prefixes the frame.
     using Tell = std::function<void(const std::string&)>;
