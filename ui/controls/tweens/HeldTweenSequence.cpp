@@ -1,0 +1,35 @@
+#include "ui/controls/tweens/HeldTweenSequence.h"
+
+#include "ui/controls/tweens/SequenceTweens.h"
+#include "engine/tween/TweenLibrary.h"
+
+namespace Ruvadi::UI::Controls::Tweens
+{
+
+void HeldTweenSequence::Build()
+{
+    _seq = SequenceTweens(*this).CreateSequence().SetHeld();
+    if (!AddContent(_seq))
+        return;
+    _seq.AppendCallback([this] {
+        if (_onSequenceFinished)
+            _onSequenceFinished();
+    });
+    _seq.Pause();
+}
+
+SequenceResult HeldTweenSequence::Play(SequenceFinished onSequenceFinished)
+{
+    _onSequenceFinished = std::move(onSequenceFinished);
+    Build();
+    _seq.Play();
+    return SequenceResult::Ok();
+}
+
+void HeldTweenSequence::OnDestroy()
+{
+    _onSequenceFinished = nullptr;
+    _seq.Kill();
+}
+
+} // namespace Ruvadi::UI::Controls::Tweens
