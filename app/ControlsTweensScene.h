@@ -13,6 +13,10 @@ namespace Ruvadi::Engine
 class GameObject;
 class Runtime;
 } // namespace Ruvadi::Engine
+namespace Ruvadi::UI::Screens
+{
+struct ToastsConfig;
+}
 
 namespace Ruvadi::App
 {
@@ -44,6 +48,9 @@ public:
     static constexpr float kToastSlideSeconds = 0.3f;
     static constexpr float kToastDelaySeconds = 0.1f;
     static constexpr float kToastDisplaySeconds = 2.0f;
+
+    // The toast's settings asset: the timings above, the library's default eases.
+    [[nodiscard]] static UI::Screens::ToastsConfig ToastConfig();
 
     // Registers the scene's builder and its addressable name ("scene_ControlsTweens").
     static void Register(Engine::Runtime& runtime);
