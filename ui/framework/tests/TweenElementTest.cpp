@@ -11,6 +11,7 @@
 #include "ui/framework/elements/IElementRegistry.h"
 #include "ui/framework/tests/ElementOperationTable.h"
 #include "ui/framework/tests/ElementProbe.h"
+#include "ui/framework/tests/SettableClock.h"
 
 #include <gtest/gtest.h>
 
@@ -27,27 +28,9 @@ namespace
 
 using Testing::ElementFixture;
 using Testing::OperationCase;
+using Testing::SettableClock;
 using State = TweenElementData::SequenceState;
 using Strings = std::vector<std::string>;
-
-// The clock manager's whole UTC seconds, set by the test.
-class SettableClock final : public Ruvadi::State::IClockManager
-{
-public:
-    [[nodiscard]] Ruvadi::State::ClockDateTime GetNow() const override { return {}; }
-    [[nodiscard]] Ruvadi::State::ClockDateTime GetNowUtc() const override { return {}; }
-    [[nodiscard]] std::uint64_t GetNowUtcInSeconds() const override { return Seconds; }
-    [[nodiscard]] std::uint64_t GetNowUtcInMilliseconds() const override { return Seconds * 1000; }
-    [[nodiscard]] std::int64_t GetDiff(std::uint64_t lhs, std::uint64_t rhs) const override
-    {
-        return static_cast<std::int64_t>(lhs - rhs);
-    }
-    [[nodiscard]] std::string GetTimeLeftStr(std::int64_t) const override { return {}; }
-    [[nodiscard]] std::int64_t DateTimeToMs(Ruvadi::State::ClockDateTime) const override { return 0; }
-    [[nodiscard]] Ruvadi::State::ClockDateTime MsToDateTime(std::int64_t) const override { return {}; }
-
-    std::uint64_t Seconds = 1'700'000'000;
-};
 
 class TweenElementTest : public testing::Test
 {
