@@ -2,11 +2,10 @@
 // reports the finish; the fill by scale grows from (0, 0, 0) to (1, 1, 1) without keys; wrong-typed values fail
 // the read and change nothing.
 
-#include "ui/controls/tweens/ImageFillTween.h"
-#include "ui/controls/tweens/ImageFillTweenScaled.h"
-
 #include "engine/ui/Image.h"
 #include "ui/controls/tests/TweenSequenceTestKit.h"
+#include "ui/controls/tweens/ImageFillTween.h"
+#include "ui/controls/tweens/ImageFillTweenScaled.h"
 
 #include <gtest/gtest.h>
 
@@ -90,6 +89,20 @@ TEST_F(FillTweens, AbsentKeysFillFromZeroToZero)
     EXPECT_EQ(m_scene.Finished, 1);
 }
 
+TEST_F(FillTweens, ATimeScaleSpeedsUpTheRunningFill)
+{
+    m_fill.SetTimeScale(2.0f); // nothing runs yet: no effect, no error
+    ASSERT_TRUE(m_fill.SetContextualData({{"fill_from", 0.0f}, {"fill_to", 1.0f}}));
+    ASSERT_TRUE(m_fill.Play(m_scene.Counter()));
+    m_scene.Settle();
+    m_fill.SetTimeScale(2.0f);
+    m_scene.Frame(0.25);
+    EXPECT_NEAR(m_image.FillAmount(), 0.5f, 1e-4f);
+    m_scene.Frame(0.25);
+    EXPECT_FLOAT_EQ(m_image.FillAmount(), 1.0f);
+    EXPECT_EQ(m_scene.Finished, 1);
+}
+
 TEST_F(FillTweens, TheScaledFillGrowsFromNothingWithoutKeys)
 {
     m_object.GetTransform().LocalScale = {0.5f, 0.5f, 0.5f};
@@ -112,7 +125,8 @@ TEST_F(FillTweens, TheScaledFillGrowsFromNothingWithoutKeys)
 
 TEST_F(FillTweens, TheScaledFillStopsAtItsEnd)
 {
-    ASSERT_TRUE(m_scaled.SetContextualData({{"fill_from", Engine::Vector3{1, 0, 1}}, {"fill_to", Engine::Vector3{2, 2, 2}}}));
+    ASSERT_TRUE(
+        m_scaled.SetContextualData({{"fill_from", Engine::Vector3{1, 0, 1}}, {"fill_to", Engine::Vector3{2, 2, 2}}}));
     ASSERT_TRUE(m_scaled.Play(m_scene.Counter()));
     EXPECT_EQ(m_object.GetTransform().LocalScale, (Engine::Vector3{1.0f, 0.0f, 1.0f}));
     m_scene.Frame(0.25);

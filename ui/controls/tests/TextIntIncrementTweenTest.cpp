@@ -28,15 +28,15 @@ protected:
     {
         m_count.textAssets = {&m_first, &m_second};
         m_count.floatingIntParent = &m_object.GetTransform();
-        m_count.floatingIntPrefab = std::make_shared<Engine::ObjectTemplate>(
-            "FloatingInt",
-            [](Engine::Runtime& runtime) -> Engine::GameObject&
-            {
-                auto& floating = runtime.CreateObject("FloatingInt");
-                floating.AddComponent<Engine::RectTransform>();
-                floating.AddComponent<Engine::Text>();
-                return floating;
-            });
+        m_count.floatingIntPrefab =
+            std::make_shared<Engine::ObjectTemplate>("FloatingInt",
+                                                     [](Engine::Runtime& runtime) -> Engine::GameObject&
+                                                     {
+                                                         auto& floating = runtime.CreateObject("FloatingInt");
+                                                         floating.AddComponent<Engine::RectTransform>();
+                                                         floating.AddComponent<Engine::Text>();
+                                                         return floating;
+                                                     });
     }
     // The numbers the first text showed, one per frame, until the finish.
     std::vector<int> CountFrames(double frame)
@@ -132,8 +132,7 @@ TEST_F(CountUp, SumsBeyondTheIntRangeStopAtItsBounds)
     {
         SCOPED_TRACE(c.Shown);
         m_scene.Finished = 0;
-        ASSERT_TRUE(m_count.SetContextualData(
-            {{"increment_start_value", c.Start}, {"increment_by_value", c.By}}));
+        ASSERT_TRUE(m_count.SetContextualData({{"increment_start_value", c.Start}, {"increment_by_value", c.By}}));
         ASSERT_TRUE(m_count.Play(m_scene.Counter()));
         m_scene.Settle();
         m_scene.Frames(11, 0.05);

@@ -35,7 +35,13 @@ public:
     [[nodiscard]] Engine::Runtime& Runtime() { return m_scene.Runtime(); }
 
     // A finish callback that counts its calls.
-    [[nodiscard]] auto Counter() { return [this] { ++Finished; }; }
+    [[nodiscard]] auto Counter()
+    {
+        return [this]
+        {
+            ++Finished;
+        };
+    }
     int Finished = 0;
 
 private:

@@ -1,8 +1,8 @@
 #include "ui/controls/tweens/AlphaFadeSequence.h"
 
-#include "ui/controls/tweens/SequenceTweens.h"
 #include "engine/tween/UiShortcuts.h"
 #include "engine/ui/Image.h"
+#include "ui/controls/tweens/SequenceTweens.h"
 
 namespace Ruvadi::UI::Controls::Tweens
 {
@@ -11,7 +11,7 @@ bool AlphaFadeSequence::AddContent(Engine::SequenceHandle& sequence)
 {
     if (_image == nullptr)
         return false;
-    sequence.Append(Engine::GraphicFade(SequenceTweens(*this), *_image, _toValue, _fadeDuration));
+    sequence.Append(Engine::GraphicFade(SequenceTweens(*this), *_image, _toValue, Seconds(_fadeDuration)));
     return true;
 }
 

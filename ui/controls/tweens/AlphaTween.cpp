@@ -1,9 +1,9 @@
 #include "ui/controls/tweens/AlphaTween.h"
 
-#include "ui/controls/tweens/SequenceTweens.h"
 #include "engine/tween/TweenLibrary.h"
 #include "engine/tween/UiShortcuts.h"
 #include "engine/ui/Image.h"
+#include "ui/controls/tweens/SequenceTweens.h"
 
 namespace Ruvadi::UI::Controls::Tweens
 {
@@ -13,11 +13,13 @@ SequenceResult AlphaTween::Setup()
     _sequence = SequenceTweens(*this).CreateSequence().SetHeld();
     if (_image == nullptr)
         return SequenceResult::Ok();
-    _sequence.Append(Engine::GraphicFade(SequenceTweens(*this), *_image, _tweenOn ? 1.0f : 0.0f, _duration));
-    _sequence.AppendCallback([this] {
-        if (_onSequenceFinished)
-            _onSequenceFinished();
-    });
+    _sequence.Append(Engine::GraphicFade(SequenceTweens(*this), *_image, _tweenOn ? 1.0f : 0.0f, Seconds(_duration)));
+    _sequence.AppendCallback(
+        [this]
+        {
+            if (_onSequenceFinished)
+                _onSequenceFinished();
+        });
     _sequence.Pause();
     return SequenceResult::Ok();
 }

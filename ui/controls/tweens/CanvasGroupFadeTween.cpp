@@ -1,8 +1,8 @@
 #include "ui/controls/tweens/CanvasGroupFadeTween.h"
 
-#include "ui/controls/tweens/SequenceTweens.h"
 #include "engine/tween/UiShortcuts.h"
 #include "engine/ui/CanvasGroup.h"
+#include "ui/controls/tweens/SequenceTweens.h"
 
 namespace Ruvadi::UI::Controls::Tweens
 {

@@ -1,9 +1,9 @@
 #include "ui/controls/tweens/FaderTween.h"
 
-#include "ui/controls/tweens/SequenceTweens.h"
 #include "engine/tween/TweenLibrary.h"
 #include "engine/tween/UiShortcuts.h"
 #include "engine/ui/Image.h"
+#include "ui/controls/tweens/SequenceTweens.h"
 
 namespace Ruvadi::UI::Controls::Tweens
 {
@@ -16,7 +16,7 @@ SequenceResult FaderTween::Setup()
     if (_faderImage == nullptr)
         return SequenceResult::Ok();
     if (_open)
-        Engine::GraphicColor(SequenceTweens(*this), *_faderImage, _clearColor, _fadeDuration);
+        Engine::GraphicColor(SequenceTweens(*this), *_faderImage, _clearColor, Seconds(_fadeDuration));
     else
         Engine::GraphicColor(SequenceTweens(*this), *_faderImage, _curtainColor, 0.0);
     return SequenceResult::Ok();

@@ -1,7 +1,7 @@
 #include "ui/controls/tweens/HeldTweenSequence.h"
 
-#include "ui/controls/tweens/SequenceTweens.h"
 #include "engine/tween/TweenLibrary.h"
+#include "ui/controls/tweens/SequenceTweens.h"
 
 namespace Ruvadi::UI::Controls::Tweens
 {
@@ -11,10 +11,12 @@ void HeldTweenSequence::Build()
     _seq = SequenceTweens(*this).CreateSequence().SetHeld();
     if (!AddContent(_seq))
         return;
-    _seq.AppendCallback([this] {
-        if (_onSequenceFinished)
-            _onSequenceFinished();
-    });
+    _seq.AppendCallback(
+        [this]
+        {
+            if (_onSequenceFinished)
+                _onSequenceFinished();
+        });
     _seq.Pause();
 }
 

@@ -1,8 +1,8 @@
 #include "ui/controls/tweens/ImageFadeTween.h"
 
-#include "ui/controls/tweens/SequenceTweens.h"
 #include "engine/tween/UiShortcuts.h"
 #include "engine/ui/Image.h"
+#include "ui/controls/tweens/SequenceTweens.h"
 
 namespace Ruvadi::UI::Controls::Tweens
 {

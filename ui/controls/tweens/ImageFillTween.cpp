@@ -1,8 +1,8 @@
 #include "ui/controls/tweens/ImageFillTween.h"
 
-#include "ui/controls/tweens/SequenceTweens.h"
 #include "engine/tween/UiShortcuts.h"
 #include "engine/ui/Image.h"
+#include "ui/controls/tweens/SequenceTweens.h"
 
 #include <algorithm>
 
@@ -30,13 +30,15 @@ SequenceResult ImageFillTween::Play(SequenceFinished onSequenceFinished)
     if (fillImage == nullptr)
         return SequenceResult::Ok();
     fillImage->SetFillAmount(_fillFrom);
-    _tween = Engine::FillAmount(SequenceTweens(*this), *fillImage, _fillTo, fillDuration)
+    _tween = Engine::FillAmount(SequenceTweens(*this), *fillImage, _fillTo, Seconds(fillDuration))
                  .SetEase(ease)
                  .SetHeld()
-                 .OnComplete([this] {
-                     if (_onSequenceFinished)
-                         _onSequenceFinished();
-                 });
+                 .OnComplete(
+                     [this]
+                     {
+                         if (_onSequenceFinished)
+                             _onSequenceFinished();
+                     });
     _tween.Pause();
     _tween.Play();
     return SequenceResult::Ok();

@@ -1,9 +1,9 @@
 #include "ui/controls/tweens/ImageFillTweenScaled.h"
 
-#include "ui/controls/tweens/SequenceTweens.h"
 #include "engine/GameObject.h"
 #include "engine/tween/TweenShortcuts.h"
 #include "engine/ui/Image.h"
+#include "ui/controls/tweens/SequenceTweens.h"
 
 namespace Ruvadi::UI::Controls::Tweens
 {
@@ -30,10 +30,14 @@ SequenceResult ImageFillTweenScaled::Play(SequenceFinished onSequenceFinished)
         return SequenceResult::Ok();
     Engine::Transform& transform = fillImage->Owner().GetTransform();
     transform.LocalScale = _fillFrom;
-    _tween = Engine::Scale(SequenceTweens(*this), transform, _fillTo, fillDuration).SetHeld().OnComplete([this] {
-        if (_onSequenceFinished)
-            _onSequenceFinished();
-    });
+    _tween = Engine::Scale(SequenceTweens(*this), transform, _fillTo, Seconds(fillDuration))
+                 .SetHeld()
+                 .OnComplete(
+                     [this]
+                     {
+                         if (_onSequenceFinished)
+                             _onSequenceFinished();
+                     });
     _tween.Play();
     return SequenceResult::Ok();
 }

@@ -1,11 +1,11 @@
 #include "ui/controls/tweens/ListItemsSlideTweenSequence.h"
 
-#include "ui/controls/tweens/SequenceTweens.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/tween/TweenShortcuts.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
+#include "ui/controls/tweens/SequenceTweens.h"
 
 #include <vector>
 
@@ -43,26 +43,33 @@ bool ListItemsSlideTweenSequence::AddContent(Engine::SequenceHandle& sequence)
     if (_content == nullptr || _itemsStartPos == nullptr || _itemsEndPos == nullptr)
         return false;
     const std::vector<Engine::Transform*> items = _content->Owner().GetTransform().Children();
-    sequence.PrependCallback([this] {
-        if (_inputBlocker != nullptr)
-            _inputBlocker->SetActive(true);
-        if (_layoutGroup != nullptr)
-            _layoutGroup->SetEnabled(false);
-        if (_content == nullptr || _itemsStartPos == nullptr)
-            return;
-        for (Engine::Transform* child : _content->Owner().GetTransform().Children())
-            MoveToMark(*child, *_itemsStartPos, _moveX, _moveY);
-    });
+    sequence.PrependCallback(
+        [this]
+        {
+            if (_inputBlocker != nullptr)
+                _inputBlocker->SetActive(true);
+            if (_layoutGroup != nullptr)
+                _layoutGroup->SetEnabled(false);
+            if (_content == nullptr || _itemsStartPos == nullptr)
+                return;
+            for (Engine::Transform* child : _content->Owner().GetTransform().Children())
+                MoveToMark(*child, *_itemsStartPos, _moveX, _moveY);
+        });
     const Engine::Vector3 end = _itemsEndPos->Position();
     const int count = static_cast<int>(items.size());
     for (int i = 0; i < count; ++i)
     {
-        Engine::Transform& item = *items[static_cast<std::size_t>(_order == ListItemOrder::FirstToLast ? i : count - 1 - i)];
-        const double at = static_cast<double>(_delayBetweenItems) * i;
+        Engine::Transform& item =
+            *items[static_cast<std::size_t>(_order == ListItemOrder::FirstToLast ? i : count - 1 - i)];
+        const double at = Seconds(_delayBetweenItems) * i;
         if (_moveX)
-            sequence.Insert(at, Engine::MoveAxis(SequenceTweens(*this), item, Engine::Axis::X, end.x, _slideDuration).SetEase(_slideEase));
+            sequence.Insert(
+                at, Engine::MoveAxis(SequenceTweens(*this), item, Engine::Axis::X, end.x, Seconds(_slideDuration))
+                        .SetEase(_slideEase));
         if (_moveY)
-            sequence.Insert(at, Engine::MoveAxis(SequenceTweens(*this), item, Engine::Axis::Y, end.y, _slideDuration).SetEase(_slideEase));
+            sequence.Insert(
+                at, Engine::MoveAxis(SequenceTweens(*this), item, Engine::Axis::Y, end.y, Seconds(_slideDuration))
+                        .SetEase(_slideEase));
     }
     sequence.AppendCallback([this] { EndSlide(); });
     return true;

@@ -1,10 +1,10 @@
 #include "ui/controls/tweens/MoveToTween.h"
 
-#include "ui/controls/tweens/SequenceTweens.h"
 #include "engine/GameObject.h"
 #include "engine/Runtime.h"
 #include "engine/Transform.h"
 #include "engine/tween/TweenShortcuts.h"
+#include "ui/controls/tweens/SequenceTweens.h"
 
 namespace Ruvadi::UI::Controls::Tweens
 {
@@ -32,8 +32,9 @@ bool MoveToTween::AddContent(Engine::SequenceHandle& sequence)
 {
     if (objectToMove == nullptr || target == nullptr)
         return false;
-    auto move = useLocal ? Engine::LocalMove(SequenceTweens(*this), *objectToMove, target->LocalPosition, duration)
-                         : Engine::Move(SequenceTweens(*this), *objectToMove, target->Position(), duration);
+    auto move = useLocal
+                    ? Engine::LocalMove(SequenceTweens(*this), *objectToMove, target->LocalPosition, Seconds(duration))
+                    : Engine::Move(SequenceTweens(*this), *objectToMove, target->Position(), Seconds(duration));
     sequence.Append(move.SetEase(ease));
     return true;
 }

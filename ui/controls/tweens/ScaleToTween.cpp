@@ -1,9 +1,9 @@
 #include "ui/controls/tweens/ScaleToTween.h"
 
-#include "ui/controls/tweens/SequenceTweens.h"
 #include "engine/GameObject.h"
 #include "engine/tween/TweenShortcuts.h"
 #include "engine/ui/RectTransform.h"
+#include "ui/controls/tweens/SequenceTweens.h"
 
 namespace Ruvadi::UI::Controls::Tweens
 {
@@ -18,7 +18,9 @@ bool ScaleToTween::AddContent(Engine::SequenceHandle& sequence)
 {
     if (objectToScale == nullptr)
         return false;
-    sequence.Append(Engine::Scale(SequenceTweens(*this), objectToScale->Owner().GetTransform(), scaleSize, duration).SetEase(ease));
+    sequence.Append(
+        Engine::Scale(SequenceTweens(*this), objectToScale->Owner().GetTransform(), scaleSize, Seconds(duration))
+            .SetEase(ease));
     return true;
 }
 

@@ -1,12 +1,12 @@
 #include "ui/controls/tweens/ScrollingListSequence.h"
 
 #include "core/LogGroup.h"
-#include "ui/controls/tweens/SequenceTweens.h"
 #include "engine/GameObject.h"
 #include "engine/tween/TweenLibrary.h"
 #include "engine/tween/UiShortcuts.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
+#include "ui/controls/tweens/SequenceTweens.h"
 
 namespace Ruvadi::UI::Controls::Tweens
 {
@@ -49,17 +49,18 @@ SequenceResult ScrollingListSequence::Play(SequenceFinished onSequenceFinished)
         else
         {
             const int sibling = (*children)[static_cast<std::size_t>(_scrollIndex)]->GetSiblingIndex();
-            const float end = 1.0f - posOffset -
-                              static_cast<float>(sibling) / static_cast<float>(children->size());
+            const float end = 1.0f - posOffset - static_cast<float>(sibling) / static_cast<float>(children->size());
             _seq.Append(Engine::VerticalNormalizedPosition(SequenceTweens(*this), *scrollRect, end,
-                                                           _forceJump ? 0.0 : static_cast<double>(scrollDuration)));
+                                                           _forceJump ? 0.0 : Seconds(scrollDuration)));
         }
     }
-    _seq.AppendInterval(waitTimeAfterScroll);
-    _seq.AppendCallback([this] {
-        if (_onSequenceFinished)
-            _onSequenceFinished();
-    });
+    _seq.AppendInterval(Seconds(waitTimeAfterScroll));
+    _seq.AppendCallback(
+        [this]
+        {
+            if (_onSequenceFinished)
+                _onSequenceFinished();
+        });
     _seq.Play();
     return SequenceResult::Ok();
 }

@@ -1,7 +1,7 @@
 #include "ui/controls/tweens/StartValueFadeTween.h"
 
-#include "ui/controls/tweens/SequenceTweens.h"
 #include "engine/tween/TweenLibrary.h"
+#include "ui/controls/tweens/SequenceTweens.h"
 
 namespace Ruvadi::UI::Controls::Tweens
 {
@@ -12,12 +12,14 @@ SequenceResult StartValueFadeTween::Setup()
     const float start = fadeIn ? fadeInStartValue : fadeOutStartValue;
     if (!SetAlpha(start))
         return SequenceResult::Ok();
-    _seq.PrependInterval(waitBeforeFade);
-    _seq.Append(MakeFade(fadeIn ? fadeInAmount : fadeOutAmount, fadeDuration));
-    _seq.AppendCallback([this] {
-        if (_onSequenceFinished)
-            _onSequenceFinished();
-    });
+    _seq.PrependInterval(Seconds(waitBeforeFade));
+    _seq.Append(MakeFade(fadeIn ? fadeInAmount : fadeOutAmount, Seconds(fadeDuration)));
+    _seq.AppendCallback(
+        [this]
+        {
+            if (_onSequenceFinished)
+                _onSequenceFinished();
+        });
     _seq.Pause();
     return SequenceResult::Ok();
 }

@@ -1,6 +1,5 @@
 #include "ui/controls/tweens/TextIntIncrementTween.h"
 
-#include "ui/controls/tweens/SequenceTweens.h"
 #include "engine/GameObject.h"
 #include "engine/ObjectTemplate.h"
 #include "engine/Runtime.h"
@@ -8,6 +7,7 @@
 #include "engine/tween/TweenShortcuts.h"
 #include "engine/tween/UiShortcuts.h"
 #include "engine/ui/Text.h"
+#include "ui/controls/tweens/SequenceTweens.h"
 
 #include <cmath>
 #include <cstdint>
@@ -58,20 +58,23 @@ SequenceResult TextIntIncrementTween::Setup()
     _seq = SequenceTweens(*this).CreateSequence();
     _tweener = SequenceTweens(*this)
                    .To<float>([this] { return _countValue; },
-                              [this](float value) {
+                              [this](float value)
+                              {
                                   _countValue = value;
                                   _currentQuantity = SaturatingTruncate(value);
                               },
-                              static_cast<float>(end), incrementDuration)
+                              static_cast<float>(end), Seconds(incrementDuration))
                    .From(static_cast<float>(_startValue))
                    .OnUpdate([this] { ShowQuantity(); });
     _seq.Append(_tweener);
     if (enableFloating)
         AddFloatingNumber();
-    _seq.AppendCallback([this] {
-        if (_onSequenceFinished)
-            _onSequenceFinished();
-    });
+    _seq.AppendCallback(
+        [this]
+        {
+            if (_onSequenceFinished)
+                _onSequenceFinished();
+        });
     _seq.Pause();
     return SequenceResult::Ok();
 }
@@ -115,8 +118,8 @@ void TextIntIncrementTween::AddFloatingNumber()
         return;
     _floatingIntText->SetText(std::string("+") + std::to_string(_incrementBy));
     _seq.Join(Engine::LocalMoveAxis(SequenceTweens(*this), _floatingIntText->Owner().GetTransform(), Engine::Axis::Y,
-                                    floatingIntMoveY, floatingIntDuration));
-    _seq.Join(Engine::GraphicFade(SequenceTweens(*this), *_floatingIntText, 0.0f, floatingIntDuration));
+                                    floatingIntMoveY, Seconds(floatingIntDuration)));
+    _seq.Join(Engine::GraphicFade(SequenceTweens(*this), *_floatingIntText, 0.0f, Seconds(floatingIntDuration)));
 }
 
 } // namespace Ruvadi::UI::Controls::Tweens

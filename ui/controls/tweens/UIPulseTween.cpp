@@ -1,29 +1,29 @@
 #include "ui/controls/tweens/UIPulseTween.h"
 
 #include "engine/GameObject.h"
-#include "engine/Runtime.h"
-#include "engine/tween/RuntimeTweens.h"
+#include "engine/tween/TweenLibrary.h"
 #include "engine/tween/TweenShortcuts.h"
 #include "engine/tween/UiShortcuts.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UIEffect.h"
 #include "engine/ui/UIShine.h"
+#include "ui/controls/tweens/SequenceTweens.h"
 
 namespace Ruvadi::UI::Controls::Tweens
 {
 
 void UIPulseTween::SetupTween()
 {
-    Engine::TweenLibrary& tweens = GetRuntime().Extension<Engine::RuntimeTweens>().Library();
+    Engine::TweenLibrary& tweens = SequenceTweens(*this);
     _seq = tweens.CreateSequence().SetHeld();
     if (_pulseImage == nullptr)
         return;
     SetStartingImage();
     _seq.AppendCallback([this] { PlayShine(); });
-    _seq.Join(Engine::GraphicFade(tweens, *_pulseImage, _fadeMax, _pulseSpeed));
-    _seq.Join(Engine::Scale(tweens, _pulseImage->Owner().GetTransform(), _maxScale, _pulseSpeed));
+    _seq.Join(Engine::GraphicFade(tweens, *_pulseImage, _fadeMax, Seconds(_pulseSpeed)));
+    _seq.Join(Engine::Scale(tweens, _pulseImage->Owner().GetTransform(), _maxScale, Seconds(_pulseSpeed)));
     _seq.SetEase(_pulseEase);
-    _seq.AppendInterval(_pulseRate);
+    _seq.AppendInterval(Seconds(_pulseRate));
     _seq.SetLoops(-1, Engine::LoopType::Restart);
 }
 

@@ -7,10 +7,10 @@
 //     pulse.SetupTween();
 //     pulse.PlayTween();
 
+#include "engine/Component.h"
 #include "engine/Vector3.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/SequenceHandle.h"
-#include "engine/Component.h"
 
 namespace Ruvadi::Engine
 {

@@ -2,6 +2,7 @@
 // Waits _time seconds, then reports the finish. Stop kills the wait with completion (the finish is reported).
 
 #include "ui/controls/tweens/HeldTweenSequence.h"
+#include "ui/controls/tweens/SequenceTweens.h"
 
 namespace Ruvadi::UI::Controls::Tweens
 {
@@ -20,7 +21,7 @@ public:
 protected:
     bool AddContent(Engine::SequenceHandle& sequence) override
     {
-        sequence.AppendInterval(_time);
+        sequence.AppendInterval(Seconds(_time));
         return true;
     }
 };
