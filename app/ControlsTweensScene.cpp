@@ -9,11 +9,15 @@
 #include "ui/controls/tweens/ImageFadeTween.h"
 #include "ui/controls/tweens/ImageFillTween.h"
 #include "ui/controls/tweens/MoveToTween.h"
+#include "ui/controls/tweens/ParallelTweensUIControl.h"
 #include "ui/controls/tweens/PopupTweener.h"
+#include "ui/controls/tweens/SeriesTweensUIControl.h"
 #include "ui/controls/tweens/ToastTweener.h"
+#include "ui/controls/tweens/TweenUIControl.h"
 #include "ui/screens/api/ToastsConfig.h"
 
 #include <cstddef>
+#include <vector>
 
 namespace Ruvadi::App
 {
@@ -38,20 +42,32 @@ Engine::Transform* TransformAt(Engine::GameObject& from, const char* path)
     return node != nullptr ? &node->GetTransform() : nullptr;
 }
 
+// The single control over the one sequence on the node, which it finds there.
+void AddTweenControl(Engine::GameObject& node, const char* name)
+{
+    node.AddComponent<Tweens::TweenUIControl>().SetId(ControlsTweensController::FullId(name));
+}
+
 void AddFades(Engine::GameObject& group)
 {
+    std::vector<Tweens::AbstractTweenSequence*> fades;
     for (std::size_t n = 0; n < std::size(kFadeSquares); ++n)
         if (Engine::GameObject* square = Engine::LayoutPaths::FindObject(group, kFadeSquares[n]))
         {
             auto& fade = square->AddComponent<Tweens::ImageFadeTween>();
             fade.fadeImage = square->GetComponent<Engine::Image>();
             fade.fadeDuration = ControlsTweensScene::kFadeSeconds[n];
+            fades.push_back(&fade);
         }
+    auto& control = group.AddComponent<Tweens::ParallelTweensUIControl>();
+    control.SetTweenSequences(fades);
+    control.SetId(ControlsTweensController::FullId(ControlsTweensController::kFades));
 }
 
 void AddSteps(Engine::GameObject& steps)
 {
     Engine::Transform* dot = TransformAt(steps, "Dot");
+    std::vector<Tweens::AbstractTweenSequence*> moves;
     for (const char* markerName : kStepMarkers)
         if (Engine::GameObject* marker = Engine::LayoutPaths::FindObject(steps, markerName))
         {
@@ -59,7 +75,11 @@ void AddSteps(Engine::GameObject& steps)
             move.objectToMove = dot;
             move.target = &marker->GetTransform();
             move.duration = ControlsTweensScene::kStepSeconds;
+            moves.push_back(&move);
         }
+    auto& control = steps.AddComponent<Tweens::SeriesTweensUIControl>();
+    control.SetTweenSequences(moves);
+    control.SetId(ControlsTweensController::FullId(ControlsTweensController::kSteps));
 }
 
 void AddFill(Engine::GameObject& track)
@@ -67,6 +87,7 @@ void AddFill(Engine::GameObject& track)
     auto& fill = track.AddComponent<Tweens::ImageFillTween>();
     fill.fillImage = Engine::LayoutPaths::Find<Engine::Image>(track, "FillBar");
     fill.fillDuration = ControlsTweensScene::kFillSeconds;
+    AddTweenControl(track, ControlsTweensController::kFill);
 }
 
 void AddToast(Engine::GameObject& track)
@@ -75,6 +96,7 @@ void AddToast(Engine::GameObject& track)
     toast.SetContentGroup(At(track, "Content"), At(track, "ContentSource"), At(track, "ContentTarget"));
     toast.SetButtonGroup(At(track, "Buttons"), At(track, "ButtonSource"), At(track, "ButtonTarget"));
     toast.SetConfig(ControlsTweensScene::ToastConfig());
+    AddTweenControl(track, ControlsTweensController::kToast);
 }
 
 void AddHit(Engine::GameObject& area)
@@ -84,6 +106,7 @@ void AddHit(Engine::GameObject& area)
     popup.SetPositions(At(area, "HitSource"), At(area, "HitTarget"));
     popup.SetPopupDuration(ControlsTweensScene::kPopupSeconds);
     popup.SetFadeTime(ControlsTweensScene::kPopupFadeSeconds);
+    AddTweenControl(area, ControlsTweensController::kHit);
 }
 
 } // namespace

@@ -15,9 +15,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <filesystem>
 #include <regex>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Ruvadi::App
@@ -81,6 +84,84 @@ TEST_P(ControlsTweensScreen, TheTweensScreenHoldsItsNodesAndIsLegibleAtRestAndWi
 
 INSTANTIATE_TEST_SUITE_P(Phones, ControlsTweensScreen, testing::ValuesIn(Engine::LayoutScreenTest::kPhoneScreens),
                          Engine::LayoutScreenTest::SizeName);
+
+std::vector<std::string> SampleLines(const Core::Testing::LogCapture& capture)
+{
+    const std::string prefix = "controls-sample: ";
+    std::vector<std::string> lines;
+    for (const auto& line : capture.Lines)
+        if (const auto at = line.Text.find(prefix); at != std::string::npos)
+            lines.push_back(line.Text.substr(at + prefix.size()));
+    return lines;
+}
+
+struct RunCase
+{
+    const char* Name;
+    double FrameSeconds;
+    // The lines of the run but the hit's, in order.
+    std::vector<std::string> Lines;
+    // The hit's finish: its frame and seconds, either within one frame.
+    std::int64_t HitFrame;
+    double HitSeconds;
+};
+class ControlsTweensRun : public testing::TestWithParam<RunCase>
+{
+};
+
+TEST_P(ControlsTweensRun, EveryStartFinishesOnceAfterItsTimelineAndTheStoppedFillIsFull)
+{
+    const std::filesystem::path data = std::filesystem::path(testing::TempDir()) / "controls_tweens_data";
+    std::filesystem::remove_all(data);
+    Core::Testing::LogCapture capture;
+    AppOptions options;
+    options.ControlsSample = "tweens";
+    options.DataDir = data.string();
+    options.FrameSeconds = GetParam().FrameSeconds;
+    options.FrameSecondsGiven = true;
+    ASSERT_EQ(ControlsTweensSample::Run(options), 0);
+    std::vector<std::string> lines = SampleLines(capture);
+    const std::string all = testing::PrintToString(lines);
+
+    const std::regex hit(R"(frame (\d+) Sample_Controller\.Hit finished t=(\d+\.\d{3}))");
+    std::vector<std::string> others;
+    std::vector<std::pair<std::int64_t, double>> hits;
+    for (const auto& line : lines)
+        if (std::smatch found; std::regex_match(line, found, hit))
+            hits.emplace_back(std::stoll(found[1].str()), std::stod(found[2].str()));
+        else
+            others.push_back(line);
+    EXPECT_EQ(others, GetParam().Lines) << all;
+    ASSERT_EQ(hits.size(), 1u) << all;
+    EXPECT_LE(std::abs(hits[0].first - GetParam().HitFrame), 1) << all;
+    EXPECT_NEAR(hits[0].second, GetParam().HitSeconds, GetParam().FrameSeconds + 1e-9) << all;
+    std::filesystem::remove_all(data);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    FrameTimes, ControlsTweensRun,
+    testing::Values(
+        RunCase{"Default",
+                ControlsTweensSample::kDefaultFrameSeconds,
+                {"frame 30 Sample_Controller.Fill finished t=0.250", "frame 30 Sample_Controller.Fill value 1.000",
+                 "frame 34 Sample_Controller.Fades finished t=0.600",
+                 "frame 50 Sample_Controller.Steps finished t=1.000",
+                 "frame 110 Sample_Controller.Toast finished t=2.500",
+                 "frame 150 Sample_Controller.Steps finished t=0.000", "tweens done"},
+                20,
+                0.25},
+        // Twice the frame time: the same seconds in half the frames; the fill is stopped later in its run, and its
+        // stop (a step of the frame's update) comes before the tween step that ends the moves.
+        RunCase{"LongerFrames",
+                0.05,
+                {"frame 22 Sample_Controller.Fades finished t=0.600",
+                 "frame 30 Sample_Controller.Fill finished t=0.500", "frame 30 Sample_Controller.Fill value 1.000",
+                 "frame 30 Sample_Controller.Steps finished t=1.000",
+                 "frame 60 Sample_Controller.Toast finished t=2.500",
+                 "frame 150 Sample_Controller.Steps finished t=0.000", "tweens done"},
+                15,
+                0.25}),
+    [](const auto& info) { return std::string(info.param.Name); });
 
 } // namespace
 } // namespace Ruvadi::App
