@@ -3,6 +3,7 @@
 #include "app/ControlsPagesController.h"
 #include "app/ControlsPagesScene.h"
 #include "app/ControlsSampleHost.h"
+#include "app/ControlsSampleScene.h"
 #include "app/InputScriptFile.h"
 #include "core/ChList.h"
 #include "core/LogGroup.h"
@@ -43,14 +44,7 @@ constexpr const char* kTextTable = R"({"ValueTable":[{"Key":"Sample.Title","Valu
 // The node at the path inside the sample's canvas, or null before the scene is built.
 Engine::GameObject* FindNode(Engine::Runtime& runtime, const char* path)
 {
-    Engine::Scene* scene = runtime.GetScene(ControlsPagesScene::kScene);
-    if (scene == nullptr)
-        return nullptr;
-    for (Engine::GameObject* root : runtime.RootObjects(*scene))
-        if (Engine::GameObject* canvas = Engine::LayoutPaths::FindObject(*root, ControlsPagesScene::kCanvas))
-            if (Engine::GameObject* node = Engine::LayoutPaths::FindObject(*canvas, path))
-                return node;
-    return nullptr;
+    return ControlsSampleScene::FindNode(runtime, ControlsPagesScene::kScene, ControlsPagesScene::kCanvas, path);
 }
 
 // A panel the loader shows: one object filling the loader's rect, in a colour, with its name on it.

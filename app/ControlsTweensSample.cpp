@@ -1,6 +1,7 @@
 #include "app/ControlsTweensSample.h"
 
 #include "app/ControlsSampleHost.h"
+#include "app/ControlsSampleScene.h"
 #include "app/ControlsTweensController.h"
 #include "app/ControlsTweensScene.h"
 #include "core/LogGroup.h"
@@ -32,14 +33,7 @@ constexpr const char* kTextTable = R"({"ValueTable":[{"Key":"Sample.Title","Valu
 // The node at the path inside the sample's canvas, or null before the scene is built.
 Engine::GameObject* FindNode(Engine::Runtime& runtime, const char* path)
 {
-    Engine::Scene* scene = runtime.GetScene(ControlsTweensScene::kScene);
-    if (scene == nullptr)
-        return nullptr;
-    for (Engine::GameObject* root : runtime.RootObjects(*scene))
-        if (Engine::GameObject* canvas = Engine::LayoutPaths::FindObject(*root, ControlsTweensScene::kCanvas))
-            if (Engine::GameObject* node = Engine::LayoutPaths::FindObject(*canvas, path))
-                return node;
-    return nullptr;
+    return ControlsSampleScene::FindNode(runtime, ControlsTweensScene::kScene, ControlsTweensScene::kCanvas, path);
 }
 
 using Names = ControlsTweensController;
