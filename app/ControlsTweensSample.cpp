@@ -8,9 +8,7 @@
 #include "engine/GameObject.h"
 #include "engine/ManualClock.h"
 #include "engine/Runtime.h"
-#include "engine/Scene.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/LayoutPaths.h"
 #include "ui/framework/manager/UIManager.h"
 
 #include <functional>
