@@ -382,13 +382,14 @@ const AppOptions::Option kOptions[] = {
          return Result<void>::Ok();
      }},
     {"--controls-sample", "", 1, "NAME", "",
-     "run the engine alone with the controls sample NAME (buttons, pictures, lists or pages):\n"
-     "its script drives the screen's controls (buttons: 200 frames, pictures: 120 frames,\n"
-     "lists: 160 frames, pages: 240 frames, of 0.025 s unless --frames or --dt is given)",
+     "run the engine alone with the controls sample NAME (buttons, pictures, lists, pages or\n"
+     "tweens): its script drives the screen's controls (buttons: 200 frames, pictures: 120\n"
+     "frames, lists: 160 frames, pages: 240 frames, tweens: 200 frames, of 0.025 s unless\n"
+     "--frames or --dt is given)",
      [](AppOptions& o, Values v)
      {
          return SetWord(o.ControlsSample, v[0], AppOptions::kControlsSamples, "--controls-sample",
-                        "buttons, pictures, lists or pages");
+                        "buttons, pictures, lists, pages or tweens");
      }},
     {"--screenshot", "", 1, "FILE", "",
      "write the screen as a PNG at the run's last frame (or at --screenshot-frame N), as\n"
@@ -542,8 +543,7 @@ const AppOptions::Option kOptions[] = {
          o.CollectKeys = true;
          return Result<void>::Ok();
      }},
-    {"--open-keys", "", 0, "", "",
-     "once landed, open the key panel and leave it open (with --screenshot, its picture)",
+    {"--open-keys", "", 0, "", "", "once landed, open the key panel and leave it open (with --screenshot, its picture)",
      [](AppOptions& o, Values)
      {
          o.OpenKeys = true;

@@ -46,7 +46,8 @@ struct AppOptions
     bool TweenDemo = false;                      // the engine alone, playing the tween demo (app/TweenDemo.h)
     // --controls-sample: empty, or one of kControlsSamples (the engine alone with the controls sample's screen)
     std::string ControlsSample;
-    static constexpr std::array<std::string_view, 4> kControlsSamples = {"buttons", "pictures", "lists", "pages"};
+    static constexpr std::array<std::string_view, 5> kControlsSamples = {"buttons", "pictures", "lists", "pages",
+                                                                         "tweens"};
     std::string Scenario; // --scenario: empty or one of kScenarios (the fakes' scripts; see Usage)
     static constexpr std::array<std::string_view, 6> kScenarios = {"outage",      "logout",      "ccs-offline",
                                                                    "ccs-upgrade", "ccs-garbage", "no-prompt"};

@@ -3,6 +3,7 @@
 #include "app/ControlsListsController.h"
 #include "app/ControlsListsScene.h"
 #include "app/ControlsSampleHost.h"
+#include "app/ControlsSampleScene.h"
 #include "app/InputScriptFile.h"
 #include "boot/services/IPoolingManager.h"
 #include "core/LogGroup.h"
@@ -47,14 +48,7 @@ constexpr const char* kTextTable = R"({"ValueTable":[
 // The node at the path inside the sample's canvas, or null before the scene is built.
 Engine::GameObject* FindNode(Engine::Runtime& runtime, const char* path)
 {
-    Engine::Scene* scene = runtime.GetScene(ControlsListsScene::kScene);
-    if (scene == nullptr)
-        return nullptr;
-    for (Engine::GameObject* root : runtime.RootObjects(*scene))
-        if (Engine::GameObject* canvas = Engine::LayoutPaths::FindObject(*root, ControlsListsScene::kCanvas))
-            if (Engine::GameObject* node = Engine::LayoutPaths::FindObject(*canvas, path))
-                return node;
-    return nullptr;
+    return ControlsSampleScene::FindNode(runtime, ControlsListsScene::kScene, ControlsListsScene::kCanvas, path);
 }
 
 // The row number a row object shows: the number its label ends with ("Row 7"), -1 without one.

@@ -3,14 +3,13 @@
 #include "app/ControlsPagesController.h"
 #include "app/ControlsPagesScene.h"
 #include "app/ControlsSampleHost.h"
+#include "app/ControlsSampleScene.h"
 #include "app/InputScriptFile.h"
 #include "core/ChList.h"
 #include "core/LogGroup.h"
-#include "core/Singleton.h"
 #include "core/StaticCh.h"
 #include "engine/AssetTable.h"
 #include "engine/GameObject.h"
-#include "engine/ManualClock.h"
 #include "engine/ObjectTemplate.h"
 #include "engine/Runtime.h"
 #include "engine/Scene.h"
@@ -22,12 +21,9 @@
 #include "engine/ui/LayoutPaths.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "state/ClockManager.h"
-#include "state/api/IClockManager.h"
 #include "ui/controls/EvtOnDragAnywhere.h"
 #include "ui/framework/manager/UIManager.h"
 
-#include <cmath>
 #include <memory>
 #include <string>
 #include <utility>
@@ -48,14 +44,7 @@ constexpr const char* kTextTable = R"({"ValueTable":[{"Key":"Sample.Title","Valu
 // The node at the path inside the sample's canvas, or null before the scene is built.
 Engine::GameObject* FindNode(Engine::Runtime& runtime, const char* path)
 {
-    Engine::Scene* scene = runtime.GetScene(ControlsPagesScene::kScene);
-    if (scene == nullptr)
-        return nullptr;
-    for (Engine::GameObject* root : runtime.RootObjects(*scene))
-        if (Engine::GameObject* canvas = Engine::LayoutPaths::FindObject(*root, ControlsPagesScene::kCanvas))
-            if (Engine::GameObject* node = Engine::LayoutPaths::FindObject(*canvas, path))
-                return node;
-    return nullptr;
+    return ControlsSampleScene::FindNode(runtime, ControlsPagesScene::kScene, ControlsPagesScene::kCanvas, path);
 }
 
 // A panel the loader shows: one object filling the loader's rect, in a colour, with its name on it.
@@ -192,14 +181,7 @@ int ControlsPagesSample::Run(const AppOptions& options)
         host.Tell(what);
     };
 
-    // The sample clock: a fixed start, then the frames' time.
-    Engine::ManualClock& frames = host.Clock();
-    const double startSeconds = frames.MonotonicSeconds();
-    auto clock = std::make_shared<State::ClockManager>(
-        [&frames, startSeconds]
-        { return kClockStartMs + std::llround((frames.MonotonicSeconds() - startSeconds) * 1000.0); },
-        [](std::int64_t) -> std::int64_t { return 0; });
-    const auto clockSwap = Core::Singleton<State::IClockManager>::Temp(clock);
+    const auto clockSwap = host.UseSampleClock(kClockStartMs);
     RegisterPanels(runtime.Content());
 
     const Core::ChList dragLines = Core::StaticCh<UI::Controls::EvtOnDragAnywhere>::Subscribe(

@@ -4,6 +4,7 @@
 #include "app/ControlsPicturesController.h"
 #include "app/ControlsPicturesScene.h"
 #include "app/ControlsSampleHost.h"
+#include "app/ControlsSampleScene.h"
 #include "app/Services.h"
 #include "app/WebRequestWait.h"
 #include "boot/content/AssetLoadingExtensions.h"
@@ -65,14 +66,7 @@ constexpr std::chrono::milliseconds kWebWaitBudget{10000};
 // The node at the path inside the sample's canvas, or null before the scene is built.
 Engine::GameObject* FindNode(Engine::Runtime& runtime, const char* path)
 {
-    Engine::Scene* scene = runtime.GetScene(ControlsPicturesScene::kScene);
-    if (scene == nullptr)
-        return nullptr;
-    for (Engine::GameObject* root : runtime.RootObjects(*scene))
-        if (Engine::GameObject* canvas = Engine::LayoutPaths::FindObject(*root, ControlsPicturesScene::kCanvas))
-            if (Engine::GameObject* node = Engine::LayoutPaths::FindObject(*canvas, path))
-                return node;
-    return nullptr;
+    return ControlsSampleScene::FindNode(runtime, ControlsPicturesScene::kScene, ControlsPicturesScene::kCanvas, path);
 }
 
 // "WxH" of the picture the node's image shows, "none" without one.

@@ -6,6 +6,7 @@
 #include "app/ControlsSampleController.h"
 #include "app/ControlsSampleHost.h"
 #include "app/ControlsSampleScene.h"
+#include "app/ControlsTweensSample.h"
 #include "app/InputScriptFile.h"
 #include "core/ChList.h"
 #include "core/LogGroup.h"
@@ -158,6 +159,8 @@ int ControlsSample::Run(const AppOptions& options)
         return ControlsListsSample::Run(options);
     if (options.ControlsSample == "pages")
         return ControlsPagesSample::Run(options);
+    if (options.ControlsSample == "tweens")
+        return ControlsTweensSample::Run(options);
     auto loaded = LoadInputScriptOrLog(options.InputFile, BuiltInScript(), Log());
     if (!loaded)
         return 2;

@@ -12,6 +12,7 @@
 #include "engine/Runtime.h"
 #include "engine/render/Renderer.h"
 #include "protocol/gmt/GameMasterTemplate.msg.h"
+#include "state/ClockManager.h"
 #include "state/rules/GmtStore.h"
 #include "state/rules/TriggerManager.h"
 #include "ui/framework/api/UIScreenData.h"
@@ -21,6 +22,7 @@
 #include "ui/framework/text/TextManager.h"
 #include "ui/screens/api/IPopupManager.h"
 
+#include <cmath>
 #include <utility>
 #include <vector>
 
@@ -88,6 +90,16 @@ ControlsSampleHost::~ControlsSampleHost() = default;
 void ControlsSampleHost::Tell(const std::string& what) const
 {
     Log().Info("controls-sample: frame {0} {1}", m_runtime->FrameCount(), what);
+}
+
+Core::Singleton<State::IClockManager>::Restore ControlsSampleHost::UseSampleClock(std::int64_t startMs)
+{
+    Engine::ManualClock& frames = *m_clock;
+    const double startSeconds = frames.MonotonicSeconds();
+    return Core::Singleton<State::IClockManager>::Temp(std::make_shared<State::ClockManager>(
+        [&frames, startSeconds, startMs]
+        { return startMs + std::llround((frames.MonotonicSeconds() - startSeconds) * 1000.0); },
+        [](std::int64_t) -> std::int64_t { return 0; }));
 }
 
 void ControlsSampleHost::Push()

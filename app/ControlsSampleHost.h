@@ -16,6 +16,7 @@
 #include "app/AppOptions.h"
 #include "app/AppScreenshot.h"
 #include "core/Singleton.h"
+#include "state/api/IClockManager.h"
 
 #include <cstdint>
 #include <functional>
@@ -95,6 +96,10 @@ public:
     void Tell(const std::string& what) const;
     [[nodiscard]] static const Core::LogGroup& Log();
 
+    // Installs the sample clock for as long as the handle lives: the clock manager over a time function that starts
+    // at startMs (milliseconds of UTC time) and follows the frames. Controls that count time or watch a sequence
+    // read it.
+    [[nodiscard]] Core::Singleton<State::IClockManager>::Restore UseSampleClock(std::int64_t startMs);
     // Pushes the sample's screen through the UI manager.
     void Push();
     // Runs the frames (fewer when the runtime quits), each of frameSeconds; beforeFrame (when set) runs before

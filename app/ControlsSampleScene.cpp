@@ -7,6 +7,7 @@
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/Runtime.h"
+#include "engine/Scene.h"
 #include "engine/tween/ParticleSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
@@ -103,6 +104,19 @@ void ControlsSampleScene::AddControls(Engine::GameObject& document)
         effect.SetCallbackTime(kBurstCallbackSeconds);
         effect.SetId(ControlsSampleController::FullId(ControlsSampleController::kBurst));
     }
+}
+
+Engine::GameObject* ControlsSampleScene::FindNode(Engine::Runtime& runtime, std::string_view scene, const char* canvas,
+                                                  const char* path)
+{
+    Engine::Scene* loaded = runtime.GetScene(scene);
+    if (loaded == nullptr)
+        return nullptr;
+    for (Engine::GameObject* root : runtime.RootObjects(*loaded))
+        if (Engine::GameObject* found = Engine::LayoutPaths::FindObject(*root, canvas))
+            if (Engine::GameObject* node = Engine::LayoutPaths::FindObject(*found, path))
+                return node;
+    return nullptr;
 }
 
 void ControlsSampleScene::RegisterDocumentScene(Engine::Runtime& runtime, std::string_view scene, const char* document,

@@ -38,6 +38,9 @@ public:
     // Adds the controls and the engine parts to a built document (the scene's builder calls it; so do tests that
     // show the document alone).
     static void AddControls(Engine::GameObject& document);
+    // The node at the path inside the canvas of the loaded scene, or null before the scene is built.
+    [[nodiscard]] static Engine::GameObject* FindNode(Engine::Runtime& runtime, std::string_view scene,
+                                                      const char* canvas, const char* path);
 };
 
 } // namespace Ruvadi::App

@@ -36,3 +36,10 @@ if(TARGET ruvadi_ui_controls)
     ruvadi_add_ui_controls_bench(ruvadi_ui_controls_pages_bench UIControlsPagesBench.cpp)
     target_link_libraries(ruvadi_ui_controls_pages_bench PRIVATE ruvadi_state)
 endif()
+
+# The tween controls: 200 fills started in one frame and run to their end through their tween controls against the
+# same fills made straight on the tween library, per frame, with the steady frames' heap allocations counted.
+if(TARGET ruvadi_ui_controls)
+    ruvadi_add_ui_controls_bench(ruvadi_ui_controls_tweens_bench UIControlsTweensBench.cpp)
+    target_link_libraries(ruvadi_ui_controls_tweens_bench PRIVATE ruvadi_state)
+endif()

@@ -936,6 +936,9 @@ INSTANTIATE_TEST_SUITE_P(
         ControlsSampleCase{
             "ListsWithTheirFrameTime", {"--controls-sample", "lists", "--dt", "0.05"}, true, "lists", true},
         ControlsSampleCase{"Pages", {"--controls-sample", "pages"}, true, "pages", false},
+        ControlsSampleCase{"Tweens", {"--controls-sample", "tweens"}, true, "tweens", false},
+        ControlsSampleCase{
+            "TweensWithTheirFrameTime", {"--controls-sample", "tweens", "--dt", "0.05"}, true, "tweens", true},
         ControlsSampleCase{"UnknownSample", {"--controls-sample", "sliders"}, false, "", false},
         ControlsSampleCase{"NoName", {"--controls-sample"}, false, "", false},
         ControlsSampleCase{

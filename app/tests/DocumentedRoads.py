@@ -190,6 +190,18 @@ CONTROLS_SAMPLE_LISTS = [
     controls_sample("Sample_Controller.Requirements rows 3 shown 2"),
     controls_sample("Sample_Controller.Stability dividers 0 90 180 270")]
 
+# The tweens sample's finish lines, in order: the hit after its flight and fade (within a frame of 0.25 s), the fill
+# once on the frame of its stop, full, the fades once after the longest, the steps after both moves and again at once
+# on frame 150, the toast after its whole timeline.
+CONTROLS_SAMPLE_TWEENS_DONE = controls_sample("tweens done")
+CONTROLS_SAMPLE_TWEENS = [
+    controls_sample_like(r"frame (19|20|21) Sample_Controller\.Hit finished t=0\.(225|250|275)"),
+    *[controls_sample(line) for line in [
+        "frame 30 Sample_Controller.Fill finished t=0.250", "frame 30 Sample_Controller.Fill value 1.000",
+        "frame 34 Sample_Controller.Fades finished t=0.600", "frame 50 Sample_Controller.Steps finished t=1.000",
+        "frame 110 Sample_Controller.Toast finished t=2.500", "frame 150 Sample_Controller.Steps finished t=0.000"]],
+    CONTROLS_SAMPLE_TWEENS_DONE]
+
 
 def test_scene(name, lines):
     return Case(f"test-scene-{name}", [Run(
@@ -486,8 +498,16 @@ TABLE = [
         pixels=[("pages.png", 200, 1300, Near((46, 125, 50))), ("pages.png", 200, 300, Near((0, 137, 123)))],
         absent=[app(r"frame \d+: system "), controls_sample_like(r"frame \d+ Sample_Controller\.Panel shows panel_a")],
         last=controls_sample("pages done"))]),
+    # The tweens sample: every finish line once (the steps twice), in order; on frame 60 the toast is in (its
+    # content panel's dark grey at the panel's lower right corner).
+    Case("controls-sample-tweens", [Run(
+        ["--controls-sample", "tweens", "--screenshot", "{case}/tweens.png", "--screenshot-frame", "60"],
+        lines=[r"screenshot .*/tweens\.png 1080x2340 frame 60"],
+        only=(r"I \[app\.controls_sample\] .*", CONTROLS_SAMPLE_TWEENS), pictures=[("tweens.png", 1080, 2340)],
+        pixels=[("tweens.png", 970, 1835, Near((38, 50, 56)))], absent=[app(r"frame \d+: system ")],
+        last=CONTROLS_SAMPLE_TWEENS_DONE)]),
     Case("controls-sample-unknown", [Run(["--controls-sample", "sliders"], status=2, lines=[
-        r"ruvadi: --controls-sample is buttons, pictures, lists or pages, not 'sliders'", USAGE],
+        r"ruvadi: --controls-sample is buttons, pictures, lists, pages or tweens, not 'sliders'", USAGE],
         absent=[controls_sample("buttons done")])]),
     Case("tween-demo", [Run(["--tween-demo", "--dt", "0.125"], lines=[
         r"tween-demo t=0\.125 x=23\.438 alpha=0\.750", r"tween-demo t=1\.000 x=100\.000 alpha=0\.000"],
