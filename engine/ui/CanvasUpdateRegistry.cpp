@@ -132,7 +132,9 @@ void CanvasUpdateRegistry::RunQueue(std::vector<ICanvasElement*>& queue, QueueKi
 {
     if (queue.empty())
         return;
-    m_serving = std::move(queue);
+    // Swapped, not moved: both vectors keep their storage, so a steady frame that dirties the same elements
+    // allocates nothing here.
+    m_serving.swap(queue);
     queue.clear();
     const bool layout = kind == QueueKind::Layout;
     if (layout)

@@ -20,7 +20,6 @@ public:
     SequenceResult SetContextualData(const ContextualData& /*contextualData*/) override
     {
         return SequenceResult::Ok();
-        return SequenceResult::Ok();
     }
     SequenceResult Play(SequenceFinished onSequenceFinished) override;
     SequenceResult Reset() override

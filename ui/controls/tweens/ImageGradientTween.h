@@ -19,18 +19,15 @@ public:
     SequenceResult Setup() override
     {
         return SequenceResult::Ok();
-        return SequenceResult::Ok();
     }
     SequenceResult SetContextualData(const ContextualData& contextualData) override;
     SequenceResult Play(SequenceFinished onSequenceFinished) override;
     SequenceResult Stop() override
     {
         return SequenceResult::Ok();
-        return SequenceResult::Ok();
     }
     SequenceResult Reset() override
     {
-        return SequenceResult::Ok();
         return SequenceResult::Ok();
     }
 

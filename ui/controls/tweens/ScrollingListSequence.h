@@ -26,7 +26,6 @@ public:
     SequenceResult Setup() override
     {
         return SequenceResult::Ok();
-        return SequenceResult::Ok();
     }
     SequenceResult SetContextualData(const ContextualData& contextualData) override;
     SequenceResult Play(SequenceFinished onSequenceFinished) override;

@@ -20,7 +20,6 @@ public:
     SequenceResult Stop() override
     {
         return SequenceResult::Ok();
-        return SequenceResult::Ok();
     }
     SequenceResult Reset() override;
 
