@@ -50,15 +50,6 @@ TEST_P(ControlsListsScreen, TheListsScreenHoldsItsNodesAndIsLegible)
 INSTANTIATE_TEST_SUITE_P(Phones, ControlsListsScreen, testing::ValuesIn(Engine::LayoutScreenTest::kPhoneScreens),
                          Engine::LayoutScreenTest::SizeName);
 
-std::vector<std::string> SampleLines(const Core::Testing::LogCapture& capture)
-{
-    std::vector<std::string> lines;
-    for (const auto& line : capture.Lines)
-        if (const auto at = line.Text.find("controls-sample: "); at != std::string::npos)
-            lines.push_back(line.Text.substr(at));
-    return lines;
-}
-
 std::size_t CountMatching(const std::vector<std::string>& lines, const std::string& pattern)
 {
     const std::regex re(pattern);
@@ -75,7 +66,7 @@ TEST(ControlsLists, TheRunScrollsTheRecycledWindowDownSnapsOneCardRefreshesOnceA
     options.ControlsSample = "lists";
     options.DataDir = data.string();
     ASSERT_EQ(ControlsListsSample::Run(options), 0);
-    const std::vector<std::string> lines = SampleLines(capture);
+    const std::vector<std::string> lines = Testing::SampleLines(capture);
     ASSERT_GE(lines.size(), 2u) << testing::PrintToString(lines);
 
     // Registered: the window's ten children show the first ten rows.

@@ -24,16 +24,6 @@ namespace Ruvadi::App
 namespace
 {
 
-std::vector<std::string> SampleLines(const Core::Testing::LogCapture& capture)
-{
-    const std::string prefix = "controls-sample: ";
-    std::vector<std::string> lines;
-    for (const auto& line : capture.Lines)
-        if (const auto at = line.Text.find(prefix); at != std::string::npos)
-            lines.push_back(line.Text.substr(at + prefix.size()));
-    return lines;
-}
-
 class ControlsPagesScreen : public Testing::SampleScreenTest
 {
 };
@@ -78,7 +68,7 @@ TEST(ControlsPages, TheRunPagesOnceStepsTheSliderCountsDownAndShowsOnlyTheNewerP
     options.ControlsSample = "pages";
     options.DataDir = data.string();
     ASSERT_EQ(ControlsPagesSample::Run(options), 0);
-    const std::vector<std::string> lines = SampleLines(capture);
+    const std::vector<std::string> lines = Testing::SampleLinesAfter(capture);
     const std::string all = testing::PrintToString(lines);
 
     EXPECT_EQ(CountMatching(lines, R"(frame \d+ Sample_Controller\.Tabs page .*)"), 1u) << all;

@@ -23,15 +23,6 @@ namespace Ruvadi::App
 namespace
 {
 
-std::vector<std::string> SampleLines(const Core::Testing::LogCapture& capture, const std::string& prefix)
-{
-    std::vector<std::string> lines;
-    for (const auto& line : capture.Lines)
-        if (const auto at = line.Text.find(prefix); at != std::string::npos)
-            lines.push_back(line.Text.substr(at));
-    return lines;
-}
-
 class ControlsPicturesScreen : public Testing::SampleScreenTest
 {
 };
@@ -81,14 +72,14 @@ TEST(ControlsPictures, TheRunLoadsDownloadsOnceMoreOnlyWhenForcedRefusesPlainHtt
         R"(controls-sample: pictures done, scan threads 0, camera playing false, live textures \d+)",
     };
     // The refused download tells only its failed callback; the scan's frame follows the decode thread.
-    const std::vector<std::string> lines = SampleLines(capture, "controls-sample: ");
+    const std::vector<std::string> lines = Testing::SampleLines(capture, "controls-sample: ");
     ASSERT_EQ(lines.size(), expected.size()) << testing::PrintToString(lines);
     for (std::size_t i = 0; i < expected.size(); ++i)
     {
         EXPECT_TRUE(std::regex_match(lines[i], std::regex(expected[i]))) << lines[i] << " / " << expected[i];
     }
     // The first record and the forced download reach the web side; the repeated URLs and the http one do not.
-    const auto requests = SampleLines(capture, "fake web: ");
+    const auto requests = Testing::SampleLines(capture, "fake web: ");
     EXPECT_EQ(std::count(requests.begin(), requests.end(), "fake web: GET /portraits/ab/cd/ef/abcdef.png -> 200"), 2)
         << testing::PrintToString(requests);
     EXPECT_EQ(std::count_if(requests.begin(), requests.end(),

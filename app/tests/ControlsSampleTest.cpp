@@ -23,15 +23,6 @@ namespace Ruvadi::App
 namespace
 {
 
-std::vector<std::string> SampleLines(const Core::Testing::LogCapture& capture)
-{
-    std::vector<std::string> lines;
-    for (const auto& line : capture.Lines)
-        if (const auto at = line.Text.find("controls-sample: "); at != std::string::npos)
-            lines.push_back(line.Text.substr(at));
-    return lines;
-}
-
 class ControlsSampleScreen : public Testing::SampleScreenTest
 {
 };
@@ -85,7 +76,7 @@ TEST(ControlsSample, TheScriptPressesTheControlsAndEachListenerIsToldOnce)
         "controls-sample: frame 180 Sample_Controller.Burst complete",
         "controls-sample: buttons done",
     };
-    EXPECT_EQ(SampleLines(capture), expected);
+    EXPECT_EQ(Testing::SampleLines(capture), expected);
 }
 
 TEST(ControlsSample, AScriptOfItsOwnReplacesTheBuiltInOne)
@@ -103,7 +94,7 @@ TEST(ControlsSample, AScriptOfItsOwnReplacesTheBuiltInOne)
     ASSERT_EQ(ControlsSample::Run(options), 0);
     const std::vector<std::string> expected = {"controls-sample: frame 6 Sample_Controller.OkButton Click",
                                                "controls-sample: buttons done"};
-    EXPECT_EQ(SampleLines(capture), expected);
+    EXPECT_EQ(Testing::SampleLines(capture), expected);
     std::remove(file.c_str());
 }
 
@@ -119,7 +110,7 @@ TEST(ControlsSample, AMalformedInputFileStopsBeforeTheFirstFrame)
     options.ControlsSample = "buttons";
     options.InputFile = file;
     EXPECT_EQ(ControlsSample::Run(options), 2);
-    EXPECT_TRUE(SampleLines(capture).empty());
+    EXPECT_TRUE(Testing::SampleLines(capture).empty());
     std::remove(file.c_str());
 }
 

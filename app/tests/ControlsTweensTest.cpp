@@ -85,16 +85,6 @@ TEST_P(ControlsTweensScreen, TheTweensScreenHoldsItsNodesAndIsLegibleAtRestAndWi
 INSTANTIATE_TEST_SUITE_P(Phones, ControlsTweensScreen, testing::ValuesIn(Engine::LayoutScreenTest::kPhoneScreens),
                          Engine::LayoutScreenTest::SizeName);
 
-std::vector<std::string> SampleLines(const Core::Testing::LogCapture& capture)
-{
-    const std::string prefix = "controls-sample: ";
-    std::vector<std::string> lines;
-    for (const auto& line : capture.Lines)
-        if (const auto at = line.Text.find(prefix); at != std::string::npos)
-            lines.push_back(line.Text.substr(at + prefix.size()));
-    return lines;
-}
-
 struct RunCase
 {
     const char* Name;
@@ -120,7 +110,7 @@ TEST_P(ControlsTweensRun, EveryStartFinishesOnceAfterItsTimelineAndTheStoppedFil
     options.FrameSeconds = GetParam().FrameSeconds;
     options.FrameSecondsGiven = true;
     ASSERT_EQ(ControlsTweensSample::Run(options), 0);
-    std::vector<std::string> lines = SampleLines(capture);
+    std::vector<std::string> lines = Testing::SampleLinesAfter(capture);
     const std::string all = testing::PrintToString(lines);
 
     const std::regex hit(R"(frame (\d+) Sample_Controller\.Hit finished t=(\d+\.\d{3}))");

@@ -1,8 +1,10 @@
 #pragma once
-// The screen tests of the engine-alone samples: a sample's scene loaded through the content stand-in on each phone
-// screen, for the legibility check of the engine's layout screen test. Test-only.
+// What the tests of the engine-alone samples share: a sample's scene loaded through the content stand-in on each
+// phone screen, for the legibility check of the engine's layout screen test, and the sample's lines of a run's log.
+// Test-only.
 
 #include "boot/SceneManager.h"
+#include "core/tests/LogCapture.h"
 #include "engine/GameObject.h"
 #include "engine/render/tests/LayoutScreenTest.h"
 #include "ui/framework/controls/UISceneRoot.h"
@@ -11,6 +13,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace Ruvadi::App::Testing
 {
@@ -34,5 +37,26 @@ protected:
         return root;
     }
 };
+
+// Each captured line that holds `marker`, from the marker on ("controls-sample: frame 2 ..."), in order.
+[[nodiscard]] inline std::vector<std::string> SampleLines(const Core::Testing::LogCapture& capture,
+                                                          std::string_view marker = "controls-sample: ")
+{
+    std::vector<std::string> lines;
+    for (const auto& line : capture.Lines)
+        if (const auto at = line.Text.find(marker); at != std::string::npos)
+            lines.push_back(line.Text.substr(at));
+    return lines;
+}
+
+// The same lines without the marker ("frame 2 ...").
+[[nodiscard]] inline std::vector<std::string> SampleLinesAfter(const Core::Testing::LogCapture& capture,
+                                                               std::string_view marker = "controls-sample: ")
+{
+    std::vector<std::string> lines = SampleLines(capture, marker);
+    for (auto& line : lines)
+        line.erase(0, marker.size());
+    return lines;
+}
 
 } // namespace Ruvadi::App::Testing

@@ -2,6 +2,7 @@
 
 #include "app/CameraImageFile.h"
 #include "app/InputScriptFile.h"
+#include "app/tests/SampleScreenTest.h"
 #include "core/tests/LogCapture.h"
 #include "engine/DeviceCameraTexture.h"
 #include "engine/DeviceCameras.h"
@@ -21,22 +22,13 @@ namespace Ruvadi::App
 namespace
 {
 
-std::vector<std::string> SampleLines(const Core::Testing::LogCapture& capture)
-{
-    std::vector<std::string> lines;
-    for (const auto& line : capture.Lines)
-        if (const auto at = line.Text.find("ui-sample: "); at != std::string::npos)
-            lines.push_back(line.Text.substr(at));
-    return lines;
-}
-
 // A sample run that must stop before its first frame, printing nothing of the sample.
 void ExpectStopsBeforeTheFirstFrame(AppOptions options)
 {
     Core::Testing::LogCapture capture;
     options.UiSample = true;
     EXPECT_EQ(UiSample::Run(options), 2);
-    EXPECT_TRUE(SampleLines(capture).empty());
+    EXPECT_TRUE(Testing::SampleLines(capture, "ui-sample: ").empty());
 }
 
 TEST(UiSample, PrintsTheRowRectTheTapsClickAndNotTheDrag)
@@ -45,7 +37,7 @@ TEST(UiSample, PrintsTheRowRectTheTapsClickAndNotTheDrag)
     AppOptions options;
     options.UiSample = true;
     ASSERT_EQ(UiSample::Run(options), 0);
-    const auto lines = SampleLines(capture);
+    const auto lines = Testing::SampleLines(capture, "ui-sample: ");
     ASSERT_EQ(lines.size(), 5u);
     EXPECT_EQ(lines[0], "ui-sample: canvas scale 2.000 size 540.0x1170.0");
     EXPECT_EQ(lines[1], "ui-sample: Row 7 rect (60.0, 700.0)-(1020.0, 860.0)");
