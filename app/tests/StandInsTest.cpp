@@ -83,6 +83,20 @@ TEST(TutorialStandIn, RunsNoStepSoEveryGateRunsItsContinuationAtOnceAndEveryCall
     }
 }
 
+TEST(TutorialStandIn, KeepsTheOverlaysHiddenFlagAndNotesEachCall)
+{
+    TutorialStandIn tutorials;
+    EXPECT_FALSE(tutorials.TutorialUIHidden());
+    tutorials.HideTutorialUI(true);
+    EXPECT_TRUE(tutorials.TutorialUIHidden());
+    tutorials.HideTutorialUI(false);
+    EXPECT_FALSE(tutorials.TutorialUIHidden());
+    ASSERT_EQ(tutorials.Calls().size(), 2u);
+    EXPECT_EQ(tutorials.Calls()[0].Operation, "HideTutorialUI");
+    EXPECT_TRUE(tutorials.Calls()[0].Hide);
+    EXPECT_FALSE(tutorials.Calls()[1].Hide);
+}
+
 TEST(FirstExperienceStandIn, MarksTheLandingAndPushesTheMapKeptInTheHistory)
 {
     Engine::Runtime runtime(std::make_shared<Engine::ManualClock>(), Engine::AppInfo{}, Engine::DeviceInfo{});

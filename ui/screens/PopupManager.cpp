@@ -148,7 +148,6 @@ void PopupManager::StartPopupSequence()
     const std::size_t count = m_orderList.size();
     for (std::size_t i = 0; i < count; ++i)
     {
-        // Copied: a listener may reorder the list while its popup starts.
         const PopupType type = m_orderList[(start + i) % count];
         Log().Trace("Checking popup type: {0}", Protocol::EnumNameOrNumber(type));
         if (TryType(type))

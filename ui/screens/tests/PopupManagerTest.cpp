@@ -338,11 +338,15 @@ INSTANTIATE_TEST_SUITE_P(Cases, ContentToDisplay,
                                          ContentCase{"IdleAfterAnUnknownRewardType", {Type::PlayerLevelUp}, 3, true}),
                          [](const auto& info) { return std::string(info.param.Name); });
 
-TEST_F(PopupManagerTest, ContentToDisplayIsFalseWhileAPopupRuns)
+TEST_F(PopupManagerTest, ContentToDisplayIsFalseWhileCheckingAndWhileAPopupRuns)
 {
+    std::vector<bool> whileChecking;
+    auto start = Core::StaticCh<Framework::EvtStartPopup>::Subscribe(
+        [&](const Framework::EvtStartPopup&) { whileChecking.push_back(Popups->HasContentToDisplay()); });
     Messages.Add(KindOf(Type::CharacterUnlock), "u1");
     Messages.Add(KindOf(Type::CharacterUnlock), "u2");
     Popups->StartPopupSequence();
+    EXPECT_EQ(whileChecking, std::vector<bool>{false});
     EXPECT_FALSE(Popups->HasContentToDisplay());
 }
 
