@@ -34,6 +34,7 @@ TEST(BootTable, RunsTheLogHandlerFirstAndTheSystemManagerAndFrameLoopBeforeAnyMa
                          "Ruvadi.Triggers.TriggerManager:Create",
                          // And the deep-link system, registered before every system with dependencies.
                          "Ruvadi.UI.DeepLinkManager:Create",
+                         "Ruvadi.UI.ToastManager:Create",
                          // Just below the default priority, in six steps: the managers that run before the game
                          // state's keep the order their systems register in, whatever their names.
                          "Ruvadi.Addressables.AddressablesManager:Create",
@@ -42,6 +43,7 @@ TEST(BootTable, RunsTheLogHandlerFirstAndTheSystemManagerAndFrameLoopBeforeAnyMa
                          "Ruvadi.App.PopupStandIn:Create",
                          "Ruvadi.App.StandInScenes:Register",
                          "Ruvadi.App.SupportDeskRoad:InstallSdk",
+                         "Ruvadi.App.ToastRoad:RegisterContent",
                          "Ruvadi.App.TutorialStandIn:Create",
                          "Ruvadi.Boot.Login.LoginScenes:Register",
                          "Ruvadi.Boot.Content.AssetLoader:Create",
