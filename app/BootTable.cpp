@@ -62,6 +62,7 @@
 #include "telemetry/manager/TelemetryManager.h"
 #include "ui/framework/text/FontManager.h"
 #include "ui/framework/text/TextManager.h"
+#include "ui/screens/CommunicationManager.h"
 #include "ui/screens/ToastManager.h"
 
 namespace Ruvadi::App
@@ -168,6 +169,9 @@ std::vector<Core::BootMethod> BootTable()
         // the screens and the login) leaves the start order of the others as it was.
         BootMethod{"Ruvadi.UI.DeepLinkManager", "Create", ExecOnBoot::First, &Boot::DeepLinkManager::Create},
         BootMethod{"Ruvadi.UI.ToastManager", "Create", ExecOnBoot::First, &UI::Screens::ToastManager::Create},
+        // Installed, not a system: what the map's pacing shows next.
+        BootMethod{"Ruvadi.UI.CommunicationManager", "Create", ExecOnBoot::Default,
+                   &UI::Screens::CommunicationManager::Create},
         // The toasts' configuration is in-code content; the toasts controller loads it when the UI starts.
         BootMethod{"Ruvadi.App.ToastRoad", "RegisterContent", BeforeDefault(1), &ToastRoad::RegisterContent},
         BootMethod{"Ruvadi.InputManager.InputListenerManager", "Create", BeforeDefault(3),

@@ -88,6 +88,7 @@ TEST(BootTable, RunsTheLogHandlerFirstAndTheSystemManagerAndFrameLoopBeforeAnyMa
                          "Ruvadi.State.SettingsManager:Create",
                          "Ruvadi.State.SysCapManager:Create",
                          "Ruvadi.State.VaultManager:Create",
+                         "Ruvadi.UI.CommunicationManager:Create",
                          "Ruvadi.UI.Text.TextManager:Create",
                          "Ruvadi.UI.UIManager:Create",
                          "Ruvadi.App.TextStyles:Apply",

@@ -1,13 +1,13 @@
-// The toast banner as the player sees it: its view (the document with the toasts controller's controls) under the
-// screens' canvas, up and in place, with the longest texts a quest toast shows, drawn on both phone screens through
+// The toast banner as the player sees it: its view (the document with the toasts controller's controls) in the
+// popup template, up and in place, with the longest texts a quest toast shows, drawn on both phone screens through
 // the legibility check; and the band's colour across the top of the screen.
 
 #include "engine/GameObject.h"
 #include "engine/render/tests/LayoutScreenTest.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/LayoutContent.h"
 #include "engine/ui/LayoutPaths.h"
 #include "engine/ui/Text.h"
+#include "ui/screens/templates/PopupTemplates.h"
 #include "ui/screens/templates/ToastsView.h"
 
 #include <gtest/gtest.h>
@@ -27,15 +27,12 @@ protected:
     Engine::GameObject* ShowBanner()
     {
         UseContentFolder(RUVADI_APP_CONTENT_DIR);
-        std::string error;
-        const auto canvas = Engine::LayoutContent::Load(*Runtime, kScreenCanvas, &error);
-        if (canvas == nullptr)
-        {
-            ADD_FAILURE() << error;
-            return nullptr;
-        }
-        Canvas = &canvas->Instantiate(*Runtime);
-        return ToastsView::Build(*Runtime, *Canvas);
+        // The banner's row alone, in the popup template as the run builds it.
+        const UI::Screens::PopupTemplates::Row row{UI::Screens::PopupTemplates::kPopupTemplate, ToastsView::kDocument,
+                                                   &ToastsView::Bind};
+        Engine::GameObject& popups =
+            UI::Screens::PopupTemplates::Build(*Runtime, UI::Screens::PopupTemplates::kPopupTemplate, {&row, 1});
+        return Engine::LayoutPaths::FindObject(popups, "Toasts");
     }
     // Where the slide in leaves a group: at its shown marker.
     static void SlideIn(Engine::GameObject& banner, const char* group)

@@ -1,22 +1,17 @@
 #include "ui/screens/templates/ToastsView.h"
 
-#include "boot/BuiltInScenes.h"
 #include "core/ChList.h"
-#include "core/LogGroup.h"
 #include "core/StaticCh.h"
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Runtime.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/LayoutPaths.h"
-#include "engine/ui/RectTransform.h"
-#include "ui/controls/BasicButtonUIControl.h"
 #include "ui/controls/BasicTextUIControl.h"
 #include "ui/controls/RectUIControl.h"
 #include "ui/controls/tweens/ToastTweener.h"
 #include "ui/controls/tweens/TweenUIControl.h"
 #include "ui/framework/text/TextRider.h"
 #include "ui/screens/ToastsController.h"
+#include "ui/screens/templates/PopupTemplates.h"
 
 #include <string>
 
@@ -26,12 +21,6 @@ namespace
 {
 
 namespace Controls = UI::Controls;
-
-const Core::LogGroup& Log()
-{
-    static const Core::LogGroup& s_log = Core::LogGroup::Create(ToastsController::kLogGroup, Core::LogLevel::Error);
-    return s_log;
-}
 
 // Hands the toasts' configuration to the banner's tweener whenever it is (re)loaded; the channel is sticky, so a
 // banner built after the load gets it at once.
@@ -51,21 +40,6 @@ private:
     Core::ChList m_subscription;
 };
 
-Engine::GameObject* Node(Engine::GameObject& banner, std::string_view path)
-{
-    Engine::GameObject* node = Engine::LayoutPaths::FindObject(banner, path);
-    if (node == nullptr)
-        Log().Error("toast banner: the document has no node {0}", path);
-    return node;
-}
-
-template <typename Control> Control* AddControl(Engine::GameObject& node)
-{
-    auto& control = node.AddComponent<Control>();
-    control.SetId(std::string(ToastsController::kId) + "." + node.Name());
-    return &control;
-}
-
 // An empty marker beside the group, at the group's place moved up by rise.
 Engine::GameObject& Marker(Engine::Runtime& runtime, Engine::GameObject& group, const char* name, float rise)
 {
@@ -79,32 +53,30 @@ Engine::GameObject& Marker(Engine::Runtime& runtime, Engine::GameObject& group, 
 
 } // namespace
 
-Engine::GameObject* ToastsView::Build(Engine::Runtime& runtime, Engine::GameObject& root)
+void ToastsView::Bind(PopupDocument& popup)
 {
-    Engine::GameObject* banner = Boot::BuiltInScenes::BuildDocument(runtime, root, kDocument);
-    if (banner == nullptr)
-        return nullptr;
-    Engine::GameObject* parent = Node(*banner, "toast_rect_parent");
-    Engine::GameObject* content = Node(*banner, "toast_rect_parent/ContentGroup");
-    Engine::GameObject* buttons = Node(*banner, "toast_rect_parent/ButtonGroup");
-    Engine::GameObject* header = Node(*banner, "toast_rect_parent/ContentGroup/toast_txt_header");
-    Engine::GameObject* body = Node(*banner, "toast_rect_parent/ContentGroup/toast_txt_body");
-    Engine::GameObject* button = Node(*banner, "toast_rect_parent/ButtonGroup/toast_btn_nav");
-    Engine::GameObject* label = Node(*banner, "toast_rect_parent/ButtonGroup/toast_btn_nav/toast_txt_btn");
-    Engine::GameObject* tween = Node(*banner, "toast_rect_parent/toasts_tween");
-    if (parent == nullptr || content == nullptr || buttons == nullptr || header == nullptr || body == nullptr ||
-        button == nullptr || label == nullptr || tween == nullptr)
-        return nullptr;
+    const std::string_view id = ToastsController::kId;
+    popup.Add<Controls::RectUIControl>("toast_rect_parent", id, "toast_rect_parent");
+    // The texts are keys of the toasts' table (the body's with the quest's tokens): riders resolve them.
+    for (const char* path :
+         {"toast_rect_parent/ContentGroup/toast_txt_header", "toast_rect_parent/ContentGroup/toast_txt_body",
+          "toast_rect_parent/ButtonGroup/toast_btn_nav/toast_txt_btn"})
+    {
+        Engine::GameObject* text = popup.Node(path);
+        if (text == nullptr)
+            continue;
+        text->AddComponent<Framework::Text::TextRider>();
+        auto& control = text->AddComponent<Controls::BasicTextUIControl>();
+        control.SetId(PopupDocument::ElementId(id, text->Name()));
+    }
+    popup.AddButton("toast_rect_parent/ButtonGroup/toast_btn_nav", id, "toast_btn_nav");
 
-    AddControl<Controls::RectUIControl>(*parent);
-    AddControl<Controls::BasicTextUIControl>(*header);
-    // The body's key carries the quest's tokens: a rider resolves them.
-    body->AddComponent<Framework::Text::TextRider>();
-    AddControl<Controls::BasicTextUIControl>(*body);
-    AddControl<Controls::BasicTextUIControl>(*label);
-    if (auto* control = AddControl<Controls::BasicButtonUIControl>(*button))
-        control->SetTargetGraphic(button->GetComponent<Engine::Image>());
-
+    Engine::GameObject* content = popup.Node("toast_rect_parent/ContentGroup");
+    Engine::GameObject* buttons = popup.Node("toast_rect_parent/ButtonGroup");
+    Engine::GameObject* tween = popup.Node("toast_rect_parent/toasts_tween");
+    if (content == nullptr || buttons == nullptr || tween == nullptr)
+        return;
+    Engine::Runtime& runtime = popup.Root().GetRuntime();
     auto& tweener = tween->AddComponent<Controls::Tweens::ToastTweener>();
     Engine::GameObject& contentShown = Marker(runtime, *content, "Shown", 0.0f);
     Engine::GameObject& contentHidden = Marker(runtime, *content, "Hidden", kSlideDistance);
@@ -113,12 +85,11 @@ Engine::GameObject* ToastsView::Build(Engine::Runtime& runtime, Engine::GameObje
     tweener.SetContentGroup(content, &contentHidden, &contentShown);
     tweener.SetButtonGroup(buttons, &buttonsHidden, &buttonsShown);
     tween->AddComponent<ToastsConfigFeed>().Feed(tweener);
-    auto* tweenControl = AddControl<Controls::Tweens::TweenUIControl>(*tween);
-    tweenControl->SetTweenSequence(&tweener);
+    popup.Add<Controls::Tweens::TweenUIControl>("toast_rect_parent/toasts_tween", id, "toasts_tween")
+        ->SetTweenSequence(&tweener);
     // The groups wait above the banner until the first toast slides them in.
     content->GetTransform().LocalPosition = contentHidden.GetTransform().LocalPosition;
     buttons->GetTransform().LocalPosition = buttonsHidden.GetTransform().LocalPosition;
-    return banner;
 }
 
 } // namespace Ruvadi::UI::Screens

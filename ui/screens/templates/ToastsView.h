@@ -4,20 +4,17 @@
 // its nodes, ids "toasts_controller.<node name>", and the banner's tween: a toast tweener behind the tween control
 // of "toasts_tween", sliding the text group and then the button group in from above the banner and back. The
 // tweener takes its timings from the toasts' configuration once the controller has loaded it
-// (EvtToastsConfigLoaded). The banner starts hidden (its rect control follows "toast_rect_parent"). Main thread.
+// (EvtToastsConfigLoaded). The banner starts hidden (its rect control follows "toast_rect_parent"). A row of the
+// popup template, drawn over the other popups. Main thread.
 //
-//     if (Engine::GameObject* banner = ToastsView::Build(runtime, canvas)) runtime.DontDestroyOnLoad(*banner);
+//     {PopupTemplates::kPopupTemplate, ToastsView::kDocument, &ToastsView::Bind},
 
 #include <string_view>
 
-namespace Ruvadi::Engine
-{
-class GameObject;
-class Runtime;
-} // namespace Ruvadi::Engine
-
 namespace Ruvadi::UI::Screens
 {
+
+class PopupDocument;
 
 class ToastsView
 {
@@ -26,8 +23,9 @@ public:
     // How far above its resting place a group waits to slide in, in reference units.
     static constexpr float kSlideDistance = 640.0f;
 
-    // The banner built under the root, or null, logged, when the document is missing or lacks a node.
-    static Engine::GameObject* Build(Engine::Runtime& runtime, Engine::GameObject& root);
+    // The banner's controls and tween on its built document; a missing node is logged and leaves the banner
+    // without that part (without its groups or tween node, without the slide).
+    static void Bind(PopupDocument& popup);
 };
 
 } // namespace Ruvadi::UI::Screens
