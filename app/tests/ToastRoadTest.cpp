@@ -101,9 +101,10 @@ TEST_F(ToastRoadRun, ThePictureShowsTheBannerAcrossTheTop)
     Engine::Texture2D picture;
     ASSERT_TRUE(picture.LoadImage(bytes));
     ASSERT_GT(picture.Height(), 10);
-    // Rows count from the bottom: the top row is the last.
+    // The band across the top; further down the map shows.
     for (const int x : {5, picture.Width() / 2, picture.Width() - 5})
-        EXPECT_EQ(picture.GetPixel(x, picture.Height() - 5), (Engine::Color32{40, 40, 72, 255})) << x;
+        EXPECT_EQ(picture.GetPixel(x, 5), (Engine::Color32{40, 40, 72, 255})) << x;
+    EXPECT_NE(picture.GetPixel(picture.Width() / 2, picture.Height() / 2), (Engine::Color32{40, 40, 72, 255}));
 }
 
 } // namespace
