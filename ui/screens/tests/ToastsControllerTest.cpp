@@ -52,9 +52,10 @@ SimpleTextToast Quest(std::vector<std::string> context)
 class ToastsControllerTest : public Boot::Content::Testing::ContentFixture
 {
 protected:
-    void SetUp() override
+    void SetUp() override { Start(kConfig); }
+    void Start(const char* config)
     {
-        Content().Register(ToastsConfig::kAssetKey, std::make_shared<Engine::TextAsset>("toasts_config", kConfig));
+        Content().Register(ToastsConfig::kAssetKey, std::make_shared<Engine::TextAsset>("toasts_config", config));
         ASSERT_EQ(Messages->Startup(0), Core::RepeatCall::Done);
         Controller = std::make_unique<ToastsController>();
     }
@@ -224,6 +225,21 @@ TEST_F(ToastsControllerTest, TappingFollowsTheToastsLink)
     Controller->OnToastManuallyDismissed();
     Controller->NavButton().Data()._actionClick();
     EXPECT_EQ(sent.size(), 1U) << "a dismissed toast is forgotten";
+}
+
+class DamagedToastsConfig : public ToastsControllerTest
+{
+protected:
+    void SetUp() override { Start(R"({"ToastSlideTimeS": "fast"})"); }
+};
+
+TEST_F(DamagedToastsConfig, IsLoggedAtFatalAndLeavesNoConfigurationWhileToastsStillShow)
+{
+    Frame();
+    EXPECT_FALSE(Controller->Config().has_value());
+    EXPECT_EQ(m_log.Containing("Toasts config could not be loaded").size(), 1U);
+    Show(Quest({"T1", "QG_T1"}), "");
+    EXPECT_TRUE(Controller->Parent().Visible());
 }
 
 TEST(ToastsConfigText, ReadsTheFieldsAndRefusesWrongValues)
