@@ -1,6 +1,6 @@
-// The toast scenario on the app's road: the fake's quest toast shows once the game has landed, its message is
-// consumed, the banner goes away and the run ends; the picture a little after the toast came up shows the banner
-// across the top of the screen.
+// The toast scenario on the app's road: the fake's quest toast shows once the game has landed and the fixture's
+// popups are through, its message is consumed, the banner goes away and the run ends; the picture a little after the
+// toast came up shows the banner across the top of the screen.
 
 #include "app/ToastRoad.h"
 
@@ -62,6 +62,12 @@ TEST_F(ToastRoadRun, TheQuestToastShowsIsConsumedAndGoesAway)
     const auto consumed = FirstLine(lines, R"(I \[app\] consume msg_toast_quest -> SUCCESS, 0 rewards$)");
     const auto dismissed = FirstLine(lines, R"(I \[app\] EvtToastDismissed$)");
     const auto asked = FirstLine(lines, R"(I \[app\] communication: 2$)");
+    // The fixture's popups go first, the toast once their sequence has completed.
+    const auto popups = FirstLine(lines, R"(I \[app\] communication: 1$)");
+    const auto popupsDone = FirstLine(lines, R"(I \[app\] EvtPopupsComplete$)");
+    ASSERT_GE(popups, 0);
+    ASSERT_GT(popupsDone, popups);
+    ASSERT_GT(shown, popupsDone);
     // The toast is announced within the call that asked for it, so its line comes first.
     ASSERT_GE(shown, 0);
     ASSERT_GT(asked, shown);
