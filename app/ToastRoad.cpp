@@ -12,9 +12,9 @@
 #include "protocol/runtime/EnumNames.h"
 #include "state/api/EvtMessageConsumed.h"
 #include "ui/framework/api/EvtPopupsComplete.h"
-#include "ui/screens/ToastsController.h"
 #include "ui/screens/api/EvtDisplayToast.h"
 #include "ui/screens/api/EvtToastDismissed.h"
+#include "ui/screens/api/EvtToastsConfigLoaded.h"
 #include "ui/screens/api/ICommunicationManager.h"
 
 #include <memory>

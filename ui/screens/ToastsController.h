@@ -16,6 +16,7 @@
 #include "protocol/inventory/SimpleTextToast.msg.h"
 #include "ui/framework/controllers/BaseController.h"
 #include "ui/framework/manager/ControllerRegistrar.h"
+#include "ui/screens/api/EvtToastsConfigLoaded.h"
 #include "ui/screens/api/ToastsConfig.h"
 
 #include <cstdint>
@@ -42,12 +43,6 @@ namespace Ruvadi::UI::Screens
 {
 
 struct EvtDisplayToast;
-
-// The loaded toasts configuration, set (sticky) on its StaticCh once.
-struct EvtToastsConfigLoaded
-{
-    ToastsConfig Config;
-};
 
 class ToastsController final : public Framework::BaseController
 {

@@ -11,6 +11,7 @@
 #include "ui/controls/tweens/TweenUIControl.h"
 #include "ui/framework/text/TextRider.h"
 #include "ui/screens/ToastsController.h"
+#include "ui/screens/api/EvtToastsConfigLoaded.h"
 #include "ui/screens/templates/PopupTemplates.h"
 
 #include <string>
