@@ -8,6 +8,7 @@
 #include "app/StandInScenes.h"
 #include "app/SupportDeskRoad.h"
 #include "app/TextStyles.h"
+#include "app/ToastRoad.h"
 #include "app/TutorialStandIn.h"
 #include "boot/AuthManager.h"
 #include "boot/BootSequenceManager.h"
@@ -61,7 +62,9 @@
 #include "telemetry/manager/TelemetryManager.h"
 #include "ui/framework/text/FontManager.h"
 #include "ui/framework/text/TextManager.h"
+#include "ui/screens/CommunicationManager.h"
 #include "ui/screens/PopupManager.h"
+#include "ui/screens/ToastManager.h"
 
 namespace Ruvadi::App
 {
@@ -166,6 +169,12 @@ std::vector<Core::BootMethod> BootTable()
         // Registered before every system that has dependencies, so that its own late start (after the templates,
         // the screens and the login) leaves the start order of the others as it was.
         BootMethod{"Ruvadi.UI.DeepLinkManager", "Create", ExecOnBoot::First, &Boot::DeepLinkManager::Create},
+        BootMethod{"Ruvadi.UI.ToastManager", "Create", ExecOnBoot::First, &UI::Screens::ToastManager::Create},
+        // Installed, not a system: what the map's pacing shows next.
+        BootMethod{"Ruvadi.UI.CommunicationManager", "Create", ExecOnBoot::Default,
+                   &UI::Screens::CommunicationManager::Create},
+        // The toasts' configuration is in-code content; the toasts controller loads it when the UI starts.
+        BootMethod{"Ruvadi.App.ToastRoad", "RegisterContent", BeforeDefault(1), &ToastRoad::RegisterContent},
         BootMethod{"Ruvadi.InputManager.InputListenerManager", "Create", BeforeDefault(3),
                    &Boot::Services::InputListenerManager::Create},
         // The support desk, on the desk SDK's recorder: this machine has no desk SDK.

@@ -5,17 +5,16 @@
 #include "app/DeleteAccountRoad.h"
 #include "app/DevPanelsRoad.h"
 #include "app/DownloadAllRoad.h"
+#include "app/ElementDemoRoad.h"
 #include "app/FightRoad.h"
+#include "app/KeyPanelRoad.h"
 #include "app/LoginServices.h"
 #include "app/PoolRoad.h"
 #include "app/PreloginRoad.h"
 #include "app/QrRoad.h"
 #include "app/QuestRoad.h"
 #include "app/RealityRoad.h"
-#include "app/ElementDemoRoad.h"
-#include "app/KeyPanelRoad.h"
 #include "app/ScreensRoad.h"
-#include "app/UiBindingDemoRoad.h"
 #include "app/Services.h"
 #include "app/SharedLoginRoad.h"
 #include "app/SupportDeskRoad.h"
@@ -23,6 +22,8 @@
 #include "app/TestSceneRoad.h"
 #include "app/TextRoad.h"
 #include "app/TextSampleRoad.h"
+#include "app/ToastRoad.h"
+#include "app/UiBindingDemoRoad.h"
 #include "core/Singleton.h"
 #include "engine/Runtime.h"
 #include "ui/framework/manager/UIManager.h"
@@ -118,6 +119,12 @@ std::vector<RoadRow> RoadTable()
          [](Runtime& runtime, const AppOptions& options, Services&)
          {
              KeyPanelRoad::Attach(runtime, options);
+         }},
+        // Its lines print on every run; the toast scenario gives it its pacing step.
+        {"ToastRoad", "--scenario", ToastRoad::kStep,
+         [](Runtime& runtime, const AppOptions& options, Services&)
+         {
+             ToastRoad::Attach(runtime, options);
          }},
         {"UiBindingDemoRoad", "--ui-binding-demo", UiBindingDemoRoad::kStep,
          [](Runtime& runtime, const AppOptions& options, Services&)

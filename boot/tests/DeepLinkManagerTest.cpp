@@ -4,8 +4,8 @@
 #include "boot/tests/DeepLinkTestKit.h"
 #include "core/ChList.h"
 #include "core/LogGroup.h"
-#include "core/tests/LogCapture.h"
 #include "core/StaticCh.h"
+#include "core/tests/LogCapture.h"
 #include "engine/DeepLinkActivation.h"
 #include "protocol/gmt/Deeplinking.msg.h"
 #include "state/api/EvtNavigationRequested.h"
@@ -337,6 +337,9 @@ TEST(NavigationLinks, SplitsTheTextAfterTheFirstDividerIntoPairsInLinkOrder)
         {"Ruvadi://action=OPEN_MAP", Status::NotALink, {}, {}},
         {"xruvadi://action=OPEN_MAP", Status::NotALink, {}, {}},
         {"ruvadi:/action=OPEN_MAP", Status::NotALink, {}, {}},
+        // Another scheme that begins with the word, or text before the divider.
+        {"ruvadix://action=OPEN_MAP", Status::NotALink, {}, {}},
+        {"ruvadi:/x://action=OPEN_MAP", Status::NotALink, {}, {}},
     };
     for (const auto& c : cases)
     {

@@ -499,6 +499,32 @@ TEST_F(FakeGameServerTest, ConsumedAndDeletedMessagesLeaveThroughTheDelta)
     EXPECT_TRUE(Game->Messages().Held().contains("msg_rank")) << "a failing answer changes nothing";
 }
 
+TEST_F(FakeGameServerTest, TheScenariosQuestToastIsHeldAndConsumedLikeTheFixturesMessages)
+{
+    const auto record = Inventory::RuvadiInventoryItemProto::ParseFrom(FakeMessageHandlers::QuestToastRecord());
+    ASSERT_TRUE(record);
+    ASSERT_EQ(record->TypeCase(), Inventory::RuvadiInventoryItemProto::TypeOneofCase::ClientMessage);
+    const auto& message = record->ClientMessage();
+    EXPECT_EQ(message.Id, FakeMessageHandlers::kQuestToastId);
+    ASSERT_EQ(message.TypeCase(), Inventory::ClientMessageProto::TypeOneofCase::SimpleTextToast);
+    EXPECT_EQ(message.SimpleTextToast().ToastType, "TOAST_QUEST_COMPLETED");
+    EXPECT_EQ(message.SimpleTextToast().ContextualData, (std::vector<std::string>{"T1", "QG_T1"}));
+    EXPECT_EQ(message.SimpleTextToast().ScheduledTime, 0);
+
+    EXPECT_FALSE(Game->Messages().Held().contains(FakeMessageHandlers::kQuestToastId)) << "not in the fixture";
+    auto data = FakeGameData::Load(FakeGameData::DefaultFolder());
+    ASSERT_TRUE(data);
+    data->InventoryItems.push_back(FakeMessageHandlers::QuestToastRecord());
+    Game.reset();
+    Game = std::make_unique<FakeGameServer>(Fake, std::move(*data));
+    Game->Install();
+    ASSERT_TRUE(Game->Messages().Held().contains(FakeMessageHandlers::kQuestToastId));
+    Rpc::ConsumeMessageRequestProto consume;
+    consume.MessageId = FakeMessageHandlers::kQuestToastId;
+    EXPECT_EQ(Call<Rpc::ConsumeMessageResponseProto>(consume).Status, StatusCode::SUCCESS);
+    EXPECT_FALSE(Game->Messages().Held().contains(FakeMessageHandlers::kQuestToastId));
+}
+
 // The hero calls: each answers with the records it changes, and a scripted status makes the next one fail.
 TEST_F(FakeGameServerTest, PutsAnUnlockedHeroIntoALoadoutSlot)
 {

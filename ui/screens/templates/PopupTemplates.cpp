@@ -12,6 +12,7 @@
 #include "engine/ui/LayoutPaths.h"
 #include "engine/ui/RectTransform.h"
 #include "ui/controls/BasicButtonUIControl.h"
+#include "ui/screens/templates/ToastsView.h"
 
 #include <array>
 #include <memory>
@@ -28,7 +29,10 @@ const Core::LogGroup& Log()
 }
 
 // The popups, by template; each binder lives beside its controller's view.
-constexpr std::array<PopupTemplates::Row, 0> kRows{};
+constexpr std::array<PopupTemplates::Row, 1> kRows{
+    // Last: the toast banner draws over every popup.
+    PopupTemplates::Row{PopupTemplates::kPopupTemplate, ToastsView::kDocument, &ToastsView::Bind},
+};
 
 } // namespace
 
