@@ -24,10 +24,10 @@ std::map<PoiTypeCase, POIConfiguration> Build()
 {
     using C = Configurations;
     std::map<PoiTypeCase, POIConfiguration> table;
-    table.emplace(PoiTypeCase::AllyBase,
-                  Row(ButtonTypeEnum::Hold, POISequenceAction::Open, "ally_background", "ally_transition",
-                      "ally_interaction",
-                      {{POIFunctionEnum::Combat, C::DEFEND_LOC_KEY}, {POIFunctionEnum::Store, C::STORE_LOC_KEY}}, 1.5F));
+    table.emplace(
+        PoiTypeCase::AllyBase,
+        Row(ButtonTypeEnum::Hold, POISequenceAction::Open, "ally_background", "ally_transition", "ally_interaction",
+            {{POIFunctionEnum::Combat, C::DEFEND_LOC_KEY}, {POIFunctionEnum::Store, C::STORE_LOC_KEY}}, 1.5F));
     table.emplace(PoiTypeCase::EnemyBase,
                   Row(ButtonTypeEnum::Tap, POISequenceAction::Punch, "enemy_background", "enemy_transition",
                       "enemy_interaction", {{POIFunctionEnum::Combat, C::ATTACK_LOC_KEY}}, 3.0F));

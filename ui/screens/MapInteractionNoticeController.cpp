@@ -19,9 +19,8 @@ namespace Elements = Framework;
 
 std::shared_ptr<Elements::TextElement> Text(const char* id)
 {
-    return Elements::MakeElement<Elements::TextElement>(std::string(id),
-                                                        std::string(MapInteractionNoticeController::kId),
-                                                        std::string());
+    return Elements::MakeElement<Elements::TextElement>(
+        std::string(id), std::string(MapInteractionNoticeController::kId), std::string());
 }
 
 std::shared_ptr<Elements::ImageElement> Icon(const char* id)

@@ -91,9 +91,10 @@ void SliderLoadProgress::OnEnable()
 {
     Reset();
     m_ch = Core::StaticCh<Core::EvtAssetDownloading>::Subscribe(
-        [this](const Core::EvtAssetDownloading& e) { OnAssetDownloading(e.AssetsDownloaded, e.TotalAssetsToDownload); });
-    m_ch.Move(Core::StaticCh<Core::EvtSceneLoading>::Subscribe(
-        [this](const Core::EvtSceneLoading& e) { OnSceneLoading(e.SceneName, e.DownloadPercentage); }));
+        [this](const Core::EvtAssetDownloading& e)
+        { OnAssetDownloading(e.AssetsDownloaded, e.TotalAssetsToDownload); });
+    m_ch.Move(Core::StaticCh<Core::EvtSceneLoading>::Subscribe([this](const Core::EvtSceneLoading& e)
+                                                               { OnSceneLoading(e.SceneName, e.DownloadPercentage); }));
     auto* host = Owner().GetComponent<Engine::RoutineHost>();
     if (host == nullptr)
         host = &Owner().AddComponent<Engine::RoutineHost>();

@@ -60,8 +60,8 @@ public:
     // The paths of the document's objects below the screen.
     static constexpr const char* kBarFillPath = "Content/Bar/Fill";
     static constexpr const char* kHeaderPath = "Content/Header";
-    static constexpr const char* kSubTextPath = "Content/Progress/SubText";
-    static constexpr const char* kEllipsisPath = "Content/Progress/Ellipsis";
+    static constexpr const char* kSubTextPath = "Content/Message";
+    static constexpr const char* kEllipsisPath = "Content/Ellipsis";
     static constexpr const char* kStatusRectPath = "Troubleshooting";
     static constexpr const char* kStatusTextPath = "Troubleshooting/Status";
     static constexpr const char* kStatusParentPath = "Troubleshooting/Dots";

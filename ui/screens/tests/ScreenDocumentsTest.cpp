@@ -1,0 +1,60 @@
+// The map interaction notice's document on both phones, in each of its two layouts with the longest texts.
+
+#include "engine/GameObject.h"
+#include "engine/render/tests/LayoutScreenTest.h"
+#include "engine/ui/LayoutPaths.h"
+#include "engine/ui/Text.h"
+
+#include <gtest/gtest.h>
+
+namespace Ruvadi::UI::Screens
+{
+namespace
+{
+
+class NoticeDocument : public Engine::LayoutScreenTest
+{
+protected:
+    void SetActive(Engine::GameObject& screen, const char* path, bool active)
+    {
+        auto* node = Engine::LayoutPaths::FindObject(screen, path);
+        ASSERT_NE(node, nullptr) << path;
+        node->SetActive(active);
+    }
+};
+
+TEST_P(NoticeDocument, TheTwoLineNoticeIsLegible)
+{
+    Engine::GameObject* screen = Show("ui/popups/MapInteractionNotice.layout");
+    ASSERT_NE(screen, nullptr);
+    SetActive(*screen, "rect_parent", true);
+    SetActive(*screen, "rect_parent/Icon/img_default_icon", false);
+    SetActive(*screen, "rect_parent/Icon/img_quest_icon", true);
+    Engine::LayoutPaths::Find<Engine::Text>(*screen, "rect_parent/Texts/txt_body")
+        ->SetText("Your quest list is full. Complete or abandon a quest before you take another one.");
+    const auto shown = CheckScreen();
+    EXPECT_TRUE(shown.Report.Passed()) << shown.Describe();
+    KeepPicture(shown, "MapInteractionNotice-two-lines");
+}
+
+TEST_P(NoticeDocument, TheFullWidthNoticeIsLegible)
+{
+    Engine::GameObject* screen = Show("ui/popups/MapInteractionNotice.layout");
+    ASSERT_NE(screen, nullptr);
+    SetActive(*screen, "rect_parent", true);
+    SetActive(*screen, "rect_parent/Icon/img_default_icon", false);
+    SetActive(*screen, "rect_parent/Texts/txt_header", false);
+    SetActive(*screen, "rect_parent/Texts/txt_body", false);
+    SetActive(*screen, "rect_parent/txt_header_full", true);
+    Engine::LayoutPaths::Find<Engine::Text>(*screen, "rect_parent/txt_header_full")
+        ->SetText("You are too far away. Move closer to interact with it.");
+    const auto shown = CheckScreen();
+    EXPECT_TRUE(shown.Report.Passed()) << shown.Describe();
+    KeepPicture(shown, "MapInteractionNotice-full");
+}
+
+INSTANTIATE_TEST_SUITE_P(Phones, NoticeDocument, testing::ValuesIn(Engine::LayoutScreenTest::kPhoneScreens),
+                         Engine::LayoutScreenTest::SizeName);
+
+} // namespace
+} // namespace Ruvadi::UI::Screens
