@@ -1,10 +1,9 @@
 #include "app/BootTable.h"
 
+#include "app/ControllerTable.h"
 #include "app/CorvaneLogServiceManager.h"
 #include "app/FirstExperienceStandIn.h"
-#include "app/ControllerTable.h"
-#include "economy/AllowanceManager.h"
-#include "state/KeyManager.h"
+#include "app/LoadingScreenBar.h"
 #include "app/PlaceholderSystems.h"
 #include "app/PopupStandIn.h"
 #include "app/StandInScenes.h"
@@ -34,6 +33,7 @@
 #include "core/SystemManager.h"
 #include "core/TimeTriggerManager.h"
 #include "core/UpdateManager.h"
+#include "economy/AllowanceManager.h"
 #include "login/game/AccountDeletionManager.h"
 #include "login/game/SharedLoginTokenProviderManager.h"
 #include "platform/network/SasUpdateListener.h"
@@ -45,6 +45,7 @@
 #include "state/FactionManager.h"
 #include "state/GmtManager.h"
 #include "state/InventoryManager.h"
+#include "state/KeyManager.h"
 #include "state/MessageManager.h"
 #include "state/PlayerManager.h"
 #include "state/QuestGiverManager.h"
@@ -61,6 +62,7 @@
 #include "telemetry/manager/TelemetryManager.h"
 #include "ui/framework/text/FontManager.h"
 #include "ui/framework/text/TextManager.h"
+#include "ui/screens/MapInteractionNoticeManager.h"
 
 namespace Ruvadi::App
 {
@@ -165,6 +167,11 @@ std::vector<Core::BootMethod> BootTable()
         // Registered before every system that has dependencies, so that its own late start (after the templates,
         // the screens and the login) leaves the start order of the others as it was.
         BootMethod{"Ruvadi.UI.DeepLinkManager", "Create", ExecOnBoot::First, &Boot::DeepLinkManager::Create},
+        // Without dependencies; registered before the systems that have some, so that their start order stays.
+        BootMethod{"Ruvadi.UI.MapInteractionNoticeManager", "Create", ExecOnBoot::First,
+                   &UI::Screens::MapInteractionNoticeManager::Create},
+        // After the scene manager's row, which builds the loading screen's document the bar goes on.
+        BootMethod{"Ruvadi.App.LoadingScreenBar", "Register", BeforeDefault(4), &LoadingScreenBar::RegisterOnBoot},
         BootMethod{"Ruvadi.InputManager.InputListenerManager", "Create", BeforeDefault(3),
                    &Boot::Services::InputListenerManager::Create},
         // The support desk, on the desk SDK's recorder: this machine has no desk SDK.

@@ -4,6 +4,7 @@
 #include "app/UiSampleController.h"
 #include "ui/framework/manager/UIManager.h"
 #include "ui/screens/KeyScreenController.h"
+#include "ui/screens/MapInteractionNoticeController.h"
 
 #include <array>
 
@@ -13,7 +14,8 @@ namespace
 {
 
 // The app's developer controllers, then the features'.
-constexpr std::array kRows{kElementDemoControllerRow, kUiSampleControllerRow, UI::Screens::kKeyScreenControllerRow};
+constexpr std::array kRows{kElementDemoControllerRow, kUiSampleControllerRow, UI::Screens::kKeyScreenControllerRow,
+                           UI::Screens::kMapInteractionNoticeControllerRow};
 
 } // namespace
 

@@ -1,6 +1,9 @@
 // The key panel's countdown: one frame of the loop with the panel visible, the countdown ticking and the timer text
 // written, against one frame of an empty loop. The key manager answers from fixed figures with a next key a year
 // away, so no frame asks for an update; the timer text changes once a second of frame time, as on a device.
+//
+// The in-game link parser over links from 64 bytes to 64 KiB: pairs of a short key and value, as a toast or an
+// outside link carries them, so the time should grow in step with the length (the complexity fit reports it).
 
 #include "bench/TakingTurns.h"
 #include "core/StaticCh.h"
@@ -15,6 +18,7 @@
 #include "ui/framework/elements/TextElement.h"
 #include "ui/framework/tests/ElementTestKit.h"
 #include "ui/screens/KeyScreenController.h"
+#include "ui/screens/api/NavigationUtils.h"
 
 #include <benchmark/benchmark.h>
 
@@ -102,6 +106,35 @@ void CountdownFramePaired(benchmark::State& state)
         state.SkipWithError("the countdown did not tick once a frame");
 }
 BENCHMARK(CountdownFramePaired);
+
+// A link of about `length` bytes: "ruvadi://" then pairs "kN=vN;" with distinct keys.
+std::string LinkOfLength(std::int64_t length)
+{
+    std::string link = "ruvadi://";
+    for (int i = 0; static_cast<std::int64_t>(link.size()) < length; ++i)
+        link += "k" + std::to_string(i) + "=v" + std::to_string(i) + ";";
+    return link;
+}
+
+void DeconstructSchemaByLength(benchmark::State& state)
+{
+    const std::string link = LinkOfLength(state.range(0));
+    const auto parsed = UI::Screens::NavigationUtils::DeconstructSchema(link);
+    if (!parsed || parsed->empty())
+    {
+        state.SkipWithError("the link does not parse");
+        return;
+    }
+    for (auto _ : state)
+    {
+        auto parameters = UI::Screens::NavigationUtils::DeconstructSchema(link);
+        benchmark::DoNotOptimize(parameters);
+    }
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(link.size()));
+    state.SetComplexityN(static_cast<std::int64_t>(link.size()));
+    state.counters["pairs"] = static_cast<double>(parsed->size());
+}
+BENCHMARK(DeconstructSchemaByLength)->RangeMultiplier(4)->Range(64, 64 << 10)->Complexity(benchmark::oN);
 
 } // namespace
 BENCHMARK_MAIN();
