@@ -13,6 +13,7 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "ui/framework/controls/UISceneRoot.h"
+#include "ui/screens/templates/PopupTemplates.h"
 
 #include <string>
 
@@ -71,6 +72,7 @@ void StandInScenes::Register(Engine::Runtime& runtime)
     for (const std::string_view id : kPopupTemplates)
         runtime.Content().Register(
             std::string(id), [id](Engine::Runtime& engine) -> Engine::GameObject& { return BuildPopup(engine, id); });
+    UI::Screens::PopupTemplates::Register(runtime);
 }
 
 } // namespace Ruvadi::App
