@@ -5,17 +5,17 @@
 #include "app/DeleteAccountRoad.h"
 #include "app/DevPanelsRoad.h"
 #include "app/DownloadAllRoad.h"
+#include "app/ElementDemoRoad.h"
 #include "app/FightRoad.h"
+#include "app/KeyPanelRoad.h"
 #include "app/LoginServices.h"
 #include "app/PoolRoad.h"
+#include "app/PopupSampleRoad.h"
 #include "app/PreloginRoad.h"
 #include "app/QrRoad.h"
 #include "app/QuestRoad.h"
 #include "app/RealityRoad.h"
-#include "app/ElementDemoRoad.h"
-#include "app/KeyPanelRoad.h"
 #include "app/ScreensRoad.h"
-#include "app/UiBindingDemoRoad.h"
 #include "app/Services.h"
 #include "app/SharedLoginRoad.h"
 #include "app/SupportDeskRoad.h"
@@ -23,6 +23,7 @@
 #include "app/TestSceneRoad.h"
 #include "app/TextRoad.h"
 #include "app/TextSampleRoad.h"
+#include "app/UiBindingDemoRoad.h"
 #include "core/Singleton.h"
 #include "engine/Runtime.h"
 #include "ui/framework/manager/UIManager.h"
@@ -129,6 +130,11 @@ std::vector<RoadRow> RoadTable()
          [](Runtime& runtime, const AppOptions& options, Services&)
          {
              ElementDemoRoad::Attach(runtime, options);
+         }},
+        {"PopupSampleRoad", "--popup-sample", PopupSampleRoad::kStep,
+         [](Runtime& runtime, const AppOptions& options, Services&)
+         {
+             PopupSampleRoad::Attach(runtime, options);
          }},
         // Its controllers line prints on every run; the option gives it its step.
         {"ScreensRoad", "--screens", ScreensRoad::kStep,
