@@ -348,6 +348,10 @@ TABLE = [
         exact("trigger ui-interaction ElementDemo_Controller.btn_go after"), MAP_READY],
         only=(app(r"element-demo: frame \d+ txt_title notified .*"),
               [app(r'element-demo: frame \d+ txt_title notified "third"')]), last=MAP_READY)]),
+    Case("popup-sample-notice-closer", [Run(["--login", "guest", "--popup-sample", "notice-closer"], lines=[
+        LANDING, app(r"popup-sample: notice-closer opened at frame \d+")])]),
+    Case("popup-sample-notice-quest", [Run(["--login", "guest", "--popup-sample", "notice-quest"], lines=[
+        LANDING, app(r"popup-sample: notice-quest opened at frame \d+")])]),
     Case("element-demo-tutorial-busy", [Run(["--login", "guest", "--element-demo", "--tutorial-busy"], lines=[
         LANDING, exact("element-demo: list_rows jump 5 during notification, -1 after"),
         app(r'element-demo: frame \d+ txt_title notified "third"'), MAP_READY],
