@@ -5,7 +5,7 @@
 #include "app/FirstExperienceStandIn.h"
 #include "app/LoadingScreenBar.h"
 #include "app/PlaceholderSystems.h"
-#include "app/PopupStandIn.h"
+#include "app/PopupScreensStandIn.h"
 #include "app/StandInScenes.h"
 #include "app/SupportDeskRoad.h"
 #include "app/TextStyles.h"
@@ -63,6 +63,7 @@
 #include "ui/framework/text/FontManager.h"
 #include "ui/framework/text/TextManager.h"
 #include "ui/screens/MapInteractionNoticeManager.h"
+#include "ui/screens/PopupManager.h"
 
 namespace Ruvadi::App
 {
@@ -187,9 +188,13 @@ std::vector<Core::BootMethod> BootTable()
                    &Login::Game::AccountDeletionManager::Create},
         // The player experience queues' stand-in, until the progression's manager exists.
         BootMethod{"Ruvadi.App.FirstExperienceStandIn", "Create", BeforeDefault(1), &FirstExperienceStandIn::Create},
-        // The tutorial and popup managers' stand-ins, until the progression's and the shared screens' managers exist.
+        // The tutorial manager's stand-in, until the progression's manager exists.
         BootMethod{"Ruvadi.App.TutorialStandIn", "Create", BeforeDefault(1), &TutorialStandIn::Create},
-        BootMethod{"Ruvadi.App.PopupStandIn", "Create", BeforeDefault(1), &PopupStandIn::Create},
+        // Registered before every system with dependencies, so the others keep their start order; installed before
+        // the UI manager, which hands it the popup templates' camera helpers.
+        BootMethod{"Ruvadi.Popup.PopupManager", "Create", ExecOnBoot::First, &UI::Screens::PopupManager::Create},
+        // The popup screens of the client messages' kinds, until the character event and vault overflow popups exist.
+        BootMethod{"Ruvadi.App.PopupScreensStandIn", "Create", BeforeDefault(1), &PopupScreensStandIn::Create},
         // The game's scenes and popup templates no subsystem builds yet, registered before the first scene loads.
         BootMethod{"Ruvadi.App.StandInScenes", "Register", BeforeDefault(1), &StandInScenes::RegisterOnBoot},
         // The placeholder systems of subsystems not built yet (none today).
