@@ -337,11 +337,12 @@ const AppOptions::Option kOptions[] = {
      "signed in and sign in again after the restart; ccs-offline: the configuration\n"
      "service answers OFFLINE once; ccs-upgrade: it asks for a client upgrade;\n"
      "ccs-garbage: its answer is not JSON; no-prompt: the location prompt is never\n"
-     "accepted",
+     "accepted; toast: the player holds a quest toast, shown once landed and the\n"
+     "popups are through",
      [](AppOptions& o, Values v)
      {
          return SetWord(o.Scenario, v[0], AppOptions::kScenarios, "--scenario",
-                        "outage, logout, ccs-offline, ccs-upgrade, ccs-garbage or no-prompt");
+                        "outage, logout, ccs-offline, ccs-upgrade, ccs-garbage, no-prompt or toast");
      }},
     {"--dump", "", 1, "roster", "", "once every system is up, one line per hero with its level, shards and figures",
      [](AppOptions& o, Values v)

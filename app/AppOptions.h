@@ -53,8 +53,8 @@ struct AppOptions
     std::string PopupSample;
     static constexpr std::array<std::string_view, 3> kPopupSamples = {"message", "notice-closer", "notice-quest"};
     std::string Scenario; // --scenario: empty or one of kScenarios (the fakes' scripts; see Usage)
-    static constexpr std::array<std::string_view, 6> kScenarios = {"outage",      "logout",      "ccs-offline",
-                                                                   "ccs-upgrade", "ccs-garbage", "no-prompt"};
+    static constexpr std::array<std::string_view, 7> kScenarios = {
+        "outage", "logout", "ccs-offline", "ccs-upgrade", "ccs-garbage", "no-prompt", "toast"};
     std::string Dump;  // --dump: empty, or roster (the heroes and their figures once every system is up)
     std::string Fight; // --fight: the fight template to build and play once the game has landed; empty: none
 

@@ -9,6 +9,7 @@
 #include "app/StandInScenes.h"
 #include "app/SupportDeskRoad.h"
 #include "app/TextStyles.h"
+#include "app/ToastRoad.h"
 #include "app/TutorialStandIn.h"
 #include "boot/AuthManager.h"
 #include "boot/BootSequenceManager.h"
@@ -62,8 +63,10 @@
 #include "telemetry/manager/TelemetryManager.h"
 #include "ui/framework/text/FontManager.h"
 #include "ui/framework/text/TextManager.h"
+#include "ui/screens/CommunicationManager.h"
 #include "ui/screens/MapInteractionNoticeManager.h"
 #include "ui/screens/PopupManager.h"
+#include "ui/screens/ToastManager.h"
 
 namespace Ruvadi::App
 {
@@ -173,6 +176,12 @@ std::vector<Core::BootMethod> BootTable()
                    &UI::Screens::MapInteractionNoticeManager::Create},
         // After the scene manager's row, which builds the loading screen's document the bar goes on.
         BootMethod{"Ruvadi.App.LoadingScreenBar", "Register", BeforeDefault(4), &LoadingScreenBar::RegisterOnBoot},
+        BootMethod{"Ruvadi.UI.ToastManager", "Create", ExecOnBoot::First, &UI::Screens::ToastManager::Create},
+        // Installed, not a system: what the map's pacing shows next.
+        BootMethod{"Ruvadi.UI.CommunicationManager", "Create", ExecOnBoot::Default,
+                   &UI::Screens::CommunicationManager::Create},
+        // The toasts' configuration is in-code content; the toasts controller loads it when the UI starts.
+        BootMethod{"Ruvadi.App.ToastRoad", "RegisterContent", BeforeDefault(1), &ToastRoad::RegisterContent},
         BootMethod{"Ruvadi.InputManager.InputListenerManager", "Create", BeforeDefault(3),
                    &Boot::Services::InputListenerManager::Create},
         // The support desk, on the desk SDK's recorder: this machine has no desk SDK.

@@ -23,6 +23,7 @@
 #include "app/TestSceneRoad.h"
 #include "app/TextRoad.h"
 #include "app/TextSampleRoad.h"
+#include "app/ToastRoad.h"
 #include "app/UiBindingDemoRoad.h"
 #include "core/Singleton.h"
 #include "engine/Runtime.h"
@@ -119,6 +120,12 @@ std::vector<RoadRow> RoadTable()
          [](Runtime& runtime, const AppOptions& options, Services&)
          {
              KeyPanelRoad::Attach(runtime, options);
+         }},
+        // Its lines print on every run; the toast scenario gives it its pacing step.
+        {"ToastRoad", "--scenario", ToastRoad::kStep,
+         [](Runtime& runtime, const AppOptions& options, Services&)
+         {
+             ToastRoad::Attach(runtime, options);
          }},
         {"UiBindingDemoRoad", "--ui-binding-demo", UiBindingDemoRoad::kStep,
          [](Runtime& runtime, const AppOptions& options, Services&)

@@ -8,6 +8,7 @@
 #include "app/PluginSession.h"
 #include "app/PreloginRoad.h"
 #include "app/SharedLoginRoad.h"
+#include "app/ToastRoad.h"
 #include "boot/ClientConfigEndpoint.h"
 #include "boot/IClientConfigEndpoint.h"
 #include "boot/IClientConfigService.h"
@@ -38,6 +39,7 @@
 #include "plugin/fakegame/FakeChoiceHandlers.h"
 #include "plugin/fakegame/FakeCrmServer.h"
 #include "plugin/fakegame/FakeGameServer.h"
+#include "plugin/fakegame/FakeMessageHandlers.h"
 #include "plugin/fakegame/FakeTelemetryServer.h"
 #include "plugin/fakegame/web/FakeAnalyticsGateway.h"
 #include "plugin/fakegame/web/FakeContentStore.h"
@@ -274,7 +276,11 @@ Core::Result<void> Services::InstallPlugin()
     // Before the plug-in starts: the backend takes the stand-in over from a fresh state.
     m_backend->Accounts = FakeGame::FakeAccountStore::Open(
         std::filesystem::path(m_runtime->App().PersistentDataPath) / FakeGame::FakeAccountStore::kFileName, *m_clock);
-    auto fake = FakeGame::FakeBackend::Start(*library, FakeGame::FakeGameData::DefaultFolder(), m_backend->Accounts);
+    std::vector<std::string> scenarioRecords;
+    if (m_options.Scenario == ToastRoad::kScenario)
+        scenarioRecords.push_back(FakeGame::FakeMessageHandlers::QuestToastRecord());
+    auto fake = FakeGame::FakeBackend::Start(*library, FakeGame::FakeGameData::DefaultFolder(), m_backend->Accounts,
+                                             std::move(scenarioRecords));
     if (!fake)
         return fake.Error();
     m_backend->Fake = std::move(*fake);

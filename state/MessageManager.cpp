@@ -11,6 +11,7 @@
 #include "protocol/inventory/ClientMessageOrder.h"
 #include "protocol/inventory/TrainingProgress.h"
 #include "state/api/EvtGmtReceived.h"
+#include "state/api/EvtMessageConsumed.h"
 #include "state/api/EvtMessageQueueUpdate.h"
 #include "state/api/IClockManager.h"
 #include "state/api/IGmtManager.h"
@@ -143,7 +144,23 @@ void MessageManager::ConsumeMessage(const Kind& kind, const std::string& message
     Log().Trace("Consuming message: {0} ({1})", messageKey, SimpleName(kind));
     Protos::Rpc::ConsumeMessageRequestProto request;
     request.MessageId = messageKey;
-    SendMessageRequest<Protos::Rpc::ConsumeMessageResponseProto>(request, std::move(onAnswer), std::move(onFailure));
+    // Every answer is reported first, whether or not the caller listens for it.
+    auto reported =
+        [id = messageKey, onAnswer = std::move(onAnswer)](const Protos::Rpc::ConsumeMessageResponseProto& reply)
+    {
+        Core::StaticCh<EvtMessageConsumed>::Send(EvtMessageConsumed{
+            .MessageId = id, .Failed = false, .Status = reply.Status, .Rewards = reply.Rewards.size(), .Error = {}});
+        if (onAnswer)
+            onAnswer(reply);
+    };
+    auto failed = [id = messageKey, onFailure = std::move(onFailure)](const std::string& error)
+    {
+        Core::StaticCh<EvtMessageConsumed>::Send(
+            EvtMessageConsumed{.MessageId = id, .Failed = true, .Status = {}, .Rewards = 0, .Error = error});
+        if (onFailure)
+            onFailure(error);
+    };
+    SendMessageRequest<Protos::Rpc::ConsumeMessageResponseProto>(request, std::move(reported), std::move(failed));
 }
 
 void MessageManager::ConsumeMessages(const Kind& kind, const std::vector<std::string>& messageKeys,

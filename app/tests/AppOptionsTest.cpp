@@ -217,6 +217,7 @@ TEST(ParseOptions, TheScenarioAndTheDumpAreCheckedOrRefused)
                                            {{"--scenario", "ccs-upgrade"}, true, &AppOptions::Scenario, "ccs-upgrade"},
                                            {{"--scenario", "ccs-garbage"}, true, &AppOptions::Scenario, "ccs-garbage"},
                                            {{"--scenario", "no-prompt"}, true, &AppOptions::Scenario, "no-prompt"},
+                                           {{"--scenario", "toast"}, true, &AppOptions::Scenario, "toast"},
                                            {{"--scenario", "Logout"}, false, &AppOptions::Scenario, ""},
                                            {{"--scenario", "storm"}, false, &AppOptions::Scenario, ""},
                                            {{"--scenario", ""}, false, &AppOptions::Scenario, ""},
@@ -861,7 +862,7 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"C1ControlAndMalformedByte",
                     {"--scenario", "a\xc2\x9b"
                                    "2J\xff\xc3"},
-                    "--scenario is outage, logout, ccs-offline, ccs-upgrade, ccs-garbage or no-prompt, not "
+                    "--scenario is outage, logout, ccs-offline, ccs-upgrade, ccs-garbage, no-prompt or toast, not "
                     "'a\\xc2\\x9b2J\\xff\\xc3'"},
         RefusalCase{"LineBreakInANumber",
                     {"--frames", "5\nE [app] forged"},

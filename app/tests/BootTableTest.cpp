@@ -35,6 +35,7 @@ TEST(BootTable, RunsTheLogHandlerFirstAndTheSystemManagerAndFrameLoopBeforeAnyMa
                          "Ruvadi.Triggers.TriggerManager:Create",
                          // And the deep-link system, registered before every system with dependencies.
                          "Ruvadi.UI.DeepLinkManager:Create",
+                         "Ruvadi.UI.ToastManager:Create",
                          // Just below the default priority, in six steps: the managers that run before the game
                          // state's keep the order their systems register in, whatever their names.
                          "Ruvadi.Addressables.AddressablesManager:Create",
@@ -43,6 +44,7 @@ TEST(BootTable, RunsTheLogHandlerFirstAndTheSystemManagerAndFrameLoopBeforeAnyMa
                          "Ruvadi.App.PopupScreensStandIn:Create",
                          "Ruvadi.App.StandInScenes:Register",
                          "Ruvadi.App.SupportDeskRoad:InstallSdk",
+                         "Ruvadi.App.ToastRoad:RegisterContent",
                          "Ruvadi.App.TutorialStandIn:Create",
                          "Ruvadi.Boot.Login.LoginScenes:Register",
                          "Ruvadi.Boot.Content.AssetLoader:Create",
@@ -87,6 +89,7 @@ TEST(BootTable, RunsTheLogHandlerFirstAndTheSystemManagerAndFrameLoopBeforeAnyMa
                          "Ruvadi.State.SettingsManager:Create",
                          "Ruvadi.State.SysCapManager:Create",
                          "Ruvadi.State.VaultManager:Create",
+                         "Ruvadi.UI.CommunicationManager:Create",
                          "Ruvadi.UI.Text.TextManager:Create",
                          "Ruvadi.UI.UIManager:Create",
                          "Ruvadi.App.TextStyles:Apply",

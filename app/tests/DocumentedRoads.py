@@ -390,6 +390,16 @@ TABLE = [
                        Run(["--deep-link", "ruvadi://action=OPEN_MAP;action=OPEN_SHOP"],
                            lines=[exact("deep link dropped: repeated key"), MAP_READY],
                            absent=[app("EvtNavigationRequested")], last=MAP_READY)]),
+    # The quest toast of the toast scenario: announced, consumed, gone again; 40 frames after it came up the banner
+    # (40, 40, 72) lies across the top of the screen.
+    Case("toast", [Run(["--login", "guest", "--scenario", "toast", "--screenshot", "{case}/toast.png",
+                        "--screenshot-frame", "213"],
+                       lines=[LANDING, app(r"toast TOAST_QUEST_COMPLETED shown frame 173"),
+                              exact("communication: 2"), exact("consume msg_toast_quest -> SUCCESS, 0 rewards"),
+                              exact("EvtToastDismissed"), MAP_READY],
+                       absent=[app("consume msg_toast_quest -> failed")], last=MAP_READY,
+                       pictures=[("toast.png", 1080, 2340)],
+                       pixels=[("toast.png", 540, 2330, (40, 40, 72)), ("toast.png", 20, 2000, (40, 40, 72))])]),
     Case("text", [Run(["--login", "none", "--text", "UI.sample.keys|n=3|u=3", "--text", "UI.sample.keys|n=1|u=1",
                        "--text", "UI.sample.pick|d=alpha:beta", "--text", "UI.sample.none", "--text",
                        "UI.sample.broken|n=1"], lines=[

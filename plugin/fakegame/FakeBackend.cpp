@@ -7,7 +7,8 @@ namespace Ruvadi::FakeGame
 namespace Native = Corvane::Platform::Mirrin::Native;
 
 Core::Result<std::unique_ptr<FakeBackend>> FakeBackend::Start(void* libraryHandle, const std::string& dataFolder,
-                                                              std::shared_ptr<FakeAccountStore> accounts)
+                                                              std::shared_ptr<FakeAccountStore> accounts,
+                                                              std::vector<std::string> extraInventoryItems)
 {
     using Failure = Core::Result<std::unique_ptr<FakeBackend>>;
     auto* getControl =
@@ -20,6 +21,8 @@ Core::Result<std::unique_ptr<FakeBackend>> FakeBackend::Start(void* libraryHandl
     auto data = FakeGameData::Load(dataFolder);
     if (!data)
         return data.Error();
+    for (auto& item : extraInventoryItems)
+        data->InventoryItems.push_back(std::move(item));
     control.Reset(Native::kFakeDeliveryManual);
     std::unique_ptr<FakeBackend> backend(new FakeBackend(control, std::move(*data)));
     backend->m_game.Install();

@@ -22,6 +22,7 @@
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace Ruvadi::FakeGame
 {
@@ -30,10 +31,11 @@ class FakeBackend
 {
 public:
     // Fails when the opened library is not our stand-in (no control export) or the fixtures cannot be read.
-    // Without an account store the stand-in answers token requests as it does by default.
+    // Without an account store the stand-in answers token requests as it does by default. The extra records
+    // (serialized RuvadiInventoryItemProto, a scenario's) join the fixture's inventory.
     [[nodiscard]] static Core::Result<std::unique_ptr<FakeBackend>>
     Start(void* libraryHandle, const std::string& dataFolder = FakeGameData::DefaultFolder(),
-          std::shared_ptr<FakeAccountStore> accounts = nullptr);
+          std::shared_ptr<FakeAccountStore> accounts = nullptr, std::vector<std::string> extraInventoryItems = {});
     ~FakeBackend();
     FakeBackend(const FakeBackend&) = delete;
     FakeBackend& operator=(const FakeBackend&) = delete;

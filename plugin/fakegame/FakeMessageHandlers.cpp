@@ -41,6 +41,19 @@ MutatingAnswer Failing(std::int32_t code, StatusCode status)
 
 } // namespace
 
+std::string FakeMessageHandlers::QuestToastRecord()
+{
+    RuvadiInventoryItemProto record;
+    auto& message = record.MutableClientMessage();
+    message.Id = kQuestToastId;
+    message.TimeStamp = 1700000450;
+    auto& toast = message.MutableSimpleTextToast();
+    toast.ToastType = "TOAST_QUEST_COMPLETED";
+    toast.ContextualData = {"T1", "QG_T1"};
+    toast.ScheduledTime = 0;
+    return record.ToByteArray();
+}
+
 std::shared_ptr<FakeMessageHandlers> FakeMessageHandlers::Install(FakeGameServer& server, const FakeGameData& data)
 {
     auto messages = std::make_shared<FakeMessageHandlers>();

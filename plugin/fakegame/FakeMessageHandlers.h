@@ -29,6 +29,11 @@ public:
     static constexpr std::int32_t kDeleteMessage = 91;
     static constexpr std::int32_t kConsumeMessages = 92;
 
+    // The quest toast a scenario adds to the player's records: a SimpleTextToast "TOAST_QUEST_COMPLETED" for the
+    // task "T1" of the quest giver "QG_T1", due at once, queued before the fixture's own toast. Serialized.
+    static constexpr const char* kQuestToastId = "msg_toast_quest";
+    [[nodiscard]] static std::string QuestToastRecord();
+
     // Starts from the client messages among data's records and answers the three codes on server.
     static std::shared_ptr<FakeMessageHandlers> Install(FakeGameServer& server, const FakeGameData& data);
 

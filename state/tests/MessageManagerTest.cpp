@@ -8,6 +8,7 @@
 #include "state/ClockManager.h"
 #include "state/RosterManager.h"
 #include "state/api/EvtGmtReceived.h"
+#include "state/api/EvtMessageConsumed.h"
 #include "state/api/EvtMessageQueueUpdate.h"
 #include "state/tests/ManagerTestKit.h"
 
@@ -223,6 +224,34 @@ TEST_F(MessageManagerTest, ConsumeAndRemoveSendTheirRequestsAndFailuresReachTheC
     Stage.Rpc.RefuseToSend = true;
     Messages.ConsumeMessages<PlayerLevelUp>({"late"}, {}, [&](const std::string& error) { failure = error; });
     EXPECT_EQ(failure, "refused");
+}
+
+TEST_F(MessageManagerTest, EveryConsumeAnswerIsReportedBeforeTheCallerHearsIt)
+{
+    std::vector<EvtMessageConsumed> reports;
+    auto listening =
+        Core::StaticCh<EvtMessageConsumed>::Subscribe([&](const EvtMessageConsumed& e) { reports.push_back(e); });
+    Protos::Rpc::ConsumeMessageResponseProto reply;
+    reply.Status = Protos::StatusCode::SUCCESS;
+    reply.Rewards.resize(2);
+    Stage.Rpc.NextReply = reply.ToByteArray();
+    std::size_t reportsWhenAnswered = 0;
+    Messages.ConsumeMessage<PlayerLevelUp>(
+        "late", [&](const Protos::Rpc::ConsumeMessageResponseProto&) { reportsWhenAnswered = reports.size(); }, {});
+    Messages.ConsumeMessage<PlayerLevelUp>("early", {}, {}); // a caller without an answer is reported too
+    Stage.Rpc.NextReply.reset();
+    Stage.Rpc.NextFails = true;
+    Messages.ConsumeMessage<PlayerLevelUp>("dated", {}, {});
+    ASSERT_EQ(reports.size(), 3U);
+    EXPECT_EQ(reportsWhenAnswered, 1U);
+    EXPECT_EQ(reports[0].MessageId, "late");
+    EXPECT_FALSE(reports[0].Failed);
+    EXPECT_EQ(reports[0].Status, Protos::StatusCode::SUCCESS);
+    EXPECT_EQ(reports[0].Rewards, 2U);
+    EXPECT_EQ(reports[1].MessageId, "early");
+    EXPECT_EQ(reports[2].MessageId, "dated");
+    EXPECT_TRUE(reports[2].Failed);
+    EXPECT_FALSE(reports[2].Error.empty());
 }
 
 TEST_F(MessageManagerTest, ADeletedMessageIsAnnouncedOnceWithItsKindAfterTemplateDeliveries)

@@ -13,6 +13,7 @@
 #include "engine/ui/RectTransform.h"
 #include "ui/controls/BasicButtonUIControl.h"
 #include "ui/screens/templates/MapInteractionNoticeView.h"
+#include "ui/screens/templates/ToastsView.h"
 
 #include <array>
 #include <memory>
@@ -29,9 +30,11 @@ const Core::LogGroup& Log()
 }
 
 // The popups, by template; each binder lives beside its controller's view.
-constexpr std::array<PopupTemplates::Row, 1> kRows{
+constexpr std::array<PopupTemplates::Row, 2> kRows{
     PopupTemplates::Row{PopupTemplates::kPopupTemplate, "ui/popups/MapInteractionNotice.layout",
                         &MapInteractionNoticeView::Bind},
+    // Last: the toast banner draws over every popup.
+    PopupTemplates::Row{PopupTemplates::kPopupTemplate, ToastsView::kDocument, &ToastsView::Bind},
 };
 
 } // namespace

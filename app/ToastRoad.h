@@ -1,0 +1,83 @@
+#pragma once
+// The toasts on the app's road. On every run it prints what the player's messages do:
+//
+//     toast TYPE shown frame F           as a toast is announced to the banner (TYPE as the record holds it)
+//     consume ID -> STATUS, N rewards    for each answer to a consume request, the popups' and the banner's alike
+//     consume ID -> failed: TEXT         for a consume request that got no answer
+//     EvtToastDismissed                  as the banner goes away
+//
+// With --scenario toast it also stands in for the map screen's pacing until the map screens exist: once landed it
+// calls the communication manager every TimeBetweenCheckingPopupsS of game time (the toasts' configuration), waits
+// while popups or a toast are up, and waits TimeBetweenToastsS after a dismissal, printing "communication: N" for
+// each call that showed something (1 popups, 2 a toast). That step is pending until the scenario's toast
+// ("msg_toast_quest") was dismissed; it fails when that has not happened kGiveUpAfterSeconds after the landing. A
+// component on a persistent object; main thread only.
+
+#include "app/AppOptions.h"
+#include "core/ChList.h"
+#include "engine/Component.h"
+#include "ui/screens/api/ToastsConfig.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace Ruvadi::Engine
+{
+class Runtime;
+}
+
+namespace Ruvadi::State
+{
+struct EvtMessageConsumed;
+}
+
+namespace Ruvadi::App
+{
+
+class ToastRoad final : public Engine::Component
+{
+public:
+    static constexpr std::string_view kStep = "toast pacer";
+    static constexpr std::string_view kScenario = "toast";
+    static constexpr std::string_view kScenarioMessageId = "msg_toast_quest";
+    static constexpr double kGiveUpAfterSeconds = 120.0;
+
+    static void Attach(Engine::Runtime& runtime, const AppOptions& options);
+    // The in-code "toasts_config" text, registered with the runtime's content; run from the boot table.
+    static void RegisterContent();
+    static constexpr const char* kConfigText =
+        R"({"ToastSlideTimeS": 0.3, "ToastElementDelayTimeS": 0.1, "ToastDisplayLengthS": 3, )"
+        R"("TimeBetweenCheckingPopupsS": 2, "TimeBetweenToastsS": 5})";
+
+    [[nodiscard]] static std::string ConsumeLine(const State::EvtMessageConsumed& report);
+
+    void LateUpdate() override;
+
+protected:
+    void OnDestroy() override { m_subscriptions.Dispose(); }
+
+private:
+    enum class Pace
+    {
+        Off, // not this scenario
+        WaitForLanding,
+        Checking, // a call every check interval
+        Showing,  // popups or a toast are up
+        Done,
+    };
+
+    void Subscribe();
+    void Pacing();
+
+    Pace m_pace = Pace::Off;
+    double m_now = 0;        // game seconds since the road attached
+    double m_nextCallAt = 0; // game seconds
+    double m_landedAt = 0;
+    bool m_scenarioToastShown = false;
+    bool m_scenarioToastDismissed = false;
+    std::optional<UI::Screens::ToastsConfig> m_config;
+    Core::ChList m_subscriptions;
+};
+
+} // namespace Ruvadi::App
