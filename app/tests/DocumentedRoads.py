@@ -220,6 +220,9 @@ TABLE = [
     Case("login-guest", [first_start("guest_login_token", ["--login", "guest"],
                                      before=[exact("fake web: POST /plfe/guesttoken -> 200")]),
                          cached_start("guest_login_token")]),
+    # The loading screen's bar reports the systems' start, then the landing.
+    Case("loading-screen-bar", [Run(["--login", "guest"], lines=[
+        app(r'loading: (0|1)\.\d{3} "Starting Game Systems \(\d+%\)"'), LANDING])]),
     Case("login-developer", [first_start("developer", ["--login", "developer"]), cached_start("developer")]),
     Case("login-google-editor", [first_start("developer", ["--login", "google", "--editor"],
                                              before=[exact("login choice: google")])]),
