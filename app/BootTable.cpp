@@ -174,8 +174,10 @@ std::vector<Core::BootMethod> BootTable()
         // Without dependencies; registered before the systems that have some, so that their start order stays.
         BootMethod{"Ruvadi.UI.MapInteractionNoticeManager", "Create", ExecOnBoot::First,
                    &UI::Screens::MapInteractionNoticeManager::Create},
-        // After the scene manager's row, which builds the loading screen's document the bar goes on.
-        BootMethod{"Ruvadi.App.LoadingScreenBar", "Register", BeforeDefault(4), &LoadingScreenBar::RegisterOnBoot},
+        // After the managers, the scene manager's among them, which adds the loading screen's document the bar goes
+        // on; still before the first scene loads.
+        BootMethod{"Ruvadi.App.LoadingScreenBar", "Register", ExecOnBoot::Default + 1,
+                   &LoadingScreenBar::RegisterOnBoot},
         BootMethod{"Ruvadi.UI.ToastManager", "Create", ExecOnBoot::First, &UI::Screens::ToastManager::Create},
         // Installed, not a system: what the map's pacing shows next.
         BootMethod{"Ruvadi.UI.CommunicationManager", "Create", ExecOnBoot::Default,

@@ -29,14 +29,16 @@ TEST(ClientApp, BootsStartsItsSystemsAndStopsThemAgain)
     EXPECT_EQ(
         capture
             .Containing(
-                "systems registered: addressables_manager, download_tracker, game_settings_manager, "
+                "systems registered: map_interaction_notice_manager, addressables_manager, download_tracker, "
+                "game_settings_manager, "
                 "time_trigger_manager, input_manager, pooling_manager, qr_code_manager, runtimetag_manager, "
                 "helpshift_manager, eventsystem_manager, inventorydata_manager, asset_loader, scene_manager, "
                 "text_manager, font_manager, mirrin_manager, ccs_manager, environment_manager, location_manager, "
                 "account_deletion_manager, boot_sequence_manager, prelogin_telemetry_manager, auth_manager, "
                 "player_manager, gmt_manager, telemetry_manager, clock_manager, shared_login_token_provider_manager, "
                 "faction_manager, appsflyer_manager, sas_update_listener, settings_manager, inventory_manager, "
-                "message_manager, allowance_manager, roster_manager, ui_manager, deeplink_manager, key_manager, "
+                "message_manager, allowance_manager, roster_manager, ui_manager, toast_manager, deeplink_manager, "
+                "key_manager, "
                 "popup_manager, quest_giver_manager; starting them")
             .size(),
         1u);
