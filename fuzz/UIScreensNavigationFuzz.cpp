@@ -1,6 +1,6 @@
 // Feeds arbitrary text to the in-game link parser as a link that a toast or the outside world handed over. Every
 // input gives a map or nothing, never a crash; a map holds at least one pair, each a key and a value of the text
-// after the link's "://", whole pieces between the dividers, and the text before it begins with the game's scheme.
+// after the link's first "://", whole pieces between the dividers, and the text before it is the game's scheme.
 
 #include "fuzz/FuzzSupport.h"
 #include "state/api/NavigationConstants.h"
@@ -20,9 +20,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!parameters)
         return 0;
     Fuzz::Require(!parameters->empty());
-    Fuzz::Require(url.starts_with(NavigationConstants::DEEP_LINK_SCHEMA));
     const auto divider = url.find(NavigationConstants::URL_DIVIDER);
     Fuzz::Require(divider != std::string_view::npos);
+    Fuzz::Require(url.substr(0, divider) == NavigationConstants::DEEP_LINK_SCHEMA);
     // Each pair is a whole piece of the rest: bounded by the rest's ends or the argument divider.
     const std::string rest(url.substr(divider + NavigationConstants::URL_DIVIDER.size()));
     const std::string wrapped = std::string(1, NavigationConstants::ARGUMENT_DIVIDER) + rest +
