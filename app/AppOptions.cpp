@@ -537,6 +537,14 @@ const AppOptions::Option kOptions[] = {
          o.ElementDemo = true;
          return Result<void>::Ok();
      }},
+    {"--popup-sample", "", 1, "NAME", "",
+     "once landed, open the popup NAME on its own through its real request and hold it for\n"
+     "a picture (message, notice-closer, notice-quest)",
+     [](AppOptions& o, Values v)
+     {
+         return SetWord(o.PopupSample, v[0], AppOptions::kPopupSamples, "--popup-sample",
+                        "message, notice-closer, notice-quest");
+     }},
     {"--collect-keys", "", 0, "", "",
      "once landed, open the key panel, collect its free keys and print the panel again",
      [](AppOptions& o, Values)

@@ -3,6 +3,7 @@
 #include "app/ControllerTable.h"
 #include "app/CorvaneLogServiceManager.h"
 #include "app/FirstExperienceStandIn.h"
+#include "app/LoadingScreenBar.h"
 #include "app/PlaceholderSystems.h"
 #include "app/PopupScreensStandIn.h"
 #include "app/StandInScenes.h"
@@ -63,6 +64,7 @@
 #include "ui/framework/text/FontManager.h"
 #include "ui/framework/text/TextManager.h"
 #include "ui/screens/CommunicationManager.h"
+#include "ui/screens/MapInteractionNoticeManager.h"
 #include "ui/screens/PopupManager.h"
 #include "ui/screens/ToastManager.h"
 
@@ -169,6 +171,13 @@ std::vector<Core::BootMethod> BootTable()
         // Registered before every system that has dependencies, so that its own late start (after the templates,
         // the screens and the login) leaves the start order of the others as it was.
         BootMethod{"Ruvadi.UI.DeepLinkManager", "Create", ExecOnBoot::First, &Boot::DeepLinkManager::Create},
+        // Without dependencies; registered before the systems that have some, so that their start order stays.
+        BootMethod{"Ruvadi.UI.MapInteractionNoticeManager", "Create", ExecOnBoot::First,
+                   &UI::Screens::MapInteractionNoticeManager::Create},
+        // After the managers, the scene manager's among them, which adds the loading screen's document the bar goes
+        // on; still before the first scene loads.
+        BootMethod{"Ruvadi.App.LoadingScreenBar", "Register", ExecOnBoot::Default + 1,
+                   &LoadingScreenBar::RegisterOnBoot},
         BootMethod{"Ruvadi.UI.ToastManager", "Create", ExecOnBoot::First, &UI::Screens::ToastManager::Create},
         // Installed, not a system: what the map's pacing shows next.
         BootMethod{"Ruvadi.UI.CommunicationManager", "Create", ExecOnBoot::Default,

@@ -4,6 +4,7 @@
 #include "app/UiSampleController.h"
 #include "ui/framework/manager/UIManager.h"
 #include "ui/screens/KeyScreenController.h"
+#include "ui/screens/MapInteractionNoticeController.h"
 #include "ui/screens/ToastsController.h"
 
 #include <array>
@@ -15,7 +16,7 @@ namespace
 
 // The app's developer controllers, then the features'.
 constexpr std::array kRows{kElementDemoControllerRow, kUiSampleControllerRow, UI::Screens::kKeyScreenControllerRow,
-                           UI::Screens::kToastsControllerRow};
+                           UI::Screens::kMapInteractionNoticeControllerRow, UI::Screens::kToastsControllerRow};
 
 } // namespace
 

@@ -10,6 +10,7 @@
 #include "app/KeyPanelRoad.h"
 #include "app/LoginServices.h"
 #include "app/PoolRoad.h"
+#include "app/PopupSampleRoad.h"
 #include "app/PreloginRoad.h"
 #include "app/QrRoad.h"
 #include "app/QuestRoad.h"
@@ -136,6 +137,11 @@ std::vector<RoadRow> RoadTable()
          [](Runtime& runtime, const AppOptions& options, Services&)
          {
              ElementDemoRoad::Attach(runtime, options);
+         }},
+        {"PopupSampleRoad", "--popup-sample", PopupSampleRoad::kStep,
+         [](Runtime& runtime, const AppOptions& options, Services&)
+         {
+             PopupSampleRoad::Attach(runtime, options);
          }},
         // Its controllers line prints on every run; the option gives it its step.
         {"ScreensRoad", "--screens", ScreensRoad::kStep,

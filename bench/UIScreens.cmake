@@ -1,3 +1,4 @@
-# The key panel's countdown: one frame with the panel visible against an empty frame.
+# The key panel's countdown: one frame with the panel visible against an empty frame; the in-game link parser over
+# links up to 64 KiB; the popup scan and toast check over 1,000 client messages against sorting their ids.
 ruvadi_add_bench(ruvadi_ui_screens_bench SOURCES ${CMAKE_CURRENT_LIST_DIR}/UIScreensBench.cpp
                  LIBS ruvadi_ui_screens ruvadi_state ruvadi_engine)

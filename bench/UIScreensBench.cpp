@@ -1,6 +1,12 @@
 // The key panel's countdown: one frame of the loop with the panel visible, the countdown ticking and the timer text
 // written, against one frame of an empty loop. The key manager answers from fixed figures with a next key a year
 // away, so no frame asks for an update; the timer text changes once a second of frame time, as on a device.
+//
+// The in-game link parser over links from 64 bytes to 64 KiB: pairs of a short key and value, as a toast or an
+// outside link carries them, so the time should grow in step with the length (the complexity fit reports it).
+//
+// The map's pacing check: a popup scan and a toast check over 1,000 client messages of mixed kinds, against sorting
+// the same ids once (the goal: the check under a millisecond).
 
 #include "bench/TakingTurns.h"
 #include "core/StaticCh.h"
@@ -8,19 +14,26 @@
 #include "core/tests/FakeFrameLoop.h"
 #include "core/tests/RecordingSystems.h"
 #include "protocol/gmt/GameMasterTemplate.msg.h"
+#include "state/ClockManager.h"
 #include "state/KeyManager.h"
+#include "state/MessageManager.h"
 #include "state/api/EvtOpenKeyCollect.h"
 #include "state/tests/ManagerTestKit.h"
 #include "ui/framework/elements/RectElement.h"
 #include "ui/framework/elements/TextElement.h"
 #include "ui/framework/tests/ElementTestKit.h"
 #include "ui/screens/KeyScreenController.h"
+#include "ui/screens/PopupManager.h"
+#include "ui/screens/ToastManager.h"
+#include "ui/screens/api/NavigationUtils.h"
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -102,6 +115,120 @@ void CountdownFramePaired(benchmark::State& state)
         state.SkipWithError("the countdown did not tick once a frame");
 }
 BENCHMARK(CountdownFramePaired);
+
+// A link of about `length` bytes: "ruvadi://" then pairs "kN=vN;" with distinct keys.
+std::string LinkOfLength(std::int64_t length)
+{
+    std::string link = "ruvadi://";
+    for (int i = 0; static_cast<std::int64_t>(link.size()) < length; ++i)
+        link += "k" + std::to_string(i) + "=v" + std::to_string(i) + ";";
+    return link;
+}
+
+void DeconstructSchemaByLength(benchmark::State& state)
+{
+    const std::string link = LinkOfLength(state.range(0));
+    const auto parsed = UI::Screens::NavigationUtils::DeconstructSchema(link);
+    if (!parsed || parsed->empty())
+    {
+        state.SkipWithError("the link does not parse");
+        return;
+    }
+    for (auto _ : state)
+    {
+        auto parameters = UI::Screens::NavigationUtils::DeconstructSchema(link);
+        benchmark::DoNotOptimize(parameters);
+    }
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(link.size()));
+    state.SetComplexityN(static_cast<std::int64_t>(link.size()));
+    state.counters["pairs"] = static_cast<double>(parsed->size());
+}
+BENCHMARK(DeconstructSchemaByLength)->RangeMultiplier(4)->Range(64, 64 << 10)->Complexity(benchmark::oN);
+
+// A popup scan and a toast check over 1,000 client messages of mixed kinds (badges, toasts scheduled later, vault
+// notices: the last kind the popup order asks for, so the scan asks every kind), against sorting the same ids once.
+// The popup manager and the toast manager read the real message manager over the real inventory.
+struct MixedMessages
+{
+    static constexpr int kMessages = 1000;
+    static constexpr std::int64_t kNowSeconds = 1'800'000'000;
+
+    MixedMessages()
+    {
+        std::vector<Corvane::Platform::Internal::Protos::InventoryItemProto> entries;
+        for (int i = 0; i < kMessages; ++i)
+        {
+            Protos::Inventory::RuvadiInventoryItemProto record;
+            auto& message = record.MutableClientMessage();
+            message.Id = "msg_" + std::to_string((i * 7919) % kMessages);
+            message.TimeStamp = i;
+            if (i % 10 < 5)
+                message.MutableBadge().FeatureBadge = "VAULT";
+            else if (i % 10 < 9)
+            {
+                auto& toast = message.MutableSimpleTextToast();
+                toast.ToastType = "TOAST_QUEST_COMPLETED";
+                toast.ScheduledTime = kNowSeconds + 3600; // due later: the check walks them all
+            }
+            else
+                message.MutableVaultOverflowPopup();
+            ids.push_back(message.Id);
+            entries.push_back(State::Testing::Entry(record));
+        }
+        ok = stage.Apply(std::move(entries)) && messages.Startup(0) == Core::RepeatCall::Done;
+    }
+    ~MixedMessages() { messages.Dispose(); }
+    MixedMessages(const MixedMessages&) = delete;
+    MixedMessages& operator=(const MixedMessages&) = delete;
+
+    Core::Testing::RecordingSystems systems;
+    Core::Singleton<Core::ISystemManager>::Restore systemsSwap = Core::Singleton<Core::ISystemManager>::Temp(systems);
+    State::Testing::ManagerStage stage;
+    State::ClockManager clock{[] { return kNowSeconds * 1000; },
+                              [](std::int64_t)
+                              {
+                                  return std::int64_t{0};
+                              }};
+    State::MessageManager messages;
+    Core::Singleton<State::IMessageManager>::Restore messagesSwap =
+        Core::Singleton<State::IMessageManager>::Temp(messages);
+    Core::Singleton<State::IClockManager>::Restore clockSwap = Core::Singleton<State::IClockManager>::Temp(clock);
+    UI::Screens::PopupManager popups;
+    UI::Screens::ToastManager toasts{&messages, stage.Inventory.get(), &clock};
+    std::vector<std::string> ids;
+    bool ok = false;
+};
+
+void PopupScanAndToastCheckPaired(benchmark::State& state)
+{
+    MixedMessages fixture;
+    if (!fixture.ok || !fixture.popups.HasContentToDisplay() || fixture.toasts.CheckForToasts() ||
+        fixture.popups.GetPopupState() != UI::Screens::PopupState::IDLE)
+    {
+        state.SkipWithError("the fixture's messages are not waiting as set");
+        return;
+    }
+    std::vector<std::string> sorted;
+    bool anyToast = false;
+    Bench::TakeTurns(
+        state, "scan_ms",
+        [&]
+        {
+            bool content = fixture.popups.HasContentToDisplay();
+            anyToast = fixture.toasts.CheckForToasts() || anyToast;
+            benchmark::DoNotOptimize(content);
+        },
+        "sort_ms",
+        [&]
+        {
+            sorted = fixture.ids;
+            std::sort(sorted.begin(), sorted.end());
+            benchmark::DoNotOptimize(sorted.data());
+        });
+    if (anyToast)
+        state.SkipWithError("a toast due later was shown");
+}
+BENCHMARK(PopupScanAndToastCheckPaired)->Unit(benchmark::kMillisecond);
 
 } // namespace
 BENCHMARK_MAIN();

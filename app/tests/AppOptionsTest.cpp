@@ -684,6 +684,7 @@ const std::map<std::string_view, std::vector<std::string_view>>& SampleValues()
         {"--element-demo", {}},
         {"--tutorial-busy", {}},
         {"--ui-binding-demo", {}},
+        {"--popup-sample", {"message"}},
         {"--collect-keys", {}},
         {"--open-keys", {}},
         {"--download-all", {}},

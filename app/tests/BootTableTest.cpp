@@ -35,6 +35,7 @@ TEST(BootTable, RunsTheLogHandlerFirstAndTheSystemManagerAndFrameLoopBeforeAnyMa
                          "Ruvadi.Triggers.TriggerManager:Create",
                          // And the deep-link system, registered before every system with dependencies.
                          "Ruvadi.UI.DeepLinkManager:Create",
+                         "Ruvadi.UI.MapInteractionNoticeManager:Create",
                          "Ruvadi.UI.ToastManager:Create",
                          // Just below the default priority, in six steps: the managers that run before the game
                          // state's keep the order their systems register in, whatever their names.
@@ -92,6 +93,7 @@ TEST(BootTable, RunsTheLogHandlerFirstAndTheSystemManagerAndFrameLoopBeforeAnyMa
                          "Ruvadi.UI.CommunicationManager:Create",
                          "Ruvadi.UI.Text.TextManager:Create",
                          "Ruvadi.UI.UIManager:Create",
+                         "Ruvadi.App.LoadingScreenBar:Register",
                          "Ruvadi.App.TextStyles:Apply",
                      }));
 }

@@ -220,6 +220,9 @@ TABLE = [
     Case("login-guest", [first_start("guest_login_token", ["--login", "guest"],
                                      before=[exact("fake web: POST /plfe/guesttoken -> 200")]),
                          cached_start("guest_login_token")]),
+    # The loading screen's bar reports the systems' start, then the landing.
+    Case("loading-screen-bar", [Run(["--login", "guest"], lines=[
+        app(r'loading: (0|1)\.\d{3} "Starting Game Systems \(\d+%\)"'), LANDING])]),
     Case("login-developer", [first_start("developer", ["--login", "developer"]), cached_start("developer")]),
     Case("login-google-editor", [first_start("developer", ["--login", "google", "--editor"],
                                              before=[exact("login choice: google")])]),
@@ -348,6 +351,10 @@ TABLE = [
         exact("trigger ui-interaction ElementDemo_Controller.btn_go after"), MAP_READY],
         only=(app(r"element-demo: frame \d+ txt_title notified .*"),
               [app(r'element-demo: frame \d+ txt_title notified "third"')]), last=MAP_READY)]),
+    Case("popup-sample-notice-closer", [Run(["--login", "guest", "--popup-sample", "notice-closer"], lines=[
+        LANDING, app(r"popup-sample: notice-closer opened at frame \d+")])]),
+    Case("popup-sample-notice-quest", [Run(["--login", "guest", "--popup-sample", "notice-quest"], lines=[
+        LANDING, app(r"popup-sample: notice-quest opened at frame \d+")])]),
     Case("element-demo-tutorial-busy", [Run(["--login", "guest", "--element-demo", "--tutorial-busy"], lines=[
         LANDING, exact("element-demo: list_rows jump 5 during notification, -1 after"),
         app(r'element-demo: frame \d+ txt_title notified "third"'), MAP_READY],

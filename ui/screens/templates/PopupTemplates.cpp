@@ -12,6 +12,7 @@
 #include "engine/ui/LayoutPaths.h"
 #include "engine/ui/RectTransform.h"
 #include "ui/controls/BasicButtonUIControl.h"
+#include "ui/screens/templates/MapInteractionNoticeView.h"
 #include "ui/screens/templates/ToastsView.h"
 
 #include <array>
@@ -29,7 +30,9 @@ const Core::LogGroup& Log()
 }
 
 // The popups, by template; each binder lives beside its controller's view.
-constexpr std::array<PopupTemplates::Row, 1> kRows{
+constexpr std::array<PopupTemplates::Row, 2> kRows{
+    PopupTemplates::Row{PopupTemplates::kPopupTemplate, "ui/popups/MapInteractionNotice.layout",
+                        &MapInteractionNoticeView::Bind},
     // Last: the toast banner draws over every popup.
     PopupTemplates::Row{PopupTemplates::kPopupTemplate, ToastsView::kDocument, &ToastsView::Bind},
 };
