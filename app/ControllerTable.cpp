@@ -4,6 +4,8 @@
 #include "app/UiSampleController.h"
 #include "ui/framework/manager/UIManager.h"
 #include "ui/screens/KeyScreenController.h"
+#include "ui/screens/PlaceholderScreenControllers.h"
+#include "ui/screens/PromptScreenController.h"
 
 #include <array>
 
@@ -13,7 +15,12 @@ namespace
 {
 
 // The app's developer controllers, then the features'.
-constexpr std::array kRows{kElementDemoControllerRow, kUiSampleControllerRow, UI::Screens::kKeyScreenControllerRow};
+constexpr std::array kRows{kElementDemoControllerRow,
+                           kUiSampleControllerRow,
+                           UI::Screens::kKeyScreenControllerRow,
+                           UI::Screens::kPromptScreenControllerRow,
+                           UI::Screens::kMissionStatusScreenControllerRow,
+                           UI::Screens::kStoryArchiveScreenControllerRow};
 
 } // namespace
 
