@@ -1,10 +1,8 @@
 #include "app/BootTable.h"
 
+#include "app/ControllerTable.h"
 #include "app/CorvaneLogServiceManager.h"
 #include "app/FirstExperienceStandIn.h"
-#include "app/ControllerTable.h"
-#include "economy/AllowanceManager.h"
-#include "state/KeyManager.h"
 #include "app/PlaceholderSystems.h"
 #include "app/PopupStandIn.h"
 #include "app/StandInScenes.h"
@@ -34,6 +32,8 @@
 #include "core/SystemManager.h"
 #include "core/TimeTriggerManager.h"
 #include "core/UpdateManager.h"
+#include "device/api/PlexoWrapper.h"
+#include "economy/AllowanceManager.h"
 #include "login/game/AccountDeletionManager.h"
 #include "login/game/SharedLoginTokenProviderManager.h"
 #include "platform/network/SasUpdateListener.h"
@@ -45,6 +45,7 @@
 #include "state/FactionManager.h"
 #include "state/GmtManager.h"
 #include "state/InventoryManager.h"
+#include "state/KeyManager.h"
 #include "state/MessageManager.h"
 #include "state/PlayerManager.h"
 #include "state/QuestGiverManager.h"
@@ -183,6 +184,9 @@ std::vector<Core::BootMethod> BootTable()
         // The tutorial and popup managers' stand-ins, until the progression's and the shared screens' managers exist.
         BootMethod{"Ruvadi.App.TutorialStandIn", "Create", BeforeDefault(1), &TutorialStandIn::Create},
         BootMethod{"Ruvadi.App.PopupStandIn", "Create", BeforeDefault(1), &PopupStandIn::Create},
+        // The news service's stand-in, which records the articles marked read, until its client exists.
+        BootMethod{"Ruvadi.Device.RecordingPlexoWrapper", "Create", BeforeDefault(1),
+                   &Device::RecordingPlexoWrapper::Create},
         // The game's scenes and popup templates no subsystem builds yet, registered before the first scene loads.
         BootMethod{"Ruvadi.App.StandInScenes", "Register", BeforeDefault(1), &StandInScenes::RegisterOnBoot},
         // The placeholder systems of subsystems not built yet (none today).

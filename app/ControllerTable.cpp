@@ -3,7 +3,9 @@
 #include "app/ElementDemoController.h"
 #include "app/UiSampleController.h"
 #include "ui/framework/manager/UIManager.h"
+#include "ui/screens/GenericPlayerMessagePopupController.h"
 #include "ui/screens/KeyScreenController.h"
+#include "ui/screens/NewsPopupController.h"
 #include "ui/screens/PlaceholderScreenControllers.h"
 #include "ui/screens/PromptScreenController.h"
 
@@ -19,6 +21,8 @@ constexpr std::array kRows{kElementDemoControllerRow,
                            kUiSampleControllerRow,
                            UI::Screens::kKeyScreenControllerRow,
                            UI::Screens::kPromptScreenControllerRow,
+                           UI::Screens::kGenericPlayerMessagePopupControllerRow,
+                           UI::Screens::kNewsPopupControllerRow,
                            UI::Screens::kMissionStatusScreenControllerRow,
                            UI::Screens::kStoryArchiveScreenControllerRow};
 

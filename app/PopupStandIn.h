@@ -8,6 +8,8 @@
 #include "ui/screens/api/IPopupManager.h"
 #include "ui/screens/api/PopupCameraHelper.h"
 
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,6 +22,18 @@ public:
     // The boot method: installs the stand-in.
     static void Create();
 
+    [[nodiscard]] std::optional<std::string> CurrMessageId() const override { return std::nullopt; }
+    void StartRewardSequence(UI::Framework::RewardDisplayType) override {}
+    void FinishRewardSequence() override {}
+    void StartPopupSequence() override {}
+    void ShowNewsPopup(std::shared_ptr<const Device::NewsArticle>, OpenFullArticle, bool) override {}
+    void ShowSelectedItemPopup(const std::string&) override {}
+    [[nodiscard]] bool HasContentToDisplay() const override { return false; }
+    void RecallPopups() override {}
+    void EnablePanelOfType(PopupType) override {}
+    void UnloadPopupModel() override {}
+    [[nodiscard]] const std::vector<PopupType>& DbgGetPopupTypes() const override { return m_order; }
+    void DbgChangePopupOrder(std::vector<PopupType> orderList) override { m_order = std::move(orderList); }
     void AddCameraHelperReference(UI::Screens::PopupCameraHelper& helper) override;
     [[nodiscard]] UI::Screens::PopupState GetPopupState() const override;
     // Sends EvtShowGenericPlayerMessage; while the state is not IDLE it warns and sends nothing.
@@ -35,6 +49,7 @@ public:
 
 private:
     std::vector<Engine::WeakRef<UI::Screens::PopupCameraHelper>> m_cameraHelpers;
+    std::vector<PopupType> m_order;
     UI::Screens::PopupState m_state = UI::Screens::PopupState::IDLE;
 };
 

@@ -6,8 +6,9 @@
 // name), and addressable as "scene_NAME" for the scene manager's loads. The map also shows the key panel
 // (KeyPanelView), whose view controls its UI scene root registers. A run without a content folder builds the
 // roots alone; a document that is missing or damaged leaves its scene without it, with one error naming the file.
-// The popup templates "prefab_popup", "prefab_reward" and "prefab_prompt": object templates of the content table,
-// each an inactive, empty canvas whose root is named after its id, until the shared screens build the real ones.
+// The popup template "prefab_reward": an object template of the content table, an inactive, empty canvas whose root
+// is named after its id, until the reward screens build the real one; the shared screens' popup templates
+// ("prefab_popup", "prefab_prompt", UI::Screens::PopupTemplates) are registered beside it.
 // Registered by a boot method before the engine loads its first scene. Main thread only.
 
 #include "app/KeyPanelView.h"
@@ -44,8 +45,12 @@ public:
         {"MissionStatus", "ui/scenes/MissionStatus.layout", &PlaceholderScreensView::BuildMissionStatus},
         {"StoryArchive", "ui/scenes/StoryArchive.layout", &PlaceholderScreensView::BuildStoryArchive},
     }};
-    static constexpr std::array<std::string_view, 3> kPopupTemplates = {"prefab_popup", "prefab_reward",
-                                                                        "prefab_prompt"};
+    static constexpr std::array<std::string_view, 1> kPopupTemplates = {"prefab_reward"};
+
+    // Pictures the screens name by key (the warnings' alert icon, the placeholder screens' back button), each a
+    // sprite of the PNG file of its name in the content folder (the placeholder screens' backdrop too).
+    static constexpr std::array<std::string_view, 3> kSprites = {"ui_alert_icon_header", "vs_ui_backbutton",
+                                                                 "ui_placeholder_backdrop"};
 
     // The boot method: registers into the locator's runtime (none in a boot without an engine).
     static void RegisterOnBoot();

@@ -40,4 +40,15 @@ void TutorialStandIn::ClearTutorial()
     m_calls.push_back(Call{.Operation = "ClearTutorial", .TargetId = {}});
 }
 
+void TutorialStandIn::HideTutorialUI(bool hide)
+{
+    m_hidden = hide;
+    m_calls.push_back(Call{.Operation = "HideTutorialUI",
+                           .TargetId = {},
+                           .ListIdx = -1,
+                           .AutoRequest = false,
+                           .HadCallback = false,
+                           .Hide = hide});
+}
+
 } // namespace Ruvadi::App

@@ -18,7 +18,8 @@ namespace Ruvadi::App
 class TutorialStandIn final : public Progression::ITutorialManager
 {
 public:
-    // One call the stand-in received: "TryTutorialComplete" with its arguments, or "ClearTutorial".
+    // One call the stand-in received: "TryTutorialComplete" with its arguments, "ClearTutorial", or
+    // "HideTutorialUI" with the flag in Hide.
     struct Call
     {
         std::string Operation;
@@ -26,6 +27,7 @@ public:
         int ListIdx = -1;
         bool AutoRequest = false;
         bool HadCallback = false;
+        bool Hide = false;
     };
 
     // The boot method: installs the stand-in.
@@ -35,6 +37,9 @@ public:
     void TryTutorialComplete(std::string_view targetId, std::function<void()> callback,
                              InteractionType uiInteractionType, int listIdx, bool autoRequestTutorialComplete) override;
     void ClearTutorial() override;
+    // There is no overlay to hide: the flag is kept, and the call noted.
+    void HideTutorialUI(bool hide) override;
+    [[nodiscard]] bool TutorialUIHidden() const { return m_hidden; }
 
     [[nodiscard]] const std::vector<Call>& Calls() const { return m_calls; }
     // While set, a step is being resolved: every gate drops its interaction (the continuation never runs).
@@ -43,6 +48,7 @@ public:
 private:
     std::vector<Call> m_calls;
     bool m_resolvingStep = false;
+    bool m_hidden = false;
 };
 
 } // namespace Ruvadi::App

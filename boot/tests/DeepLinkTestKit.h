@@ -10,7 +10,7 @@
 #include "state/api/IGmtManager.h"
 #include "ui/framework/api/IUIManager.h"
 #include "ui/framework/api/UIScreenData.h"
-#include "ui/screens/api/IPopupManager.h"
+#include "ui/screens/api/tests/QuietPopupManager.h"
 
 #include <functional>
 #include <map>
@@ -96,14 +96,8 @@ public:
     }
 };
 
-class ScriptedPopups final : public UI::Screens::IPopupManager
-{
-public:
-    UI::Screens::PopupState State = UI::Screens::PopupState::IDLE;
-    void AddCameraHelperReference(UI::Screens::PopupCameraHelper&) override {}
-    UI::Screens::PopupState GetPopupState() const override { return State; }
-    void ShowGenericMessagePopup(const std::string&, const std::string&) override {}
-};
+// The state is the test's: the deep links only read it.
+using ScriptedPopups = UI::Screens::Testing::QuietPopupManager;
 
 // Only the current screen is read; the rest does nothing.
 class CurrentScreenUIManager final : public UI::Framework::IUIManager

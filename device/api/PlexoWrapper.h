@@ -4,8 +4,10 @@
 // RecordingPlexoWrapper, which keeps the ids it is told. Main thread only.
 
 #include "core/LogGroup.h"
+#include "core/Singleton.h"
 #include "device/api/NewsArticle.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -23,6 +25,9 @@ public:
 class RecordingPlexoWrapper final : public PlexoWrapper
 {
 public:
+    // The boot method: installs a new stand-in in the locator.
+    static void Create() { Core::Singleton<PlexoWrapper>::Set(std::make_shared<RecordingPlexoWrapper>()); }
+
     void MarkArticleRead(const NewsArticle& article) override
     {
         if (article.ID.empty())

@@ -36,6 +36,9 @@ public:
                                      bool autoRequestTutorialComplete) = 0;
     // Clears the running step's state and closes the tutorial screen, if one is open.
     virtual void ClearTutorial() = 0;
+    // Hides (true) or shows again (false) the tutorial overlay's root and remembers the flag, so the overlay stays
+    // out of the way of a popup; without a tutorial controller it only warns.
+    virtual void HideTutorialUI(bool hide) = 0;
 };
 
 } // namespace Ruvadi::Progression

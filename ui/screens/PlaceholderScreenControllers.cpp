@@ -34,8 +34,9 @@ const Core::LogGroup& StoryArchiveLog()
 
 PlaceholderScreenController::PlaceholderScreenController(const char* controllerId, const std::string& screen,
                                                          std::string caption, const Core::LogGroup& log)
-    : BaseController(controllerId), m_background(Elements::MakeElement<Elements::ImageElement>(
-                                        screen + "_img_background", std::string(controllerId), std::string(), 1.0F)),
+    : BaseController(controllerId),
+      m_background(Elements::MakeElement<Elements::ImageElement>(screen + "_img_background", std::string(controllerId),
+                                                                 std::string(kBackgroundImage), 1.0F)),
       m_sceneName(Elements::MakeElement<Elements::TextElement>(screen + "_txt_scenename", std::string(controllerId),
                                                                std::move(caption))),
       m_back(Elements::MakeElement<Elements::ButtonElement>(

@@ -35,6 +35,8 @@ public:
     [[nodiscard]] Framework::ButtonElement& Back() const { return *m_back; }
 
     static constexpr const char* kBackImage = "vs_ui_backbutton";
+    // The backdrop of both until they have pictures of their own.
+    static constexpr const char* kBackgroundImage = "ui_placeholder_backdrop";
 
 protected:
     PlaceholderScreenController(const char* controllerId, const std::string& screen, std::string caption,

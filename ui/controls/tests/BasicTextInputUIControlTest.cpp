@@ -16,7 +16,7 @@
 #include "ui/framework/elements/TextInputElement.h"
 #include "ui/framework/tests/ControlTestKit.h"
 #include "ui/framework/tests/ElementTestKit.h"
-#include "ui/screens/api/IPopupManager.h"
+#include "ui/screens/api/tests/QuietPopupManager.h"
 
 #include <gtest/gtest.h>
 
@@ -36,11 +36,9 @@ namespace
 using Strings = std::vector<std::string>;
 
 // The popup manager's stand-in: notes each generic message.
-class NotedPopups final : public Screens::IPopupManager
+class NotedPopups final : public Screens::Testing::QuietPopupManager
 {
 public:
-    void AddCameraHelperReference(Screens::PopupCameraHelper&) override {}
-    [[nodiscard]] Screens::PopupState GetPopupState() const override { return Screens::PopupState::IDLE; }
     void ShowGenericMessagePopup(const std::string& message, const std::string& iconPath) override
     {
         Shown.push_back(message + "|" + iconPath);

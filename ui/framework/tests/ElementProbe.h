@@ -57,6 +57,7 @@ public:
             Kept = std::move(callback);
     }
     void ClearTutorial() override {}
+    void HideTutorialUI(bool) override {}
 
     Answer Given = Answer::RunAtOnce;
     std::vector<std::string> Asked; // "TARGET/LISTINDEX" for each gate

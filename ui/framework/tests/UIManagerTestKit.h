@@ -10,7 +10,7 @@
 #include "protocol/gmt/GameMasterTemplate.msg.h"
 #include "state/rules/IInterruptManager.h"
 #include "telemetry/api/IRuvadiTelemetry.h"
-#include "ui/screens/api/IPopupManager.h"
+#include "ui/screens/api/tests/QuietPopupManager.h"
 
 #include <algorithm>
 #include <deque>
@@ -95,6 +95,7 @@ public:
             callback();
     }
     void ClearTutorial() override { ++Clears; }
+    void HideTutorialUI(bool) override {}
 
     std::optional<std::string> Current;
     int Clears = 0;
@@ -151,11 +152,10 @@ public:
     std::vector<Screen> Screens;
 };
 
-class RecordingPopups final : public Screens::IPopupManager
+class RecordingPopups final : public Screens::Testing::QuietPopupManager
 {
 public:
     void AddCameraHelperReference(Screens::PopupCameraHelper& helper) override { Helpers.push_back(&helper); }
-    [[nodiscard]] Screens::PopupState GetPopupState() const override { return Screens::PopupState::IDLE; }
     void ShowGenericMessagePopup(const std::string& message, const std::string&) override
     {
         Messages.push_back(message);

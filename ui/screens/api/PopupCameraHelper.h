@@ -2,17 +2,13 @@
 // The component on a popup template's root object that names the popup's cameras and the popup state in which they
 // run. The UI manager hands the helper of each popup instance it makes to the popup manager. Main thread only.
 
+#include "engine/Camera.h"
 #include "engine/Component.h"
 #include "engine/WeakRef.h"
 #include "ui/screens/api/PopupState.h"
 
 #include <memory>
 #include <vector>
-
-namespace Ruvadi::Engine
-{
-class Camera;
-}
 
 namespace Ruvadi::UI::Screens
 {
@@ -26,6 +22,14 @@ public:
     std::vector<Engine::WeakRef<Engine::Camera>> cameraList;
 
     [[nodiscard]] PopupState State() const { return popupState; }
+
+    // A camera destroyed since the template was built is skipped.
+    void EnableCameras(bool enable)
+    {
+        for (const auto& camera : cameraList)
+            if (Engine::Camera* live = camera.Get())
+                live->SetEnabled(enable);
+    }
 
 protected:
     // A copy keeps the state; its cameras are the copy's own, so the list starts empty and is filled by whoever

@@ -1,0 +1,110 @@
+#include "ui/screens/templates/PopupTemplates.h"
+
+#include "core/LogGroup.h"
+#include "engine/AssetTable.h"
+#include "engine/ObjectTemplate.h"
+#include "engine/Runtime.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/LayoutContent.h"
+#include "engine/ui/LayoutPaths.h"
+#include "engine/ui/RectTransform.h"
+#include "ui/controls/BasicButtonUIControl.h"
+#include "ui/screens/templates/PopupViews.h"
+
+#include <array>
+#include <memory>
+
+namespace Ruvadi::UI::Screens
+{
+namespace
+{
+
+const Core::LogGroup& Log()
+{
+    static const Core::LogGroup& s_log = Core::LogGroup::Create("ui.popup_templates", Core::LogLevel::Error);
+    return s_log;
+}
+
+// The popups, by template; each binder lives beside its controller's view.
+constexpr std::array<PopupTemplates::Row, 3> kRows{{
+    {PopupTemplates::kPopupTemplate, "ui/popups/News.layout", &PopupViews::BindNews},
+    {PopupTemplates::kPopupTemplate, "ui/popups/GenericMessage.layout", &PopupViews::BindGenericMessage},
+    {PopupTemplates::kPromptTemplate, "ui/popups/Prompt.layout", &PopupViews::BindPrompt},
+}};
+
+} // namespace
+
+Engine::GameObject* PopupDocument::Node(std::string_view path) const
+{
+    std::string error;
+    Engine::GameObject* node = Engine::LayoutPaths::FindObject(m_root, path, &error);
+    if (node == nullptr)
+        Log().Error("popup {0}: {1}", m_key, error);
+    return node;
+}
+
+Controls::BasicButtonUIControl* PopupDocument::AddButton(std::string_view path, std::string_view controllerId,
+                                                         std::string_view element) const
+{
+    auto* control = Add<Controls::BasicButtonUIControl>(path, controllerId, element);
+    if (control != nullptr)
+        control->SetTargetGraphic(control->Owner().GetComponent<Engine::Image>());
+    return control;
+}
+
+std::string PopupDocument::ElementId(std::string_view controllerId, std::string_view element)
+{
+    std::string id(controllerId);
+    id += '.';
+    id += element;
+    return id;
+}
+
+std::span<const PopupTemplates::Row> PopupTemplates::Rows()
+{
+    return kRows;
+}
+
+void PopupTemplates::Register(Engine::Runtime& runtime)
+{
+    for (const std::string_view id : kTemplates)
+        runtime.Content().Register(std::string(id),
+                                   [id](Engine::Runtime& engine) -> Engine::GameObject&
+                                   { return Build(engine, id, Rows()); });
+}
+
+Engine::GameObject& PopupTemplates::Build(Engine::Runtime& runtime, std::string_view templateId,
+                                          std::span<const Row> rows)
+{
+    Engine::GameObject& canvas = runtime.CreateObject(std::string(templateId), nullptr);
+    canvas.AddComponent<Engine::RectTransform>();
+    canvas.AddComponent<Engine::Canvas>();
+    auto& scaler = canvas.AddComponent<Engine::CanvasScaler>();
+    scaler.SetScaleMode(Engine::ScaleMode::ScaleWithScreenSize);
+    (void)scaler.SetReferenceResolution({1080, 2340});
+    scaler.SetScreenMatchMode(Engine::ScreenMatchMode::Expand);
+    canvas.AddComponent<Engine::GraphicRaycaster>();
+    if (runtime.App().ContentPath.empty()) // the engine's own tests run without a content folder
+        return canvas;
+    for (const Row& row : rows)
+    {
+        if (row.TemplateId != templateId)
+            continue;
+        std::string error;
+        const auto layout = Engine::LayoutContent::Load(runtime, row.Document, &error);
+        if (layout == nullptr)
+        {
+            Log().Error("{0}: the popup is left out of {1}", error, templateId);
+            continue;
+        }
+        PopupDocument document(layout->Instantiate(runtime, &canvas.GetTransform()), row.Document);
+        if (row.Bind != nullptr)
+            row.Bind(document);
+    }
+    return canvas;
+}
+
+} // namespace Ruvadi::UI::Screens

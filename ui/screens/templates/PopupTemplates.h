@@ -1,0 +1,97 @@
+#pragma once
+// The popup templates "prefab_popup" and "prefab_prompt": object templates of the content table that the UI manager
+// instantiates once at its start-up and keeps for the whole run. Each is an active canvas, scaled as the screens'
+// canvas is, holding one layout document per popup of its rows, in table order; after each document its binder
+// adds the view controls that show its controller's elements ("<controller id>.<element id>"), which the UI manager
+// registers when it keeps the instance. A popup's document authors its panel inactive, so nothing shows until its
+// controller opens it. A document that is missing or damaged leaves that popup out with one error; the others
+// still build. Registered from the app, which owns the runtime's content. Main thread only.
+//
+//     // a row of kRows in PopupTemplates.cpp:
+//     {PopupTemplates::kPopupTemplate, "ui/popups/NewsPopup.layout", &NewsPopupView::Bind},
+//     // the binder:
+//     void NewsPopupView::Bind(PopupDocument& popup)
+//     {
+//         popup.Add<Controls::RectUIControl>("rect_main", NewsPopupController::kId, "rect_main");
+//         popup.AddButton("rect_main/btn_close", NewsPopupController::kId, "btn_close");
+//     }
+
+#include "engine/GameObject.h"
+
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace Ruvadi::Engine
+{
+class Runtime;
+}
+
+namespace Ruvadi::UI::Controls
+{
+class BasicButtonUIControl;
+}
+
+namespace Ruvadi::UI::Screens
+{
+
+// One popup's built document, handed to its binder.
+class PopupDocument
+{
+public:
+    PopupDocument(Engine::GameObject& root, std::string_view documentKey) : m_root(root), m_key(documentKey) {}
+
+    [[nodiscard]] Engine::GameObject& Root() const { return m_root; }
+    [[nodiscard]] std::string_view Key() const { return m_key; }
+
+    // The node at the path from the document's root ("." the root), or null with an error naming the document.
+    [[nodiscard]] Engine::GameObject* Node(std::string_view path) const;
+
+    // Adds a view control of type Control on the node at the path, bound to "<controllerId>.<element>"; null (the
+    // error logged) when the document has no such node, and the popup goes on without that control.
+    template <typename Control>
+    Control* Add(std::string_view path, std::string_view controllerId, std::string_view element) const
+    {
+        Engine::GameObject* node = Node(path);
+        if (node == nullptr)
+            return nullptr;
+        auto& control = node->AddComponent<Control>();
+        control.SetId(ElementId(controllerId, element));
+        return &control;
+    }
+    // A button control whose target graphic is the node's own image.
+    Controls::BasicButtonUIControl* AddButton(std::string_view path, std::string_view controllerId,
+                                              std::string_view element) const;
+
+    [[nodiscard]] static std::string ElementId(std::string_view controllerId, std::string_view element);
+
+private:
+    Engine::GameObject& m_root;
+    std::string_view m_key;
+};
+
+class PopupTemplates
+{
+public:
+    static constexpr std::string_view kPopupTemplate = "prefab_popup";
+    static constexpr std::string_view kPromptTemplate = "prefab_prompt";
+    static constexpr std::string_view kTemplates[] = {kPopupTemplate, kPromptTemplate};
+
+    struct Row
+    {
+        std::string_view TemplateId;  // the template the popup goes in
+        std::string_view Document;    // its layout document's key in the content folder
+        void (*Bind)(PopupDocument&); // adds its view controls; none: the document alone
+    };
+
+    // The popups of both templates, in the order they are built.
+    [[nodiscard]] static std::span<const Row> Rows();
+
+    // Registers both templates in the runtime's content, built from Rows().
+    static void Register(Engine::Runtime& runtime);
+    // The template's canvas with the documents of the rows that name it; a run without a content folder builds
+    // the canvas alone.
+    static Engine::GameObject& Build(Engine::Runtime& runtime, std::string_view templateId, std::span<const Row> rows);
+};
+
+} // namespace Ruvadi::UI::Screens
