@@ -2,12 +2,15 @@
 #include "core/Singleton.h"
 #include "core/StaticCh.h"
 #include "core/constants/UIScreenConst.h"
+#include "device/api/NewsArticle.h"
 #include "ui/framework/api/EvtShowGenericPlayerMessage.h"
+#include "ui/framework/api/EvtShowNewsPopup.h"
 #include "ui/framework/api/IUIManager.h"
 #include "ui/framework/api/UIScreenData.h"
 #include "ui/screens/Prompts.h"
 #include "ui/screens/api/PromptEvents.h"
 
+#include <chrono>
 #include <memory>
 #include <string>
 
@@ -21,7 +24,7 @@ namespace Screens = UI::Screens;
 void OpenMessage()
 {
     Core::StaticCh<UI::Framework::EvtShowGenericPlayerMessage>::Send(UI::Framework::EvtShowGenericPlayerMessage{
-        .Message = "This button wakes up once your team reaches level five.", .IconPath = std::string()});
+        .Message = "This button wakes up once your team reaches level five.", .IconPath = "ui_icon_locked"});
 }
 
 void OpenPrompt(std::shared_ptr<const Screens::GenericPromptData> data)
@@ -58,6 +61,32 @@ void OpenWarningPrompt()
     OpenPrompt(std::make_shared<Screens::SpeedWarningPrompt>());
 }
 
+// An article as the news service hands one over; the thumbnail is left to the image control's own handling.
+void OpenNews(bool onLaunch)
+{
+    auto article = std::make_shared<Device::NewsArticle>();
+    article->ID = "news_sample_festival";
+    article->Title = "The Harbour Festival starts this weekend";
+    article->PreviewText = "Three days of special missions along the waterfront, with a new team-up each evening.";
+    article->Content = "From Friday to Sunday the harbour district hosts daily missions with double rewards. Each "
+                       "evening a different pair of heroes teams up against the smugglers of the old docks; finish "
+                       "all three nights to earn the festival badge.";
+    article->TimeMetadata.CreatedTime = std::chrono::sys_days{std::chrono::year{2026} / 12 / 4};
+    article->KeyValuePairs.emplace("url", "https://example.org/news/harbour-festival");
+    Core::StaticCh<UI::Framework::EvtShowNewsPopup>::Send(
+        UI::Framework::EvtShowNewsPopup{.Article = std::move(article), .OnOpenFull = {}, .IsOnLaunch = onLaunch});
+}
+
+void OpenNewsLaunch()
+{
+    OpenNews(true);
+}
+
+void OpenNewsFull()
+{
+    OpenNews(false);
+}
+
 void PushScreen(std::string_view screenId)
 {
     if (auto* ui = Core::Singleton<UI::Framework::IUIManager>::Get())
@@ -85,6 +114,8 @@ const std::vector<PopupSampleRow>& PopupSampleRows()
         {"prompt", &OpenConfirmation},
         {"prompt-input", &OpenInputPrompt},
         {"prompt-warning", &OpenWarningPrompt},
+        {"news-launch", &OpenNewsLaunch},
+        {"news-full", &OpenNewsFull},
         {"missionstatus", &OpenMissionStatus},
         {"storyarchive", &OpenStoryArchive},
     };

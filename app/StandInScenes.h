@@ -47,10 +47,11 @@ public:
     }};
     static constexpr std::array<std::string_view, 1> kPopupTemplates = {"prefab_reward"};
 
-    // Pictures the screens name by key (the warnings' alert icon, the placeholder screens' back button), each a
-    // sprite of the PNG file of its name in the content folder (the placeholder screens' backdrop too).
-    static constexpr std::array<std::string_view, 3> kSprites = {"ui_alert_icon_header", "vs_ui_backbutton",
-                                                                 "ui_placeholder_backdrop"};
+    // Pictures the screens name by key (the warnings' alert icon, the placeholder screens' back button and backdrop,
+    // a locked control's icon for the player message), each a sprite of the PNG file of its name in the content
+    // folder.
+    static constexpr std::array<std::string_view, 4> kSprites = {"ui_alert_icon_header", "vs_ui_backbutton",
+                                                                 "ui_icon_locked", "ui_placeholder_backdrop"};
 
     // The boot method: registers into the locator's runtime (none in a boot without an engine).
     static void RegisterOnBoot();
