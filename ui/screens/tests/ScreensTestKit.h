@@ -10,6 +10,8 @@
 #include "ui/framework/api/UIScreenData.h"
 #include "ui/framework/elements/ButtonElement.h"
 #include "ui/framework/tests/ElementTestKit.h"
+#include "ui/framework/tests/SettableClock.h"
+#include "ui/screens/api/tests/QuietPopupManager.h"
 
 #include <memory>
 #include <vector>
@@ -42,6 +44,16 @@ public:
     void InvokeActionOnUIControlOnDelay(int, std::function<void()>) override {}
 };
 
+// Counts what the popups hand back to the popup manager.
+class CountingPopups final : public QuietPopupManager
+{
+public:
+    int Recalls = 0;
+    int Unloads = 0;
+    void RecallPopups() override { ++Recalls; }
+    void UnloadPopupModel() override { ++Unloads; }
+};
+
 // The services every controller test stands on; declare it before the controller so that it outlives it.
 struct ScreenStage
 {
@@ -56,6 +68,10 @@ struct ScreenStage
     Core::Testing::FakeFrameLoop Loop;
     RecordingUi Ui;
     Core::Singleton<Framework::IUIManager>::Restore UiSwap = Core::Singleton<Framework::IUIManager>::Temp(Ui);
+    std::shared_ptr<Framework::Testing::SettableClock> Clock = std::make_shared<Framework::Testing::SettableClock>();
+    Core::Singleton<State::IClockManager>::Restore ClockSwap = Core::Singleton<State::IClockManager>::Temp(Clock);
+    CountingPopups Popups;
+    Core::Singleton<IPopupManager>::Restore PopupsSwap = Core::Singleton<IPopupManager>::Temp(Popups);
 };
 
 // What the button's control does on a tap: runs the element's click action, when it has one.
