@@ -539,12 +539,12 @@ const AppOptions::Option kOptions[] = {
     {"--popup-sample", "", 1, "NAME", "",
      "once landed, open the popup NAME on its own through its real request and hold it for\n"
      "a picture (message, prompt, prompt-input, prompt-warning, news-launch,\n"
-     "news-full, missionstatus or storyarchive)",
+     "news-full, selected-item, missionstatus or storyarchive)",
      [](AppOptions& o, Values v)
      {
          return SetWord(o.PopupSample, v[0], AppOptions::kPopupSamples, "--popup-sample",
                         "message, prompt, prompt-input, prompt-warning, news-launch, news-full, "
-                        "missionstatus or storyarchive");
+                        "selected-item, missionstatus or storyarchive");
      }},
     {"--collect-keys", "", 0, "", "",
      "once landed, open the key panel, collect its free keys and print the panel again",

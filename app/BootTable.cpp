@@ -4,7 +4,7 @@
 #include "app/CorvaneLogServiceManager.h"
 #include "app/FirstExperienceStandIn.h"
 #include "app/PlaceholderSystems.h"
-#include "app/PopupStandIn.h"
+#include "app/PopupScreensStandIn.h"
 #include "app/StandInScenes.h"
 #include "app/SupportDeskRoad.h"
 #include "app/TextStyles.h"
@@ -62,6 +62,7 @@
 #include "telemetry/manager/TelemetryManager.h"
 #include "ui/framework/text/FontManager.h"
 #include "ui/framework/text/TextManager.h"
+#include "ui/screens/PopupManager.h"
 
 namespace Ruvadi::App
 {
@@ -181,11 +182,15 @@ std::vector<Core::BootMethod> BootTable()
                    &Login::Game::AccountDeletionManager::Create},
         // The player experience queues' stand-in, until the progression's manager exists.
         BootMethod{"Ruvadi.App.FirstExperienceStandIn", "Create", BeforeDefault(1), &FirstExperienceStandIn::Create},
-        // The tutorial and popup managers' stand-ins, until the progression's and the shared screens' managers exist.
+        // The tutorial manager's stand-in, until the progression's manager exists.
         BootMethod{"Ruvadi.App.TutorialStandIn", "Create", BeforeDefault(1), &TutorialStandIn::Create},
-        BootMethod{"Ruvadi.App.PopupStandIn", "Create", BeforeDefault(1), &PopupStandIn::Create},
+        // Registered before every system with dependencies, so the others keep their start order; installed before
+        // the UI manager, which hands it the popup templates' camera helpers.
+        BootMethod{"Ruvadi.Popup.PopupManager", "Create", ExecOnBoot::First, &UI::Screens::PopupManager::Create},
+        // The popup screens of the client messages' kinds, until the character event and vault overflow popups exist.
+        BootMethod{"Ruvadi.App.PopupScreensStandIn", "Create", BeforeDefault(1), &PopupScreensStandIn::Create},
         // The news service's stand-in, which records the articles marked read, until its client exists.
-        BootMethod{"Ruvadi.Device.RecordingPlexoWrapper", "Create", BeforeDefault(1),
+        BootMethod{"Ruvadi.Device.RecordingPlexoWrapper", "Create", ExecOnBoot::First,
                    &Device::RecordingPlexoWrapper::Create},
         // The game's scenes and popup templates no subsystem builds yet, registered before the first scene loads.
         BootMethod{"Ruvadi.App.StandInScenes", "Register", BeforeDefault(1), &StandInScenes::RegisterOnBoot},

@@ -8,6 +8,7 @@
 #include "ui/screens/NewsPopupController.h"
 #include "ui/screens/PlaceholderScreenControllers.h"
 #include "ui/screens/PromptScreenController.h"
+#include "ui/screens/SelectedItemPopupController.h"
 
 #include <array>
 
@@ -23,6 +24,7 @@ constexpr std::array kRows{kElementDemoControllerRow,
                            UI::Screens::kPromptScreenControllerRow,
                            UI::Screens::kGenericPlayerMessagePopupControllerRow,
                            UI::Screens::kNewsPopupControllerRow,
+                           UI::Screens::kSelectedItemPopupControllerRow,
                            UI::Screens::kMissionStatusScreenControllerRow,
                            UI::Screens::kStoryArchiveScreenControllerRow};
 

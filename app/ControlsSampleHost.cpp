@@ -1,6 +1,5 @@
 #include "app/ControlsSampleHost.h"
 
-#include "app/PopupStandIn.h"
 #include "boot/SceneManager.h"
 #include "boot/content/DownloadTracker.h"
 #include "boot/services/PoolingManager.h"
@@ -20,7 +19,7 @@
 #include "ui/framework/elements/IElementRegistry.h"
 #include "ui/framework/manager/UIManager.h"
 #include "ui/framework/text/TextManager.h"
-#include "ui/screens/api/IPopupManager.h"
+#include "ui/screens/PopupManager.h"
 
 #include <cmath>
 #include <utility>
@@ -76,7 +75,7 @@ ControlsSampleHost::ControlsSampleHost(const AppOptions& options, const char* te
     m_triggersSwap = Core::Singleton<State::Rules::ITriggerManager>::Temp(m_triggers);
     m_poolsSwap = Core::Singleton<Boot::Services::IPoolingManager>::Temp(
         std::make_shared<Boot::Services::PoolingManager>(*m_runtime));
-    m_popupsSwap = Core::Singleton<UI::Screens::IPopupManager>::Temp(std::make_shared<PopupStandIn>());
+    m_popupsSwap = Core::Singleton<UI::Screens::IPopupManager>::Temp(std::make_shared<UI::Screens::PopupManager>());
     m_indexSwap =
         Core::Singleton<Framework::UIElementProtoIndex>::Temp(std::make_shared<Framework::UIElementProtoIndex>());
     m_ui = std::make_shared<Framework::UIManager>(Framework::UIManager::Options{});

@@ -1,13 +1,13 @@
+#include "app/AppLog.h"
 #include "app/PopupSampleRoad.h"
 #include "core/Singleton.h"
 #include "core/StaticCh.h"
 #include "core/constants/UIScreenConst.h"
 #include "device/api/NewsArticle.h"
-#include "ui/framework/api/EvtShowGenericPlayerMessage.h"
-#include "ui/framework/api/EvtShowNewsPopup.h"
 #include "ui/framework/api/IUIManager.h"
 #include "ui/framework/api/UIScreenData.h"
 #include "ui/screens/Prompts.h"
+#include "ui/screens/api/IPopupManager.h"
 #include "ui/screens/api/PromptEvents.h"
 
 #include <chrono>
@@ -21,10 +21,19 @@ namespace
 
 namespace Screens = UI::Screens;
 
+// The one-off popups open through the popup manager, which refuses them while another popup runs.
+Screens::IPopupManager* Popups()
+{
+    auto* popups = Core::Singleton<Screens::IPopupManager>::Get();
+    if (popups == nullptr)
+        AppLog().Error("popup-sample: no popup manager");
+    return popups;
+}
+
 void OpenMessage()
 {
-    Core::StaticCh<UI::Framework::EvtShowGenericPlayerMessage>::Send(UI::Framework::EvtShowGenericPlayerMessage{
-        .Message = "This button wakes up once your team reaches level five.", .IconPath = "ui_icon_locked"});
+    if (auto* popups = Popups())
+        popups->ShowGenericMessagePopup("This button wakes up once your team reaches level five.", "ui_icon_locked");
 }
 
 void OpenPrompt(std::shared_ptr<const Screens::GenericPromptData> data)
@@ -73,8 +82,8 @@ void OpenNews(bool onLaunch)
                        "all three nights to earn the festival badge.";
     article->TimeMetadata.CreatedTime = std::chrono::sys_days{std::chrono::year{2026} / 12 / 4};
     article->KeyValuePairs.emplace("url", "https://example.org/news/harbour-festival");
-    Core::StaticCh<UI::Framework::EvtShowNewsPopup>::Send(
-        UI::Framework::EvtShowNewsPopup{.Article = std::move(article), .OnOpenFull = {}, .IsOnLaunch = onLaunch});
+    if (auto* popups = Popups())
+        popups->ShowNewsPopup(std::move(article), {}, onLaunch);
 }
 
 void OpenNewsLaunch()
@@ -85,6 +94,13 @@ void OpenNewsLaunch()
 void OpenNewsFull()
 {
     OpenNews(false);
+}
+
+// A vault item of the fixture's templates, as a reward row's info button asks for it.
+void OpenSelectedItem()
+{
+    if (auto* popups = Popups())
+        popups->ShowSelectedItemPopup("VI_FieldMedkit");
 }
 
 void PushScreen(std::string_view screenId)
@@ -116,6 +132,7 @@ const std::vector<PopupSampleRow>& PopupSampleRows()
         {"prompt-warning", &OpenWarningPrompt},
         {"news-launch", &OpenNewsLaunch},
         {"news-full", &OpenNewsFull},
+        {"selected-item", &OpenSelectedItem},
         {"missionstatus", &OpenMissionStatus},
         {"storyarchive", &OpenStoryArchive},
     };

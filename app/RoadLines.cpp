@@ -30,6 +30,8 @@
 #include "state/api/IInventoryManager.h"
 #include "state/api/ISettingsManager.h"
 #include "state/api/MessageName.h"
+#include "ui/framework/api/EvtPopupsComplete.h"
+#include "ui/screens/api/EvtPopupStateChanged.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -216,6 +218,11 @@ void RoadLines::Awake()
     PrintReports<State::EvtTemplatePoll>();
     PrintReports<State::EvtInventoryDelta>();
     PrintReports<State::EvtLocationReport>();
+    m_subscriptions.Move(Core::StaticCh<UI::Screens::EvtPopupStateChanged>::Subscribe(
+        [](const UI::Screens::EvtPopupStateChanged& changed)
+        { AppLog().Info("popup state {0}", UI::Screens::ToString(changed.State)); }));
+    m_subscriptions.Move(Core::StaticCh<UI::Framework::EvtPopupsComplete>::Subscribe(
+        [](const UI::Framework::EvtPopupsComplete&) { AppLog().Info("EvtPopupsComplete"); }));
 }
 
 void RoadLines::StatusChanged(const Core::SystemStatusInfo& info) const

@@ -8,7 +8,8 @@
 // records (KIND COUNT, ...), time stamp T" for the first inventory of a start and "inventory updated: time stamp T"
 // for each later change, and "settings: sha1 S" when the settings are up; and one line for each report of the
 // managers (Line below: the player and its code-name tries, the time warp, every template request and page, the
-// cache file read and written, the poll, each inventory delta after the first and each location report). A component
+// cache file read and written, the poll, each inventory delta after the first and each location report); and the
+// popup sequence's "popup state S" on each change of its state and "EvtPopupsComplete" when it ends. A component
 // on a persistent object: its LateUpdate runs after the frame loop's systems, so a line carries the frame in which the
 // change happened. Main thread only.
 

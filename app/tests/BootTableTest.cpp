@@ -26,9 +26,11 @@ TEST(BootTable, RunsTheLogHandlerFirstAndTheSystemManagerAndFrameLoopBeforeAnyMa
                          "Ruvadi.Core.UpdateManager:Create",
                          // Priority 3: the plug-in start before every manager of the default priority.
                          "Ruvadi.Boot.MirrinInit:Create",
-                         // Priority 10000: the free keys' two managers, then the interruption queue just before the
-                         // trigger bus.
+                         // Priority 10000: the free keys' two managers, the news service's stand-in and the
+                         // popup sequence, then the interruption queue just before the trigger bus.
                          "Ruvadi.Allowance.AllowanceManager:Create",
+                         "Ruvadi.Device.RecordingPlexoWrapper:Create",
+                         "Ruvadi.Popup.PopupManager:Create",
                          "Ruvadi.Scripts.Key.KeyManager:Create",
                          "Ruvadi.Triggers.Interruption.InterruptManager:Create",
                          "Ruvadi.Triggers.TriggerManager:Create",
@@ -39,7 +41,7 @@ TEST(BootTable, RunsTheLogHandlerFirstAndTheSystemManagerAndFrameLoopBeforeAnyMa
                          "Ruvadi.Addressables.AddressablesManager:Create",
                          "Ruvadi.App.FirstExperienceStandIn:Create",
                          "Ruvadi.App.PlaceholderSystems:Create",
-                         "Ruvadi.App.PopupStandIn:Create",
+                         "Ruvadi.App.PopupScreensStandIn:Create",
                          "Ruvadi.App.StandInScenes:Register",
                          "Ruvadi.App.SupportDeskRoad:InstallSdk",
                          "Ruvadi.App.TutorialStandIn:Create",

@@ -360,12 +360,13 @@ TABLE = [
           ("prompt-warning", [], 85, 1100, (250, 250, 250)),
           ("news-launch", [], 85, 1100, (30, 39, 56)),
           ("news-full", [], 85, 1100, (30, 39, 56)),
+          ("selected-item", [], 85, 1100, (30, 39, 56)),
           ("message", ["--screenshot-frame", "140"], 100, 590, (42, 53, 80)),
           ("missionstatus", [], 540, 2000, (74, 47, 107)),
           ("storyarchive", [], 540, 2000, (92, 58, 30))]],
     bad_command_line("popup-sample-unknown", ["--popup-sample", "banner"],
                      r"--popup-sample is message, prompt, prompt-input, prompt-warning, news-launch, news-full, "
-                     r"missionstatus or storyarchive, not 'banner'"),
+                     r"selected-item, missionstatus or storyarchive, not 'banner'"),
     Case("element-demo-tutorial-busy", [Run(["--login", "guest", "--element-demo", "--tutorial-busy"], lines=[
         LANDING, exact("element-demo: list_rows jump 5 during notification, -1 after"),
         app(r'element-demo: frame \d+ txt_title notified "third"'), MAP_READY],

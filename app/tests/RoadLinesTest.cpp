@@ -13,6 +13,8 @@
 #include "state/api/EvtTemplatePoll.h"
 #include "state/api/EvtTemplateRequest.h"
 #include "state/api/EvtTimeWarp.h"
+#include "ui/framework/api/EvtPopupsComplete.h"
+#include "ui/screens/api/EvtPopupStateChanged.h"
 
 #include <gtest/gtest.h>
 
@@ -138,6 +140,27 @@ TEST(RoadLines, PrintsEachReportAsItIsSent)
     EXPECT_EQ(lines, (std::vector<std::string>{"time warp -1500 ms", "template poll",
                                                "template request: basis 7001, batch 0, page 0",
                                                "inventory delta 1000 -> 1001, 0 records"}));
+}
+
+TEST(RoadLines, PrintsEachPopupStateByNameAndTheSequencesEnd)
+{
+    Core::Testing::LogCapture capture;
+    auto clock = std::make_shared<Engine::ManualClock>();
+    Engine::Runtime runtime(clock, Engine::AppInfo{}, Engine::DeviceInfo{});
+    runtime.CreateObject("[road-lines]", &runtime.PersistentScene()).AddComponent<RoadLines>();
+
+    using UI::Screens::PopupState;
+    for (const PopupState state : {PopupState::CHECKING, PopupState::POPUP, PopupState::HEROIC_REWARD})
+        Core::StaticCh<UI::Screens::EvtPopupStateChanged>::Send(UI::Screens::EvtPopupStateChanged{.State = state});
+    Core::StaticCh<UI::Framework::EvtPopupsComplete>::Send({});
+
+    std::vector<std::string> lines;
+    for (const auto& text : capture.Texts())
+        for (const char* wanted : {"popup state", "EvtPopupsComplete"})
+            if (text.find(wanted) != std::string::npos)
+                lines.push_back(text.substr(text.find(wanted)));
+    EXPECT_EQ(lines, (std::vector<std::string>{"popup state CHECKING", "popup state POPUP", "popup state HEROIC_REWARD",
+                                               "EvtPopupsComplete"}));
 }
 
 } // namespace

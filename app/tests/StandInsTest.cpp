@@ -1,5 +1,4 @@
 #include "app/FirstExperienceStandIn.h"
-#include "app/PopupStandIn.h"
 #include "app/RoadSteps.h"
 #include "app/TutorialStandIn.h"
 #include "app/tests/FakeUIManager.h"
@@ -7,10 +6,11 @@
 #include "core/Singleton.h"
 #include "core/StaticCh.h"
 #include "core/tests/LogCapture.h"
+#include "core/tests/RecordingSystems.h"
 #include "engine/ManualClock.h"
 #include "engine/Runtime.h"
 #include "protocol/world/Tutorial2.msg.h"
-#include "ui/framework/api/EvtShowGenericPlayerMessage.h"
+#include "ui/screens/PopupManager.h"
 
 #include <gtest/gtest.h>
 
@@ -83,58 +83,18 @@ TEST(TutorialStandIn, RunsNoStepSoEveryGateRunsItsContinuationAtOnceAndEveryCall
     }
 }
 
-TEST(PopupStandIn, IsAlwaysIdleAndKeepsTheCameraHelpersInOrderWithoutKeepingThemAlive)
+TEST(TutorialStandIn, KeepsTheOverlaysHiddenFlagAndNotesEachCall)
 {
-    Engine::Runtime runtime(std::make_shared<Engine::ManualClock>(), Engine::AppInfo{}, Engine::DeviceInfo{});
-    PopupStandIn popups;
-    EXPECT_EQ(popups.GetPopupState(), UI::Screens::PopupState::IDLE);
-
-    Engine::GameObject& reward = runtime.CreateObject("prefab_reward", &runtime.PersistentScene());
-    auto& rewardHelper = reward.AddComponent<UI::Screens::PopupCameraHelper>();
-    rewardHelper.popupState = UI::Screens::PopupState::REWARD;
-    Engine::GameObject& popup = runtime.CreateObject("prefab_popup", &runtime.PersistentScene());
-    auto& popupHelper = popup.AddComponent<UI::Screens::PopupCameraHelper>();
-    popupHelper.popupState = UI::Screens::PopupState::POPUP;
-    popups.AddCameraHelperReference(rewardHelper);
-    popups.AddCameraHelperReference(popupHelper);
-    EXPECT_EQ(popups.GetPopupState(), UI::Screens::PopupState::IDLE); // a helper's state is not the sequence's
-
-    ASSERT_EQ(popups.CameraHelpers().size(), 2u);
-    EXPECT_EQ(popups.CameraHelpers()[0].Get(), &rewardHelper);
-    EXPECT_EQ(popups.CameraHelpers()[1].Get(), &popupHelper);
-    EXPECT_EQ(popups.CameraHelpers()[0].Get()->State(), UI::Screens::PopupState::REWARD);
-
-    runtime.Destroy(reward); // at once outside a frame
-    EXPECT_EQ(popups.CameraHelpers()[0].Get(), nullptr);
-    EXPECT_EQ(popups.CameraHelpers()[1].Get(), &popupHelper);
-}
-
-// Its warnings are heard here (the group's level is set by its first creation).
-[[maybe_unused]] const Core::LogGroup& s_popupLog = Core::LogGroup::Create("ui.popup_manager", Core::LogLevel::Warning);
-
-TEST(PopupStandIn, SendsTheGenericMessageOnlyWhileNoOtherPopupRuns)
-{
-    std::vector<std::string> shown;
-    std::vector<std::string> warnings;
-    Core::ChList listen;
-    listen.Move(Core::StaticCh<UI::Framework::EvtShowGenericPlayerMessage>::Subscribe(
-        [&](const UI::Framework::EvtShowGenericPlayerMessage& evt)
-        { shown.push_back(evt.Message + "|" + evt.IconPath); }));
-    listen.Move(Core::StaticCh<Core::LogGroup::EvtLog>::Subscribe(
-        [&](const Core::LogGroup::EvtLog& line)
-        {
-            if (line.Group == "ui.popup_manager")
-                warnings.push_back(line.Message);
-        }));
-    PopupStandIn popups;
-    popups.ShowGenericMessagePopup("Finish the tutorial first", "");
-    popups.SetPopupState(UI::Screens::PopupState::REWARD);
-    popups.ShowGenericMessagePopup("Not now", "icon_lock");
-    popups.SetPopupState(UI::Screens::PopupState::IDLE);
-    popups.ShowGenericMessagePopup("Later", "icon_lock");
-    EXPECT_EQ(shown, (std::vector<std::string>{"Finish the tutorial first|", "Later|icon_lock"}));
-    EXPECT_EQ(warnings, std::vector<std::string>{
-                            "Could not show Generic Player Message because another popup is already running."});
+    TutorialStandIn tutorials;
+    EXPECT_FALSE(tutorials.TutorialUIHidden());
+    tutorials.HideTutorialUI(true);
+    EXPECT_TRUE(tutorials.TutorialUIHidden());
+    tutorials.HideTutorialUI(false);
+    EXPECT_FALSE(tutorials.TutorialUIHidden());
+    ASSERT_EQ(tutorials.Calls().size(), 2u);
+    EXPECT_EQ(tutorials.Calls()[0].Operation, "HideTutorialUI");
+    EXPECT_TRUE(tutorials.Calls()[0].Hide);
+    EXPECT_FALSE(tutorials.Calls()[1].Hide);
 }
 
 TEST(FirstExperienceStandIn, MarksTheLandingAndPushesTheMapKeptInTheHistory)
@@ -170,10 +130,12 @@ TEST(NeighbourStandIns, TheirBootMethodsInstallThemUnderTheInterfaces)
     const auto tutorials = Core::Singleton<Progression::ITutorialManager>::Temp(nullptr);
     const auto popups = Core::Singleton<UI::Screens::IPopupManager>::Temp(nullptr);
     TutorialStandIn::Create();
-    PopupStandIn::Create();
+    Core::Testing::RecordingSystems systems;
+    const auto systemsSwap = Core::Singleton<Core::ISystemManager>::Temp(systems);
+    UI::Screens::PopupManager::Create();
     auto* tutorial = dynamic_cast<TutorialStandIn*>(Core::Singleton<Progression::ITutorialManager>::Get());
     ASSERT_NE(tutorial, nullptr);
-    ASSERT_NE(dynamic_cast<PopupStandIn*>(Core::Singleton<UI::Screens::IPopupManager>::Get()), nullptr);
+    ASSERT_NE(dynamic_cast<UI::Screens::PopupManager*>(Core::Singleton<UI::Screens::IPopupManager>::Get()), nullptr);
     bool ran = false;
     Core::Singleton<Progression::ITutorialManager>::Require().TryTutorialComplete(
         "btn", [&] { ran = true; }, Interaction::DEFAULT_INTERACTION, -1, false);

@@ -3,6 +3,7 @@
 // popup manager on the main thread.
 
 #include <cstdint>
+#include <string_view>
 
 namespace Ruvadi::UI::Screens
 {
@@ -15,5 +16,24 @@ enum class PopupState : std::int32_t
     REWARD = 3,
     HEROIC_REWARD = 4,
 };
+
+// The state's name as the enum spells it; "UNKNOWN" for a value outside it.
+[[nodiscard]] constexpr std::string_view ToString(PopupState state)
+{
+    switch (state)
+    {
+    case PopupState::IDLE:
+        return "IDLE";
+    case PopupState::CHECKING:
+        return "CHECKING";
+    case PopupState::POPUP:
+        return "POPUP";
+    case PopupState::REWARD:
+        return "REWARD";
+    case PopupState::HEROIC_REWARD:
+        return "HEROIC_REWARD";
+    }
+    return "UNKNOWN";
+}
 
 } // namespace Ruvadi::UI::Screens

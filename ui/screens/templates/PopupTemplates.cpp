@@ -29,7 +29,8 @@ const Core::LogGroup& Log()
 }
 
 // The popups, by template; each binder lives beside its controller's view.
-constexpr std::array<PopupTemplates::Row, 3> kRows{{
+constexpr std::array<PopupTemplates::Row, 4> kRows{{
+    {PopupTemplates::kPopupTemplate, "ui/popups/SelectedItem.layout", &PopupViews::BindSelectedItem},
     {PopupTemplates::kPopupTemplate, "ui/popups/News.layout", &PopupViews::BindNews},
     {PopupTemplates::kPopupTemplate, "ui/popups/GenericMessage.layout", &PopupViews::BindGenericMessage},
     {PopupTemplates::kPromptTemplate, "ui/popups/Prompt.layout", &PopupViews::BindPrompt},
