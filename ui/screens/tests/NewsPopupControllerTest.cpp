@@ -210,6 +210,15 @@ TEST_F(NewsPopupTest, AnArticleWithoutIdIsShownButNotMarked)
     EXPECT_TRUE(News.Marked().empty());
 }
 
+TEST_F(NewsPopupTest, ARequestWithoutArticleShowsNothingAndHandsTheSequenceBack)
+{
+    Show(nullptr, true);
+    EXPECT_FALSE(Controller->NewsRect().Visible());
+    EXPECT_TRUE(News.Marked().empty());
+    EXPECT_TRUE(OpenedFull.empty());
+    EXPECT_EQ(Popups().Recalls, 1) << "the popup manager waits in POPUP for this popup's recall";
+}
+
 TEST(NewsDate, IsMonthDayYearWithLeadingZeros)
 {
     using namespace std::chrono;
