@@ -13,6 +13,7 @@
 #include <chrono>
 #include <memory>
 #include <string>
+#include <utility>
 
 namespace Ruvadi::App
 {
@@ -54,14 +55,18 @@ void OpenInputPrompt()
 {
     auto prompt = std::make_shared<Screens::GenericPromptData>();
     prompt->HeaderLiteral = "Choose your code name";
-    prompt->Input = Screens::InputData{.DisplayNameLiteral = "Nightingale",
-                                       .DisplayName = {},
-                                       .OnInputText = {},
-                                       .CharacterLimit = 15,
-                                       .CharacterLimitReachedMessage = "A code name has at most 15 characters."};
-    prompt->FirstButton = Screens::ButtonData{.DisplayNameLiteral = "Confirm", .DisplayName = {}, .OnClickButton = {}};
-    prompt->OptionalButton =
-        Screens::ButtonData{.DisplayNameLiteral = "Random name", .DisplayName = {}, .OnClickButton = {}};
+    // Filled field by field: g++ takes the empty wrappers of a designated initialiser for uninitialised strings.
+    Screens::InputData input;
+    input.DisplayNameLiteral = "Nightingale";
+    input.CharacterLimit = 15;
+    input.CharacterLimitReachedMessage = "A code name has at most 15 characters.";
+    prompt->Input = std::move(input);
+    Screens::ButtonData confirm;
+    confirm.DisplayNameLiteral = "Confirm";
+    prompt->FirstButton = std::move(confirm);
+    Screens::ButtonData random;
+    random.DisplayNameLiteral = "Random name";
+    prompt->OptionalButton = std::move(random);
     OpenPrompt(prompt);
 }
 
