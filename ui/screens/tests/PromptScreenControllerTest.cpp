@@ -4,6 +4,7 @@
 #include "ui/screens/PromptScreenController.h"
 
 #include "core/StaticCh.h"
+#include "core/tests/LogCapture.h"
 #include "ui/framework/elements/ButtonElement.h"
 #include "ui/framework/elements/ImageElement.h"
 #include "ui/framework/elements/RectElement.h"
@@ -494,7 +495,14 @@ class MaxFriends : public testing::TestWithParam<MaxFriendsCase>
 
 TEST_P(MaxFriends, TheTypeChoosesTheTextAndAnUnknownTypeReadsAsBoth)
 {
+    const Core::Testing::LogCapture log;
     const MaxFriendsPrompt prompt(static_cast<MaxFriendsPrompt::PromptTypeMaxFriends>(GetParam().Type));
+    const bool known = GetParam().Type >= 0 && GetParam().Type <= 2;
+    std::size_t complaints = 0;
+    for (const auto& line : log.Texts())
+        if (line.find("promptType " + std::to_string(GetParam().Type) + " is out of range") != std::string::npos)
+            ++complaints;
+    EXPECT_EQ(complaints, known ? 0u : 1u) << testing::PrintToString(log.Texts());
     ASSERT_TRUE(prompt.Header.has_value());
     EXPECT_EQ(prompt.Header->Key, "UI.Prompt.max_friends_title");
     ASSERT_TRUE(prompt.Description.has_value());
