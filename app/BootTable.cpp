@@ -34,6 +34,7 @@
 #include "core/SystemManager.h"
 #include "core/TimeTriggerManager.h"
 #include "core/UpdateManager.h"
+#include "device/api/PlexoWrapper.h"
 #include "economy/AllowanceManager.h"
 #include "login/game/AccountDeletionManager.h"
 #include "login/game/SharedLoginTokenProviderManager.h"
@@ -206,6 +207,9 @@ std::vector<Core::BootMethod> BootTable()
         BootMethod{"Ruvadi.Popup.PopupManager", "Create", ExecOnBoot::First, &UI::Screens::PopupManager::Create},
         // The popup screens of the client messages' kinds, until the character event and vault overflow popups exist.
         BootMethod{"Ruvadi.App.PopupScreensStandIn", "Create", BeforeDefault(1), &PopupScreensStandIn::Create},
+        // The news service's stand-in, which records the articles marked read, until its client exists.
+        BootMethod{"Ruvadi.Device.RecordingPlexoWrapper", "Create", ExecOnBoot::First,
+                   &Device::RecordingPlexoWrapper::Create},
         // The game's scenes and popup templates no subsystem builds yet, registered before the first scene loads.
         BootMethod{"Ruvadi.App.StandInScenes", "Register", BeforeDefault(1), &StandInScenes::RegisterOnBoot},
         // The placeholder systems of subsystems not built yet (none today).

@@ -3,8 +3,13 @@
 #include "app/ElementDemoController.h"
 #include "app/UiSampleController.h"
 #include "ui/framework/manager/UIManager.h"
+#include "ui/screens/GenericPlayerMessagePopupController.h"
 #include "ui/screens/KeyScreenController.h"
 #include "ui/screens/MapInteractionNoticeController.h"
+#include "ui/screens/NewsPopupController.h"
+#include "ui/screens/PlaceholderScreenControllers.h"
+#include "ui/screens/PromptScreenController.h"
+#include "ui/screens/SelectedItemPopupController.h"
 #include "ui/screens/ToastsController.h"
 
 #include <array>
@@ -15,8 +20,17 @@ namespace
 {
 
 // The app's developer controllers, then the features'.
-constexpr std::array kRows{kElementDemoControllerRow, kUiSampleControllerRow, UI::Screens::kKeyScreenControllerRow,
-                           UI::Screens::kMapInteractionNoticeControllerRow, UI::Screens::kToastsControllerRow};
+constexpr std::array kRows{kElementDemoControllerRow,
+                           kUiSampleControllerRow,
+                           UI::Screens::kKeyScreenControllerRow,
+                           UI::Screens::kPromptScreenControllerRow,
+                           UI::Screens::kGenericPlayerMessagePopupControllerRow,
+                           UI::Screens::kNewsPopupControllerRow,
+                           UI::Screens::kSelectedItemPopupControllerRow,
+                           UI::Screens::kMissionStatusScreenControllerRow,
+                           UI::Screens::kStoryArchiveScreenControllerRow,
+                           UI::Screens::kMapInteractionNoticeControllerRow,
+                           UI::Screens::kToastsControllerRow};
 
 } // namespace
 

@@ -2,6 +2,8 @@
 
 #include "app/AppLog.h"
 #include "app/RoadSteps.h"
+#include "boot/ISceneManager.h"
+#include "core/Singleton.h"
 #include "engine/GameObject.h"
 #include "engine/Runtime.h"
 
@@ -14,6 +16,13 @@ namespace
 {
 
 constexpr const char* kObjectName = "[popup-sample]";
+
+// A sample that pushes a screen waits for its scene: the hold counts only the frames with nothing loading.
+bool SceneManagerIsBusy()
+{
+    const auto* scenes = Core::Singleton<Boot::ISceneManager>::Get();
+    return scenes != nullptr && scenes->IsBusy();
+}
 
 } // namespace
 
@@ -37,11 +46,11 @@ void PopupSampleRoad::LateUpdate()
     switch (m_step)
     {
     case Step::WaitForLanding:
-        if (steps.Landings() > 0 && runtime.FrameCount() > steps.LandedAtFrame())
+        if (steps.Landings() > 0 && runtime.FrameCount() > steps.LandedAtFrame() && !SceneManagerIsBusy())
             Open();
         break;
     case Step::Hold:
-        if (runtime.FrameCount() >= m_openedAtFrame + kHoldFrames)
+        if (!SceneManagerIsBusy() && ++m_heldFrames >= kHoldFrames)
             m_step = Step::Done;
         break;
     case Step::Done:

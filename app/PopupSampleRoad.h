@@ -1,7 +1,7 @@
 #pragma once
 // One popup on its own, for pictures (--popup-sample NAME): the run plays its normal road to the landing, then
 // opens the named popup through the request a feature would send (its event, the popup manager or the UI manager)
-// and holds the run for a few frames so that --screenshot and --ui-dump show it. It prints
+// and holds the run for a few frames (after any scene it loads) so that --screenshot and --ui-dump show it. It prints
 //
 //     popup-sample: NAME opened at frame F
 //
@@ -37,7 +37,7 @@ class PopupSampleRoad final : public Engine::Component
 {
 public:
     static constexpr std::string_view kStep = "popup sample";
-    // Frames the run stays after the popup was opened: enough for an opening animation to settle.
+    // Frames the run stays after the popup was opened and its scenes loaded: enough for an opening animation.
     static constexpr std::int64_t kHoldFrames = 45;
 
     // Nothing without --popup-sample.
@@ -58,6 +58,7 @@ private:
     std::string_view m_name;
     Step m_step = Step::WaitForLanding;
     std::int64_t m_openedAtFrame = 0;
+    std::int64_t m_heldFrames = 0; // frames held with no scene loading
 };
 
 } // namespace Ruvadi::App

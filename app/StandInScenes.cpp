@@ -7,14 +7,20 @@
 #include "boot/SceneRootDefault.h"
 #include "core/Singleton.h"
 #include "engine/AssetTable.h"
+#include "engine/ContentFolder.h"
+#include "engine/FileStore.h"
 #include "engine/GameObject.h"
 #include "engine/Runtime.h"
+#include "engine/Sprite.h"
+#include "engine/Texture2D.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "ui/framework/controls/UISceneRoot.h"
 #include "ui/screens/templates/PopupTemplates.h"
 
+#include <filesystem>
+#include <memory>
 #include <string>
 
 namespace Ruvadi::App
@@ -51,6 +57,25 @@ Engine::GameObject& BuildPopup(Engine::Runtime& runtime, std::string_view id)
     return object;
 }
 
+// The content folder gives its PNG files as textures; a screen that names a picture by key loads a sprite, so each
+// such key gives a sprite over the whole picture of its file, read when the key is first loaded.
+void RegisterSprite(Engine::Runtime& runtime, std::string_view key)
+{
+    const std::filesystem::path file = std::filesystem::path(runtime.App().ContentPath) / (std::string(key) + ".png");
+    runtime.Content().RegisterLoader(
+        std::string(key),
+        [name = std::string(key), file]() -> Engine::AssetTable::Made
+        {
+            const auto content = Engine::FileStore::Read(file.string(), Engine::ContentFolder::kMaxFileBytes);
+            auto texture = std::make_shared<Engine::Texture2D>();
+            if (!content.Result.Ok() ||
+                !texture->LoadImage(
+                    {reinterpret_cast<const std::uint8_t*>(content.Bytes.data()), content.Bytes.size()}))
+                return {nullptr, "Content " + name + ": " + file.string() + " is not a PNG picture"};
+            return {Engine::Sprite::FromTexture(name, std::move(texture)), {}};
+        });
+}
+
 } // namespace
 
 void StandInScenes::RegisterOnBoot()
@@ -69,6 +94,9 @@ void StandInScenes::Register(Engine::Runtime& runtime)
                                         std::string(row.Name));
     }
     UiSampleScene::Register(runtime);
+    if (!runtime.App().ContentPath.empty())
+        for (const std::string_view key : kSprites)
+            RegisterSprite(runtime, key);
     for (const std::string_view id : kPopupTemplates)
         runtime.Content().Register(
             std::string(id), [id](Engine::Runtime& engine) -> Engine::GameObject& { return BuildPopup(engine, id); });

@@ -1,6 +1,7 @@
 #pragma once
 // The game's scenes and popup templates that no subsystem builds yet, so that the UI manager has something to show.
-// The scenes "Map", "Store", "Vault" and "Roster": each a root object with a default scene root (authored inactive,
+// The scenes "Map", "Store", "Vault", "Roster" and the two screens without content yet, "MissionStatus" and
+// "StoryArchive" (PlaceholderScreensView): each a root object with a default scene root (authored inactive,
 // as the built-in scenes are) holding its layout document ("ui/scenes/NAME.layout": the screen's own colour and
 // name), and addressable as "scene_NAME" for the scene manager's loads. The map also shows the key panel
 // (KeyPanelView), whose view controls its UI scene root registers. A run without a content folder builds the
@@ -11,6 +12,7 @@
 // Registered by a boot method before the engine loads its first scene. Main thread only.
 
 #include "app/KeyPanelView.h"
+#include "app/PlaceholderScreensView.h"
 
 #include <array>
 #include <string_view>
@@ -35,13 +37,21 @@ public:
         // registers the view controls of the scene (a UI scene root). None: the document alone.
         Engine::GameObject* (*Decorate)(Engine::Runtime&, Engine::GameObject& document);
     };
-    static constexpr std::array<SceneRow, 4> kScenes = {{
+    static constexpr std::array<SceneRow, 6> kScenes = {{
         {"Map", "ui/scenes/Map.layout", &KeyPanelView::Build},
         {"Store", "ui/scenes/Store.layout", nullptr},
         {"Vault", "ui/scenes/Vault.layout", nullptr},
         {"Roster", "ui/scenes/Roster.layout", nullptr},
+        {"MissionStatus", "ui/scenes/MissionStatus.layout", &PlaceholderScreensView::BuildMissionStatus},
+        {"StoryArchive", "ui/scenes/StoryArchive.layout", &PlaceholderScreensView::BuildStoryArchive},
     }};
     static constexpr std::array<std::string_view, 1> kPopupTemplates = {"prefab_reward"};
+
+    // Pictures the screens name by key (the warnings' alert icon, the placeholder screens' back button and backdrop,
+    // a locked control's icon for the player message), each a sprite of the PNG file of its name in the content
+    // folder.
+    static constexpr std::array<std::string_view, 4> kSprites = {"ui_alert_icon_header", "vs_ui_backbutton",
+                                                                 "ui_icon_locked", "ui_placeholder_backdrop"};
 
     // The boot method: registers into the locator's runtime (none in a boot without an engine).
     static void RegisterOnBoot();

@@ -351,6 +351,25 @@ TABLE = [
         exact("trigger ui-interaction ElementDemo_Controller.btn_go after"), MAP_READY],
         only=(app(r"element-demo: frame \d+ txt_title notified .*"),
               [app(r'element-demo: frame \d+ txt_title notified "third"')]), last=MAP_READY)]),
+    # One popup on its own once landed, drawn: the prompt's panel, the news card's surface, the player message's
+    # band while it shows (frame 140, before its fade ends), the placeholder screens' own backdrops.
+    *[Case(f"popup-sample-{name}", [Run(
+        ["--login", "guest", "--popup-sample", name, "--screenshot", "{case}/popup.png"] + extra,
+        lines=[LANDING, app(rf"popup-sample: {re.escape(name)} opened at frame \d+")],
+        pictures=[("popup.png", 1080, 2340)], pixels=[("popup.png", x, y, Near(colour))], last=MAP_READY)])
+      for name, extra, x, y, colour in [
+          ("prompt", [], 85, 1100, (250, 250, 250)),
+          ("prompt-input", [], 85, 1100, (250, 250, 250)),
+          ("prompt-warning", [], 85, 1100, (250, 250, 250)),
+          ("news-launch", [], 85, 1100, (30, 39, 56)),
+          ("news-full", [], 85, 1100, (30, 39, 56)),
+          ("selected-item", [], 85, 1100, (30, 39, 56)),
+          ("message", ["--screenshot-frame", "140"], 100, 590, (42, 53, 80)),
+          ("missionstatus", [], 540, 2000, (74, 47, 107)),
+          ("storyarchive", [], 540, 2000, (92, 58, 30))]],
+    bad_command_line("popup-sample-unknown", ["--popup-sample", "banner"],
+                     r"--popup-sample is message, prompt, prompt-input, prompt-warning, news-launch, news-full, "
+                     r"selected-item, missionstatus, storyarchive, notice-closer or notice-quest, not 'banner'"),
     Case("popup-sample-notice-closer", [Run(["--login", "guest", "--popup-sample", "notice-closer"], lines=[
         LANDING, app(r"popup-sample: notice-closer opened at frame \d+")])]),
     Case("popup-sample-notice-quest", [Run(["--login", "guest", "--popup-sample", "notice-quest"], lines=[

@@ -13,6 +13,7 @@
 #include "engine/ui/RectTransform.h"
 #include "ui/controls/BasicButtonUIControl.h"
 #include "ui/screens/templates/MapInteractionNoticeView.h"
+#include "ui/screens/templates/PopupViews.h"
 #include "ui/screens/templates/ToastsView.h"
 
 #include <array>
@@ -30,12 +31,15 @@ const Core::LogGroup& Log()
 }
 
 // The popups, by template; each binder lives beside its controller's view.
-constexpr std::array<PopupTemplates::Row, 2> kRows{
-    PopupTemplates::Row{PopupTemplates::kPopupTemplate, "ui/popups/MapInteractionNotice.layout",
-                        &MapInteractionNoticeView::Bind},
+constexpr std::array<PopupTemplates::Row, 6> kRows{{
+    {PopupTemplates::kPopupTemplate, "ui/popups/SelectedItem.layout", &PopupViews::BindSelectedItem},
+    {PopupTemplates::kPopupTemplate, "ui/popups/News.layout", &PopupViews::BindNews},
+    {PopupTemplates::kPopupTemplate, "ui/popups/GenericMessage.layout", &PopupViews::BindGenericMessage},
+    {PopupTemplates::kPopupTemplate, "ui/popups/MapInteractionNotice.layout", &MapInteractionNoticeView::Bind},
     // Last: the toast banner draws over every popup.
-    PopupTemplates::Row{PopupTemplates::kPopupTemplate, ToastsView::kDocument, &ToastsView::Bind},
-};
+    {PopupTemplates::kPopupTemplate, ToastsView::kDocument, &ToastsView::Bind},
+    {PopupTemplates::kPromptTemplate, "ui/popups/Prompt.layout", &PopupViews::BindPrompt},
+}};
 
 } // namespace
 

@@ -1,0 +1,87 @@
+#pragma once
+// What the screen controllers' tests share: a UI manager that records what is pushed and popped and hands out a
+// colour configuration, and the element registry and frame loop the elements need. Test-only.
+
+#include "core/Singleton.h"
+#include "core/tests/FakeFrameLoop.h"
+#include "core/tests/RecordingSystems.h"
+#include "ui/framework/api/ColorConfig.h"
+#include "ui/framework/api/IUIManager.h"
+#include "ui/framework/api/UIScreenData.h"
+#include "ui/framework/elements/ButtonElement.h"
+#include "ui/framework/tests/ElementTestKit.h"
+#include "ui/framework/tests/SettableClock.h"
+#include "ui/screens/api/tests/QuietPopupManager.h"
+
+#include <memory>
+#include <vector>
+
+namespace Ruvadi::UI::Screens::Testing
+{
+
+class RecordingUi final : public Framework::IUIManager
+{
+public:
+    std::vector<std::shared_ptr<Framework::UIScreenData>> Pushed;
+    std::vector<bool> Pops; // each Pop's isPlayerExperienceQueue
+    Framework::ColorConfig Colors;
+
+    void Pop(bool isPlayerExperienceQueue) override { Pops.push_back(isPlayerExperienceQueue); }
+    void Push(std::shared_ptr<Framework::UIScreenData> screenData) override { Pushed.push_back(std::move(screenData)); }
+    [[nodiscard]] std::shared_ptr<Framework::UIScreenData> CurrScreen() const override { return {}; }
+    Core::Result<void> RegisterUIControl(Framework::IUIControl&, const Protos::Gmt::UIElementProto*) override
+    {
+        return Core::Result<void>::Ok();
+    }
+    void UnregisterUIControl(Framework::IUIControl&) override {}
+    [[nodiscard]] const Framework::ColorConfig* ColorConfig() const override { return &Colors; }
+    [[nodiscard]] Framework::IController* GetController(std::string_view) const override { return nullptr; }
+    void SetCurrentFeature(State::FeatureState) override {}
+    [[nodiscard]] State::FeatureState GetCurrentFeature() const override { return {}; }
+    void RegisterController(std::shared_ptr<Framework::IController>) override {}
+    void RegisterFloatingElement(std::shared_ptr<Framework::IElementId>) override {}
+    void RemoveFloatingElement(const Framework::IElementId&) override {}
+    void InvokeActionOnUIControlOnDelay(int, std::function<void()>) override {}
+};
+
+// Counts what the popups hand back to the popup manager.
+class CountingPopups final : public QuietPopupManager
+{
+public:
+    int Recalls = 0;
+    int Unloads = 0;
+    void RecallPopups() override { ++Recalls; }
+    void UnloadPopupModel() override { ++Unloads; }
+};
+
+// The services every controller test stands on; declare it before the controller so that it outlives it.
+struct ScreenStage
+{
+    Core::Testing::RecordingSystems Systems;
+    Core::Singleton<Core::ISystemManager>::Restore SystemsSwap = Core::Singleton<Core::ISystemManager>::Temp(Systems);
+    Framework::Testing::ListingRegistry Registry;
+    Core::Singleton<Framework::IElementRegistry>::Restore RegistrySwap =
+        Core::Singleton<Framework::IElementRegistry>::Temp(Registry);
+    Framework::Testing::RecordingTriggers Triggers;
+    Core::Singleton<State::Rules::ITriggerManager>::Restore TriggersSwap =
+        Core::Singleton<State::Rules::ITriggerManager>::Temp(Triggers);
+    Core::Testing::FakeFrameLoop Loop;
+    RecordingUi Ui;
+    Core::Singleton<Framework::IUIManager>::Restore UiSwap = Core::Singleton<Framework::IUIManager>::Temp(Ui);
+    std::shared_ptr<Framework::Testing::SettableClock> Clock = std::make_shared<Framework::Testing::SettableClock>();
+    Core::Singleton<State::IClockManager>::Restore ClockSwap = Core::Singleton<State::IClockManager>::Temp(Clock);
+    CountingPopups Popups;
+    Core::Singleton<IPopupManager>::Restore PopupsSwap = Core::Singleton<IPopupManager>::Temp(Popups);
+};
+
+// What the button's control does on a tap: runs the element's click action, when it has one.
+inline bool Click(const Framework::ButtonElement& button)
+{
+    const auto action = button.Data()._actionClick;
+    if (!action)
+        return false;
+    action();
+    return true;
+}
+
+} // namespace Ruvadi::UI::Screens::Testing
