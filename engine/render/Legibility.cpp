@@ -190,6 +190,31 @@ bool Visible(const UiDumpEntry& entry)
     return entry.Color.a > 0 && !entry.Rect.Empty();
 }
 
+bool Contains(const UiDumpRect& outer, const UiDumpRect& inner)
+{
+    return !inner.Empty() && outer.X <= inner.X && outer.Y <= inner.Y &&
+           static_cast<std::int64_t>(inner.X) + inner.Width <= static_cast<std::int64_t>(outer.X) + outer.Width &&
+           static_cast<std::int64_t>(inner.Y) + inner.Height <= static_cast<std::int64_t>(outer.Y) + outer.Height;
+}
+
+// Whether an opaque image drawn after the text hides all of its glyphs: a modal panel over a screen whose title
+// lies under it. A text nobody can see overlaps nothing; a panel that leaves any of the glyphs showing hides none.
+bool CoveredLater(const std::vector<UiDumpEntry>& entries, std::size_t text)
+{
+    const UiDumpRect& glyphs = entries[text].Glyphs;
+    return std::any_of(entries.begin() + static_cast<std::ptrdiff_t>(text) + 1, entries.end(),
+                       [&glyphs](const UiDumpEntry& later)
+                       { return later.Kind == "image" && later.Color.a == 255 && Contains(later.Rect, glyphs); });
+}
+
+// A modal's veil: an image over the whole screen that dims what lies under it by at least half. The texts drawn
+// before it are the screen behind the modal, which the player is not meant to read while the modal shows; they are
+// not held against the modal's own texts.
+bool IsModalVeil(const UiDumpEntry& entry, ScreenSize screen)
+{
+    return entry.Kind == "image" && entry.Color.a >= 128 && Contains(entry.Rect, {0, 0, screen.Width, screen.Height});
+}
+
 // The text's colour over what lies under it, as straight alpha blends it.
 Color32 Over(Color32 top, Color32 under)
 {
@@ -273,11 +298,13 @@ LegibilityReport Legibility::Check(const UiDump& dump, ScreenSize screen,
     for (std::size_t i = 0; i < entries.size(); ++i)
     {
         const UiDumpEntry& a = entries[i];
-        if (!Visible(a) || a.Kind != "text")
+        if (!Visible(a) || a.Kind != "text" || CoveredLater(entries, i))
             continue;
-        for (std::size_t j = i + 1; j < entries.size(); ++j)
+        bool behindVeil = false;
+        for (std::size_t j = i + 1; j < entries.size() && !behindVeil; ++j)
         {
             const UiDumpEntry& b = entries[j];
+            behindVeil = IsModalVeil(b, screen);
             if (Visible(b) && b.Kind == "text" && Overlaps(a.Glyphs, b.Glyphs))
                 add(LegibilityRule::Overlap, {a.Path, b.Path},
                     a.Path + " and " + b.Path + ": glyphs " + Said(a.Glyphs) + " and " + Said(b.Glyphs) + " overlap");

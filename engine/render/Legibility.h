@@ -1,5 +1,7 @@
 #pragma once
-// The legibility check of a screen from its dump (UiDump): no two visible texts' glyphs overlap, every visible
+// The legibility check of a screen from its dump (UiDump): no two visible texts' glyphs overlap (a text whose
+// glyphs an opaque image drawn after it covers whole is not visible, and a modal's veil over the whole screen puts
+// the texts before it behind the modal), every visible
 // graphic lies inside the screen, no text is cut at its rectangle without an ellipsis, every text stands out from
 // what lies under it (a contrast ratio of at least 4.5:1, 3:1 from 24 px, by the relative luminance of the web
 // content accessibility guidelines), and every tap control's target is at least a 48 dp touch target high (132 px
