@@ -370,10 +370,12 @@ TABLE = [
     bad_command_line("popup-sample-unknown", ["--popup-sample", "banner"],
                      r"--popup-sample is message, prompt, prompt-input, prompt-warning, news-launch, news-full, "
                      r"selected-item, missionstatus, storyarchive, notice-closer or notice-quest, not 'banner'"),
-    Case("popup-sample-notice-closer", [Run(["--login", "guest", "--popup-sample", "notice-closer"], lines=[
-        LANDING, app(r"popup-sample: notice-closer opened at frame \d+")])]),
-    Case("popup-sample-notice-quest", [Run(["--login", "guest", "--popup-sample", "notice-quest"], lines=[
-        LANDING, app(r"popup-sample: notice-quest opened at frame \d+")])]),
+    # The map's notices fade out by themselves (3.3 s): the picture is taken while the banner shows.
+    *[Case(f"popup-sample-{name}", [Run(
+        ["--login", "guest", "--popup-sample", name, "--screenshot", "{case}/notice.png", "--screenshot-frame", "140"],
+        lines=[LANDING, app(rf"popup-sample: {re.escape(name)} opened at frame \d+")],
+        pictures=[("notice.png", 1080, 2340)], pixels=[("notice.png", 90, 2110, Near((42, 53, 80)))],
+        last=MAP_READY)]) for name in ("notice-closer", "notice-quest")],
     Case("element-demo-tutorial-busy", [Run(["--login", "guest", "--element-demo", "--tutorial-busy"], lines=[
         LANDING, exact("element-demo: list_rows jump 5 during notification, -1 after"),
         app(r'element-demo: frame \d+ txt_title notified "third"'), MAP_READY],
