@@ -17,6 +17,7 @@
 #include "ui/framework/elements/RectElement.h"
 #include "ui/framework/elements/TextElement.h"
 #include "ui/framework/tests/ElementTestKit.h"
+#include "ui/screens/tests/ScreensTestKit.h"
 
 #include <gtest/gtest.h>
 
@@ -52,28 +53,6 @@ public:
     }
     [[nodiscard]] std::int32_t GetNumFreeKeysAvailable() const override { return Waiting; }
     [[nodiscard]] std::chrono::milliseconds GetTimeUntilNextFreeKey() const override { return Left; }
-};
-
-class PushRecorder final : public Framework::IUIManager
-{
-public:
-    std::vector<std::shared_ptr<Framework::UIScreenData>> Pushed;
-    void Pop(bool) override {}
-    void Push(std::shared_ptr<Framework::UIScreenData> screenData) override { Pushed.push_back(std::move(screenData)); }
-    [[nodiscard]] std::shared_ptr<Framework::UIScreenData> CurrScreen() const override { return {}; }
-    Core::Result<void> RegisterUIControl(Framework::IUIControl&, const Protos::Gmt::UIElementProto*) override
-    {
-        return Core::Result<void>::Ok();
-    }
-    void UnregisterUIControl(Framework::IUIControl&) override {}
-    [[nodiscard]] const Framework::ColorConfig* ColorConfig() const override { return nullptr; }
-    [[nodiscard]] Framework::IController* GetController(std::string_view) const override { return nullptr; }
-    void SetCurrentFeature(State::FeatureState) override {}
-    [[nodiscard]] State::FeatureState GetCurrentFeature() const override { return {}; }
-    void RegisterController(std::shared_ptr<Framework::IController>) override {}
-    void RegisterFloatingElement(std::shared_ptr<Framework::IElementId>) override {}
-    void RemoveFloatingElement(const Framework::IElementId&) override {}
-    void InvokeActionOnUIControlOnDelay(int, std::function<void()>) override {}
 };
 
 RuvadiInventoryItemProto KeysHeld(int quantity)
@@ -119,7 +98,7 @@ protected:
     State::Testing::ManagerStage Stage;
     Core::Testing::FakeFrameLoop Loop;
     ScriptedKeys Keys;
-    PushRecorder Ui;
+    Testing::RecordingUi Ui;
     std::unique_ptr<KeyScreenController> Controller;
 
 private:
