@@ -3,6 +3,8 @@
 #include "app/ElementDemoController.h"
 #include "app/UiSampleController.h"
 #include "ui/framework/manager/UIManager.h"
+#include "ui/screens/ErrorController.h"
+#include "ui/screens/GeneralFunctionalityScreenController.h"
 #include "ui/screens/GenericPlayerMessagePopupController.h"
 #include "ui/screens/KeyScreenController.h"
 #include "ui/screens/MapInteractionNoticeController.h"
@@ -30,7 +32,9 @@ constexpr std::array kRows{kElementDemoControllerRow,
                            UI::Screens::kMissionStatusScreenControllerRow,
                            UI::Screens::kStoryArchiveScreenControllerRow,
                            UI::Screens::kMapInteractionNoticeControllerRow,
-                           UI::Screens::kToastsControllerRow};
+                           UI::Screens::kToastsControllerRow,
+                           UI::Screens::kErrorControllerRow,
+                           UI::Screens::kGeneralFunctionalityScreenControllerRow};
 
 } // namespace
 

@@ -102,7 +102,8 @@ PromptScreenController::PromptScreenController()
       m_input(Elements::MakeElement<Elements::TextInputElement>(std::string("input"), std::string(kId), std::string()))
 {
     m_subscriptions = Core::StaticCh<EvtOpenPrompt>::Subscribe([this](const EvtOpenPrompt& evt) { OpenPrompt(evt); });
-    m_subscriptions.Move(Core::StaticCh<EvtClosePrompt>::Subscribe([this](const EvtClosePrompt&) { ClosePromptUI(); }));
+    m_subscriptions.Move(
+        Core::StaticCh<EvtClosePrompt>::Subscribe([this](const EvtClosePrompt& evt) { OnClosePrompt(evt); }));
     m_subscriptions.Move(Core::StaticCh<EvtAliasNameGenerated>::Subscribe([this](const EvtAliasNameGenerated& evt)
                                                                           { OnAliasNameGenerated(evt); }));
     if (const auto* ui = Core::Singleton<Framework::IUIManager>::Get())
@@ -289,6 +290,13 @@ void PromptScreenController::EnableButtonOneInteraction(bool doEnable)
 void PromptScreenController::OnAliasNameGenerated(const EvtAliasNameGenerated& evt)
 {
     m_input->SetInputText(evt.Alias, {});
+}
+
+void PromptScreenController::OnClosePrompt(const EvtClosePrompt& evt)
+{
+    if (evt.Prompt != nullptr && evt.Prompt != m_data)
+        return; // another prompt replaced the named one: it stays
+    ClosePromptUI();
 }
 
 void PromptScreenController::ClosePromptUI()

@@ -1,9 +1,9 @@
 #pragma once
 // The prompt screen: the game's one modal dialog. It shows the GenericPromptData of each EvtOpenPrompt (a new one
-// refills the same elements; there is no queue), hides on EvtClosePrompt and puts a generated alias into its input
-// field on EvtAliasNameGenerated. The first and second buttons run their action and close the prompt; the optional
-// button runs its action and leaves it open; with no second button and ShowClosePromptButton set, the second
-// button is a cancel button that only closes.
+// refills the same elements; there is no queue), hides on EvtClosePrompt (one naming a record only while that record is
+// shown) and puts a generated alias into its input field on EvtAliasNameGenerated. The first and second buttons run
+// their action and close the prompt; the optional button runs its action and leaves it open; with no second button and
+// ShowClosePromptButton set, the second button is a cancel button that only closes.
 //
 // Every open sets all three buttons' handlers anew, hides the limit message and enables the first button, so
 // nothing of an earlier prompt (a remove-friend or logout action, a greyed button) carries over. The one instance
@@ -72,6 +72,7 @@ public:
 
 private:
     void OpenPrompt(const EvtOpenPrompt& evt);
+    void OnClosePrompt(const EvtClosePrompt& evt);
     void ClosePromptUI();
     void OnInputChanged(const std::string& text);
 

@@ -18,8 +18,11 @@ struct EvtOpenPrompt
     std::function<void()> OnPromptOpened; // run once per open, before the texts are set; may be empty
 };
 
+// With no prompt named, closes whatever prompt is shown; naming one (the record sent with EvtOpenPrompt) closes it
+// only while that record is the one shown, so a feature never takes down a prompt another feature opened since.
 struct EvtClosePrompt
 {
+    std::shared_ptr<const GenericPromptData> Prompt;
 };
 
 // Sent by the map manager when it starts.

@@ -377,6 +377,28 @@ TEST_F(PromptScreenControllerTest, ClosingHidesOnlyAndARecordlessOpenShowsNothin
     EXPECT_FALSE(Controller.IsOpen());
 }
 
+TEST_F(PromptScreenControllerTest, ANamedCloseTakesDownOnlyThatPrompt)
+{
+    const auto first = Plain();
+    Open(first);
+    Core::StaticCh<EvtClosePrompt>::Send(EvtClosePrompt{.Prompt = first});
+    EXPECT_FALSE(Controller.IsOpen());
+
+    // A later prompt replaced the named one: closing the earlier one leaves the later one shown.
+    Open(first);
+    const auto second = Plain();
+    second->HeaderLiteral = "Rename the team";
+    Open(second);
+    Core::StaticCh<EvtClosePrompt>::Send(EvtClosePrompt{.Prompt = first});
+    EXPECT_TRUE(Controller.IsOpen());
+    EXPECT_EQ(Controller.Current(), second);
+    EXPECT_EQ(Controller.Title().Data()._text, "Rename the team");
+
+    // The plain close still closes whatever is shown.
+    Core::StaticCh<EvtClosePrompt>::Send(EvtClosePrompt{});
+    EXPECT_FALSE(Controller.IsOpen());
+}
+
 TEST_F(PromptScreenControllerTest, APictureShowsOnlyWhenNamed)
 {
     Open(std::make_shared<SpeedWarningPrompt>());
