@@ -13,6 +13,24 @@
 namespace Ruvadi::UI::Screens
 {
 
+namespace
+{
+
+// Empties the contexts read within one operation when it ends, so that the next one reads the messages afresh.
+class ContextsOfThisCall
+{
+public:
+    explicit ContextsOfThisCall(std::map<std::string, std::set<std::string>>& contexts) : m_contexts(contexts) {}
+    ~ContextsOfThisCall() { m_contexts.clear(); }
+    ContextsOfThisCall(const ContextsOfThisCall&) = delete;
+    ContextsOfThisCall& operator=(const ContextsOfThisCall&) = delete;
+
+private:
+    std::map<std::string, std::set<std::string>>& m_contexts;
+};
+
+} // namespace
+
 const Core::LogGroup& BadgeDisplayManager::Log()
 {
     static const Core::LogGroup& s_log = Core::LogGroup::Create(kLogGroup, Core::LogLevel::Error);
@@ -38,19 +56,20 @@ State::IMessageManager* BadgeDisplayManager::Messages() const
     return m_messages != nullptr ? m_messages : Core::Singleton<State::IMessageManager>::Get();
 }
 
-std::set<std::string> BadgeDisplayManager::ContextsOf(const std::string& featureId) const
+const std::set<std::string>& BadgeDisplayManager::ContextsOf(const std::string& featureId)
 {
-    std::set<std::string> contexts;
-    if (const auto* messages = Messages())
-        for (const auto& badge : messages->GetAllBadgesMatchingFeature(featureId, false))
-            contexts.insert(badge.Badge.ContextualData);
-    return contexts;
+    const auto [found, added] = m_contexts.try_emplace(featureId);
+    if (added)
+        if (const auto* messages = Messages())
+            for (const auto& badge : messages->GetAllBadgesMatchingFeature(featureId, false))
+                found->second.insert(badge.Badge.ContextualData);
+    return found->second;
 }
 
-bool BadgeDisplayManager::HasAnyBadge(const std::string& featureId) const
+bool BadgeDisplayManager::HasAnyBadge(const std::string& featureId)
 {
-    const auto* messages = Messages();
-    return messages != nullptr && !messages->GetAllBadgesMatchingFeature(featureId, false).empty();
+    // A feature has a badge exactly when some context (the empty one included) was read for it.
+    return !ContextsOf(featureId).empty();
 }
 
 void BadgeDisplayManager::SetStatus(const std::string& badgeId, bool status)
@@ -63,6 +82,7 @@ void BadgeDisplayManager::SetStatus(const std::string& badgeId, bool status)
 void BadgeDisplayManager::AddOrUpdateBadgeDisplay(const std::string& featureId, const std::string& badgeId,
                                                   std::shared_ptr<IBadgeableController> controller)
 {
+    const ContextsOfThisCall once(m_contexts);
     m_normalBadges[featureId].insert(badgeId);
     m_controllers[badgeId] = controller;
     SetStatus(badgeId, ContextsOf(featureId).contains(badgeId));
@@ -74,6 +94,7 @@ void BadgeDisplayManager::AddFeatureBadgeDisplay(const std::string& featureId, c
                                                  std::shared_ptr<IBadgeableController> controller,
                                                  BadgeContextList context)
 {
+    const ContextsOfThisCall once(m_contexts);
     auto& ids = m_featureBadgeIds[featureId];
     if (std::find(ids.begin(), ids.end(), featureBadgeId) == ids.end())
         ids.push_back(featureBadgeId);
@@ -96,7 +117,7 @@ void BadgeDisplayManager::RefreshFeatureBadge(const std::string& featureId, cons
     const auto context = m_featureContexts.find(featureBadgeId);
     if (context == m_featureContexts.end() || !m_controllers.contains(featureBadgeId))
         return;
-    const std::set<std::string> contexts = ContextsOf(featureId);
+    const std::set<std::string>& contexts = ContextsOf(featureId);
     bool status = false;
     if (context->second.has_value())
         status = std::any_of(context->second->begin(), context->second->end(),
@@ -110,6 +131,7 @@ void BadgeDisplayManager::AddMultiFeatureBadgeDisplay(const std::string& feature
                                                       std::shared_ptr<IBadgeableController> controller,
                                                       const std::vector<std::string>& featureIds)
 {
+    const ContextsOfThisCall once(m_contexts);
     if (m_controllers.contains(featureBadgeId))
     {
         // One id names one display: a second one under the id would take the first one's place unseen.
@@ -155,6 +177,7 @@ void BadgeDisplayManager::RefreshFeatureBadgesOf(const std::string& featureId)
 
 void BadgeDisplayManager::UpdateBadges(const std::vector<std::string>& featureIds)
 {
+    const ContextsOfThisCall once(m_contexts);
     for (const std::string& featureId : featureIds)
     {
         RefreshFeatureBadgesOf(featureId);
@@ -162,7 +185,7 @@ void BadgeDisplayManager::UpdateBadges(const std::vector<std::string>& featureId
         if (normal == m_normalBadges.end())
             continue;
         const std::set<std::string> old = normal->second;
-        std::set<std::string> current = ContextsOf(featureId);
+        const std::set<std::string> current = ContextsOf(featureId);
         normal->second = current;
         for (const std::string& id : old)
             if (m_controllers.contains(id))
@@ -202,6 +225,7 @@ void BadgeDisplayManager::ClearBadgeAndRemoveBadgeDisplay(const std::string& fea
 
 void BadgeDisplayManager::AfterClear(const std::string& featureId, const std::string& badgeId)
 {
+    const ContextsOfThisCall once(m_contexts);
     RefreshFeatureBadgesOf(featureId);
     const auto normal = m_normalBadges.find(featureId);
     if (normal == m_normalBadges.end())

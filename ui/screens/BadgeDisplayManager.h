@@ -61,9 +61,9 @@ public:
 
 private:
     [[nodiscard]] State::IMessageManager* Messages() const;
-    // The contexts of the feature's badges, the schedule not looked at.
-    [[nodiscard]] std::set<std::string> ContextsOf(const std::string& featureId) const;
-    [[nodiscard]] bool HasAnyBadge(const std::string& featureId) const;
+    // The contexts of the feature's badges, the schedule not looked at; read once per feature within a refresh.
+    [[nodiscard]] const std::set<std::string>& ContextsOf(const std::string& featureId);
+    [[nodiscard]] bool HasAnyBadge(const std::string& featureId);
     void RefreshFeatureBadge(const std::string& featureId, const std::string& featureBadgeId);
     void RefreshMultiFeatureBadge(const std::string& featureBadgeId);
     void RefreshFeatureBadgesOf(const std::string& featureId);
@@ -77,6 +77,8 @@ private:
     std::map<std::string, std::vector<std::string>> m_featureBadgeIds;
     std::map<std::string, std::shared_ptr<IBadgeableController>> m_controllers;
     // A clear's reply that arrives after this manager went finds the token gone and does nothing.
+    // The contexts read within the current operation; emptied when it ends, so each operation reads afresh.
+    std::map<std::string, std::set<std::string>> m_contexts;
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };
 

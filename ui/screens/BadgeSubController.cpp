@@ -77,29 +77,29 @@ void BadgeSubController::Count()
         static_cast<std::int64_t>(seconds > static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max())
                                       ? std::numeric_limits<std::int64_t>::max()
                                       : seconds);
-    for (const BadgeEntry& requirement : m_requirements)
-        for (const std::string& messageId : m_messageIds)
+    // Each message is read once and then held against every requirement: a message that matches two requirements
+    // still counts twice.
+    for (const std::string& messageId : m_messageIds)
+    {
+        const auto* message = inventory->Get<ClientMessageProto>(messageId);
+        if (message == nullptr)
         {
-            const auto* message = inventory->Get<ClientMessageProto>(messageId);
-            if (message == nullptr)
-            {
-                Log().Error("Message is null.");
-                continue;
-            }
-            if (message->TypeCase() != ClientMessageProto::TypeOneofCase::Badge)
-            {
-                Log().Error("Requested a message with no badge information");
-                continue;
-            }
-            const BadgeMessage& badge = message->Badge();
-            if (badge.ScheduledTime != 0 && badge.ScheduledTime > now)
-                continue;
-            if (badge.FeatureBadge.find(requirement.FeatureBadge) == std::string::npos)
-                continue;
-            if (!requirement.Context.empty() && badge.ContextualData != requirement.Context)
-                continue;
-            ++m_messageBadgeCount;
+            Log().Error("Message is null.");
+            continue;
         }
+        if (message->TypeCase() != ClientMessageProto::TypeOneofCase::Badge)
+        {
+            Log().Error("Requested a message with no badge information");
+            continue;
+        }
+        const BadgeMessage& badge = message->Badge();
+        if (badge.ScheduledTime != 0 && badge.ScheduledTime > now)
+            continue;
+        for (const BadgeEntry& requirement : m_requirements)
+            if (badge.FeatureBadge.find(requirement.FeatureBadge) != std::string::npos &&
+                (requirement.Context.empty() || badge.ContextualData == requirement.Context))
+                ++m_messageBadgeCount;
+    }
 }
 
 void BadgeSubController::Show()
