@@ -20,13 +20,22 @@ namespace
 class ContextsOfThisCall
 {
 public:
-    explicit ContextsOfThisCall(std::map<std::string, std::set<std::string>>& contexts) : m_contexts(contexts) {}
-    ~ContextsOfThisCall() { m_contexts.clear(); }
+    ContextsOfThisCall(std::map<std::string, std::set<std::string>>& contexts,
+                       std::optional<std::vector<State::BadgeData>>& badges)
+        : m_contexts(contexts), m_badges(badges)
+    {
+    }
+    ~ContextsOfThisCall()
+    {
+        m_contexts.clear();
+        m_badges.reset();
+    }
     ContextsOfThisCall(const ContextsOfThisCall&) = delete;
     ContextsOfThisCall& operator=(const ContextsOfThisCall&) = delete;
 
 private:
     std::map<std::string, std::set<std::string>>& m_contexts;
+    std::optional<std::vector<State::BadgeData>>& m_badges;
 };
 
 } // namespace
@@ -59,10 +68,19 @@ State::IMessageManager* BadgeDisplayManager::Messages() const
 const std::set<std::string>& BadgeDisplayManager::ContextsOf(const std::string& featureId)
 {
     const auto [found, added] = m_contexts.try_emplace(featureId);
-    if (added)
+    if (!added)
+        return found->second;
+    // One read of all the badges serves every feature of the operation (an empty feature text matches them all);
+    // the feature rule is then applied here, as the message manager would.
+    if (!m_badges.has_value())
+    {
+        m_badges.emplace();
         if (const auto* messages = Messages())
-            for (const auto& badge : messages->GetAllBadgesMatchingFeature(featureId, false))
-                found->second.insert(badge.Badge.ContextualData);
+            *m_badges = messages->GetAllBadgesMatchingFeature("", false);
+    }
+    for (const auto& badge : *m_badges)
+        if (badge.Badge.FeatureBadge.find(featureId) != std::string::npos)
+            found->second.insert(badge.Badge.ContextualData);
     return found->second;
 }
 
@@ -82,7 +100,7 @@ void BadgeDisplayManager::SetStatus(const std::string& badgeId, bool status)
 void BadgeDisplayManager::AddOrUpdateBadgeDisplay(const std::string& featureId, const std::string& badgeId,
                                                   std::shared_ptr<IBadgeableController> controller)
 {
-    const ContextsOfThisCall once(m_contexts);
+    const ContextsOfThisCall once(m_contexts, m_badges);
     m_normalBadges[featureId].insert(badgeId);
     m_controllers[badgeId] = controller;
     SetStatus(badgeId, ContextsOf(featureId).contains(badgeId));
@@ -94,7 +112,7 @@ void BadgeDisplayManager::AddFeatureBadgeDisplay(const std::string& featureId, c
                                                  std::shared_ptr<IBadgeableController> controller,
                                                  BadgeContextList context)
 {
-    const ContextsOfThisCall once(m_contexts);
+    const ContextsOfThisCall once(m_contexts, m_badges);
     auto& ids = m_featureBadgeIds[featureId];
     if (std::find(ids.begin(), ids.end(), featureBadgeId) == ids.end())
         ids.push_back(featureBadgeId);
@@ -131,7 +149,7 @@ void BadgeDisplayManager::AddMultiFeatureBadgeDisplay(const std::string& feature
                                                       std::shared_ptr<IBadgeableController> controller,
                                                       const std::vector<std::string>& featureIds)
 {
-    const ContextsOfThisCall once(m_contexts);
+    const ContextsOfThisCall once(m_contexts, m_badges);
     if (m_controllers.contains(featureBadgeId))
     {
         // One id names one display: a second one under the id would take the first one's place unseen.
@@ -177,7 +195,7 @@ void BadgeDisplayManager::RefreshFeatureBadgesOf(const std::string& featureId)
 
 void BadgeDisplayManager::UpdateBadges(const std::vector<std::string>& featureIds)
 {
-    const ContextsOfThisCall once(m_contexts);
+    const ContextsOfThisCall once(m_contexts, m_badges);
     for (const std::string& featureId : featureIds)
     {
         RefreshFeatureBadgesOf(featureId);
@@ -225,7 +243,7 @@ void BadgeDisplayManager::ClearBadgeAndRemoveBadgeDisplay(const std::string& fea
 
 void BadgeDisplayManager::AfterClear(const std::string& featureId, const std::string& badgeId)
 {
-    const ContextsOfThisCall once(m_contexts);
+    const ContextsOfThisCall once(m_contexts, m_badges);
     RefreshFeatureBadgesOf(featureId);
     const auto normal = m_normalBadges.find(featureId);
     if (normal == m_normalBadges.end())

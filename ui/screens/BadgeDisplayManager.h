@@ -5,10 +5,12 @@
 // each decision reads the message manager. Main thread only; the consume reply of a clear arrives there too.
 
 #include "core/ISystem.h"
+#include "state/api/IMessageManager.h"
 #include "ui/screens/api/IBadgeDisplayManager.h"
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -16,11 +18,6 @@
 namespace Ruvadi::Core
 {
 class LogGroup;
-}
-
-namespace Ruvadi::State
-{
-class IMessageManager;
 }
 
 namespace Ruvadi::UI::Screens
@@ -79,6 +76,7 @@ private:
     // A clear's reply that arrives after this manager went finds the token gone and does nothing.
     // The contexts read within the current operation; emptied when it ends, so each operation reads afresh.
     std::map<std::string, std::set<std::string>> m_contexts;
+    std::optional<std::vector<State::BadgeData>> m_badges;
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };
 
