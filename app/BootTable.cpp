@@ -64,6 +64,7 @@
 #include "telemetry/manager/TelemetryManager.h"
 #include "ui/framework/text/FontManager.h"
 #include "ui/framework/text/TextManager.h"
+#include "ui/screens/BadgeDisplayManager.h"
 #include "ui/screens/CommunicationManager.h"
 #include "ui/screens/MapInteractionNoticeManager.h"
 #include "ui/screens/PopupManager.h"
@@ -180,6 +181,9 @@ std::vector<Core::BootMethod> BootTable()
         BootMethod{"Ruvadi.App.LoadingScreenBar", "Register", ExecOnBoot::Default + 1,
                    &LoadingScreenBar::RegisterOnBoot},
         BootMethod{"Ruvadi.UI.ToastManager", "Create", ExecOnBoot::First, &UI::Screens::ToastManager::Create},
+        // After "ui_manager"; installed before the screens that register their badge displays.
+        BootMethod{"Ruvadi.UI.BadgeDisplayManager", "Create", ExecOnBoot::First,
+                   &UI::Screens::BadgeDisplayManager::Create},
         // Installed, not a system: what the map's pacing shows next.
         BootMethod{"Ruvadi.UI.CommunicationManager", "Create", ExecOnBoot::Default,
                    &UI::Screens::CommunicationManager::Create},

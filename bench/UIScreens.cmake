@@ -1,4 +1,5 @@
 # The key panel's countdown: one frame with the panel visible against an empty frame; the in-game link parser over
-# links up to 64 KiB; the popup scan and toast check over 1,000 client messages against sorting their ids.
+# links up to 64 KiB; the popup scan and toast check over 1,000 client messages against sorting their ids; the badge
+# refresh over 2,000 badge messages against one pass over them.
 ruvadi_add_bench(ruvadi_ui_screens_bench SOURCES ${CMAKE_CURRENT_LIST_DIR}/UIScreensBench.cpp
                  LIBS ruvadi_ui_screens ruvadi_state ruvadi_engine)

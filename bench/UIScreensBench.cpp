@@ -7,6 +7,10 @@
 //
 // The map's pacing check: a popup scan and a toast check over 1,000 client messages of mixed kinds, against sorting
 // the same ids once (the goal: the check under a millisecond).
+//
+// The badge refresh: over 2,000 badge messages of ten features, a numerical badge counting ten requirements and the
+// badge displays' refresh of the ten features with 50 displays, against one pass that reads each message from the
+// inventory (the goal: the refresh under 2 ms).
 
 #include "bench/TakingTurns.h"
 #include "core/StaticCh.h"
@@ -14,6 +18,7 @@
 #include "core/tests/FakeFrameLoop.h"
 #include "core/tests/RecordingSystems.h"
 #include "protocol/gmt/GameMasterTemplate.msg.h"
+#include "protocol/inventory/ClientMessage.msg.h"
 #include "state/ClockManager.h"
 #include "state/KeyManager.h"
 #include "state/MessageManager.h"
@@ -22,6 +27,8 @@
 #include "ui/framework/elements/RectElement.h"
 #include "ui/framework/elements/TextElement.h"
 #include "ui/framework/tests/ElementTestKit.h"
+#include "ui/screens/BadgeDisplayManager.h"
+#include "ui/screens/BadgeSubController.h"
 #include "ui/screens/KeyScreenController.h"
 #include "ui/screens/PopupManager.h"
 #include "ui/screens/ToastManager.h"
@@ -31,7 +38,9 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -229,6 +238,115 @@ void PopupScanAndToastCheckPaired(benchmark::State& state)
         state.SkipWithError("a toast due later was shown");
 }
 BENCHMARK(PopupScanAndToastCheckPaired)->Unit(benchmark::kMillisecond);
+
+// A display that only counts how often it is lit.
+class CountingBadge final : public Ruvadi::UI::Screens::IBadgeableController
+{
+public:
+    void SetBadgeStatus(bool status) override { lit += status ? 1 : 0; }
+    int lit = 0;
+};
+
+struct BadgeMessages
+{
+    static constexpr int kMessages = 2000;
+    static constexpr int kFeatures = 10;
+    static constexpr int kDisplays = 50;
+    static constexpr std::int64_t kNowSeconds = 1'800'000'000;
+
+    static std::string Feature(int i) { return "FEATURE_" + std::to_string(i % kFeatures); }
+
+    BadgeMessages()
+    {
+        std::vector<Corvane::Platform::Internal::Protos::InventoryItemProto> entries;
+        for (int i = 0; i < kMessages; ++i)
+        {
+            Protos::Inventory::RuvadiInventoryItemProto record;
+            auto& message = record.MutableClientMessage();
+            message.Id = "badge_" + std::to_string(i);
+            message.TimeStamp = i;
+            auto& badge = message.MutableBadge();
+            badge.FeatureBadge = Feature(i);
+            badge.ContextualData = "item_" + std::to_string(i % 100);
+            ids.push_back(message.Id);
+            entries.push_back(State::Testing::Entry(record));
+        }
+        ok = stage.Apply(std::move(entries)) && messages.Startup(0) == Core::RepeatCall::Done;
+        std::vector<UI::Screens::BadgeEntry> requirements;
+        for (int f = 0; f < kFeatures; ++f)
+        {
+            requirements.push_back({.FeatureBadge = Feature(f), .Context = ""});
+            features.push_back(Feature(f));
+        }
+        counter = std::make_unique<UI::Screens::BadgeSubController>(
+            "badge", "Map_Controller", UI::Screens::UIBadgeStyle::Numerical, std::move(requirements),
+            UI::Screens::BadgeSubController::Sources{
+                .Messages = &messages, .Inventory = stage.Inventory.get(), .Clock = &clock});
+        for (int d = 0; d < kDisplays; ++d)
+        {
+            auto display = std::make_shared<CountingBadge>();
+            displays.push_back(display);
+            const std::string feature = Feature(d);
+            if (d % 2 == 0)
+                manager.AddOrUpdateBadgeDisplay(feature, "item_" + std::to_string(d), display);
+            else
+                manager.AddFeatureBadgeDisplay(feature, "tab_" + std::to_string(d), display, std::nullopt);
+        }
+    }
+    ~BadgeMessages() { messages.Dispose(); }
+    BadgeMessages(const BadgeMessages&) = delete;
+    BadgeMessages& operator=(const BadgeMessages&) = delete;
+
+    Core::Testing::RecordingSystems systems;
+    Core::Singleton<Core::ISystemManager>::Restore systemsSwap = Core::Singleton<Core::ISystemManager>::Temp(systems);
+    UI::Framework::Testing::ListingRegistry registry;
+    Core::Singleton<UI::Framework::IElementRegistry>::Restore registrySwap =
+        Core::Singleton<UI::Framework::IElementRegistry>::Temp(registry);
+    Core::Testing::FakeFrameLoop loop;
+    State::Testing::ManagerStage stage;
+    State::ClockManager clock{[] { return kNowSeconds * 1000; },
+                              [](std::int64_t)
+                              {
+                                  return std::int64_t{0};
+                              }};
+    State::MessageManager messages;
+    UI::Screens::BadgeDisplayManager manager{&messages};
+    std::unique_ptr<UI::Screens::BadgeSubController> counter;
+    std::vector<std::shared_ptr<CountingBadge>> displays;
+    std::vector<std::string> features;
+    std::vector<std::string> ids;
+    bool ok = false;
+};
+
+void BadgeRefreshPaired(benchmark::State& state)
+{
+    BadgeMessages fixture;
+    if (!fixture.ok || fixture.counter->TotalBadgeCount() != BadgeMessages::kMessages)
+    {
+        state.SkipWithError("the fixture's badges are not waiting as set");
+        return;
+    }
+    std::size_t contexts = 0;
+    Bench::TakeTurns(
+        state, "refresh_ms",
+        [&]
+        {
+            fixture.counter->UpdateBadgeStatus();
+            fixture.manager.UpdateBadges(fixture.features);
+            benchmark::DoNotOptimize(fixture.counter->TotalBadgeCount());
+        },
+        "pass_ms",
+        [&]
+        {
+            for (const std::string& id : fixture.ids)
+                if (const auto* message = fixture.stage.Inventory->Get<Protos::Inventory::ClientMessageProto>(id))
+                    contexts += message->Badge().ContextualData.size();
+            benchmark::DoNotOptimize(contexts);
+        });
+    if (fixture.counter->TotalBadgeCount() != BadgeMessages::kMessages)
+        state.SkipWithError("the badge count changed while refreshing");
+}
+BENCHMARK(BadgeRefreshPaired)->Unit(benchmark::kMillisecond);
 
 } // namespace
 BENCHMARK_MAIN();

@@ -34,7 +34,9 @@ TEST(BootTable, RunsTheLogHandlerFirstAndTheSystemManagerAndFrameLoopBeforeAnyMa
                          "Ruvadi.Scripts.Key.KeyManager:Create",
                          "Ruvadi.Triggers.Interruption.InterruptManager:Create",
                          "Ruvadi.Triggers.TriggerManager:Create",
-                         // And the deep-link system, registered before every system with dependencies.
+                         // And the badge displays, then the deep-link system, registered before every other
+                         // system with dependencies.
+                         "Ruvadi.UI.BadgeDisplayManager:Create",
                          "Ruvadi.UI.DeepLinkManager:Create",
                          "Ruvadi.UI.MapInteractionNoticeManager:Create",
                          "Ruvadi.UI.ToastManager:Create",

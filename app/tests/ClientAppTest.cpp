@@ -38,7 +38,7 @@ TEST(ClientApp, BootsStartsItsSystemsAndStopsThemAgain)
                 "player_manager, gmt_manager, telemetry_manager, clock_manager, shared_login_token_provider_manager, "
                 "faction_manager, appsflyer_manager, sas_update_listener, settings_manager, inventory_manager, "
                 "message_manager, allowance_manager, roster_manager, ui_manager, toast_manager, deeplink_manager, "
-                "key_manager, popup_manager, quest_giver_manager; starting them")
+                "badge_display_manager, key_manager, popup_manager, quest_giver_manager; starting them")
             .size(),
         1u);
     EXPECT_EQ(capture.Containing("I [app] system time_trigger_manager up after").size(), 1u);

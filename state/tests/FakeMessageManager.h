@@ -6,6 +6,7 @@
 #include "state/api/IMessageManager.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <deque>
 #include <map>
 #include <string>
@@ -32,6 +33,7 @@ public:
     {
         for (auto& [kind, ids] : m_queues)
             ids.erase(std::remove(ids.begin(), ids.end(), id), ids.end());
+        std::erase_if(m_badges, [&](const BadgeData& badge) { return badge.MessageID == id; });
     }
 
     // The oldest consume still waiting is answered: its message leaves the queues, then the answer runs.
@@ -83,10 +85,62 @@ public:
                 ids.push_back(id);
         return ids;
     }
-    void ClearBadges(std::string_view, std::string_view, bool, ConsumeMessagesAnswer) override {}
-    [[nodiscard]] std::vector<BadgeData> GetAllBadgesMatchingFeature(std::string_view, bool) const override
+    // Asked-for badge clears, held until the test answers them (AnswerClear); the badges stay until then.
+    struct Clear
     {
-        return {};
+        std::string Feature;
+        std::string Context;
+        bool IncludeFutureMessages = false;
+        ConsumeMessagesAnswer OnAnswer;
+    };
+    std::deque<Clear> Clears;
+
+    // A waiting badge message (also listed in the badge queue), in display order.
+    void AddBadge(std::string id, std::string feature, std::string context, std::int64_t scheduledTime = 0)
+    {
+        BadgeData badge;
+        badge.MessageID = id;
+        badge.Badge.FeatureBadge = std::move(feature);
+        badge.Badge.ContextualData = std::move(context);
+        badge.Badge.ScheduledTime = scheduledTime;
+        m_badges.push_back(std::move(badge));
+        Add(Protos::Inventory::Messages::BadgeMessage::kMessageInfo, std::move(id));
+    }
+    // The oldest clear is answered as the server would: its feature's badges with its context (and, unless it
+    // included them, not those scheduled after now) leave first.
+    void AnswerClear(std::int64_t now = 0, Protos::Rpc::ConsumeMessagesResponseProto reply = {})
+    {
+        if (Clears.empty())
+            return;
+        Clear clear = std::move(Clears.front());
+        Clears.pop_front();
+        std::vector<std::string> gone;
+        for (const auto& badge : m_badges)
+            if (badge.Badge.FeatureBadge.find(clear.Feature) != std::string::npos &&
+                (clear.Context.empty() || badge.Badge.ContextualData == clear.Context) &&
+                (clear.IncludeFutureMessages || badge.Badge.ScheduledTime <= now))
+                gone.push_back(badge.MessageID);
+        for (const auto& id : gone)
+            Remove(id);
+        if (clear.OnAnswer)
+            clear.OnAnswer(reply);
+    }
+
+    void ClearBadges(std::string_view feature, std::string_view context, bool includeFutureMessages,
+                     ConsumeMessagesAnswer onAnswer) override
+    {
+        Clears.push_back(Clear{.Feature = std::string(feature),
+                               .Context = std::string(context),
+                               .IncludeFutureMessages = includeFutureMessages,
+                               .OnAnswer = std::move(onAnswer)});
+    }
+    [[nodiscard]] std::vector<BadgeData> GetAllBadgesMatchingFeature(std::string_view feature, bool) const override
+    {
+        std::vector<BadgeData> matching;
+        for (const auto& badge : m_badges)
+            if (badge.Badge.FeatureBadge.find(feature) != std::string_view::npos)
+                matching.push_back(badge);
+        return matching;
     }
     [[nodiscard]] int GetMessageQueueCountOfType(const Kind& kind) const override
     {
@@ -105,6 +159,7 @@ private:
     }
 
     std::map<const Kind*, std::vector<std::string>> m_queues;
+    std::vector<BadgeData> m_badges;
 };
 
 } // namespace Ruvadi::State::Testing
