@@ -1,5 +1,7 @@
 #include "app/BootTable.h"
 
+#include "app/AudioManagerStandIn.h"
+#include "app/BeaconOpenerStandIn.h"
 #include "app/ControllerTable.h"
 #include "app/CorvaneLogServiceManager.h"
 #include "app/FirstExperienceStandIn.h"
@@ -202,6 +204,10 @@ std::vector<Core::BootMethod> BootTable()
                    &Boot::Login::AppsFlyerManager::Create},
         BootMethod{"Ruvadi.Login.Game.AccountDeletionManager", "Create", BeforeDefault(3),
                    &Login::Game::AccountDeletionManager::Create},
+        // The audio manager's stand-in, until the sound engine is in.
+        BootMethod{"Ruvadi.App.AudioManagerStandIn", "Create", BeforeDefault(1), &AudioManagerStandIn::Create},
+        // The beacon opener's stand-in, until the store's opening sequence exists.
+        BootMethod{"Ruvadi.App.BeaconOpenerStandIn", "Create", BeforeDefault(1), &BeaconOpenerStandIn::Create},
         // The player experience queues' stand-in, until the progression's manager exists.
         BootMethod{"Ruvadi.App.FirstExperienceStandIn", "Create", BeforeDefault(1), &FirstExperienceStandIn::Create},
         // The tutorial manager's stand-in, until the progression's manager exists.

@@ -21,6 +21,8 @@ public:
     static void Create();
 
     void FindAndRunFirstExperience() override;
+    // Never: without a queue no experience runs, and the map opens at once.
+    [[nodiscard]] bool IsRunningExperience() const override { return false; }
 };
 
 } // namespace Ruvadi::App

@@ -11,6 +11,8 @@ class IPlayerExperienceQueueManager
 public:
     virtual ~IPlayerExperienceQueueManager() = default;
     virtual void FindAndRunFirstExperience() = 0;
+    // Whether an experience of a queue is playing now; the popups wait while one is.
+    [[nodiscard]] virtual bool IsRunningExperience() const = 0;
 };
 
 } // namespace Ruvadi::Progression

@@ -58,6 +58,7 @@ class RecordingLanding final : public IAppsFlyerManager, public Progression::IPl
 public:
     void Initialize() override { Calls.push_back("Initialize"); }
     void FindAndRunFirstExperience() override { Calls.push_back("FindAndRunFirstExperience"); }
+    [[nodiscard]] bool IsRunningExperience() const override { return false; }
     Strings Calls;
 };
 
