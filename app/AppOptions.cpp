@@ -338,11 +338,12 @@ const AppOptions::Option kOptions[] = {
      "service answers OFFLINE once; ccs-upgrade: it asks for a client upgrade;\n"
      "ccs-garbage: its answer is not JSON; no-prompt: the location prompt is never\n"
      "accepted; toast: the player holds a quest toast, shown once landed and the\n"
-     "popups are through",
+     "popups are through; level-up: consuming the hero level-up message awards\n"
+     "50 Credits and a Medkit",
      [](AppOptions& o, Values v)
      {
          return SetWord(o.Scenario, v[0], AppOptions::kScenarios, "--scenario",
-                        "outage, logout, ccs-offline, ccs-upgrade, ccs-garbage, no-prompt or toast");
+                        "outage, logout, ccs-offline, ccs-upgrade, ccs-garbage, no-prompt, toast or level-up");
      }},
     {"--dump", "", 1, "roster", "", "once every system is up, one line per hero with its level, shards and figures",
      [](AppOptions& o, Values v)

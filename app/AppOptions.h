@@ -55,8 +55,8 @@ struct AppOptions
         "message",       "prompt",        "prompt-input", "prompt-warning", "news-launch", "news-full",
         "selected-item", "missionstatus", "storyarchive", "notice-closer",  "notice-quest"};
     std::string Scenario; // --scenario: empty or one of kScenarios (the fakes' scripts; see Usage)
-    static constexpr std::array<std::string_view, 7> kScenarios = {
-        "outage", "logout", "ccs-offline", "ccs-upgrade", "ccs-garbage", "no-prompt", "toast"};
+    static constexpr std::array<std::string_view, 8> kScenarios = {
+        "outage", "logout", "ccs-offline", "ccs-upgrade", "ccs-garbage", "no-prompt", "toast", "level-up"};
     std::string Dump;  // --dump: empty, or roster (the heroes and their figures once every system is up)
     std::string Fight; // --fight: the fight template to build and play once the game has landed; empty: none
 

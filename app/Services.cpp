@@ -284,6 +284,9 @@ Core::Result<void> Services::InstallPlugin()
     if (!fake)
         return fake.Error();
     m_backend->Fake = std::move(*fake);
+    if (m_options.Scenario == "level-up")
+        m_backend->Fake->Game().Messages().AwardOnConsume(FakeGame::FakeMessageHandlers::kLevelUpMessageId,
+                                                          FakeGame::FakeMessageHandlers::LevelUpRewards());
     m_backend->Fake->Telemetry().KeepRecordIds(std::filesystem::path(m_runtime->App().PersistentDataPath) /
                                                FakeGame::FakeTelemetryServer::kRecordIdsFileName);
     AppLog().Info("fake backend answering on the plug-in stand-in; callbacks are delivered at the start of each frame");

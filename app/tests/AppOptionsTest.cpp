@@ -218,6 +218,7 @@ TEST(ParseOptions, TheScenarioAndTheDumpAreCheckedOrRefused)
                                            {{"--scenario", "ccs-garbage"}, true, &AppOptions::Scenario, "ccs-garbage"},
                                            {{"--scenario", "no-prompt"}, true, &AppOptions::Scenario, "no-prompt"},
                                            {{"--scenario", "toast"}, true, &AppOptions::Scenario, "toast"},
+                                           {{"--scenario", "level-up"}, true, &AppOptions::Scenario, "level-up"},
                                            {{"--scenario", "Logout"}, false, &AppOptions::Scenario, ""},
                                            {{"--scenario", "storm"}, false, &AppOptions::Scenario, ""},
                                            {{"--scenario", ""}, false, &AppOptions::Scenario, ""},
@@ -859,11 +860,12 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"TerminalCommandInAWord",
                     {"--login", "\x1b]0;pwned\x07\x1b]0;\x07"},
                     kWordsOfLogin + "'\\x1b]0;pwned\\x07\\x1b]0;\\x07'"},
-        RefusalCase{"C1ControlAndMalformedByte",
-                    {"--scenario", "a\xc2\x9b"
-                                   "2J\xff\xc3"},
-                    "--scenario is outage, logout, ccs-offline, ccs-upgrade, ccs-garbage, no-prompt or toast, not "
-                    "'a\\xc2\\x9b2J\\xff\\xc3'"},
+        RefusalCase{
+            "C1ControlAndMalformedByte",
+            {"--scenario", "a\xc2\x9b"
+                           "2J\xff\xc3"},
+            "--scenario is outage, logout, ccs-offline, ccs-upgrade, ccs-garbage, no-prompt, toast or level-up, not "
+            "'a\\xc2\\x9b2J\\xff\\xc3'"},
         RefusalCase{"LineBreakInANumber",
                     {"--frames", "5\nE [app] forged"},
                     "--frames needs a whole number of 0 or more, not '5\\nE [app] forged'"},

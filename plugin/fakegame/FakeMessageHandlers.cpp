@@ -4,6 +4,8 @@
 #include "protocol/gamerpc/MessageRpc.msg.h"
 #include "protocol/inventory/RuvadiInventory.msg.h"
 
+#include <utility>
+
 namespace Ruvadi::FakeGame
 {
 namespace
@@ -17,6 +19,14 @@ template <class Reply> std::string ReplyWith(StatusCode status)
 {
     Reply reply;
     reply.Status = status;
+    return reply.ToByteArray();
+}
+
+template <class Reply> std::string RewardingSuccess(std::vector<Rpc::AwardedItemProto> rewards)
+{
+    Reply reply;
+    reply.Status = StatusCode::SUCCESS;
+    reply.Rewards = std::move(rewards);
     return reply.ToByteArray();
 }
 
@@ -54,6 +64,18 @@ std::string FakeMessageHandlers::QuestToastRecord()
     return record.ToByteArray();
 }
 
+std::vector<Rpc::AwardedItemProto> FakeMessageHandlers::LevelUpRewards()
+{
+    std::vector<Rpc::AwardedItemProto> rewards;
+    for (const auto& [id, quantity] : {std::pair{"Credits", 50}, std::pair{"Medkit", 1}})
+    {
+        auto& item = rewards.emplace_back().Item.Mutable().MutablePlayerVaultItem();
+        item.RefViId = id;
+        item.Quantity = quantity;
+    }
+    return rewards;
+}
+
 std::shared_ptr<FakeMessageHandlers> FakeMessageHandlers::Install(FakeGameServer& server, const FakeGameData& data)
 {
     auto messages = std::make_shared<FakeMessageHandlers>();
@@ -73,6 +95,12 @@ void FakeMessageHandlers::ScriptStatus(std::int32_t code, StatusCode status)
 {
     std::lock_guard lock(m_lock);
     m_script.Set(code, status);
+}
+
+void FakeMessageHandlers::AwardOnConsume(std::string messageId, std::vector<Rpc::AwardedItemProto> rewards)
+{
+    std::lock_guard lock(m_lock);
+    m_awards[std::move(messageId)] = std::move(rewards);
 }
 
 std::set<std::string> FakeMessageHandlers::Held() const
@@ -109,14 +137,21 @@ MutatingAnswer FakeMessageHandlers::Handle(std::int32_t code, std::string_view r
 MutatingAnswer FakeMessageHandlers::Remove(std::int32_t code, const std::vector<std::string>& ids)
 {
     MutatingAnswer answer = Failing(code, StatusCode::SUCCESS);
+    std::vector<Rpc::AwardedItemProto> rewards;
     for (const auto& id : ids)
     {
         if (m_held.erase(id) == 0)
-            continue;
+            continue; // a message already gone awards nothing a second time
         Protos::Inventory::RuvadiInventoryKeyProto key;
         key.SetClientMessage(id);
         answer.DeletedKeys.push_back(key.ToByteArray());
+        if (const auto award = m_awards.find(id); award != m_awards.end() && code != kDeleteMessage)
+            rewards.insert(rewards.end(), award->second.begin(), award->second.end());
     }
+    if (code == kConsumeMessage)
+        answer.TypedReply = RewardingSuccess<Rpc::ConsumeMessageResponseProto>(std::move(rewards));
+    else if (code == kConsumeMessages)
+        answer.TypedReply = RewardingSuccess<Rpc::ConsumeMessagesResponseProto>(std::move(rewards));
     return answer;
 }
 

@@ -1,13 +1,16 @@
 #pragma once
 // The fake game server's answers to the message calls: consume one (90), delete one (91) and consume several (92).
 // Each answers with the delta that removes the messages it names from the player's records (ids it does not hold
-// are passed over); a scripted status makes the next call of a code fail, changing nothing. Installed on a
+// are passed over); a consume reply carries the awarded items set for the messages it removes (none unless a
+// scenario sets them); a scripted status makes the next call of a code fail, changing nothing. Installed on a
 // FakeGameServer by Install; called on the plug-in's thread, so it locks.
 
 #include "plugin/fakegame/StatusScript.h"
 #include "protocol/core/Rpc.msg.h"
+#include "protocol/gamerpc/RewardSystemRpc.msg.h"
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <set>
@@ -34,11 +37,19 @@ public:
     static constexpr const char* kQuestToastId = "msg_toast_quest";
     [[nodiscard]] static std::string QuestToastRecord();
 
+    // The hero level-up message of the fixture and what a scenario awards for consuming it: 50 "Credits" and one
+    // "Medkit", vault items the fixture's templates hold.
+    static constexpr const char* kLevelUpMessageId = "msg_hero_level";
+    [[nodiscard]] static std::vector<Protos::Rpc::AwardedItemProto> LevelUpRewards();
+
     // Starts from the client messages among data's records and answers the three codes on server.
     static std::shared_ptr<FakeMessageHandlers> Install(FakeGameServer& server, const FakeGameData& data);
 
     // The next call of code answers status.
     void ScriptStatus(std::int32_t code, Protos::StatusCode status);
+    // Consuming messageId while the player holds it awards rewards (replacing what was set for it); a delete, or a
+    // consume of a message no longer held, awards nothing.
+    void AwardOnConsume(std::string messageId, std::vector<Protos::Rpc::AwardedItemProto> rewards);
     // The ids of the messages the player still holds.
     [[nodiscard]] std::set<std::string> Held() const;
 
@@ -48,6 +59,7 @@ private:
 
     mutable std::mutex m_lock;
     std::set<std::string> m_held;
+    std::map<std::string, std::vector<Protos::Rpc::AwardedItemProto>, std::less<>> m_awards;
     StatusScript m_script;
 };
 

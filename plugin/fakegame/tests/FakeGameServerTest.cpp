@@ -38,7 +38,10 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <set>
+#include <string>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 namespace Ruvadi::FakeGame
@@ -523,6 +526,142 @@ TEST_F(FakeGameServerTest, TheScenariosQuestToastIsHeldAndConsumedLikeTheFixture
     consume.MessageId = FakeMessageHandlers::kQuestToastId;
     EXPECT_EQ(Call<Rpc::ConsumeMessageResponseProto>(consume).Status, StatusCode::SUCCESS);
     EXPECT_FALSE(Game->Messages().Held().contains(FakeMessageHandlers::kQuestToastId));
+}
+
+// The names of the awarded vault items of a reply, each with its quantity.
+template <class Reply> std::vector<std::pair<std::string, std::int32_t>> AwardedVaultItems(const Reply& reply)
+{
+    std::vector<std::pair<std::string, std::int32_t>> items;
+    for (const auto& reward : reply.Rewards)
+    {
+        if (!reward.Item.HasValue() ||
+            reward.Item->TypeCase() != Inventory::RuvadiInventoryItemProto::TypeOneofCase::PlayerVaultItem)
+        {
+            items.emplace_back("(not a vault item)", 0);
+            continue;
+        }
+        items.emplace_back(reward.Item->PlayerVaultItem().RefViId, reward.Item->PlayerVaultItem().Quantity);
+    }
+    return items;
+}
+
+using Awards = std::vector<std::pair<std::string, std::int32_t>>;
+
+TEST_F(FakeGameServerTest, WithoutAnAwardNoConsumeReplyCarriesRewards)
+{
+    Rpc::ConsumeMessageRequestProto consume;
+    consume.MessageId = FakeMessageHandlers::kLevelUpMessageId;
+    const auto reply = Call<Rpc::ConsumeMessageResponseProto>(consume);
+    EXPECT_EQ(reply.Status, StatusCode::SUCCESS);
+    EXPECT_TRUE(reply.Rewards.empty());
+    Rpc::ConsumeMessagesRequestProto several;
+    several.MessageId = {"msg_rank", "msg_unlock"};
+    const auto batch = Call<Rpc::ConsumeMessagesResponseProto>(several);
+    EXPECT_EQ(batch.Status, StatusCode::SUCCESS);
+    EXPECT_TRUE(batch.Rewards.empty());
+}
+
+// What the level-up scenario sets: only consuming the hero level-up message awards, and only once.
+TEST_F(FakeGameServerTest, TheLevelUpAwardRidesOnlyOnTheConsumeOfItsMessage)
+{
+    Game->Messages().AwardOnConsume(FakeMessageHandlers::kLevelUpMessageId, FakeMessageHandlers::LevelUpRewards());
+    Rpc::ConsumeMessageRequestProto consume;
+    consume.MessageId = "msg_rank";
+    const auto other = Call<Rpc::ConsumeMessageResponseProto>(consume);
+    EXPECT_EQ(other.Status, StatusCode::SUCCESS);
+    EXPECT_TRUE(other.Rewards.empty());
+
+    consume.MessageId = FakeMessageHandlers::kLevelUpMessageId;
+    const auto levelUp = Call<Rpc::ConsumeMessageResponseProto>(consume);
+    EXPECT_EQ(levelUp.Status, StatusCode::SUCCESS);
+    EXPECT_EQ(AwardedVaultItems(levelUp), (Awards{{"Credits", 50}, {"Medkit", 1}}));
+    EXPECT_FALSE(Game->Messages().Held().contains(FakeMessageHandlers::kLevelUpMessageId));
+
+    const auto again = Call<Rpc::ConsumeMessageResponseProto>(consume);
+    EXPECT_EQ(again.Status, StatusCode::SUCCESS);
+    EXPECT_TRUE(again.Rewards.empty()) << "a message already consumed awards nothing a second time";
+}
+
+TEST_F(FakeGameServerTest, ABatchConsumeAwardsWhatItsMessagesCarryAndADeleteAwardsNothing)
+{
+    Game->Messages().AwardOnConsume(FakeMessageHandlers::kLevelUpMessageId, FakeMessageHandlers::LevelUpRewards());
+    Rpc::ConsumeMessagesRequestProto several;
+    several.MessageId = {"msg_rank", FakeMessageHandlers::kLevelUpMessageId, "no_such_message"};
+    const auto batch = Call<Rpc::ConsumeMessagesResponseProto>(several);
+    EXPECT_EQ(batch.Status, StatusCode::SUCCESS);
+    EXPECT_EQ(AwardedVaultItems(batch), (Awards{{"Credits", 50}, {"Medkit", 1}}));
+
+    Game->Messages().AwardOnConsume("msg_unlock", FakeMessageHandlers::LevelUpRewards());
+    Rpc::DeleteMessageRequestProto remove;
+    remove.MessageId = "msg_unlock";
+    EXPECT_EQ(Call<Rpc::DeleteMessageResponseProto>(remove).Status, StatusCode::SUCCESS);
+    Rpc::ConsumeMessageRequestProto consume;
+    consume.MessageId = "msg_unlock";
+    EXPECT_TRUE(Call<Rpc::ConsumeMessageResponseProto>(consume).Rewards.empty()) << "deleted, so never awarded";
+}
+
+TEST_F(FakeGameServerTest, AScriptedFailureOfTheLevelUpConsumeAwardsNothingAndKeepsTheMessage)
+{
+    Game->Messages().AwardOnConsume(FakeMessageHandlers::kLevelUpMessageId, FakeMessageHandlers::LevelUpRewards());
+    Game->Messages().ScriptStatus(FakeMessageHandlers::kConsumeMessage, StatusCode::ERR);
+    Rpc::ConsumeMessageRequestProto consume;
+    consume.MessageId = FakeMessageHandlers::kLevelUpMessageId;
+    const auto failed = Call<Rpc::ConsumeMessageResponseProto>(consume);
+    EXPECT_EQ(failed.Status, StatusCode::ERR);
+    EXPECT_TRUE(failed.Rewards.empty());
+    const auto retried = Call<Rpc::ConsumeMessageResponseProto>(consume);
+    EXPECT_EQ(AwardedVaultItems(retried), (Awards{{"Credits", 50}, {"Medkit", 1}})) << "the retry still awards";
+}
+
+// The fixture's hero and player messages tell a story the fixture's records agree with: the hero they name is
+// one the player holds, at the level and rank each message starts from.
+TEST(FakeGameData, TheCharacterMessagesNameAHeldHeroAtItsCurrentFigures)
+{
+    auto data = FakeGameData::Load(FakeGameData::DefaultFolder());
+    ASSERT_TRUE(data);
+    std::map<std::string, Inventory::PlayerCharacter> heroes;
+    std::map<std::string, Inventory::ClientMessageProto> messages;
+    std::set<std::string> vaultItems;
+    for (const auto& bytes : data->InventoryItems)
+    {
+        const auto item = Inventory::RuvadiInventoryItemProto::ParseFrom(bytes);
+        ASSERT_TRUE(item);
+        if (item->TypeCase() == Inventory::RuvadiInventoryItemProto::TypeOneofCase::PlayerCharacter)
+            heroes[item->PlayerCharacter().RefCiCharacterInfo] = item->PlayerCharacter();
+        else if (item->TypeCase() == Inventory::RuvadiInventoryItemProto::TypeOneofCase::ClientMessage)
+            messages[item->ClientMessage().Id] = item->ClientMessage();
+        else if (item->TypeCase() == Inventory::RuvadiInventoryItemProto::TypeOneofCase::PlayerVaultItem)
+            vaultItems.insert(item->PlayerVaultItem().RefViId);
+    }
+    using Type = Inventory::ClientMessageProto::TypeOneofCase;
+    ASSERT_EQ(messages[FakeMessageHandlers::kLevelUpMessageId].TypeCase(), Type::CharacterLevelUp);
+    const auto& levelUp = messages[FakeMessageHandlers::kLevelUpMessageId].CharacterLevelUp();
+    ASSERT_TRUE(heroes.contains(levelUp.RefPcCharacterId)) << levelUp.RefPcCharacterId;
+    EXPECT_EQ(levelUp.OldLevel, heroes[levelUp.RefPcCharacterId].Level);
+    EXPECT_EQ(levelUp.NewLevel, levelUp.OldLevel + 1);
+
+    ASSERT_EQ(messages["msg_rank"].TypeCase(), Type::CharacterRankUp);
+    const auto& rankUp = messages["msg_rank"].CharacterRankUp();
+    ASSERT_TRUE(heroes.contains(rankUp.RefPcCharacterId)) << rankUp.RefPcCharacterId;
+    EXPECT_EQ(rankUp.OldRank, heroes[rankUp.RefPcCharacterId].Rank);
+    EXPECT_EQ(rankUp.NewRank, rankUp.OldRank + 1);
+
+    ASSERT_EQ(messages["msg_unlock"].TypeCase(), Type::CharacterUnlock);
+    EXPECT_TRUE(heroes.contains(messages["msg_unlock"].CharacterUnlock().RefPcCharacterId));
+
+    ASSERT_EQ(messages["msg_level_2"].TypeCase(), Type::PlayerLevelUp);
+    ASSERT_EQ(messages["msg_level_3"].TypeCase(), Type::PlayerLevelUp);
+    EXPECT_EQ(messages["msg_level_2"].PlayerLevelUp().NewLevel, messages["msg_level_3"].PlayerLevelUp().OldLevel);
+    for (const auto* id : {"msg_level_2", "msg_level_3"})
+        EXPECT_EQ(messages[id].PlayerLevelUp().NewLevel, messages[id].PlayerLevelUp().OldLevel + 1) << id;
+
+    Rpc::ConsumeMessageResponseProto award;
+    award.Rewards = FakeMessageHandlers::LevelUpRewards();
+    for (const auto& [id, quantity] : AwardedVaultItems(award))
+    {
+        EXPECT_TRUE(vaultItems.contains(id)) << id << ": the level-up award names a vault item the player lacks";
+        EXPECT_GT(quantity, 0) << id;
+    }
 }
 
 // The hero calls: each answers with the records it changes, and a scripted status makes the next one fail.
