@@ -19,6 +19,7 @@
 #include <set>
 #include <stdexcept>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -65,7 +66,8 @@ public:
 };
 
 // Resolves a character key as the game's roster does: a key it knows stands for itself, any other is the generic
-// character the caller's variables name. Nothing else is asked of it here.
+// character the caller's variables name. Also names the heroes of Names and answers the skill powers of
+// SkillPowers (0 for any other); nothing else is asked of it.
 class GenericRoster final : public State::IRosterManager
 {
 public:
@@ -78,11 +80,18 @@ public:
     }
 
     std::set<std::string> Known;
+    std::map<std::string, std::string, std::less<>> Names;
+    std::map<std::tuple<std::string, Protos::Common::SkillSetType, Protos::Common::CharacterSkillType>, int>
+        SkillPowers;
 
     [[nodiscard]] std::vector<std::string> GetAllPlayableCharacterKeysSet() const override { return {}; }
     [[nodiscard]] std::vector<std::string> GetUnlockedCharacterKeysSet(bool) const override { return {}; }
     [[nodiscard]] const Gmt::CharacterInfoProto* GetCharacterInfo(std::string_view) const override { return nullptr; }
-    [[nodiscard]] std::optional<std::string> GetCharacterName(std::string_view) const override { return {}; }
+    [[nodiscard]] std::optional<std::string> GetCharacterName(std::string_view key) const override
+    {
+        const auto found = Names.find(key);
+        return found != Names.end() ? std::optional<std::string>(found->second) : std::nullopt;
+    }
     [[nodiscard]] Protos::Common::CharacterRarity GetCharacterRarity(std::string_view) const override { return {}; }
     [[nodiscard]] bool IsCharacterAlignment(std::string_view, Protos::Common::CharacterAlignment) const override
     {
@@ -140,10 +149,11 @@ public:
     {
         return 0;
     }
-    [[nodiscard]] int GetSkillPowerForCharacter(std::string_view, Protos::Common::SkillSetType,
-                                                Protos::Common::CharacterSkillType) const override
+    [[nodiscard]] int GetSkillPowerForCharacter(std::string_view id, Protos::Common::SkillSetType setType,
+                                                Protos::Common::CharacterSkillType skillType) const override
     {
-        return 0;
+        const auto found = SkillPowers.find({std::string(id), setType, skillType});
+        return found != SkillPowers.end() ? found->second : 0;
     }
     [[nodiscard]] const std::vector<Protos::Common::CharacterTrait>*
     GetCharacterTraitsSet(std::string_view, const Gmt::CharacterInfoProto*) const override

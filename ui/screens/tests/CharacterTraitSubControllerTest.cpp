@@ -17,15 +17,7 @@ namespace Ruvadi::UI::Screens
 namespace
 {
 
-std::vector<std::string> Tokens(const Framework::TextElement& text)
-{
-    std::vector<std::string> tokens;
-    const auto data = text.Data();
-    if (data._references != nullptr)
-        for (const auto& reference : *data._references)
-            tokens.push_back(std::string(1, static_cast<char>(reference.Type())) + ":" + reference.Key());
-    return tokens;
-}
+using Testing::Tokens;
 
 class CharacterTraitTest : public testing::Test
 {

@@ -9,11 +9,13 @@
 #include "ui/framework/api/IUIManager.h"
 #include "ui/framework/api/UIScreenData.h"
 #include "ui/framework/elements/ButtonElement.h"
+#include "ui/framework/elements/TextElement.h"
 #include "ui/framework/tests/ElementTestKit.h"
 #include "ui/framework/tests/SettableClock.h"
 #include "ui/screens/api/tests/QuietPopupManager.h"
 
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace Ruvadi::UI::Screens::Testing
@@ -82,6 +84,17 @@ inline bool Click(const Framework::ButtonElement& button)
         return false;
     action();
     return true;
+}
+
+// A text's tokens as "<type letter>:<key>" (a Number token of 4 is "n:4"), in order; none without tokens.
+inline std::vector<std::string> Tokens(const Framework::TextElement& text)
+{
+    std::vector<std::string> tokens;
+    const auto data = text.Data();
+    if (data._references != nullptr)
+        for (const auto& reference : *data._references)
+            tokens.push_back(std::string(1, static_cast<char>(reference.Type())) + ":" + reference.Key());
+    return tokens;
 }
 
 } // namespace Ruvadi::UI::Screens::Testing
