@@ -22,12 +22,6 @@ namespace
 
 using Kind = Protos::Inventory::RuvadiInventoryItemProto::TypeOneofCase;
 
-Framework::TextReferenceList Number(std::int32_t value)
-{
-    return std::make_shared<const std::vector<Framework::TextReference>>(
-        std::vector{Framework::TextReference(Framework::TokenTypeEnum::Number, std::to_string(value))});
-}
-
 } // namespace
 
 const Core::LogGroup& RewardListItemSubController::Log()
@@ -74,8 +68,8 @@ RewardListItemSubController::RewardListItemSubController(
         ElementId("txt_name"), parentControllerId,
         quantity ? Framework::UILocsHelpers::GetNameLocsKey(&record) : std::string());
     _rewardQuantity = Framework::MakeElement<Framework::TextElement>(ElementId("txt_quantity"), parentControllerId);
-    if (quantity)
-        _rewardQuantity->SetText("{0}", Number(*quantity));
+    if (quantity) // the number itself: "{0}" holds nothing else
+        _rewardQuantity->SetText(std::to_string(*quantity), {});
     _rewardAnimator =
         Framework::MakeElement<Framework::AnimatorElement>(ElementId("item_animator"), parentControllerId);
     _rewardInfoButton = Framework::MakeElement<Framework::ButtonElement>(

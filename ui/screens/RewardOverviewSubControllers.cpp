@@ -57,15 +57,6 @@ std::shared_ptr<F::ButtonElement> MakeButton(std::string id, const std::string& 
                                             F::TextReferenceList());
 }
 
-F::TextReferenceList Numbers(std::vector<std::int32_t> values)
-{
-    std::vector<F::TextReference> references;
-    references.reserve(values.size());
-    for (const std::int32_t value : values)
-        references.emplace_back(F::TokenTypeEnum::Number, std::to_string(value));
-    return std::make_shared<const std::vector<F::TextReference>>(std::move(references));
-}
-
 } // namespace
 
 // --- the beacon panel ---
@@ -275,7 +266,7 @@ bool MainRewardSubController::SetMainRewardInfo(const Protos::Inventory::RuvadiI
         return false;
     }
     const auto& vaultItem = item.PlayerVaultItem();
-    m_quantity->SetText("{0}", Numbers({vaultItem.Quantity}));
+    m_quantity->SetText(std::to_string(vaultItem.Quantity), {});
     m_name->SetText(F::UILocsHelpers::GetNameLocsKey(&vaultItem), {});
     m_image->SetImagePath(PopupUtils::GetRewardImagePath(vaultItem), {});
     return true;
@@ -300,8 +291,8 @@ void ShardProgressBarSubController::SetupSimpleProgressBar(const Protos::Invento
     _totalShardCount = totalShards;
     _prevShardCount = totalShards - vaultItem.Quantity;
     _requiredShards = requiredShards;
-    m_level->SetText("{0}", Numbers({level}));
-    m_quantity->SetText("{0}/{1}", Numbers({totalShards, requiredShards}));
+    m_level->SetText(std::to_string(level), {});
+    m_quantity->SetText(std::to_string(totalShards) + "/" + std::to_string(requiredShards), {});
     // A character at its last level needs no more shards: the bar shows full instead of dividing by zero.
     const auto fill = [&](std::int32_t count)
     {

@@ -463,7 +463,7 @@ TEST_F(RewardOverviewTest, EachRowKindShowsItsQuantity)
     {
         const char* Name;
         RuvadiInventoryItemProto Item;
-        std::string Quantity; // the token of "{0}"
+        std::string Quantity;
     };
     const std::vector<Case> cases{
         {"vault item", VaultItem("Credits", 50), "50"},
@@ -477,11 +477,7 @@ TEST_F(RewardOverviewTest, EachRowKindShowsItsQuantity)
         const RewardListItemSubController row("row_" + std::to_string(index++), "Quest_Controller", c.Item);
         ASSERT_TRUE(row.HasElements());
         EXPECT_TRUE(row.ParentRect().Visible());
-        const auto quantity = row.Quantity().GetData();
-        EXPECT_EQ(quantity._text, "{0}");
-        ASSERT_NE(quantity._references, nullptr);
-        ASSERT_EQ(quantity._references->size(), 1U);
-        EXPECT_EQ(quantity._references->front().Key(), c.Quantity);
+        EXPECT_EQ(row.Quantity().GetData()._text, c.Quantity);
     }
     const RewardListItemSubController credits("credits", "Quest_Controller", VaultItem("Credits", 50));
     EXPECT_EQ(credits.Name().GetData()._text, F::UILocsHelpers::GetNameLocsKey(&*credits.Item()));
@@ -494,7 +490,7 @@ TEST_F(RewardOverviewTest, ARowOfAnotherKindStaysAsBuiltWithOneErrorAndANullItem
     std::optional<RewardListItemSubController> hero;
     EXPECT_NO_THROW(hero.emplace("hero_row", "Quest_Controller", Hero()));
     ASSERT_TRUE(hero->HasElements());
-    EXPECT_EQ(hero->Quantity().GetData()._references, nullptr);
+    EXPECT_EQ(hero->Quantity().GetData()._text, F::TextElement::DEFAULT_TEXT);
     EXPECT_EQ(hero->Name().GetData()._text, "");
     EXPECT_EQ(hero->Image().Data()._imagePath, "");
     EXPECT_EQ(log.Containing(RewardListItemSubController::kUnknownKind).size(), 1U)
@@ -535,7 +531,7 @@ TEST_F(RewardOverviewTest, TheMainRewardAndTheShardBarFillFromBeforeToAfterTheAw
     auto& main = Overview->MainReward();
     EXPECT_FALSE(main.SetMainRewardInfo(RankExperience(4)));
     ASSERT_TRUE(main.SetMainRewardInfo(VaultItem("Shard_HERO_X", 5)));
-    EXPECT_EQ(main.Quantity().GetData()._references->front().Key(), "5");
+    EXPECT_EQ(main.Quantity().GetData()._text, "5");
     main.SetMainRewardActive(true);
     EXPECT_TRUE(main.ParentRect().Visible());
 
@@ -543,7 +539,8 @@ TEST_F(RewardOverviewTest, TheMainRewardAndTheShardBarFillFromBeforeToAfterTheAw
     auto& fill = Overview->Tweens().ProgressBarFill();
     bar.SetupSimpleProgressBar(VaultItem("Shard_HERO_X", 5).PlayerVaultItem(), 3, 15, 20, fill);
     EXPECT_EQ(bar.PrevShardCount(), 10);
-    EXPECT_EQ(bar.QuantityText().GetData()._text, "{0}/{1}");
+    EXPECT_EQ(bar.QuantityText().GetData()._text, "15/20");
+    EXPECT_EQ(bar.LevelText().GetData()._text, "3");
     const auto data = fill.GetData()._contextualData;
     ASSERT_NE(data, nullptr);
     EXPECT_EQ(std::get<float>(data->at("fill_from")), 0.5F);
