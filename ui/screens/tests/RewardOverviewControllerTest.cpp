@@ -1,7 +1,7 @@
 // The reward overview over its elements: which awards become rows and in what order, the reveal of each display
 // style, closing by the button and by the back key, the hide animation's end that finishes the reward sequence or
 // offers the beacon panel, logout, the displays with nothing to show (which end the sequence at once), and what each
-// kind of row shows.
+// kind of row shows; and the whole reward sequence with the real popup manager.
 
 #include "ui/screens/RewardOverviewController.h"
 
@@ -19,6 +19,7 @@
 #include "ui/framework/api/EvtCacheSimpleReward.h"
 #include "ui/framework/api/EvtDisplayRewards.h"
 #include "ui/framework/api/EvtMiniGameStarsUpdate.h"
+#include "ui/framework/api/EvtRewardsCollected.h"
 #include "ui/framework/elements/AnimatorElement.h"
 #include "ui/framework/elements/ButtonElement.h"
 #include "ui/framework/elements/ImageElement.h"
@@ -26,7 +27,9 @@
 #include "ui/framework/elements/RectElement.h"
 #include "ui/framework/elements/TextElement.h"
 #include "ui/framework/elements/TweenElement.h"
+#include "ui/screens/PopupManager.h"
 #include "ui/screens/PopupUtils.h"
+#include "ui/screens/api/EvtPopupStateChanged.h"
 #include "ui/screens/tests/ScreensTestKit.h"
 
 #include <gtest/gtest.h>
@@ -553,6 +556,75 @@ TEST_F(RewardOverviewTest, TheMainRewardAndTheShardBarFillFromBeforeToAfterTheAw
     EXPECT_FALSE(main.ParentRect().Visible());
     EXPECT_FALSE(bar.VaultItem().has_value());
     EXPECT_EQ(bar.TotalShardCount(), 0);
+}
+
+// The overview with the real popup manager: what a feature waiting for the rewards hears, and the states between.
+class RewardSequenceTest : public testing::Test
+{
+protected:
+    RewardSequenceTest()
+    {
+        m_subscriptions = Core::StaticCh<F::EvtRewardsCollected>::Subscribe([this](const F::EvtRewardsCollected&)
+                                                                            { Heard.push_back("collected"); });
+        m_subscriptions.Move(Core::StaticCh<EvtPopupStateChanged>::Subscribe(
+            [this](const EvtPopupStateChanged& changed)
+            { Heard.push_back(changed.State == PopupState::IDLE ? "IDLE" : "REWARD"); }));
+        EXPECT_EQ(Popups->Startup(0), Core::RepeatCall::Done);
+    }
+    void ShowTwo()
+    {
+        RewardBoxResultsProto box = Box({VaultItem("Credits", 50), VaultItem("Medkit", 1)});
+        Core::StaticCh<F::EvtCacheSimpleReward>::Send(
+            F::EvtCacheSimpleReward(SuccessLevel::SUCCESSLEVEL_STANDARD, std::move(box), true));
+        Popups->StartRewardSequence(F::RewardDisplayType::SIMPLE);
+    }
+    void Hidden()
+    {
+        const auto data = Overview->RewardAnimator().GetData();
+        const auto found = data.notificationDictionary->find("rewards-hide");
+        ASSERT_NE(found, data.notificationDictionary->end());
+        const auto action = found->second;
+        action(F::AnimatorUIControlNotification("rewards-hide", {}, {}));
+    }
+
+    Testing::ScreenStage Stage;
+    std::shared_ptr<PopupManager> Popups = std::make_shared<PopupManager>();
+    Core::Singleton<IPopupManager>::Restore PopupsSwap = Core::Singleton<IPopupManager>::Temp(*Popups);
+    std::unique_ptr<RewardOverviewController> Overview = std::make_unique<RewardOverviewController>();
+    std::vector<std::string> Heard;
+    Core::ChList m_subscriptions;
+};
+
+TEST_F(RewardSequenceTest, TheRewardsAreCollectedOnceTheOverviewHasHidden)
+{
+    ShowTwo();
+    EXPECT_EQ(Popups->GetPopupState(), PopupState::REWARD);
+    EXPECT_EQ(Overview->ShownRowCount(), 2U);
+    EXPECT_EQ(Overview->ShownDisplayType(), F::RewardDisplayType::SIMPLE);
+    Overview->Tweens().Simple().OnInteraction();
+    ASSERT_TRUE(Testing::Click(Overview->CloseButton()));
+    EXPECT_EQ(Heard, std::vector<std::string>{"REWARD"});
+    Hidden();
+    EXPECT_EQ(Heard, (std::vector<std::string>{"REWARD", "IDLE", "collected"}));
+    EXPECT_EQ(Popups->GetPopupState(), PopupState::IDLE);
+}
+
+TEST_F(RewardSequenceTest, TheBackKeyEndsTheSequenceOnceThoughBothHearIt)
+{
+    ShowTwo();
+    Core::StaticCh<Boot::Services::EvtSystemBackPressed>::Send({});
+    EXPECT_FALSE(Overview->RewardsActive());
+    Hidden();
+    EXPECT_EQ(Heard, (std::vector<std::string>{"REWARD", "IDLE", "collected"}));
+    EXPECT_FALSE(Overview->ParentRect().Visible());
+}
+
+TEST_F(RewardSequenceTest, NothingToShowEndsTheSequenceAtOnce)
+{
+    Popups->StartRewardSequence(F::RewardDisplayType::SIMPLE);
+    EXPECT_EQ(Heard, (std::vector<std::string>{"REWARD", "IDLE", "collected"}));
+    EXPECT_EQ(Popups->GetPopupState(), PopupState::IDLE);
+    EXPECT_FALSE(Overview->RewardsActive());
 }
 
 } // namespace
