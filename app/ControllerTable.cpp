@@ -11,6 +11,7 @@
 #include "ui/screens/NewsPopupController.h"
 #include "ui/screens/PlaceholderScreenControllers.h"
 #include "ui/screens/PromptScreenController.h"
+#include "ui/screens/RewardOverviewController.h"
 #include "ui/screens/SelectedItemPopupController.h"
 #include "ui/screens/ToastsController.h"
 
@@ -34,7 +35,8 @@ constexpr std::array kRows{kElementDemoControllerRow,
                            UI::Screens::kMapInteractionNoticeControllerRow,
                            UI::Screens::kToastsControllerRow,
                            UI::Screens::kErrorControllerRow,
-                           UI::Screens::kGeneralFunctionalityScreenControllerRow};
+                           UI::Screens::kGeneralFunctionalityScreenControllerRow,
+                           UI::Screens::kRewardOverviewControllerRow};
 
 } // namespace
 

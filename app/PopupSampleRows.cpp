@@ -4,6 +4,8 @@
 #include "core/StaticCh.h"
 #include "core/constants/UIScreenConst.h"
 #include "device/api/NewsArticle.h"
+#include "protocol/gamerpc/RewardSystemRpc.msg.h"
+#include "ui/framework/api/EvtCacheSimpleReward.h"
 #include "ui/framework/api/IUIManager.h"
 #include "ui/framework/api/UIScreenData.h"
 #include "ui/screens/MapInteractionNoticeController.h"
@@ -13,6 +15,7 @@
 #include "ui/screens/api/PromptEvents.h"
 
 #include <chrono>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <utility>
@@ -148,6 +151,24 @@ void OpenNoticeQuest()
                UI::Framework::MapInteractionType::QUEST_LIST_FULL);
 }
 
+// Two vault items of the fixture as a feature hands them over: cached first, then the reward sequence shows them.
+void OpenRewards()
+{
+    Protos::Rpc::RewardBoxResultsProto box;
+    box.SuccessLevel = Protos::Rpc::SuccessLevel::SUCCESSLEVEL_STANDARD;
+    for (const auto& [id, quantity] : {std::pair<const char*, std::int32_t>{"Credits", 50}, {"Medkit", 1}})
+    {
+        Protos::Rpc::AwardedItemProto award;
+        award.Item.Mutable().MutablePlayerVaultItem().RefViId = id;
+        award.Item.Mutable().MutablePlayerVaultItem().Quantity = quantity;
+        box.Reward.push_back(std::move(award));
+    }
+    Core::StaticCh<UI::Framework::EvtCacheSimpleReward>::Send(
+        UI::Framework::EvtCacheSimpleReward(Protos::Rpc::SuccessLevel::SUCCESSLEVEL_STANDARD, std::move(box), true));
+    if (auto* popups = Popups())
+        popups->StartRewardSequence(UI::Framework::RewardDisplayType::SIMPLE);
+}
+
 } // namespace
 
 const std::vector<PopupSampleRow>& PopupSampleRows()
@@ -164,6 +185,7 @@ const std::vector<PopupSampleRow>& PopupSampleRows()
         {"storyarchive", &OpenStoryArchive},
         {"notice-closer", &OpenNoticeCloser},
         {"notice-quest", &OpenNoticeQuest},
+        {"rewards", &OpenRewards},
     };
     return s_rows;
 }

@@ -1,6 +1,5 @@
 #include "app/StandInScenes.h"
 
-#include "app/UiBuild.h"
 #include "app/UiSampleScene.h"
 #include "boot/BuiltInScenes.h"
 #include "boot/SceneManager.h"
@@ -13,11 +12,9 @@
 #include "engine/Runtime.h"
 #include "engine/Sprite.h"
 #include "engine/Texture2D.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/CanvasScaler.h"
-#include "engine/ui/GraphicRaycaster.h"
 #include "ui/framework/controls/UISceneRoot.h"
 #include "ui/screens/templates/PopupTemplates.h"
+#include "ui/screens/templates/RewardOverviewView.h"
 
 #include <filesystem>
 #include <memory>
@@ -41,20 +38,6 @@ void BuildScene(Engine::Runtime& runtime, Engine::Scene& scene, const StandInSce
     Engine::GameObject* document = Boot::BuiltInScenes::BuildDocument(runtime, root, row.Document);
     if (document != nullptr && row.Decorate != nullptr)
         (void)row.Decorate(runtime, *document);
-}
-
-// An empty canvas scaled as the screens' canvas is, inactive until its owner shows it.
-Engine::GameObject& BuildPopup(Engine::Runtime& runtime, std::string_view id)
-{
-    Engine::GameObject& object = UiBuild::MakeRect(runtime, std::string(id), nullptr).Owner();
-    object.SetActive(false);
-    object.AddComponent<Engine::Canvas>();
-    auto& scaler = object.AddComponent<Engine::CanvasScaler>();
-    scaler.SetScaleMode(Engine::ScaleMode::ScaleWithScreenSize);
-    (void)scaler.SetReferenceResolution({1080, 2340});
-    scaler.SetScreenMatchMode(Engine::ScreenMatchMode::Expand);
-    object.AddComponent<Engine::GraphicRaycaster>();
-    return object;
 }
 
 // The content folder gives its PNG files as textures; a screen that names a picture by key loads a sprite, so each
@@ -97,9 +80,7 @@ void StandInScenes::Register(Engine::Runtime& runtime)
     if (!runtime.App().ContentPath.empty())
         for (const std::string_view key : kSprites)
             RegisterSprite(runtime, key);
-    for (const std::string_view id : kPopupTemplates)
-        runtime.Content().Register(
-            std::string(id), [id](Engine::Runtime& engine) -> Engine::GameObject& { return BuildPopup(engine, id); });
+    UI::Screens::RewardOverviewView::Register(runtime);
     UI::Screens::PopupTemplates::Register(runtime);
 }
 

@@ -6,9 +6,8 @@
 // name), and addressable as "scene_NAME" for the scene manager's loads. The map also shows the key panel
 // (KeyPanelView), whose view controls its UI scene root registers. A run without a content folder builds the
 // roots alone; a document that is missing or damaged leaves its scene without it, with one error naming the file.
-// The popup template "prefab_reward": an object template of the content table, an inactive, empty canvas whose root
-// is named after its id, until the reward screens build the real one; the shared screens' popup templates
-// ("prefab_popup", "prefab_prompt", UI::Screens::PopupTemplates) are registered beside it.
+// The shared screens' popup templates are registered here too: the reward overview's "prefab_reward"
+// (UI::Screens::RewardOverviewView) and "prefab_popup", "prefab_prompt" (UI::Screens::PopupTemplates).
 // Registered by a boot method before the engine loads its first scene. Main thread only.
 
 #include "app/KeyPanelView.h"
@@ -45,7 +44,6 @@ public:
         {"MissionStatus", "ui/scenes/MissionStatus.layout", &PlaceholderScreensView::BuildMissionStatus},
         {"StoryArchive", "ui/scenes/StoryArchive.layout", &PlaceholderScreensView::BuildStoryArchive},
     }};
-    static constexpr std::array<std::string_view, 1> kPopupTemplates = {"prefab_reward"};
 
     // Pictures the screens name by key (the warnings' alert icon, the placeholder screens' back button and backdrop,
     // a locked control's icon for the player message), each a sprite of the PNG file of its name in the content

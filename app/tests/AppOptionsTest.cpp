@@ -227,6 +227,7 @@ TEST(ParseOptions, TheScenarioAndTheDumpAreCheckedOrRefused)
                                            {{"--dump", "roster"}, true, &AppOptions::Dump, "roster"},
                                            {{"--dump", "heroes"}, false, &AppOptions::Dump, ""},
                                            {{"--dump"}, false, &AppOptions::Dump, ""},
+                                           {{"--popup-sample", "rewards"}, true, &AppOptions::PopupSample, "rewards"},
                                            {{}, true, &AppOptions::Quest, ""},
                                            {{"--quest", "FixtureQuest"}, true, &AppOptions::Quest, "FixtureQuest"},
                                            {{"--quest", ""}, false, &AppOptions::Quest, ""},

@@ -364,12 +364,13 @@ TABLE = [
           ("news-launch", [], 85, 1100, (30, 39, 56)),
           ("news-full", [], 85, 1100, (30, 39, 56)),
           ("selected-item", [], 85, 1100, (30, 39, 56)),
+          ("rewards", [], 85, 1100, (28, 36, 64)),
           ("message", ["--screenshot-frame", "140"], 100, 590, (42, 53, 80)),
           ("missionstatus", [], 540, 2000, (74, 47, 107)),
           ("storyarchive", [], 540, 2000, (92, 58, 30))]],
     bad_command_line("popup-sample-unknown", ["--popup-sample", "banner"],
                      r"--popup-sample is message, prompt, prompt-input, prompt-warning, news-launch, news-full, "
-                     r"selected-item, missionstatus, storyarchive, notice-closer or notice-quest, not 'banner'"),
+                     r"selected-item, missionstatus, storyarchive, notice-closer, notice-quest or rewards, not 'banner'"),
     # The map's notices fade out by themselves (3.3 s): the picture is taken while the banner shows.
     *[Case(f"popup-sample-{name}", [Run(
         ["--login", "guest", "--popup-sample", name, "--screenshot", "{case}/notice.png", "--screenshot-frame", "140"],

@@ -16,6 +16,7 @@
 #include "engine/ui/Text.h"
 #include "ui/framework/controls/ButtonGroup.h"
 #include "ui/framework/controls/UISceneRoot.h"
+#include "ui/screens/templates/RewardOverviewView.h"
 
 #include <gtest/gtest.h>
 
@@ -131,27 +132,25 @@ TEST_P(StandInScenesTest, TheUiSampleSceneHoldsItsGroupsAndPortraitAndIsLegible)
 INSTANTIATE_TEST_SUITE_P(Phones, StandInScenesTest, testing::ValuesIn(Engine::LayoutScreenTest::kPhoneScreens),
                          Engine::LayoutScreenTest::SizeName);
 
-TEST(StandInPopups, EachTemplateInstantiatesAsAnInactiveCanvasNamedAfterItsId)
+TEST(StandInPopups, TheRewardTemplateInstantiatesAsAnActiveCanvasNamedAfterItsId)
 {
     auto clock = std::make_shared<Engine::ManualClock>();
     Engine::Runtime runtime(clock, Engine::AppInfo{}, Engine::DeviceInfo{});
     StandInScenes::Register(runtime);
-    for (const std::string_view id : StandInScenes::kPopupTemplates)
+    const std::string_view id = UI::Screens::RewardOverviewView::kTemplate;
+    auto made = runtime.Content().InstantiateAsync(id, nullptr, false);
+    for (int i = 0; i < 10 && !made.IsDone(); ++i)
     {
-        SCOPED_TRACE(std::string(id));
-        auto made = runtime.Content().InstantiateAsync(id, nullptr, false);
-        for (int i = 0; i < 10 && !made.IsDone(); ++i)
-        {
-            clock->Advance(1.0 / 30);
-            runtime.Tick();
-        }
-        ASSERT_EQ(made.Status(), Engine::AsyncOperationStatus::Succeeded);
-        const Engine::GameObject* popup = made.Result();
-        ASSERT_NE(popup, nullptr);
-        EXPECT_EQ(popup->Name(), id);
-        EXPECT_FALSE(popup->ActiveSelf());
-        EXPECT_NE(popup->GetComponent<Engine::Canvas>(), nullptr);
+        clock->Advance(1.0 / 30);
+        runtime.Tick();
     }
+    ASSERT_EQ(made.Status(), Engine::AsyncOperationStatus::Succeeded);
+    const Engine::GameObject* popup = made.Result();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->Name(), id);
+    // The document inside authors everything inactive; the canvas itself stays on for the UI manager to keep.
+    EXPECT_TRUE(popup->ActiveSelf());
+    EXPECT_NE(popup->GetComponent<Engine::Canvas>(), nullptr);
 }
 
 } // namespace
