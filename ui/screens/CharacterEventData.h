@@ -48,18 +48,16 @@ public:
         Affinity = 2,
     };
 
-    [[nodiscard]] static CharacterEventData PlayerLevelUpEvent(int from, int to,
-                                                               const ICharacterEventLookups& lookups =
-                                                                   ICharacterEventLookups::Installed());
-    [[nodiscard]] static CharacterEventData AllyUnlockEvent(std::string charId,
-                                                            const ICharacterEventLookups& lookups =
-                                                                ICharacterEventLookups::Installed());
-    [[nodiscard]] static CharacterEventData AllyLevelUpEvent(std::string charId, int from, int to,
-                                                             const ICharacterEventLookups& lookups =
-                                                                 ICharacterEventLookups::Installed());
-    [[nodiscard]] static CharacterEventData AllyAffinityUpEvent(std::string charId, int from, int to,
-                                                                const ICharacterEventLookups& lookups =
-                                                                    ICharacterEventLookups::Installed());
+    [[nodiscard]] static CharacterEventData
+    PlayerLevelUpEvent(int from, int to, const ICharacterEventLookups& lookups = ICharacterEventLookups::Installed());
+    [[nodiscard]] static CharacterEventData
+    AllyUnlockEvent(std::string charId, const ICharacterEventLookups& lookups = ICharacterEventLookups::Installed());
+    [[nodiscard]] static CharacterEventData
+    AllyLevelUpEvent(std::string charId, int from, int to,
+                     const ICharacterEventLookups& lookups = ICharacterEventLookups::Installed());
+    [[nodiscard]] static CharacterEventData
+    AllyAffinityUpEvent(std::string charId, int from, int to,
+                        const ICharacterEventLookups& lookups = ICharacterEventLookups::Installed());
 
     // "Level Up!" for the player, "Ally Unlocked!", "Ally Level Up!" or "Ally Affinity Up!" for a hero: fixed
     // texts, not looked up in the text tables.

@@ -139,9 +139,9 @@ CharacterEventPopupController::CharacterEventPopupController()
       m_characterModel(Model("character_model")), m_avatarModel(Model("avatar_model")),
       m_camera(Elements::MakeElement<Elements::CameraElement>(std::string("character_camera"), Controller(), true)),
       m_audio(Elements::MakeElement<Elements::AudioElement>(std::string("audio_controller"), Controller())),
-      m_close(Elements::MakeElement<Elements::ButtonElement>(std::string("close"), Controller(), std::string(),
-                                                             std::string(), [this] { HideScreen(); },
-                                                             Elements::TextReferenceList())),
+      m_close(Elements::MakeElement<Elements::ButtonElement>(
+          std::string("close"), Controller(), std::string(), std::string(), [this] { HideScreen(); },
+          Elements::TextReferenceList())),
       m_visibleHash(Engine::Animator::StringToHash(kVisible)), m_levelUpHash(Engine::Animator::StringToHash(kLevelUp)),
       m_unlockHash(Engine::Animator::StringToHash(kUnlock)),
       m_secondaryNameHash(Engine::Animator::StringToHash(kSecondaryName)),
@@ -151,8 +151,8 @@ CharacterEventPopupController::CharacterEventPopupController()
     m_debugText->SetActive(EnableDebugMode);
     m_root->SetActive(false, false);
 
-    m_subscriptions.Move(Core::StaticCh<Elements::EvtStartPopup>::Subscribe(
-        [this](const Elements::EvtStartPopup& start) { OnStartPopup(start.PopupType); }));
+    m_subscriptions.Move(Core::StaticCh<Elements::EvtStartPopup>::Subscribe([this](const Elements::EvtStartPopup& start)
+                                                                            { OnStartPopup(start.PopupType); }));
     m_subscriptions.Move(Core::StaticCh<Elements::EvtRewardsCollected>::Subscribe(
         [this](const Elements::EvtRewardsCollected&) { OnRewardsCollected(); }));
     m_subscriptions.Move(Core::StaticCh<Boot::Services::EvtSystemBackPressed>::Subscribe(
@@ -200,10 +200,26 @@ void CharacterEventPopupController::Dispose()
 
 Framework::FieldElementList CharacterEventPopupController::FieldElements() const
 {
-    return {m_screenAnimator, m_levelChangeAnimator, m_levelChangeRect, m_badgeAnimator, m_lockAnimator,
-            m_lockRect,       m_root,                m_newsFlash,       m_eventType,     m_primaryName,
-            m_secondaryName,  m_levelFrom,           m_levelTo,         m_debugText,     m_factionIcon,
-            m_playerIcon,     m_characterModel,      m_avatarModel,     m_camera,        m_audio,
+    return {m_screenAnimator,
+            m_levelChangeAnimator,
+            m_levelChangeRect,
+            m_badgeAnimator,
+            m_lockAnimator,
+            m_lockRect,
+            m_root,
+            m_newsFlash,
+            m_eventType,
+            m_primaryName,
+            m_secondaryName,
+            m_levelFrom,
+            m_levelTo,
+            m_debugText,
+            m_factionIcon,
+            m_playerIcon,
+            m_characterModel,
+            m_avatarModel,
+            m_camera,
+            m_audio,
             m_close};
 }
 
@@ -265,8 +281,8 @@ void CharacterEventPopupController::OnStartPopup(PopupType type)
     case PopupType::CharacterLevelUp:
     {
         const auto& levelUp = message->CharacterLevelUp();
-        event = CharacterEventData::AllyLevelUpEvent(levelUp.RefPcCharacterId, levelUp.OldLevel, levelUp.NewLevel,
-                                                     lookups);
+        event =
+            CharacterEventData::AllyLevelUpEvent(levelUp.RefPcCharacterId, levelUp.OldLevel, levelUp.NewLevel, lookups);
         UpdateBadges("LEVEL_REWARD_CRAFT");
         break;
     }
@@ -277,8 +293,8 @@ void CharacterEventPopupController::OnStartPopup(PopupType type)
     case PopupType::CharacterRankUp:
     {
         const auto& rankUp = message->CharacterRankUp();
-        event = CharacterEventData::AllyAffinityUpEvent(rankUp.RefPcCharacterId, rankUp.OldRank, rankUp.NewRank,
-                                                        lookups);
+        event =
+            CharacterEventData::AllyAffinityUpEvent(rankUp.RefPcCharacterId, rankUp.OldRank, rankUp.NewRank, lookups);
         UpdateBadges("RANK_REWARD_CRAFT");
         break;
     }
@@ -545,8 +561,8 @@ Core::RepeatCall CharacterEventPopupController::Step(float deltaTime)
             m_readyFrameWaited = true;
         else if (m_waitedSeconds >= m_loadTimeoutSeconds)
         {
-            Log().Warning("{0}: model or icon not loaded after {1} s; the popup shows without them", m_popupKind,
-                          m_loadTimeoutSeconds);
+            Log().Error("{0}: model or icon not loaded after {1} s; the popup shows without them", m_popupKind,
+                        m_loadTimeoutSeconds);
             ShowScreen();
         }
     }
