@@ -4,8 +4,10 @@
 #include "core/StaticCh.h"
 #include "core/constants/UIScreenConst.h"
 #include "device/api/NewsArticle.h"
+#include "ui/framework/api/IController.h"
 #include "ui/framework/api/IUIManager.h"
 #include "ui/framework/api/UIScreenData.h"
+#include "ui/screens/CharacterEventPopupController.h"
 #include "ui/screens/MapInteractionNoticeController.h"
 #include "ui/screens/Prompts.h"
 #include "ui/screens/api/IMapInteractionNoticeManager.h"
@@ -148,6 +150,21 @@ void OpenNoticeQuest()
                UI::Framework::MapInteractionType::QUEST_LIST_FULL);
 }
 
+// A level-up of the fixture's hero, as its client message would announce it.
+void OpenCharacterEvent()
+{
+    const auto* ui = Core::Singleton<UI::Framework::IUIManager>::Get();
+    auto* controller = ui != nullptr ? dynamic_cast<Screens::CharacterEventPopupController*>(
+                                           ui->GetController(Screens::CharacterEventPopupController::ControllerID))
+                                     : nullptr;
+    if (controller == nullptr)
+    {
+        AppLog().Error("popup-sample: no character event popup");
+        return;
+    }
+    controller->ShowWithoutMessage(Screens::CharacterEventData::AllyLevelUpEvent("Vexa", 4, 5), "CharacterLevelUp");
+}
+
 } // namespace
 
 const std::vector<PopupSampleRow>& PopupSampleRows()
@@ -164,6 +181,7 @@ const std::vector<PopupSampleRow>& PopupSampleRows()
         {"storyarchive", &OpenStoryArchive},
         {"notice-closer", &OpenNoticeCloser},
         {"notice-quest", &OpenNoticeQuest},
+        {"character-event", &OpenCharacterEvent},
     };
     return s_rows;
 }

@@ -17,6 +17,7 @@
 #include "engine/ui/Utf.h"
 #include "login/api/IAuthService.h"
 #include "login/providers/AgeGate.h"
+#include "ui/screens/templates/CharacterEventPopupView.h"
 
 #include <algorithm>
 #include <ctime>
@@ -50,6 +51,8 @@ bool Press(const Engine::Runtime& runtime, const char* name)
     return true;
 }
 
+constexpr int kCharacterEventReadFrames = 30;
+
 Engine::Dropdown* DropdownOf(const Engine::Runtime& runtime, const char* name)
 {
     auto* object = runtime.Find(name);
@@ -80,6 +83,7 @@ struct ScriptedPlayer::State
     bool ReachedChoice = false;
     bool AgeGateLine = false;
     int Authorized = 0;
+    int CharacterEventShownFrames = 0; // frames the character event popup's close button has shown
     std::optional<Boot::IAuthManager::ListenerId> Listener;
 };
 
@@ -130,6 +134,15 @@ void ScriptedPlayer::BeforeFrame()
         return;
     if (m_options.Scenario != "no-prompt" && Press(*runtime, Scenes::kLocationPromptButton))
         AppLog().Info("location prompt accepted");
+    // A character event popup is read for a second, then closed; a press before the popup has come up is not heard
+    // by it, and the next press follows another second later.
+    if (Shown(*runtime, UI::Screens::kCharacterEventCloseObject) == nullptr)
+        m_state->CharacterEventShownFrames = 0;
+    else if (++m_state->CharacterEventShownFrames >= kCharacterEventReadFrames)
+    {
+        m_state->CharacterEventShownFrames = 0;
+        (void)Press(*runtime, UI::Screens::kCharacterEventCloseObject);
+    }
     auto* auth = Core::Singleton<Boot::IAuthManager>::Get(); // as in Start
     if (auth == nullptr)
         return;

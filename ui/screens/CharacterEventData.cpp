@@ -27,9 +27,14 @@ public:
         const auto* player = Core::Singleton<State::IPlayerManager>::Get();
         return player != nullptr ? player->PlayerCodename().value_or(std::string()) : std::string();
     }
+    // Without a text for it, the roster's own name of the character.
     [[nodiscard]] std::string HeroName(std::string_view charId) const override
     {
-        return Resolve(Framework::CharacterFieldEnum::HeroName, charId);
+        std::string name = Resolve(Framework::CharacterFieldEnum::HeroName, charId);
+        if (!name.empty())
+            return name;
+        const auto* roster = Core::Singleton<State::IRosterManager>::Get();
+        return roster != nullptr ? roster->GetCharacterName(charId).value_or(std::string()) : std::string();
     }
     [[nodiscard]] std::string IdentityFull(std::string_view charId) const override
     {

@@ -302,9 +302,25 @@ void CharacterEventPopupController::OnStartPopup(PopupType type)
         return; // another popup's message
     }
 
+    Begin(std::move(*event), Protocol::EnumNameOrNumber(type), *messageId, type);
+}
+
+void CharacterEventPopupController::ShowWithoutMessage(CharacterEventData event, std::string popupKind)
+{
+    if (m_screenVisible || m_current)
+    {
+        Log().Warning("{0}: another character event popup runs; nothing is shown", popupKind);
+        return;
+    }
+    Begin(std::move(event), std::move(popupKind), std::string(), std::nullopt);
+}
+
+void CharacterEventPopupController::Begin(CharacterEventData event, std::string popupKind, std::string messageId,
+                                          std::optional<PopupType> type)
+{
     m_current = std::move(event);
-    m_messageId = *messageId;
-    m_popupKind = Protocol::EnumNameOrNumber(type);
+    m_messageId = std::move(messageId);
+    m_popupKind = std::move(popupKind);
     m_rewards.reset();
     ++m_loadGeneration;
     BeginSetUp();
@@ -315,7 +331,8 @@ void CharacterEventPopupController::OnStartPopup(PopupType type)
     auto* runtime = Core::Singleton<Engine::Runtime>::Get(); // Get: without a runtime the default holds
     m_loadTimeoutSeconds = ReadLoadTimeout(runtime != nullptr ? &runtime->Prefs() : nullptr);
     StartFrames();
-    ConsumeMessage(type, m_messageId);
+    if (type)
+        ConsumeMessage(*type, m_messageId);
     Core::StaticCh<CharacterEventData>::Send(*m_current);
     if (m_audio != nullptr)
         m_audio->Play(m_popupKind);
@@ -366,7 +383,8 @@ void CharacterEventPopupController::BeginSetUp()
 {
     Log().Trace("Configuring Popup: {0} / {1}", CharacterEventData::CharacterName(m_current->CharacterType),
                 CharacterEventData::EventName(m_current->EventType));
-    m_root->SetActive(true, false);
+    // At once: the animators below it take their parameters only while their objects are active.
+    m_root->SetActive(true, true);
     m_camera->SetActive(true);
     m_setUpPending = true;
 }
@@ -405,7 +423,13 @@ void CharacterEventPopupController::FinishSetUp()
         if (generation == m_loadGeneration)
             m_characterLoaded = true;
     };
-    if (isAlly)
+    if (isAlly && event.CharId.empty())
+    {
+        // A message without its hero has no model to wait for: the popup shows without one.
+        Log().Error("{0}: the message names no hero; no model is shown", m_popupKind);
+        m_characterLoaded = true;
+    }
+    else if (isAlly)
         m_characterModel->LoadCharacterModel(event.CharId, loaded);
     else
         m_avatarModel->LoadPlayerAvatar(loaded);
@@ -416,10 +440,10 @@ void CharacterEventPopupController::FinishSetUp()
     m_primaryName->SetText(event.PrimaryName, {});
     m_secondaryName->SetText(event.SecondaryName, {});
 
-    m_lockRect->SetActive(isUnlock, false);
+    m_lockRect->SetActive(isUnlock, true);
     m_lockAnimator->SetBool(m_lockedHash, true);
 
-    m_levelChangeRect->SetActive(!isUnlock, false);
+    m_levelChangeRect->SetActive(!isUnlock, true);
     if (!isUnlock)
     {
         m_eventType->SetText(std::string(CharacterEventData::EventName(event.EventType)), {});
@@ -494,21 +518,25 @@ void CharacterEventPopupController::BeginClosePhase()
 void CharacterEventPopupController::FinishClosePhase()
 {
     m_closePending = false;
-    if (!m_recallOnRewardsCollected)
-        RecallPopupSequence();
-    if (m_current && m_current->CharacterType == CharacterEventData::Character::Ally &&
-        m_current->EventType == CharacterEventData::Event::Unlock)
-    {
-        Protos::Common::TriggerProto trigger;
-        trigger.MutableOnCharacterUnlockEnd().RefCiCharacter = m_current->CharId;
-        if (auto* triggers = Core::Singleton<State::Rules::ITriggerManager>::Get())
-            triggers->ActivateTrigger(trigger);
-        else
-            Log().Warning("No trigger manager: the end of the unlock of {0} is not announced", m_current->CharId);
-    }
+    // Idle before the recall: the popup manager starts the next popup within it.
+    const auto closed = std::move(m_current);
+    const bool fromSequence = !m_messageId.empty();
     m_current.reset();
     m_messageId.clear();
     m_popupKind.clear();
+    // A popup shown without a message is no step of the sequence: there is nothing to go on with.
+    if (!m_recallOnRewardsCollected && fromSequence)
+        RecallPopupSequence();
+    if (closed && closed->CharacterType == CharacterEventData::Character::Ally &&
+        closed->EventType == CharacterEventData::Event::Unlock)
+    {
+        Protos::Common::TriggerProto trigger;
+        trigger.MutableOnCharacterUnlockEnd().RefCiCharacter = closed->CharId;
+        if (auto* triggers = Core::Singleton<State::Rules::ITriggerManager>::Get())
+            triggers->ActivateTrigger(trigger);
+        else
+            Log().Warning("No trigger manager: the end of the unlock of {0} is not announced", closed->CharId);
+    }
 }
 
 void CharacterEventPopupController::OnRewardsCollected()
@@ -563,6 +591,9 @@ Core::RepeatCall CharacterEventPopupController::Step(float deltaTime)
         {
             Log().Error("{0}: model or icon not loaded after {1} s; the popup shows without them", m_popupKind,
                         m_loadTimeoutSeconds);
+            // An icon that never came shows no missing-picture mark in its place.
+            if (!m_factionIconLoaded)
+                m_factionIcon->SetActive(false);
             ShowScreen();
         }
     }

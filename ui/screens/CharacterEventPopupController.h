@@ -88,6 +88,9 @@ public:
     [[nodiscard]] Framework::FieldElementList FieldElements() const;
     void Dispose();
 
+    // Shows an event that no client message carries (a picture of the popup, a developer panel): the phases run as
+    // for a message, but nothing is consumed and the close recalls no popup sequence. Refused while a popup runs.
+    void ShowWithoutMessage(CharacterEventData event, std::string popupKind);
     // Stores rewards for the popup shown now (none shown: they are dropped).
     void SetRewards(AwardedItems rewards);
     // Hides the badge, the level-change widget (its level-up flag cleared) and the screen; forgets both loads.
@@ -131,6 +134,7 @@ private:
     using PopupType = IPopupManager::PopupType;
 
     void OnStartPopup(PopupType type);
+    void Begin(CharacterEventData event, std::string popupKind, std::string messageId, std::optional<PopupType> type);
     void OnRewardsCollected();
     void ConsumeMessage(PopupType type, const std::string& messageId);
     void BeginSetUp();

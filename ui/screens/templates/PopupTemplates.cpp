@@ -12,6 +12,7 @@
 #include "engine/ui/LayoutPaths.h"
 #include "engine/ui/RectTransform.h"
 #include "ui/controls/BasicButtonUIControl.h"
+#include "ui/screens/templates/CharacterEventPopupView.h"
 #include "ui/screens/templates/MapInteractionNoticeView.h"
 #include "ui/screens/templates/PopupViews.h"
 #include "ui/screens/templates/ToastsView.h"
@@ -31,11 +32,12 @@ const Core::LogGroup& Log()
 }
 
 // The popups, by template; each binder lives beside its controller's view.
-constexpr std::array<PopupTemplates::Row, 6> kRows{{
+constexpr std::array<PopupTemplates::Row, 7> kRows{{
     {PopupTemplates::kPopupTemplate, "ui/popups/SelectedItem.layout", &PopupViews::BindSelectedItem},
     {PopupTemplates::kPopupTemplate, "ui/popups/News.layout", &PopupViews::BindNews},
     {PopupTemplates::kPopupTemplate, "ui/popups/GenericMessage.layout", &PopupViews::BindGenericMessage},
     {PopupTemplates::kPopupTemplate, "ui/popups/MapInteractionNotice.layout", &MapInteractionNoticeView::Bind},
+    {PopupTemplates::kPopupTemplate, CharacterEventPopupView::kDocument, &CharacterEventPopupView::Bind},
     // Last: the toast banner draws over every popup.
     {PopupTemplates::kPopupTemplate, ToastsView::kDocument, &ToastsView::Bind},
     {PopupTemplates::kPromptTemplate, "ui/popups/Prompt.layout", &PopupViews::BindPrompt},

@@ -32,6 +32,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <map>
 #include <string>
@@ -80,9 +81,16 @@ class SequencePopups final : public Testing::QuietPopupManager
 public:
     std::optional<std::string> Current;
     int Recalls = 0;
+    // Run within a recall, as the popup manager starts the next popup inside it.
+    std::function<void()> OnRecall;
     std::vector<Framework::RewardDisplayType> RewardStarts;
     [[nodiscard]] std::optional<std::string> CurrMessageId() const override { return Current; }
-    void RecallPopups() override { ++Recalls; }
+    void RecallPopups() override
+    {
+        ++Recalls;
+        if (OnRecall)
+            OnRecall();
+    }
     void StartRewardSequence(Framework::RewardDisplayType type) override
     {
         RewardStarts.push_back(type);
@@ -554,6 +562,37 @@ TEST_F(CharacterEventPopupTest, LateConsumeReplyBelongsToItsOwnPopupOnly)
     EXPECT_TRUE(Cached.empty());
     EXPECT_TRUE(Popups.RewardStarts.empty());
     EXPECT_EQ(Popups.Recalls, 2);
+}
+
+TEST_F(CharacterEventPopupTest, NextPopupStartedWithinTheRecallIsShown)
+{
+    ShowLoaded("msg_unlock", PopupType::CharacterUnlock, "hero_vexa");
+    Popups.OnRecall = [this]
+    {
+        Popups.OnRecall = nullptr;
+        Start("msg_rank", PopupType::CharacterRankUp, "hero_twin", 2, 3);
+    };
+    CloseAndHide();
+    Frames(1);
+    EXPECT_EQ(UnlockEnds(), std::vector<std::string>{"hero_vexa"});
+    ASSERT_TRUE(Controller.CurrentEvent().has_value());
+    EXPECT_EQ(Controller.CurrentEvent()->CharId, "hero_twin");
+    EXPECT_EQ(Messages.Consumed, (std::vector<std::string>{"msg_unlock", "msg_rank"}));
+    Frames(1);
+    CompleteLoads();
+    Frames(2);
+    EXPECT_EQ(Controller.ShownPopupKind(), "CharacterRankUp");
+}
+
+TEST_F(CharacterEventPopupTest, HeroMessageWithoutItsHeroShowsWithoutAModel)
+{
+    Start("msg_unlock", PopupType::CharacterUnlock);
+    Frames(1);
+    EXPECT_TRUE(Controller.CharacterLoaded());
+    EXPECT_EQ(Controller.CharacterModel().Data()._charId, "");
+    Frames(2);
+    EXPECT_TRUE(Controller.ScreenVisible());
+    EXPECT_EQ(Log.Containing("names no hero").size(), 1u);
 }
 
 TEST_F(CharacterEventPopupTest, BackKeyHidesOnlyWhileVisible)
