@@ -136,7 +136,8 @@ void ScriptedPlayer::BeforeFrame()
         AppLog().Info("location prompt accepted");
     // A character event popup is read for a second, then closed; a press before the popup has come up is not heard
     // by it, and the next press follows another second later.
-    if (Shown(*runtime, UI::Screens::kCharacterEventCloseObject) == nullptr)
+    // A picture of the popup (--popup-sample) keeps it up.
+    if (!m_options.PopupSample.empty() || Shown(*runtime, UI::Screens::kCharacterEventCloseObject) == nullptr)
         m_state->CharacterEventShownFrames = 0;
     else if (++m_state->CharacterEventShownFrames >= kCharacterEventReadFrames)
     {

@@ -6,7 +6,8 @@
 // Google button, which is the developer login on the fake's local server; facebook and kidsafe: their choice, whose
 // buttons the screen never shows, with the kid-safe form typed in), and waits on the waiting screen; with --login
 // none it stops at the provider choice. Then, by the options, it upgrades the guest (--link) or logs out once the
-// first landing (--scenario logout). Each character event popup it closes 30 frames after its close button shows.
+// first landing (--scenario logout). Each character event popup it closes 30 frames after its close button shows
+// (but not the one a --popup-sample picture shows).
 // No birth date, password or credential reaches a line. Main thread; asked
 // once per frame, before the frame runs.
 
