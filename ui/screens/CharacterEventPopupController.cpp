@@ -470,7 +470,8 @@ void CharacterEventPopupController::HideScreen()
 void CharacterEventPopupController::BeginClosePhase()
 {
     if (!m_current || m_closePending)
-        return; // a hide without a popup of ours (the template's first pass, a repeated notification)
+        return;            // a hide without a popup of ours (the template's first pass, a repeated notification)
+    m_closePending = true; // from here: a reward sequence that ends within its start is recalled by the frame
     m_displayPending = false;
     m_setUpPending = false;
     ++m_loadGeneration; // loads still under way no longer count
@@ -511,7 +512,6 @@ void CharacterEventPopupController::BeginClosePhase()
     }
     m_rewards.reset();
     m_root->SetActive(false, false);
-    m_closePending = true;
     StartFrames();
 }
 
@@ -544,7 +544,9 @@ void CharacterEventPopupController::OnRewardsCollected()
     if (m_recallOnRewardsCollected)
     {
         m_recallOnRewardsCollected = false;
-        RecallPopupSequence();
+        // Ended within its own start, before the close phase's frame: that frame recalls, once.
+        if (!m_closePending)
+            RecallPopupSequence();
         return;
     }
     if (m_screenVisible)

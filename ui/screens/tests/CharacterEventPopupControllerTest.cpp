@@ -83,6 +83,8 @@ public:
     int Recalls = 0;
     // Run within a recall, as the popup manager starts the next popup inside it.
     std::function<void()> OnRecall;
+    // An overview with nothing to show ends the sequence within its start.
+    bool FinishAtOnce = false;
     std::vector<Framework::RewardDisplayType> RewardStarts;
     [[nodiscard]] std::optional<std::string> CurrMessageId() const override { return Current; }
     void RecallPopups() override
@@ -95,6 +97,8 @@ public:
     {
         RewardStarts.push_back(type);
         State = PopupState::REWARD;
+        if (FinishAtOnce)
+            FinishRewardSequence();
     }
     void FinishRewardSequence() override
     {
@@ -525,6 +529,18 @@ TEST_F(CharacterEventPopupTest, ConsumeWithRewardsStartsTheSimpleSequenceAndReca
     EXPECT_EQ(Popups.Recalls, 1);
     Core::StaticCh<Framework::EvtRewardsCollected>::Send({});
     EXPECT_EQ(Popups.Recalls, 1) << "a later reward sequence is not ours";
+}
+
+TEST_F(CharacterEventPopupTest, RewardSequenceEndedWithinItsStartRecallsOnceAfterAFrame)
+{
+    Popups.FinishAtOnce = true;
+    ShowLoaded("msg_hero_level", PopupType::CharacterLevelUp, "hero_vexa", 4, 5);
+    Messages.AnswerNext(Reply(Protos::StatusCode::SUCCESS, 2));
+    CloseAndHide();
+    EXPECT_EQ(Popups.RewardStarts.size(), 1u);
+    EXPECT_EQ(Popups.Recalls, 0);
+    Frames(3);
+    EXPECT_EQ(Popups.Recalls, 1);
 }
 
 TEST_F(CharacterEventPopupTest, RefusedOrFailedConsumeOnlyLogsAndThePopupClosesWithoutRewards)
