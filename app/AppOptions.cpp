@@ -542,12 +542,13 @@ const AppOptions::Option kOptions[] = {
      "once landed, open the popup NAME on its own through its real request and hold it for\n"
      "a picture (message, prompt, prompt-input, prompt-warning, news-launch,\n"
      "news-full, selected-item, missionstatus, storyarchive, notice-closer, notice-quest or\n"
-     "rewards)",
+     "rewards or character-event)",
      [](AppOptions& o, Values v)
      {
          return SetWord(o.PopupSample, v[0], AppOptions::kPopupSamples, "--popup-sample",
                         "message, prompt, prompt-input, prompt-warning, news-launch, news-full, "
-                        "selected-item, missionstatus, storyarchive, notice-closer, notice-quest or rewards");
+                        "selected-item, missionstatus, storyarchive, notice-closer, notice-quest, rewards or "
+                        "character-event");
      }},
     {"--collect-keys", "", 0, "", "",
      "once landed, open the key panel, collect its free keys and print the panel again",

@@ -3,6 +3,7 @@
 #include "app/ElementDemoController.h"
 #include "app/UiSampleController.h"
 #include "ui/framework/manager/UIManager.h"
+#include "ui/screens/CharacterEventPopupController.h"
 #include "ui/screens/ErrorController.h"
 #include "ui/screens/GeneralFunctionalityScreenController.h"
 #include "ui/screens/GenericPlayerMessagePopupController.h"
@@ -36,7 +37,8 @@ constexpr std::array kRows{kElementDemoControllerRow,
                            UI::Screens::kToastsControllerRow,
                            UI::Screens::kErrorControllerRow,
                            UI::Screens::kGeneralFunctionalityScreenControllerRow,
-                           UI::Screens::kRewardOverviewControllerRow};
+                           UI::Screens::kRewardOverviewControllerRow,
+                           UI::Screens::kCharacterEventPopupControllerRow};
 
 } // namespace
 

@@ -6,8 +6,10 @@
 #include "device/api/NewsArticle.h"
 #include "protocol/gamerpc/RewardSystemRpc.msg.h"
 #include "ui/framework/api/EvtCacheSimpleReward.h"
+#include "ui/framework/api/IController.h"
 #include "ui/framework/api/IUIManager.h"
 #include "ui/framework/api/UIScreenData.h"
+#include "ui/screens/CharacterEventPopupController.h"
 #include "ui/screens/MapInteractionNoticeController.h"
 #include "ui/screens/Prompts.h"
 #include "ui/screens/api/IMapInteractionNoticeManager.h"
@@ -169,6 +171,21 @@ void OpenRewards()
         popups->StartRewardSequence(UI::Framework::RewardDisplayType::SIMPLE);
 }
 
+// A level-up of the fixture's hero, as its client message would announce it.
+void OpenCharacterEvent()
+{
+    const auto* ui = Core::Singleton<UI::Framework::IUIManager>::Get();
+    auto* controller = ui != nullptr ? dynamic_cast<Screens::CharacterEventPopupController*>(
+                                           ui->GetController(Screens::CharacterEventPopupController::ControllerID))
+                                     : nullptr;
+    if (controller == nullptr)
+    {
+        AppLog().Error("popup-sample: no character event popup");
+        return;
+    }
+    controller->ShowWithoutMessage(Screens::CharacterEventData::AllyLevelUpEvent("Vexa", 4, 5), "CharacterLevelUp");
+}
+
 } // namespace
 
 const std::vector<PopupSampleRow>& PopupSampleRows()
@@ -186,6 +203,7 @@ const std::vector<PopupSampleRow>& PopupSampleRows()
         {"notice-closer", &OpenNoticeCloser},
         {"notice-quest", &OpenNoticeQuest},
         {"rewards", &OpenRewards},
+        {"character-event", &OpenCharacterEvent},
     };
     return s_rows;
 }

@@ -3,10 +3,6 @@
 #include "app/AppLog.h"
 #include "core/Singleton.h"
 #include "core/StaticCh.h"
-#include "protocol/inventory/CharacterLevelUp.msg.h"
-#include "protocol/inventory/CharacterRankUp.msg.h"
-#include "protocol/inventory/CharacterUnlock.msg.h"
-#include "protocol/inventory/PlayerLevelUp.msg.h"
 #include "protocol/inventory/VaultOverflowMessage.msg.h"
 #include "protocol/runtime/EnumNames.h"
 #include "state/api/IMessageManager.h"
@@ -29,14 +25,6 @@ const State::IMessageManager::Kind* KindOf(PopupType type)
 {
     switch (type)
     {
-    case PopupType::CharacterUnlock:
-        return &Messages::CharacterUnlock::kMessageInfo;
-    case PopupType::CharacterLevelUp:
-        return &Messages::CharacterLevelUp::kMessageInfo;
-    case PopupType::CharacterRankUp:
-        return &Messages::CharacterRankUp::kMessageInfo;
-    case PopupType::PlayerLevelUp:
-        return &Messages::PlayerLevelUp::kMessageInfo;
     case PopupType::VaultOverflowPopup:
         return &Messages::VaultOverflowPopupMessage::kMessageInfo;
     default:
@@ -55,9 +43,6 @@ void Recall()
 
 PopupScreensStandIn::PopupScreensStandIn()
     : m_screens{{
-          {{PopupType::CharacterUnlock, PopupType::CharacterLevelUp, PopupType::CharacterRankUp,
-            PopupType::PlayerLevelUp},
-           MessageSource::CurrentMessage},
           {{PopupType::VaultOverflowPopup}, MessageSource::FirstOfKind},
       }}
 {

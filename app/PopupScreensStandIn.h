@@ -1,11 +1,10 @@
 #pragma once
-// The popup screens of the client messages' kinds, until the character event popup and the vault overflow popup
-// exist: one consumer of EvtStartPopup for the four character kinds (hero unlocked, levelled up, ranked up; player
-// levelled up), which takes the popup manager's current message, and one for the vault overflow, which takes the
-// first waiting message of its kind (the same message). Each prints "popup KIND shown", asks the server to consume
-// the message and calls RecallPopups when the reply or its error arrives, so a sequence over the waiting messages
-// ends. A popup's panel re-sent for the same message (EnablePanel) is not a new popup. Installed by a boot method in
-// the locator, which keeps the subscriptions for the run. Main thread only.
+// The vault overflow popup's screen, until that popup exists: a consumer of EvtStartPopup for the vault overflow,
+// which takes the first waiting message of its kind. It prints "popup KIND shown", asks the server to consume the
+// message and calls RecallPopups when the reply or its error arrives, so a sequence over the waiting messages ends.
+// A popup's panel re-sent for the same message (EnablePanel) is not a new popup. (The character kinds have their
+// own screen, the character event popup.) Installed by a boot method in the locator, which keeps the subscription
+// for the run. Main thread only.
 
 #include "core/ChList.h"
 #include "ui/screens/api/IPopupManager.h"
@@ -37,14 +36,14 @@ public:
     PopupScreensStandIn(const PopupScreensStandIn&) = delete;
     PopupScreensStandIn& operator=(const PopupScreensStandIn&) = delete;
 
-    // The boot method: installs the two screens.
+    // The boot method: installs the screen.
     static void Create();
 
 private:
     static void Show(const Screen& screen, PopupType type);
 
-    // Each subscription holds its screen by reference: the stand-in is neither copied nor moved.
-    std::array<Screen, 2> m_screens;
+    // The subscription holds the screen by reference: the stand-in is neither copied nor moved.
+    std::array<Screen, 1> m_screens;
     Core::ChList m_subscriptions;
 };
 

@@ -31,6 +31,7 @@
 #include "state/api/ISettingsManager.h"
 #include "state/api/MessageName.h"
 #include "ui/framework/api/EvtPopupsComplete.h"
+#include "ui/framework/api/EvtRewardsCollected.h"
 #include "ui/screens/api/EvtPopupStateChanged.h"
 
 #include <algorithm>
@@ -223,6 +224,16 @@ void RoadLines::Awake()
         { AppLog().Info("popup state {0}", UI::Screens::ToString(changed.State)); }));
     m_subscriptions.Move(Core::StaticCh<UI::Framework::EvtPopupsComplete>::Subscribe(
         [](const UI::Framework::EvtPopupsComplete&) { AppLog().Info("EvtPopupsComplete"); }));
+    m_subscriptions.Move(Core::StaticCh<UI::Framework::EvtRewardsCollected>::Subscribe(
+        [](const UI::Framework::EvtRewardsCollected&) { AppLog().Info("EvtRewardsCollected"); }));
+}
+
+void RoadLines::PopupScreensChanged(const PopupScreensShown& now) const
+{
+    if (!now.CharacterEventKind.empty() && now.CharacterEventKind != m_popupScreens.CharacterEventKind)
+        AppLog().Info("popup {0} shown", now.CharacterEventKind);
+    if (now.Rewards && !m_popupScreens.Rewards)
+        AppLog().Info("rewards {0} shown: {1} rows", UI::Framework::ToString(*now.Rewards), now.RewardRows);
 }
 
 void RoadLines::StatusChanged(const Core::SystemStatusInfo& info) const
@@ -259,6 +270,11 @@ void RoadLines::LateUpdate()
         StatusChanged(info);
     }
     m_last = now;
+    if (auto popupScreens = PopupScreensShown::Now(); popupScreens != m_popupScreens)
+    {
+        PopupScreensChanged(popupScreens);
+        m_popupScreens = std::move(popupScreens);
+    }
 }
 
 void RoadLines::OnDestroy()

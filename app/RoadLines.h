@@ -9,10 +9,13 @@
 // for each later change, and "settings: sha1 S" when the settings are up; and one line for each report of the
 // managers (Line below: the player and its code-name tries, the time warp, every template request and page, the
 // cache file read and written, the poll, each inventory delta after the first and each location report); and the
-// popup sequence's "popup state S" on each change of its state and "EvtPopupsComplete" when it ends. A component
+// popup sequence's "popup state S" on each change of its state and "EvtPopupsComplete" when it ends, and what its
+// screens show: "popup KIND shown" as a character event popup becomes visible, "rewards STYLE shown: N rows" as the
+// reward overview reveals its rows, and "EvtRewardsCollected" as the reward sequence ends. A component
 // on a persistent object: its LateUpdate runs after the frame loop's systems, so a line carries the frame in which the
 // change happened. Main thread only.
 
+#include "app/PopupScreensWatch.h"
 #include "core/ChList.h"
 #include "core/ISystemManager.h"
 #include "engine/Component.h"
@@ -62,7 +65,10 @@ private:
     // Prints Line of every report of type E.
     template <typename E> void PrintReports();
 
+    void PopupScreensChanged(const PopupScreensShown& now) const;
+
     std::vector<Core::SystemStatusInfo> m_last;
+    PopupScreensShown m_popupScreens;
     Core::ChList m_subscriptions;
 };
 

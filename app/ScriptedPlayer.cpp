@@ -1,6 +1,7 @@
 #include "app/ScriptedPlayer.h"
 
 #include "app/AppLog.h"
+#include "app/PopupScreensWatch.h"
 #include "app/RoadSteps.h"
 #include "app/SharedLoginRoad.h"
 #include "boot/IAuthManager.h"
@@ -39,15 +40,21 @@ Engine::GameObject* Shown(const Engine::Runtime& runtime, const char* name)
     return object != nullptr && object->ActiveInHierarchy() ? object : nullptr;
 }
 
-// Presses a button of a shown screen; false when it is not there or not interactable.
+// Presses a button of a shown screen as a tap does: every button of the object hears it (a document's own button
+// and the view control bound beside it alike); false when none is there and interactable.
 bool Press(const Engine::Runtime& runtime, const char* name)
 {
     auto* object = Shown(runtime, name);
-    auto* button = object != nullptr ? object->GetComponent<Engine::Button>() : nullptr;
-    if (button == nullptr || !button->IsInteractable())
+    if (object == nullptr)
         return false;
-    button->Press();
-    return true;
+    bool pressed = false;
+    for (auto* button : object->GetComponents<Engine::Button>())
+        if (button->IsActive() && button->IsInteractable())
+        {
+            button->Press();
+            pressed = true;
+        }
+    return pressed;
 }
 
 Engine::Dropdown* DropdownOf(const Engine::Runtime& runtime, const char* name)
@@ -62,6 +69,28 @@ void Type(Engine::InputField& field, std::string_view text)
     for (const char32_t c : Engine::DecodeUtf8(text))
         field.Type(c);
 }
+// One popup the player closes: the frame it showed, and whether its close button has been pressed since.
+struct PopupReader
+{
+    std::optional<std::int64_t> ShownAt;
+    bool Pressed = false;
+
+    void Frame(const Engine::Runtime& runtime, bool showing, const char* closeButton)
+    {
+        if (!showing)
+        {
+            *this = {};
+            return;
+        }
+        if (Pressed)
+            return;
+        if (!ShownAt)
+            ShownAt = runtime.FrameCount();
+        if (runtime.FrameCount() - *ShownAt >= ScriptedPlayer::kCloseAfterFrames)
+            Pressed = Press(runtime, closeButton);
+    }
+};
+
 } // namespace
 
 struct ScriptedPlayer::State
@@ -81,6 +110,8 @@ struct ScriptedPlayer::State
     bool AgeGateLine = false;
     int Authorized = 0;
     std::optional<Boot::IAuthManager::ListenerId> Listener;
+    PopupReader CharacterEvent;
+    PopupReader Rewards;
 };
 
 ScriptedPlayer::ScriptedPlayer(AppOptions options, KidSafeRoad::Account kidSafe)
@@ -135,6 +166,7 @@ void ScriptedPlayer::BeforeFrame()
         return;
     PlayScreens();
     LinkIfDue();
+    ClosePopups();
     // The logout scenario logs out after the first landing; the restarted systems land again.
     if (m_options.Scenario == "logout" && !m_state->LoggedOut && runtime->Extension<RoadSteps>().Landings() > 0)
     {
@@ -143,6 +175,17 @@ void ScriptedPlayer::BeforeFrame()
         m_state->Now = State::Step::Screens;
         auth->Logout();
     }
+}
+
+void ScriptedPlayer::ClosePopups()
+{
+    // A popup shown for a picture (--popup-sample) stays up.
+    if (!m_options.PopupSample.empty())
+        return;
+    const auto& runtime = Core::Singleton<Engine::Runtime>::Require();
+    const auto shown = PopupScreensShown::Now();
+    m_state->CharacterEvent.Frame(runtime, !shown.CharacterEventKind.empty(), PopupScreensShown::kCharacterEventClose);
+    m_state->Rewards.Frame(runtime, shown.Rewards.has_value(), PopupScreensShown::kRewardOverviewClose);
 }
 
 void ScriptedPlayer::PlayScreens()

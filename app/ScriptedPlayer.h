@@ -6,13 +6,17 @@
 // Google button, which is the developer login on the fake's local server; facebook and kidsafe: their choice, whose
 // buttons the screen never shows, with the kid-safe form typed in), and waits on the waiting screen; with --login
 // none it stops at the provider choice. Then, by the options, it upgrades the guest (--link) or logs out once the
-// first landing (--scenario logout). No birth date, password or credential reaches a line. Main thread; asked
-// once per frame, before the frame runs.
+// first landing (--scenario logout). On every run it closes the popups of the client messages as a player would
+// once read: the character event popup and the reward overview, each kCloseAfterFrames after it shows (the
+// overview's button shows only once its reveal ends; it is pressed when it can be), but not the one a
+// --popup-sample picture shows. No birth date, password or
+// credential reaches a line. Main thread; asked once per frame, before the frame runs.
 
 #include "app/AppOptions.h"
 #include "app/KidSafeRoad.h"
 #include "core/ChList.h"
 
+#include <cstdint>
 #include <memory>
 
 namespace Ruvadi::App
@@ -21,6 +25,8 @@ namespace Ruvadi::App
 class ScriptedPlayer
 {
 public:
+    static constexpr std::int64_t kCloseAfterFrames = 30;
+
     // kidSafe: the account of --login kidsafe.
     ScriptedPlayer(AppOptions options, KidSafeRoad::Account kidSafe);
     ~ScriptedPlayer();
@@ -44,6 +50,7 @@ private:
     struct State;
     void PlayScreens();
     void LinkIfDue();
+    void ClosePopups();
 
     AppOptions m_options;
     KidSafeRoad::Account m_kidSafe;

@@ -12,6 +12,7 @@
 #include "protocol/runtime/EnumNames.h"
 #include "state/api/EvtMessageConsumed.h"
 #include "ui/framework/api/EvtPopupsComplete.h"
+#include "ui/framework/api/EvtRewardsCollected.h"
 #include "ui/screens/api/EvtDisplayToast.h"
 #include "ui/screens/api/EvtToastDismissed.h"
 #include "ui/screens/api/EvtToastsConfigLoaded.h"
@@ -40,8 +41,9 @@ void ToastRoad::Attach(Engine::Runtime& runtime, const AppOptions& options)
 {
     auto& road = runtime.CreateObject(kObjectName, &runtime.PersistentScene()).AddComponent<ToastRoad>();
     road.Subscribe();
-    if (options.Scenario != kScenario)
+    if (options.Scenario != kScenario && options.Scenario != kLevelUpScenario)
         return;
+    road.m_levelUp = options.Scenario == kLevelUpScenario;
     road.m_pace = Pace::WaitForLanding;
     runtime.Extension<RoadSteps>().Add(std::string(kStep), [&road] { return road.m_pace != Pace::Done; });
 }
@@ -78,16 +80,31 @@ void ToastRoad::Subscribe()
     m_subscriptions.Move(Core::StaticCh<UI::Framework::EvtPopupsComplete>::Subscribe(
         [this](const UI::Framework::EvtPopupsComplete&)
         {
+            m_popupsCompletedAfterRewards = m_rewardsCollected;
             if (m_pace == Pace::Showing && m_config)
             {
                 m_pace = Pace::Checking;
                 m_nextCallAt = m_now + m_config->TimeBetweenCheckingPopupsS;
             }
         }));
+    m_subscriptions.Move(Core::StaticCh<UI::Framework::EvtRewardsCollected>::Subscribe(
+        [this](const UI::Framework::EvtRewardsCollected&) { m_rewardsCollected = true; }));
     m_subscriptions.Move(Core::StaticCh<State::EvtMessageConsumed>::Subscribe(
         [](const State::EvtMessageConsumed& report) { AppLog().Info("{0}", ConsumeLine(report)); }));
     m_subscriptions.Move(Core::StaticCh<UI::Screens::EvtToastsConfigLoaded>::Subscribe(
         [this](const UI::Screens::EvtToastsConfigLoaded& loaded) { m_config = loaded.Config; }));
+}
+
+bool ToastRoad::GoalReached() const
+{
+    return m_levelUp ? m_popupsCompletedAfterRewards : m_scenarioToastDismissed;
+}
+
+std::string ToastRoad::GoalText() const
+{
+    if (m_levelUp)
+        return m_rewardsCollected ? "the popups did not complete after the rewards" : "no reward sequence ended";
+    return Core::Format("the toast {0} was not dismissed", kScenarioMessageId);
 }
 
 void ToastRoad::LateUpdate()
@@ -111,15 +128,14 @@ void ToastRoad::Pacing()
         m_nextCallAt = m_now + m_config->TimeBetweenCheckingPopupsS;
         m_pace = Pace::Checking;
     }
-    if (m_scenarioToastDismissed)
+    if (GoalReached())
     {
         m_pace = Pace::Done;
         return;
     }
     if (m_now - m_landedAt > kGiveUpAfterSeconds)
     {
-        steps.Fail(kStep, Core::Format("the toast {0} was not dismissed within {1} s of the landing",
-                                       kScenarioMessageId, kGiveUpAfterSeconds));
+        steps.Fail(kStep, Core::Format("{0} within {1} s of the landing", GoalText(), kGiveUpAfterSeconds));
         m_pace = Pace::Done;
         return;
     }

@@ -1,6 +1,6 @@
-// The popup screens' stand-ins with the real popup manager over a fake message manager whose consumes the test
-// answers as the server would: each popup is printed, its message consumed, and the sequence recalled until none is
-// left, on a reply or an error alike.
+// The vault overflow screen's stand-in with the real popup manager over a fake message manager whose consumes the
+// test answers as the server would: each popup is printed, its message consumed, and the sequence recalled until
+// none is left, on a reply or an error alike; the character kinds are left to their own screen.
 
 #include "app/PopupScreensStandIn.h"
 
@@ -8,9 +8,6 @@
 #include "core/tests/LogCapture.h"
 #include "core/tests/RecordingSystems.h"
 #include "protocol/inventory/CharacterLevelUp.msg.h"
-#include "protocol/inventory/CharacterRankUp.msg.h"
-#include "protocol/inventory/CharacterUnlock.msg.h"
-#include "protocol/inventory/PlayerLevelUp.msg.h"
 #include "protocol/inventory/VaultOverflowMessage.msg.h"
 #include "state/tests/FakeMessageManager.h"
 #include "ui/screens/PopupManager.h"
@@ -34,13 +31,8 @@ class PopupScreensStandInTest : public testing::Test
 protected:
     void SetUp() override
     {
-        // In the display order of each kind; the kinds in the order the scan takes them is not this order.
-        Messages.Add(Messages::PlayerLevelUp::kMessageInfo, "msg_level_1");
-        Messages.Add(Messages::PlayerLevelUp::kMessageInfo, "msg_level_2");
-        Messages.Add(Messages::VaultOverflowPopupMessage::kMessageInfo, "msg_vault");
-        Messages.Add(Messages::CharacterRankUp::kMessageInfo, "msg_rank");
-        Messages.Add(Messages::CharacterLevelUp::kMessageInfo, "msg_hero_level");
-        Messages.Add(Messages::CharacterUnlock::kMessageInfo, "msg_unlock");
+        Messages.Add(Messages::VaultOverflowPopupMessage::kMessageInfo, "msg_vault_1");
+        Messages.Add(Messages::VaultOverflowPopupMessage::kMessageInfo, "msg_vault_2");
         ASSERT_EQ(Popups->Startup(0), Core::RepeatCall::Done);
     }
 
@@ -75,11 +67,8 @@ TEST_F(PopupScreensStandInTest, EachMessageIsShownConsumedAndRecalledUntilTheSeq
         ASSERT_EQ(Messages.Pending.size(), 1u); // one popup at a time
         Messages.AnswerNext();
     }
-    EXPECT_EQ(Messages.Consumed,
-              (Lines{"msg_unlock", "msg_hero_level", "msg_rank", "msg_level_1", "msg_level_2", "msg_vault"}));
-    EXPECT_EQ(Shown(),
-              (Lines{"popup CharacterUnlock shown", "popup CharacterLevelUp shown", "popup CharacterRankUp shown",
-                     "popup PlayerLevelUp shown", "popup PlayerLevelUp shown", "popup VaultOverflowPopup shown"}));
+    EXPECT_EQ(Messages.Consumed, (Lines{"msg_vault_1", "msg_vault_2"}));
+    EXPECT_EQ(Shown(), (Lines{"popup VaultOverflowPopup shown", "popup VaultOverflowPopup shown"}));
     EXPECT_EQ(Popups->GetPopupState(), UI::Screens::PopupState::IDLE);
 }
 
@@ -90,16 +79,26 @@ TEST_F(PopupScreensStandInTest, AFailedConsumeRecallsAndTheMessageComesUpAgain)
     Messages.FailNext("Status: SERVER_ERROR");
     ASSERT_EQ(Messages.Pending.size(), 1u);
     Messages.AnswerNext();
-    EXPECT_EQ(Messages.Consumed, (Lines{"msg_unlock", "msg_unlock", "msg_hero_level"}));
+    EXPECT_EQ(Messages.Consumed, (Lines{"msg_vault_1", "msg_vault_1", "msg_vault_2"}));
     EXPECT_EQ(Popups->GetPopupState(), UI::Screens::PopupState::POPUP);
 }
 
 TEST_F(PopupScreensStandInTest, AReSentPanelIsNoNewPopup)
 {
     Popups->StartPopupSequence();
-    Popups->EnablePanelOfType(UI::Screens::IPopupManager::PopupType::CharacterUnlock);
-    EXPECT_EQ(Messages.Consumed, (Lines{"msg_unlock"}));
-    EXPECT_EQ(Shown(), (Lines{"popup CharacterUnlock shown"}));
+    Popups->EnablePanelOfType(UI::Screens::IPopupManager::PopupType::VaultOverflowPopup);
+    EXPECT_EQ(Messages.Consumed, (Lines{"msg_vault_1"}));
+    EXPECT_EQ(Shown(), (Lines{"popup VaultOverflowPopup shown"}));
+}
+
+TEST_F(PopupScreensStandInTest, CharacterKindsAreNotTakenByTheStandIn)
+{
+    Messages.Add(Messages::CharacterLevelUp::kMessageInfo, "msg_hero_level");
+    Popups->StartPopupSequence();
+    EXPECT_EQ(Popups->CurrMessageId(), "msg_hero_level");
+    EXPECT_TRUE(Messages.Consumed.empty());
+    EXPECT_TRUE(Shown().empty());
+    EXPECT_EQ(Popups->GetPopupState(), UI::Screens::PopupState::POPUP);
 }
 
 } // namespace

@@ -31,7 +31,8 @@ SequenceResult HeldTweenSequence::Play(SequenceFinished onSequenceFinished)
 void HeldTweenSequence::OnDestroy()
 {
     _onSequenceFinished = nullptr;
-    _seq.Kill();
+    // A reset may have killed it already; a kill through the old handle would only warn.
+    KillSequence(_seq);
 }
 
 } // namespace Ruvadi::UI::Controls::Tweens

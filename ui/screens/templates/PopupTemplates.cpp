@@ -4,6 +4,7 @@
 #include "engine/AssetTable.h"
 #include "engine/ObjectTemplate.h"
 #include "engine/Runtime.h"
+#include "engine/tween/Animator.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/GraphicRaycaster.h"
@@ -12,12 +13,14 @@
 #include "engine/ui/LayoutPaths.h"
 #include "engine/ui/RectTransform.h"
 #include "ui/controls/BasicButtonUIControl.h"
+#include "ui/screens/templates/CharacterEventPopupView.h"
 #include "ui/screens/templates/MapInteractionNoticeView.h"
 #include "ui/screens/templates/PopupViews.h"
 #include "ui/screens/templates/ToastsView.h"
 
 #include <array>
 #include <memory>
+#include <vector>
 
 namespace Ruvadi::UI::Screens
 {
@@ -31,11 +34,12 @@ const Core::LogGroup& Log()
 }
 
 // The popups, by template; each binder lives beside its controller's view.
-constexpr std::array<PopupTemplates::Row, 6> kRows{{
+constexpr std::array<PopupTemplates::Row, 7> kRows{{
     {PopupTemplates::kPopupTemplate, "ui/popups/SelectedItem.layout", &PopupViews::BindSelectedItem},
     {PopupTemplates::kPopupTemplate, "ui/popups/News.layout", &PopupViews::BindNews},
     {PopupTemplates::kPopupTemplate, "ui/popups/GenericMessage.layout", &PopupViews::BindGenericMessage},
     {PopupTemplates::kPopupTemplate, "ui/popups/MapInteractionNotice.layout", &MapInteractionNoticeView::Bind},
+    {PopupTemplates::kPopupTemplate, CharacterEventPopupView::kDocument, &CharacterEventPopupView::Bind},
     // Last: the toast banner draws over every popup.
     {PopupTemplates::kPopupTemplate, ToastsView::kDocument, &ToastsView::Bind},
     {PopupTemplates::kPromptTemplate, "ui/popups/Prompt.layout", &PopupViews::BindPrompt},
@@ -82,6 +86,31 @@ void PopupTemplates::Register(Engine::Runtime& runtime)
                                    { return Build(engine, id, Rows()); });
 }
 
+namespace
+{
+
+// Steps the animators of a template's shown popups on game time each frame: the templates live outside every scene,
+// so no scene's animation step reaches them. It looks for them each frame, so rows a list adds later step too;
+// inactive popups are passed over without being searched.
+class PopupAnimations final : public Engine::Component
+{
+public:
+    void Update() override
+    {
+        std::vector<std::weak_ptr<Engine::Animator>> shown;
+        for (const Engine::Animator* animator :
+             Owner().GetComponentsInChildren<Engine::Animator>(Engine::IncludeInactive::No))
+            shown.push_back(animator->Owner().GetComponentShared<Engine::Animator>());
+        // Weak: a notification may take down another popup's objects while the frame steps.
+        const double seconds = GetRuntime().DeltaTime();
+        for (const auto& weak : shown)
+            if (const auto animator = weak.lock(); animator && animator->IsActiveAndEnabled())
+                animator->Advance(seconds);
+    }
+};
+
+} // namespace
+
 Engine::GameObject& PopupTemplates::Build(Engine::Runtime& runtime, std::string_view templateId,
                                           std::span<const Row> rows)
 {
@@ -93,6 +122,7 @@ Engine::GameObject& PopupTemplates::Build(Engine::Runtime& runtime, std::string_
     (void)scaler.SetReferenceResolution({1080, 2340});
     scaler.SetScreenMatchMode(Engine::ScreenMatchMode::Expand);
     canvas.AddComponent<Engine::GraphicRaycaster>();
+    canvas.AddComponent<PopupAnimations>();
     if (runtime.App().ContentPath.empty()) // the engine's own tests run without a content folder
         return canvas;
     for (const Row& row : rows)

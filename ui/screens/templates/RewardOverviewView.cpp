@@ -98,6 +98,18 @@ void AddText(const PopupDocument& popup, const std::string& path, const std::str
     popup.Add<Controls::BasicTextUIControl>(path, kId, element);
 }
 
+// A row's "Visibility": shown while set, hidden once cleared; nothing waits for either.
+void AddRowAnimator(Engine::GameObject& row)
+{
+    auto& animator = row.AddComponent<Engine::Animator>();
+    animator.AddParameter(RewardOverviewController::kVisibility, Engine::AnimatorParameterType::Bool);
+    const int visible = Engine::Animator::StringToHash(RewardOverviewController::kVisibility);
+    const int hidden = animator.AddState("Hidden", 1.0F, true);
+    const int shown = animator.AddState("Shown", 1.0F, true);
+    animator.AddTransition(hidden, shown, {{visible, Engine::AnimatorConditionMode::If, 0}});
+    animator.AddTransition(shown, hidden, {{visible, Engine::AnimatorConditionMode::IfNot, 0}});
+}
+
 // One reward row: its document with the controls named by element only; the list gives them the row's ids.
 std::shared_ptr<const Engine::ObjectTemplate> RowTemplate(Engine::Runtime& runtime)
 {
@@ -126,6 +138,7 @@ std::shared_ptr<const Engine::ObjectTemplate> RowTemplate(Engine::Runtime& runti
                 name->AddComponent<Framework::Text::TextRider>(); // the item's name arrives as a text key
             named(rowDocument.Add<Controls::BasicTextUIControl>("txt_name", "", ""), "txt_name");
             named(rowDocument.Add<Controls::BasicTextUIControl>("txt_quantity", "", ""), "txt_quantity");
+            AddRowAnimator(row);
             named(&row.AddComponent<Controls::AnimatorUIControl>(), "item_animator");
             auto& button = row.AddComponent<Controls::BasicButtonUIControl>();
             button.SetTargetGraphic(row.GetComponent<Engine::Image>());

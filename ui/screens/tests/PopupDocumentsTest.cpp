@@ -122,6 +122,29 @@ const std::vector<DocumentCase>& Cases()
          {},
          {{"rect_parent/Panel/txt_title", "Briefcase of the Harbour Smugglers, tier three"},
           {"rect_parent/Panel/txt_desc", kLongBody}}},
+        // The level-up after its intro: badge and level change shown, the lock widget's rect off.
+        {"CharacterEventLevelUp",
+         "ui/popups/CharacterEventPopup.layout",
+         {"root", "root/Panel/character_badge/badge_content",
+          "root/Panel/level_change_rect/level_change/level_change_content"},
+         {"root/Panel/lock_widget_rect", "root/Panel/model_view/player_icon"},
+         {{"root/Panel/news_flash_label", "Ally Affinity Up!"},
+          {"root/Panel/character_badge/badge_content/primary_name", "Vexa of the Harbour Wardens, Storm Runner"},
+          {"root/Panel/character_badge/badge_content/secondary_name", "Vexa Thorne, once of the smugglers' docks"},
+          {"root/Panel/level_change_rect/level_change/level_change_content/event_type_label", "Affinity"},
+          {"root/Panel/level_change_rect/level_change/level_change_content/levels/level_from", "119"},
+          {"root/Panel/level_change_rect/level_change/level_change_content/levels/level_to", "120"}}},
+        // A hero unlocked, its lock opened; a player's event shows the player icon instead of the faction.
+        {"CharacterEventUnlock",
+         "ui/popups/CharacterEventPopup.layout",
+         {"root", "root/Panel/character_badge/badge_content",
+          "root/Panel/lock_widget_rect/lock_widget/lock_widget_content",
+          "root/Panel/lock_widget_rect/lock_widget/lock_widget_content/unlocked_label"},
+         {"root/Panel/level_change_rect", "root/Panel/model_view/faction_icon",
+          "root/Panel/lock_widget_rect/lock_widget/lock_widget_content/locked_label"},
+         {{"root/Panel/news_flash_label", "Ally Unlocked!"},
+          {"root/Panel/character_badge/badge_content/primary_name", "Vexa"},
+          {"root/Panel/character_badge/badge_content/secondary_name", ""}}},
     };
     return s_cases;
 }

@@ -1,0 +1,31 @@
+#pragma once
+// What the popup screens of the client messages show at a frame, read from their controllers: the kind of the shown
+// character event popup and the style and rows of the shown reward overview. The road prints their changes and the
+// scripted player closes them; both ask once a frame. A run without a UI manager, or without one of the two
+// controllers, shows neither. Main thread only.
+
+#include "ui/framework/api/RewardDisplayType.h"
+
+#include <cstddef>
+#include <optional>
+#include <string>
+
+namespace Ruvadi::App
+{
+
+struct PopupScreensShown
+{
+    std::string CharacterEventKind;                          // empty: no character event popup shows
+    std::optional<UI::Framework::RewardDisplayType> Rewards; // nullopt: no reward overview shows
+    std::size_t RewardRows = 0;
+
+    [[nodiscard]] static PopupScreensShown Now();
+
+    // The object names of the two close buttons.
+    static const char* const kCharacterEventClose;
+    static const char* const kRewardOverviewClose;
+
+    bool operator==(const PopupScreensShown&) const = default;
+};
+
+} // namespace Ruvadi::App
