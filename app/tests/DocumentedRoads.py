@@ -364,12 +364,14 @@ TABLE = [
           ("news-launch", [], 85, 1100, (30, 39, 56)),
           ("news-full", [], 85, 1100, (30, 39, 56)),
           ("selected-item", [], 85, 1100, (30, 39, 56)),
+          ("character-event", [], 85, 1100, (30, 39, 56)),
           ("message", ["--screenshot-frame", "140"], 100, 590, (42, 53, 80)),
           ("missionstatus", [], 540, 2000, (74, 47, 107)),
           ("storyarchive", [], 540, 2000, (92, 58, 30))]],
     bad_command_line("popup-sample-unknown", ["--popup-sample", "banner"],
                      r"--popup-sample is message, prompt, prompt-input, prompt-warning, news-launch, news-full, "
-                     r"selected-item, missionstatus, storyarchive, notice-closer or notice-quest, not 'banner'"),
+                     r"selected-item, missionstatus, storyarchive, notice-closer, notice-quest or character-event, "
+                     r"not 'banner'"),
     # The map's notices fade out by themselves (3.3 s): the picture is taken while the banner shows.
     *[Case(f"popup-sample-{name}", [Run(
         ["--login", "guest", "--popup-sample", name, "--screenshot", "{case}/notice.png", "--screenshot-frame", "140"],
@@ -417,9 +419,10 @@ TABLE = [
     # The toast scenario: the fixture's popups first, then the quest toast, announced, consumed and gone again; 40
     # frames after it came up the banner (40, 40, 72) lies across the top of the screen.
     # The banner shows for its slides and its display length (3.4 s, about 100 frames) from the frame it is shown at
-    # (239 today, after the fixture's six popups): frame 278 falls inside whatever small shift the road takes.
+    # (394 today, after the fixture's six popups, each character event popup read for 30 frames by the scripted
+    # player): frame 412 falls inside whatever small shift the road takes.
     Case("toast", [Run(["--login", "guest", "--scenario", "toast", "--screenshot", "{case}/toast.png",
-                        "--screenshot-frame", "278"],
+                        "--screenshot-frame", "412"],
                        lines=[LANDING, exact("communication: 1"), exact("EvtPopupsComplete"),
                               app(r"toast TOAST_QUEST_COMPLETED shown frame \d+"),
                               exact("communication: 2"), exact("consume msg_toast_quest -> SUCCESS, 0 rewards"),
