@@ -416,7 +416,7 @@ TABLE = [
                        Run(["--deep-link", "ruvadi://action=OPEN_MAP;action=OPEN_SHOP"],
                            lines=[exact("deep link dropped: repeated key"), MAP_READY],
                            absent=[app("EvtNavigationRequested")], last=MAP_READY)]),
-    # The toast scenario: the fixture's popups first, then the quest toast, announced, consumed and gone again; 40
+    # The toast scenario: the fixture's popups first, then the quest toast, announced, consumed and gone again; 18
     # frames after it came up the banner (40, 40, 72) lies across the top of the screen.
     # The banner shows for its slides and its display length (3.4 s, about 100 frames) from the frame it is shown at
     # (394 today, after the fixture's six popups, each character event popup read for 30 frames by the scripted
