@@ -365,12 +365,14 @@ TABLE = [
           ("news-full", [], 85, 1100, (30, 39, 56)),
           ("selected-item", [], 85, 1100, (30, 39, 56)),
           ("rewards", [], 85, 1100, (28, 36, 64)),
+          ("character-event", [], 85, 1100, (30, 39, 56)),
           ("message", ["--screenshot-frame", "140"], 100, 590, (42, 53, 80)),
           ("missionstatus", [], 540, 2000, (74, 47, 107)),
           ("storyarchive", [], 540, 2000, (92, 58, 30))]],
     bad_command_line("popup-sample-unknown", ["--popup-sample", "banner"],
                      r"--popup-sample is message, prompt, prompt-input, prompt-warning, news-launch, news-full, "
-                     r"selected-item, missionstatus, storyarchive, notice-closer, notice-quest or rewards, not 'banner'"),
+                     r"selected-item, missionstatus, storyarchive, notice-closer, notice-quest, rewards or "
+                     r"character-event, not 'banner'"),
     # The map's notices fade out by themselves (3.3 s): the picture is taken while the banner shows.
     *[Case(f"popup-sample-{name}", [Run(
         ["--login", "guest", "--popup-sample", name, "--screenshot", "{case}/notice.png", "--screenshot-frame", "140"],
@@ -415,12 +417,13 @@ TABLE = [
                        Run(["--deep-link", "ruvadi://action=OPEN_MAP;action=OPEN_SHOP"],
                            lines=[exact("deep link dropped: repeated key"), MAP_READY],
                            absent=[app("EvtNavigationRequested")], last=MAP_READY)]),
-    # The toast scenario: the fixture's popups first, then the quest toast, announced, consumed and gone again; 40
+    # The toast scenario: the fixture's popups first, then the quest toast, announced, consumed and gone again; 18
     # frames after it came up the banner (40, 40, 72) lies across the top of the screen.
     # The banner shows for its slides and its display length (3.4 s, about 100 frames) from the frame it is shown at
-    # (239 today, after the fixture's six popups): frame 278 falls inside whatever small shift the road takes.
+    # (459 today, after the fixture's six popups, each character event popup read for 30 frames by the scripted
+    # player): frame 477 falls inside whatever small shift the road takes.
     Case("toast", [Run(["--login", "guest", "--scenario", "toast", "--screenshot", "{case}/toast.png",
-                        "--screenshot-frame", "278"],
+                        "--screenshot-frame", "477"],
                        lines=[LANDING, exact("communication: 1"), exact("EvtPopupsComplete"),
                               app(r"toast TOAST_QUEST_COMPLETED shown frame \d+"),
                               exact("communication: 2"), exact("consume msg_toast_quest -> SUCCESS, 0 rewards"),
@@ -428,6 +431,18 @@ TABLE = [
                        absent=[app("consume msg_toast_quest -> failed")], last=MAP_READY,
                        pictures=[("toast.png", 1080, 2340)],
                        pixels=[("toast.png", 540, 2330, (40, 40, 72)), ("toast.png", 20, 2000, (40, 40, 72))])]),
+    # The level-up scenario: the fixture's character popups one after another; the hero level-up's consumption
+    # awards two rewards, which the overview (panel (28, 36, 64)) shows from frame 263 today until the scripted
+    # player closes it 30 frames later; the sequence goes on only once the overview has ended it.
+    Case("level-up", [Run(["--login", "guest", "--scenario", "level-up", "--screenshot", "{case}/rewards.png",
+                           "--screenshot-frame", "275"],
+                          lines=[LANDING, exact("consume msg_hero_level -> SUCCESS, 2 rewards"),
+                                 exact("popup CharacterLevelUp shown"),
+                                 exact("rewards SIMPLE shown: 2 rows"), exact("EvtRewardsCollected"),
+                                 exact("EvtPopupsComplete"), MAP_READY],
+                          absent=[app("consume .* -> failed")], last=MAP_READY,
+                          pictures=[("rewards.png", 1080, 2340)],
+                          pixels=[("rewards.png", 85, 1100, (28, 36, 64))])]),
     Case("text", [Run(["--login", "none", "--text", "UI.sample.keys|n=3|u=3", "--text", "UI.sample.keys|n=1|u=1",
                        "--text", "UI.sample.pick|d=alpha:beta", "--text", "UI.sample.none", "--text",
                        "UI.sample.broken|n=1"], lines=[

@@ -426,7 +426,7 @@ void CharacterEventPopupController::FinishSetUp()
     if (isAlly && event.CharId.empty())
     {
         // A message without its hero has no model to wait for: the popup shows without one.
-        Log().Error("{0}: the message names no hero; no model is shown", m_popupKind);
+        Log().Warning("{0}: the message names no hero; no model is shown", m_popupKind);
         m_characterLoaded = true;
     }
     else if (isAlly)

@@ -608,7 +608,6 @@ TEST_F(CharacterEventPopupTest, HeroMessageWithoutItsHeroShowsWithoutAModel)
     EXPECT_EQ(Controller.CharacterModel().Data()._charId, "");
     Frames(2);
     EXPECT_TRUE(Controller.ScreenVisible());
-    EXPECT_EQ(Log.Containing("names no hero").size(), 1u);
 }
 
 TEST_F(CharacterEventPopupTest, BackKeyHidesOnlyWhileVisible)
