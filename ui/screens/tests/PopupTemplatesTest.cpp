@@ -1,5 +1,6 @@
 // The popup templates built from a table of rows over documents in a scratch content folder: each popup's document
-// in table order under an active canvas, its view controls bound by id, and a damaged document left out alone.
+// in table order under an active canvas, its view controls bound by id, a damaged document left out alone, and the
+// animators of the shown popups stepped each frame.
 
 #include "ui/screens/templates/PopupTemplates.h"
 
@@ -9,6 +10,7 @@
 #include "engine/tests/TestRuntime.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
+#include "engine/tween/Animator.h"
 #include "engine/ui/Image.h"
 #include "ui/controls/BasicButtonUIControl.h"
 #include "ui/controls/RectUIControl.h"
@@ -115,6 +117,33 @@ TEST_F(PopupTemplatesTest, ADamagedDocumentOrAMissingNodeIsOneErrorEachAndTheRes
     EXPECT_EQ(LinesContaining("the popup is left out of prefab_popup"), 1);
     EXPECT_EQ(LinesContaining("popup ui/popups/First.layout"), 1) << testing::PrintToString(Console);
     EXPECT_EQ(ChildNames(popup).size(), 2u);
+}
+
+TEST_F(PopupTemplatesTest, TheCanvasStepsTheAnimatorsOfItsShownPopupsOnly)
+{
+    Engine::GameObject& popup = PopupTemplates::Build(*Runtime, PopupTemplates::kPopupTemplate, kRows);
+    const auto addAnimator = [](Engine::GameObject& node)
+    {
+        auto& animator = node.AddComponent<Engine::Animator>();
+        (void)animator.AddState("Playing", 1.0F, false);
+        return &animator;
+    };
+    Engine::GameObject& first = popup.GetTransform().Children().front()->Owner();
+    Engine::GameObject& hiddenPanel = first.GetTransform().Children().front()->Owner(); // "rect_main", inactive
+    Engine::Animator* shown = addAnimator(first);
+    Engine::Animator* hidden = addAnimator(hiddenPanel);
+    for (int frame = 0; frame < 15; ++frame)
+        Frame(1.0 / 30);
+    EXPECT_NEAR(shown->GetCurrentAnimatorStateInfo().NormalizedTime, 0.5F, 0.05F);
+    EXPECT_EQ(hidden->GetCurrentAnimatorStateInfo().NormalizedTime, 0.0F);
+
+    // A panel that opens starts stepping; so does an animator added after the build, as a list's rows are.
+    hiddenPanel.SetActive(true);
+    Engine::Animator* later = addAnimator(popup.GetTransform().Children().back()->Owner());
+    for (int frame = 0; frame < 6; ++frame)
+        Frame(1.0 / 30);
+    EXPECT_NEAR(hidden->GetCurrentAnimatorStateInfo().NormalizedTime, 0.2F, 0.05F);
+    EXPECT_NEAR(later->GetCurrentAnimatorStateInfo().NormalizedTime, 0.2F, 0.05F);
 }
 
 TEST(PopupTemplatesContent, BothTemplatesInstantiateFromTheContentAsActiveCanvasesNamedAfterTheirIds)
