@@ -40,6 +40,13 @@ std::ptrdiff_t FirstLine(const std::vector<std::string>& lines, const std::strin
     return at == lines.end() ? -1 : at - lines.begin();
 }
 
+bool LoadPicture(const std::string& file, Engine::Texture2D& picture)
+{
+    std::ifstream in(file, std::ios::binary);
+    const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    return picture.LoadImage(bytes);
+}
+
 class ToastRoadRun : public Testing::RoadTest
 {
 protected:
@@ -109,10 +116,8 @@ TEST_F(ToastRoadRun, ThePictureShowsTheBannerAcrossTheTop)
     options.ScreenshotFile = (m_dataDir / "toast.png").string();
     options.ScreenshotFrame = frame + 40;
     ASSERT_EQ(ClientApp(options).Run(), 0);
-    std::ifstream in(options.ScreenshotFile, std::ios::binary);
-    const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     Engine::Texture2D picture;
-    ASSERT_TRUE(picture.LoadImage(bytes));
+    ASSERT_TRUE(LoadPicture(options.ScreenshotFile, picture));
     ASSERT_GT(picture.Height(), 10);
     // The band across the top; further down the map shows.
     for (const int x : {5, picture.Width() / 2, picture.Width() - 5})
@@ -188,10 +193,8 @@ TEST_F(ToastRoadRun, ThePictureDuringTheOverviewShowsItsPanel)
     options.ScreenshotFile = (m_dataDir / "rewards.png").string();
     options.ScreenshotFrame = frame + 20;
     ASSERT_EQ(ClientApp(options).Run(), 0);
-    std::ifstream in(options.ScreenshotFile, std::ios::binary);
-    const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     Engine::Texture2D picture;
-    ASSERT_TRUE(picture.LoadImage(bytes));
+    ASSERT_TRUE(LoadPicture(options.ScreenshotFile, picture));
     int panel = 0;
     for (int y = 0; y < picture.Height(); y += 8)
         for (int x = 0; x < picture.Width(); x += 8)

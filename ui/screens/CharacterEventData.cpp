@@ -91,18 +91,19 @@ CharacterEventData CharacterEventData::AllyUnlockEvent(std::string charId, const
 CharacterEventData CharacterEventData::AllyLevelUpEvent(std::string charId, int from, int to,
                                                         const ICharacterEventLookups& lookups)
 {
-    CharacterEventData data(Character::Ally, Event::Level);
-    data.CharId = std::move(charId);
-    data.From = from;
-    data.To = to;
-    data.SetNamesForAllyEvent(lookups);
-    return data;
+    return AllyRiseEvent(Event::Level, std::move(charId), from, to, lookups);
 }
 
 CharacterEventData CharacterEventData::AllyAffinityUpEvent(std::string charId, int from, int to,
                                                            const ICharacterEventLookups& lookups)
 {
-    CharacterEventData data(Character::Ally, Event::Affinity);
+    return AllyRiseEvent(Event::Affinity, std::move(charId), from, to, lookups);
+}
+
+CharacterEventData CharacterEventData::AllyRiseEvent(Event eventType, std::string charId, int from, int to,
+                                                     const ICharacterEventLookups& lookups)
+{
+    CharacterEventData data(Character::Ally, eventType);
     data.CharId = std::move(charId);
     data.From = from;
     data.To = to;

@@ -81,6 +81,9 @@ private:
     CharacterEventData(Character character, Event event) : CharacterType(character), EventType(event) {}
     void SetNamesForPlayerEvent(const ICharacterEventLookups& lookups);
     void SetNamesForAllyEvent(const ICharacterEventLookups& lookups);
+    // A hero's level or rank rise, from one value to another.
+    [[nodiscard]] static CharacterEventData AllyRiseEvent(Event eventType, std::string charId, int from, int to,
+                                                          const ICharacterEventLookups& lookups);
 };
 
 } // namespace Ruvadi::UI::Screens
