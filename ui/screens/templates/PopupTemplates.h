@@ -4,8 +4,9 @@
 // canvas is, holding one layout document per popup of its rows, in table order; after each document its binder
 // adds the view controls that show its controller's elements ("<controller id>.<element id>"), which the UI manager
 // registers when it keeps the instance. A popup's document authors its panel inactive, so nothing shows until its
-// controller opens it. The canvas steps the animators of its shown popups on game time, rows added later included. A document that is missing or damaged leaves that popup out with one error; the others
-// still build. Registered from the app, which owns the runtime's content. Main thread only.
+// controller opens it. The canvas steps the animators of its shown popups on game time, rows added later included. A
+// document that is missing or damaged leaves that popup out with one error; the others still build. Registered from the
+// app, which owns the runtime's content. Main thread only.
 //
 //     // a row of kRows in PopupTemplates.cpp:
 //     {PopupTemplates::kPopupTemplate, "ui/popups/NewsPopup.layout", &NewsPopupView::Bind},
