@@ -30,7 +30,9 @@ void SandboxListSubSubController::SetData(int parentIndex, int index, PressActio
     _parentIndex = parentIndex;
     _index = index;
     _onMainButtonPress = std::move(onMainButtonPress);
-    _mainButton->SetText(std::string("(") + std::to_string(parentIndex) + " , " + std::to_string(index) + ")", {});
+    std::string label = "(";
+    label.append(std::to_string(parentIndex)).append(" , ").append(std::to_string(index)).append(")");
+    _mainButton->SetText(std::move(label), {});
 }
 
 void SandboxListSubSubController::OnMainButtonPress()
