@@ -71,6 +71,7 @@
 #include "ui/screens/MapInteractionNoticeManager.h"
 #include "ui/screens/PopupManager.h"
 #include "ui/screens/ToastManager.h"
+#include "ui/screens/TooltipManager.h"
 
 namespace Ruvadi::App
 {
@@ -183,6 +184,8 @@ std::vector<Core::BootMethod> BootTable()
         BootMethod{"Ruvadi.App.LoadingScreenBar", "Register", ExecOnBoot::Default + 1,
                    &LoadingScreenBar::RegisterOnBoot},
         BootMethod{"Ruvadi.UI.ToastManager", "Create", ExecOnBoot::First, &UI::Screens::ToastManager::Create},
+        // After "ui_manager"; nothing waits for it.
+        BootMethod{"Ruvadi.UI.TooltipManager", "Create", ExecOnBoot::First, &UI::Screens::TooltipManager::Create},
         // After "ui_manager"; installed before the screens that register their badge displays.
         BootMethod{"Ruvadi.UI.BadgeDisplayManager", "Create", ExecOnBoot::First,
                    &UI::Screens::BadgeDisplayManager::Create},

@@ -15,7 +15,15 @@
 #include "ui/screens/RewardOverviewController.h"
 #include "ui/screens/SelectedItemPopupController.h"
 #include "ui/screens/ToastsController.h"
+#include "ui/screens/TooltipsController.h"
 
+#if RUVADI_DEVELOPMENT_BUILD
+#include "ui/screens/sandbox/ReshapeImageTestScreenController.h"
+#include "ui/screens/sandbox/SandboxController.h"
+#include "ui/screens/sandbox/TEST_CHAR_CONTROLLER.h"
+#endif
+
+#include <algorithm>
 #include <array>
 
 namespace Ruvadi::App
@@ -38,13 +46,31 @@ constexpr std::array kRows{kElementDemoControllerRow,
                            UI::Screens::kErrorControllerRow,
                            UI::Screens::kGeneralFunctionalityScreenControllerRow,
                            UI::Screens::kRewardOverviewControllerRow,
-                           UI::Screens::kCharacterEventPopupControllerRow};
+                           UI::Screens::kCharacterEventPopupControllerRow,
+                           UI::Screens::kTooltipsControllerRow};
+
+#if RUVADI_DEVELOPMENT_BUILD
+// The developer sandbox's screens exist in development builds only, after all the others.
+constexpr std::array kDeveloperRows{UI::Screens::Sandbox::kSandboxControllerRow,
+                                    UI::Screens::Sandbox::kReshapeImageTestScreenControllerRow,
+                                    UI::Screens::Sandbox::kTestCharControllerRow};
+
+constexpr auto Joined()
+{
+    std::array<UI::Framework::ControllerRegistrar, kRows.size() + kDeveloperRows.size()> rows{};
+    std::copy(kDeveloperRows.begin(), kDeveloperRows.end(), std::copy(kRows.begin(), kRows.end(), rows.begin()));
+    return rows;
+}
+constexpr auto kTable = Joined();
+#else
+constexpr auto kTable = kRows;
+#endif
 
 } // namespace
 
 std::span<const UI::Framework::ControllerRegistrar> ControllerTable::Rows()
 {
-    return kRows;
+    return kTable;
 }
 
 void ControllerTable::CreateUIManager()

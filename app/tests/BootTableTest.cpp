@@ -40,6 +40,7 @@ TEST(BootTable, RunsTheLogHandlerFirstAndTheSystemManagerAndFrameLoopBeforeAnyMa
                          "Ruvadi.UI.DeepLinkManager:Create",
                          "Ruvadi.UI.MapInteractionNoticeManager:Create",
                          "Ruvadi.UI.ToastManager:Create",
+                         "Ruvadi.UI.TooltipManager:Create",
                          // Just below the default priority, in six steps: the managers that run before the game
                          // state's keep the order their systems register in, whatever their names.
                          "Ruvadi.Addressables.AddressablesManager:Create",

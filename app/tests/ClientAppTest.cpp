@@ -37,7 +37,8 @@ TEST(ClientApp, BootsStartsItsSystemsAndStopsThemAgain)
                 "account_deletion_manager, boot_sequence_manager, prelogin_telemetry_manager, auth_manager, "
                 "player_manager, gmt_manager, telemetry_manager, clock_manager, shared_login_token_provider_manager, "
                 "faction_manager, appsflyer_manager, sas_update_listener, settings_manager, inventory_manager, "
-                "message_manager, allowance_manager, roster_manager, ui_manager, toast_manager, deeplink_manager, "
+                "message_manager, allowance_manager, roster_manager, ui_manager, tooltip_manager, toast_manager, "
+                "deeplink_manager, "
                 "badge_display_manager, key_manager, popup_manager, quest_giver_manager; starting them")
             .size(),
         1u);

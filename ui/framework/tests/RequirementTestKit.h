@@ -67,7 +67,7 @@ public:
 
 // Resolves a character key as the game's roster does: a key it knows stands for itself, any other is the generic
 // character the caller's variables name. Also names the heroes of Names and answers the skill powers of
-// SkillPowers (0 for any other); nothing else is asked of it.
+// SkillPowers (0 for any other) and lists the Playable keys; nothing else is asked of it.
 class GenericRoster final : public State::IRosterManager
 {
 public:
@@ -80,11 +80,12 @@ public:
     }
 
     std::set<std::string> Known;
+    std::vector<std::string> Playable; // every playable hero's key, in roster order
     std::map<std::string, std::string, std::less<>> Names;
     std::map<std::tuple<std::string, Protos::Common::SkillSetType, Protos::Common::CharacterSkillType>, int>
         SkillPowers;
 
-    [[nodiscard]] std::vector<std::string> GetAllPlayableCharacterKeysSet() const override { return {}; }
+    [[nodiscard]] std::vector<std::string> GetAllPlayableCharacterKeysSet() const override { return Playable; }
     [[nodiscard]] std::vector<std::string> GetUnlockedCharacterKeysSet(bool) const override { return {}; }
     [[nodiscard]] const Gmt::CharacterInfoProto* GetCharacterInfo(std::string_view) const override { return nullptr; }
     [[nodiscard]] std::optional<std::string> GetCharacterName(std::string_view key) const override

@@ -1,0 +1,50 @@
+#include "ui/screens/sandbox/SandboxListSubSubController.h"
+
+#include "ui/framework/elements/ButtonElement.h"
+
+#include <utility>
+
+namespace Ruvadi::UI::Screens::Sandbox
+{
+
+namespace
+{
+
+std::shared_ptr<Framework::ButtonElement> Button(std::string id, const std::string& controllerId,
+                                                 std::function<void()> onClick)
+{
+    return Framework::MakeElement<Framework::ButtonElement>(std::move(id), controllerId, std::string(), std::string(),
+                                                            std::move(onClick), Framework::TextReferenceList());
+}
+
+} // namespace
+
+SandboxListSubSubController::SandboxListSubSubController(std::string id, const std::string& parentControllerId)
+    : BaseSubController(std::move(id)),
+      _mainButton(Button(ElementId("list_btn_sub"), parentControllerId, [this] { OnMainButtonPress(); }))
+{
+}
+
+void SandboxListSubSubController::SetData(int parentIndex, int index, PressAction onMainButtonPress)
+{
+    _parentIndex = parentIndex;
+    _index = index;
+    _onMainButtonPress = std::move(onMainButtonPress);
+    std::string label = "(";
+    label.append(std::to_string(parentIndex)).append(" , ").append(std::to_string(index)).append(")");
+    _mainButton->SetText(std::move(label), {});
+}
+
+void SandboxListSubSubController::OnMainButtonPress()
+{
+    if (_onMainButtonPress)
+        _onMainButtonPress(_parentIndex, _index);
+}
+
+void SandboxListSubSubController::Dispose()
+{
+    _onMainButtonPress = nullptr;
+    _mainButton->SetButtonEventOnClick(nullptr);
+}
+
+} // namespace Ruvadi::UI::Screens::Sandbox
