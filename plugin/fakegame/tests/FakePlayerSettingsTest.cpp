@@ -1,15 +1,21 @@
-// The player settings call through the whole client stack down to the fake's answer.
+// The player settings call through the whole client stack down to the fake's answer, and the heroes the fixture
+// gives the roster.
 
 #include "plugin/fakegame/FakeGameServer.h"
 #include "plugin/fakegame/FakePlayerSettingsHandlers.h"
 #include "plugin/fakegame/tests/FakeGameFixture.h"
 #include "protocol/gamerpc/PlayerSettingsRpc.msg.h"
+#include "protocol/gmt/GameMasterTemplate.msg.h"
 #include "protocol/inventory/InventoryRecordKeys.h"
 #include "protocol/inventory/RuvadiInventory.msg.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
+#include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -137,6 +143,79 @@ TEST_F(FakePlayerSettingsTest, AnUnansweredCallEndsWithoutAReplyUntilTheServerAn
     EXPECT_EQ(reply->Result, StatusCode::SUCCESS);
     EXPECT_EQ(Game->PlayerSettings().Answered(), 1);
     EXPECT_TRUE(Game->PlayerSettings().EmailSubscription());
+}
+
+// The name a search reads: the character template's name up to its first parenthesis, trailing blanks dropped.
+std::string SearchedName(const std::string& name)
+{
+    auto cut = name.substr(0, name.find('('));
+    while (!cut.empty() && cut.back() == ' ')
+        cut.pop_back();
+    return cut;
+}
+
+bool HoldsGa(const std::string& text)
+{
+    std::string lower = text;
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return lower.find("ga") != std::string::npos;
+}
+
+TEST(FakeGameData, TheRosterHoldsTwelveHeroesThreeUnlockedAndTwoNamedWithGa)
+{
+    using Ruvadi::Protos::Gmt::RuvadiGMTProto;
+    using Case = RuvadiGMTProto::MessageTypeOneofCase;
+    const auto data = FakeGameData::Load(FakeGameData::DefaultFolder());
+    ASSERT_TRUE(data) << data.Error().Message;
+    std::map<std::string, RuvadiGMTProto> templates;
+    std::vector<std::string> playable;
+    for (const auto& entry : data->Templates)
+    {
+        auto decoded = RuvadiGMTProto::ParseFrom(entry.Data);
+        ASSERT_TRUE(decoded) << entry.TemplateId;
+        if (decoded->MessageTypeCase() == Case::PlayableCharacter &&
+            decoded->PlayableCharacter().RefCiCharacterInfo != "PlayerAvatar")
+            playable.push_back(decoded->PlayableCharacter().RefCiCharacterInfo);
+        ASSERT_TRUE(templates.emplace(entry.TemplateId, std::move(*decoded)).second) << "twice: " << entry.TemplateId;
+    }
+    ASSERT_EQ(playable.size(), 12u);
+
+    std::set<std::string> unlocked;
+    for (const auto& bytes : data->InventoryItems)
+    {
+        const auto item = RuvadiInventoryItemProto::ParseFrom(bytes);
+        ASSERT_TRUE(item);
+        if (item->TypeCase() == RuvadiInventoryItemProto::TypeOneofCase::PlayerCharacter)
+            unlocked.insert(item->PlayerCharacter().RefCiCharacterInfo);
+    }
+    EXPECT_EQ(unlocked, (std::set<std::string>{"Mirel", "Torrin", "Vexa"}));
+
+    std::set<std::string> withGa;
+    for (const auto& hero : playable)
+    {
+        SCOPED_TRACE(hero);
+        const auto info = templates.find("CI_" + hero);
+        ASSERT_NE(info, templates.end());
+        ASSERT_EQ(info->second.MessageTypeCase(), Case::CharacterInfo);
+        const auto& name = info->second.CharacterInfo().Name;
+        EXPECT_FALSE(SearchedName(name).empty());
+        if (HoldsGa(SearchedName(name)))
+            withGa.insert(hero);
+        // Its figures can be told: the combat character it names exists, with an NPC version first.
+        const auto combat = templates.find("CCOC_" + templates.at("PC_" + hero).PlayableCharacter().RefCcocCombatData);
+        ASSERT_NE(combat, templates.end());
+        ASSERT_EQ(combat->second.MessageTypeCase(), Case::CombatCoreCharacter);
+        ASSERT_FALSE(combat->second.CombatCoreCharacter().Version.empty());
+        EXPECT_TRUE(templates.contains("CCOCV_" + combat->second.CombatCoreCharacter().Version[0].RefCcocvVersion()));
+    }
+    EXPECT_EQ(withGa, (std::set<std::string>{"Elgara", "Gavrin"}));
+    EXPECT_TRUE(HoldsGa(templates.at("CI_Pell").CharacterInfo().Name)) << "the name holds it past the cut only";
+
+    const auto settings = templates.find("SCI_settings");
+    ASSERT_NE(settings, templates.end());
+    ASSERT_EQ(settings->second.MessageTypeCase(), Case::ScreenInfo);
+    EXPECT_EQ(settings->second.ScreenInfo().SceneAddressableName, "Settings");
 }
 
 } // namespace
