@@ -105,7 +105,7 @@ TEST(MainRoad, MakesTheFirstGameCallsOnTheStandInInOrder)
     const auto dataDir = FreshDataDir("ruvadi-main-road");
     AppOptions options;
     // A budget past the landing but short of the frames after it: the run ends at the budget, its job done.
-    options.Frames = 120;
+    options.Frames = 140;
     options.DataDir = dataDir.string();
     const auto report = ClientApp(options).RunWithReport();
     EXPECT_EQ(report.ExitCode, 0);
@@ -113,7 +113,7 @@ TEST(MainRoad, MakesTheFirstGameCallsOnTheStandInInOrder)
     EXPECT_EQ(report.Landings, 1);
     EXPECT_EQ(GameCalls(report.Received), ColdMethods())
         << "after the templates: " << testing::PrintToString(AfterTemplates(GameCalls(report.Received)));
-    EXPECT_EQ(report.Frames, 120);
+    EXPECT_EQ(report.Frames, 140);
     std::filesystem::remove_all(dataDir);
 }
 
@@ -198,14 +198,22 @@ TEST(MainRoad, TheRosterDumpListsTheUnlockedHeroesFirstWithMoreShardsFirst)
     const auto report = ClientApp(options).RunWithReport();
     ASSERT_EQ(report.ExitCode, 0);
     const auto lines = capture.Containing("I [app] hero ");
-    ASSERT_EQ(lines.size(), 4u);
-    // Vexa holds 12 shards and Torrin 5; Mirel's first combat version is a collectible one; Quill is locked and
-    // fights at the player's level; the avatar is never listed.
+    ASSERT_EQ(lines.size(), 12u);
+    // Vexa holds 12 shards and Torrin 5; Mirel's first combat version is a collectible one; the locked heroes follow
+    // in the order of their template ids and fight at the player's level; the avatar is never listed.
     const char* const expected[] = {
         "hero Vexa: unlocked, level 4, rank 2, shards 12, next 160, health 134, shield 28, attack 44, defense 36",
         "hero Torrin: unlocked, level 2, rank 1, shards 5, next 40, health 144, shield 30, attack 16, defense 26",
         "hero Mirel: unlocked, level 6, rank 3, shards 0, next 0, health -1, shield -1, attack -1, defense -1",
-        "hero Quill: locked, level 0, rank 0, shards 0, next 10, health 79, shield 18, attack 12, defense 7"};
+        "hero Brisk: locked, level 0, rank 0, shards 0, next 10, health 70, shield 18, attack 11, defense 7",
+        "hero Elgara: locked, level 0, rank 0, shards 0, next 10, health 88, shield 26, attack 10, defense 9",
+        "hero Gavrin: locked, level 0, rank 0, shards 0, next 10, health 114, shield 24, attack 9, defense 12",
+        "hero Halden: locked, level 0, rank 0, shards 0, next 10, health 123, shield 22, attack 8, defense 13",
+        "hero Nyx: locked, level 0, rank 0, shards 0, next 10, health 97, shield 29, attack 12, defense 10",
+        "hero Pell: locked, level 0, rank 0, shards 0, next 10, health 79, shield 20, attack 13, defense 8",
+        "hero Quill: locked, level 0, rank 0, shards 0, next 10, health 79, shield 18, attack 12, defense 7",
+        "hero Sorrel: locked, level 0, rank 0, shards 0, next 10, health 88, shield 20, attack 10, defense 10",
+        "hero Tamsin: locked, level 0, rank 0, shards 0, next 10, health 106, shield 22, attack 11, defense 11"};
     for (std::size_t i = 0; i < lines.size(); ++i)
         EXPECT_NE(lines[i].find(expected[i]), std::string::npos) << lines[i];
     EXPECT_TRUE(capture.Containing("hero PlayerAvatar").empty());

@@ -7,6 +7,7 @@
 #include "plugin/fakegame/FakeChoiceHandlers.h"
 #include "plugin/fakegame/FakeHeroHandlers.h"
 #include "plugin/fakegame/FakeMessageHandlers.h"
+#include "plugin/fakegame/FakePlayerSettingsHandlers.h"
 #include "plugin/fakegame/RpcBoundary.h"
 #include "plugin/fakegame/WireShape.h"
 #include "protocol/core/RuvadiClientSettings.msg.h"
@@ -191,9 +192,11 @@ FakeGameServer::FakeGameServer(const Native::KestroFakeControl& control, FakeGam
 
 FakeGameServer::~FakeGameServer()
 {
-    // The stand-in must not call into a server that is gone.
+    // The stand-in must not call into a server that is gone, nor lose the calls of the next one.
     for (const auto code : m_installed)
         m_control.SetRpcHandler(code, nullptr, nullptr);
+    for (const auto code : std::set<std::int32_t>(m_unanswered))
+        SetUnanswered(code, false);
 }
 
 void FakeGameServer::Install()
@@ -223,6 +226,22 @@ void FakeGameServer::Install()
     m_messages = FakeMessageHandlers::Install(*this, m_data);
     m_choices = FakeChoiceHandlers::Install(*this, m_data);
     m_allowances = FakeAllowanceHandlers::Install(*this, m_data);
+    m_playerSettings = FakePlayerSettingsHandlers::Install(*this, m_data);
+}
+
+void FakeGameServer::SetUnanswered(std::int32_t code, bool unanswered)
+{
+    // More time-outs than the plug-in retries: every attempt of the call is lost.
+    constexpr std::int32_t kLostAttempts = 4;
+    constexpr std::int32_t kNoStatus = 0;
+    {
+        std::lock_guard lock(m_lock);
+        if (unanswered)
+            m_unanswered.insert(code);
+        else
+            m_unanswered.erase(code);
+    }
+    m_control.SetRpcFault(code, kNoStatus, unanswered ? kLostAttempts : 0, 0);
 }
 
 void FakeGameServer::SetMutatingHandler(std::int32_t code, MutatingHandler handler)

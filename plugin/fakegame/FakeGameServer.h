@@ -22,6 +22,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <set>
 #include <span>
 #include <string>
 #include <string_view>
@@ -34,6 +35,7 @@ class FakeAllowanceHandlers;
 class FakeChoiceHandlers;
 class FakeHeroHandlers;
 class FakeMessageHandlers;
+class FakePlayerSettingsHandlers;
 
 // The fixture data of the fake: templates and a new player's records, read from encoded files.
 struct FakeGameData
@@ -103,9 +105,14 @@ public:
     [[nodiscard]] FakeChoiceHandlers& Choices() { return *m_choices; }
     // The answers to the free-key allowance calls (set by Install).
     [[nodiscard]] FakeAllowanceHandlers& Allowances() { return *m_allowances; }
+    // The answer to the player settings call (set by Install).
+    [[nodiscard]] FakePlayerSettingsHandlers& PlayerSettings() { return *m_playerSettings; }
     // The base the settings give for portraits ("https://127.0.0.1:{port}/" for the fake web side); any thread.
     void SetPortraitCdnUrlBase(std::string base);
     [[nodiscard]] std::string PortraitCdnUrlBase() const;
+    // While unanswered, every call holding code times out on each attempt the plug-in makes (the server never sees
+    // it), so the client's call ends without a reply; false answers again. Any thread.
+    void SetUnanswered(std::int32_t code, bool unanswered);
     // Replaces the generic answer of one inventory-changing code.
     void SetMutatingHandler(std::int32_t code, MutatingHandler handler);
     // Sends one batch of pushes (method 520); each update's delta is stamped with the server's inventory time.
@@ -152,7 +159,9 @@ private:
     std::shared_ptr<FakeMessageHandlers> m_messages;
     std::shared_ptr<FakeChoiceHandlers> m_choices;
     std::shared_ptr<FakeAllowanceHandlers> m_allowances;
+    std::shared_ptr<FakePlayerSettingsHandlers> m_playerSettings;
     std::vector<std::int32_t> m_installed;
+    std::set<std::int32_t> m_unanswered; // codes whose calls time out (under the lock)
     bool m_playerExists = false;
     std::string m_codename;
     std::int64_t m_inventoryTime = 1000;
