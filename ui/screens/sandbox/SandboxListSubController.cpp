@@ -1,23 +1,11 @@
 #include "ui/screens/sandbox/SandboxListSubController.h"
 
-#include "ui/framework/elements/ButtonElement.h"
+#include "ui/screens/sandbox/SandboxElements.h"
 
 #include <utility>
 
 namespace Ruvadi::UI::Screens::Sandbox
 {
-
-namespace
-{
-
-std::shared_ptr<Framework::ButtonElement> Button(std::string id, const std::string& controllerId,
-                                                 std::function<void()> onClick)
-{
-    return Framework::MakeElement<Framework::ButtonElement>(std::move(id), controllerId, std::string(), std::string(),
-                                                            std::move(onClick), Framework::TextReferenceList());
-}
-
-} // namespace
 
 SandboxListSubController::SandboxListSubController(std::string id, const std::string& parentControllerId)
     : BaseSubController(std::move(id)),
