@@ -41,6 +41,7 @@
 #include "login/game/AccountDeletionManager.h"
 #include "login/game/SharedLoginTokenProviderManager.h"
 #include "platform/network/SasUpdateListener.h"
+#include "progression/api/TemplateTrainingManager.h"
 #include "state/AbilityLoadoutManager.h"
 #include "state/AltRealitiesManager.h"
 #include "state/ClockManager.h"
@@ -186,6 +187,9 @@ std::vector<Core::BootMethod> BootTable()
         BootMethod{"Ruvadi.UI.ToastManager", "Create", ExecOnBoot::First, &UI::Screens::ToastManager::Create},
         // After "ui_manager"; nothing waits for it.
         BootMethod{"Ruvadi.UI.TooltipManager", "Create", ExecOnBoot::First, &UI::Screens::TooltipManager::Create},
+        // Installed, not a system: the training trees as the gear tab reads them, from the templates it is handed.
+        BootMethod{"Ruvadi.Progression.Training.TrainingManager", "Create", ExecOnBoot::First,
+                   &Progression::TemplateTrainingManager::Create},
         // After "ui_manager"; installed before the screens that register their badge displays.
         BootMethod{"Ruvadi.UI.BadgeDisplayManager", "Create", ExecOnBoot::First,
                    &UI::Screens::BadgeDisplayManager::Create},

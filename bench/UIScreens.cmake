@@ -3,3 +3,6 @@
 # refresh over 2,000 badge messages against one pass over them.
 ruvadi_add_bench(ruvadi_ui_screens_bench SOURCES ${CMAKE_CURRENT_LIST_DIR}/UIScreensBench.cpp
                  LIBS ruvadi_ui_screens ruvadi_state ruvadi_engine)
+# The roster's gear refresh over 300 heroes with 6 gear nodes each and 500 owned collectables (goal: under 5 ms).
+ruvadi_add_bench(ruvadi_roster_gear_bench SOURCES ${CMAKE_CURRENT_LIST_DIR}/RosterGearBench.cpp
+                 LIBS ruvadi_ui_screens ruvadi_state ruvadi_engine)

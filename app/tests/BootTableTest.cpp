@@ -26,11 +26,13 @@ TEST(BootTable, RunsTheLogHandlerFirstAndTheSystemManagerAndFrameLoopBeforeAnyMa
                          "Ruvadi.Core.UpdateManager:Create",
                          // Priority 3: the plug-in start before every manager of the default priority.
                          "Ruvadi.Boot.MirrinInit:Create",
-                         // Priority 10000: the free keys' two managers, the news service's stand-in and the
-                         // popup sequence, then the interruption queue just before the trigger bus.
+                         // Priority 10000: the free keys' two managers, the news service's stand-in, the
+                         // popup sequence and the training trees' stand-in, then the interruption queue just
+                         // before the trigger bus.
                          "Ruvadi.Allowance.AllowanceManager:Create",
                          "Ruvadi.Device.RecordingPlexoWrapper:Create",
                          "Ruvadi.Popup.PopupManager:Create",
+                         "Ruvadi.Progression.Training.TrainingManager:Create",
                          "Ruvadi.Scripts.Key.KeyManager:Create",
                          "Ruvadi.Triggers.Interruption.InterruptManager:Create",
                          "Ruvadi.Triggers.TriggerManager:Create",

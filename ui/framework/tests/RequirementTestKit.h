@@ -8,6 +8,7 @@
 #include "protocol/combat/CombatcoreCharacter.msg.h"
 #include "protocol/gmt/Conditional.msg.h"
 #include "protocol/gmt/NumExpression.msg.h"
+#include "protocol/inventory/PlayerCharacter.msg.h"
 #include "state/api/IConditionalManager.h"
 #include "state/api/IExpressionVariableProvider.h"
 #include "state/api/IRosterManager.h"
@@ -67,7 +68,8 @@ public:
 
 // Resolves a character key as the game's roster does: a key it knows stands for itself, any other is the generic
 // character the caller's variables name. Also names the heroes of Names and answers the skill powers of
-// SkillPowers (0 for any other) and lists the Playable keys; nothing else is asked of it.
+// SkillPowers (0 for any other), lists the Playable and Unlocked keys and hands out the hero Records; nothing else is
+// asked of it.
 class GenericRoster final : public State::IRosterManager
 {
 public:
@@ -81,12 +83,14 @@ public:
 
     std::set<std::string> Known;
     std::vector<std::string> Playable; // every playable hero's key, in roster order
+    std::vector<std::string> Unlocked; // the unlocked heroes' keys, in the unlocked set's order
+    std::map<std::string, Protos::Inventory::PlayerCharacter, std::less<>> Records;
     std::map<std::string, std::string, std::less<>> Names;
     std::map<std::tuple<std::string, Protos::Common::SkillSetType, Protos::Common::CharacterSkillType>, int>
         SkillPowers;
 
     [[nodiscard]] std::vector<std::string> GetAllPlayableCharacterKeysSet() const override { return Playable; }
-    [[nodiscard]] std::vector<std::string> GetUnlockedCharacterKeysSet(bool) const override { return {}; }
+    [[nodiscard]] std::vector<std::string> GetUnlockedCharacterKeysSet(bool) const override { return Unlocked; }
     [[nodiscard]] const Gmt::CharacterInfoProto* GetCharacterInfo(std::string_view) const override { return nullptr; }
     [[nodiscard]] std::optional<std::string> GetCharacterName(std::string_view key) const override
     {
@@ -104,9 +108,10 @@ public:
     {
         return false;
     }
-    [[nodiscard]] const Protos::Inventory::PlayerCharacter* GetPlayerCharacter(std::string_view) const override
+    [[nodiscard]] const Protos::Inventory::PlayerCharacter* GetPlayerCharacter(std::string_view key) const override
     {
-        return nullptr;
+        const auto found = Records.find(key);
+        return found != Records.end() ? &found->second : nullptr;
     }
     [[nodiscard]] const Gmt::PlayableCharacterProto* GetPlayableCharacter(std::string_view) const override
     {
