@@ -1,0 +1,148 @@
+#include "ui/screens/templates/RosterGearTabView.h"
+
+#include "core/LogGroup.h"
+#include "engine/GameObject.h"
+#include "engine/ObjectTemplate.h"
+#include "engine/Runtime.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/LayoutContent.h"
+#include "engine/ui/RectTransform.h"
+#include "ui/controls/BasicButtonUIControl.h"
+#include "ui/controls/BasicImageUIControl.h"
+#include "ui/controls/BasicTextUIControl.h"
+#include "ui/controls/NonScrollingListUIControl.h"
+#include "ui/controls/RectUIControl.h"
+#include "ui/screens/RosterGearTabController.h"
+#include "ui/screens/templates/PopupTemplates.h"
+
+#include <memory>
+#include <string>
+
+namespace Ruvadi::UI::Screens
+{
+namespace
+{
+
+constexpr const char* kId = RosterGearTabController::CONTROLLER_ID;
+
+const Core::LogGroup& Log()
+{
+    static const Core::LogGroup& s_log = Core::LogGroup::Create("ui.roster_gear_tab_view", Core::LogLevel::Error);
+    return s_log;
+}
+
+// One gear tile: its document with the controls named by element only; the list gives them the entry's ids.
+std::shared_ptr<const Engine::ObjectTemplate> EntryTemplate(Engine::Runtime& runtime)
+{
+    std::string error;
+    std::shared_ptr<const Engine::ObjectTemplate> document =
+        Engine::LayoutContent::Load(runtime, RosterGearTabView::kEntryDocument, &error);
+    if (document == nullptr)
+    {
+        Log().Error("{0}: the gear lists show no entries", error);
+        return nullptr;
+    }
+    return std::make_shared<Engine::ObjectTemplate>(
+        "RosterGearTabEntry",
+        [document](Engine::Runtime& engine) -> Engine::GameObject&
+        {
+            Engine::GameObject& entry = document->Instantiate(engine);
+            const PopupDocument entryDocument(entry, RosterGearTabView::kEntryDocument);
+            entry.AddComponent<Controls::RectUIControl>().SetId("rect_parent");
+            if (auto* image = entryDocument.Add<Controls::BasicImageUIControl>("gear_img", "", ""))
+                image->SetId("gear_img");
+            auto& button = entry.AddComponent<Controls::BasicButtonUIControl>();
+            button.SetTargetGraphic(entry.GetComponent<Engine::Image>());
+            button.SetId("btn");
+            return entry;
+        });
+}
+
+void AddList(const PopupDocument& tab, const std::string& path, const char* element,
+             const std::shared_ptr<const Engine::ObjectTemplate>& entry)
+{
+    auto* list = tab.Add<Controls::NonScrollingListUIControl>(path, kId, element);
+    if (list == nullptr)
+        return;
+    list->SetSubControllerPrefix("list_sub");
+    list->SetContent(list->Owner().GetComponent<Engine::RectTransform>(), nullptr);
+    list->SetLayoutItem(entry);
+}
+
+void AddText(const PopupDocument& tab, const std::string& path, const std::string& element)
+{
+    tab.Add<Controls::BasicTextUIControl>(path, kId, element);
+}
+
+void Bind(const PopupDocument& tab)
+{
+    for (const char* key : {"craftable", "not_enough_mats", "crafted"})
+    {
+        const std::string button = std::string("tabs/gear_tab_") + key + "_btn";
+        tab.AddButton(button, kId, std::string("gear_tab_") + key + "_btn");
+        for (const char* face : {"_disabled_rect", "_enabled_rect"})
+        {
+            const std::string element = std::string("gear_tab_") + key + face;
+            tab.Add<Controls::RectUIControl>(button + "/" + element, kId, element);
+        }
+    }
+    const std::shared_ptr<const Engine::ObjectTemplate> entry = EntryTemplate(tab.Root().GetRuntime());
+    const struct
+    {
+        const char* Section;
+        const char* Header;
+        const char* List;
+    } sections[] = {
+        {"gear_tab_craftable_rect", "craftable_header_rect", RosterGearTabController::CRAFTABLE_LIST_ELEMENT_ID},
+        {"gear_tab_not_enough_mats_rect", "not_enough_mats_header_rect",
+         RosterGearTabController::NOT_ENOUGH_MATS_ELEMENT_ID},
+        {"gear_tab_crafted_rect", "crafted_header_rect", RosterGearTabController::CRAFTED_LIST_ELEMENT_ID},
+    };
+    for (const auto& section : sections)
+    {
+        const std::string header = std::string(section.Section) + "/" + section.Header;
+        tab.Add<Controls::RectUIControl>(section.Section, kId, section.Section);
+        tab.Add<Controls::RectUIControl>(header, kId, section.Header);
+        AddList(tab, header + "/" + section.List, section.List, entry);
+    }
+    tab.Add<Controls::RectUIControl>("gear_tab_veil_rect", kId, "gear_tab_veil_rect");
+
+    const std::string overlay = RosterGearTabController::AVATAR_SUBCONTROLLER_ID;
+    tab.Add<Controls::RectUIControl>("craft_overlay/craft_rect", kId, overlay + ".craft_rect");
+    tab.Add<Controls::BasicImageUIControl>("craft_overlay/craft_rect/gear_img", kId, overlay + ".gear_img");
+    tab.AddButton("craft_overlay/craft_rect/craft_button", kId, overlay + ".craft_button");
+    tab.AddButton("craft_overlay/craft_rect/close_button", kId, overlay + ".close_button");
+    tab.Add<Controls::RectUIControl>("craft_overlay/equip_rect", kId, overlay + ".equip_rect");
+    tab.AddButton("craft_overlay/equip_rect/close_button", kId, overlay + ".close_button");
+
+    const std::string stats = RosterGearTabController::GEAR_SUBCONTROLLER_ID;
+    tab.Add<Controls::RectUIControl>("popup_rect", kId, stats + ".popup_rect");
+    tab.Add<Controls::BasicImageUIControl>("popup_rect/panel/gear_img", kId, stats + ".gear_img");
+    tab.AddButton("popup_rect/panel/dismiss_button", kId, stats + ".dismiss_button");
+    for (int n = 1; n <= 3; ++n)
+    {
+        const std::string row = "stat_" + std::to_string(n);
+        const std::string path = "popup_rect/panel/" + row + "_rect";
+        tab.Add<Controls::RectUIControl>(path, kId, stats + "." + row + "_rect");
+        for (const char* part : {"_name", "_from", "_to"})
+            AddText(tab, path + "/" + row + part, stats + "." + row + part);
+    }
+}
+
+} // namespace
+
+Engine::GameObject* RosterGearTabView::Build(Engine::Runtime& runtime, Engine::GameObject& page)
+{
+    std::string error;
+    const auto document = Engine::LayoutContent::Load(runtime, kDocument, &error);
+    if (document == nullptr)
+    {
+        Log().Error("{0}: the gear tab stays empty", error);
+        return nullptr;
+    }
+    Engine::GameObject& tab = document->Instantiate(runtime, &page.GetTransform());
+    Bind(PopupDocument(tab, kDocument));
+    return &tab;
+}
+
+} // namespace Ruvadi::UI::Screens
