@@ -52,11 +52,12 @@ void GearStatsPopupController::SetGearPopupData(const std::string& gearId)
     const auto* gear = gmt != nullptr ? gmt->TryGet<Protos::Gmt::AvatarCollectableProto>(gearId) : nullptr;
     if (gear == nullptr)
     {
-        // A stale row of an earlier gear would read as this one's.
         Log().Error("The gear {0} has no template; its stats are not shown", gearId);
         HideAllStats();
         return;
     }
+    // Rows of a gear shown before (an overlay closed without crafting) would read as this one's.
+    HideAllStats();
     _gearImage->SetImagePath(F::UIAssetLoadHelper::GetAvatarCollectableIcon(gearId), {});
     _gearImage->SetActive(true);
     auto* player = Core::Singleton<State::IPlayerManager>::Get();

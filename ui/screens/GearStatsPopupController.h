@@ -49,8 +49,8 @@ public:
 
     GearStatsPopupController(std::string id, std::string parentControllerId);
 
-    // Fills the rows from the gear's template and the player's attributes; a gear without a template is logged
-    // and leaves every row hidden.
+    // Fills the rows from the gear's template and the player's attributes, the rows of an earlier gear hidden
+    // first; a gear without a template is logged and leaves every row hidden.
     void SetGearPopupData(const std::string& gearId);
     // Shows the popup; onDismissAction replaces the action of an earlier opening.
     void EnablePopup(std::function<void()> onDismissAction);

@@ -544,6 +544,22 @@ TEST_F(RosterGearTabTest, AGearWithoutATemplateIsLoggedAndShowsNoStaleRows)
     EXPECT_EQ(log.Containing("missing_gear").size(), 1U);
 }
 
+TEST_F(RosterGearTabTest, ALaterGearWithFewerAttributesLeavesNoRowsOfTheEarlierOne)
+{
+    Templates.push_back(Gear("crown", {{Gmt::GearAttributeTypes::Might, 1},
+                                       {Gmt::GearAttributeTypes::Agility, 2},
+                                       {Gmt::GearAttributeTypes::Genius, 3}}));
+    Stage.SetTemplates(Templates);
+    auto& popup = Tab->GearStatsPopup();
+    popup.SetGearPopupData("crown");
+    ASSERT_TRUE(popup.Row(2).ParentRect->Visible());
+    popup.SetGearPopupData("hat_open");
+    EXPECT_TRUE(popup.Row(0).ParentRect->Visible());
+    EXPECT_EQ(popup.Row(0).StatName->Data()._text, "Might");
+    EXPECT_FALSE(popup.Row(1).ParentRect->Visible());
+    EXPECT_FALSE(popup.Row(2).ParentRect->Visible());
+}
+
 TEST_F(RosterGearTabTest, EachOpeningReplacesTheDismissAction)
 {
     auto& popup = Tab->GearStatsPopup();
