@@ -24,6 +24,8 @@ namespace
 {
 
 constexpr const char* kId = RosterGearTabController::CONTROLLER_ID;
+// The sections scroll under the tab buttons.
+constexpr const char* kSections = "sections_view/sections/";
 
 const Core::LogGroup& Log()
 {
@@ -100,8 +102,9 @@ void Bind(const PopupDocument& tab)
     };
     for (const auto& section : sections)
     {
-        const std::string header = std::string(section.Section) + "/" + section.Header;
-        tab.Add<Controls::RectUIControl>(section.Section, kId, section.Section);
+        const std::string path = std::string(kSections) + section.Section;
+        const std::string header = path + "/" + section.Header;
+        tab.Add<Controls::RectUIControl>(path, kId, section.Section);
         tab.Add<Controls::RectUIControl>(header, kId, section.Header);
         AddList(tab, header + "/" + section.List, section.List, entry);
     }

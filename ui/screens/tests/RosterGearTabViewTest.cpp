@@ -81,11 +81,11 @@ protected:
     }
 };
 
-TEST_P(RosterGearTabOnPhones, TheCraftableTabWithAFullListIsLegible)
+TEST_P(RosterGearTabOnPhones, TheCraftableTabWithMoreTilesThanTheScreenHoldsIsLegible)
 {
     Engine::GameObject* tab = BuildTab();
     ASSERT_NE(tab, nullptr);
-    AddTiles(Node(*tab, "gear_tab_craftable_rect/craftable_header_rect/craftable_list"), 10);
+    AddTiles(Node(*tab, "sections_view/sections/gear_tab_craftable_rect/craftable_header_rect/craftable_list"), 40);
     Check("RosterGearTab");
 }
 
@@ -93,12 +93,12 @@ TEST_P(RosterGearTabOnPhones, TheOtherTabsAreLegible)
 {
     Engine::GameObject* tab = BuildTab();
     ASSERT_NE(tab, nullptr);
-    Node(*tab, "gear_tab_craftable_rect/craftable_header_rect").SetActive(false);
+    Node(*tab, "sections_view/sections/gear_tab_craftable_rect/craftable_header_rect").SetActive(false);
     Node(*tab, "tabs/gear_tab_craftable_btn/gear_tab_craftable_enabled_rect").SetActive(false);
     Node(*tab, "tabs/gear_tab_craftable_btn/gear_tab_craftable_disabled_rect").SetActive(true);
     Node(*tab, "tabs/gear_tab_crafted_btn/gear_tab_crafted_enabled_rect").SetActive(true);
     Node(*tab, "tabs/gear_tab_crafted_btn/gear_tab_crafted_disabled_rect").SetActive(false);
-    Engine::GameObject& crafted = Node(*tab, "gear_tab_crafted_rect/crafted_header_rect");
+    Engine::GameObject& crafted = Node(*tab, "sections_view/sections/gear_tab_crafted_rect/crafted_header_rect");
     crafted.SetActive(true);
     AddTiles(Node(crafted, "crafted_list"), 3);
     Check("RosterGearTabCrafted");
@@ -108,7 +108,7 @@ TEST_P(RosterGearTabOnPhones, TheCraftOverlayOverItsVeilIsLegible)
 {
     Engine::GameObject* tab = BuildTab();
     ASSERT_NE(tab, nullptr);
-    AddTiles(Node(*tab, "gear_tab_craftable_rect/craftable_header_rect/craftable_list"), 4);
+    AddTiles(Node(*tab, "sections_view/sections/gear_tab_craftable_rect/craftable_header_rect/craftable_list"), 4);
     Node(*tab, "gear_tab_veil_rect").SetActive(true);
     Node(*tab, "craft_overlay/craft_rect").SetActive(true);
     Check("RosterGearTabCraft");
