@@ -30,6 +30,7 @@ TEST(BootTable, RunsTheLogHandlerFirstAndTheSystemManagerAndFrameLoopBeforeAnyMa
                          // popup sequence, then the interruption queue just before the trigger bus.
                          "Ruvadi.Allowance.AllowanceManager:Create",
                          "Ruvadi.Device.RecordingPlexoWrapper:Create",
+                         "Ruvadi.Device.UnsupportedStrideLinkManager:Create",
                          "Ruvadi.Popup.PopupManager:Create",
                          "Ruvadi.Scripts.Key.KeyManager:Create",
                          "Ruvadi.Triggers.Interruption.InterruptManager:Create",

@@ -81,12 +81,13 @@ public:
 
     std::set<std::string> Known;
     std::vector<std::string> Playable; // every playable hero's key, in roster order
+    std::vector<std::string> Unlocked; // the player's unlocked heroes
     std::map<std::string, std::string, std::less<>> Names;
     std::map<std::tuple<std::string, Protos::Common::SkillSetType, Protos::Common::CharacterSkillType>, int>
         SkillPowers;
 
     [[nodiscard]] std::vector<std::string> GetAllPlayableCharacterKeysSet() const override { return Playable; }
-    [[nodiscard]] std::vector<std::string> GetUnlockedCharacterKeysSet(bool) const override { return {}; }
+    [[nodiscard]] std::vector<std::string> GetUnlockedCharacterKeysSet(bool) const override { return Unlocked; }
     [[nodiscard]] const Gmt::CharacterInfoProto* GetCharacterInfo(std::string_view) const override { return nullptr; }
     [[nodiscard]] std::optional<std::string> GetCharacterName(std::string_view key) const override
     {
