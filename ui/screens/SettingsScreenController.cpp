@@ -586,10 +586,16 @@ void SettingsScreenController::DismissDownloadAction()
             Unregister();
             _sizing = SizingStep::None;
             ShowPrompt(false);
-            _promptButtonNo->SetActive(true);
-            _promptButtonNo->SetText("Yes", {});
-            _promptButtonYes->SetText("Yes", {});
+            RestorePromptButtons();
         });
+}
+
+void SettingsScreenController::RestorePromptButtons()
+{
+    // The next prompt finds both buttons as the logout prompt expects them; a "No" labelled "Yes" would invert it.
+    _promptButtonNo->SetActive(true);
+    _promptButtonYes->SetText("Yes", {});
+    _promptButtonNo->SetText("No", {});
 }
 
 void SettingsScreenController::OnDownloadAssetsClicked()
@@ -752,8 +758,7 @@ void SettingsScreenController::EndDownload()
         [this]
         {
             ShowPrompt(false);
-            _promptButtonNo->SetActive(true);
-            _promptButtonNo->SetText("Yes", {});
+            RestorePromptButtons();
         });
     ShowPrompt(true);
 }
@@ -777,8 +782,7 @@ void SettingsScreenController::ShowDownloadFailed(std::int64_t done, std::int64_
         [this]
         {
             ShowPrompt(false);
-            _promptButtonNo->SetActive(true);
-            _promptButtonYes->SetText("Yes", {});
+            RestorePromptButtons();
         });
     ShowPrompt(true);
 }

@@ -180,6 +180,8 @@ private:
     void ShowPrompt(bool show);
     // Yes reads "OK" and dismisses: the downloader is dropped, the prompt hidden, no shown again as "Yes".
     void DismissDownloadAction();
+    // After a download prompt: no shown again, the labels "Yes" and "No".
+    void RestorePromptButtons();
     void EndDownload();
     void ShowDownloadFailed(std::int64_t done, std::int64_t total);
     [[nodiscard]] Core::RepeatCall DownloadSizing(float deltaTime);

@@ -38,8 +38,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <set>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -665,6 +665,7 @@ TEST_F(SettingsScreenTest, OkOnTheNoAssetsPromptDropsTheDownloaderAndRestoresThe
     EXPECT_FALSE(settings->PromptPanel().Visible());
     EXPECT_TRUE(settings->PromptNo().Visible());
     EXPECT_EQ(LabelOf(settings->PromptYes()), "Yes");
+    EXPECT_EQ(LabelOf(settings->PromptNo()), "No");
 }
 
 TEST_F(SettingsScreenTest, ADownloadShowsItsProgressAndEndsWithTheDonePrompt)
@@ -697,6 +698,8 @@ TEST_F(SettingsScreenTest, ADownloadShowsItsProgressAndEndsWithTheDonePrompt)
     ASSERT_TRUE(Testing::Click(settings->PromptYes()));
     EXPECT_FALSE(settings->PromptPanel().Visible());
     EXPECT_TRUE(settings->PromptNo().Visible());
+    EXPECT_EQ(LabelOf(settings->PromptYes()), "Yes");
+    EXPECT_EQ(LabelOf(settings->PromptNo()), "No");
 }
 
 TEST_F(SettingsScreenTest, AStalledDownloadEndsTheLoadingScreenWithAnErrorPrompt)
