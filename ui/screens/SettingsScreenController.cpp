@@ -132,7 +132,8 @@ public:
         if (m_downloader)
             m_downloader->Dispose();
         m_downloader.reset();
-        if (m_object != nullptr)
+        // At the end of a run the runtime may have gone before the screen's controller.
+        if (m_object != nullptr && Core::Singleton<Engine::Runtime>::Get() == &m_runtime)
             m_runtime.Destroy(*m_object);
         m_object = nullptr;
     }
@@ -626,6 +627,7 @@ void SettingsScreenController::OnDownloadAssetsClicked()
         return;
     }
     _sizing = SizingStep::Computing;
+    _sizingFrames = 0;
     loop->Add(Core::UpdateFunc::Of<&SettingsScreenController::DownloadSizing>(*this));
     _sizingRegistered = true;
 }
@@ -640,7 +642,16 @@ Core::RepeatCall SettingsScreenController::DownloadSizing(float deltaTime)
     if (_sizing == SizingStep::Computing)
     {
         if (!_assetBundleDownloader->CompletedCalculatingFileSize())
-            return Core::RepeatCall::Again;
+        {
+            // A size computation that never ends would leave a prompt that cannot be dismissed.
+            if (++_sizingFrames < kSizingFrames)
+                return Core::RepeatCall::Again;
+            _promptLoadingRect->SetActive(false, false);
+            _sizing = SizingStep::None;
+            _sizingRegistered = false;
+            ShowDownloadFailed(kSizingFailed, 0, 0);
+            return Core::RepeatCall::Done;
+        }
         _promptLoadingRect->SetActive(false, false);
         ShowPrompt(false);
         _sizing = SizingStep::Delay;
@@ -697,7 +708,7 @@ void SettingsScreenController::OnDownloadAssetsYesClick()
     if (loop == nullptr)
     {
         Log().Error("No frame loop: the download cannot run");
-        ShowDownloadFailed(0, _assetBundleDownloader->TotalDownload());
+        ShowDownloadFailed(kDownloadFailed, 0, _assetBundleDownloader->TotalDownload());
         return;
     }
     _lastDone = -1;
@@ -727,8 +738,6 @@ Core::RepeatCall SettingsScreenController::DownloadAssetsCheck(float /*deltaTime
         _checkRegistered = false;
         return Core::RepeatCall::Done;
     }
-    // Bundles that failed every attempt never arrive: waiting for them would keep the loading screen up for ever.
-    const bool failed = !workLeft || _assetBundleDownloader->FailedBundles() > 0;
     if (done != _lastDone)
     {
         _lastDone = done;
@@ -736,9 +745,11 @@ Core::RepeatCall SettingsScreenController::DownloadAssetsCheck(float /*deltaTime
     }
     else
         ++_framesWithoutProgress;
-    if ((failed && !workLeft) || _framesWithoutProgress >= kStalledFrames)
+    // Nothing left to fetch short of the total (bundles that failed every attempt never arrive), or no byte for
+    // kStalledFrames frames: waiting on would keep the loading screen up for ever.
+    if (!workLeft || _framesWithoutProgress >= kStalledFrames)
     {
-        ShowDownloadFailed(done, total);
+        ShowDownloadFailed(kDownloadFailed, done, total);
         _checkRegistered = false;
         return Core::RepeatCall::Done;
     }
@@ -763,7 +774,7 @@ void SettingsScreenController::EndDownload()
     ShowPrompt(true);
 }
 
-void SettingsScreenController::ShowDownloadFailed(std::int64_t done, std::int64_t total)
+void SettingsScreenController::ShowDownloadFailed(const char* body, std::int64_t done, std::int64_t total)
 {
     Log().Error("The content download stopped at {0} of {1} bytes ({2} bundles failed)", done, total,
                 _assetBundleDownloader ? _assetBundleDownloader->FailedBundles() : 0);
@@ -777,7 +788,7 @@ void SettingsScreenController::ShowDownloadFailed(std::int64_t done, std::int64_
     _promptButtonYes->SetText("OK", {});
     _promptButtonYes->SetEnabled(true);
     _promptButtonNo->SetActive(false);
-    _promptText->SetText(Core::Format(kDownloadFailed, done, total), {});
+    _promptText->SetText(Core::Format(body, done, total), {});
     _promptButtonYes->SetButtonEventOnClick(
         [this]
         {

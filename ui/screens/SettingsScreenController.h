@@ -77,8 +77,12 @@ public:
     static constexpr const char* kAllDownloaded = "All assets downloaded. Press OK to return to Settings.";
     static constexpr const char* kDownloadFailed =
         "The download did not finish: {0} of {1} bytes downloaded. Press OK to return to Settings.";
-    // Frames of the download check without a byte of progress after which the download counts as stalled.
+    static constexpr const char* kSizingFailed =
+        "The download size could not be worked out. Press OK to return to Settings.";
+    // Frames of the download check without a byte of progress after which the download counts as stalled, and
+    // frames the size computation may take before it counts as failed.
     static constexpr int kStalledFrames = 600;
+    static constexpr int kSizingFrames = 1800;
     static constexpr std::int64_t kBytesPerMegabyte = 1048576;
 
     // The default factory downloads from the content system with the content downloader of the engine's runtime.
@@ -183,7 +187,8 @@ private:
     // After a download prompt: no shown again, the labels "Yes" and "No".
     void RestorePromptButtons();
     void EndDownload();
-    void ShowDownloadFailed(std::int64_t done, std::int64_t total);
+    // The error prompt: body formatted with the bytes done and the total.
+    void ShowDownloadFailed(const char* body, std::int64_t done, std::int64_t total);
     [[nodiscard]] Core::RepeatCall DownloadSizing(float deltaTime);
     [[nodiscard]] Core::RepeatCall DownloadAssetsCheck(float deltaTime);
     void Unregister();
@@ -201,6 +206,7 @@ private:
     bool _sizingRegistered = false;
     bool _checkRegistered = false;
     float _delayLeft = 0.0F;
+    int _sizingFrames = 0;
     std::int64_t _lastDone = -1;
     int _framesWithoutProgress = 0;
     // The replies' callbacks hold this weakly, so that a reply after the controller is gone is dropped.

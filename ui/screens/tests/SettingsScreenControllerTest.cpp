@@ -740,6 +740,26 @@ TEST_F(SettingsScreenTest, FailedBundlesEndTheDownloadWithAnErrorPromptAtOnce)
     EXPECT_EQ(Logs.Containing("1 bundles failed").size(), 1U);
 }
 
+TEST_F(SettingsScreenTest, ASizeComputationThatNeverEndsEndsInAPromptThatCanBeDismissed)
+{
+    Download.SizedAfter = Self::kSizingFrames * 2;
+    const auto settings = Make();
+    ASSERT_TRUE(Testing::Click(settings->DownloadButton()));
+    Frames(Self::kSizingFrames - 1);
+    EXPECT_TRUE(settings->LoadingRect().Visible());
+    EXPECT_FALSE(settings->PromptYes().Data()._isEnabled);
+    Frames(1);
+    EXPECT_FALSE(settings->LoadingRect().Visible());
+    EXPECT_FALSE(settings->Downloading());
+    EXPECT_EQ(Download.Disposed, 1);
+    EXPECT_TRUE(settings->PromptYes().Data()._isEnabled);
+    EXPECT_EQ(TextOf(settings->PromptText()), Self::kSizingFailed);
+    ASSERT_TRUE(Testing::Click(settings->PromptYes()));
+    EXPECT_FALSE(settings->PromptPanel().Visible());
+    Frames(1);
+    EXPECT_EQ(Stage.Loop.Count(), 0U);
+}
+
 TEST_F(SettingsScreenTest, ASecondDownloadPressWhileOneRunsMakesNoSecondDownloader)
 {
     Download.SizedAfter = 100;
