@@ -10,6 +10,7 @@
 #include "engine/ui/LayoutPaths.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
 #include "ui/controls/AnimatorUIControl.h"
 #include "ui/controls/BasicButtonUIControl.h"
 #include "ui/controls/BasicImageUIControl.h"
@@ -147,7 +148,12 @@ bool AddSlider(const PopupDocument& document, const Bound& row)
     auto& slider = node->AddComponent<Engine::Slider>();
     slider.SetWholeNumbers(true);
     slider.SetFillRect(Engine::LayoutPaths::Find<Engine::RectTransform>(*node, "FillArea/Fill"));
-    node->AddComponent<Controls::SliderUIControl>().SetId(PopupDocument::ElementId(kId, row.Element));
+    auto& control = node->AddComponent<Controls::SliderUIControl>();
+    // The value beside the bar, so that a full bar reads as a volume.
+    if (Engine::GameObject* parent =
+            node->GetTransform().Parent() != nullptr ? &node->GetTransform().Parent()->Owner() : nullptr)
+        control.SetLabel(Engine::LayoutPaths::Find<Engine::Text>(*parent, parent->Name() + "_value"));
+    control.SetId(PopupDocument::ElementId(kId, row.Element));
     return true;
 }
 
