@@ -339,11 +339,12 @@ const AppOptions::Option kOptions[] = {
      "ccs-garbage: its answer is not JSON; no-prompt: the location prompt is never\n"
      "accepted; toast: the player holds a quest toast, shown once landed and the\n"
      "popups are through; level-up: consuming the hero level-up message awards\n"
-     "50 Credits and a Medkit",
+     "50 Credits and a Medkit; settings-fail: the player settings call fails",
      [](AppOptions& o, Values v)
      {
          return SetWord(o.Scenario, v[0], AppOptions::kScenarios, "--scenario",
-                        "outage, logout, ccs-offline, ccs-upgrade, ccs-garbage, no-prompt, toast or level-up");
+                        "outage, logout, ccs-offline, ccs-upgrade, ccs-garbage, no-prompt, toast, level-up or "
+                        "settings-fail");
      }},
     {"--dump", "", 1, "roster", "", "once every system is up, one line per hero with its level, shards and figures",
      [](AppOptions& o, Values v)
@@ -555,6 +556,14 @@ const AppOptions::Option kOptions[] = {
      [](AppOptions& o, Values)
      {
          o.CollectKeys = true;
+         return Result<void>::Ok();
+     }},
+    {"--toggle-email", "", 0, "", "",
+     "with --screens settings: tap the e-mail subscription button once when the settings\n"
+     "screen shows, and print what it shows once the server has answered",
+     [](AppOptions& o, Values)
+     {
+         o.ToggleEmail = true;
          return Result<void>::Ok();
      }},
     {"--open-keys", "", 0, "", "", "once landed, open the key panel and leave it open (with --screenshot, its picture)",

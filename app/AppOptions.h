@@ -56,8 +56,9 @@ struct AppOptions
         "news-full",    "selected-item", "missionstatus",  "storyarchive",   "notice-closer",
         "notice-quest", "rewards",       "character-event"};
     std::string Scenario; // --scenario: empty or one of kScenarios (the fakes' scripts; see Usage)
-    static constexpr std::array<std::string_view, 8> kScenarios = {
-        "outage", "logout", "ccs-offline", "ccs-upgrade", "ccs-garbage", "no-prompt", "toast", "level-up"};
+    static constexpr std::array<std::string_view, 9> kScenarios = {"outage",      "logout",      "ccs-offline",
+                                                                   "ccs-upgrade", "ccs-garbage", "no-prompt",
+                                                                   "toast",       "level-up",    "settings-fail"};
     std::string Dump;  // --dump: empty, or roster (the heroes and their figures once every system is up)
     std::string Fight; // --fight: the fight template to build and play once the game has landed; empty: none
 
@@ -110,6 +111,7 @@ struct AppOptions
     bool CollectKeys = false;   // --collect-keys: once landed, the key panel opened and its free keys collected
     bool OpenKeys = false;      // --open-keys: once landed, the key panel opened and left open
     bool UiBindingDemo = false; // --ui-binding-demo: once landed, the UI sample's bound controls pushed and tapped
+    bool ToggleEmail = false;   // --toggle-email: the settings screen's e-mail button tapped once when it shows
 
     // --screens LIST: the screens to open and close once landed, one step at a time, in order.
     struct ScreenStep

@@ -36,6 +36,7 @@
 #include "core/SystemManager.h"
 #include "core/TimeTriggerManager.h"
 #include "core/UpdateManager.h"
+#include "device/api/IStrideLinkManager.h"
 #include "device/api/PlexoWrapper.h"
 #include "economy/AllowanceManager.h"
 #include "login/game/AccountDeletionManager.h"
@@ -227,6 +228,9 @@ std::vector<Core::BootMethod> BootTable()
         // The news service's stand-in, which records the articles marked read, until its client exists.
         BootMethod{"Ruvadi.Device.RecordingPlexoWrapper", "Create", ExecOnBoot::First,
                    &Device::RecordingPlexoWrapper::Create},
+        // StrideLink's stand-in: this machine has no fitness services, so tracking never starts.
+        BootMethod{"Ruvadi.Device.UnsupportedStrideLinkManager", "Create", ExecOnBoot::First,
+                   &Device::UnsupportedStrideLinkManager::Create},
         // The game's scenes and popup templates no subsystem builds yet, registered before the first scene loads.
         BootMethod{"Ruvadi.App.StandInScenes", "Register", BeforeDefault(1), &StandInScenes::RegisterOnBoot},
         // The placeholder systems of subsystems not built yet (none today).

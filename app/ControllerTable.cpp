@@ -15,6 +15,7 @@
 #include "ui/screens/RewardOverviewController.h"
 #include "ui/screens/RosterGearTabController.h"
 #include "ui/screens/SelectedItemPopupController.h"
+#include "ui/screens/SettingsScreenController.h"
 #include "ui/screens/ToastsController.h"
 #include "ui/screens/TooltipsController.h"
 
@@ -49,7 +50,8 @@ constexpr std::array kRows{kElementDemoControllerRow,
                            UI::Screens::kRewardOverviewControllerRow,
                            UI::Screens::kCharacterEventPopupControllerRow,
                            UI::Screens::kTooltipsControllerRow,
-                           UI::Screens::kRosterGearTabControllerRow};
+                           UI::Screens::kRosterGearTabControllerRow,
+                           UI::Screens::kSettingsScreenControllerRow};
 
 #if RUVADI_DEVELOPMENT_BUILD
 // The developer sandbox's screens exist in development builds only, after all the others.

@@ -18,6 +18,8 @@
 #include "engine/ui/Utf.h"
 #include "login/api/IAuthService.h"
 #include "login/providers/AgeGate.h"
+#include "ui/framework/api/IUIManager.h"
+#include "ui/screens/SettingsScreenController.h"
 
 #include <algorithm>
 #include <ctime>
@@ -112,6 +114,11 @@ struct ScriptedPlayer::State
     std::optional<Boot::IAuthManager::ListenerId> Listener;
     PopupReader CharacterEvent;
     PopupReader Rewards;
+    // --toggle-email: when the settings screen showed, whether its button was tapped and its answer printed.
+    std::optional<std::int64_t> SettingsShownAt;
+    bool EmailTapped = false;
+    bool EmailPrinted = false;
+    bool EmailStepAdded = false;
 };
 
 ScriptedPlayer::ScriptedPlayer(AppOptions options, KidSafeRoad::Account kidSafe)
@@ -167,6 +174,7 @@ void ScriptedPlayer::BeforeFrame()
     PlayScreens();
     LinkIfDue();
     ClosePopups();
+    ToggleEmailIfDue();
     // The logout scenario logs out after the first landing; the restarted systems land again.
     if (m_options.Scenario == "logout" && !m_state->LoggedOut && runtime->Extension<RoadSteps>().Landings() > 0)
     {
@@ -186,6 +194,52 @@ void ScriptedPlayer::ClosePopups()
     const auto shown = PopupScreensShown::Now();
     m_state->CharacterEvent.Frame(runtime, !shown.CharacterEventKind.empty(), PopupScreensShown::kCharacterEventClose);
     m_state->Rewards.Frame(runtime, shown.Rewards.has_value(), PopupScreensShown::kRewardOverviewClose);
+}
+
+void ScriptedPlayer::ToggleEmailIfDue()
+{
+    if (!m_options.ToggleEmail)
+        return;
+    auto& runtime = Core::Singleton<Engine::Runtime>::Require();
+    auto& state = *m_state;
+    if (!std::exchange(state.EmailStepAdded, true))
+        runtime.Extension<RoadSteps>().Add(std::string(kToggleEmailStep),
+                                           [weak = std::weak_ptr<State>(m_state)]
+                                           {
+                                               const auto alive = weak.lock();
+                                               return alive != nullptr && !alive->EmailPrinted;
+                                           });
+    if (state.EmailPrinted)
+        return;
+    using UI::Screens::SettingsScreenController;
+    const auto* ui = Core::Singleton<UI::Framework::IUIManager>::Get();
+    const auto* settings =
+        ui != nullptr
+            ? dynamic_cast<const SettingsScreenController*>(ui->GetController(SettingsScreenController::_controllerId))
+            : nullptr;
+    if (settings == nullptr)
+        return;
+    if (!state.EmailTapped)
+    {
+        if (Shown(runtime, kEmailButton) == nullptr)
+        {
+            state.SettingsShownAt.reset();
+            return;
+        }
+        // As a player would, once the screen has settled.
+        if (!state.SettingsShownAt)
+            state.SettingsShownAt = runtime.FrameCount();
+        if (runtime.FrameCount() - *state.SettingsShownAt < kCloseAfterFrames)
+            return;
+        state.EmailTapped = Press(runtime, kEmailButton);
+        if (state.EmailTapped)
+            AppLog().Info("settings: e-mail subscription tapped");
+        return;
+    }
+    if (settings->EmailReplyPending())
+        return;
+    state.EmailPrinted = true;
+    AppLog().Info("settings: email {0}", settings->EmailSubscriptionShown() ? "on" : "off");
 }
 
 void ScriptedPlayer::PlayScreens()

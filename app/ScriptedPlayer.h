@@ -9,7 +9,9 @@
 // first landing (--scenario logout). On every run it closes the popups of the client messages as a player would
 // once read: the character event popup and the reward overview, each kCloseAfterFrames after it shows (the
 // overview's button shows only once its reveal ends; it is pressed when it can be), but not the one a
-// --popup-sample picture shows. No birth date, password or
+// --popup-sample picture shows. With --toggle-email it taps the settings screen's e-mail button once,
+// kCloseAfterFrames after the screen shows, and prints "settings: email on" or "settings: email off" (what the
+// screen shows) once the server's answer (or failure) has come. No birth date, password or
 // credential reaches a line. Main thread; asked once per frame, before the frame runs.
 
 #include "app/AppOptions.h"
@@ -18,6 +20,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string_view>
 
 namespace Ruvadi::App
 {
@@ -26,6 +29,10 @@ class ScriptedPlayer
 {
 public:
     static constexpr std::int64_t kCloseAfterFrames = 30;
+    // --toggle-email: the settings screen's button it taps, and its step of the run's RoadSteps until the screen
+    // has shown the answer.
+    static constexpr const char* kEmailButton = "settings_btn_email";
+    static constexpr std::string_view kToggleEmailStep = "toggle-email";
 
     // kidSafe: the account of --login kidsafe.
     ScriptedPlayer(AppOptions options, KidSafeRoad::Account kidSafe);
@@ -51,6 +58,7 @@ private:
     void PlayScreens();
     void LinkIfDue();
     void ClosePopups();
+    void ToggleEmailIfDue();
 
     AppOptions m_options;
     KidSafeRoad::Account m_kidSafe;

@@ -40,6 +40,7 @@
 #include "plugin/fakegame/FakeCrmServer.h"
 #include "plugin/fakegame/FakeGameServer.h"
 #include "plugin/fakegame/FakeMessageHandlers.h"
+#include "plugin/fakegame/FakePlayerSettingsHandlers.h"
 #include "plugin/fakegame/FakeTelemetryServer.h"
 #include "plugin/fakegame/web/FakeAnalyticsGateway.h"
 #include "plugin/fakegame/web/FakeContentStore.h"
@@ -287,6 +288,8 @@ Core::Result<void> Services::InstallPlugin()
     if (m_options.Scenario == "level-up")
         m_backend->Fake->Game().Messages().AwardOnConsume(FakeGame::FakeMessageHandlers::kLevelUpMessageId,
                                                           FakeGame::FakeMessageHandlers::LevelUpRewards());
+    if (m_options.Scenario == "settings-fail")
+        m_backend->Fake->Game().PlayerSettings().ScriptStatus(Protos::StatusCode::ERR);
     m_backend->Fake->Telemetry().KeepRecordIds(std::filesystem::path(m_runtime->App().PersistentDataPath) /
                                                FakeGame::FakeTelemetryServer::kRecordIdsFileName);
     AppLog().Info("fake backend answering on the plug-in stand-in; callbacks are delivered at the start of each frame");

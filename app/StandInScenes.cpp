@@ -15,6 +15,7 @@
 #include "ui/framework/controls/UISceneRoot.h"
 #include "ui/screens/templates/PopupTemplates.h"
 #include "ui/screens/templates/RewardOverviewView.h"
+#include "ui/screens/templates/SettingsView.h"
 
 #include <filesystem>
 #include <memory>
@@ -81,6 +82,7 @@ void StandInScenes::Register(Engine::Runtime& runtime)
         for (const std::string_view key : kSprites)
             RegisterSprite(runtime, key);
     UI::Screens::RewardOverviewView::Register(runtime);
+    UI::Screens::SettingsView::Register(runtime);
     UI::Screens::PopupTemplates::Register(runtime);
 }
 

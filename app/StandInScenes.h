@@ -7,7 +7,8 @@
 // (KeyPanelView), whose view controls its UI scene root registers. A run without a content folder builds the
 // roots alone; a document that is missing or damaged leaves its scene without it, with one error naming the file.
 // The shared screens' popup templates are registered here too: the reward overview's "prefab_reward"
-// (UI::Screens::RewardOverviewView) and "prefab_popup", "prefab_prompt" (UI::Screens::PopupTemplates).
+// (UI::Screens::RewardOverviewView) and "prefab_popup", "prefab_prompt" (UI::Screens::PopupTemplates), and the
+// settings screen's scene "Settings" (UI::Screens::SettingsView).
 // Registered by a boot method before the engine loads its first scene. Main thread only.
 
 #include "app/KeyPanelView.h"

@@ -5,6 +5,14 @@
 namespace Ruvadi::Core
 {
 
+std::string_view BuildConstants::PrivacyPolicyURL()
+{
+    return BuildSettings::kPrivacyPolicyUrl;
+}
+std::string_view BuildConstants::TermsOfServiceURL()
+{
+    return BuildSettings::kTermsOfServiceUrl;
+}
 std::string_view BuildConstants::ClientId()
 {
     return BuildSettings::kClientId;

@@ -44,6 +44,9 @@ public:
     [[nodiscard]] static std::string_view AppsFlyerDevKey();
     // The kid-safe service's single-sign-on client credential (Base64 of a client id and secret).
     [[nodiscard]] static std::string_view SsoAuthKey();
+    // The maker's privacy-policy and terms-of-service pages (placeholders unless the build names them).
+    [[nodiscard]] static std::string_view PrivacyPolicyURL();
+    [[nodiscard]] static std::string_view TermsOfServiceURL();
 };
 
 } // namespace Ruvadi::Core

@@ -14,7 +14,12 @@ set(RUVADI_BUILD_SETTING_NAMES
     LOG_SERVICE_API_KEY
     APPSFLYER_DEV_KEY
     SSO_AUTH_KEY
+    PRIVACY_POLICY_URL
+    TERMS_OF_SERVICE_URL
 )
+# The legal pages the settings screen opens: placeholders until a build names the maker's pages.
+set(RUVADI_PRIVACY_POLICY_URL "https://example.com/privacy" CACHE STRING "Build setting PRIVACY_POLICY_URL")
+set(RUVADI_TERMS_OF_SERVICE_URL "https://example.com/terms" CACHE STRING "Build setting TERMS_OF_SERVICE_URL")
 foreach(name IN LISTS RUVADI_BUILD_SETTING_NAMES)
     set(RUVADI_${name} "" CACHE STRING "Build setting ${name} (empty by default)")
 endforeach()

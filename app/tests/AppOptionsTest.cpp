@@ -220,6 +220,7 @@ TEST(ParseOptions, TheScenarioAndTheDumpAreCheckedOrRefused)
                            {{"--scenario", "no-prompt"}, true, &AppOptions::Scenario, "no-prompt"},
                            {{"--scenario", "toast"}, true, &AppOptions::Scenario, "toast"},
                            {{"--scenario", "level-up"}, true, &AppOptions::Scenario, "level-up"},
+                           {{"--scenario", "settings-fail"}, true, &AppOptions::Scenario, "settings-fail"},
                            {{"--scenario", "Logout"}, false, &AppOptions::Scenario, ""},
                            {{"--scenario", "storm"}, false, &AppOptions::Scenario, ""},
                            {{"--scenario", ""}, false, &AppOptions::Scenario, ""},
@@ -690,6 +691,7 @@ const std::map<std::string_view, std::vector<std::string_view>>& SampleValues()
         {"--ui-binding-demo", {}},
         {"--popup-sample", {"message"}},
         {"--collect-keys", {}},
+        {"--toggle-email", {}},
         {"--open-keys", {}},
         {"--download-all", {}},
         {"--content-fault", {"stall"}},
@@ -867,7 +869,8 @@ INSTANTIATE_TEST_SUITE_P(
             "C1ControlAndMalformedByte",
             {"--scenario", "a\xc2\x9b"
                            "2J\xff\xc3"},
-            "--scenario is outage, logout, ccs-offline, ccs-upgrade, ccs-garbage, no-prompt, toast or level-up, not "
+            "--scenario is outage, logout, ccs-offline, ccs-upgrade, ccs-garbage, no-prompt, toast, level-up or "
+            "settings-fail, not "
             "'a\\xc2\\x9b2J\\xff\\xc3'"},
         RefusalCase{"LineBreakInANumber",
                     {"--frames", "5\nE [app] forged"},

@@ -31,6 +31,7 @@ TEST(BootTable, RunsTheLogHandlerFirstAndTheSystemManagerAndFrameLoopBeforeAnyMa
                          // before the trigger bus.
                          "Ruvadi.Allowance.AllowanceManager:Create",
                          "Ruvadi.Device.RecordingPlexoWrapper:Create",
+                         "Ruvadi.Device.UnsupportedStrideLinkManager:Create",
                          "Ruvadi.Popup.PopupManager:Create",
                          "Ruvadi.Progression.Training.TrainingManager:Create",
                          "Ruvadi.Scripts.Key.KeyManager:Create",

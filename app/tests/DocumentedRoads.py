@@ -345,6 +345,16 @@ TABLE = [
             "screen opened vault [map > store > vault]", "screen closed vault", "screen closed store",
             "screen opened map [map]", "screen opened map [map]"]]),
         pictures=[("map.png", 720, 1280)], last=MAP_READY)]),
+    # The settings screen's e-mail button, tapped once the screen shows: the fake server stores the subscription
+    # and the screen shows it; with settings-fail the server refuses, the screen logs it and shows it off again.
+    Case("settings-email", [Run(["--login", "guest", "--screens", "settings", "--toggle-email"], lines=[
+        LANDING, exact("screen opened settings [map > settings]"), exact("settings: e-mail subscription tapped"),
+        exact("settings: email on")], absent=[exact("settings: email off")])]),
+    Case("settings-fail", [Run(["--login", "guest", "--screens", "settings", "--toggle-email", "--scenario",
+                                "settings-fail"], lines=[
+        LANDING, exact("screen opened settings [map > settings]"), exact("settings: e-mail subscription tapped"),
+        exact("settings: email off")], absent=[exact("settings: email on")],
+        errors=[r"E \[ui\.settings\] Failed to unsubscribe to Email"])]),
     Case("element-demo", [Run(["--login", "guest", "--element-demo"], lines=[
         LANDING, exact("element-demo: list_rows jump 5 during notification, -1 after"),
         exact("trigger ui-interaction ElementDemo_Controller.btn_go before"), exact("element-demo: btn_go clicked"),

@@ -73,13 +73,14 @@ public:
     }
     void HideLoadingScreen() override { ++LoadingScreenHides; }
     void ActivateLoadedScene(std::string_view) override {}
-    void LoadSceneAdditively(std::string_view) override {}
+    void LoadSceneAdditively(std::string_view scene) override { Additive.emplace_back(scene); }
     void UnloadBootScene() override {}
     [[nodiscard]] bool IsBusy() const override { return !m_pending.empty(); }
 
     std::vector<std::string> Loaded;
     std::vector<Request> Requests;
     int LoadingScreenHides = 0;
+    std::vector<std::string> Additive; // the scenes loaded additively, in order
 
 private:
     std::deque<Boot::SceneLoadData> m_pending;

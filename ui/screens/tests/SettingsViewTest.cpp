@@ -1,0 +1,133 @@
+// The settings screen's document on both phones, as the screen shows it and with the download prompt up, and its
+// view, which binds a view control to every element of the settings controller.
+
+#include "ui/screens/templates/SettingsView.h"
+
+#include "engine/GameObject.h"
+#include "engine/render/tests/LayoutScreenTest.h"
+#include "engine/ui/LayoutContent.h"
+#include "engine/ui/LayoutPaths.h"
+#include "engine/ui/Text.h"
+#include "ui/framework/api/IUIControl.h"
+#include "ui/screens/SettingsScreenController.h"
+#include "ui/screens/tests/ScreensTestKit.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace Ruvadi::UI::Screens
+{
+namespace
+{
+
+class SettingsDocument : public Engine::LayoutScreenTest
+{
+protected:
+    // The scene's document carries its own canvas, as a scene's does: it is built alone, not under a screen canvas.
+    Engine::GameObject* ShowScene()
+    {
+        std::string error;
+        const auto scene = Engine::LayoutContent::Load(*Runtime, SettingsView::kDocument, &error);
+        if (scene == nullptr)
+        {
+            ADD_FAILURE() << error;
+            return nullptr;
+        }
+        return &scene->Instantiate(*Runtime);
+    }
+    void SetText(Engine::GameObject& screen, const std::string& path, const char* text)
+    {
+        auto* node = Engine::LayoutPaths::Find<Engine::Text>(screen, "Settings/" + path);
+        ASSERT_NE(node, nullptr) << path;
+        node->SetText(text);
+    }
+    void SetActive(Engine::GameObject& screen, const std::string& path, bool active)
+    {
+        auto* node = Engine::LayoutPaths::FindObject(screen, "Settings/" + path);
+        ASSERT_NE(node, nullptr) << path;
+        node->SetActive(active);
+    }
+    // The texts the controller writes, at their longest.
+    void Fill(Engine::GameObject& screen)
+    {
+        SetText(screen, "Info/settings_rect_version/settings_txt_version_number", "0.12.0");
+        SetText(screen, "Info/PlayerRow/settings_txt_playerId", "3f6c2a9e-81d4-4b7a-9c55-0e1f2d3c4b5a");
+        SetText(screen, "Info/settings_txt_commit_number", "");
+        SetText(screen, "EmailRow/settings_txt_email", "Off");
+        SetText(screen, "StrideLinkRow/settings_txt_strlk_btn", "Off");
+        SetActive(screen, "Info/settings_rect_env", false);
+        SetActive(screen, "Info/settings_rect_build", false);
+        SetActive(screen, "ContentRow/settings_btn_resetplayer", false);
+    }
+};
+
+TEST_P(SettingsDocument, TheScreenIsLegible)
+{
+    Engine::GameObject* screen = ShowScene();
+    ASSERT_NE(screen, nullptr);
+    Fill(*screen);
+    const auto shown = CheckScreen();
+    EXPECT_TRUE(shown.Report.Passed()) << shown.Describe();
+    KeepPicture(shown, "Settings");
+}
+
+TEST_P(SettingsDocument, TheDownloadPromptIsLegibleOverTheScreen)
+{
+    Engine::GameObject* screen = ShowScene();
+    ASSERT_NE(screen, nullptr);
+    Fill(*screen);
+    const std::string panel = "settings_img_prompt/Panel/";
+    SetActive(*screen, "settings_img_prompt", true);
+    SetActive(*screen, panel + "rect_loading", false);
+    SetText(*screen, panel + "settings_popup_header", SettingsScreenController::kDownloadHeader);
+    SetText(*screen, panel + "settings_txt_prompt",
+            "Do you want to download all content? It is recommended to be connected to wifi. Download size: 2047MB");
+    const auto shown = CheckScreen();
+    EXPECT_TRUE(shown.Report.Passed()) << shown.Describe();
+    KeepPicture(shown, "Settings-download-prompt");
+}
+
+TEST_P(SettingsDocument, TheSizingPromptIsLegible)
+{
+    Engine::GameObject* screen = ShowScene();
+    ASSERT_NE(screen, nullptr);
+    Fill(*screen);
+    const std::string panel = "settings_img_prompt/Panel/";
+    SetActive(*screen, "settings_img_prompt", true);
+    SetActive(*screen, panel + "settings_img_alert", false);
+    SetActive(*screen, panel + "Buttons/settings_btn_prompt_no", false);
+    SetText(*screen, panel + "settings_popup_header", SettingsScreenController::kDownloadHeader);
+    SetText(*screen, panel + "settings_txt_prompt", "");
+    const auto shown = CheckScreen();
+    EXPECT_TRUE(shown.Report.Passed()) << shown.Describe();
+}
+
+TEST_P(SettingsDocument, TheViewBindsEveryElementOfTheController)
+{
+    Engine::GameObject* screen = ShowScene();
+    ASSERT_NE(screen, nullptr);
+    Console.clear();
+    EXPECT_TRUE(SettingsView::Bind(*screen));
+    EXPECT_EQ(LinesContaining("Settings"), 0) << testing::PrintToString(Console);
+    std::vector<std::string> ids;
+    for (const auto* control : screen->GetComponentsInChildren<Framework::IUIControl>(Engine::IncludeInactive::Yes))
+        ids.push_back(control->Id());
+    std::sort(ids.begin(), ids.end());
+
+    Testing::ScreenStage stage;
+    const SettingsScreenController controller;
+    std::vector<std::string> expected;
+    for (const auto& field : controller.FieldElements())
+        expected.push_back(std::string(SettingsScreenController::_controllerId) + "." + field->Id());
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(ids, expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Phones, SettingsDocument, testing::ValuesIn(Engine::LayoutScreenTest::kPhoneScreens),
+                         Engine::LayoutScreenTest::SizeName);
+
+} // namespace
+} // namespace Ruvadi::UI::Screens
