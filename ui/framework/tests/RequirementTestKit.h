@@ -82,11 +82,14 @@ public:
     std::set<std::string> Known;
     std::vector<std::string> Playable; // every playable hero's key, in roster order
     std::map<std::string, std::string, std::less<>> Names;
+    std::vector<std::string> Unlocked;   // the unlocked set, in set order
+    std::vector<std::string> ByUnlocked; // the unlocked-first roster order
+    std::vector<std::string> ByName;     // the roster order of the name sort
     std::map<std::tuple<std::string, Protos::Common::SkillSetType, Protos::Common::CharacterSkillType>, int>
         SkillPowers;
 
     [[nodiscard]] std::vector<std::string> GetAllPlayableCharacterKeysSet() const override { return Playable; }
-    [[nodiscard]] std::vector<std::string> GetUnlockedCharacterKeysSet(bool) const override { return {}; }
+    [[nodiscard]] std::vector<std::string> GetUnlockedCharacterKeysSet(bool) const override { return Unlocked; }
     [[nodiscard]] const Gmt::CharacterInfoProto* GetCharacterInfo(std::string_view) const override { return nullptr; }
     [[nodiscard]] std::optional<std::string> GetCharacterName(std::string_view key) const override
     {
@@ -201,8 +204,8 @@ public:
     }
     [[nodiscard]] std::map<int, std::string> GetCharactersInLoadout() const override { return {}; }
     void SetCharacterInLoadout(std::string_view, int, Callback, Callback) override {}
-    [[nodiscard]] std::vector<std::string> GetRosterSortedByUnlocked() const override { return {}; }
-    [[nodiscard]] std::vector<std::string> GetRosterSortedByAlphabetical() const override { return {}; }
+    [[nodiscard]] std::vector<std::string> GetRosterSortedByUnlocked() const override { return ByUnlocked; }
+    [[nodiscard]] std::vector<std::string> GetRosterSortedByAlphabetical() const override { return ByName; }
 };
 
 // The two services installed for the holder's life.

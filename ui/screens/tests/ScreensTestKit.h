@@ -27,10 +27,11 @@ public:
     std::vector<std::shared_ptr<Framework::UIScreenData>> Pushed;
     std::vector<bool> Pops; // each Pop's isPlayerExperienceQueue
     Framework::ColorConfig Colors;
+    std::shared_ptr<Framework::UIScreenData> Current; // what CurrScreen answers; none unless a test sets it
 
     void Pop(bool isPlayerExperienceQueue) override { Pops.push_back(isPlayerExperienceQueue); }
     void Push(std::shared_ptr<Framework::UIScreenData> screenData) override { Pushed.push_back(std::move(screenData)); }
-    [[nodiscard]] std::shared_ptr<Framework::UIScreenData> CurrScreen() const override { return {}; }
+    [[nodiscard]] std::shared_ptr<Framework::UIScreenData> CurrScreen() const override { return Current; }
     Core::Result<void> RegisterUIControl(Framework::IUIControl&, const Protos::Gmt::UIElementProto*) override
     {
         return Core::Result<void>::Ok();
