@@ -13,6 +13,7 @@
 #include "ui/screens/PlaceholderScreenControllers.h"
 #include "ui/screens/PromptScreenController.h"
 #include "ui/screens/RewardOverviewController.h"
+#include "ui/screens/RosterScreenController.h"
 #include "ui/screens/SelectedItemPopupController.h"
 #include "ui/screens/ToastsController.h"
 #include "ui/screens/TooltipsController.h"
@@ -47,7 +48,8 @@ constexpr std::array kRows{kElementDemoControllerRow,
                            UI::Screens::kGeneralFunctionalityScreenControllerRow,
                            UI::Screens::kRewardOverviewControllerRow,
                            UI::Screens::kCharacterEventPopupControllerRow,
-                           UI::Screens::kTooltipsControllerRow};
+                           UI::Screens::kTooltipsControllerRow,
+                           UI::Screens::kRosterScreenControllerRow};
 
 #if RUVADI_DEVELOPMENT_BUILD
 // The developer sandbox's screens exist in development builds only, after all the others.

@@ -3,6 +3,7 @@
 #include "app/AppLog.h"
 #include "app/PopupScreensWatch.h"
 #include "app/RoadSteps.h"
+#include "app/RosterRoad.h"
 #include "app/SharedLoginRoad.h"
 #include "boot/IAuthManager.h"
 #include "boot/login/LoginChoiceGuiController.h"
@@ -108,6 +109,7 @@ struct ScriptedPlayer::State
     bool LoggedOut = false;
     bool ReachedChoice = false;
     bool AgeGateLine = false;
+    bool RosterSearched = false; // --roster-search: the text has been typed
     int Authorized = 0;
     std::optional<Boot::IAuthManager::ListenerId> Listener;
     PopupReader CharacterEvent;
@@ -167,6 +169,7 @@ void ScriptedPlayer::BeforeFrame()
     PlayScreens();
     LinkIfDue();
     ClosePopups();
+    SearchRoster();
     // The logout scenario logs out after the first landing; the restarted systems land again.
     if (m_options.Scenario == "logout" && !m_state->LoggedOut && runtime->Extension<RoadSteps>().Landings() > 0)
     {
@@ -186,6 +189,20 @@ void ScriptedPlayer::ClosePopups()
     const auto shown = PopupScreensShown::Now();
     m_state->CharacterEvent.Frame(runtime, !shown.CharacterEventKind.empty(), PopupScreensShown::kCharacterEventClose);
     m_state->Rewards.Frame(runtime, shown.Rewards.has_value(), PopupScreensShown::kRewardOverviewClose);
+}
+
+// --roster-search: once the roster shows its search bar, the player selects it and types the text, one
+// character at a time, as the kid-safe form is typed.
+void ScriptedPlayer::SearchRoster()
+{
+    if (!m_options.RosterSearch || m_state->RosterSearched)
+        return;
+    const auto& runtime = Core::Singleton<Engine::Runtime>::Require();
+    Engine::InputField* field = RosterRoad::SearchField(runtime);
+    if (field == nullptr)
+        return;
+    Type(*field, *m_options.RosterSearch);
+    m_state->RosterSearched = true;
 }
 
 void ScriptedPlayer::PlayScreens()

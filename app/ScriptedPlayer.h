@@ -51,6 +51,7 @@ private:
     void PlayScreens();
     void LinkIfDue();
     void ClosePopups();
+    void SearchRoster();
 
     AppOptions m_options;
     KidSafeRoad::Account m_kidSafe;

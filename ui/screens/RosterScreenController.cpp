@@ -5,7 +5,9 @@
 #include "core/Singleton.h"
 #include "core/StaticCh.h"
 #include "core/constants/UIScreenConst.h"
+#include "state/api/EvtPlayableCharacterSetLoaded.h"
 #include "state/api/EvtPlayerCharacterUnlocked.h"
+#include "state/api/EvtUnlockedCharacterSetLoaded.h"
 #include "state/api/IRosterManager.h"
 #include "ui/framework/api/EvtCurrentCharacter.h"
 #include "ui/framework/api/EvtScreenClosed.h"
@@ -104,6 +106,12 @@ RosterScreenController::RosterScreenController()
     _searchBar->SetOnInputChangedListener([this](const std::string& text) { OnSearchInputChanged(text); });
     _ch.Move(Core::StaticCh<State::EvtPlayerCharacterUnlocked>::Subscribe(
         [this](const State::EvtPlayerCharacterUnlocked&) { OnPlayerCharacterUnlocked(); }));
+    // The controller is made when the UI framework starts, which may be before the hero templates and the
+    // player's heroes arrive: each new set re-populates the grid, so that it never stays empty or stale.
+    _ch.Move(Core::StaticCh<State::EvtPlayableCharacterSetLoaded>::Subscribe(
+        [this](const State::EvtPlayableCharacterSetLoaded&) { PopulateRoster(); }));
+    _ch.Move(Core::StaticCh<State::EvtUnlockedCharacterSetLoaded>::Subscribe(
+        [this](const State::EvtUnlockedCharacterSetLoaded&) { PopulateRoster(); }));
     _ch.Move(Core::StaticCh<F::EvtScreenOpened>::Subscribe([this](const F::EvtScreenOpened&) { OnScreenOpened(); }));
     _ch.Move(Core::StaticCh<F::EvtScreenClosed>::Subscribe([this](const F::EvtScreenClosed& evt)
                                                            { OnScreenClosed(evt.ScreenId); }));
@@ -240,11 +248,17 @@ void RosterScreenController::OnSearchInputChanged(const std::string& text)
 {
     _searchText = text;
     const auto* roster = Core::Singleton<State::IRosterManager>::Get();
+    bool changed = false;
     for (const auto& entry : _subControllers)
     {
         const auto name = roster != nullptr ? roster->GetCharacterName(entry->GetCharId()) : std::nullopt;
-        entry->SetEntryVisible(name.has_value() && !name->empty() && RosterSearch::NameMatches(*name, text));
+        const bool visible = name.has_value() && !name->empty() && RosterSearch::NameMatches(*name, text);
+        changed = changed || visible != entry->EntryVisible();
+        entry->SetEntryVisible(visible);
     }
+    // The grid holds the layout it computed when its rows were given: given again, the shown entries close up.
+    if (changed && IsCurrentScreen())
+        GiveEntriesToList();
 }
 
 void RosterScreenController::OnFilterClicked()
@@ -288,6 +302,10 @@ void RosterScreenController::OnScreenOpened()
 {
     if (!IsCurrentScreen())
         return;
+    // The grid lays its cells out once, when its rows are given, and then holds the layout: given again on a
+    // shown screen, its cells are sized and placed where the player sees them.
+    if (_initialRosterCreated)
+        GiveEntriesToList();
     if (auto* badges = Core::Singleton<IBadgeDisplayManager>::Get())
         badges->UpdateBadges({RosterCharacterEntrySubController::kBadgeFeature});
 }

@@ -73,6 +73,8 @@ public:
         return _subControllers;
     }
     [[nodiscard]] const std::vector<std::string>& RosterCharacterList() const { return _rosterCharacterList; }
+    // The last search typed; none before the first.
+    [[nodiscard]] const std::optional<std::string>& SearchText() const { return _searchText; }
     [[nodiscard]] bool FilterRectVisible() const { return _filterRectVisible; }
     [[nodiscard]] RosterFilterSubController& Filter() { return _rosterFilterSubController; }
 

@@ -7,6 +7,7 @@
 #include "ui/framework/elements/ButtonElement.h"
 #include "ui/framework/elements/ButtonGroupElement.h"
 #include "ui/framework/elements/RectElement.h"
+#include "ui/framework/elements/TextElement.h"
 #include "ui/screens/RectElementBadge.h"
 #include "ui/screens/api/IBadgeDisplayManager.h"
 
@@ -119,6 +120,8 @@ RosterCharacterEntrySubController::RosterCharacterEntrySubController(std::string
     _slotsRect = F::MakeElement<F::RectElement>(ElementId("rect_slots"), parentId, true);
     _rectBadge = std::make_shared<RectElementBadge>(ElementId("rect_badge"), parentId, false);
     _clickArea = Button(ElementId("btn_click_area"), parentId, "", [this] { PressedAction(); });
+    _nameText = F::MakeElement<F::TextElement>(ElementId("txt_name"), parentId, std::string());
+    _levelText = F::MakeElement<F::TextElement>(ElementId("txt_level"), parentId, std::string());
     if (auto* badges = Core::Singleton<IBadgeDisplayManager>::Get())
         badges->AddFeatureBadgeDisplay(kBadgeFeature, _rectBadge->Id, _rectBadge, std::nullopt);
     _unlocked = IsRosterHeroUnlocked(_charId);
@@ -154,6 +157,18 @@ void RosterCharacterEntrySubController::SetLockedState()
     _lockedRect->SetActive(!_unlocked, false);
     _unlockedInfoRect->SetActive(_unlocked, false);
     _slotsRect->SetActive(_unlocked, false);
+    ShowHero();
+}
+
+void RosterCharacterEntrySubController::ShowHero()
+{
+    const auto* roster = Core::Singleton<State::IRosterManager>::Get();
+    const auto name = roster != nullptr ? roster->GetCharacterName(_charId) : std::nullopt;
+    _nameText->SetText(name.value_or(std::string()), F::TextReferenceList());
+    std::string level;
+    if (_unlocked && roster != nullptr)
+        level = "Level " + std::to_string(roster->GetPlayerCharacterLevel(_charId, nullptr));
+    _levelText->SetText(std::move(level), F::TextReferenceList());
 }
 
 void RosterCharacterEntrySubController::SetBadgeState() {}

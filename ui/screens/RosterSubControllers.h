@@ -18,6 +18,7 @@ namespace Ruvadi::UI::Framework
 class ButtonElement;
 class ButtonGroupElement;
 class RectElement;
+class TextElement;
 } // namespace Ruvadi::UI::Framework
 
 namespace Ruvadi::UI::Screens
@@ -103,8 +104,13 @@ public:
     [[nodiscard]] Framework::RectElement& SlotsRect() const { return *_slotsRect; }
     [[nodiscard]] Framework::ButtonElement& ClickArea() const { return *_clickArea; }
     [[nodiscard]] const RectElementBadge& Badge() const { return *_rectBadge; }
+    [[nodiscard]] Framework::TextElement& NameText() const { return *_nameText; }
+    [[nodiscard]] Framework::TextElement& LevelText() const { return *_levelText; }
 
 private:
+    // The hero's display name and, once unlocked, its level: the grid's cell shows them.
+    void ShowHero();
+
     std::string _charId;
     bool _unlocked = false;
     Core::ChList _ch;
@@ -115,6 +121,8 @@ private:
     std::shared_ptr<Framework::RectElement> _slotsRect;
     std::shared_ptr<RectElementBadge> _rectBadge;
     std::shared_ptr<Framework::ButtonElement> _clickArea;
+    std::shared_ptr<Framework::TextElement> _nameText;
+    std::shared_ptr<Framework::TextElement> _levelText;
 };
 
 class RosterSimplePortraitSubController final : public Framework::BaseSubController

@@ -7,8 +7,10 @@
 #include "boot/services/EvtSystemBackPressed.h"
 #include "core/Singleton.h"
 #include "core/StaticCh.h"
+#include "state/api/EvtPlayableCharacterSetLoaded.h"
 #include "state/api/EvtPlayerCharacterUnlocked.h"
 #include "state/api/EvtPlayerCharacterUpdate.h"
+#include "state/api/EvtUnlockedCharacterSetLoaded.h"
 #include "ui/framework/api/EvtCurrentCharacter.h"
 #include "ui/framework/api/EvtScreenClosed.h"
 #include "ui/framework/api/EvtScreenOpened.h"
@@ -411,6 +413,28 @@ TEST_F(RosterScreenTest, TheSimplePortraitShowsTheLockExactlyForLockedHeroes)
     EXPECT_TRUE(locked.LockedRect().Visible());
     EXPECT_FALSE(unlocked.LockedRect().Visible());
     EXPECT_FALSE(unlocked.UnlockedRect().Visible()); // not changed by code
+}
+
+TEST(RosterScreenBeforeTheHeroesTest, TheHeroSetsArrivingLaterFillTheGrid)
+{
+    Testing::ScreenStage stage;
+    auto roster = std::make_shared<F::Testing::GenericRoster>();
+    const auto swap = Core::Singleton<State::IRosterManager>::Temp(roster);
+    RosterScreenController controller; // the UI framework starts before the templates are in
+    ASSERT_EQ(controller.EntryCount(), 0U);
+
+    roster->Names = {{"Vexa", "Vexa"}, {"Quill", "Quill"}};
+    roster->ByUnlocked = {"Vexa", "Quill"};
+    Core::StaticCh<State::EvtPlayableCharacterSetLoaded>::Send(State::EvtPlayableCharacterSetLoaded{});
+    EXPECT_EQ(controller.EntryCount(), 2U);
+    EXPECT_EQ(controller.UnlockedCount(), 0U);
+    EXPECT_EQ(controller.RosterCharacterList(), roster->ByUnlocked);
+
+    roster->Unlocked = {"Vexa"};
+    Core::StaticCh<State::EvtUnlockedCharacterSetLoaded>::Send(State::EvtUnlockedCharacterSetLoaded{});
+    EXPECT_EQ(controller.EntryCount(), 2U);
+    EXPECT_EQ(controller.UnlockedCount(), 1U);
+    EXPECT_EQ(Record(controller.CharacterList())._count, 2);
 }
 
 TEST(RosterScreenWithoutServicesTest, NoRosterManagerLeavesAnEmptyGridAndTheButtonsStillWork)
