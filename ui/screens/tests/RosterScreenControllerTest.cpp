@@ -31,6 +31,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Ruvadi::UI::Screens
@@ -159,6 +160,22 @@ TEST_F(RosterScreenTest, EntriesShowTheLockedLookExactlyForLockedHeroes)
     EXPECT_EQ(Badges->Registered[0].Feature, "LEVEL_REWARD_CRAFT");
     EXPECT_EQ(Badges->Registered[0].BadgeId, "roster_character_list.character_subcontroller_0.rect_badge");
     EXPECT_FALSE(Badges->Registered[0].Context.has_value());
+}
+
+TEST_F(RosterScreenTest, EntriesShowTheirHerosNameAndALevelOnlyWhenUnlocked)
+{
+    using Shown = std::pair<std::string, std::string>; // the name and the level
+    const auto texts = [this](std::size_t i)
+    {
+        const auto& entry = *Controller->Entries()[i];
+        return std::pair(entry.NameText().Data()._text, entry.LevelText().Data()._text);
+    };
+    EXPECT_EQ(texts(0), Shown("Vexa ", "Level 0"));
+    EXPECT_EQ(texts(2), Shown("Gavrin", ""));
+    EXPECT_EQ(texts(4), Shown("", "")); // no template name
+    Testing::Click(Controller->Filter().NameButton());
+    EXPECT_EQ(texts(0), Shown("Elgara ", ""));
+    EXPECT_EQ(texts(2), Shown("Mirel", "Level 0"));
 }
 
 TEST_F(RosterScreenTest, SearchMatchesAnywhereInTheNameIgnoringCase)
