@@ -3,3 +3,7 @@
 # refresh over 2,000 badge messages against one pass over them.
 ruvadi_add_bench(ruvadi_ui_screens_bench SOURCES ${CMAKE_CURRENT_LIST_DIR}/UIScreensBench.cpp
                  LIBS ruvadi_ui_screens ruvadi_state ruvadi_engine)
+
+# The roster's search: one keystroke over 300 heroes against a plain case-insensitive scan of their names.
+ruvadi_add_bench(ruvadi_roster_search_bench SOURCES ${CMAKE_CURRENT_LIST_DIR}/RosterSearchBench.cpp
+                 LIBS ruvadi_ui_screens ruvadi_state ruvadi_engine)
