@@ -5,10 +5,12 @@
 
 #include "engine/GameObject.h"
 #include "engine/render/tests/LayoutScreenTest.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/LayoutContent.h"
 #include "engine/ui/LayoutPaths.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "ui/controls/TabView.h"
 #include "ui/framework/api/IUIControl.h"
 
 #include <gtest/gtest.h>
@@ -127,6 +129,30 @@ TEST_P(RosterScreenOnPhones, TheBuilderBindsEveryShownElementAndLeavesTheGearPag
                                                                             RosterScreenView::kGearTabPage);
     ASSERT_NE(page, nullptr);
     EXPECT_TRUE(page->GetTransform().Children().empty());
+}
+
+TEST_P(RosterScreenOnPhones, TheTabButtonsTurnTheTabViewToTheirPage)
+{
+    Engine::GameObject* screen = ShowScene();
+    ASSERT_NE(screen, nullptr);
+    ASSERT_EQ(RosterScreenView::Build(*Runtime, *screen), screen);
+    auto* tabs = Engine::LayoutPaths::Find<Controls::TabView>(*screen, RosterScreenView::kPages);
+    ASSERT_NE(tabs, nullptr);
+    EXPECT_FALSE(tabs->SwipingEnabled());
+    const auto press = [&](const char* button)
+    {
+        auto* engineButton = Engine::LayoutPaths::Find<Engine::Button>(*screen, std::string("Content/Tabs/") + button);
+        ASSERT_NE(engineButton, nullptr);
+        engineButton->Press();
+        for (int i = 0; i < 60; ++i)
+            Frame();
+    };
+    Frame();
+    EXPECT_EQ(tabs->SelectedTabIndex(), 0);
+    press("roster_gear_tab_btn");
+    EXPECT_EQ(tabs->SelectedTabIndex(), 1);
+    press("roster_allies_tab_btn");
+    EXPECT_EQ(tabs->SelectedTabIndex(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Phones, RosterScreenOnPhones, testing::ValuesIn(Engine::LayoutScreenTest::kPhoneScreens),
