@@ -599,6 +599,21 @@ const AppOptions::Option kOptions[] = {
          o.Screens = std::move(*steps);
          return Result<void>::Ok();
      }},
+    {"--roster-search", "", 1, "TEXT", "",
+     "once the roster screen shows (--screens roster), type TEXT into its search bar and\n"
+     "print how many heroes the search leaves shown",
+     [](AppOptions& o, Values v)
+     {
+         const std::string_view text = v[0];
+         const bool control = std::any_of(text.begin(), text.end(),
+                                          [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7f; });
+         if (text.empty() || text.size() > AppOptions::kMaxRosterSearchBytes || control)
+             return Bad(Core::Format("--roster-search needs a text of 1 to {0} bytes without control characters, "
+                                     "not '{1}'",
+                                     AppOptions::kMaxRosterSearchBytes, Echo(text)));
+         o.RosterSearch = std::string(text);
+         return Result<void>::Ok();
+     }},
     {"--back-key", "", 1, "FRAME", "", "press the system back key in that frame and print the event it sends",
      [](AppOptions& o, Values v)
      {

@@ -127,6 +127,9 @@ struct AppOptions
         bool operator==(const ScreenStep&) const = default;
     };
     std::vector<ScreenStep> Screens; // empty: none
+    // --roster-search TEXT: once the roster screen is shown, the text typed into its search bar.
+    std::optional<std::string> RosterSearch;
+    static constexpr std::size_t kMaxRosterSearchBytes = 40; // the search bar's character limit
 
     // The editor run: asked for, or implied by the developer login.
     [[nodiscard]] bool IsEditorRun() const { return Editor || Login == "developer"; }

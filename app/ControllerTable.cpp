@@ -14,6 +14,7 @@
 #include "ui/screens/PromptScreenController.h"
 #include "ui/screens/RewardOverviewController.h"
 #include "ui/screens/RosterGearTabController.h"
+#include "ui/screens/RosterScreenController.h"
 #include "ui/screens/SelectedItemPopupController.h"
 #include "ui/screens/SettingsScreenController.h"
 #include "ui/screens/ToastsController.h"
@@ -51,7 +52,8 @@ constexpr std::array kRows{kElementDemoControllerRow,
                            UI::Screens::kCharacterEventPopupControllerRow,
                            UI::Screens::kTooltipsControllerRow,
                            UI::Screens::kRosterGearTabControllerRow,
-                           UI::Screens::kSettingsScreenControllerRow};
+                           UI::Screens::kSettingsScreenControllerRow,
+                           UI::Screens::kRosterScreenControllerRow};
 
 #if RUVADI_DEVELOPMENT_BUILD
 // The developer sandbox's screens exist in development builds only, after all the others.

@@ -15,6 +15,7 @@
 #include "app/QrRoad.h"
 #include "app/QuestRoad.h"
 #include "app/RealityRoad.h"
+#include "app/RosterRoad.h"
 #include "app/ScreensRoad.h"
 #include "app/Services.h"
 #include "app/SharedLoginRoad.h"
@@ -160,6 +161,12 @@ std::vector<RoadRow> RoadTable()
                      const auto* ui = Core::Singleton<UI::Framework::UIManager>::Get();
                      return ui != nullptr ? ui->Registries().ControllerCount() : std::size_t{0};
                  });
+         }},
+        // Its lines print whenever the roster shows; --screens roster or the search gives it its step.
+        {"RosterRoad", "--roster-search", RosterRoad::kStep,
+         [](Runtime& runtime, const AppOptions& options, Services&)
+         {
+             RosterRoad::Attach(runtime, options);
          }},
         {"SharedLoginRoad", "--shared-login", SharedLoginRoad::kStep,
          [](Runtime& runtime, const AppOptions& options, Services& services)

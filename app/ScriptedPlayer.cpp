@@ -3,6 +3,7 @@
 #include "app/AppLog.h"
 #include "app/PopupScreensWatch.h"
 #include "app/RoadSteps.h"
+#include "app/RosterRoad.h"
 #include "app/SharedLoginRoad.h"
 #include "boot/IAuthManager.h"
 #include "boot/login/LoginChoiceGuiController.h"
@@ -110,6 +111,7 @@ struct ScriptedPlayer::State
     bool LoggedOut = false;
     bool ReachedChoice = false;
     bool AgeGateLine = false;
+    bool RosterSearched = false; // --roster-search: the text has been typed
     int Authorized = 0;
     std::optional<Boot::IAuthManager::ListenerId> Listener;
     PopupReader CharacterEvent;
@@ -175,6 +177,7 @@ void ScriptedPlayer::BeforeFrame()
     LinkIfDue();
     ClosePopups();
     ToggleEmailIfDue();
+    SearchRoster();
     // The logout scenario logs out after the first landing; the restarted systems land again.
     if (m_options.Scenario == "logout" && !m_state->LoggedOut && runtime->Extension<RoadSteps>().Landings() > 0)
     {
@@ -240,6 +243,20 @@ void ScriptedPlayer::ToggleEmailIfDue()
         return;
     state.EmailPrinted = true;
     AppLog().Info("settings: email {0}", settings->EmailSubscriptionShown() ? "on" : "off");
+}
+
+// --roster-search: once the roster shows its search bar, the player selects it and types the text, one
+// character at a time, as the kid-safe form is typed.
+void ScriptedPlayer::SearchRoster()
+{
+    if (!m_options.RosterSearch || m_state->RosterSearched)
+        return;
+    const auto& runtime = Core::Singleton<Engine::Runtime>::Require();
+    Engine::InputField* field = RosterRoad::SearchField(runtime);
+    if (field == nullptr)
+        return;
+    Type(*field, *m_options.RosterSearch);
+    m_state->RosterSearched = true;
 }
 
 void ScriptedPlayer::PlayScreens()

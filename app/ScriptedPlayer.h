@@ -59,6 +59,7 @@ private:
     void LinkIfDue();
     void ClosePopups();
     void ToggleEmailIfDue();
+    void SearchRoster();
 
     AppOptions m_options;
     KidSafeRoad::Account m_kidSafe;

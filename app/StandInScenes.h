@@ -3,16 +3,17 @@
 // The scenes "Map", "Store", "Vault", "Roster" and the two screens without content yet, "MissionStatus" and
 // "StoryArchive" (PlaceholderScreensView): each a root object with a default scene root (authored inactive,
 // as the built-in scenes are) holding its layout document ("ui/scenes/NAME.layout": the screen's own colour and
-// name), and addressable as "scene_NAME" for the scene manager's loads. The map also shows the key panel
-// (KeyPanelView), whose view controls its UI scene root registers. A run without a content folder builds the
-// roots alone; a document that is missing or damaged leaves its scene without it, with one error naming the file.
-// The shared screens' popup templates are registered here too: the reward overview's "prefab_reward"
-// (UI::Screens::RewardOverviewView) and "prefab_popup", "prefab_prompt" (UI::Screens::PopupTemplates), and the
-// settings screen's scene "Settings" (UI::Screens::SettingsView).
+// name; the roster's is its whole screen, UI::Screens::RosterScreenView), and addressable as "scene_NAME" for the
+// scene manager's loads. The map also shows the key panel (KeyPanelView), whose view controls its UI scene root
+// registers. A run without a content folder builds the roots alone; a document that is missing or damaged leaves
+// its scene without it, with one error naming the file. The shared screens' popup templates are registered here
+// too: the reward overview's "prefab_reward" (UI::Screens::RewardOverviewView) and "prefab_popup", "prefab_prompt"
+// (UI::Screens::PopupTemplates), and the settings screen's scene "Settings" (UI::Screens::SettingsView).
 // Registered by a boot method before the engine loads its first scene. Main thread only.
 
 #include "app/KeyPanelView.h"
 #include "app/PlaceholderScreensView.h"
+#include "ui/screens/templates/RosterScreenView.h"
 
 #include <array>
 #include <string_view>
@@ -41,7 +42,7 @@ public:
         {"Map", "ui/scenes/Map.layout", &KeyPanelView::Build},
         {"Store", "ui/scenes/Store.layout", nullptr},
         {"Vault", "ui/scenes/Vault.layout", nullptr},
-        {"Roster", "ui/scenes/Roster.layout", nullptr},
+        {"Roster", "ui/scenes/Roster.layout", &UI::Screens::RosterScreenView::Build},
         {"MissionStatus", "ui/scenes/MissionStatus.layout", &PlaceholderScreensView::BuildMissionStatus},
         {"StoryArchive", "ui/scenes/StoryArchive.layout", &PlaceholderScreensView::BuildStoryArchive},
     }};

@@ -355,6 +355,15 @@ TABLE = [
         LANDING, exact("screen opened settings [map > settings]"), exact("settings: e-mail subscription tapped"),
         exact("settings: email off")], absent=[exact("settings: email on")],
         errors=[r"E \[ui\.settings\] Failed to unsubscribe to Email"])]),
+    # The roster after the landing: its grid's figures, then the search typed into its bar; the picture shows the
+    # two heroes found, closed up at the grid's top (a locked portrait's veil), and the grid's empty surface below.
+    Case("roster", [Run(["--login", "guest", "--screens", "roster", "--roster-search", "ga",
+                         "--screenshot", "{case}/roster.png"], lines=[
+        LANDING, exact("screen opened roster [map > roster]"), exact("roster: 12 entries, 3 unlocked"),
+        exact('roster search "ga": 2 shown'), MAP_READY],
+        only=(app(r"roster(:| search) .*"), [exact("roster: 12 entries, 3 unlocked"), exact('roster search "ga": 2 shown')]),
+        pictures=[("roster.png", 1080, 2340)],
+        pixels=[("roster.png", 290, 1452, (17, 21, 29)), ("roster.png", 540, 740, (30, 39, 56))], last=MAP_READY)]),
     Case("element-demo", [Run(["--login", "guest", "--element-demo"], lines=[
         LANDING, exact("element-demo: list_rows jump 5 during notification, -1 after"),
         exact("trigger ui-interaction ElementDemo_Controller.btn_go before"), exact("element-demo: btn_go clicked"),

@@ -86,6 +86,9 @@ public:
     std::vector<std::string> Unlocked; // the unlocked heroes' keys, in the unlocked set's order
     std::map<std::string, Protos::Inventory::PlayerCharacter, std::less<>> Records;
     std::map<std::string, std::string, std::less<>> Names;
+    std::vector<std::string> Unlocked;   // the unlocked set, in set order
+    std::vector<std::string> ByUnlocked; // the unlocked-first roster order
+    std::vector<std::string> ByName;     // the roster order of the name sort
     std::map<std::tuple<std::string, Protos::Common::SkillSetType, Protos::Common::CharacterSkillType>, int>
         SkillPowers;
 
@@ -206,8 +209,8 @@ public:
     }
     [[nodiscard]] std::map<int, std::string> GetCharactersInLoadout() const override { return {}; }
     void SetCharacterInLoadout(std::string_view, int, Callback, Callback) override {}
-    [[nodiscard]] std::vector<std::string> GetRosterSortedByUnlocked() const override { return {}; }
-    [[nodiscard]] std::vector<std::string> GetRosterSortedByAlphabetical() const override { return {}; }
+    [[nodiscard]] std::vector<std::string> GetRosterSortedByUnlocked() const override { return ByUnlocked; }
+    [[nodiscard]] std::vector<std::string> GetRosterSortedByAlphabetical() const override { return ByName; }
 };
 
 // The two services installed for the holder's life.

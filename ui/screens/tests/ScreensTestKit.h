@@ -27,7 +27,7 @@ public:
     std::vector<std::shared_ptr<Framework::UIScreenData>> Pushed;
     std::vector<bool> Pops; // each Pop's isPlayerExperienceQueue
     Framework::ColorConfig Colors;
-    std::shared_ptr<Framework::UIScreenData> Current; // what CurrScreen answers
+    std::shared_ptr<Framework::UIScreenData> Current; // what CurrScreen answers; none unless a test sets it
 
     void Pop(bool isPlayerExperienceQueue) override { Pops.push_back(isPlayerExperienceQueue); }
     void Push(std::shared_ptr<Framework::UIScreenData> screenData) override { Pushed.push_back(std::move(screenData)); }
