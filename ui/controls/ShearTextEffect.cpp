@@ -35,6 +35,11 @@ bool ShearTextEffect::Shears(float amount)
     return std::abs(amount - 1.0f) > 0.1f;
 }
 
+bool ShearTextEffect::IsListening() const
+{
+    return m_listening.IsAlive();
+}
+
 std::shared_ptr<Engine::Component> ShearTextEffect::Clone() const
 {
     auto copy = std::make_shared<ShearTextEffect>();

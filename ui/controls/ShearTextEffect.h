@@ -34,7 +34,7 @@ public:
     // Whether an amount slants at all.
     [[nodiscard]] static bool Shears(float amount);
     // Whether the effect is listening to a text now.
-    [[nodiscard]] bool IsListening() const { return m_listening.IsAlive(); }
+    [[nodiscard]] bool IsListening() const;
 
     [[nodiscard]] std::shared_ptr<Component> Clone() const override;
 
