@@ -6,6 +6,8 @@
 #include "ui/controls/ShearTextEffect.h"
 
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace Ruvadi::UI::Controls
 {

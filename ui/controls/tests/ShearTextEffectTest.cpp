@@ -124,6 +124,33 @@ TEST_F(Shear, ANewTextIsSlantedTooAndDisablingStandsItUp)
     EXPECT_NEAR(X(0), -200 + 0.012f * kAscent, 1e-4f);
 }
 
+TEST_F(Shear, LetsGoOfTheTextOnDisableEvenAfterItsAmountChanged)
+{
+    auto& shear = AddShear(1.2f);
+    shear.ShearAmount = 1.0f; // by the amount alone it would seem never to have listened
+    shear.SetEnabled(false);
+    EXPECT_FALSE(shear.IsListening());
+    m_scene.Frame(0.0);
+    EXPECT_FLOAT_EQ(X(0), -200.0f);
+}
+
+TEST_F(Shear, AnEffectDestroyedBeforeItsTextIsNoLongerCalled)
+{
+    auto& other = m_scene.Object("other", &m_canvas);
+    other.SetActive(false);
+    auto& shear = other.AddComponent<ShearTextEffect>();
+    shear.ShearAmount = 1.2f;
+    shear._text = &m_text;
+    other.SetActive(true);
+    m_scene.Frame(0.0);
+    ASSERT_NEAR(X(0), -200 + 0.012f * kAscent, 1e-4f);
+    m_scene.Runtime().Destroy(other);
+    m_scene.Frame(0.0);
+    m_text.SetText("abc"); // builds again; a listener left behind would run on a freed effect
+    m_scene.Frame(0.0);
+    EXPECT_FLOAT_EQ(X(0), -200.0f);
+}
+
 TEST_F(Shear, ATextGivenByHandIsTheOneSlanted)
 {
     auto& other = m_scene.Object("other", &m_canvas);
