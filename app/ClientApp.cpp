@@ -32,6 +32,7 @@
 #include "engine/ui/InputState.h"
 #include "protocol/core/Rpc.msg.h"
 #include "protocol/platform/PlatformGameAction.msg.h"
+#include "ui/controls/ViewComponentTypes.h"
 
 #include <algorithm>
 #include <chrono>
@@ -268,6 +269,8 @@ std::optional<int> ClientApp::PrepareScreenAndCamera(Services& services, Prepare
 
 std::optional<int> ClientApp::Install(Services& services) const
 {
+    // Screen documents place these view components by name: known before the first document is read.
+    (void)UI::Controls::AddViewComponentTypes();
     if (const auto installed = services.Install(); !installed)
     {
         // Without its services (the engine, the boot's managers, the plug-in) the client cannot do its job.

@@ -38,7 +38,10 @@
 
 #include <array>
 #include <cmath>
+#include <deque>
+#include <exception>
 #include <limits>
+#include <mutex>
 #include <set>
 #include <span>
 #include <utility>
@@ -103,6 +106,7 @@ struct Field
     std::span<const char* const> Names{}; // an enumeration's values, in the order of its numbering
     LinkKind Link = LinkKind::None;
     bool Late = false; // applied once every node is built (links, and values that read them)
+    const LayoutDocument::ComponentType::Field* Added = nullptr; // a field of an added type (Apply unused)
 };
 
 struct ComponentRule
@@ -111,7 +115,8 @@ struct ComponentRule
     Component& (*Add)(GameObject&) = nullptr;
     bool IsGraphic = false;
     std::span<const Field> Fields{};
-    std::span<const Field> BaseFields{}; // a control's selectable fields
+    std::span<const Field> BaseFields{};                  // a control's selectable fields
+    const LayoutDocument::ComponentType* Added = nullptr; // an added type: made by it, joining after the build
 };
 } // namespace
 
@@ -901,12 +906,53 @@ const ComponentRule kRules[] = {
     {"RectMask2D", AddOf<RectMask2D>, false, {}},
 };
 
+// The types added by the libraries above, never removed (read documents point into them); a deque keeps them
+// where they are as more are added.
+struct AddedType
+{
+    LayoutDocument::ComponentType Type;
+    std::vector<Field> Fields;
+    ComponentRule Rule;
+};
+struct AddedTypes
+{
+    std::mutex Lock;
+    std::deque<AddedType> Types;
+};
+AddedTypes& Added()
+{
+    static AddedTypes added;
+    return added;
+}
+
 const ComponentRule* FindRule(std::string_view type)
 {
     for (const ComponentRule& rule : kRules)
         if (type == rule.Type)
             return &rule;
+    AddedTypes& added = Added();
+    const std::lock_guard lock(added.Lock);
+    for (const AddedType& each : added.Types)
+        if (type == each.Type.Type)
+            return &each.Rule;
     return nullptr;
+}
+
+ValueKind KindOf(LayoutDocument::ComponentType::Kind kind)
+{
+    using Kind = LayoutDocument::ComponentType::Kind;
+    switch (kind)
+    {
+    case Kind::Bool:
+        return ValueKind::Bool;
+    case Kind::Int:
+        return ValueKind::Int;
+    case Kind::Float:
+        return ValueKind::Float;
+    case Kind::Text:
+        return ValueKind::Text;
+    }
+    return ValueKind::Text;
 }
 
 const Field* FindField(const ComponentRule& rule, std::string_view name)
@@ -1417,6 +1463,50 @@ std::size_t LayoutDocument::NodeCount() const
     return m_nodes.size();
 }
 
+bool LayoutDocument::AddComponentType(ComponentType type)
+{
+    const auto refuse = [&type](const std::string& why)
+    {
+        EngineLog::Write(LogType::Error, "layout component type '" + type.Type.substr(0, 64) + "': " + why);
+        return false;
+    };
+    if (type.Type.empty() || type.Type.size() > kMaxStringBytes)
+        return refuse("needs a name of 1 to " + std::to_string(kMaxStringBytes) + " bytes");
+    if (!type.Make)
+        return refuse("has no way to make one");
+    std::set<std::string> names;
+    for (const ComponentType::Field& field : type.Fields)
+    {
+        if (field.Name.empty() || field.Name == "type")
+            return refuse("a field needs a name other than 'type'");
+        if (!names.insert(field.Name).second)
+            return refuse("field '" + field.Name.substr(0, 64) + "' is given twice");
+        if (!field.Apply)
+            return refuse("field '" + field.Name.substr(0, 64) + "' has no way to be set");
+    }
+    for (const ComponentRule& rule : kRules)
+        if (type.Type == rule.Type)
+            return refuse("documents know that type already");
+    AddedTypes& added = Added();
+    const std::lock_guard lock(added.Lock);
+    for (const AddedType& each : added.Types)
+        if (type.Type == each.Type.Type)
+            return refuse("documents know that type already");
+    AddedType& entry = added.Types.emplace_back();
+    entry.Type = std::move(type);
+    // The fields and the rule point into the entry's own strings, which stay where they are from here on.
+    entry.Fields.reserve(entry.Type.Fields.size());
+    for (const ComponentType::Field& field : entry.Type.Fields)
+        entry.Fields.push_back({field.Name.c_str(), KindOf(field.Is), nullptr, {}, LinkKind::None, false, &field});
+    entry.Rule = {entry.Type.Type.c_str(), nullptr, false, entry.Fields, {}, &entry.Type};
+    return true;
+}
+
+bool LayoutDocument::KnowsComponentType(std::string_view type)
+{
+    return FindRule(type) != nullptr;
+}
+
 LayoutDocument::Read LayoutDocument::Parse(std::string_view text, std::string file, const TemplateSource& templates,
                                            const LayoutTheme* theme)
 {
@@ -1434,6 +1524,29 @@ std::shared_ptr<ObjectTemplate> LayoutDocument::AsTemplate(std::shared_ptr<const
                                             { return document->Build(runtime); });
 }
 
+namespace
+{
+// Makes a component of an added type, sets its fields and lets it join its object; a type that throws is warned
+// about and left out, so that building still cannot fail.
+void JoinAdded(Building& building, GameObject& object, const std::string& path, const LayoutDocument::Node::Part& part)
+{
+    building.NodePath = &path;
+    try
+    {
+        std::shared_ptr<Component> component = part.Rule->Added->Make();
+        if (component == nullptr)
+            return Warn(building.Where() + ": " + part.Rule->Type + ": made nothing");
+        for (const auto& set : part.Fields)
+            set.What->Added->Apply(*component, {set.Is.Bool, set.Is.Int, set.Is.Float, set.Is.Text});
+        object.Attach(std::move(component));
+    }
+    catch (const std::exception& e)
+    {
+        Warn(building.Where() + ": " + part.Rule->Type + ": " + e.what() + "; left out");
+    }
+}
+} // namespace
+
 GameObject& LayoutDocument::Build(Runtime& runtime) const
 {
     Building building{runtime, *this, {}, nullptr, nullptr};
@@ -1450,6 +1563,11 @@ GameObject& LayoutDocument::Build(Runtime& runtime) const
         building.NodePath = &node.Path;
         for (const auto& part : node.Components)
         {
+            if (part.Rule->Added != nullptr)
+            {
+                made[i].push_back(nullptr); // joins once the tree stands
+                continue;
+            }
             Component& component = part.Rule->Add(object);
             made[i].push_back(&component);
             for (const auto& set : part.Fields)
@@ -1462,12 +1580,16 @@ GameObject& LayoutDocument::Build(Runtime& runtime) const
         building.NodePath = &m_nodes[i].Path;
         for (std::size_t c = 0; c < m_nodes[i].Components.size(); ++c)
             for (const auto& set : m_nodes[i].Components[c].Fields)
-                if (set.What->Late)
+                if (set.What->Late && made[i][c] != nullptr)
                     set.What->Apply(*made[i][c], set.Is, building);
     }
     for (std::size_t i = 0; i < m_nodes.size(); ++i)
         if (!m_nodes[i].Active)
             building.Objects[i]->SetActive(false);
+    for (std::size_t i = 0; i < m_nodes.size(); ++i)
+        for (const auto& part : m_nodes[i].Components)
+            if (part.Rule->Added != nullptr)
+                JoinAdded(building, *building.Objects[i], m_nodes[i].Path, part);
     return *building.Objects.front();
 }
 

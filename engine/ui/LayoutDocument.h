@@ -20,6 +20,7 @@
 namespace Ruvadi::Engine
 {
 
+class Component;
 class GameObject;
 class LayoutTheme;
 class ObjectTemplate;
@@ -55,6 +56,44 @@ public:
     // "textStyle") resolve in `theme` (none: a theme name is an error); the document keeps their values.
     [[nodiscard]] static Read Parse(std::string_view text, std::string file, const TemplateSource& templates = {},
                                     const LayoutTheme* theme = nullptr);
+
+    // A component type that a library above the engine lets documents place (the view components of the UI
+    // controls): its name, how one is made, and its fields, each a bool, a whole number, a number (a theme spacing
+    // by "@name" too) or a text. A new component gets its fields before it joins its node's object, and joins once
+    // the whole tree is built and the nodes' active flags are set, so that it wakes with its values and its
+    // children in place (a component on an inactive node waits for the node to activate).
+    struct ComponentType
+    {
+        enum class Kind
+        {
+            Bool,
+            Int,
+            Float,
+            Text,
+        };
+        struct Value
+        {
+            bool Bool = false;
+            int Int = 0;
+            float Float = 0.0f;
+            std::string Text;
+        };
+        struct Field
+        {
+            std::string Name;
+            Kind Is = Kind::Float;
+            std::function<void(Component&, const Value&)> Apply;
+        };
+        std::string Type;
+        std::function<std::shared_ptr<Component>()> Make;
+        std::vector<Field> Fields;
+    };
+    // Adds a type for every document read after the call, for the whole process. Refused (false, one error): a
+    // type the reader knows already (its own or one added before), a name or a field name that is empty, a field
+    // name given twice, a type without Make or a field without Apply.
+    static bool AddComponentType(ComponentType type);
+    // Whether documents know the type (the reader's own or an added one).
+    [[nodiscard]] static bool KnowsComponentType(std::string_view type);
 
     // An object template that builds the document, named after its root.
     [[nodiscard]] static std::shared_ptr<ObjectTemplate> AsTemplate(std::shared_ptr<const LayoutDocument> document);

@@ -504,9 +504,8 @@ Text::Layout Text::Arrange(std::optional<float> wrapWidth, bool place) const
         {
             const Unit& unit = units[i];
             TextGlyph& glyph = layout.Glyphs[i];
-            glyph = {
-                unit.CodePoint, i,          unit.Tag,   false,    static_cast<int>(l), {pen, baseline}, {pen, baseline},
-                unit.Size,      unit.Color, unit.Style, unit.Link};
+            glyph = {unit.CodePoint,  i,        unit.Tag,  false,      static_cast<int>(l), {pen, baseline},
+                     {pen, baseline}, baseline, unit.Size, unit.Color, unit.Style,          unit.Link};
             glyph.Visible = fits && !unit.Tag && !unit.LineBreak && !IsSpace(unit.CodePoint) && advance[i] > 0.0f;
             if (glyph.Visible)
             {
@@ -582,6 +581,7 @@ void Text::OnPopulateMesh(VertexHelper& mesh)
     m_extraGlyphs = std::move(layout.ExtraGlyphs);
     m_links = std::move(layout.Links);
     m_truncated = layout.Truncated;
+    m_onTextChanged.Invoke(*this, mesh);
 }
 
 } // namespace Ruvadi::Engine

@@ -11,6 +11,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/ILayoutElement.h"
 #include "engine/ui/TextAnchor.h"
+#include "engine/ui/UiEvent.h"
 
 #include <cstdint>
 #include <optional>
@@ -64,8 +65,9 @@ struct TextGlyph
     bool IsTag = false;     // part of a rich-text tag
     bool Visible = false;   // has area (not a space, line break, tag, or truncated line)
     int Line = 0;
-    Vector2 Min; // local box, lower left
-    Vector2 Max; // upper right
+    Vector2 Min;           // local box, lower left
+    Vector2 Max;           // upper right
+    float Baseline = 0.0f; // local y of its line's baseline (a box spans from descent below it to ascent above)
     float Size = 0.0f;
     Color32 Color;
     FontStyles Style = FontStyles::Normal;
@@ -117,6 +119,13 @@ public:
     [[nodiscard]] const std::vector<TextLink>& Links() const { return m_links; }
     [[nodiscard]] const std::vector<TextExtraGlyph>& ExtraGlyphs() const { return m_extraGlyphs; }
     [[nodiscard]] bool IsTruncated() const { return m_truncated; }
+    // Raised each time the text has laid out and built its own quads, before the mesh modifiers run, with the mesh
+    // to rewrite: six vertices per glyph of Glyphs() in order (upper left, upper right, lower right, lower right,
+    // lower left, upper left), then one such quad per extra glyph. What a listener writes is drawn (and passed on
+    // to the modifiers) until the next build; a listener that wants its change gone asks for one
+    // (SetVerticesDirty).
+    [[nodiscard]] UiEvent<const Text&, VertexHelper&>& OnTextChanged() { return m_onTextChanged; }
+
     // The link under a point in the text's local space, from the last layout.
     [[nodiscard]] std::optional<std::string> FindLinkAt(Vector2 local) const;
 
@@ -176,6 +185,7 @@ private:
     std::vector<TextLink> m_links;
     bool m_truncated = false;
     mutable std::optional<Measured> m_measured; // a cache of Measure()
+    UiEvent<const Text&, VertexHelper&> m_onTextChanged;
 };
 
 } // namespace Ruvadi::Engine

@@ -511,3 +511,138 @@ TEST_F(LayoutBuild, AContentFolderServesLayoutsAsTemplatesAtTheirShortKeys)
 
 } // namespace
 } // namespace Ruvadi::Engine
+
+namespace Ruvadi::Engine
+{
+namespace
+{
+
+// A component of a library above the engine: what it knew when it woke, and each wake.
+class Dial final : public Component
+{
+public:
+    float Turn = 1.0f;
+    int Notches = 0;
+    bool Loud = false;
+    std::string Label;
+    std::vector<std::string> Wakes; // "turn notches children" at each OnEnable
+
+protected:
+    void OnEnable() override
+    {
+        Wakes.push_back(std::to_string(Turn) + " " + std::to_string(Notches) + " " +
+                        std::to_string(Owner().GetTransform().Children().size()));
+    }
+};
+
+// Added once for the process (documents keep pointing at added types).
+void AddDial()
+{
+    static const bool added = []
+    {
+        using Kind = LayoutDocument::ComponentType::Kind;
+        using Value = LayoutDocument::ComponentType::Value;
+        return LayoutDocument::AddComponentType({"TestDial",
+                                                 [] { return std::make_shared<Dial>(); },
+                                                 {{"turn", Kind::Float,
+                                                   [](Component& c, const Value& v)
+                                                   {
+                                                       dynamic_cast<Dial&>(c).Turn = v.Float;
+                                                   }},
+                                                  {"notches", Kind::Int,
+                                                   [](Component& c, const Value& v)
+                                                   {
+                                                       dynamic_cast<Dial&>(c).Notches = v.Int;
+                                                   }},
+                                                  {"loud", Kind::Bool,
+                                                   [](Component& c, const Value& v)
+                                                   {
+                                                       dynamic_cast<Dial&>(c).Loud = v.Bool;
+                                                   }},
+                                                  {"label", Kind::Text,
+                                                   [](Component& c, const Value& v)
+                                                   {
+                                                       dynamic_cast<Dial&>(c).Label = v.Text;
+                                                   }}}});
+    }();
+    ASSERT_TRUE(added);
+}
+
+class AddedTypes : public UiTestScene
+{
+protected:
+    void SetUp() override
+    {
+        UiTestScene::SetUp();
+        AddDial();
+    }
+};
+
+TEST_F(AddedTypes, WakeWithTheirFieldsAndTheirChildrenInPlace)
+{
+    const auto read = LayoutDocument::Parse(R"({"name": "Panel", "components": [
+        {"type": "TestDial", "turn": 2.5, "notches": 7, "loud": true, "label": "volume"}],
+      "children": [{"name": "A"}, {"name": "B"},
+        {"name": "Off", "active": false, "components": [{"type": "TestDial"}]}]})",
+                                            "Panel.layout.json");
+    ASSERT_NE(read.Document, nullptr) << read.Error;
+    GameObject& root = read.Document->Build(*Runtime);
+    auto* dial = root.GetComponent<Dial>();
+    ASSERT_NE(dial, nullptr);
+    EXPECT_EQ(dial->Wakes, std::vector<std::string>{std::to_string(2.5f) + " 7 3"});
+    EXPECT_TRUE(dial->Loud);
+    EXPECT_EQ(dial->Label, "volume");
+    auto* off = LayoutPaths::Find<Dial>(root, "Off");
+    ASSERT_NE(off, nullptr);
+    EXPECT_TRUE(off->Wakes.empty()) << "an inactive node's component waits";
+    EXPECT_FLOAT_EQ(off->Turn, 1.0f) << "an unset field keeps the default";
+    off->Owner().SetActive(true);
+    EXPECT_EQ(off->Wakes.size(), 1u);
+}
+
+TEST_F(AddedTypes, AreReadWithTheReadersChecks)
+{
+    struct Case
+    {
+        const char* Component;
+        const char* Error;
+    };
+    for (const Case& c : {Case{R"({"type": "TestDial", "pitch": 1})", "TestDial: field 'pitch' is unknown"},
+                          Case{R"({"type": "TestDial", "notches": 1.5})", "TestDial.notches: "},
+                          Case{R"({"type": "TestDial", "turn": "@nope"})", "TestDial.turn: "},
+                          Case{R"({"type": "TestDial"}, {"type": "TestDial"})", "TestDial: given twice"},
+                          Case{R"({"type": "TestDials"})", "component 'TestDials' is unknown"}})
+    {
+        SCOPED_TRACE(c.Component);
+        const auto read = LayoutDocument::Parse(std::string(R"({"name": "P", "components": [)") + c.Component + "]}",
+                                                "P.layout.json");
+        EXPECT_EQ(read.Document, nullptr);
+        EXPECT_NE(read.Error.find(c.Error), std::string::npos) << read.Error;
+    }
+}
+
+TEST_F(AddedTypes, RefuseKnownNamesAndBrokenDescriptions)
+{
+    using Kind = LayoutDocument::ComponentType::Kind;
+    const auto make = []
+    {
+        return std::make_shared<Dial>();
+    };
+    const auto apply = [](Component&, const LayoutDocument::ComponentType::Value&) {
+    };
+    EXPECT_TRUE(LayoutDocument::KnowsComponentType("TestDial"));
+    EXPECT_TRUE(LayoutDocument::KnowsComponentType("Image"));
+    EXPECT_FALSE(LayoutDocument::KnowsComponentType("TestKnob"));
+    EXPECT_FALSE(LayoutDocument::AddComponentType({"TestDial", make, {}}));
+    EXPECT_FALSE(LayoutDocument::AddComponentType({"Image", make, {}}));
+    EXPECT_FALSE(LayoutDocument::AddComponentType({"", make, {}}));
+    EXPECT_FALSE(LayoutDocument::AddComponentType({"TestKnob", {}, {}}));
+    EXPECT_FALSE(
+        LayoutDocument::AddComponentType({"TestKnob", make, {{"a", Kind::Int, apply}, {"a", Kind::Int, apply}}}));
+    EXPECT_FALSE(LayoutDocument::AddComponentType({"TestKnob", make, {{"type", Kind::Int, apply}}}));
+    EXPECT_FALSE(LayoutDocument::AddComponentType({"TestKnob", make, {{"a", Kind::Int, {}}}}));
+    EXPECT_FALSE(LayoutDocument::KnowsComponentType("TestKnob")) << "nothing refused was added";
+}
+
+} // namespace
+} // namespace Ruvadi::Engine

@@ -1,11 +1,14 @@
 #include "engine/ui/Text.h"
 
 #include "engine/ui/FontRegistry.h"
+#include "engine/ui/UIShadow.h"
 #include "engine/ui/Utf.h"
 #include "engine/ui/tests/UiTestScene.h"
 
+#include <cstdint>
 #include <limits>
 #include <string>
+#include <vector>
 
 namespace Ruvadi::Engine
 {
@@ -150,6 +153,61 @@ TEST_F(TextTest, CaseFlagsChangeWhatIsShown)
     text.SetFontStyle(FontStyles::UpperCase);
     const Text& built = Built(text);
     EXPECT_EQ(built.Glyphs()[1].CodePoint, U'B');
+}
+
+TEST_F(TextTest, GlyphsKnowTheirBaselineOnEveryLine)
+{
+    Text& text = MakeText("a <size=40>b</size>\nc");
+    const Text& built = Built(text);
+    // The first line's baseline sits below its tallest glyph's ascent (32 at size 40); the second is one line of
+    // that size lower. A glyph's box spans from its own descent below the baseline to its ascent above.
+    const std::vector<TextGlyph>& g = built.Glyphs();
+    const float first = 50 - 32;
+    for (const std::size_t i : {0u, 1u, 11u})
+        EXPECT_FLOAT_EQ(g[i].Baseline, first) << i;
+    EXPECT_FLOAT_EQ(g[0].Max.y - g[0].Baseline, 16);
+    EXPECT_FLOAT_EQ(g[0].Min.y - g[0].Baseline, -4);
+    EXPECT_FLOAT_EQ(g[11].Max.y - g[11].Baseline, 32);
+    const TextGlyph& c = g.back();
+    EXPECT_EQ(c.Line, 1);
+    EXPECT_FLOAT_EQ(c.Baseline, c.Min.y + 4);
+    EXPECT_LT(c.Baseline, first);
+}
+
+TEST_F(TextTest, TheChangeNotificationComesWithEveryBuildAndItsEditsAreDrawnAndPassedToModifiers)
+{
+    Text& text = MakeText("ab");
+    auto& shadow = text.Owner().AddComponent<UIShadow>();
+    (void)shadow.SetEffectDistance({0, 0});
+    int calls = 0;
+    const std::uint64_t id = text.OnTextChanged().AddListener(
+        [&calls, &text](const Text& changed, VertexHelper& mesh)
+        {
+            ++calls;
+            EXPECT_EQ(&changed, &text);
+            // The text's own quads only: the shadow has not copied them yet.
+            ASSERT_EQ(mesh.CurrentVertCount(), static_cast<int>(6 * changed.Glyphs().size()));
+            for (UIVertex& vertex : mesh.Vertices())
+                vertex.Position.x += 1000;
+        });
+    (void)Built(text);
+    EXPECT_EQ(calls, 1);
+    // The shadow's copy (first) and the text's own vertices both carry the listener's change.
+    ASSERT_EQ(text.Mesh().CurrentVertCount(), 24);
+    EXPECT_FLOAT_EQ(text.Mesh().GetVert(0).Position.x, -100 + 1000);
+    EXPECT_FLOAT_EQ(text.Mesh().GetVert(12).Position.x, -100 + 1000);
+
+    Frame();
+    EXPECT_EQ(calls, 1) << "no build, no notification";
+    text.SetText("abc");
+    Frame();
+    EXPECT_EQ(calls, 2);
+
+    text.OnTextChanged().RemoveListener(id);
+    text.SetVerticesDirty();
+    Frame();
+    EXPECT_EQ(calls, 2);
+    EXPECT_FLOAT_EQ(text.Mesh().GetVert(18).Position.x, -100);
 }
 
 } // namespace
