@@ -2,6 +2,7 @@
 
 #include "core/Singleton.h"
 #include "core/StaticCh.h"
+#include "progression/api/ITrainingManager.h"
 #include "state/api/EvtPlayerCharacterUpdate.h"
 #include "state/api/IRosterManager.h"
 #include "ui/framework/elements/ButtonElement.h"
@@ -171,7 +172,15 @@ void RosterCharacterEntrySubController::ShowHero()
     _levelText->SetText(std::move(level), F::TextReferenceList());
 }
 
-void RosterCharacterEntrySubController::SetBadgeState() {}
+// The craft badge lights only for craft messages about the gear this hero's training can award.
+void RosterCharacterEntrySubController::SetBadgeState()
+{
+    auto* badges = Core::Singleton<IBadgeDisplayManager>::Get();
+    const auto* training = Core::Singleton<Progression::ITrainingManager>::Get();
+    if (badges == nullptr || training == nullptr || _rectBadge == nullptr)
+        return;
+    badges->ReplaceFeatureContextList(_rectBadge->Id, training->GetAllAvatarItemsForCharacter(_charId));
+}
 
 void RosterCharacterEntrySubController::PressedAction()
 {

@@ -18,6 +18,7 @@
 #include "ui/framework/controls/SimpleColorSwapButtonGroup.h"
 #include "ui/screens/RosterScreenController.h"
 #include "ui/screens/templates/PopupTemplates.h"
+#include "ui/screens/templates/RosterGearTabView.h"
 
 #include <array>
 #include <memory>
@@ -196,6 +197,9 @@ Engine::GameObject* RosterScreenView::Build(Engine::Runtime& runtime, Engine::Ga
     BindGrid(screen, runtime);
     screen.Add<Controls::RectUIControl>(std::string(kGearPage) + "/roster_gear_rect_header", kId,
                                         "roster_gear_rect_header");
+    if (Engine::GameObject* page =
+            Engine::LayoutPaths::FindObject(document, std::string(kGearPage) + "/" + kGearTabPage))
+        RosterGearTabView::Build(runtime, *page);
     return &document;
 }
 

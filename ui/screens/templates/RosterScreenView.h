@@ -3,11 +3,11 @@
 // scene's document (ui/scenes/Roster.layout): the header with the back button, the allies and gear tab buttons, and
 // a tab view of two pages. The allies page holds the search bar, the sort button with its panel (a button group
 // that colours the chosen sort) and the hero grid; the gear page holds the gear header and the empty object
-// kGearTabPage that the gear tab's content is built into. The grid builds one row (ui/scenes/RosterGridRow.layout,
-// three cells across) holding a cell (ui/scenes/RosterEntry.layout) per hero entry; a cell's controls take the ids
-// "roster_character_list.character_subcontroller_N.<element>". The tab buttons also turn the tab view to their
-// page; swiping between the pages is off, so that the page always matches the tabs the controller shows. A
-// document without a node the view names goes on without that control, with one error naming the node. Main
+// kGearTabPage, into which the gear tab's view (RosterGearTabView) builds its content. The grid builds one row
+// (ui/scenes/RosterGridRow.layout, three cells across) holding a cell (ui/scenes/RosterEntry.layout) per hero entry; a
+// cell's controls take the ids "roster_character_list.character_subcontroller_N.<element>". The tab buttons also turn
+// the tab view to their page; swiping between the pages is off, so that the page always matches the tabs the controller
+// shows. A document without a node the view names goes on without that control, with one error naming the node. Main
 // thread only.
 
 namespace Ruvadi::Engine

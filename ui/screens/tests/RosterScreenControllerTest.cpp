@@ -7,6 +7,7 @@
 #include "boot/services/EvtSystemBackPressed.h"
 #include "core/Singleton.h"
 #include "core/StaticCh.h"
+#include "progression/api/ITrainingManager.h"
 #include "state/api/EvtPlayableCharacterSetLoaded.h"
 #include "state/api/EvtPlayerCharacterUnlocked.h"
 #include "state/api/EvtPlayerCharacterUpdate.h"
@@ -28,6 +29,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -67,8 +69,31 @@ public:
     {
     }
     void UpdateBadges(const std::vector<std::string>& featureIds) override { Updates.push_back(featureIds); }
-    void ReplaceFeatureContextList(const std::string&, BadgeContextList) override {}
+    void ReplaceFeatureContextList(const std::string& featureBadgeId, BadgeContextList context) override
+    {
+        Contexts[featureBadgeId] = std::move(context);
+    }
+    std::map<std::string, BadgeContextList> Contexts; // the last context list of each feature badge
     void ClearBadgeAndRemoveBadgeDisplay(const std::string&, const std::string&) override {}
+};
+
+// Each hero's training awards the gear named after it.
+class NamedGearTraining final : public Progression::ITrainingManager
+{
+public:
+    [[nodiscard]] std::vector<std::string> GetAllAvatarItemsForCharacter(std::string_view heroId) const override
+    {
+        return {std::string(heroId) + "_helm", std::string(heroId) + "_boots"};
+    }
+    [[nodiscard]] std::vector<std::string> GetAllAvatarItemsNodeIdsForCharacter(std::string_view) const override
+    {
+        return {};
+    }
+    [[nodiscard]] const Protos::Gmt::TrainingNodeTierProto* GetTrainingNodeTier(std::string_view, std::string_view,
+                                                                                int) const override
+    {
+        return nullptr;
+    }
 };
 
 // An element's record, whether the element holds it by value or by reference.
@@ -384,6 +409,32 @@ TEST_F(RosterScreenTest, OpeningTheRosterRefreshesTheCraftBadgesOnly)
     Core::StaticCh<F::EvtScreenOpened>::Send(F::EvtScreenOpened{"roster"});
     ASSERT_EQ(Badges->Updates.size(), 1U);
     EXPECT_EQ(Badges->Updates[0], std::vector<std::string>{"LEVEL_REWARD_CRAFT"});
+}
+
+TEST(RosterCraftBadgeTest, AnEntrysBadgeListensOnlyForTheGearItsHerosTrainingAwards)
+{
+    Testing::ScreenStage stage;
+    auto roster = std::make_shared<F::Testing::GenericRoster>();
+    roster->Unlocked = {"Vexa"};
+    roster->ByUnlocked = {"Vexa", "Gavrin"};
+    auto badges = std::make_shared<RecordingBadges>();
+    const auto rosterSwap = Core::Singleton<State::IRosterManager>::Temp(roster);
+    const auto badgesSwap = Core::Singleton<IBadgeDisplayManager>::Temp(badges);
+    const auto trainingSwap =
+        Core::Singleton<Progression::ITrainingManager>::Temp(std::make_shared<NamedGearTraining>());
+    RosterScreenController controller;
+
+    // The entries register their badges in the grid's order, each then given its hero's gear as its contexts.
+    ASSERT_EQ(controller.Entries().size(), 2U);
+    ASSERT_EQ(badges->Registered.size(), 2U);
+    for (std::size_t i = 0; i < 2; ++i)
+    {
+        const std::string& hero = controller.Entries()[i]->GetCharId();
+        EXPECT_EQ(badges->Registered[i].Feature, "LEVEL_REWARD_CRAFT");
+        EXPECT_EQ(badges->Contexts[badges->Registered[i].BadgeId],
+                  BadgeContextList(std::vector<std::string>{hero + "_helm", hero + "_boots"}))
+            << hero;
+    }
 }
 
 TEST_F(RosterScreenTest, BackButtonPopsAndTheBackKeyPopsOnlyWhileTheRosterIsCurrent)
