@@ -280,6 +280,7 @@ Result<std::vector<AppOptions::ScreenStep>> ParseScreenSteps(std::string_view li
 constexpr std::array<std::string_view, 6> kLogins = {"developer", "guest", "google", "facebook", "kidsafe", "none"};
 constexpr std::array<std::string_view, 2> kLinks = {"google", "facebook"};
 constexpr std::array<std::string_view, 1> kDumps = {"roster"};
+constexpr std::array<std::string_view, 1> kRosterTabs = {"gear"};
 constexpr std::array<std::string_view, 3> kContentFaults = {"stall", "error", "damaged"};
 constexpr std::array<std::string_view, 3> kDeletePaths = {"email", "lock", "name"};
 
@@ -613,6 +614,13 @@ const AppOptions::Option kOptions[] = {
                                      AppOptions::kMaxRosterSearchBytes, Echo(text)));
          o.RosterSearch = std::string(text);
          return Result<void>::Ok();
+     }},
+    {"--roster-tab", "", 1, "gear", "",
+     "once the roster screen shows (--screens roster), press its gear tab and print how\n"
+     "many gear entries each of the tab's lists holds",
+     [](AppOptions& o, Values v)
+     {
+         return SetWord(o.RosterTab, v[0], kRosterTabs, "--roster-tab", "gear");
      }},
     {"--back-key", "", 1, "FRAME", "", "press the system back key in that frame and print the event it sends",
      [](AppOptions& o, Values v)

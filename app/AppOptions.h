@@ -130,6 +130,8 @@ struct AppOptions
     // --roster-search TEXT: once the roster screen is shown, the text typed into its search bar.
     std::optional<std::string> RosterSearch;
     static constexpr std::size_t kMaxRosterSearchBytes = 40; // the search bar's character limit
+    // --roster-tab gear: once the roster screen is shown, its gear tab is pressed. Empty: none.
+    std::string RosterTab;
 
     // The editor run: asked for, or implied by the developer login.
     [[nodiscard]] bool IsEditorRun() const { return Editor || Login == "developer"; }

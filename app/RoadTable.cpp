@@ -162,7 +162,7 @@ std::vector<RoadRow> RoadTable()
                      return ui != nullptr ? ui->Registries().ControllerCount() : std::size_t{0};
                  });
          }},
-        // Its lines print whenever the roster shows; --screens roster or the search gives it its step.
+        // Its lines print whenever the roster shows; --screens roster, the search or the gear tab gives it its step.
         {"RosterRoad", "--roster-search", RosterRoad::kStep,
          [](Runtime& runtime, const AppOptions& options, Services&)
          {

@@ -10,7 +10,9 @@
 #include "engine/ui/InputField.h"
 #include "ui/framework/api/IUIManager.h"
 #include "ui/framework/api/UIScreenData.h"
+#include "ui/screens/RosterGearTabController.h"
 #include "ui/screens/RosterScreenController.h"
+#include "ui/screens/templates/RosterGearTabView.h"
 
 #include <algorithm>
 
@@ -28,7 +30,8 @@ void RosterRoad::Attach(Engine::Runtime& runtime, const AppOptions& options)
 {
     auto& road = runtime.CreateObject(kObjectName, &runtime.PersistentScene()).AddComponent<RosterRoad>();
     road.m_search = options.RosterSearch;
-    road.m_asked = options.RosterSearch.has_value() ||
+    road.m_gearTab = options.RosterTab == "gear";
+    road.m_asked = options.RosterSearch.has_value() || road.m_gearTab ||
                    std::any_of(options.Screens.begin(), options.Screens.end(),
                                [](const AppOptions::ScreenStep& step)
                                { return step.ScreenId == Core::Constants::UIScreenConst::RosterId; });
@@ -67,6 +70,27 @@ std::string RosterRoad::SearchLine(std::string_view text, std::size_t shown)
     return Core::Format("roster search \"{0}\": {1} shown", text, shown);
 }
 
+const UI::Screens::RosterGearTabController* RosterRoad::ShownGearTab(const Engine::Runtime& runtime)
+{
+    using UI::Screens::RosterGearTabController;
+    if (ShownRoster() == nullptr)
+        return nullptr;
+    const auto* page = runtime.Find(UI::Screens::RosterGearTabView::kPage);
+    if (page == nullptr || !page->ActiveInHierarchy())
+        return nullptr;
+    const auto* ui = Core::Singleton<UI::Framework::IUIManager>::Get();
+    return ui != nullptr
+               ? dynamic_cast<const RosterGearTabController*>(ui->GetController(RosterGearTabController::CONTROLLER_ID))
+               : nullptr;
+}
+
+std::string RosterRoad::GearLine(const UI::Screens::RosterGearTabController& gear)
+{
+    return Core::Format("roster gear: {0} craftable, {1} missing materials, {2} crafted",
+                        gear.CraftableEntries().size(), gear.NotEnoughMaterialsEntries().size(),
+                        gear.CraftedEntries().size());
+}
+
 void RosterRoad::LateUpdate()
 {
     auto& runtime = GetRuntime();
@@ -87,7 +111,7 @@ void RosterRoad::LateUpdate()
         }
         AppLog().Info("{0}", BuiltLine(*roster));
         m_shownAtFrame = runtime.FrameCount();
-        m_step = m_search ? Step::WaitForSearch : Step::Done;
+        m_step = m_search ? Step::WaitForSearch : (m_gearTab ? Step::WaitForGearTab : Step::Done);
         [[fallthrough]];
     }
     case Step::WaitForSearch:
@@ -98,11 +122,26 @@ void RosterRoad::LateUpdate()
         if (roster != nullptr && roster->SearchText() == m_search)
         {
             AppLog().Info("{0}", SearchLine(*m_search, roster->ShownCount()));
-            m_step = Step::Done;
+            m_shownAtFrame = runtime.FrameCount();
+            m_step = m_gearTab ? Step::WaitForGearTab : Step::Done;
         }
         else if (runtime.FrameCount() > m_shownAtFrame + kGiveUpAfterFrames)
         {
             steps.Fail(kStep, "the search did not reach the roster");
+            m_step = Step::Done;
+        }
+        return;
+    }
+    case Step::WaitForGearTab:
+    {
+        if (const auto* gear = ShownGearTab(runtime))
+        {
+            AppLog().Info("{0}", GearLine(*gear));
+            m_step = Step::Done;
+        }
+        else if (runtime.FrameCount() > m_shownAtFrame + kGiveUpAfterFrames)
+        {
+            steps.Fail(kStep, "the roster's gear tab did not show");
             m_step = Step::Done;
         }
         return;

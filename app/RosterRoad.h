@@ -8,9 +8,13 @@
 //
 //     roster search "TEXT": 2 shown
 //
-// A component on a persistent object, a step of the run's RoadSteps while --screens pushes the roster or a search
-// is asked for, until its lines are printed (or kGiveUpAfterFrames after the landing, or after the roster showed).
-// Main thread only.
+// and with --roster-tab gear, once the scripted player has pressed the gear tab and the tab's page shows:
+//
+//     roster gear: 3 craftable, 3 missing materials, 2 crafted
+//
+// A component on a persistent object, a step of the run's RoadSteps while --screens pushes the roster, a search or
+// a tab is asked for, until its lines are printed (or kGiveUpAfterFrames after the landing, or after the roster
+// showed). Main thread only.
 
 #include "app/AppOptions.h"
 #include "engine/Component.h"
@@ -28,8 +32,9 @@ class Runtime;
 
 namespace Ruvadi::UI::Screens
 {
+class RosterGearTabController;
 class RosterScreenController;
-}
+} // namespace Ruvadi::UI::Screens
 
 namespace Ruvadi::App
 {
@@ -51,6 +56,9 @@ public:
 
     [[nodiscard]] static std::string BuiltLine(const UI::Screens::RosterScreenController& roster);
     [[nodiscard]] static std::string SearchLine(std::string_view text, std::size_t shown);
+    // The gear tab's controller while the roster shows its gear page; else null.
+    [[nodiscard]] static const UI::Screens::RosterGearTabController* ShownGearTab(const Engine::Runtime& runtime);
+    [[nodiscard]] static std::string GearLine(const UI::Screens::RosterGearTabController& gear);
 
     void LateUpdate() override;
 
@@ -59,13 +67,15 @@ private:
     {
         WaitForRoster,
         WaitForSearch,
+        WaitForGearTab,
         Done,
     };
 
     std::optional<std::string> m_search;
+    bool m_gearTab = false;
     bool m_asked = false;
     Step m_step = Step::WaitForRoster;
-    std::int64_t m_shownAtFrame = 0;
+    std::int64_t m_shownAtFrame = 0; // the frame of the latest line
 };
 
 } // namespace Ruvadi::App

@@ -20,6 +20,7 @@
 #include "login/api/IAuthService.h"
 #include "login/providers/AgeGate.h"
 #include "ui/framework/api/IUIManager.h"
+#include "ui/screens/RosterScreenController.h"
 #include "ui/screens/SettingsScreenController.h"
 
 #include <algorithm>
@@ -111,7 +112,8 @@ struct ScriptedPlayer::State
     bool LoggedOut = false;
     bool ReachedChoice = false;
     bool AgeGateLine = false;
-    bool RosterSearched = false; // --roster-search: the text has been typed
+    bool RosterSearched = false;   // --roster-search: the text has been typed
+    bool RosterTabPressed = false; // --roster-tab: the tab button has been pressed
     int Authorized = 0;
     std::optional<Boot::IAuthManager::ListenerId> Listener;
     PopupReader CharacterEvent;
@@ -178,6 +180,7 @@ void ScriptedPlayer::BeforeFrame()
     ClosePopups();
     ToggleEmailIfDue();
     SearchRoster();
+    PressRosterTab();
     // The logout scenario logs out after the first landing; the restarted systems land again.
     if (m_options.Scenario == "logout" && !m_state->LoggedOut && runtime->Extension<RoadSteps>().Landings() > 0)
     {
@@ -257,6 +260,18 @@ void ScriptedPlayer::SearchRoster()
         return;
     Type(*field, *m_options.RosterSearch);
     m_state->RosterSearched = true;
+}
+
+// --roster-tab gear: once the roster shows, and has the search text when one is typed, the gear tab is pressed.
+void ScriptedPlayer::PressRosterTab()
+{
+    if (m_options.RosterTab.empty() || m_state->RosterTabPressed)
+        return;
+    const auto* roster = RosterRoad::ShownRoster();
+    if (roster == nullptr || (m_options.RosterSearch && roster->SearchText() != m_options.RosterSearch))
+        return;
+    const auto& runtime = Core::Singleton<Engine::Runtime>::Require();
+    m_state->RosterTabPressed = Press(runtime, kRosterGearTabButton);
 }
 
 void ScriptedPlayer::PlayScreens()

@@ -11,7 +11,8 @@
 // overview's button shows only once its reveal ends; it is pressed when it can be), but not the one a
 // --popup-sample picture shows. With --toggle-email it taps the settings screen's e-mail button once,
 // kCloseAfterFrames after the screen shows, and prints "settings: email on" or "settings: email off" (what the
-// screen shows) once the server's answer (or failure) has come. No birth date, password or
+// screen shows) once the server's answer (or failure) has come. With --roster-tab gear it presses the roster's gear
+// tab button once the roster shows (after the --roster-search text has reached it). No birth date, password or
 // credential reaches a line. Main thread; asked once per frame, before the frame runs.
 
 #include "app/AppOptions.h"
@@ -33,6 +34,8 @@ public:
     // has shown the answer.
     static constexpr const char* kEmailButton = "settings_btn_email";
     static constexpr std::string_view kToggleEmailStep = "toggle-email";
+    // --roster-tab gear: the roster's tab button it presses.
+    static constexpr const char* kRosterGearTabButton = "roster_gear_tab_btn";
 
     // kidSafe: the account of --login kidsafe.
     ScriptedPlayer(AppOptions options, KidSafeRoad::Account kidSafe);
@@ -58,6 +61,7 @@ private:
     void PlayScreens();
     void LinkIfDue();
     void ClosePopups();
+    void PressRosterTab();
     void ToggleEmailIfDue();
     void SearchRoster();
 
