@@ -365,13 +365,15 @@ TABLE = [
         pictures=[("roster.png", 1080, 2340)],
         pixels=[("roster.png", 290, 1452, (17, 21, 29)), ("roster.png", 540, 740, (30, 39, 56))], last=MAP_READY)]),
     # The roster's gear tab once the roster shows: its three lists' figures from the fixture's gear; the picture
-    # shows the tab with its craftable list.
+    # shows the tab with its craftable list: three tiles in a row (the third's frame), nothing where a fourth would be.
     Case("roster-gear", [Run(["--login", "guest", "--screens", "roster", "--roster-tab", "gear",
                               "--screenshot", "{case}/gear.png"], lines=[
         LANDING, exact("screen opened roster [map > roster]"), exact("roster: 12 entries, 3 unlocked"),
         exact("roster gear: 3 craftable, 3 missing materials, 2 crafted"), MAP_READY],
         only=(app(r"roster gear: .*"), [exact("roster gear: 3 craftable, 3 missing materials, 2 crafted")]),
-        pictures=[("gear.png", 1080, 2340)], last=MAP_READY)]),
+        pictures=[("gear.png", 1080, 2340)],
+        pixels=[("gear.png", 640, 1110, Near((42, 53, 80))), ("gear.png", 900, 1110, Near((16, 22, 35)))],
+        last=MAP_READY)]),
     Case("element-demo", [Run(["--login", "guest", "--element-demo"], lines=[
         LANDING, exact("element-demo: list_rows jump 5 during notification, -1 after"),
         exact("trigger ui-interaction ElementDemo_Controller.btn_go before"), exact("element-demo: btn_go clicked"),

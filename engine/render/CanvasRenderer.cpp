@@ -199,7 +199,9 @@ std::vector<RasterVertex> CanvasRenderer::Project(const Graphic& graphic) const
 
 std::optional<PixelRect> CanvasRenderer::Scissor(const Graphic& graphic) const
 {
-    const std::optional<Rect>& clip = graphic.ClipRect();
+    // Asked now, not the clip kept at the graphic's last rebuild: a mask moves with its parents (a scrolled page)
+    // while the graphics below it stay as they were, and a kept clip would cut them where the mask used to be.
+    const std::optional<Rect> clip = graphic.ComputeClipRect();
     if (!clip)
         return std::nullopt;
     const Vector3 a = m_project({clip->x, clip->y, 0.0f});

@@ -112,6 +112,27 @@ TEST_F(UiDumpTest, RecordsEachDrawnGraphicInDrawingOrderWithItsScreenRectangleAn
     EXPECT_EQ(wide.Color, (Color32{0, 0, 255, 128}));
 }
 
+// A clip that moves with its parent (a page of a sideways tab view turned into sight) clips where it is now: the
+// graphic below it, laid out before the move and not changed since, is still drawn, at its new place.
+TEST_F(UiDumpTest, AClipMovedWithItsParentClipsAtItsNewPlace)
+{
+    RectTransform& pane = Place("Pane", nullptr, 130, 40, 20, 20);
+    RectTransform& clip = Place("PaneClip", &pane, 0, 0, 20, 20);
+    clip.Owner().AddComponent<RectMask2D>();
+    (void)Place("Tile", &clip, 0, 0, 20, 20).Owner().AddComponent<Image>().SetColor(Rgb(0, 200, 0));
+    const UiDump before = Dump();
+    const UiDumpEntry* first = Find(before, "Canvas/Pane/PaneClip/Tile");
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->Rect, (UiDumpRect{130, 60, 20, 20}));
+
+    (void)pane.SetAnchoredPosition({70, 40});
+    const UiDump after = Dump();
+    const UiDumpEntry* moved = Find(after, "Canvas/Pane/PaneClip/Tile");
+    ASSERT_NE(moved, nullptr);
+    EXPECT_EQ(moved->Rect, (UiDumpRect{70, 60, 20, 20}));
+    EXPECT_EQ(Drawn.Pixel(80, 70), (Color32{0, 200, 0, 255}));
+}
+
 TEST_F(UiDumpTest, RecordsATextsStringSizeGlyphsAndTheColourUnderItsGlyphs)
 {
     const UiDump dump = Dump();
