@@ -381,7 +381,7 @@ TABLE = [
         only=(app(r"element-demo: frame \d+ txt_title notified .*"),
               [app(r'element-demo: frame \d+ txt_title notified "third"')]), last=MAP_READY)]),
     # One popup on its own once landed, drawn: the prompt's panel, the news card's surface, the player message's
-    # band while it shows (frame 140, before its fade ends), the placeholder screens' own backdrops.
+    # band while it shows (frame 152, before its fade ends), the placeholder screens' own backdrops.
     *[Case(f"popup-sample-{name}", [Run(
         ["--login", "guest", "--popup-sample", name, "--screenshot", "{case}/popup.png"] + extra,
         lines=[LANDING, app(rf"popup-sample: {re.escape(name)} opened at frame \d+")],
@@ -395,7 +395,7 @@ TABLE = [
           ("selected-item", [], 85, 1100, (30, 39, 56)),
           ("rewards", [], 85, 1100, (28, 36, 64)),
           ("character-event", [], 85, 1100, (30, 39, 56)),
-          ("message", ["--screenshot-frame", "140"], 100, 590, (42, 53, 80)),
+          ("message", ["--screenshot-frame", "152"], 100, 590, (42, 53, 80)),
           ("missionstatus", [], 540, 2000, (74, 47, 107)),
           ("storyarchive", [], 540, 2000, (92, 58, 30))]],
     bad_command_line("popup-sample-unknown", ["--popup-sample", "banner"],
@@ -404,7 +404,7 @@ TABLE = [
                      r"character-event, not 'banner'"),
     # The map's notices fade out by themselves (3.3 s): the picture is taken while the banner shows.
     *[Case(f"popup-sample-{name}", [Run(
-        ["--login", "guest", "--popup-sample", name, "--screenshot", "{case}/notice.png", "--screenshot-frame", "140"],
+        ["--login", "guest", "--popup-sample", name, "--screenshot", "{case}/notice.png", "--screenshot-frame", "152"],
         lines=[LANDING, app(rf"popup-sample: {re.escape(name)} opened at frame \d+")],
         pictures=[("notice.png", 1080, 2340)], pixels=[("notice.png", 90, 2110, Near((42, 53, 80)))],
         last=MAP_READY)]) for name in ("notice-closer", "notice-quest")],
@@ -449,7 +449,7 @@ TABLE = [
     # The toast scenario: the fixture's popups first, then the quest toast, announced, consumed and gone again; 18
     # frames after it came up the banner (40, 40, 72) lies across the top of the screen.
     # The banner shows for its slides and its display length (3.4 s, about 100 frames) from the frame it is shown at
-    # (479 today, after the fixture's six popups, each character event popup read for 30 frames by the scripted
+    # (490 today, after the fixture's six popups, each character event popup read for 30 frames by the scripted
     # player): frame 497 falls inside whatever small shift the road takes.
     Case("toast", [Run(["--login", "guest", "--scenario", "toast", "--screenshot", "{case}/toast.png",
                         "--screenshot-frame", "497"],
@@ -461,10 +461,10 @@ TABLE = [
                        pictures=[("toast.png", 1080, 2340)],
                        pixels=[("toast.png", 540, 2330, (40, 40, 72)), ("toast.png", 20, 2000, (40, 40, 72))])]),
     # The level-up scenario: the fixture's character popups one after another; the hero level-up's consumption
-    # awards two rewards, which the overview (panel (28, 36, 64)) shows from frame 283 today until the scripted
+    # awards two rewards, which the overview (panel (28, 36, 64)) shows from frame 295 today until the scripted
     # player closes it 30 frames later; the sequence goes on only once the overview has ended it.
     Case("level-up", [Run(["--login", "guest", "--scenario", "level-up", "--screenshot", "{case}/rewards.png",
-                           "--screenshot-frame", "295"],
+                           "--screenshot-frame", "307"],
                           lines=[LANDING, exact("consume msg_hero_level -> SUCCESS, 2 rewards"),
                                  exact("popup CharacterLevelUp shown"),
                                  exact("rewards SIMPLE shown: 2 rows"), exact("EvtRewardsCollected"),
