@@ -51,18 +51,22 @@ public:
     // points: every ring's points one after another, the outer ring first, then the holes; a ring is closed
     // implicitly (its last point is not a repeat of its first). ringSizes: the number of points of each ring, in
     // order, summing to points.size(). Fails (InvalidInput) on no ring, a ring of under 3 points, sizes that do not
-    // match the points, a coordinate that is not finite or not within +-kMaxCoordinate, more points than
-    // kMaxPoints, or when the tessellation itself reports an error. A polygon of zero area succeeds with no triangle.
+    // match the points, a coordinate that is not finite or not within +-kMaxCoordinate, more points than the
+    // limit (input and added at crossings), or when the tessellation itself reports an error. A polygon of zero area
+    // succeeds with no triangle.
     [[nodiscard]] virtual Ruvadi::Core::Result<PolygonTriangles>
     Triangulate(std::span<const RingPoint> points, std::span<const std::uint32_t> ringSizes) = 0;
 };
 
 // Coordinates beyond this are no tile's (a tile is 0..1; clipped input stays inside it).
 inline constexpr double kMaxCoordinate = 1.0e6;
-// Input and added points of one polygon together, so indices fit 32 bits with a wide margin.
+// The default limit on the input and added points of one polygon together: far above any tile's polygon, and
+// indices stay well inside 32 bits.
 inline constexpr std::uint32_t kMaxPoints = 1u << 24;
 
 // The GLU tessellator: one tessellator object for the instance's life; odd winding rule, normal fixed to +y.
-[[nodiscard]] std::unique_ptr<IPolygonTriangulator> CreateGluPolygonTriangulator();
+// maxPoints caps input and added points of one polygon (a polygon past it fails). None only when GLU cannot
+// allocate its tessellator.
+[[nodiscard]] std::unique_ptr<IPolygonTriangulator> CreateGluPolygonTriangulator(std::uint32_t maxPoints = kMaxPoints);
 
 } // namespace Corvane::Platform::Keelmark

@@ -1,0 +1,255 @@
+// The GLU tessellator behind IPolygonTriangulator. GLU needs no GL context for tessellation: it calls back with
+// the triangles and never draws. One tessellator object lives as long as the triangulator.
+
+#include "core/Format.h"
+#include "mapskit/IPolygonTriangulator.h"
+
+#include <GL/glu.h>
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <utility>
+
+namespace Corvane::Platform::Keelmark
+{
+namespace
+{
+
+using Ruvadi::Core::ErrorCode;
+using Ruvadi::Core::Result;
+
+// Vertex data handed to GLU is the point's index plus one, so no vertex is a null pointer.
+void* IndexToData(std::uint32_t index)
+{
+    return reinterpret_cast<void*>(static_cast<std::uintptr_t>(index) + 1u);
+}
+std::uint32_t DataToIndex(void* data)
+{
+    return static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(data) - 1u);
+}
+
+// What the callbacks of one Triangulate call write into. Everything GLU reports goes here; nothing is thrown
+// through GLU's C frames.
+struct Tessellation
+{
+    PolygonTriangles Out;
+    std::uint32_t Corner = 0; // corners of the triangle being emitted so far (0..2)
+    std::uint32_t Triangle[3] = {};
+    std::uint32_t MaxPoints = kMaxPoints;
+    GLenum Error = 0; // the first error GLU reported, 0 when none
+    bool TooManyPoints = false;
+};
+
+void OnBegin(GLenum /*type*/, void* polygon)
+{
+    // With an edge-flag callback registered GLU emits only separate triangles (GL_TRIANGLES).
+    static_cast<Tessellation*>(polygon)->Corner = 0;
+}
+
+void OnEdgeFlag(GLboolean /*flag*/, void* /*polygon*/)
+{
+    // Registered only so that GLU gives separate triangles instead of fans and strips; the flags themselves are
+    // not needed, since ring edges come from the rings, not from the triangles.
+}
+
+void OnVertex(void* vertex, void* polygon)
+{
+    auto& tess = *static_cast<Tessellation*>(polygon);
+    tess.Triangle[tess.Corner++] = DataToIndex(vertex);
+    if (tess.Corner < 3)
+        return;
+    tess.Corner = 0;
+    const auto& points = tess.Out.Points;
+    const RingPoint a = points[tess.Triangle[0]];
+    const RingPoint b = points[tess.Triangle[1]];
+    const RingPoint c = points[tess.Triangle[2]];
+    // Twice the signed area in (x, z): positive is counter-clockwise seen from above. The engine's front face is
+    // clockwise from above, so such a triangle is emitted the other way round.
+    const double cross = (b.X - a.X) * (c.Z - a.Z) - (b.Z - a.Z) * (c.X - a.X);
+    auto& indices = tess.Out.Indices;
+    indices.push_back(tess.Triangle[0]);
+    if (cross > 0.0)
+    {
+        indices.push_back(tess.Triangle[2]);
+        indices.push_back(tess.Triangle[1]);
+    }
+    else
+    {
+        indices.push_back(tess.Triangle[1]);
+        indices.push_back(tess.Triangle[2]);
+    }
+}
+
+void OnEnd(void* /*polygon*/) {}
+
+// Where the lines through (a, b) and (c, d) meet, when that is within a hair of GLU's own point. GLU places a
+// crossing by weights that it keeps as floats, about 1e-7 off; the exact meeting point keeps the triangles' areas
+// equal to the rings' to double precision.
+RingPoint Refine(RingPoint guess, RingPoint a, RingPoint b, RingPoint c, RingPoint d)
+{
+    const double ux = b.X - a.X, uz = b.Z - a.Z;
+    const double vx = d.X - c.X, vz = d.Z - c.Z;
+    const double denominator = ux * vz - uz * vx;
+    if (denominator == 0.0)
+        return guess;
+    const double t = ((c.X - a.X) * vz - (c.Z - a.Z) * vx) / denominator;
+    const RingPoint exact{a.X + t * ux, a.Z + t * uz};
+    const double tolerance = 1e-6 * (1.0 + std::abs(guess.X) + std::abs(guess.Z));
+    if (std::abs(exact.X - guess.X) > tolerance || std::abs(exact.Z - guess.Z) > tolerance)
+        return guess;
+    return exact;
+}
+
+// A vertex where two edges cross (or two points coincide): appended to the points, so the triangles can use it.
+void OnCombine(GLdouble coords[3], void* neighbours[4], GLfloat /*weights*/[4], void** outData, void* polygon)
+{
+    auto& tess = *static_cast<Tessellation*>(polygon);
+    auto& points = tess.Out.Points;
+    RingPoint point{coords[0], coords[2]};
+    // Four neighbours are the ends of the two crossing edges; two mean coinciding points, which GLU places well.
+    if (neighbours[0] != nullptr && neighbours[1] != nullptr && neighbours[2] != nullptr && neighbours[3] != nullptr)
+    {
+        point = Refine(point, points[DataToIndex(neighbours[0])], points[DataToIndex(neighbours[1])],
+                       points[DataToIndex(neighbours[2])], points[DataToIndex(neighbours[3])]);
+    }
+    if (points.size() >= tess.MaxPoints)
+    {
+        // GLU has no way to refuse a combined vertex; reuse the first point and fail the polygon afterwards.
+        tess.TooManyPoints = true;
+        *outData = IndexToData(0);
+        return;
+    }
+    points.push_back(point);
+    *outData = IndexToData(static_cast<std::uint32_t>(points.size() - 1));
+}
+
+void OnError(GLenum error, void* polygon)
+{
+    auto& tess = *static_cast<Tessellation*>(polygon);
+    if (tess.Error == 0)
+        tess.Error = error;
+}
+
+template <typename F> _GLUfuncptr Callback(F* function)
+{
+    return reinterpret_cast<_GLUfuncptr>(function);
+}
+
+class GluPolygonTriangulator final : public IPolygonTriangulator
+{
+public:
+    GluPolygonTriangulator(GLUtesselator* tess, std::uint32_t maxPoints) : m_tess(tess), m_maxPoints(maxPoints)
+    {
+        gluTessCallback(m_tess, GLU_TESS_BEGIN_DATA, Callback(&OnBegin));
+        gluTessCallback(m_tess, GLU_TESS_EDGE_FLAG_DATA, Callback(&OnEdgeFlag));
+        gluTessCallback(m_tess, GLU_TESS_VERTEX_DATA, Callback(&OnVertex));
+        gluTessCallback(m_tess, GLU_TESS_END_DATA, Callback(&OnEnd));
+        gluTessCallback(m_tess, GLU_TESS_COMBINE_DATA, Callback(&OnCombine));
+        gluTessCallback(m_tess, GLU_TESS_ERROR_DATA, Callback(&OnError));
+        gluTessProperty(m_tess, GLU_TESS_WINDING_RULE, GLU_TESS_WINDING_ODD);
+        // Tiles lie flat in x and z with y up: GLU projects along the normal it is given instead of guessing one
+        // from the first ring, which a degenerate ring would get wrong.
+        gluTessNormal(m_tess, 0.0, 1.0, 0.0);
+    }
+    GluPolygonTriangulator(const GluPolygonTriangulator&) = delete;
+    GluPolygonTriangulator& operator=(const GluPolygonTriangulator&) = delete;
+    ~GluPolygonTriangulator() override { gluDeleteTess(m_tess); }
+
+    Result<PolygonTriangles> Triangulate(std::span<const RingPoint> points,
+                                         std::span<const std::uint32_t> ringSizes) override
+    {
+        if (auto invalid = Check(points, ringSizes, m_maxPoints))
+            return Result<PolygonTriangles>::Fail(ErrorCode::InvalidInput, std::move(*invalid));
+
+        // GLU reads each location during gluTessVertex and keeps only the data pointer, but a stable buffer
+        // costs nothing and does not depend on that.
+        m_coords.resize(points.size() * 3);
+        for (std::size_t i = 0; i < points.size(); ++i)
+        {
+            m_coords[i * 3 + 0] = points[i].X;
+            m_coords[i * 3 + 1] = 0.0;
+            m_coords[i * 3 + 2] = points[i].Z;
+        }
+
+        Tessellation tess;
+        tess.MaxPoints = m_maxPoints;
+        tess.Out.Points.assign(points.begin(), points.end());
+        // A simple polygon of n points with h holes gives n - 2 + 2h triangles, which is at most n + 2h.
+        tess.Out.Indices.reserve((points.size() + 2 * ringSizes.size()) * 3);
+
+        gluTessBeginPolygon(m_tess, &tess);
+        std::uint32_t first = 0;
+        for (const std::uint32_t size : ringSizes)
+        {
+            gluTessBeginContour(m_tess);
+            for (std::uint32_t i = first; i < first + size; ++i)
+                gluTessVertex(m_tess, &m_coords[static_cast<std::size_t>(i) * 3], IndexToData(i));
+            gluTessEndContour(m_tess);
+            first += size;
+        }
+        gluTessEndPolygon(m_tess);
+
+        if (tess.Error != 0)
+        {
+            const auto* text = reinterpret_cast<const char*>(gluErrorString(tess.Error));
+            return Result<PolygonTriangles>::Fail(ErrorCode::InvalidInput,
+                                                  Ruvadi::Core::Format("tessellation failed: {0} ({1})",
+                                                                       text != nullptr ? text : "unknown error",
+                                                                       static_cast<std::uint32_t>(tess.Error)));
+        }
+        if (tess.TooManyPoints)
+        {
+            return Result<PolygonTriangles>::Fail(
+                ErrorCode::InvalidInput,
+                Ruvadi::Core::Format("crossings add more points than the limit of {0}", m_maxPoints));
+        }
+        return std::move(tess.Out);
+    }
+
+private:
+    [[nodiscard]] static std::optional<std::string>
+    Check(std::span<const RingPoint> points, std::span<const std::uint32_t> ringSizes, std::uint32_t maxPoints)
+    {
+        if (ringSizes.empty())
+            return std::string("no ring");
+        if (points.size() > maxPoints)
+            return Ruvadi::Core::Format("{0} points, more than the limit of {1}", points.size(), maxPoints);
+        std::size_t total = 0;
+        for (std::size_t ring = 0; ring < ringSizes.size(); ++ring)
+        {
+            if (ringSizes[ring] < 3)
+                return Ruvadi::Core::Format("ring {0} has {1} points, under 3", ring, ringSizes[ring]);
+            total += ringSizes[ring];
+        }
+        if (total != points.size())
+            return Ruvadi::Core::Format("ring sizes add up to {0} points, given {1}", total, points.size());
+        for (std::size_t i = 0; i < points.size(); ++i)
+        {
+            const RingPoint p = points[i];
+            if (!std::isfinite(p.X) || !std::isfinite(p.Z) || std::abs(p.X) > kMaxCoordinate ||
+                std::abs(p.Z) > kMaxCoordinate)
+            {
+                return Ruvadi::Core::Format("point {0} lies outside the range of +-{1}", i, kMaxCoordinate);
+            }
+        }
+        return std::nullopt;
+    }
+
+    GLUtesselator* m_tess; // owned; deleted with the triangulator
+    std::uint32_t m_maxPoints;
+    std::vector<GLdouble> m_coords;
+};
+
+} // namespace
+
+std::unique_ptr<IPolygonTriangulator> CreateGluPolygonTriangulator(std::uint32_t maxPoints)
+{
+    GLUtesselator* tess = gluNewTess();
+    if (tess == nullptr)
+        return nullptr;
+    return std::make_unique<GluPolygonTriangulator>(tess, maxPoints);
+}
+
+} // namespace Corvane::Platform::Keelmark
