@@ -16,6 +16,7 @@
 
 #include <cmath>
 #include <optional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -306,6 +307,80 @@ TEST_F(TileDecoderTest, SplitsALineThatLeavesAndComesBackAndDropsWhatLiesOutside
     ASSERT_EQ(std::vector<int>(road.LineStrips().begin(), road.LineStrips().end()), (std::vector<int>{2, 2}));
     EXPECT_EQ(road.Points()[1], Vector3(1000.0f / 4096.0f, 0.0f, 1.0f));
     EXPECT_EQ(road.Points()[2], Vector3(2000.0f / 4096.0f, 0.0f, 1.0f));
+}
+
+TEST_F(TileDecoderTest, CutsAConcaveRingThatLeavesTheTileTwiceToTheAreaInside)
+{
+    // A U open to the south whose two arms reach 1024 px below the tile: inside lie the bar (4096 x 1024) and the
+    // two arms' parts (1024 x 2048 each), the gap between the arms stays open.
+    Tile tile;
+    AddFeature(AddLayer(tile, "water"), Tile::POLYGON,
+               PolygonGeometry({{{0, 0},
+                                 {4096, 0},
+                                 {4096, 4096 + 1024},
+                                 {3072, 4096 + 1024},
+                                 {3072, 1024},
+                                 {1024, 1024},
+                                 {1024, 4096 + 1024},
+                                 {0, 4096 + 1024}}}));
+    const DecodedTile decoded = Decode(tile);
+    ASSERT_EQ(decoded.Features.size(), 1u);
+    const auto& water = dynamic_cast<const IAreaFeature&>(*decoded.Features[0]);
+    EXPECT_NEAR(-TrianglesArea(water), 0.25 + 2 * 0.25 * 0.75, 1e-9);
+    // No triangle covers the gap's centre (0.5, 0.3).
+    const auto p = water.Points();
+    const auto i = water.Indices();
+    for (std::size_t t = 0; t < i.size(); t += 3)
+    {
+        const RingPoint a{p[static_cast<std::size_t>(i[t])].x, p[static_cast<std::size_t>(i[t])].z};
+        const RingPoint b{p[static_cast<std::size_t>(i[t + 1])].x, p[static_cast<std::size_t>(i[t + 1])].z};
+        const RingPoint c{p[static_cast<std::size_t>(i[t + 2])].x, p[static_cast<std::size_t>(i[t + 2])].z};
+        const RingPoint q{0.5, 0.3};
+        const double d1 = Testing::Cross(a, b, q);
+        const double d2 = Testing::Cross(b, c, q);
+        const double d3 = Testing::Cross(c, a, q);
+        EXPECT_FALSE(d1 < 0 && d2 < 0 && d3 < 0) << "triangle " << t / 3 << " covers the gap";
+    }
+}
+
+TEST_F(TileDecoderTest, ReadsRandomLinesWrittenByGooglesRuntimeAtTheirPixels)
+{
+    std::mt19937 random(1230);
+    for (int round = 0; round < 50; ++round)
+    {
+        const std::uint32_t extent = 256u << (random() % 6);
+        std::vector<PixelPath> lines(1 + random() % 3);
+        for (PixelPath& line : lines)
+        {
+            line.resize(2 + random() % 12);
+            for (Testing::Pixel& p : line)
+                p = {static_cast<std::int64_t>(random() % (extent + 1)),
+                     static_cast<std::int64_t>(random() % (extent + 1))};
+            line[1].X = (line[0].X + 1) % (extent + 1); // no strip of one repeated point
+        }
+        Tile tile;
+        AddFeature(AddLayer(tile, "roads", extent), Tile::LINESTRING, LineGeometry(lines));
+        const DecodedTile decoded = Decode(tile);
+        ASSERT_EQ(decoded.Features.size(), 1u) << "round " << round;
+        const auto& road = dynamic_cast<const ILinearFeature&>(*decoded.Features[0]);
+        ASSERT_EQ(road.LineStrips().size(), lines.size()) << "round " << round;
+        std::size_t k = 0;
+        for (std::size_t l = 0; l < lines.size(); ++l)
+        {
+            // Inside the tile nothing is cut: the strip is the line, each repeated neighbour once.
+            std::vector<Testing::Pixel> once;
+            for (const Testing::Pixel& p : lines[l])
+                if (once.empty() || once.back().X != p.X || once.back().Y != p.Y)
+                    once.push_back(p);
+            ASSERT_EQ(static_cast<std::size_t>(road.LineStrips()[l]), once.size()) << "round " << round;
+            for (const Testing::Pixel& p : once)
+            {
+                const Vector3 expected(static_cast<float>(static_cast<double>(p.X) / extent), 0.0f,
+                                       static_cast<float>(1.0 - static_cast<double>(p.Y) / extent));
+                EXPECT_EQ(road.Points()[k++], expected) << "round " << round;
+            }
+        }
+    }
 }
 
 struct MalformedCase
