@@ -262,12 +262,7 @@ std::string AssemblePolygons(std::vector<std::vector<RingPoint>>& rings, std::ve
     return {};
 }
 
-struct Mesh
-{
-    std::vector<Vector3> Points;
-    std::vector<int> Indices;
-    std::vector<LineSegment> Edges;
-};
+using Mesh = PolygonMesh;
 
 std::string Triangulate(IPolygonTriangulator& triangulator, const std::vector<Polygon>& polygons, Mesh& mesh)
 {
@@ -286,7 +281,7 @@ std::string Triangulate(IPolygonTriangulator& triangulator, const std::vector<Po
                 const RingPoint a = ring[k];
                 const RingPoint b = ring[(k + 1) % ring.size()];
                 if (!OnSameBorder(a, b))
-                    mesh.Edges.push_back({ToVector(a), ToVector(b)});
+                    mesh.ExteriorEdges.push_back({ToVector(a), ToVector(b)});
             }
         }
         auto result = triangulator.Triangulate(points, sizes);
@@ -314,6 +309,18 @@ std::string Triangulate(IPolygonTriangulator& triangulator, const std::vector<Po
 }
 
 } // namespace
+
+Ruvadi::Core::Result<PolygonMesh> MeshPolygonRings(IPolygonTriangulator& triangulator,
+                                                   std::vector<std::vector<RingPoint>> rings)
+{
+    std::vector<Polygon> polygons;
+    if (std::string why = AssemblePolygons(rings, polygons); !why.empty())
+        return Ruvadi::Core::Result<PolygonMesh>::Fail(Ruvadi::Core::ErrorCode::InvalidInput, why);
+    PolygonMesh mesh;
+    if (std::string why = Triangulate(triangulator, polygons, mesh); !why.empty())
+        return Ruvadi::Core::Result<PolygonMesh>::Fail(Ruvadi::Core::ErrorCode::InvalidInput, why);
+    return mesh;
+}
 
 TileDecoder::TileDecoder(IPolygonTriangulator& triangulator, TileDecodeLimits limits)
     : m_triangulator(triangulator), m_limits(limits)
@@ -397,27 +404,23 @@ Ruvadi::Core::Result<DecodedTile> TileDecoder::Decode(TileKey key, std::span<con
                         std::make_unique<LinearFeature>(std::move(tags.Header), std::move(points), std::move(strips)));
                 continue;
             }
-            std::vector<Polygon> polygons;
-            if (std::string why = AssemblePolygons(parts.Points, polygons); !why.empty())
+            auto meshed = MeshPolygonRings(m_triangulator, std::move(parts.Points));
+            if (!meshed)
             {
-                drop(why);
+                drop(meshed.Error().Message);
                 continue;
             }
-            if (polygons.empty())
+            PolygonMesh& mesh = *meshed;
+            if (mesh.Points.empty())
                 continue; // wholly outside the tile
-            Mesh mesh;
-            if (std::string why = Triangulate(m_triangulator, polygons, mesh); !why.empty())
-            {
-                drop(why);
-                continue;
-            }
             if (*layerKind == LayerKind::LAYER_BUILDINGS)
-                decoded.Features.push_back(
-                    std::make_unique<BuildingFeature>(std::move(tags.Header), std::move(mesh.Points),
-                                                      std::move(mesh.Indices), std::move(mesh.Edges), tags.Height));
+                decoded.Features.push_back(std::make_unique<BuildingFeature>(
+                    std::move(tags.Header), std::move(mesh.Points), std::move(mesh.Indices),
+                    std::move(mesh.ExteriorEdges), tags.Height));
             else
-                decoded.Features.push_back(std::make_unique<AreaFeature>(
-                    std::move(tags.Header), std::move(mesh.Points), std::move(mesh.Indices), std::move(mesh.Edges)));
+                decoded.Features.push_back(std::make_unique<AreaFeature>(std::move(tags.Header), std::move(mesh.Points),
+                                                                         std::move(mesh.Indices),
+                                                                         std::move(mesh.ExteriorEdges)));
         }
     }
     return decoded;

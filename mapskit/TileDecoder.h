@@ -8,6 +8,7 @@
 #include "core/Result.h"
 #include "mapskit/IMapTileFeature.h"
 #include "mapskit/IPolygonTriangulator.h"
+#include "mapskit/LineSegment.h"
 #include "mapskit/TileId.h"
 
 #include <cstddef>
@@ -36,6 +37,21 @@ struct DecodedTile
     int UndergroundFeatures = 0; // features tagged "location" = "underground", left out on purpose
     int SkippedLayers = 0;       // layers of an unknown name or an extent of 0 (each logged)
 };
+
+// One polygon feature's geometry as the kit emits it.
+struct PolygonMesh
+{
+    std::vector<Ruvadi::Engine::Vector3> Points;
+    std::vector<int> Indices; // three per triangle, each below Points.size()
+    std::vector<LineSegment> ExteriorEdges;
+};
+
+// The polygon step of the decoder on its own (the benchmark measures it): rings in tile units, as the feature's
+// geometry gave them (a ring wound like the first starts a polygon, the other winding is a hole of the polygon
+// before it), oriented, cut to the tile and triangulated. Empty when the polygons lie outside the tile; fails with
+// the reason the decoder logs (a degenerate ring, a triangulation refused or out of range).
+[[nodiscard]] Ruvadi::Core::Result<PolygonMesh> MeshPolygonRings(IPolygonTriangulator& triangulator,
+                                                                 std::vector<std::vector<RingPoint>> rings);
 
 class TileDecoder
 {
