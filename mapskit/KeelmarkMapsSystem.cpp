@@ -1,6 +1,7 @@
 #include "mapskit/KeelmarkMapsSystem.h"
 
 #include "core/geometry/WebMercator.h"
+#include "engine/FileStore.h"
 #include "mapskit/KeelmarkControl.h"
 #include "mapskit/KitLog.h"
 #include "mapskit/TileCover.h"
@@ -8,8 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
-#include <fstream>
-#include <iterator>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <system_error>
@@ -235,9 +235,9 @@ std::shared_ptr<const MapTile> KeelmarkMapsSystem::Load(TileKey key)
 {
     const std::string name = TileName(key);
     const std::filesystem::path path = m_tilesDirectory / (name + ".pbf");
-    std::error_code error;
-    const std::uintmax_t size = std::filesystem::file_size(path, error);
-    if (error)
+    // Tile sets are content the kit only reads; installs may assemble them from links.
+    const Ruvadi::Engine::FileContent file = Ruvadi::Engine::FileStore::ReadContent(path, kMaxTileFileBytes);
+    if (file.Result.Status == Ruvadi::Engine::FileStatus::Missing)
     {
         if (m_missingTiles++ == 0)
             KitLog().Warning("tile {0} is not in the tile set {1}: tiles outside it come without features (further "
@@ -251,12 +251,9 @@ std::shared_ptr<const MapTile> KeelmarkMapsSystem::Load(TileKey key)
         KitLog().Error("tile {0} dropped, delivered without features: {1}", name, why);
         return std::make_shared<MapTile>(key, std::vector<std::unique_ptr<IMapTileFeature>>{});
     };
-    if (size > kMaxTileFileBytes)
-        return dropped("a file of " + std::to_string(size) + " bytes");
-    std::ifstream file(path, std::ios::binary);
-    const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-    if (!file && !file.eof())
-        return dropped("the file could not be read");
+    if (!file.Result.Ok())
+        return dropped(file.Result.Message);
+    const auto bytes = std::span(reinterpret_cast<const std::uint8_t*>(file.Bytes.data()), file.Bytes.size());
     auto decoded = m_decoder.Decode(key, bytes);
     if (!decoded)
         return dropped(decoded.Error().Message);

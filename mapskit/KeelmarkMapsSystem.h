@@ -36,7 +36,7 @@ class KeelmarkMapsSystem final : public IKeelmarkMapsSystem, private ITileStream
 public:
     static constexpr int kTileLevel = 16;
     // A tile file larger than this is refused unread.
-    static constexpr std::uintmax_t kMaxTileFileBytes = 16u << 20;
+    static constexpr std::size_t kMaxTileFileBytes = 16u << 20;
 
     // Starts the kit. Throws std::runtime_error when a control says so, std::logic_error while another system is
     // started, std::invalid_argument when services of the caller are passed (the stand-in makes its own). The game
