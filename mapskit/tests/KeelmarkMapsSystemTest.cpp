@@ -338,6 +338,17 @@ TEST_F(KeelmarkMapsSystemTest, RemovedHandlersHearNothing)
     EXPECT_EQ(calls, 0);
 }
 
+TEST_F(KeelmarkMapsSystemTest, ShutdownDropsPendingEventsAndFreesTheKitForANewStart)
+{
+    Start();
+    SetView(kLon, kLat);
+    m_kit->Shutdown();
+    EXPECT_EQ(Singleton<KeelmarkMapsSystem>::Get(), nullptr);
+    auto second = KeelmarkMapsSystem::Initialize(m_folder.string(), {}, {}, {}, {}, nullptr, nullptr);
+    KeelmarkMapsSystem::Instance().ProcessEvents();
+    EXPECT_TRUE(m_events.empty()) << "the first system's view and handlers went with its shutdown";
+}
+
 struct RepeatCase
 {
     const char* Name;

@@ -383,6 +383,27 @@ TEST_F(TileDecoderTest, ReadsRandomLinesWrittenByGooglesRuntimeAtTheirPixels)
     }
 }
 
+TEST_F(TileDecoderTest, APolygonAroundTheWholeTileFillsItAndRaisesNoWall)
+{
+    Tile tile;
+    AddFeature(AddLayer(tile, "buildings"), Tile::POLYGON, PolygonGeometry({Square(-4096, -4096, 8192, 8192)}));
+    const DecodedTile decoded = Decode(tile);
+    ASSERT_EQ(decoded.Features.size(), 1u);
+    const auto& building = dynamic_cast<const IBuildingFeature&>(*decoded.Features[0]);
+    double area = 0.0;
+    const auto p = building.Points();
+    const auto i = building.Indices();
+    for (std::size_t t = 0; t < i.size(); t += 3)
+    {
+        const Vector3 a = p[static_cast<std::size_t>(i[t])];
+        const Vector3 b = p[static_cast<std::size_t>(i[t + 1])];
+        const Vector3 c = p[static_cast<std::size_t>(i[t + 2])];
+        area -= ((b.x - a.x) * (c.z - a.z) - (c.x - a.x) * (b.z - a.z)) / 2.0;
+    }
+    EXPECT_NEAR(area, 1.0, 1e-9);
+    EXPECT_TRUE(building.ExteriorEdges().empty()) << "every edge is the border's";
+}
+
 struct MalformedCase
 {
     const char* Name;
