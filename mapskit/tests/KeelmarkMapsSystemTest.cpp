@@ -235,8 +235,12 @@ TEST_F(KeelmarkMapsSystemTest, AMoveDeletesTheTilesLeftBehindFirstAndDeliversThe
     EXPECT_EQ(delivered, entered);
     // A deleted event hands over the same tile the ready event did.
     for (const Event& e : events)
+    {
         if (e.What == 'D')
+        {
             EXPECT_TRUE(std::any_of(first.begin(), first.end(), [&](const Event& f) { return f.Tile == e.Tile; }));
+        }
+    }
 }
 
 TEST_F(KeelmarkMapsSystemTest, AViewThatComesBackBeforeProcessEventsRaisesNothing)
@@ -269,9 +273,13 @@ TEST_F(KeelmarkMapsSystemTest, StreamsBothSidesOfTheAntimeridian)
     for (const Event& e : Process())
     {
         if (e.What == 'R')
+        {
             EXPECT_TRUE(live.insert(e.Id).second);
+        }
         else
+        {
             EXPECT_EQ(live.erase(e.Id), 1u);
+        }
     }
     EXPECT_EQ(live, CoverIds(-179.9995, -16.5));
 }
