@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <numbers>
 #include <optional>
 #include <random>
 #include <string>
@@ -65,7 +66,8 @@ protected:
     TileDecoder m_decoder{*m_triangulator};
 };
 
-double TrianglesArea(const IAreaFeature& area)
+// The signed area the triangles cover in (x, z): negative for the clockwise triangles the kit emits.
+template <class Feature> double TrianglesArea(const Feature& area)
 {
     double total = 0.0;
     const auto p = area.Points();
@@ -402,6 +404,49 @@ TEST_F(TileDecoderTest, APolygonAroundTheWholeTileFillsItAndRaisesNoWall)
     }
     EXPECT_NEAR(area, 1.0, 1e-9);
     EXPECT_TRUE(building.ExteriorEdges().empty()) << "every edge is the border's";
+}
+
+TEST_F(TileDecoderTest, ReadsRandomCourtyardsWrittenByGooglesRuntimeToTheirArea)
+{
+    std::mt19937 random(51);
+    for (int round = 0; round < 60; ++round)
+    {
+        // A star-shaped outer ring around the centre (simple by construction) and a square courtyard inside its
+        // smallest radius, wound the other way; both as the layout says or both the other way round.
+        const std::int64_t cx = 1500 + static_cast<std::int64_t>(random() % 1000);
+        const std::int64_t cy = 1500 + static_cast<std::int64_t>(random() % 1000);
+        const int n = 3 + static_cast<int>(random() % 40);
+        PixelPath outer;
+        for (int k = 0; k < n; ++k)
+        {
+            const double angle = 2.0 * std::numbers::pi * (k + 0.2 + 0.6 * (random() % 1000) / 1000.0) / n;
+            const double radius = 800.0 + static_cast<double>(random() % 600);
+            outer.push_back({cx + std::llround(radius * std::cos(angle)), cy + std::llround(radius * std::sin(angle))});
+        }
+        const std::int64_t half = 100 + static_cast<std::int64_t>(random() % 200);
+        PixelPath hole = Reversed(Square(cx - half, cy - half, cx + half, cy + half));
+        if (random() % 2 == 0)
+        {
+            outer = Reversed(outer);
+            hole = Reversed(hole);
+        }
+        double pixelArea = 0.0;
+        for (std::size_t k = 0; k < outer.size(); ++k)
+        {
+            const Testing::Pixel a = outer[k];
+            const Testing::Pixel b = outer[(k + 1) % outer.size()];
+            pixelArea += static_cast<double>(a.X * b.Y - b.X * a.Y) / 2.0;
+        }
+        const double expected = (std::abs(pixelArea) - static_cast<double>(4 * half * half)) / (4096.0 * 4096.0);
+
+        Tile tile;
+        AddFeature(AddLayer(tile, "buildings"), Tile::POLYGON, PolygonGeometry({outer, hole}));
+        const DecodedTile decoded = Decode(tile);
+        ASSERT_EQ(decoded.Features.size(), 1u) << "round " << round;
+        const auto& building = dynamic_cast<const IBuildingFeature&>(*decoded.Features[0]);
+        EXPECT_NEAR(-TrianglesArea(building), expected, 1e-6) << "round " << round;
+        EXPECT_EQ(building.ExteriorEdges().size(), outer.size() + 4) << "round " << round;
+    }
 }
 
 struct MalformedCase
