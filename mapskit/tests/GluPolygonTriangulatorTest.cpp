@@ -103,6 +103,12 @@ INSTANTIATE_TEST_SUITE_P(
                     SimpleCase{"ClockwiseSquare", Polygon{}.Add(Square(0, 0, 1, 1, true))},
                     SimpleCase{"LShape", Polygon{}.Add({{0, 0}, {1, 0}, {1, 0.3}, {0.3, 0.3}, {0.3, 1}, {0, 1}})},
                     SimpleCase{"Star", Polygon{}.Add(Star(7, 0.15, 0.45))},
+                    SimpleCase{"WideBlockWithTwoCourtyards", Polygon{}
+                                                                 .Add(Square(0, 0.4, 1, 0.6))
+                                                                 .Add(Square(0.1, 0.45, 0.4, 0.55))
+                                                                 .Add(Square(0.6, 0.45, 0.9, 0.55, true))},
+                    SimpleCase{"TallLShape",
+                               Polygon{}.Add({{0.4, 0}, {0.6, 0}, {0.6, 0.1}, {0.5, 0.1}, {0.5, 1}, {0.4, 1}})},
                     SimpleCase{"SquareWithHole", Polygon{}.Add(Square(0, 0, 1, 1)).Add(Square(0.4, 0.4, 0.6, 0.6))},
                     SimpleCase{"HoleWoundLikeItsOuterRing",
                                Polygon{}.Add(Square(0, 0, 1, 1, true)).Add(Square(0.4, 0.4, 0.6, 0.6, true))},
@@ -130,10 +136,21 @@ TEST(GluPolygonTriangulator, LeavesTheCourtyardOfABuildingOpen)
     EXPECT_NEAR(PolygonArea(building.Points, building.Rings), 0.64 - 0.25, 1e-15);
 }
 
-TEST(GluPolygonTriangulator, AppendsAPointWhereEdgesCross)
+struct BowTieCase
 {
-    // A bow tie: its two edges cross at (0.5, 0.5), which only the combine callback can supply.
-    const std::vector<RingPoint> bowTie{{0, 0}, {1, 1}, {1, 0}, {0, 1}};
+    const char* Name;
+    double Width; // east-west, the height being 1: the triangulator sweeps wide and tall polygons differently
+};
+
+class BowTies : public testing::TestWithParam<BowTieCase>
+{
+};
+
+TEST_P(BowTies, GetAPointAppendedWhereTheirEdgesCross)
+{
+    // A bow tie: its two edges cross at its centre, which only the combine callback can supply.
+    const double w = GetParam().Width;
+    const std::vector<RingPoint> bowTie{{0, 0}, {w, 1}, {w, 0}, {0, 1}};
     const std::uint32_t rings[] = {4};
     auto triangulator = CreateGluPolygonTriangulator();
 
@@ -141,7 +158,7 @@ TEST(GluPolygonTriangulator, AppendsAPointWhereEdgesCross)
 
     ASSERT_TRUE(answer) << answer.Error().Message;
     ASSERT_EQ(answer->Points.size(), 5u);
-    EXPECT_NEAR(answer->Points[4].X, 0.5, 1e-12);
+    EXPECT_NEAR(answer->Points[4].X, w / 2, 1e-12);
     EXPECT_NEAR(answer->Points[4].Z, 0.5, 1e-12);
     ASSERT_EQ(answer->Indices.size(), 6u);
     double area = 0.0;
@@ -152,10 +169,16 @@ TEST(GluPolygonTriangulator, AppendsAPointWhereEdgesCross)
         EXPECT_LT(cross, 0.0) << "triangle " << t / 3 << " winds clockwise seen from above";
         area -= cross / 2;
     }
-    EXPECT_NEAR(area, 0.5, 1e-12);
-    EXPECT_EQ(TrianglesContaining(*answer, {0.5, 0.2}), 0) << "the gap between the bow tie's wings";
-    EXPECT_EQ(TrianglesContaining(*answer, {0.2, 0.5}), 1) << "the left wing";
+    EXPECT_NEAR(area, w / 2, 1e-12);
+    EXPECT_EQ(TrianglesContaining(*answer, {w / 2, 0.2}), 0) << "the gap between the bow tie's wings";
+    EXPECT_EQ(TrianglesContaining(*answer, {w / 5, 0.5}), 1) << "the west wing";
+    EXPECT_EQ(TrianglesContaining(*answer, {w * 4 / 5, 0.5}), 1) << "the east wing";
 }
+
+INSTANTIATE_TEST_SUITE_P(Cases, BowTies,
+                         testing::Values(BowTieCase{"Square", 1.0}, BowTieCase{"Wide", 3.0},
+                                         BowTieCase{"Tall", 1.0 / 3.0}),
+                         [](const auto& info) { return std::string(info.param.Name); });
 
 TEST(GluPolygonTriangulator, FillsOnlyWhereAnOddNumberOfCrossingRingsOverlap)
 {
