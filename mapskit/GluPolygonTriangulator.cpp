@@ -42,12 +42,17 @@ struct Tessellation
     bool Swapped = false; // GLU was given (z, 0, x) instead of (x, 0, z)
     GLenum Error = 0;     // the first error GLU reported, 0 when none
     bool TooManyPoints = false;
+    bool NotTriangles = false; // GLU began a fan or a strip, which the edge-flag callback should rule out
 };
 
-void OnBegin(GLenum /*type*/, void* polygon)
+void OnBegin(GLenum type, void* polygon)
 {
-    // With an edge-flag callback registered GLU emits only separate triangles (GL_TRIANGLES).
-    static_cast<Tessellation*>(polygon)->Corner = 0;
+    // With an edge-flag callback registered GLU emits only separate triangles; anything else would be read wrongly
+    // three corners at a time, so the polygon fails instead.
+    auto& tess = *static_cast<Tessellation*>(polygon);
+    tess.Corner = 0;
+    if (type != GL_TRIANGLES)
+        tess.NotTriangles = true;
 }
 
 void OnEdgeFlag(GLboolean /*flag*/, void* /*polygon*/)
@@ -215,6 +220,11 @@ public:
                                                   Ruvadi::Core::Format("tessellation failed: {0} ({1})",
                                                                        text != nullptr ? text : "unknown error",
                                                                        static_cast<std::uint32_t>(tess.Error)));
+        }
+        if (tess.NotTriangles)
+        {
+            return Result<PolygonTriangles>::Fail(ErrorCode::Internal,
+                                                  "the tessellator gave fans or strips instead of separate triangles");
         }
         if (tess.TooManyPoints)
         {
