@@ -2,13 +2,12 @@
 
 #include "core/Format.h"
 #include "core/geometry/WebMercator.h"
+#include "engine/FileStore.h"
 #include "mapskit/tilegen/CityPlan.h"
 #include "mapskit/tilegen/VectorTileWriter.h"
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
-#include <system_error>
 
 namespace Ruvadi::TileGen
 {
@@ -338,20 +337,10 @@ Core::Result<void> WriteTileSet(const std::filesystem::path& folder, const TileS
 {
     for (const TileBytes& tile : GenerateTileSet(settings))
     {
+        // Through the file store: each tile is replaced whole, so a run cut short leaves no half-written tile.
         const std::filesystem::path path = folder / TilePath(tile.Address);
-        std::error_code error;
-        std::filesystem::create_directories(path.parent_path(), error);
-        if (error)
-        {
-            return Core::Result<void>::Fail(
-                Core::ErrorCode::Io,
-                Core::Format("cannot make {0}: {1}", path.parent_path().string(), error.message()));
-        }
-        std::ofstream out(path, std::ios::binary | std::ios::trunc);
-        out.write(tile.Bytes.data(), static_cast<std::streamsize>(tile.Bytes.size()));
-        out.close();
-        if (!out)
-            return Core::Result<void>::Fail(Core::ErrorCode::Io, Core::Format("cannot write {0}", path.string()));
+        if (const auto written = Engine::FileStore::Write(path, tile.Bytes); !written.Ok())
+            return Core::Result<void>::Fail(Core::ErrorCode::Io, written.Message);
     }
     return Core::Result<void>::Ok();
 }

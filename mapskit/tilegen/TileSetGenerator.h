@@ -42,8 +42,8 @@ struct TileBytes
 // The path of one tile below the set's folder: "16/X/Y.pbf".
 [[nodiscard]] std::filesystem::path TilePath(TileAddress address);
 
-// Writes every tile of the set below folder (made when missing). Fails (Io) naming the file that could not be
-// written; files written before stay.
+// Writes every tile of the set below folder (made when missing), each file replaced whole. Fails (Io) naming the
+// file that could not be written; files written before stay.
 [[nodiscard]] Core::Result<void> WriteTileSet(const std::filesystem::path& folder, const TileSetSettings& settings);
 
 } // namespace Ruvadi::TileGen
