@@ -204,6 +204,59 @@ TEST(GluPolygonTriangulator, FillsOnlyWhereAnOddNumberOfCrossingRingsOverlap)
     EXPECT_NEAR(area, 0.36 + 0.36 - 2 * 0.04, 1e-12);
 }
 
+struct DegenerateCase
+{
+    const char* Name;
+    Polygon Shape;
+    double Area; // by the odd rule
+};
+
+class DegenerateRings : public testing::TestWithParam<DegenerateCase>
+{
+};
+
+// Tiles from outside bring repeated points, rings that touch themselves or each other, and straight runs of points;
+// each still triangulates into clockwise triangles of in-range indices that cover the area by the odd rule.
+TEST_P(DegenerateRings, StillCoverTheirArea)
+{
+    const DegenerateCase& c = GetParam();
+    auto triangulator = CreateGluPolygonTriangulator();
+
+    const auto answer = triangulator->Triangulate(c.Shape.Points, c.Shape.Rings);
+
+    ASSERT_TRUE(answer) << answer.Error().Message;
+    ASSERT_EQ(answer->Indices.size() % 3, 0u);
+    double area = 0.0;
+    for (std::size_t t = 0; t < answer->Indices.size(); t += 3)
+    {
+        for (std::size_t k = 0; k < 3; ++k)
+            ASSERT_LT(answer->Indices[t + k], answer->Points.size());
+        const double cross = Cross(answer->Points[answer->Indices[t]], answer->Points[answer->Indices[t + 1]],
+                                   answer->Points[answer->Indices[t + 2]]);
+        EXPECT_LE(cross, 0.0) << "triangle " << t / 3;
+        area -= cross / 2;
+    }
+    EXPECT_NEAR(area, c.Area, 1e-12);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DegenerateRings,
+    testing::Values(
+        DegenerateCase{"RepeatedPoint", Polygon{}.Add({{0, 0}, {1, 0}, {1, 0}, {1, 1}, {0, 1}}), 1.0},
+        DegenerateCase{"FirstPointRepeatedAtTheEnd", Polygon{}.Add({{0, 0}, {1, 0}, {1, 1}, {0, 1}, {0, 0}}), 1.0},
+        DegenerateCase{"StraightRunOfPoints", Polygon{}.Add({{0, 0}, {0.25, 0}, {0.5, 0}, {1, 0}, {1, 1}, {0, 1}}),
+                       1.0},
+        DegenerateCase{"RingTouchingItselfAtAPoint",
+                       Polygon{}.Add({{0, 0}, {0.5, 0.5}, {1, 0}, {1, 1}, {0.5, 0.5}, {0, 1}}), 0.5},
+        DegenerateCase{"HoleTouchingTheOuterRing", Polygon{}.Add(Square(0, 0, 1, 1)).Add(Square(0, 0.4, 0.2, 0.6)),
+                       1.0 - 0.04},
+        DegenerateCase{"HoleSharingAnEdgeWithTheOuterRing", Polygon{}.Add(Square(0, 0, 1, 1)).Add(Square(0, 0, 1, 0.5)),
+                       0.5},
+        DegenerateCase{"TwiceTheSameRing", Polygon{}.Add(Square(0, 0, 1, 1)).Add(Square(0, 0, 1, 1)), 0.0},
+        DegenerateCase{"SpikeOutAndBack",
+                       Polygon{}.Add({{0, 0}, {1, 0}, {1, 0.5}, {1.5, 0.5}, {1, 0.5}, {1, 1}, {0, 1}}), 1.0}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
 TEST(GluPolygonTriangulator, GivesNoTriangleForARingOfZeroArea)
 {
     const std::vector<RingPoint> line{{0, 0}, {0.5, 0.5}, {1, 1}};
