@@ -5,6 +5,7 @@
 #include "mapskit/IPolygonTriangulator.h"
 
 #include <GL/glu.h>
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -38,14 +39,20 @@ struct Tessellation
     std::uint32_t Corner = 0; // corners of the triangle being emitted so far (0..2)
     std::uint32_t Triangle[3] = {};
     std::uint32_t MaxPoints = kMaxPoints;
-    GLenum Error = 0; // the first error GLU reported, 0 when none
+    bool Swapped = false; // GLU was given (z, 0, x) instead of (x, 0, z)
+    GLenum Error = 0;     // the first error GLU reported, 0 when none
     bool TooManyPoints = false;
+    bool NotTriangles = false; // GLU began a fan or a strip, which the edge-flag callback should rule out
 };
 
-void OnBegin(GLenum /*type*/, void* polygon)
+void OnBegin(GLenum type, void* polygon)
 {
-    // With an edge-flag callback registered GLU emits only separate triangles (GL_TRIANGLES).
-    static_cast<Tessellation*>(polygon)->Corner = 0;
+    // With an edge-flag callback registered GLU emits only separate triangles; anything else would be read wrongly
+    // three corners at a time, so the polygon fails instead.
+    auto& tess = *static_cast<Tessellation*>(polygon);
+    tess.Corner = 0;
+    if (type != GL_TRIANGLES)
+        tess.NotTriangles = true;
 }
 
 void OnEdgeFlag(GLboolean /*flag*/, void* /*polygon*/)
@@ -107,7 +114,7 @@ void OnCombine(GLdouble coords[3], void* neighbours[4], GLfloat /*weights*/[4], 
 {
     auto& tess = *static_cast<Tessellation*>(polygon);
     auto& points = tess.Out.Points;
-    RingPoint point{coords[0], coords[2]};
+    RingPoint point = tess.Swapped ? RingPoint{coords[2], coords[0]} : RingPoint{coords[0], coords[2]};
     // Four neighbours are the ends of the two crossing edges; two mean coinciding points, which GLU places well.
     if (neighbours[0] != nullptr && neighbours[1] != nullptr && neighbours[2] != nullptr && neighbours[3] != nullptr)
     {
@@ -163,18 +170,33 @@ public:
         if (auto invalid = Check(points, ringSizes, m_maxPoints))
             return Result<PolygonTriangles>::Fail(ErrorCode::InvalidInput, std::move(*invalid));
 
+        // GLU sweeps along its first plane axis, which for the normal +y is the third coordinate, and keeps the
+        // edges that the sweep line crosses in a list that it searches from one end. A ragged ring laid across the
+        // sweep (a coast, a river) crosses a line thousands of times and makes that quadratic; swept along its long
+        // side it crosses a line a few times. So the longer extent of the polygon goes into the third coordinate:
+        // a mirror image in the plane, whose triangles are turned the right way round as they come out.
+        double minX = points[0].X, maxX = points[0].X, minZ = points[0].Z, maxZ = points[0].Z;
+        for (const RingPoint& p : points)
+        {
+            minX = std::min(minX, p.X);
+            maxX = std::max(maxX, p.X);
+            minZ = std::min(minZ, p.Z);
+            maxZ = std::max(maxZ, p.Z);
+        }
+        const bool swapped = maxX - minX > maxZ - minZ;
         // GLU reads each location during gluTessVertex and keeps only the data pointer, but a stable buffer
         // costs nothing and does not depend on that.
         m_coords.resize(points.size() * 3);
         for (std::size_t i = 0; i < points.size(); ++i)
         {
-            m_coords[i * 3 + 0] = points[i].X;
+            m_coords[i * 3 + 0] = swapped ? points[i].Z : points[i].X;
             m_coords[i * 3 + 1] = 0.0;
-            m_coords[i * 3 + 2] = points[i].Z;
+            m_coords[i * 3 + 2] = swapped ? points[i].X : points[i].Z;
         }
 
         Tessellation tess;
         tess.MaxPoints = m_maxPoints;
+        tess.Swapped = swapped;
         tess.Out.Points.assign(points.begin(), points.end());
         // A simple polygon of n points with h holes gives n - 2 + 2h triangles, which is at most n + 2h.
         tess.Out.Indices.reserve((points.size() + 2 * ringSizes.size()) * 3);
@@ -198,6 +220,11 @@ public:
                                                   Ruvadi::Core::Format("tessellation failed: {0} ({1})",
                                                                        text != nullptr ? text : "unknown error",
                                                                        static_cast<std::uint32_t>(tess.Error)));
+        }
+        if (tess.NotTriangles)
+        {
+            return Result<PolygonTriangles>::Fail(ErrorCode::Internal,
+                                                  "the tessellator gave fans or strips instead of separate triangles");
         }
         if (tess.TooManyPoints)
         {

@@ -52,8 +52,8 @@ public:
     // implicitly (its last point is not a repeat of its first). ringSizes: the number of points of each ring, in
     // order, summing to points.size(). Fails (InvalidInput) on no ring, a ring of under 3 points, sizes that do not
     // match the points, a coordinate that is not finite or not within +-kMaxCoordinate, more points than the
-    // limit (input and added at crossings), or when the tessellation itself reports an error. A polygon of zero area
-    // succeeds with no triangle.
+    // limit (input and added at crossings), or when the tessellation itself reports an error; Internal when the
+    // tessellator breaks its own contract (fans or strips). A polygon of zero area succeeds with no triangle.
     [[nodiscard]] virtual Ruvadi::Core::Result<PolygonTriangles>
     Triangulate(std::span<const RingPoint> points, std::span<const std::uint32_t> ringSizes) = 0;
 };

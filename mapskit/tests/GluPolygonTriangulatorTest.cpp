@@ -103,6 +103,12 @@ INSTANTIATE_TEST_SUITE_P(
                     SimpleCase{"ClockwiseSquare", Polygon{}.Add(Square(0, 0, 1, 1, true))},
                     SimpleCase{"LShape", Polygon{}.Add({{0, 0}, {1, 0}, {1, 0.3}, {0.3, 0.3}, {0.3, 1}, {0, 1}})},
                     SimpleCase{"Star", Polygon{}.Add(Star(7, 0.15, 0.45))},
+                    SimpleCase{"WideBlockWithTwoCourtyards", Polygon{}
+                                                                 .Add(Square(0, 0.4, 1, 0.6))
+                                                                 .Add(Square(0.1, 0.45, 0.4, 0.55))
+                                                                 .Add(Square(0.6, 0.45, 0.9, 0.55, true))},
+                    SimpleCase{"TallLShape",
+                               Polygon{}.Add({{0.4, 0}, {0.6, 0}, {0.6, 0.1}, {0.5, 0.1}, {0.5, 1}, {0.4, 1}})},
                     SimpleCase{"SquareWithHole", Polygon{}.Add(Square(0, 0, 1, 1)).Add(Square(0.4, 0.4, 0.6, 0.6))},
                     SimpleCase{"HoleWoundLikeItsOuterRing",
                                Polygon{}.Add(Square(0, 0, 1, 1, true)).Add(Square(0.4, 0.4, 0.6, 0.6, true))},
@@ -130,10 +136,21 @@ TEST(GluPolygonTriangulator, LeavesTheCourtyardOfABuildingOpen)
     EXPECT_NEAR(PolygonArea(building.Points, building.Rings), 0.64 - 0.25, 1e-15);
 }
 
-TEST(GluPolygonTriangulator, AppendsAPointWhereEdgesCross)
+struct BowTieCase
 {
-    // A bow tie: its two edges cross at (0.5, 0.5), which only the combine callback can supply.
-    const std::vector<RingPoint> bowTie{{0, 0}, {1, 1}, {1, 0}, {0, 1}};
+    const char* Name;
+    double Width; // east-west, the height being 1: the triangulator sweeps wide and tall polygons differently
+};
+
+class BowTies : public testing::TestWithParam<BowTieCase>
+{
+};
+
+TEST_P(BowTies, GetAPointAppendedWhereTheirEdgesCross)
+{
+    // A bow tie: its two edges cross at its centre, which only the combine callback can supply.
+    const double w = GetParam().Width;
+    const std::vector<RingPoint> bowTie{{0, 0}, {w, 1}, {w, 0}, {0, 1}};
     const std::uint32_t rings[] = {4};
     auto triangulator = CreateGluPolygonTriangulator();
 
@@ -141,7 +158,7 @@ TEST(GluPolygonTriangulator, AppendsAPointWhereEdgesCross)
 
     ASSERT_TRUE(answer) << answer.Error().Message;
     ASSERT_EQ(answer->Points.size(), 5u);
-    EXPECT_NEAR(answer->Points[4].X, 0.5, 1e-12);
+    EXPECT_NEAR(answer->Points[4].X, w / 2, 1e-12);
     EXPECT_NEAR(answer->Points[4].Z, 0.5, 1e-12);
     ASSERT_EQ(answer->Indices.size(), 6u);
     double area = 0.0;
@@ -152,10 +169,16 @@ TEST(GluPolygonTriangulator, AppendsAPointWhereEdgesCross)
         EXPECT_LT(cross, 0.0) << "triangle " << t / 3 << " winds clockwise seen from above";
         area -= cross / 2;
     }
-    EXPECT_NEAR(area, 0.5, 1e-12);
-    EXPECT_EQ(TrianglesContaining(*answer, {0.5, 0.2}), 0) << "the gap between the bow tie's wings";
-    EXPECT_EQ(TrianglesContaining(*answer, {0.2, 0.5}), 1) << "the left wing";
+    EXPECT_NEAR(area, w / 2, 1e-12);
+    EXPECT_EQ(TrianglesContaining(*answer, {w / 2, 0.2}), 0) << "the gap between the bow tie's wings";
+    EXPECT_EQ(TrianglesContaining(*answer, {w / 5, 0.5}), 1) << "the west wing";
+    EXPECT_EQ(TrianglesContaining(*answer, {w * 4 / 5, 0.5}), 1) << "the east wing";
 }
+
+INSTANTIATE_TEST_SUITE_P(Cases, BowTies,
+                         testing::Values(BowTieCase{"Square", 1.0}, BowTieCase{"Wide", 3.0},
+                                         BowTieCase{"Tall", 1.0 / 3.0}),
+                         [](const auto& info) { return std::string(info.param.Name); });
 
 TEST(GluPolygonTriangulator, FillsOnlyWhereAnOddNumberOfCrossingRingsOverlap)
 {
@@ -180,6 +203,59 @@ TEST(GluPolygonTriangulator, FillsOnlyWhereAnOddNumberOfCrossingRingsOverlap)
     }
     EXPECT_NEAR(area, 0.36 + 0.36 - 2 * 0.04, 1e-12);
 }
+
+struct DegenerateCase
+{
+    const char* Name;
+    Polygon Shape;
+    double Area; // by the odd rule
+};
+
+class DegenerateRings : public testing::TestWithParam<DegenerateCase>
+{
+};
+
+// Tiles from outside bring repeated points, rings that touch themselves or each other, and straight runs of points;
+// each still triangulates into clockwise triangles of in-range indices that cover the area by the odd rule.
+TEST_P(DegenerateRings, StillCoverTheirArea)
+{
+    const DegenerateCase& c = GetParam();
+    auto triangulator = CreateGluPolygonTriangulator();
+
+    const auto answer = triangulator->Triangulate(c.Shape.Points, c.Shape.Rings);
+
+    ASSERT_TRUE(answer) << answer.Error().Message;
+    ASSERT_EQ(answer->Indices.size() % 3, 0u);
+    double area = 0.0;
+    for (std::size_t t = 0; t < answer->Indices.size(); t += 3)
+    {
+        for (std::size_t k = 0; k < 3; ++k)
+            ASSERT_LT(answer->Indices[t + k], answer->Points.size());
+        const double cross = Cross(answer->Points[answer->Indices[t]], answer->Points[answer->Indices[t + 1]],
+                                   answer->Points[answer->Indices[t + 2]]);
+        EXPECT_LE(cross, 0.0) << "triangle " << t / 3;
+        area -= cross / 2;
+    }
+    EXPECT_NEAR(area, c.Area, 1e-12);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DegenerateRings,
+    testing::Values(
+        DegenerateCase{"RepeatedPoint", Polygon{}.Add({{0, 0}, {1, 0}, {1, 0}, {1, 1}, {0, 1}}), 1.0},
+        DegenerateCase{"FirstPointRepeatedAtTheEnd", Polygon{}.Add({{0, 0}, {1, 0}, {1, 1}, {0, 1}, {0, 0}}), 1.0},
+        DegenerateCase{"StraightRunOfPoints", Polygon{}.Add({{0, 0}, {0.25, 0}, {0.5, 0}, {1, 0}, {1, 1}, {0, 1}}),
+                       1.0},
+        DegenerateCase{"RingTouchingItselfAtAPoint",
+                       Polygon{}.Add({{0, 0}, {0.5, 0.5}, {1, 0}, {1, 1}, {0.5, 0.5}, {0, 1}}), 0.5},
+        DegenerateCase{"HoleTouchingTheOuterRing", Polygon{}.Add(Square(0, 0, 1, 1)).Add(Square(0, 0.4, 0.2, 0.6)),
+                       1.0 - 0.04},
+        DegenerateCase{"HoleSharingAnEdgeWithTheOuterRing", Polygon{}.Add(Square(0, 0, 1, 1)).Add(Square(0, 0, 1, 0.5)),
+                       0.5},
+        DegenerateCase{"TwiceTheSameRing", Polygon{}.Add(Square(0, 0, 1, 1)).Add(Square(0, 0, 1, 1)), 0.0},
+        DegenerateCase{"SpikeOutAndBack",
+                       Polygon{}.Add({{0, 0}, {1, 0}, {1, 0.5}, {1.5, 0.5}, {1, 0.5}, {1, 1}, {0, 1}}), 1.0}),
+    [](const auto& info) { return std::string(info.param.Name); });
 
 TEST(GluPolygonTriangulator, GivesNoTriangleForARingOfZeroArea)
 {
