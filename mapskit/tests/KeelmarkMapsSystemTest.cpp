@@ -357,6 +357,23 @@ TEST_F(KeelmarkMapsSystemTest, ShutdownDropsPendingEventsAndFreesTheKitForANewSt
     EXPECT_TRUE(m_events.empty()) << "the first system's view and handlers went with its shutdown";
 }
 
+TEST_F(KeelmarkMapsSystemTest, FindsEveryTileOfTheDefaultViewAroundTheFixInTheInstalledSet)
+{
+    if (!std::filesystem::is_directory(std::filesystem::path(RUVADI_MAPSKIT_TILES_DIR) / "16"))
+        GTEST_SKIP() << "no tile set is installed";
+    std::filesystem::remove_all(m_folder / "tiles");
+    Start();
+    SetView(kLon, kLat);
+    const auto events = Process();
+    EXPECT_EQ(events.size(), CoverIds(kLon, kLat).size());
+    EXPECT_EQ(KeelmarkMapsSystem::Instance().MissingTiles(), 0);
+    EXPECT_EQ(KeelmarkMapsSystem::Instance().DroppedTiles(), 0);
+    EXPECT_EQ(KeelmarkMapsSystem::Instance().DroppedFeatures(), 0);
+    // The tile under the fix holds its streets.
+    ASSERT_FALSE(events.empty());
+    EXPECT_FALSE(events.front().Tile->GetTileData(LayerKind::LAYER_ROADS, FeatureKind::KIND_MINOR_ROAD).empty());
+}
+
 struct RepeatCase
 {
     const char* Name;
