@@ -1,7 +1,5 @@
 #include "mapskit/FeatureKind.h"
 
-#include "mapskit/LayerKind.h"
-
 #include <algorithm>
 #include <array>
 
@@ -30,22 +28,6 @@ constexpr std::array<FeatureKindEntry, 16> kKinds{{
     {"wood", FeatureKind::KIND_WOOD},
 }};
 
-struct LayerRow
-{
-    std::string_view Name;
-    LayerKind Layer;
-};
-
-constexpr std::array<LayerRow, 7> kLayers{{
-    {"boundaries", LayerKind::LAYER_BOUNDARIES},
-    {"buildings", LayerKind::LAYER_BUILDINGS},
-    {"landuse", LayerKind::LAYER_LANDUSE},
-    {"places", LayerKind::LAYER_PLACES},
-    {"roads", LayerKind::LAYER_ROADS},
-    {"transit", LayerKind::LAYER_TRANSIT},
-    {"water", LayerKind::LAYER_WATER},
-}};
-
 } // namespace
 
 std::span<const FeatureKindEntry> FeatureKindNames()
@@ -67,22 +49,6 @@ std::string_view FeatureKindName(FeatureKind kind)
     const auto* found =
         std::find_if(kKinds.begin(), kKinds.end(), [kind](const FeatureKindEntry& row) { return row.Kind == kind; });
     return found == kKinds.end() ? std::string_view() : found->Name;
-}
-
-std::optional<LayerKind> LayerKindFromName(std::string_view name)
-{
-    const auto* found =
-        std::find_if(kLayers.begin(), kLayers.end(), [name](const struct LayerRow& row) { return row.Name == name; });
-    if (found == kLayers.end())
-        return std::nullopt;
-    return found->Layer;
-}
-
-std::string_view LayerName(LayerKind layer)
-{
-    const auto* found = std::find_if(kLayers.begin(), kLayers.end(),
-                                     [layer](const struct LayerRow& row) { return row.Layer == layer; });
-    return found == kLayers.end() ? std::string_view() : found->Name;
 }
 
 } // namespace Corvane::Platform::Keelmark

@@ -235,6 +235,9 @@ std::shared_ptr<const MapTile> KeelmarkMapsSystem::Load(TileKey key)
 {
     const std::string name = TileName(key);
     const std::filesystem::path path = m_tilesDirectory / (name + ".pbf");
+    // A build without an installed set has no tiles at all (never a path relative to the working folder).
+    if (m_tilesDirectory.empty())
+        return std::make_shared<MapTile>(key, std::vector<std::unique_ptr<IMapTileFeature>>{});
     // Tile sets are content the kit only reads; installs may assemble them from links.
     const Ruvadi::Engine::FileContent file = Ruvadi::Engine::FileStore::ReadContent(path, kMaxTileFileBytes);
     if (file.Result.Status == Ruvadi::Engine::FileStatus::Missing)
