@@ -44,11 +44,4 @@ std::optional<FeatureKind> FeatureKindFromName(std::string_view name)
     return found->Kind;
 }
 
-std::string_view FeatureKindName(FeatureKind kind)
-{
-    const auto* found =
-        std::find_if(kKinds.begin(), kKinds.end(), [kind](const FeatureKindEntry& row) { return row.Kind == kind; });
-    return found == kKinds.end() ? std::string_view() : found->Name;
-}
-
 } // namespace Corvane::Platform::Keelmark

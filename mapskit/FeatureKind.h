@@ -41,7 +41,5 @@ struct FeatureKindEntry
 [[nodiscard]] std::span<const FeatureKindEntry> FeatureKindNames();
 // The kind a "kind" tag names; none for a name that is not in the table.
 [[nodiscard]] std::optional<FeatureKind> FeatureKindFromName(std::string_view name);
-// The tag value of a kind; empty for KIND_UNDEFINED and numbers outside the table.
-[[nodiscard]] std::string_view FeatureKindName(FeatureKind kind);
 
 } // namespace Corvane::Platform::Keelmark

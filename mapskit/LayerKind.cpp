@@ -36,11 +36,4 @@ std::optional<LayerKind> LayerKindFromName(std::string_view name)
     return found->Layer;
 }
 
-std::string_view LayerName(LayerKind layer)
-{
-    const auto* found =
-        std::find_if(kLayers.begin(), kLayers.end(), [layer](const LayerRow& row) { return row.Layer == layer; });
-    return found == kLayers.end() ? std::string_view() : found->Name;
-}
-
 } // namespace Corvane::Platform::Keelmark

@@ -23,7 +23,5 @@ enum class LayerKind : std::int32_t
 
 // The kind of a layer named so in a tile ("water", "landuse", ...); none for a name the kit does not know.
 [[nodiscard]] std::optional<LayerKind> LayerKindFromName(std::string_view name);
-// The name a tile gives the layer; empty for LAYER_UNDEFINED.
-[[nodiscard]] std::string_view LayerName(LayerKind layer);
 
 } // namespace Corvane::Platform::Keelmark
