@@ -184,6 +184,57 @@ public:
             maxZ = std::max(maxZ, p.Z);
         }
         const bool swapped = maxX - minX > maxZ - minZ;
+        const double lo = swapped ? minX : minZ;
+        const double hi = swapped ? maxX : maxZ;
+        if (points.size() <= kStripThreshold)
+            return Tessellate(points, ringSizes, swapped);
+        const std::size_t strips = (points.size() + kStripPoints - 1) / kStripPoints;
+        if (Crossings(points, ringSizes, swapped, lo, hi, strips) > kMaxCutsPerEdge * (strips - 1))
+            return Tessellate(points, ringSizes, swapped);
+        return TessellateInStrips(points, ringSizes, swapped, lo, hi, strips);
+    }
+
+private:
+    // Where a polygon's points are cut into strips across the sweep, and how many points a strip gets: GLU relabels
+    // a whole face loop each time the sweep splits a face (at every turning point of a hole, say), so its time grows
+    // with the face's length times the turns; strips bound the faces. Cutting costs a pass over the rings per strip,
+    // which only pays for large polygons (a 50,000-point coast with twenty islands: 36 ms whole, 24 ms in strips).
+    static constexpr std::size_t kStripThreshold = 12000;
+    static constexpr std::size_t kStripPoints = 6000;
+    // A ring cut many times by a strip's edge (spikes, combs) becomes one ring of many pieces joined along that
+    // edge, whose coinciding edges GLU must merge one by one: several times slower than the whole polygon. Past
+    // this many cuts per strip edge on average the polygon is tessellated whole.
+    static constexpr std::size_t kMaxCutsPerEdge = 16;
+
+    // How many times the rings cross the strips' inner edges, counted from the strip each point falls in.
+    static std::size_t Crossings(std::span<const RingPoint> points, std::span<const std::uint32_t> ringSizes,
+                                 bool swapped, double lo, double hi, std::size_t strips)
+    {
+        const double width = (hi - lo) / static_cast<double>(strips);
+        const auto strip = [&](RingPoint p)
+        {
+            const double s = swapped ? p.X : p.Z;
+            return std::min(static_cast<std::size_t>((s - lo) / width), strips - 1);
+        };
+        std::size_t crossings = 0;
+        std::uint32_t first = 0;
+        for (const std::uint32_t size : ringSizes)
+        {
+            for (std::uint32_t i = 0; i < size; ++i)
+            {
+                const std::size_t a = strip(points[first + i]);
+                const std::size_t b = strip(points[first + (i + 1) % size]);
+                crossings += a > b ? a - b : b - a;
+            }
+            first += size;
+        }
+        return crossings;
+    }
+
+    // One GLU run over the rings; the answer's points are these points, then those GLU added.
+    Result<PolygonTriangles> Tessellate(std::span<const RingPoint> points, std::span<const std::uint32_t> ringSizes,
+                                        bool swapped)
+    {
         // GLU reads each location during gluTessVertex and keeps only the data pointer, but a stable buffer
         // costs nothing and does not depend on that.
         m_coords.resize(points.size() * 3);
@@ -235,7 +286,115 @@ public:
         return std::move(tess.Out);
     }
 
-private:
+    struct Vertex
+    {
+        RingPoint Point;
+        std::uint32_t Origin; // index of the input point, or kCut for a point made where a strip's edge cuts a ring
+    };
+    static constexpr std::uint32_t kCut = 0xFFFFFFFFu;
+
+    // Sutherland-Hodgman against lo <= s <= hi, s the sweep coordinate. A ring that leaves the strip and comes back
+    // stays one ring, its pieces joined along the strip's edge, which the odd rule counts as nothing.
+    static void ClipToStrip(std::vector<Vertex>& ring, std::vector<Vertex>& scratch, bool swapped, double lo, double hi)
+    {
+        for (int side = 0; side < 2 && !ring.empty(); ++side)
+        {
+            const double limit = side == 0 ? lo : hi;
+            const auto along = [swapped](RingPoint p)
+            {
+                return swapped ? p.X : p.Z;
+            };
+            const auto inside = [&](RingPoint p)
+            {
+                return side == 0 ? along(p) >= limit : along(p) <= limit;
+            };
+            scratch.clear();
+            for (std::size_t i = 0; i < ring.size(); ++i)
+            {
+                const Vertex& a = ring[i];
+                const Vertex& b = ring[(i + 1) % ring.size()];
+                const bool aIn = inside(a.Point);
+                if (aIn)
+                    scratch.push_back(a);
+                if (aIn != inside(b.Point))
+                {
+                    const double t = (limit - along(a.Point)) / (along(b.Point) - along(a.Point));
+                    RingPoint cut{a.Point.X + t * (b.Point.X - a.Point.X), a.Point.Z + t * (b.Point.Z - a.Point.Z)};
+                    (swapped ? cut.X : cut.Z) = limit;
+                    scratch.push_back({cut, kCut});
+                }
+            }
+            std::swap(ring, scratch);
+        }
+    }
+
+    Result<PolygonTriangles> TessellateInStrips(std::span<const RingPoint> points,
+                                                std::span<const std::uint32_t> ringSizes, bool swapped, double lo,
+                                                double hi, std::size_t strips)
+    {
+        PolygonTriangles out;
+        out.Points.assign(points.begin(), points.end());
+        out.Indices.reserve((points.size() + 2 * ringSizes.size()) * 3);
+        std::vector<RingPoint> stripPoints;
+        std::vector<std::uint32_t> stripSizes;
+        std::vector<std::uint32_t> origins;
+        std::vector<std::uint32_t> global;
+        std::vector<Vertex> ring;
+        std::vector<Vertex> scratch;
+        for (std::size_t k = 0; k < strips; ++k)
+        {
+            const double from = k == 0 ? lo : lo + (hi - lo) * static_cast<double>(k) / static_cast<double>(strips);
+            const double to =
+                k + 1 == strips ? hi : lo + (hi - lo) * static_cast<double>(k + 1) / static_cast<double>(strips);
+            stripPoints.clear();
+            stripSizes.clear();
+            origins.clear();
+            std::uint32_t first = 0;
+            for (const std::uint32_t size : ringSizes)
+            {
+                ring.clear();
+                for (std::uint32_t i = first; i < first + size; ++i)
+                    ring.push_back({points[i], i});
+                first += size;
+                ClipToStrip(ring, scratch, swapped, from, to);
+                if (ring.size() < 3)
+                    continue;
+                for (const Vertex& v : ring)
+                {
+                    stripPoints.push_back(v.Point);
+                    origins.push_back(v.Origin);
+                }
+                stripSizes.push_back(static_cast<std::uint32_t>(ring.size()));
+            }
+            if (stripSizes.empty())
+                continue;
+            auto part = Tessellate(stripPoints, stripSizes, swapped);
+            if (!part)
+                return part;
+            // Input points keep their own index; cut points and GLU's added ones join the answer's points.
+            global.resize(part->Points.size());
+            for (std::size_t i = 0; i < part->Points.size(); ++i)
+            {
+                if (i < origins.size() && origins[i] != kCut)
+                {
+                    global[i] = origins[i];
+                    continue;
+                }
+                out.Points.push_back(part->Points[i]);
+                global[i] = static_cast<std::uint32_t>(out.Points.size() - 1);
+            }
+            if (out.Points.size() > m_maxPoints)
+            {
+                return Result<PolygonTriangles>::Fail(
+                    ErrorCode::InvalidInput,
+                    Ruvadi::Core::Format("crossings add more points than the limit of {0}", m_maxPoints));
+            }
+            for (const std::uint32_t index : part->Indices)
+                out.Indices.push_back(global[index]);
+        }
+        return out;
+    }
+
     [[nodiscard]] static std::optional<std::string>
     Check(std::span<const RingPoint> points, std::span<const std::uint32_t> ringSizes, std::uint32_t maxPoints)
     {

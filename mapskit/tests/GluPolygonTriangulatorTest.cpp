@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -255,6 +256,81 @@ INSTANTIATE_TEST_SUITE_P(
         DegenerateCase{"TwiceTheSameRing", Polygon{}.Add(Square(0, 0, 1, 1)).Add(Square(0, 0, 1, 1)), 0.0},
         DegenerateCase{"SpikeOutAndBack",
                        Polygon{}.Add({{0, 0}, {1, 0}, {1, 0.5}, {1.5, 0.5}, {1, 0.5}, {1, 1}, {0, 1}}), 1.0}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+// A sea below a wavy coast of `coastPoints` points across the unit square, with ten islands of 40 points as holes.
+Polygon Coast(int coastPoints)
+{
+    std::vector<RingPoint> outer{{0, 0}, {1, 0}};
+    for (int i = coastPoints - 1; i >= 0; --i)
+    {
+        const double x = static_cast<double>(i) / (coastPoints - 1);
+        outer.push_back({x, 0.7 + 0.05 * std::sin(60.0 * x) + 0.01 * ((i * 7919) % 13) / 13.0});
+    }
+    Polygon sea = Polygon{}.Add(outer);
+    for (int k = 0; k < 10; ++k)
+    {
+        std::vector<RingPoint> island;
+        for (int i = 0; i < 40; ++i)
+        {
+            const double angle = -2.0 * 3.14159265358979323846 * i / 40; // clockwise, as holes are written
+            const double r = 0.03 * (i % 2 == 0 ? 1.0 : 0.7);
+            island.push_back({0.1 + 0.2 * (k % 5) + r * std::cos(angle), 0.2 + 0.25 * (k / 5) + r * std::sin(angle)});
+        }
+        sea.Add(island);
+    }
+    return sea;
+}
+
+// The ring with `parts` points on each edge (the corner and parts - 1 points after it).
+std::vector<RingPoint> Subdivided(const std::vector<RingPoint>& ring, int parts)
+{
+    std::vector<RingPoint> out;
+    for (std::size_t i = 0; i < ring.size(); ++i)
+    {
+        const RingPoint a = ring[i];
+        const RingPoint b = ring[(i + 1) % ring.size()];
+        for (int k = 0; k < parts; ++k)
+            out.push_back({a.X + (b.X - a.X) * k / parts, a.Z + (b.Z - a.Z) * k / parts});
+    }
+    return out;
+}
+
+struct LargeCase
+{
+    const char* Name;
+    Polygon Shape;
+};
+
+class LargePolygons : public testing::TestWithParam<LargeCase>
+{
+};
+
+// Large polygons are tessellated strip by strip across the sweep (unless the strips would cut them too often); the
+// pieces must still make up the polygon, keep every input point at its own index, and leave the holes open.
+TEST_P(LargePolygons, CoverTheirAreaWhenCutIntoStrips)
+{
+    const Polygon& shape = GetParam().Shape;
+    auto triangulator = CreateGluPolygonTriangulator();
+
+    const auto answer = triangulator->Triangulate(shape.Points, shape.Rings);
+
+    ASSERT_TRUE(answer) << answer.Error().Message;
+    ASSERT_GE(answer->Points.size(), shape.Points.size());
+    EXPECT_TRUE(std::equal(shape.Points.begin(), shape.Points.end(), answer->Points.begin()));
+    const auto wrong = CheckTriangulation(shape.Points, shape.Rings, *answer, 1e-9);
+    EXPECT_FALSE(wrong.has_value()) << *wrong;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LargePolygons,
+    testing::Values(LargeCase{"WideCoastWithIslands", Coast(30000)},
+                    // Each strip's edge cuts an arm or two, so a strip holds rings of several pieces.
+                    LargeCase{
+                        "SixArmedStarWithHole",
+                        Polygon{}.Add(Subdivided(Star(6, 0.15, 0.48), 1250)).Add(Square(0.45, 0.45, 0.55, 0.55, true))},
+                    // Every strip's edge would cut thousands of spikes: tessellated whole instead.
+                    LargeCase{"SpikyStar", Polygon{}.Add(Star(6100, 0.1, 0.45))}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 TEST(GluPolygonTriangulator, GivesNoTriangleForARingOfZeroArea)
