@@ -112,10 +112,14 @@ TEST(CityPlan, HasARiverOfAboutFiveThousandPointsWithIslandsFarFromTheFix)
         {
             EXPECT_NEAR(p.Z, -250.0, 32.0) << "60 m wide about its centre line, ring " << r;
             if (r > 0)
+            {
                 EXPECT_GT(std::abs(p.X), 300.0) << "island " << r;
+            }
         }
         if (r > 0)
+        {
             EXPECT_LT(SignedArea(river.Parts[r]), 0.0) << "island " << r << " clockwise";
+        }
     }
 }
 
