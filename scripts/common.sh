@@ -15,7 +15,9 @@ RUVADI_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 #   FreeType, HarfBuzz and the DejaVu fonts (engine/render/: faces, shaping, the default font files);
 #   pkg-config with libqrencode and zbar (boot/services/: writing and reading QR codes);
 #   ICU (ui/framework/: the case mapping of texts by culture);
-#   Python 3 (the namespace check of cmake/tests/).
+#   Python 3 (the namespace check of cmake/tests/);
+#   GLU (mapskit/: the polygon tessellator) and CGAL (header-only: the reference triangulation of one mapskit test
+#     and the tile benchmark, never the client).
 RUVADI_PACKAGES=(
     cmake ninja-build g++ clang libclang-rt-14-dev ccache git
     googletest libgtest-dev libgmock-dev libbenchmark-dev
@@ -26,6 +28,7 @@ RUVADI_PACKAGES=(
     pkg-config libqrencode-dev libzbar-dev libxml2-dev
     libicu-dev
     python3
+    libglu1-mesa-dev libcgal-dev
 )
 # Added by scripts/cross-aarch64: the ARM cross compilers and the emulator that runs their programs.
 RUVADI_CROSS_PACKAGES=(g++-aarch64-linux-gnu qemu-user)

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace Ruvadi::UI::Screens::RosterSearch
+namespace Ruvadi::UI::Screens
 {
 namespace
 {
@@ -14,7 +14,7 @@ constexpr char Fold(char c)
 
 } // namespace
 
-bool NameMatches(std::string_view name, std::string_view text)
+bool RosterSearch::NameMatches(std::string_view name, std::string_view text)
 {
     if (text.empty())
         return true;
@@ -23,4 +23,4 @@ bool NameMatches(std::string_view name, std::string_view text)
     return found != name.end();
 }
 
-} // namespace Ruvadi::UI::Screens::RosterSearch
+} // namespace Ruvadi::UI::Screens

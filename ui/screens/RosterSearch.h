@@ -5,9 +5,13 @@
 
 #include <string_view>
 
-namespace Ruvadi::UI::Screens::RosterSearch
+namespace Ruvadi::UI::Screens
 {
 
-[[nodiscard]] bool NameMatches(std::string_view name, std::string_view text);
+class RosterSearch
+{
+public:
+    [[nodiscard]] static bool NameMatches(std::string_view name, std::string_view text);
+};
 
-} // namespace Ruvadi::UI::Screens::RosterSearch
+} // namespace Ruvadi::UI::Screens

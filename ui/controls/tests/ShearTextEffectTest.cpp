@@ -44,6 +44,17 @@ protected:
         m_scene.Frame(0.0);
         return shear;
     }
+    // A shear of 1.2 on an object of its own, given the label's text by hand.
+    ShearTextEffect& AddShearElsewhere(Engine::GameObject& other)
+    {
+        other.SetActive(false);
+        auto& shear = other.AddComponent<ShearTextEffect>();
+        shear.ShearAmount = 1.2f;
+        shear._text = &m_text;
+        other.SetActive(true);
+        m_scene.Frame(0.0);
+        return shear;
+    }
     [[nodiscard]] float X(std::size_t vertex) const { return m_text.Mesh().Vertices().at(vertex).Position.x; }
 
     Tweens::Testing::SequenceScene m_scene;
@@ -137,12 +148,7 @@ TEST_F(Shear, LetsGoOfTheTextOnDisableEvenAfterItsAmountChanged)
 TEST_F(Shear, AnEffectDestroyedBeforeItsTextIsNoLongerCalled)
 {
     auto& other = m_scene.Object("other", &m_canvas);
-    other.SetActive(false);
-    auto& shear = other.AddComponent<ShearTextEffect>();
-    shear.ShearAmount = 1.2f;
-    shear._text = &m_text;
-    other.SetActive(true);
-    m_scene.Frame(0.0);
+    AddShearElsewhere(other);
     ASSERT_NEAR(X(0), -200 + 0.012f * kAscent, 1e-4f);
     m_scene.Runtime().Destroy(other);
     m_scene.Frame(0.0);
@@ -153,13 +159,7 @@ TEST_F(Shear, AnEffectDestroyedBeforeItsTextIsNoLongerCalled)
 
 TEST_F(Shear, ATextGivenByHandIsTheOneSlanted)
 {
-    auto& other = m_scene.Object("other", &m_canvas);
-    other.SetActive(false);
-    auto& shear = other.AddComponent<ShearTextEffect>();
-    shear.ShearAmount = 1.2f;
-    shear._text = &m_text;
-    other.SetActive(true);
-    m_scene.Frame(0.0);
+    const auto& shear = AddShearElsewhere(m_scene.Object("other", &m_canvas));
     EXPECT_TRUE(shear.IsListening());
     EXPECT_NEAR(X(0), -200 + 0.012f * kAscent, 1e-4f);
 }

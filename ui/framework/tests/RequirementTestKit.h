@@ -68,8 +68,8 @@ public:
 
 // Resolves a character key as the game's roster does: a key it knows stands for itself, any other is the generic
 // character the caller's variables name. Also names the heroes of Names and answers the skill powers of
-// SkillPowers (0 for any other), lists the Playable and Unlocked keys and hands out the hero Records; nothing else is
-// asked of it.
+// SkillPowers (0 for any other), lists the Playable and Unlocked keys and the two roster orders and hands out the hero
+// Records; nothing else is asked of it.
 class GenericRoster final : public State::IRosterManager
 {
 public:
@@ -86,7 +86,6 @@ public:
     std::vector<std::string> Unlocked; // the unlocked heroes' keys, in the unlocked set's order
     std::map<std::string, Protos::Inventory::PlayerCharacter, std::less<>> Records;
     std::map<std::string, std::string, std::less<>> Names;
-    std::vector<std::string> Unlocked;   // the unlocked set, in set order
     std::vector<std::string> ByUnlocked; // the unlocked-first roster order
     std::vector<std::string> ByName;     // the roster order of the name sort
     std::map<std::tuple<std::string, Protos::Common::SkillSetType, Protos::Common::CharacterSkillType>, int>

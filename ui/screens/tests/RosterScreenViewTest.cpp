@@ -105,7 +105,7 @@ TEST_P(RosterScreenOnPhones, TheOpenSortPanelAndTheGearTabAreLegible)
     EXPECT_TRUE(shown.Report.Passed()) << shown.Describe();
 }
 
-TEST_P(RosterScreenOnPhones, TheBuilderBindsEveryShownElementAndLeavesTheGearPageEmpty)
+TEST_P(RosterScreenOnPhones, TheBuilderBindsEveryShownElementAndBuildsTheGearTabIntoItsPage)
 {
     Engine::GameObject* screen = ShowScene();
     ASSERT_NE(screen, nullptr);
@@ -128,7 +128,8 @@ TEST_P(RosterScreenOnPhones, TheBuilderBindsEveryShownElementAndLeavesTheGearPag
     Engine::GameObject* page = Engine::LayoutPaths::FindObject(*screen, std::string(RosterScreenView::kGearPage) + "/" +
                                                                             RosterScreenView::kGearTabPage);
     ASSERT_NE(page, nullptr);
-    EXPECT_TRUE(page->GetTransform().Children().empty());
+    EXPECT_EQ(page->GetTransform().Children().size(), 1U);
+    EXPECT_EQ(std::count(ids.begin(), ids.end(), "RosterGearTab_Controller.gear_tab_craftable_btn"), 1);
 }
 
 TEST_P(RosterScreenOnPhones, TheTabButtonsTurnTheTabViewToTheirPage)

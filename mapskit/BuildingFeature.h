@@ -1,0 +1,40 @@
+#pragma once
+// The decoder's building footprint. Filled once by the decoder, read-only after; never underground (the decoder
+// leaves those out).
+
+#include "mapskit/FeatureHeader.h"
+#include "mapskit/IBuildingFeature.h"
+
+#include <vector>
+
+namespace Corvane::Platform::Keelmark
+{
+
+class BuildingFeature final : public IBuildingFeature
+{
+public:
+    BuildingFeature(FeatureHeader header, std::vector<Ruvadi::Engine::Vector3> points, std::vector<int> indices,
+                    std::vector<LineSegment> edges, float height)
+        : m_header(std::move(header)), m_points(std::move(points)), m_indices(std::move(indices)),
+          m_edges(std::move(edges)), m_height(height)
+    {
+    }
+
+    [[nodiscard]] FeatureKind Kind() const override { return m_header.Kind; }
+    [[nodiscard]] LayerKind Layer() const override { return m_header.Layer; }
+    [[nodiscard]] std::string_view Label() const override { return m_header.Label; }
+    [[nodiscard]] std::span<const Ruvadi::Engine::Vector3> Points() const override { return m_points; }
+    [[nodiscard]] std::span<const int> Indices() const override { return m_indices; }
+    [[nodiscard]] std::span<const LineSegment> ExteriorEdges() const override { return m_edges; }
+    [[nodiscard]] float Height() const override { return m_height; }
+    [[nodiscard]] bool IsUnderground() const override { return false; }
+
+private:
+    FeatureHeader m_header;
+    std::vector<Ruvadi::Engine::Vector3> m_points;
+    std::vector<int> m_indices;
+    std::vector<LineSegment> m_edges;
+    float m_height = 0.0f;
+};
+
+} // namespace Corvane::Platform::Keelmark
