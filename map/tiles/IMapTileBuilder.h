@@ -1,0 +1,62 @@
+#pragma once
+// One step of meshing a tile: the map manager calls OnBuild of every builder of the tile builder template, in the
+// template's order, when a tile's turn comes, OnDestroy with what OnBuild returned when the tile goes, and
+// SwitchBuilderMaterial when the look of a layer changes. Builders are components of the template object; main
+// thread only, one build at a time.
+
+#include "engine/GameObject.h"
+#include "map/tiles/MapLayerInternal.h"
+#include "mapskit/LayerKind.h"
+
+#include <memory>
+
+namespace Corvane::Platform::Keelmark
+{
+class IMapTile;
+} // namespace Corvane::Platform::Keelmark
+
+namespace Ruvadi::Engine
+{
+class Material;
+class Transform;
+} // namespace Ruvadi::Engine
+
+namespace Ruvadi::Map::Tiles
+{
+
+// What a build leaves for OnDestroy: the object it made (a mesh's object, a ground piece) or none. It does not own
+// the object; once the object is destroyed (with its tile, say) it reads as none.
+class TileBuildContext
+{
+public:
+    TileBuildContext() = default;
+    explicit TileBuildContext(Engine::GameObject& object) : m_object(&object), m_life(object.LifeToken()) {}
+
+    [[nodiscard]] Engine::GameObject* Object() const { return m_life.expired() ? nullptr : m_object; }
+    [[nodiscard]] bool IsNone() const { return Object() == nullptr; }
+
+private:
+    Engine::GameObject* m_object = nullptr;
+    std::weak_ptr<const void> m_life;
+};
+
+class IMapTileBuilder
+{
+public:
+    virtual ~IMapTileBuilder() = default;
+
+    // The kit layer the builder reads; also the key by which a layer's material is replaced.
+    [[nodiscard]] virtual Corvane::Platform::Keelmark::LayerKind UsesLayer() const = 0;
+    // The height band given to the mesh builder.
+    [[nodiscard]] virtual MapLayerInternal UsesLayerInternal() const = 0;
+    // The height step per marker colour given to the mesh builder.
+    [[nodiscard]] virtual float ColorFactor() const = 0;
+    // Builds the tile's part under root, the tile's own object (one tile unit across, x east, z north, y up).
+    virtual TileBuildContext OnBuild(const Corvane::Platform::Keelmark::IMapTile& tile, Engine::Transform& root) = 0;
+    // Releases what OnBuild made for the tile.
+    virtual void OnDestroy(const Corvane::Platform::Keelmark::IMapTile& tile, const TileBuildContext& ctx) = 0;
+    // The material of later builds; what is built keeps its own.
+    virtual void SwitchBuilderMaterial(std::shared_ptr<Engine::Material> newMaterial) = 0;
+};
+
+} // namespace Ruvadi::Map::Tiles
