@@ -1,0 +1,173 @@
+#include "map/tiles/RoadMapTileBuilder.h"
+
+#include "engine/Runtime.h"
+#include "engine/Vector2.h"
+#include "map/tiles/TileBuilderLog.h"
+#include "mapskit/ILinearFeature.h"
+
+#include <cstddef>
+
+namespace Ruvadi::Map::Tiles
+{
+
+using Corvane::Platform::Keelmark::FeatureKind;
+using Corvane::Platform::Keelmark::ILinearFeature;
+using Corvane::Platform::Keelmark::IMapTile;
+using Corvane::Platform::Keelmark::IMapTileFeature;
+using Corvane::Platform::Keelmark::LayerKind;
+
+// The road builders' one mesh builder and curve, per runtime: their buffers keep their size from tile to tile.
+struct RoadMapTileBuilder::Shared
+{
+    explicit Shared(Engine::Runtime& /*runtime*/) {}
+    Core::Geometry::MeshBuilder Builder;
+    Core::Geometry::CatmullRomCurve Curve;
+};
+
+namespace
+{
+
+// Width factors of the road kinds: the three roads two thirds, paths a third, anything else a quarter.
+constexpr float kRoadFactor = 2.0f / 3.0f;
+constexpr float kPathFactor = 1.0f / 3.0f;
+constexpr float kUnknownFactor = 0.25f;
+
+[[nodiscard]] bool IsRoad(FeatureKind kind)
+{
+    return kind == FeatureKind::KIND_HIGHWAY || kind == FeatureKind::KIND_MAJOR_ROAD ||
+           kind == FeatureKind::KIND_MINOR_ROAD;
+}
+
+} // namespace
+
+RoadMapTileBuilder::RoadMapTileBuilder() : FeatureMapTileBuilder("Road", LayerKind::LAYER_ROADS) {}
+
+TileBuildContext RoadMapTileBuilder::OnBuild(const IMapTile& tile, Engine::Transform& root)
+{
+    Shared& shared = GetRuntime().Extension<Shared>();
+    shared.Builder.Clear();
+    ForEachFeature(tile,
+                   [&](const IMapTileFeature& feature, int position)
+                   {
+                       const auto* line = dynamic_cast<const ILinearFeature*>(&feature);
+                       if (line == nullptr)
+                           return;
+                       // The strips must lie inside the points, one after another; a bad list would read past them.
+                       std::size_t total = 0;
+                       for (const int count : line->LineStrips())
+                       {
+                           if (count < 1 || static_cast<std::size_t>(count) > line->Points().size() - total)
+                           {
+                               LogDroppedFeature(tile, feature, position,
+                                                 Core::Format("a strip of {0} points after {1} of its {2} points",
+                                                              count, total, line->Points().size()));
+                               return;
+                           }
+                           total += static_cast<std::size_t>(count);
+                       }
+                       Build(*line, shared);
+                   });
+    return FinishMesh(shared.Builder, root, kMeshPrefix);
+}
+
+void RoadMapTileBuilder::Build(const ILinearFeature& data, Shared& shared)
+{
+    const FeatureKind kind = data.Kind();
+    const bool road = IsRoad(kind);
+    const bool unknownKind = !road && kind != FeatureKind::KIND_PATH;
+    const float factor = road ? kRoadFactor : (kind == FeatureKind::KIND_PATH ? kPathFactor : kUnknownFactor);
+    const auto points = data.Points();
+    const Engine::Vector3 lift(0.0f, m_roadYOffset, 0.0f);
+    std::size_t start = 0;
+    for (const int count : data.LineStrips())
+    {
+        shared.Curve.Clear();
+        for (std::size_t i = 0; i < static_cast<std::size_t>(count); ++i)
+            shared.Curve.Add(points[start + i] + lift);
+        start += static_cast<std::size_t>(count);
+        const int segments = m_segmentsPerPoint * (count - 1);
+
+        // Once per strip, and only formatted when the group writes warnings.
+        if (unknownKind && TileBuilderLog().IsEnabled(Core::LogLevel::Warning))
+            TileBuilderLog().Warning("Roads FeatureKind: {0}", static_cast<int>(kind));
+
+        MakeRoad(shared, segments, factor, Engine::Color::Red());
+        MakeRoad(shared, segments, factor * m_outline, Engine::Color::Green());
+        if (road)
+        {
+            MakeRoad(shared, segments, factor * m_majorRoadSidewalk, Engine::Color::Blue());
+            MakeRoad(shared, segments, factor * (m_majorRoadSidewalk * (m_outline / 3.0f + 0.66f)),
+                     Engine::Color(0.0f, 0.0f, 0.0f, 1.0f));
+        }
+    }
+}
+
+void RoadMapTileBuilder::MakeRoad(Shared& shared, int numSegments, float factor, Engine::Color vertexColor) const
+{
+    Core::Geometry::MeshBuilder& builder = shared.Builder;
+    const Core::Geometry::CatmullRomCurve& curve = shared.Curve;
+    if (numSegments < 0)
+        return;
+    const int first = builder.VertexCount();
+    const float width = m_roadWidth;
+    const int layerNumber = static_cast<int>(UsesLayerInternal());
+    const Engine::Vector3 up = Engine::Vector3::Up();
+    const auto add = [&](Engine::Vector3 v, float u, float v2)
+    {
+        builder.Add(v, up, Engine::Vector2(u, v2), vertexColor, m_colorFactor, layerNumber);
+    };
+
+    float length = 0.0f;
+    Engine::Vector3 previous;
+    for (int i = 0; i <= numSegments; ++i)
+    {
+        // A strip of one point has no segment: its only ring sits at the start.
+        const float t = numSegments > 0 ? static_cast<float>(i) / static_cast<float>(numSegments) : 0.0f;
+        const Engine::Vector3 position = curve.EvalPosition(t);
+        const Engine::Vector3 forward = curve.EvalForward(t);
+        const Engine::Vector3 side = Engine::Vector3(forward.z, forward.y, -forward.x) * (width * factor);
+        const Engine::Vector3 cap = forward * (width * factor / 6.0f);
+        if (i == 0)
+        {
+            add(position - cap - side, 0.0f, 0.0f);
+            add(position - cap + side, 1.0f, 0.0f);
+            length = 0.0f;
+        }
+        else
+        {
+            length += Engine::Vector3::Distance(position, previous) / (2.0f * width);
+        }
+        previous = position;
+        const float v = length / factor;
+        add(position - side, 0.0f, v);
+        add(position + side, 1.0f, v);
+        if (i == numSegments)
+        {
+            add(position + cap - side, 0.0f, v);
+            add(position + cap + side, 1.0f, v);
+        }
+    }
+    if (numSegments == 0)
+        return;
+    const int last = builder.VertexCount() - 2; // the end cap's pair
+    for (int k = first; k < last; k += 2)
+    {
+        builder.Add(k, k + 2, k + 1);
+        builder.Add(k + 2, k + 3, k + 1);
+    }
+}
+
+std::shared_ptr<Engine::Component> RoadMapTileBuilder::Clone() const
+{
+    auto copy = std::make_shared<RoadMapTileBuilder>();
+    copy->CopyAuthoredFields(*this);
+    copy->m_roadWidth = m_roadWidth;
+    copy->m_roadYOffset = m_roadYOffset;
+    copy->m_segmentsPerPoint = m_segmentsPerPoint;
+    copy->m_outline = m_outline;
+    copy->m_majorRoadSidewalk = m_majorRoadSidewalk;
+    copy->m_colorFactor = m_colorFactor;
+    return copy;
+}
+
+} // namespace Ruvadi::Map::Tiles
