@@ -63,7 +63,9 @@ TEST_P(AreaLandUseColour, ColoursTheKindsTriangles)
     if (GetParam().Warns)
     {
         ASSERT_EQ(warnings.size(), 1u);
-        EXPECT_EQ(warnings[0], "LandUse FeatureKind: " + std::to_string(static_cast<int>(GetParam().Kind)));
+        std::string expected = "LandUse FeatureKind: ";
+        expected += std::to_string(static_cast<int>(GetParam().Kind));
+        EXPECT_EQ(warnings[0], expected);
     }
     else
     {

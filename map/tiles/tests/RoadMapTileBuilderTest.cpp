@@ -165,7 +165,8 @@ TEST_F(RoadMapTileBuilderTest, WarnsOnceForEachStripOfAnUnlistedKind)
     ASSERT_FALSE(m_builder.OnBuild(*m_tile, m_scene.TileRoot()).IsNone());
     const auto warnings = m_log.Containing("Roads FeatureKind: ");
     ASSERT_EQ(warnings.size(), 2u);
-    EXPECT_EQ(warnings[0], "Roads FeatureKind: " + std::to_string(static_cast<int>(FeatureKind::KIND_RAIL)));
+    EXPECT_EQ(warnings[0], "Roads FeatureKind: 37") << "the rail's kind number";
+    EXPECT_EQ(warnings[1], warnings[0]);
 }
 
 TEST_F(RoadMapTileBuilderTest, GivesAOnePointStripItsVerticesAndNoTriangle)
