@@ -1,18 +1,33 @@
-// Arbitrary bytes as one tile of the maps kit: read, decoded, cut to the tile and triangulated. Whatever the bytes,
-// the answer is features the builders can use unchecked, or a refused tile; never a crash.
+// Arbitrary bytes as one tile of the maps kit: read, decoded, cut to the tile, triangulated and built by the tile
+// builders. Whatever the bytes, the answer is features the builders can use unchecked, or a refused tile, and the
+// built meshes stay within their vertices; never a crash.
 
+#include "engine/AppInfo.h"
 #include "engine/EngineLog.h"
+#include "engine/GameObject.h"
+#include "engine/ManualClock.h"
+#include "engine/Mesh.h"
+#include "engine/MeshRenderer.h"
+#include "engine/ObjectTemplate.h"
+#include "engine/Runtime.h"
 #include "fuzz/FuzzSupport.h"
+#include "map/tiles/AreaMapTileBuilder.h"
+#include "map/tiles/BuildingMapTileBuilder.h"
+#include "map/tiles/GroundMapTileBuilder.h"
+#include "map/tiles/RoadMapTileBuilder.h"
 #include "mapskit/IAreaFeature.h"
 #include "mapskit/IBuildingFeature.h"
 #include "mapskit/ILinearFeature.h"
 #include "mapskit/IPolygonTriangulator.h"
+#include "mapskit/MapTile.h"
 #include "mapskit/TileDecoder.h"
 
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <span>
+#include <vector>
 
 namespace
 {
@@ -37,6 +52,55 @@ void CheckMesh(std::span<const Vector3> points, std::span<const int> indices, st
         Require(InTile(p));
     for (const LineSegment& edge : edges)
         Require(InTile(edge.VertexA) && InTile(edge.VertexB));
+}
+
+// A runtime with a tile builder object: a ground, a water and a land-use area, a building (with a model) and a road
+// builder, as the app's template holds them.
+struct Builders
+{
+    Builders()
+    {
+        landUse.m_layer = LayerKind::LAYER_LANDUSE;
+        buildings.m_minHeight = 0.03f;
+        buildings.m_outlineWidth = 0.001f;
+        auto piece = std::make_shared<Ruvadi::Engine::ObjectTemplate>(
+            "piece", [](Ruvadi::Engine::Runtime& r) -> Ruvadi::Engine::GameObject& { return r.CreateObject("piece"); });
+        ground.m_groundPrefab = piece;
+        buildings.fbxs = {piece, piece};
+    }
+
+    std::shared_ptr<Ruvadi::Engine::ManualClock> clock = std::make_shared<Ruvadi::Engine::ManualClock>();
+    Ruvadi::Engine::Runtime runtime{clock, Ruvadi::Engine::AppInfo{}, Ruvadi::Engine::DeviceInfo{}};
+    Ruvadi::Engine::GameObject& object = runtime.CreateObject("map_tile_builder");
+    Ruvadi::Map::Tiles::GroundMapTileBuilder& ground = object.AddComponent<Ruvadi::Map::Tiles::GroundMapTileBuilder>();
+    Ruvadi::Map::Tiles::AreaMapTileBuilder& water = object.AddComponent<Ruvadi::Map::Tiles::AreaMapTileBuilder>();
+    Ruvadi::Map::Tiles::AreaMapTileBuilder& landUse = object.AddComponent<Ruvadi::Map::Tiles::AreaMapTileBuilder>();
+    Ruvadi::Map::Tiles::BuildingMapTileBuilder& buildings =
+        object.AddComponent<Ruvadi::Map::Tiles::BuildingMapTileBuilder>();
+    Ruvadi::Map::Tiles::RoadMapTileBuilder& roads = object.AddComponent<Ruvadi::Map::Tiles::RoadMapTileBuilder>();
+};
+
+void Build(std::vector<std::unique_ptr<IMapTileFeature>> features)
+{
+    static Builders builders;
+    const MapTile tile({16, 32742, 21793}, std::move(features));
+    Ruvadi::Engine::GameObject& root = builders.runtime.CreateObject("16/32742/21793");
+    Ruvadi::Map::Tiles::IMapTileBuilder* const all[] = {&builders.ground, &builders.water, &builders.landUse,
+                                                        &builders.buildings, &builders.roads};
+    std::vector<Ruvadi::Map::Tiles::TileBuildContext> made;
+    for (auto* builder : all)
+    {
+        made.push_back(builder->OnBuild(tile, root.GetTransform()));
+        if (builder == &builders.ground || made.back().IsNone())
+            continue;
+        const auto* mesh = made.back().Object()->GetComponent<Ruvadi::Engine::MeshRenderer>()->GetMesh();
+        Require(mesh != nullptr && mesh->DeviceIndices().size() % 3 == 0);
+        for (const std::uint32_t index : mesh->DeviceIndices())
+            Require(index < mesh->VertexCount());
+    }
+    for (std::size_t i = 0; i < made.size(); ++i)
+        all[i]->OnDestroy(tile, made[i]);
+    builders.runtime.Destroy(root);
 }
 
 } // namespace
@@ -82,5 +146,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 Require(InTile(p));
         }
     }
+    Build(std::move(decoded->Features));
     return 0;
 }
