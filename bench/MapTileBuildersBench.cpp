@@ -1,0 +1,137 @@
+// A dense tile (300 road strips of 8 points, 400 building footprints of 4 to 12 points) through the tile builders,
+// against the kit's triangulation of the same footprints alone: what meshing a tile costs beyond decoding it, and
+// what it allocates once the first tile has sized the shared buffers.
+
+#include "bench/AllocationCounter.h"
+#include "bench/XorShift.h"
+#include "engine/AppInfo.h"
+#include "engine/GameObject.h"
+#include "engine/ManualClock.h"
+#include "engine/ObjectTemplate.h"
+#include "engine/Runtime.h"
+#include "map/tiles/AreaMapTileBuilder.h"
+#include "map/tiles/BuildingMapTileBuilder.h"
+#include "map/tiles/GroundMapTileBuilder.h"
+#include "map/tiles/RoadMapTileBuilder.h"
+#include "mapskit/BuildingFeature.h"
+#include "mapskit/IPolygonTriangulator.h"
+#include "mapskit/LinearFeature.h"
+#include "mapskit/MapTile.h"
+#include "mapskit/TileDecoder.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <memory>
+#include <vector>
+
+namespace Ruvadi::Bench
+{
+namespace
+{
+
+using namespace Corvane::Platform::Keelmark;
+using Engine::Vector3;
+
+constexpr int kStrips = 300;
+constexpr int kStripPoints = 8;
+constexpr int kFootprints = 400;
+
+// The footprints' rings: 20 x 20 cells, each a ring of 4 to 12 points round its centre.
+std::vector<std::vector<RingPoint>> FootprintRings()
+{
+    XorShift random(73);
+    std::vector<std::vector<RingPoint>> rings;
+    for (int i = 0; i < kFootprints; ++i)
+    {
+        const double cx = (i % 20 + 0.5) / 20.0;
+        const double cz = (i / 20 + 0.5) / 20.0;
+        const int n = 4 + static_cast<int>(random.Below(9));
+        std::vector<RingPoint> ring;
+        for (int k = 0; k < n; ++k)
+        {
+            const double angle = 6.283185307179586 * k / n;
+            ring.push_back({cx + 0.015 * std::cos(angle), cz + 0.015 * std::sin(angle)});
+        }
+        rings.push_back(std::move(ring));
+    }
+    return rings;
+}
+
+std::shared_ptr<MapTile> DenseTile(IPolygonTriangulator& triangulator)
+{
+    XorShift random(65);
+    std::vector<std::unique_ptr<IMapTileFeature>> features;
+    for (const auto& ring : FootprintRings())
+    {
+        auto mesh = MeshPolygonRings(triangulator, {ring});
+        if (!mesh)
+            continue;
+        features.push_back(std::make_unique<BuildingFeature>(
+            FeatureHeader{FeatureKind::KIND_BUILDING, LayerKind::LAYER_BUILDINGS, {}}, std::move(mesh->Points),
+            std::move(mesh->Indices), std::move(mesh->ExteriorEdges), 10.0f));
+    }
+    const FeatureKind kinds[] = {FeatureKind::KIND_MINOR_ROAD, FeatureKind::KIND_MAJOR_ROAD, FeatureKind::KIND_PATH};
+    for (int s = 0; s < kStrips; ++s)
+    {
+        std::vector<Vector3> points;
+        const float z = static_cast<float>(random.Below(1000)) / 1000.0f;
+        for (int k = 0; k < kStripPoints; ++k)
+            points.push_back(
+                {static_cast<float>(k) / (kStripPoints - 1), 0.0f, z + static_cast<float>(random.Below(20)) / 1000.0f});
+        features.push_back(std::make_unique<LinearFeature>(FeatureHeader{kinds[s % 3], LayerKind::LAYER_ROADS, {}},
+                                                           std::move(points), std::vector<int>{kStripPoints}));
+    }
+    return std::make_shared<MapTile>(TileKey{16, 32744, 21792}, std::move(features));
+}
+
+void BuildDenseTile(benchmark::State& state)
+{
+    auto triangulator = CreateGluPolygonTriangulator();
+    const auto tile = DenseTile(*triangulator);
+    auto clock = std::make_shared<Engine::ManualClock>();
+    Engine::Runtime runtime(clock, Engine::AppInfo{}, Engine::DeviceInfo{});
+    Engine::GameObject& object = runtime.CreateObject("map_tile_builder");
+    auto& ground = object.AddComponent<Map::Tiles::GroundMapTileBuilder>();
+    ground.m_groundPrefab = std::make_shared<Engine::ObjectTemplate>(
+        "piece", [](Engine::Runtime& r) -> Engine::GameObject& { return r.CreateObject("piece"); });
+    auto& water = object.AddComponent<Map::Tiles::AreaMapTileBuilder>();
+    auto& buildings = object.AddComponent<Map::Tiles::BuildingMapTileBuilder>();
+    buildings.m_minHeight = 0.03f;
+    auto& roads = object.AddComponent<Map::Tiles::RoadMapTileBuilder>();
+    Map::Tiles::IMapTileBuilder* const all[] = {&ground, &water, &buildings, &roads};
+    const auto buildOnce = [&]
+    {
+        Engine::GameObject& root = runtime.CreateObject("16/32744/21792");
+        Map::Tiles::TileBuildContext made[4];
+        for (int i = 0; i < 4; ++i)
+            made[i] = all[i]->OnBuild(*tile, root.GetTransform());
+        for (int i = 0; i < 4; ++i)
+            all[i]->OnDestroy(*tile, made[i]);
+        runtime.Destroy(root);
+    };
+    buildOnce(); // the first tile sizes the shared buffers
+    const std::int64_t before = AllocationCount();
+    for (auto _ : state)
+        buildOnce();
+    state.counters["allocations_per_tile"] =
+        benchmark::Counter(static_cast<double>(AllocationCount() - before) / static_cast<double>(state.iterations()));
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BuildDenseTile)->Unit(benchmark::kMicrosecond);
+
+void TriangulateDenseTileFootprints(benchmark::State& state)
+{
+    auto triangulator = CreateGluPolygonTriangulator();
+    const auto rings = FootprintRings();
+    for (auto _ : state)
+        for (const auto& ring : rings)
+            benchmark::DoNotOptimize(MeshPolygonRings(*triangulator, {ring}));
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(TriangulateDenseTileFootprints)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+} // namespace Ruvadi::Bench
+
+BENCHMARK_MAIN();
