@@ -6,6 +6,7 @@
 #include "mapskit/ILinearFeature.h"
 
 #include <cstddef>
+#include <vector>
 
 namespace Ruvadi::Map::Tiles
 {
@@ -22,6 +23,10 @@ struct RoadMapTileBuilder::Shared
     explicit Shared(Engine::Runtime& /*runtime*/) {}
     Core::Geometry::MeshBuilder Builder;
     Core::Geometry::CatmullRomCurve Curve;
+    // The curve's position and direction at each ring of the current strip: the passes of a strip share its rings,
+    // so the curve is evaluated once per strip rather than once per pass.
+    std::vector<Engine::Vector3> Positions;
+    std::vector<Engine::Vector3> Forwards;
 };
 
 namespace
@@ -86,6 +91,15 @@ void RoadMapTileBuilder::Build(const ILinearFeature& data, Shared& shared)
             shared.Curve.Add(points[start + i] + lift);
         start += static_cast<std::size_t>(count);
         const int segments = m_segmentsPerPoint * (count - 1);
+        shared.Positions.clear();
+        shared.Forwards.clear();
+        for (int i = 0; i <= segments; ++i)
+        {
+            // A strip of one point has no segment: its only ring sits at the start.
+            const float t = segments > 0 ? static_cast<float>(i) / static_cast<float>(segments) : 0.0f;
+            shared.Positions.push_back(shared.Curve.EvalPosition(t));
+            shared.Forwards.push_back(shared.Curve.EvalForward(t));
+        }
 
         // Once per strip, and only formatted when the group writes warnings.
         if (unknownKind && TileBuilderLog().IsEnabled(Core::LogLevel::Warning))
@@ -105,8 +119,7 @@ void RoadMapTileBuilder::Build(const ILinearFeature& data, Shared& shared)
 void RoadMapTileBuilder::MakeRoad(Shared& shared, int numSegments, float factor, Engine::Color vertexColor) const
 {
     Core::Geometry::MeshBuilder& builder = shared.Builder;
-    const Core::Geometry::CatmullRomCurve& curve = shared.Curve;
-    if (numSegments < 0)
+    if (numSegments < 0 || shared.Positions.size() != static_cast<std::size_t>(numSegments) + 1)
         return;
     const int first = builder.VertexCount();
     const float width = m_roadWidth;
@@ -121,10 +134,8 @@ void RoadMapTileBuilder::MakeRoad(Shared& shared, int numSegments, float factor,
     Engine::Vector3 previous;
     for (int i = 0; i <= numSegments; ++i)
     {
-        // A strip of one point has no segment: its only ring sits at the start.
-        const float t = numSegments > 0 ? static_cast<float>(i) / static_cast<float>(numSegments) : 0.0f;
-        const Engine::Vector3 position = curve.EvalPosition(t);
-        const Engine::Vector3 forward = curve.EvalForward(t);
+        const Engine::Vector3 position = shared.Positions[static_cast<std::size_t>(i)];
+        const Engine::Vector3 forward = shared.Forwards[static_cast<std::size_t>(i)];
         const Engine::Vector3 side = Engine::Vector3(forward.z, forward.y, -forward.x) * (width * factor);
         const Engine::Vector3 cap = forward * (width * factor / 6.0f);
         if (i == 0)
