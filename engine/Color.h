@@ -56,6 +56,7 @@ struct Color
     static constexpr Color Red() { return {1.0f, 0.0f, 0.0f, 1.0f}; }
     static constexpr Color Green() { return {0.0f, 1.0f, 0.0f, 1.0f}; }
     static constexpr Color Blue() { return {0.0f, 0.0f, 1.0f, 1.0f}; }
+    static constexpr Color Black() { return {0.0f, 0.0f, 0.0f, 1.0f}; }
     static constexpr Color White() { return {1.0f, 1.0f, 1.0f, 1.0f}; }
     static constexpr Color Clear() { return {}; }
 

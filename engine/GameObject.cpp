@@ -1,6 +1,10 @@
 #include "engine/GameObject.h"
 
+#include "engine/EngineLog.h"
+#include "engine/LayerMask.h"
 #include "engine/Runtime.h"
+
+#include <string>
 
 namespace Ruvadi::Engine
 {
@@ -17,6 +21,29 @@ GameObject::~GameObject()
     m_transform.SetParent(nullptr);
     for (const auto& component : m_components)
         component->m_owner = nullptr;
+}
+
+void GameObject::SetLayer(int layer)
+{
+    if (layer < 0 || layer > 31)
+    {
+        EngineLog::Write(LogType::Error, "object '" + m_name + "': layer " + std::to_string(layer) +
+                                             " is outside 0 to 31; it stays on layer " + std::to_string(m_layer));
+        return;
+    }
+    m_layer = layer;
+}
+
+void GameObject::SetLayer(std::string_view layerName)
+{
+    const int layer = LayerMask::NameToLayer(layerName);
+    if (layer < 0)
+    {
+        EngineLog::Write(LogType::Error, "object '" + m_name + "': no layer is named '" + std::string(layerName) +
+                                             "'; it stays on layer " + std::to_string(m_layer));
+        return;
+    }
+    m_layer = layer;
 }
 
 bool GameObject::ActiveInHierarchy() const

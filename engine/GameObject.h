@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <typeinfo>
 #include <utility>
@@ -53,9 +54,12 @@ public:
     // Expires when the object is freed: what a holder of a plain pointer to the object (or to its transform) checks
     // before it touches it again.
     [[nodiscard]] std::weak_ptr<const void> LifeToken() const { return m_life; }
-    // The render layer (0 to 31) that cameras filter by.
+    // The render layer (0 to 31) that cameras filter by. A number outside that range (such as the -1 that
+    // LayerMask::NameToLayer gives for an unknown name) is refused with an engine error; the layer stays.
     [[nodiscard]] int Layer() const { return m_layer; }
-    void SetLayer(int layer) { m_layer = layer; }
+    void SetLayer(int layer);
+    // The layer of that name in the project's table (LayerMask); an unknown name is refused the same way.
+    void SetLayer(std::string_view layerName);
 
     // Adds a component (Awake, then OnEnable when active) and returns it. The object shares ownership with whoever
     // else holds it (the service locator, for a manager that is a component).

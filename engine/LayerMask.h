@@ -1,6 +1,7 @@
 #pragma once
 // The engine's named render layers and masks of them. Layer numbers are 0 to 31; the names are the project's
-// layer table (the engine's built-in layers and the game's character layers).
+// layer table (the engine's built-in layers, the game's character layers and the map's environment layer, on
+// which the map tiles' meshes lie).
 //
 //     camera.CullingMask = LayerMask::GetMask({"Character", "Character_Secondary"});
 
@@ -20,7 +21,7 @@ public:
         int Layer;
         std::string_view Name;
     };
-    static constexpr std::array<NamedLayer, 7> kLayers{{
+    static constexpr std::array<NamedLayer, 8> kLayers{{
         {0, "Default"},
         {1, "TransparentFX"},
         {2, "Ignore Raycast"},
@@ -28,6 +29,7 @@ public:
         {5, "UI"},
         {8, "Character"},
         {9, "Character_Secondary"},
+        {10, "Environment"},
     }};
 
     // -1 for a name that is not in the table.

@@ -10,6 +10,11 @@ namespace Ruvadi::Engine
 
 void Mesh::SetTriangles(std::span<const std::int32_t> indices)
 {
+    if (!m_readable)
+    {
+        ReportNotReadable("triangles");
+        return;
+    }
     m_indices.clear();
     m_indices.reserve(indices.size());
     for (const std::int32_t index : indices)
@@ -21,6 +26,12 @@ void Mesh::SetTriangles(std::span<const std::int32_t> indices)
 
 void Mesh::UploadMeshData(bool markNoLongerReadable)
 {
+    if (!m_readable)
+    {
+        EngineLog::Write(LogType::Error, "Not allowed to upload mesh '" + m_name +
+                                             "' again: it is no longer readable, so its data is on the device only");
+        return;
+    }
     m_deviceVertices = m_vertices;
     m_deviceNormals = m_normals;
     m_deviceUv = m_uv;
@@ -37,6 +48,13 @@ void Mesh::UploadMeshData(bool markNoLongerReadable)
         m_colors = {};
         m_indices = {};
     }
+}
+
+void Mesh::ReportNotReadable(std::string_view what) const
+{
+    EngineLog::Write(LogType::Error, "Not allowed to access " + std::string(what) + " on mesh '" + m_name +
+                                         "': it is no longer readable (its data was uploaded with "
+                                         "markNoLongerReadable)");
 }
 
 int Mesh::AddBlendShape(std::string name, std::vector<Vector3> deltaVertices)

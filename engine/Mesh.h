@@ -28,15 +28,18 @@ public:
     void SetIndexFormat(IndexFormat format) { m_indexFormat = format; }
     [[nodiscard]] IndexFormat GetIndexFormat() const { return m_indexFormat; }
 
-    void SetVertices(std::vector<Vector3> vertices) { m_vertices = std::move(vertices); }
-    void SetNormals(std::vector<Vector3> normals) { m_normals = std::move(normals); }
-    void SetUVs(std::vector<Vector2> uv) { m_uv = std::move(uv); }
-    void SetColors(std::vector<Color> colors) { m_colors = std::move(colors); }
+    // The setters, like the readers below, are refused with an engine error once the mesh is no longer readable:
+    // such a mesh can never be uploaded again, so new data would only be lost.
+    void SetVertices(std::vector<Vector3> vertices) { Write(m_vertices, std::move(vertices), "vertices"); }
+    void SetNormals(std::vector<Vector3> normals) { Write(m_normals, std::move(normals), "normals"); }
+    void SetUVs(std::vector<Vector2> uv) { Write(m_uv, std::move(uv), "uv"); }
+    void SetColors(std::vector<Color> colors) { Write(m_colors, std::move(colors), "colors"); }
     // Indices are stored at the width of the index format, as the device would hold them: with 16-bit indices a
     // value above 65535 keeps only its low 16 bits.
     void SetTriangles(std::span<const std::int32_t> indices);
 
-    // Sends the data to the graphics device; with markNoLongerReadable the CPU copy is released.
+    // Sends the data to the graphics device; with markNoLongerReadable the CPU copy is released. A mesh that is no
+    // longer readable has nothing left to send: the call is refused with an error and the device copy stays.
     void UploadMeshData(bool markNoLongerReadable);
 
     [[nodiscard]] bool IsReadable() const { return m_readable; }
@@ -61,11 +64,32 @@ public:
     [[nodiscard]] int GetBlendShapeIndex(std::string_view name) const;
     [[nodiscard]] const std::vector<Vector3>& BlendShapeDeltas(int index) const;
 
-    // The CPU copy (empty once the mesh is no longer readable).
-    [[nodiscard]] const std::vector<Vector3>& Vertices() const { return m_vertices; }
-    [[nodiscard]] const std::vector<std::uint32_t>& Triangles() const { return m_indices; }
+    // The CPU copy. Once the mesh is no longer readable the copy is gone: reading it is a mistake of the caller,
+    // reported as an engine error naming the mesh and the array, and answered with an empty array (the device
+    // copy above is what the renderer reads).
+    [[nodiscard]] const std::vector<Vector3>& Vertices() const { return Readable(m_vertices, "vertices"); }
+    [[nodiscard]] const std::vector<Vector3>& Normals() const { return Readable(m_normals, "normals"); }
+    [[nodiscard]] const std::vector<Vector2>& UVs() const { return Readable(m_uv, "uv"); }
+    [[nodiscard]] const std::vector<Color>& Colors() const { return Readable(m_colors, "colors"); }
+    [[nodiscard]] const std::vector<std::uint32_t>& Triangles() const { return Readable(m_indices, "triangles"); }
 
 private:
+    // The array itself while the mesh is readable; otherwise the error, and the array (empty by then).
+    template <typename T> const std::vector<T>& Readable(const std::vector<T>& array, std::string_view what) const
+    {
+        if (!m_readable)
+            ReportNotReadable(what);
+        return array;
+    }
+    template <typename T> void Write(std::vector<T>& array, std::vector<T> values, std::string_view what)
+    {
+        if (!m_readable)
+            ReportNotReadable(what);
+        else
+            array = std::move(values);
+    }
+    void ReportNotReadable(std::string_view what) const;
+
     struct BlendShape
     {
         std::string Name;

@@ -74,19 +74,68 @@ std::shared_ptr<Mesh> Primitive::PlaneMesh()
     return mesh;
 }
 
+std::shared_ptr<Mesh> Primitive::CubeMesh()
+{
+    // Each face by its outward normal and two edge directions whose cross product is that normal: corners wound
+    // from the first edge to the second then give triangles that are clockwise, the engine's front, seen from
+    // outside (as the plane's are seen from above).
+    struct Face
+    {
+        Vector3 Normal;
+        Vector3 U;
+        Vector3 V;
+    };
+    static constexpr Face kFaces[] = {
+        {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}},  {{-1, 0, 0}, {0, 0, 1}, {0, 1, 0}}, {{0, 1, 0}, {0, 0, 1}, {1, 0, 0}},
+        {{0, -1, 0}, {1, 0, 0}, {0, 0, 1}}, {{0, 0, 1}, {1, 0, 0}, {0, 1, 0}},  {{0, 0, -1}, {0, 1, 0}, {1, 0, 0}},
+    };
+    auto mesh = std::make_shared<Mesh>("Cube");
+    std::vector<Vector3> vertices;
+    std::vector<Vector3> normals;
+    std::vector<Vector2> uv;
+    std::vector<std::int32_t> indices;
+    for (const Face& face : kFaces)
+    {
+        const auto first = static_cast<std::int32_t>(vertices.size());
+        const Vector3 centre = face.Normal * 0.5f;
+        const Vector3 u = face.U * 0.5f;
+        const Vector3 v = face.V * 0.5f;
+        vertices.insert(vertices.end(), {centre - u - v, centre + u - v, centre + u + v, centre - u + v});
+        normals.insert(normals.end(), 4, face.Normal);
+        uv.insert(uv.end(), {{0, 0}, {1, 0}, {1, 1}, {0, 1}});
+        indices.insert(indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+    }
+    mesh->SetVertices(std::move(vertices));
+    mesh->SetNormals(std::move(normals));
+    mesh->SetUVs(std::move(uv));
+    mesh->SetTriangles(indices);
+    mesh->UploadMeshData(false);
+    return mesh;
+}
+
 GameObject& Primitive::Create(Runtime& runtime, PrimitiveType type, std::string name)
 {
-    const bool sphere = type == PrimitiveType::Sphere;
+    static constexpr const char* kNames[] = {"Sphere", "Plane", "Cube"};
     if (name.empty())
-        name = sphere ? "Sphere" : "Plane";
+        name = kNames[static_cast<int>(type)];
     GameObject& object = runtime.CreateObject(std::move(name));
     auto& renderer = object.AddComponent<MeshRenderer>();
-    renderer.SetMesh(sphere ? SphereMesh() : PlaneMesh());
     renderer.SetMaterial(std::make_shared<Material>("Default-Material"));
-    if (sphere)
+    switch (type)
+    {
+    case PrimitiveType::Sphere:
+        renderer.SetMesh(SphereMesh());
         object.AddComponent<SphereCollider>();
-    else
+        break;
+    case PrimitiveType::Plane:
+        renderer.SetMesh(PlaneMesh());
         object.AddComponent<PlaneCollider>().Size = Vector2(kPlaneSize, kPlaneSize);
+        break;
+    case PrimitiveType::Cube:
+        renderer.SetMesh(CubeMesh());
+        object.AddComponent<BoxCollider>();
+        break;
+    }
     return object;
 }
 

@@ -19,9 +19,19 @@ namespace Ruvadi::Engine
 class GameObject;
 class Material;
 
+// Whether a renderer's geometry casts shadows on a device; the headless renderer draws no shadows, so the picture
+// is the same either way (tools and tests read the setting).
+enum class ShadowCastingMode
+{
+    Off,
+    On,
+};
+
 class RendererComponent : public Component
 {
 public:
+    ShadowCastingMode ShadowCasting = ShadowCastingMode::On;
+
     [[nodiscard]] const std::vector<std::shared_ptr<Material>>& SharedMaterials() const { return m_materials; }
     void SetSharedMaterials(std::vector<std::shared_ptr<Material>> materials);
     // The renderer's own instances; the first call copies the shared materials (empty slots stay empty).

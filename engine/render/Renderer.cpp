@@ -3,6 +3,7 @@
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/LineRenderer.h"
+#include "engine/MapPalette.h"
 #include "engine/Material.h"
 #include "engine/Matrix4x4.h"
 #include "engine/Mesh.h"
@@ -270,18 +271,22 @@ void Renderer::DrawMesh(const GameObject& owner, const Mesh* mesh, const Materia
     const std::vector<Color>& colours = mesh->DeviceColors();
     const std::vector<Vector2>& uvs = mesh->DeviceUVs();
     const Matrix4x4 toWorld = owner.GetTransform().LocalToWorldMatrix();
+    // The palette shader replaces each vertex colour by the material's colour for its channel and reads neither
+    // the main colour nor the texture; per vertex is exact, as the lookup is linear in the vertex colour.
+    const bool palette = material != nullptr && MapPalette::IsPaletteMaterial(*material);
     std::vector<RasterVertex> vertices;
     vertices.reserve(positions.size());
     for (std::size_t i = 0; i < positions.size(); ++i)
     {
         const Vector3 p = project(toWorld.MultiplyPoint(positions[i]));
         const Vector2 uv = i < uvs.size() ? uvs[i] : Vector2();
-        vertices.push_back({p.x, p.y, p.z, i < colours.size() ? colours[i] : Color::White(), uv.x, uv.y});
+        const Color colour = i < colours.size() ? colours[i] : Color::White();
+        vertices.push_back({p.x, p.y, p.z, palette ? MapPalette::Resolve(*material, colour) : colour, uv.x, uv.y});
     }
     const bool transparent = material != nullptr && material->Transparent;
     DrawState state = base;
-    state.Tint = material != nullptr ? material->GetColor(Material::kMainColor) : Color::White();
-    if (material != nullptr && material->MainTexture() != nullptr)
+    state.Tint = material != nullptr && !palette ? material->GetColor(Material::kMainColor) : Color::White();
+    if (material != nullptr && !palette && material->MainTexture() != nullptr)
         state.Texture = TextureView::Of(*material->MainTexture());
     state.Cull = material == nullptr || material->CullBackFaces ? CullMode::Back : CullMode::None;
     state.DepthTest = true;

@@ -1,6 +1,11 @@
 #include "engine/Mesh.h"
 
+#include "engine/tests/ConsoleCapture.h"
+
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
 
 namespace Ruvadi::Engine
 {
@@ -22,6 +27,7 @@ TEST(Mesh, KeepsOnlyTheLow16BitsOfIndicesInTheDefaultFormat)
 
 TEST(Mesh, ReleasesItsReadableCopyAfterUpload)
 {
+    const Testing::ConsoleCapture console;
     Mesh mesh("m");
     mesh.SetVertices({{1, 2, 3}});
     const std::vector<std::int32_t> indices{0, 0, 0};
@@ -31,6 +37,97 @@ TEST(Mesh, ReleasesItsReadableCopyAfterUpload)
     EXPECT_TRUE(mesh.Vertices().empty());
     EXPECT_EQ(mesh.DeviceVertices(), (std::vector<Vector3>{{1, 2, 3}}));
     EXPECT_EQ(mesh.VertexCount(), 1u);
+    EXPECT_EQ(console.LinesWith("Not allowed to access vertices on mesh 'm'").size(), 1u) << console.All();
+}
+
+// A mesh of one triangle with every array set, uploaded with or without keeping its CPU copy.
+Mesh Triangle(const std::string& name, bool markNoLongerReadable)
+{
+    Mesh mesh(name);
+    mesh.SetVertices({{0, 0, 0}, {0, 1, 0}, {1, 0, 0}});
+    mesh.SetNormals({Vector3::Up(), Vector3::Up(), Vector3::Up()});
+    mesh.SetUVs({{0, 0}, {0, 1}, {1, 0}});
+    mesh.SetColors({Color::Red(), Color::Green(), Color::Blue()});
+    const std::vector<std::int32_t> indices{0, 1, 2};
+    mesh.SetTriangles(indices);
+    mesh.UploadMeshData(markNoLongerReadable);
+    return mesh;
+}
+
+struct ArrayCase
+{
+    const char* Name;
+    const char* Array; // as the error names it
+    std::function<std::size_t(const Mesh&)> Read;
+};
+
+class MeshArrays : public testing::TestWithParam<ArrayCase>
+{
+};
+
+TEST_P(MeshArrays, AreReadWhileTheMeshIsReadableAndReportedAsAnErrorAfterwards)
+{
+    const Testing::ConsoleCapture console;
+    const Mesh kept = Triangle("Kept", false);
+    EXPECT_EQ(GetParam().Read(kept), 3u);
+    EXPECT_TRUE(console.Lines().empty()) << console.All();
+
+    const Mesh released = Triangle("Area: 16_1_2", true);
+    EXPECT_EQ(GetParam().Read(released), 0u);
+    const std::string error = std::string("Not allowed to access ") + GetParam().Array + " on mesh 'Area: 16_1_2'";
+    EXPECT_EQ(console.LinesWith(error).size(), 1u) << console.All();
+    EXPECT_EQ(console.Lines().size(), 1u) << console.All();
+    // The device copy is what stays, whole.
+    EXPECT_EQ(released.DeviceVertices().size(), 3u);
+    EXPECT_EQ(released.DeviceColors().size(), 3u);
+    EXPECT_EQ(released.DeviceIndices().size(), 3u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, MeshArrays,
+                         testing::Values(ArrayCase{"Vertices", "vertices",
+                                                   [](const Mesh& m)
+                                                   {
+                                                       return m.Vertices().size();
+                                                   }},
+                                         ArrayCase{"Normals", "normals",
+                                                   [](const Mesh& m)
+                                                   {
+                                                       return m.Normals().size();
+                                                   }},
+                                         ArrayCase{"UVs", "uv",
+                                                   [](const Mesh& m)
+                                                   {
+                                                       return m.UVs().size();
+                                                   }},
+                                         ArrayCase{"Colors", "colors",
+                                                   [](const Mesh& m)
+                                                   {
+                                                       return m.Colors().size();
+                                                   }},
+                                         ArrayCase{"Triangles", "triangles",
+                                                   [](const Mesh& m)
+                                                   {
+                                                       return m.Triangles().size();
+                                                   }}),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+TEST(Mesh, ANoLongerReadableMeshRefusesNewDataAndASecondUploadAndKeepsItsDeviceCopy)
+{
+    const Testing::ConsoleCapture console;
+    Mesh mesh = Triangle("Road: 16_3_4", true);
+    mesh.SetVertices({{5, 5, 5}});
+    mesh.SetColors({Color::Black()});
+    const std::vector<std::int32_t> indices{0, 0, 0};
+    mesh.SetTriangles(indices);
+    mesh.UploadMeshData(false);
+    EXPECT_EQ(console.LinesWith("Not allowed to access vertices on mesh 'Road: 16_3_4'").size(), 1u);
+    EXPECT_EQ(console.LinesWith("Not allowed to access colors").size(), 1u);
+    EXPECT_EQ(console.LinesWith("Not allowed to access triangles").size(), 1u);
+    EXPECT_EQ(console.LinesWith("Not allowed to upload mesh 'Road: 16_3_4' again").size(), 1u) << console.All();
+    EXPECT_FALSE(mesh.IsReadable());
+    EXPECT_EQ(mesh.DeviceVertices(), (std::vector<Vector3>{{0, 0, 0}, {0, 1, 0}, {1, 0, 0}}));
+    EXPECT_EQ(mesh.DeviceIndices(), (std::vector<std::uint32_t>{0, 1, 2}));
+    EXPECT_EQ(mesh.VertexCount(), 3u);
 }
 
 } // namespace

@@ -106,6 +106,28 @@ TEST(LayerMask, NamesTheCharacterLayers)
     EXPECT_EQ(LayerMask::LayerToName(9), "Character_Secondary");
 }
 
+using LayerSetting = TestRuntime;
+
+TEST_F(LayerSetting, ObjectsTakeLayersByNumberOrNameAndRefuseOnesOutsideTheTable)
+{
+    const int environment = LayerMask::NameToLayer("Environment");
+    ASSERT_GE(environment, 0);
+    EXPECT_EQ(LayerMask::LayerToName(environment), "Environment");
+    EXPECT_EQ(LayerMask::GetMask({"Environment"}), 1 << environment);
+    GameObject& tile = Runtime->CreateObject("Area");
+    tile.SetLayer("Environment");
+    EXPECT_EQ(tile.Layer(), environment);
+    tile.SetLayer(LayerMask::NameToLayer("Nowhere"));
+    tile.SetLayer(32);
+    tile.SetLayer("Nowhere");
+    EXPECT_EQ(tile.Layer(), environment);
+    EXPECT_EQ(LinesContaining("object 'Area': layer -1 is outside 0 to 31"), 1);
+    EXPECT_EQ(LinesContaining("object 'Area': layer 32 is outside 0 to 31"), 1);
+    EXPECT_EQ(LinesContaining("object 'Area': no layer is named 'Nowhere'"), 1);
+    tile.SetLayer(31);
+    EXPECT_EQ(tile.Layer(), 31);
+}
+
 class Recording : public TestRuntime
 {
 };

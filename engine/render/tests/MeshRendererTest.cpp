@@ -1,12 +1,16 @@
 #include "engine/MeshRenderer.h"
 
 #include "engine/Camera.h"
+#include "engine/MapPalette.h"
 #include "engine/Material.h"
 #include "engine/Mesh.h"
+#include "engine/Primitive.h"
+#include "engine/Shader.h"
 #include "engine/SkinnedMeshRenderer.h"
 #include "engine/render/tests/GoldenImage.h"
 #include "engine/render/tests/RenderTestScene.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <limits>
@@ -219,6 +223,149 @@ TEST_F(MeshRendererTest, SkipsAndCountsTrianglesWithBadIndicesOrVertices)
     ExpectNear(At(screen, -1.0f, 1.0f), {255, 255, 255, 255});
     ExpectNear(At(screen, 1.0f, -1.0f), {0, 0, 0, 255});
 }
+
+// Four quads in a row (x from -4 to 4, each 2 wide, y from -1 to 1) in pure red, green, blue and black vertices.
+std::shared_ptr<Mesh> FourPartMesh()
+{
+    const Color parts[] = {Color::Red(), Color::Green(), Color::Blue(), Color::Black()};
+    std::vector<Vector3> vertices;
+    std::vector<Color> colours;
+    std::vector<std::int32_t> indices;
+    for (int part = 0; part < 4; ++part)
+    {
+        const float x0 = -4.0f + 2.0f * static_cast<float>(part);
+        const auto first = static_cast<std::int32_t>(vertices.size());
+        vertices.insert(vertices.end(),
+                        {{x0, -1.0f, 0.0f}, {x0, 1.0f, 0.0f}, {x0 + 2.0f, 1.0f, 0.0f}, {x0 + 2.0f, -1.0f, 0.0f}});
+        colours.insert(colours.end(), 4, parts[part]);
+        indices.insert(indices.end(), {first, first + 1, first + 2, first + 2, first + 3, first});
+    }
+    auto mesh = std::make_shared<Mesh>("MeshBuilder_Build_Road: 16_1_2");
+    mesh->SetVertices(std::move(vertices));
+    mesh->SetColors(std::move(colours));
+    mesh->SetUVs(std::vector<Vector2>(16, Vector2(0.5f, 0.5f)));
+    mesh->SetTriangles(indices);
+    mesh->UploadMeshData(true);
+    return mesh;
+}
+
+TEST_F(MeshRendererTest, APaletteMaterialDrawsItsColourForEachVertexColourChannelExactly)
+{
+    // The road's palette; the main colour and the texture are set too, and must not show.
+    const Color32 surface{255, 255, 255, 255};
+    const Color32 outline{200, 200, 200, 255};
+    const Color32 sidewalk{232, 228, 220, 255};
+    const Color32 sidewalkOutline{190, 184, 176, 255};
+    auto palette = std::make_shared<Material>(Shader::Find(*Runtime, MapPalette::kShaderName));
+    const auto colour = [](Color32 c)
+    {
+        return Rgb(c.r, c.g, c.b);
+    };
+    palette->SetColor(MapPalette::kRed, colour(surface));
+    palette->SetColor(MapPalette::kGreen, colour(outline));
+    palette->SetColor(MapPalette::kBlue, colour(sidewalk));
+    palette->SetColor(MapPalette::kBlack, colour(sidewalkOutline));
+    palette->SetColor(Material::kMainColor, Rgb(10, 20, 30));
+    palette->SetMainTexture(Fixture("frame.png"));
+    auto& renderer = Runtime->CreateObject("Road").AddComponent<MeshRenderer>();
+    renderer.SetMesh(FourPartMesh());
+    renderer.SetMaterial(palette);
+    const RenderSurface screen = Render();
+    const float centres[] = {-3.0f, -1.0f, 1.0f, 3.0f};
+    const Color32 expected[] = {surface, outline, sidewalk, sidewalkOutline};
+    for (int part = 0; part < 4; ++part)
+        for (const float y : {-0.9f, 0.0f, 0.9f})
+            for (const float dx : {-0.9f, 0.0f, 0.9f})
+            {
+                const Color32 at = At(screen, centres[part] + dx, y);
+                EXPECT_EQ((std::array<int, 4>{at.r, at.g, at.b, at.a}),
+                          (std::array<int, 4>{expected[part].r, expected[part].g, expected[part].b, 255}))
+                    << "part " << part << " at " << dx << ", " << y;
+            }
+
+    // The same mesh with a material of any other shader is the main colour times the vertex colours again.
+    auto plain = std::make_shared<Material>(Shader::Find(*Runtime, "RUVADI/Unlit"));
+    plain->SetColor(Material::kMainColor, Rgb(200, 100, 50));
+    renderer.SetMaterial(plain);
+    const RenderSurface unlit = Render();
+    ExpectNear(At(unlit, -3.0f, 0.0f), {200, 0, 0, 255});
+    ExpectNear(At(unlit, -1.0f, 0.0f), {0, 100, 0, 255});
+    ExpectNear(At(unlit, 1.0f, 0.0f), {0, 0, 50, 255});
+    ExpectNear(At(unlit, 3.0f, 0.0f), {0, 0, 0, 255});
+}
+
+TEST_F(MeshRendererTest, ThirtyTwoBitIndicesReachVerticesPast65535)
+{
+    // A mesh of 70,000 vertices whose one triangle uses the last three: with 16-bit indices they would wrap to
+    // vertices 4,461 to 4,463, which lie off the screen.
+    constexpr std::size_t kCount = 70000;
+    std::vector<Vector3> vertices(kCount, Vector3(100.0f, 100.0f, 0.0f));
+    vertices[kCount - 3] = {-2.0f, -2.0f, 0.0f};
+    vertices[kCount - 2] = {-2.0f, 2.0f, 0.0f};
+    vertices[kCount - 1] = {2.0f, -2.0f, 0.0f};
+    const std::vector<std::int32_t> indices{69997, 69998, 69999};
+    for (const IndexFormat format : {IndexFormat::UInt32, IndexFormat::UInt16})
+    {
+        SCOPED_TRACE(format == IndexFormat::UInt32 ? "32-bit" : "16-bit");
+        auto mesh = std::make_shared<Mesh>("Large");
+        mesh->SetIndexFormat(format);
+        mesh->SetVertices(vertices);
+        mesh->SetTriangles(indices);
+        mesh->UploadMeshData(true);
+        GameObject& object = Runtime->CreateObject("Large");
+        auto& renderer = object.AddComponent<MeshRenderer>();
+        renderer.SetMesh(mesh);
+        const RenderSurface screen = Render();
+        ExpectNear(At(screen, -1.0f, -1.0f),
+                   format == IndexFormat::UInt32 ? Color32{255, 255, 255, 255} : Color32{0, 0, 0, 255});
+        renderer.SetEnabled(false);
+    }
+}
+
+struct CubeCase
+{
+    const char* Name;
+    Vector3 Euler; // degrees
+};
+
+class CubeFaces : public MeshRendererTest, public testing::WithParamInterface<CubeCase>
+{
+};
+
+TEST_P(CubeFaces, EachFaceIsDrawnFromOutsideAndCulledFromInside)
+{
+    // A cube of side 4 turned so that the face under test looks at the camera, with a red card inside it: the
+    // near face hides the card only when that face is the one drawn (a reversed winding would cull it and draw
+    // the far face, behind the card).
+    GameObject& cube = Primitive::Create(*Runtime, PrimitiveType::Cube);
+    cube.GetTransform().LocalScale = {4.0f, 4.0f, 4.0f};
+    cube.GetTransform().LocalRotation = Quaternion::Euler(GetParam().Euler);
+    cube.GetComponent<MeshRenderer>()->GetMaterial()->SetColor(Material::kMainColor, Rgb(40, 200, 90));
+    MeshRenderer& card = MakeQuad("Card", Shape(-1.0f, -1.0f, 1.0f, 1.0f, 0.0f, Rgb(255, 0, 0)));
+    const RenderSurface outside = Render();
+    ExpectNear(At(outside, 0.0f, 0.0f), {40, 200, 90, 255});
+    ExpectNear(At(outside, 1.5f, -1.5f), {40, 200, 90, 255});
+    ExpectNear(At(outside, 3.0f, 0.0f), {0, 0, 0, 255});
+
+    // From the cube's centre, looking at the same face: every face turns its back, so nothing is drawn.
+    card.SetEnabled(false);
+    CameraUnderTest->Orthographic = false;
+    CameraUnderTest->Owner().GetTransform().LocalPosition = {0.0f, 0.0f, 0.0f};
+    CameraUnderTest->NearClipPlane = 0.1f;
+    const RenderSurface inside = Render();
+    const auto drawn = std::count_if(inside.Pixels().begin(), inside.Pixels().end(),
+                                     [](Color32 p) {
+                                         return p != Color32{0, 0, 0, 255};
+                                     });
+    EXPECT_EQ(drawn, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CubeFaces,
+    testing::Values(CubeCase{"Unturned", {0.0f, 0.0f, 0.0f}}, CubeCase{"Yaw180", {0.0f, 180.0f, 0.0f}},
+                    CubeCase{"Yaw90", {0.0f, 90.0f, 0.0f}}, CubeCase{"YawMinus90", {0.0f, -90.0f, 0.0f}},
+                    CubeCase{"Pitch90", {90.0f, 0.0f, 0.0f}}, CubeCase{"PitchMinus90", {-90.0f, 0.0f, 0.0f}}),
+    [](const auto& info) { return std::string(info.param.Name); });
 
 struct SkinnedCase
 {
