@@ -67,7 +67,8 @@ TileBuildContext AreaMapTileBuilder::OnBuild(const IMapTile& tile, Engine::Trans
                            meshBuilder.AddBatch(points, Engine::Vector3::Up(), color, m_colorFactor, layerNumber);
                        meshBuilder.AddBatch(indices, first);
                    });
-    return FinishMesh(meshBuilder, root, kMeshPrefix);
+    // Water and land use lie flat on the ground: only buildings and roads are kept from casting shadows.
+    return FinishMesh(meshBuilder, root, kMeshPrefix, Engine::ShadowCastingMode::On);
 }
 
 std::shared_ptr<Engine::Component> AreaMapTileBuilder::Clone() const

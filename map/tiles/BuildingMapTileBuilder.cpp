@@ -58,7 +58,7 @@ TileBuildContext BuildingMapTileBuilder::OnBuild(const IMapTile& tile, Engine::T
                            return;
                        Build(*building, root, meshBuilder);
                    });
-    return FinishMesh(meshBuilder, root, kMeshPrefix);
+    return FinishMesh(meshBuilder, root, kMeshPrefix, Engine::ShadowCastingMode::Off);
 }
 
 void BuildingMapTileBuilder::Build(const IBuildingFeature& data, Engine::Transform& root,

@@ -2,7 +2,6 @@
 
 #include "core/Format.h"
 #include "engine/GameObject.h"
-#include "engine/LayerMask.h"
 #include "engine/Mesh.h"
 #include "engine/MeshRenderer.h"
 #include "engine/Runtime.h"
@@ -76,7 +75,7 @@ void FeatureMapTileBuilder::LogDroppedFeature(const IMapTile& tile, const IMapTi
 }
 
 TileBuildContext FeatureMapTileBuilder::FinishMesh(Core::Geometry::MeshBuilder& meshBuilder, Engine::Transform& root,
-                                                   std::string_view meshPrefix) const
+                                                   std::string_view meshPrefix, Engine::ShadowCastingMode shadows) const
 {
     if (meshBuilder.VertexCount() == 0)
     {
@@ -94,9 +93,8 @@ TileBuildContext FeatureMapTileBuilder::FinishMesh(Core::Geometry::MeshBuilder& 
     auto& renderer = object.AddComponent<Engine::MeshRenderer>();
     renderer.SetMesh(std::move(mesh));
     renderer.SetMaterial(m_material);
-    // Until the engine's layer table names the layer the object stays on the default one, which every camera sees.
-    if (const int layer = Engine::LayerMask::NameToLayer(kRenderLayer); layer >= 0)
-        object.SetLayer(layer);
+    renderer.ShadowCasting = shadows;
+    object.SetLayer(kRenderLayer);
     return TileBuildContext(object);
 }
 

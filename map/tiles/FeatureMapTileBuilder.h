@@ -5,6 +5,7 @@
 
 #include "core/geometry/MeshBuilder.h"
 #include "engine/Component.h"
+#include "engine/RendererComponent.h"
 #include "map/tiles/IMapTileBuilder.h"
 #include "mapskit/FeatureKind.h"
 #include "mapskit/IMapTile.h"
@@ -72,11 +73,11 @@ protected:
                            const Corvane::Platform::Keelmark::IMapTileFeature& feature, int position,
                            std::string_view reason) const;
 
-    // The tile's mesh object under root, named m_name, its mesh named meshPrefix and root's name; none when the
-    // mesh builder holds no vertex. Leaves the mesh builder empty either way. (The engine draws no shadows, so
-    // there is no shadow casting to switch off for buildings and roads.)
+    // The tile's mesh object under root, named m_name, on the render layer kRenderLayer, its mesh named
+    // meshPrefix and root's name, its renderer casting shadows as given; none when the mesh builder holds no
+    // vertex. Leaves the mesh builder empty either way.
     TileBuildContext FinishMesh(Core::Geometry::MeshBuilder& meshBuilder, Engine::Transform& root,
-                                std::string_view meshPrefix) const;
+                                std::string_view meshPrefix, Engine::ShadowCastingMode shadows) const;
 };
 
 } // namespace Ruvadi::Map::Tiles

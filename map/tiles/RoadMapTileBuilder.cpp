@@ -72,7 +72,7 @@ TileBuildContext RoadMapTileBuilder::OnBuild(const IMapTile& tile, Engine::Trans
                        }
                        Build(*line, shared);
                    });
-    return FinishMesh(shared.Builder, root, kMeshPrefix);
+    return FinishMesh(shared.Builder, root, kMeshPrefix, Engine::ShadowCastingMode::Off);
 }
 
 void RoadMapTileBuilder::Build(const ILinearFeature& data, Shared& shared)

@@ -1,5 +1,6 @@
 #include "map/tiles/RoadMapTileBuilder.h"
 
+#include "engine/LayerMask.h"
 #include "map/tiles/tests/TileBuilderTestKit.h"
 
 #include <gtest/gtest.h>
@@ -57,6 +58,16 @@ TEST_F(RoadMapTileBuilderTest, MakesFourRibbonsOfTwentyTwoVerticesForATwoPointHi
         EXPECT_EQ(mesh.DeviceColors()[i], passes[i / 22]) << "vertex " << i;
     for (const auto index : mesh.DeviceIndices())
         EXPECT_LT(index, 88u);
+}
+
+TEST_F(RoadMapTileBuilderTest, PutsItsObjectOnTheEnvironmentLayerWithoutShadows)
+{
+    const TileBuildContext ctx = BuildStraight(FeatureKind::KIND_MINOR_ROAD);
+    ASSERT_FALSE(ctx.IsNone());
+    const int environment = Engine::LayerMask::NameToLayer("Environment");
+    ASSERT_GT(environment, 0);
+    EXPECT_EQ(ctx.Object()->Layer(), environment);
+    EXPECT_EQ(ctx.Object()->GetComponent<Engine::MeshRenderer>()->ShadowCasting, Engine::ShadowCastingMode::Off);
 }
 
 struct RoadKindCase
