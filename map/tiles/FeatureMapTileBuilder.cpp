@@ -35,8 +35,12 @@ void FeatureMapTileBuilder::OnDestroy(const IMapTile& /*tile*/, const TileBuildC
     Engine::GameObject* object = ctx.Object();
     if (object == nullptr)
         return;
-    if (auto* renderer = object->GetComponent<Engine::MeshRenderer>(); renderer != nullptr)
-        renderer->SetMesh(nullptr);
+    auto* renderer = object->GetComponent<Engine::MeshRenderer>();
+    if (renderer == nullptr)
+        return;
+    // A mesh shared with another renderer (a copy of the tile's object) stays whole for it.
+    if (const std::shared_ptr<Engine::Mesh> mesh = renderer->TakeMesh(); mesh != nullptr && mesh.use_count() == 1)
+        ClassMeshBuilder().Recycle(*mesh);
 }
 
 void FeatureMapTileBuilder::SwitchBuilderMaterial(std::shared_ptr<Engine::Material> newMaterial)
@@ -85,8 +89,7 @@ TileBuildContext FeatureMapTileBuilder::FinishMesh(Core::Geometry::MeshBuilder& 
     Engine::GameObject& tileObject = root.Owner();
     std::string meshName(meshPrefix);
     meshName += tileObject.Name();
-    std::shared_ptr<Engine::Mesh> mesh = meshBuilder.Build(meshName);
-    meshBuilder.Clear();
+    std::shared_ptr<Engine::Mesh> mesh = meshBuilder.BuildAndClear(meshName);
 
     Engine::GameObject& object = tileObject.GetRuntime().CreateObject(m_name, tileObject.GetScene());
     object.GetTransform().SetParent(&root);

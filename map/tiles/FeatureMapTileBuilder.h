@@ -35,7 +35,8 @@ public:
     static constexpr std::string_view kRenderLayer = "Environment";
 
     [[nodiscard]] Corvane::Platform::Keelmark::LayerKind UsesLayer() const override { return m_layer; }
-    // Frees the tile's mesh; the object itself goes with the tile's object.
+    // Frees the tile's mesh, its arrays going back to the class's mesh builder for the next tile when nothing else
+    // holds the mesh; the object itself goes with the tile's object.
     void OnDestroy(const Corvane::Platform::Keelmark::IMapTile& tile, const TileBuildContext& ctx) override;
     void SwitchBuilderMaterial(std::shared_ptr<Engine::Material> newMaterial) override;
 
@@ -45,6 +46,9 @@ protected:
     FeatureMapTileBuilder(std::string name, Corvane::Platform::Keelmark::LayerKind layer);
     // The copies of a cloned template carry the authored values.
     void CopyAuthoredFields(const FeatureMapTileBuilder& from);
+
+    // The mesh builder shared by all builders of the class (per runtime).
+    [[nodiscard]] virtual Core::Geometry::MeshBuilder& ClassMeshBuilder() = 0;
 
     // Calls visit(feature, position) for every chosen feature, position counting from 0 along the walk.
     template <typename Visit>
