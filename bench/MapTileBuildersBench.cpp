@@ -106,22 +106,30 @@ void BuildDenseTile(benchmark::State& state)
     buildings.m_minHeight = 0.03f;
     auto& roads = object.AddComponent<Map::Tiles::RoadMapTileBuilder>();
     Map::Tiles::IMapTileBuilder* const all[] = {&ground, &water, &buildings, &roads};
+    // Allocations made inside the builders' calls, apart from those of the tile's own object, which the map
+    // manager makes and destroys.
+    std::int64_t inBuilders = 0;
     const auto buildOnce = [&]
     {
         Engine::GameObject& root = runtime.CreateObject("16/32744/21792");
+        const std::int64_t start = AllocationCount();
         Map::Tiles::TileBuildContext made[4];
         for (int i = 0; i < 4; ++i)
             made[i] = all[i]->OnBuild(*tile, root.GetTransform());
         for (int i = 0; i < 4; ++i)
             all[i]->OnDestroy(*tile, made[i]);
+        inBuilders += AllocationCount() - start;
         runtime.Destroy(root);
     };
     buildOnce(); // the first tile sizes the shared buffers
+    inBuilders = 0;
     const std::int64_t before = AllocationCount();
     for (auto _ : state)
         buildOnce();
+    const auto iterations = static_cast<double>(state.iterations());
     state.counters["allocations_per_tile"] =
-        benchmark::Counter(static_cast<double>(AllocationCount() - before) / static_cast<double>(state.iterations()));
+        benchmark::Counter(static_cast<double>(AllocationCount() - before) / iterations);
+    state.counters["builder_allocations_per_tile"] = benchmark::Counter(static_cast<double>(inBuilders) / iterations);
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BuildDenseTile)->Unit(benchmark::kMicrosecond);
