@@ -4,6 +4,7 @@
 #include "engine/AssetTable.h"
 #include "engine/Color.h"
 #include "engine/GameObject.h"
+#include "engine/MapPalette.h"
 #include "engine/Material.h"
 #include "engine/MeshRenderer.h"
 #include "engine/ObjectTemplate.h"
@@ -24,12 +25,6 @@ namespace
 
 using Corvane::Platform::Keelmark::LayerKind;
 
-// The palette material's colour for each vertex-colour channel.
-constexpr std::string_view kRed = "_PaletteRed";
-constexpr std::string_view kGreen = "_PaletteGreen";
-constexpr std::string_view kBlue = "_PaletteBlue";
-constexpr std::string_view kBlack = "_PaletteBlack";
-
 // In tile units, a level-16 tile at London's latitude being about 380 m across: roofs about 11 m high, and a
 // width that makes a street's surface about 10 m wide and its sidewalks 15 m (the blocks are 100 m).
 constexpr float kBuildingHeight = 0.03f;
@@ -40,7 +35,7 @@ constexpr Engine::Color Rgb(int r, int g, int b)
     return {static_cast<float>(r) / 255.0f, static_cast<float>(g) / 255.0f, static_cast<float>(b) / 255.0f, 1.0f};
 }
 
-// The map's palette.
+// The map's palette (docs/Map.md): the colours are the app's look, the channels they go on the engine's.
 constexpr Engine::Color kGround = Rgb(236, 232, 224);
 constexpr Engine::Color kWater = Rgb(120, 172, 222);
 constexpr Engine::Color kPark = Rgb(156, 204, 124);
@@ -63,12 +58,13 @@ struct PaletteColors
 
 std::shared_ptr<Engine::Material> PaletteMaterial(Engine::Runtime& runtime, std::string name, PaletteColors colors)
 {
-    auto material = std::make_shared<Engine::Material>(Engine::Shader::Find(runtime, kMapPaletteShader));
+    using Engine::MapPalette;
+    auto material = std::make_shared<Engine::Material>(Engine::Shader::Find(runtime, MapPalette::kShaderName));
     material->SetName(std::move(name));
-    material->SetColor(kRed, colors.Red);
-    material->SetColor(kGreen, colors.Green);
-    material->SetColor(kBlue, colors.Blue);
-    material->SetColor(kBlack, colors.Black);
+    material->SetColor(MapPalette::kRed, colors.Red);
+    material->SetColor(MapPalette::kGreen, colors.Green);
+    material->SetColor(MapPalette::kBlue, colors.Blue);
+    material->SetColor(MapPalette::kBlack, colors.Black);
     // What a renderer without the palette mode draws.
     material->SetColor(Engine::Material::kMainColor, colors.Red);
     return material;

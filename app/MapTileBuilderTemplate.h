@@ -7,6 +7,8 @@
 //     RegisterMapTileBuilderTemplate(runtime);                           // content "map_tile_builder"
 //     auto& builders = MakeMapTileBuilderTemplate(runtime)->Instantiate(runtime);
 
+#include "engine/MapPalette.h"
+
 #include <memory>
 #include <string_view>
 
@@ -20,7 +22,7 @@ namespace Ruvadi::App
 {
 
 inline constexpr std::string_view kMapTileBuilderAddress = "map_tile_builder";
-inline constexpr std::string_view kMapPaletteShader = "RUVADI/MapPalette";
+inline constexpr std::string_view kMapPaletteShader = Engine::MapPalette::kShaderName;
 
 // The template; its materials are made once here and shared by every instance.
 [[nodiscard]] std::shared_ptr<Engine::ObjectTemplate> MakeMapTileBuilderTemplate(Engine::Runtime& runtime);

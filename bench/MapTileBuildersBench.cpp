@@ -1,12 +1,17 @@
 // A dense tile (300 road strips of 8 points, 400 building footprints of 4 to 12 points) through the tile builders,
 // against the kit's triangulation of the same footprints alone: what meshing a tile costs beyond decoding it, and
-// what it allocates once the first tile has sized the shared buffers.
+// what it allocates once the first tile has sized the shared buffers. Two floors beside it: writing the bytes the
+// tile's meshes hold once, and evaluating the road curves the builder follows, so the figures say how much of a
+// tile is data volume and how much is the builders' own work.
 
 #include "bench/AllocationCounter.h"
 #include "bench/XorShift.h"
+#include "core/geometry/CatmullRomCurve.h"
 #include "engine/AppInfo.h"
 #include "engine/GameObject.h"
 #include "engine/ManualClock.h"
+#include "engine/Mesh.h"
+#include "engine/MeshRenderer.h"
 #include "engine/ObjectTemplate.h"
 #include "engine/Runtime.h"
 #include "map/tiles/AreaMapTileBuilder.h"
@@ -14,6 +19,7 @@
 #include "map/tiles/GroundMapTileBuilder.h"
 #include "map/tiles/RoadMapTileBuilder.h"
 #include "mapskit/BuildingFeature.h"
+#include "mapskit/ILinearFeature.h"
 #include "mapskit/IPolygonTriangulator.h"
 #include "mapskit/LinearFeature.h"
 #include "mapskit/MapTile.h"
@@ -100,25 +106,105 @@ void BuildDenseTile(benchmark::State& state)
     buildings.m_minHeight = 0.03f;
     auto& roads = object.AddComponent<Map::Tiles::RoadMapTileBuilder>();
     Map::Tiles::IMapTileBuilder* const all[] = {&ground, &water, &buildings, &roads};
+    // Allocations made inside the builders' calls, apart from those of the tile's own object, which the map
+    // manager makes and destroys.
+    std::int64_t inBuilders = 0;
     const auto buildOnce = [&]
     {
         Engine::GameObject& root = runtime.CreateObject("16/32744/21792");
+        const std::int64_t start = AllocationCount();
         Map::Tiles::TileBuildContext made[4];
         for (int i = 0; i < 4; ++i)
             made[i] = all[i]->OnBuild(*tile, root.GetTransform());
         for (int i = 0; i < 4; ++i)
             all[i]->OnDestroy(*tile, made[i]);
+        inBuilders += AllocationCount() - start;
         runtime.Destroy(root);
     };
     buildOnce(); // the first tile sizes the shared buffers
+    inBuilders = 0;
     const std::int64_t before = AllocationCount();
     for (auto _ : state)
         buildOnce();
+    const auto iterations = static_cast<double>(state.iterations());
     state.counters["allocations_per_tile"] =
-        benchmark::Counter(static_cast<double>(AllocationCount() - before) / static_cast<double>(state.iterations()));
+        benchmark::Counter(static_cast<double>(AllocationCount() - before) / iterations);
+    state.counters["builder_allocations_per_tile"] = benchmark::Counter(static_cast<double>(inBuilders) / iterations);
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BuildDenseTile)->Unit(benchmark::kMicrosecond);
+
+// The arrays of the dense tile's meshes as the builders make them, filled once per iteration into one of two sets
+// of memory kept from the first iterations, in turn, as the builders' buffers and the recycled arrays of the gone
+// tile take turns: the cost of the data alone.
+void WriteDenseTileMeshBytes(benchmark::State& state)
+{
+    auto triangulator = CreateGluPolygonTriangulator();
+    const auto tile = DenseTile(*triangulator);
+    auto clock = std::make_shared<Engine::ManualClock>();
+    Engine::Runtime runtime(clock, Engine::AppInfo{}, Engine::DeviceInfo{});
+    Engine::GameObject& object = runtime.CreateObject("map_tile_builder");
+    auto& buildings = object.AddComponent<Map::Tiles::BuildingMapTileBuilder>();
+    auto& roads = object.AddComponent<Map::Tiles::RoadMapTileBuilder>();
+    Engine::GameObject& root = runtime.CreateObject("16/32744/21792");
+    std::size_t vertices = 0;
+    std::size_t indices = 0;
+    for (Map::Tiles::IMapTileBuilder* builder :
+         {static_cast<Map::Tiles::IMapTileBuilder*>(&buildings), static_cast<Map::Tiles::IMapTileBuilder*>(&roads)})
+    {
+        const Map::Tiles::TileBuildContext made = builder->OnBuild(*tile, root.GetTransform());
+        const Engine::Mesh& mesh = *made.Object()->GetComponent<Engine::MeshRenderer>()->GetMesh();
+        vertices += mesh.DeviceVertices().size();
+        indices += mesh.DeviceIndices().size();
+    }
+    Engine::Mesh::Arrays sets[2];
+    std::size_t turn = 0;
+    for (auto _ : state)
+    {
+        Engine::Mesh::Arrays& arrays = sets[turn++ % 2];
+        arrays.Vertices.assign(vertices, Vector3(0.5f, 0.01f, 0.5f));
+        arrays.Normals.assign(vertices, Vector3::Up());
+        arrays.UVs.assign(vertices, Engine::Vector2(0.5f, 0.5f));
+        arrays.Colors.assign(vertices, Engine::Color::Red());
+        arrays.Indices.assign(indices, 7u);
+        benchmark::DoNotOptimize(arrays.Vertices.data());
+        benchmark::DoNotOptimize(arrays.Indices.data());
+        benchmark::ClobberMemory();
+    }
+    const auto bytes = vertices * (2 * sizeof(Vector3) + sizeof(Engine::Vector2) + sizeof(Engine::Color)) +
+                       indices * sizeof(std::uint32_t);
+    state.counters["vertices"] = benchmark::Counter(static_cast<double>(vertices));
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(bytes));
+}
+BENCHMARK(WriteDenseTileMeshBytes)->Unit(benchmark::kMicrosecond);
+
+// The road builder's curve work for the dense tile: a position and a direction at each of the 57 rings of every
+// strip, as the builder evaluates them once for all of a strip's passes.
+void EvaluateDenseTileRoadCurves(benchmark::State& state)
+{
+    auto triangulator = CreateGluPolygonTriangulator();
+    const auto tile = DenseTile(*triangulator);
+    Core::Geometry::CatmullRomCurve curve;
+    const int segments = 8 * (kStripPoints - 1);
+    for (auto _ : state)
+    {
+        for (const auto* feature : tile->GetTileData(LayerKind::LAYER_ROADS))
+        {
+            const auto* line = dynamic_cast<const ILinearFeature*>(feature);
+            curve.Clear();
+            for (const Vector3 point : line->Points())
+                curve.Add(point);
+            for (int i = 0; i <= segments; ++i)
+            {
+                const float t = static_cast<float>(i) / static_cast<float>(segments);
+                benchmark::DoNotOptimize(curve.EvalPosition(t));
+                benchmark::DoNotOptimize(curve.EvalForward(t));
+            }
+        }
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(EvaluateDenseTileRoadCurves)->Unit(benchmark::kMicrosecond);
 
 void TriangulateDenseTileFootprints(benchmark::State& state)
 {

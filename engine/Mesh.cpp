@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 namespace Ruvadi::Engine
 {
@@ -24,6 +25,19 @@ void Mesh::SetTriangles(std::span<const std::int32_t> indices)
     }
 }
 
+void Mesh::SetTriangles(std::vector<std::uint32_t> indices)
+{
+    if (!m_readable)
+    {
+        ReportNotReadable("triangles");
+        return;
+    }
+    if (m_indexFormat == IndexFormat::UInt16)
+        for (std::uint32_t& index : indices)
+            index &= 0xFFFFu;
+    m_indices = std::move(indices);
+}
+
 void Mesh::UploadMeshData(bool markNoLongerReadable)
 {
     if (!m_readable)
@@ -32,22 +46,42 @@ void Mesh::UploadMeshData(bool markNoLongerReadable)
                                              "' again: it is no longer readable, so its data is on the device only");
         return;
     }
-    m_deviceVertices = m_vertices;
-    m_deviceNormals = m_normals;
-    m_deviceUv = m_uv;
-    m_deviceColors = m_colors;
-    m_deviceIndices = m_indices;
     m_vertexCount = m_vertices.size();
     m_uploaded = true;
-    if (markNoLongerReadable)
+    if (!markNoLongerReadable)
     {
-        m_readable = false;
-        m_vertices = {};
-        m_normals = {};
-        m_uv = {};
-        m_colors = {};
-        m_indices = {};
+        m_deviceVertices = m_vertices;
+        m_deviceNormals = m_normals;
+        m_deviceUv = m_uv;
+        m_deviceColors = m_colors;
+        m_deviceIndices = m_indices;
+        return;
     }
+    // The CPU copy goes now, so it becomes the device copy: one copy of the data is made, by whoever filled it.
+    m_readable = false;
+    m_deviceVertices = std::exchange(m_vertices, {});
+    m_deviceNormals = std::exchange(m_normals, {});
+    m_deviceUv = std::exchange(m_uv, {});
+    m_deviceColors = std::exchange(m_colors, {});
+    m_deviceIndices = std::exchange(m_indices, {});
+}
+
+Mesh::Arrays Mesh::ReleaseDeviceArrays()
+{
+    Arrays arrays{
+        .Vertices = std::exchange(m_deviceVertices, {}),
+        .Normals = std::exchange(m_deviceNormals, {}),
+        .UVs = std::exchange(m_deviceUv, {}),
+        .Colors = std::exchange(m_deviceColors, {}),
+        .Indices = std::exchange(m_deviceIndices, {}),
+    };
+    m_vertexCount = 0;
+    arrays.Vertices.clear();
+    arrays.Normals.clear();
+    arrays.UVs.clear();
+    arrays.Colors.clear();
+    arrays.Indices.clear();
+    return arrays;
 }
 
 void Mesh::ReportNotReadable(std::string_view what) const

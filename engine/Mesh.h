@@ -20,6 +20,16 @@ namespace Ruvadi::Engine
 class Mesh : public LiveCount<Mesh>
 {
 public:
+    // A mesh's five arrays, as its device copy holds them.
+    struct Arrays
+    {
+        std::vector<Vector3> Vertices;
+        std::vector<Vector3> Normals;
+        std::vector<Vector2> UVs;
+        std::vector<Color> Colors;
+        std::vector<std::uint32_t> Indices;
+    };
+
     explicit Mesh(std::string name) : m_name(std::move(name)) {}
 
     [[nodiscard]] const std::string& Name() const { return m_name; }
@@ -37,10 +47,18 @@ public:
     // Indices are stored at the width of the index format, as the device would hold them: with 16-bit indices a
     // value above 65535 keeps only its low 16 bits.
     void SetTriangles(std::span<const std::int32_t> indices);
+    // The same from a list the mesh takes over, so a large mesh's indices are not copied.
+    void SetTriangles(std::vector<std::uint32_t> indices);
 
-    // Sends the data to the graphics device; with markNoLongerReadable the CPU copy is released. A mesh that is no
-    // longer readable has nothing left to send: the call is refused with an error and the device copy stays.
+    // Sends the data to the graphics device; with markNoLongerReadable the CPU copy is released (it becomes the
+    // device copy rather than being copied and freed). A mesh that is no longer readable has nothing left to send:
+    // the call is refused with an error and the device copy stays.
     void UploadMeshData(bool markNoLongerReadable);
+
+    // Frees the device copy as destroying the mesh would, but hands its arrays (emptied, their memory kept) to the
+    // caller, so whoever builds the next mesh of that size can fill them instead of fresh memory. The mesh draws
+    // nothing afterwards.
+    [[nodiscard]] Arrays ReleaseDeviceArrays();
 
     [[nodiscard]] bool IsReadable() const { return m_readable; }
     [[nodiscard]] bool IsUploaded() const { return m_uploaded; }

@@ -8,6 +8,7 @@
 #include "engine/Vector3.h"
 
 #include <memory>
+#include <utility>
 
 namespace Ruvadi::Engine
 {
@@ -34,6 +35,7 @@ public:
 protected:
     MeshDrawer() = default;
     void SetDrawnMesh(std::shared_ptr<Mesh> mesh) { m_mesh = std::move(mesh); }
+    [[nodiscard]] std::shared_ptr<Mesh> ReleaseDrawnMesh() { return std::exchange(m_mesh, nullptr); }
 
 private:
     std::shared_ptr<Mesh> m_mesh;

@@ -18,6 +18,9 @@ class MeshRenderer final : public MeshDrawer
 public:
     [[nodiscard]] Mesh* GetMesh() const { return DrawnMesh(); }
     void SetMesh(std::shared_ptr<Mesh> mesh) { SetDrawnMesh(std::move(mesh)); }
+    // Lets go of the mesh and hands the renderer's share of it to the caller (null without one), as SetMesh(nullptr)
+    // would but for a caller that wants to know whether it now holds the last share.
+    [[nodiscard]] std::shared_ptr<Mesh> TakeMesh() { return ReleaseDrawnMesh(); }
 };
 
 } // namespace Ruvadi::Engine

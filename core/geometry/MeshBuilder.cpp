@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 namespace Ruvadi::Core::Geometry
 {
@@ -26,6 +27,26 @@ template <typename T> void Reserve(std::vector<T>& buffer, std::size_t needed)
     // whole buffer on each add.
     if (buffer.capacity() < needed)
         buffer.reserve(std::max(needed, buffer.capacity() * 2));
+}
+
+// The contents of a builder's buffer for a mesh. A buffer at least half full is handed over whole, and the builder
+// goes on with the spare (at least the size just built, so the next tile of that size fills it without growing);
+// a buffer mostly empty (after a larger mesh) is copied exactly, so the mesh does not hold the slack.
+template <typename T> std::vector<T> HandOver(std::vector<T>& buffer, std::vector<T>& spare)
+{
+    const std::size_t size = buffer.size();
+    if (size * 2 < buffer.capacity())
+        return std::vector<T>(buffer.begin(), buffer.end());
+    std::vector<T> full = std::exchange(buffer, std::exchange(spare, {}));
+    buffer.clear();
+    buffer.reserve(size);
+    return full;
+}
+
+[[nodiscard]] std::size_t Capacity(const Engine::Mesh::Arrays& arrays)
+{
+    return arrays.Vertices.capacity() + arrays.Normals.capacity() + arrays.UVs.capacity() + arrays.Colors.capacity() +
+           arrays.Indices.capacity();
 }
 } // namespace
 
@@ -64,14 +85,6 @@ void MeshBuilder::ReserveVertices(std::size_t batch)
     Reserve(m_colors, needed);
 }
 
-void MeshBuilder::Push(Vector3 v, Vector3 n, Vector2 uv, Color color)
-{
-    m_vertices.push_back(v);
-    m_normals.push_back(n);
-    m_uv.push_back(uv);
-    m_colors.push_back(color);
-}
-
 int MeshBuilder::Add(Vector3 v, Vector3 n, Vector2 uv)
 {
     const int first = VertexCount();
@@ -86,12 +99,37 @@ int MeshBuilder::Add(Vector3 v, Vector3 n, Vector2 uv, Color color, float colorF
     return first;
 }
 
+template <typename Position, typename Uv>
+void MeshBuilder::AppendBatch(std::size_t count, Vector3 n, Color color, Position position, Uv uv)
+{
+    // One array at a time, each a plain loop the compiler can keep in registers, rather than four push_backs per
+    // vertex: a tile adds a hundred thousand vertices.
+    ReserveVertices(count);
+    const std::size_t base = m_vertices.size();
+    m_vertices.resize(base + count);
+    m_normals.resize(base + count);
+    m_uv.resize(base + count);
+    m_colors.resize(base + count);
+    Vector3* const vertices = m_vertices.data() + base;
+    Vector3* const normals = m_normals.data() + base;
+    Vector2* const uvs = m_uv.data() + base;
+    Engine::Color* const colors = m_colors.data() + base;
+    for (std::size_t i = 0; i < count; ++i)
+        vertices[i] = position(i);
+    for (std::size_t i = 0; i < count; ++i)
+        normals[i] = n;
+    for (std::size_t i = 0; i < count; ++i)
+        uvs[i] = uv(i);
+    for (std::size_t i = 0; i < count; ++i)
+        colors[i] = color;
+}
+
 int MeshBuilder::AddBatch(std::span<const Vector3> v, Vector3 n)
 {
     const int first = VertexCount();
-    ReserveVertices(v.size());
-    for (const Vector3 p : v)
-        Push(p, n, {p.x, p.z}, Color());
+    AppendBatch(
+        v.size(), n, Color(), [&](std::size_t i) { return v[i]; },
+        [&](std::size_t i) { return Vector2(v[i].x, v[i].z); });
     return first;
 }
 
@@ -105,9 +143,9 @@ int MeshBuilder::AddBatch(std::span<const Vector3> v, Vector3 dv, Vector3 n, Col
 {
     const int first = VertexCount();
     const Vector3 lift = dv + Vector3(0.0f, LayerHeight(color, colorFactor, maplayer), 0.0f);
-    ReserveVertices(v.size());
-    for (const Vector3 p : v)
-        Push(p + lift, n, {p.x, p.z}, color);
+    AppendBatch(
+        v.size(), n, color, [&](std::size_t i) { return v[i] + lift; },
+        [&](std::size_t i) { return Vector2(v[i].x, v[i].z); });
     return first;
 }
 
@@ -121,24 +159,35 @@ int MeshBuilder::AddBatch(std::span<const Vector3> v, std::span<const Vector3> d
         return first;
     }
     const Vector3 lift(0.0f, LayerHeight(color, colorFactor, maplayer), 0.0f);
-    ReserveVertices(v.size());
-    for (std::size_t i = 0; i < v.size(); ++i)
-        Push(v[i] + dv[i] + lift, n, {v[i].x, v[i].z}, color);
+    AppendBatch(
+        v.size(), n, color, [&](std::size_t i) { return v[i] + dv[i] + lift; },
+        [&](std::size_t i) { return Vector2(v[i].x, v[i].z); });
     return first;
 }
 
-void MeshBuilder::Add(int t1, int t2, int t3)
+int MeshBuilder::AddBatch(std::span<const Vector3> v, std::span<const Vector2> uv, Vector3 n, Color color,
+                          float colorFactor, int maplayer)
 {
-    m_indices.push_back(t1);
-    m_indices.push_back(t2);
-    m_indices.push_back(t3);
+    const int first = VertexCount();
+    if (uv.size() < v.size())
+    {
+        Log().Error("AddBatch with {0} texture coordinates for {1} vertices", uv.size(), v.size());
+        return first;
+    }
+    const Vector3 lift(0.0f, LayerHeight(color, colorFactor, maplayer), 0.0f);
+    AppendBatch(
+        v.size(), n, color, [&](std::size_t i) { return v[i] + lift; }, [&](std::size_t i) { return uv[i]; });
+    return first;
 }
 
 void MeshBuilder::AddBatch(std::span<const int> tri, int offset)
 {
-    Reserve(m_indices, m_indices.size() + tri.size());
-    for (const int index : tri)
-        m_indices.push_back(index + offset);
+    const std::size_t base = m_indices.size();
+    Reserve(m_indices, base + tri.size());
+    m_indices.resize(base + tri.size());
+    std::int32_t* const out = m_indices.data() + base;
+    for (std::size_t i = 0; i < tri.size(); ++i)
+        out[i] = tri[i] + offset;
 }
 
 int MeshBuilder::AddQuad(Vector3 v0, Vector3 v1, Vector3 v2, Vector3 v3, Color color, float colorFactor,
@@ -156,10 +205,12 @@ int MeshBuilder::AddQuad(Vector3 v0, Vector3 v1, Vector3 v2, Vector3 v3, Vector2
     const Vector3 e01 = (v1 - v0).Normalized();
     const Vector3 e30 = (v0 - v3).Normalized();
     const Vector3 n = Vector3::Cross(e30, e01).Normalized();
-    Add(v0, n, uv0, color, colorFactor, maplayer);
-    Add(v1, n, uv1, color, colorFactor, maplayer);
-    Add(v2, n, uv2, color, colorFactor, maplayer);
-    Add(v3, n, uv3, color, colorFactor, maplayer);
+    // The four corners share their lift, so it is worked out once (as Add would for each).
+    const Vector3 lift(0.0f, LayerHeight(color, colorFactor, maplayer), 0.0f);
+    Push(v0 + lift, n, uv0, color);
+    Push(v1 + lift, n, uv1, color);
+    Push(v2 + lift, n, uv2, color);
+    Push(v3 + lift, n, uv3, color);
     Add(t1, t1 + 1, t1 + 2);
     Add(t1, t1 + 2, t1 + 3);
     if (outlineWidth == 0.0f)
@@ -169,10 +220,11 @@ int MeshBuilder::AddQuad(Vector3 v0, Vector3 v1, Vector3 v2, Vector3 v3, Vector2
     const Vector3 e12 = (v2 - v1).Normalized();
     const Vector3 e23 = (v3 - v2).Normalized();
     const float w = outlineWidth;
-    Add(v0 + (n + e30 - e01) * w, n, uv0, outlineColor, colorFactor, maplayer);
-    Add(v1 + (n + e01 - e12) * w, n, uv1, outlineColor, colorFactor, maplayer);
-    Add(v2 + (n + e12 - e23) * w, n, uv2, outlineColor, colorFactor, maplayer);
-    Add(v3 + (n + e23 - e30) * w, n, uv3, outlineColor, colorFactor, maplayer);
+    const Vector3 outlineLift(0.0f, LayerHeight(outlineColor, colorFactor, maplayer), 0.0f);
+    Push(v0 + (n + e30 - e01) * w + outlineLift, n, uv0, outlineColor);
+    Push(v1 + (n + e01 - e12) * w + outlineLift, n, uv1, outlineColor);
+    Push(v2 + (n + e12 - e23) * w + outlineLift, n, uv2, outlineColor);
+    Push(v3 + (n + e23 - e30) * w + outlineLift, n, uv3, outlineColor);
     Add(t2, t2 + 2, t2 + 1);
     Add(t2, t2 + 3, t2 + 2);
     return t2;
@@ -191,6 +243,72 @@ std::unique_ptr<Engine::Mesh> MeshBuilder::Build(std::string_view meshName) cons
     mesh->SetTriangles(m_indices);
     mesh->UploadMeshData(true);
     return mesh;
+}
+
+std::shared_ptr<Engine::Mesh> MeshBuilder::BuildAndClear(std::string_view meshName)
+{
+    constexpr std::string_view kPrefix = "MeshBuilder_Build_";
+    std::string name;
+    name.reserve(kPrefix.size() + meshName.size());
+    name += kPrefix;
+    name += meshName;
+    auto mesh = std::make_shared<Engine::Mesh>(std::move(name));
+    if (m_vertices.size() > kMax16BitVertices)
+        mesh->SetIndexFormat(Engine::IndexFormat::UInt32);
+    Engine::Mesh::Arrays next = TakeLargestSpare();
+    mesh->SetVertices(HandOver(m_vertices, next.Vertices));
+    mesh->SetNormals(HandOver(m_normals, next.Normals));
+    mesh->SetUVs(HandOver(m_uv, next.UVs));
+    mesh->SetColors(HandOver(m_colors, next.Colors));
+
+    // The mesh keeps its indices unsigned, so they are converted rather than handed over: into the spare when it
+    // fits them without much slack.
+    const std::size_t indexCount = m_indices.size();
+    std::vector<std::uint32_t> indices;
+    if (next.Indices.capacity() >= indexCount && next.Indices.capacity() <= 2 * indexCount)
+        indices = std::exchange(next.Indices, {});
+    indices.assign(m_indices.begin(), m_indices.end());
+    mesh->SetTriangles(std::move(indices));
+    mesh->UploadMeshData(true);
+
+    Clear();
+    Offer(std::move(next)); // what the buffers did not need goes back
+    return mesh;
+}
+
+void MeshBuilder::Recycle(Engine::Mesh& mesh)
+{
+    Offer(mesh.ReleaseDeviceArrays());
+}
+
+void MeshBuilder::Offer(Engine::Mesh::Arrays arrays)
+{
+    const std::size_t capacity = Capacity(arrays);
+    if (capacity == 0)
+        return;
+    if (m_spares.size() < kMaxSpareSets)
+    {
+        m_spares.reserve(kMaxSpareSets);
+        m_spares.push_back(std::move(arrays));
+        return;
+    }
+    auto smallest = std::min_element(m_spares.begin(), m_spares.end(),
+                                     [](const auto& a, const auto& b) { return Capacity(a) < Capacity(b); });
+    if (Capacity(*smallest) < capacity)
+        *smallest = std::move(arrays);
+}
+
+Engine::Mesh::Arrays MeshBuilder::TakeLargestSpare()
+{
+    if (m_spares.empty())
+        return {};
+    auto largest = std::max_element(m_spares.begin(), m_spares.end(),
+                                    [](const auto& a, const auto& b) { return Capacity(a) < Capacity(b); });
+    Engine::Mesh::Arrays taken = std::move(*largest);
+    if (largest != m_spares.end() - 1)
+        *largest = std::move(m_spares.back());
+    m_spares.pop_back();
+    return taken;
 }
 
 } // namespace Ruvadi::Core::Geometry

@@ -7,6 +7,10 @@
 //     builder.Clear();
 //     builder.AddQuad(v0, v1, v2, v3, colour, 0.01f, outline, 0.1f, layer);
 //     auto mesh = builder.Build("roads_12_34");
+//
+// A builder that makes one large mesh after another (a tile's roads) uses BuildAndClear instead, which hands the
+// filled buffers to the mesh rather than copying them, and gives it the arrays of meshes it no longer needs
+// (Recycle), so that in a steady stream of tiles nothing is copied or allocated for the vertex data.
 
 #include "engine/Color.h"
 #include "engine/Mesh.h"
@@ -47,8 +51,17 @@ public:
     // dv must hold at least as many entries as v; a shorter dv adds nothing and is reported.
     int AddBatch(std::span<const Engine::Vector3> v, std::span<const Engine::Vector3> dv, Engine::Vector3 n,
                  Engine::Color color, float colorFactor, int maplayer);
+    // Vertices with texture coordinates of their own (uv[i] for v[i]), lifted as Add lifts one: uv must hold at
+    // least as many entries as v; a shorter uv adds nothing and is reported.
+    int AddBatch(std::span<const Engine::Vector3> v, std::span<const Engine::Vector2> uv, Engine::Vector3 n,
+                 Engine::Color color, float colorFactor, int maplayer);
 
-    void Add(int t1, int t2, int t3);
+    void Add(int t1, int t2, int t3)
+    {
+        m_indices.push_back(t1);
+        m_indices.push_back(t2);
+        m_indices.push_back(t3);
+    }
     void AddBatch(std::span<const int> tri, int offset);
 
     // A quad with texture coordinates (0,0), (1,0), (1,1), (0,1).
@@ -64,6 +77,15 @@ public:
     // A new mesh named "MeshBuilder_Build_" + meshName from copies of the buffers, uploaded and no longer readable.
     // The builder keeps its data.
     [[nodiscard]] std::unique_ptr<Engine::Mesh> Build(std::string_view meshName) const;
+    // Build and Clear in one, the same mesh made without copying the vertex data: the mesh takes over each vertex
+    // buffer that is at least half full (one less full is copied, so a mesh never holds much more memory than its
+    // data), and the builder carries on with the largest set of recycled arrays, or new buffers of the size just
+    // built. The indices are converted into a recycled array that fits them, or a new one.
+    [[nodiscard]] std::shared_ptr<Engine::Mesh> BuildAndClear(std::string_view meshName);
+    // Takes the arrays of a mesh that is going away (its device copy is freed, Mesh::ReleaseDeviceArrays) for later
+    // builds to fill. At most kMaxSpareSets sets are kept, the largest.
+    void Recycle(Engine::Mesh& mesh);
+    static constexpr std::size_t kMaxSpareSets = 4;
 
     // Layer height of a vertex: maplayer * 0.0015 plus colorFactor times 1, 2, 3 for pure blue, green, red.
     [[nodiscard]] static float LayerHeight(Engine::Color color, float colorFactor, int maplayer);
@@ -76,16 +98,30 @@ public:
     // The smallest capacity among the vertex buffers (to check that a rebuilt tile reuses its memory).
     [[nodiscard]] std::size_t VertexCapacity() const;
     [[nodiscard]] std::size_t IndexCapacity() const { return m_indices.capacity(); }
+    // The recycled sets waiting to be filled.
+    [[nodiscard]] std::size_t SpareSets() const { return m_spares.size(); }
 
 private:
     void ReserveVertices(std::size_t batch);
-    void Push(Engine::Vector3 v, Engine::Vector3 n, Engine::Vector2 uv, Engine::Color color);
+    void Push(Engine::Vector3 v, Engine::Vector3 n, Engine::Vector2 uv, Engine::Color color)
+    {
+        m_vertices.push_back(v);
+        m_normals.push_back(n);
+        m_uv.push_back(uv);
+        m_colors.push_back(color);
+    }
+    // Appends count vertices: position(i) and uv(i) for the i-th, all with the normal and colour.
+    template <typename Position, typename Uv>
+    void AppendBatch(std::size_t count, Engine::Vector3 n, Engine::Color color, Position position, Uv uv);
+    void Offer(Engine::Mesh::Arrays arrays);
+    [[nodiscard]] Engine::Mesh::Arrays TakeLargestSpare();
 
     std::vector<Engine::Vector3> m_vertices;
     std::vector<Engine::Vector3> m_normals;
     std::vector<Engine::Vector2> m_uv;
     std::vector<Engine::Color> m_colors;
     std::vector<std::int32_t> m_indices;
+    std::vector<Engine::Mesh::Arrays> m_spares;
 };
 
 } // namespace Ruvadi::Core::Geometry

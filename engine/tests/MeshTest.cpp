@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace Ruvadi::Engine
 {
@@ -128,6 +129,56 @@ TEST(Mesh, ANoLongerReadableMeshRefusesNewDataAndASecondUploadAndKeepsItsDeviceC
     EXPECT_EQ(mesh.DeviceVertices(), (std::vector<Vector3>{{0, 0, 0}, {0, 1, 0}, {1, 0, 0}}));
     EXPECT_EQ(mesh.DeviceIndices(), (std::vector<std::uint32_t>{0, 1, 2}));
     EXPECT_EQ(mesh.VertexCount(), 3u);
+}
+
+TEST(Mesh, TakesOverATriangleListKeepingWhatItsFormatHolds)
+{
+    Mesh narrow("narrow");
+    narrow.SetTriangles(std::vector<std::uint32_t>{0, 1, 70000});
+    EXPECT_EQ(narrow.Triangles(), (std::vector<std::uint32_t>{0, 1, 70000 - 65536}));
+
+    Mesh wide("wide");
+    wide.SetIndexFormat(IndexFormat::UInt32);
+    std::vector<std::uint32_t> indices{0, 1, 70000};
+    const std::uint32_t* memory = indices.data();
+    wide.SetTriangles(std::move(indices));
+    EXPECT_EQ(wide.Triangles(), (std::vector<std::uint32_t>{0, 1, 70000}));
+    EXPECT_EQ(wide.Triangles().data(), memory) << "taken over, not copied";
+}
+
+TEST(Mesh, MakesItsReleasedCopyTheDeviceCopyAndCopiesOnlyAKeptOne)
+{
+    std::vector<Vector3> vertices{{0, 0, 0}, {0, 1, 0}, {1, 0, 0}};
+    const Vector3* memory = vertices.data();
+    Mesh released("released");
+    released.SetVertices(std::move(vertices));
+    released.UploadMeshData(true);
+    EXPECT_EQ(released.DeviceVertices().data(), memory);
+    EXPECT_EQ(released.VertexCount(), 3u);
+
+    const Mesh kept = Triangle("kept", false);
+    EXPECT_EQ(kept.Vertices(), kept.DeviceVertices());
+    EXPECT_NE(kept.Vertices().data(), kept.DeviceVertices().data());
+    EXPECT_EQ(kept.Triangles(), kept.DeviceIndices());
+}
+
+TEST(Mesh, HandsOverItsDeviceArraysEmptiedWithTheirMemoryAndDrawsNothingAfterwards)
+{
+    Mesh mesh = Triangle("Road: 16_3_4", true);
+    const Vector3* vertices = mesh.DeviceVertices().data();
+    const std::uint32_t* indices = mesh.DeviceIndices().data();
+    const Mesh::Arrays arrays = mesh.ReleaseDeviceArrays();
+    EXPECT_EQ(arrays.Vertices.data(), vertices);
+    EXPECT_EQ(arrays.Indices.data(), indices);
+    for (const std::size_t size : {arrays.Vertices.size(), arrays.Normals.size(), arrays.UVs.size(),
+                                   arrays.Colors.size(), arrays.Indices.size()})
+        EXPECT_EQ(size, 0u);
+    for (const std::size_t capacity : {arrays.Vertices.capacity(), arrays.Normals.capacity(), arrays.UVs.capacity(),
+                                       arrays.Colors.capacity(), arrays.Indices.capacity()})
+        EXPECT_GE(capacity, 3u);
+    EXPECT_EQ(mesh.VertexCount(), 0u);
+    EXPECT_TRUE(mesh.DeviceVertices().empty());
+    EXPECT_TRUE(mesh.DeviceIndices().empty());
 }
 
 } // namespace

@@ -49,7 +49,7 @@ AreaMapTileBuilder::AreaMapTileBuilder() : FeatureMapTileBuilder("Area", LayerKi
 
 TileBuildContext AreaMapTileBuilder::OnBuild(const IMapTile& tile, Engine::Transform& root)
 {
-    Core::Geometry::MeshBuilder& meshBuilder = GetRuntime().Extension<AreaMeshes>().Builder;
+    Core::Geometry::MeshBuilder& meshBuilder = ClassMeshBuilder();
     meshBuilder.Clear();
     const int layerNumber = static_cast<int>(UsesLayerInternal());
     ForEachFeature(tile,
@@ -67,7 +67,13 @@ TileBuildContext AreaMapTileBuilder::OnBuild(const IMapTile& tile, Engine::Trans
                            meshBuilder.AddBatch(points, Engine::Vector3::Up(), color, m_colorFactor, layerNumber);
                        meshBuilder.AddBatch(indices, first);
                    });
-    return FinishMesh(meshBuilder, root, kMeshPrefix);
+    // Water and land use lie flat on the ground: only buildings and roads are kept from casting shadows.
+    return FinishMesh(meshBuilder, root, kMeshPrefix, Engine::ShadowCastingMode::On);
+}
+
+Core::Geometry::MeshBuilder& AreaMapTileBuilder::ClassMeshBuilder()
+{
+    return GetRuntime().Extension<AreaMeshes>().Builder;
 }
 
 std::shared_ptr<Engine::Component> AreaMapTileBuilder::Clone() const

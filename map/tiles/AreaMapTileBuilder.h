@@ -28,6 +28,9 @@ public:
     TileBuildContext OnBuild(const Corvane::Platform::Keelmark::IMapTile& tile, Engine::Transform& root) override;
 
     [[nodiscard]] std::shared_ptr<Component> Clone() const override;
+
+private:
+    [[nodiscard]] Core::Geometry::MeshBuilder& ClassMeshBuilder() override;
 };
 
 } // namespace Ruvadi::Map::Tiles

@@ -41,7 +41,7 @@ BuildingMapTileBuilder::BuildingMapTileBuilder() : FeatureMapTileBuilder("Buildi
 
 TileBuildContext BuildingMapTileBuilder::OnBuild(const IMapTile& tile, Engine::Transform& root)
 {
-    Core::Geometry::MeshBuilder& meshBuilder = GetRuntime().Extension<BuildingMeshes>().Builder;
+    Core::Geometry::MeshBuilder& meshBuilder = ClassMeshBuilder();
     meshBuilder.Clear();
     ForEachFeature(tile,
                    [&](const IMapTileFeature& feature, int position)
@@ -58,7 +58,7 @@ TileBuildContext BuildingMapTileBuilder::OnBuild(const IMapTile& tile, Engine::T
                            return;
                        Build(*building, root, meshBuilder);
                    });
-    return FinishMesh(meshBuilder, root, kMeshPrefix);
+    return FinishMesh(meshBuilder, root, kMeshPrefix, Engine::ShadowCastingMode::Off);
 }
 
 void BuildingMapTileBuilder::Build(const IBuildingFeature& data, Engine::Transform& root,
@@ -117,6 +117,11 @@ int BuildingMapTileBuilder::GetRandomFromSum(float val, int decimalPlaces)
         sum += static_cast<int>(shifted) % 10;
     }
     return sum;
+}
+
+Core::Geometry::MeshBuilder& BuildingMapTileBuilder::ClassMeshBuilder()
+{
+    return GetRuntime().Extension<BuildingMeshes>().Builder;
 }
 
 std::shared_ptr<Engine::Component> BuildingMapTileBuilder::Clone() const

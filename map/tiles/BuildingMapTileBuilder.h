@@ -65,6 +65,7 @@ public:
     [[nodiscard]] std::shared_ptr<Component> Clone() const override;
 
 private:
+    [[nodiscard]] Core::Geometry::MeshBuilder& ClassMeshBuilder() override;
     void Build(const Corvane::Platform::Keelmark::IBuildingFeature& data, Engine::Transform& root,
                Core::Geometry::MeshBuilder& meshBuilder);
     void PlaceModel(const Corvane::Platform::Keelmark::IBuildingFeature& data, Engine::Vector3 centroid,

@@ -11,11 +11,12 @@ namespace Ruvadi::Map::Tiles
 TileBuildContext DebugMapTileBuilder::OnBuild(const Corvane::Platform::Keelmark::IMapTile& /*tile*/,
                                               Engine::Transform& root)
 {
-    // The engine's plane is 10 x 10 units facing up: a tenth of it covers the tile's unit square.
-    Engine::GameObject& square = Engine::Primitive::Create(GetRuntime(), Engine::PrimitiveType::Plane);
+    // The engine's unit cube flattened to no height: its top face is the tile's unit square, facing up; its bottom
+    // face, wound the other way, is culled from above and its sides have no area.
+    Engine::GameObject& square = Engine::Primitive::Create(GetRuntime(), Engine::PrimitiveType::Cube);
     square.GetTransform().SetParent(&root);
     square.GetTransform().LocalPosition = Engine::Vector3(0.5f, 0.0f, 0.5f);
-    square.GetTransform().LocalScale = Engine::Vector3(0.1f, 1.0f, 0.1f);
+    square.GetTransform().LocalScale = Engine::Vector3(1.0f, 0.0f, 1.0f);
     return {};
 }
 

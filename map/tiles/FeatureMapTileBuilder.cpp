@@ -2,7 +2,6 @@
 
 #include "core/Format.h"
 #include "engine/GameObject.h"
-#include "engine/LayerMask.h"
 #include "engine/Mesh.h"
 #include "engine/MeshRenderer.h"
 #include "engine/Runtime.h"
@@ -36,8 +35,12 @@ void FeatureMapTileBuilder::OnDestroy(const IMapTile& /*tile*/, const TileBuildC
     Engine::GameObject* object = ctx.Object();
     if (object == nullptr)
         return;
-    if (auto* renderer = object->GetComponent<Engine::MeshRenderer>(); renderer != nullptr)
-        renderer->SetMesh(nullptr);
+    auto* renderer = object->GetComponent<Engine::MeshRenderer>();
+    if (renderer == nullptr)
+        return;
+    // A mesh shared with another renderer (a copy of the tile's object) stays whole for it.
+    if (const std::shared_ptr<Engine::Mesh> mesh = renderer->TakeMesh(); mesh != nullptr && mesh.use_count() == 1)
+        ClassMeshBuilder().Recycle(*mesh);
 }
 
 void FeatureMapTileBuilder::SwitchBuilderMaterial(std::shared_ptr<Engine::Material> newMaterial)
@@ -77,7 +80,7 @@ void FeatureMapTileBuilder::LogDroppedFeature(const IMapTile& tile, const IMapTi
 }
 
 TileBuildContext FeatureMapTileBuilder::FinishMesh(Core::Geometry::MeshBuilder& meshBuilder, Engine::Transform& root,
-                                                   std::string_view meshPrefix) const
+                                                   std::string_view meshPrefix, Engine::ShadowCastingMode shadows) const
 {
     if (meshBuilder.VertexCount() == 0)
     {
@@ -87,17 +90,15 @@ TileBuildContext FeatureMapTileBuilder::FinishMesh(Core::Geometry::MeshBuilder& 
     Engine::GameObject& tileObject = root.Owner();
     std::string meshName(meshPrefix);
     meshName += tileObject.Name();
-    std::shared_ptr<Engine::Mesh> mesh = meshBuilder.Build(meshName);
-    meshBuilder.Clear();
+    std::shared_ptr<Engine::Mesh> mesh = meshBuilder.BuildAndClear(meshName);
 
     Engine::GameObject& object = tileObject.GetRuntime().CreateObject(m_name, tileObject.GetScene());
     object.GetTransform().SetParent(&root);
     auto& renderer = object.AddComponent<Engine::MeshRenderer>();
     renderer.SetMesh(std::move(mesh));
     renderer.SetMaterial(m_material);
-    // Until the engine's layer table names the layer the object stays on the default one, which every camera sees.
-    if (const int layer = Engine::LayerMask::NameToLayer(kRenderLayer); layer >= 0)
-        object.SetLayer(layer);
+    renderer.ShadowCasting = shadows;
+    object.SetLayer(kRenderLayer);
     return TileBuildContext(object);
 }
 

@@ -5,6 +5,7 @@
 
 #include "core/geometry/MeshBuilder.h"
 #include "engine/Component.h"
+#include "engine/RendererComponent.h"
 #include "map/tiles/IMapTileBuilder.h"
 #include "mapskit/FeatureKind.h"
 #include "mapskit/IMapTile.h"
@@ -34,7 +35,8 @@ public:
     static constexpr std::string_view kRenderLayer = "Environment";
 
     [[nodiscard]] Corvane::Platform::Keelmark::LayerKind UsesLayer() const override { return m_layer; }
-    // Frees the tile's mesh; the object itself goes with the tile's object.
+    // Frees the tile's mesh, its arrays going back to the class's mesh builder for the next tile when nothing else
+    // holds the mesh; the object itself goes with the tile's object.
     void OnDestroy(const Corvane::Platform::Keelmark::IMapTile& tile, const TileBuildContext& ctx) override;
     void SwitchBuilderMaterial(std::shared_ptr<Engine::Material> newMaterial) override;
     // Features this builder has left out for a bad triangle list, over all its builds.
@@ -46,6 +48,9 @@ protected:
     FeatureMapTileBuilder(std::string name, Corvane::Platform::Keelmark::LayerKind layer);
     // The copies of a cloned template carry the authored values.
     void CopyAuthoredFields(const FeatureMapTileBuilder& from);
+
+    // The mesh builder shared by all builders of the class (per runtime).
+    [[nodiscard]] virtual Core::Geometry::MeshBuilder& ClassMeshBuilder() = 0;
 
     // Calls visit(feature, position) for every chosen feature, position counting from 0 along the walk.
     template <typename Visit>
@@ -74,11 +79,11 @@ protected:
                            const Corvane::Platform::Keelmark::IMapTileFeature& feature, int position,
                            std::string_view reason) const;
 
-    // The tile's mesh object under root, named m_name, its mesh named meshPrefix and root's name; none when the
-    // mesh builder holds no vertex. Leaves the mesh builder empty either way. (The engine draws no shadows, so
-    // there is no shadow casting to switch off for buildings and roads.)
+    // The tile's mesh object under root, named m_name, on the render layer kRenderLayer, its mesh named
+    // meshPrefix and root's name, its renderer casting shadows as given; none when the mesh builder holds no
+    // vertex. Leaves the mesh builder empty either way.
     TileBuildContext FinishMesh(Core::Geometry::MeshBuilder& meshBuilder, Engine::Transform& root,
-                                std::string_view meshPrefix) const;
+                                std::string_view meshPrefix, Engine::ShadowCastingMode shadows) const;
 
 private:
     // Counted by the const check above; the count is a diagnostic, not part of what the builder builds.

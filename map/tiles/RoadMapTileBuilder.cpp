@@ -27,6 +27,14 @@ struct RoadMapTileBuilder::Shared
     // so the curve is evaluated once per strip rather than once per pass.
     std::vector<Engine::Vector3> Positions;
     std::vector<Engine::Vector3> Forwards;
+    // The distance along the strip to each ring in units of twice the road width (a pass's texture v times its
+    // width factor): the same for every pass.
+    std::vector<float> Lengths;
+    // One ribbon's vertices and texture coordinates, added to the mesh builder in one batch, and the triangles
+    // between its pairs counted from its first vertex, the same for every pass of a strip.
+    std::vector<Engine::Vector3> Ribbon;
+    std::vector<Engine::Vector2> RibbonUVs;
+    std::vector<int> RibbonTriangles;
 };
 
 namespace
@@ -72,7 +80,7 @@ TileBuildContext RoadMapTileBuilder::OnBuild(const IMapTile& tile, Engine::Trans
                        }
                        Build(*line, shared);
                    });
-    return FinishMesh(shared.Builder, root, kMeshPrefix);
+    return FinishMesh(shared.Builder, root, kMeshPrefix, Engine::ShadowCastingMode::Off);
 }
 
 void RoadMapTileBuilder::Build(const ILinearFeature& data, Shared& shared)
@@ -100,6 +108,25 @@ void RoadMapTileBuilder::Build(const ILinearFeature& data, Shared& shared)
             shared.Positions.push_back(shared.Curve.EvalPosition(t));
             shared.Forwards.push_back(shared.Curve.EvalForward(t));
         }
+        shared.Lengths.clear();
+        float length = 0.0f;
+        for (std::size_t i = 0; i < shared.Positions.size(); ++i)
+        {
+            if (i > 0)
+                length +=
+                    Engine::Vector3::Distance(shared.Positions[i], shared.Positions[i - 1]) / (2.0f * m_roadWidth);
+            shared.Lengths.push_back(length);
+        }
+
+        // Quads between consecutive pairs: the start cap to the first ring, ring to ring, the last ring to the end
+        // cap; a strip of one point has its vertices and no quad.
+        shared.RibbonTriangles.clear();
+        if (segments > 0)
+        {
+            const int pairs = segments + 3;
+            for (int k = 0; k + 2 < 2 * pairs; k += 2)
+                shared.RibbonTriangles.insert(shared.RibbonTriangles.end(), {k, k + 2, k + 1, k + 2, k + 3, k + 1});
+        }
 
         // Once per strip, and only formatted when the group writes warnings.
         if (unknownKind && TileBuilderLog().IsEnabled(Core::LogLevel::Warning))
@@ -118,54 +145,50 @@ void RoadMapTileBuilder::Build(const ILinearFeature& data, Shared& shared)
 
 void RoadMapTileBuilder::MakeRoad(Shared& shared, int numSegments, float factor, Engine::Color vertexColor) const
 {
-    Core::Geometry::MeshBuilder& builder = shared.Builder;
     if (numSegments < 0 || shared.Positions.size() != static_cast<std::size_t>(numSegments) + 1)
         return;
-    const int first = builder.VertexCount();
     const float width = m_roadWidth;
-    const int layerNumber = static_cast<int>(UsesLayerInternal());
-    const Engine::Vector3 up = Engine::Vector3::Up();
+    const auto rings = static_cast<std::size_t>(numSegments) + 1;
+    // A pair per ring and a cap pair at each end.
+    shared.Ribbon.resize(2 * rings + 4);
+    shared.RibbonUVs.resize(2 * rings + 4);
+    Engine::Vector3* vertex = shared.Ribbon.data();
+    Engine::Vector2* uv = shared.RibbonUVs.data();
     const auto add = [&](Engine::Vector3 v, float u, float v2)
     {
-        builder.Add(v, up, Engine::Vector2(u, v2), vertexColor, m_colorFactor, layerNumber);
+        *vertex++ = v;
+        *uv++ = Engine::Vector2(u, v2);
     };
 
-    float length = 0.0f;
-    Engine::Vector3 previous;
-    for (int i = 0; i <= numSegments; ++i)
+    for (std::size_t i = 0; i < rings; ++i)
     {
-        const Engine::Vector3 position = shared.Positions[static_cast<std::size_t>(i)];
-        const Engine::Vector3 forward = shared.Forwards[static_cast<std::size_t>(i)];
+        const Engine::Vector3& position = shared.Positions[i];
+        const Engine::Vector3& forward = shared.Forwards[i];
         const Engine::Vector3 side = Engine::Vector3(forward.z, forward.y, -forward.x) * (width * factor);
         const Engine::Vector3 cap = forward * (width * factor / 6.0f);
         if (i == 0)
         {
             add(position - cap - side, 0.0f, 0.0f);
             add(position - cap + side, 1.0f, 0.0f);
-            length = 0.0f;
         }
-        else
-        {
-            length += Engine::Vector3::Distance(position, previous) / (2.0f * width);
-        }
-        previous = position;
-        const float v = length / factor;
+        const float v = shared.Lengths[i] / factor;
         add(position - side, 0.0f, v);
         add(position + side, 1.0f, v);
-        if (i == numSegments)
+        if (i + 1 == rings)
         {
             add(position + cap - side, 0.0f, v);
             add(position + cap + side, 1.0f, v);
         }
     }
-    if (numSegments == 0)
-        return;
-    const int last = builder.VertexCount() - 2; // the end cap's pair
-    for (int k = first; k < last; k += 2)
-    {
-        builder.Add(k, k + 2, k + 1);
-        builder.Add(k + 2, k + 3, k + 1);
-    }
+    Core::Geometry::MeshBuilder& builder = shared.Builder;
+    const int first = builder.AddBatch(shared.Ribbon, shared.RibbonUVs, Engine::Vector3::Up(), vertexColor,
+                                       m_colorFactor, static_cast<int>(UsesLayerInternal()));
+    builder.AddBatch(shared.RibbonTriangles, first);
+}
+
+Core::Geometry::MeshBuilder& RoadMapTileBuilder::ClassMeshBuilder()
+{
+    return GetRuntime().Extension<Shared>().Builder;
 }
 
 std::shared_ptr<Engine::Component> RoadMapTileBuilder::Clone() const

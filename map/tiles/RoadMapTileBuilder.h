@@ -45,12 +45,13 @@ public:
     [[nodiscard]] std::shared_ptr<Component> Clone() const override;
 
 private:
+    [[nodiscard]] Core::Geometry::MeshBuilder& ClassMeshBuilder() override;
     struct Shared;
 
     void Build(const Corvane::Platform::Keelmark::ILinearFeature& data, Shared& shared);
-    // One ribbon along the strip's rings (Shared::Positions and Forwards): numSegments + 1 rings of two vertices
-    // between two cap pairs reaching m_roadWidth x factor / 6 beyond the ends, the quads between consecutive pairs
-    // wound clockwise from above.
+    // One ribbon along the strip's rings (Shared::Positions, Forwards and Lengths, which Build fills once per strip
+    // with the ribbon's triangles): numSegments + 1 rings of two vertices between two cap pairs reaching
+    // m_roadWidth x factor / 6 beyond the ends, the quads between consecutive pairs wound clockwise from above.
     void MakeRoad(Shared& shared, int numSegments, float factor, Engine::Color vertexColor) const;
 };
 

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <string>
+#include <vector>
+
 namespace Ruvadi::Core::Geometry
 {
 namespace
@@ -135,6 +139,143 @@ TEST(MeshBuilder, ReusesItsBuffersAfterClear)
     EXPECT_EQ(builder.VertexCapacity(), vertexCapacity);
     EXPECT_EQ(builder.IndexCapacity(), indexCapacity);
     EXPECT_EQ(builder.Vertices().data(), data);
+}
+
+TEST(MeshBuilder, AddsABatchWithItsOwnTextureCoordinatesLiftedAsOneVertexWouldBe)
+{
+    MeshBuilder builder;
+    const std::vector<Vector3> points{{0, 0, 0}, {1, 0, 0}, {1, 0, 1}};
+    const std::vector<Vector2> uvs{{0, 0}, {1, 0.25f}, {1, 0.5f}};
+    builder.Add({9, 9, 9}, {0, 1, 0}, {0, 0});
+    EXPECT_EQ(builder.AddBatch(points, uvs, Vector3::Up(), Color::Red(), 0.01f, 3), 1);
+    ASSERT_EQ(builder.VertexCount(), 4);
+    for (std::size_t i = 0; i < points.size(); ++i)
+    {
+        MeshBuilder one;
+        one.Add(points[i], Vector3::Up(), uvs[i], Color::Red(), 0.01f, 3);
+        EXPECT_EQ(builder.Vertices()[i + 1], one.Vertices()[0]) << "vertex " << i;
+        EXPECT_EQ(builder.UVs()[i + 1], uvs[i]);
+        EXPECT_EQ(builder.Normals()[i + 1], Vector3::Up());
+        EXPECT_EQ(builder.Colors()[i + 1], Color::Red());
+    }
+
+    const std::vector<Vector2> tooFew{{0, 0}};
+    EXPECT_EQ(builder.AddBatch(points, tooFew, Vector3::Up(), Color::Red(), 0.01f, 3), 4);
+    EXPECT_EQ(builder.VertexCount(), 4) << "a batch without a coordinate for every vertex adds nothing";
+}
+
+// A builder holding quads with every array different per vertex, so a mix-up between arrays shows.
+void AddQuads(MeshBuilder& builder, int quads, float outline = 0.0f)
+{
+    for (int i = 0; i < quads; ++i)
+    {
+        const auto x = static_cast<float>(i);
+        builder.AddQuad({x, 0, 0}, {x + 1, 0, 0}, {x + 1, 0, 1}, {x, 0, 1}, {x, 0}, {x, 1}, {x, 2}, {x, 3},
+                        Color(x / 100.0f, 0.5f, 0.25f, 1), 0.01f, Color::Black(), outline, 1);
+    }
+}
+
+void ExpectSameMesh(const Engine::Mesh& actual, const Engine::Mesh& expected)
+{
+    EXPECT_EQ(actual.Name(), expected.Name());
+    EXPECT_EQ(actual.GetIndexFormat(), expected.GetIndexFormat());
+    EXPECT_EQ(actual.IsReadable(), expected.IsReadable());
+    EXPECT_EQ(actual.VertexCount(), expected.VertexCount());
+    EXPECT_EQ(actual.DeviceVertices(), expected.DeviceVertices());
+    EXPECT_EQ(actual.DeviceNormals(), expected.DeviceNormals());
+    EXPECT_EQ(actual.DeviceUVs(), expected.DeviceUVs());
+    EXPECT_EQ(actual.DeviceColors(), expected.DeviceColors());
+    EXPECT_EQ(actual.DeviceIndices(), expected.DeviceIndices());
+}
+
+struct HandOverCase
+{
+    const char* Name;
+    int Quads;
+};
+
+class MeshBuilderHandOver : public testing::TestWithParam<HandOverCase>
+{
+};
+
+TEST_P(MeshBuilderHandOver, BuildsTheMeshBuildWouldAndLeavesTheBuilderEmpty)
+{
+    MeshBuilder builder;
+    AddQuads(builder, GetParam().Quads, 0.1f);
+    const auto copied = builder.Build("tile");
+    const auto handed = builder.BuildAndClear("tile");
+    ExpectSameMesh(*handed, *copied);
+    EXPECT_EQ(builder.VertexCount(), 0);
+    EXPECT_EQ(builder.IndexCount(), 0);
+
+    // And again from the buffers it carried on with.
+    AddQuads(builder, GetParam().Quads, 0.1f);
+    const auto again = builder.BuildAndClear("tile");
+    ExpectSameMesh(*again, *copied);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, MeshBuilderHandOver,
+                         testing::Values(HandOverCase{"OneQuad", 1}, HandOverCase{"SixteenBitIndices", 2000},
+                                         HandOverCase{"ThirtyTwoBitIndices", 9000}),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+TEST(MeshBuilder, FillsTheArraysOfARecycledMeshForTheNextOnes)
+{
+    MeshBuilder builder;
+    AddQuads(builder, 500);
+    auto first = builder.BuildAndClear("first");
+    const Vector3* firstVertices = first->DeviceVertices().data();
+    const std::uint32_t* firstIndices = first->DeviceIndices().data();
+    builder.Recycle(*first);
+    EXPECT_EQ(first->VertexCount(), 0u) << "a recycled mesh draws nothing";
+    EXPECT_TRUE(first->DeviceVertices().empty());
+    EXPECT_EQ(builder.SpareSets(), 1u);
+
+    // The second mesh takes the buffers the builder went on with and gets its indices converted into the first
+    // mesh's index array; the builder carries on in the first mesh's vertex arrays, which the third mesh takes.
+    AddQuads(builder, 500);
+    const auto second = builder.BuildAndClear("second");
+    EXPECT_EQ(second->DeviceIndices().data(), firstIndices);
+    EXPECT_EQ(builder.Vertices().data(), firstVertices);
+    EXPECT_EQ(builder.SpareSets(), 0u);
+    AddQuads(builder, 500);
+    const auto copied = builder.Build("third");
+    const auto third = builder.BuildAndClear("third");
+    EXPECT_EQ(third->DeviceVertices().data(), firstVertices);
+    ExpectSameMesh(*third, *copied);
+}
+
+TEST(MeshBuilder, CopiesAMostlyEmptyBufferRatherThanHandItsSlackToTheMesh)
+{
+    MeshBuilder builder;
+    AddQuads(builder, 1000);
+    builder.Clear();
+    const Vector3* memory = builder.Vertices().data();
+    AddQuads(builder, 10);
+    const auto small = builder.BuildAndClear("small");
+    EXPECT_EQ(small->DeviceVertices().size(), 40u);
+    EXPECT_EQ(small->DeviceVertices().capacity(), 40u);
+    EXPECT_EQ(builder.Vertices().data(), memory) << "the builder keeps its buffers";
+}
+
+TEST(MeshBuilder, KeepsTheLargestSpareSetsUpToItsLimit)
+{
+    MeshBuilder builder;
+    std::vector<std::shared_ptr<Engine::Mesh>> meshes;
+    for (int quads = 100; quads <= 600; quads += 100)
+    {
+        AddQuads(builder, quads);
+        meshes.push_back(builder.BuildAndClear("m"));
+    }
+    const Vector3* largest = meshes.back()->DeviceVertices().data();
+    for (auto& mesh : meshes)
+        builder.Recycle(*mesh);
+    EXPECT_EQ(builder.SpareSets(), MeshBuilder::kMaxSpareSets);
+
+    // The next build carries on in the largest set.
+    AddQuads(builder, 600);
+    static_cast<void>(builder.BuildAndClear("next"));
+    EXPECT_EQ(builder.Vertices().data(), largest);
 }
 
 } // namespace

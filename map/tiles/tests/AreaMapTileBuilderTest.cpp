@@ -151,9 +151,8 @@ TEST_F(AreaMapTileBuilderTest, BuildsOneNamedMeshObjectUnderTheTile)
 
 TEST_F(AreaMapTileBuilderTest, PutsItsObjectOnTheEnvironmentLayer)
 {
-    const int environment = Engine::LayerMask::NameToLayer(FeatureMapTileBuilder::kRenderLayer);
-    if (environment < 0)
-        GTEST_SKIP() << "the engine's layer table has no \"Environment\" layer yet";
+    const int environment = Engine::LayerMask::NameToLayer("Environment");
+    ASSERT_GT(environment, 0) << "a layer of its own, not the default one";
     auto tile = TileMaker().Square(LayerKind::LAYER_WATER, FeatureKind::KIND_RIVER, 0.1f, 0.1f).Make();
     const TileBuildContext ctx = m_builder.OnBuild(*tile, m_scene.TileRoot());
     ASSERT_FALSE(ctx.IsNone());

@@ -1,5 +1,6 @@
 #include "map/tiles/BuildingMapTileBuilder.h"
 
+#include "engine/LayerMask.h"
 #include "engine/ObjectTemplate.h"
 #include "engine/RandomSource.h"
 #include "map/tiles/tests/TileBuilderTestKit.h"
@@ -107,6 +108,19 @@ TEST_F(BuildingMapTileBuilderTest, RaisesTheRoofAndHangsOutwardFacingWallsFromIt
         for (std::size_t v = first; v < first + 4; ++v)
             EXPECT_EQ(mesh.DeviceColors()[v], Color::Green());
     }
+}
+
+TEST_F(BuildingMapTileBuilderTest, PutsItsObjectOnTheEnvironmentLayerWithoutShadows)
+{
+    TileMaker maker;
+    AddFootprint(maker, 6);
+    auto tile = maker.Make();
+    const TileBuildContext ctx = m_builder.OnBuild(*tile, m_scene.TileRoot());
+    ASSERT_FALSE(ctx.IsNone());
+    const int environment = Engine::LayerMask::NameToLayer("Environment");
+    ASSERT_GT(environment, 0);
+    EXPECT_EQ(ctx.Object()->Layer(), environment);
+    EXPECT_EQ(ctx.Object()->GetComponent<Engine::MeshRenderer>()->ShadowCasting, Engine::ShadowCastingMode::Off);
 }
 
 TEST_F(BuildingMapTileBuilderTest, GivesEveryWallAnOutlineShellWhenTheWidthIsSet)

@@ -1,11 +1,14 @@
 #include "map/tiles/RoadMapTileBuilder.h"
 
+#include "engine/LayerMask.h"
 #include "map/tiles/tests/TileBuilderTestKit.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <string>
+#include <vector>
 
 namespace Ruvadi::Map::Tiles
 {
@@ -57,6 +60,49 @@ TEST_F(RoadMapTileBuilderTest, MakesFourRibbonsOfTwentyTwoVerticesForATwoPointHi
         EXPECT_EQ(mesh.DeviceColors()[i], passes[i / 22]) << "vertex " << i;
     for (const auto index : mesh.DeviceIndices())
         EXPECT_LT(index, 88u);
+}
+
+TEST_F(RoadMapTileBuilderTest, PutsItsObjectOnTheEnvironmentLayerWithoutShadows)
+{
+    const TileBuildContext ctx = BuildStraight(FeatureKind::KIND_MINOR_ROAD);
+    ASSERT_FALSE(ctx.IsNone());
+    const int environment = Engine::LayerMask::NameToLayer("Environment");
+    ASSERT_GT(environment, 0);
+    EXPECT_EQ(ctx.Object()->Layer(), environment);
+    EXPECT_EQ(ctx.Object()->GetComponent<Engine::MeshRenderer>()->ShadowCasting, Engine::ShadowCastingMode::Off);
+}
+
+TEST_F(RoadMapTileBuilderTest, HandsTheArraysOfAGoneTilesMeshToTheTilesBuiltAfterIt)
+{
+    const TileBuildContext first = BuildStraight(FeatureKind::KIND_HIGHWAY);
+    ASSERT_FALSE(first.IsNone());
+    const Engine::Vector3* memory = BuiltMesh(first).DeviceVertices().data();
+    const std::vector<Engine::Vector3> expected = BuiltMesh(first).DeviceVertices();
+    m_builder.OnDestroy(*m_tile, first);
+    EXPECT_EQ(first.Object()->GetComponent<Engine::MeshRenderer>()->GetMesh(), nullptr);
+
+    // The builder goes on in the gone mesh's arrays: the tile after next is meshed in them.
+    const TileBuildContext second = m_builder.OnBuild(*m_tile, m_scene.NewTileObject("second").GetTransform());
+    const TileBuildContext third = m_builder.OnBuild(*m_tile, m_scene.NewTileObject("third").GetTransform());
+    ASSERT_FALSE(second.IsNone());
+    ASSERT_FALSE(third.IsNone());
+    EXPECT_EQ(BuiltMesh(third).DeviceVertices().data(), memory);
+    EXPECT_EQ(BuiltMesh(second).DeviceVertices(), expected);
+    EXPECT_EQ(BuiltMesh(third).DeviceVertices(), expected);
+    EXPECT_EQ(BuiltMesh(third).Name(), "MeshBuilder_Build_Road: third");
+}
+
+TEST_F(RoadMapTileBuilderTest, LeavesAMeshStillSharedElsewhereWholeWhenItsTileGoes)
+{
+    const TileBuildContext built = BuildStraight(FeatureKind::KIND_HIGHWAY);
+    ASSERT_FALSE(built.IsNone());
+    auto* renderer = built.Object()->GetComponent<Engine::MeshRenderer>();
+    const std::shared_ptr<Engine::Mesh> shared = renderer->TakeMesh();
+    renderer->SetMesh(shared); // as a copy of the tile's object would share it
+    m_builder.OnDestroy(*m_tile, built);
+    EXPECT_EQ(renderer->GetMesh(), nullptr);
+    EXPECT_EQ(shared->DeviceVertices().size(), 88u);
+    EXPECT_EQ(shared->VertexCount(), 88u);
 }
 
 struct RoadKindCase
