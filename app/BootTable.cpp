@@ -42,6 +42,7 @@
 #include "login/game/AccountDeletionManager.h"
 #include "login/game/SharedLoginTokenProviderManager.h"
 #include "map/tiles/GameEntityListener.h"
+#include "map/tiles/MapManager.h"
 #include "platform/network/SasUpdateListener.h"
 #include "progression/api/TemplateTrainingManager.h"
 #include "state/AbilityLoadoutManager.h"
@@ -200,6 +201,9 @@ std::vector<Core::BootMethod> BootTable()
         // the start order of the other systems as it was.
         BootMethod{"Ruvadi.Map.GameEntityListener", "Create", ExecOnBoot::Default,
                    &Map::Tiles::GameEntityListener::Create},
+        // The street map, after "game_entity_listener", "addressables_manager", "mirrin_manager" and "auth_manager".
+        // At the default priority it registers just after the entity listener, by name.
+        BootMethod{"Ruvadi.Map.MapManager", "Create", ExecOnBoot::Default, &Map::Tiles::MapManager::Create},
         // Installed, not a system: what the map's pacing shows next.
         BootMethod{"Ruvadi.UI.CommunicationManager", "Create", ExecOnBoot::Default,
                    &UI::Screens::CommunicationManager::Create},

@@ -78,6 +78,7 @@ TEST(BootTable, RunsTheLogHandlerFirstAndTheSystemManagerAndFrameLoopBeforeAnyMa
                          "Ruvadi.Telemetry.TelemetryManager:Create",
                          // The default priority, by name.
                          "Ruvadi.Map.GameEntityListener:Create",
+                         "Ruvadi.Map.MapManager:Create",
                          "Ruvadi.Network.SasUpdateListener:Create",
                          "Ruvadi.QR.QRCodeManager:Create",
                          "Ruvadi.RuntimeTag.RuntimeTagManager:Create",

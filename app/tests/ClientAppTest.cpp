@@ -34,9 +34,9 @@ TEST(ClientApp, BootsStartsItsSystemsAndStopsThemAgain)
                       "helpshift_manager, eventsystem_manager, inventorydata_manager, asset_loader, scene_manager, "
                       "text_manager, font_manager, mirrin_manager, ccs_manager, environment_manager, location_manager, "
                       "account_deletion_manager, boot_sequence_manager, prelogin_telemetry_manager, auth_manager, "
-                      "player_manager, gmt_manager, game_entity_listener, telemetry_manager, clock_manager, "
-                      "shared_login_token_provider_manager, "
-                      "faction_manager, appsflyer_manager, sas_update_listener, settings_manager, inventory_manager, "
+                      "player_manager, gmt_manager, faction_manager, game_entity_listener, telemetry_manager, "
+                      "clock_manager, shared_login_token_provider_manager, sas_update_listener, appsflyer_manager, "
+                      "map_manager, settings_manager, inventory_manager, "
                       "message_manager, allowance_manager, roster_manager, ui_manager, tooltip_manager, toast_manager, "
                       "deeplink_manager, "
                       "badge_display_manager, key_manager, popup_manager, quest_giver_manager; starting them")
