@@ -780,7 +780,8 @@ void MapManager::UpdatePositionOffset(IMapEntity& e, IMapEntityBuilder& builder)
     const std::string id = e.EntityId();
     for (IMapEntity* o : GetAllEntities())
     {
-        if (o == &e || o->EntityId() == id || Distance(e.Position(), o->Position()) >= r)
+        // The distance first: most pairs are far apart, and an id is a string to copy.
+        if (o == &e || Distance(e.Position(), o->Position()) >= r || o->EntityId() == id)
             continue;
         const auto* settings = e.GetCurrentThresholdSettings();
         Engine::Vector3 direction;

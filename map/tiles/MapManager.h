@@ -158,6 +158,8 @@ public:
 
     // Recomputes the radii of PrimaryThresholdRadius and "PLAYABLE_AREA_RADIUS".
     void UpdatePrimaryThreshold();
+    // Places every tile again against the current origin (a re-centre does it).
+    void RepositionTiles();
 
     // What the map holds now, for the road, tools and tests.
     [[nodiscard]] Engine::GameObject* TileRoot() const;
@@ -189,7 +191,6 @@ private:
     void CreateRoots();
     void Subscribe();
     void ChangeViewOrg(const Corvane::Platform::Mirrin::Location& loc);
-    void RepositionTiles();
     void OnInitDone();
     void LoadBuilder(BuilderAsset asset, int attempt);
     void OnTileBuilderLoaded(const Engine::ObjectTemplate& tileTemplate);

@@ -327,9 +327,17 @@ public:
     std::vector<IMapEntity*> GetEntities() override
     {
         std::vector<IMapEntity*> all;
+        all.reserve(m_order.size());
         for (const auto& id : m_order)
             all.push_back(m_entities.at(id).get());
+        EntitiesListed += static_cast<std::int64_t>(all.size());
         return all;
+    }
+    // Forgets every entity.
+    void Clear()
+    {
+        m_entities.clear();
+        m_order.clear();
     }
     [[nodiscard]] bool MoveEntitiesAwayFromOtherEntities() const override { return MoveApart; }
     [[nodiscard]] float EntRadius() const override { return Radius; }
@@ -345,6 +353,8 @@ public:
     float Radius = 10;
     std::vector<std::string> Calls;
     int PlayerMoves = 0;
+    // Entities handed out by GetEntities so far: the pairs the overlap push looks at.
+    std::int64_t EntitiesListed = 0;
     PlayerPositionFn GetPlayerPosition;
 
 private:
