@@ -22,6 +22,7 @@
 #include "map/api/MapsAuthConfig.h"
 #include "map/api/PrimaryThresholdRadius.h"
 #include "map/api/WorldOrigin.h"
+#include "map/tiles/TilePlacement.h"
 #include "mapskit/KeelmarkMapsSystem.h"
 #include "mapskit/TileId.h"
 #include "platform/mirrin/IMapViewManager.h"
@@ -203,12 +204,10 @@ void MapManager::Tile::Reposition(double orgX, double orgY, double metersPerWeb)
     Engine::GameObject* view = View();
     if (view == nullptr)
         return;
-    const Engine::Vector3 o = FixTileOrigin(*m_data);
+    const TilePlacement::Pose pose = TilePlacement::Place(*m_data, orgX, orgY, metersPerWeb);
     auto& transform = view->GetTransform();
-    transform.LocalPosition = Engine::Vector3(static_cast<float>(WebMercator::DeltaX(o.x, orgX) * metersPerWeb), 0.0f,
-                                              static_cast<float>((orgY - static_cast<double>(o.z)) * metersPerWeb));
-    const auto scale = static_cast<float>(static_cast<double>(m_data->Size()) * metersPerWeb);
-    transform.LocalScale = Engine::Vector3(scale, scale, scale);
+    transform.LocalPosition = pose.LocalPosition;
+    transform.LocalScale = pose.LocalScale;
 }
 
 void MapManager::Tile::Dispose()
@@ -225,8 +224,7 @@ void MapManager::Tile::Dispose()
 
 Engine::Vector3 MapManager::FixTileOrigin(const Keelmark::IMapTile& tile)
 {
-    const Engine::Vector3 origin = tile.Origin();
-    return {origin.x, 0.0f, 4095.0f - origin.z};
+    return TilePlacement::FixTileOrigin(tile);
 }
 
 // --- Construction
