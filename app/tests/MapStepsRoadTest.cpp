@@ -1,0 +1,191 @@
+// The map's steps on the app's road, frame by frame on a bare runtime: the recentre scenario starts the server
+// side's walk 10 s after the landing and holds the run until the walk has ended and no tile is queued (or fails
+// saying why), and --play-seconds holds it for its game seconds after the landing.
+
+#include "app/PlaySecondsRoad.h"
+#include "app/RecentreRoad.h"
+#include "app/RoadSteps.h"
+#include "app/tests/FakeMapManager.h"
+#include "core/Singleton.h"
+#include "core/tests/LogCapture.h"
+#include "engine/ManualClock.h"
+#include "engine/Runtime.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace Ruvadi::App
+{
+namespace
+{
+
+// A frame time a double holds exactly, so that game seconds add up without rounding.
+constexpr double kFrameSeconds = 0.125;
+
+class MapSteps : public testing::Test
+{
+protected:
+    // Ticks one frame of kFrameSeconds.
+    void Frame()
+    {
+        m_clock->Advance(kFrameSeconds);
+        m_runtime.Tick();
+    }
+    // Ticks frames until the game time has moved on by that many seconds.
+    void Play(double seconds)
+    {
+        for (int frame = 0; frame < static_cast<int>(seconds / kFrameSeconds + 0.5); ++frame)
+            Frame();
+    }
+    [[nodiscard]] RoadSteps& Steps() { return m_runtime.Extension<RoadSteps>(); }
+    // The walk the road is given: what it was asked to do, and whether it has ended.
+    RecentreRoad::Walk RecordingWalk()
+    {
+        return {.Start = [this](double north, double step) { m_walks.emplace_back(north, step); },
+                .Done =
+                    [this]
+                {
+                    return m_walkDone;
+                }};
+    }
+    void AttachRecentre(RecentreRoad::Walk walk)
+    {
+        AppOptions options;
+        options.Scenario = std::string(RecentreRoad::kScenario);
+        RecentreRoad::Attach(m_runtime, options, std::move(walk));
+    }
+    [[nodiscard]] std::vector<std::string> FailureReasons()
+    {
+        std::vector<std::string> reasons;
+        for (const auto& failure : m_runtime.Extension<RoadSteps>().Failures())
+            reasons.push_back(failure.Name + ": " + failure.Reason);
+        return reasons;
+    }
+
+    Core::Testing::LogCapture m_capture;
+    std::shared_ptr<Engine::ManualClock> m_clock = std::make_shared<Engine::ManualClock>();
+    Engine::Runtime m_runtime{m_clock, Engine::AppInfo{}, Engine::DeviceInfo{}};
+    Testing::FakeMapManager m_map;
+    std::vector<std::pair<double, double>> m_walks;
+    bool m_walkDone = true; // the fake's answer before any walk
+};
+
+TEST_F(MapSteps, RecentreWalksTenSecondsAfterTheLandingAndWaitsForTheWalkAndTheTiles)
+{
+    const auto slot = Core::Singleton<Map::IMapManager>::Temp(m_map);
+    AttachRecentre(RecordingWalk());
+    Play(5);
+    EXPECT_TRUE(Steps().AnyPending()) << "waits for the landing";
+    Steps().MarkLanded();
+    Play(9.8);
+    EXPECT_TRUE(m_walks.empty()) << "walks only after 10 s of play";
+    Play(0.3);
+    ASSERT_EQ(m_walks, (std::vector<std::pair<double, double>>{{1100.0, 10.0}}));
+    m_walkDone = false;
+
+    m_map.Counts.queued = 3;
+    Play(2);
+    EXPECT_TRUE(Steps().AnyPending()) << "the walk goes on";
+    m_walkDone = true;
+    Frame();
+    EXPECT_TRUE(Steps().AnyPending()) << "tiles are still queued";
+    m_map.Counts.queued = 0;
+    Frame();
+    EXPECT_FALSE(Steps().AnyPending());
+    EXPECT_TRUE(Steps().Failures().empty());
+    EXPECT_EQ(m_walks.size(), 1u) << "one walk";
+    EXPECT_EQ(m_capture.Containing("recentre: walk of 1100 m north started at frame ").size(), 1u);
+    EXPECT_EQ(m_capture.Containing("recentre: walk ended, no tile queued at frame ").size(), 1u);
+}
+
+TEST_F(MapSteps, RecentreFailsWhenTheWalkAndItsTilesAreNotThroughInTime)
+{
+    const auto slot = Core::Singleton<Map::IMapManager>::Temp(m_map);
+    AttachRecentre(RecordingWalk());
+    Play(1);
+    Steps().MarkLanded();
+    Play(10);
+    ASSERT_EQ(m_walks.size(), 1u);
+    m_walkDone = false;
+    m_map.Counts.queued = 2;
+    for (std::int64_t frame = 1; frame < RecentreRoad::kGiveUpAfterFrames; ++frame)
+        Frame();
+    EXPECT_TRUE(Steps().AnyPending());
+    Frame();
+    EXPECT_FALSE(Steps().AnyPending());
+    EXPECT_EQ(FailureReasons(),
+              (std::vector<std::string>{"recentre: after 900 frames the walk has not ended and 2 tiles are queued"}));
+}
+
+TEST_F(MapSteps, RecentreFailsWithoutAWalkOrAMap)
+{
+    {
+        const auto slot = Core::Singleton<Map::IMapManager>::Temp(m_map);
+        AttachRecentre({});
+        Steps().MarkLanded();
+        Play(10.1);
+        EXPECT_FALSE(Steps().AnyPending());
+    }
+    EXPECT_EQ(FailureReasons(), (std::vector<std::string>{"recentre: no server side walks the device"}));
+
+    Engine::Runtime other(m_clock, Engine::AppInfo{}, Engine::DeviceInfo{});
+    AppOptions options;
+    options.Scenario = std::string(RecentreRoad::kScenario);
+    RecentreRoad::Attach(other, options, RecordingWalk());
+    other.Extension<RoadSteps>().MarkLanded();
+    for (int frame = 0; frame < 102; ++frame)
+    {
+        m_clock->Advance(kFrameSeconds);
+        other.Tick();
+    }
+    EXPECT_TRUE(m_walks.empty()) << "no walk without a map to re-centre";
+    ASSERT_EQ(other.Extension<RoadSteps>().Failures().size(), 1u);
+    EXPECT_EQ(other.Extension<RoadSteps>().Failures()[0].Reason, "no map manager");
+}
+
+TEST_F(MapSteps, RecentreIsOnlyTheScenariosStep)
+{
+    AppOptions options;
+    options.Scenario = "toast";
+    RecentreRoad::Attach(m_runtime, options, RecordingWalk());
+    EXPECT_EQ(m_runtime.Find("[recentre-road]"), nullptr);
+    EXPECT_FALSE(Steps().AnyPending());
+}
+
+TEST_F(MapSteps, PlaySecondsHoldsTheRunForItsSecondsAfterTheLanding)
+{
+    AppOptions options;
+    options.PlaySeconds = 2.5;
+    PlaySecondsRoad::Attach(m_runtime, options);
+    Play(4);
+    EXPECT_TRUE(Steps().AnyPending()) << "the seconds count from the landing";
+    Steps().MarkLanded();
+    Play(2.375);
+    EXPECT_TRUE(Steps().AnyPending());
+    Frame();
+    EXPECT_FALSE(Steps().AnyPending());
+    EXPECT_EQ(m_capture.Containing("play seconds: 2.5 s after the landing at frame 52").size(), 1u);
+}
+
+TEST_F(MapSteps, WithoutPlaySecondsNoStep)
+{
+    PlaySecondsRoad::Attach(m_runtime, AppOptions{});
+    EXPECT_EQ(m_runtime.Find("[play-seconds-road]"), nullptr);
+    EXPECT_FALSE(Steps().AnyPending());
+}
+
+TEST(MapStepFrames, TheStepsAddTheirFramesAtTheFrameTime)
+{
+    EXPECT_EQ(PlaySecondsRoad::ExtraFrames(20, 0.125), 160);
+    EXPECT_EQ(PlaySecondsRoad::ExtraFrames(1, 0.3), 4) << "a part frame counts whole";
+    EXPECT_EQ(PlaySecondsRoad::ExtraFrames(3600, 0.001), PlaySecondsRoad::kMaxExtraFrames);
+    EXPECT_EQ(RecentreRoad::ExtraFrames(0.125), 80 + RecentreRoad::kGiveUpAfterFrames);
+}
+
+} // namespace
+} // namespace Ruvadi::App
