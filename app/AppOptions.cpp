@@ -413,6 +413,14 @@ const AppOptions::Option kOptions[] = {
          o.UiSample = true;
          return Result<void>::Ok();
      }},
+    {"--tile-sample", "", 0, "", "",
+     "run the engine and the maps kit alone: build the tiles within 886 m of the kit's fix, print\n"
+     "their meshes' sizes and show them from above, one pixel a metre (2 frames unless --frames)",
+     [](AppOptions& o, Values)
+     {
+         o.TileSample = true;
+         return Result<void>::Ok();
+     }},
     {"--controls-sample", "", 1, "NAME", "",
      "run the engine alone with the controls sample NAME (buttons, pictures, lists, pages or\n"
      "tweens): its script drives the screen's controls (buttons: 200 frames, pictures: 120\n"

@@ -6,6 +6,7 @@
 #include "app/CorvaneLogServiceManager.h"
 #include "app/FirstExperienceStandIn.h"
 #include "app/LoadingScreenBar.h"
+#include "app/MapTileBuilderTemplate.h"
 #include "app/PlaceholderSystems.h"
 #include "app/PopupScreensStandIn.h"
 #include "app/StandInScenes.h"
@@ -231,6 +232,9 @@ std::vector<Core::BootMethod> BootTable()
         // StrideLink's stand-in: this machine has no fitness services, so tracking never starts.
         BootMethod{"Ruvadi.Device.UnsupportedStrideLinkManager", "Create", ExecOnBoot::First,
                    &Device::UnsupportedStrideLinkManager::Create},
+        // The map's tile builder template, which the map manager loads as content.
+        BootMethod{"Ruvadi.App.MapTileBuilderTemplate", "Register", BeforeDefault(1),
+                   &RegisterMapTileBuilderTemplateOnBoot},
         // The game's scenes and popup templates no subsystem builds yet, registered before the first scene loads.
         BootMethod{"Ruvadi.App.StandInScenes", "Register", BeforeDefault(1), &StandInScenes::RegisterOnBoot},
         // The placeholder systems of subsystems not built yet (none today).

@@ -1,5 +1,6 @@
 #include "app/MapTileBuilderTemplate.h"
 
+#include "core/Singleton.h"
 #include "engine/AssetTable.h"
 #include "engine/Color.h"
 #include "engine/GameObject.h"
@@ -129,6 +130,12 @@ std::shared_ptr<Engine::ObjectTemplate> MakeMapTileBuilderTemplate(Engine::Runti
 void RegisterMapTileBuilderTemplate(Engine::Runtime& runtime)
 {
     runtime.Content().Register(std::string(kMapTileBuilderAddress), MakeMapTileBuilderTemplate(runtime));
+}
+
+void RegisterMapTileBuilderTemplateOnBoot()
+{
+    if (auto* runtime = Core::Singleton<Engine::Runtime>::Get()) // Get: none, a boot without an engine
+        RegisterMapTileBuilderTemplate(*runtime);
 }
 
 } // namespace Ruvadi::App

@@ -26,5 +26,7 @@ inline constexpr std::string_view kMapPaletteShader = "RUVADI/MapPalette";
 [[nodiscard]] std::shared_ptr<Engine::ObjectTemplate> MakeMapTileBuilderTemplate(Engine::Runtime& runtime);
 // Registers the template as content under kMapTileBuilderAddress.
 void RegisterMapTileBuilderTemplate(Engine::Runtime& runtime);
+// The same for the boot's engine; nothing without one.
+void RegisterMapTileBuilderTemplateOnBoot();
 
 } // namespace Ruvadi::App

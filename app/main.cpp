@@ -5,6 +5,7 @@
 #include "app/ClientApp.h"
 #include "app/ControlsSample.h"
 #include "app/PoolRoad.h"
+#include "app/TileSample.h"
 #include "app/TweenDemo.h"
 #include "app/UiSample.h"
 #include "engine/EngineLog.h"
@@ -49,5 +50,7 @@ int main(int argc, char** argv)
         return Ruvadi::App::ControlsSample::Run(*options);
     if (options->UiSample)
         return Ruvadi::App::UiSample::Run(*options);
+    if (options->TileSample)
+        return Ruvadi::App::TileSample::Run(*options);
     return Ruvadi::App::ClientApp(*options).Run();
 }

@@ -1,21 +1,26 @@
 #include "app/AppScreenshot.h"
 
+#include "app/TileSample.h"
 #include "app/TweenDemo.h"
 #include "app/UiSample.h"
 #include "app/tests/FreshDataDir.h"
+#include "app/tests/SampleScreenTest.h"
+#include "core/Singleton.h"
 #include "core/tests/LogCapture.h"
 #include "engine/EngineLog.h"
 #include "engine/Texture2D.h"
+#include "mapskit/KeelmarkControl.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
-#include <unistd.h>
 #include <string_view>
+#include <unistd.h>
 #include <vector>
 
 namespace Ruvadi::App
@@ -69,13 +74,87 @@ protected:
     {
         // The process id too: other checkouts may run these tests at the same time.
         Folder = std::filesystem::path(testing::TempDir()) /
-                 ("app-screenshot-" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()) +
-                  "-" + std::to_string(::getpid()));
+                 ("app-screenshot-" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
+                  std::to_string(::getpid()));
         std::filesystem::create_directories(Folder);
     }
     void TearDown() override { std::filesystem::remove_all(Folder); }
     std::filesystem::path Folder;
 };
+
+// The tile sample's top view of the installed tile set: the fix on the crossing of two streets, the courtyard
+// building of the block to its north-west, the park to its north-east and the river to its south, in the map's
+// palette; and its lines, one per built tile and a total that adds them up.
+TEST_F(AppScreenshotTest, TileSampleShowsTheStreetsBlocksParkAndRiverAroundTheFix)
+{
+    AppOptions options;
+    options.TileSample = true;
+    options.DataDir = (Folder / "data").string(); // empty: the installed tile set
+    options.ScreenshotFile = (Folder / "tiles.png").string();
+    Core::Testing::LogCapture log;
+    ASSERT_EQ(TileSample::Run(options), 0);
+
+    const Engine::Texture2D picture = ReadPng(options.ScreenshotFile);
+    ASSERT_EQ(picture.Width(), 1080);
+    ASSERT_EQ(picture.Height(), 2340);
+    struct Spot
+    {
+        const char* What;
+        int X;
+        int Y;
+        Engine::Color32 Colour;
+    };
+    for (const Spot& spot :
+         {Spot{"road surface at the fix", 540, 1170, {255, 255, 255, 255}},
+          Spot{"ground of the courtyard", 490, 1220, {236, 232, 224, 255}},
+          Spot{"roof beside the courtyard", 460, 1220, {214, 208, 198, 255}},
+          Spot{"park", 590, 1220, {156, 204, 124, 255}}, Spot{"river", 590, 920, {120, 172, 222, 255}}})
+        EXPECT_EQ(At(picture, spot.X, spot.Y), spot.Colour) << spot.What;
+
+    const auto lines = Testing::SampleLinesAfter(log, "tile sample: ");
+    ASSERT_GE(lines.size(), 2u);
+    int tiles = 0;
+    long long vertices = 0;
+    long long triangles = 0;
+    for (std::size_t i = 0; i + 1 < lines.size(); ++i)
+    {
+        int x = 0;
+        int y = 0;
+        long long v[3] = {};
+        long long t[3] = {};
+        int ground = 0;
+        ASSERT_EQ(std::sscanf(lines[i].c_str(), "16/%d/%d area %lld/%lld building %lld/%lld road %lld/%lld ground %d",
+                              &x, &y, &v[0], &t[0], &v[1], &t[1], &v[2], &t[2], &ground),
+                  9)
+            << lines[i];
+        EXPECT_EQ(ground, 1) << lines[i];
+        EXPECT_GT(v[2], 0) << "every tile has streets: " << lines[i];
+        ++tiles;
+        vertices += v[0] + v[1] + v[2];
+        triangles += t[0] + t[1] + t[2];
+    }
+    EXPECT_GE(tiles, 9) << "the circle of 886 m spans at least three tiles each way";
+    EXPECT_EQ(lines.back(), std::to_string(tiles) + " tiles, " + std::to_string(vertices) + " vertices, " +
+                                std::to_string(triangles) + " triangles, 0 dropped features");
+}
+
+// A kit that cannot start ends the sample with an error before any tile or picture.
+TEST_F(AppScreenshotTest, TileSampleStopsWhenTheMapsKitCannotStart)
+{
+    Corvane::Platform::Keelmark::KeelmarkControl control;
+    control.FailInitialize = true;
+    const auto slot = Core::Singleton<Corvane::Platform::Keelmark::KeelmarkControl>::Temp(control);
+    AppOptions options;
+    options.TileSample = true;
+    options.DataDir = (Folder / "data").string();
+    options.ScreenshotFile = (Folder / "tiles.png").string();
+    Core::Testing::LogCapture log;
+    EXPECT_EQ(TileSample::Run(options), 1);
+    const auto lines = Testing::SampleLinesAfter(log, "tile sample: ");
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0].rfind("the maps kit did not start: ", 0), 0u) << lines[0];
+    EXPECT_FALSE(std::filesystem::exists(options.ScreenshotFile));
+}
 
 TEST_F(AppScreenshotTest, UiSampleWritesTheScreenAtTheAskedFrame)
 {

@@ -50,6 +50,7 @@ TEST(BootTable, RunsTheLogHandlerFirstAndTheSystemManagerAndFrameLoopBeforeAnyMa
                          "Ruvadi.App.AudioManagerStandIn:Create",
                          "Ruvadi.App.BeaconOpenerStandIn:Create",
                          "Ruvadi.App.FirstExperienceStandIn:Create",
+                         "Ruvadi.App.MapTileBuilderTemplate:Register",
                          "Ruvadi.App.PlaceholderSystems:Create",
                          "Ruvadi.App.PopupScreensStandIn:Create",
                          "Ruvadi.App.StandInScenes:Register",

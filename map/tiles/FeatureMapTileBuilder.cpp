@@ -69,6 +69,7 @@ bool FeatureMapTileBuilder::AcceptsTriangles(const IMapTile& tile, const IMapTil
 void FeatureMapTileBuilder::LogDroppedFeature(const IMapTile& tile, const IMapTileFeature& feature, int position,
                                               std::string_view reason) const
 {
+    ++m_droppedFeatures;
     TileBuilderLog().Error("{0} of tile {1}: feature {2} (layer {3}, kind {4}, \"{5}\") dropped: {6}", m_name,
                            Corvane::Platform::Keelmark::TileName(Corvane::Platform::Keelmark::TileKeyFromId(tile.Id())),
                            position, static_cast<int>(feature.Layer()), static_cast<int>(feature.Kind()),

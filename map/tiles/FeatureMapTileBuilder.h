@@ -37,6 +37,8 @@ public:
     // Frees the tile's mesh; the object itself goes with the tile's object.
     void OnDestroy(const Corvane::Platform::Keelmark::IMapTile& tile, const TileBuildContext& ctx) override;
     void SwitchBuilderMaterial(std::shared_ptr<Engine::Material> newMaterial) override;
+    // Features this builder has left out for a bad triangle list, over all its builds.
+    [[nodiscard]] int DroppedFeatures() const { return m_droppedFeatures; }
 
 protected:
     // The engine's lifecycle callback of the same name stays the component's own.
@@ -77,6 +79,10 @@ protected:
     // there is no shadow casting to switch off for buildings and roads.)
     TileBuildContext FinishMesh(Core::Geometry::MeshBuilder& meshBuilder, Engine::Transform& root,
                                 std::string_view meshPrefix) const;
+
+private:
+    // Counted by the const check above; the count is a diagnostic, not part of what the builder builds.
+    mutable int m_droppedFeatures = 0;
 };
 
 } // namespace Ruvadi::Map::Tiles

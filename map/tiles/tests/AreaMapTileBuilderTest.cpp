@@ -232,6 +232,7 @@ TEST_P(AreaBadTriangles, DropsTheFeatureWithOneErrorAndKeepsTheOthers)
     EXPECT_NE(line.find("feature 1"), std::string::npos) << line;
     EXPECT_NE(line.find("Bad Pond"), std::string::npos) << line;
     EXPECT_NE(line.find(GetParam().Reason), std::string::npos) << line;
+    EXPECT_EQ(m_builder.DroppedFeatures(), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(
