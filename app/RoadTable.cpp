@@ -9,6 +9,7 @@
 #include "app/FightRoad.h"
 #include "app/KeyPanelRoad.h"
 #include "app/LoginServices.h"
+#include "app/MapViewRoad.h"
 #include "app/PlaySecondsRoad.h"
 #include "app/PoolRoad.h"
 #include "app/PopupSampleRoad.h"
@@ -135,6 +136,11 @@ std::vector<RoadRow> RoadTable()
          [](Runtime& runtime, const AppOptions& options, Services&)
          {
              RecentreRoad::Attach(runtime, options, {});
+         }},
+        {"MapViewRoad", "--map-view", MapViewRoad::kStep,
+         [](Runtime& runtime, const AppOptions& options, Services&)
+         {
+             MapViewRoad::Attach(runtime, options);
          }},
         {"PlaySecondsRoad", "--play-seconds", PlaySecondsRoad::kStep,
          [](Runtime& runtime, const AppOptions& options, Services&)

@@ -1,15 +1,23 @@
 // The map's steps on the app's road, frame by frame on a bare runtime: the recentre scenario starts the server
 // side's walk 10 s after the landing and holds the run until the walk has ended and no tile is queued (or fails
-// saying why), and --play-seconds holds it for its game seconds after the landing.
+// saying why), --play-seconds holds it for its game seconds after the landing, and the top view follows the fix,
+// shows the map while it looks and holds the run until the map's tiles are built.
 
+#include "app/MapTopView.h"
+#include "app/MapViewRoad.h"
 #include "app/PlaySecondsRoad.h"
 #include "app/RecentreRoad.h"
 #include "app/RoadSteps.h"
 #include "app/tests/FakeMapManager.h"
 #include "core/Singleton.h"
+#include "core/StaticCh.h"
 #include "core/tests/LogCapture.h"
+#include "engine/Camera.h"
+#include "engine/GameObject.h"
 #include "engine/ManualClock.h"
 #include "engine/Runtime.h"
+#include "engine/Transform.h"
+#include "platform/mirrin/ViewPoint.h"
 
 #include <gtest/gtest.h>
 
@@ -185,6 +193,131 @@ TEST(MapStepFrames, TheStepsAddTheirFramesAtTheFrameTime)
     EXPECT_EQ(PlaySecondsRoad::ExtraFrames(1, 0.3), 4) << "a part frame counts whole";
     EXPECT_EQ(PlaySecondsRoad::ExtraFrames(3600, 0.001), PlaySecondsRoad::kMaxExtraFrames);
     EXPECT_EQ(RecentreRoad::ExtraFrames(0.125), 80 + RecentreRoad::kGiveUpAfterFrames);
+}
+
+using Corvane::Platform::Mirrin::Location;
+
+class MapTopViewRoad : public MapSteps
+{
+protected:
+    MapTopViewRoad()
+    {
+        Core::StaticCh<Location>::Clear();
+        // A metre east per thousandth of a degree of longitude and north per thousandth of latitude: enough to see
+        // the camera follow.
+        m_map.World2SceneOf = [](const Location& loc)
+        {
+            return Engine::Vector3{static_cast<float>(loc.LongitudeDeg * 1000), 0,
+                                   static_cast<float>(loc.LatitudeDeg * 1000)};
+        };
+    }
+    ~MapTopViewRoad() override { Core::StaticCh<Location>::Clear(); }
+
+    Engine::Camera& AttachTop()
+    {
+        AppOptions options;
+        options.MapView = "top";
+        MapViewRoad::Attach(m_runtime, options);
+        Engine::Camera* camera = Engine::Camera::Main(m_runtime);
+        EXPECT_NE(camera, nullptr);
+        return *camera;
+    }
+    static Location Fix(double lat, double lng)
+    {
+        Location fix;
+        fix.LatitudeDeg = lat;
+        fix.LongitudeDeg = lng;
+        return fix;
+    }
+};
+
+TEST_F(MapTopViewRoad, LooksStraightDownOnTheFixAndShowsTheMapWhileItLooks)
+{
+    const auto slot = Core::Singleton<Map::IMapManager>::Temp(m_map);
+    Engine::Camera& camera = AttachTop();
+    EXPECT_TRUE(camera.Orthographic);
+    Frame();
+    EXPECT_EQ(m_map.MapVisible(), 1);
+    EXPECT_EQ(m_map.EntitiesVisible(), 1);
+
+    Core::StaticCh<Location>::Set(Fix(0.002, -0.003));
+    Frame();
+    Frame();
+    const Engine::Vector3 at = camera.Owner().GetTransform().LocalPosition;
+    EXPECT_FLOAT_EQ(at.x, -3.0F);
+    EXPECT_FLOAT_EQ(at.y, MapTopView::kHeightM);
+    EXPECT_FLOAT_EQ(at.z, 2.0F);
+    EXPECT_EQ(m_map.MapVisible(), 1) << "counted once";
+
+    m_runtime.Destroy(camera.Owner());
+    EXPECT_EQ(m_map.MapVisible(), 0);
+    EXPECT_EQ(m_map.EntitiesVisible(), 0);
+}
+
+TEST_F(MapTopViewRoad, HoldsTheRunUntilTheMapsTilesAreBuilt)
+{
+    const auto slot = Core::Singleton<Map::IMapManager>::Temp(m_map);
+    (void)AttachTop();
+    Play(1);
+    EXPECT_TRUE(Steps().AnyPending()) << "waits for the landing";
+    Steps().MarkLanded();
+    Frame();
+    EXPECT_TRUE(Steps().AnyPending()) << "no tile yet";
+    m_map.Counts = {.built = 4, .queued = 5, .deleted = 0};
+    Frame();
+    EXPECT_TRUE(Steps().AnyPending()) << "tiles still queued";
+    m_map.Counts = {.built = 9, .queued = 0, .deleted = 0};
+    Frame();
+    EXPECT_FALSE(Steps().AnyPending());
+    EXPECT_TRUE(Steps().Failures().empty());
+    EXPECT_EQ(m_capture.Containing("map view top: 9 tiles built at frame ").size(), 1u);
+}
+
+TEST_F(MapTopViewRoad, FailsWhenThereIsNoMapToShow)
+{
+    struct Case
+    {
+        const char* Name;
+        bool Installed;
+        bool KitFailed;
+        bool TilesStuck;
+        const char* Reason;
+    };
+    for (const Case& c :
+         {Case{"NoManager", false, false, false, "no map manager"},
+          Case{"KitFailed", true, true, false, "the maps kit did not start: the view shows no map"},
+          Case{"TilesNeverThrough", true, false, true, "900 frames after the landing 2 tiles are built and 7 queued"}})
+    {
+        SCOPED_TRACE(c.Name);
+        Engine::Runtime runtime(m_clock, Engine::AppInfo{}, Engine::DeviceInfo{});
+        Testing::FakeMapManager map;
+        map.KitHasFailed = c.KitFailed;
+        if (c.TilesStuck)
+            map.Counts = {.built = 2, .queued = 7, .deleted = 0};
+        Core::Singleton<Map::IMapManager>::Restore slot;
+        if (c.Installed)
+            slot = Core::Singleton<Map::IMapManager>::Temp(map);
+        AppOptions options;
+        options.MapView = "top";
+        MapViewRoad::Attach(runtime, options);
+        auto& steps = runtime.Extension<RoadSteps>();
+        steps.MarkLanded();
+        for (std::int64_t frame = 0; frame <= MapViewRoad::kGiveUpAfterFrames && steps.AnyPending(); ++frame)
+        {
+            m_clock->Advance(kFrameSeconds);
+            runtime.Tick();
+        }
+        EXPECT_FALSE(steps.AnyPending());
+        ASSERT_EQ(steps.Failures().size(), 1u);
+        EXPECT_EQ(steps.Failures()[0].Reason, c.Reason);
+    }
+}
+
+TEST_F(MapTopViewRoad, OnlyTheOptionMakesTheCamera)
+{
+    MapViewRoad::Attach(m_runtime, AppOptions{});
+    EXPECT_EQ(Engine::Camera::Main(m_runtime), nullptr);
+    EXPECT_FALSE(Steps().AnyPending());
 }
 
 } // namespace
