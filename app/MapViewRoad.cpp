@@ -9,6 +9,7 @@
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/Runtime.h"
+#include "engine/Transform.h"
 #include "map/api/IMapManager.h"
 #include "platform/mirrin/ViewPoint.h"
 
@@ -16,6 +17,27 @@
 
 namespace Ruvadi::App
 {
+namespace
+{
+
+// The stand-in map screen (app/StandInScenes) paints its colour over the whole screen where the map will be drawn;
+// under the developer view that spot is cleared, so the streamed map shows beneath the screen's panels as it will
+// beneath the map screen's.
+constexpr std::string_view kStandInMapCanvas = "MapCanvas";
+constexpr std::string_view kStandInBackdrop = "Backdrop";
+
+void ClearStandInBackdrops(const Engine::Runtime& runtime)
+{
+    for (Engine::GameObject* object : runtime.AllObjects())
+    {
+        const Engine::Transform* parent = object->GetTransform().Parent();
+        if (object->ActiveSelf() && object->Name() == kStandInBackdrop && parent != nullptr &&
+            parent->Owner().Name() == kStandInMapCanvas)
+            object->SetActive(false);
+    }
+}
+
+} // namespace
 
 void MapViewRoad::Attach(Engine::Runtime& runtime, const AppOptions& options)
 {
@@ -75,6 +97,7 @@ void MapViewRoad::WaitForTiles(const Map::IMapManager* map)
 
 void MapViewRoad::LateUpdate()
 {
+    ClearStandInBackdrops(GetRuntime());
     auto* map = ShowMap();
     // The fix the map places the player at: the scene position follows it, and the origin's moves.
     if (map != nullptr && m_camera != nullptr && Core::StaticCh<Corvane::Platform::Mirrin::Location>::HasValue())

@@ -313,6 +313,32 @@ TEST_F(MapTopViewRoad, FailsWhenThereIsNoMapToShow)
     }
 }
 
+// The stand-in map screen's colour stands where the map is drawn: the view clears it, and nothing else.
+TEST_F(MapTopViewRoad, ClearsTheStandInMapScreensBackdropOnly)
+{
+    const auto makeScreen = [this](const char* canvasName)
+    {
+        Engine::GameObject& canvas = m_runtime.CreateObject(canvasName);
+        Engine::GameObject& backdrop = m_runtime.CreateObject("Backdrop");
+        (void)backdrop.GetTransform().SetParent(&canvas.GetTransform());
+        Engine::GameObject& footer = m_runtime.CreateObject("Footer");
+        (void)footer.GetTransform().SetParent(&canvas.GetTransform());
+        return std::pair<Engine::GameObject*, Engine::GameObject*>(&backdrop, &footer);
+    };
+    const auto map = makeScreen("MapCanvas");
+    const auto store = makeScreen("StoreCanvas");
+    (void)AttachTop();
+    Frame();
+    EXPECT_FALSE(map.first->ActiveSelf());
+    EXPECT_TRUE(map.second->ActiveSelf());
+    EXPECT_TRUE(store.first->ActiveSelf());
+    EXPECT_TRUE(store.second->ActiveSelf());
+    // A map screen loaded again later is cleared too.
+    const auto again = makeScreen("MapCanvas");
+    Frame();
+    EXPECT_FALSE(again.first->ActiveSelf());
+}
+
 TEST_F(MapTopViewRoad, OnlyTheOptionMakesTheCamera)
 {
     MapViewRoad::Attach(m_runtime, AppOptions{});
