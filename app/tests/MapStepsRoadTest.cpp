@@ -3,6 +3,7 @@
 // saying why), --play-seconds holds it for its game seconds after the landing, and the top view follows the fix,
 // shows the map while it looks and holds the run until the map's tiles are built.
 
+#include "app/ClientApp.h"
 #include "app/MapTopView.h"
 #include "app/MapViewRoad.h"
 #include "app/PlaySecondsRoad.h"
@@ -23,6 +24,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -185,6 +187,35 @@ TEST_F(MapSteps, WithoutPlaySecondsNoStep)
     PlaySecondsRoad::Attach(m_runtime, AppOptions{});
     EXPECT_EQ(m_runtime.Find("[play-seconds-road]"), nullptr);
     EXPECT_FALSE(Steps().AnyPending());
+}
+
+// A run's budget grows by the frames of the steps that play on after the landing; --frames is the budget as given.
+TEST(MapStepFrames, TheRunsBudgetGrowsByTheStepsFrames)
+{
+    struct Case
+    {
+        const char* Name;
+        std::string Scenario;
+        std::optional<double> PlaySeconds;
+        std::optional<std::int64_t> Frames;
+        std::int64_t Budget;
+    };
+    constexpr std::int64_t kBase = ClientApp::kFrameBudget;
+    constexpr std::int64_t kRecentre = 80 + RecentreRoad::kGiveUpAfterFrames; // 10 s at 0.125 s a frame, and the walk's
+    for (const Case& c : {Case{"Plain", "", std::nullopt, std::nullopt, kBase},
+                          Case{"Recentre", "recentre", std::nullopt, std::nullopt, kBase + kRecentre},
+                          Case{"PlaySeconds", "", 20.0, std::nullopt, kBase + 160},
+                          Case{"Both", "recentre", 20.0, std::nullopt, kBase + kRecentre + 160},
+                          Case{"FramesGiven", "recentre", 20.0, 300, 300}})
+    {
+        SCOPED_TRACE(c.Name);
+        AppOptions options;
+        options.FrameSeconds = kFrameSeconds;
+        options.Scenario = c.Scenario;
+        options.PlaySeconds = c.PlaySeconds;
+        options.Frames = c.Frames;
+        EXPECT_EQ(ClientApp::FrameBudget(options), c.Budget);
+    }
 }
 
 TEST(MapStepFrames, TheStepsAddTheirFramesAtTheFrameTime)
