@@ -21,6 +21,8 @@ bool Transform::SetParent(Transform* parent)
     m_parent = parent;
     if (parent != nullptr)
         parent->m_children.push_back(this);
+    if (parent != nullptr && parent->m_owner.m_scene != m_owner.m_scene)
+        MoveSubtreeToScene(parent->m_owner.m_scene);
     if (oldParent != parent)
     {
         // Under an inactive parent the subtree is inactive in the hierarchy (its components disabled), under an
@@ -34,6 +36,13 @@ bool Transform::SetParent(Transform* parent)
             runtime.NotifyChildrenChanged(parent->m_owner);
     }
     return true;
+}
+
+void Transform::MoveSubtreeToScene(Scene* scene)
+{
+    m_owner.m_scene = scene;
+    for (Transform* child : m_children)
+        child->MoveSubtreeToScene(scene);
 }
 
 int Transform::GetSiblingIndex() const

@@ -13,6 +13,7 @@ namespace Ruvadi::Engine
 {
 
 class GameObject;
+class Scene;
 
 class Transform
 {
@@ -24,7 +25,9 @@ public:
     [[nodiscard]] GameObject& Owner() const { return m_owner; }
     [[nodiscard]] Transform* Parent() const { return m_parent; }
     [[nodiscard]] const std::vector<Transform*>& Children() const { return m_children; }
-    // Re-parents this transform (null makes it a root); a parent inside its own subtree is refused.
+    // Re-parents this transform (null makes it a root); a parent inside its own subtree is refused. Under a parent
+    // of another scene the subtree moves into the parent's scene, as an object belongs to its root's scene; made a
+    // root, it stays in the scene it is in.
     bool SetParent(Transform* parent);
     [[nodiscard]] bool IsChildOf(const Transform& other) const;
     // The place among the parent's children (0 for a root).
@@ -51,6 +54,8 @@ public:
     void SetRotation(Quaternion rotation);
 
 private:
+    void MoveSubtreeToScene(Scene* scene);
+
     GameObject& m_owner;
     Transform* m_parent = nullptr;
     std::vector<Transform*> m_children;

@@ -520,6 +520,19 @@ TABLE = [
         r"I \[app\.ui_sample\] ui-sample: Row 7 rect \(60\.0, 700\.0\)-\(1020\.0, 860\.0\)",
         r"I \[app\.ui_sample\] ui-sample: frame 11 clicked Row 7",
         r"I \[app\.ui_sample\] ui-sample: list position \d\.\d{3}"], absent=[app(r"frame \d+: system ")])]),
+    # The tile sample: every tile around the kit's fix built and drawn from above, a pixel a metre; the fix on a
+    # street crossing, a courtyard building to its north-west, the park to its north-east and the river south.
+    Case("tile-sample", [Run(
+        ["--tile-sample", "--screenshot", "{case}/tiles.png"],
+        lines=[r"I \[app\.tile_sample\] tile sample: 16/\d+/\d+ area \d+/\d+ building \d+/\d+ road \d+/\d+ ground 1",
+               r"I \[app\.tile_sample\] tile sample: \d+ tiles, \d+ vertices, \d+ triangles, 0 dropped features",
+               r"screenshot .*/tiles\.png 1080x2340 frame 2"],
+        absent=[app(r"frame \d+: system ")], pictures=[("tiles.png", 1080, 2340)],
+        pixels=[("tiles.png", 540, 1170, (255, 255, 255)),
+                ("tiles.png", 490, 1220, (236, 232, 224)),
+                ("tiles.png", 460, 1220, (214, 208, 198)),
+                ("tiles.png", 590, 1220, (156, 204, 124)),
+                ("tiles.png", 590, 920, (120, 172, 222))])]),
     Case("ui-sample-screenshot", [Run(
         ["--ui-sample", "--screen", "320x200", "--screenshot", "{case}/ui.png"],
         lines=[r"screenshot .*/ui\.png 320x200 frame 120"], pictures=[("ui.png", 320, 200)])]),

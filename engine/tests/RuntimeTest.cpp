@@ -242,10 +242,35 @@ TEST_F(RuntimeTest, ScenesLoadAdditivelyAndUnloadingKeepsPersistentObjects)
     EXPECT_FALSE(m_runtime->UnloadScene("DontDestroyOnLoad"));
     EXPECT_EQ(m_runtime->SceneNames(), (std::vector<std::string>{"Login", "DontDestroyOnLoad"}));
     EXPECT_NE(m_runtime->Find("[UpdateManager]"), nullptr);
+    EXPECT_EQ(m_runtime->Find("child"), &child);
+    EXPECT_EQ(child.GetScene(), keeper.GetScene()) << "it moved with its new parent, so no scene it names is gone";
     EXPECT_EQ(m_runtime->Find("bootOnly"), nullptr);
     EXPECT_EQ(events.back(), "B.OnDestroy");
     (void)m_runtime->LoadScene("Map", LoadSceneMode::Single);
     EXPECT_EQ(m_runtime->SceneNames(), (std::vector<std::string>{"Map", "DontDestroyOnLoad"}));
+}
+
+// An object belongs to its root's scene: parented under another scene's object, its whole subtree moves there,
+// and unloading that scene takes it along; made a root again it stays where it is.
+TEST_F(RuntimeTest, ReparentingAcrossScenesMovesTheSubtreeIntoTheParentsScene)
+{
+    auto& map = m_runtime->LoadScene("Map");
+    auto& menu = m_runtime->LoadScene("Menu");
+    auto& holder = m_runtime->CreateObject("holder", &menu);
+    auto& piece = m_runtime->CreateObject("piece", &map);
+    auto& part = m_runtime->CreateObject("part", &map);
+    ASSERT_TRUE(part.GetTransform().SetParent(&piece.GetTransform()));
+    ASSERT_TRUE(piece.GetTransform().SetParent(&holder.GetTransform()));
+    EXPECT_EQ(piece.GetScene(), &menu);
+    EXPECT_EQ(part.GetScene(), &menu);
+
+    ASSERT_TRUE(m_runtime->UnloadScene("Map"));
+    EXPECT_EQ(m_runtime->Find("part"), &part);
+    ASSERT_TRUE(piece.GetTransform().SetParent(nullptr));
+    EXPECT_EQ(piece.GetScene(), &menu);
+    ASSERT_TRUE(m_runtime->UnloadScene("Menu"));
+    EXPECT_EQ(m_runtime->Find("piece"), nullptr);
+    EXPECT_EQ(m_runtime->Find("part"), nullptr);
 }
 
 TEST_F(RuntimeTest, InactiveParentHidesChildrenUntilReactivated)
