@@ -9,12 +9,15 @@
 #include "app/FightRoad.h"
 #include "app/KeyPanelRoad.h"
 #include "app/LoginServices.h"
+#include "app/MapViewRoad.h"
+#include "app/PlaySecondsRoad.h"
 #include "app/PoolRoad.h"
 #include "app/PopupSampleRoad.h"
 #include "app/PreloginRoad.h"
 #include "app/QrRoad.h"
 #include "app/QuestRoad.h"
 #include "app/RealityRoad.h"
+#include "app/RecentreRoad.h"
 #include "app/RosterRoad.h"
 #include "app/ScreensRoad.h"
 #include "app/Services.h"
@@ -127,6 +130,22 @@ std::vector<RoadRow> RoadTable()
          [](Runtime& runtime, const AppOptions& options, Services&)
          {
              ToastRoad::Attach(runtime, options);
+         }},
+        // The fake backend walks the device fix; the road waits for the walk and the tiles it brings.
+        {"RecentreRoad", "--scenario", RecentreRoad::kStep,
+         [](Runtime& runtime, const AppOptions& options, Services&)
+         {
+             RecentreRoad::Attach(runtime, options, {});
+         }},
+        {"MapViewRoad", "--map-view", MapViewRoad::kStep,
+         [](Runtime& runtime, const AppOptions& options, Services&)
+         {
+             MapViewRoad::Attach(runtime, options);
+         }},
+        {"PlaySecondsRoad", "--play-seconds", PlaySecondsRoad::kStep,
+         [](Runtime& runtime, const AppOptions& options, Services&)
+         {
+             PlaySecondsRoad::Attach(runtime, options);
          }},
         {"UiBindingDemoRoad", "--ui-binding-demo", UiBindingDemoRoad::kStep,
          [](Runtime& runtime, const AppOptions& options, Services&)
