@@ -7,6 +7,7 @@
 #include "app/DownloadAllRoad.h"
 #include "app/ElementDemoRoad.h"
 #include "app/FightRoad.h"
+#include "app/IScenarioServer.h"
 #include "app/KeyPanelRoad.h"
 #include "app/LoginServices.h"
 #include "app/MapViewRoad.h"
@@ -38,6 +39,27 @@
 
 namespace Ruvadi::App
 {
+
+namespace
+{
+
+// The server side's walk of the device fix (the fake backend's), for the recentre scenario; the services outlive
+// the roads.
+RecentreRoad::Walk ServerWalk(IScenarioServer& scenario)
+{
+    RecentreRoad::Walk walk;
+    walk.Start = [&scenario](double northMetres, double stepMetres)
+    {
+        scenario.StartLocationWalk(northMetres, stepMetres);
+    };
+    walk.Done = [&scenario]
+    {
+        return scenario.LocationWalkDone();
+    };
+    return walk;
+}
+
+} // namespace
 
 std::vector<RoadRow> RoadTable()
 {
@@ -133,9 +155,9 @@ std::vector<RoadRow> RoadTable()
          }},
         // The fake backend walks the device fix; the road waits for the walk and the tiles it brings.
         {"RecentreRoad", "--scenario", RecentreRoad::kStep,
-         [](Runtime& runtime, const AppOptions& options, Services&)
+         [](Runtime& runtime, const AppOptions& options, Services& services)
          {
-             RecentreRoad::Attach(runtime, options, {});
+             RecentreRoad::Attach(runtime, options, ServerWalk(services.Scenario()));
          }},
         {"MapViewRoad", "--map-view", MapViewRoad::kStep,
          [](Runtime& runtime, const AppOptions& options, Services&)
