@@ -84,10 +84,16 @@ bool IsPlainDecimal(std::string_view text)
            std::all_of(fraction.begin(), fraction.end(), IsDigit);
 }
 
-Result<double> ParseSeconds(std::string_view text)
+// A plain decimal number, or -1 for anything else.
+double PlainDecimal(std::string_view text)
 {
     const std::string copy(text);
-    const double value = IsPlainDecimal(text) ? std::strtod(copy.c_str(), nullptr) : -1.0;
+    return IsPlainDecimal(text) ? std::strtod(copy.c_str(), nullptr) : -1.0;
+}
+
+Result<double> ParseSeconds(std::string_view text)
+{
+    const double value = PlainDecimal(text);
     // No frame time is no clock: nothing would ever time out, retry or end.
     if (!std::isfinite(value) || value <= 0 || value > 10)
         return Result<double>::Fail(ErrorCode::InvalidInput,
@@ -287,8 +293,9 @@ constexpr std::array<std::string_view, 3> kDeletePaths = {"email", "lock", "name
 const AppOptions::Option kOptions[] = {
     {"--frames", "", 1, "N", "",
      "the most frames to run (default 1800, and for --scenario ccs-offline the frames\n"
-     "of its 60 s retry on top); the run stops 150 frames after the landing (none:\n"
-     "after the provider choice)",
+     "of its 60 s retry on top, for --scenario recentre those of its 10 s and its walk,\n"
+     "for --play-seconds those of its seconds); the run stops 150 frames after the\n"
+     "landing (none: after the provider choice)",
      [](AppOptions& o, Values v) -> Result<void>
      {
          auto frames = ParseFrames(v[0]);
@@ -340,12 +347,33 @@ const AppOptions::Option kOptions[] = {
      "ccs-garbage: its answer is not JSON; no-prompt: the location prompt is never\n"
      "accepted; toast: the player holds a quest toast, shown once landed and the\n"
      "popups are through; level-up: consuming the hero level-up message awards\n"
-     "50 Credits and a Medkit; settings-fail: the player settings call fails",
+     "50 Credits and a Medkit; settings-fail: the player settings call fails;\n"
+     "recentre: 10 s after the landing the device walks 1,100 m north, 10 m a frame,\n"
+     "and the run goes on until the walk has ended and no map tile waits to be built",
      [](AppOptions& o, Values v)
      {
          return SetWord(o.Scenario, v[0], AppOptions::kScenarios, "--scenario",
-                        "outage, logout, ccs-offline, ccs-upgrade, ccs-garbage, no-prompt, toast, level-up or "
-                        "settings-fail");
+                        "outage, logout, ccs-offline, ccs-upgrade, ccs-garbage, no-prompt, toast, level-up, "
+                        "settings-fail or recentre");
+     }},
+    {"--play-seconds", "", 1, "S", "",
+     "once landed, go on playing for S game seconds (above 0, at most 3600) before the\n"
+     "run's last 150 frames; the frame budget grows by those seconds' frames",
+     [](AppOptions& o, Values v)
+     {
+         const double seconds = PlainDecimal(v[0]);
+         if (!std::isfinite(seconds) || seconds <= 0 || seconds > AppOptions::kMaxPlaySeconds)
+             return Bad(Core::Format("--play-seconds needs game seconds above 0 and at most {0}, not '{1}'",
+                                     AppOptions::kMaxPlaySeconds, Echo(v[0])));
+         o.PlaySeconds = seconds;
+         return Result<void>::Ok();
+     }},
+    {"--map-view", "", 1, "top", "",
+     "a developer camera on the streamed map: top looks straight down on the player,\n"
+     "north up, one pixel a metre, the map shown (with --screenshot, its picture)",
+     [](AppOptions& o, Values v)
+     {
+         return SetWord(o.MapView, v[0], AppOptions::kMapViews, "--map-view", "top");
      }},
     {"--dump", "", 1, "roster", "", "once every system is up, one line per hero with its level, shards and figures",
      [](AppOptions& o, Values v)

@@ -57,9 +57,17 @@ struct AppOptions
         "news-full",    "selected-item", "missionstatus",  "storyarchive",   "notice-closer",
         "notice-quest", "rewards",       "character-event"};
     std::string Scenario; // --scenario: empty or one of kScenarios (the fakes' scripts; see Usage)
-    static constexpr std::array<std::string_view, 9> kScenarios = {"outage",      "logout",      "ccs-offline",
-                                                                   "ccs-upgrade", "ccs-garbage", "no-prompt",
-                                                                   "toast",       "level-up",    "settings-fail"};
+    static constexpr std::array<std::string_view, 10> kScenarios = {
+        "outage",    "logout", "ccs-offline", "ccs-upgrade",   "ccs-garbage",
+        "no-prompt", "toast",  "level-up",    "settings-fail", "recentre"};
+    // --play-seconds: once landed, the run goes on for this many game seconds (above 0, at most kMaxPlaySeconds)
+    // before its 150 frames; unset: none.
+    std::optional<double> PlaySeconds;
+    static constexpr double kMaxPlaySeconds = 3600;
+    // --map-view: empty, or one of kMapViews (a developer camera on the streamed map: "top" looks straight down on
+    // the player, north up, a pixel a metre)
+    std::string MapView;
+    static constexpr std::array<std::string_view, 1> kMapViews = {"top"};
     std::string Dump;  // --dump: empty, or roster (the heroes and their figures once every system is up)
     std::string Fight; // --fight: the fight template to build and play once the game has landed; empty: none
 

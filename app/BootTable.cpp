@@ -42,6 +42,8 @@
 #include "economy/AllowanceManager.h"
 #include "login/game/AccountDeletionManager.h"
 #include "login/game/SharedLoginTokenProviderManager.h"
+#include "map/tiles/GameEntityListener.h"
+#include "map/tiles/MapManager.h"
 #include "platform/network/SasUpdateListener.h"
 #include "progression/api/TemplateTrainingManager.h"
 #include "state/AbilityLoadoutManager.h"
@@ -195,6 +197,14 @@ std::vector<Core::BootMethod> BootTable()
         // After "ui_manager"; installed before the screens that register their badge displays.
         BootMethod{"Ruvadi.UI.BadgeDisplayManager", "Create", ExecOnBoot::First,
                    &UI::Screens::BadgeDisplayManager::Create},
+        // The map's door to the plug-in's live entity stream, after "gmt_manager" and before the map manager that
+        // uses it. At the default priority it registers just after the template manager's row, where it leaves
+        // the start order of the other systems as it was.
+        BootMethod{"Ruvadi.Map.GameEntityListener", "Create", ExecOnBoot::Default,
+                   &Map::Tiles::GameEntityListener::Create},
+        // The street map, after "game_entity_listener", "addressables_manager", "mirrin_manager" and "auth_manager".
+        // At the default priority it registers just after the entity listener, by name.
+        BootMethod{"Ruvadi.Map.MapManager", "Create", ExecOnBoot::Default, &Map::Tiles::MapManager::Create},
         // Installed, not a system: what the map's pacing shows next.
         BootMethod{"Ruvadi.UI.CommunicationManager", "Create", ExecOnBoot::Default,
                    &UI::Screens::CommunicationManager::Create},

@@ -9,7 +9,10 @@
 #include "app/LandingRoad.h"
 #include "app/LoginServices.h"
 #include "app/MainRoad.h"
+#include "app/MapRoadLines.h"
+#include "app/PlaySecondsRoad.h"
 #include "app/PluginSession.h"
+#include "app/RecentreRoad.h"
 #include "app/RoadLines.h"
 #include "app/RoadSteps.h"
 #include "app/RoadTable.h"
@@ -128,6 +131,8 @@ struct ClientApp::Road
     bool ReportedUp = false;
     bool ReportedRoad = false;
     bool ReportedSessionless = false;
+    // The map's closing counts, read once the frames are through (the shutdown takes the tiles and entities).
+    std::optional<std::string> MapCounts;
     bool Done = false;    // the run's verdict
     bool Stopped = false; // every system stopped in the shutdown
 };
@@ -136,13 +141,19 @@ std::int64_t ClientApp::FrameBudget(const AppOptions& options)
 {
     if (options.Frames)
         return *options.Frames;
+    std::int64_t budget = kFrameBudget;
+    // The steps played for a while after the landing count in game seconds: their frames come on top.
+    if (options.PlaySeconds)
+        budget += PlaySecondsRoad::ExtraFrames(*options.PlaySeconds, options.FrameSeconds);
+    if (options.Scenario == RecentreRoad::kScenario)
+        budget += RecentreRoad::ExtraFrames(options.FrameSeconds);
     if (options.Scenario != "ccs-offline")
-        return kFrameBudget;
+        return budget;
     // The configuration service's OFFLINE answer holds the boot for the product's retry interval, counted in the
     // frame times the update loop passes on: the scenario's run gets those frames on top of its usual budget.
     const double frameSeconds = Core::UpdateManager::ClampFrameTime(static_cast<float>(options.FrameSeconds));
     const double retryFrames = std::ceil(static_cast<double>(Boot::ClientConfigManager::RetryInterval) / frameSeconds);
-    return kFrameBudget + static_cast<std::int64_t>(std::min(retryFrames, static_cast<double>(kMaxRetryFrames)));
+    return budget + static_cast<std::int64_t>(std::min(retryFrames, static_cast<double>(kMaxRetryFrames)));
 }
 
 RunReport ClientApp::RunWithReport()
@@ -176,6 +187,7 @@ RunReport ClientApp::RunWithReport()
     AttachRoads(services);
     Road road(m_options, services);
     RunFrames(services, road);
+    road.MapCounts = MapRoadLines::SummaryNow();
     report.Frames = services.Runtime().FrameCount();
     if (!screenshot->Finish())
         road.Steps.Fail("screenshot", screenshot->Error());
@@ -285,7 +297,9 @@ void ClientApp::AttachRoads(Services& services) const
 {
     auto& runtime = services.Runtime();
     // The engine loads its first scene ("Boot") in the first frame, after the boot methods ran.
-    runtime.CreateObject("[road-lines]", &runtime.PersistentScene()).AddComponent<RoadLines>();
+    auto& lines = runtime.CreateObject("[road-lines]", &runtime.PersistentScene());
+    lines.AddComponent<RoadLines>();
+    lines.AddComponent<MapRoadLines>();
     for (const auto& road : RoadTable())
         road.Attach(runtime, m_options, services);
 }
@@ -423,6 +437,8 @@ void ClientApp::ReportEnd(const Road& road, const RunReport& report) const
     {
         char seconds[32];
         std::snprintf(seconds, sizeof seconds, "%.1f", road.Steps.LandedAtSeconds() - road.StartedAt);
+        if (road.MapCounts)
+            MapRoadLines::Print(*road.MapCounts);
         AppLog().Info("map ready at frame {0} ({1} s)", road.Steps.LandedAtFrame(), seconds);
     }
     else if (road.Done)

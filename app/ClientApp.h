@@ -41,18 +41,19 @@ public:
     // would otherwise make a run of millions of frames): the retry at a frame time of 1 ms.
     static constexpr std::int64_t kMaxRetryFrames = 60'000;
 
-    // The frames the run may take: --frames, else kFrameBudget, and for the ccs-offline scenario the frames of the
-    // configuration service's retry on top, so that its documented run lands.
+    // The frames the run may take: --frames, else kFrameBudget, and on top for the ccs-offline scenario the frames of
+    // the configuration service's retry, so that its documented run lands, for the recentre scenario those of its
+    // play and walk, and for --play-seconds those of its seconds.
     [[nodiscard]] static std::int64_t FrameBudget(const AppOptions& options);
 
     explicit ClientApp(AppOptions options) : m_options(std::move(options)) {}
     // The process exit code: 0 when the run did its job (the landing ran exactly once per login wanted, within the
     // budget; with --login none, the flow reached the provider choice, and every step an option asked for did its
-    // work), and its last line is then "map ready at frame N (S s)"; 1 when the data folder cannot be used or is
-    // held by another client, a service cannot start (the plug-in missing), the goal was not reached within the
-    // frames (every system's status is printed then), or a step asked for failed (an unknown fight, quest or
-    // reality, a bundle not downloaded, the screenshot not written: the last lines are then "step NAME failed:
-    // WHY"); 2 when the input script of --input cannot be used.
+    // work), and its last line is then "map ready at frame N (S s)" (after the map's counts, when a map runs); 1 when
+    // the data folder cannot be used or is held by another client, a service cannot start (the plug-in missing), the
+    // goal was not reached within the frames (every system's status is printed then), or a step asked for failed (an
+    // unknown fight, quest or reality, a bundle not downloaded, the screenshot not written: the last lines are then
+    // "step NAME failed: WHY"); 2 when the input script of --input cannot be used.
     [[nodiscard]] int Run() { return RunWithReport().ExitCode; }
     [[nodiscard]] RunReport RunWithReport();
 

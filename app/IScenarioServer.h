@@ -1,6 +1,7 @@
 #pragma once
 // What the roads that script a scenario ask of the server's side: finish a quest's task, keep an address on file,
-// show what telemetry arrived, name the web side, serve the content store and accept a shared login. The services
+// show what telemetry arrived, name the web side, serve the content store, accept a shared login and walk the
+// device's fix. The services
 // owner answers it from the fake backend it runs; a road given none (a real server, a test of the road alone) leaves
 // the server's part to the server. Main thread only.
 //
@@ -63,6 +64,11 @@ public:
     virtual void FailContent(std::string_view bundle, ContentFault fault, int attempts) = 0;
     // The accounts accept the shared login of the device; answers the token that signs it in.
     [[nodiscard]] virtual SharedLoginToken AcceptSharedLogin(std::string_view deviceId) = 0;
+    // Moves the device's fix north by stepMetres each frame until northMetres are walked; a walk under way is
+    // replaced. Nothing happens without a device the server's side moves.
+    virtual void StartLocationWalk(double northMetres, double stepMetres) = 0;
+    // True before any walk and once a walk has ended.
+    [[nodiscard]] virtual bool LocationWalkDone() const = 0;
 };
 
 } // namespace Ruvadi::App

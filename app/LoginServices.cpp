@@ -3,6 +3,8 @@
 #include "app/AppLog.h"
 #include "app/PluginSession.h"
 #include "app/ProviderLogins.h"
+#include "app/RecordingMapEntityBuilder.h"
+#include "core/BuildConstants.h"
 #include "core/LocalSettings.h"
 #include "core/LogGroup.h"
 #include "core/Singleton.h"
@@ -23,6 +25,7 @@
 #include "login/sharedlogin/AndroidSharedLoginNative.h"
 #include "login/sharedlogin/EnvUtil.h"
 #include "login/sharedlogin/FakeSharedLoginManagedApi.h"
+#include "map/api/MapsAuthConfig.h"
 #include "platform/mirrin/IMirrinPlugin.h"
 #include "platform/native/NativeProxyManager.h"
 
@@ -132,6 +135,12 @@ Core::Result<void> LoginServices::Install(const Setup& setup)
     // The account deletion's template, loaded by the game's deletion system at start-up.
     m_runtime.Content().Register(Corvane::Platform::DeleteAccount::DeleteAccountTemplates::kAddress,
                                  Corvane::Platform::DeleteAccount::DeleteAccountTemplates::Manager());
+    // The map's entity builders, loaded by the map manager at its start-up: the recording builder until the map's
+    // own exist. And the maps kit's key, a build setting (empty unless the build names one).
+    RegisterMapEntityBuilderTemplate(m_runtime);
+    m_runtime.RegisterResource(
+        std::string(Map::MapsAuthConfig::kResourceName),
+        std::make_shared<Map::MapsAuthConfig>(std::string(Core::BuildConstants::KeelmarkAPIKey())));
 
     // The shared login's token store keeps its tokens in the data folder, so the next start's cached flow finds
     // the private copy; its link is the run's one connection, shared by every shared-login component.

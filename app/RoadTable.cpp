@@ -7,14 +7,18 @@
 #include "app/DownloadAllRoad.h"
 #include "app/ElementDemoRoad.h"
 #include "app/FightRoad.h"
+#include "app/IScenarioServer.h"
 #include "app/KeyPanelRoad.h"
 #include "app/LoginServices.h"
+#include "app/MapViewRoad.h"
+#include "app/PlaySecondsRoad.h"
 #include "app/PoolRoad.h"
 #include "app/PopupSampleRoad.h"
 #include "app/PreloginRoad.h"
 #include "app/QrRoad.h"
 #include "app/QuestRoad.h"
 #include "app/RealityRoad.h"
+#include "app/RecentreRoad.h"
 #include "app/RosterRoad.h"
 #include "app/ScreensRoad.h"
 #include "app/Services.h"
@@ -35,6 +39,27 @@
 
 namespace Ruvadi::App
 {
+
+namespace
+{
+
+// The server side's walk of the device fix (the fake backend's), for the recentre scenario; the services outlive
+// the roads.
+RecentreRoad::Walk ServerWalk(IScenarioServer& scenario)
+{
+    RecentreRoad::Walk walk;
+    walk.Start = [&scenario](double northMetres, double stepMetres)
+    {
+        scenario.StartLocationWalk(northMetres, stepMetres);
+    };
+    walk.Done = [&scenario]
+    {
+        return scenario.LocationWalkDone();
+    };
+    return walk;
+}
+
+} // namespace
 
 std::vector<RoadRow> RoadTable()
 {
@@ -127,6 +152,22 @@ std::vector<RoadRow> RoadTable()
          [](Runtime& runtime, const AppOptions& options, Services&)
          {
              ToastRoad::Attach(runtime, options);
+         }},
+        // The fake backend walks the device fix; the road waits for the walk and the tiles it brings.
+        {"RecentreRoad", "--scenario", RecentreRoad::kStep,
+         [](Runtime& runtime, const AppOptions& options, Services& services)
+         {
+             RecentreRoad::Attach(runtime, options, ServerWalk(services.Scenario()));
+         }},
+        {"MapViewRoad", "--map-view", MapViewRoad::kStep,
+         [](Runtime& runtime, const AppOptions& options, Services&)
+         {
+             MapViewRoad::Attach(runtime, options);
+         }},
+        {"PlaySecondsRoad", "--play-seconds", PlaySecondsRoad::kStep,
+         [](Runtime& runtime, const AppOptions& options, Services&)
+         {
+             PlaySecondsRoad::Attach(runtime, options);
          }},
         {"UiBindingDemoRoad", "--ui-binding-demo", UiBindingDemoRoad::kStep,
          [](Runtime& runtime, const AppOptions& options, Services&)

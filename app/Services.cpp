@@ -126,6 +126,12 @@ struct Services::Backend final : IScenarioServer
                 std::string(FakeGame::FakeAccountStore::kSharedLoginFixtureToken),
                 FakeGame::FakeAccountStore::kSharedLoginFixtureExpiryMillis};
     }
+    void StartLocationWalk(double northMetres, double stepMetres) override
+    {
+        if (Fake)
+            Fake->Map().StartWalk(northMetres, stepMetres);
+    }
+    [[nodiscard]] bool LocationWalkDone() const override { return !Fake || Fake->Map().WalkDone(); }
 };
 
 Services::Services(const AppOptions& options, Engine::AppInfo app, Engine::DeviceInfo device)
@@ -456,7 +462,12 @@ void Services::BeforeFrame()
     if (m_login)
         m_login->BeforeFrame();
     if (m_backend->Fake)
+    {
+        // The device's fix and the entities around it go out before the delivery, so they reach the client in
+        // this frame's plug-in step like any other callback.
+        m_backend->Fake->Map().Step(static_cast<double>(m_clock->UnixMillis()) / 1000.0);
         m_backend->Fake->DeliverPending();
+    }
 }
 
 std::string Services::TelemetryDeliveryLine() const

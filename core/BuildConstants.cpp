@@ -57,6 +57,10 @@ std::string_view BuildConstants::AppsFlyerDevKey()
 {
     return BuildSettings::kAppsFlyerDevKey;
 }
+std::string_view BuildConstants::KeelmarkAPIKey()
+{
+    return BuildSettings::kKeelmarkApiKey;
+}
 bool BuildConstants::DisplayWatermark()
 {
     return BuildSettings::kDisplayWatermark;

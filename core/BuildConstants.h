@@ -42,6 +42,8 @@ public:
     [[nodiscard]] static std::string_view GuestLoginAPIKey();
     [[nodiscard]] static std::string_view LogServiceAPIKey();
     [[nodiscard]] static std::string_view AppsFlyerDevKey();
+    // The maker's maps kit's API key, which the app hands the map as its content "Maps SDK/MapsAuthConfig".
+    [[nodiscard]] static std::string_view KeelmarkAPIKey();
     // The kid-safe service's single-sign-on client credential (Base64 of a client id and secret).
     [[nodiscard]] static std::string_view SsoAuthKey();
     // The maker's privacy-policy and terms-of-service pages (placeholders unless the build names them).

@@ -88,6 +88,7 @@ public:
     std::int32_t GetServer(char* out, std::int32_t capacity);
     std::uint64_t LastCredentialDigest();
     void SetLoginHandler(Native::KestroFakeLoginHandler handler, void* user);
+    std::int32_t ReadView(std::int32_t viewId, Native::ViewPointData* out);
 
 private:
     struct Fault

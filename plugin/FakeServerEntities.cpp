@@ -142,6 +142,16 @@ std::int32_t FakeServer::SetView(std::int32_t id, const ViewPointData* view)
     return kApiSuccess;
 }
 
+std::int32_t FakeServer::ReadView(std::int32_t viewId, ViewPointData* out)
+{
+    std::lock_guard lock(m_mutex);
+    const auto found = m_views.find(viewId);
+    if (found == m_views.end() || out == nullptr)
+        return 0;
+    *out = found->second;
+    return 1;
+}
+
 std::int32_t FakeServer::RemoveView(std::int32_t id)
 {
     std::lock_guard lock(m_mutex);

@@ -353,6 +353,7 @@ extern "C" __attribute__((visibility("default"))) std::int32_t GetKestroFakeCont
         []() noexcept { return Control<&FakeServer::LastCredentialDigest>(); },
         [](KestroFakeLoginHandler handler, void* user) noexcept
         { Control<&FakeServer::SetLoginHandler>(handler, user); },
+        [](std::int32_t viewId, ViewPointData* out) noexcept { return Control<&FakeServer::ReadView>(viewId, out); },
     };
     return kApiSuccess;
 }

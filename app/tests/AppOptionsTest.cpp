@@ -221,6 +221,14 @@ TEST(ParseOptions, TheScenarioAndTheDumpAreCheckedOrRefused)
                            {{"--scenario", "toast"}, true, &AppOptions::Scenario, "toast"},
                            {{"--scenario", "level-up"}, true, &AppOptions::Scenario, "level-up"},
                            {{"--scenario", "settings-fail"}, true, &AppOptions::Scenario, "settings-fail"},
+                           {{"--scenario", "recentre"}, true, &AppOptions::Scenario, "recentre"},
+                           {{"--scenario", "recenter"}, false, &AppOptions::Scenario, ""},
+                           {{}, true, &AppOptions::MapView, ""},
+                           {{"--map-view", "top"}, true, &AppOptions::MapView, "top"},
+                           {{"--map-view", "Top"}, false, &AppOptions::MapView, ""},
+                           {{"--map-view", "side"}, false, &AppOptions::MapView, ""},
+                           {{"--map-view", ""}, false, &AppOptions::MapView, ""},
+                           {{"--map-view"}, false, &AppOptions::MapView, ""},
                            {{"--scenario", "Logout"}, false, &AppOptions::Scenario, ""},
                            {{"--scenario", "storm"}, false, &AppOptions::Scenario, ""},
                            {{"--scenario", ""}, false, &AppOptions::Scenario, ""},
@@ -665,6 +673,8 @@ const std::map<std::string_view, std::vector<std::string_view>>& SampleValues()
         {"--login", {"guest"}},
         {"--link", {"google"}},
         {"--scenario", {"outage"}},
+        {"--play-seconds", {"20"}},
+        {"--map-view", {"top"}},
         {"--dump", {"roster"}},
         {"--editor", {}},
         {"--tween-demo", {}},
@@ -882,13 +892,12 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"TerminalCommandInAWord",
                     {"--login", "\x1b]0;pwned\x07\x1b]0;\x07"},
                     kWordsOfLogin + "'\\x1b]0;pwned\\x07\\x1b]0;\\x07'"},
-        RefusalCase{
-            "C1ControlAndMalformedByte",
-            {"--scenario", "a\xc2\x9b"
-                           "2J\xff\xc3"},
-            "--scenario is outage, logout, ccs-offline, ccs-upgrade, ccs-garbage, no-prompt, toast, level-up or "
-            "settings-fail, not "
-            "'a\\xc2\\x9b2J\\xff\\xc3'"},
+        RefusalCase{"C1ControlAndMalformedByte",
+                    {"--scenario", "a\xc2\x9b"
+                                   "2J\xff\xc3"},
+                    "--scenario is outage, logout, ccs-offline, ccs-upgrade, ccs-garbage, no-prompt, toast, level-up, "
+                    "settings-fail or recentre, not "
+                    "'a\\xc2\\x9b2J\\xff\\xc3'"},
         RefusalCase{"LineBreakInANumber",
                     {"--frames", "5\nE [app] forged"},
                     "--frames needs a whole number of 0 or more, not '5\\nE [app] forged'"},
@@ -971,6 +980,43 @@ INSTANTIATE_TEST_SUITE_P(
         ControlsSampleCase{
             "Twice", {"--controls-sample", "buttons", "--controls-sample", "buttons"}, false, "", false}),
     [](const auto& info) { return std::string(info.param.Name); });
+
+struct PlaySecondsCase
+{
+    const char* Name;
+    std::vector<std::string_view> Args;
+    std::optional<double> Seconds; // unset: refused
+};
+
+class ParsePlaySeconds : public testing::TestWithParam<PlaySecondsCase>
+{
+};
+
+TEST_P(ParsePlaySeconds, TakesPlainSecondsUpToAnHourAndRefusesTheRest)
+{
+    const auto options = AppOptions::Parse(GetParam().Args, AppOptions::BuildKind::Development);
+    ASSERT_EQ(options.HasValue(), GetParam().Seconds.has_value());
+    if (options)
+        EXPECT_EQ(options->PlaySeconds, GetParam().Seconds);
+    else if (GetParam().Args.size() > 1)
+        EXPECT_EQ(options.Error().Message, "--play-seconds needs game seconds above 0 and at most 3600, not '" +
+                                               std::string(GetParam().Args[1]) + "'");
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ParsePlaySeconds,
+                         testing::Values(PlaySecondsCase{"Whole", {"--play-seconds", "20"}, 20.0},
+                                         PlaySecondsCase{"Fraction", {"--play-seconds", "0.5"}, 0.5},
+                                         PlaySecondsCase{"AnHour", {"--play-seconds", "3600"}, 3600.0},
+                                         PlaySecondsCase{"PastAnHour", {"--play-seconds", "3600.5"}, std::nullopt},
+                                         PlaySecondsCase{"Zero", {"--play-seconds", "0"}, std::nullopt},
+                                         PlaySecondsCase{"Negative", {"--play-seconds", "-5"}, std::nullopt},
+                                         PlaySecondsCase{"NotANumber", {"--play-seconds", "nan"}, std::nullopt},
+                                         PlaySecondsCase{"Infinity", {"--play-seconds", "inf"}, std::nullopt},
+                                         PlaySecondsCase{"Exponent", {"--play-seconds", "1e3"}, std::nullopt},
+                                         PlaySecondsCase{"WithUnit", {"--play-seconds", "20s"}, std::nullopt},
+                                         PlaySecondsCase{"Empty", {"--play-seconds", ""}, std::nullopt},
+                                         PlaySecondsCase{"Missing", {"--play-seconds"}, std::nullopt}),
+                         [](const auto& info) { return std::string(info.param.Name); });
 
 } // namespace
 } // namespace Ruvadi::App

@@ -78,6 +78,8 @@ TEST(BootTable, RunsTheLogHandlerFirstAndTheSystemManagerAndFrameLoopBeforeAnyMa
                          "Ruvadi.Telemetry.PreloginTelemetryManager:Create",
                          "Ruvadi.Telemetry.TelemetryManager:Create",
                          // The default priority, by name.
+                         "Ruvadi.Map.GameEntityListener:Create",
+                         "Ruvadi.Map.MapManager:Create",
                          "Ruvadi.Network.SasUpdateListener:Create",
                          "Ruvadi.QR.QRCodeManager:Create",
                          "Ruvadi.RuntimeTag.RuntimeTagManager:Create",

@@ -461,10 +461,10 @@ TABLE = [
                        pictures=[("toast.png", 1080, 2340)],
                        pixels=[("toast.png", 540, 2330, (40, 40, 72)), ("toast.png", 20, 2000, (40, 40, 72))])]),
     # The level-up scenario: the fixture's character popups one after another; the hero level-up's consumption
-    # awards two rewards, which the overview (panel (28, 36, 64)) shows from frame 295 today until the scripted
+    # awards two rewards, which the overview (panel (28, 36, 64)) shows from frame 298 today until the scripted
     # player closes it 30 frames later; the sequence goes on only once the overview has ended it.
     Case("level-up", [Run(["--login", "guest", "--scenario", "level-up", "--screenshot", "{case}/rewards.png",
-                           "--screenshot-frame", "307"],
+                           "--screenshot-frame", "310"],
                           lines=[LANDING, exact("consume msg_hero_level -> SUCCESS, 2 rewards"),
                                  exact("popup CharacterLevelUp shown"),
                                  exact("rewards SIMPLE shown: 2 rows"), exact("EvtRewardsCollected"),
@@ -472,6 +472,26 @@ TABLE = [
                           absent=[app("consume .* -> failed")], last=MAP_READY,
                           pictures=[("rewards.png", 1080, 2340)],
                           pixels=[("rewards.png", 85, 1100, (28, 36, 64))])]),
+    # The map on the main road: the first origin and view at the fix, tiles built one a frame, the entities around
+    # the fix shown; the walk north leaves tiles and the nearest spawn behind and moves the origin once; the closing
+    # counts come just before the last line.
+    Case("scenario-recentre", [Run(["--login", "guest", "--scenario", "recentre"], lines=[
+        exact("map origin 51.50740, -0.12780"), exact("primary threshold [60, 40]"),
+        exact("map view 51.50740, -0.12780: map 886 m, game 500 m"), up("map_manager"),
+        app(r"map tile 16/\d+/\d+ built at frame \d+"), LANDING,
+        exact("map entity Visible EncounterSpawnProto spawn-30"), app(r"recentre: walk of 1100 m north started at frame \d+"), app(r"map tile 16/\d+/\d+ deleted"),
+        exact("map entity Hidden EncounterSpawnProto spawn-30"), app(r"map origin 51\.51\d{3}, -0\.12780"),
+        app(r"recentre: walk ended, no tile queued at frame \d+"),
+        app(r"map tiles: \d+ built, 0 queued, \d+ deleted; \d+ entities"), MAP_READY],
+        counts=[(app(r"map origin .*"), 2), (app(r"map view .*"), 1)], last=MAP_READY)]),
+    # Game seconds after the landing before the run's last 150 frames.
+    Case("play-seconds", [Run(["--login", "guest", "--play-seconds", "20"], lines=[
+        LANDING, app(r"play seconds: 20 s after the landing at frame \d+"), MAP_READY], last=MAP_READY)]),
+    # The top view over the fix once the map's tiles are built: the street through the fix, 20 m south of it, in
+    # road surface, beneath the map screen's panels.
+    Case("map-view-top", [Run(["--login", "guest", "--map-view", "top", "--screenshot", "{case}/top.png"], lines=[
+        LANDING, app(r"map view top: \d+ tiles built at frame \d+"), MAP_READY],
+        pictures=[("top.png", 1080, 2340)], pixels=[("top.png", 540, 1150, (255, 255, 255))], last=MAP_READY)]),
     Case("text", [Run(["--login", "none", "--text", "UI.sample.keys|n=3|u=3", "--text", "UI.sample.keys|n=1|u=1",
                        "--text", "UI.sample.pick|d=alpha:beta", "--text", "UI.sample.none", "--text",
                        "UI.sample.broken|n=1"], lines=[
@@ -661,6 +681,9 @@ TABLE = [
     bad_command_line("login-google-without-editor", ["--login", "google"], r"--login google .*add --editor.*"),
     bad_command_line("value-given-twice", ["--frames", "5", "--frames", "6"], r"--frames is given twice.*"),
     bad_command_line("dt-zero", ["--dt", "0"], r"--dt needs seconds above 0.*not '0'"),
+    bad_command_line("play-seconds-zero", ["--play-seconds", "0"],
+                     r"--play-seconds needs game seconds above 0 and at most 3600, not '0'"),
+    bad_command_line("map-view-unknown", ["--map-view", "side"], r"--map-view is top, not 'side'"),
     bad_command_line("screen-too-wide", ["--screen", "8193x100"], r"--screen .*8192.*not '8193x100'"),
     bad_command_line("text-bad-letter", ["--text", "UI.a|j=1"], r"--text needs 'KEY\|L=VALUE\|\.\.\.' .*'j'.*"),
     bad_command_line("culture-unknown", ["--culture", "xx-YY"], r"--culture is a culture the texts know .*'xx-YY'"),

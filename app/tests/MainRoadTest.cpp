@@ -74,6 +74,15 @@ std::vector<std::int32_t> ColdMethods()
     return methods;
 }
 
+// A run to the road's end also reports the device's fix once (player location, 5 s into play), in a batch that
+// carries the settings action.
+std::vector<std::int32_t> ColdRunMethods()
+{
+    auto methods = ColdMethods();
+    methods.insert(methods.end(), {10, 38});
+    return methods;
+}
+
 // The calls after the template pages, which a printed list leaves out.
 std::vector<std::int32_t> AfterTemplates(const std::vector<std::int32_t>& methods)
 {
@@ -105,7 +114,7 @@ TEST(MainRoad, MakesTheFirstGameCallsOnTheStandInInOrder)
     const auto dataDir = FreshDataDir("ruvadi-main-road");
     AppOptions options;
     // A budget past the landing but short of the frames after it: the run ends at the budget, its job done.
-    options.Frames = 140;
+    options.Frames = 145;
     options.DataDir = dataDir.string();
     const auto report = ClientApp(options).RunWithReport();
     EXPECT_EQ(report.ExitCode, 0);
@@ -113,7 +122,7 @@ TEST(MainRoad, MakesTheFirstGameCallsOnTheStandInInOrder)
     EXPECT_EQ(report.Landings, 1);
     EXPECT_EQ(GameCalls(report.Received), ColdMethods())
         << "after the templates: " << testing::PrintToString(AfterTemplates(GameCalls(report.Received)));
-    EXPECT_EQ(report.Frames, 140);
+    EXPECT_EQ(report.Frames, 145);
     std::filesystem::remove_all(dataDir);
 }
 
@@ -134,12 +143,13 @@ TEST(MainRoad, AColdStartPrintsTheGameStateAndWritesTheTemplateCache)
     EXPECT_EQ(capture.Containing("settings: sha1 fake-settings-1").size(), 1u);
     EXPECT_EQ(capture.Containing("system inventorydata_manager Up").size(), 1u);
     EXPECT_EQ(capture.Containing("main road: ").size(), 1u);
-    // Player, code name, the template pages, settings, inventory with the settings action again, and the free keys'
-    // tracker update with it once more.
+    // Player, code name, the template pages, settings, inventory with the settings action again, the free keys'
+    // tracker update with it once more, and the report of the device's fix with it too.
     EXPECT_EQ(
-        capture.Containing("batches: " + std::to_string(TemplatePages() + 5) + " sent, 3 with the settings action")
+        capture.Containing("batches: " + std::to_string(TemplatePages() + 6) + " sent, 4 with the settings action")
             .size(),
         1u);
+    EXPECT_EQ(capture.Containing("location report 51.5074, -0.1278").size(), 1u);
     EXPECT_EQ(CountOf(report.Received, 340000), TemplatePages()); // the whole set
     const auto cache = FileBytes(dataDir / "gmt.dat");
     ASSERT_FALSE(cache.empty());
@@ -228,7 +238,8 @@ TEST(MainRoad, ARunWithoutAFrameCountStopsWhenTheRoadEnds)
     const auto report = ClientApp(options).RunWithReport();
     EXPECT_EQ(report.ExitCode, 0);
     EXPECT_TRUE(report.RoadDone);
-    EXPECT_EQ(GameCalls(report.Received), ColdMethods());
+    EXPECT_EQ(GameCalls(report.Received), ColdRunMethods())
+        << "after the templates: " << testing::PrintToString(AfterTemplates(GameCalls(report.Received)));
     EXPECT_LT(report.Frames, ClientApp::kFrameBudget);
     std::filesystem::remove_all(dataDir);
 }

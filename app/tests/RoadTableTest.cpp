@@ -52,7 +52,7 @@ TEST(RoadTable, TheRoadsOfTheRoadOptionsAreRows)
     for (const std::string_view option :
          {"--fight", "--quest", "--support-faq", "--download-all", "--shared-login", "--delete-account",
           "--switch-reality", "--pool-fight", "--qr", "--dev-panels", "--test-scene", "--text", "--text-sample",
-          "--screens", "--element-demo", "--ui-binding-demo", "--collect-keys", "--deep-link"})
+          "--screens", "--element-demo", "--ui-binding-demo", "--collect-keys", "--deep-link", "--play-seconds"})
         EXPECT_TRUE(
             std::any_of(table.begin(), table.end(), [option](const RoadRow& row) { return row.Option == option; }))
             << option;

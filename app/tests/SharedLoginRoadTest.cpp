@@ -171,6 +171,8 @@ public:
                 std::string(FakeAccountStore::kSharedLoginFixtureToken),
                 FakeAccountStore::kSharedLoginFixtureExpiryMillis};
     }
+    void StartLocationWalk(double, double) override {}
+    bool LocationWalkDone() const override { return true; }
 
 private:
     FakeAccountStore& m_accounts;

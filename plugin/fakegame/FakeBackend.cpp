@@ -42,7 +42,7 @@ Core::Result<std::unique_ptr<FakeBackend>> FakeBackend::Start(void* libraryHandl
 }
 
 FakeBackend::FakeBackend(const Native::KestroFakeControl& control, FakeGameData data)
-    : m_control(control), m_game(m_control, std::move(data)), m_telemetry(m_control)
+    : m_control(control), m_game(m_control, std::move(data)), m_telemetry(m_control), m_map(m_control)
 {
 }
 

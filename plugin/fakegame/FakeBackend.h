@@ -7,7 +7,8 @@
 //
 //     auto accounts = FakeAccountStore::Open(dataFolder / FakeAccountStore::kFileName, clock);
 //     auto backend = FakeBackend::Start(libraryHandle, FakeGameData::DefaultFolder(), accounts);
-//     backend->DeliverPending();                           // at the start of every frame
+//     backend->Map().Step(nowSeconds);                     // at the start of every frame: the fix, the entities
+//     backend->DeliverPending();                           // then what the stand-in has ready
 
 #include "core/Result.h"
 #include "platform/mirrin/tests/KestroFakeControl.h"
@@ -17,6 +18,7 @@
 #include "plugin/fakegame/FakeGameServer.h"
 #include "plugin/fakegame/FakeLoginListServer.h"
 #include "plugin/fakegame/FakeLoginServer.h"
+#include "plugin/fakegame/FakeMapWorld.h"
 #include "plugin/fakegame/FakeTelemetryServer.h"
 
 #include <memory>
@@ -57,6 +59,8 @@ public:
     [[nodiscard]] FakeAccountServiceServer* AccountService() { return m_accountService.get(); }
     [[nodiscard]] FakeCrmServer* Crm() { return m_crm.get(); }
     [[nodiscard]] FakeTelemetryServer& Telemetry() { return m_telemetry; }
+    // The device's fix and the live map entities around it.
+    [[nodiscard]] FakeMapWorld& Map() { return m_map; }
     [[nodiscard]] const Corvane::Platform::Mirrin::Native::KestroFakeControl& Control() const { return m_control; }
 
 private:
@@ -69,6 +73,7 @@ private:
     std::unique_ptr<FakeAccountServiceServer> m_accountService; // after m_login, which it reads
     std::unique_ptr<FakeCrmServer> m_crm;                       // after m_login, which it reads
     FakeTelemetryServer m_telemetry;
+    FakeMapWorld m_map;
 };
 
 } // namespace Ruvadi::FakeGame

@@ -86,5 +86,20 @@ TEST_F(DeviceAndViewsTest, ViewsRoundTripThroughThePlugin)
     EXPECT_NE(log.find("KestroMapSetView 0\nKestroMapSetView 0"), std::string::npos);
 }
 
+// The fake's servers read the views the client set from the stand-in's table, whatever the client's slots answer.
+TEST_F(DeviceAndViewsTest, TheServersSideReadsTheViewTableTheClientSet)
+{
+    Native::ViewPointData read{};
+    EXPECT_EQ(Fake.ReadView(0, &read), 0);
+    auto& views = Plugin->MapViewManager();
+    views.SetView(views.MainViewId(), ViewPoint{-0.1278, 51.5074, 886, 500});
+    Fake.ForceError(27, 2); // the client's GetView
+    ASSERT_EQ(Fake.ReadView(0, &read), 1);
+    EXPECT_TRUE(IsEqual(read, ViewPoint{-0.1278, 51.5074, 886, 500}.Data()));
+    EXPECT_EQ(Fake.ReadView(0, nullptr), 0);
+    EXPECT_EQ(Fake.ReadView(7, &read), 0);
+    Fake.ForceError(27, 0);
+}
+
 } // namespace
 } // namespace Corvane::Platform::Mirrin::Testing

@@ -117,6 +117,9 @@ extern "C"
 
         // The login handler that answers token requests a script does not (null: none). Kept until Reset.
         void (*SetLoginHandler)(KestroFakeLoginHandler handler, void* user);
+        // The view table as the client last set it: copies view viewId into out and returns 1, or returns 0 when
+        // the client holds no such view. Forced errors of the view slots do not apply: it is the server's own table.
+        std::int32_t (*ReadView)(std::int32_t viewId, ViewPointData* out);
     };
 
     using GetKestroFakeControlFn = std::int32_t (*)(KestroFakeControl* control);

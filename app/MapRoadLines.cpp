@@ -1,0 +1,172 @@
+#include "app/MapRoadLines.h"
+
+#include "app/AppLog.h"
+#include "core/Format.h"
+#include "core/Singleton.h"
+#include "core/StaticCh.h"
+#include "core/Utf8.h"
+#include "engine/Runtime.h"
+#include "map/api/PrimaryThresholdRadius.h"
+#include "map/api/WorldOrigin.h"
+
+#include <cstdio>
+
+namespace Ruvadi::App
+{
+namespace
+{
+
+using Corvane::Platform::Mirrin::GameEventType;
+
+// A kit's failure text is one line of the road, however the kit wrote it.
+constexpr std::size_t kMaxReasonBytes = 256;
+
+std::string Degrees(double value)
+{
+    char text[48];
+    std::snprintf(text, sizeof text, "%.5f", value);
+    return text;
+}
+
+std::string_view ChangeName(GameEventType change)
+{
+    switch (change)
+    {
+    case GameEventType::Visible:
+        return "Visible";
+    case GameEventType::Updated:
+        return "Updated";
+    case GameEventType::Hidden:
+        return "Hidden";
+    case GameEventType::Deleted:
+        return "Deleted";
+    case GameEventType::Unknown:
+        break;
+    }
+    return {};
+}
+
+} // namespace
+
+void MapRoadLines::Print(std::string_view line)
+{
+    if (!line.empty())
+        AppLog().Info("{0}", line);
+}
+
+std::string MapRoadLines::OriginLine(const Map::WorldOrigin& origin)
+{
+    return Core::Format("map origin {0}, {1}", Degrees(origin.Location.LatitudeDeg),
+                        Degrees(origin.Location.LongitudeDeg));
+}
+
+std::string MapRoadLines::ViewLine(double latitudeDeg, double longitudeDeg, float mapRadiusM, float gameRadiusM)
+{
+    return Core::Format("map view {0}, {1}: map {2} m, game {3} m", Degrees(latitudeDeg), Degrees(longitudeDeg),
+                        mapRadiusM, gameRadiusM);
+}
+
+std::string MapRoadLines::TileBuiltLine(int level, int x, int y, std::int64_t frame)
+{
+    return Core::Format("map tile {0}/{1}/{2} built at frame {3}", level, x, y, frame);
+}
+
+std::string MapRoadLines::TileDeletedLine(int level, int x, int y)
+{
+    return Core::Format("map tile {0}/{1}/{2} deleted", level, x, y);
+}
+
+std::string MapRoadLines::EntityLine(GameEventType change, std::string_view recordType, std::string_view id)
+{
+    const auto name = ChangeName(change);
+    if (name.empty())
+        return {};
+    return Core::Format("map entity {0} {1} {2}", name, recordType, id);
+}
+
+std::string MapRoadLines::ThresholdLine(const Map::PrimaryThresholdRadius& threshold)
+{
+    std::string list;
+    for (const auto radius : threshold.radiusList)
+        list += Core::Format("{0}{1}", list.empty() ? "" : ", ", radius);
+    return Core::Format("primary threshold [{0}]", list);
+}
+
+std::string MapRoadLines::KitFailedLine(std::string_view reason)
+{
+    return Core::Format("map kit failed: {0}", Core::OneLineText(reason, kMaxReasonBytes));
+}
+
+std::string MapRoadLines::CountsLine(const Map::MapTileCounts& tiles, std::size_t entities)
+{
+    return Core::Format("map tiles: {0} built, {1} queued, {2} deleted; {3} entities", tiles.built, tiles.queued,
+                        tiles.deleted, entities);
+}
+
+std::optional<std::string> MapRoadLines::SummaryNow()
+{
+    auto* map = Core::Singleton<Map::IMapManager>::Get(); // none: a boot without the map
+    if (map == nullptr)
+        return std::nullopt;
+    return CountsLine(map->TileCounts(), map->GetAllEntities().size());
+}
+
+void MapRoadLines::OnMapViewSent(double latitudeDeg, double longitudeDeg, float mapRadiusM, float gameRadiusM)
+{
+    // The manager reports its first view only; a manager installed again (a second login) starts afresh without
+    // a second line on this road.
+    if (m_viewPrinted)
+        return;
+    m_viewPrinted = true;
+    Print(ViewLine(latitudeDeg, longitudeDeg, mapRadiusM, gameRadiusM));
+}
+
+void MapRoadLines::OnMapTileBuilt(std::uint64_t /*tileId*/, int level, int x, int y)
+{
+    Print(TileBuiltLine(level, x, y, GetRuntime().FrameCount()));
+}
+
+void MapRoadLines::OnMapTileDeleted(std::uint64_t /*tileId*/, int level, int x, int y)
+{
+    Print(TileDeletedLine(level, x, y));
+}
+
+void MapRoadLines::OnMapKitFailed(std::string_view reason)
+{
+    Print(KitFailedLine(reason));
+}
+
+void MapRoadLines::Observe()
+{
+    auto* map = Core::Singleton<Map::IMapManager>::Get(); // none before the boot installs it, or without a map
+    if (map == nullptr || map == m_manager)
+        return;
+    m_manager = map;
+    m_manager->SetRoadObserver(this);
+}
+
+void MapRoadLines::Awake()
+{
+    // Both values are sticky: one set before this road attached is printed now.
+    m_subscriptions =
+        Core::StaticCh<Map::WorldOrigin>::Subscribe([](const Map::WorldOrigin& origin) { Print(OriginLine(origin)); });
+    m_subscriptions.Move(Core::StaticCh<Map::PrimaryThresholdRadius>::Subscribe(
+        [](const Map::PrimaryThresholdRadius& threshold) { Print(ThresholdLine(threshold)); }));
+    Observe();
+}
+
+void MapRoadLines::LateUpdate()
+{
+    Observe();
+}
+
+void MapRoadLines::OnDestroy()
+{
+    m_subscriptions.Dispose();
+    // Only the manager still installed is told: one the locator let go of may be gone.
+    if (m_manager != nullptr && Core::Singleton<Map::IMapManager>::Get() == m_manager)
+        m_manager->SetRoadObserver(nullptr);
+    m_manager = nullptr;
+}
+
+} // namespace Ruvadi::App

@@ -1,0 +1,86 @@
+#pragma once
+// The map's lines on the app's road, beside RoadLines:
+//
+//     map origin LAT, LNG                          at every scene origin the map sets (WorldOrigin)
+//     map view LAT, LNG: map M m, game G m         once, as the first view point reaches the kit and the plug-in
+//     map tile Z/X/Y built at frame F              for every tile built
+//     map tile Z/X/Y deleted                       for every tile the kit took back
+//     map entity CHANGE TYPE ID                    for every entity change routed to a builder (printed by the
+//                                                  entity builder through Print; CHANGE is Visible, Updated, Hidden
+//                                                  or Deleted)
+//     primary threshold [R1, R2, ...]              at every threshold list the map sets (PrimaryThresholdRadius)
+//     map kit failed: REASON                       when the maps kit did not start
+//     map tiles: B built, Q queued, D deleted; E entities
+//                                                  once, before the run's last line (SummaryNow, read by the run)
+//
+// Degrees with five decimals, metres in their shortest form. Every line is printed at once, in the call that
+// reports the change, so it lands among the frame's other lines where the change happened. A component on a
+// persistent object that observes the map manager of the service locator (taken up as soon as one is installed,
+// let go on destruction). Main thread only.
+//
+//     runtime.CreateObject("[road-lines]", &runtime.PersistentScene()).AddComponent<MapRoadLines>();
+//     MapRoadLines::Print(MapRoadLines::EntityLine(GameEventType::Visible, "EncounterSpawnProto", "spawn-30"));
+
+#include "core/ChList.h"
+#include "engine/Component.h"
+#include "map/api/IMapManager.h"
+#include "map/api/IMapRoadObserver.h"
+#include "platform/mirrin/GameEntityUpdate.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Ruvadi::Map
+{
+struct PrimaryThresholdRadius;
+struct WorldOrigin;
+} // namespace Ruvadi::Map
+
+namespace Ruvadi::App
+{
+
+class MapRoadLines final : public Engine::Component, public Map::IMapRoadObserver
+{
+public:
+    // The sink of every map line: the app's log group, at information level, now. An empty line prints nothing.
+    static void Print(std::string_view line);
+
+    // The lines, as the road prints them.
+    [[nodiscard]] static std::string OriginLine(const Map::WorldOrigin& origin);
+    [[nodiscard]] static std::string ViewLine(double latitudeDeg, double longitudeDeg, float mapRadiusM,
+                                              float gameRadiusM);
+    [[nodiscard]] static std::string TileBuiltLine(int level, int x, int y, std::int64_t frame);
+    [[nodiscard]] static std::string TileDeletedLine(int level, int x, int y);
+    // Empty for a change that is none of the four (the map routes no other).
+    [[nodiscard]] static std::string EntityLine(Corvane::Platform::Mirrin::GameEventType change,
+                                                std::string_view recordType, std::string_view id);
+    [[nodiscard]] static std::string ThresholdLine(const Map::PrimaryThresholdRadius& threshold);
+    [[nodiscard]] static std::string KitFailedLine(std::string_view reason);
+    [[nodiscard]] static std::string CountsLine(const Map::MapTileCounts& tiles, std::size_t entities);
+    // The counts line of the map manager installed now; nothing when none is (a run whose boot has no map).
+    [[nodiscard]] static std::optional<std::string> SummaryNow();
+
+    void OnMapViewSent(double latitudeDeg, double longitudeDeg, float mapRadiusM, float gameRadiusM) override;
+    void OnMapTileBuilt(std::uint64_t tileId, int level, int x, int y) override;
+    void OnMapTileDeleted(std::uint64_t tileId, int level, int x, int y) override;
+    void OnMapKitFailed(std::string_view reason) override;
+
+protected:
+    void Awake() override;
+    void LateUpdate() override;
+    void OnDestroy() override;
+
+private:
+    // Observes the installed map manager when it is not yet observed.
+    void Observe();
+
+    Map::IMapManager* m_manager = nullptr; // observed; the locator's instance
+    bool m_viewPrinted = false;
+    Core::ChList m_subscriptions;
+};
+
+} // namespace Ruvadi::App

@@ -1,0 +1,211 @@
+// The map's road lines: each line as the road prints it, and the component that prints them from the map manager's
+// observer calls and the sticky origin and threshold channels, on a fake map manager.
+
+#include "app/MapRoadLines.h"
+
+#include "app/tests/FakeMapManager.h"
+#include "core/Singleton.h"
+#include "core/StaticCh.h"
+#include "core/tests/LogCapture.h"
+#include "engine/ManualClock.h"
+#include "engine/Runtime.h"
+#include "map/api/PrimaryThresholdRadius.h"
+#include "map/api/WorldOrigin.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Ruvadi::App
+{
+namespace
+{
+
+using Corvane::Platform::Mirrin::GameEventType;
+using Corvane::Platform::Mirrin::Location;
+
+struct LineCase
+{
+    const char* Name;
+    std::function<std::string()> Line;
+    const char* Expected;
+};
+
+class MapLine : public testing::TestWithParam<LineCase>
+{
+};
+
+TEST_P(MapLine, ReadsAsTheRoadPrintsIt)
+{
+    EXPECT_EQ(GetParam().Line(), GetParam().Expected);
+}
+
+Map::WorldOrigin Origin(double lat, double lng)
+{
+    Map::WorldOrigin origin;
+    origin.Location.LatitudeDeg = lat;
+    origin.Location.LongitudeDeg = lng;
+    return origin;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, MapLine,
+    testing::Values(
+        LineCase{"OriginInFiveDecimals", [] { return MapRoadLines::OriginLine(Origin(51.5074, -0.1278)); },
+                 "map origin 51.50740, -0.12780"},
+        LineCase{"OriginRoundedNotCut", [] { return MapRoadLines::OriginLine(Origin(51.5173999, -0.0000049)); },
+                 "map origin 51.51740, -0.00000"},
+        LineCase{"OriginSouthAndEast", [] { return MapRoadLines::OriginLine(Origin(-33.8688, 151.2093)); },
+                 "map origin -33.86880, 151.20930"},
+        LineCase{"View", [] { return MapRoadLines::ViewLine(51.5074, -0.1278, 886.0F, 500.0F); },
+                 "map view 51.50740, -0.12780: map 886 m, game 500 m"},
+        LineCase{"ViewOfFractionalRadii", [] { return MapRoadLines::ViewLine(0, 0, 886.5F, 0.25F); },
+                 "map view 0.00000, 0.00000: map 886.5 m, game 0.25 m"},
+        LineCase{"TileBuilt", [] { return MapRoadLines::TileBuiltLine(17, 65488, 43583, 612); },
+                 "map tile 17/65488/43583 built at frame 612"},
+        LineCase{"TileDeleted", [] { return MapRoadLines::TileDeletedLine(17, 65488, 43583); },
+                 "map tile 17/65488/43583 deleted"},
+        LineCase{"EntityVisible",
+                 [] { return MapRoadLines::EntityLine(GameEventType::Visible, "EncounterSpawnProto", "spawn-30"); },
+                 "map entity Visible EncounterSpawnProto spawn-30"},
+        LineCase{"EntityUpdated",
+                 []
+                 { return MapRoadLines::EntityLine(GameEventType::Updated, "ClientStaticMapObjectProto", "base-50"); },
+                 "map entity Updated ClientStaticMapObjectProto base-50"},
+        LineCase{"EntityHidden",
+                 [] { return MapRoadLines::EntityLine(GameEventType::Hidden, "EncounterSpawnProto", "spawn-30"); },
+                 "map entity Hidden EncounterSpawnProto spawn-30"},
+        LineCase{"EntityDeleted",
+                 [] { return MapRoadLines::EntityLine(GameEventType::Deleted, "DebugSpawnPointProto", "debug-200"); },
+                 "map entity Deleted DebugSpawnPointProto debug-200"},
+        LineCase{"EntityOfNoChangeHasNoLine",
+                 [] { return MapRoadLines::EntityLine(GameEventType::Unknown, "EncounterSpawnProto", "spawn-30"); },
+                 ""},
+        LineCase{"EntityOfAChangeThisClientDoesNotKnow",
+                 []
+                 { return MapRoadLines::EntityLine(static_cast<GameEventType>(9), "EncounterSpawnProto", "spawn-30"); },
+                 ""},
+        LineCase{"ThresholdDefault", [] { return MapRoadLines::ThresholdLine(Map::PrimaryThresholdRadius{}); },
+                 "primary threshold [60]"},
+        LineCase{"ThresholdTwo",
+                 [] {
+                     return MapRoadLines::ThresholdLine(Map::PrimaryThresholdRadius{.radiusList = {60, 40}});
+                 },
+                 "primary threshold [60, 40]"},
+        LineCase{"ThresholdEmpty",
+                 [] { return MapRoadLines::ThresholdLine(Map::PrimaryThresholdRadius{.radiusList = {}}); },
+                 "primary threshold []"},
+        LineCase{"KitFailed", [] { return MapRoadLines::KitFailedLine("no data folder"); },
+                 "map kit failed: no data folder"},
+        // A reason of several lines (an exception's text) stays one line of the road.
+        LineCase{"KitFailedOnOneLine", [] { return MapRoadLines::KitFailedLine("bad key\nsecond line"); },
+                 "map kit failed: bad key\\nsecond line"},
+        LineCase{"Counts",
+                 [] { return MapRoadLines::CountsLine(Map::MapTileCounts{.built = 12, .queued = 0, .deleted = 3}, 6); },
+                 "map tiles: 12 built, 0 queued, 3 deleted; 6 entities"}),
+    [](const testing::TestParamInfo<LineCase>& info) { return std::string(info.param.Name); });
+
+using Testing::FakeMapManager;
+
+class MapRoadLinesComponent : public testing::Test
+{
+protected:
+    MapRoadLinesComponent()
+    {
+        Core::StaticCh<Map::WorldOrigin>::Clear();
+        Core::StaticCh<Map::PrimaryThresholdRadius>::Clear();
+    }
+    ~MapRoadLinesComponent() override
+    {
+        Core::StaticCh<Map::WorldOrigin>::Clear();
+        Core::StaticCh<Map::PrimaryThresholdRadius>::Clear();
+    }
+
+    MapRoadLines& Attach()
+    {
+        return m_runtime.CreateObject("[road-lines]", &m_runtime.PersistentScene()).AddComponent<MapRoadLines>();
+    }
+    // The app's lines the capture holds, without their level and group.
+    [[nodiscard]] std::vector<std::string> AppLines() const
+    {
+        std::vector<std::string> lines;
+        for (const auto& text : m_capture.Texts())
+            if (text.rfind("I [app] ", 0) == 0)
+                lines.push_back(text.substr(8));
+        return lines;
+    }
+
+    Core::Testing::LogCapture m_capture;
+    Engine::Runtime m_runtime{std::make_shared<Engine::ManualClock>(), Engine::AppInfo{}, Engine::DeviceInfo{}};
+    FakeMapManager m_map;
+};
+
+TEST_F(MapRoadLinesComponent, PrintsWhatTheManagerReportsAndEachOriginAndThreshold)
+{
+    const auto slot = Core::Singleton<Map::IMapManager>::Temp(m_map);
+    auto& lines = Attach();
+    ASSERT_EQ(m_map.Observer, &lines);
+
+    Core::StaticCh<Map::WorldOrigin>::Set(Origin(51.5074, -0.1278));
+    Core::StaticCh<Map::PrimaryThresholdRadius>::Set(Map::PrimaryThresholdRadius{.radiusList = {60, 40}});
+    m_map.Observer->OnMapViewSent(51.5074, -0.1278, 886, 500);
+    m_runtime.Tick();
+    m_runtime.Tick();
+    m_map.Observer->OnMapTileBuilt(7, 17, 65488, 43583);
+    m_map.Observer->OnMapViewSent(51.6, -0.2, 886, 500); // a later view: no line
+    Core::StaticCh<Map::WorldOrigin>::Set(Origin(51.5173, -0.1278));
+    m_map.Observer->OnMapTileDeleted(7, 17, 65488, 43583);
+    m_map.Observer->OnMapKitFailed("kit refused");
+
+    EXPECT_EQ(AppLines(),
+              (std::vector<std::string>{"map origin 51.50740, -0.12780", "primary threshold [60, 40]",
+                                        "map view 51.50740, -0.12780: map 886 m, game 500 m",
+                                        "map tile 17/65488/43583 built at frame 2", "map origin 51.51730, -0.12780",
+                                        "map tile 17/65488/43583 deleted", "map kit failed: kit refused"}));
+}
+
+TEST_F(MapRoadLinesComponent, PrintsTheValuesSetBeforeItAttached)
+{
+    Core::StaticCh<Map::WorldOrigin>::Set(Origin(51.5074, -0.1278));
+    Core::StaticCh<Map::PrimaryThresholdRadius>::Set(Map::PrimaryThresholdRadius{});
+    (void)Attach();
+    EXPECT_EQ(AppLines(), (std::vector<std::string>{"map origin 51.50740, -0.12780", "primary threshold [60]"}));
+}
+
+TEST_F(MapRoadLinesComponent, ObservesAManagerInstalledAfterItAttached)
+{
+    auto& lines = Attach();
+    m_runtime.Tick();
+    EXPECT_EQ(m_map.Observer, nullptr);
+    const auto slot = Core::Singleton<Map::IMapManager>::Temp(m_map);
+    m_runtime.Tick();
+    EXPECT_EQ(m_map.Observer, &lines);
+}
+
+TEST_F(MapRoadLinesComponent, LetsTheManagerGoWhenDestroyed)
+{
+    const auto slot = Core::Singleton<Map::IMapManager>::Temp(m_map);
+    auto& lines = Attach();
+    ASSERT_EQ(m_map.Observer, &lines);
+    m_runtime.Destroy(lines.Owner());
+    EXPECT_EQ(m_map.Observer, nullptr);
+    // Gone from the channels too: a later origin prints nothing.
+    Core::StaticCh<Map::WorldOrigin>::Set(Origin(1, 2));
+    EXPECT_TRUE(AppLines().empty());
+}
+
+TEST(MapRoadLinesSummary, CountsTheInstalledManagersTilesAndEntities)
+{
+    EXPECT_EQ(MapRoadLines::SummaryNow(), std::nullopt);
+    FakeMapManager map;
+    map.Counts = {.built = 9, .queued = 2, .deleted = 4};
+    map.Entities = 6;
+    const auto slot = Core::Singleton<Map::IMapManager>::Temp(map);
+    EXPECT_EQ(MapRoadLines::SummaryNow(), "map tiles: 9 built, 2 queued, 4 deleted; 6 entities");
+}
+
+} // namespace
+} // namespace Ruvadi::App

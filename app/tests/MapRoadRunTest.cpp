@@ -1,0 +1,163 @@
+// The map on the main road, whole runs of the client: the recentre scenario's lines (the first view at the fix, the
+// origin moved once by the walk north, the tiles built one a frame and some deleted behind the walk, the nearest
+// spawn shown and hidden again once left behind, the closing counts that add up the tile lines), the top view's
+// picture of the streets at the fix, and the line of a maps kit that does not start.
+
+#include "app/ClientApp.h"
+#include "app/tests/FreshDataDir.h"
+#include "core/Singleton.h"
+#include "core/tests/LogCapture.h"
+#include "engine/Texture2D.h"
+#include "mapskit/KeelmarkControl.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <regex>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace Ruvadi::App
+{
+namespace
+{
+
+constexpr std::string_view kApp = "I [app] ";
+
+// The app's lines of a run, without their level and group.
+std::vector<std::string> AppLines(const std::vector<std::string>& lines)
+{
+    std::vector<std::string> app;
+    for (const auto& line : lines)
+        if (line.rfind(kApp, 0) == 0)
+            app.push_back(line.substr(kApp.size()));
+    return app;
+}
+
+// The index of the first line at or after `from` matching the pattern whole, or the lines' size.
+std::size_t Find(const std::vector<std::string>& lines, const std::string& pattern, std::size_t from = 0)
+{
+    const std::regex wanted(pattern);
+    for (std::size_t i = from; i < lines.size(); ++i)
+        if (std::regex_match(lines[i], wanted))
+            return i;
+    return lines.size();
+}
+
+std::vector<std::string> Matching(const std::vector<std::string>& lines, const std::string& pattern)
+{
+    const std::regex wanted(pattern);
+    std::vector<std::string> found;
+    std::copy_if(lines.begin(), lines.end(), std::back_inserter(found),
+                 [&wanted](const std::string& line) { return std::regex_match(line, wanted); });
+    return found;
+}
+
+class MapRoadRun : public Testing::RoadTest
+{
+protected:
+    MapRoadRun() : RoadTest("ruvadi-map-road-") {}
+};
+
+TEST_F(MapRoadRun, TheRecentreWalkMovesTheOriginOnceAndStreamsTilesAndEntitiesAroundIt)
+{
+    auto options = Options("guest");
+    options.Scenario = "recentre";
+    const auto run = Testing::RunCapturingLines(options);
+    ASSERT_EQ(run.Exit, 0);
+    const auto lines = AppLines(run.Lines);
+
+    EXPECT_LT(Find(lines, R"(frame \d+: system map_manager Up)"), lines.size());
+    EXPECT_EQ(Matching(lines, "map view .*"),
+              (std::vector<std::string>{"map view 51.50740, -0.12780: map 886 m, game 500 m"}));
+    EXPECT_LT(Find(lines, R"(primary threshold \[60, 40\])"), lines.size());
+
+    // The first origin is the fix; the walk moves it once, past a kilometre north, the longitude kept.
+    const auto origins = Matching(lines, "map origin .*");
+    ASSERT_EQ(origins.size(), 2u);
+    EXPECT_EQ(origins[0], "map origin 51.50740, -0.12780");
+    double lat = 0;
+    double lng = 0;
+    ASSERT_EQ(std::sscanf(origins[1].c_str(), "map origin %lf, %lf", &lat, &lng), 2) << origins[1];
+    EXPECT_GT(lat, 51.5074 + 0.008983);
+    EXPECT_LT(lat, 51.5074 + 1100.0 / 111000.0);
+    EXPECT_DOUBLE_EQ(lng, -0.1278);
+
+    // One tile a frame at most.
+    const auto built = Matching(lines, R"(map tile \d+/\d+/\d+ built at frame \d+)");
+    EXPECT_GE(built.size(), 9u);
+    std::set<long long> frames;
+    for (const auto& line : built)
+        EXPECT_TRUE(frames.insert(std::stoll(line.substr(line.rfind(' ') + 1))).second) << "two in one frame: " << line;
+
+    const auto walked = Find(lines, R"(recentre: walk of 1100 m north started at frame \d+)");
+    ASSERT_LT(walked, lines.size());
+    EXPECT_LT(Find(lines, "map entity Visible EncounterSpawnProto spawn-30"), walked);
+    EXPECT_LT(Find(lines, R"(map tile \d+/\d+/\d+ deleted)", walked), lines.size()) << "tiles left behind";
+    EXPECT_LT(Find(lines, "map entity Hidden EncounterSpawnProto spawn-30", walked), lines.size());
+    EXPECT_LT(Find(lines, R"(recentre: walk ended, no tile queued at frame \d+)", walked), lines.size());
+
+    // The closing counts add up the lines, just before the last line.
+    ASSERT_GE(lines.size(), 2u);
+    const auto deleted = Matching(lines, R"(map tile \d+/\d+/\d+ deleted)");
+    const std::regex counts(R"(map tiles: (\d+) built, 0 queued, (\d+) deleted; \d+ entities)");
+    std::smatch found;
+    const std::string& beforeLast = lines[lines.size() - 2];
+    ASSERT_TRUE(std::regex_match(beforeLast, found, counts)) << beforeLast;
+    EXPECT_EQ(std::stoul(found[1].str()), built.size());
+    EXPECT_EQ(std::stoul(found[2].str()), deleted.size());
+    EXPECT_TRUE(std::regex_match(lines.back(), std::regex(R"(map ready at frame \d+ \(\d+\.\d s\))"))) << lines.back();
+}
+
+Engine::Texture2D ReadPng(const std::string& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    Engine::Texture2D picture;
+    EXPECT_TRUE(picture.LoadImage(bytes)) << file;
+    return picture;
+}
+
+// The top view keeps the player at the screen's centre: the street at the fix runs south past it, in road surface.
+TEST_F(MapRoadRun, TheTopViewShowsTheStreetAtTheFix)
+{
+    auto options = Options("guest");
+    options.MapView = "top";
+    options.ScreenshotFile = (m_dataDir.parent_path() / (m_dataDir.filename().string() + "-top.png")).string();
+    const auto run = Testing::RunCapturingLines(options);
+    ASSERT_EQ(run.Exit, 0);
+    const auto lines = AppLines(run.Lines);
+    EXPECT_LT(Find(lines, R"(map view top: \d+ tiles built at frame \d+)"), lines.size());
+
+    const Engine::Texture2D picture = ReadPng(options.ScreenshotFile);
+    std::filesystem::remove(options.ScreenshotFile);
+    ASSERT_EQ(picture.Width(), 1080);
+    ASSERT_EQ(picture.Height(), 2340);
+    // Screen pixels from the bottom left, as the scripted input's points are.
+    const auto at = [&picture](int x, int y)
+    {
+        return picture.GetPixel(x, picture.Height() - 1 - y);
+    };
+    EXPECT_EQ(at(540, 1150), (Engine::Color32{255, 255, 255, 255})) << "road surface 20 m south of the fix";
+}
+
+// A maps kit that does not start: the road says so, and the run still lands.
+TEST_F(MapRoadRun, AMapsKitThatDoesNotStartIsOnTheRoad)
+{
+    Corvane::Platform::Keelmark::KeelmarkControl control;
+    control.FailInitialize = true;
+    const auto slot = Core::Singleton<Corvane::Platform::Keelmark::KeelmarkControl>::Temp(control);
+    const auto run = Testing::RunCapturingLines(Options("guest"));
+    const auto lines = AppLines(run.Lines);
+    EXPECT_EQ(Matching(lines, "map kit failed: .+").size(), 1u);
+    EXPECT_TRUE(Matching(lines, R"(map tile .* built at frame \d+)").empty());
+    EXPECT_TRUE(std::regex_match(lines.back(), std::regex(R"(map ready at frame \d+ \(\d+\.\d s\))"))) << lines.back();
+}
+
+} // namespace
+} // namespace Ruvadi::App

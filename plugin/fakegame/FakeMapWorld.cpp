@@ -1,0 +1,237 @@
+#include "plugin/fakegame/FakeMapWorld.h"
+
+#include "protocol/inventory/PlexoEntity.msg.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace Ruvadi::FakeGame
+{
+namespace
+{
+namespace Native = Corvane::Platform::Mirrin::Native;
+using Native::GameEvent;
+
+// Metres: the sphere of the maps' Web Mercator, so distances agree with the map's own to well under a metre here.
+constexpr double kEarthRadiusM = 6378137.0;
+// The ProviderStatus and LocationType of a fix a running location service measured.
+constexpr std::uint32_t kProviderRunning = 3;
+constexpr std::uint32_t kFixMeasured = 1;
+// Every record of the world is the first and only version the server holds.
+constexpr std::uint64_t kRecordTimestamp = 1;
+
+constexpr double Radians(double degrees)
+{
+    return degrees * std::numbers::pi / 180.0;
+}
+constexpr double Degrees(double radians)
+{
+    return radians * 180.0 / std::numbers::pi;
+}
+
+// How the world is laid out around the starting fix: metres and degrees clockwise from north.
+struct Placement
+{
+    const char* Id;
+    FakeMapWorld::Kind What;
+    double DistanceM;
+    double BearingDeg;
+};
+constexpr Placement kPlacements[] = {
+    {"spawn-30", FakeMapWorld::Kind::EncounterSpawn, 30.0, 45.0},
+    {"spawn-120", FakeMapWorld::Kind::EncounterSpawn, 120.0, 225.0},
+    {"spawn-300", FakeMapWorld::Kind::EncounterSpawn, 300.0, 45.0},
+    {"base-50", FakeMapWorld::Kind::StaticMapObject, 50.0, 135.0},
+    {"site-450", FakeMapWorld::Kind::StaticMapObject, 450.0, 135.0},
+    {"debug-200", FakeMapWorld::Kind::DebugSpawnPoint, 200.0, 315.0},
+};
+
+Protos::Point PointAt(double latDeg, double lngDeg)
+{
+    Protos::Point point;
+    point.LatDegrees = latDeg;
+    point.LonDegrees = lngDeg;
+    return point;
+}
+
+// The record the stream carries for the entity: spawns of the starting reality with the spawn interaction
+// settings of the fixtures, a faction base and a construction site, a debug spawn point of a combat spawn.
+std::string PayloadOf(const FakeMapWorld::Entity& entity)
+{
+    Protos::PlexoMapEntity wrapped;
+    switch (entity.What)
+    {
+    case FakeMapWorld::Kind::EncounterSpawn:
+    {
+        auto& spawn = wrapped.MutableEncounterSpawn();
+        spawn.Id = entity.Id;
+        spawn.Location = PointAt(entity.LatitudeDeg, entity.LongitudeDeg);
+        spawn.RefArpRealityId = "Prime";
+        spawn.RefMeisInteractionSettingsId = "SpawnInteraction";
+        break;
+    }
+    case FakeMapWorld::Kind::StaticMapObject:
+    {
+        auto& poi = wrapped.MutablePoi();
+        poi.Id = entity.Id;
+        poi.Location = PointAt(entity.LatitudeDeg, entity.LongitudeDeg);
+        if (entity.Id == "base-50")
+        {
+            poi.Name = "Fixture faction base";
+            Protos::StaticFactionBase base;
+            base.Name = poi.Name;
+            base.RefFacDefendingFactionProto = "Wardens";
+            base.RefFacAttackingFactionProto = "Umbra";
+            poi.SetFactionBase(std::move(base));
+        }
+        else
+        {
+            poi.Name = "Fixture construction site";
+            Protos::StaticConstructionSite site;
+            site.Name = poi.Name;
+            site.RefFacFactionBaseChoices = {"Wardens", "Umbra"};
+            poi.SetConstructionSite(std::move(site));
+        }
+        break;
+    }
+    case FakeMapWorld::Kind::DebugSpawnPoint:
+    {
+        auto& point = wrapped.MutableDebugSpawnPointProto();
+        point.Id = entity.Id;
+        point.Location = PointAt(entity.LatitudeDeg, entity.LongitudeDeg);
+        point.State = Protos::DebugSpawnPointProto_DebugSpawnPointState::COMBAT;
+        break;
+    }
+    }
+    return wrapped.ToByteArray();
+}
+
+} // namespace
+
+FakeMapWorld::FakeMapWorld(const Native::KestroFakeControl& control) : m_control(control)
+{
+    for (const auto& placed : kPlacements)
+    {
+        const auto at = Offset(kStartLatitudeDeg, kStartLongitudeDeg, placed.DistanceM, placed.BearingDeg);
+        Entity entity{placed.Id, placed.What, at.LatitudeDeg, at.LongitudeDeg, {}};
+        entity.Payload = PayloadOf(entity);
+        m_entities.push_back(std::move(entity));
+    }
+    m_visible.assign(m_entities.size(), false);
+}
+
+void FakeMapWorld::Step(double timestampS)
+{
+    if (m_walkLeftM > 0.0)
+    {
+        const double step = std::min(m_walkStepM, m_walkLeftM);
+        m_latitudeDeg = Offset(m_latitudeDeg, m_longitudeDeg, step, 0.0).LatitudeDeg;
+        m_walkLeftM -= step;
+    }
+    PushFix(timestampS);
+    Native::ViewPointData view{};
+    if (m_control.ReadView != nullptr && m_control.ReadView(kMainViewId, &view) != 0)
+        StreamForView(view);
+}
+
+void FakeMapWorld::StartWalk(double northMetres, double stepMetres)
+{
+    // The negated comparisons also refuse NaN.
+    if (!(northMetres > 0.0) || !(stepMetres > 0.0) || !std::isfinite(northMetres) || !std::isfinite(stepMetres))
+    {
+        m_walkLeftM = 0.0;
+        return;
+    }
+    m_walkLeftM = northMetres;
+    m_walkStepM = stepMetres;
+}
+
+std::vector<std::string> FakeMapWorld::VisibleIds() const
+{
+    std::vector<std::string> ids;
+    for (std::size_t i = 0; i < m_entities.size(); ++i)
+        if (m_visible[i])
+            ids.push_back(m_entities[i].Id);
+    return ids;
+}
+
+double FakeMapWorld::DistanceM(double latADeg, double lngADeg, double latBDeg, double lngBDeg)
+{
+    // Haversine: well-conditioned at the few metres between neighbouring entities.
+    const double dLat = Radians(latBDeg - latADeg);
+    const double dLng = Radians(lngBDeg - lngADeg);
+    const double h = std::sin(dLat / 2) * std::sin(dLat / 2) +
+                     std::cos(Radians(latADeg)) * std::cos(Radians(latBDeg)) * std::sin(dLng / 2) * std::sin(dLng / 2);
+    return 2.0 * kEarthRadiusM * std::asin(std::min(1.0, std::sqrt(h)));
+}
+
+FakeMapWorld::Point FakeMapWorld::Offset(double latDeg, double lngDeg, double distanceM, double bearingDeg)
+{
+    const double angular = distanceM / kEarthRadiusM;
+    const double bearing = Radians(bearingDeg);
+    const double lat = Radians(latDeg);
+    const double lat2 =
+        std::asin(std::sin(lat) * std::cos(angular) + std::cos(lat) * std::sin(angular) * std::cos(bearing));
+    const double lng2 = Radians(lngDeg) + std::atan2(std::sin(bearing) * std::sin(angular) * std::cos(lat),
+                                                     std::cos(angular) - std::sin(lat) * std::sin(lat2));
+    return {Degrees(lat2), Degrees(lng2)};
+}
+
+void FakeMapWorld::PushFix(double timestampS) const
+{
+    if (m_control.PushLocation == nullptr)
+        return;
+    Native::LocationData fix{};
+    fix.LatitudeDeg = m_latitudeDeg;
+    fix.LongitudeDeg = m_longitudeDeg;
+    fix.AccuracyM = kFixAccuracyM;
+    fix.TimestampS = timestampS;
+    fix.ProviderStatus = kProviderRunning;
+    fix.LocationType = kFixMeasured;
+    m_control.PushLocation(&fix);
+}
+
+void FakeMapWorld::StreamForView(const Native::ViewPointData& view)
+{
+    struct Change
+    {
+        std::size_t Index;
+        bool Visible;
+    };
+    std::vector<Change> changes;
+    for (std::size_t i = 0; i < m_entities.size(); ++i)
+    {
+        const auto& entity = m_entities[i];
+        const bool inside = DistanceM(view.latitudeDeg, view.longitudeDeg, entity.LatitudeDeg, entity.LongitudeDeg) <=
+                            view.gameAreaRadiusM;
+        if (inside != m_visible[i])
+            changes.push_back({i, inside});
+    }
+    if (changes.empty() || m_control.QueueGameEvent == nullptr)
+        return;
+    const auto queue = [this](GameEvent event, const char* guid, const std::string& payload = {})
+    {
+        m_control.QueueGameEvent(static_cast<std::int32_t>(event), guid, kRecordTimestamp,
+                                 reinterpret_cast<const std::uint8_t*>(payload.data()),
+                                 static_cast<std::int32_t>(payload.size()));
+    };
+    queue(GameEvent::SCENE_BEGIN, nullptr);
+    for (const auto& change : changes)
+    {
+        const auto& entity = m_entities[change.Index];
+        if (change.Visible)
+        {
+            queue(GameEvent::GAME_ENTITY_TRANSLATE, entity.Id.c_str(), entity.Payload);
+            queue(GameEvent::GAME_ENTITY_VISIBLE, entity.Id.c_str());
+        }
+        else
+        {
+            queue(GameEvent::GAME_ENTITY_HIDDEN, entity.Id.c_str());
+        }
+        m_visible[change.Index] = change.Visible;
+    }
+    queue(GameEvent::SCENE_END, nullptr);
+}
+
+} // namespace Ruvadi::FakeGame

@@ -1,0 +1,89 @@
+#pragma once
+// The device and the map around it, as the fake servers give them: the device's fix (pushed through the stand-in
+// every frame, as a phone with its location service running would), an optional walk that carries the fix north,
+// and a small world of live map entities placed around the starting fix, streamed for the game area of the view
+// the client last set: an entity comes into view (translate and visible) once it is inside the game radius and
+// goes (hidden) once it is beyond it, one scene per frame in which something changed. Main thread only.
+//
+//     FakeMapWorld world(control);
+//     world.StartWalk(1100, 10);                        // 1,100 m north, 10 m a frame
+//     world.Step(nowSeconds);                           // at the start of every frame, before the delivery
+
+#include "platform/mirrin/tests/KestroFakeControl.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace Ruvadi::FakeGame
+{
+
+class FakeMapWorld
+{
+public:
+    // Degrees: where the device is at the start of every run.
+    static constexpr double kStartLatitudeDeg = 51.5074;
+    static constexpr double kStartLongitudeDeg = -0.1278;
+    // Metres: the accuracy radius of every fix.
+    static constexpr double kFixAccuracyM = 10.0;
+    // The view the client moves with the player.
+    static constexpr std::int32_t kMainViewId = 0;
+
+    enum class Kind
+    {
+        EncounterSpawn,  // EncounterSpawnProto
+        StaticMapObject, // ClientStaticMapObjectProto (a POI)
+        DebugSpawnPoint, // DebugSpawnPointProto
+    };
+    // One entity of the world: its id (also its guid on the stream), kind and place.
+    struct Entity
+    {
+        std::string Id;
+        Kind What = Kind::EncounterSpawn;
+        double LatitudeDeg = 0.0;
+        double LongitudeDeg = 0.0;
+        std::string Payload; // the serialized PlexoMapEntity the stream carries
+    };
+
+    explicit FakeMapWorld(const Corvane::Platform::Mirrin::Native::KestroFakeControl& control);
+
+    // One frame: a step of the walk, if one is under way; the fix pushed; the entities whose side of the last
+    // view's game radius changed are queued as one scene. Nothing is queued before the client has set a view.
+    void Step(double timestampS);
+
+    // Moves the fix north by stepMetres each frame until northMetres are walked. A walk replaces one under way;
+    // a distance or step that is not above 0 (or not a number) walks nothing.
+    void StartWalk(double northMetres, double stepMetres);
+    // True before any walk and once a walk has ended.
+    [[nodiscard]] bool WalkDone() const { return m_walkLeftM <= 0.0; }
+
+    [[nodiscard]] double LatitudeDeg() const { return m_latitudeDeg; }
+    [[nodiscard]] double LongitudeDeg() const { return m_longitudeDeg; }
+    [[nodiscard]] const std::vector<Entity>& Entities() const { return m_entities; }
+    // The ids of the entities the stream shows now, in world order.
+    [[nodiscard]] std::vector<std::string> VisibleIds() const;
+
+    // Metres on the sphere the maps use (radius 6,378,137 m) between two points given in degrees.
+    [[nodiscard]] static double DistanceM(double latADeg, double lngADeg, double latBDeg, double lngBDeg);
+    // The point distanceM from the given one along the bearing (degrees clockwise from north).
+    struct Point
+    {
+        double LatitudeDeg = 0.0;
+        double LongitudeDeg = 0.0;
+    };
+    [[nodiscard]] static Point Offset(double latDeg, double lngDeg, double distanceM, double bearingDeg);
+
+private:
+    void PushFix(double timestampS) const;
+    void StreamForView(const Corvane::Platform::Mirrin::Native::ViewPointData& view);
+
+    Corvane::Platform::Mirrin::Native::KestroFakeControl m_control;
+    double m_latitudeDeg = kStartLatitudeDeg;
+    double m_longitudeDeg = kStartLongitudeDeg;
+    double m_walkLeftM = 0.0; // metres still to walk
+    double m_walkStepM = 0.0;
+    std::vector<Entity> m_entities;
+    std::vector<bool> m_visible; // per entity, what the stream last reported
+};
+
+} // namespace Ruvadi::FakeGame

@@ -1,0 +1,292 @@
+#include "plugin/fakegame/FakeMapWorld.h"
+
+#include "platform/mirrin/IDeviceManager.h"
+#include "platform/mirrin/IGameEntityManager.h"
+#include "platform/mirrin/IMapViewManager.h"
+#include "platform/mirrin/IMirrinPlugin.h"
+#include "platform/mirrin/tests/PluginFixture.h"
+#include "protocol/inventory/PlexoEntity.msg.h"
+
+#include <gmock/gmock.h>
+
+#include <cmath>
+#include <limits>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace Ruvadi::FakeGame
+{
+namespace
+{
+namespace Mirrin = Corvane::Platform::Mirrin;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::UnorderedElementsAre;
+
+// One change the client's entity store handed to a listener: "{kind} {type} {guid}".
+using Change = std::string;
+
+// The client's plug-in stack over the stand-in, with the world stepping before each frame's delivery, as the app
+// runs it. The parser reads the stream's records as the game's parser does.
+class FakeMapWorldTest : public Mirrin::Testing::PluginFixture
+{
+protected:
+    void SetUp() override
+    {
+        PluginFixture::SetUp();
+        auto info = DefaultStartInfo();
+        info.GameEntityParser = [](const std::string&, std::span<const std::uint8_t> payload) -> Mirrin::GameEntity
+        {
+            const auto parsed = Protos::PlexoMapEntity::ParseFrom(payload);
+            if (!parsed)
+                return {};
+            using Case = Protos::PlexoMapEntity::EntityOneofCase;
+            switch (parsed->EntityCase())
+            {
+            case Case::Poi:
+                return Mirrin::GameEntity::Of(parsed->Poi());
+            case Case::EncounterSpawn:
+                return Mirrin::GameEntity::Of(parsed->EncounterSpawn());
+            case Case::DebugSpawnPointProto:
+                return Mirrin::GameEntity::Of(parsed->DebugSpawnPointProto());
+            default:
+                return {};
+            }
+        };
+        Plugin = &Start(std::move(info));
+        Listen<Protos::EncounterSpawnProto>("EncounterSpawnProto");
+        Listen<Protos::ClientStaticMapObjectProto>("ClientStaticMapObjectProto");
+        Listen<Protos::DebugSpawnPointProto>("DebugSpawnPointProto");
+        Plugin->DeviceManager().AddLocationUpdate([this](const Mirrin::Location& fix) { Fixes.push_back(fix); });
+        World = std::make_unique<FakeMapWorld>(Fake);
+    }
+    void TearDown() override
+    {
+        World.reset();
+        PluginFixture::TearDown();
+    }
+
+    template <typename T> void Listen(std::string type)
+    {
+        Plugin->GameEntityManager()->ListenTo<T>(
+            [this, type](const std::vector<Mirrin::GameEntityUpdate<T>>& updates)
+            {
+                for (const auto& update : updates)
+                {
+                    const char* kind = update.UpdateType() == Mirrin::GameEventType::Visible  ? "Visible"
+                                       : update.UpdateType() == Mirrin::GameEventType::Hidden ? "Hidden"
+                                                                                              : "Other";
+                    Changes.push_back(std::string(kind) + " " + type + " " + update.Guid());
+                    Records[update.Guid()] = update.Entity().Location->LatDegrees;
+                }
+            });
+    }
+    // What the map does every frame: the main view on the last fix, with the game radius given.
+    void SetViewOnFix(double gameRadiusM)
+    {
+        Plugin->MapViewManager().SetView(
+            FakeMapWorld::kMainViewId,
+            Mirrin::ViewPoint{World->LongitudeDeg(), World->LatitudeDeg(), 886, gameRadiusM});
+    }
+    // One frame of the app: the world steps, the stand-in delivers, the client runs its frame; the listeners of a
+    // scene run in the frame after its drain.
+    void AppFrame()
+    {
+        World->Step(++Seconds);
+        Frame();
+    }
+    std::vector<Change> TakeChanges() { return std::exchange(Changes, {}); }
+
+    Mirrin::IMirrinPlugin* Plugin = nullptr;
+    std::unique_ptr<FakeMapWorld> World;
+    std::vector<Mirrin::Location> Fixes;
+    std::vector<Change> Changes;
+    std::map<std::string, double> Records; // guid -> latitude of the record last delivered
+    double Seconds = 0;
+};
+
+TEST_F(FakeMapWorldTest, PushesAUsableFixFromTheFirstFrame)
+{
+    AppFrame();
+    Frame();
+    ASSERT_FALSE(Fixes.empty());
+    const auto& fix = Fixes.front();
+    EXPECT_DOUBLE_EQ(fix.LatitudeDeg, 51.5074);
+    EXPECT_DOUBLE_EQ(fix.LongitudeDeg, -0.1278);
+    EXPECT_DOUBLE_EQ(fix.AccuracyM, 10.0);
+    EXPECT_DOUBLE_EQ(fix.TimestampS, 1.0);
+    EXPECT_EQ(fix.ProviderStatus, Mirrin::ProviderStatus::Running);
+    EXPECT_EQ(fix.LocationType, Mirrin::LocationType::Measured);
+    EXPECT_DOUBLE_EQ(Plugin->DeviceManager().CurrentLocation().LatitudeDeg, 51.5074);
+}
+
+TEST_F(FakeMapWorldTest, StreamsNothingBeforeTheClientHasSetAView)
+{
+    for (int i = 0; i < 3; ++i)
+        AppFrame();
+    EXPECT_THAT(TakeChanges(), IsEmpty());
+    EXPECT_THAT(World->VisibleIds(), IsEmpty());
+}
+
+struct RadiusCase
+{
+    const char* Name;
+    double GameRadiusM;
+    std::vector<std::string> Visible;
+};
+class FakeMapWorldRadius : public FakeMapWorldTest, public testing::WithParamInterface<RadiusCase>
+{
+};
+
+TEST_P(FakeMapWorldRadius, ShowsTheEntitiesWithinTheGameRadiusOfTheView)
+{
+    SetViewOnFix(GetParam().GameRadiusM);
+    AppFrame();
+    EXPECT_EQ(World->VisibleIds(), GetParam().Visible);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FakeMapWorldRadius,
+    testing::Values(RadiusCase{"None", 20, {}}, RadiusCase{"Near", 60, {"spawn-30", "base-50"}},
+                    RadiusCase{"Middle", 250, {"spawn-30", "spawn-120", "base-50", "debug-200"}},
+                    RadiusCase{"Wide", 350, {"spawn-30", "spawn-120", "spawn-300", "base-50", "debug-200"}},
+                    RadiusCase{
+                        "Game", 500, {"spawn-30", "spawn-120", "spawn-300", "base-50", "site-450", "debug-200"}}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+TEST_F(FakeMapWorldTest, StreamsEachEntityOnceAsVisibleWithItsRecord)
+{
+    SetViewOnFix(500);
+    for (int i = 0; i < 4; ++i)
+        AppFrame();
+    EXPECT_THAT(
+        TakeChanges(),
+        UnorderedElementsAre("Visible EncounterSpawnProto spawn-30", "Visible EncounterSpawnProto spawn-120",
+                             "Visible EncounterSpawnProto spawn-300", "Visible ClientStaticMapObjectProto base-50",
+                             "Visible ClientStaticMapObjectProto site-450", "Visible DebugSpawnPointProto debug-200"));
+    // North-east and north-west of the fix lie north of it, south-west and south-east south of it.
+    EXPECT_GT(Records["spawn-30"], 51.5074);
+    EXPECT_GT(Records["debug-200"], 51.5074);
+    EXPECT_LT(Records["spawn-120"], 51.5074);
+    EXPECT_LT(Records["base-50"], 51.5074);
+}
+
+TEST_F(FakeMapWorldTest, PlacesTheEntitiesAtTheirDistancesAndBearingsFromTheStartingFix)
+{
+    struct Expected
+    {
+        double DistanceM;
+        double BearingDeg;
+    };
+    const std::map<std::string, Expected> expected = {
+        {"spawn-30", {30, 45}}, {"spawn-120", {120, 225}}, {"spawn-300", {300, 45}},
+        {"base-50", {50, 135}}, {"site-450", {450, 135}},  {"debug-200", {200, 315}},
+    };
+    ASSERT_EQ(World->Entities().size(), expected.size());
+    constexpr double kMetresPerDegree = 6378137.0 * 3.14159265358979323846 / 180.0;
+    for (const auto& entity : World->Entities())
+    {
+        const auto& want = expected.at(entity.Id);
+        const double north = (entity.LatitudeDeg - 51.5074) * kMetresPerDegree;
+        const double east =
+            (entity.LongitudeDeg + 0.1278) * kMetresPerDegree * std::cos(51.5074 * 3.14159265358979323846 / 180);
+        EXPECT_NEAR(std::hypot(north, east), want.DistanceM, 0.05) << entity.Id;
+        double bearing = std::atan2(east, north) * 180.0 / 3.14159265358979323846;
+        if (bearing < 0)
+            bearing += 360;
+        EXPECT_NEAR(bearing, want.BearingDeg, 0.05) << entity.Id;
+    }
+}
+
+TEST_F(FakeMapWorldTest, AWalkNorthHidesWhatIsLeftBehindOnceAndEndsAtItsDistance)
+{
+    SetViewOnFix(500);
+    AppFrame();
+    AppFrame();
+    TakeChanges();
+    EXPECT_TRUE(World->WalkDone());
+
+    World->StartWalk(1100, 10);
+    EXPECT_FALSE(World->WalkDone());
+    int frames = 0;
+    while (!World->WalkDone() && frames < 200)
+    {
+        AppFrame();
+        SetViewOnFix(500);
+        ++frames;
+    }
+    AppFrame();
+    AppFrame();
+    EXPECT_EQ(frames, 110);
+    EXPECT_NEAR(FakeMapWorld::DistanceM(51.5074, -0.1278, World->LatitudeDeg(), World->LongitudeDeg()), 1100, 0.01);
+    EXPECT_DOUBLE_EQ(World->LongitudeDeg(), -0.1278);
+    // Everything starts within 450 m of the fix, so 1,100 m north leaves it all behind, each entity hidden once.
+    EXPECT_THAT(
+        TakeChanges(),
+        UnorderedElementsAre("Hidden EncounterSpawnProto spawn-30", "Hidden EncounterSpawnProto spawn-120",
+                             "Hidden EncounterSpawnProto spawn-300", "Hidden ClientStaticMapObjectProto base-50",
+                             "Hidden ClientStaticMapObjectProto site-450", "Hidden DebugSpawnPointProto debug-200"));
+    EXPECT_NEAR(Fixes.back().LatitudeDeg, World->LatitudeDeg(), 1e-12);
+}
+
+TEST_F(FakeMapWorldTest, ShowsAnEntityAgainWhenTheViewComesBack)
+{
+    SetViewOnFix(60);
+    AppFrame();
+    AppFrame();
+    Plugin->MapViewManager().SetView(FakeMapWorld::kMainViewId, Mirrin::ViewPoint{-0.1278, 51.52, 886, 60});
+    AppFrame();
+    AppFrame();
+    SetViewOnFix(60);
+    AppFrame();
+    AppFrame();
+    EXPECT_THAT(TakeChanges(),
+                ElementsAre("Visible EncounterSpawnProto spawn-30", "Visible ClientStaticMapObjectProto base-50",
+                            "Hidden EncounterSpawnProto spawn-30", "Hidden ClientStaticMapObjectProto base-50",
+                            "Visible EncounterSpawnProto spawn-30", "Visible ClientStaticMapObjectProto base-50"));
+}
+
+struct WalkCase
+{
+    const char* Name;
+    double NorthMetres;
+    double StepMetres;
+};
+class FakeMapWorldNoWalk : public testing::TestWithParam<WalkCase>
+{
+};
+
+TEST_P(FakeMapWorldNoWalk, WalksNothingForADistanceOrStepThatIsNotAbove0)
+{
+    FakeMapWorld world(Mirrin::Native::KestroFakeControl{});
+    world.StartWalk(GetParam().NorthMetres, GetParam().StepMetres);
+    EXPECT_TRUE(world.WalkDone());
+    world.Step(1);
+    EXPECT_DOUBLE_EQ(world.LatitudeDeg(), FakeMapWorld::kStartLatitudeDeg);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, FakeMapWorldNoWalk,
+                         testing::Values(WalkCase{"NoDistance", 0, 10}, WalkCase{"Backwards", -100, 10},
+                                         WalkCase{"NoStep", 100, 0}, WalkCase{"NegativeStep", 100, -1},
+                                         WalkCase{"DistanceNaN", std::numeric_limits<double>::quiet_NaN(), 10},
+                                         WalkCase{"StepNaN", 100, std::numeric_limits<double>::quiet_NaN()},
+                                         WalkCase{"Endless", std::numeric_limits<double>::infinity(), 10}),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+TEST(FakeMapWorld, ALastShortStepEndsTheWalkAtItsDistance)
+{
+    FakeMapWorld world(Corvane::Platform::Mirrin::Native::KestroFakeControl{});
+    world.StartWalk(25, 10);
+    world.Step(1);
+    world.Step(2);
+    EXPECT_FALSE(world.WalkDone());
+    world.Step(3);
+    EXPECT_TRUE(world.WalkDone());
+    EXPECT_NEAR(FakeMapWorld::DistanceM(FakeMapWorld::kStartLatitudeDeg, FakeMapWorld::kStartLongitudeDeg,
+                                        world.LatitudeDeg(), world.LongitudeDeg()),
+                25.0, 1e-6);
+}
+
+} // namespace
+} // namespace Ruvadi::FakeGame
