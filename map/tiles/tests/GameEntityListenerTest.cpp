@@ -1,5 +1,6 @@
 #include "map/tiles/GameEntityListener.h"
 
+#include "boot/MirrinInit.h"
 #include "core/Singleton.h"
 #include "core/tests/LogCapture.h"
 #include "core/tests/RecordingSystems.h"
@@ -101,26 +102,8 @@ protected:
     {
         PluginFixture::SetUp();
         auto info = DefaultStartInfo();
-        info.GameEntityParser = [](const std::string&, std::span<const std::uint8_t> payload) -> Mirrin::GameEntity
-        {
-            const auto parsed = Protos::PlexoMapEntity::ParseFrom(payload);
-            if (!parsed)
-                return {};
-            using Case = Protos::PlexoMapEntity::EntityOneofCase;
-            switch (parsed->EntityCase())
-            {
-            case Case::Poi:
-                return Mirrin::GameEntity::Of(parsed->Poi());
-            case Case::EncounterSpawn:
-                return Mirrin::GameEntity::Of(parsed->EncounterSpawn());
-            case Case::DebugSpawnPointProto:
-                return Mirrin::GameEntity::Of(parsed->DebugSpawnPointProto());
-            case Case::IncidentSpawn:
-                return Mirrin::GameEntity::Of(parsed->IncidentSpawn());
-            default:
-                return {};
-            }
-        };
+        // The records as the client parses them.
+        info.GameEntityParser = &Boot::MirrinInit::ParseEntity;
         auto& plugin = Start(std::move(info));
         // Borrowed: the fixture's initializer owns the plug-in.
         m_pluginSwap = Core::Singleton<Mirrin::IMirrinPlugin>::Temp(
