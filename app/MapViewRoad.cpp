@@ -13,6 +13,8 @@
 #include "map/api/IMapManager.h"
 #include "platform/mirrin/ViewPoint.h"
 
+#include <array>
+#include <string_view>
 #include <utility>
 
 namespace Ruvadi::App
@@ -20,20 +22,21 @@ namespace Ruvadi::App
 namespace
 {
 
-// The stand-in map screen (app/StandInScenes) paints its colour over the whole screen where the map will be drawn;
-// under the developer view that spot is cleared, so the streamed map shows beneath the screen's panels as it will
-// beneath the map screen's.
+// The stand-in map screen (app/StandInScenes) paints its colour over the whole screen where the map will be drawn,
+// and its name in light text over the top of it; under the developer view both are cleared, so the streamed map
+// shows beneath the screen's panels as it will beneath the map screen's, with no unreadable label over it.
 constexpr std::string_view kStandInMapCanvas = "MapCanvas";
-constexpr std::string_view kStandInBackdrop = "Backdrop";
+constexpr std::array<std::string_view, 2> kStandInCovers = {"Backdrop", "Content/Title"};
 
-void ClearStandInBackdrops(const Engine::Runtime& runtime)
+void ClearStandInCovers(const Engine::Runtime& runtime)
 {
     for (Engine::GameObject* object : runtime.AllObjects())
     {
-        const Engine::Transform* parent = object->GetTransform().Parent();
-        if (object->ActiveSelf() && object->Name() == kStandInBackdrop && parent != nullptr &&
-            parent->Owner().Name() == kStandInMapCanvas)
-            object->SetActive(false);
+        if (object->Name() != kStandInMapCanvas)
+            continue;
+        for (const std::string_view path : kStandInCovers)
+            if (Engine::Transform* cover = object->GetTransform().Find(path); cover != nullptr)
+                cover->Owner().SetActive(false);
     }
 }
 
@@ -97,7 +100,7 @@ void MapViewRoad::WaitForTiles(const Map::IMapManager* map)
 
 void MapViewRoad::LateUpdate()
 {
-    ClearStandInBackdrops(GetRuntime());
+    ClearStandInCovers(GetRuntime());
     auto* map = ShowMap();
     // The fix the map places the player at: the scene position follows it, and the origin's moves.
     if (map != nullptr && m_camera != nullptr && Core::StaticCh<Corvane::Platform::Mirrin::Location>::HasValue())

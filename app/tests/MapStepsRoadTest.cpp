@@ -344,30 +344,46 @@ TEST_F(MapTopViewRoad, FailsWhenThereIsNoMapToShow)
     }
 }
 
-// The stand-in map screen's colour stands where the map is drawn: the view clears it, and nothing else.
-TEST_F(MapTopViewRoad, ClearsTheStandInMapScreensBackdropOnly)
+// The stand-in map screen's colour stands where the map is drawn, and its light name over it: the view clears both,
+// and nothing else.
+struct StandInScreen
+{
+    Engine::GameObject* Backdrop;
+    Engine::GameObject* Footer;
+    Engine::GameObject* Title;
+};
+
+TEST_F(MapTopViewRoad, ClearsTheStandInMapScreensBackdropAndTitleOnly)
 {
     const auto makeScreen = [this](const char* canvasName)
     {
         Engine::GameObject& canvas = m_runtime.CreateObject(canvasName);
-        Engine::GameObject& backdrop = m_runtime.CreateObject("Backdrop");
-        (void)backdrop.GetTransform().SetParent(&canvas.GetTransform());
-        Engine::GameObject& footer = m_runtime.CreateObject("Footer");
-        (void)footer.GetTransform().SetParent(&canvas.GetTransform());
-        return std::pair<Engine::GameObject*, Engine::GameObject*>(&backdrop, &footer);
+        const auto child = [this](const char* name, Engine::GameObject& parent) -> Engine::GameObject&
+        {
+            Engine::GameObject& made = m_runtime.CreateObject(name);
+            (void)made.GetTransform().SetParent(&parent.GetTransform());
+            return made;
+        };
+        Engine::GameObject& backdrop = child("Backdrop", canvas);
+        Engine::GameObject& footer = child("Footer", canvas);
+        Engine::GameObject& title = child("Title", child("Content", canvas));
+        return StandInScreen{&backdrop, &footer, &title};
     };
     const auto map = makeScreen("MapCanvas");
     const auto store = makeScreen("StoreCanvas");
     (void)AttachTop();
     Frame();
-    EXPECT_FALSE(map.first->ActiveSelf());
-    EXPECT_TRUE(map.second->ActiveSelf());
-    EXPECT_TRUE(store.first->ActiveSelf());
-    EXPECT_TRUE(store.second->ActiveSelf());
+    EXPECT_FALSE(map.Backdrop->ActiveSelf());
+    EXPECT_FALSE(map.Title->ActiveSelf());
+    EXPECT_TRUE(map.Footer->ActiveSelf());
+    EXPECT_TRUE(store.Backdrop->ActiveSelf());
+    EXPECT_TRUE(store.Title->ActiveSelf());
+    EXPECT_TRUE(store.Footer->ActiveSelf());
     // A map screen loaded again later is cleared too.
     const auto again = makeScreen("MapCanvas");
     Frame();
-    EXPECT_FALSE(again.first->ActiveSelf());
+    EXPECT_FALSE(again.Backdrop->ActiveSelf());
+    EXPECT_FALSE(again.Title->ActiveSelf());
 }
 
 TEST_F(MapTopViewRoad, OnlyTheOptionMakesTheCamera)
