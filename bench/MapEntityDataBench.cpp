@@ -2,8 +2,8 @@
 // - one fix fanned out to 200 device-side records (100 static POIs, 100 following spawns): the templates looked up,
 //   each record's place checked against the player, and the map updates sent (the fixes alternate between two
 //   spots 150 m apart, so half the POIs turn visible or hidden on each);
-// - the same number of distance calls between a player and a record's place, which is all the work a fix would
-//   cost if nothing but distances were computed.
+// - the same number of MapHelper distance calls (the great circle) between a player and a record's place, which is
+//   all a fix would cost if nothing but distances were computed.
 // Over the real template and inventory managers and the entities' flat test map.
 
 #include "core/Singleton.h"
@@ -11,9 +11,8 @@
 #include "core/tests/RecordingSystems.h"
 #include "engine/RandomSource.h"
 #include "map/entities/LocalMapEntityManager.h"
+#include "map/entities/MapHelper.h"
 #include "map/entities/tests/LocalEntitiesTestKit.h"
-#include "platform/LatLng.h"
-#include "platform/MapMath.h"
 #include "state/tests/ManagerTestKit.h"
 
 #include <benchmark/benchmark.h>
@@ -108,24 +107,24 @@ void FixFannedOutToDeviceSideRecords(benchmark::State& state)
 }
 BENCHMARK(FixFannedOutToDeviceSideRecords)->Unit(benchmark::kMicrosecond);
 
-void DistanceCallsAlone(benchmark::State& state)
+void MapHelperDistanceCalls(benchmark::State& state)
 {
     Stage stage;
-    std::vector<Corvane::Platform::LatLng> places;
+    std::vector<Protos::Point> places;
     for (const auto& [id, point] : stage.Manager->CreatedEntities())
-        places.push_back(Corvane::Platform::LatLng{point.LatDegrees, point.LonDegrees});
+        places.push_back(point);
     const auto player = PointAt(0, 150);
-    const Corvane::Platform::LatLng from{player.LatDegrees, player.LonDegrees};
     for (auto _ : state)
     {
         double sum = 0;
         for (const auto& place : places)
-            sum += Corvane::Platform::MapMath::MetersBetween(from, place);
+            sum += Map::Entities::MapHelper::GetDistanceBetweenLatLng(player.LatDegrees, player.LonDegrees,
+                                                                      place.LatDegrees, place.LonDegrees);
         benchmark::DoNotOptimize(sum);
     }
     state.counters["calls"] = static_cast<double>(places.size());
 }
-BENCHMARK(DistanceCallsAlone)->Unit(benchmark::kMicrosecond);
+BENCHMARK(MapHelperDistanceCalls)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 } // namespace Ruvadi::Bench
