@@ -148,12 +148,13 @@ TEST_F(MapRoadRun, TheTopViewShowsTheStreetAtTheFix)
 }
 
 // A maps kit that does not start: the road says so, and the run still lands.
-// Forty game seconds of play at 20 frames a second: the device-side entities the fake's poll hands out are placed
-// once each and the POI and the spawn reach the map; the poll goes out again and again, never twice within 15 s.
-TEST_F(MapRoadRun, TheDeviceSideEntitiesArePlacedOnceAndPolledEveryFifteenSeconds)
+// Seventy game seconds of play at 20 frames a second: the device-side entities the fake's poll hands out are placed
+// once each, the POI and the spawn reach the map, the upgrades box turns hidden once its minute is up, and the poll
+// goes out again and again, never twice within 15 s.
+TEST_F(MapRoadRun, TheDeviceSideEntitiesArePlacedOnceExpireAndArePolledEveryFifteenSeconds)
 {
     auto options = Options("guest");
-    options.PlaySeconds = 40;
+    options.PlaySeconds = 70;
     options.FrameSeconds = 0.05;
     options.FrameSecondsGiven = true;
     const auto run = Testing::RunCapturingLines(options);
@@ -165,6 +166,7 @@ TEST_F(MapRoadRun, TheDeviceSideEntitiesArePlacedOnceAndPolledEveryFifteenSecond
         Matching(lines, R"(local entity local-spawn EncounterSpawn at -?\d+\.\d{5}, -?\d+\.\d{5} \(follow\))").size(),
         1u);
     EXPECT_EQ(Matching(lines, R"(local entity local-upgrades MaterialSpawn at .* \(static\))").size(), 1u);
+    EXPECT_EQ(Matching(lines, "local entity local-upgrades hidden \\(expired\\)").size(), 1u);
     EXPECT_EQ(Matching(lines, "map entity Visible ClientStaticMapObjectProto local-poi").size(), 1u);
     EXPECT_EQ(Matching(lines, "map entity Visible EncounterSpawnProto local-spawn").size(), 1u);
 
