@@ -8,6 +8,7 @@
 #include "engine/Runtime.h"
 #include "map/api/PrimaryThresholdRadius.h"
 #include "map/api/WorldOrigin.h"
+#include "map/entities/LocalMapEntityManager.h"
 
 #include <cstdio>
 
@@ -97,6 +98,24 @@ std::string MapRoadLines::KitFailedLine(std::string_view reason)
     return Core::Format("map kit failed: {0}", Core::OneLineText(reason, kMaxReasonBytes));
 }
 
+std::string MapRoadLines::LocalEntityLine(std::string_view id, std::string_view templateKind, double latitudeDeg,
+                                          double longitudeDeg, bool follows)
+{
+    return Core::Format("local entity {0} {1} at {2}, {3} ({4})", id, templateKind, Degrees(latitudeDeg),
+                        Degrees(longitudeDeg), follows ? "follow" : "static");
+}
+
+std::string MapRoadLines::LocalEntityHiddenLine(std::string_view id, Map::LocalEntityHiddenReason reason)
+{
+    return Core::Format("local entity {0} hidden ({1})", id,
+                        reason == Map::LocalEntityHiddenReason::Expired ? "expired" : "claimed");
+}
+
+std::string MapRoadLines::LocalPollLine(std::int64_t frame)
+{
+    return Core::Format("local map poll at frame {0}", frame);
+}
+
 std::string MapRoadLines::CountsLine(const Map::MapTileCounts& tiles, std::size_t entities)
 {
     return Core::Format("map tiles: {0} built, {1} queued, {2} deleted; {3} entities", tiles.built, tiles.queued,
@@ -136,9 +155,32 @@ void MapRoadLines::OnMapKitFailed(std::string_view reason)
     Print(KitFailedLine(reason));
 }
 
+void MapRoadLines::OnLocalEntityPlaced(std::string_view id, std::string_view templateKind, double latitudeDeg,
+                                       double longitudeDeg, bool follows)
+{
+    Print(LocalEntityLine(id, templateKind, latitudeDeg, longitudeDeg, follows));
+}
+
+void MapRoadLines::OnLocalEntityHidden(std::string_view id, Map::LocalEntityHiddenReason reason)
+{
+    Print(LocalEntityHiddenLine(id, reason));
+}
+
+void MapRoadLines::OnLocalMapPollSent()
+{
+    Print(LocalPollLine(GetRuntime().FrameCount()));
+}
+
 void MapRoadLines::Observe()
 {
-    auto* map = Core::Singleton<Map::IMapManager>::Get(); // none before the boot installs it, or without a map
+    // Each is none before the boot installs it, or without a map.
+    auto* local = Core::Singleton<Map::Entities::LocalMapEntityManager>::Get();
+    if (local != nullptr && local != m_local)
+    {
+        m_local = local;
+        m_local->SetRoadObserver(this);
+    }
+    auto* map = Core::Singleton<Map::IMapManager>::Get();
     if (map == nullptr || map == m_manager)
         return;
     m_manager = map;
@@ -167,6 +209,9 @@ void MapRoadLines::OnDestroy()
     if (m_manager != nullptr && Core::Singleton<Map::IMapManager>::Get() == m_manager)
         m_manager->SetRoadObserver(nullptr);
     m_manager = nullptr;
+    if (m_local != nullptr && Core::Singleton<Map::Entities::LocalMapEntityManager>::Get() == m_local)
+        m_local->SetRoadObserver(nullptr);
+    m_local = nullptr;
 }
 
 } // namespace Ruvadi::App

@@ -9,20 +9,26 @@
 //                                                  entity builder through Print; CHANGE is Visible, Updated, Hidden
 //                                                  or Deleted)
 //     primary threshold [R1, R2, ...]              at every threshold list the map sets (PrimaryThresholdRadius)
+//     local entity ID KIND at LAT, LNG (static|follow)
+//                                                  for every device-side entity placed or moved (KIND: the
+//                                                  template's entity, "Poi", "EncounterSpawn", ...)
+//     local entity ID hidden (expired|claimed)     when a device-side entity turns hidden for that reason
+//     local map poll at frame F                    for every poll of the device-side entities sent
 //     map kit failed: REASON                       when the maps kit did not start
 //     map tiles: B built, Q queued, D deleted; E entities
 //                                                  once, before the run's last line (SummaryNow, read by the run)
 //
 // Degrees with five decimals, metres in their shortest form. Every line is printed at once, in the call that
 // reports the change, so it lands among the frame's other lines where the change happened. A component on a
-// persistent object that observes the map manager of the service locator (taken up as soon as one is installed,
-// let go on destruction). Main thread only.
+// persistent object that observes the map manager and the device-side entities of the service locator (each taken
+// up as soon as one is installed, let go on destruction). Main thread only.
 //
 //     runtime.CreateObject("[road-lines]", &runtime.PersistentScene()).AddComponent<MapRoadLines>();
 //     MapRoadLines::Print(MapRoadLines::EntityLine(GameEventType::Visible, "EncounterSpawnProto", "spawn-30"));
 
 #include "core/ChList.h"
 #include "engine/Component.h"
+#include "map/api/ILocalMapEntityRoadObserver.h"
 #include "map/api/IMapManager.h"
 #include "map/api/IMapRoadObserver.h"
 #include "platform/mirrin/GameEntityUpdate.h"
@@ -40,10 +46,17 @@ struct PrimaryThresholdRadius;
 struct WorldOrigin;
 } // namespace Ruvadi::Map
 
+namespace Ruvadi::Map::Entities
+{
+class LocalMapEntityManager;
+} // namespace Ruvadi::Map::Entities
+
 namespace Ruvadi::App
 {
 
-class MapRoadLines final : public Engine::Component, public Map::IMapRoadObserver
+class MapRoadLines final : public Engine::Component,
+                           public Map::IMapRoadObserver,
+                           public Map::ILocalMapEntityRoadObserver
 {
 public:
     // The sink of every map line: the app's log group, at information level, now. An empty line prints nothing.
@@ -60,6 +73,10 @@ public:
                                                 std::string_view recordType, std::string_view id);
     [[nodiscard]] static std::string ThresholdLine(const Map::PrimaryThresholdRadius& threshold);
     [[nodiscard]] static std::string KitFailedLine(std::string_view reason);
+    [[nodiscard]] static std::string LocalEntityLine(std::string_view id, std::string_view templateKind,
+                                                     double latitudeDeg, double longitudeDeg, bool follows);
+    [[nodiscard]] static std::string LocalEntityHiddenLine(std::string_view id, Map::LocalEntityHiddenReason reason);
+    [[nodiscard]] static std::string LocalPollLine(std::int64_t frame);
     [[nodiscard]] static std::string CountsLine(const Map::MapTileCounts& tiles, std::size_t entities);
     // The counts line of the map manager installed now; nothing when none is (a run whose boot has no map).
     [[nodiscard]] static std::optional<std::string> SummaryNow();
@@ -69,16 +86,22 @@ public:
     void OnMapTileDeleted(std::uint64_t tileId, int level, int x, int y) override;
     void OnMapKitFailed(std::string_view reason) override;
 
+    void OnLocalEntityPlaced(std::string_view id, std::string_view templateKind, double latitudeDeg,
+                             double longitudeDeg, bool follows) override;
+    void OnLocalEntityHidden(std::string_view id, Map::LocalEntityHiddenReason reason) override;
+    void OnLocalMapPollSent() override;
+
 protected:
     void Awake() override;
     void LateUpdate() override;
     void OnDestroy() override;
 
 private:
-    // Observes the installed map manager when it is not yet observed.
+    // Observes the installed map manager and device-side entities when they are not yet observed.
     void Observe();
 
-    Map::IMapManager* m_manager = nullptr; // observed; the locator's instance
+    Map::IMapManager* m_manager = nullptr;                   // observed; the locator's instance
+    Map::Entities::LocalMapEntityManager* m_local = nullptr; // observed; the locator's instance
     bool m_viewPrinted = false;
     Core::ChList m_subscriptions;
 };

@@ -39,6 +39,7 @@
 #include "plugin/fakegame/FakeChoiceHandlers.h"
 #include "plugin/fakegame/FakeCrmServer.h"
 #include "plugin/fakegame/FakeGameServer.h"
+#include "plugin/fakegame/FakeLocalMapHandlers.h"
 #include "plugin/fakegame/FakeMessageHandlers.h"
 #include "plugin/fakegame/FakePlayerSettingsHandlers.h"
 #include "plugin/fakegame/FakeTelemetryServer.h"
@@ -291,6 +292,8 @@ Core::Result<void> Services::InstallPlugin()
     if (!fake)
         return fake.Error();
     m_backend->Fake = std::move(*fake);
+    // The device-side upgrades box expires a minute into the run as the client's clock counts it.
+    m_backend->Fake->Game().LocalMap().SetClock([clock = m_clock] { return clock->UnixMillis(); });
     if (m_options.Scenario == "level-up")
         m_backend->Fake->Game().Messages().AwardOnConsume(FakeGame::FakeMessageHandlers::kLevelUpMessageId,
                                                           FakeGame::FakeMessageHandlers::LevelUpRewards());

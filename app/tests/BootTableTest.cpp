@@ -27,11 +27,12 @@ TEST(BootTable, RunsTheLogHandlerFirstAndTheSystemManagerAndFrameLoopBeforeAnyMa
                          // Priority 3: the plug-in start before every manager of the default priority.
                          "Ruvadi.Boot.MirrinInit:Create",
                          // Priority 10000: the free keys' two managers, the news service's stand-in, the
-                         // popup sequence and the training trees' stand-in, then the interruption queue just
-                         // before the trigger bus.
+                         // device-side map entities, the popup sequence and the training trees' stand-in, then the
+                         // interruption queue just before the trigger bus.
                          "Ruvadi.Allowance.AllowanceManager:Create",
                          "Ruvadi.Device.RecordingPlexoWrapper:Create",
                          "Ruvadi.Device.UnsupportedStrideLinkManager:Create",
+                         "Ruvadi.Map.LocalMapEntityManager:Create",
                          "Ruvadi.Popup.PopupManager:Create",
                          "Ruvadi.Progression.Training.TrainingManager:Create",
                          "Ruvadi.Scripts.Key.KeyManager:Create",

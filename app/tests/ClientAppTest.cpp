@@ -26,22 +26,24 @@ TEST(ClientApp, BootsStartsItsSystemsAndStopsThemAgain)
     options.DataDir = dataDir.string();
     EXPECT_EQ(ClientApp(options).Run(), 0);
 
-    EXPECT_EQ(capture
-                  .Containing(
-                      "systems registered: map_interaction_notice_manager, addressables_manager, download_tracker, "
-                      "game_settings_manager, "
-                      "time_trigger_manager, input_manager, pooling_manager, qr_code_manager, runtimetag_manager, "
-                      "helpshift_manager, eventsystem_manager, inventorydata_manager, asset_loader, scene_manager, "
-                      "text_manager, font_manager, mirrin_manager, ccs_manager, environment_manager, location_manager, "
-                      "account_deletion_manager, boot_sequence_manager, prelogin_telemetry_manager, auth_manager, "
-                      "player_manager, gmt_manager, faction_manager, game_entity_listener, telemetry_manager, "
-                      "clock_manager, shared_login_token_provider_manager, sas_update_listener, appsflyer_manager, "
-                      "map_manager, settings_manager, inventory_manager, "
-                      "message_manager, allowance_manager, roster_manager, ui_manager, tooltip_manager, toast_manager, "
-                      "deeplink_manager, "
-                      "badge_display_manager, key_manager, popup_manager, quest_giver_manager; starting them")
-                  .size(),
-              1u);
+    EXPECT_EQ(
+        capture
+            .Containing(
+                "systems registered: map_interaction_notice_manager, addressables_manager, download_tracker, "
+                "game_settings_manager, "
+                "time_trigger_manager, input_manager, pooling_manager, qr_code_manager, runtimetag_manager, "
+                "helpshift_manager, eventsystem_manager, inventorydata_manager, asset_loader, scene_manager, "
+                "text_manager, font_manager, mirrin_manager, ccs_manager, environment_manager, location_manager, "
+                "account_deletion_manager, boot_sequence_manager, prelogin_telemetry_manager, auth_manager, "
+                "player_manager, gmt_manager, faction_manager, game_entity_listener, telemetry_manager, "
+                "clock_manager, shared_login_token_provider_manager, sas_update_listener, appsflyer_manager, "
+                "map_manager, settings_manager, inventory_manager, "
+                "message_manager, allowance_manager, roster_manager, ui_manager, tooltip_manager, toast_manager, "
+                "deeplink_manager, "
+                "badge_display_manager, key_manager, popup_manager, local_map_entity_manager, quest_giver_manager; "
+                "starting them")
+            .size(),
+        1u);
     EXPECT_EQ(capture.Containing("I [app] system time_trigger_manager up after").size(), 1u);
     // The content system initialises in the first frame; the start scenes load in the next; the plug-in starts
     // once the prompt is accepted, beside the configuration query; the boot sequence then shows the login scene.

@@ -69,8 +69,9 @@ std::vector<std::int32_t> ColdMethods()
 {
     std::vector<std::int32_t> methods = {2, 3};
     methods.insert(methods.end(), TemplatePages(), 340000);
-    // Then the free keys' tracker update of the key panel's countdown, in a batch that carries the settings action.
-    methods.insert(methods.end(), {10, 10, 380000, 10, 851});
+    // Then the device-side map entities' first poll and the free keys' tracker update of the key panel's
+    // countdown, each in a batch that carries the settings action.
+    methods.insert(methods.end(), {10, 10, 380000, 10, 95, 10, 851});
     return methods;
 }
 
@@ -143,10 +144,11 @@ TEST(MainRoad, AColdStartPrintsTheGameStateAndWritesTheTemplateCache)
     EXPECT_EQ(capture.Containing("settings: sha1 fake-settings-1").size(), 1u);
     EXPECT_EQ(capture.Containing("system inventorydata_manager Up").size(), 1u);
     EXPECT_EQ(capture.Containing("main road: ").size(), 1u);
-    // Player, code name, the template pages, settings, inventory with the settings action again, the free keys'
-    // tracker update with it once more, and the report of the device's fix with it too.
+    // Player, code name, the template pages, settings, inventory with the settings action again, the device-side
+    // map entities' poll and the free keys' tracker update with it each, and the report of the device's fix with it
+    // too.
     EXPECT_EQ(
-        capture.Containing("batches: " + std::to_string(TemplatePages() + 6) + " sent, 4 with the settings action")
+        capture.Containing("batches: " + std::to_string(TemplatePages() + 7) + " sent, 5 with the settings action")
             .size(),
         1u);
     EXPECT_EQ(capture.Containing("location report 51.5074, -0.1278").size(), 1u);

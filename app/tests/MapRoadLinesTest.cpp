@@ -7,10 +7,12 @@
 #include "core/Singleton.h"
 #include "core/StaticCh.h"
 #include "core/tests/LogCapture.h"
+#include "core/tests/RecordingSystems.h"
 #include "engine/ManualClock.h"
 #include "engine/Runtime.h"
 #include "map/api/PrimaryThresholdRadius.h"
 #include "map/api/WorldOrigin.h"
+#include "map/entities/LocalMapEntityManager.h"
 
 #include <gtest/gtest.h>
 
@@ -105,7 +107,23 @@ INSTANTIATE_TEST_SUITE_P(
                  "map kit failed: bad key\\nsecond line"},
         LineCase{"Counts",
                  [] { return MapRoadLines::CountsLine(Map::MapTileCounts{.built = 12, .queued = 0, .deleted = 3}, 6); },
-                 "map tiles: 12 built, 0 queued, 3 deleted; 6 entities"}),
+                 "map tiles: 12 built, 0 queued, 3 deleted; 6 entities"},
+        LineCase{"LocalEntityStatic",
+                 [] { return MapRoadLines::LocalEntityLine("local-poi", "Poi", 51.5078499, -0.1270799, false); },
+                 "local entity local-poi Poi at 51.50785, -0.12708 (static)"},
+        LineCase{"LocalEntityFollowing",
+                 []
+                 { return MapRoadLines::LocalEntityLine("local-spawn", "EncounterSpawn", -33.8688, 151.2093, true); },
+                 "local entity local-spawn EncounterSpawn at -33.86880, 151.20930 (follow)"},
+        LineCase{
+            "LocalEntityExpired",
+            [] { return MapRoadLines::LocalEntityHiddenLine("local-upgrades", Map::LocalEntityHiddenReason::Expired); },
+            "local entity local-upgrades hidden (expired)"},
+        LineCase{
+            "LocalEntityClaimed",
+            [] { return MapRoadLines::LocalEntityHiddenLine("local-upgrades", Map::LocalEntityHiddenReason::Claimed); },
+            "local entity local-upgrades hidden (claimed)"},
+        LineCase{"LocalPoll", [] { return MapRoadLines::LocalPollLine(301); }, "local map poll at frame 301"}),
     [](const testing::TestParamInfo<LineCase>& info) { return std::string(info.param.Name); });
 
 using Testing::FakeMapManager;
@@ -195,6 +213,27 @@ TEST_F(MapRoadLinesComponent, LetsTheManagerGoWhenDestroyed)
     // Gone from the channels too: a later origin prints nothing.
     Core::StaticCh<Map::WorldOrigin>::Set(Origin(1, 2));
     EXPECT_TRUE(AppLines().empty());
+}
+
+TEST_F(MapRoadLinesComponent, PrintsWhatTheDeviceSideEntitiesReport)
+{
+    Core::Testing::RecordingSystems systems;
+    const auto systemsSlot = Core::Singleton<Core::ISystemManager>::Temp(systems);
+    Map::Entities::LocalMapEntityManager local;
+    auto& lines = Attach();
+    EXPECT_EQ(local.RoadObserver(), nullptr); // not installed yet
+    const auto slot = Core::Singleton<Map::Entities::LocalMapEntityManager>::Temp(local);
+    m_runtime.Tick();
+    ASSERT_EQ(local.RoadObserver(), &lines);
+
+    local.RoadObserver()->OnLocalEntityPlaced("local-poi", "Poi", 51.5078, -0.1270, false);
+    local.RoadObserver()->OnLocalMapPollSent();
+    local.RoadObserver()->OnLocalEntityHidden("local-upgrades", Map::LocalEntityHiddenReason::Expired);
+    EXPECT_EQ(AppLines(),
+              (std::vector<std::string>{"local entity local-poi Poi at 51.50780, -0.12700 (static)",
+                                        "local map poll at frame 1", "local entity local-upgrades hidden (expired)"}));
+    m_runtime.Destroy(lines.Owner());
+    EXPECT_EQ(local.RoadObserver(), nullptr);
 }
 
 TEST(MapRoadLinesSummary, CountsTheInstalledManagersTilesAndEntities)

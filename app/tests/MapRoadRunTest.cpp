@@ -1,7 +1,8 @@
 // The map on the main road, whole runs of the client: the recentre scenario's lines (the first view at the fix, the
 // origin moved once by the walk north, the tiles built one a frame and some deleted behind the walk, the nearest
 // spawn shown and hidden again once left behind, the closing counts that add up the tile lines), the top view's
-// picture of the streets at the fix, and the line of a maps kit that does not start.
+// picture of the streets at the fix, the device-side entities and their polls, and the line of a maps kit that
+// does not start.
 
 #include "app/ClientApp.h"
 #include "app/tests/FreshDataDir.h"
@@ -147,6 +148,38 @@ TEST_F(MapRoadRun, TheTopViewShowsTheStreetAtTheFix)
 }
 
 // A maps kit that does not start: the road says so, and the run still lands.
+// Seventy game seconds of play at 20 frames a second: the device-side entities the fake's poll hands out are placed
+// once each, the POI and the spawn reach the map, the upgrades box turns hidden once its minute is up, and the poll
+// goes out again and again, never twice within 15 s.
+TEST_F(MapRoadRun, TheDeviceSideEntitiesArePlacedOnceExpireAndArePolledEveryFifteenSeconds)
+{
+    auto options = Options("guest");
+    options.PlaySeconds = 70;
+    options.FrameSeconds = 0.05;
+    options.FrameSecondsGiven = true;
+    const auto run = Testing::RunCapturingLines(options);
+    ASSERT_EQ(run.Exit, 0);
+    const auto lines = AppLines(run.Lines);
+
+    EXPECT_EQ(Matching(lines, R"(local entity local-poi Poi at 51\.5078\d, -0\.1270\d \(static\))").size(), 1u);
+    EXPECT_EQ(
+        Matching(lines, R"(local entity local-spawn EncounterSpawn at -?\d+\.\d{5}, -?\d+\.\d{5} \(follow\))").size(),
+        1u);
+    EXPECT_EQ(Matching(lines, R"(local entity local-upgrades MaterialSpawn at .* \(static\))").size(), 1u);
+    EXPECT_EQ(Matching(lines, "local entity local-upgrades hidden \\(expired\\)").size(), 1u);
+    EXPECT_EQ(Matching(lines, "map entity Visible ClientStaticMapObjectProto local-poi").size(), 1u);
+    EXPECT_EQ(Matching(lines, "map entity Visible EncounterSpawnProto local-spawn").size(), 1u);
+
+    std::vector<long> polls;
+    const std::regex poll(R"(local map poll at frame (\d+))");
+    for (const auto& line : lines)
+        if (std::smatch found; std::regex_match(line, found, poll))
+            polls.push_back(std::stol(found[1]));
+    ASSERT_GE(polls.size(), 2u);
+    for (std::size_t i = 1; i < polls.size(); ++i)
+        EXPECT_GT(polls[i] - polls[i - 1], 300) << "polls at frames " << polls[i - 1] << " and " << polls[i];
+}
+
 TEST_F(MapRoadRun, AMapsKitThatDoesNotStartIsOnTheRoad)
 {
     Corvane::Platform::Keelmark::KeelmarkControl control;

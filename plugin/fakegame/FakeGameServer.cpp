@@ -6,6 +6,7 @@
 #include "plugin/fakegame/FakeAllowanceHandlers.h"
 #include "plugin/fakegame/FakeChoiceHandlers.h"
 #include "plugin/fakegame/FakeHeroHandlers.h"
+#include "plugin/fakegame/FakeLocalMapHandlers.h"
 #include "plugin/fakegame/FakeMessageHandlers.h"
 #include "plugin/fakegame/FakePlayerSettingsHandlers.h"
 #include "plugin/fakegame/RpcBoundary.h"
@@ -227,6 +228,7 @@ void FakeGameServer::Install()
     m_choices = FakeChoiceHandlers::Install(*this, m_data);
     m_allowances = FakeAllowanceHandlers::Install(*this, m_data);
     m_playerSettings = FakePlayerSettingsHandlers::Install(*this, m_data);
+    m_localMap = FakeLocalMapHandlers::Install(*this, m_data);
 }
 
 void FakeGameServer::SetUnanswered(std::int32_t code, bool unanswered)

@@ -34,6 +34,7 @@ namespace Ruvadi::FakeGame
 class FakeAllowanceHandlers;
 class FakeChoiceHandlers;
 class FakeHeroHandlers;
+class FakeLocalMapHandlers;
 class FakeMessageHandlers;
 class FakePlayerSettingsHandlers;
 
@@ -107,6 +108,8 @@ public:
     [[nodiscard]] FakeAllowanceHandlers& Allowances() { return *m_allowances; }
     // The answer to the player settings call (set by Install).
     [[nodiscard]] FakePlayerSettingsHandlers& PlayerSettings() { return *m_playerSettings; }
+    // The answer to the device-side map entities' poll (set by Install).
+    [[nodiscard]] FakeLocalMapHandlers& LocalMap() { return *m_localMap; }
     // The base the settings give for portraits ("https://127.0.0.1:{port}/" for the fake web side); any thread.
     void SetPortraitCdnUrlBase(std::string base);
     [[nodiscard]] std::string PortraitCdnUrlBase() const;
@@ -160,6 +163,7 @@ private:
     std::shared_ptr<FakeChoiceHandlers> m_choices;
     std::shared_ptr<FakeAllowanceHandlers> m_allowances;
     std::shared_ptr<FakePlayerSettingsHandlers> m_playerSettings;
+    std::shared_ptr<FakeLocalMapHandlers> m_localMap;
     std::vector<std::int32_t> m_installed;
     std::set<std::int32_t> m_unanswered; // codes whose calls time out (under the lock)
     bool m_playerExists = false;
