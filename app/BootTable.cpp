@@ -42,6 +42,7 @@
 #include "economy/AllowanceManager.h"
 #include "login/game/AccountDeletionManager.h"
 #include "login/game/SharedLoginTokenProviderManager.h"
+#include "map/entities/PoiSubscriptionManager.h"
 #include "map/tiles/GameEntityListener.h"
 #include "map/tiles/MapManager.h"
 #include "platform/network/SasUpdateListener.h"
@@ -205,6 +206,9 @@ std::vector<Core::BootMethod> BootTable()
         // The street map, after "game_entity_listener", "addressables_manager", "mirrin_manager" and "auth_manager".
         // At the default priority it registers just after the entity listener, by name.
         BootMethod{"Ruvadi.Map.MapManager", "Create", ExecOnBoot::Default, &Map::Tiles::MapManager::Create},
+        // Installed, not a system: the live updates of the POIs on the map; its send slots run from the first frame.
+        BootMethod{"Ruvadi.Map.PoiSubscriptionManager", "Create", ExecOnBoot::Default,
+                   &Map::Entities::PoiSubscriptionManager::Create},
         // Installed, not a system: what the map's pacing shows next.
         BootMethod{"Ruvadi.UI.CommunicationManager", "Create", ExecOnBoot::Default,
                    &UI::Screens::CommunicationManager::Create},
