@@ -6,6 +6,7 @@
 #include "engine/ObjectTemplate.h"
 #include "engine/Runtime.h"
 #include "engine/Transform.h"
+#include "map/api/ILocalMapEntityManager.h"
 #include "map/api/IMapManager.h"
 #include "map/api/IPoiSubscriptionManager.h"
 #include "protocol/inventory/MapObjectEntity.msg.h"
@@ -58,6 +59,16 @@ Engine::Vector3 SceneOf(const Mirrin::Location& where)
 {
     const auto* map = Core::Singleton<Map::IMapManager>::Get(); // Get: a builder without a map places at 0
     return map != nullptr ? map->World2Scene(where) : Engine::Vector3{};
+}
+
+// A POI the server keeps live state for: a device-side POI (placed by the client from its own records) has
+// none, and the server refuses its subscription on every turn of the cycle.
+bool HoldsSubscription(const Map::IMapEntity& entity)
+{
+    if (entity.EntityType() != Map::MapEntityKind::Poi)
+        return false;
+    const auto* local = Core::Singleton<Map::ILocalMapEntityManager>::Get(); // none: a boot without them
+    return local == nullptr || !local->IsLocalMapEntity(entity.EntityId());
 }
 
 } // namespace
@@ -169,7 +180,7 @@ Map::IMapEntity* RecordingMapEntityBuilder::OnEntityVisible(const Map::MapEntity
         return nullptr; // a record of another type, or one already in view
     auto& made = m_entities.emplace_back(std::make_unique<Recorded>(GetRuntime(), std::move(*facts), root));
     // Until POIs have entities of their own, the builder keeps their live updates coming while they are shown.
-    if (made->EntityType() == Map::MapEntityKind::Poi)
+    if (HoldsSubscription(*made))
         if (auto* subscriptions = Core::Singleton<Map::IPoiSubscriptionManager>::Get()) // none: a boot without it
             subscriptions->SubscribeToPoiDeferred(made->EntityId());
     made->SetVisible(m_visible);
@@ -263,7 +274,7 @@ void RecordingMapEntityBuilder::Remove(const std::string& id)
                                     [&](const auto& entity) { return entity->EntityId() == id; });
     if (found == m_entities.end())
         return;
-    const bool poi = (*found)->EntityType() == Map::MapEntityKind::Poi;
+    const bool poi = HoldsSubscription(**found);
     m_entities.erase(found);
     if (poi)
         if (auto* subscriptions = Core::Singleton<Map::IPoiSubscriptionManager>::Get()) // none: a boot without it

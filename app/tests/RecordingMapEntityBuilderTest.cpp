@@ -9,6 +9,7 @@
 #include "engine/Runtime.h"
 #include "engine/Transform.h"
 #include "map/api/IPoiSubscriptionManager.h"
+#include "map/entities/tests/MapEntitiesTestKit.h"
 #include "protocol/inventory/MapObjectEntity.msg.h"
 
 #include <gmock/gmock.h>
@@ -132,6 +133,20 @@ TEST_F(RecordingMapEntityBuilderTest, APoiHoldsADeferredSubscriptionWhileItIsInV
     m_runtime.Destroy(Builder.Owner());
     m_runtime.Tick();
     EXPECT_THAT(subscriptions.Asked, ElementsAre("unsubscribe base-50")) << "a builder that goes drops what it holds";
+}
+
+TEST_F(RecordingMapEntityBuilderTest, ADeviceSidePoiHoldsNoSubscription)
+{
+    RecordingSubscriptions subscriptions;
+    auto swap = Core::Singleton<Map::IPoiSubscriptionManager>::Temp(subscriptions);
+    Map::Entities::Testing::FakeLocalEntities local;
+    local.Entries["local-poi"] = {};
+    auto localSwap = Core::Singleton<Map::ILocalMapEntityManager>::Temp(local);
+    Visible(Poi("local-poi"));
+    Visible(Poi("base-50"));
+    Builder.OnEntityHidden(Map::MapEntityRecord::Of(Poi("local-poi")));
+    Builder.OnEntityHidden(Map::MapEntityRecord::Of(Poi("base-50")));
+    EXPECT_THAT(subscriptions.Asked, ElementsAre("deferred base-50", "unsubscribe base-50"));
 }
 
 TEST_F(RecordingMapEntityBuilderTest, WithoutSubscriptionsInstalledPoisStillComeAndGo)
