@@ -42,6 +42,7 @@
 #include "economy/AllowanceManager.h"
 #include "login/game/AccountDeletionManager.h"
 #include "login/game/SharedLoginTokenProviderManager.h"
+#include "map/entities/PoiSubscriptionManager.h"
 #include "map/entities/LocalMapEntityManager.h"
 #include "map/tiles/GameEntityListener.h"
 #include "map/tiles/MapManager.h"
@@ -206,6 +207,9 @@ std::vector<Core::BootMethod> BootTable()
         // The street map, after "game_entity_listener", "addressables_manager", "mirrin_manager" and "auth_manager".
         // At the default priority it registers just after the entity listener, by name.
         BootMethod{"Ruvadi.Map.MapManager", "Create", ExecOnBoot::Default, &Map::Tiles::MapManager::Create},
+        // Installed, not a system: the live updates of the POIs on the map; its send slots run from the first frame.
+        BootMethod{"Ruvadi.Map.PoiSubscriptionManager", "Create", ExecOnBoot::Default,
+                   &Map::Entities::PoiSubscriptionManager::Create},
         // The device-side map entities, after "gmt_manager" and "map_manager" (by dependency).
         BootMethod{"Ruvadi.Map.LocalMapEntityManager", "Create", ExecOnBoot::First,
                    &Map::Entities::LocalMapEntityManager::Create},

@@ -133,6 +133,7 @@ struct ClientApp::Road
     bool ReportedSessionless = false;
     // The map's closing counts, read once the frames are through (the shutdown takes the tiles and entities).
     std::optional<std::string> MapCounts;
+    std::optional<std::string> PoiCounts;
     bool Done = false;    // the run's verdict
     bool Stopped = false; // every system stopped in the shutdown
 };
@@ -188,6 +189,7 @@ RunReport ClientApp::RunWithReport()
     Road road(m_options, services);
     RunFrames(services, road);
     road.MapCounts = MapRoadLines::SummaryNow();
+    road.PoiCounts = MapRoadLines::PoiSummaryNow();
     report.Frames = services.Runtime().FrameCount();
     if (!screenshot->Finish())
         road.Steps.Fail("screenshot", screenshot->Error());
@@ -439,6 +441,8 @@ void ClientApp::ReportEnd(const Road& road, const RunReport& report) const
         std::snprintf(seconds, sizeof seconds, "%.1f", road.Steps.LandedAtSeconds() - road.StartedAt);
         if (road.MapCounts)
             MapRoadLines::Print(*road.MapCounts);
+        if (road.PoiCounts)
+            MapRoadLines::Print(*road.PoiCounts);
         AppLog().Info("map ready at frame {0} ({1} s)", road.Steps.LandedAtFrame(), seconds);
     }
     else if (road.Done)

@@ -130,6 +130,35 @@ std::optional<std::string> MapRoadLines::SummaryNow()
     return CountsLine(map->TileCounts(), map->GetAllEntities().size());
 }
 
+std::string MapRoadLines::PoiAnswerLine(Protos::Websocket::POISubscribeOperation operation, std::string_view poiId,
+                                        std::string_view status)
+{
+    const bool unsubscribe = operation == Protos::Websocket::POISubscribeOperation::POI_UNSUBSCRIBE;
+    return Core::Format("poi {0} {1} -> {2}", unsubscribe ? "unsubscribe" : "subscribe",
+                        Core::OneLineText(poiId, kMaxReasonBytes), Core::OneLineText(status, kMaxReasonBytes));
+}
+
+std::string MapRoadLines::PoiCountsLine(const Map::PoiSubscriptionCounts& counts)
+{
+    char seconds[32];
+    std::snprintf(seconds, sizeof seconds, "%.1f", counts.gameSeconds);
+    return Core::Format("poi subscriptions: {0} sent for {1} POIs in {2} s", counts.sent, counts.pois, seconds);
+}
+
+std::optional<std::string> MapRoadLines::PoiSummaryNow()
+{
+    const auto* subscriptions = Core::Singleton<Map::IPoiSubscriptionManager>::Get(); // none: a boot without them
+    if (subscriptions == nullptr)
+        return std::nullopt;
+    return PoiCountsLine(subscriptions->Counts());
+}
+
+void MapRoadLines::OnPoiSubscriptionAnswered(std::string_view poiId, Protos::Websocket::POISubscribeOperation operation,
+                                             std::string_view status)
+{
+    Print(PoiAnswerLine(operation, poiId, status));
+}
+
 void MapRoadLines::OnMapViewSent(double latitudeDeg, double longitudeDeg, float mapRadiusM, float gameRadiusM)
 {
     // The manager reports its first view only; a manager installed again (a second login) starts afresh without
@@ -173,6 +202,13 @@ void MapRoadLines::OnLocalMapPollSent()
 
 void MapRoadLines::Observe()
 {
+    // Installed at boot, before this road attaches: taken up at once.
+    auto* subscriptions = Core::Singleton<Map::IPoiSubscriptionManager>::Get(); // none: a boot without them
+    if (subscriptions != nullptr && subscriptions != m_poiSubscriptions)
+    {
+        m_poiSubscriptions = subscriptions;
+        m_poiSubscriptions->SetRoadObserver(this);
+    }
     // Each is none before the boot installs it, or without a map.
     auto* local = Core::Singleton<Map::Entities::LocalMapEntityManager>::Get();
     if (local != nullptr && local != m_local)
@@ -209,6 +245,9 @@ void MapRoadLines::OnDestroy()
     if (m_manager != nullptr && Core::Singleton<Map::IMapManager>::Get() == m_manager)
         m_manager->SetRoadObserver(nullptr);
     m_manager = nullptr;
+    if (m_poiSubscriptions != nullptr && Core::Singleton<Map::IPoiSubscriptionManager>::Get() == m_poiSubscriptions)
+        m_poiSubscriptions->SetRoadObserver(nullptr);
+    m_poiSubscriptions = nullptr;
     if (m_local != nullptr && Core::Singleton<Map::Entities::LocalMapEntityManager>::Get() == m_local)
         m_local->SetRoadObserver(nullptr);
     m_local = nullptr;

@@ -15,8 +15,12 @@
 //     local entity ID hidden (expired|claimed)     when a device-side entity turns hidden for that reason
 //     local map poll at frame F                    for every poll of the device-side entities sent
 //     map kit failed: REASON                       when the maps kit did not start
+//     poi subscribe ID -> STATUS                   for every answer to a POI subscription (STATUS: the reply's
+//     poi unsubscribe ID -> STATUS                 status name, or the name of the transport failure)
 //     map tiles: B built, Q queued, D deleted; E entities
 //                                                  once, before the run's last line (SummaryNow, read by the run)
+//     poi subscriptions: S sent for P POIs in T s  once, after it (PoiSummaryNow): subscriptions sent, the POIs
+//                                                  they were for, game seconds since the subscriptions began
 //
 // Degrees with five decimals, metres in their shortest form. Every line is printed at once, in the call that
 // reports the change, so it lands among the frame's other lines where the change happened. A component on a
@@ -31,6 +35,7 @@
 #include "map/api/ILocalMapEntityRoadObserver.h"
 #include "map/api/IMapManager.h"
 #include "map/api/IMapRoadObserver.h"
+#include "map/api/IPoiSubscriptionManager.h"
 #include "platform/mirrin/GameEntityUpdate.h"
 
 #include <cstddef>
@@ -56,6 +61,7 @@ namespace Ruvadi::App
 
 class MapRoadLines final : public Engine::Component,
                            public Map::IMapRoadObserver,
+                           public Map::IPoiSubscriptionRoadObserver,
                            public Map::ILocalMapEntityRoadObserver
 {
 public:
@@ -80,11 +86,18 @@ public:
     [[nodiscard]] static std::string CountsLine(const Map::MapTileCounts& tiles, std::size_t entities);
     // The counts line of the map manager installed now; nothing when none is (a run whose boot has no map).
     [[nodiscard]] static std::optional<std::string> SummaryNow();
+    [[nodiscard]] static std::string PoiAnswerLine(Protos::Websocket::POISubscribeOperation operation,
+                                                   std::string_view poiId, std::string_view status);
+    [[nodiscard]] static std::string PoiCountsLine(const Map::PoiSubscriptionCounts& counts);
+    // The counts line of the POI subscriptions installed now; nothing when none are.
+    [[nodiscard]] static std::optional<std::string> PoiSummaryNow();
 
     void OnMapViewSent(double latitudeDeg, double longitudeDeg, float mapRadiusM, float gameRadiusM) override;
     void OnMapTileBuilt(std::uint64_t tileId, int level, int x, int y) override;
     void OnMapTileDeleted(std::uint64_t tileId, int level, int x, int y) override;
     void OnMapKitFailed(std::string_view reason) override;
+    void OnPoiSubscriptionAnswered(std::string_view poiId, Protos::Websocket::POISubscribeOperation operation,
+                                   std::string_view status) override;
 
     void OnLocalEntityPlaced(std::string_view id, std::string_view templateKind, double latitudeDeg,
                              double longitudeDeg, bool follows) override;
@@ -97,10 +110,11 @@ protected:
     void OnDestroy() override;
 
 private:
-    // Observes the installed map manager and device-side entities when they are not yet observed.
+    // Observes the installed map manager, POI subscriptions and device-side entities when not yet observed.
     void Observe();
 
-    Map::IMapManager* m_manager = nullptr;                   // observed; the locator's instance
+    Map::IMapManager* m_manager = nullptr;                      // observed; the locator's instance
+    Map::IPoiSubscriptionManager* m_poiSubscriptions = nullptr; // observed; the locator's instance
     Map::Entities::LocalMapEntityManager* m_local = nullptr; // observed; the locator's instance
     bool m_viewPrinted = false;
     Core::ChList m_subscriptions;

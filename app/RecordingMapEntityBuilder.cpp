@@ -6,7 +6,9 @@
 #include "engine/ObjectTemplate.h"
 #include "engine/Runtime.h"
 #include "engine/Transform.h"
+#include "map/api/ILocalMapEntityManager.h"
 #include "map/api/IMapManager.h"
+#include "map/api/IPoiSubscriptionManager.h"
 #include "protocol/inventory/MapObjectEntity.msg.h"
 
 #include <algorithm>
@@ -57,6 +59,16 @@ Engine::Vector3 SceneOf(const Mirrin::Location& where)
 {
     const auto* map = Core::Singleton<Map::IMapManager>::Get(); // Get: a builder without a map places at 0
     return map != nullptr ? map->World2Scene(where) : Engine::Vector3{};
+}
+
+// A POI the server keeps live state for: a device-side POI (placed by the client from its own records) has
+// none, and the server refuses its subscription on every turn of the cycle.
+bool HoldsSubscription(const Map::IMapEntity& entity)
+{
+    if (entity.EntityType() != Map::MapEntityKind::Poi)
+        return false;
+    const auto* local = Core::Singleton<Map::ILocalMapEntityManager>::Get(); // none: a boot without them
+    return local == nullptr || !local->IsLocalMapEntity(entity.EntityId());
 }
 
 } // namespace
@@ -167,6 +179,10 @@ Map::IMapEntity* RecordingMapEntityBuilder::OnEntityVisible(const Map::MapEntity
     if (!facts || Find(facts->Id) != nullptr)
         return nullptr; // a record of another type, or one already in view
     auto& made = m_entities.emplace_back(std::make_unique<Recorded>(GetRuntime(), std::move(*facts), root));
+    // Until POIs have entities of their own, the builder keeps their live updates coming while they are shown.
+    if (HoldsSubscription(*made))
+        if (auto* subscriptions = Core::Singleton<Map::IPoiSubscriptionManager>::Get()) // none: a boot without it
+            subscriptions->SubscribeToPoiDeferred(made->EntityId());
     made->SetVisible(m_visible);
     if (m_getPlayerPosition)
         made->OnPlayerPositionUpdated(m_getPlayerPosition());
@@ -233,7 +249,8 @@ std::vector<Map::IMapEntity*> RecordingMapEntityBuilder::GetEntities()
 
 void RecordingMapEntityBuilder::OnDestroy()
 {
-    m_entities.clear();
+    while (!m_entities.empty())
+        Remove(m_entities.back()->EntityId());
 }
 
 void RecordingMapEntityBuilder::Print(Mirrin::GameEventType change, const Map::MapEntityRecord& entity) const
@@ -252,7 +269,16 @@ RecordingMapEntityBuilder::Recorded* RecordingMapEntityBuilder::Find(const std::
 
 void RecordingMapEntityBuilder::Remove(const std::string& id)
 {
-    std::erase_if(m_entities, [&](const auto& entity) { return entity->EntityId() == id; });
+    // The table holds an id once (a record already in view is not taken again).
+    const auto found = std::find_if(m_entities.begin(), m_entities.end(),
+                                    [&](const auto& entity) { return entity->EntityId() == id; });
+    if (found == m_entities.end())
+        return;
+    const bool poi = HoldsSubscription(**found);
+    m_entities.erase(found);
+    if (poi)
+        if (auto* subscriptions = Core::Singleton<Map::IPoiSubscriptionManager>::Get()) // none: a boot without it
+            subscriptions->UnsubscribeFromPoi(id);
 }
 
 std::shared_ptr<Engine::ObjectTemplate> MakeMapEntityBuilderTemplate()

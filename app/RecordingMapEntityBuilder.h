@@ -3,7 +3,9 @@
 // "map_entity_builder". It takes the three record types the live stream carries (POIs, encounter spawns, debug
 // spawn points), keeps a table of the entities in view by id, each with a bare scene object under the map's entity
 // root at its scene position, and prints the road's "map entity {Visible|Updated|Hidden|Deleted} {type} {id}" for
-// every change the map routes to it. Its entities show nothing and offer no interaction. Main thread only.
+// every change the map routes to it. Its entities show nothing and offer no interaction. While a POI is in its
+// table it holds a deferred subscription to the POI's live updates (IPoiSubscriptionManager, when one is
+// installed), dropped when the POI is hidden, deleted or removed. Main thread only.
 //
 //     RegisterMapEntityBuilderTemplate(runtime);                       // content "map_entity_builder"
 

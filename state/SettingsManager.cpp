@@ -112,6 +112,9 @@ Core::RepeatCall SettingsManager::Startup(float deltaTime)
 
 void SettingsManager::OnSettingsReceived(const Platform::DownloadSettingsResponseProto& response)
 {
+    // An answer to a request sent before the shutdown (another feature's batch carried it) finds nothing to fill.
+    if (!m_started)
+        return;
     m_waiting = false;
     if (response.Values.empty())
     {
@@ -136,6 +139,8 @@ void SettingsManager::OnSettingsReceived(const Platform::DownloadSettingsRespons
 
 void SettingsManager::OnSettingsFailed(std::string_view why)
 {
+    if (!m_started)
+        return; // the request belongs to a run that has ended
     m_waiting = false;
     if (m_settings)
         return; // later answers only refresh what is held; the next request asks again anyway

@@ -81,6 +81,7 @@ TEST(BootTable, RunsTheLogHandlerFirstAndTheSystemManagerAndFrameLoopBeforeAnyMa
                          // The default priority, by name.
                          "Ruvadi.Map.GameEntityListener:Create",
                          "Ruvadi.Map.MapManager:Create",
+                         "Ruvadi.Map.PoiSubscriptionManager:Create",
                          "Ruvadi.Network.SasUpdateListener:Create",
                          "Ruvadi.QR.QRCodeManager:Create",
                          "Ruvadi.RuntimeTag.RuntimeTagManager:Create",

@@ -484,9 +484,12 @@ TABLE = [
         app(r"recentre: walk ended, no tile queued at frame \d+"),
         app(r"map tiles: \d+ built, 0 queued, \d+ deleted; \d+ entities"), MAP_READY],
         counts=[(app(r"map origin .*"), 2), (app(r"map view .*"), 1)], last=MAP_READY)]),
-    # Game seconds after the landing before the run's last 150 frames.
+    # Game seconds after the landing before the run's last 150 frames; the faction base in view holds its live
+    # updates, refreshed one subscription a slot of 2 s.
     Case("play-seconds", [Run(["--login", "guest", "--play-seconds", "20"], lines=[
-        LANDING, app(r"play seconds: 20 s after the landing at frame \d+"), MAP_READY], last=MAP_READY)]),
+        LANDING, exact("poi subscribe base-50 -> SUCCESS"), app(r"play seconds: 20 s after the landing at frame \d+"),
+        app(r"map tiles: \d+ built, 0 queued, \d+ deleted; \d+ entities"),
+        app(r"poi subscriptions: \d+ sent for \d+ POIs in \d+\.\d s"), MAP_READY], last=MAP_READY)]),
     # The top view over the fix once the map's tiles are built: the street through the fix, 20 m south of it, in
     # road surface, beneath the map screen's panels.
     Case("map-view-top", [Run(["--login", "guest", "--map-view", "top", "--screenshot", "{case}/top.png"], lines=[

@@ -15,6 +15,7 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <regex>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -80,7 +81,9 @@ std::vector<std::int32_t> ColdMethods()
 std::vector<std::int32_t> ColdRunMethods()
 {
     auto methods = ColdMethods();
-    methods.insert(methods.end(), {10, 38});
+    // The two POIs in view are subscribed one 2 s slot apart, each in a batch with the settings action, before the
+    // fix is reported.
+    methods.insert(methods.end(), {10, 106, 10, 106, 10, 38});
     return methods;
 }
 
@@ -102,6 +105,20 @@ std::vector<char> FileBytes(const std::filesystem::path& path)
 std::vector<std::int32_t> GameCalls(std::vector<std::int32_t> methods)
 {
     std::erase_if(methods, [](std::int32_t method) { return method == 5018 || method == 5026; });
+    return methods;
+}
+
+// The calls up to the given count; what follows must be POI subscription calls only: the builder drops the POIs as
+// the map goes down, and those leave when a 2 s slot falls before the plug-in stops.
+std::vector<std::int32_t> BeforeTheShutdown(std::vector<std::int32_t> methods, std::size_t count)
+{
+    if (methods.size() > count)
+    {
+        EXPECT_TRUE(std::all_of(methods.begin() + static_cast<std::ptrdiff_t>(count), methods.end(),
+                                [](std::int32_t method) { return method == 106; }))
+            << testing::PrintToString(methods);
+        methods.resize(count);
+    }
     return methods;
 }
 
@@ -145,12 +162,16 @@ TEST(MainRoad, AColdStartPrintsTheGameStateAndWritesTheTemplateCache)
     EXPECT_EQ(capture.Containing("system inventorydata_manager Up").size(), 1u);
     EXPECT_EQ(capture.Containing("main road: ").size(), 1u);
     // Player, code name, the template pages, settings, inventory with the settings action again, the device-side
-    // map entities' poll and the free keys' tracker update with it each, and the report of the device's fix with it
-    // too.
-    EXPECT_EQ(
-        capture.Containing("batches: " + std::to_string(TemplatePages() + 7) + " sent, 5 with the settings action")
-            .size(),
-        1u);
+    // map entities' poll and the free keys' tracker update with it each, the two POI subscriptions and the report of
+    // the device's fix with it too, and up to two POI unsubscriptions of the map going down, after the settings
+    // manager has stopped.
+    const auto batches = capture.Containing(" with the settings action");
+    ASSERT_EQ(batches.size(), 1u);
+    std::smatch sent;
+    ASSERT_TRUE(std::regex_search(batches[0], sent, std::regex(R"(batches: (\d+) sent, 7 with the settings action)")))
+        << batches[0];
+    EXPECT_GE(std::stoul(sent[1].str()), TemplatePages() + 9);
+    EXPECT_LE(std::stoul(sent[1].str()), TemplatePages() + 11);
     EXPECT_EQ(capture.Containing("location report 51.5074, -0.1278").size(), 1u);
     EXPECT_EQ(CountOf(report.Received, 340000), TemplatePages()); // the whole set
     const auto cache = FileBytes(dataDir / "gmt.dat");
@@ -240,7 +261,7 @@ TEST(MainRoad, ARunWithoutAFrameCountStopsWhenTheRoadEnds)
     const auto report = ClientApp(options).RunWithReport();
     EXPECT_EQ(report.ExitCode, 0);
     EXPECT_TRUE(report.RoadDone);
-    EXPECT_EQ(GameCalls(report.Received), ColdRunMethods())
+    EXPECT_EQ(BeforeTheShutdown(GameCalls(report.Received), ColdRunMethods().size()), ColdRunMethods())
         << "after the templates: " << testing::PrintToString(AfterTemplates(GameCalls(report.Received)));
     EXPECT_LT(report.Frames, ClientApp::kFrameBudget);
     std::filesystem::remove_all(dataDir);

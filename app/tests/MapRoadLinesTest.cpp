@@ -10,6 +10,7 @@
 #include "core/tests/RecordingSystems.h"
 #include "engine/ManualClock.h"
 #include "engine/Runtime.h"
+#include "map/api/IPoiSubscriptionManager.h"
 #include "map/api/PrimaryThresholdRadius.h"
 #include "map/api/WorldOrigin.h"
 #include "map/entities/LocalMapEntityManager.h"
@@ -123,7 +124,34 @@ INSTANTIATE_TEST_SUITE_P(
             "LocalEntityClaimed",
             [] { return MapRoadLines::LocalEntityHiddenLine("local-upgrades", Map::LocalEntityHiddenReason::Claimed); },
             "local entity local-upgrades hidden (claimed)"},
-        LineCase{"LocalPoll", [] { return MapRoadLines::LocalPollLine(301); }, "local map poll at frame 301"}),
+        LineCase{"LocalPoll", [] { return MapRoadLines::LocalPollLine(301); }, "local map poll at frame 301"},
+        LineCase{"PoiSubscribe",
+                 [] {
+                     return MapRoadLines::PoiAnswerLine(Protos::Websocket::POISubscribeOperation::POI_SUBSCRIBE,
+                                                        "base-50", "SUCCESS");
+                 },
+                 "poi subscribe base-50 -> SUCCESS"},
+        LineCase{"PoiUnsubscribeFailedInTransport",
+                 []
+                 {
+                     return MapRoadLines::PoiAnswerLine(Protos::Websocket::POISubscribeOperation::POI_UNSUBSCRIBE,
+                                                        "site-450", "NoRetriesError");
+                 },
+                 "poi unsubscribe site-450 -> NoRetriesError"},
+        // An id from the wire stays one line of the road.
+        LineCase{"PoiIdOnOneLine",
+                 [] {
+                     return MapRoadLines::PoiAnswerLine(Protos::Websocket::POISubscribeOperation::POI_SUBSCRIBE, "a\nb",
+                                                        "ERR");
+                 },
+                 "poi subscribe a\\nb -> ERR"},
+        LineCase{"PoiCounts",
+                 []
+                 {
+                     return MapRoadLines::PoiCountsLine(
+                         Map::PoiSubscriptionCounts{.sent = 20, .pois = 2, .unsent = 1, .gameSeconds = 40.04});
+                 },
+                 "poi subscriptions: 20 sent for 2 POIs in 40.0 s"}),
     [](const testing::TestParamInfo<LineCase>& info) { return std::string(info.param.Name); });
 
 using Testing::FakeMapManager;
@@ -244,6 +272,44 @@ TEST(MapRoadLinesSummary, CountsTheInstalledManagersTilesAndEntities)
     map.Entities = 6;
     const auto slot = Core::Singleton<Map::IMapManager>::Temp(map);
     EXPECT_EQ(MapRoadLines::SummaryNow(), "map tiles: 9 built, 2 queued, 4 deleted; 6 entities");
+}
+
+// Counts it is given and the observer it is handed.
+class FakePoiSubscriptions final : public Map::IPoiSubscriptionManager
+{
+public:
+    Map::PoiSubscriptionCounts Given;
+    Map::IPoiSubscriptionRoadObserver* Observer = nullptr;
+    void SubscribeToPoiImmediate(const std::string&, SuccessCallback, FailureCallback) override {}
+    void SubscribeToPoiDeferred(const std::string&) override {}
+    void UnsubscribeFromPoi(const std::string&) override {}
+    [[nodiscard]] Map::PoiSubscriptionCounts Counts() const override { return Given; }
+    void SetRoadObserver(Map::IPoiSubscriptionRoadObserver* observer) override { Observer = observer; }
+};
+
+TEST_F(MapRoadLinesComponent, PrintsEveryPoiSubscriptionAnswerAndLetsTheSubscriptionsGoWhenDestroyed)
+{
+    FakePoiSubscriptions subscriptions;
+    const auto slot = Core::Singleton<Map::IPoiSubscriptionManager>::Temp(subscriptions);
+    auto& lines = Attach();
+    ASSERT_EQ(subscriptions.Observer, &lines);
+    subscriptions.Observer->OnPoiSubscriptionAnswered(
+        "base-50", Protos::Websocket::POISubscribeOperation::POI_SUBSCRIBE, "SUCCESS");
+    subscriptions.Observer->OnPoiSubscriptionAnswered("base-50",
+                                                      Protos::Websocket::POISubscribeOperation::POI_UNSUBSCRIBE, "ERR");
+    EXPECT_EQ(AppLines(),
+              (std::vector<std::string>{"poi subscribe base-50 -> SUCCESS", "poi unsubscribe base-50 -> ERR"}));
+    m_runtime.Destroy(lines.Owner());
+    EXPECT_EQ(subscriptions.Observer, nullptr);
+}
+
+TEST(MapRoadLinesSummary, CountsTheInstalledPoiSubscriptions)
+{
+    EXPECT_EQ(MapRoadLines::PoiSummaryNow(), std::nullopt);
+    FakePoiSubscriptions subscriptions;
+    subscriptions.Given = {.sent = 3, .pois = 1, .unsent = 0, .gameSeconds = 6.26};
+    const auto slot = Core::Singleton<Map::IPoiSubscriptionManager>::Temp(subscriptions);
+    EXPECT_EQ(MapRoadLines::PoiSummaryNow(), "poi subscriptions: 3 sent for 1 POIs in 6.3 s");
 }
 
 } // namespace

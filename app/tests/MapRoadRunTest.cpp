@@ -103,15 +103,29 @@ TEST_F(MapRoadRun, TheRecentreWalkMovesTheOriginOnceAndStreamsTilesAndEntitiesAr
     EXPECT_LT(Find(lines, "map entity Hidden EncounterSpawnProto spawn-30", walked), lines.size());
     EXPECT_LT(Find(lines, R"(recentre: walk ended, no tile queued at frame \d+)", walked), lines.size());
 
-    // The closing counts add up the lines, just before the last line.
-    ASSERT_GE(lines.size(), 2u);
+    // The closing counts add up the lines, just before the subscriptions' count and the last line.
+    ASSERT_GE(lines.size(), 3u);
     const auto deleted = Matching(lines, R"(map tile \d+/\d+/\d+ deleted)");
     const std::regex counts(R"(map tiles: (\d+) built, 0 queued, (\d+) deleted; \d+ entities)");
     std::smatch found;
-    const std::string& beforeLast = lines[lines.size() - 2];
-    ASSERT_TRUE(std::regex_match(beforeLast, found, counts)) << beforeLast;
+    const std::string& tileCounts = lines[lines.size() - 3];
+    ASSERT_TRUE(std::regex_match(tileCounts, found, counts)) << tileCounts;
     EXPECT_EQ(std::stoul(found[1].str()), built.size());
     EXPECT_EQ(std::stoul(found[2].str()), deleted.size());
+    // Both POIs stay in view all along: one subscription every 2 s of the run, the first after 2 s.
+    std::smatch poi;
+    const std::string& poiCounts = lines[lines.size() - 2];
+    ASSERT_TRUE(
+        std::regex_match(poiCounts, poi, std::regex(R"(poi subscriptions: (\d+) sent for 2 POIs in (\d+\.\d) s)")))
+        << poiCounts;
+    const auto sent = std::stoi(poi[1].str());
+    const double seconds = std::stod(poi[2].str());
+    EXPECT_GE(sent, 1);
+    EXPECT_LE(sent, static_cast<int>(seconds / 2.0) + 1);
+    // Every subscription is answered, but one sent in the last frames may still be on its way.
+    const auto answered = Matching(lines, R"(poi subscribe (base-50|site-450) -> SUCCESS)").size();
+    EXPECT_LE(answered, static_cast<std::size_t>(sent));
+    EXPECT_GE(answered + 1, static_cast<std::size_t>(sent));
     EXPECT_TRUE(std::regex_match(lines.back(), std::regex(R"(map ready at frame \d+ \(\d+\.\d s\))"))) << lines.back();
 }
 
@@ -189,6 +203,17 @@ TEST_F(MapRoadRun, AMapsKitThatDoesNotStartIsOnTheRoad)
     const auto lines = AppLines(run.Lines);
     EXPECT_EQ(Matching(lines, "map kit failed: .+").size(), 1u);
     EXPECT_TRUE(Matching(lines, R"(map tile .* built at frame \d+)").empty());
+    // Both POIs stay in view all along: one subscription every 2 s of the run, the first after 2 s.
+    std::smatch poi;
+    const std::string& poiCounts = lines[lines.size() - 2];
+    ASSERT_TRUE(
+        std::regex_match(poiCounts, poi, std::regex(R"(poi subscriptions: (\d+) sent for 2 POIs in (\d+\.\d) s)")))
+        << poiCounts;
+    const auto sent = std::stoi(poi[1].str());
+    const double seconds = std::stod(poi[2].str());
+    EXPECT_GE(sent, 1);
+    EXPECT_LE(sent, static_cast<int>(seconds / 2.0) + 1);
+    EXPECT_EQ(Matching(lines, R"(poi subscribe (base-50|site-450) -> SUCCESS)").size(), static_cast<std::size_t>(sent));
     EXPECT_TRUE(std::regex_match(lines.back(), std::regex(R"(map ready at frame \d+ \(\d+\.\d s\))"))) << lines.back();
 }
 

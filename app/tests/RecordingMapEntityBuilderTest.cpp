@@ -1,5 +1,6 @@
 #include "app/RecordingMapEntityBuilder.h"
 
+#include "core/Singleton.h"
 #include "core/tests/LogCapture.h"
 #include "engine/AppInfo.h"
 #include "engine/GameObject.h"
@@ -7,6 +8,8 @@
 #include "engine/ObjectTemplate.h"
 #include "engine/Runtime.h"
 #include "engine/Transform.h"
+#include "map/api/IPoiSubscriptionManager.h"
+#include "map/entities/tests/MapEntitiesTestKit.h"
 #include "protocol/inventory/MapObjectEntity.msg.h"
 
 #include <gmock/gmock.h>
@@ -79,6 +82,80 @@ TEST_F(RecordingMapEntityBuilderTest, PrintsEachRoutedChangeAndKeepsTheEntitiesI
                                      testing::HasSubstr("map entity Hidden EncounterSpawnProto spawn-30"),
                                      testing::HasSubstr("map entity Deleted ClientStaticMapObjectProto base-50")));
     EXPECT_THAT(Ids(), ElementsAre("debug-200"));
+}
+
+// What the builder asks of the POI subscriptions, in order.
+class RecordingSubscriptions final : public Map::IPoiSubscriptionManager
+{
+public:
+    std::vector<std::string> Asked;
+    void SubscribeToPoiImmediate(const std::string& poiId, SuccessCallback, FailureCallback) override
+    {
+        Asked.push_back("now " + poiId);
+    }
+    void SubscribeToPoiDeferred(const std::string& poiId) override { Asked.push_back("deferred " + poiId); }
+    void UnsubscribeFromPoi(const std::string& poiId) override { Asked.push_back("unsubscribe " + poiId); }
+    [[nodiscard]] Map::PoiSubscriptionCounts Counts() const override { return {}; }
+    void SetRoadObserver(Map::IPoiSubscriptionRoadObserver*) override {}
+};
+
+Protos::ClientStaticMapObjectProto Poi(std::string id)
+{
+    Protos::ClientStaticMapObjectProto poi;
+    poi.Id = std::move(id);
+    return poi;
+}
+
+TEST_F(RecordingMapEntityBuilderTest, APoiHoldsADeferredSubscriptionWhileItIsInView)
+{
+    RecordingSubscriptions subscriptions;
+    auto swap = Core::Singleton<Map::IPoiSubscriptionManager>::Temp(subscriptions);
+    const auto base = Poi("base-50");
+    const auto site = Poi("site-450");
+    Visible(base);
+    Visible(base); // already in view
+    Visible(Spawn("spawn-30"));
+    Visible(site);
+    EXPECT_THAT(subscriptions.Asked, ElementsAre("deferred base-50", "deferred site-450"));
+    subscriptions.Asked.clear();
+
+    Builder.OnEntityHidden(Map::MapEntityRecord::Of(base));
+    Builder.OnEntityDeleted(Map::MapEntityRecord::Of(base)); // gone already
+    Builder.OnEntityDeleted(Map::MapEntityRecord::Of(Spawn("spawn-30")));
+    EXPECT_THAT(subscriptions.Asked, ElementsAre("unsubscribe base-50"));
+    subscriptions.Asked.clear();
+
+    Visible(base); // the stream shows it again
+    Builder.TryRemoveEntityImmediately("site-450");
+    EXPECT_THAT(subscriptions.Asked, ElementsAre("deferred base-50", "unsubscribe site-450"));
+    subscriptions.Asked.clear();
+
+    m_runtime.Destroy(Builder.Owner());
+    m_runtime.Tick();
+    EXPECT_THAT(subscriptions.Asked, ElementsAre("unsubscribe base-50")) << "a builder that goes drops what it holds";
+}
+
+TEST_F(RecordingMapEntityBuilderTest, ADeviceSidePoiHoldsNoSubscription)
+{
+    RecordingSubscriptions subscriptions;
+    auto swap = Core::Singleton<Map::IPoiSubscriptionManager>::Temp(subscriptions);
+    Map::Entities::Testing::FakeLocalEntities local;
+    local.Entries["local-poi"] = {};
+    auto localSwap = Core::Singleton<Map::ILocalMapEntityManager>::Temp(local);
+    Visible(Poi("local-poi"));
+    Visible(Poi("base-50"));
+    Builder.OnEntityHidden(Map::MapEntityRecord::Of(Poi("local-poi")));
+    Builder.OnEntityHidden(Map::MapEntityRecord::Of(Poi("base-50")));
+    EXPECT_THAT(subscriptions.Asked, ElementsAre("deferred base-50", "unsubscribe base-50"));
+}
+
+TEST_F(RecordingMapEntityBuilderTest, WithoutSubscriptionsInstalledPoisStillComeAndGo)
+{
+    ASSERT_EQ(Core::Singleton<Map::IPoiSubscriptionManager>::Get(), nullptr);
+    Visible(Poi("base-50"));
+    EXPECT_THAT(Ids(), ElementsAre("base-50"));
+    Builder.OnEntityHidden(Map::MapEntityRecord::Of(Poi("base-50")));
+    EXPECT_THAT(Ids(), IsEmpty());
 }
 
 TEST_F(RecordingMapEntityBuilderTest, MakesOneEntityPerIdWithItsObjectUnderTheRoot)

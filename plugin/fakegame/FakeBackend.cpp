@@ -27,6 +27,7 @@ Core::Result<std::unique_ptr<FakeBackend>> FakeBackend::Start(void* libraryHandl
     std::unique_ptr<FakeBackend> backend(new FakeBackend(control, std::move(*data)));
     backend->m_game.Install();
     backend->m_telemetry.Install();
+    backend->m_poiSubscriptions.Install();
     if (accounts)
     {
         backend->m_login = std::make_unique<FakeLoginServer>(backend->m_control, std::move(accounts));
@@ -42,7 +43,8 @@ Core::Result<std::unique_ptr<FakeBackend>> FakeBackend::Start(void* libraryHandl
 }
 
 FakeBackend::FakeBackend(const Native::KestroFakeControl& control, FakeGameData data)
-    : m_control(control), m_game(m_control, std::move(data)), m_telemetry(m_control), m_map(m_control)
+    : m_control(control), m_game(m_control, std::move(data)), m_telemetry(m_control), m_map(m_control),
+      m_poiSubscriptions(m_control, m_map)
 {
 }
 

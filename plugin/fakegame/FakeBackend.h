@@ -19,6 +19,7 @@
 #include "plugin/fakegame/FakeLoginListServer.h"
 #include "plugin/fakegame/FakeLoginServer.h"
 #include "plugin/fakegame/FakeMapWorld.h"
+#include "plugin/fakegame/FakePoiSubscriptionServer.h"
 #include "plugin/fakegame/FakeTelemetryServer.h"
 
 #include <memory>
@@ -61,6 +62,8 @@ public:
     [[nodiscard]] FakeTelemetryServer& Telemetry() { return m_telemetry; }
     // The device's fix and the live map entities around it.
     [[nodiscard]] FakeMapWorld& Map() { return m_map; }
+    // The POI subscription call, for the POIs of the map world.
+    [[nodiscard]] FakePoiSubscriptionServer& PoiSubscriptions() { return m_poiSubscriptions; }
     [[nodiscard]] const Corvane::Platform::Mirrin::Native::KestroFakeControl& Control() const { return m_control; }
 
 private:
@@ -74,6 +77,7 @@ private:
     std::unique_ptr<FakeCrmServer> m_crm;                       // after m_login, which it reads
     FakeTelemetryServer m_telemetry;
     FakeMapWorld m_map;
+    FakePoiSubscriptionServer m_poiSubscriptions; // after m_map, whose POIs it answers for
 };
 
 } // namespace Ruvadi::FakeGame

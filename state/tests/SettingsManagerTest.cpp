@@ -2,6 +2,7 @@
 
 #include "core/StaticCh.h"
 #include "core/constants/KillSwitchConst.h"
+#include "core/tests/LogCapture.h"
 #include "protocol/gamerpc/PlayerRpc.msg.h"
 #include "protocol/platform/SettingsAction.msg.h"
 #include "state/GmtManager.h"
@@ -89,6 +90,20 @@ TEST_F(SettingsManagerTest, ThePreActionIsRegisteredOncePerStartAlsoAfterARestar
     SendPlainCall();
     EXPECT_EQ(SentBatches().back(), (std::vector<std::int32_t>{kSettings, 2})); // one, not two
     (void)settings.Shutdown(0);
+}
+
+TEST_F(SettingsManagerTest, AnAnswerThatArrivesAfterTheShutdownIsDroppedWithoutAnError)
+{
+    Core::Testing::LogCapture capture;
+    SettingsManager settings;
+    ASSERT_TRUE(StartSystem(settings));
+    // Another feature's call carries the settings action; the manager stops before the batch is answered.
+    ASSERT_TRUE(Client.Send(Rpc::GetOrCreatePlayerRequestProto{}));
+    ASSERT_EQ(settings.Shutdown(0), Core::RepeatCall::Done);
+    Frame();
+    EXPECT_EQ(SentBatches().back(), (std::vector<std::int32_t>{kSettings, 2}));
+    EXPECT_TRUE(capture.Containing("settings not received").empty());
+    EXPECT_EQ(settings.GetSettings(), nullptr) << "nothing is held after the shutdown";
 }
 
 TEST_F(SettingsManagerTest, AFailedFirstAnswerIsAskedAgainAfterAPauseWhileNoSettingsAreHeld)
