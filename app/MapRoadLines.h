@@ -115,7 +115,7 @@ private:
 
     Map::IMapManager* m_manager = nullptr;                      // observed; the locator's instance
     Map::IPoiSubscriptionManager* m_poiSubscriptions = nullptr; // observed; the locator's instance
-    Map::Entities::LocalMapEntityManager* m_local = nullptr; // observed; the locator's instance
+    Map::Entities::LocalMapEntityManager* m_local = nullptr;    // observed; the locator's instance
     bool m_viewPrinted = false;
     Core::ChList m_subscriptions;
 };
