@@ -7,6 +7,7 @@
 #include "core/Deleted.h"
 #include "core/LogGroup.h"
 #include "core/StaticCh.h"
+#include "core/tests/GroupLog.h"
 #include "engine/RandomSource.h"
 #include "map/entities/tests/LocalEntitiesTestKit.h"
 #include "protocol/gamerpc/MapRpc.msg.h"
@@ -32,27 +33,10 @@ using Protos::Inventory::LocalMapEntity;
 constexpr const char* kPollRequest = "ruvadi.protos.rpc.GetLocalMapObjectsRequestProto";
 
 // The manager's log lines (its group opened at Trace first, so the traces are written too).
-class ManagerLines
+class ManagerLines : public Core::Testing::GroupLog
 {
 public:
-    ManagerLines() { Core::LogGroup::Create(LocalMapEntityManager::kLogGroup, Core::LogLevel::Trace); }
-    [[nodiscard]] std::vector<std::string> Containing(std::string_view text) const
-    {
-        std::vector<std::string> found;
-        for (const auto& line : Lines)
-            if (line.find(text) != std::string::npos)
-                found.push_back(line);
-        return found;
-    }
-    std::vector<std::string> Lines;
-
-private:
-    Core::ChList m_subscription{Core::StaticCh<Core::LogGroup::EvtLog>::Subscribe(
-        [this](const Core::LogGroup::EvtLog& line)
-        {
-            if (line.Group == LocalMapEntityManager::kLogGroup)
-                Lines.push_back(line.Message);
-        })};
+    ManagerLines() : GroupLog(LocalMapEntityManager::kLogGroup, Core::LogLevel::Trace) {}
 };
 
 class LocalMapEntityManagerTest : public testing::Test

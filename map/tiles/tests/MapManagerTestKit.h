@@ -9,6 +9,7 @@
 #include "core/Singleton.h"
 #include "core/StaticCh.h"
 #include "core/UpdateManager.h"
+#include "core/tests/GroupLog.h"
 #include "engine/AppInfo.h"
 #include "engine/Component.h"
 #include "engine/GameObject.h"
@@ -369,27 +370,10 @@ private:
 };
 
 // The map's log lines (its group opened at Trace first, so the traces are written).
-class MapLines
+class MapLines : public Core::Testing::GroupLog
 {
 public:
-    MapLines() { Core::LogGroup::Create(MapManager::kLogGroup, Core::LogLevel::Trace); }
-    [[nodiscard]] std::vector<std::string> Containing(std::string_view text) const
-    {
-        std::vector<std::string> found;
-        for (const auto& line : Lines)
-            if (line.find(text) != std::string::npos)
-                found.push_back(line);
-        return found;
-    }
-    std::vector<std::string> Lines;
-
-private:
-    Core::ChList m_subscription{Core::StaticCh<Core::LogGroup::EvtLog>::Subscribe(
-        [this](const Core::LogGroup::EvtLog& line)
-        {
-            if (line.Group == MapManager::kLogGroup)
-                Lines.push_back(line.Message);
-        })};
+    MapLines() : GroupLog(MapManager::kLogGroup, Core::LogLevel::Trace) {}
 };
 
 // A map manager over all of the above. The builder templates are registered unless a test says otherwise;

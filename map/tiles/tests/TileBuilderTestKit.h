@@ -4,6 +4,7 @@
 
 #include "core/LogGroup.h"
 #include "core/StaticCh.h"
+#include "core/tests/GroupLog.h"
 #include "engine/AppInfo.h"
 #include "engine/GameObject.h"
 #include "engine/ManualClock.h"
@@ -30,27 +31,10 @@ using Corvane::Platform::Keelmark::LayerKind;
 using Engine::Vector3;
 
 // The messages the builders' group publishes (Info and above).
-class TileBuilderLines
+class TileBuilderLines : public Core::Testing::GroupLog
 {
 public:
-    std::vector<std::string> Lines;
-
-    [[nodiscard]] std::vector<std::string> Containing(std::string_view text) const
-    {
-        std::vector<std::string> found;
-        for (const auto& line : Lines)
-            if (line.find(text) != std::string::npos)
-                found.push_back(line);
-        return found;
-    }
-
-private:
-    Core::ChList m_subscription{Core::StaticCh<Core::LogGroup::EvtLog>::Subscribe(
-        [this](const Core::LogGroup::EvtLog& line)
-        {
-            if (line.Group == kTileBuilderLogGroup)
-                Lines.push_back(line.Message);
-        })};
+    TileBuilderLines() : GroupLog(kTileBuilderLogGroup) {}
 };
 
 // A tile's features made by hand, then the tile.

@@ -7,6 +7,7 @@
 #include "core/LogGroup.h"
 #include "core/Singleton.h"
 #include "core/StaticCh.h"
+#include "core/tests/GroupLog.h"
 #include "engine/GameObject.h"
 #include "engine/ManualClock.h"
 #include "engine/Runtime.h"
@@ -129,22 +130,7 @@ public:
 
 using WrittenText = WrittenElement<TextData>;
 
-// The log lines of one group, in order.
-class GroupLog
-{
-public:
-    explicit GroupLog(std::string group) : m_group(std::move(group)) {}
-    std::vector<std::string> Lines;
-
-private:
-    std::string m_group;
-    Core::ChList m_subscription{Core::StaticCh<Core::LogGroup::EvtLog>::Subscribe(
-        [this](const Core::LogGroup::EvtLog& line)
-        {
-            if (line.Group == m_group)
-                Lines.push_back(line.Message);
-        })};
-};
+using Core::Testing::GroupLog;
 
 // A control that notes its hooks: "Init", "new ID" or "new none", "data TEXT", "cleanup".
 class ProbeControl final : public AbstractUIControl<TextData>
