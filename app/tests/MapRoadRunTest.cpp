@@ -59,6 +59,29 @@ std::vector<std::string> Matching(const std::vector<std::string>& lines, const s
     return found;
 }
 
+// The closing count of POI subscriptions, the second-last line: both POIs stay in view all along, so there is one
+// subscription every 2 s of the run at most, the first after 2 s. The count sent; 0 when the line is missing.
+int ExpectPoiSubscriptionRate(const std::vector<std::string>& lines)
+{
+    if (lines.size() < 2)
+    {
+        ADD_FAILURE() << "the run ended without its closing lines";
+        return 0;
+    }
+    const std::string& poiCounts = lines[lines.size() - 2];
+    std::smatch poi;
+    if (!std::regex_match(poiCounts, poi, std::regex(R"(poi subscriptions: (\d+) sent for 2 POIs in (\d+\.\d) s)")))
+    {
+        ADD_FAILURE() << poiCounts;
+        return 0;
+    }
+    const int sent = std::stoi(poi[1].str());
+    const double seconds = std::stod(poi[2].str());
+    EXPECT_GE(sent, 1);
+    EXPECT_LE(sent, static_cast<int>(seconds / 2.0) + 1);
+    return sent;
+}
+
 class MapRoadRun : public Testing::RoadTest
 {
 protected:
@@ -112,16 +135,7 @@ TEST_F(MapRoadRun, TheRecentreWalkMovesTheOriginOnceAndStreamsTilesAndEntitiesAr
     ASSERT_TRUE(std::regex_match(tileCounts, found, counts)) << tileCounts;
     EXPECT_EQ(std::stoul(found[1].str()), built.size());
     EXPECT_EQ(std::stoul(found[2].str()), deleted.size());
-    // Both POIs stay in view all along: one subscription every 2 s of the run, the first after 2 s.
-    std::smatch poi;
-    const std::string& poiCounts = lines[lines.size() - 2];
-    ASSERT_TRUE(
-        std::regex_match(poiCounts, poi, std::regex(R"(poi subscriptions: (\d+) sent for 2 POIs in (\d+\.\d) s)")))
-        << poiCounts;
-    const auto sent = std::stoi(poi[1].str());
-    const double seconds = std::stod(poi[2].str());
-    EXPECT_GE(sent, 1);
-    EXPECT_LE(sent, static_cast<int>(seconds / 2.0) + 1);
+    const int sent = ExpectPoiSubscriptionRate(lines);
     // Every subscription is answered, but one sent in the last frames may still be on its way.
     const auto answered = Matching(lines, R"(poi subscribe (base-50|site-450) -> SUCCESS)").size();
     EXPECT_LE(answered, static_cast<std::size_t>(sent));
@@ -203,16 +217,7 @@ TEST_F(MapRoadRun, AMapsKitThatDoesNotStartIsOnTheRoad)
     const auto lines = AppLines(run.Lines);
     EXPECT_EQ(Matching(lines, "map kit failed: .+").size(), 1u);
     EXPECT_TRUE(Matching(lines, R"(map tile .* built at frame \d+)").empty());
-    // Both POIs stay in view all along: one subscription every 2 s of the run, the first after 2 s.
-    std::smatch poi;
-    const std::string& poiCounts = lines[lines.size() - 2];
-    ASSERT_TRUE(
-        std::regex_match(poiCounts, poi, std::regex(R"(poi subscriptions: (\d+) sent for 2 POIs in (\d+\.\d) s)")))
-        << poiCounts;
-    const auto sent = std::stoi(poi[1].str());
-    const double seconds = std::stod(poi[2].str());
-    EXPECT_GE(sent, 1);
-    EXPECT_LE(sent, static_cast<int>(seconds / 2.0) + 1);
+    const int sent = ExpectPoiSubscriptionRate(lines);
     EXPECT_EQ(Matching(lines, R"(poi subscribe (base-50|site-450) -> SUCCESS)").size(), static_cast<std::size_t>(sent));
     EXPECT_TRUE(std::regex_match(lines.back(), std::regex(R"(map ready at frame \d+ \(\d+\.\d s\))"))) << lines.back();
 }
