@@ -377,5 +377,21 @@ INSTANTIATE_TEST_SUITE_P(Points, Frustum,
                                          FrustumCase{"InsideTheBottom", {0.0f, -9.0f, 10.0f}, true}),
                          [](const auto& info) { return std::string(info.param.Name); });
 
+TEST(FrustumPose, FollowsTheCamerasPose)
+{
+    // A top view: 100 m up, looking straight down, 60 degrees high on a square view.
+    Engine::Runtime runtime(std::make_shared<Engine::ManualClock>(), Engine::AppInfo{}, Engine::DeviceInfo{});
+    auto& object = runtime.CreateObject("top view");
+    object.GetTransform().SetPositionAndRotation(
+        {0.0f, 100.0f, 0.0f}, Engine::Quaternion::LookRotation({0.0f, -1.0f, 0.0f}, {0.0f, 0.0f, 1.0f}));
+    auto& camera = object.AddComponent<Engine::Camera>();
+    camera.SetAspect(1.0f);
+
+    EXPECT_TRUE(EntityVisibilityAudioHandler::IsInsideFrustum(camera, {0.0f, 0.0f, 0.0f}));
+    EXPECT_TRUE(EntityVisibilityAudioHandler::IsInsideFrustum(camera, {50.0f, 0.0f, -50.0f})); // tan 30 x 100 = 57.7
+    EXPECT_FALSE(EntityVisibilityAudioHandler::IsInsideFrustum(camera, {0.0f, 0.0f, 70.0f}));  // past a side
+    EXPECT_FALSE(EntityVisibilityAudioHandler::IsInsideFrustum(camera, {0.0f, 200.0f, 0.0f})); // behind the camera
+}
+
 } // namespace
 } // namespace Ruvadi::Map::Entities
