@@ -42,7 +42,8 @@ public:
     // Starts loading every visual not yet started, through the content system, and calls the callback (when given)
     // once all have ended: with the loaded visuals, or none at the first that failed. The operation completes after
     // the callback; a callback that throws fails it (logged) instead. A map without visuals calls back at once with
-    // an empty list.
+    // an empty list. A second call waits for the loads already started and takes over from the first call, whose
+    // callback is then not called.
     Engine::AsyncOperation LoadAssets(LoadCallback callback);
     // Releases every visual whose load is still held; a callback still waiting is not called.
     void ReleaseAssets();

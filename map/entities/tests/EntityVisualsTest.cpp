@@ -191,6 +191,23 @@ TEST_F(Visuals, ALoadEndingAfterItsReleaseCallsNothingAndKeepsNothing)
     EXPECT_EQ(Live("near_visual") + Live("near_second") + Live("far_visual"), 0);
 }
 
+TEST_F(Visuals, ASecondLoadWaitsForTheFirstsLoadsAndTakesOver)
+{
+    EntityVisibilityAssetMapHandler handler(NearAndFar());
+    int firstCalls = 0;
+
+    handler.LoadAssets([&firstCalls](std::optional<Loaded> /*loaded*/) { ++firstCalls; });
+    handler.LoadAssets(Record());
+    Frame();
+    Frame();
+
+    EXPECT_EQ(firstCalls, 0);
+    ASSERT_EQ(Answers.size(), 1U);
+    ASSERT_TRUE(Answers[0].has_value());
+    EXPECT_EQ(Answers[0]->size(), 3U);
+    EXPECT_EQ(Runtime->Content().CountsOf("near_visual").Completed, 1); // loaded once
+}
+
 TEST_F(Visuals, ACallbackThatThrowsFailsTheOperation)
 {
     EntityVisibilityAssetMapHandler handler(NearAndFar());
