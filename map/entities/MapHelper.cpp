@@ -5,6 +5,7 @@
 #include "core/constants/GmtConst.h"
 #include "map/api/ILocalMapEntityManager.h"
 #include "map/api/IMapManager.h"
+#include "map/entities/MapEntityThresholdRule.h"
 #include "platform/mirrin/IGameEntityManager.h"
 #include "platform/mirrin/IMirrinPlugin.h"
 #include "protocol/gmt/GameMasterTemplate.msg.h"
@@ -218,18 +219,7 @@ MapHelper::GetClosestToPlayerThresholdSetting(float distFromPlayer, std::string_
         Log().Error("No interaction settings GMT found for id {0}", interactionSettingsId);
         return std::nullopt;
     }
-    const Protos::Gmt::MapEntityThresholdSettings* best = nullptr;
-    float bestRange = std::numeric_limits<float>::max();
-    for (const auto& threshold : settings->MapEntityThresholdSettings)
-    {
-        const auto range = static_cast<float>(threshold.ExclusiveMaximumRange);
-        // Strictly smaller: of equal ranges the first in the list wins.
-        if (range > distFromPlayer && range < bestRange)
-        {
-            best = &threshold;
-            bestRange = range;
-        }
-    }
+    const auto* best = MapEntityThresholdRule::Closest(settings->MapEntityThresholdSettings, distFromPlayer);
     if (best == nullptr)
         return std::nullopt;
     return *best;
