@@ -1,3 +1,5 @@
+#include "animation/api/AudioAnimEventAction.h"
+#include "app/AudioAnimEventActionStandIn.h"
 #include "app/AudioManagerStandIn.h"
 #include "app/BeaconOpenerStandIn.h"
 #include "app/FirstExperienceStandIn.h"
@@ -10,6 +12,7 @@
 #include "core/tests/LogCapture.h"
 #include "core/tests/RecordingSystems.h"
 #include "economy/api/BeaconHelper.h"
+#include "engine/GameObject.h"
 #include "engine/ManualClock.h"
 #include "engine/Runtime.h"
 #include "protocol/world/Tutorial2.msg.h"
@@ -27,6 +30,27 @@ namespace Ruvadi::App
 namespace
 {
 using Interaction = Progression::ITutorialManager::InteractionType;
+
+TEST(AudioAnimEventActionStandIn, RecordsEveryActionPlayedAtItsSourceAndNothingWithoutOne)
+{
+    Engine::Runtime runtime(std::make_shared<Engine::ManualClock>(), {}, {});
+    Engine::GameObject& spawn = runtime.CreateObject("spawn-30");
+    const Animation::AudioAnimEventAction enter("sfx_spawn_enter");
+    // No player installed: nothing to play on, nothing breaks.
+    enter.OnEvent(&spawn.GetTransform(), nullptr, nullptr, Animation::AudioAnimEventAction::kAttachFlagsMapEntity);
+
+    AudioAnimEventActionStandIn::Create();
+    auto* player =
+        dynamic_cast<AudioAnimEventActionStandIn*>(Core::Singleton<Animation::IAudioAnimEventActionPlayer>::Get());
+    ASSERT_NE(player, nullptr);
+    enter.OnEvent(&spawn.GetTransform(), nullptr, nullptr, Animation::AudioAnimEventAction::kAttachFlagsMapEntity);
+    enter.OnEvent(nullptr, nullptr, nullptr, 0); // no source: nowhere to play
+    Animation::AudioAnimEventAction("sfx_spawn_exit").OnEvent(&spawn.GetTransform(), nullptr, nullptr, 0);
+    EXPECT_EQ(player->Plays(),
+              (std::vector<AudioAnimEventActionStandIn::Played>{{"sfx_spawn_enter", "spawn-30", 2048, false, false},
+                                                                {"sfx_spawn_exit", "spawn-30", 0, false, false}}));
+    Core::Singleton<Animation::IAudioAnimEventActionPlayer>::Clear();
+}
 
 TEST(TutorialStandIn, WhileResolvingAStepEveryGateDropsItsInteraction)
 {
