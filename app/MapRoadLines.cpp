@@ -104,7 +104,7 @@ std::string MapRoadLines::RecordTypeOf(Map::MapEntityKind kind)
 std::string MapRoadLines::InteractionLine(const Map::EntityInteraction& interaction)
 {
     const std::string_view band = interaction.ThresholdSettings
-                                      ? Protocol::EnumName(interaction.ThresholdSettings->State)
+                                      ? Protocol::EnumName(interaction.ThresholdSettings->MapEntityInteractionState)
                                       : Protocol::EnumName(Map::MapEntityInteractionState::FAR);
     return Core::Format("EntityInteraction {0} {1} band {2} available {3}", interaction.EntityId,
                         RecordTypeOf(interaction.EntityType), band,

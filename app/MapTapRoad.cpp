@@ -2,6 +2,7 @@
 
 #include "app/AppLog.h"
 #include "app/RoadSteps.h"
+#include "boot/ISceneManager.h"
 #include "core/Format.h"
 #include "core/Singleton.h"
 #include "core/StaticCh.h"
@@ -93,6 +94,10 @@ void MapTapRoad::TryTap()
     auto* map = Core::Singleton<Map::IMapManager>::Get(); // none until the boot installs it
     if (map == nullptr)
         return;
+    // The entities load their visuals only while the map's scene is up; none installed: a road test without scenes.
+    if (const auto* scenes = Core::Singleton<Boot::ISceneManager>::Get();
+        scenes != nullptr && !scenes->IsSceneActive(kMapScene))
+        return;
     const std::vector<Map::IMapEntity*> entities = map->GetAllEntities();
     if (entities.empty())
         return;
@@ -129,7 +134,9 @@ void MapTapRoad::LateUpdate()
     if (m_wait != Wait::Done && runtime.FrameCount() - m_landedAt >= kGiveUpAfterFrames)
         Fail(m_wait == Wait::ForInteraction
                  ? Core::Format("the tap on {0} sent no interaction in {1} frames", m_tappedId, kGiveUpAfterFrames)
-                 : Core::Format("the map's entities had no visuals {0} frames after the landing", kGiveUpAfterFrames));
+                 : Core::Format("the map's entities had no visuals (or the scene {0} was not active) {1} frames after "
+                                "the landing",
+                                kMapScene, kGiveUpAfterFrames));
 }
 
 void MapTapRoad::OnDestroy()

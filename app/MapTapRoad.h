@@ -1,11 +1,11 @@
 #pragma once
-// The scripted tap on a map entity (--tap-map-entity nearest|ID): once landed and once every entity the map holds
-// has its visuals loaded, it touches the screen point of the chosen entity (the nearest to the player, or the one
-// of that id) through the map's current camera, the one the map input casts its taps from, as a scripted touch
-// (engine/ui/InputScript.h) that goes through the gesture library like a finger's. Its step keeps the run going
-// until the map input has sent the entity's interaction (EntityInteraction; MapRoadLines prints it); it fails when
-// no map camera with a map input is there, when no entity of that id is on the map, or when the interaction has not
-// come kGiveUpAfterFrames after the landing. A component on a persistent object; main thread only.
+// The scripted tap on a map entity (--tap-map-entity nearest|ID): once landed, with the scene "map" active, and once
+// every entity the map holds has its visuals loaded, it touches the screen point of the chosen entity (the nearest to
+// the player, or the one of that id) through the map's current camera, the one the map input casts its taps from, as a
+// scripted touch (engine/ui/InputScript.h) that goes through the gesture library like a finger's. Its step keeps the
+// run going until the map input has sent the entity's interaction (EntityInteraction; MapRoadLines prints it); it fails
+// when no map camera with a map input is there, when no entity of that id is on the map, or when the interaction has
+// not come kGiveUpAfterFrames after the landing. A component on a persistent object; main thread only.
 //
 //     MapTapRoad::Attach(runtime, options);
 
@@ -38,7 +38,8 @@ class MapTapRoad final : public Engine::Component
 public:
     static constexpr std::string_view kStep = "tap map entity";
     static constexpr std::string_view kNearest = "nearest";
-    static constexpr std::int64_t kGiveUpAfterFrames = 1800;
+    static constexpr std::string_view kMapScene = "map";
+    static constexpr std::int64_t kGiveUpAfterFrames = 900;
 
     static void Attach(Engine::Runtime& runtime, const AppOptions& options);
 

@@ -55,7 +55,7 @@ Map::EntityInteraction Interaction(const char* id, Map::MapEntityKind kind,
     if (band)
     {
         settings.emplace();
-        settings->State = *band;
+        settings->MapEntityInteractionState = *band;
     }
     return Map::EntityInteraction(id, kind, settings, {}, false, {}, available);
 }

@@ -111,7 +111,7 @@ TEST_P(StandInScenesTest, TheMapSceneHoldsWhatTheMapAddsToItUnderItsOneRoot)
                                     {
                                         ++built;
                                         auto& object = runtime.CreateObject("MapSceneObject", &scene);
-                                        object.GetTransform().SetParent(&root.GetTransform(), false);
+                                        object.GetTransform().SetParent(&root.GetTransform());
                                     });
     Engine::GameObject* root = LoadScene(StandInScenes::kScenes[0]);
     ASSERT_NE(root, nullptr);

@@ -36,6 +36,7 @@ namespace
 {
 
 using Protos::Gmt::MapEntityThresholdSettings;
+using MapEntityInteractionState = Protos::Gmt::MapEntityThresholdSettings_MapEntityInteractionState;
 
 // A map entity that only answers what the input reads of it.
 class FakeEntity final : public Engine::Component, public IMapEntity
@@ -194,8 +195,8 @@ TEST_F(MapInputHandlerTest, ATapOnAnEntitySendsItsInteractionAfterTheTutorialLet
     SetInput(InputState::ENABLED);
     FakeEntity& spawn = PlaceEntity("spawn-30", {0, 0, 30});
     MapEntityThresholdSettings near;
-    near.State = MapEntityInteractionState::NEAR;
-    near.ExclusiveMaximumRange = 40.0f;
+    near.MapEntityInteractionState = MapEntityInteractionState::NEAR;
+    near.ExclusiveMaximumRange = 40;
     spawn.Threshold = near;
     TapAt({0, 0, 30});
 
@@ -209,7 +210,7 @@ TEST_F(MapInputHandlerTest, ATapOnAnEntitySendsItsInteractionAfterTheTutorialLet
     EXPECT_EQ(sent.EntityId, "spawn-30");
     EXPECT_EQ(sent.EntityType, MapEntityKind::EncounterSpawn);
     ASSERT_TRUE(sent.ThresholdSettings.has_value());
-    EXPECT_EQ(sent.ThresholdSettings->State, MapEntityInteractionState::NEAR);
+    EXPECT_EQ(sent.ThresholdSettings->MapEntityInteractionState, MapEntityInteractionState::NEAR);
     EXPECT_TRUE(sent.TagHelper.Is(&spawn.Owner()));
     EXPECT_FALSE(sent.IsPlayerExperienceQueue);
     EXPECT_FALSE(sent.OnFinished.HasCallback());
@@ -281,9 +282,9 @@ TEST_F(MapInputHandlerTest, AChildColliderFindsItsEntityThroughItsParents)
     auto& entity = root.AddComponent<FakeEntity>();
     entity.Id = "spawn-child";
     auto& visuals = Runtime->CreateObject("Visuals");
-    visuals.GetTransform().SetParent(&root.GetTransform(), false);
+    visuals.GetTransform().SetParent(&root.GetTransform());
     auto& model = Runtime->CreateObject("Model");
-    model.GetTransform().SetParent(&visuals.GetTransform(), false);
+    model.GetTransform().SetParent(&visuals.GetTransform());
     model.AddComponent<Engine::CapsuleCollider>().Radius = 3.0f;
     TapAt({-50, 0, 0});
     ASSERT_EQ(SentIds(), (std::vector<std::string>{"spawn-child"}));
@@ -340,8 +341,8 @@ TEST_F(MapInputHandlerTest, ScriptedTapsReachTheHandlerOnlyWhenEnabledAndNotOver
     auto& canvas = canvasObject.AddComponent<Engine::Canvas>();
     canvasObject.AddComponent<Engine::GraphicRaycaster>();
     auto& panel = Runtime->CreateObject("Panel");
-    auto& rect = panel.AddComponent<Engine::RectTransform>();
     panel.GetTransform().SetParent(&canvas.Owner().GetTransform());
+    auto& rect = panel.AddComponent<Engine::RectTransform>();
     (void)rect.SetSizeDelta({10, 10}); // over the screen's centre, where the camera looks at (0, 0, 0)
     panel.AddComponent<Engine::Image>();
     Frame();
