@@ -112,3 +112,5 @@ BENCHMARK(PlainRaySphereTests)->Arg(500)->Arg(2000);
 
 } // namespace
 } // namespace Ruvadi::Bench
+
+BENCHMARK_MAIN();

@@ -12,6 +12,7 @@
 #include "engine/Runtime.h"
 #include "map/api/EntityInteraction.h"
 #include "map/api/IPoiSubscriptionManager.h"
+#include "map/api/MapEntityInteractionState.h"
 #include "map/api/PrimaryThresholdRadius.h"
 #include "map/api/WorldOrigin.h"
 #include "map/entities/LocalMapEntityManager.h"
