@@ -54,9 +54,11 @@ int Physics::RaycastNonAlloc(const Runtime& runtime, Ray ray, std::span<RaycastH
     {
         if (!object->ActiveInHierarchy() || object->IsDestroyed() || !OnMask(object->Layer(), layerMask))
             continue;
-        for (Collider* collider : object->GetComponents<Collider>())
+        // The object's own list, not a copy of its colliders: a query walks every object of the runtime.
+        for (const auto& component : object->Components())
         {
-            if (!collider->Enabled())
+            auto* collider = dynamic_cast<Collider*>(component.get());
+            if (collider == nullptr || !collider->Enabled())
                 continue;
             const auto distance = collider->RaycastDistance(*unit);
             if (!distance || !std::isfinite(*distance) || *distance > maxDistance)
