@@ -15,6 +15,7 @@
 #include "engine/GameObject.h"
 #include "engine/ManualClock.h"
 #include "engine/Runtime.h"
+#include "map/entities/MapInputState.h"
 #include "protocol/world/Tutorial2.msg.h"
 #include "ui/screens/PopupManager.h"
 
@@ -124,7 +125,7 @@ TEST(TutorialStandIn, KeepsTheOverlaysHiddenFlagAndNotesEachCall)
     EXPECT_FALSE(tutorials.Calls()[1].Hide);
 }
 
-TEST(FirstExperienceStandIn, MarksTheLandingAndPushesTheMapKeptInTheHistory)
+TEST(FirstExperienceStandIn, MarksTheLandingSwitchesTheMapsTapsOnAndPushesTheMapKeptInTheHistory)
 {
     Engine::Runtime runtime(std::make_shared<Engine::ManualClock>(), Engine::AppInfo{}, Engine::DeviceInfo{});
     const auto runtimeSwap = Core::Singleton<Engine::Runtime>::Temp(runtime);
@@ -132,8 +133,12 @@ TEST(FirstExperienceStandIn, MarksTheLandingAndPushesTheMapKeptInTheHistory)
     const auto uiSwap = Core::Singleton<UI::Framework::IUIManager>::Temp(ui);
     Core::Testing::LogCapture capture;
 
+    Core::StaticCh<Map::Entities::MapInputState>::Clear();
     FirstExperienceStandIn().FindAndRunFirstExperience();
     EXPECT_EQ(capture.Containing("I [app] FindAndRunFirstExperience: no queue, map opened").size(), 1u);
+    ASSERT_TRUE(Core::StaticCh<Map::Entities::MapInputState>::HasValue()); // the map opened takes taps
+    EXPECT_EQ(Core::StaticCh<Map::Entities::MapInputState>::Get().State(), Map::Entities::InputState::ENABLED);
+    Core::StaticCh<Map::Entities::MapInputState>::Clear();
     EXPECT_EQ(runtime.Extension<RoadSteps>().Landings(), 1);
     EXPECT_EQ(ui.Calls, (std::vector<Testing::FakeUIManager::Call>{{"push", "map", true}}));
     ASSERT_NE(ui.CurrScreen(), nullptr);
@@ -150,6 +155,7 @@ TEST(FirstExperienceStandIn, WithoutTheUIManagerOrTheEngineItStillPrintsItsLine)
     Core::Testing::LogCapture capture;
     FirstExperienceStandIn().FindAndRunFirstExperience();
     EXPECT_EQ(capture.Containing("I [app] FindAndRunFirstExperience: no queue, map opened").size(), 1u);
+    Core::StaticCh<Map::Entities::MapInputState>::Clear();
 }
 
 TEST(NeighbourStandIns, TheirBootMethodsInstallThemUnderTheInterfaces)
