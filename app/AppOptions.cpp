@@ -375,6 +375,14 @@ const AppOptions::Option kOptions[] = {
      {
          return SetWord(o.MapView, v[0], AppOptions::kMapViews, "--map-view", "top");
      }},
+    {"--tap-map-entity", "", 1, "nearest|ID", "",
+     "once every map entity's visuals are loaded, tap the nearest entity (or the one of\n"
+     "that id) through the map's camera (--map-view top) and go on until its interaction\n"
+     "is sent",
+     [](AppOptions& o, Values v)
+     {
+         return SetText(o.TapMapEntity, v[0], "--tap-map-entity", "nearest or an entity id");
+     }},
     {"--dump", "", 1, "roster", "", "once every system is up, one line per hero with its level, shards and figures",
      [](AppOptions& o, Values v)
      {

@@ -68,6 +68,9 @@ struct AppOptions
     // the player, north up, a pixel a metre)
     std::string MapView;
     static constexpr std::array<std::string_view, 1> kMapViews = {"top"};
+    // --tap-map-entity: empty, "nearest" or an entity id (a scripted tap on that map entity through the map's camera
+    // once every entity's visuals are loaded)
+    std::string TapMapEntity;
     std::string Dump;  // --dump: empty, or roster (the heroes and their figures once every system is up)
     std::string Fight; // --fight: the fight template to build and play once the game has landed; empty: none
 

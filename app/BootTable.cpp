@@ -1,5 +1,6 @@
 #include "app/BootTable.h"
 
+#include "app/AudioAnimEventActionStandIn.h"
 #include "app/AudioManagerStandIn.h"
 #include "app/BeaconOpenerStandIn.h"
 #include "app/ControllerTable.h"
@@ -233,6 +234,9 @@ std::vector<Core::BootMethod> BootTable()
                    &Login::Game::AccountDeletionManager::Create},
         // The audio manager's stand-in, until the sound engine is in.
         BootMethod{"Ruvadi.App.AudioManagerStandIn", "Create", BeforeDefault(1), &AudioManagerStandIn::Create},
+        // The audio animation-event actions' player, recording what it is asked, until the sound engine is in.
+        BootMethod{"Ruvadi.App.AudioAnimEventActionStandIn", "Create", BeforeDefault(1),
+                   &AudioAnimEventActionStandIn::Create},
         // The beacon opener's stand-in, until the store's opening sequence exists.
         BootMethod{"Ruvadi.App.BeaconOpenerStandIn", "Create", BeforeDefault(1), &BeaconOpenerStandIn::Create},
         // The player experience queues' stand-in, until the progression's manager exists.

@@ -6,9 +6,12 @@
 #include "core/StaticCh.h"
 #include "core/Utf8.h"
 #include "engine/Runtime.h"
+#include "map/api/EntityInteraction.h"
+#include "map/api/MapEntityInteractionState.h"
 #include "map/api/PrimaryThresholdRadius.h"
 #include "map/api/WorldOrigin.h"
 #include "map/entities/LocalMapEntityManager.h"
+#include "protocol/runtime/EnumNames.h"
 
 #include <cstdio>
 
@@ -83,6 +86,29 @@ std::string MapRoadLines::EntityLine(GameEventType change, std::string_view reco
     if (name.empty())
         return {};
     return Core::Format("map entity {0} {1} {2}", name, recordType, id);
+}
+
+std::string MapRoadLines::RecordTypeOf(Map::MapEntityKind kind)
+{
+    switch (kind)
+    {
+    case Map::MapEntityKind::Poi:
+        return "ClientStaticMapObjectProto";
+    case Map::MapEntityKind::EncounterSpawn:
+        return "EncounterSpawnProto";
+    default:
+        return std::string(Protocol::EnumName(kind));
+    }
+}
+
+std::string MapRoadLines::InteractionLine(const Map::EntityInteraction& interaction)
+{
+    const std::string_view band = interaction.ThresholdSettings
+                                      ? Protocol::EnumName(interaction.ThresholdSettings->MapEntityInteractionState)
+                                      : Protocol::EnumName(Map::MapEntityInteractionState::FAR);
+    return Core::Format("EntityInteraction {0} {1} band {2} available {3}", interaction.EntityId,
+                        RecordTypeOf(interaction.EntityType), band,
+                        interaction.IsInteractionAvailable ? "true" : "false");
 }
 
 std::string MapRoadLines::ThresholdLine(const Map::PrimaryThresholdRadius& threshold)
@@ -230,6 +256,8 @@ void MapRoadLines::Awake()
         Core::StaticCh<Map::WorldOrigin>::Subscribe([](const Map::WorldOrigin& origin) { Print(OriginLine(origin)); });
     m_subscriptions.Move(Core::StaticCh<Map::PrimaryThresholdRadius>::Subscribe(
         [](const Map::PrimaryThresholdRadius& threshold) { Print(ThresholdLine(threshold)); }));
+    m_subscriptions.Move(Core::StaticCh<Map::EntityInteraction>::Subscribe([](const Map::EntityInteraction& interaction)
+                                                                           { Print(InteractionLine(interaction)); }));
     Observe();
 }
 

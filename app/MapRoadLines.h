@@ -9,6 +9,10 @@
 //                                                  entity builder through Print; CHANGE is Visible, Updated, Hidden
 //                                                  or Deleted)
 //     primary threshold [R1, R2, ...]              at every threshold list the map sets (PrimaryThresholdRadius)
+//     EntityInteraction ID TYPE band BAND available (true|false)
+//                                                  for every interaction with an entity sent (TYPE: the record
+//                                                  type of the entity's kind; BAND: the band it was in, FAR when
+//                                                  none applied)
 //     local entity ID KIND at LAT, LNG (static|follow)
 //                                                  for every device-side entity placed or moved (KIND: the
 //                                                  template's entity, "Poi", "EncounterSpawn", ...)
@@ -47,6 +51,7 @@
 
 namespace Ruvadi::Map
 {
+struct EntityInteraction;
 struct PrimaryThresholdRadius;
 struct WorldOrigin;
 } // namespace Ruvadi::Map
@@ -78,6 +83,10 @@ public:
     [[nodiscard]] static std::string EntityLine(Corvane::Platform::Mirrin::GameEventType change,
                                                 std::string_view recordType, std::string_view id);
     [[nodiscard]] static std::string ThresholdLine(const Map::PrimaryThresholdRadius& threshold);
+    [[nodiscard]] static std::string InteractionLine(const Map::EntityInteraction& interaction);
+    // The record type an entity kind is streamed as ("EncounterSpawnProto" for an encounter spawn); the kind's own
+    // name for a kind without a record type of its own.
+    [[nodiscard]] static std::string RecordTypeOf(Map::MapEntityKind kind);
     [[nodiscard]] static std::string KitFailedLine(std::string_view reason);
     [[nodiscard]] static std::string LocalEntityLine(std::string_view id, std::string_view templateKind,
                                                      double latitudeDeg, double longitudeDeg, bool follows);

@@ -10,7 +10,9 @@
 #include "engine/GameObject.h"
 #include "engine/Runtime.h"
 #include "engine/Transform.h"
+#include "engine/ui/FingerTapSource.h"
 #include "map/api/IMapManager.h"
+#include "map/entities/MapInputHandler.h"
 #include "platform/mirrin/ViewPoint.h"
 
 #include <array>
@@ -47,6 +49,9 @@ void MapViewRoad::Attach(Engine::Runtime& runtime, const AppOptions& options)
     if (options.MapView != kTop)
         return;
     Engine::Camera& camera = MapTopView::Create(runtime);
+    // The map's taps are cast from the map camera: the top view is it until the location camera lands.
+    auto& taps = camera.Owner().AddComponent<Engine::FingerTapSource>();
+    camera.Owner().AddComponent<Map::Entities::MapInputHandler>().SetTapSource(&taps);
     auto& road = camera.Owner().AddComponent<MapViewRoad>();
     road.m_camera = &camera;
     runtime.Extension<RoadSteps>().Add(std::string(kStep), [&road] { return road.m_wait != Wait::Done; });

@@ -4,9 +4,11 @@
 // World2Scene), north up, one pixel a metre, and the map's tile and entity roots shown while it looks (it adds 1 to
 // both of the map manager's visibility counters, as a map camera does, and takes it back when destroyed), so that
 // --screenshot shows the streamed map; the stand-in map screen's backdrop and title are cleared meanwhile, so the map
-// shows beneath its panels. Its step keeps the run going until the map has built a tile and has none waiting; it fails
-// when the maps kit did not start, when no map manager runs once landed, or when the tiles are not through
-// kGiveUpAfterFrames after the landing. A component on the camera's object, kept across scene loads; main thread only.
+// shows beneath its panels. The view is the map's camera: the map input (Map::Entities::MapInputHandler) sits on its
+// object and casts every tap on the map through it. Its step keeps the run going until the map has built a tile and has
+// none waiting; it fails when the maps kit did not start, when no map manager runs once landed, or when the tiles are
+// not through kGiveUpAfterFrames after the landing. A component on the camera's object, kept across scene loads; main
+// thread only.
 //
 //     MapViewRoad::Attach(runtime, options);
 

@@ -10,6 +10,7 @@
 #include "app/IScenarioServer.h"
 #include "app/KeyPanelRoad.h"
 #include "app/LoginServices.h"
+#include "app/MapTapRoad.h"
 #include "app/MapViewRoad.h"
 #include "app/PlaySecondsRoad.h"
 #include "app/PoolRoad.h"
@@ -163,6 +164,11 @@ std::vector<RoadRow> RoadTable()
          [](Runtime& runtime, const AppOptions& options, Services&)
          {
              MapViewRoad::Attach(runtime, options);
+         }},
+        {"MapTapRoad", "--tap-map-entity", MapTapRoad::kStep,
+         [](Runtime& runtime, const AppOptions& options, Services&)
+         {
+             MapTapRoad::Attach(runtime, options);
          }},
         {"PlaySecondsRoad", "--play-seconds", PlaySecondsRoad::kStep,
          [](Runtime& runtime, const AppOptions& options, Services&)

@@ -34,6 +34,8 @@ void BuildScene(Engine::Runtime& runtime, Engine::Scene& scene, const StandInSce
         root.AddComponent<UI::Framework::UISceneRoot>();
     else
         root.AddComponent<Boot::SceneRootDefault>();
+    // What the game's libraries add to the scene (the map's own objects in "Map"), whatever the content folder.
+    Boot::BuiltInScenes::BuildContent(runtime, scene, root, row.Name);
     if (runtime.App().ContentPath.empty()) // the engine's own tests run without a content folder
         return;
     Engine::GameObject* document = Boot::BuiltInScenes::BuildDocument(runtime, root, row.Document);

@@ -5,7 +5,9 @@
 // as the built-in scenes are) holding its layout document ("ui/scenes/NAME.layout": the screen's own colour and
 // name; the roster's is its whole screen, UI::Screens::RosterScreenView), and addressable as "scene_NAME" for the
 // scene manager's loads. The map also shows the key panel (KeyPanelView), whose view controls its UI scene root
-// registers. A run without a content folder builds the roots alone; a document that is missing or damaged leaves
+// registers. What the game's libraries add to one of these scenes through Boot::BuiltInScenes::AddContent is built
+// under its root first (the map adds its scene objects to "Map" so). A run without a content folder builds the roots
+// and that content alone; a document that is missing or damaged leaves
 // its scene without it, with one error naming the file. The shared screens' popup templates are registered here
 // too: the reward overview's "prefab_reward" (UI::Screens::RewardOverviewView) and "prefab_popup", "prefab_prompt"
 // (UI::Screens::PopupTemplates), and the settings screen's scene "Settings" (UI::Screens::SettingsView).

@@ -34,6 +34,15 @@ void BuiltInScenes::AddContent(Engine::Runtime& runtime, std::string_view sceneN
     runtime.Extension<SceneContent>().Builders[std::string(sceneName)].push_back(std::move(builder));
 }
 
+void BuiltInScenes::BuildContent(Engine::Runtime& runtime, Engine::Scene& scene, Engine::GameObject& root,
+                                 std::string_view sceneName)
+{
+    const auto& content = runtime.Extension<SceneContent>().Builders;
+    if (const auto found = content.find(std::string(sceneName)); found != content.end())
+        for (const auto& build : found->second)
+            build(runtime, scene, root);
+}
+
 Engine::GameObject* BuiltInScenes::BuildDocument(Engine::Runtime& runtime, Engine::GameObject& root,
                                                  std::string_view key)
 {
@@ -63,10 +72,7 @@ void BuiltInScenes::Register(Engine::Runtime& runtime)
                                          auto& root = engine.CreateObject(std::string(name) + "Root", &scene);
                                          root.SetActive(false);
                                          root.AddComponent<SceneRootDefault>();
-                                         const auto& content = engine.Extension<SceneContent>().Builders;
-                                         if (const auto found = content.find(name); found != content.end())
-                                             for (const auto& build : found->second)
-                                                 build(engine, scene, root);
+                                         BuildContent(engine, scene, root, name);
                                      });
     runtime.Content().RegisterScene(std::string(SceneManager::SCENE_PREFIX) + SceneManager::LOADING_SCREEN_NAME,
                                     SceneManager::LOADING_SCREEN_NAME);

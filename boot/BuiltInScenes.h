@@ -29,6 +29,10 @@ public:
     // Builds part of a scene under its (inactive) root when the scene loads; run in the order added.
     using ContentBuilder = std::function<void(Engine::Runtime&, Engine::Scene&, Engine::GameObject& root)>;
     static void AddContent(Engine::Runtime& runtime, std::string_view sceneName, ContentBuilder builder);
+    // Runs the builders added for the scene under its root: the built-in scenes do it as they load, and so does a
+    // scene another library authors (the app's stand-in scenes) whose content is added here.
+    static void BuildContent(Engine::Runtime& runtime, Engine::Scene& scene, Engine::GameObject& root,
+                             std::string_view sceneName);
 
     // The layout document at the key of the run's content folder, built under the root, in the root's scene; null,
     // logged, when the run has no content folder or the document does not load.

@@ -63,6 +63,55 @@ float Camera::HalfHeightAt(float distance) const
     return distance * std::tan(FieldOfView * 0.5f * kDegreesToRadians);
 }
 
+std::array<Plane, 6> Camera::FrustumPlanes() const
+{
+    const Transform& pose = Owner().GetTransform();
+    const Vector3 eye = pose.Position();
+    const Quaternion turn = pose.Rotation();
+    const Vector3 right = turn * Vector3{1.0f, 0.0f, 0.0f};
+    const Vector3 up = turn * Vector3::Up();
+    const Vector3 forward = turn * Vector3::Forward();
+    const float nearDistance = NearClipPlane;
+    const float farDistance = FarClipPlane;
+    std::array<Plane, 6> planes;
+    if (Orthographic)
+    {
+        const float halfHeight = OrthographicSize;
+        const float halfWidth = halfHeight * Aspect();
+        planes[0] = Plane(right, eye - right * halfWidth);
+        planes[1] = Plane(right * -1.0f, eye + right * halfWidth);
+        planes[2] = Plane(up, eye - up * halfHeight);
+        planes[3] = Plane(up * -1.0f, eye + up * halfHeight);
+    }
+    else
+    {
+        // Each side plane passes through the eye; its inward normal leans forward by the half angle's tangent.
+        const float tanHalfHeight = HalfHeightAt(1.0f);
+        const float tanHalfWidth = tanHalfHeight * Aspect();
+        planes[0] = Plane(right + forward * tanHalfWidth, eye);
+        planes[1] = Plane(right * -1.0f + forward * tanHalfWidth, eye);
+        planes[2] = Plane(up + forward * tanHalfHeight, eye);
+        planes[3] = Plane(up * -1.0f + forward * tanHalfHeight, eye);
+    }
+    planes[4] = Plane(forward, eye + forward * nearDistance);
+    planes[5] = Plane(forward * -1.0f, eye + forward * farDistance);
+    return planes;
+}
+
+bool Camera::IsInFrustum(Vector3 world) const
+{
+    for (const Plane& plane : FrustumPlanes())
+        if (!(plane.GetDistanceToPoint(world) >= 0.0f))
+            return false;
+    return true;
+}
+
+bool Camera::IsInFrustum(const Bounds& world) const
+{
+    const auto planes = FrustumPlanes();
+    return Plane::TestPlanesAABB(planes, world);
+}
+
 Vector3 Camera::WorldToViewportPoint(Vector3 world) const
 {
     const Transform& pose = Owner().GetTransform();

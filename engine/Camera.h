@@ -6,11 +6,13 @@
 #include "engine/Color.h"
 #include "engine/CommandBuffer.h"
 #include "engine/Component.h"
+#include "engine/Plane.h"
 #include "engine/Ray.h"
 #include "engine/Rect.h"
 #include "engine/Vector2.h"
 #include "engine/Vector3.h"
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -130,6 +132,12 @@ public:
     [[nodiscard]] Vector3 WorldToViewportPoint(Vector3 world) const;
     // The ray from the near plane through a screen point.
     [[nodiscard]] Ray ScreenPointToRay(Vector2 screen) const;
+    // The six planes of what the camera sees, normals pointing inward, in the order left, right, bottom, top, near,
+    // far (world space, from the camera's pose, projection and aspect).
+    [[nodiscard]] std::array<Plane, 6> FrustumPlanes() const;
+    // Whether a world point, or any part of a world box, is inside those six planes (a point on a plane counts).
+    [[nodiscard]] bool IsInFrustum(Vector3 world) const;
+    [[nodiscard]] bool IsInFrustum(const Bounds& world) const;
     // The half height in metres of the view at a distance along the forward axis.
     [[nodiscard]] float HalfHeightAt(float distance) const;
     void SetAspect(float aspect);

@@ -1,5 +1,5 @@
 #pragma once
-// The simple shapes that physics raycasts hit: a sphere, a box and a flat plane, each placed by its object's
+// The simple shapes that physics raycasts hit: a sphere, a box, a capsule and a flat plane, each placed by its object's
 // transform (centre and size in the object's space). A collider is hit while it is enabled and its object is active;
 // a ray that starts inside a sphere or a box does not hit it, as a device's physics reports no hit from inside a
 // shape. Main thread only.
@@ -12,6 +12,7 @@
 #include "engine/Vector2.h"
 #include "engine/Vector3.h"
 
+#include <cstdint>
 #include <optional>
 
 namespace Ruvadi::Engine
@@ -22,12 +23,19 @@ class Collider : public Component
 public:
     // The distance along the ray (a unit direction, world space) to the first point of the shape, or none.
     [[nodiscard]] virtual std::optional<float> RaycastDistance(const Ray& ray) const = 0;
+    // When the collider joined its runtime's physics (1 for the first; 0 before it is added to an object). Queries
+    // that return several hits give them in this order.
+    [[nodiscard]] std::uint64_t RegistrationOrder() const { return m_registration; }
 
 protected:
     Collider() = default;
+    void Awake() override;
     // The ray in the object's own space (its scale divided out); the direction keeps the length that makes a local
     // distance t reach the same point as the world distance t.
     [[nodiscard]] Ray ToLocal(const Ray& ray) const;
+
+private:
+    std::uint64_t m_registration = 0;
 };
 
 class SphereCollider final : public Collider
@@ -44,6 +52,20 @@ class BoxCollider final : public Collider
 public:
     Vector3 Center;
     Vector3 Size{1.0f, 1.0f, 1.0f};
+
+    [[nodiscard]] std::optional<float> RaycastDistance(const Ray& ray) const override;
+};
+
+// A cylinder of Height end to end along one of the object's axes (Direction: 0 x, 1 y, 2 z), capped by half
+// spheres of Radius; a height below twice the radius gives a sphere. The radius scales by the larger of the two
+// other axes' scales, the height by the scale along the axis.
+class CapsuleCollider final : public Collider
+{
+public:
+    Vector3 Center;
+    float Radius = 0.5f;
+    float Height = 2.0f;
+    int Direction = 1;
 
     [[nodiscard]] std::optional<float> RaycastDistance(const Ray& ray) const override;
 };

@@ -1,5 +1,6 @@
 #include "engine/ShaderGlobals.h"
 
+#include "engine/Shader.h"
 #include "engine/ShaderValueText.h"
 
 #include <algorithm>
@@ -9,27 +10,42 @@ namespace Ruvadi::Engine
 
 void ShaderGlobals::Set(std::string_view name, Value value)
 {
-    const auto found =
-        std::find_if(m_values.begin(), m_values.end(), [name](const Entry& e) { return e.Name == name; });
+    Set(Shader::PropertyToID(name), name, std::move(value));
+}
+
+void ShaderGlobals::Set(std::int32_t id, std::string_view name, Value value)
+{
+    const auto found = std::find_if(m_values.begin(), m_values.end(), [id](const Entry& e) { return e.Id == id; });
     if (found == m_values.end())
     {
-        m_values.push_back({std::string(name), std::move(value), 1});
+        m_values.push_back({id, name.empty() ? "#" + std::to_string(id) : std::string(name), std::move(value), 1});
         return;
     }
+    if (!name.empty())
+        found->Name = std::string(name);
     found->Current = std::move(value);
     ++found->Sets;
 }
 
+const ShaderGlobals::Entry* ShaderGlobals::Find(std::int32_t id) const
+{
+    const auto found = std::find_if(m_values.begin(), m_values.end(), [id](const Entry& e) { return e.Id == id; });
+    return found != m_values.end() ? &*found : nullptr;
+}
+
 const ShaderGlobals::Entry* ShaderGlobals::Find(std::string_view name) const
 {
-    const auto found =
-        std::find_if(m_values.begin(), m_values.end(), [name](const Entry& e) { return e.Name == name; });
-    return found != m_values.end() ? &*found : nullptr;
+    return Find(Shader::PropertyToID(name));
 }
 
 std::optional<ShaderGlobals::Value> ShaderGlobals::Get(std::string_view name) const
 {
-    const Entry* entry = Find(name);
+    return Get(Shader::PropertyToID(name));
+}
+
+std::optional<ShaderGlobals::Value> ShaderGlobals::Get(std::int32_t id) const
+{
+    const Entry* entry = Find(id);
     return entry != nullptr ? std::optional<Value>(entry->Current) : std::nullopt;
 }
 
@@ -58,9 +74,24 @@ std::optional<Vector4> ShaderGlobals::GetGlobalVector(std::string_view name) con
     return As<Vector4>(Get(name));
 }
 
+std::optional<float> ShaderGlobals::GetGlobalFloat(std::int32_t id) const
+{
+    return As<float>(Get(id));
+}
+
+std::optional<Vector4> ShaderGlobals::GetGlobalVector(std::int32_t id) const
+{
+    return As<Vector4>(Get(id));
+}
+
 int ShaderGlobals::SetCount(std::string_view name) const
 {
-    const Entry* entry = Find(name);
+    return SetCount(Shader::PropertyToID(name));
+}
+
+int ShaderGlobals::SetCount(std::int32_t id) const
+{
+    const Entry* entry = Find(id);
     return entry != nullptr ? entry->Sets : 0;
 }
 

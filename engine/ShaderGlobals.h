@@ -1,15 +1,19 @@
 #pragma once
 // The global shader values and keywords of a runtime: what every shader reads besides its material (floats,
-// integers, vectors, colours, textures by name) and the keywords that switch shader variants on for every material.
-// Values are listed in the order their names were first set. One per runtime (Runtime::Extension); main thread only.
+// integers, vectors, colours, textures by name or by property id, Shader::PropertyToID) and the keywords that switch
+// shader variants on for every material. A value set by id is the same value as the one of the name the id was made
+// from. Values are listed in the order they were first set. One per runtime (Runtime::Extension); main thread only.
 //
 //     auto& globals = runtime.Extension<ShaderGlobals>();
 //     globals.SetGlobalFloat("_RUVADIWhitePoint", 2.0f);
+//     static const int radiusId = Shader::PropertyToID("PLAYABLE_AREA_RADIUS");
+//     globals.SetGlobalFloat(radiusId, 500.0f);
 //     globals.EnableKeyword("RUVADI_SCENE_LUT_ON");
 
 #include "engine/Color.h"
 #include "engine/Vector4.h"
 
+#include <cstdint>
 #include <optional>
 #include <set>
 #include <string>
@@ -45,7 +49,17 @@ public:
         Set(name, TextureName{std::move(textureName)});
     }
 
+    // By property id; the name in Lines is the one last set by name, or "#<id>" while only the id is known.
+    void SetGlobalFloat(std::int32_t id, float value) { Set(id, {}, value); }
+    void SetGlobalInt(std::int32_t id, int value) { Set(id, {}, value); }
+    void SetGlobalVector(std::int32_t id, Vector4 value) { Set(id, {}, value); }
+    void SetGlobalColor(std::int32_t id, Color value) { Set(id, {}, value); }
+
     [[nodiscard]] std::optional<Value> Get(std::string_view name) const;
+    [[nodiscard]] std::optional<Value> Get(std::int32_t id) const;
+    [[nodiscard]] std::optional<float> GetGlobalFloat(std::int32_t id) const;
+    [[nodiscard]] std::optional<Vector4> GetGlobalVector(std::int32_t id) const;
+    [[nodiscard]] int SetCount(std::int32_t id) const;
     [[nodiscard]] std::optional<float> GetGlobalFloat(std::string_view name) const;
     [[nodiscard]] std::optional<Color> GetGlobalColor(std::string_view name) const;
     [[nodiscard]] std::optional<Vector4> GetGlobalVector(std::string_view name) const;
@@ -67,11 +81,14 @@ public:
 private:
     struct Entry
     {
+        std::int32_t Id = 0;
         std::string Name;
         Value Current;
         int Sets = 0;
     };
     void Set(std::string_view name, Value value);
+    void Set(std::int32_t id, std::string_view name, Value value);
+    [[nodiscard]] const Entry* Find(std::int32_t id) const;
     [[nodiscard]] const Entry* Find(std::string_view name) const;
 
     std::vector<Entry> m_values;

@@ -99,6 +99,8 @@ bool Transform::IsChildOf(const Transform& other) const
 
 Vector3 Transform::Position() const
 {
+    if (m_parent == nullptr) // most objects of a scene are roots: no chain to walk
+        return LocalPosition;
     // Each parent's matrix applied from the nearest one outwards, without recursion (a deep chain must not exhaust
     // the stack); the same operations as composing the parent's world matrix.
     std::vector<const Transform*> chain;

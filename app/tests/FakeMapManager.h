@@ -41,6 +41,8 @@ public:
     }
     [[nodiscard]] std::vector<Map::IMapEntity*> GetAllEntities() override
     {
+        if (!Listed.empty())
+            return Listed;
         return std::vector<Map::IMapEntity*>(Entities, nullptr);
     }
     void SetMapEntitiesVisible(bool /*visible*/) override {}
@@ -50,7 +52,8 @@ public:
 
     Map::IMapRoadObserver* Observer = nullptr;
     Map::MapTileCounts Counts;
-    std::size_t Entities = 0; // GetAllEntities answers this many (null) entries: the road only counts them
+    std::size_t Entities = 0;             // GetAllEntities answers this many (null) entries: the road only counts them
+    std::vector<Map::IMapEntity*> Listed; // or these, when there are any (not owned)
     bool KitHasFailed = false;
     int MapVisibleCount = 0;
     int EntitiesVisibleCount = 0;

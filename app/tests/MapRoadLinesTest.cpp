@@ -10,7 +10,9 @@
 #include "core/tests/RecordingSystems.h"
 #include "engine/ManualClock.h"
 #include "engine/Runtime.h"
+#include "map/api/EntityInteraction.h"
 #include "map/api/IPoiSubscriptionManager.h"
+#include "map/api/MapEntityInteractionState.h"
 #include "map/api/PrimaryThresholdRadius.h"
 #include "map/api/WorldOrigin.h"
 #include "map/entities/LocalMapEntityManager.h"
@@ -19,6 +21,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -44,6 +47,18 @@ class MapLine : public testing::TestWithParam<LineCase>
 TEST_P(MapLine, ReadsAsTheRoadPrintsIt)
 {
     EXPECT_EQ(GetParam().Line(), GetParam().Expected);
+}
+
+Map::EntityInteraction Interaction(const char* id, Map::MapEntityKind kind,
+                                   std::optional<Map::MapEntityInteractionState> band, bool available)
+{
+    std::optional<Protos::Gmt::MapEntityThresholdSettings> settings;
+    if (band)
+    {
+        settings.emplace();
+        settings->MapEntityInteractionState = *band;
+    }
+    return Map::EntityInteraction(id, kind, settings, {}, false, {}, available);
 }
 
 Map::WorldOrigin Origin(double lat, double lng)
@@ -101,6 +116,27 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"ThresholdEmpty",
                  [] { return MapRoadLines::ThresholdLine(Map::PrimaryThresholdRadius{.radiusList = {}}); },
                  "primary threshold []"},
+        LineCase{"InteractionNear",
+                 []
+                 {
+                     return MapRoadLines::InteractionLine(Interaction("spawn-30", Map::MapEntityKind::EncounterSpawn,
+                                                                      Map::MapEntityInteractionState::NEAR, true));
+                 },
+                 "EntityInteraction spawn-30 EncounterSpawnProto band NEAR available true"},
+        LineCase{"InteractionWithoutABandIsFar",
+                 [] {
+                     return MapRoadLines::InteractionLine(
+                         Interaction("base-50", Map::MapEntityKind::Poi, std::nullopt, false));
+                 },
+                 "EntityInteraction base-50 ClientStaticMapObjectProto band FAR available false"},
+        LineCase{"InteractionOfAKindWithoutItsOwnRecordType",
+                 []
+                 {
+                     return MapRoadLines::InteractionLine(Interaction("debug-200",
+                                                                      Map::MapEntityKind::DebugSpawnPointProto,
+                                                                      Map::MapEntityInteractionState::MID_2, true));
+                 },
+                 "EntityInteraction debug-200 DebugSpawnPointProto band MID_2 available true"},
         LineCase{"KitFailed", [] { return MapRoadLines::KitFailedLine("no data folder"); },
                  "map kit failed: no data folder"},
         // A reason of several lines (an exception's text) stays one line of the road.
@@ -219,6 +255,19 @@ TEST_F(MapRoadLinesComponent, PrintsTheValuesSetBeforeItAttached)
     Core::StaticCh<Map::PrimaryThresholdRadius>::Set(Map::PrimaryThresholdRadius{});
     (void)Attach();
     EXPECT_EQ(AppLines(), (std::vector<std::string>{"map origin 51.50740, -0.12780", "primary threshold [60]"}));
+}
+
+TEST_F(MapRoadLinesComponent, PrintsEveryInteractionSentWhileAttached)
+{
+    auto* lines = &Attach();
+    Core::StaticCh<Map::EntityInteraction>::Send(
+        Interaction("spawn-30", Map::MapEntityKind::EncounterSpawn, Map::MapEntityInteractionState::NEAR, true));
+    m_runtime.Destroy(lines->Owner());
+    m_runtime.Tick();
+    Core::StaticCh<Map::EntityInteraction>::Send(
+        Interaction("spawn-120", Map::MapEntityKind::EncounterSpawn, Map::MapEntityInteractionState::MID_2, true));
+    EXPECT_EQ(AppLines(),
+              (std::vector<std::string>{"EntityInteraction spawn-30 EncounterSpawnProto band NEAR available true"}));
 }
 
 TEST_F(MapRoadLinesComponent, ObservesAManagerInstalledAfterItAttached)

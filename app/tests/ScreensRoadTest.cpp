@@ -10,9 +10,11 @@
 #include "boot/ISceneManager.h"
 #include "boot/tests/FlagSceneManager.h"
 #include "core/Singleton.h"
+#include "core/StaticCh.h"
 #include "core/tests/LogCapture.h"
 #include "engine/ManualClock.h"
 #include "engine/Runtime.h"
+#include "map/entities/MapInputState.h"
 
 #include <gtest/gtest.h>
 
@@ -29,6 +31,9 @@ namespace
 class ScreensRoadTest : public testing::Test
 {
 protected:
+    // The landing switches the map's taps on; a later test starts without it.
+    ~ScreensRoadTest() override { Core::StaticCh<Map::Entities::MapInputState>::Clear(); }
+
     // The road with the steps of the list, as the command line gives them.
     void Attach(std::string_view list)
     {

@@ -4,6 +4,7 @@
 #include "app/StandInScenes.h"
 
 #include "app/UiSampleScene.h"
+#include "boot/BuiltInScenes.h"
 #include "boot/SceneManager.h"
 #include "engine/AssetTable.h"
 #include "engine/ManualClock.h"
@@ -100,6 +101,28 @@ TEST_P(StandInScenesTest, AMissingDocumentLeavesItsSceneEmptyWithOneErrorNamingI
         EXPECT_EQ(LinesContaining("the scene is left without it"), 1);
         Frame();
     }
+}
+
+TEST_P(StandInScenesTest, TheMapSceneHoldsWhatTheMapAddsToItUnderItsOneRoot)
+{
+    int built = 0;
+    Boot::BuiltInScenes::AddContent(*Runtime, "Map",
+                                    [&built](Engine::Runtime& runtime, Engine::Scene& scene, Engine::GameObject& root)
+                                    {
+                                        ++built;
+                                        auto& object = runtime.CreateObject("MapSceneObject", &scene);
+                                        object.GetTransform().SetParent(&root.GetTransform());
+                                    });
+    Engine::GameObject* root = LoadScene(StandInScenes::kScenes[0]);
+    ASSERT_NE(root, nullptr);
+    EXPECT_EQ(built, 1);
+    Engine::GameObject* added = Runtime->Find("MapSceneObject");
+    ASSERT_NE(added, nullptr);
+    EXPECT_EQ(added->GetTransform().Parent(), &root->GetTransform());
+    int mapRoots = 0;
+    for (const Engine::GameObject* object : Runtime->AllObjects())
+        mapRoots += object->Name() == "MapRoot" ? 1 : 0;
+    EXPECT_EQ(mapRoots, 1);
 }
 
 TEST_P(StandInScenesTest, TheUiSampleSceneHoldsItsGroupsAndPortraitAndIsLegible)

@@ -1,3 +1,5 @@
+#include "animation/api/AudioAnimEventAction.h"
+#include "app/AudioAnimEventActionStandIn.h"
 #include "app/AudioManagerStandIn.h"
 #include "app/BeaconOpenerStandIn.h"
 #include "app/FirstExperienceStandIn.h"
@@ -10,8 +12,10 @@
 #include "core/tests/LogCapture.h"
 #include "core/tests/RecordingSystems.h"
 #include "economy/api/BeaconHelper.h"
+#include "engine/GameObject.h"
 #include "engine/ManualClock.h"
 #include "engine/Runtime.h"
+#include "map/entities/MapInputState.h"
 #include "protocol/world/Tutorial2.msg.h"
 #include "ui/screens/PopupManager.h"
 
@@ -27,6 +31,27 @@ namespace Ruvadi::App
 namespace
 {
 using Interaction = Progression::ITutorialManager::InteractionType;
+
+TEST(AudioAnimEventActionStandIn, RecordsEveryActionPlayedAtItsSourceAndNothingWithoutOne)
+{
+    Engine::Runtime runtime(std::make_shared<Engine::ManualClock>(), {}, {});
+    Engine::GameObject& spawn = runtime.CreateObject("spawn-30");
+    const Animation::AudioAnimEventAction enter("sfx_spawn_enter");
+    // No player installed: nothing to play on, nothing breaks.
+    enter.OnEvent(&spawn.GetTransform(), nullptr, nullptr, Animation::AudioAnimEventAction::kAttachFlagsMapEntity);
+
+    AudioAnimEventActionStandIn::Create();
+    auto* player =
+        dynamic_cast<AudioAnimEventActionStandIn*>(Core::Singleton<Animation::IAudioAnimEventActionPlayer>::Get());
+    ASSERT_NE(player, nullptr);
+    enter.OnEvent(&spawn.GetTransform(), nullptr, nullptr, Animation::AudioAnimEventAction::kAttachFlagsMapEntity);
+    enter.OnEvent(nullptr, nullptr, nullptr, 0); // no source: nowhere to play
+    Animation::AudioAnimEventAction("sfx_spawn_exit").OnEvent(&spawn.GetTransform(), nullptr, nullptr, 0);
+    EXPECT_EQ(player->Plays(),
+              (std::vector<AudioAnimEventActionStandIn::Played>{{"sfx_spawn_enter", "spawn-30", 2048, false, false},
+                                                                {"sfx_spawn_exit", "spawn-30", 0, false, false}}));
+    Core::Singleton<Animation::IAudioAnimEventActionPlayer>::Clear();
+}
 
 TEST(TutorialStandIn, WhileResolvingAStepEveryGateDropsItsInteraction)
 {
@@ -100,7 +125,7 @@ TEST(TutorialStandIn, KeepsTheOverlaysHiddenFlagAndNotesEachCall)
     EXPECT_FALSE(tutorials.Calls()[1].Hide);
 }
 
-TEST(FirstExperienceStandIn, MarksTheLandingAndPushesTheMapKeptInTheHistory)
+TEST(FirstExperienceStandIn, MarksTheLandingSwitchesTheMapsTapsOnAndPushesTheMapKeptInTheHistory)
 {
     Engine::Runtime runtime(std::make_shared<Engine::ManualClock>(), Engine::AppInfo{}, Engine::DeviceInfo{});
     const auto runtimeSwap = Core::Singleton<Engine::Runtime>::Temp(runtime);
@@ -108,8 +133,12 @@ TEST(FirstExperienceStandIn, MarksTheLandingAndPushesTheMapKeptInTheHistory)
     const auto uiSwap = Core::Singleton<UI::Framework::IUIManager>::Temp(ui);
     Core::Testing::LogCapture capture;
 
+    Core::StaticCh<Map::Entities::MapInputState>::Clear();
     FirstExperienceStandIn().FindAndRunFirstExperience();
     EXPECT_EQ(capture.Containing("I [app] FindAndRunFirstExperience: no queue, map opened").size(), 1u);
+    ASSERT_TRUE(Core::StaticCh<Map::Entities::MapInputState>::HasValue()); // the map opened takes taps
+    EXPECT_EQ(Core::StaticCh<Map::Entities::MapInputState>::Get().State(), Map::Entities::InputState::ENABLED);
+    Core::StaticCh<Map::Entities::MapInputState>::Clear();
     EXPECT_EQ(runtime.Extension<RoadSteps>().Landings(), 1);
     EXPECT_EQ(ui.Calls, (std::vector<Testing::FakeUIManager::Call>{{"push", "map", true}}));
     ASSERT_NE(ui.CurrScreen(), nullptr);
@@ -126,6 +155,7 @@ TEST(FirstExperienceStandIn, WithoutTheUIManagerOrTheEngineItStillPrintsItsLine)
     Core::Testing::LogCapture capture;
     FirstExperienceStandIn().FindAndRunFirstExperience();
     EXPECT_EQ(capture.Containing("I [app] FindAndRunFirstExperience: no queue, map opened").size(), 1u);
+    Core::StaticCh<Map::Entities::MapInputState>::Clear();
 }
 
 TEST(NeighbourStandIns, TheirBootMethodsInstallThemUnderTheInterfaces)

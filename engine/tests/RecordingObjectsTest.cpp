@@ -194,6 +194,25 @@ TEST_F(Recording, GlobalValuesAreListedInTheOrderFirstSet)
     EXPECT_FALSE(globals.IsKeywordEnabled("KEY_ON"));
 }
 
+TEST_F(Recording, AGlobalSetByPropertyIdIsTheValueOfItsName)
+{
+    auto& globals = Runtime->Extension<ShaderGlobals>();
+    const std::int32_t radiusId = Shader::PropertyToID("PLAYABLE_AREA_RADIUS");
+    const std::int32_t locationId = Shader::PropertyToID("PLAYABLE_AREA_LOC");
+    globals.SetGlobalFloat(radiusId, 500.0f);
+    globals.SetGlobalVector(locationId, {10, 0, -20, 0});
+    EXPECT_EQ(globals.GetGlobalFloat("PLAYABLE_AREA_RADIUS"), 500.0f);
+    EXPECT_EQ(globals.GetGlobalVector("PLAYABLE_AREA_LOC"), (Vector4{10, 0, -20, 0}));
+    globals.SetGlobalFloat("PLAYABLE_AREA_RADIUS", 450.0f);
+    EXPECT_EQ(globals.GetGlobalFloat(radiusId), 450.0f);
+    EXPECT_EQ(globals.SetCount(radiusId), 2);
+    // The name set last names the value; a value known only by id is listed by its id.
+    EXPECT_EQ(globals.Lines(), (std::vector<std::string>{"PLAYABLE_AREA_RADIUS = 450",
+                                                         "#" + std::to_string(locationId) + " = (10, 0, -20, 0)"}));
+    EXPECT_EQ(globals.GetGlobalFloat(locationId), std::nullopt); // a vector is not a float
+    EXPECT_EQ(globals.Get(Shader::PropertyToID("PLAYABLE_AREA")), std::nullopt);
+}
+
 TEST_F(Recording, LoadedObjectsListInactiveObjectsTheirComponentsAndResources)
 {
     auto& hidden = Runtime->CreateObject("Hidden");

@@ -1,0 +1,147 @@
+#include "app/MapTapRoad.h"
+
+#include "app/AppLog.h"
+#include "app/RoadSteps.h"
+#include "boot/ISceneManager.h"
+#include "core/Format.h"
+#include "core/Singleton.h"
+#include "core/StaticCh.h"
+#include "engine/Camera.h"
+#include "engine/Collider.h"
+#include "engine/GameObject.h"
+#include "engine/Runtime.h"
+#include "engine/Transform.h"
+#include "engine/ui/InputScript.h"
+#include "engine/ui/InputState.h"
+#include "map/api/EntityInteraction.h"
+#include "map/api/IMapEntity.h"
+#include "map/api/IMapManager.h"
+#include "map/entities/MapInputHandler.h"
+
+#include <utility>
+
+namespace Ruvadi::App
+{
+
+void MapTapRoad::Attach(Engine::Runtime& runtime, const AppOptions& options)
+{
+    if (options.TapMapEntity.empty())
+        return;
+    auto& road = runtime.CreateObject("[map-tap]", &runtime.PersistentScene()).AddComponent<MapTapRoad>();
+    road.m_wanted = options.TapMapEntity;
+    road.m_interactions = Core::StaticCh<Map::EntityInteraction>::Subscribe(
+        [&road](const Map::EntityInteraction& interaction)
+        {
+            if (road.m_wait == Wait::ForInteraction && interaction.EntityId == road.m_tappedId)
+                road.m_wait = Wait::Done;
+        });
+    runtime.Extension<RoadSteps>().Add(std::string(kStep), [&road] { return road.m_wait != Wait::Done; });
+}
+
+bool MapTapRoad::VisualsLoaded(Map::IMapEntity& entity)
+{
+    const Engine::GameObject* object = entity.SceneObject();
+    if (object == nullptr || object->IsDestroyed())
+        return false;
+    for (const Engine::Collider* collider :
+         object->GetComponentsInChildren<Engine::Collider>(Engine::IncludeInactive::No))
+        if (collider->Enabled())
+            return true;
+    return false;
+}
+
+Map::IMapEntity* MapTapRoad::Choose(const std::vector<Map::IMapEntity*>& entities, std::string_view wanted)
+{
+    Map::IMapEntity* chosen = nullptr;
+    for (Map::IMapEntity* entity : entities)
+    {
+        if (entity == nullptr)
+            continue;
+        if (wanted != kNearest)
+        {
+            if (entity->EntityId() == wanted)
+                return entity;
+            continue;
+        }
+        if (chosen == nullptr || entity->DistanceFromPlayer() < chosen->DistanceFromPlayer())
+            chosen = entity;
+    }
+    return chosen;
+}
+
+Engine::Camera* MapTapRoad::MapCamera(const Engine::Runtime& runtime)
+{
+    for (Engine::GameObject* object : runtime.AllObjects())
+    {
+        if (object->IsDestroyed() || !object->ActiveInHierarchy() ||
+            object->GetComponent<Map::Entities::MapInputHandler>() == nullptr)
+            continue;
+        if (auto* camera = object->GetComponent<Engine::Camera>())
+            return camera;
+    }
+    return nullptr;
+}
+
+void MapTapRoad::Fail(std::string reason)
+{
+    m_wait = Wait::Done;
+    GetRuntime().Extension<RoadSteps>().Fail(kStep, std::move(reason));
+}
+
+void MapTapRoad::TryTap()
+{
+    auto& runtime = GetRuntime();
+    auto* map = Core::Singleton<Map::IMapManager>::Get(); // none until the boot installs it
+    if (map == nullptr)
+        return;
+    // The entities load their visuals only while the map's scene is up; none installed: a road test without scenes.
+    if (const auto* scenes = Core::Singleton<Boot::ISceneManager>::Get();
+        scenes != nullptr && !scenes->IsSceneActive(kMapScene))
+        return;
+    const std::vector<Map::IMapEntity*> entities = map->GetAllEntities();
+    if (entities.empty())
+        return;
+    for (Map::IMapEntity* entity : entities)
+        if (entity == nullptr || !VisualsLoaded(*entity))
+            return;
+    Map::IMapEntity* target = Choose(entities, m_wanted);
+    if (target == nullptr)
+        return Fail(Core::Format("no map entity {0} among the {1} on the map", m_wanted, entities.size()));
+    Engine::Camera* camera = MapCamera(runtime);
+    if (camera == nullptr)
+        return Fail("no map camera takes taps (the developer top view, --map-view top, is the map's camera today)");
+    const Engine::Vector3 screen = camera->WorldToScreenPoint(target->SceneObject()->GetTransform().Position());
+    m_tappedId = target->EntityId();
+    m_wait = Wait::ForInteraction;
+    AppLog().Info("map tap {0} at ({1}, {2}) at frame {3}", m_tappedId, static_cast<int>(screen.x),
+                  static_cast<int>(screen.y), runtime.FrameCount());
+    runtime.Extension<Engine::InputState>().Play(
+        Engine::InputScript().Tap(runtime.FrameCount() + 1, {screen.x, screen.y}));
+}
+
+void MapTapRoad::LateUpdate()
+{
+    auto& runtime = GetRuntime();
+    if (m_wait == Wait::ForLanding)
+    {
+        if (runtime.Extension<RoadSteps>().Landings() == 0)
+            return;
+        m_landedAt = runtime.FrameCount();
+        m_wait = Wait::ForVisuals;
+    }
+    if (m_wait == Wait::ForVisuals)
+        TryTap();
+    if (m_wait != Wait::Done && runtime.FrameCount() - m_landedAt >= kGiveUpAfterFrames)
+        Fail(m_wait == Wait::ForInteraction
+                 ? Core::Format("the tap on {0} sent no interaction in {1} frames", m_tappedId, kGiveUpAfterFrames)
+                 : Core::Format("the map's entities had no visuals (or the scene {0} was not active) {1} frames after "
+                                "the landing",
+                                kMapScene, kGiveUpAfterFrames));
+}
+
+void MapTapRoad::OnDestroy()
+{
+    m_interactions.Dispose();
+}
+
+} // namespace Ruvadi::App

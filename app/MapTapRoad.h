@@ -1,0 +1,80 @@
+#pragma once
+// The scripted tap on a map entity (--tap-map-entity nearest|ID): once landed, with the scene "map" active, and once
+// every entity the map holds has its visuals loaded, it touches the screen point of the chosen entity (the nearest to
+// the player, or the one of that id) through the map's current camera, the one the map input casts its taps from, as a
+// scripted touch (engine/ui/InputScript.h) that goes through the gesture library like a finger's. Its step keeps the
+// run going until the map input has sent the entity's interaction (EntityInteraction; MapRoadLines prints it); it fails
+// when no map camera with a map input is there, when no entity of that id is on the map, or when the interaction has
+// not come kGiveUpAfterFrames after the landing. A component on a persistent object; main thread only.
+//
+//     MapTapRoad::Attach(runtime, options);
+
+#include "app/AppOptions.h"
+#include "core/ChList.h"
+#include "engine/Component.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Ruvadi::Engine
+{
+class Camera;
+class Runtime;
+} // namespace Ruvadi::Engine
+
+namespace Ruvadi::Map
+{
+class IMapEntity;
+} // namespace Ruvadi::Map
+
+namespace Ruvadi::App
+{
+
+class MapTapRoad final : public Engine::Component
+{
+public:
+    static constexpr std::string_view kStep = "tap map entity";
+    static constexpr std::string_view kNearest = "nearest";
+    static constexpr std::string_view kMapScene = "map";
+    static constexpr std::int64_t kGiveUpAfterFrames = 900;
+
+    static void Attach(Engine::Runtime& runtime, const AppOptions& options);
+
+    // Whether the entity's visuals are loaded: its object holds an enabled collider on an active object, which the
+    // entities get with their visuals, and which a tap needs.
+    [[nodiscard]] static bool VisualsLoaded(Map::IMapEntity& entity);
+    // The entity the option names among these: the nearest to the player for "nearest", else the one of that id;
+    // null when there is none.
+    [[nodiscard]] static Map::IMapEntity* Choose(const std::vector<Map::IMapEntity*>& entities,
+                                                 std::string_view wanted);
+    // The camera the map input casts its taps from: the first active one carrying a map input; null when none does.
+    [[nodiscard]] static Engine::Camera* MapCamera(const Engine::Runtime& runtime);
+
+    void LateUpdate() override;
+
+protected:
+    void OnDestroy() override;
+
+private:
+    enum class Wait
+    {
+        ForLanding,
+        ForVisuals,
+        ForInteraction,
+        Done,
+    };
+
+    void TryTap();
+    void Fail(std::string reason);
+
+    std::string m_wanted;
+    std::string m_tappedId;
+    Wait m_wait = Wait::ForLanding;
+    std::int64_t m_landedAt = 0;
+    Core::ChList m_interactions;
+};
+
+} // namespace Ruvadi::App
