@@ -107,19 +107,6 @@ Engine::Camera* EntityVisibilityAudioHandler::MapCamera()
     return _mainCamera.Get();
 }
 
-bool EntityVisibilityAudioHandler::IsInsideFrustum(const Engine::Camera& camera, Engine::Vector3 point)
-{
-    // In the camera's own frame the six planes are the near and far planes and the four sides, whose half extents
-    // at a depth are the view's half height and half width there.
-    const Engine::Transform& pose = camera.Owner().GetTransform();
-    const Engine::Vector3 local = pose.Rotation().Inverse() * (point - pose.Position());
-    if (!(local.z >= camera.NearClipPlane && local.z <= camera.FarClipPlane))
-        return false;
-    const float halfHeight = camera.HalfHeightAt(local.z);
-    const float halfWidth = halfHeight * camera.Aspect();
-    return std::fabs(local.x) <= halfWidth && std::fabs(local.y) <= halfHeight;
-}
-
 bool EntityVisibilityAudioHandler::IsInsideCameraFrustum()
 {
     const Engine::Camera* camera = MapCamera();
@@ -130,7 +117,7 @@ bool EntityVisibilityAudioHandler::IsInsideCameraFrustum()
         return false;
     }
     const Engine::Transform* own = OwnTransform();
-    return own != nullptr && IsInsideFrustum(*camera, own->Position());
+    return own != nullptr && camera->IsInFrustum(own->Position());
 }
 
 void EntityVisibilityAudioHandler::TryTriggerAudioAction(const AudioAction& action) const
@@ -147,7 +134,9 @@ void EntityVisibilityAudioHandler::TryTriggerAudioAction(const AudioAction& acti
     if (!action)
         return;
     (void)Core::GuardCall(
-        Logger(), [&] { action(*own, kAudioAttachFlags); }, [] { return std::string("in an entity's audio action"); });
+        Logger(),
+        [&] { action->OnEvent(own, nullptr, nullptr, Animation::AudioAnimEventAction::kAttachFlagsMapEntity); },
+        [] { return std::string("in an entity's audio action"); });
 }
 
 } // namespace Ruvadi::Map::Entities

@@ -10,6 +10,7 @@
 //         .OnExitAudioAction = exit, .HandleEntitySpawning = false});
 //     audio.UpdateVisibility(MapEntityInteractionState::NEAR);
 
+#include "animation/api/AudioAnimEventAction.h"
 #include "core/LogGroup.h"
 #include "engine/Component.h"
 #include "engine/Vector3.h"
@@ -17,7 +18,6 @@
 #include "map/api/MapEntityInteractionState.h"
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 
 namespace Ruvadi::Engine
@@ -48,12 +48,9 @@ public:
         return (static_cast<std::uint32_t>(band) & ~static_cast<std::uint32_t>(set)) == 0;
     }
 
-    // The flags an entity's sound is attached with.
-    static constexpr std::uint32_t kAudioAttachFlags = 2048;
-
-    // An authored audio action, run at a transform with no context and no animation event (the animation system's
-    // audio event action, bound by whoever authors the entity).
-    using AudioAction = std::function<void(Engine::Transform& source, std::uint32_t attachFlags)>;
+    // An authored audio action, played at the entity's transform with no context and no animation event and the
+    // map entities' attach flags. None: silent.
+    using AudioAction = std::shared_ptr<const Animation::AudioAnimEventAction>;
 
     // Authored.
     struct Settings
@@ -83,9 +80,6 @@ public:
 
     [[nodiscard]] State CurrentState() const { return _currentState; }
     [[nodiscard]] bool IsLoaded() const { return _isLoaded; }
-
-    // Whether a world point is on or inside all six planes of the camera's view.
-    [[nodiscard]] static bool IsInsideFrustum(const Engine::Camera& camera, Engine::Vector3 point);
 
 protected:
     void OnDestroy() override;

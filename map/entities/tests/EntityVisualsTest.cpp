@@ -2,6 +2,8 @@
 // a release while loading, a callback that throws), and the sounds of band changes with the entity in and out of
 // the map camera's view.
 
+#include "animation/api/AudioAnimEventAction.h"
+#include "animation/api/IAudioAnimEventActionPlayer.h"
 #include "boot/services/RuntimeTagHelper.h"
 #include "boot/services/RuntimeTagManager.h"
 #include "core/Singleton.h"
@@ -230,6 +232,7 @@ protected:
     {
         TestRuntime::SetUp();
         m_tagsSlot.emplace(Core::Singleton<Boot::Services::IRuntimeTagManager>::Temp(m_tags));
+        m_playerSlot.emplace(Core::Singleton<Animation::IAudioAnimEventActionPlayer>::Temp(m_player));
         CameraObject = &Runtime->CreateObject("map camera");
         CameraObject->GetTransform().SetPositionAndRotation({0.0f, 0.0f, -10.0f}, Engine::Quaternion::Identity());
         CameraObject->AddComponent<Engine::Camera>();
@@ -240,6 +243,7 @@ protected:
     void TearDown() override
     {
         Runtime.reset();
+        m_playerSlot.reset();
         m_tagsSlot.reset();
         TestRuntime::TearDown();
     }
@@ -252,14 +256,9 @@ protected:
         settings.HandleEntitySpawning = handleSpawning;
         return Entity->AddComponent<EntityVisibilityAudioHandler>(std::move(settings));
     }
-    EntityVisibilityAudioHandler::AudioAction Play(std::string name)
+    static EntityVisibilityAudioHandler::AudioAction Play(std::string name)
     {
-        return [this, name](Engine::Transform& source, std::uint32_t flags)
-        {
-            EXPECT_EQ(&source, &Entity->GetTransform());
-            EXPECT_EQ(flags, 2048U);
-            Played.push_back(name);
-        };
+        return std::make_shared<const Animation::AudioAnimEventAction>(std::move(name));
     }
     void OutOfView() { Entity->GetTransform().SetPositionAndRotation({0.0f, 0.0f, -50.0f}, {}); }
     void InView() { Entity->GetTransform().SetPositionAndRotation({0.0f, 0.0f, 0.0f}, {}); }
@@ -269,6 +268,28 @@ protected:
     std::vector<std::string> Played;
 
 private:
+    // Plays nothing: notes each action's id, checking where and how it is played.
+    class RecordingPlayer final : public Animation::IAudioAnimEventActionPlayer
+    {
+    public:
+        explicit RecordingPlayer(VisibilityAudio& test) : m_test(test) {}
+        void Play(const Animation::AudioAnimEventAction& action, Engine::Transform& source,
+                  const Animation::AnimEventContext* context, const Animation::AnimationEvent* animationEvent,
+                  std::int32_t attachFlags) override
+        {
+            EXPECT_EQ(&source, &m_test.Entity->GetTransform());
+            EXPECT_EQ(context, nullptr);
+            EXPECT_EQ(animationEvent, nullptr);
+            EXPECT_EQ(attachFlags, 2048);
+            m_test.Played.push_back(action.Id);
+        }
+
+    private:
+        VisibilityAudio& m_test;
+    };
+
+    std::shared_ptr<RecordingPlayer> m_player = std::make_shared<RecordingPlayer>(*this);
+    std::optional<Core::Singleton<Animation::IAudioAnimEventActionPlayer>::Restore> m_playerSlot;
     std::shared_ptr<Boot::Services::RuntimeTagManager> m_tags = std::make_shared<Boot::Services::RuntimeTagManager>();
     std::optional<Core::Singleton<Boot::Services::IRuntimeTagManager>::Restore> m_tagsSlot;
 };
@@ -358,42 +379,7 @@ TEST_F(VisibilityAudio, UnloadStartsOverAndDestroyingANearEntityInViewPlaysTheEx
     EXPECT_EQ(Played, (std::vector<std::string>{"enter", "enter", "exit"}));
 }
 
-struct FrustumCase
-{
-    const char* Name;
-    Engine::Vector3 Point;
-    bool Inside;
-};
-
-class Frustum : public testing::TestWithParam<FrustumCase>
-{
-};
-
-TEST_P(Frustum, HasTheNearFarAndFourSidePlanes)
-{
-    // At the origin looking north, 90 degrees high on a square view: the sides at |x| = |y| = z.
-    Engine::Runtime runtime(std::make_shared<Engine::ManualClock>(), Engine::AppInfo{}, Engine::DeviceInfo{});
-    auto& camera = runtime.CreateObject("camera").AddComponent<Engine::Camera>();
-    camera.FieldOfView = 90.0f;
-    camera.SetAspect(1.0f);
-    camera.NearClipPlane = 1.0f;
-    camera.FarClipPlane = 100.0f;
-
-    EXPECT_EQ(EntityVisibilityAudioHandler::IsInsideFrustum(camera, GetParam().Point), GetParam().Inside);
-}
-
-INSTANTIATE_TEST_SUITE_P(Points, Frustum,
-                         testing::Values(FrustumCase{"Ahead", {0.0f, 0.0f, 10.0f}, true},
-                                         FrustumCase{"OnTheNearPlane", {0.0f, 0.0f, 1.0f}, true},
-                                         FrustumCase{"BeforeTheNearPlane", {0.0f, 0.0f, 0.5f}, false},
-                                         FrustumCase{"BeyondTheFarPlane", {0.0f, 0.0f, 100.5f}, false},
-                                         FrustumCase{"Behind", {0.0f, 0.0f, -10.0f}, false},
-                                         FrustumCase{"InsideTheRightSide", {9.0f, 0.0f, 10.0f}, true},
-                                         FrustumCase{"PastTheLeftSide", {-11.0f, 0.0f, 10.0f}, false},
-                                         FrustumCase{"PastTheTop", {0.0f, 11.0f, 10.0f}, false},
-                                         FrustumCase{"InsideTheBottom", {0.0f, -9.0f, 10.0f}, true}),
-                         [](const auto& info) { return std::string(info.param.Name); });
-
+// The view check the sounds rely on, for the map camera as the top view places it.
 TEST(FrustumPose, FollowsTheCamerasPose)
 {
     // A top view: 100 m up, looking straight down, 60 degrees high on a square view.
@@ -404,10 +390,10 @@ TEST(FrustumPose, FollowsTheCamerasPose)
     auto& camera = object.AddComponent<Engine::Camera>();
     camera.SetAspect(1.0f);
 
-    EXPECT_TRUE(EntityVisibilityAudioHandler::IsInsideFrustum(camera, {0.0f, 0.0f, 0.0f}));
-    EXPECT_TRUE(EntityVisibilityAudioHandler::IsInsideFrustum(camera, {50.0f, 0.0f, -50.0f})); // tan 30 x 100 = 57.7
-    EXPECT_FALSE(EntityVisibilityAudioHandler::IsInsideFrustum(camera, {0.0f, 0.0f, 70.0f}));  // past a side
-    EXPECT_FALSE(EntityVisibilityAudioHandler::IsInsideFrustum(camera, {0.0f, 200.0f, 0.0f})); // behind the camera
+    EXPECT_TRUE(camera.IsInFrustum(Engine::Vector3{0.0f, 0.0f, 0.0f}));
+    EXPECT_TRUE(camera.IsInFrustum(Engine::Vector3{50.0f, 0.0f, -50.0f})); // tan 30 x 100 = 57.7
+    EXPECT_FALSE(camera.IsInFrustum(Engine::Vector3{0.0f, 0.0f, 70.0f}));  // past a side
+    EXPECT_FALSE(camera.IsInFrustum(Engine::Vector3{0.0f, 200.0f, 0.0f})); // behind the camera
 }
 
 } // namespace
