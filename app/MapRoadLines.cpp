@@ -9,6 +9,8 @@
 #include "map/api/PrimaryThresholdRadius.h"
 #include "map/api/WorldOrigin.h"
 #include "map/entities/LocalMapEntityManager.h"
+#include "map/entities/MapEntityBuilder.h"
+#include "protocol/runtime/EnumNames.h"
 
 #include <cstdio>
 
@@ -83,6 +85,16 @@ std::string MapRoadLines::EntityLine(GameEventType change, std::string_view reco
     if (name.empty())
         return {};
     return Core::Format("map entity {0} {1} {2}", name, recordType, id);
+}
+
+std::string MapRoadLines::BandLine(std::string_view id, Map::MapEntityInteractionState band)
+{
+    return Core::Format("map entity {0} band {1}", id, Protocol::EnumNameOrNumber(band));
+}
+
+std::string MapRoadLines::VisualsLoadedLine(std::string_view id, std::int64_t frame)
+{
+    return Core::Format("map entity {0} visuals loaded at frame {1}", id, frame);
 }
 
 std::string MapRoadLines::ThresholdLine(const Map::PrimaryThresholdRadius& threshold)
@@ -200,6 +212,21 @@ void MapRoadLines::OnLocalMapPollSent()
     Print(LocalPollLine(GetRuntime().FrameCount()));
 }
 
+void MapRoadLines::OnMapEntityChange(GameEventType change, std::string_view recordType, std::string_view id)
+{
+    Print(EntityLine(change, recordType, id));
+}
+
+void MapRoadLines::OnMapEntityBand(std::string_view id, Map::MapEntityInteractionState band)
+{
+    Print(BandLine(id, band));
+}
+
+void MapRoadLines::OnMapEntityVisualsLoaded(std::string_view id)
+{
+    Print(VisualsLoadedLine(id, GetRuntime().FrameCount()));
+}
+
 void MapRoadLines::Observe()
 {
     // Installed at boot, before this road attaches: taken up at once.
@@ -230,6 +257,7 @@ void MapRoadLines::Awake()
         Core::StaticCh<Map::WorldOrigin>::Subscribe([](const Map::WorldOrigin& origin) { Print(OriginLine(origin)); });
     m_subscriptions.Move(Core::StaticCh<Map::PrimaryThresholdRadius>::Subscribe(
         [](const Map::PrimaryThresholdRadius& threshold) { Print(ThresholdLine(threshold)); }));
+    Map::Entities::MapEntityBuilder::SetRoadObserver(this);
     Observe();
 }
 
@@ -241,6 +269,8 @@ void MapRoadLines::LateUpdate()
 void MapRoadLines::OnDestroy()
 {
     m_subscriptions.Dispose();
+    if (Map::Entities::MapEntityBuilder::RoadObserver() == this)
+        Map::Entities::MapEntityBuilder::SetRoadObserver(nullptr);
     // Only the manager still installed is told: one the locator let go of may be gone.
     if (m_manager != nullptr && Core::Singleton<Map::IMapManager>::Get() == m_manager)
         m_manager->SetRoadObserver(nullptr);

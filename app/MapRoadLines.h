@@ -5,9 +5,12 @@
 //     map view LAT, LNG: map M m, game G m         once, as the first view point reaches the kit and the plug-in
 //     map tile Z/X/Y built at frame F              for every tile built
 //     map tile Z/X/Y deleted                       for every tile the kit took back
-//     map entity CHANGE TYPE ID                    for every entity change routed to a builder (printed by the
-//                                                  entity builder through Print; CHANGE is Visible, Updated, Hidden
-//                                                  or Deleted)
+//     map entity CHANGE TYPE ID                    for every entity change routed to a builder (CHANGE is Visible,
+//                                                  Updated, Hidden or Deleted)
+//     map entity ID band BAND                      at every band an entity takes (its first included; BAND: NEAR,
+//                                                  MID_1, MID_2, MID_3 or FAR)
+//     map entity ID visuals loaded at frame F      as the entity builders' shared queue has loaded an entity's
+//                                                  visuals
 //     primary threshold [R1, R2, ...]              at every threshold list the map sets (PrimaryThresholdRadius)
 //     local entity ID KIND at LAT, LNG (static|follow)
 //                                                  for every device-side entity placed or moved (KIND: the
@@ -33,6 +36,7 @@
 #include "core/ChList.h"
 #include "engine/Component.h"
 #include "map/api/ILocalMapEntityRoadObserver.h"
+#include "map/api/IMapEntityRoadObserver.h"
 #include "map/api/IMapManager.h"
 #include "map/api/IMapRoadObserver.h"
 #include "map/api/IPoiSubscriptionManager.h"
@@ -62,7 +66,8 @@ namespace Ruvadi::App
 class MapRoadLines final : public Engine::Component,
                            public Map::IMapRoadObserver,
                            public Map::IPoiSubscriptionRoadObserver,
-                           public Map::ILocalMapEntityRoadObserver
+                           public Map::ILocalMapEntityRoadObserver,
+                           public Map::IMapEntityRoadObserver
 {
 public:
     // The sink of every map line: the app's log group, at information level, now. An empty line prints nothing.
@@ -77,6 +82,8 @@ public:
     // Empty for a change that is none of the four (the map routes no other).
     [[nodiscard]] static std::string EntityLine(Corvane::Platform::Mirrin::GameEventType change,
                                                 std::string_view recordType, std::string_view id);
+    [[nodiscard]] static std::string BandLine(std::string_view id, Map::MapEntityInteractionState band);
+    [[nodiscard]] static std::string VisualsLoadedLine(std::string_view id, std::int64_t frame);
     [[nodiscard]] static std::string ThresholdLine(const Map::PrimaryThresholdRadius& threshold);
     [[nodiscard]] static std::string KitFailedLine(std::string_view reason);
     [[nodiscard]] static std::string LocalEntityLine(std::string_view id, std::string_view templateKind,
@@ -104,6 +111,11 @@ public:
     void OnLocalEntityHidden(std::string_view id, Map::LocalEntityHiddenReason reason) override;
     void OnLocalMapPollSent() override;
 
+    void OnMapEntityChange(Corvane::Platform::Mirrin::GameEventType change, std::string_view recordType,
+                           std::string_view id) override;
+    void OnMapEntityBand(std::string_view id, Map::MapEntityInteractionState band) override;
+    void OnMapEntityVisualsLoaded(std::string_view id) override;
+
 protected:
     void Awake() override;
     void LateUpdate() override;
@@ -115,7 +127,7 @@ private:
 
     Map::IMapManager* m_manager = nullptr;                      // observed; the locator's instance
     Map::IPoiSubscriptionManager* m_poiSubscriptions = nullptr; // observed; the locator's instance
-    Map::Entities::LocalMapEntityManager* m_local = nullptr; // observed; the locator's instance
+    Map::Entities::LocalMapEntityManager* m_local = nullptr;    // observed; the locator's instance
     bool m_viewPrinted = false;
     Core::ChList m_subscriptions;
 };

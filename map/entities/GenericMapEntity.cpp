@@ -17,9 +17,23 @@
 #include "protocol/inventory/UpgradeMaterials.msg.h"
 
 #include <array>
+#include <map>
+#include <string>
 
 namespace Ruvadi::Map::Entities
 {
+namespace
+{
+
+// The entities on the map that hold each POI's subscription: an entity shown again before its old object went
+// shares the one subscription, which goes when the last of them does.
+std::map<std::string, int, std::less<>>& PoiHolders()
+{
+    static std::map<std::string, int, std::less<>> s_holders;
+    return s_holders;
+}
+
+} // namespace
 
 Engine::Color GenericEntityColor(MapEntityInteractionState band)
 {
@@ -70,11 +84,12 @@ template <typename T> void GenericMapEntity<T>::InitEntity()
         const auto* local = Core::Singleton<ILocalMapEntityManager>::Get(); // none: a boot without them
         if (m_poiSubscribed || (local != nullptr && local->IsLocalMapEntity(this->EntityId())))
             return;
-        if (auto* subscriptions = Core::Singleton<IPoiSubscriptionManager>::Get()) // none: a boot without it
-        {
+        auto* subscriptions = Core::Singleton<IPoiSubscriptionManager>::Get(); // none: a boot without it
+        if (subscriptions == nullptr)
+            return;
+        m_poiSubscribed = true;
+        if (++PoiHolders()[this->EntityId()] == 1)
             subscriptions->SubscribeToPoiDeferred(this->EntityId());
-            m_poiSubscribed = true;
-        }
     }
 }
 
@@ -83,6 +98,11 @@ template <typename T> void GenericMapEntity<T>::DropPoiSubscription()
     if (!m_poiSubscribed)
         return;
     m_poiSubscribed = false;
+    auto& holders = PoiHolders();
+    const auto held = holders.find(this->EntityId());
+    if (held == holders.end() || --held->second > 0)
+        return;
+    holders.erase(held);
     if (auto* subscriptions = Core::Singleton<IPoiSubscriptionManager>::Get())
         subscriptions->UnsubscribeFromPoi(this->EntityId());
 }
