@@ -95,6 +95,7 @@ TEST_F(EntityBuilder, ARemovalIsDeletedAndDestroyedOnTheNextFrame)
         World.Step();
         EXPECT_EQ(World.Runtime().FindByInstanceId(objectId), nullptr);
     }
+    EXPECT_EQ(CountingEntity::s_deletedById["s1"], 2) << "each removal deleted once";
 }
 
 TEST_F(EntityBuilder, AnEntityShownAndDeletedInOneFrameIsNeverLoaded)
@@ -138,6 +139,7 @@ TEST_F(EntityBuilder, ACompletedSpawnLeavesAtOnceAndIsDeletedTwice)
 
     World.Step();
     EXPECT_EQ(World.Runtime().FindByInstanceId(objectId), nullptr);
+    EXPECT_EQ(CountingEntity::s_deletedById["s1"], 2) << "once at once, once as the queue destroys it";
 }
 
 TEST_F(EntityBuilder, AnInvalidRecordStillGetsAnObjectButNoRecord)

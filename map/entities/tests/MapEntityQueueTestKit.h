@@ -18,6 +18,7 @@
 #include "state/rules/GmtStore.h"
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -143,6 +144,8 @@ public:
     using LoadFn = std::function<std::shared_ptr<AssetMapLoad>(const std::string& id)>;
 
     static inline LoadFn s_load;
+    // Deleted calls by entity id, kept past the entity's object.
+    static inline std::map<std::string, int> s_deletedById;
 
     [[nodiscard]] const Protos::Gmt::MapEntityThresholdSettings* GetCurrentThresholdSettings() override
     {
@@ -156,6 +159,7 @@ public:
     void Deleted() override
     {
         ++DeletedCalls;
+        ++s_deletedById[EntityId()];
         MapEntityBase::Deleted();
     }
     bool UpdateEntityVisuals() override
@@ -215,6 +219,7 @@ public:
         MapEntityBuilder::DisposeStatic();
         MapEntityBuilder::SetRoadObserver(&Road);
         CountingEntity::s_load = nullptr;
+        CountingEntity::s_deletedById.clear();
         Root = &m_runtime.CreateObject("entities");
     }
     ~EntityWorld()

@@ -1,0 +1,5 @@
+# The map entities: one fix fanned out to 500 generic entities (interaction settings looked up, band rule,
+# visibility rendering) against 500 plain scene distances. Over the entities' queue test kit (header-only).
+ruvadi_add_bench(ruvadi_map_entities_bench SOURCES ${CMAKE_CURRENT_LIST_DIR}/MapEntitiesBench.cpp
+                 LIBS ruvadi_map_entities ruvadi_boot ruvadi_state_rules ruvadi_state_api ruvadi_engine ruvadi_core
+                      ruvadi_platform ruvadi_protocol)
