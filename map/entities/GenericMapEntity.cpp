@@ -53,7 +53,7 @@ Engine::Color GenericEntityColor(MapEntityInteractionState band)
     return {0.55f, 0.55f, 0.60f, 1.0f}; // grey: FAR, or no band
 }
 
-template <typename T> std::optional<std::string> GenericMapEntity<T>::InteractionSettingsId() const
+template <typename T> std::optional<std::string_view> GenericMapEntity<T>::InteractionSettingsId()
 {
     const T* record = this->EntityData();
     if (record == nullptr)
@@ -61,9 +61,13 @@ template <typename T> std::optional<std::string> GenericMapEntity<T>::Interactio
     if constexpr (std::is_same_v<T, Protos::EncounterSpawnProto>)
         return record->RefMeisInteractionSettingsId.empty()
                    ? std::nullopt
-                   : std::optional<std::string>(record->RefMeisInteractionSettingsId);
+                   : std::optional<std::string_view>(record->RefMeisInteractionSettingsId);
     else if constexpr (std::is_same_v<T, Protos::ClientStaticMapObjectProto>)
-        return MapHelper::GetPoiInteractionSettingsId();
+    {
+        // Every POI shares the POI settings' id, read again each time as the templates may change.
+        m_poiSettingsId = MapHelper::GetPoiInteractionSettingsId();
+        return m_poiSettingsId ? std::optional<std::string_view>(*m_poiSettingsId) : std::nullopt;
+    }
     else
         return std::nullopt;
 }

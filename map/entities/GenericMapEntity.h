@@ -47,12 +47,13 @@ protected:
 
 private:
     // The id of the interaction settings that give the entity its bands; none for a kind without bands.
-    [[nodiscard]] std::optional<std::string> InteractionSettingsId() const;
+    [[nodiscard]] std::optional<std::string_view> InteractionSettingsId();
     void DropPoiSubscription();
 
     Engine::MeshRenderer* m_sphere = nullptr;
     std::optional<Protos::Gmt::MapEntityThresholdSettings> m_threshold;
     bool m_poiSubscribed = false;
+    std::optional<std::string> m_poiSettingsId;
 };
 
 // The content "map_entity_builder": an object with one builder per record type, each over a generic entity.

@@ -277,7 +277,8 @@ void MapEntityCore::UpdateVisibilityRendering(MapEntityInteractionState oldState
     }
     if (_curVisualLoadState != VisualLoadState::Loaded)
     {
-        Log().Trace("[UpdateVisibilityRendering] visual state is not loaded. do nothing");
+        if (Log().IsEnabled(Core::LogLevel::Trace))
+            Log().Trace("[UpdateVisibilityRendering] visual state is not loaded. do nothing");
         return;
     }
     if (_assetMapHandler)
@@ -295,11 +296,13 @@ void MapEntityCore::UpdateVisibilityRendering(MapEntityInteractionState oldState
         const Engine::Object* visual = newEntry >= 0 ? _assetMapHandler->LoadedVisual(newEntry) : nullptr;
         if (visual != nullptr && VisualInstance() == nullptr)
         {
-            Log().Trace("[UpdateVisibilityRendering] {0} is being instantiated", EntityId());
+            if (Log().IsEnabled(Core::LogLevel::Trace))
+                Log().Trace("[UpdateVisibilityRendering] {0} is being instantiated", EntityId());
             if (Engine::GameObject* instance = InstantiateEntity(*visual, *_visualsParent))
             {
                 m_visualInstanceId = instance->InstanceId();
-                Log().Trace("[UpdateVisibilityRendering] {0} has been instantiated", EntityId());
+                if (Log().IsEnabled(Core::LogLevel::Trace))
+                    Log().Trace("[UpdateVisibilityRendering] {0} has been instantiated", EntityId());
                 PositionEntity(instance->GetTransform());
                 TryConfigureRarityVisuals();
             }
@@ -308,10 +311,12 @@ void MapEntityCore::UpdateVisibilityRendering(MapEntityInteractionState oldState
     else
     {
         DestroyVisualInstance();
-        Log().Warning("MapEntity: {0} did not have matching assets for visibility range {1}", EntityId(),
-                      m_currentThresholdSettings
-                          ? std::to_string(static_cast<int>(m_currentThresholdSettings->MapEntityInteractionState))
-                          : std::string());
+        // On every render of such an entity, so the message is only built when it is printed.
+        if (Log().IsEnabled(Core::LogLevel::Warning))
+            Log().Warning("MapEntity: {0} did not have matching assets for visibility range {1}", EntityId(),
+                          m_currentThresholdSettings
+                              ? std::to_string(static_cast<int>(m_currentThresholdSettings->MapEntityInteractionState))
+                              : std::string());
     }
     if (_audioVisibilityHandler != nullptr)
         _audioVisibilityHandler->UpdateVisibility(currentState);
@@ -495,7 +500,8 @@ void MapEntityCore::OnVisualLoadFailed(std::string_view what)
 
 void MapEntityCore::UnloadVisuals()
 {
-    Log().Trace("Cleaning up MapEntityBase visuals: {0}", EntityId());
+    if (Log().IsEnabled(Core::LogLevel::Trace))
+        Log().Trace("Cleaning up MapEntityBase visuals: {0}", EntityId());
     if (m_ticket)
     {
         m_ticket->Entity = nullptr;

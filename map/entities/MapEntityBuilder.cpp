@@ -114,12 +114,14 @@ void SortUpdateQueue(std::vector<QueuedEntity>& list)
 } // namespace
 
 // One entity this builder made: its object (found again by its life token) and the tag helper the builder added.
+// The helper is held past its object: one added to an object under an inactive root never wakes, so it never takes
+// itself out of the tag manager as it goes, and the builder does that for it.
 struct MapEntityBuilder::Instantiated
 {
     std::string Id;
     IMapEntity* Entity = nullptr;
     std::weak_ptr<const void> Life;
-    Boot::Services::RuntimeTagHelper* TagHelper = nullptr;
+    std::shared_ptr<Boot::Services::RuntimeTagHelper> TagHelper;
 
     [[nodiscard]] bool Alive() const { return !Life.expired(); }
 };
@@ -138,7 +140,12 @@ MapEntityBuilder::MapEntityBuilder(MapEntityKind entityType,
 {
 }
 
-MapEntityBuilder::~MapEntityBuilder() = default;
+MapEntityBuilder::~MapEntityBuilder()
+{
+    // A builder that never woke is not told of its destruction: its entities' helpers still leave the tag manager.
+    for (auto& entry : _instantiatedEntities)
+        CleanupTags(entry->Id, *entry);
+}
 
 std::optional<std::type_index> MapEntityBuilder::EntityTypeCache()
 {
@@ -203,7 +210,7 @@ IMapEntity* MapEntityBuilder::OnEntityVisible(const MapEntityRecord& entity, Eng
     auto& tags = object.AddComponent<Boot::Services::RuntimeTagHelper>();
     tags.Initialize();
     tags.AddUniqueTag(*id);
-    entry->TagHelper = &tags;
+    entry->TagHelper = object.GetComponentShared<Boot::Services::RuntimeTagHelper>();
     _instantiatedEntities.push_back(std::move(entry));
     Enqueue(Queue().MapEntityAdds, *made, this);
     return made;
@@ -244,20 +251,27 @@ void MapEntityBuilder::Remove(const std::string& id)
         return;
     std::unique_ptr<Instantiated> entry = std::move(*found);
     _instantiatedEntities.erase(found);
-    if (!entry->Alive())
-        return;
-    Enqueue(Queue().MapEntityRemovals, *entry->Entity, this);
     CleanupTags(id, *entry);
+    if (entry->Alive())
+        Enqueue(Queue().MapEntityRemovals, *entry->Entity, this);
 }
 
 void MapEntityBuilder::CleanupTags(const std::string& id, Instantiated& entry)
 {
-    if (entry.TagHelper == nullptr || !entry.Alive())
+    if (entry.TagHelper == nullptr)
         return;
+    auto* tags = Core::Singleton<Boot::Services::IRuntimeTagManager>::Get(); // none: a run without tags
+    if (tags != nullptr)
+        tags->RemoveUniqueTag(id, entry.TagHelper.get());
     entry.TagHelper->RemoveTag(id);
-    if (auto* tags = Core::Singleton<Boot::Services::IRuntimeTagManager>::Get()) // none: a run without tags
-        tags->RemoveUniqueTag(id, entry.TagHelper);
-    entry.TagHelper = nullptr;
+    // The entity is leaving: its helper leaves the tag manager now, whether or not its object ever woke.
+    if (tags != nullptr)
+    {
+        for (const auto& tag : std::vector<std::string>(entry.TagHelper->Tags()))
+            tags->RemoveTagFromObject(*entry.TagHelper, tag);
+        tags->UnregisterObject(*entry.TagHelper);
+    }
+    entry.TagHelper.reset();
 }
 
 void MapEntityBuilder::TryRemoveEntityImmediately(const std::string& entityId)
@@ -323,9 +337,9 @@ void MapEntityBuilder::Dispose()
 {
     for (auto& entry : _instantiatedEntities)
     {
+        CleanupTags(entry->Id, *entry);
         if (!entry->Alive())
             continue;
-        CleanupTags(entry->Id, *entry);
         if (auto* object = entry->Entity->SceneObject())
             GetRuntime().Destroy(*object);
     }

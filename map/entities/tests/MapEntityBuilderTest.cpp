@@ -1,7 +1,9 @@
 // The entity builders and the shared visual queue: one object per id, removals served a frame later, one entity's
 // visual work a frame, nearest first, and an entity whose visuals keep failing giving the queue up to the others.
 
+#include "boot/services/RuntimeTagManager.h"
 #include "core/tests/LogCapture.h"
+#include "core/tests/RecordingSystems.h"
 #include "map/entities/GenericMapEntity.h"
 #include "map/entities/tests/MapEntityQueueTestKit.h"
 #include "protocol/world/Encounter.msg.h"
@@ -421,6 +423,30 @@ TEST_F(EntityBuilder, ADestroyedBuilderTakesItsEntitiesAndQueueShareWithIt)
     World.Step();
     EXPECT_TRUE(MapEntityBuilder::IsQueueIdle());
     EXPECT_TRUE(World.Road.Loaded.empty());
+}
+
+// Under an inactive root the tag helpers never wake, so they would not leave the tag manager themselves.
+TEST_F(EntityBuilder, EntitiesUnderAnInactiveRootLeaveTheTagManagerAsTheyGo)
+{
+    Core::Testing::RecordingSystems systems;
+    const auto systemsSlot = Core::Singleton<Core::ISystemManager>::Temp(systems);
+    Boot::Services::RuntimeTagManager tags;
+    const auto tagSlot = Core::Singleton<Boot::Services::IRuntimeTagManager>::Temp(tags);
+    World.Root->SetActive(false);
+    Show(EntityWorld::Spawn("s1", 10));
+    Show(EntityWorld::Spawn("s2", 20));
+    ASSERT_NE(tags.GetTransformWithUniqueTag("s1"), nullptr);
+
+    Builder().OnEntityDeleted(MapEntityRecord::Of(EntityWorld::Spawn("s1", 10)));
+    World.Step();
+    EXPECT_EQ(tags.GetTransformWithUniqueTag("s1"), nullptr);
+    // A walk over every registered helper (as a new unique tag makes) finds none of the destroyed entity's.
+    tags.RemoveUniqueTag("s9", nullptr);
+    EXPECT_NE(tags.GetTransformWithUniqueTag("s2"), nullptr);
+
+    World.Runtime().Destroy(Builder().Owner());
+    tags.RemoveUniqueTag("s9", nullptr);
+    EXPECT_EQ(tags.GetTransformWithUniqueTag("s2"), nullptr);
 }
 
 // --- Which builder takes a record
