@@ -121,6 +121,13 @@ void GenericMapEntity<T>::UpdateVisibilityRendering(MapEntityInteractionState ol
             material->SetColor(Engine::Material::kMainColor, GenericEntityColor(currentState));
 }
 
+template <typename T> void GenericMapEntity<T>::Updated(MapEntityKind entityType, const MapEntityRecord& data)
+{
+    if (this->IsEntityDataValid(entityType, data) && this->IsMatchingEntity(data))
+        this->StoreEntityData(data);
+    MapEntityCore::Updated(entityType, data);
+}
+
 template <typename T> void GenericMapEntity<T>::Deleted()
 {
     MapEntityCore::Deleted();

@@ -36,6 +36,8 @@ public:
     void SetSphere(Engine::MeshRenderer* sphere) { m_sphere = sphere; }
     [[nodiscard]] const Protos::Gmt::MapEntityThresholdSettings* GetCurrentThresholdSettings() override;
     void Deleted() override;
+    // Takes the new record (its place among the rest) before the base moves the object.
+    void Updated(MapEntityKind entityType, const MapEntityRecord& data) override;
 
 protected:
     // No asset map: the sphere is part of the template.

@@ -133,6 +133,16 @@ TEST_F(GenericEntities, ASphereTwelveMetresAcrossColouredByItsBand)
     EXPECT_THAT(World.Road.Bands, ElementsAre("spawn-30 0", "spawn-30 2"));
 }
 
+TEST_F(GenericEntities, AnUpdateMovesTheEntityToItsNewPlace)
+{
+    auto* entity = Visible(SpawnWithBands("spawn-30", 30));
+    ASSERT_NE(entity, nullptr);
+    for (auto* builder : Builders)
+        builder->OnEntityUpdated(MapEntityRecord::Of(SpawnWithBands("spawn-30", 90)));
+    EXPECT_FLOAT_EQ(entity->Position().x, 90.0f);
+    EXPECT_FLOAT_EQ(entity->SceneObject()->GetTransform().LocalPosition.x, 90.0f);
+}
+
 TEST_F(GenericEntities, AnEntityWithoutInteractionSettingsIsFar)
 {
     auto* entity = Visible(EntityWorld::Spawn("plain", 10));

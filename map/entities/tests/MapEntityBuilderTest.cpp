@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -321,11 +322,17 @@ TEST_F(EntityBuilder, AnAssetMapCompletedOnAnotherThreadIsTakenWhole)
                     std::this_thread::yield();
             }
         });
-    for (int step = 0; step < 10000 && World.Road.Loaded.size() < kEntities; ++step)
+    // The other thread runs at its own pace: the queue is stepped until every entity loaded (a generous guard stops a
+    // hang, it measures nothing).
+    const auto guard = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (World.Road.Loaded.size() < kEntities && std::chrono::steady_clock::now() < guard)
     {
         World.Step();
-        const std::lock_guard lock(publishedMutex);
-        published.assign(loads.begin(), loads.end());
+        {
+            const std::lock_guard lock(publishedMutex);
+            published.assign(loads.begin(), loads.end());
+        }
+        std::this_thread::yield();
     }
     stop = true;
     completer.join();
