@@ -3,7 +3,6 @@
 #include "app/AppLog.h"
 #include "app/PluginSession.h"
 #include "app/ProviderLogins.h"
-#include "app/RecordingMapEntityBuilder.h"
 #include "core/BuildConstants.h"
 #include "core/LocalSettings.h"
 #include "core/LogGroup.h"
@@ -26,6 +25,7 @@
 #include "login/sharedlogin/EnvUtil.h"
 #include "login/sharedlogin/FakeSharedLoginManagedApi.h"
 #include "map/api/MapsAuthConfig.h"
+#include "map/entities/GenericMapEntity.h"
 #include "platform/mirrin/IMirrinPlugin.h"
 #include "platform/native/NativeProxyManager.h"
 
@@ -135,9 +135,11 @@ Core::Result<void> LoginServices::Install(const Setup& setup)
     // The account deletion's template, loaded by the game's deletion system at start-up.
     m_runtime.Content().Register(Corvane::Platform::DeleteAccount::DeleteAccountTemplates::kAddress,
                                  Corvane::Platform::DeleteAccount::DeleteAccountTemplates::Manager());
-    // The map's entity builders, loaded by the map manager at its start-up: the recording builder until the map's
-    // own exist. And the maps kit's key, a build setting (empty unless the build names one).
-    RegisterMapEntityBuilderTemplate(m_runtime);
+    // The map's entity builders, loaded by the map manager at its start-up: one builder per record type, each over
+    // the generic entity until the kinds have their own. And the maps kit's key, a build setting (empty unless the
+    // build names one).
+    m_runtime.Content().Register(std::string(Map::Entities::kMapEntityBuilderAddress),
+                                 Map::Entities::MakeMapEntityBuilderTemplate());
     m_runtime.RegisterResource(
         std::string(Map::MapsAuthConfig::kResourceName),
         std::make_shared<Map::MapsAuthConfig>(std::string(Core::BuildConstants::KeelmarkAPIKey())));

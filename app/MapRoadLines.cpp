@@ -11,6 +11,7 @@
 #include "map/api/PrimaryThresholdRadius.h"
 #include "map/api/WorldOrigin.h"
 #include "map/entities/LocalMapEntityManager.h"
+#include "map/entities/MapEntityBuilder.h"
 #include "protocol/runtime/EnumNames.h"
 
 #include <cstdio>
@@ -109,6 +110,16 @@ std::string MapRoadLines::InteractionLine(const Map::EntityInteraction& interact
     return Core::Format("EntityInteraction {0} {1} band {2} available {3}", interaction.EntityId,
                         RecordTypeOf(interaction.EntityType), band,
                         interaction.IsInteractionAvailable ? "true" : "false");
+}
+
+std::string MapRoadLines::BandLine(std::string_view id, Map::MapEntityInteractionState band)
+{
+    return Core::Format("map entity {0} band {1}", id, Protocol::EnumNameOrNumber(band));
+}
+
+std::string MapRoadLines::VisualsLoadedLine(std::string_view id, std::int64_t frame)
+{
+    return Core::Format("map entity {0} visuals loaded at frame {1}", id, frame);
 }
 
 std::string MapRoadLines::ThresholdLine(const Map::PrimaryThresholdRadius& threshold)
@@ -226,6 +237,21 @@ void MapRoadLines::OnLocalMapPollSent()
     Print(LocalPollLine(GetRuntime().FrameCount()));
 }
 
+void MapRoadLines::OnMapEntityChange(GameEventType change, std::string_view recordType, std::string_view id)
+{
+    Print(EntityLine(change, recordType, id));
+}
+
+void MapRoadLines::OnMapEntityBand(std::string_view id, Map::MapEntityInteractionState band)
+{
+    Print(BandLine(id, band));
+}
+
+void MapRoadLines::OnMapEntityVisualsLoaded(std::string_view id)
+{
+    Print(VisualsLoadedLine(id, GetRuntime().FrameCount()));
+}
+
 void MapRoadLines::Observe()
 {
     // Installed at boot, before this road attaches: taken up at once.
@@ -258,6 +284,7 @@ void MapRoadLines::Awake()
         [](const Map::PrimaryThresholdRadius& threshold) { Print(ThresholdLine(threshold)); }));
     m_subscriptions.Move(Core::StaticCh<Map::EntityInteraction>::Subscribe([](const Map::EntityInteraction& interaction)
                                                                            { Print(InteractionLine(interaction)); }));
+    Map::Entities::MapEntityBuilder::SetRoadObserver(this);
     Observe();
 }
 
@@ -269,6 +296,8 @@ void MapRoadLines::LateUpdate()
 void MapRoadLines::OnDestroy()
 {
     m_subscriptions.Dispose();
+    if (Map::Entities::MapEntityBuilder::RoadObserver() == this)
+        Map::Entities::MapEntityBuilder::SetRoadObserver(nullptr);
     // Only the manager still installed is told: one the locator let go of may be gone.
     if (m_manager != nullptr && Core::Singleton<Map::IMapManager>::Get() == m_manager)
         m_manager->SetRoadObserver(nullptr);

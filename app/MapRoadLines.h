@@ -5,9 +5,12 @@
 //     map view LAT, LNG: map M m, game G m         once, as the first view point reaches the kit and the plug-in
 //     map tile Z/X/Y built at frame F              for every tile built
 //     map tile Z/X/Y deleted                       for every tile the kit took back
-//     map entity CHANGE TYPE ID                    for every entity change routed to a builder (printed by the
-//                                                  entity builder through Print; CHANGE is Visible, Updated, Hidden
-//                                                  or Deleted)
+//     map entity CHANGE TYPE ID                    for every entity change routed to a builder (CHANGE is Visible,
+//                                                  Updated, Hidden or Deleted)
+//     map entity ID band BAND                      at every band an entity takes (its first included; BAND: NEAR,
+//                                                  MID_1, MID_2, MID_3 or FAR)
+//     map entity ID visuals loaded at frame F      as the entity builders' shared queue has loaded an entity's
+//                                                  visuals
 //     primary threshold [R1, R2, ...]              at every threshold list the map sets (PrimaryThresholdRadius)
 //     EntityInteraction ID TYPE band BAND available (true|false)
 //                                                  for every interaction with an entity sent (TYPE: the record
@@ -37,6 +40,7 @@
 #include "core/ChList.h"
 #include "engine/Component.h"
 #include "map/api/ILocalMapEntityRoadObserver.h"
+#include "map/api/IMapEntityRoadObserver.h"
 #include "map/api/IMapManager.h"
 #include "map/api/IMapRoadObserver.h"
 #include "map/api/IPoiSubscriptionManager.h"
@@ -67,7 +71,8 @@ namespace Ruvadi::App
 class MapRoadLines final : public Engine::Component,
                            public Map::IMapRoadObserver,
                            public Map::IPoiSubscriptionRoadObserver,
-                           public Map::ILocalMapEntityRoadObserver
+                           public Map::ILocalMapEntityRoadObserver,
+                           public Map::IMapEntityRoadObserver
 {
 public:
     // The sink of every map line: the app's log group, at information level, now. An empty line prints nothing.
@@ -82,6 +87,8 @@ public:
     // Empty for a change that is none of the four (the map routes no other).
     [[nodiscard]] static std::string EntityLine(Corvane::Platform::Mirrin::GameEventType change,
                                                 std::string_view recordType, std::string_view id);
+    [[nodiscard]] static std::string BandLine(std::string_view id, Map::MapEntityInteractionState band);
+    [[nodiscard]] static std::string VisualsLoadedLine(std::string_view id, std::int64_t frame);
     [[nodiscard]] static std::string ThresholdLine(const Map::PrimaryThresholdRadius& threshold);
     [[nodiscard]] static std::string InteractionLine(const Map::EntityInteraction& interaction);
     // The record type an entity kind is streamed as ("EncounterSpawnProto" for an encounter spawn); the kind's own
@@ -112,6 +119,11 @@ public:
                              double longitudeDeg, bool follows) override;
     void OnLocalEntityHidden(std::string_view id, Map::LocalEntityHiddenReason reason) override;
     void OnLocalMapPollSent() override;
+
+    void OnMapEntityChange(Corvane::Platform::Mirrin::GameEventType change, std::string_view recordType,
+                           std::string_view id) override;
+    void OnMapEntityBand(std::string_view id, Map::MapEntityInteractionState band) override;
+    void OnMapEntityVisualsLoaded(std::string_view id) override;
 
 protected:
     void Awake() override;

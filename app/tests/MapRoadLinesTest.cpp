@@ -16,6 +16,7 @@
 #include "map/api/PrimaryThresholdRadius.h"
 #include "map/api/WorldOrigin.h"
 #include "map/entities/LocalMapEntityManager.h"
+#include "map/entities/MapEntityBuilder.h"
 
 #include <gtest/gtest.h>
 
@@ -106,6 +107,14 @@ INSTANTIATE_TEST_SUITE_P(
                  []
                  { return MapRoadLines::EntityLine(static_cast<GameEventType>(9), "EncounterSpawnProto", "spawn-30"); },
                  ""},
+        LineCase{"EntityBandNear",
+                 [] { return MapRoadLines::BandLine("spawn-30", Map::MapEntityInteractionState::NEAR); },
+                 "map entity spawn-30 band NEAR"},
+        LineCase{"EntityBandMid",
+                 [] { return MapRoadLines::BandLine("spawn-120", Map::MapEntityInteractionState::MID_2); },
+                 "map entity spawn-120 band MID_2"},
+        LineCase{"EntityVisualsLoaded", [] { return MapRoadLines::VisualsLoadedLine("spawn-30", 42); },
+                 "map entity spawn-30 visuals loaded at frame 42"},
         LineCase{"ThresholdDefault", [] { return MapRoadLines::ThresholdLine(Map::PrimaryThresholdRadius{}); },
                  "primary threshold [60]"},
         LineCase{"ThresholdTwo",
@@ -290,6 +299,21 @@ TEST_F(MapRoadLinesComponent, LetsTheManagerGoWhenDestroyed)
     // Gone from the channels too: a later origin prints nothing.
     Core::StaticCh<Map::WorldOrigin>::Set(Origin(1, 2));
     EXPECT_TRUE(AppLines().empty());
+}
+
+TEST_F(MapRoadLinesComponent, PrintsWhatTheEntityBuildersReportWhileAttached)
+{
+    auto& lines = Attach();
+    ASSERT_EQ(Map::Entities::MapEntityBuilder::RoadObserver(), &lines);
+    auto* road = Map::Entities::MapEntityBuilder::RoadObserver();
+    road->OnMapEntityChange(GameEventType::Visible, "EncounterSpawnProto", "spawn-30");
+    road->OnMapEntityBand("spawn-30", Map::MapEntityInteractionState::NEAR);
+    road->OnMapEntityVisualsLoaded("spawn-30");
+    EXPECT_EQ(AppLines(), (std::vector<std::string>{"map entity Visible EncounterSpawnProto spawn-30",
+                                                    "map entity spawn-30 band NEAR",
+                                                    "map entity spawn-30 visuals loaded at frame 0"}));
+    m_runtime.Destroy(lines.Owner());
+    EXPECT_EQ(Map::Entities::MapEntityBuilder::RoadObserver(), nullptr);
 }
 
 TEST_F(MapRoadLinesComponent, PrintsWhatTheDeviceSideEntitiesReport)

@@ -22,6 +22,7 @@
 #include "map/api/MapsAuthConfig.h"
 #include "map/api/PrimaryThresholdRadius.h"
 #include "map/api/WorldOrigin.h"
+#include "map/entities/MapEntityBuilder.h"
 #include "map/tiles/TilePlacement.h"
 #include "mapskit/KeelmarkMapsSystem.h"
 #include "mapskit/TileId.h"
@@ -544,8 +545,8 @@ Core::RepeatCall MapManager::OnTick(float /*dt*/)
 
 Core::RepeatCall MapManager::OnEntityTick(float /*dt*/)
 {
-    // The shared visual-loading queue of the entity builders is driven from here once the builders' base has
-    // one; the entity builders of this map load nothing of their own.
+    // The entity builders' shared visual queue: one entity's visual work a frame, the nearest waiting one first.
+    Entities::MapEntityBuilder::ProcessUpdateQueue();
     return Core::RepeatCall::Again;
 }
 
@@ -1018,6 +1019,7 @@ void MapManager::Dispose()
     m_loads.clear();
     m_entityBuilders.clear();
     m_builder.clear();
+    Entities::MapEntityBuilder::DisposeStatic();
 
     // The tiles' and entities' objects go with their roots; the tile builders' releases are not run for them.
     auto destroy = [](Engine::GameObject*& object, std::weak_ptr<const void>& life)

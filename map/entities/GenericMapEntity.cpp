@@ -1,0 +1,227 @@
+#include "map/entities/GenericMapEntity.h"
+
+#include "core/Singleton.h"
+#include "engine/Collider.h"
+#include "engine/GameObject.h"
+#include "engine/Material.h"
+#include "engine/MeshRenderer.h"
+#include "engine/ObjectTemplate.h"
+#include "engine/Primitive.h"
+#include "engine/Runtime.h"
+#include "engine/Transform.h"
+#include "map/api/ILocalMapEntityManager.h"
+#include "map/api/IPoiSubscriptionManager.h"
+#include "map/entities/MapEntityBuilder.h"
+#include "map/entities/MapEntityKinds.h"
+#include "protocol/inventory/MapObjectEntity.msg.h"
+#include "protocol/inventory/UpgradeMaterials.msg.h"
+
+#include <array>
+#include <map>
+#include <string>
+
+namespace Ruvadi::Map::Entities
+{
+namespace
+{
+
+// The entities on the map that hold each POI's subscription: an entity shown again before its old object went
+// shares the one subscription, which goes when the last of them does.
+std::map<std::string, int, std::less<>>& PoiHolders()
+{
+    static std::map<std::string, int, std::less<>> s_holders;
+    return s_holders;
+}
+
+} // namespace
+
+Engine::Color GenericEntityColor(MapEntityInteractionState band)
+{
+    switch (band)
+    {
+    case MapEntityInteractionState::NEAR:
+        return {0.20f, 0.80f, 0.30f, 1.0f}; // green: the player may act on it
+    case MapEntityInteractionState::MID_1:
+        return {0.95f, 0.85f, 0.20f, 1.0f}; // yellow
+    case MapEntityInteractionState::MID_2:
+        return {0.95f, 0.55f, 0.15f, 1.0f}; // orange
+    case MapEntityInteractionState::MID_3:
+        return {0.85f, 0.25f, 0.20f, 1.0f}; // red
+    case MapEntityInteractionState::FAR:
+        break;
+    }
+    return {0.55f, 0.55f, 0.60f, 1.0f}; // grey: FAR, or no band
+}
+
+template <typename T> std::optional<std::string_view> GenericMapEntity<T>::InteractionSettingsId()
+{
+    const T* record = this->EntityData();
+    if (record == nullptr)
+        return std::nullopt;
+    if constexpr (std::is_same_v<T, Protos::EncounterSpawnProto>)
+        return record->RefMeisInteractionSettingsId.empty()
+                   ? std::nullopt
+                   : std::optional<std::string_view>(record->RefMeisInteractionSettingsId);
+    else if constexpr (std::is_same_v<T, Protos::ClientStaticMapObjectProto>)
+    {
+        // Every POI shares the POI settings' id, read again each time as the templates may change.
+        m_poiSettingsId = MapHelper::GetPoiInteractionSettingsId();
+        return m_poiSettingsId ? std::optional<std::string_view>(*m_poiSettingsId) : std::nullopt;
+    }
+    else
+        return std::nullopt;
+}
+
+template <typename T> const Protos::Gmt::MapEntityThresholdSettings* GenericMapEntity<T>::GetCurrentThresholdSettings()
+{
+    const auto settingsId = InteractionSettingsId();
+    m_threshold = settingsId ? MapHelper::GetClosestToPlayerThresholdSetting(this->DistanceFromPlayer(), *settingsId)
+                             : std::nullopt;
+    return m_threshold ? &*m_threshold : nullptr;
+}
+
+template <typename T> void GenericMapEntity<T>::InitEntity()
+{
+    if constexpr (std::is_same_v<T, Protos::ClientStaticMapObjectProto>)
+    {
+        // A device-side POI has no live state on the server, which refuses its subscription.
+        const auto* local = Core::Singleton<ILocalMapEntityManager>::Get(); // none: a boot without them
+        if (m_poiSubscribed || (local != nullptr && local->IsLocalMapEntity(this->EntityId())))
+            return;
+        auto* subscriptions = Core::Singleton<IPoiSubscriptionManager>::Get(); // none: a boot without it
+        if (subscriptions == nullptr)
+            return;
+        m_poiSubscribed = true;
+        if (++PoiHolders()[this->EntityId()] == 1)
+            subscriptions->SubscribeToPoiDeferred(this->EntityId());
+    }
+}
+
+template <typename T> void GenericMapEntity<T>::DropPoiSubscription()
+{
+    if (!m_poiSubscribed)
+        return;
+    m_poiSubscribed = false;
+    auto& holders = PoiHolders();
+    const auto held = holders.find(this->EntityId());
+    if (held == holders.end() || --held->second > 0)
+        return;
+    holders.erase(held);
+    if (auto* subscriptions = Core::Singleton<IPoiSubscriptionManager>::Get())
+        subscriptions->UnsubscribeFromPoi(this->EntityId());
+}
+
+template <typename T>
+void GenericMapEntity<T>::UpdateVisibilityRendering(MapEntityInteractionState oldState,
+                                                    MapEntityInteractionState currentState)
+{
+    MapEntityCore::UpdateVisibilityRendering(oldState, currentState);
+    if (m_sphere != nullptr && this->CurVisualLoadState() == VisualLoadState::Loaded)
+        if (auto* material = m_sphere->GetMaterial())
+            material->SetColor(Engine::Material::kMainColor, GenericEntityColor(currentState));
+}
+
+template <typename T> void GenericMapEntity<T>::Updated(MapEntityKind entityType, const MapEntityRecord& data)
+{
+    if (this->IsEntityDataValid(entityType, data) && this->IsMatchingEntity(data))
+        this->StoreEntityData(data);
+    MapEntityCore::Updated(entityType, data);
+}
+
+template <typename T> void GenericMapEntity<T>::Deleted()
+{
+    MapEntityCore::Deleted();
+    DropPoiSubscription();
+}
+
+template <typename T> void GenericMapEntity<T>::HandleDestroy()
+{
+    MapEntityCore::HandleDestroy();
+    DropPoiSubscription();
+}
+
+namespace
+{
+
+template <typename T> Engine::GameObject& BuildGenericEntity(Engine::Runtime& runtime, std::string_view name)
+{
+    auto& root = runtime.CreateObject(std::string(name));
+    auto& entity = root.AddComponent<GenericMapEntity<T>>();
+    auto& visuals = runtime.CreateObject("Visuals", root.GetScene());
+    visuals.GetTransform().SetParent(&root.GetTransform());
+    visuals.SetActive(false); // shown once the entity's visuals are loaded
+    auto& sphere = Engine::Primitive::Create(runtime, Engine::PrimitiveType::Sphere, "Sphere");
+    sphere.GetTransform().SetParent(&visuals.GetTransform());
+    entity.SetVisualsParent(&visuals.GetTransform());
+    entity.SetSphere(sphere.GetComponent<Engine::MeshRenderer>());
+    entity.SetClickCollider(sphere.GetComponent<Engine::Collider>());
+    return root;
+}
+
+template <typename T> std::shared_ptr<Engine::ObjectTemplate> TemplateOf(MapEntityKind kind)
+{
+    std::string name = std::string(RecordTypeName(std::type_index(typeid(T)))) + " entity";
+    (void)kind;
+    return std::make_shared<Engine::ObjectTemplate>(
+        name, [name](Engine::Runtime& runtime) -> Engine::GameObject& { return BuildGenericEntity<T>(runtime, name); });
+}
+
+// The kinds the live stream and the device-side entities send, each once.
+constexpr std::array kBuiltKinds{MapEntityKind::Poi,
+                                 MapEntityKind::IncidentSpawn,
+                                 MapEntityKind::UpgradesBox,
+                                 MapEntityKind::RiftRescueSpawn,
+                                 MapEntityKind::EncounterSpawn,
+                                 MapEntityKind::DebugSpawnPointProto};
+
+} // namespace
+
+std::shared_ptr<Engine::ObjectTemplate> MakeGenericEntityTemplate(MapEntityKind kind)
+{
+    switch (kind)
+    {
+    case MapEntityKind::Poi:
+        return TemplateOf<Protos::ClientStaticMapObjectProto>(kind);
+    case MapEntityKind::IncidentSpawn:
+        return TemplateOf<Protos::IncidentSpawnProto>(kind);
+    case MapEntityKind::UpgradesBox:
+        return TemplateOf<Protos::UpgradesMaterialBoxSpawnProto>(kind);
+    case MapEntityKind::RiftRescueSpawn:
+        return TemplateOf<Protos::RiftRescueSpawnProto>(kind);
+    case MapEntityKind::EncounterSpawn:
+        return TemplateOf<Protos::EncounterSpawnProto>(kind);
+    case MapEntityKind::DebugSpawnPointProto:
+        return TemplateOf<Protos::DebugSpawnPointProto>(kind);
+    case MapEntityKind::FaceOffSpawn:
+    case MapEntityKind::None:
+        break;
+    }
+    return nullptr;
+}
+
+std::shared_ptr<Engine::ObjectTemplate> MakeMapEntityBuilderTemplate()
+{
+    return std::make_shared<Engine::ObjectTemplate>(
+        std::string(kMapEntityBuilderAddress),
+        [](Engine::Runtime& runtime) -> Engine::GameObject&
+        {
+            auto& object = runtime.CreateObject(std::string(kMapEntityBuilderAddress));
+            for (const MapEntityKind kind : kBuiltKinds)
+            {
+                auto& child = runtime.CreateObject(std::string(RecordTypeName(*GetEntityType(kind))) + " builder",
+                                                   object.GetScene());
+                child.GetTransform().SetParent(&object.GetTransform());
+                child.AddComponent<MapEntityBuilder>(kind, MakeGenericEntityTemplate(kind));
+            }
+            return object;
+        });
+}
+
+template class GenericMapEntity<Protos::ClientStaticMapObjectProto>;
+template class GenericMapEntity<Protos::IncidentSpawnProto>;
+template class GenericMapEntity<Protos::UpgradesMaterialBoxSpawnProto>;
+template class GenericMapEntity<Protos::RiftRescueSpawnProto>;
+template class GenericMapEntity<Protos::EncounterSpawnProto>;
+template class GenericMapEntity<Protos::DebugSpawnPointProto>;
+
+} // namespace Ruvadi::Map::Entities

@@ -1,0 +1,196 @@
+// The content "map_entity_builder": one builder per record type over the generic entity, a sphere 12 m across that
+// takes the colour of its band once its visuals are loaded, and a POI that holds its live subscription while it is
+// on the map.
+
+#include "map/entities/GenericMapEntity.h"
+
+#include "engine/Collider.h"
+#include "engine/Material.h"
+#include "engine/MeshRenderer.h"
+#include "map/api/IPoiSubscriptionManager.h"
+#include "map/entities/MapEntityKinds.h"
+#include "map/entities/tests/MapEntityQueueTestKit.h"
+#include "protocol/inventory/UpgradeMaterials.msg.h"
+
+#include <gmock/gmock.h>
+
+#include <string>
+#include <vector>
+
+namespace Ruvadi::Map::Entities
+{
+namespace
+{
+
+using namespace Testing;
+using testing::ElementsAre;
+
+class RecordingSubscriptions final : public IPoiSubscriptionManager
+{
+public:
+    std::vector<std::string> Asked;
+    void SubscribeToPoiImmediate(const std::string& poiId, SuccessCallback, FailureCallback) override
+    {
+        Asked.push_back("now " + poiId);
+    }
+    void SubscribeToPoiDeferred(const std::string& poiId) override { Asked.push_back("deferred " + poiId); }
+    void UnsubscribeFromPoi(const std::string& poiId) override { Asked.push_back("unsubscribe " + poiId); }
+    [[nodiscard]] PoiSubscriptionCounts Counts() const override { return {}; }
+    void SetRoadObserver(IPoiSubscriptionRoadObserver*) override {}
+};
+
+Protos::ClientStaticMapObjectProto Poi(std::string id)
+{
+    Protos::ClientStaticMapObjectProto poi;
+    poi.Id = std::move(id);
+    return poi;
+}
+
+class GenericEntities : public testing::Test
+{
+protected:
+    GenericEntities()
+    {
+        Templates templates;
+        auto& settings = templates.Add<Protos::Gmt::MapEntityInteractionSettings>("spawn_settings")
+                             .MutableMapEntityInteractionSettings();
+        for (const auto& [band, range] : {std::pair{Band::NEAR, 40}, {Band::MID_1, 120}, {Band::MID_2, 300}})
+        {
+            auto& threshold = settings.MapEntityThresholdSettings.emplace_back();
+            threshold.MapEntityInteractionState = band;
+            threshold.ExclusiveMaximumRange = range;
+        }
+        templates.Into(Store);
+        auto& made = MakeMapEntityBuilderTemplate()->Instantiate(World.Runtime());
+        Builders = made.GetComponentsInChildren<MapEntityBuilder>(Engine::IncludeInactive::Yes);
+        for (auto* builder : Builders)
+            builder->SetGetPlayerPosition([this] { return World.Player; });
+    }
+
+    template <typename T> IMapEntity* Visible(const T& record)
+    {
+        for (auto* builder : Builders)
+            if (builder->DoesEntityTypeMatch(std::type_index(typeid(T)), MapEntityRecord::Of(record)))
+                return builder->OnEntityVisible(MapEntityRecord::Of(record), World.Root->GetTransform());
+        return nullptr;
+    }
+    template <typename T> void Removed(const T& record)
+    {
+        for (auto* builder : Builders)
+            builder->OnEntityDeleted(MapEntityRecord::Of(record));
+    }
+    static Protos::EncounterSpawnProto SpawnWithBands(const std::string& id, double metres)
+    {
+        auto spawn = EntityWorld::Spawn(id, metres);
+        spawn.RefMeisInteractionSettingsId = "spawn_settings";
+        return spawn;
+    }
+
+    State::Rules::GmtStore Store;
+    Core::Singleton<State::IGmtManager>::Restore m_storeSlot = Core::Singleton<State::IGmtManager>::Temp(Store);
+    EntityWorld World;
+    std::vector<MapEntityBuilder*> Builders;
+};
+
+TEST_F(GenericEntities, TheContentHasOneBuilderPerRecordType)
+{
+    std::vector<std::string> types;
+    for (auto* builder : Builders)
+        types.emplace_back(RecordTypeName(*GetEntityType(builder->EntityKind())));
+    EXPECT_THAT(types, ElementsAre("ClientStaticMapObjectProto", "IncidentSpawnProto", "UpgradesMaterialBoxSpawnProto",
+                                   "RiftRescueSpawnProto", "EncounterSpawnProto", "DebugSpawnPointProto"));
+
+    Protos::UpgradesMaterialBoxSpawnProto box;
+    box.Id = "box-1";
+    Protos::DebugSpawnPointProto point;
+    point.Id = "debug-1";
+    EXPECT_NE(Visible(box), nullptr);
+    EXPECT_NE(Visible(point), nullptr);
+    EXPECT_NE(Visible(Poi("poi-1")), nullptr);
+}
+
+TEST_F(GenericEntities, ASphereTwelveMetresAcrossColouredByItsBand)
+{
+    auto* entity = Visible(SpawnWithBands("spawn-30", 30));
+    ASSERT_NE(entity, nullptr);
+    World.Step();
+    auto* core = MapEntityCore::Of(*entity);
+    ASSERT_NE(core, nullptr);
+    ASSERT_EQ(core->CurVisualLoadState(), VisualLoadState::Loaded);
+    ASSERT_NE(core->ClickCollider(), nullptr);
+    EXPECT_TRUE(core->ClickCollider()->Owner().ActiveInHierarchy());
+    EXPECT_EQ(core->VisualsParent()->LocalScale, Engine::Vector3(12.0f, 12.0f, 12.0f));
+    auto* sphere = core->ClickCollider()->Owner().GetComponent<Engine::MeshRenderer>();
+    ASSERT_NE(sphere, nullptr);
+    EXPECT_EQ(sphere->GetMaterial()->GetColor(), GenericEntityColor(Band::NEAR));
+
+    World.Player = Engine::Vector3{-170.0f, 0.0f, 0.0f}; // 200 m
+    for (auto* builder : Builders)
+        builder->OnPlayerPosChanged();
+    EXPECT_EQ(core->CurrentInteractionState(), Band::MID_2);
+    EXPECT_EQ(sphere->GetMaterial()->GetColor(), GenericEntityColor(Band::MID_2));
+    EXPECT_NE(GenericEntityColor(Band::NEAR), GenericEntityColor(Band::MID_2));
+    EXPECT_THAT(World.Road.Bands, ElementsAre("spawn-30 0", "spawn-30 2"));
+}
+
+TEST_F(GenericEntities, AnUpdateMovesTheEntityToItsNewPlace)
+{
+    auto* entity = Visible(SpawnWithBands("spawn-30", 30));
+    ASSERT_NE(entity, nullptr);
+    for (auto* builder : Builders)
+        builder->OnEntityUpdated(MapEntityRecord::Of(SpawnWithBands("spawn-30", 90)));
+    EXPECT_FLOAT_EQ(entity->Position().x, 90.0f);
+    EXPECT_FLOAT_EQ(entity->SceneObject()->GetTransform().LocalPosition.x, 90.0f);
+}
+
+TEST_F(GenericEntities, AnEntityWithoutInteractionSettingsIsFar)
+{
+    auto* entity = Visible(EntityWorld::Spawn("plain", 10));
+    ASSERT_NE(entity, nullptr);
+    EXPECT_EQ(entity->GetCurrentThresholdSettings(), nullptr);
+    EXPECT_EQ(MapEntityCore::Of(*entity)->CurrentInteractionState(), Band::FAR);
+}
+
+TEST_F(GenericEntities, APoiHoldsADeferredSubscriptionWhileItIsOnTheMap)
+{
+    RecordingSubscriptions subscriptions;
+    auto swap = Core::Singleton<IPoiSubscriptionManager>::Temp(subscriptions);
+    Visible(Poi("base-50"));
+    Visible(Poi("base-50")); // already in view
+    Visible(EntityWorld::Spawn("spawn-30", 30));
+    Visible(Poi("site-450"));
+    EXPECT_THAT(subscriptions.Asked, ElementsAre("deferred base-50", "deferred site-450"));
+    subscriptions.Asked.clear();
+
+    Removed(Poi("base-50"));
+    World.Step();
+    EXPECT_THAT(subscriptions.Asked, ElementsAre("unsubscribe base-50"));
+    subscriptions.Asked.clear();
+
+    // Shown again before the old object went: the subscription stays.
+    Removed(Poi("site-450"));
+    Visible(Poi("site-450"));
+    World.Step();
+    EXPECT_TRUE(subscriptions.Asked.empty());
+
+    World.Runtime().Destroy(Builders.front()->Owner());
+    EXPECT_THAT(subscriptions.Asked, ElementsAre("unsubscribe site-450")) << "a builder that goes drops what it holds";
+}
+
+TEST_F(GenericEntities, ADeviceSidePoiHoldsNoSubscription)
+{
+    RecordingSubscriptions subscriptions;
+    auto swap = Core::Singleton<IPoiSubscriptionManager>::Temp(subscriptions);
+    FakeLocalEntities local;
+    local.Entries["local-poi"] = {};
+    auto localSwap = Core::Singleton<ILocalMapEntityManager>::Temp(local);
+    Visible(Poi("local-poi"));
+    Visible(Poi("base-50"));
+    Removed(Poi("local-poi"));
+    Removed(Poi("base-50"));
+    World.Step();
+    EXPECT_THAT(subscriptions.Asked, ElementsAre("deferred base-50", "unsubscribe base-50"));
+}
+
+} // namespace
+} // namespace Ruvadi::Map::Entities
