@@ -95,6 +95,36 @@ int EntityVisibilityAssetMapHandler::GetVisibilityMappingIndex(MapEntityInteract
     return -1;
 }
 
+int EntityVisibilityAssetMapHandler::EntryIndex(MapEntityInteractionState band) const
+{
+    const auto found = std::ranges::find(_entries, band, &EntityVisibilityAssetMapEntry::interactionState);
+    return found != _entries.end() ? static_cast<int>(found - _entries.begin()) : -1;
+}
+
+const Engine::Object* EntityVisibilityAssetMapHandler::LoadedVisual(int entryIndex) const
+{
+    if (entryIndex < 0 || static_cast<std::size_t>(entryIndex) >= _entries.size())
+        return nullptr;
+    const auto& reference = _entries[static_cast<std::size_t>(entryIndex)].visualReference;
+    return reference ? reference->Asset() : nullptr;
+}
+
+void EntityVisibilityAssetMapHandler::LoadAssets(LoadedFn done)
+{
+    (void)LoadAssets(LoadCallback(
+        [done = std::move(done)](std::optional<LoadedVisuals> loaded)
+        {
+            if (!done)
+                return;
+            if (!loaded)
+            {
+                done(std::nullopt);
+                return;
+            }
+            done(std::vector<const Engine::Object*>(loaded->begin(), loaded->end()));
+        }));
+}
+
 Engine::AsyncOperation EntityVisibilityAssetMapHandler::LoadAssets(LoadCallback callback)
 {
     auto pending = std::make_shared<PendingLoad>();

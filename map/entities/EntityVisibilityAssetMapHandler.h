@@ -11,6 +11,7 @@
 //     handler.ReleaseAssets();
 
 #include "engine/AsyncOperationHandle.h"
+#include "map/entities/EntityVisualAssets.h"
 #include "map/entities/EntityVisualThresholdAssetMap.h"
 
 #include <functional>
@@ -21,7 +22,7 @@
 namespace Ruvadi::Map::Entities
 {
 
-class EntityVisibilityAssetMapHandler
+class EntityVisibilityAssetMapHandler final : public IEntityVisualAssets
 {
 public:
     // The loaded visuals in entry order (entries without a visual left out).
@@ -32,7 +33,7 @@ public:
     explicit EntityVisibilityAssetMapHandler(std::shared_ptr<const EntityVisualThresholdAssetMap> assetMap);
     EntityVisibilityAssetMapHandler(const EntityVisibilityAssetMapHandler&) = delete;
     EntityVisibilityAssetMapHandler& operator=(const EntityVisibilityAssetMapHandler&) = delete;
-    ~EntityVisibilityAssetMapHandler();
+    ~EntityVisibilityAssetMapHandler() override;
 
     // The first entry of the band; null when it has none.
     [[nodiscard]] const EntityVisibilityAssetMapEntry* GetVisibilityMapping(MapEntityInteractionState state) const;
@@ -46,7 +47,12 @@ public:
     // callback is then not called.
     Engine::AsyncOperation LoadAssets(LoadCallback callback);
     // Releases every visual whose load is still held; a callback still waiting is not called.
-    void ReleaseAssets();
+    void ReleaseAssets() override;
+
+    // As the entity base asks: the index among all entries of the band's first, and that entry's loaded visual.
+    [[nodiscard]] int EntryIndex(MapEntityInteractionState band) const override;
+    [[nodiscard]] const Engine::Object* LoadedVisual(int entryIndex) const override;
+    void LoadAssets(LoadedFn done) override;
     [[nodiscard]] int GetAssetCount() const { return static_cast<int>(_entries.size()); }
 
     [[nodiscard]] const std::vector<EntityVisibilityAssetMapEntry>& Entries() const { return _entries; }
@@ -62,6 +68,25 @@ private:
     std::vector<EntityVisibilityAssetMapEntry> _entries;
     // The load in progress, shared with its completion callbacks; dropped (and so cancelled) by ReleaseAssets.
     std::shared_ptr<PendingLoad> m_pending;
+};
+
+// A loaded asset map as the entity base takes it: each entity that shows it makes its own handler over it.
+//
+//     return AssetMapLoad::Completed(std::make_shared<LoadedEntityVisualAssetMap>(assetMap));
+class LoadedEntityVisualAssetMap final : public IEntityVisualAssetMap
+{
+public:
+    explicit LoadedEntityVisualAssetMap(std::shared_ptr<const EntityVisualThresholdAssetMap> assetMap)
+        : m_assetMap(std::move(assetMap))
+    {
+    }
+    [[nodiscard]] std::unique_ptr<IEntityVisualAssets> CreateHandler() const override
+    {
+        return std::make_unique<EntityVisibilityAssetMapHandler>(m_assetMap);
+    }
+
+private:
+    std::shared_ptr<const EntityVisualThresholdAssetMap> m_assetMap;
 };
 
 } // namespace Ruvadi::Map::Entities

@@ -16,6 +16,7 @@
 #include "engine/Vector3.h"
 #include "engine/WeakRef.h"
 #include "map/api/MapEntityInteractionState.h"
+#include "map/entities/EntityVisualAssets.h"
 
 #include <cstdint>
 #include <memory>
@@ -29,7 +30,7 @@ class Transform;
 namespace Ruvadi::Map::Entities
 {
 
-class EntityVisibilityAudioHandler final : public Engine::Component
+class EntityVisibilityAudioHandler final : public Engine::Component, public IEntityVisibilityAudio
 {
 public:
     static constexpr const char* MAP_CAMERA_RUNTIME_TAG = "MapCamera";
@@ -71,11 +72,11 @@ public:
     EntityVisibilityAudioHandler() = default;
     explicit EntityVisibilityAudioHandler(Settings settings) : m_settings(std::move(settings)) {}
 
-    void UpdateVisibility(MapEntityInteractionState currentState);
+    void UpdateVisibility(MapEntityInteractionState currentState) override;
     // Not loaded: band None, loaded.
     void Load();
     // Loaded: band None, not loaded.
-    void Unload();
+    void Unload() override;
     [[nodiscard]] bool IsInsideInteractionRange() const { return IsIn(_currentState, m_settings.EnterState); }
 
     [[nodiscard]] State CurrentState() const { return _currentState; }

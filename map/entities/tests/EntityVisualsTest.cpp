@@ -145,6 +145,40 @@ TEST_F(Visuals, LoadEveryVisualThenCallBackInEntryOrderAndReleaseThem)
     EXPECT_EQ(handler.GetVisibilityMapping(Band::FAR)->visualReference->Asset(), nullptr);
 }
 
+// As an entity base sees it: a handler made through the loaded map, entry indices over every entry, and the band's
+// visual once loaded (none for a band whose entry has no visual).
+TEST_F(Visuals, AnEntityBaseLoadsThroughTheLoadedMapAndFindsEachBandsVisual)
+{
+    const LoadedEntityVisualAssetMap loadedMap(NearAndFar());
+    const std::unique_ptr<IEntityVisualAssets> assets = loadedMap.CreateHandler();
+    ASSERT_NE(assets, nullptr);
+    EXPECT_EQ(assets->EntryIndex(Band::NEAR), 0);
+    EXPECT_EQ(assets->EntryIndex(Band::MID_1), 1);
+    EXPECT_EQ(assets->EntryIndex(Band::FAR), 3);
+    EXPECT_EQ(assets->EntryIndex(Band::MID_3), -1);
+    EXPECT_EQ(assets->LoadedVisual(0), nullptr); // not loaded yet
+
+    std::vector<std::optional<std::vector<const Engine::Object*>>> answers;
+    assets->LoadAssets([&answers](const std::optional<std::vector<const Engine::Object*>>& loaded)
+                       { answers.push_back(loaded); });
+    Frame();
+
+    ASSERT_EQ(answers.size(), 1U);
+    ASSERT_TRUE(answers[0].has_value());
+    EXPECT_EQ(answers[0]->size(), 3U);
+    ASSERT_NE(assets->LoadedVisual(0), nullptr);
+    EXPECT_EQ(assets->LoadedVisual(0)->Name(), "near_visual");
+    EXPECT_EQ(assets->LoadedVisual(1), nullptr); // MID_1 shows nothing
+    ASSERT_NE(assets->LoadedVisual(3), nullptr);
+    EXPECT_EQ(assets->LoadedVisual(3)->Name(), "far_visual");
+    EXPECT_EQ(assets->LoadedVisual(4), nullptr);
+    EXPECT_EQ(assets->LoadedVisual(-1), nullptr);
+
+    assets->ReleaseAssets();
+    EXPECT_EQ(Live("near_visual"), 0);
+    EXPECT_EQ(assets->LoadedVisual(0), nullptr);
+}
+
 TEST_F(Visuals, OneFailedVisualMakesTheWholeLoadNone)
 {
     Runtime->Content().SetLoadBehaviour("near_second", Engine::LoadBehaviour::Fail("bundle missing"));
