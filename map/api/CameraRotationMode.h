@@ -2,7 +2,7 @@
 // Whether the map view turns with the player's fingers or with the compass, set on its StaticCh (sticky) by the
 // map screen's compass button; the location camera reads it. Manual until set. Main thread only.
 //
-//     Core::StaticCh<CameraRotationMode>::Send(CameraRotationMode(CameraRotationMode::RotationMode::COMPASS));
+//     Core::StaticCh<CameraRotationMode>::Set(CameraRotationMode(CameraRotationMode::RotationMode::COMPASS));
 
 namespace Ruvadi::Map
 {

@@ -3,7 +3,7 @@
 // the map screen, the map billboards and the map cinematics that start from the map camera's pose read it. Before
 // the first placement it reads the origin with no rotation. Main thread only.
 //
-//     Core::StaticCh<MapCameraLocation>::Send(MapCameraLocation(p.x, p.y, p.z, q.x, q.y, q.z, q.w));
+//     Core::StaticCh<MapCameraLocation>::Set(MapCameraLocation(p.x, p.y, p.z, q.x, q.y, q.z, q.w));
 
 #include "engine/Quaternion.h"
 #include "engine/Vector3.h"

@@ -19,7 +19,8 @@ class IEncounterHelper
 public:
     virtual ~IEncounterHelper() = default;
     // The encounter template of that bare name ("ENC_" and the name); none for an empty or unknown name.
-    [[nodiscard]] virtual std::optional<Protos::Gmt::EncounterProto> GetEncounterProtoById(std::string_view id) const = 0;
+    [[nodiscard]] virtual std::optional<Protos::Gmt::EncounterProto>
+    GetEncounterProtoById(std::string_view id) const = 0;
 };
 
 } // namespace Ruvadi::Combat::Presentation
