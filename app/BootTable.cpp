@@ -4,6 +4,8 @@
 #include "app/BeaconOpenerStandIn.h"
 #include "app/ControllerTable.h"
 #include "app/CorvaneLogServiceManager.h"
+#include "app/CutscenePlaybackStandIn.h"
+#include "app/EncounterHelperStandIn.h"
 #include "app/FirstExperienceStandIn.h"
 #include "app/LoadingScreenBar.h"
 #include "app/MapTileBuilderTemplate.h"
@@ -42,8 +44,8 @@
 #include "economy/AllowanceManager.h"
 #include "login/game/AccountDeletionManager.h"
 #include "login/game/SharedLoginTokenProviderManager.h"
-#include "map/entities/PoiSubscriptionManager.h"
 #include "map/entities/LocalMapEntityManager.h"
+#include "map/entities/PoiSubscriptionManager.h"
 #include "map/tiles/GameEntityListener.h"
 #include "map/tiles/MapManager.h"
 #include "platform/network/SasUpdateListener.h"
@@ -235,6 +237,10 @@ std::vector<Core::BootMethod> BootTable()
         BootMethod{"Ruvadi.App.AudioManagerStandIn", "Create", BeforeDefault(1), &AudioManagerStandIn::Create},
         // The beacon opener's stand-in, until the store's opening sequence exists.
         BootMethod{"Ruvadi.App.BeaconOpenerStandIn", "Create", BeforeDefault(1), &BeaconOpenerStandIn::Create},
+        // The cutscene playback's stand-in, until the cinematics subsystem exists: actions on the game clock.
+        BootMethod{"Ruvadi.App.CutscenePlaybackStandIn", "Create", BeforeDefault(1), &CutscenePlaybackStandIn::Create},
+        // The encounter template lookups, answered from the templates, until the combat presentation exists.
+        BootMethod{"Ruvadi.App.EncounterHelperStandIn", "Create", BeforeDefault(1), &EncounterHelperStandIn::Create},
         // The player experience queues' stand-in, until the progression's manager exists.
         BootMethod{"Ruvadi.App.FirstExperienceStandIn", "Create", BeforeDefault(1), &FirstExperienceStandIn::Create},
         // The tutorial manager's stand-in, until the progression's manager exists.

@@ -6,7 +6,9 @@
 // --screenshot shows the streamed map; the stand-in map screen's backdrop and title are cleared meanwhile, so the map
 // shows beneath its panels. Its step keeps the run going until the map has built a tile and has none waiting; it fails
 // when the maps kit did not start, when no map manager runs once landed, or when the tiles are not through
-// kGiveUpAfterFrames after the landing. A component on the camera's object, kept across scene loads; main thread only.
+// kGiveUpAfterFrames after the landing. Once the camera services are up it also puts the map zoom camera over the view
+// (app/MapZoomView.h), so that a tapped spawn is framed the way the map screen's zoom camera frames it. A component on
+// the camera's object, kept across scene loads; main thread only.
 //
 //     MapViewRoad::Attach(runtime, options);
 
@@ -62,6 +64,7 @@ private:
     Map::IMapManager* m_shown = nullptr; // the manager whose counters this view added to
     Wait m_wait = Wait::ForLanding;
     std::int64_t m_landedAt = 0;
+    bool m_zoomMade = false;
 };
 
 } // namespace Ruvadi::App

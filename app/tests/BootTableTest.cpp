@@ -50,6 +50,8 @@ TEST(BootTable, RunsTheLogHandlerFirstAndTheSystemManagerAndFrameLoopBeforeAnyMa
                          "Ruvadi.Addressables.AddressablesManager:Create",
                          "Ruvadi.App.AudioManagerStandIn:Create",
                          "Ruvadi.App.BeaconOpenerStandIn:Create",
+                         "Ruvadi.App.CutscenePlaybackStandIn:Create",
+                         "Ruvadi.App.EncounterHelperStandIn:Create",
                          "Ruvadi.App.FirstExperienceStandIn:Create",
                          "Ruvadi.App.MapTileBuilderTemplate:Register",
                          "Ruvadi.App.PlaceholderSystems:Create",

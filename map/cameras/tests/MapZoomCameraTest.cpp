@@ -19,6 +19,7 @@
 #include "map/api/EvtMapCameraRenderingUpdate.h"
 #include "map/api/ICameraManager.h"
 #include "map/api/IMapEntity.h"
+#include "map/cameras/tests/OffsetEntity.h"
 #include "map/entities/tests/MapEntitiesTestKit.h"
 #include "protocol/world/EncounterCombat.msg.h"
 #include "state/rules/GmtStore.h"
@@ -39,6 +40,7 @@ namespace
 using Boot::Services::RuntimeTagHelper;
 using Entities::Testing::Sources;
 using Entities::Testing::Templates;
+using Testing::OffsetEntity;
 
 [[maybe_unused]] const Core::LogGroup& s_zoomLog =
     Core::LogGroup::Create(MapZoomCamera::kLogGroup, Core::LogLevel::Error);
@@ -101,37 +103,6 @@ public:
         const auto* found = Core::Singleton<State::IGmtManager>::Require().TryGet<Protos::Gmt::EncounterProto>(id);
         return found != nullptr ? std::optional(*found) : std::nullopt;
     }
-};
-
-// A map entity on the tapped object, for its zoom offset.
-class OffsetEntity final : public Engine::Component, public IMapEntity
-{
-public:
-    explicit OffsetEntity(Engine::Vector2 offset) : Offset(offset) {}
-    [[nodiscard]] Engine::GameObject* SceneObject() override { return &Owner(); }
-    [[nodiscard]] std::string EntityId() const override { return {}; }
-    [[nodiscard]] MapEntityKind EntityType() const override { return MapEntityKind::EncounterSpawn; }
-    [[nodiscard]] Corvane::Platform::Mirrin::Location Location() const override { return {}; }
-    [[nodiscard]] Engine::Vector3 Position() const override { return {}; }
-    [[nodiscard]] Engine::Vector3 PositionOffset() const override { return {}; }
-    void SetPositionOffset(const Engine::Vector3&) override {}
-    [[nodiscard]] float DistanceFromPlayer() const override { return 0; }
-    [[nodiscard]] const Protos::Gmt::MapEntityThresholdSettings* GetCurrentThresholdSettings() override
-    {
-        return nullptr;
-    }
-    [[nodiscard]] Boot::Services::RuntimeTagHelper* GetRuntimeTagHelper() override { return nullptr; }
-    [[nodiscard]] Engine::Vector2 CameraZoomOffset() const override { return Offset; }
-    void OnPlayerPositionUpdated(const Engine::Vector3&) override {}
-    void SetVisible(bool) override {}
-    void Created(MapEntityKind, const MapEntityRecord&) override {}
-    void Updated(MapEntityKind, const MapEntityRecord&) override {}
-    void Hidden() override {}
-    void Deleted() override {}
-    bool UpdateEntityVisuals() override { return true; }
-    [[nodiscard]] bool IsInteractionAvailable() override { return true; }
-
-    Engine::Vector2 Offset;
 };
 
 struct TargetUpdate
