@@ -169,12 +169,14 @@ TEST(FakeMapTemplates, HoldTheEncountersOfTheStreamedSpawns)
     for (const auto& [spawn, skips] : {std::pair{"spawn-30", false}, {"spawn-120", true}, {"spawn-300", false}})
     {
         const std::string id(spawn);
-        ASSERT_TRUE(templates.contains("ENC_" + id)) << id;
-        const auto& encounter = templates.at("ENC_" + id);
+        const std::string encounterId = std::string("ENC_") + id;
+        const std::string combatId = std::string("ENCO_") + id;
+        ASSERT_TRUE(templates.contains(encounterId)) << id;
+        const auto& encounter = templates.at(encounterId);
         ASSERT_EQ(encounter.MessageTypeCase(), Kind::Encounter) << id;
         EXPECT_EQ(encounter.Encounter().RefEncoCombat(), id);
-        ASSERT_TRUE(templates.contains("ENCO_" + id)) << id;
-        const auto& combat = templates.at("ENCO_" + id);
+        ASSERT_TRUE(templates.contains(combatId)) << id;
+        const auto& combat = templates.at(combatId);
         ASSERT_EQ(combat.MessageTypeCase(), Kind::EncounterCombat) << id;
         EXPECT_EQ(combat.EncounterCombat().SkipMapScreen, skips) << id;
     }
