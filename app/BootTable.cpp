@@ -44,6 +44,7 @@
 #include "economy/AllowanceManager.h"
 #include "login/game/AccountDeletionManager.h"
 #include "login/game/SharedLoginTokenProviderManager.h"
+#include "map/cameras/CameraManager.h"
 #include "map/entities/LocalMapEntityManager.h"
 #include "map/entities/PoiSubscriptionManager.h"
 #include "map/tiles/GameEntityListener.h"
@@ -124,6 +125,8 @@ std::vector<Core::BootMethod> BootTable()
                    &Boot::Services::RuntimeTagManager::Create},
         BootMethod{"Ruvadi.Scripts.Core.CorvaneLogServiceManager", "Create", ExecOnBoot::Default,
                    &CorvaneLogServiceManager::Create},
+        // The black camera under every other, so the screen always has one: right after the frame loop.
+        BootMethod{"Ruvadi.Map.Cameras.FallBackCamera", "Create", 1, &Map::Cameras::FallBackCamera::Create},
         // Before every manager of the default priority.
         BootMethod{"Ruvadi.Boot.MirrinInit", "Create", 3, &Boot::MirrinInit::Create},
         BootMethod{"Ruvadi.Boot.BootSequenceManager", "Create", BeforeDefault(5), &Boot::BootSequenceManager::Create},
@@ -209,6 +212,9 @@ std::vector<Core::BootMethod> BootTable()
         // The street map, after "game_entity_listener", "addressables_manager", "mirrin_manager" and "auth_manager".
         // At the default priority it registers just after the entity listener, by name.
         BootMethod{"Ruvadi.Map.MapManager", "Create", ExecOnBoot::Default, &Map::Tiles::MapManager::Create},
+        // The virtual cameras: "camera_manager", no dependencies.
+        BootMethod{"Ruvadi.Map.Cameras.CameraManager", "Create", ExecOnBoot::Default,
+                   &Map::Cameras::CameraManager::Create},
         // Installed, not a system: the live updates of the POIs on the map; its send slots run from the first frame.
         BootMethod{"Ruvadi.Map.PoiSubscriptionManager", "Create", ExecOnBoot::Default,
                    &Map::Entities::PoiSubscriptionManager::Create},

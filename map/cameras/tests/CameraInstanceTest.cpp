@@ -3,6 +3,7 @@
 #include "boot/services/SceneLUTCommandBufferManager.h"
 #include "core/Singleton.h"
 #include "engine/Camera.h"
+#include "engine/render/Renderer.h"
 #include "map/cameras/CameraManager.h"
 #include "map/cameras/tests/CameraTestKit.h"
 
@@ -259,6 +260,35 @@ TEST_F(CameraInstanceTest, TheFallbackCameraIsBlackUnderEverythingAndDrawsNothin
     EXPECT_EQ(camera.BackgroundColor, (Engine::Color{0.0f, 0.0f, 0.0f, 1.0f}));
     EXPECT_EQ(camera.CullingMask, 0);
     EXPECT_EQ(camera.Depth, -100.0f);
+}
+
+TEST_F(CameraInstanceTest, WhenNoInstanceCameraRendersTheFallbackKeepsTheScreenBlack)
+{
+    Engine::ScreenInfo screen;
+    screen.Width = 32;
+    screen.Height = 24;
+    ASSERT_TRUE(m_world.Runtime().SetScreen(screen));
+    FallBackCamera::CreateIn(m_world.Runtime());
+    Engine::GameObject& prefab = m_world.Template("View");
+    prefab.GetComponent<CameraComponentData>()->_clearFlags = 2;
+    m_world.Script<StandingBehavior>(prefab, "Low", -1); // never wins
+    CameraInstance instance(prefab, nullptr);
+    instance.GetRenderingCamera()->BackgroundColor = Engine::Color{1.0f, 1.0f, 1.0f, 1.0f};
+
+    const auto blackEverywhere = [&]
+    {
+        const Engine::RenderSurface shown = m_world.Runtime().Extension<Engine::Renderer>().RenderScreen();
+        for (int y = 0; y < shown.Height(); ++y)
+            for (int x = 0; x < shown.Width(); ++x)
+                if (shown.Pixel(x, y).r != 0 || shown.Pixel(x, y).g != 0 || shown.Pixel(x, y).b != 0)
+                    return false;
+        return true;
+    };
+    instance.SetCameraRendering(false, false);
+    instance.Update(0.1f);
+    EXPECT_TRUE(blackEverywhere());
+    instance.SetCameraRendering(true, false); // its own camera clears to white over the fallback
+    EXPECT_FALSE(blackEverywhere());
 }
 
 } // namespace
