@@ -32,9 +32,10 @@ namespace
 
 using Protos::Gmt::EncounterProto;
 
-void SetCameraEnabled(Engine::Camera* camera, bool enabled)
+// The camera only while the object it was on still exists (a map camera may go with its scene).
+void SetCameraEnabled(Engine::Camera* camera, const Engine::ObjectRef& object, bool enabled)
 {
-    if (camera != nullptr && !camera->IsDestroyed())
+    if (camera != nullptr && object.Get() != nullptr && !camera->IsDestroyed())
         camera->SetEnabled(enabled);
 }
 
@@ -71,6 +72,8 @@ Engine::Transform* MapZoomCamera::Tagged(const std::string& tag)
 
 void MapZoomCamera::OnEnable()
 {
+    _mapCameraObject = _mapCamera != nullptr ? &_mapCamera->Owner() : nullptr;
+    _tileCameraObject = _tileCamera != nullptr ? &_tileCamera->Owner() : nullptr;
     // Without the camera manager or a template the zoom view cannot exist; the map cameras keep the screen.
     auto* cameras = Core::Singleton<ICameraManager>::Get();
     const Engine::GameObject* prefab = _cameraPrefab.Get();
@@ -144,8 +147,8 @@ void MapZoomCamera::SwapToMainCamera()
 {
     if (_cameraInstance != nullptr)
         _cameraInstance->SetCameraRendering(false, false);
-    SetCameraEnabled(_mapCamera, true);
-    SetCameraEnabled(_tileCamera, true);
+    SetCameraEnabled(_mapCamera, _mapCameraObject, true);
+    SetCameraEnabled(_tileCamera, _tileCameraObject, true);
     _isActiveCamera = false;
 }
 
@@ -153,8 +156,8 @@ void MapZoomCamera::SwapToZoomCamera()
 {
     if (_cameraInstance != nullptr)
         _cameraInstance->SetCameraRendering(true, false);
-    SetCameraEnabled(_mapCamera, false);
-    SetCameraEnabled(_tileCamera, false);
+    SetCameraEnabled(_mapCamera, _mapCameraObject, false);
+    SetCameraEnabled(_tileCamera, _tileCameraObject, false);
     _isActiveCamera = true;
 }
 

@@ -64,6 +64,7 @@ public:
     Engine::ObjectRef _portalPrefab;
     // Turned with the avatar when the shoulder view opens.
     Engine::ObjectRef _avatarOffset;
+    // Switched off while the zoom view shows; either may be destroyed meanwhile (passed over then).
     Engine::Camera* _mapCamera = nullptr;
     Engine::Camera* _tileCamera = nullptr;
     // The camera template loaded when the component is enabled.
@@ -112,6 +113,9 @@ private:
     [[nodiscard]] bool ShouldFrame(const std::string& entityId) const;
     [[nodiscard]] static Engine::Transform* Tagged(const std::string& tag);
 
+    // The map cameras' objects, taken when enabled: a camera is touched only while its object exists.
+    Engine::ObjectRef _mapCameraObject;
+    Engine::ObjectRef _tileCameraObject;
     Engine::ObjectRef _currentPortal;
     Engine::ObjectRef _mapAvatar;
     bool _isActiveCamera = false;

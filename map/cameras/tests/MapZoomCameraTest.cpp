@@ -538,6 +538,19 @@ TEST_F(MapZoomCameraTest, DisablingDisposesTheInstanceAndEnablingLoadsAFreshOne)
     EXPECT_EQ(m_targets.back().Time, -1.0f);
 }
 
+TEST_F(MapZoomCameraTest, AMapCameraDestroyedMeanwhileIsPassedOver)
+{
+    auto& spawn = Spawn({0.0f, 0.0f, 0.0f});
+    Tap("spawn-30", &spawn);
+    m_runtime.Destroy(m_tileCamera->Owner());
+    m_runtime.Tick();
+    Stop();
+    Run(1.0);
+
+    EXPECT_FALSE(m_zoom->IsActiveCamera());
+    EXPECT_TRUE(m_mapCamera->Enabled());
+}
+
 TEST(MapZoomCameraWithoutServices, KeepsTheMapCamerasAndSaysWhy)
 {
     Core::Testing::LogCapture log;
