@@ -5,6 +5,8 @@
 #include "app/BeaconOpenerStandIn.h"
 #include "app/ControllerTable.h"
 #include "app/CorvaneLogServiceManager.h"
+#include "app/CutscenePlaybackStandIn.h"
+#include "app/EncounterHelperStandIn.h"
 #include "app/FirstExperienceStandIn.h"
 #include "app/LoadingScreenBar.h"
 #include "app/MapTileBuilderTemplate.h"
@@ -43,6 +45,7 @@
 #include "economy/AllowanceManager.h"
 #include "login/game/AccountDeletionManager.h"
 #include "login/game/SharedLoginTokenProviderManager.h"
+#include "map/cameras/CameraManager.h"
 #include "map/entities/LocalMapEntityManager.h"
 #include "map/entities/PoiSubscriptionManager.h"
 #include "map/tiles/GameEntityListener.h"
@@ -123,6 +126,8 @@ std::vector<Core::BootMethod> BootTable()
                    &Boot::Services::RuntimeTagManager::Create},
         BootMethod{"Ruvadi.Scripts.Core.CorvaneLogServiceManager", "Create", ExecOnBoot::Default,
                    &CorvaneLogServiceManager::Create},
+        // The black camera under every other, so the screen always has one: right after the frame loop.
+        BootMethod{"Ruvadi.Map.Cameras.FallBackCamera", "Create", 1, &Map::Cameras::FallBackCamera::Create},
         // Before every manager of the default priority.
         BootMethod{"Ruvadi.Boot.MirrinInit", "Create", 3, &Boot::MirrinInit::Create},
         BootMethod{"Ruvadi.Boot.BootSequenceManager", "Create", BeforeDefault(5), &Boot::BootSequenceManager::Create},
@@ -208,6 +213,9 @@ std::vector<Core::BootMethod> BootTable()
         // The street map, after "game_entity_listener", "addressables_manager", "mirrin_manager" and "auth_manager".
         // At the default priority it registers just after the entity listener, by name.
         BootMethod{"Ruvadi.Map.MapManager", "Create", ExecOnBoot::Default, &Map::Tiles::MapManager::Create},
+        // The virtual cameras: "camera_manager", no dependencies.
+        BootMethod{"Ruvadi.Map.Cameras.CameraManager", "Create", ExecOnBoot::Default,
+                   &Map::Cameras::CameraManager::Create},
         // Installed, not a system: the live updates of the POIs on the map; its send slots run from the first frame.
         BootMethod{"Ruvadi.Map.PoiSubscriptionManager", "Create", ExecOnBoot::Default,
                    &Map::Entities::PoiSubscriptionManager::Create},
@@ -239,6 +247,10 @@ std::vector<Core::BootMethod> BootTable()
                    &AudioAnimEventActionStandIn::Create},
         // The beacon opener's stand-in, until the store's opening sequence exists.
         BootMethod{"Ruvadi.App.BeaconOpenerStandIn", "Create", BeforeDefault(1), &BeaconOpenerStandIn::Create},
+        // The cutscene playback's stand-in, until the cinematics subsystem exists: actions on the game clock.
+        BootMethod{"Ruvadi.App.CutscenePlaybackStandIn", "Create", BeforeDefault(1), &CutscenePlaybackStandIn::Create},
+        // The encounter template lookups, answered from the templates, until the combat presentation exists.
+        BootMethod{"Ruvadi.App.EncounterHelperStandIn", "Create", BeforeDefault(1), &EncounterHelperStandIn::Create},
         // The player experience queues' stand-in, until the progression's manager exists.
         BootMethod{"Ruvadi.App.FirstExperienceStandIn", "Create", BeforeDefault(1), &FirstExperienceStandIn::Create},
         // The tutorial manager's stand-in, until the progression's manager exists.

@@ -3,6 +3,7 @@
 #include "app/AppLog.h"
 #include "app/AppScreenshot.h"
 #include "app/CameraImageFile.h"
+#include "app/CameraRoadLines.h"
 #include "app/DataFolderLock.h"
 #include "app/DeviceIdentifier.h"
 #include "app/InputScriptFile.h"
@@ -302,6 +303,7 @@ void ClientApp::AttachRoads(Services& services) const
     auto& lines = runtime.CreateObject("[road-lines]", &runtime.PersistentScene());
     lines.AddComponent<RoadLines>();
     lines.AddComponent<MapRoadLines>();
+    lines.AddComponent<CameraRoadLines>();
     for (const auto& road : RoadTable())
         road.Attach(runtime, m_options, services);
 }

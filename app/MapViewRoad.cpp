@@ -2,6 +2,7 @@
 
 #include "app/AppLog.h"
 #include "app/MapTopView.h"
+#include "app/MapZoomView.h"
 #include "app/RoadSteps.h"
 #include "core/Format.h"
 #include "core/Singleton.h"
@@ -106,6 +107,11 @@ void MapViewRoad::WaitForTiles(const Map::IMapManager* map)
 void MapViewRoad::LateUpdate()
 {
     ClearStandInCovers(GetRuntime());
+    if (!m_zoomMade && m_camera != nullptr && MapZoomView::CanCreate())
+    {
+        MapZoomView::Create(GetRuntime(), *m_camera);
+        m_zoomMade = true;
+    }
     auto* map = ShowMap();
     // The fix the map places the player at: the scene position follows it, and the origin's moves.
     if (map != nullptr && m_camera != nullptr && Core::StaticCh<Corvane::Platform::Mirrin::Location>::HasValue())

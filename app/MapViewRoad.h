@@ -7,8 +7,9 @@
 // shows beneath its panels. The view is the map's camera: the map input (Map::Entities::MapInputHandler) sits on its
 // object and casts every tap on the map through it. Its step keeps the run going until the map has built a tile and has
 // none waiting; it fails when the maps kit did not start, when no map manager runs once landed, or when the tiles are
-// not through kGiveUpAfterFrames after the landing. A component on the camera's object, kept across scene loads; main
-// thread only.
+// not through kGiveUpAfterFrames after the landing. Once the camera services are up it also puts the map zoom camera
+// over the view (app/MapZoomView.h), so that a tapped spawn is framed the way the map screen's zoom camera frames it. A
+// component on the camera's object, kept across scene loads; main thread only.
 //
 //     MapViewRoad::Attach(runtime, options);
 
@@ -64,6 +65,7 @@ private:
     Map::IMapManager* m_shown = nullptr; // the manager whose counters this view added to
     Wait m_wait = Wait::ForLanding;
     std::int64_t m_landedAt = 0;
+    bool m_zoomMade = false;
 };
 
 } // namespace Ruvadi::App

@@ -24,6 +24,8 @@ TEST(BootTable, RunsTheLogHandlerFirstAndTheSystemManagerAndFrameLoopBeforeAnyMa
                          "Ruvadi.Core.LogGroup:RegisterLogHandler",
                          "Ruvadi.Core.SystemManager:Create",
                          "Ruvadi.Core.UpdateManager:Create",
+                         // Priority 1: the fallback camera, before everything else.
+                         "Ruvadi.Map.Cameras.FallBackCamera:Create",
                          // Priority 3: the plug-in start before every manager of the default priority.
                          "Ruvadi.Boot.MirrinInit:Create",
                          // Priority 10000: the free keys' two managers, the news service's stand-in, the
@@ -51,6 +53,8 @@ TEST(BootTable, RunsTheLogHandlerFirstAndTheSystemManagerAndFrameLoopBeforeAnyMa
                          "Ruvadi.App.AudioAnimEventActionStandIn:Create",
                          "Ruvadi.App.AudioManagerStandIn:Create",
                          "Ruvadi.App.BeaconOpenerStandIn:Create",
+                         "Ruvadi.App.CutscenePlaybackStandIn:Create",
+                         "Ruvadi.App.EncounterHelperStandIn:Create",
                          "Ruvadi.App.FirstExperienceStandIn:Create",
                          "Ruvadi.App.MapTileBuilderTemplate:Register",
                          "Ruvadi.App.PlaceholderSystems:Create",
@@ -80,6 +84,7 @@ TEST(BootTable, RunsTheLogHandlerFirstAndTheSystemManagerAndFrameLoopBeforeAnyMa
                          "Ruvadi.Telemetry.PreloginTelemetryManager:Create",
                          "Ruvadi.Telemetry.TelemetryManager:Create",
                          // The default priority, by name.
+                         "Ruvadi.Map.Cameras.CameraManager:Create",
                          "Ruvadi.Map.GameEntityListener:Create",
                          "Ruvadi.Map.MapManager:Create",
                          "Ruvadi.Map.PoiSubscriptionManager:Create",

@@ -131,6 +131,76 @@ PixelRect ViewportPixels(const Camera& camera, const RenderSurface& target)
     return r.Intersect(target.Bounds());
 }
 
+// How far past the near plane cut vertices are placed, relative to the plane's distance.
+constexpr float kNearCutMargin = 1e-4f;
+
+ClipVertex Between(const ClipVertex& a, const ClipVertex& b, float distance)
+{
+    const float t = (distance - a.Depth) / (b.Depth - a.Depth);
+    const auto mix = [t](float x, float y)
+    {
+        return x + (y - x) * t;
+    };
+    return ClipVertex{Vector3(mix(a.World.x, b.World.x), mix(a.World.y, b.World.y), mix(a.World.z, b.World.z)),
+                      distance,
+                      Color{mix(a.Colour.r, b.Colour.r), mix(a.Colour.g, b.Colour.g), mix(a.Colour.b, b.Colour.b),
+                            mix(a.Colour.a, b.Colour.a)},
+                      Vector2(mix(a.UV.x, b.UV.x), mix(a.UV.y, b.UV.y))};
+}
+
+// The triangles of indices with the parts nearer than the plane cut away: whole triangles behind it go, the ones
+// that cross it become one or two (their new corners appended to vertices, projected like the rest). Indices that
+// name no vertex are kept as they are, for the rasteriser to count.
+std::vector<std::uint32_t> ClipAtNearPlane(const std::vector<ClipVertex>& world,
+                                           const std::vector<std::uint32_t>& indices, const NearPlane& plane,
+                                           const WorldToTarget& project, std::vector<RasterVertex>& vertices)
+{
+    std::vector<std::uint32_t> kept;
+    kept.reserve(indices.size());
+    const auto append = [&](const ClipVertex& v)
+    {
+        const Vector3 p = project(v.World);
+        vertices.push_back({p.x, p.y, p.z, v.Colour, v.UV.x, v.UV.y});
+        return static_cast<std::uint32_t>(vertices.size() - 1);
+    };
+    for (std::size_t t = 0; t + 2 < indices.size(); t += 3)
+    {
+        const std::uint32_t corner[3] = {indices[t], indices[t + 1], indices[t + 2]};
+        if (corner[0] >= world.size() || corner[1] >= world.size() || corner[2] >= world.size())
+        {
+            kept.insert(kept.end(), corner, corner + 3);
+            continue;
+        }
+        int inFront = 0;
+        for (const std::uint32_t c : corner)
+            inFront += world[c].Depth >= plane.Distance ? 1 : 0;
+        if (inFront == 3)
+        {
+            kept.insert(kept.end(), corner, corner + 3);
+            continue;
+        }
+        if (inFront == 0)
+            continue; // wholly nearer than the plane: nothing of it shows
+        // The polygon left in front of the plane, in the triangle's winding (at most four corners).
+        std::uint32_t polygon[4];
+        int count = 0;
+        for (int i = 0; i < 3; ++i)
+        {
+            const ClipVertex& a = world[corner[i]];
+            const ClipVertex& b = world[corner[(i + 1) % 3]];
+            const bool aIn = a.Depth >= plane.Distance;
+            const bool bIn = b.Depth >= plane.Distance;
+            if (aIn)
+                polygon[count++] = corner[i];
+            if (aIn != bIn)
+                polygon[count++] = append(Between(a, b, plane.Distance));
+        }
+        for (int i = 1; i + 1 < count; ++i)
+            kept.insert(kept.end(), {polygon[0], polygon[i], polygon[i + 1]});
+    }
+    return kept;
+}
+
 } // namespace
 
 Renderer::Renderer(Runtime& runtime) : m_runtime(runtime) {}
@@ -227,6 +297,19 @@ void Renderer::DrawCamera(const Camera& camera, RenderSurface& target, bool opaq
     DrawState state;
     state.Scissor = area;
     state.DropNearPlane = true;
+    // A perspective view cuts its meshes at the near plane, so a pitched camera draws the ground up to the screen's
+    // edge; an orthographic one sees nothing behind its plane that it could cut.
+    NearPlane nearCut;
+    const NearPlane* near = nullptr;
+    if (!camera.Orthographic)
+    {
+        const Transform& eye = camera.Owner().GetTransform();
+        nearCut.Eye = eye.Position();
+        nearCut.Forward = (eye.Rotation() * Vector3::Forward()).Normalized();
+        // Just past the plane, so that a cut vertex never reads as nearer than it after projection.
+        nearCut.Distance = camera.NearClipPlane * (1.0f + kNearCutMargin) + kNearCutMargin;
+        near = &nearCut;
+    }
     // Opaque meshes first (depth tested and written), then transparent ones farthest first by the view depth of
     // their bounds' centre (depth tested, not written); equal depths keep the hierarchy order.
     std::vector<const MeshDraw*> opaqueMeshes;
@@ -243,9 +326,9 @@ void Renderer::DrawCamera(const Camera& camera, RenderSurface& target, bool opaq
     std::stable_sort(transparentMeshes.begin(), transparentMeshes.end(),
                      [](const auto& a, const auto& b) { return a.first > b.first; });
     for (const MeshDraw* draw : opaqueMeshes)
-        DrawMesh(*draw->Owner, draw->Shape, draw->Look, project, target, state);
+        DrawMesh(*draw->Owner, draw->Shape, draw->Look, project, near, target, state);
     for (const auto& [depth, draw] : transparentMeshes)
-        DrawMesh(*draw->Owner, draw->Shape, draw->Look, project, target, state);
+        DrawMesh(*draw->Owner, draw->Shape, draw->Look, project, near, target, state);
     for (const SpriteRenderer* renderer : contents.Sprites)
         if (Sees(camera, renderer->Owner()))
             DrawSprite(*renderer, project, target, state);
@@ -262,7 +345,8 @@ void Renderer::DrawCamera(const Camera& camera, RenderSurface& target, bool opaq
 }
 
 void Renderer::DrawMesh(const GameObject& owner, const Mesh* mesh, const Material* material,
-                        const WorldToTarget& project, RenderSurface& target, const DrawState& base)
+                        const WorldToTarget& project, const NearPlane* nearPlane, RenderSurface& target,
+                        const DrawState& base)
 {
     if (mesh == nullptr)
         return;
@@ -276,12 +360,24 @@ void Renderer::DrawMesh(const GameObject& owner, const Mesh* mesh, const Materia
     const bool palette = material != nullptr && MapPalette::IsPaletteMaterial(*material);
     std::vector<RasterVertex> vertices;
     vertices.reserve(positions.size());
+    std::vector<ClipVertex> world;
+    if (nearPlane != nullptr)
+        world.reserve(positions.size());
+    bool crossesNear = false;
     for (std::size_t i = 0; i < positions.size(); ++i)
     {
-        const Vector3 p = project(toWorld.MultiplyPoint(positions[i]));
+        const Vector3 w = toWorld.MultiplyPoint(positions[i]);
+        const Vector3 p = project(w);
         const Vector2 uv = i < uvs.size() ? uvs[i] : Vector2();
-        const Color colour = i < colours.size() ? colours[i] : Color::White();
-        vertices.push_back({p.x, p.y, p.z, palette ? MapPalette::Resolve(*material, colour) : colour, uv.x, uv.y});
+        const Color colour = palette ? MapPalette::Resolve(*material, i < colours.size() ? colours[i] : Color::White())
+                                     : (i < colours.size() ? colours[i] : Color::White());
+        vertices.push_back({p.x, p.y, p.z, colour, uv.x, uv.y});
+        if (nearPlane != nullptr)
+        {
+            const float depth = Vector3::Dot(w - nearPlane->Eye, nearPlane->Forward);
+            crossesNear = crossesNear || depth < nearPlane->Distance;
+            world.push_back({w, depth, colour, uv});
+        }
     }
     const bool transparent = material != nullptr && material->Transparent;
     DrawState state = base;
@@ -291,7 +387,14 @@ void Renderer::DrawMesh(const GameObject& owner, const Mesh* mesh, const Materia
     state.Cull = material == nullptr || material->CullBackFaces ? CullMode::Back : CullMode::None;
     state.DepthTest = true;
     state.DepthWrite = !transparent;
-    Count(owner, Rasterizer::Draw(target, vertices, mesh->DeviceIndices(), state));
+    if (!crossesNear)
+    {
+        Count(owner, Rasterizer::Draw(target, vertices, mesh->DeviceIndices(), state));
+        return;
+    }
+    const std::vector<std::uint32_t> indices =
+        ClipAtNearPlane(world, mesh->DeviceIndices(), *nearPlane, project, vertices);
+    Count(owner, Rasterizer::Draw(target, vertices, indices, state));
 }
 
 void Renderer::DrawSprite(const SpriteRenderer& renderer, const WorldToTarget& project, RenderSurface& target,

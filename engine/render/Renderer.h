@@ -7,6 +7,8 @@
 //
 //     RenderSurface screen = runtime.Extension<Renderer>().RenderScreen();
 
+#include "engine/Color.h"
+#include "engine/Vector2.h"
 #include "engine/Vector3.h"
 #include "engine/render/CanvasRenderer.h"
 #include "engine/render/Rasterizer.h"
@@ -28,6 +30,23 @@ class RenderTexture;
 class SpriteRenderer;
 class Runtime;
 class UiDump;
+
+// The near plane a perspective view cuts its meshes at: the eye, its unit forward axis and the distance along it.
+struct NearPlane
+{
+    Vector3 Eye;
+    Vector3 Forward{0.0f, 0.0f, 1.0f};
+    float Distance = 0.0f;
+};
+
+// A mesh vertex in the world with its depth along a view's forward axis, before projection.
+struct ClipVertex
+{
+    Vector3 World;
+    float Depth = 0.0f;
+    Color Colour;
+    Vector2 UV;
+};
 
 class Renderer
 {
@@ -63,8 +82,9 @@ private:
     // The screen's cameras add what their canvases draw to the dump, when one is given.
     void DrawCamera(const Camera& camera, RenderSurface& target, bool opaque, Clearing clearing,
                     UiDump* dump = nullptr);
+    // Perspective views pass their near plane: the parts of triangles nearer than it are cut away.
     void DrawMesh(const GameObject& owner, const Mesh* mesh, const Material* material, const WorldToTarget& project,
-                  RenderSurface& target, const DrawState& base);
+                  const NearPlane* nearPlane, RenderSurface& target, const DrawState& base);
     void DrawSprite(const SpriteRenderer& renderer, const WorldToTarget& project, RenderSurface& target,
                     const DrawState& base);
     void DrawLine(const LineRenderer& line, const WorldToTarget& project, Vector3 up, RenderSurface& target,

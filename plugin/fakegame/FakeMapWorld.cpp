@@ -69,6 +69,8 @@ std::string PayloadOf(const FakeMapWorld::Entity& entity)
         spawn.Location = PointAt(entity.LatitudeDeg, entity.LongitudeDeg);
         spawn.RefArpRealityId = "Prime";
         spawn.RefMeisInteractionSettingsId = "SpawnInteraction";
+        // Each streamed spawn leads to the encounter of its own name in the map templates.
+        spawn.RefEncEncounterId = entity.Id;
         break;
     }
     case FakeMapWorld::Kind::StaticMapObject:

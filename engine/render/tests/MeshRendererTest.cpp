@@ -224,6 +224,33 @@ TEST_F(MeshRendererTest, SkipsAndCountsTrianglesWithBadIndicesOrVertices)
     ExpectNear(At(screen, 1.0f, -1.0f), {0, 0, 0, 255});
 }
 
+// A perspective camera pitched down over a wide ground quad that reaches behind it: the quad is cut at the near
+// plane and drawn to the screen's bottom edge, not dropped.
+TEST_F(MeshRendererTest, APitchedPerspectiveViewCutsTheGroundAtTheNearPlane)
+{
+    CameraUnderTest->Orthographic = false;
+    CameraUnderTest->FieldOfView = 60.0f;
+    Transform& eye = CameraUnderTest->Owner().GetTransform();
+    eye.LocalPosition = {0.0f, 5.0f, 0.0f};
+    eye.LocalRotation = Quaternion::Euler({30.0f, 0.0f, 0.0f});
+    QuadShape ground = Shape(-50.0f, -50.0f, 50.0f, 50.0f, 0.0f, Rgb(40, 200, 80));
+    ground.CullBackFaces = false;
+    MeshRenderer& renderer = MakeQuad("Ground", ground);
+    renderer.Owner().GetTransform().LocalRotation = Quaternion::Euler({90.0f, 0.0f, 0.0f});
+
+    const RenderSurface screen = Render();
+
+    RenderDiagnostics& diagnostics = Runtime->Extension<Renderer>().Diagnostics();
+    EXPECT_EQ(diagnostics.Skipped(RenderFault::BehindCamera), 0);
+    // The ground fills the bottom rows edge to edge; above the horizon the background shows.
+    for (const int x : {0, 80, 159})
+    {
+        ExpectNear(screen.Pixel(x, 119), {40, 200, 80, 255});
+        ExpectNear(screen.Pixel(x, 70), {40, 200, 80, 255});
+        ExpectNear(screen.Pixel(x, 5), {0, 0, 0, 255});
+    }
+}
+
 // Four quads in a row (x from -4 to 4, each 2 wide, y from -1 to 1) in pure red, green, blue and black vertices.
 std::shared_ptr<Mesh> FourPartMesh()
 {

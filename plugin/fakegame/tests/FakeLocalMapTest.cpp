@@ -15,6 +15,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Ruvadi::FakeGame
@@ -150,6 +151,35 @@ TEST_F(FakeLocalMapTest, FixtureHoldsTheTemplatesTheRecordsName)
     ASSERT_TRUE(templates.contains("LME_LocalUpgrades"));
     EXPECT_EQ(templates.at("LME_LocalUpgrades").EntityCase(), Entity::MaterialSpawn);
     EXPECT_EQ(templates.at("LME_LocalUpgrades").MapBehaviorCase(), Behavior::StaticMapBehavior);
+}
+
+// The streamed spawns' encounters: combats that ask for the map screen (so a tap frames them) but for spawn-120.
+TEST(FakeMapTemplates, HoldTheEncountersOfTheStreamedSpawns)
+{
+    auto data = FakeGameData::Load(FakeGameData::DefaultFolder());
+    ASSERT_TRUE(data);
+    std::map<std::string, Protos::Gmt::RuvadiGMTProto> templates;
+    for (const auto& entry : data->Templates)
+    {
+        auto envelope = Protos::Gmt::RuvadiGMTProto::ParseFrom(entry.Data);
+        ASSERT_TRUE(envelope);
+        templates.emplace(envelope->TemplateId, *envelope);
+    }
+    using Kind = Protos::Gmt::RuvadiGMTProto::MessageTypeOneofCase;
+    for (const auto& [spawn, skips] : {std::pair{"spawn-30", false}, {"spawn-120", true}, {"spawn-300", false}})
+    {
+        const std::string id(spawn);
+        const std::string encounterId = std::string("ENC_") + id;
+        const std::string combatId = std::string("ENCO_") + id;
+        ASSERT_TRUE(templates.contains(encounterId)) << id;
+        const auto& encounter = templates.at(encounterId);
+        ASSERT_EQ(encounter.MessageTypeCase(), Kind::Encounter) << id;
+        EXPECT_EQ(encounter.Encounter().RefEncoCombat(), id);
+        ASSERT_TRUE(templates.contains(combatId)) << id;
+        const auto& combat = templates.at(combatId);
+        ASSERT_EQ(combat.MessageTypeCase(), Kind::EncounterCombat) << id;
+        EXPECT_EQ(combat.EncounterCombat().SkipMapScreen, skips) << id;
+    }
 }
 
 } // namespace

@@ -1,0 +1,158 @@
+#include "app/CutscenePlaybackStandIn.h"
+
+#include "cinematics/api/AbstractAction.h"
+#include "cinematics/api/AbstractActor.h"
+#include "core/LogGroup.h"
+#include "core/Singleton.h"
+#include "core/tests/LogCapture.h"
+#include "engine/GameObject.h"
+#include "engine/ManualClock.h"
+#include "engine/Runtime.h"
+#include "engine/Transform.h"
+#include "map/cameras/MapCutsceneInstanceContext.h"
+#include "map/cameras/SwappableMapMeshActor.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Ruvadi::App
+{
+namespace
+{
+
+// An action that is done on its first tick and notes the frame it ran at.
+class NoteAction final : public Cinematics::AbstractAction
+{
+public:
+    [[nodiscard]] std::unique_ptr<Cinematics::AbstractActionInstance> InstantiateAction() const override
+    {
+        class Instance final : public Cinematics::AbstractActionInstance
+        {
+        public:
+            explicit Instance(std::vector<int>& frames) : m_frames(frames) {}
+
+        protected:
+            Cinematics::ActionState DoTick(Cinematics::AbstractActorInstance&, int frame) override
+            {
+                m_frames.push_back(frame);
+                return Cinematics::ActionState::Done;
+            }
+
+        private:
+            std::vector<int>& m_frames;
+        };
+        return std::make_unique<Instance>(Frames);
+    }
+    [[nodiscard]] std::string ActionName() const override { return Name; }
+
+    std::string Name;
+    mutable std::vector<int> Frames;
+};
+
+class CutscenePlaybackStandInTest : public testing::Test
+{
+protected:
+    static Engine::AppInfo NoFirstScene()
+    {
+        Engine::AppInfo app;
+        app.FirstScene.clear();
+        return app;
+    }
+
+    NoteAction& Action(Cinematics::AbstractActor& actor, const std::string& name, int startFrame)
+    {
+        auto& action = actor.Owner().AddComponent<NoteAction>();
+        action.Name = name;
+        action.StartFrame = startFrame;
+        actor._actions.push_back(&action);
+        return action;
+    }
+
+    // Frames of a thirtieth of a second.
+    void Run(int frames)
+    {
+        for (; frames > 0; --frames)
+        {
+            m_clock->Advance(1.0 / 30.0);
+            m_runtime.Tick();
+        }
+    }
+
+    Core::Testing::LogCapture m_log;
+    std::shared_ptr<Engine::ManualClock> m_clock = std::make_shared<Engine::ManualClock>();
+    Engine::Runtime m_runtime{m_clock, NoFirstScene(), Engine::DeviceInfo{}};
+    CutscenePlaybackStandIn m_playback;
+    Core::Singleton<Cinematics::ICutscenePlayback>::Restore m_slot =
+        Core::Singleton<Cinematics::ICutscenePlayback>::Temp(m_playback);
+    Engine::GameObject& m_cutsceneObject = m_runtime.CreateObject("cine_MapTransitionCine");
+    Cinematics::Cutscene& m_cutscene = m_cutsceneObject.AddComponent<Cinematics::Cutscene>();
+};
+
+TEST_F(CutscenePlaybackStandInTest, PlaysTheActionsInTurnOnTheGameClockAndCompletesOnce)
+{
+    m_runtime.Tick();
+    auto& actorObject = m_runtime.CreateObject("Avatar");
+    actorObject.GetTransform().SetParent(&m_cutsceneObject.GetTransform());
+    auto& actor = actorObject.AddComponent<Map::Cameras::SwappableMapMeshActor>();
+    auto& first = Action(actor, "FadeIn", 3);
+    auto& second = Action(actor, "MoveToCamera", 2);
+    int completed = 0;
+    bool started = false;
+    auto player = m_cutscene.Play({}, [&] { started = true; });
+    player->OnPlayComplete = [&](Cinematics::CutscenePlayer&)
+    {
+        ++completed;
+    };
+    EXPECT_TRUE(started);
+    EXPECT_TRUE(player->IsPlaying());
+
+    Run(10);
+    EXPECT_EQ(first.Frames, std::vector<int>{3});
+    EXPECT_EQ(second.Frames, std::vector<int>{5});
+    EXPECT_EQ(m_log.Containing("cutscene cine_MapTransitionCine: FadeIn").size(), 1u);
+    EXPECT_EQ(m_log.Containing("cutscene cine_MapTransitionCine: MoveToCamera").size(), 1u);
+    EXPECT_EQ(completed, 1);
+    EXPECT_FALSE(player->IsPlaying());
+    player->Dispose();
+    EXPECT_EQ(completed, 1);
+}
+
+TEST_F(CutscenePlaybackStandInTest, TheRolesModelPlaysUnderThePlaybackRootAndDisposingEndsWithoutCompleting)
+{
+    auto& avatar = m_runtime.CreateObject("avatar model");
+    auto context = std::make_shared<Map::Cameras::MapCutsceneInstanceContext>();
+    context->AddReplacement(Map::Cameras::ActorRole::Avatar, &avatar);
+    m_cutscene.InstanceContext = context;
+    auto& actorObject = m_runtime.CreateObject("Avatar");
+    actorObject.GetTransform().SetParent(&m_cutsceneObject.GetTransform());
+    auto& actor = actorObject.AddComponent<Map::Cameras::SwappableMapMeshActor>();
+    actor._role = Map::Cameras::ActorRole::Avatar;
+    Action(actor, "Late", 100);
+
+    int completed = 0;
+    auto player = m_cutscene.Play({{5.0f, 0.0f, 0.0f}, {}}, {});
+    player->OnPlayComplete = [&](Cinematics::CutscenePlayer&)
+    {
+        ++completed;
+    };
+    const Engine::GameObject* root = nullptr;
+    for (auto* object : m_runtime.AllObjects())
+        if (object->Name() == "Cutscene cine_MapTransitionCine")
+            root = object;
+    ASSERT_NE(root, nullptr);
+    ASSERT_EQ(root->GetTransform().Children().size(), 1u);
+    EXPECT_EQ(root->GetTransform().Children()[0]->Owner().Name(), "avatar model");
+
+    Run(3);
+    player->Dispose();
+    Run(1);
+    EXPECT_EQ(completed, 0);
+    EXPECT_FALSE(player->IsPlaying());
+    EXPECT_TRUE(m_log.Containing("cutscene cine_MapTransitionCine: Late").empty());
+}
+
+} // namespace
+} // namespace Ruvadi::App

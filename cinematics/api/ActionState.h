@@ -1,0 +1,15 @@
+#pragma once
+// Where a cutscene action instance stands after a tick: a Done action is disposed and dropped from its segment.
+
+namespace Ruvadi::Cinematics
+{
+
+enum class ActionState
+{
+    Waiting = 0,
+    Running = 1,
+    Ending = 2,
+    Done = 3,
+};
+
+} // namespace Ruvadi::Cinematics

@@ -1,0 +1,273 @@
+#include "cinematics/api/AbstractActorInstance.h"
+#include "cinematics/api/IPlaybackContext.h"
+#include "core/LogGroup.h"
+#include "core/StaticCh.h"
+#include "core/tests/LogCapture.h"
+#include "engine/GameObject.h"
+#include "engine/ManualClock.h"
+#include "engine/Runtime.h"
+#include "engine/Transform.h"
+#include "map/api/MapCameraLocation.h"
+#include "map/cameras/MapCutsceneInstanceContext.h"
+#include "map/cameras/MapHeroIDCriteriaState.h"
+#include "map/cameras/SetPosToMapCamAction.h"
+#include "map/cameras/SwappableMapMeshActor.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace Ruvadi::Map::Cameras
+{
+namespace
+{
+
+[[maybe_unused]] const Core::LogGroup& s_contextLog =
+    Core::LogGroup::Create(MapCutsceneInstanceContext::kLogGroup, Core::LogLevel::Error);
+
+class Playback final : public Cinematics::IPlaybackContext
+{
+public:
+    Playback(bool simulation, Engine::GameObject* root) : Simulation(simulation), RootObject(root) {}
+    [[nodiscard]] bool IsSimulation() const override { return Simulation; }
+    [[nodiscard]] Engine::GameObject* Root() const override { return RootObject; }
+    bool Simulation;
+    Engine::GameObject* RootObject;
+};
+
+// An actor instance that only records what its actions wrote.
+class RecordingActor final : public Cinematics::AbstractActorInstance
+{
+public:
+    void Set(Cinematics::Attribute, float) override {}
+    void Set(Cinematics::Attribute attribute, Engine::Vector3 value) override
+    {
+        if (attribute == Cinematics::Attribute::Position)
+        {
+            Position = value;
+            ++Writes;
+        }
+    }
+    void Set(Cinematics::Attribute, Engine::Vector4) override {}
+    void Set(Cinematics::Attribute attribute, Engine::Quaternion value) override
+    {
+        if (attribute == Cinematics::Attribute::Rotation)
+            Rotation = value;
+    }
+    void Set(Cinematics::Attribute, const std::any&) override {}
+
+    std::optional<Engine::Vector3> Position;
+    std::optional<Engine::Quaternion> Rotation;
+    int Writes = 0;
+};
+
+class MapCutsceneTest : public testing::Test
+{
+protected:
+    MapCutsceneTest() { Core::StaticCh<MapCameraLocation>::Clear(); }
+    ~MapCutsceneTest() override { Core::StaticCh<MapCameraLocation>::Clear(); }
+
+    static Engine::AppInfo NoFirstScene()
+    {
+        Engine::AppInfo app;
+        app.FirstScene.clear();
+        return app;
+    }
+
+    // A swappable actor of a role, authored at local (1, 2, 3) with scale 2.
+    SwappableMapMeshActor& Actor(ActorRole role)
+    {
+        auto& object = m_runtime.CreateObject("actor");
+        object.GetTransform().LocalPosition = {1.0f, 2.0f, 3.0f};
+        object.GetTransform().LocalScale = {2.0f, 2.0f, 2.0f};
+        auto& actor = object.AddComponent<SwappableMapMeshActor>();
+        actor._role = role;
+        return actor;
+    }
+
+    Core::Testing::LogCapture m_log;
+    std::shared_ptr<Engine::ManualClock> m_clock = std::make_shared<Engine::ManualClock>();
+    Engine::Runtime m_runtime{m_clock, NoFirstScene(), Engine::DeviceInfo{}};
+    Engine::GameObject& m_root = m_runtime.CreateObject("playback root");
+    Engine::GameObject& m_avatar = m_runtime.CreateObject("avatar model");
+    Engine::GameObject& m_hero = m_runtime.CreateObject("hero model");
+};
+
+TEST_F(MapCutsceneTest, EachRoleGetsOneModelAndASecondIsRefused)
+{
+    MapCutsceneInstanceContext context;
+    EXPECT_TRUE(context.AddReplacement(ActorRole::Avatar, &m_avatar));
+    EXPECT_TRUE(context.AddReplacement(ActorRole::ChosenCharacter, &m_hero));
+    EXPECT_FALSE(context.AddReplacement(ActorRole::Avatar, &m_hero));
+    EXPECT_FALSE(context.AddReplacement(ActorRole::NONE, nullptr));
+
+    EXPECT_EQ(context.GetRoleReplacement(ActorRole::Avatar), &m_avatar);
+    EXPECT_EQ(context.GetRoleReplacement(ActorRole::ChosenCharacter), &m_hero);
+    EXPECT_EQ(context.GetRoleReplacement(ActorRole::NONE), nullptr);
+    EXPECT_EQ(m_log.Containing("already has model avatar model").size(), 1u);
+
+    context.Dispose();
+    EXPECT_EQ(context.GetRoleReplacement(ActorRole::Avatar), nullptr);
+    context.Dispose();
+}
+
+TEST_F(MapCutsceneTest, TheSwappableActorShowsACopyOfItsRolesModelAtTheContextsScale)
+{
+    MapCutsceneInstanceContext context;
+    context.AddReplacement(ActorRole::ChosenCharacter, &m_hero);
+    context.MeshScale(0.5f);
+    Playback playback(false, &m_root);
+    auto& actor = Actor(ActorRole::ChosenCharacter);
+    auto instance = actor.DoInstantiate(playback, &context);
+    auto& swappable = static_cast<SwappableMapMeshActor::Instance&>(*instance);
+
+    Engine::GameObject* copy = swappable.Mesh();
+    ASSERT_NE(copy, nullptr);
+    EXPECT_NE(copy, &m_hero);
+    EXPECT_EQ(copy->Name(), "hero model");
+    EXPECT_EQ(copy->GetTransform().Parent(), &m_root.GetTransform());
+    EXPECT_NEAR(copy->GetTransform().LocalPosition.z, 3.0f, 1e-6f);
+    EXPECT_NEAR(copy->GetTransform().LocalScale.x, 0.5f, 1e-6f);
+    EXPECT_EQ(instance->GetFloat(Cinematics::Attribute::Scale), 0.5f);
+
+    instance->Set(Cinematics::Attribute::Position, Engine::Vector3{7.0f, 0.0f, 0.0f});
+    EXPECT_NEAR(copy->GetTransform().LocalPosition.x, 7.0f, 1e-6f);
+    instance->Set(Cinematics::Attribute::Visibility, 0.5f);
+    EXPECT_FALSE(copy->ActiveSelf()) << "only values above 0.5 show the model";
+    instance->Set(Cinematics::Attribute::Visibility, 0.75f);
+    EXPECT_TRUE(copy->ActiveSelf());
+
+    // A real playback leaves the copy under its root.
+    instance->Dispose();
+    m_runtime.Tick();
+    EXPECT_NE(swappable.Mesh(), nullptr);
+}
+
+struct NoModelCase
+{
+    std::string Name;
+    bool Simulation;
+    bool WithContext;
+    ActorRole Role;
+};
+
+class MapCutsceneNoModelTest : public MapCutsceneTest, public testing::WithParamInterface<NoModelCase>
+{
+};
+
+TEST_P(MapCutsceneNoModelTest, TheActorShowsNothingAndStillAnswers)
+{
+    const NoModelCase& c = GetParam();
+    MapCutsceneInstanceContext context;
+    context.AddReplacement(ActorRole::Avatar, &m_avatar);
+    Playback playback(c.Simulation, c.Simulation ? nullptr : &m_root);
+    auto& actor = Actor(c.Role);
+    auto instance = actor.DoInstantiate(playback, c.WithContext ? &context : nullptr);
+
+    EXPECT_EQ(static_cast<SwappableMapMeshActor::Instance&>(*instance).Mesh(), nullptr);
+    EXPECT_TRUE(m_root.GetTransform().Children().empty());
+    EXPECT_EQ(instance->GetVector3(Cinematics::Attribute::Position).y, 2.0f);
+    EXPECT_EQ(instance->GetFloat(Cinematics::Attribute::Scale), 2.0f);
+    EXPECT_EQ(instance->GetFloat(Cinematics::Attribute::FieldOfView), 0.0f);
+    instance->Set(Cinematics::Attribute::Visibility, 0.0f);
+    EXPECT_EQ(instance->GetFloat(Cinematics::Attribute::Visibility), 0.0f);
+    instance->Dispose();
+}
+
+INSTANTIATE_TEST_SUITE_P(Plays, MapCutsceneNoModelTest,
+                         testing::Values(NoModelCase{"NoContext", false, false, ActorRole::Avatar},
+                                         NoModelCase{"RoleWithoutModel", false, true, ActorRole::ChosenCharacter},
+                                         NoModelCase{"Simulation", true, true, ActorRole::Avatar}),
+                         [](const testing::TestParamInfo<NoModelCase>& info) { return info.param.Name; });
+
+TEST_F(MapCutsceneTest, TheActorsNameDropsTheEntityPrefix)
+{
+    auto& actor = Actor(ActorRole::Avatar);
+    EXPECT_EQ(actor.GetActorName(true), "SwappableMapMeshActor");
+    auto& model = m_runtime.CreateObject("Ent_Avatar_Ent_Map");
+    actor._mesh = &model;
+    EXPECT_EQ(actor.GetActorName(true), "Avatar_Map");
+    EXPECT_EQ(actor.GetActorName(false), "Avatar_Map") << "no character info names it";
+}
+
+TEST_F(MapCutsceneTest, SetPosToMapCamIsDoneAtOnceAndFollowsTheMapCameraUntilItsActorGoes)
+{
+    auto& object = m_runtime.CreateObject("action");
+    auto& action = object.AddComponent<SetPosToMapCamAction>();
+    action._useRotation = true;
+    auto instance = action.InstantiateAction();
+    instance->SetStartFrame(2);
+    RecordingActor actor;
+
+    EXPECT_EQ(instance->Tick(actor, 1), Cinematics::ActionState::Waiting);
+    EXPECT_EQ(instance->Tick(actor, 2), Cinematics::ActionState::Done);
+    // No pose published yet: nothing moves until the first one.
+    EXPECT_FALSE(actor.Position.has_value());
+    Core::StaticCh<MapCameraLocation>::Set(MapCameraLocation(1, 2, 3, 0, 0, 0, 1));
+    ASSERT_TRUE(actor.Position.has_value());
+    EXPECT_EQ(actor.Position->z, 3.0f);
+    ASSERT_TRUE(actor.Rotation.has_value());
+    Core::StaticCh<MapCameraLocation>::Set(MapCameraLocation(4, 5, 6, 0, 0, 0, 1));
+    EXPECT_EQ(actor.Position->x, 4.0f);
+    EXPECT_EQ(actor.Writes, 2);
+
+    actor.Dispose();
+    Core::StaticCh<MapCameraLocation>::Set(MapCameraLocation(9, 9, 9, 0, 0, 0, 1));
+    EXPECT_EQ(actor.Writes, 2);
+}
+
+TEST_F(MapCutsceneTest, SetPosToMapCamTakesAPublishedPoseAtOnceAndTheRotationOnlyWhenAsked)
+{
+    Core::StaticCh<MapCameraLocation>::Set(MapCameraLocation(1, 2, 3, 0, 1, 0, 0));
+    auto& action = m_runtime.CreateObject("action").AddComponent<SetPosToMapCamAction>();
+    auto instance = action.InstantiateAction();
+    RecordingActor actor;
+    EXPECT_EQ(instance->Tick(actor, 0), Cinematics::ActionState::Done);
+
+    ASSERT_TRUE(actor.Position.has_value());
+    EXPECT_EQ(actor.Position->y, 2.0f);
+    EXPECT_FALSE(actor.Rotation.has_value());
+}
+
+struct CriterionCase
+{
+    std::string Name;
+    std::optional<std::string> Current;
+    bool Valid;
+};
+
+class MapHeroIDCriteriaTest : public testing::TestWithParam<CriterionCase>
+{
+};
+
+TEST_P(MapHeroIDCriteriaTest, MatchesTheSameCharacterIdExactly)
+{
+    const CriterionCase& c = GetParam();
+    const MapHeroIDCriteriaState wanted("HERO_Ferro");
+    std::optional<MapHeroIDCriteriaState> current;
+    if (c.Current)
+        current.emplace(*c.Current);
+    EXPECT_EQ(wanted.IsStateValid(current ? &*current : nullptr), c.Valid);
+}
+
+INSTANTIATE_TEST_SUITE_P(Criteria, MapHeroIDCriteriaTest,
+                         testing::Values(CriterionCase{"Same", "HERO_Ferro", true},
+                                         CriterionCase{"OtherHero", "HERO_Vessa", false},
+                                         CriterionCase{"OtherCase", "hero_ferro", false},
+                                         CriterionCase{"None", std::nullopt, false}),
+                         [](const testing::TestParamInfo<CriterionCase>& info) { return info.param.Name; });
+
+TEST(MapHeroIDCriteria, SetStateTakesTheNewHero)
+{
+    MapHeroIDCriteriaState state("HERO_Ferro");
+    const MapHeroIDCriteriaState next("HERO_Vessa");
+    state.SetState(&next);
+    EXPECT_EQ(state.CharacterID(), "HERO_Vessa");
+    state.SetState(nullptr);
+    EXPECT_EQ(state.CharacterID(), "HERO_Vessa");
+}
+
+} // namespace
+} // namespace Ruvadi::Map::Cameras
