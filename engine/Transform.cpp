@@ -4,6 +4,8 @@
 #include "engine/Runtime.h"
 
 #include <algorithm>
+#include <array>
+#include <vector>
 
 namespace Ruvadi::Engine
 {
@@ -103,11 +105,27 @@ Vector3 Transform::Position() const
         return LocalPosition;
     // Each parent's matrix applied from the nearest one outwards, without recursion (a deep chain must not exhaust
     // the stack); the same operations as composing the parent's world matrix.
-    std::vector<const Transform*> chain;
-    for (const Transform* t = this; t != nullptr; t = t->m_parent)
-        chain.push_back(t);
-    Vector3 position = chain.back()->LocalPosition;
-    for (std::size_t i = chain.size() - 1; i > 0; --i)
+    // Chains of a usual depth are gathered on the stack; only deeper ones allocate.
+    if (m_parent == nullptr)
+        return LocalPosition;
+    constexpr std::size_t kShallow = 16;
+    std::array<const Transform*, kShallow> shallow{};
+    std::vector<const Transform*> deep;
+    std::size_t depth = 0;
+    for (const Transform* t = this; t != nullptr; t = t->m_parent, ++depth)
+    {
+        if (depth < kShallow)
+            shallow[depth] = t;
+        else
+        {
+            if (deep.empty())
+                deep.assign(shallow.begin(), shallow.end());
+            deep.push_back(t);
+        }
+    }
+    const Transform* const* chain = deep.empty() ? shallow.data() : deep.data();
+    Vector3 position = chain[depth - 1]->LocalPosition;
+    for (std::size_t i = depth - 1; i > 0; --i)
     {
         const Transform* parent = chain[i];
         position = Matrix4x4::TRS(position, parent->Rotation(), parent->LossyScale())

@@ -17,7 +17,7 @@ enum class RenderFault
     NonFinite,    // a vertex position or texture coordinate that is not finite (warning)
     BadIndex,     // an index at or past the vertex count (error)
     GlyphClamped, // a text's pixel size above the cap (warning)
-    BehindCamera, // triangles reaching behind a perspective camera's near plane (warning)
+    BehindCamera, // triangles reaching behind a camera's near plane that are not cut there (warning)
 };
 
 class RenderDiagnostics

@@ -49,5 +49,30 @@ TEST_F(TransformSpace, SetsWorldPositionAndRotationUnderAParent)
     ExpectNear(child.GetTransform().Rotation() * Vector3::Forward(), target * Vector3::Forward());
 }
 
+// Chains shallow and deep: each link one unit along its parent's x, every fourth turned a quarter about y.
+TEST_F(TransformSpace, APositionComposesChainsOfAnyDepth)
+{
+    for (const int links : {1, 15, 16, 17, 40})
+    {
+        Transform* parent = nullptr;
+        Vector3 expected;
+        Quaternion turned;
+        for (int i = 0; i < links; ++i)
+        {
+            auto& object = m_runtime.CreateObject("link");
+            object.GetTransform().SetParent(parent);
+            object.GetTransform().LocalPosition = {1, 0, 0};
+            expected += turned * Vector3(1, 0, 0);
+            if (i % 4 == 3)
+            {
+                object.GetTransform().LocalRotation = Quaternion::Euler({0, 90, 0});
+                turned = turned * Quaternion::Euler({0, 90, 0});
+            }
+            parent = &object.GetTransform();
+        }
+        ExpectNear(parent->Position(), expected);
+    }
+}
+
 } // namespace
 } // namespace Ruvadi::Engine

@@ -42,7 +42,7 @@ public:
     class Instance final : public ICameraComponentInstance
     {
     public:
-        // The rendering camera's object "Camera" under root.
+        // The rendering camera's object, named after root with "_MainCam", under root.
         Instance(const CameraComponentData& data, Engine::Transform& root);
         ~Instance() override;
         Instance(const Instance&) = delete;

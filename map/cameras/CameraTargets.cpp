@@ -1,7 +1,10 @@
 #include "map/cameras/CameraTargets.h"
 
 #include "boot/services/IRuntimeTagManager.h"
+#include "boot/services/RuntimeTagHelper.h"
 #include "core/Singleton.h"
+#include "engine/GameObject.h"
+#include "engine/Transform.h"
 
 #include <algorithm>
 #include <cmath>
@@ -27,9 +30,21 @@ Engine::Transform* FindTagged(std::string_view tag)
 std::vector<Engine::Transform*> FindAllTagged(std::span<const std::string> tags)
 {
     const auto* manager = Core::Singleton<Boot::Services::IRuntimeTagManager>::Get();
-    if (manager == nullptr || tags.empty())
-        return {};
-    return manager->GetTransformsWithTags(tags);
+    std::vector<Engine::Transform*> found;
+    if (manager == nullptr)
+        return found;
+    // Through each tag's own index: a few lookups rather than a pass over every tagged object.
+    for (const std::string& tag : tags)
+        if (const Boot::Services::RuntimeTagHolders* holders = manager->GetTagHelpersWithTag(tag))
+            for (Boot::Services::RuntimeTagHelper* helper : *holders)
+            {
+                if (helper == nullptr || helper->IsDestroyed())
+                    continue;
+                Engine::Transform* transform = &helper->Owner().GetTransform();
+                if (std::find(found.begin(), found.end(), transform) == found.end())
+                    found.push_back(transform);
+            }
+    return found;
 }
 
 Engine::Quaternion Slerp(Engine::Quaternion from, Engine::Quaternion to, float t)

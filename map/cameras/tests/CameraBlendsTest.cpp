@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <memory>
 
 namespace Ruvadi::Map::Cameras
@@ -232,6 +233,36 @@ TEST_F(ShakeTest, AnAuthoredShakeTimeShakesFromCreation)
     Make(1.0f);
     m_instance->Update(0.1f);
     EXPECT_GT(Offset().Magnitude(), 0.0f);
+}
+
+// A target whose pose is not a number never carries the view with it: each blend holds its last pose.
+TEST(BlendTargetsTest, ATargetThatIsNotANumberLeavesThePoseFinite)
+{
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    enum class Kind
+    {
+        Lerp,
+        FieldOfView,
+        Shake,
+    };
+    for (const Kind kind : {Kind::Lerp, Kind::FieldOfView, Kind::Shake})
+    {
+        Testing::CameraWorld world;
+        Engine::GameObject& target = world.Tagged("Target", Engine::Vector3(1.0f, 2.0f, 3.0f));
+        Engine::GameObject& prefab = world.Template("View");
+        if (kind == Kind::Lerp)
+            world.Script<CameraLerpBlend>(prefab, "Blend", 1)._lerpTarget = "Target";
+        else if (kind == Kind::FieldOfView)
+            world.Script<CameraFOVBlend>(prefab, "Blend", 1)._followTarget = "Target";
+        else
+            world.Script<CameraShakeBlend>(prefab, "Blend", 1)._followTarget = "Target";
+        CameraInstance instance(prefab, nullptr);
+        instance.Update(0.1f);
+        target.GetTransform().LocalPosition = Engine::Vector3(nan, 0.0f, 0.0f);
+        instance.Update(0.1f);
+        const Engine::Vector3 shown = instance.GetRenderingCamera()->Owner().GetTransform().Position();
+        EXPECT_EQ(shown, Engine::Vector3(1.0f, 2.0f, 3.0f)) << static_cast<int>(kind);
+    }
 }
 
 } // namespace
