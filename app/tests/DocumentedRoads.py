@@ -495,6 +495,19 @@ TABLE = [
     Case("map-view-top", [Run(["--login", "guest", "--map-view", "top", "--screenshot", "{case}/top.png"], lines=[
         LANDING, app(r"map view top: \d+ tiles built at frame \d+"), MAP_READY],
         pictures=[("top.png", 1080, 2340)], pixels=[("top.png", 540, 1150, (255, 255, 255))], last=MAP_READY)]),
+    # A scripted tap on the nearest entity once every entity's visuals are loaded: the bands as the entities arrive,
+    # the nearest spawn's visuals first, one interaction; the zoom camera blends to the tapped spawn and renders it
+    # (its green sphere in the picture's centre).
+    Case("tap-map-entity", [Run(["--login", "guest", "--map-view", "top", "--tap-map-entity", "nearest",
+                                 "--screenshot", "{case}/zoom.png"], lines=[
+        up("camera_manager"), LANDING, exact("map entity spawn-30 band NEAR"),
+        exact("map entity spawn-120 band MID_2"), app(r"map entity spawn-30 visuals loaded at frame \d+"),
+        app(r"map entity spawn-120 visuals loaded at frame \d+"), app(r"map tap spawn-30 at \(\d+, \d+\) at frame \d+"),
+        exact("camera blend TouchControlCamera -> SelectedEntityCamera EaseInEaseOut 1 s"),
+        exact("EntityInteraction spawn-30 EncounterSpawnProto band NEAR available true"),
+        exact("camera MapZoomCamera_MainCam live"), MAP_READY],
+        counts=[(app(r"EntityInteraction .*"), 1)], last=MAP_READY,
+        pictures=[("zoom.png", 1080, 2340)], pixels=[("zoom.png", 540, 1170, (51, 204, 77))])]),
     Case("text", [Run(["--login", "none", "--text", "UI.sample.keys|n=3|u=3", "--text", "UI.sample.keys|n=1|u=1",
                        "--text", "UI.sample.pick|d=alpha:beta", "--text", "UI.sample.none", "--text",
                        "UI.sample.broken|n=1"], lines=[
