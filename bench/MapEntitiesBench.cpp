@@ -33,14 +33,7 @@ struct Stage
     Stage()
     {
         Map::Entities::Testing::Templates templates;
-        auto& settings = templates.Add<Protos::Gmt::MapEntityInteractionSettings>("spawn_settings")
-                             .MutableMapEntityInteractionSettings();
-        for (const auto& [band, range] : {std::pair{Band::NEAR, 40}, {Band::MID_1, 120}, {Band::MID_2, 300}})
-        {
-            auto& threshold = settings.MapEntityThresholdSettings.emplace_back();
-            threshold.MapEntityInteractionState = band;
-            threshold.ExclusiveMaximumRange = range;
-        }
+        templates.AddSpawnSettings("spawn_settings");
         templates.Into(Store);
         Builder = &World.AddBuilder(Map::MapEntityKind::EncounterSpawn,
                                     Map::Entities::MakeGenericEntityTemplate(Map::MapEntityKind::EncounterSpawn));

@@ -52,14 +52,7 @@ protected:
     GenericEntities()
     {
         Templates templates;
-        auto& settings = templates.Add<Protos::Gmt::MapEntityInteractionSettings>("spawn_settings")
-                             .MutableMapEntityInteractionSettings();
-        for (const auto& [band, range] : {std::pair{Band::NEAR, 40}, {Band::MID_1, 120}, {Band::MID_2, 300}})
-        {
-            auto& threshold = settings.MapEntityThresholdSettings.emplace_back();
-            threshold.MapEntityInteractionState = band;
-            threshold.ExclusiveMaximumRange = range;
-        }
+        templates.AddSpawnSettings("spawn_settings");
         templates.Into(Store);
         auto& made = MakeMapEntityBuilderTemplate()->Instantiate(World.Runtime());
         Builders = made.GetComponentsInChildren<MapEntityBuilder>(Engine::IncludeInactive::Yes);

@@ -5,6 +5,7 @@
 #include "core/Singleton.h"
 #include "map/api/ILocalMapEntityManager.h"
 #include "map/api/IMapManager.h"
+#include "map/api/MapEntityInteractionState.h"
 #include "platform/mirrin/IGameEntityManager.h"
 #include "platform/mirrin/IMirrinPlugin.h"
 #include "protocol/gmt/GameMasterTemplate.msg.h"
@@ -237,6 +238,21 @@ public:
         return envelope;
     }
     void Into(State::Rules::GmtStore& store) { store.SetTemplates(std::move(m_envelopes)); }
+
+    // Interaction settings of that name with the bands NEAR below 40 m, MID_1 below 120 m and MID_2 below 300 m (FAR
+    // beyond), as the spawns of the tests and benchmarks name them.
+    void AddSpawnSettings(const std::string& name)
+    {
+        auto& settings = Add<Protos::Gmt::MapEntityInteractionSettings>(name).MutableMapEntityInteractionSettings();
+        for (const auto& [band, range] : {std::pair{MapEntityInteractionState::NEAR, 40},
+                                          {MapEntityInteractionState::MID_1, 120},
+                                          {MapEntityInteractionState::MID_2, 300}})
+        {
+            auto& threshold = settings.MapEntityThresholdSettings.emplace_back();
+            threshold.MapEntityInteractionState = band;
+            threshold.ExclusiveMaximumRange = range;
+        }
+    }
 
 private:
     std::vector<Protos::Gmt::RuvadiGMTProto> m_envelopes;
