@@ -2,7 +2,8 @@
 // The player experience queues' stand-in until the progression's manager exists: it has no queue, so the first
 // experience is the map; it prints "FindAndRunFirstExperience: no queue, map opened", marks the landing on the
 // run's road steps, switches the map's taps on (MapInputState ENABLED, the map screen's work once it exists) and
-// pushes the map's screen record (kept in the history) onto the UI manager when one is installed. Installed by a boot method under IPlayerExperienceQueueManager. Main thread only.
+// pushes the map's screen record (kept in the history) onto the UI manager when one is installed. Installed by a boot
+// method under IPlayerExperienceQueueManager. Main thread only.
 
 #include "progression/api/IPlayerExperienceQueueManager.h"
 
