@@ -278,7 +278,7 @@ double MapHelper::GetDistanceBetweenLatLng(double lat1, double lng1, double lat2
         return std::numeric_limits<double>::infinity();
     const double sinLat = std::sin((lat2 - lat1) * DEG_TO_RAD / 2.0);
     const double sinLng = std::sin((lng2 - lng1) * DEG_TO_RAD / 2.0);
-    const double a = sinLat * sinLat + std::cos(lat1 * DEG_TO_RAD) * std::cos(lat2 * DEG_TO_RAD) * sinLng * sinLng;
+    const double a = sinLat * sinLat + std::cos(lat1 * DEG_TO_RAD) * std::cos(lat2 * DEG_TO_RAD) * (sinLng * sinLng);
     // Rounding can lift a just above 1 for nearly opposite points, where sqrt(1 - a) would be NaN.
     const double clamped = std::clamp(a, 0.0, 1.0);
     return 2.0 * std::atan2(std::sqrt(clamped), std::sqrt(1.0 - clamped)) * EARTH_RADIUS_METERS;

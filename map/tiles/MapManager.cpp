@@ -23,6 +23,7 @@
 #include "map/api/PrimaryThresholdRadius.h"
 #include "map/api/WorldOrigin.h"
 #include "map/entities/MapEntityBuilder.h"
+#include "map/entities/MapHelper.h"
 #include "map/tiles/TilePlacement.h"
 #include "mapskit/KeelmarkMapsSystem.h"
 #include "mapskit/TileId.h"
@@ -31,9 +32,7 @@
 #include "protocol/gmt/GameMasterTemplate.msg.h"
 #include "protocol/inventory/CompletedSpawn.msg.h"
 #include "protocol/inventory/MapObjectEntity.msg.h"
-#include "protocol/world/PoiSettings.msg.h"
 #include "protocol/world/Spawns.msg.h"
-#include "state/api/IAltRealitiesManager.h"
 #include "state/api/IGmtManager.h"
 #include "state/api/StateChannels.h"
 #include "ui/framework/api/EvtScreenOpened.h"
@@ -56,8 +55,6 @@ namespace
 namespace Keelmark = Corvane::Platform::Keelmark;
 namespace Mirrin = Corvane::Platform::Mirrin;
 using Core::Geometry::WebMercator;
-
-constexpr std::string_view kDefaultPoiSettings = "DefaultPoiSettings";
 
 Engine::Runtime* TheRuntime()
 {
@@ -102,36 +99,6 @@ float Distance(Engine::Vector3 a, Engine::Vector3 b)
     const float dy = a.y - b.y;
     const float dz = a.z - b.z;
     return std::sqrt(dx * dx + dy * dy + dz * dz);
-}
-
-// The interaction settings id of the POIs: the one named by the POI global settings.
-std::optional<std::string> PoiInteractionSettingsId(const State::IGmtManager& templates)
-{
-    const auto* settings = templates.TryGet<Protos::Gmt::PoiGlobalSettingProto>(kDefaultPoiSettings);
-    if (settings == nullptr)
-    {
-        MapManager::Log().Error("Couldn't find default POI Global Settings GMT");
-        return std::nullopt;
-    }
-    return settings->RefMeisInteractionSettingsId;
-}
-
-// The spawn settings of the current reality, by name without their kind prefix.
-std::set<std::string, std::less<>> SpawnSettingsForCurrentReality(const State::IGmtManager& templates)
-{
-    std::set<std::string, std::less<>> ids;
-    // Without the realities manager there is no current reality, so no spawn settings count.
-    const auto* realities = Core::Singleton<State::IAltRealitiesManager>::Get();
-    if (realities == nullptr)
-        return ids;
-    const std::string reality = realities->CurrentRealityId();
-    for (const auto& [id, settings] : templates.GetAll<Protos::Gmt::SpawnSettingsProto>())
-    {
-        const auto& realityIds = settings.RefArpAltRealities;
-        if (std::find(realityIds.begin(), realityIds.end(), reality) != realityIds.end())
-            ids.insert(State::IGmtManager::TrimPrefix<Protos::Gmt::SpawnSettingsProto>(id));
-    }
-    return ids;
 }
 
 } // namespace
@@ -388,7 +355,7 @@ void MapManager::Subscribe()
     m_subscriptions.Move(State::StateChannels::SubscribeTemplates<Protos::Gmt::SpawnsPointSettingClientProto>(
         [this](const State::GmtPair<Protos::Gmt::SpawnsPointSettingClientProto>& pair)
         {
-            if (std::string_view(pair.TemplateId).ends_with(kSpawnPointSettingClient))
+            if (std::string_view(pair.TemplateId).ends_with(Entities::MapHelper::SpawnPointSettingClientGmtId))
                 UpdatePrimaryThreshold();
         }));
 }
@@ -837,7 +804,7 @@ void MapManager::UpdatePrimaryThreshold()
     // Without templates (a run that has none yet) only the default radius is left.
     if (const auto* templates = Core::Singleton<State::IGmtManager>::Get())
     {
-        const std::optional<std::string> poiId = PoiInteractionSettingsId(*templates);
+        const std::optional<std::string> poiId = Entities::MapHelper::GetPoiInteractionSettingsId();
         const auto* poi = poiId ? templates->TryGet<Protos::Gmt::MapEntityInteractionSettings>(*poiId) : nullptr;
         if (poi == nullptr)
         {
@@ -854,7 +821,7 @@ void MapManager::UpdatePrimaryThreshold()
                 radii.insert(nearest->ExclusiveMaximumRange);
         }
 
-        const auto spawnSettings = SpawnSettingsForCurrentReality(*templates);
+        const auto spawnSettings = Entities::MapHelper::GetAllSpawnSettingsForCurrentReality();
         for (const auto& [id, spawnType] : templates->GetAll<Protos::Gmt::SpawnTypeProto>())
         {
             if (!spawnSettings.contains(spawnType.RefSspSpawnSettingsId))

@@ -66,8 +66,6 @@ public:
     static constexpr std::int32_t DEFAULT_PRIMARY_THRESHOLD = 60;
     static constexpr const char* ShaderPlayableAreaLocation = "PLAYABLE_AREA_LOC";
     static constexpr const char* ShaderPlayableAreaRadius = "PLAYABLE_AREA_RADIUS";
-    // A template id that ends so names the client's spawn-point settings.
-    static constexpr std::string_view kSpawnPointSettingClient = "Spawn_Point_Setting_Client";
 
     // One delivered tile: the kit's data, its own object under the tile root and what its build left.
     class Tile

@@ -65,6 +65,14 @@ TEST(MapHelperDistance, TheTwoRadiiDifferByAboutASixHundredth)
     EXPECT_NEAR(mapMath / helper, 1.00175, 0.00001);
 }
 
+TEST(MapHelperDistance, NearlyOppositePointsAreHalfWayRoundNotNaN)
+{
+    // Rounding makes the haversine's term come out just above 1 for this pair.
+    const double metres = MapHelper::GetDistanceBetweenLatLng(70.33826301395496, 23.200859966471057, -70.33826301395496,
+                                                              -156.79914003352894);
+    EXPECT_NEAR(metres, 20002520.43, 1.0);
+}
+
 TEST(MapHelperDistance, BrokenCoordinatesAreNeverNear)
 {
     EXPECT_EQ(MapHelper::GetDistanceBetweenLatLng(kNaN, 0, 0, 0), kInf);
