@@ -9,6 +9,8 @@
 
 #include "avatar/api/AbstractMeshData.h"
 #include "avatar/api/IMeshInstance.h"
+#include "engine/GameObject.h"
+#include "engine/Transform.h"
 
 #include <memory>
 #include <optional>
@@ -24,6 +26,20 @@ public:
     // new objects.
     [[nodiscard]] virtual std::shared_ptr<IMeshInstance> CreateInstance(const AbstractMeshData& data,
                                                                         std::optional<int> layerOverride) = 0;
+    // A new instance as a child of data's parent, with data's position and rotation taken in the parent's space.
+    // Assemblers that can place the parts locally from the start override it; this one places the made instance.
+    [[nodiscard]] virtual std::shared_ptr<IMeshInstance> CreateInstanceLocalSpace(const AbstractMeshData& data)
+    {
+        std::shared_ptr<IMeshInstance> instance = CreateInstance(data, std::nullopt);
+        if (instance != nullptr && instance->Mesh() != nullptr)
+        {
+            Engine::Transform& transform = instance->Mesh()->GetTransform();
+            transform.SetParent(data.Parent);
+            transform.LocalPosition = data.Position;
+            transform.LocalRotation = data.Rotation;
+        }
+        return instance;
+    }
 };
 
 } // namespace Ruvadi::Avatar
