@@ -59,15 +59,6 @@ BadGPSSignalPrompt::BadGPSSignalPrompt()
     Description = Key(ErrorsTextKey("error_gps_signal", "Description"));
 }
 
-SpeedWarningPrompt::SpeedWarningPrompt()
-{
-    Header = CodedTitle("error_speed_warning", ERROR_CODE);
-    Description = Key(ErrorsTextKey("error_speed_warning", "Description"));
-    DisplayImageAssetName = std::string(kImage);
-    FirstButton = WarningButton("error_speed_warning_button", &SpeedWarningPrompt::OnButtonPressed);
-    ShowClosePromptButton = false;
-}
-
 HealthAndSafetyWarningPrompt::HealthAndSafetyWarningPrompt()
 {
     Header = CodedTitle("health_safety_warning", ERROR_CODE);

@@ -5,6 +5,7 @@
 // number token of their title.
 
 #include "ui/screens/api/GenericPromptData.h"
+#include "ui/screens/api/SpeedWarningPrompt.h"
 
 #include <cstdint>
 #include <functional>
@@ -27,16 +28,6 @@ class BadGPSSignalPrompt final : public GenericPromptData
 public:
     static constexpr std::int32_t ERROR_CODE = 2200;
     BadGPSSignalPrompt();
-};
-
-// One button and no cancel button: pressing it is the only way out.
-class SpeedWarningPrompt final : public GenericPromptData
-{
-public:
-    static constexpr std::int32_t ERROR_CODE = 2300;
-    static constexpr std::string_view kImage = "ui_alert_icon_header";
-    SpeedWarningPrompt();
-    static void OnButtonPressed() {}
 };
 
 class HealthAndSafetyWarningPrompt final : public GenericPromptData
