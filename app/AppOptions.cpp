@@ -294,6 +294,7 @@ const AppOptions::Option kOptions[] = {
     {"--frames", "", 1, "N", "",
      "the most frames to run (default 1800, and for --scenario ccs-offline the frames\n"
      "of its 60 s retry on top, for --scenario recentre those of its 10 s and its walk,\n"
+     "for --scenario drive those of its 10 s and its drive,\n"
      "for --play-seconds those of its seconds); the run stops 150 frames after the\n"
      "landing (none: after the provider choice)",
      [](AppOptions& o, Values v) -> Result<void>
@@ -349,12 +350,15 @@ const AppOptions::Option kOptions[] = {
      "popups are through; level-up: consuming the hero level-up message awards\n"
      "50 Credits and a Medkit; settings-fail: the player settings call fails;\n"
      "recentre: 10 s after the landing the device walks 1,100 m north, 10 m a frame,\n"
-     "and the run goes on until the walk has ended and no map tile waits to be built",
+     "and the run goes on until the walk has ended and no map tile waits to be built;\n"
+     "drive: 10 s after the landing the device drives 1,200 m north at 20 m/s while its\n"
+     "compass turns from north to east over 10 s, and the run goes on until the drive\n"
+     "has ended",
      [](AppOptions& o, Values v)
      {
          return SetWord(o.Scenario, v[0], AppOptions::kScenarios, "--scenario",
                         "outage, logout, ccs-offline, ccs-upgrade, ccs-garbage, no-prompt, toast, level-up, "
-                        "settings-fail or recentre");
+                        "settings-fail, recentre or drive");
      }},
     {"--play-seconds", "", 1, "S", "",
      "once landed, go on playing for S game seconds (above 0, at most 3600) before the\n"

@@ -45,6 +45,7 @@
 #include "economy/AllowanceManager.h"
 #include "login/game/AccountDeletionManager.h"
 #include "login/game/SharedLoginTokenProviderManager.h"
+#include "map/avatar/SpeedManager.h"
 #include "map/cameras/CameraManager.h"
 #include "map/entities/LocalMapEntityManager.h"
 #include "map/entities/PoiSubscriptionManager.h"
@@ -219,6 +220,8 @@ std::vector<Core::BootMethod> BootTable()
         // Installed, not a system: the live updates of the POIs on the map; its send slots run from the first frame.
         BootMethod{"Ruvadi.Map.PoiSubscriptionManager", "Create", ExecOnBoot::Default,
                    &Map::Entities::PoiSubscriptionManager::Create},
+        // Installed, not a system: the driving warning, sampling once the map screen has opened.
+        BootMethod{"Ruvadi.Map.SpeedManager", "Create", ExecOnBoot::Default, &Map::Avatar::SpeedManager::Create},
         // The device-side map entities, after "gmt_manager" and "map_manager" (by dependency).
         BootMethod{"Ruvadi.Map.LocalMapEntityManager", "Create", ExecOnBoot::First,
                    &Map::Entities::LocalMapEntityManager::Create},

@@ -6,6 +6,7 @@
 #include "app/CameraRoadLines.h"
 #include "app/DataFolderLock.h"
 #include "app/DeviceIdentifier.h"
+#include "app/DriveRoad.h"
 #include "app/InputScriptFile.h"
 #include "app/LandingRoad.h"
 #include "app/LoginServices.h"
@@ -149,6 +150,8 @@ std::int64_t ClientApp::FrameBudget(const AppOptions& options)
         budget += PlaySecondsRoad::ExtraFrames(*options.PlaySeconds, options.FrameSeconds);
     if (options.Scenario == RecentreRoad::kScenario)
         budget += RecentreRoad::ExtraFrames(options.FrameSeconds);
+    if (options.Scenario == DriveRoad::kScenario)
+        budget += DriveRoad::ExtraFrames(options.FrameSeconds);
     if (options.Scenario != "ccs-offline")
         return budget;
     // The configuration service's OFFLINE answer holds the boot for the product's retry interval, counted in the

@@ -69,6 +69,8 @@ public:
     virtual void StartLocationWalk(double northMetres, double stepMetres) = 0;
     // True before any walk and once a walk has ended.
     [[nodiscard]] virtual bool LocationWalkDone() const = 0;
+    // The plug-in's compass reads this heading (degrees clockwise from north, taken at timestampS) from now on.
+    virtual void SetCompassHeading(double headingDeg, double timestampS) = 0;
 };
 
 } // namespace Ruvadi::App

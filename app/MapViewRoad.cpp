@@ -1,6 +1,7 @@
 #include "app/MapViewRoad.h"
 
 #include "app/AppLog.h"
+#include "app/MapLocationView.h"
 #include "app/MapTopView.h"
 #include "app/MapZoomView.h"
 #include "app/RoadSteps.h"
@@ -22,28 +23,6 @@
 
 namespace Ruvadi::App
 {
-namespace
-{
-
-// The stand-in map screen (app/StandInScenes) paints its colour over the whole screen where the map will be drawn,
-// and its name in light text over the top of it; under the developer view both are cleared, so the streamed map
-// shows beneath the screen's panels as it will beneath the map screen's, with no unreadable label over it.
-constexpr std::string_view kStandInMapCanvas = "MapCanvas";
-constexpr std::array<std::string_view, 2> kStandInCovers = {"Backdrop", "Content/Title"};
-
-void ClearStandInCovers(const Engine::Runtime& runtime)
-{
-    for (Engine::GameObject* object : runtime.AllObjects())
-    {
-        if (object->Name() != kStandInMapCanvas)
-            continue;
-        for (const std::string_view path : kStandInCovers)
-            if (Engine::Transform* cover = object->GetTransform().Find(path); cover != nullptr)
-                cover->Owner().SetActive(false);
-    }
-}
-
-} // namespace
 
 void MapViewRoad::Attach(Engine::Runtime& runtime, const AppOptions& options)
 {
@@ -106,7 +85,7 @@ void MapViewRoad::WaitForTiles(const Map::IMapManager* map)
 
 void MapViewRoad::LateUpdate()
 {
-    ClearStandInCovers(GetRuntime());
+    MapLocationView::ClearStandInCovers(GetRuntime());
     if (!m_zoomMade && m_camera != nullptr && MapZoomView::CanCreate())
     {
         MapZoomView::Create(GetRuntime(), *m_camera);

@@ -5,11 +5,13 @@
 #include "app/DeleteAccountRoad.h"
 #include "app/DevPanelsRoad.h"
 #include "app/DownloadAllRoad.h"
+#include "app/DriveRoad.h"
 #include "app/ElementDemoRoad.h"
 #include "app/FightRoad.h"
 #include "app/IScenarioServer.h"
 #include "app/KeyPanelRoad.h"
 #include "app/LoginServices.h"
+#include "app/MapLocationView.h"
 #include "app/MapTapRoad.h"
 #include "app/MapViewRoad.h"
 #include "app/PlaySecondsRoad.h"
@@ -24,6 +26,7 @@
 #include "app/ScreensRoad.h"
 #include "app/Services.h"
 #include "app/SharedLoginRoad.h"
+#include "app/SpeedRoadLines.h"
 #include "app/SupportDeskRoad.h"
 #include "app/TelemetryFakeRoad.h"
 #include "app/TestSceneRoad.h"
@@ -58,6 +61,24 @@ RecentreRoad::Walk ServerWalk(IScenarioServer& scenario)
         return scenario.LocationWalkDone();
     };
     return walk;
+}
+
+DriveRoad::Device ServerDrive(IScenarioServer& scenario)
+{
+    DriveRoad::Device device;
+    device.Start = [&scenario](double northMetres, double stepMetres)
+    {
+        scenario.StartLocationWalk(northMetres, stepMetres);
+    };
+    device.Done = [&scenario]
+    {
+        return scenario.LocationWalkDone();
+    };
+    device.Heading = [&scenario](double headingDeg, double timestampS)
+    {
+        scenario.SetCompassHeading(headingDeg, timestampS);
+    };
+    return device;
 }
 
 } // namespace
@@ -159,6 +180,23 @@ std::vector<RoadRow> RoadTable()
          [](Runtime& runtime, const AppOptions& options, Services& services)
          {
              RecentreRoad::Attach(runtime, options, ServerWalk(services.Scenario()));
+         }},
+        // The map's own camera once landed; under the developer view when one is asked for.
+        {"MapLocationView", "", "",
+         [](Runtime& runtime, const AppOptions& options, Services&)
+         {
+             MapLocationView::Attach(runtime, options);
+         }},
+        {"SpeedRoadLines", "", "",
+         [](Runtime& runtime, const AppOptions&, Services&)
+         {
+             SpeedRoadLines::Attach(runtime);
+         }},
+        // The fake backend drives the device; the road waits for the drive.
+        {"DriveRoad", "--scenario", DriveRoad::kStep,
+         [](Runtime& runtime, const AppOptions& options, Services& services)
+         {
+             DriveRoad::Attach(runtime, options, ServerDrive(services.Scenario()));
          }},
         {"MapViewRoad", "--map-view", MapViewRoad::kStep,
          [](Runtime& runtime, const AppOptions& options, Services&)

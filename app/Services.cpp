@@ -133,6 +133,14 @@ struct Services::Backend final : IScenarioServer
             Fake->Map().StartWalk(northMetres, stepMetres);
     }
     [[nodiscard]] bool LocationWalkDone() const override { return !Fake || Fake->Map().WalkDone(); }
+    void SetCompassHeading(double headingDeg, double timestampS) override
+    {
+        if (!Fake || Fake->Control().SetCurrentHeading == nullptr)
+            return;
+        const Corvane::Platform::Mirrin::Native::CompassHeadingData heading{.HeadingDeg = headingDeg,
+                                                                            .TimestampS = timestampS};
+        Fake->Control().SetCurrentHeading(&heading);
+    }
 };
 
 Services::Services(const AppOptions& options, Engine::AppInfo app, Engine::DeviceInfo device)

@@ -88,6 +88,7 @@ TEST(BootTable, RunsTheLogHandlerFirstAndTheSystemManagerAndFrameLoopBeforeAnyMa
                          "Ruvadi.Map.GameEntityListener:Create",
                          "Ruvadi.Map.MapManager:Create",
                          "Ruvadi.Map.PoiSubscriptionManager:Create",
+                         "Ruvadi.Map.SpeedManager:Create",
                          "Ruvadi.Network.SasUpdateListener:Create",
                          "Ruvadi.QR.QRCodeManager:Create",
                          "Ruvadi.RuntimeTag.RuntimeTagManager:Create",
