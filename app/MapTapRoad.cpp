@@ -109,7 +109,8 @@ void MapTapRoad::TryTap()
         return Fail(Core::Format("no map entity {0} among the {1} on the map", m_wanted, entities.size()));
     Engine::Camera* camera = MapCamera(runtime);
     if (camera == nullptr)
-        return Fail("no map camera takes taps (the developer top view, --map-view top, is the map's camera today)");
+        return Fail(
+            "no map camera takes taps (the location camera takes them once landed, the top view under --map-view top)");
     const Engine::Vector3 screen = camera->WorldToScreenPoint(target->SceneObject()->GetTransform().Position());
     m_tappedId = target->EntityId();
     m_wait = Wait::ForInteraction;

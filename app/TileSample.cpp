@@ -109,28 +109,29 @@ std::string Pair(const MeshCount& count)
 
 } // namespace
 
-int TileSample::Run(const AppOptions& options)
-{
-    auto clock = std::make_shared<Engine::ManualClock>();
-    Engine::AppInfo app;
-    app.FirstScene.clear(); // the engine alone: no boot scene
-    Engine::Runtime runtime(clock, app, Engine::DeviceInfo{});
-    ApplyScreenOption(runtime, options);
-    Engine::Renderer::Attach(runtime);
-    AppScreenshot screenshot(runtime, options);
+TileSample::City::City() = default;
 
-    const std::string dataDir = options.DataDir.empty() ? AppOptions::DefaultDataDir() : options.DataDir;
-    std::unique_ptr<Corvane::Platform::Keelmark::IKeelmarkMapsSystem> kit;
+TileSample::City::~City()
+{
+    m_tiles.clear();
+    if (m_kit != nullptr)
+        m_kit->Shutdown();
+}
+
+std::unique_ptr<TileSample::City> TileSample::BuildCity(Engine::Runtime& runtime, const std::string& dataDir)
+{
+    auto city = std::make_unique<City>();
     try
     {
-        kit = KeelmarkMapsSystem::Initialize(dataDir, {}, {}, {}, {}, nullptr, nullptr);
+        city->m_kit = KeelmarkMapsSystem::Initialize(dataDir, {}, {}, {}, {}, nullptr, nullptr);
     }
     catch (const std::exception& failure)
     {
         Log().Error("tile sample: the maps kit did not start: {0}", failure.what());
-        return 1;
+        return nullptr;
     }
-    std::vector<std::shared_ptr<const IMapTile>> tiles;
+    auto& kit = city->m_kit;
+    auto& tiles = city->m_tiles;
     (void)kit->TileStreamService().AddMapTileDataReady([&tiles](const auto& tile) { tiles.push_back(tile); });
     auto& views = kit->MapViewManager();
     views.SetView(views.MainViewId(), {kLongitude, kLatitude, kMapRadiusM, kGameRadiusM});
@@ -166,7 +167,23 @@ int TileSample::Run(const AppOptions& options)
         dropped += builder->DroppedFeatures();
     Log().Info("tile sample: {0} tiles, {1} vertices, {2} triangles, {3} dropped features", tiles.size(),
                total.Vertices, total.Triangles, dropped);
+    return city;
+}
 
+int TileSample::Run(const AppOptions& options)
+{
+    auto clock = std::make_shared<Engine::ManualClock>();
+    Engine::AppInfo app;
+    app.FirstScene.clear(); // the engine alone: no boot scene
+    Engine::Runtime runtime(clock, app, Engine::DeviceInfo{});
+    ApplyScreenOption(runtime, options);
+    Engine::Renderer::Attach(runtime);
+    AppScreenshot screenshot(runtime, options);
+
+    const std::string dataDir = options.DataDir.empty() ? AppOptions::DefaultDataDir() : options.DataDir;
+    auto city = BuildCity(runtime, dataDir);
+    if (city == nullptr)
+        return 1;
     (void)MapTopView::Create(runtime);
     const std::int64_t frames = options.Frames.value_or(kDefaultFrames);
     for (std::int64_t frame = 0; frame < frames && !runtime.HasQuit(); ++frame)
@@ -174,8 +191,7 @@ int TileSample::Run(const AppOptions& options)
         clock->Advance(options.FrameSeconds);
         runtime.Tick();
     }
-    tiles.clear();
-    kit->Shutdown();
+    city.reset();
     return screenshot.Finish() ? 0 : 1;
 }
 

@@ -12,6 +12,20 @@
 #include "app/AppOptions.h"
 
 #include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Corvane::Platform::Keelmark
+{
+class IKeelmarkMapsSystem;
+class IMapTile;
+} // namespace Corvane::Platform::Keelmark
+
+namespace Ruvadi::Engine
+{
+class Runtime;
+}
 
 namespace Ruvadi::App
 {
@@ -24,6 +38,25 @@ public:
     static constexpr double kMapRadiusM = 886.0;
     static constexpr double kGameRadiusM = 500.0;
     static constexpr std::int64_t kDefaultFrames = 2;
+
+    // The sample's city in a runtime: the kit started on the data folder, and every tile it streamed built and
+    // placed under one root; the kit shuts down with it.
+    class City
+    {
+    public:
+        City();
+        City(const City&) = delete;
+        City& operator=(const City&) = delete;
+        ~City();
+
+    private:
+        friend class TileSample;
+        std::unique_ptr<Corvane::Platform::Keelmark::IKeelmarkMapsSystem> m_kit;
+        std::vector<std::shared_ptr<const Corvane::Platform::Keelmark::IMapTile>> m_tiles;
+    };
+
+    // With the sample's lines; null (logged) when the kit cannot start.
+    [[nodiscard]] static std::unique_ptr<City> BuildCity(Engine::Runtime& runtime, const std::string& dataDir);
 
     // The process exit code: 0 after the frames ran; 1 when the kit cannot start or the picture fails.
     [[nodiscard]] static int Run(const AppOptions& options);

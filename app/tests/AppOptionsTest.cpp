@@ -222,6 +222,7 @@ TEST(ParseOptions, TheScenarioAndTheDumpAreCheckedOrRefused)
                            {{"--scenario", "level-up"}, true, &AppOptions::Scenario, "level-up"},
                            {{"--scenario", "settings-fail"}, true, &AppOptions::Scenario, "settings-fail"},
                            {{"--scenario", "recentre"}, true, &AppOptions::Scenario, "recentre"},
+                           {{"--scenario", "drive"}, true, &AppOptions::Scenario, "drive"},
                            {{"--scenario", "recenter"}, false, &AppOptions::Scenario, ""},
                            {{}, true, &AppOptions::MapView, ""},
                            {{"--map-view", "top"}, true, &AppOptions::MapView, "top"},
@@ -900,7 +901,7 @@ INSTANTIATE_TEST_SUITE_P(
                     {"--scenario", "a\xc2\x9b"
                                    "2J\xff\xc3"},
                     "--scenario is outage, logout, ccs-offline, ccs-upgrade, ccs-garbage, no-prompt, toast, level-up, "
-                    "settings-fail or recentre, not "
+                    "settings-fail, recentre or drive, not "
                     "'a\\xc2\\x9b2J\\xff\\xc3'"},
         RefusalCase{"LineBreakInANumber",
                     {"--frames", "5\nE [app] forged"},

@@ -495,6 +495,22 @@ TABLE = [
     Case("map-view-top", [Run(["--login", "guest", "--map-view", "top", "--screenshot", "{case}/top.png"], lines=[
         LANDING, app(r"map view top: \d+ tiles built at frame \d+"), MAP_READY],
         pictures=[("top.png", 1080, 2340)], pixels=[("top.png", 540, 1150, (255, 255, 255))], last=MAP_READY)]),
+    # The map as the player sees it: the location camera over the player at its starting zoom, its four
+    # visibility counts held, the street running north of the player in road surface and the sky over the
+    # horizon.
+    Case("location-camera", [Run(["--login", "guest", "--screenshot", "{case}/map.png"], lines=[
+        LANDING, app(r"location camera: zoom 50%, pitch 30°, player at screen \(\d+, \d+\)"),
+        app(r"map visible 1, entities visible 1, avatar visible \d+, avatars visible \d+"), MAP_READY],
+        counts=[(app(r"location camera: .*"), 1)],
+        pictures=[("map.png", 1080, 2340)],
+        pixels=[("map.png", 540, 1600, (255, 255, 255)), ("map.png", 540, 2300, (158, 194, 224))], last=MAP_READY)]),
+    # The drive: 10 s after the landing the device drives north at 20 m/s for a minute; the speed check warns once
+    # (nothing closes the prompt, so no second warning and no cooldown).
+    Case("scenario-drive", [Run(["--login", "guest", "--scenario", "drive"], lines=[
+        LANDING, app(r"drive: 1200 m north at 20 m/s started at frame \d+"), exact("speed warning shown"),
+        app(r"drive: ended at frame \d+"), MAP_READY],
+        counts=[(exact("speed warning shown"), 1)], absent=[app(r"speed warning cooldown until .*")],
+        last=MAP_READY)]),
     # A scripted tap on the nearest entity once every entity's visuals are loaded: the bands as the entities arrive,
     # the nearest spawn's visuals first, one interaction; the zoom camera blends to the tapped spawn and renders it
     # (its green sphere in the picture's centre).

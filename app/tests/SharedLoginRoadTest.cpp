@@ -173,6 +173,7 @@ public:
     }
     void StartLocationWalk(double, double) override {}
     bool LocationWalkDone() const override { return true; }
+    void SetCompassHeading(double /*headingDeg*/, double /*timestampS*/) override {}
 
 private:
     FakeAccountStore& m_accounts;
