@@ -97,3 +97,5 @@ BENCHMARK(BareTweenStep);
 
 } // namespace
 } // namespace Ruvadi::Bench
+
+BENCHMARK_MAIN();

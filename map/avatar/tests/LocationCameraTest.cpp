@@ -12,9 +12,13 @@
 #include "engine/ManualClock.h"
 #include "engine/Runtime.h"
 #include "engine/Transform.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/GestureSystem.h"
+#include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/InputScript.h"
 #include "engine/ui/InputState.h"
+#include "engine/ui/RectTransform.h"
 #include "map/api/CameraRotationMode.h"
 #include "map/api/EvtMapAvatarPosition.h"
 #include "map/api/EvtMapCameraRenderingUpdate.h"
@@ -278,6 +282,34 @@ TEST_F(LocationCameraTest, TwoFingersCancelAPendingTap)
     EXPECT_TRUE(view.DidTap());
     Play(Engine::InputScript().Pinch(Next(), Centre(), 400.0f, 400.0f, 3), 6);
     EXPECT_FALSE(view.DidTap());
+}
+
+// A touch that starts over an interface element neither turns nor zooms, and its release is no tap; right after a
+// tap the interface test is skipped, so such a touch drag-zooms.
+TEST_F(LocationCameraTest, TouchesOverTheInterfaceLeaveTheViewAloneUnlessATapCameFirst)
+{
+    auto& canvasObject = m_runtime.CreateObject("Canvas");
+    canvasObject.AddComponent<Engine::RectTransform>();
+    auto& canvas = canvasObject.AddComponent<Engine::Canvas>();
+    canvasObject.AddComponent<Engine::GraphicRaycaster>();
+    auto& box = m_runtime.CreateObject("panel");
+    box.GetTransform().SetParent(&canvas.Owner().GetTransform());
+    (void)box.AddComponent<Engine::RectTransform>().SetSizeDelta({400, 400});
+    box.AddComponent<Engine::Image>();
+    auto& view = MakeCamera();
+    const Engine::Vector2 overPanel = Centre();
+    const Engine::Vector2 clear{Centre().x, 300.0f};
+
+    Play(Engine::InputScript().Drag(Next(), 0, overPanel, {overPanel.x + 150.0f, overPanel.y + 60.0f}, 6), 9);
+    EXPECT_FLOAT_EQ(view.AngleY(), 0.0f);
+    EXPECT_FLOAT_EQ(view.Zoom(), 0.5f);
+    Play(Engine::InputScript().Tap(Next(), overPanel), 3);
+    EXPECT_FALSE(view.DidTap());
+
+    Play(Engine::InputScript().Tap(Next(), clear), 3);
+    ASSERT_TRUE(view.DidTap());
+    Play(Engine::InputScript().Drag(Next(), 0, overPanel, {overPanel.x, overPanel.y + 0.01f * Height()}, 4), 7);
+    EXPECT_NEAR(view.Zoom(), 0.7f, 1e-3f);
 }
 
 // The ground point under the finger stays under the finger while the view turns round the avatar.
