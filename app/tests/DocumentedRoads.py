@@ -504,6 +504,14 @@ TABLE = [
         counts=[(app(r"location camera: .*"), 1)],
         pictures=[("map.png", 1080, 2340)],
         pixels=[("map.png", 540, 1600, (255, 255, 255)), ("map.png", 540, 2300, (158, 194, 224))], last=MAP_READY)]),
+    # Scripted fingers over the map once landed: spreading two fingers lowers the zoom (one line per whole percent
+    # it passes), and a twist turns the view.
+    Case("location-camera-gestures", [Run(["--login", "guest", "--input", "{case}/gestures.txt"], lines=[
+        LANDING, app(r"location camera: zoom 50%, pitch 30°, player at screen \(\d+, \d+\)"),
+        app(r"location camera: zoom 29%, pitch 26°, player at screen \(\d+, \d+\)"), MAP_READY],
+        last=MAP_READY)],
+         files={"gestures.txt": "# after the landing: a pinch over the map, then a twist\n"
+                                "250 pinch 540 1700 400 424 4\n270 twist 540 1700 300 30 6\n"}),
     # The drive: 10 s after the landing the device drives north at 20 m/s for a minute; the speed check warns once
     # (nothing closes the prompt, so no second warning and no cooldown).
     Case("scenario-drive", [Run(["--login", "guest", "--scenario", "drive"], lines=[
