@@ -23,7 +23,7 @@ std::string SpeedRoadLines::WallClock(std::int64_t localMs)
     const sys_seconds at = floor<seconds>(sys_time<milliseconds>(milliseconds(localMs)));
     const year_month_day date(floor<days>(at));
     const hh_mm_ss time(at - floor<days>(at));
-    char text[32];
+    char text[64]; // room for any year the clock can hold
     std::snprintf(text, sizeof text, "%04d-%02u-%02u %02lld:%02lld:%02lld", static_cast<int>(date.year()),
                   static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()),
                   static_cast<long long>(time.hours().count()), static_cast<long long>(time.minutes().count()),

@@ -519,6 +519,13 @@ TABLE = [
         app(r"drive: ended at frame \d+"), MAP_READY],
         counts=[(exact("speed warning shown"), 1)], absent=[app(r"speed warning cooldown until .*")],
         last=MAP_READY)]),
+    # The same drive with the warning's button pressed: the prompt closes and seven quiet minutes begin.
+    Case("scenario-drive-passenger", [Run(["--login", "guest", "--scenario", "drive", "--input", "{case}/tap.txt"],
+        lines=[LANDING, exact("speed warning shown"),
+               app(r"speed warning cooldown until \d{4}-\d\d-\d\d \d\d:\d\d:\d\d"),
+               app(r"drive: ended at frame \d+"), MAP_READY],
+        counts=[(exact("speed warning shown"), 1)], last=MAP_READY)],
+         files={"tap.txt": "# the warning's one button, \"I am a passenger\"\n2000 tap 540 802\n"}),
     # A scripted tap on the nearest entity once every entity's visuals are loaded: the bands as the entities arrive,
     # the nearest spawn's visuals first, one interaction; the zoom camera blends to the tapped spawn and renders it
     # (its green sphere in the picture's centre).
