@@ -539,6 +539,15 @@ TABLE = [
         exact("camera MapZoomCamera_MainCam live"), MAP_READY],
         counts=[(app(r"EntityInteraction .*"), 1)], last=MAP_READY,
         pictures=[("zoom.png", 1080, 2340)], pixels=[("zoom.png", 540, 1170, (51, 204, 77))])]),
+    # The same tap through the map's own camera, the location camera: the zoom camera frames the spawn from it.
+    Case("tap-map-entity-location-camera", [Run(["--login", "guest", "--tap-map-entity", "nearest",
+                                                 "--screenshot", "{case}/zoom.png"], lines=[
+        LANDING, app(r"map tap spawn-30 at \(\d+, \d+\) at frame \d+"),
+        exact("camera blend TouchControlCamera -> SelectedEntityCamera EaseInEaseOut 1 s"),
+        exact("EntityInteraction spawn-30 EncounterSpawnProto band NEAR available true"),
+        exact("camera MapZoomCamera_MainCam live"), MAP_READY],
+        counts=[(app(r"EntityInteraction .*"), 1)], last=MAP_READY,
+        pictures=[("zoom.png", 1080, 2340)], pixels=[("zoom.png", 540, 1170, (51, 204, 77))])]),
     Case("text", [Run(["--login", "none", "--text", "UI.sample.keys|n=3|u=3", "--text", "UI.sample.keys|n=1|u=1",
                        "--text", "UI.sample.pick|d=alpha:beta", "--text", "UI.sample.none", "--text",
                        "UI.sample.broken|n=1"], lines=[
