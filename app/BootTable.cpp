@@ -15,6 +15,7 @@
 #include "app/PopupScreensStandIn.h"
 #include "app/StandInScenes.h"
 #include "app/SupportDeskRoad.h"
+#include "app/TeamUpStandIn.h"
 #include "app/TextStyles.h"
 #include "app/ToastRoad.h"
 #include "app/TutorialStandIn.h"
@@ -259,6 +260,8 @@ std::vector<Core::BootMethod> BootTable()
         // The avatar system's stand-in, until the avatar subsystem exists: red capsules; with the map avatar template,
         // the transition cinematic and the fallback hero as content.
         BootMethod{"Ruvadi.App.AvatarManagerStandIn", "Create", BeforeDefault(1), &AvatarManagerStandIn::Create},
+        // The team-up feature's callers of the team-mates' avatars, until the social subsystem exists.
+        BootMethod{"Ruvadi.App.TeamUpStandIn", "Create", BeforeDefault(1), &TeamUpStandIn::Create},
         // The cutscene playback's stand-in, until the cinematics subsystem exists: actions on the game clock.
         BootMethod{"Ruvadi.App.CutscenePlaybackStandIn", "Create", BeforeDefault(1), &CutscenePlaybackStandIn::Create},
         // The encounter template lookups, answered from the templates, until the combat presentation exists.
