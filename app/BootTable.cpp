@@ -2,6 +2,7 @@
 
 #include "app/AudioAnimEventActionStandIn.h"
 #include "app/AudioManagerStandIn.h"
+#include "app/AvatarManagerStandIn.h"
 #include "app/BeaconOpenerStandIn.h"
 #include "app/ControllerTable.h"
 #include "app/CorvaneLogServiceManager.h"
@@ -14,6 +15,7 @@
 #include "app/PopupScreensStandIn.h"
 #include "app/StandInScenes.h"
 #include "app/SupportDeskRoad.h"
+#include "app/TeamUpStandIn.h"
 #include "app/TextStyles.h"
 #include "app/ToastRoad.h"
 #include "app/TutorialStandIn.h"
@@ -45,7 +47,9 @@
 #include "economy/AllowanceManager.h"
 #include "login/game/AccountDeletionManager.h"
 #include "login/game/SharedLoginTokenProviderManager.h"
+#include "map/avatar/MapAvatarManager.h"
 #include "map/avatar/SpeedManager.h"
+#include "map/avatar/TeamUpMapAvatarManager.h"
 #include "map/cameras/CameraManager.h"
 #include "map/entities/LocalMapEntityManager.h"
 #include "map/entities/PoiSubscriptionManager.h"
@@ -217,6 +221,12 @@ std::vector<Core::BootMethod> BootTable()
         // The virtual cameras: "camera_manager", no dependencies.
         BootMethod{"Ruvadi.Map.Cameras.CameraManager", "Create", ExecOnBoot::Default,
                    &Map::Cameras::CameraManager::Create},
+        // The player's map avatar: "MapAvatarManager", after "AvatarManager2".
+        BootMethod{"Ruvadi.Map.Avatar.MapAvatarManager", "Create", ExecOnBoot::Default,
+                   &Map::Avatar::MapAvatarManager::Create},
+        // The team-mates' map avatars: "team_up_map_avatar_manager", after "AvatarManager2".
+        BootMethod{"Ruvadi.Map.Avatar.TeamUpMapAvatarManager", "Create", ExecOnBoot::Default,
+                   &Map::Avatar::TeamUpMapAvatarManager::Create},
         // Installed, not a system: the live updates of the POIs on the map; its send slots run from the first frame.
         BootMethod{"Ruvadi.Map.PoiSubscriptionManager", "Create", ExecOnBoot::Default,
                    &Map::Entities::PoiSubscriptionManager::Create},
@@ -250,6 +260,11 @@ std::vector<Core::BootMethod> BootTable()
                    &AudioAnimEventActionStandIn::Create},
         // The beacon opener's stand-in, until the store's opening sequence exists.
         BootMethod{"Ruvadi.App.BeaconOpenerStandIn", "Create", BeforeDefault(1), &BeaconOpenerStandIn::Create},
+        // The avatar system's stand-in, until the avatar subsystem exists: red capsules; with the map avatar template,
+        // the transition cinematic and the fallback hero as content.
+        BootMethod{"Ruvadi.App.AvatarManagerStandIn", "Create", BeforeDefault(1), &AvatarManagerStandIn::Create},
+        // The team-up feature's callers of the team-mates' avatars, until the social subsystem exists.
+        BootMethod{"Ruvadi.App.TeamUpStandIn", "Create", BeforeDefault(1), &TeamUpStandIn::Create},
         // The cutscene playback's stand-in, until the cinematics subsystem exists: actions on the game clock.
         BootMethod{"Ruvadi.App.CutscenePlaybackStandIn", "Create", BeforeDefault(1), &CutscenePlaybackStandIn::Create},
         // The encounter template lookups, answered from the templates, until the combat presentation exists.
@@ -274,7 +289,7 @@ std::vector<Core::BootMethod> BootTable()
                    &RegisterMapTileBuilderTemplateOnBoot},
         // The game's scenes and popup templates no subsystem builds yet, registered before the first scene loads.
         BootMethod{"Ruvadi.App.StandInScenes", "Register", BeforeDefault(1), &StandInScenes::RegisterOnBoot},
-        // The placeholder systems of subsystems not built yet (none today).
+        // The placeholder systems of subsystems not built yet (the avatar system).
         BootMethod{"Ruvadi.App.PlaceholderSystems", "Create", BeforeDefault(1), &PlaceholderSystems::Create},
     };
 }

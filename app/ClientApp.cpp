@@ -2,6 +2,7 @@
 
 #include "app/AppLog.h"
 #include "app/AppScreenshot.h"
+#include "app/AvatarRoadLines.h"
 #include "app/CameraImageFile.h"
 #include "app/CameraRoadLines.h"
 #include "app/DataFolderLock.h"
@@ -307,6 +308,7 @@ void ClientApp::AttachRoads(Services& services) const
     lines.AddComponent<RoadLines>();
     lines.AddComponent<MapRoadLines>();
     lines.AddComponent<CameraRoadLines>();
+    lines.AddComponent<AvatarRoadLines>();
     for (const auto& road : RoadTable())
         road.Attach(runtime, m_options, services);
 }

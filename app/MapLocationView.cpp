@@ -68,7 +68,7 @@ Map::Avatar::LocationCamera& MapLocationView::CreateCamera(Engine::Runtime& runt
     camera.ClearFlags = Engine::CameraClearFlags::SolidColor;
     camera.BackgroundColor = Engine::Color(0.62f, 0.76f, 0.88f, 1.0f); // the sky over the map's horizon
     auto& view = object.AddComponent<Map::Avatar::LocationCamera>();
-    // Looking straight at the avatar from behind, from 30 m at zoom 0 to 150 m at 100 %.
+    // Looking straight at the avatar from behind, from 150 m at zoom 0 to 600 m at 100 %.
     view._locationOffset0 = {0.0f, 0.0f, -kNearDistanceM};
     view._locationOffset1 = {0.0f, 0.0f, -kFarDistanceM};
     if (!topViewOver)

@@ -8,7 +8,7 @@
 //
 //     location camera: zoom Z%, pitch P°, player at screen (X, Y)
 //                                  when it first renders and whenever its zoom (whole percent) changes; X, Y: the
-//                                  engine's screen point (origin bottom left) of the middle of the 1.8 m avatar
+//                                  engine's screen point (origin bottom left) of the middle of the avatar
 //     map visible M, entities visible E, avatar visible A, avatars visible T
 //                                  whenever one of the four visibility counters changes (a service not installed
 //                                  reads 0)
@@ -20,6 +20,7 @@
 #include "app/AppOptions.h"
 #include "engine/Component.h"
 #include "engine/Vector3.h"
+#include "map/avatar/AvatarMapEntity.h"
 
 #include <array>
 #include <optional>
@@ -43,11 +44,13 @@ class MapLocationView final : public Engine::Component
 {
 public:
     static constexpr const char* kObjectName = "MapLocationCamera";
-    // Half the height of the player's avatar: the point the road line reports.
-    static constexpr float kAvatarMiddleM = 0.9f;
-    // The view's distance from the avatar at zoom 0 and 100 %, in metres.
-    static constexpr float kNearDistanceM = 30.0f;
-    static constexpr float kFarDistanceM = 150.0f;
+    // The middle of the player's avatar as the map shows it (half its 1.8 m, at the map avatars' scale): the point
+    // the road line reports.
+    static constexpr float kAvatarMiddleM = 0.9f * Map::Avatar::AvatarMapEntity::_defaultAvatarScale;
+    // The view's distance from the avatar at zoom 0 and 100 %, in metres: the avatar, 45 m high on the map, stands
+    // a tenth to a third of the screen high.
+    static constexpr float kNearDistanceM = 150.0f;
+    static constexpr float kFarDistanceM = 600.0f;
 
     // Watches for the landing; makes the camera then.
     static void Attach(Engine::Runtime& runtime, const AppOptions& options);

@@ -39,8 +39,9 @@ struct PlaceholderRow
     std::string_view DependsOn; // empty: nothing
 };
 
-// Every system the boot chain names is built today; a row goes here while a named subsystem is missing.
-constexpr std::array<PlaceholderRow, 0> kPlaceholderRows{};
+// A row goes here while a named subsystem is missing: the avatar system, whose interface the app's stand-in answers
+// (app/AvatarManagerStandIn), is what the map's avatar systems wait for.
+constexpr std::array<PlaceholderRow, 1> kPlaceholderRows{{{"AvatarManager2", ""}}};
 
 // The placeholders of this run; they live in the locator like every system.
 class Placeholders final : public IPlaceholderSystems

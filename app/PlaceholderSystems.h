@@ -1,6 +1,6 @@
 #pragma once
 // Systems of subsystems not built yet that the boot chain names as dependencies: each is registered under its name
-// with its dependencies and is up at once. None is missing today: the table in the source is empty. The boot method
+// with its dependencies and is up at once: today the avatar system "AvatarManager2". The boot method
 // installs them under IPlaceholderSystems. Main thread only.
 
 namespace Ruvadi::App

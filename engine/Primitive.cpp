@@ -113,9 +113,57 @@ std::shared_ptr<Mesh> Primitive::CubeMesh()
     return mesh;
 }
 
+std::shared_ptr<Mesh> Primitive::CapsuleMesh()
+{
+    auto mesh = std::make_shared<Mesh>("Capsule");
+    std::vector<Vector3> vertices;
+    std::vector<Vector3> normals;
+    std::vector<Vector2> uv;
+    // The sphere's rings with the upper half raised by 0.5 and the lower half lowered by 0.5; the equator is there
+    // twice, once for each half, and the band between the two copies is the cylinder.
+    constexpr int kHalf = kSphereRings / 2;
+    int rows = 0;
+    for (int ring = 0; ring <= kSphereRings; ++ring)
+    {
+        for (int copy = 0; copy < (ring == kHalf ? 2 : 1); ++copy)
+        {
+            const bool upper = ring < kHalf || (ring == kHalf && copy == 0);
+            const float polar = static_cast<float>(ring) / kSphereRings * std::numbers::pi_v<float>;
+            const float lift = upper ? 0.5f : -0.5f;
+            const float v = (std::cos(polar) * 0.5f + lift + 1.0f) / 2.0f;
+            for (int segment = 0; segment <= kSphereSegments; ++segment)
+            {
+                const float u = static_cast<float>(segment) / kSphereSegments;
+                const float azimuth = u * 2.0f * std::numbers::pi_v<float>;
+                const Vector3 normal(std::sin(polar) * std::cos(azimuth), std::cos(polar),
+                                     std::sin(polar) * std::sin(azimuth));
+                normals.push_back(normal);
+                vertices.push_back(normal * 0.5f + Vector3(0.0f, lift, 0.0f));
+                uv.emplace_back(u, v);
+            }
+            ++rows;
+        }
+    }
+    std::vector<std::int32_t> indices;
+    constexpr int kRow = kSphereSegments + 1;
+    for (int row = 0; row + 1 < rows; ++row)
+        for (int segment = 0; segment < kSphereSegments; ++segment)
+        {
+            const int a = row * kRow + segment;
+            const int b = a + kRow;
+            indices.insert(indices.end(), {a, a + 1, b, a + 1, b + 1, b});
+        }
+    mesh->SetVertices(std::move(vertices));
+    mesh->SetNormals(std::move(normals));
+    mesh->SetUVs(std::move(uv));
+    mesh->SetTriangles(indices);
+    mesh->UploadMeshData(false);
+    return mesh;
+}
+
 GameObject& Primitive::Create(Runtime& runtime, PrimitiveType type, std::string name)
 {
-    static constexpr const char* kNames[] = {"Sphere", "Plane", "Cube"};
+    static constexpr const char* kNames[] = {"Sphere", "Plane", "Cube", "Capsule"};
     if (name.empty())
         name = kNames[static_cast<int>(type)];
     GameObject& object = runtime.CreateObject(std::move(name));
@@ -134,6 +182,10 @@ GameObject& Primitive::Create(Runtime& runtime, PrimitiveType type, std::string 
     case PrimitiveType::Cube:
         renderer.SetMesh(CubeMesh());
         object.AddComponent<BoxCollider>();
+        break;
+    case PrimitiveType::Capsule:
+        renderer.SetMesh(CapsuleMesh());
+        object.AddComponent<CapsuleCollider>();
         break;
     }
     return object;

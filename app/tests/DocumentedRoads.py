@@ -496,14 +496,16 @@ TABLE = [
         LANDING, app(r"map view top: \d+ tiles built at frame \d+"), MAP_READY],
         pictures=[("top.png", 1080, 2340)], pixels=[("top.png", 540, 1150, (255, 255, 255))], last=MAP_READY)]),
     # The map as the player sees it: the location camera over the player at its starting zoom, its four
-    # visibility counts held, the street running north of the player in road surface and the sky over the
-    # horizon.
+    # visibility counts held; the player's red avatar at the screen point the line gives, the street through the
+    # fix in road surface in front of and beyond it, and the sky over the horizon.
     Case("location-camera", [Run(["--login", "guest", "--screenshot", "{case}/map.png"], lines=[
-        LANDING, app(r"location camera: zoom 50%, pitch 30°, player at screen \(\d+, \d+\)"),
-        app(r"map visible 1, entities visible 1, avatar visible \d+, avatars visible \d+"), MAP_READY],
+        LANDING, exact("location camera: zoom 50%, pitch 30°, player at screen (540, 1279)"),
+        exact("map visible 1, entities visible 1, avatar visible 1, avatars visible 1"), MAP_READY],
         counts=[(app(r"location camera: .*"), 1)],
         pictures=[("map.png", 1080, 2340)],
-        pixels=[("map.png", 540, 1600, (255, 255, 255)), ("map.png", 540, 2300, (158, 194, 224))], last=MAP_READY)]),
+        pixels=[("map.png", 540, 1279, (220, 40, 40)), ("map.png", 540, 1000, (255, 255, 255)),
+                ("map.png", 540, 1600, (255, 255, 255)), ("map.png", 540, 2300, (158, 194, 224))],
+        last=MAP_READY)]),
     # Scripted fingers over the map once landed: spreading two fingers lowers the zoom (one line per whole percent
     # it passes), and a twist turns the view.
     Case("location-camera-gestures", [Run(["--login", "guest", "--input", "{case}/gestures.txt"], lines=[

@@ -1,6 +1,8 @@
 #pragma once
-// The attach points of a character model, where held objects and effects are placed. Values are stored in data
-// (runtime tag attach-point assets), so they never change.
+// The attach points of a character model, where props, weapons and effects are hung. The values are stored in data
+// (runtime tag attach-point assets, authored lists), so they never change. The joints are 0 to 43 without gaps and
+// are the only values a provider is asked about: None marks "no attach point" (the default of a static entry), and
+// _Use_Default is a request for the caller's own default point, which the caller resolves first.
 
 #include <cstdint>
 
@@ -9,15 +11,60 @@ namespace Ruvadi::Avatar
 
 enum class AttachPoint : std::int32_t
 {
-    Root = 0,
-    Head = 1,
-    Chest = 2,
-    Back = 3,
-    LeftHand = 4,
-    RightHand = 5,
-    LeftFoot = 6,
-    RightFoot = 7,
-    Overhead = 8,
+    Prop_Spine3 = 0,
+    Prop_L_Hand = 1,
+    Prop_R_Hand = 2,
+    Prop_Head = 3,
+    VFX_Muzzle01 = 4,
+    VFX_Head = 5,
+    VFX_L_Eye = 6,
+    VFX_R_Eye = 7,
+    VFX_Spine1 = 8,
+    VFX_Spine2 = 9,
+    VFX_Spine3 = 10,
+    VFX_L_UpperArm = 11,
+    VFX_L_LowerArm = 12,
+    VFX_L_Hand = 13,
+    VFX_R_UpperArm = 14,
+    VFX_R_LowerArm = 15,
+    VFX_R_Hand = 16,
+    VFX_L_UpperLeg = 17,
+    VFX_L_LowerLeg = 18,
+    VFX_L_Foot = 19,
+    VFX_R_UpperLeg = 20,
+    VFX_R_LowerLeg = 21,
+    VFX_R_Foot = 22,
+    VFX_Ground = 23,
+    VFX_L_LowerArmRoll2_Bind = 24,
+    VFX_R_LowerArmRoll2_Bind = 25,
+    VFX_Anim01 = 26,
+    VFX_Anim02 = 27,
+    Prop_L_Shield = 28,
+    Prop_R_Shield = 29,
+    VFX_Muzzle02 = 30,
+    VFX_Muzzle03 = 31,
+    Bind_Head = 32,
+    Bind_Spine3 = 33,
+    Bind_Neck = 34,
+    Bind_L_Clavicle = 35,
+    Bind_R_Clavicle = 36,
+    Bind_Hip = 37,
+    Bind_L_Foot = 38,
+    Bind_R_Foot = 39,
+    Bind_L_LowerLeg = 40,
+    Bind_R_LowerLeg = 41,
+    Bind_L_UpperLeg = 42,
+    Bind_R_UpperLeg = 43,
+    None = 2048,
+    _Use_Default = -2,
 };
+
+// Joints that providers index their tables by: 0 to 43.
+inline constexpr std::int32_t kAttachPointJointCount = 44;
+
+[[nodiscard]] constexpr bool IsJoint(AttachPoint point)
+{
+    return static_cast<std::int32_t>(point) >= 0 && static_cast<std::int32_t>(point) < kAttachPointJointCount;
+}
 
 } // namespace Ruvadi::Avatar

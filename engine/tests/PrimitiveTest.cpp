@@ -86,5 +86,57 @@ TEST(CubeMesh, HasFourVerticesAndTwoTrianglesOnEachFaceAlongItsNormal)
     }
 }
 
+TEST_F(PrimitiveTest, ACapsuleStandsTwoUnitsHighAndOneAcrossWithItsCollider)
+{
+    auto& capsule = Primitive::Create(*Runtime, PrimitiveType::Capsule);
+    EXPECT_EQ(capsule.Name(), "Capsule");
+    const auto* collider = capsule.GetComponent<CapsuleCollider>();
+    ASSERT_NE(collider, nullptr);
+    const Bounds bounds = capsule.GetComponent<MeshRenderer>()->WorldBounds();
+    EXPECT_NEAR(bounds.Size().x, 1.0f, 1e-3f);
+    EXPECT_NEAR(bounds.Size().y, 2.0f, 1e-6f);
+    EXPECT_NEAR(bounds.Size().z, 1.0f, 1e-3f);
+    EXPECT_NEAR(bounds.Center.y, 0.0f, 1e-6f);
+}
+
+TEST(CapsuleMesh, EveryVertexLiesOnTheSurfaceAndTrianglesFaceOutward)
+{
+    const auto mesh = Primitive::CapsuleMesh();
+    const auto& vertices = mesh->DeviceVertices();
+    const auto& normals = mesh->DeviceNormals();
+    const auto& indices = mesh->DeviceIndices();
+    ASSERT_EQ(vertices.size(), normals.size());
+    for (std::size_t i = 0; i < vertices.size(); ++i)
+    {
+        // The nearest point of the axis segment is half a unit away, along the normal.
+        const Vector3 v = vertices[i];
+        const Vector3 axis(0.0f, std::clamp(v.y, -0.5f, 0.5f), 0.0f);
+        const Vector3 out = v - axis;
+        EXPECT_NEAR(out.Magnitude(), 0.5f, 1e-5f) << i;
+        EXPECT_NEAR(Vector3::Dot(out * 2.0f, normals[i]), 1.0f, 1e-4f) << i;
+    }
+    int outward = 0;
+    int degenerate = 0;
+    for (std::size_t t = 0; t + 2 < indices.size(); t += 3)
+    {
+        const Vector3 a = vertices[indices[t]];
+        const Vector3 b = vertices[indices[t + 1]];
+        const Vector3 c = vertices[indices[t + 2]];
+        const Vector3 cross = Vector3::Cross(b - a, c - a);
+        if (cross.SqrMagnitude() < 1e-12f)
+        {
+            ++degenerate; // the poles' fans
+            continue;
+        }
+        const Vector3 centre = (a + b + c) / 3.0f;
+        const Vector3 axis(0.0f, std::clamp(centre.y, -0.5f, 0.5f), 0.0f);
+        // Wound as the sphere's: the cross product of every triangle points away from the axis.
+        const float side = Vector3::Dot(cross, centre - axis);
+        outward += side > 0.0f ? 1 : 0;
+    }
+    EXPECT_EQ(degenerate, 2 * 24);
+    EXPECT_EQ(outward + degenerate, static_cast<int>(indices.size() / 3));
+}
+
 } // namespace
 } // namespace Ruvadi::Engine

@@ -13,6 +13,7 @@
 #include "plugin/fakegame/WireShape.h"
 #include "protocol/core/RuvadiClientSettings.msg.h"
 #include "protocol/gamerpc/PlayerRpc.msg.h"
+#include "protocol/gamerpc/TeamUpServiceRpc.msg.h"
 #include "protocol/gmt/GameMasterTemplate.msg.h"
 #include "protocol/inventory/InventoryRecordKeys.h"
 #include "protocol/platform/GameGmtActions.msg.h"
@@ -22,6 +23,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <iterator>
 
 namespace Ruvadi::FakeGame
@@ -217,10 +219,17 @@ void FakeGameServer::Install()
                        {
                            MutatingAnswer answer;
                            Rpc::UpdatePlayerLocationResponseProto reply;
-                           reply.Success = Rpc::UpdatePlayerLocationRequestProto::ParseFrom(request).HasValue();
+                           const auto parsed = Rpc::UpdatePlayerLocationRequestProto::ParseFrom(request);
+                           reply.Success = parsed.HasValue();
                            answer.Status = reply.Success ? StatusCode::SUCCESS : StatusCode::ERR;
                            answer.TypedReply = reply.ToByteArray();
-                           ++m_locationUpdates;
+                           int updates = 0;
+                           {
+                               std::lock_guard lock(m_lock);
+                               updates = ++m_locationUpdates;
+                           }
+                           if (parsed.HasValue())
+                               PushTeamMateLocations(*parsed, updates);
                            return answer;
                        });
     m_heroes = FakeHeroHandlers::Install(*this, m_data);
@@ -229,6 +238,34 @@ void FakeGameServer::Install()
     m_allowances = FakeAllowanceHandlers::Install(*this, m_data);
     m_playerSettings = FakePlayerSettingsHandlers::Install(*this, m_data);
     m_localMap = FakeLocalMapHandlers::Install(*this, m_data);
+}
+
+void FakeGameServer::PushTeamMateLocations(const Rpc::UpdatePlayerLocationRequestProto& player, int updateNumber)
+{
+    // The team-mate walks beside the player: 15 m east of each reported position, facing the same way.
+    constexpr double kMetresPerDegree = 6378137.0 * 3.14159265358979323846 / 180.0;
+    const double cosLat = std::cos(player.LatDegrees * 3.14159265358979323846 / 180.0);
+    const double eastDegrees = cosLat > 1e-9 ? kTeamMateEastM / (kMetresPerDegree * cosLat) : 0.0;
+    std::vector<MutatingSasUpdate> updates;
+    const auto broadcast = [&](const std::string& playerId, double lngDegrees)
+    {
+        Rpc::TeamMateLocationBroadcastProto message;
+        message.PlayerId = playerId;
+        message.UpdatedTimeMs = 1'700'000'000'000 + updateNumber;
+        message.PlayerLocation.Mutable().LatDegrees = player.LatDegrees;
+        message.PlayerLocation.Mutable().LonDegrees = lngDegrees;
+        message.Heading = player.Heading;
+        MutatingSasUpdate update;
+        update.Status = StatusCode::SUCCESS;
+        update.RpcMethod = Method::TEAM_UP_BROADCAST_LOCATION;
+        update.Message = message.ToByteArray();
+        updates.push_back(std::move(update));
+    };
+    broadcast(kTeamMateId, player.LngDegrees + eastDegrees);
+    // Once, the server's broadcast names the player: the client must not make a team-mate of the player.
+    if (updateNumber == kOwnIdBroadcastAt)
+        broadcast(kFakePlayerId, player.LngDegrees);
+    Push(updates);
 }
 
 void FakeGameServer::SetUnanswered(std::int32_t code, bool unanswered)
@@ -408,7 +445,7 @@ std::string FakeGameServer::AnswerPlayer(std::string_view body)
     m_playerExists = true;
     reply.Success = true;
     auto& player = reply.Player.Mutable();
-    player.PlayerId = "fake-player-1";
+    player.PlayerId = kFakePlayerId;
     player.Codename = m_codename;
     player.CreationTimeMs = 1700000000000;
     return reply.ToByteArray();

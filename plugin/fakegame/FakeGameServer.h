@@ -118,6 +118,14 @@ public:
     void SetUnanswered(std::int32_t code, bool unanswered);
     // Replaces the generic answer of one inventory-changing code.
     void SetMutatingHandler(std::int32_t code, MutatingHandler handler);
+    // The player the fake makes, and the one team-mate of its team-up (the inventory's ActiveTeamUpProto), whose
+    // location broadcasts follow each reported player position, 15 m east of it; the second report also brings one
+    // broadcast that names the player.
+    static constexpr const char* kFakePlayerId = "fake-player-1";
+    static constexpr const char* kTeamMateId = "fake-mate-1";
+    static constexpr double kTeamMateEastM = 15.0;
+    static constexpr int kOwnIdBroadcastAt = 2;
+
     // Sends one batch of pushes (method 520); each update's delta is stamped with the server's inventory time.
     void Push(const std::vector<Protos::MutatingSasUpdate>& updates);
     // Pushes one update whose delta holds the changed records and deleted keys (serialized), on the server's next
@@ -138,6 +146,8 @@ public:
     [[nodiscard]] std::int32_t RefusedCalls() const;
 
 private:
+    void PushTeamMateLocations(const Protos::Rpc::UpdatePlayerLocationRequestProto& player, int updateNumber);
+
     static std::int32_t Answer(void* user, std::int32_t method, const std::uint8_t* body, std::int32_t size,
                                Corvane::Platform::Mirrin::Native::KestroFakeWriteFn write, void* writeContext);
     [[nodiscard]] std::int32_t Answer(std::int32_t method, std::string_view body, std::string& reply);

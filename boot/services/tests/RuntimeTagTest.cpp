@@ -133,9 +133,9 @@ TEST_F(RuntimeTagTest, BindsTheFirstTagsToTheAttachPointsThereAreAndWarnsOnce)
     auto& model = body.AddComponent<Model>();
     auto& head = m_runtime.CreateObject("head");
     auto& hand = m_runtime.CreateObject("hand");
-    model.Points = {{AttachPoint::Head, &head.GetTransform()}, {AttachPoint::RightHand, &hand.GetTransform()}};
+    model.Points = {{AttachPoint::VFX_Head, &head.GetTransform()}, {AttachPoint::Prop_R_Hand, &hand.GetTransform()}};
     RuntimeTagAttachPoints asset("hero_points", {"hero_head", "hero_hand", "hero_back"},
-                                 {static_cast<int>(AttachPoint::Head), static_cast<int>(AttachPoint::RightHand)});
+                                 {static_cast<int>(AttachPoint::VFX_Head), static_cast<int>(AttachPoint::Prop_R_Hand)});
     RuntimeTagAttachPointBinder::BindAttachPoints(&root.GetTransform(), &asset);
     RuntimeTagAttachPointBinder::BindAttachPoints(&root.GetTransform(), &asset);
     EXPECT_EQ(m_tags->GetTransformWithUniqueTag("hero_head"), &head.GetTransform());
@@ -153,13 +153,28 @@ TEST_F(RuntimeTagTest, BindsTheFirstTagsToTheAttachPointsThereAreAndWarnsOnce)
 TEST_F(RuntimeTagTest, ATagGivenTwiceKeepsItsFirstAttachPoint)
 {
     RuntimeTagAttachPoints asset("doubled", {"grip", "grip", "crown"},
-                                 {static_cast<int>(AttachPoint::LeftHand), static_cast<int>(AttachPoint::RightHand),
-                                  static_cast<int>(AttachPoint::Head)});
+                                 {static_cast<int>(AttachPoint::Prop_L_Hand),
+                                  static_cast<int>(AttachPoint::Prop_R_Hand), static_cast<int>(AttachPoint::VFX_Head)});
     const auto& map = asset.TagToAttachPoint();
     ASSERT_EQ(map.size(), 2u);
-    EXPECT_EQ(map[0], (std::pair<std::string, AttachPoint>{"grip", AttachPoint::LeftHand}));
-    EXPECT_EQ(map[1], (std::pair<std::string, AttachPoint>{"crown", AttachPoint::Head}));
+    EXPECT_EQ(map[0], (std::pair<std::string, AttachPoint>{"grip", AttachPoint::Prop_L_Hand}));
+    EXPECT_EQ(map[1], (std::pair<std::string, AttachPoint>{"crown", AttachPoint::VFX_Head}));
     EXPECT_EQ(m_log.Containing("tag grip is given twice").size(), 1u);
+}
+
+TEST_F(RuntimeTagTest, StoredNumbersNameTheModelsAttachPoints)
+{
+    // Assets store the numbers: 5 is the head's effect point, 23 the ground under the feet, 2048 no point at all.
+    RuntimeTagAttachPoints asset("stored", {"fx_head", "fx_ground", "nowhere", "right_hand"}, {5, 23, 2048, 2});
+    const auto& map = asset.TagToAttachPoint();
+    ASSERT_EQ(map.size(), 4u);
+    EXPECT_EQ(map[0].second, AttachPoint::VFX_Head);
+    EXPECT_EQ(map[1].second, AttachPoint::VFX_Ground);
+    EXPECT_EQ(map[2].second, AttachPoint::None);
+    EXPECT_EQ(map[3].second, AttachPoint::Prop_R_Hand);
+    EXPECT_TRUE(Avatar::IsJoint(AttachPoint::Bind_R_UpperLeg));
+    EXPECT_FALSE(Avatar::IsJoint(AttachPoint::None));
+    EXPECT_FALSE(Avatar::IsJoint(AttachPoint::_Use_Default));
 }
 
 struct Instance final : Avatar::IMeshInstance

@@ -1,0 +1,36 @@
+#pragma once
+// The map avatars' lines on the app's road:
+//
+//     avatar ID spawned at X, Z          once the player's avatar model is built (scene metres, one decimal)
+//     avatar ID at X, Z (STATE)          every second of game time while the player's avatar moves; STATE is the
+//                                        locomotor's mode (GPSPatrol, MoveToTarget, Idle)
+//     team-up avatar ID spawned          once each team-mate's avatar model is built
+//
+// A component on the road's persistent object; it looks at the two avatar systems once a frame, after every update.
+// Main thread only.
+
+#include "engine/Component.h"
+
+#include <set>
+#include <string>
+
+namespace Ruvadi::App
+{
+
+class AvatarRoadLines final : public Engine::Component
+{
+public:
+    [[nodiscard]] static std::string SpawnedLine(const std::string& id, float x, float z);
+    [[nodiscard]] static std::string AtLine(const std::string& id, float x, float z, const std::string& state);
+    [[nodiscard]] static std::string TeamUpSpawnedLine(const std::string& id);
+
+protected:
+    void LateUpdate() override;
+
+private:
+    const void* m_spawned = nullptr; // the player's avatar entity printed spawned
+    double m_nextAtS = 0;
+    std::set<std::string> m_mates;
+};
+
+} // namespace Ruvadi::App
