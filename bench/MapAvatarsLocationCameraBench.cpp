@@ -40,8 +40,8 @@ struct Stage
         object.SetActive(false);
         object.AddComponent<Engine::Camera>().FarClipPlane = 2500.0f;
         view = &object.AddComponent<Map::Avatar::LocationCamera>();
-        view->_locationOffset0 = {0.0f, 0.0f, -30.0f};
-        view->_locationOffset1 = {0.0f, 0.0f, -150.0f};
+        view->_locationOffset0 = {0.0f, 0.0f, -150.0f};
+        view->_locationOffset1 = {0.0f, 0.0f, -600.0f};
         object.SetActive(true);
     }
     ~Stage() { Core::StaticCh<Map::Entities::MapInputState>::Clear(); }
