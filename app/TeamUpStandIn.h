@@ -1,8 +1,7 @@
 #pragma once
-// The team-up feature's callers of the team-mates' map avatars, until the social subsystem exists: after each
-// inventory (the first and every change) with an active team-up it asks for every mate's avatar
-// (UpdateAllTeamUpMembersAvatarData), and each team-mate location broadcast moves that mate's avatar
-// (UpdateMemberAvatarLocation). Main thread only.
+// The team-up feature's callers of the team-mates' map avatars, until the social subsystem exists: it hands the
+// inventory's arrivals and changes and the server's team-up broadcasts (a mate's update and location, leave,
+// disband) to Social::TeamUpAvatarCalls, which makes the calls. Main thread only.
 
 #include "core/ChList.h"
 
@@ -17,7 +16,6 @@ public:
     static void Create();
 
 private:
-    void OnInventory() const;
     Core::ChList m_subscriptions;
 };
 

@@ -1,7 +1,6 @@
-// The location camera's frame against a bare tween step: a move of the avatar's point (the camera placed from the
-// zoom, the yaw and the point, and its pose published) with a two-finger pinch and twist read from the gesture
-// library, and a one-finger turn (two ground rays), against one step of a single float tween. The target is under
-// 50 µs for the camera's frame.
+// The location camera's frame, beside the avatars' cases of this program (MapAvatarsBench.cpp, with its bare tween
+// frame and the program's main): a move of the avatar's point (the camera placed from the zoom, the yaw and the
+// point, and its pose published), and a one-finger turn (two ground rays). The target is under 50 µs.
 
 #include "core/StaticCh.h"
 #include "engine/AppInfo.h"
@@ -9,7 +8,6 @@
 #include "engine/GameObject.h"
 #include "engine/ManualClock.h"
 #include "engine/Runtime.h"
-#include "engine/tween/TweenLibrary.h"
 #include "map/api/EvtMapAvatarPosition.h"
 #include "map/avatar/LocationCamera.h"
 #include "map/entities/MapInputState.h"
@@ -79,23 +77,5 @@ void LocationCameraTurnsWithAFinger(benchmark::State& state)
 }
 BENCHMARK(LocationCameraTurnsWithAFinger);
 
-void BareTweenStep(benchmark::State& state)
-{
-    Engine::TweenLibrary library;
-    library.Init();
-    float value = 0.0f;
-    library.To<float>([&value] { return value; }, [&value](float v) { value = v; }, 1.0f, 1.0).SetLoops(-1);
-    library.Step(0, 0);
-    for (auto _ : state)
-    {
-        library.Step(1.0 / 60, 1.0 / 60);
-        benchmark::DoNotOptimize(value);
-    }
-    state.SetItemsProcessed(state.iterations());
-}
-BENCHMARK(BareTweenStep);
-
 } // namespace
 } // namespace Ruvadi::Bench
-
-BENCHMARK_MAIN();

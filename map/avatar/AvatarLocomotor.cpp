@@ -155,6 +155,13 @@ void AvatarLocomotor::Awake()
         Core::StaticCh<WorldOrigin>::Subscribe([this](const WorldOrigin& origin) { OnWorldOrigin(origin.Location); }));
 }
 
+void AvatarLocomotor::Start()
+{
+    // The zero speed of the creation, set again once the avatar knows whose it is: the player's position is known
+    // to the camera and the map from the avatar's first frame, not only from its first move.
+    SetAvatarSpeed(_currentData.avatarSpeed);
+}
+
 void AvatarLocomotor::OnDestroy()
 {
     m_subscriptions.Dispose();

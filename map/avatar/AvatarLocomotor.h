@@ -125,6 +125,7 @@ public:
 
 protected:
     void Awake() override;
+    void Start() override;
     void OnDestroy() override;
 
 private:

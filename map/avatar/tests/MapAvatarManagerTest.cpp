@@ -8,6 +8,7 @@
 #include "engine/Transform.h"
 #include "map/api/EncounterTransitionEvents.h"
 #include "map/api/EntityInteraction.h"
+#include "map/api/EvtMapAvatarPosition.h"
 #include "map/api/IEncounterTransitionData.h"
 #include "map/avatar/AvatarLocomotor.h"
 #include "map/avatar/AvatarMapEntity.h"
@@ -20,6 +21,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace Ruvadi::Map::Avatar
 {
@@ -113,6 +115,17 @@ TEST_F(MapAvatarManagerTest, SpawnsThePlayersAvatarOnceOnItsFirstData)
     EXPECT_FLOAT_EQ(entity.Mesh()->GetTransform().LocalScale.x, 25.0f);
     EXPECT_EQ(entity.CurrentState(), AvatarStateId::GPSUpdate);
     EXPECT_TRUE(entity.getLocomotor()->PublishesPosition());
+}
+
+TEST_F(MapAvatarManagerTest, ThePlayersAvatarPublishesItsPositionFromItsFirstFrame)
+{
+    std::vector<Engine::Vector2> published;
+    Core::ChList subscription = Core::StaticCh<EvtMapAvatarPosition>::Subscribe(
+        [&](const EvtMapAvatarPosition& evt) { published.push_back(evt.AvatarPosition); });
+    Spawned();
+    ASSERT_EQ(published.size(), 1u);
+    EXPECT_FLOAT_EQ(published[0].x, 0.0f);
+    EXPECT_FLOAT_EQ(published[0].y, 0.0f);
 }
 
 TEST_F(MapAvatarManagerTest, MapScreenSpawnsWhenThereIsNoAvatarAndResetsItOtherwise)
