@@ -26,6 +26,7 @@
 #include "protocol/gamerpc/MessageRpc.msg.h"
 #include "protocol/gamerpc/PlayerRpc.msg.h"
 #include "protocol/gamerpc/QuestGiverRpc.msg.h"
+#include "protocol/gamerpc/TeamUpServiceRpc.msg.h"
 #include "protocol/gamerpc/TutorialRpc.msg.h"
 #include "protocol/gmt/GameMasterTemplate.msg.h"
 #include "protocol/inventory/RuvadiInventory.msg.h"
@@ -34,6 +35,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -389,6 +391,40 @@ TEST_F(FakeGameServerTest, RefusesACallWhoseClientRowHasTheWrongEnvelopeForItsMe
     const auto reply = Call<Rpc::UpdatePlayerLocationResponseProto>(location);
     EXPECT_TRUE(reply.Success);
     EXPECT_EQ(Game->RefusedCalls(), refusedBefore);
+}
+
+TEST_F(FakeGameServerTest, EachLocationReportBringsTheTeamMate15MetresEastAndOnceTheOwnId)
+{
+    auto systems = Core::Singleton<Core::ISystemManager>::Temp(std::make_shared<Core::Testing::RecordingSystems>());
+    Network::SasUpdateListener listener;
+    ASSERT_EQ(listener.Startup(0), Core::RepeatCall::Done);
+    std::vector<Rpc::TeamMateLocationBroadcastProto> broadcasts;
+    auto subscription = Core::StaticCh<Rpc::TeamMateLocationBroadcastProto>::Subscribe(
+        [&](const Rpc::TeamMateLocationBroadcastProto& message) { broadcasts.push_back(message); });
+    Rpc::UpdatePlayerLocationRequestProto request;
+    request.LatDegrees = 51.5;
+    request.LngDegrees = -0.12;
+    request.Heading = 30;
+    for (int report = 0; report < 3; ++report)
+    {
+        ASSERT_TRUE(Call<Rpc::UpdatePlayerLocationResponseProto>(request).Success);
+        Frame();
+    }
+    ASSERT_EQ(broadcasts.size(), 4u);
+    std::vector<std::string> ids;
+    for (const auto& broadcast : broadcasts)
+        ids.push_back(broadcast.PlayerId);
+    EXPECT_EQ(ids, (std::vector<std::string>{FakeGameServer::kTeamMateId, FakeGameServer::kTeamMateId,
+                                             FakeGameServer::kFakePlayerId, FakeGameServer::kTeamMateId}));
+    const auto& mate = broadcasts[0];
+    const double metresPerDegree = 6378137.0 * 3.14159265358979323846 / 180.0;
+    const double eastM = (mate.PlayerLocation->LonDegrees - request.LngDegrees) * metresPerDegree *
+                         std::cos(request.LatDegrees * 3.14159265358979323846 / 180.0);
+    EXPECT_NEAR(eastM, 15.0, 1e-6);
+    EXPECT_DOUBLE_EQ(mate.PlayerLocation->LatDegrees, request.LatDegrees);
+    EXPECT_DOUBLE_EQ(mate.Heading, 30.0);
+    // The broadcast naming the player stands where the player is.
+    EXPECT_DOUBLE_EQ(broadcasts[2].PlayerLocation->LonDegrees, request.LngDegrees);
 }
 
 TEST_F(FakeGameServerTest, PushesReachTheirChannelsAfterTheirDeltas)
