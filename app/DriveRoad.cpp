@@ -73,10 +73,10 @@ void DriveRoad::LateUpdate()
             return;
         if (!m_device.Start || !m_device.Done || !m_device.Heading)
             return Fail("no server side moves the device");
-        // The fix moves once a frame: a step of the frame's length at the drive's speed.
-        const double frameSeconds = std::max(static_cast<double>(runtime.DeltaTime()), 1e-3);
+        // The fix moves as a car's receiver reports it: once a second, a second's drive at a time. (A fix that
+        // moved every frame would restart the avatar's eased walk every frame, before it ever takes a step.)
         const double metres = kSpeedMetresPerSecond * kDriveSeconds;
-        m_device.Start(metres, kSpeedMetresPerSecond * frameSeconds);
+        m_device.Start(metres, kSpeedMetresPerSecond * kFixEverySeconds, kFixEverySeconds);
         Turn(HeadingAt(0.0));
         m_driveFrom = runtime.FrameCount();
         m_driveFromSeconds = runtime.GameTime();

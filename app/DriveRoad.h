@@ -1,7 +1,7 @@
 #pragma once
 // The drive scenario on the app's road (--scenario drive): kPlaySeconds of game time after the landing the device
 // starts driving north at kSpeedMetresPerSecond for kDriveSeconds (the fake backend moves the fix it pushes, a step
-// a frame), while its compass turns from north to east, kTurnDegrees over kTurnSeconds; the run goes on until the
+// each kFixEverySeconds), while its compass turns from north to east, kTurnDegrees over kTurnSeconds; the run goes on until the
 // drive has ended, so the speed check has seen it. Prints
 //
 //     drive: 1200 m north at 20 m/s started at frame F
@@ -36,14 +36,16 @@ public:
     static constexpr double kPlaySeconds = 10;
     static constexpr double kSpeedMetresPerSecond = 20;
     static constexpr double kDriveSeconds = 60;
+    // How often the device's receiver reports a moved fix.
+    static constexpr double kFixEverySeconds = 1;
     static constexpr double kTurnDegrees = 90;
     static constexpr double kTurnSeconds = 10;
     static constexpr std::int64_t kGiveUpAfterFrames = 600;
 
-    // The server side's device: its fix driven north a step a frame, and its compass.
+    // The server side's device: its fix driven north a step each stepEverySeconds, and its compass.
     struct Device
     {
-        std::function<void(double northMetres, double stepMetres)> Start;
+        std::function<void(double northMetres, double stepMetres, double stepEverySeconds)> Start;
         std::function<bool()> Done; // true before any drive and once one has ended
         // The plug-in's compass; the engine's, which the game reads, is given the same readings by the road.
         std::function<void(double headingDeg, double timestampS)> Heading;

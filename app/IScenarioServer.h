@@ -64,9 +64,10 @@ public:
     virtual void FailContent(std::string_view bundle, ContentFault fault, int attempts) = 0;
     // The accounts accept the shared login of the device; answers the token that signs it in.
     [[nodiscard]] virtual SharedLoginToken AcceptSharedLogin(std::string_view deviceId) = 0;
-    // Moves the device's fix north by stepMetres each frame until northMetres are walked; a walk under way is
-    // replaced. Nothing happens without a device the server's side moves.
-    virtual void StartLocationWalk(double northMetres, double stepMetres) = 0;
+    // Moves the device's fix north by stepMetres each frame (or each stepEverySeconds when that is above 0) until
+    // northMetres are walked; a walk under way is replaced. Nothing happens without a device the server's side
+    // moves.
+    virtual void StartLocationWalk(double northMetres, double stepMetres, double stepEverySeconds) = 0;
     // True before any walk and once a walk has ended.
     [[nodiscard]] virtual bool LocationWalkDone() const = 0;
     // The plug-in's compass reads this heading (degrees clockwise from north, taken at timestampS) from now on.

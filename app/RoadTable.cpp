@@ -54,7 +54,7 @@ RecentreRoad::Walk ServerWalk(IScenarioServer& scenario)
     RecentreRoad::Walk walk;
     walk.Start = [&scenario](double northMetres, double stepMetres)
     {
-        scenario.StartLocationWalk(northMetres, stepMetres);
+        scenario.StartLocationWalk(northMetres, stepMetres, 0.0);
     };
     walk.Done = [&scenario]
     {
@@ -66,9 +66,9 @@ RecentreRoad::Walk ServerWalk(IScenarioServer& scenario)
 DriveRoad::Device ServerDrive(IScenarioServer& scenario)
 {
     DriveRoad::Device device;
-    device.Start = [&scenario](double northMetres, double stepMetres)
+    device.Start = [&scenario](double northMetres, double stepMetres, double stepEverySeconds)
     {
-        scenario.StartLocationWalk(northMetres, stepMetres);
+        scenario.StartLocationWalk(northMetres, stepMetres, stepEverySeconds);
     };
     device.Done = [&scenario]
     {

@@ -127,10 +127,10 @@ struct Services::Backend final : IScenarioServer
                 std::string(FakeGame::FakeAccountStore::kSharedLoginFixtureToken),
                 FakeGame::FakeAccountStore::kSharedLoginFixtureExpiryMillis};
     }
-    void StartLocationWalk(double northMetres, double stepMetres) override
+    void StartLocationWalk(double northMetres, double stepMetres, double stepEverySeconds) override
     {
         if (Fake)
-            Fake->Map().StartWalk(northMetres, stepMetres);
+            Fake->Map().StartWalk(northMetres, stepMetres, stepEverySeconds);
     }
     [[nodiscard]] bool LocationWalkDone() const override { return !Fake || Fake->Map().WalkDone(); }
     void SetCompassHeading(double headingDeg, double timestampS) override

@@ -23,6 +23,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -56,9 +57,9 @@ protected:
         options.Scenario = std::string(DriveRoad::kScenario);
         DriveRoad::Attach(m_runtime, options,
                           {.Start =
-                               [this](double north, double step)
+                               [this](double north, double step, double every)
                            {
-                               m_drives.emplace_back(north, step);
+                               m_drives.push_back({north, step, every});
                                m_driveDone = false; // as the fake's walk is under way at once
                            },
                            .Done = [this] { return m_driveDone; },
@@ -72,7 +73,7 @@ protected:
     Core::Testing::LogCapture m_capture;
     std::shared_ptr<Engine::ManualClock> m_clock = std::make_shared<Engine::ManualClock>();
     Engine::Runtime m_runtime{m_clock, Engine::AppInfo{}, Engine::DeviceInfo{}};
-    std::vector<std::pair<double, double>> m_drives;
+    std::vector<std::array<double, 3>> m_drives;
     std::vector<double> m_headings;
     bool m_driveDone = true;
 };
@@ -87,7 +88,8 @@ TEST_F(DriveRoadTest, DrivesTenSecondsAfterTheLandingTurningTheCompassAndWaitsFo
     Play(9.9);
     EXPECT_TRUE(m_drives.empty()) << "drives only after 10 s of play";
     Play(0.25);
-    ASSERT_EQ(m_drives, (std::vector<std::pair<double, double>>{{1200.0, 20.0 * kFrameSeconds}}));
+    // 20 m each second, as a car's receiver reports.
+    ASSERT_EQ(m_drives, (std::vector<std::array<double, 3>>{{1200.0, 20.0, 1.0}}));
 
     Play(5);
     ASSERT_FALSE(m_headings.empty());

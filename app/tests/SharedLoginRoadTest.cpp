@@ -171,7 +171,7 @@ public:
                 std::string(FakeAccountStore::kSharedLoginFixtureToken),
                 FakeAccountStore::kSharedLoginFixtureExpiryMillis};
     }
-    void StartLocationWalk(double, double) override {}
+    void StartLocationWalk(double, double, double) override {}
     bool LocationWalkDone() const override { return true; }
     void SetCompassHeading(double /*headingDeg*/, double /*timestampS*/) override {}
 

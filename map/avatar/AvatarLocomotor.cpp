@@ -54,9 +54,12 @@ std::string Text(Engine::Vector3 v)
     return Core::Format("({0}, {1}, {2})", v.x, v.y, v.z);
 }
 
+// A device reports its fix again while it stands (a new time, the same place), and the map manager repeats the
+// fix after it moves the origin: neither is a new move. Restarting the eased move from the shown position at each
+// of them would keep the avatar from ever taking a step when they come every frame.
 bool SameFix(const Mirrin::Location& a, const Mirrin::Location& b)
 {
-    return a.LatitudeDeg == b.LatitudeDeg && a.LongitudeDeg == b.LongitudeDeg && a.TimestampS == b.TimestampS;
+    return a.LatitudeDeg == b.LatitudeDeg && a.LongitudeDeg == b.LongitudeDeg;
 }
 
 } // namespace

@@ -125,11 +125,12 @@ FakeMapWorld::FakeMapWorld(const Native::KestroFakeControl& control) : m_control
 
 void FakeMapWorld::Step(double timestampS)
 {
-    if (m_walkLeftM > 0.0)
+    if (m_walkLeftM > 0.0 && (m_nextWalkStepAtS < 0.0 || timestampS >= m_nextWalkStepAtS))
     {
         const double step = std::min(m_walkStepM, m_walkLeftM);
         m_latitudeDeg = Offset(m_latitudeDeg, m_longitudeDeg, step, 0.0).LatitudeDeg;
         m_walkLeftM -= step;
+        m_nextWalkStepAtS = timestampS + m_walkEveryS;
     }
     PushFix(timestampS);
     Native::ViewPointData view{};
@@ -137,7 +138,7 @@ void FakeMapWorld::Step(double timestampS)
         StreamForView(view);
 }
 
-void FakeMapWorld::StartWalk(double northMetres, double stepMetres)
+void FakeMapWorld::StartWalk(double northMetres, double stepMetres, double stepEverySeconds)
 {
     // The negated comparisons also refuse NaN.
     if (!(northMetres > 0.0) || !(stepMetres > 0.0) || !std::isfinite(northMetres) || !std::isfinite(stepMetres))
@@ -147,6 +148,8 @@ void FakeMapWorld::StartWalk(double northMetres, double stepMetres)
     }
     m_walkLeftM = northMetres;
     m_walkStepM = stepMetres;
+    m_walkEveryS = std::isfinite(stepEverySeconds) && stepEverySeconds > 0.0 ? stepEverySeconds : 0.0;
+    m_nextWalkStepAtS = -1.0;
 }
 
 std::vector<std::string> FakeMapWorld::VisibleIds() const

@@ -7,6 +7,7 @@
 //
 //     FakeMapWorld world(control);
 //     world.StartWalk(1100, 10);                        // 1,100 m north, 10 m a frame
+//     world.StartWalk(1200, 20, 1.0);                   // 1,200 m north, 20 m a second (a car's GPS)
 //     world.Step(nowSeconds);                           // at the start of every frame, before the delivery
 
 #include "platform/mirrin/tests/KestroFakeControl.h"
@@ -51,9 +52,11 @@ public:
     // view's game radius changed are queued as one scene. Nothing is queued before the client has set a view.
     void Step(double timestampS);
 
-    // Moves the fix north by stepMetres each frame until northMetres are walked. A walk replaces one under way;
-    // a distance or step that is not above 0 (or not a number) walks nothing.
-    void StartWalk(double northMetres, double stepMetres);
+    // Moves the fix north by stepMetres each frame, or each stepEverySeconds of the fix's time when that is above 0
+    // (a device whose receiver reports that often; the fix is still pushed every frame), until northMetres are
+    // walked; the first step comes with the next frame. A walk replaces one under way; a distance or step that is
+    // not above 0 (or not a number) walks nothing.
+    void StartWalk(double northMetres, double stepMetres, double stepEverySeconds = 0.0);
     // True before any walk and once a walk has ended.
     [[nodiscard]] bool WalkDone() const { return m_walkLeftM <= 0.0; }
 
@@ -82,6 +85,8 @@ private:
     double m_longitudeDeg = kStartLongitudeDeg;
     double m_walkLeftM = 0.0; // metres still to walk
     double m_walkStepM = 0.0;
+    double m_walkEveryS = 0.0;
+    double m_nextWalkStepAtS = 0.0; // the fix time of the walk's next step; none yet while below 0
     std::vector<Entity> m_entities;
     std::vector<bool> m_visible; // per entity, what the stream last reported
 };

@@ -126,6 +126,20 @@ TEST_F(AvatarLocomotorTest, AFixDuringAMoveRestartsItFromWhereTheAvatarIs)
     EXPECT_GT(Position().z, 0.1f);
 }
 
+TEST_F(AvatarLocomotorTest, TheSameFixReportedEveryFrameLetsTheMoveGoOn)
+{
+    // A standing device reports its fix again each frame with a new time; the move toward it is not restarted.
+    m_motor->OnLocationUpdated(FixAt(0, 100));
+    const double duration = m_motor->Data().moveTween.Duration();
+    for (int frame = 1; frame <= 30; ++frame)
+    {
+        m_world.Run(duration / 30.0);
+        m_motor->OnLocationUpdated(FixAt(0, 100, frame));
+    }
+    m_world.Run(1.0);
+    EXPECT_NEAR(Position().z, 100.0f, 0.1f);
+}
+
 struct TurnCase
 {
     const char* Name;

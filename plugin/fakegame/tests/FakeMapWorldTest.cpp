@@ -288,5 +288,24 @@ TEST(FakeMapWorld, ALastShortStepEndsTheWalkAtItsDistance)
                 25.0, 1e-6);
 }
 
+TEST(FakeMapWorld, AWalkWithAnIntervalStepsOnlyThatOftenWhileTheFixIsPushedEveryFrame)
+{
+    FakeMapWorld world(Corvane::Platform::Mirrin::Native::KestroFakeControl{});
+    const auto walked = [&world]
+    {
+        return FakeMapWorld::DistanceM(FakeMapWorld::kStartLatitudeDeg, FakeMapWorld::kStartLongitudeDeg,
+                                       world.LatitudeDeg(), world.LongitudeDeg());
+    };
+    world.StartWalk(40, 20, 1.0);
+    world.Step(10.0);
+    EXPECT_NEAR(walked(), 20.0, 1e-6) << "the first step comes with the next frame";
+    world.Step(10.5);
+    world.Step(10.9);
+    EXPECT_NEAR(walked(), 20.0, 1e-6) << "no step before the interval has passed";
+    world.Step(11.0);
+    EXPECT_NEAR(walked(), 40.0, 1e-6);
+    EXPECT_TRUE(world.WalkDone());
+}
+
 } // namespace
 } // namespace Ruvadi::FakeGame
