@@ -1,8 +1,8 @@
 #pragma once
 // The drive scenario on the app's road (--scenario drive): kPlaySeconds of game time after the landing the device
 // starts driving north at kSpeedMetresPerSecond for kDriveSeconds (the fake backend moves the fix it pushes, a step
-// each kFixEverySeconds), while its compass turns from north to east, kTurnDegrees over kTurnSeconds; the run goes on until the
-// drive has ended, so the speed check has seen it. Prints
+// each kFixEverySeconds), while its compass turns from north to east, kTurnDegrees over kTurnSeconds; the run goes
+// on until the drive has ended, so the speed check has seen it. Prints
 //
 //     drive: 1200 m north at 20 m/s started at frame F
 //     drive: ended at frame F
