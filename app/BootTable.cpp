@@ -1,5 +1,6 @@
 #include "app/BootTable.h"
 
+#include "app/AnimatedActorModelsStandIn.h"
 #include "app/AudioAnimEventActionStandIn.h"
 #include "app/AudioManagerStandIn.h"
 #include "app/BeaconOpenerStandIn.h"
@@ -249,6 +250,10 @@ std::vector<Core::BootMethod> BootTable()
         BootMethod{"Ruvadi.App.BeaconOpenerStandIn", "Create", BeforeDefault(1), &BeaconOpenerStandIn::Create},
         // The cutscene playback's stand-in, until the cinematics subsystem exists: actions on the game clock.
         BootMethod{"Ruvadi.App.CutscenePlaybackStandIn", "Create", BeforeDefault(1), &CutscenePlaybackStandIn::Create},
+        // The animated actors' models as coloured primitives and the fights' difficulty meter, until the animation
+        // and combat presentation subsystems exist.
+        BootMethod{"Ruvadi.App.AnimatedActorModelsStandIn", "Create", BeforeDefault(1),
+                   &AnimatedActorModelsStandIn::Create},
         // The encounter template lookups, answered from the templates, until the combat presentation exists.
         BootMethod{"Ruvadi.App.EncounterHelperStandIn", "Create", BeforeDefault(1), &EncounterHelperStandIn::Create},
         // The player experience queues' stand-in, until the progression's manager exists.
