@@ -12,6 +12,7 @@
 #include "map/api/ILocalMapEntityManager.h"
 #include "map/api/IPoiSubscriptionManager.h"
 #include "map/entities/CombatEncounterMapEntity.h"
+#include "map/entities/IncidentMapEntity.h"
 #include "map/entities/MapDebugSpawnPoint.h"
 #include "map/entities/MapEntityBuilder.h"
 #include "map/entities/MapEntityKinds.h"
@@ -209,6 +210,8 @@ std::shared_ptr<Engine::ObjectTemplate> KindTemplate(MapEntityKind kind)
 {
     if (kind == MapEntityKind::DebugSpawnPointProto)
         return MakeDebugSpawnPointTemplate();
+    if (kind == MapEntityKind::IncidentSpawn)
+        return MakeIncidentTemplate();
     return MakeGenericEntityTemplate(kind);
 }
 
