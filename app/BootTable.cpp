@@ -9,6 +9,7 @@
 #include "app/CutscenePlaybackStandIn.h"
 #include "app/EncounterHelperStandIn.h"
 #include "app/FirstExperienceStandIn.h"
+#include "app/IncidentManagerStandIn.h"
 #include "app/LoadingScreenBar.h"
 #include "app/MapTileBuilderTemplate.h"
 #include "app/PlaceholderSystems.h"
@@ -256,6 +257,8 @@ std::vector<Core::BootMethod> BootTable()
                    &AnimatedActorModelsStandIn::Create},
         // The encounter template lookups, answered from the templates, until the combat presentation exists.
         BootMethod{"Ruvadi.App.EncounterHelperStandIn", "Create", BeforeDefault(1), &EncounterHelperStandIn::Create},
+        // The incident manager's answer to a map transition into an incident, until the map activities exist.
+        BootMethod{"Ruvadi.App.IncidentManagerStandIn", "Create", BeforeDefault(1), &IncidentManagerStandIn::Create},
         // The player experience queues' stand-in, until the progression's manager exists.
         BootMethod{"Ruvadi.App.FirstExperienceStandIn", "Create", BeforeDefault(1), &FirstExperienceStandIn::Create},
         // The tutorial manager's stand-in, until the progression's manager exists.

@@ -57,6 +57,7 @@ TEST(BootTable, RunsTheLogHandlerFirstAndTheSystemManagerAndFrameLoopBeforeAnyMa
                          "Ruvadi.App.CutscenePlaybackStandIn:Create",
                          "Ruvadi.App.EncounterHelperStandIn:Create",
                          "Ruvadi.App.FirstExperienceStandIn:Create",
+                         "Ruvadi.App.IncidentManagerStandIn:Create",
                          "Ruvadi.App.MapTileBuilderTemplate:Register",
                          "Ruvadi.App.PlaceholderSystems:Create",
                          "Ruvadi.App.PopupScreensStandIn:Create",

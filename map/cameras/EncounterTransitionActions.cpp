@@ -76,7 +76,11 @@ protected:
     Cinematics::ActionState DoTick(Cinematics::AbstractActorInstance& /*dest*/, int /*frame*/) override
     {
         if (!m_startedAt)
+        {
             m_startedAt = m_runtime.RealtimeSinceStartup();
+            if (auto* road = RunEncounter::RoadObserver(); road != nullptr && !_isEncounterLoaded)
+                road->OnRunEncounterWaiting();
+        }
         if (_isEncounterLoaded)
         {
             Core::StaticCh<EvtEncounterFinishMapTransition>::Send({m_data});

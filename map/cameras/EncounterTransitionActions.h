@@ -32,10 +32,22 @@ public:
     [[nodiscard]] std::shared_ptr<Engine::Component> Clone() const override;
 };
 
+// A developer hook: the app's road hears when a run starts waiting for its encounter. Main thread only.
+class IRunEncounterRoadObserver
+{
+public:
+    virtual ~IRunEncounterRoadObserver() = default;
+    virtual void OnRunEncounterWaiting() = 0;
+};
+
 class RunEncounter final : public Cinematics::AbstractAction
 {
 public:
     static constexpr double kDefaultLoadTimeoutSeconds = 30.0;
+
+    // The app's road: null for none (the default). Not owned; class-wide like the runs it hears of.
+    static void SetRoadObserver(IRunEncounterRoadObserver* observer) { s_roadObserver = observer; }
+    [[nodiscard]] static IRunEncounterRoadObserver* RoadObserver() { return s_roadObserver; }
 
     // "MapTransitionRun", from Error.
     [[nodiscard]] static const Core::LogGroup& Log();
@@ -50,6 +62,7 @@ public:
 
 private:
     double _loadTimeoutSeconds = kDefaultLoadTimeoutSeconds;
+    static inline IRunEncounterRoadObserver* s_roadObserver = nullptr;
 };
 
 } // namespace Ruvadi::Map::Cameras
