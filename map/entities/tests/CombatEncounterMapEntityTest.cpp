@@ -83,6 +83,7 @@ protected:
 
     State::Rules::GmtStore Store;
     Core::Singleton<State::IGmtManager>::Restore m_storeSlot = Core::Singleton<State::IGmtManager>::Temp(Store);
+    FakeContent Content; // outlives the entities, whose lists it holds; installed by the tests that read it
     EntityWorld World;
     CombatServices Services;
     std::vector<MapEntityBuilder*> Builders;
@@ -252,6 +253,67 @@ TEST_F(CombatEntities, AModelCompletingAfterTheEntityLeftTheMapIsReleased)
     ASSERT_EQ(late.size(), 1u);
     EXPECT_EQ(late.front().Get(), nullptr);
     EXPECT_EQ(entity->Actor(), nullptr);
+}
+
+TEST_F(CombatEntities, TheCrimeTypesIdleConfigurationIsTakenWhenTheContentHasIt)
+{
+    auto& content = Content;
+    const auto contentSlot = Core::Singleton<Boot::Content::IAssetLoader>::Temp(content);
+    using AnimState = Animation::BAA_AnimCriteriaState::AnimState;
+    content.Assets["CrimeRobberyIdleFidgetConfig"] = std::make_shared<Animation::BAA_IdleFidgetConfig>(
+        "CrimeRobberyIdleFidgetConfig", std::vector<AnimState>{static_cast<AnimState>(31)});
+    Services.Models.Immediate = true;
+    auto robbery = Spawn("spawn-robbery", 30);
+    robbery.RefCtpCrimeTypeId = "Robbery";
+    auto arson = Spawn("spawn-arson", 31);
+    arson.RefCtpCrimeTypeId = "Arson"; // no configuration in the content: the default, without asking for one
+    auto* withConfig = Combat(robbery);
+    auto* withDefault = Combat(arson);
+
+    World.Step(4);
+    EXPECT_EQ(withConfig->CurVisualLoadState(), VisualLoadState::Loading); // waits for the configuration
+    EXPECT_EQ(withConfig->Actor(), nullptr);
+    content.CompleteAll();
+    World.Step(4);
+
+    ASSERT_NE(withConfig->Actor(), nullptr);
+    ASSERT_NE(withDefault->Actor(), nullptr);
+    EXPECT_EQ(withConfig->Actor()->CurrentAnimState(), static_cast<AnimState>(31));
+    EXPECT_EQ(withDefault->Actor()->CurrentAnimState(), AnimState::Roster_Idle);
+}
+
+TEST_F(CombatEntities, LeavingTheMapDuringTheConfigurationsLoadStartsTheNextCycleFromNothing)
+{
+    auto& content = Content;
+    const auto contentSlot = Core::Singleton<Boot::Content::IAssetLoader>::Temp(content);
+    content.Assets["CrimeRobberyIdleFidgetConfig"] =
+        std::make_shared<Animation::BAA_IdleFidgetConfig>("CrimeRobberyIdleFidgetConfig");
+    Services.Models.Immediate = true;
+    auto spawn = Spawn("spawn-1", 30);
+    spawn.RefCtpCrimeTypeId = "Robbery";
+    auto* entity = Combat(spawn);
+    World.Step();
+    ASSERT_EQ(entity->CurVisualLoadState(), VisualLoadState::Loading);
+
+    World.Scenes.Active = false;
+    for (auto* builder : Builders) // queued again: the step sees the map gone
+        builder->OnEntityUpdated(MapEntityRecord::Of(spawn));
+    World.Step();
+    ASSERT_EQ(entity->CurVisualLoadState(), VisualLoadState::Not_Loaded);
+    EXPECT_EQ(content.Unloads, 1);
+    content.CompleteAll(); // the given-up load finds no list and makes no model
+    EXPECT_EQ(entity->Actor(), nullptr);
+    EXPECT_TRUE(Services.Models.Requests.empty());
+
+    World.Scenes.Active = true;
+    for (auto* builder : Builders)
+        builder->OnEntityUpdated(MapEntityRecord::Of(spawn));
+    World.Step();
+    content.CompleteAll();
+    World.Step(2);
+    EXPECT_EQ(entity->CurVisualLoadState(), VisualLoadState::Loaded);
+    EXPECT_NE(entity->Actor(), nullptr);
+    EXPECT_EQ(Services.Models.Requests.size(), 1u);
 }
 
 // --- Difficulty, level and badge
