@@ -5,7 +5,6 @@
 #include "avatar/api/AvatarHelper.h"
 #include "avatar/api/EvtAvatarDataUpdated.h"
 #include "avatar/api/IAttachPointProvider.h"
-#include "cinematics/api/Cutscene.h"
 #include "core/Singleton.h"
 #include "core/StaticCh.h"
 #include "engine/AssetTable.h"
@@ -120,13 +119,6 @@ void AvatarManagerStandIn::RegisterContent(Engine::Runtime& runtime)
                                                                   avatar.AddComponent<Map::Avatar::AvatarMapEntity>();
                                                                   return avatar;
                                                               }));
-    content.Register("cine_MapTransitionCine",
-                     [](Engine::Runtime& r) -> Engine::GameObject&
-                     {
-                         Engine::GameObject& cine = r.CreateObject("cine_MapTransitionCine");
-                         cine.AddComponent<Cinematics::Cutscene>();
-                         return cine;
-                     });
     content.Register("ent_DefaultMapHero",
                      [](Engine::Runtime& r) -> Engine::GameObject&
                      {

@@ -3,8 +3,8 @@
 // every model is a red capsule 1.8 m high standing on its parent's origin, colour (220, 40, 40), with the head's
 // effect point VFX_Head; the own player's avatar data is empty and announced once the first inventory has arrived
 // (EvtAvatarDataUpdated). Create also installs the map avatar template's loader and registers the map's avatar
-// content: the template "MapAvatarEntity", the transition cinematic "cine_MapTransitionCine" (no actions yet) and
-// the fallback hero "ent_DefaultMapHero" (a blue capsule). Main thread only.
+// content: the template "MapAvatarEntity" and the fallback hero "ent_DefaultMapHero" (a blue capsule); the
+// transition cinematic is the login's (MapTransitionCinematic.h). Main thread only.
 
 #include "avatar/api/IAvatarManager.h"
 #include "core/ChList.h"
@@ -34,7 +34,7 @@ public:
 
     // The boot method: installs the stand-in and the template loader, registers the content.
     static void Create();
-    // The map avatar template, the transition cinematic and the fallback hero, as content of the runtime.
+    // The map avatar template and the fallback hero, as content of the runtime.
     static void RegisterContent(Engine::Runtime& runtime);
     // A capsule model of the colour under the parent, 1.8 m high, with its VFX_Head point.
     static Engine::GameObject& MakeCapsule(Engine::Runtime& runtime, const std::string& name, int red, int green,

@@ -682,6 +682,7 @@ const std::map<std::string_view, std::vector<std::string_view>>& SampleValues()
         {"--tap-map-entity", {"nearest"}},
         {"--dump", {"roster"}},
         {"--editor", {}},
+        {"--map-transition", {}},
         {"--tween-demo", {}},
         {"--input", {"steps.txt"}},
         {"--screen", {"640x480"}},

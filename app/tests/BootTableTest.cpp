@@ -50,6 +50,7 @@ TEST(BootTable, RunsTheLogHandlerFirstAndTheSystemManagerAndFrameLoopBeforeAnyMa
                          // Just below the default priority, in six steps: the managers that run before the game
                          // state's keep the order their systems register in, whatever their names.
                          "Ruvadi.Addressables.AddressablesManager:Create",
+                         "Ruvadi.App.AnimatedActorModelsStandIn:Create",
                          "Ruvadi.App.AudioAnimEventActionStandIn:Create",
                          "Ruvadi.App.AudioManagerStandIn:Create",
                          "Ruvadi.App.AvatarManagerStandIn:Create",
@@ -57,6 +58,7 @@ TEST(BootTable, RunsTheLogHandlerFirstAndTheSystemManagerAndFrameLoopBeforeAnyMa
                          "Ruvadi.App.CutscenePlaybackStandIn:Create",
                          "Ruvadi.App.EncounterHelperStandIn:Create",
                          "Ruvadi.App.FirstExperienceStandIn:Create",
+                         "Ruvadi.App.IncidentManagerStandIn:Create",
                          "Ruvadi.App.MapTileBuilderTemplate:Register",
                          "Ruvadi.App.PlaceholderSystems:Create",
                          "Ruvadi.App.PopupScreensStandIn:Create",

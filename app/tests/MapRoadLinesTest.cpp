@@ -309,9 +309,14 @@ TEST_F(MapRoadLinesComponent, PrintsWhatTheEntityBuildersReportWhileAttached)
     road->OnMapEntityChange(GameEventType::Visible, "EncounterSpawnProto", "spawn-30");
     road->OnMapEntityBand("spawn-30", Map::MapEntityInteractionState::NEAR);
     road->OnMapEntityVisualsLoaded("spawn-30");
+    road->OnMapEntityKindLoaded("spawn-30", "CombatEncounterMapEntity", " difficulty NORMAL level 1");
+    road->OnMapEntityKindLoaded("debug-200", "MapDebugSpawnPoint", "");
     EXPECT_EQ(AppLines(), (std::vector<std::string>{"map entity Visible EncounterSpawnProto spawn-30",
                                                     "map entity spawn-30 band NEAR",
-                                                    "map entity spawn-30 visuals loaded at frame 0"}));
+                                                    "map entity spawn-30 visuals loaded at frame 0",
+                                                    "map entity spawn-30 kind CombatEncounterMapEntity difficulty "
+                                                    "NORMAL level 1",
+                                                    "map entity debug-200 kind MapDebugSpawnPoint"}));
     m_runtime.Destroy(lines.Owner());
     EXPECT_EQ(Map::Entities::MapEntityBuilder::RoadObserver(), nullptr);
 }

@@ -11,6 +11,9 @@
 #include "engine/Transform.h"
 #include "map/api/ILocalMapEntityManager.h"
 #include "map/api/IPoiSubscriptionManager.h"
+#include "map/entities/CombatEncounterMapEntity.h"
+#include "map/entities/IncidentMapEntity.h"
+#include "map/entities/MapDebugSpawnPoint.h"
 #include "map/entities/MapEntityBuilder.h"
 #include "map/entities/MapEntityKinds.h"
 #include "protocol/inventory/MapObjectEntity.msg.h"
@@ -199,6 +202,21 @@ std::shared_ptr<Engine::ObjectTemplate> MakeGenericEntityTemplate(MapEntityKind 
     return nullptr;
 }
 
+namespace
+{
+
+// The template of a kind's own entity, or the generic one for a record type no kind takes.
+std::shared_ptr<Engine::ObjectTemplate> KindTemplate(MapEntityKind kind)
+{
+    if (kind == MapEntityKind::DebugSpawnPointProto)
+        return MakeDebugSpawnPointTemplate();
+    if (kind == MapEntityKind::IncidentSpawn)
+        return MakeIncidentTemplate();
+    return MakeGenericEntityTemplate(kind);
+}
+
+} // namespace
+
 std::shared_ptr<Engine::ObjectTemplate> MakeMapEntityBuilderTemplate()
 {
     return std::make_shared<Engine::ObjectTemplate>(
@@ -206,12 +224,27 @@ std::shared_ptr<Engine::ObjectTemplate> MakeMapEntityBuilderTemplate()
         [](Engine::Runtime& runtime) -> Engine::GameObject&
         {
             auto& object = runtime.CreateObject(std::string(kMapEntityBuilderAddress));
+            const auto child = [&runtime, &object](const std::string& name) -> Engine::GameObject&
+            {
+                auto& made = runtime.CreateObject(name, object.GetScene());
+                made.GetTransform().SetParent(&object.GetTransform());
+                return made;
+            };
             for (const MapEntityKind kind : kBuiltKinds)
             {
-                auto& child = runtime.CreateObject(std::string(RecordTypeName(*GetEntityType(kind))) + " builder",
-                                                   object.GetScene());
-                child.GetTransform().SetParent(&object.GetTransform());
-                child.AddComponent<MapEntityBuilder>(kind, MakeGenericEntityTemplate(kind));
+                const std::string name(RecordTypeName(*GetEntityType(kind)));
+                if (kind == MapEntityKind::EncounterSpawn)
+                {
+                    // The encounter kinds with an entity of their own come first; the generic builder after them
+                    // takes the spawns of every other encounter kind.
+                    using Case = EncounterMapEntityBuilder::EncounterCase;
+                    const auto combat = MakeCombatEncounterTemplate();
+                    child(name + " combat builder")
+                        .AddComponent<EncounterMapEntityBuilder>(Case::RefEncoCombat, combat);
+                    child(name + " instant combat builder")
+                        .AddComponent<EncounterMapEntityBuilder>(Case::RefCcodInstantCombat, combat);
+                }
+                child(name + " builder").AddComponent<MapEntityBuilder>(kind, KindTemplate(kind));
             }
             return object;
         });

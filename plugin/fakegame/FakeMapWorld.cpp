@@ -56,7 +56,8 @@ Protos::Point PointAt(double latDeg, double lngDeg)
 }
 
 // The record the stream carries for the entity: spawns of the starting reality with the spawn interaction
-// settings of the fixtures, a faction base and a construction site, a debug spawn point of a combat spawn.
+// settings of the fixtures and the hero Gavrin as their enemy, a faction base and a construction site, a debug spawn
+// point of a combat spawn.
 std::string PayloadOf(const FakeMapWorld::Entity& entity)
 {
     Protos::PlexoMapEntity wrapped;
@@ -71,6 +72,8 @@ std::string PayloadOf(const FakeMapWorld::Entity& entity)
         spawn.RefMeisInteractionSettingsId = "SpawnInteraction";
         // Each streamed spawn leads to the encounter of its own name in the map templates.
         spawn.RefEncEncounterId = entity.Id;
+        // The enemy each spawn shows on the map.
+        spawn.VisualReferences.emplace_back().MutableVisualObjectActor().RefCiCharacter = "Gavrin";
         break;
     }
     case FakeMapWorld::Kind::StaticMapObject:

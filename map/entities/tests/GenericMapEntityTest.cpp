@@ -87,11 +87,14 @@ protected:
 
 TEST_F(GenericEntities, TheContentHasOneBuilderPerRecordType)
 {
-    std::vector<std::string> types;
+    std::vector<std::string> names;
     for (auto* builder : Builders)
-        types.emplace_back(RecordTypeName(*GetEntityType(builder->EntityKind())));
-    EXPECT_THAT(types, ElementsAre("ClientStaticMapObjectProto", "IncidentSpawnProto", "UpgradesMaterialBoxSpawnProto",
-                                   "RiftRescueSpawnProto", "EncounterSpawnProto", "DebugSpawnPointProto"));
+        names.push_back(builder->Owner().Name());
+    // The encounter kinds with an entity of their own come before the generic encounter builder.
+    EXPECT_THAT(names, ElementsAre("ClientStaticMapObjectProto builder", "IncidentSpawnProto builder",
+                                   "UpgradesMaterialBoxSpawnProto builder", "RiftRescueSpawnProto builder",
+                                   "EncounterSpawnProto combat builder", "EncounterSpawnProto instant combat builder",
+                                   "EncounterSpawnProto builder", "DebugSpawnPointProto builder"));
 
     Protos::UpgradesMaterialBoxSpawnProto box;
     box.Id = "box-1";

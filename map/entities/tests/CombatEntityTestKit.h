@@ -1,0 +1,235 @@
+#pragma once
+// Doubles for the combat entity's tests and benchmark: the encounter lookups (quest badge, fight, level), the fight
+// difficulty meter, and a model source whose models the test hands out when it likes. Test-only.
+
+#include "animation/api/IBasicAnimatedActorModels.h"
+#include "boot/content/IAssetList.h"
+#include "boot/content/IAssetLoader.h"
+#include "combat/presentation/api/IDifficultyMeter.h"
+#include "combat/presentation/api/IEncounterHelper.h"
+#include "core/Singleton.h"
+#include "engine/GameObject.h"
+#include "engine/ObjectRef.h"
+#include "engine/Runtime.h"
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace Ruvadi::Map::Entities::Testing
+{
+
+class FakeEncounters final : public Combat::Presentation::IEncounterHelper
+{
+public:
+    [[nodiscard]] std::optional<Protos::Gmt::EncounterProto> GetEncounterProtoById(std::string_view) const override
+    {
+        return std::nullopt;
+    }
+    [[nodiscard]] std::optional<std::string>
+    GetAssociatedMission(const Protos::EncounterSpawnProto& spawn) const override
+    {
+        return QuestTargets.contains(spawn.Id) ? std::optional<std::string>("quest-1") : std::nullopt;
+    }
+    [[nodiscard]] std::optional<Protos::Gmt::Combat::CombatCoreDataProto>
+    GetCcodProtoFromEncId(std::string_view encounterId) const override
+    {
+        if (!Fill.contains(std::string(encounterId)))
+            return std::nullopt;
+        Protos::Gmt::Combat::CombatCoreDataProto fight;
+        fight.CurrentWaveTeamB = static_cast<std::int32_t>(Fill.at(std::string(encounterId)) * 1000.0f);
+        return fight;
+    }
+    [[nodiscard]] std::int32_t GetEncoMainEnemyLevelFromEncId(std::string_view encounterId) const override
+    {
+        const auto found = Levels.find(std::string(encounterId));
+        return found != Levels.end() ? found->second : 0;
+    }
+
+    std::set<std::string> QuestTargets;         // spawn ids a quest targets
+    std::map<std::string, float> Fill;          // encounter id -> the meter's fill for its fight
+    std::map<std::string, std::int32_t> Levels; // encounter id -> main enemy level
+};
+
+// Reads back the fill FakeEncounters wrote into the fight.
+class FakeMeter final : public Combat::Presentation::IDifficultyMeter
+{
+public:
+    [[nodiscard]] float FillAmount(const Protos::Gmt::Combat::CombatCoreDataProto& fight) const override
+    {
+        return static_cast<float>(fight.CurrentWaveTeamB) / 1000.0f;
+    }
+};
+
+// Models are handed out by the test (Complete) or at once (Immediate); each is an object named after the actor.
+class FakeModels final : public Animation::IBasicAnimatedActorModels
+{
+public:
+    void LoadModel(Engine::Runtime& runtime, const Animation::BasicAnimatedActorRequest& request,
+                   ReadyFn ready) override
+    {
+        Requests.push_back(request);
+        if (Immediate)
+        {
+            ready(&runtime.CreateObject("model " + request.ActorId));
+            return;
+        }
+        m_pending.push_back({&runtime, request.ActorId, std::move(ready)});
+    }
+    // Hands out every pending model; returns handles of the objects made (gone once their actor destroyed them).
+    std::vector<Engine::ObjectRef> CompleteAll()
+    {
+        std::vector<Engine::ObjectRef> made;
+        auto pending = std::move(m_pending);
+        m_pending.clear();
+        for (auto& request : pending)
+        {
+            auto& model = request.Runtime->CreateObject("model " + request.ActorId);
+            made.emplace_back(&model);
+            request.Ready(&model);
+        }
+        return made;
+    }
+    [[nodiscard]] std::size_t Pending() const { return m_pending.size(); }
+
+    bool Immediate = false;
+    std::vector<Animation::BasicAnimatedActorRequest> Requests;
+
+private:
+    struct Waiting
+    {
+        Engine::Runtime* Runtime;
+        std::string ActorId;
+        ReadyFn Ready;
+    };
+    std::vector<Waiting> m_pending;
+};
+
+// Content of named assets whose list loads the test completes (CompleteAll) or that complete at once (Immediate).
+class FakeContent final : public Boot::Content::IAssetLoader
+{
+public:
+    class List final : public Boot::Content::IAssetList
+    {
+    public:
+        explicit List(FakeContent& content) : m_content(content) {}
+        void AddAsset(const Boot::Content::AssetReference&) override {}
+        void AddAsset(std::string_view address) override { m_addresses.emplace_back(address); }
+        Engine::AsyncOperation Load() override
+        {
+            m_loading = true;
+            Engine::AsyncOperationHandle<int> load;
+            m_load = load;
+            if (m_content.Immediate)
+                Finish();
+            else
+                m_content.m_pending.push_back(this);
+            return load;
+        }
+        void Unload() override
+        {
+            m_loaded = m_loading = false;
+            ++m_content.Unloads;
+        }
+        [[nodiscard]] std::int32_t AssetCount() const override { return static_cast<std::int32_t>(m_addresses.size()); }
+        [[nodiscard]] Engine::AsyncOperationHandle<std::int64_t> CalcDownloadSize() override { return {}; }
+        Engine::AsyncOperation Download() override { return {}; }
+        [[nodiscard]] bool IsLoaded() const override { return m_loaded; }
+        [[nodiscard]] bool IsLoading() const override { return m_loading; }
+        [[nodiscard]] Engine::Object* GetObject(const Boot::Content::AssetReference&) override { return nullptr; }
+        [[nodiscard]] Engine::Object* GetObject(std::string_view address) override
+        {
+            const auto found = m_content.Assets.find(std::string(address));
+            return m_loaded && found != m_content.Assets.end() ? found->second.get() : nullptr;
+        }
+        void Dispose() override { m_loaded = m_loading = false; }
+        void Finish()
+        {
+            m_loading = false;
+            m_loaded = true;
+            static int s_done = 0;
+            m_load.Complete(&s_done);
+        }
+
+    private:
+        FakeContent& m_content;
+        std::vector<std::string> m_addresses;
+        Engine::AsyncOperationHandle<int> m_load;
+        bool m_loading = false;
+        bool m_loaded = false;
+    };
+
+    [[nodiscard]] std::shared_ptr<Boot::Content::IAssetList> CreateList() override
+    {
+        auto list = std::make_shared<List>(*this);
+        m_lists.push_back(list);
+        return list;
+    }
+    [[nodiscard]] std::shared_ptr<Boot::Content::IAssetList>
+    CreateList(std::shared_ptr<const Boot::Content::IAssetLoaderFilter>) override
+    {
+        return CreateList();
+    }
+    [[nodiscard]] std::optional<Core::Guid> TryLookupGuid(std::string_view address) const override
+    {
+        return Assets.contains(std::string(address)) ? std::optional<Core::Guid>(Core::Guid()) : std::nullopt;
+    }
+    [[nodiscard]] std::optional<std::string> TryLookupName(const Core::Guid&) const override { return std::nullopt; }
+    [[nodiscard]] const LocationMap* TryLookupResourceLocationMap(const Engine::ResourceLocator*) const override
+    {
+        return nullptr;
+    }
+    void GetDependencies(std::string_view, const Boot::Content::IAssetLoaderFilter*,
+                         std::vector<std::string_view>&) const override
+    {
+    }
+    [[nodiscard]] std::int32_t CatalogIndexOf(std::string_view) const override { return -1; }
+    void GetDependencyIndices(std::int32_t, const Boot::Content::IAssetLoaderFilter*,
+                              std::vector<std::int32_t>&) const override
+    {
+    }
+    [[nodiscard]] std::string_view CatalogText(std::int32_t) const override { return {}; }
+    [[nodiscard]] std::size_t CatalogTextCount() const override { return 0; }
+
+    // Completes the loads started so far, in order, for the lists that still live.
+    void CompleteAll()
+    {
+        auto pending = std::move(m_pending);
+        m_pending.clear();
+        for (auto* list : pending)
+            for (const auto& live : m_lists)
+                if (auto held = live.lock(); held.get() == list)
+                    list->Finish();
+    }
+
+    bool Immediate = false;
+    int Unloads = 0;
+    std::map<std::string, std::shared_ptr<Engine::Object>> Assets;
+
+private:
+    std::vector<List*> m_pending;
+    std::vector<std::weak_ptr<List>> m_lists;
+};
+
+// The three doubles in the locator for one test.
+class CombatServices
+{
+public:
+    FakeEncounters Encounters;
+    FakeMeter Meter;
+    FakeModels Models;
+
+private:
+    Core::Singleton<Combat::Presentation::IEncounterHelper>::Restore m_encountersSlot =
+        Core::Singleton<Combat::Presentation::IEncounterHelper>::Temp(Encounters);
+    Core::Singleton<Combat::Presentation::IDifficultyMeter>::Restore m_meterSlot =
+        Core::Singleton<Combat::Presentation::IDifficultyMeter>::Temp(Meter);
+    Core::Singleton<Animation::IBasicAnimatedActorModels>::Restore m_modelsSlot =
+        Core::Singleton<Animation::IBasicAnimatedActorModels>::Temp(Models);
+};
+
+} // namespace Ruvadi::Map::Entities::Testing
