@@ -1,0 +1,75 @@
+#include "map/entities/HeroicChoiceMapEntity.h"
+
+#include "core/Singleton.h"
+#include "engine/GameObject.h"
+#include "engine/ui/Text.h"
+#include "map/entities/EntityVisibilityAssetMapHandler.h"
+#include "ui/framework/api/ITextManager.h"
+
+#include <algorithm>
+#include <string>
+
+namespace Ruvadi::Map::Entities
+{
+
+const Core::LogGroup& HeroicChoiceMapEntity::Log()
+{
+    static const Core::LogGroup& s_log = Core::LogGroup::Create("map.heroic_choice", Core::LogLevel::Error);
+    return s_log;
+}
+
+const Protos::Gmt::MapEntityThresholdSettings* HeroicChoiceMapEntity::GetCurrentThresholdSettings()
+{
+    m_threshold = _entityData ? MapHelper::GetClosestToPlayerThresholdSetting(DistanceFromPlayer(),
+                                                                              _entityData->RefMeisInteractionSettingsId)
+                              : std::nullopt;
+    return m_threshold ? &*m_threshold : nullptr;
+}
+
+std::shared_ptr<AssetMapLoad> HeroicChoiceMapEntity::LoadAssetMap()
+{
+    return AssetMapLoad::Completed(_assetMap != nullptr ? std::make_shared<LoadedEntityVisualAssetMap>(_assetMap)
+                                                        : nullptr);
+}
+
+void HeroicChoiceMapEntity::InitEntity()
+{
+    Owner().SetName("Spawn : " + EntityId());
+    if (_labelText == nullptr)
+        return;
+    std::string label;
+    const auto* texts = Core::Singleton<UI::Framework::ITextManager>::Get(); // none: a run without texts
+    if (texts == nullptr || !texts->TryResolveString(HeroicChoiceMapUILabelLocsKey, label))
+        label.clear();
+    _labelText->SetText(std::move(label));
+}
+
+void HeroicChoiceMapEntity::UpdateVisibilityRendering(MapEntityInteractionState oldState,
+                                                      MapEntityInteractionState currentState)
+{
+    if (IsGone())
+    {
+        Log().Trace("[UpdateVisibilityRendering] this is null");
+        return;
+    }
+    MapEntityCore::UpdateVisibilityRendering(oldState, currentState);
+    SetCameraZoomLookAtHeight(VisualsParentOffset().y);
+    const bool stale = std::any_of(_visibilityThresholdStateMachines.begin(), _visibilityThresholdStateMachines.end(),
+                                   [](const auto& machine) { return !machine.IsAlive(); });
+    if (_visibilityThresholdStateMachines.empty() || stale)
+    {
+        _visibilityThresholdStateMachines.clear();
+        for (auto* machine :
+             Owner().GetComponentsInChildren<VisibilityThresholdStateMachine>(Engine::IncludeInactive::Yes))
+            _visibilityThresholdStateMachines.push_back(Engine::MakeWeakRef(machine));
+    }
+    for (const auto& held : _visibilityThresholdStateMachines)
+        if (auto* machine = held.Get())
+        {
+            if (Log().IsEnabled(Core::LogLevel::Trace))
+                Log().Trace("[UpdateVisibilityRendering] updating visibility to {0}", static_cast<int>(currentState));
+            machine->UpdateState(currentState);
+        }
+}
+
+} // namespace Ruvadi::Map::Entities

@@ -1,0 +1,44 @@
+#pragma once
+// The map entity of an upgrade-material box: the visual of its band from the asset map the box message names, made
+// from a mesh assembler at the parent's origin or copied from a plain template object where the template put it.
+// It has no distance bands; a tap finds it available. No source sends such boxes yet: the entity is ready for one.
+// Main thread only.
+//
+//     auto& box = root.AddComponent<UpgradesBoxMapEntity>();
+
+#include "avatar/api/IMeshInstance.h"
+#include "map/entities/MapEntityBase.h"
+#include "protocol/inventory/UpgradeMaterials.msg.h"
+
+#include <memory>
+#include <string>
+
+namespace Ruvadi::Map::Entities
+{
+
+class UpgradesBoxMapEntity final : public MapEntityBase<Protos::UpgradesMaterialBoxSpawnProto>
+{
+public:
+    // "Map.UpgradesBoxEntity", from Error.
+    [[nodiscard]] static const Core::LogGroup& Log();
+
+    [[nodiscard]] const Protos::Gmt::MapEntityThresholdSettings* GetCurrentThresholdSettings() override
+    {
+        return nullptr;
+    }
+
+protected:
+    Engine::GameObject* InstantiateEntity(const Engine::Object& visual, Engine::Transform& parent) override;
+    [[nodiscard]] std::shared_ptr<AssetMapLoad> LoadAssetMap() override;
+    [[nodiscard]] std::string AssetMapAddress() const override { return _entityData ? _entityData->MapVisuals : ""; }
+    void UnloadVisuals() override;
+    void InitEntity() override;
+    [[nodiscard]] bool IsEntityDataValid(MapEntityKind entityType, const MapEntityRecord& data) const override;
+    void TryConfigureRarityVisuals() override {}
+
+private:
+    // The assembler's instance behind the visual shown, kept while it is shown.
+    std::shared_ptr<Avatar::IMeshInstance> m_meshInstance;
+};
+
+} // namespace Ruvadi::Map::Entities
