@@ -54,11 +54,16 @@ void HeroicChoiceMapEntity::UpdateVisibilityRendering(MapEntityInteractionState 
     }
     MapEntityCore::UpdateVisibilityRendering(oldState, currentState);
     SetCameraZoomLookAtHeight(VisualsParentOffset().y);
-    const bool stale = std::any_of(_visibilityThresholdStateMachines.begin(), _visibilityThresholdStateMachines.end(),
+    // Collected once, and again when the visual shown changed (its machines come and go with it) or one went.
+    const Engine::GameObject* visual = VisualInstance();
+    const std::uint64_t shown = visual != nullptr ? visual->InstanceId() : 0;
+    const bool stale = shown != m_machinesCollectedFor ||
+                       std::any_of(_visibilityThresholdStateMachines.begin(), _visibilityThresholdStateMachines.end(),
                                    [](const auto& machine) { return !machine.IsAlive(); });
     if (_visibilityThresholdStateMachines.empty() || stale)
     {
         _visibilityThresholdStateMachines.clear();
+        m_machinesCollectedFor = shown;
         for (auto* machine :
              Owner().GetComponentsInChildren<VisibilityThresholdStateMachine>(Engine::IncludeInactive::Yes))
             _visibilityThresholdStateMachines.push_back(Engine::MakeWeakRef(machine));

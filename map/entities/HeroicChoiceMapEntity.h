@@ -2,8 +2,8 @@
 // The map entity of an encounter spawn whose encounter is a heroic choice: the visual of its band, a label over it
 // with the heroic choice's text, and the band passed on to every state machine among its children (inactive ones
 // included, collected once). Any spawn its builder hands it is taken; a spawn taken in again always reloads the
-// visuals. The state machines are held weakly: one that went with an unloaded visual makes the entity collect them
-// again. Main thread only.
+// visuals. The state machines are held weakly and collected again when the visual shown changes, so a visual's own
+// machines are told too and none that went with an unloaded visual is touched. Main thread only.
 //
 //     auto& choice = root.AddComponent<HeroicChoiceMapEntity>();
 //     choice.SetAssetMap(assetMap);
@@ -15,6 +15,7 @@
 #include "map/entities/VisibilityThresholdStateMachine.h"
 #include "protocol/inventory/MapObjectEntity.msg.h"
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string_view>
@@ -56,6 +57,7 @@ protected:
 
 private:
     std::vector<Engine::WeakRef<VisibilityThresholdStateMachine>> _visibilityThresholdStateMachines;
+    std::uint64_t m_machinesCollectedFor = 0; // the visual instance they were collected with; 0: none
     Engine::Text* _labelText = nullptr;
     std::shared_ptr<const EntityVisualThresholdAssetMap> _assetMap;
     std::optional<Protos::Gmt::MapEntityThresholdSettings> m_threshold;

@@ -26,9 +26,13 @@ public:
     {
         return nullptr;
     }
+    // The visual's object under the parent: an assembler's instance at the parent's origin, or a copy of a plain
+    // template object at the template's own world place; null for any other asset.
+    Engine::GameObject* InstantiateEntity(const Engine::Object& visual, Engine::Transform& parent) override;
 
 protected:
-    Engine::GameObject* InstantiateEntity(const Engine::Object& visual, Engine::Transform& parent) override;
+    // The visual stays where InstantiateEntity put it (the base would move it to the parent's origin).
+    void PositionEntity(Engine::Transform& /*instance*/) override {}
     [[nodiscard]] std::shared_ptr<AssetMapLoad> LoadAssetMap() override;
     [[nodiscard]] std::string AssetMapAddress() const override { return _entityData ? _entityData->MapVisuals : ""; }
     void UnloadVisuals() override;
