@@ -122,6 +122,11 @@ std::string MapRoadLines::VisualsLoadedLine(std::string_view id, std::int64_t fr
     return Core::Format("map entity {0} visuals loaded at frame {1}", id, frame);
 }
 
+std::string MapRoadLines::KindLine(std::string_view id, std::string_view kindClass, std::string_view detail)
+{
+    return Core::Format("map entity {0} kind {1}{2}", id, kindClass, detail);
+}
+
 std::string MapRoadLines::ThresholdLine(const Map::PrimaryThresholdRadius& threshold)
 {
     std::string list;
@@ -250,6 +255,11 @@ void MapRoadLines::OnMapEntityBand(std::string_view id, Map::MapEntityInteractio
 void MapRoadLines::OnMapEntityVisualsLoaded(std::string_view id)
 {
     Print(VisualsLoadedLine(id, GetRuntime().FrameCount()));
+}
+
+void MapRoadLines::OnMapEntityKindLoaded(std::string_view id, std::string_view kindClass, std::string_view detail)
+{
+    Print(KindLine(id, kindClass, detail));
 }
 
 void MapRoadLines::Observe()

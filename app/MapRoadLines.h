@@ -89,6 +89,7 @@ public:
                                                 std::string_view recordType, std::string_view id);
     [[nodiscard]] static std::string BandLine(std::string_view id, Map::MapEntityInteractionState band);
     [[nodiscard]] static std::string VisualsLoadedLine(std::string_view id, std::int64_t frame);
+    [[nodiscard]] static std::string KindLine(std::string_view id, std::string_view kindClass, std::string_view detail);
     [[nodiscard]] static std::string ThresholdLine(const Map::PrimaryThresholdRadius& threshold);
     [[nodiscard]] static std::string InteractionLine(const Map::EntityInteraction& interaction);
     // The record type an entity kind is streamed as ("EncounterSpawnProto" for an encounter spawn); the kind's own
@@ -124,6 +125,7 @@ public:
                            std::string_view id) override;
     void OnMapEntityBand(std::string_view id, Map::MapEntityInteractionState band) override;
     void OnMapEntityVisualsLoaded(std::string_view id) override;
+    void OnMapEntityKindLoaded(std::string_view id, std::string_view kindClass, std::string_view detail) override;
 
 protected:
     void Awake() override;

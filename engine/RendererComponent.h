@@ -10,7 +10,9 @@
 #include "engine/Bounds.h"
 #include "engine/Component.h"
 
+#include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace Ruvadi::Engine
@@ -18,6 +20,7 @@ namespace Ruvadi::Engine
 
 class GameObject;
 class Material;
+class MaterialPropertyBlock;
 
 // Whether a renderer's geometry casts shadows on a device; the headless renderer draws no shadows, so the picture
 // is the same either way (tools and tests read the setting).
@@ -31,12 +34,18 @@ class RendererComponent : public Component
 {
 public:
     ShadowCastingMode ShadowCasting = ShadowCastingMode::On;
+    // Where the renderer draws among the others: its layer (SortingLayer) and its order within the layer.
+    std::int32_t SortingLayerID = 0;
+    std::int32_t SortingOrder = 0;
 
     [[nodiscard]] const std::vector<std::shared_ptr<Material>>& SharedMaterials() const { return m_materials; }
     void SetSharedMaterials(std::vector<std::shared_ptr<Material>> materials);
     // The renderer's own instances; the first call copies the shared materials (empty slots stay empty).
     [[nodiscard]] const std::vector<std::shared_ptr<Material>>& Materials();
     [[nodiscard]] bool HasMaterialInstances() const { return m_instanced; }
+    // Values drawn over the materials; null for none. The block may be shared with other renderers.
+    [[nodiscard]] const std::shared_ptr<const MaterialPropertyBlock>& GetPropertyBlock() const { return m_block; }
+    void SetPropertyBlock(std::shared_ptr<const MaterialPropertyBlock> block) { m_block = std::move(block); }
 
     // The world-space box the renderer covers; a renderer without geometry covers its object's position alone.
     [[nodiscard]] virtual Bounds WorldBounds() const;
@@ -51,6 +60,7 @@ protected:
 
 private:
     std::vector<std::shared_ptr<Material>> m_materials;
+    std::shared_ptr<const MaterialPropertyBlock> m_block;
     bool m_instanced = false;
 };
 

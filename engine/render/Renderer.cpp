@@ -411,10 +411,11 @@ void Renderer::DrawSprite(const SpriteRenderer& renderer, const WorldToTarget& p
     const float y0 = -sprite->Pivot().y * h;
     const Vector4 uv = sprite->OuterUV();
     const Matrix4x4 toWorld = renderer.Owner().GetTransform().LocalToWorldMatrix();
+    const Color tint = renderer.GetColor();
     const auto corner = [&](float x, float y, float u, float v)
     {
         const Vector3 p = project(toWorld.MultiplyPoint({x, y, 0.0f}));
-        return RasterVertex{p.x, p.y, p.z, Color::White(), u, v};
+        return RasterVertex{p.x, p.y, p.z, tint, u, v};
     };
     const RasterVertex quad[4] = {corner(x0, y0, uv.x, uv.y), corner(x0, y0 + h, uv.x, uv.w),
                                   corner(x0 + w, y0 + h, uv.z, uv.w), corner(x0 + w, y0, uv.z, uv.y)};

@@ -11,6 +11,7 @@
 #include "engine/Transform.h"
 #include "map/api/ILocalMapEntityManager.h"
 #include "map/api/IPoiSubscriptionManager.h"
+#include "map/entities/MapDebugSpawnPoint.h"
 #include "map/entities/MapEntityBuilder.h"
 #include "map/entities/MapEntityKinds.h"
 #include "protocol/inventory/MapObjectEntity.msg.h"
@@ -199,6 +200,19 @@ std::shared_ptr<Engine::ObjectTemplate> MakeGenericEntityTemplate(MapEntityKind 
     return nullptr;
 }
 
+namespace
+{
+
+// The template of a kind's own entity, or the generic one for a record type no kind takes.
+std::shared_ptr<Engine::ObjectTemplate> KindTemplate(MapEntityKind kind)
+{
+    if (kind == MapEntityKind::DebugSpawnPointProto)
+        return MakeDebugSpawnPointTemplate();
+    return MakeGenericEntityTemplate(kind);
+}
+
+} // namespace
+
 std::shared_ptr<Engine::ObjectTemplate> MakeMapEntityBuilderTemplate()
 {
     return std::make_shared<Engine::ObjectTemplate>(
@@ -211,7 +225,7 @@ std::shared_ptr<Engine::ObjectTemplate> MakeMapEntityBuilderTemplate()
                 auto& child = runtime.CreateObject(std::string(RecordTypeName(*GetEntityType(kind))) + " builder",
                                                    object.GetScene());
                 child.GetTransform().SetParent(&object.GetTransform());
-                child.AddComponent<MapEntityBuilder>(kind, MakeGenericEntityTemplate(kind));
+                child.AddComponent<MapEntityBuilder>(kind, KindTemplate(kind));
             }
             return object;
         });

@@ -390,7 +390,11 @@ bool MapEntityCore::CheckMapStateForVisualLoading()
             return false;
         SetCurVisualLoadState(VisualLoadState::Loaded);
         if (auto* road = MapEntityBuilder::RoadObserver())
+        {
             road->OnMapEntityVisualsLoaded(EntityId());
+            if (const std::string_view kind = KindClassName(); !kind.empty())
+                road->OnMapEntityKindLoaded(EntityId(), kind, KindRoadDetail());
+        }
     }
     if (_curVisualLoadState == VisualLoadState::Loaded)
     {

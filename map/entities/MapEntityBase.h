@@ -122,6 +122,10 @@ public:
     Core::ChListenerResult OnChannel(const WorldOrigin& origin) override;
 
 protected:
+    // The class of a concrete kind, for the road's kind line; empty for an entity without a kind of its own.
+    [[nodiscard]] virtual std::string_view KindClassName() const { return {}; }
+    // What the kind adds to the road's kind line after its class (" difficulty {d} level {l}"); empty for none.
+    [[nodiscard]] virtual std::string KindRoadDetail() const { return {}; }
     // The camera zoom's look-at height.
     [[nodiscard]] virtual float GetCameraZoomLookAtHeight() const { return _cameraZoomLookAtHeight; }
     virtual void SetCameraZoomLookAtHeight(float height) { _cameraZoomLookAtHeight = height; }

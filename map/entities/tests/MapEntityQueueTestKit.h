@@ -203,10 +203,15 @@ public:
         Bands.push_back(std::string(id) + " " + std::to_string(static_cast<int>(band)));
     }
     void OnMapEntityVisualsLoaded(std::string_view id) override { Loaded.emplace_back(id); }
+    void OnMapEntityKindLoaded(std::string_view id, std::string_view kindClass, std::string_view detail) override
+    {
+        Kinds.push_back(std::string(id) + " " + std::string(kindClass) + std::string(detail));
+    }
 
     std::vector<std::string> Changes;
     std::vector<std::string> Bands;
     std::vector<std::string> Loaded;
+    std::vector<std::string> Kinds;
 };
 
 // A runtime with the map's entity root, the player at the scene origin, the "map" scene active, and a clean
