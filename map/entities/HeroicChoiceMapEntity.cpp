@@ -2,7 +2,6 @@
 
 #include "core/Singleton.h"
 #include "engine/GameObject.h"
-#include "engine/ui/Text.h"
 #include "map/entities/EntityVisibilityAssetMapHandler.h"
 #include "ui/framework/api/ITextManager.h"
 

@@ -9,6 +9,7 @@
 //     choice.SetAssetMap(assetMap);
 //     choice.SetLabelText(&label);
 
+#include "engine/TextMesh.h"
 #include "engine/WeakRef.h"
 #include "map/entities/EntityVisualThresholdAssetMap.h"
 #include "map/entities/MapEntityBase.h"
@@ -20,11 +21,6 @@
 #include <optional>
 #include <string_view>
 #include <vector>
-
-namespace Ruvadi::Engine
-{
-class Text;
-} // namespace Ruvadi::Engine
 
 namespace Ruvadi::Map::Entities
 {
@@ -40,11 +36,12 @@ public:
 
     // Authored by the template.
     void SetAssetMap(std::shared_ptr<const EntityVisualThresholdAssetMap> assetMap) { _assetMap = std::move(assetMap); }
-    void SetLabelText(Engine::Text* label) { _labelText = label; }
+    void SetLabelText(Engine::TextMesh* label) { _labelText = label; }
 
     [[nodiscard]] const Protos::Gmt::MapEntityThresholdSettings* GetCurrentThresholdSettings() override;
 
 protected:
+    [[nodiscard]] std::string_view KindClassName() const override { return "HeroicChoiceMapEntity"; }
     void UpdateVisibilityRendering(MapEntityInteractionState oldState, MapEntityInteractionState currentState) override;
     [[nodiscard]] std::shared_ptr<AssetMapLoad> LoadAssetMap() override;
     void InitEntity() override;
@@ -58,7 +55,7 @@ protected:
 private:
     std::vector<Engine::WeakRef<VisibilityThresholdStateMachine>> _visibilityThresholdStateMachines;
     std::uint64_t m_machinesCollectedFor = 0; // the visual instance they were collected with; 0: none
-    Engine::Text* _labelText = nullptr;
+    Engine::TextMesh* _labelText = nullptr;
     std::shared_ptr<const EntityVisualThresholdAssetMap> _assetMap;
     std::optional<Protos::Gmt::MapEntityThresholdSettings> m_threshold;
 };

@@ -76,6 +76,7 @@ public:
     void Updated(MapEntityKind entityType, const MapEntityRecord& data) override;
 
 protected:
+    [[nodiscard]] std::string_view KindClassName() const override { return "PoiMapEntity"; }
     void HandleDestroy() override;
     void UpdateVisibilityRendering(MapEntityInteractionState oldState, MapEntityInteractionState currentState) override;
     [[nodiscard]] std::shared_ptr<AssetMapLoad> LoadAssetMap() override;

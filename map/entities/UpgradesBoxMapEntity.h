@@ -31,6 +31,7 @@ public:
     Engine::GameObject* InstantiateEntity(const Engine::Object& visual, Engine::Transform& parent) override;
 
 protected:
+    [[nodiscard]] std::string_view KindClassName() const override { return "UpgradesBoxMapEntity"; }
     // The visual stays where InstantiateEntity put it (the base would move it to the parent's origin).
     void PositionEntity(Engine::Transform& /*instance*/) override {}
     [[nodiscard]] std::shared_ptr<AssetMapLoad> LoadAssetMap() override;

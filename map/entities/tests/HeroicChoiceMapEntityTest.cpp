@@ -6,7 +6,6 @@
 
 #include "engine/ObjectTemplate.h"
 #include "engine/TextAsset.h"
-#include "engine/ui/Text.h"
 #include "map/entities/MapEntityBuilder.h"
 #include "map/entities/VisibilityThresholdStateMachine.h"
 #include "map/entities/tests/MapEntityQueueTestKit.h"
@@ -70,7 +69,7 @@ protected:
                 hidden.SetActive(false);
                 entity.SetVisualsParent(&visuals.GetTransform());
                 entity.SetVisualsParentOffset({0.0f, 3.5f, 0.0f});
-                entity.SetLabelText(&label.AddComponent<Engine::Text>());
+                entity.SetLabelText(&label.AddComponent<Engine::TextMesh>());
                 entity.SetAssetMap(assetMap);
                 return root;
             });
@@ -93,7 +92,7 @@ protected:
     }
     static std::string Label(IMapEntity& entity)
     {
-        auto* label = entity.SceneObject()->GetComponentInChildren<Engine::Text>(Engine::IncludeInactive::Yes);
+        auto* label = entity.SceneObject()->GetComponentInChildren<Engine::TextMesh>(Engine::IncludeInactive::Yes);
         return label != nullptr ? label->GetText() : "(no label)";
     }
     static std::vector<MapEntityInteractionState> Machines(IMapEntity& entity)
