@@ -91,6 +91,7 @@ public:
     {
         return std::make_unique<EntityVisibilityAssetMapHandler>(m_assetMap);
     }
+    [[nodiscard]] const std::shared_ptr<const EntityVisualThresholdAssetMap>& AssetMap() const { return m_assetMap; }
 
 private:
     std::shared_ptr<const EntityVisualThresholdAssetMap> m_assetMap;
