@@ -9,33 +9,21 @@
 #include "engine/Primitive.h"
 #include "engine/Runtime.h"
 #include "engine/Transform.h"
-#include "map/api/ILocalMapEntityManager.h"
-#include "map/api/IPoiSubscriptionManager.h"
+#include "map/entities/HeroicChoiceMapEntity.h"
 #include "map/entities/MapDebugSpawnPoint.h"
 #include "map/entities/MapEntityBuilder.h"
 #include "map/entities/MapEntityKinds.h"
+#include "map/entities/RiftRescueMapEntity.h"
+#include "map/entities/UpgradesBoxMapEntity.h"
 #include "protocol/inventory/MapObjectEntity.msg.h"
 #include "protocol/inventory/UpgradeMaterials.msg.h"
+#include "protocol/runtime/EnumNames.h"
 
 #include <array>
-#include <map>
 #include <string>
 
 namespace Ruvadi::Map::Entities
 {
-namespace
-{
-
-// The entities on the map that hold each POI's subscription: an entity shown again before its old object went
-// shares the one subscription, which goes when the last of them does.
-std::map<std::string, int, std::less<>>& PoiHolders()
-{
-    static std::map<std::string, int, std::less<>> s_holders;
-    return s_holders;
-}
-
-} // namespace
-
 Engine::Color GenericEntityColor(MapEntityInteractionState band)
 {
     switch (band)
@@ -81,36 +69,7 @@ template <typename T> const Protos::Gmt::MapEntityThresholdSettings* GenericMapE
     return m_threshold ? &*m_threshold : nullptr;
 }
 
-template <typename T> void GenericMapEntity<T>::InitEntity()
-{
-    if constexpr (std::is_same_v<T, Protos::ClientStaticMapObjectProto>)
-    {
-        // A device-side POI has no live state on the server, which refuses its subscription.
-        const auto* local = Core::Singleton<ILocalMapEntityManager>::Get(); // none: a boot without them
-        if (m_poiSubscribed || (local != nullptr && local->IsLocalMapEntity(this->EntityId())))
-            return;
-        auto* subscriptions = Core::Singleton<IPoiSubscriptionManager>::Get(); // none: a boot without it
-        if (subscriptions == nullptr)
-            return;
-        m_poiSubscribed = true;
-        if (++PoiHolders()[this->EntityId()] == 1)
-            subscriptions->SubscribeToPoiDeferred(this->EntityId());
-    }
-}
-
-template <typename T> void GenericMapEntity<T>::DropPoiSubscription()
-{
-    if (!m_poiSubscribed)
-        return;
-    m_poiSubscribed = false;
-    auto& holders = PoiHolders();
-    const auto held = holders.find(this->EntityId());
-    if (held == holders.end() || --held->second > 0)
-        return;
-    holders.erase(held);
-    if (auto* subscriptions = Core::Singleton<IPoiSubscriptionManager>::Get())
-        subscriptions->UnsubscribeFromPoi(this->EntityId());
-}
+template <typename T> void GenericMapEntity<T>::InitEntity() {}
 
 template <typename T>
 void GenericMapEntity<T>::UpdateVisibilityRendering(MapEntityInteractionState oldState,
@@ -127,18 +86,6 @@ template <typename T> void GenericMapEntity<T>::Updated(MapEntityKind entityType
     if (this->IsEntityDataValid(entityType, data) && this->IsMatchingEntity(data))
         this->StoreEntityData(data);
     MapEntityCore::Updated(entityType, data);
-}
-
-template <typename T> void GenericMapEntity<T>::Deleted()
-{
-    MapEntityCore::Deleted();
-    DropPoiSubscription();
-}
-
-template <typename T> void GenericMapEntity<T>::HandleDestroy()
-{
-    MapEntityCore::HandleDestroy();
-    DropPoiSubscription();
 }
 
 namespace
@@ -204,28 +151,61 @@ namespace
 {
 
 // The template of a kind's own entity, or the generic one for a record type no kind takes.
-std::shared_ptr<Engine::ObjectTemplate> KindTemplate(MapEntityKind kind)
+std::shared_ptr<Engine::ObjectTemplate> KindTemplate(MapEntityKind kind, const MapEntityKindAssets& assets)
 {
-    if (kind == MapEntityKind::DebugSpawnPointProto)
+    switch (kind)
+    {
+    case MapEntityKind::DebugSpawnPointProto:
         return MakeDebugSpawnPointTemplate();
+    case MapEntityKind::Poi:
+        return MakePoiEntityTemplate(PoiMapEntity::POIVisibilityAssetMap(assets.PoiAssetMaps));
+    case MapEntityKind::UpgradesBox:
+        return MakeUpgradesBoxEntityTemplate();
+    case MapEntityKind::IncidentSpawn:
+    case MapEntityKind::RiftRescueSpawn:
+    case MapEntityKind::EncounterSpawn:
+    case MapEntityKind::FaceOffSpawn:
+    case MapEntityKind::None:
+        break;
+    }
     return MakeGenericEntityTemplate(kind);
+}
+
+using EncounterCase = EncounterMapEntityBuilder::EncounterCase;
+
+// The encounter kinds with an entity of their own, each served by a builder of its encounter kind ahead of the
+// generic encounter spawns' builder, which takes the spawns of every other encounter kind.
+std::vector<std::pair<EncounterCase, std::shared_ptr<Engine::ObjectTemplate>>>
+EncounterKindTemplates(const MapEntityKindAssets& assets)
+{
+    return {
+        {EncounterCase::RefRrRiftRescue, MakeRiftRescueEntityTemplate(assets.RiftRescue)},
+        {EncounterCase::RefHchHeroicChoice, MakeHeroicChoiceEntityTemplate(assets.HeroicChoice)},
+    };
 }
 
 } // namespace
 
-std::shared_ptr<Engine::ObjectTemplate> MakeMapEntityBuilderTemplate()
+std::shared_ptr<Engine::ObjectTemplate> MakeMapEntityBuilderTemplate(const MapEntityKindAssets& assets)
 {
     return std::make_shared<Engine::ObjectTemplate>(
         std::string(kMapEntityBuilderAddress),
-        [](Engine::Runtime& runtime) -> Engine::GameObject&
+        [assets](Engine::Runtime& runtime) -> Engine::GameObject&
         {
             auto& object = runtime.CreateObject(std::string(kMapEntityBuilderAddress));
+            for (auto& [encounterCase, entityTemplate] : EncounterKindTemplates(assets))
+            {
+                auto& child = runtime.CreateObject(std::string(Protocol::EnumNameOrNumber(encounterCase)) + " builder",
+                                                   object.GetScene());
+                child.GetTransform().SetParent(&object.GetTransform());
+                child.AddComponent<EncounterMapEntityBuilder>(encounterCase, std::move(entityTemplate));
+            }
             for (const MapEntityKind kind : kBuiltKinds)
             {
                 auto& child = runtime.CreateObject(std::string(RecordTypeName(*GetEntityType(kind))) + " builder",
                                                    object.GetScene());
                 child.GetTransform().SetParent(&object.GetTransform());
-                child.AddComponent<MapEntityBuilder>(kind, KindTemplate(kind));
+                child.AddComponent<MapEntityBuilder>(kind, KindTemplate(kind, assets));
             }
             return object;
         });

@@ -2,7 +2,9 @@
 
 #include "core/Singleton.h"
 #include "engine/GameObject.h"
+#include "engine/ObjectTemplate.h"
 #include "map/entities/EntityVisibilityAssetMapHandler.h"
+#include "map/entities/MapEntityTemplateParts.h"
 #include "ui/framework/api/ITextManager.h"
 
 #include <algorithm>
@@ -74,6 +76,24 @@ void HeroicChoiceMapEntity::UpdateVisibilityRendering(MapEntityInteractionState 
                 Log().Trace("[UpdateVisibilityRendering] updating visibility to {0}", static_cast<int>(currentState));
             machine->UpdateState(currentState);
         }
+}
+
+std::shared_ptr<Engine::ObjectTemplate>
+MakeHeroicChoiceEntityTemplate(std::shared_ptr<const EntityVisualThresholdAssetMap> assetMap)
+{
+    constexpr const char* kName = "HeroicChoiceMapEntity entity";
+    return std::make_shared<Engine::ObjectTemplate>(
+        kName,
+        [assetMap = std::move(assetMap)](Engine::Runtime& runtime) -> Engine::GameObject&
+        {
+            auto parts = BuildEntityParts<HeroicChoiceMapEntity>(runtime, kName);
+            auto& label = runtime.CreateObject("Label", parts.Root.GetScene());
+            label.GetTransform().SetParent(&parts.Root.GetTransform());
+            label.GetTransform().LocalPosition = {0.0f, 3.0f, 0.0f};
+            parts.Entity.SetLabelText(&label.AddComponent<Engine::TextMesh>());
+            parts.Entity.SetAssetMap(assetMap);
+            return parts.Root;
+        });
 }
 
 } // namespace Ruvadi::Map::Entities

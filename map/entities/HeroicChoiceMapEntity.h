@@ -22,6 +22,11 @@
 #include <string_view>
 #include <vector>
 
+namespace Ruvadi::Engine
+{
+class ObjectTemplate;
+} // namespace Ruvadi::Engine
+
 namespace Ruvadi::Map::Entities
 {
 
@@ -59,5 +64,9 @@ private:
     std::shared_ptr<const EntityVisualThresholdAssetMap> _assetMap;
     std::optional<Protos::Gmt::MapEntityThresholdSettings> m_threshold;
 };
+
+// The heroic choice entity's template over the heroic choices' asset map, with its label 3 m above the ground.
+[[nodiscard]] std::shared_ptr<Engine::ObjectTemplate>
+MakeHeroicChoiceEntityTemplate(std::shared_ptr<const EntityVisualThresholdAssetMap> assetMap);
 
 } // namespace Ruvadi::Map::Entities

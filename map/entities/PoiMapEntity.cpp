@@ -11,6 +11,7 @@
 #include "map/api/ILocalMapEntityManager.h"
 #include "map/api/IPoiSubscriptionManager.h"
 #include "map/entities/EntityVisibilityAssetMapHandler.h"
+#include "map/entities/MapEntityTemplateParts.h"
 #include "protocol/runtime/EnumNames.h"
 #include "protocol/world/FactionBaseGmt.msg.h"
 #include "state/api/IGmtManager.h"
@@ -332,6 +333,19 @@ void PoiMapEntity::UpdateVisibilityRendering(MapEntityInteractionState oldState,
     }
     if (auto* audio = AudioVisibilityHandler())
         audio->UpdateVisibility(currentState);
+}
+
+std::shared_ptr<Engine::ObjectTemplate> MakePoiEntityTemplate(PoiMapEntity::POIVisibilityAssetMap table)
+{
+    constexpr const char* kName = "ClientStaticMapObjectProto entity";
+    return std::make_shared<Engine::ObjectTemplate>(
+        kName,
+        [table = std::move(table)](Engine::Runtime& runtime) -> Engine::GameObject&
+        {
+            auto parts = BuildEntityParts<PoiMapEntity>(runtime, kName);
+            parts.Entity.SetPoiVisibilityAssetMap(table);
+            return parts.Root;
+        });
 }
 
 } // namespace Ruvadi::Map::Entities

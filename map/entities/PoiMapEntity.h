@@ -20,6 +20,11 @@
 #include <string_view>
 #include <vector>
 
+namespace Ruvadi::Engine
+{
+class ObjectTemplate;
+} // namespace Ruvadi::Engine
+
 namespace Ruvadi::Map::Entities
 {
 
@@ -98,5 +103,8 @@ private:
     std::optional<Protos::Gmt::MapEntityThresholdSettings> m_threshold;
     bool m_subscribed = false;
 };
+
+// The POI entity's template: the entity over the table, its visuals parent and tap collider.
+[[nodiscard]] std::shared_ptr<Engine::ObjectTemplate> MakePoiEntityTemplate(PoiMapEntity::POIVisibilityAssetMap table);
 
 } // namespace Ruvadi::Map::Entities

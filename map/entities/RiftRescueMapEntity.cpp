@@ -3,9 +3,11 @@
 #include "boot/ISceneManager.h"
 #include "core/Singleton.h"
 #include "engine/GameObject.h"
+#include "engine/ObjectTemplate.h"
 #include "engine/Runtime.h"
 #include "map/entities/EntityVisibilityAssetMapHandler.h"
 #include "map/entities/IRarityVisual.h"
+#include "map/entities/MapEntityTemplateParts.h"
 #include "map/entities/VisibilityThresholdStateMachine.h"
 #include "protocol/heroes/RarityMap.msg.h"
 #include "protocol/heroes/RiftRescue.msg.h"
@@ -268,6 +270,20 @@ void RiftRescueMapEntity::TryConfigureRarityVisuals()
         return;
     for (auto* visual : visuals)
         visual->Configure(*data);
+}
+
+std::shared_ptr<Engine::ObjectTemplate>
+MakeRiftRescueEntityTemplate(std::shared_ptr<const EntityVisualThresholdAssetMap> assetMap)
+{
+    constexpr const char* kName = "RiftRescueMapEntity entity";
+    return std::make_shared<Engine::ObjectTemplate>(
+        kName,
+        [assetMap = std::move(assetMap)](Engine::Runtime& runtime) -> Engine::GameObject&
+        {
+            auto parts = BuildEntityParts<RiftRescueMapEntity>(runtime, kName);
+            parts.Entity.SetAssetMap(assetMap);
+            return parts.Root;
+        });
 }
 
 } // namespace Ruvadi::Map::Entities

@@ -20,6 +20,11 @@
 #include <string>
 #include <string_view>
 
+namespace Ruvadi::Engine
+{
+class ObjectTemplate;
+} // namespace Ruvadi::Engine
+
 namespace Ruvadi::Map::Entities
 {
 
@@ -75,5 +80,9 @@ private:
     // The faction load's completion finds this expired once the entity is gone.
     std::shared_ptr<int> m_alive = std::make_shared<int>(0);
 };
+
+// The rift rescue entity's template over the rift rescues' asset map (none: no visual of its own).
+[[nodiscard]] std::shared_ptr<Engine::ObjectTemplate>
+MakeRiftRescueEntityTemplate(std::shared_ptr<const EntityVisualThresholdAssetMap> assetMap);
 
 } // namespace Ruvadi::Map::Entities

@@ -7,6 +7,7 @@
 #include "engine/Runtime.h"
 #include "engine/Transform.h"
 #include "map/entities/EntityVisibilityAssetMapHandler.h"
+#include "map/entities/MapEntityTemplateParts.h"
 
 #include <exception>
 #include <stdexcept>
@@ -60,6 +61,15 @@ void UpgradesBoxMapEntity::InitEntity()
 bool UpgradesBoxMapEntity::IsEntityDataValid(MapEntityKind entityType, const MapEntityRecord& data) const
 {
     return entityType == MapEntityKind::UpgradesBox && data.As<Protos::UpgradesMaterialBoxSpawnProto>() != nullptr;
+}
+
+std::shared_ptr<Engine::ObjectTemplate> MakeUpgradesBoxEntityTemplate()
+{
+    constexpr const char* kName = "UpgradesMaterialBoxSpawnProto entity";
+    return std::make_shared<Engine::ObjectTemplate>(
+        kName,
+        [](Engine::Runtime& runtime) -> Engine::GameObject&
+        { return BuildEntityParts<UpgradesBoxMapEntity>(runtime, kName).Root; });
 }
 
 } // namespace Ruvadi::Map::Entities

@@ -13,6 +13,11 @@
 #include <memory>
 #include <string>
 
+namespace Ruvadi::Engine
+{
+class ObjectTemplate;
+} // namespace Ruvadi::Engine
+
 namespace Ruvadi::Map::Entities
 {
 
@@ -45,5 +50,8 @@ private:
     // The assembler's instance behind the visual shown, kept while it is shown.
     std::shared_ptr<Avatar::IMeshInstance> m_meshInstance;
 };
+
+// The upgrades box entity's template.
+[[nodiscard]] std::shared_ptr<Engine::ObjectTemplate> MakeUpgradesBoxEntityTemplate();
 
 } // namespace Ruvadi::Map::Entities
