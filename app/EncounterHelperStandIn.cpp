@@ -2,8 +2,12 @@
 
 #include "core/LogGroup.h"
 #include "core/Singleton.h"
+#include "protocol/combat/CombatcoreBots.msg.h"
+#include "protocol/combat/CombatcoreCharacter.msg.h"
+#include "protocol/world/EncounterCombat.msg.h"
 #include "state/api/IGmtManager.h"
 
+#include <algorithm>
 #include <memory>
 
 namespace Ruvadi::App
@@ -39,6 +43,50 @@ std::optional<Protos::Gmt::EncounterProto> EncounterHelperStandIn::GetEncounterP
     if (encounter == nullptr)
         return std::nullopt;
     return *encounter;
+}
+
+std::optional<std::string>
+EncounterHelperStandIn::GetAssociatedMission(const Protos::EncounterSpawnProto& /*spawn*/) const
+{
+    return std::nullopt;
+}
+
+std::optional<Protos::Gmt::Combat::CombatCoreDataProto>
+EncounterHelperStandIn::GetCcodProtoFromEncId(std::string_view encounterId) const
+{
+    const auto encounter = GetEncounterProtoById(encounterId);
+    const auto* templates = Core::Singleton<State::IGmtManager>::Get(); // none: no templates, no fights
+    if (!encounter || templates == nullptr)
+        return std::nullopt;
+    std::string fightId;
+    using Case = Protos::Gmt::EncounterProto::TypeOneofCase;
+    if (encounter->TypeCase() == Case::RefCcodInstantCombat)
+        fightId = encounter->RefCcodInstantCombat();
+    else if (encounter->TypeCase() == Case::RefEncoCombat)
+    {
+        const auto* combat = templates->TryGet<Protos::Gmt::EncounterCombatProto>(encounter->RefEncoCombat());
+        if (combat == nullptr || !combat->EncounterDetails.HasValue())
+            return std::nullopt;
+        fightId = combat->EncounterDetails->RefCcodCombatCoreData;
+    }
+    if (fightId.empty())
+        return std::nullopt;
+    const auto* fight = templates->TryGet<Protos::Gmt::Combat::CombatCoreDataProto>(fightId);
+    return fight != nullptr ? std::optional(*fight) : std::nullopt;
+}
+
+std::int32_t EncounterHelperStandIn::GetEncoMainEnemyLevelFromEncId(std::string_view encounterId) const
+{
+    const auto fight = GetCcodProtoFromEncId(encounterId);
+    if (!fight)
+        return 0;
+    std::int32_t level = 0;
+    for (const auto& wave : fight->TeamB)
+        for (const auto& row : wave.Rows)
+            for (const auto& actor : row.Actor)
+                if (!actor.CharacterData.empty() && actor.CharacterData.front().CharacterLevel.HasValue())
+                    level = std::max(level, actor.CharacterData.front().CharacterLevel->CharacterLevel());
+    return level;
 }
 
 } // namespace Ruvadi::App

@@ -9,6 +9,7 @@
 #include "engine/Primitive.h"
 #include "engine/Runtime.h"
 #include "engine/Transform.h"
+#include "map/entities/CombatEncounterMapEntity.h"
 #include "map/entities/HeroicChoiceMapEntity.h"
 #include "map/entities/MapDebugSpawnPoint.h"
 #include "map/entities/MapEntityBuilder.h"
@@ -171,19 +172,6 @@ std::shared_ptr<Engine::ObjectTemplate> KindTemplate(MapEntityKind kind, const M
     return MakeGenericEntityTemplate(kind);
 }
 
-using EncounterCase = EncounterMapEntityBuilder::EncounterCase;
-
-// The encounter kinds with an entity of their own, each served by a builder of its encounter kind ahead of the
-// generic encounter spawns' builder, which takes the spawns of every other encounter kind.
-std::vector<std::pair<EncounterCase, std::shared_ptr<Engine::ObjectTemplate>>>
-EncounterKindTemplates(const MapEntityKindAssets& assets)
-{
-    return {
-        {EncounterCase::RefRrRiftRescue, MakeRiftRescueEntityTemplate(assets.RiftRescue)},
-        {EncounterCase::RefHchHeroicChoice, MakeHeroicChoiceEntityTemplate(assets.HeroicChoice)},
-    };
-}
-
 } // namespace
 
 std::shared_ptr<Engine::ObjectTemplate> MakeMapEntityBuilderTemplate(const MapEntityKindAssets& assets)
@@ -193,19 +181,33 @@ std::shared_ptr<Engine::ObjectTemplate> MakeMapEntityBuilderTemplate(const MapEn
         [assets](Engine::Runtime& runtime) -> Engine::GameObject&
         {
             auto& object = runtime.CreateObject(std::string(kMapEntityBuilderAddress));
-            for (auto& [encounterCase, entityTemplate] : EncounterKindTemplates(assets))
+            const auto child = [&runtime, &object](const std::string& name) -> Engine::GameObject&
             {
-                auto& child = runtime.CreateObject(std::string(Protocol::EnumNameOrNumber(encounterCase)) + " builder",
-                                                   object.GetScene());
-                child.GetTransform().SetParent(&object.GetTransform());
-                child.AddComponent<EncounterMapEntityBuilder>(encounterCase, std::move(entityTemplate));
-            }
+                auto& made = runtime.CreateObject(name, object.GetScene());
+                made.GetTransform().SetParent(&object.GetTransform());
+                return made;
+            };
             for (const MapEntityKind kind : kBuiltKinds)
             {
-                auto& child = runtime.CreateObject(std::string(RecordTypeName(*GetEntityType(kind))) + " builder",
-                                                   object.GetScene());
-                child.GetTransform().SetParent(&object.GetTransform());
-                child.AddComponent<MapEntityBuilder>(kind, KindTemplate(kind, assets));
+                const std::string name(RecordTypeName(*GetEntityType(kind)));
+                if (kind == MapEntityKind::EncounterSpawn)
+                {
+                    // The encounter kinds with an entity of their own come first; the generic builder after them
+                    // takes the spawns of every other encounter kind.
+                    using Case = EncounterMapEntityBuilder::EncounterCase;
+                    const auto combat = MakeCombatEncounterTemplate();
+                    child(name + " combat builder")
+                        .AddComponent<EncounterMapEntityBuilder>(Case::RefEncoCombat, combat);
+                    child(name + " instant combat builder")
+                        .AddComponent<EncounterMapEntityBuilder>(Case::RefCcodInstantCombat, combat);
+                    child(name + " rift rescue builder")
+                        .AddComponent<EncounterMapEntityBuilder>(Case::RefRrRiftRescue,
+                                                                 MakeRiftRescueEntityTemplate(assets.RiftRescue));
+                    child(name + " heroic choice builder")
+                        .AddComponent<EncounterMapEntityBuilder>(Case::RefHchHeroicChoice,
+                                                                 MakeHeroicChoiceEntityTemplate(assets.HeroicChoice));
+                }
+                child(name + " builder").AddComponent<MapEntityBuilder>(kind, KindTemplate(kind, assets));
             }
             return object;
         });

@@ -46,6 +46,16 @@ public:
         encounter.SetRefIncIncident(std::string(id));
         return encounter;
     }
+    [[nodiscard]] std::optional<std::string> GetAssociatedMission(const Protos::EncounterSpawnProto&) const override
+    {
+        return std::nullopt;
+    }
+    [[nodiscard]] std::optional<Protos::Gmt::Combat::CombatCoreDataProto>
+    GetCcodProtoFromEncId(std::string_view) const override
+    {
+        return std::nullopt;
+    }
+    [[nodiscard]] std::int32_t GetEncoMainEnemyLevelFromEncId(std::string_view) const override { return 0; }
 };
 
 Engine::Color Rgb(int r, int g, int b)

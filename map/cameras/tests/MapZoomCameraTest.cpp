@@ -103,6 +103,16 @@ public:
         const auto* found = Core::Singleton<State::IGmtManager>::Require().TryGet<Protos::Gmt::EncounterProto>(id);
         return found != nullptr ? std::optional(*found) : std::nullopt;
     }
+    [[nodiscard]] std::optional<std::string> GetAssociatedMission(const Protos::EncounterSpawnProto&) const override
+    {
+        return std::nullopt;
+    }
+    [[nodiscard]] std::optional<Protos::Gmt::Combat::CombatCoreDataProto>
+    GetCcodProtoFromEncId(std::string_view) const override
+    {
+        return std::nullopt;
+    }
+    [[nodiscard]] std::int32_t GetEncoMainEnemyLevelFromEncId(std::string_view) const override { return 0; }
 };
 
 struct TargetUpdate

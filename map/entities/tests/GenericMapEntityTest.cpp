@@ -80,18 +80,16 @@ protected:
 
 TEST_F(GenericEntities, TheContentHasOneBuilderPerRecordTypeAfterTheEncounterKindsOwn)
 {
-    std::vector<std::string> types;
+    std::vector<std::string> names;
     for (auto* builder : Builders)
-        types.emplace_back(RecordTypeName(*GetEntityType(builder->EntityKind())));
-    EXPECT_THAT(types, ElementsAre("EncounterSpawnProto", "EncounterSpawnProto", "ClientStaticMapObjectProto",
-                                   "IncidentSpawnProto", "UpgradesMaterialBoxSpawnProto", "RiftRescueSpawnProto",
-                                   "EncounterSpawnProto", "DebugSpawnPointProto"));
-    std::vector<EncounterMapEntityBuilder::EncounterCase> encounterKinds;
-    for (auto* builder : Builders)
-        if (const auto* encounters = dynamic_cast<EncounterMapEntityBuilder*>(builder))
-            encounterKinds.push_back(encounters->EncounterKind());
-    EXPECT_THAT(encounterKinds, ElementsAre(EncounterMapEntityBuilder::EncounterCase::RefRrRiftRescue,
-                                            EncounterMapEntityBuilder::EncounterCase::RefHchHeroicChoice));
+        names.push_back(builder->Owner().Name());
+    // The encounter kinds with an entity of their own come before the generic encounter builder.
+    EXPECT_THAT(names,
+                ElementsAre("ClientStaticMapObjectProto builder", "IncidentSpawnProto builder",
+                            "UpgradesMaterialBoxSpawnProto builder", "RiftRescueSpawnProto builder",
+                            "EncounterSpawnProto combat builder", "EncounterSpawnProto instant combat builder",
+                            "EncounterSpawnProto rift rescue builder", "EncounterSpawnProto heroic choice builder",
+                            "EncounterSpawnProto builder", "DebugSpawnPointProto builder"));
 
     Protos::UpgradesMaterialBoxSpawnProto box;
     box.Id = "box-1";

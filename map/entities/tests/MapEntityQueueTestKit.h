@@ -237,6 +237,7 @@ public:
     EntityWorld& operator=(const EntityWorld&) = delete;
 
     [[nodiscard]] Engine::Runtime& Runtime() { return m_runtime; }
+    [[nodiscard]] Engine::ManualClock& Clock() { return *m_clock; }
 
     // A builder of the kind on an object of its own, over the template.
     template <typename B = MapEntityBuilder, typename... Args> B& AddBuilder(Args&&... args)

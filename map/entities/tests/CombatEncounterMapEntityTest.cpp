@@ -1,0 +1,414 @@
+// The combat encounter entity: which spawns it takes, the enemy model (with a civilian for an abduction) and its
+// 15 s wait, the difficulty colours and level plate, the crime badge, the facing tween, and the render step's
+// state machines and skinned renderers found once per change.
+
+#include "map/entities/CombatEncounterMapEntity.h"
+
+#include "core/tests/LogCapture.h"
+#include "engine/SkinnedMeshRenderer.h"
+#include "engine/SpriteRenderer.h"
+#include "engine/TextMesh.h"
+#include "map/entities/GenericMapEntity.h"
+#include "map/entities/VisibilityThresholdStateMachine.h"
+#include "map/entities/tests/CombatEntityTestKit.h"
+#include "map/entities/tests/MapEntityQueueTestKit.h"
+#include "ui/framework/api/ColorConfig.h"
+
+#include <gmock/gmock.h>
+
+#include <string>
+
+namespace Ruvadi::Map::Entities
+{
+namespace
+{
+
+using namespace Testing;
+using Difficulty = CombatEncounterMapEntity::Difficulty;
+using testing::ElementsAre;
+using testing::SizeIs;
+
+class CombatEntities : public testing::Test
+{
+protected:
+    CombatEntities()
+    {
+        Templates templates;
+        templates.AddSpawnSettings("spawn_settings");
+        for (const auto& [name, combat] : {std::pair{"enc_combat", true}, {"enc_instant", false}})
+        {
+            auto& encounter = templates.Add<Protos::Gmt::EncounterProto>(name).MutableEncounter();
+            if (combat)
+                encounter.SetRefEncoCombat(name);
+            else
+                encounter.SetRefCcodInstantCombat(name);
+        }
+        templates.Add<Protos::Gmt::EncounterProto>("enc_incident").MutableEncounter().SetRefIncIncident("inc");
+        templates.Add<Protos::Gmt::EncounterProto>("enc_rift").MutableEncounter().SetRefRrRiftRescue("rr");
+        templates.Add<Protos::Gmt::EncounterProto>("enc_quest").MutableEncounter().SetRefQgQuestGiver("qg");
+        templates.Add<Protos::Gmt::CharacterInfoProto>("CI_Villain").MutableCharacterInfo();
+        templates.Into(Store);
+
+        auto& made = MakeMapEntityBuilderTemplate()->Instantiate(World.Runtime());
+        Builders = made.GetComponentsInChildren<MapEntityBuilder>(Engine::IncludeInactive::Yes);
+        for (auto* builder : Builders)
+            builder->SetGetPlayerPosition([this] { return World.Player; });
+    }
+
+    static Protos::EncounterSpawnProto Spawn(const std::string& id, double metres, std::string encounter = "enc_combat",
+                                             std::string character = "CI_Villain")
+    {
+        auto spawn = EntityWorld::Spawn(id, metres, std::move(encounter));
+        spawn.RefMeisInteractionSettingsId = "spawn_settings";
+        if (!character.empty())
+            spawn.VisualReferences.emplace_back().MutableVisualObjectActor().RefCiCharacter = std::move(character);
+        return spawn;
+    }
+    IMapEntity* Visible(const Protos::EncounterSpawnProto& spawn)
+    {
+        for (auto* builder : Builders)
+            if (builder->DoesEntityTypeMatch(std::type_index(typeid(Protos::EncounterSpawnProto)),
+                                             MapEntityRecord::Of(spawn)))
+                return builder->OnEntityVisible(MapEntityRecord::Of(spawn), World.Root->GetTransform());
+        return nullptr;
+    }
+    CombatEncounterMapEntity* Combat(const Protos::EncounterSpawnProto& spawn)
+    {
+        return dynamic_cast<CombatEncounterMapEntity*>(Visible(spawn));
+    }
+    static Engine::GameObject& Child(CombatEncounterMapEntity& entity, const char* path)
+    {
+        return entity.Owner().GetTransform().Find(path)->Owner();
+    }
+
+    State::Rules::GmtStore Store;
+    Core::Singleton<State::IGmtManager>::Restore m_storeSlot = Core::Singleton<State::IGmtManager>::Temp(Store);
+    EntityWorld World;
+    CombatServices Services;
+    std::vector<MapEntityBuilder*> Builders;
+};
+
+// --- Which spawns
+
+struct KindCase
+{
+    const char* Name;
+    const char* Encounter;
+    bool Combat;
+};
+
+class CombatEntityKinds : public CombatEntities, public testing::WithParamInterface<KindCase>
+{
+};
+
+TEST_P(CombatEntityKinds, TakesCombatAndInstantCombatSpawnsOnly)
+{
+    auto* entity = Visible(Spawn("spawn-1", 30, GetParam().Encounter));
+    ASSERT_NE(entity, nullptr); // every encounter spawn is shown; the other kinds by the generic entity
+    EXPECT_EQ(dynamic_cast<CombatEncounterMapEntity*>(entity) != nullptr, GetParam().Combat);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, CombatEntityKinds,
+                         testing::Values(KindCase{"Combat", "enc_combat", true},
+                                         KindCase{"InstantCombat", "enc_instant", true},
+                                         KindCase{"Incident", "enc_incident", false},
+                                         KindCase{"RiftRescue", "enc_rift", false},
+                                         KindCase{"QuestGiver", "enc_quest", false}),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+TEST_F(CombatEntities, ASpawnWithoutItsEncounterTemplateIsNotTaken)
+{
+    EXPECT_EQ(Combat(Spawn("spawn-1", 30, "enc_missing")), nullptr);
+}
+
+// --- The enemy model
+
+TEST_F(CombatEntities, TheEnemyModelStandsUnderTheHeroParentAndIdles)
+{
+    auto* entity = Combat(Spawn("spawn-1", 30));
+    ASSERT_NE(entity, nullptr);
+    World.Step();
+    ASSERT_EQ(Services.Models.Pending(), 1u);
+    EXPECT_EQ(Services.Models.Requests.front().FeatureAnimations, 192u);
+    World.Step();
+    EXPECT_EQ(entity->CurVisualLoadState(), VisualLoadState::Loading);
+
+    Services.Models.CompleteAll();
+    World.Step();
+
+    ASSERT_EQ(entity->CurVisualLoadState(), VisualLoadState::Loaded);
+    auto* actor = entity->Actor();
+    ASSERT_NE(actor, nullptr);
+    EXPECT_EQ(actor->Owner().Name(), "BAA_CI_Villain");
+    EXPECT_EQ(actor->Owner().GetTransform().Parent(), &Child(*entity, "HeroParent").GetTransform());
+    EXPECT_EQ(actor->CurrentAnimState(), Animation::BAA_AnimCriteriaState::AnimState::Roster_Idle);
+    EXPECT_EQ(actor->CurrentEndBehaviour(), Animation::BasicAnimatedActor::EndBehaviour::Loop);
+    EXPECT_EQ(entity->Owner().Name(), "Spawn : spawn-1");
+    EXPECT_THAT(World.Road.Kinds, ElementsAre("spawn-1 CombatEncounterMapEntity difficulty NONE level 0"));
+}
+
+TEST_F(CombatEntities, AnAbductionWaitsForTheCivilianToo)
+{
+    auto spawn = Spawn("spawn-1", 30);
+    spawn.RefCtpCrimeTypeId = "Abduction";
+    auto* entity = Combat(spawn);
+    ASSERT_NE(entity, nullptr);
+    World.Step();
+    ASSERT_EQ(Services.Models.Pending(), 2u);
+    EXPECT_EQ(Services.Models.Requests.back().ActorId, "PlayerAvatar");
+    EXPECT_EQ(Services.Models.Requests.back().AvatarPreset, "Civilian_F_Casual_01");
+
+    Services.Models.CompleteAll();
+    World.Step();
+
+    EXPECT_EQ(entity->CurVisualLoadState(), VisualLoadState::Loaded);
+    ASSERT_NE(entity->SupportingActor(), nullptr);
+    EXPECT_TRUE(entity->SupportingActor()->IsReady());
+    EXPECT_EQ(entity->VisualInstanceCount(), 1u); // the civilian has no entry of its own
+}
+
+TEST_F(CombatEntities, TwoReferencesToOneCharacterMakeOneEntry)
+{
+    auto spawn = Spawn("spawn-1", 30);
+    spawn.VisualReferences.push_back(spawn.VisualReferences.front());
+    auto* entity = Combat(spawn);
+    Services.Models.Immediate = true;
+    World.Step();
+    EXPECT_EQ(entity->VisualInstanceCount(), 1u);
+    EXPECT_EQ(Services.Models.Requests.size(), 1u);
+}
+
+struct BrokenReferenceCase
+{
+    const char* Name;
+    const char* Character;
+    const char* Error;
+};
+
+class CombatBrokenReferences : public CombatEntities, public testing::WithParamInterface<BrokenReferenceCase>
+{
+};
+
+TEST_P(CombatBrokenReferences, ShowTheEntityWithoutAModel)
+{
+    Core::Testing::LogCapture log;
+    auto* entity = Combat(Spawn("spawn-1", 30, "enc_combat", GetParam().Character));
+    if (std::string(GetParam().Character).empty())
+    {
+        // A reference that names no character at all.
+        auto spawn = Spawn("spawn-2", 30, "enc_combat", "");
+        spawn.VisualReferences.emplace_back().MutableVisualObjectActor();
+        entity = Combat(spawn);
+    }
+    ASSERT_NE(entity, nullptr);
+    World.Step(2);
+    EXPECT_EQ(entity->CurVisualLoadState(), VisualLoadState::Loaded);
+    EXPECT_EQ(entity->Actor(), nullptr);
+    EXPECT_EQ(Services.Models.Requests.size(), 0u);
+    EXPECT_THAT(log.Containing(GetParam().Error), SizeIs(1));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CombatBrokenReferences,
+    testing::Values(BrokenReferenceCase{"UnknownCharacter", "CI_Nobody", "Could not find character info CI_Nobody in"},
+                    BrokenReferenceCase{"EmptyCharacter", "", "VisualObjectActor value in spawn-2 was null/empty"}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+TEST_F(CombatEntities, AModelNotReadyInFifteenSecondsIsDroppedAndTheEntityShownWithoutIt)
+{
+    Core::Testing::LogCapture log;
+    auto* entity = Combat(Spawn("spawn-1", 30));
+    World.Step();
+    World.Clock().Advance(14.9);
+    World.Step();
+    EXPECT_EQ(entity->CurVisualLoadState(), VisualLoadState::Loading);
+    World.Clock().Advance(0.2);
+    World.Step();
+
+    EXPECT_EQ(entity->CurVisualLoadState(), VisualLoadState::Loaded);
+    EXPECT_TRUE(entity->VisualsParent()->Owner().ActiveSelf());
+    EXPECT_EQ(entity->Actor(), nullptr);
+    EXPECT_THAT(log.Containing("Combat encounter load time ran out of time Spawn : spawn-1"), SizeIs(1));
+
+    // The model the source finally hands out is released, not hung on the entity.
+    const auto late = Services.Models.CompleteAll();
+    ASSERT_EQ(late.size(), 1u);
+    EXPECT_EQ(late.front().Get(), nullptr);
+    World.Step();
+    EXPECT_EQ(Services.Models.Requests.size(), 1u); // no second try in the same load cycle
+}
+
+TEST_F(CombatEntities, AModelCompletingAfterTheEntityLeftTheMapIsReleased)
+{
+    auto spawn = Spawn("spawn-1", 30);
+    auto* entity = Combat(spawn);
+    World.Step();
+    ASSERT_EQ(Services.Models.Pending(), 1u);
+    World.Scenes.Active = false;
+    World.Step(); // the map is left: the visuals unload
+    EXPECT_EQ(entity->CurVisualLoadState(), VisualLoadState::Not_Loaded);
+
+    const auto late = Services.Models.CompleteAll();
+    ASSERT_EQ(late.size(), 1u);
+    EXPECT_EQ(late.front().Get(), nullptr);
+    EXPECT_EQ(entity->Actor(), nullptr);
+}
+
+// --- Difficulty, level and badge
+
+struct DifficultyCase
+{
+    const char* Name;
+    float Fill;
+    Difficulty Expected;
+    Engine::Color UI::Framework::ColorConfig::*Frame;
+    Engine::Color UI::Framework::ColorConfig::*Text;
+};
+
+class CombatDifficulties : public CombatEntities, public testing::WithParamInterface<DifficultyCase>
+{
+};
+
+TEST_P(CombatDifficulties, TintTheFrameAndLevelByTheFightsDifficulty)
+{
+    const auto& c = GetParam();
+    Services.Encounters.Fill["enc_combat"] = c.Fill;
+    Services.Encounters.Levels["enc_combat"] = 27;
+    auto* entity = Combat(Spawn("spawn-1", 30));
+    ASSERT_NE(entity, nullptr);
+    ASSERT_TRUE(entity->FightDifficulty().has_value());
+    EXPECT_EQ(*entity->FightDifficulty(), c.Expected);
+    const UI::Framework::ColorConfig colours;
+    auto* frame = Child(*entity, "Labels/CrimeFrame").GetComponent<Engine::SpriteRenderer>();
+    auto* level = Child(*entity, "Labels/Level").GetComponent<Engine::TextMesh>();
+    EXPECT_TRUE(Engine::Color::Approximately(frame->GetColor(), colours.*c.Frame));
+    EXPECT_TRUE(Engine::Color::Approximately(level->GetColor(), colours.*c.Text));
+    EXPECT_EQ(level->GetText(), "27");
+}
+
+using CC = UI::Framework::ColorConfig;
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CombatDifficulties,
+    testing::Values(DifficultyCase{"VeryHard", 0.05f, Difficulty::VERY_HARD, &CC::VillainSpawnDifficultyVeryHardFrame,
+                                   &CC::VillainSpawnDifficultyVeryHardText},
+                    DifficultyCase{"Hard", 0.2f, Difficulty::HARD, &CC::VillainSpawnDifficultyHardFrame,
+                                   &CC::VillainSpawnDifficultyHardText},
+                    DifficultyCase{"Normal", 0.5f, Difficulty::NORMAL, &CC::VillainSpawnDifficultyMediumFrame,
+                                   &CC::VillainSpawnDifficultyMediumText},
+                    DifficultyCase{"Easy", 0.7f, Difficulty::EASY, &CC::VillainSpawnDifficultyEasyFrame,
+                                   &CC::VillainSpawnDifficultyEasyText},
+                    DifficultyCase{"VeryEasy", 0.9f, Difficulty::VERY_EASY, &CC::VillainSpawnDifficultyVeryEasyFrame,
+                                   &CC::VillainSpawnDifficultyVeryEasyText}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+TEST_F(CombatEntities, WithoutAFightTheColoursStayAndTheLevelIsZero)
+{
+    auto* entity = Combat(Spawn("spawn-1", 30));
+    auto* frame = Child(*entity, "Labels/CrimeFrame").GetComponent<Engine::SpriteRenderer>();
+    EXPECT_FALSE(entity->FightDifficulty().has_value());
+    EXPECT_TRUE(Engine::Color::Approximately(frame->GetColor(), Engine::Color::White()));
+    EXPECT_EQ(Child(*entity, "Labels/Level").GetComponent<Engine::TextMesh>()->GetText(), "0");
+}
+
+TEST_F(CombatEntities, TheCrimeBadgeShowsOnlyWhileAQuestTargetsTheSpawn)
+{
+    Services.Encounters.QuestTargets = {"spawn-quest"};
+    auto* targeted = Combat(Spawn("spawn-quest", 30));
+    auto* plain = Combat(Spawn("spawn-plain", 30));
+    EXPECT_TRUE(Child(*targeted, "Labels/CrimeIcon").ActiveSelf());
+    EXPECT_FALSE(Child(*plain, "Labels/CrimeIcon").ActiveSelf());
+}
+
+// --- Facing the player
+
+struct FacingCase
+{
+    const char* Name;
+    Engine::Vector3 Player;
+    double Duration;
+};
+
+class CombatFacing : public CombatEntities, public testing::WithParamInterface<FacingCase>
+{
+};
+
+TEST_P(CombatFacing, TakesTheHalfTurnTimeFor180Degrees)
+{
+    auto* entity = Combat(Spawn("spawn-1", 0));
+    ASSERT_NE(entity, nullptr);
+    entity->SetHeroHalfRotationSecs(2.0f);
+    entity->OnPlayerPositionUpdated(GetParam().Player);
+    EXPECT_NEAR(entity->FacingTween().Duration(), GetParam().Duration, 1e-4);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, CombatFacing,
+                         testing::Values(FacingCase{"StraightAhead", {0.0f, 0.0f, 50.0f}, 0.0},
+                                         FacingCase{"StraightBehind", {0.0f, 0.0f, -50.0f}, 2.0},
+                                         FacingCase{"ToTheSide", {50.0f, 0.0f, 0.0f}, 1.0}),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+TEST_F(CombatEntities, WithoutRotationTheEnemyNeverTurns)
+{
+    auto* entity = Combat(Spawn("spawn-1", 0));
+    entity->SetDoRotateFactionTowardsPlayer(false);
+    auto& heroParent = Child(*entity, "HeroParent").GetTransform();
+    const auto before = heroParent.Rotation();
+    entity->OnPlayerPositionUpdated({0.0f, 0.0f, -50.0f});
+    for (int frame = 0; frame < 10; ++frame)
+    {
+        World.Clock().Advance(0.5);
+        World.Runtime().Tick();
+    }
+    EXPECT_LT(Engine::Vector3::Distance(heroParent.Rotation() * Engine::Vector3::Forward(),
+                                        before * Engine::Vector3::Forward()),
+              1e-5f);
+}
+
+// --- The render step
+
+TEST_F(CombatEntities, TheCachedRenderSearchFindsWhatTheSearchFinds)
+{
+    auto* entity = Combat(Spawn("spawn-1", 30));
+    auto& machineObject = World.Runtime().CreateObject("band switch");
+    machineObject.GetTransform().SetParent(&entity->Owner().GetTransform());
+    machineObject.AddComponent<VisibilityThresholdStateMachine>();
+    World.Step();
+    const auto before = entity->RenderTargets();
+    EXPECT_EQ(before.StateMachines.size(), 1u);
+    EXPECT_TRUE(before.SkinnedRenderers.empty());
+
+    // The model arrives with a skinned renderer: the next render finds it.
+    const auto models = Services.Models.CompleteAll();
+    ASSERT_EQ(models.size(), 1u);
+    auto& skin = World.Runtime().CreateObject("skin");
+    ASSERT_NE(models.front().Get(), nullptr);
+    skin.GetTransform().SetParent(&models.front().Get()->GetTransform());
+    skin.AddComponent<Engine::SkinnedMeshRenderer>();
+    World.Step();
+
+    const auto cached = entity->RenderTargets();
+    const auto searched = entity->SearchRenderTargets();
+    EXPECT_EQ(cached.StateMachines, searched.StateMachines);
+    EXPECT_EQ(cached.SkinnedRenderers, searched.SkinnedRenderers);
+    EXPECT_THAT(cached.SkinnedRenderers, SizeIs(1));
+}
+
+TEST_F(CombatEntities, TheRenderStepTellsActiveStateMachinesTheBand)
+{
+    auto* entity = Combat(Spawn("spawn-1", 30));
+    auto& on = World.Runtime().CreateObject("on");
+    on.GetTransform().SetParent(&entity->Owner().GetTransform());
+    auto& onMachine = on.AddComponent<VisibilityThresholdStateMachine>();
+    auto& off = World.Runtime().CreateObject("off");
+    off.GetTransform().SetParent(&entity->Owner().GetTransform());
+    auto& offMachine = off.AddComponent<VisibilityThresholdStateMachine>();
+    off.SetActive(false);
+    Services.Models.Immediate = true;
+    World.Step(2);
+    ASSERT_EQ(entity->CurVisualLoadState(), VisualLoadState::Loaded);
+    EXPECT_EQ(onMachine.CurrentState(), MapEntityInteractionState::NEAR);
+    EXPECT_EQ(offMachine.CurrentState(), MapEntityInteractionState::FAR);
+}
+
+} // namespace
+} // namespace Ruvadi::Map::Entities
