@@ -14,6 +14,7 @@
 #include "map/entities/MapDebugSpawnPoint.h"
 #include "map/entities/MapEntityBuilder.h"
 #include "map/entities/MapEntityKinds.h"
+#include "map/entities/QuestGiverMapEntity.h"
 #include "map/entities/RiftRescueMapEntity.h"
 #include "map/entities/UpgradesBoxMapEntity.h"
 #include "protocol/inventory/MapObjectEntity.msg.h"
@@ -203,6 +204,9 @@ std::shared_ptr<Engine::ObjectTemplate> MakeMapEntityBuilderTemplate(const MapEn
                     child(name + " rift rescue builder")
                         .AddComponent<EncounterMapEntityBuilder>(Case::RefRrRiftRescue,
                                                                  MakeRiftRescueEntityTemplate(assets.RiftRescue));
+                    child(name + " quest giver builder")
+                        .AddComponent<EncounterMapEntityBuilder>(Case::RefQgQuestGiver,
+                                                                 MakeQuestGiverEntityTemplate(assets.QuestGiver));
                     child(name + " heroic choice builder")
                         .AddComponent<EncounterMapEntityBuilder>(Case::RefHchHeroicChoice,
                                                                  MakeHeroicChoiceEntityTemplate(assets.HeroicChoice));

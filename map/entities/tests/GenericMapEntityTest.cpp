@@ -84,12 +84,12 @@ TEST_F(GenericEntities, TheContentHasOneBuilderPerRecordTypeAfterTheEncounterKin
     for (auto* builder : Builders)
         names.push_back(builder->Owner().Name());
     // The encounter kinds with an entity of their own come before the generic encounter builder.
-    EXPECT_THAT(names,
-                ElementsAre("ClientStaticMapObjectProto builder", "IncidentSpawnProto builder",
-                            "UpgradesMaterialBoxSpawnProto builder", "RiftRescueSpawnProto builder",
-                            "EncounterSpawnProto combat builder", "EncounterSpawnProto instant combat builder",
-                            "EncounterSpawnProto rift rescue builder", "EncounterSpawnProto heroic choice builder",
-                            "EncounterSpawnProto builder", "DebugSpawnPointProto builder"));
+    EXPECT_THAT(names, ElementsAre("ClientStaticMapObjectProto builder", "IncidentSpawnProto builder",
+                                   "UpgradesMaterialBoxSpawnProto builder", "RiftRescueSpawnProto builder",
+                                   "EncounterSpawnProto combat builder", "EncounterSpawnProto instant combat builder",
+                                   "EncounterSpawnProto rift rescue builder", "EncounterSpawnProto quest giver builder",
+                                   "EncounterSpawnProto heroic choice builder", "EncounterSpawnProto builder",
+                                   "DebugSpawnPointProto builder"));
 
     Protos::UpgradesMaterialBoxSpawnProto box;
     box.Id = "box-1";
