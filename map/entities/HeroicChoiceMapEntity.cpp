@@ -29,8 +29,10 @@ const Protos::Gmt::MapEntityThresholdSettings* HeroicChoiceMapEntity::GetCurrent
 
 std::shared_ptr<AssetMapLoad> HeroicChoiceMapEntity::LoadAssetMap()
 {
-    return AssetMapLoad::Completed(_assetMap != nullptr ? std::make_shared<LoadedEntityVisualAssetMap>(_assetMap)
-                                                        : nullptr);
+    // Without an asset map the entity has no band visuals and loads at once.
+    if (_assetMap == nullptr)
+        return nullptr;
+    return AssetMapLoad::Completed(std::make_shared<LoadedEntityVisualAssetMap>(_assetMap));
 }
 
 void HeroicChoiceMapEntity::InitEntity()

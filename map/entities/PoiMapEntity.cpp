@@ -224,8 +224,10 @@ std::shared_ptr<AssetMapLoad> PoiMapEntity::LoadAssetMap()
     {
         // The table is authored on the template: nothing to wait for.
         auto assetMap = _poiVisibilityAssetMap.GetAssetMap(type, false);
-        return AssetMapLoad::Completed(assetMap != nullptr ? std::make_shared<LoadedEntityVisualAssetMap>(assetMap)
-                                                           : nullptr);
+        // A type without an asset map: the base finishes loading without visuals.
+        if (assetMap == nullptr)
+            return nullptr;
+        return AssetMapLoad::Completed(std::make_shared<LoadedEntityVisualAssetMap>(assetMap));
     }
     const std::string address = AssetMapAddress();
     if (!_factionData || address.empty())

@@ -99,8 +99,10 @@ void QuestGiverMapEntity::PositionEntity(Engine::Transform& instance)
 
 std::shared_ptr<AssetMapLoad> QuestGiverMapEntity::LoadAssetMap()
 {
-    return AssetMapLoad::Completed(_assetMap != nullptr ? std::make_shared<LoadedEntityVisualAssetMap>(_assetMap)
-                                                        : nullptr);
+    // Without an asset map the entity has no band visuals and loads at once.
+    if (_assetMap == nullptr)
+        return nullptr;
+    return AssetMapLoad::Completed(std::make_shared<LoadedEntityVisualAssetMap>(_assetMap));
 }
 
 void QuestGiverMapEntity::StartLoading()

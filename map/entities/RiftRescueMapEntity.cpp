@@ -108,8 +108,10 @@ void RiftRescueMapEntity::UpdateVisibilityRendering(MapEntityInteractionState ol
 
 std::shared_ptr<AssetMapLoad> RiftRescueMapEntity::LoadAssetMap()
 {
-    return AssetMapLoad::Completed(_assetMap != nullptr ? std::make_shared<LoadedEntityVisualAssetMap>(_assetMap)
-                                                        : nullptr);
+    // Without an asset map the entity has no band visuals and loads at once.
+    if (_assetMap == nullptr)
+        return nullptr;
+    return AssetMapLoad::Completed(std::make_shared<LoadedEntityVisualAssetMap>(_assetMap));
 }
 
 std::unique_ptr<IEntityVisualAssets>
