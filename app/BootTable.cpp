@@ -1,5 +1,6 @@
 #include "app/BootTable.h"
 
+#include "app/ActorModelsStandIn.h"
 #include "app/AudioAnimEventActionStandIn.h"
 #include "app/AudioManagerStandIn.h"
 #include "app/BeaconOpenerStandIn.h"
@@ -240,6 +241,8 @@ std::vector<Core::BootMethod> BootTable()
                    &Boot::Login::AppsFlyerManager::Create},
         BootMethod{"Ruvadi.Login.Game.AccountDeletionManager", "Create", BeforeDefault(3),
                    &Login::Game::AccountDeletionManager::Create},
+        // The map's animated actors' models, coloured capsules, until the animation subsystem exists.
+        BootMethod{"Ruvadi.App.ActorModelsStandIn", "Create", BeforeDefault(1), &ActorModelsStandIn::Create},
         // The audio manager's stand-in, until the sound engine is in.
         BootMethod{"Ruvadi.App.AudioManagerStandIn", "Create", BeforeDefault(1), &AudioManagerStandIn::Create},
         // The audio animation-event actions' player, recording what it is asked, until the sound engine is in.

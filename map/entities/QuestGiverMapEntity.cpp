@@ -211,8 +211,39 @@ void QuestGiverMapEntity::ActorLoadingFinished()
     }
 }
 
+bool QuestGiverMapEntity::TryPlaceExclamationPoint()
+{
+    Engine::Transform* head = HeadTransform();
+    if (head == nullptr)
+        return true; // a model without a head gets no mark
+    if (head->Position().y < kMinHeadHeight)
+        return false;
+    Engine::GameObject* mark = _exclamationPointInstance.Get();
+    if (mark == nullptr && _exclamationPointPrefab != nullptr && _heroParent != nullptr)
+    {
+        mark = &_exclamationPointPrefab->Instantiate(GetRuntime(), _heroParent);
+        _exclamationPointInstance = mark;
+    }
+    if (mark != nullptr)
+    {
+        auto& transform = mark->GetTransform();
+        transform.SetPositionAndRotation(head->Position(), transform.Rotation());
+        transform.LocalPosition = transform.LocalPosition + _exclamationPointOffset;
+    }
+    return true;
+}
+
 void QuestGiverMapEntity::PlaceExclamationPoint()
 {
+    if (TryPlaceExclamationPoint())
+        return;
+    // The model may still be rising into its pose: wait for it in steps, for about a second at most. Routines run
+    // only on an active object; an entity that is not shown now gets its mark on its next load.
+    if (!Owner().ActiveInHierarchy())
+    {
+        Log().Trace("Quest giver {0} is not shown: its exclamation mark waits for the next load", EntityId());
+        return;
+    }
     auto* host = Owner().GetComponent<Engine::RoutineHost>();
     if (host == nullptr)
         host = &Owner().AddComponent<Engine::RoutineHost>();
@@ -220,32 +251,10 @@ void QuestGiverMapEntity::PlaceExclamationPoint()
     host->StartRoutine(
         [this, alive, waitedMs = 0]() mutable
         {
-            if (alive.expired() || IsGone())
+            if (alive.expired() || IsGone() || TryPlaceExclamationPoint() || waitedMs > kHeadWaitLimitMs)
                 return Engine::RoutineWait::Finish();
-            Engine::Transform* head = HeadTransform();
-            if (head == nullptr)
-                return Engine::RoutineWait::Finish();
-            if (head->Position().y < kMinHeadHeight)
-            {
-                // The model may still be rising into its pose: wait a little, for about a second at most.
-                if (waitedMs > kHeadWaitLimitMs)
-                    return Engine::RoutineWait::Finish();
-                waitedMs += kHeadWaitStepMs;
-                return Engine::RoutineWait::ForRealSeconds(kHeadWaitStepMs / 1000.0);
-            }
-            Engine::GameObject* mark = _exclamationPointInstance.Get();
-            if (mark == nullptr && _exclamationPointPrefab != nullptr && _heroParent != nullptr)
-            {
-                mark = &_exclamationPointPrefab->Instantiate(GetRuntime(), _heroParent);
-                _exclamationPointInstance = mark;
-            }
-            if (mark != nullptr)
-            {
-                auto& transform = mark->GetTransform();
-                transform.SetPositionAndRotation(head->Position(), transform.Rotation());
-                transform.LocalPosition = transform.LocalPosition + _exclamationPointOffset;
-            }
-            return Engine::RoutineWait::Finish();
+            waitedMs += kHeadWaitStepMs;
+            return Engine::RoutineWait::ForRealSeconds(kHeadWaitStepMs / 1000.0);
         });
 }
 

@@ -96,6 +96,8 @@ private:
     void LoadActor();
     void ActorLoadingFinished();
     void PlaceExclamationPoint();
+    // Places (or moves) the mark over a head at least kMinHeadHeight high; false while the head is lower.
+    bool TryPlaceExclamationPoint();
     [[nodiscard]] Engine::Transform* HeadTransform() const;
     void DisposeActor();
 

@@ -211,6 +211,22 @@ TEST_F(QuestGivers, AModelStandingBelowOneMetreGetsNoMark)
     EXPECT_EQ(giver->ExclamationPoint(), nullptr);
 }
 
+TEST_F(QuestGivers, AHeadThatRisesWithinTheSecondGetsTheMark)
+{
+    auto* giver = Visible(Giver());
+    ASSERT_NE(giver, nullptr);
+    Frames(1);
+    ModelsStand(0.5f);
+    Frames(30); // 0.3 s of waiting: no mark yet
+    EXPECT_EQ(giver->ExclamationPoint(), nullptr);
+    auto* head = giver->Actor()->GetMeshInstance()->Mesh()->GetTransform().Find("Head");
+    ASSERT_NE(head, nullptr);
+    head->LocalPosition = {0.0f, 1.5f, 0.0f};
+    Frames(3);
+    ASSERT_NE(giver->ExclamationPoint(), nullptr);
+    EXPECT_NEAR(giver->ExclamationPoint()->GetTransform().Position().y, 1.5f + 0.5f, 1e-4f);
+}
+
 TEST_F(QuestGivers, AReloadMovesTheMarkItMadeInsteadOfMakingASecond)
 {
     auto* giver = Visible(Giver());
