@@ -50,7 +50,7 @@ TEST(BootTable, RunsTheLogHandlerFirstAndTheSystemManagerAndFrameLoopBeforeAnyMa
                          // Just below the default priority, in six steps: the managers that run before the game
                          // state's keep the order their systems register in, whatever their names.
                          "Ruvadi.Addressables.AddressablesManager:Create",
-                         "Ruvadi.App.AudioAnimEventActionStandIn:Create",
+                         "Ruvadi.App.ActorModelsStandIn:Create", "Ruvadi.App.AudioAnimEventActionStandIn:Create",
                          "Ruvadi.App.AudioManagerStandIn:Create",
                          "Ruvadi.App.BeaconOpenerStandIn:Create",
                          "Ruvadi.App.CutscenePlaybackStandIn:Create",
