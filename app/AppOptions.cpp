@@ -383,6 +383,14 @@ const AppOptions::Option kOptions[] = {
      {
          return SetText(o.TapMapEntity, v[0], "--tap-map-entity", "nearest or an entity id");
      }},
+    {"--map-transition", "", 0, "", "",
+     "once every map entity's visuals are loaded, start the map's transition into an\n"
+     "incident with the hero Vexa and go on until the map cameras are back",
+     [](AppOptions& o, Values)
+     {
+         o.MapTransition = true;
+         return Result<void>::Ok();
+     }},
     {"--dump", "", 1, "roster", "", "once every system is up, one line per hero with its level, shards and figures",
      [](AppOptions& o, Values v)
      {

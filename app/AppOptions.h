@@ -71,6 +71,8 @@ struct AppOptions
     // --tap-map-entity: empty, "nearest" or an entity id (a scripted tap on that map entity through the map's camera
     // once every entity's visuals are loaded)
     std::string TapMapEntity;
+    // --map-transition: once every map entity's visuals are loaded, the map's move into an incident (hero "Vexa").
+    bool MapTransition = false;
     std::string Dump;  // --dump: empty, or roster (the heroes and their figures once every system is up)
     std::string Fight; // --fight: the fight template to build and play once the game has landed; empty: none
 

@@ -1,6 +1,6 @@
 #include "app/BootTable.h"
 
-#include "app/ActorModelsStandIn.h"
+#include "app/AnimatedActorModelsStandIn.h"
 #include "app/AudioAnimEventActionStandIn.h"
 #include "app/AudioManagerStandIn.h"
 #include "app/BeaconOpenerStandIn.h"
@@ -9,6 +9,7 @@
 #include "app/CutscenePlaybackStandIn.h"
 #include "app/EncounterHelperStandIn.h"
 #include "app/FirstExperienceStandIn.h"
+#include "app/IncidentManagerStandIn.h"
 #include "app/LoadingScreenBar.h"
 #include "app/MapTileBuilderTemplate.h"
 #include "app/PlaceholderSystems.h"
@@ -241,8 +242,6 @@ std::vector<Core::BootMethod> BootTable()
                    &Boot::Login::AppsFlyerManager::Create},
         BootMethod{"Ruvadi.Login.Game.AccountDeletionManager", "Create", BeforeDefault(3),
                    &Login::Game::AccountDeletionManager::Create},
-        // The map's animated actors' models, coloured capsules, until the animation subsystem exists.
-        BootMethod{"Ruvadi.App.ActorModelsStandIn", "Create", BeforeDefault(1), &ActorModelsStandIn::Create},
         // The audio manager's stand-in, until the sound engine is in.
         BootMethod{"Ruvadi.App.AudioManagerStandIn", "Create", BeforeDefault(1), &AudioManagerStandIn::Create},
         // The audio animation-event actions' player, recording what it is asked, until the sound engine is in.
@@ -252,8 +251,14 @@ std::vector<Core::BootMethod> BootTable()
         BootMethod{"Ruvadi.App.BeaconOpenerStandIn", "Create", BeforeDefault(1), &BeaconOpenerStandIn::Create},
         // The cutscene playback's stand-in, until the cinematics subsystem exists: actions on the game clock.
         BootMethod{"Ruvadi.App.CutscenePlaybackStandIn", "Create", BeforeDefault(1), &CutscenePlaybackStandIn::Create},
+        // The animated actors' models as coloured primitives and the fights' difficulty meter, until the animation
+        // and combat presentation subsystems exist.
+        BootMethod{"Ruvadi.App.AnimatedActorModelsStandIn", "Create", BeforeDefault(1),
+                   &AnimatedActorModelsStandIn::Create},
         // The encounter template lookups, answered from the templates, until the combat presentation exists.
         BootMethod{"Ruvadi.App.EncounterHelperStandIn", "Create", BeforeDefault(1), &EncounterHelperStandIn::Create},
+        // The incident manager's answer to a map transition into an incident, until the map activities exist.
+        BootMethod{"Ruvadi.App.IncidentManagerStandIn", "Create", BeforeDefault(1), &IncidentManagerStandIn::Create},
         // The player experience queues' stand-in, until the progression's manager exists.
         BootMethod{"Ruvadi.App.FirstExperienceStandIn", "Create", BeforeDefault(1), &FirstExperienceStandIn::Create},
         // The tutorial manager's stand-in, until the progression's manager exists.

@@ -11,6 +11,7 @@
 #include "app/KeyPanelRoad.h"
 #include "app/LoginServices.h"
 #include "app/MapTapRoad.h"
+#include "app/MapTransitionRoad.h"
 #include "app/MapViewRoad.h"
 #include "app/PlaySecondsRoad.h"
 #include "app/PoolRoad.h"
@@ -169,6 +170,11 @@ std::vector<RoadRow> RoadTable()
          [](Runtime& runtime, const AppOptions& options, Services&)
          {
              MapTapRoad::Attach(runtime, options);
+         }},
+        {"MapTransitionRoad", "--map-transition", MapTransitionRoad::kStep,
+         [](Runtime& runtime, const AppOptions& options, Services&)
+         {
+             MapTransitionRoad::Attach(runtime, options);
          }},
         {"PlaySecondsRoad", "--play-seconds", PlaySecondsRoad::kStep,
          [](Runtime& runtime, const AppOptions& options, Services&)

@@ -50,12 +50,14 @@ TEST(BootTable, RunsTheLogHandlerFirstAndTheSystemManagerAndFrameLoopBeforeAnyMa
                          // Just below the default priority, in six steps: the managers that run before the game
                          // state's keep the order their systems register in, whatever their names.
                          "Ruvadi.Addressables.AddressablesManager:Create",
-                         "Ruvadi.App.ActorModelsStandIn:Create", "Ruvadi.App.AudioAnimEventActionStandIn:Create",
+                         "Ruvadi.App.AnimatedActorModelsStandIn:Create",
+                         "Ruvadi.App.AudioAnimEventActionStandIn:Create",
                          "Ruvadi.App.AudioManagerStandIn:Create",
                          "Ruvadi.App.BeaconOpenerStandIn:Create",
                          "Ruvadi.App.CutscenePlaybackStandIn:Create",
                          "Ruvadi.App.EncounterHelperStandIn:Create",
                          "Ruvadi.App.FirstExperienceStandIn:Create",
+                         "Ruvadi.App.IncidentManagerStandIn:Create",
                          "Ruvadi.App.MapTileBuilderTemplate:Register",
                          "Ruvadi.App.PlaceholderSystems:Create",
                          "Ruvadi.App.PopupScreensStandIn:Create",

@@ -497,7 +497,7 @@ TABLE = [
         pictures=[("top.png", 1080, 2340)], pixels=[("top.png", 540, 1150, (255, 255, 255))], last=MAP_READY)]),
     # A scripted tap on the nearest entity once every entity's visuals are loaded: the bands as the entities arrive,
     # the nearest spawn's visuals first, one interaction; the zoom camera blends to the tapped spawn and renders it
-    # (its green sphere in the picture's centre).
+    # (its red enemy model in the picture's centre).
     Case("tap-map-entity", [Run(["--login", "guest", "--map-view", "top", "--tap-map-entity", "nearest",
                                  "--screenshot", "{case}/zoom.png"], lines=[
         up("camera_manager"), LANDING, exact("map entity spawn-30 band NEAR"),
@@ -507,7 +507,15 @@ TABLE = [
         exact("EntityInteraction spawn-30 EncounterSpawnProto band NEAR available true"),
         exact("camera MapZoomCamera_MainCam live"), MAP_READY],
         counts=[(app(r"EntityInteraction .*"), 1)], last=MAP_READY,
-        pictures=[("zoom.png", 1080, 2340)], pixels=[("zoom.png", 540, 1170, (51, 204, 77))])]),
+        pictures=[("zoom.png", 1080, 2340)], pixels=[("zoom.png", 540, 1170, (204, 38, 51))])]),
+    # The map's move into an incident once every entity's visuals have settled: each kind's line as it loads, then
+    # the transition cinematic's preload, wait and finish, and the map cameras back.
+    Case("map-transition", [Run(["--login", "guest", "--map-transition"], lines=[
+        LANDING, exact("map entity spawn-30 kind CombatEncounterMapEntity difficulty NORMAL level 1"),
+        exact("map entity debug-200 kind MapDebugSpawnPoint"),
+        app(r"transition: start into incident inc_map_transition with Vexa at frame \d+"),
+        exact("transition: preloaded"), exact("transition: running"), exact("transition: finished"),
+        exact("map cameras on"), MAP_READY], last=MAP_READY)]),
     Case("text", [Run(["--login", "none", "--text", "UI.sample.keys|n=3|u=3", "--text", "UI.sample.keys|n=1|u=1",
                        "--text", "UI.sample.pick|d=alpha:beta", "--text", "UI.sample.none", "--text",
                        "UI.sample.broken|n=1"], lines=[

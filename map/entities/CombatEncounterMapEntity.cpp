@@ -224,7 +224,8 @@ bool CombatEncounterMapEntity::LoadList(std::shared_ptr<Boot::Content::IAssetLis
                                         std::function<void(Boot::Content::IAssetList&)> done)
 {
     auto* loader = Core::Singleton<Boot::Content::IAssetLoader>::Get(); // none: no content, the defaults serve
-    if (loader == nullptr)
+    // Content without the address: the default serves, silently (most crime types have no configuration).
+    if (loader == nullptr || !loader->TryLookupGuid(address))
         return false;
     auto list = loader->CreateList();
     list->AddAsset(address);

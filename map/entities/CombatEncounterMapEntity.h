@@ -141,7 +141,7 @@ private:
     [[nodiscard]] ModelRenderSearch::Key RenderKey() const;
     [[nodiscard]] std::vector<const Engine::GameObject*> Models() const;
     // Starts loading the one address into slot; done runs with the list when it completes while slot still holds
-    // it. False without an asset loader.
+    // it. False without an asset loader or when the content has no such address.
     bool LoadList(std::shared_ptr<Boot::Content::IAssetList>& slot, const std::string& address,
                   std::function<void(Boot::Content::IAssetList&)> done);
 

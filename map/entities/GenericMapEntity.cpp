@@ -11,6 +11,7 @@
 #include "engine/Transform.h"
 #include "map/entities/CombatEncounterMapEntity.h"
 #include "map/entities/HeroicChoiceMapEntity.h"
+#include "map/entities/IncidentMapEntity.h"
 #include "map/entities/MapDebugSpawnPoint.h"
 #include "map/entities/MapEntityBuilder.h"
 #include "map/entities/MapEntityKinds.h"
@@ -164,6 +165,7 @@ std::shared_ptr<Engine::ObjectTemplate> KindTemplate(MapEntityKind kind, const M
     case MapEntityKind::UpgradesBox:
         return MakeUpgradesBoxEntityTemplate();
     case MapEntityKind::IncidentSpawn:
+        return MakeIncidentTemplate();
     case MapEntityKind::RiftRescueSpawn:
     case MapEntityKind::EncounterSpawn:
     case MapEntityKind::FaceOffSpawn:

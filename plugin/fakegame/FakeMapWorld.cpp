@@ -59,8 +59,8 @@ Protos::Point PointAt(double latDeg, double lngDeg)
 }
 
 // The record the stream carries for the entity: spawns of the starting reality with the spawn interaction
-// settings of the fixtures (the quest giver shown as its quest's hero, the rift rescue of rare rarity), a faction
-// base and a construction site, a debug spawn point of a combat spawn.
+// settings of the fixtures and the hero Gavrin as their enemy (the quest giver shown as its quest's hero Vexa, the
+// rift rescue of rare rarity), a faction base and a construction site, a debug spawn point of a combat spawn.
 std::string PayloadOf(const FakeMapWorld::Entity& entity)
 {
     Protos::PlexoMapEntity wrapped;
@@ -75,8 +75,9 @@ std::string PayloadOf(const FakeMapWorld::Entity& entity)
         spawn.RefMeisInteractionSettingsId = "SpawnInteraction";
         // Each streamed spawn leads to the encounter of its own name in the map templates.
         spawn.RefEncEncounterId = entity.Id;
-        if (entity.Id == "giver-90")
-            spawn.VisualReferences.emplace_back().MutableVisualObjectActor().RefCiCharacter = "Vexa";
+        // The enemy each spawn shows on the map; the quest giver shows the hero of its quest.
+        spawn.VisualReferences.emplace_back().MutableVisualObjectActor().RefCiCharacter =
+            entity.Id == "giver-90" ? "Vexa" : "Gavrin";
         if (entity.Id == "rift-150")
             spawn.Rarity = Protos::Gmt::RarityType::Rare;
         break;

@@ -3,6 +3,7 @@
 
 #include "map/entities/MapDebugSpawnPoint.h"
 
+#include "engine/Collider.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteRenderer.h"
 #include "map/entities/GenericMapEntity.h"
@@ -108,6 +109,9 @@ TEST_F(DebugSpawnPoints, APointIsAlwaysNearAndLoadsOnItsFirstQueueStep)
 
     EXPECT_EQ(point->CurVisualLoadState(), VisualLoadState::Loaded);
     EXPECT_TRUE(point->VisualsParent()->Owner().ActiveSelf());
+    ASSERT_NE(point->ClickCollider(), nullptr); // a tap finds the loaded point
+    EXPECT_TRUE(point->ClickCollider()->Owner().ActiveInHierarchy());
+    EXPECT_TRUE(point->ClickCollider()->Enabled());
     EXPECT_THAT(World.Road.Kinds, ElementsAre("debug-1 MapDebugSpawnPoint"));
 }
 
