@@ -512,6 +512,8 @@ TABLE = [
     # the transition cinematic's preload, wait and finish, and the map cameras back.
     Case("map-transition", [Run(["--login", "guest", "--map-transition"], lines=[
         LANDING, exact("map entity spawn-30 kind CombatEncounterMapEntity difficulty NORMAL level 1"),
+        exact("map entity base-50 kind PoiMapEntity"), exact("map entity giver-90 kind QuestGiverMapEntity"),
+        exact("map entity rift-150 kind RiftRescueMapEntity"), exact("map entity choice-180 kind HeroicChoiceMapEntity"),
         exact("map entity debug-200 kind MapDebugSpawnPoint"),
         app(r"transition: start into incident inc_map_transition with Vexa at frame \d+"),
         exact("transition: preloaded"), exact("transition: running"), exact("transition: finished"),
