@@ -1,6 +1,7 @@
 #include "app/LoginServices.h"
 
 #include "app/AppLog.h"
+#include "app/MapEntityKindContent.h"
 #include "app/MapTransitionCinematic.h"
 #include "app/PluginSession.h"
 #include "app/ProviderLogins.h"
@@ -136,11 +137,12 @@ Core::Result<void> LoginServices::Install(const Setup& setup)
     // The account deletion's template, loaded by the game's deletion system at start-up.
     m_runtime.Content().Register(Corvane::Platform::DeleteAccount::DeleteAccountTemplates::kAddress,
                                  Corvane::Platform::DeleteAccount::DeleteAccountTemplates::Manager());
-    // The map's entity builders, loaded by the map manager at its start-up: one builder per record type, each over
-    // the generic entity until the kinds have their own. And the maps kit's key, a build setting (empty unless the
-    // build names one).
-    m_runtime.Content().Register(std::string(Map::Entities::kMapEntityBuilderAddress),
-                                 Map::Entities::MakeMapEntityBuilderTemplate());
+    // The map's entity builders, loaded by the map manager at its start-up: the kinds' own entities over the stand-in
+    // looks of the content, the generic entity for the record types no kind takes. And the maps kit's key, a build
+    // setting (empty unless the build names one).
+    m_runtime.Content().Register(
+        std::string(Map::Entities::kMapEntityBuilderAddress),
+        Map::Entities::MakeMapEntityBuilderTemplate(RegisterMapEntityKindContent(m_runtime.Content())));
     // The map's transition cinematic into an encounter, played by the map avatar manager.
     m_runtime.Content().Register(std::string(kMapTransitionCinematic), MakeMapTransitionCinematic());
     m_runtime.RegisterResource(

@@ -395,7 +395,7 @@ TABLE = [
           ("selected-item", [], 85, 1100, (30, 39, 56)),
           ("rewards", [], 85, 1100, (28, 36, 64)),
           ("character-event", [], 85, 1100, (30, 39, 56)),
-          ("message", ["--screenshot-frame", "155"], 100, 590, (42, 53, 80)),
+          ("message", ["--screenshot-frame", "164"], 100, 590, (42, 53, 80)),
           ("missionstatus", [], 540, 2000, (74, 47, 107)),
           ("storyarchive", [], 540, 2000, (92, 58, 30))]],
     bad_command_line("popup-sample-unknown", ["--popup-sample", "banner"],
@@ -404,7 +404,7 @@ TABLE = [
                      r"character-event, not 'banner'"),
     # The map's notices fade out by themselves (3.3 s): the picture is taken while the banner shows.
     *[Case(f"popup-sample-{name}", [Run(
-        ["--login", "guest", "--popup-sample", name, "--screenshot", "{case}/notice.png", "--screenshot-frame", "155"],
+        ["--login", "guest", "--popup-sample", name, "--screenshot", "{case}/notice.png", "--screenshot-frame", "164"],
         lines=[LANDING, app(rf"popup-sample: {re.escape(name)} opened at frame \d+")],
         pictures=[("notice.png", 1080, 2340)], pixels=[("notice.png", 90, 2110, Near((42, 53, 80)))],
         last=MAP_READY)]) for name in ("notice-closer", "notice-quest")],
@@ -449,10 +449,10 @@ TABLE = [
     # The toast scenario: the fixture's popups first, then the quest toast, announced, consumed and gone again; 18
     # frames after it came up the banner (40, 40, 72) lies across the top of the screen.
     # The banner shows for its slides and its display length (3.4 s, about 100 frames) from the frame it is shown at
-    # (490 today, after the fixture's six popups, each character event popup read for 30 frames by the scripted
-    # player): frame 497 falls inside whatever small shift the road takes.
+    # (502 today, after the fixture's six popups, each character event popup read for 30 frames by the scripted
+    # player): frame 509 falls inside whatever small shift the road takes.
     Case("toast", [Run(["--login", "guest", "--scenario", "toast", "--screenshot", "{case}/toast.png",
-                        "--screenshot-frame", "500"],
+                        "--screenshot-frame", "509"],
                        lines=[LANDING, exact("communication: 1"), exact("EvtPopupsComplete"),
                               app(r"toast TOAST_QUEST_COMPLETED shown frame \d+"),
                               exact("communication: 2"), exact("consume msg_toast_quest -> SUCCESS, 0 rewards"),
@@ -464,7 +464,7 @@ TABLE = [
     # awards two rewards, which the overview (panel (28, 36, 64)) shows from frame 298 today until the scripted
     # player closes it 30 frames later; the sequence goes on only once the overview has ended it.
     Case("level-up", [Run(["--login", "guest", "--scenario", "level-up", "--screenshot", "{case}/rewards.png",
-                           "--screenshot-frame", "313"],
+                           "--screenshot-frame", "322"],
                           lines=[LANDING, exact("consume msg_hero_level -> SUCCESS, 2 rewards"),
                                  exact("popup CharacterLevelUp shown"),
                                  exact("rewards SIMPLE shown: 2 rows"), exact("EvtRewardsCollected"),
@@ -554,6 +554,8 @@ TABLE = [
     # the transition cinematic's preload, wait and finish, and the map cameras back.
     Case("map-transition", [Run(["--login", "guest", "--map-transition"], lines=[
         LANDING, exact("map entity spawn-30 kind CombatEncounterMapEntity difficulty NORMAL level 1"),
+        exact("map entity base-50 kind PoiMapEntity"), exact("map entity giver-90 kind QuestGiverMapEntity"),
+        exact("map entity rift-150 kind RiftRescueMapEntity"), exact("map entity choice-180 kind HeroicChoiceMapEntity"),
         exact("map entity debug-200 kind MapDebugSpawnPoint"),
         app(r"transition: start into incident inc_map_transition with Vexa at frame \d+"),
         exact("transition: preloaded"), exact("transition: running"), exact("transition: finished"),

@@ -183,4 +183,24 @@ void EntityVisibilityAssetMapHandler::ReleaseAssets()
     }
 }
 
+std::shared_ptr<AssetMapLoad> LoadContentAssetMap(Engine::Runtime& runtime, const std::string& address)
+{
+    auto load = std::make_shared<AssetMapLoad>();
+    auto handle = runtime.Content().LoadAsync<EntityVisualThresholdAssetMap>(address);
+    handle.OnCompleted(
+        [load](const Engine::AsyncOperationHandle<EntityVisualThresholdAssetMap>& done)
+        {
+            if (!done.IsValid() || done.Status() != Engine::AsyncOperationStatus::Succeeded || done.Result() == nullptr)
+            {
+                done.Release();
+                load->Complete(nullptr);
+                return;
+            }
+            std::shared_ptr<const EntityVisualThresholdAssetMap> held(done.Result(),
+                                                                      [done](const auto*) { done.Release(); });
+            load->Complete(std::make_shared<LoadedEntityVisualAssetMap>(std::move(held)));
+        });
+    return load;
+}
+
 } // namespace Ruvadi::Map::Entities

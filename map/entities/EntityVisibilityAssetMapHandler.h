@@ -11,13 +11,20 @@
 //     handler.ReleaseAssets();
 
 #include "engine/AsyncOperationHandle.h"
+#include "map/entities/AssetMapLoad.h"
 #include "map/entities/EntityVisualAssets.h"
 #include "map/entities/EntityVisualThresholdAssetMap.h"
 
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
+
+namespace Ruvadi::Engine
+{
+class Runtime;
+} // namespace Ruvadi::Engine
 
 namespace Ruvadi::Map::Entities
 {
@@ -84,9 +91,17 @@ public:
     {
         return std::make_unique<EntityVisibilityAssetMapHandler>(m_assetMap);
     }
+    [[nodiscard]] const std::shared_ptr<const EntityVisualThresholdAssetMap>& AssetMap() const { return m_assetMap; }
 
 private:
     std::shared_ptr<const EntityVisualThresholdAssetMap> m_assetMap;
 };
+
+// The asset map at a content address, loaded through the runtime's content system: the load completes with the
+// loaded map (held in the content until the last handler over it goes) or with none when the address names no
+// asset map.
+//
+//     return LoadContentAssetMap(GetRuntime(), faction.U3DRefMapEntityAssetMapping);
+[[nodiscard]] std::shared_ptr<AssetMapLoad> LoadContentAssetMap(Engine::Runtime& runtime, const std::string& address);
 
 } // namespace Ruvadi::Map::Entities

@@ -9,35 +9,24 @@
 #include "engine/Primitive.h"
 #include "engine/Runtime.h"
 #include "engine/Transform.h"
-#include "map/api/ILocalMapEntityManager.h"
-#include "map/api/IPoiSubscriptionManager.h"
 #include "map/entities/CombatEncounterMapEntity.h"
+#include "map/entities/HeroicChoiceMapEntity.h"
 #include "map/entities/IncidentMapEntity.h"
 #include "map/entities/MapDebugSpawnPoint.h"
 #include "map/entities/MapEntityBuilder.h"
 #include "map/entities/MapEntityKinds.h"
+#include "map/entities/QuestGiverMapEntity.h"
+#include "map/entities/RiftRescueMapEntity.h"
+#include "map/entities/UpgradesBoxMapEntity.h"
 #include "protocol/inventory/MapObjectEntity.msg.h"
 #include "protocol/inventory/UpgradeMaterials.msg.h"
+#include "protocol/runtime/EnumNames.h"
 
 #include <array>
-#include <map>
 #include <string>
 
 namespace Ruvadi::Map::Entities
 {
-namespace
-{
-
-// The entities on the map that hold each POI's subscription: an entity shown again before its old object went
-// shares the one subscription, which goes when the last of them does.
-std::map<std::string, int, std::less<>>& PoiHolders()
-{
-    static std::map<std::string, int, std::less<>> s_holders;
-    return s_holders;
-}
-
-} // namespace
-
 Engine::Color GenericEntityColor(MapEntityInteractionState band)
 {
     switch (band)
@@ -83,36 +72,7 @@ template <typename T> const Protos::Gmt::MapEntityThresholdSettings* GenericMapE
     return m_threshold ? &*m_threshold : nullptr;
 }
 
-template <typename T> void GenericMapEntity<T>::InitEntity()
-{
-    if constexpr (std::is_same_v<T, Protos::ClientStaticMapObjectProto>)
-    {
-        // A device-side POI has no live state on the server, which refuses its subscription.
-        const auto* local = Core::Singleton<ILocalMapEntityManager>::Get(); // none: a boot without them
-        if (m_poiSubscribed || (local != nullptr && local->IsLocalMapEntity(this->EntityId())))
-            return;
-        auto* subscriptions = Core::Singleton<IPoiSubscriptionManager>::Get(); // none: a boot without it
-        if (subscriptions == nullptr)
-            return;
-        m_poiSubscribed = true;
-        if (++PoiHolders()[this->EntityId()] == 1)
-            subscriptions->SubscribeToPoiDeferred(this->EntityId());
-    }
-}
-
-template <typename T> void GenericMapEntity<T>::DropPoiSubscription()
-{
-    if (!m_poiSubscribed)
-        return;
-    m_poiSubscribed = false;
-    auto& holders = PoiHolders();
-    const auto held = holders.find(this->EntityId());
-    if (held == holders.end() || --held->second > 0)
-        return;
-    holders.erase(held);
-    if (auto* subscriptions = Core::Singleton<IPoiSubscriptionManager>::Get())
-        subscriptions->UnsubscribeFromPoi(this->EntityId());
-}
+template <typename T> void GenericMapEntity<T>::InitEntity() {}
 
 template <typename T>
 void GenericMapEntity<T>::UpdateVisibilityRendering(MapEntityInteractionState oldState,
@@ -129,18 +89,6 @@ template <typename T> void GenericMapEntity<T>::Updated(MapEntityKind entityType
     if (this->IsEntityDataValid(entityType, data) && this->IsMatchingEntity(data))
         this->StoreEntityData(data);
     MapEntityCore::Updated(entityType, data);
-}
-
-template <typename T> void GenericMapEntity<T>::Deleted()
-{
-    MapEntityCore::Deleted();
-    DropPoiSubscription();
-}
-
-template <typename T> void GenericMapEntity<T>::HandleDestroy()
-{
-    MapEntityCore::HandleDestroy();
-    DropPoiSubscription();
 }
 
 namespace
@@ -206,22 +154,34 @@ namespace
 {
 
 // The template of a kind's own entity, or the generic one for a record type no kind takes.
-std::shared_ptr<Engine::ObjectTemplate> KindTemplate(MapEntityKind kind)
+std::shared_ptr<Engine::ObjectTemplate> KindTemplate(MapEntityKind kind, const MapEntityKindAssets& assets)
 {
-    if (kind == MapEntityKind::DebugSpawnPointProto)
+    switch (kind)
+    {
+    case MapEntityKind::DebugSpawnPointProto:
         return MakeDebugSpawnPointTemplate();
-    if (kind == MapEntityKind::IncidentSpawn)
+    case MapEntityKind::Poi:
+        return MakePoiEntityTemplate(PoiMapEntity::POIVisibilityAssetMap(assets.PoiAssetMaps));
+    case MapEntityKind::UpgradesBox:
+        return MakeUpgradesBoxEntityTemplate();
+    case MapEntityKind::IncidentSpawn:
         return MakeIncidentTemplate();
+    case MapEntityKind::RiftRescueSpawn:
+    case MapEntityKind::EncounterSpawn:
+    case MapEntityKind::FaceOffSpawn:
+    case MapEntityKind::None:
+        break;
+    }
     return MakeGenericEntityTemplate(kind);
 }
 
 } // namespace
 
-std::shared_ptr<Engine::ObjectTemplate> MakeMapEntityBuilderTemplate()
+std::shared_ptr<Engine::ObjectTemplate> MakeMapEntityBuilderTemplate(const MapEntityKindAssets& assets)
 {
     return std::make_shared<Engine::ObjectTemplate>(
         std::string(kMapEntityBuilderAddress),
-        [](Engine::Runtime& runtime) -> Engine::GameObject&
+        [assets](Engine::Runtime& runtime) -> Engine::GameObject&
         {
             auto& object = runtime.CreateObject(std::string(kMapEntityBuilderAddress));
             const auto child = [&runtime, &object](const std::string& name) -> Engine::GameObject&
@@ -243,8 +203,17 @@ std::shared_ptr<Engine::ObjectTemplate> MakeMapEntityBuilderTemplate()
                         .AddComponent<EncounterMapEntityBuilder>(Case::RefEncoCombat, combat);
                     child(name + " instant combat builder")
                         .AddComponent<EncounterMapEntityBuilder>(Case::RefCcodInstantCombat, combat);
+                    child(name + " rift rescue builder")
+                        .AddComponent<EncounterMapEntityBuilder>(Case::RefRrRiftRescue,
+                                                                 MakeRiftRescueEntityTemplate(assets.RiftRescue));
+                    child(name + " quest giver builder")
+                        .AddComponent<EncounterMapEntityBuilder>(Case::RefQgQuestGiver,
+                                                                 MakeQuestGiverEntityTemplate(assets.QuestGiver));
+                    child(name + " heroic choice builder")
+                        .AddComponent<EncounterMapEntityBuilder>(Case::RefHchHeroicChoice,
+                                                                 MakeHeroicChoiceEntityTemplate(assets.HeroicChoice));
                 }
-                child(name + " builder").AddComponent<MapEntityBuilder>(kind, KindTemplate(kind));
+                child(name + " builder").AddComponent<MapEntityBuilder>(kind, KindTemplate(kind, assets));
             }
             return object;
         });

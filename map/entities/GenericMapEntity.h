@@ -1,14 +1,14 @@
 #pragma once
 // The look every map entity has until its kind gets one of its own: a sphere 12 m across (the visuals parent's
-// scale) with a tap collider, coloured by the entity's band, on a template per record type. A POI that the server
-// keeps live state for holds a deferred subscription to its updates while it is on the map. The templates'
-// builders make up the content "map_entity_builder": one builder per record type that the live stream or the
-// device-side entities send. Main thread only.
+// scale) with a tap collider, coloured by the entity's band, on a template per record type. The templates'
+// builders, with those of the kinds that have an entity of their own, make up the content "map_entity_builder": one
+// builder per record type that the live stream or the device-side entities send. Main thread only.
 //
 //     runtime.Content().Register(std::string(kMapEntityBuilderAddress), MakeMapEntityBuilderTemplate());
 
 #include "engine/Color.h"
 #include "map/entities/MapEntityBase.h"
+#include "map/entities/MapEntityKindAssets.h"
 
 #include <memory>
 #include <optional>
@@ -35,7 +35,6 @@ public:
     // Authored by the template: the sphere whose colour follows the band.
     void SetSphere(Engine::MeshRenderer* sphere) { m_sphere = sphere; }
     [[nodiscard]] const Protos::Gmt::MapEntityThresholdSettings* GetCurrentThresholdSettings() override;
-    void Deleted() override;
     // Takes the new record (its place among the rest) before the base moves the object.
     void Updated(MapEntityKind entityType, const MapEntityRecord& data) override;
 
@@ -45,21 +44,21 @@ protected:
     void InitEntity() override;
     void TryConfigureRarityVisuals() override {}
     void UpdateVisibilityRendering(MapEntityInteractionState oldState, MapEntityInteractionState currentState) override;
-    void HandleDestroy() override;
 
 private:
     // The id of the interaction settings that give the entity its bands; none for a kind without bands.
     [[nodiscard]] std::optional<std::string_view> InteractionSettingsId();
-    void DropPoiSubscription();
 
     Engine::MeshRenderer* m_sphere = nullptr;
     std::optional<Protos::Gmt::MapEntityThresholdSettings> m_threshold;
-    bool m_poiSubscribed = false;
     std::optional<std::string> m_poiSettingsId;
 };
 
-// The content "map_entity_builder": an object with one builder per record type, each over a generic entity.
-[[nodiscard]] std::shared_ptr<Engine::ObjectTemplate> MakeMapEntityBuilderTemplate();
+// The content "map_entity_builder": an object with one builder per encounter kind that has an entity of its own,
+// then one per record type, each over its kind's entity or, for a record type no kind takes, the generic one; the
+// kinds' templates carry the asset maps given.
+[[nodiscard]] std::shared_ptr<Engine::ObjectTemplate>
+MakeMapEntityBuilderTemplate(const MapEntityKindAssets& assets = {});
 // The generic entity template of one kind (its root carries the entity; "Visuals" holds the sphere).
 [[nodiscard]] std::shared_ptr<Engine::ObjectTemplate> MakeGenericEntityTemplate(MapEntityKind kind);
 

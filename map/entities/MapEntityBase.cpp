@@ -320,6 +320,11 @@ void MapEntityCore::UpdateVisibilityRendering(MapEntityInteractionState oldState
     }
     if (_audioVisibilityHandler != nullptr)
         _audioVisibilityHandler->UpdateVisibility(currentState);
+    ShowVisualsParent();
+}
+
+void MapEntityCore::ShowVisualsParent()
+{
     if (_visualsParent != nullptr)
     {
         _visualsParent->LocalPosition = _visualsParentOffset;

@@ -166,6 +166,15 @@ protected:
     void PlaceFromLocation();
 
     [[nodiscard]] IEntityVisualAssets* AssetMapHandler() const { return _assetMapHandler.get(); }
+    [[nodiscard]] IEntityVisibilityAudio* AudioVisibilityHandler() const { return _audioVisibilityHandler; }
+    [[nodiscard]] float VisualsParentScale() const { return _visualsParentScale; }
+    [[nodiscard]] Engine::Vector3 VisualsParentOffset() const { return _visualsParentOffset; }
+    // SetVisible's last answer: a hidden entity renders nothing.
+    [[nodiscard]] bool IsVisible() const { return _visible; }
+    // The component or its object is destroyed (or on its way: an object destroyed this frame).
+    [[nodiscard]] bool IsGone() const { return Gone(); }
+    // Places the visuals parent at its offset and scale and shows it with the click collider.
+    void ShowVisualsParent();
     [[nodiscard]] const std::vector<const Engine::Object*>& AssetMapMeshAssemblers() const
     {
         return _assetMapMeshAssemblers;

@@ -32,6 +32,13 @@ void VisibilityThresholdStateSetter::Apply() const
 
 void VisibilityThresholdStateMachine::Awake()
 {
+    Build();
+}
+
+void VisibilityThresholdStateMachine::Build()
+{
+    if (_stateMachine != nullptr)
+        return;
     _stateMachine = std::make_unique<Core::StateMachine<MapEntityInteractionState>>(&Logger());
     using Band = MapEntityInteractionState;
     for (const Band band : {Band::FAR, Band::NEAR, Band::MID_1, Band::MID_2, Band::MID_3})
@@ -41,8 +48,10 @@ void VisibilityThresholdStateMachine::Awake()
 
 void VisibilityThresholdStateMachine::UpdateState(MapEntityInteractionState newState)
 {
-    if (IsDestroyed() || _stateMachine == nullptr)
+    if (IsDestroyed())
         return;
+    // A machine on an object that has never been active has not woken yet: it is built for the band it is told.
+    Build();
     _stateMachine->SetState(newState);
 }
 

@@ -73,8 +73,8 @@ public:
     // "Map.VisibilityStateMachine", from Error.
     [[nodiscard]] static const Core::LogGroup& Logger();
 
-    // Switches to the band, re-entering it when it is the current one. Ignored once the component is destroyed and
-    // before its machine exists (a call from the entity's own set-up, before the component was added).
+    // Switches to the band, re-entering it when it is the current one. Ignored once the component is destroyed; a
+    // machine on an object that never woke (inactive since it was made) is built first.
     void UpdateState(MapEntityInteractionState newState);
     // The band entered last; FAR before the machine exists.
     [[nodiscard]] MapEntityInteractionState CurrentState() const;
@@ -87,6 +87,8 @@ protected:
     void Awake() override;
 
 private:
+    void Build();
+
     std::unique_ptr<Core::StateMachine<MapEntityInteractionState>> _stateMachine;
 };
 

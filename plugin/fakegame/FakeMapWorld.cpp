@@ -45,6 +45,9 @@ constexpr Placement kPlacements[] = {
     {"base-50", FakeMapWorld::Kind::StaticMapObject, 50.0, 135.0},
     {"site-450", FakeMapWorld::Kind::StaticMapObject, 450.0, 135.0},
     {"debug-200", FakeMapWorld::Kind::DebugSpawnPoint, 200.0, 315.0},
+    {"giver-90", FakeMapWorld::Kind::EncounterSpawn, 90.0, 270.0},
+    {"rift-150", FakeMapWorld::Kind::EncounterSpawn, 150.0, 315.0},
+    {"choice-180", FakeMapWorld::Kind::EncounterSpawn, 180.0, 90.0},
 };
 
 Protos::Point PointAt(double latDeg, double lngDeg)
@@ -56,8 +59,8 @@ Protos::Point PointAt(double latDeg, double lngDeg)
 }
 
 // The record the stream carries for the entity: spawns of the starting reality with the spawn interaction
-// settings of the fixtures and the hero Gavrin as their enemy, a faction base and a construction site, a debug spawn
-// point of a combat spawn.
+// settings of the fixtures and the hero Gavrin as their enemy (the quest giver shown as its quest's hero Vexa, the
+// rift rescue of rare rarity), a faction base and a construction site, a debug spawn point of a combat spawn.
 std::string PayloadOf(const FakeMapWorld::Entity& entity)
 {
     Protos::PlexoMapEntity wrapped;
@@ -72,8 +75,11 @@ std::string PayloadOf(const FakeMapWorld::Entity& entity)
         spawn.RefMeisInteractionSettingsId = "SpawnInteraction";
         // Each streamed spawn leads to the encounter of its own name in the map templates.
         spawn.RefEncEncounterId = entity.Id;
-        // The enemy each spawn shows on the map.
-        spawn.VisualReferences.emplace_back().MutableVisualObjectActor().RefCiCharacter = "Gavrin";
+        // The enemy each spawn shows on the map; the quest giver shows the hero of its quest.
+        spawn.VisualReferences.emplace_back().MutableVisualObjectActor().RefCiCharacter =
+            entity.Id == "giver-90" ? "Vexa" : "Gavrin";
+        if (entity.Id == "rift-150")
+            spawn.Rarity = Protos::Gmt::RarityType::Rare;
         break;
     }
     case FakeMapWorld::Kind::StaticMapObject:

@@ -7,10 +7,14 @@
 #include "engine/Collider.h"
 #include "engine/Material.h"
 #include "engine/MeshRenderer.h"
-#include "map/api/IPoiSubscriptionManager.h"
+#include "map/entities/HeroicChoiceMapEntity.h"
 #include "map/entities/MapEntityKinds.h"
+#include "map/entities/PoiMapEntity.h"
+#include "map/entities/RiftRescueMapEntity.h"
+#include "map/entities/UpgradesBoxMapEntity.h"
 #include "map/entities/tests/MapEntityQueueTestKit.h"
 #include "protocol/inventory/UpgradeMaterials.msg.h"
+#include "protocol/world/Encounter.msg.h"
 
 #include <gmock/gmock.h>
 
@@ -24,20 +28,6 @@ namespace
 
 using namespace Testing;
 using testing::ElementsAre;
-
-class RecordingSubscriptions final : public IPoiSubscriptionManager
-{
-public:
-    std::vector<std::string> Asked;
-    void SubscribeToPoiImmediate(const std::string& poiId, SuccessCallback, FailureCallback) override
-    {
-        Asked.push_back("now " + poiId);
-    }
-    void SubscribeToPoiDeferred(const std::string& poiId) override { Asked.push_back("deferred " + poiId); }
-    void UnsubscribeFromPoi(const std::string& poiId) override { Asked.push_back("unsubscribe " + poiId); }
-    [[nodiscard]] PoiSubscriptionCounts Counts() const override { return {}; }
-    void SetRoadObserver(IPoiSubscriptionRoadObserver*) override {}
-};
 
 Protos::ClientStaticMapObjectProto Poi(std::string id)
 {
@@ -53,6 +43,9 @@ protected:
     {
         Templates templates;
         templates.AddSpawnSettings("spawn_settings");
+        templates.Add<Protos::Gmt::EncounterProto>("enc_rift").MutableEncounter().SetRefRrRiftRescue("rift");
+        templates.Add<Protos::Gmt::EncounterProto>("enc_choice").MutableEncounter().SetRefHchHeroicChoice("choice");
+        templates.Add<Protos::Gmt::EncounterProto>("enc_away").MutableEncounter().SetRefAmAwayMission("away");
         templates.Into(Store);
         auto& made = MakeMapEntityBuilderTemplate()->Instantiate(World.Runtime());
         Builders = made.GetComponentsInChildren<MapEntityBuilder>(Engine::IncludeInactive::Yes);
@@ -85,7 +78,7 @@ protected:
     std::vector<MapEntityBuilder*> Builders;
 };
 
-TEST_F(GenericEntities, TheContentHasOneBuilderPerRecordType)
+TEST_F(GenericEntities, TheContentHasOneBuilderPerRecordTypeAfterTheEncounterKindsOwn)
 {
     std::vector<std::string> names;
     for (auto* builder : Builders)
@@ -94,7 +87,9 @@ TEST_F(GenericEntities, TheContentHasOneBuilderPerRecordType)
     EXPECT_THAT(names, ElementsAre("ClientStaticMapObjectProto builder", "IncidentSpawnProto builder",
                                    "UpgradesMaterialBoxSpawnProto builder", "RiftRescueSpawnProto builder",
                                    "EncounterSpawnProto combat builder", "EncounterSpawnProto instant combat builder",
-                                   "EncounterSpawnProto builder", "DebugSpawnPointProto builder"));
+                                   "EncounterSpawnProto rift rescue builder", "EncounterSpawnProto quest giver builder",
+                                   "EncounterSpawnProto heroic choice builder", "EncounterSpawnProto builder",
+                                   "DebugSpawnPointProto builder"));
 
     Protos::UpgradesMaterialBoxSpawnProto box;
     box.Id = "box-1";
@@ -103,6 +98,20 @@ TEST_F(GenericEntities, TheContentHasOneBuilderPerRecordType)
     EXPECT_NE(Visible(box), nullptr);
     EXPECT_NE(Visible(point), nullptr);
     EXPECT_NE(Visible(Poi("poi-1")), nullptr);
+}
+
+TEST_F(GenericEntities, EachRecordGoesToItsKindsEntityAndTheRestToTheGenericOne)
+{
+    Protos::UpgradesMaterialBoxSpawnProto box;
+    box.Id = "box-1";
+    EXPECT_NE(dynamic_cast<PoiMapEntity*>(Visible(Poi("poi-1"))), nullptr);
+    EXPECT_NE(dynamic_cast<UpgradesBoxMapEntity*>(Visible(box)), nullptr);
+    EXPECT_NE(dynamic_cast<RiftRescueMapEntity*>(Visible(EntityWorld::Spawn("rift", 30, "enc_rift"))), nullptr);
+    EXPECT_NE(dynamic_cast<HeroicChoiceMapEntity*>(Visible(EntityWorld::Spawn("choice", 30, "enc_choice"))), nullptr);
+    EXPECT_NE(dynamic_cast<GenericMapEntity<Protos::EncounterSpawnProto>*>(
+                  Visible(EntityWorld::Spawn("away", 30, "enc_away"))),
+              nullptr)
+        << "an encounter kind without an entity of its own";
 }
 
 TEST_F(GenericEntities, ASphereTwelveMetresAcrossColouredByItsBand)
@@ -145,47 +154,6 @@ TEST_F(GenericEntities, AnEntityWithoutInteractionSettingsIsFar)
     ASSERT_NE(entity, nullptr);
     EXPECT_EQ(entity->GetCurrentThresholdSettings(), nullptr);
     EXPECT_EQ(MapEntityCore::Of(*entity)->CurrentInteractionState(), Band::FAR);
-}
-
-TEST_F(GenericEntities, APoiHoldsADeferredSubscriptionWhileItIsOnTheMap)
-{
-    RecordingSubscriptions subscriptions;
-    auto swap = Core::Singleton<IPoiSubscriptionManager>::Temp(subscriptions);
-    Visible(Poi("base-50"));
-    Visible(Poi("base-50")); // already in view
-    Visible(EntityWorld::Spawn("spawn-30", 30));
-    Visible(Poi("site-450"));
-    EXPECT_THAT(subscriptions.Asked, ElementsAre("deferred base-50", "deferred site-450"));
-    subscriptions.Asked.clear();
-
-    Removed(Poi("base-50"));
-    World.Step();
-    EXPECT_THAT(subscriptions.Asked, ElementsAre("unsubscribe base-50"));
-    subscriptions.Asked.clear();
-
-    // Shown again before the old object went: the subscription stays.
-    Removed(Poi("site-450"));
-    Visible(Poi("site-450"));
-    World.Step();
-    EXPECT_TRUE(subscriptions.Asked.empty());
-
-    World.Runtime().Destroy(Builders.front()->Owner());
-    EXPECT_THAT(subscriptions.Asked, ElementsAre("unsubscribe site-450")) << "a builder that goes drops what it holds";
-}
-
-TEST_F(GenericEntities, ADeviceSidePoiHoldsNoSubscription)
-{
-    RecordingSubscriptions subscriptions;
-    auto swap = Core::Singleton<IPoiSubscriptionManager>::Temp(subscriptions);
-    FakeLocalEntities local;
-    local.Entries["local-poi"] = {};
-    auto localSwap = Core::Singleton<ILocalMapEntityManager>::Temp(local);
-    Visible(Poi("local-poi"));
-    Visible(Poi("base-50"));
-    Removed(Poi("local-poi"));
-    Removed(Poi("base-50"));
-    World.Step();
-    EXPECT_THAT(subscriptions.Asked, ElementsAre("deferred base-50", "unsubscribe base-50"));
 }
 
 } // namespace

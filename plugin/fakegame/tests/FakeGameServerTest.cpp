@@ -153,6 +153,8 @@ TEST_F(FakeGameServerTest, AssignsAValidCodeNameOnce)
 TEST_F(FakeGameServerTest, DownloadsEveryFixtureTemplateInPages)
 {
     using Result = Platform::DownloadGmTemplatesResponseProto::Types::Result;
+    const auto data = FakeGameData::Load(FakeGameData::DefaultFolder());
+    ASSERT_TRUE(data);
     Platform::DownloadGmTemplatesRequestProto request;
     std::vector<std::string> ids;
     int pages = 0;
@@ -173,14 +175,13 @@ TEST_F(FakeGameServerTest, DownloadsEveryFixtureTemplateInPages)
             EXPECT_EQ(page.Result, Result::COMPLETE);
             break;
         }
-        ASSERT_LT(pages, 100);
+        // A server that never says COMPLETE would page for ever: no more pages than there are templates.
+        ASSERT_LT(pages, static_cast<int>(data->Templates.size()));
         request.BatchId = static_cast<std::int64_t>(page.BatchId);
         request.PageOffset = page.PageOffset;
         request.ApplyExperiments = true;
     }
     // Every fixture template once, in the fixture's order, two to a page.
-    const auto data = FakeGameData::Load(FakeGameData::DefaultFolder());
-    ASSERT_TRUE(data);
     std::vector<std::string> expected;
     for (const auto& fixture : data->Templates)
         expected.push_back(fixture.TemplateId);
@@ -202,6 +203,8 @@ TEST_F(FakeGameServerTest, RefusesATemplatePageOfAnotherBatch)
 TEST_F(FakeGameServerTest, AnswersATemplateDownloadByItsBasis)
 {
     using Result = Platform::DownloadGmTemplatesResponseProto::Types::Result;
+    const auto data = FakeGameData::Load(FakeGameData::DefaultFolder());
+    ASSERT_TRUE(data);
     Platform::DownloadGmTemplatesRequestProto request;
     request.BasisBatchId = Game->TemplateBatchId();
     const auto current = Call<Platform::DownloadGmTemplatesResponseProto>(request);

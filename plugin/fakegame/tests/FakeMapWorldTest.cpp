@@ -146,25 +146,34 @@ TEST_P(FakeMapWorldRadius, ShowsTheEntitiesWithinTheGameRadiusOfTheView)
     EXPECT_EQ(World->VisibleIds(), GetParam().Visible);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, FakeMapWorldRadius,
-    testing::Values(RadiusCase{"None", 20, {}}, RadiusCase{"Near", 60, {"spawn-30", "base-50"}},
-                    RadiusCase{"Middle", 250, {"spawn-30", "spawn-120", "base-50", "debug-200"}},
-                    RadiusCase{"Wide", 350, {"spawn-30", "spawn-120", "spawn-300", "base-50", "debug-200"}},
-                    RadiusCase{
-                        "Game", 500, {"spawn-30", "spawn-120", "spawn-300", "base-50", "site-450", "debug-200"}}),
-    [](const auto& info) { return std::string(info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Cases, FakeMapWorldRadius,
+                         testing::Values(RadiusCase{"None", 20, {}}, RadiusCase{"Near", 60, {"spawn-30", "base-50"}},
+                                         RadiusCase{"Middle",
+                                                    250,
+                                                    {"spawn-30", "spawn-120", "base-50", "debug-200", "giver-90",
+                                                     "rift-150", "choice-180"}},
+                                         RadiusCase{"Wide",
+                                                    350,
+                                                    {"spawn-30", "spawn-120", "spawn-300", "base-50", "debug-200",
+                                                     "giver-90", "rift-150", "choice-180"}},
+                                         RadiusCase{"Game",
+                                                    500,
+                                                    {"spawn-30", "spawn-120", "spawn-300", "base-50", "site-450",
+                                                     "debug-200", "giver-90", "rift-150", "choice-180"}}),
+                         [](const auto& info) { return std::string(info.param.Name); });
 
 TEST_F(FakeMapWorldTest, StreamsEachEntityOnceAsVisibleWithItsRecord)
 {
     SetViewOnFix(500);
     for (int i = 0; i < 4; ++i)
         AppFrame();
-    EXPECT_THAT(
-        TakeChanges(),
-        UnorderedElementsAre("Visible EncounterSpawnProto spawn-30", "Visible EncounterSpawnProto spawn-120",
-                             "Visible EncounterSpawnProto spawn-300", "Visible ClientStaticMapObjectProto base-50",
-                             "Visible ClientStaticMapObjectProto site-450", "Visible DebugSpawnPointProto debug-200"));
+    EXPECT_THAT(TakeChanges(),
+                UnorderedElementsAre("Visible EncounterSpawnProto spawn-30", "Visible EncounterSpawnProto spawn-120",
+                                     "Visible EncounterSpawnProto spawn-300",
+                                     "Visible ClientStaticMapObjectProto base-50",
+                                     "Visible ClientStaticMapObjectProto site-450",
+                                     "Visible DebugSpawnPointProto debug-200", "Visible EncounterSpawnProto giver-90",
+                                     "Visible EncounterSpawnProto rift-150", "Visible EncounterSpawnProto choice-180"));
     // North-east and north-west of the fix lie north of it, south-west and south-east south of it.
     EXPECT_GT(Records["spawn-30"], 51.5074);
     EXPECT_GT(Records["debug-200"], 51.5074);
@@ -180,8 +189,9 @@ TEST_F(FakeMapWorldTest, PlacesTheEntitiesAtTheirDistancesAndBearingsFromTheStar
         double BearingDeg;
     };
     const std::map<std::string, Expected> expected = {
-        {"spawn-30", {30, 45}}, {"spawn-120", {120, 225}}, {"spawn-300", {300, 45}},
-        {"base-50", {50, 135}}, {"site-450", {450, 135}},  {"debug-200", {200, 315}},
+        {"spawn-30", {30, 45}},  {"spawn-120", {120, 225}}, {"spawn-300", {300, 45}},
+        {"base-50", {50, 135}},  {"site-450", {450, 135}},  {"debug-200", {200, 315}},
+        {"giver-90", {90, 270}}, {"rift-150", {150, 315}},  {"choice-180", {180, 90}},
     };
     ASSERT_EQ(World->Entities().size(), expected.size());
     constexpr double kMetresPerDegree = 6378137.0 * 3.14159265358979323846 / 180.0;
@@ -222,11 +232,12 @@ TEST_F(FakeMapWorldTest, AWalkNorthHidesWhatIsLeftBehindOnceAndEndsAtItsDistance
     EXPECT_NEAR(FakeMapWorld::DistanceM(51.5074, -0.1278, World->LatitudeDeg(), World->LongitudeDeg()), 1100, 0.01);
     EXPECT_DOUBLE_EQ(World->LongitudeDeg(), -0.1278);
     // Everything starts within 450 m of the fix, so 1,100 m north leaves it all behind, each entity hidden once.
-    EXPECT_THAT(
-        TakeChanges(),
-        UnorderedElementsAre("Hidden EncounterSpawnProto spawn-30", "Hidden EncounterSpawnProto spawn-120",
-                             "Hidden EncounterSpawnProto spawn-300", "Hidden ClientStaticMapObjectProto base-50",
-                             "Hidden ClientStaticMapObjectProto site-450", "Hidden DebugSpawnPointProto debug-200"));
+    EXPECT_THAT(TakeChanges(), UnorderedElementsAre(
+                                   "Hidden EncounterSpawnProto spawn-30", "Hidden EncounterSpawnProto spawn-120",
+                                   "Hidden EncounterSpawnProto spawn-300", "Hidden ClientStaticMapObjectProto base-50",
+                                   "Hidden ClientStaticMapObjectProto site-450",
+                                   "Hidden DebugSpawnPointProto debug-200", "Hidden EncounterSpawnProto giver-90",
+                                   "Hidden EncounterSpawnProto rift-150", "Hidden EncounterSpawnProto choice-180"));
     EXPECT_NEAR(Fixes.back().LatitudeDeg, World->LatitudeDeg(), 1e-12);
 }
 

@@ -1,0 +1,28 @@
+#pragma once
+// The stand-in looks of the map entities' kinds in the app's content: each kind's visual a coloured primitive (the
+// colours are listed in docs/Map.md), the faction bases' asset maps under the addresses their factions name, the
+// rarity marker tinted by the rarity's colour and the factions' model assets that rift rescues load. Registered
+// once at boot, before the map loads "map_entity_builder". Main thread only.
+//
+//     auto assets = RegisterMapEntityKindContent(runtime.Content());
+//     runtime.Content().Register("map_entity_builder", Map::Entities::MakeMapEntityBuilderTemplate(assets));
+
+#include "engine/Color.h"
+#include "map/entities/MapEntityKindAssets.h"
+
+#include <string_view>
+
+namespace Ruvadi::Engine
+{
+class AssetTable;
+} // namespace Ruvadi::Engine
+
+namespace Ruvadi::App
+{
+
+// The colour of a kind's stand-in visual, by its content id; white for an id that is none of them.
+[[nodiscard]] Engine::Color MapEntityKindColor(std::string_view visualId);
+// Registers the visuals and asset maps and answers the asset maps the kinds' templates carry.
+[[nodiscard]] Map::Entities::MapEntityKindAssets RegisterMapEntityKindContent(Engine::AssetTable& content);
+
+} // namespace Ruvadi::App

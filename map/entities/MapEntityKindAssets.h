@@ -1,0 +1,27 @@
+#pragma once
+// What the content gives the kinds' entity templates of "map_entity_builder": the asset maps their templates carry.
+// A kind whose asset map is missing shows no visual and still loads. Plain data; main thread only.
+//
+//     MapEntityKindAssets assets;
+//     assets.HeroicChoice = heroicChoiceVisuals;
+//     content.Register(std::string(kMapEntityBuilderAddress), MakeMapEntityBuilderTemplate(assets));
+
+#include "map/entities/EntityVisualThresholdAssetMap.h"
+#include "map/entities/PoiMapEntity.h"
+
+#include <memory>
+#include <vector>
+
+namespace Ruvadi::Map::Entities
+{
+
+struct MapEntityKindAssets
+{
+    // The POI types without a faction (the faction bases' come from each faction's own asset map).
+    std::vector<PoiMapEntity::POIVisibilityAssetMapEntry> PoiAssetMaps;
+    std::shared_ptr<const EntityVisualThresholdAssetMap> RiftRescue;
+    std::shared_ptr<const EntityVisualThresholdAssetMap> HeroicChoice;
+    std::shared_ptr<const EntityVisualThresholdAssetMap> QuestGiver;
+};
+
+} // namespace Ruvadi::Map::Entities
