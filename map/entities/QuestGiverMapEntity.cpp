@@ -70,7 +70,7 @@ Engine::Transform* QuestGiverMapEntity::HeadTransform() const
     if (model == nullptr)
         return nullptr;
     for (auto* provider : model->GetComponentsInChildren<Avatar::IAttachPointProvider>(Engine::IncludeInactive::No))
-        if (auto* head = provider->QueryTransformComponent(kHeadAttachPoint))
+        if (auto* head = provider->QueryTransformComponent(Avatar::AttachPoint::VFX_Head))
             return head;
     return nullptr;
 }

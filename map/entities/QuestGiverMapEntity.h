@@ -45,8 +45,6 @@ public:
     static constexpr int kHeadWaitStepMs = 10;
     // The world height the head must reach before the mark is placed over it.
     static constexpr float kMinHeadHeight = 1.0f;
-    // The avatar attach point of the head (VFX_Head).
-    static constexpr auto kHeadAttachPoint = static_cast<Avatar::AttachPoint>(5);
 
     // "Map.Spawn.quest_giver_entity", from Error.
     [[nodiscard]] static const Core::LogGroup& Log();

@@ -73,7 +73,7 @@ class HeadOnly final : public Engine::Component, public Avatar::IAttachPointProv
 public:
     [[nodiscard]] Engine::Transform* QueryTransformComponent(Avatar::AttachPoint attachPoint) override
     {
-        return attachPoint == QuestGiverMapEntity::kHeadAttachPoint ? Head : nullptr;
+        return attachPoint == Avatar::AttachPoint::VFX_Head ? Head : nullptr;
     }
     Engine::Transform* Head = nullptr;
 };
