@@ -23,6 +23,16 @@ namespace
 
 class Playback;
 
+// Whether the object and its parents up to (not including) the cutscene's object are switched on.
+bool AuthoredActive(const Engine::GameObject& object, const Engine::GameObject& cutsceneObject)
+{
+    for (const Engine::Transform* at = &object.GetTransform(); at != nullptr && &at->Owner() != &cutsceneObject;
+         at = at->Parent())
+        if (!at->Owner().ActiveSelf())
+            return false;
+    return true;
+}
+
 // Steps its playback once a frame from the playback root's object.
 class PlaybackDriver final : public Engine::Component
 {
@@ -60,8 +70,12 @@ public:
         Engine::GameObject* root = m_root.Get();
         m_startedAt = root->GetRuntime().GameTime();
         for (auto* actor :
-             cutscene.Owner().GetComponentsInChildren<Cinematics::AbstractActor>(Engine::IncludeInactive::No))
+             cutscene.Owner().GetComponentsInChildren<Cinematics::AbstractActor>(Engine::IncludeInactive::Yes))
         {
+            // A loaded cinematic is a template, inactive as a whole: its actors' own switches below the cutscene's
+            // object decide which of them play.
+            if (!AuthoredActive(actor->Owner(), cutscene.Owner()))
+                continue;
             RunningActor running{actor->DoInstantiate(*this, cutscene.InstanceContext.get()), {}};
             if (running.Instance == nullptr)
                 continue;

@@ -154,5 +154,27 @@ TEST_F(CutscenePlaybackStandInTest, TheRolesModelPlaysUnderThePlaybackRootAndDis
     EXPECT_TRUE(m_log.Containing("cutscene cine_MapTransitionCine: Late").empty());
 }
 
+TEST_F(CutscenePlaybackStandInTest, ALoadedTemplatesActorsPlayButOneSwitchedOffDoesNot)
+{
+    // A cinematic loaded from the content is an inactive template as a whole.
+    m_cutsceneObject.SetActive(false);
+    const auto actorWith = [this](const std::string& name) -> Cinematics::AbstractActor&
+    {
+        auto& actorObject = m_runtime.CreateObject(name);
+        actorObject.GetTransform().SetParent(&m_cutsceneObject.GetTransform());
+        return actorObject.AddComponent<Map::Cameras::SwappableMapMeshActor>();
+    };
+    auto& played = Action(actorWith("Avatar"), "FadeIn", 1);
+    auto& switchedOff = actorWith("Hero");
+    auto& skipped = Action(switchedOff, "Wave", 1);
+    switchedOff.Owner().SetActive(false);
+
+    auto player = m_cutscene.Play({}, {});
+    Run(5);
+    EXPECT_EQ(played.Frames, std::vector<int>{1});
+    EXPECT_TRUE(skipped.Frames.empty());
+    EXPECT_FALSE(player->IsPlaying());
+}
+
 } // namespace
 } // namespace Ruvadi::App
