@@ -1,6 +1,7 @@
 #include "app/AvatarManagerStandIn.h"
 
 #include "animation/api/AnimatedNavigation.h"
+#include "app/MapTransitionRoad.h"
 #include "avatar/api/AbstractMeshAssembler.h"
 #include "avatar/api/AvatarHelper.h"
 #include "avatar/api/EvtAvatarDataUpdated.h"
@@ -22,6 +23,8 @@
 #include "state/api/IPlayerManager.h"
 
 #include <algorithm>
+#include <array>
+#include <string>
 #include <utility>
 
 namespace Ruvadi::App
@@ -68,14 +71,21 @@ private:
 class CapsuleHeroAssembler final : public Engine::Component, public Avatar::AbstractMeshAssembler
 {
 public:
+    CapsuleHeroAssembler(std::string name, std::array<int, 3> colour) : m_name(std::move(name)), m_colour(colour) {}
+
     std::shared_ptr<Avatar::IMeshInstance> CreateInstance(const Avatar::AbstractMeshData& data,
                                                           std::optional<int> /*layerOverride*/) override
     {
-        Engine::GameObject& hero = AvatarManagerStandIn::MakeCapsule(GetRuntime(), "DefaultMapHero", 40, 90, 220);
+        Engine::GameObject& hero =
+            AvatarManagerStandIn::MakeCapsule(GetRuntime(), m_name, m_colour[0], m_colour[1], m_colour[2]);
         hero.GetTransform().SetParent(data.Parent);
         hero.GetTransform().SetPositionAndRotation(data.Position, data.Rotation);
         return std::make_shared<CapsuleInstance>(hero, "", Avatar::AvatarBuildInfo{});
     }
+
+private:
+    std::string m_name;
+    std::array<int, 3> m_colour;
 };
 
 Engine::Color Channel(int red, int green, int blue)
@@ -119,13 +129,20 @@ void AvatarManagerStandIn::RegisterContent(Engine::Runtime& runtime)
                                                                   avatar.AddComponent<Map::Avatar::AvatarMapEntity>();
                                                                   return avatar;
                                                               }));
-    content.Register("ent_DefaultMapHero",
-                     [](Engine::Runtime& r) -> Engine::GameObject&
-                     {
-                         Engine::GameObject& hero = r.CreateObject("ent_DefaultMapHero");
-                         hero.AddComponent<CapsuleHeroAssembler>();
-                         return hero;
-                     });
+    // The fallback hero, blue, and the hero the map transition's stand-in data names, violet.
+    const auto registerHero = [&content](std::string character, std::array<int, 3> colour)
+    {
+        std::string address = "ent_" + character;
+        content.Register(address,
+                         [address, character = std::move(character), colour](Engine::Runtime& r) -> Engine::GameObject&
+                         {
+                             Engine::GameObject& hero = r.CreateObject(address);
+                             hero.AddComponent<CapsuleHeroAssembler>(character, colour);
+                             return hero;
+                         });
+    };
+    registerHero("DefaultMapHero", {40, 90, 220});
+    registerHero(std::string(MapTransitionRoad::kHero), {150, 60, 200});
 }
 
 Engine::GameObject& AvatarManagerStandIn::MakeCapsule(Engine::Runtime& runtime, const std::string& name, int red,

@@ -3,8 +3,9 @@
 // every model is a red capsule 1.8 m high standing on its parent's origin, colour (220, 40, 40), with the head's
 // effect point VFX_Head; the own player's avatar data is empty and announced once the first inventory has arrived
 // (EvtAvatarDataUpdated). Create also installs the map avatar template's loader and registers the map's avatar
-// content: the template "MapAvatarEntity" and the fallback hero "ent_DefaultMapHero" (a blue capsule); the
-// transition cinematic is the login's (MapTransitionCinematic.h). Main thread only.
+// content: the template "MapAvatarEntity", the fallback hero "ent_DefaultMapHero" (a blue capsule) and the hero
+// of the map transition's stand-in data, "ent_Vexa" (a violet one); the transition cinematic is the login's
+// (MapTransitionCinematic.h). Main thread only.
 
 #include "avatar/api/IAvatarManager.h"
 #include "core/ChList.h"

@@ -15,6 +15,7 @@
 #include "map/api/IMapManager.h"
 #include "map/api/ITeamUpMapAvatarManager.h"
 #include "map/avatar/LocationCamera.h"
+#include "map/cameras/MapCameraController.h"
 #include "map/entities/MapInputHandler.h"
 
 #include <array>
@@ -71,6 +72,8 @@ Map::Avatar::LocationCamera& MapLocationView::CreateCamera(Engine::Runtime& runt
     // Looking straight at the avatar from behind, from 150 m at zoom 0 to 600 m at 100 %.
     view._locationOffset0 = {0.0f, 0.0f, -kNearDistanceM};
     view._locationOffset1 = {0.0f, 0.0f, -kFarDistanceM};
+    // Off while a transition cinematic into an encounter plays, on again when it ends.
+    object.AddComponent<Map::Cameras::MapCameraController>().AddCamera(camera);
     if (!topViewOver)
     {
         auto& taps = object.AddComponent<Engine::FingerTapSource>();

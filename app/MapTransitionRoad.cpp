@@ -12,6 +12,7 @@
 #include "engine/Runtime.h"
 #include "map/api/EncounterTransitionEvents.h"
 #include "map/api/IMapManager.h"
+#include "map/cameras/MapCameraController.h"
 #include "map/entities/MapEntityBase.h"
 
 #include <memory>
@@ -69,6 +70,20 @@ void MapTransitionRoad::TryStart()
         std::string(kIncident), std::string(kHero), "", std::vector<std::string>{})});
 }
 
+namespace
+{
+
+// Whether the map's camera controller has its cameras on; false without one.
+bool MapCamerasOn(const Engine::Runtime& runtime)
+{
+    for (Engine::GameObject* object : runtime.AllObjects())
+        if (const auto* controller = object->GetComponent<Map::Cameras::MapCameraController>())
+            return controller->CamerasEnabled();
+    return false;
+}
+
+} // namespace
+
 void MapTransitionRoad::LateUpdate()
 {
     auto& runtime = GetRuntime();
@@ -85,7 +100,9 @@ void MapTransitionRoad::LateUpdate()
         TryStart();
         break;
     case Wait::ForCameras:
-        // The map camera controller turned them on from the finish event, in the frame the road heard it.
+        // The map camera controller turns them on from the finish event.
+        if (!MapCamerasOn(runtime))
+            break;
         AppLog().Info("map cameras on");
         m_wait = Wait::Done;
         return;

@@ -97,16 +97,7 @@ AvatarMapEntity* MapAvatarManager::Entity() const
 
 Engine::GameObject* MapAvatarManager::Root() const
 {
-    return m_rootLife.expired() ? nullptr : _avatarRoot;
-}
-
-void MapAvatarManager::SetAvatarVisible(int value)
-{
-    const int before = _avatarVisibile;
-    _avatarVisibile = value;
-    if ((before > 0) != (value > 0))
-        if (Engine::GameObject* root = Root())
-            root->SetActive(value > 0);
+    return _avatarRoot.Object();
 }
 
 Core::RepeatCall MapAvatarManager::Startup(float /*deltaTime*/)
@@ -151,13 +142,9 @@ Core::RepeatCall MapAvatarManager::Startup(float /*deltaTime*/)
         }));
     if (Engine::Runtime* runtime = TheRuntime())
     {
-        Engine::GameObject& root = runtime->CreateObject(kRootName);
         // Read through the locator: a test's stand-in there decides, as the location cameras' counts do.
         const auto* visible = Core::Singleton<IMapAvatarManager>::Get();
-        root.SetActive((visible != nullptr ? visible->AvatarVisible() : _avatarVisibile) > 0);
-        runtime->DontDestroyOnLoad(root);
-        _avatarRoot = &root;
-        m_rootLife = root.LifeToken();
+        _avatarRoot.Create(*runtime, kRootName, visible != nullptr ? visible->AvatarVisible() : _avatarRoot.Count());
     }
     else
     {
@@ -326,16 +313,12 @@ Core::RepeatCall MapAvatarManager::Shutdown(float /*deltaTime*/)
 
 void MapAvatarManager::Dispose()
 {
-    if (Engine::GameObject* root = Root())
-        root->GetRuntime().Destroy(*root);
-    _avatarRoot = nullptr;
-    m_rootLife.reset();
+    _avatarRoot.Destroy();
     _eventSubscriptions.Dispose();
     if (AvatarMapEntity* entity = Entity())
         entity->GetRuntime().Destroy(entity->Owner());
     _avatarMapEntityInstance = nullptr;
     m_entityLife.reset();
-    _avatarVisibile = 0;
     _initialized = false;
     m_started = false;
 }

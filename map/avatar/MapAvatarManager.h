@@ -11,6 +11,7 @@
 #include "core/ISystem.h"
 #include "core/LogGroup.h"
 #include "map/api/IMapAvatarManager.h"
+#include "map/avatar/CountedRoot.h"
 
 #include <memory>
 #include <string>
@@ -54,8 +55,8 @@ public:
     static void Create();
     [[nodiscard]] static const Core::LogGroup& Log();
 
-    [[nodiscard]] int AvatarVisible() const override { return _avatarVisibile; }
-    void SetAvatarVisible(int value) override;
+    [[nodiscard]] int AvatarVisible() const override { return _avatarRoot.Count(); }
+    void SetAvatarVisible(int value) override { _avatarRoot.SetCount(value); }
 
     Core::RepeatCall Startup(float deltaTime) override;
     Core::RepeatCall Shutdown(float deltaTime) override;
@@ -78,10 +79,9 @@ private:
     Core::ChList _eventSubscriptions;
     AvatarMapEntity* _avatarMapEntityInstance = nullptr;
     std::weak_ptr<const void> m_entityLife;
-    int _avatarVisibile = 0;
     bool _initialized = false;
-    Engine::GameObject* _avatarRoot = nullptr;
-    std::weak_ptr<const void> m_rootLife;
+    // "[MapAvatarManager.Root]" and its visibility counter.
+    CountedRoot _avatarRoot;
     bool m_started = false;
     // Loads and playbacks that finish after a shutdown find this gone.
     std::shared_ptr<int> m_life = std::make_shared<int>(0);

@@ -83,7 +83,7 @@ std::string TeamUpMapAvatarManager::OwnPlayerId()
 
 Engine::GameObject* TeamUpMapAvatarManager::Root() const
 {
-    return m_rootLife.expired() ? nullptr : _avatarsRoot;
+    return _avatarsRoot.Object();
 }
 
 AvatarMapEntity* TeamUpMapAvatarManager::Find(const std::string& playerId) const
@@ -102,15 +102,6 @@ std::vector<std::string> TeamUpMapAvatarManager::Members() const
     return ids;
 }
 
-void TeamUpMapAvatarManager::SetAvatarsVisible(int value)
-{
-    const int before = _avatarsVisibile;
-    _avatarsVisibile = value;
-    if ((before > 0) != (value > 0))
-        if (Engine::GameObject* root = Root())
-            root->SetActive(value > 0);
-}
-
 Core::RepeatCall TeamUpMapAvatarManager::Startup(float /*deltaTime*/)
 {
     if (m_started)
@@ -122,12 +113,8 @@ Core::RepeatCall TeamUpMapAvatarManager::Startup(float /*deltaTime*/)
         [this](const Combat::Presentation::EvtEncounterResolved&) { PatrolAll(); }));
     if (auto* runtime = Core::Singleton<Engine::Runtime>::Get())
     {
-        Engine::GameObject& root = runtime->CreateObject(kRootName);
         const auto* visible = Core::Singleton<ITeamUpMapAvatarManager>::Get();
-        root.SetActive((visible != nullptr ? visible->AvatarsVisible() : _avatarsVisibile) > 0);
-        runtime->DontDestroyOnLoad(root);
-        _avatarsRoot = &root;
-        m_rootLife = root.LifeToken();
+        _avatarsRoot.Create(*runtime, kRootName, visible != nullptr ? visible->AvatarsVisible() : _avatarsRoot.Count());
     }
     else
     {
@@ -283,12 +270,8 @@ void TeamUpMapAvatarManager::Dispose()
             entity->GetRuntime().Destroy(entity->Owner());
     _teamUpAvatarMapEntities.clear();
     m_waiting.clear();
-    if (Engine::GameObject* root = Root())
-        root->GetRuntime().Destroy(*root);
-    _avatarsRoot = nullptr;
-    m_rootLife.reset();
+    _avatarsRoot.Destroy();
     _eventSubscriptions.Dispose();
-    _avatarsVisibile = 0;
     m_started = false;
 }
 

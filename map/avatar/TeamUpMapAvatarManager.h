@@ -12,6 +12,7 @@
 #include "core/ISystem.h"
 #include "core/LogGroup.h"
 #include "map/api/ITeamUpMapAvatarManager.h"
+#include "map/avatar/CountedRoot.h"
 #include "protocol/core/TeamUpCommon.msg.h"
 
 #include <map>
@@ -49,8 +50,8 @@ public:
     static void Create();
     [[nodiscard]] static const Core::LogGroup& Log();
 
-    [[nodiscard]] int AvatarsVisible() const override { return _avatarsVisibile; }
-    void SetAvatarsVisible(int value) override;
+    [[nodiscard]] int AvatarsVisible() const override { return _avatarsRoot.Count(); }
+    void SetAvatarsVisible(int value) override { _avatarsRoot.SetCount(value); }
     void UpdateAllTeamUpMembersAvatarData() override;
     void UpdateTeamUpMemberAvatarDataByPlayerId(const std::string& playerId) override;
     void RemoveTeamUpMemberAvatar(const std::string& playerId) override;
@@ -83,9 +84,8 @@ private:
     [[nodiscard]] static std::string OwnPlayerId();
 
     Core::ChList _eventSubscriptions;
-    int _avatarsVisibile = 0;
-    Engine::GameObject* _avatarsRoot = nullptr;
-    std::weak_ptr<const void> m_rootLife;
+    // "[TeamUpMapAvatarManager.Root]" and its visibility counter.
+    CountedRoot _avatarsRoot;
     std::map<std::string, Entry> _teamUpAvatarMapEntities;
     // Members asked for while the map avatar template loads, spawned when it arrives.
     std::vector<Protos::Common::Teamup::TeamUpMemberProto> m_waiting;

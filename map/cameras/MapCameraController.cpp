@@ -15,6 +15,19 @@ void MapCameraController::AddCamera(Engine::Camera& camera)
             _cameras.push_back(std::static_pointer_cast<Engine::Camera>(shared));
 }
 
+bool MapCameraController::CamerasEnabled() const
+{
+    bool any = false;
+    for (const auto& weak : _cameras)
+        if (const auto camera = weak.lock(); camera != nullptr && !camera->IsDestroyed())
+        {
+            if (!camera->Enabled())
+                return false;
+            any = true;
+        }
+    return any;
+}
+
 void MapCameraController::Awake()
 {
     _subscriptions.Move(Core::StaticCh<EvtEncounterStartMapTransition>::Subscribe(

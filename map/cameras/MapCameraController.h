@@ -24,6 +24,8 @@ class MapCameraController final : public Engine::Component
 public:
     // A camera destroyed before a transition is passed over.
     void AddCamera(Engine::Camera& camera);
+    // Whether the map is seen through its cameras: at least one is still there and every one that is, is enabled.
+    [[nodiscard]] bool CamerasEnabled() const;
 
     void Awake() override;
     void OnDestroy() override;

@@ -40,12 +40,27 @@ TEST_F(MapCameraControllerTest, TheTransitionSwitchesEveryListedCameraOffAndOn)
 {
     m_controller.AddCamera(m_map);
     m_controller.AddCamera(m_tiles);
+    EXPECT_TRUE(m_controller.CamerasEnabled());
     Start();
     EXPECT_FALSE(m_map.Enabled());
     EXPECT_FALSE(m_tiles.Enabled());
+    EXPECT_FALSE(m_controller.CamerasEnabled());
     Finish();
     EXPECT_TRUE(m_map.Enabled());
     EXPECT_TRUE(m_tiles.Enabled());
+    EXPECT_TRUE(m_controller.CamerasEnabled());
+}
+
+TEST_F(MapCameraControllerTest, CamerasCountAsOnOnlyWhenEveryOneLeftIsOn)
+{
+    EXPECT_FALSE(m_controller.CamerasEnabled()) << "no camera: the map is not seen";
+    m_controller.AddCamera(m_map);
+    m_controller.AddCamera(m_tiles);
+    m_tiles.SetEnabled(false);
+    EXPECT_FALSE(m_controller.CamerasEnabled());
+    m_runtime.Destroy(m_tiles.Owner());
+    m_runtime.Tick();
+    EXPECT_TRUE(m_controller.CamerasEnabled()) << "a destroyed camera is passed over";
 }
 
 TEST_F(MapCameraControllerTest, AnUnlistedCameraIsLeftAlone)
