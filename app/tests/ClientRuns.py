@@ -36,6 +36,24 @@ def run_client(client, data_dir, timeout, options=(), cwd=None, prefix=(), envir
         return None, lines + (output or "").splitlines()
 
 
+def parse_shard(text):
+    """"K/N" with 1 <= K <= N, as the pair (K, N)."""
+    try:
+        share, shares = (int(part) for part in text.split("/"))
+    except ValueError:
+        raise argparse.ArgumentTypeError(f"not K/N: {text!r}") from None
+    if not 1 <= share <= shares:
+        raise argparse.ArgumentTypeError(f"no share {share} of {shares}")
+    return share, shares
+
+
+def chosen_cases(cases, arguments):
+    """The cases that --only and --shard leave, in the table's order; a case's shard is fixed by its place."""
+    share, shares = arguments.shard
+    return [case for index, case in enumerate(cases)
+            if index % shares == share - 1 and arguments.only in case.name]
+
+
 def parse_arguments(description):
     """The scripts' command line; the work folder is made empty."""
     parser = argparse.ArgumentParser(description=description)
@@ -44,6 +62,8 @@ def parse_arguments(description):
     parser.add_argument("--jobs", type=int, default=4)
     parser.add_argument("--timeout", type=float, default=120.0)
     parser.add_argument("--only", default="", help="run only the cases whose name holds this text")
+    parser.add_argument("--shard", default="1/1", type=parse_shard,
+                        help="K/N: run only the K-th of N even shares of the cases, so that N runs share the table")
     arguments = parser.parse_args()
     arguments.work = os.path.abspath(arguments.work)
     arguments.client = os.path.abspath(arguments.client)

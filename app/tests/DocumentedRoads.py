@@ -926,7 +926,7 @@ def main():
     if len(set(names)) != len(names):
         print("two rows of one name: " + ", ".join(sorted({name for name in names if names.count(name) > 1})))
         return 1
-    cases = [case for case in TABLE if arguments.only in case.name]
+    cases = ClientRuns.chosen_cases(TABLE, arguments)
     started = time.monotonic()
     failures = []
     with concurrent.futures.ThreadPoolExecutor(max_workers=arguments.jobs) as pool:
