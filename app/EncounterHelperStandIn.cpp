@@ -4,8 +4,13 @@
 #include "core/Singleton.h"
 #include "protocol/combat/CombatcoreBots.msg.h"
 #include "protocol/combat/CombatcoreCharacter.msg.h"
+#include "protocol/runtime/EnumNames.h"
 #include "protocol/world/EncounterCombat.msg.h"
+#include "protocol/world/RuvadiPouLabel.msg.h"
 #include "state/api/IGmtManager.h"
+#include "state/api/IPlayerManager.h"
+#include "ui/framework/elements/ImageElement.h"
+#include "ui/framework/elements/TextElement.h"
 
 #include <algorithm>
 #include <memory>
@@ -87,6 +92,67 @@ std::int32_t EncounterHelperStandIn::GetEncoMainEnemyLevelFromEncId(std::string_
                 if (!actor.CharacterData.empty() && actor.CharacterData.front().CharacterLevel.HasValue())
                     level = std::max(level, actor.CharacterData.front().CharacterLevel->CharacterLevel());
     return level;
+}
+
+std::int32_t EncounterHelperStandIn::GetCRFromEncounter(const Protos::Gmt::CRDifficulty& difficulty) const
+{
+    const auto* players = Core::Singleton<State::IPlayerManager>::Get(); // none before login: level 1
+    std::int32_t level = players != nullptr ? players->PlayerLevel() : 1;
+    using Case = Protos::Gmt::CRDifficulty::EncounterLevelOneofCase;
+    if (difficulty.EncounterLevelCase() == Case::EncounterLevelDelta)
+        level += difficulty.EncounterLevelDelta();
+    else if (difficulty.EncounterLevelCase() == Case::EncounterLevelRangeDelta)
+        level += (difficulty.EncounterLevelRangeDelta().Min + difficulty.EncounterLevelRangeDelta().Max) / 2;
+    return std::max(level, 1);
+}
+
+std::optional<std::string>
+EncounterHelperStandIn::GetLocationCategoryIdFromEnum(Protos::Common::RuvadiLocationCategory category) const
+{
+    const auto* templates = Core::Singleton<State::IGmtManager>::Get();
+    if (templates == nullptr)
+        return std::nullopt;
+    for (const auto& [id, label] : templates->GetAll<Protos::Gmt::RuvadiPouLabel>())
+        if (label.LocationCategory == category)
+            return State::IGmtManager::TrimPrefix<Protos::Gmt::RuvadiPouLabel>(id);
+    return std::nullopt;
+}
+
+void EncounterHelperStandIn::PopulateLocationInfo(const Protos::LocationCategoryWrapperProto* wrapper,
+                                                  UI::Framework::IImageElement& icon,
+                                                  UI::Framework::ITextElement& title,
+                                                  UI::Framework::IImageElement& photo) const
+{
+    icon.SetActive(false);
+    title.SetActive(false);
+    photo.SetActive(false);
+    if (wrapper == nullptr || wrapper->LocationCategoryId == Protos::Common::RuvadiLocationCategory::Default)
+        return;
+    using Case = Protos::LocationCategoryWrapperProto::LocationCategoryTypeOneofCase;
+    std::string text;
+    std::string imageUrl;
+    if (wrapper->LocationCategoryTypeCase() == Case::PoiInfo)
+    {
+        text = wrapper->PoiInfo().Title;
+        imageUrl = wrapper->PoiInfo().ImgUrl;
+    }
+    else if (wrapper->LocationCategoryTypeCase() == Case::PouInfo)
+    {
+        text = wrapper->PouInfo().Title;
+        imageUrl = wrapper->PouInfo().ImgUrl;
+    }
+    title.SetText(std::move(text), {});
+    title.SetActive(true);
+    if (!imageUrl.empty())
+    {
+        photo.SetImageURL(std::move(imageUrl), {}, {});
+        photo.SetActive(true);
+        return;
+    }
+    std::string iconName = "UI_Icon_POU_";
+    iconName += Protocol::EnumName(wrapper->LocationCategoryId);
+    icon.SetImagePath(std::move(iconName), {});
+    icon.SetActive(true);
 }
 
 } // namespace Ruvadi::App

@@ -2,7 +2,8 @@
 // The encounter template lookups until the combat presentation exists, answered from the game-master templates
 // the client holds: the fight set-up of a combat or instant combat, its main enemy level (the highest level given
 // to a lead character of the enemy team; 0 without one). No quest targets a spawn yet, so no spawn has an
-// associated mission. Installed by a boot method under IEncounterHelper. Main thread only.
+// associated mission. The challenge rating is the player's level moved by the difficulty's level delta (a range's
+// middle), at least 1. Installed by a boot method under IEncounterHelper. Main thread only.
 
 #include "combat/presentation/api/IEncounterHelper.h"
 
@@ -22,6 +23,11 @@ public:
     [[nodiscard]] std::optional<Protos::Gmt::Combat::CombatCoreDataProto>
     GetCcodProtoFromEncId(std::string_view encounterId) const override;
     [[nodiscard]] std::int32_t GetEncoMainEnemyLevelFromEncId(std::string_view encounterId) const override;
+    [[nodiscard]] std::int32_t GetCRFromEncounter(const Protos::Gmt::CRDifficulty& difficulty) const override;
+    [[nodiscard]] std::optional<std::string>
+    GetLocationCategoryIdFromEnum(Protos::Common::RuvadiLocationCategory category) const override;
+    void PopulateLocationInfo(const Protos::LocationCategoryWrapperProto* wrapper, UI::Framework::IImageElement& icon,
+                              UI::Framework::ITextElement& title, UI::Framework::IImageElement& photo) const override;
 };
 
 } // namespace Ruvadi::App

@@ -49,6 +49,16 @@ public:
         return std::nullopt;
     }
     [[nodiscard]] std::int32_t GetEncoMainEnemyLevelFromEncId(std::string_view) const override { return 0; }
+    [[nodiscard]] std::int32_t GetCRFromEncounter(const Protos::Gmt::CRDifficulty&) const override { return 1; }
+    [[nodiscard]] std::optional<std::string>
+    GetLocationCategoryIdFromEnum(Protos::Common::RuvadiLocationCategory) const override
+    {
+        return std::nullopt;
+    }
+    void PopulateLocationInfo(const Protos::LocationCategoryWrapperProto*, UI::Framework::IImageElement&,
+                              UI::Framework::ITextElement&, UI::Framework::IImageElement&) const override
+    {
+    }
 };
 
 TEST(MapZoomViewContent, TouchControlToTheSelectedEntityEasesInASecond)

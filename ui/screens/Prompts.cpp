@@ -30,13 +30,6 @@ LocaleWrapper CodedTitle(std::string_view key, std::int32_t code)
     return LocaleWrapper{ErrorsTextKey(key, "Name"), {TextReference(TokenTypeEnum::Number, std::to_string(code))}};
 }
 
-ButtonData WarningButton(std::string_view key, void (*onPressed)())
-{
-    return ButtonData{.DisplayNameLiteral = std::string(),
-                      .DisplayName = Key(ErrorsTextKey(key, "Name")),
-                      .OnClickButton = onPressed};
-}
-
 } // namespace
 
 std::string ErrorsTextKey(std::string_view key, std::string_view field)
@@ -57,15 +50,6 @@ BadGPSSignalPrompt::BadGPSSignalPrompt()
 {
     Header = CodedTitle("error_title_code", ERROR_CODE);
     Description = Key(ErrorsTextKey("error_gps_signal", "Description"));
-}
-
-HealthAndSafetyWarningPrompt::HealthAndSafetyWarningPrompt()
-{
-    Header = CodedTitle("health_safety_warning", ERROR_CODE);
-    Description = Key(ErrorsTextKey("health_safety_warning", "Description"));
-    DisplayImageAssetName = std::string(kImage);
-    FirstButton = WarningButton("health_safety_warning_button", &HealthAndSafetyWarningPrompt::OnButtonPressed);
-    ShowClosePromptButton = false;
 }
 
 MaxFriendsPrompt::MaxFriendsPrompt(PromptTypeMaxFriends promptType)

@@ -5,6 +5,7 @@
 // number token of their title.
 
 #include "ui/screens/api/GenericPromptData.h"
+#include "ui/screens/api/HealthAndSafetyWarningPrompt.h"
 #include "ui/screens/api/SpeedWarningPrompt.h"
 
 #include <cstdint>
@@ -28,15 +29,6 @@ class BadGPSSignalPrompt final : public GenericPromptData
 public:
     static constexpr std::int32_t ERROR_CODE = 2200;
     BadGPSSignalPrompt();
-};
-
-class HealthAndSafetyWarningPrompt final : public GenericPromptData
-{
-public:
-    static constexpr std::int32_t ERROR_CODE = 2400;
-    static constexpr std::string_view kImage = "ui_alert_icon_header";
-    HealthAndSafetyWarningPrompt();
-    static void OnButtonPressed() {}
 };
 
 class MaxFriendsPrompt final : public GenericPromptData

@@ -8,6 +8,8 @@
 //         ...  // encounter->TypeCase() names its kind
 
 #include "protocol/combat/Combatcore.msg.h"
+#include "protocol/core/SpawnsCommon.msg.h"
+#include "protocol/inventory/LocationCategoryWrapper.msg.h"
 #include "protocol/inventory/MapObjectEntity.msg.h"
 #include "protocol/world/Encounter.msg.h"
 
@@ -15,6 +17,12 @@
 #include <optional>
 #include <string>
 #include <string_view>
+
+namespace Ruvadi::UI::Framework
+{
+class IImageElement;
+class ITextElement;
+} // namespace Ruvadi::UI::Framework
 
 namespace Ruvadi::Combat::Presentation
 {
@@ -35,6 +43,17 @@ public:
     GetCcodProtoFromEncId(std::string_view encounterId) const = 0;
     // The main enemy level of the encounter's fight; 0 when the encounter is missing or no combat.
     [[nodiscard]] virtual std::int32_t GetEncoMainEnemyLevelFromEncId(std::string_view encounterId) const = 0;
+    // The challenge rating level of an encounter or spawn of that difficulty for the player as they stand.
+    [[nodiscard]] virtual std::int32_t GetCRFromEncounter(const Protos::Gmt::CRDifficulty& difficulty) const = 0;
+    // The bare name of the first place-of-use label template of the category; none when no label has it.
+    [[nodiscard]] virtual std::optional<std::string>
+    GetLocationCategoryIdFromEnum(Protos::Common::RuvadiLocationCategory category) const = 0;
+    // Where an encounter happens, on a screen: hides all three; for a wrapper of a category other than Default,
+    // shows the title (the POI's or place of use's) and either the photo from its image URL or the icon
+    // "UI_Icon_POU_" and the category's name. No wrapper: all three stay hidden.
+    virtual void PopulateLocationInfo(const Protos::LocationCategoryWrapperProto* wrapper,
+                                      UI::Framework::IImageElement& icon, UI::Framework::ITextElement& title,
+                                      UI::Framework::IImageElement& photo) const = 0;
 };
 
 } // namespace Ruvadi::Combat::Presentation

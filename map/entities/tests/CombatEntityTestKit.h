@@ -49,6 +49,16 @@ public:
         const auto found = Levels.find(std::string(encounterId));
         return found != Levels.end() ? found->second : 0;
     }
+    [[nodiscard]] std::int32_t GetCRFromEncounter(const Protos::Gmt::CRDifficulty&) const override { return 1; }
+    [[nodiscard]] std::optional<std::string>
+    GetLocationCategoryIdFromEnum(Protos::Common::RuvadiLocationCategory) const override
+    {
+        return std::nullopt;
+    }
+    void PopulateLocationInfo(const Protos::LocationCategoryWrapperProto*, UI::Framework::IImageElement&,
+                              UI::Framework::ITextElement&, UI::Framework::IImageElement&) const override
+    {
+    }
 
     std::set<std::string> QuestTargets;         // spawn ids a quest targets
     std::map<std::string, float> Fill;          // encounter id -> the meter's fill for its fight

@@ -1,0 +1,39 @@
+#pragma once
+// The one place an encounter starts: the map screen and the spawn screens hand it an encounter template's id with
+// its source, and it starts the encounter by kind and runs the completion action with the result. Installed under
+// Core::Singleton<IEncounterManager> (by app/ until the combat presentation exists); main thread only.
+//
+//     encounters->HandleEncounter(spawn.RefEncEncounterId, wrapper,
+//                                 [](const EvtEncounterResolved& result) { ... }, false, {});
+//     encounters->ClearActiveEncounter();   // once the result is handled
+
+#include "combat/presentation/api/EvtEncounterResolved.h"
+#include "state/api/EncounterSourceWrapper.h"
+
+#include <functional>
+#include <string>
+
+namespace Ruvadi::Combat::Presentation
+{
+
+class IEncounterManager
+{
+public:
+    using EncounterComplete = std::function<void(const EvtEncounterResolved&)>;
+
+    virtual ~IEncounterManager() = default;
+
+    // Starts the encounter of that template id from the source. Refused with a warning while the same encounter
+    // runs, with an error for an empty or unknown id; while a player experience queue runs, encounters not started by
+    // the queue (isPlayerExperienceQueue false) of the combat, rift rescue, instant combat, heroic choice and quest
+    // giver kinds are ignored with a warning. onComplete (may be empty) runs with the result; onFinished (may be
+    // empty; a map interaction's finish callback runs once over all its copies) tells the queue that the step has
+    // ended.
+    virtual void HandleEncounter(const std::string& encounterId, const State::EncounterSourceWrapper& source,
+                                 EncounterComplete onComplete, bool isPlayerExperienceQueue,
+                                 std::function<void()> onFinished) = 0;
+    // Forgets the active encounter, its id and its source.
+    virtual void ClearActiveEncounter() = 0;
+};
+
+} // namespace Ruvadi::Combat::Presentation

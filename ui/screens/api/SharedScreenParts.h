@@ -1,0 +1,51 @@
+#pragma once
+// The pieces of the shared screens that screens of the folders built before them put into their own controllers: a
+// badge rect, a reward row of a reward list, and the image a reward item shows. The shared screens install one at
+// boot as Singleton<SharedScreenParts>; a screen without it (a boot without the shared screens) shows no badges and
+// no reward rows. Main thread only.
+//
+//     auto* parts = Core::Singleton<SharedScreenParts>::Get();
+//     auto badge = parts->MakeRectElementBadge("Hub_Controller.hub_allies_badge_rect", "Hub_Controller", false);
+//     auto row = parts->MakeRewardListRow("list_reward_preview.sub_0", "VillainSpawnOverview_Controller", item);
+//     rows.push_back(row.Row);
+//     row.PlayShowAnimation();
+
+#include "protocol/inventory/RuvadiInventory.msg.h"
+#include "ui/framework/api/ISubController.h"
+#include "ui/screens/api/IBadgeDisplayManager.h"
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace Ruvadi::UI::Screens
+{
+
+// One reward row: the sub-controller a list element shows, and its show animation (the row's animator's
+// "Visibility" on).
+struct RewardListRow
+{
+    std::shared_ptr<Framework::ISubController> Row;
+    std::function<void()> PlayShowAnimation;
+};
+
+class SharedScreenParts
+{
+public:
+    virtual ~SharedScreenParts() = default;
+
+    // A rect that shows while its badge is lit, registered as an element of the controller under the id.
+    [[nodiscard]] virtual std::shared_ptr<IBadgeableController>
+    MakeRectElementBadge(std::string id, std::string controllerId, bool isActive) const = 0;
+    // The row of the reward list rows (image, name, quantity, animator, info button) for the item; no item: the
+    // row is logged and makes no elements.
+    [[nodiscard]] virtual RewardListRow
+    MakeRewardListRow(std::string id, const std::string& parentControllerId,
+                      std::optional<Protos::Inventory::RuvadiInventoryItemProto> item) const = 0;
+    // The image name of a vault item by its template id (a shard shows its hero's portrait).
+    [[nodiscard]] virtual std::string GetRewardImagePath(std::string_view vaultItemRefId) const = 0;
+};
+
+} // namespace Ruvadi::UI::Screens
