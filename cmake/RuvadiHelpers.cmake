@@ -37,6 +37,13 @@ function(ruvadi_add_tests name)
     add_executable(${name} ${ARG_SOURCES})
     target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gmock GTest::gtest GTest::gmock_main Threads::Threads)
     target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
+    # A test program's own code is compiled without optimisation and without the fuzzers' coverage: the code under
+    # test is the libraries', built as the tree is, and the tests' sources (many assertions, large tables of cases)
+    # otherwise take four to five times as long to compile under the sanitizers.
+    target_compile_options(${name} PRIVATE -O0)
+    if(RUVADI_FUZZ)
+        target_compile_options(${name} PRIVATE -fno-sanitize=fuzzer-no-link)
+    endif()
     gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}
                          PROPERTIES FIXTURES_REQUIRED RuvadiSourceTree)
 endfunction()
@@ -82,7 +89,8 @@ function(ruvadi_use_loopback_servers target)
 endfunction()
 
 # ruvadi_add_bench(<name> SOURCES <files...> LIBS <targets...>)
-# Benchmarks are built with the tree and run by scripts/bench, never by ctest.
+# Benchmarks are built with the tree and run by scripts/bench, never by ctest; the target ruvadi_benches builds them
+# all (scripts/test builds them in the release build).
 function(ruvadi_add_bench name)
     cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
     find_package(benchmark REQUIRED)
@@ -90,6 +98,7 @@ function(ruvadi_add_bench name)
     target_link_libraries(${name} PRIVATE ${ARG_LIBS} benchmark::benchmark Threads::Threads)
     target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
     set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bench)
+    set_property(GLOBAL APPEND PROPERTY RUVADI_BENCH_TARGETS ${name})
 endfunction()
 
 # ruvadi_add_fuzzer(<name> SOURCES <files...> LIBS <targets...>)

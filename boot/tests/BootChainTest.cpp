@@ -218,7 +218,8 @@ TEST_F(BootChainTest, AStopEndsTheWaitForALogin)
 TEST_F(BootChainTest, TheBootSequenceIsDoneInTheCallThatFirstSeesTheService)
 {
     AuthManager auth(AuthFactory());
-    m_authSwap = Core::Singleton<Boot::IAuthManager>::Temp(auth);
+    // Restored before auth goes out of scope: the restore names the instance it takes out.
+    const auto authSwap = Core::Singleton<Boot::IAuthManager>::Temp(auth);
     BootSequenceManager boot;
     EXPECT_EQ(boot.Startup(0), Core::RepeatCall::Again);
     EXPECT_EQ(boot.Startup(0.03F), Core::RepeatCall::Again);
