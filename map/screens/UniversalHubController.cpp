@@ -217,8 +217,12 @@ void UniversalHubController::UpdatePlayerLevel()
     const std::int64_t xp = xpItem != nullptr ? xpItem->Quantity : 0;
     const std::int64_t shown = Protos::Inventory::PlayerLevel(entitlement);
     m_playerLevelText->SetText(std::to_string(shown), {});
-    if (leveling == nullptr && gmt != nullptr && gmt->Count() > 0)
+    // Once the templates are in, a set without the leveling template is the server's data: said once a run.
+    if (leveling == nullptr && gmt != nullptr && gmt->Count() > 0 && !m_missingLevelingLogged)
+    {
+        m_missingLevelingLogged = true;
         Log().Warning("No {0} template: the level bar stays empty", GameConstants::PlayerLevelingId);
+    }
     m_playerLevelFill->SetFillAmount(LevelFill(xp, shown, leveling));
 }
 

@@ -117,6 +117,7 @@ private:
     std::shared_ptr<UI::Framework::ButtonElement> m_storeButton;
     std::shared_ptr<UI::Framework::ButtonElement> m_alliesButton;
     std::shared_ptr<UI::Framework::ButtonElement> m_missionsButton;
+    bool m_missingLevelingLogged = false;
     Core::ChList m_subscriptions;
 };
 

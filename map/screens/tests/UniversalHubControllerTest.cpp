@@ -312,7 +312,10 @@ TEST_P(UniversalHubLevel, ShowsTheLevelAndTheWayToTheNext)
         records.push_back(VaultItem("Player_Level_XP", *row.Xp));
     // Any vault item's change refreshes the level, so one unrelated item is enough to show the records.
     records.push_back(VaultItem("Credits", 5));
+    Core::Testing::LogCapture log;
     Hold(records);
+    EXPECT_EQ(log.Containing("No PlayerLeveling template").size(), row.Costs ? 0u : 1u)
+        << "said once however many records change";
     EXPECT_EQ(Hub->PlayerLevelText().Data()._text, row.Text);
     EXPECT_FLOAT_EQ(Hub->PlayerLevelFill().Data()._fillValue, row.Fill);
 }
