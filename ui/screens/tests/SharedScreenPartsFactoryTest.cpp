@@ -1,14 +1,20 @@
 // The shared screens' parts as the screens of earlier folders get them: a badge rect their views find under the
-// controller, a reward row whose show animation lives no longer than the row, and the reward image lookup.
+// controller, a reward row whose show animation lives no longer than the row, and the reward image lookup; and the
+// map's hub lit through them by the badge displays, as the boot pairs them.
 
 #include "ui/screens/SharedScreenPartsFactory.h"
 
 #include "core/Singleton.h"
+#include "core/StaticCh.h"
 #include "engine/tween/Animator.h"
+#include "map/screens/UniversalHubController.h"
+#include "state/tests/FakeMessageManager.h"
+#include "ui/framework/api/EvtScreenOpened.h"
 #include "ui/framework/elements/AnimatorElement.h"
 #include "ui/framework/elements/ImageElement.h"
 #include "ui/framework/elements/RectElement.h"
 #include "ui/framework/elements/TextElement.h"
+#include "ui/screens/BadgeDisplayManager.h"
 #include "ui/screens/RectElementBadge.h"
 #include "ui/screens/RewardListItemSubController.h"
 #include "ui/screens/tests/ScreensTestKit.h"
@@ -115,6 +121,33 @@ TEST_F(SharedScreenPartsFactoryTest, NoItemMakesARowWithoutElements)
 TEST_F(SharedScreenPartsFactoryTest, AShardRewardShowsItsHerosPortrait)
 {
     EXPECT_EQ(Parts.GetRewardImagePath("Shard_HERO_X"), "UI_Portrait_HERO_X");
+}
+
+TEST_F(SharedScreenPartsFactoryTest, TheHubsBadgesLightFromThePlayersBadgeMessages)
+{
+    State::Testing::FakeMessageManager messages;
+    messages.AddBadge("m1", "SPAWN", "spawn-300");
+    messages.AddBadge("m2", "LEVEL_REWARD_CRAFT", "level_5");
+    auto partsSlot = Core::Singleton<SharedScreenParts>::Temp(Parts);
+    auto badgesSlot = Core::Singleton<IBadgeDisplayManager>::Temp(std::make_shared<BadgeDisplayManager>(&messages));
+    Map::Screens::UniversalHubController hub;
+    Stage.Registry.RegisterController(Map::Screens::UniversalHubController::kId); // as the UI manager does
+    const auto rect = [&](const char* id)
+    {
+        auto* found = Find<F::RectElement>(Stage.Registry, std::string("Hub_Controller.") + id);
+        return found != nullptr && found->Visible();
+    };
+    EXPECT_TRUE(rect("hub_missions_badge_rect")) << "a spawn badge lights the missions";
+    EXPECT_TRUE(rect("hub_allies_badge_rect"));
+    EXPECT_FALSE(rect("hub_profile_badge_rect")) << "the profile's badge waits for its event";
+
+    messages.Remove("m2");
+    Stage.Ui.Current = std::make_shared<F::UIScreenData>("map", F::UIScreenData::ContextMap{}, true, std::nullopt,
+                                                         false, std::string());
+    Core::StaticCh<F::EvtScreenOpened>::Send(F::EvtScreenOpened{"map"});
+    EXPECT_FALSE(rect("hub_allies_badge_rect")) << "re-evaluated when the map opens";
+    EXPECT_TRUE(rect("hub_missions_badge_rect"));
+    hub.Dispose();
 }
 
 } // namespace
