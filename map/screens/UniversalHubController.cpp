@@ -149,6 +149,16 @@ UniversalHubController::UniversalHubController()
     // A vault item that goes is a change of the vault too: the experience item's removal empties the bar.
     m_subscriptions.Move(State::StateChannels::SubscribeDeleted<Protos::Inventory::PlayerVaultItem>(
         [this](const Core::Deleted<Protos::Inventory::PlayerVaultItem>&) { UpdatePlayerLevel(); }));
+    // The level's own record too: a delta that changes the experience before the level would otherwise leave the
+    // old level shown until the next vault change.
+    const auto onLevel = [this](const Protos::Inventory::PlayerEntitlement& entitlement)
+    {
+        if (entitlement.RefEnEntitlementId == GameConstants::PlayerLevelEntId)
+            UpdatePlayerLevel();
+    };
+    m_subscriptions.Move(State::StateChannels::SubscribeRecords<Protos::Inventory::PlayerEntitlement>(onLevel));
+    m_subscriptions.Move(State::StateChannels::SubscribeDeleted<Protos::Inventory::PlayerEntitlement>(
+        [onLevel](const Core::Deleted<Protos::Inventory::PlayerEntitlement>& gone) { onLevel(gone.Value); }));
     m_subscriptions.Move(Core::StaticCh<Elements::EvtScreenOpened>::Subscribe(
         [this](const Elements::EvtScreenOpened&)
         {

@@ -334,19 +334,19 @@ INSTANTIATE_TEST_SUITE_P(
         LevelCase{"NoLevelingTemplateLeavesTheBarEmpty", 4, 30, std::nullopt, "5", 0.0F}),
     [](const auto& info) { return std::string(info.param.Name); });
 
-TEST_F(UniversalHubTest, EveryVaultChangeRefreshesTheLevelAndTheExperienceItemsRemovalEmptiesTheBar)
+TEST_F(UniversalHubTest, EveryVaultOrLevelChangeRefreshesTheLevelAndTheExperienceItemsRemovalEmptiesTheBar)
 {
     Make();
     Hold({LevelEntitlement(1), VaultItem("Player_Level_XP", 100)});
     EXPECT_EQ(Hub->PlayerLevelText().Data()._text, "2");
     EXPECT_FLOAT_EQ(Hub->PlayerLevelFill().Data()._fillValue, 0.5F);
 
-    // The level entitlement alone is no vault change: the widgets wait for the next one.
-    Hold({LevelEntitlement(2)});
-    EXPECT_EQ(Hub->PlayerLevelText().Data()._text, "2");
-    Hold({VaultItem("Credits", 1)});
+    // A level-up whose experience comes before the level in the delta: the level's record refreshes as well.
+    Hold({VaultItem("Player_Level_XP", 100), LevelEntitlement(2)});
     EXPECT_EQ(Hub->PlayerLevelText().Data()._text, "3");
     EXPECT_FLOAT_EQ(Hub->PlayerLevelFill().Data()._fillValue, 0.25F);
+    Hold({VaultItem("Credits", 1)});
+    EXPECT_EQ(Hub->PlayerLevelText().Data()._text, "3");
 
     Protos::Inventory::RuvadiInventoryKeyProto key;
     key.SetVaultItem("Player_Level_XP");
