@@ -1,7 +1,7 @@
 #pragma once
 // The hub of shortcuts over the map: the player's level with the progress toward the next level, and the buttons
 // to the profile, the bag (vault), the store, the allies (roster) and the missions (quest tracker), each with its
-// badge. It follows the vault's records for the level, the map screen's opening for the level and the badges, and
+// badge. It follows the vault's and the level's records, the map screen's opening for the level and the badges, and
 // the map interaction status, whose Started state makes the five buttons non-interactable. Records and templates
 // that are not there yet (before the first inventory) show level 1 and an empty bar; nothing here throws on them.
 // The one instance is made by the UI manager from the app's controller table (kUniversalHubControllerRow); its
