@@ -88,6 +88,7 @@
 #include "ui/screens/CommunicationManager.h"
 #include "ui/screens/MapInteractionNoticeManager.h"
 #include "ui/screens/PopupManager.h"
+#include "ui/screens/SharedScreenPartsFactory.h"
 #include "ui/screens/ToastManager.h"
 #include "ui/screens/TooltipManager.h"
 
@@ -212,6 +213,10 @@ std::vector<Core::BootMethod> BootTable()
         // After "ui_manager"; installed before the screens that register their badge displays.
         BootMethod{"Ruvadi.UI.BadgeDisplayManager", "Create", ExecOnBoot::First,
                    &UI::Screens::BadgeDisplayManager::Create},
+        // Installed, not a system: the shared screens' badge rects, reward rows and reward images for the screens
+        // of earlier folders (the map's hub and villain spawn overview), before the UI manager makes them.
+        BootMethod{"Ruvadi.UI.SharedScreenParts", "Create", ExecOnBoot::First,
+                   &UI::Screens::SharedScreenPartsFactory::Create},
         // The map's door to the plug-in's live entity stream, after "gmt_manager" and before the map manager that
         // uses it. At the default priority it registers just after the template manager's row, where it leaves
         // the start order of the other systems as it was.

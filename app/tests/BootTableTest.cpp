@@ -45,6 +45,7 @@ TEST(BootTable, RunsTheLogHandlerFirstAndTheSystemManagerAndFrameLoopBeforeAnyMa
                          "Ruvadi.UI.BadgeDisplayManager:Create",
                          "Ruvadi.UI.DeepLinkManager:Create",
                          "Ruvadi.UI.MapInteractionNoticeManager:Create",
+                         "Ruvadi.UI.SharedScreenParts:Create",
                          "Ruvadi.UI.ToastManager:Create",
                          "Ruvadi.UI.TooltipManager:Create",
                          // Just below the default priority, in six steps: the managers that run before the game

@@ -5,7 +5,7 @@
 // no reward rows. Main thread only.
 //
 //     auto* parts = Core::Singleton<SharedScreenParts>::Get();
-//     auto badge = parts->MakeRectElementBadge("Hub_Controller.hub_allies_badge_rect", "Hub_Controller", false);
+//     auto badge = parts->MakeRectElementBadge("hub_allies_badge_rect", "Hub_Controller", false);
 //     auto row = parts->MakeRewardListRow("list_reward_preview.sub_0", "VillainSpawnOverview_Controller", item);
 //     rows.push_back(row.Row);
 //     row.PlayShowAnimation();
@@ -36,7 +36,8 @@ class SharedScreenParts
 public:
     virtual ~SharedScreenParts() = default;
 
-    // A rect that shows while its badge is lit, registered as an element of the controller under the id.
+    // A rect that shows while its badge is lit, an element of the controller under the id (its element id, not the
+    // full id), which is also the badge id to register it under.
     [[nodiscard]] virtual std::shared_ptr<IBadgeableController>
     MakeRectElementBadge(std::string id, std::string controllerId, bool isActive) const = 0;
     // The row of the reward list rows (image, name, quantity, animator, info button) for the item; no item: the

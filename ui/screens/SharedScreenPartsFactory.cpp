@@ -1,0 +1,43 @@
+#include "ui/screens/SharedScreenPartsFactory.h"
+
+#include "core/Singleton.h"
+#include "ui/screens/PopupUtils.h"
+#include "ui/screens/RectElementBadge.h"
+#include "ui/screens/RewardListItemSubController.h"
+
+#include <utility>
+
+namespace Ruvadi::UI::Screens
+{
+
+void SharedScreenPartsFactory::Create()
+{
+    Core::Singleton<SharedScreenParts>::Set(std::make_shared<SharedScreenPartsFactory>());
+}
+
+std::shared_ptr<IBadgeableController>
+SharedScreenPartsFactory::MakeRectElementBadge(std::string id, std::string controllerId, bool isActive) const
+{
+    return std::make_shared<RectElementBadge>(std::move(id), std::move(controllerId), isActive);
+}
+
+RewardListRow
+SharedScreenPartsFactory::MakeRewardListRow(std::string id, const std::string& parentControllerId,
+                                            std::optional<Protos::Inventory::RuvadiInventoryItemProto> item) const
+{
+    auto row = std::make_shared<RewardListItemSubController>(std::move(id), parentControllerId, std::move(item));
+    // The list owns the row; an animation asked for after the list let it go finds nothing to play.
+    const std::weak_ptr<RewardListItemSubController> shown = row;
+    return RewardListRow{std::move(row), [shown]
+                         {
+                             if (const auto alive = shown.lock())
+                                 alive->PlayShowAnimation();
+                         }};
+}
+
+std::string SharedScreenPartsFactory::GetRewardImagePath(std::string_view vaultItemRefId) const
+{
+    return PopupUtils::GetRewardImagePath(vaultItemRefId);
+}
+
+} // namespace Ruvadi::UI::Screens
