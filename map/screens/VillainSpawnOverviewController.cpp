@@ -503,7 +503,9 @@ void VillainSpawnOverviewController::OnRewardPreviewPressed()
 
 void VillainSpawnOverviewController::OnShown()
 {
-    if (!_parentRect->Visible())
+    // A show cut short by a press of go or close ends the visit of its state, and the animator then reports it as
+    // ended: telling the map that the overview opened after the interaction stopped would leave its rendering off.
+    if (!_parentRect->Visible() || _isHiding)
         return;
     Core::StaticCh<EvtVillainSpawnOpened>::Send(EvtVillainSpawnOpened{});
     if (auto* road = MapScreenRoadObserver())

@@ -20,11 +20,12 @@
 //   "img_pou_icon", "icon_crime_type", "img_pou_poi"; buttons "btn_go", "btn_close", "btn_quest_giver_details",
 //   "btn_reward_preview"; models "model_avatar", "model_enemy"; cameras "camera_avatar", "camera_enemy"; the list
 //   "list_reward_preview" (rows "list_reward_preview.sub_<i>"); and the animator "transition_animator".
-//   The animator's object is an Engine::Animator under "rect_parent" with the triggers "Show" and "Hide" and four
-//   states: a looping hidden state (the first), a showing state of a short length that "Hide" leaves for the hiding
-//   state and whose end (NormalizedTime 1) raises "crime-opened" through a NotifyAnimatorUIControl, a looping shown
-//   state that "Hide" leaves, and a hiding state of a short length whose end raises "crime-hide" and that "Show"
-//   leaves for the showing state. Without both notifications the overview never opens to the map screen nor closes.
+//   The animator's object is an Engine::Animator under "rect_parent" with the triggers "Show" and "Hide" and three
+//   states: a looping hidden state (the first); a showing state, not looping and of a short length (a quarter of a
+//   second), that "Show" enters from the hidden and hiding states, whose end (a NotifyAnimatorUIControl at
+//   NormalizedTime 1) raises "crime-opened", and that "Hide" leaves; and a hiding state of the same kind that "Hide"
+//   enters and whose end raises "crime-hide". Without both notifications the overview never tells the map screen
+//   that it opened, and never closes nor starts the encounter. A "crime-opened" raised while hiding is ignored.
 //
 // Made once per run by the UI manager from the app's controller table (kVillainSpawnOverviewControllerRow). Main
 // thread only.

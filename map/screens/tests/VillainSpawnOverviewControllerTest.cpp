@@ -371,6 +371,17 @@ TEST_F(VillainOverview, CloseHidesResetsAndReturnsToTheMap)
     EXPECT_EQ(Stage.Road.Lines.back(), "closed spawn-300");
 }
 
+TEST_F(VillainOverview, AShowCutShortByCloseDoesNotTellTheMapItOpened)
+{
+    Open(Source("spawn-300"), Band::NEAR);
+    ASSERT_TRUE(Click(Controller->CloseButton()));
+    Notify("crime-opened"); // the showing state's visit ended early
+    Notify("crime-hide");
+    EXPECT_EQ(Sent.Opened, 0);
+    EXPECT_EQ(Sent.Closed, 1);
+    EXPECT_THAT(Stage.Road.Lines, testing::Not(testing::Contains("opened spawn-300")));
+}
+
 TEST_F(VillainOverview, AStrayEndOfHideIsIgnored)
 {
     Open(Source("spawn-300"), Band::NEAR);
