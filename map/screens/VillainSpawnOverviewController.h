@@ -148,7 +148,8 @@ protected:
     void SetModalConfirmation(bool status) override;
 
 private:
-    // Fills in the Part's order; false when the spawn has no enemy (the overview has been closed).
+    // Fills in a fixed order (the enemy's lookups after the avatar, the cost last); false when the spawn has no enemy
+    // (the overview has been closed).
     bool Fill();
     void LoadAvatar();
     void FillEnemyLevel();
