@@ -349,7 +349,7 @@ void VillainSpawnOverviewController::FillCrimeType()
         return;
     _crimeTypeText->SetActive(true);
     const std::string& crimeTypeId = spawn->CrimeTypeId;
-    _crimeTypeIcon->SetImagePath("UI_Icon_" + crimeTypeId + "_CrimeType", {});
+    _crimeTypeIcon->SetImagePath(std::string("UI_Icon_") + crimeTypeId + "_CrimeType", {});
     const auto* texts = Core::Singleton<Elements::ITextManager>::Get();
     if (spawn->LocationCategoryWrapper.HasValue())
     {
@@ -392,7 +392,7 @@ void VillainSpawnOverviewController::FillQuestGiverDetails()
             _villainSpawnQuestExists = true;
             if (const auto* giver = templates->TryGet<Protos::Gmt::QuestGiverProto>(quest.Id))
             {
-                _questGiverDetailsText->SetText("Task." + quest.RefTaTaskProto + ".Description", {});
+                _questGiverDetailsText->SetText(std::string("Task.") + quest.RefTaTaskProto + ".Description", {});
                 _questGiverPortrait->SetImagePath(giver->U3DRefQuestImage, {});
             }
             break;
@@ -414,7 +414,8 @@ void VillainSpawnOverviewController::FillRewards()
             std::optional<Protos::Inventory::RuvadiInventoryItemProto> item;
             if (rewards[i].RewardTypeCase() == Protos::Gmt::RewardBoxItemProto::RewardTypeOneofCase::Item)
                 item = rewards[i].Item();
-            auto row = parts->MakeRewardListRow("list_reward_preview.sub_" + std::to_string(i), kId, std::move(item));
+            auto row = parts->MakeRewardListRow(std::string("list_reward_preview.sub_") + std::to_string(i), kId,
+                                                std::move(item));
             if (row.Row != nullptr)
                 rows->push_back(row.Row);
             _rewardListItemSubControllers.push_back(std::move(row));

@@ -86,22 +86,25 @@ public:
     RecordingRoad(const RecordingRoad&) = delete;
     RecordingRoad& operator=(const RecordingRoad&) = delete;
 
-    void OnMapScreenButton(std::string_view button) override { Lines.push_back("button " + std::string(button)); }
+    void OnMapScreenButton(std::string_view button) override
+    {
+        Lines.push_back(std::string("button ") + std::string(button));
+    }
     void OnVillainOverviewOpened(std::string_view spawnId) override
     {
-        Lines.push_back("opened " + std::string(spawnId));
+        Lines.push_back(std::string("opened ") + std::string(spawnId));
     }
     void OnVillainOverviewClosed(std::string_view spawnId) override
     {
-        Lines.push_back("closed " + std::string(spawnId));
+        Lines.push_back(std::string("closed ") + std::string(spawnId));
     }
     void OnVillainOverviewState(std::string_view spawnId, std::string_view cost, bool affordable,
                                 bool goEnabled) override
     {
-        Lines.push_back("state " + std::string(spawnId) + " cost '" + std::string(cost) + "' " +
+        Lines.push_back(std::string("state ") + std::string(spawnId) + " cost '" + std::string(cost) + "' " +
                         (affordable ? "affordable" : "unaffordable") + " go " + (goEnabled ? "enabled" : "disabled"));
     }
-    void OnCommunication(int shown) override { Lines.push_back("communication " + std::to_string(shown)); }
+    void OnCommunication(int shown) override { Lines.push_back(std::string("communication ") + std::to_string(shown)); }
 
     std::vector<std::string> Lines;
 };
@@ -315,7 +318,7 @@ public:
     }
     [[nodiscard]] std::string GetRewardImagePath(std::string_view vaultItemRefId) const override
     {
-        return "reward image of " + std::string(vaultItemRefId);
+        return std::string("reward image of ") + std::string(vaultItemRefId);
     }
 
     mutable std::vector<MadeRow> Made;

@@ -238,7 +238,7 @@ struct CostCase
     const char* Name;
     const char* CostBox;
     bool CanAfford;
-    Band Band;
+    Band Distance;
     bool CostShown;
     const char* Count;
     bool Affordable;
@@ -253,7 +253,7 @@ TEST_P(VillainOverviewCost, TheCostItsColourAndTheGoButton)
 {
     const auto& c = GetParam();
     Vault.CanAffordAll = c.CanAfford;
-    Open(Source("spawn-300", c.CostBox), c.Band);
+    Open(Source("spawn-300", c.CostBox), c.Distance);
 
     EXPECT_EQ(Controller->CostParent().Visible(), c.CostShown);
     EXPECT_EQ(Controller->Affordable(), c.Affordable);
