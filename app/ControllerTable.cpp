@@ -4,6 +4,7 @@
 #include "app/UiSampleController.h"
 #include "map/screens/LoadingSpinnerController.h"
 #include "map/screens/UniversalHubController.h"
+#include "map/screens/VillainSpawnOverviewController.h"
 #include "ui/framework/manager/UIManager.h"
 #include "ui/screens/CharacterEventPopupController.h"
 #include "ui/screens/ErrorController.h"
@@ -57,7 +58,8 @@ constexpr std::array kRows{kElementDemoControllerRow,
                            UI::Screens::kSettingsScreenControllerRow,
                            UI::Screens::kRosterScreenControllerRow,
                            Map::Screens::kUniversalHubControllerRow,
-                           Map::Screens::kLoadingSpinnerControllerRow};
+                           Map::Screens::kLoadingSpinnerControllerRow,
+                           Map::Screens::kVillainSpawnOverviewControllerRow};
 
 #if RUVADI_DEVELOPMENT_BUILD
 // The developer sandbox's screens exist in development builds only, after all the others.
