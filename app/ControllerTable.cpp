@@ -2,6 +2,7 @@
 
 #include "app/ElementDemoController.h"
 #include "app/UiSampleController.h"
+#include "map/screens/MapScreenController.h"
 #include "ui/framework/manager/UIManager.h"
 #include "ui/screens/CharacterEventPopupController.h"
 #include "ui/screens/ErrorController.h"
@@ -53,7 +54,8 @@ constexpr std::array kRows{kElementDemoControllerRow,
                            UI::Screens::kTooltipsControllerRow,
                            UI::Screens::kRosterGearTabControllerRow,
                            UI::Screens::kSettingsScreenControllerRow,
-                           UI::Screens::kRosterScreenControllerRow};
+                           UI::Screens::kRosterScreenControllerRow,
+                           Map::Screens::kMapScreenControllerRow};
 
 #if RUVADI_DEVELOPMENT_BUILD
 // The developer sandbox's screens exist in development builds only, after all the others.
