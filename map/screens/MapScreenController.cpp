@@ -855,6 +855,10 @@ Core::RepeatCall MapScreenController::CommunicationsTick(float deltaTime)
 
 bool MapScreenController::IsAcceptableDeepLinkParameter(std::string_view parameter)
 {
+    // No character takes more than four bytes; a longer text is refused before it is counted, and bytes that are
+    // not UTF-8 cannot slip through as continuation bytes that count for nothing.
+    if (parameter.size() > 4 * kMaxDeepLinkParameterLength)
+        return false;
     std::size_t characters = 0;
     for (const char byte : parameter)
         if ((static_cast<unsigned char>(byte) & 0xC0U) != 0x80U) // continuation bytes belong to the one before

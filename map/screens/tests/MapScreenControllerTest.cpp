@@ -975,6 +975,10 @@ INSTANTIATE_TEST_SUITE_P(
                                  {{"action", "OPEN_MAP"}, {"from", std::string(300, 'q')}},
                                  false,
                                  std::nullopt},
+                    DeepLinkCase{"RefusedBytesThatAreNoCharacters",
+                                 {{"action", "OPEN_MAP"}, {"id", std::string(1100, '\x80')}},
+                                 false,
+                                 std::nullopt},
                     // 256 characters of two bytes each are within the bound.
                     DeepLinkCase{"LongestIdInCharacters",
                                  {{"action", "OPEN_MAP"}, {"id", Repeated("\xC3\xA9", 256)}},
