@@ -617,6 +617,17 @@ TEST_F(MapScreenControllerTest, AResultOfNoKindIsAFatalAssertionAndTheMapIsShown
     EXPECT_EQ(Status(), MapInteractionStatus::Waiting);
 }
 
+TEST_F(MapScreenControllerTest, AResultWithoutARewardBringsTheMapBackWithoutARewardSequence)
+{
+    Tap("spawn-rift", MapEntityKind::EncounterSpawn);
+    Core::Testing::LogCapture log;
+    Resolve(EncounterKind::RefRrRiftRescue, nullptr, EncounterManager.Calls[0].Source.EncounterSource);
+    EXPECT_EQ(log.Containing("was resolved without a reward").size(), 1u);
+    EXPECT_EQ(Ui.PushedIds(), std::vector<std::string>{"map"});
+    EXPECT_EQ(EncounterManager.Clears, 1);
+    EXPECT_TRUE(Popups.RewardSequences.empty());
+}
+
 TEST_F(MapScreenControllerTest, AResultFromAnotherSourceIsLeftToItsOwnFlow)
 {
     Tap("spawn-skip", MapEntityKind::EncounterSpawn);
