@@ -364,7 +364,9 @@ TEST_P(MapScreenDispatch, TurnsTheTappedEntityIntoWhatHappensNext)
                                                                : std::vector<std::string>{c.StartedEncounter});
     ASSERT_EQ(Selected.size(), c.OverviewSelected ? 1u : 0u);
     if (c.OverviewSelected)
+    {
         EXPECT_EQ(Selected[0].VillainSpawnEncounterid(), "enc-ask");
+    }
     EXPECT_EQ(MapShown(), c.MapShownAfter);
     EXPECT_EQ(Core::StaticCh<EvtCurrentPoiId>::Get().PoiId, c.CurrentPoi);
     EXPECT_EQ(Controller->PoiSelected(), std::string(c.CurrentPoi) != "");
@@ -960,7 +962,9 @@ TEST_P(MapScreenDeepLink, OpensTheMapOnlyForAnOpenMapLinkOfSaneParameters)
             EXPECT_EQ(context.at("mapoverlay").StringData(), *c.Overlay);
         }
         else
+        {
             EXPECT_TRUE(context.empty());
+        }
     }
     EXPECT_EQ(log.Containing("was refused").size(), std::string(c.Name).starts_with("Refused") ? 1u : 0u);
 }
