@@ -3,6 +3,7 @@
 #include "app/ElementDemoController.h"
 #include "app/UiSampleController.h"
 #include "map/screens/LoadingSpinnerController.h"
+#include "map/screens/MapScreenController.h"
 #include "map/screens/UniversalHubController.h"
 #include "map/screens/VillainSpawnOverviewController.h"
 #include "ui/framework/manager/UIManager.h"
@@ -57,9 +58,10 @@ constexpr std::array kRows{kElementDemoControllerRow,
                            UI::Screens::kRosterGearTabControllerRow,
                            UI::Screens::kSettingsScreenControllerRow,
                            UI::Screens::kRosterScreenControllerRow,
+                           Map::Screens::kMapScreenControllerRow,
                            Map::Screens::kUniversalHubControllerRow,
-                           Map::Screens::kLoadingSpinnerControllerRow,
-                           Map::Screens::kVillainSpawnOverviewControllerRow};
+                           Map::Screens::kVillainSpawnOverviewControllerRow,
+                           Map::Screens::kLoadingSpinnerControllerRow};
 
 #if RUVADI_DEVELOPMENT_BUILD
 // The developer sandbox's screens exist in development builds only, after all the others.

@@ -106,8 +106,6 @@ PromptScreenController::PromptScreenController()
         Core::StaticCh<EvtClosePrompt>::Subscribe([this](const EvtClosePrompt& evt) { OnClosePrompt(evt); }));
     m_subscriptions.Move(Core::StaticCh<EvtAliasNameGenerated>::Subscribe([this](const EvtAliasNameGenerated& evt)
                                                                           { OnAliasNameGenerated(evt); }));
-    if (const auto* ui = Core::Singleton<Framework::IUIManager>::Get())
-        m_colors = ui->ColorConfig();
     m_promptRect->SetActive(false, false);
 }
 
@@ -282,7 +280,10 @@ bool PromptScreenController::CheckCharacterLimit(const std::string& text, const 
 void PromptScreenController::EnableButtonOneInteraction(bool doEnable)
 {
     static const Framework::ColorConfig s_defaults; // a run without the UI manager's asset
-    const Framework::ColorConfig& colors = m_colors != nullptr ? *m_colors : s_defaults;
+    // Read at each use: the UI manager replaces its table when the asset loads again, so a kept pointer would dangle.
+    const auto* ui = Core::Singleton<Framework::IUIManager>::Get();
+    const Framework::ColorConfig* table = ui != nullptr ? ui->ColorConfig() : nullptr;
+    const Framework::ColorConfig& colors = table != nullptr ? *table : s_defaults;
     m_first->SetColor(doEnable ? colors.ButtonActivePrimary : colors.ButtonInactivePrimary);
     m_first->SetInteractable(doEnable);
 }

@@ -24,7 +24,6 @@ class ImageElement;
 class RectElement;
 class TextElement;
 class TextInputElement;
-class ColorConfig;
 } // namespace Ruvadi::UI::Framework
 
 namespace Ruvadi::UI::Screens
@@ -90,7 +89,6 @@ private:
     std::shared_ptr<Framework::TextInputElement> m_input;
 
     std::shared_ptr<const GenericPromptData> m_data;
-    const Framework::ColorConfig* m_colors = nullptr;
     Core::ChList m_subscriptions;
 };
 

@@ -77,6 +77,24 @@ TEST_F(PromptScreenControllerTest, StartsHiddenWithItsTwelveElements)
     EXPECT_FALSE(Controller.IsOpen());
 }
 
+// The UI manager replaces its colour table when the asset loads again; the prompt greys its button from the table
+// held then, never from one it was handed earlier (which may be gone).
+TEST(PromptScreenColours, ComeFromTheTableTheUIManagerHoldsWhenThePromptOpens)
+{
+    Testing::ScreenStage stage;
+    stage.Ui.Colors.ButtonActivePrimary = Engine::Color(1.0f, 0.0f, 0.0f, 1.0f);
+    PromptScreenController controller;
+    Testing::RecordingUi reloaded;
+    reloaded.Colors.ButtonActivePrimary = Engine::Color(0.0f, 1.0f, 0.0f, 1.0f);
+    const auto swap = Core::Singleton<Framework::IUIManager>::Temp(reloaded);
+
+    auto data = std::make_shared<GenericPromptData>();
+    data->HeaderLiteral = "Leave the team?";
+    data->FirstButton = ButtonData{.DisplayNameLiteral = "Leave", .DisplayName = {}, .OnClickButton = {}};
+    Core::StaticCh<EvtOpenPrompt>::Send(EvtOpenPrompt{.Data = data, .OnPromptOpened = {}});
+    EXPECT_EQ(controller.FirstButton().Data()._color, reloaded.Colors.ButtonActivePrimary);
+}
+
 struct TextCase
 {
     const char* Name;
