@@ -78,13 +78,13 @@ public:
 };
 
 // The road hook's calls as lines.
-class RecordingRoad final : public IMapScreenRoadObserver
+class RoadLines final : public IMapScreenRoadObserver
 {
 public:
-    RecordingRoad() { SetMapScreenRoadObserver(this); }
-    ~RecordingRoad() override { SetMapScreenRoadObserver(nullptr); }
-    RecordingRoad(const RecordingRoad&) = delete;
-    RecordingRoad& operator=(const RecordingRoad&) = delete;
+    RoadLines() { SetMapScreenRoadObserver(this); }
+    ~RoadLines() override { SetMapScreenRoadObserver(nullptr); }
+    RoadLines(const RoadLines&) = delete;
+    RoadLines& operator=(const RoadLines&) = delete;
 
     void OnMapScreenButton(std::string_view button) override
     {
@@ -173,7 +173,7 @@ struct StartedEncounter
     bool IsPlayerExperienceQueue;
 };
 
-class RecordingEncounters final : public Combat::Presentation::IEncounterManager
+class StartedEncounters final : public Combat::Presentation::IEncounterManager
 {
 public:
     void HandleEncounter(const std::string& encounterId, const State::EncounterSourceWrapper& source,
@@ -341,7 +341,7 @@ struct ElementStage
     RecordingNotices Notices;
     Core::Singleton<UI::Screens::IMapInteractionNoticeManager>::Restore NoticesSwap =
         Core::Singleton<UI::Screens::IMapInteractionNoticeManager>::Temp(Notices);
-    RecordingRoad Road;
+    RoadLines Road;
 };
 
 // What the button's control does on a tap: runs the element's click action, when it has one.

@@ -167,7 +167,7 @@ protected:
     FakeEncounterLookups Lookups;
     Core::Singleton<Combat::Presentation::IEncounterHelper>::Restore LookupsSwap =
         Core::Singleton<Combat::Presentation::IEncounterHelper>::Temp(Lookups);
-    RecordingEncounters Encounters;
+    StartedEncounters Encounters;
     Core::Singleton<Combat::Presentation::IEncounterManager>::Restore EncountersSwap =
         Core::Singleton<Combat::Presentation::IEncounterManager>::Temp(Encounters);
     AffordingVault Vault;
