@@ -1,6 +1,7 @@
 #include "app/MapTapRoad.h"
 
 #include "app/AppLog.h"
+#include "app/MapScreenRoadLines.h"
 #include "app/RoadSteps.h"
 #include "boot/ISceneManager.h"
 #include "core/Format.h"
@@ -13,6 +14,7 @@
 #include "engine/Transform.h"
 #include "engine/ui/InputScript.h"
 #include "engine/ui/InputState.h"
+#include "engine/ui/RectTransform.h"
 #include "map/api/EntityInteraction.h"
 #include "map/api/IMapEntity.h"
 #include "map/api/IMapManager.h"
@@ -32,9 +34,24 @@ void MapTapRoad::Attach(Engine::Runtime& runtime, const AppOptions& options)
     road.m_interactions = Core::StaticCh<Map::EntityInteraction>::Subscribe(
         [&road](const Map::EntityInteraction& interaction)
         {
-            if (road.m_wait == Wait::ForInteraction && interaction.EntityId == road.m_tappedId)
-                road.m_wait = Wait::Done;
+            if (road.m_wait != Wait::ForInteraction || interaction.EntityId != road.m_tappedId)
+                return;
+            road.m_wait = Wait::ForOverview;
+            road.m_waitFrom = road.GetRuntime().FrameCount();
         });
+    road.m_interactions.Move(Core::StaticCh<EvtVillainOverviewRoad>::Subscribe(
+        [&road](const EvtVillainOverviewRoad& overview)
+        {
+            if (overview.SpawnId != road.m_tappedId)
+                return;
+            if (overview.Opened && road.m_wait == Wait::ForOverview)
+            {
+                road.m_wait = Wait::OverviewOpen;
+                road.m_waitFrom = road.GetRuntime().FrameCount();
+            }
+            else if (!overview.Opened && road.m_wait >= Wait::OverviewOpen)
+                road.m_wait = Wait::Done;
+        }));
     runtime.Extension<RoadSteps>().Add(std::string(kStep), [&road] { return road.m_wait != Wait::Done; });
 }
 
@@ -80,6 +97,68 @@ Engine::Camera* MapTapRoad::MapCamera(const Engine::Runtime& runtime)
             return camera;
     }
     return nullptr;
+}
+
+std::optional<Engine::Vector2> MapTapRoad::OverviewButtonPoint(const Engine::Runtime& runtime, std::string_view button)
+{
+    for (Engine::GameObject* object : runtime.AllObjects())
+    {
+        if (object->IsDestroyed() || object->Name() != button || !object->ActiveInHierarchy())
+            continue;
+        bool inOverview = false;
+        for (const Engine::Transform* up = object->GetTransform().Parent(); up != nullptr && !inOverview;
+             up = up->Parent())
+            inOverview = up->Owner().Name() == kOverviewRoot;
+        const auto* rect = object->GetComponent<Engine::RectTransform>();
+        if (!inOverview || rect == nullptr)
+            continue;
+        const auto corners = rect->GetWorldCorners();
+        return Engine::Vector2{(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
+    }
+    return std::nullopt;
+}
+
+bool MapTapRoad::Press(std::string_view button)
+{
+    auto& runtime = GetRuntime();
+    const auto point = OverviewButtonPoint(runtime, button);
+    if (!point)
+        return false;
+    AppLog().Info("map tap {0} at ({1}, {2}) at frame {3}", button, static_cast<int>(point->x),
+                  static_cast<int>(point->y), runtime.FrameCount());
+    runtime.Extension<Engine::InputState>().Play(Engine::InputScript().Tap(runtime.FrameCount() + 1, *point));
+    return true;
+}
+
+void MapTapRoad::Overview()
+{
+    auto& runtime = GetRuntime();
+    const std::int64_t waited = runtime.FrameCount() - m_waitFrom;
+    switch (m_wait)
+    {
+    case Wait::ForOverview:
+        if (waited >= kOverviewWaitFrames)
+            m_wait = Wait::Done; // no overview for this entity: the interaction was the goal
+        return;
+    case Wait::OverviewOpen:
+        if (Press("btn_go"))
+        {
+            m_wait = Wait::GoPressed;
+            m_goPressedAt = runtime.GameTime();
+        }
+        break;
+    case Wait::GoPressed:
+        if (runtime.GameTime() - m_goPressedAt >= kCloseAfterSeconds && Press("btn_close"))
+            m_wait = Wait::ForClose;
+        break;
+    case Wait::ForClose:
+        break;
+    default:
+        return;
+    }
+    if (m_wait != Wait::Done && waited >= kGiveUpAfterFrames)
+        Fail(Core::Format("the villain spawn overview of {0} did not close in {1} frames", m_tappedId,
+                          kGiveUpAfterFrames));
 }
 
 void MapTapRoad::Fail(std::string reason)
@@ -132,6 +211,11 @@ void MapTapRoad::LateUpdate()
     }
     if (m_wait == Wait::ForVisuals)
         TryTap();
+    if (m_wait >= Wait::ForOverview && m_wait != Wait::Done)
+    {
+        Overview();
+        return;
+    }
     if (m_wait != Wait::Done && runtime.FrameCount() - m_landedAt >= kGiveUpAfterFrames)
         Fail(m_wait == Wait::ForInteraction
                  ? Core::Format("the tap on {0} sent no interaction in {1} frames", m_tappedId, kGiveUpAfterFrames)

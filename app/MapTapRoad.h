@@ -3,15 +3,20 @@
 // every entity the map holds has its visuals loaded, it touches the screen point of the chosen entity (the nearest to
 // the player, or the one of that id) through the map's current camera, the one the map input casts its taps from, as a
 // scripted touch (engine/ui/InputScript.h) that goes through the gesture library like a finger's. Its step keeps the
-// run going until the map input has sent the entity's interaction (EntityInteraction; MapRoadLines prints it); it fails
-// when no map camera with a map input is there, when no entity of that id is on the map, or when the interaction has
-// not come kGiveUpAfterFrames after the landing. A component on a persistent object; main thread only.
+// run going until the map input has sent the entity's interaction (EntityInteraction; MapRoadLines prints it). When
+// the map screen then opens the villain spawn overview for that entity (within kOverviewWaitFrames), the script
+// presses its go button and, kCloseAfterSeconds of game time later, its close button, each a scripted touch at the
+// button's centre, and the step waits until the overview has closed. It fails when no map camera with a map input is
+// there, when no entity of that id is on the map, when the interaction has not come kGiveUpAfterFrames after the
+// landing, or when the overview has not closed kGiveUpAfterFrames after it opened. A component on a persistent
+// object; main thread only.
 //
 //     MapTapRoad::Attach(runtime, options);
 
 #include "app/AppOptions.h"
 #include "core/ChList.h"
 #include "engine/Component.h"
+#include "engine/Vector2.h"
 
 #include <cstdint>
 #include <optional>
@@ -40,6 +45,9 @@ public:
     static constexpr std::string_view kNearest = "nearest";
     static constexpr std::string_view kMapScene = "map";
     static constexpr std::int64_t kGiveUpAfterFrames = 900;
+    static constexpr std::int64_t kOverviewWaitFrames = 60;
+    static constexpr double kCloseAfterSeconds = 1.0;
+    static constexpr std::string_view kOverviewRoot = "VillainSpawnOverview";
 
     static void Attach(Engine::Runtime& runtime, const AppOptions& options);
 
@@ -52,6 +60,10 @@ public:
                                                  std::string_view wanted);
     // The camera the map input casts its taps from: the first active one carrying a map input; null when none does.
     [[nodiscard]] static Engine::Camera* MapCamera(const Engine::Runtime& runtime);
+    // The screen point at the centre of the villain spawn overview's shown button of that name; none while it is not
+    // shown.
+    [[nodiscard]] static std::optional<Engine::Vector2> OverviewButtonPoint(const Engine::Runtime& runtime,
+                                                                            std::string_view button);
 
     void LateUpdate() override;
 
@@ -64,16 +76,24 @@ private:
         ForLanding,
         ForVisuals,
         ForInteraction,
+        ForOverview, // the interaction came: an overview may open
+        OverviewOpen,
+        GoPressed,
+        ForClose,
         Done,
     };
 
     void TryTap();
+    void Overview();
+    bool Press(std::string_view button);
     void Fail(std::string reason);
 
     std::string m_wanted;
     std::string m_tappedId;
     Wait m_wait = Wait::ForLanding;
     std::int64_t m_landedAt = 0;
+    std::int64_t m_waitFrom = 0; // the frame the current wait began
+    double m_goPressedAt = 0;    // game time
     Core::ChList m_interactions;
 };
 
