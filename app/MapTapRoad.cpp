@@ -148,8 +148,16 @@ void MapTapRoad::Overview()
         }
         break;
     case Wait::GoPressed:
-        if (runtime.GameTime() - m_goPressedAt >= kCloseAfterSeconds && Press("btn_close"))
+        if (runtime.GameTime() - m_goPressedAt < kCloseAfterSeconds)
+            break;
+        if (Press("btn_close"))
             m_wait = Wait::ForClose;
+        else
+        {
+            // Near and affordable: go left the overview for the encounter, and there is nothing to close.
+            AppLog().Info("map tap: the overview of {0} went to its encounter", m_tappedId);
+            m_wait = Wait::Done;
+        }
         break;
     case Wait::ForClose:
         break;

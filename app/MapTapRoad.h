@@ -6,7 +6,8 @@
 // run going until the map input has sent the entity's interaction (EntityInteraction; MapRoadLines prints it). When
 // the map screen then opens the villain spawn overview for that entity (within kOverviewWaitFrames), the script
 // presses its go button and, kCloseAfterSeconds of game time later, its close button, each a scripted touch at the
-// button's centre, and the step waits until the overview has closed. It fails when no map camera with a map input is
+// button's centre, and the step waits until the overview has closed (or ends when go has left it for the encounter,
+// "map tap: the overview of ID went to its encounter"). It fails when no map camera with a map input is
 // there, when no entity of that id is on the map, when the interaction has not come kGiveUpAfterFrames after the
 // landing, or when the overview has not closed kGiveUpAfterFrames after it opened. A component on a persistent
 // object; main thread only.
