@@ -5,6 +5,7 @@
 
 #include "map/screens/views/MapScreensView.h"
 
+#include "app/MapTapRoad.h"
 #include "app/StandInScenes.h"
 #include "engine/GameObject.h"
 #include "engine/ObjectTemplate.h"
@@ -12,6 +13,8 @@
 #include "engine/render/tests/LayoutScreenTest.h"
 #include "engine/tween/Animator.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/InputScript.h"
+#include "engine/ui/InputState.h"
 #include "engine/ui/LayoutContent.h"
 #include "engine/ui/LayoutPaths.h"
 #include "engine/ui/Text.h"
@@ -228,6 +231,39 @@ TEST_P(MapScreensLayout, TheOverviewsTransitionOpensAndClosesOnItsTriggers)
     Frame();
     EXPECT_TRUE(in("Opening")) << "a new selection opens the closing overview again";
     EXPECT_LT(state().NormalizedTime, 1.0F);
+}
+
+// The scripted map tap presses the overview's buttons at their centres: a tap there clicks the button, and a button
+// of a closed overview has no point.
+TEST_P(MapScreensLayout, TheScriptedTapsPointAtTheOverviewsShownButtons)
+{
+    ShowScreens();
+    Frame();
+    EXPECT_FALSE(MapTapRoad::OverviewButtonPoint(*Runtime, "btn_go").has_value());
+    Engine::GameObject* parent = Named("rect_parent");
+    ASSERT_NE(parent, nullptr);
+    parent->SetActive(true);
+    Frame();
+    Frame();
+    for (const char* name : {"btn_go", "btn_close"})
+    {
+        SCOPED_TRACE(name);
+        const auto point = MapTapRoad::OverviewButtonPoint(*Runtime, name);
+        ASSERT_TRUE(point.has_value());
+        EXPECT_GT(point->x, 0);
+        EXPECT_LT(point->x, static_cast<float>(GetParam().Width));
+        EXPECT_GT(point->y, 0);
+        EXPECT_LT(point->y, static_cast<float>(GetParam().Height));
+        auto* button = Named(name)->GetComponent<Engine::Button>();
+        ASSERT_NE(button, nullptr);
+        int clicks = 0;
+        button->OnClick().AddListener([&clicks] { ++clicks; });
+        Runtime->Extension<Engine::InputState>().Play(Engine::InputScript().Tap(Runtime->FrameCount() + 1, *point));
+        for (int frame = 0; frame < 4; ++frame)
+            Frame();
+        EXPECT_EQ(clicks, 1);
+    }
+    EXPECT_FALSE(MapTapRoad::OverviewButtonPoint(*Runtime, "btn_nothing").has_value());
 }
 
 INSTANTIATE_TEST_SUITE_P(Phones, MapScreensLayout, testing::ValuesIn(Engine::LayoutScreenTest::kPhoneScreens),

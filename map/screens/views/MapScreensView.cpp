@@ -77,7 +77,8 @@ public:
             button->SetTargetGraphic(button->Owner().GetComponent<Engine::Image>());
     }
 
-    // A text that its controller fills with text keys: a rider resolves them.
+    // A text that its controller fills with text keys, or with texts it resolved: a rider resolves the keys and
+    // shows any other text as it stands.
     void KeyText(std::string_view path) const
     {
         if (Engine::GameObject* node = Node(path))
@@ -218,9 +219,9 @@ void BindOverview(const Document& overview)
          {parent, main, main + "/rect_quest_details", preview, faceoff + "/rect_environment_bg"})
         overview.Add<Controls::RectUIControl>(rect);
     overview.KeyText(main + "/txt_enemy_name");
-    overview.Add<Controls::BasicTextUIControl>(main + "/txt_enemy_level");
+    overview.KeyText(main + "/txt_enemy_level");
     overview.KeyText(main + "/Location/txt_pou_title");
-    overview.Add<Controls::BasicTextUIControl>(main + "/Crime/txt_crime_type");
+    overview.KeyText(main + "/Crime/txt_crime_type");
     overview.Add<Controls::BasicTextUIControl>(main + "/img_cost_parent/txt_cost");
     overview.KeyText(main + "/rect_quest_details/txt_quest_details");
     overview.KeyText(main + "/Rewards/txt_header_rewards");
