@@ -132,7 +132,7 @@ TEST_P(MapScreensLayout, EachElementShownIsBoundOnceByItsControllerAndElementId)
         {MapScreensView::kMapController,
          {"map_rect_parent", "rect_team_up", "compass_rect", "exit_modal_rect", "map_btn_teamup", "btn_teamup_close",
           "map_btn_inbox", "map_btn_settings", "map_btn_switch_map", "map_btn_compass", "map_btn_keys",
-          "close_exit_modal", "confirm_exit_modal"}},
+          "close_exit_modal", "confirm_exit_modal", "hub_parent_rect"}},
         {MapScreensView::kHubController,
          {"hub_parent_rect", "hub_playerprofile_rect", "hub_missions_badge_rect", "hub_profile_badge_rect",
           "hub_allies_badge_rect", "hub_playerlevel_txt", "hub_levelfill_img", "hub_playerprofile_btn", "hub_bag_btn",

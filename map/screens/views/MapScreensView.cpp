@@ -252,7 +252,11 @@ void MapScreensView::BuildOverMap(Engine::Runtime& runtime, Engine::GameObject& 
     if (Engine::GameObject* screen = Build(runtime, canvas, kMapScreenDocument))
         BindMapScreen(Document(*screen, kMapScreenDocument, kMapController));
     if (Engine::GameObject* hub = Build(runtime, canvas, kHubDocument))
+    {
         BindHub(Document(*hub, kHubDocument, kHubController));
+        // The map screen holds the hub too (it never changes it): its rect is the hub's whole document.
+        hub->AddComponent<Controls::RectUIControl>().SetId(std::string(kMapController) + ".hub_parent_rect");
+    }
 }
 
 void MapScreensView::BuildModals(Engine::Runtime& runtime, Engine::GameObject& canvas)
