@@ -99,18 +99,18 @@ Engine::Camera* MapTapRoad::MapCamera(const Engine::Runtime& runtime)
     return nullptr;
 }
 
-std::optional<Engine::Vector2> MapTapRoad::OverviewButtonPoint(const Engine::Runtime& runtime, std::string_view button)
+std::optional<Engine::Vector2> MapTapRoad::ShownButtonPoint(const Engine::Runtime& runtime, std::string_view root,
+                                                            std::string_view button)
 {
     for (Engine::GameObject* object : runtime.AllObjects())
     {
         if (object->IsDestroyed() || object->Name() != button || !object->ActiveInHierarchy())
             continue;
-        bool inOverview = false;
-        for (const Engine::Transform* up = object->GetTransform().Parent(); up != nullptr && !inOverview;
-             up = up->Parent())
-            inOverview = up->Owner().Name() == kOverviewRoot;
+        bool below = false;
+        for (const Engine::Transform* up = object->GetTransform().Parent(); up != nullptr && !below; up = up->Parent())
+            below = up->Owner().Name() == root;
         const auto* rect = object->GetComponent<Engine::RectTransform>();
-        if (!inOverview || rect == nullptr)
+        if (!below || rect == nullptr)
             continue;
         const auto corners = rect->GetWorldCorners();
         return Engine::Vector2{(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
@@ -118,15 +118,40 @@ std::optional<Engine::Vector2> MapTapRoad::OverviewButtonPoint(const Engine::Run
     return std::nullopt;
 }
 
-bool MapTapRoad::Press(std::string_view button)
+std::optional<Engine::Vector2> MapTapRoad::OverviewButtonPoint(const Engine::Runtime& runtime, std::string_view button)
+{
+    return ShownButtonPoint(runtime, kOverviewRoot, button);
+}
+
+void MapTapRoad::Tap(std::string_view what, Engine::Vector2 point)
 {
     auto& runtime = GetRuntime();
-    const auto point = OverviewButtonPoint(runtime, button);
+    AppLog().Info("map tap {0} at ({1}, {2}) at frame {3}", what, static_cast<int>(point.x), static_cast<int>(point.y),
+                  runtime.FrameCount());
+    runtime.Extension<Engine::InputState>().Play(Engine::InputScript().Tap(runtime.FrameCount() + 1, point));
+}
+
+bool MapTapRoad::PromptInTheWay()
+{
+    const std::int64_t frame = GetRuntime().FrameCount();
+    if (frame < m_promptSettlesAt)
+        return true;
+    const auto prompt = ShownButtonPoint(GetRuntime(), kPromptRoot, kPromptButton);
+    if (!prompt)
+        return false;
+    Tap(kPromptButton, *prompt);
+    m_promptSettlesAt = frame + kPromptSettleFrames;
+    return true;
+}
+
+bool MapTapRoad::Press(std::string_view button)
+{
+    if (PromptInTheWay())
+        return false;
+    const auto point = OverviewButtonPoint(GetRuntime(), button);
     if (!point)
         return false;
-    AppLog().Info("map tap {0} at ({1}, {2}) at frame {3}", button, static_cast<int>(point->x),
-                  static_cast<int>(point->y), runtime.FrameCount());
-    runtime.Extension<Engine::InputState>().Play(Engine::InputScript().Tap(runtime.FrameCount() + 1, *point));
+    Tap(button, *point);
     return true;
 }
 
@@ -152,7 +177,7 @@ void MapTapRoad::Overview()
             break;
         if (Press("btn_close"))
             m_wait = Wait::ForClose;
-        else
+        else if (!PromptInTheWay() && !OverviewButtonPoint(runtime, "btn_close"))
         {
             // Near and affordable: go left the overview for the encounter, and there is nothing to close.
             AppLog().Info("map tap: the overview of {0} went to its encounter", m_tappedId);
@@ -194,6 +219,8 @@ void MapTapRoad::TryTap()
     Map::IMapEntity* target = Choose(entities, m_wanted);
     if (target == nullptr)
         return Fail(Core::Format("no map entity {0} among the {1} on the map", m_wanted, entities.size()));
+    if (PromptInTheWay())
+        return;
     Engine::Camera* camera = MapCamera(runtime);
     if (camera == nullptr)
         return Fail(
@@ -201,10 +228,7 @@ void MapTapRoad::TryTap()
     const Engine::Vector3 screen = camera->WorldToScreenPoint(target->SceneObject()->GetTransform().Position());
     m_tappedId = target->EntityId();
     m_wait = Wait::ForInteraction;
-    AppLog().Info("map tap {0} at ({1}, {2}) at frame {3}", m_tappedId, static_cast<int>(screen.x),
-                  static_cast<int>(screen.y), runtime.FrameCount());
-    runtime.Extension<Engine::InputState>().Play(
-        Engine::InputScript().Tap(runtime.FrameCount() + 1, {screen.x, screen.y}));
+    Tap(m_tappedId, {screen.x, screen.y});
 }
 
 void MapTapRoad::LateUpdate()

@@ -7,7 +7,9 @@
 // the map screen then opens the villain spawn overview for that entity (within kOverviewWaitFrames), the script
 // presses its go button and, kCloseAfterSeconds of game time later, its close button, each a scripted touch at the
 // button's centre, and the step waits until the overview has closed (or ends when go has left it for the encounter,
-// "map tap: the overview of ID went to its encounter"). It fails when no map camera with a map input is
+// "map tap: the overview of ID went to its encounter"). A prompt the map shows meanwhile (the health-and-safety
+// warning as the map opens, then StrideLink's) takes its first button's press first, as a player would close it
+// before going on (`map tap first_btn at (X, Y) at frame F`). It fails when no map camera with a map input is
 // there, when no entity of that id is on the map, when the interaction has not come kGiveUpAfterFrames after the
 // landing, or when the overview has not closed kGiveUpAfterFrames after it opened. A component on a persistent
 // object; main thread only.
@@ -49,6 +51,10 @@ public:
     static constexpr std::int64_t kOverviewWaitFrames = 60;
     static constexpr double kCloseAfterSeconds = 1.0;
     static constexpr std::string_view kOverviewRoot = "VillainSpawnOverview";
+    static constexpr std::string_view kPromptRoot = "Prompt";
+    static constexpr std::string_view kPromptButton = "first_btn";
+    // Frames a pressed prompt is given to go before the script looks again.
+    static constexpr std::int64_t kPromptSettleFrames = 10;
 
     static void Attach(Engine::Runtime& runtime, const AppOptions& options);
 
@@ -65,6 +71,9 @@ public:
     // shown.
     [[nodiscard]] static std::optional<Engine::Vector2> OverviewButtonPoint(const Engine::Runtime& runtime,
                                                                             std::string_view button);
+    // The same for the shown button of that name below an object named root.
+    [[nodiscard]] static std::optional<Engine::Vector2>
+    ShownButtonPoint(const Engine::Runtime& runtime, std::string_view root, std::string_view button);
 
     void LateUpdate() override;
 
@@ -87,6 +96,9 @@ private:
     void TryTap();
     void Overview();
     bool Press(std::string_view button);
+    // Whether a shown prompt holds the script back: it presses the prompt's first button, then waits for it to go.
+    bool PromptInTheWay();
+    void Tap(std::string_view what, Engine::Vector2 point);
     void Fail(std::string reason);
 
     std::string m_wanted;
@@ -95,6 +107,7 @@ private:
     std::int64_t m_landedAt = 0;
     std::int64_t m_waitFrom = 0; // the frame the current wait began
     double m_goPressedAt = 0;    // game time
+    std::int64_t m_promptSettlesAt = 0;
     Core::ChList m_interactions;
 };
 

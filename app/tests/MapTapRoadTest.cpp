@@ -196,6 +196,28 @@ INSTANTIATE_TEST_SUITE_P(GoFarOrNear, MapTapRoadOverviewTest, testing::Bool(),
                          [](const testing::TestParamInfo<bool>& info)
                          { return info.param ? std::string("GoStartsTheEncounter") : std::string("GoFromFarAway"); });
 
+// A prompt the map shows is closed first, through its first button, as a player would; the entity's tap waits for
+// it to go.
+TEST_F(MapTapRoadTest, ClosesAShownPromptBeforeTappingTheEntity)
+{
+    auto& prompt = m_runtime.CreateObject(std::string(MapTapRoad::kPromptRoot));
+    prompt.AddComponent<Engine::RectTransform>();
+    auto& first = m_runtime.CreateObject(std::string(MapTapRoad::kPromptButton));
+    first.AddComponent<Engine::RectTransform>();
+    ASSERT_TRUE(first.GetTransform().SetParent(&prompt.GetTransform()));
+    LoadVisuals(Place("spawn-30", {30, 0, 0}, 30));
+    Attach("spawn-30");
+    Land();
+    for (int i = 0; i < 3 * MapTapRoad::kPromptSettleFrames; ++i)
+        Frame();
+    EXPECT_GE(m_capture.Containing("map tap first_btn at").size(), 2U) << "pressed again while it stays";
+    EXPECT_TRUE(m_ids.empty());
+    prompt.SetActive(false); // closed
+    for (int i = 0; i < 2 * MapTapRoad::kPromptSettleFrames && m_ids.empty(); ++i)
+        Frame();
+    EXPECT_EQ(m_ids, (std::vector<std::string>{"spawn-30"}));
+}
+
 TEST_F(MapTapRoadTest, FailsForAnIdNotOnTheMap)
 {
     LoadVisuals(Place("spawn-30", {30, 0, 0}, 30));
