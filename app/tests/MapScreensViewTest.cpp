@@ -9,6 +9,7 @@
 #include "app/StandInScenes.h"
 #include "engine/GameObject.h"
 #include "engine/ObjectTemplate.h"
+#include "engine/Transform.h"
 #include "engine/render/tests/GoldenImage.h"
 #include "engine/render/tests/LayoutScreenTest.h"
 #include "engine/tween/Animator.h"
@@ -285,6 +286,24 @@ TEST_P(MapHubPicture, TheHubOverTheMapMatchesItsGoldenPicture)
     EXPECT_TRUE(shown.Report.Passed()) << shown.Describe();
     KeepPicture(shown, "MapHub");
     EXPECT_TRUE(Engine::GoldenImage::Matches(shown.Picture, "map_hub"));
+}
+
+// What lies over the map in drawing order: the map screen's widgets and the hub, the key panel, then the map
+// screen's modals over them, the overview and the spinner on top.
+TEST_P(MapHubPicture, TheModalsCoverTheHubAndTheKeyPanel)
+{
+    std::string error;
+    const auto map = Engine::LayoutContent::Load(*Runtime, "ui/scenes/Map.layout", &error);
+    ASSERT_NE(map, nullptr) << error;
+    Engine::GameObject& document = map->Instantiate(*Runtime);
+    ASSERT_NE(StandInScenes::BuildMapScreens(*Runtime, document), nullptr);
+    std::vector<std::string> order;
+    for (const Engine::Transform* child : document.GetTransform().Children())
+        order.push_back(child->Owner().Name());
+    const std::vector<std::string> drawn = {"MapScreen",       "UniversalHub",         "KeyPanel",      "rect_team_up",
+                                            "exit_modal_rect", "VillainSpawnOverview", "LoadingSpinner"};
+    ASSERT_GE(order.size(), drawn.size());
+    EXPECT_EQ(std::vector<std::string>(order.end() - static_cast<std::ptrdiff_t>(drawn.size()), order.end()), drawn);
 }
 
 INSTANTIATE_TEST_SUITE_P(Phone, MapHubPicture, testing::Values(Engine::LayoutScreenTest::kPhoneScreens[0]),

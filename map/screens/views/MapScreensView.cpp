@@ -6,6 +6,7 @@
 #include "engine/GameObject.h"
 #include "engine/ObjectTemplate.h"
 #include "engine/Runtime.h"
+#include "engine/Transform.h"
 #include "engine/tween/Animator.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutContent.h"
@@ -261,6 +262,11 @@ void MapScreensView::BuildOverMap(Engine::Runtime& runtime, Engine::GameObject& 
 
 void MapScreensView::BuildModals(Engine::Runtime& runtime, Engine::GameObject& canvas)
 {
+    // The map screen's own modals go over whatever was built after its document (the hub, the key panel).
+    for (const char* modal : {"map_rect_parent/rect_team_up", "map_rect_parent/exit_modal_rect"})
+        if (Engine::GameObject* node =
+                Engine::LayoutPaths::FindObject(canvas, std::string(kMapScreenRoot) + "/" + modal))
+            (void)node->GetTransform().SetParent(&canvas.GetTransform());
     if (Engine::GameObject* overview = Build(runtime, canvas, kOverviewDocument))
         BindOverview(Document(*overview, kOverviewDocument, kOverviewController));
     if (Engine::GameObject* spinner = Build(runtime, canvas, kSpinnerDocument))

@@ -6,8 +6,11 @@
 //
 //     MapScreensView::BuildOverMap(runtime, canvas);   // the top bar, its panels and the hub, over the map
 //     KeyPanelView::Build(runtime, canvas);            // whatever else lies over them
-//     MapScreensView::BuildModals(runtime, canvas);    // the villain spawn overview and the loading spinner on top
+//     MapScreensView::BuildModals(runtime, canvas);    // the map screen's modals, the villain spawn overview and
+//                                                      // the loading spinner on top
 //
+// The map screen's team-up panel and leave-the-game modal ("rect_team_up", "exit_modal_rect") are its document's, but
+// BuildModals moves them to the end of the canvas, so that they cover the hub and whatever else lies over the map.
 // The overview's "transition_animator" is an animator on the overview's root: the trigger "Show" plays the opening
 // (kTransitionSeconds) and raises the notification "crime-opened" at its end, the trigger "Hide" plays the closing
 // and raises "crime-hide" at its end; "Show" during the closing opens it again.
@@ -27,6 +30,7 @@ class MapScreensView
 {
 public:
     static constexpr std::string_view kMapScreenDocument = "ui/map/MapScreen.layout";
+    static constexpr std::string_view kMapScreenRoot = "MapScreen"; // the document's root, as the document names it
     static constexpr std::string_view kHubDocument = "ui/map/UniversalHub.layout";
     static constexpr std::string_view kOverviewDocument = "ui/map/VillainSpawnOverview.layout";
     static constexpr std::string_view kSpinnerDocument = "ui/map/LoadingSpinner.layout";
@@ -47,7 +51,8 @@ public:
     // The map screen's document, then the hub's, under the canvas. A document that does not build is left out with
     // its error logged, and the map goes on without it; so is a node the binder looks for and does not find.
     static void BuildOverMap(Engine::Runtime& runtime, Engine::GameObject& canvas);
-    // The villain spawn overview's document, then the spinner's, under the canvas (the same rule).
+    // The map screen's modals moved last, then the villain spawn overview's document and the spinner's, under the
+    // canvas (the same rule).
     static void BuildModals(Engine::Runtime& runtime, Engine::GameObject& canvas);
 };
 
