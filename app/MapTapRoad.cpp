@@ -49,8 +49,12 @@ void MapTapRoad::Attach(Engine::Runtime& runtime, const AppOptions& options)
                 road.m_wait = Wait::OverviewOpen;
                 road.m_waitFrom = road.GetRuntime().FrameCount();
             }
-            else if (!overview.Opened && road.m_wait >= Wait::OverviewOpen)
-                road.m_wait = Wait::Done;
+            else if (!overview.Opened && road.m_wait >= Wait::OverviewOpen && road.m_wait < Wait::Clearing)
+            {
+                road.m_wait = Wait::Clearing;
+                road.m_waitFrom = road.GetRuntime().FrameCount();
+                road.m_quietFrames = 0;
+            }
         }));
     runtime.Extension<RoadSteps>().Add(std::string(kStep), [&road] { return road.m_wait != Wait::Done; });
 }
@@ -136,12 +140,14 @@ bool MapTapRoad::PromptInTheWay()
     const std::int64_t frame = GetRuntime().FrameCount();
     if (frame < m_promptSettlesAt)
         return true;
-    const auto prompt = ShownButtonPoint(GetRuntime(), kPromptRoot, kPromptButton);
-    if (!prompt)
-        return false;
-    Tap(kPromptButton, *prompt);
-    m_promptSettlesAt = frame + kPromptSettleFrames;
-    return true;
+    for (const InTheWay& shown : kInTheWay)
+        if (const auto point = ShownButtonPoint(GetRuntime(), shown.Root, shown.Button))
+        {
+            Tap(shown.Button, *point);
+            m_promptSettlesAt = frame + kPromptSettleFrames;
+            return true;
+        }
+    return false;
 }
 
 bool MapTapRoad::Press(std::string_view button)
@@ -186,12 +192,19 @@ void MapTapRoad::Overview()
         break;
     case Wait::ForClose:
         break;
+    case Wait::Clearing:
+        m_quietFrames = PromptInTheWay() ? 0 : m_quietFrames + 1;
+        if (m_quietFrames >= kClearFrames)
+            m_wait = Wait::Done;
+        break;
     default:
         return;
     }
     if (m_wait != Wait::Done && waited >= kGiveUpAfterFrames)
-        Fail(Core::Format("the villain spawn overview of {0} did not close in {1} frames", m_tappedId,
-                          kGiveUpAfterFrames));
+        Fail(m_wait == Wait::Clearing
+                 ? Core::Format("the popups over the map did not clear in {0} frames", kGiveUpAfterFrames)
+                 : Core::Format("the villain spawn overview of {0} did not close in {1} frames", m_tappedId,
+                                kGiveUpAfterFrames));
 }
 
 void MapTapRoad::Fail(std::string reason)

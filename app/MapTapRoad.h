@@ -7,12 +7,13 @@
 // the map screen then opens the villain spawn overview for that entity (within kOverviewWaitFrames), the script
 // presses its go button and, kCloseAfterSeconds of game time later, its close button, each a scripted touch at the
 // button's centre, and the step waits until the overview has closed (or ends when go has left it for the encounter,
-// "map tap: the overview of ID went to its encounter"). A prompt the map shows meanwhile (the health-and-safety
-// warning as the map opens, then StrideLink's) takes its first button's press first, as a player would close it
-// before going on (`map tap first_btn at (X, Y) at frame F`). It fails when no map camera with a map input is
-// there, when no entity of that id is on the map, when the interaction has not come kGiveUpAfterFrames after the
-// landing, or when the overview has not closed kGiveUpAfterFrames after it opened. A component on a persistent
-// object; main thread only.
+// "map tap: the overview of ID went to its encounter"). A prompt or popup the map shows meanwhile (kInTheWay: the
+// health-and-safety warning as the map opens, StrideLink's, the fixture's character event popups) takes its closing
+// button's press first, as a player would close it before going on (`map tap first_btn at (X, Y) at frame F`); once
+// the overview has closed the step goes on until nothing is in the way for kClearFrames. It fails when no map camera
+// with a map input is there, when no entity of that id is on the map, when the interaction has not come
+// kGiveUpAfterFrames after the landing, or when the overview has not closed kGiveUpAfterFrames after it opened. A
+// component on a persistent object; main thread only.
 //
 //     MapTapRoad::Attach(runtime, options);
 
@@ -55,6 +56,19 @@ public:
     static constexpr std::string_view kPromptButton = "first_btn";
     // Frames a pressed prompt is given to go before the script looks again.
     static constexpr std::int64_t kPromptSettleFrames = 10;
+    // What the script closes when it is in the way, as a player would: a document's root and its closing button
+    // (the prompts, the character event popups, the reward overview).
+    struct InTheWay
+    {
+        std::string_view Root;
+        std::string_view Button;
+    };
+    static constexpr InTheWay kInTheWay[] = {{kPromptRoot, kPromptButton},
+                                             {"CharacterEventPopup", "CharacterEvent_close"},
+                                             {"RewardOverview", "btn_close_reward"}};
+    // Once the overview has closed, the frames without anything in the way that end the step (the picture then
+    // shows the map).
+    static constexpr std::int64_t kClearFrames = 30;
 
     static void Attach(Engine::Runtime& runtime, const AppOptions& options);
 
@@ -90,6 +104,7 @@ private:
         OverviewOpen,
         GoPressed,
         ForClose,
+        Clearing, // the overview closed: what the map shows next is closed too
         Done,
     };
 
@@ -108,6 +123,7 @@ private:
     std::int64_t m_waitFrom = 0; // the frame the current wait began
     double m_goPressedAt = 0;    // game time
     std::int64_t m_promptSettlesAt = 0;
+    std::int64_t m_quietFrames = 0; // frames without anything in the way, while clearing
     Core::ChList m_interactions;
 };
 

@@ -186,8 +186,19 @@ TEST_P(MapTapRoadOverviewTest, PressesGoThenCloseAndWaitsForTheOverviewToClose)
     EXPECT_EQ(m_capture.Containing("map tap: the overview of spawn-30 went to its encounter").size(),
               goStartsTheEncounter ? 1U : 0U);
     EXPECT_EQ(Steps().AnyPending(), !goStartsTheEncounter);
+    // A popup the map shows as the overview closes is closed before the step ends.
+    auto& popup = m_runtime.CreateObject("CharacterEventPopup");
+    popup.AddComponent<Engine::RectTransform>();
+    auto& next = m_runtime.CreateObject("CharacterEvent_close");
+    next.AddComponent<Engine::RectTransform>();
+    ASSERT_TRUE(next.GetTransform().SetParent(&popup.GetTransform()));
     Core::StaticCh<EvtVillainOverviewRoad>::Send({"spawn-30", false});
-    Frame();
+    for (int i = 0; i < MapTapRoad::kClearFrames + 2; ++i)
+        Frame();
+    EXPECT_EQ(!m_capture.Containing("map tap CharacterEvent_close at").empty(), !goStartsTheEncounter);
+    popup.SetActive(false);
+    for (int i = 0; i < MapTapRoad::kClearFrames + MapTapRoad::kPromptSettleFrames + 2 && Steps().AnyPending(); ++i)
+        Frame();
     EXPECT_FALSE(Steps().AnyPending());
     EXPECT_TRUE(Steps().Failures().empty());
 }
