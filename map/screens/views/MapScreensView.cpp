@@ -71,9 +71,12 @@ public:
         return &control;
     }
 
-    // A button whose press shows on its own image.
+    // A button whose press shows on its own image; its label may come as a text key, which a rider resolves.
     void Button(std::string_view path) const
     {
+        if (Engine::GameObject* node = Node(path))
+            if (Engine::GameObject* label = Engine::LayoutPaths::FindObject(*node, "Label"))
+                label->AddComponent<UI::Framework::Text::TextRider>();
         if (auto* button = Add<Controls::BasicButtonUIControl>(path))
             button->SetTargetGraphic(button->Owner().GetComponent<Engine::Image>());
     }
