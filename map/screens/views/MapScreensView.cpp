@@ -75,8 +75,8 @@ public:
     void Button(std::string_view path) const
     {
         if (Engine::GameObject* node = Node(path))
-            if (Engine::GameObject* label = Engine::LayoutPaths::FindObject(*node, "Label"))
-                label->AddComponent<UI::Framework::Text::TextRider>();
+            if (Engine::Transform* label = node->GetTransform().Find("Label")) // the hub's labels are its own
+                label->Owner().AddComponent<UI::Framework::Text::TextRider>();
         if (auto* button = Add<Controls::BasicButtonUIControl>(path))
             button->SetTargetGraphic(button->Owner().GetComponent<Engine::Image>());
     }
