@@ -9,10 +9,12 @@
 #include "app/CorvaneLogServiceManager.h"
 #include "app/CutscenePlaybackStandIn.h"
 #include "app/EncounterHelperStandIn.h"
+#include "app/EncounterManagerStandIn.h"
 #include "app/FirstExperienceStandIn.h"
 #include "app/IncidentManagerStandIn.h"
 #include "app/LoadingScreenBar.h"
 #include "app/MapTileBuilderTemplate.h"
+#include "app/NewsfeedManagerStandIn.h"
 #include "app/PlaceholderSystems.h"
 #include "app/PopupScreensStandIn.h"
 #include "app/StandInScenes.h"
@@ -280,6 +282,11 @@ std::vector<Core::BootMethod> BootTable()
                    &AnimatedActorModelsStandIn::Create},
         // The encounter template lookups, answered from the templates, until the combat presentation exists.
         BootMethod{"Ruvadi.App.EncounterHelperStandIn", "Create", BeforeDefault(1), &EncounterHelperStandIn::Create},
+        // The encounter manager's stand-in, until the combat presentation exists: every encounter resolves a second
+        // after it starts.
+        BootMethod{"Ruvadi.App.EncounterManagerStandIn", "Create", BeforeDefault(1), &EncounterManagerStandIn::Create},
+        // The in-app newsfeed's stand-in, until its client exists: no article.
+        BootMethod{"Ruvadi.App.NewsfeedManagerStandIn", "Create", BeforeDefault(1), &NewsfeedManagerStandIn::Create},
         // The incident manager's answer to a map transition into an incident, until the map activities exist.
         BootMethod{"Ruvadi.App.IncidentManagerStandIn", "Create", BeforeDefault(1), &IncidentManagerStandIn::Create},
         // The player experience queues' stand-in, until the progression's manager exists.

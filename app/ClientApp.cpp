@@ -13,6 +13,7 @@
 #include "app/LoginServices.h"
 #include "app/MainRoad.h"
 #include "app/MapRoadLines.h"
+#include "app/MapScreenRoadLines.h"
 #include "app/PlaySecondsRoad.h"
 #include "app/PluginSession.h"
 #include "app/RecentreRoad.h"
@@ -307,6 +308,7 @@ void ClientApp::AttachRoads(Services& services) const
     auto& lines = runtime.CreateObject("[road-lines]", &runtime.PersistentScene());
     lines.AddComponent<RoadLines>();
     lines.AddComponent<MapRoadLines>();
+    lines.AddComponent<MapScreenRoadLines>();
     lines.AddComponent<CameraRoadLines>();
     lines.AddComponent<AvatarRoadLines>();
     for (const auto& road : RoadTable())

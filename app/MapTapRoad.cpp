@@ -1,6 +1,7 @@
 #include "app/MapTapRoad.h"
 
 #include "app/AppLog.h"
+#include "app/MapScreenRoadLines.h"
 #include "app/RoadSteps.h"
 #include "boot/ISceneManager.h"
 #include "core/Format.h"
@@ -13,6 +14,7 @@
 #include "engine/Transform.h"
 #include "engine/ui/InputScript.h"
 #include "engine/ui/InputState.h"
+#include "engine/ui/RectTransform.h"
 #include "map/api/EntityInteraction.h"
 #include "map/api/IMapEntity.h"
 #include "map/api/IMapManager.h"
@@ -32,9 +34,28 @@ void MapTapRoad::Attach(Engine::Runtime& runtime, const AppOptions& options)
     road.m_interactions = Core::StaticCh<Map::EntityInteraction>::Subscribe(
         [&road](const Map::EntityInteraction& interaction)
         {
-            if (road.m_wait == Wait::ForInteraction && interaction.EntityId == road.m_tappedId)
-                road.m_wait = Wait::Done;
+            if (road.m_wait != Wait::ForInteraction || interaction.EntityId != road.m_tappedId)
+                return;
+            road.m_wait = Wait::ForOverview;
+            road.m_waitFrom = road.GetRuntime().FrameCount();
         });
+    road.m_interactions.Move(Core::StaticCh<EvtVillainOverviewRoad>::Subscribe(
+        [&road](const EvtVillainOverviewRoad& overview)
+        {
+            if (overview.SpawnId != road.m_tappedId)
+                return;
+            if (overview.Opened && road.m_wait == Wait::ForOverview)
+            {
+                road.m_wait = Wait::OverviewOpen;
+                road.m_waitFrom = road.GetRuntime().FrameCount();
+            }
+            else if (!overview.Opened && road.m_wait >= Wait::OverviewOpen && road.m_wait < Wait::Clearing)
+            {
+                road.m_wait = Wait::Clearing;
+                road.m_waitFrom = road.GetRuntime().FrameCount();
+                road.m_quietFrames = 0;
+            }
+        }));
     runtime.Extension<RoadSteps>().Add(std::string(kStep), [&road] { return road.m_wait != Wait::Done; });
 }
 
@@ -82,6 +103,110 @@ Engine::Camera* MapTapRoad::MapCamera(const Engine::Runtime& runtime)
     return nullptr;
 }
 
+std::optional<Engine::Vector2> MapTapRoad::ShownButtonPoint(const Engine::Runtime& runtime, std::string_view root,
+                                                            std::string_view button)
+{
+    for (Engine::GameObject* object : runtime.AllObjects())
+    {
+        if (object->IsDestroyed() || object->Name() != button || !object->ActiveInHierarchy())
+            continue;
+        bool below = false;
+        for (const Engine::Transform* up = object->GetTransform().Parent(); up != nullptr && !below; up = up->Parent())
+            below = up->Owner().Name() == root;
+        const auto* rect = object->GetComponent<Engine::RectTransform>();
+        if (!below || rect == nullptr)
+            continue;
+        const auto corners = rect->GetWorldCorners();
+        return Engine::Vector2{(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
+    }
+    return std::nullopt;
+}
+
+std::optional<Engine::Vector2> MapTapRoad::OverviewButtonPoint(const Engine::Runtime& runtime, std::string_view button)
+{
+    return ShownButtonPoint(runtime, kOverviewRoot, button);
+}
+
+void MapTapRoad::Tap(std::string_view what, Engine::Vector2 point)
+{
+    auto& runtime = GetRuntime();
+    AppLog().Info("map tap {0} at ({1}, {2}) at frame {3}", what, static_cast<int>(point.x), static_cast<int>(point.y),
+                  runtime.FrameCount());
+    runtime.Extension<Engine::InputState>().Play(Engine::InputScript().Tap(runtime.FrameCount() + 1, point));
+}
+
+bool MapTapRoad::PromptInTheWay()
+{
+    const std::int64_t frame = GetRuntime().FrameCount();
+    if (frame < m_promptSettlesAt)
+        return true;
+    for (const InTheWay& shown : kInTheWay)
+        if (const auto point = ShownButtonPoint(GetRuntime(), shown.Root, shown.Button))
+        {
+            Tap(shown.Button, *point);
+            m_promptSettlesAt = frame + kPromptSettleFrames;
+            return true;
+        }
+    return false;
+}
+
+bool MapTapRoad::Press(std::string_view button)
+{
+    if (PromptInTheWay())
+        return false;
+    const auto point = OverviewButtonPoint(GetRuntime(), button);
+    if (!point)
+        return false;
+    Tap(button, *point);
+    return true;
+}
+
+void MapTapRoad::Overview()
+{
+    auto& runtime = GetRuntime();
+    const std::int64_t waited = runtime.FrameCount() - m_waitFrom;
+    switch (m_wait)
+    {
+    case Wait::ForOverview:
+        if (waited >= kOverviewWaitFrames)
+            m_wait = Wait::Done; // no overview for this entity: the interaction was the goal
+        return;
+    case Wait::OverviewOpen:
+        if (Press("btn_go"))
+        {
+            m_wait = Wait::GoPressed;
+            m_goPressedAt = runtime.GameTime();
+        }
+        break;
+    case Wait::GoPressed:
+        if (runtime.GameTime() - m_goPressedAt < kCloseAfterSeconds)
+            break;
+        if (Press("btn_close"))
+            m_wait = Wait::ForClose;
+        else if (!PromptInTheWay() && !OverviewButtonPoint(runtime, "btn_close"))
+        {
+            // Near and affordable: go left the overview for the encounter, and there is nothing to close.
+            AppLog().Info("map tap: the overview of {0} went to its encounter", m_tappedId);
+            m_wait = Wait::Done;
+        }
+        break;
+    case Wait::ForClose:
+        break;
+    case Wait::Clearing:
+        m_quietFrames = PromptInTheWay() ? 0 : m_quietFrames + 1;
+        if (m_quietFrames >= kClearFrames)
+            m_wait = Wait::Done;
+        break;
+    default:
+        return;
+    }
+    if (m_wait != Wait::Done && waited >= kGiveUpAfterFrames)
+        Fail(m_wait == Wait::Clearing
+                 ? Core::Format("the popups over the map did not clear in {0} frames", kGiveUpAfterFrames)
+                 : Core::Format("the villain spawn overview of {0} did not close in {1} frames", m_tappedId,
+                                kGiveUpAfterFrames));
+}
+
 void MapTapRoad::Fail(std::string reason)
 {
     m_wait = Wait::Done;
@@ -107,6 +232,8 @@ void MapTapRoad::TryTap()
     Map::IMapEntity* target = Choose(entities, m_wanted);
     if (target == nullptr)
         return Fail(Core::Format("no map entity {0} among the {1} on the map", m_wanted, entities.size()));
+    if (PromptInTheWay())
+        return;
     Engine::Camera* camera = MapCamera(runtime);
     if (camera == nullptr)
         return Fail(
@@ -114,10 +241,7 @@ void MapTapRoad::TryTap()
     const Engine::Vector3 screen = camera->WorldToScreenPoint(target->SceneObject()->GetTransform().Position());
     m_tappedId = target->EntityId();
     m_wait = Wait::ForInteraction;
-    AppLog().Info("map tap {0} at ({1}, {2}) at frame {3}", m_tappedId, static_cast<int>(screen.x),
-                  static_cast<int>(screen.y), runtime.FrameCount());
-    runtime.Extension<Engine::InputState>().Play(
-        Engine::InputScript().Tap(runtime.FrameCount() + 1, {screen.x, screen.y}));
+    Tap(m_tappedId, {screen.x, screen.y});
 }
 
 void MapTapRoad::LateUpdate()
@@ -132,6 +256,11 @@ void MapTapRoad::LateUpdate()
     }
     if (m_wait == Wait::ForVisuals)
         TryTap();
+    if (m_wait >= Wait::ForOverview && m_wait != Wait::Done)
+    {
+        Overview();
+        return;
+    }
     if (m_wait != Wait::Done && runtime.FrameCount() - m_landedAt >= kGiveUpAfterFrames)
         Fail(m_wait == Wait::ForInteraction
                  ? Core::Format("the tap on {0} sent no interaction in {1} frames", m_tappedId, kGiveUpAfterFrames)

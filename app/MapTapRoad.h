@@ -3,15 +3,24 @@
 // every entity the map holds has its visuals loaded, it touches the screen point of the chosen entity (the nearest to
 // the player, or the one of that id) through the map's current camera, the one the map input casts its taps from, as a
 // scripted touch (engine/ui/InputScript.h) that goes through the gesture library like a finger's. Its step keeps the
-// run going until the map input has sent the entity's interaction (EntityInteraction; MapRoadLines prints it); it fails
-// when no map camera with a map input is there, when no entity of that id is on the map, or when the interaction has
-// not come kGiveUpAfterFrames after the landing. A component on a persistent object; main thread only.
+// run going until the map input has sent the entity's interaction (EntityInteraction; MapRoadLines prints it). When
+// the map screen then opens the villain spawn overview for that entity (within kOverviewWaitFrames), the script
+// presses its go button and, kCloseAfterSeconds of game time later, its close button, each a scripted touch at the
+// button's centre, and the step waits until the overview has closed (or ends when go has left it for the encounter,
+// "map tap: the overview of ID went to its encounter"). A prompt or popup the map shows meanwhile (kInTheWay: the
+// health-and-safety warning as the map opens, StrideLink's, the fixture's character event popups) takes its closing
+// button's press first, as a player would close it before going on (`map tap first_btn at (X, Y) at frame F`); once
+// the overview has closed the step goes on until nothing is in the way for kClearFrames. It fails when no map camera
+// with a map input is there, when no entity of that id is on the map, when the interaction has not come
+// kGiveUpAfterFrames after the landing, or when the overview has not closed kGiveUpAfterFrames after it opened. A
+// component on a persistent object; main thread only.
 //
 //     MapTapRoad::Attach(runtime, options);
 
 #include "app/AppOptions.h"
 #include "core/ChList.h"
 #include "engine/Component.h"
+#include "engine/Vector2.h"
 
 #include <cstdint>
 #include <optional>
@@ -40,6 +49,26 @@ public:
     static constexpr std::string_view kNearest = "nearest";
     static constexpr std::string_view kMapScene = "map";
     static constexpr std::int64_t kGiveUpAfterFrames = 900;
+    static constexpr std::int64_t kOverviewWaitFrames = 60;
+    static constexpr double kCloseAfterSeconds = 1.0;
+    static constexpr std::string_view kOverviewRoot = "VillainSpawnOverview";
+    static constexpr std::string_view kPromptRoot = "Prompt";
+    static constexpr std::string_view kPromptButton = "first_btn";
+    // Frames a pressed prompt is given to go before the script looks again.
+    static constexpr std::int64_t kPromptSettleFrames = 10;
+    // What the script closes when it is in the way, as a player would: a document's root and its closing button
+    // (the prompts, the character event popups, the reward overview).
+    struct InTheWay
+    {
+        std::string_view Root;
+        std::string_view Button;
+    };
+    static constexpr InTheWay kInTheWay[] = {{kPromptRoot, kPromptButton},
+                                             {"CharacterEventPopup", "CharacterEvent_close"},
+                                             {"RewardOverview", "btn_close_reward"}};
+    // Once the overview has closed, the frames without anything in the way that end the step (the picture then
+    // shows the map).
+    static constexpr std::int64_t kClearFrames = 30;
 
     static void Attach(Engine::Runtime& runtime, const AppOptions& options);
 
@@ -52,6 +81,13 @@ public:
                                                  std::string_view wanted);
     // The camera the map input casts its taps from: the first active one carrying a map input; null when none does.
     [[nodiscard]] static Engine::Camera* MapCamera(const Engine::Runtime& runtime);
+    // The screen point at the centre of the villain spawn overview's shown button of that name; none while it is not
+    // shown.
+    [[nodiscard]] static std::optional<Engine::Vector2> OverviewButtonPoint(const Engine::Runtime& runtime,
+                                                                            std::string_view button);
+    // The same for the shown button of that name below an object named root.
+    [[nodiscard]] static std::optional<Engine::Vector2>
+    ShownButtonPoint(const Engine::Runtime& runtime, std::string_view root, std::string_view button);
 
     void LateUpdate() override;
 
@@ -64,16 +100,30 @@ private:
         ForLanding,
         ForVisuals,
         ForInteraction,
+        ForOverview, // the interaction came: an overview may open
+        OverviewOpen,
+        GoPressed,
+        ForClose,
+        Clearing, // the overview closed: what the map shows next is closed too
         Done,
     };
 
     void TryTap();
+    void Overview();
+    bool Press(std::string_view button);
+    // Whether a shown prompt holds the script back: it presses the prompt's first button, then waits for it to go.
+    bool PromptInTheWay();
+    void Tap(std::string_view what, Engine::Vector2 point);
     void Fail(std::string reason);
 
     std::string m_wanted;
     std::string m_tappedId;
     Wait m_wait = Wait::ForLanding;
     std::int64_t m_landedAt = 0;
+    std::int64_t m_waitFrom = 0; // the frame the current wait began
+    double m_goPressedAt = 0;    // game time
+    std::int64_t m_promptSettlesAt = 0;
+    std::int64_t m_quietFrames = 0; // frames without anything in the way, while clearing
     Core::ChList m_interactions;
 };
 

@@ -12,6 +12,7 @@
 #include "engine/Runtime.h"
 #include "engine/Sprite.h"
 #include "engine/Texture2D.h"
+#include "map/screens/views/MapScreensView.h"
 #include "ui/framework/controls/UISceneRoot.h"
 #include "ui/screens/templates/PopupTemplates.h"
 #include "ui/screens/templates/RewardOverviewView.h"
@@ -63,6 +64,14 @@ void RegisterSprite(Engine::Runtime& runtime, std::string_view key)
 }
 
 } // namespace
+
+Engine::GameObject* StandInScenes::BuildMapScreens(Engine::Runtime& runtime, Engine::GameObject& document)
+{
+    Map::Screens::MapScreensView::BuildOverMap(runtime, document);
+    Engine::GameObject* keys = KeyPanelView::Build(runtime, document);
+    Map::Screens::MapScreensView::BuildModals(runtime, document);
+    return keys;
+}
 
 void StandInScenes::RegisterOnBoot()
 {

@@ -4,11 +4,12 @@
 // "StoryArchive" (PlaceholderScreensView): each a root object with a default scene root (authored inactive,
 // as the built-in scenes are) holding its layout document ("ui/scenes/NAME.layout": the screen's own colour and
 // name; the roster's is its whole screen, UI::Screens::RosterScreenView), and addressable as "scene_NAME" for the
-// scene manager's loads. The map also shows the key panel (KeyPanelView), whose view controls its UI scene root
-// registers. What the game's libraries add to one of these scenes through Boot::BuiltInScenes::AddContent is built
-// under its root first (the map adds its scene objects to "Map" so). A run without a content folder builds the roots
-// and that content alone; a document that is missing or damaged leaves
-// its scene without it, with one error naming the file. The shared screens' popup templates are registered here
+// scene manager's loads. The map also shows its screens (Map::Screens::MapScreensView: the top bar and its panels
+// and the hub over the map, the key panel (KeyPanelView) over them, the villain spawn overview and the loading
+// spinner on top), whose view controls its UI scene root registers. What the game's libraries add to one of these
+// scenes through Boot::BuiltInScenes::AddContent is built under its root first (the map adds its scene objects to "Map"
+// so). A run without a content folder builds the roots and that content alone; a document that is missing or damaged
+// leaves its scene without it, with one error naming the file. The shared screens' popup templates are registered here
 // too: the reward overview's "prefab_reward" (UI::Screens::RewardOverviewView) and "prefab_popup", "prefab_prompt"
 // (UI::Screens::PopupTemplates), and the settings screen's scene "Settings" (UI::Screens::SettingsView).
 // Registered by a boot method before the engine loads its first scene. Main thread only.
@@ -40,8 +41,12 @@ public:
         // registers the view controls of the scene (a UI scene root). None: the document alone.
         Engine::GameObject* (*Decorate)(Engine::Runtime&, Engine::GameObject& document);
     };
+    // The map's screens and the key panel under the map's document, in drawing order; null when the key panel
+    // does not build (each document that builds stays).
+    static Engine::GameObject* BuildMapScreens(Engine::Runtime& runtime, Engine::GameObject& document);
+
     static constexpr std::array<SceneRow, 6> kScenes = {{
-        {"Map", "ui/scenes/Map.layout", &KeyPanelView::Build},
+        {"Map", "ui/scenes/Map.layout", &BuildMapScreens},
         {"Store", "ui/scenes/Store.layout", nullptr},
         {"Vault", "ui/scenes/Vault.layout", nullptr},
         {"Roster", "ui/scenes/Roster.layout", &UI::Screens::RosterScreenView::Build},

@@ -15,8 +15,6 @@
 #include "ui/framework/api/EvtRewardsCollected.h"
 #include "ui/screens/api/EvtDisplayToast.h"
 #include "ui/screens/api/EvtToastDismissed.h"
-#include "ui/screens/api/EvtToastsConfigLoaded.h"
-#include "ui/screens/api/ICommunicationManager.h"
 
 #include <memory>
 
@@ -71,28 +69,13 @@ void ToastRoad::Subscribe()
             AppLog().Info("EvtToastDismissed");
             if (m_scenarioToastShown)
                 m_scenarioToastDismissed = true;
-            if (m_pace == Pace::Showing && m_config)
-            {
-                m_pace = Pace::Checking;
-                m_nextCallAt = m_now + m_config->TimeBetweenToastsS;
-            }
         }));
     m_subscriptions.Move(Core::StaticCh<UI::Framework::EvtPopupsComplete>::Subscribe(
-        [this](const UI::Framework::EvtPopupsComplete&)
-        {
-            m_popupsCompletedAfterRewards = m_rewardsCollected;
-            if (m_pace == Pace::Showing && m_config)
-            {
-                m_pace = Pace::Checking;
-                m_nextCallAt = m_now + m_config->TimeBetweenCheckingPopupsS;
-            }
-        }));
+        [this](const UI::Framework::EvtPopupsComplete&) { m_popupsCompletedAfterRewards = m_rewardsCollected; }));
     m_subscriptions.Move(Core::StaticCh<UI::Framework::EvtRewardsCollected>::Subscribe(
         [this](const UI::Framework::EvtRewardsCollected&) { m_rewardsCollected = true; }));
     m_subscriptions.Move(Core::StaticCh<State::EvtMessageConsumed>::Subscribe(
         [](const State::EvtMessageConsumed& report) { AppLog().Info("{0}", ConsumeLine(report)); }));
-    m_subscriptions.Move(Core::StaticCh<UI::Screens::EvtToastsConfigLoaded>::Subscribe(
-        [this](const UI::Screens::EvtToastsConfigLoaded& loaded) { m_config = loaded.Config; }));
 }
 
 bool ToastRoad::GoalReached() const
@@ -112,21 +95,19 @@ void ToastRoad::LateUpdate()
     m_now += GetRuntime().DeltaTime();
     if (m_pace == Pace::Off || m_pace == Pace::Done)
         return;
-    Pacing();
+    Wait();
 }
 
-void ToastRoad::Pacing()
+void ToastRoad::Wait()
 {
     auto& runtime = GetRuntime();
     auto& steps = runtime.Extension<RoadSteps>();
     if (m_pace == Pace::WaitForLanding)
     {
-        // The map screen paces only with its configuration; so does its stand-in.
-        if (steps.Landings() == 0 || runtime.FrameCount() <= steps.LandedAtFrame() || !m_config)
+        if (steps.Landings() == 0)
             return;
         m_landedAt = m_now;
-        m_nextCallAt = m_now + m_config->TimeBetweenCheckingPopupsS;
-        m_pace = Pace::Checking;
+        m_pace = Pace::Waiting;
     }
     if (GoalReached())
     {
@@ -137,25 +118,7 @@ void ToastRoad::Pacing()
     {
         steps.Fail(kStep, Core::Format("{0} within {1} s of the landing", GoalText(), kGiveUpAfterSeconds));
         m_pace = Pace::Done;
-        return;
     }
-    if (m_pace != Pace::Checking || m_now < m_nextCallAt)
-        return;
-    auto* communication = Core::Singleton<UI::Screens::ICommunicationManager>::Get();
-    if (communication == nullptr)
-    {
-        steps.Fail(kStep, "no communication manager");
-        m_pace = Pace::Done;
-        return;
-    }
-    const int shown = communication->DisplayContent();
-    if (shown == UI::Screens::ICommunicationManager::kNothing)
-    {
-        m_nextCallAt = m_now + m_config->TimeBetweenCheckingPopupsS;
-        return;
-    }
-    AppLog().Info("communication: {0}", shown);
-    m_pace = Pace::Showing;
 }
 
 } // namespace Ruvadi::App

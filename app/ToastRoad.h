@@ -6,11 +6,9 @@
 //     consume ID -> failed: TEXT         for a consume request that got no answer
 //     EvtToastDismissed                  as the banner goes away
 //
-// With --scenario toast or level-up it also stands in for the map screen's pacing until the map screens exist: once
-// landed it calls the communication manager every TimeBetweenCheckingPopupsS of game time (the toasts'
-// configuration), waits while popups or a toast are up, and waits TimeBetweenToastsS after a dismissal, printing
-// "communication: N" for each call that showed something (1 popups, 2 a toast). That step is pending until the
-// scenario's goal: for toast, its toast ("msg_toast_quest") was dismissed; for level-up, the popups completed after
+// With --scenario toast or level-up it also waits for the scenario's goal, while the map screen paces the popups
+// and toasts over the map (its communications tick prints "communication: N", MapScreenRoadLines): that step is
+// pending until, for toast, its toast ("msg_toast_quest") was dismissed; for level-up, the popups completed after
 // a reward sequence ended. It fails when the goal is not reached kGiveUpAfterSeconds after the landing. A component
 // on a persistent object; main thread only.
 
@@ -19,7 +17,6 @@
 #include "engine/Component.h"
 #include "ui/screens/api/ToastsConfig.h"
 
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -39,7 +36,7 @@ namespace Ruvadi::App
 class ToastRoad final : public Engine::Component
 {
 public:
-    static constexpr std::string_view kStep = "toast pacer";
+    static constexpr std::string_view kStep = "toast scenario";
     static constexpr std::string_view kScenario = "toast";
     static constexpr std::string_view kLevelUpScenario = "level-up";
     static constexpr std::string_view kScenarioMessageId = "msg_toast_quest";
@@ -64,26 +61,23 @@ private:
     {
         Off, // not this scenario
         WaitForLanding,
-        Checking, // a call every check interval
-        Showing,  // popups or a toast are up
+        Waiting, // for the scenario's goal
         Done,
     };
 
     void Subscribe();
-    void Pacing();
+    void Wait();
     [[nodiscard]] bool GoalReached() const;
     [[nodiscard]] std::string GoalText() const;
 
     Pace m_pace = Pace::Off;
-    double m_now = 0;        // game seconds since the road attached
-    double m_nextCallAt = 0; // game seconds
+    double m_now = 0; // game seconds since the road attached
     double m_landedAt = 0;
     bool m_levelUp = false; // the goal of the level-up scenario, else the toast's
     bool m_scenarioToastShown = false;
     bool m_scenarioToastDismissed = false;
     bool m_rewardsCollected = false;
     bool m_popupsCompletedAfterRewards = false;
-    std::optional<UI::Screens::ToastsConfig> m_config;
     Core::ChList m_subscriptions;
 };
 

@@ -82,6 +82,8 @@ class Run:
     only: tuple = None
     # (pattern, n): exactly n lines match the pattern
     counts: list = dataclasses.field(default_factory=list)
+    # patterns each of which some line matches, wherever it comes
+    present: list = dataclasses.field(default_factory=list)
 
 
 @dataclasses.dataclass(frozen=True)
@@ -550,6 +552,22 @@ TABLE = [
         exact("camera MapZoomCamera_MainCam live"), MAP_READY],
         counts=[(app(r"EntityInteraction .*"), 1)], last=MAP_READY,
         pictures=[("zoom.png", 1080, 2340)], pixels=[("zoom.png", 540, 1170, (204, 38, 51))])]),
+    # The tap on the spawn 300 m away through the map screen: its combat asks for the villain spawn overview, which
+    # opens with its entry cost, affordable but with go disabled (the player is not near); the scripted go shows the
+    # move-closer notice and the close a second later ends the overview. The picture shows the hub over the map: the
+    # profile shortcut's button and the level badge.
+    Case("tap-map-entity-overview", [Run(["--login", "guest", "--map-view", "top", "--tap-map-entity", "spawn-300",
+                                          "--screenshot", "{case}/hub.png"], lines=[
+        LANDING, app(r"map tap spawn-300 at \(\d+, \d+\) at frame \d+"),
+        exact("EntityInteraction spawn-300 EncounterSpawnProto band FAR available true"),
+        exact("villain overview spawn-300 opened"), app(r"map tap btn_go at \(\d+, \d+\) at frame \d+"),
+        exact("map notice: MOVE_CLOSER"), app(r"map tap btn_close at \(\d+, \d+\) at frame \d+"),
+        exact("villain overview spawn-300 closed"), MAP_READY],
+        present=[exact("villain overview spawn-300: cost 25, affordable true, go disabled")],
+        absent=[app(r"villain overview spawn-300: .*(affordable false|go enabled)"), app(r"encounter .* started")],
+        counts=[(exact("villain overview spawn-300 opened"), 1), (exact("villain overview spawn-300 closed"), 1)],
+        last=MAP_READY, pictures=[("hub.png", 1080, 2340)],
+        pixels=[("hub.png", 80, 336, Near((42, 53, 80))), ("hub.png", 150, 605, Near((42, 98, 212)))])]),
     # The map's move into an incident once every entity's visuals have settled: each kind's line as it loads, then
     # the transition cinematic's preload, wait and finish, and the map cameras back.
     Case("map-transition", [Run(["--login", "guest", "--map-transition"], lines=[
@@ -857,6 +875,9 @@ def judge(run, status, lines, case_root):
             problems.append(f"no line /{shown(pattern)}/" + (" after the lines before it" if earlier else ""))
         else:
             position = found + 1
+    for pattern in run.present:
+        if not any(re.fullmatch(pattern, line) for line in lines):
+            problems.append(f"no line /{shown(pattern)}/")
     for pattern in run.absent:
         expression = re.compile(pattern)
         for line in lines:

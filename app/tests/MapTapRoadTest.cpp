@@ -3,6 +3,7 @@
 
 #include "app/MapTapRoad.h"
 
+#include "app/MapScreenRoadLines.h"
 #include "app/MapViewRoad.h"
 #include "app/RoadSteps.h"
 #include "app/tests/FakeMapManager.h"
@@ -15,6 +16,7 @@
 #include "engine/ManualClock.h"
 #include "engine/Runtime.h"
 #include "engine/Transform.h"
+#include "engine/ui/RectTransform.h"
 #include "map/api/EntityInteraction.h"
 #include "map/api/IMapEntity.h"
 #include "map/entities/MapInputState.h"
@@ -127,7 +129,8 @@ TEST_F(MapTapRoadTest, TapsTheNearestEntityOnceEveryEntityHasItsVisualsAndWaitsF
     EXPECT_TRUE(Steps().AnyPending());
 
     LoadVisuals(near);
-    for (int i = 0; i < 5 && Steps().AnyPending(); ++i)
+    // No overview opens for it: the step ends once the map screen has had its time to open one.
+    for (int i = 0; i < 5 + MapTapRoad::kOverviewWaitFrames && Steps().AnyPending(); ++i)
         Frame();
     EXPECT_EQ(m_ids, (std::vector<std::string>{"spawn-30"}));
     EXPECT_FALSE(Steps().AnyPending());
@@ -140,10 +143,90 @@ TEST_F(MapTapRoadTest, TapsTheEntityOfTheIdGiven)
     LoadVisuals(Place("spawn-120", {0, 0, -120}, 120));
     Attach("spawn-120");
     Land();
-    for (int i = 0; i < 5 && Steps().AnyPending(); ++i)
+    for (int i = 0; i < 5 + MapTapRoad::kOverviewWaitFrames && Steps().AnyPending(); ++i)
         Frame();
     EXPECT_EQ(m_ids, (std::vector<std::string>{"spawn-120"}));
     EXPECT_FALSE(Steps().AnyPending());
+}
+
+// When the map screen opens the overview of the tapped spawn, the road presses go, then close a second later, and
+// waits for the overview to close; a go that leaves for the encounter (near and affordable) leaves nothing to close.
+class MapTapRoadOverviewTest : public MapTapRoadTest, public testing::WithParamInterface<bool>
+{
+};
+
+TEST_P(MapTapRoadOverviewTest, PressesGoThenCloseAndWaitsForTheOverviewToClose)
+{
+    const bool goStartsTheEncounter = GetParam();
+    auto& overview = m_runtime.CreateObject(std::string(MapTapRoad::kOverviewRoot));
+    overview.AddComponent<Engine::RectTransform>();
+    for (const char* name : {"btn_go", "btn_close"})
+    {
+        auto& button = m_runtime.CreateObject(name);
+        button.AddComponent<Engine::RectTransform>();
+        ASSERT_TRUE(button.GetTransform().SetParent(&overview.GetTransform()));
+    }
+    LoadVisuals(Place("spawn-30", {30, 0, 0}, 30));
+    Attach("spawn-30");
+    Land();
+    for (int i = 0; i < 5 && m_ids.empty(); ++i)
+        Frame();
+    ASSERT_EQ(m_ids, (std::vector<std::string>{"spawn-30"}));
+    Core::StaticCh<EvtVillainOverviewRoad>::Send({"spawn-120", true}); // another spawn's overview: not ours
+    Frame();
+    EXPECT_TRUE(m_capture.Containing("map tap btn_go").empty());
+    Core::StaticCh<EvtVillainOverviewRoad>::Send({"spawn-30", true});
+    Frame();
+    EXPECT_EQ(m_capture.Containing("map tap btn_go at").size(), 1U);
+    if (goStartsTheEncounter)
+        overview.SetActive(false);
+    for (int i = 0; i < 40; ++i) // a second and a bit at 30 frames a second
+        Frame();
+    EXPECT_EQ(m_capture.Containing("map tap btn_close at").size(), goStartsTheEncounter ? 0U : 1U);
+    EXPECT_EQ(m_capture.Containing("map tap: the overview of spawn-30 went to its encounter").size(),
+              goStartsTheEncounter ? 1U : 0U);
+    EXPECT_EQ(Steps().AnyPending(), !goStartsTheEncounter);
+    // A popup the map shows as the overview closes is closed before the step ends.
+    auto& popup = m_runtime.CreateObject("CharacterEventPopup");
+    popup.AddComponent<Engine::RectTransform>();
+    auto& next = m_runtime.CreateObject("CharacterEvent_close");
+    next.AddComponent<Engine::RectTransform>();
+    ASSERT_TRUE(next.GetTransform().SetParent(&popup.GetTransform()));
+    Core::StaticCh<EvtVillainOverviewRoad>::Send({"spawn-30", false});
+    for (int i = 0; i < MapTapRoad::kClearFrames + 2; ++i)
+        Frame();
+    EXPECT_EQ(!m_capture.Containing("map tap CharacterEvent_close at").empty(), !goStartsTheEncounter);
+    popup.SetActive(false);
+    for (int i = 0; i < MapTapRoad::kClearFrames + MapTapRoad::kPromptSettleFrames + 2 && Steps().AnyPending(); ++i)
+        Frame();
+    EXPECT_FALSE(Steps().AnyPending());
+    EXPECT_TRUE(Steps().Failures().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(GoFarOrNear, MapTapRoadOverviewTest, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& info)
+                         { return info.param ? std::string("GoStartsTheEncounter") : std::string("GoFromFarAway"); });
+
+// A prompt the map shows is closed first, through its first button, as a player would; the entity's tap waits for
+// it to go.
+TEST_F(MapTapRoadTest, ClosesAShownPromptBeforeTappingTheEntity)
+{
+    auto& prompt = m_runtime.CreateObject(std::string(MapTapRoad::kPromptRoot));
+    prompt.AddComponent<Engine::RectTransform>();
+    auto& first = m_runtime.CreateObject(std::string(MapTapRoad::kPromptButton));
+    first.AddComponent<Engine::RectTransform>();
+    ASSERT_TRUE(first.GetTransform().SetParent(&prompt.GetTransform()));
+    LoadVisuals(Place("spawn-30", {30, 0, 0}, 30));
+    Attach("spawn-30");
+    Land();
+    for (int i = 0; i < 3 * MapTapRoad::kPromptSettleFrames; ++i)
+        Frame();
+    EXPECT_GE(m_capture.Containing("map tap first_btn at").size(), 2U) << "pressed again while it stays";
+    EXPECT_TRUE(m_ids.empty());
+    prompt.SetActive(false); // closed
+    for (int i = 0; i < 2 * MapTapRoad::kPromptSettleFrames && m_ids.empty(); ++i)
+        Frame();
+    EXPECT_EQ(m_ids, (std::vector<std::string>{"spawn-30"}));
 }
 
 TEST_F(MapTapRoadTest, FailsForAnIdNotOnTheMap)

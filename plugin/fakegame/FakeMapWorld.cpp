@@ -31,6 +31,8 @@ constexpr double Degrees(double radians)
 }
 
 // How the world is laid out around the starting fix: metres and degrees clockwise from north.
+constexpr const char* kEntryCostBox = "Spawn_Entry";
+
 struct Placement
 {
     const char* Id;
@@ -60,7 +62,8 @@ Protos::Point PointAt(double latDeg, double lngDeg)
 
 // The record the stream carries for the entity: spawns of the starting reality with the spawn interaction
 // settings of the fixtures and the hero Gavrin as their enemy (the quest giver shown as its quest's hero Vexa, the
-// rift rescue of rare rarity), a faction base and a construction site, a debug spawn point of a combat spawn.
+// rift rescue of rare rarity, the spawn 300 m away with the entry cost "Spawn_Entry" of the map templates), a faction
+// base and a construction site, a debug spawn point of a combat spawn.
 std::string PayloadOf(const FakeMapWorld::Entity& entity)
 {
     Protos::PlexoMapEntity wrapped;
@@ -80,6 +83,9 @@ std::string PayloadOf(const FakeMapWorld::Entity& entity)
             entity.Id == "giver-90" ? "Vexa" : "Gavrin";
         if (entity.Id == "rift-150")
             spawn.Rarity = Protos::Gmt::RarityType::Rare;
+        // The far fight asks an entry cost the fixture player can afford.
+        if (entity.Id == "spawn-300")
+            spawn.RefCbpCostBoxEntry = kEntryCostBox;
         break;
     }
     case FakeMapWorld::Kind::StaticMapObject:

@@ -181,6 +181,31 @@ TEST_F(FakeMapWorldTest, StreamsEachEntityOnceAsVisibleWithItsRecord)
     EXPECT_LT(Records["base-50"], 51.5074);
 }
 
+// The villain spawn overview shows the spawn's enemy from its visuals, and "spawn-300" asks an entry cost.
+TEST_F(FakeMapWorldTest, EachSpawnShowsAHeroAndTheFarFightAsksAnEntryCost)
+{
+    int spawns = 0;
+    for (const auto& entity : World->Entities())
+    {
+        const std::span<const std::uint8_t> bytes(reinterpret_cast<const std::uint8_t*>(entity.Payload.data()),
+                                                  entity.Payload.size());
+        const auto parsed = Protos::PlexoMapEntity::ParseFrom(bytes);
+        ASSERT_TRUE(parsed) << entity.Id;
+        if (parsed->EntityCase() != Protos::PlexoMapEntity::EntityOneofCase::EncounterSpawn)
+            continue;
+        ++spawns;
+        const auto& spawn = parsed->EncounterSpawn();
+        ASSERT_FALSE(spawn.VisualReferences.empty()) << entity.Id;
+        const auto& visual = spawn.VisualReferences.front();
+        ASSERT_EQ(visual.VisualObjectCase(),
+                  Protos::Gmt::SpawnVisualReferenceProto::VisualObjectOneofCase::VisualObjectActor)
+            << entity.Id;
+        EXPECT_THAT(visual.VisualObjectActor().RefCiCharacter, testing::AnyOf("Gavrin", "Vexa")) << entity.Id;
+        EXPECT_EQ(spawn.RefCbpCostBoxEntry, entity.Id == "spawn-300" ? "Spawn_Entry" : "") << entity.Id;
+    }
+    EXPECT_EQ(spawns, 6);
+}
+
 TEST_F(FakeMapWorldTest, PlacesTheEntitiesAtTheirDistancesAndBearingsFromTheStartingFix)
 {
     struct Expected

@@ -1,0 +1,59 @@
+#pragma once
+// The views of the map's screens: their layout documents (ui/map/*.layout) built under the map scene's canvas, with a
+// view control on each node that shows one of the screens' elements, bound to "<controller id>.<element id>" (the
+// node's name is the element's id). The scene root of the map registers the controls, so the controllers' elements
+// drive them from then on. Main thread only.
+//
+//     MapScreensView::BuildOverMap(runtime, canvas);   // the top bar, its panels and the hub, over the map
+//     KeyPanelView::Build(runtime, canvas);            // whatever else lies over them
+//     MapScreensView::BuildModals(runtime, canvas);    // the map screen's modals, the villain spawn overview and
+//                                                      // the loading spinner on top
+//
+// The map screen's team-up panel and leave-the-game modal ("rect_team_up", "exit_modal_rect") are its document's, but
+// BuildModals moves them to the end of the canvas, so that they cover the hub and whatever else lies over the map.
+// The overview's "transition_animator" is an animator on the overview's root: the trigger "Show" plays the opening
+// (kTransitionSeconds) and raises the notification "crime-opened" at its end, the trigger "Hide" plays the closing
+// and raises "crime-hide" at its end; "Show" during the closing opens it again.
+
+#include <string_view>
+
+namespace Ruvadi::Engine
+{
+class GameObject;
+class Runtime;
+} // namespace Ruvadi::Engine
+
+namespace Ruvadi::Map::Screens
+{
+
+class MapScreensView
+{
+public:
+    static constexpr std::string_view kMapScreenDocument = "ui/map/MapScreen.layout";
+    static constexpr std::string_view kMapScreenRoot = "MapScreen"; // the document's root, as the document names it
+    static constexpr std::string_view kHubDocument = "ui/map/UniversalHub.layout";
+    static constexpr std::string_view kOverviewDocument = "ui/map/VillainSpawnOverview.layout";
+    static constexpr std::string_view kSpinnerDocument = "ui/map/LoadingSpinner.layout";
+    // The row of each reward in the overview's preview list.
+    static constexpr std::string_view kRewardRowDocument = "ui/popups/RewardOverviewRow.layout";
+
+    static constexpr std::string_view kMapController = "Map_Controller";
+    static constexpr std::string_view kHubController = "Hub_Controller";
+    static constexpr std::string_view kOverviewController = "VillainSpawnOverview_Controller";
+    static constexpr std::string_view kSpinnerController = "LoadingSpinner_Controller";
+
+    static constexpr std::string_view kShowTrigger = "Show";
+    static constexpr std::string_view kHideTrigger = "Hide";
+    static constexpr std::string_view kOpenedNotification = "crime-opened";
+    static constexpr std::string_view kHiddenNotification = "crime-hide";
+    static constexpr float kTransitionSeconds = 0.25F;
+
+    // The map screen's document, then the hub's, under the canvas. A document that does not build is left out with
+    // its error logged, and the map goes on without it; so is a node the binder looks for and does not find.
+    static void BuildOverMap(Engine::Runtime& runtime, Engine::GameObject& canvas);
+    // The map screen's modals moved last, then the villain spawn overview's document and the spinner's, under the
+    // canvas (the same rule).
+    static void BuildModals(Engine::Runtime& runtime, Engine::GameObject& canvas);
+};
+
+} // namespace Ruvadi::Map::Screens
