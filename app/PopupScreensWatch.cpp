@@ -1,9 +1,12 @@
 #include "app/PopupScreensWatch.h"
 
 #include "core/Singleton.h"
+#include "map/screens/MapStrideLinkEnablePrompt.h"
 #include "ui/framework/api/IUIManager.h"
 #include "ui/screens/CharacterEventPopupController.h"
+#include "ui/screens/PromptScreenController.h"
 #include "ui/screens/RewardOverviewController.h"
+#include "ui/screens/api/HealthAndSafetyWarningPrompt.h"
 #include "ui/screens/templates/CharacterEventPopupView.h"
 #include "ui/screens/templates/RewardOverviewView.h"
 
@@ -12,6 +15,7 @@ namespace Ruvadi::App
 
 const char* const PopupScreensShown::kCharacterEventClose = UI::Screens::kCharacterEventCloseObject;
 const char* const PopupScreensShown::kRewardOverviewClose = UI::Screens::kRewardOverviewCloseObject;
+const char* const PopupScreensShown::kPromptFirstButton = "first_btn";
 
 PopupScreensShown PopupScreensShown::Now()
 {
@@ -29,6 +33,15 @@ PopupScreensShown PopupScreensShown::Now()
     {
         shown.Rewards = overview->ShownDisplayType();
         shown.RewardRows = shown.Rewards ? overview->ShownRowCount() : 0;
+    }
+    using UI::Screens::PromptScreenController;
+    if (const auto* prompt =
+            dynamic_cast<const PromptScreenController*>(ui->GetController(PromptScreenController::kId));
+        prompt != nullptr && prompt->IsOpen())
+    {
+        const auto* data = prompt->Current().get();
+        shown.MapPrompt = dynamic_cast<const UI::Screens::HealthAndSafetyWarningPrompt*>(data) != nullptr ||
+                          dynamic_cast<const Map::Screens::MapStrideLinkEnablePrompt*>(data) != nullptr;
     }
     return shown;
 }

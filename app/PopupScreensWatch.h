@@ -18,12 +18,16 @@ struct PopupScreensShown
     std::string CharacterEventKind;                          // empty: no character event popup shows
     std::optional<UI::Framework::RewardDisplayType> Rewards; // nullopt: no reward overview shows
     std::size_t RewardRows = 0;
+    // The prompt the map screen opens itself (the health-and-safety warning, the StrideLink offer) shows; a
+    // prompt of any other feature does not count.
+    bool MapPrompt = false;
 
     [[nodiscard]] static PopupScreensShown Now();
 
-    // The object names of the two close buttons.
+    // The object names of the two close buttons, and of the prompt's first button (the warning's only one).
     static const char* const kCharacterEventClose;
     static const char* const kRewardOverviewClose;
+    static const char* const kPromptFirstButton;
 
     bool operator==(const PopupScreensShown&) const = default;
 };

@@ -118,6 +118,7 @@ struct ScriptedPlayer::State
     std::optional<Boot::IAuthManager::ListenerId> Listener;
     PopupReader CharacterEvent;
     PopupReader Rewards;
+    PopupReader MapPrompt;
     // --toggle-email: when the settings screen showed, whether its button was tapped and its answer printed.
     std::optional<std::int64_t> SettingsShownAt;
     bool EmailTapped = false;
@@ -193,11 +194,13 @@ void ScriptedPlayer::BeforeFrame()
 
 void ScriptedPlayer::ClosePopups()
 {
-    // A popup shown for a picture (--popup-sample) stays up.
-    if (!m_options.PopupSample.empty())
-        return;
     const auto& runtime = Core::Singleton<Engine::Runtime>::Require();
     const auto shown = PopupScreensShown::Now();
+    // The map's own prompts are read and closed through their first button on every run; a popup shown for a
+    // picture (--popup-sample) stays up.
+    m_state->MapPrompt.Frame(runtime, shown.MapPrompt, PopupScreensShown::kPromptFirstButton);
+    if (!m_options.PopupSample.empty())
+        return;
     m_state->CharacterEvent.Frame(runtime, !shown.CharacterEventKind.empty(), PopupScreensShown::kCharacterEventClose);
     m_state->Rewards.Frame(runtime, shown.Rewards.has_value(), PopupScreensShown::kRewardOverviewClose);
 }

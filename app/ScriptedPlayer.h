@@ -6,9 +6,11 @@
 // Google button, which is the developer login on the fake's local server; facebook and kidsafe: their choice, whose
 // buttons the screen never shows, with the kid-safe form typed in), and waits on the waiting screen; with --login
 // none it stops at the provider choice. Then, by the options, it upgrades the guest (--link) or logs out once the
-// first landing (--scenario logout). On every run it closes the popups of the client messages as a player would
-// once read: the character event popup and the reward overview, each kCloseAfterFrames after it shows (the
-// overview's button shows only once its reveal ends; it is pressed when it can be), but not the one a
+// first landing (--scenario logout). On every run it closes the prompts the map screen opens (the health-and-safety
+// warning, the StrideLink offer) through their first button kCloseAfterFrames after each shows, and the popups of
+// the client messages as a player would once read: the character event popup and the reward overview, each
+// kCloseAfterFrames after it shows (the overview's button shows only once its reveal ends; it is pressed when it can
+// be), but not the one a
 // --popup-sample picture shows. With --toggle-email it taps the settings screen's e-mail button once,
 // kCloseAfterFrames after the screen shows, and prints "settings: email on" or "settings: email off" (what the
 // screen shows) once the server's answer (or failure) has come. With --roster-tab gear it presses the roster's gear
