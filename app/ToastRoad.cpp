@@ -1,6 +1,7 @@
 #include "app/ToastRoad.h"
 
 #include "app/AppLog.h"
+#include "app/MapTapRoad.h"
 #include "app/RoadSteps.h"
 #include "core/Format.h"
 #include "core/Singleton.h"
@@ -9,6 +10,8 @@
 #include "engine/GameObject.h"
 #include "engine/Runtime.h"
 #include "engine/TextAsset.h"
+#include "engine/ui/InputScript.h"
+#include "engine/ui/InputState.h"
 #include "protocol/runtime/EnumNames.h"
 #include "state/api/EvtMessageConsumed.h"
 #include "ui/framework/api/EvtPopupsComplete.h"
@@ -109,6 +112,16 @@ void ToastRoad::Wait()
         m_landedAt = m_now;
         m_pace = Pace::Waiting;
     }
+    // The map's prompts (the health-and-safety warning, StrideLink's) are closed as a player would, so that the
+    // scenario's popups and toasts are seen over the map.
+    if (runtime.FrameCount() >= m_promptSettlesAt)
+        if (const auto prompt =
+                MapTapRoad::ShownButtonPoint(runtime, MapTapRoad::kPromptRoot, MapTapRoad::kPromptButton))
+        {
+            AppLog().Info("toast scenario: {0} pressed", MapTapRoad::kPromptButton);
+            runtime.Extension<Engine::InputState>().Play(Engine::InputScript().Tap(runtime.FrameCount() + 1, *prompt));
+            m_promptSettlesAt = runtime.FrameCount() + MapTapRoad::kPromptSettleFrames;
+        }
     if (GoalReached())
     {
         m_pace = Pace::Done;

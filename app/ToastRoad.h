@@ -9,7 +9,8 @@
 // With --scenario toast or level-up it also waits for the scenario's goal, while the map screen paces the popups
 // and toasts over the map (its communications tick prints "communication: N", MapScreenRoadLines): that step is
 // pending until, for toast, its toast ("msg_toast_quest") was dismissed; for level-up, the popups completed after
-// a reward sequence ended. It fails when the goal is not reached kGiveUpAfterSeconds after the landing. A component
+// a reward sequence ended. Meanwhile it closes the map's prompts through their first button, as a player would. It
+// fails when the goal is not reached kGiveUpAfterSeconds after the landing. A component
 // on a persistent object; main thread only.
 
 #include "app/AppOptions.h"
@@ -17,6 +18,7 @@
 #include "engine/Component.h"
 #include "ui/screens/api/ToastsConfig.h"
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -73,7 +75,8 @@ private:
     Pace m_pace = Pace::Off;
     double m_now = 0; // game seconds since the road attached
     double m_landedAt = 0;
-    bool m_levelUp = false; // the goal of the level-up scenario, else the toast's
+    std::int64_t m_promptSettlesAt = 0; // frame
+    bool m_levelUp = false;             // the goal of the level-up scenario, else the toast's
     bool m_scenarioToastShown = false;
     bool m_scenarioToastDismissed = false;
     bool m_rewardsCollected = false;

@@ -531,8 +531,9 @@ TABLE = [
         counts=[(exact("speed warning shown"), 1)], last=MAP_READY)],
          files={"tap.txt": "# the warning's one button, \"I am a passenger\"\n2000 tap 540 802\n"}),
     # A scripted tap on the nearest entity once every entity's visuals are loaded: the bands as the entities arrive,
-    # the nearest spawn's visuals first, one interaction; the zoom camera blends to the tapped spawn and renders it
-    # (its red enemy model in the picture's centre).
+    # the nearest spawn's visuals first, one interaction; the zoom camera blends to the tapped spawn and renders it.
+    # The map screen opens the spawn's overview; go, pressed near, starts the stand-in encounter, which resolves a
+    # second later, and the map comes back to the player (its red capsule in the picture's centre).
     Case("tap-map-entity", [Run(["--login", "guest", "--map-view", "top", "--tap-map-entity", "nearest",
                                  "--screenshot", "{case}/zoom.png"], lines=[
         up("camera_manager"), LANDING, exact("map entity spawn-30 band NEAR"),
@@ -540,18 +541,23 @@ TABLE = [
         app(r"map entity spawn-120 visuals loaded at frame \d+"), app(r"map tap spawn-30 at \(\d+, \d+\) at frame \d+"),
         exact("camera blend TouchControlCamera -> SelectedEntityCamera EaseInEaseOut 1 s"),
         exact("EntityInteraction spawn-30 EncounterSpawnProto band NEAR available true"),
-        exact("camera MapZoomCamera_MainCam live"), MAP_READY],
+        exact("camera MapZoomCamera_MainCam live"), exact("villain overview spawn-30 opened"),
+        exact("encounter spawn-30 started"), exact("map tap: the overview of spawn-30 went to its encounter"),
+        MAP_READY],
         counts=[(app(r"EntityInteraction .*"), 1)], last=MAP_READY,
-        pictures=[("zoom.png", 1080, 2340)], pixels=[("zoom.png", 540, 1170, (204, 38, 51))])]),
-    # The same tap through the map's own camera, the location camera: the zoom camera frames the spawn from it.
+        pictures=[("zoom.png", 1080, 2340)], pixels=[("zoom.png", 540, 1170, Near((220, 40, 40)))])]),
+    # The same tap through the map's own camera, the location camera: the zoom camera frames the spawn from it, and
+    # the encounter that go starts brings the map back to the player.
     Case("tap-map-entity-location-camera", [Run(["--login", "guest", "--tap-map-entity", "nearest",
                                                  "--screenshot", "{case}/zoom.png"], lines=[
         LANDING, app(r"map tap spawn-30 at \(\d+, \d+\) at frame \d+"),
         exact("camera blend TouchControlCamera -> SelectedEntityCamera EaseInEaseOut 1 s"),
         exact("EntityInteraction spawn-30 EncounterSpawnProto band NEAR available true"),
-        exact("camera MapZoomCamera_MainCam live"), MAP_READY],
+        exact("camera MapZoomCamera_MainCam live"), exact("villain overview spawn-30 opened"),
+        exact("encounter spawn-30 started"), exact("map tap: the overview of spawn-30 went to its encounter"),
+        MAP_READY],
         counts=[(app(r"EntityInteraction .*"), 1)], last=MAP_READY,
-        pictures=[("zoom.png", 1080, 2340)], pixels=[("zoom.png", 540, 1170, (204, 38, 51))])]),
+        pictures=[("zoom.png", 1080, 2340)], pixels=[("zoom.png", 540, 1170, Near((220, 40, 40)))])]),
     # The tap on the spawn 300 m away through the map screen: its combat asks for the villain spawn overview, which
     # opens with its entry cost, affordable but with go disabled (the player is not near); the scripted go shows the
     # move-closer notice and the close a second later ends the overview. The picture shows the hub over the map: the

@@ -90,13 +90,15 @@ TEST_F(ToastRoadRun, TheQuestToastShowsIsConsumedAndGoesAway)
     EXPECT_TRUE(capture.Containing("consume msg_toast_quest -> failed").empty());
 }
 
-TEST_F(ToastRoadRun, WithoutTheScenarioNoToastIsPaced)
+// Without the scenario the fake holds no quest toast and the run waits for none (the map screen still paces the
+// fixture's own popups and toasts).
+TEST_F(ToastRoadRun, WithoutTheScenarioNoQuestToastIsAddedOrWaitedFor)
 {
     auto options = RoadTest::Options("guest");
     Core::Testing::LogCapture capture;
     ASSERT_EQ(ClientApp(options).Run(), 0);
-    EXPECT_TRUE(capture.Containing("communication: ").empty());
-    EXPECT_TRUE(capture.Containing("toast TOAST_QUEST_COMPLETED shown").empty());
+    EXPECT_TRUE(capture.Containing("msg_toast_quest").empty());
+    EXPECT_TRUE(capture.Containing(ToastRoad::kStep).empty());
 }
 
 TEST_F(ToastRoadRun, ThePictureShowsTheBannerAcrossTheTop)
