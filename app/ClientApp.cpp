@@ -350,8 +350,13 @@ void ClientApp::RunFrames(Services& services, Road& road) const
             road.LoginAsked ? road.Steps.Landings() >= road.LandingsWanted : road.Player.ReachedProviderChoice();
         if (!stopAt && goal && !road.Steps.AnyPending())
             stopAt = runtime.FrameCount() + kFramesAfterLanding;
+        // A step added after the goal (a popup the player reads) holds the end back until it is done.
         if (stopAt && runtime.FrameCount() >= *stopAt)
-            break;
+        {
+            if (!road.Steps.AnyPending())
+                break;
+            stopAt.reset();
+        }
         // Without a login, or after one that did not authorise, the systems that wait for a session never come
         // up; a login that did not authorise leaves no road, so that run ends once the others are up.
         const bool noRoad = !road.LoginAsked || road.Player.GaveUp();

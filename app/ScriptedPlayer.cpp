@@ -10,6 +10,7 @@
 #include "boot/login/LoginScenes.h"
 #include "boot/login/LoginState.h"
 #include "core/Singleton.h"
+#include "core/StaticCh.h"
 #include "engine/GameObject.h"
 #include "engine/Runtime.h"
 #include "engine/ui/Button.h"
@@ -19,6 +20,7 @@
 #include "engine/ui/Utf.h"
 #include "login/api/IAuthService.h"
 #include "login/providers/AgeGate.h"
+#include "ui/framework/api/EvtPopupsComplete.h"
 #include "ui/framework/api/IUIManager.h"
 #include "ui/screens/RosterScreenController.h"
 #include "ui/screens/SettingsScreenController.h"
@@ -119,6 +121,10 @@ struct ScriptedPlayer::State
     PopupReader CharacterEvent;
     PopupReader Rewards;
     PopupReader MapPrompt;
+    // The waiting messages' popups: once the first shows, the run goes on until the popup sequence completes.
+    bool ReadingMessages = false;
+    bool MessagesRead = false;
+    Core::ChList PopupsComplete;
     // --toggle-email: when the settings screen showed, whether its button was tapped and its answer printed.
     std::optional<std::int64_t> SettingsShownAt;
     bool EmailTapped = false;
@@ -199,10 +205,31 @@ void ScriptedPlayer::ClosePopups()
     // The map's own prompts are read and closed through their first button on every run; a popup shown for a
     // picture (--popup-sample) stays up.
     m_state->MapPrompt.Frame(runtime, shown.MapPrompt, PopupScreensShown::kPromptFirstButton);
-    if (!m_options.PopupSample.empty())
-        return;
-    m_state->CharacterEvent.Frame(runtime, !shown.CharacterEventKind.empty(), PopupScreensShown::kCharacterEventClose);
-    m_state->Rewards.Frame(runtime, shown.Rewards.has_value(), PopupScreensShown::kRewardOverviewClose);
+    // A popup shown for a picture (--popup-sample) stays up; the popups of the waiting messages that the map shows
+    // beside it are read and closed.
+    const bool closeCharacterEvents = m_options.PopupSample != kCharacterEventSample;
+    const bool closeRewards = m_options.PopupSample != kRewardsSample;
+    if (closeCharacterEvents)
+        m_state->CharacterEvent.Frame(runtime, !shown.CharacterEventKind.empty(),
+                                      PopupScreensShown::kCharacterEventClose);
+    if (closeRewards)
+        m_state->Rewards.Frame(runtime, shown.Rewards.has_value(), PopupScreensShown::kRewardOverviewClose);
+    const bool reading =
+        (closeCharacterEvents && !shown.CharacterEventKind.empty()) || (closeRewards && shown.Rewards.has_value());
+    if (reading && !m_state->ReadingMessages)
+    {
+        m_state->ReadingMessages = true;
+        m_state->PopupsComplete = Core::StaticCh<UI::Framework::EvtPopupsComplete>::Subscribe(
+            [state = m_state.get()](const UI::Framework::EvtPopupsComplete&) { state->MessagesRead = true; });
+        std::weak_ptr<State> weak = m_state;
+        Core::Singleton<Engine::Runtime>::Require().Extension<RoadSteps>().Add(std::string(kReadMessagesStep),
+                                                                               [weak]
+                                                                               {
+                                                                                   const auto state = weak.lock();
+                                                                                   return state != nullptr &&
+                                                                                          !state->MessagesRead;
+                                                                               });
+    }
 }
 
 void ScriptedPlayer::ToggleEmailIfDue()

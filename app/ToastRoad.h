@@ -45,11 +45,13 @@ public:
     static constexpr double kGiveUpAfterSeconds = 120.0;
 
     static void Attach(Engine::Runtime& runtime, const AppOptions& options);
-    // The in-code "toasts_config" text, registered with the runtime's content; run from the boot table.
+    // The in-code "toasts_config" text, registered with the runtime's content; run from the boot table. The map
+    // screen checks for popups every 10 s and for toasts every 15 s of game time, so a short run ends on the map
+    // before the waiting messages show.
     static void RegisterContent();
     static constexpr const char* kConfigText =
         R"({"ToastSlideTimeS": 0.3, "ToastElementDelayTimeS": 0.1, "ToastDisplayLengthS": 3, )"
-        R"("TimeBetweenCheckingPopupsS": 2, "TimeBetweenToastsS": 5})";
+        R"("TimeBetweenCheckingPopupsS": 10, "TimeBetweenToastsS": 15})";
 
     [[nodiscard]] static std::string ConsumeLine(const State::EvtMessageConsumed& report);
 

@@ -397,16 +397,17 @@ TABLE = [
           ("selected-item", [], 85, 1100, (30, 39, 56)),
           ("rewards", [], 85, 1100, (28, 36, 64)),
           ("character-event", [], 85, 1100, (30, 39, 56)),
-          ("message", ["--screenshot-frame", "164"], 100, 590, (42, 53, 80)),
+          ("message", ["--screenshot-frame", "228"], 100, 590, (42, 53, 80)),
           ("missionstatus", [], 540, 2000, (74, 47, 107)),
           ("storyarchive", [], 540, 2000, (92, 58, 30))]],
     bad_command_line("popup-sample-unknown", ["--popup-sample", "banner"],
                      r"--popup-sample is message, prompt, prompt-input, prompt-warning, news-launch, news-full, "
                      r"selected-item, missionstatus, storyarchive, notice-closer, notice-quest, rewards or "
                      r"character-event, not 'banner'"),
-    # The map's notices fade out by themselves (3.3 s): the picture is taken while the banner shows.
+    # The map's notices fade out by themselves (3.3 s from frame 158): the picture is taken while the banner shows,
+    # once the scripted player has closed the two prompts the map opens on landing (each read for 30 frames).
     *[Case(f"popup-sample-{name}", [Run(
-        ["--login", "guest", "--popup-sample", name, "--screenshot", "{case}/notice.png", "--screenshot-frame", "164"],
+        ["--login", "guest", "--popup-sample", name, "--screenshot", "{case}/notice.png", "--screenshot-frame", "228"],
         lines=[LANDING, app(rf"popup-sample: {re.escape(name)} opened at frame \d+")],
         pictures=[("notice.png", 1080, 2340)], pixels=[("notice.png", 90, 2110, Near((42, 53, 80)))],
         last=MAP_READY)]) for name in ("notice-closer", "notice-quest")],
@@ -451,10 +452,11 @@ TABLE = [
     # The toast scenario: the fixture's popups first, then the quest toast, announced, consumed and gone again; 18
     # frames after it came up the banner (40, 40, 72) lies across the top of the screen.
     # The banner shows for its slides and its display length (3.4 s, about 100 frames) from the frame it is shown at
-    # (502 today, after the fixture's six popups, each character event popup read for 30 frames by the scripted
-    # player): frame 509 falls inside whatever small shift the road takes.
+    # (985 today: the map screen checks for popups 10 s after it opens, then the fixture's six popups, each character
+    # event popup read for 30 frames by the scripted player): frame 992 falls inside whatever small shift the road
+    # takes.
     Case("toast", [Run(["--login", "guest", "--scenario", "toast", "--screenshot", "{case}/toast.png",
-                        "--screenshot-frame", "509"],
+                        "--screenshot-frame", "992"],
                        lines=[LANDING, exact("communication: 1"), exact("EvtPopupsComplete"),
                               app(r"toast TOAST_QUEST_COMPLETED shown frame \d+"),
                               exact("communication: 2"), exact("consume msg_toast_quest -> SUCCESS, 0 rewards"),
@@ -463,10 +465,10 @@ TABLE = [
                        pictures=[("toast.png", 1080, 2340)],
                        pixels=[("toast.png", 540, 2330, (40, 40, 72)), ("toast.png", 20, 2000, (40, 40, 72))])]),
     # The level-up scenario: the fixture's character popups one after another; the hero level-up's consumption
-    # awards two rewards, which the overview (panel (28, 36, 64)) shows from frame 298 today until the scripted
+    # awards two rewards, which the overview (panel (28, 36, 64)) shows from frame 538 today until the scripted
     # player closes it 30 frames later; the sequence goes on only once the overview has ended it.
     Case("level-up", [Run(["--login", "guest", "--scenario", "level-up", "--screenshot", "{case}/rewards.png",
-                           "--screenshot-frame", "322"],
+                           "--screenshot-frame", "562"],
                           lines=[LANDING, exact("consume msg_hero_level -> SUCCESS, 2 rewards"),
                                  exact("popup CharacterLevelUp shown"),
                                  exact("rewards SIMPLE shown: 2 rows"), exact("EvtRewardsCollected"),
