@@ -345,7 +345,10 @@ void VillainSpawnOverviewController::FillCrimeType()
 {
     _crimeTypeText->SetActive(false);
     const auto* spawn = SpawnSource(_villainSpawnEncounterSourceWrapper);
-    if (spawn == nullptr)
+    // A spawn without a crime type has no crime to name (its keys would read "CrimeType..Name"), nor its icon.
+    const bool crime = spawn != nullptr && !spawn->CrimeTypeId.empty();
+    _crimeTypeIcon->SetActive(crime);
+    if (!crime)
         return;
     _crimeTypeText->SetActive(true);
     const std::string& crimeTypeId = spawn->CrimeTypeId;

@@ -429,6 +429,16 @@ TEST_F(VillainOverview, ASourceWithoutASpawnHasNoEnemyNorCrimeType)
     EXPECT_EQ(Sent.Stopped, 1);
 }
 
+TEST_F(VillainOverview, ASpawnWithoutACrimeTypeShowsNoCrimeType)
+{
+    auto source = Source("spawn-300");
+    source.EncounterSource.MutableSpawn().CrimeTypeId.clear();
+    Open(source);
+    EXPECT_TRUE(Controller->ParentRect().Visible());
+    EXPECT_FALSE(Controller->CrimeTypeText().Visible());
+    EXPECT_FALSE(Controller->CrimeTypeIcon().Data()._isActive);
+}
+
 struct CrimeCase
 {
     const char* Name;
