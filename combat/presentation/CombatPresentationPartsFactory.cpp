@@ -21,9 +21,9 @@ CombatPresentationPartsFactory::MakeFactionBaseGameMode(std::string encounterId,
                                                         int playerLevel, std::optional<FactionBasePOIData> poiData,
                                                         Protos::FactionBaseRoom room, bool isAttacking) const
 {
-    return std::make_shared<FactionBaseGameMode>(Ruvadi::Core::Singleton<State::IGmtManager>::Get(),
+    return std::make_shared<FactionBaseGameMode>(Ruvadi::Core::Singleton<State::IGmtManager>::GetShared(),
                                                  std::move(encounterId), randomSeedHash, playerLevel,
-                                                 Ruvadi::Core::Singleton<State::Rules::IValueCurveManager>::Get(),
+                                                 Ruvadi::Core::Singleton<State::Rules::IValueCurveManager>::GetShared(),
                                                  std::move(poiData), std::move(room), isAttacking);
 }
 

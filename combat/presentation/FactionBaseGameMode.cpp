@@ -4,6 +4,7 @@
 #include "combat/core/Result.h"
 #include "combat/presentation/FactionBasePOIMessages.h"
 #include "core/LogGroup.h"
+#include "protocol/world/Encounter.msg.h"
 #include "protocol/world/EncounterCombat.msg.h"
 #include "state/api/IGmtManager.h"
 #include "state/rules/CharacterPoolHelper.h"
@@ -15,19 +16,36 @@
 namespace Ruvadi::Combat::Presentation
 {
 
+namespace
+{
+
+// The combat encounter of that name; failing that, the one the encounter of that name refers to (a room names
+// the encounter it starts, which names its combat template).
+const Protos::Gmt::EncounterCombatProto* CombatEncounterOf(const State::IGmtManager& gmt, const std::string& id)
+{
+    if (const auto* combat = gmt.TryGet<Protos::Gmt::EncounterCombatProto>(id))
+        return combat;
+    const auto* encounter = gmt.TryGet<Protos::Gmt::EncounterProto>(id);
+    if (encounter == nullptr || encounter->TypeCase() != Protos::Gmt::EncounterProto::TypeOneofCase::RefEncoCombat)
+        return nullptr;
+    return gmt.TryGet<Protos::Gmt::EncounterCombatProto>(encounter->RefEncoCombat());
+}
+
+} // namespace
+
 const Ruvadi::Core::LogGroup& FactionBaseGameMode::Log()
 {
     return FactionBasePOIMessages::Log();
 }
 
-FactionBaseGameMode::FactionBaseGameMode(const State::IGmtManager* gmtManager, std::string encounterId,
+FactionBaseGameMode::FactionBaseGameMode(std::shared_ptr<const State::IGmtManager> gmtManager, std::string encounterId,
                                          std::int32_t randomSeedHash, int playerLevel,
-                                         const State::Rules::IValueCurveManager* valueCurveManager,
+                                         std::shared_ptr<const State::Rules::IValueCurveManager> valueCurveManager,
                                          std::optional<FactionBasePOIData> poiData,
                                          Protos::FactionBaseRoom factionBaseRoom, bool isAttacking)
     : IsAttacking(isAttacking), _encounterId(std::move(encounterId)), _randomSeedHash(randomSeedHash),
-      _valueCurveManager(valueCurveManager), _poiData(std::move(poiData)), _room(std::move(factionBaseRoom)),
-      _playerLevel(playerLevel), _gmtManager(gmtManager)
+      _valueCurveManager(std::move(valueCurveManager)), _poiData(std::move(poiData)), _room(std::move(factionBaseRoom)),
+      _playerLevel(playerLevel), _gmtManager(std::move(gmtManager))
 {
 }
 
@@ -43,7 +61,7 @@ void FactionBaseGameMode::UpdateCharIdsFromPools(Protos::Gmt::Combat::CombatCore
         Log().Error("[Faction Base] No template store or value curves: the enemies of {0} are not drawn", _encounterId);
         return;
     }
-    const auto* encounter = _gmtManager->TryGet<Protos::Gmt::EncounterCombatProto>(_encounterId);
+    const auto* encounter = CombatEncounterOf(*_gmtManager, _encounterId);
     if (encounter == nullptr)
     {
         Log().Error("[Faction Base] No combat encounter {0}: the fight keeps its own enemies", _encounterId);

@@ -6,7 +6,7 @@
 // enemy, a wave defeated for each enemy wave after the first, and at the end the room defeated (with the room's
 // Value as damage) or the disconnect. Without POI data nothing is reported. Main thread only.
 //
-//     auto mode = std::make_shared<FactionBaseGameMode>(&gmt, room.EncounterId, room.RngSeedHash, level, &curves,
+//     auto mode = std::make_shared<FactionBaseGameMode>(gmt, room.EncounterId, room.RngSeedHash, level, curves,
 //                                                       FactionBasePOIData{roomIndex, poiId}, room, true);
 //     encounters.HandleEncounter(room.EncounterId, CombatEncounterSourceWrapper(source, 0, mode), done, false, {});
 
@@ -15,6 +15,7 @@
 #include "protocol/inventory/MapPoiObject.msg.h"
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -34,14 +35,15 @@ namespace Ruvadi::Combat::Presentation
 class FactionBaseGameMode final : public IVisualsGameMode
 {
 public:
-    // gmtManager and valueCurveManager (either may be null: no enemies are drawn) outlive the game mode.
-    FactionBaseGameMode(const State::IGmtManager* gmtManager, std::string encounterId, std::int32_t randomSeedHash,
-                        int playerLevel, const State::Rules::IValueCurveManager* valueCurveManager,
+    // gmtManager and valueCurveManager may be null: no enemies are drawn. The game mode keeps both alive.
+    FactionBaseGameMode(std::shared_ptr<const State::IGmtManager> gmtManager, std::string encounterId,
+                        std::int32_t randomSeedHash, int playerLevel,
+                        std::shared_ptr<const State::Rules::IValueCurveManager> valueCurveManager,
                         std::optional<FactionBasePOIData> poiData, Protos::FactionBaseRoom factionBaseRoom,
                         bool isAttacking);
 
     [[nodiscard]] int PlayerLevel() const override { return _playerLevel; }
-    [[nodiscard]] const State::IGmtManager* GmtManager() const override { return _gmtManager; }
+    [[nodiscard]] const State::IGmtManager* GmtManager() const override { return _gmtManager.get(); }
     void OnCcodInjection(Protos::Gmt::Combat::CombatCoreDataProto& combatCoreDataProto) override;
     void OnCombatRunnerStart(std::int32_t friendlyActorId) override;
     void OnCharacterSelect(const Protos::Gmt::Combat::CombatCoreDataProto& combatCoreDataProto) override;
@@ -68,12 +70,12 @@ public:
 private:
     std::string _encounterId;
     std::int32_t _randomSeedHash = 0;
-    const State::Rules::IValueCurveManager* _valueCurveManager = nullptr;
+    std::shared_ptr<const State::Rules::IValueCurveManager> _valueCurveManager;
     std::optional<FactionBasePOIData> _poiData;
     Protos::FactionBaseRoom _room;
     std::optional<std::int32_t> _friendlyActorId;
     int _playerLevel = 0;
-    const State::IGmtManager* _gmtManager = nullptr;
+    std::shared_ptr<const State::IGmtManager> _gmtManager;
 };
 
 } // namespace Ruvadi::Combat::Presentation

@@ -64,7 +64,7 @@ protected:
     std::shared_ptr<FactionBaseGameMode> Mode(std::optional<FactionBasePOIData> poi, bool attacking,
                                               Protos::FactionBaseRoom room = Room())
     {
-        return std::make_shared<FactionBaseGameMode>(Stage.Gmt.get(), room.EncounterId, room.RngSeedHash, 9, &Curves,
+        return std::make_shared<FactionBaseGameMode>(Stage.Gmt, room.EncounterId, room.RngSeedHash, 9, Curves,
                                                      std::move(poi), room, attacking);
     }
 
@@ -99,7 +99,7 @@ protected:
     }
 
     Testing::PresentationStage Stage;
-    State::Rules::ValueCurveManager Curves;
+    std::shared_ptr<State::Rules::ValueCurveManager> Curves = std::make_shared<State::Rules::ValueCurveManager>();
 };
 
 struct Expected
@@ -235,6 +235,10 @@ protected:
         templates.push_back(Envelope("ENV_Alley", [](Gmt::RuvadiGMTProto& e) { e.MutableEnvironmentProto(); }));
         templates.push_back(
             Envelope("ENCO_FB_Room", [](Gmt::RuvadiGMTProto& e) { e.MutableEncounterCombat() = Encounter("Grunts"); }));
+        templates.push_back(
+            Envelope("ENC_FB_Named", [](Gmt::RuvadiGMTProto& e) { e.MutableEncounter().SetRefEncoCombat("FB_Room"); }));
+        templates.push_back(Envelope("ENC_FB_Rescue", [](Gmt::RuvadiGMTProto& e)
+                                     { e.MutableEncounter().SetRefRrRiftRescue("FB_Room"); }));
         templates.push_back(Envelope("ENCO_FB_Broken", [](Gmt::RuvadiGMTProto& e)
                                      { e.MutableEncounterCombat() = Encounter("NoSuchPool"); }));
         Stage.SetTemplates(std::move(templates));
@@ -302,6 +306,12 @@ TEST_F(PooledRoomTest, TheSameSeedGivesTheSameEnemies)
     EXPECT_TRUE(Stage.Rpc.Requests.empty()) << "drawing sends nothing";
 }
 
+TEST_F(PooledRoomTest, ARoomNamingItsEncounterDrawsFromThatEncountersCombat)
+{
+    EXPECT_EQ(Drawn(77, "FB_Named"), Drawn(77)) << "the encounter's combat template supplies the pools";
+    EXPECT_EQ(Drawn(77, "FB_Rescue"), Enemies(Fight())) << "an encounter of another kind has no pools";
+}
+
 TEST_F(PooledRoomTest, AMissingEncounterOrBrokenPoolsLeaveTheFightAsItWas)
 {
     const auto untouched = Enemies(Fight());
@@ -310,7 +320,7 @@ TEST_F(PooledRoomTest, AMissingEncounterOrBrokenPoolsLeaveTheFightAsItWas)
         << "a pool template that is missing throws inside; the fight stays whole";
 
     auto fight = Fight();
-    FactionBaseGameMode noTemplates(nullptr, "FB_Room", 77, 9, &Curves, std::nullopt, Room(), true);
+    FactionBaseGameMode noTemplates(nullptr, "FB_Room", 77, 9, Curves, std::nullopt, Room(), true);
     noTemplates.OnCcodInjection(fight);
     EXPECT_EQ(Enemies(fight), untouched);
     EXPECT_EQ(noTemplates.GmtManager(), nullptr);
