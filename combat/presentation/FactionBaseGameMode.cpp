@@ -87,6 +87,7 @@ void FactionBaseGameMode::UpdateCharIdsFromPools(Protos::Gmt::Combat::CombatCore
 void FactionBaseGameMode::OnCombatRunnerStart(std::int32_t friendlyActorId)
 {
     _friendlyActorId = friendlyActorId;
+    _resolved = false;
     if (_poiData)
         FactionBasePOIMessages::SendBeginAttackRoom(*_poiData, IsAttacking);
 }
@@ -129,6 +130,14 @@ void FactionBaseGameMode::OnCombatResolution(bool didWin)
 {
     if (!_poiData)
         return;
+    if (_resolved)
+    {
+        // One fight ends once: a second end would report a room both defeated and lost.
+        Log().Warning("[Faction Base] The fight in room {0} has already ended; this end is not reported",
+                      _poiData->RoomID);
+        return;
+    }
+    _resolved = true;
     if (didWin)
         FactionBasePOIMessages::SendRoomDefeated(*_poiData, _room.Value, IsAttacking);
     else

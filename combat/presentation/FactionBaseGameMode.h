@@ -4,7 +4,7 @@
 // enemies; while the fight runs it reports it for the POI and room (FactionBasePOIMessages): the join when the
 // runner starts, a zero-damage attack as each enemy's visuals appear, an attack for each result that hits an
 // enemy, a wave defeated for each enemy wave after the first, and at the end the room defeated (with the room's
-// Value as damage) or the disconnect. Without POI data nothing is reported. Main thread only.
+// Value as damage) or the disconnect, once per fight. Without POI data nothing is reported. Main thread only.
 //
 //     auto mode = std::make_shared<FactionBaseGameMode>(gmt, room.EncounterId, room.RngSeedHash, level, curves,
 //                                                       FactionBasePOIData{roomIndex, poiId}, room, true);
@@ -74,6 +74,7 @@ private:
     std::optional<FactionBasePOIData> _poiData;
     Protos::FactionBaseRoom _room;
     std::optional<std::int32_t> _friendlyActorId;
+    bool _resolved = false; // the fight's end was reported; a new runner start clears it
     int _playerLevel = 0;
     std::shared_ptr<const State::IGmtManager> _gmtManager;
 };

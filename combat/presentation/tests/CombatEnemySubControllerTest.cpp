@@ -184,7 +184,7 @@ TEST_F(CombatEnemySubControllerTest, TheFillsShowWhatIsLeftAfterTheDamageTaken)
     };
     for (const auto& c : cases)
     {
-        SCOPED_TRACE("shield damage " + std::to_string(c.ShieldDamage) + ", health damage " +
+        SCOPED_TRACE(std::string("shield damage ") + std::to_string(c.ShieldDamage) + ", health damage " +
                      std::to_string(c.HealthDamage));
         CombatEnemySubController card("card", kParent, Grunt(), c.ShieldDamage, c.HealthDamage, 0);
         EXPECT_FLOAT_EQ(card.ShieldFill().Data()._fillValue, c.Shield);

@@ -116,7 +116,7 @@ void ExpectMessages(const std::vector<POIFactionBaseAttackMessageProto>& sent, c
     ASSERT_EQ(sent.size(), expected.size());
     for (std::size_t i = 0; i < sent.size(); ++i)
     {
-        SCOPED_TRACE("message " + std::to_string(i));
+        SCOPED_TRACE(std::string("message ") + std::to_string(i));
         EXPECT_EQ(sent[i].Id, "base-50");
         EXPECT_EQ(sent[i].Operation, expected[i].Operation);
         ASSERT_TRUE(sent[i].AttackData.HasValue()) << "the attack data goes out also when all of it is 0";
@@ -161,6 +161,20 @@ TEST_F(FactionBaseGameModeTest, OneRoomFightIsReportedInTheOrderItRuns)
     }
 }
 
+TEST_F(FactionBaseGameModeTest, AFightEndsOnceUntilTheNextRunnerStarts)
+{
+    auto mode = Mode(FactionBasePOIData{1, "base-50"}, true);
+    mode->OnCombatRunnerStart(kFriendlyActor);
+    mode->OnCombatResolution(false); // the enemies won
+    mode->OnCombatResolution(false); // and the runner is disposed
+    mode->OnCombatResolution(true);
+    mode->OnCombatRunnerStart(kFriendlyActor); // the room fought again
+    mode->OnCombatResolution(true);
+    ExpectMessages(
+        Sent(), {{Op::POI_FB_JOIN}, {Op::POI_FB_DISCONNECT}, {Op::POI_FB_JOIN}, {Op::POI_FB_ROOM_DEFEATED, 0, 250, 0}},
+        true);
+}
+
 TEST_F(FactionBaseGameModeTest, WithoutPoiDataNothingIsSent)
 {
     auto mode = Mode(std::nullopt, true);
@@ -198,7 +212,7 @@ TEST_F(FactionBaseGameModeTest, RepliesAndFailuresOnlyReachTheLog)
     Stage.Rpc.RefuseToSend = false;
     {
         auto noRpc = Ruvadi::Core::Singleton<Network::IGameRpc>::Temp(std::shared_ptr<Network::IGameRpc>());
-        EXPECT_NO_THROW(mode->OnCombatResolution(false));
+        EXPECT_NO_THROW(mode->OnVisualEnemyInit(2));
     }
     EXPECT_EQ(Sent().size(), 2u);
 }
