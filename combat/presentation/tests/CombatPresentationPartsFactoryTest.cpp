@@ -50,6 +50,11 @@ TEST(CombatPresentationPartsFactoryTest, TheGameModeIsARoomFightOverTheLocatorsS
     EXPECT_EQ(faction->Room().Value, 90);
     EXPECT_FALSE(faction->IsAttacking);
 
+    {
+        auto gone = Ruvadi::Core::Singleton<State::IGmtManager>::Temp(std::shared_ptr<State::IGmtManager>());
+        EXPECT_EQ(faction->GmtManager(), stage.Gmt.get()) << "the store it was made with stays its own";
+    }
+
     mode->OnCombatResolution(true);
     ASSERT_EQ(stage.Rpc.Requests.size(), 1u);
     const auto sent = Protos::Websocket::POIFactionBaseAttackMessageProto::ParseFrom(stage.Rpc.Requests[0].Bytes);
