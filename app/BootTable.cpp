@@ -42,6 +42,7 @@
 #include "boot/services/PoolingManager.h"
 #include "boot/services/QRCodeManager.h"
 #include "boot/services/RuntimeTagManager.h"
+#include "combat/presentation/CombatPresentationPartsFactory.h"
 #include "core/LogGroup.h"
 #include "core/SystemManager.h"
 #include "core/TimeTriggerManager.h"
@@ -219,6 +220,10 @@ std::vector<Core::BootMethod> BootTable()
         // of earlier folders (the map's hub and villain spawn overview), before the UI manager makes them.
         BootMethod{"Ruvadi.UI.SharedScreenParts", "Create", ExecOnBoot::First,
                    &UI::Screens::SharedScreenPartsFactory::Create},
+        // Installed, not a system: the combat presentation's faction-base room fight and enemy card for the
+        // faction-base screens of the map, before the UI manager makes them.
+        BootMethod{"Ruvadi.Combat.PresentationParts", "Create", ExecOnBoot::First,
+                   &Combat::Presentation::CombatPresentationPartsFactory::Create},
         // The map's door to the plug-in's live entity stream, after "gmt_manager" and before the map manager that
         // uses it. At the default priority it registers just after the template manager's row, where it leaves
         // the start order of the other systems as it was.

@@ -14,7 +14,7 @@ namespace Ruvadi::Combat::Presentation
 class CombatHelper
 {
 public:
-    using CombatDifficulty = Core::Constants::GameConstants::CombatDifficulty;
+    using CombatDifficulty = Ruvadi::Core::Constants::GameConstants::CombatDifficulty;
 
     [[nodiscard]] static constexpr CombatDifficulty DifficultyFromFill(float fillAmount)
     {
@@ -33,7 +33,7 @@ public:
     [[nodiscard]] static CombatDifficulty
     GetCombatDifficultyFromCcod(const Protos::Gmt::Combat::CombatCoreDataProto& fight)
     {
-        const auto* meter = Core::Singleton<IDifficultyMeter>::Get(); // none: a build without fights
+        const auto* meter = Ruvadi::Core::Singleton<IDifficultyMeter>::Get(); // none: a build without fights
         return DifficultyFromFill(meter != nullptr ? meter->FillAmount(fight) : 0.0f);
     }
 };

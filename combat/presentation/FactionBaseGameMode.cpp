@@ -1,0 +1,147 @@
+#include "combat/presentation/FactionBaseGameMode.h"
+
+#include "combat/core/CoreEvents.h"
+#include "combat/core/Result.h"
+#include "combat/presentation/FactionBasePOIMessages.h"
+#include "core/LogGroup.h"
+#include "protocol/world/Encounter.msg.h"
+#include "protocol/world/EncounterCombat.msg.h"
+#include "state/api/IGmtManager.h"
+#include "state/rules/CharacterPoolHelper.h"
+#include "state/rules/PoolRandomizer.h"
+
+#include <exception>
+#include <utility>
+
+namespace Ruvadi::Combat::Presentation
+{
+
+namespace
+{
+
+// The combat encounter of that name; failing that, the one the encounter of that name refers to (a room names
+// the encounter it starts, which names its combat template).
+const Protos::Gmt::EncounterCombatProto* CombatEncounterOf(const State::IGmtManager& gmt, const std::string& id)
+{
+    if (const auto* combat = gmt.TryGet<Protos::Gmt::EncounterCombatProto>(id))
+        return combat;
+    const auto* encounter = gmt.TryGet<Protos::Gmt::EncounterProto>(id);
+    if (encounter == nullptr || encounter->TypeCase() != Protos::Gmt::EncounterProto::TypeOneofCase::RefEncoCombat)
+        return nullptr;
+    return gmt.TryGet<Protos::Gmt::EncounterCombatProto>(encounter->RefEncoCombat());
+}
+
+} // namespace
+
+const Ruvadi::Core::LogGroup& FactionBaseGameMode::Log()
+{
+    return FactionBasePOIMessages::Log();
+}
+
+FactionBaseGameMode::FactionBaseGameMode(std::shared_ptr<const State::IGmtManager> gmtManager, std::string encounterId,
+                                         std::int32_t randomSeedHash, int playerLevel,
+                                         std::shared_ptr<const State::Rules::IValueCurveManager> valueCurveManager,
+                                         std::optional<FactionBasePOIData> poiData,
+                                         Protos::FactionBaseRoom factionBaseRoom, bool isAttacking)
+    : IsAttacking(isAttacking), _encounterId(std::move(encounterId)), _randomSeedHash(randomSeedHash),
+      _valueCurveManager(std::move(valueCurveManager)), _poiData(std::move(poiData)), _room(std::move(factionBaseRoom)),
+      _playerLevel(playerLevel), _gmtManager(std::move(gmtManager))
+{
+}
+
+void FactionBaseGameMode::OnCcodInjection(Protos::Gmt::Combat::CombatCoreDataProto& combatCoreDataProto)
+{
+    UpdateCharIdsFromPools(combatCoreDataProto);
+}
+
+void FactionBaseGameMode::UpdateCharIdsFromPools(Protos::Gmt::Combat::CombatCoreDataProto& combatCoreDataProto) const
+{
+    if (_gmtManager == nullptr || _valueCurveManager == nullptr)
+    {
+        Log().Error("[Faction Base] No template store or value curves: the enemies of {0} are not drawn", _encounterId);
+        return;
+    }
+    const auto* encounter = CombatEncounterOf(*_gmtManager, _encounterId);
+    if (encounter == nullptr)
+    {
+        Log().Error("[Faction Base] No combat encounter {0}: the fight keeps its own enemies", _encounterId);
+        return;
+    }
+    // Drawn into a copy: pools the server's templates leave broken must not leave the fight half drawn.
+    auto drawn = combatCoreDataProto;
+    try
+    {
+        State::Rules::PoolRandomizer randomizer(_randomSeedHash);
+        State::Rules::CharacterPoolHelper::PopulateDetailsFromEncounterPool(drawn, *encounter, randomizer, *_gmtManager,
+                                                                            _playerLevel, *_valueCurveManager);
+    }
+    catch (const std::exception& e)
+    {
+        Log().Error("[Faction Base] The pools of {0} cannot be drawn from, the fight keeps its own enemies: {1}",
+                    _encounterId, e.what());
+        return;
+    }
+    combatCoreDataProto = std::move(drawn);
+}
+
+void FactionBaseGameMode::OnCombatRunnerStart(std::int32_t friendlyActorId)
+{
+    _friendlyActorId = friendlyActorId;
+    _resolved = false;
+    if (_poiData)
+        FactionBasePOIMessages::SendBeginAttackRoom(*_poiData, IsAttacking);
+}
+
+void FactionBaseGameMode::OnCharacterSelect(const Protos::Gmt::Combat::CombatCoreDataProto&) {}
+
+void FactionBaseGameMode::OnVisualEnemyInit(std::int32_t enemyID)
+{
+    if (_poiData)
+        FactionBasePOIMessages::SendAttackResultUpdate(*_poiData, enemyID, 0, 0, IsAttacking);
+}
+
+void FactionBaseGameMode::OnResult(const Core::Result& result)
+{
+    if (!_poiData)
+        return;
+    if (!_friendlyActorId)
+    {
+        // Without the runner's sides a hit on the player could be reported as one on an enemy.
+        Log().Warning("[Faction Base] A result before the fight started is not reported");
+        return;
+    }
+    if (result.TargetID() == *_friendlyActorId)
+        return;
+    FactionBasePOIMessages::SendAttackResultUpdate(*_poiData, result.TargetID(), result.Damage(), result.ShieldDamage(),
+                                                   IsAttacking);
+}
+
+void FactionBaseGameMode::OnNewWave(const Core::EventNewWave& eventNewWave)
+{
+    if (!_poiData)
+        return;
+    // A new enemy wave after the first means the one before it was defeated.
+    if (eventNewWave.WhichTeam == Protos::Gmt::Combat::CombatTeam::CCO_T_ENEMIES_OR_TEAMB &&
+        eventNewWave.WaveNumber != 0)
+        FactionBasePOIMessages::SendWaveDefeated(*_poiData, IsAttacking);
+}
+
+void FactionBaseGameMode::OnCombatResolution(bool didWin)
+{
+    if (!_poiData)
+        return;
+    if (_resolved)
+    {
+        // One fight ends once: a second end would report a room both defeated and lost.
+        Log().Warning("[Faction Base] The fight in room {0} has already ended; this end is not reported",
+                      _poiData->RoomID);
+        return;
+    }
+    _resolved = true;
+    if (didWin)
+        FactionBasePOIMessages::SendRoomDefeated(*_poiData, _room.Value, IsAttacking);
+    else
+        FactionBasePOIMessages::DisconnectOnLoss(*_poiData, IsAttacking);
+}
+
+} // namespace Ruvadi::Combat::Presentation
