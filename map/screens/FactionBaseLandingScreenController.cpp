@@ -445,9 +445,14 @@ void FactionBaseLandingScreenController::ReadFactions()
     _enemyFactionName = enemyFaction != nullptr ? enemyFaction->Name : std::string();
     _friendlyAttackDefendDisabled = friendlyBase != nullptr && friendlyBase->AttackDefendDisabled;
     _enemyAttackDefendDisabled = enemyBase != nullptr && enemyBase->AttackDefendDisabled;
-    if (_isFactionBase && (defendingBase == nullptr || attackingBase == nullptr))
+    // Once per POI shown: every object of it would repeat the same line.
+    if (_isFactionBase && (defendingBase == nullptr || attackingBase == nullptr) &&
+        _factionErrorLoggedFor != _currPoiId)
+    {
+        _factionErrorLoggedFor = _currPoiId;
         Log().Error("[FactionBase] Error: POI {0} names faction bases '{1}' and '{2}' of which the templates lack one",
                     _currPoiId, defendingBaseId, attackingBaseId);
+    }
 }
 
 void FactionBaseLandingScreenController::UpdateFriendlyState()

@@ -274,6 +274,8 @@ private:
     bool _resubscribeArmed = false;
     // The missing level's error, once per object.
     bool _healthErrorLogged = false;
+    // The POI whose missing faction base templates were last logged.
+    std::string _factionErrorLoggedFor;
 
     bool _openRoutineRunning = false;
     bool _healthTickRunning = false;
