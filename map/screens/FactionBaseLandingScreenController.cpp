@@ -887,6 +887,9 @@ void FactionBaseLandingScreenController::OnPoiObjectUpdated(const std::optional<
     if (_isFactionBase)
     {
         UpdateFactionIcons();
+        // A supply drop whose answer never came gives the button back with the next object.
+        _supplyDropPending = false;
+        UpdateSupplyDropButton();
         UpdateHealth();
         SendTrigger();
     }

@@ -22,10 +22,12 @@
 #include "protocol/core/EnemyPoiAttack.msg.h"
 #include "protocol/gamerpc/PoiSystemRpc.msg.h"
 #include "protocol/gmt/GameMasterTemplate.msg.h"
+#include "protocol/gmt/Task.msg.h"
 #include "protocol/heroes/Faction.msg.h"
 #include "protocol/inventory/InventoryRecordKeys.h"
 #include "protocol/world/FactionBaseGmt.msg.h"
 #include "protocol/world/PoiSettings.msg.h"
+#include "protocol/world/Questgiver.msg.h"
 #include "state/api/IInventoryManager.h"
 #include "state/rules/GmtStore.h"
 #include "ui/framework/api/EvtCacheSimpleReward.h"
@@ -690,18 +692,41 @@ TEST_F(FactionLanding, TheHealthTickFollowsTheClock)
     EXPECT_THAT(Road.States, ElementsAre("base-50 800/1000 ready", "base-50 785/1000 ready"));
 }
 
-TEST_F(FactionLanding, HealthAtZeroResubscribesAtMostOnceEveryTwoSecondsOverAMinute)
+struct RateCase
 {
-    // The server answers each subscription at once with the same base, still at 0.
-    Subscriptions.Answer = Base("Wardens", "Umbra", 0, kNowMs);
+    const char* Name;
+    std::int32_t Health;
+    std::int64_t UpdateOffsetMs; // the health update time relative to the device clock
+    std::size_t MinSent;
+    std::size_t MaxSent;
+};
+
+class ResubscriptionRate : public FactionLanding, public testing::WithParamInterface<RateCase>
+{
+};
+
+TEST_P(ResubscriptionRate, OverAMinuteOfFramesStaysWithinOneEveryTwoSeconds)
+{
+    const auto& c = GetParam();
+    // The server answers each subscription at once with the same base.
+    Subscriptions.Answer = Base("Wardens", "Umbra", c.Health,
+                                static_cast<std::uint64_t>(static_cast<std::int64_t>(kNowMs) + c.UpdateOffsetMs));
     Open("base-50");
     Frames(60 * 60);
     const auto sent = SubscriptionsOf("base-50");
-    // The opening one, then one per 2 s of frames at most.
-    EXPECT_GE(sent, 2U);
-    EXPECT_LE(sent, 1U + 30U);
-    EXPECT_EQ(Controller->Health(), 0);
+    RecordProperty("subscriptions_in_a_minute", static_cast<int>(sent));
+    EXPECT_GE(sent, c.MinSent);
+    EXPECT_LE(sent, c.MaxSent);
+    EXPECT_GE(*Controller->Health(), 0);
 }
+
+// The opening subscription, then one per 2 s of frames at most (a storm would send one a frame: 3600).
+INSTANTIATE_TEST_SUITE_P(Cases, ResubscriptionRate,
+                         testing::Values(RateCase{"HealthAtZero", 0, 0, 2, 31},
+                                         RateCase{"HealthAtZeroWithClockSkew", 0, 120'000, 2, 31},
+                                         RateCase{"HealthDecayedToZero", 10, -3'600'000, 2, 31},
+                                         RateCase{"HealthyWithClockSkew", 1000, 120'000, 1, 1}),
+                         [](const auto& info) { return std::string(info.param.Name); });
 
 TEST_F(FactionLanding, HealthAtZeroWithoutANewObjectResubscribesOnce)
 {
@@ -799,6 +824,20 @@ TEST_F(FactionLanding, ASupplyDropThatFailsInTransportRestoresTheButtonAndLogs)
     EXPECT_FALSE(Controller->SupplyDropPending());
 
     // And the next press sends again.
+    ASSERT_TRUE(Click(Controller->InteractButton()));
+    EXPECT_EQ(Rpc.Calls.size(), 2U);
+}
+
+TEST_F(FactionLanding, ASupplyDropWithoutAnAnswerRecoversOnTheNextObject)
+{
+    OpenWith(Base("Wardens", "Umbra", 800, kNowMs));
+    ASSERT_TRUE(Click(Controller->InteractButton()));
+    EXPECT_FALSE(Controller->InteractButton().Data()._isInteractable);
+    Protos::Rpc::SubscribedPoiObjectSASUpdateMessageProto pushed;
+    pushed.Id = "base-50";
+    pushed.PoiObject = Base("Wardens", "Umbra", 790, kNowMs);
+    Core::StaticCh<Protos::Rpc::SubscribedPoiObjectSASUpdateMessageProto>::Send(pushed);
+    EXPECT_TRUE(Controller->InteractButton().Data()._isInteractable);
     ASSERT_TRUE(Click(Controller->InteractButton()));
     EXPECT_EQ(Rpc.Calls.size(), 2U);
 }
@@ -1015,6 +1054,55 @@ TEST_F(FactionLanding, LogoutStopsTheTicks)
     EXPECT_FALSE(Controller->IsPoiSelected());
     EXPECT_TRUE(Controller->CurrentPoiId().empty());
 }
+
+struct QuestCase
+{
+    const char* Name;
+    bool FromSpawn;
+    std::int32_t Progress;
+    bool Shown;
+};
+
+class FactionLandingQuest : public FactionLanding, public testing::WithParamInterface<QuestCase>
+{
+};
+
+TEST_P(FactionLandingQuest, AnOpenPoiQuestFromAMapSpawnFillsTheDetails)
+{
+    const auto& c = GetParam();
+    Entities::Testing::Templates templates;
+    auto& task = templates.Add<Protos::Gmt::TaskProto>("visit_bases").MutableTask();
+    task.MutablePoiDetailedTask().Stat = Protos::Common::POIStatIdEnum::STAT_POI_INTERACT;
+    task.Threshold = 3;
+    templates.Add<Protos::Gmt::QuestGiverProto>("quest-bases").MutableQuestGiver().U3DRefQuestImage = "portrait";
+    templates.Add<Gmt::FactionProto>("Wardens").MutableFaction().Name = "Wardens";
+    templates.Into(Store);
+    ListedQuests quests;
+    auto& quest = quests.Quests.emplace_back();
+    quest.Id = "quest-bases";
+    quest.RefTaTaskProto = "visit_bases";
+    quest.Progress = c.Progress;
+    if (c.FromSpawn)
+        quest.Source.Mutable().MutableSpawn().SpawnId = "spawn-1";
+    const auto questsSwap = Core::Singleton<State::IQuestGiverManager>::Temp(quests);
+
+    Open("base-50");
+    EXPECT_EQ(Controller->QuestGiverDetailsButton().Visible(), c.Shown);
+    if (!c.Shown)
+        return;
+    EXPECT_EQ(Text(Controller->QuestGiverDetailsText()), "Task.visit_bases.Description");
+    EXPECT_EQ(Controller->QuestGiverPortrait().GetData()._imagePath, "portrait");
+    EXPECT_FALSE(Controller->QuestGiverDetailsRect().Visible());
+    ASSERT_TRUE(Click(Controller->QuestGiverDetailsButton()));
+    EXPECT_TRUE(Controller->QuestGiverDetailsRect().Visible());
+    ASSERT_TRUE(Click(Controller->QuestGiverDetailsButton()));
+    EXPECT_FALSE(Controller->QuestGiverDetailsRect().Visible());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, FactionLandingQuest,
+                         testing::Values(QuestCase{"Open", true, 1, true}, QuestCase{"Done", true, 3, false},
+                                         QuestCase{"NotFromASpawn", false, 1, false}),
+                         [](const auto& info) { return std::string(info.param.Name); });
 
 // --- A POI that is not a faction base
 
