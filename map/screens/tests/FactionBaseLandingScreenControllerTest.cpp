@@ -287,7 +287,10 @@ public:
     FactionRoad(const FactionRoad&) = delete;
     FactionRoad& operator=(const FactionRoad&) = delete;
 
-    void OnMapScreenButton(std::string_view button) override { Lines.push_back("button " + std::string(button)); }
+    void OnMapScreenButton(std::string_view button) override
+    {
+        Lines.push_back(std::string("button ") + std::string(button));
+    }
     void OnVillainOverviewOpened(std::string_view) override {}
     void OnVillainOverviewClosed(std::string_view) override {}
     void OnVillainOverviewState(std::string_view, std::string_view, bool, bool) override {}
@@ -300,11 +303,12 @@ public:
     }
     void OnSupplyDrop(std::string_view poiId, std::string_view status) override
     {
-        Lines.push_back("supply drop " + std::string(poiId) + " -> " + std::string(status));
+        Lines.push_back(std::string("supply drop ") + std::string(poiId) + " -> " + std::string(status));
     }
     void OnFactionBaseRoomDefeated(std::string_view poiId, std::string_view floor, std::int32_t room) override
     {
-        Lines.push_back("room " + std::string(poiId) + " " + std::string(floor) + "/" + std::to_string(room));
+        Lines.push_back(std::string("room ") + std::string(poiId) + " " + std::string(floor) + "/" +
+                        std::to_string(room));
     }
 
     std::vector<std::string> Lines;
@@ -336,7 +340,7 @@ Protos::FactionBaseRoom Room(const std::string& encounter, std::int32_t seed)
     Protos::FactionBaseRoom room;
     room.EncounterId = encounter;
     room.RngSeedHash = seed;
-    room.CostBoxEntryId = "cost-" + encounter;
+    room.CostBoxEntryId = std::string("cost-") + encounter;
     return room;
 }
 
@@ -354,9 +358,9 @@ Protos::PoiObjectProto Base(const std::string& defending, const std::string& att
     base.Health = health;
     base.HealthUpdateTime = healthUpdateTimeMs;
     for (int i = 0; i < 2; ++i)
-        base.FbAttackingFloor.Mutable().Rooms.push_back(Room("att-" + std::to_string(i), 10 + i));
+        base.FbAttackingFloor.Mutable().Rooms.push_back(Room(std::string("att-") + std::to_string(i), 10 + i));
     for (int i = 0; i < 3; ++i)
-        base.FbDefendingFloor.Mutable().Rooms.push_back(Room("def-" + std::to_string(i), 20 + i));
+        base.FbDefendingFloor.Mutable().Rooms.push_back(Room(std::string("def-") + std::to_string(i), 20 + i));
     return poi;
 }
 
@@ -816,9 +820,9 @@ TEST_F(FactionLanding, ASupplyDropThatFailsInTransportRestoresTheButtonAndLogs)
     Core::Testing::LogCapture log;
     ASSERT_TRUE(Click(Controller->InteractButton()));
     Rpc.Fail(Corvane::Platform::Mirrin::Rpc::RpcStatus::DispatchError);
-    EXPECT_THAT(Road.Lines,
-                Contains("supply drop base-50 -> " + Corvane::Platform::Mirrin::Rpc::ToString(
-                                                         Corvane::Platform::Mirrin::Rpc::RpcStatus::DispatchError)));
+    EXPECT_THAT(Road.Lines, Contains(std::string("supply drop base-50 -> ") +
+                                     Corvane::Platform::Mirrin::Rpc::ToString(
+                                         Corvane::Platform::Mirrin::Rpc::RpcStatus::DispatchError)));
     EXPECT_THAT(log.Texts(), Contains(HasSubstr("The supply drop of POI base-50 failed")));
     EXPECT_TRUE(Controller->InteractButton().Data()._isInteractable);
     EXPECT_FALSE(Controller->SupplyDropPending());
