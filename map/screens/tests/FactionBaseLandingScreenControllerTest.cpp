@@ -31,6 +31,7 @@
 #include "state/api/IInventoryManager.h"
 #include "state/rules/GmtStore.h"
 #include "ui/framework/api/EvtCacheSimpleReward.h"
+#include "ui/framework/api/UIScreenData.h"
 #include "ui/framework/controls/UIAssetLoadHelper.h"
 #include "ui/framework/elements/AnimatorElement.h"
 #include "ui/framework/elements/ButtonElement.h"
@@ -276,6 +277,30 @@ class RunningCombat final : public Combat::Presentation::ICombatVisualsManager
 public:
     [[nodiscard]] bool HasRunner() const override { return Running; }
     bool Running = false;
+};
+
+// The screens pushed; the rest as the stage's UI manager.
+class PushingUi final : public UI::Framework::IUIManager
+{
+public:
+    void Pop(bool) override {}
+    void Push(std::shared_ptr<UI::Framework::UIScreenData> screen) override { Pushed.push_back(std::move(screen)); }
+    [[nodiscard]] std::shared_ptr<UI::Framework::UIScreenData> CurrScreen() const override { return nullptr; }
+    Core::Result<void> RegisterUIControl(UI::Framework::IUIControl&, const Protos::Gmt::UIElementProto*) override
+    {
+        return Core::Result<void>::Ok();
+    }
+    void UnregisterUIControl(UI::Framework::IUIControl&) override {}
+    [[nodiscard]] const UI::Framework::ColorConfig* ColorConfig() const override { return nullptr; }
+    [[nodiscard]] UI::Framework::IController* GetController(std::string_view) const override { return nullptr; }
+    void SetCurrentFeature(State::FeatureState) override {}
+    [[nodiscard]] State::FeatureState GetCurrentFeature() const override { return {}; }
+    void RegisterController(std::shared_ptr<UI::Framework::IController>) override {}
+    void RegisterFloatingElement(std::shared_ptr<UI::Framework::IElementId>) override {}
+    void RemoveFloatingElement(const UI::Framework::IElementId&) override {}
+    void InvokeActionOnUIControlOnDelay(int, std::function<void()>) override {}
+
+    std::vector<std::shared_ptr<UI::Framework::UIScreenData>> Pushed;
 };
 
 // The faction-base hooks of the road as lines.
@@ -905,6 +930,21 @@ TEST_F(FactionLanding, TheCooldownEndsOnlyOnceItIsASecondPast)
     EXPECT_TRUE(Controller->InteractButton().Data()._isInteractable);
     EXPECT_FALSE(Controller->CooldownTickRunning());
     EXPECT_EQ(Road.States.back(), "base-50 800/1000 ready");
+}
+
+TEST_F(FactionLanding, TheStoreOpensForTheDefendingFactionsFaction)
+{
+    PushingUi ui;
+    const auto uiSwap = Core::Singleton<UI::Framework::IUIManager>::Temp(ui);
+    OpenWith(Base("Wardens", "Umbra", 800, kNowMs));
+    ASSERT_TRUE(Click(Controller->StoreButton()));
+    ASSERT_EQ(ui.Pushed.size(), 1U);
+    EXPECT_EQ(ui.Pushed[0]->ScreenId(), "store");
+    const auto& context = ui.Pushed[0]->ContextualData();
+    ASSERT_TRUE(context.contains("storelocationfeature"));
+    EXPECT_EQ(context.at("storelocationfeature").StoreLocationFeatureProtoData().FactionBaseStore().RefFacFactionId,
+              "Wardens");
+    EXPECT_THAT(Road.Lines, Contains("button faction_store_btn"));
 }
 
 // --- Pushes
