@@ -141,7 +141,13 @@ FactionBaseItemSelectSubController::FactionBaseItemSelectSubController(std::stri
       _onSelected(std::move(onSelected)),
       _nameText(Text(ElementId("txt_item_name"), parentControllerId, _itemName.c_str())),
       _quantityText(Text(ElementId("txt_item_quantity"), parentControllerId, std::to_string(_stack.Quantity).c_str())),
-      _selectButton(Button(ElementId("btn_select"), parentControllerId, [this] { Select(); }))
+      _selectButton(Button(ElementId("btn_select"), parentControllerId,
+                           [this]
+                           {
+                               if (auto* road = MapScreenRoadObserver())
+                                   road->OnMapScreenButton(Id() + ".btn_select");
+                               Select();
+                           }))
 {
     _selectButton->SetActive(_stack.Quantity > 0);
 }
@@ -611,10 +617,11 @@ void FactionBaseSelectFactionController::DisposeRows()
 
 void FactionBaseSelectFactionController::OnPoiDeselected()
 {
-    // The deselection of the POI screen; one while another screen is current is not this panel's.
+    // The deselection of the POI screen, or of the landing screen over the map; one while another screen is current
+    // is not this panel's.
     const auto* ui = Core::Singleton<Elements::IUIManager>::Get();
     const auto screen = ui != nullptr ? ui->CurrScreen() : nullptr;
-    if (screen != nullptr && screen->ScreenId() != kPoiScreenId)
+    if (screen != nullptr && screen->ScreenId() != kPoiScreenId && screen->ScreenId() != kMapScreenId)
         return;
     CleanUp();
     _parentRect->SetActive(false, false);

@@ -7,12 +7,13 @@
 //
 // Road of one visit: the landing screen's EvtCurrentPoiObject and the subscribed-object pushes (107) bring the live
 // object; a construction site shows the panel (it makes its own "faction_select" rect active, nothing else shows
-// it), anything else cleans it up and hides it, as does a deselection on the POI screen. Contribute stays disabled
-// until an item row is selected, and the amount sent is clamped to the selected stack. A contribution goes out as
-// POIConstructionMessageProto through IGameRpc; the button is hidden until the answer, and a transport failure
-// restores it as a success does. Presses and state go to the road hook (MapScreenRoadObserver): OnConstructionState
-// after each refresh of the level and progress, OnContribute with the item's name, the amount and the response's
-// name (or the transport failure's name), OnMapScreenButton for each button pressed.
+// it), anything else cleans it up and hides it, as does a deselection (EvtPoiDeselected) while the POI screen, the
+// map or no screen is current. Contribute stays disabled until an item row is selected, and the amount sent is
+// clamped to the selected stack. A contribution goes out as POIConstructionMessageProto through IGameRpc; the button
+// is hidden until the answer, and a transport failure restores it as a success does. Presses and state go to the
+// road hook (MapScreenRoadObserver): OnConstructionState after each refresh of the level and progress, OnContribute
+// with the item's name, the amount and the response's name (or the transport failure's name), OnMapScreenButton for
+// each button pressed (a row's as "<row>.btn_select").
 //
 // What the view binds (each id is "faction_select." and the element id):
 //   rects "faction_select" (the whole panel), "item_parent_rect" (the item list's drawer), "contribution_parent_rect"
@@ -110,6 +111,7 @@ public:
     static constexpr float kSliderMin = 0.0F;
     static constexpr float kSliderMaxInitial = 100.0F;
     static constexpr const char* kPoiScreenId = "poioverview";
+    static constexpr const char* kMapScreenId = "map";
     static constexpr const char* kTotalContributionKey =
         "UI.PoiOverview.FactionSelection.faction_select.total_contribution_txt";
     static constexpr const char* kNoChoicesError = "Construction site poi object is null or dont have faction choices";

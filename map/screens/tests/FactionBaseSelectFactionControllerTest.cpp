@@ -319,6 +319,13 @@ TEST_F(ConstructionPanel, ShowsTheSiteItsFactionsAndTheProgress)
     EXPECT_EQ(Controller->Slider().GetData()._max, 20.0F);
     EXPECT_TRUE(Controller->ContributionParentRect().Visible());
     EXPECT_TRUE(Controller->ContributeEnabled());
+
+    // The item drawer opens on its button and closes on a row's selection.
+    EXPECT_TRUE(Testing::Click(Controller->ItemSelectButton()));
+    EXPECT_TRUE(Controller->ItemParentRect().Visible());
+    EXPECT_TRUE(Testing::Click(row.SelectButton()));
+    EXPECT_FALSE(Controller->ItemParentRect().Visible());
+    EXPECT_EQ(Road.Lines.back(), "button fbs_list_items.fbs_item_sub_1.btn_select");
 }
 
 TEST_F(ConstructionPanel, ContributeStaysDisabledWithoutAnItem)
