@@ -158,7 +158,7 @@ Protos::FactionBaseRoom Room(std::int32_t id, std::int32_t value, const std::str
     room.Value = value;
     room.EncounterId = encounter;
     room.RngSeedHash = 1000 + id;
-    room.CostBoxEntryId = "cost_" + std::to_string(id);
+    room.CostBoxEntryId = std::string("cost_") + std::to_string(id);
     return room;
 }
 
@@ -261,11 +261,11 @@ TEST_F(RoomPanels, EachPanelListsTheFloorItsSideFights)
         for (std::size_t i = 0; i < rows.size(); ++i)
         {
             const auto& row = *rows[i];
-            EXPECT_EQ(row.Id(), "fbr_list_rooms.fbr_sub_" + std::to_string(i));
+            EXPECT_EQ(row.Id(), std::string("fbr_list_rooms.fbr_sub_") + std::to_string(i));
             EXPECT_EQ(row.Room().Id, c.RoomIds[i]);
             EXPECT_EQ(row.IsAttacking(), c.Attacking);
             EXPECT_EQ(row.PoiData(), (Presentation::FactionBasePOIData{static_cast<std::int32_t>(i), "base-50"}));
-            EXPECT_EQ(row.LevelText().Data()._text, "LVL " + std::to_string(c.RoomIds[i]));
+            EXPECT_EQ(row.LevelText().Data()._text, std::string("LVL ") + std::to_string(c.RoomIds[i]));
             EXPECT_EQ(row.DamageText().Data()._text, std::to_string(row.Room().Value));
             EXPECT_EQ(row.StartButton().FullId(),
                       c.Panel->Id() + ".fbr_list_rooms.fbr_sub_" + std::to_string(i) + ".btn_start");

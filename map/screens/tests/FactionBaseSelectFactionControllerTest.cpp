@@ -134,7 +134,10 @@ public:
     ConstructionRoad(const ConstructionRoad&) = delete;
     ConstructionRoad& operator=(const ConstructionRoad&) = delete;
 
-    void OnMapScreenButton(std::string_view button) override { Lines.push_back("button " + std::string(button)); }
+    void OnMapScreenButton(std::string_view button) override
+    {
+        Lines.push_back(std::string("button ") + std::string(button));
+    }
     void OnVillainOverviewOpened(std::string_view) override {}
     void OnVillainOverviewClosed(std::string_view) override {}
     void OnVillainOverviewState(std::string_view, std::string_view, bool, bool) override {}
@@ -437,8 +440,8 @@ TEST_F(ConstructionPanel, ATransportFailureRestoresTheButton)
     EXPECT_TRUE(Controller->ContributeButton().Visible());
     EXPECT_TRUE(Controller->ContributeEnabled());
     EXPECT_EQ(logs.Containing("The contribution of Brick stack x5 failed").size(), 1U);
-    EXPECT_EQ(Road.Lines.back(),
-              "contribute Brick stack x5 -> " + Corvane::Platform::Mirrin::Rpc::ToString(RpcStatus::ServerError));
+    EXPECT_EQ(Road.Lines.back(), std::string("contribute Brick stack x5 -> ") +
+                                     Corvane::Platform::Mirrin::Rpc::ToString(RpcStatus::ServerError));
 }
 
 TEST_F(ConstructionPanel, CountsDownTheBonusTimeOncePerVisibility)
