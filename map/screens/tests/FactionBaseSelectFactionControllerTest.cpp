@@ -444,6 +444,19 @@ TEST_F(ConstructionPanel, ATransportFailureRestoresTheButton)
                                      Corvane::Platform::Mirrin::Rpc::ToString(RpcStatus::ServerError));
 }
 
+TEST_F(ConstructionPanel, AnAnswerAfterThePanelWentIsDropped)
+{
+    ShowSite();
+    Controller->OnSliderChanged(5.0F);
+    Controller->OnContributePressed();
+    ASSERT_EQ(Rpc.Calls.size(), 1U);
+    const auto before = Road.Lines.size();
+    Controller.reset();
+    Rpc.Answer(0, EnemyPOIAttackResponse::POI_ATTACK_SUCCESS);
+    Rpc.Fail(0);
+    EXPECT_EQ(Road.Lines.size(), before);
+}
+
 TEST_F(ConstructionPanel, CountsDownTheBonusTimeOncePerVisibility)
 {
     ShowSite();
