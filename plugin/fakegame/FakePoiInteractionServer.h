@@ -21,7 +21,7 @@
 //     interactions.PushHealth("base-50", 0, FakePoiInteractionServer::NowMs());
 
 #include "protocol/core/Rpc.msg.h"
-#include "protocol/inventory/MapPoiObject.msg.h"
+#include "protocol/gamerpc/RewardSystemRpc.msg.h"
 
 #include <cstdint>
 #include <functional>
@@ -54,6 +54,7 @@ public:
     // The clock is the server's own; tests pass one they move.
     FakePoiInteractionServer(FakeGameServer& game, FakePoiSubscriptionServer& pois);
     FakePoiInteractionServer(FakeGameServer& game, FakePoiSubscriptionServer& pois, Clock clock);
+    ~FakePoiInteractionServer();
     FakePoiInteractionServer(const FakePoiInteractionServer&) = delete;
     FakePoiInteractionServer& operator=(const FakePoiInteractionServer&) = delete;
 
@@ -97,19 +98,25 @@ private:
 
     [[nodiscard]] MutatingAnswer SupplyDrop(std::string_view request);
     [[nodiscard]] MutatingAnswer Contribute(std::string_view request);
-    // The site level a total contribution reaches: the Out of the last row whose In it reaches.
-    [[nodiscard]] std::int32_t LevelFor(std::uint64_t total) const;
+    // The site level a total contribution reaches: the Out of the last row whose In it reaches; none without a
+    // curve.
+    [[nodiscard]] std::optional<std::int32_t> LevelFor(std::uint64_t total) const;
+    // Gives the player the box's items (under the lock): the awards, and the changed vault records added to
+    // changedRecords. An unknown box gives nothing.
+    [[nodiscard]] std::vector<Protos::Rpc::AwardedItemProto> Award(const std::string& box,
+                                                                   std::vector<std::string>& changedRecords);
     [[nodiscard]] std::string VaultRecord(const std::string& itemId) const;
-    void PushSubscribedObject(const Protos::PoiObjectProto& object);
 
     FakeGameServer& m_game;
     FakePoiSubscriptionServer& m_pois;
     Clock m_clock;
     // Read from the templates at construction.
     std::uint64_t m_cooldownMs = kDefaultCooldownMs;
-    std::vector<std::string> m_rewardItems;                         // serialized records of the default POI box
+    std::string m_supplyDropBox;                                    // the default POI reward box's name
+    std::map<std::string, std::vector<std::string>> m_rewardBoxes;  // box name to its serialized item records
     std::vector<CurveRow> m_levels;                                 // contribution to site level, by In
     std::map<std::string, std::vector<std::string>> m_factionItems; // faction to its vault item ids
+    bool m_installed = false;
 
     mutable std::mutex m_lock;
     std::map<std::string, std::int32_t> m_vault;        // vault item id to quantity
