@@ -11,7 +11,8 @@
 //   - A contribution for a faction of the site, of an item of that faction's "POICSF_" list, of at most the held
 //     stack answers POI_ATTACK_SUCCESS: the amount is added to the faction, the site's level follows the value
 //     curve of "DefaultConstructionSiteConfig", the vault stack is lowered in the delta, and a 107 push brings the
-//     site's new object. Anything else answers POI_ATTACK_ERROR with an ErrorStatus, changing nothing.
+//     site's new object (sent while answering, so the client receives it just before the reply). Anything else answers
+//     POI_ATTACK_ERROR with an ErrorStatus, changing nothing.
 // By script the next supply drop is refused with a status, or the next supply drop or contribution fails in
 // transport (the call ends in its error handler, nothing changes). The handlers run on the thread that sends the
 // RPC, pushes and reads come from any thread, so it locks.

@@ -268,6 +268,7 @@ TEST_F(FakePoiInteractionTest, AContributionIsAddedToItsFactionLowersTheStackAnd
             EXPECT_EQ(message.Id, "site-450");
             ASSERT_TRUE(message.PoiObject);
             pushed.push_back(*message.PoiObject);
+            Events.push_back("107");
         });
 
     const auto reply = Contribute("site-450", "Wardens", 5, "BuildingSupplies");
@@ -281,6 +282,8 @@ TEST_F(FakePoiInteractionTest, AContributionIsAddedToItsFactionLowersTheStackAnd
     EXPECT_EQ(SiteLevel(), 2) << "155 stays below the next row's 300";
     ASSERT_EQ(pushed.size(), 1u);
     EXPECT_EQ(pushed[0], *Pois->PoiObject("site-450"));
+    // Sent while the call is answered, the push arrives just before the reply and its delta.
+    EXPECT_EQ(Events, (std::vector<std::string>{"107", "delta " + std::to_string(InventoryTime + 1)}));
     EXPECT_EQ(Interactions->Contributions(), 1);
     EXPECT_EQ(Interactions->VaultQuantity("BuildingSupplies"), 15);
 
