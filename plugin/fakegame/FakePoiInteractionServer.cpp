@@ -111,7 +111,6 @@ FakePoiInteractionServer::FakePoiInteractionServer(FakeGameServer& game, FakePoi
     : m_game(game), m_pois(pois), m_clock(std::move(clock))
 {
     const auto data = game.Data();
-    std::string rewardBox;
     std::string curve;
     std::map<std::string, std::vector<CurveRow>> curves;
     for (const auto& entry : data.Templates)
@@ -128,7 +127,7 @@ FakePoiInteractionServer::FakePoiInteractionServer(FakeGameServer& game, FakePoi
                 const auto& settings = envelope->PoiGlobalSetting();
                 if (settings.PoiInteractionCooldownSeconds > 0)
                     m_cooldownMs = static_cast<std::uint64_t>(settings.PoiInteractionCooldownSeconds) * 1000;
-                rewardBox = settings.RefRbDefaultPoiInteractRewardBox;
+                m_supplyDropBox = settings.RefRbDefaultPoiInteractRewardBox;
             }
             break;
         case Kind::RewardBox:
@@ -153,7 +152,6 @@ FakePoiInteractionServer::FakePoiInteractionServer(FakeGameServer& game, FakePoi
             break;
         }
     }
-    m_supplyDropBox = rewardBox;
     if (const auto found = curves.find(curve); found != curves.end())
         m_levels = found->second;
     std::stable_sort(m_levels.begin(), m_levels.end(),
