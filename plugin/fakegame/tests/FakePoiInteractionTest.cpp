@@ -4,7 +4,9 @@
 #include "core/ISystemManager.h"
 #include "core/StaticCh.h"
 #include "core/tests/RecordingSystems.h"
+#include "platform/mirrin/KestroEntryPoints.h"
 #include "platform/network/SasUpdateListener.h"
+#include "plugin/fakegame/FakeBackend.h"
 #include "plugin/fakegame/FakeMapWorld.h"
 #include "plugin/fakegame/FakePoiInteractionServer.h"
 #include "plugin/fakegame/FakePoiSubscriptionServer.h"
@@ -367,6 +369,28 @@ TEST_F(FakePoiInteractionTest, AContributionThatFailsInTransportEndsInTheErrorHa
     const auto again = Contribute("site-450", "Wardens", 5, "BuildingSupplies");
     ASSERT_TRUE(again.has_value()) << "one call only";
     EXPECT_EQ(again->Response, EnemyPOIAttackResponse::POI_ATTACK_SUCCESS);
+}
+
+TEST_F(FakePoiInteractionTest, TheBackendAnswersBothCallsOnTheLivePoisItsSubscriptionsAnswer)
+{
+    // Installed last, the backend's servers answer in place of the fixture's.
+    auto backend = FakeBackend::Start(Corvane::Platform::Mirrin::KestroEntryPoints::LibraryHandle());
+    ASSERT_TRUE(backend) << backend.Error().Message;
+    InventoryTime = (*backend)->Game().InventoryTime();
+    ASSERT_EQ(Drop("base-50")->StatusCode, StatusCode::SUCCESS);
+    ASSERT_EQ(Contribute("site-450", "Wardens", 5, "BuildingSupplies")->Response,
+              EnemyPOIAttackResponse::POI_ATTACK_SUCCESS);
+    auto& interactions = (*backend)->PoiInteractions();
+    EXPECT_EQ(interactions.SupplyDrops(), 1);
+    EXPECT_EQ(interactions.Contributions(), 1);
+    EXPECT_EQ(Interactions->SupplyDrops(), 0);
+    const auto site = (*backend)->PoiSubscriptions().PoiObject("site-450");
+    ASSERT_TRUE(site.has_value());
+    EXPECT_EQ(site->PoiDataPerReality.Find(FakePoiSubscriptionServer::kRealityId)
+                  ->ConstructionSite()
+                  .FactionContribution[0]
+                  .Contribution,
+              125u);
 }
 
 class FakePoiPushTest : public FakePoiInteractionTest
