@@ -9,6 +9,7 @@
 #include "engine/Runtime.h"
 #include "engine/Transform.h"
 #include "engine/tween/Animator.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutContent.h"
 #include "engine/ui/LayoutPaths.h"
@@ -427,7 +428,29 @@ std::shared_ptr<const Engine::ObjectTemplate> ItemRow(Engine::Runtime& runtime)
                        });
 }
 
-void BindSelect(const Document& select)
+// The construction panel's back button is the view's own: it lies over the landing screen, whose back button closes
+// them both, so it presses that one.
+class PressesAnother final : public Engine::Component
+{
+public:
+    void Set(Engine::GameObject* target) { m_target = target; }
+    void Awake() override
+    {
+        if (auto* button = Owner().GetComponent<Engine::Button>())
+            button->OnClick().AddListener(
+                [this]
+                {
+                    if (Engine::GameObject* target = m_target.Get())
+                        if (auto* pressed = target->GetComponent<Engine::Button>())
+                            pressed->Press();
+                });
+    }
+
+private:
+    Engine::ObjectRef m_target;
+};
+
+void BindSelect(const Document& select, Engine::GameObject* landingBack)
 {
     const std::string parent = "faction_select";
     const std::string panel = parent + "/Panel";
@@ -468,6 +491,12 @@ void BindSelect(const Document& select)
         control.SetId(std::string(MapScreensView::kSelectController) + ".contribute_slider");
     }
     List(select, items + "/Panel/fbs_list_items", MapScreensView::kItemRowPrefix, ItemRow(select.Root().GetRuntime()));
+    if (Engine::GameObject* back = select.Node(panel + "/Back/site_back_button"))
+    {
+        auto& button = back->AddComponent<Engine::Button>();
+        button.SetTargetGraphic(back->GetComponent<Engine::Image>());
+        back->AddComponent<PressesAnother>().Set(landingBack);
+    }
 }
 
 // One enemy of a room's fight: its card, the whole card its click area.
@@ -565,10 +594,14 @@ void MapScreensView::BuildModals(Engine::Runtime& runtime, Engine::GameObject& c
             (void)node->GetTransform().SetParent(&canvas.GetTransform());
     if (Engine::GameObject* overview = Build(runtime, canvas, kOverviewDocument))
         BindOverview(Document(*overview, kOverviewDocument, kOverviewController));
+    Engine::GameObject* landingBack = nullptr;
     if (Engine::GameObject* landing = Build(runtime, canvas, kLandingDocument))
+    {
         BindLanding(Document(*landing, kLandingDocument, kLandingController));
+        landingBack = Engine::LayoutPaths::FindObject(*landing, "faction_base_root/Panel/Back/back_button");
+    }
     if (Engine::GameObject* select = Build(runtime, canvas, kSelectDocument))
-        BindSelect(Document(*select, kSelectDocument, kSelectController));
+        BindSelect(Document(*select, kSelectDocument, kSelectController), landingBack);
     // One document for both room panels, each root renamed after its panel.
     const std::pair<std::string_view, std::string_view> panels[] = {{kAttackingRoomsController, kAttackingRoomsRoot},
                                                                     {kDefendingRoomsController, kDefendingRoomsRoot}};
