@@ -2,6 +2,7 @@
 
 #include "app/ElementDemoController.h"
 #include "app/UiSampleController.h"
+#include "map/screens/FactionBaseLandingScreenController.h"
 #include "map/screens/LoadingSpinnerController.h"
 #include "map/screens/MapScreenController.h"
 #include "map/screens/UniversalHubController.h"
@@ -61,6 +62,7 @@ constexpr std::array kRows{kElementDemoControllerRow,
                            Map::Screens::kMapScreenControllerRow,
                            Map::Screens::kUniversalHubControllerRow,
                            Map::Screens::kVillainSpawnOverviewControllerRow,
+                           Map::Screens::kFactionBaseLandingScreenControllerRow,
                            Map::Screens::kLoadingSpinnerControllerRow};
 
 #if RUVADI_DEVELOPMENT_BUILD

@@ -80,9 +80,10 @@ protected:
     [[nodiscard]] UI::Framework::IButtonElement* ConfirmModalButton() const { return _confirmModalButton.get(); }
     // Drops both subscriptions; a subclass's Dispose calls it. Also run by the destructor.
     void DisposeEntityScreen();
+    // The notice over the map that asks the player to walk closer.
+    void ShowMoveCloserNotice() const;
 
 private:
-    void ShowMoveCloserNotice() const;
     // Tells the road hook that the confirm button (by its element id) was pressed, in either state.
     void ReportConfirmPress() const;
 

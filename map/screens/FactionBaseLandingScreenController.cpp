@@ -1,0 +1,1095 @@
+#include "map/screens/FactionBaseLandingScreenController.h"
+
+#include "combat/presentation/api/CombatEncounterSourceWrapper.h"
+#include "combat/presentation/api/CombatPresentationParts.h"
+#include "combat/presentation/api/ICombatVisualsManager.h"
+#include "combat/presentation/api/IEncounterManager.h"
+#include "core/EvtPlayerLogout.h"
+#include "core/Format.h"
+#include "core/IUpdateManager.h"
+#include "core/Singleton.h"
+#include "core/StaticCh.h"
+#include "core/UpdateFunc.h"
+#include "engine/tween/Animator.h"
+#include "map/api/EvtCurrentPoiId.h"
+#include "map/api/EvtCurrentPoiObject.h"
+#include "map/api/IPoiSubscriptionManager.h"
+#include "map/api/PoiScreenEvents.h"
+#include "map/entities/MapHelper.h"
+#include "map/entities/PoiHelper.h"
+#include "map/screens/IMapScreenRoadObserver.h"
+#include "platform/network/IGameRpc.h"
+#include "protocol/core/EnemyPoiAttack.msg.h"
+#include "protocol/core/Trigger.msg.h"
+#include "protocol/gamerpc/PoiSystemRpc.msg.h"
+#include "protocol/gamerpc/RewardSystemRpc.msg.h"
+#include "protocol/gmt/Task.msg.h"
+#include "protocol/heroes/Faction.msg.h"
+#include "protocol/runtime/EnumNames.h"
+#include "protocol/world/FactionBaseGmt.msg.h"
+#include "protocol/world/PoiSettings.msg.h"
+#include "protocol/world/Questgiver.msg.h"
+#include "state/api/IAltRealitiesManager.h"
+#include "state/api/IClockManager.h"
+#include "state/api/IGmtManager.h"
+#include "state/api/IInventoryManager.h"
+#include "state/api/IPlayerManager.h"
+#include "state/api/IQuestGiverManager.h"
+#include "state/rules/ITriggerManager.h"
+#include "ui/framework/api/EvtCacheSimpleReward.h"
+#include "ui/framework/api/ITextManager.h"
+#include "ui/framework/api/IUIManager.h"
+#include "ui/framework/api/RewardDisplayType.h"
+#include "ui/framework/api/TextReference.h"
+#include "ui/framework/api/UIScreenData.h"
+#include "ui/framework/controls/UIAssetLoadHelper.h"
+#include "ui/framework/controls/UIScreenHelper.h"
+#include "ui/framework/elements/AnimatorElement.h"
+#include "ui/framework/elements/ButtonElement.h"
+#include "ui/framework/elements/ImageElement.h"
+#include "ui/framework/elements/RectElement.h"
+#include "ui/framework/elements/TextElement.h"
+#include "ui/screens/api/IPopupManager.h"
+
+#include <algorithm>
+#include <limits>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace Ruvadi::Map::Screens
+{
+namespace
+{
+
+namespace Elements = UI::Framework;
+using Controller = FactionBaseLandingScreenController;
+using PoiDataCase = Protos::PoiObjectProto::Types::PoiData::TypeOneofCase;
+using StaticCase = Protos::ClientStaticMapObjectProto::PoiTypeOneofCase;
+
+std::shared_ptr<Elements::RectElement> Rect(const char* id, bool active)
+{
+    return Elements::MakeElement<Elements::RectElement>(std::string(id), std::string(Controller::kId), active);
+}
+
+std::shared_ptr<Elements::TextElement> Text(const char* id)
+{
+    return Elements::MakeElement<Elements::TextElement>(std::string(id), std::string(Controller::kId), std::string());
+}
+
+std::shared_ptr<Elements::ImageElement> Image(const char* id)
+{
+    return Elements::MakeElement<Elements::ImageElement>(std::string(id), std::string(Controller::kId), std::string(),
+                                                         1.0F);
+}
+
+std::shared_ptr<Elements::ButtonElement> Button(const char* id, const char* text, std::function<void()> onClick)
+{
+    return Elements::MakeElement<Elements::ButtonElement>(std::string(id), std::string(Controller::kId),
+                                                          std::string(text), std::string(), std::move(onClick),
+                                                          Elements::TextReferenceList());
+}
+
+// The key's text with its tokens when the texts resolve it; otherwise the key and its tokens, which the text's
+// display resolves or shows as they are.
+void SetResolvedText(Elements::TextElement& text, const char* key, std::vector<Elements::TextReference> tokens)
+{
+    std::string resolved;
+    if (const auto* texts = Core::Singleton<Elements::ITextManager>::Get();
+        texts != nullptr && texts->TryResolveString(key, resolved, &tokens))
+    {
+        text.SetText(std::move(resolved), {});
+        return;
+    }
+    text.SetText(key, std::make_shared<const std::vector<Elements::TextReference>>(std::move(tokens)));
+}
+
+// Without the realities manager the player is in no reality, and no POI data matches.
+std::string CurrentRealityId()
+{
+    const auto* realities = Core::Singleton<State::IAltRealitiesManager>::Get();
+    return realities != nullptr ? realities->CurrentRealityId() : std::string();
+}
+
+// Milliseconds since the epoch; 0 without a clock, which reads every cooldown as running and every health as not
+// decayed: both leave the server's values as they are.
+std::int64_t NowMs()
+{
+    const auto* clock = Core::Singleton<State::IClockManager>::Get();
+    if (clock == nullptr)
+        return 0;
+    const auto now = clock->GetNowUtcInMilliseconds();
+    return static_cast<std::int64_t>(std::min<std::uint64_t>(now, std::numeric_limits<std::int64_t>::max()));
+}
+
+template <typename T> const T* Template(std::string_view id)
+{
+    if (id.empty())
+        return nullptr;
+    const auto* templates = Core::Singleton<State::IGmtManager>::Get();
+    return templates != nullptr ? templates->TryGet<T>(id) : nullptr;
+}
+
+// "mm:ss" of a time left, for the road hook.
+std::string MinutesSeconds(std::int64_t seconds)
+{
+    seconds = std::max<std::int64_t>(seconds, 0);
+    const auto minutes = seconds / 60;
+    const auto rest = seconds % 60;
+    return Core::Format("{0}{1}:{2}{3}", minutes < 10 ? "0" : "", minutes, rest < 10 ? "0" : "", rest);
+}
+
+// A quest-giver task the landing screen points at: a POI interaction, or the player's fights and POI visits.
+bool CountsFactionBaseWork(const Protos::Gmt::TaskProto& task)
+{
+    using TaskCase = Protos::Gmt::TaskProto::TaskTypeOneofCase;
+    if (task.TaskTypeCase() == TaskCase::PoiDetailedTask)
+        return task.PoiDetailedTask().Stat == Protos::Common::POIStatIdEnum::STAT_POI_INTERACT;
+    if (task.TaskTypeCase() == TaskCase::StatKey)
+    {
+        const auto& stat = task.StatKey();
+        if (stat.StatIdCase() != Protos::Common::StatKeyProto::StatIdOneofCase::Stat)
+            return false;
+        using Stat = Protos::Common::StatIdEnum;
+        const auto id = stat.Stat();
+        return id == Stat::STAT_PLAYER_COMBATS_RESOLVED || id == Stat::STAT_PLAYER_FACTION_BASE_COMBATS_RESOLVED ||
+               id == Stat::STAT_PLAYER_POI_INTERACTED;
+    }
+    return false;
+}
+
+} // namespace
+
+const Core::LogGroup& FactionBaseLandingScreenController::Log()
+{
+    static const Core::LogGroup& s_log = Core::LogGroup::Create("ui.faction_bases", Core::LogLevel::Error);
+    return s_log;
+}
+
+std::int64_t FactionBaseLandingScreenController::DecayedHealth(std::int64_t health, std::uint64_t healthUpdateTimeMs,
+                                                               std::int64_t nowMs, std::int64_t intervalSeconds,
+                                                               std::int64_t dot)
+{
+    health = std::max<std::int64_t>(health, 0);
+    // A negative dot would grow the base past what the server holds: only decay is shown.
+    if (intervalSeconds <= 0 || dot <= 0)
+        return health;
+    const auto updateS = static_cast<std::int64_t>(healthUpdateTimeMs / 1000);
+    const auto nowS = std::max<std::int64_t>(nowMs, 0) / 1000;
+    // An update stamped ahead of the device clock (a skewed clock) has not decayed yet.
+    if (nowS <= updateS)
+        return health;
+    const auto intervals = (nowS - updateS) / intervalSeconds;
+    // Compared by division, so a decay past the whole health never overflows.
+    if (intervals > health / dot)
+        return 0;
+    return health - intervals * dot;
+}
+
+FactionBaseLandingScreenController::FactionBaseLandingScreenController()
+    : MapEntityScreenController(kId), _transitionAnimator(Elements::MakeElement<Elements::AnimatorElement>(
+                                          std::string("poi_animator"), std::string(kId))),
+      _rootParent(Rect("faction_base_root", false)), _poiImage(Image("poi_image")),
+      _poiFriendlyFactionIcon(Image("poi_friendly_faction_icon")),
+      _poiEnemyFactionIcon(Image("poi_enemy_faction_icon")), _poiFriendlyScreen(Image("poi_friendly_screen")),
+      _poiEnemyScreen(Image("poi_enemy_screen")), _supplyDropCooldownFill(Image("supply_drop_bar")),
+      _healthFillImage(Image("health_fill")), _poiNameLabel(Text("poi_name")),
+      _poiFactionLabel(Text("poi_faction_label")), _supplyDropCooldownTimer(Text("poi_supply_cooldown_label")),
+      _healthCounterLabel(Text("health_text")), _questGiverDetailsRect(Rect("quest_giver_details_rect", false)),
+      _questGiverPortrait(Image("quest_giver_details_img")), _questGiverDetailsText(Text("quest_giver_details_txt")),
+      _backButton(Button("back_button", "", [this] { OnBackPressed(); })),
+      // The confirm button's press is set by the distance gate (SetModalConfirmation); until then it does nothing.
+      _factionAttackButton(Button("faction_attack", kAttackTextKey, {})),
+      _factionDefendButton(Button("faction_defend", kDefendTextKey, {})),
+      _factionBaseStoreButton(Button("faction_store_btn", "", [this] { OnStorePressed(); })),
+      _poiInteractButton(Button("faction_interact_btn", "", {})),
+      _questGiverDetailsButton(Button("quest_giver_details_btn", "", [this] { OnQuestGiverDetailsPressed(); })),
+      _showHash(Engine::Animator::StringToHash(kShowTrigger)), _hideHash(Engine::Animator::StringToHash(kHideTrigger)),
+      _loadingHash(Engine::Animator::StringToHash("Loading")),
+      _suppliesAvailableHash(Engine::Animator::StringToHash("SuppliesAvailable")),
+      _shopAvailableHash(Engine::Animator::StringToHash("ShopAvailable")),
+      _friendlyHash(Engine::Animator::StringToHash("Friendly")),
+      _disabledHash(Engine::Animator::StringToHash("Disabled"))
+{
+    SetConfirmModalButton(_factionAttackButton);
+    _roomPicker = [this](std::size_t count)
+    {
+        // A new draw per fight, seeded from the clock as the fight starts.
+        _random.seed(static_cast<std::uint32_t>(NowMs()));
+        return std::uniform_int_distribution<std::size_t>(0, count - 1)(_random);
+    };
+    _transitionAnimator->SubscribeToNotification(kOpenedNotification,
+                                                 [this](const Elements::AnimatorUIControlNotification&) { OnShown(); });
+    _transitionAnimator->SubscribeToNotification(
+        kHiddenNotification, [this](const Elements::AnimatorUIControlNotification&) { OnHidden(); });
+    _subscriptions = Core::StaticCh<EvtCurrentPoiId>::Subscribe([this](const EvtCurrentPoiId& selected)
+                                                                { OnPoiIdSelected(selected.PoiId); });
+    _subscriptions.Move(Core::StaticCh<Protos::Websocket::EnemyPOIRoomDefeatUpdateMessage>::Subscribe(
+        [this](const Protos::Websocket::EnemyPOIRoomDefeatUpdateMessage& message) { OnRoomDefeated(message); }));
+    _subscriptions.Move(Core::StaticCh<Protos::Websocket::POIUpdateMessageProto>::Subscribe(
+        [this](const Protos::Websocket::POIUpdateMessageProto& message) { OnPoiUpdate(message); }));
+    _subscriptions.Move(Core::StaticCh<Protos::Rpc::SubscribedPoiObjectSASUpdateMessageProto>::Subscribe(
+        [this](const Protos::Rpc::SubscribedPoiObjectSASUpdateMessageProto& message)
+        { OnSubscribedObjectUpdate(message); }));
+    _subscriptions.Move(Core::StaticCh<Core::EvtPlayerLogout>::Subscribe([this](const auto&) { OnLogout(); }));
+}
+
+FactionBaseLandingScreenController::~FactionBaseLandingScreenController()
+{
+    Dispose();
+}
+
+UI::Framework::FieldElementList FactionBaseLandingScreenController::FieldElements() const
+{
+    return {_transitionAnimator,
+            _rootParent,
+            _poiImage,
+            _poiFriendlyFactionIcon,
+            _poiEnemyFactionIcon,
+            _poiFriendlyScreen,
+            _poiEnemyScreen,
+            _supplyDropCooldownFill,
+            _healthFillImage,
+            _poiNameLabel,
+            _poiFactionLabel,
+            _supplyDropCooldownTimer,
+            _healthCounterLabel,
+            _questGiverDetailsRect,
+            _questGiverPortrait,
+            _questGiverDetailsText,
+            _backButton,
+            _factionAttackButton,
+            _factionDefendButton,
+            _factionBaseStoreButton,
+            _poiInteractButton,
+            _questGiverDetailsButton};
+}
+
+void FactionBaseLandingScreenController::Dispose()
+{
+    *_alive = false;
+    _subscriptions.Dispose();
+    StopHealthTick();
+    StopCooldownTick();
+    if (_openRoutineRunning)
+    {
+        if (auto* updates = Core::Singleton<Core::IUpdateManager>::Get())
+            updates->Remove(Core::UpdateFunc::Of<&Controller::OpenStep>(*this));
+        _openRoutineRunning = false;
+    }
+    if (_isPoiSelected)
+        Entities::PoiHelper::SetCurrentPoiObjectProto(std::nullopt);
+    DisposeEntityScreen();
+}
+
+// --- The distance gate
+
+void FactionBaseLandingScreenController::CheckForModalUpdate(const EntityInteraction& interaction)
+{
+    if (interaction.EntityType == MapEntityKind::Poi)
+        _currentInteraction = interaction;
+}
+
+void FactionBaseLandingScreenController::SetModalConfirmation(bool status)
+{
+    _poiInteractButton->EnableGrayscale(!status);
+    if (status)
+        _poiInteractButton->SetButtonEventOnClick(
+            [this]
+            {
+                ReportButton("faction_interact_btn");
+                OnPoiInteractButtonPressed();
+            });
+    else
+        _poiInteractButton->SetButtonEventOnClick(
+            [this]
+            {
+                ReportButton("faction_interact_btn");
+                ShowMoveCloserNotice();
+            });
+    MapEntityScreenController::SetModalConfirmation(status);
+}
+
+// --- Open
+
+void FactionBaseLandingScreenController::OnPoiIdSelected(const std::string& poiId)
+{
+    if (poiId.empty())
+        return;
+    _pendingPoiId = poiId;
+    _rootParent->SetActive(true, false);
+    auto* updates = Core::Singleton<Core::IUpdateManager>::Get();
+    if (updates == nullptr)
+    {
+        Log().Error("No update manager: the landing screen of {0} cannot open", poiId);
+        return;
+    }
+    // The root shows for one frame before the screen fills, so the show animation starts from a laid-out root.
+    if (!_openRoutineRunning)
+    {
+        _openRoutineRunning = true;
+        updates->Add(Core::UpdateFunc::Of<&Controller::OpenStep>(*this));
+    }
+}
+
+Core::RepeatCall FactionBaseLandingScreenController::OpenStep(float /*frameTime*/)
+{
+    if (!_openRoutineRunning)
+        return Core::RepeatCall::Done;
+    // The frame the routine was added in is its first: it fills on the next one.
+    if (!_rootParent->Visible())
+    {
+        _openRoutineRunning = false;
+        return Core::RepeatCall::Done;
+    }
+    _openRoutineRunning = false;
+    const std::string poiId = std::move(_pendingPoiId);
+    _pendingPoiId.clear();
+    _transitionAnimator->SetTrigger(_showHash);
+    if (_currPoiObject && _currPoiObject->Id != poiId)
+    {
+        _currPoiObject.reset();
+        _currPoiData.reset();
+    }
+    _isPoiSelected = true;
+    Subscribe(poiId);
+    ReadFactions();
+    UpdateFriendlyState();
+    if (_isFactionBase)
+        UpdateSupplyDropButton();
+    UpdateFactionIcons();
+    UpdateFactionLabel();
+    UpdatePoiName();
+    UpdatePoiPhoto();
+    FillQuestGiverDetails();
+    if (_currentInteraction && _currentInteraction->EntityId == poiId)
+        UpdateModalConfirmation(*_currentInteraction);
+    SendTrigger();
+    return Core::RepeatCall::Done;
+}
+
+void FactionBaseLandingScreenController::Subscribe(const std::string& poiId)
+{
+    _currPoiId = poiId;
+    _curPoiEntity = Entities::MapHelper::GetPoiEntity(poiId);
+    _lastSubscribeSeconds = _frameSeconds;
+    auto* subscriptions = Core::Singleton<IPoiSubscriptionManager>::Get();
+    if (subscriptions == nullptr)
+    {
+        Log().Error("No POI subscriptions: {0} cannot be followed", poiId);
+        _isPoiSubscribed = false;
+        Hide();
+        return;
+    }
+    std::weak_ptr<bool> alive = _alive;
+    subscriptions->SubscribeToPoiImmediate(
+        poiId,
+        [this, alive](const Protos::PoiObjectProto& poiObject)
+        {
+            if (!alive.expired() && *alive.lock())
+                OnPoiObjectUpdated(poiObject);
+        },
+        [this, alive]
+        {
+            if (alive.expired() || !*alive.lock())
+                return;
+            _isPoiSubscribed = false;
+            Hide();
+        });
+}
+
+// --- Factions and display
+
+const Protos::FactionBase* FactionBaseLandingScreenController::LiveFactionBase() const
+{
+    if (!_currPoiData || _currPoiData->TypeCase() != PoiDataCase::FactionBase)
+        return nullptr;
+    return &_currPoiData->FactionBase();
+}
+
+void FactionBaseLandingScreenController::ReadFactions()
+{
+    std::string defendingBaseId;
+    std::string attackingBaseId;
+    if (_currPoiData)
+        _isFactionBase = _currPoiData->TypeCase() == PoiDataCase::FactionBase;
+    else
+        _isFactionBase = _curPoiEntity && _curPoiEntity->PoiTypeCase() == StaticCase::FactionBase;
+    if (const auto* live = LiveFactionBase())
+    {
+        defendingBaseId = live->DefendingFaction;
+        attackingBaseId = live->AttackingFaction;
+    }
+    else if (_isFactionBase)
+    {
+        defendingBaseId = _curPoiEntity->FactionBase().RefFacDefendingFactionProto;
+        attackingBaseId = _curPoiEntity->FactionBase().RefFacAttackingFactionProto;
+    }
+    const auto* defendingBase = Template<Protos::Gmt::FactionBaseProto>(defendingBaseId);
+    const auto* attackingBase = Template<Protos::Gmt::FactionBaseProto>(attackingBaseId);
+    const auto* defendingFaction =
+        defendingBase != nullptr ? Template<Ruvadi::Gmt::FactionProto>(defendingBase->RefFacFaction) : nullptr;
+    const auto* attackingFaction =
+        attackingBase != nullptr ? Template<Ruvadi::Gmt::FactionProto>(attackingBase->RefFacFaction) : nullptr;
+    _baseIsFriendly = defendingFaction != nullptr &&
+                      defendingFaction->FactionRole == Ruvadi::Gmt::FactionProto::Types::FactionRole::PFR_ALLY;
+    const auto* friendlyBase = _baseIsFriendly ? defendingBase : attackingBase;
+    const auto* enemyBase = _baseIsFriendly ? attackingBase : defendingBase;
+    const auto* friendlyFaction = _baseIsFriendly ? defendingFaction : attackingFaction;
+    const auto* enemyFaction = _baseIsFriendly ? attackingFaction : defendingFaction;
+    _friendlyFactionBaseId = _baseIsFriendly ? defendingBaseId : attackingBaseId;
+    _enemyFactionBaseId = _baseIsFriendly ? attackingBaseId : defendingBaseId;
+    _friendlyFactionId = friendlyBase != nullptr ? friendlyBase->RefFacFaction : std::string();
+    _enemyFactionId = enemyBase != nullptr ? enemyBase->RefFacFaction : std::string();
+    _friendlyFactionName = friendlyFaction != nullptr ? friendlyFaction->Name : std::string();
+    _enemyFactionName = enemyFaction != nullptr ? enemyFaction->Name : std::string();
+    _friendlyAttackDefendDisabled = friendlyBase != nullptr && friendlyBase->AttackDefendDisabled;
+    _enemyAttackDefendDisabled = enemyBase != nullptr && enemyBase->AttackDefendDisabled;
+    // Once per POI shown: every object of it would repeat the same line.
+    if (_isFactionBase && (defendingBase == nullptr || attackingBase == nullptr) &&
+        _factionErrorLoggedFor != _currPoiId)
+    {
+        _factionErrorLoggedFor = _currPoiId;
+        Log().Error("[FactionBase] Error: POI {0} names faction bases '{1}' and '{2}' of which the templates lack one",
+                    _currPoiId, defendingBaseId, attackingBaseId);
+    }
+}
+
+void FactionBaseLandingScreenController::UpdateFriendlyState()
+{
+    if (!_isFactionBase)
+        return;
+    SetAnimatorBool(_friendlyHash, _baseIsFriendly, _animFriendly);
+    SetAnimatorBool(_shopAvailableHash, _baseIsFriendly, _animShopAvailable);
+    SetConfirmModalButton(_baseIsFriendly ? _factionDefendButton : _factionAttackButton);
+    SetAnimatorBool(_disabledHash, _baseIsFriendly ? _friendlyAttackDefendDisabled : _enemyAttackDefendDisabled,
+                    _animDisabled);
+}
+
+void FactionBaseLandingScreenController::UpdateFactionIcons()
+{
+    if (!_isFactionBase)
+        return;
+    const auto set = [](Elements::ImageElement& image, const std::string& path)
+    {
+        const auto& current = image.GetData()._imagePath;
+        if (current.empty() || current != path)
+            image.SetImagePath(path, {});
+    };
+    const auto friendlyIcon = Elements::UIAssetLoadHelper::GetFactionIconId(_friendlyFactionId);
+    const auto enemyIcon = Elements::UIAssetLoadHelper::GetFactionIconId(_enemyFactionId);
+    set(*_poiFriendlyFactionIcon, friendlyIcon);
+    set(*_poiFriendlyScreen, friendlyIcon);
+    set(*_poiEnemyFactionIcon, enemyIcon);
+    set(*_poiEnemyScreen, enemyIcon);
+}
+
+void FactionBaseLandingScreenController::UpdateFactionLabel()
+{
+    if (!_isFactionBase)
+        return;
+    _poiFactionLabel->SetText((_baseIsFriendly ? _friendlyFactionName : _enemyFactionName) + " BASE", {});
+}
+
+void FactionBaseLandingScreenController::UpdatePoiName()
+{
+    _poiNameLabel->SetText(_curPoiEntity ? _curPoiEntity->Name : std::string(), {});
+}
+
+void FactionBaseLandingScreenController::UpdatePoiPhoto()
+{
+    if (!_curPoiEntity || _curPoiEntity->ImageUrl.empty())
+    {
+        _poiImage->SetActive(false);
+        Log().Error("[FactionBase] Error: POI with Id {0} don't have poi image in file", _currPoiId);
+        return;
+    }
+    const auto& url = _curPoiEntity->ImageUrl.front();
+    if (url == _poiImage->GetData()._url)
+    {
+        _poiImage->SetActive(true);
+        return;
+    }
+    _poiImage->SetActive(false);
+    SetAnimatorBool(_loadingHash, true, _animLoading);
+    std::weak_ptr<bool> alive = _alive;
+    _poiImage->SetImageURL(
+        url,
+        [this, alive](const std::string&)
+        {
+            if (alive.expired() || !*alive.lock())
+                return;
+            _poiImage->SetActive(true);
+            SetAnimatorBool(_loadingHash, false, _animLoading);
+        },
+        [this, alive](const std::string& failedUrl)
+        {
+            if (alive.expired() || !*alive.lock())
+                return;
+            Log().Error("[FactionBase] The photo of POI {0} did not load from {1}", _currPoiId, failedUrl);
+            SetAnimatorBool(_loadingHash, false, _animLoading);
+        });
+}
+
+void FactionBaseLandingScreenController::FillQuestGiverDetails()
+{
+    bool found = false;
+    const auto* quests = Core::Singleton<State::IQuestGiverManager>::Get();
+    const auto* templates = Core::Singleton<State::IGmtManager>::Get();
+    if (quests != nullptr && templates != nullptr)
+        for (const auto& quest : quests->GetAllQuestGiverItemProtos())
+        {
+            if (quest.RefTaTaskProto.empty() ||
+                quest.Source->SourceTypeCase() != Protos::Common::EncounterSource::SourceTypeOneofCase::Spawn)
+                continue;
+            const auto* task = templates->TryGet<Protos::Gmt::TaskProto>(quest.RefTaTaskProto);
+            if (task == nullptr || quest.Progress >= task->Threshold || !CountsFactionBaseWork(*task))
+                continue;
+            found = true;
+            _questGiverDetailsText->SetText(std::string("Task.") + quest.RefTaTaskProto + ".Description", {});
+            if (const auto* giver = templates->TryGet<Protos::Gmt::QuestGiverProto>(quest.Id))
+                _questGiverPortrait->SetImagePath(giver->U3DRefQuestImage, {});
+            break;
+        }
+    _questGiverDetailsButton->SetActive(found);
+    if (!found)
+        _questGiverDetailsRect->SetActive(false, false);
+}
+
+void FactionBaseLandingScreenController::SendTrigger()
+{
+    if (!_isFactionBase)
+        return;
+    auto* triggers = Core::Singleton<State::Rules::ITriggerManager>::Get();
+    if (triggers == nullptr)
+        return; // a boot without the rules: no quest listens for the visit
+    Protos::Common::TriggerProto trigger;
+    trigger.MutableFactionBaseTrigger().RefFacFaction = _baseIsFriendly ? _friendlyFactionName : _enemyFactionName;
+    triggers->ActivateTrigger(trigger);
+}
+
+// --- Fights
+
+bool FactionBaseLandingScreenController::CombatRunning() const
+{
+    const auto* visuals = Core::Singleton<Combat::Presentation::ICombatVisualsManager>::Get();
+    return visuals != nullptr && visuals->HasRunner(); // none installed: no combat runs
+}
+
+void FactionBaseLandingScreenController::OnModalConfirmed()
+{
+    StartFight();
+    EndEntityTracking();
+}
+
+void FactionBaseLandingScreenController::StartFight()
+{
+    const auto* live = LiveFactionBase();
+    if (live == nullptr || !_currPoiObject)
+    {
+        Log().Warning("[FactionBase] POI {0} has no live faction base: no fight", _currPoiId);
+        return;
+    }
+    const bool attacking = !_baseIsFriendly;
+    const auto& rooms = attacking ? live->FbDefendingFloor->Rooms : live->FbAttackingFloor->Rooms;
+    if (rooms.empty())
+    {
+        Log().Warning("[FactionBase] The {0} floor of POI {1} has no rooms: no fight",
+                      attacking ? "defending" : "attacking", _currPoiId);
+        return;
+    }
+    const auto index = std::min(_roomPicker(rooms.size()), rooms.size() - 1);
+    const auto& room = rooms[index];
+    Protos::Common::EncounterSource source;
+    source.RefCbpCostBoxEntry = room.CostBoxEntryId;
+    source.MutableFactionBase();
+    const Combat::Presentation::FactionBasePOIData poiData{static_cast<std::int32_t>(index), _currPoiObject->Id};
+    std::shared_ptr<Combat::Presentation::IVisualsGameMode> gameMode;
+    if (const auto* parts = Core::Singleton<Combat::Presentation::CombatPresentationParts>::Get())
+    {
+        const auto* players = Core::Singleton<State::IPlayerManager>::Get();
+        gameMode =
+            parts->MakeFactionBaseGameMode(room.EncounterId, room.RngSeedHash,
+                                           players != nullptr ? players->PlayerLevel() : 1, poiData, room, attacking);
+    }
+    auto* encounters = Core::Singleton<Combat::Presentation::IEncounterManager>::Get();
+    if (encounters == nullptr)
+    {
+        Log().Error("No encounter manager: the fight of room {0} of POI {1} cannot start", index, _currPoiId);
+        return;
+    }
+    const Combat::Presentation::CombatEncounterSourceWrapper wrapper(std::move(source), 0, std::move(gameMode));
+    std::weak_ptr<bool> alive = _alive;
+    encounters->HandleEncounter(room.EncounterId, wrapper,
+                                [this, alive](const Combat::Presentation::EvtEncounterResolved&)
+                                {
+                                    if (!alive.expired() && *alive.lock())
+                                        Hide();
+                                },
+                                false, {});
+}
+
+// --- Hide
+
+void FactionBaseLandingScreenController::OnBackPressed()
+{
+    ReportButton("back_button");
+    Log().Trace("Pressed Back Button");
+    Hide();
+}
+
+void FactionBaseLandingScreenController::Hide()
+{
+    if (!_isPoiSelected)
+        return;
+    Core::StaticCh<EntityStopInteraction>::Send(EntityStopInteraction{});
+    StopHealthTick();
+    StopCooldownTick();
+    Core::StaticCh<EvtPoiDeselected>::Send(EvtPoiDeselected{});
+    Entities::PoiHelper::SetCurrentPoiObjectProto(std::nullopt);
+    _isPoiSubscribed = false;
+    _transitionAnimator->SetTrigger(_hideHash);
+    _isPoiSelected = false;
+    EndEntityTracking();
+}
+
+void FactionBaseLandingScreenController::OnShown()
+{
+    if (_isPoiSubscribed)
+        Core::StaticCh<EvtPoiOpened>::Send(EvtPoiOpened{});
+}
+
+void FactionBaseLandingScreenController::OnHidden()
+{
+    // A hide cut short by a new tap leaves the screen selected: it stays.
+    if (_isPoiSelected || _openRoutineRunning)
+        return;
+    Log().Trace("Hide Complete");
+    _rootParent->SetActive(false, false);
+    if (auto* ui = Core::Singleton<Elements::IUIManager>::Get())
+        if (const auto current = ui->CurrScreen(); current != nullptr && current->ScreenId() == kPoiOverviewScreenId)
+            ui->Pop(true);
+}
+
+// --- Supply drop
+
+void FactionBaseLandingScreenController::UpdateSupplyDropButton()
+{
+    StopCooldownTick();
+    _currentPoiInteractionStatus.reset();
+    if (const auto* inventory = Core::Singleton<State::IInventoryManager>::Get())
+        if (const auto* status = inventory->Get<Protos::Inventory::PoiInteractionStatusProto>(
+                Core::Format("{0}{1}", _currPoiId, CurrentRealityId())))
+            _currentPoiInteractionStatus = *status;
+    const auto now = NowMs();
+    if (_currentPoiInteractionStatus &&
+        static_cast<std::uint64_t>(now) < _currentPoiInteractionStatus->LastCooldownEndTimestampMs)
+    {
+        _poiInteractButton->SetInteractable(false);
+        StartCooldownTick();
+        ReportState();
+        return;
+    }
+    _poiInteractButton->SetInteractable(true);
+    if (!_supplyDropAvailable)
+    {
+        _supplyDropAvailable = true;
+        SetAnimatorBool(_suppliesAvailableHash, true, _animSuppliesAvailable);
+    }
+    ReportState();
+}
+
+Core::RepeatCall FactionBaseLandingScreenController::CooldownTick(float /*frameTime*/)
+{
+    if (!_cooldownTickRunning)
+        return Core::RepeatCall::Done;
+    const auto end = _currentPoiInteractionStatus ? _currentPoiInteractionStatus->LastCooldownEndTimestampMs : 0;
+    const auto endMs =
+        static_cast<std::int64_t>(std::min<std::uint64_t>(end, std::numeric_limits<std::int64_t>::max()));
+    const std::int64_t remaining = endMs - NowMs();
+    const std::int64_t seconds = remaining / 1000;
+    const auto before = SupplyDropState();
+    if (!_supplyDropAvailable)
+    {
+        const auto shown = std::max<std::int64_t>(seconds, 0);
+        const auto minutes = shown / 60;
+        _supplyDropCooldownTimer->SetText(minutes >= 1 ? Core::Format("SUPPLY DROP IN {0}M", minutes + 1)
+                                                       : Core::Format("SUPPLY DROP IN {0}S", shown),
+                                          {});
+        _supplyDropCooldownFill->SetFillAmount(1.0F - static_cast<float>(kSupplyDropCooldownSeconds - seconds) /
+                                                          static_cast<float>(kSupplyDropCooldownSeconds));
+    }
+    auto next = Core::RepeatCall::Again;
+    if (remaining >= 1000 && _supplyDropAvailable)
+    {
+        _supplyDropAvailable = false;
+        SetAnimatorBool(_suppliesAvailableHash, false, _animSuppliesAvailable);
+    }
+    else if (remaining <= -1000 && !_supplyDropAvailable)
+    {
+        _supplyDropAvailable = true;
+        SetAnimatorBool(_suppliesAvailableHash, true, _animSuppliesAvailable);
+        _poiInteractButton->SetInteractable(true);
+        _cooldownTickRunning = false;
+        next = Core::RepeatCall::Done;
+    }
+    if (SupplyDropState() != before || next == Core::RepeatCall::Done)
+        ReportState();
+    return next;
+}
+
+void FactionBaseLandingScreenController::OnPoiInteractButtonPressed()
+{
+    if (!_isFactionBase || _supplyDropPending || _currPoiId.empty())
+        return;
+    auto* rpc = Core::Singleton<Network::IGameRpc>::Get();
+    if (rpc == nullptr)
+    {
+        Log().Error("[TriggerPoiInteraction] No game RPC: the supply drop of {0} is not sent", _currPoiId);
+        return;
+    }
+    Protos::Rpc::PoiBasicInteractionRequestProto request;
+    request.PoiId = _currPoiId;
+    const std::string poiId = _currPoiId;
+    std::weak_ptr<bool> alive = _alive;
+    // One request at a time: the button waits for the answer.
+    _supplyDropPending = true;
+    _poiInteractButton->SetInteractable(false);
+    const auto sent = rpc->Send<Protos::Rpc::PoiBasicInteractionResponseProto>(
+        request,
+        [this, alive, poiId](const Protos::Rpc::PoiBasicInteractionResponseProto& reply)
+        {
+            if (alive.expired() || !*alive.lock())
+                return;
+            _supplyDropPending = false;
+            if (auto* road = MapScreenRoadObserver())
+                road->OnSupplyDrop(poiId, Protocol::EnumNameOrNumber(reply.StatusCode));
+            if (reply.StatusCode != Protos::StatusCode::SUCCESS)
+            {
+                Log().Error("[TriggerPoiInteraction] Trigger Faction Base Interaction Failed. Failed to interact with "
+                            "POI {0}. Err : {1}",
+                            poiId, Protocol::EnumNameOrNumber(reply.StatusCode));
+                OnSupplyDropAnswered(false, {});
+                return;
+            }
+            Log().Trace("[TriggerPoiInteraction]. Interacted with POI {0}", poiId);
+            OnSupplyDropAnswered(true, {});
+            Core::StaticCh<Elements::EvtCacheSimpleReward>::Send(
+                Elements::EvtCacheSimpleReward(Protos::Rpc::SuccessLevel::SUCCESSLEVEL_STANDARD, reply.Rewards, true));
+            if (auto* popups = Core::Singleton<UI::Screens::IPopupManager>::Get())
+                popups->StartRewardSequence(Elements::RewardDisplayType::SIMPLE);
+            else
+                Log().Error("No popup manager: the supply drop's rewards of {0} are not shown", poiId);
+        },
+        [this, alive, poiId](const Network::RpcException& failure)
+        {
+            if (alive.expired() || !*alive.lock())
+                return;
+            _supplyDropPending = false;
+            const auto status = Corvane::Platform::Mirrin::Rpc::ToString(failure.Status);
+            Log().Error("[TriggerPoiInteraction] The supply drop of POI {0} failed: {1}", poiId, failure.what());
+            if (auto* road = MapScreenRoadObserver())
+                road->OnSupplyDrop(poiId, status);
+            OnSupplyDropAnswered(false, status);
+        });
+    if (!sent)
+    {
+        _supplyDropPending = false;
+        Log().Error("[TriggerPoiInteraction] The supply drop of POI {0} was not sent: {1}", poiId,
+                    sent.Error().Message);
+        if (auto* road = MapScreenRoadObserver())
+            road->OnSupplyDrop(poiId, "NOT_SENT");
+        OnSupplyDropAnswered(false, "NOT_SENT");
+    }
+}
+
+void FactionBaseLandingScreenController::OnSupplyDropAnswered(bool /*success*/, const std::string& /*status*/)
+{
+    // Success, refusal or failure, the button shows what the player's cooldown record says now: a refusal or a
+    // failure leaves it as it was before the press.
+    if (_isPoiSelected && _isFactionBase && !_currPoiId.empty())
+        UpdateSupplyDropButton();
+}
+
+// --- Store and quest details
+
+void FactionBaseLandingScreenController::OnStorePressed()
+{
+    ReportButton("faction_store_btn");
+    const auto* live = LiveFactionBase();
+    if (live == nullptr)
+    {
+        Log().Warning("[FactionBase] POI {0} has no live faction base: no store", _currPoiId);
+        return;
+    }
+    std::string factionId = live->DefendingFaction;
+    if (const auto* base = Template<Protos::Gmt::FactionBaseProto>(factionId);
+        base != nullptr && !base->RefFacFaction.empty())
+        factionId = base->RefFacFaction;
+    auto* ui = Core::Singleton<Elements::IUIManager>::Get();
+    if (ui == nullptr)
+    {
+        Log().Error("No UI manager: the store of faction {0} cannot open", factionId);
+        return;
+    }
+    Elements::UIScreenData::ContextMap context;
+    context.emplace(kStoreContextKey,
+                    Elements::UIScreenHelper::GetStoreLocationScreenUIContextualData(
+                        Elements::UIScreenHelper::GetStoreLocationFeatureProtoFromFactionId(factionId)));
+    ui->Push(std::make_shared<Elements::UIScreenData>(std::string(kStoreScreenId), std::move(context), true,
+                                                      std::nullopt, false, std::string()));
+}
+
+void FactionBaseLandingScreenController::OnQuestGiverDetailsPressed()
+{
+    ReportButton("quest_giver_details_btn");
+    _questGiverDetailsRect->SetActive(!_questGiverDetailsRect->Visible(), false);
+}
+
+// --- The live object
+
+void FactionBaseLandingScreenController::OnPoiObjectUpdated(const std::optional<Protos::PoiObjectProto>& poiObject)
+{
+    // A late answer for a POI tapped before this one.
+    if (poiObject && !poiObject->Id.empty() && poiObject->Id != _currPoiId)
+        return;
+    if (!poiObject || poiObject->PoiDataPerReality.empty())
+    {
+        Log().Fatal("[FactionBase] Fatal error, received a POI object from the server without any data or reality "
+                    "doesn't exist");
+        Hide();
+        return;
+    }
+    if (CombatRunning() || !_isPoiSelected)
+        return;
+    const auto reality = CurrentRealityId();
+    const auto* data = poiObject->PoiDataPerReality.Find(reality);
+    if (data == nullptr)
+    {
+        Log().Trace("[FactionBase] Current reality {0} doesn't exist in poi object", reality);
+        return;
+    }
+    _isFactionBase = data->TypeCase() == PoiDataCase::FactionBase;
+    // Only a faction base decays; any other POI has no health to follow.
+    if (_isFactionBase && !_healthTickRunning)
+        StartHealthTick();
+    _isPoiSubscribed = true;
+    _resubscribeArmed = true;
+    _healthErrorLogged = false;
+    _currPoiObject = *poiObject;
+    _currPoiData = *data;
+    Entities::PoiHelper::SetCurrentPoiObjectProto(_currPoiObject);
+    Core::StaticCh<EvtCurrentPoiObject>::Set(EvtCurrentPoiObject{_currPoiObject});
+    _curPoiEntity = Entities::MapHelper::GetPoiEntity(_currPoiId);
+    ReadFactions();
+    UpdateFriendlyState();
+    UpdateFactionLabel();
+    if (_isFactionBase)
+    {
+        UpdateFactionIcons();
+        // A supply drop whose answer never came gives the button back with the next object.
+        _supplyDropPending = false;
+        UpdateSupplyDropButton();
+        UpdateHealth();
+        SendTrigger();
+    }
+    else
+        StopHealthTick();
+    if (_currentInteraction && _currentInteraction->EntityId == _currPoiId)
+        UpdateModalConfirmation(*_currentInteraction);
+}
+
+void FactionBaseLandingScreenController::OnRoomDefeated(
+    const Protos::Websocket::EnemyPOIRoomDefeatUpdateMessage& message)
+{
+    Log().Trace("[FactionBase] Received room defeated message.");
+    if (message.Items.empty())
+    {
+        Log().Trace("[FactionBase][OnPoiRoomDefeated] Room Defeated Rewards from server has no rewards");
+        return;
+    }
+    Protos::Rpc::RewardBoxResultsProto box;
+    box.Reward = message.Items;
+    const auto level = message.Success ? Protos::Rpc::SuccessLevel::SUCCESSLEVEL_STANDARD
+                                       : Protos::Rpc::SuccessLevel::SUCCESSLEVEL_FAILURE;
+    Core::StaticCh<Elements::EvtCacheSimpleReward>::Send(Elements::EvtCacheSimpleReward(level, std::move(box), true));
+    if (auto* popups = Core::Singleton<UI::Screens::IPopupManager>::Get())
+        popups->StartRewardSequence(Elements::RewardDisplayType::SIMPLE);
+    else
+        Log().Error("No popup manager: the room's rewards are not shown");
+}
+
+void FactionBaseLandingScreenController::OnPoiUpdate(const Protos::Websocket::POIUpdateMessageProto& message)
+{
+    Log().Trace("[FactionBase] Received POIUpdateMessageProto from SAS.");
+    if (message.Id != _currPoiId || !_isPoiSelected || CombatRunning())
+        return;
+    if (message.Operation == Protos::Websocket::EnemyPOIAttackOperation::POI_ROOM_DEFEATED)
+        if (auto* road = MapScreenRoadObserver())
+            road->OnFactionBaseRoomDefeated(_currPoiId, _baseIsFriendly ? "attacking" : "defending", message.RoomId);
+    if (_currPoiObject)
+        OnPoiObjectUpdated(_currPoiObject);
+}
+
+void FactionBaseLandingScreenController::OnSubscribedObjectUpdate(
+    const Protos::Rpc::SubscribedPoiObjectSASUpdateMessageProto& message)
+{
+    const auto& pushedId =
+        message.PoiObject.HasValue() && !message.PoiObject->Id.empty() ? message.PoiObject->Id : message.Id;
+    if (pushedId != _currPoiId || !_isPoiSelected)
+        return;
+    if (message.Unsubscribed)
+    {
+        Subscribe(pushedId);
+        return;
+    }
+    if (CombatRunning())
+        return;
+    OnPoiObjectUpdated(message.PoiObject.HasValue() ? std::optional<Protos::PoiObjectProto>(*message.PoiObject)
+                                                    : std::nullopt);
+}
+
+void FactionBaseLandingScreenController::OnLogout()
+{
+    StopCooldownTick();
+    StopHealthTick();
+    EndEntityTracking();
+    _currPoiId.clear();
+    _isPoiSelected = false;
+    _isPoiSubscribed = false;
+    _supplyDropAvailable = false;
+    _supplyDropPending = false;
+}
+
+// --- Health
+
+Core::RepeatCall FactionBaseLandingScreenController::HealthTick(float frameTime)
+{
+    if (!_healthTickRunning)
+        return Core::RepeatCall::Done;
+    _frameSeconds += frameTime;
+    UpdateHealth();
+    return Core::RepeatCall::Again;
+}
+
+void FactionBaseLandingScreenController::UpdateHealth()
+{
+    const auto* live = LiveFactionBase();
+    if (live == nullptr)
+        return;
+    const auto* level = Template<Protos::Gmt::FactionBaseLevel>(
+        Core::Format("{0}_Level_{1}", live->DefendingFaction, _currPoiData->Level));
+    const std::int64_t total = level != nullptr ? level->TotalHealth : 0;
+    const auto* settings = Template<Protos::Gmt::PoiGlobalSettingProto>(kPoiSettingsId);
+    const std::int64_t interval = settings != nullptr ? settings->FactionBaseDotIntervalSeconds : 0;
+    std::int64_t current =
+        DecayedHealth(live->Health, live->HealthUpdateTime, NowMs(), interval, level != nullptr ? level->Dot : 0);
+    if (total > 0)
+    {
+        SetResolvedText(*_healthCounterLabel, kHealthCounterTextKey,
+                        {Elements::TextReference(Elements::TokenTypeEnum::Number, std::to_string(current)),
+                         Elements::TextReference(Elements::TokenTypeEnum::Number, std::to_string(total))});
+        _healthCounterLabel->SetActive(true);
+        _healthFillImage->SetFillAmount(
+            std::clamp(static_cast<float>(current) / static_cast<float>(total), 0.0F, 1.0F));
+    }
+    else
+    {
+        _healthFillImage->SetFillAmount(1.0F);
+        _healthCounterLabel->SetActive(false);
+        // Once per object: the tick would repeat it every frame.
+        if (!_healthErrorLogged)
+            Log().Error("[FactionBase] Error: Trying to update the max health of the faction, but it is 0.");
+        _healthErrorLogged = true;
+        current = 0;
+    }
+    const bool changed = _health != current || _maxHealth != total;
+    _health = current;
+    _maxHealth = total;
+    if (changed)
+        ReportState();
+    if (current <= 0)
+        ResubscribeForHealth();
+}
+
+void FactionBaseLandingScreenController::ResubscribeForHealth()
+{
+    if (!_isPoiSelected || !_resubscribeArmed)
+        return;
+    if (_lastSubscribeSeconds && _frameSeconds - *_lastSubscribeSeconds < kResubscribeIntervalSeconds)
+        return;
+    _resubscribeArmed = false;
+    Subscribe(_currPoiId);
+}
+
+// --- Ticks and animator
+
+void FactionBaseLandingScreenController::StartHealthTick()
+{
+    auto* updates = Core::Singleton<Core::IUpdateManager>::Get();
+    if (updates == nullptr)
+        return; // no frames: the health shows as each object sets it
+    updates->Remove(Core::UpdateFunc::Of<&Controller::HealthTick>(*this));
+    updates->Add(Core::UpdateFunc::Of<&Controller::HealthTick>(*this));
+    _healthTickRunning = true;
+}
+
+void FactionBaseLandingScreenController::StopHealthTick()
+{
+    if (!_healthTickRunning)
+        return;
+    _healthTickRunning = false;
+    if (auto* updates = Core::Singleton<Core::IUpdateManager>::Get())
+        updates->Remove(Core::UpdateFunc::Of<&Controller::HealthTick>(*this));
+}
+
+void FactionBaseLandingScreenController::StartCooldownTick()
+{
+    auto* updates = Core::Singleton<Core::IUpdateManager>::Get();
+    if (updates == nullptr)
+        return; // no frames: the button waits for the next object
+    updates->Add(Core::UpdateFunc::Of<&Controller::CooldownTick>(*this));
+    _cooldownTickRunning = true;
+}
+
+void FactionBaseLandingScreenController::StopCooldownTick()
+{
+    if (!_cooldownTickRunning)
+        return;
+    _cooldownTickRunning = false;
+    if (auto* updates = Core::Singleton<Core::IUpdateManager>::Get())
+        updates->Remove(Core::UpdateFunc::Of<&Controller::CooldownTick>(*this));
+}
+
+void FactionBaseLandingScreenController::SetAnimatorBool(int hash, bool value, bool& mirror)
+{
+    mirror = value;
+    _transitionAnimator->SetBool(hash, value);
+}
+
+// --- The road hook
+
+std::string FactionBaseLandingScreenController::SupplyDropState() const
+{
+    if (_supplyDropAvailable || !_currentPoiInteractionStatus)
+        return "ready";
+    const auto end = static_cast<std::int64_t>(std::min<std::uint64_t>(
+        _currentPoiInteractionStatus->LastCooldownEndTimestampMs, std::numeric_limits<std::int64_t>::max()));
+    return std::string("cooldown ") + MinutesSeconds((end - NowMs()) / 1000);
+}
+
+void FactionBaseLandingScreenController::ReportState() const
+{
+    if (!_health)
+        return;
+    if (auto* road = MapScreenRoadObserver())
+        road->OnFactionBaseState(_currPoiId, *_health, _maxHealth, SupplyDropState());
+}
+
+void FactionBaseLandingScreenController::ReportButton(const char* elementId) const
+{
+    if (auto* road = MapScreenRoadObserver())
+        road->OnMapScreenButton(elementId);
+}
+
+} // namespace Ruvadi::Map::Screens
