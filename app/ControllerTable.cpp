@@ -3,6 +3,8 @@
 #include "app/ElementDemoController.h"
 #include "app/UiSampleController.h"
 #include "map/screens/FactionBaseLandingScreenController.h"
+#include "map/screens/FactionBaseRoomControllers.h"
+#include "map/screens/FactionBaseSelectFactionController.h"
 #include "map/screens/LoadingSpinnerController.h"
 #include "map/screens/MapScreenController.h"
 #include "map/screens/UniversalHubController.h"
@@ -63,6 +65,9 @@ constexpr std::array kRows{kElementDemoControllerRow,
                            Map::Screens::kUniversalHubControllerRow,
                            Map::Screens::kVillainSpawnOverviewControllerRow,
                            Map::Screens::kFactionBaseLandingScreenControllerRow,
+                           Map::Screens::kFactionBaseSelectFactionControllerRow,
+                           Map::Screens::kFactionBaseAttackingRoomControllerRow,
+                           Map::Screens::kFactionBaseDefendingRoomControllerRow,
                            Map::Screens::kLoadingSpinnerControllerRow};
 
 #if RUVADI_DEVELOPMENT_BUILD
