@@ -28,6 +28,7 @@ Core::Result<std::unique_ptr<FakeBackend>> FakeBackend::Start(void* libraryHandl
     backend->m_game.Install();
     backend->m_telemetry.Install();
     backend->m_poiSubscriptions.Install();
+    backend->m_poiInteractions.Install(); // after the game server's generic answers, which it replaces for 100 and 44
     if (accounts)
     {
         backend->m_login = std::make_unique<FakeLoginServer>(backend->m_control, std::move(accounts));
@@ -44,7 +45,7 @@ Core::Result<std::unique_ptr<FakeBackend>> FakeBackend::Start(void* libraryHandl
 
 FakeBackend::FakeBackend(const Native::KestroFakeControl& control, FakeGameData data)
     : m_control(control), m_game(m_control, std::move(data)), m_telemetry(m_control), m_map(m_control),
-      m_poiSubscriptions(m_control, m_map)
+      m_poiSubscriptions(m_control, m_map), m_poiInteractions(m_game, m_poiSubscriptions)
 {
 }
 

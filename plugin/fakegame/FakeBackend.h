@@ -19,6 +19,7 @@
 #include "plugin/fakegame/FakeLoginListServer.h"
 #include "plugin/fakegame/FakeLoginServer.h"
 #include "plugin/fakegame/FakeMapWorld.h"
+#include "plugin/fakegame/FakePoiInteractionServer.h"
 #include "plugin/fakegame/FakePoiSubscriptionServer.h"
 #include "plugin/fakegame/FakeTelemetryServer.h"
 
@@ -64,6 +65,8 @@ public:
     [[nodiscard]] FakeMapWorld& Map() { return m_map; }
     // The POI subscription call, for the POIs of the map world.
     [[nodiscard]] FakePoiSubscriptionServer& PoiSubscriptions() { return m_poiSubscriptions; }
+    // The supply drop and the construction contribution, and the faction-base pushes, on the same live POIs.
+    [[nodiscard]] FakePoiInteractionServer& PoiInteractions() { return m_poiInteractions; }
     [[nodiscard]] const Corvane::Platform::Mirrin::Native::KestroFakeControl& Control() const { return m_control; }
 
 private:
@@ -78,6 +81,7 @@ private:
     FakeTelemetryServer m_telemetry;
     FakeMapWorld m_map;
     FakePoiSubscriptionServer m_poiSubscriptions; // after m_map, whose POIs it answers for
+    FakePoiInteractionServer m_poiInteractions;   // after m_game and m_poiSubscriptions, which it changes
 };
 
 } // namespace Ruvadi::FakeGame

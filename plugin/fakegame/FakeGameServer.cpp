@@ -38,6 +38,7 @@ using Corvane::Platform::Mirrin::Rpc::RpcStatus;
 
 constexpr auto kRpcSuccess = static_cast<std::int32_t>(RpcStatus::Success);
 constexpr auto kRpcActionError = static_cast<std::int32_t>(RpcStatus::ActionError);
+constexpr auto kRpcServerError = static_cast<std::int32_t>(RpcStatus::ServerError);
 constexpr auto kSasUpdate = static_cast<std::int32_t>(Method::SAS_UPDATE);
 constexpr auto kGetOrCreatePlayer = static_cast<std::int32_t>(Method::GET_OR_CREATE_PLAYER);
 constexpr auto kSetCodename = static_cast<std::int32_t>(Method::SET_CODENAME);
@@ -303,9 +304,9 @@ void FakeGameServer::Push(const std::vector<MutatingSasUpdate>& updates)
     m_control.PushActions(actions.data(), static_cast<std::int32_t>(actions.size()));
 }
 
-void FakeGameServer::PushRecords(const std::vector<std::string>& items, const std::vector<std::string>& deletedKeys)
+void FakeGameServer::PushRecords(const std::vector<std::string>& items, const std::vector<std::string>& deletedKeys,
+                                 MutatingSasUpdate update)
 {
-    MutatingSasUpdate update;
     update.Status = StatusCode::SUCCESS;
     {
         std::lock_guard lock(m_lock);
@@ -313,6 +314,12 @@ void FakeGameServer::PushRecords(const std::vector<std::string>& items, const st
         update.InventoryDelta = Delta(m_inventoryTime, items, deletedKeys);
     }
     Push({update});
+}
+
+FakeGameData FakeGameServer::Data() const
+{
+    std::lock_guard lock(m_lock);
+    return m_data;
 }
 
 std::int64_t FakeGameServer::InventoryTime() const
@@ -398,8 +405,7 @@ std::int32_t FakeGameServer::Answer(std::int32_t method, std::string_view body, 
         reply = AnswerInventory();
         return kRpcSuccess;
     default:
-        reply = AnswerMutating(method, body);
-        return kRpcSuccess;
+        return AnswerMutating(method, body, reply);
     }
 }
 
@@ -581,14 +587,15 @@ std::string FakeGameServer::AnswerInventory() const
     return reply.ToByteArray();
 }
 
-std::string FakeGameServer::AnswerMutating(std::int32_t code, std::string_view body)
+std::int32_t FakeGameServer::AnswerMutating(std::int32_t code, std::string_view body, std::string& bytes)
 {
     MutatingRPCResponse reply;
     const auto envelope = MutatingRPCRequest::ParseFrom(body);
     if (!envelope)
     {
         reply.Status = StatusCode::ERR;
-        return reply.ToByteArray();
+        bytes = reply.ToByteArray();
+        return kRpcSuccess;
     }
     MutatingHandler handler;
     {
@@ -599,6 +606,8 @@ std::string FakeGameServer::AnswerMutating(std::int32_t code, std::string_view b
     MutatingAnswer answer;
     if (handler)
         answer = handler(code, envelope->RpcRequest);
+    if (answer.FailInTransport)
+        return kRpcServerError;
     reply.Status = answer.Status;
     reply.RpcResponse = std::move(answer.TypedReply);
     if (answer.Status == StatusCode::SUCCESS && !answer.OmitDelta)
@@ -606,7 +615,8 @@ std::string FakeGameServer::AnswerMutating(std::int32_t code, std::string_view b
         std::lock_guard lock(m_lock);
         reply.InventoryDelta = Delta(envelope->TimestampMillis, answer.ChangedItems, answer.DeletedKeys);
     }
-    return reply.ToByteArray();
+    bytes = reply.ToByteArray();
+    return kRpcSuccess;
 }
 
 std::string FakeGameServer::Delta(std::int64_t sinceMillis, const std::vector<std::string>& items,

@@ -64,6 +64,8 @@ struct MutatingAnswer
     // A success whose reply carries no delta bytes at all (not even an empty delta).
     bool OmitDelta = false;
     std::vector<std::string> DeletedKeys; // serialized RuvadiInventoryKeyProto keys, deleted after the changes
+    // The call fails in transport (a server error for the RPC): the client gets no reply and nothing changes.
+    bool FailInTransport = false;
 };
 
 // A later template batch the server publishes: what changed since the batch before it.
@@ -129,8 +131,10 @@ public:
     // Sends one batch of pushes (method 520); each update's delta is stamped with the server's inventory time.
     void Push(const std::vector<Protos::MutatingSasUpdate>& updates);
     // Pushes one update whose delta holds the changed records and deleted keys (serialized), on the server's next
-    // inventory time after the last one it sent, as the server does when the player's state changes on its side.
-    void PushRecords(const std::vector<std::string>& items, const std::vector<std::string>& deletedKeys);
+    // inventory time after the last one it sent, as the server does when the player's state changes on its side;
+    // the update may carry a push message of its own, which arrives with the delta.
+    void PushRecords(const std::vector<std::string>& items, const std::vector<std::string>& deletedKeys,
+                     Protos::MutatingSasUpdate update = {});
     // Makes batch the current one: a download from the batch before gets only its changes (deletions on the last
     // page), one from 0 the whole new set, one from the current batch COMPLETE with nothing, any other basis
     // INVALID_BASIS_BATCH_ID.
@@ -139,6 +143,8 @@ public:
     // The statuses the next code-name calls answer, in order, whatever they ask for; then the usual rules.
     void ScriptCodenameStatuses(std::vector<Protos::Rpc::SetCodenameResponseProto_Status> statuses);
 
+    // The templates and the new player's records the server hands out now; any thread.
+    [[nodiscard]] FakeGameData Data() const;
     [[nodiscard]] std::int64_t InventoryTime() const;
     [[nodiscard]] std::string Codename() const;
     [[nodiscard]] std::int32_t LocationUpdates() const;
@@ -158,7 +164,8 @@ private:
     [[nodiscard]] std::string AnswerCodename(std::string_view body);
     [[nodiscard]] std::string AnswerTemplates(std::string_view body) const;
     [[nodiscard]] std::string AnswerInventory() const;
-    [[nodiscard]] std::string AnswerMutating(std::int32_t code, std::string_view body);
+    // Writes the envelope of the answer to reply and returns the RPC's status.
+    [[nodiscard]] std::int32_t AnswerMutating(std::int32_t code, std::string_view body, std::string& reply);
     // The changed records as one delta on the server's inventory time (under the lock): against the client's time
     // stamp sinceMillis, or, when it is 0 (the client holds nothing yet), the whole inventory with the change.
     [[nodiscard]] std::string Delta(std::int64_t sinceMillis, const std::vector<std::string>& items,

@@ -7,7 +7,12 @@
 #include "protocol/core/EnemyPoiAttack.msg.h"
 #include "protocol/inventory/PlexoEntity.msg.h"
 
+#include <chrono>
+#include <initializer_list>
+#include <iterator>
+#include <tuple>
 #include <utility>
+#include <vector>
 
 namespace Ruvadi::FakeGame
 {
@@ -24,28 +29,89 @@ using Protos::Websocket::PoiSubscribeResponseProto;
 constexpr auto kRpcSuccess = static_cast<std::int32_t>(RpcStatus::Success);
 constexpr auto kRpcActionError = static_cast<std::int32_t>(RpcStatus::ActionError);
 constexpr auto kRpcServerError = static_cast<std::int32_t>(RpcStatus::ServerError);
-// The level and health every live base starts the run with.
-constexpr std::int32_t kBaseLevel = 1;
-constexpr std::int32_t kBaseHealth = 1000;
+constexpr std::uint64_t kBaseStartedAgoMs = 60 * 60 * 1000;
+constexpr const char* kRoomCost = "FactionBaseRoom";
+
+// One room of a floor as the server deals it: its level, damage value and seed, and the damage its enemies took
+// so far (enemy number to shield and health damage).
+struct RoomSeed
+{
+    std::int32_t Level;
+    std::int32_t Value;
+    std::int32_t Seed;
+    std::int32_t Wave;
+    std::vector<std::tuple<std::int32_t, std::int32_t, std::int32_t>> Damage;
+};
+
+Protos::FactionBaseFloor FloorOf(const std::string& encounterId, std::initializer_list<RoomSeed> rooms)
+{
+    Protos::FactionBaseFloor floor;
+    for (const auto& seed : rooms)
+    {
+        Protos::FactionBaseRoom room;
+        room.Id = seed.Level;
+        room.Value = seed.Value;
+        room.RewardId = "FactionBaseRoom";
+        room.RngSeedHash = seed.Seed;
+        room.EncounterId = encounterId;
+        room.CurrentWave = seed.Wave;
+        room.CostBoxEntryId = kRoomCost;
+        for (const auto& [enemy, shield, health] : seed.Damage)
+        {
+            Protos::EnemyBaseEnemy damage;
+            damage.Id = enemy;
+            damage.ShieldDamage = shield;
+            damage.HealthDamage = health;
+            room.Enemies.Set(enemy, damage);
+        }
+        floor.Rooms.push_back(std::move(room));
+    }
+    return floor;
+}
 
 // The live state of a POI as the server keeps it: a faction base held by the static record's defenders, or a
-// construction site not yet started.
-Protos::PoiObjectProto LiveObjectOf(const Protos::ClientStaticMapObjectProto& poi)
+// construction site its two faction choices are building.
+Protos::PoiObjectProto LiveObjectOf(const Protos::ClientStaticMapObjectProto& poi, std::uint64_t nowMs)
 {
     Protos::PoiObjectProto live;
     live.Id = poi.Id;
     auto& data = live.PoiDataPerReality[FakePoiSubscriptionServer::kRealityId];
-    data.Level = kBaseLevel;
     if (poi.PoiTypeCase() == Protos::ClientStaticMapObjectProto::PoiTypeOneofCase::FactionBase)
     {
+        data.Level = FakePoiSubscriptionServer::kBaseLevel;
         auto& base = data.MutableFactionBase();
         base.DefendingFaction = poi.FactionBase().RefFacDefendingFactionProto;
         base.AttackingFaction = poi.FactionBase().RefFacAttackingFactionProto;
-        base.Health = kBaseHealth;
+        base.Health = FakePoiSubscriptionServer::kBaseHealth;
+        base.HealthUpdateTime = nowMs;
+        base.StartTime = nowMs > kBaseStartedAgoMs ? nowMs - kBaseStartedAgoMs : 0;
+        // An attacker fights the defenders' rooms, a defender the attackers'.
+        base.FbDefendingFloor = FloorOf(
+            poi.Id + "-defending",
+            {{1, 100, 1103, 1, {{1, 20, 35}, {2, 0, 10}}}, {2, 200, 2207, 0, {}}, {3, 300, 3301, 0, {{4, 5, 0}}}});
+        base.FbAttackingFloor =
+            FloorOf(poi.Id + "-attacking", {{1, 150, 4409, 0, {{1, 0, 15}}}, {2, 250, 5501, 0, {}}});
     }
     else
     {
-        (void)data.MutableConstructionSite();
+        data.Level = FakePoiSubscriptionServer::kSiteLevel;
+        auto& site = data.MutableConstructionSite();
+        site.StartTime = nowMs > FakePoiSubscriptionServer::kSiteStartedAgoMs
+                             ? nowMs - FakePoiSubscriptionServer::kSiteStartedAgoMs
+                             : 0;
+        if (poi.PoiTypeCase() == Protos::ClientStaticMapObjectProto::PoiTypeOneofCase::ConstructionSite)
+        {
+            const std::uint32_t contributions[] = {FakePoiSubscriptionServer::kFirstFactionContribution,
+                                                   FakePoiSubscriptionServer::kSecondFactionContribution};
+            const auto& choices = poi.ConstructionSite().RefFacFactionBaseChoices;
+            for (std::size_t i = 0; i < choices.size(); ++i)
+            {
+                Protos::ConstructionSite::Types::FactionContribution contribution;
+                contribution.Faction = choices[i];
+                contribution.Contribution = i < std::size(contributions) ? contributions[i] : 0;
+                site.FactionContribution.push_back(std::move(contribution));
+            }
+        }
     }
     return live;
 }
@@ -53,7 +119,7 @@ Protos::PoiObjectProto LiveObjectOf(const Protos::ClientStaticMapObjectProto& po
 } // namespace
 
 FakePoiSubscriptionServer::FakePoiSubscriptionServer(const Native::KestroFakeControl& control,
-                                                     const FakeMapWorld& world)
+                                                     const FakeMapWorld& world, std::uint64_t nowMs)
     : m_control(control)
 {
     for (const auto& entity : world.Entities())
@@ -62,7 +128,7 @@ FakePoiSubscriptionServer::FakePoiSubscriptionServer(const Native::KestroFakeCon
             continue;
         const auto wrapped = Protos::PlexoMapEntity::ParseFrom(entity.Payload);
         if (wrapped && wrapped->EntityCase() == Protos::PlexoMapEntity::EntityOneofCase::Poi)
-            m_pois.emplace(entity.Id, LiveObjectOf(wrapped->Poi()));
+            m_pois.emplace(entity.Id, LiveObjectOf(wrapped->Poi(), nowMs));
     }
 }
 
@@ -101,10 +167,34 @@ void FakePoiSubscriptionServer::SetUnanswered(bool unanswered)
     m_control.SetRpcFault(kPoiSubscribeUpdate, kNoStatus, unanswered ? kLostAttempts : 0, 0);
 }
 
-const Protos::PoiObjectProto* FakePoiSubscriptionServer::PoiObject(const std::string& poiId) const
+std::uint64_t FakePoiSubscriptionServer::NowMs()
 {
+    using namespace std::chrono;
+    return static_cast<std::uint64_t>(duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count());
+}
+
+std::optional<Protos::PoiObjectProto> FakePoiSubscriptionServer::PoiObject(const std::string& poiId) const
+{
+    std::lock_guard lock(m_lock);
     const auto found = m_pois.find(poiId);
-    return found != m_pois.end() ? &found->second : nullptr;
+    if (found == m_pois.end())
+        return std::nullopt;
+    return found->second;
+}
+
+std::optional<Protos::PoiObjectProto>
+FakePoiSubscriptionServer::UpdatePoiObject(const std::string& poiId,
+                                           const std::function<bool(Protos::PoiObjectProto&)>& change)
+{
+    std::lock_guard lock(m_lock);
+    const auto found = m_pois.find(poiId);
+    if (found == m_pois.end())
+        return std::nullopt;
+    auto changed = found->second;
+    if (!change(changed))
+        return std::nullopt;
+    found->second = changed;
+    return changed;
 }
 
 std::int32_t FakePoiSubscriptionServer::Subscriptions(const std::string& poiId) const

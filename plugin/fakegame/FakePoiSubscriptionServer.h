@@ -1,12 +1,17 @@
 #pragma once
 // The game server's answer to the POI subscription call (106) behind our plug-in stand-in, for the POIs of the
 // fake's map world: a subscription is answered SUCCESS with the POI's current live object (its state in the
-// reality "Prime"), an unsubscription SUCCESS. By script, the subscriptions of one POI are refused, the next call
-// fails in transport, or calls go unanswered (they time out on every attempt, so the client's call ends without a
-// reply and the server never sees it). The server counts the subscriptions it answered per POI, so tests and runs
-// can read the rate. Installed through the stand-in's control export; the stand-in calls the answer on the thread
-// that sends the RPC while tests read from others, so it locks. A body that does not parse is refused with an
-// action error.
+// reality "Prime"), an unsubscription SUCCESS. The live objects are the server's state of its POIs: the POI
+// interactions change them (UpdatePoiObject) and every later answer and push carries the change. A faction base
+// starts at level 1 with full health (1000, updated when the server was made), held by its static record's
+// defenders, with three rooms on its defending floor and two on its attacking floor (their encounters are named
+// "{poiId}-defending" and "{poiId}-attacking", their cost "FactionBaseRoom"); a construction site started ten
+// minutes before, at level 2, its first faction choice having contributed 120 and its second 30. By script, the
+// subscriptions of one POI are refused, the next call fails in transport, or calls go unanswered (they time out on
+// every attempt, so the client's call ends without a reply and the server never sees it). The server counts the
+// subscriptions it answered per POI, so tests and runs can read the rate. Installed through the stand-in's control
+// export; the stand-in calls the answer on the thread that sends the RPC while tests read from others, so it locks. A
+// body that does not parse is refused with an action error.
 //
 //     FakePoiSubscriptionServer subscriptions(control, world);
 //     subscriptions.Install();
@@ -17,8 +22,10 @@
 #include "protocol/inventory/MapPoiObject.msg.h"
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -35,9 +42,20 @@ public:
     // The reality the live objects hold their state under: the starting reality of the fixtures.
     static constexpr const char* kRealityId = "Prime";
 
-    // Knows the POIs among the world's entities as they are now (the world does not change its entities).
+    // The live level and health of a faction base when the server is made.
+    static constexpr std::int32_t kBaseLevel = 1;
+    static constexpr std::int32_t kBaseHealth = 1000;
+    // A construction site: its level, what its two factions contributed (150 in all: level 2 of the fixtures'
+    // contribution curve) and how long before the server was made its bonus period started.
+    static constexpr std::int32_t kSiteLevel = 2;
+    static constexpr std::uint32_t kFirstFactionContribution = 120;
+    static constexpr std::uint32_t kSecondFactionContribution = 30;
+    static constexpr std::uint64_t kSiteStartedAgoMs = 10 * 60 * 1000;
+
+    // Knows the POIs among the world's entities as they are now (the world does not change its entities); the
+    // live objects are made as of nowMs (ms since 1970).
     FakePoiSubscriptionServer(const Corvane::Platform::Mirrin::Native::KestroFakeControl& control,
-                              const FakeMapWorld& world);
+                              const FakeMapWorld& world, std::uint64_t nowMs = NowMs());
     ~FakePoiSubscriptionServer();
     FakePoiSubscriptionServer(const FakePoiSubscriptionServer&) = delete;
     FakePoiSubscriptionServer& operator=(const FakePoiSubscriptionServer&) = delete;
@@ -51,8 +69,16 @@ public:
     // While unanswered, every call times out and changes nothing; false answers again.
     void SetUnanswered(bool unanswered);
 
-    // The live object a subscription of the POI is answered with; none for an id that is not a POI of the world.
-    [[nodiscard]] const Protos::PoiObjectProto* PoiObject(const std::string& poiId) const;
+    // The system clock in ms since 1970: the server's now.
+    [[nodiscard]] static std::uint64_t NowMs();
+
+    // The live object a subscription of the POI is answered with now; none for an id that is not a POI of the
+    // world.
+    [[nodiscard]] std::optional<Protos::PoiObjectProto> PoiObject(const std::string& poiId) const;
+    // Changes the POI's live object at once: change gets a copy and returns whether to keep it. The kept object,
+    // or none when the id is not a POI of the world or change kept nothing.
+    std::optional<Protos::PoiObjectProto> UpdatePoiObject(const std::string& poiId,
+                                                          const std::function<bool(Protos::PoiObjectProto&)>& change);
     // Subscriptions answered SUCCESS for the POI.
     [[nodiscard]] std::int32_t Subscriptions(const std::string& poiId) const;
     // Subscriptions answered SUCCESS for every POI.
@@ -71,8 +97,8 @@ private:
     [[nodiscard]] std::int32_t Answer(std::string_view body, std::string& reply);
 
     Corvane::Platform::Mirrin::Native::KestroFakeControl m_control;
-    std::map<std::string, Protos::PoiObjectProto> m_pois; // by POI id; fixed at construction
     mutable std::mutex m_lock;
+    std::map<std::string, Protos::PoiObjectProto> m_pois; // by POI id; the POIs are fixed at construction
     std::string m_refused;
     bool m_failNext = false;
     std::map<std::string, std::int32_t> m_subscriptions;

@@ -85,6 +85,40 @@ TEST_F(FakePoiSubscriptionTest, ASubscriptionIsAnsweredWithThePoisLiveObjectAndC
     EXPECT_TRUE(Failures.empty());
 }
 
+TEST_F(FakePoiSubscriptionTest, AKeptChangeOfALiveObjectIsWhatTheNextSubscriptionAnswers)
+{
+    const auto before = Server->PoiObject("base-50");
+    ASSERT_TRUE(before.has_value());
+    const auto healthOf = [](const PoiObjectProto& object)
+    {
+        return object.PoiDataPerReality.Find(FakePoiSubscriptionServer::kRealityId)->FactionBase().Health;
+    };
+
+    // A change that is not kept leaves the object as it was, even what the change did to its copy.
+    EXPECT_FALSE(Server->UpdatePoiObject(
+        "base-50",
+        [&](PoiObjectProto& object)
+        {
+            object.PoiDataPerReality[FakePoiSubscriptionServer::kRealityId].MutableFactionBase().Health = 1;
+            return false;
+        }));
+    EXPECT_EQ(Server->PoiObject("base-50"), before);
+    EXPECT_FALSE(Server->UpdatePoiObject("nowhere", [](PoiObjectProto&) { return true; }));
+
+    const auto kept = Server->UpdatePoiObject(
+        "base-50",
+        [&](PoiObjectProto& object)
+        {
+            object.PoiDataPerReality[FakePoiSubscriptionServer::kRealityId].MutableFactionBase().Health = 400;
+            return true;
+        });
+    ASSERT_TRUE(kept.has_value());
+    EXPECT_EQ(healthOf(*kept), 400);
+    const auto reply = Call("base-50", POISubscribeOperation::POI_SUBSCRIBE);
+    ASSERT_TRUE(reply.has_value() && reply->PoiObject);
+    EXPECT_EQ(*reply->PoiObject, *kept);
+}
+
 TEST_F(FakePoiSubscriptionTest, AnUnsubscriptionIsAnsweredSuccessAndEndsTheSubscription)
 {
     ASSERT_TRUE(Call("base-50", POISubscribeOperation::POI_SUBSCRIBE).has_value());
