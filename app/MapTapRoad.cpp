@@ -1,6 +1,7 @@
 #include "app/MapTapRoad.h"
 
 #include "app/AppLog.h"
+#include "app/FactionBasePushRoad.h"
 #include "app/MapScreenRoadLines.h"
 #include "app/RoadSteps.h"
 #include "boot/ISceneManager.h"
@@ -190,6 +191,14 @@ bool MapTapRoad::PressIn(std::string_view root, std::string_view button)
     return true;
 }
 
+bool MapTapRoad::PushesPending() const
+{
+    for (const std::string& step : GetRuntime().Extension<RoadSteps>().PendingNames())
+        if (step == FactionBasePushRoad::kStep)
+            return true;
+    return false;
+}
+
 void MapTapRoad::PoiScreens()
 {
     auto& runtime = GetRuntime();
@@ -235,10 +244,17 @@ void MapTapRoad::PoiScreens()
     case Wait::PoiAsked:
         break;
     case Wait::PoiAnswered:
-        if (runtime.GameTime() - m_answeredAt < kCloseAfterSeconds)
+        // The base's scripted pushes reach the open screen first.
+        if (runtime.GameTime() - m_answeredAt < kCloseAfterSeconds || PushesPending())
             break;
         if (PressIn(kSelectRoot, "site_back_button") || PressIn(kLandingRoot, "back_button"))
             Advance(Wait::Clearing); // then as after the overview
+        else if (!PromptInTheWay() && !ShownButtonPoint(runtime, kLandingRoot, "back_button"))
+        {
+            // What the map showed meanwhile closed the screens already: there is nothing to go back from.
+            AppLog().Info("map tap: the screens of {0} closed on their own", m_tappedId);
+            Advance(Wait::Clearing);
+        }
         break;
     default:
         return;

@@ -17,7 +17,8 @@
 // A tapped POI opens the faction-base landing screen (EvtPoiOpened, within kGiveUpAfterFrames). With --supply-drop
 // the script then presses its "faction_interact_btn"; with --contribute N it presses the construction panel's item
 // button, the first item row's "btn_select", sets the panel's slider to N as a player's move and presses
-// "contribute". kCloseAfterSeconds of game time after the answer (EvtPoiAnswerRoad) it presses the landing screen's
+// "contribute". kCloseAfterSeconds of game time after the answer (EvtPoiAnswerRoad), and once the base's scripted
+// pushes are out (FactionBasePushRoad), it presses the landing screen's
 // back button (the construction panel's own for a site) and the step ends once the map shows nothing in the way,
 // as after the overview. Without either option the screens stay open and the step ends with their opening (a
 // picture then shows them). It fails when the answer has not come kGiveUpAfterFrames after the press. A component
@@ -129,6 +130,7 @@ private:
     void Overview();
     void PoiScreens();
     bool PressIn(std::string_view root, std::string_view button);
+    [[nodiscard]] bool PushesPending() const;
     void Advance(Wait next);
     bool Press(std::string_view button);
     // Whether a shown prompt holds the script back: it presses the prompt's first button, then waits for it to go.

@@ -186,32 +186,43 @@ public:
     }
 };
 
-// The landing screen's fight buttons follow its animator's "Friendly": a friendly base is defended, any other
-// attacked, so only that button shows.
-class FriendlyFightButtons final : public Engine::Component
+// The landing screen's buttons follow its animator's bools: a friendly base is defended, any other attacked, so only
+// that button shows; the store shows by "ShopAvailable". Whether a shown button takes presses stays its control's
+// ("Disabled" and the distance gate reach it through its element).
+class LandingButtonsByBools final : public Engine::Component
 {
 public:
-    void Set(Engine::GameObject* attack, Engine::GameObject* defend)
+    void Set(Engine::GameObject* attack, Engine::GameObject* defend, Engine::GameObject* store)
     {
         m_attack = attack;
         m_defend = defend;
+        m_store = store;
     }
     void LateUpdate() override
     {
         const auto* animator = Owner().GetComponent<Engine::Animator>();
         if (animator == nullptr)
             return;
-        const bool friendly =
-            animator->GetBool(Engine::Animator::StringToHash(MapScreensView::kFriendlyBool)).value_or(false);
-        if (Engine::GameObject* attack = m_attack.Get(); attack != nullptr && attack->ActiveSelf() == friendly)
-            attack->SetActive(!friendly);
-        if (Engine::GameObject* defend = m_defend.Get(); defend != nullptr && defend->ActiveSelf() != friendly)
-            defend->SetActive(friendly);
+        const auto read = [animator](std::string_view name)
+        {
+            return animator->GetBool(Engine::Animator::StringToHash(name)).value_or(false);
+        };
+        const bool friendly = read(MapScreensView::kFriendlyBool);
+        Show(m_attack, !friendly);
+        Show(m_defend, friendly);
+        Show(m_store, read(MapScreensView::kShopAvailableBool));
     }
 
 private:
+    static void Show(const Engine::ObjectRef& ref, bool shown)
+    {
+        if (Engine::GameObject* node = ref.Get(); node != nullptr && node->ActiveSelf() != shown)
+            node->SetActive(shown);
+    }
+
     Engine::ObjectRef m_attack;
     Engine::ObjectRef m_defend;
+    Engine::ObjectRef m_store;
 };
 
 // "Show" plays the opening and "Hide" the closing, each raising its notification when its clip has ended; the bools
@@ -342,10 +353,23 @@ std::shared_ptr<const Engine::ObjectTemplate> RowTemplate(Engine::Runtime& runti
         });
 }
 
+// The row's node of that name, at any depth (a row's element ids are its nodes' names); null without one.
+Engine::GameObject* Named(Engine::GameObject& row, std::string_view name)
+{
+    for (Engine::Transform* child : row.GetTransform().Children())
+    {
+        if (child->Owner().Name() == name)
+            return &child->Owner();
+        if (Engine::GameObject* below = Named(child->Owner(), name))
+            return below;
+    }
+    return nullptr;
+}
+
 // The control of that type on the row's node of that name, bound to the element of the name; null without the node.
 template <typename Control> Control* RowControl(Engine::GameObject& row, const char* name)
 {
-    Engine::GameObject* node = name == std::string_view(".") ? &row : Engine::LayoutPaths::FindObject(row, name);
+    Engine::GameObject* node = name == std::string_view(".") ? &row : Named(row, name);
     if (node == nullptr)
     {
         Log().Error("{0}: the row has no node {1}", row.Name(), name);
@@ -368,7 +392,7 @@ void RowButton(Engine::GameObject& row, const char* name, const char* id = nullp
 
 void RowKeyText(Engine::GameObject& row, const char* name)
 {
-    if (Engine::GameObject* node = Engine::LayoutPaths::FindObject(row, name))
+    if (Engine::GameObject* node = Named(row, name))
         node->AddComponent<UI::Framework::Text::TextRider>();
     RowControl<Controls::BasicTextUIControl>(row, name);
 }
@@ -410,8 +434,9 @@ void BindLanding(const Document& landing)
         landing.Root(), MapScreensView::kPoiOpenedNotification, MapScreensView::kPoiHiddenNotification,
         {MapScreensView::kLoadingBool, MapScreensView::kSuppliesAvailableBool, MapScreensView::kShopAvailableBool,
          MapScreensView::kFriendlyBool, MapScreensView::kDisabledBool});
-    landing.Root().AddComponent<FriendlyFightButtons>().Set(landing.Node(panel + "/Fights/faction_attack"),
-                                                            landing.Node(panel + "/Fights/faction_defend"));
+    landing.Root().AddComponent<LandingButtonsByBools>().Set(landing.Node(panel + "/Fights/faction_attack"),
+                                                             landing.Node(panel + "/Fights/faction_defend"),
+                                                             landing.Node(panel + "/More/faction_store_btn"));
     if (auto* animator = landing.Add<Controls::AnimatorUIControl>("."))
         animator->SetId(std::string(MapScreensView::kLandingController) + ".poi_animator");
 }
@@ -485,9 +510,6 @@ void BindSelect(const Document& select, Engine::GameObject* landingBack)
         slider.SetWholeNumbers(true);
         slider.SetFillRect(Engine::LayoutPaths::Find<Engine::RectTransform>(*node, "FillArea/Fill"));
         auto& control = node->AddComponent<Controls::SliderUIControl>();
-        // The amount chosen beside the bar, as the player moves it.
-        control.SetLabel(Engine::LayoutPaths::Find<Engine::Text>(
-            select.Root(), contribution + "/Amounts/contribute_current_selection"));
         control.SetId(std::string(MapScreensView::kSelectController) + ".contribute_slider");
     }
     List(select, items + "/Panel/fbs_list_items", MapScreensView::kItemRowPrefix, ItemRow(select.Root().GetRuntime()));
