@@ -446,6 +446,66 @@ TEST_P(MapScreensLayout, TheScriptedTapsPointAtTheOverviewsShownButtons)
     EXPECT_FALSE(MapTapRoad::OverviewButtonPoint(*Runtime, "btn_nothing").has_value());
 }
 
+// The landing screen's animator raises the notifications its controller waits for, and its bools choose the buttons:
+// a friendly base shows defend, an enemy one attack; the store shows by "ShopAvailable".
+TEST_P(MapScreensLayout, TheLandingScreensAnimatorNotifiesAndItsBoolsChooseTheButtons)
+{
+    ShowScreens();
+    Engine::GameObject* landing = Named("FactionBaseLanding");
+    ASSERT_NE(landing, nullptr);
+    auto* animator = landing->GetComponent<Engine::Animator>();
+    ASSERT_NE(animator, nullptr);
+    Named("faction_base_root")->SetActive(true);
+    const auto shown = [this](const char* name)
+    {
+        return Named(name)->ActiveSelf();
+    };
+    struct Case
+    {
+        bool Friendly;
+        bool Shop;
+    };
+    for (const Case c : {Case{true, true}, Case{false, false}, Case{true, false}})
+    {
+        ASSERT_TRUE(animator->SetBool(MapScreensView::kFriendlyBool, c.Friendly));
+        ASSERT_TRUE(animator->SetBool(MapScreensView::kShopAvailableBool, c.Shop));
+        Frame();
+        EXPECT_EQ(shown("faction_defend"), c.Friendly);
+        EXPECT_EQ(shown("faction_attack"), !c.Friendly);
+        EXPECT_EQ(shown("faction_store_btn"), c.Shop);
+    }
+    for (const std::string_view name :
+         {MapScreensView::kLoadingBool, MapScreensView::kSuppliesAvailableBool, MapScreensView::kDisabledBool})
+        EXPECT_TRUE(animator->SetBool(name, true)) << name;
+    const auto in = [&](std::string_view name)
+    {
+        return animator->GetCurrentAnimatorStateInfo().ShortNameHash == Engine::Animator::StringToHash(name);
+    };
+    animator->SetTrigger(MapScreensView::kShowTrigger);
+    Frame();
+    EXPECT_TRUE(in("Opening"));
+    animator->SetTrigger(MapScreensView::kHideTrigger);
+    Frame();
+    EXPECT_TRUE(in("Closing"));
+}
+
+// The construction panel lies over the landing screen: its own back button presses the landing screen's.
+TEST_P(MapScreensLayout, TheConstructionPanelsBackPressesTheLandingScreensBack)
+{
+    ShowScreens();
+    Engine::GameObject* back = Named("back_button");
+    Engine::GameObject* siteBack = Named("site_back_button");
+    ASSERT_NE(back, nullptr);
+    ASSERT_NE(siteBack, nullptr);
+    Named("faction_base_root")->SetActive(true);
+    Named("faction_select")->SetActive(true);
+    Frame();
+    int clicks = 0;
+    back->GetComponent<Engine::Button>()->OnClick().AddListener([&clicks] { ++clicks; });
+    siteBack->GetComponent<Engine::Button>()->Press();
+    EXPECT_EQ(clicks, 1);
+}
+
 INSTANTIATE_TEST_SUITE_P(Phones, MapScreensLayout, testing::ValuesIn(Engine::LayoutScreenTest::kPhoneScreens),
                          Engine::LayoutScreenTest::SizeName);
 
