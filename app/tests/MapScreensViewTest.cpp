@@ -117,7 +117,7 @@ const std::vector<std::pair<const char*, ListRows>> kRows = {
       {{"txt_room_level", "LVL 99"}, {"txt_room_damage", "999999"}},
       "list_enemies",
       "ui/map/FactionBaseEnemyRow.layout",
-      5}},
+      7}},
     {"FactionBaseDefendingRooms",
      {"fbr_list_rooms",
       "ui/map/FactionBaseRoomRow.layout",
@@ -125,7 +125,7 @@ const std::vector<std::pair<const char*, ListRows>> kRows = {
       {{"txt_room_level", "LVL 99"}, {"txt_room_damage", "999999"}},
       "list_enemies",
       "ui/map/FactionBaseEnemyRow.layout",
-      5}},
+      9}},
 };
 
 class MapScreensLayout : public Engine::LayoutScreenTest
