@@ -353,12 +353,13 @@ const AppOptions::Option kOptions[] = {
      "and the run goes on until the walk has ended and no map tile waits to be built;\n"
      "drive: 10 s after the landing the device drives 1,200 m north at 20 m/s while its\n"
      "compass turns from north to east over 10 s, and the run goes on until the drive\n"
-     "has ended",
+     "has ended; base-clock-skew: the faction base's health update pushed once its\n"
+     "landing screen is up is dated 2 minutes ahead of the device's clock",
      [](AppOptions& o, Values v)
      {
          return SetWord(o.Scenario, v[0], AppOptions::kScenarios, "--scenario",
                         "outage, logout, ccs-offline, ccs-upgrade, ccs-garbage, no-prompt, toast, level-up, "
-                        "settings-fail, recentre or drive");
+                        "settings-fail, recentre, drive or base-clock-skew");
      }},
     {"--play-seconds", "", 1, "S", "",
      "once landed, go on playing for S game seconds (above 0, at most 3600) before the\n"
@@ -386,6 +387,33 @@ const AppOptions::Option kOptions[] = {
      [](AppOptions& o, Values v)
      {
          return SetText(o.TapMapEntity, v[0], "--tap-map-entity", "nearest or an entity id");
+     }},
+    {"--supply-drop", "", 0, "", "",
+     "with --tap-map-entity on a faction base: once its landing screen is up, press its\n"
+     "supply drop once, then go back to the map a second after the answer",
+     [](AppOptions& o, Values)
+     {
+         o.SupplyDrop = true;
+         return Result<void>::Ok();
+     }},
+    {"--contribute", "", 1, "N", "",
+     "with --tap-map-entity on a construction site: once its panel is up, choose the\n"
+     "first item of its list, set the amount to N and contribute, then go back to the\n"
+     "map a second after the answer",
+     [](AppOptions& o, Values v)
+     {
+         const auto amount = ParseInteger<std::int32_t>(v[0]);
+         if (!amount || *amount <= 0 || *amount > AppOptions::kMaxContribution)
+             return Bad(Core::Format("--contribute needs an amount above 0 and at most {0}, not '{1}'",
+                                     AppOptions::kMaxContribution, Echo(v[0])));
+         o.Contribute = *amount;
+         return Result<void>::Ok();
+     }},
+    {"--faction-rooms", "", 1, "attacking|defending", "",
+     "once a faction base's live object is held, show that room panel (for its picture)",
+     [](AppOptions& o, Values v)
+     {
+         return SetWord(o.FactionRooms, v[0], AppOptions::kFactionRooms, "--faction-rooms", "attacking or defending");
      }},
     {"--map-transition", "", 0, "", "",
      "once every map entity's visuals are loaded, start the map's transition into an\n"

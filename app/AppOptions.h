@@ -57,9 +57,9 @@ struct AppOptions
         "news-full",    "selected-item", "missionstatus",  "storyarchive",   "notice-closer",
         "notice-quest", "rewards",       "character-event"};
     std::string Scenario; // --scenario: empty or one of kScenarios (the fakes' scripts; see Usage)
-    static constexpr std::array<std::string_view, 11> kScenarios = {
+    static constexpr std::array<std::string_view, 12> kScenarios = {
         "outage", "logout",   "ccs-offline",   "ccs-upgrade", "ccs-garbage", "no-prompt",
-        "toast",  "level-up", "settings-fail", "recentre",    "drive"};
+        "toast",  "level-up", "settings-fail", "recentre",    "drive",       "base-clock-skew"};
     // --play-seconds: once landed, the run goes on for this many game seconds (above 0, at most kMaxPlaySeconds)
     // before its 150 frames; unset: none.
     std::optional<double> PlaySeconds;
@@ -71,6 +71,16 @@ struct AppOptions
     // --tap-map-entity: empty, "nearest" or an entity id (a scripted tap on that map entity through the map's camera
     // once every entity's visuals are loaded)
     std::string TapMapEntity;
+    // --supply-drop: once a tapped faction base's landing screen is up, its supply drop is pressed once.
+    bool SupplyDrop = false;
+    // --contribute N: once a tapped construction site's panel is up, N of the first item of its list go to the site
+    // (above 0, at most kMaxContribution); unset: none.
+    std::optional<std::int32_t> Contribute;
+    static constexpr std::int32_t kMaxContribution = 1'000'000;
+    // --faction-rooms: empty, or one of kFactionRooms (once a faction base's live object is held, that room panel is
+    // shown, for its picture)
+    std::string FactionRooms;
+    static constexpr std::array<std::string_view, 2> kFactionRooms = {"attacking", "defending"};
     // --map-transition: once every map entity's visuals are loaded, the map's move into an incident (hero "Vexa").
     bool MapTransition = false;
     std::string Dump;  // --dump: empty, or roster (the heroes and their figures once every system is up)

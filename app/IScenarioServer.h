@@ -1,7 +1,7 @@
 #pragma once
 // What the roads that script a scenario ask of the server's side: finish a quest's task, keep an address on file,
-// show what telemetry arrived, name the web side, serve the content store, accept a shared login and walk the
-// device's fix. The services
+// show what telemetry arrived, name the web side, serve the content store, accept a shared login, walk the
+// device's fix and push a faction base's news. The services
 // owner answers it from the fake backend it runs; a road given none (a real server, a test of the road alone) leaves
 // the server's part to the server. Main thread only.
 //
@@ -72,6 +72,11 @@ public:
     [[nodiscard]] virtual bool LocationWalkDone() const = 0;
     // The plug-in's compass reads this heading (degrees clockwise from north, taken at timestampS) from now on.
     virtual void SetCompassHeading(double headingDeg, double timestampS) = 0;
+    // The faction base's pushes, as the server sends them (nothing for a POI that is not one, or without a game
+    // server): a room of a floor defeated; the base's health as of an update time (ms since 1970); its object.
+    virtual void PushRoomDefeated(std::string_view poiId, bool defendingFloor, std::int32_t room) = 0;
+    virtual void PushHealth(std::string_view poiId, std::int32_t health, std::uint64_t healthUpdateTimeMs) = 0;
+    virtual void PushPoiObjectUpdate(std::string_view poiId) = 0;
 };
 
 } // namespace Ruvadi::App

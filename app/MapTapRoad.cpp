@@ -1,6 +1,7 @@
 #include "app/MapTapRoad.h"
 
 #include "app/AppLog.h"
+#include "app/FactionBasePushRoad.h"
 #include "app/MapScreenRoadLines.h"
 #include "app/RoadSteps.h"
 #include "boot/ISceneManager.h"
@@ -15,9 +16,11 @@
 #include "engine/ui/InputScript.h"
 #include "engine/ui/InputState.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
 #include "map/api/EntityInteraction.h"
 #include "map/api/IMapEntity.h"
 #include "map/api/IMapManager.h"
+#include "map/api/PoiScreenEvents.h"
 #include "map/entities/MapInputHandler.h"
 
 #include <utility>
@@ -31,14 +34,29 @@ void MapTapRoad::Attach(Engine::Runtime& runtime, const AppOptions& options)
         return;
     auto& road = runtime.CreateObject("[map-tap]", &runtime.PersistentScene()).AddComponent<MapTapRoad>();
     road.m_wanted = options.TapMapEntity;
+    road.m_supplyDrop = options.SupplyDrop;
+    road.m_contribute = options.Contribute;
     road.m_interactions = Core::StaticCh<Map::EntityInteraction>::Subscribe(
         [&road](const Map::EntityInteraction& interaction)
         {
             if (road.m_wait != Wait::ForInteraction || interaction.EntityId != road.m_tappedId)
                 return;
-            road.m_wait = Wait::ForOverview;
-            road.m_waitFrom = road.GetRuntime().FrameCount();
+            road.Advance(interaction.EntityType == Map::MapEntityKind::Poi ? Wait::ForPoiScreen : Wait::ForOverview);
         });
+    road.m_interactions.Move(Core::StaticCh<Map::EvtPoiOpened>::Subscribe(
+        [&road](const Map::EvtPoiOpened&)
+        {
+            if (road.m_wait == Wait::ForPoiScreen)
+                road.Advance(Wait::PoiOpen);
+        }));
+    road.m_interactions.Move(Core::StaticCh<EvtPoiAnswerRoad>::Subscribe(
+        [&road](const EvtPoiAnswerRoad&)
+        {
+            if (road.m_wait != Wait::PoiAsked)
+                return;
+            road.Advance(Wait::PoiAnswered);
+            road.m_answeredAt = road.GetRuntime().GameTime();
+        }));
     road.m_interactions.Move(Core::StaticCh<EvtVillainOverviewRoad>::Subscribe(
         [&road](const EvtVillainOverviewRoad& overview)
         {
@@ -57,6 +75,13 @@ void MapTapRoad::Attach(Engine::Runtime& runtime, const AppOptions& options)
             }
         }));
     runtime.Extension<RoadSteps>().Add(std::string(kStep), [&road] { return road.m_wait != Wait::Done; });
+}
+
+void MapTapRoad::Advance(Wait next)
+{
+    m_wait = next;
+    m_waitFrom = GetRuntime().FrameCount();
+    m_quietFrames = 0;
 }
 
 bool MapTapRoad::VisualsLoaded(Map::IMapEntity& entity)
@@ -152,13 +177,94 @@ bool MapTapRoad::PromptInTheWay()
 
 bool MapTapRoad::Press(std::string_view button)
 {
+    return PressIn(kOverviewRoot, button);
+}
+
+bool MapTapRoad::PressIn(std::string_view root, std::string_view button)
+{
     if (PromptInTheWay())
         return false;
-    const auto point = OverviewButtonPoint(GetRuntime(), button);
+    const auto point = ShownButtonPoint(GetRuntime(), root, button);
     if (!point)
         return false;
     Tap(button, *point);
     return true;
+}
+
+bool MapTapRoad::PushesPending() const
+{
+    for (const std::string& step : GetRuntime().Extension<RoadSteps>().PendingNames())
+        if (step == FactionBasePushRoad::kStep)
+            return true;
+    return false;
+}
+
+void MapTapRoad::PoiScreens()
+{
+    auto& runtime = GetRuntime();
+    const std::int64_t waited = runtime.FrameCount() - m_waitFrom;
+    // A pressed button is given kPromptSettleFrames before the script looks again.
+    const bool settled = waited >= kPromptSettleFrames;
+    switch (m_wait)
+    {
+    case Wait::ForPoiScreen:
+        break;
+    case Wait::PoiOpen:
+        if (m_supplyDrop)
+        {
+            if (settled && PressIn(kLandingRoot, "faction_interact_btn"))
+                Advance(Wait::PoiAsked);
+        }
+        else if (m_contribute)
+        {
+            if (settled && PressIn(kSelectRoot, "item_select_button"))
+                Advance(Wait::PoiItems);
+        }
+        else
+            m_wait = Wait::Done; // the screens stay up
+        break;
+    case Wait::PoiItems:
+        if (settled && PressIn(kSelectRoot, "btn_select"))
+            Advance(Wait::PoiAmount);
+        break;
+    case Wait::PoiAmount:
+        if (!settled || PromptInTheWay())
+            break;
+        for (Engine::GameObject* object : runtime.AllObjects())
+            if (!object->IsDestroyed() && object->ActiveInHierarchy() && object->Name() == "contribute_slider")
+                if (auto* slider = object->GetComponent<Engine::Slider>())
+                {
+                    AppLog().Info("map tap contribute_slider to {0} at frame {1}", *m_contribute, runtime.FrameCount());
+                    (void)slider->SetValue(static_cast<float>(*m_contribute)); // as the player's move
+                    break;
+                }
+        if (PressIn(kSelectRoot, "contribute"))
+            Advance(Wait::PoiAsked);
+        break;
+    case Wait::PoiAsked:
+        break;
+    case Wait::PoiAnswered:
+        // The base's scripted pushes reach the open screen first.
+        if (runtime.GameTime() - m_answeredAt < kCloseAfterSeconds || PushesPending())
+            break;
+        if (PressIn(kSelectRoot, "site_back_button") || PressIn(kLandingRoot, "back_button"))
+            Advance(Wait::Clearing); // then as after the overview
+        else if (!PromptInTheWay() && !ShownButtonPoint(runtime, kLandingRoot, "back_button"))
+        {
+            // What the map showed meanwhile closed the screens already: there is nothing to go back from.
+            AppLog().Info("map tap: the screens of {0} closed on their own", m_tappedId);
+            Advance(Wait::Clearing);
+        }
+        break;
+    default:
+        return;
+    }
+    if (m_wait != Wait::Done && m_wait != Wait::Clearing && waited >= kGiveUpAfterFrames)
+        Fail(m_wait == Wait::ForPoiScreen
+                 ? Core::Format("the landing screen of {0} did not open in {1} frames", m_tappedId, kGiveUpAfterFrames)
+             : m_wait == Wait::PoiAsked
+                 ? Core::Format("the press on {0} was not answered in {1} frames", m_tappedId, kGiveUpAfterFrames)
+                 : Core::Format("the screens of {0} did not go on in {1} frames", m_tappedId, kGiveUpAfterFrames));
 }
 
 void MapTapRoad::Overview()
@@ -256,6 +362,11 @@ void MapTapRoad::LateUpdate()
     }
     if (m_wait == Wait::ForVisuals)
         TryTap();
+    if (m_wait >= Wait::ForPoiScreen && m_wait != Wait::Done)
+    {
+        PoiScreens();
+        return;
+    }
     if (m_wait >= Wait::ForOverview && m_wait != Wait::Done)
     {
         Overview();

@@ -12,8 +12,17 @@
 // button's press first, as a player would close it before going on (`map tap first_btn at (X, Y) at frame F`); once
 // the overview has closed the step goes on until nothing is in the way for kClearFrames. It fails when no map camera
 // with a map input is there, when no entity of that id is on the map, when the interaction has not come
-// kGiveUpAfterFrames after the landing, or when the overview has not closed kGiveUpAfterFrames after it opened. A
-// component on a persistent object; main thread only.
+// kGiveUpAfterFrames after the landing, or when the overview has not closed kGiveUpAfterFrames after it opened.
+//
+// A tapped POI opens the faction-base landing screen (EvtPoiOpened, within kGiveUpAfterFrames). With --supply-drop
+// the script then presses its "faction_interact_btn"; with --contribute N it presses the construction panel's item
+// button, the first item row's "btn_select", sets the panel's slider to N as a player's move and presses
+// "contribute". kCloseAfterSeconds of game time after the answer (EvtPoiAnswerRoad), and once the base's scripted
+// pushes are out (FactionBasePushRoad), it presses the landing screen's
+// back button (the construction panel's own for a site) and the step ends once the map shows nothing in the way,
+// as after the overview. Without either option the screens stay open and the step ends with their opening (a
+// picture then shows them). It fails when the answer has not come kGiveUpAfterFrames after the press. A component
+// on a persistent object; main thread only.
 //
 //     MapTapRoad::Attach(runtime, options);
 
@@ -52,6 +61,8 @@ public:
     static constexpr std::int64_t kOverviewWaitFrames = 60;
     static constexpr double kCloseAfterSeconds = 1.0;
     static constexpr std::string_view kOverviewRoot = "VillainSpawnOverview";
+    static constexpr std::string_view kLandingRoot = "FactionBaseLanding";
+    static constexpr std::string_view kSelectRoot = "FactionSelect";
     static constexpr std::string_view kPromptRoot = "Prompt";
     static constexpr std::string_view kPromptButton = "first_btn";
     // Frames a pressed prompt is given to go before the script looks again.
@@ -105,11 +116,22 @@ private:
         GoPressed,
         ForClose,
         Clearing, // the overview closed: what the map shows next is closed too
+        // A POI's screens.
+        ForPoiScreen, // the interaction came for a POI: its landing screen opens
+        PoiOpen,      // the landing screen is up
+        PoiItems,     // the construction panel's item list was asked for
+        PoiAmount,    // an item row was chosen
+        PoiAsked,     // the supply drop or the contribution was pressed
+        PoiAnswered,  // its answer came
         Done,
     };
 
     void TryTap();
     void Overview();
+    void PoiScreens();
+    bool PressIn(std::string_view root, std::string_view button);
+    [[nodiscard]] bool PushesPending() const;
+    void Advance(Wait next);
     bool Press(std::string_view button);
     // Whether a shown prompt holds the script back: it presses the prompt's first button, then waits for it to go.
     bool PromptInTheWay();
@@ -124,6 +146,9 @@ private:
     double m_goPressedAt = 0;    // game time
     std::int64_t m_promptSettlesAt = 0;
     std::int64_t m_quietFrames = 0; // frames without anything in the way, while clearing
+    bool m_supplyDrop = false;
+    std::optional<std::int32_t> m_contribute;
+    double m_answeredAt = 0; // game time
     Core::ChList m_interactions;
 };
 

@@ -7,6 +7,8 @@
 #include "app/DownloadAllRoad.h"
 #include "app/DriveRoad.h"
 #include "app/ElementDemoRoad.h"
+#include "app/FactionBasePushRoad.h"
+#include "app/FactionRoomsRoad.h"
 #include "app/FightRoad.h"
 #include "app/IScenarioServer.h"
 #include "app/KeyPanelRoad.h"
@@ -208,6 +210,16 @@ std::vector<RoadRow> RoadTable()
          [](Runtime& runtime, const AppOptions& options, Services&)
          {
              MapTapRoad::Attach(runtime, options);
+         }},
+        {"FactionBasePushRoad", "", FactionBasePushRoad::kStep,
+         [](Runtime& runtime, const AppOptions& options, Services& services)
+         {
+             FactionBasePushRoad::Attach(runtime, options, &services.Scenario());
+         }},
+        {"FactionRoomsRoad", "--faction-rooms", FactionRoomsRoad::kStep,
+         [](Runtime& runtime, const AppOptions& options, Services&)
+         {
+             FactionRoomsRoad::Attach(runtime, options);
          }},
         {"MapTransitionRoad", "--map-transition", MapTransitionRoad::kStep,
          [](Runtime& runtime, const AppOptions& options, Services&)

@@ -141,6 +141,21 @@ struct Services::Backend final : IScenarioServer
                                                                             .TimestampS = timestampS};
         Fake->Control().SetCurrentHeading(&heading);
     }
+    void PushRoomDefeated(std::string_view poiId, bool defendingFloor, std::int32_t room) override
+    {
+        if (Fake)
+            Fake->PoiInteractions().PushRoomDefeated(std::string(poiId), defendingFloor, room);
+    }
+    void PushHealth(std::string_view poiId, std::int32_t health, std::uint64_t healthUpdateTimeMs) override
+    {
+        if (Fake)
+            Fake->PoiInteractions().PushHealth(std::string(poiId), health, healthUpdateTimeMs);
+    }
+    void PushPoiObjectUpdate(std::string_view poiId) override
+    {
+        if (Fake)
+            Fake->PoiInteractions().PushObjectUpdate(std::string(poiId));
+    }
 };
 
 Services::Services(const AppOptions& options, Engine::AppInfo app, Engine::DeviceInfo device)

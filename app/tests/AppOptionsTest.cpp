@@ -201,6 +201,34 @@ TEST(ParseOptions, ThePoolOptionsTakeWholeNumbers)
     }
 }
 
+TEST(ParseOptions, TheContributionIsAnAmountAboveZero)
+{
+    struct Case
+    {
+        std::vector<std::string_view> Args;
+        bool Ok;
+        std::optional<std::int32_t> Amount;
+    };
+    for (const auto& c : std::vector<Case>{{{}, true, std::nullopt},
+                                           {{"--contribute", "5"}, true, 5},
+                                           {{"--contribute", "1000000"}, true, 1'000'000},
+                                           {{"--contribute", "1000001"}, false, {}},
+                                           {{"--contribute", "0"}, false, {}},
+                                           {{"--contribute", "-5"}, false, {}},
+                                           {{"--contribute", "2.5"}, false, {}},
+                                           {{"--contribute"}, false, {}}})
+    {
+        const auto options = AppOptions::Parse(c.Args, AppOptions::BuildKind::Development);
+        ASSERT_EQ(options.HasValue(), c.Ok) << (c.Args.size() > 1 ? c.Args[1] : "");
+        if (c.Ok)
+            EXPECT_EQ(options->Contribute, c.Amount);
+    }
+    const auto flag =
+        AppOptions::Parse(std::vector<std::string_view>{"--supply-drop"}, AppOptions::BuildKind::Development);
+    ASSERT_TRUE(flag.HasValue());
+    EXPECT_TRUE(flag->SupplyDrop);
+}
+
 TEST(ParseOptions, TheScenarioAndTheDumpAreCheckedOrRefused)
 {
     struct Case
@@ -223,6 +251,10 @@ TEST(ParseOptions, TheScenarioAndTheDumpAreCheckedOrRefused)
                            {{"--scenario", "settings-fail"}, true, &AppOptions::Scenario, "settings-fail"},
                            {{"--scenario", "recentre"}, true, &AppOptions::Scenario, "recentre"},
                            {{"--scenario", "drive"}, true, &AppOptions::Scenario, "drive"},
+                           {{"--scenario", "base-clock-skew"}, true, &AppOptions::Scenario, "base-clock-skew"},
+                           {{"--faction-rooms", "attacking"}, true, &AppOptions::FactionRooms, "attacking"},
+                           {{"--faction-rooms", "defending"}, true, &AppOptions::FactionRooms, "defending"},
+                           {{"--faction-rooms", "both"}, false, &AppOptions::FactionRooms, ""},
                            {{"--scenario", "recenter"}, false, &AppOptions::Scenario, ""},
                            {{}, true, &AppOptions::MapView, ""},
                            {{"--map-view", "top"}, true, &AppOptions::MapView, "top"},
@@ -680,6 +712,9 @@ const std::map<std::string_view, std::vector<std::string_view>>& SampleValues()
         {"--play-seconds", {"20"}},
         {"--map-view", {"top"}},
         {"--tap-map-entity", {"nearest"}},
+        {"--supply-drop", {}},
+        {"--contribute", {"5"}},
+        {"--faction-rooms", {"attacking"}},
         {"--dump", {"roster"}},
         {"--editor", {}},
         {"--map-transition", {}},
@@ -902,7 +937,7 @@ INSTANTIATE_TEST_SUITE_P(
                     {"--scenario", "a\xc2\x9b"
                                    "2J\xff\xc3"},
                     "--scenario is outage, logout, ccs-offline, ccs-upgrade, ccs-garbage, no-prompt, toast, level-up, "
-                    "settings-fail, recentre or drive, not "
+                    "settings-fail, recentre, drive or base-clock-skew, not "
                     "'a\\xc2\\x9b2J\\xff\\xc3'"},
         RefusalCase{"LineBreakInANumber",
                     {"--frames", "5\nE [app] forged"},

@@ -58,6 +58,13 @@ SCREENS = [exact("age gate: country NL, minimum age 16"), exact("age gate: birth
 NO_LANDING = app(r"all systems down; ran \d+ frames")
 SYSTEMS_REGISTERED = re.compile(app(r"boot done; systems registered: (.*); starting them"))
 USAGE = r"usage: ruvadi \[OPTION\]\.\.\."
+# The fixture's POIs have no photo, which the landing screen reports; before a faction base's live object arrives
+# its health cannot be computed yet.
+BASE_FIXTURE_ERRORS = [
+    r"E \[ui\.faction_bases\] \[FactionBase\] Error: POI with Id base-50 don't have poi image in file",
+    r"E \[ui\.faction_bases\] \[FactionBase\] Error: Trying to update the max health of the faction, but it is 0\."]
+SITE_FIXTURE_ERRORS = [
+    r"E \[ui\.faction_bases\] \[FactionBase\] Error: POI with Id site-450 don't have poi image in file"]
 
 
 def landed_road(login_line, before=(), after=()):
@@ -576,6 +583,58 @@ TABLE = [
         counts=[(exact("villain overview spawn-300 opened"), 1), (exact("villain overview spawn-300 closed"), 1)],
         last=MAP_READY, pictures=[("hub.png", 1080, 2340)],
         pixels=[("hub.png", 80, 336, Near((42, 53, 80))), ("hub.png", 150, 605, Near((42, 98, 212)))])]),
+    # The faction base 50 m away through the map screen: its landing screen opens on the POI's live object and shows
+    # its health; the scripted supply drop is answered SUCCESS and the cooldown starts. Once the screen is up the
+    # server pushes a room defeated, a health update dated two minutes ahead of the device's clock (the health shown
+    # stays the pushed one, never below 0) and an object update; a second after the answer and the pushes the screen
+    # closes. The landing screen asks for the POI's object again at most once per object and 2 s: no storm of
+    # subscriptions over the 20 s played.
+    Case("faction-base-supply-drop", [Run(["--login", "guest", "--map-view", "top", "--tap-map-entity", "base-50",
+                                           "--supply-drop", "--scenario", "base-clock-skew", "--play-seconds", "20"],
+                                          lines=[
+        LANDING, app(r"map tap base-50 at \(\d+, \d+\) at frame \d+"),
+        app(r"faction base base-50: health \d+/1000, supply drop ready"),
+        exact("faction base pushes for base-50, health dated 2 minutes ahead"),
+        app(r"map tap faction_interact_btn at \(\d+, \d+\) at frame \d+"), exact("supply drop base-50 -> SUCCESS"),
+        app(r"faction base base-50: health \d+/1000, supply drop cooldown \d+:\d\d"),
+        exact("room attacking/1 defeated"), app(r"faction base base-50: health 900/1000, supply drop cooldown \d+:\d\d"),
+        app(r"play seconds: 20 s after the landing at frame \d+"),
+        # The deferred cycle of both POIs and the immediate subscription of the tap, with a re-subscription at most
+        # every 2 s: fewer than a hundred in the run's 30-odd seconds, where one a frame would be near a thousand.
+        app(r"poi subscriptions: \d{1,2} sent for 2 POIs in .*")],
+        absent=[app(r"faction base base-50: health -"), app(r"supply drop base-50 -> (?!SUCCESS).*")],
+        errors=BASE_FIXTURE_ERRORS,
+        counts=[(exact("supply drop base-50 -> SUCCESS"), 1)])]),
+    # The construction site 450 m away: the landing screen opens and the construction panel shows the site's level
+    # and progress (150 contributed at level 2: 50 of 200); the script picks the first item of Wardens' list, sets
+    # the slider to 5 and contributes; the answer is POI_ATTACK_SUCCESS and the pushed object moves the progress on.
+    # The picture shows the panel over the landing screen.
+    Case("construction-site-contribute", [Run(["--login", "guest", "--map-view", "top", "--tap-map-entity",
+                                               "site-450", "--contribute", "5"], lines=[
+        LANDING, app(r"map tap site-450 at \(\d+, \d+\) at frame \d+"),
+        exact("construction site-450: level 2, progress 50/200"),
+        app(r"map tap item_select_button at \(\d+, \d+\) at frame \d+"),
+        app(r"map tap btn_select at \(\d+, \d+\) at frame \d+"), app(r"map tap contribute_slider to 5 at frame \d+"),
+        app(r"map tap contribute at \(\d+, \d+\) at frame \d+"),
+        exact("construction site-450: level 2, progress 55/200"),
+        app(r"contribute .+ x5 -> POI_ATTACK_SUCCESS"), app(r"map tap site_back_button at \(\d+, \d+\) at frame \d+"),
+        MAP_READY],
+        errors=SITE_FIXTURE_ERRORS,
+        last=MAP_READY)]),
+    # The screens left open for their pictures: the landing screen of base-50 with its attacking room panel over it
+    # (the rooms of the defending floor), and the construction panel of site-450 over its landing screen.
+    Case("faction-base-pictures", [
+        Run(["--login", "guest", "--map-view", "top", "--tap-map-entity", "base-50", "--faction-rooms", "attacking",
+             "--screenshot", "{case}/rooms.png"], lines=[
+            LANDING, app(r"faction base base-50: health \d+/1000, supply drop ready"),
+            exact("faction rooms attacking shown"), MAP_READY],
+            errors=BASE_FIXTURE_ERRORS,
+            pictures=[("rooms.png", 1080, 2340)]),
+        Run(["--login", "guest", "--map-view", "top", "--tap-map-entity", "site-450", "--screen", "1440x2560",
+             "--screenshot", "{case}/site.png"], lines=[
+            LANDING, exact("construction site-450: level 2, progress 50/200"), MAP_READY],
+            errors=SITE_FIXTURE_ERRORS,
+            pictures=[("site.png", 1440, 2560)])]),
     # The map's move into an incident once every entity's visuals have settled: each kind's line as it loads, then
     # the transition cinematic's preload, wait and finish, and the map cameras back.
     Case("map-transition", [Run(["--login", "guest", "--map-transition"], lines=[

@@ -228,5 +228,56 @@ TEST_F(MapScreenRoadLinesTest, PrintsTheMapScreensLinesWhileItIsTheObserver)
     subscription.Dispose();
 }
 
+// The landing screen and the construction panel report on every refresh; the road prints only what changed, and the
+// answers of both calls each time.
+TEST_F(MapScreenRoadLinesTest, PrintsTheFactionBaseLinesOnlyWhenWhatTheyShowChanges)
+{
+    std::vector<EvtPoiAnswerRoad> answers;
+    Core::ChList subscription = Core::StaticCh<EvtPoiAnswerRoad>::Subscribe([&answers](const EvtPoiAnswerRoad& answer)
+                                                                            { answers.push_back(answer); });
+    auto& object = Runtime->CreateObject("[road-lines]");
+    object.AddComponent<MapScreenRoadLines>();
+    auto* observer = Map::Screens::MapScreenRoadObserver();
+    ASSERT_NE(observer, nullptr);
+    Core::Testing::LogCapture capture;
+    for (int frame = 0; frame < 3; ++frame)
+        observer->OnFactionBaseState("base-50", 1000, 1000, "ready");
+    observer->OnSupplyDrop("base-50", "SUCCESS");
+    observer->OnFactionBaseState("base-50", 1000, 1000, "cooldown 02:00");
+    observer->OnFactionBaseState("base-50", 1000, 1000, "cooldown 02:00");
+    observer->OnFactionBaseState("base-50", 995, 1000, "cooldown 01:59");
+    observer->OnFactionBaseRoomDefeated("base-50", "attacking", 1);
+    observer->OnSupplyDrop("base-50", "Timeout");
+    observer->OnConstructionState("site-450", 2, 50, 200);
+    observer->OnConstructionState("site-450", 2, 50, 200);
+    observer->OnContribute("Building supplies", 5, "POI_ATTACK_SUCCESS");
+    observer->OnConstructionState("site-450", 2, 55, 200);
+    const std::vector<std::string> expected = {
+        "faction base base-50: health 1000/1000, supply drop ready",
+        "supply drop base-50 -> SUCCESS",
+        "faction base base-50: health 1000/1000, supply drop cooldown 02:00",
+        "faction base base-50: health 995/1000, supply drop cooldown 01:59",
+        "room attacking/1 defeated",
+        "supply drop base-50 -> Timeout",
+        "construction site-450: level 2, progress 50/200",
+        "contribute Building supplies x5 -> POI_ATTACK_SUCCESS",
+        "construction site-450: level 2, progress 55/200",
+    };
+    std::vector<std::string> printed;
+    for (const std::string& text : capture.Texts())
+        for (const std::string& line : expected)
+            if (text.ends_with("[app] " + line))
+                printed.push_back(line);
+    EXPECT_EQ(printed, expected);
+    ASSERT_EQ(answers.size(), 3U);
+    EXPECT_EQ(answers[0].What, EvtPoiAnswerRoad::Kind::SupplyDrop);
+    EXPECT_EQ(answers[1].Status, "Timeout");
+    EXPECT_EQ(answers[2].What, EvtPoiAnswerRoad::Kind::Contribution);
+    EXPECT_EQ(answers[2].Status, "POI_ATTACK_SUCCESS");
+    Runtime->Destroy(object);
+    Frame();
+    subscription.Dispose();
+}
+
 } // namespace
 } // namespace Ruvadi::App

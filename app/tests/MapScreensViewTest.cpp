@@ -63,6 +63,69 @@ const std::vector<ScreenState> kStates = {
       {"txt_quest_details", "Win 25 fights against villains at their spawns anywhere in the city"}}},
     {"OverviewRewardPreview", {"rect_parent", "rect_reward_preview"}, {}},
     {"Spinner", {"rect_loading"}, {}},
+    {"FactionBaseLanding",
+     {"faction_base_root", "poi_image", "quest_giver_details_rect"},
+     {{"poi_name", "The old harbour warehouse by the northern canal bridge and the market"},
+      {"poi_faction_label", "Wardens of the Eastern Docks BASE"},
+      {"health_text", "99999 / 99999"},
+      {"poi_supply_cooldown_label", "SUPPLY DROP IN 59M"},
+      {"quest_giver_details_txt", "Win 25 fights against villains at their spawns anywhere in the city"}}},
+    {"FactionSelect",
+     {"faction_select", "poi_time_left_label", "contribution_end_timer"},
+     {{"contribute_faction_text_1", "Wardens of the Eastern Docks"},
+      {"contribute_faction_text_2", "Umbra of the Western Hills"},
+      {"contribution_value_faction_1", "999999"},
+      {"contribution_value_faction_2", "999999"},
+      {"total_contribution_text", "99999 / 99999"},
+      {"total_contribution_faction_level_text", "99"},
+      {"contribution_end_timer", "23H:59M:59S"},
+      {"poi_contribute_to_faction", "Wardens of the Eastern Docks"},
+      {"item_select_button_text", "Building supplies from the harbour"},
+      {"contribute_current_selection", "9999"},
+      {"contribute_max_amount", "9999"}}},
+    {"FactionSelectItems", {"faction_select", "item_parent_rect"}, {}},
+    {"FactionBaseAttackingRooms",
+     {"FactionBaseAttackingRooms/fbr_rect_parent"},
+     {{"fbr_txt_poi_name", "faction-base-99999"},
+      {"fbr_txt_base_name", "Wardens of the Eastern Docks Faction Base"},
+      {"fbr_txt_health", "Health: 99999"}}},
+    {"FactionBaseDefendingRooms", {"FactionBaseDefendingRooms/fbr_rect_parent"}, {}},
+};
+
+// The rows each faction-base list shows in the pictures: the longest texts they hold.
+struct ListRows
+{
+    const char* List;     // the list's node, below the state's first shown node
+    const char* Document; // the row's document
+    int Count;
+    std::vector<std::pair<const char*, const char*>> Texts;
+    const char* Nested = nullptr; // a list inside each row, with NestedCount rows of NestedDocument
+    const char* NestedDocument = nullptr;
+    int NestedCount = 0;
+};
+
+const std::vector<std::pair<const char*, ListRows>> kRows = {
+    {"FactionSelectItems",
+     {"fbs_list_items",
+      "ui/map/FactionSelectItemRow.layout",
+      3,
+      {{"txt_item_name", "Building supplies from the harbour"}, {"txt_item_quantity", "9999"}}}},
+    {"FactionBaseAttackingRooms",
+     {"fbr_list_rooms",
+      "ui/map/FactionBaseRoomRow.layout",
+      3,
+      {{"txt_room_level", "LVL 99"}, {"txt_room_damage", "999999"}},
+      "list_enemies",
+      "ui/map/FactionBaseEnemyRow.layout",
+      7}},
+    {"FactionBaseDefendingRooms",
+     {"fbr_list_rooms",
+      "ui/map/FactionBaseRoomRow.layout",
+      2,
+      {{"txt_room_level", "LVL 99"}, {"txt_room_damage", "999999"}},
+      "list_enemies",
+      "ui/map/FactionBaseEnemyRow.layout",
+      9}},
 };
 
 class MapScreensLayout : public Engine::LayoutScreenTest
@@ -78,12 +141,72 @@ protected:
         MapScreensView::BuildOverMap(*Runtime, *Canvas);
         MapScreensView::BuildModals(*Runtime, *Canvas);
     }
+    // The object of that name anywhere, or of "ROOT/PATH" the node at the path below the object named ROOT.
     Engine::GameObject* Named(const std::string& name) const
     {
+        if (const auto slash = name.find('/'); slash != std::string::npos)
+        {
+            Engine::GameObject* root = Named(name.substr(0, slash));
+            return root != nullptr ? Engine::LayoutPaths::FindObject(*root, name.substr(slash + 1)) : nullptr;
+        }
         for (Engine::GameObject* object : Runtime->AllObjects())
             if (object->Name() == name && !object->IsDestroyed())
                 return object;
         return nullptr;
+    }
+    // A row document instantiated under the list node (as the list control makes its rows), with its texts.
+    Engine::GameObject* AddRow(Engine::GameObject& list, const char* document,
+                               const std::vector<std::pair<const char*, const char*>>& texts)
+    {
+        std::string error;
+        const auto row = Engine::LayoutContent::Load(*Runtime, document, &error);
+        EXPECT_NE(row, nullptr) << error;
+        if (row == nullptr)
+            return nullptr;
+        Engine::GameObject& made = row->Instantiate(*Runtime, &list.GetTransform());
+        for (const auto& [name, text] : texts)
+            for (Engine::Text* shown : made.GetComponentsInChildren<Engine::Text>(Engine::IncludeInactive::Yes))
+                if (shown->Owner().Name() == name)
+                    shown->SetText(text);
+        return &made;
+    }
+    void AddRows(const char* state)
+    {
+        for (const auto& [name, rows] : kRows)
+        {
+            if (std::string_view(name) != state)
+                continue;
+            Engine::GameObject* shown = Named(kStatesRoot(state));
+            ASSERT_NE(shown, nullptr) << state;
+            Engine::GameObject* list = Engine::LayoutPaths::FindObject(*shown, rows.List);
+            if (list == nullptr)
+                for (Engine::GameObject* object : Runtime->AllObjects())
+                    if (object->Name() == rows.List && !object->IsDestroyed())
+                    {
+                        for (const Engine::Transform* up = &object->GetTransform(); up != nullptr; up = up->Parent())
+                            if (&up->Owner() == shown)
+                                list = object;
+                    }
+            ASSERT_NE(list, nullptr) << rows.List;
+            for (int r = 0; r < rows.Count; ++r)
+            {
+                Engine::GameObject* row = AddRow(*list, rows.Document, rows.Texts);
+                ASSERT_NE(row, nullptr);
+                if (rows.Nested == nullptr)
+                    continue;
+                Engine::GameObject* nested = Engine::LayoutPaths::FindObject(*row, rows.Nested);
+                ASSERT_NE(nested, nullptr) << rows.Nested;
+                for (int n = 0; n < rows.NestedCount; ++n)
+                    ASSERT_NE(AddRow(*nested, rows.NestedDocument, {{"txt_level", "99"}}), nullptr);
+            }
+        }
+    }
+    // The root whose rows a state shows: the panel's root for the rooms, the construction panel for its items.
+    static std::string kStatesRoot(std::string_view state)
+    {
+        if (state == "FactionSelectItems")
+            return "FactionSelect";
+        return std::string(state);
     }
     // The ids of every view control under the canvas.
     std::multiset<std::string> BoundIds() const
@@ -118,6 +241,7 @@ TEST_P(MapScreensLayout, EveryStateOfTheMapScreensIsLegible)
             ASSERT_NE(shown, nullptr) << name;
             shown->SetText(text);
         }
+        AddRows(state.Name);
         const auto shown = CheckScreen();
         EXPECT_TRUE(shown.Report.Passed()) << shown.Describe();
         KeepPicture(shown, std::string("MapScreens") + state.Name);
@@ -127,6 +251,9 @@ TEST_P(MapScreensLayout, EveryStateOfTheMapScreensIsLegible)
 // The element ids of the controllers' tables that the documents show; each bound once.
 TEST_P(MapScreensLayout, EachElementShownIsBoundOnceByItsControllerAndElementId)
 {
+    const std::vector<const char*> kRoomElements = {"fbr_rect_parent",  "fbr_img_health_fill", "fbr_img_base_icon",
+                                                    "fbr_txt_poi_name", "fbr_txt_base_name",   "fbr_txt_health",
+                                                    "fbr_list_rooms",   "fbr_btn_back"};
     ShowScreens();
     const std::multiset<std::string> ids = BoundIds();
     const std::vector<std::pair<std::string_view, std::vector<const char*>>> expected = {
@@ -166,6 +293,56 @@ TEST_P(MapScreensLayout, EachElementShownIsBoundOnceByItsControllerAndElementId)
           "transition_animator",
           "list_reward_preview"}},
         {MapScreensView::kSpinnerController, {"rect_loading"}},
+        {MapScreensView::kLandingController,
+         {"poi_animator",
+          "faction_base_root",
+          "poi_image",
+          "poi_friendly_faction_icon",
+          "poi_enemy_faction_icon",
+          "poi_friendly_screen",
+          "poi_enemy_screen",
+          "supply_drop_bar",
+          "health_fill",
+          "poi_name",
+          "poi_faction_label",
+          "poi_supply_cooldown_label",
+          "health_text",
+          "quest_giver_details_rect",
+          "quest_giver_details_img",
+          "quest_giver_details_txt",
+          "back_button",
+          "faction_attack",
+          "faction_defend",
+          "faction_store_btn",
+          "faction_interact_btn",
+          "quest_giver_details_btn"}},
+        {MapScreensView::kSelectController,
+         {"faction_select",
+          "item_parent_rect",
+          "contribution_parent_rect",
+          "total_contribution_bar_fill",
+          "contribute_faction_icon_1",
+          "contribute_faction_icon_2",
+          "total_contribution_text",
+          "total_contribution_faction_level_text",
+          "poi_time_left_label",
+          "contribute_faction_text_1",
+          "contribute_faction_text_2",
+          "contribution_value_faction_1",
+          "contribution_value_faction_2",
+          "poi_contribute_to_faction",
+          "contribute_max_amount",
+          "contribute_current_selection",
+          "item_select_button_text",
+          "fbs_list_items",
+          "contribution_end_timer",
+          "contribute_slider",
+          "contribute",
+          "contribute_select_faction_1",
+          "contribute_select_faction_2",
+          "item_select_button"}},
+        {MapScreensView::kAttackingRoomsController, kRoomElements},
+        {MapScreensView::kDefendingRoomsController, kRoomElements},
     };
     std::size_t count = 0;
     for (const auto& [controller, elements] : expected)
@@ -181,8 +358,10 @@ TEST_P(MapScreensLayout, EachElementShownIsBoundOnceByItsControllerAndElementId)
 TEST_P(MapScreensLayout, EachButtonIsAControlOnItsOwnPicture)
 {
     ShowScreens();
-    for (const char* name : {"map_btn_inbox", "map_btn_compass", "confirm_exit_modal", "hub_playerprofile_btn",
-                             "hub_missions_btn", "btn_go", "btn_close", "btn_reward_preview"})
+    for (const char* name :
+         {"map_btn_inbox", "map_btn_compass", "confirm_exit_modal", "hub_playerprofile_btn", "hub_missions_btn",
+          "btn_go", "btn_close", "btn_reward_preview", "faction_interact_btn", "faction_attack", "back_button",
+          "contribute", "contribute_select_faction_1", "item_select_button", "fbr_btn_back"})
     {
         Engine::GameObject* node = Named(name);
         ASSERT_NE(node, nullptr) << name;
@@ -267,6 +446,66 @@ TEST_P(MapScreensLayout, TheScriptedTapsPointAtTheOverviewsShownButtons)
     EXPECT_FALSE(MapTapRoad::OverviewButtonPoint(*Runtime, "btn_nothing").has_value());
 }
 
+// The landing screen's animator raises the notifications its controller waits for, and its bools choose the buttons:
+// a friendly base shows defend, an enemy one attack; the store shows by "ShopAvailable".
+TEST_P(MapScreensLayout, TheLandingScreensAnimatorNotifiesAndItsBoolsChooseTheButtons)
+{
+    ShowScreens();
+    Engine::GameObject* landing = Named("FactionBaseLanding");
+    ASSERT_NE(landing, nullptr);
+    auto* animator = landing->GetComponent<Engine::Animator>();
+    ASSERT_NE(animator, nullptr);
+    Named("faction_base_root")->SetActive(true);
+    const auto shown = [this](const char* name)
+    {
+        return Named(name)->ActiveSelf();
+    };
+    struct Case
+    {
+        bool Friendly;
+        bool Shop;
+    };
+    for (const Case c : {Case{true, true}, Case{false, false}, Case{true, false}})
+    {
+        ASSERT_TRUE(animator->SetBool(MapScreensView::kFriendlyBool, c.Friendly));
+        ASSERT_TRUE(animator->SetBool(MapScreensView::kShopAvailableBool, c.Shop));
+        Frame();
+        EXPECT_EQ(shown("faction_defend"), c.Friendly);
+        EXPECT_EQ(shown("faction_attack"), !c.Friendly);
+        EXPECT_EQ(shown("faction_store_btn"), c.Shop);
+    }
+    for (const std::string_view name :
+         {MapScreensView::kLoadingBool, MapScreensView::kSuppliesAvailableBool, MapScreensView::kDisabledBool})
+        EXPECT_TRUE(animator->SetBool(name, true)) << name;
+    const auto in = [&](std::string_view name)
+    {
+        return animator->GetCurrentAnimatorStateInfo().ShortNameHash == Engine::Animator::StringToHash(name);
+    };
+    animator->SetTrigger(MapScreensView::kShowTrigger);
+    Frame();
+    EXPECT_TRUE(in("Opening"));
+    animator->SetTrigger(MapScreensView::kHideTrigger);
+    Frame();
+    EXPECT_TRUE(in("Closing"));
+}
+
+// The construction panel lies over the landing screen: its own back button presses the landing screen's.
+TEST_P(MapScreensLayout, TheConstructionPanelsBackPressesTheLandingScreensBack)
+{
+    ShowScreens();
+    Engine::GameObject* back = Named("back_button");
+    Engine::GameObject* siteBack = Named("site_back_button");
+    ASSERT_NE(back, nullptr);
+    ASSERT_NE(siteBack, nullptr);
+    Named("faction_base_root")->SetActive(true);
+    Named("faction_select")->SetActive(true);
+    Frame();
+    int clicks = 0;
+    back->GetComponent<Engine::Button>()->OnClick().AddListener([&clicks] { ++clicks; });
+    siteBack->GetComponent<Engine::Button>()->Press();
+    EXPECT_EQ(clicks, 1);
+}
+
 INSTANTIATE_TEST_SUITE_P(Phones, MapScreensLayout, testing::ValuesIn(Engine::LayoutScreenTest::kPhoneScreens),
                          Engine::LayoutScreenTest::SizeName);
 
@@ -300,8 +539,17 @@ TEST_P(MapHubPicture, TheModalsCoverTheHubAndTheKeyPanel)
     std::vector<std::string> order;
     for (const Engine::Transform* child : document.GetTransform().Children())
         order.push_back(child->Owner().Name());
-    const std::vector<std::string> drawn = {"MapScreen",       "UniversalHub",         "KeyPanel",      "rect_team_up",
-                                            "exit_modal_rect", "VillainSpawnOverview", "LoadingSpinner"};
+    const std::vector<std::string> drawn = {"MapScreen",
+                                            "UniversalHub",
+                                            "KeyPanel",
+                                            "rect_team_up",
+                                            "exit_modal_rect",
+                                            "VillainSpawnOverview",
+                                            "FactionBaseLanding",
+                                            "FactionSelect",
+                                            "FactionBaseAttackingRooms",
+                                            "FactionBaseDefendingRooms",
+                                            "LoadingSpinner"};
     ASSERT_GE(order.size(), drawn.size());
     EXPECT_EQ(std::vector<std::string>(order.end() - static_cast<std::ptrdiff_t>(drawn.size()), order.end()), drawn);
 }

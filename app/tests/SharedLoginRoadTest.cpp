@@ -173,6 +173,9 @@ public:
     }
     void StartLocationWalk(double, double, double) override {}
     bool LocationWalkDone() const override { return true; }
+    void PushRoomDefeated(std::string_view, bool, std::int32_t) override {}
+    void PushHealth(std::string_view, std::int32_t, std::uint64_t) override {}
+    void PushPoiObjectUpdate(std::string_view) override {}
     void SetCompassHeading(double /*headingDeg*/, double /*timestampS*/) override {}
 
 private:

@@ -4,26 +4,35 @@
 #include "core/LogGroup.h"
 #include "engine/Component.h"
 #include "engine/GameObject.h"
+#include "engine/ObjectRef.h"
 #include "engine/ObjectTemplate.h"
 #include "engine/Runtime.h"
 #include "engine/Transform.h"
 #include "engine/tween/Animator.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutContent.h"
 #include "engine/ui/LayoutPaths.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
 #include "ui/controls/AnimatorUIControl.h"
 #include "ui/controls/BasicButtonUIControl.h"
 #include "ui/controls/BasicImageUIControl.h"
 #include "ui/controls/BasicTextUIControl.h"
+#include "ui/controls/CountDownTimerUIControl.h"
 #include "ui/controls/ModelStandInUIControl.h"
 #include "ui/controls/NonScrollingListUIControl.h"
 #include "ui/controls/NotifyAnimatorUIControl.h"
 #include "ui/controls/RectUIControl.h"
+#include "ui/controls/SliderUIControl.h"
 #include "ui/framework/text/TextRider.h"
 
+#include <array>
+#include <functional>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace Ruvadi::Map::Screens
 {
@@ -36,6 +45,29 @@ const Core::LogGroup& Log()
 {
     static const Core::LogGroup& s_log = Core::LogGroup::Create("ui.map_screens_view", Core::LogLevel::Warning);
     return s_log;
+}
+
+// The image control is itself the node's picture: it takes what the document gave the node's own image (tint,
+// kind, fill), which then draws no more. A node without an image of its own gets a clear one.
+void TakeOverImage(Controls::BasicImageUIControl& control)
+{
+    control.SetRaycastTarget(false);
+    Engine::Image* authored = nullptr;
+    for (Engine::Image* image : control.Owner().GetComponents<Engine::Image>())
+        if (image != &control)
+            authored = image;
+    if (authored == nullptr)
+    {
+        (void)control.SetColor(Engine::Color::Clear());
+        return;
+    }
+    (void)control.SetColor(authored->Color());
+    control.SetType(authored->GetType());
+    control.SetPreserveAspect(authored->PreserveAspect());
+    control.SetFillMethod(authored->GetFillMethod());
+    control.SetFillOrigin(authored->FillOrigin());
+    (void)control.SetFillAmount(authored->FillAmount());
+    authored->SetEnabled(false);
 }
 
 // One document of the map's screens: finds its nodes by path and puts the controls of one controller on them.
@@ -69,6 +101,13 @@ public:
         auto& control = node->AddComponent<Control>();
         control.SetId(std::string(m_controllerId) + "." + node->Name());
         return &control;
+    }
+
+    // An image control that takes over the node's own image.
+    void Image(std::string_view path) const
+    {
+        if (auto* image = Add<Controls::BasicImageUIControl>(path))
+            TakeOverImage(*image);
     }
 
     // A button whose press shows on its own image; its label may come as a text key, which a rider resolves.
@@ -134,8 +173,8 @@ void BindHub(const Document& hub)
         hub.Add<Controls::RectUIControl>(buttons + "/" + badge);
 }
 
-// Steps the overview's transition on game time each frame while the overview is up: the map runs no animation step
-// of its own.
+// Steps a modal's transition on game time each frame while the modal is up: the map runs no animation step of its
+// own.
 class TransitionStep final : public Engine::Component
 {
 public:
@@ -147,12 +186,55 @@ public:
     }
 };
 
-// "Show" plays the opening and "Hide" the closing, each raising its notification when its clip has ended.
-void AddTransitionAnimator(Engine::GameObject& root)
+// The landing screen's buttons follow its animator's bools: a friendly base is defended, any other attacked, so only
+// that button shows; the store shows by "ShopAvailable". Whether a shown button takes presses stays its control's
+// ("Disabled" and the distance gate reach it through its element).
+class LandingButtonsByBools final : public Engine::Component
+{
+public:
+    void Set(Engine::GameObject* attack, Engine::GameObject* defend, Engine::GameObject* store)
+    {
+        m_attack = attack;
+        m_defend = defend;
+        m_store = store;
+    }
+    void LateUpdate() override
+    {
+        const auto* animator = Owner().GetComponent<Engine::Animator>();
+        if (animator == nullptr)
+            return;
+        const auto read = [animator](std::string_view name)
+        {
+            return animator->GetBool(Engine::Animator::StringToHash(name)).value_or(false);
+        };
+        const bool friendly = read(MapScreensView::kFriendlyBool);
+        Show(m_attack, !friendly);
+        Show(m_defend, friendly);
+        Show(m_store, read(MapScreensView::kShopAvailableBool));
+    }
+
+private:
+    static void Show(const Engine::ObjectRef& ref, bool shown)
+    {
+        if (Engine::GameObject* node = ref.Get(); node != nullptr && node->ActiveSelf() != shown)
+            node->SetActive(shown);
+    }
+
+    Engine::ObjectRef m_attack;
+    Engine::ObjectRef m_defend;
+    Engine::ObjectRef m_store;
+};
+
+// "Show" plays the opening and "Hide" the closing, each raising its notification when its clip has ended; the bools
+// are there for the controller to set.
+void AddTransitionAnimator(Engine::GameObject& root, std::string_view opened, std::string_view hidden,
+                           const std::vector<std::string_view>& bools = {})
 {
     auto& animator = root.AddComponent<Engine::Animator>();
     animator.AddParameter(MapScreensView::kShowTrigger, Engine::AnimatorParameterType::Trigger);
     animator.AddParameter(MapScreensView::kHideTrigger, Engine::AnimatorParameterType::Trigger);
+    for (const std::string_view name : bools)
+        animator.AddParameter(name, Engine::AnimatorParameterType::Bool);
     const int show = Engine::Animator::StringToHash(MapScreensView::kShowTrigger);
     const int hide = Engine::Animator::StringToHash(MapScreensView::kHideTrigger);
     const int closed = animator.AddState("Closed", 1.0F, true);
@@ -163,12 +245,12 @@ void AddTransitionAnimator(Engine::GameObject& root)
         animator.AddTransition(from, opening, {{show, Engine::AnimatorConditionMode::If, 0}});
         animator.AddTransition(from, closing, {{hide, Engine::AnimatorConditionMode::If, 0}});
     }
-    animator.AddBehaviour(opening, std::make_shared<Controls::NotifyAnimatorUIControl>(
-                                       std::string(MapScreensView::kOpenedNotification),
-                                       Controls::AnimatorUIControlNotificationType::NormalizedTime, 1.0F));
-    animator.AddBehaviour(closing, std::make_shared<Controls::NotifyAnimatorUIControl>(
-                                       std::string(MapScreensView::kHiddenNotification),
-                                       Controls::AnimatorUIControlNotificationType::NormalizedTime, 1.0F));
+    animator.AddBehaviour(opening,
+                          std::make_shared<Controls::NotifyAnimatorUIControl>(
+                              std::string(opened), Controls::AnimatorUIControlNotificationType::NormalizedTime, 1.0F));
+    animator.AddBehaviour(closing,
+                          std::make_shared<Controls::NotifyAnimatorUIControl>(
+                              std::string(hidden), Controls::AnimatorUIControlNotificationType::NormalizedTime, 1.0F));
     root.AddComponent<TransitionStep>();
 }
 
@@ -244,9 +326,271 @@ void BindOverview(const Document& overview)
         list->SetContent(list->Owner().GetComponent<Engine::RectTransform>(), nullptr);
         list->SetLayoutItem(RewardRow(overview.Root().GetRuntime()));
     }
-    AddTransitionAnimator(overview.Root());
+    AddTransitionAnimator(overview.Root(), MapScreensView::kOpenedNotification, MapScreensView::kHiddenNotification);
     if (auto* animator = overview.Add<Controls::AnimatorUIControl>("."))
         animator->SetId(std::string(MapScreensView::kOverviewController) + ".transition_animator");
+}
+
+// A row document of the faction-base screens, its controls named by element only (the list gives them the row's
+// ids). `bind` puts the controls on the instantiated row.
+std::shared_ptr<const Engine::ObjectTemplate> RowTemplate(Engine::Runtime& runtime, std::string_view key,
+                                                          std::function<void(Engine::GameObject&)> bind)
+{
+    std::string error;
+    std::shared_ptr<const Engine::ObjectTemplate> document = Engine::LayoutContent::Load(runtime, key, &error);
+    if (document == nullptr)
+    {
+        Log().Error("{0}: the list shows no rows", error);
+        return nullptr;
+    }
+    return std::make_shared<Engine::ObjectTemplate>(
+        std::string(key),
+        [document, bind = std::move(bind)](Engine::Runtime& engine) -> Engine::GameObject&
+        {
+            Engine::GameObject& row = document->Instantiate(engine);
+            bind(row);
+            return row;
+        });
+}
+
+// The row's node of that name, at any depth (a row's element ids are its nodes' names); null without one.
+Engine::GameObject* Named(Engine::GameObject& row, std::string_view name)
+{
+    for (Engine::Transform* child : row.GetTransform().Children())
+    {
+        if (child->Owner().Name() == name)
+            return &child->Owner();
+        if (Engine::GameObject* below = Named(child->Owner(), name))
+            return below;
+    }
+    return nullptr;
+}
+
+// The control of that type on the row's node of that name, bound to the element of the name; null without the node.
+template <typename Control> Control* RowControl(Engine::GameObject& row, const char* name)
+{
+    Engine::GameObject* node = name == std::string_view(".") ? &row : Named(row, name);
+    if (node == nullptr)
+    {
+        Log().Error("{0}: the row has no node {1}", row.Name(), name);
+        return nullptr;
+    }
+    auto& control = node->AddComponent<Control>();
+    control.SetId(name == std::string_view(".") ? std::string() : std::string(name));
+    return &control;
+}
+
+void RowButton(Engine::GameObject& row, const char* name, const char* id = nullptr)
+{
+    if (auto* button = RowControl<Controls::BasicButtonUIControl>(row, name))
+    {
+        button->SetTargetGraphic(button->Owner().GetComponent<Engine::Image>());
+        if (id != nullptr)
+            button->SetId(id);
+    }
+}
+
+void RowKeyText(Engine::GameObject& row, const char* name)
+{
+    if (Engine::GameObject* node = Named(row, name))
+        node->AddComponent<UI::Framework::Text::TextRider>();
+    RowControl<Controls::BasicTextUIControl>(row, name);
+}
+
+// A list of rows under its own node, each row from the template.
+void List(const Document& document, std::string_view path, std::string_view prefix,
+          std::shared_ptr<const Engine::ObjectTemplate> row)
+{
+    if (auto* list = document.Add<Controls::NonScrollingListUIControl>(path))
+    {
+        list->SetSubControllerPrefix(std::string(prefix));
+        list->SetContent(list->Owner().GetComponent<Engine::RectTransform>(), nullptr);
+        list->SetLayoutItem(std::move(row));
+    }
+}
+
+void BindLanding(const Document& landing)
+{
+    const std::string root = "faction_base_root";
+    const std::string panel = root + "/Panel";
+    landing.Add<Controls::RectUIControl>(root);
+    landing.Add<Controls::RectUIControl>(panel + "/quest_giver_details_rect");
+    for (const std::string& image :
+         {panel + "/Photo/poi_image", panel + "/Screens/poi_friendly_screen", panel + "/Screens/poi_enemy_screen",
+          panel + "/Factions/poi_friendly_faction_icon", panel + "/Factions/poi_enemy_faction_icon",
+          panel + "/Health/HealthBar/health_fill", panel + "/Supply/SupplyBar/supply_drop_bar",
+          panel + "/quest_giver_details_rect/quest_giver_details_img"})
+        landing.Image(image);
+    for (const std::string& text :
+         {panel + "/poi_name", panel + "/Factions/poi_faction_label", panel + "/Health/HealthRow/health_text",
+          panel + "/Supply/SupplyRow/poi_supply_cooldown_label",
+          panel + "/quest_giver_details_rect/quest_giver_details_txt"})
+        landing.KeyText(text);
+    for (const std::string& button :
+         {panel + "/Supply/faction_interact_btn", panel + "/Fights/faction_attack", panel + "/Fights/faction_defend",
+          panel + "/More/faction_store_btn", panel + "/More/quest_giver_details_btn", panel + "/Back/back_button"})
+        landing.Button(button);
+    AddTransitionAnimator(
+        landing.Root(), MapScreensView::kPoiOpenedNotification, MapScreensView::kPoiHiddenNotification,
+        {MapScreensView::kLoadingBool, MapScreensView::kSuppliesAvailableBool, MapScreensView::kShopAvailableBool,
+         MapScreensView::kFriendlyBool, MapScreensView::kDisabledBool});
+    landing.Root().AddComponent<LandingButtonsByBools>().Set(landing.Node(panel + "/Fights/faction_attack"),
+                                                             landing.Node(panel + "/Fights/faction_defend"),
+                                                             landing.Node(panel + "/More/faction_store_btn"));
+    if (auto* animator = landing.Add<Controls::AnimatorUIControl>("."))
+        animator->SetId(std::string(MapScreensView::kLandingController) + ".poi_animator");
+}
+
+// One item the player holds of a faction's contribution list.
+std::shared_ptr<const Engine::ObjectTemplate> ItemRow(Engine::Runtime& runtime)
+{
+    return RowTemplate(runtime, MapScreensView::kItemRowDocument,
+                       [](Engine::GameObject& row)
+                       {
+                           RowKeyText(row, "txt_item_name"); // the item's name comes as a text key
+                           RowControl<Controls::BasicTextUIControl>(row, "txt_item_quantity");
+                           RowButton(row, "btn_select");
+                       });
+}
+
+// The construction panel's back button is the view's own: it lies over the landing screen, whose back button closes
+// them both, so it presses that one.
+class PressesAnother final : public Engine::Component
+{
+public:
+    void Set(Engine::GameObject* target) { m_target = target; }
+    void Awake() override
+    {
+        if (auto* button = Owner().GetComponent<Engine::Button>())
+            button->OnClick().AddListener(
+                [this]
+                {
+                    if (Engine::GameObject* target = m_target.Get())
+                        if (auto* pressed = target->GetComponent<Engine::Button>())
+                            pressed->Press();
+                });
+    }
+
+private:
+    Engine::ObjectRef m_target;
+};
+
+void BindSelect(const Document& select, Engine::GameObject* landingBack)
+{
+    const std::string parent = "faction_select";
+    const std::string panel = parent + "/Panel";
+    const std::string contribution = panel + "/contribution_parent_rect";
+    const std::string items = parent + "/item_parent_rect";
+    for (const std::string& rect : {parent, contribution, items})
+        select.Add<Controls::RectUIControl>(rect);
+    for (const std::string& image : {panel + "/Total/total_contribution_bar/total_contribution_bar_fill",
+                                     panel + "/Factions/contribute_select_faction_1/contribute_faction_icon_1",
+                                     panel + "/Factions/contribute_select_faction_2/contribute_faction_icon_2"})
+        select.Image(image);
+    for (const std::string& text :
+         {panel + "/Factions/contribute_select_faction_1/Texts/contribute_faction_text_1",
+          panel + "/Factions/contribute_select_faction_2/Texts/contribute_faction_text_2",
+          panel + "/Total/TotalRow/total_contribution_text", contribution + "/poi_contribute_to_faction",
+          contribution + "/item_select_button/item_select_button_text", panel + "/Countdown/poi_time_left_label"})
+        select.KeyText(text);
+    for (const std::string& text :
+         {panel + "/Factions/contribute_select_faction_1/Texts/contribution_value_faction_1",
+          panel + "/Factions/contribute_select_faction_2/Texts/contribution_value_faction_2",
+          panel + "/LevelRow/total_contribution_faction_level_text", contribution + "/Amounts/contribute_max_amount",
+          contribution + "/Amounts/contribute_current_selection"})
+        select.Add<Controls::BasicTextUIControl>(text);
+    for (const std::string& button :
+         {panel + "/Factions/contribute_select_faction_1", panel + "/Factions/contribute_select_faction_2",
+          contribution + "/item_select_button", contribution + "/contribute"})
+        select.Button(button);
+    select.Add<Controls::CountDownTimerUIControl>(panel + "/Countdown/contribution_end_timer");
+    if (Engine::GameObject* node = select.Node(contribution + "/contribute_slider"))
+    {
+        auto& slider = node->AddComponent<Engine::Slider>();
+        slider.SetWholeNumbers(true);
+        slider.SetFillRect(Engine::LayoutPaths::Find<Engine::RectTransform>(*node, "FillArea/Fill"));
+        auto& control = node->AddComponent<Controls::SliderUIControl>();
+        control.SetId(std::string(MapScreensView::kSelectController) + ".contribute_slider");
+    }
+    List(select, items + "/Panel/fbs_list_items", MapScreensView::kItemRowPrefix, ItemRow(select.Root().GetRuntime()));
+    if (Engine::GameObject* back = select.Node(panel + "/Back/site_back_button"))
+    {
+        auto& button = back->AddComponent<Engine::Button>();
+        button.SetTargetGraphic(back->GetComponent<Engine::Image>());
+        back->AddComponent<PressesAnother>().Set(landingBack);
+    }
+}
+
+// One enemy of a room's fight: its card, the whole card its click area.
+std::shared_ptr<const Engine::ObjectTemplate> EnemyRow(Engine::Runtime& runtime)
+{
+    return RowTemplate(
+        runtime, MapScreensView::kEnemyRowDocument,
+        [](Engine::GameObject& row)
+        {
+            for (const char* image : {"img_portrait", "img_faction", "img_shield_fill", "img_health_fill", "img_x"})
+                if (auto* control = RowControl<Controls::BasicImageUIControl>(row, image))
+                    TakeOverImage(*control);
+            RowControl<Controls::BasicTextUIControl>(row, "txt_level");
+            RowButton(row, ".", "btn_clickarea");
+        });
+}
+
+// One wave pip of a room (the rooms bind an empty pip list; a pip is one small image).
+std::shared_ptr<const Engine::ObjectTemplate> WavePip()
+{
+    return std::make_shared<Engine::ObjectTemplate>("FactionBaseWavePip",
+                                                    [](Engine::Runtime& engine) -> Engine::GameObject&
+                                                    {
+                                                        Engine::GameObject& pip = engine.CreateObject("img_pip");
+                                                        auto& rect = pip.AddComponent<Engine::RectTransform>();
+                                                        (void)rect.SetSizeDelta({24, 24});
+                                                        pip.AddComponent<Engine::Image>().SetRaycastTarget(false);
+                                                        pip.AddComponent<Controls::BasicImageUIControl>().SetId(
+                                                            "img_pip");
+                                                        return pip;
+                                                    });
+}
+
+// One room of a floor: its figures, its start button, its enemies and its wave pips.
+std::shared_ptr<const Engine::ObjectTemplate> RoomRow(Engine::Runtime& runtime)
+{
+    auto enemy = EnemyRow(runtime);
+    auto pip = WavePip();
+    return RowTemplate(runtime, MapScreensView::kRoomRowDocument,
+                       [enemy, pip](Engine::GameObject& row)
+                       {
+                           for (const char* text : {"txt_room_name", "txt_room_wave_info"})
+                               RowKeyText(row, text);
+                           for (const char* text : {"txt_room_level", "txt_room_damage"})
+                               RowControl<Controls::BasicTextUIControl>(row, text);
+                           RowButton(row, "btn_start");
+                           const std::pair<const char*, std::string_view> lists[] = {
+                               {"list_enemies", MapScreensView::kEnemyRowPrefix},
+                               {"list_wave_count", MapScreensView::kWavePipPrefix}};
+                           for (const auto& [name, prefix] : lists)
+                               if (auto* list = RowControl<Controls::NonScrollingListUIControl>(row, name))
+                               {
+                                   list->SetSubControllerPrefix(std::string(prefix));
+                                   list->SetContent(list->Owner().GetComponent<Engine::RectTransform>(), nullptr);
+                                   list->SetLayoutItem(name == std::string_view("list_enemies") ? enemy : pip);
+                               }
+                       });
+}
+
+void BindRooms(const Document& rooms)
+{
+    const std::string parent = "fbr_rect_parent";
+    const std::string panel = parent + "/Panel";
+    rooms.Add<Controls::RectUIControl>(parent);
+    for (const std::string& image :
+         {panel + "/Header/fbr_img_base_icon", panel + "/Health/HealthBar/fbr_img_health_fill"})
+        rooms.Image(image);
+    for (const std::string& text : {panel + "/Header/Names/fbr_txt_poi_name", panel + "/Header/Names/fbr_txt_base_name",
+                                    panel + "/Health/fbr_txt_health"})
+        rooms.KeyText(text);
+    rooms.Button(panel + "/Back/fbr_btn_back");
+    List(rooms, panel + "/fbr_list_rooms", MapScreensView::kRoomRowPrefix, RoomRow(rooms.Root().GetRuntime()));
 }
 
 } // namespace
@@ -272,6 +616,23 @@ void MapScreensView::BuildModals(Engine::Runtime& runtime, Engine::GameObject& c
             (void)node->GetTransform().SetParent(&canvas.GetTransform());
     if (Engine::GameObject* overview = Build(runtime, canvas, kOverviewDocument))
         BindOverview(Document(*overview, kOverviewDocument, kOverviewController));
+    Engine::GameObject* landingBack = nullptr;
+    if (Engine::GameObject* landing = Build(runtime, canvas, kLandingDocument))
+    {
+        BindLanding(Document(*landing, kLandingDocument, kLandingController));
+        landingBack = Engine::LayoutPaths::FindObject(*landing, "faction_base_root/Panel/Back/back_button");
+    }
+    if (Engine::GameObject* select = Build(runtime, canvas, kSelectDocument))
+        BindSelect(Document(*select, kSelectDocument, kSelectController), landingBack);
+    // One document for both room panels, each root renamed after its panel.
+    const std::pair<std::string_view, std::string_view> panels[] = {{kAttackingRoomsController, kAttackingRoomsRoot},
+                                                                    {kDefendingRoomsController, kDefendingRoomsRoot}};
+    for (const auto& [controller, root] : panels)
+        if (Engine::GameObject* rooms = Build(runtime, canvas, kRoomsDocument))
+        {
+            rooms->SetName(std::string(root));
+            BindRooms(Document(*rooms, kRoomsDocument, controller));
+        }
     if (Engine::GameObject* spinner = Build(runtime, canvas, kSpinnerDocument))
         Document(*spinner, kSpinnerDocument, kSpinnerController).Add<Controls::RectUIControl>("rect_loading");
 }

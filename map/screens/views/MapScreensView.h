@@ -6,14 +6,23 @@
 //
 //     MapScreensView::BuildOverMap(runtime, canvas);   // the top bar, its panels and the hub, over the map
 //     KeyPanelView::Build(runtime, canvas);            // whatever else lies over them
-//     MapScreensView::BuildModals(runtime, canvas);    // the map screen's modals, the villain spawn overview and
-//                                                      // the loading spinner on top
+//     MapScreensView::BuildModals(runtime, canvas);    // the map screen's modals, the villain spawn overview, the
+//                                                      // faction-base screens and the loading spinner on top
 //
 // The map screen's team-up panel and leave-the-game modal ("rect_team_up", "exit_modal_rect") are its document's, but
 // BuildModals moves them to the end of the canvas, so that they cover the hub and whatever else lies over the map.
 // The overview's "transition_animator" is an animator on the overview's root: the trigger "Show" plays the opening
 // (kTransitionSeconds) and raises the notification "crime-opened" at its end, the trigger "Hide" plays the closing
 // and raises "crime-hide" at its end; "Show" during the closing opens it again.
+//
+// The faction-base screens lie over the overview, in this order: the landing screen (its "poi_animator" on its root,
+// the same transition raising "poi-opened" and "poi-hide", with the bools "Loading", "SuppliesAvailable",
+// "ShopAvailable", "Friendly" and "Disabled"; "Friendly" shows the defend button, else the attack button), the
+// construction panel ("faction_select": its item rows "fbs_list_items.fbs_item_sub_<i>", its slider
+// "contribute_slider" with the amount chosen shown beside it, its countdown "contribution_end_timer"), and one rooms
+// document built twice, for the attacking panel and then the defending one (rows "fbr_list_rooms.fbr_sub_<i>", each
+// with its enemy cards "<row>.list_enemies.fbr_sub_enemy_<n>" and its wave pips
+// "<row>.list_wave_count.fbr_sub_wave_<n>"). Each starts closed: its controller opens it.
 
 #include <string_view>
 
@@ -36,23 +45,48 @@ public:
     static constexpr std::string_view kSpinnerDocument = "ui/map/LoadingSpinner.layout";
     // The row of each reward in the overview's preview list.
     static constexpr std::string_view kRewardRowDocument = "ui/popups/RewardOverviewRow.layout";
+    static constexpr std::string_view kLandingDocument = "ui/map/FactionBaseLanding.layout";
+    static constexpr std::string_view kSelectDocument = "ui/map/FactionSelect.layout";
+    static constexpr std::string_view kItemRowDocument = "ui/map/FactionSelectItemRow.layout";
+    static constexpr std::string_view kRoomsDocument = "ui/map/FactionBaseRooms.layout";
+    static constexpr std::string_view kRoomRowDocument = "ui/map/FactionBaseRoomRow.layout";
+    static constexpr std::string_view kEnemyRowDocument = "ui/map/FactionBaseEnemyRow.layout";
+    // The roots of the two room panels, both built from kRoomsDocument.
+    static constexpr std::string_view kAttackingRoomsRoot = "FactionBaseAttackingRooms";
+    static constexpr std::string_view kDefendingRoomsRoot = "FactionBaseDefendingRooms";
 
     static constexpr std::string_view kMapController = "Map_Controller";
     static constexpr std::string_view kHubController = "Hub_Controller";
     static constexpr std::string_view kOverviewController = "VillainSpawnOverview_Controller";
     static constexpr std::string_view kSpinnerController = "LoadingSpinner_Controller";
+    static constexpr std::string_view kLandingController = "faction_landing_controller";
+    static constexpr std::string_view kSelectController = "faction_select";
+    static constexpr std::string_view kAttackingRoomsController = "Faction_Base_Attacking_Room_Controller";
+    static constexpr std::string_view kDefendingRoomsController = "Faction_Base_Defending_Room_Controller";
+    // The rows' prefixes of the lists (the controllers name their rows with them).
+    static constexpr std::string_view kItemRowPrefix = "fbs_item_sub_";
+    static constexpr std::string_view kRoomRowPrefix = "fbr_sub_";
+    static constexpr std::string_view kEnemyRowPrefix = "fbr_sub_enemy_";
+    static constexpr std::string_view kWavePipPrefix = "fbr_sub_wave_";
 
     static constexpr std::string_view kShowTrigger = "Show";
     static constexpr std::string_view kHideTrigger = "Hide";
     static constexpr std::string_view kOpenedNotification = "crime-opened";
     static constexpr std::string_view kHiddenNotification = "crime-hide";
+    static constexpr std::string_view kPoiOpenedNotification = "poi-opened";
+    static constexpr std::string_view kPoiHiddenNotification = "poi-hide";
+    static constexpr std::string_view kLoadingBool = "Loading";
+    static constexpr std::string_view kSuppliesAvailableBool = "SuppliesAvailable";
+    static constexpr std::string_view kShopAvailableBool = "ShopAvailable";
+    static constexpr std::string_view kFriendlyBool = "Friendly";
+    static constexpr std::string_view kDisabledBool = "Disabled";
     static constexpr float kTransitionSeconds = 0.25F;
 
     // The map screen's document, then the hub's, under the canvas. A document that does not build is left out with
     // its error logged, and the map goes on without it; so is a node the binder looks for and does not find.
     static void BuildOverMap(Engine::Runtime& runtime, Engine::GameObject& canvas);
-    // The map screen's modals moved last, then the villain spawn overview's document and the spinner's, under the
-    // canvas (the same rule).
+    // The map screen's modals moved last, then the villain spawn overview's document, the faction-base screens' and
+    // the spinner's, under the canvas (the same rule).
     static void BuildModals(Engine::Runtime& runtime, Engine::GameObject& canvas);
 };
 
