@@ -13,6 +13,7 @@
 #include "engine/GameObject.h"
 #include "engine/Runtime.h"
 #include "engine/Transform.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/InputScript.h"
 #include "engine/ui/InputState.h"
 #include "engine/ui/RectTransform.h"
@@ -142,9 +143,29 @@ std::optional<Engine::Vector2> MapTapRoad::ShownButtonPoint(const Engine::Runtim
         if (!below || rect == nullptr)
             continue;
         const auto corners = rect->GetWorldCorners();
-        return Engine::Vector2{(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
+        const Engine::Vector2 centre{(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
+        // Shown is what a finger reaches: a closing popup's button that no longer takes the touch, or one under
+        // another screen, would let the tap fall through to whatever is beneath.
+        if (!TapReaches(runtime, *object, centre))
+            continue;
+        return centre;
     }
     return std::nullopt;
+}
+
+bool MapTapRoad::TapReaches(const Engine::Runtime& runtime, const Engine::GameObject& button, Engine::Vector2 point)
+{
+    // Nothing that takes touches there (no UI events, no hit): nothing else would take the tap either.
+    const auto* events = runtime.FindExtension<Engine::EventSystem>();
+    if (events == nullptr)
+        return true;
+    const auto hits = events->RaycastAll(point);
+    if (hits.empty() || hits.front().Object.Get() == nullptr)
+        return true;
+    for (const Engine::Transform* at = &hits.front().Object.Get()->GetTransform(); at != nullptr; at = at->Parent())
+        if (&at->Owner() == &button)
+            return true;
+    return false;
 }
 
 std::optional<Engine::Vector2> MapTapRoad::OverviewButtonPoint(const Engine::Runtime& runtime, std::string_view button)

@@ -40,6 +40,7 @@
 namespace Ruvadi::Engine
 {
 class Camera;
+class GameObject;
 class Runtime;
 } // namespace Ruvadi::Engine
 
@@ -96,9 +97,14 @@ public:
     // shown.
     [[nodiscard]] static std::optional<Engine::Vector2> OverviewButtonPoint(const Engine::Runtime& runtime,
                                                                             std::string_view button);
-    // The same for the shown button of that name below an object named root.
+    // The same for the shown button of that name below an object named root: active, and not under another UI
+    // object at its centre (the first hit there is the button or a part of it), so a tap there reaches it.
     [[nodiscard]] static std::optional<Engine::Vector2>
     ShownButtonPoint(const Engine::Runtime& runtime, std::string_view root, std::string_view button);
+    // Whether a touch at the point reaches the button: the topmost UI hit is the button or a part of it, or nothing
+    // takes touches there.
+    [[nodiscard]] static bool TapReaches(const Engine::Runtime& runtime, const Engine::GameObject& button,
+                                         Engine::Vector2 point);
 
     void LateUpdate() override;
 

@@ -317,6 +317,13 @@ Core::Result<void> Services::InstallPlugin()
     m_backend->Fake = std::move(*fake);
     // The device-side upgrades box expires a minute into the run as the client's clock counts it.
     m_backend->Fake->Game().LocalMap().SetClock([clock = m_clock] { return clock->UnixMillis(); });
+    // The live POIs' health, start times and supply-drop cooldowns count in the client's time as well.
+    const auto clientNowMs = [clock = m_clock]
+    {
+        return static_cast<std::uint64_t>(clock->UnixMillis());
+    };
+    m_backend->Fake->PoiSubscriptions().MoveClockTo(clientNowMs());
+    m_backend->Fake->PoiInteractions().SetClock(clientNowMs);
     if (m_options.Scenario == "level-up")
         m_backend->Fake->Game().Messages().AwardOnConsume(FakeGame::FakeMessageHandlers::kLevelUpMessageId,
                                                           FakeGame::FakeMessageHandlers::LevelUpRewards());

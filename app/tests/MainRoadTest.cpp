@@ -81,9 +81,9 @@ std::vector<std::int32_t> ColdMethods()
 std::vector<std::int32_t> ColdRunMethods()
 {
     auto methods = ColdMethods();
-    // The two POIs in view are subscribed one 2 s slot apart, each in a batch with the settings action, before the
-    // fix is reported.
-    methods.insert(methods.end(), {10, 106, 10, 106, 10, 38});
+    // The POIs in view are subscribed one 2 s slot apart, each in a batch with the settings action: three slots
+    // (the two POIs, then the first again) come before the fix is reported.
+    methods.insert(methods.end(), {10, 106, 10, 106, 10, 106, 10, 38});
     return methods;
 }
 
@@ -132,7 +132,7 @@ TEST(MainRoad, MakesTheFirstGameCallsOnTheStandInInOrder)
     const auto dataDir = FreshDataDir("ruvadi-main-road");
     AppOptions options;
     // A budget past the landing but short of the frames after it: the run ends at the budget, its job done.
-    options.Frames = 151;
+    options.Frames = 159;
     options.DataDir = dataDir.string();
     const auto report = ClientApp(options).RunWithReport();
     EXPECT_EQ(report.ExitCode, 0);
@@ -140,7 +140,7 @@ TEST(MainRoad, MakesTheFirstGameCallsOnTheStandInInOrder)
     EXPECT_EQ(report.Landings, 1);
     EXPECT_EQ(GameCalls(report.Received), ColdMethods())
         << "after the templates: " << testing::PrintToString(AfterTemplates(GameCalls(report.Received)));
-    EXPECT_EQ(report.Frames, 151);
+    EXPECT_EQ(report.Frames, 159);
     std::filesystem::remove_all(dataDir);
 }
 
@@ -162,13 +162,13 @@ TEST(MainRoad, AColdStartPrintsTheGameStateAndWritesTheTemplateCache)
     EXPECT_EQ(capture.Containing("system inventorydata_manager Up").size(), 1u);
     EXPECT_EQ(capture.Containing("main road: ").size(), 1u);
     // Player, code name, the template pages, settings, inventory with the settings action again, the device-side
-    // map entities' poll and the free keys' tracker update with it each, the two POI subscriptions and the report of
-    // the device's fix with it too, and up to two POI unsubscriptions of the map going down, after the settings
+    // map entities' poll and the free keys' tracker update with it each, the three POI subscriptions and the report
+    // of the device's fix with it too, and up to two POI unsubscriptions of the map going down, after the settings
     // manager has stopped.
     const auto batches = capture.Containing(" with the settings action");
     ASSERT_EQ(batches.size(), 1u);
     std::smatch sent;
-    ASSERT_TRUE(std::regex_search(batches[0], sent, std::regex(R"(batches: (\d+) sent, 7 with the settings action)")))
+    ASSERT_TRUE(std::regex_search(batches[0], sent, std::regex(R"(batches: (\d+) sent, 8 with the settings action)")))
         << batches[0];
     EXPECT_GE(std::stoul(sent[1].str()), TemplatePages() + 9);
     EXPECT_LE(std::stoul(sent[1].str()), TemplatePages() + 11);

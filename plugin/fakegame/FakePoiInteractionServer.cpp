@@ -220,7 +220,7 @@ MutatingAnswer FakePoiInteractionServer::SupplyDrop(std::string_view body)
     if (!m_pois.PoiObject(poiId))
         return SupplyDropAnswer(StatusCode::ERR_POI_DATA_NOT_FOUND);
     const auto key = poiId + FakePoiSubscriptionServer::kRealityId;
-    const auto now = m_clock();
+    const auto now = Now();
     if (const auto cooling = m_cooldownEnd.find(key); cooling != m_cooldownEnd.end() && now < cooling->second)
         return SupplyDropAnswer(StatusCode::ERR_POI_ON_COOLDOWN);
 
@@ -412,6 +412,18 @@ std::optional<std::uint64_t> FakePoiInteractionServer::CooldownEndMs(const std::
     if (found == m_cooldownEnd.end())
         return std::nullopt;
     return found->second;
+}
+
+void FakePoiInteractionServer::SetClock(Clock clock)
+{
+    std::lock_guard lock(m_clockLock);
+    m_clock = std::move(clock);
+}
+
+std::uint64_t FakePoiInteractionServer::Now() const
+{
+    std::lock_guard lock(m_clockLock);
+    return m_clock();
 }
 
 std::uint64_t FakePoiInteractionServer::NowMs()

@@ -61,6 +61,9 @@ public:
 
     // The mutating handlers of 100 and 44 on the game server.
     void Install();
+    // From now on the server reads this clock (a run gives it the client's, so cooldowns count in the client's
+    // time); set it before the first call.
+    void SetClock(Clock clock);
     // The next supply drop is answered so (a refusal), changing nothing.
     void ScriptSupplyDropStatus(Protos::StatusCode status);
     // The next supply drop fails in transport, changing nothing.
@@ -107,10 +110,12 @@ private:
     [[nodiscard]] std::vector<Protos::Rpc::AwardedItemProto> Award(const std::string& box,
                                                                    std::vector<std::string>& changedRecords);
     [[nodiscard]] std::string VaultRecord(const std::string& itemId) const;
+    [[nodiscard]] std::uint64_t Now() const;
 
     FakeGameServer& m_game;
     FakePoiSubscriptionServer& m_pois;
-    Clock m_clock;
+    mutable std::mutex m_clockLock; // apart from m_lock: the clock is read while m_lock is held
+    Clock m_clock;                  // under m_clockLock
     // Read from the templates at construction.
     std::uint64_t m_cooldownMs = kDefaultCooldownMs;
     std::string m_supplyDropBox;                                    // the default POI reward box's name

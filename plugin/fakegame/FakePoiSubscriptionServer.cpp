@@ -120,7 +120,7 @@ Protos::PoiObjectProto LiveObjectOf(const Protos::ClientStaticMapObjectProto& po
 
 FakePoiSubscriptionServer::FakePoiSubscriptionServer(const Native::KestroFakeControl& control,
                                                      const FakeMapWorld& world, std::uint64_t nowMs)
-    : m_control(control)
+    : m_control(control), m_nowMs(nowMs)
 {
     for (const auto& entity : world.Entities())
     {
@@ -171,6 +171,33 @@ std::uint64_t FakePoiSubscriptionServer::NowMs()
 {
     using namespace std::chrono;
     return static_cast<std::uint64_t>(duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count());
+}
+
+void FakePoiSubscriptionServer::MoveClockTo(std::uint64_t nowMs)
+{
+    std::lock_guard lock(m_lock);
+    // Unsigned wrap-around adds the (possibly negative) difference exactly; an unset time (0) stays unset.
+    const auto move = [delta = nowMs - m_nowMs](std::uint64_t& stamp)
+    {
+        if (stamp != 0)
+            stamp += delta;
+    };
+    for (auto& [id, live] : m_pois)
+    {
+        for (auto& [reality, data] : live.PoiDataPerReality)
+        {
+            if (data.TypeCase() == Protos::PoiObjectProto_PoiData::TypeOneofCase::FactionBase)
+            {
+                move(data.MutableFactionBase().HealthUpdateTime);
+                move(data.MutableFactionBase().StartTime);
+            }
+            else if (data.TypeCase() == Protos::PoiObjectProto_PoiData::TypeOneofCase::ConstructionSite)
+            {
+                move(data.MutableConstructionSite().StartTime);
+            }
+        }
+    }
+    m_nowMs = nowMs;
 }
 
 std::optional<Protos::PoiObjectProto> FakePoiSubscriptionServer::PoiObject(const std::string& poiId) const

@@ -71,6 +71,9 @@ public:
 
     // The system clock in ms since 1970: the server's now.
     [[nodiscard]] static std::uint64_t NowMs();
+    // Counts the live objects' times from nowMs instead of the now they were made with: every time stamp moves by
+    // the difference, so their ages stay (a run gives the client's clock, which need not be the system's).
+    void MoveClockTo(std::uint64_t nowMs);
 
     // The live object a subscription of the POI is answered with now; none for an id that is not a POI of the
     // world.
@@ -99,6 +102,7 @@ private:
     Corvane::Platform::Mirrin::Native::KestroFakeControl m_control;
     mutable std::mutex m_lock;
     std::map<std::string, Protos::PoiObjectProto> m_pois; // by POI id; the POIs are fixed at construction
+    std::uint64_t m_nowMs = 0;                            // the now the live objects' times count from
     std::string m_refused;
     bool m_failNext = false;
     std::map<std::string, std::int32_t> m_subscriptions;

@@ -437,10 +437,11 @@ void BasicImageUIControl::OnCleanup()
     }
     m_shown = false;
     m_keptData = {};
+    // The load in flight still reads the source when it completes, and disposes it itself once it finds it
+    // cancelled: disposing it here would make that read fail and log an error for every row a list drops.
     if (_imageCancellationTokenSource != nullptr)
     {
         _imageCancellationTokenSource->Cancel();
-        _imageCancellationTokenSource->Dispose();
         _imageCancellationTokenSource = nullptr;
     }
     AbortDownload();

@@ -596,10 +596,39 @@ TEST_F(FakePoiInteractionTest, TheFixturesHoldWhatTheScreensReadOfTheLiveFaction
             EXPECT_NE(fixtures.Find("CCOD_" + combat->EncounterCombat().EncounterDetails->RefCcodCombatCoreData,
                                     GmtCase::CombatCoreData),
                       nullptr);
+            // The room's enemies are drawn from pools the fixtures hold, as each room's seed picks them.
+            EXPECT_FALSE(combat->EncounterCombat().EncounterDetails->EnemyDetailsWaves.empty());
+            EXPECT_NE(fixtures.Find("CCOEP_" + combat->EncounterCombat().EncounterDetails->RefCcoepEnvironmentPool,
+                                    GmtCase::EnvironmentPool),
+                      nullptr);
             EXPECT_NE(fixtures.Find("CBP_" + room.CostBoxEntryId, GmtCase::CostBox), nullptr);
             EXPECT_NE(fixtures.Find("RB_" + room.RewardId, GmtCase::RewardBox), nullptr);
             EXPECT_NE(room.RngSeedHash, 0);
         }
+}
+
+TEST_F(FakePoiInteractionTest, MovingTheClockKeepsTheLiveTimesAgesAndTheCooldownCountsOnTheNewClock)
+{
+    // The client's clock may be years from the system's: the live objects' times move with it, keeping their ages.
+    constexpr std::uint64_t kClientNowMs = 1'700'000'000'000;
+    Pois->MoveClockTo(kClientNowMs);
+    const auto baseObject = Pois->PoiObject("base-50");
+    ASSERT_TRUE(baseObject.has_value());
+    const auto* base = baseObject->PoiDataPerReality.Find(FakePoiSubscriptionServer::kRealityId);
+    ASSERT_NE(base, nullptr);
+    EXPECT_EQ(base->FactionBase().HealthUpdateTime, kClientNowMs);
+    const auto siteObject = Pois->PoiObject("site-450");
+    ASSERT_TRUE(siteObject.has_value());
+    const auto* site = siteObject->PoiDataPerReality.Find(FakePoiSubscriptionServer::kRealityId);
+    ASSERT_NE(site, nullptr);
+    EXPECT_EQ(site->ConstructionSite().StartTime, kClientNowMs - FakePoiSubscriptionServer::kSiteStartedAgoMs);
+
+    Interactions->SetClock([] { return kClientNowMs + 5'000; });
+    const auto reply = Drop("base-50");
+    ASSERT_TRUE(reply.has_value());
+    EXPECT_EQ(reply->StatusCode, StatusCode::SUCCESS);
+    EXPECT_EQ(Interactions->CooldownEndMs("base-50"),
+              kClientNowMs + 5'000 + FakePoiInteractionServer::kDefaultCooldownMs);
 }
 
 TEST_F(FakePoiInteractionTest, TheFixturesHoldWhatTheConstructionPanelReadsOfTheLiveSite)

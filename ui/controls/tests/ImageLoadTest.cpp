@@ -97,6 +97,8 @@ TEST_F(ImageLoads, ACompletionAfterUnregisterTouchesNothing)
     m_images.Settle(6);
     EXPECT_TRUE(Told.empty());
     EXPECT_EQ(SpriteName(*parts.Control), "none");
+    // The load in flight found its load called off, not a source it could no longer read.
+    EXPECT_TRUE(m_images.LoadLog.empty()) << testing::PrintToString(m_images.LoadLog);
 }
 
 TEST_F(ImageLoads, AThrowingCallbackIsLoggedInTheImagesGroupAndTheControlStaysBound)

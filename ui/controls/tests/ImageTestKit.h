@@ -70,6 +70,7 @@ public:
         m_missing = Boot::Content::AssetLoadingExtensions::SetMissingSpriteIndicator();
         Frame();
         Log.clear();
+        LoadLog.clear();
     }
     ~ImageScene() { Boot::Content::AssetLoadingExtensions::ReleaseMissingSpriteIndicator(m_missing); }
     ImageScene(const ImageScene&) = delete;
@@ -132,7 +133,8 @@ public:
         return count;
     }
 
-    Strings Log; // the lines of both image groups, in order
+    Strings Log;     // the lines of both image groups, in order
+    Strings LoadLog; // the lines of the picture loads themselves
 
 private:
     Framework::Testing::ControlScene m_scene;
@@ -142,6 +144,8 @@ private:
         {
             if (line.Group == "ui.image_ui_control" || line.Group == "ui.custom_angle_filled_image_ui_control")
                 Log.push_back(line.Message);
+            if (line.Group == "core.asset_loading_extensions")
+                LoadLog.push_back(line.Message);
         })};
     Engine::GameObject& m_canvas = m_scene.Object("canvas");
     Engine::AsyncOperationHandle<Engine::Sprite> m_missing;
