@@ -21,6 +21,7 @@
 #include "ui/screens/api/IMapInteractionNoticeManager.h"
 #include "ui/screens/api/SharedScreenParts.h"
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
@@ -105,8 +106,35 @@ public:
                         (affordable ? "affordable" : "unaffordable") + " go " + (goEnabled ? "enabled" : "disabled"));
     }
     void OnCommunication(int shown) override { Lines.push_back(std::string("communication ") + std::to_string(shown)); }
+    void OnFactionBaseState(std::string_view poiId, std::int64_t health, std::int64_t maxHealth,
+                            std::string_view supplyDrop) override
+    {
+        States.push_back(std::string(poiId) + " " + std::to_string(health) + "/" + std::to_string(maxHealth) + " " +
+                         std::string(supplyDrop));
+    }
+    void OnSupplyDrop(std::string_view poiId, std::string_view status) override
+    {
+        Lines.push_back(std::string("supply drop ") + std::string(poiId) + " -> " + std::string(status));
+    }
+    void OnFactionBaseRoomDefeated(std::string_view poiId, std::string_view floor, std::int32_t room) override
+    {
+        Lines.push_back(std::string("room ") + std::string(poiId) + " " + std::string(floor) + "/" +
+                        std::to_string(room));
+    }
+    void OnConstructionState(std::string_view poiId, std::int64_t level, std::int64_t progress,
+                             std::int64_t needed) override
+    {
+        Lines.push_back(std::string("construction ") + std::string(poiId) + ": level " + std::to_string(level) +
+                        ", progress " + std::to_string(progress) + "/" + std::to_string(needed));
+    }
+    void OnContribute(std::string_view item, std::int32_t amount, std::string_view response) override
+    {
+        Lines.push_back(std::string("contribute ") + std::string(item) + " x" + std::to_string(amount) + " -> " +
+                        std::string(response));
+    }
 
     std::vector<std::string> Lines;
+    std::vector<std::string> States; // the faction-base states, apart: the screen reports one each frame
 };
 
 // Encounters by id: those listed in Combats are combats, those in Others a quest giver; levels by id.

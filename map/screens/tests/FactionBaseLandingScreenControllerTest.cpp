@@ -303,43 +303,6 @@ public:
     std::vector<std::shared_ptr<UI::Framework::UIScreenData>> Pushed;
 };
 
-// The faction-base hooks of the road as lines.
-class FactionRoad final : public IMapScreenRoadObserver
-{
-public:
-    FactionRoad() { SetMapScreenRoadObserver(this); }
-    ~FactionRoad() override { SetMapScreenRoadObserver(nullptr); }
-    FactionRoad(const FactionRoad&) = delete;
-    FactionRoad& operator=(const FactionRoad&) = delete;
-
-    void OnMapScreenButton(std::string_view button) override
-    {
-        Lines.push_back(std::string("button ") + std::string(button));
-    }
-    void OnVillainOverviewOpened(std::string_view) override {}
-    void OnVillainOverviewClosed(std::string_view) override {}
-    void OnVillainOverviewState(std::string_view, std::string_view, bool, bool) override {}
-    void OnCommunication(int) override {}
-    void OnFactionBaseState(std::string_view poiId, std::int64_t health, std::int64_t maxHealth,
-                            std::string_view supplyDrop) override
-    {
-        States.push_back(std::string(poiId) + " " + std::to_string(health) + "/" + std::to_string(maxHealth) + " " +
-                         std::string(supplyDrop));
-    }
-    void OnSupplyDrop(std::string_view poiId, std::string_view status) override
-    {
-        Lines.push_back(std::string("supply drop ") + std::string(poiId) + " -> " + std::string(status));
-    }
-    void OnFactionBaseRoomDefeated(std::string_view poiId, std::string_view floor, std::int32_t room) override
-    {
-        Lines.push_back(std::string("room ") + std::string(poiId) + " " + std::string(floor) + "/" +
-                        std::to_string(room));
-    }
-
-    std::vector<std::string> Lines;
-    std::vector<std::string> States;
-};
-
 // What the screen sends to the map screen and the reward overview.
 struct SentEvents
 {
@@ -506,7 +469,7 @@ protected:
     static bool Click(const UI::Framework::ButtonElement& button) { return Testing::Click(button); }
 
     ElementStage Stage;
-    FactionRoad Road;
+    RoadLines Road;
     Entities::Testing::Sources World;
     State::Rules::GmtStore Store;
     Core::Singleton<State::IGmtManager>::Restore StoreSwap = Core::Singleton<State::IGmtManager>::Temp(Store);

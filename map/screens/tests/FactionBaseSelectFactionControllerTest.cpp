@@ -125,36 +125,6 @@ public:
     void Fail(std::size_t index) { Calls.at(index).OnError(Network::RpcException(7, RpcStatus::ServerError)); }
 };
 
-// The construction lines of the road hook.
-class ConstructionRoad final : public IMapScreenRoadObserver
-{
-public:
-    ConstructionRoad() { SetMapScreenRoadObserver(this); }
-    ~ConstructionRoad() override { SetMapScreenRoadObserver(nullptr); }
-    ConstructionRoad(const ConstructionRoad&) = delete;
-    ConstructionRoad& operator=(const ConstructionRoad&) = delete;
-
-    void OnMapScreenButton(std::string_view button) override
-    {
-        Lines.push_back(std::string("button ") + std::string(button));
-    }
-    void OnVillainOverviewOpened(std::string_view) override {}
-    void OnVillainOverviewClosed(std::string_view) override {}
-    void OnVillainOverviewState(std::string_view, std::string_view, bool, bool) override {}
-    void OnCommunication(int) override {}
-    void OnConstructionState(std::string_view poiId, std::int64_t level, std::int64_t progress,
-                             std::int64_t needed) override
-    {
-        Lines.push_back(Core::Format("construction {0}: level {1}, progress {2}/{3}", poiId, level, progress, needed));
-    }
-    void OnContribute(std::string_view item, std::int32_t amount, std::string_view response) override
-    {
-        Lines.push_back(Core::Format("contribute {0} x{1} -> {2}", item, amount, response));
-    }
-
-    std::vector<std::string> Lines;
-};
-
 Protos::PoiObjectProto Site(const std::string& id, std::int32_t level,
                             std::vector<std::pair<std::string, std::uint32_t>> contributions,
                             std::uint64_t startTime = kStart, const std::string& reality = "Prime")
@@ -249,7 +219,7 @@ protected:
         Core::Singleton<State::IAltRealitiesManager>::Temp(Reality);
     HeldRpc Rpc;
     Core::Singleton<Network::IGameRpc>::Restore RpcSwap = Core::Singleton<Network::IGameRpc>::Temp(Rpc);
-    ConstructionRoad Road;
+    Testing::RoadLines Road;
     std::unique_ptr<Panel> Controller;
 };
 
