@@ -607,9 +607,9 @@ void AnimationGraphCore::Evaluate(float dt)
             if (!(reached.Weight > 0.0f))
                 continue;
             CollectEvents(node, *target);
-            if (node.PlayableIK && std::find(m_ikLayers.begin(), m_ikLayers.end(),
-                                             std::pair{static_cast<int>(o), reached.Layer}) == m_ikLayers.end())
-                m_ikLayers.emplace_back(static_cast<int>(o), std::max(reached.Layer, 0));
+            const std::pair<int, int> pass{static_cast<int>(o), std::max(reached.Layer, 0)};
+            if (node.PlayableIK && std::find(m_ikLayers.begin(), m_ikLayers.end(), pass) == m_ikLayers.end())
+                m_ikLayers.push_back(pass);
         }
     }
     Evaluating = false;

@@ -2,6 +2,7 @@
 
 #include "engine/Runtime.h"
 #include "engine/anim/AnimationGraphCore.h"
+#include "engine/tween/AnimationSteps.h"
 
 #include <algorithm>
 
@@ -10,14 +11,15 @@ namespace Ruvadi::Engine
 
 RuntimeAnimationGraphs::RuntimeAnimationGraphs(Runtime& runtime) : m_runtime(runtime)
 {
-    // Last in the animation step: the animators have taken their transitions when the graphs evaluate.
-    m_stage = runtime.AddFrameStage(
-        FrameStage::Animation, "animation graphs", [this] { Step(m_runtime.DeltaTime()); }, true);
+    // After the animators of the animation step: they have taken their transitions when the graphs evaluate.
+    m_stage = runtime.Extension<AnimationSteps>().Add(AnimationSteps::Group::Graphs, "animation graphs",
+                                                      [this] { Step(m_runtime.DeltaTime()); });
 }
 
 RuntimeAnimationGraphs::~RuntimeAnimationGraphs()
 {
-    m_runtime.RemoveFrameStage(m_stage);
+    if (auto* steps = m_runtime.FindExtension<AnimationSteps>())
+        steps->Remove(m_stage);
 }
 
 void RuntimeAnimationGraphs::Step(float gameSeconds)

@@ -24,7 +24,8 @@ public:
     ~RuntimeAnimationGraphs();
 
     void Add(const std::shared_ptr<AnimationGraphCore>& graph) { m_graphs.push_back(graph); }
-    // Advances the playing game-time graphs by the scaled frame time (what the animation step does).
+    // Advances the playing game-time graphs by the scaled frame time (what the animation step does, after the
+    // animators: AnimationSteps).
     void Step(float gameSeconds);
     // Graphs still held by someone (valid or not).
     [[nodiscard]] int Count() const;

@@ -1,6 +1,7 @@
 #include "engine/tween/AnimationDriver.h"
 
 #include "engine/Runtime.h"
+#include "engine/tween/AnimationSteps.h"
 #include "engine/tween/Animator.h"
 #include "engine/tween/ParticleSystem.h"
 
@@ -23,17 +24,22 @@ template <typename C, typename F> void StepAll(std::vector<std::weak_ptr<C>>& li
 
 AnimationDriver::~AnimationDriver()
 {
+    // A runtime on its way out has let go of its steps already.
     if (m_runtime != nullptr)
-        m_runtime->RemoveFrameStage(m_stage);
+        if (auto* steps = m_runtime->FindExtension<AnimationSteps>())
+            steps->Remove(m_stage);
 }
 
 void AnimationDriver::AttachTo(Runtime& runtime)
 {
     if (m_runtime != nullptr)
-        m_runtime->RemoveFrameStage(m_stage);
+        if (auto* steps = m_runtime->FindExtension<AnimationSteps>())
+            steps->Remove(m_stage);
     m_runtime = &runtime;
-    m_stage = runtime.AddFrameStage(FrameStage::Animation, "animation",
-                                    [this] { Step(m_runtime->DeltaSeconds(), m_runtime->UnscaledDeltaSeconds()); });
+    // Before the animation graphs of the same step, whenever they were made.
+    m_stage = runtime.Extension<AnimationSteps>().Add(
+        AnimationSteps::Group::Animators, "animators",
+        [this] { Step(m_runtime->DeltaSeconds(), m_runtime->UnscaledDeltaSeconds()); });
 }
 
 void AnimationDriver::Step(double gameSeconds, double unscaledSeconds)

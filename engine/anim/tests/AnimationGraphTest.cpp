@@ -11,6 +11,7 @@
 #include "engine/anim/AnimationStream.h"
 #include "engine/anim/RuntimeAnimationGraphs.h"
 #include "engine/tween/AnimationDriver.h"
+#include "engine/tween/AnimationSteps.h"
 #include "engine/tween/Animator.h"
 #include "engine/tween/tests/TweenTestSupport.h"
 
@@ -237,11 +238,12 @@ TEST(AnimationGraph, GameTimeGraphsMoveInTheAnimationStepAfterTheAnimatorsAndMan
     stopped.Stop();
     EXPECT_EQ(game.UpdateMode(), GraphUpdateMode::GameTime);
 
-    // An animation step added after the graphs still runs before them: it sees last frame's time.
+    // The animators' steps run before the graphs even when added after them: they see last frame's time.
     std::vector<double> seenBefore;
     AnimationDriver driver;
     driver.AttachTo(rig.Engine);
-    rig.Engine.AddFrameStage(FrameStage::Animation, "probe", [&] { seenBefore.push_back(clips[0].GetTime()); });
+    rig.Engine.Extension<AnimationSteps>().Add(AnimationSteps::Group::Animators, "probe",
+                                               [&] { seenBefore.push_back(clips[0].GetTime()); });
 
     rig.Tick(0.0);
     const double start = clips[0].GetTime();
