@@ -58,8 +58,9 @@ struct AvatarMask
     std::vector<std::string> Paths;
 };
 
-// What a script node runs at each evaluation, on the stream of its input 0 (the pose and root motion its input
-// produced), in graph order from the clips outwards. A job holds numbers and stream handles fixed when it is made.
+// What a script node runs at each evaluation, on the stream of its inputs blended as a mixer blends them (one input
+// at weight 1: exactly the pose and root motion that input produced), in graph order from the clips outwards. A job
+// holds numbers and stream handles fixed when it is made. While it runs, the graph refuses changes of its shape.
 class IAnimationJob
 {
 public:
@@ -85,6 +86,7 @@ public:
     // Ports. A node feeds at most one consumer (its output 0); connecting a node that already feeds one fails.
     [[nodiscard]] int InputCount() const;
     // Appends a port fed by source (invalid: an empty port); the port's index, or -1 when source feeds another node.
+    // Also -1, with an error: a loop, a node of another graph, an input on a clip node, a weight that is not finite.
     int AddInput(AnimationNode source, float weight = 0.0f);
     // Feeds an existing empty port; false when the port does not exist, is taken or source feeds another node.
     bool ConnectInput(int port, AnimationNode source, float weight);
@@ -94,6 +96,7 @@ public:
     // The consumer this node feeds (output 0), or an invalid handle.
     [[nodiscard]] AnimationNode GetOutput() const;
     [[nodiscard]] float GetInputWeight(int port) const;
+    // A weight that is not finite is refused with an error; the old one stays.
     void SetInputWeight(int port, float weight);
 
     // Layer mixers: an additive port adds its input's pose to the ports before it; a masked port animates only
