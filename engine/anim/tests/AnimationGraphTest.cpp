@@ -269,6 +269,38 @@ TEST(AnimationGraph, GameTimeGraphsMoveInTheAnimationStepAfterTheAnimatorsAndMan
     EXPECT_EQ(rig.Engine.Extension<RuntimeAnimationGraphs>().Count(), 2);
 }
 
+TEST(AnimationGraph, AManualGraphEvaluatedByTheFrameTimesPosesAsTheGameTimeGraphDoes)
+{
+    auto reach = std::make_shared<AnimationClip>("Reach", 1.0f);
+    reach->WrapMode = ClipWrapMode::Loop;
+    reach->SetCurve("Arm", TransformProperty::LocalPositionX, AnimationCurve::EaseInOut(0, 0, 1, 3));
+    reach->SetCurve("Arm/Hand", TransformProperty::LocalEulerZ, AnimationCurve::Linear(0, 0, 1, 90));
+    reach->SetRootMotion({0.0f, 0.0f, 1.5f}, 30.0f);
+    Rig game;
+    Rig manual;
+    std::vector<AnimationGraph> graphs;
+    for (Rig* rig : {&game, &manual})
+    {
+        rig->Anim.ApplyRootMotion = true;
+        graphs.push_back(AnimationGraph::Create(rig->Engine, "Hero",
+                                                rig == &game ? GraphUpdateMode::GameTime : GraphUpdateMode::Manual));
+        auto mixer = graphs.back().CreateMixer();
+        mixer.AddInput(graphs.back().CreateClipNode(reach), 0.75f);
+        graphs.back().CreateOutput("Animation", &rig->Anim).SetSource(mixer);
+        graphs.back().Play();
+    }
+    game.Tick(0.0);
+    for (const double step : {0.1, 0.25, 0.4, 0.05, 0.6})
+    {
+        game.Tick(step);
+        graphs[1].Evaluate(game.Engine.DeltaTime());
+    }
+    EXPECT_EQ(game.Arm.GetTransform().LocalPosition, manual.Arm.GetTransform().LocalPosition);
+    EXPECT_EQ(game.Hand.GetTransform().LocalRotation, manual.Hand.GetTransform().LocalRotation);
+    EXPECT_EQ(game.Hero.GetTransform().LocalPosition, manual.Hero.GetTransform().LocalPosition);
+    EXPECT_NE(manual.Arm.GetTransform().LocalPosition, Vector3::Zero());
+}
+
 TEST(AnimationGraph, BlendsRootMotionDeltasByWeightAndMovesTheObjectWhenAsked)
 {
     Rig rig;
