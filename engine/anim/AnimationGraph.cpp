@@ -222,8 +222,13 @@ void AnimationGraphCore::Visit(int index, float weight, int layer, double dt, An
     case AnimationNodeKind::None:
         return;
     case AnimationNodeKind::Clip:
-        node.Previous = node.Time;
-        node.Time += node.Speed * dt;
+        // Once per evaluation, also when two outputs reach it.
+        if (node.AdvancedAt != m_evaluation)
+        {
+            node.AdvancedAt = m_evaluation;
+            node.Previous = node.Time;
+            node.Time += node.Speed * dt;
+        }
         if (target != nullptr)
             Bind(node, *target);
         m_reached.push_back({index, weight, layer});
@@ -583,6 +588,7 @@ void AnimationGraphCore::Evaluate(float dt)
         return;
     }
     Evaluating = true;
+    ++m_evaluation;
     m_posted.clear();
     m_ikLayers.clear();
     if (m_scratch.size() < static_cast<std::size_t>(LiveNodes) + 1)

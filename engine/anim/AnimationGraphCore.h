@@ -41,6 +41,7 @@ public:
         double Time = 0;
         double Previous = 0;
         double Speed = 1;
+        std::uint64_t AdvancedAt = 0; // the evaluation that last advanced it
         bool Done = false;
         bool PlayableIK = false;
         // Which stream joint each of the clip's curves keys (-1: none), for the animator it was bound against.
@@ -129,6 +130,7 @@ private:
     std::vector<Scratch> m_scratch;
     std::vector<Reached> m_reached;
     std::vector<Posted> m_posted;
+    std::uint64_t m_evaluation = 0;
     std::vector<std::pair<int, int>> m_ikLayers; // output, layer
 };
 

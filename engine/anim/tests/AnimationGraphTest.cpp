@@ -498,7 +498,7 @@ TEST(AnimationGraph, RefusesLoopsForeignNodesNonFiniteNumbersAndChangesWhileEval
     graph.Destroy(); // the job holds its graph: destroying the graph lets both go
 }
 
-TEST(AnimationGraph, CallsTheIKPassForTheLayersOfClipsThatAskAndScalesTimeByTheAnimatorsSpeed)
+TEST(AnimationGraph, CallsTheIKPassForTheLayersOfClipsThatAskAndAdvancesClipsOnceByTheAnimatorsSpeed)
 {
     Rig rig;
     auto graph = AnimationGraph::Create(rig.Engine, "Hero", GraphUpdateMode::Manual);
@@ -509,6 +509,7 @@ TEST(AnimationGraph, CallsTheIKPassForTheLayersOfClipsThatAskAndScalesTimeByTheA
     layers.AddInput(look, 0.5f);
     look.SetApplyPlayableIK(true);
     graph.CreateOutput("Animation", &rig.Anim).SetSource(layers);
+    graph.CreateOutput("Mirror", nullptr).SetSource(layers); // reaches the same clips: they advance once
     std::vector<int> passes;
     rig.Anim.OnAnimatorIK = [&](int layer)
     {
