@@ -528,27 +528,47 @@ void AnimationGraphCore::CollectEvents(const Node& node, Animator& target)
 {
     const AnimationClip& clip = *node.Clip;
     const auto& events = clip.Events();
-    if (events.empty() || !(node.Time > node.Previous) || target.IsDestroyed())
+    const double from = node.Previous;
+    const double to = node.Time;
+    if (events.empty() || from == to || !std::isfinite(from) || !std::isfinite(to) || target.IsDestroyed())
         return;
+    // Forwards a moment T is crossed when previous < T <= current, backwards when current <= T < previous, and
+    // posted in the order played. A looping clip's moments come again every length.
+    const bool forwards = to > from;
+    const auto crossed = [&](double at)
+    {
+        return forwards ? from < at && at <= to : to <= at && at < from;
+    };
+    const auto post = [&](std::size_t e)
+    {
+        m_posted.push_back({node.Clip, e, &target, target.Owner().LifeToken()});
+    };
     const double length = clip.Length();
-    // A moment T is crossed when previous < T <= current; a looping clip's moments come again every length.
     if (!clip.IsLooping() || !(length > 0.0))
     {
-        for (std::size_t e = 0; e < events.size(); ++e)
-            if (node.Previous < events[e].Time && events[e].Time <= node.Time)
-                m_posted.push_back({node.Clip, e, &target, target.Owner().LifeToken()});
+        for (std::size_t i = 0; i < events.size(); ++i)
+        {
+            const std::size_t e = forwards ? i : events.size() - 1 - i;
+            if (crossed(events[e].Time))
+                post(e);
+        }
         return;
     }
-    double first = std::floor(node.Previous / length);
-    const double last = std::floor(node.Time / length);
-    first = std::max(first, last - kMaxPassesPerEvaluation);
-    for (double pass = first; pass <= last; pass += 1.0)
-        for (std::size_t e = 0; e < events.size(); ++e)
+    // Counted in whole passes (a bounded count: far from 0 a pass number plus one may not change).
+    const double low = std::floor(std::min(from, to) / length);
+    const double high = std::floor(std::max(from, to) / length);
+    const double span = std::min(high - low, kMaxPassesPerEvaluation);
+    const int passes = static_cast<int>(span);
+    for (int k = 0; k <= passes; ++k)
+    {
+        const double pass = forwards ? high - span + k : low + span - k;
+        for (std::size_t i = 0; i < events.size(); ++i)
         {
-            const double at = pass * length + events[e].Time;
-            if (node.Previous < at && at <= node.Time)
-                m_posted.push_back({node.Clip, e, &target, target.Owner().LifeToken()});
+            const std::size_t e = forwards ? i : events.size() - 1 - i;
+            if (crossed(pass * length + events[e].Time))
+                post(e);
         }
+    }
 }
 
 void AnimationGraphCore::Apply(Animator& target, const AnimationStream& stream)

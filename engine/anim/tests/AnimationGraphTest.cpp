@@ -206,6 +206,34 @@ TEST(AnimationGraphEvents, AWeightlessClipOrSetTimePostsNothing)
     EXPECT_EQ(moved.Recorder.Heard, (std::vector<std::string>{"End@0.750000"}));
 }
 
+TEST(AnimationGraphEvents, PlayedBackwardsMomentsArePostedInTheOrderPlayed)
+{
+    EventStage once(ClipWithEvents(ClipWrapMode::Once));
+    once.Clip.SetTime(1.0);
+    once.Now = 1.0;
+    once.Clip.SetSpeed(-1.0);
+    once.Run(0.25f, 4); // 1.0 down to 0: current <= T < previous
+    EXPECT_EQ(once.Recorder.Heard, (std::vector<std::string>{"Hit@0.750000", "Start@0.250000"}));
+
+    EventStage loop(ClipWithEvents(ClipWrapMode::Loop));
+    loop.Clip.SetTime(1.75);
+    loop.Now = 1.75;
+    loop.Clip.SetSpeed(-1.0);
+    loop.Run(1.0f, 1); // 1.75 down to 0.75: pass 1's Hit, its Start and pass 0's End
+    EXPECT_EQ(loop.Recorder.Heard, (std::vector<std::string>{"Hit@1.750000", "Start@1.750000", "End@1.750000"}));
+}
+
+TEST(AnimationGraphEvents, ATimeFarFromZeroPostsABoundedNumberOfPasses)
+{
+    EventStage stage(ClipWithEvents(ClipWrapMode::Loop));
+    stage.Clip.SetTime(1e17); // where one more pass does not change a double
+    stage.Run(1000.0f, 1);
+    EXPECT_LE(stage.Recorder.Heard.size(), 65u * 3u);
+    stage.Clip.SetSpeed(1e308);
+    stage.Run(1000.0f, 1); // the time overflows: no moment is crossed
+    EXPECT_LE(stage.Recorder.Heard.size(), 65u * 3u);
+}
+
 TEST(AnimationGraphEvents, AReceiverMayDestroyTheGraphWhileEventsArePosted)
 {
     EventStage stage(ClipWithEvents(ClipWrapMode::Once));
