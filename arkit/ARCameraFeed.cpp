@@ -17,7 +17,6 @@ void ARCameraFeed::SetupCameraProjectionMatrixUpdates(Ruvadi::Engine::Camera& ca
 {
     camera.Orthographic = false;
     camera.FieldOfView = m_fieldOfView;
-    camera.SetAspect(static_cast<float>(m_width) / static_cast<float>(m_height));
 }
 
 std::shared_ptr<ARCameraFeed> ARSessionCameraFeedExtension::GetCameraFeed(const IARSession& session, int width,

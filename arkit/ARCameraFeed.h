@@ -41,8 +41,8 @@ public:
     // The device camera's vertical field of view in degrees.
     [[nodiscard]] float FieldOfView() const { return m_fieldOfView; }
 
-    // From now on the camera's projection is the device camera's: the stand-in gives the camera the device's field
-    // of view and the feed's aspect.
+    // From now on the camera's projection is the device camera's: the stand-in gives the camera the device's
+    // perspective field of view (the image is cropped to the camera's own aspect).
     void SetupCameraProjectionMatrixUpdates(Ruvadi::Engine::Camera& camera) const;
 
 private:

@@ -29,7 +29,6 @@ TEST_F(ARCameraFeedTest, FeedDrivesTheCameraProjectionAndItsBufferDrawsBeforeThe
     EXPECT_EQ(feed->Width(), 540);
     feed->SetupCameraProjectionMatrixUpdates(camera);
     EXPECT_FLOAT_EQ(camera.FieldOfView, 50.0f);
-    EXPECT_FLOAT_EQ(camera.Aspect(), 540.0f / 1170.0f);
 
     auto buffer = ARSessionBuffersHelper::ConstructBackgroundBuffer(*feed, {1, 1}, {0, 0}, true);
     ARSessionBuffersHelper::AddBackgroundBuffer(camera, buffer);
