@@ -96,6 +96,7 @@ void Meshing::DestroyAllMeshes()
     for (auto* child : children)
         runtime.Destroy(child->Owner());
     m_blocks.clear();
+    m_sceneObjects.clear();
     m_filters.clear();
     m_renderers.clear();
     m_colliders.clear();
@@ -108,6 +109,17 @@ bool Meshing::IsAlive(const Block& block)
 
 void Meshing::OnMeshObjectsUpdated(const Spatik::MeshObjectsUpdate& update)
 {
+    if (m_settings.Rebuild == MeshRebuild::ChangedBlocks && !m_settings.AddDebugMeshes &&
+        m_settings.MeshTemplate != nullptr)
+        UpdateChangedBlocks(update);
+    else
+        UpdateAllBlocks(update);
+    RaiseEventMeshesUpdate();
+}
+
+void Meshing::UpdateAllBlocks(const Spatik::MeshObjectsUpdate& update)
+{
+    m_sceneObjects.clear();
     for (auto* object : update.UpdatedBlocks)
     {
         if (object == nullptr || object->IsDestroyed())
@@ -138,7 +150,121 @@ void Meshing::OnMeshObjectsUpdated(const Spatik::MeshObjectsUpdate& update)
     }
     m_meshes = std::move(meshes);
     RebuildSceneObjects();
-    RaiseEventMeshesUpdate();
+}
+
+void Meshing::EraseBlock(std::size_t index)
+{
+    const auto at = static_cast<std::ptrdiff_t>(index);
+    if (auto* object = m_sceneObjects[index]; object != nullptr)
+        GetRuntime().Destroy(*object);
+    m_blocks.erase(m_blocks.begin() + at);
+    m_meshes->erase(m_meshes->begin() + at);
+    m_sceneObjects.erase(m_sceneObjects.begin() + at);
+}
+
+void Meshing::UpdateChangedBlocks(const Spatik::MeshObjectsUpdate& update)
+{
+    // The arrays line up block by block; a first update (or one after a full rebuild) starts them afresh.
+    if (!m_meshes || m_sceneObjects.size() != m_blocks.size() || m_meshes->size() != m_blocks.size())
+    {
+        for (auto* child : std::vector<Engine::Transform*>(MeshRoot().Children()))
+            GetRuntime().Destroy(child->Owner());
+        m_meshes.emplace();
+        m_meshes->resize(m_blocks.size());
+        m_sceneObjects.assign(m_blocks.size(), nullptr);
+    }
+    std::vector<bool> changed(m_blocks.size(), false);
+    for (auto* object : update.UpdatedBlocks)
+    {
+        if (object == nullptr || object->IsDestroyed())
+            continue;
+        const std::string& name = object->Name();
+        auto known = std::find_if(m_blocks.begin(), m_blocks.end(), [&name](const Block& b) { return b.Name == name; });
+        if (known != m_blocks.end())
+        {
+            const auto index = static_cast<std::size_t>(known - m_blocks.begin());
+            if (!IsAlive(*known))
+            {
+                Engine::EngineLog::Write(Engine::LogType::Log, "Mesh filter removed from scene object for " + name);
+                EraseBlock(index);
+                changed.erase(changed.begin() + static_cast<std::ptrdiff_t>(index));
+            }
+            else
+                changed[index] = true;
+            continue;
+        }
+        if (auto* filter = object->GetComponent<Engine::MeshFilter>())
+        {
+            m_blocks.push_back(Block{name, filter, object->LifeToken()});
+            m_meshes->emplace_back();
+            m_sceneObjects.push_back(nullptr);
+            changed.push_back(true);
+        }
+    }
+    for (std::size_t i = m_blocks.size(); i-- > 0;)
+        if (!IsAlive(m_blocks[i]))
+        {
+            EraseBlock(i);
+            changed.erase(changed.begin() + static_cast<std::ptrdiff_t>(i));
+        }
+
+    m_filters.clear();
+    m_renderers.clear();
+    m_colliders.clear();
+    for (std::size_t i = 0; i < m_blocks.size(); ++i)
+    {
+        if (changed[i] || m_sceneObjects[i] == nullptr)
+        {
+            const auto& source = m_blocks[i].Filter->SharedMesh;
+            (*m_meshes)[i] = source != nullptr ? TMesh(*source) : TMesh();
+            (*m_meshes)[i].FlipVertically();
+            if (auto* old = m_sceneObjects[i])
+                GetRuntime().Destroy(*old);
+            m_sceneObjects[i] = MakeSceneObject(i);
+        }
+        else
+        {
+            m_sceneObjects[i]->SetName("Mesh_" + std::to_string(i));
+            ListSceneParts(*m_sceneObjects[i]);
+        }
+    }
+    // The scene objects keep the blocks' order, as a full rebuild lays them out.
+    for (std::size_t i = 0; i < m_sceneObjects.size(); ++i)
+        if (m_sceneObjects[i] != nullptr && m_sceneObjects[i]->GetTransform().GetSiblingIndex() != static_cast<int>(i))
+            m_sceneObjects[i]->GetTransform().SetSiblingIndex(static_cast<int>(i));
+}
+
+Engine::GameObject* Meshing::MakeSceneObject(std::size_t index)
+{
+    if (m_settings.MeshTemplate == nullptr)
+        return nullptr;
+    Engine::GameObject& object = m_settings.MeshTemplate->Instantiate(GetRuntime(), &MeshRoot());
+    object.SetName("Mesh_" + std::to_string(index));
+    auto mesh = (*m_meshes)[index].ToMesh();
+    if (auto* filter = object.GetComponent<Engine::MeshFilter>())
+        filter->SharedMesh = mesh;
+    if (auto* renderer = object.GetComponent<Engine::MeshRenderer>())
+    {
+        renderer->SetMesh(mesh);
+        ApplyMode(*renderer);
+    }
+    if (auto* collider = object.GetComponent<Engine::MeshCollider>())
+    {
+        collider->SharedMesh = mesh;
+        collider->SetEnabled(m_collision);
+    }
+    ListSceneParts(object);
+    return &object;
+}
+
+void Meshing::ListSceneParts(Engine::GameObject& object)
+{
+    if (auto* filter = object.GetComponent<Engine::MeshFilter>())
+        m_filters.push_back(filter);
+    if (auto* renderer = object.GetComponent<Engine::MeshRenderer>())
+        m_renderers.push_back(renderer);
+    if (auto* collider = object.GetComponent<Engine::MeshCollider>())
+        m_colliders.push_back(collider);
 }
 
 void Meshing::RebuildSceneObjects()
@@ -156,28 +282,7 @@ void Meshing::RebuildSceneObjects()
         m_renderers.clear();
         m_colliders.clear();
         for (std::size_t i = 0; i < m_meshes->size(); ++i)
-        {
-            Engine::GameObject& object = m_settings.MeshTemplate->Instantiate(runtime, &root);
-            object.SetName("Mesh_" + std::to_string(i));
-            auto mesh = (*m_meshes)[i].ToMesh();
-            if (auto* filter = object.GetComponent<Engine::MeshFilter>())
-            {
-                filter->SharedMesh = mesh;
-                m_filters.push_back(filter);
-            }
-            if (auto* renderer = object.GetComponent<Engine::MeshRenderer>())
-            {
-                renderer->SetMesh(mesh);
-                m_renderers.push_back(renderer);
-                ApplyMode(*renderer);
-            }
-            if (auto* collider = object.GetComponent<Engine::MeshCollider>())
-            {
-                collider->SharedMesh = mesh;
-                collider->SetEnabled(m_collision);
-                m_colliders.push_back(collider);
-            }
-        }
+            MakeSceneObject(i);
     }
     if (m_settings.AddDebugMeshes && m_settings.DebugMeshTemplate != nullptr)
     {
@@ -235,6 +340,7 @@ void Meshing::LoadMeshesFromPrefab(const Engine::ObjectTemplate& prefab)
         if (filter->SharedMesh != nullptr)
             meshes.emplace_back(*filter->SharedMesh);
     m_meshes = std::move(meshes);
+    m_sceneObjects.clear();
     RebuildSceneObjects();
     RaiseEventMeshesUpdate();
 }

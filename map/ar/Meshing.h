@@ -40,6 +40,14 @@ class Transform;
 namespace Ruvadi::Map::AR
 {
 
+// How a block update reaches the scene: every copy and scene mesh made afresh (the default), or only those of the
+// blocks the update names, the others kept as they are.
+enum class MeshRebuild
+{
+    AllBlocks,
+    ChangedBlocks,
+};
+
 // What the scene sets on the component before it starts.
 struct MeshingSettings
 {
@@ -55,6 +63,8 @@ struct MeshingSettings
     std::shared_ptr<const Engine::ObjectTemplate> MockRoomTemplate;
     bool AddDebugMeshes = false;
     std::shared_ptr<const Engine::ObjectTemplate> DebugMeshTemplate;
+    // Debug meshes are always rebuilt with all blocks.
+    MeshRebuild Rebuild = MeshRebuild::AllBlocks;
 };
 
 class Meshing final : public Engine::Component
@@ -96,7 +106,13 @@ private:
     };
 
     [[nodiscard]] static bool IsAlive(const Block& block);
+    void UpdateAllBlocks(const Corvane::Platform::Spatik::MeshObjectsUpdate& update);
+    void UpdateChangedBlocks(const Corvane::Platform::Spatik::MeshObjectsUpdate& update);
     void RebuildSceneObjects();
+    // One block's scene mesh object from its copy, named for its place; null without a mesh template.
+    Engine::GameObject* MakeSceneObject(std::size_t index);
+    void ListSceneParts(Engine::GameObject& object);
+    void EraseBlock(std::size_t index);
     void ApplyMode(Engine::MeshRenderer& renderer) const;
     [[nodiscard]] Corvane::Platform::Spatik::ARMeshManager* KitMeshing() const;
 
@@ -105,6 +121,8 @@ private:
     std::weak_ptr<const void> m_rootLife;
     std::optional<std::vector<TMesh>> m_meshes;
     std::vector<Block> m_blocks; // in the order the blocks first arrived
+    // With MeshRebuild::ChangedBlocks: each block's scene object, in the blocks' order.
+    std::vector<Engine::GameObject*> m_sceneObjects;
     std::vector<Engine::MeshFilter*> m_filters;
     std::vector<Engine::MeshRenderer*> m_renderers;
     std::vector<Engine::MeshCollider*> m_colliders;

@@ -264,6 +264,43 @@ TEST_F(MeshingTest, ANewerComponentReplacesTheOlderWhoseEventsNoLongerArrive)
     m_manager.RemoveEventMeshesUpdated(handler);
 }
 
+TEST_F(MeshingTest, RebuildingOnlyChangedBlocksGivesTheSameMeshesAndKeepsTheOthersObjects)
+{
+    const auto scanAndRead = [this](MeshRebuild rebuild, bool& keptUnchanged)
+    {
+        m_settings.Rebuild = rebuild;
+        auto& meshing = NewMeshing();
+        m_manager.SetScanningEnabled(true);
+        Scan({{"Block_a", Triangle({1, 2, 3}, {0, 0, 0}, {1, 0, 0})},
+              {"Block_b", Triangle({0, 1, 0}, {1, 1, 0}, {0, 1, 1})},
+              {"Block_c", Triangle({5, 5, 5}, {6, 5, 5}, {5, 5, 6})}});
+        const auto* untouched = meshing.MeshRenderers()[2];
+        Scan({{"Block_a", Triangle({7, 7, 7}, {0, 0, 0}, {1, 0, 0})}});
+        m_runtime.Destroy(*m_kit->Block("Block_b"));
+        Scan({{"Block_d", Triangle({0, 0, 0}, {0, 0, 2}, {2, 0, 0})}});
+        keptUnchanged = meshing.MeshRenderers().size() == 3 && meshing.MeshRenderers()[1] == untouched;
+        std::vector<std::vector<Vector3>> vertices;
+        for (const auto& mesh : *meshing.Meshes())
+            vertices.push_back(mesh.Vertices);
+        auto names = SceneMeshNames();
+        m_runtime.Destroy(meshing.Owner());
+        for (auto* block : std::vector<Engine::Transform*>(m_kit->Owner().GetTransform().Children()))
+            m_runtime.Destroy(block->Owner());
+        return std::make_pair(vertices, names);
+    };
+    bool fullKept = false;
+    bool changedKept = false;
+    const auto all = scanAndRead(MeshRebuild::AllBlocks, fullKept);
+    const auto changed = scanAndRead(MeshRebuild::ChangedBlocks, changedKept);
+    EXPECT_EQ(all.first, changed.first);
+    EXPECT_EQ(all.second, changed.second);
+    EXPECT_EQ(all.second, (std::vector<std::string>{"Mesh_0", "Mesh_1", "Mesh_2"}));
+    ASSERT_EQ(all.first.size(), 3u);
+    EXPECT_EQ(all.first[0][0], (Vector3{7, -7, 7}));
+    EXPECT_FALSE(fullKept);
+    EXPECT_TRUE(changedKept) << "Block_c's object survives the updates that did not name it";
+}
+
 TEST_F(MeshingTest, MockRoomLoadsAtTheEndOfTheFirstFrameWithoutADeviceScan)
 {
     m_settings.KitMeshing = nullptr;
