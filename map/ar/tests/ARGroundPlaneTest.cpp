@@ -167,6 +167,27 @@ TEST_F(ARGroundPlaneTest, PlaneObjectsFollowTheirAnchors)
     EXPECT_EQ(planes.Plane(Spatik::Guid{0, 2}), nullptr);
 }
 
+TEST_F(ARGroundPlaneTest, MalformedAnchorBatchesAreIgnored)
+{
+    int finished = 0;
+    Ground().StartGroundPlaneDetection([&finished] { ++finished; }, false);
+    MakeDeviceCapable();
+    Frame();
+    auto session = Core::Singleton<IARManager>::Require().GetARSession();
+    ASSERT_NE(session, nullptr);
+    auto& planes = Planes();
+    // A missing anchor, and one that calls itself a plane without a plane's extent.
+    const Spatik::ARAnchorBatch malformed{
+        nullptr, std::make_shared<Spatik::ARAnchor>(Spatik::AnchorType::Plane, Spatik::Guid{0, 9}, Matrix4x4{})};
+    m_control.AddAnchors(*session, malformed);
+    m_control.UpdateAnchors(*session, malformed);
+    m_control.RemoveAnchors(*session, malformed);
+    m_control.AddAnchors(*session, {});
+    EXPECT_EQ(planes.PlaneCount(), 0u);
+    // Detection takes the anchor's word for its type; the plane objects need a plane's extent.
+    EXPECT_EQ(finished, 1);
+}
+
 TEST_F(ARGroundPlaneTest, PlacementReportsTheMarkerOnceAndCleansUp)
 {
     int finished = 0;
