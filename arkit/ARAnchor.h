@@ -60,7 +60,7 @@ public:
 class IARPlaneAnchor : public IARAnchor
 {
 public:
-    // The plane's size along its own axes (y is its thickness, 0 for a flat plane).
+    // The plane's size along its own axes; a flat plane has y 1, so that scaling an object by it keeps its height.
     [[nodiscard]] virtual Ruvadi::Engine::Vector3 Extent() const = 0;
 };
 

@@ -9,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "map/api/EvtGroundPlaneSet.h"
+#include "map/ar/ARBuiltInAssets.h"
 #include "map/ar/ARCameraActor.h"
 #include "map/ar/ARGroundDetectionSetupHelper.h"
 #include "map/ar/ARManager.h"
@@ -254,6 +255,34 @@ TEST_F(ARGroundPlaneTest, GridKeepsItsCellSizeCentredOnThePlane)
     EXPECT_FLOAT_EQ(st->y, 1.0f);
     EXPECT_FLOAT_EQ(st->z, -1.0f);
     EXPECT_FLOAT_EQ(st->w, -0.5f);
+}
+
+TEST_F(ARGroundPlaneTest, WithTheBuiltInAssetsTheMarkerLandsOnTheDetectedPlaneAndThatPointIsReported)
+{
+    ARBuiltInAssets::Register(m_runtime);
+    int finished = 0;
+    auto session = StartDetection(finished);
+    // The device 1.5 m up, looking 45 degrees down along +z.
+    const Quaternion inverse = Quaternion::Euler({45, 0, 0}).Inverse();
+    ASSERT_TRUE(m_control.RaiseFrame(*session, Matrix4x4::TRS(-(inverse * Vector3{0, 1.5f, 0}), inverse, {1, 1, 1})));
+    m_control.AddAnchors(*session, {Plane(1, {0, 0, 1}, {4, 1, 4})});
+    ASSERT_EQ(finished, 1);
+    auto* plane = Planes().Plane(Spatik::Guid{0, 1});
+    ASSERT_NE(plane, nullptr);
+    Frame(); // the grid takes the plane's size
+
+    std::vector<Vector3> points;
+    Ground().WaitForGroundPlacement([&points](Vector3 point) { points.push_back(point); });
+    Frame();
+    Ground().PlacementInterface()->GetComponent<GroundPlacementUI>()->PlacePortalButton->Press();
+    ASSERT_EQ(points.size(), 1u);
+    EXPECT_NEAR(points[0].x, 0.0f, 1e-3f);
+    EXPECT_NEAR(points[0].y, 0.0f, 1e-3f);
+    EXPECT_NEAR(points[0].z, 1.5f, 1e-3f);
+    const auto st = plane->GetComponent<Engine::MeshRenderer>()->GetPropertyBlock()->GetVector(
+        RuvadiPlanefindingGrid::kTextureScaleOffset);
+    ASSERT_TRUE(st.has_value());
+    EXPECT_FLOAT_EQ(st->x, 8.0f);
 }
 
 } // namespace
