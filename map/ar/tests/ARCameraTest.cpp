@@ -7,6 +7,7 @@
 #include "engine/ObjectTemplate.h"
 #include "engine/TextureAsset.h"
 #include "map/ar/ARCameraActor.h"
+#include "map/ar/ARCameraPositionHelper.h"
 #include "map/ar/ARCameraRenderWrapper.h"
 #include "map/ar/ARComicFilterInstaller.h"
 #include "map/ar/ARManager.h"
@@ -214,6 +215,29 @@ TEST_F(ARCameraTest, PortalMarkerLandsOnlyOnGroundLayerWithinTenUnitsAhead)
     actor.StopPortalPlacementVFX();
     EXPECT_EQ(actor.PortalMarker(), nullptr);
     EXPECT_EQ(actor.GetPortalPlacementLocation(), Engine::Vector3{});
+}
+
+TEST_F(ARCameraTest, PositionHelperPlacesItsCameraAtTheOffsetDevicePoseUntilItEnds)
+{
+    auto& camera = m_runtime.CreateObject("OffsetCamera").AddComponent<Engine::Camera>();
+    ARCameraPositionHelper helper(m_runtime, camera, {0, 0, 5}, Engine::Quaternion::Euler({0, 90, 0}));
+    helper.Start();
+    auto session = RunningSession();
+    const auto frameAt = [&](Engine::Vector3 position)
+    {
+        return m_control.RaiseFrame(*session,
+                                    Engine::Matrix4x4::TRS(-position, Engine::Quaternion::Identity(), {1, 1, 1}));
+    };
+    ASSERT_TRUE(frameAt({1, 0, 0}));
+    const auto placed = camera.Owner().GetTransform().Position();
+    // The offset rotation turns the device's +x onto -z.
+    EXPECT_NEAR(placed.x, 0.0f, 1e-4f);
+    EXPECT_NEAR(placed.z, 4.0f, 1e-4f);
+    EXPECT_NEAR(camera.Owner().GetTransform().Rotation().EulerAngles().y, 90.0f, 1e-3f);
+
+    helper.End();
+    ASSERT_TRUE(frameAt({3, 0, 0}));
+    EXPECT_NEAR(camera.Owner().GetTransform().Position().z, 4.0f, 1e-4f) << "no longer followed";
 }
 
 } // namespace
