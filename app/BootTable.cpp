@@ -52,6 +52,9 @@
 #include "economy/AllowanceManager.h"
 #include "login/game/AccountDeletionManager.h"
 #include "login/game/SharedLoginTokenProviderManager.h"
+#include "map/ar/ARBuiltInAssets.h"
+#include "map/ar/ARManager.h"
+#include "map/ar/MeshManager.h"
 #include "map/avatar/MapAvatarManager.h"
 #include "map/avatar/SpeedManager.h"
 #include "map/avatar/TeamUpMapAvatarManager.h"
@@ -244,6 +247,14 @@ std::vector<Core::BootMethod> BootTable()
         // Installed, not a system: the live updates of the POIs on the map; its send slots run from the first frame.
         BootMethod{"Ruvadi.Map.PoiSubscriptionManager", "Create", ExecOnBoot::Default,
                    &Map::Entities::PoiSubscriptionManager::Create},
+        // Installed, not a system: the AR session's manager (AR is never possible on this client; the callers that
+        // reach the AR steps directly use it).
+        BootMethod{"Ruvadi.Map.AR.ARManager", "Create", ExecOnBoot::Default, &Map::AR::ARManager::Create},
+        // The AR camera's and the ground plane's assets built into the application.
+        BootMethod{"Ruvadi.Map.AR.ARBuiltInAssets", "Register", ExecOnBoot::Default,
+                   &Map::AR::ARBuiltInAssets::RegisterOnBoot},
+        // The AR room scan's meshes: "mesh_manager", no dependencies.
+        BootMethod{"Ruvadi.Map.AR.MeshManager", "Create", ExecOnBoot::Default, &Map::AR::MeshManager::Create},
         // Installed, not a system: the driving warning, sampling once the map screen has opened.
         BootMethod{"Ruvadi.Map.SpeedManager", "Create", ExecOnBoot::Default, &Map::Avatar::SpeedManager::Create},
         // The device-side map entities, after "gmt_manager" and "map_manager" (by dependency).

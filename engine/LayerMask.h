@@ -21,7 +21,7 @@ public:
         int Layer;
         std::string_view Name;
     };
-    static constexpr std::array<NamedLayer, 8> kLayers{{
+    static constexpr std::array<NamedLayer, 10> kLayers{{
         {0, "Default"},
         {1, "TransparentFX"},
         {2, "Ignore Raycast"},
@@ -30,6 +30,8 @@ public:
         {8, "Character"},
         {9, "Character_Secondary"},
         {10, "Environment"},
+        {30, "_layer30"},
+        {31, "_layer31"},
     }};
 
     // -1 for a name that is not in the table.

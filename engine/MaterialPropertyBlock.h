@@ -9,6 +9,7 @@
 
 #include "engine/Color.h"
 #include "engine/Shader.h"
+#include "engine/Vector4.h"
 
 #include <cstdint>
 #include <map>
@@ -33,10 +34,22 @@ public:
     {
         return GetColor(Shader::PropertyToID(property));
     }
-    [[nodiscard]] bool IsEmpty() const { return m_colors.empty(); }
+    // Vectors (a texture's scale and offset as "_MainTex_ST"): kept for the materials' programs; the flat-colour
+    // renderer draws without them.
+    void SetVector(std::string_view property, Vector4 value)
+    {
+        m_vectors.insert_or_assign(Shader::PropertyToID(property), value);
+    }
+    [[nodiscard]] std::optional<Vector4> GetVector(std::string_view property) const
+    {
+        const auto found = m_vectors.find(Shader::PropertyToID(property));
+        return found != m_vectors.end() ? std::optional<Vector4>(found->second) : std::nullopt;
+    }
+    [[nodiscard]] bool IsEmpty() const { return m_colors.empty() && m_vectors.empty(); }
 
 private:
     std::map<std::int32_t, Color> m_colors;
+    std::map<std::int32_t, Vector4> m_vectors;
 };
 
 } // namespace Ruvadi::Engine

@@ -92,6 +92,9 @@ TEST(BootTable, RunsTheLogHandlerFirstAndTheSystemManagerAndFrameLoopBeforeAnyMa
                          "Ruvadi.Telemetry.PreloginTelemetryManager:Create",
                          "Ruvadi.Telemetry.TelemetryManager:Create",
                          // The default priority, by name.
+                         "Ruvadi.Map.AR.ARBuiltInAssets:Register",
+                         "Ruvadi.Map.AR.ARManager:Create",
+                         "Ruvadi.Map.AR.MeshManager:Create",
                          "Ruvadi.Map.Avatar.MapAvatarManager:Create",
                          "Ruvadi.Map.Avatar.TeamUpMapAvatarManager:Create",
                          "Ruvadi.Map.Cameras.CameraManager:Create",

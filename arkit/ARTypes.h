@@ -1,0 +1,91 @@
+#pragma once
+// The AR kit's enumerations, with the values the kit gives them; shared by its configuration, session, anchors and
+// camera feed.
+
+#include <cstdint>
+
+namespace Corvane::Platform::Spatik
+{
+
+enum class ARHardwareCapability
+{
+    NotCapable = 0,
+    CheckFailedWithError = 1,
+    CheckFailedWithTimeout = 2,
+    Capable = 4,
+};
+
+enum class ARSoftwareSupport
+{
+    NotSupported = 0,
+    SupportedNeedsUpdate = 1,
+    Supported = 2,
+};
+
+enum class ARSessionState
+{
+    None = 0,
+    Running = 1,
+    Paused = 2,
+    Failed = 3,
+};
+
+enum class AnchorType
+{
+    Other = 0,
+    Plane = 1,
+};
+
+enum class WorldAlignment
+{
+    Gravity = 0,
+    GravityAndHeading = 1,
+    Camera = 2,
+};
+
+enum class PlaneDetection : std::uint32_t
+{
+    None = 0,
+    Horizontal = 1,
+    Vertical = 2,
+};
+
+enum class ARSessionRunOptions : std::uint32_t
+{
+    None = 0,
+    ResetTracking = 1,
+    RemoveExistingAnchors = 2,
+};
+
+enum class RuntimeEnvironment
+{
+    Default = 0,
+    LiveDevice = 1,
+    Remote = 2,
+    Playback = 3,
+    Mock = 4,
+};
+
+// How the camera feed's resolution is chosen, and what kind of texture it hands out.
+enum class CameraFeedResolutionMode
+{
+    Default = 0,
+    Custom = 1,
+};
+
+enum class CameraFeedTextureType
+{
+    Platform = 0,
+    Rgba = 1,
+};
+
+// The screen orientation a frame camera's view matrix is asked for.
+enum class ScreenOrientation
+{
+    Portrait = 1,
+    PortraitUpsideDown = 2,
+    LandscapeLeft = 3,
+    LandscapeRight = 4,
+};
+
+} // namespace Corvane::Platform::Spatik

@@ -1,0 +1,50 @@
+#include "map/ar/ARCameraPositionHelper.h"
+
+#include "arkit/ARFrame.h"
+#include "arkit/ARSession.h"
+#include "engine/Camera.h"
+#include "engine/GameObject.h"
+#include "engine/Matrix4x4.h"
+
+namespace Ruvadi::Map::AR
+{
+
+namespace Spatik = Corvane::Platform::Spatik;
+
+ARCameraPositionHelper::ARCameraPositionHelper(Engine::Runtime& runtime, Engine::Camera& camera,
+                                               Engine::Vector3 positionOffset, Engine::Quaternion rotationOffset)
+    : m_runtime(runtime), m_camera(&camera), m_cameraLife(camera.Owner().LifeToken()), m_positionOffset(positionOffset),
+      m_rotationOffset(rotationOffset)
+{
+}
+
+void ARCameraPositionHelper::Start()
+{
+    m_announcements = Spatik::ARSessionFactory::SessionInitialized(
+        m_runtime, [this](const std::shared_ptr<Spatik::IARSession>& session, bool) { Follow(session); });
+}
+
+void ARCameraPositionHelper::End()
+{
+    m_announcements.Dispose();
+    m_frames.Dispose();
+}
+
+void ARCameraPositionHelper::Follow(const std::shared_ptr<Spatik::IARSession>& session)
+{
+    m_frames = session->FrameUpdated().Add([this](const Spatik::IARFrame& frame) { OnFrame(frame); });
+}
+
+void ARCameraPositionHelper::OnFrame(const Spatik::IARFrame& frame)
+{
+    if (m_cameraLife.expired() || m_camera->IsDestroyed())
+        return;
+    // The view matrix is rigid: its inverse is the device's pose.
+    const Engine::Matrix4x4 view = frame.Camera().GetViewMatrix(Spatik::ScreenOrientation::Portrait);
+    const Engine::Quaternion deviceRotation = view.Rotation().Inverse();
+    const Engine::Vector3 devicePosition = -(deviceRotation * view.Translation());
+    m_camera->Owner().GetTransform().SetPositionAndRotation(m_positionOffset + m_rotationOffset * devicePosition,
+                                                            m_rotationOffset * deviceRotation);
+}
+
+} // namespace Ruvadi::Map::AR
