@@ -22,6 +22,7 @@
 #include "engine/Transform.h"
 #include "engine/render/CanvasRenderer.h"
 #include "engine/render/ColorMath.h"
+#include "engine/render/ComicShader.h"
 #include "engine/render/DefaultFonts.h"
 #include "engine/render/LineStrip.h"
 #include "engine/ui/Canvas.h"
@@ -346,6 +347,7 @@ Renderer::Renderer(Runtime& runtime) : m_runtime(runtime) {}
 void Renderer::Attach(Runtime& runtime)
 {
     (void)DefaultFonts::Install(runtime);
+    ComicShader::Install(runtime);
     runtime.Extension<RenderTargets>().SetRenderer([&runtime](Camera& camera, RenderTexture& target)
                                                    { runtime.Extension<Renderer>().RenderCamera(camera, target); });
 }
