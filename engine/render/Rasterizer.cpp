@@ -199,6 +199,19 @@ Color Desaturate(Color src, float amount)
     return {src.r + (luminance - src.r) * k, src.g + (luminance - src.g) * k, src.b + (luminance - src.b) * k, src.a};
 }
 
+// A fog value as drawn: 0 to 1, one that is not a number showing the colour alone.
+inline float Visibility(float fog)
+{
+    return std::isfinite(fog) ? std::clamp(fog, 0.0f, 1.0f) : 1.0f;
+}
+
+// The colour seen through fog: visibility 1 shows it, 0 only the fog colour; the alpha is the colour's.
+inline Color Fogged(Color c, Color fog, float visibility)
+{
+    return {fog.r + (c.r - fog.r) * visibility, fog.g + (c.g - fog.g) * visibility, fog.b + (c.b - fog.b) * visibility,
+            c.a};
+}
+
 // Source over destination with straight alpha (or the source alone without blending), each channel rounded to the
 // nearest byte.
 inline void Put(Color32& dst, Color src, bool blend)
@@ -446,6 +459,8 @@ RasterStats DrawIndexed(RenderSurface& surface, std::span<const RasterVertex> ve
     const bool rgbaBilinear = texture.Bound && !texture.Point && texture.Alpha == nullptr && texture.Rgba != nullptr &&
                               texture.Width > 0 && texture.Height > 0;
     const bool plain = !useMask && !depth;
+    const bool fogged = !state.Fog.empty() && state.Fog.size() == vertices.size();
+    const bool fogInDepth = fogged && state.FogDepth.size() == vertices.size();
     // Made by the first triangle that copies texels; its tables serve the draw's other triangles.
     std::optional<OpaqueBilinear> reader;
 
@@ -477,9 +492,36 @@ RasterStats DrawIndexed(RenderSurface& surface, std::span<const RasterVertex> ve
         {
             return Color{c.r * tint.r, c.g * tint.g, c.b * tint.b, c.a * tint.a};
         };
-        const Color c0 = scaled(v0.Colour);
-        const Color c1 = scaled(v1.Colour);
-        const Color c2 = scaled(v2.Colour);
+        Color c0 = scaled(v0.Colour);
+        Color c1 = scaled(v1.Colour);
+        Color c2 = scaled(v2.Colour);
+        // Fog one value across an untextured triangle is the same mix of each vertex colour; anything else mixes
+        // pixel by pixel, after the texture.
+        // The values as given interpolate (a linear fog's run past 0 and 1 stays linear); each pixel is clamped.
+        const auto raw = [&state, fogged](std::uint64_t i)
+        {
+            return fogged && std::isfinite(state.Fog[i]) ? state.Fog[i] : 1.0f;
+        };
+        const float r0 = raw(i0);
+        const float r1 = raw(i1);
+        const float r2 = raw(i2);
+        const float f0 = Visibility(r0);
+        const float f1 = Visibility(r1);
+        const float f2 = Visibility(r2);
+        const bool fogFlat = f0 == f1 && f1 == f2;
+        // Perspective-correct fog: the fog over depth and one over depth are linear along the screen.
+        const float d0 = fogInDepth ? state.FogDepth[i0] : 0.0f;
+        const float d1 = fogInDepth ? state.FogDepth[i1] : 0.0f;
+        const float d2 = fogInDepth ? state.FogDepth[i2] : 0.0f;
+        const bool perspectiveFog = fogInDepth && d0 > 0.0f && d1 > 0.0f && d2 > 0.0f && std::isfinite(d0) &&
+                                    std::isfinite(d1) && std::isfinite(d2);
+        const bool pixelFog = !fogFlat || (f0 < 1.0f && !white);
+        if (fogFlat && f0 < 1.0f && white)
+        {
+            c0 = Fogged(c0, state.FogColour, f0);
+            c1 = Fogged(c1, state.FogColour, f0);
+            c2 = Fogged(c2, state.FogColour, f0);
+        }
         const bool flat = c0 == c1 && c1 == c2;
         const auto inTexels = [&](const RasterVertex& v)
         {
@@ -487,10 +529,10 @@ RasterStats DrawIndexed(RenderSurface& surface, std::span<const RasterVertex> ve
                    std::abs(v.V) * static_cast<float>(texture.Height) < OpaqueBilinear::kLimit;
         };
         Shading shading = Shading::General;
-        if (plain && flat && white)
+        if (plain && flat && white && !pixelFog)
             shading = Shading::Constant;
-        else if (plain && flat && rgbaBilinear && c0 == Color::White() && !(state.Grayscale > 0.0f) && inTexels(v0) &&
-                 inTexels(v1) && inTexels(v2))
+        else if (plain && flat && !pixelFog && rgbaBilinear && c0 == Color::White() && !(state.Grayscale > 0.0f) &&
+                 inTexels(v0) && inTexels(v1) && inTexels(v2))
             shading = Shading::Copy;
 
         Walked walked = Walked::Drawn;
@@ -546,58 +588,66 @@ RasterStats DrawIndexed(RenderSurface& surface, std::span<const RasterVertex> ve
             break;
         }
         case Shading::General:
-            walked =
-                WalkTriangle(clip, v0, v1, v2, state.Cull,
-                             [&](int y, int xBegin, int xEnd, const Weights& start, const Weights& step)
-                             {
-                                 Color32* line = surface.Row(y);
-                                 float* depthLine = depth ? surface.DepthRow(y) : nullptr;
-                                 const std::uint8_t* maskLine = useMask ? state.Mask->Row(y) : nullptr;
-                                 // Each attribute along the span: its value at the first pixel and its change
-                                 // per pixel.
-                                 const auto plane = [&start, &step](float f0, float f1, float f2)
-                                 {
-                                     return Plane{f0 * start.A + f1 * start.B + f2 * start.C,
-                                                  f0 * step.A + f1 * step.B + f2 * step.C};
-                                 };
-                                 // Only those the pixels read.
-                                 const Plane z = depth ? plane(v0.Z, v1.Z, v2.Z) : Plane{};
-                                 const Plane r = flat ? Plane{} : plane(c0.r, c1.r, c2.r);
-                                 const Plane g = flat ? Plane{} : plane(c0.g, c1.g, c2.g);
-                                 const Plane b = flat ? Plane{} : plane(c0.b, c1.b, c2.b);
-                                 const Plane a = flat ? Plane{} : plane(c0.a, c1.a, c2.a);
-                                 const Plane u = white ? Plane{} : plane(v0.U, v1.U, v2.U);
-                                 const Plane v = white ? Plane{} : plane(v0.V, v1.V, v2.V);
-                                 for (int x = xBegin; x < xEnd; ++x)
-                                 {
-                                     const double k = x - xBegin;
-                                     const auto at = [k](const Plane& p)
-                                     {
-                                         return p.At(k);
-                                     };
-                                     if (depth)
-                                     {
-                                         const float depthHere = at(z);
-                                         float& stored = depthLine[x];
-                                         if (state.DepthTest && !(depthHere < stored))
-                                             continue;
-                                         if (state.DepthWrite)
-                                             stored = depthHere;
-                                     }
-                                     Color src = flat ? c0 : Color{at(r), at(g), at(b), at(a)};
-                                     if (!white)
-                                     {
-                                         const Color texel = Rasterizer::Sample(texture, at(u), at(v));
-                                         src = {src.r * texel.r, src.g * texel.g, src.b * texel.b, src.a * texel.a};
-                                     }
-                                     if (state.Grayscale > 0.0f)
-                                         src = Desaturate(src, state.Grayscale);
-                                     if (useMask)
-                                         src.a *= static_cast<float>(maskLine[x]) * kByte;
-                                     ++stats.Pixels;
-                                     Put(line[x], src, state.Blend);
-                                 }
-                             });
+            walked = WalkTriangle(
+                clip, v0, v1, v2, state.Cull,
+                [&](int y, int xBegin, int xEnd, const Weights& start, const Weights& step)
+                {
+                    Color32* line = surface.Row(y);
+                    float* depthLine = depth ? surface.DepthRow(y) : nullptr;
+                    const std::uint8_t* maskLine = useMask ? state.Mask->Row(y) : nullptr;
+                    // Each attribute along the span: its value at the first pixel and its change
+                    // per pixel.
+                    const auto plane = [&start, &step](float f0, float f1, float f2)
+                    {
+                        return Plane{f0 * start.A + f1 * start.B + f2 * start.C,
+                                     f0 * step.A + f1 * step.B + f2 * step.C};
+                    };
+                    // Only those the pixels read.
+                    const Plane z = depth ? plane(v0.Z, v1.Z, v2.Z) : Plane{};
+                    const Plane r = flat ? Plane{} : plane(c0.r, c1.r, c2.r);
+                    const Plane g = flat ? Plane{} : plane(c0.g, c1.g, c2.g);
+                    const Plane b = flat ? Plane{} : plane(c0.b, c1.b, c2.b);
+                    const Plane a = flat ? Plane{} : plane(c0.a, c1.a, c2.a);
+                    const Plane u = white ? Plane{} : plane(v0.U, v1.U, v2.U);
+                    const Plane v = white ? Plane{} : plane(v0.V, v1.V, v2.V);
+                    const bool deep = pixelFog && perspectiveFog;
+                    const Plane fog = !pixelFog ? Plane{} : deep ? plane(r0 / d0, r1 / d1, r2 / d2) : plane(r0, r1, r2);
+                    const Plane inverseDepth = deep ? plane(1.0f / d0, 1.0f / d1, 1.0f / d2) : Plane{};
+                    for (int x = xBegin; x < xEnd; ++x)
+                    {
+                        const double k = x - xBegin;
+                        const auto at = [k](const Plane& p)
+                        {
+                            return p.At(k);
+                        };
+                        if (depth)
+                        {
+                            const float depthHere = at(z);
+                            float& stored = depthLine[x];
+                            if (state.DepthTest && !(depthHere < stored))
+                                continue;
+                            if (state.DepthWrite)
+                                stored = depthHere;
+                        }
+                        Color src = flat ? c0 : Color{at(r), at(g), at(b), at(a)};
+                        if (!white)
+                        {
+                            const Color texel = Rasterizer::Sample(texture, at(u), at(v));
+                            src = {src.r * texel.r, src.g * texel.g, src.b * texel.b, src.a * texel.a};
+                        }
+                        if (pixelFog)
+                        {
+                            const float visible = deep ? at(fog) / at(inverseDepth) : at(fog);
+                            src = Fogged(src, state.FogColour, Visibility(visible));
+                        }
+                        if (state.Grayscale > 0.0f)
+                            src = Desaturate(src, state.Grayscale);
+                        if (useMask)
+                            src.a *= static_cast<float>(maskLine[x]) * kByte;
+                        ++stats.Pixels;
+                        Put(line[x], src, state.Blend);
+                    }
+                });
             break;
         }
         if (walked == Walked::Culled)
