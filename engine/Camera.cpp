@@ -235,8 +235,30 @@ void Camera::RemoveBeforeRender(int id)
 void Camera::NotifyBeforeRender()
 {
     ++m_timesRendered;
+    RunHooks(m_beforeRender, "before-render");
+}
+
+int Camera::AddAfterRender(BeforeRenderHook hook)
+{
+    const int id = m_nextHookId++;
+    m_afterRender.push_back({id, std::move(hook)});
+    return id;
+}
+
+void Camera::RemoveAfterRender(int id)
+{
+    std::erase_if(m_afterRender, [id](const Hook& h) { return h.Id == id; });
+}
+
+void Camera::NotifyAfterRender()
+{
+    RunHooks(m_afterRender, "after-render");
+}
+
+void Camera::RunHooks(const std::vector<Hook>& list, const char* what)
+{
     // Copied: a hook may add or remove hooks, or render another camera.
-    const auto hooks = m_beforeRender;
+    const auto hooks = list;
     for (const auto& hook : hooks)
     {
         try
@@ -246,11 +268,11 @@ void Camera::NotifyBeforeRender()
         catch (const std::exception& e)
         {
             EngineLog::Write(LogType::Error,
-                             "before-render hook failed on camera '" + Owner().Name() + "': " + e.what());
+                             std::string(what) + " hook failed on camera '" + Owner().Name() + "': " + e.what());
         }
         catch (...)
         {
-            EngineLog::Write(LogType::Error, "before-render hook failed on camera '" + Owner().Name() + "'");
+            EngineLog::Write(LogType::Error, std::string(what) + " hook failed on camera '" + Owner().Name() + "'");
         }
     }
 }

@@ -169,6 +169,12 @@ public:
     void RemoveBeforeRender(int id);
     // Renderers call it before they draw the camera.
     void NotifyBeforeRender();
+    // Called each time the camera has rendered (after its image effects); what a component on the camera does just
+    // after it renders. Returns the hook's id; the ids are shared with the before-render hooks.
+    int AddAfterRender(BeforeRenderHook hook);
+    void RemoveAfterRender(int id);
+    // Renderers call it once they have drawn the camera.
+    void NotifyAfterRender();
     // How many times the camera has rendered so far.
     [[nodiscard]] int TimesRendered() const { return m_timesRendered; }
 
@@ -183,10 +189,13 @@ private:
         int Id = 0;
         BeforeRenderHook Call;
     };
+    void RunHooks(const std::vector<Hook>& list, const char* what);
+
     std::vector<AttachedBuffer> m_commandBuffers;
     std::shared_ptr<const Shader> m_replacementShader;
     std::string m_replacementTag;
     std::vector<Hook> m_beforeRender;
+    std::vector<Hook> m_afterRender;
     int m_nextHookId = 1;
     int m_timesRendered = 0;
 

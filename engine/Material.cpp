@@ -11,6 +11,7 @@ std::shared_ptr<Material> Material::Clone() const
     copy->m_floats = m_floats;
     copy->m_vectors = m_vectors;
     copy->m_textures = m_textures;
+    copy->m_renderTextures = m_renderTextures;
     copy->m_textureScales = m_textureScales;
     copy->m_keywords = m_keywords;
     copy->m_mainTexture = m_mainTexture;
@@ -52,6 +53,20 @@ std::shared_ptr<const Texture2D> Material::GetTexture(std::int32_t id) const
 void Material::SetTexture(std::int32_t id, std::shared_ptr<const Texture2D> texture)
 {
     m_textures.insert_or_assign(id, std::move(texture));
+}
+
+std::shared_ptr<RenderTexture> Material::GetRenderTexture(std::int32_t id) const
+{
+    const auto found = m_renderTextures.find(id);
+    return found != m_renderTextures.end() ? found->second : nullptr;
+}
+
+void Material::SetRenderTexture(std::int32_t id, std::shared_ptr<RenderTexture> texture)
+{
+    if (texture == nullptr)
+        m_renderTextures.erase(id);
+    else
+        m_renderTextures.insert_or_assign(id, std::move(texture));
 }
 
 Vector2 Material::GetTextureScale(std::string_view property) const

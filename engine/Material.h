@@ -25,6 +25,7 @@
 namespace Ruvadi::Engine
 {
 
+class RenderTexture;
 class Texture2D;
 
 class Material final : public Object, public LiveCount<Material>
@@ -74,6 +75,10 @@ public:
     {
         SetTexture(Shader::PropertyToID(property), std::move(texture));
     }
+    // A render texture bound to a texture property (a picture made this frame, read by the next draw); none when
+    // unset. Kept apart from the loaded textures of the same property.
+    [[nodiscard]] std::shared_ptr<RenderTexture> GetRenderTexture(std::int32_t id) const;
+    void SetRenderTexture(std::int32_t id, std::shared_ptr<RenderTexture> texture);
     // Tiling of a texture property ((1, 1) when unset).
     [[nodiscard]] Vector2 GetTextureScale(std::string_view property) const;
     void SetTextureScale(std::string_view property, Vector2 scale)
@@ -104,6 +109,7 @@ private:
     std::map<std::int32_t, float> m_floats;
     std::map<std::int32_t, Vector4> m_vectors;
     std::map<std::int32_t, std::shared_ptr<const Texture2D>> m_textures;
+    std::map<std::int32_t, std::shared_ptr<RenderTexture>> m_renderTextures;
     std::map<std::int32_t, Vector2> m_textureScales;
     std::set<std::string> m_keywords;
     std::shared_ptr<Texture2D> m_mainTexture;

@@ -106,6 +106,7 @@ bool RenderTargets::Render(Camera& camera, RenderTexture& target)
             EngineLog::Write(LogType::Error, "renderer failed on camera '" + camera.Owner().Name() + "'");
         }
     }
+    camera.NotifyAfterRender();
     return true;
 }
 

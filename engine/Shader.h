@@ -38,6 +38,9 @@ public:
     // The runtime's shader of that path: the same object for the same path during the run, made on the first ask
     // (the shader's program is content; what the engine keeps is its name, passes and properties).
     [[nodiscard]] static std::shared_ptr<Shader> Find(Runtime& runtime, std::string_view path);
+    // The runtime's shader of that path only when the application has one (made by an earlier Find, as the
+    // renderer makes the shaders whose programs it runs); none otherwise, and none is made.
+    [[nodiscard]] static std::shared_ptr<Shader> FindLoaded(Runtime& runtime, std::string_view path);
 
     [[nodiscard]] const std::string& Name() const { return m_name; }
     [[nodiscard]] int PassCount() const { return m_passCount; }
@@ -59,6 +62,7 @@ class ShaderTable
 public:
     explicit ShaderTable(Runtime& /*runtime*/) {}
     [[nodiscard]] std::shared_ptr<Shader> Find(std::string_view path);
+    [[nodiscard]] std::shared_ptr<Shader> FindLoaded(std::string_view path) const;
     [[nodiscard]] std::size_t Count() const { return m_shaders.size(); }
 
 private:

@@ -199,6 +199,19 @@ Color Desaturate(Color src, float amount)
     return {src.r + (luminance - src.r) * k, src.g + (luminance - src.g) * k, src.b + (luminance - src.b) * k, src.a};
 }
 
+// A fog value as drawn: 0 to 1, one that is not a number showing the colour alone.
+inline float Visibility(float fog)
+{
+    return std::isfinite(fog) ? std::clamp(fog, 0.0f, 1.0f) : 1.0f;
+}
+
+// The colour seen through fog: visibility 1 shows it, 0 only the fog colour; the alpha is the colour's.
+inline Color Fogged(Color c, Color fog, float visibility)
+{
+    return {fog.r + (c.r - fog.r) * visibility, fog.g + (c.g - fog.g) * visibility, fog.b + (c.b - fog.b) * visibility,
+            c.a};
+}
+
 // Source over destination with straight alpha (or the source alone without blending), each channel rounded to the
 // nearest byte.
 inline void Put(Color32& dst, Color src, bool blend)
@@ -446,6 +459,7 @@ RasterStats DrawIndexed(RenderSurface& surface, std::span<const RasterVertex> ve
     const bool rgbaBilinear = texture.Bound && !texture.Point && texture.Alpha == nullptr && texture.Rgba != nullptr &&
                               texture.Width > 0 && texture.Height > 0;
     const bool plain = !useMask && !depth;
+    const bool fogged = !state.Fog.empty() && state.Fog.size() == vertices.size();
     // Made by the first triangle that copies texels; its tables serve the draw's other triangles.
     std::optional<OpaqueBilinear> reader;
 
@@ -477,9 +491,22 @@ RasterStats DrawIndexed(RenderSurface& surface, std::span<const RasterVertex> ve
         {
             return Color{c.r * tint.r, c.g * tint.g, c.b * tint.b, c.a * tint.a};
         };
-        const Color c0 = scaled(v0.Colour);
-        const Color c1 = scaled(v1.Colour);
-        const Color c2 = scaled(v2.Colour);
+        Color c0 = scaled(v0.Colour);
+        Color c1 = scaled(v1.Colour);
+        Color c2 = scaled(v2.Colour);
+        // Fog one value across an untextured triangle is the same mix of each vertex colour; anything else mixes
+        // pixel by pixel, after the texture.
+        const float f0 = fogged ? Visibility(state.Fog[i0]) : 1.0f;
+        const float f1 = fogged ? Visibility(state.Fog[i1]) : 1.0f;
+        const float f2 = fogged ? Visibility(state.Fog[i2]) : 1.0f;
+        const bool fogFlat = f0 == f1 && f1 == f2;
+        const bool pixelFog = !fogFlat || (f0 < 1.0f && !white);
+        if (fogFlat && f0 < 1.0f && white)
+        {
+            c0 = Fogged(c0, state.FogColour, f0);
+            c1 = Fogged(c1, state.FogColour, f0);
+            c2 = Fogged(c2, state.FogColour, f0);
+        }
         const bool flat = c0 == c1 && c1 == c2;
         const auto inTexels = [&](const RasterVertex& v)
         {
@@ -487,10 +514,10 @@ RasterStats DrawIndexed(RenderSurface& surface, std::span<const RasterVertex> ve
                    std::abs(v.V) * static_cast<float>(texture.Height) < OpaqueBilinear::kLimit;
         };
         Shading shading = Shading::General;
-        if (plain && flat && white)
+        if (plain && flat && white && !pixelFog)
             shading = Shading::Constant;
-        else if (plain && flat && rgbaBilinear && c0 == Color::White() && !(state.Grayscale > 0.0f) && inTexels(v0) &&
-                 inTexels(v1) && inTexels(v2))
+        else if (plain && flat && !pixelFog && rgbaBilinear && c0 == Color::White() && !(state.Grayscale > 0.0f) &&
+                 inTexels(v0) && inTexels(v1) && inTexels(v2))
             shading = Shading::Copy;
 
         Walked walked = Walked::Drawn;
@@ -568,6 +595,7 @@ RasterStats DrawIndexed(RenderSurface& surface, std::span<const RasterVertex> ve
                                  const Plane a = flat ? Plane{} : plane(c0.a, c1.a, c2.a);
                                  const Plane u = white ? Plane{} : plane(v0.U, v1.U, v2.U);
                                  const Plane v = white ? Plane{} : plane(v0.V, v1.V, v2.V);
+                                 const Plane fog = pixelFog ? plane(f0, f1, f2) : Plane{};
                                  for (int x = xBegin; x < xEnd; ++x)
                                  {
                                      const double k = x - xBegin;
@@ -590,6 +618,8 @@ RasterStats DrawIndexed(RenderSurface& surface, std::span<const RasterVertex> ve
                                          const Color texel = Rasterizer::Sample(texture, at(u), at(v));
                                          src = {src.r * texel.r, src.g * texel.g, src.b * texel.b, src.a * texel.a};
                                      }
+                                     if (pixelFog)
+                                         src = Fogged(src, state.FogColour, std::clamp(at(fog), 0.0f, 1.0f));
                                      if (state.Grayscale > 0.0f)
                                          src = Desaturate(src, state.Grayscale);
                                      if (useMask)

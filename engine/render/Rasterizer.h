@@ -55,6 +55,10 @@ struct DrawState
     // Textured spans pixel by pixel rather than a texel row at a time: the same bytes, slower; the reference that
     // the row copies are held to.
     bool PixelByPixel = false;
+    // Fog: how much of each vertex's colour shows (1 all, 0 only the fog colour), one value a vertex, interpolated
+    // like the colours and applied after the texture. Empty, or not one value a vertex: no fog.
+    std::span<const float> Fog;
+    Color FogColour{0.5f, 0.5f, 0.5f, 1.0f};
 };
 
 // What a draw did; the skipped triangles are the caller's to report.

@@ -1,21 +1,28 @@
 #include "engine/render/Renderer.h"
 
 #include "engine/Camera.h"
+#include "engine/EngineLog.h"
 #include "engine/GameObject.h"
+#include "engine/ImageEffect.h"
+#include "engine/Light.h"
 #include "engine/LineRenderer.h"
 #include "engine/MapPalette.h"
 #include "engine/Material.h"
 #include "engine/Matrix4x4.h"
 #include "engine/Mesh.h"
 #include "engine/MeshRenderer.h"
+#include "engine/Quaternion.h"
+#include "engine/RenderSettings.h"
 #include "engine/RenderTargets.h"
 #include "engine/RenderTexture.h"
 #include "engine/Runtime.h"
 #include "engine/SkinnedMeshRenderer.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteRenderer.h"
+#include "engine/Transform.h"
 #include "engine/render/CanvasRenderer.h"
 #include "engine/render/ColorMath.h"
+#include "engine/render/ComicShader.h"
 #include "engine/render/DefaultFonts.h"
 #include "engine/render/LineStrip.h"
 #include "engine/ui/Canvas.h"
@@ -23,11 +30,73 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <exception>
 #include <utility>
 #include <vector>
 
 namespace Ruvadi::Engine
 {
+
+// What the scene's lighting settings do to the meshes one camera draws: each vertex colour is multiplied by the
+// light it gets, the sun's colour times its intensity with the ambient colour filling what the sun leaves dark
+// (per channel s + a * (1 - min(s, 1)), so a white sun of intensity 1 shows the material's own colours), and fog
+// mixes the fog colour in by the vertex's depth along the camera's forward axis.
+struct MeshLighting
+{
+    bool Lit = false; // the sun is not plain white at intensity 1
+    Color Sun{1.0f, 1.0f, 1.0f, 1.0f};
+    AmbientMode Ambient = AmbientMode::Trilight;
+    Color Sky;
+    Color Equator;
+    Color Ground;
+
+    bool Fog = false;
+    FogMode Falloff = FogMode::Linear;
+    Color FogColour;
+    float Start = 0.0f;
+    float End = 0.0f;
+    float Density = 0.0f;
+    Vector3 Eye;
+    Vector3 Forward{0.0f, 0.0f, 1.0f};
+
+    // The light on a vertex whose world normal is given (none: facing up).
+    [[nodiscard]] Color LightAt(Vector3 normal) const
+    {
+        Color ambient = Sky;
+        if (Ambient == AmbientMode::Trilight)
+        {
+            const float y = std::isfinite(normal.y) ? std::clamp(normal.y, -1.0f, 1.0f) : 1.0f;
+            ambient = y >= 0.0f ? ColorMath::Lerp(Equator, Sky, y) : ColorMath::Lerp(Equator, Ground, -y);
+        }
+        const auto fill = [](float sun, float light)
+        {
+            return sun + light * (1.0f - std::min(sun, 1.0f));
+        };
+        return {fill(Sun.r, ambient.r), fill(Sun.g, ambient.g), fill(Sun.b, ambient.b), 1.0f};
+    }
+
+    // How much of a vertex's colour shows through the fog: 1 all of it, 0 only the fog colour.
+    [[nodiscard]] float VisibilityAt(Vector3 world) const
+    {
+        const float depth = std::max(0.0f, Vector3::Dot(world - Eye, Forward));
+        float visible = 1.0f;
+        switch (Falloff)
+        {
+        case FogMode::Linear:
+            visible = End > Start ? (End - depth) / (End - Start) : (depth < End ? 1.0f : 0.0f);
+            break;
+        case FogMode::Exponential:
+            visible = std::exp(-Density * depth);
+            break;
+        case FogMode::ExponentialSquared:
+            visible = std::exp(-(Density * depth) * (Density * depth));
+            break;
+        }
+        return std::isfinite(visible) ? std::clamp(visible, 0.0f, 1.0f) : 1.0f;
+    }
+};
+
 namespace
 {
 
@@ -58,7 +127,8 @@ MeshDraw DrawOf(const MeshDrawer& drawer)
 
 struct SceneContents
 {
-    std::vector<const Camera*> Cameras;
+    std::vector<Camera*> Cameras;
+    std::vector<const Light*> DirectionalLights;
     std::vector<const Canvas*> Canvases; // those that draw in a pass of their own
     std::vector<const LineRenderer*> Lines;
     std::vector<MeshDraw> Meshes;
@@ -75,8 +145,11 @@ void Collect(const GameObject& object, SceneContents& out)
 {
     if (!object.ActiveInHierarchy())
         return;
-    if (const auto* camera = object.GetComponent<Camera>(); camera != nullptr && camera->Enabled())
+    if (auto* camera = object.GetComponent<Camera>(); camera != nullptr && camera->Enabled())
         out.Cameras.push_back(camera);
+    if (const auto* light = object.GetComponent<Light>();
+        light != nullptr && light->Enabled() && light->Type == LightType::Directional)
+        out.DirectionalLights.push_back(light);
     if (const auto* canvas = object.GetComponent<Canvas>();
         canvas != nullptr && canvas->IsActiveAndEnabled() && CanvasRenderer::SortsOnItsOwn(*canvas))
         out.Canvases.push_back(canvas);
@@ -131,6 +204,69 @@ PixelRect ViewportPixels(const Camera& camera, const RenderSurface& target)
     return r.Intersect(target.Bounds());
 }
 
+// A value from the scene's settings as the renderer uses it: one that is not a number reads as the fallback.
+float Sane(float value, float fallback)
+{
+    return std::isfinite(value) ? value : fallback;
+}
+
+Color SaneColour(Color c, float fallback)
+{
+    return {std::max(0.0f, Sane(c.r, fallback)), std::max(0.0f, Sane(c.g, fallback)),
+            std::max(0.0f, Sane(c.b, fallback)), std::clamp(Sane(c.a, 1.0f), 0.0f, 1.0f)};
+}
+
+// The scene's sun: the settings' light while it is active and enabled, else the first enabled directional light;
+// none lights nothing differently (white at intensity 1).
+MeshLighting LightingFor(const Camera& camera, const SceneContents& contents, const RenderSettings* settings)
+{
+    MeshLighting lighting;
+    if (settings == nullptr)
+        return lighting;
+    const Light* sun = settings->Sun;
+    if (sun != nullptr && !sun->IsActiveAndEnabled())
+        sun = nullptr;
+    if (sun == nullptr && !contents.DirectionalLights.empty())
+        sun = contents.DirectionalLights.front();
+    if (sun != nullptr)
+    {
+        const float intensity = std::max(0.0f, Sane(sun->Intensity, 1.0f));
+        const Color colour = SaneColour(sun->LightColor, 1.0f);
+        lighting.Sun = {colour.r * intensity, colour.g * intensity, colour.b * intensity, 1.0f};
+    }
+    lighting.Lit = lighting.Sun.r != 1.0f || lighting.Sun.g != 1.0f || lighting.Sun.b != 1.0f;
+    lighting.Ambient = settings->Ambient;
+    lighting.Sky = SaneColour(settings->AmbientSkyColor, 0.0f);
+    lighting.Equator = SaneColour(settings->AmbientEquatorColor, 0.0f);
+    lighting.Ground = SaneColour(settings->AmbientGroundColor, 0.0f);
+    // Fog whose distances or density are not numbers cannot be drawn: it is left out.
+    const bool fogReadable = settings->FogFalloff == FogMode::Linear
+                                 ? std::isfinite(settings->FogStartDistance) && std::isfinite(settings->FogEndDistance)
+                                 : std::isfinite(settings->FogDensity);
+    lighting.Fog = settings->Fog && fogReadable;
+    if (lighting.Fog)
+    {
+        lighting.Falloff = settings->FogFalloff;
+        lighting.FogColour = SaneColour(settings->FogColor, 0.0f);
+        lighting.Start = Sane(settings->FogStartDistance, 0.0f);
+        lighting.End = Sane(settings->FogEndDistance, 0.0f);
+        lighting.Density = std::max(0.0f, Sane(settings->FogDensity, 0.0f));
+        const Transform& eye = camera.Owner().GetTransform();
+        lighting.Eye = eye.Position();
+        lighting.Forward = (eye.Rotation() * Vector3::Forward()).Normalized();
+    }
+    return lighting;
+}
+
+// The colour a camera that clears to the skybox fills with: the skybox material's main colour, or the camera's
+// background colour without one.
+Color SkyColour(const Camera& camera, const RenderSettings* settings)
+{
+    if (settings != nullptr && settings->Skybox != nullptr && settings->Skybox->HasProperty(Material::kMainColor))
+        return SaneColour(settings->Skybox->GetColor(Material::kMainColor), 0.0f);
+    return camera.BackgroundColor;
+}
+
 // How far past the near plane cut vertices are placed, relative to the plane's distance.
 constexpr float kNearCutMargin = 1e-4f;
 
@@ -145,7 +281,7 @@ ClipVertex Between(const ClipVertex& a, const ClipVertex& b, float distance)
                       distance,
                       Color{mix(a.Colour.r, b.Colour.r), mix(a.Colour.g, b.Colour.g), mix(a.Colour.b, b.Colour.b),
                             mix(a.Colour.a, b.Colour.a)},
-                      Vector2(mix(a.UV.x, b.UV.x), mix(a.UV.y, b.UV.y))};
+                      Vector2(mix(a.UV.x, b.UV.x), mix(a.UV.y, b.UV.y)), mix(a.Fog, b.Fog)};
 }
 
 // The triangles of indices with the parts nearer than the plane cut away: whole triangles behind it go, the ones
@@ -153,7 +289,8 @@ ClipVertex Between(const ClipVertex& a, const ClipVertex& b, float distance)
 // name no vertex are kept as they are, for the rasteriser to count.
 std::vector<std::uint32_t> ClipAtNearPlane(const std::vector<ClipVertex>& world,
                                            const std::vector<std::uint32_t>& indices, const NearPlane& plane,
-                                           const WorldToTarget& project, std::vector<RasterVertex>& vertices)
+                                           const WorldToTarget& project, std::vector<RasterVertex>& vertices,
+                                           std::vector<float>& fog)
 {
     std::vector<std::uint32_t> kept;
     kept.reserve(indices.size());
@@ -161,6 +298,8 @@ std::vector<std::uint32_t> ClipAtNearPlane(const std::vector<ClipVertex>& world,
     {
         const Vector3 p = project(v.World);
         vertices.push_back({p.x, p.y, p.z, v.Colour, v.UV.x, v.UV.y});
+        if (!fog.empty())
+            fog.push_back(v.Fog);
         return static_cast<std::uint32_t>(vertices.size() - 1);
     };
     for (std::size_t t = 0; t + 2 < indices.size(); t += 3)
@@ -208,6 +347,7 @@ Renderer::Renderer(Runtime& runtime) : m_runtime(runtime) {}
 void Renderer::Attach(Runtime& runtime)
 {
     (void)DefaultFonts::Install(runtime);
+    ComicShader::Install(runtime);
     runtime.Extension<RenderTargets>().SetRenderer([&runtime](Camera& camera, RenderTexture& target)
                                                    { runtime.Extension<Renderer>().RenderCamera(camera, target); });
 }
@@ -232,9 +372,13 @@ RenderSurface Renderer::RenderScreen()
     ++m_renders;
     m_stats = {};
     const SceneContents contents = CollectScene(m_runtime);
-    for (const Camera* camera : contents.Cameras)
+    for (Camera* camera : contents.Cameras)
         if (camera->Type == CameraType::Game && camera->TargetTexture() == nullptr)
+        {
+            camera->NotifyBeforeRender();
             DrawCamera(*camera, surface, true, Clearing::ByClearFlags, m_dump);
+            camera->NotifyAfterRender();
+        }
     // Overlay canvases are in screen pixels, y up.
     const float height = static_cast<float>(surface.Height());
     CanvasRenderer canvases(
@@ -262,17 +406,30 @@ void Renderer::DrawCamera(const Camera& camera, RenderSurface& target, bool opaq
     const PixelRect area = ViewportPixels(camera, target);
     if (area.Empty())
         return;
+    const auto* settings = m_runtime.FindExtension<RenderSettings>();
+    const auto fill = [&](Color colour)
+    {
+        const Color32 background = ToBytes(colour, opaque);
+        for (int row = area.Y0; row < area.Y1; ++row)
+            std::fill(target.Row(row) + area.X0, target.Row(row) + area.X1, background);
+    };
     if (clearing == Clearing::AlreadyCleared)
+    {
+        // The target was cleared to the background colour; a skybox material paints its sky over it.
+        if (camera.ClearFlags == CameraClearFlags::Skybox && settings != nullptr && settings->Skybox != nullptr)
+            fill(SkyColour(camera, settings));
         target.ClearDepth();
+    }
     else
         switch (camera.ClearFlags)
         {
         case CameraClearFlags::Skybox:
+            fill(SkyColour(camera, settings));
+            target.ClearDepth();
+            break;
         case CameraClearFlags::SolidColor:
         {
-            const Color32 background = ToBytes(camera.BackgroundColor, opaque);
-            for (int row = area.Y0; row < area.Y1; ++row)
-                std::fill(target.Row(row) + area.X0, target.Row(row) + area.X1, background);
+            fill(camera.BackgroundColor);
             target.ClearDepth();
             break;
         }
@@ -294,6 +451,7 @@ void Renderer::DrawCamera(const Camera& camera, RenderSurface& target, bool opaq
         return Vector3((viewport.x + v.x * viewport.width) * w, h - (viewport.y + v.y * viewport.height) * h, depth);
     };
     const SceneContents contents = CollectScene(m_runtime);
+    const MeshLighting lighting = LightingFor(camera, contents, settings);
     DrawState state;
     state.Scissor = area;
     state.DropNearPlane = true;
@@ -326,9 +484,9 @@ void Renderer::DrawCamera(const Camera& camera, RenderSurface& target, bool opaq
     std::stable_sort(transparentMeshes.begin(), transparentMeshes.end(),
                      [](const auto& a, const auto& b) { return a.first > b.first; });
     for (const MeshDraw* draw : opaqueMeshes)
-        DrawMesh(*draw->Owner, draw->Shape, draw->Look, project, near, target, state);
+        DrawMesh(*draw->Owner, draw->Shape, draw->Look, project, near, lighting, target, state);
     for (const auto& [depth, draw] : transparentMeshes)
-        DrawMesh(*draw->Owner, draw->Shape, draw->Look, project, near, target, state);
+        DrawMesh(*draw->Owner, draw->Shape, draw->Look, project, near, lighting, target, state);
     for (const SpriteRenderer* renderer : contents.Sprites)
         if (Sees(camera, renderer->Owner()))
             DrawSprite(*renderer, project, target, state);
@@ -342,11 +500,66 @@ void Renderer::DrawCamera(const Camera& camera, RenderSurface& target, bool opaq
         if (CameraOf(*canvas, m_runtime) == &camera && Sees(camera, canvas->Owner()))
             canvases.DrawCanvas(*canvas);
     m_stats += canvases.Stats();
+    ApplyImageEffects(camera, area, target, opaque);
+}
+
+void Renderer::ApplyImageEffects(const Camera& camera, const PixelRect& area, RenderSurface& target, bool opaque)
+{
+    std::vector<IImageEffect*> effects;
+    for (const auto& component : camera.Owner().Components())
+        if (component->Enabled())
+            if (auto* effect = dynamic_cast<IImageEffect*>(component.get()))
+                effects.push_back(effect);
+    if (effects.empty())
+        return;
+    const int width = area.X1 - area.X0;
+    const int height = area.Y1 - area.Y0;
+    RenderTexture source(width, height, 0);
+    source.SetName(camera.Owner().Name() + " image");
+    if (!source.Create())
+        return;
+    for (int row = 0; row < height; ++row)
+        std::memcpy(source.Pixels().data() + static_cast<std::size_t>(row) * static_cast<std::size_t>(width),
+                    target.Row(area.Y0 + row) + area.X0, static_cast<std::size_t>(width) * sizeof(Color32));
+    for (IImageEffect* effect : effects)
+    {
+        RenderTexture destination(width, height, 0);
+        destination.SetName(source.Name());
+        (void)destination.Create();
+        destination.Pixels() = source.Pixels();
+        try
+        {
+            effect->OnRenderImage(source, destination);
+        }
+        catch (const std::exception& e)
+        {
+            EngineLog::Write(LogType::Error,
+                             "image effect failed on camera '" + camera.Owner().Name() + "': " + e.what());
+            continue;
+        }
+        catch (...)
+        {
+            EngineLog::Write(LogType::Error, "image effect failed on camera '" + camera.Owner().Name() + "'");
+            continue;
+        }
+        // An effect that changed the destination's size leaves the picture as it was.
+        if (destination.Pixels().size() == source.Pixels().size())
+            std::swap(source.Pixels(), destination.Pixels());
+    }
+    for (int row = 0; row < height; ++row)
+    {
+        Color32* out = target.Row(area.Y0 + row) + area.X0;
+        std::memcpy(out, source.Pixels().data() + static_cast<std::size_t>(row) * static_cast<std::size_t>(width),
+                    static_cast<std::size_t>(width) * sizeof(Color32));
+        if (opaque)
+            for (int x = 0; x < width; ++x)
+                out[x].a = 255;
+    }
 }
 
 void Renderer::DrawMesh(const GameObject& owner, const Mesh* mesh, const Material* material,
-                        const WorldToTarget& project, const NearPlane* nearPlane, RenderSurface& target,
-                        const DrawState& base)
+                        const WorldToTarget& project, const NearPlane* nearPlane, const MeshLighting& lighting,
+                        RenderSurface& target, const DrawState& base)
 {
     if (mesh == nullptr)
         return;
@@ -363,22 +576,44 @@ void Renderer::DrawMesh(const GameObject& owner, const Mesh* mesh, const Materia
     std::vector<ClipVertex> world;
     if (nearPlane != nullptr)
         world.reserve(positions.size());
+    // The scene's light and fog, only where they change something: under a white sun of intensity 1 without fog
+    // the vertices keep their colours to the bit.
+    const std::vector<Vector3>& normals = mesh->DeviceNormals();
+    const bool hasNormals = normals.size() == positions.size();
+    const Quaternion turn = owner.GetTransform().Rotation();
+    std::vector<float> fog;
+    bool fogged = false;
+    if (lighting.Fog)
+        fog.reserve(positions.size());
     bool crossesNear = false;
     for (std::size_t i = 0; i < positions.size(); ++i)
     {
         const Vector3 w = toWorld.MultiplyPoint(positions[i]);
         const Vector3 p = project(w);
         const Vector2 uv = i < uvs.size() ? uvs[i] : Vector2();
-        const Color colour = palette ? MapPalette::Resolve(*material, i < colours.size() ? colours[i] : Color::White())
-                                     : (i < colours.size() ? colours[i] : Color::White());
+        Color colour = palette ? MapPalette::Resolve(*material, i < colours.size() ? colours[i] : Color::White())
+                               : (i < colours.size() ? colours[i] : Color::White());
+        if (lighting.Lit)
+        {
+            const Color light = lighting.LightAt(hasNormals ? (turn * normals[i]).Normalized() : Vector3::Up());
+            colour = {colour.r * light.r, colour.g * light.g, colour.b * light.b, colour.a};
+        }
+        const float visible = lighting.Fog ? lighting.VisibilityAt(w) : 1.0f;
+        if (lighting.Fog)
+        {
+            fog.push_back(visible);
+            fogged = fogged || visible < 1.0f;
+        }
         vertices.push_back({p.x, p.y, p.z, colour, uv.x, uv.y});
         if (nearPlane != nullptr)
         {
             const float depth = Vector3::Dot(w - nearPlane->Eye, nearPlane->Forward);
             crossesNear = crossesNear || depth < nearPlane->Distance;
-            world.push_back({w, depth, colour, uv});
+            world.push_back({w, depth, colour, uv, visible});
         }
     }
+    if (!fogged)
+        fog.clear();
     const bool transparent = material != nullptr && material->Transparent;
     DrawState state = base;
     state.Tint = material != nullptr && !palette ? material->GetColor(Material::kMainColor) : Color::White();
@@ -387,13 +622,16 @@ void Renderer::DrawMesh(const GameObject& owner, const Mesh* mesh, const Materia
     state.Cull = material == nullptr || material->CullBackFaces ? CullMode::Back : CullMode::None;
     state.DepthTest = true;
     state.DepthWrite = !transparent;
+    state.FogColour = lighting.FogColour;
     if (!crossesNear)
     {
+        state.Fog = fog;
         Count(owner, Rasterizer::Draw(target, vertices, mesh->DeviceIndices(), state));
         return;
     }
     const std::vector<std::uint32_t> indices =
-        ClipAtNearPlane(world, mesh->DeviceIndices(), *nearPlane, project, vertices);
+        ClipAtNearPlane(world, mesh->DeviceIndices(), *nearPlane, project, vertices, fog);
+    state.Fog = fog;
     Count(owner, Rasterizer::Draw(target, vertices, indices, state));
 }
 

@@ -1,9 +1,10 @@
 #pragma once
 // The runtime's renderer (Runtime::Extension): makes a picture only when one is asked for. The screen is every
 // enabled camera that draws to it, in depth order (each clearing its area by its clear flags, the skybox drawn as
-// the background colour, then its mesh renderers and skinned meshes in their bind pose, sprite renderers, line
-// renderers, camera and world canvases), then the overlay canvases by sorting order. A run that asks for no picture
-// never makes the renderer and pays nothing. Main thread only.
+// the skybox material's colour or else the background colour, then its mesh renderers and skinned meshes in their
+// bind pose under the scene's sun, ambient light and fog, sprite renderers, line renderers, camera and world
+// canvases, then the image effects on the camera's object), then the overlay canvases by sorting order. A run that
+// asks for no picture never makes the renderer and pays nothing. Main thread only.
 //
 //     RenderSurface screen = runtime.Extension<Renderer>().RenderScreen();
 
@@ -30,6 +31,7 @@ class RenderTexture;
 class SpriteRenderer;
 class Runtime;
 class UiDump;
+struct MeshLighting;
 
 // The near plane a perspective view cuts its meshes at: the eye, its unit forward axis and the distance along it.
 struct NearPlane
@@ -46,6 +48,7 @@ struct ClipVertex
     float Depth = 0.0f;
     Color Colour;
     Vector2 UV;
+    float Fog = 1.0f; // how much of the colour shows through the fog
 };
 
 class Renderer
@@ -84,7 +87,10 @@ private:
                     UiDump* dump = nullptr);
     // Perspective views pass their near plane: the parts of triangles nearer than it are cut away.
     void DrawMesh(const GameObject& owner, const Mesh* mesh, const Material* material, const WorldToTarget& project,
-                  const NearPlane* nearPlane, RenderSurface& target, const DrawState& base);
+                  const NearPlane* nearPlane, const MeshLighting& lighting, RenderSurface& target,
+                  const DrawState& base);
+    // The camera's image effects, each over what the one before left, on the camera's area of the target.
+    void ApplyImageEffects(const Camera& camera, const PixelRect& area, RenderSurface& target, bool opaque);
     void DrawSprite(const SpriteRenderer& renderer, const WorldToTarget& project, RenderSurface& target,
                     const DrawState& base);
     void DrawLine(const LineRenderer& line, const WorldToTarget& project, Vector3 up, RenderSurface& target,
