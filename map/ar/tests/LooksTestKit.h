@@ -282,7 +282,10 @@ protected:
     std::vector<std::pair<std::string, int>> Applied;
 
 private:
-    template <typename T> static typename Core::Singleton<T>::Restore Swap(T& value) { return Core::Singleton<T>::Temp(value); }
+    template <typename T> static typename Core::Singleton<T>::Restore Swap(T& value)
+    {
+        return Core::Singleton<T>::Temp(value);
+    }
 
     std::vector<Core::Singleton<Engine::Runtime>::Restore> m_slots;
     Core::Singleton<IMapManager>::Restore m_mapSlot = Swap<IMapManager>(Map);
