@@ -1,9 +1,10 @@
 #pragma once
 // The scene's lighting settings (Runtime::Extension<RenderSettings>()): fog, the three ambient colours, the skybox
-// material and the sun. The renderer applies them to what world cameras draw (docs/Rendering.md): the sun's colour
-// and intensity tint the meshes, linear fog by distance from the eye blends toward the fog colour, and a camera that
-// clears to the skybox fills with the skybox material's "_Color". The defaults change no picture: no fog, no
-// skybox, no sun (white at intensity 1). Main thread only.
+// material and the sun. The renderer applies them to the meshes cameras draw (docs/Rendering.md): the sun's colour
+// times its intensity tints them, the ambient colour filling what a dim sun leaves dark, fog by depth from the eye
+// (linear, exponential or squared) blends toward the fog colour, and a camera that clears to the skybox fills with
+// the skybox material's "_Color". The defaults change no picture, nor does a white sun of intensity 1 without fog:
+// no fog, no skybox, no sun (white at intensity 1). Main thread only.
 //
 //     auto& settings = runtime.Extension<RenderSettings>();
 //     settings.FogColor = Color32{70, 74, 92, 255};

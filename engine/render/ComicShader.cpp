@@ -85,7 +85,8 @@ struct Rgba
     [[nodiscard]] Color ToColor() const { return {R, G, B, A}; }
 };
 
-Color Sample(const Image& image, float x, float y)
+// Inlined into each pass's pixel loop: a call per tap would cost more than the tap.
+[[gnu::always_inline]] inline Color Sample(const Image& image, float x, float y)
 {
     return Bilinear(image.Width, image.Height, x, y,
                     [&image](int px, int py)
@@ -96,7 +97,40 @@ Color Sample(const Image& image, float x, float y)
         .ToColor();
 }
 
-Color32 Bytes(Color c)
+// An image's texels as floats (0 to 1), for the passes that read each texel several times: the same values and the
+// same blend as Sample, without converting a texel on every read.
+struct FloatImage
+{
+    int Width = 0;
+    int Height = 0;
+    std::vector<Rgba> Texels;
+
+    explicit FloatImage(const Image& image)
+        : Width(image.Width), Height(image.Height),
+          Texels(static_cast<std::size_t>(image.Width) * static_cast<std::size_t>(image.Height))
+    {
+        for (std::size_t i = 0; i < Texels.size(); ++i)
+        {
+            const Color c = FromBytes(image.Pixels[i]);
+            Texels[i] = {c.r, c.g, c.b, c.a};
+        }
+    }
+
+    [[nodiscard]] Color At(float x, float y) const
+    {
+        return Bilinear(Width, Height, x, y,
+                        [this](int px, int py) { return Texels[static_cast<std::size_t>(py) * Width + px]; })
+            .ToColor();
+    }
+    // The red channel alone (the edge image's coverage).
+    [[nodiscard]] float RedAt(float x, float y) const
+    {
+        return Bilinear(Width, Height, x, y,
+                        [this](int px, int py) { return Texels[static_cast<std::size_t>(py) * Width + px].R; });
+    }
+};
+
+[[gnu::always_inline]] inline Color32 Bytes(Color c)
 {
     return {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)};
 }
@@ -159,32 +193,48 @@ void Edges(const Image& source, const Target& destination, const ComicShaderProp
               });
 }
 
-// Pass 1: each pixel the mean of its 3 x 3 neighbourhood (a destination pixel apart), a neighbour weighing less
-// the more its luminance differs (nothing from a quarter on), so edges stay sharp.
+// Pass 1: the source at the destination's pixel centres, then each pixel the mean of its 3 x 3 neighbourhood there
+// (clamped at the edges), a neighbour weighing less the more its luminance differs (nothing from a quarter on), so
+// edges stay sharp.
 void Blur(const Image& source, const Target& destination)
 {
-    const float stepX = static_cast<float>(source.Width) / static_cast<float>(destination.Width);
-    const float stepY = static_cast<float>(source.Height) / static_cast<float>(destination.Height);
-    EachPixel(source, destination,
-              [&](float x, float y)
-              {
-                  const Color centre = Sample(source, x, y);
-                  const float centreLum = Luminance(centre);
-                  Rgba sum{centre.r, centre.g, centre.b, centre.a};
-                  float weights = 1.0f;
-                  for (int j = -1; j <= 1; ++j)
-                      for (int i = -1; i <= 1; ++i)
-                      {
-                          if (i == 0 && j == 0)
-                              continue;
-                          const Color n =
-                              Sample(source, x + static_cast<float>(i) * stepX, y + static_cast<float>(j) * stepY);
-                          const float w = std::max(0.0f, 1.0f - 4.0f * std::abs(Luminance(n) - centreLum));
-                          sum = sum + Rgba{n.r, n.g, n.b, n.a} * w;
-                          weights += w;
-                      }
-                  return Bytes((sum * (1.0f / weights)).ToColor());
-              });
+    const std::size_t count = static_cast<std::size_t>(destination.Width) * destination.Height;
+    std::vector<Color> samples(count);
+    std::vector<float> luminance(count);
+    const float scaleX = static_cast<float>(source.Width) / static_cast<float>(destination.Width);
+    const float scaleY = static_cast<float>(source.Height) / static_cast<float>(destination.Height);
+    for (int y = 0; y < destination.Height; ++y)
+        for (int x = 0; x < destination.Width; ++x)
+        {
+            const std::size_t at = static_cast<std::size_t>(y) * destination.Width + x;
+            samples[at] =
+                Sample(source, (static_cast<float>(x) + 0.5f) * scaleX, (static_cast<float>(y) + 0.5f) * scaleY);
+            luminance[at] = Luminance(samples[at]);
+        }
+    for (int y = 0; y < destination.Height; ++y)
+    {
+        const int rows[3] = {std::max(y - 1, 0), y, std::min(y + 1, destination.Height - 1)};
+        for (int x = 0; x < destination.Width; ++x)
+        {
+            const int columns[3] = {std::max(x - 1, 0), x, std::min(x + 1, destination.Width - 1)};
+            const std::size_t centre = static_cast<std::size_t>(y) * destination.Width + x;
+            const float centreLum = luminance[centre];
+            Rgba sum{samples[centre].r, samples[centre].g, samples[centre].b, samples[centre].a};
+            float weights = 1.0f;
+            for (int j = 0; j < 3; ++j)
+                for (int i = 0; i < 3; ++i)
+                {
+                    if (i == 1 && j == 1)
+                        continue;
+                    const std::size_t at = static_cast<std::size_t>(rows[j]) * destination.Width + columns[i];
+                    const float w = std::max(0.0f, 1.0f - 4.0f * std::abs(luminance[at] - centreLum));
+                    const Color& n = samples[at];
+                    sum = sum + Rgba{n.r, n.g, n.b, n.a} * w;
+                    weights += w;
+                }
+            destination.Pixels[centre] = Bytes((sum * (1.0f / weights)).ToColor());
+        }
+    }
 }
 
 // The LUT's colour for c: red across a slice, green up it (rows from the bottom), blue between the slices.
@@ -236,19 +286,22 @@ private:
 void Compose(const Image& source, const Target& destination, const ComicShaderProperties& p)
 {
     const Lut lut(p);
-    const Image smooth = p.Smooth != nullptr ? ImageOf(*p.Smooth) : Image{};
+    const Image smoothImage = p.Smooth != nullptr ? ImageOf(*p.Smooth) : Image{};
+    const FloatImage colours(source);
+    const FloatImage smooth(smoothImage);
     const float shades = Finite(p.Shades, 0.0f);
     const bool band = p.Band > 0.5f && shades >= 1.0f;
     const float bands = std::floor(std::min(shades, 256.0f));
     const float bias = Finite(p.BrightnessBias, 0.0f);
     const Color ink{Finite(p.EdgeColor.r, 0.0f), Finite(p.EdgeColor.g, 0.0f), Finite(p.EdgeColor.b, 0.0f), 1.0f};
     const float strength = std::clamp(Finite(p.EdgeColor.a, 0.0f), 0.0f, 1.0f);
-    const float toSmoothX = smooth.Valid() ? static_cast<float>(smooth.Width) / static_cast<float>(source.Width) : 0;
-    const float toSmoothY = smooth.Valid() ? static_cast<float>(smooth.Height) / static_cast<float>(source.Height) : 0;
+    const bool inked = smoothImage.Valid();
+    const float toSmoothX = inked ? static_cast<float>(smooth.Width) / static_cast<float>(source.Width) : 0;
+    const float toSmoothY = inked ? static_cast<float>(smooth.Height) / static_cast<float>(source.Height) : 0;
     EachPixel(source, destination,
               [&](float x, float y)
               {
-                  Color c = lut.Apply(Sample(source, x, y));
+                  Color c = lut.Apply(colours.At(x, y));
                   if (band)
                   {
                       const float l = Luminance(c);
@@ -261,11 +314,10 @@ void Compose(const Image& source, const Target& destination, const ComicShaderPr
                       else
                           c = {banded, banded, banded, c.a};
                   }
-                  if (smooth.Valid())
+                  if (inked)
                   {
-                      const float edge = Sample(smooth, x * toSmoothX, y * toSmoothY).r * strength;
-                      const Color inked = Mix(c, ink, edge);
-                      c = {inked.r, inked.g, inked.b, c.a};
+                      const Color mixed = Mix(c, ink, smooth.RedAt(x * toSmoothX, y * toSmoothY) * strength);
+                      c = {mixed.r, mixed.g, mixed.b, c.a};
                   }
                   return Bytes(c);
               });

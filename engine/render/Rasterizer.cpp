@@ -460,6 +460,7 @@ RasterStats DrawIndexed(RenderSurface& surface, std::span<const RasterVertex> ve
                               texture.Width > 0 && texture.Height > 0;
     const bool plain = !useMask && !depth;
     const bool fogged = !state.Fog.empty() && state.Fog.size() == vertices.size();
+    const bool fogInDepth = fogged && state.FogDepth.size() == vertices.size();
     // Made by the first triangle that copies texels; its tables serve the draw's other triangles.
     std::optional<OpaqueBilinear> reader;
 
@@ -496,10 +497,24 @@ RasterStats DrawIndexed(RenderSurface& surface, std::span<const RasterVertex> ve
         Color c2 = scaled(v2.Colour);
         // Fog one value across an untextured triangle is the same mix of each vertex colour; anything else mixes
         // pixel by pixel, after the texture.
-        const float f0 = fogged ? Visibility(state.Fog[i0]) : 1.0f;
-        const float f1 = fogged ? Visibility(state.Fog[i1]) : 1.0f;
-        const float f2 = fogged ? Visibility(state.Fog[i2]) : 1.0f;
+        // The values as given interpolate (a linear fog's run past 0 and 1 stays linear); each pixel is clamped.
+        const auto raw = [&state, fogged](std::uint64_t i)
+        {
+            return fogged && std::isfinite(state.Fog[i]) ? state.Fog[i] : 1.0f;
+        };
+        const float r0 = raw(i0);
+        const float r1 = raw(i1);
+        const float r2 = raw(i2);
+        const float f0 = Visibility(r0);
+        const float f1 = Visibility(r1);
+        const float f2 = Visibility(r2);
         const bool fogFlat = f0 == f1 && f1 == f2;
+        // Perspective-correct fog: the fog over depth and one over depth are linear along the screen.
+        const float d0 = fogInDepth ? state.FogDepth[i0] : 0.0f;
+        const float d1 = fogInDepth ? state.FogDepth[i1] : 0.0f;
+        const float d2 = fogInDepth ? state.FogDepth[i2] : 0.0f;
+        const bool perspectiveFog = fogInDepth && d0 > 0.0f && d1 > 0.0f && d2 > 0.0f && std::isfinite(d0) &&
+                                    std::isfinite(d1) && std::isfinite(d2);
         const bool pixelFog = !fogFlat || (f0 < 1.0f && !white);
         if (fogFlat && f0 < 1.0f && white)
         {
@@ -573,61 +588,66 @@ RasterStats DrawIndexed(RenderSurface& surface, std::span<const RasterVertex> ve
             break;
         }
         case Shading::General:
-            walked =
-                WalkTriangle(clip, v0, v1, v2, state.Cull,
-                             [&](int y, int xBegin, int xEnd, const Weights& start, const Weights& step)
-                             {
-                                 Color32* line = surface.Row(y);
-                                 float* depthLine = depth ? surface.DepthRow(y) : nullptr;
-                                 const std::uint8_t* maskLine = useMask ? state.Mask->Row(y) : nullptr;
-                                 // Each attribute along the span: its value at the first pixel and its change
-                                 // per pixel.
-                                 const auto plane = [&start, &step](float f0, float f1, float f2)
-                                 {
-                                     return Plane{f0 * start.A + f1 * start.B + f2 * start.C,
-                                                  f0 * step.A + f1 * step.B + f2 * step.C};
-                                 };
-                                 // Only those the pixels read.
-                                 const Plane z = depth ? plane(v0.Z, v1.Z, v2.Z) : Plane{};
-                                 const Plane r = flat ? Plane{} : plane(c0.r, c1.r, c2.r);
-                                 const Plane g = flat ? Plane{} : plane(c0.g, c1.g, c2.g);
-                                 const Plane b = flat ? Plane{} : plane(c0.b, c1.b, c2.b);
-                                 const Plane a = flat ? Plane{} : plane(c0.a, c1.a, c2.a);
-                                 const Plane u = white ? Plane{} : plane(v0.U, v1.U, v2.U);
-                                 const Plane v = white ? Plane{} : plane(v0.V, v1.V, v2.V);
-                                 const Plane fog = pixelFog ? plane(f0, f1, f2) : Plane{};
-                                 for (int x = xBegin; x < xEnd; ++x)
-                                 {
-                                     const double k = x - xBegin;
-                                     const auto at = [k](const Plane& p)
-                                     {
-                                         return p.At(k);
-                                     };
-                                     if (depth)
-                                     {
-                                         const float depthHere = at(z);
-                                         float& stored = depthLine[x];
-                                         if (state.DepthTest && !(depthHere < stored))
-                                             continue;
-                                         if (state.DepthWrite)
-                                             stored = depthHere;
-                                     }
-                                     Color src = flat ? c0 : Color{at(r), at(g), at(b), at(a)};
-                                     if (!white)
-                                     {
-                                         const Color texel = Rasterizer::Sample(texture, at(u), at(v));
-                                         src = {src.r * texel.r, src.g * texel.g, src.b * texel.b, src.a * texel.a};
-                                     }
-                                     if (pixelFog)
-                                         src = Fogged(src, state.FogColour, std::clamp(at(fog), 0.0f, 1.0f));
-                                     if (state.Grayscale > 0.0f)
-                                         src = Desaturate(src, state.Grayscale);
-                                     if (useMask)
-                                         src.a *= static_cast<float>(maskLine[x]) * kByte;
-                                     ++stats.Pixels;
-                                     Put(line[x], src, state.Blend);
-                                 }
-                             });
+            walked = WalkTriangle(
+                clip, v0, v1, v2, state.Cull,
+                [&](int y, int xBegin, int xEnd, const Weights& start, const Weights& step)
+                {
+                    Color32* line = surface.Row(y);
+                    float* depthLine = depth ? surface.DepthRow(y) : nullptr;
+                    const std::uint8_t* maskLine = useMask ? state.Mask->Row(y) : nullptr;
+                    // Each attribute along the span: its value at the first pixel and its change
+                    // per pixel.
+                    const auto plane = [&start, &step](float f0, float f1, float f2)
+                    {
+                        return Plane{f0 * start.A + f1 * start.B + f2 * start.C,
+                                     f0 * step.A + f1 * step.B + f2 * step.C};
+                    };
+                    // Only those the pixels read.
+                    const Plane z = depth ? plane(v0.Z, v1.Z, v2.Z) : Plane{};
+                    const Plane r = flat ? Plane{} : plane(c0.r, c1.r, c2.r);
+                    const Plane g = flat ? Plane{} : plane(c0.g, c1.g, c2.g);
+                    const Plane b = flat ? Plane{} : plane(c0.b, c1.b, c2.b);
+                    const Plane a = flat ? Plane{} : plane(c0.a, c1.a, c2.a);
+                    const Plane u = white ? Plane{} : plane(v0.U, v1.U, v2.U);
+                    const Plane v = white ? Plane{} : plane(v0.V, v1.V, v2.V);
+                    const bool deep = pixelFog && perspectiveFog;
+                    const Plane fog = !pixelFog ? Plane{} : deep ? plane(r0 / d0, r1 / d1, r2 / d2) : plane(r0, r1, r2);
+                    const Plane inverseDepth = deep ? plane(1.0f / d0, 1.0f / d1, 1.0f / d2) : Plane{};
+                    for (int x = xBegin; x < xEnd; ++x)
+                    {
+                        const double k = x - xBegin;
+                        const auto at = [k](const Plane& p)
+                        {
+                            return p.At(k);
+                        };
+                        if (depth)
+                        {
+                            const float depthHere = at(z);
+                            float& stored = depthLine[x];
+                            if (state.DepthTest && !(depthHere < stored))
+                                continue;
+                            if (state.DepthWrite)
+                                stored = depthHere;
+                        }
+                        Color src = flat ? c0 : Color{at(r), at(g), at(b), at(a)};
+                        if (!white)
+                        {
+                            const Color texel = Rasterizer::Sample(texture, at(u), at(v));
+                            src = {src.r * texel.r, src.g * texel.g, src.b * texel.b, src.a * texel.a};
+                        }
+                        if (pixelFog)
+                        {
+                            const float visible = deep ? at(fog) / at(inverseDepth) : at(fog);
+                            src = Fogged(src, state.FogColour, Visibility(visible));
+                        }
+                        if (state.Grayscale > 0.0f)
+                            src = Desaturate(src, state.Grayscale);
+                        if (useMask)
+                            src.a *= static_cast<float>(maskLine[x]) * kByte;
+                        ++stats.Pixels;
+                        Put(line[x], src, state.Blend);
+                    }
+                });
             break;
         }
         if (walked == Walked::Culled)

@@ -59,6 +59,10 @@ struct DrawState
     // like the colours and applied after the texture. Empty, or not one value a vertex: no fog.
     std::span<const float> Fog;
     Color FogColour{0.5f, 0.5f, 0.5f, 1.0f};
+    // Each vertex's distance along a perspective view, one value a vertex: the fog is then interpolated with
+    // perspective (as the view sees depth), not along the screen. Empty, or not one positive value a vertex of a
+    // triangle: along the screen.
+    std::span<const float> FogDepth;
 };
 
 // What a draw did; the skipped triangles are the caller's to report.

@@ -76,21 +76,24 @@ struct MeshLighting
         return {fill(Sun.r, ambient.r), fill(Sun.g, ambient.g), fill(Sun.b, ambient.b), 1.0f};
     }
 
-    // How much of a vertex's colour shows through the fog: 1 all of it, 0 only the fog colour.
+    // How much of a vertex's colour shows through the fog: 1 all of it, 0 only the fog colour. Linear fog is left
+    // unclamped (the rasteriser clamps each pixel), so that it interpolates exactly across a triangle and along the
+    // edges a near plane cuts.
     [[nodiscard]] float VisibilityAt(Vector3 world) const
     {
-        const float depth = std::max(0.0f, Vector3::Dot(world - Eye, Forward));
+        const float depth = Vector3::Dot(world - Eye, Forward);
+        const float ahead = std::max(0.0f, depth);
         float visible = 1.0f;
         switch (Falloff)
         {
         case FogMode::Linear:
             visible = End > Start ? (End - depth) / (End - Start) : (depth < End ? 1.0f : 0.0f);
-            break;
+            return std::isfinite(visible) ? visible : 1.0f;
         case FogMode::Exponential:
-            visible = std::exp(-Density * depth);
+            visible = std::exp(-Density * ahead);
             break;
         case FogMode::ExponentialSquared:
-            visible = std::exp(-(Density * depth) * (Density * depth));
+            visible = std::exp(-(Density * ahead) * (Density * ahead));
             break;
         }
         return std::isfinite(visible) ? std::clamp(visible, 0.0f, 1.0f) : 1.0f;
@@ -290,7 +293,7 @@ ClipVertex Between(const ClipVertex& a, const ClipVertex& b, float distance)
 std::vector<std::uint32_t> ClipAtNearPlane(const std::vector<ClipVertex>& world,
                                            const std::vector<std::uint32_t>& indices, const NearPlane& plane,
                                            const WorldToTarget& project, std::vector<RasterVertex>& vertices,
-                                           std::vector<float>& fog)
+                                           std::vector<float>& fog, std::vector<float>& fogDepth)
 {
     std::vector<std::uint32_t> kept;
     kept.reserve(indices.size());
@@ -300,6 +303,8 @@ std::vector<std::uint32_t> ClipAtNearPlane(const std::vector<ClipVertex>& world,
         vertices.push_back({p.x, p.y, p.z, v.Colour, v.UV.x, v.UV.y});
         if (!fog.empty())
             fog.push_back(v.Fog);
+        if (!fogDepth.empty())
+            fogDepth.push_back(v.Depth);
         return static_cast<std::uint32_t>(vertices.size() - 1);
     };
     for (std::size_t t = 0; t + 2 < indices.size(); t += 3)
@@ -582,6 +587,8 @@ void Renderer::DrawMesh(const GameObject& owner, const Mesh* mesh, const Materia
     const bool hasNormals = normals.size() == positions.size();
     const Quaternion turn = owner.GetTransform().Rotation();
     std::vector<float> fog;
+    // Perspective views interpolate the fog by the vertices' depth.
+    std::vector<float> fogDepth;
     bool fogged = false;
     if (lighting.Fog)
         fog.reserve(positions.size());
@@ -610,10 +617,15 @@ void Renderer::DrawMesh(const GameObject& owner, const Mesh* mesh, const Materia
             const float depth = Vector3::Dot(w - nearPlane->Eye, nearPlane->Forward);
             crossesNear = crossesNear || depth < nearPlane->Distance;
             world.push_back({w, depth, colour, uv, visible});
+            if (lighting.Fog)
+                fogDepth.push_back(depth);
         }
     }
     if (!fogged)
+    {
         fog.clear();
+        fogDepth.clear();
+    }
     const bool transparent = material != nullptr && material->Transparent;
     DrawState state = base;
     state.Tint = material != nullptr && !palette ? material->GetColor(Material::kMainColor) : Color::White();
@@ -626,12 +638,14 @@ void Renderer::DrawMesh(const GameObject& owner, const Mesh* mesh, const Materia
     if (!crossesNear)
     {
         state.Fog = fog;
+        state.FogDepth = fogDepth;
         Count(owner, Rasterizer::Draw(target, vertices, mesh->DeviceIndices(), state));
         return;
     }
     const std::vector<std::uint32_t> indices =
-        ClipAtNearPlane(world, mesh->DeviceIndices(), *nearPlane, project, vertices, fog);
+        ClipAtNearPlane(world, mesh->DeviceIndices(), *nearPlane, project, vertices, fog, fogDepth);
     state.Fog = fog;
+    state.FogDepth = fogDepth;
     Count(owner, Rasterizer::Draw(target, vertices, indices, state));
 }
 

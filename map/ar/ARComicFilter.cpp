@@ -50,9 +50,10 @@ struct ComicFogMark
     bool Suppressed = false;
 };
 
-float Unit(float value)
+// A value that is not a number is refused: the parameter keeps the value it has.
+float Unit(float value, float current)
 {
-    return std::isfinite(value) ? std::clamp(value, 0.0f, 1.0f) : 0.0f;
+    return std::isfinite(value) ? std::clamp(value, 0.0f, 1.0f) : current;
 }
 
 // The renderers under the portal: its skinned mesh renderers, or without any its mesh renderers.
@@ -81,7 +82,7 @@ Engine::GameObject* FindPath(const Engine::Runtime& runtime, std::string_view ro
 
 void ARComicFilter::SetLUTContribution(float value)
 {
-    m_lutContribution = Unit(value);
+    m_lutContribution = Unit(value, m_lutContribution);
     SendShaderVariables();
 }
 
@@ -131,7 +132,7 @@ void ARComicFilter::SetEdgeDist(float value)
 
 void ARComicFilter::SetEdgeSize(float value)
 {
-    m_edgeSize = Unit(value);
+    m_edgeSize = Unit(value, m_edgeSize);
     SendShaderVariables();
 }
 

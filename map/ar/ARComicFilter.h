@@ -55,7 +55,7 @@ public:
     static constexpr int MaxEdgeThickness = 5;
 
     // The parameters: each setter applies its rule (clamping, rounding down), stores the value and sends the
-    // shader variables to the effect material.
+    // shader variables to the effect material; a value that is not a number is refused (the old one stays).
     [[nodiscard]] float LUTContribution() const { return m_lutContribution; }
     void SetLUTContribution(float value);
     [[nodiscard]] float Shades() const { return m_shades; }

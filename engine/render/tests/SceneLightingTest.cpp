@@ -5,6 +5,7 @@
 #include "engine/Material.h"
 #include "engine/Mesh.h"
 #include "engine/MeshRenderer.h"
+#include "engine/Quaternion.h"
 #include "engine/RenderSettings.h"
 #include "engine/RenderTexture.h"
 #include "engine/Shader.h"
@@ -284,6 +285,29 @@ TEST_F(SceneLighting, FogFollowsEachVertexDepthAcrossAMesh)
     // The centre pixel's centre lies half a pixel right of the middle, a little deeper than 10 units.
     EXPECT_NEAR(middle.r, 126, 1);
     EXPECT_NEAR(middle.b, 129, 1);
+}
+
+TEST_F(SceneLighting, APerspectiveViewFogsTheGroundItCutsAtTheNearPlane)
+{
+    // A camera 2 units above a long red ground strip, pitched down 20 degrees: the strip starts behind the camera,
+    // so its triangles are cut at the near plane, and fog from 0 to 30 units fades it toward blue with distance.
+    Settings().Fog = true;
+    Settings().FogColor = {0.0f, 0.0f, 1.0f, 1.0f};
+    Settings().FogStartDistance = 0.0f;
+    Settings().FogEndDistance = 30.0f;
+    View->Orthographic = false;
+    View->FieldOfView = 60.0f;
+    View->Owner().GetTransform().LocalPosition = {0.0f, 2.0f, 0.0f};
+    View->Owner().GetTransform().LocalRotation = Quaternion::Euler({20.0f, 0.0f, 0.0f});
+    const Quad ground = MakeQuad({1.0f, 0.0f, 0.0f, 1.0f}, Vector3::Up());
+    ground.Shape->SetVertices({{-4.0f, 0.0f, -5.0f}, {-4.0f, 0.0f, 40.0f}, {4.0f, 0.0f, 40.0f}, {4.0f, 0.0f, -5.0f}});
+    ground.Shape->UploadMeshData(false);
+    const RenderSurface screen = Render();
+    // Worked out from the ray through each pixel's centre: row 118 meets the ground 2.30 units deep (visibility
+    // 0.923), row 70 at 4.58 (0.847), as the fog is interpolated with perspective.
+    ExpectNear(screen.Pixel(80, 118), {235, 0, 20, 255});
+    ExpectNear(screen.Pixel(80, 70), {216, 0, 39, 255});
+    EXPECT_EQ(Runtime->Extension<Renderer>().LastStats().BehindNear, 0) << "cut, not dropped";
 }
 
 TEST_F(SceneLighting, ACameraThatClearsToTheSkyboxFillsWithItsMaterialColour)

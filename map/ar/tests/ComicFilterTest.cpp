@@ -11,10 +11,12 @@
 #include "engine/render/Renderer.h"
 #include "engine/tests/TestRuntime.h"
 #include "map/ar/ARComicFilter.h"
+#include "map/ar/ComicLut.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -159,7 +161,12 @@ INSTANTIATE_TEST_SUITE_P(
                                [](const auto& f) { return f.Band() ? 1.0f : 0.0f; },
                                0.0f,
                                {},
-                               0.0f}),
+                               0.0f},
+                    SetterCase{"LutContributionNotANumber",
+                               [](auto& f) { f.SetLUTContribution(std::numeric_limits<float>::quiet_NaN()); },
+                               [](const auto& f) { return f.LUTContribution(); }, 1.0f, ComicShader::kParams2, 1.0f},
+                    SetterCase{"ShadesInfinite", [](auto& f) { f.SetShades(std::numeric_limits<float>::infinity()); },
+                               [](const auto& f) { return f.Shades(); }, 5.0f, ComicShader::kShades, 5.0f}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 TEST_F(ComicFilter, SendsTheLutItsSizeAndTheScreenResolution)
@@ -324,6 +331,29 @@ TEST_F(ComicFilter, PicksUpThePortalMaterialAndRemakesItsEffectMaterialAfterADis
     EXPECT_FLOAT_EQ(after->GetFloat(ComicShader::kShades), 5.0f) << "sent again on enable";
     filter.ToggleEffect();
     EXPECT_TRUE(filter.Bypassed());
+}
+
+TEST_F(ComicFilter, TheBuiltInClipsTableWarmsAndSaturatesThroughTheFilter)
+{
+    const auto clips = ComicLut::Clips();
+    EXPECT_EQ(clips->Name(), "LUT_Clips");
+    EXPECT_EQ(clips->Width(), 1024);
+    EXPECT_EQ(clips->Height(), 32);
+    // Through the composition alone (no bands, no ink): a grey comes out warmer, a muted red redder.
+    Engine::RenderSurface colours(2, 1);
+    colours.Row(0)[0] = {128, 128, 128, 255};
+    colours.Row(0)[1] = {180, 90, 90, 255};
+    Engine::RenderSurface out(2, 1);
+    Engine::ComicShaderProperties p;
+    p.Lut = clips.get();
+    p.Params1 = {1.0f / 1024.0f, 1.0f / 32.0f, 31.0f, 0.0f};
+    p.Params2 = {1.0f, 0.0f, 0.0f, 0.0f};
+    ASSERT_TRUE(ComicShader::Run(ComicShader::kComposePass, colours, out, p));
+    const Color32 grey = out.Pixel(0, 0);
+    EXPECT_GT(grey.r, grey.g);
+    EXPECT_GT(grey.g, grey.b);
+    const Color32 red = out.Pixel(1, 0);
+    EXPECT_GT(red.r - red.g, 180 - 90);
 }
 
 } // namespace
