@@ -548,6 +548,15 @@ const AppOptions::Option kOptions[] = {
      {
          return SetText(o.Quest, v[0], "--quest", "a name");
      }},
+    {"--hour", "", 1, "H", "", "the device's local time starts at H o'clock (0 to 23) of its day",
+     [](AppOptions& o, Values v)
+     {
+         const auto hour = ParseInteger<int>(v[0]);
+         if (!hour || *hour < 0 || *hour > 23)
+             return Bad(Core::Format("--hour needs a whole hour from 0 to 23, not '{0}'", Echo(v[0])));
+         o.Hour = *hour;
+         return Result<void>::Ok();
+     }},
     {"--switch-reality", "", 1, "ID", "", "once landed, switch to the alternate reality ID",
      [](AppOptions& o, Values v)
      {

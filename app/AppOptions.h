@@ -96,6 +96,8 @@ struct AppOptions
     std::optional<std::int32_t> PoolFightSeed; // --pool-fight SEED: fill the faction-base fight once landed
     std::string Quest;         // --quest: the quest giver to add from a spawn, play and claim; empty: none
     std::string SwitchReality; // --switch-reality: the reality to switch to once landed; empty: none
+    // --hour H: the device's local clock starts at H:00 (0 to 23) of its day; unset: the clock's own time.
+    std::optional<int> Hour;
 
     bool SupportFaq = false;         // --support-faq: open the desk's FAQ once the player is logged in
     bool DeleteTicket = false;       // --delete-ticket: then file a development delete-account ticket

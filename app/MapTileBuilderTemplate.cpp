@@ -1,5 +1,6 @@
 #include "app/MapTileBuilderTemplate.h"
 
+#include "app/RealityLooks.h"
 #include "core/Singleton.h"
 #include "engine/AssetTable.h"
 #include "engine/Color.h"
@@ -48,14 +49,6 @@ constexpr Engine::Color kRoadSurface = Rgb(255, 255, 255);
 constexpr Engine::Color kRoadOutline = Rgb(200, 200, 200);
 constexpr Engine::Color kSidewalk = Rgb(232, 228, 220);
 
-struct PaletteColors
-{
-    Engine::Color Red;
-    Engine::Color Green;
-    Engine::Color Blue;
-    Engine::Color Black;
-};
-
 std::shared_ptr<Engine::Material> PaletteMaterial(Engine::Runtime& runtime, std::string name, PaletteColors colors)
 {
     using Engine::MapPalette;
@@ -72,14 +65,42 @@ std::shared_ptr<Engine::Material> PaletteMaterial(Engine::Runtime& runtime, std:
 
 } // namespace
 
+const MapLayerPalette& MapDayPalette()
+{
+    static constexpr MapLayerPalette kDay{
+        .Ground = {kGround, kGround, kGround, kGround},
+        .Water = {kWater, kWater, kWater, kWater},
+        .LandUse = {kOtherLandUse, kMeadow, kPark, kWood},
+        .Buildings = {kRoof, kWall, kRoof, kWall},
+        .Roads = {kRoadSurface, kRoadOutline, kSidewalk, kRoadOutline},
+        .LandUseMain = kPark,
+    };
+    return kDay;
+}
+
+MapLayerMaterials MakeMapLayerMaterials(Engine::Runtime& runtime, std::string_view prefix,
+                                        const MapLayerPalette& palette)
+{
+    const std::string name(prefix);
+    MapLayerMaterials made{
+        .Ground = PaletteMaterial(runtime, name + "Ground", palette.Ground),
+        .Water = PaletteMaterial(runtime, name + "Water", palette.Water),
+        .LandUse = PaletteMaterial(runtime, name + "LandUse", palette.LandUse),
+        .Buildings = PaletteMaterial(runtime, name + "Buildings", palette.Buildings),
+        .Roads = PaletteMaterial(runtime, name + "Roads", palette.Roads),
+    };
+    made.LandUse->SetColor(Engine::Material::kMainColor, palette.LandUseMain);
+    return made;
+}
+
 std::shared_ptr<Engine::ObjectTemplate> MakeMapTileBuilderTemplate(Engine::Runtime& runtime)
 {
-    auto ground = PaletteMaterial(runtime, "MapGround", {kGround, kGround, kGround, kGround});
-    auto water = PaletteMaterial(runtime, "MapWater", {kWater, kWater, kWater, kWater});
-    auto landUse = PaletteMaterial(runtime, "MapLandUse", {kOtherLandUse, kMeadow, kPark, kWood});
-    landUse->SetColor(Engine::Material::kMainColor, kPark);
-    auto buildings = PaletteMaterial(runtime, "MapBuildings", {kRoof, kWall, kRoof, kWall});
-    auto roads = PaletteMaterial(runtime, "MapRoads", {kRoadSurface, kRoadOutline, kSidewalk, kRoadOutline});
+    const MapLayerMaterials materials = MakeMapLayerMaterials(runtime, "Map", MapDayPalette());
+    auto ground = materials.Ground;
+    auto water = materials.Water;
+    auto landUse = materials.LandUse;
+    auto buildings = materials.Buildings;
+    auto roads = materials.Roads;
 
     // The ground piece: the engine's 10 x 10 plane shrunk to the tile's unit square, its corner at the tile's.
     auto groundPiece = std::make_shared<Engine::ObjectTemplate>(
@@ -126,6 +147,8 @@ std::shared_ptr<Engine::ObjectTemplate> MakeMapTileBuilderTemplate(Engine::Runti
 void RegisterMapTileBuilderTemplate(Engine::Runtime& runtime)
 {
     runtime.Content().Register(std::string(kMapTileBuilderAddress), MakeMapTileBuilderTemplate(runtime));
+    // The realities' looks replace these layers' materials; they come with the palette they start from.
+    RealityLooks::RegisterContent(runtime);
 }
 
 void RegisterMapTileBuilderTemplateOnBoot()

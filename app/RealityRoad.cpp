@@ -7,6 +7,7 @@
 #include "core/StaticCh.h"
 #include "engine/GameObject.h"
 #include "engine/Runtime.h"
+#include "map/api/Reality.h"
 #include "state/api/IAltRealitiesManager.h"
 
 namespace Ruvadi::App
@@ -37,7 +38,9 @@ void RealityRoad::Attach(Engine::Runtime& runtime, const AppOptions& options)
 
 void RealityRoad::LateUpdate()
 {
-    if (m_step == Step::WaitForLanding && GetRuntime().Extension<RoadSteps>().Landings() > 0)
+    if (m_step != Step::WaitForLanding || GetRuntime().Extension<RoadSteps>().Landings() == 0)
+        return;
+    if (Core::StaticCh<Map::EvtCurrentReality>::HasValue() || ++m_framesSinceLanding > kLookWaitFrames)
         Begin();
 }
 

@@ -51,6 +51,7 @@
 #include "ui/framework/controls/UIWebSettings.h"
 
 #include <chrono>
+#include <ctime>
 #include <filesystem>
 #include <iterator>
 #include <string_view>
@@ -158,8 +159,31 @@ struct Services::Backend final : IScenarioServer
     }
 };
 
+namespace
+{
+
+// The headless clock, at --hour's local hour of its day when one is given (the host's time zone decides the hour).
+std::shared_ptr<Engine::ManualClock> StartClock(const AppOptions& options)
+{
+    auto clock = std::make_shared<Engine::ManualClock>();
+    if (!options.Hour)
+        return clock;
+    constexpr std::int64_t kMsPerHour = 3'600'000;
+    constexpr std::int64_t kMsPerDay = 24 * kMsPerHour;
+    const std::int64_t unixMs = clock->UnixMillis();
+    const auto seconds = static_cast<std::time_t>(unixMs / 1000);
+    std::tm local{};
+    const std::int64_t offsetMs =
+        localtime_r(&seconds, &local) != nullptr ? static_cast<std::int64_t>(local.tm_gmtoff) * 1000 : 0;
+    const std::int64_t localDay = (unixMs + offsetMs) / kMsPerDay * kMsPerDay;
+    clock->SetUnixMillis(localDay + *options.Hour * kMsPerHour - offsetMs);
+    return clock;
+}
+
+} // namespace
+
 Services::Services(const AppOptions& options, Engine::AppInfo app, Engine::DeviceInfo device)
-    : m_options(options), m_clock(std::make_shared<Engine::ManualClock>()),
+    : m_options(options), m_clock(StartClock(options)),
       m_runtime(std::make_shared<Engine::Runtime>(m_clock, std::move(app), std::move(device))),
       m_plugin(std::make_shared<PluginSession>(*m_runtime, m_options)), m_backend(std::make_unique<Backend>()),
       m_table(Rows()), m_outage(options.Scenario == "outage" ? Outage::Pending : Outage::None)

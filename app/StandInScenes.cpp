@@ -1,5 +1,6 @@
 #include "app/StandInScenes.h"
 
+#include "app/RealityLooks.h"
 #include "app/UiSampleScene.h"
 #include "boot/BuiltInScenes.h"
 #include "boot/SceneManager.h"
@@ -89,6 +90,7 @@ void StandInScenes::Register(Engine::Runtime& runtime)
                                         std::string(row.Name));
     }
     UiSampleScene::Register(runtime);
+    RealityLooks::AddToMapScene(runtime);
     if (!runtime.App().ContentPath.empty())
         for (const std::string_view key : kSprites)
             RegisterSprite(runtime, key);

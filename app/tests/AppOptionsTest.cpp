@@ -229,6 +229,30 @@ TEST(ParseOptions, TheContributionIsAnAmountAboveZero)
     EXPECT_TRUE(flag->SupplyDrop);
 }
 
+TEST(ParseOptions, TheHourIsAWholeHourOfTheDay)
+{
+    struct Case
+    {
+        std::vector<std::string_view> Args;
+        bool Ok;
+        std::optional<int> Hour;
+    };
+    for (const auto& c : std::vector<Case>{{{}, true, std::nullopt},
+                                           {{"--hour", "0"}, true, 0},
+                                           {{"--hour", "23"}, true, 23},
+                                           {{"--hour", "24"}, false, {}},
+                                           {{"--hour", "-1"}, false, {}},
+                                           {{"--hour", "7.5"}, false, {}},
+                                           {{"--hour", "seven"}, false, {}},
+                                           {{"--hour"}, false, {}}})
+    {
+        const auto options = AppOptions::Parse(c.Args, AppOptions::BuildKind::Development);
+        ASSERT_EQ(options.HasValue(), c.Ok) << (c.Args.size() > 1 ? c.Args[1] : "");
+        if (c.Ok)
+            EXPECT_EQ(options->Hour, c.Hour);
+    }
+}
+
 TEST(ParseOptions, TheScenarioAndTheDumpAreCheckedOrRefused)
 {
     struct Case
@@ -734,6 +758,7 @@ const std::map<std::string_view, std::vector<std::string_view>>& SampleValues()
         {"--pool-fight", {"7"}},
         {"--quest", {"FixtureQuest"}},
         {"--switch-reality", {"Mirror"}},
+        {"--hour", {"18"}},
         {"--fight", {"FixtureFight"}},
         {"--qr", {"hello"}},
         {"--back-key", {"12"}},

@@ -334,6 +334,18 @@ TABLE = [
     Case("switch-reality", [Run(["--switch-reality", "Mirror"], lines=[
         LANDING, exact("current reality: Prime"), exact("reality switch to Mirror succeeded"),
         exact("EvtRealitySwitched received"), exact("current reality: Mirror"), MAP_READY], last=MAP_READY)]),
+    # The realities' looks: Prime's day look first, then after the switch Mirror's night look, each replacing the
+    # five layer materials once and never again in 20 s of steady frames; the top view in the night palette (the
+    # courtyard's ground and the river's water, unchanged under a white sun without fog).
+    Case("reality-looks", [Run(["--login", "guest", "--switch-reality", "Mirror", "--map-view", "top",
+                                "--play-seconds", "20", "--screenshot", "{case}/mirror.png"], lines=[
+        LANDING, exact("reality look PrimeDay: hours 0-0, None"), exact("reality materials replaced: 5"),
+        exact("EvtRealitySwitched received"), exact("reality look MirrorNight: hours 0-0, Night"),
+        exact("reality materials replaced: 5"), MAP_READY],
+        counts=[(app(r"reality look .*"), 2), (app(r"reality materials replaced: .*"), 2)],
+        pictures=[("mirror.png", 1080, 2340)],
+        pixels=[("mirror.png", 490, 1220, (70, 74, 92)), ("mirror.png", 590, 920, (36, 64, 128))],
+        last=MAP_READY)]),
     Case("pool-fight", [Run(["--pool-fight", "7"], lines=[
         LANDING, app(r"enemy slot \d+\.\d+\.\d+: \S+ \S+ level \d+"), app(r"fight environment \S+"),
         app(r"fight difficulty [01](\.\d+)?"), MAP_READY], last=MAP_READY)]),

@@ -95,7 +95,14 @@ TEST_P(StandInScenesTest, AMissingDocumentLeavesItsSceneEmptyWithOneErrorNamingI
         Console.clear();
         Engine::GameObject* root = LoadScene(row);
         ASSERT_NE(root, nullptr);
-        EXPECT_TRUE(root->GetTransform().Children().empty());
+        // Only what the game's libraries add stays: the map scene's environment of the reality's looks.
+        std::vector<std::string> children;
+        for (const Engine::Transform* child : root->GetTransform().Children())
+            children.push_back(child->Owner().Name());
+        const std::vector<std::string> expected =
+            row.Name == "Map" ? std::vector<std::string>{"Reflection Probe", "ShadowPlane", "Env"}
+                              : std::vector<std::string>{};
+        EXPECT_EQ(children, expected);
         EXPECT_EQ(LinesContaining(std::string("layout ") + std::string(row.Document)), 1)
             << testing::PrintToString(Console);
         EXPECT_EQ(LinesContaining("the scene is left without it"), 1);

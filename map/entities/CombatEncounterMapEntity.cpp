@@ -507,6 +507,7 @@ void CombatEncounterMapEntity::DisposeActors()
 void CombatEncounterMapEntity::UnloadVisuals()
 {
     MapEntityBase::UnloadVisuals();
+    characterMaterialUpdate.ResetSMRMaterials();
     for (auto& [key, entry] : _visualInstances)
         if (entry.Kind == VisualKind::VisualObjectBasicPrefab)
             if (auto* instance = entry.Instance.Get())
@@ -574,8 +575,8 @@ void CombatEncounterMapEntity::UpdateVisibilityRendering(MapEntityInteractionSta
     MapEntityBase::UpdateVisibilityRendering(oldState, currentState);
     if (IsDestroyed())
         return;
-    // The character materials by distance and reality belong to the reality visuals; the renderers they change are
-    // the cached skinned renderers of RenderTargets().
+    // The characters wear the current reality's outside material beyond the interaction radius.
+    characterMaterialUpdate.CheckDistance(RenderTargets().SkinnedRenderers, DistanceFromPlayer());
     if (mapBillboardSortingLayers == nullptr)
         mapBillboardSortingLayers =
             Owner().GetComponentInChildren<MapBillboardSortingLayers>(Engine::IncludeInactive::Yes);

@@ -19,6 +19,7 @@
 #include "engine/WeakRef.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/TweenHandle.h"
+#include "map/entities/CharacterMaterialUpdate.h"
 #include "map/entities/MapEntityBase.h"
 #include "map/entities/ModelRenderSearch.h"
 #include "protocol/inventory/MapObjectEntity.msg.h"
@@ -170,6 +171,7 @@ private:
     const Animation::BAA_IdleFidgetConfig* _supportingActorIdleFidgetConfig = nullptr;
     MapBillboardSortingLayers* mapBillboardSortingLayers = nullptr;
     ModelRenderSearch m_renderSearch;
+    CharacterMaterialUpdate characterMaterialUpdate;
     std::optional<Protos::Gmt::MapEntityThresholdSettings> m_threshold;
     std::optional<Difficulty> m_difficulty;
     std::int32_t m_level = 0;

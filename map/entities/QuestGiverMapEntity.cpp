@@ -6,6 +6,7 @@
 #include "engine/ObjectTemplate.h"
 #include "engine/RoutineHost.h"
 #include "engine/Runtime.h"
+#include "engine/SkinnedMeshRenderer.h"
 #include "engine/Transform.h"
 #include "engine/tween/RuntimeTweens.h"
 #include "map/entities/EntityFacing.h"
@@ -88,6 +89,11 @@ void QuestGiverMapEntity::UpdateVisibilityRendering(MapEntityInteractionState ol
     if (IsGone())
         return;
     MapEntityCore::UpdateVisibilityRendering(oldState, currentState);
+    std::vector<Engine::SkinnedMeshRenderer*> renderers;
+    if (auto* actor = _actor.Get())
+        if (const auto* model = actor->GetMeshInstance()->Mesh())
+            renderers = model->GetComponentsInChildren<Engine::SkinnedMeshRenderer>(Engine::IncludeInactive::Yes);
+    characterMaterialUpdate.CheckDistance(renderers, DistanceFromPlayer());
     for (auto* machine : Owner().GetComponentsInChildren<VisibilityThresholdStateMachine>(Engine::IncludeInactive::No))
         machine->UpdateState(currentState);
 }
@@ -267,6 +273,7 @@ void QuestGiverMapEntity::DisposeActor()
 
 void QuestGiverMapEntity::UnloadVisuals()
 {
+    characterMaterialUpdate.ResetSMRMaterials();
     DisposeActor();
     _heroRotTweener.Kill();
     _heroRotTweener = Engine::TweenHandle();

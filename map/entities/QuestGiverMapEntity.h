@@ -18,6 +18,7 @@
 #include "engine/WeakRef.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/TweenHandle.h"
+#include "map/entities/CharacterMaterialUpdate.h"
 #include "map/entities/EntityVisualThresholdAssetMap.h"
 #include "map/entities/MapEntityBase.h"
 #include "protocol/inventory/MapObjectEntity.msg.h"
@@ -112,6 +113,7 @@ private:
 
     Engine::WeakRef<Animation::BasicAnimatedActor> _actor;
     Engine::ObjectRef _exclamationPointInstance;
+    CharacterMaterialUpdate characterMaterialUpdate;
     Engine::TweenHandle _heroRotTweener;
     bool _finishedLoading = false;
     bool m_actorRequested = false; // this load cycle has made its model (or found it cannot)

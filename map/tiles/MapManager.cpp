@@ -22,6 +22,7 @@
 #include "map/api/MapsAuthConfig.h"
 #include "map/api/PrimaryThresholdRadius.h"
 #include "map/api/WorldOrigin.h"
+#include "map/ar/RealityVisualsController.h"
 #include "map/entities/MapEntityBuilder.h"
 #include "map/entities/MapHelper.h"
 #include "map/tiles/TilePlacement.h"
@@ -33,6 +34,7 @@
 #include "protocol/inventory/CompletedSpawn.msg.h"
 #include "protocol/inventory/MapObjectEntity.msg.h"
 #include "protocol/world/Spawns.msg.h"
+#include "state/api/EvtInventoryReceived.h"
 #include "state/api/IGmtManager.h"
 #include "state/api/StateChannels.h"
 #include "ui/framework/api/EvtScreenOpened.h"
@@ -340,8 +342,10 @@ void MapManager::Subscribe()
         Core::StaticCh<Mirrin::Location>::Subscribe([this](const Mirrin::Location& loc) { OnPlayerLocation(loc); }));
     m_subscriptions.Move(Core::StaticCh<EvtMapAvatarPosition>::Subscribe([this](const EvtMapAvatarPosition& evt)
                                                                          { OnAvatarPosition(evt.AvatarPosition); }));
-    // A new inventory also reloads the reality visuals' look; those visuals are not part of this map yet, so
-    // nothing listens for it here.
+    // A new inventory starts loading the current reality's looks, so that they are there before the map scene needs
+    // them.
+    m_subscriptions.Move(Core::StaticCh<State::EvtInventoryReceived>::Subscribe(
+        [](const State::EvtInventoryReceived&) { (void)AR::RealityVisualsController::LoadCurrentRealityVisuals(); }));
     m_subscriptions.Move(Core::StaticCh<Combat::Presentation::EvtEncounterResolved>::Subscribe(
         [this](const Combat::Presentation::EvtEncounterResolved&) { SetMapEntitiesVisible(true); }));
     m_subscriptions.Move(State::StateChannels::SubscribeRecords<Protos::Inventory::CompletedSpawnsProto>(

@@ -4,10 +4,13 @@
 
 #include "map/entities/CombatEncounterMapEntity.h"
 
+#include "core/StaticCh.h"
 #include "core/tests/LogCapture.h"
+#include "engine/Material.h"
 #include "engine/SkinnedMeshRenderer.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/TextMesh.h"
+#include "map/api/Reality.h"
 #include "map/entities/GenericMapEntity.h"
 #include "map/entities/VisibilityThresholdStateMachine.h"
 #include "map/entities/tests/CombatEntityTestKit.h"
@@ -453,6 +456,39 @@ TEST_F(CombatEntities, TheCachedRenderSearchFindsWhatTheSearchFinds)
     EXPECT_EQ(cached.StateMachines, searched.StateMachines);
     EXPECT_EQ(cached.SkinnedRenderers, searched.SkinnedRenderers);
     EXPECT_THAT(cached.SkinnedRenderers, SizeIs(1));
+}
+
+TEST_F(CombatEntities, TheRenderStepDressesTheModelsInTheLooksOutsideMaterialOutsideTheRadius)
+{
+    auto look = std::make_shared<Reality>("night");
+    look->outsideCharactersMaterial.Asset = std::make_shared<Engine::Material>("night outside");
+    look->outsideCharactersMaterial.State = RealityReferenceState::Loaded;
+    Core::StaticCh<EvtCurrentReality>::Set(EvtCurrentReality{look});
+    auto* entity = Combat(Spawn("spawn-1", 100));
+    World.Step();
+    const auto models = Services.Models.CompleteAll();
+    ASSERT_EQ(models.size(), 1u);
+    ASSERT_NE(models.front().Get(), nullptr);
+    auto& skin = World.Runtime().CreateObject("skin");
+    skin.GetTransform().SetParent(&models.front().Get()->GetTransform());
+    auto& renderer = skin.AddComponent<Engine::SkinnedMeshRenderer>();
+    const auto own = std::make_shared<Engine::Material>("villain skin");
+    renderer.SetSharedMaterials({own});
+
+    World.Step(2);
+
+    ASSERT_GT(entity->DistanceFromPlayer(), 60.0f);
+    ASSERT_EQ(renderer.SharedMaterials().size(), 1u);
+    EXPECT_EQ(renderer.SharedMaterials().front()->Name(), "night outside");
+
+    // Within the radius the model wears its own material again.
+    World.Player = Engine::Vector3{70.0f, 0.0f, 0.0f}; // 30 m away
+    for (auto* builder : Builders)
+        builder->OnPlayerPosChanged();
+    World.Step();
+    ASSERT_LT(entity->DistanceFromPlayer(), 60.0f);
+    EXPECT_EQ(renderer.SharedMaterials().front(), own);
+    Core::StaticCh<EvtCurrentReality>::Clear();
 }
 
 TEST_F(CombatEntities, TheRenderStepTellsActiveStateMachinesTheBand)

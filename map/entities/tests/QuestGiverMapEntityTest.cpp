@@ -5,8 +5,13 @@
 #include "map/entities/QuestGiverMapEntity.h"
 
 #include "avatar/api/IAttachPointProvider.h"
+#include "core/StaticCh.h"
 #include "engine/Component.h"
+#include "engine/Material.h"
 #include "engine/ObjectTemplate.h"
+#include "engine/SkinnedMeshRenderer.h"
+#include "map/api/PrimaryThresholdRadius.h"
+#include "map/api/Reality.h"
 #include "map/entities/MapEntityBuilder.h"
 #include "map/entities/tests/CombatEntityTestKit.h"
 #include "map/entities/tests/MapEntityQueueTestKit.h"
@@ -198,6 +203,42 @@ TEST_F(QuestGivers, TheModelLoopsItsIdleAndTheMarkStandsOverItsHead)
     EXPECT_NEAR(giver->ExclamationPoint()->GetTransform().Position().y, 1.8f + 0.5f, 1e-4f);
     EXPECT_NEAR(giver->CameraZoomOffset().y, 1.8f, 1e-4f);
     EXPECT_EQ(World.Road.Kinds, std::vector<std::string>{"giver-90 QuestGiverMapEntity"});
+}
+
+TEST_F(QuestGivers, TheModelWearsTheLooksOutsideMaterialOutsideTheRadius)
+{
+    auto look = std::make_shared<Reality>("night");
+    look->outsideCharactersMaterial.Asset = std::make_shared<Engine::Material>("night outside");
+    look->outsideCharactersMaterial.State = RealityReferenceState::Loaded;
+    Core::StaticCh<EvtCurrentReality>::Set(EvtCurrentReality{look});
+    Core::StaticCh<PrimaryThresholdRadius>::Set(PrimaryThresholdRadius{{20}});
+    auto* giver = Visible(Giver());
+    ASSERT_NE(giver, nullptr);
+    Frames(1);
+    const auto own = std::make_shared<Engine::Material>("vexa skin");
+    Engine::SkinnedMeshRenderer* renderer = nullptr;
+    for (const auto& made : Services.Models.CompleteAll())
+        if (auto* model = made.Get())
+        {
+            auto& skin = World.Runtime().CreateObject("skin", model->GetScene());
+            skin.GetTransform().SetParent(&model->GetTransform());
+            renderer = &skin.AddComponent<Engine::SkinnedMeshRenderer>();
+            renderer->SetSharedMaterials({own});
+        }
+    ASSERT_NE(renderer, nullptr);
+
+    Frames(3);
+
+    ASSERT_EQ(giver->CurVisualLoadState(), VisualLoadState::Loaded);
+    ASSERT_GT(giver->DistanceFromPlayer(), 20.0f);
+    EXPECT_EQ(renderer->SharedMaterials().front()->Name(), "night outside");
+
+    World.Player = Engine::Vector3{30.0f, 0.0f, 0.0f}; // at the giver
+    Builder->OnPlayerPosChanged();
+    Frames(1);
+    EXPECT_EQ(renderer->SharedMaterials().front(), own);
+    Core::StaticCh<EvtCurrentReality>::Clear();
+    Core::StaticCh<PrimaryThresholdRadius>::Clear();
 }
 
 TEST_F(QuestGivers, AModelStandingBelowOneMetreGetsNoMark)

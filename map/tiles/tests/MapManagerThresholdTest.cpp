@@ -1,12 +1,16 @@
-// The primary interaction radii of the current reality, from the POI settings and the spawn types' settings, and
-// the POU label helpers over the same templates.
+// The primary interaction radii of the current reality, from the POI settings and the spawn types' settings, the
+// POU label helpers over the same templates, and the current reality's looks, loading once the inventory arrives.
 
+#include "engine/Material.h"
 #include "engine/ShaderGlobals.h"
 #include "map/api/MapEntityInteractionState.h"
+#include "map/api/Reality.h"
+#include "map/ar/RealityList.h"
 #include "map/tiles/PouHelper.h"
 #include "map/tiles/tests/MapManagerTestKit.h"
 #include "protocol/core/MessageRef.h"
 #include "protocol/gmt/GameMasterTemplate.msg.h"
+#include "state/api/EvtInventoryReceived.h"
 #include "state/api/IAltRealitiesManager.h"
 #include "state/api/IGmtManager.h"
 #include "state/api/StateChannels.h"
@@ -214,6 +218,34 @@ TEST(PouHelper, HasNoFirstLabelForAnEmptyListOrAnEmptyFirstEntry)
     EXPECT_EQ(PouHelper::GetFirstPouLabelStringFromList({}), std::nullopt);
     const std::vector<std::string> emptyFirst{"", "PL_Park"};
     EXPECT_EQ(PouHelper::GetFirstPouLabelStringFromList(emptyFirst), std::nullopt);
+}
+
+TEST(MapManagerLooks, TheInventoryStartsLoadingTheCurrentRealitysLooks)
+{
+    State::Rules::GmtStore store;
+    FixedReality reality;
+    auto storeSlot = Core::Singleton<State::IGmtManager>::Temp(store);
+    auto realitySlot = Core::Singleton<State::IAltRealitiesManager>::Temp(reality);
+    Protos::Gmt::RuvadiGMTProto prime;
+    prime.TemplateId = "ARP_Prime";
+    prime.MutableAltReality().U3DRefVisualSettings = "List_Prime";
+    store.SetTemplates({prime});
+    MapManagerScene scene;
+    auto look = std::make_shared<Reality>("PrimeDay");
+    look->groundMaterial = RealityReference<Engine::Material>("PrimeDay_ground");
+    auto list = std::make_shared<AR::RealityList>("List_Prime");
+    list->realities.push_back(look);
+    scene.Runtime().Content().Register("PrimeDay_ground", std::make_shared<Engine::Material>("PrimeDay_ground"));
+    scene.Runtime().Content().Register("List_Prime", list);
+    (void)scene.Manager->Startup(0);
+    ASSERT_EQ(scene.Runtime().Content().CountsOf("List_Prime").Completed, 0);
+
+    Core::StaticCh<State::EvtInventoryReceived>::Send({});
+    for (int i = 0; i < 20; ++i)
+        scene.Frame();
+
+    EXPECT_EQ(scene.Runtime().Content().CountsOf("List_Prime").Completed, 1);
+    EXPECT_TRUE(look->groundMaterial.IsLoaded());
 }
 
 } // namespace

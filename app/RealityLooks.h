@@ -1,0 +1,37 @@
+#pragma once
+// The app's looks of the two realities and their place in the map scene. Content: the lists "RealityList_Prime"
+// and "RealityList_Mirror" (what the templates ARP_Prime and ARP_Mirror name), their looks "PrimeDay" (all day, no
+// preset: the daylight palette under a white sun of intensity 1, no fog) and "MirrorNight" (all day, the Night
+// preset: the night palette, ground (70, 74, 92) and water (36, 64, 128), under the same sun), and each look's five
+// layer materials. Scene: "Map" gains the environment the reality visuals work on (the sun, the probe, the shadow
+// plane; no sky dome, so the cameras keep their backgrounds) and the controller itself, whose applied looks print the
+// road's lines "reality look {name}: hours {start}-{end}, {dayTime}" and "reality materials replaced: {n}". Main thread
+// only.
+//
+//     RealityLooks::Register(runtime);   // with the map's tile builder template, before the map scene loads
+
+#include <string_view>
+
+namespace Ruvadi::Engine
+{
+class Runtime;
+} // namespace Ruvadi::Engine
+
+namespace Ruvadi::App
+{
+
+class RealityLooks
+{
+public:
+    static constexpr std::string_view kPrimeList = "RealityList_Prime";
+    static constexpr std::string_view kMirrorList = "RealityList_Mirror";
+    static constexpr std::string_view kEnvironmentName = "Env";
+    static constexpr std::string_view kControllerName = "RealityVisuals";
+
+    // The lists, looks and materials as content.
+    static void RegisterContent(Engine::Runtime& runtime);
+    // The environment and the controller, built into "Map" as it loads.
+    static void AddToMapScene(Engine::Runtime& runtime);
+};
+
+} // namespace Ruvadi::App
