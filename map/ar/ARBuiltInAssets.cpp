@@ -16,7 +16,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "map/ar/ARCameraActor.h"
+#include "map/ar/ARComicFilter.h"
+#include "map/ar/ARComicFilterInstaller.h"
 #include "map/ar/ARGroundDetectionSetupHelper.h"
+#include "map/ar/ComicLut.h"
 #include "map/ar/GroundPlacementUI.h"
 #include "map/ar/RuvadiPlanefindingGrid.h"
 
@@ -47,25 +50,6 @@ std::shared_ptr<Engine::Material> FlatMaterial(const char* name, Engine::Color c
     auto material = std::make_shared<Engine::Material>(std::string(name));
     material->SetColor(Engine::Material::kMainColor, colour);
     return material;
-}
-
-// The identity colour table: kLutCells cells of kLutCells × kLutCells side by side, blue across the cells, red
-// across and green up each cell.
-std::shared_ptr<Engine::TextureAsset> IdentityLut()
-{
-    constexpr int n = ARBuiltInAssets::kLutCells;
-    Engine::Texture2D texture(n * n, n);
-    std::vector<Engine::Color32> pixels;
-    pixels.reserve(static_cast<std::size_t>(n * n * n));
-    const auto level = [](int i)
-    {
-        return static_cast<std::uint8_t>(i * 255 / (n - 1));
-    };
-    for (int y = 0; y < n; ++y)
-        for (int x = 0; x < n * n; ++x)
-            pixels.push_back(Engine::Color32{level(x % n), level(y), level(x / n), 255});
-    (void)texture.SetPixels32(n * n, n, std::move(pixels));
-    return std::make_shared<Engine::TextureAsset>(ARCameraActor::kLutAsset, std::move(texture));
 }
 
 } // namespace
@@ -129,7 +113,22 @@ void ARBuiltInAssets::Register(Engine::Runtime& runtime)
 
     runtime.RegisterResource(ARCameraActor::kRenderMaterialAsset,
                              FlatMaterial(ARCameraActor::kRenderMaterialAsset, Engine::Color::White()));
-    runtime.RegisterResource(ARCameraActor::kLutAsset, IdentityLut());
+    auto lut = ComicLut::Clips();
+    runtime.RegisterResource(ARCameraActor::kLutAsset,
+                             std::make_shared<Engine::TextureAsset>(ARCameraActor::kLutAsset, *lut));
+
+    // Each AR camera gets the comic filter, drawing into the render material with the colour table; the camera
+    // enables it when asked to.
+    runtime.Extension<ARComicFilterInstaller>().Add =
+        [](Engine::GameObject& cameraObject, std::shared_ptr<Engine::Material> renderTextureMaterial,
+           const std::shared_ptr<Engine::TextureAsset>& table) -> Engine::Component*
+    {
+        auto& filter = cameraObject.AddComponent<ARComicFilter>();
+        filter.SetFilterMaterial(std::move(renderTextureMaterial));
+        if (table != nullptr)
+            filter.SetLutTexture(std::shared_ptr<const Engine::Texture2D>(table, &table->Texture()));
+        return &filter;
+    };
 }
 
 void ARBuiltInAssets::RegisterOnBoot()

@@ -1,8 +1,8 @@
 #pragma once
-// How an AR camera gets its comic filter (Runtime::Extension<ARComicFilterInstaller>()): the filter's library sets
-// Add, which puts a filter on the camera's object with the render material and the colour table and returns it; the
-// actor then enables it or not. Without an installer the camera has no filter, and its picture is the feed alone.
-// Main thread only.
+// How an AR camera gets its comic filter (Runtime::Extension<ARComicFilterInstaller>()): the built-in assets set Add
+// (ARBuiltInAssets::Register), which puts a filter on the camera's object with the render material and the colour
+// table and returns it; the actor then enables it or not. Without an installer the camera has no filter, and its
+// picture is the feed alone. Main thread only.
 
 #include <functional>
 #include <memory>
@@ -24,7 +24,7 @@ class ARComicFilterInstaller
 public:
     using Installer = std::function<Engine::Component*(Engine::GameObject& cameraObject,
                                                        std::shared_ptr<Engine::Material> renderTextureMaterial,
-                                                       std::shared_ptr<Engine::TextureAsset> lut)>;
+                                                       const std::shared_ptr<Engine::TextureAsset>& lut)>;
 
     explicit ARComicFilterInstaller(Engine::Runtime& /*runtime*/) {}
     ARComicFilterInstaller(const ARComicFilterInstaller&) = delete;

@@ -6,11 +6,14 @@
 #include "engine/Material.h"
 #include "engine/ObjectTemplate.h"
 #include "engine/TextureAsset.h"
+#include "map/ar/ARBuiltInAssets.h"
 #include "map/ar/ARCameraActor.h"
 #include "map/ar/ARCameraPositionHelper.h"
 #include "map/ar/ARCameraRenderWrapper.h"
+#include "map/ar/ARComicFilter.h"
 #include "map/ar/ARComicFilterInstaller.h"
 #include "map/ar/ARManager.h"
+#include "map/ar/ComicLut.h"
 #include "map/ar/tests/ARTestScene.h"
 
 #include <gtest/gtest.h>
@@ -81,6 +84,27 @@ TEST_F(ARCameraTest, BuildsItsCameraOnTheTwoARLayersWithTheComicFilterDisabledUn
         EXPECT_EQ(filter->Enabled(), useComicFilter);
         EXPECT_EQ(filter->Material, material);
         EXPECT_EQ(filter->Lut, lut);
+    }
+}
+
+TEST_F(ARCameraTest, WithTheBuiltInAssetsTheCameraCarriesTheComicFilterWithTheClipsTable)
+{
+    ARBuiltInAssets::Register(m_runtime);
+
+    for (const bool useComicFilter : {false, true})
+    {
+        auto& actor = NewActor(useComicFilter);
+        auto* filter = dynamic_cast<ARComicFilter*>(actor.ComicFilter());
+        ASSERT_NE(filter, nullptr);
+        EXPECT_EQ(&filter->Owner(), &actor.GetCamera()->Owner());
+        EXPECT_EQ(filter->Enabled(), useComicFilter);
+        ASSERT_NE(filter->RenderTextureMaterial(), nullptr);
+        EXPECT_EQ(filter->RenderTextureMaterial()->Name(), ARCameraActor::kRenderMaterialAsset);
+        ASSERT_NE(filter->LutTexture(), nullptr);
+        const auto clips = ComicLut::Clips();
+        EXPECT_EQ(filter->LutTexture()->Width(), clips->Width());
+        EXPECT_EQ(filter->LutTexture()->Height(), clips->Height());
+        EXPECT_EQ(filter->LutTexture()->Pixels(), clips->Pixels());
     }
 }
 
