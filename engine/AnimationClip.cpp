@@ -18,7 +18,73 @@ float AnimationClip::Length() const
     for (const TransformCurve& curve : m_curves)
         if (!curve.Curve.Keys().empty())
             last = std::max(last, curve.Curve.Keys().back().Time);
+    if (m_rootMotion == RootMotionKind::Keyed)
+        for (const AnimationCurve* curve : {&m_rootX, &m_rootY, &m_rootZ, &m_rootYaw})
+            if (!curve->Keys().empty())
+                last = std::max(last, curve->Keys().back().Time);
     return last;
+}
+
+void AnimationClip::AddEvent(AnimationEvent event)
+{
+    const auto at = std::upper_bound(m_events.begin(), m_events.end(), event.Time,
+                                     [](float time, const AnimationEvent& e) { return time < e.Time; });
+    m_events.insert(at, std::move(event));
+}
+
+void AnimationClip::SetRootMotion(Vector3 velocityPerSecond, float yawDegreesPerSecond)
+{
+    m_rootMotion = RootMotionKind::Analytic;
+    m_rootVelocity = velocityPerSecond;
+    m_rootYawRate = yawDegreesPerSecond;
+    m_rootX = m_rootY = m_rootZ = m_rootYaw = AnimationCurve();
+}
+
+void AnimationClip::SetRootMotionCurves(AnimationCurve x, AnimationCurve y, AnimationCurve z, AnimationCurve yawDegrees)
+{
+    m_rootMotion = RootMotionKind::Keyed;
+    m_rootVelocity = Vector3::Zero();
+    m_rootYawRate = 0;
+    m_rootX = std::move(x);
+    m_rootY = std::move(y);
+    m_rootZ = std::move(z);
+    m_rootYaw = std::move(yawDegrees);
+}
+
+AnimationClip::RootMotionPose AnimationClip::RootMotionWithin(double time) const
+{
+    switch (m_rootMotion)
+    {
+    case RootMotionKind::None:
+        break;
+    case RootMotionKind::Analytic:
+        return {m_rootVelocity * static_cast<float>(time), m_rootYawRate * static_cast<float>(time)};
+    case RootMotionKind::Keyed:
+    {
+        const auto at = static_cast<float>(time);
+        // Measured from time 0, so a curve that does not start at zero still moves the root from where it stood.
+        return {Vector3{m_rootX.Evaluate(at) - m_rootX.Evaluate(0.0f), m_rootY.Evaluate(at) - m_rootY.Evaluate(0.0f),
+                        m_rootZ.Evaluate(at) - m_rootZ.Evaluate(0.0f)},
+                m_rootYaw.Evaluate(at) - m_rootYaw.Evaluate(0.0f)};
+    }
+    }
+    return {};
+}
+
+AnimationClip::RootMotionPose AnimationClip::RootMotionAt(double time) const
+{
+    if (m_rootMotion == RootMotionKind::None || !std::isfinite(time))
+        return {};
+    const double length = Length();
+    if (!(length > 0.0))
+        return RootMotionWithin(time); // no end to hold or wrap at
+    if (!IsLooping())
+        return RootMotionWithin(std::clamp(time, 0.0, length));
+    const double cycles = std::floor(time / length);
+    const RootMotionPose whole = RootMotionWithin(length);
+    const RootMotionPose part = RootMotionWithin(time - cycles * length);
+    const auto n = static_cast<float>(cycles);
+    return {whole.Position * n + part.Position, whole.YawDegrees * n + part.YawDegrees};
 }
 
 void AnimationClip::SetCurve(std::string path, TransformProperty property, AnimationCurve curve)
@@ -94,6 +160,12 @@ void AnimationClip::SampleAnimation(GameObject& root, float time) const
     }
     for (const Turn& turn : turns)
         turn.Target->LocalRotation = Quaternion::Euler(turn.Angles);
+    if (HasRootMotion())
+    {
+        const RootMotionPose pose = RootMotionAt(time);
+        root.GetTransform().LocalPosition = pose.Position;
+        root.GetTransform().LocalRotation = Quaternion::Euler({0.0f, pose.YawDegrees, 0.0f});
+    }
 }
 
 } // namespace Ruvadi::Engine

@@ -2,6 +2,7 @@
 
 #include "engine/EngineLog.h"
 #include "engine/GameObject.h"
+#include "engine/Transform.h"
 #include "engine/tween/AnimatorController.h"
 
 #include <algorithm>
@@ -355,6 +356,95 @@ void Animator::Advance(double seconds)
         Notify(*next, Moment::Enter);
         break;
     }
+}
+
+const Animator::AvatarBone* Animator::FindAvatarBone(std::string_view name) const
+{
+    for (const AvatarBone& bone : AvatarBones)
+        if (bone.Name == name)
+            return &bone;
+    return nullptr;
+}
+
+void Animator::SetRootMotionDelta(Vector3 position, Quaternion rotation)
+{
+    m_deltaPosition = position;
+    m_deltaRotation = rotation;
+}
+
+void Animator::SetLookAtWeight(float weight)
+{
+    if (!std::isfinite(weight))
+    {
+        Error("look-at weight is not a finite number; it stays " + std::to_string(m_lookAtWeight));
+        return;
+    }
+    m_lookAtWeight = std::clamp(weight, 0.0f, 1.0f);
+}
+
+void Animator::SetLookAtPosition(Vector3 position)
+{
+    if (!std::isfinite(position.x) || !std::isfinite(position.y) || !std::isfinite(position.z))
+    {
+        Error("look-at position is not finite; the old one stays");
+        return;
+    }
+    m_lookAtPosition = position;
+}
+
+void Animator::SetOverrideClip(std::string originalName, std::shared_ptr<const AnimationClip> clip)
+{
+    const auto entry = std::find_if(m_overrides.begin(), m_overrides.end(),
+                                    [&](const auto& pair) { return pair.first == originalName; });
+    if (clip == nullptr)
+    {
+        if (entry != m_overrides.end())
+            m_overrides.erase(entry);
+        return;
+    }
+    if (entry != m_overrides.end())
+        entry->second = std::move(clip);
+    else
+        m_overrides.emplace_back(std::move(originalName), std::move(clip));
+}
+
+std::shared_ptr<const AnimationClip> Animator::OverrideClip(std::string_view name) const
+{
+    for (const auto& [original, clip] : m_overrides)
+        if (original == name)
+            return clip;
+    return nullptr;
+}
+
+int Animator::BindStreamJoint(Transform& joint)
+{
+    for (std::size_t i = 0; i < m_streamJoints.size(); ++i)
+        if (m_streamJoints[i].Joint == &joint && !m_streamJoints[i].Life.expired())
+            return static_cast<int>(i);
+    if (IsDestroyed())
+        return -1;
+    // The path from the animator's object down to the joint; a joint outside that tree is not the animator's.
+    const Transform& root = Owner().GetTransform();
+    std::string path;
+    const Transform* at = &joint;
+    while (at != nullptr && at != &root)
+    {
+        const std::string& name = at->Owner().Name();
+        path = path.empty() ? name : name + "/" + path;
+        at = at->Parent();
+    }
+    if (at == nullptr)
+        return -1;
+    m_streamJoints.push_back(StreamJoint{&joint, joint.Owner().LifeToken(), std::move(path)});
+    return static_cast<int>(m_streamJoints.size() - 1);
+}
+
+int Animator::FindStreamJoint(std::string_view path) const
+{
+    for (std::size_t i = 0; i < m_streamJoints.size(); ++i)
+        if (m_streamJoints[i].Path == path && !m_streamJoints[i].Life.expired())
+            return static_cast<int>(i);
+    return -1;
 }
 
 } // namespace Ruvadi::Engine

@@ -11,8 +11,11 @@
 //     animator.AddTransition(idle, shown, {{Animator::StringToHash("open"), AnimatorConditionMode::If, 0}});
 
 #include "engine/Component.h"
+#include "engine/Quaternion.h"
+#include "engine/Vector3.h"
 #include "engine/tween/IStateBehaviour.h"
 
+#include <functional>
 #include <limits>
 #include <memory>
 #include <optional>
@@ -23,7 +26,17 @@
 namespace Ruvadi::Engine
 {
 
+class AnimationClip;
 class AnimatorController;
+class Transform;
+
+// What the animator still does while none of its renderers is seen (the stand-in draws nothing and records it).
+enum class AnimatorCullingMode
+{
+    AlwaysAnimate,
+    CullUpdateTransforms,
+    CullCompletely,
+};
 
 enum class AnimatorParameterType
 {
@@ -112,6 +125,59 @@ public:
     // transition whose conditions hold.
     void Advance(double seconds);
 
+    // What the animation graph reads and writes of the animator (engine/anim/AnimationGraph.h).
+    // With it, each evaluation of a graph that drives the animator also moves its object by the root motion.
+    bool ApplyRootMotion = false;
+    AnimatorCullingMode CullingMode = AnimatorCullingMode::CullUpdateTransforms;
+    // Scales the time step of the graphs that drive it.
+    float Speed = 1.0f;
+
+    // The avatar's bones: the pose a joint of that name takes where no clip of the evaluation keys it.
+    struct AvatarBone
+    {
+        std::string Name;
+        Vector3 RestPosition;
+        Quaternion RestRotation;
+        Vector3 RestScale{1, 1, 1};
+    };
+    std::vector<AvatarBone> AvatarBones;
+    // The avatar bone of that name, or null.
+    [[nodiscard]] const AvatarBone* FindAvatarBone(std::string_view name) const;
+
+    // The root motion of the last evaluation (zero and identity before the first).
+    [[nodiscard]] Vector3 DeltaPosition() const { return m_deltaPosition; }
+    [[nodiscard]] Quaternion DeltaRotation() const { return m_deltaRotation; }
+    void SetRootMotionDelta(Vector3 position, Quaternion rotation);
+
+    // Called for each layer in an evaluation whose clips ask for the IK pass; the look-at values it sets are kept
+    // (the stand-in solves no IK). The weight is clamped to [0, 1]; a weight or position that is not finite is
+    // refused with an error and the old value stays.
+    std::function<void(int layerIndex)> OnAnimatorIK;
+    void SetLookAtWeight(float weight);
+    void SetLookAtPosition(Vector3 position);
+    [[nodiscard]] float LookAtWeight() const { return m_lookAtWeight; }
+    [[nodiscard]] Vector3 LookAtPosition() const { return m_lookAtPosition; }
+
+    // The override controller's clip map: a clip played under the original name plays the override instead. A
+    // null clip removes the entry.
+    void SetOverrideClip(std::string originalName, std::shared_ptr<const AnimationClip> clip);
+    [[nodiscard]] std::shared_ptr<const AnimationClip> OverrideClip(std::string_view name) const;
+
+    // The joints the animator's streams hold, in the order bound: what a stream handle's index names. Bound joints
+    // stay bound; one whose object is freed is skipped from then on.
+    struct StreamJoint
+    {
+        Transform* Joint = nullptr;
+        std::weak_ptr<const void> Life;
+        std::string Path; // below the animator's object, "/"-separated; empty for the object itself
+    };
+    // The joint's index (the same for the same transform), or -1 for a transform that is not the animator's object
+    // or below it.
+    int BindStreamJoint(Transform& joint);
+    [[nodiscard]] const std::vector<StreamJoint>& StreamJoints() const { return m_streamJoints; }
+    // The index of the joint bound at that path, or -1.
+    [[nodiscard]] int FindStreamJoint(std::string_view path) const;
+
 private:
     struct Parameter
     {
@@ -154,6 +220,13 @@ private:
     std::shared_ptr<const AnimatorController> m_controller;
     int m_current = -1; // index into m_states; -1 before the first step
     double m_stateTime = 0;
+
+    Vector3 m_deltaPosition;
+    Quaternion m_deltaRotation;
+    float m_lookAtWeight = 0;
+    Vector3 m_lookAtPosition;
+    std::vector<std::pair<std::string, std::shared_ptr<const AnimationClip>>> m_overrides;
+    std::vector<StreamJoint> m_streamJoints;
 };
 
 } // namespace Ruvadi::Engine

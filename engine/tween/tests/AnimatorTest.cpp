@@ -2,6 +2,7 @@
 
 #include "engine/tween/Animator.h"
 
+#include "engine/AnimationClip.h"
 #include "engine/AppInfo.h"
 #include "engine/GameObject.h"
 #include "engine/ManualClock.h"
@@ -12,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <memory>
 #include <string>
 
@@ -263,6 +265,55 @@ TEST(Animator, OnlyTheBaseLayerHasAState)
     animator.EnterDefaultState();
     EXPECT_EQ(animator.GetCurrentAnimatorStateInfo(0).ShortNameHash, Animator::StringToHash("Idle"));
     EXPECT_EQ(animator.GetCurrentAnimatorStateInfo(1).ShortNameHash, 0);
+}
+
+TEST(Animator, KeepsTheLookAtValuesAndRefusesOnesThatAreNotFinite)
+{
+    LogLines log;
+    Animator animator;
+    animator.SetLookAtWeight(2.0f);
+    EXPECT_FLOAT_EQ(animator.LookAtWeight(), 1.0f);
+    animator.SetLookAtWeight(0.25f);
+    animator.SetLookAtWeight(std::nanf(""));
+    EXPECT_FLOAT_EQ(animator.LookAtWeight(), 0.25f);
+    animator.SetLookAtPosition({1, 2, 3});
+    animator.SetLookAtPosition({std::numeric_limits<float>::infinity(), 0, 0});
+    EXPECT_EQ(animator.LookAtPosition(), (Vector3{1, 2, 3}));
+    EXPECT_EQ(log.Count("animator: look-at"), 2);
+}
+
+TEST(Animator, MapsOriginalClipNamesToTheirOverrides)
+{
+    Animator animator;
+    const auto run = std::make_shared<const AnimationClip>("Run_Tall", 1.0f);
+    EXPECT_EQ(animator.OverrideClip("Run"), nullptr);
+    animator.SetOverrideClip("Run", std::make_shared<const AnimationClip>("Run_Short", 1.0f));
+    animator.SetOverrideClip("Run", run);
+    EXPECT_EQ(animator.OverrideClip("Run"), run);
+    animator.SetOverrideClip("Run", nullptr);
+    EXPECT_EQ(animator.OverrideClip("Run"), nullptr);
+}
+
+TEST(Animator, BindsStreamJointsOfItsOwnTreeOnly)
+{
+    Testing::HeadlessRuntime stage;
+    auto& hero = stage.Engine.CreateObject("Hero");
+    auto& animator = hero.AddComponent<Animator>();
+    auto& hips = stage.Engine.CreateObject("Hips");
+    auto& hand = stage.Engine.CreateObject("Hand");
+    auto& stranger = stage.Engine.CreateObject("Stranger");
+    hips.GetTransform().SetParent(&hero.GetTransform());
+    hand.GetTransform().SetParent(&hips.GetTransform());
+
+    EXPECT_EQ(animator.BindStreamJoint(hand.GetTransform()), 0);
+    EXPECT_EQ(animator.BindStreamJoint(hero.GetTransform()), 1);
+    EXPECT_EQ(animator.BindStreamJoint(hand.GetTransform()), 0);
+    EXPECT_EQ(animator.BindStreamJoint(stranger.GetTransform()), -1);
+    ASSERT_EQ(animator.StreamJoints().size(), 2u);
+    EXPECT_EQ(animator.StreamJoints()[0].Path, "Hips/Hand");
+    EXPECT_EQ(animator.StreamJoints()[1].Path, "");
+    EXPECT_EQ(animator.FindStreamJoint("Hips/Hand"), 0);
+    EXPECT_EQ(animator.FindStreamJoint("Hips"), -1);
 }
 
 } // namespace
