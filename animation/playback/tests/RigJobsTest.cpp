@@ -258,7 +258,8 @@ TEST_F(JobInsertion, AJobThatCannotGoInIsLoggedAndStaysOut)
     ASSERT_EQ(front.size(), 1u);
     front[0]->Connect();
     EXPECT_EQ(m_log.Containing("Trying to connect animation job of type preOutput to an invalid output").size(), 1u);
-    for (const auto& job : {unconsumed, invalid, front[0]})
+    for (const std::shared_ptr<RuvadiAnimationJob>& job :
+         {std::shared_ptr<RuvadiAnimationJob>(unconsumed), std::shared_ptr<RuvadiAnimationJob>(invalid), front[0]})
         job->Destroy();
     EXPECT_EQ(Output.Source(), Mixer);
 
