@@ -189,10 +189,10 @@ void Runtime::SetFocused(bool focused)
             Invoke(*component, focused ? Callback::OnFocus : Callback::OnUnfocus);
 }
 
-Runtime::StageId Runtime::AddFrameStage(FrameStage stage, std::string name, std::function<void()> step)
+Runtime::StageId Runtime::AddFrameStage(FrameStage stage, std::string name, std::function<void()> step, bool runLast)
 {
     const StageId id = m_nextStageId++;
-    m_stages.push_back({id, stage, std::move(name), std::make_shared<std::function<void()>>(std::move(step))});
+    m_stages.push_back({id, stage, std::move(name), std::make_shared<std::function<void()>>(std::move(step)), runLast});
     return id;
 }
 
@@ -205,20 +205,21 @@ void Runtime::RunStage(FrameStage where)
 {
     // A copy: a step may add or remove steps; a removed one that has not run yet is skipped.
     const auto stages = m_stages;
-    for (const auto& stage : stages)
-    {
-        if (stage.Where != where ||
-            std::none_of(m_stages.begin(), m_stages.end(), [&stage](const Stage& s) { return s.Id == stage.Id; }))
-            continue;
-        try
+    for (const bool last : {false, true})
+        for (const auto& stage : stages)
         {
-            (*stage.Step)();
+            if (stage.Where != where || stage.RunLast != last ||
+                std::none_of(m_stages.begin(), m_stages.end(), [&stage](const Stage& s) { return s.Id == stage.Id; }))
+                continue;
+            try
+            {
+                (*stage.Step)();
+            }
+            catch (...)
+            {
+                EngineLog::ReportUnhandledException(CurrentExceptionText(), "frame stage " + stage.Name);
+            }
         }
-        catch (...)
-        {
-            EngineLog::ReportUnhandledException(CurrentExceptionText(), "frame stage " + stage.Name);
-        }
-    }
 }
 
 void Runtime::NotifyParentChanged(GameObject& object)

@@ -95,9 +95,10 @@ public:
     bool SetScreen(ScreenInfo screen);
 
     // A step run at its place in every frame (see FrameStage), in the order added; a step that throws is logged
-    // with its name and the frame goes on. A step added while its stage runs first runs in the next frame.
+    // with its name and the frame goes on. A step added while its stage runs first runs in the next frame. A step
+    // added to run last runs after every step of its stage added without it, whenever those were added.
     using StageId = FrameStageId;
-    StageId AddFrameStage(FrameStage stage, std::string name, std::function<void()> step);
+    StageId AddFrameStage(FrameStage stage, std::string name, std::function<void()> step, bool runLast = false);
     void RemoveFrameStage(StageId id);
 
     // The runtime's one instance of a library's per-runtime service (the UI toolkit's registries, the event
@@ -225,6 +226,7 @@ private:
         FrameStage Where = FrameStage::Input;
         std::string Name;
         std::shared_ptr<std::function<void()>> Step;
+        bool RunLast = false;
     };
     void RunStage(FrameStage stage);
     // The engine's hierarchy callbacks after a re-parenting or a sibling move.

@@ -126,6 +126,7 @@ public:
 private:
     friend class AnimationGraph;
     friend class AnimationGraphCore;
+    friend class AnimationOutput;
     AnimationNode(std::shared_ptr<AnimationGraphCore> core, int index, std::uint32_t generation);
 
     std::shared_ptr<AnimationGraphCore> m_core;
@@ -188,6 +189,7 @@ public:
     friend bool operator==(const AnimationGraph& a, const AnimationGraph& b) { return a.m_core == b.m_core; }
 
 private:
+    friend class AnimationNode;
     explicit AnimationGraph(std::shared_ptr<AnimationGraphCore> core);
 
     std::shared_ptr<AnimationGraphCore> m_core;

@@ -435,7 +435,15 @@ int Animator::BindStreamJoint(Transform& joint)
     }
     if (at == nullptr)
         return -1;
-    m_streamJoints.push_back(StreamJoint{&joint, joint.Owner().LifeToken(), std::move(path)});
+    StreamJoint bound{
+        &joint, joint.Owner().LifeToken(), std::move(path), joint.LocalPosition, joint.LocalRotation, joint.LocalScale};
+    if (const AvatarBone* bone = FindAvatarBone(joint.Owner().Name()))
+    {
+        bound.RestPosition = bone->RestPosition;
+        bound.RestRotation = bone->RestRotation;
+        bound.RestScale = bone->RestScale;
+    }
+    m_streamJoints.push_back(std::move(bound));
     return static_cast<int>(m_streamJoints.size() - 1);
 }
 

@@ -164,12 +164,16 @@ public:
     [[nodiscard]] std::shared_ptr<const AnimationClip> OverrideClip(std::string_view name) const;
 
     // The joints the animator's streams hold, in the order bound: what a stream handle's index names. Bound joints
-    // stay bound; one whose object is freed is skipped from then on.
+    // stay bound; one whose object is freed is skipped from then on. A joint's rest pose is its avatar bone's (by
+    // the joint's name) or else its local values when it was bound.
     struct StreamJoint
     {
         Transform* Joint = nullptr;
         std::weak_ptr<const void> Life;
         std::string Path; // below the animator's object, "/"-separated; empty for the object itself
+        Vector3 RestPosition;
+        Quaternion RestRotation;
+        Vector3 RestScale{1, 1, 1};
     };
     // The joint's index (the same for the same transform), or -1 for a transform that is not the animator's object
     // or below it.

@@ -1,0 +1,1137 @@
+#include "engine/anim/AnimationGraph.h"
+
+#include "engine/AnimationClip.h"
+#include "engine/AnimationEvent.h"
+#include "engine/EngineLog.h"
+#include "engine/GameObject.h"
+#include "engine/Runtime.h"
+#include "engine/Transform.h"
+#include "engine/anim/AnimationGraphCore.h"
+#include "engine/anim/RuntimeAnimationGraphs.h"
+#include "engine/tween/Animator.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+namespace Ruvadi::Engine
+{
+namespace
+{
+
+void Error(const std::string& message)
+{
+    EngineLog::Write(LogType::Error, "animation graph: " + message);
+}
+
+// A loop that runs for ever in one evaluation (a huge time step on a short clip) posts the events of this many
+// passes at most: the last ones before the current time.
+constexpr double kMaxPassesPerEvaluation = 64.0;
+
+float Dot(const Quaternion& a, const Quaternion& b)
+{
+    return a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w;
+}
+
+Quaternion NormalizedOr(float x, float y, float z, float w, const Quaternion& fallback)
+{
+    const float length = std::sqrt(x * x + y * y + z * z + w * w);
+    if (!(length > 1e-12f) || !std::isfinite(length))
+        return fallback;
+    return {x / length, y / length, z / length, w / length};
+}
+
+// The normalised linear blend from a to b (b taken on a's side of the sphere).
+Quaternion Nlerp(const Quaternion& a, const Quaternion& b, float t)
+{
+    if (t <= 0.0f)
+        return a;
+    if (t >= 1.0f)
+        return b;
+    const float sign = Dot(a, b) < 0.0f ? -1.0f : 1.0f;
+    const float s = 1.0f - t;
+    const float u = t * sign;
+    return NormalizedOr(a.x * s + b.x * u, a.y * s + b.y * u, a.z * s + b.z * u, a.w * s + b.w * u, a);
+}
+
+// Exact at both ends: t = 1 gives b itself.
+Vector3 Lerp(const Vector3& a, const Vector3& b, float t)
+{
+    return a * (1.0f - t) + b * t;
+}
+
+JointPose RestOf(const Animator* target, std::size_t joint)
+{
+    if (target != nullptr && joint < target->StreamJoints().size())
+    {
+        const Animator::StreamJoint& bound = target->StreamJoints()[joint];
+        return {bound.RestPosition, bound.RestRotation, bound.RestScale};
+    }
+    return {};
+}
+
+// A joint path is listed by the mask when it or one of its parents' paths is; an empty mask lists every joint.
+bool Lists(const AvatarMask& mask, const std::string& path)
+{
+    if (mask.Paths.empty())
+        return true;
+    for (const std::string& listed : mask.Paths)
+        if (listed.empty() || path == listed ||
+            (path.size() > listed.size() && path.compare(0, listed.size(), listed) == 0 && path[listed.size()] == '/'))
+            return true;
+    return false;
+}
+
+bool Finite(double value)
+{
+    return std::isfinite(value);
+}
+
+} // namespace
+
+// ---- The core ----
+
+bool AnimationGraphCore::CanChange(const char* operation) const
+{
+    if (!Evaluating)
+        return true;
+    Error(std::string(operation) + " refused: graph \"" + Name + "\" is evaluating");
+    return false;
+}
+
+Animator* AnimationGraphCore::TargetOf(const Output& output) const
+{
+    if (output.Target == nullptr)
+        return nullptr;
+    if (output.TargetOnObject && (output.TargetLife.expired() || output.Target->IsDestroyed()))
+        return nullptr;
+    return output.Target;
+}
+
+int AnimationGraphCore::NewNode(AnimationNodeKind kind)
+{
+    int index = -1;
+    if (!FreeSlots.empty())
+    {
+        index = FreeSlots.back();
+        FreeSlots.pop_back();
+    }
+    else
+    {
+        index = static_cast<int>(Nodes.size());
+        Nodes.emplace_back();
+    }
+    Node& node = Nodes[index];
+    const std::uint32_t generation = node.Generation;
+    node = Node{};
+    node.Generation = generation;
+    node.Kind = kind;
+    node.Alive = true;
+    ++LiveNodes;
+    return index;
+}
+
+void AnimationGraphCore::Unlink(int source)
+{
+    Node& node = Nodes[source];
+    if (node.Consumer >= 0)
+    {
+        Port& port = Nodes[node.Consumer].Inputs[node.ConsumerPort];
+        if (port.Source == source)
+            port.Source = -1;
+    }
+    node.Consumer = -1;
+    node.ConsumerPort = -1;
+}
+
+void AnimationGraphCore::DestroyNode(int index)
+{
+    Unlink(index);
+    Node& node = Nodes[index];
+    for (Port& port : node.Inputs)
+        if (port.Source >= 0)
+        {
+            Nodes[port.Source].Consumer = -1;
+            Nodes[port.Source].ConsumerPort = -1;
+            port.Source = -1;
+        }
+    for (Output& output : Outputs)
+        if (output.Source == index)
+            output.Source = -1;
+    const std::shared_ptr<IAnimationJob> job = std::move(node.Job);
+    node.Clip.reset();
+    node.Inputs.clear();
+    node.CurveJoints.clear();
+    node.Alive = false;
+    node.Kind = AnimationNodeKind::None;
+    ++node.Generation;
+    FreeSlots.push_back(index);
+    --LiveNodes;
+}
+
+bool AnimationGraphCore::WouldLoop(int consumer, int source) const
+{
+    // Each node feeds one consumer at most, so the nodes fed by consumer form one chain up to a root.
+    for (int at = consumer; at >= 0; at = Nodes[at].Consumer)
+        if (at == source)
+            return true;
+    return false;
+}
+
+AnimationGraphCore::Scratch& AnimationGraphCore::ScratchAt(int depth, std::size_t joints)
+{
+    // Evaluate sizes the levels before it starts (a path is never longer than the graph has nodes), so references
+    // to the levels stay good through the recursion.
+    Scratch& scratch = m_scratch[depth];
+    scratch.Stream.m_joints.resize(joints);
+    scratch.RotationSums.resize(joints * 4);
+    scratch.WeightSums.resize(joints);
+    scratch.Angles.resize(joints);
+    scratch.Turned.resize(joints);
+    return scratch;
+}
+
+void AnimationGraphCore::Bind(Node& node, Animator& target)
+{
+    if (node.BoundFor == &target && node.BoundJointCount == target.StreamJoints().size())
+        return;
+    node.CurveJoints.clear();
+    if (!target.IsDestroyed())
+    {
+        Transform& root = target.Owner().GetTransform();
+        for (const AnimationClip::TransformCurve& curve : node.Clip->Curves())
+        {
+            int joint = target.FindStreamJoint(curve.Path);
+            if (joint < 0)
+            {
+                Transform* found = curve.Path.empty() ? &root : root.Find(curve.Path);
+                joint = found != nullptr ? target.BindStreamJoint(*found) : -1;
+            }
+            node.CurveJoints.push_back(joint);
+        }
+    }
+    node.BoundFor = &target;
+    node.BoundJointCount = target.StreamJoints().size();
+}
+
+void AnimationGraphCore::Visit(int index, float weight, int layer, double dt, Animator* target)
+{
+    Node& node = Nodes[index];
+    switch (node.Kind)
+    {
+    case AnimationNodeKind::None:
+        return;
+    case AnimationNodeKind::Clip:
+        node.Previous = node.Time;
+        node.Time += node.Speed * dt;
+        if (target != nullptr)
+            Bind(node, *target);
+        m_reached.push_back({index, weight, layer});
+        return;
+    case AnimationNodeKind::Mixer:
+    case AnimationNodeKind::Script:
+        for (std::size_t p = 0; p < Nodes[index].Inputs.size(); ++p)
+        {
+            const Port& port = Nodes[index].Inputs[p];
+            if (port.Source >= 0)
+                Visit(port.Source, weight * port.Weight, layer, dt, target);
+        }
+        return;
+    case AnimationNodeKind::LayerMixer:
+    {
+        const std::size_t count = Nodes[index].Inputs.size();
+        for (std::size_t p = 0; p < count; ++p)
+        {
+            const Port& port = Nodes[index].Inputs[p];
+            if (port.Source < 0)
+                continue;
+            // A later override layer covers this one by its weight.
+            float covered = 1.0f;
+            for (std::size_t later = p + 1; later < count; ++later)
+            {
+                const Port& over = Nodes[index].Inputs[later];
+                if (over.Source >= 0 && !over.Additive && over.Mask.Paths.empty())
+                    covered *= 1.0f - std::clamp(over.Weight, 0.0f, 1.0f);
+            }
+            const float own = std::clamp(port.Weight, 0.0f, 1.0f) * covered;
+            // The outermost layer mixer names the layer an IK pass reports.
+            const int at = layer < 0 ? static_cast<int>(p) : layer;
+            Visit(port.Source, weight * own, at, dt, target);
+        }
+        return;
+    }
+    }
+}
+
+void AnimationGraphCore::ResetToRest(Scratch& scratch, Animator* target, float dt)
+{
+    AnimationStream& stream = scratch.Stream;
+    stream.m_valid = true;
+    stream.m_deltaTime = dt;
+    stream.DeltaPosition = Vector3::Zero();
+    stream.DeltaRotation = Quaternion::Identity();
+    std::vector<JointPose>& joints = stream.m_joints;
+    for (std::size_t j = 0; j < joints.size(); ++j)
+        joints[j] = RestOf(target, j);
+}
+
+void AnimationGraphCore::SampleClip(const Node& node, Scratch& into)
+{
+    const AnimationClip& clip = *node.Clip;
+    const double length = clip.Length();
+    // Within [0, length]: a looping clip wraps, another holds its ends; a clip without a length holds time 0.
+    double at = 0.0;
+    if (length > 0.0 && std::isfinite(node.Time))
+        at =
+            clip.IsLooping() ? node.Time - std::floor(node.Time / length) * length : std::clamp(node.Time, 0.0, length);
+    const auto time = static_cast<float>(std::clamp(at, 0.0, length > 0.0 ? length : 0.0));
+
+    std::vector<JointPose>& joints = into.Stream.m_joints;
+    std::fill(into.Turned.begin(), into.Turned.end(), 0);
+    const auto& curves = clip.Curves();
+    for (std::size_t c = 0; c < curves.size() && c < node.CurveJoints.size(); ++c)
+    {
+        const int j = node.CurveJoints[c];
+        if (j < 0 || static_cast<std::size_t>(j) >= joints.size())
+            continue;
+        JointPose& pose = joints[j];
+        const float value = curves[c].Curve.Evaluate(time);
+        switch (curves[c].Property)
+        {
+        case TransformProperty::LocalPositionX:
+            pose.LocalPosition.x = value;
+            break;
+        case TransformProperty::LocalPositionY:
+            pose.LocalPosition.y = value;
+            break;
+        case TransformProperty::LocalPositionZ:
+            pose.LocalPosition.z = value;
+            break;
+        case TransformProperty::LocalScaleX:
+            pose.LocalScale.x = value;
+            break;
+        case TransformProperty::LocalScaleY:
+            pose.LocalScale.y = value;
+            break;
+        case TransformProperty::LocalScaleZ:
+            pose.LocalScale.z = value;
+            break;
+        case TransformProperty::LocalEulerX:
+        case TransformProperty::LocalEulerY:
+        case TransformProperty::LocalEulerZ:
+            if (!into.Turned[j])
+            {
+                into.Turned[j] = 1;
+                into.Angles[j] = pose.LocalRotation.EulerAngles();
+            }
+            if (curves[c].Property == TransformProperty::LocalEulerX)
+                into.Angles[j].x = value;
+            else if (curves[c].Property == TransformProperty::LocalEulerY)
+                into.Angles[j].y = value;
+            else
+                into.Angles[j].z = value;
+            break;
+        }
+    }
+    for (std::size_t j = 0; j < joints.size(); ++j)
+        if (into.Turned[j])
+            joints[j].LocalRotation = Quaternion::Euler(into.Angles[j]);
+
+    // Root motion between the previous and the current time, in the root's space at the previous time.
+    if (clip.HasRootMotion())
+    {
+        const AnimationClip::RootMotionPose from = clip.RootMotionAt(node.Previous);
+        const AnimationClip::RootMotionPose to = clip.RootMotionAt(node.Time);
+        into.Stream.DeltaPosition = Quaternion::Euler({0.0f, -from.YawDegrees, 0.0f}) * (to.Position - from.Position);
+        into.Stream.DeltaRotation = Quaternion::Euler({0.0f, to.YawDegrees - from.YawDegrees, 0.0f});
+    }
+}
+
+void AnimationGraphCore::Blend(int index, int depth, Animator* target, float dt)
+{
+    // One input at full weight (a job node over its clip, a lone clip in a mixer) passes through unchanged.
+    int only = -1;
+    int live = 0;
+    for (const Port& port : Nodes[index].Inputs)
+        if (port.Source >= 0 && port.Weight != 0.0f)
+        {
+            ++live;
+            only = port.Weight == 1.0f ? port.Source : -1;
+        }
+    if (live == 1 && only >= 0)
+    {
+        Produce(only, depth + 1, target, dt);
+        m_scratch[depth].Stream.m_joints = m_scratch[depth + 1].Stream.m_joints;
+        m_scratch[depth].Stream.DeltaPosition = m_scratch[depth + 1].Stream.DeltaPosition;
+        m_scratch[depth].Stream.DeltaRotation = m_scratch[depth + 1].Stream.DeltaRotation;
+        return;
+    }
+    Scratch& out = m_scratch[depth];
+    const std::size_t count = out.Stream.m_joints.size();
+    std::fill(out.RotationSums.begin(), out.RotationSums.end(), 0.0f);
+    std::fill(out.WeightSums.begin(), out.WeightSums.end(), 0.0f);
+    float rootSum[4] = {0, 0, 0, 0};
+    float rootWeight = 0.0f;
+    Vector3 rootPosition;
+    for (std::size_t p = 0; p < Nodes[index].Inputs.size(); ++p)
+    {
+        const int source = Nodes[index].Inputs[p].Source;
+        const float w = Nodes[index].Inputs[p].Weight;
+        if (source < 0 || w == 0.0f)
+            continue;
+        Produce(source, depth + 1, target, dt);
+        const Scratch& in = m_scratch[depth + 1];
+        Scratch& sum = m_scratch[depth];
+        for (std::size_t j = 0; j < count; ++j)
+        {
+            JointPose& pose = sum.Stream.m_joints[j];
+            const JointPose& input = in.Stream.m_joints[j];
+            const JointPose rest = RestOf(target, j);
+            pose.LocalPosition += (input.LocalPosition - rest.LocalPosition) * w;
+            pose.LocalScale += (input.LocalScale - rest.LocalScale) * w;
+            const float sign = Dot(input.LocalRotation, rest.LocalRotation) < 0.0f ? -w : w;
+            sum.RotationSums[j * 4 + 0] += input.LocalRotation.x * sign;
+            sum.RotationSums[j * 4 + 1] += input.LocalRotation.y * sign;
+            sum.RotationSums[j * 4 + 2] += input.LocalRotation.z * sign;
+            sum.RotationSums[j * 4 + 3] += input.LocalRotation.w * sign;
+            sum.WeightSums[j] += w;
+        }
+        rootPosition += in.Stream.DeltaPosition * w;
+        const float sign = in.Stream.DeltaRotation.w < 0.0f ? -w : w;
+        rootSum[0] += in.Stream.DeltaRotation.x * sign;
+        rootSum[1] += in.Stream.DeltaRotation.y * sign;
+        rootSum[2] += in.Stream.DeltaRotation.z * sign;
+        rootSum[3] += in.Stream.DeltaRotation.w * sign;
+        rootWeight += w;
+    }
+    // What the weights leave short of 1 stays at rest.
+    for (std::size_t j = 0; j < count; ++j)
+    {
+        if (out.WeightSums[j] == 0.0f)
+            continue;
+        JointPose& pose = out.Stream.m_joints[j];
+        const Quaternion rest = pose.LocalRotation;
+        const float left = std::max(0.0f, 1.0f - out.WeightSums[j]);
+        pose.LocalRotation = NormalizedOr(
+            out.RotationSums[j * 4 + 0] + rest.x * left, out.RotationSums[j * 4 + 1] + rest.y * left,
+            out.RotationSums[j * 4 + 2] + rest.z * left, out.RotationSums[j * 4 + 3] + rest.w * left, rest);
+    }
+    out.Stream.DeltaPosition = rootPosition;
+    if (rootWeight != 0.0f)
+    {
+        const float left = std::max(0.0f, 1.0f - rootWeight);
+        out.Stream.DeltaRotation =
+            NormalizedOr(rootSum[0], rootSum[1], rootSum[2], rootSum[3] + left, Quaternion::Identity());
+    }
+}
+
+void AnimationGraphCore::LayerBlend(int index, int depth, Animator* target, float dt)
+{
+    const std::size_t count = m_scratch[depth].Stream.m_joints.size();
+    for (std::size_t p = 0; p < Nodes[index].Inputs.size(); ++p)
+    {
+        {
+            const Port& port = Nodes[index].Inputs[p];
+            if (port.Source < 0 || !(port.Weight > 0.0f))
+                continue;
+        }
+        Produce(Nodes[index].Inputs[p].Source, depth + 1, target, dt);
+        Port& port = Nodes[index].Inputs[p];
+        if (target != nullptr && port.MaskedFor != target->StreamJoints().size())
+        {
+            port.MaskedJoints.assign(count, 1);
+            for (std::size_t j = 0; j < count && j < target->StreamJoints().size(); ++j)
+                port.MaskedJoints[j] = Lists(port.Mask, target->StreamJoints()[j].Path) ? 1 : 0;
+            port.MaskedFor = target->StreamJoints().size();
+        }
+        const bool masked = !port.Mask.Paths.empty();
+        const float w = std::min(port.Weight, 1.0f);
+        const Scratch& in = m_scratch[depth + 1];
+        Scratch& out = m_scratch[depth];
+        for (std::size_t j = 0; j < count; ++j)
+        {
+            if (masked && (j >= port.MaskedJoints.size() || !port.MaskedJoints[j]))
+                continue;
+            JointPose& pose = out.Stream.m_joints[j];
+            const JointPose& input = in.Stream.m_joints[j];
+            if (port.Additive)
+            {
+                const JointPose rest = RestOf(target, j);
+                pose.LocalPosition += (input.LocalPosition - rest.LocalPosition) * w;
+                pose.LocalScale += (input.LocalScale - rest.LocalScale) * w;
+                const Quaternion change = rest.LocalRotation.Inverse() * input.LocalRotation;
+                pose.LocalRotation = (pose.LocalRotation * Nlerp(Quaternion::Identity(), change, w)).Normalized();
+            }
+            else
+            {
+                pose.LocalPosition = Lerp(pose.LocalPosition, input.LocalPosition, w);
+                pose.LocalScale = Lerp(pose.LocalScale, input.LocalScale, w);
+                pose.LocalRotation = Nlerp(pose.LocalRotation, input.LocalRotation, w);
+            }
+        }
+        // Root motion follows the layers that animate the root: the unmasked ones and those whose mask lists it.
+        if (!masked || Lists(port.Mask, std::string()))
+        {
+            if (port.Additive)
+            {
+                out.Stream.DeltaPosition += in.Stream.DeltaPosition * w;
+                out.Stream.DeltaRotation =
+                    (out.Stream.DeltaRotation * Nlerp(Quaternion::Identity(), in.Stream.DeltaRotation, w)).Normalized();
+            }
+            else
+            {
+                out.Stream.DeltaPosition = Lerp(out.Stream.DeltaPosition, in.Stream.DeltaPosition, w);
+                out.Stream.DeltaRotation = Nlerp(out.Stream.DeltaRotation, in.Stream.DeltaRotation, w);
+            }
+        }
+    }
+}
+
+void AnimationGraphCore::Produce(int index, int depth, Animator* target, float dt)
+{
+    const std::size_t joints = target != nullptr ? target->StreamJoints().size() : 0;
+    ResetToRest(ScratchAt(depth, joints), target, dt);
+    switch (Nodes[index].Kind)
+    {
+    case AnimationNodeKind::None:
+        return;
+    case AnimationNodeKind::Clip:
+        SampleClip(Nodes[index], m_scratch[depth]);
+        return;
+    case AnimationNodeKind::Mixer:
+        Blend(index, depth, target, dt);
+        return;
+    case AnimationNodeKind::LayerMixer:
+        LayerBlend(index, depth, target, dt);
+        return;
+    case AnimationNodeKind::Script:
+    {
+        Blend(index, depth, target, dt);
+        // The job may outlive the node if it destroys it; the stream is the job's for the call.
+        const std::shared_ptr<IAnimationJob> job = Nodes[index].Job;
+        if (job != nullptr)
+        {
+            job->ProcessRootMotion(m_scratch[depth].Stream);
+            job->ProcessAnimation(m_scratch[depth].Stream);
+        }
+        return;
+    }
+    }
+}
+
+void AnimationGraphCore::CollectEvents(const Node& node, Animator& target)
+{
+    const AnimationClip& clip = *node.Clip;
+    const auto& events = clip.Events();
+    if (events.empty() || !(node.Time > node.Previous) || target.IsDestroyed())
+        return;
+    const double length = clip.Length();
+    // A moment T is crossed when previous < T <= current; a looping clip's moments come again every length.
+    if (!clip.IsLooping() || !(length > 0.0))
+    {
+        for (std::size_t e = 0; e < events.size(); ++e)
+            if (node.Previous < events[e].Time && events[e].Time <= node.Time)
+                m_posted.push_back({node.Clip, e, &target, target.Owner().LifeToken()});
+        return;
+    }
+    double first = std::floor(node.Previous / length);
+    const double last = std::floor(node.Time / length);
+    first = std::max(first, last - kMaxPassesPerEvaluation);
+    for (double pass = first; pass <= last; pass += 1.0)
+        for (std::size_t e = 0; e < events.size(); ++e)
+        {
+            const double at = pass * length + events[e].Time;
+            if (node.Previous < at && at <= node.Time)
+                m_posted.push_back({node.Clip, e, &target, target.Owner().LifeToken()});
+        }
+}
+
+void AnimationGraphCore::Apply(Animator& target, const AnimationStream& stream)
+{
+    const auto& bound = target.StreamJoints();
+    for (std::size_t j = 0; j < bound.size() && j < stream.Joints().size(); ++j)
+    {
+        // The animator's own object moves by root motion only.
+        if (bound[j].Path.empty() || bound[j].Life.expired())
+            continue;
+        Transform& joint = *bound[j].Joint;
+        joint.LocalPosition = stream.Joints()[j].LocalPosition;
+        joint.LocalRotation = stream.Joints()[j].LocalRotation;
+        joint.LocalScale = stream.Joints()[j].LocalScale;
+    }
+    target.SetRootMotionDelta(stream.DeltaPosition, stream.DeltaRotation);
+    if (target.ApplyRootMotion && !target.IsDestroyed())
+    {
+        Transform& root = target.Owner().GetTransform();
+        root.LocalPosition += root.LocalRotation * stream.DeltaPosition;
+        root.LocalRotation = (root.LocalRotation * stream.DeltaRotation).Normalized();
+    }
+}
+
+void AnimationGraphCore::Evaluate(float dt)
+{
+    if (!Valid)
+        return;
+    if (!std::isfinite(dt))
+    {
+        Error("evaluation of graph \"" + Name + "\" refused: the time step is not a finite number");
+        return;
+    }
+    if (Evaluating)
+    {
+        Error("graph \"" + Name + "\" is already evaluating");
+        return;
+    }
+    Evaluating = true;
+    m_posted.clear();
+    m_ikLayers.clear();
+    if (m_scratch.size() < static_cast<std::size_t>(LiveNodes) + 1)
+        m_scratch.resize(static_cast<std::size_t>(LiveNodes) + 1);
+    for (std::size_t o = 0; o < Outputs.size(); ++o)
+    {
+        const Output& output = Outputs[o];
+        Animator* target = TargetOf(output);
+        if (!IsLive(output.Source, output.SourceGeneration))
+            continue;
+        const int source = output.Source;
+        const float step = target != nullptr && std::isfinite(target->Speed) ? dt * target->Speed : dt;
+        m_reached.clear();
+        Visit(source, 1.0f, -1, step, target);
+        Produce(source, 0, target, step);
+        if (target == nullptr)
+            continue;
+        Apply(*target, m_scratch[0].Stream);
+        for (const Reached& reached : m_reached)
+        {
+            const Node& node = Nodes[reached.Node];
+            if (!(reached.Weight > 0.0f))
+                continue;
+            CollectEvents(node, *target);
+            if (node.PlayableIK && std::find(m_ikLayers.begin(), m_ikLayers.end(),
+                                             std::pair{static_cast<int>(o), reached.Layer}) == m_ikLayers.end())
+                m_ikLayers.emplace_back(static_cast<int>(o), std::max(reached.Layer, 0));
+        }
+    }
+    Evaluating = false;
+    Dispatch();
+}
+
+void AnimationGraphCore::Dispatch()
+{
+    // What the calls do (play, stop, destroy the graph, evaluate it again) cannot disturb the lists being walked.
+    std::vector<std::pair<int, int>> ik = std::move(m_ikLayers);
+    std::vector<Posted> posted = std::move(m_posted);
+    std::sort(ik.begin(), ik.end());
+    for (const auto& [output, layer] : ik)
+    {
+        if (static_cast<std::size_t>(output) >= Outputs.size())
+            break;
+        Animator* target = TargetOf(Outputs[output]);
+        if (target != nullptr && target->OnAnimatorIK)
+        {
+            const auto call = target->OnAnimatorIK;
+            call(layer);
+        }
+    }
+    // Events found by the evaluation reach their animator's object even when a call before them destroyed the
+    // graph; not when the object is gone.
+    for (const Posted& post : posted)
+    {
+        if (post.Life.expired() || post.Target->IsDestroyed())
+            continue;
+        const AnimationEvent& event = post.Clip->Events()[post.Event];
+        GameObject& object = post.Target->Owner();
+        const std::weak_ptr<const void> life = object.LifeToken();
+        for (std::size_t c = 0; c < object.Components().size(); ++c)
+        {
+            const std::shared_ptr<Component> component = object.Components()[c];
+            if (component->IsDestroyed())
+                continue;
+            if (auto* receiver = dynamic_cast<IAnimationEventReceiver*>(component.get()))
+                receiver->OnAnimationEvent(event);
+            if (life.expired() || object.IsDestroyed())
+                break;
+        }
+    }
+    // The lists keep their room for the next evaluation unless one made during the calls took it.
+    posted.clear();
+    ik.clear();
+    if (m_posted.empty() && m_posted.capacity() < posted.capacity())
+        m_posted = std::move(posted);
+    if (m_ikLayers.empty() && m_ikLayers.capacity() < ik.capacity())
+        m_ikLayers = std::move(ik);
+}
+
+// ---- Nodes ----
+
+AnimationNode::AnimationNode(std::shared_ptr<AnimationGraphCore> core, int index, std::uint32_t generation)
+    : m_core(std::move(core)), m_index(index), m_generation(generation)
+{
+}
+
+bool AnimationNode::IsValid() const
+{
+    return m_core != nullptr && m_core->IsLive(m_index, m_generation);
+}
+
+AnimationNodeKind AnimationNode::Kind() const
+{
+    return IsValid() ? m_core->Nodes[m_index].Kind : AnimationNodeKind::None;
+}
+
+AnimationGraph AnimationNode::Graph() const
+{
+    return IsValid() ? AnimationGraph(m_core) : AnimationGraph();
+}
+
+void AnimationNode::Destroy()
+{
+    if (IsValid() && m_core->CanChange("destroying a node"))
+        m_core->DestroyNode(m_index);
+}
+
+int AnimationNode::InputCount() const
+{
+    return IsValid() ? static_cast<int>(m_core->Nodes[m_index].Inputs.size()) : 0;
+}
+
+namespace
+{
+
+// Whether source may feed node: an empty handle may (an empty port); a live node of the same graph that feeds
+// nothing yet may, unless it would close a loop. Errors name what was wrong.
+bool MayFeed(const AnimationGraphCore& core, int node, const AnimationNode& source, int sourceIndex, bool sameGraph)
+{
+    if (!source.IsValid())
+        return true;
+    if (!sameGraph)
+    {
+        Error("a node of another graph cannot be an input");
+        return false;
+    }
+    if (core.Nodes[sourceIndex].Consumer >= 0)
+        return false;
+    if (core.WouldLoop(node, sourceIndex))
+    {
+        Error("connection refused: it would make a loop");
+        return false;
+    }
+    return true;
+}
+
+bool FiniteWeight(float weight, const char* what)
+{
+    if (std::isfinite(weight))
+        return true;
+    Error(std::string(what) + " refused: the weight is not a finite number");
+    return false;
+}
+
+} // namespace
+
+int AnimationNode::AddInput(AnimationNode source, float weight)
+{
+    if (!IsValid() || !m_core->CanChange("adding an input"))
+        return -1;
+    if (m_core->Nodes[m_index].Kind == AnimationNodeKind::Clip)
+    {
+        Error("a clip node takes no inputs");
+        return -1;
+    }
+    if (!FiniteWeight(weight, "adding an input") ||
+        !MayFeed(*m_core, m_index, source, source.m_index, source.m_core == m_core))
+        return -1;
+    auto& node = m_core->Nodes[m_index];
+    const int port = static_cast<int>(node.Inputs.size());
+    AnimationGraphCore::Port added;
+    added.Weight = weight;
+    if (source.IsValid())
+    {
+        added.Source = source.m_index;
+        m_core->Nodes[source.m_index].Consumer = m_index;
+        m_core->Nodes[source.m_index].ConsumerPort = port;
+    }
+    m_core->Nodes[m_index].Inputs.push_back(std::move(added));
+    return port;
+}
+
+bool AnimationNode::ConnectInput(int port, AnimationNode source, float weight)
+{
+    if (!IsValid() || !m_core->CanChange("connecting an input") || !source.IsValid())
+        return false;
+    auto& inputs = m_core->Nodes[m_index].Inputs;
+    if (port < 0 || static_cast<std::size_t>(port) >= inputs.size() || inputs[port].Source >= 0)
+        return false;
+    if (!FiniteWeight(weight, "connecting an input") ||
+        !MayFeed(*m_core, m_index, source, source.m_index, source.m_core == m_core))
+        return false;
+    inputs[port].Source = source.m_index;
+    inputs[port].Weight = weight;
+    m_core->Nodes[source.m_index].Consumer = m_index;
+    m_core->Nodes[source.m_index].ConsumerPort = port;
+    return true;
+}
+
+void AnimationNode::DisconnectInput(int port)
+{
+    if (!IsValid() || !m_core->CanChange("disconnecting an input"))
+        return;
+    const auto& inputs = m_core->Nodes[m_index].Inputs;
+    if (port < 0 || static_cast<std::size_t>(port) >= inputs.size() || inputs[port].Source < 0)
+        return;
+    m_core->Unlink(inputs[port].Source);
+}
+
+AnimationNode AnimationNode::GetInput(int port) const
+{
+    if (!IsValid())
+        return {};
+    const auto& inputs = m_core->Nodes[m_index].Inputs;
+    if (port < 0 || static_cast<std::size_t>(port) >= inputs.size() || inputs[port].Source < 0)
+        return {};
+    const int source = inputs[port].Source;
+    return AnimationNode(m_core, source, m_core->Nodes[source].Generation);
+}
+
+AnimationNode AnimationNode::GetOutput() const
+{
+    if (!IsValid() || m_core->Nodes[m_index].Consumer < 0)
+        return {};
+    const int consumer = m_core->Nodes[m_index].Consumer;
+    return AnimationNode(m_core, consumer, m_core->Nodes[consumer].Generation);
+}
+
+float AnimationNode::GetInputWeight(int port) const
+{
+    if (!IsValid())
+        return 0.0f;
+    const auto& inputs = m_core->Nodes[m_index].Inputs;
+    return port >= 0 && static_cast<std::size_t>(port) < inputs.size() ? inputs[port].Weight : 0.0f;
+}
+
+void AnimationNode::SetInputWeight(int port, float weight)
+{
+    if (!IsValid() || !FiniteWeight(weight, "setting an input weight"))
+        return;
+    auto& inputs = m_core->Nodes[m_index].Inputs;
+    if (port >= 0 && static_cast<std::size_t>(port) < inputs.size())
+        inputs[port].Weight = weight;
+}
+
+void AnimationNode::SetLayerAdditive(int port, bool additive)
+{
+    if (Kind() != AnimationNodeKind::LayerMixer)
+        return;
+    auto& inputs = m_core->Nodes[m_index].Inputs;
+    if (port >= 0 && static_cast<std::size_t>(port) < inputs.size())
+        inputs[port].Additive = additive;
+}
+
+bool AnimationNode::IsLayerAdditive(int port) const
+{
+    if (Kind() != AnimationNodeKind::LayerMixer)
+        return false;
+    const auto& inputs = m_core->Nodes[m_index].Inputs;
+    return port >= 0 && static_cast<std::size_t>(port) < inputs.size() && inputs[port].Additive;
+}
+
+void AnimationNode::SetLayerMask(int port, AvatarMask mask)
+{
+    if (Kind() != AnimationNodeKind::LayerMixer || !m_core->CanChange("setting a layer mask"))
+        return;
+    auto& inputs = m_core->Nodes[m_index].Inputs;
+    if (port < 0 || static_cast<std::size_t>(port) >= inputs.size())
+        return;
+    inputs[port].Mask = std::move(mask);
+    inputs[port].MaskedFor = static_cast<std::size_t>(-1);
+}
+
+const std::shared_ptr<const AnimationClip>& AnimationNode::Clip() const
+{
+    static const std::shared_ptr<const AnimationClip> none;
+    return IsValid() ? m_core->Nodes[m_index].Clip : none;
+}
+
+void AnimationNode::SetTime(double time)
+{
+    if (Kind() != AnimationNodeKind::Clip)
+        return;
+    if (!Finite(time))
+    {
+        Error("clip time refused: not a finite number");
+        return;
+    }
+    m_core->Nodes[m_index].Time = time;
+    m_core->Nodes[m_index].Previous = time;
+}
+
+double AnimationNode::GetTime() const
+{
+    return Kind() == AnimationNodeKind::Clip ? m_core->Nodes[m_index].Time : 0.0;
+}
+
+double AnimationNode::GetPreviousTime() const
+{
+    return Kind() == AnimationNodeKind::Clip ? m_core->Nodes[m_index].Previous : 0.0;
+}
+
+void AnimationNode::SetSpeed(double speed)
+{
+    if (Kind() != AnimationNodeKind::Clip)
+        return;
+    if (!Finite(speed))
+    {
+        Error("clip speed refused: not a finite number");
+        return;
+    }
+    m_core->Nodes[m_index].Speed = speed;
+}
+
+double AnimationNode::GetSpeed() const
+{
+    return Kind() == AnimationNodeKind::Clip ? m_core->Nodes[m_index].Speed : 0.0;
+}
+
+void AnimationNode::SetDone(bool done)
+{
+    if (Kind() == AnimationNodeKind::Clip)
+        m_core->Nodes[m_index].Done = done;
+}
+
+bool AnimationNode::IsDone() const
+{
+    return Kind() == AnimationNodeKind::Clip && m_core->Nodes[m_index].Done;
+}
+
+void AnimationNode::SetApplyPlayableIK(bool apply)
+{
+    if (Kind() == AnimationNodeKind::Clip)
+        m_core->Nodes[m_index].PlayableIK = apply;
+}
+
+bool AnimationNode::ApplyPlayableIK() const
+{
+    return Kind() == AnimationNodeKind::Clip && m_core->Nodes[m_index].PlayableIK;
+}
+
+IAnimationJob* AnimationNode::Job() const
+{
+    return Kind() == AnimationNodeKind::Script ? m_core->Nodes[m_index].Job.get() : nullptr;
+}
+
+// ---- Outputs ----
+
+AnimationOutput::AnimationOutput(std::shared_ptr<AnimationGraphCore> core, int index)
+    : m_core(std::move(core)), m_index(index)
+{
+}
+
+bool AnimationOutput::IsValid() const
+{
+    return m_core != nullptr && m_core->Valid && m_index >= 0 &&
+           static_cast<std::size_t>(m_index) < m_core->Outputs.size();
+}
+
+std::string_view AnimationOutput::Name() const
+{
+    return IsValid() ? std::string_view(m_core->Outputs[m_index].Name) : std::string_view();
+}
+
+void AnimationOutput::SetTarget(Animator* target)
+{
+    if (!IsValid())
+        return;
+    auto& output = m_core->Outputs[m_index];
+    output.Target = target;
+    // An animator on an object is held until the object goes; a loose one is the caller's to keep alive.
+    output.TargetOnObject = target != nullptr && !target->IsDestroyed();
+    output.TargetLife = output.TargetOnObject ? target->Owner().LifeToken() : std::weak_ptr<const void>();
+}
+
+Animator* AnimationOutput::Target() const
+{
+    return IsValid() ? m_core->TargetOf(m_core->Outputs[m_index]) : nullptr;
+}
+
+void AnimationOutput::SetSource(AnimationNode source)
+{
+    if (!IsValid() || !m_core->CanChange("setting an output's source"))
+        return;
+    auto& output = m_core->Outputs[m_index];
+    if (!source.IsValid())
+    {
+        output.Source = -1;
+        return;
+    }
+    if (source.m_core != m_core)
+    {
+        Error("a node of another graph cannot be an output's source");
+        return;
+    }
+    output.Source = source.m_index;
+    output.SourceGeneration = source.m_generation;
+}
+
+AnimationNode AnimationOutput::Source() const
+{
+    if (!IsValid())
+        return {};
+    const auto& output = m_core->Outputs[m_index];
+    if (!m_core->IsLive(output.Source, output.SourceGeneration))
+        return {};
+    return AnimationNode(m_core, output.Source, output.SourceGeneration);
+}
+
+// ---- Graphs ----
+
+AnimationGraph::AnimationGraph(std::shared_ptr<AnimationGraphCore> core) : m_core(std::move(core)) {}
+
+AnimationGraph AnimationGraph::Create(Runtime& runtime, std::string name, GraphUpdateMode mode)
+{
+    auto core = std::make_shared<AnimationGraphCore>();
+    core->Name = std::move(name);
+    core->Mode = mode;
+    runtime.Extension<RuntimeAnimationGraphs>().Add(core);
+    return AnimationGraph(std::move(core));
+}
+
+bool AnimationGraph::IsValid() const
+{
+    return m_core != nullptr && m_core->Valid;
+}
+
+void AnimationGraph::Destroy()
+{
+    if (!IsValid() || !m_core->CanChange("destroying the graph"))
+        return;
+    m_core->Valid = false;
+    m_core->Playing = false;
+    // Jobs and clips go now; handles still held read as invalid.
+    for (auto& node : m_core->Nodes)
+    {
+        node.Alive = false;
+        ++node.Generation;
+        node.Job.reset();
+        node.Clip.reset();
+        node.Inputs.clear();
+    }
+    m_core->LiveNodes = 0;
+    m_core->Outputs.clear();
+}
+
+std::string_view AnimationGraph::Name() const
+{
+    return IsValid() ? std::string_view(m_core->Name) : std::string_view();
+}
+
+void AnimationGraph::Play()
+{
+    if (IsValid())
+        m_core->Playing = true;
+}
+
+void AnimationGraph::Stop()
+{
+    if (IsValid())
+        m_core->Playing = false;
+}
+
+bool AnimationGraph::IsPlaying() const
+{
+    return IsValid() && m_core->Playing;
+}
+
+void AnimationGraph::SetUpdateMode(GraphUpdateMode mode)
+{
+    if (IsValid())
+        m_core->Mode = mode;
+}
+
+GraphUpdateMode AnimationGraph::UpdateMode() const
+{
+    return IsValid() ? m_core->Mode : GraphUpdateMode::Manual;
+}
+
+void AnimationGraph::Evaluate(float dt)
+{
+    if (IsValid())
+    {
+        // Held for the call: an event receiver may drop the last other handle.
+        const std::shared_ptr<AnimationGraphCore> core = m_core;
+        core->Evaluate(dt);
+    }
+}
+
+AnimationOutput AnimationGraph::CreateOutput(std::string name, Animator* target)
+{
+    if (!IsValid() || !m_core->CanChange("creating an output"))
+        return {};
+    m_core->Outputs.push_back({std::move(name), nullptr, {}, false, -1, 0});
+    AnimationOutput output(m_core, static_cast<int>(m_core->Outputs.size() - 1));
+    output.SetTarget(target);
+    return output;
+}
+
+int AnimationGraph::OutputCount() const
+{
+    return IsValid() ? static_cast<int>(m_core->Outputs.size()) : 0;
+}
+
+AnimationOutput AnimationGraph::GetOutput(int index) const
+{
+    if (!IsValid() || index < 0 || static_cast<std::size_t>(index) >= m_core->Outputs.size())
+        return {};
+    return AnimationOutput(m_core, index);
+}
+
+AnimationNode AnimationGraphCore::MakeNode(const std::shared_ptr<AnimationGraphCore>& core, AnimationNodeKind kind,
+                                           int inputCount)
+{
+    const int index = core->NewNode(kind);
+    core->Nodes[index].Inputs.resize(static_cast<std::size_t>(std::max(inputCount, 0)));
+    return AnimationNode(core, index, core->Nodes[index].Generation);
+}
+
+AnimationNode AnimationGraph::CreateLayerMixer(int inputCount)
+{
+    if (!IsValid() || !m_core->CanChange("creating a node"))
+        return {};
+    return AnimationGraphCore::MakeNode(m_core, AnimationNodeKind::LayerMixer, inputCount);
+}
+
+AnimationNode AnimationGraph::CreateMixer(int inputCount)
+{
+    if (!IsValid() || !m_core->CanChange("creating a node"))
+        return {};
+    return AnimationGraphCore::MakeNode(m_core, AnimationNodeKind::Mixer, inputCount);
+}
+
+AnimationNode AnimationGraph::CreateClipNode(std::shared_ptr<const AnimationClip> clip)
+{
+    if (!IsValid() || !m_core->CanChange("creating a node"))
+        return {};
+    if (clip == nullptr)
+    {
+        Error("a clip node needs a clip");
+        return {};
+    }
+    AnimationNode node = AnimationGraphCore::MakeNode(m_core, AnimationNodeKind::Clip, 0);
+    m_core->Nodes[node.m_index].Clip = std::move(clip);
+    return node;
+}
+
+AnimationNode AnimationGraph::CreateScriptNode(std::shared_ptr<IAnimationJob> job, int inputCount)
+{
+    if (!IsValid() || !m_core->CanChange("creating a node"))
+        return {};
+    AnimationNode node = AnimationGraphCore::MakeNode(m_core, AnimationNodeKind::Script, inputCount);
+    m_core->Nodes[node.m_index].Job = std::move(job);
+    return node;
+}
+
+int AnimationGraph::NodeCount() const
+{
+    return IsValid() ? m_core->LiveNodes : 0;
+}
+
+} // namespace Ruvadi::Engine

@@ -1,0 +1,135 @@
+#pragma once
+// The state behind the animation graph's handles: nodes in slots reused by generation, outputs, and the scratch
+// streams an evaluation blends into. Private to the graph library (AnimationGraph.cpp).
+
+#include "engine/anim/AnimationGraph.h"
+#include "engine/anim/AnimationStream.h"
+#include "engine/tween/Animator.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace Ruvadi::Engine
+{
+
+class AnimationGraphCore
+{
+public:
+    struct Port
+    {
+        int Source = -1; // node slot, or -1 for an empty port
+        float Weight = 0.0f;
+        bool Additive = false;
+        AvatarMask Mask;
+        // Which of the animator's joints the mask lists, by stream index (built when the joints change).
+        std::vector<char> MaskedJoints;
+        std::size_t MaskedFor = static_cast<std::size_t>(-1);
+    };
+    struct Node
+    {
+        AnimationNodeKind Kind = AnimationNodeKind::None;
+        std::uint32_t Generation = 0;
+        bool Alive = false;
+        std::vector<Port> Inputs;
+        int Consumer = -1; // the node whose port this one feeds
+        int ConsumerPort = -1;
+        // Clip nodes.
+        std::shared_ptr<const AnimationClip> Clip;
+        double Time = 0;
+        double Previous = 0;
+        double Speed = 1;
+        bool Done = false;
+        bool PlayableIK = false;
+        // Which stream joint each of the clip's curves keys (-1: none), for the animator it was bound against.
+        std::vector<int> CurveJoints;
+        const Animator* BoundFor = nullptr;
+        std::size_t BoundJointCount = 0;
+        // Script nodes.
+        std::shared_ptr<IAnimationJob> Job;
+    };
+    struct Output
+    {
+        std::string Name;
+        Animator* Target = nullptr;
+        std::weak_ptr<const void> TargetLife; // the target's object; unset for an animator on no object
+        bool TargetOnObject = false;
+        int Source = -1;
+        std::uint32_t SourceGeneration = 0;
+    };
+
+    std::string Name;
+    GraphUpdateMode Mode = GraphUpdateMode::GameTime;
+    bool Valid = true;
+    bool Playing = false;
+    bool Evaluating = false;
+    std::vector<Node> Nodes;
+    std::vector<int> FreeSlots;
+    int LiveNodes = 0;
+    std::vector<Output> Outputs;
+
+    [[nodiscard]] bool IsLive(int index, std::uint32_t generation) const
+    {
+        return Valid && index >= 0 && static_cast<std::size_t>(index) < Nodes.size() && Nodes[index].Alive &&
+               Nodes[index].Generation == generation;
+    }
+    // Refuses (with an error) a change of the graph's shape while it evaluates.
+    [[nodiscard]] bool CanChange(const char* operation) const;
+    [[nodiscard]] Animator* TargetOf(const Output& output) const;
+
+    int NewNode(AnimationNodeKind kind);
+    // A handle to a new node with that many empty ports.
+    static AnimationNode MakeNode(const std::shared_ptr<AnimationGraphCore>& core, AnimationNodeKind kind,
+                                  int inputCount);
+    void DestroyNode(int index);
+    void Unlink(int source);
+    // Whether making source an input of consumer would close a loop.
+    [[nodiscard]] bool WouldLoop(int consumer, int source) const;
+
+    void Evaluate(float dt);
+
+private:
+    // One level of the evaluation's recursion: the stream its node produces and the sums a mixer blends in.
+    struct Scratch
+    {
+        AnimationStream Stream;
+        std::vector<float> RotationSums; // four per joint
+        std::vector<float> WeightSums;
+        std::vector<Vector3> Angles;
+        std::vector<char> Turned;
+    };
+    struct Reached
+    {
+        int Node = -1;
+        float Weight = 0.0f;
+        int Layer = 0;
+    };
+    struct Posted
+    {
+        std::shared_ptr<const AnimationClip> Clip;
+        std::size_t Event = 0;
+        Animator* Target = nullptr;
+        std::weak_ptr<const void> Life; // the target's object
+    };
+
+    void Visit(int node, float weight, int layer, double dt, Animator* target);
+    void Bind(Node& node, Animator& target);
+    void Produce(int node, int depth, Animator* target, float dt);
+    void SampleClip(const Node& node, Scratch& into);
+    void Blend(int node, int depth, Animator* target, float dt);
+    void LayerBlend(int node, int depth, Animator* target, float dt);
+    void ResetToRest(Scratch& scratch, Animator* target, float dt);
+    Scratch& ScratchAt(int depth, std::size_t joints);
+    void CollectEvents(const Node& node, Animator& target);
+    void Dispatch();
+    void Apply(Animator& target, const AnimationStream& stream);
+
+    std::vector<Scratch> m_scratch;
+    std::vector<Reached> m_reached;
+    std::vector<Posted> m_posted;
+    std::vector<std::pair<int, int>> m_ikLayers; // output, layer
+};
+
+} // namespace Ruvadi::Engine

@@ -1,0 +1,492 @@
+// The animation graph: blending along a path (port weights, additive and override layers, masks), the crossing rule
+// of clip events, game-time against manual evaluation, root motion, node destruction, jobs over the stream, and
+// refused input.
+
+#include "engine/anim/AnimationGraph.h"
+
+#include "engine/AnimationClip.h"
+#include "engine/AnimationEvent.h"
+#include "engine/GameObject.h"
+#include "engine/Transform.h"
+#include "engine/anim/AnimationStream.h"
+#include "engine/anim/RuntimeAnimationGraphs.h"
+#include "engine/tween/AnimationDriver.h"
+#include "engine/tween/Animator.h"
+#include "engine/tween/tests/TweenTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Ruvadi::Engine
+{
+namespace
+{
+
+using Testing::LogLines;
+
+std::shared_ptr<AnimationClip> Holding(std::string name, std::string path, float x, float length = 1.0f)
+{
+    auto clip = std::make_shared<AnimationClip>(std::move(name), length);
+    clip->SetCurve(std::move(path), TransformProperty::LocalPositionX, AnimationCurve::Constant(0, length, x));
+    return clip;
+}
+
+class EventRecorder final : public Component, public IAnimationEventReceiver
+{
+public:
+    void OnAnimationEvent(const AnimationEvent& event) override
+    {
+        Heard.push_back(event.FunctionName + "@" + std::to_string(Time != nullptr ? *Time : 0.0));
+        if (OnHeard)
+            OnHeard();
+    }
+    std::vector<std::string> Heard;
+    const double* Time = nullptr;
+    std::function<void()> OnHeard;
+};
+
+// A model "Hero" with an animator, an arm and a hand under the arm.
+struct Rig : Testing::HeadlessRuntime
+{
+    GameObject& Hero = Engine.CreateObject("Hero");
+    Animator& Anim = Hero.AddComponent<Animator>();
+    GameObject& Arm = Engine.CreateObject("Arm");
+    GameObject& Hand = Engine.CreateObject("Hand");
+    Rig()
+    {
+        Arm.GetTransform().SetParent(&Hero.GetTransform());
+        Hand.GetTransform().SetParent(&Arm.GetTransform());
+    }
+    float ArmX() const { return Arm.GetTransform().LocalPosition.x; }
+};
+
+struct BlendCase
+{
+    const char* Name;
+    float BaseWeight;     // layer 0
+    float MixA;           // clip A (x = 2) in the base layer's mixer
+    float MixB;           // clip B (x = 4) in the same mixer
+    float AdditiveWeight; // layer 1, additive: clip C (x = 1 over a rest of 0)
+    float OverrideWeight; // layer 2, override: clip D (x = 10)
+    float ArmX;
+};
+
+class AnimationGraphBlend : public testing::TestWithParam<BlendCase>
+{
+};
+
+TEST_P(AnimationGraphBlend, MultipliesWeightsAlongThePathAddsAdditiveLayersAndOverridesByWeight)
+{
+    const BlendCase& c = GetParam();
+    Rig rig;
+    auto graph = AnimationGraph::Create(rig.Engine, "Hero", GraphUpdateMode::Manual);
+    auto output = graph.CreateOutput("Animation", &rig.Anim);
+    auto layers = graph.CreateLayerMixer();
+    auto base = graph.CreateMixer();
+    base.AddInput(graph.CreateClipNode(Holding("A", "Arm", 2.0f)), c.MixA);
+    base.AddInput(graph.CreateClipNode(Holding("B", "Arm", 4.0f)), c.MixB);
+    EXPECT_EQ(layers.AddInput(base, c.BaseWeight), 0);
+    EXPECT_EQ(layers.AddInput(graph.CreateClipNode(Holding("C", "Arm", 1.0f)), c.AdditiveWeight), 1);
+    EXPECT_EQ(layers.AddInput(graph.CreateClipNode(Holding("D", "Arm", 10.0f)), c.OverrideWeight), 2);
+    layers.SetLayerAdditive(1, true);
+    EXPECT_TRUE(layers.IsLayerAdditive(1));
+    EXPECT_FALSE(layers.IsLayerAdditive(2));
+    output.SetSource(layers);
+
+    graph.Evaluate(0.1f);
+    EXPECT_NEAR(rig.ArmX(), c.ArmX, 1e-5f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, AnimationGraphBlend,
+                         testing::Values(BlendCase{"OneClipWhole", 1.0f, 1.0f, 0.0f, 0.0f, 0.0f, 2.0f},
+                                         BlendCase{"MixerWeightsSum", 1.0f, 0.5f, 0.25f, 0.0f, 0.0f, 2.0f},
+                                         BlendCase{"LayerWeightScalesTheMix", 0.5f, 0.5f, 0.5f, 0.0f, 0.0f, 1.5f},
+                                         BlendCase{"AdditiveAddsItsWeightedChange", 1.0f, 1.0f, 0.0f, 0.5f, 0.0f, 2.5f},
+                                         BlendCase{"OverrideBlendsOverWhatIsBelow", 1.0f, 1.0f, 0.0f, 0.5f, 0.5f,
+                                                   6.25f},
+                                         BlendCase{"FullOverrideReplacesAll", 1.0f, 0.5f, 0.5f, 1.0f, 1.0f, 10.0f},
+                                         BlendCase{"NothingWeighedStaysAtRest", 0.0f, 1.0f, 1.0f, 0.0f, 0.0f, 0.0f}),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+TEST(AnimationGraph, AMaskedLayerAnimatesOnlyTheJointsOfItsMask)
+{
+    Rig rig;
+    auto graph = AnimationGraph::Create(rig.Engine, "Hero", GraphUpdateMode::Manual);
+    auto output = graph.CreateOutput("Animation", &rig.Anim);
+    auto layers = graph.CreateLayerMixer();
+    auto base = std::make_shared<AnimationClip>("Base", 1.0f);
+    base->SetCurve("Arm", TransformProperty::LocalPositionX, AnimationCurve::Constant(0, 1, 1.0f));
+    base->SetCurve("Arm/Hand", TransformProperty::LocalPositionX, AnimationCurve::Constant(0, 1, 1.0f));
+    auto wave = std::make_shared<AnimationClip>("Wave", 1.0f);
+    wave->SetCurve("Arm", TransformProperty::LocalPositionX, AnimationCurve::Constant(0, 1, 5.0f));
+    wave->SetCurve("Arm/Hand", TransformProperty::LocalPositionX, AnimationCurve::Constant(0, 1, 5.0f));
+    layers.AddInput(graph.CreateClipNode(base), 1.0f);
+    layers.AddInput(graph.CreateClipNode(wave), 1.0f);
+    layers.SetLayerMask(1, AvatarMask{{"Arm/Hand"}});
+    output.SetSource(layers);
+
+    graph.Evaluate(0.1f);
+    EXPECT_FLOAT_EQ(rig.ArmX(), 1.0f);
+    EXPECT_FLOAT_EQ(rig.Hand.GetTransform().LocalPosition.x, 5.0f);
+}
+
+// One clip node under a mixer, with a recorder for its events on the hero.
+struct EventStage : Rig
+{
+    AnimationGraph Graph = AnimationGraph::Create(Engine, "Hero", GraphUpdateMode::Manual);
+    EventRecorder& Recorder = Hero.AddComponent<EventRecorder>();
+    AnimationNode Mixer = Graph.CreateMixer();
+    AnimationNode Clip;
+    double Now = 0;
+    explicit EventStage(const std::shared_ptr<AnimationClip>& clip, float weight = 1.0f)
+    {
+        Graph.CreateOutput("Animation", &Anim).SetSource(Mixer);
+        Clip = Graph.CreateClipNode(clip);
+        Mixer.AddInput(Clip, weight);
+        Recorder.Time = &Now;
+    }
+    void Run(float step, int count)
+    {
+        for (int i = 0; i < count; ++i)
+        {
+            Graph.Evaluate(step);
+            Now = Clip.GetTime();
+        }
+    }
+};
+
+std::shared_ptr<AnimationClip> ClipWithEvents(ClipWrapMode wrap)
+{
+    auto clip = std::make_shared<AnimationClip>("Swing", 1.0f);
+    clip->WrapMode = wrap;
+    clip->AddEvent({"Start", 0.0f, {}, 0, 0, nullptr});
+    clip->AddEvent({"Hit", 0.5f, {}, 0, 0, nullptr});
+    clip->AddEvent({"End", 1.0f, {}, 0, 0, nullptr});
+    return clip;
+}
+
+TEST(AnimationGraphEvents, AClipPlayedOnceNeverPostsItsFirstMomentAndPostsEachOtherOnce)
+{
+    EventStage stage(ClipWithEvents(ClipWrapMode::Once));
+    stage.Run(0.25f, 8);
+    // Posted after the evaluation whose step crossed them, at the clip's time of that evaluation.
+    EXPECT_EQ(stage.Recorder.Heard, (std::vector<std::string>{"Hit@0.250000", "End@0.750000"}));
+}
+
+TEST(AnimationGraphEvents, ALoopPostsEachMomentOncePerPassAndALongStepPostsEveryPassInOrder)
+{
+    EventStage stage(ClipWithEvents(ClipWrapMode::Loop));
+    stage.Run(0.5f, 4); // crosses 0.5, 1.0 (= the next pass's 0), 1.5 and 2.0
+    EXPECT_EQ(stage.Recorder.Heard, (std::vector<std::string>{"Hit@0.000000", "End@0.500000", "Start@0.500000",
+                                                              "Hit@1.000000", "End@1.500000", "Start@1.500000"}));
+    stage.Recorder.Heard.clear();
+    stage.Run(1.75f, 1); // 2.0 to 3.75: pass 2's Hit and End, pass 3's Start and Hit
+    EXPECT_EQ(stage.Recorder.Heard,
+              (std::vector<std::string>{"Hit@2.000000", "End@2.000000", "Start@2.000000", "Hit@2.000000"}));
+}
+
+TEST(AnimationGraphEvents, AWeightlessClipOrSetTimePostsNothing)
+{
+    EventStage silent(ClipWithEvents(ClipWrapMode::Once), 0.0f);
+    silent.Run(0.25f, 8);
+    EXPECT_TRUE(silent.Recorder.Heard.empty());
+    EXPECT_DOUBLE_EQ(silent.Clip.GetTime(), 2.0); // a weightless clip still advances
+
+    EventStage moved(ClipWithEvents(ClipWrapMode::Once));
+    moved.Clip.SetTime(0.75);
+    moved.Now = 0.75;
+    EXPECT_DOUBLE_EQ(moved.Clip.GetPreviousTime(), 0.75);
+    moved.Run(0.5f, 1);
+    EXPECT_EQ(moved.Recorder.Heard, (std::vector<std::string>{"End@0.750000"}));
+}
+
+TEST(AnimationGraphEvents, AReceiverMayDestroyTheGraphWhileEventsArePosted)
+{
+    EventStage stage(ClipWithEvents(ClipWrapMode::Once));
+    stage.Recorder.OnHeard = [&stage]
+    {
+        stage.Graph.Destroy();
+    };
+    stage.Run(1.0f, 1); // crosses Hit and End: both were found before the graph went
+    EXPECT_EQ(stage.Recorder.Heard.size(), 2u);
+    EXPECT_FALSE(stage.Graph.IsValid());
+    EXPECT_FALSE(stage.Clip.IsValid());
+    stage.Run(1.0f, 1);
+    EXPECT_EQ(stage.Recorder.Heard.size(), 2u);
+}
+
+TEST(AnimationGraph, GameTimeGraphsMoveInTheAnimationStepAfterTheAnimatorsAndManualOnesOnlyWhenEvaluated)
+{
+    Rig rig;
+    auto walk = Holding("Walk", "Arm", 1.0f, 10.0f);
+    auto game = AnimationGraph::Create(rig.Engine, "Game");
+    auto manual = AnimationGraph::Create(rig.Engine, "Manual", GraphUpdateMode::Manual);
+    auto stopped = AnimationGraph::Create(rig.Engine, "Stopped");
+    std::vector<AnimationNode> clips;
+    for (AnimationGraph* graph : {&game, &manual, &stopped})
+    {
+        clips.push_back(graph->CreateClipNode(walk));
+        graph->CreateOutput("Animation", nullptr).SetSource(clips.back());
+        graph->Play();
+    }
+    stopped.Stop();
+    EXPECT_EQ(game.UpdateMode(), GraphUpdateMode::GameTime);
+
+    // An animation step added after the graphs still runs before them: it sees last frame's time.
+    std::vector<double> seenBefore;
+    AnimationDriver driver;
+    driver.AttachTo(rig.Engine);
+    rig.Engine.AddFrameStage(FrameStage::Animation, "probe", [&] { seenBefore.push_back(clips[0].GetTime()); });
+
+    rig.Tick(0.0);
+    const double start = clips[0].GetTime();
+    rig.Tick(0.1);
+    rig.Tick(0.1);
+    ASSERT_TRUE(rig.Engine.SetTimeScale(0.5f));
+    rig.Tick(0.1);
+    EXPECT_NEAR(clips[0].GetTime() - start, 0.25, 1e-6);
+    ASSERT_EQ(seenBefore.size(), 4u);
+    EXPECT_NEAR(seenBefore[3] - start, 0.2, 1e-6);
+    EXPECT_DOUBLE_EQ(clips[1].GetTime(), 0.0);
+    EXPECT_DOUBLE_EQ(clips[2].GetTime(), 0.0);
+
+    manual.Evaluate(0.25f);
+    stopped.Evaluate(0.25f); // a stopped graph still moves when evaluated
+    EXPECT_DOUBLE_EQ(clips[1].GetTime(), 0.25);
+    EXPECT_DOUBLE_EQ(clips[2].GetTime(), 0.25);
+
+    // A graph nobody holds is gone from the step.
+    EXPECT_EQ(rig.Engine.Extension<RuntimeAnimationGraphs>().Count(), 3);
+    manual = AnimationGraph();
+    clips[1] = AnimationNode();
+    EXPECT_EQ(rig.Engine.Extension<RuntimeAnimationGraphs>().Count(), 2);
+}
+
+TEST(AnimationGraph, BlendsRootMotionDeltasByWeightAndMovesTheObjectWhenAsked)
+{
+    Rig rig;
+    auto walk = std::make_shared<AnimationClip>("Walk", 1.0f);
+    walk->WrapMode = ClipWrapMode::Loop;
+    walk->SetRootMotion({0.0f, 0.0f, 2.0f}, 0.0f);
+    auto strafe = std::make_shared<AnimationClip>("Strafe", 1.0f);
+    strafe->WrapMode = ClipWrapMode::Loop;
+    strafe->SetRootMotion({4.0f, 0.0f, 0.0f}, 0.0f);
+    auto graph = AnimationGraph::Create(rig.Engine, "Hero", GraphUpdateMode::Manual);
+    auto mixer = graph.CreateMixer();
+    mixer.AddInput(graph.CreateClipNode(walk), 0.25f);
+    mixer.AddInput(graph.CreateClipNode(strafe), 0.75f);
+    graph.CreateOutput("Animation", &rig.Anim).SetSource(mixer);
+
+    graph.Evaluate(0.5f);
+    EXPECT_NEAR(rig.Anim.DeltaPosition().x, 1.5f, 1e-5f);
+    EXPECT_NEAR(rig.Anim.DeltaPosition().z, 0.25f, 1e-5f);
+    EXPECT_EQ(rig.Hero.GetTransform().LocalPosition, Vector3::Zero()); // not applied
+
+    rig.Anim.ApplyRootMotion = true;
+    graph.Evaluate(0.5f); // into the next pass: the wrap does not jump back
+    EXPECT_NEAR(rig.Anim.DeltaPosition().x, 1.5f, 1e-5f);
+    EXPECT_NEAR(rig.Hero.GetTransform().LocalPosition.z, 0.25f, 1e-5f);
+}
+
+TEST(AnimationGraph, TurningRootMotionAppliedStepByStepEndsWhereTheClipSays)
+{
+    Rig rig;
+    auto turn = std::make_shared<AnimationClip>("WalkTurn", 1.0f);
+    turn->SetRootMotion({0.0f, 0.0f, 2.0f}, 90.0f);
+    auto graph = AnimationGraph::Create(rig.Engine, "Hero", GraphUpdateMode::Manual);
+    graph.CreateOutput("Animation", &rig.Anim).SetSource(graph.CreateClipNode(turn));
+    rig.Anim.ApplyRootMotion = true;
+    for (int i = 0; i < 10; ++i)
+        graph.Evaluate(0.1f);
+    const Transform& hero = rig.Hero.GetTransform();
+    EXPECT_NEAR(hero.LocalPosition.x, 0.0f, 1e-4f);
+    EXPECT_NEAR(hero.LocalPosition.z, 2.0f, 1e-4f);
+    EXPECT_NEAR(hero.LocalRotation.EulerAngles().y, 90.0f, 1e-3f);
+    EXPECT_NEAR(rig.Anim.DeltaRotation().EulerAngles().y, 9.0f, 1e-3f);
+    graph.Evaluate(0.5f); // past the end: the clip holds, so nothing moves
+    EXPECT_NEAR(rig.Anim.DeltaPosition().Magnitude(), 0.0f, 1e-6f);
+}
+
+TEST(AnimationGraph, ADestroyedNodeLeavesItsPortEmptyFreesItsInputsAndItsHandlesStayInvalid)
+{
+    Rig rig;
+    auto graph = AnimationGraph::Create(rig.Engine, "Hero", GraphUpdateMode::Manual);
+    auto output = graph.CreateOutput("Animation", &rig.Anim);
+    auto layers = graph.CreateLayerMixer();
+    auto mixer = graph.CreateMixer();
+    auto idle = graph.CreateClipNode(Holding("Idle", "Arm", 3.0f));
+    auto wave = graph.CreateClipNode(Holding("Wave", "Arm", 7.0f));
+    ASSERT_EQ(mixer.AddInput(idle, 1.0f), 0);
+    ASSERT_EQ(mixer.AddInput(wave, 0.5f), 1);
+    layers.AddInput(mixer, 1.0f);
+    output.SetSource(layers);
+    EXPECT_EQ(graph.NodeCount(), 4);
+    EXPECT_EQ(wave.GetOutput(), mixer);
+
+    wave.Destroy();
+    EXPECT_FALSE(wave.IsValid());
+    EXPECT_EQ(mixer.InputCount(), 2);
+    EXPECT_FALSE(mixer.GetInput(1).IsValid());
+    EXPECT_FLOAT_EQ(mixer.GetInputWeight(1), 0.5f);
+    EXPECT_EQ(graph.NodeCount(), 3);
+    graph.Evaluate(0.1f);
+    EXPECT_FLOAT_EQ(rig.ArmX(), 3.0f);
+
+    // The slot is reused, the old handle stays dead.
+    auto other = graph.CreateClipNode(Holding("Other", "Arm", 1.0f));
+    EXPECT_FALSE(wave.IsValid());
+    EXPECT_TRUE(mixer.ConnectInput(1, other, 0.25f));
+    EXPECT_FALSE(mixer.ConnectInput(1, graph.CreateMixer(), 1.0f)); // taken
+
+    layers.Destroy();
+    EXPECT_FALSE(output.Source().IsValid());
+    EXPECT_FALSE(mixer.GetOutput().IsValid());
+    output.SetSource(mixer);
+    graph.Evaluate(0.1f);
+    EXPECT_NEAR(rig.ArmX(), 3.0f + 0.25f * 1.0f, 1e-5f);
+
+    graph.Destroy();
+    EXPECT_FALSE(idle.IsValid());
+    EXPECT_FALSE(output.IsValid());
+    EXPECT_EQ(graph.NodeCount(), 0);
+    EXPECT_EQ(idle.AddInput({}, 1.0f), -1);
+}
+
+// Adds to the arm's x, or doubles it, and records the order it ran in.
+class ArmJob final : public IAnimationJob
+{
+public:
+    ArmJob(TransformStreamHandle arm, bool doubles, std::vector<std::string>& order)
+        : m_arm(arm), m_doubles(doubles), m_order(order)
+    {
+    }
+    void ProcessRootMotion(AnimationStream& stream) override { stream.DeltaPosition = stream.DeltaPosition * 2.0f; }
+    void ProcessAnimation(AnimationStream& stream) override
+    {
+        Vector3 at = m_arm.GetLocalPosition(stream);
+        at.x = m_doubles ? at.x * 2.0f : at.x + 1.0f;
+        m_arm.SetLocalPosition(stream, at);
+        m_order.push_back(m_doubles ? "double" : "add");
+    }
+
+private:
+    TransformStreamHandle m_arm;
+    bool m_doubles;
+    std::vector<std::string>& m_order;
+};
+
+TEST(AnimationGraph, JobsRunFromTheClipOutwardsOnTheStreamOfTheirInput)
+{
+    Rig rig;
+    auto clip = Holding("Reach", "Arm", 3.0f);
+    clip->SetRootMotion({1.0f, 0.0f, 0.0f}, 0.0f);
+    auto graph = AnimationGraph::Create(rig.Engine, "Hero", GraphUpdateMode::Manual);
+    auto output = graph.CreateOutput("Animation", &rig.Anim);
+    const TransformStreamHandle arm = BindStreamTransform(rig.Anim, rig.Arm.GetTransform());
+    EXPECT_EQ(arm.Index, BindStreamTransform(rig.Anim, rig.Arm.GetTransform()).Index);
+    std::vector<std::string> order;
+    auto add = graph.CreateScriptNode(std::make_shared<ArmJob>(arm, false, order));
+    auto twice = graph.CreateScriptNode(std::make_shared<ArmJob>(arm, true, order));
+    add.AddInput(graph.CreateClipNode(clip), 1.0f);
+    twice.AddInput(add, 1.0f);
+    output.SetSource(twice);
+    EXPECT_NE(twice.Job(), nullptr);
+
+    graph.Evaluate(0.5f);
+    EXPECT_EQ(order, (std::vector<std::string>{"add", "double"}));
+    EXPECT_FLOAT_EQ(rig.ArmX(), 8.0f);                 // (3 + 1) x 2
+    EXPECT_FLOAT_EQ(rig.Anim.DeltaPosition().x, 2.0f); // 0.5 x 2 x 2
+    EXPECT_FALSE(BindStreamTransform(rig.Anim, rig.Engine.CreateObject("Loose").GetTransform()).IsValid({}));
+}
+
+TEST(AnimationGraph, RefusesLoopsForeignNodesNonFiniteNumbersAndChangesWhileEvaluating)
+{
+    LogLines log;
+    Rig rig;
+    auto graph = AnimationGraph::Create(rig.Engine, "Hero", GraphUpdateMode::Manual);
+    auto other = AnimationGraph::Create(rig.Engine, "Other", GraphUpdateMode::Manual);
+    auto outer = graph.CreateMixer();
+    auto inner = graph.CreateMixer();
+    auto clip = graph.CreateClipNode(Holding("Idle", "Arm", 1.0f));
+    ASSERT_EQ(outer.AddInput(inner, 1.0f), 0);
+    EXPECT_EQ(inner.AddInput(outer, 1.0f), -1);                // a loop
+    EXPECT_EQ(inner.AddInput(inner, 1.0f), -1);                // itself (it feeds outer already)
+    EXPECT_EQ(clip.AddInput({}, 1.0f), -1);                    // clips take no inputs
+    EXPECT_EQ(inner.AddInput(other.CreateMixer(), 1.0f), -1);  // another graph's node
+    EXPECT_EQ(graph.CreateClipNode(nullptr).IsValid(), false); // no clip
+    EXPECT_EQ(outer.AddInput(inner, 1.0f), -1);                // already feeds a node
+
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    outer.SetInputWeight(0, 0.5f);
+    outer.SetInputWeight(0, nan);
+    outer.SetInputWeight(0, std::numeric_limits<float>::infinity());
+    EXPECT_FLOAT_EQ(outer.GetInputWeight(0), 0.5f);
+    clip.SetSpeed(2.0);
+    clip.SetSpeed(nan);
+    clip.SetTime(0.5);
+    clip.SetTime(std::numeric_limits<double>::infinity());
+    EXPECT_DOUBLE_EQ(clip.GetSpeed(), 2.0);
+    EXPECT_DOUBLE_EQ(clip.GetTime(), 0.5);
+    inner.AddInput(clip, 1.0f);
+    graph.CreateOutput("Animation", &rig.Anim).SetSource(outer);
+    graph.Evaluate(nan);
+    EXPECT_DOUBLE_EQ(clip.GetTime(), 0.5);
+
+    // A job that tries to change the graph or evaluate it again is refused; the evaluation goes on.
+    class Meddler final : public IAnimationJob
+    {
+    public:
+        explicit Meddler(AnimationGraph graph) : m_graph(std::move(graph)) {}
+        void ProcessAnimation(AnimationStream&) override
+        {
+            m_graph.CreateMixer();
+            m_graph.Evaluate(1.0f);
+            m_graph.Destroy();
+        }
+
+    private:
+        AnimationGraph m_graph;
+    };
+    auto meddler = graph.CreateScriptNode(std::make_shared<Meddler>(graph));
+    outer.AddInput(meddler, 0.5f);
+    const int nodes = graph.NodeCount();
+    graph.Evaluate(0.25f);
+    EXPECT_TRUE(graph.IsValid());
+    EXPECT_EQ(graph.NodeCount(), nodes);
+    EXPECT_DOUBLE_EQ(clip.GetTime(), 1.0); // 0.5 + 2 x 0.25, once
+    EXPECT_EQ(log.Count("animation graph:"), 12);
+    EXPECT_EQ(log.Count("is evaluating"), 2);
+    graph.Destroy(); // the job holds its graph: destroying the graph lets both go
+}
+
+TEST(AnimationGraph, CallsTheIKPassForTheLayersOfClipsThatAskAndScalesTimeByTheAnimatorsSpeed)
+{
+    Rig rig;
+    auto graph = AnimationGraph::Create(rig.Engine, "Hero", GraphUpdateMode::Manual);
+    auto layers = graph.CreateLayerMixer();
+    auto idle = graph.CreateClipNode(Holding("Idle", "Arm", 1.0f));
+    auto look = graph.CreateClipNode(Holding("Look", "Arm", 1.0f));
+    layers.AddInput(idle, 1.0f);
+    layers.AddInput(look, 0.5f);
+    look.SetApplyPlayableIK(true);
+    graph.CreateOutput("Animation", &rig.Anim).SetSource(layers);
+    std::vector<int> passes;
+    rig.Anim.OnAnimatorIK = [&](int layer)
+    {
+        passes.push_back(layer);
+        rig.Anim.SetLookAtWeight(0.8f);
+    };
+    rig.Anim.Speed = 2.0f;
+    graph.Evaluate(0.25f);
+    EXPECT_EQ(passes, (std::vector<int>{1}));
+    EXPECT_FLOAT_EQ(rig.Anim.LookAtWeight(), 0.8f);
+    EXPECT_DOUBLE_EQ(idle.GetTime(), 0.5);
+}
+
+} // namespace
+} // namespace Ruvadi::Engine
