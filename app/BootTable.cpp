@@ -1,5 +1,6 @@
 #include "app/BootTable.h"
 
+#include "animation/playback/CharacterParamsLoader.h"
 #include "app/AnimatedActorModelsStandIn.h"
 #include "app/AudioAnimEventActionStandIn.h"
 #include "app/AudioManagerStandIn.h"
@@ -17,6 +18,7 @@
 #include "app/NewsfeedManagerStandIn.h"
 #include "app/PlaceholderSystems.h"
 #include "app/PopupScreensStandIn.h"
+#include "app/RigTypeData.h"
 #include "app/StandInScenes.h"
 #include "app/SupportDeskRoad.h"
 #include "app/TeamUpStandIn.h"
@@ -309,6 +311,11 @@ std::vector<Core::BootMethod> BootTable()
         // StrideLink's stand-in: this machine has no fitness services, so tracking never starts.
         BootMethod{"Ruvadi.Device.UnsupportedStrideLinkManager", "Create", ExecOnBoot::First,
                    &Device::UnsupportedStrideLinkManager::Create},
+        // The rig data, which "character_params_loader" loads as content.
+        BootMethod{"Ruvadi.App.RigTypeData", "Register", BeforeDefault(1), &RegisterRigTypeDataOnBoot},
+        // The rig data's loader: "character_params_loader", after "addressables_manager".
+        BootMethod{"Ruvadi.Animation.CharacterParamsLoader", "Create", ExecOnBoot::Default,
+                   &Animation::Playback::CharacterParamsLoader::Create},
         // The map's tile builder template, which the map manager loads as content.
         BootMethod{"Ruvadi.App.MapTileBuilderTemplate", "Register", BeforeDefault(1),
                    &RegisterMapTileBuilderTemplateOnBoot},

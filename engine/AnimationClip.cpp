@@ -6,13 +6,25 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace Ruvadi::Engine
 {
+namespace
+{
+
+// A time or a count in single precision; one beyond its range becomes the largest float of its sign.
+float Narrow(double value)
+{
+    constexpr double kLargest = std::numeric_limits<float>::max();
+    return static_cast<float>(std::isnan(value) ? value : std::clamp(value, -kLargest, kLargest));
+}
+
+} // namespace
 
 float AnimationClip::Length() const
 {
-    if (m_length > 0.0f || m_curves.empty())
+    if (m_length > 0.0f)
         return m_length;
     float last = 0.0f;
     for (const TransformCurve& curve : m_curves)
@@ -58,10 +70,10 @@ AnimationClip::RootMotionPose AnimationClip::RootMotionWithin(double time) const
     case RootMotionKind::None:
         break;
     case RootMotionKind::Analytic:
-        return {m_rootVelocity * static_cast<float>(time), m_rootYawRate * static_cast<float>(time)};
+        return {m_rootVelocity * Narrow(time), m_rootYawRate * Narrow(time)};
     case RootMotionKind::Keyed:
     {
-        const auto at = static_cast<float>(time);
+        const float at = Narrow(time);
         // Measured from time 0, so a curve that does not start at zero still moves the root from where it stood.
         return {Vector3{m_rootX.Evaluate(at) - m_rootX.Evaluate(0.0f), m_rootY.Evaluate(at) - m_rootY.Evaluate(0.0f),
                         m_rootZ.Evaluate(at) - m_rootZ.Evaluate(0.0f)},
@@ -83,7 +95,7 @@ AnimationClip::RootMotionPose AnimationClip::RootMotionAt(double time) const
     const double cycles = std::floor(time / length);
     const RootMotionPose whole = RootMotionWithin(length);
     const RootMotionPose part = RootMotionWithin(time - cycles * length);
-    const auto n = static_cast<float>(cycles);
+    const float n = Narrow(cycles);
     return {whole.Position * n + part.Position, whole.YawDegrees * n + part.YawDegrees};
 }
 

@@ -1,10 +1,14 @@
 #include "engine/Physics.h"
 
 #include "engine/Collider.h"
+#include "engine/EngineLog.h"
 #include "engine/Runtime.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace Ruvadi::Engine
@@ -27,6 +31,26 @@ std::optional<Ray> Normalised(Ray ray, float maxDistance)
         return std::nullopt;
     ray.Direction = ray.Direction / length;
     return ray;
+}
+
+// The collision rules of one runtime: collider pairs by registration order (never reused, so a destroyed collider's
+// rule cannot pass to another), layer pairs as one bit mask per layer.
+class CollisionRules
+{
+public:
+    explicit CollisionRules(Runtime& /*runtime*/) {}
+    std::vector<std::pair<std::uint64_t, std::uint64_t>> IgnoredPairs;
+    std::array<std::uint32_t, 32> IgnoredLayers{};
+};
+
+std::pair<std::uint64_t, std::uint64_t> PairOf(const Collider& a, const Collider& b)
+{
+    return std::minmax(a.RegistrationOrder(), b.RegistrationOrder());
+}
+
+void Refuse(const std::string& what)
+{
+    EngineLog::Write(LogType::Error, "physics: " + what);
 }
 
 bool OnMask(int layer, std::int32_t mask)
@@ -97,6 +121,72 @@ std::optional<RaycastHit> Physics::Raycast(const Runtime& runtime, Ray ray, floa
         }
     }
     return nearest;
+}
+
+bool Physics::IgnoreCollision(const Collider& a, const Collider& b, bool ignore)
+{
+    if (a.RegistrationOrder() == 0 || b.RegistrationOrder() == 0 || a.IsDestroyed() || b.IsDestroyed())
+    {
+        Refuse("IgnoreCollision refused: a collider is on no object");
+        return false;
+    }
+    if (&a.GetRuntime() != &b.GetRuntime())
+    {
+        Refuse("IgnoreCollision refused: the colliders belong to different runtimes");
+        return false;
+    }
+    auto& pairs = a.GetRuntime().Extension<CollisionRules>().IgnoredPairs;
+    const auto pair = PairOf(a, b);
+    const auto found = std::find(pairs.begin(), pairs.end(), pair);
+    if (ignore && found == pairs.end())
+        pairs.push_back(pair);
+    else if (!ignore && found != pairs.end())
+        pairs.erase(found);
+    return true;
+}
+
+bool Physics::GetIgnoreCollision(const Collider& a, const Collider& b)
+{
+    if (a.RegistrationOrder() == 0 || b.RegistrationOrder() == 0 || a.IsDestroyed() || b.IsDestroyed() ||
+        &a.GetRuntime() != &b.GetRuntime())
+        return false;
+    const auto* rules = a.GetRuntime().FindExtension<CollisionRules>();
+    return rules != nullptr &&
+           std::find(rules->IgnoredPairs.begin(), rules->IgnoredPairs.end(), PairOf(a, b)) != rules->IgnoredPairs.end();
+}
+
+bool Physics::IgnoreLayerCollision(Runtime& runtime, int layer1, int layer2, bool ignore)
+{
+    if (layer1 < 0 || layer1 >= 32 || layer2 < 0 || layer2 >= 32)
+    {
+        Refuse("IgnoreLayerCollision refused: layers " + std::to_string(layer1) + " and " + std::to_string(layer2) +
+               " are not both between 0 and 31");
+        return false;
+    }
+    auto& layers = runtime.Extension<CollisionRules>().IgnoredLayers;
+    const auto bit = [](int layer)
+    {
+        return std::uint32_t{1} << static_cast<unsigned>(layer);
+    };
+    if (ignore)
+    {
+        layers[layer1] |= bit(layer2);
+        layers[layer2] |= bit(layer1);
+    }
+    else
+    {
+        layers[layer1] &= ~bit(layer2);
+        layers[layer2] &= ~bit(layer1);
+    }
+    return true;
+}
+
+bool Physics::GetIgnoreLayerCollision(const Runtime& runtime, int layer1, int layer2)
+{
+    if (layer1 < 0 || layer1 >= 32 || layer2 < 0 || layer2 >= 32)
+        return false;
+    const auto* rules = runtime.FindExtension<CollisionRules>();
+    return rules != nullptr && (rules->IgnoredLayers[layer1] >> static_cast<unsigned>(layer2) & 1u) != 0;
 }
 
 } // namespace Ruvadi::Engine

@@ -1,7 +1,8 @@
 #pragma once
 // Physics queries against the runtime's colliders (engine/Collider.h): the nearest hit of a ray, or up to N hits
-// into a caller's buffer. There is no simulation; the scenes that need ground under the pointer ask here. Main
-// thread only.
+// into a caller's buffer. There is no simulation; the scenes that need ground under the pointer ask here. The
+// collision rules a device's simulation would follow (pairs of colliders, pairs of layers that ignore each other)
+// are recorded per runtime and read back; raycasts do not consult them. Main thread only.
 //
 //     if (const auto hit = Physics::Raycast(runtime, camera->ScreenPointToRay(input.MousePosition())))
 //         target = hit->Point;
@@ -48,6 +49,14 @@ public:
     static int RaycastNonAlloc(const Runtime& runtime, Ray ray, std::span<RaycastHit> results,
                                float maxDistance = std::numeric_limits<float>::infinity(),
                                std::int32_t layerMask = kDefaultRaycastLayers);
+
+    // Whether two colliders of one runtime ignore each other (either order). False, with an error, for a collider
+    // on no object or two colliders of different runtimes.
+    static bool IgnoreCollision(const Collider& a, const Collider& b, bool ignore = true);
+    [[nodiscard]] static bool GetIgnoreCollision(const Collider& a, const Collider& b);
+    // The same for every collider of two layers (0 to 31, either order); another number is refused with an error.
+    static bool IgnoreLayerCollision(Runtime& runtime, int layer1, int layer2, bool ignore = true);
+    [[nodiscard]] static bool GetIgnoreLayerCollision(const Runtime& runtime, int layer1, int layer2);
 };
 
 } // namespace Ruvadi::Engine

@@ -66,6 +66,7 @@ TEST(BootTable, RunsTheLogHandlerFirstAndTheSystemManagerAndFrameLoopBeforeAnyMa
                          "Ruvadi.App.NewsfeedManagerStandIn:Create",
                          "Ruvadi.App.PlaceholderSystems:Create",
                          "Ruvadi.App.PopupScreensStandIn:Create",
+                         "Ruvadi.App.RigTypeData:Register",
                          "Ruvadi.App.StandInScenes:Register",
                          "Ruvadi.App.SupportDeskRoad:InstallSdk",
                          "Ruvadi.App.TeamUpStandIn:Create",
@@ -92,6 +93,7 @@ TEST(BootTable, RunsTheLogHandlerFirstAndTheSystemManagerAndFrameLoopBeforeAnyMa
                          "Ruvadi.Telemetry.PreloginTelemetryManager:Create",
                          "Ruvadi.Telemetry.TelemetryManager:Create",
                          // The default priority, by name.
+                         "Ruvadi.Animation.CharacterParamsLoader:Create",
                          "Ruvadi.Map.Avatar.MapAvatarManager:Create",
                          "Ruvadi.Map.Avatar.TeamUpMapAvatarManager:Create",
                          "Ruvadi.Map.Cameras.CameraManager:Create",

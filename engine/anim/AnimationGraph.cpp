@@ -279,10 +279,12 @@ void AnimationGraphCore::SampleClip(const Node& node, Scratch& into)
 {
     const AnimationClip& clip = *node.Clip;
     const double length = clip.Length();
-    double at = node.Time;
-    if (length > 0.0)
-        at = clip.IsLooping() ? at - std::floor(at / length) * length : std::clamp(at, 0.0, length);
-    const auto time = static_cast<float>(at);
+    // Within [0, length]: a looping clip wraps, another holds its ends; a clip without a length holds time 0.
+    double at = 0.0;
+    if (length > 0.0 && std::isfinite(node.Time))
+        at =
+            clip.IsLooping() ? node.Time - std::floor(node.Time / length) * length : std::clamp(node.Time, 0.0, length);
+    const auto time = static_cast<float>(std::clamp(at, 0.0, length > 0.0 ? length : 0.0));
 
     std::vector<JointPose>& joints = into.Stream.m_joints;
     std::fill(into.Turned.begin(), into.Turned.end(), 0);

@@ -1,0 +1,1 @@
+ruvadi_add_fuzzer(animation_clip_json_fuzz SOURCES ${CMAKE_CURRENT_LIST_DIR}/AnimationClipJsonFuzz.cpp LIBS ruvadi_engine_anim)
