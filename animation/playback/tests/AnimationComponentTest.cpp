@@ -150,11 +150,12 @@ TEST_F(AnimationComponentTest, FadeLayerLeavesDefaultAloneAndBlendsTheOneshotLay
     Run(0.5);
     EXPECT_FLOAT_EQ(animation.GetLayerWeight(Layer::Default), 1.0f);
 
-    animation.FadeLayer(Layer::Oneshot, 1.0f, 0.2f);
-    Frame(0.1);
+    animation.FadeLayer(Layer::Oneshot, 1.0f, 1.0f);
+    Run(0.5);
     const float midway = animation.GetLayerWeight(Layer::Oneshot);
     EXPECT_GT(midway, 0.0f);
-    Run(0.3);
+    EXPECT_LT(midway, 1.0f);
+    Run(1.0);
     EXPECT_FLOAT_EQ(animation.GetLayerWeight(Layer::Oneshot), 1.0f);
     // A new fade first completes the running one; 0 s sets the weight at once.
     animation.FadeLayer(Layer::Oneshot, 0.0f, 1.0f);

@@ -90,7 +90,7 @@ TEST_F(ClipInstanceTest, AZeroFadeSetsTheWeightAtOnceAndStillReportsItsEnd)
     EXPECT_FALSE(walk->Events.WaitForBlendInToFinish());
     Recorder recorder;
     recorder.Follow(*walk);
-    Frame(0.1);
+    Run(0.2);
     EXPECT_EQ(recorder.Seen, (Strings{"blend-in"}));
     EXPECT_TRUE(walk->Events.WaitForBlendInToFinish());
 }
@@ -133,11 +133,12 @@ TEST_F(ClipInstanceTest, LabelsFireOncePerPassInOrderAndAFrameZeroLabelNever)
     recorder.Follow(*attack);
     Frame(0.625);
     Frame(0.125); // the step after the evaluation that went from 0 to 0.625 s: labels in array order
-    EXPECT_EQ(recorder.Seen, (Strings{"blend-in", "label swing", "label whoosh", "label step"}));
+    EXPECT_EQ(recorder.Seen, (Strings{"label swing", "label whoosh", "label step", "blend-in"}));
     recorder.Seen.clear();
     // A looping clip's time keeps growing: its end and labels count once for the node.
     Run(2.0, 0.125);
-    EXPECT_EQ(recorder.Seen, (Strings{"end"}));
+    // Without a fade the blend-out moment is the end.
+    EXPECT_EQ(recorder.Seen, (Strings{"end", "blend-out"}));
     recorder.Seen.clear();
     // Restarted from its end, it reports again.
     attack->Events.OnAnimationEnd = [&recorder, &attack]
@@ -147,7 +148,7 @@ TEST_F(ClipInstanceTest, LabelsFireOncePerPassInOrderAndAFrameZeroLabelNever)
     };
     attack->SetTime(0.0f);
     Run(1.25, 0.125);
-    EXPECT_EQ(recorder.Seen, (Strings{"label step", "label swing", "label whoosh", "end"}));
+    EXPECT_EQ(recorder.Seen, (Strings{"label step", "label swing", "label whoosh", "end", "blend-out"}));
     EXPECT_TRUE(log.Containing("Attack").empty());
 }
 
