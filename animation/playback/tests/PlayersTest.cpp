@@ -4,7 +4,9 @@
 #include "animation/playback/PlaySimpleAnimationOnStart.h"
 #include "animation/playback/ScaledRootMotAnimComponent.h"
 #include "animation/playback/TentacleAnimationStates.h"
+#include "animation/playback/TentaclePropAttacher.h"
 #include "animation/playback/tests/PlaybackTestKit.h"
+#include "engine/ParentConstraint.h"
 #include "engine/Transform.h"
 
 #include <gtest/gtest.h>
@@ -220,6 +222,49 @@ TEST_F(PlayersTest, WakingShowsItsObjectAndATentacleStartsItsBaseIdle)
     auto* animation = tentacle.GetComponent<SimpleAnimationComponent>();
     ASSERT_NE(animation, nullptr);
     ASSERT_NE(animation->GetClipData(idle, Layer::Default), nullptr);
+}
+
+TEST_F(PlayersTest, TentacleJointsAreBoundToThePropTheirFirstTwoNamePartsName)
+{
+    auto& holder = Runtime->CreateObject("Holder");
+    auto make = [this](const std::string& name, Engine::GameObject& parent) -> Engine::GameObject&
+    {
+        auto& object = Runtime->CreateObject(name);
+        object.GetTransform().SetParent(&parent.GetTransform());
+        return object;
+    };
+    Engine::GameObject& left = make("Tentacle_L_Prop", holder);
+    Engine::GameObject& single = make("Tip_Prop", holder);
+    Engine::GameObject& model = make("Model", make("Props", holder));
+    Engine::GameObject& root = make("Root", model);
+    Engine::GameObject& three = make("Tentacle_L_03", root);
+    Engine::GameObject& bare = make("Tip", root);
+    Engine::GameObject& lost = make("Tentacle_R_01", root);
+    model.AddComponent<TentaclePropAttacher>();
+    Frame(0.1);
+    struct Case
+    {
+        Engine::GameObject* Joint;
+        Engine::GameObject* Prop;
+    };
+    for (const Case c : {Case{&three, &left}, Case{&bare, &single}, Case{&lost, nullptr}})
+    {
+        const auto* constraint = c.Joint->GetComponent<Engine::ParentConstraint>();
+        ASSERT_NE(constraint, nullptr) << c.Joint->Name();
+        EXPECT_TRUE(constraint->ConstraintActive) << c.Joint->Name();
+        EXPECT_TRUE(constraint->Locked) << c.Joint->Name();
+        if (c.Prop == nullptr)
+        {
+            EXPECT_EQ(constraint->SourceCount(), 0) << c.Joint->Name();
+            continue;
+        }
+        ASSERT_EQ(constraint->SourceCount(), 1) << c.Joint->Name();
+        EXPECT_EQ(constraint->GetSourceTransform(0), &c.Prop->GetTransform()) << c.Joint->Name();
+        EXPECT_FLOAT_EQ(constraint->GetSourceWeight(0), 1.0f) << c.Joint->Name();
+    }
+    EXPECT_EQ(TentaclePropAttacher::PropKey("A_B_C_D"), "A_B");
+    EXPECT_EQ(TentaclePropAttacher::PropKey("A_B"), "A_B");
+    EXPECT_EQ(TentaclePropAttacher::PropKey("_x"), "_x");
 }
 
 } // namespace
