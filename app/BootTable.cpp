@@ -1,5 +1,6 @@
 #include "app/BootTable.h"
 
+#include "animation/playback/AnimationComponentsFactory.h"
 #include "animation/playback/CharacterParamsLoader.h"
 #include "app/AnimatedActorModelsStandIn.h"
 #include "app/AudioAnimEventActionStandIn.h"
@@ -224,6 +225,9 @@ std::vector<Core::BootMethod> BootTable()
                    &UI::Screens::SharedScreenPartsFactory::Create},
         // Installed, not a system: the combat presentation's faction-base room fight and enemy card for the
         // faction-base screens of the map, before the UI manager makes them.
+        // Installed, not a system: the animation library's components for the map's avatars, before any is made.
+        BootMethod{"Ruvadi.Animation.Components", "Create", ExecOnBoot::First,
+                   &Animation::Playback::AnimationComponentsFactory::Create},
         BootMethod{"Ruvadi.Combat.PresentationParts", "Create", ExecOnBoot::First,
                    &Combat::Presentation::CombatPresentationPartsFactory::Create},
         // The map's door to the plug-in's live entity stream, after "gmt_manager" and before the map manager that

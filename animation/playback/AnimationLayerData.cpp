@@ -112,7 +112,12 @@ PlayedClips AnimationLayerData::PlayClips(const ClipsToPlay& clipsToPlay, float 
         return result;
     }
     for (const auto& [clip, data] : clipsToPlay)
-        if (!std::isfinite(data.endWeight) || !std::isfinite(data.playbackTime))
+        if (clip == nullptr)
+        {
+            Log().Error("layer {0}: a play request without a clip refused, nothing played", m_indexInLayerMixer);
+            return result;
+        }
+        else if (!std::isfinite(data.endWeight) || !std::isfinite(data.playbackTime))
         {
             Log().Error("layer {0}: clip {1} asked for weight {2} at {3} s; refused, nothing played",
                         m_indexInLayerMixer, clip != nullptr ? clip->Name() : "", data.endWeight, data.playbackTime);

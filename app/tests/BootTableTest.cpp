@@ -28,10 +28,11 @@ TEST(BootTable, RunsTheLogHandlerFirstAndTheSystemManagerAndFrameLoopBeforeAnyMa
                          "Ruvadi.Map.Cameras.FallBackCamera:Create",
                          // Priority 3: the plug-in start before every manager of the default priority.
                          "Ruvadi.Boot.MirrinInit:Create",
-                         // Priority 10000: the free keys' two managers, the combat presentation's parts, the news
-                         // service's stand-in, the device-side map entities, the popup sequence and the training
-                         // trees' stand-in, then the interruption queue just before the trigger bus.
+                         // Priority 10000: the free keys' two managers, the animation and combat presentation's parts,
+                         // the news service's stand-in, the device-side map entities, the popup sequence and the
+                         // training trees' stand-in, then the interruption queue just before the trigger bus.
                          "Ruvadi.Allowance.AllowanceManager:Create",
+                         "Ruvadi.Animation.Components:Create",
                          "Ruvadi.Combat.PresentationParts:Create",
                          "Ruvadi.Device.RecordingPlexoWrapper:Create",
                          "Ruvadi.Device.UnsupportedStrideLinkManager:Create",

@@ -185,6 +185,7 @@ TEST_F(AnimationComponentTest, ValuesThatAreNotFiniteAreRefusedAndTheOldValueSta
         clip->SetWeightFade(0.5f, bad);
         EXPECT_EQ(animation.PlayAnimationClip(Clip("Walk", 1.0f), nullptr, bad, Layer::Default), nullptr);
     }
+    EXPECT_EQ(animation.PlayAnimationClip(nullptr, nullptr, 0.1f, Layer::Default), nullptr);
     Run(0.5);
     EXPECT_FLOAT_EQ(animation.GetLayerWeight(Layer::Oneshot), 0.0f);
     EXPECT_FLOAT_EQ(clip->Weight(), 1.0f);

@@ -1,4 +1,5 @@
 #include "animation/playback/ActivateObjectsOnWake.h"
+#include "animation/playback/AnimationComponentsFactory.h"
 #include "animation/playback/OneshotAnimationComponent.h"
 #include "animation/playback/PlayDelayedAnimation.h"
 #include "animation/playback/PlaySimpleAnimationOnStart.h"
@@ -115,6 +116,30 @@ TEST_F(PlayersTest, ACancelledMoveIsNotPlacedOnTheTargetAndAnOverrideIsMovedInst
     Run(1.5, 0.25);
     EXPECT_NEAR(entity.GetTransform().Position().x, 5.0f, 1e-6f);
     EXPECT_NEAR(mover.Owner().GetTransform().Position().x, 0.0f, 1e-6f);
+}
+
+TEST_F(PlayersTest, TheFactoryGivesEarlierFoldersTheComponentsAndAWalkThatEndsOnce)
+{
+    const AnimationComponentsFactory parts;
+    auto& model = Runtime->CreateObject("Hero");
+    model.AddComponent<Engine::Animator>();
+    auto& animation = parts.AddSimpleAnimation(model);
+    EXPECT_EQ(&animation, model.GetComponent<SimpleAnimationComponent>());
+    EXPECT_EQ(&parts.AddSimpleAnimation(model), &animation);
+    auto& walker = Runtime->CreateObject("Walker");
+    walker.AddComponent<Engine::Animator>();
+    auto& entity = Runtime->CreateObject("Entity");
+    int ended = 0;
+    parts.PlayWithScalingRootMotion(walker, Walk(1.0f, {0, 0, 2}, 0.0f), 0.0f, Target({0, 0, 6}, 0.0f),
+                                    &entity.GetTransform(), [&ended] { ++ended; });
+    auto* player = walker.GetComponent<ScaledRootMotAnimComponent>();
+    ASSERT_NE(player, nullptr);
+    EXPECT_EQ(&parts.AddScaledRootMotion(walker), player);
+    Run(0.5, 0.25);
+    EXPECT_NEAR(entity.GetTransform().Position().z, 3.0f, 1e-4f);
+    Run(2.0, 0.25);
+    EXPECT_NEAR(entity.GetTransform().Position().z, 6.0f, 1e-5f);
+    EXPECT_EQ(ended, 1);
 }
 
 TEST_F(PlayersTest, SamplingAPoseLeavesTheTransformAndItsParentAsTheyWere)
