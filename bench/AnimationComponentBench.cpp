@@ -165,3 +165,5 @@ void AlternatingFades(benchmark::State& state)
 BENCHMARK(AlternatingFades)->Iterations(10'000)->Unit(benchmark::kMicrosecond);
 
 } // namespace
+
+BENCHMARK_MAIN();
