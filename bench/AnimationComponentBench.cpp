@@ -58,9 +58,11 @@ struct Scene
     }
 };
 
-// 60 components, each with 6 instances on each of its two layers, the one-shot layer at half weight.
+// 60 components, each with 6 instances on each of its two layers, the one-shot layer at half weight. Argument 1:
+// the components' steps and the graphs' evaluations; 0: the components' steps alone (their instances' checks).
 void ComponentFrame(benchmark::State& state)
 {
+    const bool evaluate = state.range(0) != 0;
     Scene scene;
     std::vector<std::shared_ptr<const AnimationClip>> clips;
     for (int i = 0; i < 2 * kInstancesPerLayer; ++i)
@@ -97,13 +99,14 @@ void ComponentFrame(benchmark::State& state)
         for (auto* component : scene.Components)
         {
             component->Update();
-            component->PlayableGraph().Evaluate(kFrame);
+            if (evaluate)
+                component->PlayableGraph().Evaluate(kFrame);
         }
     state.counters["allocs_per_frame"] = benchmark::Counter(
         static_cast<double>(Ruvadi::Bench::AllocationCount() - before) / static_cast<double>(state.iterations()));
     state.SetItemsProcessed(state.iterations() * kComponents);
 }
-BENCHMARK(ComponentFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(ComponentFrame)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
 
 // The same weights and times in a plain loop: advance each instance, check its end, blend its two sampled values.
 void PlainLoopFrame(benchmark::State& state)
